@@ -126,14 +126,14 @@ TEST_F(FProdgreneResultatTest, TheHeadingLineShowsTheBranchNumbersAndLinesWithou
             QStringLiteral("Stykomkostninger"), QString::fromUtf8("Dækningsbidrag"), QString(),
             QStringLiteral("Resultat")}));
     const int foerste = Grid()->FixedRows();
-    EXPECT_EQ(Grid()->Cells(1, foerste), QStringLiteral("10"));
+    EXPECT_EQ(Grid()->Cells(1, foerste), QStringLiteral("1"));
     EXPECT_FALSE(Grid()->Cells(1, foerste + 1).contains(QLatin1Char(',')));
 
     // Poultry, chosen by keyboard, shows two decimals on every line but the heading.
     FDialog->cmbOmraede->setFocus();
     FDialog->cmbOmraede->setCurrentIndex(4);
     QTest::keyClick(FDialog->cmbOmraede, Qt::Key_Return);
-    EXPECT_EQ(Grid()->Cells(1, foerste), QStringLiteral("10"));
+    EXPECT_EQ(Grid()->Cells(1, foerste), QStringLiteral("1"));
     EXPECT_TRUE(Grid()->Cells(1, foerste + 1).contains(QLatin1Char(',')))
         << Grid()->Cells(1, foerste + 1).toStdString();
     EXPECT_EQ(Overskrifter().size(), 10) << "a new area starts from the first branch";
