@@ -5,6 +5,7 @@
 #include "controls/Q27Form.h"
 #include "kovtools/KOVClass.h"
 #include "modules/main/forms/BilledNavigation.h"
+#include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/forms/BbrVurderingSpecifikation.h"
@@ -12,7 +13,9 @@
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
+#include "modules/opgoerelse/forms/FSORetFastOplysning.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
+#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 
 void RegisterOpgoerelseModule()
@@ -29,6 +32,9 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmForskelsBelob>(98, 30);
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
     RegistrerForm<TfrmVurderingsoplysninger>(98, 30);
+    RegistrerForm<TfrmSupplerendeOplysninger>(98, 98);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmSupplerendeOplysninger>());
+    RegistrerForm<TfrmSORetFastOplysning>(98, 98);
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;
