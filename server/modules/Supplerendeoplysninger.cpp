@@ -553,6 +553,7 @@ void RegisterHandlers(TDispatcher &D)
         A.Result = C.Server.Db.With(
             [&A](sqlite3 *Db) { return OpgaveTilstand(Db, Hovedmodul::Given(A.param, "Parametrene")) == u'L'; });
     });
+    RegisterLandHandlers(facade);
 }
 
 void SeedDemo(sqlite3 *Db)
