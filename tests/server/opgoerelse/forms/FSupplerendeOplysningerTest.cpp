@@ -21,12 +21,15 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVNumEdit.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/forms/FSORetFastOplysning.h"
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/SupplOplArbejdsblok.h"
+#include "modules/opgoerelse/forms/SupplerendeOplysningHentGemController.h"
 #include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 #include "modules/supplerendeoplysninger/controlclasses/SOBatchStrategy.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
@@ -213,6 +216,48 @@ TEST_F(FSupplerendeOplysningerTest, AFixedItemsChangeAsksRetFastOplysningAndOnly
             ok ? QStringLiteral("130,0") : QStringLiteral("1200,0"))
             << "the line as the server holds it";
     }
+}
+
+// A fixed item in a single edit: shown green as the property's own value; an unchanged edit writes
+// nothing; Ann&uller in "Ret fast oplysning" puts the former value back, OK stores the new one.
+TEST_F(FSupplerendeOplysningerTest, AFixedItemInAnEditIsWrittenBackOnlyWhenConfirmed)
+{
+    LogIndSom(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_FALSE(HasFatalFailure());
+    FVentedeDialoger.append(QStringLiteral("TfrmSORetFastOplysning"));
+    TfmSupplerendeOplysninger *frame = Frame(QStringLiteral("KK"));
+    TKOVNumEdit edit(FVaert.get());
+    TSupplerendeOplysningStateCO *opl
+        = TSupplerendeOplysningHentGemController::HentFastOplysning(kLagerkapacitet, &edit);
+    ASSERT_NE(opl, nullptr);
+    EXPECT_EQ(edit.GetKOVValue(), 1200.0);
+    EXPECT_EQ(edit.palette().color(QPalette::Text), TfmSupplerendeOplysninger::EgenVaerdiFarve);
+    const std::string foer = Vaerdier(kLagerkapacitet);
+    int spurgt = 0;
+    const auto svar = [&](bool Ok) {
+        VedDialog<TfrmSORetFastOplysning>(frame, [&spurgt, Ok](TfrmSORetFastOplysning *Dialog) {
+            ++spurgt;
+            (Ok ? Dialog->btnOK : Dialog->btnAnnuller)->click();
+        });
+    };
+    TSupplerendeOplysningHentGemController::GemFastOplysning(opl, &edit, FPanel);
+    EXPECT_EQ(spurgt, 0) << "nothing changed, nothing written";
+
+    svar(false);
+    edit.SetKOVValue(130);
+    TSupplerendeOplysningHentGemController::GemFastOplysning(opl, &edit, FPanel);
+    EXPECT_EQ(spurgt, 1);
+    EXPECT_EQ(edit.GetKOVValue(), 1200.0) << "the former value back in the edit";
+    EXPECT_EQ(Vaerdier(kLagerkapacitet), foer);
+
+    svar(true);
+    edit.SetKOVValue(130);
+    TSupplerendeOplysningHentGemController::GemFastOplysning(opl, &edit, FPanel);
+    EXPECT_EQ(spurgt, 2);
+    EXPECT_EQ(Vaerdier(kLagerkapacitet), "3:283000");
+    EXPECT_EQ(opl->numeriskOplysning(), 130.0);
+    EXPECT_FALSE(FPanel->HarFejl()) << FPanel->LinjeTekst(0).toStdString();
+    opl->Free();
 }
 
 TEST_F(FSupplerendeOplysningerTest, UndoShowsTheStoredValueAndDeleteRemovesTheOwnOne)
