@@ -166,7 +166,14 @@ TSupplOplVisning::TSupplOplVisning(
     }
 }
 
-TSupplOplVisning::~TSupplOplVisning() = default;
+// The combos' handlers are the view's: a dialog that gets another view must not call this one.
+TSupplOplVisning::~TSupplOplVisning()
+{
+    if (FForm) {
+        QObject::disconnect(FForm->cmbPeriode, nullptr, FForm, nullptr);
+        QObject::disconnect(FForm->cmbOpgave, nullptr, FForm, nullptr);
+    }
+}
 
 void TSupplOplVisning::bygOpgaveliste()
 {
