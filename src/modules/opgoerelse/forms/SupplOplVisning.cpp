@@ -72,30 +72,31 @@ const TSOOpgaveRaekke kSOOpgaver[] = {
     {SupplOplDialogbetegnelse::P_FMP, "Følsomhed, mål og potentiale"},
 };
 
-using P = TSupplOplVisning;
+using TSOVisning = TSupplOplVisning;
 
 // The ten views; the split ones name their first task's designation.
 const TSOVisningsBeskrivelse kSOVisninger[] = {
     {"TSOVStamdataBerud", 0, 7, 1, "Stamdata - beregninger og udskrifter", 51103000, 'T', false, 0, true,
-        P::Sted | P::Niveau, 0, false, -1, -1},
+        TSOVisning::Sted | TSOVisning::Niveau, 0, false, -1, -1},
     {"TSOVSidsteAarsTalSkatter", 8, 8, -1, "Sidste års tal - Skatter", 51102000, 'S', false, 0, false,
-        P::Sted | P::StedDeaktiveret, 0, false, -1, -1},
+        TSOVisning::Sted | TSOVisning::StedDeaktiveret, 0, false, -1, -1},
     {"TSOVSidsteAarsTalRegnsk", 9, 16, 10, "Sidste års tal - Regnskaber", 51101000, 'S', true, 0, false,
-        P::Sted | P::Ajour, 0, true, -1, -1},
+        TSOVisning::Sted | TSOVisning::Ajour, 0, true, -1, -1},
     {"TSOVSidsteAarsTalProduktionsgrenstal", 17, 21, 18, "Sidste års tal - Internt regnskab", 51105000, 'S', true, 0,
-        false, P::Sted | P::AlleUdfyldte | P::Ajour, 0, true, 1, -1},
+        false, TSOVisning::Sted | TSOVisning::AlleUdfyldte | TSOVisning::Ajour, 0, true, 1, -1},
     {"TSOVPeriodensDataBerud", 22, 25, 23, "Periodens data - Beregninger og udskrifter", 51107000, 'T', false, 0, true,
-        P::Sted | P::Niveau, 0, false, -1, -1},
+        TSOVisning::Sted | TSOVisning::Niveau, 0, false, -1, -1},
     {"TSOVPeriodensDataSelvangSkat", 26, 26, -1, "Periodens data - Selvangivelse og skat", 51108000, 'O', false, 0,
-        false, P::Sted | P::Niveau, 0, false, -1, -1},
+        false, TSOVisning::Sted | TSOVisning::Niveau, 0, false, -1, -1},
     {"TSOVStamdataISFordeling", 34, 34, -1, "Stamdata - I/S fordeling", 51110000, 'O', false, 0, true, 0,
-        P::Sted | P::AlleUdfyldte, false, 0, 1},
+        TSOVisning::Sted | TSOVisning::AlleUdfyldte, false, 0, 1},
     {"TSOVStamdataISLandKreds", 35, 35, -1, "Stamdata - I/S fordeling Land/Kreds", 51110000, 'O', false, 0, true,
-        P::Niveau, P::Sted | P::AlleUdfyldte, false, -1, -1},
+        TSOVisning::Niveau, TSOVisning::Sted | TSOVisning::AlleUdfyldte, false, -1, -1},
     {"TSOVPeriodensDataProdDrift", 37, 42, 37, "Periodens data - Produktionsoplysninger drift", 51112000, 'O', false, 1,
-        false, P::Sted | P::AlleUdfyldte | P::Niveau, P::Ajour, true, 1, 0},
+        false, TSOVisning::Sted | TSOVisning::AlleUdfyldte | TSOVisning::Niveau, TSOVisning::Ajour, true, 1, 0},
     {"TSOVTBilledkoder", 44, 44, -1, "Ejendom supplerende oplysninger", 1080100, 'O', false, 2, true,
-        P::GaaTil | P::Sted | P::AlleUdfyldte | P::Niveau, P::Ajour, true, 1, 0},
+        TSOVisning::GaaTil | TSOVisning::Sted | TSOVisning::AlleUdfyldte | TSOVisning::Niveau, TSOVisning::Ajour, true,
+        1, 0},
 };
 
 std::unique_ptr<TPeriodeStrategi> PeriodeStrategiFor(char Periode)
