@@ -15,6 +15,7 @@
 
 #include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
@@ -26,6 +27,7 @@
 #include "modules/opgoerelse/forms/FSORetFastOplysning.h"
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/SupplOplArbejdsblok.h"
+#include "modules/opgoerelse/forms/SupplOplVisning.h"
 #include "modules/opgoerelse/forms/SupplerendeOplysningHentGemController.h"
 #include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
@@ -391,6 +393,54 @@ TEST_F(FSupplerendeOplysningerTest, TheMenuItemsOpenTheDialogOfTheirDesignation)
         EXPECT_EQ(gaaTil, p.GaaTil);
         EXPECT_EQ(billede, p.GaaTil) << "the picture column of every item";
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "OK closed the dialog";
+    }
+}
+
+// Each designation's view gives the dialog its caption, panels, periods and tasks; a split view's task
+// switches the designation and reads again, last year's figures start on last year's period.
+TEST_F(FSupplerendeOplysningerTest, TheViewOfADesignationSetsTheDialogUp)
+{
+    LogIndSom(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_FALSE(HasFatalFailure());
+    const struct
+    {
+        int Betegnelse;
+        const char *Titel;
+        int Opgaver;
+        int Perioder;
+        int ValgtPeriode;
+        bool Sted;
+        bool StedAktiv;
+        bool AlleUdfyldte;
+        bool Niveau;
+    } visninger[] = {
+        {1, "Stamdata - beregninger og udskrifter", 7, 1, 0, true, true, false, true},
+        {8, "Sidste års tal - Skatter", 0, 5, 1, true, false, false, false},
+        {26, "Periodens data - Selvangivelse og skat", 0, 5, 0, true, true, false, true},
+        {39, "Periodens data - Produktionsoplysninger drift", 6, 5, 0, true, true, true, true},
+        {44, "Ejendom supplerende oplysninger", 0, 5, 0, true, true, true, true},
+    };
+    for (const auto &v : visninger) {
+        SCOPED_TRACE(v.Betegnelse);
+        TfrmSupplerendeOplysninger dialog(FHovedvindue.get());
+        dialog.Opsaet(v.Betegnelse, -1);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(v.Titel));
+        EXPECT_EQ(dialog.panOpgave->isVisibleTo(&dialog), v.Opgaver > 0);
+        EXPECT_EQ(dialog.cmbOpgave->count(), v.Opgaver);
+        EXPECT_EQ(dialog.cmbPeriode->count(), v.Perioder);
+        EXPECT_EQ(dialog.cmbPeriode->currentIndex(), v.ValgtPeriode);
+        EXPECT_EQ(dialog.panSted->isVisibleTo(&dialog), v.Sted);
+        EXPECT_EQ(dialog.edSted->isEnabled(), v.StedAktiv);
+        EXPECT_EQ(dialog.panAlleUdfyldte->isVisibleTo(&dialog), v.AlleUdfyldte);
+        EXPECT_EQ(dialog.panNiveau->isVisibleTo(&dialog), v.Niveau);
+        EXPECT_EQ(dialog.parametre()->datoPrimo()->AsInteger(), (Aar() - v.ValgtPeriode) * 10000 + 101);
+        EXPECT_FALSE(dialog.errPanel->HarFejl()) << dialog.errPanel->LinjeTekst(0).toStdString();
+        if (v.Opgaver == 0)
+            continue;
+        // The task of the designation is chosen; the last one switches the designation.
+        EXPECT_EQ(dialog.cmbOpgave->currentIndex(), v.Betegnelse - (v.Betegnelse == 1 ? 1 : 37));
+        dialog.visning()->skiftOpgave(v.Opgaver - 1);
+        EXPECT_EQ(int(dialog.parametre()->dialogBetegnelse()), v.Betegnelse == 1 ? 7 : 42);
     }
 }
 
