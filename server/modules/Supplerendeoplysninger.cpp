@@ -5,6 +5,8 @@
 // not tied to a period) holds its value from a day on: a change from this period ends the value before
 // it and stops before a later value, which the consequence checks show the user first.
 
+#include <span>
+
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -16,6 +18,7 @@
 #include "modules/Hovedmodul.h"
 #include "modules/Sikkerhed.h"
 #include "modules/StandinModules.h"
+#include "modules/SupplerendeoplysningerLand.h"
 
 namespace Supplerendeoplysninger {
 
@@ -484,7 +487,10 @@ void Konsekvens(sqlite3 *Db, TArgs &A, SupplerendeOplysningState &Midt, bool Sle
 SupplerendeOplysningStateArray ListOplysninger(sqlite3 *Db, const TSupplerendeOplysningerParamState &P)
 {
     SupplerendeOplysningStateArray result;
-    const std::string where = "WHERE dialog_betegnelse = ?2 AND (?1 = '' OR billed_kode = ?1)";
+    // "Ejendom supplerende oplysninger" shows every item, each with its picture.
+    const std::string where = P.dialogBetegnelse() == SupplOplDialogbetegnelse::T_BILLEDKODER
+        ? "WHERE ?2 >= 0 AND (?1 = '' OR billed_kode = ?1)"
+        : "WHERE dialog_betegnelse = ?2 AND (?1 = '' OR billed_kode = ?1)";
     for (const TSupplMaster &m : Masters(Db, where, P.opgorelseUndertype(), int(P.dialogBetegnelse()))) {
         SupplerendeOplysningState o = Synlig(Db, m, P, 0, 0);
         if (P.visAlle() || o->isOplTilgaengelig())
@@ -497,6 +503,7 @@ void CreateSchema(sqlite3 *Db)
 {
     for (const char *statement : kSupplSchema)
         TStandinDatabase::Exec(Db, statement);
+    CreateLandSchema(Db);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -546,12 +553,17 @@ void RegisterHandlers(TDispatcher &D)
         A.Result = C.Server.Db.With(
             [&A](sqlite3 *Db) { return OpgaveTilstand(Db, Hovedmodul::Given(A.param, "Parametrene")) == u'L'; });
     });
+    RegisterLandHandlers(facade);
 }
 
 void SeedDemo(sqlite3 *Db)
 {
     Hovedmodul::GemFejltekstOmraade(Db, 110, QStringLiteral("Supplerende oplysninger"));
     for (const TSupplTekst &t : kSupplTekster)
+        Hovedmodul::GemFejltekst(Db, t.Kode, 1, QString::fromUtf8(t.Tekst));
+    int antal = 0;
+    const TSupplTekstLand *land = LandTekster(antal);
+    for (const TSupplTekstLand &t : std::span(land, std::size_t(antal)))
         Hovedmodul::GemFejltekst(Db, t.Kode, 1, QString::fromUtf8(t.Tekst));
 
     constexpr int kMedGennemlaesning = int(SupplOplDialogbetegnelse::MED_GENNEMLAESNING);

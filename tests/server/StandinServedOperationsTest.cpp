@@ -232,7 +232,9 @@ const TServedTable kExpected = {
     {"dk.kov.q27.supplerendeoplysninger.SupplerendeOplysningerFacade",
         {"listSupplerendeOplysninger", "hentSupplerendeOplysning", "saveSupplerendeOplysning",
             "checkOpdateringsKonsekvens", "deleteSupplerendeOplysning", "checkSletningsKonsekvens",
-            "checkModOpgaveTilstand", "checkHeleDialogenLaast"}},
+            "checkModOpgaveTilstand", "checkHeleDialogenLaast", "hentLandslog", "sletLandslog", "gemLandslog",
+            "listLandSupplerendeOplysninger", "gemLandSupplerendeOplysning", "sletLandSupplerendeOplysning",
+            "listMaster", "saveMaster", "deleteMaster"}},
     {"dk.kov.q27.userassistance.SidepanelFacade", {"getSidepanelData", "getFrontpageSidepanelURL"}},
 };
 

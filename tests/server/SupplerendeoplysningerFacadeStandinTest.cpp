@@ -17,6 +17,8 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/supplerendeoplysninger/businessclasses/LandSupplerendeOplysningStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/LandsloglinieStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerFacadeCO.h"
@@ -142,6 +144,18 @@ protected:
             result.append(QStringLiteral("%1-%2:%3").arg(felt("dato_start")).arg(felt("dato_slut")).arg(felt("tal")));
         }
         return result;
+    }
+
+    template<class T>
+    T *Held(T *Obj)
+    {
+        FHeld.append(Obj);
+        return Obj;
+    }
+    TKOVObjectList *Held(TKOVObjectList *Liste)
+    {
+        FLister.append(Liste);
+        return Liste;
     }
 
     QList<TKOVObjectList *> FLister;
@@ -286,6 +300,81 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, ALockedTaskAndACallerWithoutTheR
 
     EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi"), vaerdier);
     EXPECT_EQ(Count("SELECT sum(tal) FROM suppl_vaerdi"), summen);
+}
+
+// The national values, master definitions and run logs: read by everyone, kept by the national
+// administrator; the consultant's change is refused and changes nothing.
+TEST_F(SupplerendeoplysningerFacadeStandinTest, NationalItemsMastersAndRunLogsAreTheNationalAdministrators)
+{
+    auto *land = Held(CreateNew<TLandSupplerendeOplysningStateCO>());
+    land->SetreferenceNummer(kAnsatte);
+    land->SetindholdDecimalKode(2);
+    land->Setindhold(1250);
+    TKOVDate fra;
+    fra.SetAsInteger(20200101);
+    land->SetgyldighedFraDato(&fra);
+    auto *master = Held(CreateNew<TMasterStateCO>());
+    master->SetreferenceNummer(119990);
+    master->SetreferenceTekst(QStringLiteral("Ny landsoplysning"));
+    auto *log = Held(CreateNew<TLandslogStateCO>());
+    log->SetrefNr(kAnsatte);
+    TKOVDate koersel;
+    koersel.SetAsInteger(20240601);
+    log->Setkoerselsdato(&koersel);
+    auto *linier = new TKOVObjectList;
+    FLister.append(linier);
+    for (const char *hvisSaa : {"H", "S"}) {
+        auto *linie = CreateNew<TLandsloglinieStateCO>();
+        linie->SethvisSaa(QString::fromLatin1(hvisSaa));
+        linie->Setfra(1000);
+        linie->Settil(1999);
+        linier->Add(linie);
+    }
+    const qint64 vaerdier = Count("SELECT count(*) FROM suppl_vaerdi");
+    TMultiError *fejl = nullptr;
+    EXPECT_EQ(LinieFejl([&] { Facade().gemLandSupplerendeOplysning(land); }), 1005001);
+    EXPECT_EQ(LinieFejl([&] { Facade().saveMaster(master, fejl); }), 1005001);
+    EXPECT_EQ(LinieFejl([&] { Facade().gemLandslog(log, linier); }), 1005001);
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi"), vaerdier);
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_oplysning WHERE reference_nummer = 119990"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_landslog"), 0);
+
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    EXPECT_EQ(LinieFejl([&] { Facade().gemLandSupplerendeOplysning(land); }), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi WHERE niveau = 0 AND reference_nummer = 110100 AND tal = 1250 "
+                    "AND dato_start = 20200101 AND dato_slut = 0"),
+        1);
+    TKOVObjectList *alle = Held(Facade().listLandSupplerendeOplysninger(-1, -1));
+    ASSERT_EQ(alle->Count(), 1);
+    EXPECT_EQ(static_cast<TLandSupplerendeOplysningStateCO *>(alle->Objects(0))->gyldighedTilDato()->AsInteger(), 0)
+        << "an open end shows empty";
+    EXPECT_EQ(Held(Facade().listLandSupplerendeOplysninger(20100101, 20191231))->Count(), 0);
+    Facade().sletLandSupplerendeOplysning(land);
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi WHERE niveau = 0"), 0);
+
+    Facade().saveMaster(master, fejl);
+    EXPECT_EQ(fejl, nullptr);
+    TKOVObjectList *fundet = Held(Facade().listMaster(QStringLiteral("landsoplys")));
+    ASSERT_EQ(fundet->Count(), 1);
+    EXPECT_EQ(static_cast<TMasterStateCO *>(fundet->Objects(0))->referenceNummer(), 119990);
+    Facade().deleteMaster(master);
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_oplysning WHERE reference_nummer = 119990"), 0);
+    auto *brugt = Held(CreateNew<TMasterStateCO>());
+    brugt->SetreferenceNummer(kAnsatte);
+    EXPECT_EQ(LinieFejl([&] { Facade().deleteMaster(brugt); }), 1110061) << "an item with values stays";
+
+    Facade().gemLandslog(log, linier);
+    TKOVObjectList *logs = nullptr;
+    TKOVObjectList *hentede = nullptr;
+    Facade().hentLandslog(&koersel, kAnsatte, fejl, logs, hentede);
+    FLister.append(logs);
+    FLister.append(hentede);
+    ASSERT_EQ(logs->Count(), 1);
+    ASSERT_EQ(hentede->Count(), 2);
+    EXPECT_EQ(static_cast<TLandsloglinieStateCO *>(hentede->Objects(1))->hvisSaa(), QStringLiteral("S"));
+    Facade().sletLandslog(static_cast<TLandslogStateCO *>(logs->Objects(0)));
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_landslog"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_landsloglinie"), 0);
 }
 
 } // namespace SupplerendeoplysningerFacadeStandinTest

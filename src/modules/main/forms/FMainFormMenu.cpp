@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "controls/WebbrowserController.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -27,6 +28,7 @@
 #include "modules/kontoplan/forms/FFeltOverspring.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/BilledNavigation.h"
+#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
 
@@ -644,6 +646,11 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modul("mniOverfoerRegnskaber", "TfrmRegnskab"),
             modul("mniOverfoerselRegnskabsdatabase", "TfrmOverfoerselRegnskab"),
             modul("mniLandSupplerendeOplysninger", "TfrmLandSupplerendeOplysninger"),
+            {"mniEjendomSupplerendeOplysninger", {"TfrmSupplerendeOplysninger"},
+                [](TfrmMainForm &Form) {
+                    TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(
+                        int(supplerendeoplysninger::SupplOplDialogbetegnelse::T_BILLEDKODER), -1, &Form);
+                }},
             modul("mniLandskoersel", "TfrmLandskoersel"),
             modal("mniTestLager", "TfrmLagerTest"),
             modul("mniTestBemaerkningsoversigt", "TfrmBem2Oversigt"),

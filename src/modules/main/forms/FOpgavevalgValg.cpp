@@ -37,6 +37,7 @@
 #include "modules/main/forms/frameOpgaver.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
 using namespace opgavevalg;
@@ -113,6 +114,29 @@ void TfrmOpgavevalg::Forbind()
         if (system && system->aktueltMedlem())
             VisBilagPaaVej(system->aktueltMedlem()->seNrSted0());
     });
+    // The supplementary-information dialog of each item's designation; after the master-data items the
+    // property's master data are checked again.
+    const struct
+    {
+        QAction *Punkt;
+        int Betegnelse;
+        bool TjekStamdata;
+    } supplerende[] = {{mniStamBerud, 1, true}, {mniISfordeling, 34, true}, {mniIsLandKreds, 35, true},
+        {mniPeriodeBerud, 23, false}, {mniProdopldrift, 37, false}, {mniSelvangivelse, 26, false},
+        {mniRegnskaber, 10, false}, {mniProduktionsgrenstal, 18, false}, {Skatter1, 8, false}};
+    for (const auto &s : supplerende) {
+        connect(s.Punkt, &QAction::triggered, this, [this, s] {
+            try {
+                TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(s.Betegnelse, -1, this);
+            } catch (const std::exception &E) {
+                if (TfrmMainForm *hoved = Hovedvindue())
+                    hoved->HaandterUndtagelse(E);
+                return;
+            }
+            if (s.TjekStamdata)
+                TjekStamdataAendret();
+        });
+    }
 
     reqNyEjendom->SetOnKOVExecute([this](QObject *) { reqNyEjendomKOVExecute(); });
     reqCheckPersonOpl->SetOnKOVExecute([this](QObject *) { reqCheckPersonOplKOVExecute(); });

@@ -19,9 +19,11 @@
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FPrisGrupper.h"
 #include "modules/opgoerelse/forms/FProdgreneResultat.h"
+#include "modules/opgoerelse/forms/FSORetFastOplysning.h"
 #include "modules/opgoerelse/forms/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/FStopSletKontering.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
+#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
 
@@ -52,6 +54,9 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmKonteringPrisGrupper>(98, 80);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKonteringPrisGrupper>());
     RegistrerForm<TfrmStopSletKontering>(98, 80);
+    RegistrerForm<TfrmSupplerendeOplysninger>(98, 98);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmSupplerendeOplysninger>());
+    RegistrerForm<TfrmSORetFastOplysning>(98, 98);
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;

@@ -311,8 +311,6 @@ TEST_F(FMainFormMenuTest, RulesOfItemsWhoseScreensAreMissing)
         {"mniOpretEjendom", 21, start, false, false, false, true},
         {"mniSkiftKreds", 10, start, false, false, true, true},
         {"mniSkiftKreds", 21, start, false, false, false, false},
-        {"mniEjendomSupplerendeOplysninger", 12, start, false, false, true, true},
-        {"mniEjendomSupplerendeOplysninger", 21, start, false, false, false, true},
     };
     TfrmMainForm *form = Form();
     form->SetStartOp(false);
@@ -384,6 +382,21 @@ TEST_F(FMainFormMenuTest, AnItemWorksOnlyOnceItsScreenIsRegistered)
     TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmDatatilknytning"));
     Form()->OpdaterMenuer();
     EXPECT_FALSE(Punkt("mniDatatilknytning")->isEnabled());
+
+    // "Ejendom Supplerende oplysninger" follows its rule once its dialog is there: types 10 and 12 with a
+    // period. The program's other tests may have registered the dialog; it is put back as it was.
+    const QString suppl = QStringLiteral("TfrmSupplerendeOplysninger");
+    const TfrmQ27Class forrige = TfrmMainForm::FindModulKlasse(suppl);
+    TfrmMainForm::RegistrerModulKlasse(suppl, FormClass<TfrmMenuTestModul>());
+    for (const auto &[type, aktiv] : {std::pair{12, true}, std::pair{21, false}}) {
+        Saet(type, 0x31FF, false, Fuld);
+        EXPECT_EQ(Punkt("mniEjendomSupplerendeOplysninger")->isEnabled(), aktiv) << type;
+        EXPECT_TRUE(Punkt("mniEjendomSupplerendeOplysninger")->isVisible()) << type;
+    }
+    if (forrige.IsNull())
+        TfrmMainForm::AfmeldModulKlasse(suppl);
+    else
+        TfrmMainForm::RegistrerModulKlasse(suppl, forrige);
 
     // Without a handler an item stays disabled whatever its rule says; quitting and help always work.
     Saet(30, 0xFFFF, true, Fuld);
