@@ -37,3 +37,11 @@ class EKOVFrameworkError : public Exception
 public:
     using Exception::Exception;
 };
+
+// A value outside its range: an index, a level or a choice the code cannot have been given.
+class ERangeError : public Exception
+{
+    Q27_EXCEPTION_CLASS(ERangeError)
+public:
+    using Exception::Exception;
+};

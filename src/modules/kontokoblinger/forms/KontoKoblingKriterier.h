@@ -26,14 +26,6 @@ class QWidget;
 class TKOVError;
 class TKOVForretningsKlasse;
 
-// A value outside its range.
-class ERangeError : public Exception
-{
-    Q27_EXCEPTION_CLASS(ERangeError)
-public:
-    using Exception::Exception;
-};
-
 // A save or delete the server refused, raised by grid controllers in place of EKOVSaveException: a copy
 // of the error and the object (not counted) whose save or delete failed.
 class EQ27ServerFejl : public Exception

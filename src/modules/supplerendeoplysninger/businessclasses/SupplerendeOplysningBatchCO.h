@@ -23,14 +23,6 @@ class TSupplerendeOplysningerFacadeCO;
 class TSupplerendeOplysningerParamStateCO;
 class TSupplerendeOplysningBatchCO;
 
-// An index outside the items of a line.
-class ERangeError : public Exception
-{
-    Q27_EXCEPTION_CLASS(ERangeError)
-public:
-    using Exception::Exception;
-};
-
 // Asked by maaRedigeres with the result so far, which it may change.
 using TSupplOplRedigeringsTilladelse
     = std::function<void(TSupplerendeOplysningBatchCO *Batch, const QString &PropertyName, bool &Tilladt)>;
