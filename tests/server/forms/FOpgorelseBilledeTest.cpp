@@ -18,6 +18,7 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
