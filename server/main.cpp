@@ -28,6 +28,7 @@
 #include "modules/Bankdata.h"
 #include "modules/Kasseregistrering.h"
 #include "modules/Kontoplan.h"
+#include "modules/OpgoerelseBilleder.h"
 #include "modules/StandinModules.h"
 #include "platform/Q27Config.h"
 
@@ -51,6 +52,8 @@ Options:
                          add N generated national accounts (1 to 500000) to the chart of accounts
                          CHART (e.g. 1:5000) at start-up, spread over the account numbers, every
                          tenth with two supplementary lines; may be given more than once
+  --picture-lines N      add N generated statement lines (1 to 9000) to the bank picture FI of the
+                         property 10001 at start-up, each account closing on a status posting
   --demo-files FOLDER    write the demo's sample bank, cash-book and chart-of-accounts files, dated
                          in the current year, into FOLDER at start-up
   --max-body BYTES       largest request body of a logged-on session (default 16777216)
@@ -84,6 +87,7 @@ struct TOptions
     QList<std::pair<int, qint64>> GenererPosteringer;
     // Chart and count of each --generate-accounts.
     QList<std::pair<int, qint64>> GenererKonti;
+    int BilledLinier = 0; // --picture-lines
     QString DemoFiler; // empty: no sample files
     TStandinLimits Limits;
     std::optional<qint64> ReadBudget; // none: four times the body limit
@@ -144,6 +148,11 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
                 return std::nullopt;
             }
             (konti ? o.GenererKonti : o.GenererPosteringer).append({nummer, antal});
+        } else if (arg == QLatin1String("--picture-lines")) {
+            qint64 antal = 0;
+            if (!number(1, 9000, antal))
+                return std::nullopt;
+            o.BilledLinier = int(antal);
         } else if (arg == QLatin1String("--demo-files")) {
             if (!value(o.DemoFiler))
                 return std::nullopt;
@@ -306,6 +315,12 @@ int Serve(const TOptions &Options)
                                     .arg(antal)
                                     .arg(ejendom)
                                     .arg(timer.elapsed()));
+        }
+        if (Options.BilledLinier > 0) {
+            // Østergård, property 10001.
+            db->Transaction(
+                [&](sqlite3 *Handle) { OpgoerelseBilleder::GenererBilledLinier(Handle, 5001, Options.BilledLinier); });
+            RequestLog::Message(QStringLiteral("%1 lines generated in picture FI").arg(Options.BilledLinier));
         }
         if (!Options.DemoFiler.isEmpty()) {
             QString fejl;

@@ -494,6 +494,40 @@ void BeregnBillede(sqlite3 *Db, int SystemNummer, const QString &Kode)
         .Run();
 }
 
+// The bank picture may not leave the bank account 6110 00 overdrawn when the period opened it in credit: its
+// recalculation is refused with that account as the first in error. An account that opened overdrawn (the
+// demo's) is the user's own arrangement with the bank.
+constexpr int kNegativKonto = 611000;
+constexpr TFejl kKontoNegativ{1702130, "Konto %1 må ikke være negativ efter beregningen. Ret linien, og beregn igen."};
+
+bool NegativBankkonto(sqlite3 *Db, int SystemNummer, const QString &Kode)
+{
+    if (Kode != QLatin1String("FI"))
+        return false;
+    const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
+    const TSummer summer = Summer(Db, SystemNummer, periode.Fra, periode.Til, {{kNegativKonto, kNegativKonto}});
+    const auto s = summer.find(kNegativKonto);
+    return s != summer.end() && s->second.Primo.Belob >= 0 && s->second.Ultimo().Belob < 0;
+}
+
+posteringer::KontoNummer14CifretState FejlKonto(int Konto)
+{
+    auto k = std::make_shared<posteringer::TKontoNummer14CifretState>();
+    k->setId(QString::number(Konto));
+    k->setKontoGrundkonto(Konto / 100);
+    k->setKontoSpecifikation(Konto % 100);
+    k->setKodeSted(-1);
+    k->setKodeProduktionsgren(-1);
+    k->setKodePerson(u' ');
+    k->setKodeVirkprivat(u' ');
+    return k;
+}
+
+generel::InvalidStateState NegativBesked()
+{
+    return Besked(kKontoNegativ, LinieId(0, 0, kNegativKonto), QStringLiteral("6110"));
+}
+
 // The picture's state for the task period: -1 never calculated, 0 calculated, 1 affected since.
 int Beregning(sqlite3 *Db, int SystemNummer, const QString &Kode)
 {
@@ -806,6 +840,7 @@ void SeedDemo(sqlite3 *Db)
     const int aar = QDate::currentDate().year();
     for (const int systemNummer : {5001, 5002})
         SeedEjendom(Db, systemNummer, aar);
+    SeedTjekTekster(Db);
 }
 
 TOpgavePeriode OpgavePeriode(sqlite3 *Db, int SystemNummer)
@@ -844,6 +879,7 @@ void CreateSchema(sqlite3 *Db)
     for (const char *sql : kSchema)
         TStandinDatabase::Exec(Db, sql);
     CreateTriggers(Db);
+    CreateTjekSchema(Db);
 }
 
 OpgoerelseStateArray BilledeLinier(sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle)
@@ -910,6 +946,11 @@ void DoBundledCalls(sqlite3 *Db, const TCall &Call, const opgoerelsebilleder::TB
             Out.setFejl({Besked(*fejl, kode)});
             return;
         }
+        if (NegativBankkonto(Db, systemNummer, kode)) {
+            Out.setFejl({NegativBesked()});
+            Out.setFoersteFejlidentState(FejlKonto(kNegativKonto));
+            return;
+        }
         BeregnBillede(Db, systemNummer, kode);
     }
     Out.setBundledCallStat(BundledCallStatus::PRE_BEREGNOPGOERELSE);
@@ -963,8 +1004,15 @@ void RegisterHandlers(TDispatcher &D)
     });
 
     facade.beregnBillede(TAccess::Read, [](TCall &C, TFacade::TBeregnBillede &A) {
-        C.Server.Db.Transaction([&A](sqlite3 *Db) { BeregnBillede(Db, A.systemNummer, A.billedKode); });
         A.foersteFejlidentState = IngenKonto();
+        C.Server.Db.Transaction([&A](sqlite3 *Db) {
+            if (NegativBankkonto(Db, A.systemNummer, A.billedKode)) {
+                A.fejl.append(NegativBesked());
+                A.foersteFejlidentState = FejlKonto(kNegativKonto);
+                return;
+            }
+            BeregnBillede(Db, A.systemNummer, A.billedKode);
+        });
     });
 
     facade.udtraekAllePosteringer(TAccess::Read, [](TCall &C, TFacade::TUdtraekAllePosteringer &A) {
@@ -1059,6 +1107,7 @@ void RegisterHandlers(TDispatcher &D)
     });
 
     RegisterStatus(D);
+    RegisterTjek(D);
 }
 
 } // namespace OpgoerelseBilleder

@@ -49,6 +49,15 @@ opgoerelse::StatusoplysningerState BilledeStatusoplysninger(sqlite3 *Db, int Sys
 // Whether another logged-on session has the property's statement open in a picture.
 bool IBrugIAndenSession(TCall &C, int SystemNummer);
 
+// The check marks, undo operations and recalculation confirmation of a picture, their tables and the
+// pictures' error texts.
+void RegisterTjek(TDispatcher &Dispatcher);
+void CreateTjekSchema(sqlite3 *Db);
+void SeedTjekTekster(sqlite3 *Db);
+// Antal more lines of the bank picture "FI" for the property: accounts 6020 00 onwards with a closing
+// balance on the last day of its task period (--picture-lines).
+void GenererBilledLinier(sqlite3 *Db, int SystemNummer, int Antal);
+
 // The pictures, statement lines, postings, proposals, picture states and the combined call.
 void RegisterHandlers(TDispatcher &Dispatcher);
 void CreateSchema(sqlite3 *Db);

@@ -180,8 +180,9 @@ const TServedTable kExpected = {
             "beregnMomsEnergiOpgoerelse",
             // The undoing of the locks of statement tasks and status slips.
             "ophaevLaasPaaOpgoerelser", "ophaevLaasPaaStatusSedler",
-            // The state of a statement picture.
-            "hentStatusoplysninger", "erBilledeBeroertTidlBeregnet"}},
+            // The state of a statement picture, its checks and undo operations.
+            "hentStatusoplysninger", "erBilledeBeroertTidlBeregnet", "tjekBillede", "tjekLinie", "fortrydBeregning",
+            "sletBilledindhold", "skalBrugerBekraefteBeregning", "setBrugerBekraeftBeregningPassiv"}},
     {"dk.kov.q27.notater.NotaterFacade", {"gemNotat", "sletNotat", "findNotat", "ophaevAccepterNotat", "listNotater"}},
     {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade",
         {"gemBilledPlacering", "sletBilledPlacering", "listBilledPlaceringer", "listBilleder", "gemInterval",

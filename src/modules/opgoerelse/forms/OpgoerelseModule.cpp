@@ -15,6 +15,7 @@
 #include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
+#include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FPrisGrupper.h"
@@ -57,6 +58,7 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmSupplerendeOplysninger>(98, 98);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmSupplerendeOplysninger>());
     RegistrerForm<TfrmSORetFastOplysning>(98, 98);
+    RegistrerForm<TfrmOpgorelseBillede>(98, 60);
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;

@@ -1,0 +1,914 @@
+#include "modules/opgoerelse/forms/FOpgorelseBillede.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QSplitter>
+#include <QStackedLayout>
+#include <QToolBar>
+
+#include "controls/AbstraktGridController.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27Panel.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVRequestHandler.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
+#include "modules/opgoerelse/controlclasses/PosteringsGruppeFunktioner.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/BilledeUnderOpdatering.h"
+#include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
+#include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "platform/Exception.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+// A deferred load of the parts of a mask.
+class TIndlaesDataRequest : public TKOVRequest
+{
+public:
+    TIndlaesDataRequest(TfrmOpgorelseBillede *Form, int Maske)
+        : FForm(Form)
+        , FMaske(Maske)
+    { }
+    void Execute() override
+    {
+        if (FForm)
+            FForm->IndlaesData(FMaske);
+    }
+
+private:
+    QPointer<TfrmOpgorelseBillede> FForm;
+    int FMaske;
+};
+
+// A deferred piece of work of the form.
+class TBilledHandling : public TKOVRequest
+{
+public:
+    explicit TBilledHandling(std::function<void()> Handling)
+        : FHandling(std::move(Handling))
+    { }
+    void Execute() override { FHandling(); }
+
+private:
+    std::function<void()> FHandling;
+};
+
+// The account key as the server and the lines carry it: no place or branch is 0, no code a blank.
+int BilledKodeTal(int Vaerdi)
+{
+    return Vaerdi < 0 ? 0 : Vaerdi;
+}
+
+QChar BilledKodeTegn(QChar Vaerdi)
+{
+    return Vaerdi.isNull() ? QChar(u' ') : Vaerdi;
+}
+
+bool LinieHarNoegle(const TOpgoerelseStateCO *Linie, const TKontoNummer14CifretStateCO *Konto)
+{
+    return Linie->kontoGrund() == Konto->kontoGrundKonto() && Linie->kontoSpecifikation() == Konto->kontoSpecifikation()
+        && BilledKodeTal(Linie->kodeSted()) == BilledKodeTal(Konto->kodeSted())
+        && BilledKodeTegn(Linie->kodePerson()) == BilledKodeTegn(Konto->kodePerson())
+        && BilledKodeTegn(Linie->kodeVirksomhed()) == BilledKodeTegn(Konto->kodeVirkPrivat())
+        && BilledKodeTal(Linie->produktionsgren()) == BilledKodeTal(Konto->kodeProduktionsGren());
+}
+
+bool ErNyLinie(const TOpgoerelseStateCO *Linie)
+{
+    return Linie && Linie->ObjectID().startsWith(QStringLiteral("[NEW]"));
+}
+
+const QColor kBilledFejlFarve(0xFF, 0x00, 0x00);
+const QColor kBilledNiveauFarve(0x00, 0x80, 0x00);
+
+} // namespace
+
+TfrmOpgorelseBillede::TfrmOpgorelseBillede(QWidget *Owner)
+    : TfrmOpgorelseBilledeSuper(Owner)
+    , FBeregn(std::make_unique<TOpgoerelseBeregnController>(this))
+{
+    setObjectName(QStringLiteral("frmOpgorelseBillede"));
+    setWindowTitle(QString::fromUtf8("<opgørelses-billede>"));
+    setProperty("HelpContext", 8010000);
+    OpretKontroller();
+}
+
+TfrmOpgorelseBillede::~TfrmOpgorelseBillede()
+{
+    esPrimaerkonti->SetOnKOVPostCommit(nullptr);
+    grPrimaerKonti->SetKOVLookupObjectController(nullptr);
+    grPrimaerKonti->ClearList();
+    ocStatusOplysninger->SetObject(nullptr);
+    TKOVForretningsKlasse::Free(FStatus);
+    FIndhold.Frigiv();
+    FrigivFoersteFejlKonto();
+}
+
+void TfrmOpgorelseBillede::OpretKontroller()
+{
+    esPrimaerkonti = new TKOVEditSession(this);
+    esPrimaerkonti->setObjectName(QStringLiteral("esPrimaerkonti"));
+    pocPrimaerKonto = new TKOVObjectController(this);
+    pocPrimaerKonto->setObjectName(QStringLiteral("pocPrimaerKonto"));
+    pocPrimaerKonto->SetKOVClassType(QStringLiteral("TOpgoerelseStateCO"));
+    pocPrimaerKonto->SetKOVEditSession(esPrimaerkonti);
+    ocStatusOplysninger = new TKOVObjectController(this);
+    ocStatusOplysninger->setObjectName(QStringLiteral("ocStatusOplysninger"));
+    ocStatusOplysninger->SetKOVClassType(QStringLiteral("TStatusoplysningerStateCO"));
+    for (TKOVRequestHandler **handler :
+        {&reqIndlaesData, &reqGenindlaesData, &reqBeregn, &reqOpdaterBillede, &reqRefreshRow}) {
+        *handler = new TKOVRequestHandler(this);
+    }
+    reqIndlaesData->setObjectName(QStringLiteral("reqIndlaesData"));
+    reqGenindlaesData->setObjectName(QStringLiteral("reqGenindlaesData"));
+    reqBeregn->setObjectName(QStringLiteral("reqBeregn"));
+    reqOpdaterBillede->setObjectName(QStringLiteral("reqOpdaterBillede"));
+    reqRefreshRow->setObjectName(QStringLiteral("reqRefreshRow"));
+
+    // The commands of the toolbar are bound by the picture's commands.
+    controlbarMain = new QToolBar(this);
+    controlbarMain->setObjectName(QStringLiteral("controlbarMain"));
+    struct TKnap
+    {
+        const char *Navn;
+        const char *Tekst;
+        const char *Hint;
+    };
+    static constexpr TKnap kBilledKnapper[] = {
+        {"tbNy", "Ny", "Ctrl+Y"},
+        {"tbFortryd", "Fortryd", "Ctrl+Z"},
+        {"tbVisKontokort", "Vis kontokort...", "F12"},
+        {"tbBeregn", "Beregn", "Ctrl+B"},
+        {"tbTjekLinie", "Ophæv Tjek linie", "Ctrl+J"},
+        {"tbTjekBillede", "Tjek Billede", "Ctrl+T"},
+        {"tbFortrydBeregning", "Fortryd beregning", ""},
+        {"tbIndtastPosteringer", "Indtast posteringer...", "Ctrl+I"},
+        {"tbPosteringsforslag", "Posteringsforslag...", "Ctrl+F"},
+        {"tbInternOmsaetning", "Intern omsætning, forslag...", "Ctrl+R"},
+    };
+    for (const TKnap &k : kBilledKnapper) {
+        QAction *knap = controlbarMain->addAction(QString::fromUtf8(k.Tekst));
+        knap->setObjectName(QString::fromLatin1(k.Navn));
+        knap->setToolTip(QString::fromLatin1(k.Hint));
+        knap->setEnabled(false);
+    }
+
+    splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setChildrenCollapsible(false);
+
+    Build(this,
+        Column({
+            Widget(controlbarMain),
+            Widget(splitter).Stretch(1),
+            Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+            Q27_CONTROL(panStatus).NoFrame().Help(8010150).Layout(Row({
+                Field("Moms", Q27_CONTROL(edTilstandMoms).Bind(ocStatusOplysninger, "tilstandMoms")),
+                Field("Drift", Q27_CONTROL(edTilstandDrift).Bind(ocStatusOplysninger, "tilstandDrift")),
+                Field("Likviditet", Q27_CONTROL(edTilstandLikv).Bind(ocStatusOplysninger, "tilstandLikv")),
+                Field("Skat", Q27_CONTROL(edTilstandSkat).Bind(ocStatusOplysninger, "tilstandSkat")),
+                Field(QString::fromUtf8("Åbne kontroller"),
+                    Q27_CONTROL(edAabneKontroller).Bind(ocStatusOplysninger, "aabneKontroller")),
+                Field("Accepterede kontroller",
+                    Q27_CONTROL(edAccepteredeKontroller).Bind(ocStatusOplysninger, "accepteredeKontroller")),
+                Field(QString::fromUtf8("Åbne notater"),
+                    Q27_CONTROL(edAabneNotater).Bind(ocStatusOplysninger, "aabneNotater")),
+                Field("Accepterede notater",
+                    Q27_CONTROL(edAccepteredeNotater).Bind(ocStatusOplysninger, "accepteredeNotater")),
+                Field("Fejl kontroller", Q27_CONTROL(edFejlKontroller).Bind(ocStatusOplysninger, "fejlKontroller")),
+                Stretch(),
+                Q27_CONTROL(pbNaeste).Caption(QString::fromUtf8("N&æste")).Help(40030000).NoAutoDefault(),
+            })),
+        }));
+
+    panPrimaer = new TQ27Panel(splitter);
+    panPrimaer->setObjectName(QStringLiteral("panPrimaer"));
+    Build(panPrimaer, Column({Q27_CONTROL(grPrimaerKonti).Stretch(1)}).Margins(0));
+    panlSekundaer = new TQ27Panel(splitter);
+    panlSekundaer->setObjectName(QStringLiteral("panlSekundaer"));
+    Build(panlSekundaer,
+        Column({
+                   Row({
+                       Q27_CONTROL(rbSupplerendeOplysninger).Caption("&Supplerende oplysninger"),
+                       Q27_CONTROL(rbNotater).Caption("&Notater"),
+                       Q27_CONTROL(rbKontroller).Caption("Kontroller (&Q)"),
+                       Q27_CONTROL(rbTilknyttedeKonti).Caption("Tilknyttede &konti"),
+                       Q27_CONTROL(rbTilknyttedeSupplerende).Caption("Tilknyttede s&upplerende oplysninger"),
+                       Stretch(),
+                       Q27_CONTROL(rbVisAlle).Caption("Vis &alle"),
+                       Q27_CONTROL(rbVisUdfyldte).Caption("Vis udfyldte"),
+                   }),
+                   Q27_CONTROL(panRadioblad).NoFrame().Stretch(1),
+               })
+            .Margins(0));
+    splitter->addWidget(panPrimaer);
+    splitter->addWidget(panlSekundaer);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+
+    // The tab buttons and the "Vis alle" pair are two groups of their own.
+    for (QRadioButton *knap : {rbVisAlle, rbVisUdfyldte})
+        knap->setAutoExclusive(false);
+    rbVisUdfyldte->setChecked(true);
+    connect(rbVisAlle, &QRadioButton::clicked, this, [this] {
+        rbVisUdfyldte->setChecked(!rbVisAlle->isChecked());
+        VisAlleKlik();
+    });
+    connect(rbVisUdfyldte, &QRadioButton::clicked, this, [this] {
+        rbVisAlle->setChecked(!rbVisUdfyldte->isChecked());
+        VisAlleKlik();
+    });
+    for (QRadioButton *fane :
+        {rbSupplerendeOplysninger, rbNotater, rbKontroller, rbTilknyttedeKonti, rbTilknyttedeSupplerende}) {
+        connect(fane, &QRadioButton::clicked, this, [this, fane] { VaelgFane(fane); });
+    }
+
+    FFaneblade = new QStackedLayout(panRadioblad);
+    FTomFane = new QWidget(panRadioblad);
+    FTomFane->setObjectName(QStringLiteral("frameIngen"));
+    FFaneblade->addWidget(FTomFane);
+    frameTilknyttedeKonti = new TfmTilknyttedeKonti(panRadioblad);
+    frameTilknyttedeKonti->Init(frameErrorPanel);
+    FFaneblade->addWidget(frameTilknyttedeKonti);
+
+    for (TQ27ObjectEdit *felt : {edTilstandMoms, edTilstandDrift, edTilstandLikv, edTilstandSkat, edAabneKontroller,
+             edAccepteredeKontroller, edAabneNotater, edAccepteredeNotater, edFejlKontroller}) {
+        felt->setReadOnly(true);
+        felt->setFocusPolicy(Qt::NoFocus);
+        felt->setMaximumWidth(90);
+    }
+    frameErrorPanel->RydOgSkjul();
+    connect(pbNaeste, &QPushButton::clicked, this, [this] {
+        if (KanForlade() && (!FFunktioner || !FFunktioner->ErOptaget()))
+            TBilledController::VisNaesteBillede();
+    });
+    SetFirstControl(grPrimaerKonti);
+    SetKeyPreviewEmbedded(true);
+}
+
+void TfrmOpgorelseBillede::OpsaetPrimaerGrid()
+{
+    grPrimaerKonti->Loaded();
+    grPrimaerKonti->SetKOVLookupObjectController(pocPrimaerKonto);
+    grPrimaerKonti->SetKOVAutoCommit(true);
+    grPrimaerKonti->SetKOVEditable(true);
+    grPrimaerKonti->SetKOVAutoDisableFarve(true);
+    grPrimaerKonti->SetOnKOVFieldEditAllowed(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
+            FeltRedigerbar(dynamic_cast<TOpgoerelseStateCO *>(Obj), Egenskab, Tilladt);
+        });
+    grPrimaerKonti->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&Fejl) {
+        NyVaerdi(dynamic_cast<TOpgoerelseStateCO *>(Obj), Egenskab, Fejl);
+    });
+    grPrimaerKonti->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Forgrund) {
+            CelleFarver(dynamic_cast<TOpgoerelseStateCO *>(Obj), Egenskab, Baggrund, Forgrund);
+        });
+    // A key typed into an editable cell makes the line changed.
+    grPrimaerKonti->SetOnKOVEditChanged([this](QObject *) {
+        if (!FFortryder)
+            FLinieAendret = true;
+    });
+    esPrimaerkonti->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });
+    esPrimaerkonti->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
+        TfrmQ27::VisFejl(frameErrorPanel, Fejl, Obj);
+        Handled = true;
+    });
+}
+
+void TfrmOpgorelseBillede::Loaded()
+{
+    TfrmOpgorelseBilledeSuper::Loaded();
+    OpsaetPrimaerGrid();
+    if (TOpgoerelsesBilledeFunktionerKlasse klasse = FunktionerKlasse())
+        FFunktioner.reset(klasse(this));
+
+    const int dele = BilledDele();
+    frameSupplerendeOplysninger = dele & BILLEDDEL_SUPPLERENDE ? OpretSupplerendeFrame(false) : nullptr;
+    frameTilknyttedeSupplerendeOplysninger
+        = dele & BILLEDDEL_TILKNYTTEDE_SUPPLERENDE ? OpretSupplerendeFrame(true) : nullptr;
+    frameNotater = OpretNotatFrame();
+    frameKontrolUdfald = OpretKontrolFrame();
+    for (QWidget *frame :
+        {frameSupplerendeOplysninger, frameTilknyttedeSupplerendeOplysninger, frameNotater, frameKontrolUdfald}) {
+        if (frame)
+            FFaneblade->addWidget(frame);
+    }
+    OpdaterFaner();
+    if (QRadioButton *foerste = FoersteAktiveFane()) {
+        foerste->setChecked(true);
+        VaelgFane(foerste);
+    }
+    FVisAlleSupplerende = FVisAlleTilknyttede = rbVisAlle->isChecked();
+
+    FLinieAendret = false;
+    IndlaesDataSenere(0);
+    FSorteringTilladt = false;
+    if (FSorterbare != 0) {
+        FSortering = std::make_unique<TGridSortCollection>();
+        RegistrerSorteringer();
+    }
+    SaetFasteKolonner();
+    EfterOpret();
+}
+
+void TfrmOpgorelseBillede::showEvent(QShowEvent *Event)
+{
+    TfrmOpgorelseBilledeSuper::showEvent(Event);
+    if (FVist)
+        return;
+    FVist = true;
+    grPrimaerKonti->GaaTilKolonne(QStringLiteral("tjekKode"));
+}
+
+void TfrmOpgorelseBillede::closeEvent(QCloseEvent *Event)
+{
+    grPrimaerKonti->StoreCellValue();
+    if (!KanForlade()) {
+        Event->ignore();
+        return;
+    }
+    TfrmOpgorelseBilledeSuper::closeEvent(Event);
+}
+
+TOpgoerelsesBilledeFunktionerKlasse TfrmOpgorelseBillede::FunktionerKlasse() const
+{
+    return nullptr;
+}
+
+QWidget *TfrmOpgorelseBillede::OpretSupplerendeFrame(bool Tilknyttet)
+{
+    (void)Tilknyttet;
+    return nullptr;
+}
+
+QWidget *TfrmOpgorelseBillede::OpretNotatFrame()
+{
+    return nullptr;
+}
+
+QWidget *TfrmOpgorelseBillede::OpretKontrolFrame()
+{
+    return nullptr;
+}
+
+void TfrmOpgorelseBillede::VisSupplerende(QWidget *Frame, const TKOVObjectList *Oplysninger, bool Tilknyttet)
+{
+    (void)Frame;
+    (void)Oplysninger;
+    (void)Tilknyttet;
+}
+
+void TfrmOpgorelseBillede::VisNotater(QWidget *Frame, const TKOVObjectList *Notater)
+{
+    (void)Frame;
+    (void)Notater;
+}
+
+void TfrmOpgorelseBillede::GenindlaesKontroller(QWidget *Frame)
+{
+    (void)Frame;
+}
+
+// Tabs
+
+QRadioButton *TfrmOpgorelseBillede::FoersteAktiveFane()
+{
+    for (QRadioButton *fane :
+        {rbSupplerendeOplysninger, rbNotater, rbKontroller, rbTilknyttedeKonti, rbTilknyttedeSupplerende}) {
+        if (fane->isEnabled())
+            return fane;
+    }
+    return nullptr;
+}
+
+void TfrmOpgorelseBillede::OpdaterFaner()
+{
+    const int dele = BilledDele();
+    rbSupplerendeOplysninger->setEnabled(dele & BILLEDDEL_SUPPLERENDE);
+    rbNotater->setEnabled((dele & BILLEDDEL_NOTATER) && SystemKlasse()->aktuelBrugertype() < 30);
+    rbKontroller->setEnabled(true);
+    rbTilknyttedeKonti->setEnabled(dele & BILLEDDEL_TILKNYTTEDE_KONTI);
+    rbTilknyttedeSupplerende->setEnabled(dele & BILLEDDEL_TILKNYTTEDE_SUPPLERENDE);
+}
+
+void TfrmOpgorelseBillede::VaelgFane(QRadioButton *Knap)
+{
+    QWidget *frame = Knap == rbSupplerendeOplysninger ? frameSupplerendeOplysninger
+        : Knap == rbNotater                           ? frameNotater
+        : Knap == rbKontroller                        ? frameKontrolUdfald
+        : Knap == rbTilknyttedeKonti                  ? static_cast<QWidget *>(frameTilknyttedeKonti)
+                                                      : frameTilknyttedeSupplerendeOplysninger;
+    FFaneblade->setCurrentWidget(frame ? frame : FTomFane);
+    const bool supplerende = Knap == rbSupplerendeOplysninger || Knap == rbTilknyttedeSupplerende;
+    rbVisAlle->setEnabled(supplerende && !FVisAlleTvunget);
+    rbVisUdfyldte->setEnabled(supplerende && !FVisAlleTvunget);
+    if (supplerende)
+        VisAlleKlik();
+    if (Knap == rbTilknyttedeKonti) {
+        TQ27Grid *grid = frameTilknyttedeKonti->grTilknyttedeKonti;
+        const int kolonne = TilknyttedeKontiKolonne();
+        if (kolonne < grid->ColCount())
+            grid->SetCol(kolonne);
+    }
+}
+
+void TfrmOpgorelseBillede::VisAlleKlik()
+{
+    if (IsLoading())
+        return;
+    const bool visAlle = rbVisAlle->isChecked();
+    if (rbSupplerendeOplysninger->isChecked() && visAlle != FVisAlleSupplerende) {
+        FVisAlleSupplerende = visAlle;
+        IndlaesDataSenere(BILLEDDEL_SUPPLERENDE);
+    } else if (rbTilknyttedeSupplerende->isChecked() && visAlle != FVisAlleTilknyttede) {
+        FVisAlleTilknyttede = visAlle;
+        IndlaesDataSenere(BILLEDDEL_TILKNYTTEDE_SUPPLERENDE);
+    }
+}
+
+bool TfrmOpgorelseBillede::VisAlle() const
+{
+    return rbVisAlle->isChecked();
+}
+
+// The load
+
+void TfrmOpgorelseBillede::IndlaesDataSenere(int Maske)
+{
+    reqIndlaesData->PostRequest(new TIndlaesDataRequest(this, Maske));
+}
+
+void TfrmOpgorelseBillede::IndlaesData(int Maske)
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!FIndlaeser && TSystemKlasse::BundledCallsEnabled() && !TBundledCallsController::IsBundledCallsUsable()) {
+        TMultiError *spoergsmaal = nullptr;
+        try {
+            TBundledCallsController::ExecuteBundledCalls(TBundledCallsController::IndlaesData, -1, 0, BilledDele(),
+                nullptr, nullptr, BilledKode(), VisAlle(), FPrimaerKunNul, FTilknyttetKunNul, spoergsmaal);
+        } catch (const std::exception &) {
+            // The reads below then ask the server one by one.
+            TBundledCallsController::DiscardBundledCalls();
+        }
+        if (spoergsmaal && spoergsmaal->Count() > 0)
+            TBundledCallsController::DiscardBundledCalls();
+        delete spoergsmaal;
+    }
+    if (FIndlaeser)
+        return;
+    FIndlaeser = true;
+    TTimeglas timeglas;
+    const int maske = Maske != 0 ? Maske : BilledDele();
+    const auto afslut = qScopeGuard([this] {
+        FIndhold.Frigiv();
+        FIndlaeser = false;
+        AnvendSortering();
+        TBundledCallsController::DiscardBundledCalls();
+        frameErrorPanel->FjernDubletter();
+        TBilledeUnderOpdatering::AfslutOpdatering();
+    });
+    if (!FBeregn->HentIndhold(maske)) {
+        FrigivFoersteFejlKonto();
+        return;
+    }
+    if (maske & BILLEDDEL_PRIMAERE_KONTI) {
+        TOpgoerelseBeregnController::NummererRaekkefoelge(FIndhold.PrimaerKonti);
+        const QScopedValueRollback<bool> fortryder(FFortryder, true);
+        esPrimaerkonti->Rollback();
+        grPrimaerKonti->GenindlaesListe(FIndhold.PrimaerKonti);
+        FLinieAendret = false;
+    }
+    if (maske & BILLEDDEL_NOTATER)
+        VisNotater(frameNotater, FIndhold.Notater);
+    if (maske & BILLEDDEL_SUPPLERENDE) {
+        VisSupplerende(frameSupplerendeOplysninger, FIndhold.PrimaerSupplerende, false);
+        TOpgoerelseBeregnController::NummererRaekkefoelge(FIndhold.PrimaerSupplerende);
+    }
+    if (maske & BILLEDDEL_TILKNYTTEDE_KONTI) {
+        TOpgoerelseBeregnController::NummererRaekkefoelge(FIndhold.SekundaerKonti);
+        frameTilknyttedeKonti->Vis(FIndhold.SekundaerKonti);
+    }
+    if (maske & BILLEDDEL_TILKNYTTEDE_SUPPLERENDE) {
+        VisSupplerende(frameTilknyttedeSupplerendeOplysninger, FIndhold.SekundaerSupplerende, true);
+        TOpgoerelseBeregnController::NummererRaekkefoelge(FIndhold.SekundaerSupplerende);
+    }
+    GenindlaesKontroller(frameKontrolUdfald);
+    if (system && system->aktueltMedlem())
+        OpdaterStatus();
+    if (FFokusEfterIndlaes) {
+        FFokusEfterIndlaes = false;
+        if (grPrimaerKonti->isVisible())
+            grPrimaerKonti->setFocus();
+    }
+    GaaTilFoersteFejlKonto();
+}
+
+void TfrmOpgorelseBillede::GenindlaesData()
+{
+    if (FIndlaeser)
+        return;
+    TTimeglas timeglas;
+    FLinieAendret = false;
+    const QScopedValueRollback<bool> fortryder(FFortryder, true);
+    esPrimaerkonti->Rollback();
+    grPrimaerKonti->GenindlaesListe(nullptr);
+    IndlaesDataSenere(0);
+}
+
+void TfrmOpgorelseBillede::Genberegn(int Art)
+{
+    if (Art == 2) {
+        TKontoNummer14CifretStateCO *konto = nullptr;
+        FBeregner = true;
+        const auto afslut = qScopeGuard([this] { FBeregner = false; });
+        FBeregn->BeregnBillede(konto);
+        FrigivFoersteFejlKonto();
+        FFoersteFejlKonto = konto;
+    }
+    GenindlaesData();
+}
+
+void TfrmOpgorelseBillede::GaaTilFoersteFejlKonto()
+{
+    if (!FFoersteFejlKonto)
+        return;
+    const auto frigiv = qScopeGuard([this] { FrigivFoersteFejlKonto(); });
+    TKOVObjectList *linier = grPrimaerKonti->GetObjectList();
+    for (int i = 0; i < linier->Count(); ++i) {
+        auto *linie = dynamic_cast<TOpgoerelseStateCO *>(linier->Objects(i));
+        if (!linie || !LinieHarNoegle(linie, FFoersteFejlKonto))
+            continue;
+        if (FFoersteFejlKonto->Error())
+            linie->SetError(FFoersteFejlKonto->Error()->Clone());
+        const int raekke = i + grPrimaerKonti->FixedRows();
+        const int kolonne = grPrimaerKonti->Col();
+        reqRefreshRow->PostRequest(new TBilledHandling([grid = QPointer<TQ27Grid>(grPrimaerKonti), raekke, kolonne] {
+            if (!grid || raekke >= grid->RowCount())
+                return;
+            grid->SetRow(raekke);
+            grid->SetCol(kolonne);
+            grid->RedrawRow(raekke);
+        }));
+        grPrimaerKonti->SetRow(raekke);
+        grPrimaerKonti->RedrawRow(raekke);
+        grPrimaerKonti->setFocus();
+        FLinieAendret = true;
+        return;
+    }
+}
+
+void TfrmOpgorelseBillede::FrigivFoersteFejlKonto()
+{
+    TKOVForretningsKlasse::Free(FFoersteFejlKonto);
+    FFoersteFejlKonto = nullptr;
+}
+
+void TfrmOpgorelseBillede::OpdaterStatus()
+{
+    TSystemKlasse *system = SystemKlasse();
+    TStatusoplysningerStateCO *status = nullptr;
+    try {
+        status = MedGenforsoeg(
+            [&] { return system->opgoerelseFacade()->hentStatusoplysninger(system->aktueltMedlem(), BilledKode()); });
+    } catch (const EKOVSaveException &E) {
+        TfrmQ27::VisFejl(frameErrorPanel, TfrmQ27::KaldetsFejl(E), nullptr, false);
+        return;
+    }
+    ocStatusOplysninger->SetObject(status);
+    TKOVForretningsKlasse::Free(FStatus);
+    FStatus = status;
+    UpdateControlStates();
+}
+
+// Sorting
+
+void TfrmOpgorelseBillede::setAnvendSortering(unsigned Grids)
+{
+    if (!FSorteringTilladt)
+        throw Exception(QString::fromUtf8(
+            "Metoden \"setAnvendSortering\" må ikke længere kaldes. Sortering virker ikke på dette billede"));
+    FSorterbare = Grids;
+}
+
+void TfrmOpgorelseBillede::RegistrerSorteringer()
+{
+    if (!FSortering)
+        return;
+    if (FSorterbare & (1U << GridPrimaer)) {
+        FSortering->registrer(grPrimaerKonti, 0, {QStringLiteral("defaultRaekkefoelge"), QStringLiteral("A")});
+        FSortering->registrer(grPrimaerKonti, 1,
+            {QStringLiteral("kodeSted"), QStringLiteral("A"), QStringLiteral("defaultRaekkefoelge"),
+                QStringLiteral("A")});
+    }
+    if (FSorterbare & (1U << GridTilknyttede)) {
+        TQ27Grid *grid = frameTilknyttedeKonti->grTilknyttedeKonti;
+        FSortering->registrer(grid, 0, {QStringLiteral("defaultRaekkefoelge"), QStringLiteral("A")});
+        FSortering->registrer(grid, 1,
+            {QStringLiteral("kodeSted"), QStringLiteral("A"), QStringLiteral("defaultRaekkefoelge"),
+                QStringLiteral("A")});
+    }
+}
+
+void TfrmOpgorelseBillede::AnvendSortering()
+{
+    if (!FSortering)
+        return;
+    if (FSorterbare & (1U << GridPrimaer))
+        FSortering->sorter(grPrimaerKonti, 0);
+    if (FSorterbare & (1U << GridTilknyttede))
+        FSortering->sorter(frameTilknyttedeKonti->grTilknyttedeKonti, 0);
+}
+
+void TfrmOpgorelseBillede::SaetFasteKolonner()
+{
+    int kolonne = -1;
+    if (!grPrimaerKonti->FindColumnByProperty(QStringLiteral("kontotekst"), false, kolonne) || kolonne < 0)
+        return;
+    grPrimaerKonti->SetFixedCols(kolonne + 1);
+}
+
+// Editing
+
+bool TfrmOpgorelseBillede::LinieMaaRettes(TOpgoerelseStateCO *Linie) const
+{
+    if (!Linie || !FStatus)
+        return false;
+    const QString laast = QString::fromUtf8("Låst");
+    const QChar type = Linie->regnskabstype().toUpper();
+    const bool drift = type == u'D' && (FStatus->tilstandDrift() == laast || FStatus->opgoerelsetilstandDrift() == 5);
+    const bool skat = type == u'S' && (FStatus->tilstandSkat() == laast || FStatus->opgoerelsetilstandSkat() == 5);
+    return !drift && !skat && HarOpdateringsAdgang(u'E', false);
+}
+
+bool TfrmOpgorelseBillede::ErOpgaveLaast() const
+{
+    if (!FStatus)
+        return false;
+    const TSystemKlasse *system = SystemKlasse();
+    const QString laast = QString::fromUtf8("Låst");
+    return (system->opgaveValgSpecifikationMoms() && FStatus->tilstandMoms() == laast)
+        || (system->opgaveValgSpecifikationSkat() && FStatus->tilstandSkat() == laast)
+        || (system->opgaveValgSpecifikationDrift() && FStatus->tilstandDrift() == laast)
+        || (system->opgaveValgSpecifikationLikv() && FStatus->tilstandLikv() == laast);
+}
+
+void TfrmOpgorelseBillede::FeltRedigerbar(TOpgoerelseStateCO *Linie, const QString &Egenskab, bool &Tilladt)
+{
+    const bool rettes = LinieMaaRettes(Linie);
+    if (Egenskab == QLatin1String("tjekKode"))
+        Tilladt = rettes && HarOpdateringsAdgang(u'E', false);
+    else if (Egenskab == QLatin1String("regnskabstype") || Egenskab == QLatin1String("kontonummer")
+        || Egenskab == QLatin1String("kodeVirksomhed") || Egenskab == QLatin1String("kodePerson")
+        || Egenskab == QLatin1String("kodeSted") || Egenskab == QLatin1String("produktionsgren"))
+        Tilladt = rettes && ErNyLinie(Linie);
+    else if (Egenskab == QLatin1String("kontotekst"))
+        Tilladt = false;
+    else
+        Tilladt = rettes;
+}
+
+void TfrmOpgorelseBillede::NyVaerdi(TOpgoerelseStateCO *Linie, const QString &Egenskab, TKOVError *&Fejl)
+{
+    if (FFortryder || !Linie)
+        return;
+    if (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode())) {
+        Fortryd();
+        return;
+    }
+    const auto afvis = [&](int Kode, int Kolonne, const QStringList &Argumenter = {}) {
+        Fejl = TKOVError::CreateFmt(Egenskab, Kode, QString(), Argumenter);
+        TfrmQ27::VisFejl(frameErrorPanel, Fejl);
+        grPrimaerKonti->SetCol(std::min(Kolonne, grPrimaerKonti->ColCount() - 1));
+    };
+    if (Egenskab == QLatin1String("regnskabstype")) {
+        if (!QStringLiteral("DFSdfs").contains(Linie->regnskabstype()) || Linie->regnskabstype().isNull())
+            afvis(FejlRegnskabstype, 0);
+    } else if (Egenskab == QLatin1String("kontonummer")) {
+        TSystemKlasse *system = SystemKlasse();
+        TQ27KontoNr *nummer = Linie->kontonummer();
+        TKontoStateCO *konto = MedGenforsoeg([&] {
+            return system->kontoplanFacade()->hentEjdKonto(
+                nummer->GetGrundkonto(), nummer->GetSpecifikation(), system->aktueltMedlem()->systemNummer());
+        });
+        const bool findes = konto != nullptr;
+        TKOVForretningsKlasse::Free(konto);
+        if (!findes) {
+            afvis(FejlKontoUkendt, 3, {nummer->AsString()});
+            return;
+        }
+        if (!system->opgoerelseAdminFacade()->erKontoIIntervaller(4, BilledKode(), nummer)) {
+            QApplication::beep();
+            const std::unique_ptr<TKOVError> spoergsmaal(
+                TKOVError::CreateCode(QString(), SpoergKontoUdenforBillede, QString()));
+            spoergsmaal->SetStyle(TKOVError::QuestionStyle);
+            spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
+            if (system->ShowError(spoergsmaal.get(), grPrimaerKonti) != 6)
+                afvis(SpoergKontoUdenforBillede, 3);
+        }
+    } else if (Egenskab == QLatin1String("jaNejKode")) {
+        if (!QStringLiteral("JNjn").contains(Linie->jaNejKode()) || Linie->jaNejKode().isNull())
+            afvis(FejlJaNejKode, 4);
+    } else if (Egenskab == QLatin1String("tjekKode")) {
+        FLinieAendret = true;
+    } else {
+        for (const auto &[felt, kalder] : FPosteringsfelter) {
+            if (felt.compare(Egenskab, Qt::CaseInsensitive) == 0)
+                FLinieAendret = true;
+        }
+    }
+}
+
+void TfrmOpgorelseBillede::CelleFarver(
+    TOpgoerelseStateCO *Linie, const QString &Egenskab, QColor &Baggrund, QColor &Forgrund) const
+{
+    (void)Baggrund;
+    if (!Linie)
+        return;
+    if (Linie->Error()) {
+        Forgrund = kBilledFejlFarve;
+        return;
+    }
+    // A value set at the level shown (the property's) is drawn in green.
+    const QString niveau = Egenskab + QStringLiteral("Niv");
+    if (Linie->ClassType()->FindProperty(niveau) && Linie->GetPropertyByName(niveau).toString() == QLatin1String("E"))
+        Forgrund = kBilledNiveauFarve;
+}
+
+void TfrmOpgorelseBillede::RegistrerPosteringsfelter(
+    const QStringList &Felter, const std::function<std::unique_ptr<TAbstraktLinievisFunktionskalder>()> &Kalder)
+{
+    for (const QString &felt : Felter)
+        FPosteringsfelter.emplace_back(felt, Kalder());
+}
+
+// The commit of a line: the caller of the first registered amount field that differs from its computed
+// value makes the posting; its refusal keeps the line changed, red, with its error.
+void TfrmOpgorelseBillede::GemLinie()
+{
+    if (FFortryder || FGemmerLinie)
+        return;
+    const QScopedValueRollback<bool> gemmer(FGemmerLinie, true);
+    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+    if (!linie)
+        return;
+    linie->IncRefCount();
+    const auto frigiv = qScopeGuard([this, linie] {
+        linie->Free();
+        if (FLinieAendret)
+            TBilledeUnderOpdatering::AfslutOpdatering();
+    });
+    TjekLinie();
+    FLinieAendret = false;
+    for (const auto &[felt, kalder] : FPosteringsfelter) {
+        const QString beregnet = TPosteringsGruppeFunktioner::Beregnet(felt);
+        if (!linie->ClassType()->FindProperty(beregnet))
+            throw Exception(QStringLiteral("TOpgoerelseStateCO har ikke en property ved navn \"%1\"").arg(beregnet));
+        if (!TPosteringsGruppeFunktioner::ErAendret(linie, felt))
+            continue;
+        // Without line functions nothing is posted.
+        if (!FFunktioner)
+            break;
+        TKOVError *fejl = nullptr;
+        try {
+            kalder->Kald(FFunktioner.get(), linie, fejl);
+        } catch (const EKOVSaveException &E) {
+            delete fejl;
+            fejl = nullptr;
+            if (const TKOVError *kaldetsFejl = TfrmQ27::KaldetsFejl(E))
+                fejl = kaldetsFejl->Clone();
+        }
+        if (!fejl)
+            break;
+        FLinieAendret = true;
+        linie->SetError(fejl);
+        TfrmQ27::VisFejl(frameErrorPanel, fejl);
+        const int raekke = grPrimaerKonti->Row();
+        reqRefreshRow->PostRequest(new TBilledHandling([grid = QPointer<TQ27Grid>(grPrimaerKonti), raekke] {
+            if (grid)
+                grid->RedrawRow(raekke);
+        }));
+        throw EKOVSaveException(linie);
+    }
+}
+
+void TfrmOpgorelseBillede::TjekLinie()
+{
+    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+    if (!linie || linie->tjekKode() == linie->gemtTjekKode())
+        return;
+    TMultiError *spoergsmaal = nullptr;
+    int niveau = 0;
+    for (;;) {
+        delete spoergsmaal;
+        spoergsmaal = nullptr;
+        try {
+            SystemKlasse()->opgoerelseFacade()->tjekLinie(
+                linie, linie->tjekKode(), linie->regnskabstype(), spoergsmaal, niveau, BilledKode());
+        } catch (const EKOVSaveException &E) {
+            delete spoergsmaal;
+            TfrmQ27::VisFejl(frameErrorPanel, TfrmQ27::KaldetsFejl(E), linie);
+            linie->SettjekKode(linie->gemtTjekKode());
+            return;
+        }
+        if (!spoergsmaal || spoergsmaal->Count() == 0 || niveau == 64)
+            break;
+        if (!TfrmQ27::BekraeftHverAdvarsel(spoergsmaal)) {
+            linie->SettjekKode(linie->gemtTjekKode());
+            break;
+        }
+        niveau = 64;
+    }
+    delete spoergsmaal;
+    linie->SetgemtTjekKode(linie->tjekKode());
+}
+
+void TfrmOpgorelseBillede::Fortryd()
+{
+    const QScopedValueRollback<bool> fortryder(FFortryder, true);
+    grPrimaerKonti->CancelCellEdit();
+    esPrimaerkonti->Rollback();
+    if (auto *linie = grPrimaerKonti->GetCurrentObject())
+        linie->SetError(nullptr);
+    FLinieAendret = false;
+    grPrimaerKonti->RedrawRow(grPrimaerKonti->Row());
+}
+
+bool TfrmOpgorelseBillede::KanForlade()
+{
+    if (grPrimaerKonti->hasFocus())
+        grPrimaerKonti->StoreCellValue();
+    if ((FFunktioner && FFunktioner->ErOptaget()) || FBeregner || reqBeregn->HasWaitingRequest())
+        return false;
+    if (FLinieAendret || esPrimaerkonti->HasChanges()) {
+        TfrmQ27::VisFejl(frameErrorPanel, FejlIkkeGemt);
+        return false;
+    }
+    return true;
+}
+
+void TfrmOpgorelseBillede::UpdateControlStates()
+{
+    TfrmOpgorelseBilledeSuper::UpdateControlStates();
+    if (!BilledeAktiveret() && FStatus
+        && (!FStatus->tilstandDrift().trimmed().isEmpty() || !FStatus->tilstandSkat().trimmed().isEmpty()
+            || !FStatus->tilstandMoms().trimmed().isEmpty() || !FStatus->tilstandLikv().trimmed().isEmpty()))
+        SetBilledeAktiveret(true);
+    pbNaeste->setEnabled(BilledeAktiveret() && (!FFunktioner || !FFunktioner->ErOptaget()) && !FBeregner
+        && !reqBeregn->HasWaitingRequest());
+}
+
+// A letter typed into an amount of the primary grid is refused with the field's error, not only a beep.
+bool TfrmOpgorelseBillede::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    QWidget *editor = grPrimaerKonti->Editor();
+    if (editor && Sender == editor && Event->text().size() == 1 && Event->text().at(0).isLetter()
+        && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const TObjectColumn *kolonne = grPrimaerKonti->GetColumnByGridCol(grPrimaerKonti->Col());
+        if (kolonne
+            && (kolonne->ColType == tyNumeric || kolonne->ColType == tyDouble || kolonne->ColType == tyInteger)) {
+            const std::unique_ptr<TKOVError> fejl(
+                TKOVError::CreateCode(kolonne->PropertyName, FejlUgyldigVaerdi, QString()));
+            fejl->SetErrClass(TOpgoerelseStateCO::StaticClass());
+            TfrmQ27::VisFejl(frameErrorPanel, fejl.get());
+            return true;
+        }
+    }
+    return TfrmOpgorelseBilledeSuper::FormKeyDown(Sender, Event);
+}
+
+bool TfrmOpgorelseBillede::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(frameErrorPanel, Error, Control);
+}

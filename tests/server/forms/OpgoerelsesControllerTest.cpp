@@ -1,0 +1,94 @@
+// The statement's VAT picture "MX" worked out in rounds against the stand-in, as the demo consultant works on
+// Østergård (property 10001), whose VAT picture a posting affected since its last calculation: the question
+// answered Yes (and the energy-tax calculation offered chosen) leads on to the VAT returns, answered No ends
+// the rounds with the question as the answer.
+
+#include <memory>
+
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelse/forms/OpgoerelsesController.h"
+#include "server/StandinFixture.h"
+
+namespace StandinTest {
+namespace OpgoerelsesControllerTest {
+
+class OpgoerelsesControllerTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterOpgoerelseModule();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            return FSvar;
+        });
+        // The energy-calculation dialog's OK: every calculation offered, as offered.
+        TOpgoerelsesController::RegistrerVaelgEnergiBeregninger([this](TOpgoerelseMomsOutStateCO *Ud) {
+            ++FEnergiValg;
+            return Ud->momsEnergiBeregninger();
+        });
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        FSystem->SetLoggetPaa(true);
+        FSystem->OpenMember(4, 10001, false);
+        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+    }
+
+    void TearDown() override
+    {
+        SetMessageBoxHook(nullptr);
+        TOpgoerelsesController::RegistrerVaelgEnergiBeregninger(nullptr);
+        StandinTest::TearDown();
+    }
+
+    QStringList FBeskeder;
+    int FSvar = KOVMessageBox::IDYES;
+    int FEnergiValg = 0;
+};
+
+TEST_F(OpgoerelsesControllerTest, TheAffectedVatPictureIsWorkedOutOnlyWhenTheUserConfirms)
+{
+    const struct
+    {
+        const char *Navn;
+        int Svar;
+        bool Tilsvar;
+    } cases[] = {
+        {"confirmed", KOVMessageBox::IDYES, true},
+        {"refused", KOVMessageBox::IDNO, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        FBeskeder.clear();
+        FSvar = c.Svar;
+        FEnergiValg = 0;
+        // The picture is affected again for the second case.
+        Execute("UPDATE opgoerelsesbillede_beregning SET beroert = 1 WHERE system_nummer = 5001 AND billed_kode = 'MX'");
+        std::unique_ptr<TMultiError> meddelelser;
+        std::unique_ptr<TMultiError> fejl;
+        TOpgoerelseMomsOutStateCO *ud = TOpgoerelsesController::BehandlOpgoerelseMoms(
+            QStringLiteral("MX"), false, false, false, false, meddelelser, fejl);
+        ASSERT_NE(ud, nullptr);
+        ASSERT_FALSE(FBeskeder.isEmpty());
+        EXPECT_TRUE(FBeskeder.front().contains(QString::fromUtf8("berørt"))) << FBeskeder.front().toStdString();
+        EXPECT_EQ(!ud->momsTilsvar().isEmpty(), c.Tilsvar);
+        EXPECT_EQ(ud->spoergsmaal().isEmpty(), c.Tilsvar);
+        EXPECT_EQ(fejl, nullptr);
+        // Last year's locked quarter asks for the energy-tax choice once the question is passed.
+        EXPECT_EQ(FEnergiValg, c.Tilsvar ? 1 : 0);
+        TKOVForretningsKlasse::Free(ud);
+    }
+}
+
+} // namespace OpgoerelsesControllerTest
+} // namespace StandinTest
