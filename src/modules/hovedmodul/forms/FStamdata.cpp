@@ -21,12 +21,14 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27SpeedButton.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVDateEdit.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -48,6 +50,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 
@@ -326,12 +329,14 @@ void TfrmStamdata::OpretMenu()
     mniKontrollerOversigt = TilfoejMenupunkt(this, mniSidsteAarsTal, "mniKontrollerOversigt",
         QStringLiteral("Kontroller oversigt (&Q)..."), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    // The supplementary information, the notes of the statement and the controls overview are not part
-    // of this screen yet: their items stay disabled.
+    // The supplementary information and the controls overview are not part of this screen yet: their items
+    // stay disabled.
     for (QAction *punkt :
         {mniVisInitDato, mniStamdataBeregninger, mniISFordeling, mniPeriodeBeregninger, mniProduktionsoplysninger,
-            mniSelvangivelse, mniRegnskaber, mniInterntRegnskab, mniSkatter, mniNotaterOversigt, mniKontrollerOversigt})
+            mniSelvangivelse, mniRegnskaber, mniInterntRegnskab, mniSkatter, mniKontrollerOversigt})
         punkt->setEnabled(false);
+    mniNotaterOversigt->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Notater));
+    connect(mniNotaterOversigt, &QAction::triggered, this, [this] { VisNotater(); });
 
     connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
@@ -839,4 +844,17 @@ void TfrmStamdata::closeEvent(QCloseEvent *Event)
         return;
     }
     TfrmQ27::closeEvent(Event);
+}
+
+void TfrmStamdata::VisNotater()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Notater))
+        return;
+    const TSystemKlasse *system = SystemKlasse();
+    auto *parametre = CreateNew<TNotatKaldParametreCO>();
+    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
+    parametre->Setopgavetype(generel::Opgavetyper::FAERDIGGOERELSE);
+    if (system->opgaveValgValgtOpgave() != 1 && system->opgaveValgValgtOpgave() != 11)
+        parametre->visDato()->SetAsInteger(system->opgaveValgTildato());
+    TModulDialoger::VisNotater(this, parametre, frameErrorPanel, 20, 5);
 }

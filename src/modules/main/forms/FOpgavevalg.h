@@ -415,6 +415,7 @@ private:
     void mniLogoClick();
     // Saves the choice silently, then shows the account card for an account the user types there.
     void mniViskontokortClick();
+    void mniNotaterClick();
     void mniTilvalgAfFordelingsbillederClick();
     void mniAarsopgoerelsefraSKATClick();
     // The logo of one level, or none; the list of the call is freed.

@@ -1,12 +1,14 @@
 // The dialogs that the task selection's menu items open (property chooser, logo, distribution pictures,
-// the tax authority's annual statement) and the property's logo in the window.
+// the tax authority's annual statement, notes) and the property's logo in the window.
 
 #include <QLabel>
 #include <QPixmap>
 #include <QScopeGuard>
 
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
@@ -21,6 +23,7 @@
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/FOpgavevalgIntern.h"
 #include "modules/main/forms/FVaelgEjendom.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 
 using namespace opgavevalg;
@@ -162,6 +165,19 @@ void TfrmOpgavevalg::mniViskontokortClick()
     TKontoStateCO *konto = CreateNew<TKontoStateCO>();
     const auto frigiv = qScopeGuard([konto] { konto->Free(); });
     TfrmKontokort::VisKontokort(this, nullptr, false, konto, nullptr, -1, -1, true);
+}
+
+void TfrmOpgavevalg::mniNotaterClick()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Notater))
+        return;
+    const TSystemKlasse *system = SystemKlasse();
+    auto *parametre = CreateNew<TNotatKaldParametreCO>();
+    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
+    parametre->Setopgavetype(generel::Opgavetyper::FAERDIGGOERELSE);
+    if (system->opgaveValgValgtOpgave() != 1 && system->opgaveValgValgtOpgave() != 11)
+        parametre->visDato()->SetAsInteger(system->opgaveValgTildato());
+    TModulDialoger::VisNotater(this, parametre, fmErrorPanel, 20, 5);
 }
 
 void TfrmOpgavevalg::mniLogoClick()

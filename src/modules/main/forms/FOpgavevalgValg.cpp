@@ -104,6 +104,7 @@ void TfrmOpgavevalg::Forbind()
     connect(mniLogo, &QAction::triggered, this, [this] { mniLogoClick(); });
     connect(mniPelvar, &QAction::triggered, this, [] { VisPelvarWeb(); });
     connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
+    connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
     connect(
         mniTilvalgAfFordelingsbilleder, &QAction::triggered, this, [this] { mniTilvalgAfFordelingsbillederClick(); });
     connect(mniAarsopgoerelsefraSKAT, &QAction::triggered, this, [this] { mniAarsopgoerelsefraSKATClick(); });

@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "controls/Q27Form.h"
+#include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVClass.h"
 #include "modules/main/forms/BilledNavigation.h"
+#include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/forms/BbrVurderingSpecifikation.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
@@ -29,6 +32,9 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmForskelsBelob>(98, 30);
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
     RegistrerForm<TfrmVurderingsoplysninger>(98, 30);
+    RegistrerForm<TfrmNotater>(30, 30);
+    TModulDialoger::RegistrerModulDialog<TfrmNotater>(TModulDialog::Notater);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmNotater>());
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;
