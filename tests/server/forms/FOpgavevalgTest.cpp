@@ -51,6 +51,7 @@
 #include "modules/main/forms/frameOpgaver.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
@@ -395,6 +396,7 @@ TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
         {form->mniTilvalgAfFordelingsbilleder, "TfrmSupplerendeOpgoerelseTilvalg"},
         {form->mniAarsopgoerelsefraSKAT, "TfrmAarsOpgoerelseSkat"},
         {form->mniViskontokort, "TfrmKontokort"},
+        {form->mniNotater, "TfrmNotater"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Dialog);
@@ -453,6 +455,7 @@ TEST_F(OpgavevalgTest, ItemsOfLaterScreensFollowTheirOwnRulesOnceTheirScreensReg
     const auto igen = qScopeGuard([&] {
         afmeld();
         RegisterKasseregistreringModule();
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmNotater>());
     });
     Vent();
     for (const TCase &c : cases) {

@@ -8,6 +8,7 @@
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
+#include "modules/notater/businessclasses/NotaterRegistration.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/forms/BbrVurderingSpecifikation.h"
 #include "modules/opgoerelse/forms/BilledController.h"
@@ -32,6 +33,8 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmForskelsBelob>(98, 30);
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
     RegistrerForm<TfrmVurderingsoplysninger>(98, 30);
+    // The notes dialog lists and saves the notes module's objects.
+    RegisterNotaterClasses();
     RegistrerForm<TfrmNotater>(30, 30);
     TModulDialoger::RegistrerModulDialog<TfrmNotater>(TModulDialog::Notater);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmNotater>());
