@@ -201,6 +201,17 @@ void TfmNotatVedligehold::SetRedigeringTilladt(bool Value)
 
 void TfmNotatVedligehold::VisNotat(TNotatStateCO *Notat)
 {
+    // The controller may hold the only other reference.
+    if (Notat)
+        Notat->IncRefCount();
+    const auto frigiv = qScopeGuard([Notat] {
+        if (Notat)
+            Notat->Free();
+    });
+    // Cleared first, so that a failed refresh stays shown.
+    if (FFejlpanel && !FBevarFejlpanel)
+        FFejlpanel->Ryd(true);
+    FBevarFejlpanel = false;
     if (Notat && !TKOVCorbaObject::IsNewID(Notat) && FParametre) {
         TfrmQ27::KaldOgVisFejl(FFejlpanel,
             [&] { SystemKlasse()->notatFacade()->findNotat(Notat, FParametre->opgavetype(), FParametre->visDato()); });
@@ -208,9 +219,6 @@ void TfmNotatVedligehold::VisNotat(TNotatStateCO *Notat)
     // Set anew even for the same note: its lines may have been made again.
     pocNotat->SetObject(nullptr);
     pocNotat->SetObject(Notat);
-    if (FFejlpanel && !FBevarFejlpanel)
-        FFejlpanel->Ryd(true);
-    FBevarFejlpanel = false;
     if (Notat && TKOVCorbaObject::IsNewID(Notat) && FParametre) {
         const TKOVSessionScope session(esMain);
         switch (FParametre->opgavetype()) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -281,6 +282,22 @@ TEST_F(NotaterTest, AnExpiredNoteReadsOnly)
     VaelgKonto(dialog, 201000);
     EXPECT_FALSE(dialog->frameNotatVedligehold->isEnabled());
     EXPECT_TRUE(dialog->frameNotatVedligehold->rbUdloebet->isChecked());
+}
+
+// A note last written under initials of more than four letters is the office's: only user types of 30
+// and up may save it.
+TEST_F(NotaterTest, ANoteUnderLongInitialsIsSavedOnlyByUserTypesFromThirty)
+{
+    Execute("UPDATE notat SET ajour_ini = 'KONTOR' WHERE grundkonto = 6010");
+    for (const auto &[brugertype, gem] : {std::pair{10, false}, std::pair{30, true}}) {
+        SCOPED_TRACE(brugertype);
+        FSystem->SetaktuelBrugertype(brugertype);
+        TfrmNotater *dialog = Aabn(Opgavetyper::OPGOERELSE);
+        VaelgKonto(dialog, kBank);
+        EXPECT_EQ(dialog->frameNotatVedligehold->pbGemNotat->isEnabled(), gem);
+        VaelgKonto(dialog, 101000);
+        EXPECT_FALSE(dialog->frameNotatVedligehold->isEnabled()) << "the accepted note on the grain sales";
+    }
 }
 
 // Opened on an account the list stands on its note and the account field keeps the focus; a typed
