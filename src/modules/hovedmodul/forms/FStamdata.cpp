@@ -28,7 +28,6 @@
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27SpeedButton.h"
 #include "controls/frameErrorPanel.h"
-#include "kovtools/KOVDate.h"
 #include "kovtools/KOVDateEdit.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -850,11 +849,7 @@ void TfrmStamdata::VisNotater()
 {
     if (!TModulDialoger::ErRegistreret(TModulDialog::Notater))
         return;
-    const TSystemKlasse *system = SystemKlasse();
-    auto *parametre = CreateNew<TNotatKaldParametreCO>();
+    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
     const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
-    parametre->Setopgavetype(generel::Opgavetyper::FAERDIGGOERELSE);
-    if (system->opgaveValgValgtOpgave() != 1 && system->opgaveValgValgtOpgave() != 11)
-        parametre->visDato()->SetAsInteger(system->opgaveValgTildato());
     TModulDialoger::VisNotater(this, parametre, frameErrorPanel, 20, 5);
 }

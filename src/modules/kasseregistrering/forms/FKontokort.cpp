@@ -944,11 +944,7 @@ void TfrmKontokort::VisNotater()
 {
     if (!TModulDialoger::ErRegistreret(TModulDialog::Notater))
         return;
-    const TSystemKlasse *system = SystemKlasse();
-    auto *parametre = CreateNew<TNotatKaldParametreCO>();
+    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
     const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
-    parametre->Setopgavetype(generel::Opgavetyper::FAERDIGGOERELSE);
-    if (system->opgaveValgValgtOpgave() != 1 && system->opgaveValgValgtOpgave() != 11)
-        parametre->visDato()->SetAsInteger(system->opgaveValgTildato());
     TModulDialoger::VisNotater(this, parametre, frameErrorPanel, 5, 20);
 }

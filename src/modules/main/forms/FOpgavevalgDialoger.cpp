@@ -8,7 +8,6 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
-#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
@@ -171,12 +170,8 @@ void TfrmOpgavevalg::mniNotaterClick()
 {
     if (!TModulDialoger::ErRegistreret(TModulDialog::Notater))
         return;
-    const TSystemKlasse *system = SystemKlasse();
-    auto *parametre = CreateNew<TNotatKaldParametreCO>();
+    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
     const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
-    parametre->Setopgavetype(generel::Opgavetyper::FAERDIGGOERELSE);
-    if (system->opgaveValgValgtOpgave() != 1 && system->opgaveValgValgtOpgave() != 11)
-        parametre->visDato()->SetAsInteger(system->opgaveValgTildato());
     TModulDialoger::VisNotater(this, parametre, fmErrorPanel, 20, 5);
 }
 

@@ -35,7 +35,7 @@ const TQ27Kolonne kNotatListeKolonner[] = {
     {"-", "Dato", "ajourfoertDato", tyDate, 75},
 };
 
-QString FoersteLinie(const TNotatStateCO *Notat)
+QString NotatsFoersteLinie(const TNotatStateCO *Notat)
 {
     const TKOVObjectList *linier = Notat->tekster();
     if (linier && !linier->IsEmpty())
@@ -65,7 +65,7 @@ TfmNotatListe::TfmNotatListe(QWidget *Parent)
     grNotater->KOVColumns()->GetItem(0)->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
     grNotater->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
         if (const auto *notat = dynamic_cast<TNotatStateCO *>(Obj); notat && Col == TekstKolonne)
-            Value = FoersteLinie(notat);
+            Value = NotatsFoersteLinie(notat);
     });
     grNotater->Loaded();
     grNotater->BrugSkaermensSkrift();

@@ -44,14 +44,14 @@ const TQ27Kolonne kNotatTekstKolonner[] = {
     {"Tekst (&X)", "", "tekst", tyString, 673, 80, 0, 0, taLeftJustify, true},
 };
 
-const QString kBekraeft = QString::fromUtf8("Bekræft");
+const QString kNotatBekraeft = QString::fromUtf8("Bekræft");
 
 // The answer to one of the server's warnings, asked as a Yes/No question.
 int SpoergAdvarsel(const TKOVError *Advarsel)
 {
     const std::unique_ptr<TKOVError> spoergsmaal(Advarsel->Clone());
     spoergsmaal->SetStyle(36);
-    spoergsmaal->SetTitle(kBekraeft);
+    spoergsmaal->SetTitle(kNotatBekraeft);
     return SystemKlasse()->ShowError(spoergsmaal.get(), nullptr);
 }
 
@@ -415,7 +415,7 @@ bool TfmNotatVedligehold::SletNotat()
         return false;
     const std::unique_ptr<TKOVError> spoergsmaal(TKOVError::CreateCode(QString(), SletSpoergsmaal, QString()));
     spoergsmaal->SetStyle(33);
-    spoergsmaal->SetTitle(kBekraeft);
+    spoergsmaal->SetTitle(kNotatBekraeft);
     if (SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) != 1)
         return false;
     esMain->Rollback();
