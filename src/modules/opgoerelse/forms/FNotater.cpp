@@ -202,8 +202,9 @@ void TfrmNotater::OpretMenu()
     Build(panVaerktoej, Row({Stretch()}).Margins(0));
     auto *raekke = panVaerktoej->layout();
     int i = 0;
-    for (const auto &[a, tekst] : {std::pair{mniNyNotat, "Ny notat"}, std::pair{mniFortryd, "Fortryd"},
+    for (const auto &[punkt, tekst] : {std::pair{mniNyNotat, "Ny notat"}, std::pair{mniFortryd, "Fortryd"},
              std::pair{mniAccNotat, "Acc. notat"}, std::pair{mniOphaevAcc, "Ophæv acc."}}) {
+        QAction *a = punkt;
         auto *knap = new QToolButton(panVaerktoej);
         knap->setObjectName(QStringLiteral("sb%1").arg(++i));
         knap->setText(QString::fromUtf8(tekst));
