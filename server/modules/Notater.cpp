@@ -1,7 +1,7 @@
-// The notes of the properties: saved with a check of the account against the property's chart and of
-// the period, a warning when the account has a valid note already (answered by letting the old one
-// expire or keeping both), acceptance after one question, the withdrawal of an acceptance, deletion,
-// and the searches by date and task area.
+// The notes of the properties: saved with a check of the account against the property's chart, of the
+// period and of the text, a warning when the account has a valid note already (answered by letting the
+// old one expire or keeping both) and one when the note is for no task, acceptance after one question,
+// the withdrawal of an acceptance, deletion, and the searches by date and task area.
 
 #include <QStringList>
 
@@ -26,9 +26,14 @@ using Hovedmodul::Refusal;
 constexpr int kKontoUkendt = 1120001;
 constexpr int kPeriodeUgyldig = 1120002;
 constexpr int kNotatUkendt = 1120003;
-constexpr int kIkkeAccepteret = 1120004;
+constexpr int kIngenNotatPaaKonto = 1120004;
+constexpr int kTekstMangler = 1120005;
+constexpr int kIkkeAccepteret = 1120006;
 constexpr int kAccepterSpoerg = 1120007;
+constexpr int kIngenOpgave = 1120008;
 constexpr int kGyldigtNotatFindes = 1120009;
+constexpr int kSletSpoerg = 1120011;
+constexpr int kUgemteRettelser = 1120015;
 
 constexpr const char *kNotatKlasse = "dk.kov.q27.notater.server.NotatState";
 
@@ -66,13 +71,20 @@ struct TTekst
     const char *Tekst;
 };
 
+// The notes screen's own texts are here too: no note on a typed account, the question before a
+// deletion and the edits that keep the user on a note.
 constexpr TTekst kTekster[] = {
     {kKontoUkendt, "Kontoen findes ikke i ejendommens kontoplan."},
     {kPeriodeUgyldig, "Notatets periode slutter, før den begynder."},
     {kNotatUkendt, "Notatet findes ikke."},
+    {kIngenNotatPaaKonto, "Der er ingen notater på den indtastede konto."},
+    {kTekstMangler, "Notatet skal have en tekst."},
     {kIkkeAccepteret, "Notatet er ikke accepteret."},
     {kAccepterSpoerg, "Vil du acceptere notatet?"},
+    {kIngenOpgave, "Notatet gælder ikke for nogen opgave. Skal det gemmes alligevel?"},
     {kGyldigtNotatFindes, "Der findes allerede et gyldigt notat på kontoen. Skal det gamle notat udløbe?"},
+    {kSletSpoerg, "Vil du slette notatet?"},
+    {kUgemteRettelser, "Notatet er rettet. Gem eller fortryd rettelserne, før du går til et andet notat."},
 };
 
 constexpr const char *kSelect = "SELECT id, system_nummer AS systemNummer, loebe_nr AS loebeNr, "
@@ -216,6 +228,8 @@ void GemNotat(sqlite3 *Db, TCall &C, TFacade::TGemNotat &A)
     const QString kontoTekst = KontoTekst(Db, n);
     if (n.notatPeriodetil() != 0 && n.notatPeriodetil() < n.notatPeriodefra())
         throw Refusal(Db, kPeriodeUgyldig);
+    if (n.notatTekst().trimmed().isEmpty())
+        throw Refusal(Db, kTekstMangler);
 
     const Handlinger handling = A.handling;
     // Questions store nothing: the note goes back as it came.
@@ -226,8 +240,13 @@ void GemNotat(sqlite3 *Db, TCall &C, TFacade::TGemNotat &A)
     }
     const bool andre
         = HarKonto(n) && n.notatGyldighed() != NotatGyldigheder::UDLOEBET && AndreGyldige(Db, n, raekke) > 0;
-    if (handling == Handlinger::GEM && andre) {
-        A.fejl.append(Spoergsmaal(Db, kGyldigtNotatFindes, n));
+    const bool ingenOpgave = !n.gyldighedsomraadeKasse() && !n.gyldighedsomraadeOpgoerelse()
+        && !n.gyldighedsomraadeFaerdiggoerelse() && !n.gyldighedsomraadeAflevering();
+    if (handling == Handlinger::GEM && (andre || ingenOpgave)) {
+        if (andre)
+            A.fejl.append(Spoergsmaal(Db, kGyldigtNotatFindes, n));
+        if (ingenOpgave)
+            A.fejl.append(Spoergsmaal(Db, kIngenOpgave, n));
         A.Result = std::make_shared<TNotatState>(n);
         return;
     }

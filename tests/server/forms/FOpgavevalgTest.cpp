@@ -52,6 +52,7 @@
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
@@ -396,6 +397,7 @@ TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
         {form->mniAarsopgoerelsefraSKAT, "TfrmAarsOpgoerelseSkat"},
         {form->mniViskontokort, "TfrmKontokort"},
         {form->mniKontrolleroversigt, "TfrmKontrolUdfald"},
+        {form->mniNotater, "TfrmNotater"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Dialog);
@@ -455,6 +457,7 @@ TEST_F(OpgavevalgTest, ItemsOfLaterScreensFollowTheirOwnRulesOnceTheirScreensReg
         afmeld();
         RegisterKasseregistreringModule();
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolUdfald>());
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmNotater>());
     });
     Vent();
     for (const TCase &c : cases) {

@@ -6,6 +6,7 @@
 
 #include "controls/Q27Form.h"
 #include "controls/Q27FormAdgang.h"
+#include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVClass.h"
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
@@ -18,6 +19,7 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/Modules.h"
+#include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
@@ -51,6 +53,7 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
         {FormClass<TfrmSupplerendeOpgoerelseTilvalg>(), 98, 50},
         {FormClass<TfrmForskelsBelob>(), 98, 30},
         {FormClass<TfrmVurderingsoplysninger>(), 98, 30},
+        {FormClass<TfrmNotater>(), 30, 30},
         {FormClass<TfrmAarsOpgoerelseSkat>(), 98, 98},
         {FormClass<TfrmIndlaesLogo>(), 98, 98},
         {FormClass<TfrmVisPerioder>(), 99, 90},
@@ -71,6 +74,9 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
     EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmIndlaesLogo")), FormClass<TfrmIndlaesLogo>());
     // The valuation dialog's rows are found by their class name.
     EXPECT_NE(GetClass(u"TBbrVurderingSpecifikationCO"), nullptr);
+    // The notes dialog opens as a module dialog, and task selection's item finds it.
+    EXPECT_TRUE(TModulDialoger::ErRegistreret(TModulDialog::Notater));
+    EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmNotater")), FormClass<TfrmNotater>());
     // Task selection finds the period-proposal dialog the same way.
     EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmPeriode")), FormClass<TfrmPeriode>());
 }

@@ -21,6 +21,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
@@ -49,6 +50,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 
@@ -327,12 +329,14 @@ void TfrmStamdata::OpretMenu()
     mniKontrollerOversigt = TilfoejMenupunkt(this, mniSidsteAarsTal, "mniKontrollerOversigt",
         QStringLiteral("Kontroller oversigt (&Q)..."), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    // The supplementary information, the notes of the statement and the controls overview are not part
-    // of this screen yet: their items stay disabled.
+    // The supplementary information and the controls overview are not part of this screen yet: their items
+    // stay disabled.
     for (QAction *punkt :
         {mniVisInitDato, mniStamdataBeregninger, mniISFordeling, mniPeriodeBeregninger, mniProduktionsoplysninger,
-            mniSelvangivelse, mniRegnskaber, mniInterntRegnskab, mniSkatter, mniNotaterOversigt, mniKontrollerOversigt})
+            mniSelvangivelse, mniRegnskaber, mniInterntRegnskab, mniSkatter, mniKontrollerOversigt})
         punkt->setEnabled(false);
+    mniNotaterOversigt->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Notater));
+    connect(mniNotaterOversigt, &QAction::triggered, this, [this] { VisNotater(); });
 
     connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
@@ -844,4 +848,13 @@ void TfrmStamdata::closeEvent(QCloseEvent *Event)
         return;
     }
     TfrmQ27::closeEvent(Event);
+}
+
+void TfrmStamdata::VisNotater()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Notater))
+        return;
+    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
+    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
+    TModulDialoger::VisNotater(this, parametre, frameErrorPanel, 20, 5);
 }

@@ -180,6 +180,8 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
 
 private:
+    // "&Notater oversigt...": the notes of the completion for the task's end date.
+    void VisNotater();
     // What the screen does with a page: its frame, its load, its save with what the screen adds
     // before and after it, and its undo. A page without a frame shows nothing and saves nothing.
     struct TSideHandlinger

@@ -52,6 +52,7 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 #include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
@@ -450,11 +451,11 @@ void TfrmKontokort::OpretMenu()
     knap(QStringLiteral("Send PDF"), mniSendfakturaPDF);
     connect(mniVisToolbar, &QAction::toggled, tbKontokort, &QToolBar::setVisible);
 
-    // Not in this edition: printing, the invoice mail, the transferred invoice of the cash book and the
-    // notes.
-    for (QAction *a :
-        {mniVisudskrift, mniPrint, mniRediger, mniSendfakturaPDF, mniDataoverforselVisFaktura, mniNotater})
+    // Not in this edition: printing, the invoice mail and the transferred invoice of the cash book.
+    for (QAction *a : {mniVisudskrift, mniPrint, mniRediger, mniSendfakturaPDF, mniDataoverforselVisFaktura})
         a->setEnabled(false);
+    mniNotater->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Notater));
+    connect(mniNotater, &QAction::triggered, this, [this] { VisNotater(); });
     // The pickers are shown for looking only: nothing chosen is taken over.
     mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
     mniProduktionsgren->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
@@ -937,4 +938,13 @@ void TfrmKontokort::UpdateControlStates()
 bool TfrmKontokort::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
     return VisFejlIPanel(frameErrorPanel, Error, Control);
+}
+
+void TfrmKontokort::VisNotater()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Notater))
+        return;
+    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
+    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
+    TModulDialoger::VisNotater(this, parametre, frameErrorPanel, 5, 20);
 }

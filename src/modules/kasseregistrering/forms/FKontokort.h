@@ -181,6 +181,8 @@ private:
     void mniPeriodeClick();
     void mniVisBilagClick();
     void mniFindbilageksterntClick();
+    // "&Notater oversigt...": the notes of the completion for the task's end date.
+    void VisNotater();
     void mniViskommentarClick();
     void reqFremsoegKOVExecute();
 

@@ -258,10 +258,10 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     punkt(pmEkstraFunktioner, mniVisKontotekst, "mniVisKontotekst", QStringLiteral("Vis kontotekst"));
     mniVisKontotekst->setCheckable(true);
     punkt(pmEkstraFunktioner, mniViskommentar, "mniViskommentar", QStringLiteral("Vis kommentar"));
-    // The search, its end and bank data start disabled; notes, the invoice list and printing come with
-    // their own screens and are there and unavailable until then.
-    for (QAction *senere : {mniFind, mniNotatOversigt, mniAfslutSoegning, mniPrimosaldi, mniKonterBankdata,
-             mniFakturaliste, mniVisudskrift, mniUdskriv})
+    // The search, its end and bank data start disabled; the invoice list and printing come with their own
+    // screens and are there and unavailable until then.
+    for (QAction *senere :
+        {mniFind, mniAfslutSoegning, mniPrimosaldi, mniKonterBankdata, mniFakturaliste, mniVisudskrift, mniUdskriv})
         senere->setEnabled(false);
     grPosteringer->SetPopupMenu(pmGrid);
     connect(mniNyPostering, &QAction::triggered, this, [this] {

@@ -197,6 +197,8 @@ private:
     void VaelgSted();
     void VaelgProduktionsgren();
     void VaelgBetalingsart();
+    // The notes of the cash book for the current posting's account and date.
+    void VisNotater();
     void ByggSumKolonner();
     void StopHentning();
     void GenoptagHentning();

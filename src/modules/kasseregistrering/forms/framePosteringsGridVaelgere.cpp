@@ -1,5 +1,5 @@
 // The pickers of the posting grid: the chart of accounts (by number and by text), VAT rates, places,
-// production branches and payment types, from the menu and from F4 in their columns.
+// production branches and payment types, from the menu and from F4 in their columns; and the notes.
 
 #include <memory>
 
@@ -10,11 +10,14 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27ModulDialoger.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVObjectListCtrl.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/kasseregistrering/forms/frameSummer.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ void TfmPosteringsGrid::ForbindVaelgere()
     kommando(mniSteder, &TfmPosteringsGrid::VaelgSted);
     kommando(mniProduktionsgrene, &TfmPosteringsGrid::VaelgProduktionsgren);
     kommando(mniBetalingsarter, &TfmPosteringsGrid::VaelgBetalingsart);
+    kommando(mniNotatOversigt, &TfmPosteringsGrid::VisNotater);
 
     // F4 in a column runs its picker only while the picker's item is enabled.
     const auto opslag = [this](QAction *Punkt) {
@@ -63,6 +67,7 @@ void TfmPosteringsGrid::OpdaterVaelgere()
     mniSteder->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Steder));
     mniProduktionsgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
     mniBetalingsarter->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter));
+    mniNotatOversigt->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Notater));
 }
 
 bool TfmPosteringsGrid::AktuelRaekkeKanRettes() const
@@ -195,4 +200,27 @@ void TfmPosteringsGrid::VaelgBetalingsart()
         SaetVaerdi(QString(), [&kode](TEksternposteringStateCO *P) { SaetBeKolonne(P, kode); });
     if (!FPrimosaldiFindes && FOnOpretPrimosaldi)
         FPrimosaldiFindes = FOnOpretPrimosaldi();
+}
+
+void TfmPosteringsGrid::VisNotater()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Notater) || !grPosteringer->UpdateCurrentCell())
+        return;
+    const TSystemKlasse *system = SystemKlasse();
+    auto *parametre = CreateNew<TNotatKaldParametreCO>();
+    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
+    parametre->Setopgavetype(generel::Opgavetyper::KASSEREGISTRERING);
+    TEksternposteringStateCO *postering = AktuelPostering();
+    const int brugertype = system->aktuelBrugertype();
+    if (brugertype == 1 || brugertype == 11) {
+        if (postering && !postering->posteringsDato()->IsEmpty())
+            parametre->SetvisDato(postering->posteringsDato());
+    } else {
+        parametre->visDato()->SetAsInteger(system->opgaveValgTildato());
+    }
+    if (postering)
+        parametre->Setkontonummer(postering->kontonummer());
+    TModulDialoger::VisNotater(this, parametre, FFejlpanel, -1, -1);
+    if (auto *summer = window()->findChild<TfmSummer *>())
+        summer->VisNotatAntal(AktuelPostering());
 }

@@ -417,6 +417,7 @@ private:
     void mniViskontokortClick();
     // Every outcome that found something; a picture chosen there opens.
     void mniKontrolleroversigtClick();
+    void mniNotaterClick();
     void mniTilvalgAfFordelingsbillederClick();
     void mniAarsopgoerelsefraSKATClick();
     // The logo of one level, or none; the list of the call is freed.

@@ -1,10 +1,11 @@
 // The dialogs that the task selection's menu items open (property chooser, logo, distribution pictures,
-// the tax authority's annual statement) and the property's logo in the window.
+// the tax authority's annual statement, notes) and the property's logo in the window.
 
 #include <QLabel>
 #include <QPixmap>
 #include <QScopeGuard>
 
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -21,6 +22,7 @@
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/FOpgavevalgIntern.h"
 #include "modules/main/forms/FVaelgEjendom.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
@@ -172,6 +174,15 @@ void TfrmOpgavevalg::mniKontrolleroversigtClick()
     TfrmKontrolUdfald::VisKontrolleroversigt(this, true, QString(), 0, 0, 0, true, billede, nullptr);
     if (!billede.isEmpty())
         TBilledController::AabnBillede(billede);
+}
+
+void TfrmOpgavevalg::mniNotaterClick()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Notater))
+        return;
+    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
+    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
+    TModulDialoger::VisNotater(this, parametre, fmErrorPanel, 20, 5);
 }
 
 void TfrmOpgavevalg::mniLogoClick()

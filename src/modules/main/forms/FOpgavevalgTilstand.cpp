@@ -818,7 +818,8 @@ void TfrmOpgavevalg::OpdaterMenupunkter()
     const bool regnskab = HarOmraade(false, false, false, true);
     for (QAction *punkt : {mniKontrolleroversigt, mniOpgaveOversigt, mniNy, mniFortryd})
         begraens(punkt, regnskab);
-    begraens(mniNotater, FuldAdgang());
+    // Categories 7 and up (the farmers) have no notes here, as the panels' set-up gave them.
+    begraens(mniNotater, FuldAdgang() && kategori < 7);
     for (QAction *punkt : {mniRet, mniGem})
         begraens(punkt, HarOmraade(false, true, true, true));
     for (QAction *punkt : {mniLogo, mniPelvar, mniBilagPaaVej})

@@ -3,6 +3,7 @@
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
+#include "modules/main/SystemKlasse.h"
 
 using TParametre = TNotatKaldParametreCO;
 
@@ -18,6 +19,17 @@ TNotatKaldParametreCO::TNotatKaldParametreCO()
     : FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
     , FVisDato(std::make_unique<TKOVDate>(this, QStringLiteral("visDato")))
 { }
+
+TNotatKaldParametreCO *TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper Opgavetype)
+{
+    const TSystemKlasse *system = SystemKlasse();
+    auto *parametre = ::CreateNew<TNotatKaldParametreCO>();
+    parametre->Setopgavetype(Opgavetype);
+    const int opgave = system ? system->opgaveValgValgtOpgave() : 0;
+    if (system && opgave != 1 && opgave != 11)
+        parametre->FVisDato->SetAsInteger(system->opgaveValgTildato());
+    return parametre;
+}
 
 TNotatKaldParametreCO::~TNotatKaldParametreCO()
 {

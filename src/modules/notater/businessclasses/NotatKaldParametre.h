@@ -21,6 +21,10 @@ class TNotatKaldParametreCO : public TKOVForretningsKlasse
 public:
     TNotatKaldParametreCO();
 
+    // New parameters (one reference for the caller) for the task type, dated the chosen task's end date
+    // unless the task chosen (opgaveValgValgtOpgave) is 1 or 11, which have no period of their own.
+    static TNotatKaldParametreCO *ForOpgavevalget(generel::Opgavetyper Opgavetype);
+
     QString billedUndertype() const { return FBilledUndertype; }
     void SetbilledUndertype(const QString &Value)
     {

@@ -1,0 +1,471 @@
+// The notes dialog "Notater" against the stand-in, as the consultant DEMO sees Østergård (10001), driven by
+// keyboard: a new note is saved and joins the list with the caller's work area ticked; the server's two
+// warnings are asked in turn, and declining the one of another valid note keeps both notes; F3 accepts
+// and the note turns read-only, Ctrl+F3 withdraws; "G&å til konto" finds a note or the next one; a note
+// without text or on an unknown account is refused with its text kept. Opened from "Kasseregistrering",
+// "Kontokort" and "Stamdata", it saves a note there too.
+
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <utility>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/VedDialog.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27ModulDialoger.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVMessagingBox.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/forms/FStamdata.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/Modules.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/notater/businessclasses/NotatStateCO.h"
+#include "modules/notater/forms/frameNotatListe.h"
+#include "modules/notater/forms/frameNotatVedligehold.h"
+#include "modules/opgoerelse/forms/FNotater.h"
+#include "server/kasseregistrering/forms/KasseModulFixture.h"
+
+namespace StandinTest {
+namespace FNotaterTest {
+
+using generel::Opgavetyper;
+
+constexpr int kBank = 601000;
+constexpr int kFeriepenge = 411000;
+constexpr int kUkendtKonto = 999999;
+
+void VentLidt(int Ms = 0)
+{
+    if (Ms > 0)
+        QTest::qWait(Ms);
+    QApplication::processEvents();
+    TKOVIdle::Instance()->Idle();
+}
+
+// The pause after which the list's current note is shown for editing, and a little more.
+void VentPaaVisning()
+{
+    VentLidt(TfrmNotater::VisNotatPause + 150);
+}
+
+void Tryk(Qt::Key Tast, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), Tast, Modifiers);
+    VentLidt();
+}
+
+void Skriv(const QString &Tekst)
+{
+    QTest::keyClicks(QApplication::focusWidget(), Tekst);
+    VentLidt();
+}
+
+// The panel's lines joined by "|".
+std::string Panel(const TfmErrorPanel *Panel)
+{
+    QStringList linier;
+    for (int i = 0; i < Panel->LinjeAntal(); ++i)
+        linier.append(Panel->LinjeTekst(i));
+    return linier.join(QLatin1Char('|')).toStdString();
+}
+
+// Ctrl+Y, the account, Alt+X into the text and the text, then Ctrl+M; with Uden the work areas are
+// all unticked first.
+void NytNotat(TfrmNotater *Dialog, int Konto, const QString &Tekst, bool Uden = false)
+{
+    Dialog->frameNotatListe->grNotater->setFocus();
+    Tryk(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Dialog->frameNotatVedligehold->edKontonummerNotat);
+    if (Konto > 0)
+        Skriv(QString::number(Konto).rightJustified(6, QLatin1Char('0')));
+    if (Uden) {
+        TfmNotatVedligehold *ramme = Dialog->frameNotatVedligehold;
+        for (QCheckBox *boks :
+            {ramme->cbKasseregistrering, ramme->cbOpgoerelse, ramme->cbFaerdiggoerelse, ramme->cbAflevering}) {
+            if (boks->isChecked()) {
+                boks->setFocus();
+                Tryk(Qt::Key_Space);
+            }
+        }
+    }
+    Tryk(Qt::Key_X, Qt::AltModifier);
+    if (!Tekst.isEmpty())
+        Skriv(Tekst);
+    Tryk(Qt::Key_M, Qt::ControlModifier);
+}
+
+// Makes the list's row of the note on Konto current, with the list focused.
+void VaelgKonto(TfrmNotater *Dialog, int Konto)
+{
+    TNotatListeGrid *grid = Dialog->frameNotatListe->grNotater;
+    grid->setFocus();
+    ASSERT_TRUE(Dialog->frameNotatListe->VisKonto(Konto));
+    VentPaaVisning();
+}
+
+class NotaterTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterModules();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        // Error texts are then read in this session, not in a service session of their own.
+        FSystem->SetLoggetPaa(true);
+        FSystem->SetaktuelBrugertype(10);
+        FSystem->SetAktuelKredsnr(4);
+        FSystem->OpenMember(4, 10001, false);
+        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FSpurgt.append(Request.Text);
+            return FSvar.isEmpty() ? KOVMessageBox::IDYES : FSvar.takeFirst();
+        });
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            std::cerr << FServer->Log().right(3000).toStdString();
+        FDialog.reset();
+        SetMessageBoxHook(nullptr);
+        StandinTest::TearDown();
+    }
+
+    // The dialog as VisNotater prepares it, shown without its modal loop, the list's note shown.
+    TfrmNotater *Aabn(Opgavetyper Opgave, int Konto = 0)
+    {
+        auto *parametre = CreateNew<TNotatKaldParametreCO>();
+        parametre->Setopgavetype(Opgave);
+        if (Konto > 0) {
+            TQ27KontoNr nummer;
+            nummer.SetAsInteger(Konto);
+            parametre->Setkontonummer(&nummer);
+        }
+        FDialog.reset(TfrmQ27Dialog::Create<TfrmNotater>(nullptr));
+        FDialog->Initialiser(parametre, nullptr, -1, -1);
+        parametre->Free();
+        FDialog->show();
+        QApplication::setActiveWindow(FDialog.get());
+        VentPaaVisning();
+        return FDialog.get();
+    }
+
+    // Notes of Østergård on the account that are not expired.
+    qint64 Gyldige(int Konto) const
+    {
+        return Count("SELECT count(*) FROM notat WHERE system_nummer = 5001 AND grundkonto * 100 + specifikation = "
+            + std::to_string(Konto) + " AND gyldighed <> 0");
+    }
+
+    std::unique_ptr<TfrmNotater> FDialog;
+    QStringList FSpurgt;
+    QList<int> FSvar;
+};
+
+TEST_F(NotaterTest, ANewNoteIsSavedWithTheCallersAreaAndJoinsTheListInOrder)
+{
+    TfrmNotater *dialog = Aabn(Opgavetyper::OPGOERELSE);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->frameNotatListe->grNotater);
+    const int foer = dialog->frameNotatListe->grNotater->GetObjectList()->Count();
+    NytNotat(dialog, kFeriepenge, QStringLiteral("Feriepenge til afregning"));
+
+    EXPECT_EQ(Panel(dialog->frameErrorPanel), "");
+    EXPECT_EQ(FSpurgt, QStringList());
+    EXPECT_EQ(Count("SELECT count(*) FROM notat WHERE grundkonto = 4110 AND opgoerelse = 1 AND kasse = 0 "
+                    "AND tekst = 'Feriepenge til afregning'"),
+        1);
+    const TKOVObjectList *notater = dialog->frameNotatListe->grNotater->GetObjectList();
+    ASSERT_EQ(notater->Count(), foer + 1);
+    // Between the grain sales (1010) and the bank (6010), and the list's current row.
+    const auto *ny = dialog->frameNotatListe->AktuelNotat();
+    ASSERT_NE(ny, nullptr);
+    EXPECT_EQ(ny->notatkontoGrundkonto(), 4110);
+    EXPECT_EQ(
+        static_cast<const TNotatStateCO *>(notater->Objects(notater->IndexOf(ny) + 1))->notatkontoGrundkonto(), 6010);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->frameNotatListe->grNotater);
+}
+
+// A new note on the bank, for no task: the server asks of the bank's valid note (1120009), then of the
+// missing task. Declining the first keeps both notes; confirming both lets the old one expire; declining
+// the second saves nothing and drops the new note.
+TEST_F(NotaterTest, TheWarningsAreAskedInTurnAndTheAnswersDecideWhatIsSaved)
+{
+    const struct
+    {
+        const char *Navn;
+        QList<int> Svar;
+        qint64 Gyldige;
+        bool Gemt;
+    } cases[] = {
+        {"old kept", {KOVMessageBox::IDNO, KOVMessageBox::IDYES}, 2, true},
+        {"old expired", {KOVMessageBox::IDYES, KOVMessageBox::IDYES}, 1, true},
+        {"nothing saved", {KOVMessageBox::IDYES, KOVMessageBox::IDNO}, 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        Execute("DELETE FROM notat WHERE tekst = 'Ny bankaftale'");
+        Execute("UPDATE notat SET gyldighed = 1 WHERE grundkonto = 6010");
+        FSpurgt.clear();
+        FSvar = c.Svar;
+        TfrmNotater *dialog = Aabn(Opgavetyper::OPGOERELSE);
+        NytNotat(dialog, kBank, QStringLiteral("Ny bankaftale"), true);
+        ASSERT_EQ(FSpurgt.size(), 2);
+        EXPECT_TRUE(FSpurgt[0].startsWith(QStringLiteral("Der findes allerede et gyldigt notat")))
+            << FSpurgt[0].toStdString();
+        EXPECT_TRUE(FSpurgt[1].startsWith(QString::fromUtf8("Notatet gælder ikke for nogen opgave")));
+        EXPECT_EQ(Gyldige(kBank), c.Gyldige);
+        EXPECT_EQ(Count("SELECT count(*) FROM notat WHERE tekst = 'Ny bankaftale'"), c.Gemt ? 1 : 0);
+        EXPECT_EQ(Panel(dialog->frameErrorPanel), "");
+        // A note not saved is dropped again: after the pause the list's current note is shown, the saved
+        // one when it was saved.
+        VentPaaVisning();
+        const TNotatStateCO *vist = dialog->frameNotatVedligehold->AktuelNotat();
+        ASSERT_NE(vist, nullptr);
+        EXPECT_EQ(vist, dialog->frameNotatListe->AktuelNotat());
+        EXPECT_EQ(vist->notatTekst() == QStringLiteral("Ny bankaftale"), c.Gemt);
+    }
+}
+
+TEST_F(NotaterTest, F3AcceptsTheNoteWhichThenReadsOnlyAndCtrlF3WithdrawsTheAcceptance)
+{
+    TfrmNotater *dialog = Aabn(Opgavetyper::OPGOERELSE);
+    VaelgKonto(dialog, kBank);
+    TfmNotatVedligehold *ramme = dialog->frameNotatVedligehold;
+    EXPECT_TRUE(ramme->isEnabled());
+    EXPECT_TRUE(dialog->mniAccNotat->isEnabled());
+
+    FSvar = {KOVMessageBox::IDYES};
+    Tryk(Qt::Key_F3);
+    EXPECT_EQ(FSpurgt, QStringList{QStringLiteral("Vil du acceptere notatet?")});
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM notat WHERE grundkonto = 6010 AND accept_dato <> 0 AND accept_ini = 'DEMO'"), 1);
+    VentLidt();
+    EXPECT_FALSE(ramme->isEnabled());
+    EXPECT_FALSE(dialog->mniAccNotat->isEnabled());
+    EXPECT_FALSE(dialog->mniSletNotat->isEnabled());
+    EXPECT_EQ(dialog->frameNotatListe->grNotater->Cells(3, dialog->frameNotatListe->grNotater->Row()),
+        QStringLiteral("DEMO"));
+
+    dialog->frameNotatListe->grNotater->setFocus();
+    VentLidt();
+    Tryk(Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(Count("SELECT count(*) FROM notat WHERE grundkonto = 6010 AND accept_dato = 0"), 1);
+    VentLidt();
+    EXPECT_TRUE(ramme->isEnabled());
+    EXPECT_EQ(Panel(dialog->frameErrorPanel), "");
+}
+
+TEST_F(NotaterTest, AnExpiredNoteReadsOnly)
+{
+    TfrmNotater *dialog = Aabn(Opgavetyper::KASSEREGISTRERING);
+    dialog->rbAlle->setFocus();
+    Tryk(Qt::Key_Space);
+    VaelgKonto(dialog, 201000);
+    EXPECT_FALSE(dialog->frameNotatVedligehold->isEnabled());
+    EXPECT_TRUE(dialog->frameNotatVedligehold->rbUdloebet->isChecked());
+}
+
+// A note last written under initials of more than four letters is the office's: only user types of 30
+// and up may save it.
+TEST_F(NotaterTest, ANoteUnderLongInitialsIsSavedOnlyByUserTypesFromThirty)
+{
+    Execute("UPDATE notat SET ajour_ini = 'KONTOR' WHERE grundkonto = 6010");
+    for (const auto &[brugertype, gem] : {std::pair{10, false}, std::pair{30, true}}) {
+        SCOPED_TRACE(brugertype);
+        FSystem->SetaktuelBrugertype(brugertype);
+        TfrmNotater *dialog = Aabn(Opgavetyper::OPGOERELSE);
+        VaelgKonto(dialog, kBank);
+        EXPECT_EQ(dialog->frameNotatVedligehold->pbGemNotat->isEnabled(), gem);
+        VaelgKonto(dialog, 101000);
+        EXPECT_FALSE(dialog->frameNotatVedligehold->isEnabled()) << "the accepted note on the grain sales";
+    }
+}
+
+// Opened on an account the list stands on its note and the account field keeps the focus; a typed
+// account without a note moves to the next account's note and says so, also once that note is shown.
+TEST_F(NotaterTest, GoingToAnAccountFindsItsNoteOrTheNextOne)
+{
+    TfrmNotater *dialog = Aabn(Opgavetyper::OPGOERELSE, kBank);
+    // Compact while it has the focus.
+    EXPECT_EQ(dialog->edKonto->text(), QStringLiteral("601000"));
+    ASSERT_NE(dialog->frameNotatListe->AktuelNotat(), nullptr);
+    EXPECT_EQ(dialog->frameNotatListe->AktuelNotat()->notatkontoGrundkonto(), 6010);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->edKonto);
+    EXPECT_EQ(dialog->frameNotatVedligehold->AktuelNotat(), dialog->frameNotatListe->AktuelNotat());
+
+    Aabn(Opgavetyper::OPGOERELSE);
+    dialog = FDialog.get();
+    dialog->edKonto->setFocus();
+    Skriv(QStringLiteral("201000"));
+    Tryk(Qt::Key_Return);
+    VentLidt();
+    ASSERT_NE(dialog->frameNotatListe->AktuelNotat(), nullptr);
+    EXPECT_EQ(dialog->frameNotatListe->AktuelNotat()->notatkontoGrundkonto(), 6010);
+    VentPaaVisning();
+    EXPECT_EQ(Panel(dialog->frameErrorPanel), "Der er ingen notater på den indtastede konto.");
+    EXPECT_EQ(dialog->frameNotatVedligehold->AktuelNotat(), dialog->frameNotatListe->AktuelNotat());
+}
+
+TEST_F(NotaterTest, AnEditedNoteCannotBeLeftUntilItIsSavedOrUndone)
+{
+    TfrmNotater *dialog = Aabn(Opgavetyper::OPGOERELSE);
+    VaelgKonto(dialog, kBank);
+    TfmNotatVedligehold *ramme = dialog->frameNotatVedligehold;
+    ramme->rbSkat->setFocus();
+    Tryk(Qt::Key_Space);
+    ASSERT_TRUE(ramme->HarAendringer());
+    TNotatListeGrid *grid = dialog->frameNotatListe->grNotater;
+    const int raekke = grid->Row();
+    grid->setFocus();
+    Tryk(Qt::Key_Up);
+    EXPECT_EQ(grid->Row(), raekke);
+    EXPECT_EQ(Panel(dialog->frameErrorPanel).rfind("Notatet er rettet.", 0), 0u) << Panel(dialog->frameErrorPanel);
+    dialog->Fortryd();
+    EXPECT_FALSE(ramme->HarAendringer());
+    EXPECT_TRUE(ramme->rbFaelles->isChecked());
+}
+
+TEST_F(NotaterTest, ANoteIsDeletedAfterTheQuestion)
+{
+    TfrmNotater *dialog = Aabn(Opgavetyper::OPGOERELSE);
+    VaelgKonto(dialog, kBank);
+    dialog->frameNotatVedligehold->rbDennePeriode->setFocus();
+    VentLidt();
+    FSvar = {KOVMessageBox::IDCANCEL, KOVMessageBox::IDOK};
+    for (const qint64 tilbage : {1, 0}) {
+        Tryk(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(Count("SELECT count(*) FROM notat WHERE grundkonto = 6010"), tilbage);
+        // The list's note is shown again after the pause.
+        VentPaaVisning();
+        dialog->frameNotatVedligehold->rbDennePeriode->setFocus();
+        VentLidt();
+    }
+    EXPECT_EQ(FSpurgt, QStringList(2, QStringLiteral("Vil du slette notatet?")));
+    EXPECT_FALSE(dialog->frameNotatListe->VisKonto(kBank));
+}
+
+// A refused save shows the server's error and keeps the note with its text for a correction.
+TEST_F(NotaterTest, ARefusedSaveShowsItsErrorAndKeepsTheText)
+{
+    const struct
+    {
+        const char *Navn;
+        int Konto;
+        QString Tekst;
+        const char *Fejl;
+    } cases[] = {
+        {"no text", kFeriepenge, QString(), "Notatet skal have en tekst."},
+        {"unknown account", kUkendtKonto, QString::fromUtf8("Kun en prøve"),
+            "Kontoen findes ikke i ejendommens kontoplan."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        TfrmNotater *dialog = Aabn(Opgavetyper::OPGOERELSE);
+        const qint64 foer = Count("SELECT count(*) FROM notat");
+        NytNotat(dialog, c.Konto, c.Tekst);
+        EXPECT_EQ(Panel(dialog->frameErrorPanel), c.Fejl);
+        EXPECT_EQ(Count("SELECT count(*) FROM notat"), foer);
+        const TNotatStateCO *notat = dialog->frameNotatVedligehold->AktuelNotat();
+        ASSERT_NE(notat, nullptr);
+        EXPECT_EQ(notat->kontonummer()->AsInteger(), c.Konto);
+        EXPECT_EQ(dialog->frameNotatVedligehold->grTekster->Cells(0, 1), c.Tekst);
+    }
+}
+
+// The screens that open the notes: each passes its work area, so a new note there is ticked for it.
+class NotaterKaldereTest : public KasseModulTest
+{
+protected:
+    // Saves a note on the account in the dialog that Aabn opens, then closes it with "OK".
+    void GemNotatI(const std::function<void()> &Aabn, int Konto, const QString &Tekst)
+    {
+        FVentedeDialoger.append(QStringLiteral("TfrmNotater"));
+        bool aabnet = false;
+        VedDialog<TfrmNotater>(FHovedvindue.get(), [&](TfrmNotater *Dialog) {
+            aabnet = true;
+            VentPaaVisning();
+            NytNotat(Dialog, Konto, Tekst);
+            EXPECT_EQ(Panel(Dialog->frameErrorPanel), "");
+            Dialog->pbLuk->click();
+        });
+        Aabn();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return aabnet; }, 10000));
+        VentLidt();
+    }
+};
+
+TEST_F(NotaterKaldereTest, TheCashBookKontokortAndStamdataOpenTheNotesForTheirWorkArea)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(TModulDialoger::ErRegistreret(TModulDialog::Notater));
+
+    // "Kontokort" from the task selection (F12), its notes with Ctrl+N.
+    FVentedeDialoger.append(QStringLiteral("TfrmKontokort"));
+    VedDialog<TfrmKontokort>(FHovedvindue.get(), [this](TfrmKontokort *Kort) {
+        VentLidt(100);
+        EXPECT_TRUE(Kort->findChild<QAction *>(QStringLiteral("mniNotater"))->isEnabled());
+        GemNotatI([Kort] { Kort->findChild<QAction *>(QStringLiteral("mniNotater"))->trigger(); }, 201005,
+            QStringLiteral("Fra kontokortet"));
+        Kort->reject();
+    });
+    QApplication::setActiveWindow(FHovedvindue.get());
+    QTest::keyClick(FHovedvindue.get(), Qt::Key_F12);
+    VentLidt(200);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM notat WHERE tekst = 'Fra kontokortet' AND faerdiggoerelse = 1 AND kasse = 0"), 1);
+
+    // "Stamdata" from the main window's menu, its notes with Ctrl+N.
+    FHovedvindue->findChild<QAction *>(QStringLiteral("mniStamdata"))->trigger();
+    TfrmStamdata *stamdata = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (stamdata = qobject_cast<TfrmStamdata *>(FHovedvindue->AktueltModul())) != nullptr; }, 10000));
+    VentLidt(100);
+    GemNotatI([stamdata] { QTest::keyClick(stamdata, Qt::Key_N, Qt::ControlModifier); }, 411000,
+        QStringLiteral("Fra stamdata"));
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM notat WHERE tekst = 'Fra stamdata' AND faerdiggoerelse = 1 AND kasse = 0"), 1);
+    FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 10000));
+
+    // "Kasseregistrering" (Alt+M, R, K), the grid's notes with Ctrl+N.
+    QApplication::setActiveWindow(FHovedvindue.get());
+    VentLidt();
+    QTest::keyClick(FHovedvindue.get(), Qt::Key_M, Qt::AltModifier);
+    for (Qt::Key tast : {Qt::Key_R, Qt::Key_K}) {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        QTest::keyClick(QApplication::activePopupWidget(), tast);
+    }
+    TfrmKasseregistrering *kasse = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (kasse = qobject_cast<TfrmKasseregistrering *>(FHovedvindue->AktueltModul())) != nullptr; },
+        30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kasse->framePosteringsGrid->ListeStatus() == 1; }, 30000));
+    VentLidt();
+    TQ27Grid *grid = kasse->framePosteringsGrid->grPosteringer;
+    EXPECT_TRUE(kasse->framePosteringsGrid->mniNotatOversigt->isEnabled());
+    GemNotatI([grid] { QTest::keyClick(grid, Qt::Key_N, Qt::ControlModifier); }, 101000, QStringLiteral("Fra kassen"));
+    EXPECT_EQ(Count("SELECT count(*) FROM notat WHERE tekst = 'Fra kassen' AND kasse = 1 AND faerdiggoerelse = 0"), 1);
+}
+
+} // namespace FNotaterTest
+} // namespace StandinTest
