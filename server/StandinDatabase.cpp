@@ -254,7 +254,7 @@ void AddMissingColumns(sqlite3 *Db, sqlite3 *Reference, const std::string &Table
     if (present.empty())
         return;
     for (const TTableColumn &column : TableColumns(Reference, Table)) {
-        if (std::ranges::any_of(present, [&](const TTableColumn &c) { return c.Name == column.Name; }))
+        if (std::ranges::any_of(present, [&](const TTableColumn &Present) { return Present.Name == column.Name; }))
             continue;
         if (column.Key || (column.Required && column.Default.empty())) {
             throw Exception(QStringLiteral("the database was made by an earlier stand-in: the table %1 lacks the "

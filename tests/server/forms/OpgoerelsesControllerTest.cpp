@@ -73,7 +73,8 @@ TEST_F(OpgoerelsesControllerTest, TheAffectedVatPictureIsWorkedOutOnlyWhenTheUse
         FSvar = c.Svar;
         FEnergiValg = 0;
         // The picture is affected again for the second case.
-        Execute("UPDATE opgoerelsesbillede_beregning SET beroert = 1 WHERE system_nummer = 5001 AND billed_kode = 'MX'");
+        Execute(
+            "UPDATE opgoerelsesbillede_beregning SET beroert = 1 WHERE system_nummer = 5001 AND billed_kode = 'MX'");
         std::unique_ptr<TMultiError> meddelelser;
         std::unique_ptr<TMultiError> fejl;
         TOpgoerelseMomsOutStateCO *ud = TOpgoerelsesController::BehandlOpgoerelseMoms(

@@ -38,8 +38,8 @@ bool TOpgoerelsesController::BekraeftSpoergsmaal(const IQ27ErrorList *Fejl)
 {
     TSystemKlasse *system = SystemKlasse();
     for (int i = 0; Fejl && i < Fejl->Count(); ++i) {
-        const std::unique_ptr<TKOVError> spoergsmaal(TAdvarselFremviser::Spoergsmaal(
-            Fejl->GetError(i), TKOVError::QuestionStyle, QString::fromUtf8("Bekræft")));
+        const std::unique_ptr<TKOVError> spoergsmaal(
+            TAdvarselFremviser::Spoergsmaal(Fejl->GetError(i), TKOVError::QuestionStyle, QString::fromUtf8("Bekræft")));
         if (system->ShowError(spoergsmaal.get(), nullptr) != 6)
             return false;
     }
