@@ -10,12 +10,18 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/forms/BbrVurderingSpecifikation.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FAnalyseFordeling.h"
+#include "modules/opgoerelse/forms/FAnalyseLinier.h"
+#include "modules/opgoerelse/forms/FAnalyseProdGrene.h"
+#include "modules/opgoerelse/forms/FAnalyseSteder.h"
 #include "modules/opgoerelse/forms/FBevUltimoAfskrivningerDialog.h"
+#include "modules/opgoerelse/forms/FKolonneOverskrift.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FProdgreneResultat.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
+#include "modules/opgoerelse/forms/FVaelgKontroldef.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
 
@@ -38,6 +44,14 @@ void RegisterOpgoerelseModule()
     // Read only: any user who reads the statement may look.
     RegistrerForm<TfrmProdgreneResultat>(98, 98);
     TModulDialoger::RegistrerModulDialog<TfrmProdgreneResultat>(TModulDialog::ProdgreneResultat);
+    // The analyses' set-up: standard columns and lines are national, headings and intervals also per property.
+    RegistrerForm<TfrmAnalyseFordeling>(98, 12);
+    RegistrerForm<TfrmAnalyseSteder>(98, 50);
+    RegistrerForm<TfrmAnalyseProdGrene>(98, 50);
+    RegistrerForm<TfrmKolonneOverskrift>(98, 50);
+    RegistrerForm<TfrmAnalyseLinier>(98, 12);
+    // The choice of a definition only reads.
+    RegistrerForm<TfrmVaelgKontroldef>(98, 98);
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;
