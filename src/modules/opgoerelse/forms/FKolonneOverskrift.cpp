@@ -233,6 +233,11 @@ void TfrmKolonneOverskrift::OpretKolonner()
             if (FNiveau == u'E' && OverskriftMaerke(o, Egenskab) == u'E')
                 Tekst = kEgetNiveau;
         });
+    // The unit type the typed one replaces, for a No to the question.
+    grid->SetOnKOVGetEditValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QVariant &) {
+        if (const TAnalyseKolonneOverskriftStateCO *o = SomOverskrift(Obj); o && Egenskab == kEnhedsType)
+            FEnhedstypeFoer = o->enhedsType();
+    });
     grid->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&) {
         if (Egenskab == kEnhedsType)
             EnhedstypeAendret(SomOverskrift(Obj));
@@ -336,12 +341,8 @@ void TfrmKolonneOverskrift::EnhedstypeAendret(TAnalyseKolonneOverskriftStateCO *
     spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
     if (SystemKlasse()->ShowError(spoergsmaal.get(), grKolonneOverskrift) == KOVMessageBox::IDYES)
         return;
-    QVariant foer;
-    esMain->GetLogValue(Overskrift, kEnhedsType, foer);
-    if (!foer.isValid())
-        return;
     const TKOVSessionScope session(esMain);
-    Overskrift->SetenhedsType(foer.toInt());
+    Overskrift->SetenhedsType(FEnhedstypeFoer);
     grKolonneOverskrift->RedrawCurrentRow();
 }
 

@@ -101,4 +101,5 @@ private:
     // The unit types in the server's order, with their names.
     QList<int> FEnhedstyper;
     QStringList FEnhedsnavne;
+    int FEnhedstypeFoer = 0;
 };

@@ -53,6 +53,7 @@ protected:
     void LogInd(const QString &Bruger, int Brugertype, bool UdenEjendom = false)
     {
         LogOn(Bruger, Bruger.toLower());
+        FSystem->SetLoggetPaa(true);
         FSystem->SetaktuelBrugertype(Brugertype);
         FSystem->SetAktuelKredsnr(4);
         if (!UdenEjendom) {

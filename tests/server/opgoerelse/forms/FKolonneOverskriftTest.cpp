@@ -185,6 +185,56 @@ TEST_F(KolonneOverskriftTest, AStandardColumnTakenOverWithOverfoerFillsTheHeadin
     EXPECT_FALSE(FDialog->isVisible());
 }
 
+// A property's own unit type in place of the national one is asked for; No puts the national one back.
+TEST_F(KolonneOverskriftTest, ReplacingTheNationalUnitTypeAtPropertyLevelAsksFirst)
+{
+    LogInd(QStringLiteral("DEMO"), 10);
+    Aabn();
+    ASSERT_EQ(Overskrift(1)->enhedsType(), 1);
+    ASSERT_EQ(Overskrift(1)->enhedsTypeNiv(), QLatin1Char('L'));
+    const struct
+    {
+        int Svar;
+        int Enhedstype;
+        qint64 Gemt;
+    } cases[] = {
+        {KOVMessageBox::IDNO, 1, 0},
+        {KOVMessageBox::IDYES, 2, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Svar);
+        FSvar = c.Svar;
+        FSpurgt.clear();
+        Skriv(Grid(), kEnhedstype, 1, QStringLiteral("Ha"));
+        ASSERT_EQ(FSpurgt.size(), 1);
+        EXPECT_TRUE(FSpurgt[0].startsWith(QString::fromUtf8("Bekræft|Enhedstypen er sat på landsniveau")))
+            << FSpurgt[0].toStdString();
+        EXPECT_EQ(Overskrift(1)->enhedsType(), c.Enhedstype);
+        Gem(Grid());
+        EXPECT_EQ(Count("SELECT count(*) FROM analyse_kolonne WHERE system_nummer = 5001 AND "
+                        "json_extract(medlemmer, '$.enhedsType') = 2"),
+            c.Gemt);
+    }
+}
+
+TEST_F(KolonneOverskriftTest, TheDeleteKeyTakesTheStandardColumnOutOfTheHeading)
+{
+    LogInd(QStringLiteral("DEMO"), 10);
+    Aabn();
+    {
+        const TKOVSessionScope session(FDialog->esMain);
+        Overskrift(1)->SetfordelingIdent(1);
+        Overskrift(1)->SetfordelingTekst(QStringLiteral("Planteavl i alt"));
+    }
+    Grid()->setFocus();
+    Grid()->GotoCell(kStandardkolonne, Grid()->FixedRows() + 1);
+    QCoreApplication::processEvents();
+    QTest::keyClick(Grid(), Qt::Key_Delete);
+    EXPECT_EQ(Overskrift(1)->fordelingIdent(), 0);
+    EXPECT_EQ(Grid()->Cells(kStandardkolonne, Grid()->FixedRows() + 1), QString());
+    EXPECT_TRUE(Grid()->IsRowModified());
+}
+
 TEST_F(KolonneOverskriftTest, AFarmerAtTheNationalLevelEditsNothingAndTheServerRefusesHimPastTheDialog)
 {
     const auto national = [this] {
