@@ -7,9 +7,11 @@
 
 #include <QAction>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27RadioButton.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+#include "modules/opgoerelse/forms/FAnalyseFordeling.h"
 #include "modules/opgoerelse/forms/FAnalyseProdGrene.h"
 #include "modules/opgoerelse/forms/FAnalyseSteder.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
@@ -121,6 +123,33 @@ TEST_F(KolonneindholdTest, AnIntervalTypedAtPropertyLevelIsStoredGreenAndDeleted
     EXPECT_TRUE(FSpurgt[0].startsWith(QString::fromUtf8("Bekræft|"))) << FSpurgt[0].toStdString();
     EXPECT_EQ(EgneIntervaller(), 0);
     EXPECT_EQ(Grid()->GetObjectList()->Count(), national);
+}
+
+// "Vis muligheder" (F4) on the standard column of a new row takes one over from "Standardkolonne".
+TEST_F(KolonneindholdTest, TheStandardColumnOfARowIsChosenWithF4)
+{
+    Aabn();
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_Y, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    Grid()->GotoCell(kFordeling, Grid()->FixedRows());
+    QCoreApplication::processEvents();
+    QObject vent;
+    bool aabnet = false;
+    VedDialog<TfrmAnalyseFordeling>(&vent, [&aabnet](TfrmAnalyseFordeling *Dialog) {
+        aabnet = true;
+        QApplication::setActiveWindow(Dialog);
+        EXPECT_TRUE(Dialog->pbOverfoer->isEnabled());
+        Dialog->grAnalyseFordeling->setFocus();
+        QTest::keyClick(Dialog, Qt::Key_E, Qt::AltModifier);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(aabnet);
+    const auto *ny = Objekt<TAnalyseIntervalStateCO>(Grid(), 0);
+    EXPECT_EQ(ny->fordelingIdent(), 1);
+    EXPECT_EQ(ny->fordelingTxt(), QStringLiteral("Planteavl i alt"));
+    EXPECT_EQ(EgneIntervaller(), 0) << "stored when the row is complete and left";
 }
 
 TEST_F(KolonneindholdTest, DecliningTheSecondOfTwoQuestionsSendsNothingMore)

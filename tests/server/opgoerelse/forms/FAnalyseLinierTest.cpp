@@ -5,8 +5,13 @@
 
 #include <QAction>
 
+#include <QLineEdit>
+
+#include "common/VedDialog.h"
 #include "controls/Q27Colors.h"
 #include "modules/opgoerelse/forms/FAnalyseLinier.h"
+#include "modules/opgoerelse/forms/FVaelgKontroldef.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
 #include "server/opgoerelse/forms/AnalyseDialogFixture.h"
 
 namespace StandinTest {
@@ -68,6 +73,34 @@ TEST_F(AnalyseLinierTest, ANewLineTypedByAConsultantIsStored)
     // The summary and the account are looked up; the summary's text is the server's.
     EXPECT_EQ(Baggrund(Grid(), 15, 0), kOpslag);
     EXPECT_EQ(Baggrund(Grid(), 16, 0), kIkkeRedigerbar);
+}
+
+// "Vis opsamlingstekst" chooses among the general account summaries, at the line's own number.
+TEST_F(AnalyseLinierTest, ASummaryChosenByNumberBecomesTheLinesSumNumber)
+{
+    LogInd(QStringLiteral("DEMO"), 10);
+    Aabn();
+    const auto *linie = Objekt<TAnalyseLinieStateCO>(Grid(), 0);
+    ASSERT_NE(linie, nullptr);
+    QObject vent;
+    bool aabnet = false;
+    VedDialog<TfrmVaelgKontroldef>(&vent, [&aabnet](TfrmVaelgKontroldef *Dialog) {
+        aabnet = true;
+        QApplication::setActiveWindow(Dialog);
+        EXPECT_EQ(Dialog->windowTitle(), QString::fromUtf8("Vælg generel kontoopsamling"));
+        Dialog->edGaaTilNummer->setFocus();
+        QTest::keyClicks(Dialog->edGaaTilNummer, QStringLiteral("2"));
+        QTest::keyClick(Dialog->edGaaTilNummer, Qt::Key_Return);
+        QTest::keyClick(Dialog->grMain, Qt::Key_Return);
+    });
+    FDialog->mniVisOpsamlingstekst->trigger();
+    ASSERT_TRUE(aabnet);
+    EXPECT_EQ(linie->sumNr(), 2);
+    EXPECT_TRUE(Grid()->IsRowModified());
+    QTest::mouseClick(FDialog->pbOk, Qt::LeftButton);
+    EXPECT_EQ(Count("SELECT count(*) FROM analyse_linie WHERE analyse_nr = 11 AND json_extract(medlemmer, "
+                    "'$.sumNr') = 2"),
+        1);
 }
 
 TEST_F(AnalyseLinierTest, AFarmerEditsNothingAndTheServerRefusesHimPastTheDialog)
