@@ -551,6 +551,10 @@ constexpr TFejl kTekster[] = {
     {1203023, "Fra-underkonto skal være mellem 0 og 99."},
     {1203024, "En konstant kræver feltnavn KONSTANT eller R1-R4."},
     {1203025, "Udfaldstekst nr. skal være mellem 0 og 99."},
+    // The go-to results of the choice of a definition.
+    {1203201, "Nummeret findes ikke. Der er gået til det næste nummer."},
+    {1203202, "Der er intet nummer så stort. Der er gået til det første nummer."},
+    {1203203, "Der er ingen definitioner at gå til."},
 };
 
 struct TDemoKontrol

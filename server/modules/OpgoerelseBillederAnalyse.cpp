@@ -18,10 +18,12 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinRights.h"
 #include "modules/Bankdata.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Opgoerelse.h"
 #include "modules/OpgoerelseBillederAfskrivning.h"
+#include "modules/Sikkerhed.h"
 
 namespace OpgoerelseBillederAfskrivning {
 namespace {
@@ -57,11 +59,17 @@ constexpr TFejl kKolonneFindes{1780042, "Kolonne %1 har allerede en overskrift."
 constexpr TFejl kRaekkeUkendt{1780043, "Rækken findes ikke. Den kan være slettet af en anden bruger."};
 constexpr TFejl kFordelingUgyldig{1780045, "Standardkolonnens nummer skal være fra 1 til 9999."};
 constexpr TFejl kFordelingFindes{1780046, "Standardkolonne %1 findes allerede."};
+constexpr TFejl kIngenLandsadgang{1780047, "Du har ikke adgang til at ændre analysernes opsætning på landsniveau."};
+// The set-up dialogs' own messages.
+constexpr TFejl kKunLaesning{1780146, "Billedet er låst. Opsætningen kan kun ses, ikke ændres."};
+constexpr TFejl kErstatEnhedstype{
+    1780147, "Enhedstypen er sat på landsniveau. Vil du give ejendommen sin egen enhedstype?"};
+constexpr TFejl kIkkeBlokerende{1780148, "Kolonneoverskriften er gemt, men bruges ikke i analysen."};
 
-constexpr TFejl kAnalyseTekster[]
-    = {kSletAnalyse, kTalAendret, kSletLinie, kSletAlleLinier, kKolonneUgyldig, kAndetNiveau, kOverlapper, kFraEfterTil,
-        kSletInterval, kLinieNrUgyldigt, kLinieNrFindes, kFordelingBrugt, kOpgoerelseLaast, kLinieUkendt,
-        kNiveauUgyldigt, kOpdelingUgyldig, kKolonneFindes, kRaekkeUkendt, kFordelingUgyldig, kFordelingFindes};
+constexpr TFejl kAnalyseTekster[] = {kSletAnalyse, kTalAendret, kSletLinie, kSletAlleLinier, kKolonneUgyldig,
+    kAndetNiveau, kOverlapper, kFraEfterTil, kSletInterval, kLinieNrUgyldigt, kLinieNrFindes, kFordelingBrugt,
+    kOpgoerelseLaast, kLinieUkendt, kNiveauUgyldigt, kOpdelingUgyldig, kKolonneFindes, kRaekkeUkendt, kFordelingUgyldig,
+    kFordelingFindes, kIngenLandsadgang, kKunLaesning, kErstatEnhedstype, kIkkeBlokerende};
 
 constexpr int kAnalyseBekraeftet = 64;
 constexpr double kIngenVaerdi = -1e125;
@@ -111,7 +119,12 @@ struct TEnhedsType
     const char *Navn;
 };
 
-constexpr TEnhedsType kEnhedsTyper[] = {{1, "Kr."}, {2, "Ha"}, {3, "Årsdyr"}, {4, "Prod. slagtesvin"}, {5, "Kg mælk"}};
+// The standard columns of 1 to 914 and 1000 to 5999 count in kroner only (9999); those of 6000 to 7999 in
+// the per-unit types.
+constexpr TEnhedsType kEnhedsTyper[]
+    = {{1, "Kr."}, {2, "Ha"}, {3, "Årsdyr"}, {4, "Prod. slagtesvin"}, {5, "Kg mælk"}, {9983, "Pr. kg mælk"},
+        {9985, "Pr. prod. slagtesvin"}, {9986, "Pr. årsdyr"}, {9987, "Pr. ha skov"}, {9989, "Pr. ha græs"},
+        {9991, "Pr. ha korn"}, {9993, "Pr. ha raps"}, {9995, "Pr. ha roer"}, {9997, "Pr. ha"}, {9999, "Kroner"}};
 
 QString EnhedsNavn(int Nr)
 {
@@ -147,6 +160,18 @@ int Niveau(sqlite3 *Db, opgoerelsebilleder::Niveau Niv, int SystemNummer)
         throw Afvist(kNiveauUgyldigt);
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
     return SystemNummer;
+}
+
+// The dispatcher judged a property's update right where the call names a property; the national level
+// is the national administrators' whichever property the dialog was opened from.
+constexpr TRight kRetAnalyseNiveau = Right::ByPlace(nullptr, "systemNummer");
+
+void KontrollerNiveauRet(sqlite3 *Db, const TCall &C, opgoerelsebilleder::Niveau Niv)
+{
+    if (int(Niv) != 0)
+        return;
+    if (!RightAllows(Db, kRetAnalyseNiveau, Sikkerhed::SessionUser(C, Db), TPlace{}))
+        throw Afvist(kIngenLandsadgang);
 }
 
 QChar NiveauKode(int Niveau)
@@ -261,56 +286,57 @@ void RegisterKolonner(TFacade &Facade)
         });
     });
     // A national heading saved at property level becomes the property's own heading of that column.
-    Facade.saveKolonneOverskrift(
-        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveKolonneOverskrift &A) {
-            CheckOpdeling(A.analyseNr, A.opdelingsKode);
-            const TAnalyseKolonneOverskriftState &given = Hovedmodul::Given(A.kolonneOverskrift, "Kolonneoverskriften");
-            const QString ini = Hovedmodul::Initialer(C);
-            A.fejl.clear();
-            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const int niveau = Niveau(Db, A.niveau, A.systemNummer);
-                if (given.kolonneNr() < 1 || given.kolonneNr() > kKolonner) {
-                    A.fejl.append(Besked(kKolonneUgyldig, given.id()));
-                    return A.kolonneOverskrift;
-                }
-                const std::optional<TRaekke> egen = FindRaekke(Db, "analyse_kolonne", given.id());
-                std::optional<qint64> row;
-                if (egen && egen->Niveau == niveau)
-                    row = egen->Row;
-                const std::optional<qint64> kolonne = KolonneRow(Db, A.analyseNr, niveau, given.kolonneNr());
-                if (kolonne && row && *kolonne != *row) {
-                    A.fejl.append(Besked(kKolonneFindes, given.id(), QString::number(given.kolonneNr())));
-                    return A.kolonneOverskrift;
-                }
-                if (!row)
-                    row = kolonne;
-                const std::map<int, AnalyseKolonneOverskriftState> land = Overskrifter(Db, A.analyseNr, kLand);
-                const auto l = land.find(given.kolonneNr());
-                const AnalyseKolonneOverskriftState ny
-                    = KolonneMedNiveauer(given, l == land.end() ? nullptr : l->second, niveau);
-                ny->setId(QString());
-                ny->setAnalyseNr(A.analyseNr);
-                ny->setOverskriftNiveau(NiveauKode(niveau));
-                if (!row || ny->oprindelsesKode().isNull() || ny->oprindelsesKode() == QLatin1Char(' '))
-                    ny->setOprindelsesKode(NiveauKode(niveau));
-                ny->setFordelingTekst(FordelingTekst(Db, Opdeling(A.analyseNr), ny->fordelingIdent()));
-                ny->setAjourDato(Hovedmodul::Today());
-                ny->setAjourIni(ini);
-                TSqlStatement s(Db,
-                    row ? "UPDATE analyse_kolonne SET kolonne_nr = ?3, medlemmer = ?4 WHERE id = ?5"
-                        : "INSERT INTO analyse_kolonne (analyse_nr, system_nummer, kolonne_nr, medlemmer) "
-                          "VALUES (?1, ?2, ?3, ?4)");
-                s.Bind(1, A.analyseNr).Bind(2, niveau).Bind(3, ny->kolonneNr()).Bind(4, Bankdata::SomJson(ny));
-                if (row)
-                    s.Bind(5, *row);
-                s.Run();
-                return MedId(ny, row ? *row : sqlite3_last_insert_rowid(Db));
-            });
+    Facade.saveKolonneOverskrift(TAccess::Change(kRetAnalyseNiveau), [](TCall &C, TFacade::TSaveKolonneOverskrift &A) {
+        CheckOpdeling(A.analyseNr, A.opdelingsKode);
+        const TAnalyseKolonneOverskriftState &given = Hovedmodul::Given(A.kolonneOverskrift, "Kolonneoverskriften");
+        const QString ini = Hovedmodul::Initialer(C);
+        A.fejl.clear();
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+            KontrollerNiveauRet(Db, C, A.niveau);
+            const int niveau = Niveau(Db, A.niveau, A.systemNummer);
+            if (given.kolonneNr() < 1 || given.kolonneNr() > kKolonner) {
+                A.fejl.append(Besked(kKolonneUgyldig, given.id()));
+                return A.kolonneOverskrift;
+            }
+            const std::optional<TRaekke> egen = FindRaekke(Db, "analyse_kolonne", given.id());
+            std::optional<qint64> row;
+            if (egen && egen->Niveau == niveau)
+                row = egen->Row;
+            const std::optional<qint64> kolonne = KolonneRow(Db, A.analyseNr, niveau, given.kolonneNr());
+            if (kolonne && row && *kolonne != *row) {
+                A.fejl.append(Besked(kKolonneFindes, given.id(), QString::number(given.kolonneNr())));
+                return A.kolonneOverskrift;
+            }
+            if (!row)
+                row = kolonne;
+            const std::map<int, AnalyseKolonneOverskriftState> land = Overskrifter(Db, A.analyseNr, kLand);
+            const auto l = land.find(given.kolonneNr());
+            const AnalyseKolonneOverskriftState ny
+                = KolonneMedNiveauer(given, l == land.end() ? nullptr : l->second, niveau);
+            ny->setId(QString());
+            ny->setAnalyseNr(A.analyseNr);
+            ny->setOverskriftNiveau(NiveauKode(niveau));
+            if (!row || ny->oprindelsesKode().isNull() || ny->oprindelsesKode() == QLatin1Char(' '))
+                ny->setOprindelsesKode(NiveauKode(niveau));
+            ny->setFordelingTekst(FordelingTekst(Db, Opdeling(A.analyseNr), ny->fordelingIdent()));
+            ny->setAjourDato(Hovedmodul::Today());
+            ny->setAjourIni(ini);
+            TSqlStatement s(Db,
+                row ? "UPDATE analyse_kolonne SET kolonne_nr = ?3, medlemmer = ?4 WHERE id = ?5"
+                    : "INSERT INTO analyse_kolonne (analyse_nr, system_nummer, kolonne_nr, medlemmer) "
+                      "VALUES (?1, ?2, ?3, ?4)");
+            s.Bind(1, A.analyseNr).Bind(2, niveau).Bind(3, ny->kolonneNr()).Bind(4, Bankdata::SomJson(ny));
+            if (row)
+                s.Bind(5, *row);
+            s.Run();
+            return MedId(ny, row ? *row : sqlite3_last_insert_rowid(Db));
         });
+    });
     Facade.deleteKolonneOverskrift(
-        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TDeleteKolonneOverskrift &A) {
+        TAccess::Change(kRetAnalyseNiveau), [](TCall &C, TFacade::TDeleteKolonneOverskrift &A) {
             const TAnalyseKolonneOverskriftState &given = Hovedmodul::Given(A.kolonneOverskrift, "Kolonneoverskriften");
             C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerNiveauRet(Db, C, A.niveau);
                 const std::optional<TRaekke> r
                     = EgenRaekke(Db, "analyse_kolonne", given.id(), Niveau(Db, A.niveau, A.systemNummer));
                 if (!r)
@@ -359,78 +385,87 @@ QString IntervalTekst(const TAnalyseIntervalState &I)
 
 void RegisterIntervaller(TFacade &Facade)
 {
-    // Used only: the intervals of the columns that have a heading.
+    // Used only: the intervals of the columns that have a heading, or of a heading's standard column.
     Facade.listAnalyseInterval(TAccess::Read, [](TCall &C, TFacade::TListAnalyseInterval &A) {
         CheckOpdeling(A.analyseNr, A.opdelingsKode);
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             const int niveau = Niveau(Db, A.niveau, A.systemNummer);
             const std::map<int, AnalyseKolonneOverskriftState> overskrifter = Overskrifter(Db, A.analyseNr, niveau);
             opgoerelsebilleder::AnalyseIntervalStateArray liste;
+            const auto brugt = [&overskrifter](const TAnalyseIntervalState &I) {
+                if (overskrifter.count(I.kolonneNr()))
+                    return true;
+                for (const auto &[nr, o] : overskrifter) {
+                    if (I.fordelingIdent() > 0 && o->fordelingIdent() == I.fordelingIdent())
+                        return true;
+                }
+                return false;
+            };
             for (const AnalyseIntervalState &i : Intervaller(Db, A.analyseNr, niveau)) {
-                if (!A.kunAnvendte || overskrifter.count(i->kolonneNr()))
+                if (!A.kunAnvendte || brugt(*i))
                     liste.append(i);
             }
             return liste;
         });
     });
     // An interval that overlaps another of the analysis asks on the first attempt.
-    Facade.saveAnalyseInterval(
-        TAccess::Change(Right::ByPlace("kredsnr", "systemNummer")), [](TCall &C, TFacade::TSaveAnalyseInterval &A) {
-            CheckOpdeling(A.analyseNr, A.opdelingsKode);
-            const TAnalyseIntervalState &given = Hovedmodul::Given(A.interval, "Intervallet");
-            if (given.intervalFra() > given.intervalTil())
-                throw Afvist(kFraEfterTil);
-            const QString ini = Hovedmodul::Initialer(C);
-            A.spoergsmaal.clear();
-            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const int niveau = Niveau(Db, A.niveau, A.systemNummer);
-                const std::optional<TRaekke> egen = EgenRaekke(Db, "analyse_interval", given.id(), niveau);
-                if (A.foersteForsoeg) {
-                    for (const AnalyseIntervalState &i : Intervaller(Db, A.analyseNr, niveau)) {
-                        if ((!egen || Hovedmodul::RowOfId(i->id()) != egen->Row)
-                            && i->intervalFra() <= given.intervalTil() && i->intervalTil() >= given.intervalFra())
-                            A.spoergsmaal.append(Besked(kOverlapper, given.id(), IntervalTekst(*i)));
-                    }
-                    if (!A.spoergsmaal.isEmpty())
-                        return A.interval;
+    Facade.saveAnalyseInterval(TAccess::Change(kRetAnalyseNiveau), [](TCall &C, TFacade::TSaveAnalyseInterval &A) {
+        CheckOpdeling(A.analyseNr, A.opdelingsKode);
+        const TAnalyseIntervalState &given = Hovedmodul::Given(A.interval, "Intervallet");
+        if (given.intervalFra() > given.intervalTil())
+            throw Afvist(kFraEfterTil);
+        const QString ini = Hovedmodul::Initialer(C);
+        A.spoergsmaal.clear();
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+            KontrollerNiveauRet(Db, C, A.niveau);
+            const int niveau = Niveau(Db, A.niveau, A.systemNummer);
+            const std::optional<TRaekke> egen = EgenRaekke(Db, "analyse_interval", given.id(), niveau);
+            if (A.foersteForsoeg) {
+                for (const AnalyseIntervalState &i : Intervaller(Db, A.analyseNr, niveau)) {
+                    if ((!egen || Hovedmodul::RowOfId(i->id()) != egen->Row) && i->intervalFra() <= given.intervalTil()
+                        && i->intervalTil() >= given.intervalFra())
+                        A.spoergsmaal.append(Besked(kOverlapper, given.id(), IntervalTekst(*i)));
                 }
-                auto ny = std::make_shared<TAnalyseIntervalState>(given);
-                ny->setId(QString());
-                const QChar opdeling = Opdeling(A.analyseNr);
-                ny->setIntervalFraNavn(IntervalNavn(Db, opdeling, A.systemNummer, ny->intervalFra()));
-                ny->setIntervalTilNavn(IntervalNavn(Db, opdeling, A.systemNummer, ny->intervalTil()));
-                ny->setFordelingTxt(FordelingTekst(Db, opdeling, ny->fordelingIdent()));
-                if (!egen)
-                    ny->setOprindelsesKode(NiveauKode(niveau));
-                ny->setMaaEditeres(true);
-                ny->setAjourDato(Hovedmodul::Today());
-                ny->setAjourIni(ini);
-                TSqlStatement s(Db,
-                    egen ? "UPDATE analyse_interval SET medlemmer = ?3 WHERE id = ?4"
-                         : "INSERT INTO analyse_interval (analyse_nr, system_nummer, medlemmer) VALUES (?1, ?2, ?3)");
-                s.Bind(1, A.analyseNr).Bind(2, niveau).Bind(3, Bankdata::SomJson(ny));
-                if (egen)
-                    s.Bind(4, egen->Row);
-                s.Run();
-                return MedId(ny, egen ? egen->Row : sqlite3_last_insert_rowid(Db));
-            });
+                if (!A.spoergsmaal.isEmpty())
+                    return A.interval;
+            }
+            auto ny = std::make_shared<TAnalyseIntervalState>(given);
+            ny->setId(QString());
+            const QChar opdeling = Opdeling(A.analyseNr);
+            ny->setIntervalFraNavn(IntervalNavn(Db, opdeling, A.systemNummer, ny->intervalFra()));
+            ny->setIntervalTilNavn(IntervalNavn(Db, opdeling, A.systemNummer, ny->intervalTil()));
+            ny->setFordelingTxt(FordelingTekst(Db, opdeling, ny->fordelingIdent()));
+            if (!egen)
+                ny->setOprindelsesKode(NiveauKode(niveau));
+            ny->setMaaEditeres(true);
+            ny->setAjourDato(Hovedmodul::Today());
+            ny->setAjourIni(ini);
+            TSqlStatement s(Db,
+                egen ? "UPDATE analyse_interval SET medlemmer = ?3 WHERE id = ?4"
+                     : "INSERT INTO analyse_interval (analyse_nr, system_nummer, medlemmer) VALUES (?1, ?2, ?3)");
+            s.Bind(1, A.analyseNr).Bind(2, niveau).Bind(3, Bankdata::SomJson(ny));
+            if (egen)
+                s.Bind(4, egen->Row);
+            s.Run();
+            return MedId(ny, egen ? egen->Row : sqlite3_last_insert_rowid(Db));
         });
-    Facade.deleteAnalyseInterval(
-        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TDeleteAnalyseInterval &A) {
-            CheckOpdeling(A.analyseNr, A.opdelingsKode);
-            const TAnalyseIntervalState &given = Hovedmodul::Given(A.interval, "Intervallet");
-            A.spoergsmaal.clear();
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const std::optional<TRaekke> r
-                    = EgenRaekke(Db, "analyse_interval", given.id(), Niveau(Db, A.niveau, A.systemNummer));
-                if (!r)
-                    throw Afvist(kRaekkeUkendt);
-                if (A.foersteForsoeg)
-                    A.spoergsmaal.append(Besked(kSletInterval, given.id(), IntervalTekst(given)));
-                else
-                    TSqlStatement(Db, "DELETE FROM analyse_interval WHERE id = ?1").Bind(1, r->Row).Run();
-            });
+    });
+    Facade.deleteAnalyseInterval(TAccess::Change(kRetAnalyseNiveau), [](TCall &C, TFacade::TDeleteAnalyseInterval &A) {
+        CheckOpdeling(A.analyseNr, A.opdelingsKode);
+        const TAnalyseIntervalState &given = Hovedmodul::Given(A.interval, "Intervallet");
+        A.spoergsmaal.clear();
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            KontrollerNiveauRet(Db, C, A.niveau);
+            const std::optional<TRaekke> r
+                = EgenRaekke(Db, "analyse_interval", given.id(), Niveau(Db, A.niveau, A.systemNummer));
+            if (!r)
+                throw Afvist(kRaekkeUkendt);
+            if (A.foersteForsoeg)
+                A.spoergsmaal.append(Besked(kSletInterval, given.id(), IntervalTekst(given)));
+            else
+                TSqlStatement(Db, "DELETE FROM analyse_interval WHERE id = ?1").Bind(1, r->Row).Run();
         });
+    });
 }
 
 // -- Lines and distributions --------------------------------------------------------------------------------
@@ -477,6 +512,9 @@ qint64 AndenMedNummer(sqlite3 *Db, const char *Sql, const QString &Noegle, int N
     return q.Step() ? q.Int(0) : 0;
 }
 
+// The lines are national; consultants keep them with the national administrators.
+constexpr unsigned kLinieRet = UserGroup::System | UserGroup::Consultant | UserGroup::National;
+
 void RegisterLinier(TFacade &Facade)
 {
     Facade.listAnalyseLinie(TAccess::Read, [](TCall &C, TFacade::TListAnalyseLinie &A) {
@@ -487,37 +525,35 @@ void RegisterLinier(TFacade &Facade)
             return liste;
         });
     });
-    Facade.saveAnalyseLinie(
-        TAccess::Change(Right::Types(UserGroup::DistrictUpdate)), [](TCall &C, TFacade::TSaveAnalyseLinie &A) {
-            const opgoerelsebilleder::TAnalyseLinieState &given = Hovedmodul::Given(A.linie, "Analyselinien");
-            if (given.linieNr() <= 0)
-                throw Afvist(kLinieNrUgyldigt);
-            const QString ini = Hovedmodul::Initialer(C);
-            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const std::optional<TRaekke> egen = FindRaekke(Db, "analyse_linie", given.id(), false);
-                if (AndenMedNummer(Db,
-                        "SELECT id FROM analyse_linie WHERE analyse_nr = CAST(?1 AS INTEGER) AND linie_nr = ?2 AND id "
-                        "<> "
-                        "?3",
-                        QString::number(A.analyseNr), given.linieNr(), egen ? egen->Row : 0))
-                    throw Afvist(kLinieNrFindes, QString::number(given.linieNr()));
-                auto ny = std::make_shared<opgoerelsebilleder::TAnalyseLinieState>(given);
-                ny->setId(QString());
-                ny->setAjourDato(Hovedmodul::Today());
-                ny->setAjourIni(ini);
-                return MedId(ny, GemLinie(Db, A.analyseNr, ny, egen ? egen->Row : 0));
-            });
+    Facade.saveAnalyseLinie(TAccess::Change(Right::Types(kLinieRet)), [](TCall &C, TFacade::TSaveAnalyseLinie &A) {
+        const opgoerelsebilleder::TAnalyseLinieState &given = Hovedmodul::Given(A.linie, "Analyselinien");
+        if (given.linieNr() <= 0)
+            throw Afvist(kLinieNrUgyldigt);
+        const QString ini = Hovedmodul::Initialer(C);
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+            const std::optional<TRaekke> egen = FindRaekke(Db, "analyse_linie", given.id(), false);
+            if (AndenMedNummer(Db,
+                    "SELECT id FROM analyse_linie WHERE analyse_nr = CAST(?1 AS INTEGER) AND linie_nr = ?2 AND id "
+                    "<> "
+                    "?3",
+                    QString::number(A.analyseNr), given.linieNr(), egen ? egen->Row : 0))
+                throw Afvist(kLinieNrFindes, QString::number(given.linieNr()));
+            auto ny = std::make_shared<opgoerelsebilleder::TAnalyseLinieState>(given);
+            ny->setId(QString());
+            ny->setAjourDato(Hovedmodul::Today());
+            ny->setAjourIni(ini);
+            return MedId(ny, GemLinie(Db, A.analyseNr, ny, egen ? egen->Row : 0));
         });
-    Facade.deleteAnalyseLinie(
-        TAccess::Change(Right::Types(UserGroup::DistrictUpdate)), [](TCall &C, TFacade::TDeleteAnalyseLinie &A) {
-            const opgoerelsebilleder::TAnalyseLinieState &given = Hovedmodul::Given(A.linie, "Analyselinien");
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const std::optional<TRaekke> r = FindRaekke(Db, "analyse_linie", given.id(), false);
-                if (!r)
-                    throw Afvist(kRaekkeUkendt);
-                TSqlStatement(Db, "DELETE FROM analyse_linie WHERE id = ?1").Bind(1, r->Row).Run();
-            });
+    });
+    Facade.deleteAnalyseLinie(TAccess::Change(Right::Types(kLinieRet)), [](TCall &C, TFacade::TDeleteAnalyseLinie &A) {
+        const opgoerelsebilleder::TAnalyseLinieState &given = Hovedmodul::Given(A.linie, "Analyselinien");
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            const std::optional<TRaekke> r = FindRaekke(Db, "analyse_linie", given.id(), false);
+            if (!r)
+                throw Afvist(kRaekkeUkendt);
+            TSqlStatement(Db, "DELETE FROM analyse_linie WHERE id = ?1").Bind(1, r->Row).Run();
         });
+    });
 
     Facade.listAnalyseFordeling(TAccess::Read, [](TCall &C, TFacade::TListAnalyseFordeling &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
@@ -533,31 +569,29 @@ void RegisterLinier(TFacade &Facade)
             return liste;
         });
     });
-    Facade.saveAnalyseFordeling(
-        TAccess::Change(Right::Types(UserGroup::DistrictUpdate)), [](TCall &C, TFacade::TSaveAnalyseFordeling &A) {
-            const opgoerelsebilleder::TAnalyseFordelingState &given
-                = Hovedmodul::Given(A.fordeling, "Standardkolonnen");
-            if (given.fordelingIdent() < 1 || given.fordelingIdent() > 9999)
-                throw Afvist(kFordelingUgyldig);
-            const QChar opdeling = A.opdelingsKode.isNull() ? QLatin1Char(' ') : A.opdelingsKode;
-            const QString ini = Hovedmodul::Initialer(C);
-            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const std::optional<TRaekke> egen = FindRaekke(Db, "analyse_fordeling", given.id(), false);
-                if (AndenMedNummer(Db,
-                        "SELECT id FROM analyse_fordeling WHERE opdeling = ?1 AND fordeling_ident = ?2 AND id <> ?3",
-                        QString(opdeling), given.fordelingIdent(), egen ? egen->Row : 0))
-                    throw Afvist(kFordelingFindes, QString::number(given.fordelingIdent()));
-                auto ny = std::make_shared<opgoerelsebilleder::TAnalyseFordelingState>(given);
-                ny->setId(QString());
-                ny->setEnhedsNavn(EnhedsNavn(ny->enhedsType()));
-                ny->setAjourDato(Hovedmodul::Today());
-                ny->setAjourIni(ini);
-                return MedId(ny, GemFordeling(Db, opdeling, ny, egen ? egen->Row : 0));
-            });
+    Facade.saveAnalyseFordeling(TAccess::Change(Right::National()), [](TCall &C, TFacade::TSaveAnalyseFordeling &A) {
+        const opgoerelsebilleder::TAnalyseFordelingState &given = Hovedmodul::Given(A.fordeling, "Standardkolonnen");
+        if (given.fordelingIdent() < 1 || given.fordelingIdent() > 9999)
+            throw Afvist(kFordelingUgyldig);
+        const QChar opdeling = A.opdelingsKode.isNull() ? QLatin1Char(' ') : A.opdelingsKode;
+        const QString ini = Hovedmodul::Initialer(C);
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+            const std::optional<TRaekke> egen = FindRaekke(Db, "analyse_fordeling", given.id(), false);
+            if (AndenMedNummer(Db,
+                    "SELECT id FROM analyse_fordeling WHERE opdeling = ?1 AND fordeling_ident = ?2 AND id <> ?3",
+                    QString(opdeling), given.fordelingIdent(), egen ? egen->Row : 0))
+                throw Afvist(kFordelingFindes, QString::number(given.fordelingIdent()));
+            auto ny = std::make_shared<opgoerelsebilleder::TAnalyseFordelingState>(given);
+            ny->setId(QString());
+            ny->setEnhedsNavn(EnhedsNavn(ny->enhedsType()));
+            ny->setAjourDato(Hovedmodul::Today());
+            ny->setAjourIni(ini);
+            return MedId(ny, GemFordeling(Db, opdeling, ny, egen ? egen->Row : 0));
         });
+    });
     // A distribution that fills a column of an analysis of its division stays.
     Facade.deleteAnalyseFordeling(
-        TAccess::Change(Right::Types(UserGroup::DistrictUpdate)), [](TCall &C, TFacade::TDeleteAnalyseFordeling &A) {
+        TAccess::Change(Right::National()), [](TCall &C, TFacade::TDeleteAnalyseFordeling &A) {
             const opgoerelsebilleder::TAnalyseFordelingState &given
                 = Hovedmodul::Given(A.fordeling, "Standardkolonnen");
             const QChar opdeling = A.opdelingsKode.isNull() ? QLatin1Char(' ') : A.opdelingsKode;

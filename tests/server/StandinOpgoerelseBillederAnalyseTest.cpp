@@ -255,8 +255,9 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, ColumnHeadingsAreStoredAtTheirLevel
     EXPECT_EQ(overskrift(kLand, 2)->overskrift1(), QStringLiteral("Svin"));
     EXPECT_EQ(FStub.listKolonneOverskrift(11, QLatin1Char('P'), kEjendom, kOestergaard).size(), 4);
 
+    // The national level is the national administrators', whichever property the call names.
     EXPECT_EQ(RefusalCode([&] { FStub.deleteKolonneOverskrift(11, QStringLiteral("SA"), kLand, kOestergaard, gemt); }),
-        1780021);
+        1780047);
     egen->setKolonneNr(7);
     FStub.saveKolonneOverskrift(11, QStringLiteral("SA"), QLatin1Char('P'), kEjendom, kOestergaard, egen, fejl);
     ASSERT_EQ(fejl.size(), 1);
@@ -331,12 +332,16 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, IntervalsLinesAndDistributionsAreSt
     FStub.deleteAnalyseLinie(11, nyLinie);
     EXPECT_EQ(FStub.listAnalyseLinie(-1, 11).size(), 16);
 
-    // Distributions and unit types.
+    // Distributions and unit types: the national administrators' only.
     auto fordeling = std::make_shared<opgoerelsebilleder::TAnalyseFordelingState>();
     fordeling->setId(QStringLiteral("[NEW]3"));
     fordeling->setFordelingIdent(2);
     fordeling->setFordelingTxt(QStringLiteral("Husdyr i alt"));
     fordeling->setEnhedsType(3);
+    EXPECT_EQ(
+        RefusalCode([&] { FStub.saveAnalyseFordeling(QLatin1Char('P'), DemoDato(0, 1231), fordeling); }), 1005001);
+    EXPECT_EQ(FStub.listAnalyseFordeling(QLatin1Char('P')).size(), 1);
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
     FStub.saveAnalyseFordeling(QLatin1Char('P'), DemoDato(0, 1231), fordeling);
     const opgoerelsebilleder::AnalyseFordelingStateArray fordelinger = FStub.listAnalyseFordeling(QLatin1Char('P'));
     ASSERT_EQ(fordelinger.size(), 2);
@@ -346,7 +351,7 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, IntervalsLinesAndDistributionsAreSt
         RefusalCode([&] { FStub.saveAnalyseFordeling(QLatin1Char('P'), DemoDato(0, 1231), fordeling); }), 1780046);
     FStub.deleteAnalyseFordeling(QLatin1Char('P'), fordelinger[1]);
     EXPECT_EQ(FStub.listAnalyseFordeling(QLatin1Char('P')).size(), 1);
-    EXPECT_EQ(FStub.listAnalyseEnhedsType().size(), 5);
+    EXPECT_EQ(FStub.listAnalyseEnhedsType().size(), 15);
 }
 
 } // namespace StandinOpgoerelseBillederAnalyseTest

@@ -19,6 +19,11 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/Modules.h"
+#include "modules/opgoerelse/forms/FAnalyseFordeling.h"
+#include "modules/opgoerelse/forms/FAnalyseLinier.h"
+#include "modules/opgoerelse/forms/FAnalyseProdGrene.h"
+#include "modules/opgoerelse/forms/FAnalyseSteder.h"
+#include "modules/opgoerelse/forms/FKolonneOverskrift.h"
 #include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
@@ -59,6 +64,11 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
         {FormClass<TfrmVisPerioder>(), 99, 90},
         {FormClass<TfrmPrimosaldi>(), 30, 30},
         {FormClass<TfrmFindPosteringer>(), 90, 90},
+        {FormClass<TfrmAnalyseFordeling>(), 98, 12},
+        {FormClass<TfrmAnalyseSteder>(), 98, 50},
+        {FormClass<TfrmAnalyseProdGrene>(), 98, 50},
+        {FormClass<TfrmKolonneOverskrift>(), 98, 50},
+        {FormClass<TfrmAnalyseLinier>(), 98, 12},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Klasse.ClassName().toStdString());

@@ -12,7 +12,12 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/forms/BbrVurderingSpecifikation.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FAnalyseFordeling.h"
+#include "modules/opgoerelse/forms/FAnalyseLinier.h"
+#include "modules/opgoerelse/forms/FAnalyseProdGrene.h"
+#include "modules/opgoerelse/forms/FAnalyseSteder.h"
 #include "modules/opgoerelse/forms/FBevUltimoAfskrivningerDialog.h"
+#include "modules/opgoerelse/forms/FKolonneOverskrift.h"
 #include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FNotater.h"
@@ -27,6 +32,7 @@
 #include "modules/opgoerelse/forms/FStopSletKontering.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
+#include "modules/opgoerelse/forms/FVaelgKontroldef.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
 
@@ -66,6 +72,14 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmNotater>(30, 30);
     TModulDialoger::RegistrerModulDialog<TfrmNotater>(TModulDialog::Notater);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmNotater>());
+    // The analyses' set-up: standard columns and lines are national, headings and intervals also per property.
+    RegistrerForm<TfrmAnalyseFordeling>(98, 12);
+    RegistrerForm<TfrmAnalyseSteder>(98, 50);
+    RegistrerForm<TfrmAnalyseProdGrene>(98, 50);
+    RegistrerForm<TfrmKolonneOverskrift>(98, 50);
+    RegistrerForm<TfrmAnalyseLinier>(98, 12);
+    // The choice of a definition only reads.
+    RegistrerForm<TfrmVaelgKontroldef>(98, 98);
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;
