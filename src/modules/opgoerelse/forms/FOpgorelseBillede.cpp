@@ -1,4 +1,12 @@
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
+#include "interfaces/notater/dk_kov_q27_notater_i.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/notater/forms/frameNotatListe.h"
+#include "modules/opgoerelse/forms/SupplOplArbejdsblok.h"
+#include "modules/opgoerelse/forms/frameKontroludfaldListe.h"
+#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
+#include "modules/supplerendeoplysninger/controlclasses/SOBatchStrategy.h"
 
 #include <algorithm>
 
@@ -126,6 +134,10 @@ TfrmOpgorelseBillede::TfrmOpgorelseBillede(QWidget *Owner)
 
 TfrmOpgorelseBillede::~TfrmOpgorelseBillede()
 {
+    for (QWidget *frame : {frameSupplerendeOplysninger, frameTilknyttedeSupplerendeOplysninger}) {
+        if (auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(frame))
+            supplerende->Afslut();
+    }
     esPrimaerkonti->SetOnKOVPostCommit(nullptr);
     grPrimaerKonti->SetKOVLookupObjectController(nullptr);
     grPrimaerKonti->ClearList();
@@ -369,36 +381,78 @@ TOpgoerelsesBilledeFunktionerKlasse TfrmOpgorelseBillede::FunktionerKlasse() con
 
 QWidget *TfrmOpgorelseBillede::OpretSupplerendeFrame(bool Tilknyttet)
 {
+    std::unique_ptr<TSupplOplArbejdsblok> blok = SupplerendeArbejdsblok(Tilknyttet);
+    if (!blok)
+        return nullptr;
+    auto *frame = new TfmSupplerendeOplysninger(this);
+    frame->setObjectName(Tilknyttet ? QStringLiteral("frameTilknyttedeSupplerendeOplysninger")
+                                    : QStringLiteral("frameSupplerendeOplysninger"));
+    frame->OpsaetForBillede(BilledKode(), blok->batchStrategi(), frameErrorPanel);
+    blok->udfyld(frame);
+    frame->SetegenFarve(TfmSupplerendeOplysninger::EgenVaerdiFarve);
+    (Tilknyttet ? FTilknyttetArbejdsblok : FSupplerendeArbejdsblok) = std::move(blok);
+    return frame;
+}
+
+std::unique_ptr<TSupplOplArbejdsblok> TfrmOpgorelseBillede::SupplerendeArbejdsblok(bool Tilknyttet) const
+{
     (void)Tilknyttet;
-    return nullptr;
+    return std::make_unique<TSOArbejdsblok05>();
 }
 
 QWidget *TfrmOpgorelseBillede::OpretNotatFrame()
 {
-    return nullptr;
+    auto *frame = new TfmNotatListe(this);
+    frame->setObjectName(QStringLiteral("frameNotater"));
+    TNotatKaldParametreCO *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::OPGOERELSE);
+    parametre->SetbilledUndertype(BilledKode());
+    frame->Initialiser(frameErrorPanel, parametre);
+    parametre->Free();
+    return frame;
 }
 
 QWidget *TfrmOpgorelseBillede::OpretKontrolFrame()
 {
-    return nullptr;
+    auto *frame = new TfmKontrolUdfald(this);
+    frame->setObjectName(QStringLiteral("frameKontrolUdfald"));
+    frame->SaetFejlpanel(frameErrorPanel);
+    return frame;
 }
 
 void TfrmOpgorelseBillede::VisSupplerende(QWidget *Frame, const TKOVObjectList *Oplysninger, bool Tilknyttet)
 {
-    (void)Frame;
-    (void)Oplysninger;
     (void)Tilknyttet;
+    auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(Frame);
+    if (!frame || !Oplysninger)
+        return;
+    // The frame takes references of its own and frees the list it is given.
+    auto *kopi = new TKOVObjectList();
+    for (int i = 0; i < Oplysninger->Count(); ++i) {
+        TKOVForretningsKlasse *oplysning = Oplysninger->Objects(i);
+        oplysning->IncRefCount();
+        kopi->Add(oplysning);
+    }
+    frame->VisLinier(kopi);
 }
 
 void TfrmOpgorelseBillede::VisNotater(QWidget *Frame, const TKOVObjectList *Notater)
 {
-    (void)Frame;
     (void)Notater;
+    // The list reads the picture's notes by its own criteria, so that accepting and saving in it
+    // find the same notes again.
+    if (auto *frame = qobject_cast<TfmNotatListe *>(Frame)) {
+        try {
+            frame->IndlaesNotater(notater::SoegeKriterier::RELEVANTE);
+        } catch (const EKOVSaveException &E) {
+            VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr);
+        }
+    }
 }
 
 void TfrmOpgorelseBillede::GenindlaesKontroller(QWidget *Frame)
 {
-    (void)Frame;
+    if (auto *frame = qobject_cast<TfmKontrolUdfald *>(Frame))
+        frame->IndlaesKontrolUdfald(BilledKode(), false, TfmKontrolUdfald::lkRelevante);
 }
 
 // Tabs

@@ -37,6 +37,7 @@ class TOpgoerelseStateCO;
 class TQ27Grid;
 class TQ27Panel;
 class TStatusoplysningerStateCO;
+class TSupplOplArbejdsblok;
 class TfmErrorPanel;
 class TfmTilknyttedeKonti;
 
@@ -96,6 +97,9 @@ public:
     // The frames of the tabs that other parts of the statement provide: each returns its new frame (owned
     // by the picture from then on), null until that frame exists; the tab then shows an empty page.
     virtual QWidget *OpretSupplerendeFrame(bool Tilknyttet);
+    // The work block of the supplementary tab (Tilknyttet: the linked one): which columns it shows and how
+    // items make a line. The statement pictures' own block unless a picture says otherwise.
+    virtual std::unique_ptr<TSupplOplArbejdsblok> SupplerendeArbejdsblok(bool Tilknyttet) const;
     virtual QWidget *OpretNotatFrame();
     virtual QWidget *OpretKontrolFrame();
     // Hands the loaded items to those frames; nothing by default. The list stays the picture's.
@@ -228,6 +232,9 @@ private:
     TKontoNummer14CifretStateCO *FFoersteFejlKonto = nullptr;
     std::vector<std::pair<QString, std::unique_ptr<TAbstraktLinievisFunktionskalder>>> FPosteringsfelter;
     std::unique_ptr<TGridSortCollection> FSortering;
+    // The work blocks of the two supplementary tabs, kept as long as their frames show them.
+    std::unique_ptr<TSupplOplArbejdsblok> FSupplerendeArbejdsblok;
+    std::unique_ptr<TSupplOplArbejdsblok> FTilknyttetArbejdsblok;
     TStatusoplysningerStateCO *FStatus = nullptr;
     QStackedLayout *FFaneblade = nullptr;
     QWidget *FTomFane = nullptr;

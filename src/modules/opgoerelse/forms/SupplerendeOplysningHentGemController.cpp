@@ -4,9 +4,11 @@
 
 #include <QPalette>
 #include <QScopeGuard>
+#include <QStyle>
 
 #include "controls/AbstraktGridController.h"
 #include "controls/Q27Form.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "kovtools/KOVCustomEdit.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"

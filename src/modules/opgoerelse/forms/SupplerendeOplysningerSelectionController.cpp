@@ -1,5 +1,6 @@
 #include "modules/opgoerelse/forms/SupplerendeOplysningerSelectionController.h"
 
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 
 using supplerendeoplysninger::SupplOplNiveau;

@@ -56,7 +56,7 @@ TEST_F(FFejlteksterTest, AChangedTextIsStoredAndShownAtOnce)
     ASSERT_EQ(form->AktueltOmraadeNummer(), 202);
     EXPECT_EQ(form->cbOmraade->currentText(), QStringLiteral("Adgangskoder"));
     // The area holds the passwords' texts and the controls' refusals.
-    ASSERT_EQ(Linier(form->grFejltekster), 29);
+    ASSERT_EQ(Linier(form->grFejltekster), 30);
 
     // "&Gå til fejl" moves to the line of that number.
     form->edGaaTilFejl->setFocus();
