@@ -4,15 +4,21 @@
 
 #include "controls/Q27Form.h"
 #include "kovtools/KOVClass.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/main/forms/BilledNavigation.h"
+#include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/opgoerelse/controlclasses/MemFormelLinieState.h"
 #include "modules/opgoerelse/forms/BbrVurderingSpecifikation.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FKursoversigt.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
+#include "modules/opgoerelse/forms/FVisMuligeFormler.h"
+#include "modules/opgoerelse/forms/FVisMuligeKonti.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 
 void RegisterOpgoerelseModule()
@@ -29,6 +35,15 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmForskelsBelob>(98, 30);
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
     RegistrerForm<TfrmVurderingsoplysninger>(98, 30);
+    // The formulas and the quotes are opened by class name too, from screens that cannot include them.
+    RegistrerMuligeFormlerKlasser();
+    RegistrerForm<TfrmVisMuligeFormler>(98, 30);
+    RegistrerForm<TfrmVisMuligeKonti>(98, 30);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisMuligeFormler>());
+    RegistrerForm<TFrmKursoversigt>(90, 90);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmKursoversigt>());
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"),
+        [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;
