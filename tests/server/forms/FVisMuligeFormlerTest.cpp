@@ -152,6 +152,10 @@ TEST_F(FVisMuligeFormlerTest, ListsTheFormulasOfAnAccountWithTheirAccountsFollow
                             .arg(r->kontoSpecTil()));
         }
         QTest::keyClick(Konti->pbOK, Qt::Key_Return);
+        if (Konti->isVisible()) {
+            ADD_FAILURE() << "OK did not close the accounts";
+            Konti->reject();
+        }
     });
     ASSERT_TRUE(dialog->pbVisMuligeKonti->isEnabled());
     // A button's mnemonic clicks it a moment later.
@@ -225,6 +229,10 @@ TEST_F(FVisMuligeFormlerTest, TheCurrentFormulaIsTransferredOnlyWhereTheCallerAl
             EXPECT_EQ(lukket, overfoer);
             if (Formler->isVisible())
                 QTest::keyClick(Formler, Qt::Key_Escape);
+            if (Formler->isVisible()) {
+                ADD_FAILURE() << "Escape did not close the dialog";
+                Formler->reject();
+            }
         });
         const int formel = TfrmVisMuligeFormler::VisMuligeFormler(
             nullptr, 641001, nullptr, TfrmVisMuligeFormler::vjPrisgruppe, overfoer);

@@ -66,6 +66,19 @@ protected:
         return koder;
     }
 
+    // Closes the dialog by a key, as the user does; a key that does not close it fails the test rather than
+    // leaving the dialog waiting.
+    static void Luk(TFrmKursoversigt &Dialog, Qt::Key Tast, Qt::KeyboardModifiers Modifikatorer = Qt::NoModifier)
+    {
+        QApplication::setActiveWindow(&Dialog);
+        QTest::keyClick(&Dialog, Tast, Modifikatorer);
+        // A button's mnemonic clicks it a moment later.
+        if (!QTest::qWaitFor([&Dialog] { return !Dialog.isVisible(); }, 3000)) {
+            ADD_FAILURE() << "the key did not close the dialog";
+            Dialog.reject();
+        }
+    }
+
     // Types the ISIN code over the field's text and searches with F5.
     static void Soeg(TFrmKursoversigt &Dialog, const QString &Isinkode)
     {
@@ -100,7 +113,7 @@ TEST_F(FKursoversigtTest, CtrlEInTheCashBookShowsTheBondsOfAnIsinCodeInTheTasksP
         Soeg(*Dialog, QStringLiteral("DK00097"));
         EXPECT_EQ(Koder(*Dialog), kObligationer);
         EXPECT_EQ(Dialog->AktueltPapir()->Papirtypenavn(), QStringLiteral("Obligation"));
-        QTest::keyClick(Dialog, Qt::Key_Escape);
+        Luk(*Dialog, Qt::Key_Escape);
     });
     QApplication::setActiveWindow(FHovedvindue.get());
     kasse->framePosteringsGrid->setFocus();
@@ -122,11 +135,11 @@ TEST_F(FKursoversigtTest, TheChosenSecurityGoesBackWithItsPriceAndClosingGivesNo
         EXPECT_TRUE(Dialog->pbOverfoer->isEnabled());
         EXPECT_EQ(Dialog->deFraDato->GetDate()->AsInteger(), fra);
         Soeg(*Dialog, QStringLiteral("DK00097"));
-        ASSERT_EQ(Dialog->grKursliste->GetObjectList()->Count(), 4);
+        EXPECT_EQ(Dialog->grKursliste->GetObjectList()->Count(), 4);
         Dialog->grKursliste->setFocus();
         QTest::keyClick(Dialog->grKursliste, Qt::Key_Down);
-        vistKurs = Dialog->AktueltPapir()->Kurs();
-        QTest::keyClick(Dialog, Qt::Key_E, Qt::AltModifier);
+        vistKurs = Dialog->AktueltPapir() ? Dialog->AktueltPapir()->Kurs() : 0;
+        Luk(*Dialog, Qt::Key_E, Qt::AltModifier);
     });
     QString kode;
     double kurs = 0;
@@ -138,7 +151,7 @@ TEST_F(FKursoversigtTest, TheChosenSecurityGoesBackWithItsPriceAndClosingGivesNo
     // "L&uk" hands nothing back.
     VedDialog<TFrmKursoversigt>(FHovedvindue.get(), [](TFrmKursoversigt *Dialog) {
         EXPECT_EQ(Koder(*Dialog), QStringList({QStringLiteral("DK0009700045")}));
-        QTest::keyClick(Dialog, Qt::Key_U, Qt::AltModifier);
+        Luk(*Dialog, Qt::Key_U, Qt::AltModifier);
     });
     kode = QStringLiteral("x");
     TFrmKursoversigt::VaelgPapir(FHovedvindue.get(), QStringLiteral("DK0009700045"), kode);
