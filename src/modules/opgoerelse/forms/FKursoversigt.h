@@ -96,12 +96,11 @@ public:
     QPushButton *pbLuk = nullptr;
     QPushButton *pbOverfoer = nullptr;
     TKOVObjectController *pocKurs = nullptr;
+    TKOVRequestHandler *reqFokus = nullptr;
 
 private:
     void OpretMenu();
     void Regnemaskine();
     // The search field's date: 0 while it is empty or no date.
     static int Dato(TQ27DateEdit *Felt);
-
-    TKOVRequestHandler *reqFokus = nullptr;
 };

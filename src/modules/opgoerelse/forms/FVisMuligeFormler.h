@@ -73,6 +73,7 @@ public:
     QPushButton *pbLuk = nullptr;
     QPushButton *pbOverfoer = nullptr;
     QPushButton *pbVisMuligeKonti = nullptr;
+    TKOVObjectController *pocFormler = nullptr;
 
 protected:
     void showEvent(QShowEvent *Event) override;
@@ -91,7 +92,6 @@ private:
     int Konto() const;
     void RydRaekker();
 
-    TKOVObjectController *pocFormler = nullptr;
     // The formulas of the last read; the rows refer to them.
     TEjetObjektListe FFormler;
     int FDato = 0;
