@@ -79,8 +79,25 @@ const std::vector<TFormel> &Formler()
         {12, "Lagerregulering", "Pris pr. enhed", "Lager primo", "Lager ultimo",
             "Konto 1 og 2 er lagerets primo- og ultimokonti.", "Sats 1 er prisen pr. enhed på lageret.",
             {{101000, 231099}}},
+        // Numbered apart from the others, as the server's formulas are: a number between two is no formula.
+        {20, "Kursregulering af værdipapirer", "Kurs", "Kursregulering", "Beholdning",
+            "Konto 1 får årets kursregulering.", "Diverse 1 er papirets ISIN-kode.", {{521000, 521099}}},
     };
     return formler;
+}
+
+// The jump to a formula number of the possible-formulas dialog.
+constexpr int kFormelIkkeFundet = 1126024;
+constexpr int kIngenFormelOver = 1126034;
+
+void SeedFormelFejltekster(sqlite3 *Db)
+{
+    Hovedmodul::GemFejltekstOmraade(Db, (kFormelIkkeFundet - 1000000) / 1000, QStringLiteral("Prisgrupper"));
+    Hovedmodul::GemFejltekst(Db, kFormelIkkeFundet, 1,
+        QString::fromUtf8("Der findes ingen formel med det angivne nummer. Formlen med det nærmeste højere nummer er "
+                          "vist."));
+    Hovedmodul::GemFejltekst(
+        Db, kIngenFormelOver, 1, QString::fromUtf8("Der findes ingen formel med det angivne eller et højere nummer."));
 }
 
 const TFormel *FindFormel(int Nummer)
@@ -281,6 +298,7 @@ void SeedDemo(sqlite3 *Db)
     SeedPrisgrupper(Db);
     SeedKonteringer(Db);
     SeedPrisgruppeFejltekster(Db);
+    SeedFormelFejltekster(Db);
 }
 
 } // namespace

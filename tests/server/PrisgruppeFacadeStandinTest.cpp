@@ -305,7 +305,7 @@ TEST_F(PrisgruppeFacadeStandinTest, FormulasWithTheirGuidanceAndTheHeadingsOfAFo
     for (const prisgruppe::Vejledning v :
         {prisgruppe::Vejledning::FORMEL, prisgruppe::Vejledning::KONTERING, prisgruppe::Vejledning::PRISGRUPPE}) {
         TKOVObjectList *formler = Held(Facade().visMuligeFormler(FDato.AsInteger(), 0, 0, v, true));
-        ASSERT_EQ(formler->Count(), 12);
+        ASSERT_EQ(formler->Count(), 13);
         auto *f = static_cast<TMuligeFormlerStateCO *>(formler->Items(0));
         EXPECT_EQ(f->formelnummer(), 1);
         EXPECT_EQ(f->beskrivelse().size(), v == prisgruppe::Vejledning::FORMEL ? 1 : 2);

@@ -35,6 +35,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVPersistentForretningsKlasse.h"
+#include "modules/fakturering/businessclasses/Beloeb.h"
 #include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
@@ -76,12 +77,6 @@ const TQ27Kolonne kOpsplitPosteringKolonner[] = {
     {"V", "", "kodeVirkprivatNumerisk", tyInteger, 16, 1, 1, 0, taRightJustify, true},
     {"P", "", "kodePersonNumerisk", tyInteger, 16, 1, 1, 0, taRightJustify, true},
 };
-
-// Half away from zero, to øre.
-double Afrund(double Beloeb)
-{
-    return std::round(Beloeb * 100) / 100;
-}
 
 bool ErNytObjekt(const TKOVForretningsKlasse *Obj)
 {
@@ -517,9 +512,9 @@ double TfrmOpsplitPostering::Rest() const
     double dele = 0;
     for (const TEksternposteringStateCO *p : Raekker()) {
         if (p != FHovedpostering && p->belob() != 0)
-            dele += Afrund(p->belob());
+            dele += TBeloeb::Afrund(2, p->belob());
     }
-    return Afrund(FBeloebAtOpsplitte - dele);
+    return TBeloeb::Afrund(2, FBeloebAtOpsplitte - dele);
 }
 
 bool TfrmOpsplitPostering::ErTom(const TEksternposteringStateCO *P)

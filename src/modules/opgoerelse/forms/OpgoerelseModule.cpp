@@ -5,11 +5,13 @@
 #include "controls/Q27Form.h"
 #include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVClass.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/notater/businessclasses/NotaterRegistration.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/opgoerelse/controlclasses/MemFormelLinieState.h"
 #include "modules/opgoerelse/forms/BbrVurderingSpecifikation.h"
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FAnalyseFordeling.h"
@@ -20,6 +22,7 @@
 #include "modules/opgoerelse/forms/FKolonneOverskrift.h"
 #include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/FKursoversigt.h"
 #include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
@@ -33,6 +36,8 @@
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/FVaelgKontroldef.h"
+#include "modules/opgoerelse/forms/FVisMuligeFormler.h"
+#include "modules/opgoerelse/forms/FVisMuligeKonti.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
 
@@ -80,6 +85,15 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmAnalyseLinier>(98, 12);
     // The choice of a definition only reads.
     RegistrerForm<TfrmVaelgKontroldef>(98, 98);
+    // The formulas and the quotes are opened by class name too, from screens that cannot include them.
+    RegistrerMuligeFormlerKlasser();
+    RegistrerForm<TfrmVisMuligeFormler>(98, 30);
+    RegistrerForm<TfrmVisMuligeKonti>(98, 30);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisMuligeFormler>());
+    RegistrerForm<TFrmKursoversigt>(90, 90);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmKursoversigt>());
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"),
+        [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;

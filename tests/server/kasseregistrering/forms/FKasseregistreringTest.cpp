@@ -72,6 +72,7 @@
 #include "modules/main/forms/FNoConnection.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/Modules.h"
+#include "modules/opgoerelse/forms/FKursoversigt.h"
 #include "platform/KOVMessages.h"
 #include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/DatoTastning.h"
@@ -163,7 +164,14 @@ TEST_F(KasseregistreringTest, AnItemCarriedOutByAnotherScreenIsEnabledOnlyOnceTh
 {
     TfrmKasseregistrering *form = AabnSomDemo();
     ASSERT_NE(form, nullptr);
-    // "K&ursoversigt" has no enabling rule of its own, and its screen is not built yet.
+    // "K&ursoversigt" has no enabling rule of its own: the quotes overview registered it at start.
+    EXPECT_TRUE(form->mniKursoversigt->isEnabled());
+    const auto gendan = qScopeGuard([] {
+        TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"),
+            [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });
+    });
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"), nullptr);
+    Vent();
     EXPECT_FALSE(form->mniKursoversigt->isEnabled());
 
     int koert = 0;

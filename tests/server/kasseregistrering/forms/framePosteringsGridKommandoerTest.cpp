@@ -109,6 +109,9 @@ protected:
         }
         Q27WebbrowserController::SetOpenUrlHook({});
         SetMessageBoxHook(nullptr);
+        // The modules' registration installed the no-connection dialog; none is left behind to wait for an
+        // answer in the tests that follow.
+        TSystemKlasse::SetNoConnectionDialog({});
         StandinTest::TearDown();
     }
 
