@@ -922,7 +922,6 @@ constexpr struct
     {kIkkeAutomatisk, "Efterposteringen på kontoen dannes ikke automatisk."},
     {kPosteringUkendt, "Posteringen findes ikke."},
     {kKontoUkendt, "Kontonummeret findes ikke i kontoplanen."},
-    {kOpgoerelseIBrug, "Opgørelsen er åben hos en anden bruger. Ændringen er ikke gemt."},
 };
 
 void SeedDemo(sqlite3 *Db)

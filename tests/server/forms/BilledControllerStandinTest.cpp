@@ -188,7 +188,7 @@ TEST_F(BilledControllerStandinTest, APictureOfAStatementOpenElsewhereShowsItsErr
     ASSERT_NE(korn, nullptr);
     EXPECT_EQ(korn->BilledKode(), QStringLiteral("KK"));
     EXPECT_FALSE(korn->BilledeAktiveret());
-    ASSERT_EQ(korn->Panel->LinjeAntal(), 1) << korn->Panel->LinjeTekst(korn->Panel->LinjeAntal() - 1).toStdString();
+    ASSERT_EQ(korn->Panel->LinjeAntal(), 1);
     ASSERT_NE(korn->Panel->LinjeFejl(0), nullptr);
     EXPECT_EQ(korn->Panel->LinjeFejl(0)->Code(), 1702104);
     korn->UpdateControlStates();

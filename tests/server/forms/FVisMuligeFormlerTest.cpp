@@ -221,6 +221,8 @@ TEST_F(FVisMuligeFormlerTest, TheCurrentFormulaIsTransferredOnlyWhereTheCallerAl
         QObject vagt;
         VedDialog<TfrmVisMuligeFormler>(&vagt, [&](TfrmVisMuligeFormler *Formler) {
             vist = QTest::qWaitFor([Formler] { return Raekker(*Formler) > 0; }, 5000);
+            // The mnemonic reaches only the active window, which a loaded machine may not have made it yet.
+            QApplication::setActiveWindow(Formler);
             EXPECT_EQ(Formler->pbOverfoer->isEnabled(), overfoer);
             Formler->grFormler->setFocus();
             QTest::keyClick(Formler->grFormler, Qt::Key_Down);
