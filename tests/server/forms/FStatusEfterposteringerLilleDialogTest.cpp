@@ -61,6 +61,9 @@ protected:
         RegisterPosteringerClasses();
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
+        // A lost connection shows its error in the dialog here; a no-connection box that an earlier test's
+        // module registration installed would wait for an answer nobody gives.
+        TSystemKlasse::SetNoConnectionDialog({});
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;
