@@ -19,12 +19,14 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRights.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
 #include "modules/Kontrol.h"
 #include "modules/Opgoerelse.h"
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/Posteringer.h"
+#include "modules/Sikkerhed.h"
 #include "modules/StandinModules.h"
 
 namespace OpgoerelseBilleder {
@@ -991,6 +993,9 @@ void RegisterStatus(TDispatcher &D)
 
 } // namespace
 
+// The property's update right, as a save of postings asks it.
+constexpr TRight kRetGemPostering = Right::Property("inState.sysNummer");
+
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
@@ -1094,6 +1099,15 @@ void RegisterHandlers(TDispatcher &D)
 
     facade.DoBundledCalls(TAccess::Read, [](TCall &C, TFacade::TDoBundledCalls &A) {
         const opgoerelsebilleder::TBundledCallsInState &in = Hovedmodul::Given(A.inState, "Kaldets inddata");
+        // The combined call mostly reads; a save in it needs the update right a plain save needs.
+        if (in.udfoerSavePostering()) {
+            const bool ret = C.Server.Db.With([&](sqlite3 *Db) {
+                return RightAllows(Db, kRetGemPostering, Sikkerhed::SessionUser(C, Db), TPlace{-1, in.sysNummer()});
+            });
+            if (!ret)
+                throw EStandinFault::InvalidState(
+                    QString::fromUtf8(kRetGemPostering.Refusal.Text), kRetGemPostering.Refusal.Code);
+        }
         // Its postings stay unsaved while another session has the statement open.
         if (in.udfoerSavePostering() && IBrugIAndenSession(C, in.sysNummer()))
             throw EStandinFault::InvalidState(

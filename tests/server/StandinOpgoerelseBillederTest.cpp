@@ -288,6 +288,27 @@ TEST_F(StandinOpgoerelseBillederTest, TheCombinedCallMarksThePictureCalculatedUn
     EXPECT_EQ(out->fejl().front()->errorCode(), 1702120);
 }
 
+// A save in the combined call needs the update right a plain save needs: the farmer who only reads
+// Vestergård is refused before anything is stored.
+TEST_F(StandinOpgoerelseBillederTest, TheCombinedCallSavesOnlyWithTheUpdateRight)
+{
+    LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));
+    auto in = std::make_shared<opgoerelsebilleder::TBundledCallsInState>();
+    in->setId(QStringLiteral("[NEW]b2"));
+    in->setSysNummer(5002);
+    in->setBilledUndertype(QStringLiteral("KK"));
+    in->setUdfoerSavePostering(true);
+    auto inOut = std::make_shared<opgoerelsebilleder::TBundledCallsInOutState>();
+    posteringer::PosteringState efterpostering = Statuspostering(kKorn, 500);
+    efterpostering->setSystemNummer(5002);
+    efterpostering->setPosteringsTypeKode(u'E');
+    inOut->setPostering(efterpostering);
+    const qint64 foer = Count("SELECT count(*) FROM postering");
+    opgoerelsebilleder::BundledCallsOutState out;
+    EXPECT_EQ(RefusalCode([&] { FStub.DoBundledCalls(in, inOut, out); }), 1005001);
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer);
+}
+
 TEST_F(StandinOpgoerelseBillederTest, ALockedTaskRefusesTheCalculation)
 {
     Execute("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L' WHERE system_nummer = 5001 AND dato_fra = "
