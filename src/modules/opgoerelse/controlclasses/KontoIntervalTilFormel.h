@@ -1,7 +1,7 @@
 #pragma once
 
 // One account interval a formula may be used on, as a row of the accounts grid: basic account from and
-// to, specification from and to. A client-only object.
+// to, sub-account from and to. A client-only object.
 
 #include "kovtools/KOVForretningsKlasse.h"
 

@@ -29,6 +29,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/controlclasses/AnalyseUtilController.h"
+#include "modules/opgoerelse/forms/AnalyseNyLinie.h"
 #include "modules/opgoerelse/forms/FAnalyseFordeling.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseIntervalStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
@@ -294,14 +295,7 @@ void TfrmAnalyseKolonneindhold::NytInterval()
     OpdaterKontroller();
     if (!mniNytInterval->isEnabled())
         return;
-    TQ27Grid *grid = grInterval;
-    const int index = grid->GetObjectList()->IsEmpty() ? 0 : grid->Row() - grid->FixedRows();
-    TKOVForretningsKlasse *ny = CreateNew<TAnalyseIntervalStateCO>();
-    grid->DoNewObjectCreated(ny);
-    grid->InsertObject(ny, qMax(0, index), true, true);
-    TKOVForretningsKlasse::Free(ny);
-    grid->setFocus();
-    grid->GotoCell(0, grid->Row());
+    IndsaetNyAnalyseLinie<TAnalyseIntervalStateCO>(grInterval);
     OpdaterKontroller();
 }
 

@@ -24,6 +24,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/controlclasses/AnalyseUtilController.h"
+#include "modules/opgoerelse/forms/AnalyseNyLinie.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 
 using namespace Q27Layout;
@@ -192,14 +193,7 @@ void TfrmAnalyseFordeling::NyFordeling()
     OpdaterKontroller();
     if (!mniNyFordeling->isEnabled())
         return;
-    TQ27Grid *grid = grAnalyseFordeling;
-    const int index = grid->GetObjectList()->IsEmpty() ? 0 : grid->Row() - grid->FixedRows();
-    TKOVForretningsKlasse *ny = CreateNew<TAnalyseFordelingStateCO>();
-    grid->DoNewObjectCreated(ny);
-    grid->InsertObject(ny, qMax(0, index), true, true);
-    TKOVForretningsKlasse::Free(ny);
-    grid->setFocus();
-    grid->GotoCell(0, grid->Row());
+    IndsaetNyAnalyseLinie<TAnalyseFordelingStateCO>(grAnalyseFordeling);
     OpdaterKontroller();
 }
 

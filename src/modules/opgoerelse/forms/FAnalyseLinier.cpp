@@ -25,6 +25,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/controlclasses/AnalyseUtilController.h"
+#include "modules/opgoerelse/forms/AnalyseNyLinie.h"
 #include "modules/opgoerelse/forms/FVaelgKontroldef.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
@@ -217,14 +218,7 @@ void TfrmAnalyseLinier::NyLinie()
     OpdaterKontroller();
     if (!mniNyLinie->isEnabled())
         return;
-    TQ27Grid *grid = grAnalyseLinier;
-    const int index = grid->GetObjectList()->IsEmpty() ? 0 : grid->Row() - grid->FixedRows();
-    TKOVForretningsKlasse *ny = CreateNew<TAnalyseLinieStateCO>();
-    grid->DoNewObjectCreated(ny);
-    grid->InsertObject(ny, qMax(0, index), true, true);
-    TKOVForretningsKlasse::Free(ny);
-    grid->setFocus();
-    grid->GotoCell(0, grid->Row());
+    IndsaetNyAnalyseLinie<TAnalyseLinieStateCO>(grAnalyseLinier);
     OpdaterKontroller();
 }
 

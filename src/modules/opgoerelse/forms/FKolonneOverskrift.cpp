@@ -29,6 +29,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/controlclasses/AnalyseUtilController.h"
+#include "modules/opgoerelse/forms/AnalyseNyLinie.h"
 #include "modules/opgoerelse/forms/FAnalyseFordeling.h"
 #include "modules/opgoerelse/forms/FAnalyseProdGrene.h"
 #include "modules/opgoerelse/forms/FAnalyseSteder.h"
@@ -373,14 +374,7 @@ void TfrmKolonneOverskrift::NyKolonne()
     OpdaterKontroller();
     if (!mniNytKolonne->isEnabled())
         return;
-    TQ27Grid *grid = grKolonneOverskrift;
-    const int index = grid->GetObjectList()->IsEmpty() ? 0 : grid->Row() - grid->FixedRows();
-    TKOVForretningsKlasse *ny = CreateNew<TAnalyseKolonneOverskriftStateCO>();
-    grid->DoNewObjectCreated(ny);
-    grid->InsertObject(ny, qMax(0, index), true, true);
-    TKOVForretningsKlasse::Free(ny);
-    grid->setFocus();
-    grid->GotoCell(0, grid->Row());
+    IndsaetNyAnalyseLinie<TAnalyseKolonneOverskriftStateCO>(grKolonneOverskrift);
     OpdaterKontroller();
 }
 

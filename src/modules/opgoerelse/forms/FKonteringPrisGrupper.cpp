@@ -151,8 +151,8 @@ void TKonteringPrisGrupperGridController::sletPaaServer(TKOVForretningsKlasse *O
         facade->sletKonteringVersion(kontering, FValg->Kreds(), FValg->SystemNummer());
         break;
     case SletInterval: {
-        const int spec = kontering->konto() % 100;
-        facade->sletKontering(kontering->formel(), kontering, kontering->konto() / 100, spec, spec);
+        const int underkonto = kontering->konto() % 100;
+        facade->sletKontering(kontering->formel(), kontering, kontering->konto() / 100, underkonto, underkonto);
         break;
     }
     case SletGrundkonto:

@@ -53,7 +53,7 @@ public:
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     void done(int Result) override;
 
-    // Whether the statement's every specification in use is completed (worked out when created).
+    // Whether the statement's every part in use (tax, operations) is completed (worked out when created).
     bool OpgoerelseAfsluttet() const { return FAfsluttet; }
     QString ValgtBilledkode() const { return FValgtBilledkode; }
 

@@ -132,7 +132,7 @@ public:
     void Genberegn(int Art);
     // Whether the user may leave the picture: not with edits that are not committed (error 1702011).
     bool KanForlade();
-    // The status information shows "Låst" for a specification the task has chosen.
+    // The status information shows "Låst" for a part of the statement (tax, operations) the task has chosen.
     bool ErOpgaveLaast() const;
     // The editing right of one line.
     bool LinieMaaRettes(TOpgoerelseStateCO *Linie) const;

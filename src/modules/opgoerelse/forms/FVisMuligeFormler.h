@@ -37,7 +37,7 @@ public:
     Q_INVOKABLE explicit TfrmVisMuligeFormler(QWidget *Owner = nullptr);
     ~TfrmVisMuligeFormler() override;
 
-    // Shows the dialog modally for Owner at StartKonto (basic account * 100 + specification; 0 for all
+    // Shows the dialog modally for Owner at StartKonto (basic account * 100 + sub-account; 0 for all
     // formulas) and Dato (null: the task's end date) with the guidance Vejledning. The formula number of
     // the current row when "Ov&erfør" closed it, otherwise 0.
     static int VisMuligeFormler(
@@ -88,7 +88,7 @@ private:
     void PilOp();
     void VisMuligeKontiKlik();
     int Vejledning() const;
-    // The account typed in "&Konto": basic account * 100 + specification, -1 when it is none.
+    // The account typed in "&Konto": basic account * 100 + sub-account, -1 when it is none.
     int Konto() const;
     void RydRaekker();
 

@@ -68,7 +68,7 @@ public:
     bool UdfoerKontroller(const QString &BilledKode, int SystemNummer, TfmErrorPanel *Panel, int KredsNummer);
     // Numbers the objects' empty "defaultRaekkefoelge" by their position from 0; a null list is ignored.
     static void NummererRaekkefoelge(TKOVObjectList *Liste);
-    // Whether the picture may be recalculated: at once without the tax and operations specification,
+    // Whether the picture may be recalculated: at once without the tax and operations statements,
     // else when the server wants no confirmation or the user confirms (and asks not to be asked again).
     virtual bool BekraeftBeregning(const QString &BilledKode);
 

@@ -410,13 +410,13 @@ void TSOVStamdataISFordeling::efterPeriodeSkift()
     auto frigiv = qScopeGuard([&] { FreeAndNilObjectList(deltagere); });
     for (int i = 0; i < deltagere->Count(); ++i) {
         const TKOVForretningsKlasse *deltager = deltagere->Objects(i);
-        const int spec
+        const int underkonto
             = const_cast<TKOVForretningsKlasse *>(deltager)->GetPropertyByName(QStringLiteral("kontospec")).toInt();
-        if (spec < 1 || spec > 12)
+        if (underkonto < 1 || underkonto > 12)
             continue;
-        if (TObjectColumn *k = grid->FindColumn(TSupplerendeOplysningBatchCO::kolonneNavn(spec - 1))) {
+        if (TObjectColumn *k = grid->FindColumn(TSupplerendeOplysningBatchCO::kolonneNavn(underkonto - 1))) {
             k->ColName = QStringLiteral("%1: %2")
-                             .arg(spec, 2, 10, QLatin1Char('0'))
+                             .arg(underkonto, 2, 10, QLatin1Char('0'))
                              .arg(const_cast<TKOVForretningsKlasse *>(deltager)
                                       ->GetPropertyByName(QStringLiteral("ejendom"))
                                       .toString());
