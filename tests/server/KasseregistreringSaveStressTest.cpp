@@ -126,7 +126,13 @@ TEST_F(KasseregistreringSaveStressTest, PostingsSavedOnAWorkerThreadWhileTheGuiT
             ASSERT_NE(posting->Error(), nullptr) << posting->tekstPostering().toStdString();
             ++fejlede;
             posting->SetError(nullptr);
-            FSystem->kasseregistreringFacade()->savePostering(posting, false);
+            // A call that still finds the connection lost reconnects and asks its caller to repeat it
+            // once, as the cash book's callers do.
+            try {
+                FSystem->kasseregistreringFacade()->savePostering(posting, false);
+            } catch (const EReconnected &) {
+                FSystem->kasseregistreringFacade()->savePostering(posting, false);
+            }
         }
         EXPECT_FALSE(TKOVCorbaObject::IsNewID(posting)) << posting->tekstPostering().toStdString();
     }

@@ -35,8 +35,8 @@ public:
     // Modes 2 (proposals) and 4 (internal turnover): Flag says which of Oensket apply (1 amount,
     // 2 quantity 1, 4 quantity 2); Linie is the picture line the proposal is for.
     using TVisPosteringsforslag = std::function<bool(QWidget *Owner, TfrmOpgorelseBillede *Billede, int SkriveAdgang,
-        int Venstre, int Top, int Flag, const TOensket &Oensket, TPosteringStateCO *Postering, TOpgoerelseStateCO *Linie,
-        const QString &Undertype)>;
+        int Venstre, int Top, int Flag, const TOensket &Oensket, TPosteringStateCO *Postering,
+        TOpgoerelseStateCO *Linie, const QString &Undertype)>;
     // Mode 3: the previous period's status postings.
     using TVisRetPrimoposteringer = std::function<bool(QWidget *Owner, TfrmOpgorelseBillede *Billede, int SkriveAdgang,
         int Venstre, int Top, const TKOVError *StartBesked, const QString &Undertype)>;
@@ -44,8 +44,8 @@ public:
     using TVisAfskrivningSpecifikation = std::function<int(TfrmOpgorelseBillede *Owner, TKOVObjectList *Linier,
         const TKOVError *StartBesked, int StartKonto, const QString &Undertype)>;
     // The two depreciation totals; AosAss for the pictures "AOS" and "ASS".
-    using TVisAfskrivningSummer = std::function<void(
-        bool AosAss, const TKOVObjectList *Linier, const TKOVObjectList *Posteringslinier)>;
+    using TVisAfskrivningSummer
+        = std::function<void(bool AosAss, const TKOVObjectList *Linier, const TKOVObjectList *Posteringslinier)>;
     // The status overview of a period; Undertype receives the picture chosen with "G&å til
     // opgørelsesbillede" (empty otherwise). True when it ended with OK.
     using TVisTilstandeOversigt = std::function<bool(
