@@ -28,12 +28,14 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/controlclasses/PosteringsGruppeFunktioner.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelse/forms/frameKontroludfaldListe.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "server/StandinFixture.h"
 
@@ -735,6 +737,52 @@ TEST_F(FOpgorelseBilledeKommandoerTest, TheValueChoosersWriteIntoANewLineOnly)
     EXPECT_TRUE(FForm->frameErrorPanel->HarFejlkode(TfrmOpgorelseBillede::FejlKontoUkendt));
     EXPECT_LE(Aktuel()->kontonummer()->AsInteger(), 0);
     FForm->Fortryd();
+}
+
+TEST_F(FOpgorelseBilledeKommandoerTest, AControlOutcomeIsAcceptedAndItsAcceptanceWithdrawnAfterTheRemarkQuestion)
+{
+    Aabn();
+    FForm->Genberegn(2);
+    Koer();
+    auto *kontrol = FForm->findChild<TfmKontrolUdfald *>(QStringLiteral("frameKontrolUdfald"));
+    ASSERT_NE(kontrol, nullptr);
+    FForm->rbKontroller->click();
+    Koer();
+    int indeks = -1;
+    for (int i = 0; i < kontrol->AntalUdfald() && indeks < 0; ++i) {
+        if (kontrol->Udfald(i)->kontrolstatus() == u'U')
+            indeks = i;
+    }
+    ASSERT_GE(indeks, 0) << kontrol->AntalUdfald();
+    kontrol->grKontrolUdfald->setFocus();
+    kontrol->GaaTilKontrol(kontrol->Udfald(indeks)->kontrolnr(), true);
+    Opdater();
+    ASSERT_NE(kontrol->ValgtUdfald(), nullptr);
+    EXPECT_TRUE(FForm->mniAccKontroludslag->isEnabled());
+    EXPECT_EQ(FForm->mniAccKontroludslag->text(), QStringLiteral("&Acc. kontroludslag"));
+    EXPECT_FALSE(FForm->mniOphaevAccKontrol->isEnabled());
+    FForm->mniAccKontroludslag->trigger();
+    Opdater();
+    EXPECT_EQ(kontrol->ValgtUdfald()->kontrolstatus(), u'A');
+    EXPECT_FALSE(FForm->mniAccKontroludslag->isEnabled());
+    EXPECT_TRUE(FForm->mniOphaevAccKontrol->isEnabled());
+    EXPECT_EQ(FForm->pmiOphaevAccKontrol->text(), QString::fromUtf8("Op&hæv acc."));
+
+    // With a remark the user is asked first; Cancel keeps the acceptance.
+    kontrol->ValgtUdfald()->Setbemerkning(true);
+    FSvar = {KOVMessageBox::IDCANCEL};
+    FForm->mniOphaevAccKontrol->trigger();
+    Opdater();
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_TRUE(FBeskeder.front().contains(QString::fromUtf8("bemærkning"))) << FBeskeder.front().toStdString();
+    EXPECT_EQ(kontrol->ValgtUdfald()->kontrolstatus(), u'A');
+    FBeskeder.clear();
+    FSvar = {KOVMessageBox::IDOK};
+    FForm->mniOphaevAccKontrol->trigger();
+    Opdater();
+    EXPECT_NE(kontrol->ValgtUdfald()->kontrolstatus(), u'A');
+    EXPECT_TRUE(FForm->mniAccKontroludslag->isEnabled());
+    FBeskeder.clear();
 }
 
 TEST_F(FOpgorelseBilledeKommandoerTest, TheStatusOverviewOpensForTheTaskPeriod)

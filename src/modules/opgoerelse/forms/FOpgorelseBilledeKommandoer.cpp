@@ -456,6 +456,11 @@ void TfrmOpgorelseBillede::FletKommandoer()
         connect(kontrol->memoBem, &QWidget::customContextMenuRequested, this,
             [this, memo = kontrol->memoBem](const QPoint &Punkt) { pmBem->exec(memo->mapToGlobal(Punkt)); });
     }
+    // The linked supplementary information is read-only: its popup offers no "&Slet".
+    if (auto *tilknyttet = qobject_cast<TfmSupplerendeOplysninger *>(frameTilknyttedeSupplerendeOplysninger)) {
+        connect(tilknyttet->pmSupplerendeOplysninger, &QMenu::aboutToShow, this,
+            [tilknyttet] { tilknyttet->mniSlet->setEnabled(false); });
+    }
     OpdaterTjekLinieTilstand();
     TSystemKlasse *system = SystemKlasse();
     if (auto *hoved = system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr) {
