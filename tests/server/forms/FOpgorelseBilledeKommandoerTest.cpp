@@ -85,7 +85,8 @@ public:
     {
         Kald.append(QStringLiteral("IndtastEfterposteringer"));
     }
-    bool GenererEfterpostering(TOpgoerelseStateCO *, const QString &, TKOVError *&, TEfterposteringSetterKlasse) override
+    bool GenererEfterpostering(
+        TOpgoerelseStateCO *, const QString &, TKOVError *&, TEfterposteringSetterKlasse) override
     {
         return false;
     }
@@ -273,7 +274,8 @@ protected:
 
     int Beregninger()
     {
-        return Count("SELECT COUNT(*) FROM opgoerelsesbillede_beregning WHERE system_nummer = 5001 AND billed_kode = 'FI'");
+        return Count(
+            "SELECT COUNT(*) FROM opgoerelsesbillede_beregning WHERE system_nummer = 5001 AND billed_kode = 'FI'");
     }
 
     std::unique_ptr<TfrmOpgorelseBillede> FForm;
@@ -331,7 +333,8 @@ TEST_F(FOpgorelseBilledeKommandoerTest, TheMenuCarriesEveryItemWithItsCaptionAnd
     QStringList menuer;
     for (QAction *menu : FForm->mmOpgorelse->actions())
         menuer.append(menu->text() + QString::number(menu->menu()->property("GroupIndex").toInt()));
-    EXPECT_EQ(menuer, (QStringList{QString::fromUtf8("&Redigér1"), QStringLiteral("&Vis2"), QStringLiteral("&Funktioner3")}));
+    EXPECT_EQ(
+        menuer, (QStringList{QString::fromUtf8("&Redigér1"), QStringLiteral("&Vis2"), QStringLiteral("&Funktioner3")}));
     EXPECT_EQ(FForm->mniGrundlag->actions().size(), 4);
     // Disabled items that lose their mnemonic.
     EXPECT_FALSE(FForm->mniAccNotat->isEnabled());
@@ -423,10 +426,8 @@ TEST_F(FOpgorelseBilledeKommandoerTest, TheItemsFollowTheirEnablingRules)
     // The status dialogs come with their registration.
     TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt
         = [](QWidget *, const TKOVDate &, const TKOVDate &, bool, QString &) { return false; };
-    TOpgoerelseBilledDialoger::Registreringer().BilledTilstand
-        = [](QWidget *, const TKOVDate &, const TKOVDate &, const QString &, const QString &, QWidget *) {
-              return true;
-          };
+    TOpgoerelseBilledDialoger::Registreringer().BilledTilstand =
+        [](QWidget *, const TKOVDate &, const TKOVDate &, const QString &, const QString &, QWidget *) { return true; };
     Opdater();
     EXPECT_TRUE(FForm->mniTilstandeOversigt->isEnabled());
     EXPECT_TRUE(FForm->mniBilledtilstand->isEnabled());

@@ -17,9 +17,9 @@
 #include <QScopedValueRollback>
 #include <QToolBar>
 
+#include "controls/OpfriskBeroertController.h"
 #include "controls/PelvarWeb.h"
 #include "controls/PosteringDialogUtil.h"
-#include "controls/OpfriskBeroertController.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Lommeregner.h"
@@ -177,8 +177,8 @@ void TfrmOpgorelseBillede::OpretKommandoer()
     punkt(mniFunktioner, mniInternOmsaetning, "mniInternOmsaetning", "Intern omsætning, forslag...",
         QKeySequence(Qt::CTRL | Qt::Key_R));
     punkt(mniFunktioner, mniRetPrimo, "mniRetPrimo", "Ret Prim&o...");
-    punkt(mniFunktioner, mniRegnemaskine, "mniRegnemaskine", "Re&gnemaskine...",
-        QKeySequence(Qt::CTRL | Qt::Key_Return));
+    punkt(
+        mniFunktioner, mniRegnemaskine, "mniRegnemaskine", "Re&gnemaskine...", QKeySequence(Qt::CTRL | Qt::Key_Return));
     mniFunktioner->addSeparator();
     punkt(mniFunktioner, mniBeregn, "mniBeregn", "&Beregn", QKeySequence(Qt::CTRL | Qt::Key_B));
     punkt(mniFunktioner, mniFortrydBeregning, "mniFortrydBeregning", "Fortr&yd beregning");
@@ -195,8 +195,8 @@ void TfrmOpgorelseBillede::OpretKommandoer()
     punkt(mniFunktioner, mniKontrollerOversigt, "mniKontrollerOversigt", "Kontroller oversigt (&Q)...",
         QKeySequence(Qt::CTRL | Qt::Key_Q));
     punkt(mniFunktioner, mniAccKontroludslag, "mniAccKontroludslag", "&Acc. kontroludslag", QKeySequence(Qt::Key_F3));
-    punkt(mniFunktioner, mniOphaevAccKontrol, "mniOphaevAccKontrol", "Op&hæv acc.",
-        QKeySequence(Qt::CTRL | Qt::Key_F3));
+    punkt(
+        mniFunktioner, mniOphaevAccKontrol, "mniOphaevAccKontrol", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
     mniFunktioner->addSeparator();
     punkt(mniFunktioner, mniKontoplan, "mniKontoplan", "&Kontoplan...", QKeySequence(Qt::CTRL | Qt::Key_K));
     punkt(mniFunktioner, mniProduktionsgrene, "mniProduktionsgrene", "&Produktionsgrene...",
@@ -430,16 +430,19 @@ void TfrmOpgorelseBillede::OpretKommandoer()
         }
     });
     // F4 in the columns of the value choosers.
-    grPrimaerKonti->RegistrerVisMulighed(QStringLiteral("kontonummer"), [this](TVisMulighederController *) { VaelgKonto(); });
+    grPrimaerKonti->RegistrerVisMulighed(
+        QStringLiteral("kontonummer"), [this](TVisMulighederController *) { VaelgKonto(); });
     grPrimaerKonti->RegistrerVisMulighed(
         QStringLiteral("produktionsgren"), [this](TVisMulighederController *) { VaelgProduktionsgren(); });
-    grPrimaerKonti->RegistrerVisMulighed(QStringLiteral("kodeSted"), [this](TVisMulighederController *) { VaelgSted(); });
+    grPrimaerKonti->RegistrerVisMulighed(
+        QStringLiteral("kodeSted"), [this](TVisMulighederController *) { VaelgSted(); });
 }
 
 void TfrmOpgorelseBillede::FletKommandoer()
 {
     mniPrisgrupper->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    for (const auto &[frame, menu] : {std::pair{frameNotater, pmNotater}, std::pair{frameKontrolUdfald, pmKontroller}}) {
+    for (const auto &[frame, menu] :
+        {std::pair{frameNotater, pmNotater}, std::pair{frameKontrolUdfald, pmKontroller}}) {
         TQ27Grid *grid = nullptr;
         if (auto *notater = qobject_cast<TfmNotatListe *>(frame))
             grid = notater->grNotater;
@@ -567,8 +570,8 @@ void TfrmOpgorelseBillede::OpdaterKommandoer()
         a->setEnabled(e);
     mniNy->setEnabled(e && (!supplerende || supplerende->mniNy->isEnabled()));
     for (QAction *a : {mniSlet})
-        KommandoAktiver(a, supplerende && supplerende->mniSlet->isEnabled(), QStringLiteral("&Slet"),
-            QStringLiteral("Slet"));
+        KommandoAktiver(
+            a, supplerende && supplerende->mniSlet->isEnabled(), QStringLiteral("&Slet"), QStringLiteral("Slet"));
     mniVisOvenliggende->setEnabled(supplerende && supplerende->mniOvenliggende->isEnabled());
     mniVisInitDato->setEnabled(supplerende && supplerende->mniAjour->isEnabled());
     const bool fortryd = FLinieAendret || (supplerende && supplerende->grSupplerendeOplysninger->IsRowModified())
@@ -619,8 +622,8 @@ void TfrmOpgorelseBillede::Genberegn(int Art)
     const int systemNummer = KommandoSystemNummer();
     try {
         bool beregnet = false;
-        const bool beregn
-            = Art == 2 || (Art == 1 && system->opgoerelseFacade()->erBilledeBeroertTidlBeregnet(BilledKode(), systemNummer));
+        const bool beregn = Art == 2
+            || (Art == 1 && system->opgoerelseFacade()->erBilledeBeroertTidlBeregnet(BilledKode(), systemNummer));
         if (beregn) {
             TKontoNummer14CifretStateCO *konto = nullptr;
             beregnet = FBeregn->BeregnBillede(konto);
