@@ -30,6 +30,7 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/notater/forms/frameNotatListe.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/controlclasses/PosteringsGruppeFunktioner.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
@@ -783,6 +784,41 @@ TEST_F(FOpgorelseBilledeKommandoerTest, AControlOutcomeIsAcceptedAndItsAcceptanc
     Opdater();
     EXPECT_NE(kontrol->ValgtUdfald()->kontrolstatus(), u'A');
     EXPECT_TRUE(FForm->mniAccKontroludslag->isEnabled());
+    FBeskeder.clear();
+}
+
+TEST_F(FOpgorelseBilledeKommandoerTest, ANoteIsAcceptedAndItsAcceptanceWithdrawnFromTheNotesTab)
+{
+    Aabn();
+    auto *notater = FForm->findChild<TfmNotatListe *>(QStringLiteral("frameNotater"));
+    ASSERT_NE(notater, nullptr);
+    FForm->rbNotater->click();
+    Koer();
+    notater->grNotater->setFocus();
+    ASSERT_TRUE(notater->VisKonto(601000));
+    Opdater();
+    ASSERT_NE(notater->AktuelNotat(), nullptr);
+    const auto accepteret = [this] {
+        return Count("SELECT COUNT(*) FROM notat WHERE system_nummer = 5001 AND grundkonto = 6010 AND accept_dato > 0");
+    };
+    ASSERT_EQ(accepteret(), 0);
+    EXPECT_TRUE(FForm->mniAccNotat->isEnabled());
+    EXPECT_EQ(FForm->mniAccNotat->text(), QStringLiteral("&Acc. Notat"));
+    EXPECT_TRUE(FForm->pmiAccNotat->isEnabled());
+    FForm->mniAccNotat->trigger();
+    Koer();
+    EXPECT_EQ(accepteret(), 1);
+    notater->grNotater->setFocus();
+    ASSERT_TRUE(notater->VisKonto(601000));
+    Opdater();
+    FForm->mniOphaevAccNotat->trigger();
+    Koer();
+    EXPECT_EQ(accepteret(), 0);
+    // Away from the notes grid both are disabled, without their mnemonic.
+    FForm->grPrimaerKonti->setFocus();
+    Opdater();
+    EXPECT_EQ(FForm->mniAccNotat->text(), QStringLiteral("Acc. notat"));
+    EXPECT_EQ(FForm->mniOphaevAccNotat->text(), QString::fromUtf8("Ophæv acc."));
     FBeskeder.clear();
 }
 
