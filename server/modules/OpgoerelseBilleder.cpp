@@ -11,6 +11,7 @@
 #include <map>
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -460,6 +461,24 @@ void KontrollerBillede(sqlite3 *Db, int SystemNummer, const QString &Kode)
         throw Afvist(kBilledeUkendt);
 }
 
+// The check marks the user set on the picture's lines in the task period. The lines carry no codes of
+// place, person, business or production branch, as the marks store them for none.
+void MarkerTjekkedeLinier(
+    sqlite3 *Db, int SystemNummer, const QString &Kode, const TOpgavePeriode &P, OpgoerelseStateArray &Linier)
+{
+    TSqlStatement q(Db,
+        "SELECT konto FROM opgoerelseslinie_tjek WHERE system_nummer = ?1 AND billed_kode = ?2 AND dato_fra = ?3 "
+        "AND dato_til = ?4 AND kode_sted = -1 AND kode_person = ' ' AND kode_virk = ' ' AND produktionsgren = -1");
+    q.Bind(1, SystemNummer).Bind(2, Kode).Bind(3, P.Fra).Bind(4, P.Til);
+    QSet<int> tjekkede;
+    while (q.Step())
+        tjekkede.insert(int(q.Int(0)));
+    for (const opgoerelsebilleder::OpgoerelseState &linie : Linier) {
+        if (linie && tjekkede.contains(linie->kontoGrund() * 100 + linie->kontoSpecifikation()))
+            linie->setTjekKode(true);
+    }
+}
+
 struct TOpgoerelse
 {
     OpgoerelseStateArray Primaer;
@@ -472,8 +491,10 @@ TOpgoerelse BeregnOpgoerelse(sqlite3 *Db, int SystemNummer, const QString &Kode,
     const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
     KontrollerBillede(Db, SystemNummer, Kode);
     TOpgoerelse result;
-    if (BilledDele & 1)
+    if (BilledDele & 1) {
         result.Primaer = Linier(Db, SystemNummer, periode, Intervaller(Db, SystemNummer, Kode, true), VisAlle);
+        MarkerTjekkedeLinier(Db, SystemNummer, Kode, periode, result.Primaer);
+    }
     if (BilledDele & 2)
         result.Sekundaer = Linier(Db, SystemNummer, periode, Intervaller(Db, SystemNummer, Kode, false), VisAlle);
     return result;

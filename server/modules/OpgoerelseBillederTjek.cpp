@@ -41,11 +41,14 @@ constexpr TTjekTekst kBilledTekster[] = {
     {1702014, "Der er ændret i mere end én gruppe beløb på linien. Ret én gruppe ad gangen."},
     {1702104, kAndenSession.Text},
     {1702105, "Beløbet er for stort. En postering kan højst være på 999.999.999,99."},
+    {1702106, "Opgørelsen er låst. Billedet kan ikke beregnes eller ændres."},
     {1702130, "Konto %s må ikke være negativ efter beregningen. Ret linien, og beregn igen."},
     {1702133, kFortrydBeregning.Text},
     {1702134, kSletIndhold.Text},
     {1702135, kIkkeBeregnet.Text},
     {1733016, "Billedet er beregnet og godkendt før. Vil du beregne det igen?"},
+    {1705005, "Alle billedets efterposteringer og tjekmarkeringer slettes. Vil du slette alt?"},
+    {1501223, "Der er åbne notater på billedet. Vil du tjekke billedet alligevel?"},
 };
 
 constexpr const char *kTjekSchema[] = {
@@ -171,6 +174,7 @@ void SeedTjekTekster(sqlite3 *Db)
 {
     Hovedmodul::GemFejltekstOmraade(Db, 702, QString::fromUtf8("Opgørelsesbilleder"));
     Hovedmodul::GemFejltekstOmraade(Db, 733, QString::fromUtf8("Beregning af opgørelse"));
+    Hovedmodul::GemFejltekstOmraade(Db, 705, QString::fromUtf8("Opgørelse"));
     for (const TTjekTekst &t : kBilledTekster)
         Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
 }

@@ -465,7 +465,8 @@ TEST_F(FOpgorelseBilledeTest, ARefusedRecalculationSelectsTheAccountInError)
     EXPECT_EQ(FForm->grPrimaerKonti->Row(), FForm->grPrimaerKonti->FixedRows() + konto);
     ASSERT_NE(LinieObjekt(konto)->Error(), nullptr);
     EXPECT_EQ(LinieObjekt(konto)->Error()->Code(), 1702130);
-    EXPECT_TRUE(FForm->LinieAendret());
+    // The line was not changed before the recalculation, and is not marked changed after it.
+    EXPECT_FALSE(FForm->LinieAendret());
     EXPECT_TRUE(FForm->frameErrorPanel->HarFejlkode(1702130));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM opgoerelsesbillede_beregning WHERE system_nummer = 5001 AND "
                     "billed_kode = 'FI' AND beroert = 0"),

@@ -281,10 +281,8 @@ void TfrmOpgorelseBillede::OpretKontroller()
         felt->setMaximumWidth(90);
     }
     frameErrorPanel->RydOgSkjul();
-    connect(pbNaeste, &QPushButton::clicked, this, [this] {
-        if (KanForlade() && (!FFunktioner || !FFunktioner->ErOptaget()))
-            TBilledController::VisNaesteBillede();
-    });
+    connect(pbNaeste, &QPushButton::clicked, this, [this] { Naeste(); });
+    OpretKommandoer();
     SetFirstControl(grPrimaerKonti);
     SetKeyPreviewEmbedded(true);
 }
@@ -352,6 +350,7 @@ void TfrmOpgorelseBillede::Loaded()
         RegistrerSorteringer();
     }
     SaetFasteKolonner();
+    FletKommandoer();
     EfterOpret();
 }
 
@@ -601,19 +600,6 @@ void TfrmOpgorelseBillede::GenindlaesData()
     IndlaesDataSenere(0);
 }
 
-void TfrmOpgorelseBillede::Genberegn(int Art)
-{
-    if (Art == 2) {
-        TKontoNummer14CifretStateCO *konto = nullptr;
-        FBeregner = true;
-        const auto afslut = qScopeGuard([this] { FBeregner = false; });
-        FBeregn->BeregnBillede(konto);
-        FrigivFoersteFejlKonto();
-        FFoersteFejlKonto = konto;
-    }
-    GenindlaesData();
-}
-
 void TfrmOpgorelseBillede::GaaTilFoersteFejlKonto()
 {
     if (!FFoersteFejlKonto)
@@ -699,10 +685,11 @@ void TfrmOpgorelseBillede::AnvendSortering()
 {
     if (!FSortering)
         return;
+    const int sortering = mniSorterPaaSted && mniSorterPaaSted->isChecked() ? 1 : 0;
     if (FSorterbare & (1U << GridPrimaer))
-        FSortering->sorter(grPrimaerKonti, 0);
+        FSortering->sorter(grPrimaerKonti, sortering);
     if (FSorterbare & (1U << GridTilknyttede))
-        FSortering->sorter(frameTilknyttedeKonti->grTilknyttedeKonti, 0);
+        FSortering->sorter(frameTilknyttedeKonti->grTilknyttedeKonti, sortering);
 }
 
 void TfrmOpgorelseBillede::SaetFasteKolonner()
@@ -742,7 +729,7 @@ void TfrmOpgorelseBillede::FeltRedigerbar(TOpgoerelseStateCO *Linie, const QStri
 {
     const bool rettes = LinieMaaRettes(Linie);
     if (Egenskab == QLatin1String("tjekKode"))
-        Tilladt = rettes && HarOpdateringsAdgang(u'E', false);
+        Tilladt = TjekLinieTilladt(Linie) && HarOpdateringsAdgang(u'E', false);
     else if (Egenskab == QLatin1String("regnskabstype") || Egenskab == QLatin1String("kontonummer")
         || Egenskab == QLatin1String("kodeVirksomhed") || Egenskab == QLatin1String("kodePerson")
         || Egenskab == QLatin1String("kodeSted") || Egenskab == QLatin1String("produktionsgren"))
@@ -877,48 +864,6 @@ void TfrmOpgorelseBillede::GemLinie()
     }
 }
 
-void TfrmOpgorelseBillede::TjekLinie()
-{
-    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
-    if (!linie || linie->tjekKode() == linie->gemtTjekKode())
-        return;
-    TMultiError *spoergsmaal = nullptr;
-    int niveau = 0;
-    for (;;) {
-        delete spoergsmaal;
-        spoergsmaal = nullptr;
-        try {
-            SystemKlasse()->opgoerelseFacade()->tjekLinie(
-                linie, linie->tjekKode(), linie->regnskabstype(), spoergsmaal, niveau, BilledKode());
-        } catch (const EKOVSaveException &E) {
-            delete spoergsmaal;
-            TfrmQ27::VisFejl(frameErrorPanel, TfrmQ27::KaldetsFejl(E), linie);
-            linie->SettjekKode(linie->gemtTjekKode());
-            return;
-        }
-        if (!spoergsmaal || spoergsmaal->Count() == 0 || niveau == 64)
-            break;
-        if (!TfrmQ27::BekraeftHverAdvarsel(spoergsmaal)) {
-            linie->SettjekKode(linie->gemtTjekKode());
-            break;
-        }
-        niveau = 64;
-    }
-    delete spoergsmaal;
-    linie->SetgemtTjekKode(linie->tjekKode());
-}
-
-void TfrmOpgorelseBillede::Fortryd()
-{
-    const QScopedValueRollback<bool> fortryder(FFortryder, true);
-    grPrimaerKonti->CancelCellEdit();
-    esPrimaerkonti->Rollback();
-    if (auto *linie = grPrimaerKonti->GetCurrentObject())
-        linie->SetError(nullptr);
-    FLinieAendret = false;
-    grPrimaerKonti->RedrawRow(grPrimaerKonti->Row());
-}
-
 bool TfrmOpgorelseBillede::KanForlade()
 {
     if (grPrimaerKonti->hasFocus())
@@ -941,6 +886,7 @@ void TfrmOpgorelseBillede::UpdateControlStates()
         SetBilledeAktiveret(true);
     pbNaeste->setEnabled(BilledeAktiveret() && (!FFunktioner || !FFunktioner->ErOptaget()) && !FBeregner
         && !reqBeregn->HasWaitingRequest());
+    OpdaterKommandoer();
 }
 
 // A letter typed into an amount of the primary grid is refused with the field's error, not only a beep.

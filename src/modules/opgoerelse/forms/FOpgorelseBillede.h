@@ -20,7 +20,10 @@
 #include "modules/opgoerelse/forms/FOpgorelseBilledeSuper.h"
 #include "modules/opgoerelse/forms/OpgoerelseBeregnController.h"
 
+class QAction;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
@@ -70,6 +73,12 @@ public:
     static constexpr int FejlIkkeGemt = 1702011;
     // The framework's "Ugyldig værdi i feltet [...]".
     static constexpr int FejlUgyldigVaerdi = 53;
+    // Error codes of the commands.
+    static constexpr int FejlOpgaveLaast = 1702106;
+    static constexpr int SpoergSletAlt = 1705005;
+    static constexpr int SpoergAabneNotater = 1501223;
+    static constexpr int FejlBrugertype = 1001011;
+    static constexpr int SpoergOphaevMedBemaerkning = 1121110;
 
     explicit TfrmOpgorelseBillede(QWidget *Owner = nullptr);
     ~TfrmOpgorelseBillede() override;
@@ -122,13 +131,18 @@ public:
     virtual void SaetFasteKolonner();
     // Stores a changed check mark of the current line.
     virtual void TjekLinie();
-    // Undoes the current line's edits.
+    // Undoes the current line's edits, or those of the focused supplementary grid.
     virtual void Fortryd();
+    // A new line after the current one, or a new supplementary item in the focused supplementary grid.
+    virtual void NyLinie();
+    // Checks the picture's accounts and moves on to the next picture.
+    virtual void TjekBillede();
 
     // Empties the grids and loads the whole picture again, after the current event.
     void GenindlaesData();
-    // Recalculates the picture (2) or only reloads it (1); a recalculation that names an account in error
-    // goes to that line after the reload.
+    // Recalculates the picture (2), updates it after a change (1: recalculated only when an earlier
+    // calculation affected it) or reloads it (0); a recalculation that names an account in error goes to
+    // that line and keeps the line's changed state.
     void Genberegn(int Art);
     // Whether the user may leave the picture: not with edits that are not committed (error 1702011).
     bool KanForlade();
@@ -138,6 +152,26 @@ public:
     bool LinieMaaRettes(TOpgoerelseStateCO *Linie) const;
     // Reads the status information again and shows it.
     void OpdaterStatus();
+
+    // The commands of the menus, toolbar and popups (FOpgorelseBilledeKommandoer.cpp).
+    // "&Beregn": posted, so that the grid's commit has finished first.
+    void Beregn();
+    // "Fortr&yd beregning" and "Sl&et alt": the server's questions, then an update.
+    void FortrydBeregning();
+    void SletAlt();
+    // Flips the current line's check mark and commits the line; a refused commit flips it back.
+    void SkiftTjekLinie();
+    // The caption and enabling of "T&jek Linie" for the current line.
+    void OpdaterTjekLinieTilstand();
+    void Naeste();
+    void RetPrimo();
+    void VisKontokort();
+    // The value choosers of the focused grid's current object: the chart of accounts, the production
+    // branches and the locations.
+    void VaelgKonto();
+    void VaelgProduktionsgren();
+    void VaelgSted();
+    bool Beregner() const { return FBeregner; }
 
     bool LinieAendret() const { return FLinieAendret; }
     void SetLinieAendret(bool Value) { FLinieAendret = Value; }
@@ -208,6 +242,63 @@ public:
     TKOVRequestHandler *reqOpdaterBillede = nullptr;
     TKOVRequestHandler *reqRefreshRow = nullptr;
 
+    QMenuBar *mmOpgorelse = nullptr;
+    QMenu *mniRediger = nullptr;
+    QMenu *mniVis = nullptr;
+    QMenu *mniFunktioner = nullptr;
+    QMenu *mniGrundlag = nullptr;
+    QAction *mniNy = nullptr;
+    QAction *mniSlet = nullptr;
+    QAction *mniSletBemaerkning = nullptr;
+    QAction *mniFortryd = nullptr;
+    QAction *mniVisKontokort = nullptr;
+    QAction *mniVisResultatProdgrene = nullptr;
+    QAction *mniVisOvenliggende = nullptr;
+    QAction *mniVisInitDato = nullptr;
+    QAction *mniVaerktoejslinie = nullptr;
+    QAction *mniSorterPaaSted = nullptr;
+    QAction *mniIndtastPosteringer = nullptr;
+    QAction *mniPosteringsforslag = nullptr;
+    QAction *mniInternOmsaetning = nullptr;
+    QAction *mniRetPrimo = nullptr;
+    QAction *mniRegnemaskine = nullptr;
+    QAction *mniBeregn = nullptr;
+    QAction *mniFortrydBeregning = nullptr;
+    QAction *mniSletAlt = nullptr;
+    QAction *mniTjekLinie = nullptr;
+    QAction *mniTjekBillede = nullptr;
+    QAction *mniTilstandeOversigt = nullptr;
+    QAction *mniBilledtilstand = nullptr;
+    QAction *mniNotaterOversigt = nullptr;
+    QAction *mniAccNotat = nullptr;
+    QAction *mniOphaevAccNotat = nullptr;
+    QAction *mniKontrollerOversigt = nullptr;
+    QAction *mniAccKontroludslag = nullptr;
+    QAction *mniOphaevAccKontrol = nullptr;
+    QAction *mniKontoplan = nullptr;
+    QAction *mniProduktionsgrene = nullptr;
+    QAction *mniSteder = nullptr;
+    QAction *mniMomssatser = nullptr;
+    QAction *mniPrisgrupper = nullptr;
+    QAction *mniKonteringAfPrisgrupper = nullptr;
+    QAction *mniFormler = nullptr;
+    QAction *mniKursoversigt = nullptr;
+    QAction *mniTestSkatteberegning = nullptr;
+    QAction *mniPelvar = nullptr;
+    QMenu *pmPrimaerGrid = nullptr;
+    QAction *pmiNy = nullptr;
+    QAction *pmiFortryd = nullptr;
+    QAction *pmiTjekLinie = nullptr;
+    QMenu *pmNotater = nullptr;
+    QAction *pmiAccNotat = nullptr;
+    QAction *pmiOphaevAccNotat = nullptr;
+    QMenu *pmKontroller = nullptr;
+    QAction *pmiAccKontroludslag = nullptr;
+    QAction *pmiOphaevAccKontrol = nullptr;
+    QMenu *pmBem = nullptr;
+    QAction *pmiSletBem = nullptr;
+    QAction *pmiFortrydBem = nullptr;
+
 protected:
     void Loaded() override;
     void showEvent(QShowEvent *Event) override;
@@ -215,6 +306,19 @@ protected:
 
 private:
     void OpretKontroller();
+    // The menus, popups and toolbar buttons and what they run (FOpgorelseBilledeKommandoer.cpp).
+    void OpretKommandoer();
+    void FletKommandoer();
+    void OpdaterKommandoer();
+    void KoerFortrydEllerSlet(bool Slet);
+    void VisKontrollerOversigt();
+    void OphaevAccKontrol();
+    void Regnemaskine();
+    TQ27Grid *FokuseretGrid() const;
+    // Whether the line's check mark may change: an editable stored line of loaded status whose chosen
+    // specifications are not affected by an earlier change.
+    bool TjekLinieTilladt(TOpgoerelseStateCO *Linie) const;
+    QWidget *SupplerendeFrameMedFokus() const;
     void OpsaetPrimaerGrid();
     void VaelgFane(QRadioButton *Knap);
     void VisAlleKlik();

@@ -1,0 +1,1058 @@
+// The commands of the account-based statement picture: its main menu, popup menus and toolbar, their
+// enabling, and what they run (recalculation and its undo, the checks, undo and new lines, the value
+// choosers and the dialogs reached from a picture). Every command that changes data on the server ends
+// with a reload of the picture.
+
+#include "modules/opgoerelse/forms/FOpgorelseBillede.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QToolBar>
+
+#include "controls/OpfriskBeroertController.h"
+#include "controls/PelvarWeb.h"
+#include "controls/PosteringDialogUtil.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27Lommeregner.h"
+#include "controls/Q27Memo.h"
+#include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "interfaces/notater/dk_kov_q27_notater_i.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVRequestHandler.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/notater/businessclasses/NotatStateCO.h"
+#include "modules/notater/businessclasses/NotaterFacadeCO.h"
+#include "modules/notater/forms/frameNotatListe.h"
+#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FKursoversigt.h"
+#include "modules/opgoerelse/forms/FSkatteberegningData.h"
+#include "modules/opgoerelse/forms/FVisMuligeFormler.h"
+#include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
+#include "modules/opgoerelse/forms/frameKontroludfaldListe.h"
+#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
+#include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+
+namespace {
+
+// A piece of the picture's work run after the current event.
+class TKommandoHandling : public TKOVRequest
+{
+public:
+    explicit TKommandoHandling(std::function<void()> Handling)
+        : FHandling(std::move(Handling))
+    { }
+    void Execute() override { FHandling(); }
+
+private:
+    std::function<void()> FHandling;
+};
+
+bool KommandoNyLinie(const TOpgoerelseStateCO *Linie)
+{
+    return Linie && Linie->ObjectID().startsWith(QStringLiteral("[NEW]"));
+}
+
+bool KommandoHarFokus(const QWidget *Widget)
+{
+    const QWidget *fokus = QApplication::focusWidget();
+    return Widget && fokus && (fokus == Widget || Widget->isAncestorOf(fokus));
+}
+
+// A grid's cell editor sits beside the grid, not inside it.
+bool KommandoHarFokus(TQ27Grid *Grid)
+{
+    return Grid && (KommandoHarFokus(static_cast<const QWidget *>(Grid)) || KommandoHarFokus(Grid->Editor()));
+}
+
+// An item whose caption loses its mnemonic while it is disabled.
+void KommandoAktiver(QAction *Punkt, bool Aktiv, const QString &Tekst, const QString &Deaktiveret)
+{
+    Punkt->setEnabled(Aktiv);
+    Punkt->setText(Aktiv ? Tekst : Deaktiveret);
+}
+
+// A Yes/No question of the error text of Kode titled "Bekræft", after a beep; true for Yes.
+bool KommandoBekraeft(int Kode, QWidget *Kontrol)
+{
+    QApplication::beep();
+    const std::unique_ptr<TKOVError> spoergsmaal(TKOVError::CreateCode(QString(), Kode, QString()));
+    spoergsmaal->SetStyle(TKOVError::QuestionStyle);
+    spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
+    return SystemKlasse()->ShowError(spoergsmaal.get(), Kontrol) == 6;
+}
+
+// The task period as the status dialogs take it.
+struct TKommandoPeriode
+{
+    TKommandoPeriode()
+    {
+        const TSystemKlasse *system = SystemKlasse();
+        Fra.SetAsInteger(system->opgaveValgFradato());
+        Til.SetAsInteger(system->opgaveValgTildato());
+    }
+    TKOVDate Fra;
+    TKOVDate Til;
+};
+
+int KommandoSystemNummer()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    return system && system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
+}
+
+} // namespace
+
+void TfrmOpgorelseBillede::OpretKommandoer()
+{
+    mmOpgorelse = new QMenuBar(this);
+    mmOpgorelse->setObjectName(QStringLiteral("mmOpgorelse"));
+    mmOpgorelse->hide();
+    const auto menu = [this](QMenu *&Menu, const char *Navn, const char *Caption, int Gruppe) {
+        Menu = new QMenu(QString::fromUtf8(Caption), mmOpgorelse);
+        Menu->setObjectName(QString::fromLatin1(Navn));
+        Menu->menuAction()->setObjectName(QString::fromLatin1(Navn));
+        Menu->setProperty("GroupIndex", Gruppe);
+        mmOpgorelse->addMenu(Menu);
+    };
+    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const char *Caption,
+                           const QKeySequence &Genvej = QKeySequence()) {
+        Punkt = TilfoejMenupunkt(this, Menu, Navn, QString::fromUtf8(Caption), Genvej);
+        // The short-cuts work while the picture is the active window, merged or not.
+        addAction(Punkt);
+    };
+    menu(mniRediger, "mniRediger", "&Redigér", 1);
+    menu(mniVis, "mniVis", "&Vis", 2);
+    menu(mniFunktioner, "mniFunktioner", "&Funktioner", 3);
+
+    punkt(mniRediger, mniNy, "mniNy", "N&y", QKeySequence(Qt::CTRL | Qt::Key_Y));
+    punkt(mniRediger, mniSlet, "mniSlet", "&Slet", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    punkt(mniRediger, mniSletBemaerkning, "mniSletBemaerkning", "&Slet bemærkning",
+        QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    punkt(mniRediger, mniFortryd, "mniFortryd", "&Fortryd", QKeySequence(Qt::CTRL | Qt::Key_Z));
+
+    punkt(mniVis, mniVisKontokort, "mniVisKontokort", "Vis &kontokort...", QKeySequence(Qt::Key_F12));
+    punkt(mniVis, mniVisResultatProdgrene, "mniVisResultatProdgrene", "Vis &resultat produktionsgrene");
+    punkt(mniVis, mniVisOvenliggende, "mniVisOvenliggende", "Vis &ovenliggende", QKeySequence(Qt::CTRL | Qt::Key_O));
+    punkt(mniVis, mniVisInitDato, "mniVisInitDato", "Vis i&nit/dato");
+    punkt(mniVis, mniVaerktoejslinie, "mniVaerktoejslinie", "&Værktøjslinie");
+    mniVaerktoejslinie->setCheckable(true);
+    mniVaerktoejslinie->setChecked(true);
+    punkt(mniVis, mniSorterPaaSted, "mniSorterPaaSted", "&Sorter på sted");
+    mniSorterPaaSted->setCheckable(true);
+
+    punkt(mniFunktioner, mniIndtastPosteringer, "mniIndtastPosteringer", "&Indtast posteringer...",
+        QKeySequence(Qt::CTRL | Qt::Key_I));
+    punkt(mniFunktioner, mniPosteringsforslag, "mniPosteringsforslag", "Posterings&forslag...",
+        QKeySequence(Qt::CTRL | Qt::Key_F));
+    punkt(mniFunktioner, mniInternOmsaetning, "mniInternOmsaetning", "Intern omsætning, forslag...",
+        QKeySequence(Qt::CTRL | Qt::Key_R));
+    punkt(mniFunktioner, mniRetPrimo, "mniRetPrimo", "Ret Prim&o...");
+    punkt(
+        mniFunktioner, mniRegnemaskine, "mniRegnemaskine", "Re&gnemaskine...", QKeySequence(Qt::CTRL | Qt::Key_Return));
+    mniFunktioner->addSeparator();
+    punkt(mniFunktioner, mniBeregn, "mniBeregn", "&Beregn", QKeySequence(Qt::CTRL | Qt::Key_B));
+    punkt(mniFunktioner, mniFortrydBeregning, "mniFortrydBeregning", "Fortr&yd beregning");
+    punkt(mniFunktioner, mniSletAlt, "mniSletAlt", "Sl&et alt");
+    punkt(mniFunktioner, mniTjekLinie, "mniTjekLinie", "T&jek Linie", QKeySequence(Qt::CTRL | Qt::Key_J));
+    punkt(mniFunktioner, mniTjekBillede, "mniTjekBillede", "&Tjek Billede", QKeySequence(Qt::CTRL | Qt::Key_T));
+    punkt(mniFunktioner, mniTilstandeOversigt, "mniTilstandeOversigt", "Tilstande o&versigt...");
+    punkt(mniFunktioner, mniBilledtilstand, "mniBilledtilstand", "Bi&lledtilstand");
+    mniFunktioner->addSeparator();
+    punkt(mniFunktioner, mniNotaterOversigt, "mniNotaterOversigt", "&Notater oversigt...",
+        QKeySequence(Qt::CTRL | Qt::Key_N));
+    punkt(mniFunktioner, mniAccNotat, "mniAccNotat", "&Acc. Notat", QKeySequence(Qt::Key_F3));
+    punkt(mniFunktioner, mniOphaevAccNotat, "mniOphaevAccNotat", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    punkt(mniFunktioner, mniKontrollerOversigt, "mniKontrollerOversigt", "Kontroller oversigt (&Q)...",
+        QKeySequence(Qt::CTRL | Qt::Key_Q));
+    punkt(mniFunktioner, mniAccKontroludslag, "mniAccKontroludslag", "&Acc. kontroludslag", QKeySequence(Qt::Key_F3));
+    punkt(
+        mniFunktioner, mniOphaevAccKontrol, "mniOphaevAccKontrol", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    mniFunktioner->addSeparator();
+    punkt(mniFunktioner, mniKontoplan, "mniKontoplan", "&Kontoplan...", QKeySequence(Qt::CTRL | Qt::Key_K));
+    punkt(mniFunktioner, mniProduktionsgrene, "mniProduktionsgrene", "&Produktionsgrene...",
+        QKeySequence(Qt::CTRL | Qt::Key_G));
+    punkt(mniFunktioner, mniSteder, "mniSteder", "&Steder...", QKeySequence(Qt::CTRL | Qt::Key_S));
+    punkt(mniFunktioner, mniMomssatser, "mniMomssatser", "&Momssatser...");
+    mniGrundlag = mniFunktioner->addMenu(QStringLiteral("Grun&dlag"));
+    mniGrundlag->setObjectName(QStringLiteral("mniGrundlag"));
+    mniGrundlag->menuAction()->setObjectName(QStringLiteral("mniGrundlag"));
+    punkt(mniGrundlag, mniPrisgrupper, "mniPrisgrupper", "&Prisgrupper...");
+    punkt(mniGrundlag, mniKonteringAfPrisgrupper, "mniKonteringAfPrisgrupper", "&Kontering af prisgrupper...",
+        QKeySequence(Qt::CTRL | Qt::Key_U));
+    punkt(mniGrundlag, mniFormler, "mniFormler", "Formler");
+    punkt(mniGrundlag, mniKursoversigt, "mniKursoversigt", "K&ursoversigt…", QKeySequence(Qt::CTRL | Qt::Key_E));
+    punkt(mniFunktioner, mniTestSkatteberegning, "mniTestSkatteberegning", "Test Skatteberegning...");
+    punkt(mniFunktioner, mniPelvar, "mniPelvar", "P&elvar...", QKeySequence(Qt::CTRL | Qt::Key_F12));
+
+    // The popups show their short-cuts; the main menu's items carry them.
+    const auto popup = [this](QMenu *&Menu, const char *Navn) {
+        Menu = new QMenu(this);
+        Menu->setObjectName(QString::fromLatin1(Navn));
+    };
+    const auto popuppunkt = [](QMenu *Menu, QAction *&Punkt, const char *Navn, const char *Caption,
+                                const QKeySequence &Genvej = QKeySequence()) {
+        Punkt = Menu->addAction(QString::fromUtf8(Caption));
+        Punkt->setObjectName(QString::fromLatin1(Navn));
+        Punkt->setShortcut(Genvej);
+        Punkt->setShortcutContext(Qt::WidgetShortcut);
+    };
+    popup(pmPrimaerGrid, "pmPrimaerGrid");
+    popuppunkt(pmPrimaerGrid, pmiNy, "pmiNy", "N&y", QKeySequence(Qt::CTRL | Qt::Key_Y));
+    popuppunkt(pmPrimaerGrid, pmiFortryd, "pmiFortryd", "&Fortryd", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    popuppunkt(pmPrimaerGrid, pmiTjekLinie, "pmiTjekLinie", "T&jek linie", QKeySequence(Qt::CTRL | Qt::Key_J));
+    popup(pmNotater, "pmNotater");
+    popuppunkt(pmNotater, pmiAccNotat, "pmiAccNotat", "&Acc. Notat", QKeySequence(Qt::Key_F3));
+    popuppunkt(pmNotater, pmiOphaevAccNotat, "pmiOphaevAccNotat", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    popup(pmKontroller, "pmKontroller");
+    popuppunkt(
+        pmKontroller, pmiAccKontroludslag, "pmiAccKontroludslag", "&Acc. kontroludslag", QKeySequence(Qt::Key_F3));
+    popuppunkt(
+        pmKontroller, pmiOphaevAccKontrol, "pmiOphaevAccKontrol", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    popup(pmBem, "pmBem");
+    popuppunkt(pmBem, pmiSletBem, "pmiSletBem", "&Slet");
+    popuppunkt(pmBem, pmiFortrydBem, "pmiFortrydBem", "&Fortryd");
+
+    connect(mniNy, &QAction::triggered, this, [this] { NyLinie(); });
+    connect(pmiNy, &QAction::triggered, this, [this] { NyLinie(); });
+    connect(mniSlet, &QAction::triggered, this, [this] {
+        if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
+            frame->mniSletClick();
+    });
+    const auto sletBemaerkning = [this] {
+        if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald))
+            kontrol->SletBemaerkning();
+    };
+    connect(mniSletBemaerkning, &QAction::triggered, this, sletBemaerkning);
+    connect(pmiSletBem, &QAction::triggered, this, sletBemaerkning);
+    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
+    connect(pmiFortryd, &QAction::triggered, this, [this] { Fortryd(); });
+    connect(pmiFortrydBem, &QAction::triggered, this, [this] {
+        if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald))
+            kontrol->FortrydBemaerkning(frameErrorPanel);
+    });
+
+    connect(mniVisKontokort, &QAction::triggered, this, [this] { VisKontokort(); });
+    connect(mniVisResultatProdgrene, &QAction::triggered, this, [this] { TModulDialoger::VisProdgreneResultat(this); });
+    connect(mniVisOvenliggende, &QAction::triggered, this, [this] {
+        if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
+            frame->mniOvenliggendeClick();
+    });
+    connect(mniVisInitDato, &QAction::triggered, this, [this] {
+        if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
+            frame->mniAjourClick();
+    });
+    connect(mniVaerktoejslinie, &QAction::toggled, controlbarMain, &QToolBar::setVisible);
+    connect(mniSorterPaaSted, &QAction::toggled, this, [this] { AnvendSortering(); });
+
+    connect(mniIndtastPosteringer, &QAction::triggered, this, [this] {
+        auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+        if (!FFunktioner || (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode())))
+            return;
+        FFunktioner->IndtastEfterposteringer(linie, nullptr);
+    });
+    for (const auto &[forslag, art] : {std::pair{mniPosteringsforslag, 1}, std::pair{mniInternOmsaetning, 2}}) {
+        connect(forslag, &QAction::triggered, this, [this, art = art] {
+            if (!FFunktioner)
+                return;
+            bool gemt = false;
+            KaldOgVisFejl(frameErrorPanel, [&] { FFunktioner->ForeslaaEfterposteringer(art, true, gemt, nullptr); });
+        });
+    }
+    connect(mniRetPrimo, &QAction::triggered, this, [this] { RetPrimo(); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [this] { Regnemaskine(); });
+    connect(mniBeregn, &QAction::triggered, this, [this] { Beregn(); });
+    connect(mniFortrydBeregning, &QAction::triggered, this, [this] { FortrydBeregning(); });
+    connect(mniSletAlt, &QAction::triggered, this, [this] { SletAlt(); });
+    connect(mniTjekLinie, &QAction::triggered, this, [this] { SkiftTjekLinie(); });
+    connect(pmiTjekLinie, &QAction::triggered, this, [this] { SkiftTjekLinie(); });
+    connect(mniTjekBillede, &QAction::triggered, this, [this] {
+        QCoreApplication::processEvents();
+        TjekBillede();
+    });
+    connect(mniTilstandeOversigt, &QAction::triggered, this, [this] {
+        const auto &vis = TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt;
+        if (!vis)
+            return;
+        const TKommandoPeriode periode;
+        QString kode;
+        if (vis(this, periode.Fra, periode.Til, true, kode) && !kode.isEmpty())
+            TBilledController::AabnBillede(kode);
+    });
+    connect(mniBilledtilstand, &QAction::triggered, this, [this] {
+        const auto &vis = TOpgoerelseBilledDialoger::Registreringer().BilledTilstand;
+        if (!vis)
+            return;
+        const TKommandoPeriode periode;
+        vis(this, periode.Fra, periode.Til, BilledKode(), windowTitle(), nullptr);
+    });
+
+    connect(mniNotaterOversigt, &QAction::triggered, this, [this] {
+        auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
+        if (!notater)
+            return;
+        TModulDialoger::VisNotater(this, notater->Parametre(), frameErrorPanel, -1, -1);
+        VisNotater(frameNotater, nullptr);
+        OpdaterStatus();
+    });
+    const auto accNotat = [this] {
+        auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
+        if (!notater || !notater->AktuelNotat())
+            return;
+        notater->GemNotat(notater->AktuelNotat(), notater::Handlinger::ACCEPTER);
+        OpdaterStatus();
+    };
+    connect(mniAccNotat, &QAction::triggered, this, accNotat);
+    connect(pmiAccNotat, &QAction::triggered, this, accNotat);
+    const auto ophaevAccNotat = [this] {
+        auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
+        TNotatStateCO *notat = notater ? notater->AktuelNotat() : nullptr;
+        if (!notat)
+            return;
+        TKommandoPeriode periode;
+        if (KaldOgVisFejl(frameErrorPanel, [&] {
+                SystemKlasse()->notatFacade()->ophaevAccepterNotat(
+                    notat, generel::Opgavetyper::OPGOERELSE, &periode.Til);
+            }))
+            notater->grNotater->RedrawRow(notater->grNotater->Row());
+        OpdaterStatus();
+    };
+    connect(mniOphaevAccNotat, &QAction::triggered, this, ophaevAccNotat);
+    connect(pmiOphaevAccNotat, &QAction::triggered, this, ophaevAccNotat);
+    connect(mniKontrollerOversigt, &QAction::triggered, this, [this] { VisKontrollerOversigt(); });
+    const auto accKontrol = [this] {
+        if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)) {
+            kontrol->AccepterKontrolUdfald();
+            OpdaterStatus();
+        }
+    };
+    connect(mniAccKontroludslag, &QAction::triggered, this, accKontrol);
+    connect(pmiAccKontroludslag, &QAction::triggered, this, accKontrol);
+    connect(mniOphaevAccKontrol, &QAction::triggered, this, [this] { OphaevAccKontrol(); });
+    connect(pmiOphaevAccKontrol, &QAction::triggered, this, [this] { OphaevAccKontrol(); });
+
+    connect(mniKontoplan, &QAction::triggered, this, [this] { VaelgKonto(); });
+    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { VaelgProduktionsgren(); });
+    connect(mniSteder, &QAction::triggered, this, [this] { VaelgSted(); });
+    connect(mniMomssatser, &QAction::triggered, this, [this] {
+        int kode = 0;
+        TModulDialoger::VaelgMomsKode(this, false, 0, kode);
+    });
+    connect(mniPrisgrupper, &QAction::triggered, this, [this] {
+        if (FFunktioner)
+            FFunktioner->PrisgrupperDialog();
+    });
+    connect(mniKonteringAfPrisgrupper, &QAction::triggered, this, [this] {
+        if (FFunktioner)
+            FFunktioner->KonteringAfPrisgrupper();
+    });
+    connect(mniFormler, &QAction::triggered, this, [this] {
+        const auto *linie = dynamic_cast<const TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+        const int konto = linie ? linie->kontoGrund() * 100 + linie->kontoSpecifikation() : 0;
+        TfrmVisMuligeFormler::VisMuligeFormler(this, konto, nullptr, 0, false);
+    });
+    connect(mniKursoversigt, &QAction::triggered, this, [this] { TFrmKursoversigt::VisKursoversigt(this, QString()); });
+    connect(mniTestSkatteberegning, &QAction::triggered, this, [this] { TfrmSkatteberegningData::Vis(this); });
+    connect(mniPelvar, &QAction::triggered, this, [] { VisPelvarWeb(); });
+
+    // The toolbar's buttons run the menu items of the same name and follow their enabling.
+    const struct
+    {
+        const char *Knap;
+        QAction *Punkt;
+    } knapper[] = {
+        {"tbNy", mniNy},
+        {"tbFortryd", mniFortryd},
+        {"tbVisKontokort", mniVisKontokort},
+        {"tbBeregn", mniBeregn},
+        {"tbTjekLinie", mniTjekLinie},
+        {"tbTjekBillede", mniTjekBillede},
+        {"tbFortrydBeregning", mniFortrydBeregning},
+        {"tbIndtastPosteringer", mniIndtastPosteringer},
+        {"tbPosteringsforslag", mniPosteringsforslag},
+        {"tbInternOmsaetning", mniInternOmsaetning},
+    };
+    for (const auto &k : knapper) {
+        QAction *knap = controlbarMain->findChild<QAction *>(QString::fromLatin1(k.Knap));
+        if (!knap)
+            continue;
+        connect(knap, &QAction::triggered, k.Punkt, &QAction::trigger);
+        // The check-line button follows its own rule (update access as well).
+        if (k.Punkt == mniTjekLinie)
+            continue;
+        connect(k.Punkt, &QAction::changed, knap, [knap, punkt = k.Punkt] { knap->setEnabled(punkt->isEnabled()); });
+        knap->setEnabled(k.Punkt->isEnabled());
+    }
+
+    for (QMenu *m : {mniFunktioner, pmPrimaerGrid})
+        connect(m, &QMenu::aboutToShow, this, [this] { OpdaterTjekLinieTilstand(); });
+    for (QMenu *m : {mniRediger, mniVis, mniFunktioner, pmPrimaerGrid, pmNotater, pmKontroller, pmBem})
+        connect(m, &QMenu::aboutToShow, this, [this] { OpdaterKommandoer(); });
+    grPrimaerKonti->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grPrimaerKonti, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &Punkt) { pmPrimaerGrid->exec(grPrimaerKonti->mapToGlobal(Punkt)); });
+    // The calculator of the primary grid for the amounts whose change makes a posting.
+    grPrimaerKonti->SetOnKOVLommeregner([this](int Kolonne, bool &Aktiver) {
+        const TObjectColumn *kolonne = grPrimaerKonti->GetColumnByGridCol(Kolonne);
+        Aktiver = false;
+        for (const auto &[felt, kalder] : FPosteringsfelter) {
+            if (kolonne && felt.compare(kolonne->PropertyName, Qt::CaseInsensitive) == 0)
+                Aktiver = true;
+        }
+    });
+    // F4 in the columns of the value choosers.
+    grPrimaerKonti->RegistrerVisMulighed(
+        QStringLiteral("kontonummer"), [this](TVisMulighederController *) { VaelgKonto(); });
+    grPrimaerKonti->RegistrerVisMulighed(
+        QStringLiteral("produktionsgren"), [this](TVisMulighederController *) { VaelgProduktionsgren(); });
+    grPrimaerKonti->RegistrerVisMulighed(
+        QStringLiteral("kodeSted"), [this](TVisMulighederController *) { VaelgSted(); });
+}
+
+void TfrmOpgorelseBillede::FletKommandoer()
+{
+    mniPrisgrupper->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    for (const auto &[frame, menu] :
+        {std::pair{frameNotater, pmNotater}, std::pair{frameKontrolUdfald, pmKontroller}}) {
+        TQ27Grid *grid = nullptr;
+        if (auto *notater = qobject_cast<TfmNotatListe *>(frame))
+            grid = notater->grNotater;
+        else if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frame))
+            grid = kontrol->grKontrolUdfald;
+        if (!grid || grid->contextMenuPolicy() != Qt::DefaultContextMenu)
+            continue;
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this,
+            [grid, menu = menu](const QPoint &Punkt) { menu->exec(grid->mapToGlobal(Punkt)); });
+    }
+    if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)) {
+        kontrol->memoBem->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(kontrol->memoBem, &QWidget::customContextMenuRequested, this,
+            [this, memo = kontrol->memoBem](const QPoint &Punkt) { pmBem->exec(memo->mapToGlobal(Punkt)); });
+    }
+    // The linked supplementary information is read-only: its popup offers no "&Slet".
+    if (auto *tilknyttet = qobject_cast<TfmSupplerendeOplysninger *>(frameTilknyttedeSupplerendeOplysninger)) {
+        connect(tilknyttet->pmSupplerendeOplysninger, &QMenu::aboutToShow, this,
+            [tilknyttet] { tilknyttet->mniSlet->setEnabled(false); });
+    }
+    OpdaterTjekLinieTilstand();
+    TSystemKlasse *system = SystemKlasse();
+    if (auto *hoved = system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr) {
+        hoved->FletMenu(mmOpgorelse, HjaelpTitel());
+        hoved->OvertagKonteringAfPrisgrupper(this, [this] { mniKonteringAfPrisgrupper->trigger(); });
+    }
+}
+
+TQ27Grid *TfrmOpgorelseBillede::FokuseretGrid() const
+{
+    if (KommandoHarFokus(grPrimaerKonti))
+        return grPrimaerKonti;
+    for (QWidget *frame : {frameSupplerendeOplysninger, frameTilknyttedeSupplerendeOplysninger}) {
+        if (auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(frame);
+            supplerende && KommandoHarFokus(supplerende->grSupplerendeOplysninger))
+            return supplerende->grSupplerendeOplysninger;
+    }
+    if (KommandoHarFokus(frameTilknyttedeKonti->grTilknyttedeKonti))
+        return frameTilknyttedeKonti->grTilknyttedeKonti;
+    if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
+        kontrol && KommandoHarFokus(kontrol->grKontrolUdfald))
+        return kontrol->grKontrolUdfald;
+    if (auto *notater = qobject_cast<TfmNotatListe *>(frameNotater); notater && KommandoHarFokus(notater->grNotater))
+        return notater->grNotater;
+    return nullptr;
+}
+
+QWidget *TfrmOpgorelseBillede::SupplerendeFrameMedFokus() const
+{
+    for (QWidget *frame : {frameSupplerendeOplysninger, frameTilknyttedeSupplerendeOplysninger}) {
+        if (auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(frame);
+            supplerende && KommandoHarFokus(supplerende->grSupplerendeOplysninger))
+            return supplerende;
+    }
+    return nullptr;
+}
+
+// Enabling
+
+void TfrmOpgorelseBillede::OpdaterTjekLinieTilstand()
+{
+    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+    const bool tjekket = linie && linie->tjekKode();
+    mniTjekLinie->setText(tjekket ? QString::fromUtf8("Oph&æv Tjek Linie") : QStringLiteral("T&jek Linie"));
+    const bool aktiv = TjekLinieTilladt(linie);
+    mniTjekLinie->setEnabled(aktiv);
+    pmiTjekLinie->setText(mniTjekLinie->text());
+    const bool adgang = aktiv && HarOpdateringsAdgang(u'E', false);
+    pmiTjekLinie->setEnabled(adgang);
+    if (QAction *knap = controlbarMain->findChild<QAction *>(QStringLiteral("tbTjekLinie"))) {
+        knap->setText(tjekket ? QString::fromUtf8("Ophæv Tjek Linie") : QStringLiteral("Tjek Linie"));
+        knap->setEnabled(adgang);
+    }
+}
+
+bool TfrmOpgorelseBillede::TjekLinieTilladt(TOpgoerelseStateCO *Linie) const
+{
+    if (!FStatus || !Linie || KommandoNyLinie(Linie) || !LinieMaaRettes(Linie))
+        return false;
+    const TSystemKlasse *system = SystemKlasse();
+    const QString beroert = QString::fromUtf8("Berørt");
+    return !((system->opgaveValgSpecifikationDrift() && FStatus->tilstandDrift() == beroert)
+        || (system->opgaveValgSpecifikationLikv() && FStatus->tilstandLikv() == beroert)
+        || (system->opgaveValgSpecifikationMoms() && FStatus->tilstandMoms() == beroert)
+        || (system->opgaveValgSpecifikationSkat() && FStatus->tilstandSkat() == beroert));
+}
+
+void TfrmOpgorelseBillede::OpdaterKommandoer()
+{
+    if (!mniBeregn)
+        return;
+    const bool e = HarOpdateringsAdgang(u'E', false);
+    const bool primaerFokus = KommandoHarFokus(grPrimaerKonti);
+    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+    auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus());
+    auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
+    const bool kontrolGrid = kontrol && KommandoHarFokus(kontrol->grKontrolUdfald);
+    const bool bemaerkning = kontrol && KommandoHarFokus(kontrol->memoBem);
+    const TKontrolUdfaldStateCO *udfald = kontrolGrid ? kontrol->ValgtUdfald() : nullptr;
+    auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
+    const bool notat = e && notater && notater->AktuelNotat() && KommandoHarFokus(notater->grNotater);
+
+    const bool accKontrol = e && udfald && udfald->kontrolstatus() != u'A' && udfald->kontrolstatus() != u'F';
+    const bool ophaevKontrol = e && udfald && udfald->kontrolstatus() == u'A';
+    for (QAction *a : {mniAccKontroludslag, pmiAccKontroludslag})
+        KommandoAktiver(a, accKontrol, QStringLiteral("&Acc. kontroludslag"), QStringLiteral("Acc. kontroludslag"));
+    for (QAction *a : {mniOphaevAccKontrol, pmiOphaevAccKontrol})
+        KommandoAktiver(a, ophaevKontrol, QString::fromUtf8("Op&hæv acc."), QString::fromUtf8("Ophæv acc."));
+    for (QAction *a : {mniAccNotat, pmiAccNotat})
+        KommandoAktiver(a, notat, QStringLiteral("&Acc. Notat"), QStringLiteral("Acc. notat"));
+    for (QAction *a : {mniOphaevAccNotat, pmiOphaevAccNotat})
+        KommandoAktiver(a, notat, QString::fromUtf8("Op&hæv acc."), QString::fromUtf8("Ophæv acc."));
+
+    const bool funktioner = FFunktioner != nullptr;
+    const bool forslag = e && funktioner && primaerFokus && linie && linie->kontoGrund() > 0
+        && !linie->kodePerson().isNull() && linie->kodePerson() != u' ' && !linie->kodeVirksomhed().isNull()
+        && linie->kodeVirksomhed() != u' ' && linie->kodeSted() != KOVEmptyValue::Integer
+        && linie->produktionsgren() != KOVEmptyValue::Integer;
+    mniPosteringsforslag->setEnabled(forslag);
+    mniInternOmsaetning->setEnabled(forslag);
+    mniIndtastPosteringer->setEnabled(e && funktioner);
+    mniRetPrimo->setEnabled(e && funktioner);
+    for (QAction *a : {mniBeregn, mniTjekBillede, mniSletAlt, mniFortrydBeregning, pmiNy})
+        a->setEnabled(e);
+    mniNy->setEnabled(e && (!supplerende || supplerende->mniNy->isEnabled()));
+    for (QAction *a : {mniSlet})
+        KommandoAktiver(
+            a, supplerende && supplerende->mniSlet->isEnabled(), QStringLiteral("&Slet"), QStringLiteral("Slet"));
+    mniVisOvenliggende->setEnabled(supplerende && supplerende->mniOvenliggende->isEnabled());
+    mniVisInitDato->setEnabled(supplerende && supplerende->mniAjour->isEnabled());
+    const bool fortryd = FLinieAendret || (supplerende && supplerende->grSupplerendeOplysninger->IsRowModified())
+        || (KommandoNyLinie(linie) && primaerFokus) || bemaerkning;
+    mniFortryd->setEnabled(fortryd);
+    pmiFortryd->setEnabled(fortryd);
+    mniSorterPaaSted->setEnabled(FSortering != nullptr);
+    KommandoAktiver(
+        mniSletBemaerkning, bemaerkning, QString::fromUtf8("&Slet bemærkning"), QString::fromUtf8("Slet bemærkning"));
+    KommandoAktiver(pmiSletBem, bemaerkning, QStringLiteral("&Slet"), QStringLiteral("Slet"));
+    pmiFortrydBem->setEnabled(bemaerkning);
+
+    mniKontrollerOversigt->setEnabled(funktioner);
+    mniPrisgrupper->setEnabled(funktioner);
+    mniKonteringAfPrisgrupper->setEnabled(funktioner);
+    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+    mniProduktionsgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
+    mniSteder->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Steder));
+    mniMomssatser->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Momssatser));
+    mniVisResultatProdgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
+    mniNotaterOversigt->setEnabled(notater && TModulDialoger::ErRegistreret(TModulDialog::Notater));
+    const TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
+    mniTilstandeOversigt->setEnabled(bool(dialoger.TilstandeOversigt));
+    mniBilledtilstand->setEnabled(bool(dialoger.BilledTilstand));
+    OpdaterTjekLinieTilstand();
+}
+
+// Recalculation
+
+void TfrmOpgorelseBillede::Genberegn(int Art)
+{
+    TSystemKlasse *system = SystemKlasse();
+    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+    if ((linie && linie->Error()) || !HarOpdateringsAdgang(u'E', false)) {
+        TBundledCallsController::DiscardBundledCalls();
+        return;
+    }
+    if (ErOpgaveLaast()) {
+        VisFejl(frameErrorPanel, FejlOpgaveLaast);
+        OpdaterStatus();
+        GenindlaesData();
+        TBundledCallsController::DiscardBundledCalls();
+        return;
+    }
+    const bool aendret = FLinieAendret;
+    TTimeglas timeglas;
+    frameErrorPanel->Ryd(true);
+    const int systemNummer = KommandoSystemNummer();
+    try {
+        bool beregnet = false;
+        const bool beregn = Art == 2
+            || (Art == 1 && system->opgoerelseFacade()->erBilledeBeroertTidlBeregnet(BilledKode(), systemNummer));
+        if (beregn) {
+            TKontoNummer14CifretStateCO *konto = nullptr;
+            beregnet = FBeregn->BeregnBillede(konto);
+            FrigivFoersteFejlKonto();
+            FFoersteFejlKonto = konto;
+            if (beregnet) {
+                const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
+                FBeregn->UdfoerKontroller(
+                    BilledKode(), systemNummer, frameErrorPanel, medlem ? medlem->kredsNummer() : -1);
+            }
+            grPrimaerKonti->setFocus();
+        }
+        if (Art != 2 || beregnet) {
+            GenindlaesData();
+        } else {
+            GaaTilFoersteFejlKonto();
+            FLinieAendret = aendret;
+        }
+    } catch (const EKOVSaveException &E) {
+        TBundledCallsController::DiscardBundledCalls();
+        VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr, false);
+    } catch (...) {
+        TBundledCallsController::DiscardBundledCalls();
+        throw;
+    }
+}
+
+void TfrmOpgorelseBillede::Beregn()
+{
+    if (!grPrimaerKonti->UpdateCurrentRow())
+        return;
+    if (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode()))
+        return;
+    FBeregner = true;
+    UpdateControlStates();
+    reqBeregn->PostRequest(new TKommandoHandling([form = QPointer<TfrmOpgorelseBillede>(this)] {
+        if (!form)
+            return;
+        const auto slut = qScopeGuard([form] {
+            if (!form)
+                return;
+            form->FBeregner = false;
+            form->UpdateControlStates();
+        });
+        form->Genberegn(2);
+    }));
+}
+
+void TfrmOpgorelseBillede::FortrydBeregning()
+{
+    KoerFortrydEllerSlet(false);
+}
+
+void TfrmOpgorelseBillede::SletAlt()
+{
+    KoerFortrydEllerSlet(true);
+}
+
+void TfrmOpgorelseBillede::KoerFortrydEllerSlet(bool Slet)
+{
+    const bool naeste = pbNaeste->isEnabled();
+    const auto gendan = qScopeGuard([this, naeste] { pbNaeste->setEnabled(naeste); });
+    if (Slet) {
+        if (!KommandoBekraeft(SpoergSletAlt, grPrimaerKonti))
+            return;
+    } else {
+        pbNaeste->setEnabled(false);
+        if (!grPrimaerKonti->UpdateCurrentRow())
+            return;
+    }
+    if (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode()))
+        return;
+    TOpgoerelseFacadeCO *facade = SystemKlasse()->opgoerelseFacade();
+    const int systemNummer = KommandoSystemNummer();
+    std::unique_ptr<TMultiError> meddelelser;
+    int niveau = 0;
+    bool fejlet = false;
+    for (;;) {
+        TMultiError *fejl = nullptr;
+        TMultiError *info = nullptr;
+        TMultiError *advarsler = nullptr;
+        const auto frigiv = qScopeGuard([&] {
+            delete fejl;
+            delete advarsler;
+        });
+        try {
+            TTimeglas timeglas;
+            if (Slet)
+                facade->sletBilledindhold(BilledKode(), fejl, niveau, info, advarsler, systemNummer);
+            else
+                facade->fortrydBeregning(BilledKode(), fejl, niveau, info, advarsler, systemNummer);
+        } catch (const EKOVSaveException &E) {
+            frameErrorPanel->VisFejl(KaldetsFejl(E), TfmErrorPanel::tyFejl, false);
+            fejlet = true;
+            break;
+        }
+        if (info && info->Count() > 0)
+            meddelelser.reset(info);
+        else
+            delete info;
+        // The server's own errors say that nothing was done; they stay in the panel.
+        if (fejl && fejl->Count() > 0) {
+            frameErrorPanel->VisFejl(fejl, TfmErrorPanel::tyFejl, false);
+            fejlet = true;
+            break;
+        }
+        if (!advarsler || advarsler->Count() == 0)
+            break;
+        // A refused question ends the command as it stands.
+        if (!TPosteringDialogUtil::BekraeftAdvarsler(advarsler))
+            return;
+        niveau = 64;
+    }
+    if (!fejlet)
+        Genberegn(1);
+    if (meddelelser) {
+        QApplication::beep();
+        frameErrorPanel->VisFejl(meddelelser.get(), TfmErrorPanel::tyInformation, false);
+    }
+}
+
+// Checks
+
+void TfrmOpgorelseBillede::SkiftTjekLinie()
+{
+    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+    if (!linie || !TjekLinieTilladt(linie))
+        return;
+    const bool foer = linie->tjekKode();
+    {
+        const TKOVSessionScope session(esPrimaerkonti);
+        linie->SettjekKode(!foer);
+    }
+    FLinieAendret = true;
+    grPrimaerKonti->SetRowModified();
+    if (!grPrimaerKonti->UpdateCurrentRow()) {
+        const TKOVSessionScope session(esPrimaerkonti);
+        linie->SettjekKode(foer);
+    }
+    grPrimaerKonti->RedrawRow(grPrimaerKonti->Row());
+    const QString tjekket = QStringLiteral("Tjekket");
+    if (FStatus && (FStatus->tilstandDrift() == tjekket || FStatus->tilstandSkat() == tjekket))
+        OpdaterStatus();
+    OpdaterTjekLinieTilstand();
+}
+
+// The check mark the server last stored for the line is the line's own; the server's questions are the
+// affected-data confirmation, whose answer is the weight of the next call.
+void TfrmOpgorelseBillede::TjekLinie()
+{
+    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+    if (!linie || linie->tjekKode() == linie->gemtTjekKode())
+        return;
+    TTimeglas timeglas;
+    int niveau = 0;
+    for (;;) {
+        TMultiError *spoergsmaal = nullptr;
+        const auto frigiv = qScopeGuard([&] { delete spoergsmaal; });
+        try {
+            SystemKlasse()->opgoerelseFacade()->tjekLinie(
+                linie, linie->tjekKode(), linie->regnskabstype(), spoergsmaal, niveau, BilledKode());
+        } catch (const EKOVSaveException &E) {
+            VisFejl(frameErrorPanel, KaldetsFejl(E), linie);
+            linie->SettjekKode(linie->gemtTjekKode());
+            return;
+        }
+        if (!spoergsmaal || spoergsmaal->Count() == 0)
+            break;
+        niveau = TOpfriskBeroertController::BekraeftAdvarsel(spoergsmaal);
+        if (niveau == 0) {
+            linie->SettjekKode(linie->gemtTjekKode());
+            return;
+        }
+    }
+    linie->SetgemtTjekKode(linie->tjekKode());
+    OpdaterStatus();
+}
+
+void TfrmOpgorelseBillede::TjekBillede()
+{
+    if (!grPrimaerKonti->UpdateCurrentRow())
+        return;
+    frameErrorPanel->Ryd(true);
+    if (FStatus && FStatus->aabneNotater() > 0 && !KommandoBekraeft(SpoergAabneNotater, grPrimaerKonti))
+        return;
+    if (!FBeregn->TjekBillede(grPrimaerKonti->GetObjectList()))
+        return;
+    GenindlaesData();
+    FBeregner = false;
+    Naeste();
+}
+
+void TfrmOpgorelseBillede::Naeste()
+{
+    if (FFunktioner && FFunktioner->ErOptaget())
+        return;
+    grPrimaerKonti->StoreCellValue();
+    if (KanForlade())
+        TBilledController::VisNaesteBillede();
+}
+
+// Editing
+
+void TfrmOpgorelseBillede::Fortryd()
+{
+    const QScopedValueRollback<bool> fortryder(FFortryder, true);
+    auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
+    if (kontrol && KommandoHarFokus(kontrol->memoBem)) {
+        kontrol->FortrydBemaerkning(frameErrorPanel);
+        return;
+    }
+    if (auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus())) {
+        supplerende->mniFortrydClick();
+    } else {
+        if (auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject())) {
+            linie->SetError(nullptr);
+            grPrimaerKonti->CancelCellEdit();
+            if (KommandoNyLinie(linie)) {
+                // A new line goes, also from the edit session.
+                linie->IncRefCount();
+                esPrimaerkonti->RemoveObject(linie);
+                grPrimaerKonti->RemoveObject(linie);
+                grPrimaerKonti->RefillRows(false);
+                linie->Free();
+            } else {
+                esPrimaerkonti->Rollback();
+                grPrimaerKonti->RedrawRow(grPrimaerKonti->Row());
+            }
+        }
+        if (grPrimaerKonti->isVisible())
+            grPrimaerKonti->setFocus();
+        FLinieAendret = false;
+    }
+    frameErrorPanel->Ryd(true);
+}
+
+void TfrmOpgorelseBillede::NyLinie()
+{
+    if (auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus())) {
+        if (supplerende->mniNy->isEnabled())
+            supplerende->mniNyClick();
+        return;
+    }
+    if (!grPrimaerKonti->UpdateCurrentRow())
+        return;
+    auto *ny = CreateNew<TOpgoerelseStateCO>();
+    InitierNyLinie(ny);
+    const int antal = grPrimaerKonti->GetObjectList()->Count();
+    const int aktuel = std::max(0, grPrimaerKonti->Row() - grPrimaerKonti->FixedRows());
+    const int indeks = antal == 0 ? 0 : aktuel >= antal - 1 ? aktuel : aktuel + 1;
+    grPrimaerKonti->DoNewObjectCreated(ny);
+    grPrimaerKonti->InsertObject(ny, indeks, true, true);
+    TKOVForretningsKlasse::Free(ny);
+    if (grPrimaerKonti->isVisible())
+        grPrimaerKonti->setFocus();
+    FLinieAendret = true;
+}
+
+void TfrmOpgorelseBillede::RetPrimo()
+{
+    const int type = SystemKlasse()->aktuelBrugertype();
+    if (type > 30) {
+        VisFejl(frameErrorPanel, FejlBrugertype, {QString::number(type)});
+        return;
+    }
+    if (!FFunktioner || (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode())))
+        return;
+    FFunktioner->RetPrimo();
+}
+
+void TfrmOpgorelseBillede::Regnemaskine()
+{
+    if (KommandoHarFokus(grPrimaerKonti) && grPrimaerKonti->LommeregnerTilladt()) {
+        if (grPrimaerKonti->VisLommeregner())
+            FLinieAendret = true;
+        return;
+    }
+    TQ27Lommeregner::VisLommeregner();
+}
+
+// The account card of the focused line, outcome or note.
+void TfrmOpgorelseBillede::VisKontokort()
+{
+    if (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode()))
+        return;
+    TQ27Grid *grid = FokuseretGrid();
+    if (!grid)
+        grid = grPrimaerKonti;
+    TKOVForretningsKlasse *objekt = grid->GetCurrentObject();
+    if (!objekt)
+        return;
+    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([konto] { konto->Free(); });
+    int nummer = -1;
+    bool posteringer = false;
+    if (const auto *linie = dynamic_cast<const TOpgoerelseStateCO *>(objekt)) {
+        nummer = linie->kontoGrund() * 100 + linie->kontoSpecifikation();
+        konto->SetkodeVirkPrivat(linie->kodeVirksomhed());
+        konto->SetkodePerson(linie->kodePerson());
+        konto->SetkodeSted(linie->kodeSted());
+        konto->SetkodeProduktionsgren(linie->produktionsgren());
+        posteringer = mniIndtastPosteringer->isEnabled();
+    } else if (grid == qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)->grKontrolUdfald) {
+        const TKontrolUdfaldStateCO *udfald = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)->ValgtUdfald();
+        if (!udfald)
+            return;
+        nummer = udfald->kontonrGrund() * 100 + udfald->kontonrSpec();
+    } else if (const auto *notat = dynamic_cast<const TNotatStateCO *>(objekt)) {
+        nummer = notat->kontonummer() ? notat->kontonummer()->AsInteger() : -1;
+    }
+    if (nummer <= 0)
+        return;
+    konto->SetkontoGrundkonto(nummer / 100);
+    konto->SetkontoSpecifikation(nummer % 100);
+    konto->kontonummer()->SetAsInteger(nummer);
+    TfrmKontokort::VisKontokort(this, objekt, posteringer, konto, nullptr, -1, -1, true);
+}
+
+void TfrmOpgorelseBillede::VisKontrollerOversigt()
+{
+    if (!FFunktioner)
+        return;
+    FFunktioner->SaetValgtBilledKode(QString());
+    FFunktioner->KontrollerOversigt();
+    const QString kode = FFunktioner->ValgtBilledKode();
+    if (!kode.isEmpty())
+        TBilledController::AabnBillede(kode);
+}
+
+void TfrmOpgorelseBillede::OphaevAccKontrol()
+{
+    auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
+    if (!kontrol || !KommandoHarFokus(kontrol->grKontrolUdfald))
+        return;
+    const TKontrolUdfaldStateCO *udfald = kontrol->ValgtUdfald();
+    if (!udfald)
+        return;
+    const bool bemaerkning = udfald->bemerkning();
+    if (bemaerkning) {
+        const std::unique_ptr<TKOVError> spoergsmaal(
+            TKOVError::CreateCode(QString(), SpoergOphaevMedBemaerkning, QString()));
+        // OK and Cancel with the question mark.
+        spoergsmaal->SetStyle(33);
+        spoergsmaal->SetTitle(QString::fromUtf8("Acceptér"));
+        if (SystemKlasse()->ShowError(spoergsmaal.get(), kontrol->grKontrolUdfald) != 1)
+            return;
+    }
+    if (kontrol->OphaevAccept() && bemaerkning) {
+        kontrol->SletBemaerkning();
+        kontrol->KanLukke();
+    }
+    OpdaterStatus();
+}
+
+// Value choosers
+
+void TfrmOpgorelseBillede::VaelgKonto()
+{
+    TQ27Grid *grid = FokuseretGrid();
+    auto *linie = grid == grPrimaerKonti ? dynamic_cast<TOpgoerelseStateCO *>(grid->GetCurrentObject()) : nullptr;
+    bool redigerbar = false;
+    int kolonne = -1;
+    if (linie && grid->FindColumnByProperty(QStringLiteral("kontonummer"), false, kolonne) && kolonne >= 0)
+        FeltRedigerbar(linie, QStringLiteral("kontonummer"), redigerbar);
+    QString start;
+    if (linie && linie->kontonummer() && linie->kontonummer()->AsInteger() > 0)
+        start = QString::number(linie->kontonummer()->AsInteger());
+    const std::unique_ptr<TQ27KontoNr> valgt(TModulDialoger::Kontoplan().VaelgKontonummer(start, redigerbar));
+    if (!redigerbar || !valgt || valgt->AsInteger() <= 0)
+        return;
+    TKOVError *fejl = nullptr;
+    grPrimaerKonti->SaetValgtVaerdi(esPrimaerkonti, QStringLiteral("kontonummer"), [&] {
+        TQ27KontoNr kopi;
+        kopi.Assign(valgt.get());
+        linie->Setkontonummer(&kopi);
+        NyVaerdi(linie, QStringLiteral("kontonummer"), fejl);
+        if (fejl) {
+            TQ27KontoNr tom;
+            linie->Setkontonummer(&tom);
+        }
+    });
+    delete fejl;
+}
+
+void TfrmOpgorelseBillede::VaelgProduktionsgren()
+{
+    TQ27Grid *grid = FokuseretGrid();
+    TKOVForretningsKlasse *objekt = grid ? grid->GetCurrentObject() : nullptr;
+    auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus());
+    const QString egenskab = supplerende ? QStringLiteral("produktionsGren") : QStringLiteral("produktionsgren");
+    bool redigerbar = false;
+    int kolonne = -1;
+    if (objekt && grid->FindColumnByProperty(egenskab, false, kolonne) && kolonne >= 0) {
+        if (grid == grPrimaerKonti)
+            FeltRedigerbar(dynamic_cast<TOpgoerelseStateCO *>(objekt), egenskab, redigerbar);
+        else if (supplerende)
+            redigerbar = supplerende->MaaRedigere(objekt, egenskab);
+    }
+    int nuvaerende = 0;
+    if (objekt && objekt->ClassType()->FindProperty(egenskab))
+        nuvaerende = std::max(0, objekt->GetPropertyByName(egenskab).toInt());
+    bool aendret = false;
+    const int valgt = TModulDialoger::VaelgProduktionsgren(QString::number(nuvaerende), u'E', redigerbar, aendret);
+    if (!redigerbar || valgt < 0)
+        return;
+    TKOVRealEditSession *session
+        = supplerende ? static_cast<TKOVRealEditSession *>(supplerende->esSupplerendeOplysninger) : esPrimaerkonti;
+    grid->SaetValgtVaerdi(session, egenskab, [&] { objekt->SetPropertyByName(egenskab, valgt); });
+}
+
+void TfrmOpgorelseBillede::VaelgSted()
+{
+    TQ27Grid *grid = FokuseretGrid();
+    TKOVForretningsKlasse *objekt = grid ? grid->GetCurrentObject() : nullptr;
+    auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus());
+    const QString egenskab = supplerende ? QStringLiteral("sted") : QStringLiteral("kodeSted");
+    bool redigerbar = false;
+    int kolonne = -1;
+    if (objekt && grid->FindColumnByProperty(egenskab, false, kolonne) && kolonne >= 0) {
+        if (grid == grPrimaerKonti)
+            FeltRedigerbar(dynamic_cast<TOpgoerelseStateCO *>(objekt), egenskab, redigerbar);
+        else if (supplerende)
+            redigerbar = supplerende->MaaRedigere(objekt, egenskab);
+    }
+    int kode = 0;
+    bool aendret = false;
+    if (!TModulDialoger::VaelgStedKode(this, nullptr, redigerbar, false, u'E', kode, aendret) || !redigerbar)
+        return;
+    TKOVRealEditSession *session
+        = supplerende ? static_cast<TKOVRealEditSession *>(supplerende->esSupplerendeOplysninger) : esPrimaerkonti;
+    grid->SaetValgtVaerdi(session, egenskab, [&] { objekt->SetPropertyByName(egenskab, kode); });
+}
