@@ -293,8 +293,10 @@ double TGenerelOpgoerelsesBilledeFunktioner::GruppefeltVaerdi(int Gruppe, int Kv
     if (!Linie || felt.isEmpty() || !TPosteringsGruppeFunktioner::ErAendret(Linie, felt))
         return 0;
     const double vaerdi = FunktionsFelt(Linie, felt);
+    // The dialogs post the desired value on the line's own account: a closing figure moves by what was
+    // typed over the computed one.
     if (Gruppe == 2)
-        return FunktionsFelt(Linie, TPosteringsGruppeFunktioner::Beregnet(felt)) - vaerdi;
+        return vaerdi - FunktionsFelt(Linie, TPosteringsGruppeFunktioner::Beregnet(felt));
     return vaerdi;
 }
 
@@ -432,8 +434,7 @@ void TGenerelOpgoerelsesBilledeFunktioner::IndtastEfterposteringer(
             FIntetGemt = true;
             return;
         }
-        const TQ27KontoNr *konto
-            = Linie && FBilledform->grPrimaerKonti->hasFocus() ? Linie->kontonummer() : nullptr;
+        const TQ27KontoNr *konto = Linie && FBilledform->grPrimaerKonti->hasFocus() ? Linie->kontonummer() : nullptr;
         const bool aendret = vis(FBilledform, FBilledform, FBilledform->GetSkriveAdgang(), 5, 20, FStartBesked.get(),
             Postering, konto, DialogBilledKode());
         FIntetGemt = !aendret;
@@ -465,7 +466,8 @@ bool TGenerelOpgoerelsesBilledeFunktioner::DanSkjultStatuspostering(TOpgoerelseS
     KoerOptaget(OptagetStatuspostering, [&] {
         TForeslagStatusposteringStateCO *forslag = CreateNew<TForeslagStatusposteringStateCO>();
         const auto frigiv = qScopeGuard([forslag] { forslag->Free(); });
-        forslag->Setbelob(FunktionsFelt(Linie, QStringLiteral("ultimoBelob")) - FunktionsVaerdi(Linie->beregnetUltimoBelob()));
+        forslag->Setbelob(
+            FunktionsFelt(Linie, QStringLiteral("ultimoBelob")) - FunktionsVaerdi(Linie->beregnetUltimoBelob()));
         forslag->Setkvantum1(
             FunktionsFelt(Linie, QStringLiteral("ultimoKvantum1")) - FunktionsVaerdi(Linie->beregnetUltimoKvantum1()));
         forslag->Setkvantum2(
@@ -651,8 +653,8 @@ bool TGenerelOpgoerelsesBilledeFunktioner::GemKvantum1Statuspostering(TOpgoerels
         postering->Setkontonummer(Linie->kontonummer());
         postering->SetkontoGrundkonto(Linie->kontoGrund());
         postering->SetkontoSpecifikation(Linie->kontoSpecifikation());
-        postering->Setkvantum1Postering(FunktionsFelt(Linie, QStringLiteral("ultimoKvantum1"))
-            - FunktionsVaerdi(Linie->beregnetUltimoKvantum1()));
+        postering->Setkvantum1Postering(
+            FunktionsFelt(Linie, QStringLiteral("ultimoKvantum1")) - FunktionsVaerdi(Linie->beregnetUltimoKvantum1()));
         postering->Setkvantum2Postering(0);
         postering->Setbelob(0);
         postering->SetkodeVirkprivat(Linie->kodeVirksomhed());
@@ -676,8 +678,9 @@ bool TGenerelOpgoerelsesBilledeFunktioner::GemKvantum1Statuspostering(TOpgoerels
                 system->posteringerFacade()->saveStatuspostering(niveau, postering, spoergsmaal);
             } catch (const EKOVSaveException &E) {
                 TKOVError *fejl = E.Error() ? E.Error()->Clone()
-                    : E.Object() && E.Object()->Error() ? E.Object()->Error()->Clone()
-                                                        : TKOVError::CreateCode(QString(), FejlUkendtGemning, QString());
+                    : E.Object() && E.Object()->Error()
+                    ? E.Object()->Error()->Clone()
+                    : TKOVError::CreateCode(QString(), FejlUkendtGemning, QString());
                 if (auto *flere = dynamic_cast<TMultiError *>(fejl)) {
                     for (int i = flere->Count() - 1; i >= 0; --i) {
                         if (flere->GetError(i)->Code() == MeddelKunKvantum)

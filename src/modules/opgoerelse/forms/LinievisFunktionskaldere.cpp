@@ -46,7 +46,8 @@ bool TForeslaaEfterposteringerTrueKalder::Kald(
 bool TDanSkjultStatusposteringKalder::Kald(
     TAbstraktOpgoerelsesBilledeFunktioner *Funktioner, TOpgoerelseStateCO *Linie, TKOVError *&Fejl)
 {
-    return Funktioner->DanSkjultStatuspostering(Linie, Fejl,
+    return Funktioner->DanSkjultStatuspostering(
+        Linie, Fejl,
         [](TAbstraktLinievisFunktionskalder *Ejer, TForeslagStatusposteringStateCO *Forslag, TOpgoerelseStateCO *L) {
             static_cast<TDanSkjultStatusposteringKalder *>(Ejer)->Udfyld(Forslag, L);
         },
@@ -59,8 +60,7 @@ void TDanSkjultStatusposteringKalder::Udfyld(TForeslagStatusposteringStateCO *Fo
     (void)Linie;
 }
 
-void TDanSkjultStatusposteringFaellesKalder::Udfyld(
-    TForeslagStatusposteringStateCO *Forslag, TOpgoerelseStateCO *Linie)
+void TDanSkjultStatusposteringFaellesKalder::Udfyld(TForeslagStatusposteringStateCO *Forslag, TOpgoerelseStateCO *Linie)
 {
     TDanSkjultStatusposteringKalder::Udfyld(Forslag, Linie);
     Forslag->SetregnskabsType(QLatin1Char('F'));
@@ -114,7 +114,8 @@ bool TabstraktPrisgruppeDialogKalderSkabelon10::Kald(
         return false;
     TfrmOpgorelseBillede *billede = Funktioner->Billedform();
     if (!Linie->enhedsprisAnvendt()) {
-        TfrmQ27::VisFejl(billede->frameErrorPanel, TGenerelOpgoerelsesBilledeFunktioner::FejlIngenEnhedspris, {}, false);
+        TfrmQ27::VisFejl(
+            billede->frameErrorPanel, TGenerelOpgoerelsesBilledeFunktioner::FejlIngenEnhedspris, {}, false);
         return false;
     }
     auto *skabelon10 = dynamic_cast<TSkabelon10OpgoerelsesBilledeFunktioner *>(Funktioner);
