@@ -32,6 +32,7 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/GenerelOpgoerelsesBilledeFunktioner.h"
@@ -399,6 +400,31 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, OnlyADialogThatSavedReloadsAndAF
     EXPECT_FALSE(aabnet);
     EXPECT_FALSE(gemt);
     EXPECT_EQ(Indlaesninger(), foer);
+}
+
+// The control overview opened while the line has edits gets 1703005 as its start message; its end
+// reloads the picture, with no picture chosen.
+TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TheControlOverviewStartsWithTheUnsavedMessageAndEndsInAReload)
+{
+    Aabn();
+    Vaelg(kBank, "kontotekst");
+    FForm->SetLinieAendret(true);
+    const int foer = Indlaesninger();
+    int startBesked = -1;
+    QObject kontekst;
+    VedDialog<TfrmKontrolUdfald>(&kontekst, [&](TfrmKontrolUdfald *D) {
+        const TKOVError *besked = Funktioner()->StartBesked();
+        startBesked = besked ? besked->Code() : 0;
+        EXPECT_TRUE(Funktioner()->ErOptaget());
+        D->reject();
+    });
+    Funktioner()->KontrollerOversigt();
+    Koer();
+    EXPECT_EQ(startBesked, TGenerelOpgoerelsesBilledeFunktioner::MeddelIkkeGemt);
+    EXPECT_EQ(Indlaesninger() - foer, 1);
+    EXPECT_TRUE(Funktioner()->ValgtBilledKode().isEmpty());
+    EXPECT_FALSE(Funktioner()->ErOptaget());
+    EXPECT_EQ(Funktioner()->StartBesked(), nullptr);
 }
 
 // The postings the server makes for a line bring it to the typed figure once the picture reloads; the
