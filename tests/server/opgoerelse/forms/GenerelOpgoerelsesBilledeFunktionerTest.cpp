@@ -339,8 +339,7 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TheProposalsDesiredValuesFollowT
         std::function<double(TOpgoerelseStateCO *)> Oensket;
     } tilfaelde[] = {
         {"closing changed", "kontotekst", -250, 0, [](TOpgoerelseStateCO *) { return -250.0; }},
-        {"saldo changed", "kontotekst", 0, 40,
-            [](TOpgoerelseStateCO *L) { return L->beregnetSaldoBelob() + 40; }},
+        {"saldo changed", "kontotekst", 0, 40, [](TOpgoerelseStateCO *L) { return L->beregnetSaldoBelob() + 40; }},
         {"no change, saldo column", "saldoBelob", 0, 0, [](TOpgoerelseStateCO *L) { return -L->saldoBelob(); }},
         {"no change, text column", "kontotekst", 0, 0, [](TOpgoerelseStateCO *) { return 0.0; }},
     };
@@ -470,10 +469,11 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TheServersPostingsBringTheLineTo
         EXPECT_DOUBLE_EQ(efter->GetPropertyByName(felt).toDouble(), oensket);
         EXPECT_DOUBLE_EQ(efter->GetPropertyByName(TPosteringsGruppeFunktioner::Beregnet(felt)).toDouble(), oensket);
     }
-    EXPECT_GE(Count("SELECT COUNT(*) FROM postering WHERE system_nummer = 5001 AND konto = 601000 AND "
-                    "posterings_type = 'U' AND dato = "
-                  + std::to_string(DemoDato(0, 1231))
-                  + " AND kode_sted = -1 AND kode_produktionsgren = -1 AND kode_person = ' ' AND kode_virkprivat = ' '"),
+    EXPECT_GE(
+        Count("SELECT COUNT(*) FROM postering WHERE system_nummer = 5001 AND konto = 601000 AND "
+              "posterings_type = 'U' AND dato = "
+            + std::to_string(DemoDato(0, 1231))
+            + " AND kode_sted = -1 AND kode_produktionsgren = -1 AND kode_person = ' ' AND kode_virkprivat = ' '"),
         1);
 }
 
@@ -627,13 +627,11 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TheSettersFillTheProposalFromThe
         int Grund;
         int Modkonto;
     } tilfaelde[] = {
-        {"template 4, only the amount changed", SetterKlasse<TSkabelon4EfterposteringSetter>(), 0, 30, 0, -7, 30,
-            1200, -1},
-        {"template 4, quantity and amount", SetterKlasse<TSkabelon4EfterposteringSetter>(), 4, 30, 0, 4, 30, 1200,
+        {"template 4, only the amount changed", SetterKlasse<TSkabelon4EfterposteringSetter>(), 0, 30, 0, -7, 30, 1200,
             -1},
+        {"template 4, quantity and amount", SetterKlasse<TSkabelon4EfterposteringSetter>(), 4, 30, 0, 4, 30, 1200, -1},
         {"template 10, tax", SetterKlasse<TSkabelon10SkatEfterposteringSetter>(), 0, 0, 3, 3, -7, 1202, 124905},
-        {"template 10, operations", SetterKlasse<TSkabelon10DriftEfterposteringSetter>(), 0, 0, 3, -7, 3, 1201,
-            123905},
+        {"template 10, operations", SetterKlasse<TSkabelon10DriftEfterposteringSetter>(), 0, 0, 3, -7, 3, 1201, 123905},
         {"template 18", SetterKlasse<TSkabelon18EfterposteringSetter>(), 0, 55, 0, -7, 55, 1200, -1},
     };
     for (const auto &t : tilfaelde) {
@@ -702,8 +700,8 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, Template15sHiddenStatusPostingTa
         TDanSkjultStatusposteringKalderSkabelon15 kalder;
         kalder.Udfyld(forslag, linie);
         for (int i = 0; i < 3; ++i)
-            EXPECT_DOUBLE_EQ(forslag->GetPropertyByName(QString::fromLatin1(kForslagFelter[i])).toDouble(),
-                t.Forslag[i])
+            EXPECT_DOUBLE_EQ(
+                forslag->GetPropertyByName(QString::fromLatin1(kForslagFelter[i])).toDouble(), t.Forslag[i])
                 << kForslagFelter[i];
         TDanSkjultStatusposteringFaellesKalder faelles;
         faelles.Udfyld(forslag, linie);
