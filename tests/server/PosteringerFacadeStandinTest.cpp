@@ -4,6 +4,7 @@
 // moves the postings of one account to another, refused while both accounts are the same, confirmed past
 // its warning and carried out.
 
+#include <array>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -296,11 +297,27 @@ TEST_F(PosteringerFacadeStandinTest, TheServerMakesAndDropsTheStatementLinesPost
     forslag->Setbelob(-20);
     forslag->Setkvantum1(-1e125);
     forslag->Setkvantum2(0);
+    FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+    FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+    const auto ultimo = [this] {
+        TOpgoerelseStateCO *l
+            = FSystem->opgoerelseBillederFacade()->danOpgoerelseStateObjekt(2010, 0, QStringLiteral("FI"));
+        EXPECT_NE(l, nullptr);
+        const std::array<double, 3> tal = l
+            ? std::array<double, 3>{l->ultimoBelob(), l->ultimoKvantum1(), l->ultimoKvantum2()}
+            : std::array<double, 3>{};
+        if (l)
+            l->Free();
+        return tal;
+    };
+    const std::array<double, 3> foerUltimo = ultimo();
     TMultiError *fejl2 = nullptr;
     Facade().autoGenererStatuspostering(fejl, forslag, 0, fejl2, spoergsmaal);
     EXPECT_EQ(fejl, nullptr);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'U' AND konto = 201000 AND "
-                    "belob_oere = -2000 AND kvantum1_hundrededele = 0"),
+    // The line closes 20 lower; the period's first status posting also carries what it closed with so far.
+    EXPECT_DOUBLE_EQ(ultimo()[0], foerUltimo[0] - 20);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'U' AND konto = 201000 AND dato = "
+                  + std::to_string(DemoDato(0, 1231))),
         1);
 
     // The entered closing quantity 1 of the feed account becomes 40 on both bases; quantity 2 stays.
@@ -316,15 +333,15 @@ TEST_F(PosteringerFacadeStandinTest, TheServerMakesAndDropsTheStatementLinesPost
     skatOgDrift->Setkvantum1Indtastet(QChar(u'*'));
     skatOgDrift->Setkvantum2(99);
     skatOgDrift->Setkvantum2Indtastet(QChar(u' '));
-    FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-    FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
     Facade().genererStatusposteringSkatOgDrift(fejl, 0, fejl2, skatOgDrift, spoergsmaal);
     EXPECT_EQ(fejl, nullptr);
     auto *linie = Held(FSystem->opgoerelseBillederFacade()->danOpgoerelseStateObjekt(2010, 0, QStringLiteral("FI")));
     ASSERT_NE(linie, nullptr);
     EXPECT_DOUBLE_EQ(linie->ultimoKvantum1(), 40);
+    EXPECT_DOUBLE_EQ(linie->ultimoKvantum2(), foerUltimo[2]);
+    EXPECT_DOUBLE_EQ(linie->ultimoBelob(), foerUltimo[0] - 20);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'U' AND konto = 201000 AND "
-                    "regnskabs_type = 'F' AND kvantum2_hundrededele = 0 AND kvantum1_hundrededele <> 0 AND dato = "
+                    "regnskabs_type = 'F' AND kvantum2_hundrededele = 0 AND belob_oere = 0 AND dato = "
                   + std::to_string(DemoDato(0, 1231))),
         1);
 
