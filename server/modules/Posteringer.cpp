@@ -621,6 +621,21 @@ void RegisterHandlers(TDispatcher &D)
             });
         });
 
+    // A status posting alone; an id the property does not hold as a status posting deletes nothing.
+    facade.deleteStatusPostering(TAccess::Change(Right::Property("postering.systemNummer")),
+        [](TCall &C, TFacade::TDeleteStatusPostering &A) {
+            const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            KontrollerIkkeIBrug(C, p.systemNummer());
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                TSqlStatement q(Db,
+                    "DELETE FROM postering WHERE id = ?1 AND system_nummer = ?2 AND posterings_type = 'U'"
+                    " AND modpostering_id IS NULL");
+                q.Bind(1, Hovedmodul::RowOfId(p.id())).Bind(2, p.systemNummer()).Run();
+                if (sqlite3_changes(Db) == 0)
+                    A.fejl.append(Besked(kPosteringUkendt, QStringLiteral("Posteringen findes ikke."), p.id()));
+            });
+        });
+
     // The difference of the line's closing figures becomes a status posting on its account.
     facade.autoGenererStatuspostering(TAccess::Change(Right::Property("forslag.systemNummer")),
         [](TCall &C, TFacade::TAutoGenererStatuspostering &A) {

@@ -211,7 +211,7 @@ const TServedTable kExpected = {
             "behandlOpgoerelseMoms", "behandlPreview", "savePreviewLinie", "saveBemPreview", "deleteBemPreview"}},
     // A posting with its counter-posting, the account card and the move orders.
     {"dk.kov.q27.posteringer.PosteringerFacade",
-        {"savePostering", "saveStatuspostering", "deletePostering", "autoGenererEfterpostering",
+        {"savePostering", "saveStatuspostering", "deletePostering", "deleteStatusPostering", "autoGenererEfterpostering",
             "autoGenererStatuspostering", "genererStatusposteringSkatOgDrift", "udtraekKontokort", "hentFlytninger",
             "hentNaesteFlytning", "gemFlytning", "sletFlytning", "flytPosteringerFraEenKonto"}},
     {"dk.kov.q27.prisgruppe.PrisgruppeFacade",
