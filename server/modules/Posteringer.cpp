@@ -5,6 +5,7 @@
 // sub-account, amounts in øre and quantities in hundredths.
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -45,6 +46,9 @@ constexpr int kKontoMangler = 1703006;
 constexpr int kEjendomUkendt = 1703007;
 constexpr int kIkkeAutomatisk = 1703008;
 constexpr int kPosteringUkendt = 1703009;
+// A posting of a million kroner or more is saved only once the user has confirmed it.
+constexpr int kStortBeloeb = 1703010;
+constexpr double kStortBeloebGraense = 1000000;
 constexpr int kKontoUkendt = 1100081;
 constexpr int kOpgoerelseIBrug = 1702104;
 constexpr int kSammeKonto = 1510000;
@@ -578,6 +582,16 @@ posteringer::PosteringState GemStatus(sqlite3 *Db, const TCall &Call, const post
     return LaesPostering(Db, GemPostering(Db, p, Call));
 }
 
+// The question before a large posting is stored; true while it is not yet confirmed (nothing is stored).
+bool SpoergOmStortBeloeb(const TPosteringState &P, int Bekraeftelse, generel::InvalidStateStates &Spoergsmaal)
+{
+    if (Bekraeftelse >= 64 || std::abs(P.belob()) < kStortBeloebGraense)
+        return false;
+    Spoergsmaal.append(Besked(kStortBeloeb,
+        QString::fromUtf8("Beløbet er på en million kroner eller mere. Vil du gemme posteringen?"), P.id()));
+    return true;
+}
+
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
@@ -586,7 +600,10 @@ void RegisterHandlers(TDispatcher &D)
     // back with their ids and running numbers, linked to each other.
     facade.savePostering(
         TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSavePostering &A) {
-            KontrollerIkkeIBrug(C, Hovedmodul::Given(A.postering, "Posteringen").systemNummer());
+            const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            KontrollerIkkeIBrug(C, p.systemNummer());
+            if (SpoergOmStortBeloeb(p, A.bekraeftelse, A.spoergsmaal))
+                return;
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 Posteringer::GemMedModpostering(Db, C, A.postering, A.modPostering, A.fejl, A.fejlModpost);
             });
@@ -594,7 +611,12 @@ void RegisterHandlers(TDispatcher &D)
 
     facade.saveStatuspostering(
         TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSaveStatuspostering &A) {
-            KontrollerIkkeIBrug(C, Hovedmodul::Given(A.postering, "Posteringen").systemNummer());
+            const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            KontrollerIkkeIBrug(C, p.systemNummer());
+            if (SpoergOmStortBeloeb(p, A.bekraeftelse, A.spoergsmaal)) {
+                A.Result = A.postering;
+                return;
+            }
             C.Server.Db.Transaction(
                 [&](sqlite3 *Db) { A.Result = GemStatus(Db, C, A.postering, A.fejl, A.meddelelser); });
         });
@@ -936,6 +958,7 @@ constexpr struct
     {kEjendomUkendt, "Ejendommen findes ikke."},
     {kIkkeAutomatisk, "Efterposteringen på kontoen dannes ikke automatisk."},
     {kPosteringUkendt, "Posteringen findes ikke."},
+    {kStortBeloeb, "Beløbet er på en million kroner eller mere. Vil du gemme posteringen?"},
     {kKontoUkendt, "Kontonummeret findes ikke i kontoplanen."},
 };
 

@@ -220,6 +220,11 @@ TfmPosteringer::TfmPosteringer(QWidget *Parent)
 
 TfmPosteringer::~TfmPosteringer()
 {
+    // The owning dialog's part is gone by now.
+    FOnFoerCommit = nullptr;
+    FOnEfterCommit = nullptr;
+    FOnFeltRegel = nullptr;
+    FOnAktuelSkift = nullptr;
     RydModposteringer();
     pocPostering->SetObject(nullptr);
     grPosteringer->SetKOVLookupObjectController(nullptr);

@@ -1,0 +1,459 @@
+// The status and adjusting postings dialog against the stand-in on Østergård (property 10001): a proposal for
+// the bank account's line taken with its counter-posting and stored, the difference then what is still
+// missing; the three searches of the first mode; last period's status postings in the opening mode; a
+// question declined and confirmed; a refusal kept on its row; deletions; and the flag the opener receives.
+
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+#include "common/VedDialog.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/FStatusEfterposteringer.h"
+#include "modules/opgoerelse/forms/FramePosteringer.h"
+#include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "modules/posteringer/businessclasses/PosteringStateCO.h"
+#include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
+#include "modules/posteringer/businessclasses/PosteringerRegistration.h"
+#include "server/StandinFixture.h"
+
+namespace StandinTest {
+namespace FStatusEfterposteringerTest {
+
+using TDialog = TfrmStatusEfterposteringer;
+
+constexpr int kBank = 601000;
+constexpr int kEgenkapital = 701000;
+constexpr int kPrivat = 711000;
+constexpr int kStortBeloeb = 1703010;
+constexpr int kKontoUkendt = 1100081;
+
+class FStatusEfterposteringerTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterPosteringerClasses();
+        RegisterOpgoerelsebillederClasses();
+        RegisterOpgoerelseModule();
+        TSystemKlasse::SetNoConnectionDialog({});
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        FSystem->SetaktuelBrugertype(10);
+        FSystem->SetAktuelKredsnr(4);
+        FSystem->OpenMember(4, 10001, false);
+        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
+        FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
+        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        Execute("DELETE FROM postering WHERE posterings_type IN ('E', 'I', 'U')");
+    }
+
+    void TearDown() override
+    {
+        SetMessageBoxHook(nullptr);
+        FDialog.reset();
+        StandinTest::TearDown();
+    }
+
+    // A status posting stored through the facade on Konto at Dato.
+    void GemStatus(int Konto, double Beloeb, int Dato)
+    {
+        TPosteringStateCO *p = CreateNew<TPosteringStateCO>();
+        const auto frigiv = qScopeGuard([p] { p->Free(); });
+        TQ27KontoNr konto;
+        konto.SetAsInteger(Konto);
+        p->Setkontonummer(&konto);
+        p->SetkontoGrundkonto(Konto / 100);
+        p->SetkontoSpecifikation(Konto % 100);
+        p->SetposteringsTypeKode(QLatin1Char('U'));
+        p->SetregnskabsType(QLatin1Char('F'));
+        p->Setbelob(Beloeb);
+        p->SettekstPostering(QStringLiteral("Status"));
+        TKOVDate dato;
+        dato.SetAsInteger(Dato);
+        p->Setdato(&dato);
+        p->SetdatoUltimo(&dato);
+        TMultiError *spoergsmaal = nullptr;
+        FSystem->posteringerFacade()->saveStatuspostering(64, p, spoergsmaal);
+        delete spoergsmaal;
+    }
+
+    qint64 Antal(const std::string &Betingelse) const
+    {
+        return Count("SELECT COUNT(*) FROM postering WHERE " + Betingelse);
+    }
+
+    // The dialog in a mode, shown with its requests run.
+    TDialog *Aabn(int Tilstand, const std::function<void(TDialog *)> &SaetOp)
+    {
+        FDialog.reset(TfrmQ27Dialog::Create<TDialog>(nullptr));
+        FDialog->SetbilledTilstand(Tilstand);
+        SaetOp(FDialog.get());
+        FDialog->show();
+        Vent();
+        return FDialog.get();
+    }
+
+    // The bank account's statement line, with a reference of the test's.
+    TOpgoerelseStateCO *BankLinie()
+    {
+        TOpgoerelseStateCO *linie
+            = FSystem->opgoerelseBillederFacade()->danOpgoerelseStateObjekt(6010, 0, QStringLiteral("FI"));
+        EXPECT_NE(linie, nullptr);
+        if (linie)
+            linie->Setregnskabstype(QLatin1Char('F'));
+        FLinie.reset(linie);
+        return linie;
+    }
+
+    static void Vent()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    static TQ27Grid *Grid(TDialog *D) { return D->framePosteringer->grPosteringer; }
+
+    static QList<TPosteringStateCO *> Vist(TDialog *D)
+    {
+        QList<TPosteringStateCO *> vist;
+        const TKOVObjectList *liste = Grid(D)->GetObjectList();
+        for (int i = 0; liste && i < liste->Count(); ++i)
+            vist.append(static_cast<TPosteringStateCO *>(liste->Objects(i)));
+        return vist;
+    }
+
+    static QList<int> VisteKonti(TDialog *D)
+    {
+        QList<int> konti;
+        for (const TPosteringStateCO *p : Vist(D))
+            if (!p->kontonummer()->IsEmpty())
+                konti.append(p->kontonummer()->AsInteger());
+        return konti;
+    }
+
+    // Goes to the row of P and types Tekst into the column of Egenskab, as a user does.
+    static void Skriv(TDialog *D, TPosteringStateCO *P, const QString &Egenskab, const QString &Tekst)
+    {
+        TQ27Grid *grid = Grid(D);
+        grid->setFocus();
+        const int raekke = grid->RowOfObject(P);
+        ASSERT_GE(raekke, 0);
+        int kolonne = 0;
+        ASSERT_NE(grid->FindColumnByProperty(Egenskab, false, kolonne), nullptr) << Egenskab.toStdString();
+        grid->FocusCell(kolonne, raekke, true);
+        QWidget *felt = grid->Editor();
+        ASSERT_NE(felt, nullptr) << Egenskab.toStdString() << " is editable";
+        QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(felt, Tekst);
+        grid->UpdateCurrentCell();
+    }
+
+    // Leaves the current row: it is committed, and the requests of the commit run.
+    static bool Forlad(TDialog *D)
+    {
+        const bool ok = Grid(D)->UpdateCurrentRow();
+        Vent();
+        return ok;
+    }
+
+    // Every question of the test answered with Svar; the texts asked are kept.
+    void Svar(int Svar)
+    {
+        SetMessageBoxHook([this, Svar](const TKOVMessageBoxRequest &Request) {
+            FSpurgt.append(Request.Text);
+            return Svar;
+        });
+    }
+
+    static TPosteringStateCO *Ny(TDialog *D)
+    {
+        const QList<TPosteringStateCO *> vist = Vist(D);
+        for (TPosteringStateCO *p : vist)
+            if (!TfmPosteringer::ErGemt(p) && !p->ArrivedAsNew() && p->kontonummer()->IsEmpty())
+                return p;
+        D->framePosteringer->NyPostering(true);
+        Vent();
+        return Vist(D).isEmpty() ? nullptr : Vist(D).last();
+    }
+
+    struct TFriLinie
+    {
+        void operator()(TOpgoerelseStateCO *L) const { L->Free(); }
+    };
+    std::unique_ptr<TOpgoerelseStateCO, TFriLinie> FLinie;
+    std::unique_ptr<TDialog> FDialog;
+    QStringList FSpurgt;
+};
+
+// The proposal of the bank line is taken: committing it makes the credit line below with the negated
+// amount and the cursor on its account; with the counter-account typed both are stored, linked, and the
+// difference shows what is still missing. A new dialog reads them back.
+TEST_F(FStatusEfterposteringerTest, AProposalIsPostedWithItsCounterPostingAndCountsInTheDifference)
+{
+    ASSERT_NE(BankLinie(), nullptr);
+    // The closing status 1.500 kr. above what the line closes with: the proposal is a debit of 1.500.
+    GemStatus(kBank, FLinie->ultimoBelob() + 1500, DemoDato(0, 1231));
+    TOpgoerelseStateCO *linie = BankLinie();
+    ASSERT_NE(linie, nullptr);
+    TDialog::TOensket oensket;
+    oensket.Beloeb = 1000;
+    TDialog *d = Aabn(TDialog::TilstandForslag, [&](TDialog *D) {
+        D->SaetOpForslag(TfrmStatusEfterPosteringLilleDialog::FlagBeloeb, oensket, nullptr, linie, "FI");
+    });
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Posteringsforslag"));
+    EXPECT_FALSE(d->panTop->isVisible());
+    EXPECT_EQ(d->neDifferenceBeloeb->GetKOVValue(), 1000);
+    QList<TPosteringStateCO *> vist = Vist(d);
+    ASSERT_GE(vist.size(), 1);
+    TPosteringStateCO *forslag = vist.first();
+    ASSERT_TRUE(forslag->ArrivedAsNew());
+    EXPECT_EQ(forslag->posteringsTypeKode(), u'E');
+    const double beloeb = forslag->belob();
+    EXPECT_EQ(beloeb, 1500);
+    EXPECT_EQ(forslag->debetKredit(), u'D');
+    EXPECT_FALSE(d->framePosteringer->MaaRetteFelt(forslag, QStringLiteral("posteringsTypeKode")));
+
+    // The proposal's line committed: its counter-posting comes below it.
+    Skriv(d, forslag, QStringLiteral("bilagPostering"), QStringLiteral("12"));
+    ASSERT_TRUE(Forlad(d));
+    vist = Vist(d);
+    ASSERT_GE(vist.size(), 2);
+    TPosteringStateCO *mod = forslag->Modpostering();
+    ASSERT_NE(mod, nullptr);
+    EXPECT_EQ(vist.indexOf(mod), vist.indexOf(forslag) + 1);
+    EXPECT_EQ(mod->debetKredit(), u'K');
+    EXPECT_EQ(mod->belob(), -beloeb);
+    EXPECT_EQ(mod->posteringsTypeKode(), u'E');
+    EXPECT_EQ(Grid(d)->GetCurrentObject(), mod);
+    EXPECT_EQ(Grid(d)->GetCurrentColumn()->PropertyName, QStringLiteral("kontonummer"));
+    EXPECT_FALSE(d->framePosteringer->MaaRetteFelt(mod, QStringLiteral("belob")));
+    EXPECT_EQ(Antal("posterings_type = 'E'"), 0) << "nothing is stored before the counter-account";
+
+    Skriv(d, mod, QStringLiteral("kontonummer"), QString::number(kEgenkapital));
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(d->Aendret());
+    EXPECT_EQ(Antal("posterings_type = 'E' AND konto = 601000 AND debet_kredit = 'D' AND belob_oere = 150000 "
+                    "AND bilag = 12"),
+        1);
+    EXPECT_EQ(Antal("posterings_type = 'E'"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM postering p JOIN postering m ON m.id = p.modpostering_id "
+                    "WHERE p.konto = 601000 AND m.konto = 701000 AND m.modpostering_id = p.id"),
+        1);
+    EXPECT_DOUBLE_EQ(d->neDifferenceBeloeb->GetKOVValue(), 1000 - beloeb);
+
+    d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
+        TQ27KontoNr konto;
+        konto.SetAsInteger(kBank);
+        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
+    });
+    int efterposteringer = 0;
+    for (const TPosteringStateCO *p : Vist(d))
+        efterposteringer += p->posteringsTypeKode() == u'E' && TfmPosteringer::ErGemt(p);
+    EXPECT_EQ(efterposteringer, 1);
+}
+
+// Mode 1: the current account, the picture's accounts and all accounts; without an account the first
+// choice cannot be made until one is typed.
+TEST_F(FStatusEfterposteringerTest, TheFirstModeSearchesTheAccountThePictureOrEverything)
+{
+    GemStatus(kBank, 1000, DemoDato(0, 1231));
+    GemStatus(kPrivat, 2000, DemoDato(0, 1231));
+    TDialog *d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
+        TQ27KontoNr konto;
+        konto.SetAsInteger(kBank);
+        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
+    });
+    EXPECT_TRUE(d->rbAktuelKonto->isChecked());
+    EXPECT_FALSE(d->panSum->isVisible());
+    EXPECT_EQ(VisteKonti(d), QList<int>{kBank});
+
+    d->rbAlleKonti->click();
+    Vent();
+    EXPECT_TRUE(VisteKonti(d).contains(kBank));
+    EXPECT_TRUE(VisteKonti(d).contains(kPrivat));
+
+    d->rbBilledetsKonti->click();
+    Vent();
+    EXPECT_TRUE(VisteKonti(d).contains(kBank));
+    EXPECT_FALSE(VisteKonti(d).contains(kPrivat));
+
+    d = Aabn(TDialog::TilstandIndtast,
+        [](TDialog *D) { D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false); });
+    EXPECT_FALSE(d->rbAktuelKonto->isEnabled());
+    EXPECT_TRUE(d->rbBilledetsKonti->isChecked());
+    EXPECT_TRUE(VisteKonti(d).contains(kBank));
+    d->kneAktuelKonto->setFocus();
+    QTest::keyClicks(d->kneAktuelKonto, QStringLiteral("711000"));
+    EXPECT_TRUE(d->rbAktuelKonto->isEnabled());
+    QTest::keyClick(d->kneAktuelKonto, Qt::Key_Return);
+    Vent();
+    EXPECT_TRUE(d->rbAktuelKonto->isChecked());
+    EXPECT_EQ(VisteKonti(d), QList<int>{kPrivat});
+}
+
+// Mode 3 shows last period's status postings; a new opening line is a status posting dated the day before
+// the period and marked changed here ("R").
+TEST_F(FStatusEfterposteringerTest, TheOpeningModeShowsLastPeriodsStatusPostingsAndDatesNewOnesBefore)
+{
+    GemStatus(kBank, 3000, DemoDato(1, 1231));
+    GemStatus(kPrivat, 4000, DemoDato(0, 1231));
+    TDialog *d = Aabn(TDialog::TilstandPrimo, [](TDialog *D) { D->SaetOpPrimo(nullptr, QStringLiteral("FI")); });
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Ret primoposteringer"));
+    EXPECT_FALSE(d->mniRetPrimo->isVisible());
+    EXPECT_EQ(VisteKonti(d), QList<int>{kBank});
+
+    TPosteringStateCO *ny = Ny(d);
+    ASSERT_NE(ny, nullptr);
+    EXPECT_EQ(ny->posteringsTypeKode(), u'U');
+    EXPECT_FALSE(d->framePosteringer->MaaRetteFelt(ny, QStringLiteral("posteringsTypeKode")));
+    Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("500"));
+    Skriv(d, ny, QStringLiteral("kontonummer"), QString::number(kPrivat));
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Antal("posterings_type = 'U' AND konto = 711000 AND belob_oere = 50000 AND kode_ajour = 'R' AND dato = "
+                  + std::to_string(DemoDato(1, 1231))),
+        1);
+    EXPECT_TRUE(d->Aendret());
+}
+
+// A question of the server: declined, the typed line stays in the grid unsaved; confirmed, it is stored.
+TEST_F(FStatusEfterposteringerTest, AQuestionDeclinedKeepsTheRowUnsavedAndConfirmedSavesIt)
+{
+    TDialog *d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
+        TQ27KontoNr konto;
+        konto.SetAsInteger(kBank);
+        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
+    });
+    TPosteringStateCO *ny = Ny(d);
+    ASSERT_NE(ny, nullptr);
+    Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("U"));
+    Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("2000000"));
+    Skriv(d, ny, QStringLiteral("kontonummer"), QString::number(kBank));
+    Svar(KOVMessageBox::IDNO);
+    Forlad(d);
+    ASSERT_EQ(FSpurgt.size(), 1);
+    EXPECT_TRUE(FSpurgt.first().contains(QStringLiteral("million"))) << FSpurgt.first().toStdString();
+    EXPECT_EQ(Antal("posterings_type = 'U'"), 0);
+    EXPECT_TRUE(Vist(d).contains(ny));
+    EXPECT_EQ(ny->belob(), 2000000);
+    EXPECT_FALSE(d->Aendret());
+
+    Svar(KOVMessageBox::IDYES);
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("3000000"));
+    ASSERT_TRUE(Forlad(d));
+    EXPECT_EQ(FSpurgt.size(), 2);
+    EXPECT_EQ(Antal("posterings_type = 'U' AND konto = 601000 AND belob_oere = 300000000"), 1);
+    EXPECT_TRUE(TfmPosteringer::ErGemt(ny));
+    EXPECT_TRUE(d->Aendret());
+}
+
+// A refused save keeps the row, its values and its own error; nothing is stored.
+TEST_F(FStatusEfterposteringerTest, ARefusedSaveKeepsTheRowWithItsOwnError)
+{
+    TDialog *d = Aabn(TDialog::TilstandIndtast,
+        [](TDialog *D) { D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false); });
+    TPosteringStateCO *ny = Ny(d);
+    ASSERT_NE(ny, nullptr);
+    Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("U"));
+    Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("100"));
+    Skriv(d, ny, QStringLiteral("kontonummer"), QStringLiteral("999900"));
+    EXPECT_FALSE(Forlad(d));
+    EXPECT_TRUE(d->frameErrorPanel->HarFejlkode(kKontoUkendt)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(Vist(d).contains(ny));
+    EXPECT_EQ(ny->belob(), 100);
+    EXPECT_EQ(Antal("posterings_type = 'U'"), 0);
+    EXPECT_FALSE(d->Aendret());
+}
+
+// Deleting a stored status posting and a stored pair removes them from grid and server; the flag follows.
+TEST_F(FStatusEfterposteringerTest, DeleteRemovesAStatusPostingAndAPairWithItsCounterPosting)
+{
+    GemStatus(kBank, 1000, DemoDato(0, 1231));
+    TDialog *d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
+        TQ27KontoNr konto;
+        konto.SetAsInteger(kBank);
+        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
+    });
+    ASSERT_FALSE(Vist(d).isEmpty());
+    TPosteringStateCO *status = Vist(d).first();
+    ASSERT_TRUE(TfmPosteringer::ErGemt(status));
+    Grid(d)->FocusCell(Grid(d)->FixedCols() + 2, Grid(d)->RowOfObject(status), true);
+    d->mniSlet->trigger();
+    Vent();
+    EXPECT_EQ(Antal("posterings_type = 'U'"), 0);
+    EXPECT_TRUE(VisteKonti(d).isEmpty());
+    EXPECT_TRUE(d->Aendret());
+
+    TPosteringStateCO *ny = Ny(d);
+    ASSERT_NE(ny, nullptr);
+    Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("E"));
+    Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("700"));
+    Skriv(d, ny, QStringLiteral("kontonummer"), QString::number(kBank));
+    ASSERT_TRUE(Forlad(d));
+    ASSERT_NE(ny->Modpostering(), nullptr);
+    Skriv(d, ny->Modpostering(), QStringLiteral("kontonummer"), QString::number(kEgenkapital));
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    ASSERT_EQ(Antal("posterings_type = 'E'"), 2);
+    Grid(d)->FocusCell(Grid(d)->FixedCols() + 2, Grid(d)->RowOfObject(ny), true);
+    d->mniSlet->trigger();
+    Vent();
+    EXPECT_EQ(Antal("posterings_type = 'E'"), 0);
+    EXPECT_TRUE(VisteKonti(d).isEmpty());
+}
+
+// The registry's entry opens the dialog; closed without a change it answers false, after a save true.
+TEST_F(FStatusEfterposteringerTest, TheRegisteredEntryAnswersWhetherAPostingWasChanged)
+{
+    const auto &indtast = TOpgoerelseBilledDialoger::Registreringer().IndtastPosteringer;
+    ASSERT_TRUE(indtast);
+    QObject kontekst;
+    VedDialog<TDialog>(&kontekst, [](TDialog *D) { D->btnOK->click(); });
+    EXPECT_FALSE(indtast(nullptr, nullptr, -1, -1, -1, nullptr, nullptr, nullptr, QStringLiteral("FI")));
+
+    VedDialog<TDialog>(&kontekst, [this](TDialog *D) {
+        Vent();
+        TPosteringStateCO *ny = Ny(D);
+        ASSERT_NE(ny, nullptr);
+        Skriv(D, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("U"));
+        Skriv(D, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+        Skriv(D, ny, QStringLiteral("belob"), QStringLiteral("100"));
+        Skriv(D, ny, QStringLiteral("kontonummer"), QString::number(kBank));
+        D->btnOK->click();
+    });
+    EXPECT_TRUE(indtast(nullptr, nullptr, -1, -1, -1, nullptr, nullptr, nullptr, QStringLiteral("FI")));
+    EXPECT_EQ(Antal("posterings_type = 'U' AND konto = 601000"), 1);
+}
+
+} // namespace FStatusEfterposteringerTest
+} // namespace StandinTest
