@@ -26,10 +26,13 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/FStatusEfterposteringer.h"
 #include "modules/opgoerelse/forms/FramePosteringer.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
@@ -48,6 +51,21 @@ constexpr int kEgenkapital = 701000;
 constexpr int kPrivat = 711000;
 constexpr int kStortBeloeb = 1703010;
 constexpr int kKontoUkendt = 1100081;
+constexpr int kOpgoerelseIBrug = 1702104;
+
+// The picture that opens the dialog; OK recalculates it through the combined call.
+class TfrmTestFI : public TfrmOpgorelseBillede
+{
+    Q_OBJECT
+    Q_CLASSINFO("BilledKode", "FI")
+
+public:
+    Q_INVOKABLE explicit TfrmTestFI(QWidget *Owner = nullptr)
+        : TfrmOpgorelseBillede(Owner)
+    { }
+    QString HjaelpTitel() const override { return QStringLiteral("Indlån"); }
+    int BilledDele() const override { return BILLEDDEL_PRIMAERE_KONTI; }
+};
 
 class FStatusEfterposteringerTest : public StandinTest
 {
@@ -70,7 +88,9 @@ protected:
         FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
         FSystem->SetopgaveValgFradato(DemoDato(0, 101));
         FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
-        Execute("DELETE FROM postering WHERE posterings_type IN ('E', 'I', 'U')");
+        // The demo's own postings of the test's accounts would blur the counts; its other status postings
+        // keep the picture's recalculation allowed.
+        Execute("DELETE FROM postering WHERE posterings_type IN ('E', 'I') OR konto IN (601000, 701000, 711000)");
     }
 
     void TearDown() override
@@ -182,6 +202,16 @@ protected:
         const bool ok = Grid(D)->UpdateCurrentRow();
         Vent();
         return ok;
+    }
+
+    // Another session marks Østergård's statement open, or no longer open.
+    static void Markerer(TOtherSession &Anden, bool IBrug)
+    {
+        int systemNummer = 5001;
+        int fra = DemoDato(0, 101);
+        int til = DemoDato(0, 1231);
+        void *args[] = {&systemNummer, &IBrug, &fra, &til};
+        Anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
     }
 
     // Every question of the test answered with Svar; the texts asked are kept.
@@ -328,7 +358,8 @@ TEST_F(FStatusEfterposteringerTest, TheOpeningModeShowsLastPeriodsStatusPostings
     TDialog *d = Aabn(TDialog::TilstandPrimo, [](TDialog *D) { D->SaetOpPrimo(nullptr, QStringLiteral("FI")); });
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Ret primoposteringer"));
     EXPECT_FALSE(d->mniRetPrimo->isVisible());
-    EXPECT_EQ(VisteKonti(d), QList<int>{kBank});
+    EXPECT_TRUE(VisteKonti(d).contains(kBank));
+    EXPECT_FALSE(VisteKonti(d).contains(kPrivat));
 
     TPosteringStateCO *ny = Ny(d);
     ASSERT_NE(ny, nullptr);
@@ -362,7 +393,7 @@ TEST_F(FStatusEfterposteringerTest, AQuestionDeclinedKeepsTheRowUnsavedAndConfir
     Forlad(d);
     ASSERT_EQ(FSpurgt.size(), 1);
     EXPECT_TRUE(FSpurgt.first().contains(QStringLiteral("million"))) << FSpurgt.first().toStdString();
-    EXPECT_EQ(Antal("posterings_type = 'U'"), 0);
+    EXPECT_EQ(Antal("posterings_type = 'U' AND konto IN (601000, 999900)"), 0);
     EXPECT_TRUE(Vist(d).contains(ny));
     EXPECT_EQ(ny->belob(), 2000000);
     EXPECT_FALSE(d->Aendret());
@@ -379,20 +410,40 @@ TEST_F(FStatusEfterposteringerTest, AQuestionDeclinedKeepsTheRowUnsavedAndConfir
 // A refused save keeps the row, its values and its own error; nothing is stored.
 TEST_F(FStatusEfterposteringerTest, ARefusedSaveKeepsTheRowWithItsOwnError)
 {
-    TDialog *d = Aabn(TDialog::TilstandIndtast,
-        [](TDialog *D) { D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false); });
-    TPosteringStateCO *ny = Ny(d);
-    ASSERT_NE(ny, nullptr);
-    Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("U"));
-    Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
-    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("100"));
-    Skriv(d, ny, QStringLiteral("kontonummer"), QStringLiteral("999900"));
-    EXPECT_FALSE(Forlad(d));
-    EXPECT_TRUE(d->frameErrorPanel->HarFejlkode(kKontoUkendt)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
-    EXPECT_TRUE(Vist(d).contains(ny));
-    EXPECT_EQ(ny->belob(), 100);
-    EXPECT_EQ(Antal("posterings_type = 'U'"), 0);
-    EXPECT_FALSE(d->Aendret());
+    const struct
+    {
+        const char *Navn;
+        const char *Konto;
+        bool AndenSession;
+        int Kode;
+    } tilfaelde[] = {
+        {"unknown account", "999900", false, kKontoUkendt},
+        {"statement open in another session", "601000", true, kOpgoerelseIBrug},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        std::unique_ptr<TOtherSession> anden;
+        if (t.AndenSession) {
+            anden = std::make_unique<TOtherSession>(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+            Markerer(*anden, true);
+        }
+        TDialog *d = Aabn(TDialog::TilstandIndtast,
+            [](TDialog *D) { D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false); });
+        TPosteringStateCO *ny = Ny(d);
+        ASSERT_NE(ny, nullptr);
+        Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("U"));
+        Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+        Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("100"));
+        Skriv(d, ny, QStringLiteral("kontonummer"), QString::fromLatin1(t.Konto));
+        EXPECT_FALSE(Forlad(d));
+        EXPECT_TRUE(d->frameErrorPanel->HarFejlkode(t.Kode)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_TRUE(Vist(d).contains(ny));
+        EXPECT_EQ(ny->belob(), 100);
+        EXPECT_EQ(Antal("posterings_type = 'U' AND konto IN (601000, 999900)"), 0);
+        EXPECT_FALSE(d->Aendret());
+        if (anden)
+            Markerer(*anden, false);
+    }
 }
 
 // Deleting a stored status posting and a stored pair removes them from grid and server; the flag follows.
@@ -410,7 +461,7 @@ TEST_F(FStatusEfterposteringerTest, DeleteRemovesAStatusPostingAndAPairWithItsCo
     Grid(d)->FocusCell(Grid(d)->FixedCols() + 2, Grid(d)->RowOfObject(status), true);
     d->mniSlet->trigger();
     Vent();
-    EXPECT_EQ(Antal("posterings_type = 'U'"), 0);
+    EXPECT_EQ(Antal("posterings_type = 'U' AND konto IN (601000, 999900)"), 0);
     EXPECT_TRUE(VisteKonti(d).isEmpty());
     EXPECT_TRUE(d->Aendret());
 
@@ -455,5 +506,144 @@ TEST_F(FStatusEfterposteringerTest, TheRegisteredEntryAnswersWhetherAPostingWasC
     EXPECT_EQ(Antal("posterings_type = 'U' AND konto = 601000"), 1);
 }
 
+// OK after a save from a picture has the picture recalculated through the combined call, whose answer is
+// then cached; without a change no call is made.
+TEST_F(FStatusEfterposteringerTest, OkRecalculatesThePictureOnlyWhenPostingsChanged)
+{
+    TBundledCallsController::DiscardBundledCalls();
+    TfrmTestFI billede;
+    TDialog *d = Aabn(TDialog::TilstandIndtast, [&](TDialog *D) {
+        D->SetBillede(&billede);
+        D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false);
+    });
+    d->btnOK->click();
+    EXPECT_FALSE(TBundledCallsController::IsBundledCallsUsable());
+
+    d = Aabn(TDialog::TilstandIndtast, [&](TDialog *D) {
+        D->SetBillede(&billede);
+        D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false);
+    });
+    TPosteringStateCO *ny = Ny(d);
+    ASSERT_NE(ny, nullptr);
+    Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("U"));
+    Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("100"));
+    Skriv(d, ny, QStringLiteral("kontonummer"), QString::number(kBank));
+    d->btnOK->click();
+    EXPECT_TRUE(d->Aendret());
+    EXPECT_TRUE(TBundledCallsController::IsBundledCallsUsable());
+    EXPECT_NE(TBundledCallsController::UsableOutStateFor(5001, QStringLiteral("FI")), nullptr);
+    EXPECT_EQ(d->result(), Q27ModalResult::mrOk);
+    TBundledCallsController::DiscardBundledCalls();
+}
+
+// What each mode shows and what a new line is.
+TEST_F(FStatusEfterposteringerTest, EachModeHasItsCaptionPanelsAndPostingType)
+{
+    TOpgoerelseStateCO *linie = BankLinie();
+    ASSERT_NE(linie, nullptr);
+    const struct
+    {
+        int Tilstand;
+        const char *Titel;
+        bool Soeg;
+        bool Summer;
+        QChar Type;
+        QChar Regnskabstype;
+    } tilfaelde[] = {
+        {TDialog::TilstandIndtast, "Indtast posteringer", true, false, QLatin1Char(' '), QLatin1Char(' ')},
+        {TDialog::TilstandForslag, "Posteringsforslag", false, true, QLatin1Char('E'), QLatin1Char(' ')},
+        {TDialog::TilstandPrimo, "Ret primoposteringer", false, false, QLatin1Char('U'), QLatin1Char(' ')},
+        {TDialog::TilstandInternOmsaetning, "Intern omsætning, forslag", false, true, QLatin1Char('I'),
+            QLatin1Char('D')},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Titel);
+        TDialog *d = Aabn(t.Tilstand, [&](TDialog *D) {
+            if (t.Tilstand == TDialog::TilstandIndtast)
+                D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false);
+            else if (t.Tilstand == TDialog::TilstandPrimo)
+                D->SaetOpPrimo(nullptr, QStringLiteral("FI"));
+            else
+                D->SaetOpForslag(TfrmStatusEfterPosteringLilleDialog::FlagBeloeb, {}, nullptr, linie, "FI");
+        });
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8(t.Titel));
+        EXPECT_EQ(d->panTop->isVisible(), t.Soeg);
+        EXPECT_EQ(d->panSum->isVisible(), t.Summer);
+        EXPECT_EQ(d->mniRetPrimo->isVisible(), t.Tilstand == TDialog::TilstandIndtast);
+        TPosteringStateCO *ny = Ny(d);
+        ASSERT_NE(ny, nullptr);
+        EXPECT_EQ(ny->posteringsTypeKode(), t.Type);
+        EXPECT_EQ(ny->regnskabsType(), t.Regnskabstype);
+        EXPECT_EQ(d->framePosteringer->MaaRetteFelt(ny, QStringLiteral("regnskabsType")),
+            t.Tilstand != TDialog::TilstandInternOmsaetning);
+    }
+}
+
+// Which postings count in the sums of the proposal modes: the line's account and codes, the accounting
+// type the line counts, no error, and a counter-posting without error unless it is a status posting.
+TEST_F(FStatusEfterposteringerTest, TheSumsCountTheLinesOwnPostingsOnly)
+{
+    TOpgoerelseStateCO *linie = BankLinie();
+    ASSERT_NE(linie, nullptr);
+    const struct
+    {
+        const char *Navn;
+        int Tilstand;
+        char16_t LinieType;
+        char16_t Type;
+        char16_t Regnskabstype;
+        int Konto;
+        bool Modpostering;
+        bool Fejl;
+        bool ModFejl;
+        bool Taeller;
+    } tilfaelde[] = {
+        {"status posting without counter-posting", 2, 'F', 'U', 'F', kBank, false, false, false, true},
+        {"adjusting posting with counter-posting", 2, 'F', 'E', 'S', kBank, true, false, false, true},
+        {"adjusting posting without counter-posting", 2, 'F', 'E', 'F', kBank, false, false, false, false},
+        {"counter-posting in error", 2, 'F', 'E', 'F', kBank, true, false, true, false},
+        {"posting in error", 2, 'F', 'U', 'F', kBank, false, true, false, false},
+        {"another account", 2, 'F', 'U', 'F', kPrivat, false, false, false, false},
+        {"tax line counts common", 2, 'S', 'U', 'F', kBank, false, false, false, true},
+        {"tax line counts tax", 2, 'S', 'U', 'S', kBank, false, false, false, true},
+        {"tax line skips operations", 2, 'S', 'U', 'D', kBank, false, false, false, false},
+        {"internal turnover counts every type", 4, 'S', 'U', 'D', kBank, false, false, false, true},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        linie->Setregnskabstype(QChar(t.LinieType));
+        TDialog *d = Aabn(t.Tilstand, [&](TDialog *D) {
+            D->SaetOpForslag(TfrmStatusEfterPosteringLilleDialog::FlagBeloeb, {}, nullptr, linie, "FI");
+        });
+        TPosteringStateCO *p = CreateNew<TPosteringStateCO>();
+        TPosteringStateCO *mod = CreateNew<TPosteringStateCO>();
+        const auto frigiv = qScopeGuard([p, mod] {
+            p->SetModpostering(nullptr);
+            mod->SetModpostering(nullptr);
+            p->Free();
+            mod->Free();
+        });
+        p->SetkontoGrundkonto(t.Konto / 100);
+        p->SetkontoSpecifikation(t.Konto % 100);
+        p->SetkodePerson(linie->kodePerson());
+        p->SetkodeVirkprivat(linie->kodeVirksomhed());
+        p->SetkodeSted(linie->kodeSted());
+        p->SetkodeProduktionsgren(linie->produktionsgren());
+        p->SetposteringsTypeKode(QChar(t.Type));
+        p->SetregnskabsType(QChar(t.Regnskabstype));
+        p->Setbelob(300);
+        if (t.Modpostering)
+            p->SetModpostering(mod);
+        if (t.Fejl)
+            p->SetError(TKOVError::CreateCode(QString(), kKontoUkendt, QString()));
+        if (t.ModFejl)
+            mod->SetError(TKOVError::CreateCode(QString(), kKontoUkendt, QString()));
+        EXPECT_EQ(d->TaellerMed(p), t.Taeller);
+    }
+}
+
 } // namespace FStatusEfterposteringerTest
 } // namespace StandinTest
+
+#include "FStatusEfterposteringerTest.moc"
