@@ -644,8 +644,8 @@ void RegisterHandlers(TDispatcher &D)
         });
 
     // A status posting alone; an id the property does not hold as a status posting deletes nothing.
-    facade.deleteStatusPostering(TAccess::Change(Right::Property("postering.systemNummer")),
-        [](TCall &C, TFacade::TDeleteStatusPostering &A) {
+    facade.deleteStatusPostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TDeleteStatusPostering &A) {
             const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
             KontrollerIkkeIBrug(C, p.systemNummer());
             C.Server.Db.Transaction([&](sqlite3 *Db) {

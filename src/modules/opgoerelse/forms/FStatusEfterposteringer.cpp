@@ -215,8 +215,8 @@ void TfrmStatusEfterposteringer::OpretMenuer()
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     QMenu *funktioner = menuer.Menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    mniKontoplan = menuer.Punkt(
-        funktioner, "mniKontoplan", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
+    mniKontoplan
+        = menuer.Punkt(funktioner, "mniKontoplan", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
     mniPGren = menuer.Punkt(funktioner, "mniPGren", QStringLiteral("&P. gren..."), QKeySequence(Qt::CTRL | Qt::Key_G));
     mniSted = menuer.Punkt(funktioner, "mniSted", QStringLiteral("&Sted..."), QKeySequence(Qt::CTRL | Qt::Key_S));
     mniMoms = menuer.Punkt(funktioner, "mniMoms", QStringLiteral("&Moms..."), QKeySequence());
@@ -325,8 +325,8 @@ void TfrmStatusEfterposteringer::SetbilledTilstand(int Value)
 {
     FBilledTilstand = Value;
     framePosteringer->SetprimoTilstand(Value == TilstandPrimo);
-    static const char *const titler[] = {"Indtast posteringer", "Posteringsforslag", "Ret primoposteringer",
-        "Intern omsætning, forslag"};
+    static const char *const titler[]
+        = {"Indtast posteringer", "Posteringsforslag", "Ret primoposteringer", "Intern omsætning, forslag"};
     const QString titel = QString::fromUtf8(titler[qBound(1, Value, 4) - 1]);
     setWindowTitle(titel);
     if (mniHjaelpDialog)
@@ -396,8 +396,8 @@ void TfrmStatusEfterposteringer::SaetOpIndtast(const TKOVError *StartBesked, TPo
     reqVisStartadvarsel->PostRequest(nullptr);
 }
 
-void TfrmStatusEfterposteringer::SaetOpForslag(
-    int Flag, const TOensket &Oensket, TPosteringStateCO *Postering, TOpgoerelseStateCO *Linie, const QString &Undertype)
+void TfrmStatusEfterposteringer::SaetOpForslag(int Flag, const TOensket &Oensket, TPosteringStateCO *Postering,
+    TOpgoerelseStateCO *Linie, const QString &Undertype)
 {
     FUndertype = Undertype;
     FFlag = Flag;
@@ -459,11 +459,10 @@ void TfrmStatusEfterposteringer::SaetOpPrimo(const TKOVError *StartBesked, const
 namespace {
 
 template<class TSaetOp>
-bool VisStatusEfterposteringer(QWidget *Owner, int Tilstand, TfrmOpgorelseBillede *Billede, int SkriveAdgang,
-    int Venstre, int Top, TSaetOp SaetOp)
+bool VisStatusEfterposteringer(
+    QWidget *Owner, int Tilstand, TfrmOpgorelseBillede *Billede, int SkriveAdgang, int Venstre, int Top, TSaetOp SaetOp)
 {
-    const std::unique_ptr<TfrmStatusEfterposteringer> dialog(
-        TfrmQ27Dialog::Create<TfrmStatusEfterposteringer>(Owner));
+    const std::unique_ptr<TfrmStatusEfterposteringer> dialog(TfrmQ27Dialog::Create<TfrmStatusEfterposteringer>(Owner));
     dialog->SetbilledTilstand(Tilstand);
     dialog->SetBillede(Billede);
     dialog->SaetPlacering(SkriveAdgang, Venstre, Top);
@@ -474,9 +473,9 @@ bool VisStatusEfterposteringer(QWidget *Owner, int Tilstand, TfrmOpgorelseBilled
 
 } // namespace
 
-bool TfrmStatusEfterposteringer::VisIndtastPosteringer(QWidget *Owner, TfrmOpgorelseBillede *Billede,
-    int SkriveAdgang, int Venstre, int Top, const TKOVError *StartBesked, TPosteringStateCO *Postering,
-    const TQ27KontoNr *Konto, const QString &Undertype)
+bool TfrmStatusEfterposteringer::VisIndtastPosteringer(QWidget *Owner, TfrmOpgorelseBillede *Billede, int SkriveAdgang,
+    int Venstre, int Top, const TKOVError *StartBesked, TPosteringStateCO *Postering, const TQ27KontoNr *Konto,
+    const QString &Undertype)
 {
     return VisStatusEfterposteringer(Owner, TilstandIndtast, Billede, SkriveAdgang, Venstre, Top,
         [&](TfrmStatusEfterposteringer *D) { D->SaetOpIndtast(StartBesked, Postering, Konto, Undertype, true); });
@@ -497,8 +496,8 @@ bool TfrmStatusEfterposteringer::VisPosteringsforslag(QWidget *Owner, TfrmOpgore
         [&](TfrmStatusEfterposteringer *D) { D->SaetOpForslag(Flag, Oensket, Postering, Linie, Undertype); });
 }
 
-bool TfrmStatusEfterposteringer::VisRetPrimoposteringer(QWidget *Owner, TfrmOpgorelseBillede *Billede,
-    int SkriveAdgang, int Venstre, int Top, const TKOVError *StartBesked, const QString &Undertype)
+bool TfrmStatusEfterposteringer::VisRetPrimoposteringer(QWidget *Owner, TfrmOpgorelseBillede *Billede, int SkriveAdgang,
+    int Venstre, int Top, const TKOVError *StartBesked, const QString &Undertype)
 {
     return VisStatusEfterposteringer(Owner, TilstandPrimo, Billede, SkriveAdgang, Venstre, Top,
         [&](TfrmStatusEfterposteringer *D) { D->SaetOpPrimo(StartBesked, Undertype); });
@@ -508,8 +507,8 @@ bool TfrmStatusEfterposteringer::VisInternOmsaetningForslag(QWidget *Owner, Tfrm
     int SkriveAdgang, int Venstre, int Top, int Flag, const TOensket &Oensket, TPosteringStateCO *Postering,
     TOpgoerelseStateCO *Linie, const QString &Undertype)
 {
-    return VisStatusEfterposteringer(Owner, TilstandInternOmsaetning, Billede, SkriveAdgang, Venstre, Top,
-        [&](TfrmStatusEfterposteringer *D) {
+    return VisStatusEfterposteringer(
+        Owner, TilstandInternOmsaetning, Billede, SkriveAdgang, Venstre, Top, [&](TfrmStatusEfterposteringer *D) {
             D->FNyLinieITekst = true;
             D->SaetOpForslag(Flag, Oensket, Postering, Linie, Undertype);
         });
@@ -634,8 +633,7 @@ void TfrmStatusEfterposteringer::TagOverfoertPostering()
         p->Setposteringsundertype(QString());
     }
     grid->SetRowModified();
-    for (QWidget *felt :
-        std::initializer_list<QWidget *>{rbAktuelKonto, rbBilledetsKonti, rbAlleKonti, kneAktuelKonto})
+    for (QWidget *felt : std::initializer_list<QWidget *>{rbAktuelKonto, rbBilledetsKonti, rbAlleKonti, kneAktuelKonto})
         felt->setEnabled(false);
     if (Modus2Eller4()) {
         grid->setFocus();
@@ -657,8 +655,9 @@ bool TfrmStatusEfterposteringer::TaellerMed(const TPosteringStateCO *P) const
 {
     const TOpgoerelseStateCO *l = FLinie;
     if (P->kontoGrundkonto() != l->kontoGrund() || P->kontoSpecifikation() != l->kontoSpecifikation()
-        || Tegn(P->kodePerson()) != Tegn(l->kodePerson()) || Kode(P->kodeProduktionsgren()) != Kode(l->produktionsgren())
-        || Kode(P->kodeSted()) != Kode(l->kodeSted()) || Tegn(P->kodeVirkprivat()) != Tegn(l->kodeVirksomhed()))
+        || Tegn(P->kodePerson()) != Tegn(l->kodePerson())
+        || Kode(P->kodeProduktionsgren()) != Kode(l->produktionsgren()) || Kode(P->kodeSted()) != Kode(l->kodeSted())
+        || Tegn(P->kodeVirkprivat()) != Tegn(l->kodeVirksomhed()))
         return false;
     if (FBilledTilstand != TilstandInternOmsaetning) {
         const QChar linie = Tegn(l->regnskabstype()).toUpper();
@@ -746,8 +745,8 @@ void TfrmStatusEfterposteringer::VaelgPGren()
     if (!overfoer || valgt < 0)
         return;
     TPosteringStateCO *p = framePosteringer->AktuelPostering();
-    grid->SaetValgtVaerdi(framePosteringer->esMain, QStringLiteral("kodeProduktionsgren"),
-        [&] { p->SetkodeProduktionsgren(valgt); });
+    grid->SaetValgtVaerdi(
+        framePosteringer->esMain, QStringLiteral("kodeProduktionsgren"), [&] { p->SetkodeProduktionsgren(valgt); });
 }
 
 void TfrmStatusEfterposteringer::VaelgSted()
@@ -875,8 +874,8 @@ void TfrmStatusEfterposteringer::FjernLinkTilArkiv()
     }
     if (framePosteringer->FjernLinkTilArkivdokument(p))
         return;
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(
-        QString(), FejlLinkIkkeFjernet, QString(), {QString::number(p->bilagPostering())}));
+    const std::unique_ptr<TKOVError> fejl(
+        TKOVError::CreateFmt(QString(), FejlLinkIkkeFjernet, QString(), {QString::number(p->bilagPostering())}));
     frameErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyAdvarsel, true);
 }
 
@@ -919,8 +918,8 @@ void TfrmStatusEfterposteringer::UpdateControlStates()
     pmiKontokort->setEnabled(kort);
     tbKontokort->setEnabled(kort);
     TPosteringStateCO *p = framePosteringer->AktuelPostering();
-    const bool link = p && p->kodeGodkend() != u'L' && p->bilagPostering() > 9999 && p->bilagPostering() != TQ27CorbaObject::NullInt
-        && TfmPosteringer::ErGemt(p) && opdater;
+    const bool link = p && p->kodeGodkend() != u'L' && p->bilagPostering() > 9999
+        && p->bilagPostering() != TQ27CorbaObject::NullInt && TfmPosteringer::ErGemt(p) && opdater;
     mniLinkTilArkivdokument->setEnabled(link);
     mniFjernLinkTilArkivdokument->setEnabled(link);
     if (!FOverfoert) {

@@ -70,9 +70,9 @@ public:
         const QString &Undertype);
     static bool VisRetPrimoposteringer(QWidget *Owner, TfrmOpgorelseBillede *Billede, int SkriveAdgang, int Venstre,
         int Top, const TKOVError *StartBesked, const QString &Undertype);
-    static bool VisInternOmsaetningForslag(QWidget *Owner, TfrmOpgorelseBillede *Billede, int SkriveAdgang,
-        int Venstre, int Top, int Flag, const TOensket &Oensket, TPosteringStateCO *Postering,
-        TOpgoerelseStateCO *Linie, const QString &Undertype);
+    static bool VisInternOmsaetningForslag(QWidget *Owner, TfrmOpgorelseBillede *Billede, int SkriveAdgang, int Venstre,
+        int Top, int Flag, const TOensket &Oensket, TPosteringStateCO *Postering, TOpgoerelseStateCO *Linie,
+        const QString &Undertype);
 
     int billedTilstand() const { return FBilledTilstand; }
     void SetbilledTilstand(int Value);

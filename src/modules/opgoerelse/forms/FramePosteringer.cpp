@@ -93,9 +93,9 @@ bool ErSpejletFelt(const TPosteringStateCO *P, const QString &Egenskab)
 
 bool ErKonteringsFelt(const QString &Egenskab)
 {
-    static const QStringList felter = {QStringLiteral("kodeMoms"), QStringLiteral("kodeSted"),
-        QStringLiteral("kodeProduktionsgren"), QStringLiteral("kodeVirkprivatNumerisk"),
-        QStringLiteral("kodePersonNumerisk"), kKontonummer};
+    static const QStringList felter
+        = {QStringLiteral("kodeMoms"), QStringLiteral("kodeSted"), QStringLiteral("kodeProduktionsgren"),
+            QStringLiteral("kodeVirkprivatNumerisk"), QStringLiteral("kodePersonNumerisk"), kKontonummer};
     return felter.contains(Egenskab);
 }
 
@@ -105,7 +105,8 @@ double Negeret(double Vaerdi)
 }
 
 // Dato as yyyymmdd, Forskydning days later.
-void SaetPosteringDato(TPosteringStateCO *P, void (TPosteringStateCO::*Setter)(TKOVDate *), int Dato, int Forskydning = 0)
+void SaetPosteringDato(
+    TPosteringStateCO *P, void (TPosteringStateCO::*Setter)(TKOVDate *), int Dato, int Forskydning = 0)
 {
     TKOVDate dato;
     dato.SetAsInteger(Dato);
@@ -272,20 +273,20 @@ void TfmPosteringer::OpretKolonner()
             p->SetkodeAflusning(QLatin1Char(' '));
         }
     });
-    grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund,
-                                 QColor &Tekst) {
-        auto *p = dynamic_cast<TPosteringStateCO *>(Obj);
-        if (!p)
-            return;
-        if (p->Error())
-            Tekst = kFejlFarve;
-        else if (Egenskab.isEmpty() && p->tekstFraKontoplan())
-            Tekst = kGraa;
-        if (Egenskab == u"bilagSymbol")
-            Tekst = kBilagFarve;
-        if (!MaaRetteRaekke(p))
-            Baggrund = kIkkeRedigerbar;
-    });
+    grid->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
+            auto *p = dynamic_cast<TPosteringStateCO *>(Obj);
+            if (!p)
+                return;
+            if (p->Error())
+                Tekst = kFejlFarve;
+            else if (Egenskab.isEmpty() && p->tekstFraKontoplan())
+                Tekst = kGraa;
+            if (Egenskab == u"bilagSymbol")
+                Tekst = kBilagFarve;
+            if (!MaaRetteRaekke(p))
+                Baggrund = kIkkeRedigerbar;
+        });
     grid->SetOnKOVCellFont([](TKOVForretningsKlasse *, const QString &Egenskab, QFont &Font) {
         if (Egenskab == u"bilagSymbol") {
             Font.setFamily(QStringLiteral("Webdings"));

@@ -29,8 +29,8 @@ class TfmErrorPanel;
 class TModposteringRequest : public TKOVRequest
 {
 public:
-    TModposteringRequest(TQ27Grid *Grid, TKOVEditSession *Session, TPosteringStateCO *Postering,
-        TPosteringStateCO *Modpostering);
+    TModposteringRequest(
+        TQ27Grid *Grid, TKOVEditSession *Session, TPosteringStateCO *Postering, TPosteringStateCO *Modpostering);
     ~TModposteringRequest() override;
     void Execute() override;
 
