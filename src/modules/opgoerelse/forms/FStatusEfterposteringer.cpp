@@ -104,24 +104,8 @@ void TfrmStatusEfterposteringer::Opret()
     OpretMenuer();
     contolbarMain = new QToolBar(this);
     contolbarMain->setObjectName(QStringLiteral("contolbarMain"));
-    const auto knap = [this](const char *Navn, const QString &Tekst, QAction *Punkt) {
-        QAction *a = contolbarMain->addAction(Tekst);
-        a->setObjectName(QString::fromLatin1(Navn));
-        connect(a, &QAction::triggered, Punkt, &QAction::trigger);
-        return a;
-    };
-    knap("tbNy", QStringLiteral("Ny"), mniNy);
-    knap("tbSlet", QStringLiteral("Slet"), mniSlet);
-    knap("tbFortryd", QStringLiteral("Fortryd"), mniFortryd);
-    knap("tbKontoplan", QStringLiteral("Kontoplan..."), mniKontoplan);
-    knap("tbPGren", QStringLiteral("P-gren..."), mniPGren);
-    knap("tbSted", QStringLiteral("Sted..."), mniSted);
-    tbKontokort = knap("tbKontokort", QStringLiteral("Kontokort..."), mniKontokort);
-    knap("tbNotatOversigt", QStringLiteral("Notat oversigt"), mniNotatOversigt);
-    knap("tbAccAdvarsler", QStringLiteral("Acc. advarsler"), mniAccAdvarsler);
-    connect(mniVaerktoejslinie, &QAction::toggled, contolbarMain, &QToolBar::setVisible);
-
     const auto tal = [](auto Kontrol) { return Kontrol.MinimumWidth(100); };
+    const auto kode = [](auto Kontrol) { return Kontrol.With([](QWidget *F) { F->setMaximumWidth(50); }); };
     Build(this,
         Column({
                    Q27_CONTROL(contolbarMain),
@@ -141,19 +125,36 @@ void TfrmStatusEfterposteringer::Opret()
                            Label(QStringLiteral("Prod")), Stretch()},
                        {Label(QString::fromUtf8("Ønsket postering")), tal(Q27_CONTROL(neOensketKvantum2)),
                            tal(Q27_CONTROL(neOensketKvantum1)), tal(Q27_CONTROL(neOensketBeloeb)),
-                           Q27_CONTROL(keKontoNr).MinimumWidth(70), Q27_CONTROL(edVirksomhed).MinimumWidth(24),
-                           Q27_CONTROL(edPerson).MinimumWidth(24), Q27_CONTROL(edStedkode).MinimumWidth(30),
-                           Q27_CONTROL(edProduktionsGren).MinimumWidth(44)},
+                           Q27_CONTROL(keKontoNr).MinimumWidth(70), kode(Q27_CONTROL(edVirksomhed)),
+                           kode(Q27_CONTROL(edPerson)), kode(Q27_CONTROL(edStedkode)),
+                           kode(Q27_CONTROL(edProduktionsGren))},
                        {Label(QStringLiteral("Difference")), tal(Q27_CONTROL(neDifferenceKvantum2)),
                            tal(Q27_CONTROL(neDifferenceKvantum1)), tal(Q27_CONTROL(neDifferenceBeloeb))},
                    })),
                    Q27_CONTROL(panGrid)
-                       .Layout(Column({Q27_CONTROL(framePosteringer).MinimumSize(900, 260)}).Margins(0))
+                       .Layout(Column({Q27_CONTROL(framePosteringer).MinimumSize(1180, 260)}).Margins(0))
                        .Stretch(1),
                    Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                    Row({Stretch(), Q27_CONTROL(btnOK).Caption("OK").NoAutoDefault()}),
                })
             .MenuBar(mmMain));
+    const auto knap = [this](const char *Navn, const QString &Tekst, QAction *Punkt) {
+        QAction *a = contolbarMain->addAction(Tekst);
+        a->setObjectName(QString::fromLatin1(Navn));
+        connect(a, &QAction::triggered, Punkt, &QAction::trigger);
+        return a;
+    };
+    knap("tbNy", QStringLiteral("Ny"), mniNy);
+    knap("tbSlet", QStringLiteral("Slet"), mniSlet);
+    knap("tbFortryd", QStringLiteral("Fortryd"), mniFortryd);
+    knap("tbKontoplan", QStringLiteral("Kontoplan..."), mniKontoplan);
+    knap("tbPGren", QStringLiteral("P-gren..."), mniPGren);
+    knap("tbSted", QStringLiteral("Sted..."), mniSted);
+    tbKontokort = knap("tbKontokort", QStringLiteral("Kontokort..."), mniKontokort);
+    knap("tbNotatOversigt", QStringLiteral("Notat oversigt"), mniNotatOversigt);
+    knap("tbAccAdvarsler", QStringLiteral("Acc. advarsler"), mniAccAdvarsler);
+    connect(mniVaerktoejslinie, &QAction::toggled, contolbarMain, &QToolBar::setVisible);
+
     rbAktuelKonto->setProperty("Tag", SoegAktuelKonto);
     rbBilledetsKonti->setProperty("Tag", SoegBilledetsKonti);
     rbAlleKonti->setProperty("Tag", SoegAlleKonti);
@@ -587,7 +588,9 @@ void TfrmStatusEfterposteringer::ListPrimo()
 void TfrmStatusEfterposteringer::StartNyLinie()
 {
     TQ27Grid *grid = framePosteringer->grPosteringer;
-    framePosteringer->NyPostering(true);
+    // The grid's own empty line becomes the new posting when the cursor enters it.
+    if (!grid->KOVMaintainEmptyLine())
+        framePosteringer->NyPostering(true);
     grid->setFocus();
     grid->GotoCell(grid->Col(), grid->RowCount() - 1);
     if (FNyLinieITekst)

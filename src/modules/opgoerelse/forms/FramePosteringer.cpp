@@ -39,7 +39,7 @@ namespace {
 const TQ27Kolonne kPosteringerKolonner[] = {
     {"R", "", "regnskabsType", tyString, 22, 1, 0, 0, taLeftJustify, true},
     {"Ty", "", "posteringsTypeKode", tyString, 24, 1, 0, 0, taLeftJustify, true},
-    {"Tekst", "", "", tyString, 200, 35, 0, 0, taLeftJustify, true},
+    {"Tekst", "", "", tyString, 160, 35, 0, 0, taLeftJustify, true},
     {"Reference", "Type", "idfelt1", tyString, 40, 2, 0, 0, taLeftJustify, true},
     {"-", "Nr", "idfelt2", tyInteger, 50, 5, 5, 0, taRightJustify, true},
     {"Bi", "", "bilagPostering", tyInteger, 50, 5, 5, 0, taRightJustify, true},
@@ -525,9 +525,8 @@ void TfmPosteringer::NyPostering(bool SidstIListen)
     int index = antal;
     if (antal > 0 && !SidstIListen) {
         const int raekke = grPosteringer->Row() - grPosteringer->FixedRows();
-        index = raekke >= antal - 1 ? raekke : raekke + 1;
-        if (raekke >= antal)
-            index = antal;
+        const bool sidste = grPosteringer->Row() == grPosteringer->RowCount() - 1;
+        index = qBound(0, sidste ? raekke : raekke + 1, antal);
     }
     grPosteringer->InsertObject(p, index, true, true);
 }
