@@ -582,10 +582,13 @@ posteringer::PosteringState GemStatus(sqlite3 *Db, const TCall &Call, const post
     return LaesPostering(Db, GemPostering(Db, p, Call));
 }
 
-// The question before a large posting is stored; true while it is not yet confirmed (nothing is stored).
-bool SpoergOmStortBeloeb(const TPosteringState &P, int Bekraeftelse, generel::InvalidStateStates &Spoergsmaal)
+// The question before a large posting is stored; true while it is not yet confirmed (nothing is stored). An
+// amount the server cannot keep is refused first.
+bool SpoergOmStortBeloeb(
+    const TCall &Call, const TPosteringState &P, int Bekraeftelse, generel::InvalidStateStates &Spoergsmaal)
 {
-    if (Bekraeftelse >= 64 || std::abs(P.belob()) < kStortBeloebGraense)
+    const qint64 oere = Hovedmodul::Hundrededele(Call, P.belob());
+    if (Bekraeftelse >= 64 || std::abs(oere) < qint64(kStortBeloebGraense * 100))
         return false;
     Spoergsmaal.append(Besked(kStortBeloeb,
         QString::fromUtf8("Beløbet er på en million kroner eller mere. Vil du gemme posteringen?"), P.id()));
@@ -602,7 +605,7 @@ void RegisterHandlers(TDispatcher &D)
         TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSavePostering &A) {
             const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
             KontrollerIkkeIBrug(C, p.systemNummer());
-            if (SpoergOmStortBeloeb(p, A.bekraeftelse, A.spoergsmaal))
+            if (SpoergOmStortBeloeb(C, p, A.bekraeftelse, A.spoergsmaal))
                 return;
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 Posteringer::GemMedModpostering(Db, C, A.postering, A.modPostering, A.fejl, A.fejlModpost);
@@ -613,7 +616,7 @@ void RegisterHandlers(TDispatcher &D)
         TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSaveStatuspostering &A) {
             const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
             KontrollerIkkeIBrug(C, p.systemNummer());
-            if (SpoergOmStortBeloeb(p, A.bekraeftelse, A.spoergsmaal)) {
+            if (SpoergOmStortBeloeb(C, p, A.bekraeftelse, A.spoergsmaal)) {
                 A.Result = A.postering;
                 return;
             }
