@@ -483,6 +483,110 @@ TEST_F(FStatusEfterposteringerTest, DeleteRemovesAStatusPostingAndAPairWithItsCo
     EXPECT_TRUE(VisteKonti(d).isEmpty());
 }
 
+// A debit adjusting line committed gets its credit line below with the negated amount and quantities (an
+// empty quantity stays empty) and the same text, voucher and references; once stored, a new amount on the
+// debit line goes to the credit line at once, which cannot be typed there, and both are stored again.
+TEST_F(FStatusEfterposteringerTest, TheCreditLineFollowsItsDebitLine)
+{
+    TDialog *d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
+        TQ27KontoNr konto;
+        konto.SetAsInteger(kBank);
+        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
+    });
+    TPosteringStateCO *ny = Ny(d);
+    ASSERT_NE(ny, nullptr);
+    Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("E"));
+    Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+    Skriv(d, ny, QStringLiteral("idfelt1"), QStringLiteral("AB"));
+    Skriv(d, ny, QStringLiteral("bilagPostering"), QStringLiteral("77"));
+    Skriv(d, ny, QStringLiteral("kvantum1Postering"), QStringLiteral("2"));
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("500"));
+    Skriv(d, ny, QStringLiteral("kontonummer"), QString::number(kBank));
+    ASSERT_TRUE(Forlad(d));
+    TPosteringStateCO *mod = ny->Modpostering();
+    ASSERT_NE(mod, nullptr);
+    EXPECT_EQ(mod->Modpostering(), ny);
+    EXPECT_EQ(mod->belob(), -500);
+    EXPECT_EQ(mod->kvantum1Postering(), -2);
+    EXPECT_EQ(mod->kvantum2Postering(), ny->kvantum2Postering());
+    EXPECT_EQ(mod->idfelt1(), QStringLiteral("AB"));
+    EXPECT_EQ(mod->bilagPostering(), 77);
+    EXPECT_EQ(mod->debetKredit(), u'K');
+    for (const char *felt : {"belob", "bilagPostering", "idfelt1", "regnskabsType", "posteringsTypeKode"})
+        EXPECT_FALSE(d->framePosteringer->MaaRetteFelt(mod, QString::fromLatin1(felt))) << felt;
+    EXPECT_TRUE(d->framePosteringer->MaaRetteFelt(mod, QStringLiteral("kontonummer")));
+    Skriv(d, mod, QStringLiteral("kontonummer"), QString::number(kEgenkapital));
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("800"));
+    EXPECT_EQ(mod->belob(), -800);
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Antal("posterings_type = 'E' AND konto = 601000 AND belob_oere = 80000"), 1);
+    EXPECT_EQ(Antal("posterings_type = 'E' AND konto = 701000 AND belob_oere = -80000"), 1);
+}
+
+// A handed-over posting is taken in mode 2 only when it has a sub-type; taken, it is committed at once and
+// gets its counter-posting line, and the searches and the account card are closed to it.
+TEST_F(FStatusEfterposteringerTest, AHandedOverPostingIsTakenOnlyWithASubType)
+{
+    TOpgoerelseStateCO *linie = BankLinie();
+    ASSERT_NE(linie, nullptr);
+    for (const char *undertype : {"", "E"}) {
+        SCOPED_TRACE(undertype);
+        TPosteringStateCO *p = CreateNew<TPosteringStateCO>();
+        const auto frigiv = qScopeGuard([p] { p->Free(); });
+        TQ27KontoNr konto;
+        konto.SetAsInteger(kBank);
+        p->Setkontonummer(&konto);
+        p->SetkontoGrundkonto(kBank / 100);
+        p->SetposteringsTypeKode(QLatin1Char('E'));
+        p->SetregnskabsType(QLatin1Char('F'));
+        p->Setbelob(250);
+        p->Setposteringsundertype(QString::fromLatin1(undertype));
+        TDialog *d = Aabn(TDialog::TilstandForslag,
+            [&](TDialog *D) { D->SaetOpForslag(TfrmStatusEfterPosteringLilleDialog::FlagBeloeb, {}, p, linie, "FI"); });
+        const bool taget = *undertype != 0;
+        EXPECT_EQ(Vist(d).contains(p), taget);
+        if (!taget)
+            continue;
+        EXPECT_TRUE(p->posteringsundertype().isEmpty());
+        ASSERT_NE(p->Modpostering(), nullptr);
+        EXPECT_EQ(p->Modpostering()->belob(), -250);
+        EXPECT_TRUE(Vist(d).contains(p->Modpostering()));
+        d->UpdateControlStates();
+        EXPECT_FALSE(d->mniKontokort->isEnabled());
+        p->SetModpostering(nullptr);
+    }
+}
+
+// Which rows may be edited: a sub-type other than A, B, E or I (in either case) or a locked posting ("L")
+// never.
+TEST_F(FStatusEfterposteringerTest, RowsWithAForeignSubTypeOrLockedCannotBeEdited)
+{
+    TDialog *d = Aabn(TDialog::TilstandIndtast,
+        [](TDialog *D) { D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false); });
+    const struct
+    {
+        const char *Undertype;
+        char16_t Godkend;
+        bool Rettes;
+    } tilfaelde[] = {
+        {"", u'K', true},
+        {"a", u'K', true},
+        {" B ", u'K', true},
+        {"X", u'K', false},
+        {"", u'L', false},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Undertype);
+        TPosteringStateCO *p = CreateNew<TPosteringStateCO>();
+        const auto frigiv = qScopeGuard([p] { p->Free(); });
+        p->Setposteringsundertype(QString::fromLatin1(t.Undertype));
+        p->SetkodeGodkend(QChar(t.Godkend));
+        EXPECT_EQ(d->framePosteringer->MaaRetteRaekke(p), t.Rettes);
+    }
+}
+
 // The registry's entry opens the dialog; closed without a change it answers false, after a save true.
 TEST_F(FStatusEfterposteringerTest, TheRegisteredEntryAnswersWhetherAPostingWasChanged)
 {
