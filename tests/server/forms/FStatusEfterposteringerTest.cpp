@@ -681,6 +681,18 @@ TEST_F(FStatusEfterposteringerTest, EachModeHasItsCaptionPanelsAndPostingType)
         EXPECT_EQ(ny->regnskabsType(), t.Regnskabstype);
         EXPECT_EQ(d->framePosteringer->MaaRetteFelt(ny, QStringLiteral("regnskabsType")),
             t.Tilstand != TDialog::TilstandInternOmsaetning);
+        // The cursor leaves out the symbol and quantity 2, and the codes but the branch of internal turnover.
+        TQ27Grid *grid = Grid(d);
+        const auto fra = [&](const char *Felt) {
+            int kolonne = 0;
+            grid->FindColumnByProperty(QString::fromLatin1(Felt), false, kolonne);
+            grid->FocusCell(kolonne, grid->RowOfObject(ny), true);
+            grid->NaesteFelt();
+            return grid->Row() == grid->RowOfObject(ny) ? grid->GetCurrentColumn()->PropertyName : QString();
+        };
+        EXPECT_EQ(fra("bilagPostering"), QStringLiteral("kvantum1Postering"));
+        const bool prod = t.Tilstand == TDialog::TilstandInternOmsaetning;
+        EXPECT_EQ(fra("kontonummer"), prod ? QStringLiteral("kodeProduktionsgren") : QString());
     }
 }
 

@@ -247,6 +247,11 @@ void TfrmStatusEfterposteringer::FormCreate()
     kneAktuelKonto->installEventFilter(this);
 
     TQ27Grid *grid = framePosteringer->grPosteringer;
+    for (const char *felt : {"idfelt1", "idfelt2", "kvantum2Postering", "kodeMoms", "kodeVirkprivatNumerisk",
+             "kodePersonNumerisk", "kodeSted", "kodeProduktionsgren", "kodeAflusning", "indberetterKode", "kodeGodkend",
+             "posteringsundertype", "ajourfoertInitialer", "ajourfoertDato"})
+        if (TObjectColumn *kolonne = grid->FindColumn(QString::fromLatin1(felt)))
+            kolonne->Omit = true;
     grid->RegistrerVisMulighed(QStringLiteral("kontonummer"), [this](TVisMulighederController *) { VaelgKonto(); });
     grid->RegistrerVisMulighed(QStringLiteral("kodeMoms"), [this](TVisMulighederController *) { VaelgMoms(); });
     grid->RegistrerVisMulighed(QStringLiteral("kodeSted"), [this](TVisMulighederController *) { VaelgSted(); });
@@ -346,6 +351,9 @@ void TfrmStatusEfterposteringer::SetbilledTilstand(int Value)
     panGrid->setProperty("HelpContext", Value == TilstandIndtast ? 80101120 : 80102200);
     panSum->setProperty("HelpContext", 80102100);
     framePosteringer->grPosteringer->SetKOVMaintainEmptyLine(HarOpdateringsAdgang(QLatin1Char('E'), false));
+    // Internal turnover is posted on production branches.
+    if (TObjectColumn *prod = framePosteringer->grPosteringer->FindColumn(QStringLiteral("kodeProduktionsgren")))
+        prod->Omit = Value != TilstandInternOmsaetning;
 }
 
 bool TfrmStatusEfterposteringer::Modus2Eller4() const

@@ -243,6 +243,8 @@ void TfmPosteringer::OpretKolonner()
     grid->SetKOVEditable(true);
     grid->SetKOVMaintainEmptyLine(true);
     grid->SetKOVMultipleNewObjects(false);
+    // The cursor walks the cells that may be edited, leaving out the columns the owner marks.
+    grid->SetKOVVisitStrategy(vs_Omit_NL);
     grid->SetPopupMenu(pmGrid);
 
     grid->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
