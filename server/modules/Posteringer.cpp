@@ -5,6 +5,7 @@
 // sub-account, amounts in øre and quantities in hundredths.
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -45,6 +46,9 @@ constexpr int kKontoMangler = 1703006;
 constexpr int kEjendomUkendt = 1703007;
 constexpr int kIkkeAutomatisk = 1703008;
 constexpr int kPosteringUkendt = 1703009;
+// A posting of a million kroner or more is saved only once the user has confirmed it.
+constexpr int kStortBeloeb = 1703010;
+constexpr double kStortBeloebGraense = 1000000;
 constexpr int kKontoUkendt = 1100081;
 constexpr int kOpgoerelseIBrug = 1702104;
 constexpr int kSammeKonto = 1510000;
@@ -603,6 +607,19 @@ posteringer::PosteringState GemStatus(sqlite3 *Db, const TCall &Call, const post
     return LaesPostering(Db, GemPostering(Db, p, Call));
 }
 
+// The question before a large posting is stored; true while it is not yet confirmed (nothing is stored). An
+// amount the server cannot keep is refused first.
+bool SpoergOmStortBeloeb(
+    const TCall &Call, const TPosteringState &P, int Bekraeftelse, generel::InvalidStateStates &Spoergsmaal)
+{
+    const qint64 oere = Hovedmodul::Hundrededele(Call, P.belob());
+    if (Bekraeftelse >= 64 || std::abs(oere) < qint64(kStortBeloebGraense * 100))
+        return false;
+    Spoergsmaal.append(Besked(kStortBeloeb,
+        QString::fromUtf8("Beløbet er på en million kroner eller mere. Vil du gemme posteringen?"), P.id()));
+    return true;
+}
+
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
@@ -611,7 +628,10 @@ void RegisterHandlers(TDispatcher &D)
     // back with their ids and running numbers, linked to each other.
     facade.savePostering(
         TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSavePostering &A) {
-            KontrollerIkkeIBrug(C, Hovedmodul::Given(A.postering, "Posteringen").systemNummer());
+            const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            KontrollerIkkeIBrug(C, p.systemNummer());
+            if (SpoergOmStortBeloeb(C, p, A.bekraeftelse, A.spoergsmaal))
+                return;
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 Posteringer::GemMedModpostering(Db, C, A.postering, A.modPostering, A.fejl, A.fejlModpost);
             });
@@ -619,10 +639,15 @@ void RegisterHandlers(TDispatcher &D)
 
     facade.saveStatuspostering(
         TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSaveStatuspostering &A) {
-            KontrollerIkkeIBrug(C, Hovedmodul::Given(A.postering, "Posteringen").systemNummer());
+            const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            KontrollerIkkeIBrug(C, p.systemNummer());
+            if (SpoergOmStortBeloeb(C, p, A.bekraeftelse, A.spoergsmaal)) {
+                A.Result = A.postering;
+                return;
+            }
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 // A status posting of a quantity alone is the statement's change of that quantity.
-                if (A.postering && Hovedmodul::Hundrededele(C, A.postering->belob()) == 0)
+                if (Hovedmodul::Hundrededele(C, p.belob()) == 0)
                     TilUltimo(Db, *A.postering);
                 A.Result = GemStatus(Db, C, A.postering, A.fejl, A.meddelelser);
             });
@@ -647,6 +672,21 @@ void RegisterHandlers(TDispatcher &D)
                     .Bind(2, mod)
                     .Bind(3, p.systemNummer())
                     .Run();
+            });
+        });
+
+    // A status posting alone; an id the property does not hold as a status posting deletes nothing.
+    facade.deleteStatusPostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TDeleteStatusPostering &A) {
+            const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            KontrollerIkkeIBrug(C, p.systemNummer());
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                TSqlStatement q(Db,
+                    "DELETE FROM postering WHERE id = ?1 AND system_nummer = ?2 AND posterings_type = 'U'"
+                    " AND modpostering_id IS NULL");
+                q.Bind(1, Hovedmodul::RowOfId(p.id())).Bind(2, p.systemNummer()).Run();
+                if (sqlite3_changes(Db) == 0)
+                    A.fejl.append(Besked(kPosteringUkendt, QStringLiteral("Posteringen findes ikke."), p.id()));
             });
         });
 
@@ -952,6 +992,7 @@ constexpr struct
     {kEjendomUkendt, "Ejendommen findes ikke."},
     {kIkkeAutomatisk, "Efterposteringen på kontoen dannes ikke automatisk."},
     {kPosteringUkendt, "Posteringen findes ikke."},
+    {kStortBeloeb, "Beløbet er på en million kroner eller mere. Vil du gemme posteringen?"},
     {kKontoUkendt, "Kontonummeret findes ikke i kontoplanen."},
 };
 

@@ -32,6 +32,7 @@
 #include "modules/opgoerelse/forms/FPrisGrupper.h"
 #include "modules/opgoerelse/forms/FProdgreneResultat.h"
 #include "modules/opgoerelse/forms/FSORetFastOplysning.h"
+#include "modules/opgoerelse/forms/FStatusEfterposteringer.h"
 #include "modules/opgoerelse/forms/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/FStopSletKontering.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
@@ -40,6 +41,7 @@
 #include "modules/opgoerelse/forms/FVisMuligeFormler.h"
 #include "modules/opgoerelse/forms/FVisMuligeKonti.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
+#include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
 
 void RegisterOpgoerelseModule()
@@ -64,6 +66,12 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmKontrolUdfald>(TfrmKontrolUdfald::LaeseAdgang, TfrmKontrolUdfald::SkriveAdgang);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolUdfald>());
     RegistrerForm<TfrmStatusEfterPosteringLilleDialog>(98, 60);
+    RegistrerForm<TfrmStatusEfterposteringer>(90, 90);
+    TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
+    dialoger.IndtastPosteringer = &TfrmStatusEfterposteringer::VisIndtastPosteringer;
+    dialoger.Posteringsforslag = &TfrmStatusEfterposteringer::VisPosteringsforslag;
+    dialoger.InternOmsaetningForslag = &TfrmStatusEfterposteringer::VisInternOmsaetningForslag;
+    dialoger.RetPrimoposteringer = &TfrmStatusEfterposteringer::VisRetPrimoposteringer;
     RegistrerForm<TfrmPrisGrupper>(98, 80);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmPrisGrupper>());
     RegistrerForm<TfrmKonteringPrisGrupper>(98, 80);
