@@ -7,9 +7,19 @@
 option(Q27_UNITY_BUILD "Compile the client's libraries and the test programs in batches of sources" ON)
 set(Q27_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit of a unity build")
 
-# q27_unity_build(<target>)
+# A test program's own code is most of its cost, not the headers it shares, yet its batches of sixteen
+# compile in three quarters of the time of twice as many batches of eight (925 to 686 CPU-s for all of
+# them in the sanitizer build): the template code of GoogleTest, Qt and the fixtures is emitted once per
+# batch.
+set(Q27_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unit of a test program's unity build")
+
+# q27_unity_build(<target> [BATCH_SIZE <n>])
 function(q27_unity_build target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "BATCH_SIZE" "")
+    if(NOT arg_BATCH_SIZE)
+        set(arg_BATCH_SIZE ${Q27_UNITY_BATCH_SIZE})
+    endif()
     if(Q27_UNITY_BUILD)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${Q27_UNITY_BATCH_SIZE})
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${arg_BATCH_SIZE})
     endif()
 endfunction()
