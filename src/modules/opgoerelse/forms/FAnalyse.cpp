@@ -163,6 +163,7 @@ TfrmAnalyse::~TfrmAnalyse()
     ocStatusOplysninger->SetObject(nullptr);
     TKOVForretningsKlasse::Free(FStatus);
     TKOVForretningsKlasse::Free(FGemtLinie);
+    TKOVForretningsKlasse::Free(FRettetLinie);
     FrigivPerioder();
     delete FOpgaveFra;
     delete FOpgaveTil;
@@ -874,6 +875,11 @@ void TfrmAnalyse::NyVaerdi(TAnalyseNrDataStateCO *Linie, const QString &Egenskab
             return;
         if (GemLinieVedRettelse()) {
             Linie->SetPropertyByName(QStringLiteral("kol%1DataNiv").arg(k), QChar(u'*'));
+            if (FRettetLinie != Linie) {
+                TKOVForretningsKlasse::Free(FRettetLinie);
+                Linie->IncRefCount();
+                FRettetLinie = Linie;
+            }
             if (SkabelonNr() == 2 && (k == 3 || k == 4)) {
                 AfledKolonne(Linie, k);
             } else if (SkabelonNr() == 3) {
@@ -1011,9 +1017,18 @@ void TfrmAnalyse::GemLinie()
 {
     if (FFortryder || FGemmer)
         return;
-    auto *linie = AktuelLinie();
+    // The session commits as the cursor leaves the changed row: the row to store is the one changed.
+    TAnalyseNrDataStateCO *linie = FRettetLinie && !FUdskrivAendres ? FRettetLinie : AktuelLinie();
     if (!linie)
         return;
+    linie->IncRefCount();
+    const auto frigiv = qScopeGuard([this, linie] {
+        linie->Free();
+        if (linie == FRettetLinie) {
+            FRettetLinie->Free();
+            FRettetLinie = nullptr;
+        }
+    });
     const QScopedValueRollback<bool> gemmer(FGemmer, true);
     TSystemKlasse *system = SystemKlasse();
     const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();

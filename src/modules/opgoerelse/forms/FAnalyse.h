@@ -213,6 +213,8 @@ private:
 
     int FAnalyseNr = 0;
     TAnalyseNrDataStateCO *FGemtLinie = nullptr;
+    // The row changed since its edit session last committed (the templates that store a changed row).
+    TAnalyseNrDataStateCO *FRettetLinie = nullptr;
     TStatusoplysningerStateCO *FStatus = nullptr;
     TKOVObjectList *FPerioder = nullptr;
     TKOVDate *FOpgaveFra = nullptr;

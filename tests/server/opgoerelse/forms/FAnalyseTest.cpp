@@ -17,6 +17,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -301,8 +302,8 @@ TEST_F(FAnalyseTest, ThePreviousPeriodShowsLastYearsPicture)
     EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 4), iAar);
 }
 
-// The projection: a percentage over the base gives the projected amount and back; the stored line asks
-// first, and its figure makes its adjusting posting.
+// The projection: a percentage over the base gives the projected amount and a projected amount the
+// percentage; a base of 0 derives 0. The stored line asks first.
 TEST_F(FAnalyseTest, TheProjectionDerivesItsAmountFromThePercentage)
 {
     TfrmAnalyse *sf = Aabn("mniAnalyseFremskrivning");
@@ -311,18 +312,34 @@ TEST_F(FAnalyseTest, TheProjectionDerivesItsAmountFromThePercentage)
     EXPECT_EQ(sf->grAnalyse->ColCount(), 6);
     EXPECT_EQ(sf->grAnalyse->GetColumnByGridCol(4)->Decimals, 1);
     EXPECT_FALSE(sf->panPeriode->isVisibleTo(sf));
-    const double basis = Tal(sf, kSalgAfAfgroeder, 2);
+    EXPECT_FALSE(sf->FeltRedigerbar(Linie(sf, kSalgAfAfgroeder), QStringLiteral("kol2Data")));
 
-    Skriv(sf, kSalgAfAfgroeder, "kol3Data", QStringLiteral("10"));
+    struct TCase
+    {
+        double Basis;
+        const char *Felt;
+        const char *Tekst;
+        int Afledt;
+        double Forventet;
+    };
+    const TCase cases[] = {
+        {2000, "kol3Data", "10", 4, 2200},
+        {2000, "kol4Data", "1800", 3, -10},
+        {0, "kol3Data", "10", 4, 0},
+        {0, "kol4Data", "1800", 3, 0},
+    };
+    for (const TCase &c : cases) {
+        Linie(sf, kSalgAfAfgroeder)->Setkol2Data(c.Basis);
+        Skriv(sf, kSalgAfAfgroeder, c.Felt, QString::fromLatin1(c.Tekst));
+        EXPECT_NEAR(Tal(sf, kSalgAfAfgroeder, c.Afledt), c.Forventet, 0.005) << c.Felt << " " << c.Basis;
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCoreApplication::processEvents();
-    EXPECT_NEAR(Tal(sf, kSalgAfAfgroeder, 4), basis * 1.1, 0.005);
-    if (basis != 0) {
-        Skriv(sf, kSalgAfAfgroeder, "kol4Data", QString::number(int(basis * 0.9)));
-        EXPECT_NEAR(Tal(sf, kSalgAfAfgroeder, 3), (int(basis * 0.9) - basis) * 100 / basis, 0.05);
-    }
-    // Every stored figure asked the question of its adjusting posting.
-    EXPECT_FALSE(FBeskeder.isEmpty());
+    ASSERT_FALSE(FBeskeder.isEmpty()) << "the changed figure asks before it is stored";
+    EXPECT_TRUE(FBeskeder.first().contains(QStringLiteral("110"))) << FBeskeder.first().toStdString();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM analyse_billede_linie WHERE system_nummer = 5001 AND analyse_nr = 40 "
+                    "AND linie_nr = 110"),
+        1);
 }
 
 // A letter in a distribution is refused with the field's error, and nothing is posted.
