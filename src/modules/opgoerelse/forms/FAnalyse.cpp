@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -111,14 +112,50 @@ int DataKolonne(const QString &Egenskab)
     return 0;
 }
 
-double Vaerdi(TAnalyseNrDataStateCO *Linie, int Kolonne)
+double Vaerdi(const TAnalyseNrDataStateCO *Linie, int Kolonne)
 {
-    return Linie->GetPropertyByName(DataEgenskab(Kolonne)).toDouble();
+    switch (Kolonne) {
+    case 1:
+        return Linie->kol1Data();
+    case 2:
+        return Linie->kol2Data();
+    case 3:
+        return Linie->kol3Data();
+    case 4:
+        return Linie->kol4Data();
+    case 5:
+        return Linie->kol5Data();
+    case 6:
+        return Linie->kol6Data();
+    default:
+        return TfrmAnalyse::IngenVaerdi;
+    }
 }
 
 void SaetVaerdi(TAnalyseNrDataStateCO *Linie, int Kolonne, double Ny)
 {
-    Linie->SetPropertyByName(DataEgenskab(Kolonne), Ny);
+    switch (Kolonne) {
+    case 1:
+        Linie->Setkol1Data(Ny);
+        break;
+    case 2:
+        Linie->Setkol2Data(Ny);
+        break;
+    case 3:
+        Linie->Setkol3Data(Ny);
+        break;
+    case 4:
+        Linie->Setkol4Data(Ny);
+        break;
+    case 5:
+        Linie->Setkol5Data(Ny);
+        break;
+    case 6:
+        Linie->Setkol6Data(Ny);
+        break;
+    default:
+        break;
+    }
 }
 
 bool ErTom(double V)
@@ -742,34 +779,65 @@ int TfrmAnalyse::Decimaler(int Kolonne, const TAnalyseNrDataStateCO *Linie) cons
 void TfrmAnalyse::BeregnSummer()
 {
     const QList<TAnalyseNrDataStateCO *> linier = Linier();
-    for (TAnalyseNrDataStateCO *s : linier) {
+    const int antal = int(linier.size());
+    // Per line its sum level when it is a printed sum line that takes values (else 0), and from each
+    // line on the highest such level: a detail line's walk ends where no higher sum line follows. The sums
+    // add up apart and reach the lines once, each change of a line being announced to the grid.
+    std::vector<int> sumNiveau(std::size_t(antal), 0);
+    std::vector<int> hoejesteFra(std::size_t(antal) + 1, 0);
+    std::vector<std::array<double, 6>> summer(std::size_t(antal), std::array<double, 6>{});
+    std::vector<bool> harDetaljer(std::size_t(antal), false);
+    std::array<int, 6> decimaler{};
+    std::array<bool, 6> summeres{};
+    for (int k = 1; k <= 6; ++k) {
+        decimaler.at(std::size_t(k - 1)) = Decimaler(k, nullptr);
+        summeres.at(std::size_t(k - 1)) = Summer(k);
+    }
+    for (int i = 0; i < antal; ++i) {
+        const TAnalyseNrDataStateCO *s = linier.at(i);
+        if (s->sumNiveau() > 0 && !s->tomLinie() && s->udskrivLinie())
+            sumNiveau.at(std::size_t(i)) = s->sumNiveau();
+    }
+    for (int i = antal - 1; i >= 0; --i)
+        hoejesteFra.at(std::size_t(i)) = std::max(hoejesteFra.at(std::size_t(i) + 1), sumNiveau.at(std::size_t(i)));
+    for (int d = 0; d < antal; ++d) {
+        const TAnalyseNrDataStateCO *detalje = linier.at(d);
+        if (detalje->tomLinie() || !detalje->udskrivLinie() || detalje->sumNiveau() != 0)
+            continue;
+        std::array<double, 6> vaerdier{};
+        for (int k = 1; k <= 6; ++k)
+            vaerdier.at(std::size_t(k - 1)) = Vaerdi(detalje, k);
+        int niveau = 0;
+        for (int i = d + 1; i < antal && hoejesteFra.at(std::size_t(i)) > niveau; ++i) {
+            const int sNiveau = sumNiveau.at(std::size_t(i));
+            if (sNiveau <= niveau)
+                continue;
+            const bool noegletal = linier.at(i)->linieNr() >= NoegletalLinie;
+            std::array<double, 6> &sum = summer.at(std::size_t(i));
+            for (std::size_t k = 0; k < 6; ++k) {
+                const double v = vaerdier.at(k);
+                if (!summeres.at(k) || ErTom(v))
+                    continue;
+                const int dec = noegletal ? 2 : decimaler.at(k);
+                sum.at(k) = Afrund(dec, sum.at(k)) + Afrund(dec, v);
+                harDetaljer.at(std::size_t(i)) = true;
+            }
+            // The level of the first sum line below: only higher levels take the line from then on.
+            if (niveau == 0)
+                niveau = sNiveau;
+        }
+    }
+    grAnalyse->DisablePaint();
+    for (int i = 0; i < antal; ++i) {
+        TAnalyseNrDataStateCO *s = linier.at(i);
         if (s->sumNiveau() <= 0)
             continue;
         for (int k = 1; k <= 6; ++k)
-            SaetVaerdi(s, k, 0.0);
-        s->SetfindesDetailinie(false);
+            SaetVaerdi(s, k, summeres.at(std::size_t(k - 1)) ? summer.at(std::size_t(i)).at(std::size_t(k - 1))
+                                                             : IngenVaerdi);
+        s->SetfindesDetailinie(harDetaljer.at(std::size_t(i)));
     }
-    for (int d = 0; d < linier.size(); ++d) {
-        TAnalyseNrDataStateCO *detalje = linier.at(d);
-        if (detalje->tomLinie() || !detalje->udskrivLinie() || detalje->sumNiveau() != 0)
-            continue;
-        int niveau = -1;
-        for (int i = d + 1; i < linier.size(); ++i) {
-            TAnalyseNrDataStateCO *s = linier.at(i);
-            if (s->tomLinie() || s->sumNiveau() <= 0 || !s->udskrivLinie() || (niveau >= 0 && s->sumNiveau() <= niveau))
-                continue;
-            for (int k = 1; k <= 6; ++k) {
-                const double v = Vaerdi(detalje, k);
-                if (!Summer(k) || ErTom(v))
-                    continue;
-                const int dec = Decimaler(k, s);
-                SaetVaerdi(s, k, Afrund(dec, Vaerdi(s, k)) + Afrund(dec, v));
-                s->SetfindesDetailinie(true);
-            }
-            niveau = s->sumNiveau();
-        }
-    }
-    BlankIkkeSummerede();
+    grAnalyse->EnablePaint();
     grAnalyse->RedrawList();
 }
 
@@ -803,7 +871,8 @@ void TfrmAnalyse::OpdaterSummer(TAnalyseNrDataStateCO *Linie, int Kolonne)
             const int decK = Decimaler(Kolonne, s);
             SaetVaerdi(s, Kolonne, Afrund(decK, Vaerdi(s, Kolonne)) - TBeloeb::Afrund(decK, d));
         }
-        niveau = s->sumNiveau();
+        if (niveau < 0)
+            niveau = s->sumNiveau();
     }
     grAnalyse->RedrawList();
 }
