@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -175,9 +176,10 @@ TKOVDate *NyDato(int Dato)
     return d;
 }
 
-QString DatoTekst(TKOVDate *Dato)
+QString DatoTekst(const TKOVDate *Dato)
 {
-    return Dato ? Dato->AsString() : QString();
+    const int d = Dato ? Dato->AsInteger() : 0;
+    return d > 0 ? QDate(d / 10000, d / 100 % 100, d % 100).toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
 } // namespace

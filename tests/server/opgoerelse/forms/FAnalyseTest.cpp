@@ -31,6 +31,7 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseNrDataStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "server/StandinFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
@@ -62,6 +63,7 @@ protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
+        RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
         TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmAnalyseTestStart>());
         StandinTest::SetUp();
