@@ -44,7 +44,8 @@ using opgoerelsebilleder::TAnalyseKolonneOverskriftState;
 using opgoerelsebilleder::TAnalyseNrDataState;
 
 constexpr TFejl kSletAnalyse{1780001, "Vil du slette analysen, så den ikke udskrives?"};
-constexpr TFejl kIkkeBeregnet{1780002, "Analysen viser ikke de seneste ændringer. Vælg Beregn for at beregne den igen."};
+constexpr TFejl kIkkeBeregnet{
+    1780002, "Analysen viser ikke de seneste ændringer. Vælg Beregn for at beregne den igen."};
 constexpr TFejl kTalAendret{
     1780010, "Analysetallet i linie %1 er ændret. Ændringen giver en efterpostering. Vil du gemme det?"};
 constexpr TFejl kSletLinie{1780011, "Vil du slette fordelingen af linie %1?"};
@@ -74,10 +75,11 @@ constexpr TFejl kErstatEnhedstype{
     1780147, "Enhedstypen er sat på landsniveau. Vil du give ejendommen sin egen enhedstype?"};
 constexpr TFejl kIkkeBlokerende{1780148, "Kolonneoverskriften er gemt, men bruges ikke i analysen."};
 
-constexpr TFejl kAnalyseTekster[] = {kSletAnalyse, kIkkeBeregnet, kTalAendret, kSletLinie, kSletAlleLinier, kKolonneUgyldig,
-    kAndetNiveau, kOverlapper, kFraEfterTil, kSletInterval, kLinieNrUgyldigt, kLinieNrFindes, kFordelingBrugt,
-    kOpgoerelseLaast, kLinieUkendt, kOpgoerelseIBrug, kNiveauUgyldigt, kOpdelingUgyldig, kKolonneFindes, kRaekkeUkendt,
-    kFordelingUgyldig, kFordelingFindes, kIngenLandsadgang, kKunLaesning, kErstatEnhedstype, kIkkeBlokerende};
+constexpr TFejl kAnalyseTekster[]
+    = {kSletAnalyse, kIkkeBeregnet, kTalAendret, kSletLinie, kSletAlleLinier, kKolonneUgyldig, kAndetNiveau,
+        kOverlapper, kFraEfterTil, kSletInterval, kLinieNrUgyldigt, kLinieNrFindes, kFordelingBrugt, kOpgoerelseLaast,
+        kLinieUkendt, kOpgoerelseIBrug, kNiveauUgyldigt, kOpdelingUgyldig, kKolonneFindes, kRaekkeUkendt,
+        kFordelingUgyldig, kFordelingFindes, kIngenLandsadgang, kKunLaesning, kErstatEnhedstype, kIkkeBlokerende};
 
 constexpr int kAnalyseBekraeftet = 64;
 constexpr double kIngenVaerdi = -1e125;

@@ -229,8 +229,8 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, AnAnalysisLineSavesThroughTheConfir
 TEST_F(StandinOpgoerelseBillederAnalyseTest, AConfirmedDistributionMakesItsAdjustingPostings)
 {
     const auto billede = [this] {
-        return FStub.listAnalyseBillede(11, QLatin1Char('P'), QStringLiteral("SD"), kOestergaard, DemoDato(0, 101),
-            DemoDato(0, 1231), true);
+        return FStub.listAnalyseBillede(
+            11, QLatin1Char('P'), QStringLiteral("SD"), kOestergaard, DemoDato(0, 101), DemoDato(0, 1231), true);
     };
     const AnalyseNrDataState foer = Linie(billede(), 110);
     ASSERT_TRUE(foer);
@@ -255,8 +255,7 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, AConfirmedDistributionMakesItsAdjus
         int fra = DemoDato(0, 101);
         int til = DemoDato(0, 1231);
         void *args[] = {&systemNummer, &iBrug, &fra, &til};
-        anden.Call(
-            opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+        anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
     }
     EXPECT_EQ(RefusalCode(gem), 1780034);
     EXPECT_EQ(Count(analysePosteringer), demo);
@@ -267,8 +266,7 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, AConfirmedDistributionMakesItsAdjus
         int fra = DemoDato(0, 101);
         int til = DemoDato(0, 1231);
         void *args[] = {&systemNummer, &iBrug, &fra, &til};
-        anden.Call(
-            opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+        anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
     }
 
     EXPECT_EQ(gem(), 0);
@@ -301,7 +299,8 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, TheOtherAnalysesHaveTheirLinesAndHe
             << c.AnalyseNr;
         const AnalyseNrDataState salg = Linie(billede, 110);
         if (c.Opdeling == u'P') {
-            EXPECT_NEAR(salg->kol1Data() + salg->kol2Data() + salg->kol3Data() + salg->kol4Data(), salg->kol6Data(), 0.005)
+            EXPECT_NEAR(
+                salg->kol1Data() + salg->kol2Data() + salg->kol3Data() + salg->kol4Data(), salg->kol6Data(), 0.005)
                 << c.AnalyseNr;
         } else if (c.AnalyseNr == 40) {
             EXPECT_EQ(salg->kol3Data(), 0.0);

@@ -21,6 +21,7 @@
 #include "controls/OpfriskBeroertController.h"
 #include "controls/PosteringDialogUtil.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27ModulDialoger.h"
@@ -62,7 +63,6 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
-#include "controls/Q27KontoNr.h"
 
 using namespace Q27Layout;
 
@@ -245,16 +245,18 @@ void TfrmAnalyse::OpretKontroller()
                     "Ctrl+E"),
                 Q27_CONTROL(panKolonneindhold)
                     .NoFrame()
-                    .Layout(knap(Q27_CONTROL(pbKolonneindhold).Caption("Kolonneindhold - Pgrene...").NoAutoDefault(),
-                        "Ctrl+O")),
+                    .Layout(knap(
+                        Q27_CONTROL(pbKolonneindhold).Caption("Kolonneindhold - Pgrene...").NoAutoDefault(), "Ctrl+O")),
             })),
             Row({
-                Q27_CONTROL(panPeriode).NoFrame().Layout(Row({
-                    Label(QStringLiteral("Periode")),
-                    Q27_CONTROL(lbPeriode),
-                    Q27_CONTROL(pbForrigePeriode).Caption("<").NoAutoDefault(),
-                    Q27_CONTROL(pbNaestePeriode).Caption(">").NoAutoDefault(),
-                })),
+                Q27_CONTROL(panPeriode)
+                    .NoFrame()
+                    .Layout(Row({
+                        Label(QStringLiteral("Periode")),
+                        Q27_CONTROL(lbPeriode),
+                        Q27_CONTROL(pbForrigePeriode).Caption("<").NoAutoDefault(),
+                        Q27_CONTROL(pbNaestePeriode).Caption(">").NoAutoDefault(),
+                    })),
                 Stretch(),
                 Q27_CONTROL(rbUdskrivesIkke).Caption("Udskrives ikke"),
                 Q27_CONTROL(rbGemTilUdskrift).Caption("Gem til udskrift"),
@@ -349,8 +351,8 @@ void TfrmAnalyse::OpretMenuer()
     // The popup's items run their twins; their state follows them.
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
-    for (QAction *twin : {mniBeregn, mniSletAlt, mniSletLinie, mniTjekLinie, mniTjekBillede, static_cast<QAction *>(nullptr),
-             mniNotater}) {
+    for (QAction *twin : {mniBeregn, mniSletAlt, mniSletLinie, mniTjekLinie, mniTjekBillede,
+             static_cast<QAction *>(nullptr), mniNotater}) {
         if (!twin) {
             pmGrid->addSeparator();
             continue;
@@ -388,9 +390,8 @@ void TfrmAnalyse::OpretMenuer()
     bind(mniLinier, &TfrmAnalyse::VisLinierDialog);
     connect(mniVaerktoejslinie, &QAction::toggled, panTop, &QWidget::setVisible);
 
-    const auto knap = [this](QPushButton *Knap, QAction *Punkt) {
-        connect(Knap, &QPushButton::clicked, Punkt, &QAction::trigger);
-    };
+    const auto knap
+        = [this](QPushButton *Knap, QAction *Punkt) { connect(Knap, &QPushButton::clicked, Punkt, &QAction::trigger); };
     knap(pbNotater, mniNotater);
     knap(pbBeregn, mniBeregn);
     knap(pbTjekLinie, mniTjekLinie);
@@ -416,11 +417,12 @@ void TfrmAnalyse::OpsaetGrid()
     grAnalyse->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
         Tilladt = FeltRedigerbar(dynamic_cast<TAnalyseNrDataStateCO *>(Obj), Egenskab);
     });
-    grAnalyse->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
-        auto *linie = dynamic_cast<TAnalyseNrDataStateCO *>(Obj);
-        if (linie && !FeltRedigerbar(linie, Egenskab))
-            Baggrund = kAnalyseIkkeRedigerbar;
-    });
+    grAnalyse->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
+            auto *linie = dynamic_cast<TAnalyseNrDataStateCO *>(Obj);
+            if (linie && !FeltRedigerbar(linie, Egenskab))
+                Baggrund = kAnalyseIkkeRedigerbar;
+        });
     grAnalyse->SetOnKOVCellFont([](TKOVForretningsKlasse *Obj, const QString &, QFont &Skrift) {
         auto *linie = dynamic_cast<TAnalyseNrDataStateCO *>(Obj);
         if (linie && linie->sumNiveau() > 0)
@@ -473,14 +475,15 @@ void TfrmAnalyse::Loaded()
     VisPeriode();
 
     if (const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem()) {
-        const int valg = MedGenforsoeg(
-            [&] { return system->stamoplysningerFacade()->readIntegerConfig(medlem->systemNummer(), UdskrivesIkkeNoegle()); });
+        const int valg = MedGenforsoeg([&] {
+            return system->stamoplysningerFacade()->readIntegerConfig(medlem->systemNummer(), UdskrivesIkkeNoegle());
+        });
         (valg == 1 ? rbUdskrivesIkke : rbGemTilUdskrift)->setChecked(true);
     }
     if (TAnalyseUtilController::HarKolonneindhold(FAnalyseNr)) {
         const QString tekst = QStringLiteral("Kolonneindhold - ")
             + (TAnalyseUtilController::ErProduktionsgrene(FAnalyseNr) ? QStringLiteral("Pgrene...")
-                                                                     : QStringLiteral("Steder..."));
+                                                                      : QStringLiteral("Steder..."));
         pbKolonneindhold->setText(tekst);
         mniKolonneindhold->setText(tekst);
     }
@@ -590,8 +593,8 @@ void TfrmAnalyse::IndlaesOverskrifter()
     TSystemKlasse *system = SystemKlasse();
     const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
     TKOVObjectList *overskrifter = MedGenforsoeg([&] {
-        return system->opgoerelseBillederFacade()->listKolonneOverskrift(FAnalyseNr,
-            TAnalyseUtilController::Fordelingsart(FAnalyseNr), 2, medlem ? medlem->systemNummer() : 0);
+        return system->opgoerelseBillederFacade()->listKolonneOverskrift(
+            FAnalyseNr, TAnalyseUtilController::Fordelingsart(FAnalyseNr), 2, medlem ? medlem->systemNummer() : 0);
     });
     const auto frigiv = qScopeGuard([&overskrifter] {
         if (overskrifter)
@@ -835,8 +838,8 @@ void TfrmAnalyse::BeregnSummer()
         if (s->sumNiveau() <= 0)
             continue;
         for (int k = 1; k <= 6; ++k)
-            SaetVaerdi(s, k, summeres.at(std::size_t(k - 1)) ? summer.at(std::size_t(i)).at(std::size_t(k - 1))
-                                                             : IngenVaerdi);
+            SaetVaerdi(
+                s, k, summeres.at(std::size_t(k - 1)) ? summer.at(std::size_t(i)).at(std::size_t(k - 1)) : IngenVaerdi);
         s->SetfindesDetailinie(harDetaljer.at(std::size_t(i)));
     }
     grAnalyse->EnablePaint();
@@ -848,7 +851,8 @@ void TfrmAnalyse::OpdaterSummer(TAnalyseNrDataStateCO *Linie, int Kolonne)
     if (!Linie || !FGemtLinie)
         return;
     const int dec = Decimaler(Kolonne, Linie);
-    const double d = TBeloeb::Afrund(dec, Afrund(dec, Vaerdi(FGemtLinie, Kolonne)) - Afrund(dec, Vaerdi(Linie, Kolonne)));
+    const double d
+        = TBeloeb::Afrund(dec, Afrund(dec, Vaerdi(FGemtLinie, Kolonne)) - Afrund(dec, Vaerdi(Linie, Kolonne)));
     if (d == 0)
         return;
     const QList<TAnalyseNrDataStateCO *> linier = Linier();
@@ -1008,7 +1012,8 @@ TKOVError *TfrmAnalyse::BogfoerDifference(TAnalyseNrDataStateCO *Linie, int Kolo
     if (HarPeriodeskift() && !ErAktuelPeriode())
         return nullptr;
     const int dec = Decimaler(Kolonne, Linie);
-    const double d = TBeloeb::Afrund(dec, Afrund(dec, Vaerdi(FGemtLinie, Kolonne)) - Afrund(dec, Vaerdi(Linie, Kolonne)));
+    const double d
+        = TBeloeb::Afrund(dec, Afrund(dec, Vaerdi(FGemtLinie, Kolonne)) - Afrund(dec, Vaerdi(Linie, Kolonne)));
     if (d == 0)
         return nullptr;
     const int ident = Kolonne >= 2 && Kolonne <= 5 ? FFordelingsIdent.at(std::size_t(Kolonne - 1)) : 0;
@@ -1591,7 +1596,8 @@ void TfrmAnalyse::UpdateControlStates()
     mniSletLinie->setEnabled(KanSletteLinie() && ret && !laast);
     panTjekLinie->setVisible(HarTjekLinie());
     mniTjekLinie->setVisible(HarTjekLinie());
-    mniTjekLinie->setEnabled(HarTjekLinie() && ret && !laast && aktuel && FeltRedigerbar(AktuelLinie(), kLinieTilstand));
+    mniTjekLinie->setEnabled(
+        HarTjekLinie() && ret && !laast && aktuel && FeltRedigerbar(AktuelLinie(), kLinieTilstand));
     pbTjekLinie->setEnabled(mniTjekLinie->isEnabled());
     mniFortrydrettelse->setEnabled(ret);
     const int brugertype = system->aktuelBrugertype();
@@ -1636,8 +1642,8 @@ bool TfrmAnalyse::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 bool TfrmAnalyse::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
     QWidget *editor = grAnalyse->Editor();
-    if (((editor && Sender == editor) || Sender == grAnalyse) && Event->text().size() == 1 && Event->text().at(0).isLetter()
-        && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (((editor && Sender == editor) || Sender == grAnalyse) && Event->text().size() == 1
+        && Event->text().at(0).isLetter() && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const TObjectColumn *kolonne = grAnalyse->GetColumnByGridCol(grAnalyse->Col());
         if (kolonne && DataKolonne(kolonne->PropertyName) > 0) {
             const std::unique_ptr<TKOVError> fejl(

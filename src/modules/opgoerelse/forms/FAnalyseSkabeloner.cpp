@@ -10,8 +10,8 @@ namespace {
 // The analysis figures: 9 digits with thousands separator and no decimals, right-aligned.
 TQ27Kolonne AnalyseTal(const char *Egenskab, bool Redigerbar, int Cifre = 9, int Decimaler = 0)
 {
-    return {"", "", Egenskab, tyNumeric, 122, Cifre + Decimaler + 4, Cifre, Decimaler, taRightJustify, Redigerbar,
-        true, true};
+    return {"", "", Egenskab, tyNumeric, 122, Cifre + Decimaler + 4, Cifre, Decimaler, taRightJustify, Redigerbar, true,
+        true};
 }
 
 const TQ27Kolonne kAnalyseUdskriv{"Udskriv", "linie", "udskrivLinie", tyBoolean, 50, 1, 0, 0, taCenter, true};
@@ -32,13 +32,11 @@ void TilfoejFordelingsKolonner(TfrmAnalyse *Form)
 
 } // namespace
 
-
 TfrmAnalyseSkabelon1::TfrmAnalyseSkabelon1(QWidget *Owner)
     : TfrmAnalyse(Owner)
 {
     setObjectName(QStringLiteral("frmAnalyseSkabelon1"));
 }
-
 
 TfrmAnalyseSkabelon2::TfrmAnalyseSkabelon2(QWidget *Owner)
     : TfrmAnalyse(Owner)
@@ -46,13 +44,11 @@ TfrmAnalyseSkabelon2::TfrmAnalyseSkabelon2(QWidget *Owner)
     setObjectName(QStringLiteral("frmAnalyseSkabelon2"));
 }
 
-
 TfrmAnalyseSkabelon3::TfrmAnalyseSkabelon3(QWidget *Owner)
     : TfrmAnalyse(Owner)
 {
     setObjectName(QStringLiteral("frmAnalyseSkabelon3"));
 }
-
 
 TfrmAnalyseSkabelon4::TfrmAnalyseSkabelon4(QWidget *Owner)
     : TfrmAnalyse(Owner)
@@ -81,10 +77,10 @@ void TfrmAnalyseSkabelon2::TilfoejGridKolonner()
 // Columns 2 and 5 typed into, the fourth shown as a short text.
 void TfrmAnalyseSkabelon3::TilfoejGridKolonner()
 {
-    const TQ27Kolonne kolonner[] = {kAnalyseUdskriv, kAnalyseTekst, AnalyseTal("kol1Data", false),
-        AnalyseTal("kol2Data", true), AnalyseTal("kol3Data", false),
-        {"", "", "kol4DataString", tyString, 75, 6, 0, 0, taLeftJustify, false}, AnalyseTal("kol5Data", true),
-        AnalyseTal("kol6Data", false)};
+    const TQ27Kolonne kolonner[]
+        = {kAnalyseUdskriv, kAnalyseTekst, AnalyseTal("kol1Data", false), AnalyseTal("kol2Data", true),
+            AnalyseTal("kol3Data", false), {"", "", "kol4DataString", tyString, 75, 6, 0, 0, taLeftJustify, false},
+            AnalyseTal("kol5Data", true), AnalyseTal("kol6Data", false)};
     TilfoejKolonner(grAnalyse, kolonner);
 }
 

@@ -10,7 +10,6 @@
 
 #include "modules/opgoerelse/forms/FAnalyse.h"
 
-
 class TfrmAnalyseSkabelon1 : public TfrmAnalyse
 {
     Q_OBJECT

@@ -17,8 +17,8 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
-#include "kovtools/KOVEditSession.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
@@ -54,7 +54,7 @@ namespace StandinTest {
 namespace FAnalyseTest {
 
 constexpr int kSalgAfAfgroeder = 110; // a detail line on account 101000
-constexpr int kIndtaegterIAlt = 190;  // its sum line
+constexpr int kIndtaegterIAlt = 190; // its sum line
 constexpr int kResultat = 900;
 
 class FAnalyseTest : public StandinTest
@@ -367,8 +367,7 @@ TEST_F(FAnalyseTest, ARefusedDistributionKeepsTheFigureAndTheWindowOpen)
         int fra = DemoDato(0, 101);
         int til = DemoDato(0, 1231);
         void *args[] = {&systemNummer, &iBrug, &fra, &til};
-        anden.Call(
-            opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+        anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
     }
     const QPointer<TfrmAnalyse> sd = Aabn("mniAnalyseDriftsgrene");
     ASSERT_NE(sd, nullptr);
