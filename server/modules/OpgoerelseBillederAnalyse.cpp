@@ -1031,16 +1031,16 @@ struct TDemoKolonne
     const char *Overskrift2;
     int Fra; // 0: no interval, the column holds every branch or place
     int Til;
-    int Fordeling; // the branch or place a typed distribution is posted with
+    int Fordeling; // the branch or place a distribution typed into columns 2 to 5 is posted with
 };
 
 constexpr TDemoKolonne kDemoKolonner[] = {
-    {11, 1, "Planteavl", "", 10, 19, 10},
-    {11, 2, "Svin", "", 20, 29, 20},
+    {11, 1, "Planteavl", "", 10, 19, 0},
+    {11, 2, "Svin", "", 20, 29, 0},
     {11, 3, "Kvæg", "", 30, 39, 30},
     {11, 4, "I alt", "", 0, 0, 0},
-    {30, 1, "Hoved-", "ejendommen", 1, 1, 1},
-    {30, 2, "Forpagtet", "jord", 2, 2, 2},
+    {30, 1, "Hoved-", "ejendommen", 1, 1, 0},
+    {30, 2, "Forpagtet", "jord", 2, 2, 0},
     {30, 3, "Skov", "", 3, 3, 3},
     {30, 4, "I alt", "", 0, 0, 0},
     {40, 1, "Regnskab", "", 0, 0, 0},

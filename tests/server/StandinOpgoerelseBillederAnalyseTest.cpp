@@ -235,8 +235,8 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, AConfirmedDistributionMakesItsAdjus
     const AnalyseNrDataState foer = Linie(billede(), 110);
     ASSERT_TRUE(foer);
     const AnalyseNrDataState linie = std::make_shared<opgoerelsebilleder::TAnalyseNrDataState>(*foer);
-    linie->setKol2Data(foer->kol2Data() + 150);
-    linie->setKol2DataNiv(QLatin1Char('*'));
+    linie->setKol3Data(foer->kol3Data() + 150);
+    linie->setKol3DataNiv(QLatin1Char('*'));
     const auto gem = [&] {
         generel::InvalidStateStates fejl;
         generel::InvalidStateStates advarsler;
@@ -272,12 +272,12 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, AConfirmedDistributionMakesItsAdjus
     EXPECT_EQ(gem(), 0);
     EXPECT_EQ(Count(analysePosteringer), demo + 2);
     EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE konto = 101000 AND posterings_type = 'I' AND belob_oere = "
-                    "15000 AND kode_produktionsgren = 20"),
+                    "15000 AND kode_produktionsgren = 30"),
         1);
     EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE konto = 101000 AND posterings_type = 'I' AND belob_oere = "
                     "-15000 AND debet_kredit = 'K'"),
         1);
-    EXPECT_EQ(Linie(billede(), 110)->kol2Data(), foer->kol2Data() + 150);
+    EXPECT_EQ(Linie(billede(), 110)->kol3Data(), foer->kol3Data() + 150);
 }
 
 // The other analyses: their lines, their headings, column 1 of a divided analysis the rest of the others,

@@ -213,7 +213,7 @@ protected:
     qint64 FDemoPosteringer = 0;
 };
 
-// 100 and then 250 typed over it in "Svin" (branch 20): each time the difference goes on the line's
+// 100 and then 250 typed over it in "Kvæg" (branch 30): each time the difference goes on the line's
 // account with the branch and back without it, column 1 takes the rest, and the sum lines follow.
 TEST_F(FAnalyseTest, ATypedDistributionPostsItsDifferenceAndMovesTheSums)
 {
@@ -221,27 +221,27 @@ TEST_F(FAnalyseTest, ATypedDistributionPostsItsDifferenceAndMovesTheSums)
     ASSERT_NE(sd, nullptr);
     EXPECT_EQ(sd->BilledKode(), QStringLiteral("SD"));
     EXPECT_EQ(sd->lbNavn->text(), QStringLiteral("Fordel via DG"));
-    EXPECT_EQ(sd->grAnalyse->GetColumnByGridCol(4)->ColName, QStringLiteral("Svin"));
+    EXPECT_EQ(sd->grAnalyse->GetColumnByGridCol(5)->ColName, QString::fromUtf8("Kvæg"));
 
-    Skriv(sd, kSalgAfAfgroeder, "kol2Data", QStringLiteral("100"));
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("100"));
     const double rest = Tal(sd, kSalgAfAfgroeder, 1);
     const double sumRest = Tal(sd, kIndtaegterIAlt, 1);
-    const double sumSvin = Tal(sd, kIndtaegterIAlt, 2);
-    const double resultatSvin = Tal(sd, kResultat, 2);
-    Skriv(sd, kSalgAfAfgroeder, "kol2Data", QStringLiteral("250"));
+    const double sumKvaeg = Tal(sd, kIndtaegterIAlt, 3);
+    const double resultatKvaeg = Tal(sd, kResultat, 3);
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("250"));
 
     EXPECT_EQ(PanelKode(sd->fmErrorPanel), 0);
-    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 2), 250.0);
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 3), 250.0);
     EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 1), rest - 150);
     EXPECT_EQ(Tal(sd, kIndtaegterIAlt, 1), sumRest - 150);
-    EXPECT_EQ(Tal(sd, kIndtaegterIAlt, 2), sumSvin + 150);
-    EXPECT_EQ(Tal(sd, kResultat, 2), resultatSvin + 150) << "the running totals reach the result";
-    EXPECT_EQ(Postering(15000, 20), 1);
+    EXPECT_EQ(Tal(sd, kIndtaegterIAlt, 3), sumKvaeg + 150);
+    EXPECT_EQ(Tal(sd, kResultat, 3), resultatKvaeg + 150) << "the running totals reach the result";
+    EXPECT_EQ(Postering(15000, 30), 1);
     EXPECT_EQ(Postering(-15000, 0), 1);
-    EXPECT_EQ(Postering(10000, 20), 1) << "the first figure was posted too";
+    EXPECT_EQ(Postering(10000, 30), 1) << "the first figure was posted too";
 
     // The same figure again posts nothing.
-    Skriv(sd, kSalgAfAfgroeder, "kol2Data", QStringLiteral("250"));
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("250"));
     EXPECT_EQ(AnalysePosteringer(), FDemoPosteringer + 4);
 
     ASSERT_TRUE(sd->rbGemTilUdskrift->isChecked());
@@ -251,7 +251,7 @@ TEST_F(FAnalyseTest, ATypedDistributionPostsItsDifferenceAndMovesTheSums)
         1);
     TfrmAnalyse *igen = Aabn("mniAnalyseDriftsgrene");
     ASSERT_NE(igen, nullptr);
-    EXPECT_EQ(Tal(igen, kSalgAfAfgroeder, 2), 250.0);
+    EXPECT_EQ(Tal(igen, kSalgAfAfgroeder, 3), 250.0);
     EXPECT_EQ(Tal(igen, kSalgAfAfgroeder, 1), rest - 150);
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
 }
@@ -261,7 +261,7 @@ TEST_F(FAnalyseTest, NotPrintedIsKeptAndDeletesThePictureOnClosing)
 {
     TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
     ASSERT_NE(sd, nullptr);
-    Skriv(sd, kSalgAfAfgroeder, "kol2Data", QStringLiteral("100"));
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("100"));
     ASSERT_TRUE(Luk());
     ASSERT_GT(Count("SELECT COUNT(*) FROM analyse_billede_linie WHERE system_nummer = 5001 AND analyse_nr = 11"), 0);
 
@@ -349,10 +349,10 @@ TEST_F(FAnalyseTest, ALetterInADistributionIsRefused)
 {
     TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
     ASSERT_NE(sd, nullptr);
-    const double foer = Tal(sd, kSalgAfAfgroeder, 2);
-    Skriv(sd, kSalgAfAfgroeder, "kol2Data", QStringLiteral("x"));
+    const double foer = Tal(sd, kSalgAfAfgroeder, 3);
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("x"));
     EXPECT_EQ(PanelKode(sd->fmErrorPanel), TfrmAnalyse::FejlUgyldigVaerdi);
-    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 2), foer);
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 3), foer);
     EXPECT_EQ(AnalysePosteringer(), FDemoPosteringer);
 }
 
@@ -372,14 +372,14 @@ TEST_F(FAnalyseTest, ARefusedDistributionKeepsTheFigureAndTheWindowOpen)
     const QPointer<TfrmAnalyse> sd = Aabn("mniAnalyseDriftsgrene");
     ASSERT_NE(sd, nullptr);
     EXPECT_EQ(PanelKode(sd->fmErrorPanel), 1702104) << "the picture opens with the statement in use elsewhere";
-    const double sumSvin = Tal(sd, kIndtaegterIAlt, 2);
+    const double sumKvaeg = Tal(sd, kIndtaegterIAlt, 3);
     const double rest = Tal(sd, kSalgAfAfgroeder, 1);
 
-    Skriv(sd, kSalgAfAfgroeder, "kol2Data", QStringLiteral("250"));
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("250"));
     EXPECT_EQ(PanelKode(sd->fmErrorPanel), 1702104);
-    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 2), 250.0) << "the typed figure stays";
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 3), 250.0) << "the typed figure stays";
     EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 1), rest);
-    EXPECT_EQ(Tal(sd, kIndtaegterIAlt, 2), sumSvin);
+    EXPECT_EQ(Tal(sd, kIndtaegterIAlt, 3), sumKvaeg);
     EXPECT_EQ(AnalysePosteringer(), FDemoPosteringer);
 
     EXPECT_FALSE(Luk()) << "closing would lose the typed distribution";
