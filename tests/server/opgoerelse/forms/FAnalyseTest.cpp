@@ -4,6 +4,8 @@
 // picture kept for the printout comes back as it was left, earlier periods, the projection's derived
 // columns, and the refusals that keep the typed figure in its cell and the window open.
 
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 
 #include <QAction>
@@ -254,6 +256,30 @@ TEST_F(FAnalyseTest, ATypedDistributionPostsItsDifferenceAndMovesTheSums)
     EXPECT_EQ(Tal(igen, kSalgAfAfgroeder, 3), 250.0);
     EXPECT_EQ(Tal(igen, kSalgAfAfgroeder, 1), rest - 150);
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+}
+
+// The full calculation: a detail line counts in the first sum line below it and in every later one of a
+// higher level, a line not printed in none.
+TEST_F(FAnalyseTest, TheSumsAreRunningTotalsOfThePrintedLines)
+{
+    TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    Linie(sd, 120)->SetudskrivLinie(false);
+    sd->BeregnSummer();
+    // The figures add up as the grid shows them, in whole kroner.
+    const auto sum = [sd](std::initializer_list<int> Linier) {
+        double s = 0;
+        for (const int l : Linier)
+            s += std::round(Tal(sd, l, 4));
+        return s;
+    };
+    const double indtaegter = sum({110, 130, 140});
+    const double omkostninger = sum({210, 220, 230, 240});
+    EXPECT_DOUBLE_EQ(Tal(sd, kIndtaegterIAlt, 4), indtaegter);
+    EXPECT_DOUBLE_EQ(Tal(sd, 290, 4), omkostninger) << "a sum line of the same level starts again";
+    EXPECT_DOUBLE_EQ(Tal(sd, 300, 4), indtaegter + omkostninger);
+    EXPECT_DOUBLE_EQ(Tal(sd, kResultat, 4), indtaegter + omkostninger + sum({410, 420}));
+    EXPECT_TRUE(Linie(sd, kIndtaegterIAlt)->findesDetailinie());
 }
 
 // "Udskrives ikke" is kept per property and deletes the kept picture on closing, after asking.
