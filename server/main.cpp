@@ -29,6 +29,7 @@
 #include "modules/Kasseregistrering.h"
 #include "modules/Kontoplan.h"
 #include "modules/OpgoerelseBilleder.h"
+#include "modules/OpgoerelseBillederAfskrivning.h"
 #include "modules/StandinModules.h"
 #include "platform/Q27Config.h"
 
@@ -54,6 +55,8 @@ Options:
                          tenth with two supplementary lines; may be given more than once
   --picture-lines N      add N generated statement lines (1 to 9000) to the bank picture FI of the
                          property 10001 at start-up, each account closing on a status posting
+  --analysis-lines N     put N generated lines (1 to 9000), a sum line every tenth, in place of the
+                         lines of the analysis 11 "Fordeling på driftsgrene" at start-up
   --demo-files FOLDER    write the demo's sample bank, cash-book and chart-of-accounts files, dated
                          in the current year, into FOLDER at start-up
   --max-body BYTES       largest request body of a logged-on session (default 16777216)
@@ -88,6 +91,7 @@ struct TOptions
     // Chart and count of each --generate-accounts.
     QList<std::pair<int, qint64>> GenererKonti;
     int BilledLinier = 0; // --picture-lines
+    int AnalyseLinier = 0; // --analysis-lines
     QString DemoFiler; // empty: no sample files
     TStandinLimits Limits;
     std::optional<qint64> ReadBudget; // none: four times the body limit
@@ -153,6 +157,11 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             if (!number(1, 9000, antal))
                 return std::nullopt;
             o.BilledLinier = int(antal);
+        } else if (arg == QLatin1String("--analysis-lines")) {
+            qint64 antal = 0;
+            if (!number(1, 9000, antal))
+                return std::nullopt;
+            o.AnalyseLinier = int(antal);
         } else if (arg == QLatin1String("--demo-files")) {
             if (!value(o.DemoFiler))
                 return std::nullopt;
@@ -321,6 +330,12 @@ int Serve(const TOptions &Options)
             db->Transaction(
                 [&](sqlite3 *Handle) { OpgoerelseBilleder::GenererBilledLinier(Handle, 5001, Options.BilledLinier); });
             RequestLog::Message(QStringLiteral("%1 lines generated in picture FI").arg(Options.BilledLinier));
+        }
+        if (Options.AnalyseLinier > 0) {
+            db->Transaction([&](sqlite3 *Handle) {
+                OpgoerelseBillederAfskrivning::GenererAnalyseLinier(Handle, 11, Options.AnalyseLinier);
+            });
+            RequestLog::Message(QStringLiteral("%1 lines generated in analysis 11").arg(Options.AnalyseLinier));
         }
         if (!Options.DemoFiler.isEmpty()) {
             QString fejl;

@@ -121,6 +121,7 @@ constexpr TDemoFejltekst kDemoFejltekster[] = {
     {1501012, 1, "Vælg mindst én opgave."},
     {1501060, 1, "De berørte oplysninger er opfrisket."},
     {1501061, 1, "Posteringsperioden er tjekket i årsopgørelsen. Vil du ophæve tjekket?"},
+    {1501223, 1, "Der er åbne notater til billedet. Vil du tjekke billedet alligevel?"},
     {1501065, 1, "Der er modtaget en godkendt statusseddel for opgørelsesperioden."},
     {1501065, 2, "Vil du overføre statusoplysningerne til opgørelsen?"},
     {1501066, 1, "Vil du afvise statussedlen?"},

@@ -1,5 +1,7 @@
 // The per-property configuration values (such as the task selection's logo choice): text by key,
 // kept per system number. A value never written reads as empty, and writing an empty value removes it.
+// Whole-number settings per property (such as an analysis picture's print choice) are kept beside the
+// texts, under keys of their own; one never written reads as 0.
 // The per-user whole-number settings (such as the cash book's account-text choice), kept per user ID;
 // one never written reads as 0.
 
@@ -18,6 +20,11 @@ void CreateKonfigurationSchema(sqlite3 *Db)
         system_nummer INTEGER NOT NULL,
         noegle TEXT NOT NULL,
         vaerdi TEXT NOT NULL,
+        PRIMARY KEY (system_nummer, noegle)))");
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS ejendom_tal_konfiguration (
+        system_nummer INTEGER NOT NULL,
+        noegle TEXT NOT NULL,
+        vaerdi INTEGER NOT NULL,
         PRIMARY KEY (system_nummer, noegle)))");
     TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS bruger_konfiguration (
         bruger_id TEXT NOT NULL,
@@ -72,6 +79,31 @@ void RegisterKonfiguration(TFacade &Facade)
                 .Run();
         });
     });
+
+    Facade.readIntegerConfig(TAccess::Read, [](TCall &C, TFacade::TReadIntegerConfig &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            TSqlStatement q(
+                Db, "SELECT vaerdi FROM ejendom_tal_konfiguration WHERE system_nummer = ?1 AND noegle = ?2");
+            q.Bind(1, A.systemNummer).Bind(2, A.key);
+            return q.Step() ? int(q.Int(0)) : 0;
+        });
+    });
+
+    Facade.writeIntegerConfig(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TWriteIntegerConfig &A) {
+            if (A.key.isEmpty())
+                throw EStandinFault::Application(QStringLiteral("Konfigurationsværdien mangler sin nøgle."));
+            C.Server.Db.With([&A](sqlite3 *Db) {
+                Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+                TSqlStatement(Db,
+                    "INSERT INTO ejendom_tal_konfiguration (system_nummer, noegle, vaerdi) VALUES (?1, ?2, ?3) "
+                    "ON CONFLICT (system_nummer, noegle) DO UPDATE SET vaerdi = excluded.vaerdi")
+                    .Bind(1, A.systemNummer)
+                    .Bind(2, A.key)
+                    .Bind(3, A.value)
+                    .Run();
+            });
+        });
 
     Facade.readIntegerLConfig(TAccess::Read, [](TCall &C, TFacade::TReadIntegerLConfig &A) {
         const QString bruger = EgenBruger(C, A.userName);

@@ -1088,13 +1088,16 @@ void RegisterHandlers(TDispatcher &D)
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return OpgavensBilleder(Db, A.systemNummer); });
         });
 
-    // A picture outside the chosen task's pictures may not go on, nor one of a statement that another session
-    // has open; the stand-in warns of nothing.
+    // A picture outside the chosen task's pictures and the analysis pictures may not go on, nor one of a
+    // statement that another session has open; the stand-in warns of nothing.
     facade.aktiverBillede(TAccess::Read, [](TCall &C, TFacade::TAktiverBillede &A) {
+        static const QStringList analyser = {QStringLiteral("SA"), QStringLiteral("SD"), QStringLiteral("SK"),
+            QString::fromUtf8("SÆ"), QStringLiteral("SS"), QStringLiteral("SF"), QString::fromUtf8("SØ"),
+            QStringLiteral("SP"), QStringLiteral("SO")};
         const bool iBrug = IBrugIAndenSession(C, A.systemNummer);
-        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+        A.Result = (analyser.contains(A.billedKode) || C.Server.Db.With([&A](sqlite3 *Db) {
             return OpgavensBilleder(Db, A.systemNummer).contains(A.billedKode);
-        }) && !iBrug;
+        })) && !iBrug;
     });
 
     // The line of one account over the period given; an account neither in the chart nor posted on has none.

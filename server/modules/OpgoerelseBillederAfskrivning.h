@@ -61,5 +61,8 @@ void SeedProdgreneDemo(sqlite3 *Db);
 void RegisterAnalyse(TFacade &Facade);
 void CreateAnalyseSchema(sqlite3 *Db);
 void SeedAnalyseDemo(sqlite3 *Db);
+// Puts Antal generated lines (a sum line every tenth, of level 2 every hundredth) in place of the lines of
+// the analysis (--analysis-lines).
+void GenererAnalyseLinier(sqlite3 *Db, int AnalyseNr, int Antal);
 
 } // namespace OpgoerelseBillederAfskrivning

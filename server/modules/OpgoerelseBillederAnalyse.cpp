@@ -4,9 +4,12 @@
 // types, fixed. Each value is kept with its members as JSON. The pictures: each line of an analysis sums
 // the movements of the period on the accounts of its group (the first three digits of the basic account)
 // into the columns that have a heading, a column with intervals taking only the branches or places they
-// cover; a sum line adds up the ordinary lines back to the previous sum line of its level or a higher one.
-// Lines saved for the picture take the place of the calculated ones until the picture is deleted; a
-// changed figure asks first, and so does the deletion of a line's figures.
+// cover, and column 1 without intervals the rest that no other column covers; the columns a user types
+// into in the projection, sensitivity and target analyses (40, 50, 51) start at 0. A sum line adds up the ordinary
+// lines back to the previous sum line of its level or a higher one. Lines saved for the picture take the place of the
+// calculated ones until the picture is deleted; a changed figure asks first and, once confirmed, in a divided analysis
+// makes an adjusting posting of the difference on the line's account with the column's branch or place and its
+// counter-posting without; the deletion of a line's figures asks too.
 
 #include <array>
 #include <map>
@@ -22,7 +25,9 @@
 #include "modules/Bankdata.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Opgoerelse.h"
+#include "modules/OpgoerelseBilleder.h"
 #include "modules/OpgoerelseBillederAfskrivning.h"
+#include "modules/Posteringer.h"
 #include "modules/Sikkerhed.h"
 
 namespace OpgoerelseBillederAfskrivning {
@@ -39,6 +44,8 @@ using opgoerelsebilleder::TAnalyseKolonneOverskriftState;
 using opgoerelsebilleder::TAnalyseNrDataState;
 
 constexpr TFejl kSletAnalyse{1780001, "Vil du slette analysen, så den ikke udskrives?"};
+constexpr TFejl kIkkeBeregnet{
+    1780002, "Analysen viser ikke de seneste ændringer. Vælg Beregn for at beregne den igen."};
 constexpr TFejl kTalAendret{
     1780010, "Analysetallet i linie %1 er ændret. Ændringen giver en efterpostering. Vil du gemme det?"};
 constexpr TFejl kSletLinie{1780011, "Vil du slette fordelingen af linie %1?"};
@@ -53,6 +60,8 @@ constexpr TFejl kLinieNrFindes{1780028, "Linienummeret %1 findes allerede i anal
 constexpr TFejl kFordelingBrugt{1780031, "Standardkolonnen bruges i en kolonneoverskrift og kan ikke slettes."};
 constexpr TFejl kOpgoerelseLaast{1780032, "Driftsopgørelsen er låst. Analysen kan ikke ændres."};
 constexpr TFejl kLinieUkendt{1780033, "Linie %1 findes ikke i analysen."};
+constexpr TFejl kOpgoerelseIBrug{
+    1780034, "Opgørelsen er åben hos en anden bruger. Analysetallet og dets efterpostering er ikke gemt."};
 constexpr TFejl kNiveauUgyldigt{1780040, "Niveauet skal være landsniveau (0) eller ejendomsniveau (2)."};
 constexpr TFejl kOpdelingUgyldig{1780041, "Opdelingskoden passer ikke til analyse %1."};
 constexpr TFejl kKolonneFindes{1780042, "Kolonne %1 har allerede en overskrift."};
@@ -66,10 +75,11 @@ constexpr TFejl kErstatEnhedstype{
     1780147, "Enhedstypen er sat på landsniveau. Vil du give ejendommen sin egen enhedstype?"};
 constexpr TFejl kIkkeBlokerende{1780148, "Kolonneoverskriften er gemt, men bruges ikke i analysen."};
 
-constexpr TFejl kAnalyseTekster[] = {kSletAnalyse, kTalAendret, kSletLinie, kSletAlleLinier, kKolonneUgyldig,
-    kAndetNiveau, kOverlapper, kFraEfterTil, kSletInterval, kLinieNrUgyldigt, kLinieNrFindes, kFordelingBrugt,
-    kOpgoerelseLaast, kLinieUkendt, kNiveauUgyldigt, kOpdelingUgyldig, kKolonneFindes, kRaekkeUkendt, kFordelingUgyldig,
-    kFordelingFindes, kIngenLandsadgang, kKunLaesning, kErstatEnhedstype, kIkkeBlokerende};
+constexpr TFejl kAnalyseTekster[]
+    = {kSletAnalyse, kIkkeBeregnet, kTalAendret, kSletLinie, kSletAlleLinier, kKolonneUgyldig, kAndetNiveau,
+        kOverlapper, kFraEfterTil, kSletInterval, kLinieNrUgyldigt, kLinieNrFindes, kFordelingBrugt, kOpgoerelseLaast,
+        kLinieUkendt, kOpgoerelseIBrug, kNiveauUgyldigt, kOpdelingUgyldig, kKolonneFindes, kRaekkeUkendt,
+        kFordelingUgyldig, kFordelingFindes, kIngenLandsadgang, kKunLaesning, kErstatEnhedstype, kIkkeBlokerende};
 
 constexpr int kAnalyseBekraeftet = 64;
 constexpr double kIngenVaerdi = -1e125;
@@ -659,6 +669,17 @@ const TDataKolonne kData[kKolonner] = {
         &TAnalyseNrDataState::setKol6DataNiv},
 };
 
+// The columns typed into that the movements leave at 0: the percentage of the projection, the figures of
+// the sensitivity and target analyses but their base.
+bool IndtastetKolonne(int AnalyseNr, int Nr)
+{
+    if (AnalyseNr == 40)
+        return Nr == 3;
+    if (AnalyseNr == 50 || AnalyseNr == 51)
+        return Nr != 1;
+    return false;
+}
+
 QString LinieId(const TBillede &B, int LinieNr)
 {
     return QStringLiteral("%1-%2-%3-%4-%5").arg(B.SystemNummer).arg(B.AnalyseNr).arg(B.Fra).arg(B.Til).arg(LinieNr);
@@ -674,17 +695,31 @@ QList<AnalyseNrDataState> Beregnet(sqlite3 *Db, const TBillede &B)
     const QChar opdeling = Opdeling(B.AnalyseNr);
     const QList<TBevaegelse> bevaegelser = Bevaegelser(Db, B.SystemNummer, B.Fra, B.Til);
 
-    // Whether a movement falls in column Nr: a column without intervals takes them all.
-    const auto iKolonne = [&](const TBevaegelse &M, int Nr) {
-        const auto kolonne = intervaller.find(Nr);
-        if (opdeling == QLatin1Char(' ') || kolonne == intervaller.end())
-            return true;
+    const auto iInterval = [&](const TBevaegelse &M, const QList<AnalyseIntervalState> &Intervaller) {
         const int noegle = opdeling == QLatin1Char('P') ? M.Gren : M.Sted;
-        for (const AnalyseIntervalState &i : kolonne->second) {
+        for (const AnalyseIntervalState &i : Intervaller) {
             if (noegle >= i->intervalFra() && noegle <= i->intervalTil())
                 return true;
         }
         return false;
+    };
+    // Whether a movement falls in column Nr: a column without intervals takes them all, column 1 of a
+    // divided analysis only what no other column's intervals take.
+    const auto iKolonne = [&](const TBevaegelse &M, int Nr) {
+        if (IndtastetKolonne(B.AnalyseNr, Nr))
+            return false;
+        const auto kolonne = intervaller.find(Nr);
+        if (opdeling == QLatin1Char(' '))
+            return true;
+        if (kolonne != intervaller.end())
+            return iInterval(M, kolonne->second);
+        if (Nr != 1)
+            return true;
+        for (const auto &[nr, andre] : intervaller) {
+            if (nr != 1 && iInterval(M, andre))
+                return false;
+        }
+        return true;
     };
 
     QList<AnalyseNrDataState> linier;
@@ -809,6 +844,58 @@ AnalyseNrDataStateArray SomListe(const QList<AnalyseNrDataState> &Linier)
     return liste;
 }
 
+// The adjusting postings of the changed figures (change code "*") of columns 2 to 5 on the line's account:
+// the difference with the column's branch or place, the counter-posting without. False when the postings
+// were refused; their errors are then in Fejl and nothing is stored.
+bool Efterposter(sqlite3 *Db, const TCall &C, const TBillede &B, const TAnalyseNrDataState &Ny,
+    const TAnalyseNrDataState &Nu, generel::InvalidStateStates &Fejl)
+{
+    const QChar opdeling = Opdeling(B.AnalyseNr);
+    // A projection or a sensitivity moves nothing on the accounts.
+    if (Ny.gemPaaKontoGrund() == 0 || opdeling == QLatin1Char(' '))
+        return true;
+    const std::map<int, AnalyseKolonneOverskriftState> overskrifter = Overskrifter(Db, B.AnalyseNr, B.SystemNummer);
+    const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, B.SystemNummer);
+    const auto vaerdi = [](double V) { return V == kIngenVaerdi ? 0.0 : V; };
+    for (int k = 2; k <= 5; ++k) {
+        const TDataKolonne &kolonne = kData[k - 1];
+        if ((Ny.*kolonne.Niv)() != QLatin1Char('*'))
+            continue;
+        const double forskel = vaerdi((Ny.*kolonne.Data)()) - vaerdi((Nu.*kolonne.Data)());
+        if (forskel == 0)
+            continue;
+        const auto overskrift = overskrifter.find(k);
+        const int ident = overskrift == overskrifter.end() ? 0 : overskrift->second->fordelingIdent();
+        const auto postering = [&](double Belob, bool MedFordeling) {
+            auto p = std::make_shared<posteringer::TPosteringState>();
+            p->setSystemNummer(B.SystemNummer);
+            p->setPosteringsTypeKode(QChar(u'I'));
+            p->setDebetKredit(QChar(MedFordeling ? u'D' : u'K'));
+            p->setDato(periode.Til);
+            p->setDatoUltimo(periode.Til);
+            p->setRegnskabsType(QChar(u'D'));
+            p->setKontoGrundkonto(Ny.gemPaaKontoGrund());
+            p->setKontoSpecifikation(Ny.gemPaaKontoSpec());
+            p->setKodeProduktionsgren(opdeling == QLatin1Char('P') && MedFordeling ? ident : -1);
+            p->setKodeSted(opdeling == QLatin1Char('S') && MedFordeling ? ident : -1);
+            p->setKodeVirkprivat(Ny.kodeVirkprivat());
+            p->setKodePerson(Ny.kodePerson());
+            p->setKodeGodkend(QChar(u'A'));
+            p->setBelob(Belob);
+            p->setTekstPostering(QStringLiteral("Analyse %1 linie %2").arg(B.AnalyseNr).arg(Ny.linieNr()));
+            return p;
+        };
+        posteringer::PosteringState p = postering(forskel, true);
+        posteringer::PosteringState mod = postering(-forskel, false);
+        generel::InvalidStateStates fejlModpost;
+        Posteringer::GemMedModpostering(Db, C, p, mod, Fejl, fejlModpost);
+        Fejl.append(fejlModpost);
+        if (!Fejl.isEmpty())
+            return false;
+    }
+    return true;
+}
+
 void RegisterBilleder(TFacade &Facade)
 {
     Facade.listAnalyseBillede(TAccess::Read, [](TCall &C, TFacade::TListAnalyseBillede &A) {
@@ -843,6 +930,9 @@ void RegisterBilleder(TFacade &Facade)
             CheckLaast(A.opgoerelsesTilstand);
             A.fejl.clear();
             A.advarsler.clear();
+            // The adjusting postings wait while another session has the statement open.
+            if (A.bekraeftelse == kAnalyseBekraeftet && OpgoerelseBilleder::IBrugIAndenSession(C, A.systemNummer))
+                throw Afvist(kOpgoerelseIBrug);
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TBillede b = Billedet(Db, A.systemNummer, A.analyseNr, A.fraDato, A.tilDato);
                 const AnalyseNrDataState nu = BilledLinie(Db, b, given.linieNr());
@@ -854,6 +944,8 @@ void RegisterBilleder(TFacade &Facade)
                     A.advarsler.append(Besked(kTalAendret, given.id(), QString::number(given.linieNr())));
                     return A.linie;
                 }
+                if (aendret && !Efterposter(Db, C, b, given, *nu, A.fejl))
+                    return A.linie;
                 GemBilledLinie(Db, b, A.linie);
                 return BilledLinie(Db, b, given.linieNr());
             });
@@ -939,75 +1031,117 @@ struct TDemoKolonne
     const char *Overskrift2;
     int Fra; // 0: no interval, the column holds every branch or place
     int Til;
+    int Fordeling; // the branch or place a distribution typed into columns 2 to 5 is posted with
 };
 
 constexpr TDemoKolonne kDemoKolonner[] = {
-    {11, 1, "Planteavl", "", 10, 19},
-    {11, 2, "Svin", "", 20, 29},
-    {11, 3, "Kvæg", "", 30, 39},
-    {11, 4, "I alt", "", 0, 0},
-    {30, 1, "Hoved-", "ejendommen", 1, 1},
-    {30, 2, "Forpagtet", "jord", 2, 2},
-    {30, 3, "Skov", "", 3, 3},
-    {30, 4, "I alt", "", 0, 0},
+    {11, 1, "Planteavl", "", 10, 19, 0},
+    {11, 2, "Svin", "", 20, 29, 0},
+    {11, 3, "Kvæg", "", 30, 39, 30},
+    {11, 4, "I alt", "", 0, 0, 0},
+    {30, 1, "Hoved-", "ejendommen", 1, 1, 0},
+    {30, 2, "Forpagtet", "jord", 2, 2, 0},
+    {30, 3, "Skov", "", 3, 3, 3},
+    {30, 4, "I alt", "", 0, 0, 0},
+    {40, 1, "Regnskab", "", 0, 0, 0},
+    {40, 2, "Basis", "beløb", 0, 0, 0},
+    {40, 3, "Ændring", "pct.", 0, 0, 0},
+    {40, 4, "Frem-", "skrevet", 0, 0, 0},
 };
+
+// The analyses divided as analysis 11 is, with the undistributed rest in column 1.
+constexpr int kFordelteAnalyser[] = {10, 12, 13};
+constexpr TDemoKolonne kFordeltKolonner[] = {
+    {0, 1, "Ikke", "fordelt", 0, 0, 0},
+    {0, 2, "Planteavl", "", 10, 19, 10},
+    {0, 3, "Svin", "", 20, 29, 20},
+    {0, 4, "Kvæg", "", 30, 39, 30},
+    {0, 6, "I alt", "", 0, 0, 0},
+};
+
+// The sensitivity and target analyses: the figure of the accounts, the typed change and the result.
+constexpr int kFoelsomhedsAnalyser[] = {50, 51};
+constexpr TDemoKolonne kFoelsomhedsKolonner[] = {
+    {0, 1, "Regnskab", "", 0, 0, 0},
+    {0, 2, "Ændring", "kr.", 0, 0, 0},
+    {0, 3, "Ændring", "pct.", 0, 0, 0},
+    {0, 4, "Enhed", "", 0, 0, 0},
+    {0, 5, "Mængde", "", 0, 0, 0},
+    {0, 6, "Resultat", "", 0, 0, 0},
+};
+
+void GemDemoLinier(sqlite3 *Db, int AnalyseNr, int Idag)
+{
+    for (const TDemoLinie &d : kDemoLinier) {
+        auto l = std::make_shared<opgoerelsebilleder::TAnalyseLinieState>();
+        l->setLinieNr(d.Nr);
+        l->setLinieNavn(QString::fromUtf8(d.Navn));
+        l->setOverskriftsLinie(d.Overskrift);
+        l->setSumNiveau(d.SumNiveau);
+        l->setGruppenr(d.Gruppe);
+        l->setGemPaaKontoGrund(d.Gruppe * 10);
+        l->setKontoplanNr(1);
+        l->setAjourDato(Idag);
+        l->setAjourIni(QStringLiteral("DEMO"));
+        GemLinie(Db, AnalyseNr, l, 0);
+    }
+}
+
+void GemDemoKolonne(sqlite3 *Db, int AnalyseNr, const TDemoKolonne &D, int Idag)
+{
+    auto o = std::make_shared<TAnalyseKolonneOverskriftState>();
+    o->setAnalyseNr(AnalyseNr);
+    for (auto setter : {&TAnalyseKolonneOverskriftState::setOprindelsesKode,
+             &TAnalyseKolonneOverskriftState::setOverskriftNiveau, &TAnalyseKolonneOverskriftState::setKolonneNrNiv,
+             &TAnalyseKolonneOverskriftState::setOverskrift1Niv, &TAnalyseKolonneOverskriftState::setOverskrift2Niv,
+             &TAnalyseKolonneOverskriftState::setFordelingIdentNiv, &TAnalyseKolonneOverskriftState::setEnhedsTypeNiv})
+        (o.get()->*setter)(QLatin1Char('L'));
+    o->setKolonneNr(D.KolonneNr);
+    o->setOverskrift1(QString::fromUtf8(D.Overskrift1));
+    o->setOverskrift2(QString::fromUtf8(D.Overskrift2));
+    o->setFordelingIdent(D.Fordeling);
+    o->setEnhedsType(1);
+    o->setAjourDato(Idag);
+    o->setAjourIni(QStringLiteral("DEMO"));
+    TSqlStatement(
+        Db, "INSERT INTO analyse_kolonne (analyse_nr, system_nummer, kolonne_nr, medlemmer) VALUES (?1, -1, ?2, ?3)")
+        .Bind(1, AnalyseNr)
+        .Bind(2, D.KolonneNr)
+        .Bind(3, Bankdata::SomJson(o))
+        .Run();
+    if (D.Fra == 0)
+        return;
+    auto i = std::make_shared<TAnalyseIntervalState>();
+    i->setKolonneNr(D.KolonneNr);
+    i->setIntervalFra(D.Fra);
+    i->setIntervalFraNavn(IntervalNavn(Db, Opdeling(AnalyseNr), kLand, D.Fra));
+    i->setIntervalTil(D.Til);
+    i->setIntervalTilNavn(IntervalNavn(Db, Opdeling(AnalyseNr), kLand, D.Til));
+    i->setAjourDato(Idag);
+    i->setAjourIni(QStringLiteral("DEMO"));
+    i->setOprindelsesKode(QLatin1Char('L'));
+    i->setMaaEditeres(true);
+    TSqlStatement(Db, "INSERT INTO analyse_interval (analyse_nr, system_nummer, medlemmer) VALUES (?1, -1, ?2)")
+        .Bind(1, AnalyseNr)
+        .Bind(2, Bankdata::SomJson(i))
+        .Run();
+}
 
 void SeedAnalyseData(sqlite3 *Db)
 {
     GemTekster(Db, 780, "Analyser", kAnalyseTekster, int(std::size(kAnalyseTekster)));
     const int idag = Hovedmodul::Today();
-    for (const int analyse : {11, 30}) {
-        for (const TDemoLinie &d : kDemoLinier) {
-            auto l = std::make_shared<opgoerelsebilleder::TAnalyseLinieState>();
-            l->setLinieNr(d.Nr);
-            l->setLinieNavn(QString::fromUtf8(d.Navn));
-            l->setOverskriftsLinie(d.Overskrift);
-            l->setSumNiveau(d.SumNiveau);
-            l->setGruppenr(d.Gruppe);
-            l->setGemPaaKontoGrund(d.Gruppe * 10);
-            l->setKontoplanNr(1);
-            l->setAjourDato(idag);
-            l->setAjourIni(QStringLiteral("DEMO"));
-            GemLinie(Db, analyse, l, 0);
-        }
+    for (const int analyse : {10, 11, 12, 13, 30, 40, 50, 51})
+        GemDemoLinier(Db, analyse, idag);
+    for (const TDemoKolonne &d : kDemoKolonner)
+        GemDemoKolonne(Db, d.AnalyseNr, d, idag);
+    for (const int analyse : kFordelteAnalyser) {
+        for (const TDemoKolonne &d : kFordeltKolonner)
+            GemDemoKolonne(Db, analyse, d, idag);
     }
-    for (const TDemoKolonne &d : kDemoKolonner) {
-        auto o = std::make_shared<TAnalyseKolonneOverskriftState>();
-        o->setAnalyseNr(d.AnalyseNr);
-        for (auto setter : {&TAnalyseKolonneOverskriftState::setOprindelsesKode,
-                 &TAnalyseKolonneOverskriftState::setOverskriftNiveau, &TAnalyseKolonneOverskriftState::setKolonneNrNiv,
-                 &TAnalyseKolonneOverskriftState::setOverskrift1Niv, &TAnalyseKolonneOverskriftState::setOverskrift2Niv,
-                 &TAnalyseKolonneOverskriftState::setFordelingIdentNiv,
-                 &TAnalyseKolonneOverskriftState::setEnhedsTypeNiv})
-            (o.get()->*setter)(QLatin1Char('L'));
-        o->setKolonneNr(d.KolonneNr);
-        o->setOverskrift1(QString::fromUtf8(d.Overskrift1));
-        o->setOverskrift2(QString::fromUtf8(d.Overskrift2));
-        o->setEnhedsType(1);
-        o->setAjourDato(idag);
-        o->setAjourIni(QStringLiteral("DEMO"));
-        TSqlStatement(Db,
-            "INSERT INTO analyse_kolonne (analyse_nr, system_nummer, kolonne_nr, medlemmer) VALUES (?1, -1, ?2, ?3)")
-            .Bind(1, d.AnalyseNr)
-            .Bind(2, d.KolonneNr)
-            .Bind(3, Bankdata::SomJson(o))
-            .Run();
-        if (d.Fra == 0)
-            continue;
-        auto i = std::make_shared<TAnalyseIntervalState>();
-        i->setKolonneNr(d.KolonneNr);
-        i->setIntervalFra(d.Fra);
-        i->setIntervalFraNavn(IntervalNavn(Db, Opdeling(d.AnalyseNr), kLand, d.Fra));
-        i->setIntervalTil(d.Til);
-        i->setIntervalTilNavn(IntervalNavn(Db, Opdeling(d.AnalyseNr), kLand, d.Til));
-        i->setAjourDato(idag);
-        i->setAjourIni(QStringLiteral("DEMO"));
-        i->setOprindelsesKode(QLatin1Char('L'));
-        i->setMaaEditeres(true);
-        TSqlStatement(Db, "INSERT INTO analyse_interval (analyse_nr, system_nummer, medlemmer) VALUES (?1, -1, ?2)")
-            .Bind(1, d.AnalyseNr)
-            .Bind(2, Bankdata::SomJson(i))
-            .Run();
+    for (const int analyse : kFoelsomhedsAnalyser) {
+        for (const TDemoKolonne &d : kFoelsomhedsKolonner)
+            GemDemoKolonne(Db, analyse, d, idag);
     }
     for (const auto &[opdeling, tekst] : {std::pair{'P', "Planteavl i alt"}, std::pair{'S', "Egne arealer"}}) {
         auto f = std::make_shared<opgoerelsebilleder::TAnalyseFordelingState>();
@@ -1040,6 +1174,27 @@ void CreateAnalyseSchema(sqlite3 *Db)
 void SeedAnalyseDemo(sqlite3 *Db)
 {
     SeedAnalyseData(Db);
+}
+
+void GenererAnalyseLinier(sqlite3 *Db, int AnalyseNr, int Antal)
+{
+    TSqlStatement(Db, "DELETE FROM analyse_linie WHERE analyse_nr = ?1").Bind(1, AnalyseNr).Run();
+    const int idag = Hovedmodul::Today();
+    constexpr int kGrupper[] = {101, 111, 121, 131, 201, 211, 221, 231, 311, 321};
+    for (int n = 1; n <= Antal; ++n) {
+        auto l = std::make_shared<opgoerelsebilleder::TAnalyseLinieState>();
+        const bool sum = n % 10 == 0;
+        const int gruppe = kGrupper[std::size_t(n % int(std::size(kGrupper)))];
+        l->setLinieNr(n);
+        l->setLinieNavn(sum ? QStringLiteral("Sum %1").arg(n) : QStringLiteral("Linie %1").arg(n));
+        l->setSumNiveau(sum ? (n % 100 == 0 ? 2 : 1) : 0);
+        l->setGruppenr(sum ? 0 : gruppe);
+        l->setGemPaaKontoGrund(sum ? 0 : gruppe * 10);
+        l->setKontoplanNr(1);
+        l->setAjourDato(idag);
+        l->setAjourIni(QStringLiteral("DEMO"));
+        GemLinie(Db, AnalyseNr, l, 0);
+    }
 }
 
 } // namespace OpgoerelseBillederAfskrivning

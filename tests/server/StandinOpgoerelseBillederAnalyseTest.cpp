@@ -224,6 +224,94 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, AnAnalysisLineSavesThroughTheConfir
     EXPECT_EQ(Count("SELECT count(*) FROM analyse_billede_linie"), 0);
 }
 
+// A confirmed figure of a distribution column becomes an adjusting posting of the difference with the
+// column's branch and its counter-posting; while another session has the statement open nothing is stored.
+TEST_F(StandinOpgoerelseBillederAnalyseTest, AConfirmedDistributionMakesItsAdjustingPostings)
+{
+    const auto billede = [this] {
+        return FStub.listAnalyseBillede(
+            11, QLatin1Char('P'), QStringLiteral("SD"), kOestergaard, DemoDato(0, 101), DemoDato(0, 1231), true);
+    };
+    const AnalyseNrDataState foer = Linie(billede(), 110);
+    ASSERT_TRUE(foer);
+    const AnalyseNrDataState linie = std::make_shared<opgoerelsebilleder::TAnalyseNrDataState>(*foer);
+    linie->setKol3Data(foer->kol3Data() + 150);
+    linie->setKol3DataNiv(QLatin1Char('*'));
+    const auto gem = [&] {
+        generel::InvalidStateStates fejl;
+        generel::InvalidStateStates advarsler;
+        FStub.saveAnalyseBilleder(11, QStringLiteral("SD"), 4, kOestergaard, DemoDato(0, 101), DemoDato(0, 1231), true,
+            linie, 64, fejl, advarsler, QStringLiteral("Berørt"));
+        return fejl.size();
+    };
+    const std::string analysePosteringer
+        = "SELECT count(*) FROM postering WHERE system_nummer = 5001 AND konto = 101000 AND posterings_type = 'I'";
+    const qint64 demo = Count(analysePosteringer);
+
+    TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    {
+        int systemNummer = kOestergaard;
+        bool iBrug = true;
+        int fra = DemoDato(0, 101);
+        int til = DemoDato(0, 1231);
+        void *args[] = {&systemNummer, &iBrug, &fra, &til};
+        anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+    }
+    EXPECT_EQ(RefusalCode(gem), 1780034);
+    EXPECT_EQ(Count(analysePosteringer), demo);
+    EXPECT_EQ(Count("SELECT count(*) FROM analyse_billede_linie"), 0);
+    {
+        int systemNummer = kOestergaard;
+        bool iBrug = false;
+        int fra = DemoDato(0, 101);
+        int til = DemoDato(0, 1231);
+        void *args[] = {&systemNummer, &iBrug, &fra, &til};
+        anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+    }
+
+    EXPECT_EQ(gem(), 0);
+    EXPECT_EQ(Count(analysePosteringer), demo + 2);
+    EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE konto = 101000 AND posterings_type = 'I' AND belob_oere = "
+                    "15000 AND kode_produktionsgren = 30"),
+        1);
+    EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE konto = 101000 AND posterings_type = 'I' AND belob_oere = "
+                    "-15000 AND debet_kredit = 'K'"),
+        1);
+    EXPECT_EQ(Linie(billede(), 110)->kol3Data(), foer->kol3Data() + 150);
+}
+
+// The other analyses: their lines, their headings, column 1 of a divided analysis the rest of the others,
+// and the typed columns of the projection and sensitivity analyses empty of movements.
+TEST_F(StandinOpgoerelseBillederAnalyseTest, TheOtherAnalysesHaveTheirLinesAndHeadings)
+{
+    struct TCase
+    {
+        int AnalyseNr;
+        QChar Opdeling;
+        int Overskrifter;
+    };
+    const TCase cases[] = {{10, u'P', 5}, {12, u'P', 5}, {13, u'P', 5}, {40, u' ', 4}, {50, u' ', 6}, {51, u' ', 6}};
+    for (const TCase &c : cases) {
+        const AnalyseNrDataStateArray billede = FStub.listAnalyseBillede(
+            c.AnalyseNr, c.Opdeling, QStringLiteral("SA"), kOestergaard, DemoDato(1, 101), DemoDato(1, 1231), false);
+        ASSERT_EQ(billede.size(), 16) << c.AnalyseNr;
+        EXPECT_EQ(FStub.listKolonneOverskrift(c.AnalyseNr, c.Opdeling, kEjendom, kOestergaard).size(), c.Overskrifter)
+            << c.AnalyseNr;
+        const AnalyseNrDataState salg = Linie(billede, 110);
+        if (c.Opdeling == u'P') {
+            EXPECT_NEAR(
+                salg->kol1Data() + salg->kol2Data() + salg->kol3Data() + salg->kol4Data(), salg->kol6Data(), 0.005)
+                << c.AnalyseNr;
+        } else if (c.AnalyseNr == 40) {
+            EXPECT_EQ(salg->kol3Data(), 0.0);
+            EXPECT_EQ(salg->kol2Data(), salg->kol1Data());
+        } else {
+            EXPECT_EQ(salg->kol2Data(), 0.0) << c.AnalyseNr;
+            EXPECT_EQ(salg->kol6Data(), 0.0) << c.AnalyseNr;
+        }
+    }
+}
+
 // A property's heading takes the place of the national one of its column, with the level codes of what it
 // changed; each level deletes only its own rows.
 TEST_F(StandinOpgoerelseBillederAnalyseTest, ColumnHeadingsAreStoredAtTheirLevel)

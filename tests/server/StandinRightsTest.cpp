@@ -417,6 +417,8 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"StamoplysningerFacade.writeStringConfig", "BONDE", property("systemNummer", kSoendergaard)},
         {"StamoplysningerFacade.writeStringConfig", "FREMMED", property("systemNummer", kSoendergaard)},
         {"StamoplysningerFacade.writeStringConfig", "KREDS12", property("systemNummer", kSoendergaard)},
+        {"StamoplysningerFacade.writeIntegerConfig", "BONDE", property("systemNummer", kSoendergaard)},
+        {"StamoplysningerFacade.writeIntegerConfig", "FREMMED", property("systemNummer", kSoendergaard)},
         {"KontrolFacade.gemKontrolOplysning", "DEMO", property("kredsNr", -1)},
         {"KontrolFacade.sletAltKontrolOplysning", "DEMO", {}},
         {"KontrolFacade.sletKontrolDefinition", "DEMO", {}},

@@ -58,9 +58,11 @@ const TServedTable kExpected = {
         {"hentStamoplysninger", "findMedlemsoplysningerState", "hentStamdataFasteDel", "saveStamdataFasteDel",
             "hentStamdataEjendomsoplysninger", "saveFejltekstDelopgave", "listFejltekstDelopgaver", "saveFejltekst",
             "listFejltekster", "listAlleFejltekster", "deleteFejltekst", "deleteFejltekstDelopgave",
-            "hentVersionsnumre", "checkEjendom", "erPersonoplAflusningOK", "logKlientFejl", "logMirtaKlientFejl",
-            "getCurrentDate", "saveKreds", "saveKredsAfd", "saveKredsAfdKontakt", "listLegaleKredse", "listKreds",
-            "deleteKredsAfd", "deleteKredsAfdKontakt", "deleteKredsAfdArkivMail", "getApplicationContext", "notice",
+            // Whole-number settings per property.
+            "readIntegerConfig", "writeIntegerConfig", "hentVersionsnumre", "checkEjendom", "erPersonoplAflusningOK",
+            "logKlientFejl", "logMirtaKlientFejl", "getCurrentDate", "saveKreds", "saveKredsAfd", "saveKredsAfdKontakt",
+            "listLegaleKredse", "listKreds", "deleteKredsAfd", "deleteKredsAfdKontakt", "deleteKredsAfdArkivMail",
+            "getApplicationContext", "notice",
             // Closed properties and their restore.
             "listKredsNedlagteEjendomme", "saveNedlagtEjendom",
             // Orders to move, copy and close properties, their runs and receipts.

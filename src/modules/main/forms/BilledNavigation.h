@@ -24,6 +24,8 @@ struct TBilledNavigation
     std::function<bool()> KanGaaFrem;
     std::function<void()> ForrigeBillede;
     std::function<void()> NaesteBillede;
+    // Activates and shows the picture of a form class; false when the activation was refused.
+    std::function<bool(TfrmQ27Class FormClass)> VisBilledeForForm;
 };
 
 // An empty navigation takes it back.

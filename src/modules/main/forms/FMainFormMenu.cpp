@@ -452,6 +452,15 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             };
         };
         const auto udenStart = [](TfrmMainForm &Form) { Form.FStartOp = false; };
+        // The statement pictures open through the picture registry, which activates them first.
+        const auto billede = [](const char *Punkt, const char *Skaerm) {
+            return TMenuHandling{Punkt, {Skaerm}, [=](TfrmMainForm &) {
+                                     const TfrmQ27Class klasse = FindModulKlasse(QString::fromLatin1(Skaerm));
+                                     if (const auto &vis = BilledNavigation().VisBilledeForForm;
+                                         vis && !klasse.IsNull())
+                                         vis(klasse);
+                                 }};
+        };
         // The price-group dialogs need the period, and the open module must let go first.
         const auto prisgrupper = [](const char *Punkt, const char *Skaerm) {
             return TMenuHandling{Punkt, {Skaerm}, [=](TfrmMainForm &Form) {
@@ -529,6 +538,15 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                     Form.Aabn("TfrmBestilling", true, forrige == QLatin1Char('E'));
                 }},
             modul("mniBenchmarking", "TfrmEmbedUBX"),
+
+            billede("mniAnalyseDaekningsbidrag", "TfrmAnalyseDaekningsbidrag"),
+            billede("mniAnalyseDriftsgrene", "TfrmAnalyseDriftsgrene"),
+            billede("mniAnalyseKapaOmkostninger", "TfrmAnalyseKapaOmkostninger"),
+            billede("mniAnalyseAktiviteter", "TfrmAnalyseAktiviteter"),
+            billede("mniAnalyseStedopdelt", "TfrmAnalyseStedopdelt"),
+            billede("mniAnalyseFoelsomhed", "TfrmAnalyseFoelsomhed"),
+            billede("mniAnalyseMaal", "TfrmAnalyseMaal"),
+            billede("mniAnalyseFremskrivning", "TfrmAnalyseFremskrivning"),
 
             modul("mniStamdata", "TfrmStamdata", false,
                 [](TfrmMainForm &Form) { Form.FStamdataEfakturaOpsaetning = false; }),

@@ -18,6 +18,7 @@
 #include "modules/opgoerelse/forms/FAnalyseFordeling.h"
 #include "modules/opgoerelse/forms/FAnalyseLinier.h"
 #include "modules/opgoerelse/forms/FAnalyseProdGrene.h"
+#include "modules/opgoerelse/forms/FAnalyseSkabeloner.h"
 #include "modules/opgoerelse/forms/FAnalyseSteder.h"
 #include "modules/opgoerelse/forms/FBevUltimoAfskrivningerDialog.h"
 #include "modules/opgoerelse/forms/FKolonneOverskrift.h"
@@ -112,6 +113,8 @@ void RegisterOpgoerelseModule()
     TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"),
         [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });
 
+    RegistrerAnalyseBilleder();
+
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;
     navigation.OpbygOpgoerelsesMenu = &TBilledController::OpbygOpgoerelsesMenu;
@@ -122,5 +125,6 @@ void RegisterOpgoerelseModule()
     navigation.KanGaaFrem = &TBilledController::KanGaaFrem;
     navigation.ForrigeBillede = &TBilledController::ForrigeBillede;
     navigation.NaesteBillede = &TBilledController::NaesteBillede;
+    navigation.VisBilledeForForm = &TBilledController::VisBilledeForForm;
     RegistrerBilledNavigation(std::move(navigation));
 }

@@ -102,13 +102,13 @@ public:
     { }
 };
 
-class TfrmBilledTestDaekningsbidrag : public TfrmBilledTestBillede
+class TfrmBilledTestFordelingskontroller : public TfrmBilledTestBillede
 {
     Q_OBJECT
-    Q_CLASSINFO("BilledKode", "SÆ")
+    Q_CLASSINFO("BilledKode", "SO")
 
 public:
-    Q_INVOKABLE explicit TfrmBilledTestDaekningsbidrag(QWidget *Owner = nullptr)
+    Q_INVOKABLE explicit TfrmBilledTestFordelingskontroller(QWidget *Owner = nullptr)
         : TfrmBilledTestBillede(Owner)
     { }
 };
@@ -163,8 +163,8 @@ protected:
                 QStringLiteral("Olie- og b&ælgplanter (Ærter, Raps)"));
             TBilledController::RegistrerBillede<TfrmBilledTestFradrag>(QStringLiteral("Fradrag ligningsm&æssige"));
             TBilledController::RegistrerBillede<TfrmBilledTestKorn>(QStringLiteral("&Korn"));
-            TBilledController::RegistrerBillede<TfrmBilledTestDaekningsbidrag>(
-                QStringLiteral("Fordeling af d&ækningsbidrag"));
+            TBilledController::RegistrerBillede<TfrmBilledTestFordelingskontroller>(
+                QStringLiteral("&Fordelingskontroller"));
             TBilledController::RegistrerBillede<TfrmBilledTestSelskabskapital>(QStringLiteral("&Selskabskapital"));
             return true;
         }();
@@ -295,8 +295,8 @@ TEST_F(BilledControllerTest, ACodeOutsideTheMenuIsRefusedAndAnAnalysisCodeOpens)
     }
     KoerUdskudte();
     EXPECT_EQ(Aktuel(), nullptr);
-    EXPECT_EQ(Vis(QStringLiteral("SÆ")) ? AktuelKode() : QString(), QStringLiteral("SÆ"));
-    // No row of the help-context table holds SÆ.
+    EXPECT_EQ(Vis(QStringLiteral("SO")) ? AktuelKode() : QString(), QStringLiteral("SO"));
+    // No row of the help-context table holds SO.
     EXPECT_EQ(Aktuel()->HjaelpBase, 0);
 }
 

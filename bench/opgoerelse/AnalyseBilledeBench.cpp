@@ -1,0 +1,66 @@
+// An analysis picture of 2,000 lines (the distribution on production branches "SD" of Østergård with
+// generated lines, a sum line every tenth) against the stand-in server: the headings and lines read, the
+// separator lines inserted, the grid filled and the full sum calculation run, as "Beregn" does it.
+
+#include <memory>
+
+#include <QApplication>
+#include <QDate>
+
+#include <benchmark/benchmark.h>
+
+#include "../common/BenchSession.h"
+#include "../common/Gentagelser.h"
+#include "controls/Q27Grid.h"
+#include "kovtools/KOVList.h"
+#include "modules/main/forms/Modules.h"
+#include "modules/opgoerelse/forms/FAnalyseSkabeloner.h"
+
+namespace AnalyseBilledeBench {
+
+constexpr int kLinier = 2000;
+
+class TMiljoe : public StandinBench::TSession
+{
+public:
+    TMiljoe()
+        : TSession({QStringLiteral("--analysis-lines"), QString::number(kLinier)})
+    {
+        RegisterModules();
+        System().SetUserName(QStringLiteral("DEMO"));
+        System().SetLoggetPaa(true);
+        System().SetaktuelBrugertype(10);
+        System().SetAktuelKredsnr(4);
+        System().OpenMember(4, 10001, false);
+        const int aar = QDate::currentDate().year();
+        System().SetopgaveValgFradato(aar * 10000 + 101);
+        System().SetopgaveValgTildato(aar * 10000 + 1231);
+        System().SetFuldAdgang(true);
+    }
+};
+
+void BM_IndlaesAnalyseBillede(benchmark::State &State)
+{
+    if (!StandinBench::FaellesMiljoe<TMiljoe>(State))
+        return;
+    auto form = std::make_unique<TfrmAnalyseDriftsgrene>();
+    form->resize(1280, 800);
+    form->show();
+    QApplication::processEvents();
+    if (form->grAnalyse->GetObjectList()->Count() < kLinier) {
+        State.SkipWithError("the picture did not load its 2,000 lines");
+        return;
+    }
+    for (auto _ : State) {
+        form->IndlaesBillede();
+        form->BeregnSummer();
+        form->grAnalyse->repaint();
+    }
+    State.counters["lines"] = form->grAnalyse->GetObjectList()->Count();
+}
+BENCHMARK(BM_IndlaesAnalyseBillede)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(q27bench::Gentagelser(20));
+
+} // namespace AnalyseBilledeBench
