@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -45,6 +46,10 @@ constexpr int kKontoMangler = 1703006;
 constexpr int kEjendomUkendt = 1703007;
 constexpr int kIkkeAutomatisk = 1703008;
 constexpr int kPosteringUkendt = 1703009;
+// An opening status posting: one not dated a year before the task's end is refused; one that leaves the
+// account's opening apart from last year's closing is asked first.
+constexpr int kPrimoDato = 1703010;
+constexpr int kPrimoAfviger = 1703011;
 constexpr int kKontoUkendt = 1100081;
 constexpr int kOpgoerelseIBrug = 1702104;
 constexpr int kSammeKonto = 1510000;
@@ -578,6 +583,43 @@ posteringer::PosteringState GemStatus(sqlite3 *Db, const TCall &Call, const post
     return LaesPostering(Db, GemPostering(Db, p, Call));
 }
 
+// An opening status posting of the task period Fra to Til: dated a year before Til, so that it is the
+// task's opening. An amount that takes the account's opening away from last year's calculated closing
+// is a question until confirmed (64), and then stored as the plain status posting is.
+posteringer::PosteringState GemPrimo(sqlite3 *Db, const TCall &Call, TFacade::TSaveStatusposteringPrimo &A)
+{
+    const TPosteringState &p = *A.postering;
+    KontrollerEjendom(Db, p.systemNummer());
+    OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, p.systemNummer());
+    if (A.opgaveValgFradato != 0 && A.opgaveValgTildato != 0) {
+        periode.Fra = A.opgaveValgFradato;
+        periode.Til = A.opgaveValgTildato;
+    }
+    const QDate primoDag = Hovedmodul::AfDato(periode.Til).addYears(-1);
+    if (p.dato() != Hovedmodul::Dato(primoDag)) {
+        A.fejl.append(Besked(kPrimoDato,
+            QStringLiteral("En primopostering skal dateres %1.").arg(primoDag.toString(QStringLiteral("dd-MM-yyyy"))),
+            p.id()));
+        return A.postering;
+    }
+    const int konto = p.kontoGrundkonto() * 100 + p.kontoSpecifikation();
+    const qint64 oere = Hovedmodul::Hundrededele(Call, p.belob());
+    if (A.bekraeftelse != 64 && oere != 0) {
+        const OpgoerelseBilleder::TPrimoAfstemning a
+            = OpgoerelseBilleder::PrimoAfstemning(Db, p.systemNummer(), konto, periode);
+        if (a.Primo + oere != a.BeregnetSidsteUltimo) {
+            A.spoergsmaal.append(Besked(kPrimoAfviger,
+                QStringLiteral("Primosaldoen på konto %1-%2 kommer ikke til at stemme med sidste års ultimosaldo. "
+                               "Vil du gemme primoposteringen alligevel?")
+                    .arg(p.kontoGrundkonto(), 4, 10, QChar(u'0'))
+                    .arg(p.kontoSpecifikation(), 2, 10, QChar(u'0')),
+                p.id()));
+            return A.postering;
+        }
+    }
+    return GemStatus(Db, Call, A.postering, A.fejl, A.meddelelser);
+}
+
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
@@ -597,6 +639,12 @@ void RegisterHandlers(TDispatcher &D)
             KontrollerIkkeIBrug(C, Hovedmodul::Given(A.postering, "Posteringen").systemNummer());
             C.Server.Db.Transaction(
                 [&](sqlite3 *Db) { A.Result = GemStatus(Db, C, A.postering, A.fejl, A.meddelelser); });
+        });
+
+    facade.saveStatusposteringPrimo(TAccess::Change(Right::Property("postering.systemNummer")),
+        [](TCall &C, TFacade::TSaveStatusposteringPrimo &A) {
+            KontrollerIkkeIBrug(C, Hovedmodul::Given(A.postering, "Posteringen").systemNummer());
+            C.Server.Db.Transaction([&](sqlite3 *Db) { A.Result = GemPrimo(Db, C, A); });
         });
 
     // A posting goes with its counter-posting; an id the property does not hold deletes nothing.
@@ -922,6 +970,9 @@ constexpr struct
     {kIkkeAutomatisk, "Efterposteringen på kontoen dannes ikke automatisk."},
     {kPosteringUkendt, "Posteringen findes ikke."},
     {kKontoUkendt, "Kontonummeret findes ikke i kontoplanen."},
+    {kPrimoDato, "En primopostering skal dateres et år før opgavens slutdato."},
+    {kPrimoAfviger,
+        "Primosaldoen kommer ikke til at stemme med sidste års ultimosaldo. Vil du gemme primoposteringen alligevel?"},
 };
 
 void SeedDemo(sqlite3 *Db)

@@ -25,6 +25,8 @@
 #include "modules/opgoerelse/forms/FKursoversigt.h"
 #include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
+#include "modules/opgoerelse/forms/FOpgorelseAfskrivningOpretRetPrimoDialog.h"
+#include "modules/opgoerelse/forms/FOpgorelseAfskrivningSpecifikationsDialog.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
@@ -39,6 +41,7 @@
 #include "modules/opgoerelse/forms/FVisMuligeFormler.h"
 #include "modules/opgoerelse/forms/FVisMuligeKonti.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
+#include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
 
 void RegisterOpgoerelseModule()
@@ -56,6 +59,16 @@ void RegisterOpgoerelseModule()
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
     RegistrerForm<TfrmVurderingsoplysninger>(98, 30);
     RegistrerForm<TfrmBevUltimoAfskrivningerDialog>(98, 60);
+    RegistrerForm<TfrmOpgorelseAfskrivningOpretRetPrimoDialog>(TfrmOpgorelseAfskrivningOpretRetPrimoDialog::LaeseAdgang,
+        TfrmOpgorelseAfskrivningOpretRetPrimoDialog::SkriveAdgang);
+    RegistrerForm<TfrmOpgoerelseAfskrivningSpecifikation>(
+        TfrmOpgoerelseAfskrivningSpecifikation::LaeseAdgang, TfrmOpgoerelseAfskrivningSpecifikation::SkriveAdgang);
+    TOpgoerelseBilledDialoger::Registreringer().AfskrivningSpecifikation
+        = [](TfrmOpgorelseBillede *Owner, TKOVObjectList *Linier, const TKOVError *StartBesked, int StartKonto,
+              const QString &Undertype) {
+              return TfrmOpgoerelseAfskrivningSpecifikation::VisAfskrivningSpecifikation(
+                  Owner, Linier, StartBesked, StartKonto, Undertype);
+          };
     RegisterClass(TVisProdgreneResultat::StaticClass());
     // Read only: any user who reads the statement may look.
     RegistrerForm<TfrmProdgreneResultat>(98, 98);
