@@ -100,6 +100,13 @@ protected:
         return -1;
     }
 
+    TOpgoerelseStateCO *Linie(int Konto) const
+    {
+        const int raekke = Raekke(Konto);
+        return raekke < 0 ? nullptr
+                          : static_cast<TOpgoerelseStateCO *>(FDialog->grOpretRetPrimo->GetObjectList()->Items(raekke));
+    }
+
     QString Celle(int Konto, int Kolonne) const
     {
         const int raekke = Raekke(Konto);
@@ -243,7 +250,8 @@ TEST_F(FOpgorelseAfskrivningOpretRetPrimoDialogTest, ADeclinedQuestionKeepsTheTy
     ASSERT_EQ(FSpurgt.size(), 1);
     EXPECT_EQ(PrimoPosteringer(962700), 1);
     EXPECT_EQ(PrimoOere(962700), 100000);
-    EXPECT_EQ(Celle(962700, 4), QStringLiteral("1.250,00"));
+    ASSERT_NE(Linie(962700), nullptr);
+    EXPECT_EQ(Linie(962700)->primoBelob(), 1250);
     ASSERT_TRUE(FDialog->fmErrorPanel->HarLinier());
     EXPECT_TRUE(FDialog->fmErrorPanel->LinjeTekst(0).contains(QStringLiteral("9627-00")));
     FDialog->btnLuk->click();
@@ -262,28 +270,27 @@ TEST_F(FOpgorelseAfskrivningOpretRetPrimoDialogTest, TheYesNoCellsTakeJOrNOnly)
     Start();
     Skriv(963900, 2, QStringLiteral("n"));
     EXPECT_TRUE(FSpurgt.isEmpty());
-    EXPECT_EQ(Count("SELECT sum(kvantum1_hundrededele) FROM postering WHERE konto = 963900 AND dato = " + PrimoDato()),
-        0);
+    EXPECT_EQ(
+        Count("SELECT sum(kvantum1_hundrededele) FROM postering WHERE konto = 963900 AND dato = " + PrimoDato()), 0);
     EXPECT_EQ(Celle(963900, 2), QStringLiteral("Nej"));
 
     Skriv(963900, 3, QStringLiteral("x"));
     EXPECT_TRUE(FDialog->fmErrorPanel->HarFejlkode(TDialog::JaNejUgyldigKode));
-    EXPECT_EQ(Celle(963900, 3), QStringLiteral("Nej"));
+    ASSERT_NE(Linie(963900), nullptr);
+    EXPECT_EQ(Linie(963900)->primoKvantum2(), 0);
     EXPECT_EQ(PrimoPosteringer(963900), 2);
 
-    // The head's own code: "j" shows "Ja", anything else is refused.
+    // The head's own code, taken on leaving the field or with Enter: "j" shows "Ja", anything else is refused.
     FDialog->edSaldo->setFocus();
     FDialog->edSaldo->selectAll();
     QTest::keyClicks(FDialog->edSaldo, QStringLiteral("j"));
-    FDialog->grOpretRetPrimo->setFocus();
-    QApplication::processEvents();
+    QTest::keyClick(FDialog->edSaldo, Qt::Key_Return);
     EXPECT_EQ(FDialog->edSaldo->text(), QStringLiteral("Ja"));
     EXPECT_EQ(FHoved->jaNejKode(), QLatin1Char('J'));
     FDialog->edSaldo->setFocus();
     FDialog->edSaldo->selectAll();
     QTest::keyClicks(FDialog->edSaldo, QStringLiteral("x"));
-    FDialog->grOpretRetPrimo->setFocus();
-    QApplication::processEvents();
+    QTest::keyClick(FDialog->edSaldo, Qt::Key_Return);
     EXPECT_TRUE(FDialog->fmErrorPanel->HarFejlkode(TDialog::JaNejUgyldigKode));
 }
 

@@ -93,8 +93,8 @@ protected:
         TKOVObjectList *supplerende = nullptr;
         TKOVObjectList *sekundaer = nullptr;
         TKOVObjectList *sekundaerSupplerende = nullptr;
-        FSystem->opgoerelseBillederFacade()->beregnOpgoerelse(Kode, 1, meddelelser, notater, primaer, supplerende,
-            false, sekundaer, sekundaerSupplerende, false, true);
+        FSystem->opgoerelseBillederFacade()->beregnOpgoerelse(
+            Kode, 1, meddelelser, notater, primaer, supplerende, false, sekundaer, sekundaerSupplerende, false, true);
         delete meddelelser;
         for (TKOVObjectList *liste : {notater, supplerende, sekundaer, sekundaerSupplerende}) {
             if (liste)
@@ -112,6 +112,14 @@ protected:
                 return i;
         }
         return -1;
+    }
+
+    TOpgoerelseStateCO *Linie(int Konto) const
+    {
+        const int raekke = Raekke(Konto);
+        return raekke < 0
+            ? nullptr
+            : static_cast<TOpgoerelseStateCO *>(FDialog->grAfskrivningsSpecifikation->GetObjectList()->Items(raekke));
     }
 
     QString Celle(int Konto, int Kolonne) const
@@ -218,7 +226,7 @@ TEST_F(FOpgorelseAfskrivningSpecifikationsDialogTest, AChangedBalanceIsPostedAga
 
     // "OK" closes: nothing is left unposted.
     FDialog->btnLuk->click();
-    EXPECT_FALSE(FDialog->isVisible());
+    EXPECT_FALSE(FDialog->isVisible()) << FDialog->fmErrorPanel->LinjeTekst(0).toStdString();
 }
 
 // "Slut postering" cancelled: the change stays on the line, "OK" tells of it, "Fortryd" puts the loaded
@@ -231,7 +239,8 @@ TEST_F(FOpgorelseAfskrivningSpecifikationsDialogTest, AnUnpostedChangeStaysUntil
     VedDialog<TSlut>(&kontekst, [](TSlut *D) { D->btnAnnuller->click(); });
     Skriv(960100, 5, QStringLiteral("2500"));
     EXPECT_EQ(Oere("posterings_type = 'E' AND konto IN (960100, 963900, 963000)"), 0);
-    EXPECT_EQ(Celle(960100, 5), QStringLiteral("2.500,00"));
+    ASSERT_NE(Linie(960100), nullptr);
+    EXPECT_EQ(Linie(960100)->ultimoBelob(), 2500);
     FDialog->btnLuk->click();
     EXPECT_TRUE(FDialog->isVisible());
     EXPECT_TRUE(FDialog->fmErrorPanel->HarFejlkode(TDialog::IkkePosteretKode));

@@ -45,13 +45,14 @@ namespace {
 
 enum TPrimoKolonne { kpKonto, kpTekst, kpKvantum1, kpKvantum2, kpBeloeb };
 
-// Widths in characters (set in pixels below).
+// Widths in characters (set in pixels below). The value cells do not skip on when full: a digit typed past
+// the last decimal would land in the next line and be posted there.
 constexpr TQ27Kolonne kPrimoKolonner[] = {
     {"Konto", "", "kontonummer", tyEmbedded, 8, 7},
     {"Tekst", "", "kontotekst", tyString, 30, 35},
-    {"Kvantum 1", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, true, true},
-    {"Kvantum2", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, true, true},
-    {"Beløb", "", "", tyDouble, 15, 14, 11, 2, taRightJustify, true, true, true},
+    {"Kvantum 1", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, false, true},
+    {"Kvantum2", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, false, true},
+    {"Beløb", "", "", tyDouble, 15, 14, 11, 2, taRightJustify, true, false, true},
     {"V", "", "kodeVirksomhed", tyString, 3, 1},
     {"P", "", "kodePerson", tyString, 3, 1},
     {"Sted", "", "kodeSted", tyInteger, 5, 1, 1},
@@ -249,7 +250,8 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::OpsaetGrid()
         if (kolonne->DesignIndex == kpBeloeb)
             Aktiver = AfskrivningsRegler::PrimoFeltAdgang(linie->kontoGrund())[2] != 0;
         else if (kolonne->DesignIndex == kpKvantum1)
-            Aktiver = AfskrivningsRegler::PrimoKvantum1Visning(linie->kontoGrund()) == 2 || AfskrivningsRegler::PrimoKvantum1Visning(linie->kontoGrund()) == 3;
+            Aktiver = AfskrivningsRegler::PrimoKvantum1Visning(linie->kontoGrund()) == 2
+                || AfskrivningsRegler::PrimoKvantum1Visning(linie->kontoGrund()) == 3;
     });
     grid->SetOnKOVNewValue([this](TKOVForretningsKlasse *, const QString &, TKOVError *&) {
         if (!FBeregn.BekraeftBeregning(FUndertype))
@@ -459,6 +461,7 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::IndlaesLinier()
             FreeAndNilObjectList(FDetaljer);
         FDetaljer = linier;
         grid->ShowList(FDetaljer);
+        grid->GenvisEditor();
     } catch (const EKOVSaveException &E) {
         visFejlmeddelelse(KaldetsFejl(E));
     } catch (const EKOVException &E) {
@@ -725,6 +728,12 @@ bool TfrmOpgorelseAfskrivningOpretRetPrimoDialog::eventFilter(QObject *Watched, 
         }
     } else if (Watched == edSaldo && Event->type() == QEvent::FocusOut) {
         SaetJaNej();
+    } else if (Watched == edSaldo && Event->type() == QEvent::KeyPress) {
+        const auto *tast = static_cast<QKeyEvent *>(Event);
+        if (tast->key() == Qt::Key_Return || tast->key() == Qt::Key_Enter) {
+            SaetJaNej();
+            return true;
+        }
     }
     return TfrmQ27Dialog::eventFilter(Watched, Event);
 }

@@ -49,8 +49,8 @@ public:
 
     // Shows the object of Linier (the opener's picture lines, not owned) whose account is StartKonto (account
     // number times 100 plus sub-account), with Besked (not owned, may be null); returns the modal result.
-    static int VisOpretRetPrimo(QWidget *Owner, TKOVObjectList *Linier, const TKOVError *Besked, int StartKonto,
-        const QString &Undertype);
+    static int VisOpretRetPrimo(
+        QWidget *Owner, TKOVObjectList *Linier, const TKOVError *Besked, int StartKonto, const QString &Undertype);
 
     // Starts the dialog as VisOpretRetPrimo does, without showing it.
     void Start(TKOVObjectList *Linier, const TKOVError *Besked, int StartKonto, const QString &Undertype);

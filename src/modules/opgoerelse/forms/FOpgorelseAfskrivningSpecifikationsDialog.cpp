@@ -38,8 +38,8 @@
 #include "modules/opgoerelse/forms/AfskrivningsRegler.h"
 #include "modules/opgoerelse/forms/FBevUltimoAfskrivningerDialog.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
-#include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/FOpgorelseAfskrivningOpretRetPrimoDialog.h"
+#include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
@@ -52,14 +52,15 @@ namespace {
 
 enum TSpecKolonne { ksKonto, ksTekst, ksKvantum1, ksBenaevnelse, ksBevaegelser, ksSaldo };
 
-// Widths in characters (set in pixels below).
+// Widths in characters (set in pixels below). The value cells do not skip on when full: a digit typed past
+// the last decimal would land in the next line and be posted there.
 constexpr TQ27Kolonne kSpecKolonner[] = {
     {"Konto", "", "kontonummer", tyEmbedded, 8, 7},
     {"Tekst", "", "kontotekst", tyString, 30, 35},
-    {"Kvantum1", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, true, true},
+    {"Kvantum1", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, false, true},
     {"Benævnelse", "", "saldoBet", tyString, 10, 10},
-    {"Bevægelser", "", "", tyDouble, 15, 14, 11, 2, taRightJustify, true, true, true},
-    {"Saldo", "", "", tyDouble, 15, 14, 11, 2, taRightJustify, true, true, true},
+    {"Bevægelser", "", "", tyDouble, 15, 14, 11, 2, taRightJustify, true, false, true},
+    {"Saldo", "", "", tyDouble, 15, 14, 11, 2, taRightJustify, true, false, true},
     {"V", "", "kodeVirksomhed", tyString, 3, 1},
     {"P", "", "kodePerson", tyString, 3, 1},
     {"Sted", "", "kodeSted", tyInteger, 5, 1, 1},
@@ -195,8 +196,8 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpretMenu()
     mniBeregn = punkt(funktioner, "mniBeregn", QStringLiteral("Beregn"), QKeySequence(Qt::CTRL | Qt::Key_B));
     mniVisOpretRetPrimo = punkt(funktioner, "mniVisOpretRetPrimo", QStringLiteral("Opret/ret primo afskrivning..."),
         QKeySequence(Qt::CTRL | Qt::Key_O));
-    mniVisBevUlt = punkt(funktioner, "mniVisBevUlt", QString::fromUtf8("Vis bevægelser/ultimo..."),
-        QKeySequence(Qt::CTRL | Qt::Key_V));
+    mniVisBevUlt = punkt(
+        funktioner, "mniVisBevUlt", QString::fromUtf8("Vis bevægelser/ultimo..."), QKeySequence(Qt::CTRL | Qt::Key_V));
     Regnemaskine1 = punkt(
         funktioner, "Regnemaskine1", QStringLiteral("Re&gnemaskine..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
     Notateroversigt1 = punkt(
@@ -286,7 +287,8 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpretMenu()
         TModulDialoger::VaelgMomsKode(this, false, 0, kode);
     });
     connect(mniGenerelt, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniGenerelt"); });
-    connect(mniOverspring, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
+    connect(
+        mniOverspring, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
     connect(mniOverspringFakturering, &QAction::triggered, this,
         [] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     connect(mniContextHelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
@@ -354,7 +356,9 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpsaetGrid()
     });
     grid->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
         auto *linie = dynamic_cast<TOpgoerelseStateCO *>(Obj);
-        const AfskrivningsRegler::TFeltAdgang adgang = linie ? AfskrivningsRegler::SpecifikationFeltAdgang(linie->kontoGrund()) : AfskrivningsRegler::TFeltAdgang{0, 0, 0};
+        const AfskrivningsRegler::TFeltAdgang adgang = linie
+            ? AfskrivningsRegler::SpecifikationFeltAdgang(linie->kontoGrund())
+            : AfskrivningsRegler::TFeltAdgang{0, 0, 0};
         if (Egenskab == QString::number(ksKvantum1))
             Tilladt = adgang[0] >= 2;
         else if (Egenskab == QString::number(ksBevaegelser))
@@ -531,6 +535,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::ErstatLinier(TKOVObjectList *Linier
         FreeAndNilObjectList(FDetaljer);
     FDetaljer = Linier;
     grid->ShowList(FDetaljer);
+    grid->GenvisEditor();
 }
 
 void TfrmOpgoerelseAfskrivningSpecifikation::IndlaesLinier()
@@ -545,8 +550,8 @@ void TfrmOpgoerelseAfskrivningSpecifikation::IndlaesLinier()
     try {
         const TTimeglas timeglas;
         TKOVObjectList *linier = MedGenforsoeg([&] {
-            return SystemKlasse()->opgoerelseBillederFacade()->listAfskrivningSpecifikation(FBeregnTilstand,
-                QString(), objekt->kontoGrund(), objekt->kontoSpecifikation(), FUndertype, VisAlle() ? 1 : 0);
+            return SystemKlasse()->opgoerelseBillederFacade()->listAfskrivningSpecifikation(FBeregnTilstand, QString(),
+                objekt->kontoGrund(), objekt->kontoSpecifikation(), FUndertype, VisAlle() ? 1 : 0);
         });
         ErstatLinier(linier);
     } catch (const EKOVSaveException &E) {
@@ -602,8 +607,8 @@ void TfrmOpgoerelseAfskrivningSpecifikation::PosterAendring(bool Poster)
     try {
         HuskPosition();
         if (Poster) {
-            const int modkonto = AfskrivningsRegler::ForeslaaModkonto(aendring.Kode, linie->kontoGrund(), linie->kontoSpecifikation(),
-                linie->afskrivningForslagModkonto());
+            const int modkonto = AfskrivningsRegler::ForeslaaModkonto(
+                aendring.Kode, linie->kontoGrund(), linie->kontoSpecifikation(), linie->afskrivningForslagModkonto());
             bool posteret = false;
             slutPostering = true;
             TfrmStatusEfterPosteringLilleDialog::SlutPostering(
@@ -784,8 +789,8 @@ void TfrmOpgoerelseAfskrivningSpecifikation::IndtastPosteringer()
         std::unique_ptr<TKOVError> besked;
         if (HarAendringer())
             besked.reset(TKOVError::CreateCode(QString(), AendringerKode, QString()));
-        const bool aendret = indtast(this, FBillede, GetSkriveAdgang(), -1, -1, besked.get(), nullptr,
-            linie->kontonummer(), FUndertype);
+        const bool aendret = indtast(
+            this, FBillede, GetSkriveAdgang(), -1, -1, besked.get(), nullptr, linie->kontonummer(), FUndertype);
         FBeregnTilstand = 0;
         if (aendret)
             IndlaesLinier();
@@ -862,7 +867,8 @@ QVariant TfrmOpgoerelseAfskrivningSpecifikation::CelleVaerdi(TOpgoerelseStateCO 
             return VarFromObject(FDato.get());
         case 2:
         case 3:
-            return AfskrivningsRegler::ErHovedkontoMedEfterpostering(grund) ? Linie->efterposteringKvantum1() : Linie->ultimoKvantum1();
+            return AfskrivningsRegler::ErHovedkontoMedEfterpostering(grund) ? Linie->efterposteringKvantum1()
+                                                                            : Linie->ultimoKvantum1();
         case 4:
             return Linie->ultimoKvantum1() / 100;
         default:
@@ -877,8 +883,7 @@ QVariant TfrmOpgoerelseAfskrivningSpecifikation::CelleVaerdi(TOpgoerelseStateCO 
     }
 }
 
-void TfrmOpgoerelseAfskrivningSpecifikation::SaetCelle(
-    TOpgoerelseStateCO *Linie, int Kolonne, const QVariant &Vaerdi)
+void TfrmOpgoerelseAfskrivningSpecifikation::SaetCelle(TOpgoerelseStateCO *Linie, int Kolonne, const QVariant &Vaerdi)
 {
     const int grund = Linie->kontoGrund();
     switch (Kolonne) {
