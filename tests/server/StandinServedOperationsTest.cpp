@@ -211,9 +211,10 @@ const TServedTable kExpected = {
             "behandlOpgoerelseMoms", "behandlPreview", "savePreviewLinie", "saveBemPreview", "deleteBemPreview"}},
     // A posting with its counter-posting, the account card and the move orders.
     {"dk.kov.q27.posteringer.PosteringerFacade",
-        {"savePostering", "saveStatuspostering", "deletePostering", "autoGenererEfterpostering",
-            "autoGenererStatuspostering", "genererStatusposteringSkatOgDrift", "udtraekKontokort", "hentFlytninger",
-            "hentNaesteFlytning", "gemFlytning", "sletFlytning", "flytPosteringerFraEenKonto"}},
+        {"savePostering", "saveStatuspostering", "saveStatusposteringPrimo", "deletePostering",
+            "autoGenererEfterpostering", "autoGenererStatuspostering", "genererStatusposteringSkatOgDrift",
+            "udtraekKontokort", "hentFlytninger", "hentNaesteFlytning", "gemFlytning", "sletFlytning",
+            "flytPosteringerFraEenKonto"}},
     {"dk.kov.q27.prisgruppe.PrisgruppeFacade",
         {"listPrisgrupper", "savePrisgruppe", "listKonteringer", "saveKontering", "stopKontering", "stopPrisgruppe",
             "sletPrisgruppe", "hentPrisgruppeOverskrift", "sletPrisgruppeVersion", "sletKonteringVersion",

@@ -27,6 +27,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/FOpgorelseAfskrivningOpretRetPrimoDialog.h"
 #include "modules/opgoerelse/forms/FOpgorelseAfskrivningSpecifikationsDialog.h"
 #include "modules/opgoerelse/forms/FStatusEfterposteringerLilleDialog.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
@@ -42,6 +43,7 @@ namespace FOpgorelseAfskrivningSpecifikationsDialogTest {
 
 using TDialog = TfrmOpgoerelseAfskrivningSpecifikation;
 using TSlut = TfrmStatusEfterPosteringLilleDialog;
+using TPrimo = TfrmOpgorelseAfskrivningOpretRetPrimoDialog;
 
 constexpr int kObjekt = 960000;
 
@@ -274,6 +276,52 @@ TEST_F(FOpgorelseAfskrivningSpecifikationsDialogTest, ARecalculationAsksOnceWhen
     FDialog->mniBeregn->trigger();
     EXPECT_EQ(spurgt.size(), 2);
     // (1,250 + 2,000) * 4 %.
+    EXPECT_EQ(Oere("konto = 963000 AND posterings_type = 'E'"), 13000);
+    EXPECT_EQ(Celle(963000, 4), QStringLiteral("130,00"));
+}
+
+// "Opret/ret primo afskrivning..." opens the opening dialog on the object; 1,000 typed over with 1,250.004 on
+// 9627 stores a status posting of 250.00 a year before the task's end, and back in the specification the
+// object is fetched again and recalculated, its questions confirmed.
+TEST_F(FOpgorelseAfskrivningSpecifikationsDialogTest, TheOpeningDepreciationIsEnteredAndTheObjectRecalculated)
+{
+    FDialog->Start(nullptr, FLinier, nullptr, kObjekt, QStringLiteral("AOD"));
+    FDialog->show();
+    QStringList spurgt;
+    SetMessageBoxHook([&](const TKOVMessageBoxRequest &Request) {
+        spurgt.append(Request.Text);
+        return KOVMessageBox::IDYES;
+    });
+    bool aabnet = false;
+    QObject kontekst;
+    VedDialog<TPrimo>(&kontekst, [&](TPrimo *D) {
+        aabnet = D->AktueltHoved() && D->AktueltHoved()->kontoGrund() == 9600;
+        TQ27Grid *grid = D->grOpretRetPrimo;
+        const TKOVObjectList *linier = grid->GetObjectList();
+        for (int i = 0; i < linier->Count(); ++i) {
+            if (static_cast<const TOpgoerelseStateCO *>(linier->Items(i))->kontoGrund() != 9627)
+                continue;
+            grid->setFocus();
+            grid->FocusCell(4, grid->FixedRows() + i, true);
+            if (auto *felt = qobject_cast<QLineEdit *>(grid->Editor()))
+                felt->selectAll();
+            QTest::keyClicks(grid->Editor(), QStringLiteral("1250,004"));
+            grid->UpdateCurrentCell();
+            grid->UpdateCurrentRow();
+        }
+        QApplication::processEvents();
+        D->btnLuk->click();
+        if (D->isVisible())
+            D->reject();
+    });
+    FDialog->mniVisOpretRetPrimo->trigger();
+    EXPECT_TRUE(aabnet);
+    EXPECT_EQ(Count("SELECT belob_oere FROM postering WHERE konto = 962700 AND posterings_type = 'U' AND "
+                    "regnskabs_type = 'D' AND dato = "
+                  + std::to_string(DemoDato(1, 1231)) + " AND belob_oere = 25000"),
+        25000);
+    // Asked: the save, leaving the object, and the recalculation of an opening that does not agree.
+    EXPECT_EQ(spurgt.size(), 3) << spurgt.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Oere("konto = 963000 AND posterings_type = 'E'"), 13000);
     EXPECT_EQ(Celle(963000, 4), QStringLiteral("130,00"));
 }

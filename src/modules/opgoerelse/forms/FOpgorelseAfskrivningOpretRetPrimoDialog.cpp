@@ -49,10 +49,10 @@ enum TPrimoKolonne { kpKonto, kpTekst, kpKvantum1, kpKvantum2, kpBeloeb };
 // the last decimal would land in the next line and be posted there.
 constexpr TQ27Kolonne kPrimoKolonner[] = {
     {"Konto", "", "kontonummer", tyEmbedded, 8, 7},
-    {"Tekst", "", "kontotekst", tyString, 30, 35},
-    {"Kvantum 1", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, false, true},
-    {"Kvantum2", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, false, true},
-    {"Beløb", "", "", tyDouble, 15, 14, 11, 2, taRightJustify, true, false, true},
+    {"Tekst", "", "kontotekst", tyString, 24, 35},
+    {"Kvantum 1", "", "", tyDouble, 11, 14, 11, 2, taRightJustify, true, false, true},
+    {"Kvantum2", "", "", tyDouble, 11, 14, 11, 2, taRightJustify, true, false, true},
+    {"Beløb", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, false, true},
     {"V", "", "kodeVirksomhed", tyString, 3, 1},
     {"P", "", "kodePerson", tyString, 3, 1},
     {"Sted", "", "kodeSted", tyInteger, 5, 1, 1},
@@ -186,19 +186,21 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::OpsaetGrid()
 {
     TQ27Grid *grid = grOpretRetPrimo;
     TilfoejKolonner(grid, kPrimoKolonner);
+    grid->BrugSkaermensSkrift();
     const QFontMetrics maal(grid->font());
     const int tegn = maal.horizontalAdvance(QLatin1Char('0'));
-    int bredde = 0;
-    for (int i = 0; i < int(std::size(kPrimoKolonner)); ++i) {
-        grid->KOVColumns()->GetItem(i)->ColWidth = kPrimoKolonner[i].Bredde * tegn + 8;
-        bredde += kPrimoKolonner[i].Bredde * tegn + 8;
-    }
+    for (int i = 0; i < grid->KOVColumns()->Count(); ++i)
+        grid->KOVColumns()->GetItem(i)->ColWidth *= tegn;
     grid->Loaded();
     grid->SetKOVLookupObjectController(pocMain);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);
     grid->SetKOVMaintainEmptyLine(false);
-    grid->setMinimumSize(bredde + 40, grid->DefaultRowHeight() * 10);
+    // Every column in sight.
+    int bredde = 0;
+    for (int c = 0; c < grid->ColCount(); ++c)
+        bredde += grid->ColWidths(c) + grid->GridLineWidth();
+    grid->setMinimumSize(bredde + 24, grid->DefaultRowHeight() * 10);
     grid->SetOnKOVOkAtOpretteNytObjekt([](bool &Ok) { Ok = false; });
     grid->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
         if (auto *linie = dynamic_cast<TOpgoerelseStateCO *>(Obj))

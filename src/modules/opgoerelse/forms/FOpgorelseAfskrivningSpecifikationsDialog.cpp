@@ -56,11 +56,11 @@ enum TSpecKolonne { ksKonto, ksTekst, ksKvantum1, ksBenaevnelse, ksBevaegelser, 
 // the last decimal would land in the next line and be posted there.
 constexpr TQ27Kolonne kSpecKolonner[] = {
     {"Konto", "", "kontonummer", tyEmbedded, 8, 7},
-    {"Tekst", "", "kontotekst", tyString, 30, 35},
-    {"Kvantum1", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, false, true},
+    {"Tekst", "", "kontotekst", tyString, 24, 35},
+    {"Kvantum1", "", "", tyDouble, 11, 14, 11, 2, taRightJustify, true, false, true},
     {"Benævnelse", "", "saldoBet", tyString, 10, 10},
-    {"Bevægelser", "", "", tyDouble, 15, 14, 11, 2, taRightJustify, true, false, true},
-    {"Saldo", "", "", tyDouble, 15, 14, 11, 2, taRightJustify, true, false, true},
+    {"Bevægelser", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, false, true},
+    {"Saldo", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, false, true},
     {"V", "", "kodeVirksomhed", tyString, 3, 1},
     {"P", "", "kodePerson", tyString, 3, 1},
     {"Sted", "", "kodeSted", tyInteger, 5, 1, 1},
@@ -300,19 +300,21 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpsaetGrid()
 {
     TQ27Grid *grid = grAfskrivningsSpecifikation;
     TilfoejKolonner(grid, kSpecKolonner);
+    grid->BrugSkaermensSkrift();
     const QFontMetrics maal(grid->font());
     const int tegn = maal.horizontalAdvance(QLatin1Char('0'));
-    int bredde = 0;
-    for (int i = 0; i < int(std::size(kSpecKolonner)); ++i) {
-        grid->KOVColumns()->GetItem(i)->ColWidth = kSpecKolonner[i].Bredde * tegn + 8;
-        bredde += kSpecKolonner[i].Bredde * tegn + 8;
-    }
+    for (int i = 0; i < grid->KOVColumns()->Count(); ++i)
+        grid->KOVColumns()->GetItem(i)->ColWidth *= tegn;
     grid->Loaded();
     grid->SetKOVLookupObjectController(pocMain);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);
     grid->SetKOVMaintainEmptyLine(false);
-    grid->setMinimumSize(bredde + 40, grid->DefaultRowHeight() * 12);
+    // Every column in sight.
+    int bredde = 0;
+    for (int c = 0; c < grid->ColCount(); ++c)
+        bredde += grid->ColWidths(c) + grid->GridLineWidth();
+    grid->setMinimumSize(bredde + 24, grid->DefaultRowHeight() * 12);
     grid->SetOnKOVOkAtOpretteNytObjekt([](bool &Ok) { Ok = false; });
     grid->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
         if (auto *linie = dynamic_cast<TOpgoerelseStateCO *>(Obj))
