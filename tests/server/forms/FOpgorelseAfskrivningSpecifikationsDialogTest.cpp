@@ -176,6 +176,8 @@ TEST_F(FOpgorelseAfskrivningSpecifikationsDialogTest, TheObjectShowsItsDetailLin
     EXPECT_EQ(Celle(962700, 4), QString());
     EXPECT_EQ(Celle(963000, 5), QStringLiteral("200,00"));
     EXPECT_EQ(Celle(963900, 2) + Celle(963900, 4) + Celle(963900, 5), QString());
+    // No place and no production branch show empty.
+    EXPECT_EQ(Celle(960100, 8) + Celle(960100, 9), QString());
     EXPECT_TRUE(FDialog->mniVisOpretRetPrimo->isEnabled());
     EXPECT_TRUE(FDialog->mniVisBevUlt->isEnabled());
 

@@ -43,10 +43,10 @@ using namespace Q27Layout;
 
 namespace {
 
-enum TPrimoKolonne { kpKonto, kpTekst, kpKvantum1, kpKvantum2, kpBeloeb };
+enum TPrimoKolonne { kpKonto, kpTekst, kpKvantum1, kpKvantum2, kpBeloeb, kpV, kpP, kpSted, kpProd };
 
-// Widths in characters (set in pixels below). The value cells do not skip on when full: a digit typed past
-// the last decimal would land in the next line and be posted there.
+// Widths in characters (set in pixels below); a place or branch of -1 (none) shows empty. The value cells do not skip
+// on when full: a digit typed past the last decimal would land in the next line and be posted there.
 constexpr TQ27Kolonne kPrimoKolonner[] = {
     {"Konto", "", "kontonummer", tyEmbedded, 8, 7},
     {"Tekst", "", "kontotekst", tyString, 24, 35},
@@ -55,8 +55,8 @@ constexpr TQ27Kolonne kPrimoKolonner[] = {
     {"Beløb", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, false, true},
     {"V", "", "kodeVirksomhed", tyString, 3, 1},
     {"P", "", "kodePerson", tyString, 3, 1},
-    {"Sted", "", "kodeSted", tyInteger, 5, 1, 1},
-    {"Prod", "", "produktionsgren", tyInteger, 5, 4, 4},
+    {"Sted", "", "", tyInteger, 5, 1, 1},
+    {"Prod", "", "", tyInteger, 5, 4, 4},
 };
 
 // The go-to field's light blue (the colour value 16179666 of the form resource).
@@ -666,6 +666,10 @@ QVariant TfrmOpgorelseAfskrivningOpretRetPrimoDialog::CelleVaerdi(TOpgoerelseSta
         return Linie->primoKvantum2();
     case kpBeloeb:
         return adgang[2] == 0 ? QVariant() : QVariant(Linie->primoBelob());
+    case kpSted:
+        return Linie->kodeSted() >= 0 ? QVariant(Linie->kodeSted()) : QVariant();
+    case kpProd:
+        return Linie->produktionsgren() >= 0 ? QVariant(Linie->produktionsgren()) : QVariant();
     default:
         return {};
     }

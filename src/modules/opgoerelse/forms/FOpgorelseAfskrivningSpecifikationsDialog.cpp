@@ -50,10 +50,10 @@ using namespace Q27Layout;
 
 namespace {
 
-enum TSpecKolonne { ksKonto, ksTekst, ksKvantum1, ksBenaevnelse, ksBevaegelser, ksSaldo };
+enum TSpecKolonne { ksKonto, ksTekst, ksKvantum1, ksBenaevnelse, ksBevaegelser, ksSaldo, ksV, ksP, ksSted, ksProd };
 
-// Widths in characters (set in pixels below). The value cells do not skip on when full: a digit typed past
-// the last decimal would land in the next line and be posted there.
+// Widths in characters (set in pixels below); a place or branch of -1 (none) shows empty. The value cells do not skip
+// on when full: a digit typed past the last decimal would land in the next line and be posted there.
 constexpr TQ27Kolonne kSpecKolonner[] = {
     {"Konto", "", "kontonummer", tyEmbedded, 8, 7},
     {"Tekst", "", "kontotekst", tyString, 24, 35},
@@ -63,8 +63,8 @@ constexpr TQ27Kolonne kSpecKolonner[] = {
     {"Saldo", "", "", tyDouble, 13, 14, 11, 2, taRightJustify, true, false, true},
     {"V", "", "kodeVirksomhed", tyString, 3, 1},
     {"P", "", "kodePerson", tyString, 3, 1},
-    {"Sted", "", "kodeSted", tyInteger, 5, 1, 1},
-    {"Prod", "", "produktionsgren", tyInteger, 5, 4, 4},
+    {"Sted", "", "", tyInteger, 5, 1, 1},
+    {"Prod", "", "", tyInteger, 5, 4, 4},
 };
 
 const QColor kSpecFejlFarve(0xFF, 0x00, 0x00);
@@ -880,6 +880,10 @@ QVariant TfrmOpgoerelseAfskrivningSpecifikation::CelleVaerdi(TOpgoerelseStateCO 
         return adgang[1] == 0 ? QVariant() : QVariant(Linie->omsaetningBelob());
     case ksSaldo:
         return adgang[2] == 0 ? QVariant() : QVariant(Linie->ultimoBelob());
+    case ksSted:
+        return Linie->kodeSted() >= 0 ? QVariant(Linie->kodeSted()) : QVariant();
+    case ksProd:
+        return Linie->produktionsgren() >= 0 ? QVariant(Linie->produktionsgren()) : QVariant();
     default:
         return {};
     }
