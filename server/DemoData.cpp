@@ -88,6 +88,13 @@ constexpr TDemoKonto kKonti[] = {
     {6900, 2, "Mellemregning Grete Demo"},
     {7010, 0, "Egenkapital"},
     {7110, 0, "Privat forbrug"},
+    // The farm building as a depreciation object: its acquisition, opening value, depreciation and the
+    // counter-account of its changes.
+    {9600, 0, "Driftsbygning"},
+    {9601, 0, "Anskaffelsessum"},
+    {9627, 0, "Regnskabsmæssig værdi primo"},
+    {9630, 0, "Akkumulerede afskrivninger"},
+    {9639, 0, "Modkonto, driftsbygning"},
     // Where the cash book puts a posting without an account number.
     {7999, 65, "Uden kontonummer"},
 };

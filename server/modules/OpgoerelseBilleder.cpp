@@ -47,6 +47,9 @@ struct TFejl
 constexpr TFejl kBilledeUkendt{1702120, "Billedet findes ikke i ejendommens kontoplan."};
 constexpr TFejl kOpgaveLaast{1702121, "Opgørelsen for perioden er låst. Billedet kan ikke beregnes."};
 constexpr TFejl kPrimoAfviger{1702122, "Primosaldoen på konto %1 stemmer ikke med sidste års ultimosaldo."};
+// A depreciation object's detail line whose opening differs: the user is asked before he leaves the object.
+constexpr TFejl kAfskrivningPrimoAfviger{1702124,
+    "Primosaldoen på konto %1 stemmer ikke med sidste års ultimosaldo. Vil du forlade afskrivningen alligevel?"};
 // The statement module's refusal of a property without a saved task choice (area 501).
 constexpr int kIntetOpgavevalg = 1501121;
 
@@ -421,6 +424,10 @@ OpgoerelseState Linie(int SystemNummer, int Fra, int Konto, const QString &Tekst
     l->setLavesteGodkendKodeSF(u' ');
     l->setJaNejKode(u'N');
     l->setErhvervsAndel(100);
+    if (Konto / 100 >= 9600 && Konto / 100 % 50 == 0) {
+        l->setAfskrivningsPct(NavnekontoAfskrivningsPct);
+        l->setPristalsPct(NavnekontoPristalsPct);
+    }
     return l;
 }
 
@@ -705,9 +712,9 @@ TOpgavePeriode GivenPeriode(sqlite3 *Db, int SystemNummer, int Fra, int Til)
     return periode;
 }
 
-// The opening of the account (status postings of the day before the period) against last year's
-// calculated closing: a message when they differ.
-generel::InvalidStateStates CheckAfstemningPrimo(sqlite3 *Db, int SystemNummer, int Konto, const TOpgavePeriode &P)
+} // namespace
+
+TPrimoAfstemning PrimoAfstemning(sqlite3 *Db, int SystemNummer, int Konto, const TOpgavePeriode &P)
 {
     const int sidsteFra = P.SidsteFra != 0 && P.SidsteFra < P.Fra
         ? P.SidsteFra
@@ -718,11 +725,37 @@ generel::InvalidStateStates CheckAfstemningPrimo(sqlite3 *Db, int SystemNummer, 
     const TKontoSummer &n = nu.count(Konto) ? nu.at(Konto) : tom;
     const TKontoSummer &s = sidst.count(Konto) ? sidst.at(Konto) : tom;
     // Last year's status of its last day is this year's opening; the check is against its calculation.
-    const TTal beregnet = s.Primo + s.OmsaetningIAlt();
+    return {n.Primo.Belob, (s.Primo + s.OmsaetningIAlt()).Belob};
+}
+
+namespace {
+
+QString KontoVisning(int Konto)
+{
+    return QStringLiteral("%1-%2").arg(Konto / 100, 4, 10, QChar(u'0')).arg(Konto % 100, 2, 10, QChar(u'0'));
+}
+
+// The opening of the account against last year's calculated closing: a message when they differ. A
+// depreciation object (a basic account from 9600 that is a multiple of 50) is checked by its detail lines,
+// the basic accounts after it up to the next object with its sub-account, one question for each that
+// differs.
+generel::InvalidStateStates CheckAfstemningPrimo(sqlite3 *Db, int SystemNummer, int Konto, const TOpgavePeriode &P)
+{
     generel::InvalidStateStates result;
-    if (n.Primo.Belob != beregnet.Belob)
-        result.append(Besked(kPrimoAfviger, LinieId(SystemNummer, P.Fra, Konto),
-            QStringLiteral("%1-%2").arg(Konto / 100, 4, 10, QChar(u'0')).arg(Konto % 100, 2, 10, QChar(u'0'))));
+    const int grund = Konto / 100;
+    if (grund >= 9600 && grund % 50 == 0) {
+        for (int detalje = grund + 1; detalje < grund + 50; ++detalje) {
+            const int konto = detalje * 100 + Konto % 100;
+            const TPrimoAfstemning a = PrimoAfstemning(Db, SystemNummer, konto, P);
+            if (a.Primo != a.BeregnetSidsteUltimo)
+                result.append(
+                    Besked(kAfskrivningPrimoAfviger, LinieId(SystemNummer, P.Fra, konto), KontoVisning(konto)));
+        }
+        return result;
+    }
+    const TPrimoAfstemning a = PrimoAfstemning(Db, SystemNummer, Konto, P);
+    if (a.Primo != a.BeregnetSidsteUltimo)
+        result.append(Besked(kPrimoAfviger, LinieId(SystemNummer, P.Fra, Konto), KontoVisning(Konto)));
     return result;
 }
 
@@ -745,9 +778,10 @@ const TDemoBillede kDemoBilleder[] = {
     {"VM", "Mælk og andre indtægter", "SD", {{120000, 199999}}, {}},
     {"VL", "Løn", "SD", {{400000, 419999}}, {}},
     {"MX", "Maskiner, energi og vedligeholdelse", "SD", {{300000, 399999}}, {}},
-    // The depreciation pictures take the fixed assets: Østergård's machinery.
-    {"AOD", "Afskrivninger, drift", "D", {{640000, 649999}}, {}},
-    {"AOS", "Afskrivninger, skat", "S", {{640000, 649999}}, {}},
+    // The depreciation pictures take the fixed assets: Østergård's machinery and the farm building's
+    // depreciation object 9600.
+    {"AOD", "Afskrivninger, drift", "D", {{640000, 649999}, {960000, 964999}}, {}},
+    {"AOS", "Afskrivninger, skat", "S", {{640000, 649999}, {960000, 964999}}, {}},
     {"EJ", "Ejere og egenkapital", "SDL", {{690000, 719999}}, {}},
     {"BN", "Balance og moms", "MSDL", {{620000, 639999}, {650000, 689999}, {720000, 799999}}, {}},
     // The income disposition's accounts, so that a posting on them marks its calculation affected; it is

@@ -35,6 +35,20 @@ qint64 DemoPostering(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Kon
 void DemoPar(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Konto, int Mod, const char *Tekst,
     qint64 BelobOere, qint64 Kvantum1 = 0);
 
+// The opening of an account in øre (the status postings of the day before the task period) and last year's
+// closing as its opening and movements give it; the two agree when the opening was carried over.
+struct TPrimoAfstemning
+{
+    qint64 Primo = 0;
+    qint64 BeregnetSidsteUltimo = 0;
+};
+TPrimoAfstemning PrimoAfstemning(sqlite3 *Db, int SystemNummer, int Konto, const TOpgavePeriode &P);
+
+// The rates of a depreciation object (a name account from 9600, its basic account a multiple of 50), in
+// per cent: the depreciation and the price index its line and its detail lines carry.
+constexpr double NavnekontoAfskrivningsPct = 4;
+constexpr double NavnekontoPristalsPct = 2.5;
+
 // The statement lines of the accounts from KontoFra to KontoTil (basic account * 100 + sub-account) over the
 // period P: with VisAlle every account of the chart among them, else only the lines with an amount.
 opgoerelsebilleder::OpgoerelseStateArray Kontolinier(

@@ -45,13 +45,30 @@ constexpr TFejl kAntalNegativt{1790003, "Et antal dyr kan ikke være negativt."}
 constexpr TFejl kForMangeCifre{1790004, "Tallene kan højst have 9 cifre."};
 constexpr TFejl kIkkeSammenligningsdato{1790005, "Kun forskelsbeløbene for opgørelsesdatoen %1 kan ændres."};
 constexpr TFejl kBbrUkendt{1790020, "BBR-nummeret %1 findes ikke på ejendommen."};
+constexpr TFejl kIBrugAndenSession{1702104,
+    "Opgørelsen er i brug af en anden bruger. Du kan se billedet, men ikke ændre i det, før opgørelsen er fri."};
 constexpr TFejl kIngenBbr{1790021, "Der er ikke flere BBR-numre på ejendommen."};
 // Shown when a closed dialog changed what a calculated picture rests on.
 constexpr TFejl kBilledeBeroert{
     1718001, "Billedet er beregnet før ændringen og skal beregnes igen, før dets tal passer med ændringen."};
 
-constexpr TFejl kTekster[] = {kDatoUgyldig, kDatoOptaget, kAntalNegativt, kForMangeCifre, kIkkeSammenligningsdato,
-    kIngenAfskrivninger, kSatsUgyldig, kSatsAendret, kKontoUdenAfskrivning, kVisningUgyldig, kBbrUkendt, kIngenBbr};
+constexpr TFejl kObjektPrimoAfviger{
+    1790015, "Primoværdierne af afskrivningen %1 stemmer ikke med sidste år. Vil du beregne afskrivningen alligevel?"};
+
+constexpr TFejl kTekster[]
+    = {kDatoUgyldig, kDatoOptaget, kAntalNegativt, kForMangeCifre, kIkkeSammenligningsdato, kIngenAfskrivninger,
+        kSatsUgyldig, kSatsAendret, kKontoUdenAfskrivning, kVisningUgyldig, kBbrUkendt, kIngenBbr, kObjektPrimoAfviger};
+
+// The texts the depreciation dialogs show of their own codes.
+constexpr TFejl kDialogTekster[] = {
+    {1733900, "Kontoen er ikke en afskrivningskonto. Vælg en navnekonto fra 9600, hvis grundkonto går op i 50."},
+    {1703005,
+        "Linien har ændringer, der ikke er posteret. De er ikke med i posteringerne og går tabt, når linierne hentes "
+        "igen."},
+    {1702124,
+        "Primosaldoen på en konto i afskrivningen stemmer ikke med sidste års ultimosaldo. Vil du forlade "
+        "afskrivningen alligevel?"},
+};
 
 constexpr int kBekraeftet = 64;
 // The rate that "Vis normale" shows the lines of.
@@ -415,6 +432,96 @@ opgoerelsebilleder::BevUltimoAfskStateArray UltimoBevaegelser(
     return linier;
 }
 
+// -- Depreciation objects -----------------------------------------------------------------------------------
+
+// A depreciation object (name account): a basic account from 9600 that is a multiple of 50. Its detail lines
+// are the basic accounts after it up to the next object, with its sub-account, as the statement's postings
+// give them: the opening from the status postings, the movements from the adjusting postings.
+bool ErNavnekonto(int KontoGrund)
+{
+    return KontoGrund >= 9600 && KontoGrund % 50 == 0;
+}
+
+// The depreciation of the year is the object's rate of the opening value (offset 27) and the acquisition
+// sum (offset 1), booked on the accumulated depreciation (offset 30) against the object's counter-account
+// (offset 39).
+constexpr int kAnskaffelse = 1;
+constexpr int kPrimoVaerdi = 27;
+constexpr int kAfskrivninger = 30;
+constexpr int kModkonto = 39;
+constexpr const char *kAarets = "Årets afskrivning";
+
+// The offsets whose opening values the opening dialog edits: what "Vis normale" shows.
+bool NormalPrimo(int Offset)
+{
+    return Offset == 1 || Offset == 2 || (Offset >= 26 && Offset <= 30) || (Offset >= 35 && Offset <= 37)
+        || Offset == 39 || Offset == 40;
+}
+
+bool IBrug(const opgoerelsebilleder::TOpgoerelseState &L)
+{
+    for (const double tal : {L.primoBelob(), L.primoKvantum1(), L.primoKvantum2(), L.omsaetningIAltBelob(),
+             L.omsaetningIAltKvantum(), L.ultimoBelob(), L.ultimoKvantum1(), L.efterposteringKvantum1()}) {
+        if (tal != 0)
+            return true;
+    }
+    return false;
+}
+
+// The detail lines of the object that the show mode takes (0 in use, 1 all, 2 normal), each line's id made
+// the picture's own so that the two depreciation pictures' lines stay apart.
+OpgoerelseStateArray NavnekontoLinier(
+    sqlite3 *Db, int SystemNummer, const QString &BilledKode, int KontoGrund, int Specifikation, int Visning)
+{
+    const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, SystemNummer);
+    const OpgoerelseStateArray alle = OpgoerelseBilleder::Kontolinier(
+        Db, SystemNummer, periode, (KontoGrund + 1) * 100, (KontoGrund + 49) * 100 + 99, true);
+    OpgoerelseStateArray linier;
+    for (const OpgoerelseState &l : alle) {
+        if (l->kontoSpecifikation() != Specifikation || (Visning == 0 && !IBrug(*l))
+            || (Visning == 2 && !NormalPrimo(l->kontoGrund() % 50)))
+            continue;
+        l->setId(BilledKode + QLatin1Char(':') + l->id());
+        l->setOpgOmraadeID(BilledKode);
+        l->setRegnskabstype(Regnskabstype(BilledKode));
+        // Every movement of the object is an adjusting posting; "Bevægelser" shows them all.
+        l->setOmsaetningBelob(l->omsaetningIAltBelob());
+        l->setAfskrivningsPct(OpgoerelseBilleder::NavnekontoAfskrivningsPct);
+        l->setPristalsPct(OpgoerelseBilleder::NavnekontoPristalsPct);
+        l->setAfskrivningForslagModkonto(-1);
+        linier.append(l);
+    }
+    return linier;
+}
+
+// Works out the year's depreciation of the object and books it again, in place of the one booked before.
+void BeregnNavnekonto(sqlite3 *Db, int SystemNummer, const QString &BilledKode, int KontoGrund, int Specifikation)
+{
+    const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, SystemNummer);
+    const auto konto = [&](int Offset) { return (KontoGrund + Offset) * 100 + Specifikation; };
+    double grundlag = 0;
+    for (const OpgoerelseState &l : NavnekontoLinier(Db, SystemNummer, BilledKode, KontoGrund, Specifikation, 1)) {
+        if (l->kontoGrund() % 50 == kPrimoVaerdi)
+            grundlag += l->primoBelob();
+        else if (l->kontoGrund() % 50 == kAnskaffelse)
+            grundlag += l->ultimoBelob();
+    }
+    TSqlStatement(Db,
+        "DELETE FROM postering WHERE system_nummer = ?1 AND posterings_type = 'E' AND tekst = ?2 "
+        "AND konto IN (?3, ?4) AND dato BETWEEN ?5 AND ?6")
+        .Bind(1, SystemNummer)
+        .Bind(2, QString::fromUtf8(kAarets))
+        .Bind(3, konto(kAfskrivninger))
+        .Bind(4, konto(kModkonto))
+        .Bind(5, periode.Fra)
+        .Bind(6, periode.Til)
+        .Run();
+    const qint64 oere = std::llround(grundlag * OpgoerelseBilleder::NavnekontoAfskrivningsPct);
+    if (oere != 0)
+        OpgoerelseBilleder::DemoPar(
+            Db, SystemNummer, 'E', periode.Til, konto(kAfskrivninger), konto(kModkonto), kAarets, oere);
+}
+
 // -- Valuations ---------------------------------------------------------------------------------------------
 
 bool ErEnhed(sqlite3 *Db, int SystemNummer, int BbrNummer)
@@ -497,6 +604,36 @@ void RegisterForskel(TFacade &Facade)
         });
 }
 
+void BeregnObjekt(TCall &C, TFacade::TBeregnAfskrivningsObjekt &A, const opgoerelsebilleder::TOpgoerelseState &Linie)
+{
+    A.beregnet = false;
+    A.fejl.clear();
+    A.spoergsmaal.clear();
+    A.meddelelser.clear();
+    A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+        Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+        const int grund = Linie.kontoGrund();
+        const int spec = Linie.kontoSpecifikation();
+        if (A.bekraeftelse != kBekraeftet) {
+            const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, A.systemNummer);
+            for (int detalje = grund + 1; detalje < grund + 50; ++detalje) {
+                const OpgoerelseBilleder::TPrimoAfstemning a
+                    = OpgoerelseBilleder::PrimoAfstemning(Db, A.systemNummer, detalje * 100 + spec, periode);
+                if (a.Primo != a.BeregnetSidsteUltimo) {
+                    A.spoergsmaal.append(Besked(kObjektPrimoAfviger, Linie.id(),
+                        QStringLiteral("%1-%2")
+                            .arg(grund, 4, 10, QLatin1Char('0'))
+                            .arg(spec, 2, 10, QLatin1Char('0'))));
+                    return NavnekontoLinier(Db, A.systemNummer, A.billedKode, grund, spec, A.visning);
+                }
+            }
+        }
+        BeregnNavnekonto(Db, A.systemNummer, A.billedKode, grund, spec);
+        A.beregnet = true;
+        return NavnekontoLinier(Db, A.systemNummer, A.billedKode, grund, spec, A.visning);
+    });
+}
+
 void RegisterAfskrivningen(TFacade &Facade)
 {
     // Every stored depreciation is calculated: the depreciation-list state comes back 0.
@@ -505,6 +642,9 @@ void RegisterAfskrivningen(TFacade &Facade)
         CheckVisning(A.visning);
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+            if (ErNavnekonto(A.kontoGrund))
+                return NavnekontoLinier(
+                    Db, A.systemNummer, A.billedKode, A.kontoGrund, A.kontoSpecifikation, A.visning);
             return Specifikation(
                 Db, A.systemNummer, A.billedKode, A.kontoGrund * 100 + A.kontoSpecifikation, A.visning);
         });
@@ -518,12 +658,19 @@ void RegisterAfskrivningen(TFacade &Facade)
         });
     });
     // A rate other than the stored one asks first; confirmed (64) it is stored and the depreciation worked
-    // out again. The lines come back in every case.
+    // out again. A depreciation object whose opening values do not agree with last year asks first too. The
+    // lines come back in every case. Nothing is worked out while another session has the statement open.
     Facade.beregnAfskrivningsObjekt(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TBeregnAfskrivningsObjekt &A) {
             CheckBillede(A.billedKode);
             CheckVisning(A.visning);
+            if (OpgoerelseBilleder::IBrugIAndenSession(C, A.systemNummer))
+                throw Afvist(kIBrugAndenSession);
             const opgoerelsebilleder::TOpgoerelseState &linie = Hovedmodul::Given(A.opgoerelse, "Opgørelseslinien");
+            if (ErNavnekonto(linie.kontoGrund())) {
+                BeregnObjekt(C, A, linie);
+                return;
+            }
             const int konto = linie.kontoGrund() * 100 + linie.kontoSpecifikation();
             const QString kontoTekst = QStringLiteral("%1-%2")
                                            .arg(linie.kontoGrund(), 4, 10, QLatin1Char('0'))
@@ -620,6 +767,23 @@ void SeedMaskinposteringer(sqlite3 *Db, int Aar)
     status(sidsteUltimo, kEgenkapital, -sidstePrimo);
 }
 
+// Østergård's farm building: the same opening values last year and this year, so that they agree; the
+// counter-account's quantity 1 is its yes/no code (Ja).
+void SeedBygning(sqlite3 *Db, int Aar)
+{
+    struct TPrimo
+    {
+        int Konto;
+        qint64 Oere;
+        qint64 Kvantum1;
+    };
+    constexpr TPrimo kPrimo[] = {{960100, 200000, 0}, {962700, 100000, 0}, {963000, 20000, 0}, {963900, 0, 100}};
+    for (const int dato : {(Aar - 2) * 10000 + 1231, (Aar - 1) * 10000 + 1231}) {
+        for (const TPrimo &p : kPrimo)
+            OpgoerelseBilleder::DemoPostering(Db, kOestergaard, 'U', dato, p.Konto, "Primosaldo", p.Oere, p.Kvantum1);
+    }
+}
+
 struct TDemoVurdering
 {
     int BbrNummer;
@@ -714,6 +878,9 @@ void SeedDemo(sqlite3 *Db)
     }
 
     SeedMaskinposteringer(Db, aar);
+    SeedBygning(Db, aar);
+    for (const TFejl &t : kDialogTekster)
+        Hovedmodul::GemFejltekst(Db, t.Code, 1, QString::fromUtf8(t.Text));
 
     for (const TDemoVurdering &d : kDemoVurderinger) {
         auto v = std::make_shared<opgoerelsebilleder::TBbrVurderingState>();

@@ -404,6 +404,58 @@ TEST_F(PosteringerFacadeStandinTest, AStatementOpenInAnotherSessionRefusesItsPos
     EXPECT_EQ(Count("SELECT COUNT(*) FROM postering"), foer);
 }
 
+// An opening status posting: dated a year before the task's end, its amount that takes the opening away
+// from last year's closing asked first and stored once confirmed; another date is refused, and so is any
+// while another session has the statement open.
+TEST_F(PosteringerFacadeStandinTest, AnOpeningStatusPostingIsAskedForDatedAndRightsChecked)
+{
+    FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+    FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+    const auto primo = [&](int Dato) {
+        TPosteringStateCO *p = Held(CreateNew<TPosteringStateCO>());
+        p->SetposteringsTypeKode(QChar(u'U'));
+        TQ27KontoNr nummer;
+        nummer.SetAsInteger(962700);
+        p->Setkontonummer(&nummer);
+        p->SetregnskabsType(QChar(u'D'));
+        p->Setbelob(250);
+        TKOVDate dato;
+        dato.SetAsInteger(Dato);
+        p->Setdato(&dato);
+        return p;
+    };
+    const std::string antal
+        = "SELECT COUNT(*) FROM postering WHERE konto = 962700 AND dato = " + std::to_string(DemoDato(1, 1231));
+    ASSERT_EQ(Count(antal), 1);
+    TMultiError *spoergsmaal = nullptr;
+    TPosteringStateCO *p = primo(DemoDato(1, 1231));
+    Facade().saveStatusposteringPrimo(0, p, spoergsmaal);
+    ASSERT_NE(spoergsmaal, nullptr);
+    EXPECT_EQ(spoergsmaal->GetError(0)->Code(), 1703011);
+    delete spoergsmaal;
+    spoergsmaal = nullptr;
+    EXPECT_EQ(Count(antal), 1);
+    Facade().saveStatusposteringPrimo(64, p, spoergsmaal);
+    EXPECT_EQ(spoergsmaal, nullptr);
+    EXPECT_EQ(Count(antal), 2);
+
+    EXPECT_THROW(Facade().saveStatusposteringPrimo(64, primo(DemoDato(0, 101)), spoergsmaal), EKOVSaveException);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM postering WHERE konto = 962700"), 3);
+
+    TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    int systemNummer = kSystemNummer;
+    bool iBrug = true;
+    int fra = DemoDato(0, 101);
+    int til = DemoDato(0, 1231);
+    void *args[] = {&systemNummer, &iBrug, &fra, &til};
+    anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+    TPosteringStateCO *optaget = primo(DemoDato(1, 1231));
+    EXPECT_THROW(Facade().saveStatusposteringPrimo(64, optaget, spoergsmaal), EKOVSaveException);
+    ASSERT_NE(optaget->Error(), nullptr);
+    EXPECT_EQ(optaget->Error()->Code(), 1702104);
+    EXPECT_EQ(Count(antal), 2);
+}
+
 // An amount beyond what øre in 64 bits hold is refused as an unreadable argument; nothing is stored.
 TEST_F(PosteringerFacadeStandinTest, AnAmountBeyondWhatTheServerKeepsIsRefused)
 {

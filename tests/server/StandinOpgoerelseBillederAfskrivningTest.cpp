@@ -4,6 +4,8 @@
 // depreciation rate asked about and recalculated, the BBR units stepped through to their end, and the
 // difference amounts saved and read back.
 
+#include <algorithm>
+
 #include "StandinFixture.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
@@ -116,6 +118,10 @@ TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheDepreciationPicturesListTheD
         generel::InvalidStateStates meddelelser;
         FStub.beregnOpgoerelse(3, kode, FSystemNummer, false, false, false, primaer, sekundaer, notater, primaerSuppl,
             sekundaerSuppl, meddelelser);
+        // The farm building's depreciation object has lines of its own beside the machinery.
+        primaer.erase(std::remove_if(primaer.begin(), primaer.end(),
+                          [](const OpgoerelseState &L) { return L->kontoGrund() != kMaskiner; }),
+            primaer.end());
         int tilstand = 0;
         const OpgoerelseStateArray specifikation = Specifikation(0, tilstand, kode);
         ASSERT_EQ(primaer.size(), specifikation.size());
@@ -366,6 +372,72 @@ TEST_F(StandinOpgoerelseBillederAfskrivningTest, ARefusedSaveOfDifferenceAmounts
     const opgoerelsebilleder::ForskelsBeloebState efter = FStub.hentForskelsBeloeb(DemoDato(1, 1231), FSystemNummer);
     EXPECT_EQ(efter->svinAntalDetteAar(), foer->svinAntalDetteAar());
     EXPECT_EQ(efter->kvaegDato(), foer->kvaegDato());
+}
+
+// The farm building's depreciation object 9600: its detail lines by show mode, its opening check, and its
+// recalculation refused while another session has the statement open and for a user who only reads the
+// property, nothing booked.
+TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheDepreciationObjectFollowsItsRulesAndRights)
+{
+    const auto konti = [&](int Visning, const QString &Kode) {
+        int tilstand = 0;
+        QList<int> result;
+        for (const OpgoerelseState &l : FStub.listAfskrivningSpecifikation(FSystemNummer, 9600, 0, Visning, Kode,
+                 DemoDato(0, 101), DemoDato(0, 1231), QStringLiteral("AOD_ORP"), tilstand))
+            result.append(l->kontoGrund());
+        return result;
+    };
+    Execute("INSERT INTO konto (kontoplan_nr, grundkonto, specifikation, navn) VALUES (1, 9612, 0, 'Ekstra')");
+    EXPECT_EQ(konti(1, QStringLiteral("AOD")), (QList<int>{9601, 9612, 9627, 9630, 9639}));
+    EXPECT_EQ(konti(0, QStringLiteral("AOS")), (QList<int>{9601, 9627, 9630, 9639}));
+    EXPECT_EQ(konti(2, QStringLiteral("AOD")), (QList<int>{9601, 9627, 9630, 9639}));
+
+    generel::InvalidStateStates meddelelser;
+    FStub.checkAfstemningPrimo(
+        FSystemNummer, 9600, 0, QStringLiteral("AOD"), DemoDato(0, 101), DemoDato(0, 1231), meddelelser);
+    EXPECT_TRUE(meddelelser.isEmpty());
+    Execute(
+        "UPDATE postering SET belob_oere = 30000 WHERE konto = 963000 AND dato = " + std::to_string(DemoDato(1, 1231)));
+    FStub.checkAfstemningPrimo(
+        FSystemNummer, 9600, 0, QStringLiteral("AOD"), DemoDato(0, 101), DemoDato(0, 1231), meddelelser);
+    ASSERT_EQ(meddelelser.size(), 1);
+    EXPECT_EQ(meddelelser.at(0)->errorCode(), 1702124);
+    EXPECT_TRUE(meddelelser.at(0)->errorText().contains(QStringLiteral("9630-00")));
+
+    int tilstand = 0;
+    const OpgoerelseStateArray hoved = FStub.listAfskrivningSpecifikation(
+        FSystemNummer, 9600, 0, 1, QStringLiteral("AOD"), DemoDato(0, 101), DemoDato(0, 1231), QString(), tilstand);
+    auto objekt = std::make_shared<opgoerelsebilleder::TOpgoerelseState>(*hoved.at(0));
+    objekt->setKontoGrund(9600);
+    TSvar svar = Beregn(objekt, 0);
+    EXPECT_FALSE(svar.Beregnet);
+    ASSERT_EQ(svar.Spoergsmaal.size(), 1);
+    EXPECT_EQ(svar.Spoergsmaal.at(0)->errorCode(), 1790015);
+    svar = Beregn(objekt, 64);
+    EXPECT_TRUE(svar.Beregnet);
+    // 4 % of the opening value 1,000 and the acquisition 2,000.
+    EXPECT_EQ(Count("SELECT belob_oere FROM postering WHERE konto = 963000 AND posterings_type = 'E'"), 12000);
+
+    Execute("DELETE FROM postering WHERE posterings_type = 'E' AND konto IN (963000, 963900)");
+    TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    int systemNummer = FSystemNummer;
+    bool iBrug = true;
+    int fra = DemoDato(0, 101);
+    int til = DemoDato(0, 1231);
+    void *args[] = {&systemNummer, &iBrug, &fra, &til};
+    anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+    EXPECT_EQ(RefusalCode([&] { Beregn(objekt, 64); }), 1702104);
+    iBrug = false;
+    anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+    LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));
+    bool beregnet = false;
+    generel::InvalidStateStates f, s, m;
+    EXPECT_EQ(RefusalCode([&] {
+        FStub.beregnAfskrivningsObjekt(5002, QStringLiteral("AOD"), objekt, 1, DemoDato(0, 101), DemoDato(0, 1231), 64,
+            0, QString(), beregnet, f, s, m);
+    }),
+        1005001);
+    EXPECT_EQ(Count("SELECT count(*) FROM postering WHERE posterings_type = 'E' AND konto = 963000"), 0);
 }
 
 } // namespace StandinOpgoerelseBillederAfskrivningTest

@@ -216,7 +216,7 @@ const TServedTable kExpected = {
         {"savePostering", "saveStatuspostering", "deletePostering", "deleteStatusPostering",
             "autoGenererEfterpostering", "autoGenererStatuspostering", "genererStatusposteringSkatOgDrift",
             "udtraekKontokort", "hentFlytninger", "hentNaesteFlytning", "gemFlytning", "sletFlytning",
-            "flytPosteringerFraEenKonto"}},
+            "flytPosteringerFraEenKonto", "saveStatusposteringPrimo"}},
     {"dk.kov.q27.prisgruppe.PrisgruppeFacade",
         {"listPrisgrupper", "savePrisgruppe", "listKonteringer", "saveKontering", "stopKontering", "stopPrisgruppe",
             "sletPrisgruppe", "hentPrisgruppeOverskrift", "sletPrisgruppeVersion", "sletKonteringVersion",

@@ -50,7 +50,7 @@ using TDialog = TfrmStatusEfterposteringer;
 constexpr int kBank = 601000;
 constexpr int kEgenkapital = 701000;
 constexpr int kPrivat = 711000;
-constexpr int kStortBeloeb = 1703010;
+constexpr int kStortBeloeb = 1703012;
 constexpr int kKontoUkendt = 1100081;
 constexpr int kOpgoerelseIBrug = 1702104;
 

@@ -27,6 +27,8 @@
 #include "modules/opgoerelse/forms/FKursoversigt.h"
 #include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
+#include "modules/opgoerelse/forms/FOpgorelseAfskrivningOpretRetPrimoDialog.h"
+#include "modules/opgoerelse/forms/FOpgorelseAfskrivningSpecifikationsDialog.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
@@ -60,6 +62,16 @@ void RegisterOpgoerelseModule()
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
     RegistrerForm<TfrmVurderingsoplysninger>(98, 30);
     RegistrerForm<TfrmBevUltimoAfskrivningerDialog>(98, 60);
+    RegistrerForm<TfrmOpgorelseAfskrivningOpretRetPrimoDialog>(TfrmOpgorelseAfskrivningOpretRetPrimoDialog::LaeseAdgang,
+        TfrmOpgorelseAfskrivningOpretRetPrimoDialog::SkriveAdgang);
+    RegistrerForm<TfrmOpgoerelseAfskrivningSpecifikation>(
+        TfrmOpgoerelseAfskrivningSpecifikation::LaeseAdgang, TfrmOpgoerelseAfskrivningSpecifikation::SkriveAdgang);
+    TOpgoerelseBilledDialoger::Registreringer().AfskrivningSpecifikation
+        = [](TfrmOpgorelseBillede *Owner, TKOVObjectList *Linier, const TKOVError *StartBesked, int StartKonto,
+              const QString &Undertype) {
+              return TfrmOpgoerelseAfskrivningSpecifikation::VisAfskrivningSpecifikation(
+                  Owner, Linier, StartBesked, StartKonto, Undertype);
+          };
     RegisterClass(TVisProdgreneResultat::StaticClass());
     // Read only: any user who reads the statement may look.
     RegistrerForm<TfrmProdgreneResultat>(98, 98);
