@@ -623,388 +623,386 @@ bool SpoergOmStortBeloeb(
     Spoergsmaal.append(Besked(kStortBeloeb,
         QString::fromUtf8("Beløbet er på en million kroner eller mere. Vil du gemme posteringen?"), P.id()));
     return true;
-    // An opening status posting of the task period Fra to Til: dated a year before Til, so that it is the
-    // task's opening. An amount that takes the account's opening away from last year's calculated closing
-    // is a question until confirmed (64), and then stored as the plain status posting is.
-    posteringer::PosteringState GemPrimo(sqlite3 * Db, const TCall &Call, TFacade::TSaveStatusposteringPrimo &A)
-    {
-        const TPosteringState &p = *A.postering;
-        KontrollerEjendom(Db, p.systemNummer());
-        OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, p.systemNummer());
-        if (A.opgaveValgFradato != 0 && A.opgaveValgTildato != 0) {
-            periode.Fra = A.opgaveValgFradato;
-            periode.Til = A.opgaveValgTildato;
-        }
-        const QDate primoDag = Hovedmodul::AfDato(periode.Til).addYears(-1);
-        if (p.dato() != Hovedmodul::Dato(primoDag)) {
-            A.fejl.append(Besked(kPrimoDato,
-                QStringLiteral("En primopostering skal dateres %1.")
-                    .arg(primoDag.toString(QStringLiteral("dd-MM-yyyy"))),
+}
+
+// An opening status posting of the task period Fra to Til: dated a year before Til, so that it is the
+// task's opening. An amount that takes the account's opening away from last year's calculated closing
+// is a question until confirmed (64), and then stored as the plain status posting is.
+posteringer::PosteringState GemPrimo(sqlite3 *Db, const TCall &Call, TFacade::TSaveStatusposteringPrimo &A)
+{
+    const TPosteringState &p = *A.postering;
+    KontrollerEjendom(Db, p.systemNummer());
+    OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, p.systemNummer());
+    if (A.opgaveValgFradato != 0 && A.opgaveValgTildato != 0) {
+        periode.Fra = A.opgaveValgFradato;
+        periode.Til = A.opgaveValgTildato;
+    }
+    const QDate primoDag = Hovedmodul::AfDato(periode.Til).addYears(-1);
+    if (p.dato() != Hovedmodul::Dato(primoDag)) {
+        A.fejl.append(Besked(kPrimoDato,
+            QStringLiteral("En primopostering skal dateres %1.").arg(primoDag.toString(QStringLiteral("dd-MM-yyyy"))),
+            p.id()));
+        return A.postering;
+    }
+    const int konto = p.kontoGrundkonto() * 100 + p.kontoSpecifikation();
+    const qint64 oere = Hovedmodul::Hundrededele(Call, p.belob());
+    if (A.bekraeftelse != 64 && oere != 0) {
+        const OpgoerelseBilleder::TPrimoAfstemning a
+            = OpgoerelseBilleder::PrimoAfstemning(Db, p.systemNummer(), konto, periode);
+        if (a.Primo + oere != a.BeregnetSidsteUltimo) {
+            A.spoergsmaal.append(Besked(kPrimoAfviger,
+                QStringLiteral("Primosaldoen på konto %1-%2 kommer ikke til at stemme med sidste års ultimosaldo. "
+                               "Vil du gemme primoposteringen alligevel?")
+                    .arg(p.kontoGrundkonto(), 4, 10, QChar(u'0'))
+                    .arg(p.kontoSpecifikation(), 2, 10, QChar(u'0')),
                 p.id()));
             return A.postering;
         }
-        const int konto = p.kontoGrundkonto() * 100 + p.kontoSpecifikation();
-        const qint64 oere = Hovedmodul::Hundrededele(Call, p.belob());
-        if (A.bekraeftelse != 64 && oere != 0) {
-            const OpgoerelseBilleder::TPrimoAfstemning a
-                = OpgoerelseBilleder::PrimoAfstemning(Db, p.systemNummer(), konto, periode);
-            if (a.Primo + oere != a.BeregnetSidsteUltimo) {
-                A.spoergsmaal.append(Besked(kPrimoAfviger,
-                    QStringLiteral("Primosaldoen på konto %1-%2 kommer ikke til at stemme med sidste års ultimosaldo. "
-                                   "Vil du gemme primoposteringen alligevel?")
-                        .arg(p.kontoGrundkonto(), 4, 10, QChar(u'0'))
-                        .arg(p.kontoSpecifikation(), 2, 10, QChar(u'0')),
-                    p.id()));
-                return A.postering;
+    }
+    return GemStatus(Db, Call, A.postering, A.fejl, A.meddelelser);
+}
+
+void RegisterHandlers(TDispatcher &D)
+{
+    auto &facade = D.Serve<TFacade>();
+
+    // Both postings or neither: the errors of either keep both from being stored; the stored ones come
+    // back with their ids and running numbers, linked to each other.
+    facade.savePostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSavePostering &A) {
+            const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            KontrollerIkkeIBrug(C, p.systemNummer());
+            if (SpoergOmStortBeloeb(C, p, A.bekraeftelse, A.spoergsmaal))
+                return;
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Posteringer::GemMedModpostering(Db, C, A.postering, A.modPostering, A.fejl, A.fejlModpost);
+            });
+        });
+
+    facade.saveStatuspostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSaveStatuspostering &A) {
+            const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            KontrollerIkkeIBrug(C, p.systemNummer());
+            if (SpoergOmStortBeloeb(C, p, A.bekraeftelse, A.spoergsmaal)) {
+                A.Result = A.postering;
+                return;
             }
-        }
-        return GemStatus(Db, Call, A.postering, A.fejl, A.meddelelser);
-    }
-
-    void RegisterHandlers(TDispatcher & D)
-    {
-        auto &facade = D.Serve<TFacade>();
-
-        // Both postings or neither: the errors of either keep both from being stored; the stored ones come
-        // back with their ids and running numbers, linked to each other.
-        facade.savePostering(
-            TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSavePostering &A) {
-                const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
-                KontrollerIkkeIBrug(C, p.systemNummer());
-                if (SpoergOmStortBeloeb(C, p, A.bekraeftelse, A.spoergsmaal))
-                    return;
-                C.Server.Db.Transaction([&](sqlite3 *Db) {
-                    Posteringer::GemMedModpostering(Db, C, A.postering, A.modPostering, A.fejl, A.fejlModpost);
-                });
-            });
-
-        facade.saveStatuspostering(
-            TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSaveStatuspostering &A) {
-                const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
-                KontrollerIkkeIBrug(C, p.systemNummer());
-                if (SpoergOmStortBeloeb(C, p, A.bekraeftelse, A.spoergsmaal)) {
-                    A.Result = A.postering;
-                    return;
-                }
-                C.Server.Db.Transaction([&](sqlite3 *Db) {
-                    // A status posting of a quantity alone is the statement's change of that quantity.
-                    if (Hovedmodul::Hundrededele(C, p.belob()) == 0)
-                        TilUltimo(Db, *A.postering);
-                    A.Result = GemStatus(Db, C, A.postering, A.fejl, A.meddelelser);
-                });
-            });
-
-        facade.saveStatusposteringPrimo(TAccess::Change(Right::Property("postering.systemNummer")),
-            [](TCall &C, TFacade::TSaveStatusposteringPrimo &A) {
-                KontrollerIkkeIBrug(C, Hovedmodul::Given(A.postering, "Posteringen").systemNummer());
-                C.Server.Db.Transaction([&](sqlite3 *Db) { A.Result = GemPrimo(Db, C, A); });
-            });
-
-        // A posting goes with its counter-posting; an id the property does not hold deletes nothing.
-        facade.deletePostering(
-            TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TDeletePostering &A) {
-                const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
-                KontrollerIkkeIBrug(C, p.systemNummer());
-                C.Server.Db.Transaction([&](sqlite3 *Db) {
-                    const qint64 row = Hovedmodul::RowOfId(p.id());
-                    TSqlStatement q(Db, "SELECT modpostering_id FROM postering WHERE id = ?1 AND system_nummer = ?2");
-                    q.Bind(1, row).Bind(2, p.systemNummer());
-                    if (!q.Step()) {
-                        A.fejl.append(Besked(kPosteringUkendt, QStringLiteral("Posteringen findes ikke."), p.id()));
-                        return;
-                    }
-                    const qint64 mod = q.IsNull(0) ? 0 : q.Int(0);
-                    TSqlStatement(Db, "DELETE FROM postering WHERE id IN (?1, ?2) AND system_nummer = ?3")
-                        .Bind(1, row)
-                        .Bind(2, mod)
-                        .Bind(3, p.systemNummer())
-                        .Run();
-                });
-            });
-
-        // A status posting alone; an id the property does not hold as a status posting deletes nothing.
-        facade.deleteStatusPostering(TAccess::Change(Right::Property("postering.systemNummer")),
-            [](TCall &C, TFacade::TDeleteStatusPostering &A) {
-                const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
-                KontrollerIkkeIBrug(C, p.systemNummer());
-                C.Server.Db.Transaction([&](sqlite3 *Db) {
-                    TSqlStatement q(Db,
-                        "DELETE FROM postering WHERE id = ?1 AND system_nummer = ?2 AND posterings_type = 'U'"
-                        " AND modpostering_id IS NULL");
-                    q.Bind(1, Hovedmodul::RowOfId(p.id())).Bind(2, p.systemNummer()).Run();
-                    if (sqlite3_changes(Db) == 0)
-                        A.fejl.append(Besked(kPosteringUkendt, QStringLiteral("Posteringen findes ikke."), p.id()));
-                });
-            });
-
-        // The difference of the line's closing figures becomes a status posting on its account.
-        facade.autoGenererStatuspostering(TAccess::Change(Right::Property("forslag.systemNummer")),
-            [](TCall &C, TFacade::TAutoGenererStatuspostering &A) {
-                const posteringer::TForeslagStatusposteringState &f = Hovedmodul::Given(A.forslag, "Forslaget");
-                KontrollerIkkeIBrug(C, f.systemNummer());
-                C.Server.Db.Transaction([&](sqlite3 *Db) {
-                    KontrollerEjendom(Db, f.systemNummer());
-                    const posteringer::PosteringState p
-                        = Statuspostering(Db, f.systemNummer(), f.regnskabsType(), f.kontoGrund() * 100 + f.kontoSpec(),
-                            f.kodeSted(), f.kodeProduktionsgren(), f.kodeVirkprivat(), f.kodePerson());
-                    p->setBelob(f.belob() == -1e125 ? 0 : f.belob());
-                    p->setKvantum1Postering(f.kvantum1());
-                    p->setKvantum2Postering(f.kvantum2());
-                    TilUltimo(Db, *p);
-                    generel::InvalidStateStates meddelelser;
-                    GemStatus(Db, C, p, A.fejl1, meddelelser);
-                });
-            });
-
-        // The entered closing quantities (marked '*') of the line on both bases: one common status posting of
-        // the differences from what the line closes with now.
-        facade.genererStatusposteringSkatOgDrift(TAccess::Change(Right::Property("statuspostering.systemNummer")),
-            [](TCall &C, TFacade::TGenererStatusposteringSkatOgDrift &A) {
-                const posteringer::TStatusposteringSkatOgDriftState &s
-                    = Hovedmodul::Given(A.statuspostering, "Posteringen");
-                KontrollerIkkeIBrug(C, s.systemNummer());
-                const bool kvantum1 = s.kvantum1Indtastet() == u'*';
-                const bool kvantum2 = s.kvantum2Indtastet() == u'*';
-                if (!kvantum1 && !kvantum2)
-                    return;
-                C.Server.Db.Transaction([&](sqlite3 *Db) {
-                    KontrollerEjendom(Db, s.systemNummer());
-                    const int konto = s.kontoGrund() * 100 + s.kontoSpec();
-                    const OpgoerelseBilleder::TOpgavePeriode periode
-                        = OpgoerelseBilleder::OpgavePeriode(Db, s.systemNummer());
-                    const opgoerelsebilleder::OpgoerelseStateArray linier
-                        = OpgoerelseBilleder::Kontolinier(Db, s.systemNummer(), periode, konto, konto, true);
-                    const double nu1 = linier.isEmpty() ? 0 : linier.first()->ultimoKvantum1();
-                    const double nu2 = linier.isEmpty() ? 0 : linier.first()->ultimoKvantum2();
-                    const posteringer::PosteringState p = Statuspostering(Db, s.systemNummer(), QChar(u'F'), konto,
-                        s.kodeSted(), s.kodeProduktionsgren(), s.kodeVirkprivat(), s.kodePerson());
-                    p->setKvantum1Postering(kvantum1 ? s.kvantum1() - nu1 : 0);
-                    p->setKvantum2Postering(kvantum2 ? s.kvantum2() - nu2 : 0);
-                    TilUltimo(Db, *p);
-                    generel::InvalidStateStates meddelelser;
-                    GemStatus(Db, C, p, A.fejl1, meddelelser);
-                });
-            });
-
-        // An account with a counter-account of its own gets its adjusting posting and counter-posting at once;
-        // for any other the first list says that the user finishes it, and nothing is stored.
-        facade.autoGenererEfterpostering(TAccess::Change(Right::Property("forslag.systemNummer")),
-            [](TCall &C, TFacade::TAutoGenererEfterpostering &A) {
-                const posteringer::TForeslagEfterposteringState &f = Hovedmodul::Given(A.forslag, "Forslaget");
-                KontrollerIkkeIBrug(C, f.systemNummer());
-                const int konto = f.kontoGrund() * 100 + f.kontoSpec();
-                const auto *fast = std::find_if(std::begin(kAutoModkonti), std::end(kAutoModkonti),
-                    [konto](const std::pair<int, int> &K) { return K.first == konto; });
-                if (fast == std::end(kAutoModkonti)) {
-                    A.fejl1.append(Besked(kIkkeAutomatisk,
-                        QStringLiteral("Efterposteringen på konto %1 dannes ikke automatisk.")
-                            .arg(konto, 6, 10, QChar(u'0')),
-                        f.id()));
-                    return;
-                }
-                C.Server.Db.Transaction([&](sqlite3 *Db) {
-                    KontrollerEjendom(Db, f.systemNummer());
-                    const OpgoerelseBilleder::TOpgavePeriode periode
-                        = OpgoerelseBilleder::OpgavePeriode(Db, f.systemNummer());
-                    const double belob = f.belob() == -1e125 ? 0 : f.belob();
-                    const double antal = f.antal() == -1e125 ? 0 : f.antal();
-                    posteringer::PosteringState dele[2];
-                    for (int i = 0; i < 2; ++i) {
-                        posteringer::PosteringState p
-                            = Statuspostering(Db, f.systemNummer(), f.regnskabsType(), i == 0 ? konto : fast->second,
-                                i == 0 ? f.kodeSted() : -1, i == 0 ? f.kodeProduktionsgren() : -1,
-                                i == 0 ? f.kodeVirkprivat() : QChar(u' '), i == 0 ? f.kodePerson() : QChar(u' '));
-                        p->setPosteringsTypeKode(QChar(u'E'));
-                        p->setDebetKredit(QChar(i == 0 ? u'D' : u'K'));
-                        p->setDato(periode.Fra);
-                        p->setTekstPostering(QStringLiteral("Efterpostering"));
-                        p->setBelob(i == 0 ? belob : -belob);
-                        p->setKvantum1Postering(i == 0 ? antal : -antal);
-                        dele[i] = p;
-                    }
-                    generel::InvalidStateStates fejlModpost;
-                    GemMedModpostering(Db, C, dele[0], dele[1], A.fejl3, fejlModpost);
-                    A.fejl3.append(fejlModpost);
-                });
-            });
-
-        // kontoSpec -1 is every sub-account of the basic account.
-        facade.udtraekKontokort(TAccess::Read, [](TCall &C, TFacade::TUdtraekKontokort &A) {
-            const generel::TPeriodeState &periode = Hovedmodul::Given(A.periode, "Perioden");
-            const bool alle = A.kontoSpec < 0;
-            const TKortFilter filter{A.systemNummer, periode.fraDato(),
-                periode.tilDato() == 0 ? 99991231 : periode.tilDato(), A.kontoGrund * 100 + (alle ? 0 : A.kontoSpec),
-                A.kontoGrund * 100 + (alle ? 99 : A.kontoSpec), Hovedmodul::TegnTekst(A.kodeVirkprivat),
-                Hovedmodul::TegnTekst(A.kodePerson), A.kodeSted, A.kodeProduktionsgren};
-            C.Server.Db.With([&](sqlite3 *Db) {
-                KontrollerEjendom(Db, A.systemNummer);
-                A.Result = Kortlinier(Db, filter, A.summer);
-                A.summer->setKontoTekst(KontoTekst(Db, A.systemNummer, filter.KontoFra));
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                // A status posting of a quantity alone is the statement's change of that quantity.
+                if (Hovedmodul::Hundrededele(C, p.belob()) == 0)
+                    TilUltimo(Db, *A.postering);
+                A.Result = GemStatus(Db, C, A.postering, A.fejl, A.meddelelser);
             });
         });
 
-        facade.hentFlytninger(TAccess::Read, [](TCall &C, TFacade::THentFlytninger &A) {
-            C.Server.Db.With([&](sqlite3 *Db) {
+    facade.saveStatusposteringPrimo(TAccess::Change(Right::Property("postering.systemNummer")),
+        [](TCall &C, TFacade::TSaveStatusposteringPrimo &A) {
+            KontrollerIkkeIBrug(C, Hovedmodul::Given(A.postering, "Posteringen").systemNummer());
+            C.Server.Db.Transaction([&](sqlite3 *Db) { A.Result = GemPrimo(Db, C, A); });
+        });
+
+    // A posting goes with its counter-posting; an id the property does not hold deletes nothing.
+    facade.deletePostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TDeletePostering &A) {
+            const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            KontrollerIkkeIBrug(C, p.systemNummer());
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const qint64 row = Hovedmodul::RowOfId(p.id());
+                TSqlStatement q(Db, "SELECT modpostering_id FROM postering WHERE id = ?1 AND system_nummer = ?2");
+                q.Bind(1, row).Bind(2, p.systemNummer());
+                if (!q.Step()) {
+                    A.fejl.append(Besked(kPosteringUkendt, QStringLiteral("Posteringen findes ikke."), p.id()));
+                    return;
+                }
+                const qint64 mod = q.IsNull(0) ? 0 : q.Int(0);
+                TSqlStatement(Db, "DELETE FROM postering WHERE id IN (?1, ?2) AND system_nummer = ?3")
+                    .Bind(1, row)
+                    .Bind(2, mod)
+                    .Bind(3, p.systemNummer())
+                    .Run();
+            });
+        });
+
+    // A status posting alone; an id the property does not hold as a status posting deletes nothing.
+    facade.deleteStatusPostering(
+        TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TDeleteStatusPostering &A) {
+            const TPosteringState &p = Hovedmodul::Given(A.postering, "Posteringen");
+            KontrollerIkkeIBrug(C, p.systemNummer());
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
                 TSqlStatement q(Db,
-                    std::string("SELECT ") + kFlytningKolonner + " FROM flytning WHERE " + NiveauBetingelse(A.niveau)
-                        + (A.visAlle ? "" : " AND flyttet_dato = 0") + " ORDER BY indtastningsnr, id");
-                q.Bind(1, A.nummer);
-                while (q.Step())
-                    A.Result.append(FlytningAf(q));
-                A.flytningVenter = Venter(Db, A.niveau, A.nummer);
+                    "DELETE FROM postering WHERE id = ?1 AND system_nummer = ?2 AND posterings_type = 'U'"
+                    " AND modpostering_id IS NULL");
+                q.Bind(1, Hovedmodul::RowOfId(p.id())).Bind(2, p.systemNummer()).Run();
+                if (sqlite3_changes(Db) == 0)
+                    A.fejl.append(Besked(kPosteringUkendt, QStringLiteral("Posteringen findes ikke."), p.id()));
             });
         });
 
-        facade.hentNaesteFlytning(TAccess::Read, [](TCall &C, TFacade::THentNaesteFlytning &A) {
-            const qint64 id = C.Server.Db.With([&A](sqlite3 *Db) { return NaesteFlytning(Db, A.systemnr); });
-            A.Result = id == 0 ? QString() : Hovedmodul::IdOfRow(id);
+    // The difference of the line's closing figures becomes a status posting on its account.
+    facade.autoGenererStatuspostering(TAccess::Change(Right::Property("forslag.systemNummer")),
+        [](TCall &C, TFacade::TAutoGenererStatuspostering &A) {
+            const posteringer::TForeslagStatusposteringState &f = Hovedmodul::Given(A.forslag, "Forslaget");
+            KontrollerIkkeIBrug(C, f.systemNummer());
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerEjendom(Db, f.systemNummer());
+                const posteringer::PosteringState p
+                    = Statuspostering(Db, f.systemNummer(), f.regnskabsType(), f.kontoGrund() * 100 + f.kontoSpec(),
+                        f.kodeSted(), f.kodeProduktionsgren(), f.kodeVirkprivat(), f.kodePerson());
+                p->setBelob(f.belob() == -1e125 ? 0 : f.belob());
+                p->setKvantum1Postering(f.kvantum1());
+                p->setKvantum2Postering(f.kvantum2());
+                TilUltimo(Db, *p);
+                generel::InvalidStateStates meddelelser;
+                GemStatus(Db, C, p, A.fejl1, meddelelser);
+            });
         });
 
-        // The two accounts must differ. A property's order that would move nothing is a warning that the
-        // user confirms (bekraeftelse 1) before it is stored.
-        facade.gemFlytning(TAccess::Change(Right::ByPlace("flytning.kredsnr", "flytning.systemnr")),
-            [](TCall &C, TFacade::TGemFlytning &A) {
-                const TFlytningAfPosterState &f = Hovedmodul::Given(A.flytning, "Flytningen");
-                const int fra = f.kontoGrundFra() * 100 + f.kontoSpecFra();
-                const int til = f.kontoGrundTil() * 100 + f.kontoSpecTil();
-                if (fra == til)
-                    throw EStandinFault::InvalidState(
-                        QStringLiteral("Der kan ikke flyttes fra og til samme konto (%1).")
-                            .arg(fra, 6, 10, QChar(u'0')),
-                        kSammeKonto);
-                const QString initialer = Hovedmodul::Initialer(C);
-                C.Server.Db.Transaction([&](sqlite3 *Db) {
-                    const QChar niveau = f.niveau();
-                    const int nummer = niveau == u'E' ? f.systemnr() : f.kredsnr();
-                    const std::string paaNiveau = NiveauBetingelse(niveau);
-                    qint64 row = Hovedmodul::RowOfId(f.id());
-                    if (row != 0) {
-                        const posteringer::FlytningAfPosterState gemt = LaesFlytning(Db, row);
-                        if (gemt->flyttetDato() != 0)
-                            throw EStandinFault::InvalidState(
-                                QStringLiteral("Flytningen er udført."), kFlytningUdfoert);
-                    }
-                    if (niveau == u'E' && A.bekraeftelse == 0) {
-                        const auto [kontoFra, kontoTil] = FraKonti(f);
-                        TSqlStatement q(Db,
-                            "SELECT 1 FROM postering WHERE system_nummer = ?1 AND konto BETWEEN ?2 AND ?3 AND dato >= "
-                            "?4");
-                        q.Bind(1, f.systemnr()).Bind(2, kontoFra).Bind(3, kontoTil).Bind(4, f.startDato());
-                        if (!q.Step()) {
-                            A.fejl.append(Besked(kIngenPosteringer,
-                                QStringLiteral("Der er ingen posteringer at flytte fra konto %1.")
-                                    .arg(fra, 6, 10, QChar(u'0')),
-                                f.id()));
-                            return;
-                        }
-                    }
-                    int indtastningsnr = f.indtastningsnr();
-                    if (row == 0) {
-                        TSqlStatement q(
-                            Db, "SELECT COALESCE(MAX(indtastningsnr), 0) + 1 FROM flytning WHERE " + paaNiveau);
-                        q.Bind(1, nummer);
-                        q.Step();
-                        indtastningsnr = int(q.Int(0));
-                    }
-                    TSqlStatement(Db,
-                        "INSERT INTO flytning (id, niveau, systemnr, kredsnr, indtastningsnr, konto_fra, "
-                        "konto_fra_tekst, "
-                        "konto_til, konto_til_tekst, start_dato, regnskab, okonomi_styring, kontoplan1, kontoplan5, "
-                        "bestil_flyt, bestil_udskrift, alle_spec, ajour_dato, ajour_klok, ajour_ini) VALUES "
-                        "(NULLIF(?1, "
-                        "0), "
-                        "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20) "
-                        "ON CONFLICT (id) DO UPDATE SET konto_fra = ?6, konto_fra_tekst = ?7, konto_til = ?8, "
-                        "konto_til_tekst = ?9, start_dato = ?10, regnskab = ?11, okonomi_styring = ?12, kontoplan1 = "
-                        "?13, "
-                        "kontoplan5 = ?14, bestil_flyt = ?15, bestil_udskrift = ?16, alle_spec = ?17, ajour_dato = "
-                        "?18, "
-                        "ajour_klok = ?19, ajour_ini = ?20")
-                        .Bind(1, row)
-                        .Bind(2, QString(niveau))
-                        .Bind(3, f.systemnr())
-                        .Bind(4, f.kredsnr())
-                        .Bind(5, indtastningsnr)
-                        .Bind(6, fra)
-                        .Bind(7, f.kontoFraTekst())
-                        .Bind(8, til)
-                        .Bind(9, f.kontoTilTekst())
-                        .Bind(10, f.startDato())
-                        .Bind(11, f.regnskab() ? 1 : 0)
-                        .Bind(12, f.okonomiStyring() ? 1 : 0)
-                        .Bind(13, f.kontoplan1() ? 1 : 0)
-                        .Bind(14, f.kontoplan5() ? 1 : 0)
-                        .Bind(15, f.bestilFlyt() ? 1 : 0)
-                        .Bind(16, f.bestilUdskrift() ? 1 : 0)
-                        .Bind(17, f.alleSpec() ? 1 : 0)
-                        .Bind(18, Hovedmodul::Today())
-                        .Bind(19, Klokken())
-                        .Bind(20, initialer)
-                        .Run();
-                    A.flytning = LaesFlytning(Db, row != 0 ? row : sqlite3_last_insert_rowid(Db));
-                });
+    // The entered closing quantities (marked '*') of the line on both bases: one common status posting of
+    // the differences from what the line closes with now.
+    facade.genererStatusposteringSkatOgDrift(TAccess::Change(Right::Property("statuspostering.systemNummer")),
+        [](TCall &C, TFacade::TGenererStatusposteringSkatOgDrift &A) {
+            const posteringer::TStatusposteringSkatOgDriftState &s
+                = Hovedmodul::Given(A.statuspostering, "Posteringen");
+            KontrollerIkkeIBrug(C, s.systemNummer());
+            const bool kvantum1 = s.kvantum1Indtastet() == u'*';
+            const bool kvantum2 = s.kvantum2Indtastet() == u'*';
+            if (!kvantum1 && !kvantum2)
+                return;
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerEjendom(Db, s.systemNummer());
+                const int konto = s.kontoGrund() * 100 + s.kontoSpec();
+                const OpgoerelseBilleder::TOpgavePeriode periode
+                    = OpgoerelseBilleder::OpgavePeriode(Db, s.systemNummer());
+                const opgoerelsebilleder::OpgoerelseStateArray linier
+                    = OpgoerelseBilleder::Kontolinier(Db, s.systemNummer(), periode, konto, konto, true);
+                const double nu1 = linier.isEmpty() ? 0 : linier.first()->ultimoKvantum1();
+                const double nu2 = linier.isEmpty() ? 0 : linier.first()->ultimoKvantum2();
+                const posteringer::PosteringState p = Statuspostering(Db, s.systemNummer(), QChar(u'F'), konto,
+                    s.kodeSted(), s.kodeProduktionsgren(), s.kodeVirkprivat(), s.kodePerson());
+                p->setKvantum1Postering(kvantum1 ? s.kvantum1() - nu1 : 0);
+                p->setKvantum2Postering(kvantum2 ? s.kvantum2() - nu2 : 0);
+                TilUltimo(Db, *p);
+                generel::InvalidStateStates meddelelser;
+                GemStatus(Db, C, p, A.fejl1, meddelelser);
             });
+        });
 
-        facade.sletFlytning(TAccess::Change(Right::Stored(
-                                "id", "SELECT kredsnr, systemnr FROM flytning WHERE id = CAST(?1 AS INTEGER)")),
-            [](TCall &C, TFacade::TSletFlytning &A) {
-                C.Server.Db.Transaction([&](sqlite3 *Db) {
-                    const posteringer::FlytningAfPosterState f = LaesFlytning(Db, Hovedmodul::RowOfId(A.id));
-                    if (f->flyttetDato() != 0)
+    // An account with a counter-account of its own gets its adjusting posting and counter-posting at once;
+    // for any other the first list says that the user finishes it, and nothing is stored.
+    facade.autoGenererEfterpostering(
+        TAccess::Change(Right::Property("forslag.systemNummer")), [](TCall &C, TFacade::TAutoGenererEfterpostering &A) {
+            const posteringer::TForeslagEfterposteringState &f = Hovedmodul::Given(A.forslag, "Forslaget");
+            KontrollerIkkeIBrug(C, f.systemNummer());
+            const int konto = f.kontoGrund() * 100 + f.kontoSpec();
+            const auto *fast = std::find_if(std::begin(kAutoModkonti), std::end(kAutoModkonti),
+                [konto](const std::pair<int, int> &K) { return K.first == konto; });
+            if (fast == std::end(kAutoModkonti)) {
+                A.fejl1.append(Besked(kIkkeAutomatisk,
+                    QStringLiteral("Efterposteringen på konto %1 dannes ikke automatisk.")
+                        .arg(konto, 6, 10, QChar(u'0')),
+                    f.id()));
+                return;
+            }
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerEjendom(Db, f.systemNummer());
+                const OpgoerelseBilleder::TOpgavePeriode periode
+                    = OpgoerelseBilleder::OpgavePeriode(Db, f.systemNummer());
+                const double belob = f.belob() == -1e125 ? 0 : f.belob();
+                const double antal = f.antal() == -1e125 ? 0 : f.antal();
+                posteringer::PosteringState dele[2];
+                for (int i = 0; i < 2; ++i) {
+                    posteringer::PosteringState p
+                        = Statuspostering(Db, f.systemNummer(), f.regnskabsType(), i == 0 ? konto : fast->second,
+                            i == 0 ? f.kodeSted() : -1, i == 0 ? f.kodeProduktionsgren() : -1,
+                            i == 0 ? f.kodeVirkprivat() : QChar(u' '), i == 0 ? f.kodePerson() : QChar(u' '));
+                    p->setPosteringsTypeKode(QChar(u'E'));
+                    p->setDebetKredit(QChar(i == 0 ? u'D' : u'K'));
+                    p->setDato(periode.Fra);
+                    p->setTekstPostering(QStringLiteral("Efterpostering"));
+                    p->setBelob(i == 0 ? belob : -belob);
+                    p->setKvantum1Postering(i == 0 ? antal : -antal);
+                    dele[i] = p;
+                }
+                generel::InvalidStateStates fejlModpost;
+                GemMedModpostering(Db, C, dele[0], dele[1], A.fejl3, fejlModpost);
+                A.fejl3.append(fejlModpost);
+            });
+        });
+
+    // kontoSpec -1 is every sub-account of the basic account.
+    facade.udtraekKontokort(TAccess::Read, [](TCall &C, TFacade::TUdtraekKontokort &A) {
+        const generel::TPeriodeState &periode = Hovedmodul::Given(A.periode, "Perioden");
+        const bool alle = A.kontoSpec < 0;
+        const TKortFilter filter{A.systemNummer, periode.fraDato(),
+            periode.tilDato() == 0 ? 99991231 : periode.tilDato(), A.kontoGrund * 100 + (alle ? 0 : A.kontoSpec),
+            A.kontoGrund * 100 + (alle ? 99 : A.kontoSpec), Hovedmodul::TegnTekst(A.kodeVirkprivat),
+            Hovedmodul::TegnTekst(A.kodePerson), A.kodeSted, A.kodeProduktionsgren};
+        C.Server.Db.With([&](sqlite3 *Db) {
+            KontrollerEjendom(Db, A.systemNummer);
+            A.Result = Kortlinier(Db, filter, A.summer);
+            A.summer->setKontoTekst(KontoTekst(Db, A.systemNummer, filter.KontoFra));
+        });
+    });
+
+    facade.hentFlytninger(TAccess::Read, [](TCall &C, TFacade::THentFlytninger &A) {
+        C.Server.Db.With([&](sqlite3 *Db) {
+            TSqlStatement q(Db,
+                std::string("SELECT ") + kFlytningKolonner + " FROM flytning WHERE " + NiveauBetingelse(A.niveau)
+                    + (A.visAlle ? "" : " AND flyttet_dato = 0") + " ORDER BY indtastningsnr, id");
+            q.Bind(1, A.nummer);
+            while (q.Step())
+                A.Result.append(FlytningAf(q));
+            A.flytningVenter = Venter(Db, A.niveau, A.nummer);
+        });
+    });
+
+    facade.hentNaesteFlytning(TAccess::Read, [](TCall &C, TFacade::THentNaesteFlytning &A) {
+        const qint64 id = C.Server.Db.With([&A](sqlite3 *Db) { return NaesteFlytning(Db, A.systemnr); });
+        A.Result = id == 0 ? QString() : Hovedmodul::IdOfRow(id);
+    });
+
+    // The two accounts must differ. A property's order that would move nothing is a warning that the
+    // user confirms (bekraeftelse 1) before it is stored.
+    facade.gemFlytning(TAccess::Change(Right::ByPlace("flytning.kredsnr", "flytning.systemnr")),
+        [](TCall &C, TFacade::TGemFlytning &A) {
+            const TFlytningAfPosterState &f = Hovedmodul::Given(A.flytning, "Flytningen");
+            const int fra = f.kontoGrundFra() * 100 + f.kontoSpecFra();
+            const int til = f.kontoGrundTil() * 100 + f.kontoSpecTil();
+            if (fra == til)
+                throw EStandinFault::InvalidState(
+                    QStringLiteral("Der kan ikke flyttes fra og til samme konto (%1).").arg(fra, 6, 10, QChar(u'0')),
+                    kSammeKonto);
+            const QString initialer = Hovedmodul::Initialer(C);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const QChar niveau = f.niveau();
+                const int nummer = niveau == u'E' ? f.systemnr() : f.kredsnr();
+                const std::string paaNiveau = NiveauBetingelse(niveau);
+                qint64 row = Hovedmodul::RowOfId(f.id());
+                if (row != 0) {
+                    const posteringer::FlytningAfPosterState gemt = LaesFlytning(Db, row);
+                    if (gemt->flyttetDato() != 0)
                         throw EStandinFault::InvalidState(QStringLiteral("Flytningen er udført."), kFlytningUdfoert);
-                    TSqlStatement(Db, "DELETE FROM flytning WHERE id = ?1").Bind(1, Hovedmodul::RowOfId(A.id)).Run();
-                    A.flytningVenter = Venter(Db, A.niveau, A.niveau == u'E' ? f->systemnr() : f->kredsnr());
-                });
-            });
-
-        // Carries out the property's next waiting order on its postings from the start date on; the
-        // counter-postings keep theirs.
-        facade.flytPosteringerFraEenKonto(
-            TAccess::Change(Right::Property("systemnr")), [](TCall &C, TFacade::TFlytPosteringerFraEenKonto &A) {
-                const QString initialer = Hovedmodul::Initialer(C);
-                C.Server.Db.Transaction([&](sqlite3 *Db) {
-                    const qint64 row = NaesteFlytning(Db, A.systemnr);
-                    if (row == 0) {
-                        A.flytning = std::make_shared<TFlytningAfPosterState>();
-                        A.flytning->setNiveau(QChar(u'E'));
-                        A.flytningVenter = false;
+                }
+                if (niveau == u'E' && A.bekraeftelse == 0) {
+                    const auto [kontoFra, kontoTil] = FraKonti(f);
+                    TSqlStatement q(Db,
+                        "SELECT 1 FROM postering WHERE system_nummer = ?1 AND konto BETWEEN ?2 AND ?3 AND dato >= "
+                        "?4");
+                    q.Bind(1, f.systemnr()).Bind(2, kontoFra).Bind(3, kontoTil).Bind(4, f.startDato());
+                    if (!q.Step()) {
+                        A.fejl.append(Besked(kIngenPosteringer,
+                            QStringLiteral("Der er ingen posteringer at flytte fra konto %1.")
+                                .arg(fra, 6, 10, QChar(u'0')),
+                            f.id()));
                         return;
                     }
-                    const posteringer::FlytningAfPosterState f = LaesFlytning(Db, row);
-                    const auto [kontoFra, kontoTil] = FraKonti(*f);
-                    const int grundTil = f->kontoGrundTil();
-                    TSqlStatement(Db,
-                        "UPDATE postering SET konto = CASE WHEN ?5 THEN ?6 * 100 + konto % 100 ELSE ?7 END, ajour_dato "
-                        "= "
-                        "?8, "
-                        "ajour_ini = ?9 WHERE system_nummer = ?1 AND konto BETWEEN ?2 AND ?3 AND dato >= ?4")
-                        .Bind(1, A.systemnr)
-                        .Bind(2, kontoFra)
-                        .Bind(3, kontoTil)
-                        .Bind(4, f->startDato())
-                        .Bind(5, f->alleSpec() ? 1 : 0)
-                        .Bind(6, grundTil)
-                        .Bind(7, grundTil * 100 + f->kontoSpecTil())
-                        .Bind(8, Hovedmodul::Today())
-                        .Bind(9, initialer)
-                        .Run();
-                    const int flyttet = sqlite3_changes(Db);
-                    TSqlStatement(Db,
-                        "UPDATE flytning SET flyttet_dato = ?2, flyttet_klokken = ?3, flyttet_ok = ?4, flyttet_af_ini "
-                        "= ?5 "
-                        "WHERE id = ?1")
-                        .Bind(1, row)
-                        .Bind(2, Hovedmodul::Today())
-                        .Bind(3, Klokken())
-                        .Bind(4, QStringLiteral("%1 posteringer flyttet").arg(flyttet))
-                        .Bind(5, initialer)
-                        .Run();
-                    A.flytning = LaesFlytning(Db, row);
-                    A.id = A.flytning->id();
-                    A.flytningVenter = NaesteFlytning(Db, A.systemnr) != 0;
-                });
+                }
+                int indtastningsnr = f.indtastningsnr();
+                if (row == 0) {
+                    TSqlStatement q(Db, "SELECT COALESCE(MAX(indtastningsnr), 0) + 1 FROM flytning WHERE " + paaNiveau);
+                    q.Bind(1, nummer);
+                    q.Step();
+                    indtastningsnr = int(q.Int(0));
+                }
+                TSqlStatement(Db,
+                    "INSERT INTO flytning (id, niveau, systemnr, kredsnr, indtastningsnr, konto_fra, "
+                    "konto_fra_tekst, "
+                    "konto_til, konto_til_tekst, start_dato, regnskab, okonomi_styring, kontoplan1, kontoplan5, "
+                    "bestil_flyt, bestil_udskrift, alle_spec, ajour_dato, ajour_klok, ajour_ini) VALUES "
+                    "(NULLIF(?1, "
+                    "0), "
+                    "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20) "
+                    "ON CONFLICT (id) DO UPDATE SET konto_fra = ?6, konto_fra_tekst = ?7, konto_til = ?8, "
+                    "konto_til_tekst = ?9, start_dato = ?10, regnskab = ?11, okonomi_styring = ?12, kontoplan1 = "
+                    "?13, "
+                    "kontoplan5 = ?14, bestil_flyt = ?15, bestil_udskrift = ?16, alle_spec = ?17, ajour_dato = "
+                    "?18, "
+                    "ajour_klok = ?19, ajour_ini = ?20")
+                    .Bind(1, row)
+                    .Bind(2, QString(niveau))
+                    .Bind(3, f.systemnr())
+                    .Bind(4, f.kredsnr())
+                    .Bind(5, indtastningsnr)
+                    .Bind(6, fra)
+                    .Bind(7, f.kontoFraTekst())
+                    .Bind(8, til)
+                    .Bind(9, f.kontoTilTekst())
+                    .Bind(10, f.startDato())
+                    .Bind(11, f.regnskab() ? 1 : 0)
+                    .Bind(12, f.okonomiStyring() ? 1 : 0)
+                    .Bind(13, f.kontoplan1() ? 1 : 0)
+                    .Bind(14, f.kontoplan5() ? 1 : 0)
+                    .Bind(15, f.bestilFlyt() ? 1 : 0)
+                    .Bind(16, f.bestilUdskrift() ? 1 : 0)
+                    .Bind(17, f.alleSpec() ? 1 : 0)
+                    .Bind(18, Hovedmodul::Today())
+                    .Bind(19, Klokken())
+                    .Bind(20, initialer)
+                    .Run();
+                A.flytning = LaesFlytning(Db, row != 0 ? row : sqlite3_last_insert_rowid(Db));
             });
-    }
+        });
+
+    facade.sletFlytning(
+        TAccess::Change(Right::Stored("id", "SELECT kredsnr, systemnr FROM flytning WHERE id = CAST(?1 AS INTEGER)")),
+        [](TCall &C, TFacade::TSletFlytning &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const posteringer::FlytningAfPosterState f = LaesFlytning(Db, Hovedmodul::RowOfId(A.id));
+                if (f->flyttetDato() != 0)
+                    throw EStandinFault::InvalidState(QStringLiteral("Flytningen er udført."), kFlytningUdfoert);
+                TSqlStatement(Db, "DELETE FROM flytning WHERE id = ?1").Bind(1, Hovedmodul::RowOfId(A.id)).Run();
+                A.flytningVenter = Venter(Db, A.niveau, A.niveau == u'E' ? f->systemnr() : f->kredsnr());
+            });
+        });
+
+    // Carries out the property's next waiting order on its postings from the start date on; the
+    // counter-postings keep theirs.
+    facade.flytPosteringerFraEenKonto(
+        TAccess::Change(Right::Property("systemnr")), [](TCall &C, TFacade::TFlytPosteringerFraEenKonto &A) {
+            const QString initialer = Hovedmodul::Initialer(C);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const qint64 row = NaesteFlytning(Db, A.systemnr);
+                if (row == 0) {
+                    A.flytning = std::make_shared<TFlytningAfPosterState>();
+                    A.flytning->setNiveau(QChar(u'E'));
+                    A.flytningVenter = false;
+                    return;
+                }
+                const posteringer::FlytningAfPosterState f = LaesFlytning(Db, row);
+                const auto [kontoFra, kontoTil] = FraKonti(*f);
+                const int grundTil = f->kontoGrundTil();
+                TSqlStatement(Db,
+                    "UPDATE postering SET konto = CASE WHEN ?5 THEN ?6 * 100 + konto % 100 ELSE ?7 END, ajour_dato "
+                    "= "
+                    "?8, "
+                    "ajour_ini = ?9 WHERE system_nummer = ?1 AND konto BETWEEN ?2 AND ?3 AND dato >= ?4")
+                    .Bind(1, A.systemnr)
+                    .Bind(2, kontoFra)
+                    .Bind(3, kontoTil)
+                    .Bind(4, f->startDato())
+                    .Bind(5, f->alleSpec() ? 1 : 0)
+                    .Bind(6, grundTil)
+                    .Bind(7, grundTil * 100 + f->kontoSpecTil())
+                    .Bind(8, Hovedmodul::Today())
+                    .Bind(9, initialer)
+                    .Run();
+                const int flyttet = sqlite3_changes(Db);
+                TSqlStatement(Db,
+                    "UPDATE flytning SET flyttet_dato = ?2, flyttet_klokken = ?3, flyttet_ok = ?4, flyttet_af_ini "
+                    "= ?5 "
+                    "WHERE id = ?1")
+                    .Bind(1, row)
+                    .Bind(2, Hovedmodul::Today())
+                    .Bind(3, Klokken())
+                    .Bind(4, QStringLiteral("%1 posteringer flyttet").arg(flyttet))
+                    .Bind(5, initialer)
+                    .Run();
+                A.flytning = LaesFlytning(Db, row);
+                A.id = A.flytning->id();
+                A.flytningVenter = NaesteFlytning(Db, A.systemnr) != 0;
+            });
+        });
+}
 
 } // namespace
 
