@@ -1,6 +1,7 @@
 #include "modules/opgoerelse/forms/FOpgorelseAfskrivningSpecifikationsDialog.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>

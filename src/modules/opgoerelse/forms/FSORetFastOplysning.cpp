@@ -10,6 +10,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerFacadeCO.h"
