@@ -93,6 +93,14 @@ public:
     virtual void InitierNyLinie(TOpgoerelseStateCO *Linie) { (void)Linie; }
     // The last step of the set-up; nothing by default.
     virtual void EfterOpret() { }
+    // A template's own rule on whether a cell of a primary line may be edited, after the base rule has set
+    // Tilladt; nothing by default.
+    virtual void PrimaerFeltRedigerbar(TOpgoerelseStateCO *Linie, const QString &Egenskab, bool &Tilladt)
+    {
+        (void)Linie;
+        (void)Egenskab;
+        (void)Tilladt;
+    }
 
     // The frames of the tabs that other parts of the statement provide: each returns its new frame (owned
     // by the picture from then on), null until that frame exists; the tab then shows an empty page.
@@ -138,6 +146,10 @@ public:
     bool LinieMaaRettes(TOpgoerelseStateCO *Linie) const;
     // Reads the status information again and shows it.
     void OpdaterStatus();
+
+    // The sorting set and the sort orders registered for it; null while the set is empty.
+    unsigned SorterbareGrids() const { return FSorterbare; }
+    TGridSortCollection *Sortering() const { return FSortering.get(); }
 
     bool LinieAendret() const { return FLinieAendret; }
     void SetLinieAendret(bool Value) { FLinieAendret = Value; }

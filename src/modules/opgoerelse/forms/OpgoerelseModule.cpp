@@ -26,6 +26,7 @@
 #include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
+#include "modules/opgoerelse/forms/FOpgorelseBilleder.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FPrisGrupper.h"
@@ -72,6 +73,7 @@ void RegisterOpgoerelseModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmSupplerendeOplysninger>());
     RegistrerForm<TfrmSORetFastOplysning>(98, 98);
     RegistrerForm<TfrmOpgorelseBillede>(98, 60);
+    TBilledKatalog::Registrer();
     // The notes dialog lists and saves the notes module's objects.
     RegisterNotaterClasses();
     RegistrerForm<TfrmNotater>(30, 30);
