@@ -67,6 +67,12 @@ generel::InvalidStateState Besked(const TFejl &Fejl, const QString &ObjectId, co
 }
 
 constexpr const char *kSchema[] = {
+    // The picture a session last activated or was sent on to, per property: where "N&æste" goes on from.
+    R"(CREATE TABLE IF NOT EXISTS aktivt_billede (
+        session_id TEXT NOT NULL,
+        system_nummer INTEGER NOT NULL,
+        billed_kode TEXT NOT NULL,
+        PRIMARY KEY (session_id, system_nummer)))",
     // The pictures of a chart of accounts in task order; omraader holds the letters of the statement
     // areas whose tasks show the picture: M VAT, S tax, D operating, L liquidity.
     R"(CREATE TABLE IF NOT EXISTS opgoerelsesbillede (
@@ -195,6 +201,16 @@ bool IInterval(const QList<TInterval> &Intervaller, int Konto)
             return true;
     }
     return false;
+}
+
+void SaetAktivtBillede(sqlite3 *Db, const std::string &Session, int SystemNummer, const QString &Kode)
+{
+    TSqlStatement(
+        Db, "INSERT OR REPLACE INTO aktivt_billede (session_id, system_nummer, billed_kode) VALUES (?1, ?2, ?3)")
+        .Bind(1, QString::fromStdString(Session))
+        .Bind(2, SystemNummer)
+        .Bind(3, Kode)
+        .Run();
 }
 
 // The pictures of the task: those of the chart whose areas the saved task choice has in use, in task order.
@@ -1071,8 +1087,11 @@ void RegisterHandlers(TDispatcher &D)
     // has open; the stand-in warns of nothing.
     facade.aktiverBillede(TAccess::Read, [](TCall &C, TFacade::TAktiverBillede &A) {
         const bool iBrug = IBrugIAndenSession(C, A.systemNummer);
-        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
-            return OpgavensBilleder(Db, A.systemNummer).contains(A.billedKode);
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+            if (!OpgavensBilleder(Db, A.systemNummer).contains(A.billedKode))
+                return false;
+            SaetAktivtBillede(Db, C.SessionId, A.systemNummer, A.billedKode);
+            return true;
         }) && !iBrug;
     });
 
@@ -1122,6 +1141,24 @@ void RegisterHandlers(TDispatcher &D)
 
     RegisterStatus(D);
     RegisterTjek(D);
+}
+
+QString NaesteBillede(TCall &C, int SystemNummer, bool Start)
+{
+    return C.Server.Db.With([&](sqlite3 *Db) {
+        const QStringList billeder = OpgavensBilleder(Db, SystemNummer);
+        QString kode = billeder.isEmpty() ? QStringLiteral("FI") : billeder.front();
+        if (!Start && !billeder.isEmpty()) {
+            TSqlStatement q(Db, "SELECT billed_kode FROM aktivt_billede WHERE session_id = ?1 AND system_nummer = ?2");
+            q.Bind(1, QString::fromStdString(C.SessionId)).Bind(2, SystemNummer);
+            const qsizetype aktuel = q.Step() ? billeder.indexOf(q.Text(0)) : -1;
+            // The task's last picture has no next one: it stays.
+            if (aktuel >= 0)
+                kode = billeder.at(std::min(aktuel + 1, billeder.size() - 1));
+        }
+        SaetAktivtBillede(Db, C.SessionId, SystemNummer, kode);
+        return kode;
+    });
 }
 
 } // namespace OpgoerelseBilleder

@@ -36,8 +36,7 @@ const TBilledKatalogPost kBilledKatalog[] = {
     {&FormClass<TfrmKoebAfEjendom>, "&Køb af ejendom", "Køb af ejendom (8100)", "Hjælp til Køb af ejendom"},
     {&FormClass<TfrmKoebAfEjendom2>, "Køb af ejendom &2", "Køb af ejendom 2 (8105)", "Hjælp til Køb af ejendom 2"},
     {&FormClass<TfrmSalgAfEjendom>, "&Salg af ejendom", "Salg af ejendom (8110)", "Hjælp til Salg af ejendom"},
-    {&FormClass<TfrmSalgAfEjendom2>, "Sa&lg af ejendom 2", "Salg af ejendom 2 (8115)",
-        "Hjælp til Salg af ejendom 2"},
+    {&FormClass<TfrmSalgAfEjendom2>, "Sa&lg af ejendom 2", "Salg af ejendom 2 (8115)", "Hjælp til Salg af ejendom 2"},
     {&FormClass<TfrmGrundforbedring>, "&Grundforbedring", "Investering i grundforbedring (8140)",
         "Hjælp til Investering i grundforbedring"},
     {&FormClass<TfrmBeboelse>, "&Beboelse", "Investering i beboelse (8150)", "Hjælp til Investering i beboelse"},
@@ -74,8 +73,8 @@ const TBilledKatalogPost kBilledKatalog[] = {
         "Hjælp til Tilgodehavender og henlæggelser - anden virksomhed"},
     {&FormClass<TfrmPantebreveAnden>, "&Værdipapirer og pantebreve", "Anden virksomhed - Værdipapirer og pantebreve",
         ""},
-    {&FormClass<TfrmBalanceAndenVirksomhed>, "B&alance overført fra I/S",
-        "Anden virksomhed - Balance overført fra I/S", ""},
+    {&FormClass<TfrmBalanceAndenVirksomhed>, "B&alance overført fra I/S", "Anden virksomhed - Balance overført fra I/S",
+        ""},
     {&FormClass<TfrmOpgoerelseMarkKorn>, "&Korn", "", ""},
     {&FormClass<TfrmOpgoerelseMarkKraftfoder>, "Kraf&tfoder", "", ""},
     {&FormClass<TfrmOpgoerelseMarkFroe>, "&Frø", "", ""},
@@ -183,8 +182,8 @@ std::span<const TBilledKatalogPost> TBilledKatalog::Poster()
 
 const TBilledKatalogPost *TBilledKatalog::Find(TfrmQ27Class Klasse)
 {
-    const auto *post = std::find_if(
-        std::begin(kBilledKatalog), std::end(kBilledKatalog), [Klasse](const auto &Post) { return Post.Klasse() == Klasse; });
+    const auto *post = std::find_if(std::begin(kBilledKatalog), std::end(kBilledKatalog),
+        [Klasse](const auto &Post) { return Post.Klasse() == Klasse; });
     return post == std::end(kBilledKatalog) ? nullptr : post;
 }
 
@@ -195,7 +194,8 @@ QString TBilledKatalog::Vinduestitel(const TBilledKatalogPost &Post)
 
 QString TBilledKatalog::HjaelpTitel(const TBilledKatalogPost &Post)
 {
-    return *Post.HjaelpTitel ? QString::fromUtf8(Post.HjaelpTitel) : QString::fromUtf8("Hjælp til ") + Vinduestitel(Post);
+    return *Post.HjaelpTitel ? QString::fromUtf8(Post.HjaelpTitel)
+                             : QString::fromUtf8("Hjælp til ") + Vinduestitel(Post);
 }
 
 void TBilledKatalog::Registrer()
@@ -341,7 +341,8 @@ void TfrmEjendomsvaerdi::RegistrerSorteringer()
 {
     for (int grid = GridPrimaer; grid <= GridTilknyttedeSupplerende; ++grid)
         RegistrerOrden(grid, 0,
-            {QStringLiteral("intervalLbnr"), QStringLiteral("kontoSpecifikation"), QStringLiteral("defaultRaekkefoelge")});
+            {QStringLiteral("intervalLbnr"), QStringLiteral("kontoSpecifikation"),
+                QStringLiteral("defaultRaekkefoelge")});
 }
 
 void TfrmEjendomsvaerdi::UpdateControlStates()
@@ -386,10 +387,10 @@ void TfrmOpgoerelseISMellemregningFordeling::RegistrerSorteringer()
 {
     if (!(SorterbareGrids() & (1U << GridPrimaer)))
         return;
-    const QStringList felter = {QStringLiteral("kontoSpecifikation"), QStringLiteral("regnskabstype"),
-        QStringLiteral("intervalLbnr"), QStringLiteral("kontoGrund"), QStringLiteral("kodeVirksomhed"),
-        QStringLiteral("kodePerson"), QStringLiteral("kodeSted"), QStringLiteral("produktionsgren"),
-        QStringLiteral("defaultRaekkefoelge")};
+    const QStringList felter
+        = {QStringLiteral("kontoSpecifikation"), QStringLiteral("regnskabstype"), QStringLiteral("intervalLbnr"),
+            QStringLiteral("kontoGrund"), QStringLiteral("kodeVirksomhed"), QStringLiteral("kodePerson"),
+            QStringLiteral("kodeSted"), QStringLiteral("produktionsgren"), QStringLiteral("defaultRaekkefoelge")};
     RegistrerOrden(GridPrimaer, 0, felter);
     RegistrerOrden(GridPrimaer, 1, QStringList{QStringLiteral("kodeSted")} + felter);
 }

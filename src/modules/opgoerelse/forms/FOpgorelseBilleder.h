@@ -37,16 +37,16 @@ public:
 };
 
 // A picture that adds nothing to its template but its code.
-#define Q27_OPGOERELSESBILLEDE(Klasse, Skabelon, Kode)                                                          \
-    class Klasse : public Skabelon                                                                              \
-    {                                                                                                          \
-        Q_OBJECT                                                                                               \
-        Q_CLASSINFO("BilledKode", Kode)                                                                        \
-                                                                                                               \
-    public:                                                                                                    \
-        Q_INVOKABLE explicit Klasse(QWidget *Owner = nullptr)                                                  \
-            : Skabelon(Owner)                                                                                  \
-        { }                                                                                                    \
+#define Q27_OPGOERELSESBILLEDE(Klasse, Skabelon, Kode)                                                                 \
+    class Klasse : public Skabelon                                                                                     \
+    {                                                                                                                  \
+        Q_OBJECT                                                                                                       \
+        Q_CLASSINFO("BilledKode", Kode)                                                                                \
+                                                                                                                       \
+    public:                                                                                                            \
+        Q_INVOKABLE explicit Klasse(QWidget *Owner = nullptr)                                                          \
+            : Skabelon(Owner)                                                                                          \
+        { }                                                                                                            \
     }
 
 // Banks: the base orders on the primary grid, the control outcomes and the linked accounts.

@@ -87,12 +87,12 @@ void DeaktiverBilledKommando(QWidget *Billede, const char *Navn)
 
 TfrmSkabelon1::TfrmSkabelon1(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::Standard,
-              {{"Primo", "primoBelob", 9, 2}, {"Bevægelser", "omsaetningBelob", 9, 2, true},
-                  {"Ultimo", "ultimoBelob", 9, 2, true}}),
-          K(K::Tilknyttet,
-              {{"Primo", "primoBelob", 13, 2}, {"Bevægelser", "omsaetningBelob", 13, 2},
-                  {"Ultimo", "ultimoBelob", 13, 2}}))
+        K(K::Standard,
+            {{"Primo", "primoBelob", 9, 2}, {"Bevægelser", "omsaetningBelob", 9, 2, true},
+                {"Ultimo", "ultimoBelob", 9, 2, true}}),
+        K(K::Tilknyttet,
+            {{"Primo", "primoBelob", 13, 2}, {"Bevægelser", "omsaetningBelob", 13, 2},
+                {"Ultimo", "ultimoBelob", 13, 2}}))
 { }
 
 QRadioButton *TfrmSkabelon1::StandardFane()
@@ -102,14 +102,14 @@ QRadioButton *TfrmSkabelon1::StandardFane()
 
 TfrmSkabelon2::TfrmSkabelon2(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::Standard,
-              {{"Primo", "primoBelob", 9, 2}, {"Bevægelser", "omsaetningBelob", 9, 2, true},
-                  {"Antal", "ultimoKvantum1", 8, 1, true}, {"Pris", "ultimoDiverseSuppl", 9, 4, true},
-                  {"Ultimo", "ultimoBelob", 9, 2}}),
-          K(K::Tilknyttet,
-              {{"Primo", "primoBelob", 13, 2}, {"Bevægelser", "omsaetningBelob", 13, 2},
-                  {"Antal", "ultimoKvantum1", 13, 2}, {"Pris", "ultimoDiverseSuppl", 11, 4},
-                  {"Ultimo", "ultimoBelob", 13, 2}}))
+        K(K::Standard,
+            {{"Primo", "primoBelob", 9, 2}, {"Bevægelser", "omsaetningBelob", 9, 2, true},
+                {"Antal", "ultimoKvantum1", 8, 1, true}, {"Pris", "ultimoDiverseSuppl", 9, 4, true},
+                {"Ultimo", "ultimoBelob", 9, 2}}),
+        K(K::Tilknyttet,
+            {{"Primo", "primoBelob", 13, 2}, {"Bevægelser", "omsaetningBelob", 13, 2},
+                {"Antal", "ultimoKvantum1", 13, 2}, {"Pris", "ultimoDiverseSuppl", 11, 4},
+                {"Ultimo", "ultimoBelob", 13, 2}}))
 { }
 
 QRadioButton *TfrmSkabelon2::StandardFane()
@@ -119,12 +119,12 @@ QRadioButton *TfrmSkabelon2::StandardFane()
 
 TfrmSkabelon3::TfrmSkabelon3(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::Standard,
-              {{"Primo", "primoBelob", 9, 2}, {"Bevægelser", "omsaetningBelob", 9, 2, true},
-                  {"Kvantum 1", "ultimoKvantum1", 8, 1, true}, {"Ultimo", "ultimoBelob", 9, 2, true}}),
-          K(K::Tilknyttet,
-              {{"Primo", "primoBelob", 13, 2}, {"Bevægelser", "omsaetningBelob", 13, 2},
-                  {"Kvantum 1", "ultimoKvantum1", 13, 2}, {"Ultimo", "ultimoBelob", 13, 2}}))
+        K(K::Standard,
+            {{"Primo", "primoBelob", 9, 2}, {"Bevægelser", "omsaetningBelob", 9, 2, true},
+                {"Kvantum 1", "ultimoKvantum1", 8, 1, true}, {"Ultimo", "ultimoBelob", 9, 2, true}}),
+        K(K::Tilknyttet,
+            {{"Primo", "primoBelob", 13, 2}, {"Bevægelser", "omsaetningBelob", 13, 2},
+                {"Kvantum 1", "ultimoKvantum1", 13, 2}, {"Ultimo", "ultimoBelob", 13, 2}}))
 { }
 
 QRadioButton *TfrmSkabelon3::StandardFane()
@@ -134,11 +134,11 @@ QRadioButton *TfrmSkabelon3::StandardFane()
 
 TfrmSkabelon4::TfrmSkabelon4(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::Standard,
-              {{"Omsætning", "eksternOmsaetningBelob", 13, 2}, {"Kvantum1", "efterposteringKvantum1", 9, 1, true},
-                  K::Tekst("Bet", "saldoBet"), {"Pris / grundlag", "ultimoDiverseSuppl", 6, 2, true},
-                  {"Ovf. til privat", "efterposteringBelob", 13, 2, true}}),
-          K(K::Tilknyttet, {{"Antal", "saldoKvantum1", 9, 1}, {"Saldo", "saldoBelob", 9, 2}}))
+        K(K::Standard,
+            {{"Omsætning", "eksternOmsaetningBelob", 13, 2}, {"Kvantum1", "efterposteringKvantum1", 9, 1, true},
+                K::Tekst("Bet", "saldoBet"), {"Pris / grundlag", "ultimoDiverseSuppl", 6, 2, true},
+                {"Ovf. til privat", "efterposteringBelob", 13, 2, true}}),
+        K(K::Tilknyttet, {{"Antal", "saldoKvantum1", 9, 1}, {"Saldo", "saldoBelob", 9, 2}}))
 { }
 
 void TfrmSkabelon4::EfterOpret()
@@ -156,14 +156,14 @@ void TfrmSkabelon4::EfterOpret()
 
 TfrmSkabelon6::TfrmSkabelon6(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::TekstLaast | K::NoeglerLaast,
-              {{"Beløb primo", "primoBelob", 9, 2}, {"Grundlag kvt2", "ultimoKvantum2", 9, 1},
-                  {"Pct.", "ultimoDiverseSuppl", 9, 2, true}, {"Beløb ultimo", "ultimoBelob", 9, 2, true},
-                  {"Indkomst", "saldoBelob", 9, 2}, {"Stk. primo", "primoKvantum1", 9, 1},
-                  {"Stk. ultimo", "ultimoKvantum1", 9, 1}}),
-          K(K::Tilknyttet,
-              {{"Beløb primo", "primoBelob", 13, 2}, {"Grundlag (kvt2)", "ultimoKvantum2", 13, 1},
-                  {"Stk. ultimo", "ultimoKvantum1", 13, 1}, {"Beløb ultimo", "ultimoBelob", 13, 2}}))
+        K(K::TekstLaast | K::NoeglerLaast,
+            {{"Beløb primo", "primoBelob", 9, 2}, {"Grundlag kvt2", "ultimoKvantum2", 9, 1},
+                {"Pct.", "ultimoDiverseSuppl", 9, 2, true}, {"Beløb ultimo", "ultimoBelob", 9, 2, true},
+                {"Indkomst", "saldoBelob", 9, 2}, {"Stk. primo", "primoKvantum1", 9, 1},
+                {"Stk. ultimo", "ultimoKvantum1", 9, 1}}),
+        K(K::Tilknyttet,
+            {{"Beløb primo", "primoBelob", 13, 2}, {"Grundlag (kvt2)", "ultimoKvantum2", 13, 1},
+                {"Stk. ultimo", "ultimoKvantum1", 13, 1}, {"Beløb ultimo", "ultimoBelob", 13, 2}}))
 {
     setAnvendSortering(31);
     mniVisForskelsbeloeb = TilfoejKommando("mniVisForskelsbeloeb", QString::fromUtf8("Vis &forskelsbeløb..."),
@@ -194,12 +194,12 @@ void TfrmSkabelon6::VisForskelsbeloeb()
 
 TfrmSkabelon7::TfrmSkabelon7(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::RogGSpringes | K::TekstLaast | K::NoeglerLaast,
-              {{"Stk primo", "primoKvantum1", 9, 1}, {"Stk ultimo", "ultimoKvantum1", 9, 1, true},
-                  {"á pris", "ultimoDiverseSuppl", 6, 2, true}, {"Beløb ultimo", "ultimoBelob", 9, 2},
-                  {"Indkomst Kv1", "saldoKvantum1", 9, 1, true}, {"Indkomst", "saldoBelob", 9, 2, true},
-                  {"Skattefri konjunktur", "efterposteringBelob", 9, 2}}),
-          BesaetningTilknyttet())
+        K(K::RogGSpringes | K::TekstLaast | K::NoeglerLaast,
+            {{"Stk primo", "primoKvantum1", 9, 1}, {"Stk ultimo", "ultimoKvantum1", 9, 1, true},
+                {"á pris", "ultimoDiverseSuppl", 6, 2, true}, {"Beløb ultimo", "ultimoBelob", 9, 2},
+                {"Indkomst Kv1", "saldoKvantum1", 9, 1, true}, {"Indkomst", "saldoBelob", 9, 2, true},
+                {"Skattefri konjunktur", "efterposteringBelob", 9, 2}}),
+        BesaetningTilknyttet())
 {
     setAnvendSortering(31);
 }
@@ -228,12 +228,12 @@ void TfrmSkabelon7::InitierNyLinie(TOpgoerelseStateCO *Linie)
 
 TfrmSkabelon8::TfrmSkabelon8(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::Standard,
-              {{"Primo", "primoBelob", 9, 2}, {"Ultimo", "ultimoBelob", 9, 2, true},
-                  {"Saldo", "saldoBelob", 9, 2, true}}),
-          K(K::Tilknyttet,
-              {{"Primo", "primoBelob", 13, 2}, {"Bevægelser", "omsaetningBelob", 13, 2},
-                  {"Ultimo", "ultimoBelob", 13, 2}, {"Saldo", "saldoBelob", 13, 2}}))
+        K(K::Standard,
+            {{"Primo", "primoBelob", 9, 2}, {"Ultimo", "ultimoBelob", 9, 2, true},
+                {"Saldo", "saldoBelob", 9, 2, true}}),
+        K(K::Tilknyttet,
+            {{"Primo", "primoBelob", 13, 2}, {"Bevægelser", "omsaetningBelob", 13, 2}, {"Ultimo", "ultimoBelob", 13, 2},
+                {"Saldo", "saldoBelob", 13, 2}}))
 { }
 
 QRadioButton *TfrmSkabelon8::StandardFane()
@@ -284,9 +284,8 @@ TfrmSkabelon10::TfrmSkabelon10(QWidget *Owner, const TSkabelonKolonner &Primaer,
     mmiAabenSpecifikation = TilfoejKommando(AabenNavn, QString::fromUtf8(AabenTekst), "tbAabenSpecifikation",
         QString::fromUtf8("Åben specifikation..."), QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(mmiAabenSpecifikation, &QAction::triggered, this, [this] { VisAfskrivningSpecifikation(); });
-    mniVisSummer = TilfoejKommando(
-        "mniVisSummer", QStringLiteral("Vis summer"), "tbVisSummer", QStringLiteral("Vis summer"),
-        QKeySequence(Qt::CTRL | Qt::Key_E));
+    mniVisSummer = TilfoejKommando("mniVisSummer", QStringLiteral("Vis summer"), "tbVisSummer",
+        QStringLiteral("Vis summer"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(mniVisSummer, &QAction::triggered, this, [this] { VisSummer(); });
     SkjulKnap("tbInternOmsaetning");
 }
@@ -345,14 +344,14 @@ void TfrmSkabelon10::VisAfskrivningSummer()
 
 TfrmSkabelon10Skat::TfrmSkabelon10Skat(QWidget *Owner)
     : TfrmSkabelon10(Owner,
-          K(K::UdenR | K::UdenProd | K::TekstLaast,
-              {K::Tegn("Genv.", "jaNejKode", true), {"Pct.", "afskrivningsPct", 3, 2, true},
-                  {"Sum Pct.", "sumPct", 3, 2, false, true}, {"Levetid", "levetid", 2, 0, true},
-                  {"Afskrivningsgrundlag", "afskrivningsGrundlag", 9, 2, false, true},
-                  {"Periodens afskrivninger", "periodensAfskrivning", 9, 2, false, true}}),
-          K(K::Tilknyttet | K::UdenR | K::UdenProd,
-              {{"Kvantum 1", "omsaetningKvantum1", 9, 1}, {"Bevægelser", "omsaetningBelob", 13, 2}}),
-          "mmiAabenSpecifikation", "&Åben Specifikation")
+        K(K::UdenR | K::UdenProd | K::TekstLaast,
+            {K::Tegn("Genv.", "jaNejKode", true), {"Pct.", "afskrivningsPct", 3, 2, true},
+                {"Sum Pct.", "sumPct", 3, 2, false, true}, {"Levetid", "levetid", 2, 0, true},
+                {"Afskrivningsgrundlag", "afskrivningsGrundlag", 9, 2, false, true},
+                {"Periodens afskrivninger", "periodensAfskrivning", 9, 2, false, true}}),
+        K(K::Tilknyttet | K::UdenR | K::UdenProd,
+            {{"Kvantum 1", "omsaetningKvantum1", 9, 1}, {"Bevægelser", "omsaetningBelob", 13, 2}}),
+        "mmiAabenSpecifikation", "&Åben Specifikation")
 { }
 
 void TfrmSkabelon10Skat::PrimaerFeltRedigerbar(TOpgoerelseStateCO *Linie, const QString &Egenskab, bool &Tilladt)
@@ -370,14 +369,14 @@ void TfrmSkabelon10Skat::InitierNyLinie(TOpgoerelseStateCO *Linie)
 
 TfrmSkabelon10Drift::TfrmSkabelon10Drift(QWidget *Owner)
     : TfrmSkabelon10(Owner,
-          K(K::UdenR | K::TekstLaast,
-              {K::Tegn("Saldo", "jaNejKode", true), {"Pct.", "afskrivningsPct", 3, 2, true},
-                  {"Pristal Pct.", "pristalsPct", 3, 2, true}, {"Levetid", "levetid", 2, 0, true},
-                  {"Afskrivningsgrundlag", "afskrivningsGrundlag", 9, 2, false, true},
-                  {"Periodens afskrivninger", "periodensAfskrivning", 9, 2, false, true}}),
-          K(K::Tilknyttet | K::UdenR,
-              {{"Kvantum 1", "omsaetningKvantum1", 9, 1}, {"Bevægelser", "omsaetningBelob", 13, 2}}),
-          "mmiAabenspecifikation", "&Åben specifikation...")
+        K(K::UdenR | K::TekstLaast,
+            {K::Tegn("Saldo", "jaNejKode", true), {"Pct.", "afskrivningsPct", 3, 2, true},
+                {"Pristal Pct.", "pristalsPct", 3, 2, true}, {"Levetid", "levetid", 2, 0, true},
+                {"Afskrivningsgrundlag", "afskrivningsGrundlag", 9, 2, false, true},
+                {"Periodens afskrivninger", "periodensAfskrivning", 9, 2, false, true}}),
+        K(K::Tilknyttet | K::UdenR,
+            {{"Kvantum 1", "omsaetningKvantum1", 9, 1}, {"Bevægelser", "omsaetningBelob", 13, 2}}),
+        "mmiAabenspecifikation", "&Åben specifikation...")
 { }
 
 void TfrmSkabelon10Drift::InitierNyLinie(TOpgoerelseStateCO *Linie)
@@ -408,11 +407,11 @@ void TfrmSkabelon10Drift::VisSummer()
 
 TfrmSkabelon12::TfrmSkabelon12(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::TekstLaast,
-              {{"Indkomst Kv1", "saldoKvantum1", 9, 1, true, true}, K::Tekst("Bet", "saldoBet"),
-                  {"Indkomst", "saldoBelob", 9, 2, true}}),
-          K(K::Tilknyttet,
-              {{"Kvantum1", "saldoKvantum1", 9, 2}, K::Tekst("Bet", "saldoBet"), {"Indkomst", "saldoBelob", 9, 2}}))
+        K(K::TekstLaast,
+            {{"Indkomst Kv1", "saldoKvantum1", 9, 1, true, true}, K::Tekst("Bet", "saldoBet"),
+                {"Indkomst", "saldoBelob", 9, 2, true}}),
+        K(K::Tilknyttet,
+            {{"Kvantum1", "saldoKvantum1", 9, 2}, K::Tekst("Bet", "saldoBet"), {"Indkomst", "saldoBelob", 9, 2}}))
 {
     setAnvendSortering(13);
 }
@@ -424,8 +423,8 @@ std::unique_ptr<TSupplOplArbejdsblok> TfrmSkabelon12::Arbejdsblok() const
 
 void TfrmSkabelon12::RegistrerSorteringer()
 {
-    RegistrerOrdener({QStringLiteral("kodeVirksomhed"), QStringLiteral("kodePerson"),
-        QStringLiteral("defaultRaekkefoelge")});
+    RegistrerOrdener(
+        {QStringLiteral("kodeVirksomhed"), QStringLiteral("kodePerson"), QStringLiteral("defaultRaekkefoelge")});
 }
 
 void TfrmSkabelon12::EfterOpret()
@@ -448,9 +447,9 @@ void TfrmSkabelon12::EfterOpret()
 
 TfrmSkabelon13::TfrmSkabelon13(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::RLaast | K::TekstLaast,
-              {{"Indkomst Kv1", "saldoKvantum1", 13, 2, true, true}, {"Indkomst", "saldoBelob", 13, 2, true}}),
-          K(K::Tilknyttet, {{"Indkomst Kv1", "saldoKvantum1", 13, 2}, {"Indkomst", "saldoBelob", 13, 2}}))
+        K(K::RLaast | K::TekstLaast,
+            {{"Indkomst Kv1", "saldoKvantum1", 13, 2, true, true}, {"Indkomst", "saldoBelob", 13, 2, true}}),
+        K(K::Tilknyttet, {{"Indkomst Kv1", "saldoKvantum1", 13, 2}, {"Indkomst", "saldoBelob", 13, 2}}))
 {
     setAnvendSortering(31);
     mniVisSummer = TilfoejKommando("mniVisSummer", QStringLiteral("Vis summer"), "tbVisSummer",
@@ -479,13 +478,13 @@ void TfrmSkabelon13::UpdateControlStates()
 
 TfrmSkabelon14::TfrmSkabelon14(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::TekstLaast,
-              {{"Privat andel", "privatAndelKunNavnekonto", 5, 2},
-                  {"Erhvervs andel", "erhvervsAndelKunNavnekonto", 5, 2, true},
-                  {"Saldo Kv1", "saldoKvantum1", 13, 2, true}, {"Saldo", "saldoBelob", 13, 2, true}}),
-          K(K::Tilknyttet,
-              {{"Saldo Kv1", "saldoKvantum1", 13, 2}, K::Tekst("Betegnelse", "saldoBet"),
-                  {"Saldo", "saldoBelob", 13, 2}}))
+        K(K::TekstLaast,
+            {{"Privat andel", "privatAndelKunNavnekonto", 5, 2},
+                {"Erhvervs andel", "erhvervsAndelKunNavnekonto", 5, 2, true},
+                {"Saldo Kv1", "saldoKvantum1", 13, 2, true}, {"Saldo", "saldoBelob", 13, 2, true}}),
+        K(K::Tilknyttet,
+            {{"Saldo Kv1", "saldoKvantum1", 13, 2}, K::Tekst("Betegnelse", "saldoBet"),
+                {"Saldo", "saldoBelob", 13, 2}}))
 {
     setAnvendSortering(23);
 }
@@ -525,13 +524,13 @@ void TfrmSkabelon14::UpdateControlStates()
 
 TfrmSkabelon15::TfrmSkabelon15(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::TekstLaast,
-              {{"Primo Kvt. 1", "primoKvantum1", 8, 1}, {"Primo", "primoBelob", 13, 2},
-                  {"BBR (Kvt2)", "ultimoKvantum2", 9, 0, true}, {"Ultimo Kvt. 1", "ultimoKvantum1", 9, 1, true},
-                  {"Ultimo", "ultimoBelob", 9, 2, true}, {"Konjunktur", "saldoBelob", 13, 2}}),
-          K(K::Tilknyttet,
-              {{"Bevægelse Kvt", "omsaetningKvantum1", 13, 2}, {"Bevægelse", "omsaetningBelob", 13, 2},
-                  {"Kvt. 1", "ultimoKvantum1", 13, 2}, {"Ultimo", "ultimoBelob", 13, 2}}))
+        K(K::TekstLaast,
+            {{"Primo Kvt. 1", "primoKvantum1", 8, 1}, {"Primo", "primoBelob", 13, 2},
+                {"BBR (Kvt2)", "ultimoKvantum2", 9, 0, true}, {"Ultimo Kvt. 1", "ultimoKvantum1", 9, 1, true},
+                {"Ultimo", "ultimoBelob", 9, 2, true}, {"Konjunktur", "saldoBelob", 13, 2}}),
+        K(K::Tilknyttet,
+            {{"Bevægelse Kvt", "omsaetningKvantum1", 13, 2}, {"Bevægelse", "omsaetningBelob", 13, 2},
+                {"Kvt. 1", "ultimoKvantum1", 13, 2}, {"Ultimo", "ultimoBelob", 13, 2}}))
 {
     setAnvendSortering(31);
 }
@@ -544,10 +543,10 @@ void TfrmSkabelon15::UpdateControlStates()
 
 TfrmSkabelon16::TfrmSkabelon16(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::Standard,
-              {{"Primo", "primoBelob", 9, 2}, {"Bevægelser", "omsaetningBelob", 9, 2, true},
-                  {"Ultimo", "ultimoBelob", 9, 2, true}}),
-          K(K::Tilknyttet, {{"Saldo", "saldoBelob", 13, 2}}))
+        K(K::Standard,
+            {{"Primo", "primoBelob", 9, 2}, {"Bevægelser", "omsaetningBelob", 9, 2, true},
+                {"Ultimo", "ultimoBelob", 9, 2, true}}),
+        K(K::Tilknyttet, {{"Saldo", "saldoBelob", 13, 2}}))
 { }
 
 QRadioButton *TfrmSkabelon16::StandardFane()
@@ -557,20 +556,20 @@ QRadioButton *TfrmSkabelon16::StandardFane()
 
 TfrmSkabelon17::TfrmSkabelon17(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::Standard,
-              {{"Primo", "primoBelob", 9, 2}, {"Bevægelser", "omsaetningBelob", 9, 2, true},
-                  {"Ultimo", "ultimoBelob", 9, 2}}),
-          K(K::Tilknyttet, {{"Saldo", "saldoBelob", 13, 2}, {"Ultimo", "ultimoBelob", 13, 2}}))
+        K(K::Standard,
+            {{"Primo", "primoBelob", 9, 2}, {"Bevægelser", "omsaetningBelob", 9, 2, true},
+                {"Ultimo", "ultimoBelob", 9, 2}}),
+        K(K::Tilknyttet, {{"Saldo", "saldoBelob", 13, 2}, {"Ultimo", "ultimoBelob", 13, 2}}))
 {
     setAnvendSortering(31);
 }
 
 TfrmSkabelon18::TfrmSkabelon18(QWidget *Owner)
     : TfrmSkabelonBillede(Owner,
-          K(K::Standard,
-              {{"Primo", "primoBelob", 9, 2}, {"Bevægelser", "efterposteringExclBsbBelob", 9, 2, true},
-                  {"Ultimo", "ultimoBelob", 9, 2}}),
-          K())
+        K(K::Standard,
+            {{"Primo", "primoBelob", 9, 2}, {"Bevægelser", "efterposteringExclBsbBelob", 9, 2, true},
+                {"Ultimo", "ultimoBelob", 9, 2}}),
+        K())
 {
     setAnvendSortering(31);
 }
@@ -581,9 +580,9 @@ TFrmSkabelon19::TFrmSkabelon19(QWidget *Owner)
 
 TFrmSkabelon19::TFrmSkabelon19(QWidget *Owner, const TSkabelonKolonner &Tilknyttet)
     : TfrmSkabelonBillede(Owner,
-          K(K::RogGSpringes | K::TekstLaast,
-              {{"Primo", "primoBelob", 9, 2}, {"Grundlag", "ultimoKvantum2", 9, 1, true},
-                  {"Pct", "ultimoKvantum1", 9, 1, true}, {"Ultimo", "ultimoBelob", 9, 2, true},
-                  {"Saldo", "saldoBelob", 9, 2, true}}),
-          Tilknyttet)
+        K(K::RogGSpringes | K::TekstLaast,
+            {{"Primo", "primoBelob", 9, 2}, {"Grundlag", "ultimoKvantum2", 9, 1, true},
+                {"Pct", "ultimoKvantum1", 9, 1, true}, {"Ultimo", "ultimoBelob", 9, 2, true},
+                {"Saldo", "saldoBelob", 9, 2, true}}),
+        Tilknyttet)
 { }
