@@ -553,6 +553,31 @@ posteringer::PosteringState Statuspostering(sqlite3 *Db, int SystemNummer, QChar
     return p;
 }
 
+// The status postings of the task period's last day stand for the account's closing figures. The statement's
+// status postings carry the change of those figures, so the first one of the period also takes what the
+// account closes with so far: the line then closes with the figures the user typed.
+void TilUltimo(sqlite3 *Db, TPosteringState &P)
+{
+    const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, P.systemNummer());
+    if (P.posteringsTypeKode() != u'U' || P.dato() != periode.Til)
+        return;
+    const int konto = P.kontoGrundkonto() * 100 + P.kontoSpecifikation();
+    TSqlStatement q(
+        Db, "SELECT 1 FROM postering WHERE system_nummer = ?1 AND konto = ?2 AND posterings_type = 'U' AND dato = ?3");
+    q.Bind(1, P.systemNummer()).Bind(2, konto).Bind(3, periode.Til);
+    if (q.Step())
+        return;
+    const opgoerelsebilleder::OpgoerelseStateArray linier
+        = OpgoerelseBilleder::Kontolinier(Db, P.systemNummer(), periode, konto, konto, true);
+    if (linier.isEmpty())
+        return;
+    const auto &linie = linier.first();
+    const auto plus = [](double Vaerdi, double Til) { return (Vaerdi == -1e125 ? 0 : Vaerdi) + Til; };
+    P.setBelob(plus(P.belob(), linie->ultimoBelob()));
+    P.setKvantum1Postering(plus(P.kvantum1Postering(), linie->ultimoKvantum1()));
+    P.setKvantum2Postering(plus(P.kvantum2Postering(), linie->ultimoKvantum2()));
+}
+
 // The adjusting postings the server makes by itself: an account whose difference always goes against one
 // other account (a cash difference against the bank). Every other account is finished by the user.
 constexpr std::pair<int, int> kAutoModkonti[] = {{611000, 601000}};
@@ -595,8 +620,12 @@ void RegisterHandlers(TDispatcher &D)
     facade.saveStatuspostering(
         TAccess::Change(Right::Property("postering.systemNummer")), [](TCall &C, TFacade::TSaveStatuspostering &A) {
             KontrollerIkkeIBrug(C, Hovedmodul::Given(A.postering, "Posteringen").systemNummer());
-            C.Server.Db.Transaction(
-                [&](sqlite3 *Db) { A.Result = GemStatus(Db, C, A.postering, A.fejl, A.meddelelser); });
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                // A status posting of a quantity alone is the statement's change of that quantity.
+                if (A.postering && Hovedmodul::Hundrededele(C, A.postering->belob()) == 0)
+                    TilUltimo(Db, *A.postering);
+                A.Result = GemStatus(Db, C, A.postering, A.fejl, A.meddelelser);
+            });
         });
 
     // A posting goes with its counter-posting; an id the property does not hold deletes nothing.
@@ -634,6 +663,7 @@ void RegisterHandlers(TDispatcher &D)
                 p->setBelob(f.belob() == -1e125 ? 0 : f.belob());
                 p->setKvantum1Postering(f.kvantum1());
                 p->setKvantum2Postering(f.kvantum2());
+                TilUltimo(Db, *p);
                 generel::InvalidStateStates meddelelser;
                 GemStatus(Db, C, p, A.fejl1, meddelelser);
             });
@@ -663,6 +693,7 @@ void RegisterHandlers(TDispatcher &D)
                     s.kodeSted(), s.kodeProduktionsgren(), s.kodeVirkprivat(), s.kodePerson());
                 p->setKvantum1Postering(kvantum1 ? s.kvantum1() - nu1 : 0);
                 p->setKvantum2Postering(kvantum2 ? s.kvantum2() - nu2 : 0);
+                TilUltimo(Db, *p);
                 generel::InvalidStateStates meddelelser;
                 GemStatus(Db, C, p, A.fejl1, meddelelser);
             });

@@ -54,8 +54,11 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelse/controlclasses/AbstraktOpgoerelsesBilledeFunktioner.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
+#include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/supplerendeoplysninger/controlclasses/DatoAritmetik.h"
 
@@ -169,6 +172,7 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
     anmodning(reqScrollHorz, "reqScrollHorz");
     anmodning(reqFocusGrid, "reqFocusGrid");
     anmodning(reqSlutPostering, "reqSlutPostering");
+    reqSlutPostering->SetOnKOVExecute([this](QObject *) { SlutPostering(); });
 
     OpretMenu();
 
@@ -487,6 +491,47 @@ void TfrmKontokort::OpretMenu()
     connect(mniMarkerAlle, &QAction::triggered, this, [this] { mniMarkerAlleClick(); });
     connect(mniRydAlle, &QAction::triggered, this, [this] { mniRydAlleClick(); });
     connect(mniFangEnter, &QAction::triggered, this, [this] { reqSlutPostering->PostRequest(nullptr); });
+    connect(mniIndtastEfterposteringer, &QAction::triggered, this, [this] {
+        KoerBilledFunktion(
+            [this](TAbstraktOpgoerelsesBilledeFunktioner *F) {
+                TPosteringStateCO *postering = NyPostering(QLatin1Char('U'));
+                const auto frigiv = qScopeGuard([postering] { postering->Free(); });
+                F->IndtastEfterposteringer(dynamic_cast<TOpgoerelseStateCO *>(FKaldLinie), postering);
+                return true;
+            },
+            false);
+    });
+    connect(mniForeslaaEfterposteringer, &QAction::triggered, this, [this] {
+        KoerBilledFunktion(
+            [this](TAbstraktOpgoerelsesBilledeFunktioner *F) {
+                TPosteringStateCO *postering = NyPostering(QLatin1Char('E'));
+                const auto frigiv = qScopeGuard([postering] { postering->Free(); });
+                bool gemt = false;
+                F->ForeslaaEfterposteringer(1, true, gemt, postering);
+                return true;
+            },
+            false);
+    });
+    connect(mniInternPostering, &QAction::triggered, this, [this] {
+        KoerBilledFunktion(
+            [this](TAbstraktOpgoerelsesBilledeFunktioner *F) {
+                TPosteringStateCO *postering = NyPostering(QLatin1Char('I'));
+                const auto frigiv = qScopeGuard([postering] { postering->Free(); });
+                postering->SetregnskabsType(QLatin1Char('D'));
+                bool gemt = false;
+                F->ForeslaaEfterposteringer(2, true, gemt, postering);
+                return true;
+            },
+            false);
+    });
+    connect(mniRetPrimo, &QAction::triggered, this, [this] {
+        KoerBilledFunktion(
+            [](TAbstraktOpgoerelsesBilledeFunktioner *F) {
+                F->RetPrimo();
+                return true;
+            },
+            false);
+    });
     connect(mniGenerelt, &QAction::triggered, this, [this] { KoerHovedvindueHandling("mniGenerelt"); });
     connect(mniOverspringKasseregistrering, &QAction::triggered, this,
         [this] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
@@ -537,6 +582,8 @@ void TfrmKontokort::VisKontokort(QWidget *Caller, TObject *KaldLinie, bool Poste
 void TfrmKontokort::Initialiser(QWidget *Caller, TObject *KaldLinie, bool PosteringsfunktionerTilladt,
     TKontoStateCO *Konto, TPeriodeStateCO *Periode, bool AktueltAar)
 {
+    FKalder = Caller;
+    FKaldLinie = KaldLinie;
     TPeriodeStateCO *standard = nullptr;
     if (!Periode) {
         KaldOgVisFejl(frameErrorPanel, [&] {
@@ -559,8 +606,6 @@ void TfrmKontokort::Initialiser(QWidget *Caller, TObject *KaldLinie, bool Poster
     SaetPosteringspunkter(FPosteringsfunktionerTilladt);
     if (standard)
         standard->Free();
-    FKalder = Caller;
-    FKaldLinie = KaldLinie;
     FKonto = Konto;
     pocKontoState->SetObject(Konto);
     cbVisAlleKoderClick();
@@ -726,6 +771,95 @@ void TfrmKontokort::SaetPosteringspunkter(bool Aktive)
 {
     for (QAction *a : {mniIndtastEfterposteringer, mniForeslaaEfterposteringer, mniInternPostering, mniRetPrimo})
         a->setEnabled(Aktive);
+}
+
+namespace {
+
+TfrmKontokort::TBilledFunktionerOpslag &KontokortBilledOpslag()
+{
+    static TfrmKontokort::TBilledFunktionerOpslag opslag;
+    return opslag;
+}
+
+double KontokortVaerdi(double Vaerdi)
+{
+    return Vaerdi == KOVEmptyValue::Double ? 0 : Vaerdi;
+}
+
+} // namespace
+
+void TfrmKontokort::RegistrerBilledFunktioner(TBilledFunktionerOpslag Opslag)
+{
+    KontokortBilledOpslag() = std::move(Opslag);
+}
+
+TAbstraktOpgoerelsesBilledeFunktioner *TfrmKontokort::BilledFunktioner() const
+{
+    const TBilledFunktionerOpslag &opslag = KontokortBilledOpslag();
+    return opslag && FKalder ? opslag(FKalder) : nullptr;
+}
+
+void TfrmKontokort::KoerBilledFunktion(
+    const std::function<bool(TAbstraktOpgoerelsesBilledeFunktioner *Funktioner)> &Funktion, bool KunVedGemt)
+{
+    TAbstraktOpgoerelsesBilledeFunktioner *funktioner = BilledFunktioner();
+    if (!funktioner || !FPosteringsfunktionerTilladt || funktioner->ErOptaget())
+        return;
+    funktioner->SaetKontokortTilstand(true);
+    funktioner->SaetKontokortBilledKode(lbBilledKode->text().trimmed());
+    bool gemt = false;
+    const bool gik = KaldOgVisFejl(frameErrorPanel, [&] { gemt = Funktion(funktioner); });
+    funktioner->SaetKontokortTilstand(false);
+    if (gik && (!KunVedGemt || gemt))
+        loadGrid();
+}
+
+TPosteringStateCO *TfrmKontokort::NyPostering(QChar Type) const
+{
+    auto *postering = CreateNew<TPosteringStateCO>();
+    if (FKonto) {
+        postering->Setkontonummer(FKonto->kontonummer());
+        postering->SetkontoGrundkonto(FKonto->kontoGrundkonto());
+        postering->SetkontoSpecifikation(FKonto->kontoSpecifikation());
+        postering->SetkodeVirkprivat(FKonto->GetPropertyByName(QStringLiteral("kodeVirkPrivat")).toChar());
+        postering->SetkodePerson(FKonto->GetPropertyByName(QStringLiteral("kodePerson")).toChar());
+        postering->SetkodeSted(FKonto->GetPropertyByName(QStringLiteral("kodeSted")).toInt());
+        postering->SetkodeProduktionsgren(FKonto->GetPropertyByName(QStringLiteral("kodeProduktionsgren")).toInt());
+    }
+    postering->SetposteringsTypeKode(Type);
+    return postering;
+}
+
+// Enter on a posting: the rest of the change it leaves is finished with "Slut postering".
+void TfrmKontokort::SlutPostering()
+{
+    TKontokortPosteringStateCO *linie = AktuelLinie();
+    if (!linie)
+        return;
+    TPosteringStateCO *postering = CreateNew<TPosteringStateCO>();
+    const auto frigiv = qScopeGuard([postering] { postering->Free(); });
+    TQ27KontoNr nummer;
+    nummer.SetAsInteger(linie->kontoGrund() * 100 + linie->kontoSpec());
+    postering->Setkontonummer(&nummer);
+    postering->SetkontoGrundkonto(linie->kontoGrund());
+    postering->SetkontoSpecifikation(linie->kontoSpec());
+    postering->SetkodeVirkprivat(linie->kodeVirkprivat());
+    postering->SetkodePerson(linie->kodePerson());
+    postering->SetkodeSted(linie->kodeSted());
+    postering->SetkodeProduktionsgren(linie->kodeProduktionsgren());
+    postering->SetregnskabsType(linie->regnskabsType());
+    postering->SettekstPostering(linie->tekstPostering());
+    postering->SetbilagPostering(linie->bilagPostering());
+    postering->Setbelob(KontokortVaerdi(linie->belob()));
+    postering->Setkvantum1Postering(KontokortVaerdi(linie->kvantum1()));
+    postering->Setkvantum2Postering(KontokortVaerdi(linie->kvantum2()));
+    KoerBilledFunktion(
+        [postering](TAbstraktOpgoerelsesBilledeFunktioner *F) {
+            bool gemt = false;
+            F->ForeslaaEfterposteringer(0, false, gemt, postering);
+            return gemt;
+        },
+        true);
 }
 
 void TfrmKontokort::rbDetteAarClick()

@@ -5,6 +5,7 @@
 // through VisKontokort from the cash book and the other screens that show an account; it changes nothing
 // on the server.
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -17,6 +18,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QToolBar;
+class TAbstraktOpgoerelsesBilledeFunktioner;
 class TKOVObjectController;
 class TKOVRequestHandler;
 class TKontoStateCO;
@@ -24,6 +26,7 @@ class TKontokortPosteringStateCO;
 class TKontokortSummerStateCO;
 class TObject;
 class TPeriodeStateCO;
+class TPosteringStateCO;
 class TQ27CheckBox;
 class TQ27Grid;
 class TQ27KontoNrEdit;
@@ -56,6 +59,11 @@ public:
     // The card of the account Kontonummer (basic account * 100 + sub-account) at the dialog's own place,
     // for the task choice's period of the current year.
     static void VisKontokortForKonto(QWidget *Caller, int Kontonummer);
+
+    // The line functions of the statement picture that opened the card (null when Caller is none); the
+    // statement screens install it. The card's posting commands drive them for its account.
+    using TBilledFunktionerOpslag = std::function<TAbstraktOpgoerelsesBilledeFunktioner *(QWidget *Caller)>;
+    static void RegistrerBilledFunktioner(TBilledFunktionerOpslag Opslag);
 
     // The steps of VisKontokort before the dialog is shown.
     void Initialiser(QWidget *Caller, TObject *KaldLinie, bool PosteringsfunktionerTilladt, TKontoStateCO *Konto,
@@ -192,6 +200,14 @@ private:
     void FindOpgoerelsesbillede();
     void VisPeriodeTekst();
     void SaetPosteringspunkter(bool Aktive);
+    TAbstraktOpgoerelsesBilledeFunktioner *BilledFunktioner() const;
+    // Runs one operation of the picture's line functions in account-card mode and reloads the grid (when
+    // KunVedGemt, only when the operation saved something).
+    void KoerBilledFunktion(
+        const std::function<bool(TAbstraktOpgoerelsesBilledeFunktioner *Funktioner)> &Funktion, bool KunVedGemt);
+    // A new posting on the card's account.
+    TPosteringStateCO *NyPostering(QChar Type) const;
+    void SlutPostering();
     bool BeregnPosteringsfunktioner(bool Tilladt, TPeriodeStateCO *Periode) const;
     void NulstilMarkeredeSummer();
     void VisKommentar(const TKontokortPosteringStateCO *Linie);

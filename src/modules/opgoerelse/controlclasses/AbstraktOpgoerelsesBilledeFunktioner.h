@@ -22,6 +22,30 @@ class TAbstraktLinievisFunktionskalder;
 // counter-account. Felt names the amount field that was changed.
 using TEfterposteringSetterKlasse
     = void (*)(TForeslagEfterposteringStateCO *Forslag, TOpgoerelseStateCO *Linie, int &Modkonto, const QString &Felt);
+
+// The base of the adjusting-posting setters: each derived setter declares its own static Saet with the
+// signature above, and SetterKlasse<T>() is what GenererEfterpostering is given.
+class TEfterposteringSetter
+{
+public:
+    TEfterposteringSetter() = delete;
+
+    // Sets nothing: the proposal goes as the line made it.
+    static void Saet(
+        TForeslagEfterposteringStateCO *Forslag, TOpgoerelseStateCO *Linie, int &Modkonto, const QString &Felt)
+    {
+        (void)Forslag;
+        (void)Linie;
+        (void)Modkonto;
+        (void)Felt;
+    }
+};
+
+template<class TSetter>
+constexpr TEfterposteringSetterKlasse SetterKlasse()
+{
+    return &TSetter::Saet;
+}
 // Lets the caller that asked for a hidden status posting add to its proposal before it is sent.
 using TStatusposteringUdfyld = std::function<void(
     TAbstraktLinievisFunktionskalder *Ejer, TForeslagStatusposteringStateCO *Forslag, TOpgoerelseStateCO *Linie)>;

@@ -3,6 +3,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/notater/forms/frameNotatListe.h"
+#include "modules/opgoerelse/forms/GenerelOpgoerelsesBilledeFunktioner.h"
 #include "modules/opgoerelse/forms/SupplOplArbejdsblok.h"
 #include "modules/opgoerelse/forms/frameKontroludfaldListe.h"
 #include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
@@ -376,7 +377,7 @@ void TfrmOpgorelseBillede::closeEvent(QCloseEvent *Event)
 
 TOpgoerelsesBilledeFunktionerKlasse TfrmOpgorelseBillede::FunktionerKlasse() const
 {
-    return nullptr;
+    return TGenerelOpgoerelsesBilledeFunktioner::Klasse();
 }
 
 QWidget *TfrmOpgorelseBillede::OpretSupplerendeFrame(bool Tilknyttet)
@@ -762,6 +763,25 @@ void TfrmOpgorelseBillede::NyVaerdi(TOpgoerelseStateCO *Linie, const QString &Eg
         Fortryd();
         return;
     }
+    TjekNyVaerdi(Linie, Egenskab, Fejl);
+}
+
+void TfrmOpgorelseBillede::KontrollerNyLinie(TOpgoerelseStateCO *Linie)
+{
+    if (!Linie)
+        return;
+    for (const QString &egenskab : {QStringLiteral("regnskabstype"), QStringLiteral("kontonummer")}) {
+        TKOVError *fejl = nullptr;
+        TjekNyVaerdi(Linie, egenskab, fejl);
+        if (fejl) {
+            Linie->SetError(fejl);
+            throw EKOVSaveException(Linie);
+        }
+    }
+}
+
+void TfrmOpgorelseBillede::TjekNyVaerdi(TOpgoerelseStateCO *Linie, const QString &Egenskab, TKOVError *&Fejl)
+{
     const auto afvis = [&](int Kode, int Kolonne, const QStringList &Argumenter = {}) {
         Fejl = TKOVError::CreateFmt(Egenskab, Kode, QString(), Argumenter);
         TfrmQ27::VisFejl(frameErrorPanel, Fejl);

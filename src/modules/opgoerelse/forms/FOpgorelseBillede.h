@@ -75,7 +75,8 @@ public:
     ~TfrmOpgorelseBillede() override;
 
     // What a template form fills in.
-    // The line functions' class; none by default: the picture then commits a line without a posting.
+    // The line functions' class; the general line functions by default. A picture given none commits a
+    // line without a posting.
     virtual TOpgoerelsesBilledeFunktionerKlasse FunktionerKlasse() const;
     // The help title, the caption of the main window's help item for this picture.
     virtual QString HjaelpTitel() const = 0;
@@ -150,6 +151,13 @@ public:
     // The sorting set and the sort orders registered for it; null while the set is empty.
     unsigned SorterbareGrids() const { return FSorterbare; }
     TGridSortCollection *Sortering() const { return FSortering.get(); }
+    // The accounting-type and account checks of a new line's key, as a typed value gets them; a refusal
+    // raises EKOVSaveException with the line's error.
+    void KontrollerNyLinie(TOpgoerelseStateCO *Linie);
+    // A line is being committed (its amount fields' callers run).
+    bool GemmerLinie() const { return FGemmerLinie; }
+    // A recalculation named an account in error that the next load goes to.
+    bool HarFoersteFejlKonto() const { return FFoersteFejlKonto != nullptr; }
 
     bool LinieAendret() const { return FLinieAendret; }
     void SetLinieAendret(bool Value) { FLinieAendret = Value; }
@@ -163,6 +171,12 @@ public:
     void RegistrerPosteringsfelter(const QStringList &Felter)
     {
         RegistrerPosteringsfelter(Felter, [] { return std::make_unique<TKalder>(); });
+    }
+
+    // The registered amount fields with their callers, in registration order.
+    const std::vector<std::pair<QString, std::unique_ptr<TAbstraktLinievisFunktionskalder>>> &Posteringsfelter() const
+    {
+        return FPosteringsfelter;
     }
 
     TAbstraktOpgoerelsesBilledeFunktioner *Funktioner() const { return FFunktioner.get(); }
@@ -232,6 +246,7 @@ private:
     void VisAlleKlik();
     void FeltRedigerbar(TOpgoerelseStateCO *Linie, const QString &Egenskab, bool &Tilladt);
     void NyVaerdi(TOpgoerelseStateCO *Linie, const QString &Egenskab, TKOVError *&Fejl);
+    void TjekNyVaerdi(TOpgoerelseStateCO *Linie, const QString &Egenskab, TKOVError *&Fejl);
     void CelleFarver(TOpgoerelseStateCO *Linie, const QString &Egenskab, QColor &Baggrund, QColor &Forgrund) const;
     void GemLinie();
     void GaaTilFoersteFejlKonto();

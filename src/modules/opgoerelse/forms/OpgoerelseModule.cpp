@@ -6,6 +6,7 @@
 #include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVClass.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
@@ -74,6 +75,14 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmSORetFastOplysning>(98, 98);
     RegistrerForm<TfrmOpgorelseBillede>(98, 60);
     TBilledKatalog::Registrer();
+    // The account card opened from a picture drives the picture's line functions.
+    TfrmKontokort::RegistrerBilledFunktioner([](QWidget *Kalder) -> TAbstraktOpgoerelsesBilledeFunktioner * {
+        for (QWidget *w = Kalder; w; w = w->parentWidget()) {
+            if (auto *billede = qobject_cast<TfrmOpgorelseBillede *>(w))
+                return billede->Funktioner();
+        }
+        return nullptr;
+    });
     // The notes dialog lists and saves the notes module's objects.
     RegisterNotaterClasses();
     RegistrerForm<TfrmNotater>(30, 30);

@@ -1,8 +1,10 @@
 #include "modules/opgoerelse/forms/OpgoerelsesController.h"
 
+#include <QApplication>
 #include <QScopeGuard>
 
 #include "controls/AdvarselFremviser.h"
+#include "controls/Q27Form.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -10,7 +12,11 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/PrisGruppeStartVaerdier.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/prisgruppe/businessclasses/PrisgruppeFacadeCO.h"
+#include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
 
 namespace {
 
@@ -126,4 +132,43 @@ TOpgoerelseMomsOutStateCO *TOpgoerelsesController::BehandlOpgoerelseMoms(const Q
     Meddelelser = MomsFejlliste(ud->meddelelser(), false);
     frigivUd.dismiss();
     return ud;
+}
+
+bool TOpgoerelsesBillederController::OpretPrisgruppe(
+    TOpgoerelseStateCO *Linie, const TPrisGruppeStartVaerdier *StartVaerdier, TfmErrorPanel *Fejlpanel)
+{
+    if (!Linie)
+        return false;
+    TSystemKlasse *system = SystemKlasse();
+    TPrisgruppeStateCO *prisgruppe = CreateNew<TPrisgruppeStateCO>();
+    const auto frigiv = qScopeGuard([prisgruppe] { prisgruppe->Free(); });
+    prisgruppe->SetprisgruppeNummer(Linie->anvendtPrisgruppe());
+    prisgruppe->SetantalEnheder(Linie->anvendtAntalEnheder());
+    const QChar egen(u'*');
+    if (const auto *sats = dynamic_cast<const TPrisGruppeStartVaerdiSats *>(StartVaerdier)) {
+        sats->Anvend(prisgruppe);
+        void (TPrisgruppeStateCO::*const niveauer[])(QChar) = {&TPrisgruppeStateCO::Setsats1Niv,
+            &TPrisgruppeStateCO::Setsats2Niv, &TPrisgruppeStateCO::Setsats3Niv, &TPrisgruppeStateCO::Setsats4Niv};
+        const bool saet[] = {sats->saetSats1, sats->saetSats2, sats->saetSats3, sats->saetSats4};
+        for (std::size_t i = 0; i < std::size(saet); ++i) {
+            if (saet[i])
+                (prisgruppe->*niveauer[i])(egen);
+        }
+    } else if (const auto *kode = dynamic_cast<const TPrisGruppeStartVaerdiKode *>(StartVaerdier)) {
+        kode->Anvend(prisgruppe);
+        prisgruppe->SetjanejKodeNiv(egen);
+    }
+    TKOVDate dato;
+    dato.SetAsInteger(system->opgaveValgTildato());
+    try {
+        MedGenforsoeg([&] {
+            system->prisgruppeFacade()->savePrisgruppe(
+                system->aktueltMedlem()->kredsNummer(), prisgruppe, system->aktueltMedlem()->systemNummer(), &dato);
+        });
+    } catch (const EKOVSaveException &E) {
+        QApplication::beep();
+        TfrmQ27::VisFejl(Fejlpanel, TfrmQ27::KaldetsFejl(E), prisgruppe);
+        return false;
+    }
+    return true;
 }

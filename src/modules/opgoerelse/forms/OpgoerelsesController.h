@@ -1,7 +1,8 @@
 #pragma once
 
-// Declares TOpgoerelsesController: the statement's VAT picture worked out on the server in rounds, the user
-// answering its questions, warnings and energy-tax choices in between. GUI thread only.
+// Declares TOpgoerelsesController and TOpgoerelsesBillederController: the statement's VAT picture worked
+// out on the server in rounds, the user answering its questions, warnings and energy-tax choices in
+// between; and the price group a statement line's values make. GUI thread only.
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,9 @@
 class IQ27ErrorList;
 class TMultiError;
 class TOpgoerelseMomsOutStateCO;
+class TOpgoerelseStateCO;
+class TPrisGruppeStartVaerdier;
+class TfmErrorPanel;
 
 class TOpgoerelsesController
 {
@@ -37,4 +41,16 @@ public:
     static TOpgoerelseMomsOutStateCO *BehandlOpgoerelseMoms(const QString &BilledKode, bool VisAlle, bool VisAlleMoms,
         bool PrimaerKunNul, bool TilknyttetKunNul, std::unique_ptr<TMultiError> &Meddelelser,
         std::unique_ptr<TMultiError> &Fejl);
+};
+
+class TOpgoerelsesBillederController
+{
+public:
+    TOpgoerelsesBillederController() = delete;
+
+    // Saves a new version of the line's price group (anvendtPrisgruppe, its number of units) from the end
+    // of the task period, with the start values set at the property's level. False when the save was
+    // refused; its error then stands in Fejlpanel (may be null), after a beep.
+    static bool OpretPrisgruppe(
+        TOpgoerelseStateCO *Linie, const TPrisGruppeStartVaerdier *StartVaerdier, TfmErrorPanel *Fejlpanel);
 };
