@@ -5,6 +5,7 @@
 // that stay disabled until their dialog registers.
 
 #include <memory>
+#include <typeinfo>
 
 #include <QAction>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FOpgorelseBilleder.h"
+#include "modules/opgoerelse/forms/GenerelOpgoerelsesBilledeFunktioner.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
@@ -39,6 +41,20 @@ QString Kolonner(const TQ27Grid *Grid)
                 + (k->Omit ? QStringLiteral("~") : QString());
     }
     return kolonner.join(u',');
+}
+
+// The picture's registered amount fields as "field:caller", in order.
+QString Felter(const TfrmOpgorelseBillede *Form)
+{
+    QStringList felter;
+    for (const auto &[felt, kalder] : Form->Posteringsfelter()) {
+        // A global class's type name is its length followed by its name.
+        QString navn = QString::fromLatin1(typeid(*kalder).name());
+        while (!navn.isEmpty() && navn.front().isDigit())
+            navn.remove(0, 1);
+        felter << felt + u':' + navn;
+    }
+    return felter.join(u',');
 }
 
 class FOpgorelseSkabelonTest : public StandinTest
@@ -224,6 +240,105 @@ TEST_F(FOpgorelseSkabelonTest, EachTemplateShowsItsColumnsDefaultTabAndSortingSe
                        "Indkomst*,Kv2 Primo,Kv1 Primo,Indkomst Kv2,V*,P*,St*,Prod"));
     EXPECT_EQ(Kolonner(ko->frameTilknyttedeKonti->grTilknyttedeKonti),
         QStringLiteral("R,T,G,Konto,Tekst,Kvantum2,Kvantum1,Bet,Indkomst,V,P,St,Prod"));
+}
+
+TEST_F(FOpgorelseSkabelonTest, EachTemplateRegistersItsAmountFieldsInOrderWithItsLineFunctions)
+{
+    const char *foreslaa = "TForeslaaEfterposteringerKalder";
+    const struct
+    {
+        const char *Kode;
+        QString Felter;
+        const char *Funktioner;
+    } skabeloner[] = {
+        {"FT", QStringLiteral("ultimoBelob:%1,omsaetningBelob:%1").arg(foreslaa),
+            "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"FA",
+            QStringLiteral("ultimoDiverseSuppl:TPrisgruppeDialogKorrigerAntalKalder,omsaetningBelob:%1,"
+                           "ultimoKvantum1:TDanSkjultStatusposteringKalder")
+                .arg(foreslaa),
+            "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"FP",
+            QStringLiteral("ultimoKvantum1:TSkabelon3LinievisFunktionskalder,omsaetningBelob:%1,"
+                           "ultimoBelob:TDanSkjultStatusposteringKalder")
+                .arg(foreslaa),
+            "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"OE",
+            QStringLiteral(
+                "omsaetningBelob:%1,efterposteringKvantum1:TGenererEfterposteringKalder,"
+                "efterposteringBelob:TGenererEfterposteringKalder,ultimoDiverseSuppl:TPrisgruppeDialogKalder")
+                .arg(foreslaa),
+            "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"IK1",
+            QStringLiteral("saldoKvantum1:%1,saldoBelob:%1,ultimoBelob:TDanSkjultStatusposteringKalder").arg(foreslaa),
+            "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"BN",
+            QStringLiteral("ultimoDiverseSuppl:TPrisgruppeDialogKorrigerAntalKalder,"
+                           "ultimoBelob:TDanSkjultStatusposteringKalder"),
+            "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"BH",
+            QStringLiteral(
+                "ultimoKvantum1:TDanSkjultStatusposteringFaellesKalder,"
+                "ultimoKvantum2:TDanSkjultStatusposteringFaellesKalder,"
+                "ultimoDiverseSuppl:TPrisgruppeDialogKorrigerAntalKalder,"
+                "saldoBelob:TForeslaaEfterposteringerTrueKalder,saldoKvantum1:TForeslaaEfterposteringerTrueKalder"),
+            "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"NA",
+            QStringLiteral(
+                "saldoBelob:TForeslaaEfterposteringerTrueKalder,ultimoBelob:TDanSkjultStatusposteringKalder"),
+            "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"KK",
+            QStringLiteral("saldoBelob:%1,saldoKvantum1:%1,ultimoBelob:TDanSkjultStatusposteringFaellesKalder,"
+                           "ultimoKvantum1:TPosteringKvantumSkatDriftDialogKalder,"
+                           "ultimoKvantum2:TPosteringKvantumSkatDriftDialogKalder,"
+                           "ultimoDiverseSuppl:TPrisgruppeDialogKorrigerAntalKalder")
+                .arg(foreslaa),
+            "TSkabelon9OpgoerelsesBilledeFunktioner"},
+        {"AOS",
+            QStringLiteral("jaNejKode:TPrisgruppeDialogKalderJaNejKode,afskrivningsPct:TPrisgruppeDialogKalderSats1,"
+                           "levetid:TSkjultEfterposteringKalderSkat"),
+            "TSkabelon10OpgoerelsesBilledeFunktioner"},
+        {"AOD",
+            QStringLiteral("jaNejKode:TPrisgruppeDialogKalderJaNejKode,afskrivningsPct:TPrisgruppeDialogKalderSats1,"
+                           "pristalsPct:TPrisgruppeDialogKalderSats2,levetid:TSkjultEfterposteringKalderDrift"),
+            "TSkabelon10OpgoerelsesBilledeFunktioner"},
+        {"LE", QStringLiteral("saldoKvantum1:%1,saldoBelob:%1").arg(foreslaa), "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"ASS", QStringLiteral("saldoBelob:%1,saldoKvantum1:%1").arg(foreslaa), "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"TB",
+            QStringLiteral(
+                "saldoBelob:%1,saldoKvantum1:%1,erhvervsAndelKunNavnekonto:TPrisgruppeDialogKalderSats2ErhvervsAndel")
+                .arg(foreslaa),
+            "TSkabelon10OpgoerelsesBilledeFunktioner"},
+        {"EJ",
+            QStringLiteral("ultimoKvantum1:TDanSkjultStatusposteringKalderSkabelon15,"
+                           "ultimoBelob:TDanSkjultStatusposteringKalderSkabelon15,"
+                           "ultimoKvantum2:TDanSkjultStatusposteringKalderSkabelon15"),
+            "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"SM", QStringLiteral("omsaetningBelob:%1,ultimoBelob:%1").arg(foreslaa),
+            "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"ZM", QStringLiteral("omsaetningBelob:%1").arg(foreslaa), "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"DA",
+            QStringLiteral("efterposteringExclBsbBelob:TGenererEfterposteringKalder18,omsaetningBelob:%1")
+                .arg(foreslaa),
+            "TGenerelOpgoerelsesBilledeFunktioner"},
+        {"LU",
+            QStringLiteral(
+                "ultimoKvantum1:TDanSkjultStatusposteringKalder,ultimoKvantum2:TDanSkjultStatusposteringKalder,"
+                "ultimoBelob:TDanSkjultStatusposteringKalder,saldoBelob:%1")
+                .arg(foreslaa),
+            "TGenerelOpgoerelsesBilledeFunktioner"},
+    };
+    for (const auto &s : skabeloner) {
+        SCOPED_TRACE(s.Kode);
+        TfrmSkabelonBillede *form = Aabn(QString::fromUtf8(s.Kode));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(Felter(form), s.Felter);
+        ASSERT_NE(form->Funktioner(), nullptr);
+        QString funktioner = QString::fromLatin1(typeid(*form->Funktioner()).name());
+        while (!funktioner.isEmpty() && funktioner.front().isDigit())
+            funktioner.remove(0, 1);
+        EXPECT_EQ(funktioner, QLatin1String(s.Funktioner));
+    }
 }
 
 TEST_F(FOpgorelseSkabelonTest, TheCatalogueRegistersItsPicturesOnceWithTheirCaptionsAndHelpTitles)

@@ -1,5 +1,6 @@
 #include "modules/opgoerelse/forms/FOpgorelseSkabelon5.h"
 
+#include "modules/opgoerelse/forms/LinievisFunktionskaldere.h"
 #include "modules/opgoerelse/forms/SupplOplArbejdsblok.h"
 
 namespace {
@@ -39,6 +40,9 @@ TfrmSkabelon5::TfrmSkabelon5(QWidget *Owner)
 {
     setProperty("HelpContext", 8110000);
     setAnvendSortering(31);
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>(
+        {QStringLiteral("saldoKvantum1"), QStringLiteral("saldoBelob")});
+    RegistrerPosteringsfelter<TDanSkjultStatusposteringKalder>({QStringLiteral("ultimoBelob")});
 }
 
 QRadioButton *TfrmSkabelon5::StandardFane()

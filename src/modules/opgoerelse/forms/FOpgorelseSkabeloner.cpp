@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 
 #include "controls/Q27Grid.h"
@@ -12,6 +13,8 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/controlclasses/AbstraktOpgoerelsesBilledeFunktioner.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
+#include "modules/opgoerelse/forms/GenerelOpgoerelsesBilledeFunktioner.h"
+#include "modules/opgoerelse/forms/LinievisFunktionskaldere.h"
 #include "modules/opgoerelse/forms/OpgoerelseBeregnController.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/SupplOplArbejdsblok.h"
@@ -93,7 +96,10 @@ TfrmSkabelon1::TfrmSkabelon1(QWidget *Owner)
         K(K::Tilknyttet,
             {{"Primo", "primoBelob", 13, 2}, {"Bevægelser", "omsaetningBelob", 13, 2},
                 {"Ultimo", "ultimoBelob", 13, 2}}))
-{ }
+{
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>(
+        {QStringLiteral("ultimoBelob"), QStringLiteral("omsaetningBelob")});
+}
 
 QRadioButton *TfrmSkabelon1::StandardFane()
 {
@@ -110,7 +116,11 @@ TfrmSkabelon2::TfrmSkabelon2(QWidget *Owner)
             {{"Primo", "primoBelob", 13, 2}, {"Bevægelser", "omsaetningBelob", 13, 2},
                 {"Antal", "ultimoKvantum1", 13, 2}, {"Pris", "ultimoDiverseSuppl", 11, 4},
                 {"Ultimo", "ultimoBelob", 13, 2}}))
-{ }
+{
+    RegistrerPosteringsfelter<TPrisgruppeDialogKorrigerAntalKalder>({QStringLiteral("ultimoDiverseSuppl")});
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>({QStringLiteral("omsaetningBelob")});
+    RegistrerPosteringsfelter<TDanSkjultStatusposteringKalder>({QStringLiteral("ultimoKvantum1")});
+}
 
 QRadioButton *TfrmSkabelon2::StandardFane()
 {
@@ -125,7 +135,11 @@ TfrmSkabelon3::TfrmSkabelon3(QWidget *Owner)
         K(K::Tilknyttet,
             {{"Primo", "primoBelob", 13, 2}, {"Bevægelser", "omsaetningBelob", 13, 2},
                 {"Kvantum 1", "ultimoKvantum1", 13, 2}, {"Ultimo", "ultimoBelob", 13, 2}}))
-{ }
+{
+    RegistrerPosteringsfelter<TSkabelon3LinievisFunktionskalder>({QStringLiteral("ultimoKvantum1")});
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>({QStringLiteral("omsaetningBelob")});
+    RegistrerPosteringsfelter<TDanSkjultStatusposteringKalder>({QStringLiteral("ultimoBelob")});
+}
 
 QRadioButton *TfrmSkabelon3::StandardFane()
 {
@@ -139,7 +153,12 @@ TfrmSkabelon4::TfrmSkabelon4(QWidget *Owner)
                 K::Tekst("Bet", "saldoBet"), {"Pris / grundlag", "ultimoDiverseSuppl", 6, 2, true},
                 {"Ovf. til privat", "efterposteringBelob", 13, 2, true}}),
         K(K::Tilknyttet, {{"Antal", "saldoKvantum1", 9, 1}, {"Saldo", "saldoBelob", 9, 2}}))
-{ }
+{
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>({QStringLiteral("omsaetningBelob")});
+    RegistrerPosteringsfelter<TGenererEfterposteringKalder>(
+        {QStringLiteral("efterposteringKvantum1"), QStringLiteral("efterposteringBelob")});
+    RegistrerPosteringsfelter<TPrisgruppeDialogKalder>({QStringLiteral("ultimoDiverseSuppl")});
+}
 
 void TfrmSkabelon4::EfterOpret()
 {
@@ -165,6 +184,8 @@ TfrmSkabelon6::TfrmSkabelon6(QWidget *Owner)
             {{"Beløb primo", "primoBelob", 13, 2}, {"Grundlag (kvt2)", "ultimoKvantum2", 13, 1},
                 {"Stk. ultimo", "ultimoKvantum1", 13, 1}, {"Beløb ultimo", "ultimoBelob", 13, 2}}))
 {
+    RegistrerPosteringsfelter<TPrisgruppeDialogKorrigerAntalKalder>({QStringLiteral("ultimoDiverseSuppl")});
+    RegistrerPosteringsfelter<TDanSkjultStatusposteringKalder>({QStringLiteral("ultimoBelob")});
     setAnvendSortering(31);
     mniVisForskelsbeloeb = TilfoejKommando("mniVisForskelsbeloeb", QString::fromUtf8("Vis &forskelsbeløb..."),
         "tbForskelsbeloeb", QString::fromUtf8("Forskelsbeløb"), QKeySequence());
@@ -187,9 +208,17 @@ void TfrmSkabelon6::UpdateControlStates()
     mniVisForskelsbeloeb->setEnabled(!Funktioner() || !Funktioner()->ErOptaget());
 }
 
+// The dialog opens while the line functions are busy with it, with the message they keep for their dialogs.
 void TfrmSkabelon6::VisForskelsbeloeb()
 {
-    TfrmForskelsBelob::Vis(this, nullptr, BilledKode());
+    auto *funktioner = dynamic_cast<TGenerelOpgoerelsesBilledeFunktioner *>(Funktioner());
+    if (funktioner && !funktioner->SaetOptaget(TGenerelOpgoerelsesBilledeFunktioner::OptagetSkabelon))
+        return;
+    const auto slut = qScopeGuard([funktioner] {
+        if (funktioner)
+            funktioner->SaetOptaget(TGenerelOpgoerelsesBilledeFunktioner::OptagetIngen);
+    });
+    TfrmForskelsBelob::Vis(this, funktioner ? funktioner->StartBesked() : nullptr, BilledKode());
 }
 
 TfrmSkabelon7::TfrmSkabelon7(QWidget *Owner)
@@ -201,6 +230,11 @@ TfrmSkabelon7::TfrmSkabelon7(QWidget *Owner)
                 {"Skattefri konjunktur", "efterposteringBelob", 9, 2}}),
         BesaetningTilknyttet())
 {
+    RegistrerPosteringsfelter<TDanSkjultStatusposteringFaellesKalder>(
+        {QStringLiteral("ultimoKvantum1"), QStringLiteral("ultimoKvantum2")});
+    RegistrerPosteringsfelter<TPrisgruppeDialogKorrigerAntalKalder>({QStringLiteral("ultimoDiverseSuppl")});
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerTrueKalder>(
+        {QStringLiteral("saldoBelob"), QStringLiteral("saldoKvantum1")});
     setAnvendSortering(31);
 }
 
@@ -234,7 +268,10 @@ TfrmSkabelon8::TfrmSkabelon8(QWidget *Owner)
         K(K::Tilknyttet,
             {{"Primo", "primoBelob", 13, 2}, {"Bevægelser", "omsaetningBelob", 13, 2}, {"Ultimo", "ultimoBelob", 13, 2},
                 {"Saldo", "saldoBelob", 13, 2}}))
-{ }
+{
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerTrueKalder>({QStringLiteral("saldoBelob")});
+    RegistrerPosteringsfelter<TDanSkjultStatusposteringKalder>({QStringLiteral("ultimoBelob")});
+}
 
 QRadioButton *TfrmSkabelon8::StandardFane()
 {
@@ -248,7 +285,18 @@ TfrmSkabelon9::TfrmSkabelon9(QWidget *Owner)
 TfrmSkabelon9::TfrmSkabelon9(QWidget *Owner, const TSkabelonKolonner &Primaer, const TSkabelonKolonner &Tilknyttet)
     : TfrmSkabelonBillede(Owner, Primaer, Tilknyttet)
 {
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>(
+        {QStringLiteral("saldoBelob"), QStringLiteral("saldoKvantum1")});
+    RegistrerPosteringsfelter<TDanSkjultStatusposteringFaellesKalder>({QStringLiteral("ultimoBelob")});
+    RegistrerPosteringsfelter<TPosteringKvantumSkatDriftDialogKalder>(
+        {QStringLiteral("ultimoKvantum1"), QStringLiteral("ultimoKvantum2")});
+    RegistrerPosteringsfelter<TPrisgruppeDialogKorrigerAntalKalder>({QStringLiteral("ultimoDiverseSuppl")});
     setAnvendSortering(31);
+}
+
+TOpgoerelsesBilledeFunktionerKlasse TfrmSkabelon9::FunktionerKlasse() const
+{
+    return TSkabelon9OpgoerelsesBilledeFunktioner::Klasse();
 }
 
 QRadioButton *TfrmSkabelon9::StandardFane()
@@ -290,6 +338,11 @@ TfrmSkabelon10::TfrmSkabelon10(QWidget *Owner, const TSkabelonKolonner &Primaer,
     SkjulKnap("tbInternOmsaetning");
 }
 
+TOpgoerelsesBilledeFunktionerKlasse TfrmSkabelon10::FunktionerKlasse() const
+{
+    return TSkabelon10OpgoerelsesBilledeFunktioner::Klasse();
+}
+
 void TfrmSkabelon10::UpdateControlStates()
 {
     TfrmSkabelonBillede::UpdateControlStates();
@@ -320,11 +373,8 @@ int TfrmSkabelon10::TilknyttedeSupplerendeKolonne() const
 
 void TfrmSkabelon10::VisAfskrivningSpecifikation()
 {
-    const auto &vis = TOpgoerelseBilledDialoger::Registreringer().AfskrivningSpecifikation;
-    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
-    if (!vis || !linie)
-        return;
-    vis(this, grPrimaerKonti->GetObjectList(), nullptr, linie->kontonummer()->AsInteger(), BilledKode());
+    if (auto *funktioner = dynamic_cast<TGenerelOpgoerelsesBilledeFunktioner *>(Funktioner()))
+        funktioner->AfskrivningSpecifikation();
 }
 
 void TfrmSkabelon10::VisSummer()
@@ -334,12 +384,8 @@ void TfrmSkabelon10::VisSummer()
 
 void TfrmSkabelon10::VisAfskrivningSummer()
 {
-    const auto &vis = TOpgoerelseBilledDialoger::Registreringer().AfskrivningSummer;
-    if (!vis)
-        return;
-    const QString kode = BilledKode();
-    vis(kode == QLatin1String("AOS") || kode == QLatin1String("ASS"), grPrimaerKonti->GetObjectList(),
-        frameTilknyttedeKonti->grTilknyttedeKonti->GetObjectList());
+    if (auto *funktioner = dynamic_cast<TGenerelOpgoerelsesBilledeFunktioner *>(Funktioner()))
+        funktioner->AfskrivningSummer();
 }
 
 TfrmSkabelon10Skat::TfrmSkabelon10Skat(QWidget *Owner)
@@ -352,7 +398,11 @@ TfrmSkabelon10Skat::TfrmSkabelon10Skat(QWidget *Owner)
         K(K::Tilknyttet | K::UdenR | K::UdenProd,
             {{"Kvantum 1", "omsaetningKvantum1", 9, 1}, {"Bevægelser", "omsaetningBelob", 13, 2}}),
         "mmiAabenSpecifikation", "&Åben Specifikation")
-{ }
+{
+    RegistrerPosteringsfelter<TPrisgruppeDialogKalderJaNejKode>({QStringLiteral("jaNejKode")});
+    RegistrerPosteringsfelter<TPrisgruppeDialogKalderSats1>({QStringLiteral("afskrivningsPct")});
+    RegistrerPosteringsfelter<TSkjultEfterposteringKalderSkat>({QStringLiteral("levetid")});
+}
 
 void TfrmSkabelon10Skat::PrimaerFeltRedigerbar(TOpgoerelseStateCO *Linie, const QString &Egenskab, bool &Tilladt)
 {
@@ -377,7 +427,12 @@ TfrmSkabelon10Drift::TfrmSkabelon10Drift(QWidget *Owner)
         K(K::Tilknyttet | K::UdenR,
             {{"Kvantum 1", "omsaetningKvantum1", 9, 1}, {"Bevægelser", "omsaetningBelob", 13, 2}}),
         "mmiAabenspecifikation", "&Åben specifikation...")
-{ }
+{
+    RegistrerPosteringsfelter<TPrisgruppeDialogKalderJaNejKode>({QStringLiteral("jaNejKode")});
+    RegistrerPosteringsfelter<TPrisgruppeDialogKalderSats1>({QStringLiteral("afskrivningsPct")});
+    RegistrerPosteringsfelter<TPrisgruppeDialogKalderSats2>({QStringLiteral("pristalsPct")});
+    RegistrerPosteringsfelter<TSkjultEfterposteringKalderDrift>({QStringLiteral("levetid")});
+}
 
 void TfrmSkabelon10Drift::InitierNyLinie(TOpgoerelseStateCO *Linie)
 {
@@ -413,6 +468,8 @@ TfrmSkabelon12::TfrmSkabelon12(QWidget *Owner)
         K(K::Tilknyttet,
             {{"Kvantum1", "saldoKvantum1", 9, 2}, K::Tekst("Bet", "saldoBet"), {"Indkomst", "saldoBelob", 9, 2}}))
 {
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>(
+        {QStringLiteral("saldoKvantum1"), QStringLiteral("saldoBelob")});
     setAnvendSortering(13);
 }
 
@@ -451,15 +508,14 @@ TfrmSkabelon13::TfrmSkabelon13(QWidget *Owner)
             {{"Indkomst Kv1", "saldoKvantum1", 13, 2, true, true}, {"Indkomst", "saldoBelob", 13, 2, true}}),
         K(K::Tilknyttet, {{"Indkomst Kv1", "saldoKvantum1", 13, 2}, {"Indkomst", "saldoBelob", 13, 2}}))
 {
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>(
+        {QStringLiteral("saldoBelob"), QStringLiteral("saldoKvantum1")});
     setAnvendSortering(31);
     mniVisSummer = TilfoejKommando("mniVisSummer", QStringLiteral("Vis summer"), "tbVisSummer",
         QStringLiteral("Vis summer"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(mniVisSummer, &QAction::triggered, this, [this] {
-        const auto &vis = TOpgoerelseBilledDialoger::Registreringer().AfskrivningSummer;
-        const QString kode = BilledKode();
-        if (vis)
-            vis(kode == QLatin1String("AOS") || kode == QLatin1String("ASS"), grPrimaerKonti->GetObjectList(),
-                frameTilknyttedeKonti->grTilknyttedeKonti->GetObjectList());
+        if (auto *funktioner = dynamic_cast<TGenerelOpgoerelsesBilledeFunktioner *>(Funktioner()))
+            funktioner->AfskrivningSummer();
     });
     SkjulKnap("tbInternOmsaetning");
 }
@@ -486,7 +542,16 @@ TfrmSkabelon14::TfrmSkabelon14(QWidget *Owner)
             {{"Saldo Kv1", "saldoKvantum1", 13, 2}, K::Tekst("Betegnelse", "saldoBet"),
                 {"Saldo", "saldoBelob", 13, 2}}))
 {
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>(
+        {QStringLiteral("saldoBelob"), QStringLiteral("saldoKvantum1")});
+    RegistrerPosteringsfelter<TPrisgruppeDialogKalderSats2ErhvervsAndel>(
+        {QStringLiteral("erhvervsAndelKunNavnekonto")});
     setAnvendSortering(23);
+}
+
+TOpgoerelsesBilledeFunktionerKlasse TfrmSkabelon14::FunktionerKlasse() const
+{
+    return TSkabelon10OpgoerelsesBilledeFunktioner::Klasse();
 }
 
 std::unique_ptr<TSupplOplArbejdsblok> TfrmSkabelon14::Arbejdsblok() const
@@ -532,6 +597,8 @@ TfrmSkabelon15::TfrmSkabelon15(QWidget *Owner)
             {{"Bevægelse Kvt", "omsaetningKvantum1", 13, 2}, {"Bevægelse", "omsaetningBelob", 13, 2},
                 {"Kvt. 1", "ultimoKvantum1", 13, 2}, {"Ultimo", "ultimoBelob", 13, 2}}))
 {
+    RegistrerPosteringsfelter<TDanSkjultStatusposteringKalderSkabelon15>(
+        {QStringLiteral("ultimoKvantum1"), QStringLiteral("ultimoBelob"), QStringLiteral("ultimoKvantum2")});
     setAnvendSortering(31);
 }
 
@@ -547,7 +614,10 @@ TfrmSkabelon16::TfrmSkabelon16(QWidget *Owner)
             {{"Primo", "primoBelob", 9, 2}, {"Bevægelser", "omsaetningBelob", 9, 2, true},
                 {"Ultimo", "ultimoBelob", 9, 2, true}}),
         K(K::Tilknyttet, {{"Saldo", "saldoBelob", 13, 2}}))
-{ }
+{
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>(
+        {QStringLiteral("omsaetningBelob"), QStringLiteral("ultimoBelob")});
+}
 
 QRadioButton *TfrmSkabelon16::StandardFane()
 {
@@ -561,6 +631,7 @@ TfrmSkabelon17::TfrmSkabelon17(QWidget *Owner)
                 {"Ultimo", "ultimoBelob", 9, 2}}),
         K(K::Tilknyttet, {{"Saldo", "saldoBelob", 13, 2}, {"Ultimo", "ultimoBelob", 13, 2}}))
 {
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>({QStringLiteral("omsaetningBelob")});
     setAnvendSortering(31);
 }
 
@@ -571,6 +642,8 @@ TfrmSkabelon18::TfrmSkabelon18(QWidget *Owner)
                 {"Ultimo", "ultimoBelob", 9, 2}}),
         K())
 {
+    RegistrerPosteringsfelter<TGenererEfterposteringKalder18>({QStringLiteral("efterposteringExclBsbBelob")});
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>({QStringLiteral("omsaetningBelob")});
     setAnvendSortering(31);
 }
 
@@ -585,4 +658,8 @@ TFrmSkabelon19::TFrmSkabelon19(QWidget *Owner, const TSkabelonKolonner &Tilknytt
                 {"Pct", "ultimoKvantum1", 9, 1, true}, {"Ultimo", "ultimoBelob", 9, 2, true},
                 {"Saldo", "saldoBelob", 9, 2, true}}),
         Tilknyttet)
-{ }
+{
+    RegistrerPosteringsfelter<TDanSkjultStatusposteringKalder>(
+        {QStringLiteral("ultimoKvantum1"), QStringLiteral("ultimoKvantum2"), QStringLiteral("ultimoBelob")});
+    RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>({QStringLiteral("saldoBelob")});
+}

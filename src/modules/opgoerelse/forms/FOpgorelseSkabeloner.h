@@ -97,6 +97,7 @@ class TfrmSkabelon9 : public TfrmSkabelonBillede
 
 public:
     explicit TfrmSkabelon9(QWidget *Owner = nullptr);
+    TOpgoerelsesBilledeFunktionerKlasse FunktionerKlasse() const override;
     // A picture with grids of its own.
     TfrmSkabelon9(QWidget *Owner, const TSkabelonKolonner &Primaer, const TSkabelonKolonner &Tilknyttet);
     QRadioButton *StandardFane() override;
@@ -113,6 +114,7 @@ class TfrmSkabelon10 : public TfrmSkabelonBillede
 public:
     TfrmSkabelon10(QWidget *Owner, const TSkabelonKolonner &Primaer, const TSkabelonKolonner &Tilknyttet,
         const char *AabenNavn, const char *AabenTekst);
+    TOpgoerelsesBilledeFunktionerKlasse FunktionerKlasse() const override;
     void UpdateControlStates() override;
     int SupplerendeKolonne() const override;
     int TilknyttedeKontiKolonne() const override;
@@ -186,6 +188,7 @@ class TfrmSkabelon14 : public TfrmSkabelonBillede
 
 public:
     explicit TfrmSkabelon14(QWidget *Owner = nullptr);
+    TOpgoerelsesBilledeFunktionerKlasse FunktionerKlasse() const override;
     std::unique_ptr<TSupplOplArbejdsblok> Arbejdsblok() const override;
     void RegistrerSorteringer() override;
     void PrimaerFeltRedigerbar(TOpgoerelseStateCO *Linie, const QString &Egenskab, bool &Tilladt) override;
