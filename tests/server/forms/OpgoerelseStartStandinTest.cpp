@@ -183,6 +183,14 @@ TEST_F(OpgoerelseStartStandinTest, StartingTheStatementShowsTheBankPictureAndThe
     }
     for (const int konto : {601000, 601005, 611000})
         EXPECT_TRUE(konti.contains(konto)) << konto;
+    // The grid shows each line's account and text.
+    TQ27Grid *grid = bank->grPrimaerKonti;
+    for (int i = 0; i < grid->GetObjectList()->Count(); ++i) {
+        auto *l = static_cast<TOpgoerelseStateCO *>(grid->GetObjectList()->Objects(i));
+        EXPECT_EQ(
+            grid->Cells(grid->KolonneIndeks(QStringLiteral("kontotekst")), grid->FixedRows() + i), l->kontotekst());
+        EXPECT_FALSE(grid->Cells(grid->KolonneIndeks(QStringLiteral("kontonummer")), grid->FixedRows() + i).isEmpty());
+    }
     EXPECT_TRUE(bank->rbNotater->isChecked());
 
     // The statement menu: the task's registered pictures only, a disabled "dummy" in a group with none.

@@ -42,6 +42,7 @@
 #include "modules/opgoerelse/forms/FVisMuligeKonti.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
 void RegisterOpgoerelseModule()
 {
@@ -73,6 +74,8 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmSupplerendeOplysninger>(98, 98);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmSupplerendeOplysninger>());
     RegistrerForm<TfrmSORetFastOplysning>(98, 98);
+    // The pictures' grids show the lines of the statement-pictures module by their class.
+    RegisterOpgoerelsebillederClasses();
     RegistrerForm<TfrmOpgorelseBillede>(98, 60);
     TBilledKatalog::Registrer();
     // The account card opened from a picture drives the picture's line functions.
