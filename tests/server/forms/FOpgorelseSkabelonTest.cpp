@@ -556,6 +556,28 @@ TEST_F(FOpgorelseSkabelonTest, TheDepreciationCommandsWaitForTheirDialogs)
     FForm->UpdateControlStates();
     EXPECT_FALSE(samlet->isEnabled());
 
+    // The pictures' own commands that a template turns off, whatever the picture's rules would say.
+    const struct
+    {
+        const char *Kode;
+        const char *Punkt;
+        bool Aktiv;
+    } slukkede[] = {{"AOS", "mniNy", false}, {"AOD", "mniVisKontokort", false}, {"AOS", "mniPosteringsforslag", false},
+        {"ASS", "mniInternOmsaetning", false}, {"TB", "mniSorterPaaSted", false}, {"EJ", "mniSorterPaaSted", false},
+        {"KK", "mniSorterPaaSted", true}, {"KK", "mniNy", true}};
+    for (const auto &p : slukkede) {
+        SCOPED_TRACE(::testing::Message() << p.Kode << " " << p.Punkt);
+        ASSERT_NE(Aabn(QString::fromUtf8(p.Kode)), nullptr);
+        QAction *punkt = FForm->findChild<QAction *>(QString::fromLatin1(p.Punkt));
+        if (!punkt) {
+            punkt = new QAction(FForm.get());
+            punkt->setObjectName(QString::fromLatin1(p.Punkt));
+        }
+        punkt->setEnabled(true);
+        FForm->UpdateControlStates();
+        EXPECT_EQ(punkt->isEnabled(), p.Aktiv);
+    }
+
     // The write-down picture offers its difference amounts.
     ASSERT_NE(Aabn(QStringLiteral("BN")), nullptr);
     auto *forskel = FForm->findChild<QAction *>(QStringLiteral("mniVisForskelsbeloeb"));

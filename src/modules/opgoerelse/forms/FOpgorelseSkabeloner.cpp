@@ -349,7 +349,9 @@ void TfrmSkabelon10::UpdateControlStates()
     const TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
     mmiAabenSpecifikation->setEnabled(bool(dialoger.AfskrivningSpecifikation) && grPrimaerKonti->GetCurrentObject());
     mniVisSummer->setEnabled(bool(dialoger.AfskrivningSummer));
-    for (const char *navn : {"mniForeslaaEfterposteringer", "mniViskontokort", "mniNy", "pmNy"})
+    // The proposals, the account card and new lines, in the menu, the popup and the toolbar.
+    for (const char *navn :
+        {"mniPosteringsforslag", "tbPosteringsforslag", "mniVisKontokort", "tbVisKontokort", "mniNy", "pmiNy", "tbNy"})
         DeaktiverBilledKommando(this, navn);
 }
 
@@ -529,7 +531,7 @@ void TfrmSkabelon13::showEvent(QShowEvent *Event)
 void TfrmSkabelon13::UpdateControlStates()
 {
     TfrmSkabelonBillede::UpdateControlStates();
-    DeaktiverBilledKommando(this, "mniInternPostering");
+    DeaktiverBilledKommando(this, "mniInternOmsaetning");
 }
 
 TfrmSkabelon14::TfrmSkabelon14(QWidget *Owner)
