@@ -22,6 +22,7 @@
 #include "modules/opgoerelse/forms/GenerelOpgoerelsesBilledeFunktioner.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "platform/Exception.h"
@@ -222,6 +223,23 @@ TEST_F(FOpgorelseSkabelonTest, EachTemplateShowsItsColumnsDefaultTabAndSortingSe
                 QString::fromUtf8("Metoden \"setAnvendSortering\" må ikke længere kaldes. Sortering virker ikke på "
                                   "dette billede"));
         }
+    }
+
+    // The personal-income template names the two supplementary items after the owner and the spouse.
+    TfrmSkabelonBillede *le = Aabn(QStringLiteral("LE"));
+    ASSERT_NE(le, nullptr);
+    for (const char *navn : {"frameSupplerendeOplysninger", "frameTilknyttedeSupplerendeOplysninger"}) {
+        auto *frame = le->findChild<TfmSupplerendeOplysninger *>(QString::fromLatin1(navn));
+        ASSERT_NE(frame, nullptr) << navn;
+        int kolonne = -1;
+        const TObjectColumn *ejer
+            = frame->grSupplerendeOplysninger->FindColumnByProperty(QStringLiteral("oplysning01"), true, kolonne);
+        const TObjectColumn *aegtefaelle
+            = frame->grSupplerendeOplysninger->FindColumnByProperty(QStringLiteral("oplysning02"), true, kolonne);
+        ASSERT_NE(ejer, nullptr);
+        ASSERT_NE(aegtefaelle, nullptr);
+        EXPECT_EQ(ejer->ColName, QStringLiteral("Driftsherre"));
+        EXPECT_EQ(aegtefaelle->ColName, QString::fromUtf8("Ægtefælle"));
     }
 
     // Deferred tax has its own linked accounts; the template's primary grid skips R and G.
