@@ -213,6 +213,8 @@ TEST_F(FOpgorelseSkabelonTest, EachTemplateShowsItsColumnsDefaultTabAndSortingSe
         ASSERT_NE(valgt, nullptr);
         EXPECT_TRUE(valgt->isChecked());
         EXPECT_EQ(form->SorterbareGrids(), s.Sortering);
+        // The cursor passes over the skipped columns.
+        EXPECT_EQ(form->grPrimaerKonti->KOVVisitStrategy() == vs_Omit, s.Primaer.contains(u'~'));
         EXPECT_EQ(form->Sortering() != nullptr, s.Sortering != 0);
         // The set-up is over: the sorting set can no longer change.
         try {

@@ -121,6 +121,9 @@ TfrmSkabelonBillede::TfrmSkabelonBillede(
     : TfrmOpgorelseBillede(Owner)
 {
     SaetSkabelonKolonner(grPrimaerKonti, Primaer);
+    // The cursor walks the cells that may be edited; a template's skipped columns it passes over as well.
+    if (!Primaer.Springes.isEmpty())
+        grPrimaerKonti->SetKOVVisitStrategy(grPrimaerKonti->KOVVisitStrategy() == vs_Edit_NL ? vs_Omit_NL : vs_Omit);
     if (!Tilknyttet.Kolonner.empty()) {
         TQ27Grid *grid = frameTilknyttedeKonti->grTilknyttedeKonti;
         grid->KOVColumns()->Clear();
