@@ -16,6 +16,7 @@
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Opgoerelse.h"
+#include "modules/OpgoerelseBilleder.h"
 #include "modules/OpgoerelseOpfrisk.h"
 #include "modules/StandinModules.h"
 
@@ -282,15 +283,16 @@ int OmraadeTilstand(sqlite3 *Db, int SystemNummer, int Fra, int Til, const char 
     return tilstand == QLatin1String(kLaast) ? 5 : tilstand == QLatin1String("T") ? 2 : 1;
 }
 
-// The code of a statement's first picture, for a property with a task choice.
-QString FoersteBillede(TCall &C, int SystemNummer)
+// The code of the statement's first picture (Start) or of the one after the session's picture, for a
+// property with a task choice.
+QString FoersteBillede(TCall &C, int SystemNummer, bool Start = true)
 {
     C.Server.Db.With([SystemNummer](sqlite3 *Db) {
         CheckEjendom(Db, SystemNummer);
         if (!StoredOpgave(Db, SystemNummer))
             throw Hovedmodul::Refusal(Db, kIntetOpgavevalg);
     });
-    return QStringLiteral("FI");
+    return OpgoerelseBilleder::NaesteBillede(C, SystemNummer, Start);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -421,13 +423,14 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
 
-    // A statement starts at its first picture; the stand-in asks nothing and keeps no picture
-    // progress, so the next picture is the first as well.
+    // A statement starts at its task's first picture and goes on in the task's order; the stand-in asks
+    // nothing.
     facade.startOpgorelse(
         TAccess::Read, [](TCall &C, TFacade::TStartOpgorelse &A) { A.Result = FoersteBillede(C, A.systemNummer); });
     facade.startOpgorelseMSletStatus(TAccess::Read,
         [](TCall &C, TFacade::TStartOpgorelseMSletStatus &A) { A.Result = FoersteBillede(C, A.systemNummer); });
-    facade.naeste(TAccess::Read, [](TCall &C, TFacade::TNaeste &A) { A.Result = FoersteBillede(C, A.systemNummer); });
+    facade.naeste(
+        TAccess::Read, [](TCall &C, TFacade::TNaeste &A) { A.Result = FoersteBillede(C, A.systemNummer, false); });
 
     Opgoerelse::RegisterStatusseddel(facade);
     Opgoerelse::RegisterLaas(facade);

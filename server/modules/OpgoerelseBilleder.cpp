@@ -71,6 +71,12 @@ generel::InvalidStateState Besked(const TFejl &Fejl, const QString &ObjectId, co
 }
 
 constexpr const char *kSchema[] = {
+    // The picture a session last activated or was sent on to, per property: where "N&æste" goes on from.
+    R"(CREATE TABLE IF NOT EXISTS aktivt_billede (
+        session_id TEXT NOT NULL,
+        system_nummer INTEGER NOT NULL,
+        billed_kode TEXT NOT NULL,
+        PRIMARY KEY (session_id, system_nummer)))",
     // The pictures of a chart of accounts in task order; omraader holds the letters of the statement
     // areas whose tasks show the picture: M VAT, S tax, D operating, L liquidity.
     R"(CREATE TABLE IF NOT EXISTS opgoerelsesbillede (
@@ -199,6 +205,16 @@ bool IInterval(const QList<TInterval> &Intervaller, int Konto)
             return true;
     }
     return false;
+}
+
+void SaetAktivtBillede(sqlite3 *Db, const std::string &Session, int SystemNummer, const QString &Kode)
+{
+    TSqlStatement(
+        Db, "INSERT OR REPLACE INTO aktivt_billede (session_id, system_nummer, billed_kode) VALUES (?1, ?2, ?3)")
+        .Bind(1, QString::fromStdString(Session))
+        .Bind(2, SystemNummer)
+        .Bind(3, Kode)
+        .Run();
 }
 
 // The pictures of the task: those of the chart whose areas the saved task choice has in use, in task order.
@@ -1129,9 +1145,13 @@ void RegisterHandlers(TDispatcher &D)
             QString::fromUtf8("SÆ"), QStringLiteral("SS"), QStringLiteral("SF"), QString::fromUtf8("SØ"),
             QStringLiteral("SP"), QStringLiteral("SO")};
         const bool iBrug = IBrugIAndenSession(C, A.systemNummer);
-        A.Result = (analyser.contains(A.billedKode) || C.Server.Db.With([&A](sqlite3 *Db) {
-            return OpgavensBilleder(Db, A.systemNummer).contains(A.billedKode);
-        })) && !iBrug;
+        // The analysis pictures stand outside the task's order, so "N&æste" does not go on from them.
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+            if (!OpgavensBilleder(Db, A.systemNummer).contains(A.billedKode))
+                return analyser.contains(A.billedKode);
+            SaetAktivtBillede(Db, C.SessionId, A.systemNummer, A.billedKode);
+            return true;
+        }) && !iBrug;
     });
 
     // The line of one account over the period given; an account neither in the chart nor posted on has none.
@@ -1180,6 +1200,24 @@ void RegisterHandlers(TDispatcher &D)
 
     RegisterStatus(D);
     RegisterTjek(D);
+}
+
+QString NaesteBillede(TCall &C, int SystemNummer, bool Start)
+{
+    return C.Server.Db.With([&](sqlite3 *Db) {
+        const QStringList billeder = OpgavensBilleder(Db, SystemNummer);
+        QString kode = billeder.isEmpty() ? QStringLiteral("FI") : billeder.front();
+        if (!Start && !billeder.isEmpty()) {
+            TSqlStatement q(Db, "SELECT billed_kode FROM aktivt_billede WHERE session_id = ?1 AND system_nummer = ?2");
+            q.Bind(1, QString::fromStdString(C.SessionId)).Bind(2, SystemNummer);
+            const qsizetype aktuel = q.Step() ? billeder.indexOf(q.Text(0)) : -1;
+            // The task's last picture has no next one: it stays.
+            if (aktuel >= 0)
+                kode = billeder.at(std::min(aktuel + 1, billeder.size() - 1));
+        }
+        SaetAktivtBillede(Db, C.SessionId, SystemNummer, kode);
+        return kode;
+    });
 }
 
 } // namespace OpgoerelseBilleder

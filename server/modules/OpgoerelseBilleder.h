@@ -62,6 +62,9 @@ opgoerelse::StatusoplysningerState BilledeStatusoplysninger(sqlite3 *Db, int Sys
 
 // Whether another logged-on session has the property's statement open in a picture.
 bool IBrugIAndenSession(TCall &C, int SystemNummer);
+// The picture the session goes to: with Start the task's first, else the one after the picture it last
+// activated or was sent on to (the first when none); the session is then on it.
+QString NaesteBillede(TCall &C, int SystemNummer, bool Start);
 
 // The check marks, undo operations and recalculation confirmation of a picture, their tables and the
 // pictures' error texts.

@@ -369,14 +369,23 @@ TEST_F(StandinOpgoerelseTest, TheAreasStatesFollowTheirTasks)
     EXPECT_THROW(Facade().stamdataAendretUdfald(false, false, true, opgave, false, true), EKOVSaveException);
 }
 
-TEST_F(StandinOpgoerelseTest, AStatementStartsAtItsFirstPicture)
+TEST_F(StandinOpgoerelseTest, AStatementStartsAtItsFirstPictureAndGoesOnInTheTasksOrder)
 {
     TMultiError *fejl = nullptr;
     ChooseMember(10001);
     EXPECT_EQ(Facade().startOpgorelse(false, fejl, 0), QStringLiteral("FI"));
     EXPECT_EQ(fejl, nullptr);
+    EXPECT_EQ(Facade().naeste(fejl, 0), QStringLiteral("KK"));
+    EXPECT_EQ(Facade().naeste(fejl, 0), QStringLiteral("BS"));
+    EXPECT_EQ(fejl, nullptr);
+    // A new start begins again at the first.
     EXPECT_EQ(Facade().startOpgorelse(true, fejl, 0), QStringLiteral("FI"));
-    EXPECT_EQ(Facade().naeste(fejl, 0), QStringLiteral("FI"));
+    EXPECT_EQ(Facade().naeste(fejl, 0), QStringLiteral("KK"));
+    // The last picture of the task has no next one.
+    QString kode;
+    for (int i = 0; i < 20; ++i)
+        kode = Facade().naeste(fejl, 0);
+    EXPECT_EQ(Facade().naeste(fejl, 0), kode);
     EXPECT_EQ(fejl, nullptr);
 }
 

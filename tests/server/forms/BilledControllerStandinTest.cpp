@@ -19,57 +19,13 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/opgoerelse/forms/BilledController.h"
-#include "modules/opgoerelse/forms/FOpgorelseBilledeSuper.h"
+#include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "server/StandinFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
 namespace {
-
-class TfrmStandinTestBillede : public TfrmOpgorelseBilledeSuper
-{
-    Q_OBJECT
-
-public:
-    explicit TfrmStandinTestBillede(QWidget *Owner)
-        : TfrmOpgorelseBilledeSuper(Owner)
-        , Panel(new TfmErrorPanel(this))
-        , pbNaeste(new QPushButton(QStringLiteral("N&æste"), this))
-    { }
-
-    TfmErrorPanel *FejlPanel() override { return Panel; }
-    void UpdateControlStates() override
-    {
-        TfrmOpgorelseBilledeSuper::UpdateControlStates();
-        pbNaeste->setEnabled(BilledeAktiveret());
-    }
-
-    TfmErrorPanel *Panel;
-    QPushButton *pbNaeste;
-};
-
-class TfrmStandinTestIndlaan : public TfrmStandinTestBillede
-{
-    Q_OBJECT
-    Q_CLASSINFO("BilledKode", "FI")
-
-public:
-    Q_INVOKABLE explicit TfrmStandinTestIndlaan(QWidget *Owner = nullptr)
-        : TfrmStandinTestBillede(Owner)
-    { }
-};
-
-class TfrmStandinTestKorn : public TfrmStandinTestBillede
-{
-    Q_OBJECT
-    Q_CLASSINFO("BilledKode", "KK")
-
-public:
-    Q_INVOKABLE explicit TfrmStandinTestKorn(QWidget *Owner = nullptr)
-        : TfrmStandinTestBillede(Owner)
-    { }
-};
 
 // Stands in for the task selection as the main window's start module.
 class TfrmStandinTestStart : public TfrmQ27
@@ -94,13 +50,6 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
-        static const bool registreret = [] {
-            TBilledController::RegistrerBillede<TfrmStandinTestIndlaan>(
-                QStringLiteral("&Indlån og andre tilgodehavender"));
-            TBilledController::RegistrerBillede<TfrmStandinTestKorn>(QStringLiteral("&Korn"));
-            return true;
-        }();
-        (void)registreret;
         TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmStandinTestStart>());
         StandinTest::SetUp();
         if (HasFatalFailure())
@@ -114,6 +63,8 @@ protected:
         FSystem->OpenMember(4, 10001, false);
         FSystem->SetopgaveValgFradato(DemoDato(0, 101));
         FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
+        FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
         FSystem->SetFuldAdgang(true);
         TBilledController::RydHistorik();
         FHoved = std::make_unique<TfrmMainForm>();
@@ -149,7 +100,7 @@ protected:
         }
     }
 
-    TfrmStandinTestBillede *Klik(const char *Navn)
+    TfrmOpgorelseBillede *Klik(const char *Navn)
     {
         auto *punkt = FHoved->findChild<QMenu *>(QStringLiteral("mniOpgoerelse"))
                           ->findChild<QAction *>(QString::fromLatin1(Navn));
@@ -159,7 +110,7 @@ protected:
         }
         punkt->trigger();
         Koer();
-        return qobject_cast<TfrmStandinTestBillede *>(FHoved->AktueltModul());
+        return qobject_cast<TfrmOpgorelseBillede *>(FHoved->AktueltModul());
     }
 
     // The mark of the statement in use as another session of the demo consultant sets it.
@@ -184,13 +135,13 @@ TEST_F(BilledControllerStandinTest, APictureOfAStatementOpenElsewhereShowsItsErr
     TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
     AndenMarkerer(anden, true);
 
-    TfrmStandinTestBillede *korn = Klik("mniKK");
+    TfrmOpgorelseBillede *korn = Klik("mniKK");
     ASSERT_NE(korn, nullptr);
     EXPECT_EQ(korn->BilledKode(), QStringLiteral("KK"));
     EXPECT_FALSE(korn->BilledeAktiveret());
-    ASSERT_EQ(korn->Panel->LinjeAntal(), 1);
-    ASSERT_NE(korn->Panel->LinjeFejl(0), nullptr);
-    EXPECT_EQ(korn->Panel->LinjeFejl(0)->Code(), 1702104);
+    ASSERT_EQ(korn->frameErrorPanel->LinjeAntal(), 1);
+    ASSERT_NE(korn->frameErrorPanel->LinjeFejl(0), nullptr);
+    EXPECT_EQ(korn->frameErrorPanel->LinjeFejl(0)->Code(), 1702104);
     korn->UpdateControlStates();
     EXPECT_FALSE(korn->pbNaeste->isEnabled());
     // The other session's mark stays.
@@ -199,10 +150,10 @@ TEST_F(BilledControllerStandinTest, APictureOfAStatementOpenElsewhereShowsItsErr
     AndenMarkerer(anden, false);
     FHoved->AabnModul(FormClass<TfrmStandinTestStart>(), false, false);
     Koer();
-    TfrmStandinTestBillede *indlaan = Klik("mniFI");
+    TfrmOpgorelseBillede *indlaan = Klik("mniFI");
     ASSERT_NE(indlaan, nullptr);
     EXPECT_TRUE(indlaan->BilledeAktiveret());
-    EXPECT_EQ(indlaan->Panel->LinjeAntal(), 0);
+    EXPECT_EQ(indlaan->frameErrorPanel->LinjeAntal(), 0);
     indlaan->UpdateControlStates();
     EXPECT_TRUE(indlaan->pbNaeste->isEnabled());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM opgoerelse_i_brug WHERE system_nummer = 5001 AND bruger_id = 'DEMO'"), 1);

@@ -158,6 +158,23 @@ void TBilledController::RegistrerBillede(const QString &Kode, TfrmQ27Class FormK
         c.FRegistrering.insert(noegle, TBilledInfo{Kode, FormKlasse, Caption});
 }
 
+TBilledInfo TBilledController::ErstatBillede(const QString &Kode, TfrmQ27Class FormKlasse, const QString &Caption)
+{
+    TBilledController &c = Instans();
+    const QString noegle = Kode.toUpper();
+    const TBilledInfo tidligere = c.FRegistrering.value(noegle, TBilledInfo{Kode, TfrmQ27Class(), QString()});
+    if (FormKlasse.IsNull())
+        c.FRegistrering.remove(noegle);
+    else
+        c.FRegistrering.insert(noegle, TBilledInfo{Kode, FormKlasse, Caption});
+    return tidligere;
+}
+
+void TBilledController::GendanBillede(const TBilledInfo &Tidligere, const QString &Kode)
+{
+    ErstatBillede(Kode, Tidligere.FormKlasse, Tidligere.Caption);
+}
+
 const TBilledInfo *TBilledController::FindBillede(const QString &Kode)
 {
     const TBilledController &c = Instans();

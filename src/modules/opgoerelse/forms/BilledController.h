@@ -61,6 +61,12 @@ public:
         RegistrerBillede(BilledKodeAf(FormClass<F>()), FormClass<F>(), Caption);
     }
 
+    // Puts the form of a code in place of its registration (a null class takes it away) and answers the
+    // registration it replaced (no form class when there was none); GendanBillede puts that one back. Tests
+    // show pictures of their own this way.
+    static TBilledInfo ErstatBillede(const QString &Kode, TfrmQ27Class FormKlasse, const QString &Caption);
+    static void GendanBillede(const TBilledInfo &Tidligere, const QString &Kode);
+
     // Rebuilds the main window's statement menu "&Opgørelse af regnskab" from the chosen task's codes:
     // a registered picture of the task gets its item, a group with none one disabled "dummy"; without
     // access to the accounts area every group and item is disabled.

@@ -739,6 +739,7 @@ void TfrmOpgorelseBillede::FeltRedigerbar(TOpgoerelseStateCO *Linie, const QStri
         Tilladt = false;
     else
         Tilladt = rettes;
+    PrimaerFeltRedigerbar(Linie, Egenskab, Tilladt);
 }
 
 void TfrmOpgorelseBillede::NyVaerdi(TOpgoerelseStateCO *Linie, const QString &Egenskab, TKOVError *&Fejl)

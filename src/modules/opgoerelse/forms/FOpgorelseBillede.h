@@ -103,6 +103,14 @@ public:
     virtual void InitierNyLinie(TOpgoerelseStateCO *Linie) { (void)Linie; }
     // The last step of the set-up; nothing by default.
     virtual void EfterOpret() { }
+    // A template's own rule on whether a cell of a primary line may be edited, after the base rule has set
+    // Tilladt; nothing by default.
+    virtual void PrimaerFeltRedigerbar(TOpgoerelseStateCO *Linie, const QString &Egenskab, bool &Tilladt)
+    {
+        (void)Linie;
+        (void)Egenskab;
+        (void)Tilladt;
+    }
 
     // The frames of the tabs that other parts of the statement provide: each returns its new frame (owned
     // by the picture from then on), null until that frame exists; the tab then shows an empty page.
@@ -173,6 +181,9 @@ public:
     void VaelgProduktionsgren();
     void VaelgSted();
     bool Beregner() const { return FBeregner; }
+    // The sorting set and the sort orders registered for it; null while the set is empty.
+    unsigned SorterbareGrids() const { return FSorterbare; }
+    TGridSortCollection *Sortering() const { return FSortering.get(); }
     // The accounting-type and account checks of a new line's key, as a typed value gets them; a refusal
     // raises EKOVSaveException with the line's error.
     void KontrollerNyLinie(TOpgoerelseStateCO *Linie);
@@ -193,6 +204,12 @@ public:
     void RegistrerPosteringsfelter(const QStringList &Felter)
     {
         RegistrerPosteringsfelter(Felter, [] { return std::make_unique<TKalder>(); });
+    }
+
+    // The registered amount fields with their callers, in registration order.
+    const std::vector<std::pair<QString, std::unique_ptr<TAbstraktLinievisFunktionskalder>>> &Posteringsfelter() const
+    {
+        return FPosteringsfelter;
     }
 
     TAbstraktOpgoerelsesBilledeFunktioner *Funktioner() const { return FFunktioner.get(); }

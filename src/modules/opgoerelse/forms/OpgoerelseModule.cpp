@@ -30,6 +30,7 @@
 #include "modules/opgoerelse/forms/FOpgorelseAfskrivningOpretRetPrimoDialog.h"
 #include "modules/opgoerelse/forms/FOpgorelseAfskrivningSpecifikationsDialog.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
+#include "modules/opgoerelse/forms/FOpgorelseBilleder.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FPrisGrupper.h"
@@ -46,6 +47,7 @@
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
 void RegisterOpgoerelseModule()
 {
@@ -93,7 +95,10 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmSupplerendeOplysninger>(98, 98);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmSupplerendeOplysninger>());
     RegistrerForm<TfrmSORetFastOplysning>(98, 98);
+    // The pictures' grids show the lines of the statement-pictures module by their class.
+    RegisterOpgoerelsebillederClasses();
     RegistrerForm<TfrmOpgorelseBillede>(98, 60);
+    TBilledKatalog::Registrer();
     // The account card opened from a picture drives the picture's line functions.
     TfrmKontokort::RegistrerBilledFunktioner([](QWidget *Kalder) -> TAbstraktOpgoerelsesBilledeFunktioner * {
         for (QWidget *w = Kalder; w; w = w->parentWidget()) {

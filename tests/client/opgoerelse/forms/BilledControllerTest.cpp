@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <QAction>
 #include <QMenu>
@@ -156,19 +157,19 @@ protected:
     void SetUp() override
     {
         ShellDialogTest::SetUp();
-        static const bool registreret = [] {
-            TBilledController::RegistrerBillede<TfrmBilledTestIndlaan>(
-                QStringLiteral("&Indlån og andre tilgodehavender"));
-            TBilledController::RegistrerBillede<TfrmBilledTestBaelgplanter>(
-                QStringLiteral("Olie- og b&ælgplanter (Ærter, Raps)"));
-            TBilledController::RegistrerBillede<TfrmBilledTestFradrag>(QStringLiteral("Fradrag ligningsm&æssige"));
-            TBilledController::RegistrerBillede<TfrmBilledTestKorn>(QStringLiteral("&Korn"));
-            TBilledController::RegistrerBillede<TfrmBilledTestFordelingskontroller>(
-                QStringLiteral("&Fordelingskontroller"));
-            TBilledController::RegistrerBillede<TfrmBilledTestSelskabskapital>(QStringLiteral("&Selskabskapital"));
-            return true;
-        }();
-        (void)registreret;
+        // The test's own pictures in place of the statement's.
+        const std::pair<TfrmQ27Class, const char *> billeder[] = {
+            {FormClass<TfrmBilledTestIndlaan>(), "&Indlån og andre tilgodehavender"},
+            {FormClass<TfrmBilledTestBaelgplanter>(), "Olie- og b&ælgplanter (Ærter, Raps)"},
+            {FormClass<TfrmBilledTestFradrag>(), "Fradrag ligningsm&æssige"},
+            {FormClass<TfrmBilledTestKorn>(), "&Korn"},
+            {FormClass<TfrmBilledTestFordelingskontroller>(), "&Fordelingskontroller"},
+            {FormClass<TfrmBilledTestSelskabskapital>(), "&Selskabskapital"},
+        };
+        for (const auto &[klasse, caption] : billeder) {
+            const QString kode = TBilledController::BilledKodeAf(klasse);
+            FTidligere.append({kode, TBilledController::ErstatBillede(kode, klasse, QString::fromUtf8(caption))});
+        }
         TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBilledTestOpgavevalg>());
         TBilledController::RydHistorik();
         FSystem->SetFuldAdgang(true);
@@ -189,6 +190,8 @@ protected:
         KoerUdskudte();
         SetSystemKlasse(FSystem);
         TBilledController::RydHistorik();
+        for (const auto &[kode, tidligere] : FTidligere)
+            TBilledController::GendanBillede(tidligere, kode);
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
         ShellDialogTest::TearDown();
     }
@@ -228,6 +231,7 @@ protected:
     QAction *Hovedpunkt(const char *Navn) const { return FHoved->findChild<QAction *>(QString::fromLatin1(Navn)); }
 
     std::unique_ptr<TfrmMainForm> FHoved;
+    QList<std::pair<QString, TBilledInfo>> FTidligere;
 };
 
 TEST_F(BilledControllerTest, TheMenuHoldsTheTasksRegisteredPicturesAndDummiesInEmptyGroups)
@@ -302,6 +306,8 @@ TEST_F(BilledControllerTest, ACodeOutsideTheMenuIsRefusedAndAnAnalysisCodeOpens)
 
 TEST_F(BilledControllerTest, ACodeNoFormShowsTheServersNextPictureAndOneNamedAgainIsRefused)
 {
+    // No form shows "FT" here.
+    FTidligere.append({QStringLiteral("FT"), TBilledController::ErstatBillede(QStringLiteral("FT"), {}, {})});
     FExchange.Answers["naeste"] = {Svar(R"("KK")")};
     EXPECT_EQ(Vis(QStringLiteral("FT")) ? AktuelKode() : QString(), QStringLiteral("KK"));
 
