@@ -693,7 +693,13 @@ TEST_F(FStatusEfterposteringerTest, EachModeHasItsCaptionPanelsAndPostingType)
         };
         EXPECT_EQ(fra("bilagPostering"), QStringLiteral("kvantum1Postering"));
         const bool prod = t.Tilstand == TDialog::TilstandInternOmsaetning;
-        EXPECT_EQ(fra("kontonummer"), prod ? QStringLiteral("kodeProduktionsgren") : QString());
+        // Outside internal turnover nothing after the account may be visited on the untouched new line: the
+        // cursor stays on the account, or the line is dropped as it is left.
+        const QString efterKonto = fra("kontonummer");
+        if (prod)
+            EXPECT_EQ(efterKonto, QStringLiteral("kodeProduktionsgren"));
+        else
+            EXPECT_TRUE(efterKonto.isEmpty() || efterKonto == QStringLiteral("kontonummer")) << qPrintable(efterKonto);
     }
 }
 
