@@ -60,6 +60,15 @@ public:
     virtual void Initialiser() = 0;
 };
 
+// The VAT statement dialog ("Moms opgørelse").
+class IMomsOpgoerelseDialog
+{
+public:
+    virtual ~IMomsOpgoerelseDialog() = default;
+    // Loads the current property's returns from the server.
+    virtual void Initialiser() = 0;
+};
+
 // The account data handed to callers that want more than the number.
 struct TKontoplanRec
 {
@@ -104,7 +113,16 @@ using TVaelgMomssats
 using TVaelgSted = std::function<bool(QWidget *Owner, const TKOVDate *Dato, bool Overfoer, bool AlleSteder,
     QChar Niveau, TKOVForretningsKlasse *&Sted, bool &Aendret)>;
 
-enum class TModulDialog { Betalingsarter, Notater, ProdgreneResultat, Kontoplan, Produktionsgrene, Momssatser, Steder };
+enum class TModulDialog {
+    Betalingsarter,
+    Notater,
+    ProdgreneResultat,
+    Kontoplan,
+    Produktionsgrene,
+    Momssatser,
+    Steder,
+    MomsOpgoerelse
+};
 
 class TModulDialoger
 {
@@ -163,4 +181,6 @@ public:
     static void VisNotater(
         QWidget *Owner, TKOVForretningsKlasse *Parametre, TfmErrorPanel *ErrorPanel, int Left, int Top);
     static void VisProdgreneResultat(TfrmQ27 *Owner);
+    // The VAT statement of the current property, shown modally.
+    static void VisMomsOpgoerelse(QWidget *Owner);
 };
