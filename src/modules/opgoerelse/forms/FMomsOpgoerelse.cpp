@@ -361,7 +361,8 @@ void TfrmMomsOpgoerelse::NulstilEfterGem()
 void TfrmMomsOpgoerelse::PostCommit()
 {
     fmMomsOpgoerelse1->GemAktuelCelle();
-    if (!fmMomsOpgoerelse1->Aendret())
+    // A new return is stored once it is filled in: when its column is left.
+    if (!fmMomsOpgoerelse1->Aendret() || FNyVenter)
         return;
     if (TMomsTilsvarStateCO *a = fmMomsOpgoerelse1->Angivelse(fmMomsOpgoerelse1->AendretKolonne() - 1))
         GemAngivelse(a);
