@@ -399,6 +399,7 @@ TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
         {form->mniViskontokort, "TfrmKontokort"},
         {form->mniKontrolleroversigt, "TfrmKontrolUdfald"},
         {form->mniNotater, "TfrmNotater"},
+        {form->mniMomstilsvar, "TfrmMomsOpgoerelse"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Dialog);
