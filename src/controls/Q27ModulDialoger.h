@@ -1,10 +1,10 @@
 #pragma once
 
 // Entry operations of the module dialogs that screens of many modules open: the payment types
-// (choose one and hand it back), the notes of an account, the result per production branch, and the
-// pickers of the chart of accounts, production branches, VAT rates and places. Each entry makes its
-// dialog (refused with EIngenAdgang for a user without access to the dialog's class), prepares it,
-// shows it modally and frees it, on every path.
+// (choose one and hand it back), the notes of an account, the result per production branch, the VAT
+// statement, and the pickers of the chart of accounts, production branches, VAT rates and places. Each
+// entry makes its dialog (refused with EIngenAdgang for a user without access to the dialog's class),
+// prepares it, shows it modally and frees it, on every path.
 //
 // The dialogs belong to their modules; each registers how it is made (RegistrerModulDialog) and
 // implements the interface below that the entry uses, or registers its picker's functions.

@@ -16,12 +16,12 @@
 
 #include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
-#include "controls/frameErrorPanel.h"
-#include "kovtools/KOVList.h"
-#include "kovtools/KOVSystemClass.h"
 #include "controls/Q27ObjectControls.h"
+#include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
@@ -151,7 +151,10 @@ protected:
         QApplication::processEvents();
     }
 
-    static QString Tal(double Beloeb) { return QLocale(QLocale::Danish).toString(Beloeb, 'f', 2).remove(QLatin1Char('.')); }
+    static QString Tal(double Beloeb)
+    {
+        return QLocale(QLocale::Danish).toString(Beloeb, 'f', 2).remove(QLatin1Char('.'));
+    }
 
     // The amount of a VAT line of a stored return, as the server keeps it.
     qint64 GemtOere(const QString &Id, int Linienr) const

@@ -75,8 +75,8 @@ TfrmMomsOpgoerelse::TfrmMomsOpgoerelse(QWidget *Owner)
         Row({knap(Q27_CONTROL(sbNy), mniNy, QStringLiteral("Ny"), "Ctrl+Y"),
                 knap(Q27_CONTROL(sbSlet), mniSlet, QStringLiteral("Slet"), "Ctrl+Del"),
                 knap(Q27_CONTROL(sbFortryd), mniFortryd, QStringLiteral("Fortryd"), "Ctrl+Z"),
-                knap(Q27_CONTROL(sbLaasOverfoer), mniLaasOverfoerSkat, QString::fromUtf8("Lås overfør SKAT"),
-                    "Alt+F+X"),
+                knap(
+                    Q27_CONTROL(sbLaasOverfoer), mniLaasOverfoerSkat, QString::fromUtf8("Lås overfør SKAT"), "Alt+F+X"),
                 knap(Q27_CONTROL(sbLaasTastSelv), mniLaasTastSelv, QString::fromUtf8("Lås Tast selv SKAT"), ""),
                 knap(Q27_CONTROL(sbLaas), mniLaas, QString::fromUtf8("Lås"), "Ctrl+L"),
                 knap(Q27_CONTROL(sbVisUdskrift), mniVisUdskrift, QStringLiteral("Vis udskrift"), "Ctrl+U"),
@@ -137,7 +137,8 @@ TfrmMomsOpgoerelse::TfrmMomsOpgoerelse(QWidget *Owner)
     SetFirstControl(grid);
 
     setGeometry(5, 20, 1000, 700);
-    const bool test = SystemKlasse() && (SystemKlasse()->aktuelBrugertype() == 10 || SystemKlasse()->aktuelBrugertype() == 12);
+    const bool test
+        = SystemKlasse() && (SystemKlasse()->aktuelBrugertype() == 10 || SystemKlasse()->aktuelBrugertype() == 12);
     mniTestSeparator->setVisible(test);
     mniTestOverfoer->setVisible(test);
     mniTestOverfoer->setEnabled(test);
@@ -164,7 +165,8 @@ void TfrmMomsOpgoerelse::OpretMenu()
         return a;
     };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
-    mniVisUdskrift = punkt(hoved, "mniVisUdskrift", QStringLiteral("Vis &udskrift"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    mniVisUdskrift
+        = punkt(hoved, "mniVisUdskrift", QStringLiteral("Vis &udskrift"), QKeySequence(Qt::CTRL | Qt::Key_U));
     QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"));
     mniNy = punkt(rediger, "mniNy", QStringLiteral("N&y"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     mniSlet = punkt(rediger, "mniSlet", QStringLiteral("&Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));

@@ -53,6 +53,6 @@ void TMomsOpgoerelseController::TestOverfoerTilSkat(
 
 bool TMomsOpgoerelseController::BekraeftAdvarsler(const TMultiError &Advarsler)
 {
-    return TAdvarselFremviser::VisAdvarsler(&Advarsler, kMomsBekraeftStil - TKOVError::QuestionStyle,
-        QString::fromUtf8("Bekræft"));
+    return TAdvarselFremviser::VisAdvarsler(
+        &Advarsler, kMomsBekraeftStil - TKOVError::QuestionStyle, QString::fromUtf8("Bekræft"));
 }

@@ -217,15 +217,16 @@ void TfmMomsOpgoerelse::Initialiser(TPostCommit PostCommit)
 void TfmMomsOpgoerelse::SaetLister(TKOVObjectList *AngivelsesListe, TKOVObjectList *TekstListe, bool Redigerbar)
 {
     FRedigerbar = Redigerbar;
-    const auto overtag = [](TKOVObjectList *Kilde, TKOVObjectList *(TfmMomsOpgoerelse::*Liste)(), TfmMomsOpgoerelse *Self) {
-        if (!Kilde)
-            return;
-        TKOVObjectList *maal = (Self->*Liste)();
-        for (int i = 0; i < Kilde->Count(); ++i)
-            maal->Add(Kilde->Objects(i));
-        Kilde->Clear();
-        delete Kilde;
-    };
+    const auto overtag
+        = [](TKOVObjectList *Kilde, TKOVObjectList *(TfmMomsOpgoerelse::*Liste)(), TfmMomsOpgoerelse *Self) {
+              if (!Kilde)
+                  return;
+              TKOVObjectList *maal = (Self->*Liste)();
+              for (int i = 0; i < Kilde->Count(); ++i)
+                  maal->Add(Kilde->Objects(i));
+              Kilde->Clear();
+              delete Kilde;
+          };
     if (AngivelsesListe && FAngivelser) {
         grMomsOpgoerelse->ClearList();
         ReleaseListObjects(FAngivelser);
@@ -364,9 +365,9 @@ QVariant TfmMomsOpgoerelse::Vaerdi(const TMomsOpgoerelseParameter *Raekke, TMoms
         return ny ? QVariant(QString::number(A->omfang()))
                   : QVariant(MomsTekstAf(A->omfang(), {"Moms+Energi", "Moms", "Energi"}));
     if (p == QLatin1String("tilstand"))
-        return A->tilstand() == QLatin1Char('T')   ? QStringLiteral("Tjekket")
-             : A->tilstand() == QLatin1Char('L') ? QString::fromUtf8("Låst")
-                                                   : QString();
+        return A->tilstand() == QLatin1Char('T') ? QStringLiteral("Tjekket")
+            : A->tilstand() == QLatin1Char('L')  ? QString::fromUtf8("Låst")
+                                                 : QString();
     if (p == QLatin1String("overfoertTS"))
         return A->overfoertTS() == 1 ? QStringLiteral("OK-overførsel") : QString();
     if (p == QLatin1String("statusTS")) {

@@ -26,10 +26,10 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/forms/Modules.h"
-#include "modules/opgoerelse/forms/FMomsOpgoerelse.h"
 #include "modules/opgoerelse/businessclasses/MomsEnergiBeregnStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/opgoerelse/forms/FMomsOpgoerelse.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
