@@ -264,6 +264,32 @@ TEST_F(MomsOpgoerelseTest, ANewReturnCannotBeLeftEmptyAndACancelledWarningKeepsI
     EXPECT_FALSE(FDialog->NyVenter());
 }
 
+TEST_F(MomsOpgoerelseTest, DeletingAsksForASavedReturnAndDropsAPendingNewOneWithoutTheServer)
+{
+    Aabn();
+    const int antal = Frame()->AntalKolonner();
+    const qint64 gemte = Count("SELECT count(*) FROM moms_tilsvar");
+    QTest::keyClick(Grid(), Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(FDialog->NyVenter());
+    FDialog->UpdateControlStates();
+    QTest::keyClick(Grid(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Frame()->AntalKolonner(), antal);
+    EXPECT_TRUE(FBeskeder.isEmpty());
+
+    // The last column goes after the question; the one to its left becomes current.
+    Grid()->setFocus();
+    Grid()->FocusCell(GridKolonne(antal), Grid()->FixedRows(), true);
+    FDialog->UpdateControlStates();
+    const QString id = Frame()->Angivelse(antal - 1)->ObjectID();
+    QTest::keyClick(Grid(), Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_TRUE(FBeskeder.first().contains(QStringLiteral("Vil du slette"))) << FBeskeder.first().toStdString();
+    EXPECT_EQ(Frame()->AntalKolonner(), antal - 1);
+    EXPECT_EQ(Frame()->AktuelKolonne(), antal - 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM moms_tilsvar"), gemte - 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM moms_tilsvar WHERE id = CAST(?1 AS INTEGER)", id), 0);
+}
+
 TEST_F(MomsOpgoerelseTest, LockGreysTheColumnAndLockAndTransferShowsTheReceipt)
 {
     Aabn();
