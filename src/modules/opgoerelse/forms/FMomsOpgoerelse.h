@@ -3,7 +3,8 @@
 // The dialog "Moms opgørelse": the VAT returns of the current property in the VAT statement grid, to
 // create, correct, delete, lock, lock and transfer to the tax authority (SKAT), lock for its
 // self-service, and to see the transfer receipt of. A changed return is saved when its row or column
-// is left, with the server's warnings confirmed one by one.
+// is left (a new one when its column is left, once it is filled in), with the server's warnings
+// confirmed one by one.
 
 #include <memory>
 
