@@ -133,6 +133,12 @@ constexpr const char *kSchema[] = {
         betalingsid TEXT NOT NULL,
         kontoid TEXT NOT NULL,
         kvittering TEXT NOT NULL))",
+    // The tax authority's receiving service as the server sees it: while it does not answer, the transfer
+    // step that sends the return is answered with the same step.
+    R"(CREATE TABLE IF NOT EXISTS moms_skat_modtagelse (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        svarer INTEGER NOT NULL))",
+    "INSERT OR IGNORE INTO moms_skat_modtagelse (id, svarer) VALUES (1, 1)",
 };
 
 void CreateSchema(sqlite3 *Db)
@@ -580,6 +586,12 @@ void Overfoer(sqlite3 *Db, const QString &Af, int Dato, const QString &Klok, con
         .Run();
 }
 
+bool SkatSvarer(sqlite3 *Db)
+{
+    TSqlStatement q(Db, "SELECT svarer FROM moms_skat_modtagelse WHERE id = 1");
+    return !q.Step() || q.Int(0) != 0;
+}
+
 QString TestRapport(sqlite3 *Db, const MomsTilsvarState &T)
 {
     std::map<int, QString> tekster;
@@ -725,6 +737,8 @@ void RegisterHandlers(TDispatcher &D)
                     A.trin = kLaasTrin;
                     break;
                 case kLaasTrin:
+                    if (!SkatSvarer(Db))
+                        break;
                     Overfoer(Db, Hovedmodul::Initialer(C), Hovedmodul::Today(),
                         QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), gemt);
                     A.trin = kSidsteTrin;

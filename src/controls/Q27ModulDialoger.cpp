@@ -193,6 +193,15 @@ void TModulDialoger::VisNotater(
     dialog->exec();
 }
 
+void TModulDialoger::VisMomsOpgoerelse(QWidget *Owner)
+{
+    IMomsOpgoerelseDialog *moms = nullptr;
+    const std::unique_ptr<TfrmQ27Dialog> dialog
+        = LavDialog(TModulDialog::MomsOpgoerelse, Owner, "VisMomsOpgoerelse", moms);
+    moms->Initialiser();
+    dialog->exec();
+}
+
 void TModulDialoger::VisProdgreneResultat(TfrmQ27 *Owner)
 {
     IProdgreneResultatDialog *resultat = nullptr;

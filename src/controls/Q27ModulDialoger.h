@@ -1,10 +1,10 @@
 #pragma once
 
 // Entry operations of the module dialogs that screens of many modules open: the payment types
-// (choose one and hand it back), the notes of an account, the result per production branch, and the
-// pickers of the chart of accounts, production branches, VAT rates and places. Each entry makes its
-// dialog (refused with EIngenAdgang for a user without access to the dialog's class), prepares it,
-// shows it modally and frees it, on every path.
+// (choose one and hand it back), the notes of an account, the result per production branch, the VAT
+// statement, and the pickers of the chart of accounts, production branches, VAT rates and places. Each
+// entry makes its dialog (refused with EIngenAdgang for a user without access to the dialog's class),
+// prepares it, shows it modally and frees it, on every path.
 //
 // The dialogs belong to their modules; each registers how it is made (RegistrerModulDialog) and
 // implements the interface below that the entry uses, or registers its picker's functions.
@@ -60,6 +60,15 @@ public:
     virtual void Initialiser() = 0;
 };
 
+// The VAT statement dialog ("Moms opgørelse").
+class IMomsOpgoerelseDialog
+{
+public:
+    virtual ~IMomsOpgoerelseDialog() = default;
+    // Loads the current property's returns from the server.
+    virtual void Initialiser() = 0;
+};
+
 // The account data handed to callers that want more than the number.
 struct TKontoplanRec
 {
@@ -104,7 +113,16 @@ using TVaelgMomssats
 using TVaelgSted = std::function<bool(QWidget *Owner, const TKOVDate *Dato, bool Overfoer, bool AlleSteder,
     QChar Niveau, TKOVForretningsKlasse *&Sted, bool &Aendret)>;
 
-enum class TModulDialog { Betalingsarter, Notater, ProdgreneResultat, Kontoplan, Produktionsgrene, Momssatser, Steder };
+enum class TModulDialog {
+    Betalingsarter,
+    Notater,
+    ProdgreneResultat,
+    Kontoplan,
+    Produktionsgrene,
+    Momssatser,
+    Steder,
+    MomsOpgoerelse
+};
 
 class TModulDialoger
 {
@@ -163,4 +181,6 @@ public:
     static void VisNotater(
         QWidget *Owner, TKOVForretningsKlasse *Parametre, TfmErrorPanel *ErrorPanel, int Left, int Top);
     static void VisProdgreneResultat(TfrmQ27 *Owner);
+    // The VAT statement of the current property, shown modally.
+    static void VisMomsOpgoerelse(QWidget *Owner);
 };

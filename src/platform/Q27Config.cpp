@@ -23,6 +23,7 @@ TQ27Config TQ27Config::Defaults()
     c.ServicePassword = QString::fromLatin1(Q27ConfigDefaults::ServicePassword);
     c.EfakturaHost = QString::fromLatin1(Q27ConfigDefaults::EfakturaHost);
     c.PelvarWeb = QString::fromLatin1(Q27ConfigDefaults::PelvarWeb);
+    c.SkatMomsTastSelv = QString::fromLatin1(Q27ConfigDefaults::SkatMomsTastSelv);
     c.UpdatePublicKey = QByteArray(Q27ConfigDefaults::UpdatePublicKey);
     return c;
 }
@@ -54,6 +55,7 @@ TQ27Config TQ27Config::Read(const QString &Path)
     text("service/password", c.ServicePassword);
     text("efaktura/host", c.EfakturaHost);
     text("pelvar/web", c.PelvarWeb);
+    text("skat/momsTastSelv", c.SkatMomsTastSelv);
     bytes("update/publickey", c.UpdatePublicKey);
     return c;
 }

@@ -11,6 +11,7 @@
 //   [service] user, password              the service account
 //   [efaktura] host                       host of the public e-invoicing service's pages
 //   [pelvar] web                          address of the sister sales product's web site
+//   [skat] momsTastSelv                   address of the tax authority's VAT self-service page
 //   [update] publickey                    base64 Ed25519 public key (DER) that signs the update catalog
 
 #include <QByteArray>
@@ -38,6 +39,7 @@ struct TQ27Config
     QString ServicePassword;
     QString EfakturaHost;
     QString PelvarWeb;
+    QString SkatMomsTastSelv;
     QByteArray UpdatePublicKey;
 
     // The built-in values.

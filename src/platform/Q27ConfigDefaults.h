@@ -27,6 +27,8 @@ inline constexpr char EfakturaHost[] = "efaktura.example";
 
 // [pelvar]: the web site of the sister sales product, which the menus' "P&elvar..." opens.
 inline constexpr char PelvarWeb[] = "https://pelvar.example";
+// [skat]: the tax authority's VAT self-service page, opened after a return is locked for it.
+inline constexpr char SkatMomsTastSelv[] = "https://skat.example/moms";
 
 // [update]: the key that client releases and tools' setup programs in the update catalog are signed
 // with: base64 of an Ed25519 public key in DER form (SubjectPublicKeyInfo). This is the demo key; its

@@ -52,6 +52,7 @@
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/FMomsOpgoerelse.h"
 #include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
@@ -398,6 +399,7 @@ TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
         {form->mniViskontokort, "TfrmKontokort"},
         {form->mniKontrolleroversigt, "TfrmKontrolUdfald"},
         {form->mniNotater, "TfrmNotater"},
+        {form->mniMomstilsvar, "TfrmMomsOpgoerelse"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Dialog);
@@ -435,7 +437,7 @@ TEST_F(OpgavevalgTest, ItemsOfLaterScreensFollowTheirOwnRulesOnceTheirScreensReg
         {form->mniKontrolleroversigt, "TfrmKontrolUdfald", true},
         {form->mniNotater, "TfrmNotater", true},
         {form->mniViskontokort, "TfrmKontokort", true},
-        {form->mniMomstilsvar, "TfrmMomstilsvar", true},
+        {form->mniMomstilsvar, "TfrmMomsOpgoerelse", true},
         // Follows "&Start opgørelse", which waits for the statement's pictures.
         {form->mniTilstandeOversigt, "TfrmOpgoerelseStatusBillede", false},
         {form->mniStamBerud, "TfrmSupplerendeOplysninger", true},
@@ -458,6 +460,7 @@ TEST_F(OpgavevalgTest, ItemsOfLaterScreensFollowTheirOwnRulesOnceTheirScreensReg
         RegisterKasseregistreringModule();
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolUdfald>());
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmNotater>());
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsOpgoerelse>());
     });
     Vent();
     for (const TCase &c : cases) {

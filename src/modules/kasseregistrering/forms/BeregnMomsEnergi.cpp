@@ -8,6 +8,7 @@
 
 #include "controls/AdvarselFremviser.h"
 #include "controls/Q27Dialog.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -188,8 +189,9 @@ void BeregnMomsEnergi(TfrmKasseregistrering &Skaerm, bool Energi)
             return;
 
         TKoersel koersel(Skaerm, systemNummer, fra.AsInteger(), til.AsInteger(), Energi);
-        // The VAT statement dialog that follows a confirmed calculation is not part of this client yet.
-        Beregn(koersel, Energi, Skaerm);
+        // A confirmed calculation goes on in the VAT statement, once its module has registered it.
+        if (Beregn(koersel, Energi, Skaerm) && TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse))
+            TModulDialoger::VisMomsOpgoerelse(&Skaerm);
     } catch (const std::exception &E) {
         ShowKOVMessageBox(QStringLiteral("Fejl efter kald af Moms beregning  ") + FailureText(E), QString(),
             KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);

@@ -3,7 +3,7 @@
 // The cash book's VAT and energy-duty calculation ("Moms (&Z)" and "Energiafgifter (&Å)"): a period
 // proposed from the task selection, the server's calculation with its warnings and questions put to the
 // user, and, where the liability of SE numbers is locked, the difference choice (TfrmMomsEnergiBeregn)
-// sent back until nothing is left to answer.
+// sent back until nothing is left to answer; a confirmed run ends in the VAT statement (TModulDialoger).
 
 class TfrmKasseregistrering;
 

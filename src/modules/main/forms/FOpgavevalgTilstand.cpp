@@ -61,7 +61,7 @@ const QList<QPair<const char *, const char *>> &PunktSkaerme()
         {"mniKontrolleroversigt", "TfrmKontrolUdfald"},
         {"mniNotater", "TfrmNotater"},
         {"mniViskontokort", "TfrmKontokort"},
-        {"mniMomstilsvar", "TfrmMomstilsvar"},
+        {"mniMomstilsvar", "TfrmMomsOpgoerelse"},
         {"mniTilstandeOversigt", "TfrmOpgoerelseStatusBillede"},
         {"mniStamBerud", "TfrmSupplerendeOplysninger"},
         {"mniISfordeling", "TfrmSupplerendeOplysninger"},

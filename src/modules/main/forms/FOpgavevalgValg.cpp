@@ -16,6 +16,7 @@
 #include "controls/PelvarWeb.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
@@ -107,6 +108,10 @@ void TfrmOpgavevalg::Forbind()
     connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
     connect(mniKontrolleroversigt, &QAction::triggered, this, [this] { mniKontrolleroversigtClick(); });
     connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
+    connect(mniMomstilsvar, &QAction::triggered, this, [this] {
+        if (TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse))
+            TModulDialoger::VisMomsOpgoerelse(this);
+    });
     connect(
         mniTilvalgAfFordelingsbilleder, &QAction::triggered, this, [this] { mniTilvalgAfFordelingsbillederClick(); });
     connect(mniAarsopgoerelsefraSKAT, &QAction::triggered, this, [this] { mniAarsopgoerelsefraSKATClick(); });

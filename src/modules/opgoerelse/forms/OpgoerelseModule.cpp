@@ -25,6 +25,8 @@
 #include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FKursoversigt.h"
+#include "modules/opgoerelse/forms/FMomsKvittering.h"
+#include "modules/opgoerelse/forms/FMomsOpgoerelse.h"
 #include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseAfskrivningOpretRetPrimoDialog.h"
@@ -46,6 +48,7 @@
 #include "modules/opgoerelse/forms/FVisMuligeKonti.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
+#include "modules/opgoerelse/forms/MomsOpgoerelseParameter.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
@@ -129,6 +132,12 @@ void RegisterOpgoerelseModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmKursoversigt>());
     TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"),
         [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });
+    // The VAT statement, opened from task selection, after the cash book's confirmed VAT run and elsewhere.
+    RegisterClass(TMomsOpgoerelseParameter::StaticClass());
+    RegistrerForm<TfrmMomsOpgoerelse>(TfrmMomsOpgoerelse::LaeseAdgang, TfrmMomsOpgoerelse::SkriveAdgang);
+    RegistrerForm<TfrmMomsKvittering>(TfrmMomsKvittering::LaeseAdgang, TfrmMomsKvittering::SkriveAdgang);
+    TModulDialoger::RegistrerModulDialog<TfrmMomsOpgoerelse>(TModulDialog::MomsOpgoerelse);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsOpgoerelse>());
 
     RegistrerAnalyseBilleder();
 

@@ -2,7 +2,8 @@
 // tasks of last year are locked: the calculation of last year answers the locked SE number, the dialog
 // starts it on "Efterangiv", keeps the two choices exclusive, and the choice made reaches the server
 // with the next calculation as it was made; a cancel answers 2 and leaves the choice to the caller. The
-// cash book's "Moms (&Z)" and "Energiafgifter (&Å)" run the calculation through the dialog.
+// cash book's "Moms (&Z)" and "Energiafgifter (&Å)" run the calculation through the dialog and, confirmed,
+// go on in the VAT statement.
 
 #include <memory>
 
@@ -28,6 +29,7 @@
 #include "modules/opgoerelse/businessclasses/MomsEnergiBeregnStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/opgoerelse/forms/FMomsOpgoerelse.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
@@ -222,11 +224,18 @@ TEST_F(FMomsEnergiBeregnTest, TheCashBooksCalculationOfALockedPeriodSendsTheChoi
             Kryds(Dialog, 2);
             QTest::mouseClick(Dialog->btnOK, Qt::LeftButton);
         });
+        // The confirmed run goes on in the VAT statement of the property.
+        QString moms;
+        VedDialog<TfrmMomsOpgoerelse>(FSkaerm.get(), [&moms](TfrmMomsOpgoerelse *Dialog) {
+            moms = Dialog->windowTitle();
+            Dialog->done(Q27ModalResult::mrOk);
+        });
         TKOVIdle::Instance()->Idle();
         ASSERT_TRUE((FSkaerm.get()->*c.Punkt)->isEnabled());
         (FSkaerm.get()->*c.Punkt)->trigger();
         EXPECT_EQ(titel, QString::fromUtf8(c.Titel));
         EXPECT_TRUE(spurgt);
+        EXPECT_EQ(moms, QString::fromUtf8("Moms opgørelse"));
         EXPECT_EQ(Count(Valgt(c.Energi) + " AND dato_fra = " + std::to_string(DemoDato(1, 101))
                       + " AND efter_angiv = 0 AND naeste_periode = 1"),
             1);
