@@ -53,6 +53,7 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FNotater.h"
+#include "modules/opgoerelse/forms/FOpgaveOversigt.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
@@ -398,6 +399,7 @@ TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
         {form->mniViskontokort, "TfrmKontokort"},
         {form->mniKontrolleroversigt, "TfrmKontrolUdfald"},
         {form->mniNotater, "TfrmNotater"},
+        {form->mniOpgaveOversigt, "TfrmOpgaveOversigt"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Dialog);
@@ -458,6 +460,7 @@ TEST_F(OpgavevalgTest, ItemsOfLaterScreensFollowTheirOwnRulesOnceTheirScreensReg
         RegisterKasseregistreringModule();
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolUdfald>());
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmNotater>());
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgaveOversigt>());
     });
     Vent();
     for (const TCase &c : cases) {

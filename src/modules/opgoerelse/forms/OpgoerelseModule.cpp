@@ -26,6 +26,7 @@
 #include "modules/opgoerelse/forms/FKursoversigt.h"
 #include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
+#include "modules/opgoerelse/forms/FOpgaveOversigt.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
@@ -54,6 +55,8 @@ void RegisterOpgoerelseModule()
     RegisterOpgoerelseClasses();
     RegistrerForm<TfrmOverfoerStatusOplysninger>(98, 98);
     RegistrerForm<TfrmOpfriskEksterneData>(90, 31);
+    RegistrerForm<TfrmOpgaveOversigt>(TfrmOpgaveOversigt::LaeseAdgang, TfrmOpgaveOversigt::SkriveAdgang);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgaveOversigt>());
     RegistrerForm<TfrmSupplerendeOpgoerelseTilvalg>(98, 50);
     RegistrerForm<TfrmForskelsBelob>(98, 30);
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
