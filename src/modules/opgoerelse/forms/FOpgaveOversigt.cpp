@@ -26,6 +26,7 @@
 #include "controls/Q27SpeedButton.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -33,7 +34,6 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTaskBroker.h"
-#include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -159,8 +159,8 @@ int FeltArt(const QString &Egenskab)
 }
 
 // A speed button of the tool bar with its short-cut written in grey beneath it.
-TLayout OversigtKnap(TControl<TQ27SpeedButton> Knap, QAction *Punkt, TControl<QLabel> Taster, const QString &Tekst,
-    const char *Genvej)
+TLayout OversigtKnap(
+    TControl<TQ27SpeedButton> Knap, QAction *Punkt, TControl<QLabel> Taster, const QString &Tekst, const char *Genvej)
 {
     Knap.Caption(Tekst).With([&](TQ27SpeedButton *B) {
         B->setToolTip(Tekst);
@@ -237,8 +237,9 @@ TfrmOpgaveOversigt::TfrmOpgaveOversigt(QWidget *Owner)
                 OversigtKnap(Q27_CONTROL(sbOphaevAfslut), mniOphaevAfslut, Q27_CONTROL(lbOphaevAfslut),
                     QString::fromUtf8("Ophæv afslut"), "Ctrl+O"),
                 Spacing(12),
-                Q27_CONTROL(panNotater).Layout(Row({OversigtKnap(Q27_CONTROL(sbNotater), mniNotater,
-                    Q27_CONTROL(lbNotater), QStringLiteral("Notater"), "Ctrl+N")})),
+                Q27_CONTROL(panNotater)
+                    .Layout(Row({OversigtKnap(Q27_CONTROL(sbNotater), mniNotater, Q27_CONTROL(lbNotater),
+                        QStringLiteral("Notater"), "Ctrl+N")})),
                 Stretch()})
             .Margins(2)
             .Spacing(4));
@@ -251,9 +252,9 @@ TfrmOpgaveOversigt::TfrmOpgaveOversigt(QWidget *Owner)
                 .Layout(Column({Q27_CONTROL(grid).MinimumSize(900, 250).Stretch(1)}).Margins(0))
                 .Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            Q27_CONTROL(panBund).Layout(Row({Stretch(),
-                Q27_CONTROL(pbOverfoerOpgave).Caption(QString::fromUtf8("Ov&erfør opgave")).NoAutoDefault(),
-                Q27_CONTROL(pbLuk).Caption(QStringLiteral("L&uk")).Default()})),
+            Q27_CONTROL(panBund).Layout(Row(
+                {Stretch(), Q27_CONTROL(pbOverfoerOpgave).Caption(QString::fromUtf8("Ov&erfør opgave")).NoAutoDefault(),
+                    Q27_CONTROL(pbLuk).Caption(QStringLiteral("L&uk")).Default()})),
         }));
     layout()->setMenuBar(mmMain);
     fmErrorPanel->SkjulPanel();
@@ -295,7 +296,8 @@ void TfrmOpgaveOversigt::OpretMenu()
     menu(mniMenu, "mniMenu", QStringLiteral("&Menu"));
     mniMenu->setEnabled(false);
     QMenu *rediger = menu(mniRediger, "mniRediger", QStringLiteral("&Rediger"));
-    mniSletOpgave = punkt(rediger, "mniSletOpgave", QStringLiteral("&Slet opgave"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    mniSletOpgave
+        = punkt(rediger, "mniSletOpgave", QStringLiteral("&Slet opgave"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     QAction *visPunkt = nullptr;
     QMenu *vis = menu(visPunkt, "mniVis", QStringLiteral("&Vis"));
     mniVisInitDato = punkt(vis, "mniVisInitDato", QStringLiteral("Vis i&nit/dato"));
@@ -314,12 +316,12 @@ void TfrmOpgaveOversigt::OpretMenu()
     mniLaasFaerdiggoerelse = punkt(funktioner, "mniLaasFaerdiggoerelse", QString::fromUtf8("Lås færd&iggørelse"),
         QKeySequence(Qt::CTRL | Qt::Key_I));
     mniTilstandeOversigt = punkt(funktioner, "mniTilstandeOversigt", QStringLiteral("Tilstande o&versigt"));
-    mniAfslutOpgoerelse = punkt(funktioner, "mniAfslutOpgoerelse", QString::fromUtf8("&Afslut opgørelse"),
-        QKeySequence(Qt::CTRL | Qt::Key_A));
-    mniAfslutFaerdiggoerelse = punkt(funktioner, "mniAfslutFaerdiggoerelse",
-        QString::fromUtf8("Afslut &færdiggørelse"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    mniOphaevAfslut = punkt(
-        funktioner, "mniOphaevAfslut", QString::fromUtf8("&Ophæv afslut"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mniAfslutOpgoerelse = punkt(
+        funktioner, "mniAfslutOpgoerelse", QString::fromUtf8("&Afslut opgørelse"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    mniAfslutFaerdiggoerelse = punkt(funktioner, "mniAfslutFaerdiggoerelse", QString::fromUtf8("Afslut &færdiggørelse"),
+        QKeySequence(Qt::CTRL | Qt::Key_F));
+    mniOphaevAfslut
+        = punkt(funktioner, "mniOphaevAfslut", QString::fromUtf8("&Ophæv afslut"), QKeySequence(Qt::CTRL | Qt::Key_O));
     mniNotater = punkt(funktioner, "mniNotater", QStringLiteral("&Notater"), QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction *opsaetningPunkt = nullptr;
     QMenu *opsaetning = menu(opsaetningPunkt, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
@@ -346,40 +348,40 @@ void TfrmOpgaveOversigt::OpretMenu()
     connect(mniVaerktoejslinie, &QAction::triggered, this, [this] { cbarMain->ToggleMenuClick(); });
     connect(mniOverfoerOpgave, &QAction::triggered, this, [this] { OverfoerOpgave(); });
     connect(mniRetOnlinekode, &QAction::triggered, this, [this] {
-        KoerKommando([this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) {
-            F.toggleOnlineKode(O, SystemNummer());
-        }, false, true);
+        KoerKommando(
+            [this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) { F.toggleOnlineKode(O, SystemNummer()); },
+            false, true);
     });
     connect(mniTjekOpgoerelse, &QAction::triggered, this, [this] {
-        KoerKommando([this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) {
-            F.tjekOpgoerelse(O, SystemNummer());
-        }, true, true);
+        KoerKommando(
+            [this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) { F.tjekOpgoerelse(O, SystemNummer()); }, true,
+            true);
     });
     connect(mniLaasOpgoerelse, &QAction::triggered, this, [this] {
-        KoerKommando([this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) {
-            F.laasOpgoerelse(O, SystemNummer());
-        }, true, true);
+        KoerKommando(
+            [this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) { F.laasOpgoerelse(O, SystemNummer()); }, true,
+            true);
     });
     connect(mniTjekFaerdiggoerelse, &QAction::triggered, this, [this] {
-        KoerKommando([this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) {
-            F.tjekFaerdiggoerelse(O, SystemNummer());
-        }, true, true);
+        KoerKommando(
+            [this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) { F.tjekFaerdiggoerelse(O, SystemNummer()); },
+            true, true);
     });
     connect(mniLaasFaerdiggoerelse, &QAction::triggered, this, [this] { LaasFaerdiggoerelse(); });
     connect(mniAfslutOpgoerelse, &QAction::triggered, this, [this] {
-        KoerKommando([this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) {
-            F.afslutOpgoerelse(O, SystemNummer());
-        }, false, true);
+        KoerKommando(
+            [this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) { F.afslutOpgoerelse(O, SystemNummer()); },
+            false, true);
     });
     connect(mniAfslutFaerdiggoerelse, &QAction::triggered, this, [this] {
-        KoerKommando([this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) {
-            F.afslutFaerdiggoerelse(O, SystemNummer());
-        }, false, true);
+        KoerKommando([this](TOpgoerelseFacadeCO &F,
+                         TOpgoerelsesopgaveStateCO *O) { F.afslutFaerdiggoerelse(O, SystemNummer()); },
+            false, true);
     });
     connect(mniOphaevAfslut, &QAction::triggered, this, [this] {
-        KoerKommando([this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) {
-            F.ophaevAfsluttet(O, SystemNummer());
-        }, false, true);
+        KoerKommando(
+            [this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) { F.ophaevAfsluttet(O, SystemNummer()); },
+            false, true);
     });
     connect(mniMomsopgrelse, &QAction::triggered, this, [this] { VisMomsopgoerelse(); });
     connect(mniTilstandeOversigt, &QAction::triggered, this, [this] { VisTilstandeOversigt(); });
@@ -472,14 +474,26 @@ void TfrmOpgaveOversigt::Indlaes()
 
 bool TfrmOpgaveOversigt::TjekAendretAfAndre()
 {
-    TKOVObjectList *nu = MedGenforsoeg(
-        [this] { return SystemKlasse()->opgoerelseFacade()->listOpgoerelsesopgaver(SystemNummer()); });
+    TKOVObjectList *nu
+        = MedGenforsoeg([this] { return SystemKlasse()->opgoerelseFacade()->listOpgoerelsesopgaver(SystemNummer()); });
     const auto frigiv = qScopeGuard([&nu] { FreeAndNilObjectList(nu); });
     if (SammeOpgaver(nu, FSnapshot))
         return false;
     FAendretAfAndre = true;
     done(Q27ModalResult::mrOk);
     return true;
+}
+
+bool TfrmOpgaveOversigt::SnapshotUaendret(TOpgoerelsesopgaveStateCO *Opgave)
+{
+    const TTimeglas timeglas;
+    try {
+        return !TjekAendretAfAndre();
+    } catch (const std::exception &E) {
+        // The command was not sent: nothing to reload.
+        VisKommandoFejl(Opgave, E);
+        return false;
+    }
 }
 
 TOpgoerelsesopgaveStateCO *TfrmOpgaveOversigt::AktuelOpgave() const
@@ -523,11 +537,11 @@ void TfrmOpgaveOversigt::KoerKommando(const TKommando &Kommando, bool TjekFoerst
     TOpgoerelsesopgaveStateCO *opgave = AktuelOpgave();
     if (!opgave)
         return;
+    if (TjekFoerst && !SnapshotUaendret(opgave))
+        return;
     {
         const TTimeglas timeglas;
         try {
-            if (TjekFoerst && TjekAendretAfAndre())
-                return;
             opgave->SetError(nullptr);
             Kommando(*SystemKlasse()->opgoerelseFacade(), opgave);
             FUdfoert = true;
@@ -571,11 +585,11 @@ void TfrmOpgaveOversigt::LaasFaerdiggoerelse()
     if (!opgave)
         return;
     std::unique_ptr<TMultiError> fejl;
+    if (!SnapshotUaendret(opgave))
+        return;
     {
         const TTimeglas timeglas;
         try {
-            if (TjekAendretAfAndre())
-                return;
             opgave->SetError(nullptr);
             TOpgoerelseFacadeCO *facade = SystemKlasse()->opgoerelseFacade();
             TMultiError *f = nullptr;

@@ -128,6 +128,9 @@ private:
     void FrigivLister();
     // True (the form closing with OK) when the server's task list differs from the snapshot.
     bool TjekAendretAfAndre();
+    // False when the command is not to run: the tasks were changed by others (the form closes) or the
+    // check failed (its failure shown).
+    bool SnapshotUaendret(TOpgoerelsesopgaveStateCO *Opgave);
     void KoerKommando(const TKommando &Kommando, bool TjekFoerst, bool Genindlaes);
     // A failed command: the task's error, else the failure's own; with a beep and the row redrawn.
     void VisKommandoFejl(TOpgoerelsesopgaveStateCO *Opgave, const std::exception &E);

@@ -20,6 +20,7 @@
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -122,8 +123,8 @@ protected:
     {
         for (const char *t : {"", "T", "L"})
             if (Count(std::string("SELECT COUNT(*) FROM opgoerelsesopgave WHERE system_nummer = 5001 AND dato_fra = ")
-                          + std::to_string(DemoDato(0, 101)) + " AND omraade = '" + Omraade + "' AND " + Kolonne
-                          + " = ?1",
+                        + std::to_string(DemoDato(0, 101)) + " AND omraade = '" + Omraade + "' AND " + Kolonne
+                        + " = ?1",
                     QString::fromLatin1(t))
                 == 1)
                 return QString::fromLatin1(t);
@@ -143,6 +144,20 @@ protected:
         generel::PeriodeState p = periode;
         void *args[] = {&systemNummer, &omraade, &p};
         FAnden->Call(opgoerelse::OpgoerelseFacade::WireInterface, Kommando, args, nullptr);
+    }
+
+    // Another session of the demo consultant opens the statement in a picture.
+    void AndenSessionAabner()
+    {
+        if (!FAnden)
+            FAnden = std::make_unique<TOtherSession>(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+        int systemNummer = kSystemNummer;
+        bool iBrug = true;
+        int fra = DemoDato(0, 101);
+        int til = DemoDato(0, 1231);
+        void *args[] = {&systemNummer, &iBrug, &fra, &til};
+        FAnden->Call(
+            opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
     }
 
     TfmErrorPanel FKalderPanel;
@@ -287,6 +302,51 @@ TEST_F(OpgaveOversigtTest, ARefusedCommandShowsTheServersErrorOnTheRowAndCountsA
     EXPECT_FALSE(udfoert);
 }
 
+TEST_F(OpgaveOversigtTest, AStatementOpenInAnotherSessionRefusesTheCommandsAndChangesNothing)
+{
+    AndenSessionAabner();
+    const bool udfoert = IOversigten([&](TfrmOpgaveOversigt *Dialog) {
+        GaaTil(Dialog, Indeks(Dialog, "Skat"));
+        Tast(Dialog, Qt::Key_T);
+        EXPECT_TRUE(Dialog->fmErrorPanel->HarFejlkode(1702104));
+        EXPECT_EQ(Tilstand("Skat"), QString());
+        FSvar = KOVMessageBox::IDOK;
+        Tast(Dialog, Qt::Key_Delete);
+        EXPECT_TRUE(Dialog->fmErrorPanel->HarFejlkode(1702104));
+        EXPECT_EQ(Tilstand("Skat"), QString());
+    });
+    EXPECT_FALSE(udfoert);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM opgoerelsesopgave_ajour"), 0);
+}
+
+// The farmer BONDE only reads Vestergård (10002, system number 5002): the server refuses his commands.
+TEST_F(OpgaveOversigtTest, AFarmerWhoOnlyReadsThePropertyIsRefusedEveryCommand)
+{
+    LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));
+    FSystem->SetLoggetPaa(true);
+    FSystem->OpenMember(kKreds, 10002, false);
+    TOpgoerelseFacadeCO *facade = FSystem->opgoerelseFacade();
+    TKOVObjectList *opgaver = facade->listOpgoerelsesopgaver(5002);
+    ASSERT_GT(opgaver->Count(), 0);
+    auto *opgave = static_cast<TOpgoerelsesopgaveStateCO *>(opgaver->Objects(0));
+    const std::function<void()> kommandoer[] = {
+        [&] { facade->tjekOpgoerelse(opgave, 5002); },
+        [&] { facade->toggleOnlineKode(opgave, 5002); },
+        [&] { facade->skiftOpgoerelsesopgave(opgave, 5002); },
+        [&] { facade->sletOpgoerelsesopgave(opgave, 5002); },
+    };
+    for (const auto &kommando : kommandoer) {
+        opgave->SetError(nullptr);
+        EXPECT_THROW(kommando(), EKOVSaveException);
+        ASSERT_NE(opgave->Error(), nullptr);
+        EXPECT_EQ(opgave->Error()->Code(), 1005001);
+    }
+    FreeAndNilObjectList(opgaver);
+    EXPECT_EQ(
+        Count("SELECT COUNT(*) FROM opgoerelsesopgave WHERE system_nummer = 5002 AND tilstand_opgoerelse = ''"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM opgoerelsesopgave_ajour"), 0);
+}
+
 TEST_F(OpgaveOversigtTest, ACheckThatFailsWithoutAnErrorOnTheTaskSaysWhyAndIsNotDone)
 {
     TSystemKlasse::SetNoConnectionDialog({});
@@ -305,7 +365,7 @@ TEST_F(OpgaveOversigtTest, TheLockOfTheCompletionAsksFirstAndFinishingIsUndone)
 {
     Execute("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L', tilstand_faerdiggoerelse = 'T' "
             "WHERE system_nummer = 5001 AND omraade = 'Drift' AND dato_fra = "
-            + std::to_string(DemoDato(0, 101)));
+        + std::to_string(DemoDato(0, 101)));
     FSvar = KOVMessageBox::IDYES;
     const bool udfoert = IOversigten([&](TfrmOpgaveOversigt *Dialog) {
         GaaTil(Dialog, Indeks(Dialog, "Drift"));
