@@ -375,7 +375,7 @@ TEST_F(OpgavevalgTest, AFarmerSeesOnlyThePanelsAndItemsOfHisUserType)
     // The property already has its general statement area: no opening balances to create.
     EXPECT_FALSE(form->fmOpgaver->panOpgOpretPrimo->isVisible());
     // Screens that are not part of the program yet stay closed.
-    EXPECT_FALSE(form->mniOpgaveOversigt->isEnabled());
+    EXPECT_FALSE(form->mniMomstilsvar->isEnabled());
 }
 
 TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
