@@ -56,8 +56,7 @@ constexpr int kFeltOpgave = 1;
 constexpr int kFeltOpgoerelse = 2;
 constexpr int kFeltFaerdiggoerelse = 3;
 
-constexpr const char *kAfsluttetSchema
-    = R"(CREATE TABLE IF NOT EXISTS opgoerelsesopgave_afsluttet (
+constexpr const char *kAfsluttetSchema = R"(CREATE TABLE IF NOT EXISTS opgoerelsesopgave_afsluttet (
         system_nummer INTEGER NOT NULL,
         dato_fra INTEGER NOT NULL,
         dato_til INTEGER NOT NULL,
@@ -65,8 +64,7 @@ constexpr const char *kAfsluttetSchema
         faerdiggoerelse INTEGER NOT NULL,
         PRIMARY KEY (system_nummer, dato_fra, dato_til, omraade, faerdiggoerelse)))";
 
-constexpr const char *kAjourSchema
-    = R"(CREATE TABLE IF NOT EXISTS opgoerelsesopgave_ajour (
+constexpr const char *kAjourSchema = R"(CREATE TABLE IF NOT EXISTS opgoerelsesopgave_ajour (
         system_nummer INTEGER NOT NULL,
         dato_fra INTEGER NOT NULL,
         dato_til INTEGER NOT NULL,
@@ -342,8 +340,12 @@ void RegisterOpgaver(TFacade &Facade)
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             Tilstande(Db, n);
             auto svar = std::make_shared<opgoerelse::TDatoOgInitialState>();
-            svar->setId(QStringLiteral("%1:%2:%3:%4:%5").arg(n.SystemNummer).arg(n.Fra).arg(n.Til).arg(n.Omraade).arg(
-                A.feltArt));
+            svar->setId(QStringLiteral("%1:%2:%3:%4:%5")
+                            .arg(n.SystemNummer)
+                            .arg(n.Fra)
+                            .arg(n.Til)
+                            .arg(n.Omraade)
+                            .arg(A.feltArt));
             TSqlStatement q(Db,
                 "SELECT initialer, dato FROM opgoerelsesopgave_ajour WHERE system_nummer = ?1 AND dato_fra = ?2 "
                 "AND dato_til = ?3 AND omraade = ?4 AND felt_art = ?5");

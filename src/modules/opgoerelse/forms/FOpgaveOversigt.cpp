@@ -345,7 +345,6 @@ void TfrmOpgaveOversigt::OpretMenu()
     connect(mniSletOpgave, &QAction::triggered, this, [this] { SletOpgave(); });
     connect(mniVisInitDato, &QAction::triggered, this, [this] { VisAjourfoering(); });
     connect(pmiVisAjourfoering, &QAction::triggered, this, [this] { VisAjourfoering(); });
-    connect(mniVaerktoejslinie, &QAction::triggered, this, [this] { cbarMain->ToggleMenuClick(); });
     connect(mniOverfoerOpgave, &QAction::triggered, this, [this] { OverfoerOpgave(); });
     connect(mniRetOnlinekode, &QAction::triggered, this, [this] {
         KoerKommando(
