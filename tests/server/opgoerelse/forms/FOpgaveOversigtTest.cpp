@@ -31,6 +31,7 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/forms/FOpgaveOversigt.h"
+#include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "server/StandinFixture.h"
 
@@ -379,6 +380,40 @@ TEST_F(OpgaveOversigtTest, TheLockOfTheCompletionAsksFirstAndFinishingIsUndone)
         EXPECT_FALSE(Dialog->fmErrorPanel->HarLinier());
     });
     EXPECT_TRUE(udfoert);
+}
+
+// The state overview and the VAT returns are other units' dialogs: their items wait for them, then open
+// them for the current task.
+TEST_F(OpgaveOversigtTest, TheStateOverviewAndTheVatReturnsOpenOnceRegistered)
+{
+    const TOpgoerelseBilledDialoger::TRegistreringer foer = TOpgoerelseBilledDialoger::Registreringer();
+    TOpgoerelseBilledDialoger::TRegistreringer tomme = foer;
+    tomme.TilstandeOversigt = nullptr;
+    tomme.MomsOpgoerelse = nullptr;
+    TOpgoerelseBilledDialoger::Gendan(tomme);
+    IOversigten([&](TfrmOpgaveOversigt *Dialog) {
+        EXPECT_FALSE(Dialog->mniTilstandeOversigt->isEnabled());
+        EXPECT_FALSE(Dialog->mniMomsopgrelse->isEnabled());
+    });
+
+    QStringList kald;
+    TOpgoerelseBilledDialoger::TRegistreringer falske = tomme;
+    falske.TilstandeOversigt = [&kald](QWidget *, const TKOVDate &Fra, const TKOVDate &Til, bool, QString &) {
+        kald.append(QStringLiteral("Tilstande %1-%2").arg(Fra.AsInteger()).arg(Til.AsInteger()));
+        return true;
+    };
+    falske.MomsOpgoerelse = [&kald](QWidget *) { kald.append(QStringLiteral("Moms")); };
+    TOpgoerelseBilledDialoger::Gendan(falske);
+    IOversigten([&](TfrmOpgaveOversigt *Dialog) {
+        GaaTil(Dialog, Indeks(Dialog, "Skat", 1));
+        ASSERT_TRUE(Dialog->mniTilstandeOversigt->isEnabled());
+        Dialog->mniTilstandeOversigt->trigger();
+        Tast(Dialog, Qt::Key_X);
+    });
+    TOpgoerelseBilledDialoger::Gendan(foer);
+    EXPECT_EQ(kald,
+        (QStringList{
+            QStringLiteral("Tilstande %1-%2").arg(DemoDato(1, 101)).arg(DemoDato(1, 1231)), QStringLiteral("Moms")}));
 }
 
 } // namespace FOpgaveOversigtTest
