@@ -436,6 +436,7 @@ void RegisterHandlers(TDispatcher &D)
     Opgoerelse::RegisterLaas(facade);
     Opgoerelse::RegisterPeriode(facade);
     Opgoerelse::RegisterMoms(facade);
+    Opgoerelse::RegisterOpgaver(facade);
     OpgoerelseOpfrisk::Register(facade);
 }
 
@@ -445,6 +446,7 @@ void CreateSchema(sqlite3 *Db)
         TStandinDatabase::Exec(Db, statement);
     Opgoerelse::CreateStatusseddelSchema(Db);
     Opgoerelse::CreateMomsSchema(Db);
+    Opgoerelse::CreateOpgaveSchema(Db);
 }
 
 int Dato(int Aar, int Maaned, int Dag)
@@ -525,6 +527,7 @@ void SeedDemo(sqlite3 *Db)
 
     Opgoerelse::SeedStatusseddelDemo(Db, aar);
     Opgoerelse::SeedLaasTekster(Db);
+    Opgoerelse::SeedOpgaveTekster(Db);
 }
 
 } // namespace

@@ -39,6 +39,11 @@ void RegisterStatusseddel(TFacade &Facade);
 void SeedLaasTekster(sqlite3 *Db);
 void RegisterLaas(TFacade &Facade);
 
+// The commands on one statement task and who last changed its fields (OpgoerelseOpgaver.cpp).
+void CreateOpgaveSchema(sqlite3 *Db);
+void SeedOpgaveTekster(sqlite3 *Db);
+void RegisterOpgaver(TFacade &Facade);
+
 // The VAT and energy-duty calculation's locked SE numbers and the user's choices for them
 // (OpgoerelseMoms.cpp).
 void CreateMomsSchema(sqlite3 *Db);

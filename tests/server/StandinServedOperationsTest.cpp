@@ -184,7 +184,11 @@ const TServedTable kExpected = {
             "ophaevLaasPaaOpgoerelser", "ophaevLaasPaaStatusSedler",
             // The state of a statement picture, its checks and undo operations.
             "hentStatusoplysninger", "erBilledeBeroertTidlBeregnet", "tjekBillede", "tjekLinie", "fortrydBeregning",
-            "sletBilledindhold", "skalBrugerBekraefteBeregning", "setBrugerBekraeftBeregningPassiv"}},
+            "sletBilledindhold", "skalBrugerBekraefteBeregning", "setBrugerBekraeftBeregningPassiv",
+            // The task overview's commands.
+            "skiftOpgoerelsesopgave", "tjekOpgoerelse", "laasOpgoerelse", "tjekFaerdiggoerelse", "laasFaerdiggoerelse",
+            "afslutOpgoerelse", "afslutFaerdiggoerelse", "ophaevAfsluttet", "toggleOnlineKode", "sletOpgoerelsesopgave",
+            "visInitialer"}},
     {"dk.kov.q27.notater.NotaterFacade", {"gemNotat", "sletNotat", "findNotat", "ophaevAccepterNotat", "listNotater"}},
     {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade",
         {"gemBilledPlacering", "sletBilledPlacering", "listBilledPlaceringer", "listBilleder", "gemInterval",

@@ -54,6 +54,7 @@
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FMomsOpgoerelse.h"
 #include "modules/opgoerelse/forms/FNotater.h"
+#include "modules/opgoerelse/forms/FOpgaveOversigt.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
@@ -375,7 +376,7 @@ TEST_F(OpgavevalgTest, AFarmerSeesOnlyThePanelsAndItemsOfHisUserType)
     // The property already has its general statement area: no opening balances to create.
     EXPECT_FALSE(form->fmOpgaver->panOpgOpretPrimo->isVisible());
     // Screens that are not part of the program yet stay closed.
-    EXPECT_FALSE(form->mniOpgaveOversigt->isEnabled());
+    EXPECT_FALSE(form->mniMomstilsvar->isEnabled());
 }
 
 TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
@@ -400,6 +401,7 @@ TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
         {form->mniKontrolleroversigt, "TfrmKontrolUdfald"},
         {form->mniNotater, "TfrmNotater"},
         {form->mniMomstilsvar, "TfrmMomsOpgoerelse"},
+        {form->mniOpgaveOversigt, "TfrmOpgaveOversigt"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Dialog);
@@ -461,6 +463,7 @@ TEST_F(OpgavevalgTest, ItemsOfLaterScreensFollowTheirOwnRulesOnceTheirScreensReg
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolUdfald>());
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmNotater>());
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsOpgoerelse>());
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgaveOversigt>());
     });
     Vent();
     for (const TCase &c : cases) {

@@ -417,6 +417,9 @@ private:
     void mniViskontokortClick();
     // Every outcome that found something; a picture chosen there opens.
     void mniKontrolleroversigtClick();
+    // The task overview; after a command there the choice, the statement menu and the pictures are
+    // brought up to date.
+    void mniOpgaveOversigtClick();
     void mniNotaterClick();
     void mniTilvalgAfFordelingsbillederClick();
     void mniAarsopgoerelsefraSKATClick();

@@ -25,6 +25,7 @@
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/FOpgaveOversigt.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 
 using namespace opgavevalg;
@@ -174,6 +175,27 @@ void TfrmOpgavevalg::mniKontrolleroversigtClick()
     TfrmKontrolUdfald::VisKontrolleroversigt(this, true, QString(), 0, 0, 0, true, billede, nullptr);
     if (!billede.isEmpty())
         TBilledController::AabnBillede(billede);
+}
+
+void TfrmOpgavevalg::mniOpgaveOversigtClick()
+{
+    const bool skat = cbSkatIBrug->isChecked();
+    const bool drift = cbDriftIBrug->isChecked();
+    const bool likv = cbLikvIBrug->isChecked();
+    fmErrorPanel->RydAlt();
+    if (!TfrmOpgaveOversigt::VisOpgaveOversigt(this, 20, fmErrorPanel))
+        return;
+    FStatusseddelTilbudt = false;
+    HentOpgavevalg(true);
+    OpbygOpgoerelsesMenu();
+    OpdaterOverskrift();
+    // A statement area taken into use there shows the pictures it touched.
+    const TOpgavevalgStateCO *valg = Valg();
+    if (valg && rbVisKunMoms->isChecked()
+        && ((valg->skatIBrug() && !skat) || (valg->driftIBrug() && !drift) || (valg->likvIBrug() && !likv)))
+        rbVisBeroertBeregn->setChecked(true);
+    MarkerOpgave(2);
+    reqOpbygBillede->PostRequest(nullptr);
 }
 
 void TfrmOpgavevalg::mniNotaterClick()

@@ -107,6 +107,7 @@ void TfrmOpgavevalg::Forbind()
     connect(mniPelvar, &QAction::triggered, this, [] { VisPelvarWeb(); });
     connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
     connect(mniKontrolleroversigt, &QAction::triggered, this, [this] { mniKontrolleroversigtClick(); });
+    connect(mniOpgaveOversigt, &QAction::triggered, this, [this] { mniOpgaveOversigtClick(); });
     connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
     connect(mniMomstilsvar, &QAction::triggered, this, [this] {
         if (TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse))

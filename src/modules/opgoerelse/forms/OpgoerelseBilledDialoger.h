@@ -54,6 +54,9 @@ public:
     using TVisBilledTilstand = std::function<bool(QWidget *Owner, const TKOVDate &Fra, const TKOVDate &Til,
         const QString &Undertype, const QString &Suffiks, QWidget *Anker)>;
 
+    // The VAT returns of the current member.
+    using TVisMomsOpgoerelse = std::function<void(QWidget *Owner)>;
+
     struct TRegistreringer
     {
         TVisIndtastPosteringer IndtastPosteringer;
@@ -64,6 +67,7 @@ public:
         TVisAfskrivningSummer AfskrivningSummer;
         TVisTilstandeOversigt TilstandeOversigt;
         TVisBilledTilstand BilledTilstand;
+        TVisMomsOpgoerelse MomsOpgoerelse;
     };
 
     // The registrations as they stand; a unit sets its own member and leaves the rest. A test that

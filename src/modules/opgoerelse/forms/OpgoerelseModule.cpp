@@ -29,6 +29,7 @@
 #include "modules/opgoerelse/forms/FMomsOpgoerelse.h"
 #include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
+#include "modules/opgoerelse/forms/FOpgaveOversigt.h"
 #include "modules/opgoerelse/forms/FOpgorelseAfskrivningOpretRetPrimoDialog.h"
 #include "modules/opgoerelse/forms/FOpgorelseAfskrivningSpecifikationsDialog.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
@@ -47,8 +48,8 @@
 #include "modules/opgoerelse/forms/FVisMuligeFormler.h"
 #include "modules/opgoerelse/forms/FVisMuligeKonti.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
-#include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/MomsOpgoerelseParameter.h"
+#include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
@@ -62,6 +63,8 @@ void RegisterOpgoerelseModule()
     RegisterOpgoerelseClasses();
     RegistrerForm<TfrmOverfoerStatusOplysninger>(98, 98);
     RegistrerForm<TfrmOpfriskEksterneData>(90, 31);
+    RegistrerForm<TfrmOpgaveOversigt>(TfrmOpgaveOversigt::LaeseAdgang, TfrmOpgaveOversigt::SkriveAdgang);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgaveOversigt>());
     RegistrerForm<TfrmSupplerendeOpgoerelseTilvalg>(98, 50);
     RegistrerForm<TfrmForskelsBelob>(98, 30);
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
@@ -137,6 +140,8 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmMomsOpgoerelse>(TfrmMomsOpgoerelse::LaeseAdgang, TfrmMomsOpgoerelse::SkriveAdgang);
     RegistrerForm<TfrmMomsKvittering>(TfrmMomsKvittering::LaeseAdgang, TfrmMomsKvittering::SkriveAdgang);
     TModulDialoger::RegistrerModulDialog<TfrmMomsOpgoerelse>(TModulDialog::MomsOpgoerelse);
+    TOpgoerelseBilledDialoger::Registreringer().MomsOpgoerelse
+        = [](QWidget *Owner) { TModulDialoger::VisMomsOpgoerelse(Owner); };
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsOpgoerelse>());
 
     RegistrerAnalyseBilleder();
