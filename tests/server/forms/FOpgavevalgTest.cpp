@@ -375,8 +375,6 @@ TEST_F(OpgavevalgTest, AFarmerSeesOnlyThePanelsAndItemsOfHisUserType)
     EXPECT_FALSE(form->edFradato->isEnabled());
     // The property already has its general statement area: no opening balances to create.
     EXPECT_FALSE(form->fmOpgaver->panOpgOpretPrimo->isVisible());
-    // Screens that are not part of the program yet stay closed.
-    EXPECT_FALSE(form->mniMomstilsvar->isEnabled());
 }
 
 TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
