@@ -74,7 +74,7 @@ const TServedTable kExpected = {
             // The client logging that task selection asks for.
             "isClientLoggingEnabled",
             // The per-property configuration values of the task selection.
-            "readStringConfig", "writeStringConfig",
+            "readStringConfig", "writeStringConfig", "clearCache",
             // The per-user whole-number settings of the cash book.
             "readIntegerLConfig", "writeIntegerLConfig",
             // The help areas and their links.
@@ -182,7 +182,9 @@ const TServedTable kExpected = {
             "ophaevLaasPaaOpgoerelser", "ophaevLaasPaaStatusSedler",
             // The state of a statement picture, its checks and undo operations.
             "hentStatusoplysninger", "erBilledeBeroertTidlBeregnet", "tjekBillede", "tjekLinie", "fortrydBeregning",
-            "sletBilledindhold", "skalBrugerBekraefteBeregning", "setBrugerBekraeftBeregningPassiv"}},
+            "sletBilledindhold", "skalBrugerBekraefteBeregning", "setBrugerBekraeftBeregningPassiv",
+            // The pictures' states, the states of one picture and the control totals.
+            "listBilledStatusser", "listKontroludfaldSammentael", "listBilledTilstande"}},
     {"dk.kov.q27.notater.NotaterFacade", {"gemNotat", "sletNotat", "findNotat", "ophaevAccepterNotat", "listNotater"}},
     {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade",
         {"gemBilledPlacering", "sletBilledPlacering", "listBilledPlaceringer", "listBilleder", "gemInterval",

@@ -417,6 +417,7 @@ private:
     void mniViskontokortClick();
     // Every outcome that found something; a picture chosen there opens.
     void mniKontrolleroversigtClick();
+    void mniTilstandeOversigtClick();
     void mniNotaterClick();
     void mniTilvalgAfFordelingsbillederClick();
     void mniAarsopgoerelsefraSKATClick();

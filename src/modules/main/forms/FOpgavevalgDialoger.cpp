@@ -8,6 +8,7 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
@@ -25,6 +26,7 @@
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/FOpgoerelseStatusBillede.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 
 using namespace opgavevalg;
@@ -172,6 +174,21 @@ void TfrmOpgavevalg::mniKontrolleroversigtClick()
 {
     QString billede;
     TfrmKontrolUdfald::VisKontrolleroversigt(this, true, QString(), 0, 0, 0, true, billede, nullptr);
+    if (!billede.isEmpty())
+        TBilledController::AabnBillede(billede);
+}
+
+void TfrmOpgavevalg::mniTilstandeOversigtClick()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    if (!system)
+        return;
+    TKOVDate fra;
+    TKOVDate til;
+    fra.SetAsInteger(system->opgaveValgFradato());
+    til.SetAsInteger(system->opgaveValgTildato());
+    QString billede;
+    TfrmOpgoerelseStatusBillede::VisTilstandeOversigt(this, fra, til, true, billede);
     if (!billede.isEmpty())
         TBilledController::AabnBillede(billede);
 }

@@ -106,6 +106,7 @@ void TfrmOpgavevalg::Forbind()
     connect(mniPelvar, &QAction::triggered, this, [] { VisPelvarWeb(); });
     connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
     connect(mniKontrolleroversigt, &QAction::triggered, this, [this] { mniKontrolleroversigtClick(); });
+    connect(mniTilstandeOversigt, &QAction::triggered, this, [this] { mniTilstandeOversigtClick(); });
     connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
     connect(
         mniTilvalgAfFordelingsbilleder, &QAction::triggered, this, [this] { mniTilvalgAfFordelingsbillederClick(); });
