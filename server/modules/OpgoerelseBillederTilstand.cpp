@@ -131,7 +131,7 @@ struct TNotatTal
 };
 
 // The valid notes of the period with the flag Flag set whose account passes KontoBetingelse (on the note
-// row n, picture code ?4).
+// row n, with the picture code as ?4 when one is given).
 TNotatTal NotatTal(sqlite3 *Db, int SystemNummer, int Fra, int Til, const char *Flag, const char *KontoBetingelse,
     const QString &BilledKode = QString())
 {
@@ -141,7 +141,9 @@ TNotatTal NotatTal(sqlite3 *Db, int SystemNummer, int Fra, int Til, const char *
             + Flag
             + " = 1 AND n.gyldighed <> 0 AND n.periode_fra <= ?3 AND (n.periode_til = 0 OR n.periode_til >= ?2) AND ("
             + KontoBetingelse + ") GROUP BY 1, 2");
-    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til).Bind(4, BilledKode);
+    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
+    if (!BilledKode.isEmpty())
+        q.Bind(4, BilledKode);
     TNotatTal tal;
     while (q.Step()) {
         // Common notes (0) count for every area, tax (1) and operating (2) notes for their own.
@@ -202,7 +204,9 @@ void ListBilledStatusser(sqlite3 *Db, TOpgFacade::TListBilledStatusser &A)
                                                        : QString::fromUtf8("Åben");
     };
     // An open task is chosen for counting at start; a locked one is in the task, not chosen.
-    const auto status = [](const TPeriodensOpgave &O) { return !O.Findes ? 0 : O.Opgoerelse == QLatin1String("L") ? 1 : 2; };
+    const auto status = [](const TPeriodensOpgave &O) {
+        return !O.Findes ? 0 : O.Opgoerelse == QLatin1String("L") ? 1 : 2;
+    };
     auto s = std::make_shared<opgoerelse::TStatusBilledeState>();
     s->setId(QStringLiteral("%1:%2:%3").arg(A.systemNummer).arg(A.fraDato).arg(A.tilDato));
     s->setFraDato(A.fraDato);
@@ -221,8 +225,8 @@ void ListBilledStatusser(sqlite3 *Db, TOpgFacade::TListBilledStatusser &A)
     A.status = s;
 
     const bool medKontroller = ErOpgavensPeriode(Db, A.systemNummer, A.fraDato, A.tilDato);
-    TSqlStatement q(Db,
-        "SELECT billed_kode, navn, omraader FROM opgoerelsesbillede WHERE kontoplan_nr = ?1 ORDER BY raekkefoelge");
+    TSqlStatement q(
+        Db, "SELECT billed_kode, navn, omraader FROM opgoerelsesbillede WHERE kontoplan_nr = ?1 ORDER BY raekkefoelge");
     q.Bind(1, Kontoplan::EjendommensKontoplan(Db, A.systemNummer));
     A.tilstande.clear();
     while (q.Step()) {
@@ -248,7 +252,8 @@ void ListBilledStatusser(sqlite3 *Db, TOpgFacade::TListBilledStatusser &A)
         t->setTilstandDrift(tilstande[2]);
         t->setTilstandLikv(tilstande[3]);
         if (medKontroller) {
-            const TKontrolTal k = KontrolTal(Db, A.systemNummer, [&kode](const QString &Billede) { return Billede == kode; });
+            const TKontrolTal k
+                = KontrolTal(Db, A.systemNummer, [&kode](const QString &Billede) { return Billede == kode; });
             t->setFejlKontroller(k.Fejl);
             t->setAabneKontroller(k.Advarsler);
             t->setAccepteredeKontroller(k.Accepterede);

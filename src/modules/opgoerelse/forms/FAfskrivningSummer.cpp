@@ -33,8 +33,8 @@ bool ErAfskrivningPosteret(bool AosAss, int Grund)
     return AosAss ? Grund == 5050 || (Grund >= 9541 && Grund <= 9549) : Grund >= 9941 && Grund <= 9949;
 }
 
-double SumLinier(const TKOVObjectList *Linier, const std::function<bool(int)> &Medtag,
-    double (TOpgoerelseStateCO::*Beloeb)() const)
+double SumLinier(
+    const TKOVObjectList *Linier, const std::function<bool(int)> &Medtag, double (TOpgoerelseStateCO::*Beloeb)() const)
 {
     double sum = 0;
     for (int i = 0; Linier && i < Linier->Count(); ++i) {

@@ -49,8 +49,7 @@ constexpr TQ27Kolonne kStatusKolonner[] = {
 const QStringList &ServerCaches()
 {
     static const QStringList caches = {QStringLiteral("Opgave"), QStringLiteral("Billedtilstand"),
-        QStringLiteral("Supplerende"), QStringLiteral("Opgoerelsesposteringer"),
-        QStringLiteral("Eksterneposteringer")};
+        QStringLiteral("Supplerende"), QStringLiteral("Opgoerelsesposteringer"), QStringLiteral("Eksterneposteringer")};
     return caches;
 }
 
@@ -61,15 +60,15 @@ bool StatusITask(int Status)
     return Status == 1 || Status == 2;
 }
 
-TControl<TQ27ObjectEdit> TilstandsFelt(TControl<TQ27ObjectEdit> Felt, TKOVObjectController *Controller,
-    const char *Egenskab)
+TControl<TQ27ObjectEdit> TilstandsFelt(
+    TControl<TQ27ObjectEdit> Felt, TKOVObjectController *Controller, const char *Egenskab)
 {
     Felt.Bind(Controller, Egenskab).MinimumWidth(75).With([](TQ27ObjectEdit *E) { E->setReadOnly(true); });
     return Felt;
 }
 
-TControl<TQ27ObjectNumEdit> TalFelt(TControl<TQ27ObjectNumEdit> Felt, TKOVObjectController *Controller,
-    const char *Egenskab)
+TControl<TQ27ObjectNumEdit> TalFelt(
+    TControl<TQ27ObjectNumEdit> Felt, TKOVObjectController *Controller, const char *Egenskab)
 {
     Felt.Bind(Controller, Egenskab).MinimumWidth(75).With([](TQ27ObjectNumEdit *E) {
         E->SetKOVDecimaler(0);
@@ -127,8 +126,7 @@ TfrmOpgoerelseStatusBillede::TfrmOpgoerelseStatusBillede(QWidget *Owner)
                         {Label(QStringLiteral("Tilstand")),
                             TilstandsFelt(Q27_CONTROL(edFaerdigTilstandMoms), pocStatusBilled, "faerdigTilstandMoms"),
                             TilstandsFelt(Q27_CONTROL(edFaerdigTilstandSkat), pocStatusBilled, "faerdigTilstandSkat"),
-                            TilstandsFelt(
-                                Q27_CONTROL(edFaerdigTilstandDrift), pocStatusBilled, "faerdigTilstandDrift"),
+                            TilstandsFelt(Q27_CONTROL(edFaerdigTilstandDrift), pocStatusBilled, "faerdigTilstandDrift"),
                             TilstandsFelt(Q27_CONTROL(edFaerdigTilstandLikv), pocStatusBilled, "faerdigTilstandLikv")},
                     }),
                     Spacing(16),
@@ -137,8 +135,7 @@ TfrmOpgoerelseStatusBillede::TfrmOpgoerelseStatusBillede(QWidget *Owner)
                             Label(QStringLiteral("Accepterede"))},
                         {Label(QString::fromUtf8("Færdiggørelse")),
                             TalFelt(Q27_CONTROL(edFaerdiggoerelseFejl), pocSammentael, "faerdiggoerelseFejl"),
-                            TalFelt(Q27_CONTROL(edFaerdiggoerelseAdvarsler), pocSammentael,
-                                "faerdiggoerelseAdvarsler"),
+                            TalFelt(Q27_CONTROL(edFaerdiggoerelseAdvarsler), pocSammentael, "faerdiggoerelseAdvarsler"),
                             TalFelt(Q27_CONTROL(edFaerdiggoerelseAccepterede), pocSammentael,
                                 "faerdiggoerelseAccepterede")},
                         {Label(QStringLiteral("Opgavevalg")),
@@ -150,8 +147,7 @@ TfrmOpgoerelseStatusBillede::TfrmOpgoerelseStatusBillede(QWidget *Owner)
                     Grid({
                         {Label(QStringLiteral("Notater")), Label(aabne), Label(QStringLiteral("Accepterede"))},
                         {Empty(), TalFelt(Q27_CONTROL(edNotaterAabne), pocStatusBilled, "bfaerdigAabneNotater"),
-                            TalFelt(Q27_CONTROL(edNotaterAccepterede), pocStatusBilled,
-                                "bfaerdigAccepteredeNotater")},
+                            TalFelt(Q27_CONTROL(edNotaterAccepterede), pocStatusBilled, "bfaerdigAccepteredeNotater")},
                     }),
                     Stretch(),
                 })),
@@ -164,10 +160,8 @@ TfrmOpgoerelseStatusBillede::TfrmOpgoerelseStatusBillede(QWidget *Owner)
             }),
         }));
     fmErrorPanel->SkjulPanel();
-    for (TQ27ObjectDateEdit *dato : {edFraDato, edTilDato}) {
+    for (TQ27ObjectDateEdit *dato : {edFraDato, edTilDato})
         dato->setReadOnly(true);
-        dato->setInputMask(QStringLiteral("99-99-99;_"));
-    }
 
     TilfoejKolonner(grid, kStatusKolonner);
     grid->Loaded();
