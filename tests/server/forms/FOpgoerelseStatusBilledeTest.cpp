@@ -97,8 +97,8 @@ protected:
 
     // Opens the overview of the year AarTilbage years back and runs Trin once its pictures are in; the
     // dialog closes with "L&uk" unless Trin closed it. Answers the picture handed back.
-    QString IOversigten(const std::function<void(TfrmOpgoerelseStatusBillede *)> &Trin, int AarTilbage = 0,
-        bool GaaTilTilladt = true)
+    QString IOversigten(
+        const std::function<void(TfrmOpgoerelseStatusBillede *)> &Trin, int AarTilbage = 0, bool GaaTilTilladt = true)
     {
         bool koert = false;
         QObject vaert;
@@ -185,8 +185,8 @@ TEST_F(StatusBilledeTest, TheOverviewListsTheTasksPicturesWithTheirStatesAndCoun
         EXPECT_EQ(Dialog->edFaerdigTilstandLikv->text(), QString());
         EXPECT_EQ(Dialog->edNotaterAabne->GetKOVValue(), 2);
         EXPECT_EQ(Dialog->edNotaterAccepterede->GetKOVValue(), 0);
-        EXPECT_EQ(Dialog->edFaerdiggoerelseFejl->GetKOVValue() + Dialog->edFaerdiggoerelseAdvarsler->GetKOVValue(),
-            fundne);
+        EXPECT_EQ(
+            Dialog->edFaerdiggoerelseFejl->GetKOVValue() + Dialog->edFaerdiggoerelseAdvarsler->GetKOVValue(), fundne);
         EXPECT_EQ(Dialog->edOpgavevalgFejl->GetKOVValue() + Dialog->edOpgavevalgAdvarsler->GetKOVValue(), stamdata);
         EXPECT_TRUE(Dialog->edFraDato->text().startsWith(QStringLiteral("01-01-")));
         EXPECT_TRUE(Dialog->edTilDato->text().startsWith(QStringLiteral("31-12-")));
@@ -251,9 +251,8 @@ TEST_F(StatusBilledeTest, TheFilterBoxesFollowTheAreasStatusesAndRecountWhenClic
         Klik(Dialog->cbDrift);
         EXPECT_EQ(Celle(Dialog, QStringLiteral("FI"), "baabneNotater"), QStringLiteral("1"));
         EXPECT_EQ(Dialog->edNotaterAabne->GetKOVValue(), 2);
-        const QString log = FServer->WaitForLog([foer](const QString &L) {
-            return L.count(QStringLiteral("listKontroludfaldSammentael")) > foer;
-        });
+        const QString log = FServer->WaitForLog(
+            [foer](const QString &L) { return L.count(QStringLiteral("listKontroludfaldSammentael")) > foer; });
         EXPECT_EQ(log.count(QStringLiteral("listKontroludfaldSammentael")), foer + 1);
     });
 }
@@ -281,9 +280,10 @@ TEST_F(StatusBilledeTest, GoingToAPictureDropsTheServersCachesAndHandsBackItsCod
         EXPECT_TRUE(Dialog->isVisible());
     });
     EXPECT_EQ(ingen, QString());
-    EXPECT_EQ(FServer->WaitForLog([](const QString &L) {
-        return L.count(QStringLiteral("StamoplysningerFacade.clearCache")) >= 2;
-    }).count(QStringLiteral("StamoplysningerFacade.clearCache")),
+    EXPECT_EQ(FServer
+                  ->WaitForLog(
+                      [](const QString &L) { return L.count(QStringLiteral("StamoplysningerFacade.clearCache")) >= 2; })
+                  .count(QStringLiteral("StamoplysningerFacade.clearCache")),
         2);
 
     IOversigten([](TfrmOpgoerelseStatusBillede *Dialog) { EXPECT_FALSE(Dialog->btnGaaTil->isEnabled()); }, 0, false);
@@ -308,8 +308,8 @@ TEST_F(StatusBilledeTest, ThePictureStateShowsWhoSetEachStateAndNoTimeWithoutADa
             TQ27Grid *grid = Tilstand->grid;
             for (int r = grid->FixedRows(); r < grid->RowCount(); ++r) {
                 QStringList celler;
-                for (const char *egenskab : {"tilstandNavn", "momsIni", "skatIni", "driftIni", "driftDato",
-                         "safeDriftKlok", "safeMomsKlok"})
+                for (const char *egenskab :
+                    {"tilstandNavn", "momsIni", "skatIni", "driftIni", "driftDato", "safeDriftKlok", "safeMomsKlok"})
                     celler.append(grid->Cells(Kolonne(grid, egenskab), r).trimmed().isEmpty()
                             ? QStringLiteral("-")
                             : grid->Cells(Kolonne(grid, egenskab), r).trimmed());

@@ -13,6 +13,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDateEdit.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
@@ -160,8 +161,10 @@ TfrmOpgoerelseStatusBillede::TfrmOpgoerelseStatusBillede(QWidget *Owner)
             }),
         }));
     fmErrorPanel->SkjulPanel();
-    for (TQ27ObjectDateEdit *dato : {edFraDato, edTilDato})
+    for (TQ27ObjectDateEdit *dato : {edFraDato, edTilDato}) {
+        dato->KOVYearAttr()->SetFourDigits(false);
         dato->setReadOnly(true);
+    }
 
     TilfoejKolonner(grid, kStatusKolonner);
     grid->Loaded();
