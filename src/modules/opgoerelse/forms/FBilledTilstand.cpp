@@ -1,15 +1,18 @@
 #include "modules/opgoerelse/forms/FBilledTilstand.h"
 
+#include <iterator>
 #include <memory>
 
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -35,6 +38,17 @@ constexpr TQ27Kolonne kTilstandKolonner[] = {
     {"-", "Klok", "safeLikvKlok", tyTime, 72},
 };
 
+// The designed widths, widened only as far as the grid's font needs.
+void TilstandKolonneBredder(TQ27Grid *Grid)
+{
+    for (int i = 0; i < int(std::size(kTilstandKolonner)); ++i) {
+        if (TObjectColumn *kolonne = Grid->GetColumnByGridCol(i)) {
+            kolonne->ColWidth = Grid->LeastColumnWidth(kolonne, kTilstandKolonner[i].Bredde);
+            Grid->SetColWidths(i, kolonne->ColWidth);
+        }
+    }
+}
+
 } // namespace
 
 TfrmBilledTilstand::TfrmBilledTilstand(QWidget *Owner)
@@ -55,6 +69,9 @@ TfrmBilledTilstand::TfrmBilledTilstand(QWidget *Owner)
     pocTilstand->SetKOVClassType(QStringLiteral("TBilledTilstandStateCO"));
     TilfoejKolonner(grid, kTilstandKolonner);
     grid->Loaded();
+    // In the dialog's font the designed widths keep every column in sight on a small screen.
+    grid->BrugSkaermensSkrift();
+    TilstandKolonneBredder(grid);
     grid->SetKOVLookupObjectController(pocTilstand);
     grid->SetKOVEditable(false);
     grid->SetKOVMaintainEmptyLine(false);
@@ -62,7 +79,9 @@ TfrmBilledTilstand::TfrmBilledTilstand(QWidget *Owner)
     int bredde = 0;
     for (int c = 0; c < grid->ColCount(); ++c)
         bredde += grid->ColWidths(c);
-    grid->setMinimumSize(bredde + 24, grid->DefaultRowHeight() * 8);
+    // Beside the columns the frame and the vertical scroll bar: no column hides behind it.
+    bredde += 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    grid->setMinimumSize(bredde, grid->DefaultRowHeight() * 8);
 
     reqIndlaes = new TKOVRequestHandler(this);
     reqIndlaes->setObjectName(QStringLiteral("reqIndlaes"));

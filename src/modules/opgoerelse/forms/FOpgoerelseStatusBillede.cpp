@@ -1,11 +1,13 @@
 #include "modules/opgoerelse/forms/FOpgoerelseStatusBillede.h"
 
+#include <iterator>
 #include <memory>
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
 
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27Grid.h"
@@ -17,6 +19,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/ServerKald.h"
@@ -77,6 +80,17 @@ TControl<TQ27ObjectNumEdit> TalFelt(
         E->setReadOnly(true);
     });
     return Felt;
+}
+
+// The designed widths, widened only as far as the grid's font needs.
+void StatusKolonneBredder(TQ27Grid *Grid)
+{
+    for (int i = 0; i < int(std::size(kStatusKolonner)); ++i) {
+        if (TObjectColumn *kolonne = Grid->GetColumnByGridCol(i)) {
+            kolonne->ColWidth = Grid->LeastColumnWidth(kolonne, kStatusKolonner[i].Bredde);
+            Grid->SetColWidths(i, kolonne->ColWidth);
+        }
+    }
 }
 
 } // namespace
@@ -168,13 +182,18 @@ TfrmOpgoerelseStatusBillede::TfrmOpgoerelseStatusBillede(QWidget *Owner)
 
     TilfoejKolonner(grid, kStatusKolonner);
     grid->Loaded();
+    // In the dialog's font the designed widths keep every column in sight on a small screen.
+    grid->BrugSkaermensSkrift();
+    StatusKolonneBredder(grid);
     grid->SetKOVLookupObjectController(pocBilleder);
     grid->SetKOVEditable(false);
     grid->SetKOVMaintainEmptyLine(false);
     int bredde = 0;
     for (int c = 0; c < grid->ColCount(); ++c)
         bredde += grid->ColWidths(c);
-    grid->setMinimumSize(bredde + 24, grid->DefaultRowHeight() * 12);
+    // Beside the columns the frame and the vertical scroll bar: no column hides behind it.
+    bredde += 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    grid->setMinimumSize(bredde, grid->DefaultRowHeight() * 14);
 
     reqIndlaes = new TKOVRequestHandler(this);
     reqIndlaes->setObjectName(QStringLiteral("reqIndlaes"));
