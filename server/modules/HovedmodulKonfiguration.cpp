@@ -51,6 +51,12 @@ constexpr TAccess kIndstillingRet = TAccess::Change(Right::Property("systemNumme
 
 void RegisterKonfiguration(TFacade &Facade)
 {
+    // The stand-in keeps no caches of a task's statement: there is nothing to drop.
+    Facade.clearCache(TAccess::Read, [](TCall &C, TFacade::TClearCache &A) {
+        if (A.systemNummer != 0)
+            C.Server.Db.With([&A](sqlite3 *Db) { KontrollerEjendom(Db, A.systemNummer); });
+    });
+
     Facade.readStringConfig(TAccess::Read, [](TCall &C, TFacade::TReadStringConfig &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             TSqlStatement q(Db, "SELECT vaerdi FROM ejendom_konfiguration WHERE system_nummer = ?1 AND noegle = ?2");

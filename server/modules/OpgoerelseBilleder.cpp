@@ -914,6 +914,7 @@ void SeedDemo(sqlite3 *Db)
     for (const int systemNummer : {5001, 5002})
         SeedEjendom(Db, systemNummer, aar);
     SeedTjekTekster(Db);
+    SeedTilstandDemo(Db, aar);
 }
 
 TOpgavePeriode OpgavePeriode(sqlite3 *Db, int SystemNummer)
@@ -953,6 +954,7 @@ void CreateSchema(sqlite3 *Db)
         TStandinDatabase::Exec(Db, sql);
     CreateTriggers(Db);
     CreateTjekSchema(Db);
+    CreateTilstandSchema(Db);
 }
 
 OpgoerelseStateArray BilledeLinier(sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle)
@@ -1200,6 +1202,7 @@ void RegisterHandlers(TDispatcher &D)
 
     RegisterStatus(D);
     RegisterTjek(D);
+    RegisterTilstande(D);
 }
 
 QString NaesteBillede(TCall &C, int SystemNummer, bool Start)

@@ -75,6 +75,12 @@ void SeedTjekTekster(sqlite3 *Db);
 // balance on the last day of its task period (--picture-lines).
 void GenererBilledLinier(sqlite3 *Db, int SystemNummer, int Antal);
 
+// The pictures' states per area, the states users set on a picture, and the control totals of a task
+// (OpgoerelseBillederTilstand.cpp); the demo's states of Østergård's pictures in year Aar.
+void RegisterTilstande(TDispatcher &Dispatcher);
+void CreateTilstandSchema(sqlite3 *Db);
+void SeedTilstandDemo(sqlite3 *Db, int Aar);
+
 // The pictures, statement lines, postings, proposals, picture states and the combined call.
 void RegisterHandlers(TDispatcher &Dispatcher);
 void CreateSchema(sqlite3 *Db);

@@ -76,7 +76,7 @@ const TServedTable kExpected = {
             // The client logging that task selection asks for.
             "isClientLoggingEnabled",
             // The per-property configuration values of the task selection.
-            "readStringConfig", "writeStringConfig",
+            "readStringConfig", "writeStringConfig", "clearCache",
             // The per-user whole-number settings of the cash book.
             "readIntegerLConfig", "writeIntegerLConfig",
             // The help areas and their links.
@@ -188,7 +188,9 @@ const TServedTable kExpected = {
             // The task overview's commands.
             "skiftOpgoerelsesopgave", "tjekOpgoerelse", "laasOpgoerelse", "tjekFaerdiggoerelse", "laasFaerdiggoerelse",
             "afslutOpgoerelse", "afslutFaerdiggoerelse", "ophaevAfsluttet", "toggleOnlineKode", "sletOpgoerelsesopgave",
-            "visInitialer"}},
+            "visInitialer",
+            // The pictures' states, the states of one picture and the control totals.
+            "listBilledStatusser", "listKontroludfaldSammentael", "listBilledTilstande"}},
     {"dk.kov.q27.notater.NotaterFacade", {"gemNotat", "sletNotat", "findNotat", "ophaevAccepterNotat", "listNotater"}},
     {"dk.kov.q27.opgoerelseadmin.OpgoerelseAdminFacade",
         {"gemBilledPlacering", "sletBilledPlacering", "listBilledPlaceringer", "listBilleder", "gemInterval",

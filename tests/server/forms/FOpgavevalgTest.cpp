@@ -32,6 +32,7 @@
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
@@ -51,10 +52,12 @@
 #include "modules/main/forms/frameOpgaver.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
+#include "modules/opgoerelse/businessclasses/StatusBilledeTilstandStateCO.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FMomsOpgoerelse.h"
 #include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/FOpgaveOversigt.h"
+#include "modules/opgoerelse/forms/FOpgoerelseStatusBillede.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
@@ -462,6 +465,7 @@ TEST_F(OpgavevalgTest, ItemsOfLaterScreensFollowTheirOwnRulesOnceTheirScreensReg
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmNotater>());
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsOpgoerelse>());
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgaveOversigt>());
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgoerelseStatusBillede>());
     });
     Vent();
     for (const TCase &c : cases) {
@@ -479,6 +483,36 @@ TEST_F(OpgavevalgTest, ItemsOfLaterScreensFollowTheirOwnRulesOnceTheirScreensReg
     for (const TCase &c : cases)
         EXPECT_EQ(c.Punkt->isEnabled(), c.Regel) << c.Punkt->objectName().toStdString();
     EXPECT_EQ(form->mniTilstandeOversigt->isEnabled(), form->mniStartOpgoerelse->isEnabled());
+}
+
+TEST_F(OpgavevalgTest, TheStatesOverviewItemOpensTheOverviewOfTheTasksPeriod)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_NE(form, nullptr);
+    AabnEjendom(form, QStringLiteral("10001"));
+    if (HasFatalFailure())
+        return;
+    Vent();
+    // The item follows "&Start opgørelse", which waits for the statement's picture forms.
+    form->mniTilstandeOversigt->setEnabled(true);
+    FVentedeDialoger = {QStringLiteral("TfrmOpgoerelseStatusBillede")};
+    QString fra;
+    QStringList billeder;
+    bool gaaTil = false;
+    VedDialog<TfrmOpgoerelseStatusBillede>(form, [&](TfrmOpgoerelseStatusBillede *Dialog) {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [Dialog] { return Dialog->grid->GetObjectList() && Dialog->grid->GetObjectList()->Count() > 0; }, 5000));
+        fra = Dialog->edFraDato->text();
+        for (int i = 0; i < Dialog->grid->GetObjectList()->Count(); ++i)
+            billeder.append(
+                static_cast<TStatusBilledeTilstandStateCO *>(Dialog->grid->GetObjectList()->Items(i))->billedNavn());
+        gaaTil = Dialog->btnGaaTil->isEnabled();
+        Dialog->btnLuk->click();
+    });
+    form->mniTilstandeOversigt->trigger();
+    EXPECT_EQ(fra, QDate::currentDate().toString(QStringLiteral("01-01-yy")));
+    EXPECT_TRUE(billeder.contains(QStringLiteral("Bank og kasse"))) << billeder.join(u',').toStdString();
+    EXPECT_TRUE(gaaTil);
 }
 
 TEST_F(OpgavevalgTest, PelvarOpensTheSistersSiteOfTheSettingInTheBrowser)

@@ -33,10 +33,12 @@
 #include "modules/notater/forms/frameNotatListe.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/controlclasses/PosteringsGruppeFunktioner.h"
+#include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/frameKontroludfaldListe.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "server/StandinFixture.h"
 
@@ -352,6 +354,8 @@ TEST_F(FOpgorelseBilledeKommandoerTest, TheMenuCarriesEveryItemWithItsCaptionAnd
 
 TEST_F(FOpgorelseBilledeKommandoerTest, TheItemsFollowTheirEnablingRules)
 {
+    TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt = {};
+    TOpgoerelseBilledDialoger::Registreringer().BilledTilstand = {};
     Aabn();
     const int bank = Linie(601000);
     ASSERT_GE(bank, 0);
@@ -827,10 +831,12 @@ TEST_F(FOpgorelseBilledeKommandoerTest, TheStatusOverviewOpensForTheTaskPeriod)
     int fra = 0;
     int til = 0;
     QString undertype;
+    // The overview ends with Cancel when a picture is chosen in it: the chosen code opens all the same.
     TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt
-        = [&](QWidget *, const TKOVDate &Fra, const TKOVDate &Til, bool, QString &) {
+        = [&](QWidget *, const TKOVDate &Fra, const TKOVDate &Til, bool, QString &Valgt) {
               fra = Fra.AsInteger();
               til = Til.AsInteger();
+              Valgt = QStringLiteral("FI");
               return false;
           };
     TOpgoerelseBilledDialoger::Registreringer().BilledTilstand
@@ -838,10 +844,19 @@ TEST_F(FOpgorelseBilledeKommandoerTest, TheStatusOverviewOpensForTheTaskPeriod)
               undertype = Undertype;
               return true;
           };
+    TBilledController::RegistrerBillede<TfrmKmdTestBillede>(QStringLiteral("&Bank"));
+    TBilledController::OpbygOpgoerelsesMenu(
+        FSystem->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave());
     Aabn();
+    const auto aktiveringer
+        = [](const QString &Log) { return Log.count(QStringLiteral("OpgoerelseBillederFacade.aktiverBillede")); };
+    const qsizetype foer = aktiveringer(FServer->Log());
     FForm->mniTilstandeOversigt->trigger();
+    Koer();
     EXPECT_EQ(fra, DemoDato(0, 101));
     EXPECT_EQ(til, DemoDato(0, 1231));
+    EXPECT_EQ(
+        aktiveringer(FServer->WaitForLog([&](const QString &Log) { return aktiveringer(Log) > foer; })), foer + 1);
     FForm->mniBilledtilstand->trigger();
     EXPECT_EQ(undertype, QStringLiteral("FI"));
 }

@@ -420,6 +420,7 @@ private:
     // The task overview; after a command there the choice, the statement menu and the pictures are
     // brought up to date.
     void mniOpgaveOversigtClick();
+    void mniTilstandeOversigtClick();
     void mniNotaterClick();
     void mniTilvalgAfFordelingsbillederClick();
     void mniAarsopgoerelsefraSKATClick();

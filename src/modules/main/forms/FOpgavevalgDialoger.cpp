@@ -8,6 +8,7 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
@@ -26,6 +27,7 @@
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FOpgaveOversigt.h"
+#include "modules/opgoerelse/forms/FOpgoerelseStatusBillede.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 
 using namespace opgavevalg;
@@ -196,6 +198,21 @@ void TfrmOpgavevalg::mniOpgaveOversigtClick()
         rbVisBeroertBeregn->setChecked(true);
     MarkerOpgave(2);
     reqOpbygBillede->PostRequest(nullptr);
+}
+
+void TfrmOpgavevalg::mniTilstandeOversigtClick()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    if (!system)
+        return;
+    TKOVDate fra;
+    TKOVDate til;
+    fra.SetAsInteger(system->opgaveValgFradato());
+    til.SetAsInteger(system->opgaveValgTildato());
+    QString billede;
+    TfrmOpgoerelseStatusBillede::VisTilstandeOversigt(this, fra, til, true, billede);
+    if (!billede.isEmpty())
+        TBilledController::AabnBillede(billede);
 }
 
 void TfrmOpgavevalg::mniNotaterClick()

@@ -108,6 +108,7 @@ void TfrmOpgavevalg::Forbind()
     connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
     connect(mniKontrolleroversigt, &QAction::triggered, this, [this] { mniKontrolleroversigtClick(); });
     connect(mniOpgaveOversigt, &QAction::triggered, this, [this] { mniOpgaveOversigtClick(); });
+    connect(mniTilstandeOversigt, &QAction::triggered, this, [this] { mniTilstandeOversigtClick(); });
     connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
     connect(mniMomstilsvar, &QAction::triggered, this, [this] {
         if (TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse))

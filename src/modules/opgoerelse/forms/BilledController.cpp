@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QMenu>
 #include <QScopeGuard>
-#include <QVariant>
 
 #include "controls/Q27Dialog.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/main/ErrorLog.h"
@@ -24,6 +24,7 @@
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/forms/FOpgorelseBilledeSuper.h"
+#include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "platform/Exception.h"
 
@@ -438,22 +439,18 @@ void TBilledController::TilbageTilOpgavevalg()
                 system->opgoerelseFacade()->startOpgorelse(true, ingen, 0);
                 delete ingen;
             }
-            // The status overview comes with its own module; until it is registered the user stays in the
-            // task selection. It reads the period and picture code from its properties "fraDato",
-            // "tilDato" and "billedKode", and leaves the picture the user picked in "valgtBilledKode".
-            const TfrmQ27Class oversigt = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpgoerelseStatusBillede"));
+            // The status overview over the main window for the task period; until its unit registers it
+            // the user stays in the task selection. A picture picked there opens.
+            const auto &oversigt = TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt;
             TfrmMainForm *hovedvindue = Hovedvindue();
-            if (oversigt.IsNull() || !hovedvindue)
+            if (!oversigt || !hovedvindue)
                 return;
-            const std::unique_ptr<QObject> objekt(oversigt.MetaObject()->newInstance(Q_ARG(QWidget *, hovedvindue)));
-            auto *dialog = qobject_cast<QDialog *>(objekt.get());
-            if (!dialog)
-                return;
-            dialog->setProperty("fraDato", system->opgaveValgFradato());
-            dialog->setProperty("tilDato", system->opgaveValgTildato());
-            dialog->setProperty("billedKode", QString());
-            dialog->exec();
-            const QString valgt = dialog->property("valgtBilledKode").toString();
+            TKOVDate fra;
+            TKOVDate til;
+            fra.SetAsInteger(system->opgaveValgFradato());
+            til.SetAsInteger(system->opgaveValgTildato());
+            QString valgt;
+            oversigt(hovedvindue, fra, til, true, valgt);
             if (!valgt.isEmpty())
                 AabnBillede(valgt);
         });

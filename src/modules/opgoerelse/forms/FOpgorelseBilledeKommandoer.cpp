@@ -305,7 +305,9 @@ void TfrmOpgorelseBillede::OpretKommandoer()
             return;
         const TKommandoPeriode periode;
         QString kode;
-        if (vis(this, periode.Fra, periode.Til, true, kode) && !kode.isEmpty())
+        // The overview closes with Cancel when a picture is chosen: its code alone tells.
+        vis(this, periode.Fra, periode.Til, true, kode);
+        if (!kode.isEmpty())
             TBilledController::AabnBillede(kode);
     });
     connect(mniBilledtilstand, &QAction::triggered, this, [this] {

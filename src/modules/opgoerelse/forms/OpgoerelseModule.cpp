@@ -15,12 +15,14 @@
 #include "modules/opgoerelse/controlclasses/MemFormelLinieState.h"
 #include "modules/opgoerelse/forms/BbrVurderingSpecifikation.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FAfskrivningSummer.h"
 #include "modules/opgoerelse/forms/FAnalyseFordeling.h"
 #include "modules/opgoerelse/forms/FAnalyseLinier.h"
 #include "modules/opgoerelse/forms/FAnalyseProdGrene.h"
 #include "modules/opgoerelse/forms/FAnalyseSkabeloner.h"
 #include "modules/opgoerelse/forms/FAnalyseSteder.h"
 #include "modules/opgoerelse/forms/FBevUltimoAfskrivningerDialog.h"
+#include "modules/opgoerelse/forms/FBilledTilstand.h"
 #include "modules/opgoerelse/forms/FKolonneOverskrift.h"
 #include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
@@ -30,6 +32,7 @@
 #include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgaveOversigt.h"
+#include "modules/opgoerelse/forms/FOpgoerelseStatusBillede.h"
 #include "modules/opgoerelse/forms/FOpgorelseAfskrivningOpretRetPrimoDialog.h"
 #include "modules/opgoerelse/forms/FOpgorelseAfskrivningSpecifikationsDialog.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
@@ -145,6 +148,16 @@ void RegisterOpgoerelseModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsOpgoerelse>());
 
     RegistrerAnalyseBilleder();
+
+    // The state and depreciation overviews only read: every user who reaches them may look.
+    RegistrerForm<TfrmBilledTilstand>(-1, -1);
+    RegistrerForm<TfrmOpgoerelseStatusBillede>(-1, -1);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgoerelseStatusBillede>());
+    RegistrerForm<TfrmAfskrivningSummer>(-1, -1);
+    auto &dialoger = TOpgoerelseBilledDialoger::Registreringer();
+    dialoger.BilledTilstand = &TfrmBilledTilstand::VisBilledTilstand;
+    dialoger.TilstandeOversigt = &TfrmOpgoerelseStatusBillede::VisTilstandeOversigt;
+    dialoger.AfskrivningSummer = &TfrmAfskrivningSummer::VisAfskrivningSummer;
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;

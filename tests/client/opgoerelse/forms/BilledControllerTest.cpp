@@ -10,11 +10,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "client/ShellDialogTestFixture.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/kasseregistrering/forms/FKasseregistreringControl.h"
 #include "modules/main/ServerExceptions.h"
@@ -23,6 +25,7 @@
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/BilledeUnderOpdatering.h"
 #include "modules/opgoerelse/forms/FOpgorelseBilledeSuper.h"
+#include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "platform/KOVMessages.h"
 
 // Qt's class name of a class in a named namespace carries that namespace, and screens are told apart by
@@ -389,6 +392,9 @@ TEST_F(BilledControllerTest, WarningsOfTheActivationAndOfTheNextPictureAreAskedA
 
 TEST_F(BilledControllerTest, TheEndOfTheStatementLeadsBackToTaskSelectionAndStartsItAgain)
 {
+    const TOpgoerelseBilledDialoger::TRegistreringer gemt = TOpgoerelseBilledDialoger::Registreringer();
+    const auto gendan = qScopeGuard([&gemt] { TOpgoerelseBilledDialoger::Gendan(gemt); });
+    TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt = {};
     Aktiveringer(1);
     ASSERT_TRUE(TBilledController::AabnBillede(QStringLiteral("FI")));
     KoerUdskudte();
@@ -401,6 +407,35 @@ TEST_F(BilledControllerTest, TheEndOfTheStatementLeadsBackToTaskSelectionAndStar
     EXPECT_TRUE(qobject_cast<TfrmBilledTestOpgavevalg *>(FHoved->AktueltModul()));
     // Without the status overview the user stays there.
     EXPECT_EQ(FExchange.ArgsOf("startOpgorelseMSletStatus"), "[5001,true]");
+}
+
+TEST_F(BilledControllerTest, AfterTheEndOfTheStatementTheStatusOverviewOpensThePicturePickedThere)
+{
+    const TOpgoerelseBilledDialoger::TRegistreringer gemt = TOpgoerelseBilledDialoger::Registreringer();
+    const auto gendan = qScopeGuard([&gemt] { TOpgoerelseBilledDialoger::Gendan(gemt); });
+    bool vist = false;
+    bool gaaTil = false;
+    // The overview ends with Cancel when a picture is picked: the code alone tells.
+    TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt
+        = [&](QWidget *, const TKOVDate &, const TKOVDate &, bool GaaTilTilladt, QString &Valgt) {
+              vist = true;
+              gaaTil = GaaTilTilladt;
+              Valgt = QStringLiteral("KK");
+              return false;
+          };
+    Aktiveringer(2);
+    ASSERT_TRUE(TBilledController::AabnBillede(QStringLiteral("FI")));
+    KoerUdskudte();
+    FExchange.Failures["naeste"] = [] {
+        throw EInvalidStateException(QStringLiteral("c"), QStringLiteral("o1"), QString(), 1701002,
+            QStringLiteral("Opgørelsen er afsluttet"), {}, generel::ErrorType(0));
+    };
+    TBilledController::VisNaesteBillede();
+    KoerUdskudte();
+    KoerUdskudte();
+    EXPECT_TRUE(vist);
+    EXPECT_TRUE(gaaTil);
+    EXPECT_EQ(AktuelKode(), QStringLiteral("KK"));
 }
 
 TEST_F(BilledControllerTest, TheHistoryGoesBackAndForthAndANewPictureCutsItsFuture)
