@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class TKOVError;
 class TKOVForretningsKlasse;
+class TKOVObjectList;
 class TMomsOpgoerelseController;
 class TMomsTilsvarStateCO;
 class TMultiError;

@@ -154,7 +154,6 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmOpgoerelseStatusBillede>(-1, -1);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgoerelseStatusBillede>());
     RegistrerForm<TfrmAfskrivningSummer>(-1, -1);
-    auto &dialoger = TOpgoerelseBilledDialoger::Registreringer();
     dialoger.BilledTilstand = &TfrmBilledTilstand::VisBilledTilstand;
     dialoger.TilstandeOversigt = &TfrmOpgoerelseStatusBillede::VisTilstandeOversigt;
     dialoger.AfskrivningSummer = &TfrmAfskrivningSummer::VisAfskrivningSummer;
