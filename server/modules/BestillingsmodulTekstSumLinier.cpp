@@ -128,19 +128,18 @@ QChar Kode(const QString &Tekst)
 }
 
 // The sum code of edition I (0 for A) with its level letter, change date and initials.
-#define Q27_UDGAVE_CASES(X)                                                                                        \
-    X(0, A) X(1, B) X(2, C) X(3, D) X(4, E) X(5, F) X(6, G) X(7, H) X(8, I) X(9, J)
+#define Q27_UDGAVE_CASES(X) X(0, A) X(1, B) X(2, C) X(3, D) X(4, E) X(5, F) X(6, G) X(7, H) X(8, I) X(9, J)
 
 void SaetUdgave(bestillingsmodul::TTekstSumLinierState &L, int I, const TVaerdi &V)
 {
     const QChar kode = Kode(V.Vaerdi);
     switch (I) {
-#define Q27_SAET(N, U)                                                                                             \
-    case N:                                                                                                        \
-        L.setKodeSum##U(kode);                                                                                     \
-        L.setKodeSum##U##Niv(V.Niveau);                                                                            \
-        L.setAjourDato##U(V.Dato);                                                                                 \
-        L.setAjourInit##U(V.Init);                                                                                 \
+#define Q27_SAET(N, U)                                                                                                 \
+    case N:                                                                                                            \
+        L.setKodeSum##U(kode);                                                                                         \
+        L.setKodeSum##U##Niv(V.Niveau);                                                                                \
+        L.setAjourDato##U(V.Dato);                                                                                     \
+        L.setAjourInit##U(V.Init);                                                                                     \
         break;
         Q27_UDGAVE_CASES(Q27_SAET)
 #undef Q27_SAET
@@ -153,9 +152,9 @@ void SaetUdgave(bestillingsmodul::TTekstSumLinierState &L, int I, const TVaerdi 
 QChar UdgaveKode(const bestillingsmodul::TTekstSumLinierState &L, int I, bool &Aendret)
 {
     switch (I) {
-#define Q27_HENT(N, U)                                                                                             \
-    case N:                                                                                                        \
-        Aendret = L.kodeSum##U##Niv() == u'*';                                                                     \
+#define Q27_HENT(N, U)                                                                                                 \
+    case N:                                                                                                            \
+        Aendret = L.kodeSum##U##Niv() == u'*';                                                                         \
         return L.kodeSum##U();
         Q27_UDGAVE_CASES(Q27_HENT)
 #undef Q27_HENT
@@ -199,8 +198,8 @@ bestillingsmodul::TekstSumLinierStateArray ListLinier(sqlite3 *Db, int Bestillin
     return linier;
 }
 
-void SkrivVaerdi(sqlite3 *Db, qint64 Linie, const TSted &Sted, const QString &Felt, const QString &Vaerdi,
-    const QString &Initialer)
+void SkrivVaerdi(
+    sqlite3 *Db, qint64 Linie, const TSted &Sted, const QString &Felt, const QString &Vaerdi, const QString &Initialer)
 {
     const int sted = Sted.Niveau == u'E' ? Sted.SystemNummer : Sted.Niveau == u'K' ? Sted.Kreds : 0;
     TSqlStatement(Db,
@@ -278,12 +277,13 @@ bestillingsmodul::TekstSumLinierState GemLinie(sqlite3 *Db, int Bestilling, cons
 void RegisterTekstSumLinier(TFacade &Facade)
 {
     Facade.listTekstSumLinierLand(TAccess::Read, [](TCall &C, TFacade::TListTekstSumLinierLand &A) {
-        A.Result = C.Server.Db.With(
-            [&A](sqlite3 *Db) { return ListLinier(Db, A.bestillingsNummer, {u'L'}, A.udgave); });
+        A.Result
+            = C.Server.Db.With([&A](sqlite3 *Db) { return ListLinier(Db, A.bestillingsNummer, {u'L'}, A.udgave); });
     });
     Facade.listTekstSumLinierKreds(TAccess::Read, [](TCall &C, TFacade::TListTekstSumLinierKreds &A) {
-        A.Result = C.Server.Db.With(
-            [&A](sqlite3 *Db) { return ListLinier(Db, A.bestillingsNummer, {u'K', A.kredsNummer}, A.udgave); });
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            return ListLinier(Db, A.bestillingsNummer, {u'K', A.kredsNummer}, A.udgave);
+        });
     });
     Facade.listTekstSumLinierEjendom(TAccess::Read, [](TCall &C, TFacade::TListTekstSumLinierEjendom &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
@@ -291,13 +291,12 @@ void RegisterTekstSumLinier(TFacade &Facade)
         });
     });
 
-    Facade.saveTekstSumLinieLand(
-        TAccess::Change(Right::National()), [](TCall &C, TFacade::TSaveTekstSumLinieLand &A) {
-            const QString initialer = Hovedmodul::Initialer(C);
-            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                return GemLinie(Db, A.bestillingsNummer, {u'L'}, A.udgave, *A.tekstSumLinierState, initialer);
-            });
+    Facade.saveTekstSumLinieLand(TAccess::Change(Right::National()), [](TCall &C, TFacade::TSaveTekstSumLinieLand &A) {
+        const QString initialer = Hovedmodul::Initialer(C);
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+            return GemLinie(Db, A.bestillingsNummer, {u'L'}, A.udgave, *A.tekstSumLinierState, initialer);
         });
+    });
     Facade.saveTekstSumLinieKreds(TAccess::Change(Right::District("kredsNummer", UserGroup::DistrictUpdate)),
         [](TCall &C, TFacade::TSaveTekstSumLinieKreds &A) {
             const QString initialer = Hovedmodul::Initialer(C);
@@ -387,8 +386,8 @@ void SeedTekstSumDemo(sqlite3 *Db)
             .Bind(2, QStringLiteral("Udgave %1").arg(QChar(u'A' + i)))
             .Run();
     }
-    TStandinDatabase::Exec(Db,
-        "INSERT INTO bestilling_udgave (nr, kreds_nummer, udgave, navn) VALUES (600, 4, 'A', 'Kredsens udgave A')");
+    TStandinDatabase::Exec(
+        Db, "INSERT INTO bestilling_udgave (nr, kreds_nummer, udgave, navn) VALUES (600, 4, 'A', 'Kredsens udgave A')");
     const struct
     {
         int Gruppe, NumTxt;
@@ -417,7 +416,7 @@ void SeedTekstSumDemo(sqlite3 *Db)
     }
     SkrivVaerdi(Db, 1, {u'K', 4}, QStringLiteral("TA"), QStringLiteral("Omsætning i kredsen"), QStringLiteral("KREDS"));
     SkrivVaerdi(Db, 1, {u'K', 4}, QStringLiteral("B"), QStringLiteral(" "), QStringLiteral("KREDS"));
-    SkrivVaerdi(Db, 2, {u'E', 4, 10001}, QStringLiteral("C"), QStringLiteral("X"), QStringLiteral("DEMO"));
+    SkrivVaerdi(Db, 2, {u'E', 4, 5001}, QStringLiteral("C"), QStringLiteral("X"), QStringLiteral("DEMO"));
     TStandinDatabase::Exec(Db,
         "INSERT INTO landmand_udskrift (bestilling, udgave, brugertype_fra, brugertype_til) "
         "VALUES (600, 'A', 30, 40), (600, 'B', 30, 40)");

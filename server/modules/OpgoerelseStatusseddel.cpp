@@ -237,13 +237,13 @@ void SeedStatusseddelDemo(sqlite3 *Db, int Aar)
     }
 }
 
-// Østergård (10001) has a slip of this year that the server has made and nobody has saved yet: every
-// kind of line, with last year's figures.
+// Østergård (10001, system number 5001) has a slip of this year that the server has made and nobody has saved yet:
+// every kind of line, with last year's figures.
 void SeedStatusseddelDannet(sqlite3 *Db, int Aar)
 {
     TSqlStatement(Db,
         "INSERT INTO statusseddel (system_nummer, dato_fra, dato_til, dannet_dato, dannet_klok, dannet_ini) "
-        "VALUES (10001, ?1, ?2, ?3, 73000, 'SERVER')")
+        "VALUES (5001, ?1, ?2, ?3, 73000, 'SERVER')")
         .Bind(1, Aar * 10000 + 101)
         .Bind(2, Aar * 10000 + 1231)
         .Bind(3, Aar * 10000 + 102)
@@ -286,8 +286,8 @@ void SeedStatusseddelDannet(sqlite3 *Db, int Aar)
 
 void RegisterStatusseddel(TFacade &Facade)
 {
-    const TRight paaSedlen = Right::Stored(
-        "seddel.id", "SELECT NULL, system_nummer FROM statusseddel WHERE id = CAST(?1 AS INTEGER)");
+    const TRight paaSedlen
+        = Right::Stored("seddel.id", "SELECT NULL, system_nummer FROM statusseddel WHERE id = CAST(?1 AS INTEGER)");
 
     // Stores the entry values of one line; the slip is then saved by the user.
     Facade.gemStatusSeddel(TAccess::Change(paaSedlen), [](TCall &C, TFacade::TGemStatusSeddel &A) {

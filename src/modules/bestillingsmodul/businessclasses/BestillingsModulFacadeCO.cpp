@@ -118,7 +118,8 @@ TKOVObjectList *TBestillingsModulFacadeCO::listTekstSumLinierEjendom(
         [&] { return Stub().listTekstSumLinierEjendom(SystemNummer, KredsNummer, BestillingsNummer, Udgave); });
 }
 
-void TBestillingsModulFacadeCO::saveTekstSumLinieLand(int BestillingsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave)
+void TBestillingsModulFacadeCO::saveTekstSumLinieLand(
+    int BestillingsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave)
 {
     GemTekstSumLinie(Linie, [&](const auto &L) { return Stub().saveTekstSumLinieLand(BestillingsNummer, Udgave, L); });
 }
@@ -126,8 +127,8 @@ void TBestillingsModulFacadeCO::saveTekstSumLinieLand(int BestillingsNummer, TTe
 void TBestillingsModulFacadeCO::saveTekstSumLinieKreds(
     int BestillingsNummer, int KredsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave)
 {
-    GemTekstSumLinie(Linie,
-        [&](const auto &L) { return Stub().saveTekstSumLinieKreds(KredsNummer, BestillingsNummer, Udgave, L); });
+    GemTekstSumLinie(
+        Linie, [&](const auto &L) { return Stub().saveTekstSumLinieKreds(KredsNummer, BestillingsNummer, Udgave, L); });
 }
 
 void TBestillingsModulFacadeCO::saveTekstSumLinieEjendom(

@@ -34,6 +34,7 @@
 #include "modules/opgoerelse/forms/FSORetFastOplysning.h"
 #include "modules/opgoerelse/forms/FStatusEfterposteringer.h"
 #include "modules/opgoerelse/forms/FStatusEfterposteringerLilleDialog.h"
+#include "modules/opgoerelse/forms/FStatusSeddel.h"
 #include "modules/opgoerelse/forms/FStopSletKontering.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
@@ -108,6 +109,8 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmVisMuligeKonti>(98, 30);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisMuligeFormler>());
     RegistrerForm<TFrmKursoversigt>(90, 90);
+    RegistrerForm<TfrmStatusSeddel>(399, 399);
+    RegistrerForm<TfrmStatusseddelListe>(399, 399);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmKursoversigt>());
     TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"),
         [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });
