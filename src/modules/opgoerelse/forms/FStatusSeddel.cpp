@@ -7,8 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,9 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
@@ -32,11 +32,11 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
-#include "kovtools/KOVTime.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
+#include "kovtools/KOVTime.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -202,9 +202,8 @@ void TfrmStatusseddelListe::VisDetaljer()
     if (!s)
         return;
     const int kolonne = grStatusSedler->Col();
-    const auto er = [&](const char *Egenskab) {
-        return grStatusSedler->KolonneIndeks(QString::fromLatin1(Egenskab)) == kolonne;
-    };
+    const auto er
+        = [&](const char *Egenskab) { return grStatusSedler->KolonneIndeks(QString::fromLatin1(Egenskab)) == kolonne; };
     QString klok, ini;
     if (er("dannetDato")) {
         klok = s->dannetKlok()->AsString();
@@ -296,10 +295,9 @@ void TfrmStatusSeddel::OpretMenuer()
     mniFortryd = punkt(rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
     mniVisKontokort = punkt(vis, "mniVisKontokort", QStringLiteral("Vis &kontokort..."), QKeySequence(Qt::Key_F12));
-    mniVisAllePerioder = punkt(
-        vis, "mniVisAllePerioder", QStringLiteral("Vis alle p&erioder"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    mniVaerktoejslinie
-        = punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"), QKeySequence());
+    mniVisAllePerioder
+        = punkt(vis, "mniVisAllePerioder", QStringLiteral("Vis alle p&erioder"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    mniVaerktoejslinie = punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"), QKeySequence());
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
@@ -308,8 +306,8 @@ void TfrmStatusSeddel::OpretMenuer()
     mniGodkend = punkt(funktioner, "mniGodkend", QStringLiteral("Godkend"), QKeySequence(Qt::CTRL | Qt::Key_L));
     mniAfstem = punkt(funktioner, "mniAfstem", QStringLiteral("Afstem"), QKeySequence(Qt::CTRL | Qt::Key_A));
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    QAction *hjaelpSeddel = punkt(
-        hjaelp, "mniHjaelpStatusseddel", QString::fromUtf8("H&jælp til Indberet statusseddel"), QKeySequence());
+    QAction *hjaelpSeddel
+        = punkt(hjaelp, "mniHjaelpStatusseddel", QString::fromUtf8("H&jælp til Indberet statusseddel"), QKeySequence());
     connect(hjaelpSeddel, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
 
     tbStatusSeddel = new QToolBar(this);
@@ -379,7 +377,8 @@ void TfrmStatusSeddel::OpdaterStatus()
     edStatusDato->setText(dato != 0 ? d.AsString() : QString());
     edStatusIni->setText(ini);
     const bool kanRette = KanRette();
-    for (QWidget *w : fmStatusSeddel->widget() ? fmStatusSeddel->widget()->findChildren<QWidget *>() : QList<QWidget *>())
+    for (QWidget *w :
+        fmStatusSeddel->widget() ? fmStatusSeddel->widget()->findChildren<QWidget *>() : QList<QWidget *>())
         if ((qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) && !w->objectName().isEmpty())
             w->setEnabled(kanRette);
     OpdaterKommandoer();
@@ -389,8 +388,8 @@ void TfrmStatusSeddel::OpdaterKommandoer()
 {
     const bool godkendt = Status() == QStringLiteral("Godkendt");
     QWidget *aktiv = QApplication::focusWidget();
-    const bool felt = aktiv && (qobject_cast<QLineEdit *>(aktiv) || qobject_cast<QPlainTextEdit *>(aktiv))
-        && aktiv == FAktueltFelt;
+    const bool felt
+        = aktiv && (qobject_cast<QLineEdit *>(aktiv) || qobject_cast<QPlainTextEdit *>(aktiv)) && aktiv == FAktueltFelt;
     mniFortryd->setEnabled(!godkendt && felt && TekstAf(aktiv) != FFortrydTekst);
     mniGodkend->setEnabled(FSeddel && !godkendt && MaaOpdatere());
     mniAfstem->setEnabled(FSeddel && MaaOpdatere());

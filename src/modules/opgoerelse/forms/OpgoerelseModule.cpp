@@ -38,6 +38,7 @@
 #include "modules/opgoerelse/forms/FStopSletKontering.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
+#include "modules/opgoerelse/forms/FTekstSumLinier.h"
 #include "modules/opgoerelse/forms/FVaelgKontroldef.h"
 #include "modules/opgoerelse/forms/FVisMuligeFormler.h"
 #include "modules/opgoerelse/forms/FVisMuligeKonti.h"
@@ -111,6 +112,7 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TFrmKursoversigt>(90, 90);
     RegistrerForm<TfrmStatusSeddel>(399, 399);
     RegistrerForm<TfrmStatusseddelListe>(399, 399);
+    RegistrerForm<TfrmTekstSumLinier>(90, 90);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmKursoversigt>());
     TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"),
         [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });

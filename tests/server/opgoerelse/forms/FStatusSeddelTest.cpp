@@ -110,7 +110,8 @@ TEST_F(StatusSeddelTest, TheChosenSlipIsBuiltAndAnEntrySavedWhenItsFieldIsLeft)
     FSystem->opgoerelseFacade()->hentStatusSeddelLinier(dialog.Seddel()->ObjectID(), linier);
     const auto frigiv = qScopeGuard([&linier] { FreeAndNilObjectList(linier); });
     EXPECT_EQ(static_cast<TStatusseddelLinieStateCO *>(linier->Objects(kAreal))->oplysning(), QStringLiteral("142,5"));
-    EXPECT_EQ(static_cast<TStatusseddelLinieStateCO *>(linier->Objects(kBesaetning))->oplysning2(), QStringLiteral("96"));
+    EXPECT_EQ(
+        static_cast<TStatusseddelLinieStateCO *>(linier->Objects(kBesaetning))->oplysning2(), QStringLiteral("96"));
 }
 
 TEST_F(StatusSeddelTest, ARefusedSaveKeepsItsErrorAndPutsTheOldValueBack)
