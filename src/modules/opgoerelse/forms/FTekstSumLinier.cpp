@@ -299,7 +299,8 @@ void TfrmTekstSumLinier::OpretMenuer()
     bar->addMenu(QStringLiteral("&Menu"))->setEnabled(false);
     QMenu *rediger = bar->addMenu(QStringLiteral("&Rediger"));
     mniNyTekst = punkt(rediger, "mniNyTekst", QStringLiteral("Ny tekst"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSletTekst = punkt(rediger, "mniSletTekst", QStringLiteral("Slet tekst"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    mniSletTekst
+        = punkt(rediger, "mniSletTekst", QStringLiteral("Slet tekst"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     mniFortryd = punkt(rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     QMenu *vis = bar->addMenu(QStringLiteral("&Vis"));
     mniVisInitDato = punkt(vis, "mniVisInitDato", QStringLiteral("Vis i&nit/dato"), QKeySequence());
@@ -479,10 +480,14 @@ bool TfrmTekstSumLinier::LandmandTjek()
     }
     TKOVObjectList *liste = nullptr;
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (!KaldOgVisFejl(fmErrorPanel, [&] {
-            const TTimeglas timeglas;
-            liste = MedGenforsoeg([&] { return system->bestillingsModulFacade()->findLandmandsBestNumre(brugertype); });
-        }, true))
+    if (!KaldOgVisFejl(
+            fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                liste = MedGenforsoeg(
+                    [&] { return system->bestillingsModulFacade()->findLandmandsBestNumre(brugertype); });
+            },
+            true))
         return false;
     bool bestilling = false;
     bool udgave = false;
@@ -570,17 +575,21 @@ void TfrmTekstSumLinier::IndlaesLinier()
     TKOVObjectList *hentet = nullptr;
     const auto frigiv = qScopeGuard([&hentet] { FreeAndNilObjectList(hentet); });
     const QChar niveau = FNiveau;
-    if (!KaldOgVisFejl(fmErrorPanel, [&] {
-            hentet = MedGenforsoeg([&] {
-                TBestillingsModulFacadeCO *f = system->bestillingsModulFacade();
-                if (niveau == u'L')
-                    return f->listTekstSumLinierLand(nr, udgave);
-                if (niveau == u'K')
-                    return f->listTekstSumLinierKreds(nr, system->aktuelKredsnr(), udgave);
-                const TMedlemsoplysningerStateCO *m = system->aktueltMedlem();
-                return f->listTekstSumLinierEjendom(nr, system->aktuelKredsnr(), m ? m->systemNummer() : -1, udgave);
-            });
-        }, true))
+    if (!KaldOgVisFejl(
+            fmErrorPanel,
+            [&] {
+                hentet = MedGenforsoeg([&] {
+                    TBestillingsModulFacadeCO *f = system->bestillingsModulFacade();
+                    if (niveau == u'L')
+                        return f->listTekstSumLinierLand(nr, udgave);
+                    if (niveau == u'K')
+                        return f->listTekstSumLinierKreds(nr, system->aktuelKredsnr(), udgave);
+                    const TMedlemsoplysningerStateCO *m = system->aktueltMedlem();
+                    return f->listTekstSumLinierEjendom(
+                        nr, system->aktuelKredsnr(), m ? m->systemNummer() : -1, udgave);
+                });
+            },
+            true))
         return;
     FBestilling = nr;
     FUdgave = udgave;
@@ -739,7 +748,8 @@ void TfrmTekstSumLinier::SletTekst()
         return;
     const TTimeglas timeglas;
     fmErrorPanel->RydFejl();
-    KaldOgVisFejl(fmErrorPanel, [&] { SystemKlasse()->bestillingsModulFacade()->deleteTekstSumLinieLand(FBestilling, l); });
+    KaldOgVisFejl(
+        fmErrorPanel, [&] { SystemKlasse()->bestillingsModulFacade()->deleteTekstSumLinieLand(FBestilling, l); });
     grTekstSumLinier->setFocus();
     OpdaterKommandoer();
 }
