@@ -16,6 +16,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27NumEdit.h"
+#include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
