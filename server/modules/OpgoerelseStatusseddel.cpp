@@ -127,12 +127,12 @@ void SaetTrin(sqlite3 *Db, qint64 Seddel, const char *Trin, const QString &Initi
         .Run();
 }
 
-// The slip of an id; a refusal when there is none.
-qint64 SeddelRow(sqlite3 *Db, const QString &Id)
+// The slip of an id on the property; a refusal when the property has none of that id.
+qint64 SeddelRow(sqlite3 *Db, const QString &Id, int SystemNummer)
 {
     const qint64 row = Hovedmodul::RowOfId(Id);
-    TSqlStatement q(Db, "SELECT id FROM statusseddel WHERE id = ?1");
-    q.Bind(1, row);
+    TSqlStatement q(Db, "SELECT id FROM statusseddel WHERE id = ?1 AND system_nummer = ?2");
+    q.Bind(1, row).Bind(2, SystemNummer);
     if (!q.Step())
         throw Hovedmodul::Refusal(Db, kIngenStatusseddel);
     return row;
@@ -147,13 +147,13 @@ void CheckAaben(sqlite3 *Db, qint64 Seddel)
         throw Hovedmodul::Refusal(Db, kSeddelLaast);
 }
 
-opgoerelse::StatusseddelState SeddelAfRow(sqlite3 *Db, qint64 Row)
+opgoerelse::StatusseddelState SeddelAfRow(sqlite3 *Db, qint64 Row, int SystemNummer)
 {
-    TSqlStatement q(Db, std::string("SELECT ") + kKolonner + ", system_nummer FROM statusseddel WHERE id = ?1");
+    TSqlStatement q(Db, std::string("SELECT ") + kKolonner + " FROM statusseddel WHERE id = ?1");
     q.Bind(1, Row);
     if (!q.Step())
         throw Hovedmodul::Refusal(Db, kIngenStatusseddel);
-    return Seddel(q, static_cast<int>(q.Int(19)));
+    return Seddel(q, SystemNummer);
 }
 
 // An entry figure is empty or a number with a decimal comma.
@@ -293,7 +293,7 @@ void RegisterStatusseddel(TFacade &Facade)
     Facade.gemStatusSeddel(TAccess::Change(paaSedlen), [](TCall &C, TFacade::TGemStatusSeddel &A) {
         const QString initialer = Hovedmodul::Initialer(C);
         C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const qint64 seddel = SeddelRow(Db, A.seddel->id());
+            const qint64 seddel = SeddelRow(Db, A.seddel->id(), A.seddel->systemNr());
             CheckAaben(Db, seddel);
             const QString linieId = A.linie->id();
             const qsizetype kolon = linieId.indexOf(QLatin1Char(':'));
@@ -315,24 +315,24 @@ void RegisterStatusseddel(TFacade &Facade)
                 .Bind(3, dataType == 9 ? QString() : A.linie->oplysning2())
                 .Run();
             SaetTrin(Db, seddel, "gemt", initialer);
-            A.Result = SeddelAfRow(Db, seddel);
+            A.Result = SeddelAfRow(Db, seddel, A.seddel->systemNr());
         });
     });
 
     Facade.laasStatusSeddel(TAccess::Change(paaSedlen), [](TCall &C, TFacade::TLaasStatusSeddel &A) {
         const QString initialer = Hovedmodul::Initialer(C);
         C.Server.Db.Transaction([&](sqlite3 *Db) {
-            const qint64 seddel = SeddelRow(Db, A.seddel->id());
+            const qint64 seddel = SeddelRow(Db, A.seddel->id(), A.seddel->systemNr());
             CheckAaben(Db, seddel);
             SaetTrin(Db, seddel, "godkendt", initialer);
-            A.Result = SeddelAfRow(Db, seddel);
+            A.Result = SeddelAfRow(Db, seddel, A.seddel->systemNr());
         });
     });
 
     // The reconciliation: an entry figure left empty, and one more than a fifth away from last year's.
     Facade.validerArealOgBonitet(TAccess::Read, [](TCall &C, TFacade::TValiderArealOgBonitet &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
-            const qint64 seddel = SeddelRow(Db, A.seddel->id());
+            const qint64 seddel = SeddelRow(Db, A.seddel->id(), A.seddel->systemNr());
             TSqlStatement q(Db,
                 "SELECT tekst, oplysning, oplysning_sidste_aar FROM statusseddel_linie WHERE seddel = ?1 "
                 "AND data_type BETWEEN 1 AND 7 ORDER BY nr");

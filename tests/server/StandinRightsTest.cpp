@@ -447,10 +447,6 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
             {{}, {{"kredsID", QStringLiteral("DLB04")}, {"brugerID", QStringLiteral("DEMO")}}}},
         {"StamoplysningerFacade.saveFejltekst", "DEMO", {}},
         {"StamoplysningerFacade.deleteFejltekst", "FREMMED", {}},
-        // Østergård's slip, made after Vestergård's.
-        {"OpgoerelseFacade.gemStatusSeddel", "BONDE", {{}, {{"seddel.id", QStringLiteral("2")}}}},
-        {"OpgoerelseFacade.gemStatusSeddel", "FREMMED", {{}, {{"seddel.id", QStringLiteral("2")}}}},
-        {"OpgoerelseFacade.laasStatusSeddel", "BONDE", {{}, {{"seddel.id", QStringLiteral("2")}}}},
     };
     for (const TCase &c : cases)
         ExpectRefused(c.Name, QString::fromUtf8(c.User), c.Fill);

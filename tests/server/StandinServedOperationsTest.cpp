@@ -174,7 +174,8 @@ const TServedTable kExpected = {
             // The master-data states, the start and the status slips of the task selection.
             "hentStamoplOgOpgaveTilstand", "stamdataAendretUdfald", "startOpgorelse", "startOpgorelseMSletStatus",
             "naeste", "findesStatusSeddel", "overfoerStatusSeddel", "afvisStatusSeddel", "annullerStatusSeddel",
-            "hentStatusSedler", "hentStatusSeddelLinier", "gemStatusSeddel", "laasStatusSeddel", "validerArealOgBonitet",
+            "hentStatusSedler", "hentStatusSeddelLinier", "gemStatusSeddel", "laasStatusSeddel",
+            "validerArealOgBonitet",
             // The refresh of touched periods and the supplementary-statement options.
             "listOpfriskBerortEksterneData", "annullerOpfriskBerortEksterneData", "opfriskBeroertEksterneData",
             "hentSupplerendeOpgoerelseTilvalg", "gemSupplerendeOpgoerelseTilvalg",

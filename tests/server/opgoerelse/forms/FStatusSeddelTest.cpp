@@ -104,7 +104,7 @@ TEST_F(StatusSeddelTest, TheChosenSlipIsBuiltAndAnEntrySavedWhenItsFieldIsLeft)
     EXPECT_EQ(dialog.edStatus->text(), QStringLiteral("Gemt"));
     EXPECT_EQ(dialog.edStatusIni->text(), QStringLiteral("DEMO"));
     Skriv(dialog, kBesaetning, QStringLiteral("96"), true);
-    EXPECT_FALSE(dialog.fmErrorPanel->HarLinier());
+    EXPECT_FALSE(dialog.fmErrorPanel->HarLinier()) << dialog.fmErrorPanel->LinjeTekst(0).toStdString();
 
     TKOVObjectList *linier = nullptr;
     FSystem->opgoerelseFacade()->hentStatusSeddelLinier(dialog.Seddel()->ObjectID(), linier);
