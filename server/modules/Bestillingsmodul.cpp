@@ -15,6 +15,7 @@
 #include "StandinDatabase.h"
 #include "StandinRows.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_s.h"
+#include "modules/Bestillingsmodul.h"
 #include "modules/Hovedmodul.h"
 #include "modules/StandinModules.h"
 
@@ -115,6 +116,7 @@ bestillingsmodul::AarsopgoerelseSkatStateArray Linier(sqlite3 *Db, int SystemNum
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
+    RegisterTekstSumLinier(facade);
 
     facade.listAarsOpgoerelseLinier(TAccess::Read, [](TCall &C, TFacade::TListAarsOpgoerelseLinier &A) {
         A.Result
@@ -145,6 +147,7 @@ void CreateSchema(sqlite3 *Db)
 {
     for (const char *statement : kSchema)
         TStandinDatabase::Exec(Db, statement);
+    CreateTekstSumSchema(Db);
 }
 
 // One line of the demo statement: a heading without amounts, or a line with both amounts in øre.
@@ -193,6 +196,7 @@ void SeedDemo(sqlite3 *Db)
         linie.Run();
     }
     TStandinDatabase::Exec(Db, "INSERT INTO skat_kontrol (system_nummer, maa_hentes) VALUES (5001, 1), (5002, 0)");
+    SeedTekstSumDemo(Db);
 }
 
 } // namespace

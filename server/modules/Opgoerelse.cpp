@@ -526,6 +526,7 @@ void SeedDemo(sqlite3 *Db)
     GemOpgavevalg(Db, 5005, *faelles);
 
     Opgoerelse::SeedStatusseddelDemo(Db, aar);
+    Opgoerelse::SeedStatusseddelDannet(Db, aar);
     Opgoerelse::SeedLaasTekster(Db);
     Opgoerelse::SeedOpgaveTekster(Db);
 }

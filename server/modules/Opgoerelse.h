@@ -33,6 +33,7 @@ void RegisterPeriode(TFacade &Facade);
 // Status slips: kept per property and period with their steps and lines.
 void CreateStatusseddelSchema(sqlite3 *Db);
 void SeedStatusseddelDemo(sqlite3 *Db, int Aar);
+void SeedStatusseddelDannet(sqlite3 *Db, int Aar);
 void RegisterStatusseddel(TFacade &Facade);
 
 // The undoing of the locks of statement tasks and status slips (OpgoerelseLaas.cpp).

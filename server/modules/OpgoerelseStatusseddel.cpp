@@ -3,6 +3,9 @@
 // is approved and neither transferred nor rejected waits to be transferred into the statement of its
 // period.
 
+#include <cmath>
+
+#include <QStringList>
 #include <QTime>
 
 #include <sqlite3.h>
@@ -23,6 +26,15 @@ constexpr int kStatusseddelVenter = 1501065;
 constexpr int kAfvisStatusseddel = 1501066;
 constexpr int kOverfoerOverskriver = 1501067;
 constexpr int kIngenStatusseddel = 1501068;
+
+// A slip that is approved, transferred or rejected takes no changes; a number field takes a number; the
+// line is not one of the slip's entry fields.
+constexpr int kSeddelLaast = 1716002;
+constexpr int kIkkeEtTal = 1716003;
+constexpr int kIkkeIndtastningsfelt = 1716004;
+// The findings of a reconciliation: an entry figure left empty, one far from last year's.
+constexpr int kAfstemIkkeUdfyldt = 1716005;
+constexpr int kAfstemAfviger = 1716006;
 
 // The level at which the user has accepted the warnings of a transfer.
 constexpr int kBekraeftet = 64;
@@ -115,6 +127,65 @@ void SaetTrin(sqlite3 *Db, qint64 Seddel, const char *Trin, const QString &Initi
         .Run();
 }
 
+// The slip of an id on the property; a refusal when the property has none of that id.
+qint64 SeddelRow(sqlite3 *Db, const QString &Id, int SystemNummer)
+{
+    const qint64 row = Hovedmodul::RowOfId(Id);
+    TSqlStatement q(Db, "SELECT id FROM statusseddel WHERE id = ?1 AND system_nummer = ?2");
+    q.Bind(1, row).Bind(2, SystemNummer);
+    if (!q.Step())
+        throw Hovedmodul::Refusal(Db, kIngenStatusseddel);
+    return row;
+}
+
+// Refuses a change of a slip that is approved, transferred or rejected.
+void CheckAaben(sqlite3 *Db, qint64 Seddel)
+{
+    TSqlStatement q(Db, "SELECT godkendt_dato + overfoert_dato + afvist_dato FROM statusseddel WHERE id = ?1");
+    q.Bind(1, Seddel);
+    if (q.Step() && q.Int(0) != 0)
+        throw Hovedmodul::Refusal(Db, kSeddelLaast);
+}
+
+opgoerelse::StatusseddelState SeddelAfRow(sqlite3 *Db, qint64 Row, int SystemNummer)
+{
+    TSqlStatement q(Db, std::string("SELECT ") + kKolonner + " FROM statusseddel WHERE id = ?1");
+    q.Bind(1, Row);
+    if (!q.Step())
+        throw Hovedmodul::Refusal(Db, kIngenStatusseddel);
+    return Seddel(q, SystemNummer);
+}
+
+// An entry figure is empty or a number with a decimal comma.
+bool ErTal(const QString &Tekst)
+{
+    const QString t = Tekst.trimmed();
+    if (t.isEmpty())
+        return true;
+    bool ok = false;
+    QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok;
+}
+
+double Tal(const QString &Tekst)
+{
+    return QString(Tekst.trimmed()).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// A finding of the reconciliation: the error text of Code with each "%s" replaced by the next of Texts.
+generel::InvalidStateState Fund(sqlite3 *Db, int Code, qint64 Seddel, const QStringList &Texts)
+{
+    QString tekst = Hovedmodul::Refusal(Db, Code).Message();
+    for (const QString &t : Texts) {
+        const qsizetype i = tekst.indexOf(QLatin1String("%s"));
+        if (i >= 0)
+            tekst.replace(i, 2, t);
+    }
+    auto b = SeddelBesked(Db, Code, Seddel);
+    b->setErrorText(tekst);
+    return b;
+}
+
 } // namespace
 
 void CreateStatusseddelSchema(sqlite3 *Db)
@@ -166,8 +237,117 @@ void SeedStatusseddelDemo(sqlite3 *Db, int Aar)
     }
 }
 
+// Østergård (10001, system number 5001) has a slip of this year that the server has made and nobody has saved yet:
+// every kind of line, with last year's figures.
+void SeedStatusseddelDannet(sqlite3 *Db, int Aar)
+{
+    TSqlStatement(Db,
+        "INSERT INTO statusseddel (system_nummer, dato_fra, dato_til, dannet_dato, dannet_klok, dannet_ini) "
+        "VALUES (5001, ?1, ?2, ?3, 73000, 'SERVER')")
+        .Bind(1, Aar * 10000 + 101)
+        .Bind(2, Aar * 10000 + 1231)
+        .Bind(3, Aar * 10000 + 102)
+        .Run();
+    const qint64 seddel = sqlite3_last_insert_rowid(Db);
+    const struct
+    {
+        int DataType;
+        const char *Tekst, *Benaevnelse, *Oplysning, *Oplysning2, *SidsteAar, *SidsteAar2;
+    } linier[] = {
+        {11, "Statusseddel", "", "", "", "", ""},
+        {14, "Oplysningerne bruges i årsopgørelsen.", "", "", "", "", ""},
+        {12, "Areal", "Enhed", "I år", "Sidste år", "", ""},
+        {1, "Areal i alt", "ha", "", "", "142,0", ""},
+        {1, "Heraf forpagtet", "ha", "", "", "30,0", ""},
+        {13, "", "", "", "", "", ""},
+        {8, "Besætning", "", "", "", "", ""},
+        {15, "Malkekøer og kvier", "", "", "", "210", "95"},
+        {19, "Tilskud", "", "12.000", "3.000", "11.500", "2.800"},
+        {0, "Sidste års bonitet", "", "", "", "7,2", ""},
+        {9, "Bemærkninger", "", "", "", "", ""},
+    };
+    int nr = 0;
+    for (const auto &l : linier) {
+        TSqlStatement(Db,
+            "INSERT INTO statusseddel_linie (seddel, nr, data_type, tekst, benaevnelse, oplysning, oplysning2, "
+            "oplysning_sidste_aar, oplysning_sidste_aar2) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
+            .Bind(1, seddel)
+            .Bind(2, ++nr)
+            .Bind(3, l.DataType)
+            .Bind(4, QString::fromUtf8(l.Tekst))
+            .Bind(5, QString::fromUtf8(l.Benaevnelse))
+            .Bind(6, QString::fromUtf8(l.Oplysning))
+            .Bind(7, QString::fromUtf8(l.Oplysning2))
+            .Bind(8, QString::fromUtf8(l.SidsteAar))
+            .Bind(9, QString::fromUtf8(l.SidsteAar2))
+            .Run();
+    }
+}
+
 void RegisterStatusseddel(TFacade &Facade)
 {
+    const TRight paaSedlen
+        = Right::Stored("seddel.id", "SELECT NULL, system_nummer FROM statusseddel WHERE id = CAST(?1 AS INTEGER)");
+
+    // Stores the entry values of one line; the slip is then saved by the user.
+    Facade.gemStatusSeddel(TAccess::Change(paaSedlen), [](TCall &C, TFacade::TGemStatusSeddel &A) {
+        const QString initialer = Hovedmodul::Initialer(C);
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            const qint64 seddel = SeddelRow(Db, A.seddel->id(), A.seddel->systemNr());
+            CheckAaben(Db, seddel);
+            const QString linieId = A.linie->id();
+            const qsizetype kolon = linieId.indexOf(QLatin1Char(':'));
+            if (kolon < 0 || Hovedmodul::RowOfId(linieId.left(kolon)) != seddel)
+                throw Hovedmodul::Refusal(Db, kIkkeIndtastningsfelt);
+            TSqlStatement q(Db, "SELECT data_type FROM statusseddel_linie WHERE id = ?1 AND seddel = ?2");
+            q.Bind(1, Hovedmodul::RowOfId(linieId.mid(kolon + 1))).Bind(2, seddel);
+            if (!q.Step())
+                throw Hovedmodul::Refusal(Db, kIkkeIndtastningsfelt);
+            const int dataType = static_cast<int>(q.Int(0));
+            const bool tal = (dataType >= 1 && dataType <= 7) || (dataType >= 15 && dataType <= 18);
+            if (!tal && dataType != 9)
+                throw Hovedmodul::Refusal(Db, kIkkeIndtastningsfelt);
+            if (tal && (!ErTal(A.linie->oplysning()) || !ErTal(A.linie->oplysning2())))
+                throw Hovedmodul::Refusal(Db, kIkkeEtTal);
+            TSqlStatement(Db, "UPDATE statusseddel_linie SET oplysning = ?2, oplysning2 = ?3 WHERE id = ?1")
+                .Bind(1, Hovedmodul::RowOfId(linieId.mid(kolon + 1)))
+                .Bind(2, A.linie->oplysning())
+                .Bind(3, dataType == 9 ? QString() : A.linie->oplysning2())
+                .Run();
+            SaetTrin(Db, seddel, "gemt", initialer);
+            A.Result = SeddelAfRow(Db, seddel, A.seddel->systemNr());
+        });
+    });
+
+    Facade.laasStatusSeddel(TAccess::Change(paaSedlen), [](TCall &C, TFacade::TLaasStatusSeddel &A) {
+        const QString initialer = Hovedmodul::Initialer(C);
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            const qint64 seddel = SeddelRow(Db, A.seddel->id(), A.seddel->systemNr());
+            CheckAaben(Db, seddel);
+            SaetTrin(Db, seddel, "godkendt", initialer);
+            A.Result = SeddelAfRow(Db, seddel, A.seddel->systemNr());
+        });
+    });
+
+    // The reconciliation: an entry figure left empty, and one more than a fifth away from last year's.
+    Facade.validerArealOgBonitet(TAccess::Read, [](TCall &C, TFacade::TValiderArealOgBonitet &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) {
+            const qint64 seddel = SeddelRow(Db, A.seddel->id(), A.seddel->systemNr());
+            TSqlStatement q(Db,
+                "SELECT tekst, oplysning, oplysning_sidste_aar FROM statusseddel_linie WHERE seddel = ?1 "
+                "AND data_type BETWEEN 1 AND 7 ORDER BY nr");
+            q.Bind(1, seddel);
+            while (q.Step()) {
+                const QString tekst = q.Text(0), iAar = q.Text(1).trimmed(), sidsteAar = q.Text(2).trimmed();
+                if (iAar.isEmpty())
+                    A.fejl.append(Fund(Db, kAfstemIkkeUdfyldt, seddel, {tekst}));
+                else if (!sidsteAar.isEmpty() && ErTal(iAar) && ErTal(sidsteAar)
+                    && std::abs(Tal(iAar) - Tal(sidsteAar)) > std::abs(Tal(sidsteAar)) / 5)
+                    A.fejl.append(Fund(Db, kAfstemAfviger, seddel, {tekst, iAar, sidsteAar}));
+            }
+        });
+    });
+
     // The notice of a waiting slip comes with the answer; without one the list is empty.
     Facade.findesStatusSeddel(TAccess::Read, [](TCall &C, TFacade::TFindesStatusSeddel &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {

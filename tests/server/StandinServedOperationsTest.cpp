@@ -47,7 +47,11 @@ const TServedTable kExpected = {
             "listLandsBemerkningerKopiNotCopied", "saveLandsBemerkningerKopi", "kopier",
             "deleteLandsBemerkningerKopi"}},
     {"dk.kov.q27.bestillingsmodul.BestillingsModulFacade",
-        {"hentPrimoDrift", "listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes"}},
+        {"hentPrimoDrift", "listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes",
+            // The text and sum lines of printout orders with their names and the farmer's printouts.
+            "saveTekstSumLinieLand", "saveTekstSumLinieKreds", "saveTekstSumLinieEjendom", "deleteTekstSumLinieLand",
+            "listTekstSumLinierLand", "listTekstSumLinierKreds", "listTekstSumLinierEjendom", "hentUdskriftNavn",
+            "hentUdgaveNavn", "findLandmandsBestNumre"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},
@@ -172,7 +176,8 @@ const TServedTable kExpected = {
             // The master-data states, the start and the status slips of the task selection.
             "hentStamoplOgOpgaveTilstand", "stamdataAendretUdfald", "startOpgorelse", "startOpgorelseMSletStatus",
             "naeste", "findesStatusSeddel", "overfoerStatusSeddel", "afvisStatusSeddel", "annullerStatusSeddel",
-            "hentStatusSedler", "hentStatusSeddelLinier",
+            "hentStatusSedler", "hentStatusSeddelLinier", "gemStatusSeddel", "laasStatusSeddel",
+            "validerArealOgBonitet",
             // The refresh of touched periods and the supplementary-statement options.
             "listOpfriskBerortEksterneData", "annullerOpfriskBerortEksterneData", "opfriskBeroertEksterneData",
             "hentSupplerendeOpgoerelseTilvalg", "gemSupplerendeOpgoerelseTilvalg",

@@ -4,9 +4,50 @@
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
+#include "modules/bestillingsmodul/businessclasses/TekstSumLinierStateCO.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/main/ServerExceptions.h"
 
 using namespace FacadeCalls;
+
+namespace {
+
+TKOVError *BestillingFejlAf(const std::exception &E)
+{
+    if (const auto *invalid = dynamic_cast<const EInvalidStateException *>(&E))
+        return TKOVCorbaFacade::ErrorFromException(*invalid);
+    if (const auto *gem = dynamic_cast<const EKOVSaveException *>(&E)) {
+        if (const TKOVError *fejl = gem->Error())
+            return fejl->Clone();
+    }
+    return TQ27CorbaFacade::NewError(TQ27CorbaFacade::IsConnectionLost(E) ? TQ27CorbaFacade::ErrConnectionLost
+                                                                          : TQ27CorbaFacade::ErrUnknownServerError);
+}
+
+// The object-save mapping; while the program closes, where that mapping stays quiet, the line gets the
+// same error and EKOVSaveException is raised all the same: a save that failed never returns as done.
+[[noreturn]] void BestillingIkkeGemt(const std::exception &E, TKOVCorbaObject *Linie)
+{
+    TQ27CorbaFacade::HandleObjectSaveError(E, Linie);
+    std::unique_ptr<TKOVError> fejl(BestillingFejlAf(E));
+    Linie->SetStored(!TKOVCorbaObject::IsNewID(Linie));
+    Linie->SetError(fejl.release());
+    throw EKOVSaveException(Linie);
+}
+
+template<class TCall>
+void GemTekstSumLinie(TTekstSumLinierStateCO *Linie, TCall Call)
+{
+    // Outside the mapping: a failure to build the value reaches the caller as it is.
+    Linie->SaveObject();
+    const auto linie = Linie->GetState();
+    TQ27CorbaFacade::Guarded(&BestillingIkkeGemt, static_cast<TKOVCorbaObject *>(Linie), [&] {
+        const auto gemt = Call(linie);
+        TQ27CorbaFacade::UpdateFromSavedState(Linie, StoredId(gemt, "saveTekstSumLinie"), gemt);
+    });
+}
+
+} // namespace
 
 KOV_BEGIN_CLASS(TBestillingsModulFacadeCO, TQ27CorbaFacade);
 KOV_END_CLASS
@@ -57,4 +98,70 @@ void TBestillingsModulFacadeCO::hentKontrolOplysningerFraSkat(int SystemNummer, 
     generel::InvalidStateStates fejl;
     Guarded(&HandleCallError, true, [&] { Stub().hentKontrolOplysningerFraSkat(SystemNummer, fejl); });
     SetErrors(Fejl, fejl, true);
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listTekstSumLinierLand(int BestillingsNummer, QChar Udgave)
+{
+    return ReadList<TTekstSumLinierStateCO>([&] { return Stub().listTekstSumLinierLand(BestillingsNummer, Udgave); });
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listTekstSumLinierKreds(int BestillingsNummer, int KredsNummer, QChar Udgave)
+{
+    return ReadList<TTekstSumLinierStateCO>(
+        [&] { return Stub().listTekstSumLinierKreds(KredsNummer, BestillingsNummer, Udgave); });
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listTekstSumLinierEjendom(
+    int BestillingsNummer, int KredsNummer, int SystemNummer, QChar Udgave)
+{
+    return ReadList<TTekstSumLinierStateCO>(
+        [&] { return Stub().listTekstSumLinierEjendom(SystemNummer, KredsNummer, BestillingsNummer, Udgave); });
+}
+
+void TBestillingsModulFacadeCO::saveTekstSumLinieLand(
+    int BestillingsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave)
+{
+    GemTekstSumLinie(Linie, [&](const auto &L) { return Stub().saveTekstSumLinieLand(BestillingsNummer, Udgave, L); });
+}
+
+void TBestillingsModulFacadeCO::saveTekstSumLinieKreds(
+    int BestillingsNummer, int KredsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave)
+{
+    GemTekstSumLinie(
+        Linie, [&](const auto &L) { return Stub().saveTekstSumLinieKreds(KredsNummer, BestillingsNummer, Udgave, L); });
+}
+
+void TBestillingsModulFacadeCO::saveTekstSumLinieEjendom(
+    int BestillingsNummer, int KredsNummer, int SystemNummer, TTekstSumLinierStateCO *Linie, QChar Udgave)
+{
+    GemTekstSumLinie(Linie, [&](const auto &L) {
+        return Stub().saveTekstSumLinieEjendom(SystemNummer, KredsNummer, BestillingsNummer, Udgave, L);
+    });
+}
+
+void TBestillingsModulFacadeCO::deleteTekstSumLinieLand(int BestillingsNummer, TTekstSumLinierStateCO *Linie)
+{
+    const auto linie = Linie->GetState();
+    Guarded(&BestillingIkkeGemt, static_cast<TKOVCorbaObject *>(Linie),
+        [&] { Stub().deleteTekstSumLinieLand(BestillingsNummer, linie); });
+    Linie->DeleteObject(nullptr);
+}
+
+void TBestillingsModulFacadeCO::hentUdskriftNavn(int BestillingsNummer, QString &Navn)
+{
+    QString navn;
+    if (Guarded(&HandleCallError, true, [&] { navn = Stub().hentUdskriftNavn(BestillingsNummer); }))
+        Navn = navn;
+}
+
+void TBestillingsModulFacadeCO::hentUdgaveNavn(int BestillingsNummer, int KredsNummer, QChar Udgave, QString &Navn)
+{
+    QString navn;
+    if (Guarded(&HandleCallError, true, [&] { navn = Stub().hentUdgaveNavn(KredsNummer, BestillingsNummer, Udgave); }))
+        Navn = navn;
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::findLandmandsBestNumre(int Brugertype)
+{
+    return ReadList<TLandmandsUdskriftStateCO>([&] { return Stub().findLandmandsBestNumre(Brugertype); });
 }

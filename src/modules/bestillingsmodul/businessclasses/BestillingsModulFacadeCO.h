@@ -1,14 +1,16 @@
 #pragma once
 
 // The client's one way to the ordering server facade. So far it carries what task selection, the
-// annual-statement dialog and the voucher search ask of it: whether control information may be fetched
-// from the tax authority, the order of it, the tax authority's annual statement beside this system's
-// figures, and the start of a property's operations year.
+// annual-statement dialog, the voucher search and the text and sum lines dialog ask of it: whether
+// control information may be fetched from the tax authority, the order of it, the tax authority's
+// annual statement beside this system's figures, the start of a property's operations year, and the
+// text and sum lines of printout orders with the names of orders and editions.
 // Screens ask the system object for it at each use (bestillingsModulFacade) and never keep it.
 //
 // A refusal of the server raises EKOVSaveException with its error; a lost connection reconnects and
 // raises EReconnected (the caller calls once more) or ENoConnection. While the program is closing a
-// failed call returns the method's empty result.
+// failed read returns the method's empty result; a failed save or delete raises EKOVSaveException with
+// the error on the line all the same, so that it never looks done.
 
 #include <memory>
 
@@ -18,7 +20,10 @@ namespace bestillingsmodul {
 class TBestillingsModulFacadeStub;
 }
 
+class QChar;
+class QString;
 class TKOVDate;
+class TTekstSumLinierStateCO;
 class TKOVObjectList;
 class TMultiError;
 
@@ -46,6 +51,25 @@ public:
     // Orders the control information of the property from the tax authority. Fejl receives what the
     // server had to say as questions, and is left as the caller set it when it said nothing.
     void hentKontrolOplysningerFraSkat(int SystemNummer, TMultiError *&Fejl);
+
+    // The text and sum lines (TTekstSumLinierStateCO) of an order's edition at land, district or
+    // property level; the caller owns the list.
+    TKOVObjectList *listTekstSumLinierLand(int BestillingsNummer, QChar Udgave);
+    TKOVObjectList *listTekstSumLinierKreds(int BestillingsNummer, int KredsNummer, QChar Udgave);
+    TKOVObjectList *listTekstSumLinierEjendom(int BestillingsNummer, int KredsNummer, int SystemNummer, QChar Udgave);
+    // Saves the line's values at the level; the line takes the stored values (and its new id).
+    void saveTekstSumLinieLand(int BestillingsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave);
+    void saveTekstSumLinieKreds(int BestillingsNummer, int KredsNummer, TTekstSumLinierStateCO *Linie, QChar Udgave);
+    void saveTekstSumLinieEjendom(
+        int BestillingsNummer, int KredsNummer, int SystemNummer, TTekstSumLinierStateCO *Linie, QChar Udgave);
+    // Deletes the line of the order; the line object is deleted once the server has.
+    void deleteTekstSumLinieLand(int BestillingsNummer, TTekstSumLinierStateCO *Linie);
+    // The name of the order's printout, and of its edition (KredsNummer -1 at land level); Navn is set
+    // only when the call succeeded.
+    void hentUdskriftNavn(int BestillingsNummer, QString &Navn);
+    void hentUdgaveNavn(int BestillingsNummer, int KredsNummer, QChar Udgave, QString &Navn);
+    // The printouts (TLandmandsUdskriftStateCO) that farmers of the user type may order.
+    TKOVObjectList *findLandmandsBestNumre(int Brugertype);
 
 protected:
     ~TBestillingsModulFacadeCO() override;

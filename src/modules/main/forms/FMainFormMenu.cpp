@@ -507,6 +507,8 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                         && !QMetaObject::invokeMethod(Form.FAktueltModul.data(), "GenoptagStatusseddelTjek"))
                         throw Exception(QStringLiteral("Opgavevalget kan ikke genoptage tjekket af statussedlen"));
                 }},
+            // Opened without an order: the dialog sets itself up for the land or district level.
+            modal("mniTeksterSumlinier", "TfrmTekstSumLinier"),
             {"mniEfaktura", {}, [](TfrmMainForm &Form) { Form.VisEfaktura(); }},
             modul("mniOpsaetningBankdata", "TfrmOpsaetningBankdata", false, opsaetning(false, 0)),
             modul("mniOpsaetningIndlaesData", "TfrmOpsaetningIndlaesData", false, opsaetning(false, 1)),

@@ -44,9 +44,11 @@
 #include "modules/opgoerelse/forms/FSORetFastOplysning.h"
 #include "modules/opgoerelse/forms/FStatusEfterposteringer.h"
 #include "modules/opgoerelse/forms/FStatusEfterposteringerLilleDialog.h"
+#include "modules/opgoerelse/forms/FStatusSeddel.h"
 #include "modules/opgoerelse/forms/FStopSletKontering.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
+#include "modules/opgoerelse/forms/FTekstSumLinier.h"
 #include "modules/opgoerelse/forms/FVaelgKontroldef.h"
 #include "modules/opgoerelse/forms/FVisMuligeFormler.h"
 #include "modules/opgoerelse/forms/FVisMuligeKonti.h"
@@ -135,6 +137,9 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmVisMuligeKonti>(98, 30);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisMuligeFormler>());
     RegistrerForm<TFrmKursoversigt>(90, 90);
+    RegistrerForm<TfrmStatusSeddel>(399, 399);
+    RegistrerForm<TfrmStatusseddelListe>(399, 399);
+    RegistrerForm<TfrmTekstSumLinier>(90, 90);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmKursoversigt>());
     TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"),
         [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });
