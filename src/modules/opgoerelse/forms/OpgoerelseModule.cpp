@@ -31,6 +31,7 @@
 #include "modules/opgoerelse/forms/FOpgorelseAfskrivningSpecifikationsDialog.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/FOpgorelseBilleder.h"
+#include "modules/opgoerelse/forms/FOpgorelseFordelingskontroller.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FPrisGrupper.h"
@@ -131,6 +132,7 @@ void RegisterOpgoerelseModule()
         [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });
 
     RegistrerAnalyseBilleder();
+    RegistrerFordelingskontroller();
 
     RegistrerVisBilledform(&TBilledController::VisBilledform);
     TBilledNavigation navigation;
