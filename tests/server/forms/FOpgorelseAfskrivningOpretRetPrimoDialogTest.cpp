@@ -146,6 +146,16 @@ protected:
         QApplication::processEvents();
     }
 
+    // Types Tekst into the head's yes/no field and takes it with Enter.
+    void SkrivSaldo(const QString &Tekst)
+    {
+        FDialog->edSaldo->setFocus();
+        FDialog->edSaldo->selectAll();
+        QTest::keyClicks(FDialog->edSaldo, Tekst);
+        QTest::keyClick(FDialog->edSaldo, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
     std::string PrimoDato() const { return std::to_string(DemoDato(1, 1231)); }
 
     qint64 PrimoPosteringer(int Konto) const
@@ -280,18 +290,41 @@ TEST_F(FOpgorelseAfskrivningOpretRetPrimoDialogTest, TheYesNoCellsTakeJOrNOnly)
     EXPECT_EQ(Linie(963900)->primoKvantum2(), 0);
     EXPECT_EQ(PrimoPosteringer(963900), 2);
 
-    // The head's own code, taken on leaving the field or with Enter: "j" shows "Ja", anything else is refused.
-    FDialog->edSaldo->setFocus();
-    FDialog->edSaldo->selectAll();
-    QTest::keyClicks(FDialog->edSaldo, QStringLiteral("j"));
-    QTest::keyClick(FDialog->edSaldo, Qt::Key_Return);
+    // The head's own code, taken on leaving the field or with Enter: anything but J or N is refused.
+    SkrivSaldo(QStringLiteral("x"));
+    EXPECT_TRUE(FDialog->fmErrorPanel->HarFejlkode(TDialog::JaNejUgyldigKode));
+}
+
+// The head's yes/no code is saved in the property's own version of its price group.
+TEST_F(FOpgorelseAfskrivningOpretRetPrimoDialogTest, TheHeadsYesNoCodeIsSavedInItsPriceGroup)
+{
+    const auto gemte = [this](const char *Kode) {
+        return Count("SELECT count(*) FROM prisgruppe_raekke WHERE art = 'P' AND noegle = 300 AND system_nummer = "
+                     "5001 AND json_extract(medlemmer, '$.janejKode') = '"
+            + std::string(Kode) + "'");
+    };
+    Start();
+    const QChar foer = FHoved->jaNejKode();
+    const std::string raekker = "SELECT count(*) FROM prisgruppe_raekke WHERE system_nummer = 5001";
+    const qint64 foerRaekker = Count(raekker);
+    // No price group on the head: the server's refusal shows and the code stays.
+    SkrivSaldo(QStringLiteral("j"));
+    EXPECT_TRUE(FDialog->fmErrorPanel->HarLinier());
+    EXPECT_EQ(FDialog->edSaldo->text(), QStringLiteral("Nej"));
+    EXPECT_EQ(FHoved->jaNejKode(), foer);
+    EXPECT_EQ(Count(raekker), foerRaekker);
+
+    FHoved->SetanvendtPrisgruppe(300);
+    SkrivSaldo(QStringLiteral("j"));
+    EXPECT_FALSE(FDialog->fmErrorPanel->HarLinier());
     EXPECT_EQ(FDialog->edSaldo->text(), QStringLiteral("Ja"));
     EXPECT_EQ(FHoved->jaNejKode(), QLatin1Char('J'));
-    FDialog->edSaldo->setFocus();
-    FDialog->edSaldo->selectAll();
-    QTest::keyClicks(FDialog->edSaldo, QStringLiteral("x"));
-    QTest::keyClick(FDialog->edSaldo, Qt::Key_Return);
-    EXPECT_TRUE(FDialog->fmErrorPanel->HarFejlkode(TDialog::JaNejUgyldigKode));
+    EXPECT_EQ(gemte("J"), 1);
+    SkrivSaldo(QStringLiteral("N"));
+    EXPECT_EQ(FDialog->edSaldo->text(), QStringLiteral("Nej"));
+    EXPECT_EQ(FHoved->jaNejKode(), QLatin1Char('N'));
+    EXPECT_EQ(gemte("N"), 1);
+    EXPECT_EQ(gemte("J"), 0);
 }
 
 // "Vis i brug", "Vis alle" and "Vis normale" ask the server for their lines.

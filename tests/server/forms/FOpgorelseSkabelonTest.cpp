@@ -8,7 +8,9 @@
 #include <typeinfo>
 
 #include <QAction>
+#include <QMenu>
 #include <QRadioButton>
+#include <QTest>
 
 #include "controls/AbstraktGridController.h"
 #include "controls/Q27FormAdgang.h"
@@ -603,6 +605,57 @@ TEST_F(FOpgorelseSkabelonTest, TheDepreciationCommandsWaitForTheirDialogs)
     auto *forskel = FForm->findChild<QAction *>(QStringLiteral("mniVisForskelsbeloeb"));
     ASSERT_NE(forskel, nullptr);
     EXPECT_EQ(forskel->text(), QString::fromUtf8("Vis &forskelsbeløb..."));
+}
+
+TEST_F(FOpgorelseSkabelonTest, TheTemplatesCommandsSitInThePicturesMenusAndTheirShortcutsFire)
+{
+    const QKeySequence ctrlE(Qt::CTRL | Qt::Key_E);
+    // The actions of the picture that answer a shortcut, by name.
+    const auto medGenvej = [this](const QKeySequence &Genvej) {
+        QStringList navne;
+        for (const QAction *punkt : FForm->actions()) {
+            if (punkt->shortcut() == Genvej)
+                navne << punkt->objectName();
+        }
+        return navne.join(u',');
+    };
+    const struct
+    {
+        const char *Kode;
+        const char *Punkt;
+        const char *Menu;
+        const char *CtrlE;
+    } tilfaelde[] = {{"AOS", "mniVisSummer", "mniFunktioner", "mniVisSummer"},
+        {"AOS", "mmiAabenSpecifikation", "mniFunktioner", "mniVisSummer"},
+        {"AOD", "mniVisSummer", "mniFunktioner", "mniVisSummer"},
+        {"AOD", "mmiAabenspecifikation", "mniFunktioner", "mniVisSummer"},
+        {"ASS", "mniVisSummer", "mniFunktioner", "mniVisSummer"},
+        {"BN", "mniVisForskelsbeloeb", "mniVis", "mniKursoversigt"},
+        {"EJ", "mniVurderingsoplysninger", "mniVis", "mniKursoversigt"}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(::testing::Message() << t.Kode << " " << t.Punkt);
+        ASSERT_NE(Aabn(QString::fromUtf8(t.Kode)), nullptr);
+        auto *menu = FForm->findChild<QMenu *>(QString::fromLatin1(t.Menu));
+        ASSERT_NE(menu, nullptr);
+        QStringList punkter;
+        for (const QAction *punkt : menu->actions())
+            punkter << punkt->objectName();
+        EXPECT_TRUE(punkter.contains(QString::fromLatin1(t.Punkt))) << punkter.join(u',').toStdString();
+        EXPECT_EQ(medGenvej(ctrlE), QString::fromLatin1(t.CtrlE));
+    }
+
+    // Ctrl+E on the depreciation overview opens its sums.
+    QStringList kald;
+    TOpgoerelseBilledDialoger::Registreringer().AfskrivningSummer
+        = [&kald](bool AosAss, const TKOVObjectList *, const TKOVObjectList *) {
+              kald << QStringLiteral("summer %1").arg(AosAss);
+          };
+    ASSERT_NE(Aabn(QStringLiteral("AOS")), nullptr);
+    FForm->UpdateControlStates();
+    FForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
+    QTest::keyClick(FForm->grPrimaerKonti, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(kald, QStringList{QStringLiteral("summer 1")});
 }
 
 } // namespace FOpgorelseSkabelonTest

@@ -549,6 +549,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             billede("mniAnalyseFoelsomhed", "TfrmAnalyseFoelsomhed"),
             billede("mniAnalyseMaal", "TfrmAnalyseMaal"),
             billede("mniAnalyseFremskrivning", "TfrmAnalyseFremskrivning"),
+            billede("mniFordelingskontroller", "TFrmFordelingskontroller"),
 
             modul("mniStamdata", "TfrmStamdata", false,
                 [](TfrmMainForm &Form) { Form.FStamdataEfakturaOpsaetning = false; }),

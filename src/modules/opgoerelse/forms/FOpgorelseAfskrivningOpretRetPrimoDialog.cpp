@@ -33,6 +33,8 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/forms/AfskrivningsRegler.h"
+#include "modules/opgoerelse/forms/OpgoerelsesController.h"
+#include "modules/opgoerelse/forms/PrisGruppeStartVaerdier.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
@@ -580,8 +582,14 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::SaetJaNej()
         return;
     }
     fmErrorPanel->RydFejl();
-    FHoved->SetjaNejKode(bogstav);
-    edSaldo->setText(bogstav == u'J' ? QStringLiteral("Ja") : QStringLiteral("Nej"));
+    TPrisGruppeStartVaerdiKode start(FUndertype);
+    start.prisgruppe = FHoved->anvendtPrisgruppe();
+    start.formel = FHoved->anvendtFormel();
+    start.jaNejKode = bogstav;
+    // A refused save keeps the code the server still has; the refusal stands in the panel.
+    if (TOpgoerelsesBillederController::OpretPrisgruppe(FHoved, &start, fmErrorPanel))
+        FHoved->SetjaNejKode(bogstav);
+    edSaldo->setText(FHoved->jaNejKode() == u'J' ? QStringLiteral("Ja") : QStringLiteral("Nej"));
 }
 
 void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::Fortryd()

@@ -328,6 +328,9 @@ protected:
     void Loaded() override;
     void showEvent(QShowEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
+    // A command of one kind of picture at the end of Menu (mniVis or mniFunktioner); its shortcut works while
+    // the picture is active and is taken from any common item of the picture that had it.
+    QAction *TilfoejBilledkommando(QMenu *Menu, const char *Navn, const QString &Tekst, const QKeySequence &Genvej);
 
 private:
     void OpretKontroller();

@@ -440,6 +440,21 @@ void TfrmOpgorelseBillede::OpretKommandoer()
         QStringLiteral("kodeSted"), [this](TVisMulighederController *) { VaelgSted(); });
 }
 
+QAction *TfrmOpgorelseBillede::TilfoejBilledkommando(
+    QMenu *Menu, const char *Navn, const QString &Tekst, const QKeySequence &Genvej)
+{
+    // Two items with one shortcut make it ambiguous, and then neither fires.
+    if (!Genvej.isEmpty()) {
+        for (QAction *punkt : actions()) {
+            if (punkt->shortcut() == Genvej)
+                punkt->setShortcut(QKeySequence());
+        }
+    }
+    QAction *punkt = TilfoejMenupunkt(this, Menu, Navn, Tekst, Genvej);
+    addAction(punkt);
+    return punkt;
+}
+
 void TfrmOpgorelseBillede::FletKommandoer()
 {
     mniPrisgrupper->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));

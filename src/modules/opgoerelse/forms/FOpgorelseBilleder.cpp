@@ -324,8 +324,9 @@ TfrmOpgoerelseAfskrivningerOversigtSkat::TfrmOpgoerelseAfskrivningerOversigtSkat
 TfrmEjendomsvaerdi::TfrmEjendomsvaerdi(QWidget *Owner)
     : TfrmSkabelon15(Owner)
 {
-    mniVurderingsoplysninger = TilfoejKommando("mniVurderingsoplysninger", QStringLiteral("Vurderingsoplysninger"),
-        "tbVurderingsoplysninger", QStringLiteral("Vurderingsoplysninger"), QKeySequence());
+    mniVurderingsoplysninger
+        = TilfoejKommando(mniVis, "mniVurderingsoplysninger", QStringLiteral("Vurderingsoplysninger"),
+            "tbVurderingsoplysninger", QStringLiteral("Vurderingsoplysninger"), QKeySequence());
     connect(mniVurderingsoplysninger, &QAction::triggered, this, [this] { VisVurderingsoplysninger(); });
     // The primary grid's popup offers it too, after a separator.
     auto *adskiller = new QAction(grPrimaerKonti);

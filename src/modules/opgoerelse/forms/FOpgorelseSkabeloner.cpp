@@ -187,7 +187,7 @@ TfrmSkabelon6::TfrmSkabelon6(QWidget *Owner)
     RegistrerPosteringsfelter<TPrisgruppeDialogKorrigerAntalKalder>({QStringLiteral("ultimoDiverseSuppl")});
     RegistrerPosteringsfelter<TDanSkjultStatusposteringKalder>({QStringLiteral("ultimoBelob")});
     setAnvendSortering(31);
-    mniVisForskelsbeloeb = TilfoejKommando("mniVisForskelsbeloeb", QString::fromUtf8("Vis &forskelsbeløb..."),
+    mniVisForskelsbeloeb = TilfoejKommando(mniVis, "mniVisForskelsbeloeb", QString::fromUtf8("Vis &forskelsbeløb..."),
         "tbForskelsbeloeb", QString::fromUtf8("Forskelsbeløb"), QKeySequence());
     connect(mniVisForskelsbeloeb, &QAction::triggered, this, [this] { VisForskelsbeloeb(); });
 }
@@ -329,10 +329,10 @@ TfrmSkabelon10::TfrmSkabelon10(QWidget *Owner, const TSkabelonKolonner &Primaer,
     const char *AabenNavn, const char *AabenTekst)
     : TfrmSkabelonBillede(Owner, Primaer, Tilknyttet)
 {
-    mmiAabenSpecifikation = TilfoejKommando(AabenNavn, QString::fromUtf8(AabenTekst), "tbAabenSpecifikation",
-        QString::fromUtf8("Åben specifikation..."), QKeySequence(Qt::CTRL | Qt::Key_A));
+    mmiAabenSpecifikation = TilfoejKommando(mniFunktioner, AabenNavn, QString::fromUtf8(AabenTekst),
+        "tbAabenSpecifikation", QString::fromUtf8("Åben specifikation..."), QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(mmiAabenSpecifikation, &QAction::triggered, this, [this] { VisAfskrivningSpecifikation(); });
-    mniVisSummer = TilfoejKommando("mniVisSummer", QStringLiteral("Vis summer"), "tbVisSummer",
+    mniVisSummer = TilfoejKommando(mniFunktioner, "mniVisSummer", QStringLiteral("Vis summer"), "tbVisSummer",
         QStringLiteral("Vis summer"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(mniVisSummer, &QAction::triggered, this, [this] { VisSummer(); });
     SkjulKnap("tbInternOmsaetning");
@@ -513,7 +513,7 @@ TfrmSkabelon13::TfrmSkabelon13(QWidget *Owner)
     RegistrerPosteringsfelter<TForeslaaEfterposteringerKalder>(
         {QStringLiteral("saldoBelob"), QStringLiteral("saldoKvantum1")});
     setAnvendSortering(31);
-    mniVisSummer = TilfoejKommando("mniVisSummer", QStringLiteral("Vis summer"), "tbVisSummer",
+    mniVisSummer = TilfoejKommando(mniFunktioner, "mniVisSummer", QStringLiteral("Vis summer"), "tbVisSummer",
         QStringLiteral("Vis summer"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(mniVisSummer, &QAction::triggered, this, [this] {
         if (auto *funktioner = dynamic_cast<TGenerelOpgoerelsesBilledeFunktioner *>(Funktioner()))

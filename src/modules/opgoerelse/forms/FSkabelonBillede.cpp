@@ -222,14 +222,10 @@ void TfrmSkabelonBillede::RegistrerSorteringer()
     RegistrerOrdener({QStringLiteral("defaultRaekkefoelge")});
 }
 
-QAction *TfrmSkabelonBillede::TilfoejKommando(
-    const char *Navn, const QString &Tekst, const char *KnapNavn, const QString &KnapTekst, const QKeySequence &Genvej)
+QAction *TfrmSkabelonBillede::TilfoejKommando(QMenu *Menu, const char *Navn, const QString &Tekst, const char *KnapNavn,
+    const QString &KnapTekst, const QKeySequence &Genvej)
 {
-    auto *punkt = new QAction(Tekst, this);
-    punkt->setObjectName(QString::fromLatin1(Navn));
-    punkt->setShortcut(Genvej);
-    punkt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(punkt);
+    QAction *punkt = TilfoejBilledkommando(Menu, Navn, Tekst, Genvej);
     QAction *knap = controlbarMain->addAction(KnapTekst);
     knap->setObjectName(QString::fromLatin1(KnapNavn));
     knap->setToolTip(Genvej.toString(QKeySequence::NativeText));

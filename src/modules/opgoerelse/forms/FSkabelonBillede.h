@@ -99,10 +99,10 @@ public:
 
 protected:
     void Loaded() override;
-    // A command of the picture: an item of the form (its shortcut works while the picture is active) and a
-    // button of the toolbar with the shortcut's label.
-    QAction *TilfoejKommando(const char *Navn, const QString &Tekst, const char *KnapNavn, const QString &KnapTekst,
-        const QKeySequence &Genvej);
+    // A command of the template: an item at the end of Menu (mniVis or mniFunktioner) and a button of the
+    // toolbar with the shortcut's label.
+    QAction *TilfoejKommando(QMenu *Menu, const char *Navn, const QString &Tekst, const char *KnapNavn,
+        const QString &KnapTekst, const QKeySequence &Genvej);
     // Hides a toolbar button.
     void SkjulKnap(const char *KnapNavn);
 };

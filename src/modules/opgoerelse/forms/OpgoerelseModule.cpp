@@ -37,6 +37,7 @@
 #include "modules/opgoerelse/forms/FOpgorelseAfskrivningSpecifikationsDialog.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/FOpgorelseBilleder.h"
+#include "modules/opgoerelse/forms/FOpgorelseFordelingskontroller.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FPrisGrupper.h"
@@ -153,6 +154,7 @@ void RegisterOpgoerelseModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsOpgoerelse>());
 
     RegistrerAnalyseBilleder();
+    RegistrerFordelingskontroller();
 
     // The state and depreciation overviews only read: every user who reaches them may look.
     RegistrerForm<TfrmBilledTilstand>(-1, -1);

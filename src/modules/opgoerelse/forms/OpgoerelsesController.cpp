@@ -170,5 +170,11 @@ bool TOpgoerelsesBillederController::OpretPrisgruppe(
         TfrmQ27::VisFejl(Fejlpanel, TfrmQ27::KaldetsFejl(E), prisgruppe);
         return false;
     }
+    // The server's objections come back on the group, not as a refusal of the call.
+    if (const TKOVError *fejl = prisgruppe->Error()) {
+        QApplication::beep();
+        TfrmQ27::VisFejl(Fejlpanel, fejl, prisgruppe);
+        return false;
+    }
     return true;
 }

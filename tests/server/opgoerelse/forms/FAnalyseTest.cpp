@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "controls/Q27FormAdgang.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
@@ -30,6 +31,7 @@
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FAnalyseSkabeloner.h"
+#include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseNrDataStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
@@ -413,6 +415,40 @@ TEST_F(FAnalyseTest, ARefusedDistributionKeepsTheFigureAndTheWindowOpen)
     EXPECT_EQ(FHoved->AktueltModul(), sd.data());
     EXPECT_EQ(PanelKode(sd->fmErrorPanel), 1702104);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM analyse_billede_linie WHERE system_nummer = 5001"), 0);
+}
+
+// The menu's last item opens the distribution controls through the picture registry like the analyses.
+TEST_F(FAnalyseTest, TheDistributionControlsOpenFromTheMenuThroughThePictureRegistry)
+{
+    const TBilledInfo *info = TBilledController::FindBillede(QStringLiteral("SO"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->FormKlasse.ClassName(), QLatin1String("TFrmFordelingskontroller"));
+    EXPECT_EQ(info->Caption, QStringLiteral("&Fordelingskontroller"));
+    const TAdgang *adgang = info->FormKlasse.FindAdgang();
+    ASSERT_NE(adgang, nullptr);
+    EXPECT_EQ(adgang->GetLaeseAdgang(), 98);
+    EXPECT_EQ(adgang->GetSkriveAdgang(), 80);
+
+    auto *menu = FHoved->findChild<QMenu *>(QStringLiteral("mniSupplerendeOpgoerelse"));
+    ASSERT_NE(menu, nullptr);
+    QAction *punkt = menu->findChild<QAction *>(QStringLiteral("mniFordelingskontroller"));
+    ASSERT_NE(punkt, nullptr);
+    // Its supplementary information reads the previous period too.
+    FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
+    FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
+    FHoved->OpdaterMenuer();
+    EXPECT_TRUE(punkt->isEnabled());
+    punkt->trigger();
+    Koer();
+    auto *form = qobject_cast<TfrmOpgorelseBillede *>(FHoved->AktueltModul());
+    ASSERT_NE(form, nullptr);
+    Koer();
+    EXPECT_EQ(form->BilledKode(), QStringLiteral("SO"));
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Fordelingskontroller")))
+        << form->windowTitle().toStdString();
+    EXPECT_EQ(form->HjaelpTitel(), QString::fromUtf8("Hjælp til Fordelnigskontroller"));
+    EXPECT_EQ(form->BilledDele(), 31);
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
 }
 
 } // namespace FAnalyseTest

@@ -1,0 +1,24 @@
+#include "modules/opgoerelse/forms/FOpgorelseFordelingskontroller.h"
+
+#include "controls/Q27FormAdgang.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+
+TFrmFordelingskontroller::TFrmFordelingskontroller(QWidget *Owner)
+    : TfrmSkabelon5(Owner)
+{
+    setObjectName(QStringLiteral("FrmFordelingskontroller"));
+    setWindowTitle(QStringLiteral("Fordelingskontroller"));
+}
+
+QString TFrmFordelingskontroller::HjaelpTitel() const
+{
+    return QString::fromUtf8("Hjælp til Fordelnigskontroller");
+}
+
+void RegistrerFordelingskontroller()
+{
+    RegistrerForm<TFrmFordelingskontroller>(98, 80);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmFordelingskontroller>());
+    TBilledController::RegistrerBillede<TFrmFordelingskontroller>(QStringLiteral("&Fordelingskontroller"));
+}
