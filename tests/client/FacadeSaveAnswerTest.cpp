@@ -90,6 +90,7 @@
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
+#include "modules/bestillingsmodul/businessclasses/TekstSumLinierStateCO.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
@@ -840,6 +841,21 @@ protected:
                     TKOVDate til;
                     S.opgoerelseBillederFacade()->saveAnalyseBilleder(
                         O, 1, 4, FFejl, &fra, 0, 5001, FFejl2, &til, true, QString(), QStringLiteral("B"));
+                }),
+            Save<TTekstSumLinierStateCO, bestillingsmodul::TTekstSumLinierState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveTekstSumLinieLand",
+                [](TSystemKlasse &S, TTekstSumLinierStateCO *O) {
+                    S.bestillingsModulFacade()->saveTekstSumLinieLand(101, O, u'A');
+                }),
+            Save<TTekstSumLinierStateCO, bestillingsmodul::TTekstSumLinierState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveTekstSumLinieKreds",
+                [](TSystemKlasse &S, TTekstSumLinierStateCO *O) {
+                    S.bestillingsModulFacade()->saveTekstSumLinieKreds(101, 4, O, u'A');
+                }),
+            Save<TTekstSumLinierStateCO, bestillingsmodul::TTekstSumLinierState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveTekstSumLinieEjendom",
+                [](TSystemKlasse &S, TTekstSumLinierStateCO *O) {
+                    S.bestillingsModulFacade()->saveTekstSumLinieEjendom(101, 4, 5001, O, u'A');
                 }),
         };
     }
