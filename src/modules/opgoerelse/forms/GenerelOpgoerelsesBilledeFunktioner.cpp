@@ -137,6 +137,38 @@ TKOVError *TGenerelOpgoerelsesBilledeFunktioner::GemningsFejl(const EKOVSaveExce
     return TKOVError::CreateCode(QString(), FejlUkendtGemning, QString());
 }
 
+bool TGenerelOpgoerelsesBilledeFunktioner::GemStatuspostering(TKOVError *&Fejl, const TStatusposteringKald &Kald)
+{
+    int niveau = 0;
+    for (;;) {
+        TMultiError *fejl1 = nullptr;
+        TMultiError *fejl2 = nullptr;
+        TMultiError *spoergsmaal = nullptr;
+        const auto ryd = qScopeGuard([&] {
+            delete fejl1;
+            delete fejl2;
+            delete spoergsmaal;
+        });
+        try {
+            Kald(fejl1, niveau, fejl2, spoergsmaal);
+        } catch (const EKOVSaveException &E) {
+            Fejl = GemningsFejl(E);
+            return false;
+        }
+        if (TMultiError *liste = FoersteListe({fejl2, fejl1})) {
+            Fejl = liste->Clone();
+            return false;
+        }
+        if (spoergsmaal && spoergsmaal->Count() > 0) {
+            if (!TPosteringDialogUtil::BekraeftAdvarsler(spoergsmaal))
+                return false;
+            niveau = AcceptNiveau;
+            continue;
+        }
+        return true;
+    }
+}
+
 // The busy state
 
 bool TGenerelOpgoerelsesBilledeFunktioner::SaetOptaget(int Art)
@@ -484,36 +516,11 @@ bool TGenerelOpgoerelsesBilledeFunktioner::DanSkjultStatuspostering(TOpgoerelseS
         if (Udfyld)
             Udfyld(Ejer, forslag, Linie);
 
-        int niveau = 0;
-        for (;;) {
-            TMultiError *fejl1 = nullptr;
-            TMultiError *fejl2 = nullptr;
-            TMultiError *spoergsmaal = nullptr;
-            const auto ryd = qScopeGuard([&] {
-                delete fejl1;
-                delete fejl2;
-                delete spoergsmaal;
-            });
-            try {
+        gemt = GemStatuspostering(
+            Fejl, [&](TMultiError *&Fejl1, int Niveau, TMultiError *&Fejl2, TMultiError *&Spoergsmaal) {
                 SystemKlasse()->posteringerFacade()->autoGenererStatuspostering(
-                    fejl1, forslag, niveau, fejl2, spoergsmaal);
-            } catch (const EKOVSaveException &E) {
-                Fejl = GemningsFejl(E);
-                break;
-            }
-            if (TMultiError *liste = FoersteListe({fejl2, fejl1})) {
-                Fejl = liste->Clone();
-                break;
-            }
-            if (spoergsmaal && spoergsmaal->Count() > 0) {
-                if (!TPosteringDialogUtil::BekraeftAdvarsler(spoergsmaal))
-                    break;
-                niveau = AcceptNiveau;
-                continue;
-            }
-            gemt = true;
-            break;
-        }
+                    Fejl1, forslag, Niveau, Fejl2, Spoergsmaal);
+            });
         if (Fejl)
             Linie->SetError(Fejl->Clone());
     });
@@ -850,36 +857,11 @@ bool TSkabelon9OpgoerelsesBilledeFunktioner::GenererStatusposteringSkatOgDrift(
         postering->SetkontoSpec(Linie->kontoSpecifikation());
         postering->SetsystemNummer(FunktionsSystemNummer());
 
-        int niveau = 0;
-        for (;;) {
-            TMultiError *fejl1 = nullptr;
-            TMultiError *fejl2 = nullptr;
-            TMultiError *spoergsmaal = nullptr;
-            const auto ryd = qScopeGuard([&] {
-                delete fejl1;
-                delete fejl2;
-                delete spoergsmaal;
-            });
-            try {
+        gemt = GemStatuspostering(
+            Fejl, [&](TMultiError *&Fejl1, int Niveau, TMultiError *&Fejl2, TMultiError *&Spoergsmaal) {
                 SystemKlasse()->posteringerFacade()->genererStatusposteringSkatOgDrift(
-                    fejl1, niveau, fejl2, postering, spoergsmaal);
-            } catch (const EKOVSaveException &E) {
-                Fejl = GemningsFejl(E);
-                break;
-            }
-            if (TMultiError *liste = FoersteListe({fejl2, fejl1})) {
-                Fejl = liste->Clone();
-                break;
-            }
-            if (spoergsmaal && spoergsmaal->Count() > 0) {
-                if (!TPosteringDialogUtil::BekraeftAdvarsler(spoergsmaal))
-                    break;
-                niveau = AcceptNiveau;
-                continue;
-            }
-            gemt = true;
-            break;
-        }
+                    Fejl1, Niveau, Fejl2, postering, Spoergsmaal);
+            });
         if (Fejl)
             Linie->SetError(Fejl->Clone());
     });

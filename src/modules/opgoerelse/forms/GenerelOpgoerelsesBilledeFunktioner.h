@@ -7,6 +7,7 @@
 // TSkabelon10OpgoerelsesBilledeFunktioner (whose class enables the depreciation family's price-group
 // callers). GUI thread only.
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -128,6 +129,13 @@ protected:
     QString DialogBilledKode() const;
     // The error of a refused save: its object's, else its own, else a new 1001012; the caller owns it.
     static TKOVError *GemningsFejl(const EKOVSaveException &E);
+    // One server call of a hidden status posting at the weight given, with its two error lists and its
+    // questions as the facade hands them out.
+    using TStatusposteringKald
+        = std::function<void(TMultiError *&Fejl1, int Bekraeftelse, TMultiError *&Fejl2, TMultiError *&Spoergsmaal)>;
+    // The save loop of a hidden status posting: errors end it in Fejl, questions are asked and a Yes
+    // repeats the call at the acceptance weight; true when the posting was made.
+    static bool GemStatuspostering(TKOVError *&Fejl, const TStatusposteringKald &Kald);
 
 private:
     bool DialogTrin(TOpgoerelseStateCO *Linie, int Gruppe, bool &Gemt, bool BrugAendringer, int Art,
