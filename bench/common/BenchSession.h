@@ -4,6 +4,7 @@
 // to it: what the benchmarks that go end to end through a facade share.
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QStringList>
 
 #include "../kasseregistrering/BenchStandin.h"
@@ -36,6 +37,19 @@ public:
     TSession &operator=(const TSession &) = delete;
 
     TSystemKlasse &System() { return *FSystem; }
+    // The client as after the demo consultant's log-on with Østergård (10001, district 4) chosen, working
+    // in this year's task.
+    void VaelgDemoEjendom()
+    {
+        FSystem->SetUserName(QStringLiteral("DEMO"));
+        FSystem->SetLoggetPaa(true);
+        FSystem->SetaktuelBrugertype(10);
+        FSystem->SetAktuelKredsnr(4);
+        FSystem->OpenMember(4, 10001, false);
+        const int aar = QDate::currentDate().year();
+        FSystem->SetopgaveValgFradato(aar * 10000 + 101);
+        FSystem->SetopgaveValgTildato(aar * 10000 + 1231);
+    }
     QString DatabasePath() const { return FServer.DatabasePath(); }
     QString LogPath() const { return FServer.LogPath(); }
 

@@ -62,11 +62,7 @@ public:
     {
         RegisterModules();
         GenererKonti(DatabasePath());
-        System().SetUserName(QStringLiteral("DEMO"));
-        System().SetLoggetPaa(true);
-        System().SetaktuelBrugertype(10);
-        System().SetAktuelKredsnr(4);
-        System().OpenMember(4, 10001, false);
+        VaelgDemoEjendom();
     }
 
     static TMiljoe *Faelles(benchmark::State &State) { return StandinBench::FaellesMiljoe<TMiljoe>(State); }

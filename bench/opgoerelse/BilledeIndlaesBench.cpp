@@ -5,7 +5,6 @@
 #include <memory>
 
 #include <QApplication>
-#include <QDate>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -60,14 +59,7 @@ public:
         : TSession({QStringLiteral("--picture-lines"), QString::number(kGenererede)})
     {
         RegisterModules();
-        System().SetUserName(QStringLiteral("DEMO"));
-        System().SetLoggetPaa(true);
-        System().SetaktuelBrugertype(10);
-        System().SetAktuelKredsnr(4);
-        System().OpenMember(4, 10001, false);
-        const int aar = QDate::currentDate().year();
-        System().SetopgaveValgFradato(aar * 10000 + 101);
-        System().SetopgaveValgTildato(aar * 10000 + 1231);
+        VaelgDemoEjendom();
         System().SetFuldAdgang(true);
     }
 };

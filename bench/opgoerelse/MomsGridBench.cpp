@@ -30,11 +30,7 @@ public:
     TMiljoe()
     {
         RegisterModules();
-        System().SetUserName(QStringLiteral("DEMO"));
-        System().SetLoggetPaa(true);
-        System().SetaktuelBrugertype(10);
-        System().SetAktuelKredsnr(4);
-        System().OpenMember(4, 10001, false);
+        VaelgDemoEjendom();
         System().SetFuldAdgang(true);
     }
 };

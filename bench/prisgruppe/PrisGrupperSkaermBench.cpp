@@ -6,7 +6,6 @@
 #include <memory>
 
 #include <QApplication>
-#include <QDate>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -28,13 +27,7 @@ public:
         : TSession(QStringList())
     {
         RegisterModules();
-        System().SetUserName(QStringLiteral("DEMO"));
-        System().SetLoggetPaa(true);
-        System().SetaktuelBrugertype(10);
-        System().SetAktuelKredsnr(4);
-        System().SetopgaveValgFradato(QDate::currentDate().year() * 10000 + 101);
-        System().SetopgaveValgTildato(QDate::currentDate().year() * 10000 + 1231);
-        System().OpenMember(4, 10001, false);
+        VaelgDemoEjendom();
     }
 };
 

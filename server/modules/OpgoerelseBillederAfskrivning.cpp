@@ -613,24 +613,24 @@ void BeregnObjekt(TCall &C, TFacade::TBeregnAfskrivningsObjekt &A, const opgoere
     A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
         Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
         const int grund = Linie.kontoGrund();
-        const int spec = Linie.kontoSpecifikation();
+        const int underkonto = Linie.kontoSpecifikation();
         if (A.bekraeftelse != kBekraeftet) {
             const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, A.systemNummer);
             for (int detalje = grund + 1; detalje < grund + 50; ++detalje) {
                 const OpgoerelseBilleder::TPrimoAfstemning a
-                    = OpgoerelseBilleder::PrimoAfstemning(Db, A.systemNummer, detalje * 100 + spec, periode);
+                    = OpgoerelseBilleder::PrimoAfstemning(Db, A.systemNummer, detalje * 100 + underkonto, periode);
                 if (a.Primo != a.BeregnetSidsteUltimo) {
                     A.spoergsmaal.append(Besked(kObjektPrimoAfviger, Linie.id(),
                         QStringLiteral("%1-%2")
                             .arg(grund, 4, 10, QLatin1Char('0'))
-                            .arg(spec, 2, 10, QLatin1Char('0'))));
-                    return NavnekontoLinier(Db, A.systemNummer, A.billedKode, grund, spec, A.visning);
+                            .arg(underkonto, 2, 10, QLatin1Char('0'))));
+                    return NavnekontoLinier(Db, A.systemNummer, A.billedKode, grund, underkonto, A.visning);
                 }
             }
         }
-        BeregnNavnekonto(Db, A.systemNummer, A.billedKode, grund, spec);
+        BeregnNavnekonto(Db, A.systemNummer, A.billedKode, grund, underkonto);
         A.beregnet = true;
-        return NavnekontoLinier(Db, A.systemNummer, A.billedKode, grund, spec, A.visning);
+        return NavnekontoLinier(Db, A.systemNummer, A.billedKode, grund, underkonto, A.visning);
     });
 }
 

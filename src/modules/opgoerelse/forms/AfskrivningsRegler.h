@@ -13,9 +13,9 @@ namespace AfskrivningsRegler {
 // editable; 3 to 7 also choose the proposed counter-account of a change.
 using TFeltAdgang = std::array<int, 3>;
 
-// "Kvantum1", "Bevægelser" and "Saldo" of the specification.
+// The cells "Kvantum1", "Bevægelser" and "Saldo" of a depreciation line.
 TFeltAdgang SpecifikationFeltAdgang(int KontoGrund);
-// How the specification shows "Kvantum1": 0 empty, 1 date, 2 whole number, 3 two decimals, 4 hundredths.
+// How a depreciation line shows "Kvantum1": 0 empty, 1 date, 2 whole number, 3 two decimals, 4 hundredths.
 int SpecifikationKvantum1Visning(int KontoGrund);
 // The heads whose "Kvantum1" is the adjusting quantity (9601, 9651 ... 9951).
 bool ErHovedkontoMedEfterpostering(int KontoGrund);
