@@ -57,6 +57,8 @@
 #include "modules/opgoerelse/forms/MomsOpgoerelseParameter.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
+#include "modules/opgoerelseadmin/forms/FKontrolDefinition.h"
+#include "modules/opgoerelseadmin/forms/FKopierFormelled.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
 void RegisterOpgoerelseModule()
@@ -177,4 +179,9 @@ void RegisterOpgoerelseModule()
     navigation.NaesteBillede = &TBilledController::NaesteBillede;
     navigation.VisBilledeForForm = &TBilledController::VisBilledeForForm;
     RegistrerBilledNavigation(std::move(navigation));
+
+    // What a user may do in the control definitions follows from the user type alone.
+    RegistrerForm<TfrmKontrolDefinition>(-1, -1);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolDefinition>());
+    RegistrerForm<TfrmKopierFormelled>(-1, -1);
 }
