@@ -88,7 +88,8 @@ enum TRettighed : unsigned {
 // The screens the tests stand in for; the items behind them follow their rules.
 const char *const kModuler[] = {"TfrmOpgavevalg", "TfrmKontoplan", "TfrmUpdateJobHistoryTable", "TfrmBudgetKontrol",
     "TfrmRaabalance", "TfrmKasseregistrering", "TfrmOpsaetningBankdata", "TfrmBestilling", "TfrmKontrolGraenser",
-    "TFrmStamdataKreds", "TfrmFejltekster", "TfrmKalkuleoversigt", "TfrmOpsaetningFaktura"};
+    "TFrmStamdataKreds", "TfrmFejltekster", "TfrmKalkuleoversigt", "TfrmOpsaetningFaktura",
+    "TfrmKontrolDefinition"};
 const char *const kDialoger[] = {"TfrmPrisGrupper", "TFrmFlytPosteringer", "TfrmDataoverforselGruppeTilKonto",
     "TfrmBilagskonteringAK", "TfrmGenerelOpsaetning"};
 
@@ -248,6 +249,9 @@ TEST_F(FMainFormMenuTest, ItemsFollowTheirRulesAndTheRightsCheckedWhenTheirMenuO
         // "Ad&ministration".
         {"mniFejltekster", 10, start, false, Fuld, true, true},
         {"mniFejltekster", 21, start, false, Fuld, false, false},
+        {"mniKontrolDefinition", 12, start, false, Fuld, true, true},
+        {"mniKontrolDefinition", 10, start, false, Fuld, true, true},
+        {"mniKontrolDefinition", 21, start, false, Fuld, false, false},
         {"mniFlytPosteringer", 90, alt, true, Fuld, true, true},
         {"mniFlytPosteringer", 90, alt, true, Regn, false, true},
         {"mniGruppeTilKonto", 90, alt, true, Fuld, true, true},
