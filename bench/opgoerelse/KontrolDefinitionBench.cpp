@@ -94,9 +94,6 @@ void BM_VisKontrolDefinition(benchmark::State &State)
         State.SkipWithError("the grid did not show the 300 lines");
     State.counters["lines"] = form->grid->GetObjectList()->Count();
 }
-BENCHMARK(BM_VisKontrolDefinition)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(q27bench::Gentagelser(20));
+BENCHMARK(BM_VisKontrolDefinition)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(20));
 
 } // namespace KontrolDefinitionBench

@@ -10,9 +10,8 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLayout>
-#include <QVBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +20,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
@@ -30,6 +30,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
@@ -90,42 +91,41 @@ enum TKdKolonne {
 };
 
 const TQ27Kolonne kKdKolonner[] = {
-    {"S", "H", "", tyString, 24, 1, 0, 0, taCenter, true},
-    {"FM", "Id", "formelLed", tyString, 28, 1, 0, 0, taCenter, true},
+    {"S", "H", "", tyString, 20, 1, 0, 0, taCenter, true},
+    {"FM", "Id", "formelLed", tyString, 24, 1, 0, 0, taCenter, true},
     // Four digits, so that a number above 999 reaches the line's own check.
-    {"Løb", "Nr.", "lbnr", tyInteger, 36, 4, 4, 0, taRightJustify, true},
-    {"Kontoref.nr.", "Fra", "", tyString, 44, 4, 0, 0, taRightJustify, true},
-    {"-", "S1", "", tyString, 28, 2, 0, 0, taRightJustify, true},
-    {"-", "Til", "", tyString, 44, 4, 0, 0, taRightJustify, true},
-    {"-", "S2", "", tyString, 28, 2, 0, 0, taRightJustify, true},
-    {"V", "", "", tyString, 22, 1, 0, 0, taRightJustify, true},
-    {"P", "", "", tyString, 22, 1, 0, 0, taRightJustify, true},
-    {"Sted", "Fra", "", tyString, 32, 2, 0, 0, taRightJustify, true},
-    {"-", "Til", "", tyString, 32, 2, 0, 0, taRightJustify, true},
-    {"Prod", "Fra", "", tyString, 44, 4, 0, 0, taRightJustify, true},
-    {"-", "Til", "", tyString, 44, 4, 0, 0, taRightJustify, true},
-    {"Felt", "Navn", "", tyString, 56, 8, 0, 0, taLeftJustify, true},
-    {"-", "Type", "", tyString, 56, 10, 0, 0, taLeftJustify, true},
-    {"Fortegn", "+/-", "", tyString, 50, 12, 0, 0, taCenter, true},
-    {"-", "V", "", tyString, 36, 5, 0, 0, taCenter, true},
-    {"Konstant", "", "konstant", tyDouble, 100, 13, 9, 3, taRightJustify, true, true, true},
-    {"Gen", "Løb", "gennemlob", tyBoolean, 32, 1, 0, 0, taCenter, true},
-    {"Ajourført", "Af", "ajourIni", tyString, 48, 6},
-    {"-", "Dato", "ajourDato", tyDate, 76},
+    {"Løb", "Nr.", "lbnr", tyInteger, 30, 4, 4, 0, taRightJustify, true},
+    {"Kontoref.nr.", "Fra", "", tyString, 38, 4, 0, 0, taRightJustify, true},
+    {"-", "S1", "", tyString, 22, 2, 0, 0, taRightJustify, true},
+    {"-", "Til", "", tyString, 38, 4, 0, 0, taRightJustify, true},
+    {"-", "S2", "", tyString, 22, 2, 0, 0, taRightJustify, true},
+    {"V", "", "", tyString, 18, 1, 0, 0, taRightJustify, true},
+    {"P", "", "", tyString, 18, 1, 0, 0, taRightJustify, true},
+    {"Sted", "Fra", "", tyString, 26, 2, 0, 0, taRightJustify, true},
+    {"-", "Til", "", tyString, 26, 2, 0, 0, taRightJustify, true},
+    {"Prod", "Fra", "", tyString, 38, 4, 0, 0, taRightJustify, true},
+    {"-", "Til", "", tyString, 38, 4, 0, 0, taRightJustify, true},
+    {"Felt", "Navn", "", tyString, 44, 8, 0, 0, taLeftJustify, true},
+    {"-", "Type", "", tyString, 44, 10, 0, 0, taLeftJustify, true},
+    {"Fortegn", "+/-", "", tyString, 40, 12, 0, 0, taCenter, true},
+    {"-", "V", "", tyString, 28, 5, 0, 0, taCenter, true},
+    {"Konstant", "", "konstant", tyDouble, 84, 13, 9, 3, taRightJustify, true, true, true},
+    {"Gen", "Løb", "gennemlob", tyBoolean, 26, 1, 0, 0, taCenter, true},
+    {"Ajourført", "Af", "ajourIni", tyString, 40, 6},
+    {"-", "Dato", "ajourDato", tyDate, 64},
 };
 
 const QString kKdKonstantVaerdi = QStringLiteral("KONSTANT_a");
 const QString kKdUkendt = QStringLiteral("<?>");
 
-const char *const kKdFeltnavne[] = {"ANT", "KV1", "KV2", "BEL", "OPL", "GR1", "GR2", "SANT", "SKV1", "SKV2", "SBEL",
-    "SOPL", "R1", "R2", "R3", "R4"};
+const char *const kKdFeltnavne[]
+    = {"ANT", "KV1", "KV2", "BEL", "OPL", "GR1", "GR2", "SANT", "SKV1", "SKV2", "SBEL", "SOPL", "R1", "R2", "R3", "R4"};
 const Feltnavnkode kKdFeltnavnKoder[] = {Feltnavnkode::ANT, Feltnavnkode::KV1, Feltnavnkode::KV2, Feltnavnkode::BEL,
-    Feltnavnkode::OPL, Feltnavnkode::GR1, Feltnavnkode::GR2, Feltnavnkode::SANT, Feltnavnkode::SKV1,
-    Feltnavnkode::SKV2, Feltnavnkode::SBEL, Feltnavnkode::SOPL, Feltnavnkode::R1, Feltnavnkode::R2, Feltnavnkode::R3,
-    Feltnavnkode::R4};
+    Feltnavnkode::OPL, Feltnavnkode::GR1, Feltnavnkode::GR2, Feltnavnkode::SANT, Feltnavnkode::SKV1, Feltnavnkode::SKV2,
+    Feltnavnkode::SBEL, Feltnavnkode::SOPL, Feltnavnkode::R1, Feltnavnkode::R2, Feltnavnkode::R3, Feltnavnkode::R4};
 
-const char *const kKdFelttyper[] = {"SP", "DP", "FP", "EO", "IO", "SE", "DE", "FE", "SU", "DU", "FU", "SO", "DO",
-    "FO", "SUI", "DUI", "FUI", "SEI", "DEI", "FEI", "KON", "SUP", "SEA", "DB", "DBX", "DOX", "SB", "OPS"};
+const char *const kKdFelttyper[] = {"SP", "DP", "FP", "EO", "IO", "SE", "DE", "FE", "SU", "DU", "FU", "SO", "DO", "FO",
+    "SUI", "DUI", "FUI", "SEI", "DEI", "FEI", "KON", "SUP", "SEA", "DB", "DBX", "DOX", "SB", "OPS"};
 const Felttypekode kKdFelttypeKoder[] = {Felttypekode::SP, Felttypekode::DP, Felttypekode::FP, Felttypekode::EO,
     Felttypekode::IO, Felttypekode::SE, Felttypekode::DE, Felttypekode::FE, Felttypekode::SU, Felttypekode::DU,
     Felttypekode::FU, Felttypekode::SO, Felttypekode::DO, Felttypekode::FO, Felttypekode::SUI, Felttypekode::DUI,
@@ -133,10 +133,10 @@ const Felttypekode kKdFelttypeKoder[] = {Felttypekode::SP, Felttypekode::DP, Fel
     Felttypekode::SEA, Felttypekode::DB, Felttypekode::DBX, Felttypekode::DOX, Felttypekode::SB, Felttypekode::OPS};
 
 // The radio group lists "Sted" before "Produktionsgren".
-const OverordnetGennemlobsKriterierKode kKdKriterier[] = {OverordnetGennemlobsKriterierKode::INGEN,
-    OverordnetGennemlobsKriterierKode::ALLE, OverordnetGennemlobsKriterierKode::GRUND,
-    OverordnetGennemlobsKriterierKode::UNDERKONTO, OverordnetGennemlobsKriterierKode::STED,
-    OverordnetGennemlobsKriterierKode::PROD};
+const OverordnetGennemlobsKriterierKode kKdKriterier[]
+    = {OverordnetGennemlobsKriterierKode::INGEN, OverordnetGennemlobsKriterierKode::ALLE,
+        OverordnetGennemlobsKriterierKode::GRUND, OverordnetGennemlobsKriterierKode::UNDERKONTO,
+        OverordnetGennemlobsKriterierKode::STED, OverordnetGennemlobsKriterierKode::PROD};
 
 bool KdSat(int Vaerdi)
 {
@@ -249,12 +249,15 @@ TfrmKontrolDefinition::TfrmKontrolDefinition(QWidget *Owner)
         Row({Q27_CONTROL(btnSletLinie).Caption("Slet linie"), Q27_CONTROL(btnFortryd).Caption("Fortryd"), Spacing(8),
                 Q27_CONTROL(btnSlet), Q27_CONTROL(btnNy), Q27_CONTROL(btnGem), Q27_CONTROL(btnKopi),
                 Q27_CONTROL(btnkopiTil), Q27_CONTROL(btnKopiformelled).Caption("Kopi formelled"), Spacing(8),
-                Q27_CONTROL(btnKontrolElGenerelKonto), Label(QStringLiteral("Alt+F+V")), Stretch()})
+                Q27_CONTROL(btnKontoplan).Caption("Kontoplan"), Q27_CONTROL(btnPgren).Caption("P. gren"),
+                Q27_CONTROL(btnSted).Caption("Sted"), Spacing(8), Q27_CONTROL(btnKontrolElGenerelKonto),
+                Label(QStringLiteral("Alt+F+V")), Stretch()})
             .Margins(2)
             .Spacing(4));
     const QList<std::pair<QPushButton *, QAction *>> knapper = {{btnSletLinie, pm1SletLinie}, {btnFortryd, pm1Fortryd},
         {btnSlet, mniSlet}, {btnNy, mniNyLinie}, {btnGem, mniGem}, {btnKopi, mniKopi}, {btnkopiTil, mniKopiTil},
-        {btnKopiformelled, mniKopiformelled}, {btnKontrolElGenerelKonto, mniKontrolElGenerelKonto}};
+        {btnKopiformelled, mniKopiformelled}, {btnKontoplan, mniKontoplan}, {btnPgren, mniPgren}, {btnSted, mniSted},
+        {btnKontrolElGenerelKonto, mniKontrolElGenerelKonto}};
     for (const auto &[knap, punkt] : knapper) {
         knap->setFocusPolicy(Qt::NoFocus);
         knap->setAutoDefault(false);
@@ -281,74 +284,76 @@ TfrmKontrolDefinition::TfrmKontrolDefinition(QWidget *Owner)
     Build(this,
         Column({
             Widget(cbarMain),
-            Q27_CONTROL(panHoved)
-                .Help(101100)
-                .Layout(Row({
-                    Column({
-                        Form({
-                            Field(QStringLiteral("&Nummer"),
-                                Q27_CONTROL(edkontrolNr).MinimumWidth(70).With([](TQ27NumEdit *E) {
-                                    E->SetKOVCifre(6);
-                                    E->SetKOVThousandSeparator(false);
-                                })),
-                            Field(QStringLiteral("Hvis-formel nr."),
-                                Q27_CONTROL(edhvisProcedure).Bind("hvisProcedure").With(tal(3))),
-                            Field(QString::fromUtf8("Så-formel nr."),
-                                Q27_CONTROL(edsaaProcedure).Bind("saaProcedure").With(tal(3))),
-                            Field(Q27_CONTROL(lblUdfaldstekstnr).Caption(QStringLiteral("Udfaldstekst nr.")),
-                                Q27_CONTROL(edudfaldstekstnr).Bind("udfaldstekstnr").With(tal(2))),
-                            Field(QString::fromUtf8("Ajourført dato"), Q27_CONTROL(edajourDato).Bind("ajourDato")),
-                            Field(QString::fromUtf8("Ajourført af"), Q27_CONTROL(edajourIni).Bind("ajourIni")),
-                        }),
-                        Q27_CONTROL(lblTekst1),
-                        Q27_CONTROL(lblTekst2),
-                        Row({Q27_CONTROL(lblSumTekst).Caption(QStringLiteral("Tekst")),
-                            Q27_CONTROL(edsumTekst).Bind("sumTekst").MinimumWidth(280).With(tekst(80))}),
-                        Stretch(),
+            Q27_CONTROL(panHoved).Help(101100).Layout(Row({
+                Column({
+                    Form({
+                        Field(QStringLiteral("&Nummer"),
+                            Q27_CONTROL(edkontrolNr).MinimumWidth(70).With([](TQ27NumEdit *E) {
+                                E->SetKOVCifre(6);
+                                E->SetKOVThousandSeparator(false);
+                            })),
+                        Field(QStringLiteral("Hvis-formel nr."),
+                            Q27_CONTROL(edhvisProcedure).Bind("hvisProcedure").With(tal(3))),
+                        Field(QString::fromUtf8("Så-formel nr."),
+                            Q27_CONTROL(edsaaProcedure).Bind("saaProcedure").With(tal(3))),
+                        Field(Q27_CONTROL(lblUdfaldstekstnr).Caption(QStringLiteral("Udfaldstekst nr.")),
+                            Q27_CONTROL(edudfaldstekstnr).Bind("udfaldstekstnr").With(tal(2))),
+                        Field(QString::fromUtf8("Ajourført dato"), Q27_CONTROL(edajourDato).Bind("ajourDato")),
+                        Field(QString::fromUtf8("Ajourført af"), Q27_CONTROL(edajourIni).Bind("ajourIni")),
                     }),
-                    Widget(rgGennemloeb),
-                    Group(Q27_CONTROL(gbUdfald).Help(101300), QStringLiteral("Kontrol&udfaldsstyring"),
-                        Column({
-                            Q27_CONTROL(panVariable)
-                                .Layout(Form({
-                                    Field(QStringLiteral("Variable tekst S1"),
-                                        Row({Q27_CONTROL(edvariableTekstS1).Bind("variableTekstS1").With(tekst(6)),
-                                            Q27_CONTROL(cbgennemlobS1).Bind("gennemlobS1").Caption(
-                                                QString::fromUtf8("Gennemløb"))})),
-                                    Field(QStringLiteral("Variable tekst S2"),
-                                        Row({Q27_CONTROL(edvariableTekstS2).Bind("variableTekstS2").With(tekst(6)),
-                                            Q27_CONTROL(cbgennemlobS2).Bind("gennemlobS2").Caption(
-                                                QString::fromUtf8("Gennemløb"))})),
-                                    Field(QStringLiteral("Variable tekst S3"),
-                                        Row({Q27_CONTROL(edvariableTekstS3).Bind("variableTekstS3").With(tekst(6)),
-                                            Q27_CONTROL(cbgennemlobS3).Bind("gennemlobS3").Caption(
-                                                QString::fromUtf8("Gennemløb"))})),
-                                    Field(QStringLiteral("Variable tekst S4"),
-                                        Row({Q27_CONTROL(edvariableTekstS4).Bind("variableTekstS4").With(tekst(6)),
-                                            Q27_CONTROL(cbgennemlobS4).Bind("gennemlobS4").Caption(
-                                                QString::fromUtf8("Gennemløb"))})),
-                                })),
-                            Label(QString::fromUtf8("Isæt konto")),
-                            Grid({
-                                {Label(QStringLiteral("P")), Label(QStringLiteral("V")), Label(QStringLiteral("Grund")),
-                                    Label(QStringLiteral("Sp")), Label(QStringLiteral("Sted")),
-                                    Label(QStringLiteral("Prod")), Label(QStringLiteral("HF"))},
-                                {Q27_CONTROL(edinsatPKode).Bind("insatPKode").With(tal(1)),
-                                    Q27_CONTROL(edinsatVKode).Bind("insatVKode").With(tal(1)),
-                                    Q27_CONTROL(edinsatGrund).Bind("insatGrund").With(tal(4)),
-                                    Q27_CONTROL(edinsatSpec).Bind("insatSpec").With(tal(2)),
-                                    Q27_CONTROL(edinsatSted).Bind("insatSted").With(tal(2)),
-                                    Q27_CONTROL(edinsatProd).Bind("insatProd").With(tal(4)),
-                                    Q27_CONTROL(edinsatFormelled).Bind("insatFormelled").With(tekst(2))},
-                            }),
-                            Stretch(),
-                        })),
-                    Q27_CONTROL(panFormelHvis)
-                        .Layout(Column({Label(QStringLiteral("Formel hvis")), Q27_CONTROL(lblFormelHvis), Stretch()})),
-                    Q27_CONTROL(panFormelSaa)
-                        .Layout(Column({Label(QString::fromUtf8("Formel så")), Q27_CONTROL(lblFormelSaa), Stretch()})),
+                    Q27_CONTROL(lblTekst1),
+                    Q27_CONTROL(lblTekst2),
+                    Row({Q27_CONTROL(lblSumTekst).Caption(QStringLiteral("Tekst")),
+                        Q27_CONTROL(edsumTekst).Bind("sumTekst").MinimumWidth(280).With(tekst(80))}),
                     Stretch(),
-                })),
+                }),
+                Widget(rgGennemloeb),
+                Group(Q27_CONTROL(gbUdfald).Help(101300), QStringLiteral("Kontrol&udfaldsstyring"),
+                    Column({
+                        Q27_CONTROL(panVariable)
+                            .Layout(Form({
+                                Field(QStringLiteral("Variable tekst S1"),
+                                    Row({Q27_CONTROL(edvariableTekstS1).Bind("variableTekstS1").With(tekst(6)),
+                                        Q27_CONTROL(cbgennemlobS1)
+                                            .Bind("gennemlobS1")
+                                            .Caption(QString::fromUtf8("Gennemløb"))})),
+                                Field(QStringLiteral("Variable tekst S2"),
+                                    Row({Q27_CONTROL(edvariableTekstS2).Bind("variableTekstS2").With(tekst(6)),
+                                        Q27_CONTROL(cbgennemlobS2)
+                                            .Bind("gennemlobS2")
+                                            .Caption(QString::fromUtf8("Gennemløb"))})),
+                                Field(QStringLiteral("Variable tekst S3"),
+                                    Row({Q27_CONTROL(edvariableTekstS3).Bind("variableTekstS3").With(tekst(6)),
+                                        Q27_CONTROL(cbgennemlobS3)
+                                            .Bind("gennemlobS3")
+                                            .Caption(QString::fromUtf8("Gennemløb"))})),
+                                Field(QStringLiteral("Variable tekst S4"),
+                                    Row({Q27_CONTROL(edvariableTekstS4).Bind("variableTekstS4").With(tekst(6)),
+                                        Q27_CONTROL(cbgennemlobS4)
+                                            .Bind("gennemlobS4")
+                                            .Caption(QString::fromUtf8("Gennemløb"))})),
+                            })),
+                        Label(QString::fromUtf8("Isæt konto")),
+                        Grid({
+                            {Label(QStringLiteral("P")), Label(QStringLiteral("V")), Label(QStringLiteral("Grund")),
+                                Label(QStringLiteral("Sp")), Label(QStringLiteral("Sted")),
+                                Label(QStringLiteral("Prod")), Label(QStringLiteral("HF"))},
+                            {Q27_CONTROL(edinsatPKode).Bind("insatPKode").With(tal(1)),
+                                Q27_CONTROL(edinsatVKode).Bind("insatVKode").With(tal(1)),
+                                Q27_CONTROL(edinsatGrund).Bind("insatGrund").With(tal(4)),
+                                Q27_CONTROL(edinsatSpec).Bind("insatSpec").With(tal(2)),
+                                Q27_CONTROL(edinsatSted).Bind("insatSted").With(tal(2)),
+                                Q27_CONTROL(edinsatProd).Bind("insatProd").With(tal(4)),
+                                Q27_CONTROL(edinsatFormelled).Bind("insatFormelled").With(tekst(2))},
+                        }),
+                        Stretch(),
+                    })),
+                Q27_CONTROL(panFormelHvis)
+                    .Layout(Column({Label(QStringLiteral("Formel hvis")), Q27_CONTROL(lblFormelHvis), Stretch()})),
+                Q27_CONTROL(panFormelSaa)
+                    .Layout(Column({Label(QString::fromUtf8("Formel så")), Q27_CONTROL(lblFormelSaa), Stretch()})),
+                Stretch(),
+            })),
             Q27_CONTROL(panIndhold)
                 .Help(101400)
                 .Stretch(1)
@@ -430,12 +435,8 @@ TfrmKontrolDefinition::TfrmKontrolDefinition(QWidget *Owner)
     lblTekst1->clear();
     lblTekst2->clear();
     VisTabelType();
-    QString caption = windowTitle();
-    if (auto *hoved = qobject_cast<TfrmMainForm *>(SystemKlasse()->Hovedvindue())) {
+    if (auto *hoved = qobject_cast<TfrmMainForm *>(SystemKlasse()->Hovedvindue()))
         hoved->FletMenu(mmMain, QStringLiteral("Hjælp til Kontroldefinitioner"));
-        hoved->TilfoejOpgavePeriode(caption);
-    }
-    setWindowTitle(caption);
     SetFirstControl(edkontrolNr);
     UpdateControlStates();
 }
@@ -485,6 +486,9 @@ void TfrmKontrolDefinition::OpretMenuer()
     mniKopiTil = punkt(funktioner, "mniKopiTil", "Kopi til opsamling");
     mniKopiformelled = punkt(funktioner, "mniKopiformelled", "Kopi formelled");
     mniTest = punkt(funktioner, "mniTest", "Test kontrol");
+    mniKontoplan = punkt(funktioner, "mniKontoplan", "Kontoplan", QKeySequence(Qt::CTRL | Qt::Key_K));
+    mniPgren = punkt(funktioner, "mniPgren", "P. gren", QKeySequence(Qt::CTRL | Qt::Key_G));
+    mniSted = punkt(funktioner, "mniSted", "Sted", QKeySequence(Qt::CTRL | Qt::Key_S));
     mniKontrolElGenerelKonto = punkt(funktioner, "mniKontrolElGenerelKonto", "Kontoopsamling (&V)");
     mniRegnemaskine = punkt(funktioner, "mniRegnemaskine", "Regnemaskine", QKeySequence(Qt::CTRL | Qt::Key_Return));
 
@@ -511,6 +515,9 @@ void TfrmKontrolDefinition::OpretMenuer()
     connect(mniKopiformelled, &QAction::triggered, this, [this] { KopierFormelled(); });
     connect(mniTest, &QAction::triggered, this, [this] { Test(); });
     connect(mniKontrolElGenerelKonto, &QAction::triggered, this, [this] { SkiftTabel(); });
+    connect(mniKontoplan, &QAction::triggered, this, [this] { VisKontoplan(); });
+    connect(mniPgren, &QAction::triggered, this, [this] { VisProduktionsgrene(); });
+    connect(mniSted, &QAction::triggered, this, [this] { VisSteder(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
 }
 
@@ -556,6 +563,16 @@ void TfrmKontrolDefinition::OpretKolonner()
     grid->SetKOVMaintainEmptyLine(false);
     grid->setMinimumHeight(160);
 
+    for (int design = kdFra; design <= kdTilProd; ++design) {
+        grid->RegistrerVisMulighedId(design, [this, design](TVisMulighederController *) {
+            if (design <= kdPerson)
+                VisKontoplan();
+            else if (design <= kdTilSted)
+                VisSteder();
+            else
+                VisProduktionsgrene();
+        });
+    }
     grid->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
         if (auto *linie = dynamic_cast<TKontrolDefinitionLinieStateCO *>(Obj))
             Vaerdi = CelleVaerdi(linie, Kolonne);
@@ -577,9 +594,8 @@ void TfrmKontrolDefinition::OpretKolonner()
         if (Obj && Obj == pocLinier->CurrentObject() && fmErrorPanel->HarFejl())
             Tekst = kFejlFarve;
     });
-    grid->SetOnSelectCell([this](QObject *, int, int, bool &) {
-        QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
-    });
+    grid->SetOnSelectCell(
+        [this](QObject *, int, int, bool &) { QTimer::singleShot(0, this, [this] { UpdateControlStates(); }); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *Ny) {
         if (!Ny || FGridIndgaaet || (Ny != grid && !grid->isAncestorOf(Ny)))
             return;
@@ -723,36 +739,46 @@ void TfrmKontrolDefinition::SaetCelle(
         L->SethvisSaa(tekst.toUpper() == QLatin1String("H") ? HvisSaaKode::HVIS : HvisSaaKode::SAA);
         break;
     case kdFra:
-        heltal(L->fra(), [L](int V) { L->Setfra(V); }, FejlKonto);
+        heltal(
+            L->fra(), [L](int V) { L->Setfra(V); }, FejlKonto);
         break;
     case kdFraSpec:
-        heltal(L->fraSpec(), [L](int V) { L->SetfraSpec(V); }, FejlFraSpec);
+        heltal(
+            L->fraSpec(), [L](int V) { L->SetfraSpec(V); }, FejlFraSpec);
         udvidSpec();
         break;
     case kdTil:
-        heltal(L->til(), [L](int V) { L->Settil(V); }, FejlKonto);
+        heltal(
+            L->til(), [L](int V) { L->Settil(V); }, FejlKonto);
         udvidSpec();
         break;
     case kdTilSpec:
-        heltal(L->tilSpec(), [L](int V) { L->SettilSpec(V); }, FejlTilSpec);
+        heltal(
+            L->tilSpec(), [L](int V) { L->SettilSpec(V); }, FejlTilSpec);
         break;
     case kdVirksomhed:
-        kode(L->virksomhedkode(), [L](int V) { L->Setvirksomhedkode(V); }, FejlVKode);
+        kode(
+            L->virksomhedkode(), [L](int V) { L->Setvirksomhedkode(V); }, FejlVKode);
         break;
     case kdPerson:
-        kode(L->personkode(), [L](int V) { L->Setpersonkode(V); }, FejlPKode);
+        kode(
+            L->personkode(), [L](int V) { L->Setpersonkode(V); }, FejlPKode);
         break;
     case kdFraSted:
-        heltal(L->fraSted(), [L](int V) { L->SetfraSted(V); }, FejlSted);
+        heltal(
+            L->fraSted(), [L](int V) { L->SetfraSted(V); }, FejlSted);
         break;
     case kdTilSted:
-        heltal(L->tilSted(), [L](int V) { L->SettilSted(V); }, FejlSted);
+        heltal(
+            L->tilSted(), [L](int V) { L->SettilSted(V); }, FejlSted);
         break;
     case kdFraProd:
-        heltal(L->fraProd(), [L](int V) { L->SetfraProd(V); }, FejlProd);
+        heltal(
+            L->fraProd(), [L](int V) { L->SetfraProd(V); }, FejlProd);
         break;
     case kdTilProd:
-        heltal(L->tilProd(), [L](int V) { L->SettilProd(V); }, FejlProd);
+        heltal(
+            L->tilProd(), [L](int V) { L->SettilProd(V); }, FejlProd);
         break;
     case kdFeltnavn: {
         if (tekst.isEmpty() || tekst == kKdKonstantVaerdi) {
@@ -816,8 +842,8 @@ void TfrmKontrolDefinition::VisTabelType()
     panHoved->setProperty("HelpContext", kontrol ? 101100 : 1070100);
     gbUdfald->setProperty("HelpContext", kontrol ? 101300 : 1070300);
     panIndhold->setProperty("HelpContext", kontrol ? 101400 : 1070400);
-    for (QWidget *w : std::initializer_list<QWidget *>{lblUdfaldstekstnr, edudfaldstekstnr, panVariable, lblTekst1,
-             lblTekst2})
+    for (QWidget *w :
+        std::initializer_list<QWidget *>{lblUdfaldstekstnr, edudfaldstekstnr, panVariable, lblTekst1, lblTekst2})
         w->setVisible(kontrol);
     lblSumTekst->setVisible(!kontrol);
     edsumTekst->setVisible(!kontrol);
@@ -825,8 +851,8 @@ void TfrmKontrolDefinition::VisTabelType()
 
 void TfrmKontrolDefinition::VisHvisFormel(int Nummer)
 {
-    const auto *f = std::find_if(
-        std::begin(kKdHvisFormler), std::end(kKdHvisFormler), [Nummer](const TKdHvisLabels &H) { return H.Nr == Nummer; });
+    const auto *f = std::find_if(std::begin(kKdHvisFormler), std::end(kKdHvisFormler),
+        [Nummer](const TKdHvisLabels &H) { return H.Nr == Nummer; });
     if (f == std::end(kKdHvisFormler)) {
         panFormelHvis->hide();
         return;
@@ -1370,7 +1396,8 @@ void TfrmKontrolDefinition::KopierFormelled()
         grid->setFocus();
         return;
     }
-    TKontrolDefinitionLinieStateCO *aktuel = dynamic_cast<TKontrolDefinitionLinieStateCO *>(grid->ObjectOfRow(grid->Row()));
+    TKontrolDefinitionLinieStateCO *aktuel
+        = dynamic_cast<TKontrolDefinitionLinieStateCO *>(grid->ObjectOfRow(grid->Row()));
     if (!aktuel)
         return;
     const HvisSaaKode side = aktuel->hvisSaa();
@@ -1468,8 +1495,8 @@ void TfrmKontrolDefinition::Test()
             [&] {
                 const TTimeglas timeglas;
                 MedGenforsoeg([&] {
-                    SystemKlasse()->kontrolFacade()->testUdforKontrolDefinition(FTabelType, liste, d, periode,
-                        SystemKlasse()->aktuelKredsnr(), systemNummer, resultat);
+                    SystemKlasse()->kontrolFacade()->testUdforKontrolDefinition(
+                        FTabelType, liste, d, periode, SystemKlasse()->aktuelKredsnr(), systemNummer, resultat);
                 });
             },
             true);
@@ -1503,6 +1530,34 @@ void TfrmKontrolDefinition::VaelgDefinition()
         HentDefinition(valgt, 1);
 }
 
+void TfrmKontrolDefinition::VisKontoplan()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    TKOVForretningsKlasse::Free(TModulDialoger::Kontoplan().VaelgKonto(QString(), false));
+}
+
+void TfrmKontrolDefinition::VisProduktionsgrene()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene))
+        return;
+    bool aendret = false;
+    TModulDialoger::VaelgProduktionsgren(QStringLiteral("0"), QLatin1Char(' '), false, aendret);
+}
+
+void TfrmKontrolDefinition::VisSteder()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Steder))
+        return;
+    const QChar niveau = SystemKlasse()->aktueltMedlem() ? QLatin1Char('E')
+        : SystemKlasse()->aktuelKredsnr() == -1          ? QLatin1Char('L')
+                                                         : QLatin1Char('K');
+    TKOVForretningsKlasse *sted = nullptr;
+    bool aendret = false;
+    if (TModulDialoger::VaelgSted(this, nullptr, false, false, niveau, sted, aendret))
+        TKOVForretningsKlasse::Free(sted);
+}
+
 void TfrmKontrolDefinition::NummerfeltForladt()
 {
     if (FHenter || edkontrolNr->hasFocus())
@@ -1518,7 +1573,7 @@ bool TfrmKontrolDefinition::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
         return true;
     // The short-cuts of the window's own items, also where the main window's menu holds the same keys.
     const QKeySequence tast(Event->keyCombination());
-    for (QAction *a : {mniNyLinie, pm1SletLinie, pm1Fortryd, mniRegnemaskine}) {
+    for (QAction *a : {mniNyLinie, pm1SletLinie, pm1Fortryd, mniRegnemaskine, mniKontoplan, mniPgren, mniSted}) {
         if (a->shortcut() == tast && a->isEnabled()) {
             a->trigger();
             return true;
@@ -1550,7 +1605,9 @@ bool TfrmKontrolDefinition::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
         edkontrolNr->selectAll();
         return true;
     case Qt::Key_F4:
-        if (fokus != edkontrolNr || mod != Qt::NoModifier)
+        if (mod != Qt::NoModifier)
+            return false;
+        if (fokus != edkontrolNr)
             return false;
         VaelgDefinition();
         return true;
@@ -1593,16 +1650,16 @@ void TfrmKontrolDefinition::UpdateControlStates()
     for (QAction *a : {mniNyLinie, mniSletLinie, mniFortryd, pm1SletLinie, pm1Fortryd})
         a->setEnabled(ret);
     mniKopiformelled->setEnabled(aktuel && ret && grid->HarFokus());
-    const QList<std::pair<QPushButton *, QAction *>> knapper = {{btnSletLinie, pm1SletLinie}, {btnFortryd, pm1Fortryd},
-        {btnSlet, mniSlet}, {btnNy, mniNyLinie}, {btnGem, mniGem}, {btnKopi, mniKopi}, {btnkopiTil, mniKopiTil},
-        {btnKopiformelled, mniKopiformelled}};
+    const QList<std::pair<QPushButton *, QAction *>> knapper
+        = {{btnSletLinie, pm1SletLinie}, {btnFortryd, pm1Fortryd}, {btnSlet, mniSlet}, {btnNy, mniNyLinie},
+            {btnGem, mniGem}, {btnKopi, mniKopi}, {btnkopiTil, mniKopiTil}, {btnKopiformelled, mniKopiformelled}};
     for (const auto &[knap, punkt] : knapper)
         knap->setEnabled(punkt->isEnabled());
     const bool felter = aktuel && ret;
-    for (QWidget *felt : std::initializer_list<QWidget *>{edhvisProcedure, edsaaProcedure, edudfaldstekstnr,
-             edsumTekst, edvariableTekstS1, edvariableTekstS2, edvariableTekstS3, edvariableTekstS4, cbgennemlobS1,
-             cbgennemlobS2, cbgennemlobS3, cbgennemlobS4, edinsatPKode, edinsatVKode, edinsatGrund, edinsatSpec,
-             edinsatSted, edinsatProd, edinsatFormelled, rgGennemloeb})
+    for (QWidget *felt : std::initializer_list<QWidget *>{edhvisProcedure, edsaaProcedure, edudfaldstekstnr, edsumTekst,
+             edvariableTekstS1, edvariableTekstS2, edvariableTekstS3, edvariableTekstS4, cbgennemlobS1, cbgennemlobS2,
+             cbgennemlobS3, cbgennemlobS4, edinsatPKode, edinsatVKode, edinsatGrund, edinsatSpec, edinsatSted,
+             edinsatProd, edinsatFormelled, rgGennemloeb})
         felt->setEnabled(felter);
 }
 

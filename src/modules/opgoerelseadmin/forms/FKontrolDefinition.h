@@ -83,6 +83,10 @@ public:
     void Test();
     void SkiftTabel();
     void VaelgDefinition();
+    // The chart of accounts, the production branches and the places, to look in only.
+    void VisKontoplan();
+    void VisProduktionsgrene();
+    void VisSteder();
     // A new line with every field of Linie but the update stamp.
     static TKontrolDefinitionLinieStateCO *KopierLinie(const TKontrolDefinitionLinieStateCO *Linie);
 
@@ -103,6 +107,9 @@ public:
     QAction *mniKopiformelled = nullptr;
     QAction *mniTest = nullptr;
     QAction *mniKontrolElGenerelKonto = nullptr;
+    QAction *mniKontoplan = nullptr;
+    QAction *mniPgren = nullptr;
+    QAction *mniSted = nullptr;
     QAction *mniRegnemaskine = nullptr;
     QMenu *pmGrid = nullptr;
     QAction *pm1SletLinie = nullptr;
@@ -117,6 +124,9 @@ public:
     QPushButton *btnKopi = nullptr;
     QPushButton *btnkopiTil = nullptr;
     QPushButton *btnKopiformelled = nullptr;
+    QPushButton *btnKontoplan = nullptr;
+    QPushButton *btnPgren = nullptr;
+    QPushButton *btnSted = nullptr;
     QPushButton *btnKontrolElGenerelKonto = nullptr;
 
     TQ27Panel *panHoved = nullptr;

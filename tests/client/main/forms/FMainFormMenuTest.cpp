@@ -88,8 +88,7 @@ enum TRettighed : unsigned {
 // The screens the tests stand in for; the items behind them follow their rules.
 const char *const kModuler[] = {"TfrmOpgavevalg", "TfrmKontoplan", "TfrmUpdateJobHistoryTable", "TfrmBudgetKontrol",
     "TfrmRaabalance", "TfrmKasseregistrering", "TfrmOpsaetningBankdata", "TfrmBestilling", "TfrmKontrolGraenser",
-    "TFrmStamdataKreds", "TfrmFejltekster", "TfrmKalkuleoversigt", "TfrmOpsaetningFaktura",
-    "TfrmKontrolDefinition"};
+    "TFrmStamdataKreds", "TfrmFejltekster", "TfrmKalkuleoversigt", "TfrmOpsaetningFaktura", "TfrmKontrolDefinition"};
 const char *const kDialoger[] = {"TfrmPrisGrupper", "TFrmFlytPosteringer", "TfrmDataoverforselGruppeTilKonto",
     "TfrmBilagskonteringAK", "TfrmGenerelOpsaetning"};
 

@@ -22,6 +22,7 @@
 #include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/kontoplan/forms/FKontoplanDialog.h"
 #include "modules/kontrol/businessclasses/KontrolDefinitionLinieStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolDefinitionStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
@@ -138,6 +139,17 @@ TEST_F(FKontrolDefinitionTest, ThePageKeysAndEnterFindTheEndsOfTheTable)
     Nummer(form, QStringLiteral("103"));
     EXPECT_EQ(Vist(form), 103);
     EXPECT_FALSE(form->fmErrorPanel->HarLinier());
+
+    // F4 in an account column opens the chart of accounts to look in only.
+    int overfoer = -1;
+    I<TfrmKontoplanDialog>([&overfoer](TfrmKontoplanDialog *D) { overfoer = D->pbOverfoer->isEnabled() ? 1 : 0; });
+    form->grid->setFocus();
+    form->grid->FocusCell(GridKolonne(form->grid, 3), form->grid->FixedRows(), false);
+    QTest::keyClick(form->grid, Qt::Key_F4);
+    Vent();
+    EXPECT_EQ(FVentedeDialoger.size(), 1);
+    EXPECT_EQ(overfoer, 0);
+    QApplication::setActiveWindow(FHovedvindue.get());
 
     // Page Up with an empty number field asks for nothing.
     Nummer(form, QString(), Qt::Key_PageUp);
