@@ -357,6 +357,31 @@ TEST_F(FKontrolDefinitionTest, AChangedDefinitionIsNotDroppedWithoutAQuestion)
         1);
 }
 
+// "Kopi til opsamling" starts a new collection with the definition's lines; it is stored under the number
+// typed, with the reminder of a saved collection.
+TEST_F(FKontrolDefinitionTest, ADefinitionCopiedToTheCollectionsIsStoredThereWithItsLines)
+{
+    TfrmKontrolDefinition *form = Aabn(QStringLiteral("LANDSADM"));
+    ASSERT_NE(form, nullptr);
+    Nummer(form, QStringLiteral("101"));
+    ASSERT_EQ(Vist(form), 101);
+    form->mniKopiTil->trigger();
+    Vent();
+    EXPECT_EQ(form->TabelType(), 1);
+    ASSERT_NE(form->AktuelDefinition(), nullptr);
+    EXPECT_FALSE(ErGemt(form->AktuelDefinition()));
+    EXPECT_EQ(form->AktuelDefinition()->udfaldstekstnr(), 0);
+    EXPECT_EQ(form->Linier().size(), 2);
+    Felt(form->edkontrolNr, QStringLiteral("7"));
+    Felt(form->edsumTekst, QStringLiteral("Driftskonti"));
+    form->mniGem->trigger();
+    Vent();
+    EXPECT_EQ(Kode(form->fmErrorPanel), TfrmKontrolDefinition::KontoopsamlingGemt);
+    EXPECT_EQ(Linier(1, 7), 2);
+    EXPECT_EQ(Linier(0, 101), 2) << "the definition copied from is left as it was";
+    EXPECT_EQ(Vist(form), 7);
+}
+
 // The consultant may look and run the test; every change is closed to him here and refused by the server.
 TEST_F(FKontrolDefinitionTest, TheConsultantMayOnlyRunTheTest)
 {
