@@ -1569,6 +1569,24 @@ void TfrmKontrolDefinition::NummerfeltForladt()
 
 bool TfrmKontrolDefinition::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
+    QWidget *fokus = QApplication::focusWidget();
+    const Qt::KeyboardModifiers mod = Event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+    // The moves between the head and the grid, before the form's own tab order.
+    if (Event->key() == Qt::Key_F6 && fokus == edkontrolNr)
+        FGridFokus = true;
+    if (Event->key() == Qt::Key_Tab && mod == Qt::NoModifier && fokus == cbgennemlobS4 && grid->isEnabled()
+        && grid->isVisible()) {
+        grid->setFocus();
+        return true;
+    }
+    if (Event->key() == Qt::Key_Backtab && fokus == edkontrolNr && grid->isEnabled() && grid->isVisible()) {
+        grid->setFocus();
+        return true;
+    }
+    if (Event->key() == Qt::Key_Backtab && fokus == edinsatGrund && edkontrolNr->isEnabled()) {
+        edkontrolNr->setFocus();
+        return true;
+    }
     if (TfrmQ27::FormKeyDown(Sender, Event))
         return true;
     // The short-cuts of the window's own items, also where the main window's menu holds the same keys.
@@ -1579,8 +1597,6 @@ bool TfrmKontrolDefinition::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
             return true;
         }
     }
-    QWidget *fokus = QApplication::focusWidget();
-    const Qt::KeyboardModifiers mod = Event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
     const bool hoved = fokus
         && (fokus == edkontrolNr || fokus == edhvisProcedure || fokus == edsaaProcedure || fokus == edudfaldstekstnr
             || rgGennemloeb->isAncestorOf(fokus));
@@ -1611,26 +1627,6 @@ bool TfrmKontrolDefinition::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
             return false;
         VaelgDefinition();
         return true;
-    case Qt::Key_F6:
-        if (fokus == edkontrolNr)
-            FGridFokus = true;
-        return false;
-    case Qt::Key_Tab:
-        if (fokus == cbgennemlobS4 && mod == Qt::NoModifier && grid->isEnabled() && grid->isVisible()) {
-            grid->setFocus();
-            return true;
-        }
-        return false;
-    case Qt::Key_Backtab:
-        if (fokus == edkontrolNr && grid->isEnabled() && grid->isVisible()) {
-            grid->setFocus();
-            return true;
-        }
-        if (fokus == edinsatGrund) {
-            edkontrolNr->setFocus();
-            return true;
-        }
-        return false;
     default:
         return false;
     }

@@ -196,6 +196,16 @@ TEST_F(FKontrolDefinitionTest, ANewDefinitionIsSavedReadBackCopiedFromTestedAndD
     EXPECT_FALSE(form->grid->CanEditCell(GridKolonne(form->grid, 1), form->grid->FixedRows()))
         << "a stored line keeps its member";
 
+    // A deleted line leaves with the next save, though the head did not change.
+    form->grid->setFocus();
+    form->grid->FocusCell(GridKolonne(form->grid, 3), form->grid->FixedRows() + 1, false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    Vent();
+    EXPECT_EQ(form->Linier().size(), 2);
+    form->mniGem->trigger();
+    Vent();
+    ASSERT_EQ(Linier(0, 200), 2);
+
     // "Kopi formelled": member A of the if-formula goes to definition 101 as its letter b.
     FVentedeDialoger.append(QStringLiteral("TfrmKopierFormelled"));
     bool kopieret = false;
@@ -258,7 +268,7 @@ TEST_F(FKontrolDefinitionTest, ANewDefinitionIsSavedReadBackCopiedFromTestedAndD
     Vent();
     ASSERT_EQ(FBeskeder.size(), 1);
     EXPECT_EQ(FBeskeder[0], QStringLiteral("Skal definition 200 slettes?"));
-    EXPECT_EQ(Linier(0, 200), 3);
+    EXPECT_EQ(Linier(0, 200), 2);
     FSvar = KOVMessageBox::IDOK;
     form->mniSlet->trigger();
     Vent();
