@@ -127,7 +127,38 @@ TEST_F(FKontrolDefinitionTest, ThePageKeysAndEnterFindTheEndsOfTheTable)
     EXPECT_EQ(Kode(form->fmErrorPanel), TfrmKontrolDefinition::FundetHoejereFrem);
     EXPECT_FALSE(form->fmErrorPanel->LinjeTekst(0).isEmpty());
     EXPECT_EQ(form->lblTekst1->text(), QStringLiteral("Store bevægelser på driftskonti"));
-    EXPECT_EQ(form->grid->GetObjectList()->Count(), 2);
+    ASSERT_EQ(form->grid->GetObjectList()->Count(), 2);
+    // What the cells show: the "hvis" line of accounts 1000-2999 without specifications, and the "så"
+    // line's constant with the empty field name and type.
+    const struct
+    {
+        int Linie;
+        int Kolonne;
+        const char *Tekst;
+    } celler[] = {
+        {0, 0, "H"},
+        {0, 1, "a"},
+        {0, 3, "1000"},
+        {0, 4, "00"},
+        {0, 5, "2999"},
+        {0, 6, "99"},
+        {0, 7, ""},
+        {0, 9, ""},
+        {0, 13, "BEL"},
+        {0, 14, "SP"},
+        {0, 15, ""},
+        {0, 16, ""},
+        {1, 0, "S"},
+        {1, 3, ""},
+        {1, 4, ""},
+        {1, 13, ""},
+        {1, 14, ""},
+    };
+    for (const auto &c : celler) {
+        EXPECT_EQ(form->grid->Cells(GridKolonne(form->grid, c.Kolonne), form->grid->FixedRows() + c.Linie),
+            QString::fromLatin1(c.Tekst))
+            << "line " << c.Linie << " column " << c.Kolonne;
+    }
 
     Nummer(form, QStringLiteral("1"), Qt::Key_PageUp);
     EXPECT_EQ(Vist(form), 105);
