@@ -57,6 +57,8 @@
 #include "modules/opgoerelse/forms/MomsOpgoerelseParameter.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
+#include "modules/opgoerelseadmin/forms/FBilledtilknytning.h"
+#include "modules/opgoerelseadmin/forms/FDatatilknytning.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
 void RegisterOpgoerelseModule()
@@ -152,6 +154,9 @@ void RegisterOpgoerelseModule()
     TOpgoerelseBilledDialoger::Registreringer().MomsOpgoerelse
         = [](QWidget *Owner) { TModulDialoger::VisMomsOpgoerelse(Owner); };
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsOpgoerelse>());
+    // The picture order and the data links of the statement administration, from the main menu.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBilledtilknytning>());
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDatatilknytning>());
 
     RegistrerAnalyseBilleder();
     RegistrerFordelingskontroller();
