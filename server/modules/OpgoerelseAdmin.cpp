@@ -712,7 +712,8 @@ void RegisterHandlers(TDispatcher &D)
         });
 }
 
-// A condition that holds for every task: a space in the letters, every code open.
+// A condition that holds for every task: a space in the letters, every code the server's "any" (0 for the
+// VAT period, the taxation form, the company and the business type, else 2).
 oa::BetingelseState DemoBetingelse()
 {
     auto b = std::make_shared<oa::TBetingelseState>();
@@ -720,6 +721,15 @@ oa::BetingelseState DemoBetingelse()
         {&oa::TBetingelseState::setOpgavemoms, &oa::TBetingelseState::setOpgaveskat,
             &oa::TBetingelseState::setOpgavedrift, &oa::TBetingelseState::setOpgavelikvid})
         ((*b).*kode)(QChar(u' '));
+    using TKode = void (oa::TBetingelseState::*)(int);
+    for (TKode kode : {&oa::TBetingelseState::setSkatstatistik, &oa::TBetingelseState::setKontrolts,
+             &oa::TBetingelseState::setVirktype, &oa::TBetingelseState::setStedmoms,
+             &oa::TBetingelseState::setSteddrift, &oa::TBetingelseState::setPgren,
+             &oa::TBetingelseState::setDriftstatistik, &oa::TBetingelseState::setFoeistatistik,
+             &oa::TBetingelseState::setProdomfang, &oa::TBetingelseState::setAnalyser,
+             &oa::TBetingelseState::setSammenligtal, &oa::TBetingelseState::setBudgetkontrol,
+             &oa::TBetingelseState::setISIS, &oa::TBetingelseState::setISDelt, &oa::TBetingelseState::setAlmKontrD})
+        ((*b).*kode)(2);
     return b;
 }
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTimer>
 
 #include "controls/Q27Colors.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kBilledKunLaes = 10;
 
 const TQ27Kolonne kBilledPlaceringKolonner[] = {
-    {"", "L\xc3\xb8" "benummer", "loebeNr", tyInteger, 80, 3, 3, 0, taRightJustify, true},
+    {"", "Løbenummer", "loebeNr", tyInteger, 80, 3, 3, 0, taRightJustify, true},
     {"-", "Undertype", "undertype", tyString, 70, 3, 0, 0, taLeftJustify, true},
     {"Moms", "Alm.", "momsAlmindelig", tyBoolean, 50, 1, 0, 0, taCenter, true},
     {"-", "Stedopdelt", "momsStedOpdelt", tyBoolean, 70, 1, 0, 0, taCenter, true},
@@ -69,7 +70,7 @@ TfrmBilledtilknytning::TfrmBilledtilknytning(QWidget *Owner)
             Q27_CONTROL(panGrid)
                 .Help(GridHelpContext)
                 .Stretch(1)
-                .Layout(Column({Q27_CONTROL(grBilledPlacering).MinimumSize(760, 320).Stretch(1)}).Margins(0)),
+                .Layout(Column({Q27_CONTROL(grBilledPlacering).MinimumSize(600, 320).Stretch(1)}).Margins(0)),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnLuk).Caption("OK").Default()}),
         }));
@@ -77,6 +78,13 @@ TfrmBilledtilknytning::TfrmBilledtilknytning(QWidget *Owner)
 
     TilfoejKolonner(grBilledPlacering, kBilledPlaceringKolonner);
     grBilledPlacering->Loaded();
+    grBilledPlacering->BrugSkaermensSkrift();
+    // Every column in view, with the grid's frame and a vertical scroll bar.
+    int bredde = 0;
+    for (int c = 0; c < grBilledPlacering->ColCount(); ++c)
+        bredde += grBilledPlacering->ColWidths(c) + grBilledPlacering->GridLineWidth();
+    grBilledPlacering->setMinimumWidth(bredde + 2 * grBilledPlacering->frameWidth()
+        + grBilledPlacering->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
     grBilledPlacering->SetKOVLookupObjectController(ocBilledPlacering);
     grBilledPlacering->SetKOVAutoCommit(true);
     grBilledPlacering->SetKOVEditable(!FKunLaes);
@@ -186,7 +194,8 @@ void TfrmBilledtilknytning::mniSletClick()
         esBilledPlacering->Rollback();
         try {
             const TTimeglas timeglas;
-            SystemKlasse()->opgoerelseAdminFacade()->sletBilledPlacering(static_cast<TBilledPlaceringStateCO *>(raekke));
+            SystemKlasse()->opgoerelseAdminFacade()->sletBilledPlacering(
+                static_cast<TBilledPlaceringStateCO *>(raekke));
         } catch (const EKOVSaveException &E) {
             const TKOVError *fejl = KaldetsFejl(E);
             if (!fejl && !raekke->Error())

@@ -38,9 +38,9 @@ using namespace Q27Layout;
 namespace {
 
 // The user type that sees the data links but changes none.
-constexpr int kKunLaes = 10;
+constexpr int kDatatilknytningKunLaes = 10;
 
-TfmDatatilknytning *RammeAf(QWidget *Control)
+TfmDatatilknytning *TilknytningsRamme(QWidget *Control)
 {
     for (QWidget *w = Control; w; w = w->parentWidget())
         if (auto *ramme = qobject_cast<TfmDatatilknytning *>(w))
@@ -69,7 +69,7 @@ TfmCenter::TfmCenter(QWidget *Parent)
                                                          Q27_CONTROL(fmBeroertSuppOpl),
                                                          Q27_CONTROL(fmBeroertNotater),
                                                      })
-                                                      .Margins(0))})
+                                                  .Margins(0))})
             .Margins(0));
     FRammer = {fmPrimaerKonti, fmPrimaerSuppOpl, fmSekundaereKonti, fmSekundaereSuppOpl, fmNotater, fmKontroller,
         fmOpsalingsnummer, fmBeroertKonti, fmBeroertSuppOpl, fmBeroertNotater};
@@ -88,10 +88,10 @@ TfmBilledValg::TfmBilledValg(QWidget *Parent)
     setObjectName(QStringLiteral("fmBilledValg"));
     Build(this,
         Column({Q27_CONTROL(panBilledValg)
-                    .PanelNumber(1)
-                    .Layout(Row({Field(Q27_CONTROL(lbBilledValg).Caption("Billed&valg"),
-                                     Q27_CONTROL(olcUndertype).MinimumWidth(320)),
-                        Stretch()}))})
+                       .PanelNumber(1)
+                       .Layout(Row({Field(Q27_CONTROL(lbBilledValg).Caption("Billed&valg"),
+                                        Q27_CONTROL(olcUndertype).MinimumWidth(320)),
+                           Stretch()}))})
             .Margins(0));
     olcUndertype->installEventFilter(this);
     connect(olcUndertype, &QComboBox::currentIndexChanged, this, [this] { emit BilledeValgt(); });
@@ -208,7 +208,7 @@ TfrmDatatilknytning::TfrmDatatilknytning(QWidget *Owner)
         {fmCenter->fmBeroertSuppOpl, 3, "Tilknyt berør&tangivelse supplerende oplysninger", 9, 51100630},
         {fmCenter->fmBeroertNotater, 1, "Tilknyt berørtangivelse not&ater", 10, 51100660},
     };
-    const bool kunLaes = SystemKlasse()->aktuelBrugertype() == kKunLaes;
+    const bool kunLaes = SystemKlasse()->aktuelBrugertype() == kDatatilknytningKunLaes;
     for (const TRammeOpsaetning &r : rammer) {
         r.Ramme->Opsaet(FController, r.Anvendelseskode, QString::fromUtf8(r.Overskrift), r.Panel, r.Hjaelp);
         if (kunLaes)
@@ -308,16 +308,11 @@ void TfrmDatatilknytning::BilledeValgt()
     FController->GlemUdklip();
     fmErrorPanel->RydFejl();
     const TfmCenter *c = fmCenter;
+    TfmDatatilknytning *const laeseorden[]
+        = {c->fmPrimaerKonti, c->fmPrimaerSuppOpl, c->fmSekundaereKonti, c->fmSekundaereSuppOpl, c->fmNotater,
+            c->fmBeroertKonti, c->fmBeroertSuppOpl, c->fmKontroller, c->fmOpsalingsnummer, c->fmBeroertNotater};
     try {
-        for (TfmDatatilknytning *ramme :
-            {static_cast<TfmDatatilknytning *>(c->fmPrimaerKonti), static_cast<TfmDatatilknytning *>(c->fmPrimaerSuppOpl),
-                static_cast<TfmDatatilknytning *>(c->fmSekundaereKonti),
-                static_cast<TfmDatatilknytning *>(c->fmSekundaereSuppOpl),
-                static_cast<TfmDatatilknytning *>(c->fmNotater), static_cast<TfmDatatilknytning *>(c->fmBeroertKonti),
-                static_cast<TfmDatatilknytning *>(c->fmBeroertSuppOpl),
-                static_cast<TfmDatatilknytning *>(c->fmKontroller),
-                static_cast<TfmDatatilknytning *>(c->fmOpsalingsnummer),
-                static_cast<TfmDatatilknytning *>(c->fmBeroertNotater)})
+        for (TfmDatatilknytning *ramme : laeseorden)
             ramme->LaesListe();
     } catch (const std::exception &E) {
         HandleApplicationException(E);
@@ -349,7 +344,7 @@ void TfrmDatatilknytning::SetFocusedControl(QWidget *Control)
     TfrmQ27::SetFocusedControl(Control);
     // The first frame entered becomes the active one at once: there is no row to commit before it.
     if (fmCenter && !FController->AktivRamme)
-        FController->AktivRamme = RammeAf(Control);
+        FController->AktivRamme = TilknytningsRamme(Control);
     // The focus passes through other controls while a grid moves its editor: only where it settles counts.
     if (!FFokusPlanlagt && fmCenter) {
         FFokusPlanlagt = true;
@@ -365,7 +360,7 @@ void TfrmDatatilknytning::FokusFlyttet()
     QWidget *fokus = QApplication::focusWidget();
     if (!fokus || !isAncestorOf(fokus))
         return;
-    TfmDatatilknytning *ramme = RammeAf(fokus);
+    TfmDatatilknytning *ramme = TilknytningsRamme(fokus);
     const bool iValg = fmBilledValg->isAncestorOf(fokus);
     TfmDatatilknytning *aktiv = FController->AktivRamme;
     if ((ramme && ramme != aktiv) || (iValg && aktiv)) {

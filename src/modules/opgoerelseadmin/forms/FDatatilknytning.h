@@ -129,7 +129,7 @@ public:
     // The form closes only when the active frame's row can be committed.
     bool FormCloseQuery();
     // Frames report an error here.
-    void VisFejl(const class TKOVError *Fejl);
+    void VisFejl(const TKOVError *Fejl);
 
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;

@@ -1,5 +1,6 @@
 #include "modules/opgoerelseadmin/forms/frameDatatilknytning.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QAction>
@@ -39,14 +40,14 @@ namespace {
 const QColor kBetingelseFarve(0xBF, 0xC4, 0xD0);
 
 // The condition's properties in column order: four letters, then nineteen codes.
-const char *const kBetingelser[] = {"opgaveMoms", "opgaveSkat", "opgaveDrift", "opgaveLikvid", "virkType", "iSIS",
-    "iSDelt", "vtype", "selskab", "beskatningsform", "momsprincip", "stedMoms", "skatStatistik", "kontrolTS",
-    "stedDrift", "pgren", "driftStatistik", "foeiStatistik", "prodOmfang", "analyser", "almKontrD", "sammenligtal",
-    "budgetkontrol"};
+const char *const kBetingelser[]
+    = {"opgaveMoms", "opgaveSkat", "opgaveDrift", "opgaveLikvid", "virkType", "iSIS", "iSDelt", "vtype", "selskab",
+        "beskatningsform", "momsprincip", "stedMoms", "skatStatistik", "kontrolTS", "stedDrift", "pgren",
+        "driftStatistik", "foeiStatistik", "prodOmfang", "analyser", "almKontrD", "sammenligtal", "budgetkontrol"};
 
-const char *const kBetingelseTitler[] = {"M", "S", "D", "L", "KortPer", "I/S", "I/S-Delt", "Vtype", "Selskab",
-    "VS/PS/KA", "MP", "MST", "AlmkontrS", "TS", "DSted", "P-gren", "StatD", "F\xc3\x98I", "StatPgren", "UdenEkstra",
-    "ProdGrLag", "MedEkstra", "Bktr"};
+const char *const kBetingelseTitler[]
+    = {"M", "S", "D", "L", "KortPer", "I/S", "I/S-Delt", "Vtype", "Selskab", "VS/PS/KA", "MP", "MST", "AlmkontrS", "TS",
+        "DSted", "P-gren", "StatD", "FØI", "StatPgren", "UdenEkstra", "ProdGrLag", "MedEkstra", "Bktr"};
 
 bool ErFarvetBetingelse(const QString &Egenskab)
 {
@@ -79,16 +80,16 @@ std::vector<TQ27Kolonne> RammeKolonner(std::initializer_list<TQ27Kolonne> Egne, 
     return kolonner;
 }
 
-constexpr TQ27Kolonne kLnr{"Lnr", "", "loebenr", tyInteger, 36, 3, 3, 0, taRightJustify, true};
+constexpr TQ27Kolonne kTilknytningLnr{"Lnr", "", "loebenr", tyInteger, 36, 3, 3, 0, taRightJustify, true};
 
-TOpgoerelseAdminFacadeCO *AdminFacade()
+TOpgoerelseAdminFacadeCO *TilknytningsFacade()
 {
     return SystemKlasse()->opgoerelseAdminFacade();
 }
 
 // A list call, once more after EReconnected.
 template<class TKald>
-TKOVObjectList *HentListe(TKald Kald)
+TKOVObjectList *HentTilknytninger(TKald Kald)
 {
     const TTimeglas timeglas;
     return MedGenforsoeg(Kald);
@@ -136,12 +137,13 @@ void TfmDatatilknytning::Opret(const char *Klasse, std::span<const TQ27Kolonne> 
                                                         Q27_CONTROL(lbOverskrift),
                                                         Q27_CONTROL(grFrame).MinimumSize(300, 120).Stretch(1),
                                                     })
-                                                     .Margins(2))})
+                                                 .Margins(2))})
             .Margins(0));
     lbOverskrift->setBuddy(grFrame);
 
     TilfoejKolonner(grFrame, Kolonner);
     grFrame->Loaded();
+    grFrame->BrugSkaermensSkrift();
     grFrame->SetKOVLookupObjectController(ocFrame);
     grFrame->SetKOVAutoCommit(true);
     grFrame->SetKOVEditable(true);
@@ -196,8 +198,8 @@ void TfmDatatilknytning::Opret(const char *Klasse, std::span<const TQ27Kolonne> 
     });
 }
 
-void TfmDatatilknytning::Opsaet(TDatatilknytningController *Controller, int Anvendelseskode,
-    const QString &Overskrift, int PanelNummer, int HelpContext)
+void TfmDatatilknytning::Opsaet(TDatatilknytningController *Controller, int Anvendelseskode, const QString &Overskrift,
+    int PanelNummer, int HelpContext)
 {
     FController = Controller;
     FAnvendelseskode = Anvendelseskode;
@@ -255,12 +257,11 @@ void TfmDatatilknytning::SaetMenuTilstand()
     if (FSkrivebeskyttet)
         return;
     // The empty input line counts as a row of the frame's class.
-    const bool paaTomLinie = grFrame->KOVMaintainEmptyLine()
-        && grFrame->Row() - grFrame->FixedRows() == grFrame->GetObjectList()->Count();
+    const bool paaTomLinie
+        = grFrame->KOVMaintainEmptyLine() && grFrame->Row() - grFrame->FixedRows() == grFrame->GetObjectList()->Count();
     const bool harRaekke = AktuelRaekke() || paaTomLinie;
     const TKOVForretningsKlasse *udklip = FController ? FController->Udklip : nullptr;
-    mniSaetInd->setEnabled(
-        harRaekke && udklip && udklip->ClassType()->ClassName() == QLatin1String(Klasse()));
+    mniSaetInd->setEnabled(harRaekke && udklip && udklip->ClassType()->ClassName() == QLatin1String(Klasse()));
 }
 
 TKOVForretningsKlasse *TfmDatatilknytning::AktuelRaekke() const
@@ -384,50 +385,46 @@ namespace {
 
 const std::vector<TQ27Kolonne> &IntervalKolonner()
 {
-    static const std::vector<TQ27Kolonne> kolonner = RammeKolonner({kLnr,
-                                                                       {"KtoFra", "", "kontonummerFra", tyEmbedded, 75,
-                                                                           7, 0, 0, taLeftJustify, true},
-                                                                       {"KtoTil", "", "kontonummerTil", tyEmbedded, 75,
-                                                                           7, 0, 0, taLeftJustify, true}},
+    static const std::vector<TQ27Kolonne> kolonner = RammeKolonner(
+        {kTilknytningLnr, {"KtoFra", "", "kontonummerFra", tyEmbedded, 75, 7, 0, 0, taLeftJustify, true},
+            {"KtoTil", "", "kontonummerTil", tyEmbedded, 75, 7, 0, 0, taLeftJustify, true}},
         false, "", {});
     return kolonner;
 }
 
 const std::vector<TQ27Kolonne> &ReferenceKolonner()
 {
-    static const std::vector<TQ27Kolonne> kolonner = RammeKolonner({kLnr,
-                                                                        {"SupFra", "", "kontonummerFra", tyEmbedded,
-                                                                            75, 7, 0, 0, taLeftJustify, true},
-                                                                        {"SupTil", "", "kontonummerTil", tyEmbedded,
-                                                                            75, 7, 0, 0, taLeftJustify, true}},
+    static const std::vector<TQ27Kolonne> kolonner = RammeKolonner(
+        {kTilknytningLnr, {"SupFra", "", "kontonummerFra", tyEmbedded, 75, 7, 0, 0, taLeftJustify, true},
+            {"SupTil", "", "kontonummerTil", tyEmbedded, 75, 7, 0, 0, taLeftJustify, true}},
         true, "I/S-Delt", {});
     return kolonner;
 }
 
 const std::vector<TQ27Kolonne> &KontrolKolonner()
 {
-    static const std::vector<TQ27Kolonne> kolonner = RammeKolonner(
-        {kLnr, {"KntFra", "", "kontrolNrFra", tyInteger, 56, 6, 6, 0, taRightJustify, true},
-            {"KntTil", "", "kontrolNrTil", tyInteger, 56, 6, 6, 0, taRightJustify, true}},
-        true, "I/S-Delet ",
-        {{"prBillede", "", "prBillede", tyBoolean, 64, 1, 0, 0, taCenter, true},
-            {"prLinie", "", "prLinie", tyBoolean, 56, 1, 0, 0, taCenter, true}});
+    static const std::vector<TQ27Kolonne> kolonner
+        = RammeKolonner({kTilknytningLnr, {"KntFra", "", "kontrolNrFra", tyInteger, 56, 6, 6, 0, taRightJustify, true},
+                            {"KntTil", "", "kontrolNrTil", tyInteger, 56, 6, 6, 0, taRightJustify, true}},
+            true, "I/S-Delet ",
+            {{"prBillede", "", "prBillede", tyBoolean, 64, 1, 0, 0, taCenter, true},
+                {"prLinie", "", "prLinie", tyBoolean, 56, 1, 0, 0, taCenter, true}});
     return kolonner;
 }
 
 const std::vector<TQ27Kolonne> &OpsamlingKolonner()
 {
-    static const std::vector<TQ27Kolonne> kolonner = RammeKolonner(
-        {kLnr, {"OpsFra", "", "opsNrFra", tyInteger, 56, 6, 6, 0, taRightJustify, true},
-            {"OpsTil", "", "opsNrTil", tyInteger, 56, 6, 6, 0, taRightJustify, true}},
-        true, "I/S-Delet ",
-        {{"prBillede", "", "prBillede", tyBoolean, 64, 1, 0, 0, taCenter, true},
-            {"prLinie", "", "prLinie", tyBoolean, 56, 1, 0, 0, taCenter, true}});
+    static const std::vector<TQ27Kolonne> kolonner
+        = RammeKolonner({kTilknytningLnr, {"OpsFra", "", "opsNrFra", tyInteger, 56, 6, 6, 0, taRightJustify, true},
+                            {"OpsTil", "", "opsNrTil", tyInteger, 56, 6, 6, 0, taRightJustify, true}},
+            true, "I/S-Delet ",
+            {{"prBillede", "", "prBillede", tyBoolean, 64, 1, 0, 0, taCenter, true},
+                {"prLinie", "", "prLinie", tyBoolean, 56, 1, 0, 0, taCenter, true}});
     return kolonner;
 }
 
 // Running number and the check boxes of a control or collection range.
-void KopierFaelles(TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til)
+void KopierNummerFelter(TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til)
 {
     for (const char *navn : {"loebenr", "prBillede", "prLinie"}) {
         const QString egenskab = QString::fromLatin1(navn);
@@ -449,7 +446,7 @@ void TfmInterval::LaesListe()
     if (!FController)
         return;
     const QString billede = FController->BilledId;
-    VisListe(HentListe([&] { return AdminFacade()->listIntervaller(FAnvendelseskode, billede); }));
+    VisListe(HentTilknytninger([&] { return TilknytningsFacade()->listIntervaller(FAnvendelseskode, billede); }));
 }
 
 void TfmInterval::GemRaekke(TKOVForretningsKlasse *Raekke)
@@ -459,12 +456,12 @@ void TfmInterval::GemRaekke(TKOVForretningsKlasse *Raekke)
     interval->Setbilledid(FController->BilledId);
     interval->Setanvendelseskode(FAnvendelseskode);
     const TTimeglas timeglas;
-    AdminFacade()->gemInterval(interval);
+    TilknytningsFacade()->gemInterval(interval);
 }
 
 void TfmInterval::SletRaekke(TKOVForretningsKlasse *Raekke)
 {
-    AdminFacade()->sletInterval(static_cast<TIntervalStateCO *>(Raekke));
+    TilknytningsFacade()->sletInterval(static_cast<TIntervalStateCO *>(Raekke));
 }
 
 TKOVForretningsKlasse *TfmInterval::NytObjekt() const
@@ -499,7 +496,7 @@ void TfmBetingelser::LaesListe()
     if (!FController)
         return;
     const QString billede = FController->BilledId;
-    VisListe(HentListe([&] { return AdminFacade()->listReferenceNummer(FAnvendelseskode, billede); }));
+    VisListe(HentTilknytninger([&] { return TilknytningsFacade()->listReferenceNummer(FAnvendelseskode, billede); }));
 }
 
 void TfmBetingelser::GemRaekke(TKOVForretningsKlasse *Raekke)
@@ -509,12 +506,12 @@ void TfmBetingelser::GemRaekke(TKOVForretningsKlasse *Raekke)
     reference->Setbilledid(FController->BilledId);
     reference->Setanvendelseskode(FAnvendelseskode);
     const TTimeglas timeglas;
-    AdminFacade()->gemReferenceNummer(reference);
+    TilknytningsFacade()->gemReferenceNummer(reference);
 }
 
 void TfmBetingelser::SletRaekke(TKOVForretningsKlasse *Raekke)
 {
-    AdminFacade()->sletReferenceNummer(static_cast<TReferencenummerStateCO *>(Raekke));
+    TilknytningsFacade()->sletReferenceNummer(static_cast<TReferencenummerStateCO *>(Raekke));
 }
 
 TKOVForretningsKlasse *TfmBetingelser::NytObjekt() const
@@ -548,7 +545,7 @@ void TfmKontrolBetingelser::LaesListe()
     if (!FController)
         return;
     const QString billede = FController->BilledId;
-    VisListe(HentListe([&] { return AdminFacade()->listKontroller(FAnvendelseskode, billede); }));
+    VisListe(HentTilknytninger([&] { return TilknytningsFacade()->listKontroller(FAnvendelseskode, billede); }));
 }
 
 void TfmKontrolBetingelser::GemRaekke(TKOVForretningsKlasse *Raekke)
@@ -557,12 +554,12 @@ void TfmKontrolBetingelser::GemRaekke(TKOVForretningsKlasse *Raekke)
     auto *kontrol = static_cast<TKontrolStateCO *>(Raekke);
     kontrol->Setbilledid(FController->BilledId);
     const TTimeglas timeglas;
-    AdminFacade()->gemKontrol(kontrol);
+    TilknytningsFacade()->gemKontrol(kontrol);
 }
 
 void TfmKontrolBetingelser::SletRaekke(TKOVForretningsKlasse *Raekke)
 {
-    AdminFacade()->sletKontrol(static_cast<TKontrolStateCO *>(Raekke));
+    TilknytningsFacade()->sletKontrol(static_cast<TKontrolStateCO *>(Raekke));
 }
 
 TKOVForretningsKlasse *TfmKontrolBetingelser::NytObjekt() const
@@ -576,7 +573,7 @@ void TfmKontrolBetingelser::KopierFelter(TKOVForretningsKlasse *Fra, TKOVForretn
     auto *til = static_cast<TKontrolStateCO *>(Til);
     til->SetkontrolNrFra(fra->kontrolNrFra());
     til->SetkontrolNrTil(fra->kontrolNrTil());
-    KopierFaelles(Fra, Til);
+    KopierNummerFelter(Fra, Til);
     KopierBetingelse(fra->betingelse(), til->betingelse());
 }
 
@@ -594,7 +591,7 @@ void TfmOpsamlingsnummerBetingelser::LaesListe()
     if (!FController)
         return;
     const QString billede = FController->BilledId;
-    VisListe(HentListe([&] { return AdminFacade()->listOpsamlingsnummer(FAnvendelseskode, billede); }));
+    VisListe(HentTilknytninger([&] { return TilknytningsFacade()->listOpsamlingsnummer(FAnvendelseskode, billede); }));
 }
 
 void TfmOpsamlingsnummerBetingelser::GemRaekke(TKOVForretningsKlasse *Raekke)
@@ -603,12 +600,12 @@ void TfmOpsamlingsnummerBetingelser::GemRaekke(TKOVForretningsKlasse *Raekke)
     auto *opsamling = static_cast<TOpsamlingsnummerStateCO *>(Raekke);
     opsamling->Setbilledid(FController->BilledId);
     const TTimeglas timeglas;
-    AdminFacade()->gemOpsamlingsnummer(opsamling);
+    TilknytningsFacade()->gemOpsamlingsnummer(opsamling);
 }
 
 void TfmOpsamlingsnummerBetingelser::SletRaekke(TKOVForretningsKlasse *Raekke)
 {
-    AdminFacade()->sletOpsamlingsnummer(static_cast<TOpsamlingsnummerStateCO *>(Raekke));
+    TilknytningsFacade()->sletOpsamlingsnummer(static_cast<TOpsamlingsnummerStateCO *>(Raekke));
 }
 
 TKOVForretningsKlasse *TfmOpsamlingsnummerBetingelser::NytObjekt() const
@@ -622,6 +619,6 @@ void TfmOpsamlingsnummerBetingelser::KopierFelter(TKOVForretningsKlasse *Fra, TK
     auto *til = static_cast<TOpsamlingsnummerStateCO *>(Til);
     til->SetopsNrFra(fra->opsNrFra());
     til->SetopsNrTil(fra->opsNrTil());
-    KopierFaelles(Fra, Til);
+    KopierNummerFelter(Fra, Til);
     KopierBetingelse(fra->betingelse(), til->betingelse());
 }

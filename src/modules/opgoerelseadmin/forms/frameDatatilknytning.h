@@ -17,6 +17,7 @@ class QLabel;
 class QMenu;
 class TDatatilknytningController;
 class TKOVEditSession;
+class TKOVError;
 class TKOVForretningsKlasse;
 class TKOVObjectController;
 class TKOVObjectList;
@@ -33,8 +34,8 @@ public:
 
     // The frame's place in the form: its controller, the usage code it reads and saves under (the null
     // integer for none), its heading with the Alt letter marked, its panel number and help context.
-    void Opsaet(TDatatilknytningController *Controller, int Anvendelseskode, const QString &Overskrift,
-        int PanelNummer, int HelpContext);
+    void Opsaet(TDatatilknytningController *Controller, int Anvendelseskode, const QString &Overskrift, int PanelNummer,
+        int HelpContext);
 
     // Reads the links of the chosen picture; empty in the base.
     virtual void LaesListe() { }
@@ -89,7 +90,7 @@ protected:
 
 private:
     void SaetMenuTilstand();
-    void VisFejl(TKOVForretningsKlasse *Obj, const class TKOVError *Fejl);
+    void VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
 
     QChar FBogstav;
     bool FSkrivebeskyttet = false;

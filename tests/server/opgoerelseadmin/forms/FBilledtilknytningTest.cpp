@@ -127,8 +127,8 @@ TEST_F(FBilledtilknytningTest, ASubtypeThatIsNoPictureIsRefusedOnItsRow)
     dialog->btnLuk->click();
     Vent();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(static_cast<TBilledPlaceringStateCO *>(grid->GetObjectList()->Objects(ny))->undertype(),
-        QStringLiteral("ZZ"));
+    EXPECT_EQ(
+        static_cast<TBilledPlaceringStateCO *>(grid->GetObjectList()->Objects(ny))->undertype(), QStringLiteral("ZZ"));
 }
 
 // The main window's item opens the dialog modally; Step runs in it once it shows.
