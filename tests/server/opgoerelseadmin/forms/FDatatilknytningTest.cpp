@@ -105,6 +105,21 @@ TEST_F(FDatatilknytningTest, AControlRangeWithItsConditionIsSavedAndReadBack)
     EXPECT_EQ(kontrol->betingelse()->opgaveMoms(), QChar(u'J'));
     EXPECT_EQ(kontrol->betingelse()->pgren(), 1);
     EXPECT_EQ(kontrol->betingelse()->analyser(), TQ27CorbaObject::NullInt);
+
+    // A stored range changed is saved in its place.
+    Skriv(grid, QStringLiteral("kontrolNrTil"), 1, QStringLiteral("106"));
+    form->fmBilledValg->olcUndertype->setFocus();
+    Vent();
+    EXPECT_EQ(Count("SELECT count(*) FROM admin_raekke WHERE art = 'K' AND fra = 105 AND til = 106"), 1)
+        << PanelTekst(form->fmErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM admin_raekke WHERE art = 'K' AND fra = 105 AND til = 105"), 0);
+    // The condition columns on the property and the partnership are tinted.
+    QColor baggrund = Qt::white;
+    QColor tekst = Qt::black;
+    QFont skrift;
+    grid->CellColors(Kolonne(grid, QStringLiteral("betingelse.virkType")), grid->FixedRows(),
+        grid->GetColumnByGridCol(Kolonne(grid, QStringLiteral("betingelse.virkType"))), baggrund, tekst, skrift);
+    EXPECT_EQ(baggrund, QColor(0xBF, 0xC4, 0xD0));
 }
 
 TEST_F(FDatatilknytningTest, APrimaryIntervalPastedIntoTheAffectedAccountsIsStoredUnderTheirUsage)
@@ -152,6 +167,12 @@ TEST_F(FDatatilknytningTest, APrimaryIntervalPastedIntoTheAffectedAccountsIsStor
     Vent();
     emit c->fmBeroertKonti->pmFrame->aboutToShow();
     EXPECT_FALSE(c->fmBeroertKonti->mniSaetInd->isEnabled());
+
+    // A held row is forgotten when its list is read again for another picture.
+    c->fmBeroertKonti->mniKopier->trigger();
+    ASSERT_NE(form->Controller()->Udklip, nullptr);
+    Vaelg(form, "KK");
+    EXPECT_EQ(form->Controller()->Udklip, nullptr);
 }
 
 TEST_F(FDatatilknytningTest, ARefusedIntervalStaysRedAndKeepsThePictureChooserDisabled)
