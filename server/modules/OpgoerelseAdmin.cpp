@@ -5,8 +5,8 @@
 // The pictures and their account intervals are the statement's own catalogue (opgoerelsesbillede and
 // opgoerelsesbillede_interval) of the national chart of accounts, the lowest numbered chart that has
 // pictures: a picture's primary intervals (usage code 4) and its linked ones (5). So the account card, the
-// statement and this administration agree on which picture an account belongs to. The ranges and their
-// conditions are this module's own.
+// statement and this administration agree on which picture an account belongs to. The intervals of the
+// other usages (notes, affected accounts and notes), the ranges and their conditions are this module's own.
 
 #include <boost/json/parse.hpp>
 
@@ -57,8 +57,13 @@ EStandinFault Afvis(const TAdminFejl &Fejl, const QString &Argument = QString())
 // Changes of the national definitions: the system and national administrators; a consultant only looks.
 constexpr TAccess kAendring = TAccess::Change(Right::National());
 
-// The ranges of a picture, one kind each: reference numbers, controls, collection numbers.
-enum class TArt : char { Referencenummer = 'R', Kontrol = 'K', Opsamlingsnummer = 'O' };
+// The ranges of a picture, one kind each: reference numbers, controls, collection numbers, and the account
+// intervals of the usages the catalogue does not keep.
+enum class TArt : char { Referencenummer = 'R', Kontrol = 'K', Opsamlingsnummer = 'O', Interval = 'I' };
+
+// The ids of the module's own account intervals lie above every row of the catalogue's, so that one id
+// names one interval of either table.
+constexpr qint64 kEgetInterval = 1000000000;
 
 void CreateSchema(sqlite3 *Db)
 {
@@ -206,18 +211,12 @@ int KontoAf(int Grundkonto, int Specifikation)
     return Grundkonto < 0 || Specifikation < 0 ? -1 : Grundkonto * 100 + Specifikation;
 }
 
+// A catalogue interval of usage 4 or 5, checked by GemAltInterval.
 qint64 GemInterval(sqlite3 *Db, const oa::TIntervalState &I)
 {
-    KontrollerBillede(Db, I.billedid());
     const std::optional<int> primaer = PrimaerAf(I.anvendelseskode());
-    if (!primaer)
-        throw Afvis(kAnvendelseUkendt, QString::number(I.anvendelseskode()));
     const int fra = KontoAf(I.kontogrundfra(), I.kontospecfra());
     const int til = KontoAf(I.kontogrundtil(), I.kontospectil());
-    if (fra < 0 || til < 0)
-        throw Afvis(kEndeMangler);
-    if (til < fra)
-        throw Afvis(kTilFoerFra);
     const int kontoplan = NationalKontoplan(Db);
     const qint64 raekke
         = Hovedmodul::ErNytId(I.id()) ? 0 : Hovedmodul::RowOfId(Interval(Db, Hovedmodul::RowOfId(I.id()))->id());
@@ -387,6 +386,119 @@ void SletRaekke(sqlite3 *Db, TArt Art, const QString &Id)
             .Run();
 }
 
+// The account intervals of the notes and of the affected accounts and notes, ranges of accounts without a
+// condition under their usage code.
+
+bool ErEgenAnvendelse(int Anvendelseskode)
+{
+    return Anvendelseskode == oa::ANVENDELSE_NOTATER || Anvendelseskode == oa::ANVENDELSE_BEROERT_KONTI
+        || Anvendelseskode == oa::ANVENDELSE_BEROERT_NOTATER;
+}
+
+oa::IntervalState EgetIntervalAf(const TRaekke &R)
+{
+    auto i = std::make_shared<oa::TIntervalState>();
+    i->setId(Hovedmodul::IdOfRow(kEgetInterval + Hovedmodul::RowOfId(R.Id)));
+    i->setKontogrundfra(R.Fra / 100);
+    i->setKontospecfra(R.Fra % 100);
+    i->setKontogrundtil(R.Til / 100);
+    i->setKontospectil(R.Til % 100);
+    i->setBilledid(R.BilledKode);
+    i->setAnvendelseskode(R.Anvendelseskode);
+    i->setLoebeNr(R.Loebenr);
+    return i;
+}
+
+// The interval of either table by its id.
+oa::IntervalState IntervalAfId(sqlite3 *Db, qint64 Id)
+{
+    if (Id > kEgetInterval)
+        return EgetIntervalAf(Raekke(Db, TArt::Interval, Id - kEgetInterval));
+    return Interval(Db, Id);
+}
+
+// Stores an interval of the module's own usages, its ends whole accounts and in order; answers its id.
+qint64 GemEgetInterval(sqlite3 *Db, const oa::TIntervalState &I, int Fra, int Til)
+{
+    qint64 raekke = 0;
+    if (!Hovedmodul::ErNytId(I.id())) {
+        const qint64 id = Hovedmodul::RowOfId(I.id());
+        if (id <= kEgetInterval)
+            throw Afvis(kAnvendelseUkendt, QString::number(I.anvendelseskode()));
+        raekke = Hovedmodul::RowOfId(Raekke(Db, TArt::Interval, id - kEgetInterval).Id);
+    }
+    TSqlStatement overlap(Db,
+        "SELECT 1 FROM admin_raekke WHERE art = 'I' AND billed_kode = ?1 AND anvendelseskode = ?2 AND id <> ?3 "
+        "AND fra <= ?5 AND til >= ?4");
+    overlap.Bind(1, I.billedid()).Bind(2, I.anvendelseskode()).Bind(3, raekke).Bind(4, Fra).Bind(5, Til);
+    if (overlap.Step())
+        throw Afvis(kIntervalOverlapper);
+    TSqlStatement q(Db,
+        raekke ? "UPDATE admin_raekke SET billed_kode = ?2, fra = ?3, til = ?4, loebenr = ?5, anvendelseskode = ?6 "
+                 "WHERE id = ?1 AND art = 'I'"
+               : "INSERT INTO admin_raekke (art, billed_kode, fra, til, loebenr, anvendelseskode) "
+                 "VALUES ('I', ?2, ?3, ?4, ?5, ?6)");
+    if (raekke)
+        q.Bind(1, raekke);
+    q.Bind(2, I.billedid()).Bind(3, Fra).Bind(4, Til).Bind(5, I.loebeNr()).Bind(6, I.anvendelseskode()).Run();
+    return kEgetInterval + (raekke ? raekke : sqlite3_last_insert_rowid(Db));
+}
+
+// An interval of a picture of the catalogue, with both ends, in order and overlapping none of its kind;
+// answers its id.
+qint64 GemAltInterval(sqlite3 *Db, const oa::TIntervalState &I)
+{
+    KontrollerBillede(Db, I.billedid());
+    if (!PrimaerAf(I.anvendelseskode()) && !ErEgenAnvendelse(I.anvendelseskode()))
+        throw Afvis(kAnvendelseUkendt, QString::number(I.anvendelseskode()));
+    const int fra = KontoAf(I.kontogrundfra(), I.kontospecfra());
+    const int til = KontoAf(I.kontogrundtil(), I.kontospectil());
+    if (fra < 0 || til < 0)
+        throw Afvis(kEndeMangler);
+    if (til < fra)
+        throw Afvis(kTilFoerFra);
+    if (ErEgenAnvendelse(I.anvendelseskode()))
+        return GemEgetInterval(Db, I, fra, til);
+    if (!Hovedmodul::ErNytId(I.id()) && Hovedmodul::RowOfId(I.id()) > kEgetInterval)
+        throw Afvis(kAnvendelseUkendt, QString::number(I.anvendelseskode()));
+    return GemInterval(Db, I);
+}
+
+void SletAltInterval(sqlite3 *Db, const QString &Id)
+{
+    const qint64 id = Hovedmodul::RowOfId(Id);
+    if (id > kEgetInterval) {
+        SletRaekke(Db, TArt::Interval, Hovedmodul::IdOfRow(id - kEgetInterval));
+        return;
+    }
+    const qint64 raekke = Hovedmodul::RowOfId(Interval(Db, id)->id());
+    TSqlStatement(Db, "DELETE FROM opgoerelsesbillede_interval WHERE rowid = ?1").Bind(1, raekke).Run();
+}
+
+oa::IntervalStateArray Intervaller(sqlite3 *Db, const QString &BilledKode, int Anvendelseskode)
+{
+    oa::IntervalStateArray intervaller;
+    if (ErEgenAnvendelse(Anvendelseskode)) {
+        TSqlStatement q(Db,
+            std::string(kRaekkeKolonner)
+                + "WHERE art = 'I' AND billed_kode = ?1 AND anvendelseskode = ?2 ORDER BY loebenr, id");
+        q.Bind(1, BilledKode).Bind(2, Anvendelseskode);
+        while (q.Step())
+            intervaller.append(EgetIntervalAf(RaekkeAf(q)));
+        return intervaller;
+    }
+    const std::optional<int> primaer = PrimaerAf(Anvendelseskode);
+    if (!primaer)
+        return intervaller;
+    TSqlStatement q(Db,
+        std::string(kIntervalKolonner)
+            + "WHERE i.kontoplan_nr = ?1 AND i.billed_kode = ?2 AND i.primaer = ?3 ORDER BY i.konto_fra");
+    q.Bind(1, NationalKontoplan(Db)).Bind(2, BilledKode).Bind(3, *primaer);
+    while (q.Step())
+        intervaller.append(IntervalAf(q));
+    return intervaller;
+}
+
 // The range kinds' values to and from the module's own form.
 
 TRaekke RaekkeAfVaerdi(const oa::TReferenceNummerState &V)
@@ -459,7 +571,9 @@ void RegisterHandlers(TDispatcher &D)
     auto &facade = D.Serve<TFacade>();
     facade.gemBilledPlacering(kAendring, [](TCall &C, TFacade::TGemBilledPlacering &A) {
         A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            return Placering(Db, GemPlacering(Db, Hovedmodul::Given(A.billedPlacering, "Billedplaceringen")));
+            const oa::TBilledPlaceringState &placering = Hovedmodul::Given(A.billedPlacering, "Billedplaceringen");
+            KontrollerBillede(Db, placering.undertype());
+            return Placering(Db, GemPlacering(Db, placering));
         });
     });
     facade.sletBilledPlacering(kAendring, [](TCall &C, TFacade::TSletBilledPlacering &A) {
@@ -497,29 +611,15 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
     facade.gemInterval(kAendring, [](TCall &C, TFacade::TGemInterval &A) {
-        A.Result = C.Server.Db.Transaction(
-            [&A](sqlite3 *Db) { return Interval(Db, GemInterval(Db, Hovedmodul::Given(A.interval, "Intervallet"))); });
+        A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
+            return IntervalAfId(Db, GemAltInterval(Db, Hovedmodul::Given(A.interval, "Intervallet")));
+        });
     });
     facade.sletInterval(kAendring, [](TCall &C, TFacade::TSletInterval &A) {
-        C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            const qint64 raekke = Hovedmodul::RowOfId(Interval(Db, Hovedmodul::RowOfId(A.id))->id());
-            TSqlStatement(Db, "DELETE FROM opgoerelsesbillede_interval WHERE rowid = ?1").Bind(1, raekke).Run();
-        });
+        C.Server.Db.Transaction([&A](sqlite3 *Db) { SletAltInterval(Db, A.id); });
     });
     facade.listIntervaller(TAccess::Read, [](TCall &C, TFacade::TListIntervaller &A) {
-        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
-            oa::IntervalStateArray intervaller;
-            const std::optional<int> primaer = PrimaerAf(A.anvendelseskode);
-            if (!primaer)
-                return intervaller;
-            TSqlStatement q(Db,
-                std::string(kIntervalKolonner)
-                    + "WHERE i.kontoplan_nr = ?1 AND i.billed_kode = ?2 AND i.primaer = ?3 ORDER BY i.konto_fra");
-            q.Bind(1, NationalKontoplan(Db)).Bind(2, A.billedid).Bind(3, *primaer);
-            while (q.Step())
-                intervaller.append(IntervalAf(q));
-            return intervaller;
-        });
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return Intervaller(Db, A.billedid, A.anvendelseskode); });
     });
     facade.gemReferenceNummer(kAendring, [](TCall &C, TFacade::TGemReferenceNummer &A) {
         C.Server.Db.Transaction([&A](sqlite3 *Db) {
@@ -612,13 +712,62 @@ void RegisterHandlers(TDispatcher &D)
         });
 }
 
+// A condition that holds for every task: a space in the letters, every code the server's "any" (0 for the
+// VAT period, the taxation form, the company and the business type, else 2).
+oa::BetingelseState DemoBetingelse()
+{
+    auto b = std::make_shared<oa::TBetingelseState>();
+    for (void (oa::TBetingelseState::*kode)(QChar) :
+        {&oa::TBetingelseState::setOpgavemoms, &oa::TBetingelseState::setOpgaveskat,
+            &oa::TBetingelseState::setOpgavedrift, &oa::TBetingelseState::setOpgavelikvid})
+        ((*b).*kode)(QChar(u' '));
+    using TKode = void (oa::TBetingelseState::*)(int);
+    for (TKode kode : {&oa::TBetingelseState::setSkatstatistik, &oa::TBetingelseState::setKontrolts,
+             &oa::TBetingelseState::setVirktype, &oa::TBetingelseState::setStedmoms,
+             &oa::TBetingelseState::setSteddrift, &oa::TBetingelseState::setPgren,
+             &oa::TBetingelseState::setDriftstatistik, &oa::TBetingelseState::setFoeistatistik,
+             &oa::TBetingelseState::setProdomfang, &oa::TBetingelseState::setAnalyser,
+             &oa::TBetingelseState::setSammenligtal, &oa::TBetingelseState::setBudgetkontrol,
+             &oa::TBetingelseState::setISIS, &oa::TBetingelseState::setISDelt, &oa::TBetingelseState::setAlmKontrD})
+        ((*b).*kode)(2);
+    return b;
+}
+
+// The placements of the demo pictures in their order, each in the kinds of statement of its areas (VAT,
+// tax, operations, liquidity); the income disposition stands in no task's order and has none.
+void SeedPlaceringer(sqlite3 *Db)
+{
+    struct TDemoPlacering
+    {
+        const char *Billede;
+        const char *Omraader;
+    };
+    constexpr TDemoPlacering kPlaceringer[] = {{"FI", "MSDL"}, {"KK", "SD"}, {"BS", "SD"}, {"VM", "SD"}, {"VL", "SD"},
+        {"MX", "SD"}, {"AOD", "D"}, {"AOS", "S"}, {"EJ", "SDL"}, {"BN", "MSDL"}};
+    int loebeNr = 0;
+    for (const TDemoPlacering &p : kPlaceringer) {
+        const QString omraader = QString::fromLatin1(p.Omraader);
+        auto placering = std::make_shared<oa::TBilledPlaceringState>();
+        placering->setUndertype(QString::fromUtf8(p.Billede));
+        placering->setLoebeNr(loebeNr += 10);
+        placering->setMomsAlmindelig(omraader.contains(QLatin1Char('M')));
+        placering->setSkatLandbrug(omraader.contains(QLatin1Char('S')));
+        placering->setDriftLandbrug(omraader.contains(QLatin1Char('D')));
+        placering->setLikviditet(omraader.contains(QLatin1Char('L')));
+        GemPlacering(Db, *placering);
+    }
+}
+
 // The demo's control ranges follow the pictures of the demo controls: 101, 102 and 105 on the bank picture,
-// 103 on the owners'; 104, of the master data, belongs to no picture.
+// 103 on the owners'; 104, of the master data, belongs to no picture. The supplementary information of the
+// bank and the grain pictures is their primary reference range, the bank picture collects numbers 500-599
+// and takes the notes of its accounts.
 void SeedDemo(sqlite3 *Db)
 {
     for (const TAdminFejl &t : kAdminTekster)
         Hovedmodul::GemFejltekst(
             Db, t.Code, 1, QString::fromUtf8(t.Text).replace(QLatin1String("%1"), QLatin1String("%s")));
+    SeedPlaceringer(Db);
     struct TDemoKontrol
     {
         const char *Billede;
@@ -629,14 +778,30 @@ void SeedDemo(sqlite3 *Db)
     constexpr TDemoKontrol kKontroller[] = {{"FI", 101, 102, true}, {"EJ", 103, 103, false}, {"FI", 105, 105, true}};
     int loebenr = 0;
     for (const TDemoKontrol &k : kKontroller) {
-        auto b = std::make_shared<oa::TBetingelseState>();
-        for (void (oa::TBetingelseState::*kode)(QChar) :
-            {&oa::TBetingelseState::setOpgavemoms, &oa::TBetingelseState::setOpgaveskat,
-                &oa::TBetingelseState::setOpgavedrift, &oa::TBetingelseState::setOpgavelikvid})
-            ((*b).*kode)(QChar(u' '));
+        oa::BetingelseState b = DemoBetingelse();
         TRaekke r{QString(), QString::fromUtf8(k.Billede), k.Fra, k.Til, k.PrLinie, !k.PrLinie, ++loebenr, 0, {}};
         GemtRaekke(Db, TArt::Kontrol, r, b);
     }
+    struct TDemoReference
+    {
+        const char *Billede;
+        int Fra;
+        int Til;
+    };
+    constexpr TDemoReference kReferencer[] = {{"FI", 110100, 110199}, {"KK", 110200, 110299}};
+    for (const TDemoReference &d : kReferencer) {
+        oa::BetingelseState b = DemoBetingelse();
+        TRaekke r{QString(), QString::fromUtf8(d.Billede), d.Fra, d.Til, false, false, 1, oa::ANVENDELSE_PRIMAER, {}};
+        GemtRaekke(Db, TArt::Referencenummer, r, b);
+    }
+    oa::BetingelseState b = DemoBetingelse();
+    TRaekke opsamling{QString(), QStringLiteral("FI"), 500, 599, false, true, 1, 0, {}};
+    GemtRaekke(Db, TArt::Opsamlingsnummer, opsamling, b);
+    auto notater = std::make_shared<oa::TIntervalState>();
+    notater->setBilledid(QStringLiteral("FI"));
+    notater->setAnvendelseskode(oa::ANVENDELSE_NOTATER);
+    notater->setLoebeNr(1);
+    GemEgetInterval(Db, *notater, 600000, 619999);
 }
 
 } // namespace OpgoerelseAdmin

@@ -173,7 +173,7 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, AnIntervalIsSavedIntoThePicturesCatalog
         {"overlapping", "FI", kSekundaer, 525000, 539999, 1200036},
         {"last below first", "FI", kSekundaer, 539999, 530000, 1200032},
         {"unknown picture", "XX", kPrimaer, 530000, 539999, 1200033},
-        {"a usage the catalogue has not", "FI", 6, 530000, 539999, 1200034},
+        {"a usage of no account interval", "FI", 3, 530000, 539999, 1200034},
     };
     for (const auto &a : afvist) {
         SCOPED_TRACE(a.Navn);
@@ -235,7 +235,7 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, AControlRangeGoesWithItsConditionAndNam
     EXPECT_EQ(Count("SELECT count(*) FROM admin_betingelse"), betingelser);
     Facade().sletKontrol(anden);
     EXPECT_EQ(Count("SELECT count(*) FROM admin_betingelse"), betingelser - 1);
-    EXPECT_EQ(Count("SELECT count(*) FROM admin_raekke WHERE billed_kode = 'KK'"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM admin_raekke WHERE art = 'K' AND billed_kode = 'KK'"), 0);
 }
 
 TEST_F(OpgoerelseAdminFacadeStandinTest, AReferenceRangeIsListedUnderItsUsage)
@@ -254,11 +254,13 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, AReferenceRangeIsListedUnderItsUsage)
                     "anvendelseskode = 5"),
         1);
     EXPECT_EQ(Holdt(Facade().listReferenceNummer(kSekundaer, QStringLiteral("FI")))->Count(), 1);
-    EXPECT_EQ(Holdt(Facade().listReferenceNummer(kPrimaer, QStringLiteral("FI")))->Count(), 0);
+    // The primary range is the demo's own.
+    EXPECT_EQ(Holdt(Facade().listReferenceNummer(kPrimaer, QStringLiteral("FI")))->Count(), 1);
 }
 
 TEST_F(OpgoerelseAdminFacadeStandinTest, APicturePlacementIsSavedAndSavedAgainInPlace)
 {
+    const qint64 demo = Count("SELECT count(*) FROM billed_placering");
     auto *placering = Ny<TBilledPlaceringStateCO>();
     placering->Setundertype(QStringLiteral("FI"));
     placering->SetloebeNr(120);
@@ -276,12 +278,81 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, APicturePlacementIsSavedAndSavedAgainIn
     Facade().gemBilledPlacering(placering);
     EXPECT_EQ(placering->ObjectID().toStdString(), id);
     EXPECT_EQ(placering->loebeNr(), 130);
-    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering"), demo + 1);
     EXPECT_EQ(Count("SELECT count(*) FROM billed_placering WHERE loebe_nr = 130 AND likviditet = 1"), 1);
-    EXPECT_EQ(Holdt(Facade().listBilledPlaceringer())->Count(), 1);
+    EXPECT_EQ(Holdt(Facade().listBilledPlaceringer())->Count(), demo + 1);
+
+    // A subtype that is no picture is refused and stores nothing.
+    auto *ukendt = Ny<TBilledPlaceringStateCO>();
+    ukendt->Setundertype(QStringLiteral("ZZ"));
+    ukendt->SetloebeNr(140);
+    EXPECT_EQ(Fejlkode([&] { Facade().gemBilledPlacering(ukendt); }), 1200033);
+    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering"), demo + 1);
 
     Facade().sletBilledPlacering(placering);
-    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering"), demo);
+}
+
+// The demo pictures stand in their order, each in the kinds of statement of its areas; the income
+// disposition stands in none.
+TEST_F(OpgoerelseAdminFacadeStandinTest, TheDemoPicturesArePlacedInTheirOrder)
+{
+    TKOVObjectList *placeringer = Holdt(Facade().listBilledPlaceringer());
+    QStringList vist;
+    for (int i = 0; i < placeringer->Count(); ++i) {
+        const auto *p = static_cast<TBilledPlaceringStateCO *>(placeringer->Objects(i));
+        vist << QStringLiteral("%1 %2 %3%4%5%6")
+                    .arg(p->loebeNr())
+                    .arg(p->undertype())
+                    .arg(p->momsAlmindelig() ? "M" : "")
+                    .arg(p->skatLandbrug() ? "S" : "")
+                    .arg(p->driftLandbrug() ? "D" : "")
+                    .arg(p->likviditet() ? "L" : "");
+    }
+    EXPECT_EQ(vist,
+        (QStringList{"10 FI MSDL", "20 KK SD", "30 BS SD", "40 VM SD", "50 VL SD", "60 MX SD", "70 AOD D", "80 AOS S",
+            "90 EJ SDL", "100 BN MSDL"}));
+}
+
+// The notes' and the affected accounts' intervals are the module's own: listed under their usage only, with
+// the running number they were given, and refused where they overlap one of their usage.
+TEST_F(OpgoerelseAdminFacadeStandinTest, AnIntervalOfTheNotesIsKeptUnderItsUsage)
+{
+    constexpr int kNotater = 6;
+    constexpr int kBeroertKonti = 2;
+    const std::string katalog = "SELECT count(*) FROM opgoerelsesbillede_interval";
+    const qint64 foer = Count(katalog);
+    TIntervalStateCO *interval = NytInterval("KK", kNotater, 101000, 101099);
+    interval->Setloebenr(7);
+    Facade().gemInterval(interval);
+    ASSERT_FALSE(TKOVCorbaObject::IsNewID(interval));
+    EXPECT_EQ(Count(katalog), foer) << "the catalogue keeps usages 4 and 5 only";
+    EXPECT_EQ(Count("SELECT count(*) FROM admin_raekke WHERE art = 'I' AND billed_kode = 'KK' AND fra = 101000 AND "
+                    "til = 101099 AND anvendelseskode = 6 AND loebenr = 7"),
+        1);
+    TKOVObjectList *notater = Holdt(Facade().listIntervaller(kNotater, QStringLiteral("KK")));
+    ASSERT_EQ(notater->Count(), 1);
+    const auto *listet = static_cast<TIntervalStateCO *>(notater->Objects(0));
+    EXPECT_EQ(listet->ObjectID(), interval->ObjectID());
+    EXPECT_EQ(listet->kontonummerTil()->GetGrundkonto(), 1010);
+    EXPECT_EQ(listet->loebenr(), 7);
+    EXPECT_EQ(Holdt(Facade().listIntervaller(kBeroertKonti, QStringLiteral("KK")))->Count(), 0);
+
+    // The same accounts affect the picture: another usage, no overlap.
+    TIntervalStateCO *beroert = NytInterval("KK", kBeroertKonti, 101000, 101099);
+    Facade().gemInterval(beroert);
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(beroert));
+    TIntervalStateCO *overlap = NytInterval("KK", kNotater, 101050, 101199);
+    EXPECT_EQ(Fejlkode([&] { Facade().gemInterval(overlap); }), 1200036);
+    // A stored interval of the notes cannot move into the catalogue.
+    interval->Setanvendelseskode(kPrimaer);
+    EXPECT_EQ(Fejlkode([&] { Facade().gemInterval(interval); }), 1200034);
+    EXPECT_EQ(Count(katalog), foer);
+
+    interval->Setanvendelseskode(kNotater);
+    Facade().sletInterval(interval);
+    EXPECT_EQ(Count("SELECT count(*) FROM admin_raekke WHERE art = 'I' AND billed_kode = 'KK'"), 1);
+    EXPECT_EQ(Count(katalog), foer);
 }
 
 // A consultant may look at the national definitions but not change them.
@@ -291,6 +362,7 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, TheConsultantMayOnlyLook)
     EXPECT_GT(Holdt(Facade().listIntervaller(kPrimaer, QStringLiteral("FI")))->Count(), 0);
     const qint64 intervaller = Count("SELECT count(*) FROM opgoerelsesbillede_interval");
     const qint64 raekker = Count("SELECT count(*) FROM admin_raekke");
+    const qint64 placeringer = Count("SELECT count(*) FROM billed_placering");
     TIntervalStateCO *interval = NytInterval("FI", kSekundaer, 520000, 529999);
     EXPECT_EQ(Fejlkode([&] { Facade().gemInterval(interval); }), 1005001);
     auto *kontrol = Ny<TKontrolStateCO>();
@@ -300,7 +372,7 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, TheConsultantMayOnlyLook)
     EXPECT_EQ(Fejlkode([&] { Facade().gemBilledPlacering(placering); }), 1005001);
     EXPECT_EQ(Count("SELECT count(*) FROM opgoerelsesbillede_interval"), intervaller);
     EXPECT_EQ(Count("SELECT count(*) FROM admin_raekke"), raekker);
-    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering"), placeringer);
 }
 
 } // namespace OpgoerelseAdminFacadeStandinTest

@@ -57,6 +57,8 @@
 #include "modules/opgoerelse/forms/MomsOpgoerelseParameter.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
+#include "modules/opgoerelseadmin/forms/FBilledtilknytning.h"
+#include "modules/opgoerelseadmin/forms/FDatatilknytning.h"
 #include "modules/opgoerelseadmin/forms/FKontrolDefinition.h"
 #include "modules/opgoerelseadmin/forms/FKopierFormelled.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
@@ -154,6 +156,9 @@ void RegisterOpgoerelseModule()
     TOpgoerelseBilledDialoger::Registreringer().MomsOpgoerelse
         = [](QWidget *Owner) { TModulDialoger::VisMomsOpgoerelse(Owner); };
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsOpgoerelse>());
+    // The picture order and the data links of the statement administration, from the main menu.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBilledtilknytning>());
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDatatilknytning>());
 
     RegistrerAnalyseBilleder();
     RegistrerFordelingskontroller();
