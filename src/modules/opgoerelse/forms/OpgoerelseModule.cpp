@@ -57,6 +57,7 @@
 #include "modules/opgoerelse/forms/MomsOpgoerelseParameter.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
+#include "modules/opgoerelseadmin/forms/KontrolAdminSkaerme.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
 void RegisterOpgoerelseModule()
@@ -155,6 +156,7 @@ void RegisterOpgoerelseModule()
 
     RegistrerAnalyseBilleder();
     RegistrerFordelingskontroller();
+    RegistrerKontrolAdminSkaerme();
 
     // The state and depreciation overviews only read: every user who reaches them may look.
     RegistrerForm<TfrmBilledTilstand>(-1, -1);
