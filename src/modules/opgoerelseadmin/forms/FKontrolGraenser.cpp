@@ -33,9 +33,9 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVIntegerList.h"
 #include "kovtools/KOVList.h"
-#include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/kontoplan/forms/DimensionLinier.h"
 #include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
 #include "modules/kontrol/businessclasses/KontrolMemStateCO.h"
@@ -52,10 +52,10 @@ namespace {
 
 const TQ27Kolonne kKontrolGraenseKolonner[] = {
     {"Nr", "", "", tyInteger, 56, 6, 6, 0, taRightJustify, true},
-    {"Kontroltekst", "", "", tyString, 420, 80, 0, 0, taLeftJustify, true},
+    {"Kontroltekst", "", "", tyString, 210, 80, 0, 0, taLeftJustify, true},
     {"A/P/F", "", "", tyString, 42, 1, 0, 0, taCenter, true},
-    {"Grænser", "Gr1", "", tyDouble, 100, 12, 8, 2, taRightJustify, true, true, true},
-    {"-", "Gr2", "", tyDouble, 100, 12, 8, 2, taRightJustify, true, true, true},
+    {"Grænser", "Gr1", "", tyDouble, 85, 12, 8, 2, taRightJustify, true, true, true},
+    {"-", "Gr2", "", tyDouble, 85, 12, 8, 2, taRightJustify, true, true, true},
     {"Start", "Dato", "", tyDate, 80},
     {"Acc.", "J/N", "", tyString, 38, 1, 0, 0, taCenter, true},
     {"Rettekode", "Gr1", "", tyString, 42, 1, 0, 0, taCenter, true},
@@ -137,11 +137,11 @@ TfrmKontrolGraenser::TfrmKontrolGraenser(QWidget *Owner)
                    Widget(cbarMain),
                    Q27_CONTROL(cbarNiveau)
                        .Help(NiveauHelpContext)
-                       .Layout(Row({Label(QString::fromUtf8("Gå til:")),
-                                       Field(QStringLiteral("Kontrolnummer (&Q)"),
-                                           Q27_CONTROL(edkontrolNr).MinimumWidth(70)),
-                                       Spacing(24), Q27_CONTROL(rbKreds).Caption(QStringLiteral("&Kreds")),
-                                       Q27_CONTROL(rbLand).Caption(QStringLiteral("&Land")), Stretch()})
+                       .Layout(Row(
+                           {Label(QString::fromUtf8("Gå til:")),
+                               Field(QStringLiteral("Kontrolnummer (&Q)"), Q27_CONTROL(edkontrolNr).MinimumWidth(70)),
+                               Spacing(24), Q27_CONTROL(rbKreds).Caption(QStringLiteral("&Kreds")),
+                               Q27_CONTROL(rbLand).Caption(QStringLiteral("&Land")), Stretch()})
                                    .Margins(4)),
                    Q27_CONTROL(grKontroller).Help(GridHelpContext).Stretch(1),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
@@ -215,7 +215,8 @@ void TfrmKontrolGraenser::OpretMenuer()
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
     pmiNy = DimensionLinier::MenuPunkt(this, pmGrid, "pmiNy", QStringLiteral("&Ny"), Qt::CTRL | Qt::Key_Y);
-    pmiFortryd = DimensionLinier::MenuPunkt(this, pmGrid, "pmiFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
+    pmiFortryd
+        = DimensionLinier::MenuPunkt(this, pmGrid, "pmiFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
 
     connect(mniNy, &QAction::triggered, pmiNy, &QAction::trigger);
     connect(pmiNy, &QAction::triggered, this, [this] { Ny(); });
@@ -261,6 +262,8 @@ void TfrmKontrolGraenser::OpretGrid()
                 Tekst = kGroen;
         });
     DimensionLinier::OpsaetGrid(grKontroller, pocMain, pmGrid, 260);
+    // The text column is as wide as its 80 characters: on a smaller screen the grid scrolls sideways.
+    grKontroller->setMinimumWidth(640);
     grKontroller->SetKOVMaintainEmptyLine(false);
     grKontroller->SetKOVMultipleNewObjects(false);
 
@@ -335,9 +338,8 @@ void TfrmKontrolGraenser::SaetVaerdi(TKontrolMemStateCO *Raekke, int Kolonne, co
     if (!o)
         return;
     FRaekkeAendret = true;
-    const auto afvis = [&Fejl, Kolonne](int Kode) {
-        Fejl = TKOVError::CreateCode(QString::number(Kolonne), Kode, QString());
-    };
+    const auto afvis
+        = [&Fejl, Kolonne](int Kode) { Fejl = TKOVError::CreateCode(QString::number(Kolonne), Kode, QString()); };
     const QString tekst = Vaerdi.toString().trimmed().toUpper();
     if (!Raekke->foersteLinie()) {
         if (Kolonne == kolTekst)
@@ -481,8 +483,10 @@ void TfrmKontrolGraenser::VisListe()
         FAlle->Add(o);
     }
     hentet->Clear();
-    std::stable_sort(sorteret.begin(), sorteret.end(),
-        [](const TKontrolOplysningStateCO *A, const TKontrolOplysningStateCO *B) { return A->kontrolNr() < B->kontrolNr(); });
+    std::stable_sort(
+        sorteret.begin(), sorteret.end(), [](const TKontrolOplysningStateCO *A, const TKontrolOplysningStateCO *B) {
+            return A->kontrolNr() < B->kontrolNr();
+        });
     auto *raekker = new TKOVObjectList;
     for (TKontrolOplysningStateCO *o : std::as_const(sorteret)) {
         for (const bool foerste : {true, false}) {
@@ -654,12 +658,13 @@ void TfrmKontrolGraenser::SletAlt()
     const TAktuelleValg par = ParAf(raekke);
     o->IncRefCount();
     const auto frigiv = qScopeGuard([o] { TKOVForretningsKlasse::Free(o); });
+    if (!KaldPaaKontrol([o] { SystemKlasse()->kontrolFacade()->sletAltKontrolOplysning(o); }))
+        return;
+    // Only a control the server deleted leaves the list of all.
     if (const int i = FAlle->IndexOf(o); i >= 0) {
         FAlle->Delete(i);
         TKOVForretningsKlasse::Free(o);
     }
-    if (!KaldPaaKontrol([o] { SystemKlasse()->kontrolFacade()->sletAltKontrolOplysning(o); }))
-        return;
     {
         const QScopedValueRollback<bool> genindlaeser(FGenindlaeser, true);
         for (TKontrolMemStateCO *r : {par.Linie2, par.Linie1})
@@ -782,8 +787,8 @@ void TfrmKontrolGraenser::UpdateControlStates()
     mniNy->setEnabled(pmiNy->isEnabled());
     mniSletalt->setEnabled(!udenfor && gemt && land && type == 12);
     mniSTOPkontrol->setEnabled(mniSletalt->isEnabled());
-    mniSletversion->setEnabled(
-        !udenfor && gemt && ((!land && (type == 21 || ((type == 10 || type == 12) && egenKreds))) || (land && type == 12)));
+    mniSletversion->setEnabled(!udenfor && gemt
+        && ((!land && (type == 21 || ((type == 10 || type == 12) && egenKreds))) || (land && type == 12)));
     mniRet->setEnabled(!udenfor && gemt);
     pmiFortryd->setEnabled(!udenfor && raekke);
 

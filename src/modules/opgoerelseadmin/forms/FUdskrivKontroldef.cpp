@@ -53,7 +53,11 @@ TfrmUdskrivKontroldef::TfrmUdskrivKontroldef(QWidget *Owner)
                 Q27_CONTROL(rbGenerelKontoOpsam).Caption(QStringLiteral("&Generel kontoopsamling")), Stretch()}),
             Q27_CONTROL(grUdskrivKontrolDef).MinimumSize(240, 200).Stretch(1).Help(GridHelpContext),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            Row({Stretch(), Q27_CONTROL(btnStartUdskrift).Caption(QStringLiteral("&Start udskrift")).Default().Help(KnapHelpContext),
+            Row({Stretch(),
+                Q27_CONTROL(btnStartUdskrift)
+                    .Caption(QStringLiteral("&Start udskrift"))
+                    .Default()
+                    .Help(KnapHelpContext),
                 Q27_CONTROL(btnAnuller).Caption(QStringLiteral("Ann&uller")).NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
         }));
@@ -106,8 +110,8 @@ TfrmUdskrivKontroldef::~TfrmUdskrivKontroldef()
 
 void TfrmUdskrivKontroldef::Vis(QWidget *Owner, int TabelType)
 {
-    const std::unique_ptr<TfrmUdskrivKontroldef> dialog(TfrmQ27Dialog::Create<TfrmUdskrivKontroldef>(
-        Owner ? Owner : SystemKlasse()->Hovedvindue()));
+    const std::unique_ptr<TfrmUdskrivKontroldef> dialog(
+        TfrmQ27Dialog::Create<TfrmUdskrivKontroldef>(Owner ? Owner : SystemKlasse()->Hovedvindue()));
     dialog->VisModalt(TabelType, -1);
 }
 
@@ -169,8 +173,8 @@ QStringList TfrmUdskrivKontroldef::BestillingsLinier() const
         const auto *interval = dynamic_cast<const TUdskrivKontrolDefState *>(intervaller->Objects(i));
         if (interval && interval->udskrivKontrolDefFra() != 0)
             linier.append(QStringLiteral("%1,%2")
-                    .arg(interval->udskrivKontrolDefFra(), 6, 10, QLatin1Char('0'))
-                    .arg(interval->udskrivKontrolDefTil(), 6, 10, QLatin1Char('0')));
+                              .arg(interval->udskrivKontrolDefFra(), 6, 10, QLatin1Char('0'))
+                              .arg(interval->udskrivKontrolDefTil(), 6, 10, QLatin1Char('0')));
     }
     return linier;
 }
@@ -187,8 +191,8 @@ void TfrmUdskrivKontroldef::TilfoejInterval()
     if (antal > 0) {
         const int raekke = grUdskrivKontrolDef->Row() - grUdskrivKontrolDef->FixedRows();
         // On the input line at the bottom the new row takes its place.
-        index = grUdskrivKontrolDef->Row() == grUdskrivKontrolDef->RowCount() - 1 && raekke >= antal ? antal
-                                                                                                       : raekke + 1;
+        index
+            = grUdskrivKontrolDef->Row() == grUdskrivKontrolDef->RowCount() - 1 && raekke >= antal ? antal : raekke + 1;
         index = std::clamp(index, 0, antal);
     }
     grUdskrivKontrolDef->DoNewObjectCreated(ny);

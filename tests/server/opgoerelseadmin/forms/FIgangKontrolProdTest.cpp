@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
 #include "controls/Q27RadioButton.h"
+#include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
 #include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
 #include "modules/opgoerelseadmin/forms/FIgangKontrolProd.h"
 #include "server/opgoerelse/forms/AnalyseDialogFixture.h"

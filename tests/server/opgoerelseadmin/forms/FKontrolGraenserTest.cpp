@@ -99,7 +99,8 @@ TEST_F(KontrolGraenserTest, EntriesAtTheDistrictLevelAreCheckedAndSavedAsTheRowI
     for (const char *tekst : {"X", "F"}) {
         SCOPED_TRACE(tekst);
         Skriv(grid, K::kolAktivPassiv, 2, QString::fromLatin1(tekst));
-        EXPECT_EQ(PanelKode(vindue->fmErrorPanel), K::FejlAktivPassivKreds) << FSpurgt.join(QLatin1Char(';')).toStdString();
+        EXPECT_EQ(PanelKode(vindue->fmErrorPanel), K::FejlAktivPassivKreds)
+            << FSpurgt.join(QLatin1Char(';')).toStdString();
         EXPECT_FALSE(vindue->fmErrorPanel->LinjeTekst(0).isEmpty());
         EXPECT_EQ(Oplysning(vindue, 2)->aktivPassiv(), kontrol::AktivPassivKode::AKTIV);
         grid->CancelCellEdit();
@@ -199,8 +200,60 @@ TEST_F(KontrolGraenserTest, DemoChangesNothingNationalAndTheStandinRefusesHim)
     const std::unique_ptr<TKOVObjectList> liste(FSystem->kontrolFacade()->listKontrolOplysninger(-1));
     ASSERT_TRUE(liste && liste->Count() > 0);
     EXPECT_EQ(static_cast<TKontrolOplysningStateCO *>(liste->Objects(0))->granse1(), 50000.0);
-    EXPECT_EQ(static_cast<TKontrolOplysningStateCO *>(liste->Objects(0))->aktivPassiv(), kontrol::AktivPassivKode::AKTIV);
+    EXPECT_EQ(
+        static_cast<TKontrolOplysningStateCO *>(liste->Objects(0))->aktivPassiv(), kontrol::AktivPassivKode::AKTIV);
     liste->ClearItems();
+}
+
+TEST_F(KontrolGraenserTest, ADistrictVersionGoesAndTheNationalAdministratorStopsAndDeletesControls)
+{
+    LogInd(QStringLiteral("DEMO"), 10, true);
+    K *vindue = Aabn();
+    TQ27Grid *grid = vindue->grKontroller;
+    grid->setFocus();
+    grid->GotoCell(K::kolNr, grid->FixedRows());
+    QCoreApplication::processEvents();
+    vindue->UpdateControlStates();
+    ASSERT_TRUE(vindue->mniSletversion->isEnabled()) << "DEMO's own district";
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KredsGraense1(101, 4), 0);
+    ASSERT_NE(Oplysning(vindue, 0), nullptr);
+    EXPECT_EQ(Oplysning(vindue, 0)->granse1(), 50000.0) << "the national limit again";
+    FVindue.reset();
+
+    LogInd(QStringLiteral("LANDSADM"), 12, true);
+    vindue = Aabn(-1);
+    grid = vindue->grKontroller;
+    grid->setFocus();
+    grid->GotoCell(K::kolNr, grid->FixedRows() + 2);
+    QCoreApplication::processEvents();
+    vindue->UpdateControlStates();
+    ASSERT_TRUE(vindue->mniSTOPkontrol->isEnabled());
+    vindue->mniSTOPkontrol->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(Oplysning(vindue, 2), nullptr);
+    EXPECT_EQ(Oplysning(vindue, 2)->kontrolNr(), 102);
+    EXPECT_EQ(Oplysning(vindue, 2)->aktivPassiv(), kontrol::AktivPassivKode::PASSIV);
+
+    // "Slet alt" asks first (1401020 with the number); cancelled, nothing goes.
+    grid->setFocus();
+    grid->GotoCell(K::kolNr, grid->FixedRows() + 8);
+    QCoreApplication::processEvents();
+    vindue->UpdateControlStates();
+    ASSERT_TRUE(vindue->mniSletalt->isEnabled());
+    FSvar = KOVMessageBox::IDCANCEL;
+    vindue->mniSletalt->trigger();
+    ASSERT_EQ(FSpurgt.size(), 1);
+    EXPECT_TRUE(FSpurgt[0].startsWith(QString::fromUtf8("Bekræft|"))) << FSpurgt[0].toStdString();
+    EXPECT_TRUE(FSpurgt[0].contains(QStringLiteral("105"))) << FSpurgt[0].toStdString();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_oplysning WHERE kontrol_nr = 105"), 1);
+    FSvar = KOVMessageBox::IDOK;
+    vindue->mniSletalt->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_oplysning WHERE kontrol_nr = 105"), 0);
+    EXPECT_EQ(grid->GetObjectList()->Count(), 8);
+    EXPECT_TRUE(grid->HarFokus());
 }
 
 } // namespace FKontrolGraenserTest

@@ -122,7 +122,8 @@ TEST_F(UdskrivKontroldefTest, TheOrderSendsTheKindAndTheRangesThatAreNotEmpty)
     TfrmUdskrivKontroldef dialog;
     Aabn(&dialog, 1);
     SkrivInterval(&dialog, 0, "1", "999999");
-    const QStringList forventet{QStringLiteral("BESTILLINGSNR=111,GENEREL KONTOOPSAMLING"), QStringLiteral("000001,999999")};
+    const QStringList forventet{
+        QStringLiteral("BESTILLINGSNR=111,GENEREL KONTOOPSAMLING"), QStringLiteral("000001,999999")};
     EXPECT_EQ(dialog.BestillingsLinier(), forventet);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     // A mnemonic clicks its button after a short animation.
@@ -140,8 +141,8 @@ TEST_F(UdskrivKontroldefTest, TheOrderSendsTheKindAndTheRangesThatAreNotEmpty)
     NytInterval();
     const QStringList linier = dialog.BestillingsLinier();
     ASSERT_EQ(dialog.grUdskrivKontrolDef->GetObjectList()->Count(), 3);
-    EXPECT_EQ(linier, (QStringList{QStringLiteral("BESTILLINGSNR=111,KONTROLDEFINITION     "),
-                          QStringLiteral("000001,999999")}));
+    EXPECT_EQ(linier,
+        (QStringList{QStringLiteral("BESTILLINGSNR=111,KONTROLDEFINITION     "), QStringLiteral("000001,999999")}));
 }
 
 } // namespace FUdskrivKontroldefTest
