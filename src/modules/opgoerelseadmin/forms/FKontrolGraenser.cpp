@@ -24,6 +24,7 @@
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27SpeedButton.h"
 #include "controls/frameErrorPanel.h"
@@ -126,6 +127,8 @@ TfrmKontrolGraenser::TfrmKontrolGraenser(QWidget *Owner)
     cbarMain = new TQ27ControlBar(this);
     cbarMain->setObjectName(QStringLiteral("cbarMain"));
     cbarMain->SetKOVtoggleMenu(mniVisToolbar);
+    // Shown or hidden as the user's setting says.
+    cbarMain->SetKOVautoSkjul(true);
     Build(cbarMain,
         Row({Vaerktoejsknap(Q27_CONTROL(sbNy), pmiNy, QStringLiteral("Ny")), Label(QStringLiteral("Ctrl+Y")),
                 Spacing(12), Vaerktoejsknap(Q27_CONTROL(sbSTOPkontrol), mniSTOPkontrol, QStringLiteral("STOP kontrol")),
@@ -135,7 +138,7 @@ TfrmKontrolGraenser::TfrmKontrolGraenser(QWidget *Owner)
     Build(this,
         Column({
                    Widget(cbarMain),
-                   Q27_CONTROL(cbarNiveau)
+                   Q27_CONTROL(panNiveau)
                        .Help(NiveauHelpContext)
                        .Layout(Row(
                            {Label(QString::fromUtf8("Gå til:")),

@@ -24,6 +24,7 @@ class TKontrolOplysningStateCO;
 class TQ27ControlBar;
 class TQ27Grid;
 class TQ27NumEdit;
+class TQ27Panel;
 class TQ27RadioButton;
 class TQ27SpeedButton;
 class TfmErrorPanel;
@@ -90,7 +91,7 @@ public:
     TQ27ControlBar *cbarMain = nullptr;
     TQ27SpeedButton *sbNy = nullptr;
     TQ27SpeedButton *sbSTOPkontrol = nullptr;
-    TQ27ControlBar *cbarNiveau = nullptr;
+    TQ27Panel *panNiveau = nullptr;
     TQ27NumEdit *edkontrolNr = nullptr;
     TQ27RadioButton *rbKreds = nullptr;
     TQ27RadioButton *rbLand = nullptr;
