@@ -99,6 +99,23 @@ TEST_F(IgangKontrolProdTest, FortrydGivesTheKindsBackAndAnUnsavedOrderCannotBeDe
     EXPECT_EQ(GemteKopier(300, 0), 0);
 }
 
+TEST_F(IgangKontrolProdTest, ARefusedOrderStaysRedAndKeepsTheKind)
+{
+    LogInd(QStringLiteral("LANDSADM"), 12, true);
+    std::unique_ptr<TfrmIgangKontrolProd> d;
+    TfrmIgangKontrolProd *dialog = Aabn(d, 0);
+    Skriv(dialog->gMain, 0, 1, QStringLiteral("300"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PanelKode(dialog->fmErrorPanel), 1202016) << "the stand-in refuses a range that runs backwards";
+    EXPECT_EQ(GemteKopier(300, 100), 0);
+    EXPECT_FALSE(dialog->SkiftTabelType(1));
+    EXPECT_EQ(dialog->TabelType(), 0);
+    EXPECT_TRUE(dialog->rbKontrolDef->isChecked());
+    EXPECT_EQ(dialog->gMain->GetObjectList()->Count(), 2) << "the refused order is kept";
+}
+
 TEST_F(IgangKontrolProdTest, OthersOnlyLookAndTheStandinRefusesTheirSave)
 {
     LogInd(QStringLiteral("DEMO"), 10, true);

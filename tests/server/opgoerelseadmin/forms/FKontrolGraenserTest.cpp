@@ -103,6 +103,10 @@ TEST_F(KontrolGraenserTest, EntriesAtTheDistrictLevelAreCheckedAndSavedAsTheRowI
             << FSpurgt.join(QLatin1Char(';')).toStdString();
         EXPECT_FALSE(vindue->fmErrorPanel->LinjeTekst(0).isEmpty());
         EXPECT_EQ(Oplysning(vindue, 2)->aktivPassiv(), kontrol::AktivPassivKode::AKTIV);
+        // While the error shows, the level stays.
+        vindue->UpdateControlStates();
+        EXPECT_FALSE(vindue->rbLand->isEnabled());
+        EXPECT_FALSE(vindue->edkontrolNr->isEnabled());
         grid->CancelCellEdit();
         vindue->pmiFortryd->trigger();
     }

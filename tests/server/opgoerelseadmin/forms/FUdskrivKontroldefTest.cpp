@@ -117,6 +117,23 @@ TEST_F(UdskrivKontroldefTest, EachBadRangeIsRefusedWithItsErrorAndTheRowKept)
     }
 }
 
+TEST_F(UdskrivKontroldefTest, CtrlDelDeletesTheCurrentRangeAndTheGridKeepsTheFocus)
+{
+    TfrmUdskrivKontroldef dialog;
+    Aabn(&dialog, 0);
+    SkrivInterval(&dialog, 0, "100", "200");
+    NytInterval();
+    SkrivInterval(&dialog, 1, "300", "400");
+    dialog.grUdskrivKontrolDef->GotoCell(0, dialog.grUdskrivKontrolDef->FixedRows() + 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialog.grUdskrivKontrolDef->Row() - dialog.grUdskrivKontrolDef->FixedRows(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.grUdskrivKontrolDef->HarFokus());
+    EXPECT_EQ(dialog.BestillingsLinier(),
+        (QStringList{QStringLiteral("BESTILLINGSNR=111,KONTROLDEFINITION     "), QStringLiteral("000100,000200")}));
+}
+
 TEST_F(UdskrivKontroldefTest, TheOrderSendsTheKindAndTheRangesThatAreNotEmpty)
 {
     TfrmUdskrivKontroldef dialog;

@@ -32,10 +32,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static void Skriv(const char *Tekst)
-    {
-        QTest::keyClicks(Fokus(), QString::fromUtf8(Tekst));
-    }
+    static void Skriv(const char *Tekst) { QTest::keyClicks(Fokus(), QString::fromUtf8(Tekst)); }
 
     // A button's mnemonic clicks it after a short animation.
     static void Mnemonik(Qt::Key Tast)
@@ -47,9 +44,11 @@ protected:
 
 TEST_F(KontrolAdminMenuTest, KontrolgraenserOpensAtTheDistrictWithItsOwnLimit)
 {
-    auto *vindue = Aabn<TfrmKontrolGraenser>(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), "mniKontrolGraenser");
+    auto *vindue
+        = Aabn<TfrmKontrolGraenser>(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), "mniKontrolGraenser");
     ASSERT_NE(vindue, nullptr);
-    EXPECT_TRUE(vindue->windowTitle().startsWith(QString::fromUtf8("Kontrolgrænser"))) << vindue->windowTitle().toStdString();
+    EXPECT_TRUE(vindue->windowTitle().startsWith(QString::fromUtf8("Kontrolgrænser")))
+        << vindue->windowTitle().toStdString();
     EXPECT_EQ(FHovedvindue->findChild<QAction *>(QStringLiteral("mniFormHjaelp"))->text(),
         QString::fromUtf8("Hjælp til Kontrolgrænser"));
     EXPECT_EQ(vindue->Niveau(), QLatin1Char('K'));
@@ -95,8 +94,9 @@ TEST_F(KontrolAdminMenuTest, TheHiddenActionAddsAndChangesACopyOrder)
     igangsaet->setEnabled(true);
     igangsaet->trigger();
     EXPECT_TRUE(vist);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_kopi WHERE tabel_type = 0 AND json_extract(data, '$.kontrolKopiFra') = "
-                    "400 AND json_extract(data, '$.kontrolKopiTil') = 460"),
+    EXPECT_EQ(
+        Count("SELECT COUNT(*) FROM kontrol_kopi WHERE tabel_type = 0 AND json_extract(data, '$.kontrolKopiFra') = "
+              "400 AND json_extract(data, '$.kontrolKopiTil') = 460"),
         1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_kopi WHERE json_extract(data, '$.kontrolKopiTil') = 450"), 0);
 }
