@@ -552,6 +552,10 @@ constexpr TFejl kTekster[] = {
     {1203023, "Fra-underkonto skal være mellem 0 og 99."},
     {1203024, "En konstant kræver feltnavn KONSTANT eller R1-R4."},
     {1203025, "Udfaldstekst nr. skal være mellem 0 og 99."},
+    // The go-to results of the choice of a definition.
+    {1203201, "Nummeret findes ikke. Der er gået til det næste nummer."},
+    {1203202, "Der er intet nummer så stort. Der er gået til det første nummer."},
+    {1203203, "Der er ingen definitioner at gå til."},
     // The client's checks of the printout's ranges and of the control limits' entries.
     {1208001, "Fra-nummer skal angives, når til-nummer er angivet."},
     {1208002, "Fra-nummer må ikke være større end til-nummer."},
@@ -563,10 +567,6 @@ constexpr TFejl kTekster[] = {
     {1401005, "Acc. skal være J eller N."},
     {1401018, "Kontrolnummeret skal være større end 0."},
     {1401020, "Vil du slette kontrol %1 på alle niveauer?"},
-    // The go-to results of the choice of a definition.
-    {1203201, "Nummeret findes ikke. Der er gået til det næste nummer."},
-    {1203202, "Der er intet nummer så stort. Der er gået til det første nummer."},
-    {1203203, "Der er ingen definitioner at gå til."},
 };
 
 struct TDemoKontrol

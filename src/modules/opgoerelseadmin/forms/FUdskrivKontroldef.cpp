@@ -1,5 +1,6 @@
 #include "modules/opgoerelseadmin/forms/FUdskrivKontroldef.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QKeyEvent>

@@ -184,6 +184,25 @@ TEST_F(KontrolGraenserTest, TheNationalAdministratorAddsAControlAndAnUntouchedNe
     EXPECT_TRUE(vindue->edkontrolNr->hasFocus());
 }
 
+TEST_F(KontrolGraenserTest, ANewControlWithoutANumberIsRefusedAndKept)
+{
+    LogInd(QStringLiteral("LANDSADM"), 12, true);
+    K *vindue = Aabn(-1);
+    TQ27Grid *grid = vindue->grKontroller;
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    vindue->UpdateControlStates();
+    QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid->GetObjectList()->Count(), 12);
+    Skriv(grid, K::kolTekst, 2, QStringLiteral("Uden nummer"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PanelKode(vindue->fmErrorPanel), TKontrolOplysningStateCO::ErrKontrolNr);
+    EXPECT_EQ(grid->GetObjectList()->Count(), 12) << "the typed pair stays";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_oplysning"), 5);
+}
+
 TEST_F(KontrolGraenserTest, DemoChangesNothingNationalAndTheStandinRefusesHim)
 {
     LogInd(QStringLiteral("DEMO"), 10, true);
