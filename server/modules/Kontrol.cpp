@@ -297,14 +297,15 @@ QString TestUdfoer(sqlite3 *Db, int SystemNummer, const KontrolDefinitionLinieSt
     return linier.join(QStringLiteral("\r\n"));
 }
 
-// "BESTILLINGSNR=111," and the table's name, then ranges "nnnnnn,nnnnnn".
+// "BESTILLINGSNR=111," directly followed by the table's name in 22 characters, then at least one range
+// "nnnnnn,nnnnnn".
 void KontrollerUdskrift(const QStringList &Linier)
 {
     static const QRegularExpression interval(QStringLiteral("^\\d{6},\\d{6}$"));
-    const bool gyldig = Linier.size() >= 3 && Linier[0] == QLatin1String("BESTILLINGSNR=111,")
-        && (Linier[1] == QLatin1String("KONTROLDEFINITION     ")
-            || Linier[1] == QLatin1String("GENEREL KONTOOPSAMLING"))
-        && std::all_of(Linier.begin() + 2, Linier.end(), [](const QString &L) { return interval.match(L).hasMatch(); });
+    const bool gyldig = Linier.size() >= 2
+        && (Linier[0] == QLatin1String("BESTILLINGSNR=111,KONTROLDEFINITION     ")
+            || Linier[0] == QLatin1String("BESTILLINGSNR=111,GENEREL KONTOOPSAMLING"))
+        && std::all_of(Linier.begin() + 1, Linier.end(), [](const QString &L) { return interval.match(L).hasMatch(); });
     if (!gyldig)
         throw Refusal(kUdskriftUgyldig);
 }
@@ -564,6 +565,17 @@ constexpr TFejl kTekster[] = {
     {1203201, "Nummeret findes ikke. Der er gået til det næste nummer."},
     {1203202, "Der er intet nummer så stort. Der er gået til det første nummer."},
     {1203203, "Der er ingen definitioner at gå til."},
+    // The client's checks of the printout's ranges and of the control limits' entries.
+    {1208001, "Fra-nummer skal angives, når til-nummer er angivet."},
+    {1208002, "Fra-nummer må ikke være større end til-nummer."},
+    {1208003, "Intervallet overlapper et andet interval."},
+    {1208004, "Til-nummer skal angives, når fra-nummer er angivet."},
+    {1401002, "A/P/F skal være A, P, F eller blank."},
+    {1401003, "A/P/F skal være A, P eller blank på kredsniveau."},
+    {1401004, "Rettekoden skal være L, I, O eller N."},
+    {1401005, "Acc. skal være J eller N."},
+    {1401018, "Kontrolnummeret skal være større end 0."},
+    {1401020, "Vil du slette kontrol %1 på alle niveauer?"},
 };
 
 struct TDemoKontrol
@@ -656,6 +668,8 @@ void SeedDefinition(
 void SeedDemo(sqlite3 *Db)
 {
     Hovedmodul::GemFejltekstOmraade(Db, 203, QStringLiteral("Kontroldefinitioner"));
+    Hovedmodul::GemFejltekstOmraade(Db, 208, QStringLiteral("Udskrift af kontroldefinitioner"));
+    Hovedmodul::GemFejltekstOmraade(Db, 401, QString::fromUtf8("Kontrolgrænser"));
     SeedUdfaldTekster(Db);
     for (const TFejl &t : kTekster)
         Hovedmodul::GemFejltekst(

@@ -399,10 +399,16 @@ TEST_F(KontrolFacadeStandinTest, CopyOrdersTextsOverviewAndPrintout)
     EXPECT_EQ(static_cast<TKontrolDefinitionOversigtStateCO *>(oversigt->Objects(1))->tekst1(),
         QStringLiteral("Kontanthævninger"));
 
-    Facade().startUdskriftKontrolDef({QStringLiteral("BESTILLINGSNR=111,"), QStringLiteral("KONTROLDEFINITION     "),
-        QStringLiteral("000101,000105")});
+    Facade().startUdskriftKontrolDef(
+        {QStringLiteral("BESTILLINGSNR=111,KONTROLDEFINITION     "), QStringLiteral("000101,000105")});
     EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_udskrift"), 1);
     EXPECT_EQ(Fejlkode([&] { Facade().startUdskriftKontrolDef({QStringLiteral("101-105")}); }), 1202017);
+    // The kind belongs on the order's first line, and an order without a range prints nothing.
+    for (const QStringList &linier : {QStringList{QStringLiteral("BESTILLINGSNR=111,"),
+                                          QStringLiteral("KONTROLDEFINITION     "), QStringLiteral("000101,000105")},
+             QStringList{QStringLiteral("BESTILLINGSNR=111,GENEREL KONTOOPSAMLING")}})
+        EXPECT_EQ(Fejlkode([&] { Facade().startUdskriftKontrolDef(linier); }), 1202017)
+            << linier.join('|').toStdString();
 }
 
 TEST_F(KontrolFacadeStandinTest, AStoppedControlFindsNothingAndADistrictVersionGoes)

@@ -452,6 +452,23 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             };
         };
         const auto udenStart = [](TfrmMainForm &Form) { Form.FStartOp = false; };
+        // The control administration's dialogs take the kind of table (0 the control definitions) and a top
+        // edge (-1: centred) through their VisModalt.
+        const auto kontroltabel = [](const char *Punkt, const char *Skaerm) {
+            return TMenuHandling{
+                Punkt, {Skaerm}, [=](TfrmMainForm &Form) {
+                    const TfrmQ27Class klasse = FindModulKlasse(QString::fromLatin1(Skaerm));
+                    if (klasse.IsNull())
+                        throw Exception(QStringLiteral("Skærmen %1 findes ikke i denne udgave af Q27")
+                                            .arg(QString::fromLatin1(Skaerm)));
+                    const std::unique_ptr<QObject> dialog(klasse.MetaObject()->newInstance(Q_ARG(QWidget *, &Form)));
+                    int svar = 0;
+                    if (!dialog
+                        || !QMetaObject::invokeMethod(
+                            dialog.get(), "VisModalt", Q_RETURN_ARG(int, svar), Q_ARG(int, 0), Q_ARG(int, -1)))
+                        throw Exception(QStringLiteral("Skærmen %1 kan ikke oprettes").arg(klasse.ClassName()));
+                }};
+        };
         // The statement pictures open through the picture registry, which activates them first.
         const auto billede = [](const char *Punkt, const char *Skaerm) {
             return TMenuHandling{Punkt, {Skaerm}, [=](TfrmMainForm &) {
@@ -619,6 +636,8 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modal("mniMomsfrister", "TfrmMomsfrister"),
             modul("mniFlytningKopiEjendom", "TfrmFlytningKopiEjendom", true),
             modul("mniKontrolDefinition", "TfrmKontrolDefinition"),
+            kontroltabel("mniIgangsaetKontroldefinitioner", "TfrmIgangKontrolProd"),
+            kontroltabel("mniUdskrivKontroldefinitioner", "TfrmUdskrivKontroldef"),
             modul("mniBestilKoersel", "TfrmBestilKoersel", true, udenStart),
             modul("mniLiniestyring", "TfrmBudgetdefinition"),
             {"mniKalkuleoversigt", {"TfrmKalkuleoversigt"},

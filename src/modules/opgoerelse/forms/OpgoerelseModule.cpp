@@ -61,6 +61,7 @@
 #include "modules/opgoerelseadmin/forms/FDatatilknytning.h"
 #include "modules/opgoerelseadmin/forms/FKontrolDefinition.h"
 #include "modules/opgoerelseadmin/forms/FKopierFormelled.h"
+#include "modules/opgoerelseadmin/forms/KontrolAdminSkaerme.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
 void RegisterOpgoerelseModule()
@@ -162,6 +163,7 @@ void RegisterOpgoerelseModule()
 
     RegistrerAnalyseBilleder();
     RegistrerFordelingskontroller();
+    RegistrerKontrolAdminSkaerme();
 
     // The state and depreciation overviews only read: every user who reaches them may look.
     RegistrerForm<TfrmBilledTilstand>(-1, -1);

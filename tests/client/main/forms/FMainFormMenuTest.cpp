@@ -36,6 +36,25 @@ public:
     inline static int Resultat = QDialog::Accepted;
 };
 
+// A dialog that the main window opens with the kind of table and a top edge: it records both.
+class TfrmMenuTestTabelDialog : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmMenuTestTabelDialog(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    { }
+
+    Q_INVOKABLE int VisModalt(int TabelType, int Top)
+    {
+        Kald.append({TabelType, Top});
+        return QDialog::Accepted;
+    }
+
+    inline static QList<QPair<int, int>> Kald;
+};
+
 // A module that answers the question whether the general settings may change.
 class TfrmMenuTestModul : public TfrmTestModul
 {
@@ -91,6 +110,7 @@ const char *const kModuler[] = {"TfrmOpgavevalg", "TfrmKontoplan", "TfrmUpdateJo
     "TFrmStamdataKreds", "TfrmFejltekster", "TfrmKalkuleoversigt", "TfrmOpsaetningFaktura", "TfrmKontrolDefinition"};
 const char *const kDialoger[] = {"TfrmPrisGrupper", "TFrmFlytPosteringer", "TfrmDataoverforselGruppeTilKonto",
     "TfrmBilagskonteringAK", "TfrmGenerelOpsaetning"};
+const char *const kTabelDialoger[] = {"TfrmIgangKontrolProd", "TfrmUdskrivKontroldef"};
 
 class FMainFormMenuTest : public FMainFormTest
 {
@@ -107,6 +127,9 @@ protected:
         TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmFakturering"), FormClass<TfrmAndetTestModul>());
         for (const char *navn : kDialoger)
             TfrmMainForm::RegistrerModulKlasse(QString::fromLatin1(navn), FormClass<TfrmMenuTestDialog>());
+        for (const char *navn : kTabelDialoger)
+            TfrmMainForm::RegistrerModulKlasse(QString::fromLatin1(navn), FormClass<TfrmMenuTestTabelDialog>());
+        TfrmMenuTestTabelDialog::Kald.clear();
         TfrmMenuTestDialog::Vist = 0;
         TfrmMenuTestDialog::Resultat = QDialog::Accepted;
         TfrmMenuTestModul::SvarGenerelt = 0;
@@ -121,6 +144,8 @@ protected:
         for (const char *navn : kModuler)
             TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
         for (const char *navn : kDialoger)
+            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
+        for (const char *navn : kTabelDialoger)
             TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
         TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmFakturering"));
     }
@@ -251,6 +276,11 @@ TEST_F(FMainFormMenuTest, ItemsFollowTheirRulesAndTheRightsCheckedWhenTheirMenuO
         {"mniKontrolDefinition", 12, start, false, Fuld, true, true},
         {"mniKontrolDefinition", 10, start, false, Fuld, true, true},
         {"mniKontrolDefinition", 21, start, false, Fuld, false, false},
+        {"mniUdskrivKontroldefinitioner", 12, start, false, Fuld, true, true},
+        {"mniUdskrivKontroldefinitioner", 10, start, false, Fuld, true, true},
+        {"mniUdskrivKontroldefinitioner", 21, start, false, Fuld, false, false},
+        // Hidden for everyone: only its action opens it.
+        {"mniIgangsaetKontroldefinitioner", 12, start, false, Fuld, false, false},
         {"mniFlytPosteringer", 90, alt, true, Fuld, true, true},
         {"mniFlytPosteringer", 90, alt, true, Regn, false, true},
         {"mniGruppeTilKonto", 90, alt, true, Fuld, true, true},
@@ -499,6 +529,20 @@ TEST_F(FMainFormMenuTest, HandlersOpenTheirScreensWithTheirSettings)
     EXPECT_NE(form->AktueltModul(), ejendom.data());
     KoerUdskudte();
     EXPECT_TRUE(ejendom.isNull());
+}
+
+TEST_F(FMainFormMenuTest, TheControlAdministrationDialogsOpenForTheControlDefinitionsCentred)
+{
+    KlarForm();
+    Saet(12, 0x31FF, false, Fuld);
+    AabnMenuAf("mniUdskrivKontroldefinitioner");
+    ASSERT_TRUE(Punkt("mniUdskrivKontroldefinitioner")->isEnabled());
+    Punkt("mniUdskrivKontroldefinitioner")->trigger();
+    QAction *igangsaet = Punkt("mniIgangsaetKontroldefinitioner");
+    EXPECT_FALSE(igangsaet->isVisible());
+    igangsaet->setEnabled(true);
+    igangsaet->trigger();
+    EXPECT_EQ(TfrmMenuTestTabelDialog::Kald, (QList<QPair<int, int>>{{0, -1}, {0, -1}}));
 }
 
 TEST_F(FMainFormMenuTest, ThePeriodChecksShowTheirErrorsInTheOpenModule)
