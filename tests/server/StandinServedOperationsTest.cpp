@@ -74,7 +74,8 @@ const TServedTable kExpected = {
             "triggerNedlaegEjendomJob", "hentAlleKvitteringerKredsNiveau", "listFlytningKopiEjendomme",
             "saveFlytningKopiEjendom", "deleteFlytningKopiEjendom", "triggerFlytningKopiJob",
             "hentAlleKvitteringerLandsNiveau",
-            // The standard properties, also the new-property dialog's operation types, and the client-environment report.
+            // The standard properties, also the new-property dialog's operation types, and the client-environment
+            // report.
             "listDriftsgrene", "saveDriftsgren", "deleteDriftsgren", "listAnvendteKonti", "listAnvendtePgrene",
             "saveDriftsgrenKontotilknytning", "saveDriftsgrenPgrentilknytning", "getUserConfigProperties",
             "saveUserConfig",

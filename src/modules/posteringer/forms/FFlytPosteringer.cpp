@@ -56,9 +56,9 @@ const QString kFlytKontoTil = QStringLiteral("KontonummerTil");
 
 const TQ27Kolonne kFlytningKolonner[] = {
     {"Fra", "Kontonr.", "KontonummerFra", tyEmbedded, 70, 8, 0, 0, taLeftJustify, true},
-    {"-", "Kontotekst", "KontoFraTekst", tyString, 160},
+    {"-", "Kontotekst", "KontoFraTekst", tyString, 130},
     {"Til", "Kontonr.", "KontonummerTil", tyEmbedded, 70, 8, 0, 0, taLeftJustify, true},
-    {"-", "Kontotekst", "KontoTilTekst", tyString, 160},
+    {"-", "Kontotekst", "KontoTilTekst", tyString, 130},
     {"Alle", "spec.", "alleSpec", tyBoolean, 40, 1, 0, 0, taLeftJustify, true},
     {"Dato", "start", "startDato", tyDate, 84, 10, 0, 0, taLeftJustify, true},
     {"Regn-", "skab", "regnskab", tyBoolean, 44, 1, 0, 0, taLeftJustify, true},
@@ -67,7 +67,7 @@ const TQ27Kolonne kFlytningKolonner[] = {
     {"-", "plan 5", "kontoplan5", tyBoolean, 50, 1, 0, 0, taLeftJustify, true},
     {"Bestil", "Flyt", "bestilFlyt", tyBoolean, 50, 1, 0, 0, taLeftJustify, true},
     {"-", "Udskrift", "bestilUdskrift", tyBoolean, 56, 1, 0, 0, taLeftJustify, true},
-    {"Flyttet", "ok", "flyttetOk", tyString, 140},
+    {"Flyttet", "ok", "flyttetOk", tyString, 120},
     {"Ajourført", "Dato", "AjourDato", tyDate, 84},
     {"-", "Klok", "AjourKlok", tyTime, 50},
     {"-", "Af", "AjourIni", tyString, 44},
@@ -155,7 +155,8 @@ TFrmFlytPosteringer::TFrmFlytPosteringer(QWidget *Owner)
             {
                 Widget(cbMain),
                 Row({Q27_CONTROL(rgFlyttet).Caption("Flyttet:"), Q27_CONTROL(rgNiveau).Caption("Niveau:"), Stretch()}),
-                Q27_CONTROL(grFlytninger).MinimumSize(900, 260).Stretch(1),
+                // Every column of the national and district orders shows on a screen 1280 pixels wide.
+                Q27_CONTROL(grFlytninger).MinimumSize(1220, 260).Stretch(1),
                 Q27_CONTROL(fmMeddelelsespanel).Help(TfmErrorPanel::PanelHelpContext),
                 Row({Stretch(), Q27_CONTROL(pbOK).Caption("OK").Default()}),
             })
