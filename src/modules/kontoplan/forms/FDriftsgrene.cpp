@@ -274,7 +274,18 @@ void TfrmDriftsgrene::rbDriftsgreneClick()
         return;
     }
     FFag->SetKontoplan(rbLandbrug->isChecked() ? 1 : 5);
+    IndlaesDriftsgrene();
+}
+
+void TfrmDriftsgrene::IndlaesDriftsgrene()
+{
     KaldOgVisFejl(frameErrorPanel, [this] { FHentning->genlaesLinie(0); });
+}
+
+int TfrmDriftsgrene::exec()
+{
+    IndlaesDriftsgrene();
+    return TfrmQ27Dialog::exec();
 }
 
 void TfrmDriftsgrene::mniNyClick()

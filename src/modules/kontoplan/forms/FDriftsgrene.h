@@ -61,6 +61,10 @@ public:
     // Opens the dialog on chart 1, owned by the main window.
     static void VisDriftsgrene();
 
+    // Reads the list of the chart shown; exec reads it before the dialog shows.
+    void IndlaesDriftsgrene();
+    int exec() override;
+
     TDriftsgreneGridController *Fag() const { return FFag.get(); }
     TDriftsgrenStateCO *AktuelDriftsgren() const;
 

@@ -42,7 +42,7 @@ protected:
         FDialog = std::make_unique<TfrmDriftsgrene>();
         FDialog->show();
         QApplication::setActiveWindow(FDialog.get());
-        FDialog->rbDriftsgreneClick();
+        FDialog->IndlaesDriftsgrene();
         FGrid = FDialog->grDriftsgrene;
     }
 
