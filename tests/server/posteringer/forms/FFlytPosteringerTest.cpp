@@ -24,6 +24,7 @@
 #include "modules/posteringer/businessclasses/FlytningAfPosterStateCO.h"
 #include "modules/posteringer/forms/FFlytPosteringer.h"
 #include "modules/posteringer/forms/PosteringerModule.h"
+#include "platform/Exception.h"
 #include "server/kontoplan/forms/DimensionLinierFixture.h"
 
 namespace StandinTest {
@@ -226,6 +227,49 @@ TEST_F(FFlytPosteringerTest, AReadOnlyUserSeesEveryCellGreyAndCannotMove)
     FDialog->UpdateControlStates();
     EXPECT_FALSE(FDialog->mniFlyt->isEnabled());
     EXPECT_FALSE(FDialog->mniKonteringAfPrisgruppe->isEnabled());
+}
+
+TEST_F(FFlytPosteringerTest, TheDefaultLevelFollowsTheUserType)
+{
+    struct TCase
+    {
+        int Brugertype;
+        bool Medlem;
+        char Niveau; // 0: the dialog refuses to open
+    };
+    const TCase cases[]
+        = {{12, true, 'L'}, {21, false, 'K'}, {21, true, 'E'}, {50, true, 'E'}, {15, true, 0}, {0, true, 0}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.Brugertype << (c.Medlem ? " with" : " without") << " member");
+        LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), c.Brugertype, c.Medlem ? 10001 : 0);
+        TFrmFlytPosteringer dialog;
+        if (c.Niveau == 0) {
+            EXPECT_THROW(dialog.SaetStandardNiveau(), Exception);
+            continue;
+        }
+        dialog.SaetStandardNiveau();
+        EXPECT_EQ(dialog.Niveau(), QLatin1Char(c.Niveau));
+    }
+}
+
+TEST_F(FFlytPosteringerTest, DeletingAWaitingOrderDeletesItOnTheServer)
+{
+    VentendeOrdre();
+    Aabn();
+    Ejendom();
+    ASSERT_EQ(FGrid->GetObjectList()->Count(), 1);
+    FDialog->UpdateControlStates();
+    EXPECT_TRUE(FDialog->mniFlyt->isEnabled());
+    FGrid->setFocus();
+    FGrid->FocusCell(Kolonne(FGrid, QStringLiteral("KontonummerFra")), FGrid->FixedRows(), true);
+    ASSERT_TRUE(FDialog->mniSlet->isEnabled());
+    FDialog->mniSlet->trigger();
+    Vent();
+    EXPECT_EQ(Ordrer(), 0);
+    EXPECT_EQ(FGrid->GetObjectList()->Count(), 0);
+    EXPECT_FALSE(FDialog->FlytningVenter());
+    FDialog->UpdateControlStates();
+    EXPECT_FALSE(FDialog->mniFlyt->isEnabled());
 }
 
 TEST_F(FFlytPosteringerTest, PrintoutsStayDisabledAndThePriceGroupPostingsOpen)
