@@ -44,6 +44,11 @@ constexpr int kKredsIngenRet = 1402041;
 constexpr int kDriftsgrenUkendt = 1218010;
 constexpr int kDriftsgrenKontoUkendt = 1218011;
 constexpr int kDriftsgrenPgrenUkendt = 1218012;
+constexpr int kDriftsgrenLoebenrFindes = 1218013;
+constexpr int kDriftsgrenTekstMangler = 1218014;
+constexpr int kDriftsgrenBasisUkendt = 1218015;
+constexpr int kDriftsgrenLoebenrUgyldigt = 1218016;
+constexpr int kDriftsgrenKontoplanUgyldig = 1218017;
 
 // The InvalidStateException of Code with the error text stored for it (its lines joined by CR).
 EStandinFault Refusal(sqlite3 *Db, int Code);

@@ -40,13 +40,15 @@ struct TDemoDriftsgren
     int Loebenr;
     const char *Tekst;
     int BrancheKode;
+    int BasisEjendom = 0;
 };
 
 // The demo chart of accounts 1's operation types; pig production and arable farming are standard
-// properties with the accounts and production branches they use.
+// properties with the accounts and production branches they use, arable farming built from the books of
+// Søndergård (3001).
 constexpr int kDemoKontoplan = 1;
 constexpr TDemoDriftsgren kDemoDriftsgrene[] = {
-    {1, "Planteavl", 11100},
+    {1, "Planteavl", 11100, 3001},
     {2, "Svineproduktion", 14600},
     {3, "Malkekvæg", 14100},
     {4, "Slagtekvæg", 14200},
@@ -223,12 +225,13 @@ void SeedDriftsgrenDemo(sqlite3 *Db)
 {
     for (const TDemoDriftsgren &d : kDemoDriftsgrene) {
         TSqlStatement(Db,
-            "INSERT INTO driftsgren (kontoplan_nr, loebenr, tekst, branche_kode, ajour_dato, ajour_init) "
-            "VALUES (?1, ?2, ?3, ?4, 20240115, 'DEMO')")
+            "INSERT INTO driftsgren (kontoplan_nr, loebenr, tekst, branche_kode, basis_ejendom, ajour_dato, "
+            "ajour_init) VALUES (?1, ?2, ?3, ?4, ?5, 20240115, 'DEMO')")
             .Bind(1, kDemoKontoplan)
             .Bind(2, d.Loebenr)
             .Bind(3, QString::fromUtf8(d.Tekst))
             .Bind(4, d.BrancheKode)
+            .Bind(5, d.BasisEjendom)
             .Run();
     }
     for (const TDemoTilknytning &t : kDemoTilknytninger) {
@@ -273,6 +276,65 @@ void RegisterDriftsgrene(TFacade &Facade)
         });
     });
     RegisterTilknytninger(Facade);
+
+    // A new one (an id of no row) is added to the chart it names; a stored one keeps its chart. The
+    // running number is the key within the chart; the basis is a property's number, 0 for none.
+    Facade.saveDriftsgren(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TFacade::TSaveDriftsgren &A) {
+            const hovedmodul::TDriftsgrenState &d = Given(A.driftsgren, "Driftsgrenen");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Kontoplan::RequireRet(C, Db, Kontoplan::TNiveau());
+                const qint64 row = ErNytId(d.id()) ? 0 : RowOfId(StoredDriftsgren(Db, A.driftsgren)->id());
+                int kontoplan = d.kontoplan();
+                if (row != 0) {
+                    TSqlStatement q(Db, "SELECT kontoplan_nr FROM driftsgren WHERE id = ?1");
+                    q.Bind(1, row).Step();
+                    kontoplan = int(q.Int(0));
+                } else {
+                    TSqlStatement plan(Db, "SELECT 1 FROM kontoplan WHERE kontoplan_nr = ?1");
+                    plan.Bind(1, kontoplan);
+                    if (!plan.Step())
+                        throw Refusal(Db, kDriftsgrenKontoplanUgyldig);
+                }
+                if (d.loebenr() < 1 || d.loebenr() > 9999)
+                    throw Refusal(Db, kDriftsgrenLoebenrUgyldigt);
+                if (d.driftsgrenTekst().trimmed().isEmpty())
+                    throw Refusal(Db, kDriftsgrenTekstMangler);
+                TSqlStatement dublet(
+                    Db, "SELECT 1 FROM driftsgren WHERE kontoplan_nr = ?1 AND loebenr = ?2 AND id <> ?3");
+                dublet.Bind(1, kontoplan).Bind(2, d.loebenr()).Bind(3, row);
+                if (dublet.Step())
+                    throw Refusal(Db, kDriftsgrenLoebenrFindes);
+                if (d.basisEjendom() != 0) {
+                    TSqlStatement basis(Db, "SELECT 1 FROM ejendom WHERE ejendoms_nummer = ?1");
+                    basis.Bind(1, d.basisEjendom());
+                    if (d.basisEjendom() < 0 || !basis.Step())
+                        throw Refusal(Db, kDriftsgrenBasisUkendt);
+                }
+                TSqlStatement(Db,
+                    "INSERT INTO driftsgren (id, kontoplan_nr, loebenr, tekst, basis_ejendom, branche_kode) "
+                    "VALUES (NULLIF(?1, 0), ?2, ?3, ?4, ?5, ?6) ON CONFLICT (id) DO UPDATE SET loebenr = ?3, "
+                    "tekst = ?4, basis_ejendom = ?5, branche_kode = ?6")
+                    .Bind(1, row)
+                    .Bind(2, kontoplan)
+                    .Bind(3, d.loebenr())
+                    .Bind(4, d.driftsgrenTekst().trimmed())
+                    .Bind(5, d.basisEjendom())
+                    .Bind(6, d.brancheKode())
+                    .Run();
+                A.Result = Aendret(Db, C, row != 0 ? row : sqlite3_last_insert_rowid(Db));
+            });
+        });
+
+    // Its links go with it.
+    Facade.deleteDriftsgren(
+        TAccess::Change(Right::National().Refusing(kNoChartAccess)), [](TCall &C, TFacade::TDeleteDriftsgren &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const qint64 row = RowOfId(StoredDriftsgren(Db, A.driftsgren)->id());
+                Kontoplan::RequireRet(C, Db, Kontoplan::TNiveau());
+                TSqlStatement(Db, "DELETE FROM driftsgren WHERE id = ?1").Bind(1, row).Run();
+            });
+        });
 }
 
 } // namespace Hovedmodul

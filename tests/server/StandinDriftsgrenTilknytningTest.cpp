@@ -1,6 +1,6 @@
-// The standard properties of the stand-in: the accounts and production branches a demo standard property
-// uses, linked and unlinked by the national administrator, and the refusals of unknown standard
-// properties, accounts and branches and of users without national rights.
+// The standard properties of the stand-in: saved and deleted by the national administrator, the accounts
+// and production branches a demo standard property uses, linked and unlinked, and the refusals of unknown
+// standard properties, accounts and branches, of bad values and of users without national rights.
 
 #include <functional>
 
@@ -113,6 +113,58 @@ TEST_F(StandinDriftsgrenTilknytningTest, UnknownOnesAndUsersWithoutNationalRight
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_EQ(RefusalCode([&] { FFacade.saveDriftsgrenKontotilknytning(svin, 1110, 0, false); }), 1006001);
     EXPECT_EQ(Konti(svin).size(), 9);
+}
+
+TEST_F(StandinDriftsgrenTilknytningTest, StandardPropertiesAreSavedAndDeletedWithTheirLinks)
+{
+    const hovedmodul::DriftsgrenState planteavl = Driftsgren(1);
+    EXPECT_EQ(planteavl->basisEjendom(), 3001);
+
+    auto ny = std::make_shared<hovedmodul::TDriftsgrenState>();
+    ny->setId(QStringLiteral("[NEW]1"));
+    ny->setKontoplan(5);
+    ny->setLoebenr(12);
+    ny->setDriftsgrenTekst(QStringLiteral("Handel"));
+    ny->setBasisEjendom(3002);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveDriftsgren(ny); }), 1218017) << "the demo has no chart 5";
+    ny->setKontoplan(1);
+    const hovedmodul::DriftsgrenState gemt = FFacade.saveDriftsgren(ny);
+    EXPECT_FALSE(gemt->id().startsWith(QStringLiteral("[NEW]")));
+    EXPECT_EQ(gemt->ajourfoertInitialer(), QStringLiteral("LANDSADM"));
+    EXPECT_EQ(Driftsgren(12)->basisEjendom(), 3002);
+
+    gemt->setBasisEjendom(0);
+    gemt->setKontoplan(5);
+    EXPECT_EQ(FFacade.saveDriftsgren(gemt)->kontoplan(), 1) << "a stored one keeps its chart";
+    EXPECT_EQ(Driftsgren(12)->basisEjendom(), 0);
+
+    struct TCase
+    {
+        const char *Name;
+        std::function<void(hovedmodul::TDriftsgrenState &)> Change;
+        int Code;
+    };
+    const TCase cases[] = {
+        {"running number of another one", [](hovedmodul::TDriftsgrenState &D) { D.setLoebenr(2); }, 1218013},
+        {"no text", [](hovedmodul::TDriftsgrenState &D) { D.setDriftsgrenTekst(QStringLiteral(" ")); }, 1218014},
+        {"unknown basis property", [](hovedmodul::TDriftsgrenState &D) { D.setBasisEjendom(77777); }, 1218015},
+        {"running number 0", [](hovedmodul::TDriftsgrenState &D) { D.setLoebenr(0); }, 1218016},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto aendret = std::make_shared<hovedmodul::TDriftsgrenState>(*planteavl);
+        c.Change(*aendret);
+        EXPECT_EQ(RefusalCode([&] { FFacade.saveDriftsgren(aendret); }), c.Code);
+    }
+    EXPECT_EQ(Driftsgren(1)->driftsgrenTekst(), QStringLiteral("Planteavl"));
+
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteDriftsgren(planteavl); }), 1006001);
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    FFacade.deleteDriftsgren(planteavl);
+    EXPECT_EQ(Driftsgren(1), nullptr);
+    EXPECT_EQ(Count("SELECT count(*) FROM driftsgren_konto WHERE driftsgren_id = ?1", planteavl->id()), 0);
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteDriftsgren(planteavl); }), 1218010);
 }
 
 } // namespace StandinDriftsgrenTilknytningTest

@@ -74,9 +74,11 @@ const TServedTable kExpected = {
             "triggerNedlaegEjendomJob", "hentAlleKvitteringerKredsNiveau", "listFlytningKopiEjendomme",
             "saveFlytningKopiEjendom", "deleteFlytningKopiEjendom", "triggerFlytningKopiJob",
             "hentAlleKvitteringerLandsNiveau",
-            // The new-property dialog's operation types and the client-environment report.
-            "listDriftsgrene", "listAnvendteKonti", "listAnvendtePgrene", "saveDriftsgrenKontotilknytning",
-            "saveDriftsgrenPgrentilknytning", "getUserConfigProperties", "saveUserConfig",
+            // The standard properties, also the new-property dialog's operation types, and the client-environment
+            // report.
+            "listDriftsgrene", "saveDriftsgren", "deleteDriftsgren", "listAnvendteKonti", "listAnvendtePgrene",
+            "saveDriftsgrenKontotilknytning", "saveDriftsgrenPgrentilknytning", "getUserConfigProperties",
+            "saveUserConfig",
             // The client logging that task selection asks for.
             "isClientLoggingEnabled",
             // The per-property configuration values of the task selection.

@@ -4,6 +4,7 @@
 #include "controls/Q27ModulDialoger.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
 #include "modules/kontoplan/forms/FBetalingsArter.h"
+#include "modules/kontoplan/forms/FDriftsgrene.h"
 #include "modules/kontoplan/forms/FFeltOverspring.h"
 #include "modules/kontoplan/forms/FGenerelOpsaetning.h"
 #include "modules/kontoplan/forms/FKontoplan.h"
@@ -44,6 +45,8 @@ void RegisterKontoplanModule()
     RegistrerForm<TfrmProdgrene>(499, 499);
     RegistrerForm<TfmSamleproduktionsgrene>(90, 30);
     TModulDialoger::RegistrerProduktionsgrenVaelger(&TfrmProdgrene::VaelgProduktionsgren);
+    // Standard properties, which link accounts and production branches; the dialog has no access levels.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDriftsgrene>());
 
     // VAT rates, places and payment types.
     RegistrerForm<TfrmMoms>(90, 12);

@@ -1,0 +1,735 @@
+#include "modules/posteringer/forms/FFlytPosteringer.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSet>
+
+#include "controls/FOm.h"
+#include "controls/FormUtil.h"
+#include "controls/Q27ControlBar.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27RadioGroup.h"
+#include "controls/Q27SpeedButton.h"
+#include "controls/Util.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVMessagingBox.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
+#include "modules/posteringer/businessclasses/FlytningAfPosterStateCO.h"
+#include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
+#include "platform/Exception.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+const QString kFlytKontoFra = QStringLiteral("KontonummerFra");
+const QString kFlytKontoTil = QStringLiteral("KontonummerTil");
+
+const TQ27Kolonne kFlytningKolonner[] = {
+    {"Fra", "Kontonr.", "KontonummerFra", tyEmbedded, 70, 8, 0, 0, taLeftJustify, true},
+    {"-", "Kontotekst", "KontoFraTekst", tyString, 130},
+    {"Til", "Kontonr.", "KontonummerTil", tyEmbedded, 70, 8, 0, 0, taLeftJustify, true},
+    {"-", "Kontotekst", "KontoTilTekst", tyString, 130},
+    {"Alle", "spec.", "alleSpec", tyBoolean, 40, 1, 0, 0, taLeftJustify, true},
+    {"Dato", "start", "startDato", tyDate, 84, 10, 0, 0, taLeftJustify, true},
+    {"Regn-", "skab", "regnskab", tyBoolean, 44, 1, 0, 0, taLeftJustify, true},
+    {"Økonomi-", "styring", "okonomiStyring", tyBoolean, 64, 1, 0, 0, taLeftJustify, true},
+    {"Konto-", "plan 1", "kontoplan1", tyBoolean, 50, 1, 0, 0, taLeftJustify, true},
+    {"-", "plan 5", "kontoplan5", tyBoolean, 50, 1, 0, 0, taLeftJustify, true},
+    {"Bestil", "Flyt", "bestilFlyt", tyBoolean, 50, 1, 0, 0, taLeftJustify, true},
+    {"-", "Udskrift", "bestilUdskrift", tyBoolean, 56, 1, 0, 0, taLeftJustify, true},
+    {"Flyttet", "ok", "flyttetOk", tyString, 120},
+    {"Ajourført", "Dato", "AjourDato", tyDate, 84},
+    {"-", "Klok", "AjourKlok", tyTime, 50},
+    {"-", "Af", "AjourIni", tyString, 44},
+};
+
+// The columns of the national and district orders' choices; a property's order has none of them.
+const char *const kLandKredsKolonner[]
+    = {"alleSpec", "startDato", "kontoplan1", "kontoplan5", "bestilFlyt", "bestilUdskrift"};
+// What a property's order may not change.
+const QStringList kFlytIkkeEjendom = {QStringLiteral("kontoplan1"), QStringLiteral("kontoplan5"),
+    QStringLiteral("bestilFlyt"), QStringLiteral("alleSpec"), QStringLiteral("bestilUdskrift")};
+
+const QColor kFlytKontoFarve(0xf6e1d2);
+const QColor kFlytGraa(0xeaeaea);
+
+constexpr int kGemFlytningStil = 52;
+
+const QString kFlytningerTilbage
+    = QString::fromUtf8("Serveren melder stadig om flytninger, der venter, men flyttede intet. De resterende "
+                        "flytninger er ikke gennemført.");
+
+// The grid's focus is given back once the current event is done.
+class TFlytFokusRequest : public TKOVRequest
+{
+public:
+    TFlytFokusRequest(QWidget *Widget, TQ27Grid *Grid)
+        : FWidget(Widget)
+        , FGrid(Grid)
+    { }
+    void Execute() override
+    {
+        if (FGrid)
+            FGrid->CancelCellEdit();
+        if (FWidget)
+            FWidget->setFocus();
+    }
+
+private:
+    QPointer<QWidget> FWidget;
+    QPointer<TQ27Grid> FGrid;
+};
+
+} // namespace
+
+TVaelgRaekkeRequest::TVaelgRaekkeRequest(TxCustomGrid *Grid, int Raekke, int Kolonne)
+    : FGrid(Grid)
+    , FRaekke(Raekke)
+{
+    if (Kolonne >= 0)
+        FKolonne = Kolonne;
+}
+
+void TVaelgRaekkeRequest::Execute()
+{
+    if (FRaekke < FGrid->FixedRows() || FRaekke >= FGrid->RowCount())
+        return;
+    FGrid->SetRow(FRaekke);
+    if (FKolonne < FGrid->ColCount())
+        FGrid->SetCol(FKolonne);
+}
+
+TFrmFlytPosteringer::TFrmFlytPosteringer(QWidget *Owner)
+    : TfrmQ27Dialog(Owner)
+{
+    setObjectName(QStringLiteral("FrmFlytPosteringer"));
+    setWindowTitle(QStringLiteral("Flyt posteringer"));
+    setProperty("HelpContext", HelpContext);
+    setSizeGripEnabled(true);
+    esMain = new TKOVEditSession(this);
+    esMain->setObjectName(QStringLiteral("esMain"));
+    esMain->SetKOVPerformValidate(true);
+    pocMain = new TKOVObjectController(this);
+    pocMain->setObjectName(QStringLiteral("pocMain"));
+    pocMain->SetKOVClassType(QStringLiteral("TFlytningAfPosterStateCO"));
+    pocMain->SetKOVEditSession(esMain);
+    reqVaelgRaekke = new TKOVRequestHandler(this);
+    reqVaelgRaekke->setObjectName(QStringLiteral("reqVaelgRaekke"));
+    reqFokus = new TKOVRequestHandler(this);
+    reqFokus->setObjectName(QStringLiteral("reqFokus"));
+
+    OpretMenuer();
+    OpretVaerktoejslinie();
+    Build(this,
+        Column(
+            {
+                Widget(cbMain),
+                Row({Q27_CONTROL(rgFlyttet).Caption("Flyttet:"), Q27_CONTROL(rgNiveau).Caption("Niveau:"), Stretch()}),
+                // Every column of the national and district orders shows on a screen 1280 pixels wide.
+                Q27_CONTROL(grFlytninger).MinimumSize(1220, 260).Stretch(1),
+                Q27_CONTROL(fmMeddelelsespanel).Help(TfmErrorPanel::PanelHelpContext),
+                Row({Stretch(), Q27_CONTROL(pbOK).Caption("OK").Default()}),
+            })
+            .MenuBar(mmMain));
+    rgFlyttet->SetItems({QStringLiteral("Vis a&lle"), QString::fromUtf8("Vis &ikke-flyttede")});
+    rgFlyttet->SetColumns(2);
+    rgFlyttet->SetItemIndex(1);
+    rgNiveau->SetItems({QStringLiteral("Land (&x)"), QStringLiteral("Kre&ds"), QStringLiteral("Eje&ndom")});
+    rgNiveau->SetColumns(3);
+    rgNiveau->SetItemIndex(2);
+    fmMeddelelsespanel->SkjulPanel();
+    OpretGrid();
+
+    const TSystemKlasse *system = SystemKlasse();
+    FBrugertype = system->aktuelBrugertype();
+    FSkrivebeskyttet = FBrugertype >= 30 && FBrugertype <= 99;
+    if (FSkrivebeskyttet) {
+        grFlytninger->SetKOVMaintainEmptyLine(false);
+        grFlytninger->RedrawList();
+    }
+    const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
+    FEjendom = medlem && medlem->ejendomsNummer() >= 0;
+    OpsaetKolonner();
+
+    for (int i = 0; i < rgFlyttet->ButtonCount(); ++i)
+        connect(rgFlyttet->Button(i), &QRadioButton::clicked, this, [this] { IndlaesFlytninger(); });
+    for (int i = 0; i < rgNiveau->ButtonCount(); ++i)
+        connect(rgNiveau->Button(i), &QRadioButton::clicked, this, [this] { NiveauKlik(); });
+    pocMain->SetOnKOVChange([this](QObject *) { SaetSletRaekke(); });
+    esMain->SetOnKOVPostCommit([this](QObject *) { GemFlytning(); });
+    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
+        VisFejl(Fejl ? Fejl : (Obj ? Obj->Error() : nullptr));
+        Handled = true;
+    });
+    connect(pbOK, &QPushButton::clicked, this, [this] { pbOKClick(); });
+    SetFirstControl(grFlytninger);
+}
+
+TFrmFlytPosteringer::~TFrmFlytPosteringer()
+{
+    pocMain->SetObject(nullptr);
+    grFlytninger->SetKOVLookupObjectController(nullptr);
+    grFlytninger->ClearList();
+}
+
+void TFrmFlytPosteringer::VisFlytPosteringer()
+{
+    const std::unique_ptr<TFrmFlytPosteringer> dialog(
+        TfrmQ27Dialog::Create<TFrmFlytPosteringer>(ApplicationMainForm()));
+    dialog->exec();
+}
+
+int TFrmFlytPosteringer::exec()
+{
+    SaetStandardNiveau();
+    IndlaesFlytninger();
+    SaetSletRaekke();
+    return TfrmQ27Dialog::exec();
+}
+
+void TFrmFlytPosteringer::OpretMenuer()
+{
+    mmMain = new QMenuBar(this);
+    mmMain->setObjectName(QStringLiteral("mmMain"));
+    QAction *punkt = nullptr;
+    mniMenu = TilfoejMenu(mmMain, punkt, "mniMenu", QStringLiteral("&Menu"));
+    mniVisUdskrift
+        = TilfoejMenupunkt(this, mniMenu, "mniVisUdskrift", QStringLiteral("V&is Udskrift"), Qt::CTRL | Qt::Key_U);
+    mniUdskriv = TilfoejMenupunkt(this, mniMenu, "mniUdskriv", QStringLiteral("&Udskriv..."), Qt::CTRL | Qt::Key_P);
+    // The grid printout has no screen yet.
+    mniVisUdskrift->setEnabled(false);
+    mniUdskriv->setEnabled(false);
+    mniRediger = TilfoejMenu(mmMain, punkt, "mniRediger", Utf8Tekst("&Redigér"));
+    mniSlet = TilfoejMenupunkt(this, mniRediger, "mniSlet", Utf8Tekst("Slet række"), Qt::CTRL | Qt::Key_Delete);
+    mniFortryd = TilfoejMenupunkt(this, mniRediger, "mniFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
+    QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
+    mniVisKontokort = TilfoejMenupunkt(this, vis, "mniVisKontokort", QStringLiteral("Vis &kontokort"), Qt::Key_F12);
+    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Utf8Tekst("&Værktøjslinie"));
+    mniVaerktoejslinie->setCheckable(true);
+    mniVaerktoejslinie->setChecked(true);
+    mniFunktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
+    mniRegnemaskine = TilfoejMenupunkt(
+        this, mniFunktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
+    mniFlyt = TilfoejMenupunkt(this, mniFunktioner, "mniFlyt", QStringLiteral("Fl&yt"));
+    mniKonteringAfPrisgruppe = TilfoejMenupunkt(
+        this, mniFunktioner, "mniKonteringAfPrisgruppe", QStringLiteral("&Kontering af prisgruppe..."));
+    QMenu *opsaetning = TilfoejMenu(mmMain, punkt, "mniOpsaetning", Utf8Tekst("&Opsætning"));
+    const struct
+    {
+        const char *Navn;
+        const char *Caption;
+    } hovedvindue[]
+        = {{"mniGenerelt", "&Generelt..."}, {"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
+            {"mniOverspringFakturering", "Overspring &Fakturering..."}};
+    for (const auto &h : hovedvindue) {
+        const char *navn = h.Navn;
+        connect(TilfoejMenupunkt(this, opsaetning, navn, Utf8Tekst(h.Caption)), &QAction::triggered, this,
+            [navn] { KoerHovedvindueHandling(navn); });
+    }
+    QMenu *hjaelp = TilfoejMenu(mmMain, punkt, "mniHjaelp", Utf8Tekst("&Hjælp"));
+    connect(
+        TilfoejMenupunkt(this, hjaelp, "mniHjaelpAktueltOmraade", Utf8Tekst("&Hjælp til aktuelt område"), Qt::Key_F1),
+        &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
+    connect(
+        TilfoejMenupunkt(this, hjaelp, "mniHjaelpFlytPosteringer", Utf8Tekst("H&jælp til Flyt posteringer på ejendom")),
+        &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    connect(TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27...")), &QAction::triggered, this,
+        [] { TfrmOm::VisOm(); });
+
+    connect(mniSlet, &QAction::triggered, this, [this] { mniSletClick(); });
+    connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
+    connect(mniVisKontokort, &QAction::triggered, this, [this] { mniVisKontokortClick(); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [this] {
+        if (grFlytninger->HarFokus() && grFlytninger->LommeregnerTilladt())
+            grFlytninger->VisLommeregner();
+        else
+            TQ27Lommeregner::VisLommeregner();
+    });
+    connect(mniFlyt, &QAction::triggered, this, [this] { mniFlytClick(); });
+    connect(mniKonteringAfPrisgruppe, &QAction::triggered, this, [this] { mniKonteringAfPrisgruppeClick(); });
+}
+
+void TFrmFlytPosteringer::OpretVaerktoejslinie()
+{
+    cbMain = new TQ27ControlBar(this);
+    cbMain->setObjectName(QStringLiteral("cbMain"));
+    cbMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    const auto knap = [](TControl<TQ27SpeedButton> Knap, const char *Caption, QAction *Punkt, TControl<QLabel> Genvej) {
+        return Column({Knap.Caption(Caption).With([Punkt](TQ27SpeedButton *B) { B->SetMenuItem(Punkt); }),
+                          Genvej.Align(Qt::AlignHCenter)})
+            .Spacing(0);
+    };
+    Build(cbMain,
+        Row({
+                knap(Q27_CONTROL(sbFlyt), "Flyt", mniFlyt, Q27_CONTROL(lblFlyt).Caption("Alt+F+Y")),
+                knap(Q27_CONTROL(sbUdskriv), "Udskriv...", mniUdskriv, Label(QStringLiteral("Ctrl+P"))),
+                knap(Q27_CONTROL(sbKonteringAfPrisgruppe), "Kontering af prisgruppe...", mniKonteringAfPrisgruppe,
+                    Label(QStringLiteral("Alt+F+K"))),
+                Stretch(1),
+            })
+            .Margins(2)
+            .Spacing(4));
+    sbUdskriv->setEnabled(false);
+}
+
+void TFrmFlytPosteringer::OpretGrid()
+{
+    TQ27Grid *grid = grFlytninger;
+    TilfoejKolonner(grid, kFlytningKolonner);
+    grid->Loaded();
+    grid->BrugSkaermensSkrift();
+    grid->SetDesignOrderOnly(true);
+    grid->SetKOVLookupObjectController(pocMain);
+    grid->SetKOVAutoCommit(true);
+    grid->SetKOVEditable(true);
+    grid->SetKOVMaintainEmptyLine(true);
+    grid->SetKOVMultipleNewObjects(false);
+    grid->SetKOVTitleSort(true);
+    TUtil::SaetFireCifretAar(grid, QStringLiteral("startDato"));
+    TUtil::SaetFireCifretAar(grid, QStringLiteral("AjourDato"));
+    for (const char *kolonne : {"KontonummerFra", "KontoFraTekst", "KontonummerTil", "KontoTilTekst"})
+        grid->RegistrerVisMulighed(
+            QString::fromLatin1(kolonne), [this](TVisMulighederController *) { VaelgKontoTilFlytning(); });
+
+    grid->SetOnKOVRowEditAllowed([](TKOVForretningsKlasse *Obj, bool &Tilladt) {
+        const auto *flytning = static_cast<TFlytningAfPosterStateCO *>(Obj);
+        Tilladt = !flytning || !flytning->ErFlyttet();
+    });
+    grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
+        Tilladt = MaaRedigereFelt(static_cast<TFlytningAfPosterStateCO *>(Obj), Egenskab);
+    });
+    grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
+        if (Egenskab == kFlytKontoFra || Egenskab == kFlytKontoTil)
+            Baggrund = kFlytKontoFarve;
+        if (Niveau() == u'E' && kFlytIkkeEjendom.contains(Egenskab)) {
+            Baggrund = kFlytGraa;
+            Tekst = kFlytGraa;
+        }
+        if (FSkrivebeskyttet)
+            Baggrund = kFlytGraa;
+    });
+    // The cursor passes over the cells of an order that cannot be changed.
+    grid->SetOnSelectCell([this](QObject *, int ACol, int ARow, bool &) {
+        if (FSkrivebeskyttet)
+            return;
+        auto *flytning = static_cast<TFlytningAfPosterStateCO *>(grFlytninger->ObjectOfRow(ARow));
+        const TObjectColumn *kolonne = grFlytninger->GetColumnByGridCol(ACol);
+        if (!flytning || flytning->ErFlyttet() || !kolonne)
+            return;
+        if (kolonne->ReadOnly || !MaaRedigereFelt(flytning, kolonne->PropertyName))
+            QApplication::postEvent(grFlytninger, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    });
+}
+
+QChar TFrmFlytPosteringer::Niveau() const
+{
+    // The buttons are checked before the group's index follows a click.
+    if (rgNiveau->Button(0)->isChecked())
+        return QLatin1Char('L');
+    if (rgNiveau->Button(1)->isChecked())
+        return QLatin1Char('K');
+    return QLatin1Char('E');
+}
+
+TFlytningAfPosterStateCO *TFrmFlytPosteringer::AktuelFlytning() const
+{
+    return static_cast<TFlytningAfPosterStateCO *>(pocMain->CurrentObject());
+}
+
+int TFrmFlytPosteringer::SystemNummer() const
+{
+    const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
+    return medlem ? medlem->systemNummer() : 0;
+}
+
+int TFrmFlytPosteringer::Nummer() const
+{
+    return Niveau() == u'E' ? SystemNummer() : SystemKlasse()->aktuelKredsnr();
+}
+
+bool TFrmFlytPosteringer::VisAlle() const
+{
+    return rgFlyttet->Button(0)->isChecked();
+}
+
+bool TFrmFlytPosteringer::MaaRedigereFelt(TFlytningAfPosterStateCO *Flytning, const QString &Egenskab) const
+{
+    if (FSkrivebeskyttet || (Flytning && Flytning->ErFlyttet()))
+        return false;
+    return Niveau() != u'E' || !kFlytIkkeEjendom.contains(Egenskab);
+}
+
+void TFrmFlytPosteringer::SaetStandardNiveau()
+{
+    int niveau = -1;
+    if (FBrugertype >= 1 && FBrugertype <= 12) {
+        niveau = 0;
+    } else if (FBrugertype >= 20 && FBrugertype <= 29) {
+        const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
+        niveau = medlem && medlem->ejendomsNummer() > 0 ? 2 : 1;
+    } else if (FBrugertype >= 30 && FBrugertype <= 999) {
+        niveau = 2;
+    }
+    if (niveau < 0)
+        throw Exception(QString::fromLatin1(TekniskFejl));
+    rgNiveau->SetItemIndex(niveau);
+    OpsaetKolonner();
+}
+
+void TFrmFlytPosteringer::OpsaetKolonner()
+{
+    const QChar niveau = Niveau();
+    const bool ejendom = niveau == u'E';
+    if (FSidsteNiveau.isNull() || (FSidsteNiveau == u'E') != ejendom) {
+        for (const char *kolonne : kLandKredsKolonner) {
+            if (ejendom)
+                grFlytninger->SkjulKolonne(QString::fromLatin1(kolonne));
+            else
+                grFlytninger->VisKolonne(QString::fromLatin1(kolonne));
+        }
+        grFlytninger->ArrangeColumns();
+        reqFokus->PostRequest(new TFlytFokusRequest(grFlytninger, nullptr));
+    }
+    FSidsteNiveau = niveau;
+}
+
+void TFrmFlytPosteringer::NiveauKlik()
+{
+    OpsaetKolonner();
+    IndlaesFlytninger();
+}
+
+void TFrmFlytPosteringer::VisFejl(const TKOVError *Fejl)
+{
+    if (Fejl)
+        fmMeddelelsespanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
+}
+
+void TFrmFlytPosteringer::IndlaesFlytninger()
+{
+    TTimeglas timeglas;
+    fmMeddelelsespanel->RydFejl();
+    grFlytninger->RydListe();
+    const auto efter = qScopeGuard([this] {
+        reqVaelgRaekke->PostRequest(
+            new TVaelgRaekkeRequest(grFlytninger, grFlytninger->TopRow(), grFlytninger->KolonneIndeks(kFlytKontoFra)));
+        reqFokus->PostRequest(new TFlytFokusRequest(rgFlyttet, grFlytninger));
+    });
+    TKOVObjectList *liste = nullptr;
+    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
+    TMultiError *fejl = nullptr;
+    try {
+        liste = MedGenforsoeg([&] {
+            delete fejl;
+            fejl = nullptr;
+            return SystemKlasse()->posteringerFacade()->hentFlytninger(
+                Niveau(), FFlytningVenter, fejl, Nummer(), VisAlle(), true);
+        });
+    } catch (const EKOVSaveException &E) {
+        VisFejl(KaldetsFejl(E));
+        return;
+    }
+    const std::unique_ptr<TMultiError> ejer(fejl);
+    if (liste)
+        grFlytninger->ShowList(liste);
+    if (fejl && fejl->Count() > 0)
+        VisFejl(fejl);
+    SaetFlyt();
+}
+
+void TFrmFlytPosteringer::SaetFlyt()
+{
+    const bool flyt
+        = !FSkrivebeskyttet && Niveau() == u'E' && FFlytningVenter && HarOpdateringsAdgang(QLatin1Char('E'), false);
+    mniFlyt->setEnabled(flyt);
+    sbFlyt->setEnabled(flyt);
+    lblFlyt->setEnabled(flyt);
+}
+
+void TFrmFlytPosteringer::SaetSletRaekke()
+{
+    const TFlytningAfPosterStateCO *flytning = AktuelFlytning();
+    mniSlet->setEnabled(
+        flytning && !flytning->ErFlyttet() && !FSkrivebeskyttet && HarOpdateringsAdgang(QLatin1Char('E'), false));
+}
+
+void TFrmFlytPosteringer::GemFlytning()
+{
+    fmMeddelelsespanel->RydFejl();
+    TFlytningAfPosterStateCO *flytning = AktuelFlytning();
+    if (FSkrivebeskyttet || !flytning)
+        return;
+    flytning->SetSystemnr(FEjendom ? SystemNummer() : 0);
+    const int raekke = grFlytninger->Row();
+    int bekraeftet = 0;
+    for (;;) {
+        flytning->Setniveau(Niveau());
+        if (Niveau() != u'L')
+            flytning->SetKredsnr(SystemKlasse()->aktuelKredsnr());
+        TMultiError *svar = nullptr;
+        SystemKlasse()->posteringerFacade()->gemFlytning(flytning, svar, bekraeftet);
+        const std::unique_ptr<TMultiError> fejl(svar);
+        if (!fejl || fejl->Count() == 0)
+            break;
+        TKOVError *spoergsmaal = fejl->GetError(0);
+        spoergsmaal->SetStyle(kGemFlytningStil);
+        spoergsmaal->SetTitle(QStringLiteral("Q27 - Gem flytning"));
+        if (SystemKlasse()->ShowError(spoergsmaal, nullptr) != KOVMessageBox::IDYES) {
+            esMain->Rollback();
+            reqVaelgRaekke->PostRequest(new TVaelgRaekkeRequest(grFlytninger, raekke, 0));
+            return;
+        }
+        bekraeftet = 1;
+    }
+    if (const int index = grFlytninger->GetObjectList()->IndexOf(flytning); index >= 0)
+        grFlytninger->RedrawRow(index);
+    FFlytningVenter = true;
+    SaetFlyt();
+}
+
+void TFrmFlytPosteringer::VaelgKontoTilFlytning()
+{
+    const TObjectColumn *kolonne = grFlytninger->GetCurrentColumn();
+    if (!kolonne)
+        return;
+    QString egenskab = kolonne->PropertyName;
+    if (egenskab == QLatin1String("KontoFraTekst"))
+        egenskab = kFlytKontoFra;
+    else if (egenskab == QLatin1String("KontoTilTekst"))
+        egenskab = kFlytKontoTil;
+    if (egenskab != kFlytKontoFra && egenskab != kFlytKontoTil)
+        return;
+    TFlytningAfPosterStateCO *flytning = AktuelFlytning();
+    const bool overfoer
+        = flytning && !flytning->ErFlyttet() && !FSkrivebeskyttet && HarOpdateringsAdgang(QLatin1Char('E'), false);
+    const std::unique_ptr<TQ27KontoNr> konto(
+        TModulDialoger::Kontoplan().VaelgKontonummer(grFlytninger->GetKolonneTekst(egenskab), overfoer));
+    if (!konto || !flytning || AktuelFlytning() != flytning)
+        return;
+    esMain->Start();
+    {
+        const auto stop = qScopeGuard([this] { esMain->Stop(); });
+        if (egenskab == kFlytKontoFra)
+            flytning->SetKontonummerFra(konto.get());
+        else
+            flytning->SetKontonummerTil(konto.get());
+    }
+    grFlytninger->SetRowModified();
+    grFlytninger->GaaTilKolonne(egenskab);
+}
+
+void TFrmFlytPosteringer::mniFlytClick()
+{
+    TTimeglas timeglas;
+    fmMeddelelsespanel->RydFejl();
+    if (AktuelFlytning() && grFlytninger->IsRowModified() && !grFlytninger->UpdateCurrentRow())
+        return;
+    TKOVObjectList *liste = grFlytninger->GetObjectList();
+    const auto findRaekke = [liste](const QString &Id) {
+        for (int i = 0; i < liste->Count(); ++i) {
+            if (liste->Objects(i)->ObjectID() == Id)
+                return i;
+        }
+        return -1;
+    };
+    // An answer that moves nothing, or names an order it named before, would otherwise be asked for
+    // again as long as the server says orders wait.
+    QSet<QString> flyttede;
+    for (;;) {
+        bool venter = false;
+        TFlytningAfPosterStateCO *flyttet = nullptr;
+        QString id;
+        try {
+            MedGenforsoeg([&] {
+                if (flyttet)
+                    TKOVForretningsKlasse::Free(flyttet);
+                flyttet = nullptr;
+                SystemKlasse()->posteringerFacade()->flytPosteringerFraEenKonto(
+                    venter, flyttet, id, SystemNummer(), VisAlle(), true);
+            });
+        } catch (const EKOVSaveException &E) {
+            VisFejl(KaldetsFejl(E));
+            GaaTilNaesteFlytning();
+            return;
+        }
+        const auto frigiv = qScopeGuard([flyttet] {
+            if (flyttet)
+                TKOVForretningsKlasse::Free(flyttet);
+        });
+        QString fremskridt;
+        if (flyttet && !flyttet->ObjectID().isEmpty() && !TKOVCorbaObject::IsNewID(flyttet)) {
+            if (const int index = findRaekke(flyttet->ObjectID()); index >= 0) {
+                TKOVForretningsKlasse *raekke = liste->Objects(index);
+                if (raekke != flyttet)
+                    raekke->Assign(flyttet);
+                grFlytninger->RedrawRow(index);
+            } else {
+                const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), 0,
+                    QStringLiteral("Flytning fra ") + flyttet->KontonummerFra()->AsString().trimmed()
+                        + QStringLiteral(" til ") + flyttet->KontonummerTil()->AsString().trimmed()
+                        + QString::fromUtf8(" er gennemført (denne meddelelse burde ikke forekomme)")));
+                besked->SetTitle(windowTitle());
+                SystemKlasse()->ShowMessageBox(besked.get());
+            }
+            if (flyttet->ErFlyttet())
+                fremskridt = flyttet->ObjectID();
+        } else if (const int index = id.isEmpty() ? -1 : findRaekke(id); index >= 0) {
+            grFlytninger->RemoveObject(liste->Objects(index));
+            fremskridt = id;
+        }
+        FFlytningVenter = venter;
+        if (!venter)
+            break;
+        if (fremskridt.isEmpty() || flyttede.contains(fremskridt)) {
+            fmMeddelelsespanel->VisFejlOgPanel(
+                std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), 0, kFlytningerTilbage)).get(),
+                TfmErrorPanel::tyFejl, true);
+            break;
+        }
+        flyttede.insert(fremskridt);
+    }
+    SaetFlyt();
+    SaetSletRaekke();
+}
+
+void TFrmFlytPosteringer::GaaTilNaesteFlytning()
+{
+    QString id;
+    try {
+        MedGenforsoeg([&] { SystemKlasse()->posteringerFacade()->hentNaesteFlytning(SystemNummer(), id); });
+    } catch (const EKOVSaveException &E) {
+        VisFejl(KaldetsFejl(E));
+        return;
+    }
+    const TKOVObjectList *liste = grFlytninger->GetObjectList();
+    for (int i = 0; i < liste->Count(); ++i) {
+        if (!id.isEmpty() && liste->Objects(i)->ObjectID() == id) {
+            grFlytninger->SetRow(i + grFlytninger->FixedRows());
+            return;
+        }
+    }
+}
+
+void TFrmFlytPosteringer::mniSletClick()
+{
+    fmMeddelelsespanel->RydFejl();
+    TFlytningAfPosterStateCO *flytning = AktuelFlytning();
+    if (!flytning || !mniSlet->isEnabled())
+        return;
+    flytning->IncRefCount();
+    const auto frigiv = qScopeGuard([flytning] { TKOVForretningsKlasse::Free(flytning); });
+    const auto fokus = qScopeGuard([this] { reqFokus->PostRequest(new TFlytFokusRequest(grFlytninger, nullptr)); });
+    if (TKOVCorbaObject::IsNewID(flytning)) {
+        grFlytninger->CancelCellEdit();
+        esMain->Rollback();
+        grFlytninger->RemoveObject(flytning);
+        return;
+    }
+    try {
+        TTimeglas timeglas;
+        MedGenforsoeg([&] { SystemKlasse()->posteringerFacade()->sletFlytning(Niveau(), FFlytningVenter, flytning); });
+    } catch (const EKOVSaveException &E) {
+        VisFejl(KaldetsFejl(E));
+        return;
+    }
+    grFlytninger->RemoveObject(flytning);
+    grFlytninger->RedrawList();
+    SaetFlyt();
+}
+
+void TFrmFlytPosteringer::mniFortrydClick()
+{
+    fmMeddelelsespanel->RydFejl();
+    grFlytninger->CancelCellEdit();
+    grFlytninger->RedrawCurrentRow();
+}
+
+void TFrmFlytPosteringer::mniVisKontokortClick()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    auto *periode = CreateNew<TPeriodeStateCO>();
+    const auto frigivPeriode = qScopeGuard([periode] { TKOVForretningsKlasse::Free(periode); });
+    periode->fraDato()->SetAsInteger(system->opgaveValgFradato());
+    periode->tilDato()->SetAsInteger(system->opgaveValgTildato());
+    auto *konto = CreateNew<TKontoStateCO>();
+    const auto frigivKonto = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
+    if (const TFlytningAfPosterStateCO *flytning = AktuelFlytning()) {
+        konto->SetkontoGrundkonto(flytning->KontoGrundFra());
+        konto->SetkontoSpecifikation(flytning->KontoSpecFra());
+        konto->kontonummer()->SetAsInteger(flytning->KontonummerFra()->AsInteger());
+    }
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
+}
+
+void TFrmFlytPosteringer::mniKonteringAfPrisgruppeClick()
+{
+    const TFlytningAfPosterStateCO *flytning = AktuelFlytning();
+    const int konto = flytning ? flytning->KontonummerFra()->AsInteger() : 0;
+    TfrmKonteringPrisGrupper::VisKonteringPrisGrupper(this, konto, -1, nullptr);
+}
+
+void TFrmFlytPosteringer::pbOKClick()
+{
+    if (grFlytninger->UpdateCurrentRow())
+        done(Q27ModalResult::mrOk);
+}
+
+void TFrmFlytPosteringer::UpdateControlStates()
+{
+    TfrmQ27Dialog::UpdateControlStates();
+    if (!grFlytninger)
+        return;
+    const bool ret = !FSkrivebeskyttet;
+    mniRediger->menuAction()->setEnabled(ret);
+    mniFunktioner->menuAction()->setEnabled(ret);
+    mniKonteringAfPrisgruppe->setEnabled(ret);
+    sbKonteringAfPrisgruppe->setEnabled(ret);
+    SaetFlyt();
+    const bool fri = !esMain->HasChanges();
+    rgFlyttet->setEnabled(fri);
+    rgNiveau->setEnabled(fri);
+    rgNiveau->Button(0)->setEnabled(fri && FBrugertype >= 1 && FBrugertype <= 12);
+    rgNiveau->Button(1)->setEnabled(
+        fri && ((FBrugertype >= 1 && FBrugertype <= 12) || (FBrugertype >= 20 && FBrugertype <= 22)));
+    rgNiveau->Button(2)->setEnabled(fri && FEjendom);
+}
+
+void TFrmFlytPosteringer::reject()
+{
+    pbOKClick();
+}
+
+bool TFrmFlytPosteringer::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(fmMeddelelsespanel, Error, Control);
+}
