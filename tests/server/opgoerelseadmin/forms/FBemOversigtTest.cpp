@@ -1,0 +1,384 @@
+// The remarks administration against the stand-in: "&Bemærkninger oversigt" opens the remark version that
+// the property's fixed item 659399 asks for; a property remark on Østergård (10001) is created with its
+// placement chosen in "Vælg Placering", saved over the overlap question, changed and deleted as DEMO, and
+// dropped when the question is declined; a save the stopped stand-in never
+// answers keeps the row red with error 1002; the remark texts stay shut while their editors are missing;
+// LANDSADM runs the national copy orders and sees the number copied; the overview's read stops after
+// one repeat when the session keeps being renewed.
+
+#include <memory>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+#include "controls/Q27Grid.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2OversigtStateCO.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelseadmin/forms/FBem2Oversigt.h"
+#include "modules/opgoerelseadmin/forms/FBemOversigt.h"
+#include "modules/opgoerelseadmin/forms/FLBemKopi.h"
+#include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
+#include "server/StandinFixture.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
+
+// Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
+namespace {
+
+// Stands in for the task selection as the main window's start module.
+class TfrmBemTestStart : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmBemTestStart(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    { }
+};
+
+} // namespace
+
+namespace StandinTest {
+namespace FBemOversigtTest {
+
+// Answers every list with EReconnected, as a server that renews the session on every call would.
+class TFornyendeGridController : public TBemGridController
+{
+public:
+    using TBemGridController::TBemGridController;
+    int FKald = 0;
+
+protected:
+    TKOVObjectList *List(const TBemSelectionController &) override
+    {
+        ++FKald;
+        throw EReconnected(QStringLiteral("fornyet"));
+    }
+};
+
+class FBemOversigtTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterOpgoerelseModule();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Caption + QLatin1Char('|') + Request.Text);
+            return FSvar;
+        });
+    }
+
+    void TearDown() override
+    {
+        FVenter.Stop();
+        FKopiVenter.Stop();
+        if (FHoved) {
+            FHoved->AabnModul(FormClass<TfrmBemTestStart>(), false, false);
+            Koer();
+            FSystem->SetHovedvindue(nullptr);
+            FSystem->SetTitelOpdatering(nullptr);
+            SetSystemKlasse(nullptr);
+            FHoved.reset();
+            SetSystemKlasse(FSystem);
+            TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        }
+        SetMessageBoxHook(nullptr);
+        StandinTest::TearDown();
+    }
+
+    // Logged on as Bruger of Type, in district 4, on Ejendom (0: none), in this year's task period.
+    void Som(const QString &Bruger, const QString &Kode, int Type, int Ejendom)
+    {
+        LogOn(Bruger, Kode);
+        FSystem->SetLoggetPaa(true);
+        FSystem->SetaktuelBrugertype(Type);
+        FSystem->SetAktuelKredsnr(4);
+        if (Ejendom)
+            FSystem->OpenMember(4, Ejendom, false);
+        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+    }
+
+    void Hovedvindue()
+    {
+        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBemTestStart>());
+        FSystem->SetFuldAdgang(true);
+        FHoved = std::make_unique<TfrmMainForm>();
+        FHoved->CompleteLoading();
+        Koer();
+        FHoved->SetStartOp(false);
+    }
+
+    static void Koer()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // The overview's rows with Bestilling chosen in "Be&st.:".
+    static void VaelgBestilling(TfrmBemOversigtBase *Form, int Bestilling)
+    {
+        const int index = Form->cmbBestilling->findData(Bestilling);
+        ASSERT_GT(index, 0);
+        Form->cmbBestilling->setCurrentIndex(index);
+        QTest::keyClick(Form->cmbBestilling->lineEdit(), Qt::Key_Return);
+        ASSERT_EQ(Form->Kriterier()->Bestillingsnummer(), Bestilling);
+    }
+
+    static QString Panel(const TfmErrorPanel *Panel)
+    {
+        QStringList linier;
+        for (int i = 0; i < Panel->LinjeAntal(); ++i)
+            linier.append(Panel->LinjeTekst(i));
+        return linier.join(u'\n');
+    }
+
+    static QColor TekstFarve(TQ27Grid *Grid, const QString &Egenskab)
+    {
+        const int kolonne = Grid->KolonneIndeks(Egenskab);
+        QColor baggrund;
+        QColor tekst;
+        QFont skrift;
+        Grid->CellColors(kolonne, Grid->Row(), Grid->GetColumnByGridCol(kolonne), baggrund, tekst, skrift);
+        return tekst;
+    }
+
+    qint64 EjendomsLinier(const QString &Navn) const
+    {
+        return Count("SELECT count(*) FROM bem_linie WHERE system_nummer = 5001 AND medlemmer LIKE ?1",
+            QStringLiteral("%\"navn\":\"") + Navn + QStringLiteral("\"%"));
+    }
+
+    // A new row on Østergård at printout 600 with the placement "Efter påtegningen" chosen in the chooser.
+    TBemerkninger2OversigtStateCO *NyPlaceretLinie(TfrmBem2Oversigt *Form)
+    {
+        VaelgBestilling(Form, 600);
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
+        Form->grBemerkninger->setFocus();
+        Form->mniNy->trigger();
+        auto *linie = dynamic_cast<TBemerkninger2OversigtStateCO *>(Form->AktuelLinie());
+        if (!linie || linie->Stored())
+            return nullptr;
+        EXPECT_TRUE(Form->mniVaelgPlacering->isEnabled());
+        FVenter.Ved([](TfrmVelgPlacering *Valg) {
+            EXPECT_EQ(Valg->edBestillingsnavn->text(), QString::fromUtf8("Årsrapport"));
+            Valg->LaesPlaceringer();
+            TQ27Grid *grid = Valg->grPlacering;
+            ASSERT_EQ(grid->GetObjectList()->Count(), 2);
+            grid->GotoCell(grid->Col(), grid->FixedRows() + 1);
+            QTest::mouseClick(Valg->pbOverfoer, Qt::LeftButton);
+        });
+        Form->mniVaelgPlacering->trigger();
+        FVenter.Stop();
+        return linie;
+    }
+
+    static void SkrivNavn(TfrmBemOversigtBase *Form, TBemerkninger2OversigtStateCO *Linie, const QString &Navn)
+    {
+        Form->esBemerkning->Start();
+        Linie->Setnavn(Navn);
+        Form->esBemerkning->Stop();
+        Form->grBemerkninger->SetRowModified();
+    }
+
+    std::unique_ptr<TfrmMainForm> FHoved;
+    TModalDialogVenter<TfrmVelgPlacering> FVenter;
+    TModalDialogVenter<TfrmLBemKopi> FKopiVenter;
+    QStringList FBeskeder;
+    int FSvar = KOVMessageBox::IDNO;
+};
+
+TEST_F(FBemOversigtTest, TheMenuItemOpensTheVersionThePropertysFixedItemNames)
+{
+    Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
+    Hovedvindue();
+    const struct
+    {
+        int Ejendom;
+        const char *Skaerm;
+    } cases[] = {{10001, "TfrmBem2Oversigt"}, {10002, "TfrmBemOversigt"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Ejendom);
+        FSystem->OpenMember(4, c.Ejendom, false);
+        auto *punkt = FHoved->findChild<QAction *>(QStringLiteral("mniBemaerkningerOversigt"));
+        ASSERT_NE(punkt, nullptr);
+        FHoved->OpdaterMenuer();
+        ASSERT_TRUE(punkt->isEnabled());
+        punkt->trigger();
+        Koer();
+        ASSERT_NE(FHoved->AktueltModul(), nullptr);
+        EXPECT_STREQ(FHoved->AktueltModul()->metaObject()->className(), c.Skaerm);
+        auto *oversigt = qobject_cast<TfrmBemOversigtBase *>(FHoved->AktueltModul());
+        ASSERT_NE(oversigt, nullptr);
+        EXPECT_TRUE(oversigt->rbEjendom->isChecked());
+        FHoved->AabnModul(FormClass<TfrmBemTestStart>(), false, false);
+        Koer();
+    }
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+}
+
+TEST_F(FBemOversigtTest, APropertyRemarkIsPlacedSavedChangedAndDeleted)
+{
+    Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
+    TfrmBem2Oversigt form;
+    form.show();
+    ASSERT_TRUE(form.rbEjendom->isChecked());
+    TBemerkninger2OversigtStateCO *linie = NyPlaceretLinie(&form);
+    ASSERT_NE(linie, nullptr);
+    linie->IncRefCount();
+    const auto frigiv = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
+    EXPECT_EQ(linie->afsnit(), 1);
+    EXPECT_EQ(linie->note(), QStringLiteral("N1"));
+    EXPECT_EQ(linie->sekvens(), 2);
+    EXPECT_EQ(linie->placeringsTekst(), QString::fromUtf8("Efter påtegningen"));
+    EXPECT_EQ(linie->oprindelsesKode(), QLatin1Char('E'));
+
+    // The placement holds active remarks already: the overlap is confirmed and the save repeated.
+    FSvar = KOVMessageBox::IDYES;
+    SkrivNavn(&form, linie, QStringLiteral("Testbem"));
+    ASSERT_TRUE(form.grBemerkninger->UpdateCurrentRow()) << Panel(form.fmErrorPanel).toStdString();
+    Koer();
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_TRUE(FBeskeder.first().startsWith(QString::fromUtf8("Bekræft|"))) << FBeskeder.first().toStdString();
+    EXPECT_EQ(Panel(form.fmErrorPanel), QString());
+    EXPECT_TRUE(linie->Stored());
+    EXPECT_GE(form.grBemerkninger->GetObjectList()->IndexOf(linie), 0);
+    EXPECT_EQ(EjendomsLinier(QStringLiteral("Testbem")), 1);
+    // A stored row keeps its placement; the text stays shut without its editor.
+    form.UpdateControlStates();
+    EXPECT_FALSE(form.mniVaelgPlacering->isEnabled());
+    EXPECT_FALSE(form.mniAabenbemrkning->isEnabled());
+    EXPECT_FALSE(form.tbAabenbemrkning->isEnabled());
+    EXPECT_FALSE(form.MaaRedigere(linie, QStringLiteral("afsnit")));
+    EXPECT_TRUE(form.MaaRedigere(linie, QStringLiteral("navn")));
+
+    SkrivNavn(&form, linie, QStringLiteral("Rettet"));
+    ASSERT_TRUE(form.grBemerkninger->UpdateCurrentRow()) << Panel(form.fmErrorPanel).toStdString();
+    Koer();
+    EXPECT_EQ(EjendomsLinier(QStringLiteral("Testbem")), 0);
+    EXPECT_EQ(EjendomsLinier(QStringLiteral("Rettet")), 1);
+
+    form.UpdateControlStates();
+    ASSERT_TRUE(form.mniSlet->isEnabled());
+    form.mniSlet->trigger();
+    Koer();
+    EXPECT_EQ(Panel(form.fmErrorPanel), QString());
+    EXPECT_EQ(EjendomsLinier(QStringLiteral("Rettet")), 0);
+    EXPECT_EQ(form.grBemerkninger->GetObjectList()->IndexOf(linie), -1);
+}
+
+TEST_F(FBemOversigtTest, ADeclinedOverlapDropsTheNewRow)
+{
+    Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
+    TfrmBem2Oversigt form;
+    form.show();
+    TBemerkninger2OversigtStateCO *linie = NyPlaceretLinie(&form);
+    ASSERT_NE(linie, nullptr);
+    linie->IncRefCount();
+    const auto frigiv = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
+    SkrivNavn(&form, linie, QStringLiteral("Afvist"));
+    form.grBemerkninger->UpdateCurrentRow();
+    Koer();
+    EXPECT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(form.grBemerkninger->GetObjectList()->IndexOf(linie), -1);
+    EXPECT_EQ(EjendomsLinier(QStringLiteral("Afvist")), 0);
+}
+
+TEST_F(FBemOversigtTest, ASaveTheStoppedServerNeverAnswersKeepsTheRowRed)
+{
+    Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
+    TSystemKlasse::SetNoConnectionDialog({});
+    TfrmBem2Oversigt form;
+    form.show();
+    TBemerkninger2OversigtStateCO *linie = NyPlaceretLinie(&form);
+    ASSERT_NE(linie, nullptr);
+    linie->IncRefCount();
+    const auto frigiv = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
+    SkrivNavn(&form, linie, QStringLiteral("Mistes ikke"));
+    FServer->Stop();
+    form.grBemerkninger->UpdateCurrentRow();
+    Koer();
+    EXPECT_TRUE(form.fmErrorPanel->HarFejlkode(1002)) << Panel(form.fmErrorPanel).toStdString();
+    ASSERT_GE(form.grBemerkninger->GetObjectList()->IndexOf(linie), 0);
+    EXPECT_EQ(linie->navn(), QStringLiteral("Mistes ikke"));
+    EXPECT_EQ(TekstFarve(form.grBemerkninger, QStringLiteral("navn")), QColor(0xFF, 0, 0));
+    // The criteria stay locked until the error is cleared.
+    form.UpdateControlStates();
+    EXPECT_FALSE(form.rbLand->isEnabled());
+    EXPECT_FALSE(form.cmbBestilling->isEnabled());
+}
+
+TEST_F(FBemOversigtTest, NationalRemarksAreCopiedAndTheCountShown)
+{
+    Som(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0);
+    TfrmBemOversigt form;
+    form.show();
+    EXPECT_TRUE(form.rbKreds->isChecked());
+    ASSERT_TRUE(form.mniLBemKopi->isVisible());
+    const qint64 foer = Count("SELECT count(*) FROM bem_linie WHERE kreds_nr = -1");
+    FKopiVenter.Ved([](TfrmLBemKopi *Kopi) {
+        EXPECT_TRUE(Kopi->rbIkkeKopierede->isChecked());
+        EXPECT_EQ(Kopi->gridLBemKopi->GetObjectList()->Count(), 1);
+        QTest::mouseClick(Kopi->pbKopier, Qt::LeftButton);
+        EXPECT_EQ(Kopi->fmErrorPanel->LinjeAntal(), 1);
+        EXPECT_TRUE(Panel(Kopi->fmErrorPanel).startsWith(QStringLiteral("Antal kopieret ")))
+            << Panel(Kopi->fmErrorPanel).toStdString();
+        EXPECT_EQ(Kopi->gridLBemKopi->GetObjectList()->Count(), 0);
+        QTest::mouseClick(Kopi->rbVisAlle, Qt::LeftButton);
+        EXPECT_EQ(Kopi->gridLBemKopi->GetObjectList()->Count(), 2);
+        QTest::mouseClick(Kopi->pbLuk, Qt::LeftButton);
+    });
+    form.mniLBemKopi->trigger();
+    FKopiVenter.Stop();
+    const qint64 kopieret = Count("SELECT count(*) FROM bem_linie WHERE kreds_nr = -1") - foer;
+    EXPECT_GT(kopieret, 0);
+}
+
+TEST_F(FBemOversigtTest, TheCopyOrdersAreReadOnlyToConsultants)
+{
+    Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
+    TfrmBemOversigt form;
+    ASSERT_TRUE(form.mniLBemKopi->isVisible());
+    FKopiVenter.Ved([](TfrmLBemKopi *Kopi) {
+        EXPECT_FALSE(Kopi->pbNyLinie->isEnabled());
+        EXPECT_FALSE(Kopi->pbKopier->isEnabled());
+        EXPECT_FALSE(Kopi->MaaRedigere(Kopi->AktuelLinie()));
+        QTest::mouseClick(Kopi->pbLuk, Qt::LeftButton);
+    });
+    form.mniLBemKopi->trigger();
+    FKopiVenter.Stop();
+}
+
+TEST_F(FBemOversigtTest, TheReadIsRepeatedOnceWhenTheSessionKeepsBeingRenewed)
+{
+    Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
+    TBemSelectionController kriterier(nullptr, [] { });
+    TFornyendeGridController controller(&kriterier);
+    EXPECT_THROW(controller.laesFraServer(0, true, -1), EReconnected);
+    EXPECT_EQ(controller.FKald, 2);
+}
+
+} // namespace FBemOversigtTest
+} // namespace StandinTest
+
+#include "FBemOversigtTest.moc"
