@@ -29,8 +29,8 @@ TKOVForretningsKlasse *TBem2GridController::nytObjekt()
 
 TKOVObjectList *TBem2GridController::List(const TBemSelectionController &K)
 {
-    return SystemKlasse()->bemerkninger2Facade()->listBemOversigt(K.Bestillingsnummer(), K.FraDato(),
-        K.Kredsnummer(), K.OnlineBruger() != 0, bemerkninger2::TypeList(K.Visning()), K.Systemnummer(), K.TilDato());
+    return SystemKlasse()->bemerkninger2Facade()->listBemOversigt(K.Bestillingsnummer(), K.FraDato(), K.Kredsnummer(),
+        K.OnlineBruger() != 0, bemerkninger2::TypeList(K.Visning()), K.Systemnummer(), K.TilDato());
 }
 
 void TBem2GridController::Gem(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K)

@@ -37,6 +37,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/opgoerelseadmin/forms/BemOversigtLinie.h"
+#include "modules/opgoerelseadmin/forms/FBemLovligPlacering.h"
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
 #include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
 
@@ -201,8 +202,8 @@ TKOVForretningsKlasse *TBemGridController::nytObjekt()
 
 TKOVObjectList *TBemGridController::List(const TBemSelectionController &K)
 {
-    return SystemKlasse()->bemerkningerFacade()->listBemOversigt(K.Bestillingsnummer(), K.FraDato(),
-        K.Kredsnummer(), K.OnlineBruger() != 0, bemerkninger::TypeList(K.Visning()), K.Systemnummer(), K.TilDato());
+    return SystemKlasse()->bemerkningerFacade()->listBemOversigt(K.Bestillingsnummer(), K.FraDato(), K.Kredsnummer(),
+        K.OnlineBruger() != 0, bemerkninger::TypeList(K.Visning()), K.Systemnummer(), K.TilDato());
 }
 
 void TBemGridController::Gem(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K)
@@ -265,12 +266,12 @@ void TfrmBemOversigtBase::Opret(std::unique_ptr<TBemOversigtGridController> Grid
         Column({
             Widget(tbBemOversigt),
             Row({Q27_CONTROL(lbBestilling).Caption("Be&st.:"), Q27_CONTROL(cmbBestilling).MinimumWidth(260),
-                    Spacing(16), Q27_CONTROL(rbLand).Caption("&Land"), Q27_CONTROL(rbKreds).Caption("&Kreds"),
+                Spacing(16), Q27_CONTROL(rbLand).Caption("&Land"), Q27_CONTROL(rbKreds).Caption("&Kreds"),
                 Q27_CONTROL(rbEjendom).Caption("Eje&ndom"), Spacing(16), Q27_CONTROL(panSoeg), Stretch()}),
             Row({Q27_CONTROL(rbVisAktive).Caption("Vis k&un aktive"),
-                    Q27_CONTROL(rbVisGyldige).Caption("Vis all&e gyldige"), Q27_CONTROL(rbVisAlle).Caption("Vis &alle"),
-                    Spacing(16), Q27_CONTROL(rbVisCenter).Caption("Vis &center"),
-                    Q27_CONTROL(rbOnLineBruger).Caption("Vis OnLine bruger"), Spacing(16),
+                Q27_CONTROL(rbVisGyldige).Caption("Vis all&e gyldige"), Q27_CONTROL(rbVisAlle).Caption("Vis &alle"),
+                Spacing(16), Q27_CONTROL(rbVisCenter).Caption("Vis &center"),
+                Q27_CONTROL(rbOnLineBruger).Caption("Vis OnLine bruger"), Spacing(16),
                 Q27_CONTROL(cbVisRettede).Caption("Vis re&ttede.:"), Stretch()}),
             Q27_CONTROL(grBemerkninger).Help(GridHelpContext).MinimumSize(1000, 300).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
@@ -350,6 +351,7 @@ void TfrmBemOversigtBase::OpretMenuer()
         QString::fromUtf8("Overblik over landsbemærkninger..."), QKeySequence(Qt::CTRL | Qt::Key_L));
     mniSepLandsbem = funktioner->addSeparator();
     mniSepLandsbem->setObjectName(QStringLiteral("mniSepLandsbem"));
+    punkt(funktioner, mniLovligPlacering, "mniLovligPlacering", QStringLiteral("Lovlige placeringer..."));
     punkt(funktioner, mniLBemKopi, "mniLBemKopi", QString::fromUtf8("&Kopier landsbemærkninger..."));
 
     pmBemerkninger = new QMenu(this);
@@ -388,6 +390,7 @@ void TfrmBemOversigtBase::OpretMenuer()
     connect(mniAabenbemrkning, &QAction::triggered, this, [this] { mniAabenbemrkningClick(); });
     connect(mniOverblikLandsbem, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(OverblikHelpContext); });
     connect(mniLBemKopi, &QAction::triggered, this, [this] { mniLBemKopiClick(); });
+    connect(mniLovligPlacering, &QAction::triggered, this, [this] { mniLovligPlaceringClick(); });
 }
 
 void TfrmBemOversigtBase::OpretKolonner()
@@ -408,20 +411,20 @@ void TfrmBemOversigtBase::OpretKolonner()
     grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
         Tilladt = MaaRedigere(Obj, Egenskab);
     });
-    grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund,
-                                 QColor &Tekst) {
-        if (!MaaRedigere(Obj, Egenskab))
-            Baggrund = kIkkeRedigerbar;
-        const QChar maerke = BemNiveaumaerke(Obj, Egenskab);
-        const QChar niveau = FKriterier->NiveauBogstav();
-        if (maerke == u'*' || (maerke == niveau && (niveau == u'E' || niveau == u'K')))
-            Tekst = TfmNiveauRamme::SatPaaNiveauFarve;
-        if (FKopiKilde && Obj == FKopiKilde && Egenskab == QLatin1String("bestillingsNavn"))
-            Tekst = QColor(0x00, 0x00, 0xFF);
-        // A row whose save failed stays red until it is saved or undone.
-        if (Obj && (Obj->Error() || (Obj == AktuelLinie() && fmErrorPanel->HarFejl())))
-            Tekst = kFejlFarve;
-    });
+    grid->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
+            if (!MaaRedigere(Obj, Egenskab))
+                Baggrund = kIkkeRedigerbar;
+            const QChar maerke = BemNiveaumaerke(Obj, Egenskab);
+            const QChar niveau = FKriterier->NiveauBogstav();
+            if (maerke == u'*' || (maerke == niveau && (niveau == u'E' || niveau == u'K')))
+                Tekst = TfmNiveauRamme::SatPaaNiveauFarve;
+            if (FKopiKilde && Obj == FKopiKilde && Egenskab == QLatin1String("bestillingsNavn"))
+                Tekst = QColor(0x00, 0x00, 0xFF);
+            // A row whose save failed stays red until it is saved or undone.
+            if (Obj && (Obj->Error() || (Obj == AktuelLinie() && fmErrorPanel->HarFejl())))
+                Tekst = kFejlFarve;
+        });
     grid->SetOnKOVNewObjectCreated([this](TKOVForretningsKlasse *Obj) {
         const int index = cmbBestilling->currentIndex();
         int nummer = 0;
@@ -447,6 +450,8 @@ void TfrmBemOversigtBase::FormCreate()
     const int brugertype = system->aktuelBrugertype();
     const bool landsbem = brugertype == 10 || brugertype == 12;
     mniSepLandsbem->setVisible(landsbem);
+    mniLovligPlacering->setVisible(landsbem);
+    mniLovligPlacering->setEnabled(landsbem);
     mniLBemKopi->setVisible(landsbem);
     mniLBemKopi->setEnabled(landsbem);
 
@@ -485,8 +490,8 @@ void TfrmBemOversigtBase::FormCreate()
         cmbBestilling->addItem(QStringLiteral("Alle"));
         for (int i = 0; FBestillinger && i < FBestillinger->Count(); ++i) {
             auto *bestilling = static_cast<TKOVForretningsKlasse *>(FBestillinger->Items(i));
-            cmbBestilling->addItem(
-                bestilling->GetPropertyByName(QStringLiteral("bestillingsNummer")).toString() + QStringLiteral("  ")
+            cmbBestilling->addItem(bestilling->GetPropertyByName(QStringLiteral("bestillingsNummer")).toString()
+                    + QStringLiteral("  ")
                     + bestilling->GetPropertyByName(QStringLiteral("bestillingsNavn")).toString(),
                 bestilling->GetPropertyByName(QStringLiteral("bestillingsNummer")).toInt());
         }
@@ -522,7 +527,8 @@ void TfrmBemOversigtBase::cmbBestillingExit()
             FKriterier->SetBestillingsnummer(-1);
         return;
     }
-    const int nummer = valgt > 0 ? cmbBestilling->itemData(valgt).toInt() : tekst.section(QLatin1Char(' '), 0, 0).toInt();
+    const int nummer
+        = valgt > 0 ? cmbBestilling->itemData(valgt).toInt() : tekst.section(QLatin1Char(' '), 0, 0).toInt();
     if (nummer == FKriterier->Bestillingsnummer())
         return;
     FKriterier->SetBestillingsnummer(nummer);
@@ -606,11 +612,11 @@ void TfrmBemOversigtBase::UpdateControlStates()
     const TBemLinie linie = Linie(aktuel);
     const bool ret = HarOpdateringsret();
     const QChar niveau = FKriterier->NiveauBogstav();
-    const bool egetNiveau = aktuel && (linie.BemerkningNiveau == niveau || linie.BemerkningNiveau == u' '
-                                          || linie.BemerkningNiveau.isNull());
+    const bool egetNiveau = aktuel
+        && (linie.BemerkningNiveau == niveau || linie.BemerkningNiveau == u' ' || linie.BemerkningNiveau.isNull());
     mniSlet->setEnabled(egetNiveau && ret && linie.Gemt && !fejl);
-    mniNy->setEnabled(ret && !fejl
-        && ((aktuel && linie.Gemt && cmbBestilling->currentIndex() > 0) || (!aktuel && bestilling > 0)));
+    mniNy->setEnabled(
+        ret && !fejl && ((aktuel && linie.Gemt && cmbBestilling->currentIndex() > 0) || (!aktuel && bestilling > 0)));
     mniFortryd->setEnabled(egetNiveau && ret);
     mniKopi->setEnabled(ret);
     mniVaelgPlacering->setEnabled(aktuel && !linie.Gemt);
@@ -625,8 +631,8 @@ void TfrmBemOversigtBase::UpdateControlStates()
     pmiSlet->setEnabled(mniSlet->isEnabled());
     pmiVaelgPlacering->setEnabled(mniVaelgPlacering->isEnabled());
     pmiFortryd->setEnabled(mniFortryd->isEnabled());
-    cbVisRettede->setEnabled((rbEjendom->isChecked() && rbEjendom->isEnabled())
-        || (rbKreds->isChecked() && rbKreds->isEnabled()));
+    cbVisRettede->setEnabled(
+        (rbEjendom->isChecked() && rbEjendom->isEnabled()) || (rbKreds->isChecked() && rbKreds->isEnabled()));
 }
 
 void TfrmBemOversigtBase::esBemerkningKOVPostCommit()
@@ -788,6 +794,12 @@ void TfrmBemOversigtBase::mniLBemKopiClick()
 {
     if (mniLBemKopi->isVisible() && mniLBemKopi->isEnabled())
         VisKopiDialog();
+}
+
+void TfrmBemOversigtBase::mniLovligPlaceringClick()
+{
+    if (mniLovligPlacering->isVisible() && mniLovligPlacering->isEnabled())
+        TfrmBemLovligPlacering::Vis(this, FKriterier->Bestillingsnummer());
 }
 
 void TfrmBemOversigtBase::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)

@@ -181,6 +181,7 @@ public:
     void mniVaelgPlaceringClick();
     void mniAabenbemrkningClick();
     void mniLBemKopiClick();
+    void mniLovligPlaceringClick();
     void cmbBestillingExit();
 
     QMenuBar *mmBemOversigt = nullptr;
@@ -212,6 +213,7 @@ public:
     QAction *mniAabenbemrkning = nullptr;
     QAction *mniOverblikLandsbem = nullptr;
     QAction *mniSepLandsbem = nullptr;
+    QAction *mniLovligPlacering = nullptr;
     QAction *mniLBemKopi = nullptr;
     QMenu *pmBemerkninger = nullptr;
     QAction *pmiNy = nullptr;

@@ -325,7 +325,8 @@ TKOVForretningsKlasse *TfrmLBemKopi::NyLinie()
 
 void TfrmLBemKopi::Gem(TKOVForretningsKlasse *Linie)
 {
-    SystemKlasse()->bemerkningerFacade()->saveLandsBemerkningerKopi(static_cast<TLandsBemerkningerKopiStateCO *>(Linie));
+    SystemKlasse()->bemerkningerFacade()->saveLandsBemerkningerKopi(
+        static_cast<TLandsBemerkningerKopiStateCO *>(Linie));
 }
 
 void TfrmLBemKopi::Slet(TKOVForretningsKlasse *Linie)

@@ -12,6 +12,7 @@
 class QLabel;
 class QPushButton;
 class TKOVEditSession;
+class TKOVObjectList;
 class TKOVObjectController;
 class TMultiError;
 class TQ27Grid;

@@ -128,7 +128,8 @@ TfrmVelgPlacering::TfrmVelgPlacering(QWidget *Owner, int Kredsnummer, int Afsnit
         Column({
             Row({Q27_CONTROL(lbUdskrift).Caption("Udskrift:"), Q27_CONTROL(edBestillingsnummer).MinimumWidth(50),
                 Q27_CONTROL(edBestillingsnavn).MinimumWidth(360), Stretch()}),
-            Row({Q27_CONTROL(grAfsnit).MinimumSize(280, 260), Q27_CONTROL(grPlacering).MinimumSize(540, 260).Stretch(1)})
+            Row({Q27_CONTROL(grAfsnit).MinimumSize(280, 260),
+                    Q27_CONTROL(grPlacering).MinimumSize(540, 260).Stretch(1)})
                 .Stretch(1),
             Row({Stretch(), Q27_CONTROL(pbOverfoer).Caption(QString::fromUtf8("Ov&erfør")).Default(),
                 Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault(),

@@ -3,8 +3,9 @@
 // placement chosen in "Vælg Placering", saved over the overlap question, changed and deleted as DEMO, and
 // dropped when the question is declined; a save the stopped stand-in never
 // answers keeps the row red with error 1002; the remark texts stay shut while their editors are missing;
-// LANDSADM runs the national copy orders and sees the number copied; the overview's read stops after
-// one repeat when the session keeps being renewed.
+// LANDSADM keeps a printout's legal placements and runs the national copy orders, seeing the number
+// copied, while a consultant only looks; the second version's search fields find a section and a note; the overview's
+// read stops after one repeat when the session keeps being renewed.
 
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_co.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
@@ -29,6 +31,7 @@
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelseadmin/forms/FBem2Oversigt.h"
+#include "modules/opgoerelseadmin/forms/FBemLovligPlacering.h"
 #include "modules/opgoerelseadmin/forms/FBemOversigt.h"
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
 #include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
@@ -89,6 +92,7 @@ protected:
     {
         FVenter.Stop();
         FKopiVenter.Stop();
+        FLovligVenter.Stop();
         if (FHoved) {
             FHoved->AabnModul(FormClass<TfrmBemTestStart>(), false, false);
             Koer();
@@ -204,6 +208,7 @@ protected:
     std::unique_ptr<TfrmMainForm> FHoved;
     TModalDialogVenter<TfrmVelgPlacering> FVenter;
     TModalDialogVenter<TfrmLBemKopi> FKopiVenter;
+    TModalDialogVenter<TfrmBemLovligPlacering> FLovligVenter;
     QStringList FBeskeder;
     int FSvar = KOVMessageBox::IDNO;
 };
@@ -354,11 +359,84 @@ TEST_F(FBemOversigtTest, NationalRemarksAreCopiedAndTheCountShown)
     EXPECT_GT(kopieret, 0);
 }
 
-TEST_F(FBemOversigtTest, TheCopyOrdersAreReadOnlyToConsultants)
+TEST_F(FBemOversigtTest, TheNationalUserAddsALegalPlacementAConsultantOnlyLooks)
+{
+    Som(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0);
+    TfrmBemOversigt form;
+    form.show();
+    VaelgBestilling(&form, 600);
+    ASSERT_TRUE(form.mniLovligPlacering->isVisible());
+    const qint64 foer = Count("SELECT count(*) FROM bem_ident");
+    FLovligVenter.Ved([this](TfrmBemLovligPlacering *Dialog) {
+        EXPECT_EQ(Dialog->gMain->GetObjectList()->Count(), 6);
+        ASSERT_TRUE(Dialog->pbNy->isEnabled());
+        QTest::mouseClick(Dialog->pbNy, Qt::LeftButton);
+        auto *ny = dynamic_cast<TBemerkningerIdentStateCO *>(Dialog->AktuelLinie());
+        ASSERT_NE(ny, nullptr);
+        EXPECT_EQ(ny->bestillingsNummer(), 600);
+        EXPECT_TRUE(Dialog->MaaRedigere(ny, QStringLiteral("note")));
+        Dialog->esMain->Start();
+        ny->Setafsnit(3);
+        ny->SetdelAfsnit(0);
+        ny->Setnote(QStringLiteral("N3"));
+        ny->Setsekvens(3);
+        ny->SetplaceringsTekst(QStringLiteral("Efter noterne"));
+        Dialog->esMain->Stop();
+        Dialog->gMain->SetRowModified();
+        ASSERT_TRUE(Dialog->gMain->UpdateCurrentRow());
+        EXPECT_EQ(Panel(Dialog->fmErrorPanel), QStringLiteral("Den lovlige placering er gemt."));
+        EXPECT_FALSE(Dialog->MaaRedigere(ny, QStringLiteral("afsnit")));
+        EXPECT_TRUE(Dialog->MaaRedigere(ny, QStringLiteral("placeringsTekst")));
+        QTest::mouseClick(Dialog->pbOk, Qt::LeftButton);
+    });
+    form.mniLovligPlacering->trigger();
+    FLovligVenter.Stop();
+    EXPECT_EQ(Count("SELECT count(*) FROM bem_ident") - foer, 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM bem_ident WHERE medlemmer LIKE '%Efter noterne%'"), 1);
+}
+
+TEST_F(FBemOversigtTest, TheSearchFieldsFindASectionAndTheNearestNote)
+{
+    Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
+    TfrmBem2Oversigt form;
+    form.show();
+    VaelgBestilling(&form, 600);
+    const TKOVObjectList *liste = form.grBemerkninger->GetObjectList();
+    ASSERT_GT(liste->Count(), 3);
+    const auto aktuel = [&form] { return dynamic_cast<TBemerkninger2OversigtStateCO *>(form.AktuelLinie()); };
+
+    form.edAfsnit->setText(QStringLiteral("2"));
+    QTest::keyClick(form.edAfsnit, Qt::Key_Return);
+    ASSERT_NE(aktuel(), nullptr);
+    EXPECT_EQ(aktuel()->afsnit(), 2);
+    EXPECT_EQ(Panel(form.fmErrorPanel), QString());
+
+    form.edNote->setText(QStringLiteral(" N3 "));
+    QTest::keyClick(form.edNote, Qt::Key_Return);
+    EXPECT_EQ(aktuel()->note(), QStringLiteral("N3"));
+    EXPECT_EQ(Panel(form.fmErrorPanel), QString());
+
+    // No note "N25": the next note after it, with the server's text of 1905001.
+    form.edNote->setText(QStringLiteral("N25"));
+    QTest::keyClick(form.edNote, Qt::Key_Return);
+    EXPECT_EQ(aktuel()->note(), QStringLiteral("N3"));
+    EXPECT_EQ(Panel(form.fmErrorPanel), QStringLiteral("Noten findes ikke."));
+}
+
+TEST_F(FBemOversigtTest, PlacementsAndCopyOrdersAreReadOnlyToConsultants)
 {
     Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
     TfrmBemOversigt form;
     ASSERT_TRUE(form.mniLBemKopi->isVisible());
+    FLovligVenter.Ved([](TfrmBemLovligPlacering *Dialog) {
+        EXPECT_FALSE(Dialog->pbNy->isEnabled());
+        EXPECT_FALSE(Dialog->pbSlet->isEnabled());
+        EXPECT_FALSE(Dialog->MaaRedigere(Dialog->AktuelLinie(), QStringLiteral("placeringsTekst")));
+        QTest::mouseClick(Dialog->pbOk, Qt::LeftButton);
+    });
+    VaelgBestilling(&form, 620);
+    form.mniLovligPlacering->trigger();
+    FLovligVenter.Stop();
     FKopiVenter.Ved([](TfrmLBemKopi *Kopi) {
         EXPECT_FALSE(Kopi->pbNyLinie->isEnabled());
         EXPECT_FALSE(Kopi->pbKopier->isEnabled());
@@ -372,7 +450,7 @@ TEST_F(FBemOversigtTest, TheCopyOrdersAreReadOnlyToConsultants)
 TEST_F(FBemOversigtTest, TheReadIsRepeatedOnceWhenTheSessionKeepsBeingRenewed)
 {
     Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
-    TBemSelectionController kriterier(nullptr, [] { });
+    TBemSelectionController kriterier(nullptr, [] {});
     TFornyendeGridController controller(&kriterier);
     EXPECT_THROW(controller.laesFraServer(0, true, -1), EReconnected);
     EXPECT_EQ(controller.FKald, 2);
