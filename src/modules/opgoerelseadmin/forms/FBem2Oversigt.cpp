@@ -165,6 +165,12 @@ void TfrmBem2Oversigt::SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretnings
     BemOversigtLinie::Placering<TBemerkninger2OversigtStateCO>(Obj, Placering);
 }
 
+void TfrmBem2Oversigt::SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren)
+{
+    if (auto *linie = dynamic_cast<TBemerkninger2OversigtStateCO *>(Obj))
+        linie->SetproduktionsGren(Produktionsgren);
+}
+
 void TfrmBem2Oversigt::VisKopiDialog()
 {
     TfrmLBem2Kopi::Vis(this);

@@ -61,6 +61,7 @@ protected:
     void NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn) override;
     void SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer) override;
     void SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering) override;
+    void SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren) override;
     void VisKopiDialog() override;
 
 private:

@@ -34,8 +34,8 @@ const TQ27Kolonne kBemLovligPlaceringKolonner[] = {
     {"Delafsnit", "", "delAfsnit", tyInteger, 60, 1, 1, 0, taRightJustify, true},
     {"Note", "", "note", tyString, 60, 6, 0, 0, taLeftJustify, true},
     {"Sekvens", "", "sekvens", tyInteger, 60, 3, 3, 0, taRightJustify, true},
-    {"Placeringstekst", "", "placeringsTekst", tyString, 300, 63, 0, 0, taLeftJustify, true},
-    {"Prodgren tilladt", "", "prodgrenTilladt", tyBoolean, 90, 1, 0, 0, taCenter, true},
+    {"Placeringstekst", "", "placeringsTekst", tyString, 280, 63, 0, 0, taLeftJustify, true},
+    {"Prodgren tilladt", "", "prodgrenTilladt", tyBoolean, 115, 1, 0, 0, taCenter, true},
     {"Ajourført", "Af", "ajourInit", tyString, 50, 6},
     {"-", "Dato", "ajourDato", tyDate, 80},
 };
@@ -64,7 +64,7 @@ TfrmBemLovligPlacering::TfrmBemLovligPlacering(QWidget *Owner, int Bestillingsnu
 
     Build(this,
         Column({
-            Q27_CONTROL(gMain).MinimumSize(860, 280).Stretch(1),
+            Q27_CONTROL(gMain).MinimumSize(1130, 280).Stretch(1),
             Row({Q27_CONTROL(pbNy).Caption("Ny").NoAutoDefault(), Q27_CONTROL(pbSlet).Caption("Slet").NoAutoDefault(),
                 Q27_CONTROL(pbFortryd).Caption("Fortryd").NoAutoDefault(), Stretch(),
                 Q27_CONTROL(pbOk).Caption("OK").NoAutoDefault(),
@@ -80,6 +80,8 @@ TfrmBemLovligPlacering::TfrmBemLovligPlacering(QWidget *Owner, int Bestillingsnu
     TilfoejKolonner(grid, kBemLovligPlaceringKolonner);
     grid->Loaded();
     grid->BrugSkaermensSkrift();
+    // The placement text takes the room the other columns leave.
+    grid->SetFyldKolonne(QStringLiteral("placeringsTekst"));
     grid->SetKOVLookupObjectController(pocMain);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);
@@ -114,8 +116,8 @@ TfrmBemLovligPlacering::~TfrmBemLovligPlacering()
 
 void TfrmBemLovligPlacering::Vis(QWidget *Owner, int Bestillingsnummer)
 {
-    const std::unique_ptr<TfrmBemLovligPlacering> dialog(TfrmQ27Dialog::Create<TfrmBemLovligPlacering>(
-        Owner ? Owner : ApplicationMainForm(), Bestillingsnummer));
+    const std::unique_ptr<TfrmBemLovligPlacering> dialog(
+        TfrmQ27Dialog::Create<TfrmBemLovligPlacering>(Owner ? Owner : ApplicationMainForm(), Bestillingsnummer));
     dialog->fmErrorPanel->RydFejl();
     dialog->LaesListe();
     dialog->exec();

@@ -17,6 +17,8 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
@@ -33,9 +35,11 @@
 #include "modules/bemerkninger/businessclasses/BemerkningerOversigtStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/opgoerelseadmin/forms/BemOversigtLinie.h"
 #include "modules/opgoerelseadmin/forms/FBemLovligPlacering.h"
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
@@ -50,11 +54,11 @@ const QString kBemSlet = QStringLiteral("slet");
 
 const TQ27Kolonne kBemOversigtKolonner[] = {
     {"Nr", "", "bestillingsNummer", tyInteger, 40, 3, 3, 0, taRightJustify, true},
-    {"Udskrift", "", "bestillingsNavn", tyString, 140, 45},
+    {"Udskrift", "", "bestillingsNavn", tyString, 120, 18},
     {"Afsnit", "", "afsnit", tyInteger, 45, 2, 2, 0, taRightJustify, true},
     {"Note/", "Analyse", "note", tyString, 60, 6, 0, 0, taLeftJustify, true},
     {"Prod.", "", "produktionsGren", tyInteger, 45, 4, 4, 0, taRightJustify, true},
-    {"Placering", "", "placeringsTekst", tyString, 160, 63},
+    {"Placering", "", "placeringsTekst", tyString, 150, 24},
     {"Type", "Nr.", "tekstNummer", tyInteger, 40, 3, 3, 0, taRightJustify, true},
     {"Aktiv", "", "aktiv", tyString, 40, 1, 0, 0, taLeftJustify, true},
     {"Ræk-", "kefølge", "rekkeFoelge", tyInteger, 50, 3, 3, 0, taRightJustify, true},
@@ -273,7 +277,7 @@ void TfrmBemOversigtBase::Opret(std::unique_ptr<TBemOversigtGridController> Grid
                 Spacing(16), Q27_CONTROL(rbVisCenter).Caption("Vis &center"),
                 Q27_CONTROL(rbOnLineBruger).Caption("Vis OnLine bruger"), Spacing(16),
                 Q27_CONTROL(cbVisRettede).Caption("Vis re&ttede.:"), Stretch()}),
-            Q27_CONTROL(grBemerkninger).Help(GridHelpContext).MinimumSize(1000, 300).Stretch(1),
+            Q27_CONTROL(grBemerkninger).Help(GridHelpContext).MinimumSize(1240, 300).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
         }));
     lbBestilling->setBuddy(cmbBestilling);
@@ -347,6 +351,13 @@ void TfrmBemOversigtBase::OpretMenuer()
         QKeySequence(Qt::Key_F12));
     punkt(funktioner, mniAabenbemrkning, "mniAabenbemrkning", QString::fromUtf8("Åben bemærkning..."),
         QKeySequence(Qt::CTRL | Qt::Key_O));
+    punkt(funktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."),
+        QKeySequence(Qt::CTRL | Qt::Key_Return));
+    punkt(funktioner, mniProdgrene, "mniProdgrene", QStringLiteral("Produktionsgrene..."),
+        QKeySequence(Qt::CTRL | Qt::Key_G));
+    punkt(funktioner, mniSteder, "mniSteder", QStringLiteral("Steder..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    punkt(funktioner, mniNotater, "mniNotater", QStringLiteral("&Notater oversigt..."),
+        QKeySequence(Qt::CTRL | Qt::Key_N));
     punkt(funktioner, mniOverblikLandsbem, "mniOverblikLandsbem",
         QString::fromUtf8("Overblik over landsbemærkninger..."), QKeySequence(Qt::CTRL | Qt::Key_L));
     mniSepLandsbem = funktioner->addSeparator();
@@ -378,6 +389,7 @@ void TfrmBemOversigtBase::OpretMenuer()
     knap(tbKopi, "tbKopi", QStringLiteral("Kopi"), mniKopi);
     knap(tbVaelgPlacering, "tbVaelgPlacering", QString::fromUtf8("Vælg placering..."), mniVaelgPlacering);
     knap(tbAabenbemrkning, "tbAabenbemrkning", QString::fromUtf8("Åben bemærkn..."), mniAabenbemrkning);
+    knap(tbNotater, "tbNotater", QStringLiteral("Notater..."), mniNotater);
     knap(tbOverblikLandsbem, "tbOverblikLandsbem", QString::fromUtf8("Overblik over landsbemærkninger..."),
         mniOverblikLandsbem);
     connect(mniVaerktoejslinie, &QAction::toggled, tbBemOversigt, &QToolBar::setVisible);
@@ -391,6 +403,10 @@ void TfrmBemOversigtBase::OpretMenuer()
     connect(mniOverblikLandsbem, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(OverblikHelpContext); });
     connect(mniLBemKopi, &QAction::triggered, this, [this] { mniLBemKopiClick(); });
     connect(mniLovligPlacering, &QAction::triggered, this, [this] { mniLovligPlaceringClick(); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [this] { mniRegnemaskineClick(); });
+    connect(mniProdgrene, &QAction::triggered, this, [this] { mniProdgreneClick(); });
+    connect(mniSteder, &QAction::triggered, this, [this] { mniStederClick(); });
+    connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
 }
 
 void TfrmBemOversigtBase::OpretKolonner()
@@ -408,6 +424,8 @@ void TfrmBemOversigtBase::OpretKolonner()
     grid->SetKOVEditable(true);
     grid->SetKOVMaintainEmptyLine(false);
     grid->SetPopupMenu(pmBemerkninger);
+    grid->RegistrerVisMulighed(
+        QStringLiteral("produktionsGren"), [this](TVisMulighederController *) { mniProdgreneClick(); });
     grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
         Tilladt = MaaRedigere(Obj, Egenskab);
     });
@@ -621,6 +639,8 @@ void TfrmBemOversigtBase::UpdateControlStates()
     mniKopi->setEnabled(ret);
     mniVaelgPlacering->setEnabled(aktuel && !linie.Gemt);
     mniAabenbemrkning->setEnabled(aktuel && TekstEditorFindes(aktuel));
+    mniNotater->setEnabled(system->aktueltMedlem() != nullptr);
+    tbNotater->setEnabled(mniNotater->isEnabled());
     tbNy->setEnabled(mniNy->isEnabled());
     tbSlet->setEnabled(mniSlet->isEnabled());
     tbFortryd->setEnabled(mniFortryd->isEnabled());
@@ -802,6 +822,57 @@ void TfrmBemOversigtBase::mniLovligPlaceringClick()
         TfrmBemLovligPlacering::Vis(this, FKriterier->Bestillingsnummer());
 }
 
+void TfrmBemOversigtBase::mniRegnemaskineClick()
+{
+    if (grBemerkninger->HarFokus() && grBemerkninger->LommeregnerTilladt())
+        grBemerkninger->VisLommeregner();
+    else
+        TQ27Lommeregner::ShowCalculator(false, TQ27Lommeregner::NullValue);
+}
+
+void TfrmBemOversigtBase::mniProdgreneClick()
+{
+    TKOVForretningsKlasse *linie = AktuelLinie();
+    const TBemLinie v = Linie(linie);
+    const bool overfoer = linie && !v.Slet && !v.Gemt && HarOpdateringsret();
+    bool aendret = false;
+    const int gren = TModulDialoger::VaelgProduktionsgren(
+        QString::number(TQ27CorbaObject::NullInt), FKriterier->NiveauBogstav(), overfoer, aendret);
+    if (!overfoer || gren < 0)
+        return;
+    {
+        const TKOVSessionScope session(esBemerkning);
+        SaetProduktionsgren(linie, gren);
+    }
+    grBemerkninger->RedrawCurrentRow();
+    grBemerkninger->GaaTilKolonne(QStringLiteral("produktionsGren"));
+    UpdateControlStates();
+}
+
+void TfrmBemOversigtBase::mniStederClick()
+{
+    TKOVDate tom;
+    int sted = 0;
+    bool aendret = false;
+    TModulDialoger::VaelgStedKode(this, &tom, false, false, FKriterier->NiveauBogstav(), sted, aendret);
+}
+
+void TfrmBemOversigtBase::mniNotaterClick()
+{
+    if (!mniNotater->isEnabled() || !TModulDialoger::ErRegistreret(TModulDialog::Notater))
+        return;
+    auto *parametre = CreateNew<TNotatKaldParametreCO>();
+    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
+    parametre->Setopgavetype(generel::Opgavetyper::FAERDIGGOERELSE);
+    const TSystemKlasse *system = SystemKlasse();
+    if (system->opgaveValgValgtOpgave() != 1 && system->opgaveValgValgtOpgave() != 11) {
+        TKOVDate dato;
+        dato.SetAsInteger(system->opgaveValgTildato());
+        parametre->SetvisDato(&dato);
+    }
+    TModulDialoger::VisNotater(this, parametre, fmErrorPanel, 5, 20);
+}
+
 void TfrmBemOversigtBase::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
 {
     TfrmQ27::VisFejl(fmErrorPanel, Fejl, Obj);
@@ -860,6 +931,12 @@ void TfrmBemOversigt::SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Best
 void TfrmBemOversigt::SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering)
 {
     BemOversigtLinie::Placering<TBemerkningerOversigtStateCO>(Obj, Placering);
+}
+
+void TfrmBemOversigt::SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren)
+{
+    if (auto *linie = dynamic_cast<TBemerkningerOversigtStateCO *>(Obj))
+        linie->SetproduktionsGren(Produktionsgren);
 }
 
 void TfrmBemOversigt::VisKopiDialog()

@@ -182,6 +182,10 @@ public:
     void mniAabenbemrkningClick();
     void mniLBemKopiClick();
     void mniLovligPlaceringClick();
+    void mniRegnemaskineClick();
+    void mniProdgreneClick();
+    void mniStederClick();
+    void mniNotaterClick();
     void cmbBestillingExit();
 
     QMenuBar *mmBemOversigt = nullptr;
@@ -211,6 +215,10 @@ public:
     QAction *mniVaerktoejslinie = nullptr;
     QAction *mniVaelgPlacering = nullptr;
     QAction *mniAabenbemrkning = nullptr;
+    QAction *mniRegnemaskine = nullptr;
+    QAction *mniProdgrene = nullptr;
+    QAction *mniSteder = nullptr;
+    QAction *mniNotater = nullptr;
     QAction *mniOverblikLandsbem = nullptr;
     QAction *mniSepLandsbem = nullptr;
     QAction *mniLovligPlacering = nullptr;
@@ -227,6 +235,7 @@ public:
     QAction *tbVaelgPlacering = nullptr;
     QAction *tbAabenbemrkning = nullptr;
     QAction *tbOverblikLandsbem = nullptr;
+    QAction *tbNotater = nullptr;
 
 protected:
     // Builds the screen for the version's grid controller and row class and runs the form's creation.
@@ -240,6 +249,7 @@ protected:
     virtual void NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn) = 0;
     virtual void SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer) = 0;
     virtual void SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering) = 0;
+    virtual void SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren) = 0;
     virtual void VisKopiDialog() = 0;
 
 private:
@@ -279,5 +289,6 @@ protected:
     void NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn) override;
     void SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer) override;
     void SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering) override;
+    void SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren) override;
     void VisKopiDialog() override;
 };

@@ -36,10 +36,12 @@ const TQ27Kolonne kVelgPlaceringKolonner[] = {
     {"Placering", "", "placeringsTekst", tyString, 260, 63},
 };
 
-void OpsaetVelgPlaceringGrid(TQ27Grid *Grid, TKOVObjectController *Controller)
+// The longest text of each grid takes the room the other columns leave.
+void OpsaetVelgPlaceringGrid(TQ27Grid *Grid, TKOVObjectController *Controller, const QString &Fyld)
 {
     Grid->Loaded();
     Grid->BrugSkaermensSkrift();
+    Grid->SetFyldKolonne(Fyld);
     Grid->SetKOVLookupObjectController(Controller);
     Grid->SetKOVEditable(false);
     Grid->SetKOVMaintainEmptyLine(false);
@@ -129,7 +131,7 @@ TfrmVelgPlacering::TfrmVelgPlacering(QWidget *Owner, int Kredsnummer, int Afsnit
             Row({Q27_CONTROL(lbUdskrift).Caption("Udskrift:"), Q27_CONTROL(edBestillingsnummer).MinimumWidth(50),
                 Q27_CONTROL(edBestillingsnavn).MinimumWidth(360), Stretch()}),
             Row({Q27_CONTROL(grAfsnit).MinimumSize(280, 260),
-                    Q27_CONTROL(grPlacering).MinimumSize(540, 260).Stretch(1)})
+                    Q27_CONTROL(grPlacering).MinimumSize(700, 260).Stretch(1)})
                 .Stretch(1),
             Row({Stretch(), Q27_CONTROL(pbOverfoer).Caption(QString::fromUtf8("Ov&erfør")).Default(),
                 Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault(),
@@ -147,9 +149,9 @@ TfrmVelgPlacering::TfrmVelgPlacering(QWidget *Owner, int Kredsnummer, int Afsnit
     edBestillingsnavn->setMaxLength(45);
 
     TilfoejKolonner(grAfsnit, kVelgPlaceringAfsnitKolonner);
-    OpsaetVelgPlaceringGrid(grAfsnit, pocAfsnit);
+    OpsaetVelgPlaceringGrid(grAfsnit, pocAfsnit, QStringLiteral("afsnitTekst"));
     TilfoejKolonner(grPlacering, kVelgPlaceringKolonner);
-    OpsaetVelgPlaceringGrid(grPlacering, pocPlacering);
+    OpsaetVelgPlaceringGrid(grPlacering, pocPlacering, QStringLiteral("placeringsTekst"));
 
     FAfsnitController = std::make_unique<TVelgPlaceringAfsnitGridController>(Bestillingsnummer, Kredsnummer);
     FPlaceringController = std::make_unique<TVelgPlaceringGridController>(Kredsnummer);
