@@ -19,6 +19,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelseadmin/forms/BemOversigtLinie.h"
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
+#include "modules/opgoerelseadmin/forms/FMemo.h"
 
 using namespace Q27Layout;
 
@@ -169,6 +170,25 @@ void TfrmBem2Oversigt::SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produ
 {
     if (auto *linie = dynamic_cast<TBemerkninger2OversigtStateCO *>(Obj))
         linie->SetproduktionsGren(Produktionsgren);
+}
+
+bool TfrmBem2Oversigt::TekstEditorFindes(TKOVForretningsKlasse *Obj) const
+{
+    return Obj && Linie(Obj).Bestillingsnummer == TekstUdskrift;
+}
+
+void TfrmBem2Oversigt::AabnTekst(TKOVForretningsKlasse *Obj, bool Redigerbar)
+{
+    auto *linie = dynamic_cast<TBemerkninger2OversigtStateCO *>(Obj);
+    if (!linie)
+        return;
+    QString tekst = linie->tekst();
+    if (!TfmMemo::RedigerTekst(this, linie->navn(), tekst, Redigerbar))
+        return;
+    linie->Settekst(tekst);
+    if (linie->tekstId().isEmpty())
+        linie->SettekstId(QStringLiteral("[NEW]"));
+    GemUdenSpoergsmaal(linie);
 }
 
 void TfrmBem2Oversigt::VisKopiDialog()

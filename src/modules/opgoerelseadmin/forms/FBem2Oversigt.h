@@ -37,12 +37,14 @@ class TfrmBem2Oversigt : public TfrmBemOversigtBase
 public:
     // A note search without an exact match.
     static constexpr int NoteIkkeFundet = 1905001;
+    // The printout whose remarks are plain text.
+    static constexpr int TekstUdskrift = 685;
 
     Q_INVOKABLE explicit TfrmBem2Oversigt(QWidget *Owner = nullptr);
 
-    // The rich-text editor of remark texts and the plain-text one of printout 685 are not part of this
-    // program yet.
-    bool TekstEditorFindes(TKOVForretningsKlasse *) const override { return false; }
+    // Printout 685 keeps plain text, edited in TfmMemo; the rich-text editor of the other printouts is not
+    // part of this program yet.
+    bool TekstEditorFindes(TKOVForretningsKlasse *Obj) const override;
 
     // Enter in the search fields: the first row at or after the section, the row of the note (else the
     // next one after it, or the last, with error 1905001) becomes the top and current row.
@@ -63,6 +65,7 @@ protected:
     void SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering) override;
     void SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren) override;
     void VisKopiDialog() override;
+    void AabnTekst(TKOVForretningsKlasse *Linie, bool Redigerbar) override;
 
 private:
     void GaaTilRaekke(int Index);

@@ -803,11 +803,30 @@ void TfrmBemOversigtBase::mniVaelgPlaceringClick()
 
 void TfrmBemOversigtBase::mniAabenbemrkningClick()
 {
-    // Opening a text needs its editor; without one the command stays disabled.
     if (!mniAabenbemrkning->isEnabled())
         return;
-    if (!grBemerkninger->UpdateCurrentRow())
+    if (!grBemerkninger->UpdateCurrentRow()) {
         grBemerkninger->setFocus();
+        return;
+    }
+    TKOVForretningsKlasse *linie = AktuelLinie();
+    if (!linie || !TekstEditorFindes(linie))
+        return;
+    linie->IncRefCount();
+    const auto frigiv = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
+    const bool redigerbar = Linie(linie).OprindelsesKode == FKriterier->NiveauBogstav() && HarOpdateringsret();
+    AabnTekst(linie, redigerbar);
+    grBemerkninger->RedrawCurrentRow();
+    UpdateControlStates();
+}
+
+void TfrmBemOversigtBase::GemUdenSpoergsmaal(TKOVForretningsKlasse *Linie)
+{
+    FGridController->SetKopiFra(nullptr);
+    FKriterier->SetSvarkode(0);
+    FKriterier->Spoergsmaal().clear();
+    FHentning->gemLinie(Linie);
+    FKriterier->Spoergsmaal().clear();
 }
 
 void TfrmBemOversigtBase::mniLBemKopiClick()

@@ -251,6 +251,10 @@ protected:
     virtual void SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering) = 0;
     virtual void SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren) = 0;
     virtual void VisKopiDialog() = 0;
+    // Opens the row's text in its editor and saves the row at once when the edit was accepted.
+    virtual void AabnTekst(TKOVForretningsKlasse *Linie, bool Redigerbar) = 0;
+    // Saves the row with neither copy source nor confirmed question, asking nothing.
+    void GemUdenSpoergsmaal(TKOVForretningsKlasse *Linie);
 
 private:
     void OpretMenuer();
@@ -291,4 +295,5 @@ protected:
     void SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering) override;
     void SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren) override;
     void VisKopiDialog() override;
+    void AabnTekst(TKOVForretningsKlasse *, bool) override { }
 };

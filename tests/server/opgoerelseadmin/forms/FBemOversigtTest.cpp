@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -34,6 +35,7 @@
 #include "modules/opgoerelseadmin/forms/FBemLovligPlacering.h"
 #include "modules/opgoerelseadmin/forms/FBemOversigt.h"
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
+#include "modules/opgoerelseadmin/forms/FMemo.h"
 #include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
 #include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
@@ -93,6 +95,7 @@ protected:
         FVenter.Stop();
         FKopiVenter.Stop();
         FLovligVenter.Stop();
+        FMemoVenter.Stop();
         if (FHoved) {
             FHoved->AabnModul(FormClass<TfrmBemTestStart>(), false, false);
             Koer();
@@ -209,6 +212,7 @@ protected:
     TModalDialogVenter<TfrmVelgPlacering> FVenter;
     TModalDialogVenter<TfrmLBemKopi> FKopiVenter;
     TModalDialogVenter<TfrmBemLovligPlacering> FLovligVenter;
+    TModalDialogVenter<TfmMemo> FMemoVenter;
     QStringList FBeskeder;
     int FSvar = KOVMessageBox::IDNO;
 };
@@ -421,6 +425,58 @@ TEST_F(FBemOversigtTest, TheSearchFieldsFindASectionAndTheNearestNote)
     QTest::keyClick(form.edNote, Qt::Key_Return);
     EXPECT_EQ(aktuel()->note(), QStringLiteral("N3"));
     EXPECT_EQ(Panel(form.fmErrorPanel), QStringLiteral("Noten findes ikke."));
+}
+
+TEST_F(FBemOversigtTest, APlainTextOfPrintout685IsEditedInItsMemoAndSavedAtOnce)
+{
+    Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
+    TfrmBem2Oversigt form;
+    form.show();
+    VaelgBestilling(&form, 685);
+    const TKOVObjectList *liste = form.grBemerkninger->GetObjectList();
+    const auto gaaTil = [&](const QString &Navn) -> TBemerkninger2OversigtStateCO * {
+        for (int i = 0; i < liste->Count(); ++i) {
+            auto *linie = dynamic_cast<TBemerkninger2OversigtStateCO *>(liste->Objects(i));
+            if (linie && linie->navn() == Navn) {
+                form.grBemerkninger->setFocus();
+                form.grBemerkninger->GotoCell(form.grBemerkninger->Col(), form.grBemerkninger->FixedRows() + i);
+                Koer();
+                form.UpdateControlStates();
+                return linie;
+            }
+        }
+        return nullptr;
+    };
+
+    // A national remark opens read-only; "&Luk" saves nothing.
+    ASSERT_NE(gaaTil(QStringLiteral("Bem. 685")), nullptr);
+    ASSERT_TRUE(form.mniAabenbemrkning->isEnabled());
+    FMemoVenter.Ved([](TfmMemo *Memo) {
+        EXPECT_TRUE(Memo->meText->isReadOnly());
+        EXPECT_FALSE(Memo->pbGem->isEnabled());
+        QTest::mouseClick(Memo->pbLuk, Qt::LeftButton);
+    });
+    form.mniAabenbemrkning->trigger();
+    FMemoVenter.Stop();
+
+    // The property's own remark is edited and saved with its new text.
+    TBemerkninger2OversigtStateCO *egen = gaaTil(QString::fromUtf8("Østergård 685"));
+    ASSERT_NE(egen, nullptr);
+    FMemoVenter.Ved([](TfmMemo *Memo) {
+        EXPECT_EQ(Memo->windowTitle(), QString::fromUtf8("Østergård 685"));
+        EXPECT_EQ(Memo->meText->toPlainText(), QStringLiteral("Ejeren har gennemgået regnskabet."));
+        EXPECT_TRUE(Memo->pbGem->isEnabled());
+        Memo->meText->setPlainText(QStringLiteral("Ejeren har godkendt regnskabet."));
+        QTest::mouseClick(Memo->pbGem, Qt::LeftButton);
+    });
+    form.mniAabenbemrkning->trigger();
+    FMemoVenter.Stop();
+    EXPECT_EQ(Panel(form.fmErrorPanel), QString());
+    EXPECT_EQ(egen->tekst(), QStringLiteral("Ejeren har godkendt regnskabet."));
+    EXPECT_EQ(Count("SELECT count(*) FROM bem_linie WHERE system_nummer = 5001 AND medlemmer LIKE ?1",
+                  QStringLiteral("%Ejeren har godkendt regnskabet.%")),
+        1);
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
 }
 
 TEST_F(FBemOversigtTest, PlacementsAndCopyOrdersAreReadOnlyToConsultants)
