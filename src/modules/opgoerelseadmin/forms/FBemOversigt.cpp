@@ -40,6 +40,8 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelseadmin/forms/BemOversigtLinie.h"
 #include "modules/opgoerelseadmin/forms/FBemLovligPlacering.h"
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
@@ -356,6 +358,8 @@ void TfrmBemOversigtBase::OpretMenuer()
     punkt(funktioner, mniProdgrene, "mniProdgrene", QStringLiteral("Produktionsgrene..."),
         QKeySequence(Qt::CTRL | Qt::Key_G));
     punkt(funktioner, mniSteder, "mniSteder", QStringLiteral("Steder..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    punkt(funktioner, mniKontroller, "mniKontroller", QStringLiteral("Kon&troller oversigt..."),
+        QKeySequence(Qt::CTRL | Qt::Key_Q));
     punkt(funktioner, mniNotater, "mniNotater", QStringLiteral("&Notater oversigt..."),
         QKeySequence(Qt::CTRL | Qt::Key_N));
     punkt(funktioner, mniOverblikLandsbem, "mniOverblikLandsbem",
@@ -389,6 +393,7 @@ void TfrmBemOversigtBase::OpretMenuer()
     knap(tbKopi, "tbKopi", QStringLiteral("Kopi"), mniKopi);
     knap(tbVaelgPlacering, "tbVaelgPlacering", QString::fromUtf8("Vælg placering..."), mniVaelgPlacering);
     knap(tbAabenbemrkning, "tbAabenbemrkning", QString::fromUtf8("Åben bemærkn..."), mniAabenbemrkning);
+    knap(tbKontroller, "tbKontroller", QStringLiteral("Kontroller..."), mniKontroller);
     knap(tbNotater, "tbNotater", QStringLiteral("Notater..."), mniNotater);
     knap(tbOverblikLandsbem, "tbOverblikLandsbem", QString::fromUtf8("Overblik over landsbemærkninger..."),
         mniOverblikLandsbem);
@@ -407,6 +412,7 @@ void TfrmBemOversigtBase::OpretMenuer()
     connect(mniProdgrene, &QAction::triggered, this, [this] { mniProdgreneClick(); });
     connect(mniSteder, &QAction::triggered, this, [this] { mniStederClick(); });
     connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
+    connect(mniKontroller, &QAction::triggered, this, [this] { mniKontrollerClick(); });
 }
 
 void TfrmBemOversigtBase::OpretKolonner()
@@ -641,6 +647,8 @@ void TfrmBemOversigtBase::UpdateControlStates()
     mniAabenbemrkning->setEnabled(aktuel && TekstEditorFindes(aktuel));
     mniNotater->setEnabled(system->aktueltMedlem() != nullptr);
     tbNotater->setEnabled(mniNotater->isEnabled());
+    mniKontroller->setEnabled(mniNotater->isEnabled());
+    tbKontroller->setEnabled(mniKontroller->isEnabled());
     tbNy->setEnabled(mniNy->isEnabled());
     tbSlet->setEnabled(mniSlet->isEnabled());
     tbFortryd->setEnabled(mniFortryd->isEnabled());
@@ -890,6 +898,16 @@ void TfrmBemOversigtBase::mniNotaterClick()
         parametre->SetvisDato(&dato);
     }
     TModulDialoger::VisNotater(this, parametre, fmErrorPanel, 5, 20);
+}
+
+void TfrmBemOversigtBase::mniKontrollerClick()
+{
+    if (!mniKontroller->isEnabled())
+        return;
+    QString valgt;
+    TfrmKontrolUdfald::VisKontrolleroversigt(this, false, QString(), 0, 0, 0, true, valgt, nullptr);
+    if (!valgt.isEmpty())
+        TBilledController::AabnBillede(valgt);
 }
 
 void TfrmBemOversigtBase::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)

@@ -186,6 +186,7 @@ public:
     void mniProdgreneClick();
     void mniStederClick();
     void mniNotaterClick();
+    void mniKontrollerClick();
     void cmbBestillingExit();
 
     QMenuBar *mmBemOversigt = nullptr;
@@ -219,6 +220,7 @@ public:
     QAction *mniProdgrene = nullptr;
     QAction *mniSteder = nullptr;
     QAction *mniNotater = nullptr;
+    QAction *mniKontroller = nullptr;
     QAction *mniOverblikLandsbem = nullptr;
     QAction *mniSepLandsbem = nullptr;
     QAction *mniLovligPlacering = nullptr;
@@ -236,6 +238,7 @@ public:
     QAction *tbAabenbemrkning = nullptr;
     QAction *tbOverblikLandsbem = nullptr;
     QAction *tbNotater = nullptr;
+    QAction *tbKontroller = nullptr;
 
 protected:
     // Builds the screen for the version's grid controller and row class and runs the form's creation.

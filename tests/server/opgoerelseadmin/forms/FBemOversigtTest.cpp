@@ -343,6 +343,9 @@ TEST_F(FBemOversigtTest, NationalRemarksAreCopiedAndTheCountShown)
     TfrmBemOversigt form;
     form.show();
     EXPECT_TRUE(form.rbKreds->isChecked());
+    // Without a property neither its control outcomes nor its notes.
+    EXPECT_FALSE(form.mniKontroller->isEnabled());
+    EXPECT_FALSE(form.mniNotater->isEnabled());
     ASSERT_TRUE(form.mniLBemKopi->isVisible());
     const qint64 foer = Count("SELECT count(*) FROM bem_linie WHERE kreds_nr = -1");
     FKopiVenter.Ved([](TfrmLBemKopi *Kopi) {
@@ -483,6 +486,8 @@ TEST_F(FBemOversigtTest, PlacementsAndCopyOrdersAreReadOnlyToConsultants)
 {
     Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
     TfrmBemOversigt form;
+    EXPECT_TRUE(form.mniKontroller->isEnabled());
+    EXPECT_TRUE(form.mniNotater->isEnabled());
     ASSERT_TRUE(form.mniLBemKopi->isVisible());
     FLovligVenter.Ved([](TfrmBemLovligPlacering *Dialog) {
         EXPECT_FALSE(Dialog->pbNy->isEnabled());
