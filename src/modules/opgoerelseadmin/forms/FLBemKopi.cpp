@@ -123,6 +123,11 @@ void TfrmLBemKopiBase::Opret(const QString &RaekkeKlasse, const QString &Overskr
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);
     grid->SetKOVMaintainEmptyLine(false);
+    grid->SetKOVTitleSort(true);
+    grid->SetOnKOVCustomTitleSort([this](TObjectColumn *Kolonne, TSortOrder) {
+        if (Kolonne && Kolonne->PropertyName == QLatin1String("kopiDato"))
+            SkiftSortering();
+    });
     grid->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int, QVariant &Value) {
         Value = ErFlyttet(Obj) ? QStringLiteral("ok") : QString();
     });
@@ -176,6 +181,20 @@ void TfrmLBemKopiBase::LaesListe()
     });
     gridLBemKopi->GenindlaesListe(liste);
     UpdateControlStates();
+}
+
+void TfrmLBemKopiBase::SkiftSortering()
+{
+    FEfterKopiDato = !FEfterKopiDato;
+    TKOVObjectList *liste = gridLBemKopi->GetObjectList();
+    liste->ClearSortProperties();
+    const QStringList egenskaber = FEfterKopiDato
+        ? QStringList{QStringLiteral("kopiDato"), QStringLiteral("ajourDato"), QStringLiteral("ajourKlok")}
+        : QStringList{QStringLiteral("lbnr")};
+    for (const QString &egenskab : egenskaber)
+        liste->AddSortProperty(egenskab, false);
+    liste->Sort();
+    gridLBemKopi->RedrawList();
 }
 
 void TfrmLBemKopiBase::NyLinieClick()

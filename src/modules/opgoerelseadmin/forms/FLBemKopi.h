@@ -73,6 +73,10 @@ private:
     void LukClick();
     void esLBemKopiKOVPostCommit();
     void VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj = nullptr);
+    // The title "Kopi" / "dato" switches the list between copy date order and running number order.
+    void SkiftSortering();
+
+    bool FEfterKopiDato = false;
 };
 
 class TfrmLBemKopi : public TfrmLBemKopiBase
