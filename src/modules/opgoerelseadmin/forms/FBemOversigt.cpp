@@ -34,6 +34,8 @@
 #include "modules/bemerkninger/businessclasses/BemerkningerFacadeCO.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerOversigtStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerKald.h"
@@ -345,6 +347,7 @@ void TfrmBemOversigtBase::OpretMenuer()
     punkt(rediger, mniFortryd, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     punkt(rediger, mniKopi, "mniKopi", QStringLiteral("Kopi"), QKeySequence(Qt::CTRL | Qt::Key_C));
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
+    punkt(vis, mniViskontokort, "mniViskontokort", QStringLiteral("Vis &kontokort..."));
     punkt(vis, mniVaerktoejslinie, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
@@ -355,6 +358,7 @@ void TfrmBemOversigtBase::OpretMenuer()
         QKeySequence(Qt::CTRL | Qt::Key_O));
     punkt(funktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."),
         QKeySequence(Qt::CTRL | Qt::Key_Return));
+    punkt(funktioner, mniKonto, "mniKonto", QStringLiteral("Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
     punkt(funktioner, mniProdgrene, "mniProdgrene", QStringLiteral("Produktionsgrene..."),
         QKeySequence(Qt::CTRL | Qt::Key_G));
     punkt(funktioner, mniSteder, "mniSteder", QStringLiteral("Steder..."), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -413,6 +417,8 @@ void TfrmBemOversigtBase::OpretMenuer()
     connect(mniSteder, &QAction::triggered, this, [this] { mniStederClick(); });
     connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
     connect(mniKontroller, &QAction::triggered, this, [this] { mniKontrollerClick(); });
+    connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
+    connect(mniKonto, &QAction::triggered, this, [this] { mniKontoClick(); });
 }
 
 void TfrmBemOversigtBase::OpretKolonner()
@@ -648,6 +654,9 @@ void TfrmBemOversigtBase::UpdateControlStates()
     mniNotater->setEnabled(system->aktueltMedlem() != nullptr);
     tbNotater->setEnabled(mniNotater->isEnabled());
     mniKontroller->setEnabled(mniNotater->isEnabled());
+    mniViskontokort->setEnabled(system->aktueltMedlem() != nullptr);
+    // Both carry F12: the placement while a new row may take one, else the account card.
+    mniViskontokort->setShortcut(mniVaelgPlacering->isEnabled() ? QKeySequence() : QKeySequence(Qt::Key_F12));
     tbKontroller->setEnabled(mniKontroller->isEnabled());
     tbNy->setEnabled(mniNy->isEnabled());
     tbSlet->setEnabled(mniSlet->isEnabled());
@@ -908,6 +917,20 @@ void TfrmBemOversigtBase::mniKontrollerClick()
     TfrmKontrolUdfald::VisKontrolleroversigt(this, false, QString(), 0, 0, 0, true, valgt, nullptr);
     if (!valgt.isEmpty())
         TBilledController::AabnBillede(valgt);
+}
+
+void TfrmBemOversigtBase::mniViskontokortClick()
+{
+    if (!mniViskontokort->isEnabled())
+        return;
+    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, nullptr, -1, -1, true);
+}
+
+void TfrmBemOversigtBase::mniKontoClick()
+{
+    TKOVForretningsKlasse::Free(TModulDialoger::Kontoplan().VaelgKonto(QString(), false));
 }
 
 void TfrmBemOversigtBase::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)

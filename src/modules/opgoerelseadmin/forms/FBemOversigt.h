@@ -187,6 +187,8 @@ public:
     void mniStederClick();
     void mniNotaterClick();
     void mniKontrollerClick();
+    void mniViskontokortClick();
+    void mniKontoClick();
     void cmbBestillingExit();
 
     QMenuBar *mmBemOversigt = nullptr;
@@ -213,6 +215,7 @@ public:
     QAction *mniSlet = nullptr;
     QAction *mniFortryd = nullptr;
     QAction *mniKopi = nullptr;
+    QAction *mniViskontokort = nullptr;
     QAction *mniVaerktoejslinie = nullptr;
     QAction *mniVaelgPlacering = nullptr;
     QAction *mniAabenbemrkning = nullptr;
@@ -221,6 +224,7 @@ public:
     QAction *mniSteder = nullptr;
     QAction *mniNotater = nullptr;
     QAction *mniKontroller = nullptr;
+    QAction *mniKonto = nullptr;
     QAction *mniOverblikLandsbem = nullptr;
     QAction *mniSepLandsbem = nullptr;
     QAction *mniLovligPlacering = nullptr;
