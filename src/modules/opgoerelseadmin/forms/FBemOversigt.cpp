@@ -170,8 +170,10 @@ TKOVObjectList *TBemOversigtGridController::laesFraServer(int, bool, int)
         const QChar niveau = FKriterier->NiveauBogstav();
         for (int i = liste->Count() - 1; i >= 0; --i) {
             auto *linie = static_cast<TKOVForretningsKlasse *>(liste->Items(i));
-            if (BemNiveaumaerke(linie, QStringLiteral("aktiv")) != niveau)
+            if (BemNiveaumaerke(linie, QStringLiteral("aktiv")) != niveau) {
                 liste->Delete(i);
+                TKOVForretningsKlasse::Free(linie);
+            }
         }
     }
     return liste;

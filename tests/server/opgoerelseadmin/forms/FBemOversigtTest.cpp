@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include "controls/Q27CheckBox.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
@@ -311,6 +312,48 @@ TEST_F(FBemOversigtTest, ADeclinedOverlapDropsTheNewRow)
     EXPECT_EQ(FBeskeder.size(), 1);
     EXPECT_EQ(form.grBemerkninger->GetObjectList()->IndexOf(linie), -1);
     EXPECT_EQ(EjendomsLinier(QStringLiteral("Afvist")), 0);
+}
+
+TEST_F(FBemOversigtTest, TheLevelDecidesWhichCellsOfARowMayBeEdited)
+{
+    Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
+    TfrmBem2Oversigt form;
+    form.show();
+    VaelgBestilling(&form, 600);
+    TBemerkninger2OversigtStateCO *national = nullptr;
+    const TKOVObjectList *liste = form.grBemerkninger->GetObjectList();
+    for (int i = 0; i < liste->Count() && !national; ++i) {
+        auto *linie = dynamic_cast<TBemerkninger2OversigtStateCO *>(liste->Objects(i));
+        if (linie && linie->Stored() && linie->oprindelsesKode() == u'L' && linie->aktivNiv() == u'L')
+            national = linie;
+    }
+    ASSERT_NE(national, nullptr);
+    const struct
+    {
+        const char *Egenskab;
+        bool Redigerbar;
+    } cases[] = {
+        {"bestillingsNummer", false}, // a printout is chosen
+        {"afsnit", false}, // stored
+        {"gyldigTil", false}, // made at national level
+        {"gyldigFra", false}, {"aktiv", true}, {"rekkeFoelge", true}, // only at property level
+        {"navn", true}, {"slet", false}, // never at property level
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(form.MaaRedigere(national, QString::fromLatin1(c.Egenskab)), c.Redigerbar) << c.Egenskab;
+
+    // At district level the order is no longer the level's, and "Vis re&ttede:" keeps the district's own.
+    QTest::mouseClick(form.rbKreds, Qt::LeftButton);
+    ASSERT_EQ(form.Kriterier()->AktueltNiveau(), 1);
+    EXPECT_FALSE(form.MaaRedigere(form.AktuelLinie(), QStringLiteral("rekkeFoelge")));
+    ASSERT_TRUE(form.cbVisRettede->isEnabled());
+    const int alle = form.grBemerkninger->GetObjectList()->Count();
+    QTest::mouseClick(form.cbVisRettede, Qt::LeftButton);
+    const TKOVObjectList *rettede = form.grBemerkninger->GetObjectList();
+    ASSERT_GT(rettede->Count(), 0);
+    EXPECT_LT(rettede->Count(), alle);
+    for (int i = 0; i < rettede->Count(); ++i)
+        EXPECT_EQ(static_cast<TBemerkninger2OversigtStateCO *>(rettede->Objects(i))->aktivNiv(), QLatin1Char('K'));
 }
 
 TEST_F(FBemOversigtTest, ASaveTheStoppedServerNeverAnswersKeepsTheRowRed)
