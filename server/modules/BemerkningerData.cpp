@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -43,6 +44,7 @@ constexpr int kIngenAdgang = 1902009;
 constexpr int kHoejereNiveau = 1902010;
 constexpr int kKopiMaalUkendt = 1902011;
 constexpr int kOverlapper = 1902013;
+constexpr int kIdentGemt = 1902016;
 
 struct TTekst
 {
@@ -63,6 +65,7 @@ constexpr TTekst kTekster[] = {
     {kHoejereNiveau, "Bemærkningen er oprettet på et højere niveau og kan ikke slettes her."},
     {kKopiMaalUkendt, "Bestillingen, der skal kopieres til, findes ikke. Kopieringen er ikke udført."},
     {kOverlapper, "Der findes allerede en aktiv bemærkning på placeringen i perioden. Vil du gemme alligevel?"},
+    {kIdentGemt, "Den lovlige placering er gemt."},
 };
 
 constexpr const char *kSchema[] = {
@@ -234,7 +237,31 @@ std::optional<boost::json::object> Tilpasning(sqlite3 *Db, qint64 Nr, const TNiv
     return Parse(q.Text(0));
 }
 
-TLinie Effektiv(sqlite3 *Db, qint64 Nr, const TNiveau &Ejer, const QString &Medlemmer, const TNiveau &Visning)
+// What the levels below the lines' own set, and which lines have a document, read once for a listing.
+struct TLinieTillaeg
+{
+    std::map<std::tuple<qint64, int, int>, QString> Tilpasninger;
+    std::set<qint64> Dokumenter;
+};
+
+TLinieTillaeg LinieTillaeg(sqlite3 *Db, const TNiveau &Visning)
+{
+    TLinieTillaeg tillaeg;
+    TSqlStatement t(Db,
+        "SELECT nr, kreds_nr, system_nummer, medlemmer FROM bem_linie_niveau "
+        "WHERE (kreds_nr = ?1 AND system_nummer = -1) OR (kreds_nr = ?1 AND system_nummer = ?2)");
+    t.Bind(1, Visning.KredsNr).Bind(2, Visning.SystemNr);
+    while (t.Step())
+        tillaeg.Tilpasninger.emplace(std::make_tuple(t.Int(0), int(t.Int(1)), int(t.Int(2))), t.Text(3));
+    TSqlStatement d(Db, "SELECT nr FROM bem_dokument");
+    while (d.Step())
+        tillaeg.Dokumenter.insert(d.Int(0));
+    return tillaeg;
+}
+
+// Tillaeg: what a listing read beforehand; null reads it for the one line.
+TLinie Effektiv(sqlite3 *Db, qint64 Nr, const TNiveau &Ejer, const QString &Medlemmer, const TNiveau &Visning,
+    const TLinieTillaeg *Tillaeg = nullptr)
 {
     TLinie linie;
     linie.Nr = Nr;
@@ -243,7 +270,13 @@ TLinie Effektiv(sqlite3 *Db, qint64 Nr, const TNiveau &Ejer, const QString &Medl
     for (std::string_view v : kNiveauVaerdier)
         linie.SatAf[std::string(v)] = Ejer.Bogstav();
     for (const TNiveau &niveau : Mellemniveauer(Visning, Ejer)) {
-        const std::optional<boost::json::object> egne = Tilpasning(Db, Nr, niveau);
+        std::optional<boost::json::object> egne;
+        if (!Tillaeg) {
+            egne = Tilpasning(Db, Nr, niveau);
+        } else if (const auto fundet = Tillaeg->Tilpasninger.find(std::make_tuple(Nr, niveau.KredsNr, niveau.SystemNr));
+                   fundet != Tillaeg->Tilpasninger.end()) {
+            egne = Parse(fundet->second);
+        }
         if (!egne)
             continue;
         for (const auto &m : *egne) {
@@ -253,20 +286,25 @@ TLinie Effektiv(sqlite3 *Db, qint64 Nr, const TNiveau &Ejer, const QString &Medl
         if (niveau == Visning)
             linie.EgenTilpasning = true;
     }
-    TSqlStatement d(Db, "SELECT 1 FROM bem_dokument WHERE nr = ?1");
-    d.Bind(1, Nr);
-    linie.HarDokument = d.Step();
+    if (Tillaeg) {
+        linie.HarDokument = Tillaeg->Dokumenter.contains(Nr);
+    } else {
+        TSqlStatement d(Db, "SELECT 1 FROM bem_dokument WHERE nr = ?1");
+        d.Bind(1, Nr);
+        linie.HarDokument = d.Step();
+    }
     return linie;
 }
 
 std::vector<TLinie> SeteLinier(sqlite3 *Db, const TNiveau &Visning)
 {
+    const TLinieTillaeg tillaeg = LinieTillaeg(Db, Visning);
     TSqlStatement q(Db, "SELECT nr, kreds_nr, system_nummer, medlemmer FROM bem_linie ORDER BY nr");
     std::vector<TLinie> linier;
     while (q.Step()) {
         const TNiveau ejer{int(q.Int(1)), int(q.Int(2))};
         if (Ser(Visning, ejer))
-            linier.push_back(Effektiv(Db, q.Int(0), ejer, q.Text(3), Visning));
+            linier.push_back(Effektiv(Db, q.Int(0), ejer, q.Text(3), Visning, &tillaeg));
     }
     return linier;
 }

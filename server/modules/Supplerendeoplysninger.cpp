@@ -630,6 +630,19 @@ void SeedDemo(sqlite3 *Db)
             .Bind(9, v.Dato)
             .Run();
     }
+    // Østergård (10001) keeps its remarks in the second version; a fixed item of no picture or dialog.
+    TSqlStatement(Db,
+        "INSERT INTO suppl_oplysning (reference_nummer, tekst, type, sortering, billed_kode, dialog_betegnelse, "
+        "periodespecifik) VALUES (659399, ?1, ?2, 99, '', -1, 0)")
+        .Bind(1, QString::fromUtf8("Bemærkninger i anden version"))
+        .Bind(2, int(SupplOplType::SO_TYPE_BOOLSK))
+        .Run();
+    TSqlStatement(Db,
+        "INSERT INTO suppl_vaerdi (reference_nummer, niveau, kreds_nummer, system_nummer, produktionsgren, sted, "
+        "dato_start, dato_slut, tal, boolsk, dato, ajour_dato, ajour_ini) "
+        "VALUES (659399, 2, -1, 5001, 0, 0, ?1, 0, 0, 1, 0, ?1, 'DEMO')")
+        .Bind(1, (aar - 5) * 10000 + 101)
+        .Run();
 }
 
 } // namespace Supplerendeoplysninger

@@ -29,6 +29,8 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
+#include "modules/opgoerelse/forms/SupplerendeOplysningHentGemController.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
 
@@ -38,6 +40,21 @@ constexpr int FejlManglendePeriode = 1501001;
 constexpr int FejlKalkulePeriode = 1810033;
 
 const QString kEfakturaNoegle = QStringLiteral("q27.efaktura.web.URL");
+
+// The property's fixed item that says whether its remarks are kept in the second version.
+constexpr int kBemerkninger2Oplysning = 659399;
+
+// "&Bemærkninger oversigt": the second version without a property, and with one whose fixed item says yes.
+const char *BemOversigtSkaerm()
+{
+    if (!SystemKlasse()->aktueltMedlem())
+        return "TfrmBem2Oversigt";
+    TSupplerendeOplysningStateCO *oplysning
+        = TSupplerendeOplysningHentGemController::HentFastOplysning(kBemerkninger2Oplysning, nullptr);
+    const auto frigiv = qScopeGuard([oplysning] { TKOVForretningsKlasse::Free(oplysning); });
+    return oplysning && oplysning->isOplTilgaengelig() && oplysning->boolskOplysning() ? "TfrmBem2Oversigt"
+                                                                                       : "TfrmBemOversigt";
+}
 
 // What the rules look at.
 struct TMenuGrundlag
@@ -694,6 +711,8 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modul("mniLandskoersel", "TfrmLandskoersel"),
             modal("mniTestLager", "TfrmLagerTest"),
             modul("mniTestBemaerkningsoversigt", "TfrmBem2Oversigt"),
+            {"mniBemaerkningerOversigt", {"TfrmBem2Oversigt", "TfrmBemOversigt"},
+                [](TfrmMainForm &Form) { Form.Aabn(BemOversigtSkaerm(), false, false); }},
             modal("mniTestNotebemaerkninger", "TfrmPreviewBemTest"),
 
             {"mniGenerelt", {"TfrmGenerelOpsaetning"}, [](TfrmMainForm &Form) { Form.Generelt(); }},

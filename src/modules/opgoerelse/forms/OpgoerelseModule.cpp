@@ -5,6 +5,8 @@
 #include "controls/Q27Form.h"
 #include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVClass.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerRegistration.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/main/forms/BilledNavigation.h"
@@ -57,10 +59,13 @@
 #include "modules/opgoerelse/forms/MomsOpgoerelseParameter.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
+#include "modules/opgoerelseadmin/forms/FBem2Oversigt.h"
+#include "modules/opgoerelseadmin/forms/FBemOversigt.h"
 #include "modules/opgoerelseadmin/forms/FBilledtilknytning.h"
 #include "modules/opgoerelseadmin/forms/FDatatilknytning.h"
 #include "modules/opgoerelseadmin/forms/FKontrolDefinition.h"
 #include "modules/opgoerelseadmin/forms/FKopierFormelled.h"
+#include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
 #include "modules/opgoerelseadmin/forms/KontrolAdminSkaerme.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 
@@ -72,6 +77,15 @@ void RegisterOpgoerelseModule()
     done = true;
 
     RegisterOpgoerelseClasses();
+    // The remarks administration of both remark versions and its placement chooser; their grids find the
+    // rows' classes by name.
+    RegisterBemerkningerClasses();
+    RegisterBemerkninger2Classes();
+    RegistrerForm<TfrmVelgPlacering>(90, 90);
+    RegistrerForm<TfrmBemOversigt>(90, 90);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBemOversigt>());
+    RegistrerForm<TfrmBem2Oversigt>(90, 90);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBem2Oversigt>());
     RegistrerForm<TfrmOverfoerStatusOplysninger>(98, 98);
     RegistrerForm<TfrmOpfriskEksterneData>(90, 31);
     RegistrerForm<TfrmOpgaveOversigt>(TfrmOpgaveOversigt::LaeseAdgang, TfrmOpgaveOversigt::SkriveAdgang);

@@ -352,7 +352,8 @@ TEST_F(FSupplerendeOplysningerTest, TheMenuItemsOpenTheDialogOfTheirDesignation)
     LogIndSom(QStringLiteral("DEMO"), QStringLiteral("demo"));
     ASSERT_FALSE(HasFatalFailure());
     FVentedeDialoger.append(QStringLiteral("TfrmSupplerendeOplysninger"));
-    // The main window offers the property's items to the consultants (10) and national administrators.
+    // The main window offers the property's items to the consultants (10) and national administrators: the
+    // five of the pictures and the fixed item that chooses the remark version.
     FSystem->SetaktuelBrugertype(10);
     TfrmOpgavevalg *opgavevalg = qobject_cast<TfrmOpgavevalg *>(FHovedvindue->AktueltModul());
     ASSERT_NE(opgavevalg, nullptr);
@@ -364,7 +365,7 @@ TEST_F(FSupplerendeOplysningerTest, TheMenuItemsOpenTheDialogOfTheirDesignation)
         int Linier;
         bool GaaTil;
     } punkter[] = {
-        {FHovedvindue.get(), "mniEjendomSupplerendeOplysninger", "Ejendom supplerende oplysninger", 5, true},
+        {FHovedvindue.get(), "mniEjendomSupplerendeOplysninger", "Ejendom supplerende oplysninger", 6, true},
         {opgavevalg, "mniPeriodeBerud", "Periodens data - Beregninger og udskrifter", 0, false},
     };
     for (const auto &p : punkter) {

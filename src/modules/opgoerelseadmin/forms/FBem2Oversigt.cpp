@@ -1,0 +1,197 @@
+#include "modules/opgoerelseadmin/forms/FBem2Oversigt.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+
+#include "controls/Q27CheckBox.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27Layout.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_co.h"
+#include "kovtools/KOVList.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2FacadeCO.h"
+#include "modules/bemerkninger2/businessclasses/Bemerkninger2OversigtStateCO.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelseadmin/forms/BemOversigtLinie.h"
+#include "modules/opgoerelseadmin/forms/FLBemKopi.h"
+#include "modules/opgoerelseadmin/forms/FMemo.h"
+
+using namespace Q27Layout;
+
+TKOVForretningsKlasse *TBem2GridController::nytObjekt()
+{
+    return CreateNew<TBemerkninger2OversigtStateCO>();
+}
+
+TKOVObjectList *TBem2GridController::List(const TBemSelectionController &K)
+{
+    return SystemKlasse()->bemerkninger2Facade()->listBemOversigt(K.Bestillingsnummer(), K.FraDato(), K.Kredsnummer(),
+        K.OnlineBruger() != 0, bemerkninger2::TypeList(K.Visning()), K.Systemnummer(), K.TilDato());
+}
+
+void TBem2GridController::Gem(TKOVForretningsKlasse *Linie, TKOVForretningsKlasse *KopiFra, TBemSelectionController &K)
+{
+    TKOVObjectList *svar = SystemKlasse()->bemerkninger2Facade()->saveBemOversigt(K.Spoergsmaal(),
+        static_cast<TBemerkninger2OversigtStateCO *>(Linie), dynamic_cast<TBemerkninger2OversigtStateCO *>(KopiFra),
+        K.FraDato()->AsInteger(), K.Kredsnummer(), K.OnlineBruger() != 0, bemerkninger2::TypeList(K.Visning()),
+        K.Systemnummer(), K.Svarkode(), K.TilDato()->AsInteger());
+    FreeAndNilObjectList(svar);
+}
+
+void TBem2GridController::Slet(TKOVForretningsKlasse *Linie, const TBemSelectionController &K)
+{
+    SystemKlasse()->bemerkninger2Facade()->deleteBemOversigt(static_cast<TBemerkninger2OversigtStateCO *>(Linie),
+        K.FraDato()->AsInteger(), K.Kredsnummer(), K.OnlineBruger() != 0, bemerkninger2::TypeList(K.Visning()),
+        K.Systemnummer(), K.TilDato()->AsInteger());
+}
+
+void TBem2GridController::SaetNiveau(TKOVForretningsKlasse *Linie, QChar Niveau)
+{
+    auto *linie = static_cast<TBemerkninger2OversigtStateCO *>(Linie);
+    linie->SetbemerkningNiveau(Niveau);
+    if (linie->oprindelsesKode() == u' ' || linie->oprindelsesKode().isNull())
+        linie->SetoprindelsesKode(Niveau);
+}
+
+TfrmBem2Oversigt::TfrmBem2Oversigt(QWidget *Owner)
+    : TfrmBemOversigtBase(Owner)
+{
+    setObjectName(QStringLiteral("frmBem2Oversigt"));
+    Opret(std::make_unique<TBem2GridController>(Kriterier()), QStringLiteral("TBemerkninger2OversigtStateCO"));
+    lbBestilling->setText(QStringLiteral("Be&stillingsnr.:"));
+    cbVisRettede->setText(QStringLiteral("Vis re&ttede:"));
+    tbAabenbemrkning->setText(QString::fromUtf8("Åbn bemærkn..."));
+    Build(panSoeg,
+        Row({Field("Afsn&it:", Q27_CONTROL(edAfsnit).MinimumWidth(40)),
+                Field("N&ote:", Q27_CONTROL(edNote).MinimumWidth(70))})
+            .Margins(0));
+    edAfsnit->setMaxLength(3);
+    edAfsnit->setValidator(new QIntValidator(0, 99, edAfsnit));
+    edAfsnit->installEventFilter(this);
+    edNote->installEventFilter(this);
+}
+
+bool TfrmBem2Oversigt::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if ((Watched == edAfsnit || Watched == edNote) && Event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(Event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (Watched == edAfsnit)
+                SoegAfsnit();
+            else
+                SoegNote();
+            return true;
+        }
+    }
+    return TfrmBemOversigtBase::eventFilter(Watched, Event);
+}
+
+void TfrmBem2Oversigt::GaaTilRaekke(int Index)
+{
+    grBemerkninger->DisablePaint();
+    const auto tegn = qScopeGuard([this] { grBemerkninger->EnablePaint(); });
+    const int raekke = grBemerkninger->FixedRows() + Index;
+    grBemerkninger->SetTopRow(raekke);
+    grBemerkninger->GotoCell(grBemerkninger->Col(), raekke);
+}
+
+void TfrmBem2Oversigt::SoegAfsnit()
+{
+    const TKOVObjectList *liste = grBemerkninger->GetObjectList();
+    const int soegt = edAfsnit->text().trimmed().toInt();
+    if (!liste || liste->IsEmpty() || soegt <= 0)
+        return;
+    for (int i = 0; i < liste->Count(); ++i) {
+        const auto *linie = dynamic_cast<const TBemerkninger2OversigtStateCO *>(liste->Objects(i));
+        if (linie && linie->afsnit() >= soegt) {
+            GaaTilRaekke(i);
+            return;
+        }
+    }
+}
+
+void TfrmBem2Oversigt::SoegNote()
+{
+    const TKOVObjectList *liste = grBemerkninger->GetObjectList();
+    const QString soegt = edNote->text().trimmed();
+    if (!liste || liste->IsEmpty() || soegt.isEmpty())
+        return;
+    int efter = -1;
+    for (int i = 0; i < liste->Count(); ++i) {
+        const auto *linie = dynamic_cast<const TBemerkninger2OversigtStateCO *>(liste->Objects(i));
+        if (!linie)
+            continue;
+        const QString note = linie->note().trimmed();
+        if (note == soegt) {
+            GaaTilRaekke(i);
+            return;
+        }
+        if (efter < 0 && QString::compare(note, soegt, Qt::CaseSensitive) > 0)
+            efter = i;
+    }
+    GaaTilRaekke(efter < 0 ? liste->Count() - 1 : efter);
+    TfrmQ27::VisFejl(fmErrorPanel, NoteIkkeFundet);
+    UpdateControlStates();
+}
+
+TKOVObjectList *TfrmBem2Oversigt::ListBestillinger()
+{
+    return SystemKlasse()->bemerkninger2Facade()->listBemBestillinger();
+}
+
+TBemLinie TfrmBem2Oversigt::Linie(TKOVForretningsKlasse *Obj) const
+{
+    return BemOversigtLinie::Vaerdier<TBemerkninger2OversigtStateCO>(Obj);
+}
+
+void TfrmBem2Oversigt::NyLinieVaerdier(TKOVForretningsKlasse *Obj, int Bestillingsnummer, const QString &Navn)
+{
+    BemOversigtLinie::NyLinie<TBemerkninger2OversigtStateCO>(
+        Obj, Bestillingsnummer, Navn, Kriterier()->NiveauBogstav());
+}
+
+void TfrmBem2Oversigt::SaetBestillingsnummer(TKOVForretningsKlasse *Obj, int Bestillingsnummer)
+{
+    if (auto *linie = dynamic_cast<TBemerkninger2OversigtStateCO *>(Obj))
+        linie->SetbestillingsNummer(Bestillingsnummer);
+}
+
+void TfrmBem2Oversigt::SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering)
+{
+    BemOversigtLinie::Placering<TBemerkninger2OversigtStateCO>(Obj, Placering);
+}
+
+void TfrmBem2Oversigt::SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren)
+{
+    if (auto *linie = dynamic_cast<TBemerkninger2OversigtStateCO *>(Obj))
+        linie->SetproduktionsGren(Produktionsgren);
+}
+
+bool TfrmBem2Oversigt::TekstEditorFindes(TKOVForretningsKlasse *Obj) const
+{
+    return Obj && Linie(Obj).Bestillingsnummer == TekstUdskrift;
+}
+
+void TfrmBem2Oversigt::AabnTekst(TKOVForretningsKlasse *Obj, bool Redigerbar)
+{
+    auto *linie = dynamic_cast<TBemerkninger2OversigtStateCO *>(Obj);
+    if (!linie)
+        return;
+    QString tekst = linie->tekst();
+    if (!TfmMemo::RedigerTekst(this, linie->navn(), tekst, Redigerbar))
+        return;
+    linie->Settekst(tekst);
+    if (linie->tekstId().isEmpty())
+        linie->SettekstId(QStringLiteral("[NEW]"));
+    GemUdenSpoergsmaal(linie);
+}
+
+void TfrmBem2Oversigt::VisKopiDialog()
+{
+    TfrmLBem2Kopi::Vis(this);
+}
