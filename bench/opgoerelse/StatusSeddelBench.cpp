@@ -31,18 +31,17 @@ void GenererLinier(const QString &Database)
     if (sqlite3_open(Database.toUtf8().constData(), &db) != SQLITE_OK)
         throw std::runtime_error("the stand-in's database does not open");
     sqlite3_busy_timeout(db, 10000);
-    const QByteArray sql
-        = QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
-            "s(id, antal) AS (SELECT id, (SELECT COUNT(*) FROM statusseddel_linie l WHERE l.seddel = statusseddel.id) "
-            "FROM statusseddel WHERE system_nummer = 5001 ORDER BY dato_fra DESC LIMIT 1) "
-            "INSERT INTO statusseddel_linie (seddel, nr, data_type, tekst, benaevnelse, oplysning_sidste_aar, "
-            "oplysning_sidste_aar2) SELECT s.id, s.antal + n.i, CASE n.i % 10 WHEN 1 THEN 8 WHEN 9 THEN 15 "
-            "WHEN 0 THEN 13 ELSE 1 END, 'Oplysning ' || n.i, 'stk.', n.i, CASE n.i % 10 WHEN 9 THEN n.i ELSE '' "
-            "END FROM n, s WHERE s.antal + n.i <= %2")
-              .arg(kLinier)
-              .arg(kLinier)
-              .toUtf8();
+    const QByteArray sql = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
+        "s(id, antal) AS (SELECT id, (SELECT COUNT(*) FROM statusseddel_linie l WHERE l.seddel = statusseddel.id) "
+        "FROM statusseddel WHERE system_nummer = 5001 ORDER BY dato_fra DESC LIMIT 1) "
+        "INSERT INTO statusseddel_linie (seddel, nr, data_type, tekst, benaevnelse, oplysning_sidste_aar, "
+        "oplysning_sidste_aar2) SELECT s.id, s.antal + n.i, CASE n.i % 10 WHEN 1 THEN 8 WHEN 9 THEN 15 "
+        "WHEN 0 THEN 13 ELSE 1 END, 'Oplysning ' || n.i, 'stk.', n.i, CASE n.i % 10 WHEN 9 THEN n.i ELSE '' "
+        "END FROM n, s WHERE s.antal + n.i <= %2")
+                               .arg(kLinier)
+                               .arg(kLinier)
+                               .toUtf8();
     char *fejl = nullptr;
     const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &fejl);
     sqlite3_free(fejl);
@@ -121,9 +120,6 @@ void BM_StatusSeddelSide(benchmark::State &State)
     }
     State.counters["lines"] = dialog->Linier()->Count();
 }
-BENCHMARK(BM_StatusSeddelSide)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(q27bench::Gentagelser(20));
+BENCHMARK(BM_StatusSeddelSide)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(q27bench::Gentagelser(20));
 
 } // namespace StatusSeddelBench

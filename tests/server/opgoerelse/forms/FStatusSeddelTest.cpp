@@ -15,11 +15,11 @@
 #include "controls/Q27Lommeregner.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelLinieStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
-#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/opgoerelse/forms/FStatusSeddel.h"
 #include "server/opgoerelse/forms/AnalyseDialogFixture.h"
 
@@ -204,8 +204,9 @@ TEST_F(StatusSeddelTest, TheAccountCardTheCalculatorAndTheSettingsMenu)
     QStringList punkter;
     for (const QAction *a : opsaetning->actions())
         punkter << a->text();
-    EXPECT_EQ(punkter, QStringList({QStringLiteral("&Generelt..."), QStringLiteral("Overspring &Kasseregistrering..."),
-                           QStringLiteral("Overspring &Fakturering...")}));
+    EXPECT_EQ(punkter,
+        QStringList({QStringLiteral("&Generelt..."), QStringLiteral("Overspring &Kasseregistrering..."),
+            QStringLiteral("Overspring &Fakturering...")}));
 
     int konto = -1;
     VedDialog<TfrmKontokort>(&dialog, [&konto](TfrmKontokort *Kort) {
