@@ -390,7 +390,7 @@ void TfrmStatusSeddel::OpdaterStatus()
     edStatus->setText(status);
     TKOVDate d;
     d.SetAsInteger(dato);
-    edStatusDato->setText(dato != 0 ? d.AsString() : QString());
+    edStatusDato->setText(dato != 0 ? d.AsPresentation() : QString());
     edStatusIni->setText(ini);
     const bool kanRette = KanRette();
     for (QWidget *w :

@@ -58,6 +58,9 @@ constexpr int kTslKodeJ = 14;
 constexpr int kTslSupTekst = 15;
 
 const QColor kTslIkkeRedigerbar(0xEA, 0xEA, 0xEA);
+// The dialog's width with every column of the grid in view: the columns' 1190 pixels, the scroll bar and
+// the margins.
+constexpr int kTslFuldBredde = 1240;
 const QColor kTslSatPaaNiveau(0x00, 0x80, 0x00);
 const QColor kTslSkilleAktuel(0xBF, 0xC4, 0xD0);
 
@@ -276,8 +279,10 @@ TfrmTekstSumLinier::TfrmTekstSumLinier(QWidget *Owner)
         Handled = true;
         OpdaterKommandoer();
     });
+    // Wide enough for every column of the grid, as far as the screen allows.
     if (const QScreen *skaerm = QGuiApplication::primaryScreen())
-        resize(width(), skaerm->availableGeometry().height() - 50);
+        resize(std::min(kTslFuldBredde, skaerm->availableGeometry().width() - 10),
+            skaerm->availableGeometry().height() - 50);
     move(5, 20);
     SetFirstControl(edBestillingsnr);
 }
