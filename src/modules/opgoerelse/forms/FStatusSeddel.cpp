@@ -309,10 +309,11 @@ void TfrmStatusSeddel::OpretMenuer()
     mniGodkend = punkt(funktioner, "mniGodkend", QStringLiteral("Godkend"), QKeySequence(Qt::CTRL | Qt::Key_L));
     mniAfstem = punkt(funktioner, "mniAfstem", QStringLiteral("Afstem"), QKeySequence(Qt::CTRL | Qt::Key_A));
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    for (const auto &[navn, tekst] : {std::pair{"mniGenerelt", "&Generelt..."},
+    for (const std::pair<const char *, const char *> &p : {std::pair{"mniGenerelt", "&Generelt..."},
              std::pair{"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
              std::pair{"mniOverspringFakturering", "Overspring &Fakturering..."}}) {
-        QAction *a = punkt(opsaetning, navn, QString::fromUtf8(tekst), QKeySequence());
+        const char *navn = p.first;
+        QAction *a = punkt(opsaetning, navn, QString::fromUtf8(p.second), QKeySequence());
         connect(a, &QAction::triggered, this, [navn] { KoerHovedvindueHandling(navn); });
     }
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));

@@ -345,10 +345,11 @@ void TfrmTekstSumLinier::OpretMenuer()
     supplerende(sidsteAar, "mniSkatter", "Skatter...", 8, 5);
     QMenu *opsaetning = bar->addMenu(QString::fromUtf8("&Opsætning"));
     opsaetning->setObjectName(QStringLiteral("mniOpsaetning"));
-    for (const auto &[navn, tekst] : {std::pair{"mniGenerelt", "&Generelt..."},
+    for (const std::pair<const char *, const char *> &p : {std::pair{"mniGenerelt", "&Generelt..."},
              std::pair{"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
              std::pair{"mniOverspringFakturering", "Overspring &Fakturering..."}}) {
-        QAction *a = punkt(opsaetning, navn, QString::fromUtf8(tekst), QKeySequence());
+        const char *navn = p.first;
+        QAction *a = punkt(opsaetning, navn, QString::fromUtf8(p.second), QKeySequence());
         connect(a, &QAction::triggered, this, [navn] { KoerHovedvindueHandling(navn); });
     }
     QMenu *hjaelp = bar->addMenu(QString::fromUtf8("&Hjælp"));
