@@ -786,20 +786,22 @@ struct TDemoBillede
     std::initializer_list<TInterval> Sekundaer;
 };
 
-// The pictures of the demo chart (1) in task order; grain and pigs take their costs along as linked lines.
+// The pictures of the demo chart (1) in task order; grain and pigs take their costs along as linked lines,
+// the VAT picture its VAT accounts and the accounts that carry VAT.
 const TDemoBillede kDemoBilleder[] = {
     {"FI", "Bank og kasse", "MSDL", {{600000, 619999}}, {{500000, 519999}}},
     {"KK", "Korn", "SD", {{101000, 101099}}, {{211000, 239999}}},
     {"BS", "Slagtesvin", "SD", {{111000, 111099}}, {{201000, 201099}}},
-    {"VM", "Mælk og andre indtægter", "SD", {{120000, 199999}}, {}},
+    {"VT", "Tilskud og andre indtægter", "SD", {{120000, 199999}}, {}},
     {"VL", "Løn", "SD", {{400000, 419999}}, {}},
-    {"MX", "Maskiner, energi og vedligeholdelse", "SD", {{300000, 399999}}, {}},
+    {"VM", "Maskinstation", "SD", {{300000, 399999}}, {}},
+    {"MX", "Moms", "M", {{650000, 659999}}, {{100000, 399999}}},
     // The depreciation pictures take the fixed assets: Østergård's machinery and the farm building's
     // depreciation object 9600.
     {"AOD", "Afskrivninger, drift", "D", {{640000, 649999}, {960000, 964999}}, {}},
     {"AOS", "Afskrivninger, skat", "S", {{640000, 649999}, {960000, 964999}}, {}},
     {"EJ", "Ejere og egenkapital", "SDL", {{690000, 719999}}, {}},
-    {"BN", "Balance og moms", "MSDL", {{620000, 639999}, {650000, 689999}, {720000, 799999}}, {}},
+    {"BN", "Balance og moms", "MSDL", {{620000, 639999}, {660000, 689999}, {720000, 799999}}, {}},
     // The income disposition's accounts, so that a posting on them marks its calculation affected; it is
     // worked out by its own call and stands in no task's order.
     {"ID", "Indkomstdisponering", "", {{100000, 599999}}, {{710000, 719999}}},
@@ -957,9 +959,9 @@ void CreateSchema(sqlite3 *Db)
     CreateTilstandSchema(Db);
 }
 
-OpgoerelseStateArray BilledeLinier(sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle)
+OpgoerelseStateArray BilledeTilknyttedeLinier(sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle)
 {
-    return BeregnOpgoerelse(Db, SystemNummer, Kode, 1, VisAlle).Primaer;
+    return BeregnOpgoerelse(Db, SystemNummer, Kode, 2, VisAlle).Sekundaer;
 }
 
 std::map<int, qint64> Saldi(sqlite3 *Db, int SystemNummer, int Fra, int Til)

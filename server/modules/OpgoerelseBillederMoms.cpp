@@ -280,7 +280,7 @@ void Behandl(sqlite3 *Db, const TCall &Call, const TOpgoerelseMomsInState &In, T
         tilsvar.append(Tilsvar(Db, Call, systemNummer, seNr, k, koder, In.visAlleMoms()));
     Out.setMomsTilsvar(tilsvar);
     Out.setMomsTekster(Tekster());
-    Out.setSekundaerKonti(OpgoerelseBilleder::BilledeLinier(Db, systemNummer, kMomsBillede, In.visAlle()));
+    Out.setSekundaerKonti(OpgoerelseBilleder::BilledeTilknyttedeLinier(Db, systemNummer, kMomsBillede, In.visAlle()));
     status();
 }
 

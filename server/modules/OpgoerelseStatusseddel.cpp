@@ -256,7 +256,7 @@ void SeedStatusseddelDannet(sqlite3 *Db, int Aar)
     } linier[] = {
         {11, "Statusseddel", "", "", "", "", ""},
         {14, "Oplysningerne bruges i årsopgørelsen.", "", "", "", "", ""},
-        {12, "Areal", "Enhed", "I år", "Sidste år", "", ""},
+        {12, "Areal", "Enhed", "I år", "", "Sidste år", ""},
         {1, "Areal i alt", "ha", "", "", "142,0", ""},
         {1, "Heraf forpagtet", "ha", "", "", "30,0", ""},
         {13, "", "", "", "", "", ""},

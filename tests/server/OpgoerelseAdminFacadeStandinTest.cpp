@@ -110,6 +110,9 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, TheAccountCardTheStatementAndTheInterva
         {6010, 0, "FI", "Bank og kasse"},
         {1010, 5, "KK", "Korn"},
         {7999, 65, "BN", "Balance og moms"},
+        {1210, 0, "VT", "Tilskud og andre indtægter"},
+        // The VAT picture takes the accounts carrying VAT along; their own pictures come first.
+        {3010, 0, "VM", "Maskinstation"},
         // Linked lines of a picture only.
         {2010, 5, "BS", "Slagtesvin"},
         // In the income disposition's intervals only, which stands in no task's order.

@@ -138,7 +138,7 @@ TEST_F(StandinOpgoerelseBillederMomsTest, OestergaardGoesThroughQuestionWarningA
                     "AND dato_fra = "
                   + std::to_string(DemoDato(1, 1001)) + " AND dato_til = " + std::to_string(DemoDato(1, 1231))),
         1);
-    EXPECT_FALSE(out->sekundaerKonti().isEmpty()) << "the picture's own statement lines";
+    EXPECT_FALSE(out->sekundaerKonti().isEmpty()) << "the accounts carrying VAT, linked to the picture";
     EXPECT_EQ(out->statusOplysninger()->tilstandMoms(), QStringLiteral("Beregnet"));
 
     OpgoerelseMomsInState igen = Anmodning(kOestergaard);

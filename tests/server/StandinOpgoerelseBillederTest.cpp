@@ -323,8 +323,8 @@ TEST_F(StandinOpgoerelseBillederTest, ALockedTaskRefusesTheCalculation)
 TEST_F(StandinOpgoerelseBillederTest, TheTaskPicturesAreTheOnesItsAreasShow)
 {
     EXPECT_EQ(FStub.hentBruttoraekkefolgeForAktuelleOpgave(kOestergaard),
-        QStringList({"FI", "KK", "BS", "VM", "VL", "MX", "AOD", "AOS", "EJ", "BN"}));
-    EXPECT_EQ(FStub.hentBruttoraekkefolgeForAktuelleOpgave(kVestergaard), QStringList({"FI", "EJ", "BN"}));
+        QStringList({"FI", "KK", "BS", "VT", "VL", "VM", "MX", "AOD", "AOS", "EJ", "BN"}));
+    EXPECT_EQ(FStub.hentBruttoraekkefolgeForAktuelleOpgave(kVestergaard), QStringList({"FI", "MX", "EJ", "BN"}));
     const struct
     {
         int SystemNummer;

@@ -148,6 +148,30 @@ protected:
 
     QAction *Punkt(const char *Navn) const { return FHovedvindue->findChild<QAction *>(QString::fromUtf8(Navn)); }
 
+    // Chooses Østergård in the task selection and starts its annual statement; its bank picture opens.
+    TfrmSkabelonBillede *StartOpgoerelse()
+    {
+        Execute("UPDATE opgavevalg SET medlemmer = json_set(medlemmer, '$.opgave', 2) WHERE system_nummer = 5001");
+        TfrmOpgavevalg *valg = LogInd();
+        if (!valg)
+            return nullptr;
+        valg->edEjendom->setFocus();
+        valg->edEjendom->selectAll();
+        QTest::keyClicks(valg->edEjendom, QStringLiteral("10001"));
+        Tryk(valg->edEjendom, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                return SystemKlasse()->aktueltMedlem() && SystemKlasse()->aktueltMedlem()->ejendomsNummer() == 10001;
+            },
+            10000));
+        Vent();
+        if (!QTest::qWaitFor([valg] { return valg->mniStartOpgoerelse->isEnabled(); }, 5000))
+            return nullptr;
+        // The item's own key: the menu's accelerator runs the same action.
+        valg->mniStartOpgoerelse->trigger();
+        return VentPaa("FI");
+    }
+
     std::unique_ptr<TfrmMainForm> FHovedvindue;
     QTimer *FDialogLukker = nullptr;
     QStringList FBeskeder;
@@ -155,23 +179,7 @@ protected:
 
 TEST_F(OpgoerelseStartStandinTest, StartingTheStatementShowsTheBankPictureAndTheTasksMenuAndMovesThroughThePictures)
 {
-    // Østergård's task is the annual statement.
-    Execute("UPDATE opgavevalg SET medlemmer = json_set(medlemmer, '$.opgave', 2) WHERE system_nummer = 5001");
-    TfrmOpgavevalg *valg = LogInd();
-    ASSERT_NE(valg, nullptr);
-    valg->edEjendom->setFocus();
-    valg->edEjendom->selectAll();
-    QTest::keyClicks(valg->edEjendom, QStringLiteral("10001"));
-    Tryk(valg->edEjendom, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return SystemKlasse()->aktueltMedlem() && SystemKlasse()->aktueltMedlem()->ejendomsNummer() == 10001; },
-        10000));
-    Vent();
-    ASSERT_TRUE(QTest::qWaitFor([valg] { return valg->mniStartOpgoerelse->isEnabled(); }, 5000));
-    // The item's own key: the menu's accelerator runs the same action.
-    valg->mniStartOpgoerelse->trigger();
-
-    TfrmSkabelonBillede *bank = VentPaa("FI");
+    TfrmSkabelonBillede *bank = StartOpgoerelse();
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->metaObject()->className(), QByteArray("TfrmIndlaan"));
     EXPECT_TRUE(bank->windowTitle().startsWith(QString::fromUtf8("Indlån og andre tilgodehavender")))
@@ -247,6 +255,29 @@ TEST_F(OpgoerelseStartStandinTest, StartingTheStatementShowsTheBankPictureAndThe
     ASSERT_NE(VentPaa("KK"), nullptr);
     for (const QString &b : FBeskeder)
         EXPECT_FALSE(b.contains(QStringLiteral("ikke defineret"))) << b.toStdString();
+}
+
+// "N&æste" by its key while the current line holds a change not committed: the picture stays, the focus
+// goes back to the lines and the button's click is not taken for a second try; the next press moves on.
+TEST_F(OpgoerelseStartStandinTest, ARefusedMoveOntoNaesteKeepsThePictureAndIgnoresItsClickOnce)
+{
+    TfrmSkabelonBillede *bank = StartOpgoerelse();
+    ASSERT_NE(bank, nullptr);
+    bank->grPrimaerKonti->setFocus();
+    Vent();
+    bank->SetLinieAendret(true);
+    bank->frameErrorPanel->Ryd(true);
+    Tryk(bank->grPrimaerKonti, Qt::Key_AE, Qt::AltModifier);
+    QTest::qWait(200);
+    Vent();
+    EXPECT_EQ(Billede(), bank);
+    EXPECT_TRUE(bank->frameErrorPanel->HarFejlkode(1702011));
+    EXPECT_EQ(bank->frameErrorPanel->LinjeAntal(), 1) << "asked once, not again by the click";
+    EXPECT_TRUE(bank->grPrimaerKonti->hasFocus() || bank->grPrimaerKonti->isAncestorOf(QApplication::focusWidget()));
+
+    bank->SetLinieAendret(false);
+    Tryk(bank->grPrimaerKonti, Qt::Key_AE, Qt::AltModifier);
+    EXPECT_NE(VentPaa("KK"), nullptr);
 }
 
 } // namespace OpgoerelseStartStandinTest

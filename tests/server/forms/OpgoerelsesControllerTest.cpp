@@ -5,12 +5,15 @@
 
 #include <memory>
 
+#include <QScopeGuard>
+
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/OpgoerelsesController.h"
 #include "server/StandinFixture.h"
@@ -88,6 +91,44 @@ TEST_F(OpgoerelsesControllerTest, TheAffectedVatPictureIsWorkedOutOnlyWhenTheUse
         // Last year's locked quarter asks for the energy-tax choice once the question is passed.
         EXPECT_EQ(FEnergiValg, c.Tilsvar ? 1 : 0);
         TKOVForretningsKlasse::Free(ud);
+    }
+}
+
+// The VAT picture's check: open notes are asked about first, No checks nothing; without open notes, or
+// after Yes, the picture goes to the server's check.
+TEST_F(OpgoerelsesControllerTest, TheVatPictureIsCheckedAfterTheOpenNotesQuestion)
+{
+    const struct
+    {
+        const char *Navn;
+        int AabneNotater;
+        int Svar;
+        bool Tjekket;
+        int Spurgt;
+    } cases[] = {
+        {"no open notes", 0, KOVMessageBox::IDNO, true, 0},
+        {"open notes, Yes", 2, KOVMessageBox::IDYES, true, 1},
+        {"open notes, No", 2, KOVMessageBox::IDNO, false, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        FBeskeder.clear();
+        FSvar = c.Svar;
+        auto *status = CreateNew<TStatusoplysningerStateCO>();
+        const auto frigiv = qScopeGuard([status] { status->Free(); });
+        status->SetaabneNotater(c.AabneNotater);
+        const int foer = int(FServer->Log().count(QStringLiteral(" OpgoerelseFacade.tjekBillede ")));
+        EXPECT_EQ(TOpgoerelsesController::TjekMomsBillede(QStringLiteral("MX"), status), c.Tjekket);
+        EXPECT_EQ(FBeskeder.size(), c.Spurgt);
+        if (c.Spurgt > 0) {
+            EXPECT_TRUE(FBeskeder.front().contains(QString::fromUtf8("åbne notater")));
+        }
+        if (c.Tjekket) {
+            FServer->WaitForLog([foer](const QString &Log) {
+                return Log.count(QStringLiteral(" OpgoerelseFacade.tjekBillede ")) > foer;
+            });
+        }
+        EXPECT_EQ(FServer->Log().count(QStringLiteral(" OpgoerelseFacade.tjekBillede ")), foer + (c.Tjekket ? 1 : 0));
     }
 }
 

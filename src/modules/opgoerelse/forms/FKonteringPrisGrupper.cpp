@@ -1,6 +1,9 @@
 #include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
 
+#include <memory>
+
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +20,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
@@ -27,6 +31,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/kontoplan/forms/DimensionsDialogFejl.h"
@@ -47,6 +52,31 @@ namespace {
 
 const QString kKontoKolonne = QStringLiteral("kontoTQ27KontoNr");
 const QString kKontonrEndelse = QStringLiteral("TQ27KontoNr");
+
+// The seven account columns, whose values the chart of accounts can choose.
+const QStringList kKontoKolonner
+    = {QStringLiteral("kontoTQ27KontoNr"), QStringLiteral("konto1TQ27KontoNr"), QStringLiteral("konto2TQ27KontoNr"),
+        QStringLiteral("fraGrundlag1TQ27KontoNr"), QStringLiteral("tilGrundlag1TQ27KontoNr"),
+        QStringLiteral("fraGrundlag2TQ27KontoNr"), QStringLiteral("tilGrundlag2TQ27KontoNr")};
+
+TQ27KontoNr *KonteringKontoNr(const TKonteringStateCO *Kontering, const QString &Egenskab)
+{
+    if (Egenskab == kKontoKolonner.at(0))
+        return Kontering->kontoTQ27KontoNr();
+    if (Egenskab == kKontoKolonner.at(1))
+        return Kontering->konto1TQ27KontoNr();
+    if (Egenskab == kKontoKolonner.at(2))
+        return Kontering->konto2TQ27KontoNr();
+    if (Egenskab == kKontoKolonner.at(3))
+        return Kontering->fraGrundlag1TQ27KontoNr();
+    if (Egenskab == kKontoKolonner.at(4))
+        return Kontering->tilGrundlag1TQ27KontoNr();
+    if (Egenskab == kKontoKolonner.at(5))
+        return Kontering->fraGrundlag2TQ27KontoNr();
+    if (Egenskab == kKontoKolonner.at(6))
+        return Kontering->tilGrundlag2TQ27KontoNr();
+    return nullptr;
+}
 
 TKonteringStateCO *SomKontering(TKOVForretningsKlasse *Obj)
 {
@@ -260,6 +290,7 @@ TfrmKonteringPrisGrupper::TfrmKonteringPrisGrupper(QWidget *Owner)
 
 TfrmKonteringPrisGrupper::~TfrmKonteringPrisGrupper()
 {
+    disconnect(FFokusForbindelse);
     FHentning.reset();
     FSider = nullptr;
     TfmNiveauRamme::FrigivGrid(grKonteringPrisgrupper, pocKontering);
@@ -294,6 +325,8 @@ void TfrmKonteringPrisGrupper::OpretMenuer()
     mniPrisgruppe = menuer.Punkt(
         funktioner, "mniPrisgruppe", QStringLiteral("&Prisgruppe..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     mniPrisgruppe->setEnabled(false);
+    mniKontoplan
+        = menuer.Punkt(funktioner, "mniKontoplan", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
     mniFormler = menuer.Punkt(funktioner, "mniFormler", QStringLiteral("&Formler"), QKeySequence());
     menuer.OpsaetningOgHjaelp(HelpContext);
     if (auto *hjaelp = findChild<QAction *>(QStringLiteral("mniHjaelpKontokoblinger"))) {
@@ -320,6 +353,49 @@ void TfrmKonteringPrisGrupper::OpretMenuer()
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
     connect(mniPrisgruppe, &QAction::triggered, this, [this] { Prisgruppe(); });
     connect(mniFormler, &QAction::triggered, this, [this] { Formler(); });
+    connect(mniKontoplan, &QAction::triggered, this, [this] { Kontoplan(); });
+    // Where the focus is decides whether the chart of accounts has anything to choose for.
+    FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (mniKontoplan)
+            mniKontoplan->setEnabled(KontoplanTilladt());
+    });
+}
+
+bool TfrmKonteringPrisGrupper::KontoplanTilladt() const
+{
+    if (grKonteringPrisgrupper->HarFokus()) {
+        const TObjectColumn *kolonne = grKonteringPrisgrupper->GetCurrentColumn();
+        return kolonne && kKontoKolonner.contains(kolonne->PropertyName);
+    }
+    return edGaaTilKonto->hasFocus() || edGaaTilIndholdsKonto->hasFocus();
+}
+
+void TfrmKonteringPrisGrupper::Kontoplan()
+{
+    if (!KontoplanTilladt() || !TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    errPanel->RydFejl();
+    if (!grKonteringPrisgrupper->HarFokus()) {
+        const bool gaaTilKonto = edGaaTilKonto->hasFocus();
+        TQ27NumEdit *felt = gaaTilKonto ? edGaaTilKonto : edGaaTilIndholdsKonto;
+        const std::unique_ptr<TQ27KontoNr> konto(
+            TModulDialoger::Kontoplan().VaelgKontonummer(felt->text().trimmed(), edGaaTilKonto->isEnabled()));
+        if (konto && gaaTilKonto) {
+            edGaaTilKonto->setText(QString::number(konto->AsInteger()));
+            edGaaTilKonto->setFocus();
+        }
+        return;
+    }
+    TKonteringStateCO *kontering = AktuelKontering();
+    const QString egenskab = grKonteringPrisgrupper->GetCurrentColumn()->PropertyName;
+    const bool ret = kontering && MaaRedigere(kontering, egenskab);
+    const std::unique_ptr<TQ27KontoNr> konto(
+        TModulDialoger::Kontoplan().VaelgKontonummer(grKonteringPrisgrupper->GetKolonneTekst(egenskab).trimmed(), ret));
+    if (!konto || !ret)
+        return;
+    grKonteringPrisgrupper->SaetValgtVaerdi(
+        esKonteringPrisgrupper, egenskab, [&] { KonteringKontoNr(kontering, egenskab)->Assign(konto.get()); });
+    errPanel->RydFejl();
 }
 
 void TfrmKonteringPrisGrupper::OpretKolonner()
@@ -381,6 +457,8 @@ void TfrmKonteringPrisGrupper::OpretKolonner()
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);
     grid->SetKOVMaintainEmptyLine(false);
+    for (const QString &kolonne : kKontoKolonner)
+        grid->RegistrerVisMulighed(kolonne, [this](TVisMulighederController *) { Kontoplan(); });
 }
 
 int TfrmKonteringPrisGrupper::VisKonteringPrisGrupper(
@@ -852,6 +930,11 @@ bool TfrmKonteringPrisGrupper::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     }
     if (enter && Sender == edGaaTilIndholdsKonto) {
         GaaTilIndholdsKonto(!(Event->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    if (Event->key() == Qt::Key_F4 && Event->modifiers() == Qt::NoModifier
+        && (Sender == edGaaTilKonto || Sender == edGaaTilIndholdsKonto)) {
+        Kontoplan();
         return true;
     }
     if (Event->key() == Qt::Key_T && Event->modifiers() == Qt::AltModifier) {

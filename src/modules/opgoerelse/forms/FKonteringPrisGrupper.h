@@ -108,6 +108,7 @@ public:
     QAction *mniRegnemaskine = nullptr;
     QAction *mniPrisgruppe = nullptr;
     QAction *mniFormler = nullptr;
+    QAction *mniKontoplan = nullptr;
     QToolBar *tbKontering = nullptr;
     TQ27NumEdit *edGaaTilIndholdsKonto = nullptr;
     TQ27NumEdit *edGaaTilKonto = nullptr;
@@ -138,6 +139,9 @@ private:
     void GaaTilNoegle(int Noegle);
     void Ny();
     void Fortryd();
+    // "&Kontoplan...": for the current account column of the grid, or for a go-to field.
+    void Kontoplan();
+    bool KontoplanTilladt() const;
     void SletVersionKlik();
     void StopSammenhaeng();
     void SletSammenhaeng();
@@ -163,4 +167,5 @@ private:
     bool FOverskriftFejl = false;
     bool FBevarFejl = false;
     bool FPlaceret = false;
+    QMetaObject::Connection FFokusForbindelse;
 };

@@ -10,10 +10,12 @@
 #include "modules/supplerendeoplysninger/controlclasses/SOBatchStrategy.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -135,6 +137,7 @@ TfrmOpgorelseBillede::TfrmOpgorelseBillede(QWidget *Owner)
 
 TfrmOpgorelseBillede::~TfrmOpgorelseBillede()
 {
+    disconnect(FFokusForbindelse);
     for (QWidget *frame : {frameSupplerendeOplysninger, frameTilknyttedeSupplerendeOplysninger}) {
         if (auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(frame))
             supplerende->Afslut();
@@ -282,7 +285,17 @@ void TfrmOpgorelseBillede::OpretKontroller()
         felt->setMaximumWidth(90);
     }
     frameErrorPanel->RydOgSkjul();
-    connect(pbNaeste, &QPushButton::clicked, this, [this] { Naeste(); });
+    // The focus moving onto "N&æste" asks first whether the picture may be left; the click that brought
+    // it there is then ignored once.
+    pbNaeste->installEventFilter(this);
+    FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *Nu) {
+        if (Nu && Nu != pbNaeste && isAncestorOf(Nu))
+            FForrigeFokus = Nu;
+    });
+    connect(pbNaeste, &QPushButton::clicked, this, [this] {
+        if (!std::exchange(FNaesteAfvist, false))
+            Naeste();
+    });
     OpretKommandoer();
     SetFirstControl(grPrimaerKonti);
     SetKeyPreviewEmbedded(true);
@@ -366,12 +379,40 @@ void TfrmOpgorelseBillede::showEvent(QShowEvent *Event)
 
 void TfrmOpgorelseBillede::closeEvent(QCloseEvent *Event)
 {
+    const QScopedValueRollback<bool> lukker(FLukker, true);
     grPrimaerKonti->StoreCellValue();
     if (!KanForlade()) {
         Event->ignore();
         return;
     }
     TfrmOpgorelseBilledeSuper::closeEvent(Event);
+}
+
+bool TfrmOpgorelseBillede::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == pbNaeste && Event->type() == QEvent::FocusIn && !FLukker && isVisible()) {
+        const Qt::FocusReason grund = static_cast<QFocusEvent *>(Event)->reason();
+        if (grund != Qt::TabFocusReason && grund != Qt::BacktabFocusReason) {
+            grPrimaerKonti->StoreCellValue();
+            if (!KanForlade()) {
+                FNaesteAfvist = true;
+                // Back to the primary grid, unless the user came from a supplementary grid.
+                QWidget *tilbage = grPrimaerKonti;
+                for (QWidget *frame : {frameSupplerendeOplysninger, frameTilknyttedeSupplerendeOplysninger}) {
+                    if (frame && FForrigeFokus && frame->isAncestorOf(FForrigeFokus))
+                        tilbage = FForrigeFokus;
+                }
+                QMetaObject::invokeMethod(
+                    tilbage,
+                    [tilbage = QPointer<QWidget>(tilbage)] {
+                        if (tilbage)
+                            tilbage->setFocus(Qt::OtherFocusReason);
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+    }
+    return TfrmOpgorelseBilledeSuper::eventFilter(Watched, Event);
 }
 
 TOpgoerelsesBilledeFunktionerKlasse TfrmOpgorelseBillede::FunktionerKlasse() const

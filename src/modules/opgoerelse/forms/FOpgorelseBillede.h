@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -328,6 +329,7 @@ protected:
     void Loaded() override;
     void showEvent(QShowEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
     // A command of one kind of picture at the end of Menu (mniVis or mniFunktioner); its shortcut works while
     // the picture is active and is taken from any common item of the picture that had it.
     QAction *TilfoejBilledkommando(QMenu *Menu, const char *Navn, const QString &Tekst, const QKeySequence &Genvej);
@@ -385,4 +387,9 @@ private:
     bool FPrimaerKunNul = false;
     bool FTilknyttetKunNul = false;
     bool FVist = false;
+    bool FLukker = false;
+    // The focus change to "N&æste" was refused: its next click is ignored.
+    bool FNaesteAfvist = false;
+    QPointer<QWidget> FForrigeFokus;
+    QMetaObject::Connection FFokusForbindelse;
 };

@@ -1,6 +1,7 @@
 #include "modules/opgoerelse/forms/FPrisGrupper.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "controls/NiveauRamme.h"
 #include "controls/Q27Grid.h"
@@ -251,6 +253,8 @@ void TfrmPrisGrupper::OpretKolonner()
     grid->SetKOVLookupObjectController(pocPrisgrupper);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVEditable(true);
+    // The group's number, its state and its text stay in view.
+    grid->SetFixedCols(3);
 }
 
 int TfrmPrisGrupper::VisPrisGrupper(
@@ -649,6 +653,15 @@ bool TfrmPrisGrupper::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     const bool enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
     if (enter && Sender == edGaaTilPrisgruppe) {
         GaaTil();
+        return true;
+    }
+    // A long error list is paged from anywhere in the dialog, two pages a key.
+    const bool side = Event->key() == Qt::Key_PageUp || Event->key() == Qt::Key_PageDown;
+    if (side && Event->modifiers() == Qt::ControlModifier && errPanel->LinjeAntal() >= 4) {
+        for (int i = 0; i < 2; ++i) {
+            QKeyEvent kopi(QEvent::KeyPress, Event->key(), Qt::NoModifier);
+            QApplication::sendEvent(errPanel->listFejl, &kopi);
+        }
         return true;
     }
     return TfrmQ27Dialog::FormKeyDown(Sender, Event);

@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
@@ -997,7 +998,7 @@ bool TfrmStatusEfterposteringer::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
         && frameErrorPanel->LinjeAntal() >= 4) {
         for (int i = 0; i < 2; ++i) {
             QKeyEvent kopi(QEvent::KeyPress, tast, Qt::NoModifier);
-            QApplication::sendEvent(frameErrorPanel, &kopi);
+            QApplication::sendEvent(frameErrorPanel->listFejl, &kopi);
         }
         return true;
     }

@@ -25,10 +25,12 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "controls/FOm.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
@@ -38,6 +40,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVTime.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -305,10 +308,23 @@ void TfrmStatusSeddel::OpretMenuer()
         funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
     mniGodkend = punkt(funktioner, "mniGodkend", QStringLiteral("Godkend"), QKeySequence(Qt::CTRL | Qt::Key_L));
     mniAfstem = punkt(funktioner, "mniAfstem", QStringLiteral("Afstem"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
+    for (const std::pair<const char *, const char *> &p : {std::pair{"mniGenerelt", "&Generelt..."},
+             std::pair{"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
+             std::pair{"mniOverspringFakturering", "Overspring &Fakturering..."}}) {
+        const char *navn = p.first;
+        QAction *a = punkt(opsaetning, navn, QString::fromUtf8(p.second), QKeySequence());
+        connect(a, &QAction::triggered, this, [navn] { KoerHovedvindueHandling(navn); });
+    }
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
+    QAction *hjaelpOmraade
+        = punkt(hjaelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
+    connect(hjaelpOmraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
     QAction *hjaelpSeddel
         = punkt(hjaelp, "mniHjaelpStatusseddel", QString::fromUtf8("H&jælp til Indberet statusseddel"), QKeySequence());
     connect(hjaelpSeddel, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    QAction *om = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."), QKeySequence());
+    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 
     tbStatusSeddel = new QToolBar(this);
     tbStatusSeddel->setObjectName(QStringLiteral("tbStatusSeddel"));
@@ -321,8 +337,9 @@ void TfrmStatusSeddel::OpretMenuer()
     mniUdskrivPdf->setObjectName(QStringLiteral("mniUdskrivPdf"));
     mniUdskrivPdf->setEnabled(false);
     tbStatusSeddel->addAction(mniUdskrivPdf);
-    mniVisKontokort->setEnabled(false);
-    mniRegnemaskine->setEnabled(false);
+    // A new, empty account: the slip's lines name none.
+    connect(mniVisKontokort, &QAction::triggered, this, [this] { TfrmKontokort::VisKontokortForKonto(this, 0); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
 
     connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(mniVisAllePerioder, &QAction::triggered, this, [this] { VisAllePerioder(); });
@@ -374,7 +391,7 @@ void TfrmStatusSeddel::OpdaterStatus()
     edStatus->setText(status);
     TKOVDate d;
     d.SetAsInteger(dato);
-    edStatusDato->setText(dato != 0 ? d.AsString() : QString());
+    edStatusDato->setText(dato != 0 ? d.AsPresentation() : QString());
     edStatusIni->setText(ini);
     const bool kanRette = KanRette();
     for (QWidget *w :

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -18,8 +19,10 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolTip>
 
+#include "controls/FOm.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -37,6 +40,7 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 
 using namespace Q27Layout;
 
@@ -54,6 +58,9 @@ constexpr int kTslKodeJ = 14;
 constexpr int kTslSupTekst = 15;
 
 const QColor kTslIkkeRedigerbar(0xEA, 0xEA, 0xEA);
+// The dialog's width with every column of the grid in view: the columns' 1190 pixels, the scroll bar and
+// the margins.
+constexpr int kTslFuldBredde = 1240;
 const QColor kTslSatPaaNiveau(0x00, 0x80, 0x00);
 const QColor kTslSkilleAktuel(0xBF, 0xC4, 0xD0);
 
@@ -205,6 +212,7 @@ TfrmTekstSumLinier::TfrmTekstSumLinier(QWidget *Owner)
     Build(this,
         Column({
             Widget(menuLinie),
+            Widget(tbTekstSumLinier),
             Row({
                 Column({
                     Row({Field("U&dskrift:", Q27_CONTROL(edBestillingsnr).MinimumWidth(50)),
@@ -271,8 +279,10 @@ TfrmTekstSumLinier::TfrmTekstSumLinier(QWidget *Owner)
         Handled = true;
         OpdaterKommandoer();
     });
+    // Wide enough for every column of the grid, as far as the screen allows.
     if (const QScreen *skaerm = QGuiApplication::primaryScreen())
-        resize(width(), skaerm->availableGeometry().height() - 50);
+        resize(std::min(kTslFuldBredde, skaerm->availableGeometry().width() - 10),
+            skaerm->availableGeometry().height() - 50);
     move(5, 20);
     SetFirstControl(edBestillingsnr);
 }
@@ -307,6 +317,59 @@ void TfrmTekstSumLinier::OpretMenuer()
     QMenu *funktioner = bar->addMenu(QStringLiteral("&Funktioner"));
     QAction *find = punkt(funktioner, "mniFindBestilling", QStringLiteral("&Find bestilling/udgave"), QKeySequence());
     QAction *findNote = punkt(funktioner, "mniFindNote", QStringLiteral("F&ind note"), QKeySequence());
+    // The supplementary information the printouts take their texts from, by designation and left position.
+    const auto supplerende
+        = [this, &punkt](QMenu *Menu, const char *Navn, const char *Tekst, int Betegnelse, int Venstre) {
+              QAction *a = punkt(Menu, Navn, QString::fromUtf8(Tekst), QKeySequence());
+              connect(a, &QAction::triggered, this, [this, Betegnelse, Venstre] {
+                  TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(Betegnelse, Venstre, this);
+              });
+          };
+    QMenu *stamdata = funktioner->addMenu(QString::fromUtf8("Sta&mdata mv."));
+    stamdata->setObjectName(QStringLiteral("mniStamdata"));
+    supplerende(stamdata, "mniStamdataBeregninger", "Beregninger og udskrifter...", 1, 5);
+    QMenu *periodens = funktioner->addMenu(QString::fromUtf8("P&eriodens data mv."));
+    periodens->setObjectName(QStringLiteral("mniPeriodensData"));
+    supplerende(periodens, "mniPeriodensBeregninger", "Beregninger og udskrifter...", 23, 5);
+    supplerende(periodens, "mniProduktionsoplysninger", "Produktionsoplysninger drift...", 37, -1);
+    supplerende(periodens, "mniSelvangivelse", "Selvangivelse og skat...", 26, 5);
+    QMenu *sidsteAar = funktioner->addMenu(QString::fromUtf8("Sidste &års tal..."));
+    sidsteAar->setObjectName(QStringLiteral("mniSidsteAarsTal"));
+    supplerende(sidsteAar, "mniRegnskaber", "Regnskaber...", 10, 5);
+    QAction *internt = punkt(sidsteAar, "mniInterntRegnskab", QStringLiteral("Internt regnskab..."), QKeySequence());
+    connect(internt, &QAction::triggered, this, [this] {
+        const TSystemKlasse *system = SystemKlasse();
+        TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(
+            system && system->aktuelKontoplan() == 5 ? 21 : 20, 5, this);
+    });
+    supplerende(sidsteAar, "mniSkatter", "Skatter...", 8, 5);
+    QMenu *opsaetning = bar->addMenu(QString::fromUtf8("&Opsætning"));
+    opsaetning->setObjectName(QStringLiteral("mniOpsaetning"));
+    for (const std::pair<const char *, const char *> &p : {std::pair{"mniGenerelt", "&Generelt..."},
+             std::pair{"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
+             std::pair{"mniOverspringFakturering", "Overspring &Fakturering..."}}) {
+        const char *navn = p.first;
+        QAction *a = punkt(opsaetning, navn, QString::fromUtf8(p.second), QKeySequence());
+        connect(a, &QAction::triggered, this, [navn] { KoerHovedvindueHandling(navn); });
+    }
+    QMenu *hjaelp = bar->addMenu(QString::fromUtf8("&Hjælp"));
+    QAction *hjaelpOmraade
+        = punkt(hjaelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
+    connect(hjaelpOmraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
+    QAction *hjaelpTekster = punkt(
+        hjaelp, "mniHjaelpTeksterSumlinier", QString::fromUtf8("H&jælp til Tekster og sumlinier"), QKeySequence());
+    connect(hjaelpTekster, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    QAction *om = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."), QKeySequence());
+    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+
+    tbTekstSumLinier = new QToolBar(this);
+    tbTekstSumLinier->setObjectName(QStringLiteral("tbTekstSumLinier"));
+    tbTekstSumLinier->addAction(mniFortryd);
+    mniVaerktoejslinie = punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"), QKeySequence());
+    mniVaerktoejslinie->setCheckable(true);
+    mniVaerktoejslinie->setChecked(true);
+    connect(mniVaerktoejslinie, &QAction::toggled, tbTekstSumLinier, &QWidget::setVisible);
+
     connect(mniNyTekst, &QAction::triggered, this, [this] { NyTekst(); });
     connect(mniSletTekst, &QAction::triggered, this, [this] { SletTekst(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QToolBar;
 class TKOVEditSession;
 class TKOVObjectList;
 class TKOVPersistentObjectController;
@@ -65,6 +66,8 @@ public:
     QAction *mniSletTekst = nullptr;
     QAction *mniFortryd = nullptr;
     QAction *mniVisInitDato = nullptr;
+    QAction *mniVaerktoejslinie = nullptr;
+    QToolBar *tbTekstSumLinier = nullptr;
     TKOVPersistentObjectController *pocTekstSumLinier = nullptr;
     TKOVEditSession *esTekstSumLinier = nullptr;
 

@@ -161,6 +161,9 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmStatusseddelListe>(399, 399);
     RegistrerForm<TfrmTekstSumLinier>(90, 90);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmKursoversigt>());
+    // The main window opens both by class name.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmStatusSeddel>());
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmTekstSumLinier>());
     TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"),
         [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });
     // The VAT statement, opened from task selection, after the cash book's confirmed VAT run and elsewhere.

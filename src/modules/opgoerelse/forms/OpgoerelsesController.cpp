@@ -8,10 +8,13 @@
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/forms/PrisGruppeStartVaerdier.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
@@ -25,6 +28,9 @@ TOpgoerelsesController::TVaelgEnergi &VaelgEnergiHook()
     static TOpgoerelsesController::TVaelgEnergi vaelg;
     return vaelg;
 }
+
+// Open notes on the picture: check it anyway?
+constexpr int kMomsAabneNotater = 1501223;
 
 std::unique_ptr<TMultiError> MomsFejlliste(const generel::InvalidStateStates &Liste, bool Spoergsmaal)
 {
@@ -132,6 +138,23 @@ TOpgoerelseMomsOutStateCO *TOpgoerelsesController::BehandlOpgoerelseMoms(const Q
     Meddelelser = MomsFejlliste(ud->meddelelser(), false);
     frigivUd.dismiss();
     return ud;
+}
+
+bool TOpgoerelsesController::TjekMomsBillede(const QString &BilledKode, const TStatusoplysningerStateCO *Status)
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (Status && Status->aabneNotater() > 0) {
+        const std::unique_ptr<TKOVError> aabne(TKOVError::CreateCode(QString(), kMomsAabneNotater, QString()));
+        const std::unique_ptr<TKOVError> spoergsmaal(
+            TAdvarselFremviser::Spoergsmaal(aabne.get(), TKOVError::QuestionStyle, QString::fromUtf8("Bekræft")));
+        if (system->ShowError(spoergsmaal.get(), nullptr) != 6)
+            return false;
+    }
+    // The VAT picture has no account lines of its own to mark: the check goes by the picture.
+    const TKOVObjectList konti;
+    system->opgoerelseFacade()->tjekBillede(
+        &konti, system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0, BilledKode);
+    return true;
 }
 
 bool TOpgoerelsesBillederController::OpretPrisgruppe(

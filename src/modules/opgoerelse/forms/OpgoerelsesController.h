@@ -15,6 +15,7 @@ class IQ27ErrorList;
 class TMultiError;
 class TOpgoerelseMomsOutStateCO;
 class TOpgoerelseStateCO;
+class TStatusoplysningerStateCO;
 class TPrisGruppeStartVaerdier;
 class TfmErrorPanel;
 
@@ -41,6 +42,10 @@ public:
     static TOpgoerelseMomsOutStateCO *BehandlOpgoerelseMoms(const QString &BilledKode, bool VisAlle, bool VisAlleMoms,
         bool PrimaerKunNul, bool TilknyttetKunNul, std::unique_ptr<TMultiError> &Meddelelser,
         std::unique_ptr<TMultiError> &Fejl);
+
+    // Checks the VAT picture: with open notes in Status (may be null) the user is asked first (1501223) and
+    // No ends it with False; the check's refusal raises as the facade raises it.
+    static bool TjekMomsBillede(const QString &BilledKode, const TStatusoplysningerStateCO *Status);
 };
 
 class TOpgoerelsesBillederController

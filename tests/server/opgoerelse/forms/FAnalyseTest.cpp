@@ -4,6 +4,7 @@
 // picture kept for the printout comes back as it was left, earlier periods, the projection's derived
 // columns, and the refusals that keep the typed figure in its cell and the window open.
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -330,6 +331,37 @@ TEST_F(FAnalyseTest, ThePreviousPeriodShowsLastYearsPicture)
     Koer();
     EXPECT_TRUE(sd->ErAktuelPeriode());
     EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 4), iAar);
+}
+
+// With five earlier operating tasks F7 goes back three periods and no further; F8 comes forward again.
+TEST_F(FAnalyseTest, ThePreviousPeriodGoesBackThreeStepsAtMost)
+{
+    for (int aar = 2; aar <= 5; ++aar)
+        Execute("INSERT INTO opgoerelsesopgave (system_nummer, dato_fra, dato_til, omraade, tilstand_opgoerelse, "
+                "tilstand_faerdiggoerelse, medlemmer) SELECT system_nummer, dato_fra - "
+            + std::to_string(aar * 10000) + ", dato_til - " + std::to_string(aar * 10000)
+            + ", omraade, tilstand_opgoerelse, tilstand_faerdiggoerelse, medlemmer FROM opgoerelsesopgave "
+              "WHERE system_nummer = 5001 AND omraade = 'Drift' AND dato_fra = "
+            + std::to_string(DemoDato(0, 101)));
+    TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    const int indeks = sd->PeriodeIndeks();
+    ASSERT_GE(indeks, 4) << "more earlier periods than the steps allowed";
+    sd->grAnalyse->setFocus();
+    for (int skridt = 1; skridt <= 4; ++skridt) {
+        SCOPED_TRACE(skridt);
+        EXPECT_EQ(sd->mniForrigePeriode->isEnabled(), skridt <= 3);
+        QTest::keyClick(sd->grAnalyse, Qt::Key_F7);
+        Koer();
+        EXPECT_EQ(sd->PeriodeIndeks(), indeks - std::min(skridt, 3));
+    }
+    EXPECT_FALSE(sd->pbForrigePeriode->isEnabled());
+    for (int skridt = 1; skridt <= 3; ++skridt) {
+        QTest::keyClick(sd->grAnalyse, Qt::Key_F8);
+        Koer();
+    }
+    EXPECT_TRUE(sd->ErAktuelPeriode());
+    EXPECT_TRUE(sd->mniForrigePeriode->isEnabled());
 }
 
 // The projection: a percentage over the base gives the projected amount and a projected amount the

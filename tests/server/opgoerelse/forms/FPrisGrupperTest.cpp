@@ -15,9 +15,12 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
@@ -218,6 +221,49 @@ TEST_F(FPrisGrupperTest, PropertyLevelRateIsSavedAndShownGreen)
     EXPECT_EQ(Tekstfarve(grid, ny, "sats1"), TfmNiveauRamme::SatPaaNiveauFarve);
     EXPECT_NE(Tekstfarve(grid, ny, "sats2"), TfmNiveauRamme::SatPaaNiveauFarve) << "only the value set here";
     EXPECT_FALSE(dialog->errPanel->HarFejl());
+}
+
+// The number, state and text of a group stay in view; Ctrl+PgDn and Ctrl+PgUp page a long error list from the
+// grid, two pages a key, and leave a short one alone.
+TEST_F(FPrisGrupperTest, TheFixedColumnsAndTheErrorListPagedFromTheGrid)
+{
+    Som("DEMO", "demo", 10, true);
+    const auto dialog = AabnPrisgrupper();
+    TQ27Grid *grid = dialog->grPrisgrupper;
+    EXPECT_EQ(grid->FixedCols(), 3);
+    EXPECT_EQ(grid->GetColumnByGridCol(2)->PropertyName, QStringLiteral("prisgruppeTekst"));
+
+    QTreeWidget *liste = dialog->errPanel->listFejl;
+    const auto fyld = [&](int Antal) {
+        dialog->errPanel->RydFejl();
+        for (int i = 0; i < Antal; ++i) {
+            const std::unique_ptr<TKOVError> fejl(
+                TKOVError::CreateCode(QString(), 0, QStringLiteral("Linie %1").arg(i)));
+            dialog->errPanel->VisFejl(fejl.get(), 0, false);
+        }
+        dialog->errPanel->VisPanel();
+        QApplication::processEvents();
+        liste->setCurrentItem(liste->topLevelItem(0));
+    };
+    QApplication::setActiveWindow(dialog.get());
+    grid->setFocus();
+    QApplication::processEvents();
+    const auto tryk = [](Qt::Key Tast) {
+        QTest::keyClick(QApplication::focusWidget(), Tast, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    fyld(60);
+    ASSERT_EQ(dialog->errPanel->LinjeAntal(), 60);
+    tryk(Qt::Key_PageDown);
+    const int nede = liste->currentIndex().row();
+    EXPECT_GT(nede, 1) << "paged down";
+    tryk(Qt::Key_PageUp);
+    EXPECT_LT(liste->currentIndex().row(), nede);
+
+    fyld(3);
+    const int foer = liste->currentIndex().row();
+    tryk(Qt::Key_PageDown);
+    EXPECT_LE(liste->currentIndex().row(), foer) << "three lines are not paged: the key is the grid's";
 }
 
 TEST_F(FPrisGrupperTest, YesNoCodeOtherThanJOrNIsRefusedAndKeptInTheRow)
@@ -480,6 +526,71 @@ TEST_F(FKonteringPrisGrupperTest, StopOfOneSubAccountStopsTheRuleAfterTheQuestio
     EXPECT_TRUE(FSpurgt.front().startsWith(QString::fromUtf8("Bekræft|Vil du stoppe sammenhængen for konto ")));
     EXPECT_EQ(Stoppet('K', noegle), 1);
     EXPECT_FALSE(dialog->errPanel->HarFejl());
+}
+
+// The chart of accounts hands back its account and remembers how it was opened.
+class TKonteringKontoplan : public IKontoplanVaelger
+{
+public:
+    TKonteringKontoplan(int Konto, QStringList *Kald)
+        : FKonto(Konto)
+        , FKald(Kald)
+    { }
+    TKOVForretningsKlasse *VaelgKonto(const QString &, bool) override { return nullptr; }
+    TKOVForretningsKlasse *VaelgKontoMedTekst(const QString &, bool) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummerOgTekst(const QString &, bool, QString &) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummer(const QString &Prefix, bool Overfoer) override
+    {
+        FKald->append(QStringLiteral("%1 %2").arg(Prefix).arg(Overfoer));
+        auto *nummer = new TQ27KontoNr();
+        nummer->SetAsInteger(FKonto);
+        return nummer;
+    }
+    TQ27KontoNr *VaelgKontonummerRec(const QString &, bool, TKontoplanRec &) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummerMedTekst(const QString &, bool, QString &) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummerMedTekstRec(const QString &, bool, TKontoplanRec &) override { return nullptr; }
+
+private:
+    int FKonto;
+    QStringList *FKald;
+};
+
+// "&Kontoplan..." and F4: in "G&å til konto" the chosen account goes into the field, which then finds it; in
+// an account column of the grid it goes into the rule's column; in another column there is nothing to choose.
+TEST_F(FKonteringPrisGrupperTest, TheChartOfAccountsFillsTheGoToFieldAndAnAccountColumn)
+{
+    const TModulDialoger::TRegistreringer gemt = TModulDialoger::Registreringer();
+    const auto gendan = qScopeGuard([&gemt] { TModulDialoger::Gendan(gemt); });
+    QStringList kald;
+    TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TKonteringKontoplan>(690001, &kald));
+    Som("LANDSADM", "landsadm", 12, false);
+    const auto dialog = AabnKontering();
+    dialog->rbLand->click();
+    ASSERT_TRUE(Vent([&] { return !dialog->Sider()->henter() && dialog->AktuelKontering(); }));
+
+    dialog->edGaaTilKonto->setFocus();
+    QTest::keyClicks(dialog->edGaaTilKonto, QStringLiteral("69"));
+    QTest::keyClick(dialog->edGaaTilKonto, Qt::Key_F4);
+    EXPECT_EQ(kald, QStringList({QStringLiteral("69 1")}));
+    EXPECT_EQ(dialog->edGaaTilKonto->text(), QStringLiteral("690001"));
+    EXPECT_TRUE(dialog->edGaaTilKonto->hasFocus());
+    QTest::keyClick(dialog->edGaaTilKonto, Qt::Key_Return);
+    ASSERT_TRUE(Vent([&] { return dialog->AktuelKontering() && dialog->AktuelKontering()->konto() == 690001; }));
+
+    TQ27Grid *grid = dialog->grKonteringPrisgrupper;
+    GaaTilCelle(grid, 0, "formel");
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog->mniKontoplan->isEnabled()) << "no account in the formula's column";
+    ASSERT_NE(GaaTilCelle(grid, 0, "konto1TQ27KontoNr"), nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog->mniKontoplan->isEnabled());
+    kald.clear();
+    dialog->mniKontoplan->trigger();
+    ASSERT_EQ(kald.size(), 1);
+    EXPECT_TRUE(kald.front().endsWith(QStringLiteral(" 1"))) << "may be chosen: the cell may be edited";
+    EXPECT_EQ(dialog->AktuelKontering()->konto1TQ27KontoNr()->AsInteger(), 690001);
+    EXPECT_TRUE(grid->IsRowModified());
+    EXPECT_EQ(grid->GetCurrentColumn()->PropertyName, QStringLiteral("konto1TQ27KontoNr"));
 }
 
 } // namespace FPrisGrupperTest

@@ -7,11 +7,16 @@
 #include <functional>
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "common/VedDialog.h"
+#include "controls/Q27Lommeregner.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelLinieStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
@@ -186,6 +191,42 @@ TEST_F(StatusSeddelTest, ReconcilingListsTheFindingsAndApprovingDisablesEveryFie
     EXPECT_FALSE(Edit(dialog, kBesaetning, true)->isEnabled());
     EXPECT_FALSE(dialog.mniGodkend->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), dialog.pbLuk);
+}
+
+// F12 opens the account card on an empty account, Ctrl+Enter the calculator; "&Opsætning" carries the main
+// window's three settings.
+TEST_F(StatusSeddelTest, TheAccountCardTheCalculatorAndTheSettingsMenu)
+{
+    TfrmStatusSeddel dialog;
+    Aabn(dialog);
+    auto *opsaetning = dialog.findChild<QMenu *>(QStringLiteral("mniOpsaetning"));
+    ASSERT_NE(opsaetning, nullptr);
+    QStringList punkter;
+    for (const QAction *a : opsaetning->actions())
+        punkter << a->text();
+    EXPECT_EQ(punkter,
+        QStringList({QStringLiteral("&Generelt..."), QStringLiteral("Overspring &Kasseregistrering..."),
+            QStringLiteral("Overspring &Fakturering...")}));
+
+    int konto = -1;
+    VedDialog<TfrmKontokort>(&dialog, [&konto](TfrmKontokort *Kort) {
+        if (const auto *vist = dynamic_cast<const TKontoStateCO *>(Kort->pocKontoState->CurrentObject()))
+            konto = vist->kontoGrundkonto() * 100 + vist->kontoSpecifikation();
+        Kort->reject();
+    });
+    ASSERT_TRUE(dialog.mniVisKontokort->isEnabled());
+    QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_F12);
+    EXPECT_EQ(konto, 0) << "an empty account";
+
+    bool regnemaskine = false;
+    VedDialog<TQ27Lommeregner>(&dialog, [&regnemaskine](TQ27Lommeregner *L) {
+        regnemaskine = true;
+        L->reject();
+    });
+    ASSERT_TRUE(dialog.mniRegnemaskine->isEnabled());
+    QApplication::setActiveWindow(&dialog);
+    QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(regnemaskine);
 }
 
 TEST_F(StatusSeddelTest, CancellingTheFirstPeriodListClosesTheDialog)

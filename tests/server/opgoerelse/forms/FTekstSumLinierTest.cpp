@@ -5,15 +5,20 @@
 
 #include <memory>
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 
+#include "common/VedDialog.h"
 #include "kovtools/KOVList.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/bestillingsmodul/businessclasses/TekstSumLinierStateCO.h"
+#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/FTekstSumLinier.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 #include "server/opgoerelse/forms/AnalyseDialogFixture.h"
 
 namespace StandinTest {
@@ -92,6 +97,48 @@ TEST_F(TekstSumLinierTest, TheLandLevelShowsGroupsWithSeparatorsAndStoresItsSumC
     EXPECT_EQ(linier[0]->kodeSumB(), QLatin1Char('N'));
     EXPECT_EQ(linier[0]->kodeSumBNiv(), QLatin1Char('L'));
     EXPECT_EQ(linier[1]->kodeSumF(), QLatin1Char(' '));
+}
+
+// The supplementary information behind the texts opens for its designation; the chart of the property decides
+// which internal accounts; "&Værktøjslinie" hides the tool bar.
+TEST_F(TekstSumLinierTest, TheSupplementaryMenusOpenTheirDesignationsAndTheToolBarHides)
+{
+    TfrmTekstSumLinier dialog;
+    dialog.Opsaet(-1, QLatin1Char(' '), QLatin1Char(' '), QString());
+    Vis(&dialog);
+    const struct
+    {
+        const char *Punkt;
+        int Kontoplan;
+        int Betegnelse;
+    } tilfaelde[] = {
+        {"mniStamdataBeregninger", 1, 1},
+        {"mniPeriodensBeregninger", 1, 23},
+        {"mniProduktionsoplysninger", 1, 37},
+        {"mniSelvangivelse", 1, 26},
+        {"mniRegnskaber", 1, 10},
+        {"mniInterntRegnskab", 1, 20},
+        {"mniInterntRegnskab", 5, 21},
+        {"mniSkatter", 1, 8},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Punkt);
+        FSystem->SetaktuelKontoplan(t.Kontoplan);
+        QAction *punkt = dialog.findChild<QAction *>(QString::fromLatin1(t.Punkt));
+        ASSERT_NE(punkt, nullptr);
+        int betegnelse = -1;
+        VedDialog<TfrmSupplerendeOplysninger>(&dialog, [&betegnelse](TfrmSupplerendeOplysninger *S) {
+            if (S->parametre())
+                betegnelse = int(S->parametre()->dialogBetegnelse());
+            S->reject();
+        });
+        punkt->trigger();
+        EXPECT_EQ(betegnelse, t.Betegnelse);
+    }
+
+    ASSERT_TRUE(dialog.tbTekstSumLinier->isVisible());
+    dialog.mniVaerktoejslinie->trigger();
+    EXPECT_FALSE(dialog.tbTekstSumLinier->isVisible());
 }
 
 TEST_F(TekstSumLinierTest, ANewTextIsAddedAndStoredWithItsGroupAndNumber)

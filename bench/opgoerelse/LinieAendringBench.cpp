@@ -1,0 +1,183 @@
+// A changed line of a 500-line statement picture (the bank picture "FI" of Østergård with generated accounts)
+// against the stand-in server, as "Slut postering" sends it: the combined call saving the status posting and
+// its counter-posting and recalculating the picture and the statement, then the picture's reload answered
+// from that call, until the grid is painted. The amount moves back and forth, so the data stays as it was.
+
+#include <memory>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+
+#include <benchmark/benchmark.h>
+
+#include "../common/BenchSession.h"
+#include "../common/Gentagelser.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27KontoNr.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVRequestHandler.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/forms/Modules.h"
+#include "modules/opgoerelse/forms/FOpgorelseBillede.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
+#include "modules/posteringer/businessclasses/PosteringStateCO.h"
+
+namespace {
+
+const TQ27Kolonne kBenchAendringKolonner[] = {
+    {"T", "", "tjekKode", tyBoolean, 20, 1, 0, 0, taCenter, true},
+    {"Konto", "", "kontonummer", tyEmbedded, 70, 7},
+    {"Tekst", "", "kontotekst", tyString, 200, 40},
+    {"Primo", "", "primoBelob", tyNumeric, 100, 15, 13, 2, taRightJustify, false, true, true},
+    {"Bevægelse", "", "omsaetningIAltBelob", tyNumeric, 100, 15, 13, 2, taRightJustify, false, true, true},
+    {"Ultimo", "", "ultimoBelob", tyNumeric, 100, 15, 13, 2, taRightJustify, true, true, true},
+};
+
+class TfrmBenchLinieAendring : public TfrmOpgorelseBillede
+{
+    Q_OBJECT
+    Q_CLASSINFO("BilledKode", "FI")
+
+public:
+    Q_INVOKABLE explicit TfrmBenchLinieAendring(QWidget *Owner = nullptr)
+        : TfrmOpgorelseBillede(Owner)
+    {
+        TilfoejKolonner(grPrimaerKonti, kBenchAendringKolonner);
+    }
+    QString HjaelpTitel() const override { return QStringLiteral("Indlån"); }
+    int BilledDele() const override { return BILLEDDEL_PRIMAERE_KONTI | BILLEDDEL_TILKNYTTEDE_KONTI; }
+};
+
+} // namespace
+
+namespace LinieAendringBench {
+
+constexpr int kGenererede = 497;
+constexpr int kLinier = 500;
+// The bank account whose closing amount changes and the cash account taking the difference.
+constexpr int kKonto = 601000;
+constexpr int kModkonto = 611000;
+
+class TMiljoe : public StandinBench::TSession
+{
+public:
+    TMiljoe()
+        : TSession({QStringLiteral("--picture-lines"), QString::number(kGenererede)})
+    {
+        RegisterModules();
+        VaelgDemoEjendom();
+        System().SetFuldAdgang(true);
+    }
+};
+
+bool VentPaaIndlaesning(TfrmOpgorelseBillede *Form)
+{
+    QElapsedTimer tid;
+    tid.start();
+    while (Form->reqIndlaesData->HasWaitingRequest()) {
+        if (tid.elapsed() > 30000)
+            return false;
+        QApplication::processEvents();
+    }
+    return true;
+}
+
+void SaetDato(TPosteringStateCO *Postering, void (TPosteringStateCO::*Setter)(TKOVDate *), int Dato)
+{
+    TKOVDate dato;
+    dato.SetAsInteger(Dato);
+    (Postering->*Setter)(&dato);
+}
+
+void UdfyldPostering(TPosteringStateCO *Postering, int Konto, double Beloeb)
+{
+    TSystemKlasse *system = SystemKlasse();
+    TQ27KontoNr nummer;
+    nummer.SetAsInteger(Konto);
+    Postering->Setkontonummer(&nummer);
+    Postering->SetkontoGrundkonto(Konto / 100);
+    Postering->SetkontoSpecifikation(Konto % 100);
+    Postering->Setbelob(Beloeb);
+    Postering->Setkvantum1Postering(0);
+    Postering->Setkvantum2Postering(0);
+    Postering->SetbilagPostering(0);
+    Postering->SettekstPostering(QStringLiteral("Slutpostering"));
+    Postering->SetdebetKredit(QLatin1Char(Beloeb < 0 ? 'K' : 'D'));
+    SaetDato(Postering, &TPosteringStateCO::SetajourfoertDato, system->opgaveValgTildato());
+    SaetDato(Postering, &TPosteringStateCO::Setdato, system->opgaveValgFradato());
+    SaetDato(Postering, &TPosteringStateCO::SetdatoUltimo, system->opgaveValgTildato());
+    Postering->SetlobenummerPostering(0);
+    Postering->SetposteringsTypeKode(QLatin1Char('E'));
+    Postering->SetregnskabsType(QLatin1Char('F'));
+    Postering->SetsystemNummer(system->aktueltMedlem()->systemNummer());
+}
+
+// Saves the posting of Beloeb on the bank account with its counter-posting in one combined call that
+// recalculates the picture; the server's questions are accepted. False when the save is refused.
+bool GemAendring(TfrmOpgorelseBillede *Form, double Beloeb)
+{
+    TPosteringStateCO *postering = CreateNew<TPosteringStateCO>();
+    TPosteringStateCO *mod = CreateNew<TPosteringStateCO>();
+    const auto frigiv = qScopeGuard([postering, mod] {
+        postering->SetModpostering(nullptr);
+        mod->SetModpostering(nullptr);
+        postering->Free();
+        mod->Free();
+    });
+    UdfyldPostering(postering, kKonto, Beloeb);
+    UdfyldPostering(mod, kModkonto, -Beloeb);
+    postering->SetModpostering(mod);
+    mod->SetModpostering(postering);
+    for (const int niveau : {0, 64}) {
+        TMultiError *spoergsmaal = nullptr;
+        try {
+            TBundledCallsController::ExecuteBundledCalls(QStringLiteral("LinieAendringBench"), niveau, niveau,
+                Form->BilledDele(), mod, postering, Form->BilledKode(), Form->VisAlle(), false, false, spoergsmaal);
+        } catch (...) {
+            delete spoergsmaal;
+            return false;
+        }
+        const std::unique_ptr<TMultiError> ejet(spoergsmaal);
+        if (!ejet || ejet->Count() == 0)
+            return true;
+    }
+    return false;
+}
+
+void BM_LinieAendring(benchmark::State &State)
+{
+    if (!StandinBench::FaellesMiljoe<TMiljoe>(State))
+        return;
+    auto form = std::make_unique<TfrmBenchLinieAendring>();
+    form->resize(1280, 800);
+    form->show();
+    if (!VentPaaIndlaesning(form.get()) || form->grPrimaerKonti->GetObjectList()->Count() != kLinier) {
+        State.SkipWithError("the picture did not load its 500 lines");
+        return;
+    }
+    double beloeb = 150;
+    for (auto _ : State) {
+        if (!GemAendring(form.get(), beloeb)) {
+            State.SkipWithError("the change was refused");
+            break;
+        }
+        beloeb = -beloeb;
+        form->IndlaesDataSenere(0);
+        if (!VentPaaIndlaesning(form.get())) {
+            State.SkipWithError("the reload did not run");
+            break;
+        }
+        form->grPrimaerKonti->repaint();
+    }
+    TBundledCallsController::DiscardBundledCalls();
+    State.counters["lines"] = form->grPrimaerKonti->GetObjectList()->Count();
+}
+BENCHMARK(BM_LinieAendring)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(20));
+
+} // namespace LinieAendringBench
+
+#include "LinieAendringBench.moc"
