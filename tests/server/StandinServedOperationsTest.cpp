@@ -59,7 +59,7 @@ const TServedTable kExpected = {
         {"findKunder", "saveKundeListe", "saveVareListe", "hentLogoer", "saveLogoer",
             "listQiroFakturaSalgsPosterTilBetalingsMatch"}},
     {"dk.kov.q27.hovedmodul.StamoplysningerFacade",
-        {"hentStamoplysninger", "findMedlemsoplysningerState", "hentStamdataFasteDel", "saveStamdataFasteDel",
+        {"hentStamoplysninger", "findMedlemsoplysningerState", "hentBeskatningsform", "hentStamdataFasteDel", "saveStamdataFasteDel",
             "hentStamdataEjendomsoplysninger", "saveFejltekstDelopgave", "listFejltekstDelopgaver", "saveFejltekst",
             "listFejltekster", "listAlleFejltekster", "deleteFejltekst", "deleteFejltekstDelopgave",
             // Whole-number settings per property.
