@@ -3,9 +3,10 @@
 // private consumption over the task period: a summary block and nine tabs, of which the VS tabs stay
 // hidden, the cyclical equalisation with a scale from 0 to the year's result. The scale's value and its
 // always-maximum choice are two supplementary items of the property, which the slider saves through the
-// supplementary-information save; the tab shows them among its supplementary information. Its calculation is marked like a picture's, so a posting saved on its accounts since asks
-// first (confirmed with 64). Also the test of the tax calculation, the trade information of a district's
-// properties as an XML document, and the mark that a property's statement is open in a picture.
+// supplementary-information save; the tab shows them among its supplementary information. Its calculation is marked
+// like a picture's, so a posting saved on its accounts since asks first (confirmed with 64). Also the test of the tax
+// calculation, the trade information of a district's properties as an XML document, and the mark that a property's
+// statement is open in a picture.
 
 #include <algorithm>
 #include <cmath>

@@ -11,8 +11,8 @@ class TfrmOpgorelseIndkomstDispSkat : public TfrmSkabelon20
     Q_CLASSINFO("BilledKode", "IDS")
 
 public:
-    static constexpr int AlleDele = DelPrimaer + DelTilknyttedeKonti + DelSupplerende + DelTilknyttedeSupplerende
-        + DelNotater;
+    static constexpr int AlleDele
+        = DelPrimaer + DelTilknyttedeKonti + DelSupplerende + DelTilknyttedeSupplerende + DelNotater;
 
     Q_INVOKABLE explicit TfrmOpgorelseIndkomstDispSkat(QWidget *Owner = nullptr);
 

@@ -36,7 +36,6 @@
 #include "modules/notater/forms/frameNotatListe.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/forms/BilledController.h"
-#include "modules/opgoerelse/forms/OpgoerelseBeregnController.h"
 #include "modules/opgoerelse/forms/OpgoerelsesController.h"
 #include "modules/opgoerelse/forms/SupplOplArbejdsblok.h"
 #include "modules/opgoerelse/forms/SupplerendeOplysningHentGemController.h"
@@ -71,6 +70,9 @@ constexpr int kDispHjaelpTilknyttede = 8010140;
 constexpr int kDispHjaelpTilknyttedeSupplerende = 8010150;
 constexpr int kDispHjaelpSupplerendeFrame = 40010000;
 
+// The width of the fixed summary: its columns, its frame and a scroll bar.
+constexpr int kDispFastBredde = 560;
+
 // The supplementary item kinds of a slider's two answers.
 constexpr int kDispTalSvar = 6;
 
@@ -87,14 +89,15 @@ TfrmSkabelon20::TfrmSkabelon20(QWidget *Owner)
     setObjectName(QStringLiteral("frmSkabelon20"));
     FInd = CreateNew<TIndkomstDisponeringInparamStateCO>();
     FInd->SetEjerVisning(true);
-    for (const auto setter : {&TIndkomstDisponeringInparamStateCO::VisOverblik,
-             &TIndkomstDisponeringInparamStateCO::VisKapitalOgRente,
-             &TIndkomstDisponeringInparamStateCO::VisVSMellemregning, &TIndkomstDisponeringInparamStateCO::VisVSOpsparing,
-             &TIndkomstDisponeringInparamStateCO::VisKonjunkturUdligning,
-             &TIndkomstDisponeringInparamStateCO::VisUnderskudOgTab,
-             &TIndkomstDisponeringInparamStateCO::VisSkatteGrundlag,
-             &TIndkomstDisponeringInparamStateCO::VisEjendomsVaerdiSkat,
-             &TIndkomstDisponeringInparamStateCO::VisSelvangivelse}) {
+    for (const auto setter :
+        {&TIndkomstDisponeringInparamStateCO::VisOverblik, &TIndkomstDisponeringInparamStateCO::VisKapitalOgRente,
+            &TIndkomstDisponeringInparamStateCO::VisVSMellemregning,
+            &TIndkomstDisponeringInparamStateCO::VisVSOpsparing,
+            &TIndkomstDisponeringInparamStateCO::VisKonjunkturUdligning,
+            &TIndkomstDisponeringInparamStateCO::VisUnderskudOgTab,
+            &TIndkomstDisponeringInparamStateCO::VisSkatteGrundlag,
+            &TIndkomstDisponeringInparamStateCO::VisEjendomsVaerdiSkat,
+            &TIndkomstDisponeringInparamStateCO::VisSelvangivelse}) {
         if (const auto visning = (FInd->*setter)())
             visning->setVisAlle(true);
     }
@@ -308,6 +311,10 @@ void TfrmSkabelon20::showEvent(QShowEvent *Event)
     if (FVist)
         return;
     FVist = true;
+    // The summary at its columns' width, the tabs beside it; the lines above, the parts below.
+    splTop->setSizes({kDispFastBredde, qMax(0, width() - kDispFastBredde)});
+    const int hoejde = splBund->height();
+    splBund->setSizes({hoejde * 11 / 20, hoejde * 9 / 20, 0});
     FInd->Setfunktionberegn(false);
     FInd->SetinitielVisning(true);
     IndlaesDataSenere();
@@ -459,8 +466,8 @@ void TfrmSkabelon20::OpdaterAegtefaelle()
     bool aegtefaelle = false;
     if (medlem) {
         try {
-            TBeskatningsformStateCO *form
-                = MedGenforsoeg([&] { return system->stamoplysningerFacade()->hentBeskatningsform(medlem->systemNummer(), true); });
+            TBeskatningsformStateCO *form = MedGenforsoeg(
+                [&] { return system->stamoplysningerFacade()->hentBeskatningsform(medlem->systemNummer(), true); });
             aegtefaelle = form && form->aegteFaelleStatus() > 1;
             TKOVForretningsKlasse::Free(form);
         } catch (const EKOVSaveException &E) {
@@ -517,14 +524,12 @@ TfmSupplerendeOplysninger *TfrmSkabelon20::NySupplerendeFrame(QWidget *Side, con
         frame->grSupplerendeOplysninger->SetKOVEditable(false);
         frame->SetnyeLinierTilladt(false);
     }
-    TKOVObjectList *liste = FacadeCalls::ListFromStates(
-        TSupplerendeOplysningStateCO::StaticClass(), FacadeCalls::ToStates(Oplysninger));
+    TKOVObjectList *liste
+        = FacadeCalls::ListFromStates(TSupplerendeOplysningStateCO::StaticClass(), FacadeCalls::ToStates(Oplysninger));
     frame->VisLinier(liste);
-    // The lines keep the answer's order.
-    TOpgoerelseBeregnController::NummererRaekkefoelge(frame->grSupplerendeOplysninger->GetObjectList());
     if (Blok == FBlok02.get()) {
-        for (const auto &[kolonne, titel] : {std::pair{1, QStringLiteral("Driftsherre")},
-                 std::pair{2, QStringLiteral("Ægtefælle")}}) {
+        for (const auto &[kolonne, titel] :
+            {std::pair{1, QStringLiteral("Driftsherre")}, std::pair{2, QStringLiteral("Ægtefælle")}}) {
             if (TObjectColumn *k = frame->grSupplerendeOplysninger->GetColumnByGridCol(kolonne))
                 k->ColName = titel;
         }
@@ -560,8 +565,8 @@ void TfrmSkabelon20::IndlaesFane(int Fane, bool MedKontroller)
             tsSupplerende, "frameSupplerende", SOArbejdsblok(), aktiv->primaerSupplerendeOplysninger(), false);
         frameSupplerende->grSupplerendeOplysninger->setProperty("HelpContext", kDispHjaelpSupplerende);
         // A simulation already on the screen stays.
-        const bool simuleringVist = frameSimullering
-            && frameSimullering->grSupplerendeOplysninger->GetObjectList()->Count() > 0;
+        const bool simuleringVist
+            = frameSimullering && frameSimullering->grSupplerendeOplysninger->GetObjectList()->Count() > 0;
         if (!simuleringVist) {
             FjernSupplerendeFrame(frameSimullering);
             SOArbejdsblok();
@@ -571,8 +576,8 @@ void TfrmSkabelon20::IndlaesFane(int Fane, bool MedKontroller)
     }
     if (dele & DelTilknyttedeKonti) {
         frameTilknyttedeKonti->setProperty("HelpContext", kDispHjaelpTilknyttede);
-        TKOVObjectList *konti
-            = FacadeCalls::ListFromStates(TOpgoerelseStateCO::StaticClass(), FacadeCalls::ToStates(aktiv->sekundaerKonti()));
+        TKOVObjectList *konti = FacadeCalls::ListFromStates(
+            TOpgoerelseStateCO::StaticClass(), FacadeCalls::ToStates(aktiv->sekundaerKonti()));
         frameTilknyttedeKonti->Vis(konti);
         FreeAndNilObjectList(FTilknyttedeKonti);
         FTilknyttedeKonti = konti;

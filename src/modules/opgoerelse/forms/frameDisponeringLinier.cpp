@@ -100,17 +100,18 @@ void TfmDisponeringLinier::OpretKolonner()
         TObjectColumn *kolonne = tgrDispLinier->KOVColumns()->Add();
         kolonne->ReadOnly = true;
         kolonne->Editable = false;
+        // The summary and a tab with its sliders each fit their half of a 1280 pixels wide screen.
         if (i == kDispTekstKolonne) {
             kolonne->ColType = tyString;
-            kolonne->ColWidth = 260;
+            kolonne->ColWidth = MedSkydere() ? 180 : 220;
         } else if (i < SkyderKolonne) {
             kolonne->ColType = tyString;
-            kolonne->ColWidth = 95;
+            kolonne->ColWidth = MedSkydere() ? 72 : 78;
             kolonne->ColAlignment = taRightJustify;
         } else {
             kolonne->ColType = tyEmbeddedObject;
             kolonne->PropertyName = QStringLiteral("Skyder");
-            kolonne->ColWidth = 260;
+            kolonne->ColWidth = 220;
         }
     }
     tgrDispLinier->SetKOVEditable(false);
@@ -143,9 +144,8 @@ void TfmDisponeringLinier::OpretKolonner()
     };
     tgrDispLinier->SetOnKOVRowEditAllowed(
         [redigerbar](TKOVForretningsKlasse *Obj, bool &EditAllowed) { EditAllowed = redigerbar(Obj); });
-    tgrDispLinier->SetOnKOVFieldEditAllowed([redigerbar](TKOVForretningsKlasse *Obj, const QString &, bool &EditAllowed) {
-        EditAllowed = redigerbar(Obj);
-    });
+    tgrDispLinier->SetOnKOVFieldEditAllowed([redigerbar](TKOVForretningsKlasse *Obj, const QString &,
+                                                bool &EditAllowed) { EditAllowed = redigerbar(Obj); });
 }
 
 TIndkomstDisponeringLinieStateCO *TfmDisponeringLinier::AktuelLinie() const
@@ -217,8 +217,8 @@ void TfmDisponeringLinier::CelleFarver(TIndkomstDisponeringLinieStateCO *Linie, 
 
 void TfmDisponeringLinier::VisLinier(const opgoerelsebilleder::IndkomstDisponeringLinieStateArray &Linier)
 {
-    std::unique_ptr<TKOVObjectList> liste(FacadeCalls::ListFromStates(
-        TIndkomstDisponeringLinieStateCO::StaticClass(), FacadeCalls::ToStates(Linier)));
+    std::unique_ptr<TKOVObjectList> liste(
+        FacadeCalls::ListFromStates(TIndkomstDisponeringLinieStateCO::StaticClass(), FacadeCalls::ToStates(Linier)));
     tgrDispLinier->SetlisteAlle(std::move(liste));
     tgrDispLinier->BuildNodes(std::make_unique<TOpgorelseIndkomstDispSkatNodeContainer>(), kDispTekstKolonne);
     tgrDispLinier->ExpandAll();
@@ -276,11 +276,10 @@ TfmDisponeringFaneLinier::TfmDisponeringFaneLinier(QWidget *Parent)
     }
     tgrDispLinier->SetOnKOVEmbeddedObjectInit(
         [this](TKOVForretningsKlasse *Obj, int, QWidget *, const QRect &Rect) { SkyderInit(Obj, Rect); });
-    tgrDispLinier->SetOnKOVEmbeddedObjectDraw(
-        [this](TKOVForretningsKlasse *Obj, const QString &, int ACol, int ARow, const QRect &Rect) {
-            SkyderTegn(Obj, ACol, ARow, Rect);
-        });
-    tgrDispLinier->SetOnKOVEmbeddedObjectExit([this](TKOVForretningsKlasse *Obj, const QString &) { SkyderForladt(Obj); });
+    tgrDispLinier->SetOnKOVEmbeddedObjectDraw([this](TKOVForretningsKlasse *Obj, const QString &, int ACol, int ARow,
+                                                  const QRect &Rect) { SkyderTegn(Obj, ACol, ARow, Rect); });
+    tgrDispLinier->SetOnKOVEmbeddedObjectExit(
+        [this](TKOVForretningsKlasse *Obj, const QString &) { SkyderForladt(Obj); });
     const auto skala = [this](TKOVForretningsKlasse *Obj, IEmbeddedObject *) { AabnSkala(DispLinieAf(Obj)); };
     tgrDispLinier->SetOnKOVEmbeddedObjectReturnKey(skala);
     tgrDispLinier->SetOnKOVEmbeddedObjectLButtonDBClick(skala);
@@ -300,8 +299,8 @@ void TfmDisponeringFaneLinier::IndlaesSkyder(TIndkomstDisponeringLinieStateCO *L
         return;
     const opgoerelsebilleder::IndkomstDisponeringSkalaState skala = Linie->skala();
     if (Linie->harSkalaFelt() && skala) {
-        skyder->Setup(skala->maxSkala(), skala->minSkala(), skala->aktuelSkala(), skala->erMaxSat(),
-            skala->maxSkalBruges());
+        skyder->Setup(
+            skala->maxSkala(), skala->minSkala(), skala->aktuelSkala(), skala->erMaxSat(), skala->maxSkalBruges());
         skyder->setEnabled(!Linie->skrivebeskyttet());
         skyder->setVisible(true);
     } else {

@@ -76,8 +76,8 @@ protected:
     // Waits until the picture has shown an answer after the Foer answers before.
     void VentPaaSvar(int Foer = 0)
     {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this, Foer] { return FForm->Visninger() > Foer && !FForm->IndlaesningVenter(); }, 20000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([this, Foer] { return FForm->Visninger() > Foer && !FForm->IndlaesningVenter(); }, 20000))
             << FForm->frameErrorPanel->LinjeTekst(0).toStdString();
         Koer();
     }
