@@ -1,6 +1,7 @@
 // The income-disposition picture against the stand-in, as the demo consultant works on Østergård (10001,
 // system number 5001) in this year's task: the registered picture with its tabs (the hidden VS tabs behind
-// the others), the fixed summary whose line of the active tab is green and whose choice activates a tab;
+// the others) and each tab's supplementary information, the fixed summary whose line of the active tab is
+// green and whose choice activates a tab;
 // the cyclical equalisation's slider set by keyboard through the scale dialog and saved when its cell is
 // left, the picture then calculated with the new value; the scale dialog's bounds, and "&Beregn" saving a
 // slider first; a locked task refusing the save, which puts the slider back.
@@ -11,7 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
+#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27XTrackBar.h"
 #include "controls/frameErrorPanel.h"
@@ -24,6 +27,7 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/frameDisponeringLinier.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringLinieStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -39,6 +43,7 @@ protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
+        RegisterSupplerendeoplysningerClasses();
         RegisterOpgoerelseModule();
         StandinTest::SetUp();
         if (HasFatalFailure())
@@ -76,8 +81,8 @@ protected:
     // Waits until the picture has shown an answer after the Foer answers before.
     void VentPaaSvar(int Foer = 0)
     {
-        ASSERT_TRUE(
-            QTest::qWaitFor([this, Foer] { return FForm->Visninger() > Foer && !FForm->IndlaesningVenter(); }, 20000))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this, Foer] { return FForm->Visninger() > Foer && !FForm->IndlaesningVenter(); }, 20000))
             << FForm->frameErrorPanel->LinjeTekst(0).toStdString();
         Koer();
     }
@@ -200,9 +205,22 @@ TEST_F(FOpgorelseIndkomstDispSkatTest, ThePictureShowsItsTabsAndTheFixedSummaryF
     EXPECT_EQ(farve(QStringLiteral("Årets resultat")), TfmDisponeringFastLinier::AktivFaneFarve);
     EXPECT_NE(farve(kIndskud), TfmDisponeringFastLinier::AktivFaneFarve);
 
-    // The user changes tab: the highlight moves.
+    // The user changes tab: the highlight moves, and the supplementary information is the tab's own.
+    const auto supplerende = [this] {
+        const TQ27Grid *grid = FForm->frameSupplerende->grSupplerendeOplysninger;
+        QStringList linier;
+        // Without the empty input line.
+        for (int r = grid->FixedRows(); r < grid->RowCount(); ++r) {
+            if (!grid->Cells(0, r).isEmpty())
+                linier << grid->Cells(0, r) + u'=' + grid->Cells(1, r);
+        }
+        return linier.join(u',');
+    };
+    EXPECT_EQ(supplerende(), QString());
     faner->setCurrentWidget(FForm->FaneSide(kKonjunktur));
     Koer();
+    EXPECT_EQ(supplerende(),
+        QStringLiteral("Indskud på konjunkturudligningskonto=25000,Største indskud på konjunkturudligningskonto="));
     EXPECT_EQ(fast->AktivFane(), QStringLiteral("ID8"));
     EXPECT_EQ(farve(kIndskud), TfmDisponeringFastLinier::AktivFaneFarve);
     EXPECT_NE(farve(QStringLiteral("Årets resultat")), TfmDisponeringFastLinier::AktivFaneFarve);
