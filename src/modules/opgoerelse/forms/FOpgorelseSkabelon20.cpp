@@ -71,7 +71,7 @@ constexpr int kDispHjaelpTilknyttedeSupplerende = 8010150;
 constexpr int kDispHjaelpSupplerendeFrame = 40010000;
 
 // The width of the fixed summary: its columns, its frame and a scroll bar.
-constexpr int kDispFastBredde = 560;
+constexpr int kDispFastBredde = 540;
 
 // The supplementary item kinds of a slider's two answers.
 constexpr int kDispTalSvar = 6;

@@ -100,18 +100,19 @@ void TfmDisponeringLinier::OpretKolonner()
         TObjectColumn *kolonne = tgrDispLinier->KOVColumns()->Add();
         kolonne->ReadOnly = true;
         kolonne->Editable = false;
-        // The summary and a tab with its sliders each fit their half of a 1280 pixels wide screen.
+        // The summary and a tab with its sliders side by side on a 1280 pixels wide screen. The text column
+        // grows with the grid's font; the values, texts of their own, keep their width.
         if (i == kDispTekstKolonne) {
             kolonne->ColType = tyString;
-            kolonne->ColWidth = MedSkydere() ? 180 : 220;
+            kolonne->ColWidth = MedSkydere() ? 155 : 165;
         } else if (i < SkyderKolonne) {
-            kolonne->ColType = tyString;
-            kolonne->ColWidth = MedSkydere() ? 72 : 78;
+            kolonne->ColType = tyAutomatic;
+            kolonne->ColWidth = 62;
             kolonne->ColAlignment = taRightJustify;
         } else {
             kolonne->ColType = tyEmbeddedObject;
             kolonne->PropertyName = QStringLiteral("Skyder");
-            kolonne->ColWidth = 220;
+            kolonne->ColWidth = 215;
         }
     }
     tgrDispLinier->SetKOVEditable(false);

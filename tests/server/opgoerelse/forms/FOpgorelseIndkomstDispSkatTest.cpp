@@ -14,7 +14,6 @@
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
-#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27XTrackBar.h"
 #include "controls/frameErrorPanel.h"
@@ -26,6 +25,7 @@
 #include "modules/opgoerelse/forms/FSkalaDlg.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/frameDisponeringLinier.h"
+#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringLinieStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
 #include "server/StandinFixture.h"
@@ -81,8 +81,8 @@ protected:
     // Waits until the picture has shown an answer after the Foer answers before.
     void VentPaaSvar(int Foer = 0)
     {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this, Foer] { return FForm->Visninger() > Foer && !FForm->IndlaesningVenter(); }, 20000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([this, Foer] { return FForm->Visninger() > Foer && !FForm->IndlaesningVenter(); }, 20000))
             << FForm->frameErrorPanel->LinjeTekst(0).toStdString();
         Koer();
     }
