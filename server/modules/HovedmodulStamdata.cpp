@@ -212,6 +212,20 @@ void RegisterStamdata(TFacade &Facade)
     Facade.findMedlemsoplysningerState(TAccess::Read, [](TCall &C, TFacade::TFindMedlemsoplysningerState &A) {
         A.Result = ReadProperty(C, "WHERE e.system_nummer = ?1", {A.systemNummer}, &Medlem);
     });
+    // The owner's taxation: the stand-in's owners run no business-tax or capital scheme; a spouse (status 2)
+    // is an owner whose spouse's civil registration number is kept, otherwise status 1.
+    Facade.hentBeskatningsform(TAccess::Read, [](TCall &C, TFacade::THentBeskatningsform &A) {
+        const bool aegtefaelle = C.Server.Db.With([&](sqlite3 *Db) {
+            KontrollerEjendom(Db, A.systemNummer);
+            TSqlStatement q(Db, "SELECT 1 FROM ejendom_cpr WHERE system_nummer = ?1 AND aegtefaelle <> ''");
+            q.Bind(1, A.systemNummer);
+            return q.Step();
+        });
+        auto form = std::make_shared<hovedmodul::TBeskatningsformState>();
+        form->setId(QStringLiteral("beskatningsform:%1").arg(A.systemNummer));
+        form->setAegteFaelleStatus(aegtefaelle ? 2 : 1);
+        A.Result = form;
+    });
 }
 
 } // namespace Hovedmodul

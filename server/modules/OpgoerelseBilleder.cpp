@@ -802,9 +802,12 @@ const TDemoBillede kDemoBilleder[] = {
     {"AOS", "Afskrivninger, skat", "S", {{640000, 649999}, {960000, 964999}}, {}},
     {"EJ", "Ejere og egenkapital", "SDL", {{690000, 719999}}, {}},
     {"BN", "Balance og moms", "MSDL", {{620000, 639999}, {660000, 689999}, {720000, 799999}}, {}},
-    // The income disposition's accounts, so that a posting on them marks its calculation affected; it is
-    // worked out by its own call and stands in no task's order.
-    {"ID", "Indkomstdisponering", "", {{100000, 599999}}, {{710000, 719999}}},
+    // The income disposition takes the result accounts and the private consumption along as linked lines,
+    // so that a posting on them marks its calculation affected; it is worked out by its own call. The
+    // previews have no accounts of their own.
+    {"IDS", "Indkomstdisponering og skatteberegning", "S", {}, {{100000, 599999}, {710000, 719999}}},
+    {"GS", "SKAT Preview", "S", {}, {}},
+    {"GD", "DURAD Avuroru", "D", {}, {}},
 };
 
 constexpr int kDemoKontoplan = 1;

@@ -1,13 +1,17 @@
-// The statement-pictures facade's income disposition and its smaller calls. The income disposition ("ID")
+// The statement-pictures facade's income disposition and its smaller calls. The income disposition ("IDS")
 // is worked out from the statement lines of the result accounts (below basic account 6000) and of the
 // private consumption over the task period: a summary block and nine tabs, of which the VS tabs stay
-// hidden, the cyclical equalisation with a scale from 0 to the year's result whose value is kept per
-// property. Its calculation is marked like a picture's, so a posting saved on its accounts since asks
-// first (confirmed with 64). Also the test of the tax calculation, the trade information of a district's
-// properties as an XML document, and the mark that a property's statement is open in a picture.
+// hidden, the cyclical equalisation with a scale from 0 to the year's result. The scale's value and its
+// always-maximum choice are two supplementary items of the property, which the slider saves through the
+// supplementary-information save; the tab shows them among its supplementary information. Its calculation is marked
+// like a picture's, so a posting saved on its accounts since asks first (confirmed with 64). Also the test of the tax
+// calculation, the trade information of a district's properties as an XML document, and the mark that a property's
+// statement is open in a picture.
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include <QDateTime>
 #include <QXmlStreamWriter>
@@ -21,6 +25,7 @@
 #include "modules/Opgoerelse.h"
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/StandinModules.h"
+#include "modules/SupplerendeoplysningerLand.h"
 
 namespace OpgoerelseBillederIndkomst {
 namespace {
@@ -45,7 +50,7 @@ constexpr TFejl kBeroert{
 constexpr TFejl kTomParameter{1791010, "Angiv en parameter til testen af skatteberegningen."};
 constexpr TFejl kIngenAdgang{1791020, "Du har ikke adgang til fagoplysningerne for kreds %1."};
 
-constexpr const char *kBilledKode = "ID";
+constexpr const char *kBilledKode = "IDS";
 // A call repeated after the user confirmed the questions.
 constexpr int kBekraeftet = 64;
 // A line column without a value: the screens show only its text.
@@ -63,13 +68,12 @@ constexpr int kSystemAdministrator = 1;
 constexpr int kLandsadministrator = 12;
 constexpr int kLandmand = 30;
 
+// The supplementary items that keep the cyclical equalisation per property and period: the amount put
+// into the account in whole kroner, and whether the largest the year's result allows is chosen.
+constexpr int kUdligningRef = 179100;
+constexpr int kUdligningMaxRef = 179101;
+
 constexpr const char *kSchema[] = {
-    // The amount the owner puts into the cyclical-equalisation account (kroner), and whether he chose the
-    // largest the year's result allows.
-    R"(CREATE TABLE IF NOT EXISTS konjunkturudligning (
-        system_nummer INTEGER PRIMARY KEY REFERENCES ejendom,
-        aktuel_skala INTEGER NOT NULL DEFAULT 0,
-        er_max_sat INTEGER NOT NULL DEFAULT 0))",
     // A statement open in a picture: who opened it in which session, when, and for which task period.
     R"(CREATE TABLE IF NOT EXISTS opgoerelse_i_brug (
         system_nummer INTEGER PRIMARY KEY REFERENCES ejendom,
@@ -139,22 +143,31 @@ TTal Beregn(sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P)
     for (const auto &l : OpgoerelseBilleder::Kontolinier(Db, SystemNummer, P, kPrivatFra, kPrivatTil, false))
         tal.Privatforbrug -= Oere(l->omsaetningIAltBelob());
     tal.UdligningMax = std::max<qint64>(0, tal.Resultat() / 100 * 100);
-    TSqlStatement q(Db, "SELECT aktuel_skala, er_max_sat FROM konjunkturudligning WHERE system_nummer = ?1");
-    q.Bind(1, SystemNummer);
-    if (q.Step()) {
-        tal.UdligningMaxSat = q.Int(1) != 0;
-        tal.Udligning
-            = tal.UdligningMaxSat ? tal.UdligningMax : std::clamp(q.Int(0) * 100, qint64(0), tal.UdligningMax);
-    }
+    // The property's own values in force in the period.
+    const auto vaerdi = [&](int Reference, const char *Felt) -> std::optional<qint64> {
+        TSqlStatement q(Db,
+            std::string("SELECT ") + Felt
+                + " FROM suppl_vaerdi WHERE reference_nummer = ?1 AND niveau = 2 AND system_nummer = ?2 "
+                  "AND produktionsgren = 0 AND sted = 0 AND dato_start <= ?4 AND (dato_slut = 0 OR dato_slut >= ?3) "
+                  "ORDER BY dato_start DESC LIMIT 1");
+        q.Bind(1, Reference).Bind(2, SystemNummer).Bind(3, P.Fra).Bind(4, P.Til);
+        return q.Step() ? std::optional<qint64>(q.Int(0)) : std::nullopt;
+    };
+    tal.UdligningMaxSat = vaerdi(kUdligningMaxRef, "boolsk").value_or(0) != 0;
+    // Kept in hundredths of a krone, the scale's steps are whole kroner.
+    const qint64 kroner = vaerdi(kUdligningRef, "tal").value_or(0) / 100;
+    tal.Udligning = tal.UdligningMaxSat ? tal.UdligningMax : std::clamp(kroner * 100, qint64(0), tal.UdligningMax);
     return tal;
 }
 
-// A line of the picture without a scale; columns 2 to 4 stay without a value.
+// A line of the picture without a scale; columns 2 to 4 stay without a value. A summary line may name the
+// tab it sums up.
 struct TLinie
 {
     const char *Tekst;
     qint64 Oere;
     bool Fed = false;
+    const char *Henvisning = nullptr;
 };
 
 // The lines of one block, numbered within it so that a line keeps its id from one calculation to the next.
@@ -172,6 +185,8 @@ public:
         l->setNiveau(1);
         l->setLinieTekst(QString::fromUtf8(L.Tekst));
         l->setFed(L.Fed);
+        if (L.Henvisning)
+            l->setBilledKodeHenvisning(QString::fromLatin1(L.Henvisning));
         l->setTusindTal(true);
         l->setVaerdi1(Kr(L.Oere));
         l->setVaerdi2(kIngenVaerdi);
@@ -282,7 +297,27 @@ IndkomstDisponeringLinieState Udligningslinie(TLinier &Linier, const TTal &Tal)
     skala->setAktuelSkala(int(Tal.Udligning / 100));
     skala->setMaxSkalBruges(true);
     skala->setErMaxSat(Tal.UdligningMaxSat);
+    skala->setAktuelSkalaRef(kUdligningRef);
+    skala->setErMaxSatRef(kUdligningMaxRef);
     return l;
+}
+
+// The property's supplementary items of the picture for the task period.
+supplerendeoplysninger::SupplerendeOplysningStateArray Oplysninger(
+    sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P)
+{
+    supplerendeoplysninger::TSupplerendeOplysningerParamState param;
+    TSqlStatement q(Db, "SELECT kreds_nr FROM ejendom WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    param.setKredsNummer(q.Step() ? int(q.Int(0)) : -1);
+    param.setSystemNummer(SystemNummer);
+    param.setNiveau(supplerendeoplysninger::SupplOplNiveau::EJENDOMS_NIVEAU);
+    param.setDialogBetegnelse(supplerendeoplysninger::SupplOplDialogbetegnelse::MED_GENNEMLAESNING);
+    param.setOpgorelseUndertype(QString::fromLatin1(kBilledKode));
+    param.setDatoPrimo(P.Fra);
+    param.setDatoUltimo(P.Til);
+    param.setVisAlle(true);
+    return Supplerendeoplysninger::ListOplysninger(Db, param);
 }
 
 void FyldFane(
@@ -370,11 +405,15 @@ void BehandlIndkomstDisponering(sqlite3 *Db, const TIn &In, TOut &Out)
     Out.setBundledCallStat(BundledCallStatus::PRE_BEREGNOPGOERELSE);
     const TTal tal = Beregn(Db, systemNummer, periode);
     TLinier sammendrag(fast->id());
-    fast->setLinier(sammendrag.Linier({{"Årets resultat", tal.Resultat(), true}, {"Privatforbrug", tal.Privatforbrug},
-        {"Renter, netto", tal.Renter()}, {"Konsolidering", tal.Konsolidering(), true}}));
+    fast->setLinier(sammendrag.Linier({{"Årets resultat", tal.Resultat(), true, "ID1"},
+        {"Privatforbrug", tal.Privatforbrug}, {"Renter, netto", tal.Renter(), false, "ID2"},
+        {"Indskud på konjunkturudligningskonto", tal.Udligning, false, "ID8"},
+        {"Konsolidering", tal.Konsolidering(), true}}));
     for (qsizetype i = 0; i < faner.size(); ++i) {
         const IndkomstDisponeringVisModeState visMode = (In.*kFaner[i].VisMode)();
         FyldFane(*faner[i], kFaner[i].Nr, tal, visMode && visMode->visAlle());
+        if (kFaner[i].Nr == TFaneNr::Konjunktur)
+            faner[i]->setPrimaerSupplerendeOplysninger(Oplysninger(Db, systemNummer, periode));
     }
 
     Out.setBundledCallStat(BundledCallStatus::PRE_HENTSTATUSOPLYSNINGER);
@@ -520,11 +559,40 @@ void CreateSchema(sqlite3 *Db)
 
 constexpr int kOestergaard = 5001;
 
-// Østergård puts 25,000 kroner into the cyclical-equalisation account.
+// The two items of the cyclical equalisation; Østergård puts 25,000 kroner into the account this year.
 void SeedDemo(sqlite3 *Db)
 {
-    TSqlStatement(Db, "INSERT INTO konjunkturudligning (system_nummer, aktuel_skala) VALUES (?1, 25000)")
-        .Bind(1, kOestergaard)
+    const struct
+    {
+        int Reference;
+        const char *Tekst;
+        supplerendeoplysninger::SupplOplType Type;
+    } oplysninger[] = {
+        {kUdligningRef, "Indskud på konjunkturudligningskonto", supplerendeoplysninger::SupplOplType::SO_HELTAL},
+        {kUdligningMaxRef, "Største indskud på konjunkturudligningskonto",
+            supplerendeoplysninger::SupplOplType::SO_TYPE_BOOLSK},
+    };
+    int sortering = 900;
+    for (const auto &o : oplysninger) {
+        TSqlStatement(Db,
+            "INSERT INTO suppl_oplysning (reference_nummer, tekst, type, sortering, billed_kode, dialog_betegnelse, "
+            "periodespecifik) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 1)")
+            .Bind(1, o.Reference)
+            .Bind(2, QString::fromUtf8(o.Tekst))
+            .Bind(3, int(o.Type))
+            .Bind(4, ++sortering)
+            .Bind(5, QString::fromLatin1(kBilledKode))
+            .Bind(6, int(supplerendeoplysninger::SupplOplDialogbetegnelse::MED_GENNEMLAESNING))
+            .Run();
+    }
+    const int aar = Hovedmodul::Today() / 10000;
+    TSqlStatement(Db,
+        "INSERT INTO suppl_vaerdi (reference_nummer, niveau, kreds_nummer, system_nummer, produktionsgren, sted, "
+        "dato_start, dato_slut, tal, ajour_dato, ajour_ini) VALUES (?1, 2, -1, ?2, 0, 0, ?3, ?4, 2500000, ?3, 'DEMO')")
+        .Bind(1, kUdligningRef)
+        .Bind(2, kOestergaard)
+        .Bind(3, aar * 10000 + 101)
+        .Bind(4, aar * 10000 + 1231)
         .Run();
 }
 

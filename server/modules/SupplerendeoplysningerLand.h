@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 
 struct sqlite3;
 
@@ -28,5 +29,8 @@ void CreateLandSchema(sqlite3 *Db);
 void RegisterLandHandlers(supplerendeoplysninger::TSupplerendeOplysningerFacadeSkeleton &Facade);
 // The national operations' error texts.
 const TSupplTekstLand *LandTekster(int &Antal);
+// The items of the parameters' picture and dialog designation, each with the value it has at their level.
+supplerendeoplysninger::SupplerendeOplysningStateArray ListOplysninger(
+    sqlite3 *Db, const supplerendeoplysninger::TSupplerendeOplysningerParamState &P);
 
 } // namespace Supplerendeoplysninger

@@ -505,8 +505,18 @@ void TQ27XTrackBar::keyPressEvent(QKeyEvent *Event)
         Event->accept();
         return;
     case Qt::Key_Left:
+        // The control gives up the key and its focus; the grid moves on and takes the focus, which is the
+        // control's exit.
+        FFocused = false;
+        if (QWidget *parent = parentWidget()) {
+            QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Event->modifiers());
+            QCoreApplication::sendEvent(parent, &left);
+            parent->setFocus(Qt::OtherFocusReason);
+        }
+        Event->accept();
+        return;
     case Qt::Key_Right:
-        // The control gives up the key and its focus; the grid moves on.
+        // The control gives up the key; the grid moves on.
         FFocused = false;
         Event->ignore();
         return;

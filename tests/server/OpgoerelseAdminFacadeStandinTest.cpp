@@ -115,8 +115,8 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, TheAccountCardTheStatementAndTheInterva
         {3010, 0, "VM", "Maskinstation"},
         // Linked lines of a picture only.
         {2010, 5, "BS", "Slagtesvin"},
-        // In the income disposition's intervals only, which stands in no task's order.
-        {5500, 0, "", ""},
+        // Linked lines of the income disposition only.
+        {5500, 0, "IDS", "Indkomstdisponering og skatteberegning"},
         {9999, 0, "", ""},
     };
     for (const auto &k : konti) {

@@ -164,7 +164,7 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheNineTabsHaveTheirCaptionsAndThe
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Undertype);
         ASSERT_TRUE(c.Fane);
-        EXPECT_EQ(c.Fane->billedKode(), QStringLiteral("ID"));
+        EXPECT_EQ(c.Fane->billedKode(), QStringLiteral("IDS"));
         EXPECT_EQ(c.Fane->undertype(), QString::fromLatin1(c.Undertype));
         EXPECT_EQ(c.Fane->billedNavn(), QString::fromUtf8(c.Navn));
         EXPECT_EQ(c.Fane->visible(), c.Synlig);
@@ -234,9 +234,12 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheCyclicalEqualisationKeepsItsVal
         bool MaxSat;
     } cases[] = {
         {nullptr, 25000, false},
-        {"UPDATE konjunkturudligning SET aktuel_skala = 1000000000", resultat / 100, false},
-        {"UPDATE konjunkturudligning SET aktuel_skala = -5", 0, false},
-        {"UPDATE konjunkturudligning SET aktuel_skala = 10, er_max_sat = 1", resultat / 100, true},
+        {"UPDATE suppl_vaerdi SET tal = 100000000000 WHERE reference_nummer = 179100", resultat / 100, false},
+        {"UPDATE suppl_vaerdi SET tal = -500 WHERE reference_nummer = 179100", 0, false},
+        {"INSERT INTO suppl_vaerdi (reference_nummer, niveau, kreds_nummer, system_nummer, produktionsgren, sted, "
+         "dato_start, dato_slut, boolsk, ajour_dato, ajour_ini) SELECT 179101, 2, -1, 5001, 0, 0, dato_start, "
+         "dato_slut, 1, ajour_dato, 'TEST' FROM suppl_vaerdi WHERE reference_nummer = 179100",
+            resultat / 100, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Sql ? c.Sql : "demo");
@@ -255,6 +258,14 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheCyclicalEqualisationKeepsItsVal
         EXPECT_EQ(Oere(linie->vaerdi1()), c.Kroner * 100);
         EXPECT_EQ(Oere(fane->linier().at(2)->vaerdi1()), resultat - c.Kroner * 100);
     }
+    // The slider saves into the two items that the tab shows among its supplementary information.
+    const auto fane = Behandl()->faneKonjunkturUdligning();
+    EXPECT_EQ(fane->linier().at(1)->skala()->aktuelSkalaRef(), 179100);
+    EXPECT_EQ(fane->linier().at(1)->skala()->erMaxSatRef(), 179101);
+    QList<int> referencer;
+    for (const auto &o : fane->primaerSupplerendeOplysninger())
+        referencer.append(o->referenceNummer());
+    EXPECT_EQ(referencer, (QList<int>{179100, 179101}));
 
     IndkomstDisponeringOutState vestergaard;
     FStub.behandlIndkomstDisponering(InParam(kVestergaard), vestergaard);

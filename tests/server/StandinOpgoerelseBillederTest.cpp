@@ -323,7 +323,7 @@ TEST_F(StandinOpgoerelseBillederTest, ALockedTaskRefusesTheCalculation)
 TEST_F(StandinOpgoerelseBillederTest, TheTaskPicturesAreTheOnesItsAreasShow)
 {
     EXPECT_EQ(FStub.hentBruttoraekkefolgeForAktuelleOpgave(kOestergaard),
-        QStringList({"FI", "KK", "BS", "VT", "VL", "VM", "MX", "AOD", "AOS", "EJ", "BN"}));
+        QStringList({"FI", "KK", "BS", "VT", "VL", "VM", "MX", "AOD", "AOS", "EJ", "BN", "IDS", "GS", "GD"}));
     EXPECT_EQ(FStub.hentBruttoraekkefolgeForAktuelleOpgave(kVestergaard), QStringList({"FI", "MX", "EJ", "BN"}));
     const struct
     {

@@ -59,9 +59,10 @@ const TServedTable kExpected = {
         {"findKunder", "saveKundeListe", "saveVareListe", "hentLogoer", "saveLogoer",
             "listQiroFakturaSalgsPosterTilBetalingsMatch"}},
     {"dk.kov.q27.hovedmodul.StamoplysningerFacade",
-        {"hentStamoplysninger", "findMedlemsoplysningerState", "hentStamdataFasteDel", "saveStamdataFasteDel",
-            "hentStamdataEjendomsoplysninger", "saveFejltekstDelopgave", "listFejltekstDelopgaver", "saveFejltekst",
-            "listFejltekster", "listAlleFejltekster", "deleteFejltekst", "deleteFejltekstDelopgave",
+        {"hentStamoplysninger", "findMedlemsoplysningerState", "hentBeskatningsform", "hentStamdataFasteDel",
+            "saveStamdataFasteDel", "hentStamdataEjendomsoplysninger", "saveFejltekstDelopgave",
+            "listFejltekstDelopgaver", "saveFejltekst", "listFejltekster", "listAlleFejltekster", "deleteFejltekst",
+            "deleteFejltekstDelopgave",
             // Whole-number settings per property.
             "readIntegerConfig", "writeIntegerConfig", "hentVersionsnumre", "checkEjendom", "erPersonoplAflusningOK",
             "logKlientFejl", "logMirtaKlientFejl", "getCurrentDate", "saveKreds", "saveKredsAfd", "saveKredsAfdKontakt",

@@ -41,6 +41,7 @@
 #include "modules/opgoerelse/forms/FOpgorelseBilleder.h"
 #include "modules/opgoerelse/forms/FOpgorelseFordelingskontroller.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
+#include "modules/opgoerelse/forms/FOpgorelseIndkomstDispSkat.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FPrisGrupper.h"
 #include "modules/opgoerelse/forms/FProdgreneResultat.h"
@@ -130,6 +131,8 @@ void RegisterOpgoerelseModule()
     RegisterOpgoerelsebillederClasses();
     RegistrerForm<TfrmOpgorelseBillede>(98, 60);
     TBilledKatalog::Registrer();
+    TBilledController::RegistrerBillede<TfrmOpgorelseIndkomstDispSkat>(
+        QStringLiteral("In&dkomstdisponering og skatteberegning"));
     // The account card opened from a picture drives the picture's line functions.
     TfrmKontokort::RegistrerBilledFunktioner([](QWidget *Kalder) -> TAbstraktOpgoerelsesBilledeFunktioner * {
         for (QWidget *w = Kalder; w; w = w->parentWidget()) {

@@ -1,0 +1,357 @@
+// The income-disposition picture against the stand-in, as the demo consultant works on Østergård (10001,
+// system number 5001) in this year's task: the registered picture with its tabs (the hidden VS tabs behind
+// the others) and each tab's supplementary information, the fixed summary whose line of the active tab is
+// green and whose choice activates a tab;
+// the cyclical equalisation's slider set by keyboard through the scale dialog and saved when its cell is
+// left, the picture then calculated with the new value; the scale dialog's bounds, and "&Beregn" saving a
+// slider first; a locked task refusing the save, which puts the slider back.
+
+#include <memory>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "controls/Q27Grid.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27PageControl.h"
+#include "controls/Q27XTrackBar.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVMessagingBox.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FOpgorelseIndkomstDispSkat.h"
+#include "modules/opgoerelse/forms/FSkalaDlg.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelse/forms/frameDisponeringLinier.h"
+#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
+#include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringLinieStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
+#include "server/StandinFixture.h"
+
+namespace StandinTest {
+namespace FOpgorelseIndkomstDispSkatTest {
+
+constexpr int kKonjunktur = 4;
+const QString kIndskud = QStringLiteral("Indskud på konjunkturudligningskonto");
+const QString kEfter = QStringLiteral("Resultat efter konjunkturudligning");
+
+class FOpgorelseIndkomstDispSkatTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterSupplerendeoplysningerClasses();
+        RegisterOpgoerelseModule();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            return KOVMessageBox::IDYES;
+        });
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        FSystem->SetLoggetPaa(true);
+        FSystem->OpenMember(4, 10001, false);
+        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
+        FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
+        FSystem->SetFuldAdgang(true);
+    }
+
+    void TearDown() override
+    {
+        FForm.reset();
+        Koer();
+        SetMessageBoxHook(nullptr);
+        StandinTest::TearDown();
+    }
+
+    static void Koer()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // Waits until the picture has shown an answer after the Foer answers before.
+    void VentPaaSvar(int Foer = 0)
+    {
+        ASSERT_TRUE(
+            QTest::qWaitFor([this, Foer] { return FForm->Visninger() > Foer && !FForm->IndlaesningVenter(); }, 20000))
+            << FForm->frameErrorPanel->LinjeTekst(0).toStdString();
+        Koer();
+    }
+
+    void Aabn()
+    {
+        const TBilledInfo *info = TBilledController::FindBillede(QStringLiteral("IDS"));
+        ASSERT_NE(info, nullptr);
+        QObject *objekt = info->FormKlasse.MetaObject()->newInstance(Q_ARG(QWidget *, nullptr));
+        FForm.reset(qobject_cast<TfrmOpgorelseIndkomstDispSkat *>(objekt));
+        ASSERT_TRUE(FForm);
+        FForm->resize(1280, 800);
+        FForm->show();
+        QApplication::setActiveWindow(FForm.get());
+        VentPaaSvar();
+    }
+
+    TfmDisponeringFaneLinier *Konjunktur() const { return FForm->FaneFrame(kKonjunktur); }
+
+    static TIndkomstDisponeringLinieStateCO *Linie(const TfmDisponeringLinier *Frame, const QString &Tekst)
+    {
+        for (TIndkomstDisponeringLinieStateCO *linie : Frame->Linier()) {
+            if (linie->linieTekst() == Tekst)
+                return linie;
+        }
+        return nullptr;
+    }
+
+    static qint64 Oere(const TfmDisponeringLinier *Frame, const QString &Tekst)
+    {
+        const TIndkomstDisponeringLinieStateCO *linie = Linie(Frame, Tekst);
+        return linie ? qRound64(linie->vaerdi1() * 100) : -1;
+    }
+
+    // The stored amount of the equalisation in kroner; -1 without one.
+    qint64 GemtIndskud() const
+    {
+        return Count("SELECT COALESCE(MAX(tal), -100) / 100 FROM suppl_vaerdi WHERE reference_nummer = 179100 "
+                     "AND system_nummer = 5001 AND dato_start = "
+            + std::to_string(DemoDato(0, 101)));
+    }
+
+    // The equalisation tab active and the cursor on its slider's cell, by keyboard.
+    TQ27XTrackBar *TilSkyder()
+    {
+        FForm->Q27FanerRightTop->setCurrentWidget(FForm->FaneSide(kKonjunktur));
+        Koer();
+        TQ27TreeGrid *grid = Konjunktur()->tgrDispLinier;
+        grid->setFocus();
+        const int raekke = grid->FixedRows() + int(Konjunktur()->Linier().indexOf(Linie(Konjunktur(), kIndskud)));
+        while (grid->Row() < raekke)
+            QTest::keyClick(grid, Qt::Key_Down);
+        while (grid->Col() < TfmDisponeringLinier::SkyderKolonne - 1)
+            QTest::keyClick(grid, Qt::Key_Right);
+        grid->viewport()->repaint();
+        return Linie(Konjunktur(), kIndskud)->Skyder();
+    }
+
+    // Return in the slider's control opens the scale dialog, which gets the texts one after the other,
+    // each ended by Return; answers how many the dialog took.
+    static int IndtastISkala(TQ27XTrackBar *Skyder, const QStringList &Tekster)
+    {
+        int taget = 0;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<TfrmSkala *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (const QString &tekst : Tekster) {
+                dialog->eAktual->selectAll();
+                QTest::keyClicks(dialog->eAktual, tekst);
+                ++taget;
+                QTest::keyClick(dialog->eAktual, Qt::Key_Return);
+            }
+        });
+        QTest::keyClick(Skyder->CheckBox(), Qt::Key_Return);
+        // Back in the picture, the focus where it was.
+        QApplication::setActiveWindow(Skyder->window());
+        return taget;
+    }
+
+    std::unique_ptr<TfrmOpgorelseIndkomstDispSkat> FForm;
+    QStringList FBeskeder;
+};
+
+TEST_F(FOpgorelseIndkomstDispSkatTest, ThePictureShowsItsTabsAndTheFixedSummaryFollowsTheActiveTab)
+{
+    const TBilledInfo *info = TBilledController::FindBillede(QStringLiteral("IDS"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Caption, QStringLiteral("In&dkomstdisponering og skatteberegning"));
+    Aabn();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(FForm->windowTitle(), QStringLiteral("Indkomstdisponering og skatteberegning"));
+    EXPECT_EQ(FForm->HjaelpTitel(), QStringLiteral("Hjælp til Indkomstdisponering og skatteberegning"));
+
+    // The stand-in's owners run no business-tax scheme: its two tabs are hidden behind the others.
+    TQ27PageControl *faner = FForm->Q27FanerRightTop;
+    QStringList vist;
+    for (int i = 0; i < faner->count(); ++i)
+        vist << faner->widget(i)->objectName() + (faner->isTabVisible(i) ? QString() : QStringLiteral("-"));
+    EXPECT_EQ(vist.join(u','), QStringLiteral("tsID1,tsID2,tsID8,tsIDA,tsIDB,tsIDC,tsIDD,tsID6-,tsID4-"));
+    EXPECT_EQ(faner->tabText(faner->indexOf(FForm->FaneSide(kKonjunktur))), QStringLiteral("Konjunkturudli&gning"));
+    EXPECT_EQ(faner->currentWidget()->objectName(), QStringLiteral("tsID1"));
+
+    // Whole kroner with "." between thousands.
+    TfmDisponeringFastLinier *fast = FForm->fmFastLinie;
+    const TIndkomstDisponeringLinieStateCO *indskud = Linie(fast, kIndskud);
+    ASSERT_NE(indskud, nullptr);
+    EXPECT_EQ(TfmDisponeringLinier::VaerdiTekst(indskud, 1), QStringLiteral("25.000"));
+    EXPECT_EQ(TfmDisponeringLinier::VaerdiTekst(indskud, 2), QString()) << "no value in the column";
+
+    const auto farve = [fast](const QString &Tekst) {
+        TQ27TreeGrid *grid = fast->tgrDispLinier;
+        const int raekke = grid->FixedRows() + int(fast->Linier().indexOf(Linie(fast, Tekst)));
+        QColor baggrund = Qt::white;
+        QColor tekst = Qt::black;
+        QFont skrift;
+        grid->CellColors(1, raekke, grid->GetColumnByGridCol(1), baggrund, tekst, skrift);
+        return baggrund;
+    };
+    EXPECT_EQ(farve(QStringLiteral("Årets resultat")), TfmDisponeringFastLinier::AktivFaneFarve);
+    EXPECT_NE(farve(kIndskud), TfmDisponeringFastLinier::AktivFaneFarve);
+
+    // The user changes tab: the highlight moves, and the supplementary information is the tab's own.
+    const auto supplerende = [this] {
+        const TQ27Grid *grid = FForm->frameSupplerende->grSupplerendeOplysninger;
+        QStringList linier;
+        // Without the empty input line.
+        for (int r = grid->FixedRows(); r < grid->RowCount(); ++r) {
+            if (!grid->Cells(0, r).isEmpty())
+                linier << grid->Cells(0, r) + u'=' + grid->Cells(1, r);
+        }
+        return linier.join(u',');
+    };
+    EXPECT_EQ(supplerende(), QString());
+    faner->setCurrentWidget(FForm->FaneSide(kKonjunktur));
+    Koer();
+    EXPECT_EQ(supplerende(),
+        QStringLiteral("Indskud på konjunkturudligningskonto=25000,Største indskud på konjunkturudligningskonto="));
+    EXPECT_EQ(fast->AktivFane(), QStringLiteral("ID8"));
+    EXPECT_EQ(farve(kIndskud), TfmDisponeringFastLinier::AktivFaneFarve);
+    EXPECT_NE(farve(QStringLiteral("Årets resultat")), TfmDisponeringFastLinier::AktivFaneFarve);
+
+    // Choosing a summary line shows the tab it refers to; one without a reference changes nothing.
+    TQ27TreeGrid *grid = fast->tgrDispLinier;
+    grid->setFocus();
+    const int renter = grid->FixedRows() + int(fast->Linier().indexOf(Linie(fast, QStringLiteral("Renter, netto"))));
+    while (grid->Row() < renter)
+        QTest::keyClick(grid, Qt::Key_Down);
+    Koer();
+    EXPECT_EQ(faner->currentWidget()->objectName(), QStringLiteral("tsID2"));
+    QTest::keyClick(grid, Qt::Key_Up);
+    Koer();
+    EXPECT_EQ(faner->currentWidget()->objectName(), QStringLiteral("tsID2"));
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+}
+
+TEST_F(FOpgorelseIndkomstDispSkatTest, AMovedSliderIsSavedWhenItsCellIsLeftAndThePictureIsCalculatedAgain)
+{
+    Aabn();
+    ASSERT_FALSE(HasFatalFailure());
+    const qint64 efter = Oere(Konjunktur(), kEfter);
+    TQ27XTrackBar *skyder = TilSkyder();
+    ASSERT_NE(skyder, nullptr);
+    ASSERT_TRUE(skyder->isVisible());
+    EXPECT_EQ(skyder->Position(), 25000);
+    // Into the control (its always-maximum box), the value typed into the scale dialog.
+    QTest::keyClick(Konjunktur()->tgrDispLinier, Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), skyder->CheckBox());
+    EXPECT_EQ(IndtastISkala(skyder, {QStringLiteral("20000")}), 1);
+    EXPECT_EQ(skyder->Position(), 20000);
+    EXPECT_TRUE(skyder->IsModified());
+    EXPECT_EQ(GemtIndskud(), 25000) << "nothing is saved while the cell is current";
+
+    ASSERT_EQ(QApplication::focusWidget(), skyder->CheckBox());
+    const int foer = FForm->Visninger();
+    QTest::keyClick(skyder->CheckBox(), Qt::Key_Left);
+    VentPaaSvar(foer);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(GemtIndskud(), 20000);
+    EXPECT_EQ(Linie(Konjunktur(), kIndskud)->skala()->aktuelSkala(), 20000);
+    EXPECT_EQ(Oere(Konjunktur(), kEfter), efter + 5000 * 100);
+    EXPECT_EQ(Oere(FForm->fmFastLinie, kIndskud), 2000000);
+    EXPECT_EQ(FForm->Q27FanerRightTop->currentWidget(), FForm->FaneSide(kKonjunktur)) << "the tab stays";
+    EXPECT_FALSE(FForm->frameErrorPanel->HarLinier()) << FForm->frameErrorPanel->LinjeTekst(0).toStdString();
+}
+
+TEST_F(FOpgorelseIndkomstDispSkatTest, TheScaleDialogAcceptsOnlyValuesWithinItsBounds)
+{
+    const struct
+    {
+        const char *Tekst;
+        bool Godtaget;
+    } cases[] = {{"0", true}, {"100", true}, {"101", false}, {"-1", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Tekst);
+        FBeskeder.clear();
+        TfrmSkala dialog;
+        dialog.Minimum = 0;
+        dialog.Maksimum = 100;
+        dialog.show();
+        dialog.eAktual->clear();
+        QTest::keyClicks(dialog.eAktual, QString::fromLatin1(c.Tekst));
+        QTest::keyClick(dialog.eAktual, Qt::Key_Return);
+        EXPECT_EQ(dialog.isVisible(), !c.Godtaget);
+        EXPECT_EQ(dialog.result(), c.Godtaget ? QDialog::Accepted : 0);
+        if (c.Godtaget) {
+            EXPECT_EQ(dialog.Vaerdi(), QString::fromLatin1(c.Tekst).toInt());
+            EXPECT_TRUE(FBeskeder.isEmpty());
+        } else {
+            EXPECT_EQ(FBeskeder, QStringList{QStringLiteral("Den aktuelle værdi skal være mellem 0 og 100")});
+            EXPECT_TRUE(dialog.eAktual->hasSelectedText()) << "the input is marked";
+        }
+    }
+    TfrmSkala dialog;
+    dialog.show();
+    QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(FOpgorelseIndkomstDispSkatTest, AValueOfTheScaleDialogIsSavedFirstWhenThePictureIsCalculated)
+{
+    Aabn();
+    ASSERT_FALSE(HasFatalFailure());
+    TQ27XTrackBar *skyder = TilSkyder();
+    ASSERT_NE(skyder, nullptr);
+    const int maks = skyder->Max();
+    ASSERT_GT(maks, 30000);
+    QTest::keyClick(Konjunktur()->tgrDispLinier, Qt::Key_Right);
+    EXPECT_EQ(IndtastISkala(skyder, {QString::number(maks + 1), QStringLiteral("30000")}), 2);
+    EXPECT_EQ(FBeskeder, QStringList{QStringLiteral("Den aktuelle værdi skal være mellem 0 og %1").arg(maks)});
+    EXPECT_EQ(skyder->Position(), 30000);
+    EXPECT_EQ(GemtIndskud(), 25000);
+
+    const int foer = FForm->Visninger();
+    QTest::keyClick(FForm.get(), Qt::Key_F9);
+    VentPaaSvar(foer);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(GemtIndskud(), 30000);
+    EXPECT_EQ(Oere(FForm->fmFastLinie, kIndskud), 3000000);
+}
+
+TEST_F(FOpgorelseIndkomstDispSkatTest, ARefusedSaveLeavesTheScaleAndPutsTheSliderBack)
+{
+    Aabn();
+    ASSERT_FALSE(HasFatalFailure());
+    Execute("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L' WHERE system_nummer = 5001 AND dato_fra = "
+        + std::to_string(DemoDato(0, 101)));
+    TQ27XTrackBar *skyder = TilSkyder();
+    ASSERT_NE(skyder, nullptr);
+    // The always-maximum box ticked with the space bar, then the cell left.
+    QTest::keyClick(Konjunktur()->tgrDispLinier, Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), skyder->CheckBox());
+    QTest::keyClick(skyder->CheckBox(), Qt::Key_Space);
+    ASSERT_TRUE(skyder->CheckMax());
+    ASSERT_TRUE(skyder->IsModified());
+    const int foer = FForm->Visninger();
+    QTest::keyClick(skyder->CheckBox(), Qt::Key_Left);
+    Koer();
+    TfmErrorPanel *panel = FForm->frameErrorPanel;
+    EXPECT_TRUE(panel->HarFejlkode(1110040)) << panel->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(skyder->CheckMax());
+    EXPECT_FALSE(skyder->IsModified());
+    EXPECT_FALSE(Linie(Konjunktur(), kIndskud)->skala()->erMaxSat());
+    EXPECT_EQ(GemtIndskud(), 25000);
+    EXPECT_EQ(FForm->Visninger(), foer) << "no recalculation";
+    EXPECT_FALSE(FForm->IndlaesningVenter());
+}
+
+} // namespace FOpgorelseIndkomstDispSkatTest
+} // namespace StandinTest
