@@ -49,6 +49,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
+#include "modules/supplerendeoplysninger/controlclasses/SOBatchStrategy.h"
 #include "platform/KOVMessages.h"
 
 using opgoerelsebilleder::IndkomstDisponeringArbejdsblokFaneState;
