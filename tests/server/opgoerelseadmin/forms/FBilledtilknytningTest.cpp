@@ -55,6 +55,8 @@ protected:
 
 TEST_F(FBilledtilknytningTest, ThePictureOrderIsChangedSavedAndReadBack)
 {
+    // A picture of the catalogue without a placement, to be given one.
+    Execute("DELETE FROM billed_placering WHERE undertype = 'GD'");
     auto dialog = Aabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Billedrækkefølge"));
@@ -79,11 +81,11 @@ TEST_F(FBilledtilknytningTest, ThePictureOrderIsChangedSavedAndReadBack)
     dialog->mniNy->trigger();
     const int ny = grid->Row() - grid->FixedRows();
     EXPECT_EQ(ny, kk + 1);
-    Skriv(grid, QStringLiteral("loebeNr"), ny, QStringLiteral("110"));
-    Skriv(grid, QStringLiteral("undertype"), ny, QStringLiteral("ID"));
+    Skriv(grid, QStringLiteral("loebeNr"), ny, QStringLiteral("150"));
+    Skriv(grid, QStringLiteral("undertype"), ny, QStringLiteral("GD"));
     EXPECT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(dialog->fmErrorPanel).toStdString();
     Vent();
-    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering WHERE undertype = 'ID' AND loebe_nr = 110"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering WHERE undertype = 'GD' AND loebe_nr = 150"), 1);
     dialog.reset();
 
     // Read back in the server's order.
@@ -92,15 +94,15 @@ TEST_F(FBilledtilknytningTest, ThePictureOrderIsChangedSavedAndReadBack)
     Vent();
     const QStringList vist = Vist(dialog.get());
     EXPECT_EQ(vist.mid(0, 3), (QStringList{"10 FI", "25 KK", "30 BS"}));
-    EXPECT_EQ(vist.last(), QStringLiteral("110 ID"));
+    EXPECT_EQ(vist.last(), QStringLiteral("150 GD"));
 
     // "&Slet" deletes the stored row.
     grid = dialog->grBilledPlacering;
-    grid->GotoCell(1, grid->FixedRows() + Raekke(dialog.get(), "ID"));
+    grid->GotoCell(1, grid->FixedRows() + Raekke(dialog.get(), "GD"));
     dialog->mniSlet->trigger();
     Vent();
-    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering WHERE undertype = 'ID'"), 0);
-    EXPECT_EQ(Raekke(dialog.get(), "ID"), -1);
+    EXPECT_EQ(Count("SELECT count(*) FROM billed_placering WHERE undertype = 'GD'"), 0);
+    EXPECT_EQ(Raekke(dialog.get(), "GD"), -1);
 }
 
 TEST_F(FBilledtilknytningTest, ASubtypeThatIsNoPictureIsRefusedOnItsRow)
