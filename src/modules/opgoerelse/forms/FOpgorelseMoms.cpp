@@ -12,12 +12,13 @@
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_i.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
-#include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_i.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -72,6 +73,12 @@ TfrmSkabelon21::~TfrmSkabelon21()
 
 void TfrmSkabelon21::OpretMomsKontroller()
 {
+    // The states are words ("Beregnet", "Låst"); the counts beside them give up the room.
+    for (QWidget *tilstand : {edTilstandMoms, edTilstandDrift, edTilstandLikv, edTilstandSkat})
+        tilstand->setMinimumWidth(62);
+    for (QWidget *antal :
+        {edAabneKontroller, edAccepteredeKontroller, edAabneNotater, edAccepteredeNotater, edFejlKontroller})
+        antal->setMaximumWidth(36);
     grPrimaerKonti->hide();
     frameMomsOpgoerelse = new TfmMomsOpgoerelse(panPrimaer);
     frameMomsOpgoerelse->setObjectName(QStringLiteral("frameMomsOpgoerelse"));
@@ -116,11 +123,11 @@ void TfrmSkabelon21::OpretMomsKontroller()
     valg->setObjectName(QStringLiteral("panToolbarMomsValg"));
     Build(valg,
         Row({Column({Q27_CONTROL(rbVisSumSe).Caption("Vis sum pr. SE-nr"),
-                 Q27_CONTROL(rbVisAllKolunner).Caption(QString::fromUtf8("Vis alle søjler"))})
-                .Spacing(0),
-            Column({Q27_CONTROL(rbVisUdfyldteMoms).Caption("Vis &udvalgte momslinier"),
-                       Q27_CONTROL(rbVisAlleMoms).Caption("Vis &alle momslinier")})
-                .Spacing(0)})
+                        Q27_CONTROL(rbVisAllKolunner).Caption(QString::fromUtf8("Vis alle søjler"))})
+                    .Spacing(0),
+                Column({Q27_CONTROL(rbVisUdfyldteMoms).Caption("Vis &udvalgte momslinier"),
+                           Q27_CONTROL(rbVisAlleMoms).Caption("Vis &alle momslinier")})
+                    .Spacing(0)})
             .Margins(2));
     controlbarMain->addWidget(valg);
     auto *linier = new QButtonGroup(this);
@@ -134,9 +141,9 @@ void TfrmSkabelon21::OpretMomsKontroller()
     for (QRadioButton *r : {rbVisUdfyldteMoms, rbVisAlleMoms, rbVisSumSe, rbVisAllKolunner})
         connect(r, &QRadioButton::clicked, this, [this] { VisMomsopgoerelse(); });
 
-    for (QAction *punkt : {mniNy, mniSlet, mniPosteringsforslag, mniInternOmsaetning, mniBeregn, mniFortrydBeregning,
-             mniTjekLinie, mniGrundlag->menuAction(), mniPrisgrupper, mniKonteringAfPrisgrupper, mniFormler,
-             mniKursoversigt}) {
+    for (QAction *punkt :
+        {mniNy, mniSlet, mniPosteringsforslag, mniInternOmsaetning, mniBeregn, mniFortrydBeregning, mniTjekLinie,
+            mniGrundlag->menuAction(), mniPrisgrupper, mniKonteringAfPrisgrupper, mniFormler, mniKursoversigt}) {
         punkt->setVisible(false);
         punkt->setEnabled(false);
         punkt->setShortcut(QKeySequence());
@@ -212,8 +219,7 @@ void TfrmSkabelon21::IndlaesData(int Maske)
         if (maske & BILLEDDEL_NOTATER)
             VisNotater(frameNotater, nullptr);
         if (maske & BILLEDDEL_SUPPLERENDE) {
-            TEjetObjektListe liste(
-                MomsBilledListe<TSupplerendeOplysningStateCO>(ud->primaerSupplerendeOplysninger()));
+            TEjetObjektListe liste(MomsBilledListe<TSupplerendeOplysningStateCO>(ud->primaerSupplerendeOplysninger()));
             VisSupplerende(frameSupplerendeOplysninger, liste.get(), false);
             TOpgoerelseBeregnController::NummererRaekkefoelge(liste.get());
         }

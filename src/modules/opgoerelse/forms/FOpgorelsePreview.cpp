@@ -26,6 +26,7 @@
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
@@ -112,6 +113,12 @@ TfrmOpgorelsePreview::~TfrmOpgorelsePreview() = default;
 
 void TfrmOpgorelsePreview::OpretPreviewKontroller()
 {
+    // The states are words ("Beregnet", "Låst"); the counts beside them give up the room.
+    for (QWidget *tilstand : {edTilstandMoms, edTilstandDrift, edTilstandLikv, edTilstandSkat})
+        tilstand->setMinimumWidth(62);
+    for (QWidget *antal :
+        {edAabneKontroller, edAccepteredeKontroller, edAabneNotater, edAccepteredeNotater, edFejlKontroller})
+        antal->setMaximumWidth(36);
     grPrimaerKonti->hide();
     pcTabs = new QTabWidget(panPrimaer);
     pcTabs->setObjectName(QStringLiteral("pcTabs"));
@@ -161,14 +168,10 @@ void TfrmOpgorelsePreview::OpretPreviewKontroller()
                 Q27_CONTROL(panToolbarInternEkstern)
                     .NoFrame()
                     .Layout(Column({Q27_CONTROL(rbEksterntRegnskab).Caption("&Eksternt regnskab"),
-                        Q27_CONTROL(rbInterntRegnskab).Caption("&Internt regnskab")})
+                                       Q27_CONTROL(rbInterntRegnskab).Caption("&Internt regnskab")})
                                 .Spacing(0)),
-                Q27_CONTROL(panToolbarUdgaver)
-                    .NoFrame()
-                    .Layout(Row({Field("&Udgaver:", Q27_CONTROL(cmbUdgaver))})),
-                Q27_CONTROL(panToolbarVersioner)
-                    .NoFrame()
-                    .Layout(Row({Field("Versioner:", Q27_CONTROL(cmbVersion))})),
+                Q27_CONTROL(panToolbarUdgaver).NoFrame().Layout(Row({Field("&Udgaver:", Q27_CONTROL(cmbUdgaver))})),
+                Q27_CONTROL(panToolbarVersioner).NoFrame().Layout(Row({Field("Versioner:", Q27_CONTROL(cmbVersion))})),
                 Q27_CONTROL(panToolbarSidsteAar)
                     .NoFrame()
                     .Layout(Row({Q27_CONTROL(cbSidsteAar).Caption(QString::fromUtf8("Vis sidste &år"))})),
@@ -185,8 +188,8 @@ void TfrmOpgorelsePreview::OpretPreviewKontroller()
     // The menu items of the preview among the picture's commands; those of the account grid go.
     for (QAction *punkt : {mniVisResultatProdgrene, mniSorterPaaSted, mniIndtastPosteringer, mniPosteringsforslag,
              mniInternOmsaetning, mniRetPrimo, mniBeregn, mniFortrydBeregning, mniTjekLinie, mniProduktionsgrene,
-             mniSteder, mniMomssatser, mniGrundlag->menuAction(), mniTestSkatteberegning, mniPelvar,
-             mniSletBemaerkning, mniPrisgrupper, mniKonteringAfPrisgrupper, mniFormler, mniKursoversigt}) {
+             mniSteder, mniMomssatser, mniGrundlag->menuAction(), mniTestSkatteberegning, mniPelvar, mniSletBemaerkning,
+             mniPrisgrupper, mniKonteringAfPrisgrupper, mniFormler, mniKursoversigt}) {
         punkt->setVisible(false);
         punkt->setEnabled(false);
         punkt->setShortcut(QKeySequence());
@@ -461,7 +464,8 @@ void TfrmOpgorelsePreview::VersionValgt()
 
 void TfrmOpgorelsePreview::Fortryd()
 {
-    const bool supplerendeFokus = frameSupplerendeOplysninger && frameSupplerendeOplysninger->isAncestorOf(focusWidget());
+    const bool supplerendeFokus
+        = frameSupplerendeOplysninger && frameSupplerendeOplysninger->isAncestorOf(focusWidget());
     if (supplerendeFokus) {
         TfrmOpgorelseBillede::Fortryd();
         return;

@@ -2,11 +2,11 @@
 
 #include <QScopeGuard>
 
+#include "interfaces/kontrol/dk_kov_q27_kontrol_i.h"
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
-#include "interfaces/kontrol/dk_kov_q27_kontrol_i.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
@@ -118,8 +118,8 @@ void TPreviewController::BehandlPreview(const QString &BilledUndertype, QChar Ud
         = {ud->fane01(), ud->fane02(), ud->fane03(), ud->fane04(), ud->fane05()};
     for (std::size_t i = 0; i < nyt.Arbejdsblokke.size(); ++i)
         nyt.Arbejdsblokke[i] = PreviewFane<TPreviewArbejdsblokFaneStateCO>(arbejdsblokke[i]);
-    const opgoerelsebilleder::PreviewBemerkningFaneState bemerkninger[] = {ud->fane06(), ud->fane07(), ud->fane08(),
-        ud->fane09(), ud->fane10(), ud->fane11(), ud->fane12(), ud->fane13()};
+    const opgoerelsebilleder::PreviewBemerkningFaneState bemerkninger[] = {
+        ud->fane06(), ud->fane07(), ud->fane08(), ud->fane09(), ud->fane10(), ud->fane11(), ud->fane12(), ud->fane13()};
     for (std::size_t i = 0; i < nyt.Bemerkninger.size(); ++i)
         nyt.Bemerkninger[i] = PreviewFane<TPreviewBemerkningFaneStateCO>(bemerkninger[i]);
     nyt.StatistikTitel = ud->statistikTitle();

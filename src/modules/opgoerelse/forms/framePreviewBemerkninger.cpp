@@ -39,10 +39,34 @@ const TQ27Kolonne kPreviewBemerkningKolonner[] = {
     {"Aktiv", "", "aktiv", tyString, 40, 1},
     {"Placering", "", "placeringsTekst", tyString, 230, 80},
     {"Navn", "", "navn", tyString, 120, 40},
-    {"Periode", "Fra", "gyldigFra", tyDate, 80},
-    {"-", "Til", "gyldigTil", tyDate, 80},
+    {"Periode", "Fra", "", tyString, 80},
+    {"-", "Til", "", tyString, 80},
     {"Tekst", "", "", tyString, 639, 255},
 };
+
+// The validity columns show the date with a four-digit year.
+constexpr int kBemFraKolonne = 5;
+constexpr int kBemTilKolonne = 6;
+
+QString BemDato(int Dato)
+{
+    if (Dato <= 0)
+        return QString();
+    return QStringLiteral("%1-%2-%3")
+        .arg(Dato % 100, 2, 10, QChar(u'0'))
+        .arg(Dato / 100 % 100, 2, 10, QChar(u'0'))
+        .arg(Dato / 10000, 4, 10, QChar(u'0'));
+}
+
+// The property behind a column: the validity columns are filled by the frame.
+QString BemEgenskab(const QString &Kolonne)
+{
+    if (Kolonne == QString::number(kBemFraKolonne))
+        return QStringLiteral("gyldigFra");
+    if (Kolonne == QString::number(kBemTilKolonne))
+        return QStringLiteral("gyldigTil");
+    return Kolonne;
+}
 
 const QColor kBemGraa(0xEA, 0xEA, 0xEA);
 const QColor kBemHvid(0xFF, 0xFF, 0xFF);
@@ -76,8 +100,15 @@ TfmPreviewBemerkninger::TfmPreviewBemerkninger(QWidget *Parent)
     grBemerkninger->SetKOVEditable(false);
     grBemerkninger->SetKOVTitleFont(QFont(QStringLiteral("Arial"), 10));
     grBemerkninger->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
-        if (const auto *b = dynamic_cast<const TPreviewBemerkningStateCO *>(Obj); b && Col == TekstKolonne)
+        const auto *b = dynamic_cast<const TPreviewBemerkningStateCO *>(Obj);
+        if (!b)
+            return;
+        if (Col == TekstKolonne)
             Value = TekstVaerdi(b);
+        else if (Col == kBemFraKolonne)
+            Value = BemDato(b->gyldigFra()->AsInteger());
+        else if (Col == kBemTilKolonne)
+            Value = BemDato(b->bGyldigTilInteger());
     });
     grBemerkninger->SetOnKOVCellColors(
         [this](TKOVForretningsKlasse *Obj, const QString &Kolonne, QColor &Baggrund, QColor &Forgrund) {
@@ -238,8 +269,8 @@ void TfmPreviewBemerkninger::NyBemerkning(bool Kopi)
     if (!Gem(n))
         return;
     const int raekke = grBemerkninger->RowOfObject(c);
-    const int index = raekke < 0 ? grBemerkninger->GetObjectList()->Count()
-                                 : grBemerkninger->GetObjectList()->IndexOf(c) + 1;
+    const int index
+        = raekke < 0 ? grBemerkninger->GetObjectList()->Count() : grBemerkninger->GetObjectList()->IndexOf(c) + 1;
     grBemerkninger->InsertObject(n, index, false, true);
     grBemerkninger->RedrawList();
     const int ny = grBemerkninger->RowOfObject(n);
@@ -292,7 +323,8 @@ void TfmPreviewBemerkninger::SletBemerkning()
     r->IncRefCount();
     const auto frigiv = qScopeGuard([r] { r->Free(); });
     const bool slettet = Kald(r, [&] {
-        system->opgoerelseBillederFacade()->deleteBemPreview(system->aktuelKredsnr(), systemNummer, FBestillingsnummer, r);
+        system->opgoerelseBillederFacade()->deleteBemPreview(
+            system->aktuelKredsnr(), systemNummer, FBestillingsnummer, r);
     });
     if (!slettet)
         return;
@@ -332,11 +364,11 @@ void TfmPreviewBemerkninger::CelleFarver(
 {
     Baggrund = kBemGraa;
     if (Kolonne != QString::number(TekstKolonne)) {
-        if (Kolonne.isEmpty() || !Bemerkning->ClassType()->FindProperty(Kolonne + QStringLiteral("Niv")))
+        const QString egenskab = BemEgenskab(Kolonne) + QStringLiteral("Niv");
+        if (!Bemerkning->ClassType()->FindProperty(egenskab))
             return;
-        const QString niveau = const_cast<TPreviewBemerkningStateCO *>(Bemerkning)
-                                   ->GetPropertyByName(Kolonne + QStringLiteral("Niv"))
-                                   .toString();
+        const QString niveau
+            = const_cast<TPreviewBemerkningStateCO *>(Bemerkning)->GetPropertyByName(egenskab).toString();
         if (niveau.startsWith(QLatin1Char('E')) || niveau.startsWith(QLatin1Char('*')))
             Forgrund = kBemNiveauFarve;
         return;

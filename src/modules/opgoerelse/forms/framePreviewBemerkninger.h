@@ -74,8 +74,8 @@ private:
     bool Skift(TPreviewBemerkningStateCO *Bemerkning);
     // Saves the remark under the order number, once more after EReconnected; false when refused.
     bool Gem(TPreviewBemerkningStateCO *Bemerkning);
-    void CelleFarver(const TPreviewBemerkningStateCO *Bemerkning, const QString &Kolonne, QColor &Baggrund,
-        QColor &Forgrund) const;
+    void CelleFarver(
+        const TPreviewBemerkningStateCO *Bemerkning, const QString &Kolonne, QColor &Baggrund, QColor &Forgrund) const;
     void CelleSkrift(const TPreviewBemerkningStateCO *Bemerkning, const QString &Kolonne, QFont &Skrift) const;
     // Runs a server call of an action; a refusal shows in the error panel when there is one.
     bool Kald(TPreviewBemerkningStateCO *Bemerkning, const std::function<void()> &Handling);

@@ -104,10 +104,9 @@ TfmPreviewLinier::TfmPreviewLinier(QWidget *Parent)
             Skrift.setUnderline(l->underline());
         }
     });
-    tgrPreviewLinier->SetOnKOVFieldEditAllowed(
-        [](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
-            Tilladt = MaaRettes(dynamic_cast<const TPreviewLinieStateCO *>(Obj), Egenskab);
-        });
+    tgrPreviewLinier->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
+        Tilladt = MaaRettes(dynamic_cast<const TPreviewLinieStateCO *>(Obj), Egenskab);
+    });
     esPreviewLinier->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });
     esPreviewLinier->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
         TfrmQ27::VisFejl(FFejlpanel, Fejl, Obj);
@@ -181,8 +180,8 @@ QString TfmPreviewLinier::Vaerdi(double Beloeb, int Decimaler, bool Tusinder, co
         for (int i = int(heltalsdel.size()) - 3; i > 0; i -= 3)
             heltalsdel.insert(i, QLatin1Char('.'));
     }
-    QString resultat = Beloeb < 0 && tal.contains(QRegularExpression(QStringLiteral("[1-9]"))) ? QStringLiteral("-")
-                                                                                             : QString();
+    QString resultat
+        = Beloeb < 0 && tal.contains(QRegularExpression(QStringLiteral("[1-9]"))) ? QStringLiteral("-") : QString();
     resultat += heltalsdel;
     if (decimaler > 0)
         resultat += QLatin1Char(',') + decimaldel;

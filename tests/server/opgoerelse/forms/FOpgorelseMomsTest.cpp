@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include "controls/Q27Grid.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
@@ -20,7 +22,6 @@
 #include "modules/opgoerelse/forms/OpgoerelsesController.h"
 #include "modules/opgoerelse/forms/frameMomsOpgoerelse.h"
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -105,7 +106,8 @@ TEST_F(FOpgorelseMomsTest, TheReturnsOfThePeriodAreShownAndOneIsLocked)
     TfmMomsOpgoerelse *moms = form->frameMomsOpgoerelse;
     ASSERT_EQ(moms->AntalKolonner(), 4);
     EXPECT_EQ(moms->AktuelKolonne(), 1);
-    EXPECT_GT(form->frameTilknyttedeKonti->grTilknyttedeKonti->GetObjectList()->Count(), 0);
+    TQ27Grid *tilknyttede = form->frameTilknyttedeKonti->grTilknyttedeKonti;
+    ASSERT_GT(tilknyttede->GetObjectList()->Count(), 0);
     for (QAction *skjult : {form->mniNy, form->mniBeregn, form->mniTjekLinie})
         EXPECT_FALSE(skjult->isVisible());
 

@@ -22,9 +22,10 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27TreeGrid.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
-#include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/forms/BilledController.h"
@@ -33,7 +34,6 @@
 #include "modules/opgoerelse/forms/PreviewController.h"
 #include "modules/opgoerelse/forms/framePreviewBemerkninger.h"
 #include "modules/opgoerelse/forms/framePreviewLinier.h"
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
 #include "server/StandinFixture.h"
 
@@ -131,9 +131,10 @@ TEST_F(FOpgorelsePreviewTest, TheTaxPreviewShowsItsTabsAndTheChartOfFiveYears)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle().left(12), QStringLiteral("SKAT Preview"));
     EXPECT_EQ(Faner(form->pcTabs),
-        QStringList({QString::fromUtf8("Resultatopgørelse"), QStringLiteral("Balance"), QStringLiteral("Specifikationer"),
-            QString::fromUtf8("Privatøkonomi"), QString::fromUtf8("Nøgletal"), QString::fromUtf8("Bemærkninger"),
-            QStringLiteral("Regnskabspraksis"), QString::fromUtf8("Skattemæssige forhold")}));
+        QStringList(
+            {QString::fromUtf8("Resultatopgørelse"), QStringLiteral("Balance"), QStringLiteral("Specifikationer"),
+                QString::fromUtf8("Privatøkonomi"), QString::fromUtf8("Nøgletal"), QString::fromUtf8("Bemærkninger"),
+                QStringLiteral("Regnskabspraksis"), QString::fromUtf8("Skattemæssige forhold")}));
     EXPECT_GT(form->Bestillingsnummer(), 0);
     TfmPreviewLinier *resultat = form->fmLinier[0];
     ASSERT_NE(resultat, nullptr);
@@ -190,7 +191,8 @@ TEST_F(FOpgorelsePreviewTest, RemarksAreSwitchedAddedAndDeletedForTheProperty)
     // A national remark switched off stays the national one, passive for the property.
     QTest::keyClick(grid, Qt::Key_P, Qt::ControlModifier);
     Koer();
-    auto *grundlag = dynamic_cast<TPreviewBemerkningStateCO *>(grid->ObjectOfRow(Raekke(grid, QStringLiteral("Grundlag"))));
+    auto *grundlag
+        = dynamic_cast<TPreviewBemerkningStateCO *>(grid->ObjectOfRow(Raekke(grid, QStringLiteral("Grundlag"))));
     ASSERT_NE(grundlag, nullptr);
     EXPECT_EQ(grundlag->aktiv(), QLatin1Char('N'));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM preview_bemerkning_valg v JOIN preview_bemerkning b ON b.id = "
@@ -247,7 +249,7 @@ TEST_F(FOpgorelsePreviewTest, AGroupLinesTextIsSavedUnderThePreviewsOrder)
     grid->SetRow(foerste + 2);
     Koer();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM preview_linie WHERE bestillingsnummer = "
-            + std::to_string(form->Bestillingsnummer()) + " AND linie LIKE '%Skattepligtig indkomst%'"),
+                  + std::to_string(form->Bestillingsnummer()) + " AND linie LIKE '%Skattepligtig indkomst%'"),
         1);
 }
 
