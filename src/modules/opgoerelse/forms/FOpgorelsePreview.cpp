@@ -45,6 +45,8 @@
 #include "modules/opgoerelse/forms/SupplOplArbejdsblok.h"
 #include "modules/opgoerelse/forms/framePreviewBemerkninger.h"
 #include "modules/opgoerelse/forms/framePreviewLinier.h"
+#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
+#include "platform/KOVMessages.h"
 
 using namespace Q27Layout;
 
@@ -253,6 +255,16 @@ void TfrmOpgorelsePreview::showEvent(QShowEvent *Event)
 {
     TfrmOpgorelsePreviewBase::showEvent(Event);
     panChart->setFixedWidth(std::clamp(width() - 880, 200, 350));
+}
+
+bool TfrmOpgorelsePreview::event(QEvent *Event)
+{
+    if (IsKOVMessage(Event, KOVMsg::ErrorPanelLines)
+        && static_cast<TMessageEvent *>(Event)->WParam == TfmSupplerendeOplysninger::SupplerendeAendretNotits) {
+        Indlaes(true);
+        return true;
+    }
+    return TfrmOpgorelsePreviewBase::event(Event);
 }
 
 std::unique_ptr<TSupplOplArbejdsblok> TfrmOpgorelsePreview::SupplerendeArbejdsblok(bool Tilknyttet) const

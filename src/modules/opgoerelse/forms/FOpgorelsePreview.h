@@ -102,6 +102,8 @@ public:
 protected:
     void Loaded() override;
     void showEvent(QShowEvent *Event) override;
+    // A saved answer of the supplementary information has the preview calculated again.
+    bool event(QEvent *Event) override;
 
 private:
     void OpretPreviewKontroller();

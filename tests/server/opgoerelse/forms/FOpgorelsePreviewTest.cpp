@@ -165,6 +165,19 @@ TEST_F(FOpgorelsePreviewTest, TheTaxPreviewShowsItsTabsAndTheChartOfFiveYears)
     EXPECT_TRUE(form->rbKontroller->isChecked());
 }
 
+TEST_F(FOpgorelsePreviewTest, AUserAboveTwelveHasNoVersionsAndGetsVersionNought)
+{
+    FSystem->SetaktuelBrugertype(30);
+    TfrmOpgorelsePreview *form = Aabn(QStringLiteral("GS"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->panToolbarVersioner->isVisible());
+    EXPECT_FALSE(form->cmbVersion->isEnabled());
+    EXPECT_EQ(form->Version(), 0);
+    // The notes are not this user's: the lower pane offers supplementary information and controls only.
+    EXPECT_FALSE(form->rbNotater->isEnabled());
+    EXPECT_TRUE(form->rbSupplerendeOplysninger->isEnabled());
+}
+
 TEST_F(FOpgorelsePreviewTest, RemarksAreSwitchedAddedAndDeletedForTheProperty)
 {
     TfrmOpgorelsePreview *form = Aabn(QStringLiteral("GS"));
