@@ -17,6 +17,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "modules/Bankdata.h"
 #include "modules/Hovedmodul.h"
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/OpgoerelseBillederAfskrivning.h"
@@ -127,6 +128,16 @@ momsopgoerelse::MomsTilsvarState Tilsvar(sqlite3 *Db, const TCall &Call, int Sys
 
     auto t = std::make_shared<momsopgoerelse::TMomsTilsvarState>();
     t->setId(QStringLiteral("%1:%2:%3").arg(SystemNummer).arg(SeNr).arg(K.Fra));
+    // The return stored for the quarter is the one the picture locks and transfers, under its id.
+    bool gemtLaast = false;
+    TSqlStatement gemt(Db,
+        "SELECT id, vaerdi FROM moms_tilsvar WHERE system_nummer = ?1 AND senr = ?2 AND fradato = ?3 AND tildato = ?4 "
+        "ORDER BY version DESC, id DESC");
+    gemt.Bind(1, SystemNummer).Bind(2, SeNr).Bind(3, K.Fra).Bind(4, K.Til);
+    if (gemt.Step()) {
+        t->setId(Hovedmodul::IdOfRow(gemt.Int(0)));
+        gemtLaast = Bankdata::FraJson<momsopgoerelse::MomsTilsvarState>(gemt.Text(1))->tilstand() == u'L';
+    }
     t->setSenr(SeNr);
     t->setSenrRet(u' ');
     t->setFradato(K.Fra);
@@ -134,7 +145,7 @@ momsopgoerelse::MomsTilsvarState Tilsvar(sqlite3 *Db, const TCall &Call, int Sys
     t->setMomsprincip(kMomsprincipKvartal);
     t->setOmfang(kOmfangMoms);
     t->setVersion(kNyVersion);
-    t->setTilstand(OpgaveLaast(Db, SystemNummer, K.Fra, K.Til) ? u'L' : u' ');
+    t->setTilstand(gemtLaast || OpgaveLaast(Db, SystemNummer, K.Fra, K.Til) ? u'L' : u' ');
     t->setAjourdato(Hovedmodul::Today());
     t->setAjourinit(Hovedmodul::Initialer(Call));
     momsopgoerelse::MomsTilsvarLinieStateArray linier;

@@ -452,8 +452,19 @@ PreviewBemerkningState GemBemerkning(
     if (R.aktiv() != u'J' && R.aktiv() != u'N')
         throw Afvist(kAktivUgyldig);
     qint64 row = Hovedmodul::RowOfId(R.id());
-    if (!Hovedmodul::ErNytId(R.id())) {
-        const PreviewBemerkningState gemt = Bemerkning(Db, SystemNummer, billede, R.id());
+    // A remark from above that the property switches comes as a new remark of the property with the
+    // text number of the one it stands in for: the property's choice for that remark.
+    if (Hovedmodul::ErNytId(R.id()) && R.tekstNummer() > 0) {
+        TSqlStatement q(Db,
+            std::string("SELECT ") + kBemerkningKolonner
+                + " AND b.afsnit = ?3 AND b.tekst_nummer = ?4 AND b.niveau <> 'E' ORDER BY b.id");
+        q.Bind(1, SystemNummer).Bind(2, QString::fromLatin1(billede.Kode)).Bind(3, R.afsnit()).Bind(4, R.tekstNummer());
+        if (q.Step())
+            row = q.Int(0);
+    }
+    if (!Hovedmodul::ErNytId(R.id()) || row != 0) {
+        const QString id = row != 0 ? Hovedmodul::IdOfRow(row) : R.id();
+        const PreviewBemerkningState gemt = Bemerkning(Db, SystemNummer, billede, id);
         if (gemt->oprindelsesKode() != u'E') {
             TSqlStatement(Db,
                 "INSERT OR REPLACE INTO preview_bemerkning_valg (bemerkning_id, system_nummer, aktiv) "
@@ -462,7 +473,7 @@ PreviewBemerkningState GemBemerkning(
                 .Bind(2, SystemNummer)
                 .Bind(3, Tegn(R.aktiv()))
                 .Run();
-            return Bemerkning(Db, SystemNummer, billede, R.id());
+            return Bemerkning(Db, SystemNummer, billede, id);
         }
     }
     if (R.afsnit() < 1 || R.afsnit() > kAfsnit)

@@ -42,6 +42,8 @@
 #include "modules/opgoerelse/forms/FOpgorelseFordelingskontroller.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/FOpgorelseIndkomstDispSkat.h"
+#include "modules/opgoerelse/forms/FOpgorelseMoms.h"
+#include "modules/opgoerelse/forms/FOpgorelsePreview.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FPrisGrupper.h"
 #include "modules/opgoerelse/forms/FProdgreneResultat.h"
@@ -184,6 +186,8 @@ void RegisterOpgoerelseModule()
     RegistrerAnalyseBilleder();
     RegistrerFordelingskontroller();
     RegistrerKontrolAdminSkaerme();
+    RegistrerMomsBillede();
+    RegistrerPreviewBilleder();
 
     // The state and depreciation overviews only read: every user who reaches them may look.
     RegistrerForm<TfrmBilledTilstand>(-1, -1);

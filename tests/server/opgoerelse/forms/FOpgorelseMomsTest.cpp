@@ -1,0 +1,155 @@
+// The VAT picture "Moms" against the stand-in, as the demo consultant works on Østergård (property 10001)
+// in its task period: the picture asks the server's question, warning and energy choice and shows the
+// returns of the period in the VAT grid with the linked accounts below; a return is locked and may not be
+// locked again; the printout stays disabled until its screen exists; and without a return the linked
+// accounts take the focus.
+
+#include <memory>
+
+#include <QAction>
+#include <QRadioButton>
+#include <QTest>
+
+#include "controls/Q27Grid.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "kovtools/KOVList.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FOpgorelseMoms.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelse/forms/OpgoerelsesController.h"
+#include "modules/opgoerelse/forms/frameMomsOpgoerelse.h"
+#include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
+#include "server/StandinFixture.h"
+
+namespace StandinTest {
+namespace FOpgorelseMomsTest {
+
+class FOpgorelseMomsTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterOpgoerelseModule();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            return KOVMessageBox::IDYES;
+        });
+        // The energy choice: the difference is declared afterwards.
+        TOpgoerelsesController::RegistrerVaelgEnergiBeregninger([](TOpgoerelseMomsOutStateCO *Ud) {
+            opgoerelse::MomsEnergiBeregnStateArray valg = Ud->momsEnergiBeregninger();
+            for (const auto &v : valg)
+                v->setEfterAngiv(true);
+            return valg;
+        });
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        FSystem->SetLoggetPaa(true);
+        FSystem->OpenMember(4, 10001, false);
+        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
+        FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
+        FSystem->SetFuldAdgang(true);
+    }
+
+    void TearDown() override
+    {
+        FForm.reset();
+        Koer();
+        TOpgoerelsesController::RegistrerVaelgEnergiBeregninger({});
+        SetMessageBoxHook(nullptr);
+        StandinTest::TearDown();
+    }
+
+    static void Koer()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    TfrmOpgorelseMoms *Aabn()
+    {
+        const TBilledInfo *info = TBilledController::FindBillede(QStringLiteral("MX"));
+        if (!info)
+            return nullptr;
+        QObject *objekt = info->FormKlasse.MetaObject()->newInstance(Q_ARG(QWidget *, nullptr));
+        FForm.reset(qobject_cast<TfrmOpgorelseMoms *>(objekt));
+        if (!FForm) {
+            delete objekt;
+            return nullptr;
+        }
+        FForm->resize(1280, 800);
+        FForm->show();
+        Koer();
+        return FForm.get();
+    }
+
+    std::unique_ptr<TfrmOpgorelseMoms> FForm;
+    QStringList FBeskeder;
+};
+
+TEST_F(FOpgorelseMomsTest, TheReturnsOfThePeriodAreShownAndOneIsLocked)
+{
+    TfrmOpgorelseMoms *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle().left(4), QStringLiteral("Moms"));
+    // The picture's question and warning were put to the user before the returns came.
+    EXPECT_EQ(FBeskeder.size(), 2) << FBeskeder.join(u'\n').toStdString();
+    TfmMomsOpgoerelse *moms = form->frameMomsOpgoerelse;
+    ASSERT_EQ(moms->AntalKolonner(), 4);
+    EXPECT_EQ(moms->AktuelKolonne(), 1);
+    TQ27Grid *tilknyttede = form->frameTilknyttedeKonti->grTilknyttedeKonti;
+    ASSERT_GT(tilknyttede->GetObjectList()->Count(), 0);
+    for (QAction *skjult : {form->mniNy, form->mniBeregn, form->mniTjekLinie})
+        EXPECT_FALSE(skjult->isVisible());
+
+    form->UpdateControlStates();
+    EXPECT_TRUE(form->mniLaas->isEnabled());
+    EXPECT_FALSE(form->tbVisUdskrift->isEnabled());
+    EXPECT_FALSE(form->mniEnergiAfgift->isEnabled());
+    form->mniLaas->trigger();
+    Koer();
+    TMomsTilsvarStateCO *angivelse = form->AktuelAngivelse();
+    ASSERT_NE(angivelse, nullptr);
+    EXPECT_EQ(angivelse->tilstand(), QLatin1Char('L'));
+    form->UpdateControlStates();
+    EXPECT_FALSE(form->mniLaas->isEnabled());
+    EXPECT_TRUE(form->mniLaasSkatOvf->isEnabled());
+
+    // In the caption column no return is current, and the commands do nothing.
+    moms->SaetKolonne(0);
+    EXPECT_EQ(form->AktuelAngivelse(), nullptr);
+    form->UpdateControlStates();
+    EXPECT_FALSE(form->mniLaas->isEnabled());
+
+    // The sums per SE number lock nothing.
+    form->rbVisSumSe->click();
+    Koer();
+    form->UpdateControlStates();
+    for (QAction *laas : {form->mniLaas, form->mniLaasSkatOvf, form->mniLaasSkatTastSelv})
+        EXPECT_FALSE(laas->isEnabled());
+}
+
+TEST_F(FOpgorelseMomsTest, ATestTransferIsOnlyOfferedToTheAdministrators)
+{
+    TfrmOpgorelseMoms *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->mniTestOverfoerMoms->isVisible());
+    FForm.reset();
+    FSystem->SetaktuelBrugertype(30);
+    form = Aabn();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->mniTestOverfoerMoms->isVisible());
+    EXPECT_FALSE(form->mniTestOverfoerMoms->isEnabled());
+}
+
+} // namespace FOpgorelseMomsTest
+} // namespace StandinTest
