@@ -296,8 +296,7 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, APicturePlacementIsSavedAndSavedAgainIn
     EXPECT_EQ(Count("SELECT count(*) FROM billed_placering"), demo);
 }
 
-// The demo pictures stand in their order, each in the kinds of statement of its areas; the income
-// disposition stands in none.
+// The demo pictures stand in their order, each in the kinds of statement of its areas.
 TEST_F(OpgoerelseAdminFacadeStandinTest, TheDemoPicturesArePlacedInTheirOrder)
 {
     TKOVObjectList *placeringer = Holdt(Facade().listBilledPlaceringer());
@@ -313,8 +312,8 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, TheDemoPicturesArePlacedInTheirOrder)
                     .arg(p->likviditet() ? "L" : "");
     }
     EXPECT_EQ(vist,
-        (QStringList{"10 FI MSDL", "20 KK SD", "30 BS SD", "40 VM SD", "50 VL SD", "60 MX SD", "70 AOD D", "80 AOS S",
-            "90 EJ SDL", "100 BN MSDL"}));
+        (QStringList{"10 FI MSDL", "20 KK SD", "30 BS SD", "40 VT SD", "50 VL SD", "60 VM SD", "70 MX M", "80 AOD D",
+            "90 AOS S", "100 EJ SDL", "110 BN MSDL", "120 IDS S", "130 GS S", "140 GD D"}));
 }
 
 // The notes' and the affected accounts' intervals are the module's own: listed under their usage only, with

@@ -392,15 +392,13 @@ void TfrmSkabelon21::TestOverfoer()
 
 void TfrmSkabelon21::TjekBillede()
 {
-    TSystemKlasse *system = SystemKlasse();
     frameErrorPanel->RydFejl();
     try {
         TTimeglas timeglas;
-        TKOVObjectList konti;
-        MedGenforsoeg([&] {
-            system->opgoerelseFacade()->tjekBillede(
-                &konti, system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : -1, BilledKode());
-        });
+        bool tjekket = false;
+        MedGenforsoeg([&] { tjekket = TOpgoerelsesController::TjekMomsBillede(BilledKode(), Statusoplysninger()); });
+        if (!tjekket)
+            return;
     } catch (const EKOVSaveException &E) {
         if (const TKOVError *fejl = KaldetsFejl(E)) {
             QApplication::beep();

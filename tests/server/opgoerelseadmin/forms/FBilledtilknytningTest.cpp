@@ -159,7 +159,7 @@ protected:
 TEST_F(FBilledtilknytningMenuTest, TheNationalAdministratorOpensItFromTheMainWindow)
 {
     AabnFraMenu("LANDSADM", "landsadm", [](TfrmBilledtilknytning *Dialog) {
-        EXPECT_EQ(Linier(Dialog->grBilledPlacering), 10);
+        EXPECT_EQ(Linier(Dialog->grBilledPlacering), 14);
         EXPECT_TRUE(Dialog->mniNy->isEnabled());
         Dialog->btnLuk->click();
         EXPECT_FALSE(Dialog->isVisible());
@@ -170,7 +170,7 @@ TEST_F(FBilledtilknytningMenuTest, TheConsultantOnlyLooks)
 {
     AabnFraMenu("DEMO", "demo", [](TfrmBilledtilknytning *Dialog) {
         TQ27Grid *grid = Dialog->grBilledPlacering;
-        ASSERT_EQ(Linier(grid), 10);
+        ASSERT_EQ(Linier(grid), 14);
         EXPECT_EQ(grid->RowCount() - grid->FixedRows(), Linier(grid)) << "no empty input line";
         EXPECT_FALSE(KanRedigere(grid, QStringLiteral("loebeNr"), 0));
         for (QAction *a : {Dialog->mniNy, Dialog->mniSlet, Dialog->mniFortryd})
