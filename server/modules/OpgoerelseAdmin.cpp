@@ -742,9 +742,9 @@ void SeedPlaceringer(sqlite3 *Db)
         const char *Billede;
         const char *Omraader;
     };
-    constexpr TDemoPlacering kPlaceringer[] = {{"FI", "MSDL"}, {"KK", "SD"}, {"BS", "SD"}, {"VT", "SD"}, {"VL", "SD"},
-        {"VM", "SD"}, {"MX", "M"}, {"AOD", "D"}, {"AOS", "S"}, {"EJ", "SDL"}, {"BN", "MSDL"}, {"IDS", "S"},
-        {"GS", "S"}, {"GD", "D"}};
+    constexpr TDemoPlacering kPlaceringer[]
+        = {{"FI", "MSDL"}, {"KK", "SD"}, {"BS", "SD"}, {"VT", "SD"}, {"VL", "SD"}, {"VM", "SD"}, {"MX", "M"},
+            {"AOD", "D"}, {"AOS", "S"}, {"EJ", "SDL"}, {"BN", "MSDL"}, {"IDS", "S"}, {"GS", "S"}, {"GD", "D"}};
     int loebeNr = 0;
     for (const TDemoPlacering &p : kPlaceringer) {
         const QString omraader = QString::fromLatin1(p.Omraader);
