@@ -25,19 +25,19 @@ using TRead = stubtest::TReadCase<TStub>;
 // "<Invoice/>" in Base64.
 const std::string kBytes = "PEludm9pY2UvPg==";
 const std::string kFejl = R"({"id":"F-1001","modtagetDato":20260302,"cvrLeverandor":12345678,"fejlkode":4001,)"
-                          R"("forsogtGensendt":2,"faktura":"A-5501 ø","fakturaBytes":")"
-    + kBytes + R"(","regningstype":1,"ajourKlok":80000,"ajourDato":20260302,"ajourIni":"EFAK"})";
+                          R"("forsogtGensendt":2,"faktura":"A-5501 Ω","fakturaBytes":")"
+    + kBytes + R"(","regningstype":1,"ajourKlok":80000,"ajourDato":20260302,"ajourIni":"EFAKø"})";
 const std::string kOversigt
-    = R"({"id":"M-2001","modtagetDato":20260302,"cvrLeverandor":12345678,"navnLeverandor":"Foderstoffen ø",)"
+    = R"({"id":"M-2001","modtagetDato":20260302,"cvrLeverandor":12345678,"navnLeverandor":"Foderstoffen Ω",)"
       R"("cvr":11223344,"fakturanr":"A-5490","fakturaDato":20260301,"mailadvissendt":true,"betalingsDato":20260316,)"
       R"("fakturaBelob":12500.5,"fakturaStatusTekst":"Modtaget","urlTilFaktura":"https://efaktura.example/M-2001",)"
       R"("faktura":"A-5490","fakturaBytes":")"
-    + kBytes + R"(","ajourKlok":81500,"ajourDato":20260302,"ajourIni":"EFAK"})";
+    + kBytes + R"(","ajourKlok":81500,"ajourDato":20260302,"ajourIni":"EFAKø"})";
 const std::string kKvittering
     = R"({"id":"K-3003","cvrNr":99887766,"modtagetDato":20260302,"fakturaNr":"D-33","q27Fejlkode":1210,)"
-      R"("q27Fejltekst":"Betalingen er afvist ø","nyDispositionsDato":20260302,"tilbageFoertBelob":870,)"
+      R"("q27Fejltekst":"Betalingen er afvist Ω","nyDispositionsDato":20260302,"tilbageFoertBelob":870,)"
       R"("maxBelob":500,"modtagerRegNr":1551,"modtagerKontoNr":3456789012,"urlTilFaktura":"",)"
-      R"("ajourKlok":90000,"ajourDato":20260302,"ajourIni":"EFAK"})";
+      R"("ajourKlok":90000,"ajourDato":20260302,"ajourIni":"EFAKø"})";
 
 TEST(EfakturaStructures, KeysOrderAndTypesSurviveTheWire)
 {

@@ -44,6 +44,8 @@ TfrmEfakturaSoeg::TfrmEfakturaSoeg(QWidget *Owner, const char *Navn, const QStri
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
     mniFind = TilfoejMenupunkt(this, pmMain, "mniFind", QStringLiteral("F&ind"), Qt::Key_F5);
+    // The pop-up menu is hidden until asked for; F5 works through the dialog.
+    addAction(mniFind);
     connect(mniFind, &QAction::triggered, this, [this] { Find(); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(

@@ -9,6 +9,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
 #include "interfaces/efaktura/dk_kov_q27_efaktura_co.h"
+#include "interfaces/efaktura/dk_kov_q27_efaktura_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVObjectController.h"

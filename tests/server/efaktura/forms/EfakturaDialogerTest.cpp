@@ -66,7 +66,7 @@ protected:
         HovedmodulSkaermTest<TDialog>::SetUp();
         this->FVentedeDialoger << QStringLiteral("QFileDialog");
         Q27WebbrowserController::SetOpenUrlHook([this](const QUrl &Url) {
-            FAabnet << Url.toString();
+            FAabnet << Url.toString(QUrl::FullyEncoded);
             return true;
         });
     }
@@ -100,7 +100,7 @@ protected:
             QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             dialog->selectFile(Fil);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept");
         });
         Knap->click();
     }
@@ -142,8 +142,11 @@ TEST_F(FejllogEfakturaTest, ListsWithoutFindAndSavesTheChosenInvoicesBytesOverAn
 
         // A sender narrows the list; "Find" is F5.
         Dialog->edAfsenderCvrNr->setText(QStringLiteral("87654321"));
-        QTest::keyClick(Dialog, Qt::Key_F5);
+        QApplication::setActiveWindow(Dialog);
+        Dialog->edAfsenderCvrNr->setFocus();
+        QTest::keyClick(Dialog->edAfsenderCvrNr, Qt::Key_F5);
         EXPECT_TRUE(QTest::qWaitFor([Dialog] { return Antal(Dialog) == 1; }, 5000));
+        EXPECT_EQ(Dialog->SoegeParam()->afsenderCvrNr(), 87654321);
     });
 }
 
@@ -153,7 +156,8 @@ TEST_F(FejllogEfakturaTest, ShowsTheInvoiceOnTheRejectedPageWithItsIdFormEncoded
         ASSERT_TRUE(Vaelg(Dialog, QString::fromUtf8("F 1003/æ")));
         Dialog->pbVisFaktura->click();
         ASSERT_EQ(FAabnet.size(), 1);
-        EXPECT_EQ(FAabnet[0], FServer->BaseUrl() + QStringLiteral("/efaktura/afviste?id=F+1003%2F%C3%A6"));
+        EXPECT_EQ(FAabnet[0].toStdString(),
+            (FServer->BaseUrl() + QStringLiteral("/efaktura/afviste?id=F+1003%2F%C3%A6")).toStdString());
         EXPECT_FALSE(Dialog->frameErrorPanel->HarFejl());
     });
 }
