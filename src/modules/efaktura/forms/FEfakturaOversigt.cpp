@@ -24,14 +24,14 @@ namespace {
 const TQ27Kolonne kOversigtKolonner[] = {
     {"Modtaget dato", " ", "modtagetDato", tyDate, 90},
     {"Afsender CVRnr", " ", "cvrLeverandor", tyInteger, 100, 8, 8, 0, taRightJustify},
-    {"Afsender", " ", "navnLeverandor", tyString, 180, 60},
-    {"Faktura", " ", "fakturanr", tyString, 90, 30},
+    {"Afsender", " ", "navnLeverandor", tyString, 180, 30},
+    {"Faktura", " ", "fakturanr", tyString, 90, 12},
     {"CVR", " ", "cvr", tyInteger, 80, 8, 8, 0, taRightJustify},
     {"Fakturadato", " ", "fakturaDato", tyDate, 80},
     {"Mailadvis", " ", "mailadvissendt", tyBoolean, 60, 1, 0, 0, taCenter},
     {"Betalingsdato", " ", "betalingsDato", tyDate, 85},
     {"Beløb", " ", "fakturaBelob", tyNumeric, 100, 11, 8, 2, taRightJustify},
-    {"Status", " ", "fakturaStatusTekst", tyString, 100, 30},
+    {"Status", " ", "fakturaStatusTekst", tyString, 100, 12},
     {"Ajourført", "Dato", "ajourDato", tyDate, 80},
     {"-", "Klok", "ajourKlok", tyTime, 70},
 };
@@ -48,7 +48,7 @@ TfrmEfakturaOversigt::TfrmEfakturaOversigt(QWidget *Owner)
         Row({Stretch(), Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault(),
             Q27_CONTROL(pbGemPaaPC).Caption(QString::fromUtf8("&Gem på PC")).NoAutoDefault(),
             Q27_CONTROL(pbVisFaktura).Caption("&Vis faktura").Default()}),
-        0, 3);
+        0, 3, 1230);
     for (TQ27NumEdit *cvr : {edAfsenderCvrNr, edCvrNr}) {
         cvr->SetKOVCifre(8);
         cvr->SetKOVDataType(TKOVNumEdit::NT_Int64);

@@ -60,7 +60,7 @@ TfrmEfakturaSoeg::~TfrmEfakturaSoeg()
 }
 
 void TfrmEfakturaSoeg::Opbyg(const TItem &Felter, std::span<const TQ27Kolonne> Kolonner, const char *KlasseType,
-    const TItem &Knapper, int FraDage, int TilDage)
+    const TItem &Knapper, int FraDage, int TilDage, int GridBredde)
 {
     Build(this,
         Column({
@@ -75,7 +75,7 @@ void TfrmEfakturaSoeg::Opbyg(const TItem &Felter, std::span<const TQ27Kolonne> K
                     Q27_CONTROL(pbFind).Caption("Find").NoAutoDefault(),
                     Stretch(),
                 })),
-            Q27_CONTROL(grMain).MinimumSize(900, 300).Stretch(1),
+            Q27_CONTROL(grMain).MinimumSize(GridBredde, 300).Stretch(1),
             Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Knapper,
         }));
@@ -135,7 +135,6 @@ void TfrmEfakturaSoeg::Find(bool Ryd)
         grMain->ShowList(liste);
     else
         grMain->RydListe();
-    grMain->RedrawList();
     OpdaterKnapper();
 }
 

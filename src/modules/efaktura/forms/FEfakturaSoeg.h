@@ -63,10 +63,11 @@ public:
 protected:
     TfrmEfakturaSoeg(QWidget *Owner, const char *Navn, const QString &Titel);
 
-    // Lays out the strip with Felter after the period, the grid with Kolonner of KlasseType, then Knapper;
-    // the period starts at today plus FraDage and ends at today plus TilDage.
+    // Lays out the strip with Felter after the period, the grid with Kolonner of KlasseType (at least
+    // GridBredde wide, so that its columns show whole), then Knapper; the period starts at today plus FraDage
+    // and ends at today plus TilDage.
     void Opbyg(const Q27Layout::TItem &Felter, std::span<const TQ27Kolonne> Kolonner, const char *KlasseType,
-        const Q27Layout::TItem &Knapper, int FraDage, int TilDage);
+        const Q27Layout::TItem &Knapper, int FraDage, int TilDage, int GridBredde);
 
     // The search of the dialog with the strip's values; the caller owns the list.
     virtual TKOVObjectList *List(int FraDato, int TilDato) = 0;

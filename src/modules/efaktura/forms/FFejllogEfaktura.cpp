@@ -63,7 +63,7 @@ TfrmFejllogEfaktura::TfrmFejllogEfaktura(QWidget *Owner)
         Row({Stretch(), Q27_CONTROL(pbLuk).Caption("Luk").NoAutoDefault(),
             Q27_CONTROL(pbGemPaaPC).Caption(QString::fromUtf8("Gem på PC")).NoAutoDefault(),
             Q27_CONTROL(pbVisFaktura).Caption("Vis faktura").NoAutoDefault()}),
-        0, 3);
+        0, 3, 900);
     edAfsenderCvrNr->SetKOVCifre(8);
     edAfsenderCvrNr->SetKOVDataType(TKOVNumEdit::NT_Int64);
     SaetCvr(edAfsenderCvrNr, TomtCvr);

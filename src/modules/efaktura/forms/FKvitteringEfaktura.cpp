@@ -23,10 +23,10 @@ namespace {
 const TQ27Kolonne kKvitteringKolonner[] = {
     {"CVRnr", " ", "cvrNr", tyInteger, 80, 8, 8, 0, taRightJustify},
     {"Modtagetdato", " ", "modtagetDato", tyDate, 90},
-    {"Fakturanr", " ", "fakturaNr", tyString, 90, 30},
+    {"Fakturanr", " ", "fakturaNr", tyString, 90, 12},
     {"Fejl", "Kode", "q27Fejlkode", tyInteger, 60, 10, 10, 0, taRightJustify},
-    {"-", "Tekst", "q27Fejltekst", tyString, 220, 100},
-    {"Ny dispositionsdato", " ", "nyDispositionsDato", tyDate, 110},
+    {"-", "Tekst", "q27Fejltekst", tyString, 260, 40},
+    {"Ny dispositionsdato", " ", "nyDispositionsDato", tyDate, 130},
     {"Tilbageført beløb", " ", "tilbageFoertBelob", tyNumeric, 110, 15, 12, 2, taRightJustify},
     {"Maximum beløb", " ", "maxBelob", tyNumeric, 110, 15, 12, 2, taRightJustify},
     {" Modtager", "Regnr", "modtagerRegNr", tyInteger, 60, 4, 4, 0, taRightJustify},
@@ -44,7 +44,7 @@ TfrmKvitteringEfaktura::TfrmKvitteringEfaktura(QWidget *Owner)
         kKvitteringKolonner, "TEFakturaKvitteringStateCO",
         Row({Stretch(), Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault(),
             Q27_CONTROL(pbVisFaktura).Caption("&Vis faktura").NoAutoDefault()}),
-        -5, 0);
+        -5, 0, 1230);
     edCvrNr->SetKOVCifre(8);
     edCvrNr->SetKOVDataType(TKOVNumEdit::NT_Int64);
     SaetCvr(edCvrNr, TomtCvr);
