@@ -64,7 +64,7 @@ constexpr const char *kSchema[] = {
         ('q27.client.mirta.timeoutms', '50000'),
         ('q27.nimbid.clientAuthEndpoint', '{base}/nimbid/login'),
         ('q27.efaktura.web.URL', '{base}/efaktura'),
-        ('q27.efaktura.web.afvistfaktura.URL', '{base}/efaktura/afviste'))",
+        ('q27.efaktura.web.afvistfaktura.URL', '/afviste'))",
     R"(CREATE TABLE IF NOT EXISTS klient_fejl (
         id INTEGER PRIMARY KEY,
         tidspunkt TEXT NOT NULL,

@@ -7,6 +7,7 @@ extern const TStandinModule Bemerkninger2Module;
 extern const TStandinModule BestillingsmodulModule;
 extern const TStandinModule CorbafwModule;
 extern const TStandinModule DataoverforselModule;
+extern const TStandinModule EfakturaModule;
 extern const TStandinModule FaktureringModule;
 extern const TStandinModule HovedmodulModule;
 extern const TStandinModule KasseregistreringModule;
@@ -39,6 +40,6 @@ std::span<const TStandinModule *const> StandinModules()
         &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
         &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule, &PrisgruppeModule,
-        &NotaterModule, &MomsopgoerelseModule, &KurserModule, &SupplerendeoplysningerModule};
+        &NotaterModule, &MomsopgoerelseModule, &KurserModule, &SupplerendeoplysningerModule, &EfakturaModule};
     return modules;
 }

@@ -40,6 +40,7 @@ class TKontoplanFacadeCO;
 class TKontoplanOvrigeFacadeCO;
 class TKontoKoblingerFacadeCO;
 class TKontrolFacadeCO;
+class TEFakturaFacadeCO;
 class TKursFacadeCO;
 class TMedlemsoplysningerStateCO;
 class TMomsOpgoerelseFacadeCO;
@@ -179,6 +180,7 @@ public:
     TBemerkninger2FacadeCO *bemerkninger2Facade();
     // The controls facade (outcomes of a picture's controls and their acceptance, limits, definitions, copies).
     TKontrolFacadeCO *kontrolFacade();
+    TEFakturaFacadeCO *efakturaFacade();
     // The notes facade (save, accept, find, list and delete notes, withdraw acceptances).
     TNotaterFacadeCO *notatFacade();
     TSupplerendeOplysningerFacadeCO *supplerendeOplysningerFacade();
@@ -615,6 +617,7 @@ private:
     TQ27CorbaFacade *FBemerkningerFacade = nullptr;
     TQ27CorbaFacade *FBemerkninger2Facade = nullptr;
     TQ27CorbaFacade *FKontrolFacade = nullptr;
+    TQ27CorbaFacade *FEFakturaFacade = nullptr;
     TQ27CorbaFacade *FNotatFacade = nullptr;
     TQ27CorbaFacade *FSupplerendeOplysningerFacade = nullptr;
     TQ27CorbaFacade *FKursFacade = nullptr;

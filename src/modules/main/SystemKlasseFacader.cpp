@@ -79,7 +79,7 @@ void TSystemKlasse::ClearFacades()
             &FSidepanelFacade, &FOpgoerelseFacade, &FBestillingsModulFacade, &FFaktureringFacade,
             &FOpgoerelseBillederFacade, &FPosteringerFacade, &FArkivFacade, &FOpgoerelseAdminFacade,
             &FDataoverforselFacade, &FBankdataFacade, &FNotatFacade, &FBemerkningerFacade, &FBemerkninger2Facade,
-            &FKontrolFacade, &FKursFacade, &FMomsOpgoerelseFacade, &FSupplerendeOplysningerFacade}) {
+            &FKontrolFacade, &FKursFacade, &FMomsOpgoerelseFacade, &FSupplerendeOplysningerFacade, &FEFakturaFacade}) {
         TQ27CorbaFacade *facade = *field;
         *field = nullptr;
         TKOVForretningsKlasse::Free(facade);

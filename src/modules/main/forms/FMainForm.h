@@ -130,6 +130,9 @@ public:
 
     // The server's e-invoice address, asked for once per run after log-on; True when it is not empty.
     bool HarEfakturaUrl();
+    // The address of the rejected e-invoices: the e-invoice address followed by the server setting
+    // "q27.efaktura.web.afvistfaktura.URL"; empty while either is empty.
+    QString GetAfvistFakturaUrl();
     // "&Generelt...": asks the open module whether the general settings may change, shows the general
     // set-up and tells the module when they were confirmed.
     void Generelt();

@@ -40,6 +40,7 @@ constexpr int FejlManglendePeriode = 1501001;
 constexpr int FejlKalkulePeriode = 1810033;
 
 const QString kEfakturaNoegle = QStringLiteral("q27.efaktura.web.URL");
+const QString kAfvistFakturaNoegle = QStringLiteral("q27.efaktura.web.afvistfaktura.URL");
 
 // The property's fixed item that says whether its remarks are kept in the second version.
 constexpr int kBemerkninger2Oplysning = 659399;
@@ -854,6 +855,20 @@ bool TfrmMainForm::HarEfakturaUrl()
         }
     }
     return !FEfakturaUrl.isEmpty();
+}
+
+QString TfrmMainForm::GetAfvistFakturaUrl()
+{
+    if (!HarEfakturaUrl())
+        return {};
+    QString afvist;
+    try {
+        SystemKlasse()->stamoplysningerFacade()->getApplicationContext(kAfvistFakturaNoegle, afvist);
+    } catch (const std::exception &E) {
+        HaandterUndtagelse(E);
+        return {};
+    }
+    return afvist.isEmpty() ? QString() : FEfakturaUrl + afvist;
 }
 
 void TfrmMainForm::Generelt()

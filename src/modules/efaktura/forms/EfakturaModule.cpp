@@ -1,0 +1,26 @@
+#include "modules/efaktura/forms/EfakturaModule.h"
+
+#include "controls/Q27Form.h"
+#include "modules/efaktura/businessclasses/EfakturaRegistration.h"
+#include "modules/efaktura/forms/FEfakturaOversigt.h"
+#include "modules/efaktura/forms/FFejllogEfaktura.h"
+#include "modules/efaktura/forms/FKvitteringEfaktura.h"
+#include "modules/main/forms/FMainForm.h"
+
+void RegisterEfakturaModule()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    RegisterEfakturaClasses();
+
+    // The main window's menu rules decide who may open them.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmFejllogEfaktura>());
+    RegistrerForm<TfrmFejllogEfaktura>(-1, -1);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmEfakturaOversigt>());
+    RegistrerForm<TfrmEfakturaOversigt>(-1, -1);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKvitteringEfaktura>());
+    RegistrerForm<TfrmKvitteringEfaktura>(-1, -1);
+}

@@ -1,0 +1,157 @@
+#include "modules/efaktura/forms/FFejllogEfaktura.h"
+
+#include <memory>
+#include <string_view>
+
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include "controls/Q27Grid.h"
+#include "controls/Q27NumEdit.h"
+#include "interfaces/efaktura/dk_kov_q27_efaktura_co.h"
+#include "interfaces/efaktura/dk_kov_q27_efaktura_i.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/efaktura/businessclasses/EFakturaFacadeCO.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "platform/Exception.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+const TQ27Kolonne kFejllogKolonner[] = {
+    {"Modtaget dato", " ", "modtagetDato", tyDate, 90},
+    {"Afsender CVRnr", " ", "cvrLeverandor", tyInteger, 100, 8, 8, 0, taRightJustify},
+    {"Fejlkode", " ", "fejlkode", tyInteger, 80, 10, 10, 0, taRightJustify},
+    {"Forsøgt gensendt", " ", "forsogtGensendt", tyInteger, 100, 10, 10, 0, taRightJustify},
+    {"Ajourført", "Dato", "ajourDato", tyDate, 80},
+    {"-", "Klok", "ajourKlok", tyTime, 70},
+    {"-", "Initialer", "ajourIni", tyString, 70, 10},
+};
+
+// The id in the web form's encoding: letters, digits and ! $ ' ( ) * - . @ _ kept, a blank as "+", every
+// other byte of its UTF-8 form as "%" and two hexadecimal digits.
+QString FormKodet(const QString &Tekst)
+{
+    constexpr std::string_view kBehold = "!$'()*-.@_";
+    QString kodet;
+    for (const char tegn : Tekst.toUtf8()) {
+        const auto c = static_cast<unsigned char>(tegn);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
+            || kBehold.find(tegn) != std::string_view::npos)
+            kodet += QLatin1Char(tegn);
+        else if (c == ' ')
+            kodet += QLatin1Char('+');
+        else
+            kodet += QLatin1Char('%') + QString::number(c, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+    }
+    return kodet;
+}
+
+} // namespace
+
+TfrmFejllogEfaktura::TfrmFejllogEfaktura(QWidget *Owner)
+    : TfrmEfakturaSoeg(Owner, "frmFejllogEfaktura", QStringLiteral("Fejllog Efaktura"))
+{
+    SaetSoegeParam(nullptr);
+    Opbyg(Field("Afsender CVRnr", Q27_CONTROL(edAfsenderCvrNr).MinimumWidth(80)), kFejllogKolonner,
+        "TEFakturaFejlStateCO",
+        Row({Stretch(), Q27_CONTROL(pbLuk).Caption("Luk").NoAutoDefault(),
+            Q27_CONTROL(pbGemPaaPC).Caption(QString::fromUtf8("Gem på PC")).NoAutoDefault(),
+            Q27_CONTROL(pbVisFaktura).Caption("Vis faktura").NoAutoDefault()}),
+        0, 3, 900);
+    edAfsenderCvrNr->SetKOVCifre(8);
+    edAfsenderCvrNr->SetKOVDataType(TKOVNumEdit::NT_Int64);
+    SaetCvr(edAfsenderCvrNr, TomtCvr);
+    connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
+    connect(pbGemPaaPC, &QPushButton::clicked, this, [this] {
+        RydFejl();
+        if (!grMain->GetCurrentObject())
+            VisFejlTekst(QString::fromUtf8("Vælg en faktura der skal gemmes på pc-en..."));
+        else
+            GemPaaPC();
+    });
+    connect(pbVisFaktura, &QPushButton::clicked, this, [this] {
+        RydFejl();
+        if (!grMain->GetCurrentObject())
+            VisFejlTekst(QString::fromUtf8("Vælg en faktura der skal vises..."));
+        else
+            VisFaktura();
+    });
+    OpdaterKnapper();
+}
+
+TfrmFejllogEfaktura::~TfrmFejllogEfaktura()
+{
+    TKOVForretningsKlasse::Free(FSoegeParam);
+}
+
+void TfrmFejllogEfaktura::Vis()
+{
+    const std::unique_ptr<TfrmFejllogEfaktura> dialog(TfrmQ27Dialog::Create<TfrmFejllogEfaktura>(Hovedvindue()));
+    if (dialog)
+        dialog->exec();
+}
+
+void TfrmFejllogEfaktura::SaetSoegeParam(TEFakturaFejlSoegeParamStateCO *Param)
+{
+    try {
+        TKOVForretningsKlasse::Free(FSoegeParam);
+        FSoegeParam = Param ? Param : CreateNew<TEFakturaFejlSoegeParamStateCO>();
+    } catch (const Exception &E) {
+        FSoegeParam = nullptr;
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        SystemKlasse()->ShowMessageBox(fejl.get());
+    }
+}
+
+TKOVObjectList *TfrmFejllogEfaktura::List(int FraDato, int TilDato)
+{
+    FSoegeParam->fraDato()->SetAsInteger(FraDato);
+    FSoegeParam->tilDato()->SetAsInteger(TilDato);
+    FSoegeParam->SetafsenderCvrNr(Cvr(edAfsenderCvrNr));
+    return SystemKlasse()->efakturaFacade()->listFejledeEfakturaer(FSoegeParam);
+}
+
+TEFakturaFejlStateCO *TfrmFejllogEfaktura::HentValgtFaktura()
+{
+    const auto *valgt = dynamic_cast<TEFakturaFejlStateCO *>(grMain->GetCurrentObject());
+    if (!valgt)
+        return nullptr;
+    const QString id = valgt->ObjectID();
+    try {
+        return MedGenforsoeg([&] { return SystemKlasse()->efakturaFacade()->listFejletEfaktura(id); });
+    } catch (const EKOVSaveException &E) {
+        VisFejl(KaldetsFejl(E));
+        return nullptr;
+    }
+}
+
+void TfrmFejllogEfaktura::GemPaaPC()
+{
+    TEFakturaFejlStateCO *faktura = HentValgtFaktura();
+    const auto frigiv = qScopeGuard([faktura] { TKOVForretningsKlasse::Free(faktura); });
+    GemFil(faktura != nullptr, faktura ? faktura->fakturaBytes() : QByteArray());
+}
+
+void TfrmFejllogEfaktura::VisFaktura()
+{
+    TEFakturaFejlStateCO *faktura = HentValgtFaktura();
+    const auto frigiv = qScopeGuard([faktura] { TKOVForretningsKlasse::Free(faktura); });
+    if (!faktura)
+        return;
+    const QString adresse = Hovedvindue() ? Hovedvindue()->GetAfvistFakturaUrl() : QString();
+    if (!adresse.isEmpty())
+        AabnAdresse(adresse + QStringLiteral("?id=") + FormKodet(faktura->GetState()->id()));
+}
+
+void TfrmFejllogEfaktura::OpdaterKnapper()
+{
+    const bool valgt = grMain->GetCurrentObject() != nullptr;
+    pbGemPaaPC->setEnabled(valgt);
+    pbVisFaktura->setEnabled(valgt);
+}
