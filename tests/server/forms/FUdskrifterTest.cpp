@@ -1,9 +1,12 @@
-// The district's printout order and the export of professional information against the stand-in: the
+// The district's printout order, the export of professional information and the design packages against
+// the stand-in: the
 // previous year proposed, a period longer than a year or turned round kept in the dialog with its error,
 // the order recorded by the server; the export written in the encoding its XML declares, without a
-// byte-order mark, and nothing written for a blank answer or a wrong period.
+// byte-order mark, and nothing written for a blank answer or a wrong period; every package sent with the
+// bytes of its file and the chosen one put into service, and nothing sent while a chosen file is gone.
 
 #include <memory>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDate>
@@ -15,11 +18,16 @@
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/udskrifter/dk_kov_q27_udskrifter_c.h"
+#include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
@@ -162,6 +170,62 @@ TEST(FUdskrifterEncoding, TheFileTakesTheEncodingTheDeclarationNames)
     EXPECT_EQ(TfrmUdlaesDataOpl::Indkodet(uden), uden.toUtf8() + "\r\n");
     // A character the named encoding cannot hold is not replaced behind the user's back.
     EXPECT_TRUE(TfrmUdlaesDataOpl::Indkodet(QStringLiteral("<?xml encoding=\"ISO-8859-1\"?><a>Ω</a>")).isEmpty());
+}
+
+TEST_F(FUdskrifterTest, ThePackagesGoWithTheirFilesAndAChosenMissingFileStopsTheDeploy)
+{
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    FSystem->SetaktuelBrugertype(12);
+    const QString a = FFiler.filePath(QStringLiteral("a.pub"));
+    const QString b = FFiler.filePath(QStringLiteral("b.pub"));
+    for (const auto &[sti, indhold] : {std::pair{a, QByteArray("PUB-a\0", 6)}, std::pair{b, QByteArray("PUB-b")}}) {
+        QFile fil(sti);
+        ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+        fil.write(indhold);
+    }
+    udskrifter::TUdskrifterFacadeStub stub;
+    udskrifter::DialogueDeployStateArray linier;
+    for (const QString &sti : {a, b}) {
+        linier.append(std::make_shared<udskrifter::TDialogueDeployState>());
+        linier.last()->setFilename(sti);
+    }
+    stub.saveDialogueDeploy(linier);
+    SetMessageBoxHook([](const TKOVMessageBoxRequest &) { return KOVMessageBox::IDYES; });
+
+    TfrmDialogueKonfiguration form;
+    form.show();
+    QCoreApplication::processEvents();
+    const TKOVObjectList *liste = form.grDialogueKonfiguration->GetObjectList();
+    ASSERT_TRUE(liste && liste->Count() >= 2);
+    static_cast<TDialogueDeployStateCO *>(liste->Items(0))->SetudVaelg(true);
+    QTest::mouseClick(form.btnDeploy, Qt::LeftButton);
+    EXPECT_TRUE(form.fmErrorPanel->HarFejlkode(TfrmDialogueKonfiguration::Gennemfoert));
+    const std::string iDag = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM dialogue_deploy WHERE filename = ?1 AND indhold = x'5055422d6100' "
+                    "AND deploy_dato = "
+                      + iDag,
+                  a),
+        1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM dialogue_deploy WHERE filename = ?1 AND indhold = CAST('PUB-b' AS BLOB) "
+                    "AND deploy_dato = 0",
+                  b),
+        1);
+
+    // The chosen file removed: refused by its name, and the other line's new content is not sent either.
+    ASSERT_TRUE(QFile::remove(a));
+    {
+        QFile fil(b);
+        ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+        fil.write("PUB-b2");
+    }
+    liste = form.grDialogueKonfiguration->GetObjectList();
+    ASSERT_TRUE(liste && liste->Count() >= 2);
+    static_cast<TDialogueDeployStateCO *>(liste->Items(0))->SetudVaelg(true);
+    QTest::mouseClick(form.btnDeploy, Qt::LeftButton);
+    ASSERT_TRUE(form.fmErrorPanel->HarLinier());
+    EXPECT_TRUE(form.fmErrorPanel->LinjeTekst(0).contains(a));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM dialogue_deploy WHERE indhold = CAST('PUB-b' AS BLOB)"), 1);
+    SetMessageBoxHook(nullptr);
 }
 
 } // namespace FUdskrifterTest

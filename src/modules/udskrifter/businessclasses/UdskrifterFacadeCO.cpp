@@ -40,9 +40,12 @@ TKOVObjectList *TUdskrifterFacadeCO::listDialogueDeploy()
     return ReadList<TDialogueDeployStateCO>([&] { return Stub().listDialogueDeploy(); });
 }
 
-void TUdskrifterFacadeCO::saveDialogueDeploy(const TKOVObjectList *Pakker)
+void TUdskrifterFacadeCO::saveDialogueDeploy(const QList<TDialogueDeployStateCO *> &Pakker)
 {
-    Guarded(&HandleCallError, true, [&] { Stub().saveDialogueDeploy(StatesOf<TDialogueDeployStateCO>(Pakker)); });
+    udskrifter::DialogueDeployStateArray states;
+    for (TDialogueDeployStateCO *pakke : Pakker)
+        states.append(pakke->GetState());
+    Guarded(&HandleSaveError, nullptr, [&] { Stub().saveDialogueDeploy(states); });
 }
 
 void TUdskrifterFacadeCO::sletDLFUdskrifter(int SystemNummer, int BestillingsNummer)

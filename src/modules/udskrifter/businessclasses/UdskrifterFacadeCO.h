@@ -6,12 +6,15 @@
 
 #include <memory>
 
+#include <QList>
+
 #include "modules/main/Q27CorbaFacade.h"
 
 namespace udskrifter {
 class TUdskrifterFacadeStub;
 }
 
+class TDialogueDeployStateCO;
 class TKOVObjectList;
 
 class TUdskrifterFacadeCO : public TQ27CorbaFacade
@@ -25,9 +28,9 @@ public:
     // From another printouts facade only; there is nothing of its own to copy.
     void Assign(TObject *Source) override;
 
-    // Lists of TDialogueDeployStateCO; the save sends every element of the list, in its order.
+    // A list of TDialogueDeployStateCO; the save sends every package given, in its order.
     TKOVObjectList *listDialogueDeploy();
-    void saveDialogueDeploy(const TKOVObjectList *Pakker);
+    void saveDialogueDeploy(const QList<TDialogueDeployStateCO *> &Pakker);
     void sletDLFUdskrifter(int SystemNummer, int BestillingsNummer);
     // The order always goes for the system object's current district, whatever Kredsnr says.
     bool udskrivKredsUdskrift(int Kredsnr, int FraDato, int TilDato);

@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
 
@@ -20,4 +21,6 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmKredsBestilling>(-1, -1);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmUdlaesDataOpl>());
     RegistrerForm<TfrmUdlaesDataOpl>(30, 21);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDialogueKonfiguration>());
+    RegistrerForm<TfrmDialogueKonfiguration>(12, 12);
 }
