@@ -472,7 +472,9 @@ QString Fagoplysninger(sqlite3 *Db, int KredsNr, const TOpgavePeriode &P, int Fr
         "SELECT system_nummer, ejendoms_nummer, navn FROM ejendom WHERE kreds_nr = ?1 "
         "AND ejendoms_nummer BETWEEN ?2 AND ?3 ORDER BY ejendoms_nummer");
     q.Bind(1, KredsNr).Bind(2, Fra).Bind(3, Til);
+    bool fundet = false;
     while (q.Step()) {
+        fundet = true;
         const int systemNummer = int(q.Int(0));
         const TTal tal = Beregn(Db, systemNummer, P);
         w.writeStartElement(QStringLiteral("ejendom"));
@@ -487,7 +489,8 @@ QString Fagoplysninger(sqlite3 *Db, int KredsNr, const TOpgavePeriode &P, int Fr
         w.writeEndElement();
     }
     w.writeEndElement();
-    return xml;
+    // A range without properties has nothing to export: the answer is empty.
+    return fundet ? xml : QString();
 }
 
 // The mark of a statement open in a picture, with its task period and who opened it; false clears it.

@@ -30,6 +30,7 @@ extern const TStandinModule PosteringerModule;
 extern const TStandinModule PrisgruppeModule;
 extern const TStandinModule SikkerhedModule;
 extern const TStandinModule SupplerendeoplysningerModule;
+extern const TStandinModule UdskrifterModule;
 extern const TStandinModule UserassistanceModule;
 
 std::span<const TStandinModule *const> StandinModules()
@@ -40,6 +41,7 @@ std::span<const TStandinModule *const> StandinModules()
         &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
         &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule, &PrisgruppeModule,
-        &NotaterModule, &MomsopgoerelseModule, &KurserModule, &SupplerendeoplysningerModule, &EfakturaModule};
+        &NotaterModule, &MomsopgoerelseModule, &KurserModule, &SupplerendeoplysningerModule, &EfakturaModule,
+        &UdskrifterModule};
     return modules;
 }

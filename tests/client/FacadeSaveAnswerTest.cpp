@@ -68,6 +68,7 @@
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
+#include "interfaces/udskrifter/dk_kov_q27_udskrifter_i.h"
 #include "interfaces/userassistance/dk_kov_q27_userassistance_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -223,6 +224,7 @@ const struct
     {prisgruppe::WireInterfaces, prisgruppe::WireInterfaceCount},
     {sikkerhed::WireInterfaces, sikkerhed::WireInterfaceCount},
     {supplerendeoplysninger::WireInterfaces, supplerendeoplysninger::WireInterfaceCount},
+    {udskrifter::WireInterfaces, udskrifter::WireInterfaceCount},
     {userassistance::WireInterfaces, userassistance::WireInterfaceCount},
 };
 

@@ -253,6 +253,8 @@ const TServedTable kExpected = {
             "checkModOpgaveTilstand", "checkHeleDialogenLaast", "hentLandslog", "sletLandslog", "gemLandslog",
             "listLandSupplerendeOplysninger", "gemLandSupplerendeOplysning", "sletLandSupplerendeOplysning",
             "listMaster", "saveMaster", "deleteMaster"}},
+    {"dk.kov.q27.udskrifter.UdskrifterFacade",
+        {"listDialogueDeploy", "saveDialogueDeploy", "sletDLFUdskrifter", "udskrivKredsUdskrift"}},
     {"dk.kov.q27.userassistance.SidepanelFacade", {"getSidepanelData", "getFrontpageSidepanelURL"}},
 };
 

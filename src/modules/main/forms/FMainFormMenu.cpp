@@ -629,6 +629,8 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                             Q_ARG(int, medlem->systemNummer()));
                 }},
             modal("mniUdlaesFagoplysninger", "TfrmUdlaesDataOpl"),
+            // The order placed, the document overview follows once its screen exists.
+            modal("mniUdskriftsbestilling", "TfrmKredsBestilling"),
             modal("mniBankOplysninger", "TfrmBcAftaleCertifikat"),
 
             modul("mniFejltekster", "TfrmFejltekster", true),
