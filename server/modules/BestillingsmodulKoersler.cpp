@@ -149,7 +149,7 @@ bestillingsmodul::KoerselsTypeState GemType(sqlite3 *Db, const TCall &C, const b
 
 void RegisterKoerselsHandlers(TFacade &Facade)
 {
-    constexpr unsigned bestillere = UserGroup::Consultant | UserGroup::National;
+    constexpr unsigned bestillere = UserGroup::System | UserGroup::Consultant | UserGroup::National;
 
     Facade.listKoerselsTyper(TAccess::Read, [](TCall &C, TFacade::TListKoerselsTyper &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) { return Typer(Db); });
@@ -160,8 +160,8 @@ void RegisterKoerselsHandlers(TFacade &Facade)
     Facade.saveKoerselsType(TAccess::Change(Right::Types(bestillere)), [](TCall &C, TFacade::TSaveKoerselsType &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) { return GemType(Db, C, *A.koerselsTypeState); });
     });
-    Facade.sletKoerselsType(
-        TAccess::Change(Right::Types(UserGroup::Consultant)), [](TCall &C, TFacade::TSletKoerselsType &A) {
+    Facade.sletKoerselsType(TAccess::Change(Right::Types(UserGroup::System | UserGroup::Consultant)),
+        [](TCall &C, TFacade::TSletKoerselsType &A) {
             C.Server.Db.With([&A](sqlite3 *Db) {
                 TSqlStatement slet(Db, "DELETE FROM koerselstype WHERE id = ?1");
                 slet.Bind(1, KoerselId(A.koerselsTypeState->id(), "kt-")).Run();
