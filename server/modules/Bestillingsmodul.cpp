@@ -117,6 +117,7 @@ void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
     RegisterTekstSumLinier(facade);
+    RegisterKoersler(facade);
 
     facade.listAarsOpgoerelseLinier(TAccess::Read, [](TCall &C, TFacade::TListAarsOpgoerelseLinier &A) {
         A.Result
@@ -148,6 +149,7 @@ void CreateSchema(sqlite3 *Db)
     for (const char *statement : kSchema)
         TStandinDatabase::Exec(Db, statement);
     CreateTekstSumSchema(Db);
+    CreateKoerselSchema(Db);
 }
 
 // One line of the demo statement: a heading without amounts, or a line with both amounts in øre.
@@ -197,6 +199,7 @@ void SeedDemo(sqlite3 *Db)
     }
     TStandinDatabase::Exec(Db, "INSERT INTO skat_kontrol (system_nummer, maa_hentes) VALUES (5001, 1), (5002, 0)");
     SeedTekstSumDemo(Db);
+    SeedKoerselDemo(Db);
 }
 
 } // namespace

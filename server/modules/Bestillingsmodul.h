@@ -1,6 +1,7 @@
 #pragma once
 
-// The ordering facade's parts in files of their own: the text and sum lines of printout orders.
+// The ordering facade's parts in files of their own: the text and sum lines of printout orders, and the
+// run types with the runs ordered of them.
 
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_s.h"
 
@@ -11,5 +12,8 @@ namespace Bestillingsmodul {
 void CreateTekstSumSchema(sqlite3 *Db);
 void SeedTekstSumDemo(sqlite3 *Db);
 void RegisterTekstSumLinier(bestillingsmodul::TBestillingsModulFacadeSkeleton &Facade);
+void CreateKoerselSchema(sqlite3 *Db);
+void SeedKoerselDemo(sqlite3 *Db);
+void RegisterKoersler(bestillingsmodul::TBestillingsModulFacadeSkeleton &Facade);
 
 } // namespace Bestillingsmodul

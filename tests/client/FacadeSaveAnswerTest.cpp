@@ -27,6 +27,7 @@
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_i.h"
 #include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_co.h"
 #include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_i.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_i.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_i.h"
@@ -859,6 +860,9 @@ protected:
                 [](TSystemKlasse &S, TTekstSumLinierStateCO *O) {
                     S.bestillingsModulFacade()->saveTekstSumLinieEjendom(101, 4, 5001, O, u'A');
                 }),
+            Save<TKoerselsTypeStateCO, bestillingsmodul::TKoerselsTypeState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveKoerselsType",
+                [](TSystemKlasse &S, TKoerselsTypeStateCO *O) { S.bestillingsModulFacade()->saveKoerselsType(O); }),
         };
     }
 

@@ -51,7 +51,10 @@ const TServedTable kExpected = {
             // The text and sum lines of printout orders with their names and the farmer's printouts.
             "saveTekstSumLinieLand", "saveTekstSumLinieKreds", "saveTekstSumLinieEjendom", "deleteTekstSumLinieLand",
             "listTekstSumLinierLand", "listTekstSumLinierKreds", "listTekstSumLinierEjendom", "hentUdskriftNavn",
-            "hentUdgaveNavn", "findLandmandsBestNumre"}},
+            "hentUdgaveNavn", "findLandmandsBestNumre",
+            // The run types and the runs ordered of them.
+            "listKoerselsTyper", "saveKoerselsType", "sletKoerselsType", "listKoerselsBestillinger", "bestilKoersel",
+            "sletKoerselBestilling"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},

@@ -1,6 +1,6 @@
 // The ordering facade object against a canned transport: the annual-statement lines it makes of an
-// answer (the null amount kept, live lines reloaded), the tax authority's messages as questions, and how
-// each kind of failure ends, also while the program closes.
+// answer (the null amount kept, live lines reloaded), the tax authority's messages as questions, run orders,
+// and how each kind of failure ends, also while the program closes.
 
 #include <functional>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 
 #include "client/CannedExchange.h"
@@ -174,6 +175,52 @@ TEST_F(BestillingsModulFacadeCOTest, AFailureEndsByItsKind)
             EXPECT_EQ(FReconnects, f.Reconnects);
         }
     }
+}
+
+const std::string kKoerselsType
+    = R"({"id":"k1","nr":"100","navn":"Årsafslutning","bemaerkning":"",)"
+      R"("tarvikNavn":"Q27AARS","tarvikType":"V","ajourInit":"","ajourDato":0,"bestil":true})";
+
+// An order sends every run type in list order; the server's refusal lands on the first one, or, with none,
+// on the exception alone. A failed list read other than a refusal reconnects.
+TEST_F(BestillingsModulFacadeCOTest, RunOrdersAndTheirFailures)
+{
+    auto *foerste = Stored<TKoerselsTypeStateCO, bestillingsmodul::TKoerselsTypeState>(kKoerselsType);
+    auto *anden = New<TKoerselsTypeStateCO>();
+    TKOVObjectList typer;
+    typer.Add(foerste);
+    typer.Add(anden);
+    FExchange.Answers = {"{}"};
+    FFacade->bestilKoersel(&typer);
+    EXPECT_EQ(Operation(), "bestilKoersel");
+    const boost::json::array sendt = boost::json::parse(Arg(0)).as_array();
+    ASSERT_EQ(sendt.size(), 2u);
+    EXPECT_EQ(sendt.at(0).at("nr"), "100");
+    EXPECT_EQ(sendt.at(0).at("bestil"), true);
+    EXPECT_EQ(sendt.at(1).at("bestil"), false);
+
+    const auto afvis = [] {
+        throw EInvalidStateException(
+            QString(), QString(), QString(), 1214005, QStringLiteral("Ukendt kørsel"), {}, generel::ErrorType(0));
+    };
+    Fail(afvis);
+    try {
+        FFacade->bestilKoersel(&typer);
+        ADD_FAILURE() << "no refusal";
+    } catch (const EKOVSaveException &E) {
+        EXPECT_EQ(E.Object(), foerste);
+        ASSERT_NE(foerste->Error(), nullptr);
+        EXPECT_EQ(foerste->Error()->Code(), 1214005);
+    }
+    TKOVObjectList ingen;
+    EXPECT_EQ(Udfald([&] { FFacade->bestilKoersel(&ingen); }), "save 1214005");
+    EXPECT_EQ(Args(), "[[]]");
+    typer.Clear();
+
+    Fail([] { throw std::runtime_error("x"); });
+    FReconnects = 0;
+    EXPECT_EQ(Udfald([&] { HeldList(FFacade->listKoerselsTyper()); }), "reconnected");
+    EXPECT_EQ(FReconnects, 1);
 }
 
 TEST_F(BestillingsModulFacadeCOTest, WhileClosingAFailedCallReturnsItsEmptyResult)

@@ -1,7 +1,8 @@
 // The ordering stub against golden requests and answers: the text and sum lines per level with the edition as a
 // one-character text, the printout and edition names, the farmers' printouts, the start of the operations year, the
 // annual-statement line with its amounts (the null amount -1e125 included) in member order, the tax authority's
-// questions as the out parameter at its position, and the answers a call cannot read.
+// questions as the out parameter at its position, the run types and runs ordered, and the answers a call
+// cannot read.
 
 #include <string>
 #include <vector>
@@ -50,6 +51,19 @@ const std::string kTekstLinie = R"({"id":"tø1","gruppe":3,"numTxt":120,"note":"
 // The same line as stored, under its new id.
 const std::string kGemtLinie = stubtest::Replaced(kTekstLinie, R"("id":"tø1")", R"("id":"tø2")");
 const std::string kUdskrift = R"({"id":"lø1","brugertypeFra":1,"brugertypeTil":3,"bestillingsNr":101,"udgave":"A"})";
+
+const std::string kKoerselsType = R"({"id":"k1","nr":"R12","navn":"Årsafslutning","bemaerkning":"nat",)"
+                                  R"("tarvikNavn":"Q27AARS","tarvikType":"S","ajourInit":"DEMO","ajourDato":20250110,)"
+                                  R"("bestil":true})";
+const std::string kKoerselsBestilling = R"({"id":"b1","nr":"R12","navn":"Årsafslutning","tarvikNavn":"Q27AARS",)"
+                                        R"("dato":20250110,"klok":101500,"startDato":20250110,"startKlok":220000,)"
+                                        R"("slutDato":0,"slutKlok":0,"init":"DEMO","status":"Venter",)"
+                                        R"("ajourInit":"DEMO","ajourDato":20250110})";
+
+KoerselsTypeState KoerselsType()
+{
+    return Make<KoerselsTypeState>(kKoerselsType);
+}
 
 TekstSumLinierState TekstLinie()
 {
@@ -138,6 +152,24 @@ std::vector<TCase> OperationCases()
             [](TStub &S) { EXPECT_TRUE(S.maaKontrolOplysningerHentes(5001)); }},
         {13, "maaKontrolOplysningerHentes", "[5002]", Value("false"),
             [](TStub &S) { EXPECT_FALSE(S.maaKontrolOplysningerHentes(5002)); }},
+        // The run lists carry no "args" at all.
+        {14, "listKoerselsTyper", std::nullopt, R"({"returnValue":[0,[)" + kKoerselsType + "]]}",
+            [](TStub &S) { EXPECT_EQ(Text(S.listKoerselsTyper()), "[" + kKoerselsType + "]"); }},
+        {14, "listKoerselsTyper", std::nullopt, R"({"returnValue":[0,[]]})",
+            [](TStub &S) { EXPECT_TRUE(S.listKoerselsTyper().isEmpty()); }},
+        {15, "saveKoerselsType", "[" + kKoerselsType + "]", Value(kKoerselsType),
+            [](TStub &S) { EXPECT_EQ(Text(S.saveKoerselsType(KoerselsType())), kKoerselsType); }},
+        {16, "sletKoerselsType", "[" + kKoerselsType + "]", "{}", [](TStub &S) { S.sletKoerselsType(KoerselsType()); }},
+        {17, "listKoerselsBestillinger", std::nullopt, R"({"returnValue":[0,[)" + kKoerselsBestilling + "]]}",
+            [](TStub &S) { EXPECT_EQ(Text(S.listKoerselsBestillinger()), "[" + kKoerselsBestilling + "]"); }},
+        // One argument: the array of every run type, ordered or not.
+        {18, "bestilKoersel", "[[" + kKoerselsType + "," + kKoerselsType + "]]", "{}",
+            [](TStub &S) {
+                S.bestilKoersel({KoerselsType(), KoerselsType()});
+            }},
+        {18, "bestilKoersel", "[[]]", "{}", [](TStub &S) { S.bestilKoersel({}); }},
+        {19, "sletKoerselBestilling", "[" + kKoerselsBestilling + "]", "{}",
+            [](TStub &S) { S.sletKoerselBestilling(Make<KoerselsBestillingState>(kKoerselsBestilling)); }},
     };
 }
 
@@ -149,7 +181,7 @@ TEST_F(BestillingsmodulStubTest, EveryOperation)
 TEST(BestillingsmodulStub, EverySlotHasItsGoldenCase)
 {
     EXPECT_EQ(BestillingsModulFacade::WireInterface.Name, "dk.kov.q27.bestillingsmodul.BestillingsModulFacade");
-    EXPECT_EQ(BestillingsModulFacade::WireInterface.OperationCount, 14u);
+    EXPECT_EQ(BestillingsModulFacade::WireInterface.OperationCount, 20u);
     stubtest::ExpectEverySlotCovered<TStub>({OperationCases()});
 }
 

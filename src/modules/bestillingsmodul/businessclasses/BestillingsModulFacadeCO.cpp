@@ -165,3 +165,48 @@ TKOVObjectList *TBestillingsModulFacadeCO::findLandmandsBestNumre(int Brugertype
 {
     return ReadList<TLandmandsUdskriftStateCO>([&] { return Stub().findLandmandsBestNumre(Brugertype); });
 }
+
+TKOVObjectList *TBestillingsModulFacadeCO::listKoerselsTyper()
+{
+    return ReadList<TKoerselsTypeStateCO>(
+        [&] { return Stub().listKoerselsTyper(); }, [](const std::exception &E) { HandleCallError(E, false); });
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listKoerselsBestillinger()
+{
+    return ReadList<TKoerselsBestillingStateCO>(
+        [&] { return Stub().listKoerselsBestillinger(); }, [](const std::exception &E) { HandleCallError(E, false); });
+}
+
+void TBestillingsModulFacadeCO::saveKoerselsType(TKoerselsTypeStateCO *KoerselsType)
+{
+    const auto type = KoerselsType->GetState();
+    Guarded(&HandleObjectSaveError, static_cast<TKOVCorbaObject *>(KoerselsType), [&] {
+        const auto gemt = Stub().saveKoerselsType(type);
+        UpdateFromSavedState(KoerselsType, StoredId(gemt, "saveKoerselsType"), gemt);
+    });
+}
+
+void TBestillingsModulFacadeCO::sletKoerselsType(TKoerselsTypeStateCO *KoerselsType)
+{
+    Guarded(&HandleSaveError, static_cast<TKOVForretningsKlasse *>(KoerselsType),
+        [&] { Stub().sletKoerselsType(KoerselsType->GetState()); });
+}
+
+void TBestillingsModulFacadeCO::bestilKoersel(const TKOVObjectList *KoerselsTyper)
+{
+    auto *foerste = KoerselsTyper && KoerselsTyper->Count() > 0
+        ? static_cast<TKoerselsTypeStateCO *>(KoerselsTyper->Items(0))
+        : nullptr;
+    const auto typer = StatesOf<TKoerselsTypeStateCO>(KoerselsTyper);
+    if (foerste)
+        Guarded(&HandleObjectSaveError, static_cast<TKOVCorbaObject *>(foerste), [&] { Stub().bestilKoersel(typer); });
+    else
+        Guarded(&HandleSaveError, static_cast<TKOVForretningsKlasse *>(nullptr), [&] { Stub().bestilKoersel(typer); });
+}
+
+void TBestillingsModulFacadeCO::sletKoerselBestilling(TKoerselsBestillingStateCO *Bestilling)
+{
+    Guarded(&HandleSaveError, static_cast<TKOVForretningsKlasse *>(Bestilling),
+        [&] { Stub().sletKoerselBestilling(Bestilling->GetState()); });
+}

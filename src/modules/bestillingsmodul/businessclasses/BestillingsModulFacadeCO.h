@@ -4,7 +4,8 @@
 // annual-statement dialog, the voucher search and the text and sum lines dialog ask of it: whether
 // control information may be fetched from the tax authority, the order of it, the tax authority's
 // annual statement beside this system's figures, the start of a property's operations year, and the
-// text and sum lines of printout orders with the names of orders and editions.
+// text and sum lines of printout orders with the names of orders and editions, and the run types with
+// the runs ordered of them.
 // Screens ask the system object for it at each use (bestillingsModulFacade) and never keep it.
 //
 // A refusal of the server raises EKOVSaveException with its error; a lost connection reconnects and
@@ -23,6 +24,8 @@ class TBestillingsModulFacadeStub;
 class QChar;
 class QString;
 class TKOVDate;
+class TKoerselsBestillingStateCO;
+class TKoerselsTypeStateCO;
 class TTekstSumLinierStateCO;
 class TKOVObjectList;
 class TMultiError;
@@ -70,6 +73,18 @@ public:
     void hentUdgaveNavn(int BestillingsNummer, int KredsNummer, QChar Udgave, QString &Navn);
     // The printouts (TLandmandsUdskriftStateCO) that farmers of the user type may order.
     TKOVObjectList *findLandmandsBestNumre(int Brugertype);
+
+    // The run types (TKoerselsTypeStateCO) and the runs ordered (TKoerselsBestillingStateCO); the caller
+    // owns the list. A failure is reported as for every call but raised only as EReconnected or
+    // EKOVSaveException; otherwise the list is empty.
+    TKOVObjectList *listKoerselsTyper();
+    TKOVObjectList *listKoerselsBestillinger();
+    // Saves the run type, which takes the stored values (and its new id).
+    void saveKoerselsType(TKoerselsTypeStateCO *KoerselsType);
+    void sletKoerselsType(TKoerselsTypeStateCO *KoerselsType);
+    // Orders one run of each run type of the list whose bestil is set; a refusal lands on the first.
+    void bestilKoersel(const TKOVObjectList *KoerselsTyper);
+    void sletKoerselBestilling(TKoerselsBestillingStateCO *Bestilling);
 
 protected:
     ~TBestillingsModulFacadeCO() override;

@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
+#include "modules/bestillingsmodul/forms/FBestilKoersel.h"
 
 void RegisterBestillingsmodulModule()
 {
@@ -13,4 +14,5 @@ void RegisterBestillingsmodulModule()
 
     RegisterBestillingsmodulClasses();
     RegistrerForm<TfrmAarsOpgoerelseSkat>(98, 98);
+    RegistrerForm<TfrmBestilKoersel>(12, 12);
 }
