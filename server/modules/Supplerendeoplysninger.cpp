@@ -630,6 +630,7 @@ void SeedDemo(sqlite3 *Db)
             .Bind(9, v.Dato)
             .Run();
     }
+    SeedLandDemo(Db);
 }
 
 } // namespace Supplerendeoplysninger

@@ -358,7 +358,8 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, NationalItemsMastersAndRunLogsAr
     ASSERT_EQ(fundet->Count(), 1);
     EXPECT_EQ(static_cast<TMasterStateCO *>(fundet->Objects(0))->referenceNummer(), 119990);
     Facade().deleteMaster(master);
-    EXPECT_EQ(Count("SELECT count(*) FROM suppl_oplysning WHERE reference_nummer = 119990"), 0);
+    EXPECT_EQ(master->sletKode(), u'S') << "a delete marks the master";
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_master WHERE reference_nummer = 119990 AND slet_kode = 'S'"), 1);
     auto *brugt = Held(CreateNew<TMasterStateCO>());
     brugt->SetreferenceNummer(kAnsatte);
     EXPECT_EQ(LinieFejl([&] { Facade().deleteMaster(brugt); }), 1110061) << "an item with values stays";
