@@ -2,6 +2,8 @@
 // definitions of the reference numbers and the national run definitions with their lines. Reading is
 // every user's; a change is the national administrators'.
 
+#include <tuple>
+
 #include <sqlite3.h>
 
 #include "StandinContext.h"
@@ -121,7 +123,7 @@ LandSupplerendeOplysningState LandVaerdiAf(const TSqlStatement &Q)
     o->setAjourfoertDato(int(Q.Int(9)));
     o->setAjourfoertInitialer(Q.Text(10));
     o->setDatoKode(Q.Int(11) != 0 ? QLatin1Char('P') : QLatin1Char('F'));
-    o->setTekstType(QLatin1Char(' '));
+    o->setTekstType(Q.Text(14).isEmpty() ? QLatin1Char(' ') : Q.Text(14).at(0));
     o->setLaasIndberetningLand(Q.Int(12) != 0 ? QLatin1Char('J') : QLatin1Char('N'));
     o->setSorteringsGruppeLand(int(Q.Int(13)));
     return o;
@@ -129,8 +131,10 @@ LandSupplerendeOplysningState LandVaerdiAf(const TSqlStatement &Q)
 
 constexpr const char *kLandVaerdiSelect
     = "SELECT v.id, v.reference_nummer, o.tekst, o.billed_kode, v.tal, v.dato_start, v.dato_slut, v.sted, "
-      "v.produktionsgren, v.ajour_dato, v.ajour_ini, o.periodespecifik, o.laast, o.sortering "
-      "FROM suppl_vaerdi v JOIN suppl_oplysning o ON o.reference_nummer = v.reference_nummer WHERE v.niveau = 0 ";
+      "v.produktionsgren, v.ajour_dato, v.ajour_ini, o.periodespecifik, o.laast, o.sortering, "
+      "coalesce(m.tekst_type, '') FROM suppl_vaerdi v JOIN suppl_oplysning o ON o.reference_nummer = "
+      "v.reference_nummer "
+      "LEFT JOIN suppl_master m ON m.reference_nummer = v.reference_nummer WHERE v.niveau = 0 ";
 
 LandSupplerendeOplysningStateArray ListLand(sqlite3 *Db, int Fra, int Til)
 {
@@ -451,6 +455,7 @@ void SeedLandDemo(sqlite3 *Db)
         {200, "Antal årsværk", 'V', 0, 100},
         {300, "Areal i hektar", 'F', 0, 99999},
     };
+    const int aar = Hovedmodul::Today() / 10000;
     for (const auto &d : masters) {
         TSqlStatement(Db,
             "INSERT INTO suppl_oplysning (reference_nummer, tekst, type, sortering, billed_kode, dialog_betegnelse, "
@@ -476,6 +481,18 @@ void SeedLandDemo(sqlite3 *Db)
         m->setSletKode(QLatin1Char(' '));
         GemMasterDefinition(Db, nullptr, *m);
     }
+    // National values: 200 open from this year, 300 locked for national reporting since last year.
+    TSqlStatement(Db, "UPDATE suppl_oplysning SET laast = 1 WHERE reference_nummer = 300").Run();
+    TSqlStatement(Db, "UPDATE suppl_master SET laas_land = 'J' WHERE reference_nummer = 300").Run();
+    for (const auto &[nummer, start, tal] :
+        {std::tuple{200, aar * 10000 + 101, 1200}, std::tuple{300, (aar - 1) * 10000 + 101, 15000}})
+        TSqlStatement(Db,
+            "INSERT INTO suppl_vaerdi (reference_nummer, niveau, kreds_nummer, system_nummer, produktionsgren, sted, "
+            "dato_start, dato_slut, tal, ajour_dato, ajour_ini) VALUES (?1, 0, -1, -1, 0, 0, ?2, 0, ?3, ?2, 'DEMO')")
+            .Bind(1, nummer)
+            .Bind(2, start)
+            .Bind(3, tal)
+            .Run();
 }
 
 namespace {

@@ -96,7 +96,8 @@ void TMasterGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
 void TMasterGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
 {
     const TTimeglas timeglas;
-    MedGenforsoeg([&] { SystemKlasse()->supplerendeOplysningerFacade()->deleteMaster(static_cast<TMasterStateCO *>(Obj)); });
+    MedGenforsoeg(
+        [&] { SystemKlasse()->supplerendeOplysningerFacade()->deleteMaster(static_cast<TMasterStateCO *>(Obj)); });
 }
 
 TKOVForretningsKlasse *TMasterGridController::nytObjekt()
@@ -145,17 +146,17 @@ TfrmMasterForReferencenumre::TfrmMasterForReferencenumre(QWidget *Owner)
     OpretMenuer();
 
     Build(this,
-        Column({
-                   Row({Field(Utf8Tekst("G&å til ref.nr.:"), Q27_CONTROL(edReferenceNummer).MinimumWidth(70)),
-                       Spacing(24),
-                       Field(Utf8Tekst("Find ref.nr. med tek&st:"), Q27_CONTROL(edReferenceTekst).MinimumWidth(220)),
-                       Stretch()}),
-                   Q27_CONTROL(grMasterForReferencenumre).MinimumSize(600, 300).Stretch(1),
-                   Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-                   Row({Q27_CONTROL(pbNyt).Caption("Nyt ref.nr. (Ctrl+Y)"),
-                       Q27_CONTROL(pbFortryd).Caption("Fortryd (Ctrl+Z)"), Stretch(),
-                       Q27_CONTROL(pbOverfoer).Caption(Utf8Tekst("Overfør")), Q27_CONTROL(pbLuk).Caption("L&uk")}),
-               })
+        Column(
+            {
+                Row({Field(Utf8Tekst("G&å til ref.nr.:"), Q27_CONTROL(edReferenceNummer).MinimumWidth(70)), Spacing(24),
+                    Field(Utf8Tekst("Find ref.nr. med tek&st:"), Q27_CONTROL(edReferenceTekst).MinimumWidth(220)),
+                    Stretch()}),
+                Q27_CONTROL(grMasterForReferencenumre).MinimumSize(600, 300).Stretch(1),
+                Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+                Row({Q27_CONTROL(pbNyt).Caption("Nyt ref.nr. (Ctrl+Y)"),
+                    Q27_CONTROL(pbFortryd).Caption("Fortryd (Ctrl+Z)"), Stretch(),
+                    Q27_CONTROL(pbOverfoer).Caption(Utf8Tekst("Overfør")), Q27_CONTROL(pbLuk).Caption("L&uk")}),
+            })
             .MenuBar(mmMain));
     edReferenceNummer->setMaxLength(6);
     edReferenceNummer->installEventFilter(this);
@@ -226,8 +227,8 @@ void TfrmMasterForReferencenumre::OpretMenuer()
     mniSlet = TilfoejMenupunkt(this, rediger, "mniSlet", QStringLiteral("Slet referencenummer"), slet);
     mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), fortryd);
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniFind = TilfoejMenupunkt(this, funktioner, "mniFind", QStringLiteral("Find referencenummer med tek&st"),
-        QKeySequence(Qt::Key_F5));
+    mniFind = TilfoejMenupunkt(
+        this, funktioner, "mniFind", QStringLiteral("Find referencenummer med tek&st"), QKeySequence(Qt::Key_F5));
     mniOphaevFind = TilfoejMenupunkt(this, funktioner, "mniOphaevFind",
         Utf8Tekst("Op&hæv Find referencenummer med tekst"), QKeySequence(Qt::CTRL | Qt::Key_F5));
     TilfoejMenu(mmMain, punkt, "mniOpsaetning", Utf8Tekst("&Opsætning"));
@@ -266,8 +267,9 @@ void TfrmMasterForReferencenumre::OpretGrid()
 {
     TQ27Grid *grid = grMasterForReferencenumre;
     TilfoejKolonner(grid, kMasterKolonner);
-    SaetListe(grid->FindColumn(QStringLiteral("tekstType")), {QStringLiteral("Fast"), QStringLiteral("Variabel"),
-        QStringLiteral("Overskrift")}, {QStringLiteral("F"), QStringLiteral("V"), QStringLiteral("O")});
+    SaetListe(grid->FindColumn(QStringLiteral("tekstType")),
+        {QStringLiteral("Fast"), QStringLiteral("Variabel"), QStringLiteral("Overskrift")},
+        {QStringLiteral("F"), QStringLiteral("V"), QStringLiteral("O")});
     SaetListe(grid->FindColumn(QStringLiteral("datoKode")),
         {Utf8Tekst("Vælg datotype"), QStringLiteral("Fast"), QStringLiteral("Periode")},
         {QStringLiteral("-"), QStringLiteral("F"), QStringLiteral("P")});
@@ -369,7 +371,8 @@ void TfrmMasterForReferencenumre::GaaTilReferencenummer()
         if (!master)
             continue;
         const int n = master->referenceNummer();
-        const auto nummerAf = [grid](int R) { return static_cast<TMasterStateCO *>(grid->ObjectOfRow(R))->referenceNummer(); };
+        const auto nummerAf
+            = [grid](int R) { return static_cast<TMasterStateCO *>(grid->ObjectOfRow(R))->referenceNummer(); };
         if (n == nummer && lig < 0)
             lig = raekke;
         if (n > nummer && (over < 0 || n < nummerAf(over)))
@@ -454,17 +457,19 @@ bool TfrmMasterForReferencenumre::eventFilter(QObject *Watched, QEvent *Event)
             return true;
         }
         if (Watched == grMasterForReferencenumre && tast->key() == Qt::Key_F4) {
-            const TObjectColumn *kolonne = grMasterForReferencenumre->GetColumnByGridCol(grMasterForReferencenumre->Col());
+            const TObjectColumn *kolonne
+                = grMasterForReferencenumre->GetColumnByGridCol(grMasterForReferencenumre->Col());
             const QString egenskab = kolonne ? kolonne->PropertyName : QString();
             TMasterStateCO *master = AktuelMaster();
-            if (master && (egenskab == QLatin1String("kodProdLandbrug") || egenskab == QLatin1String("kodProdForretning"))
+            if (master
+                && (egenskab == QLatin1String("kodProdLandbrug") || egenskab == QLatin1String("kodProdForretning"))
                 && MaaRedigere(master, egenskab)) {
                 const bool landbrug = egenskab == QLatin1String("kodProdLandbrug");
                 const int gammel = landbrug ? master->kodProdLandbrug() : master->kodProdForretning();
                 bool aendret = false;
-                const int ny = TfrmProdgrene::VaelgProduktionsgren(
-                    QStringLiteral("%1").arg(gammel, 4, 10, QLatin1Char('0')), QLatin1Char('L'),
-                    master->sletKode() != u'S', aendret);
+                const int ny
+                    = TfrmProdgrene::VaelgProduktionsgren(QStringLiteral("%1").arg(gammel, 4, 10, QLatin1Char('0')),
+                        QLatin1Char('L'), master->sletKode() != u'S', aendret);
                 if (ny >= 0 && ny != gammel) {
                     esMain->Start();
                     landbrug ? master->SetkodProdLandbrug(ny) : master->SetkodProdForretning(ny);

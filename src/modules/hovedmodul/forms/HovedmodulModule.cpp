@@ -16,6 +16,7 @@
 #include "modules/hovedmodul/forms/FISSammensaetning.h"
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
 #include "modules/hovedmodul/forms/FKredsoplysninger.h"
+#include "modules/hovedmodul/forms/FLandSupplerendeOplysninger.h"
 #include "modules/hovedmodul/forms/FLegalisering.h"
 #include "modules/hovedmodul/forms/FMasterForReferencenumre.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaDetail.h"
@@ -87,4 +88,6 @@ void RegisterHovedmodulModule()
     // The master of the reference numbers: the national administration's.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMasterForReferencenumre>());
     RegistrerForm<TfrmMasterForReferencenumre>(12, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmLandSupplerendeOplysninger>());
+    RegistrerForm<TfrmLandSupplerendeOplysninger>(12, 12);
 }

@@ -163,11 +163,17 @@ TEST_F(FMasterForReferencenumreTest, SavedLinesLockTheirKindAndAHeadingItsLimits
 
 TEST_F(FMasterForReferencenumreTest, DeletingMarksTheLineForDeletion)
 {
+    ASSERT_EQ(GaaTil(QStringLiteral("100")), 100);
+    FDialog->mniSlet->trigger();
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_master WHERE reference_nummer = 100 AND slet_kode = 'S'"), 1);
+    EXPECT_EQ(Master(IndeksAf(100))->sletKode(), u'S');
+    EXPECT_TRUE(Redigerbar(IndeksAf(100), "sletKode")) << "a marked line can be unmarked";
+
+    // A master with national values stays as it was.
     ASSERT_EQ(GaaTil(QStringLiteral("300")), 300);
     FDialog->mniSlet->trigger();
-    EXPECT_EQ(Count("SELECT count(*) FROM suppl_master WHERE reference_nummer = 300 AND slet_kode = 'S'"), 1);
-    EXPECT_EQ(Master(IndeksAf(300))->sletKode(), u'S');
-    EXPECT_TRUE(Redigerbar(IndeksAf(300), "sletKode")) << "a marked line can be unmarked";
+    EXPECT_TRUE(FDialog->fmErrorPanel->HarFejlkode(1110061));
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_master WHERE slet_kode = 'S'"), 1);
 }
 
 } // namespace FMasterForReferencenumreTest
