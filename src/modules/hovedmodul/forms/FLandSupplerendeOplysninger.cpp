@@ -115,8 +115,7 @@ TfrmLandSupplerendeOplysninger::TfrmLandSupplerendeOplysninger(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmLandSupplerendeOplysninger"));
     setProperty("HelpContext", HelpContext);
-    DimensionLinier::OpretController(
-        this, pocMain, "pocMain", esMain, "esMain", "TLandSupplerendeOplysningStateCO");
+    DimensionLinier::OpretController(this, pocMain, "pocMain", esMain, "esMain", "TLandSupplerendeOplysningStateCO");
     OpretMenuer();
 
     Build(this,
@@ -127,7 +126,8 @@ TfrmLandSupplerendeOplysninger::TfrmLandSupplerendeOplysninger(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
         }));
     edGaaTilReferenceNummer->setMaxLength(6);
-    edGaaTilReferenceNummer->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edGaaTilReferenceNummer));
+    edGaaTilReferenceNummer->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edGaaTilReferenceNummer));
     edGaaTilReferenceNummer->installEventFilter(this);
     rbGyldige->setChecked(true);
     fmErrorPanel->SkjulPanel();
@@ -170,9 +170,12 @@ void TfrmLandSupplerendeOplysninger::OpretMenuer()
 {
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
+    // Merged into the main window's menu.
+    mmMain->hide();
     QAction *punkt = nullptr;
     QMenu *rediger = TilfoejMenu(mmMain, punkt, "mniRediger", QStringLiteral("&Rediger"));
-    mniNy = TilfoejMenupunkt(this, rediger, "mniNy", QStringLiteral("Ny oplysning"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mniNy
+        = TilfoejMenupunkt(this, rediger, "mniNy", QStringLiteral("Ny oplysning"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     mniFortryd
         = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     mniSlet = TilfoejMenupunkt(
@@ -267,7 +270,8 @@ void TfrmLandSupplerendeOplysninger::GaaTilNummer()
     TQ27Grid *grid = grLandSupplerendeOplysninger;
     const int nummer = tekst.toInt();
     for (int i = 0; i < grid->GetObjectList()->Count(); ++i) {
-        if (LandLinie(static_cast<TKOVForretningsKlasse *>(grid->GetObjectList()->Items(i)))->referenceNummer() != nummer)
+        if (LandLinie(static_cast<TKOVForretningsKlasse *>(grid->GetObjectList()->Items(i)))->referenceNummer()
+            != nummer)
             continue;
         grid->setFocus();
         FHentning->vaelgLinie(i, i);

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "controls/FOm.h"
@@ -334,6 +335,10 @@ bool TfrmMasterForReferencenumre::MaaRedigere(TMasterStateCO *Master, const QStr
 
 int TfrmMasterForReferencenumre::exec()
 {
+    if (const QScreen *skaerm = screen()) {
+        const QRect omraade = skaerm->availableGeometry();
+        setGeometry(omraade.left() + 70, omraade.top() + 5, omraade.width() - 140, omraade.height() - 10);
+    }
     QTimer::singleShot(0, this, [this] {
         Indlaes(QString());
         if (FStartNummer >= 0)
