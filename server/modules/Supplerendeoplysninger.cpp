@@ -643,6 +643,7 @@ void SeedDemo(sqlite3 *Db)
         "VALUES (659399, 2, -1, 5001, 0, 0, ?1, 0, 0, 1, 0, ?1, 'DEMO')")
         .Bind(1, (aar - 5) * 10000 + 101)
         .Run();
+    SeedLandDemo(Db);
 }
 
 } // namespace Supplerendeoplysninger

@@ -2,6 +2,8 @@
 // definitions of the reference numbers and the national run definitions with their lines. Reading is
 // every user's; a change is the national administrators'.
 
+#include <tuple>
+
 #include <sqlite3.h>
 
 #include "StandinContext.h"
@@ -20,6 +22,9 @@ constexpr int kMasterUgyldig = 1110060;
 constexpr int kMasterIBrug = 1110061;
 constexpr int kLandVaerdiUkendt = 1110062;
 constexpr int kLandslogUkendt = 1110063;
+constexpr int kMinOverMax = 1110064;
+// The server's empty integer of a bound or a number of decimals not entered.
+constexpr int kTomtTal = -2147483647;
 // The server's open end of a national value.
 constexpr int kAabenSlut = 99999999;
 
@@ -51,6 +56,27 @@ constexpr const char *kLandSchema[] = {
         til_spec INTEGER NOT NULL,
         vendfortegn TEXT NOT NULL,
         virksomhedkode TEXT NOT NULL))",
+    // The master definition of a reference number beyond the item itself. Only items with one are in the
+    // master's list; the others read with the defaults of a new one.
+    R"(CREATE TABLE IF NOT EXISTS suppl_master (
+        reference_nummer INTEGER PRIMARY KEY REFERENCES suppl_oplysning ON DELETE CASCADE,
+        tekst_type TEXT NOT NULL,
+        dato_kode TEXT NOT NULL,
+        aflusnings_kode INTEGER NOT NULL,
+        decimal_antal INTEGER NOT NULL,
+        min_vaerdi INTEGER NOT NULL,
+        max_vaerdi INTEGER NOT NULL,
+        billed_kode_land TEXT NOT NULL,
+        sortering_land INTEGER NOT NULL,
+        laas_land TEXT NOT NULL,
+        laas_krs TEXT NOT NULL,
+        laas_ejd TEXT NOT NULL,
+        prod_landbrug INTEGER NOT NULL,
+        prod_forretning INTEGER NOT NULL,
+        arkivering INTEGER NOT NULL,
+        slet_kode TEXT NOT NULL,
+        ajour_dato INTEGER NOT NULL,
+        ajour_ini TEXT NOT NULL))",
 };
 
 constexpr TSupplTekstLand kLandTekster[] = {
@@ -58,6 +84,7 @@ constexpr TSupplTekstLand kLandTekster[] = {
     {kMasterIBrug, "Referencenummeret har værdier og kan ikke slettes."},
     {kLandVaerdiUkendt, "Landsværdien findes ikke."},
     {kLandslogUkendt, "Landskørslen findes ikke."},
+    {kMinOverMax, "Minimum må ikke være større end maximum."},
 };
 
 const TSupplTekstLand *LandTekster(int &Antal)
@@ -96,7 +123,7 @@ LandSupplerendeOplysningState LandVaerdiAf(const TSqlStatement &Q)
     o->setAjourfoertDato(int(Q.Int(9)));
     o->setAjourfoertInitialer(Q.Text(10));
     o->setDatoKode(Q.Int(11) != 0 ? QLatin1Char('P') : QLatin1Char('F'));
-    o->setTekstType(QLatin1Char(' '));
+    o->setTekstType(Q.Text(14).isEmpty() ? QLatin1Char(' ') : Q.Text(14).at(0));
     o->setLaasIndberetningLand(Q.Int(12) != 0 ? QLatin1Char('J') : QLatin1Char('N'));
     o->setSorteringsGruppeLand(int(Q.Int(13)));
     return o;
@@ -104,8 +131,10 @@ LandSupplerendeOplysningState LandVaerdiAf(const TSqlStatement &Q)
 
 constexpr const char *kLandVaerdiSelect
     = "SELECT v.id, v.reference_nummer, o.tekst, o.billed_kode, v.tal, v.dato_start, v.dato_slut, v.sted, "
-      "v.produktionsgren, v.ajour_dato, v.ajour_ini, o.periodespecifik, o.laast, o.sortering "
-      "FROM suppl_vaerdi v JOIN suppl_oplysning o ON o.reference_nummer = v.reference_nummer WHERE v.niveau = 0 ";
+      "v.produktionsgren, v.ajour_dato, v.ajour_ini, o.periodespecifik, o.laast, o.sortering, "
+      "coalesce(m.tekst_type, '') FROM suppl_vaerdi v JOIN suppl_oplysning o ON o.reference_nummer = "
+      "v.reference_nummer "
+      "LEFT JOIN suppl_master m ON m.reference_nummer = v.reference_nummer WHERE v.niveau = 0 ";
 
 LandSupplerendeOplysningStateArray ListLand(sqlite3 *Db, int Fra, int Til)
 {
@@ -173,6 +202,11 @@ LandSupplerendeOplysningState GemLand(sqlite3 *Db, const TCall &C, const TLandSu
     return LandVaerdiVedRaekke(Db, raekke);
 }
 
+QChar Tegn(const QString &Tekst, char Standard)
+{
+    return Tekst.isEmpty() ? QLatin1Char(Standard) : Tekst.at(0);
+}
+
 MasterState MasterAfRaekke(const TSqlStatement &Q)
 {
     auto m = std::make_shared<TMasterState>();
@@ -181,45 +215,97 @@ MasterState MasterAfRaekke(const TSqlStatement &Q)
     m->setReferenceTekst(Q.Text(1));
     m->setBilledKodeEjd(Q.Text(2));
     m->setBilledKodeKrs(Q.Text(2));
-    m->setBilledKodeLand(Q.Text(2));
     m->setSorteringsGruppeEjd(int(Q.Int(3)));
     m->setSorteringsGruppeKrs(int(Q.Int(3)));
-    m->setSorteringsGruppeLand(int(Q.Int(3)));
-    m->setDatoKode(Q.Int(4) != 0 ? QLatin1Char('P') : QLatin1Char('F'));
+    const bool egen = !Q.IsNull(6);
     const QChar laas = Q.Int(5) != 0 ? QLatin1Char('J') : QLatin1Char('N');
-    m->setLaasIndberetningLand(laas);
-    m->setLaasIndberetningKrs(laas);
-    m->setLaasIndberetningEjd(laas);
-    m->setTekstType(QLatin1Char(' '));
+    m->setDatoKode(egen ? Tegn(Q.Text(7), '-') : Q.Int(4) != 0 ? QLatin1Char('P') : QLatin1Char('F'));
+    m->setTekstType(egen ? Tegn(Q.Text(6), 'F') : QLatin1Char('F'));
+    m->setAflusningsKode(egen ? int(Q.Int(8)) : 9);
+    m->setDecimalAntal(egen ? int(Q.Int(9)) : kTomtTal);
+    m->setMinVaerdi(egen ? int(Q.Int(10)) : kTomtTal);
+    m->setMaxVaerdi(egen ? int(Q.Int(11)) : kTomtTal);
+    m->setBilledKodeLand(egen ? Q.Text(12) : Q.Text(2));
+    m->setSorteringsGruppeLand(egen ? int(Q.Int(13)) : int(Q.Int(3)));
+    m->setLaasIndberetningLand(egen ? Tegn(Q.Text(14), 'N') : laas);
+    m->setLaasIndberetningKrs(egen ? Tegn(Q.Text(15), 'J') : laas);
+    m->setLaasIndberetningEjd(egen ? Tegn(Q.Text(16), 'N') : laas);
+    m->setKodProdLandbrug(int(Q.Int(17)));
+    m->setKodProdForretning(int(Q.Int(18)));
+    m->setArkiveringsKode(egen ? int(Q.Int(19)) : 84);
+    m->setSletKode(egen ? Tegn(Q.Text(20), ' ') : QLatin1Char(' '));
+    m->setAjourfoertDato(int(Q.Int(21)));
+    m->setAjourfoertInitialer(Q.Text(22));
     m->setGemKode(QLatin1Char(' '));
     m->setParameterKode(QLatin1Char(' '));
-    m->setSletKode(QLatin1Char(' '));
-    for (auto setter : {&TMasterState::setMaxVaerdi, &TMasterState::setMinVaerdi, &TMasterState::setDecimalAntal})
-        ((*m).*setter)(-2147483647);
-    for (auto setter : {&TMasterState::setMaxVaerdiIndtastet, &TMasterState::setMinVaerdiIndtastet,
-             &TMasterState::setDecimalAntalIndtastet, &TMasterState::setArkiveringsKodeIndtastet})
-        ((*m).*setter)(QLatin1Char('N'));
+    const auto indtastet = [](int Vaerdi) { return Vaerdi == kTomtTal ? QLatin1Char(' ') : QLatin1Char('1'); };
+    m->setMinVaerdiIndtastet(indtastet(m->minVaerdi()));
+    m->setMaxVaerdiIndtastet(indtastet(m->maxVaerdi()));
+    m->setDecimalAntalIndtastet(indtastet(m->decimalAntal()));
+    m->setArkiveringsKodeIndtastet(QLatin1Char('1'));
     return m;
 }
 
 constexpr const char *kMasterSelect
-    = "SELECT reference_nummer, tekst, billed_kode, sortering, periodespecifik, laast FROM suppl_oplysning ";
+    = "SELECT o.reference_nummer, o.tekst, o.billed_kode, o.sortering, o.periodespecifik, o.laast, m.tekst_type, "
+      "m.dato_kode, m.aflusnings_kode, m.decimal_antal, m.min_vaerdi, m.max_vaerdi, m.billed_kode_land, "
+      "m.sortering_land, m.laas_land, m.laas_krs, m.laas_ejd, coalesce(m.prod_landbrug, 0), "
+      "coalesce(m.prod_forretning, 0), m.arkivering, m.slet_kode, coalesce(m.ajour_dato, 0), "
+      "coalesce(m.ajour_ini, '') FROM suppl_oplysning o LEFT JOIN suppl_master m USING (reference_nummer) ";
 
 MasterState MasterVedNummer(sqlite3 *Db, int Nummer)
 {
-    TSqlStatement q(Db, std::string(kMasterSelect) + "WHERE reference_nummer = ?1");
+    TSqlStatement q(Db, std::string(kMasterSelect) + "WHERE o.reference_nummer = ?1");
     q.Bind(1, Nummer);
     return q.Step() ? MasterAfRaekke(q) : MasterState();
 }
 
-MasterState GemMaster(sqlite3 *Db, const TMasterState &M, generel::InvalidStateStates &Fejl)
+QString TegnTekst(QChar Tegn)
 {
-    if (M.referenceNummer() <= 0 || M.referenceTekst().trimmed().isEmpty()) {
-        generel::InvalidStateState fejl = Indvending(Db, kMasterUgyldig, M.id());
-        fejl->setPropertyName(QStringLiteral("referenceNummer"));
+    return Tegn.isNull() ? QStringLiteral(" ") : QString(Tegn);
+}
+
+void GemMasterDefinition(sqlite3 *Db, const TCall *C, const TMasterState &M)
+{
+    TSqlStatement(Db,
+        "INSERT OR REPLACE INTO suppl_master (reference_nummer, tekst_type, dato_kode, aflusnings_kode, decimal_antal, "
+        "min_vaerdi, max_vaerdi, billed_kode_land, sortering_land, laas_land, laas_krs, laas_ejd, prod_landbrug, "
+        "prod_forretning, arkivering, slet_kode, ajour_dato, ajour_ini) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)")
+        .Bind(1, M.referenceNummer())
+        .Bind(2, TegnTekst(M.tekstType()))
+        .Bind(3, TegnTekst(M.datoKode()))
+        .Bind(4, M.aflusningsKode())
+        .Bind(5, M.decimalAntal())
+        .Bind(6, M.minVaerdi())
+        .Bind(7, M.maxVaerdi())
+        .Bind(8, M.billedKodeLand())
+        .Bind(9, M.sorteringsGruppeLand())
+        .Bind(10, TegnTekst(M.laasIndberetningLand()))
+        .Bind(11, TegnTekst(M.laasIndberetningKrs()))
+        .Bind(12, TegnTekst(M.laasIndberetningEjd()))
+        .Bind(13, M.kodProdLandbrug())
+        .Bind(14, M.kodProdForretning())
+        .Bind(15, M.arkiveringsKode())
+        .Bind(16, TegnTekst(M.sletKode()))
+        .Bind(17, Hovedmodul::Today())
+        .Bind(18, C ? Hovedmodul::Initialer(*C) : QStringLiteral("DEMO"))
+        .Run();
+}
+
+MasterState GemMaster(sqlite3 *Db, const TCall *C, const TMasterState &M, generel::InvalidStateStates &Fejl)
+{
+    const auto indvend = [&](int Kode, const char *Egenskab) {
+        generel::InvalidStateState fejl = Indvending(Db, Kode, M.id());
+        fejl->setPropertyName(QString::fromLatin1(Egenskab));
         Fejl.append(fejl);
+    };
+    if (M.referenceNummer() <= 0 || M.referenceTekst().trimmed().isEmpty())
+        indvend(kMasterUgyldig, "referenceNummer");
+    if (M.minVaerdi() != kTomtTal && M.maxVaerdi() != kTomtTal && M.minVaerdi() > M.maxVaerdi())
+        indvend(kMinOverMax, "minVaerdi");
+    if (!Fejl.isEmpty())
         return std::make_shared<TMasterState>(M);
-    }
     const bool periodespecifik = M.datoKode() != u'F';
     const bool laast = M.laasIndberetningLand() == u'J';
     TSqlStatement(Db,
@@ -236,6 +322,7 @@ MasterState GemMaster(sqlite3 *Db, const TMasterState &M, generel::InvalidStateS
         .Bind(7, int(periodespecifik))
         .Bind(8, int(laast))
         .Run();
+    GemMasterDefinition(Db, C, M);
     return MasterVedNummer(Db, M.referenceNummer());
 }
 
@@ -351,6 +438,65 @@ void GemLog(sqlite3 *Db, const TCall &C, const TLandslogState &L, const Landslog
     }
 }
 
+} // namespace
+
+void SeedLandDemo(sqlite3 *Db)
+{
+    // Masters that no picture shows yet: dialog designation -1.
+    const struct
+    {
+        int Nummer;
+        const char *Tekst;
+        char TekstType;
+        int Min;
+        int Max;
+    } masters[] = {
+        {100, "Bedriftens oplysninger", 'O', kTomtTal, kTomtTal},
+        {200, "Antal årsværk", 'V', 0, 100},
+        {300, "Areal i hektar", 'F', 0, 99999},
+    };
+    const int aar = Hovedmodul::Today() / 10000;
+    for (const auto &d : masters) {
+        TSqlStatement(Db,
+            "INSERT INTO suppl_oplysning (reference_nummer, tekst, type, sortering, billed_kode, dialog_betegnelse, "
+            "periodespecifik) VALUES (?1, ?2, ?3, 0, 'LA', -1, 1)")
+            .Bind(1, d.Nummer)
+            .Bind(2, QString::fromUtf8(d.Tekst))
+            .Bind(3, int(SupplOplType::SO_HELTAL))
+            .Run();
+        auto m = std::make_shared<TMasterState>();
+        m->setReferenceNummer(d.Nummer);
+        m->setTekstType(QLatin1Char(d.TekstType));
+        m->setDatoKode(QLatin1Char('P'));
+        m->setAflusningsKode(d.TekstType == 'O' ? 0 : 5);
+        m->setDecimalAntal(d.TekstType == 'O' ? kTomtTal : 0);
+        m->setMinVaerdi(d.Min);
+        m->setMaxVaerdi(d.Max);
+        m->setBilledKodeLand(QStringLiteral("LA"));
+        m->setSorteringsGruppeLand(d.Nummer / 100);
+        m->setLaasIndberetningLand(QLatin1Char('N'));
+        m->setLaasIndberetningKrs(QLatin1Char('J'));
+        m->setLaasIndberetningEjd(QLatin1Char('N'));
+        m->setArkiveringsKode(84);
+        m->setSletKode(QLatin1Char(' '));
+        GemMasterDefinition(Db, nullptr, *m);
+    }
+    // National values: 200 open from this year, 300 locked for national reporting since last year.
+    TSqlStatement(Db, "UPDATE suppl_oplysning SET laast = 1 WHERE reference_nummer = 300").Run();
+    TSqlStatement(Db, "UPDATE suppl_master SET laas_land = 'J' WHERE reference_nummer = 300").Run();
+    for (const auto &[nummer, start, tal] :
+        {std::tuple{200, aar * 10000 + 101, 1200}, std::tuple{300, (aar - 1) * 10000 + 101, 15000}})
+        TSqlStatement(Db,
+            "INSERT INTO suppl_vaerdi (reference_nummer, niveau, kreds_nummer, system_nummer, produktionsgren, sted, "
+            "dato_start, dato_slut, tal, ajour_dato, ajour_ini) VALUES (?1, 0, -1, -1, 0, 0, ?2, 0, ?3, ?2, 'DEMO')")
+            .Bind(1, nummer)
+            .Bind(2, start)
+            .Bind(3, tal)
+            .Run();
+}
+
+namespace {
+
 // National changes: the system and national administrators.
 constexpr TRight kRetLand = Right::National();
 
@@ -396,7 +542,8 @@ void RegisterLandHandlers(TLandFacade &Facade)
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             TSqlStatement q(Db,
                 std::string(kMasterSelect)
-                    + "WHERE ?1 = '' OR instr(lower(tekst), lower(?1)) > 0 ORDER BY reference_nummer");
+                    + "WHERE m.reference_nummer IS NOT NULL AND (?1 = '' OR instr(lower(o.tekst), lower(?1)) > 0) "
+                      "ORDER BY o.reference_nummer");
             q.Bind(1, A.referenceTekst.trimmed());
             MasterStateArray result;
             while (q.Step())
@@ -406,20 +553,21 @@ void RegisterLandHandlers(TLandFacade &Facade)
     });
     Facade.saveMaster(TAccess::Change(kRetLand), [](TCall &C, TLandFacade::TSaveMaster &A) {
         A.Result = C.Server.Db.Transaction(
-            [&A](sqlite3 *Db) { return GemMaster(Db, Hovedmodul::Given(A.master, "Masteren"), A.fejl); });
+            [&C, &A](sqlite3 *Db) { return GemMaster(Db, &C, Hovedmodul::Given(A.master, "Masteren"), A.fejl); });
     });
     Facade.deleteMaster(TAccess::Change(kRetLand), [](TCall &C, TLandFacade::TDeleteMaster &A) {
-        A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
+        A.Result = C.Server.Db.Transaction([&C, &A](sqlite3 *Db) {
             const TMasterState &m = Hovedmodul::Given(A.master, "Masteren");
             TSqlStatement brugt(Db, "SELECT count(*) FROM suppl_vaerdi WHERE reference_nummer = ?1");
             brugt.Bind(1, m.referenceNummer());
             if (brugt.Step() && brugt.Int(0) > 0)
                 throw Hovedmodul::Refusal(Db, kMasterIBrug);
-            MasterState foer = MasterVedNummer(Db, m.referenceNummer());
-            TSqlStatement(Db, "DELETE FROM suppl_oplysning WHERE reference_nummer = ?1")
-                .Bind(1, m.referenceNummer())
-                .Run();
-            return foer ? foer : std::make_shared<TMasterState>(m);
+            MasterState gemt = MasterVedNummer(Db, m.referenceNummer());
+            if (!gemt)
+                throw Hovedmodul::Refusal(Db, kMasterUgyldig);
+            gemt->setSletKode(QLatin1Char('S'));
+            GemMasterDefinition(Db, &C, *gemt);
+            return MasterVedNummer(Db, m.referenceNummer());
         });
     });
 }

@@ -26,6 +26,8 @@ struct TSupplTekstLand
 generel::InvalidStateState Indvending(sqlite3 *Db, int Kode, const QString &ObjectId);
 
 void CreateLandSchema(sqlite3 *Db);
+// The demo masters 100, 200 and 300.
+void SeedLandDemo(sqlite3 *Db);
 void RegisterLandHandlers(supplerendeoplysninger::TSupplerendeOplysningerFacadeSkeleton &Facade);
 // The national operations' error texts.
 const TSupplTekstLand *LandTekster(int &Antal);

@@ -32,6 +32,14 @@ using supplerendeoplysninger::SupplOplDialogbetegnelse;
 using supplerendeoplysninger::SupplOplNiveau;
 
 constexpr int kAnsatte = 110100;
+
+int IndeksAf(TKOVObjectList *Liste, int ReferenceNummer)
+{
+    for (int i = 0; i < Liste->Count(); ++i)
+        if (static_cast<TLandSupplerendeOplysningStateCO *>(Liste->Objects(i))->referenceNummer() == ReferenceNummer)
+            return i;
+    return 0;
+}
 constexpr int kRenteaftale = 110120;
 constexpr int kLagerkapacitet = 110210;
 
@@ -344,13 +352,14 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, NationalItemsMastersAndRunLogsAr
     EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi WHERE niveau = 0 AND reference_nummer = 110100 AND tal = 1250 "
                     "AND dato_start = 20200101 AND dato_slut = 0"),
         1);
+    const qint64 nationale = Count("SELECT count(*) FROM suppl_vaerdi WHERE niveau = 0");
     TKOVObjectList *alle = Held(Facade().listLandSupplerendeOplysninger(-1, -1));
-    ASSERT_EQ(alle->Count(), 1);
-    EXPECT_EQ(static_cast<TLandSupplerendeOplysningStateCO *>(alle->Objects(0))->gyldighedTilDato()->AsInteger(), 0)
-        << "an open end shows empty";
+    ASSERT_EQ(alle->Count(), nationale);
+    const auto *gemt = static_cast<TLandSupplerendeOplysningStateCO *>(alle->Objects(IndeksAf(alle, kAnsatte)));
+    EXPECT_EQ(gemt->gyldighedTilDato()->AsInteger(), 0) << "an open end shows empty";
     EXPECT_EQ(Held(Facade().listLandSupplerendeOplysninger(20100101, 20191231))->Count(), 0);
     Facade().sletLandSupplerendeOplysning(land);
-    EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi WHERE niveau = 0"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi WHERE niveau = 0"), nationale - 1);
 
     Facade().saveMaster(master, fejl);
     EXPECT_EQ(fejl, nullptr);
@@ -358,7 +367,8 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, NationalItemsMastersAndRunLogsAr
     ASSERT_EQ(fundet->Count(), 1);
     EXPECT_EQ(static_cast<TMasterStateCO *>(fundet->Objects(0))->referenceNummer(), 119990);
     Facade().deleteMaster(master);
-    EXPECT_EQ(Count("SELECT count(*) FROM suppl_oplysning WHERE reference_nummer = 119990"), 0);
+    EXPECT_EQ(master->sletKode(), u'S') << "a delete marks the master";
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_master WHERE reference_nummer = 119990 AND slet_kode = 'S'"), 1);
     auto *brugt = Held(CreateNew<TMasterStateCO>());
     brugt->SetreferenceNummer(kAnsatte);
     EXPECT_EQ(LinieFejl([&] { Facade().deleteMaster(brugt); }), 1110061) << "an item with values stays";

@@ -16,7 +16,9 @@
 #include "modules/hovedmodul/forms/FISSammensaetning.h"
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
 #include "modules/hovedmodul/forms/FKredsoplysninger.h"
+#include "modules/hovedmodul/forms/FLandSupplerendeOplysninger.h"
 #include "modules/hovedmodul/forms/FLegalisering.h"
+#include "modules/hovedmodul/forms/FMasterForReferencenumre.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaDetail.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaEjendom.h"
 #include "modules/hovedmodul/forms/FStamdata.h"
@@ -83,4 +85,9 @@ void RegisterHovedmodulModule()
     // District master data: the window itself decides who may change what.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmStamdataKreds>());
     RegistrerForm<TFrmStamdataKreds>(98, 21);
+    // The master of the reference numbers: the national administration's.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMasterForReferencenumre>());
+    RegistrerForm<TfrmMasterForReferencenumre>(12, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmLandSupplerendeOplysninger>());
+    RegistrerForm<TfrmLandSupplerendeOplysninger>(12, 12);
 }

@@ -22,6 +22,7 @@
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/hovedmodul/forms/FMasterForReferencenumre.h"
 #include "modules/hovedmodul/forms/FVaelgKreds.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
@@ -705,6 +706,8 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modul("mniOpsaetningUdlaesData", "TfrmOpsaetningUdlaesData"),
             modul("mniOverfoerRegnskaber", "TfrmRegnskab"),
             modul("mniOverfoerselRegnskabsdatabase", "TfrmOverfoerselRegnskab"),
+            {"mniMasterForReferencenumre", {"TfrmMasterForReferencenumre"},
+                [](TfrmMainForm &) { TfrmMasterForReferencenumre::VaelgReferencenummer(QString(), false); }},
             modul("mniLandSupplerendeOplysninger", "TfrmLandSupplerendeOplysninger"),
             {"mniEjendomSupplerendeOplysninger", {"TfrmSupplerendeOplysninger"},
                 [](TfrmMainForm &Form) {

@@ -1,0 +1,96 @@
+#pragma once
+
+// Declares TfrmLandSupplerendeOplysninger, "Land Supplerende oplysninger": the national values of the
+// supplementary-information items, each valid from a date, listed for the task period or all periods.
+
+#include <memory>
+
+#include "controls/AbstraktGridController.h"
+#include "controls/Q27Form.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QRadioButton;
+class TKOVEditSession;
+class TKOVObjectController;
+class TLandSupplerendeOplysningStateCO;
+class TQ27Grid;
+class TSimpleFetchGridController;
+class TfmErrorPanel;
+
+class TLandOplysningGridController : public TFagImplGridController
+{
+public:
+    void SetAlle(bool Value) { FAlle = Value; }
+    // The line a new one takes its item from.
+    void SetModel(TLandSupplerendeOplysningStateCO *Value) { FModel = Value; }
+
+    bool tjekDubletter() override { return false; }
+    using TFagImplGridController::laesFraServer;
+    TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
+    using TFagImplGridController::gemPaaServer;
+    void gemPaaServer(TKOVForretningsKlasse *Obj) override;
+    using TFagImplGridController::sletPaaServer;
+    void sletPaaServer(TKOVForretningsKlasse *Obj) override;
+    TKOVForretningsKlasse *nytObjekt() override;
+    bool maaSlette(TKOVObjectList *) override { return true; }
+    int KeyValue(TKOVForretningsKlasse *Obj) override;
+
+private:
+    bool FAlle = false;
+    TLandSupplerendeOplysningStateCO *FModel = nullptr;
+};
+
+class TfrmLandSupplerendeOplysninger : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 1080100;
+
+    Q_INVOKABLE explicit TfrmLandSupplerendeOplysninger(QWidget *Owner = nullptr);
+    ~TfrmLandSupplerendeOplysninger() override;
+
+    TLandSupplerendeOplysningStateCO *AktuelOplysning() const;
+    // Reads the lines of the task period, or of every period with "Vis alle".
+    void IndlaesOplysninger();
+    void GaaTilNummer();
+    void NyOplysning();
+    void SletOplysning();
+    void Fortryd();
+    void MasterForRefNr();
+    bool MaaRedigere(TLandSupplerendeOplysningStateCO *Linie, const QString &Egenskab) const;
+
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+
+    QMenuBar *mmMain = nullptr;
+    QAction *mniNy = nullptr;
+    QAction *mniFortryd = nullptr;
+    QAction *mniSlet = nullptr;
+    QAction *mniStandardSortering = nullptr;
+    QAction *mniMaster = nullptr;
+    QAction *mniOpfrisk = nullptr;
+    QMenu *pmGrid = nullptr;
+    QLineEdit *edGaaTilReferenceNummer = nullptr;
+    QRadioButton *rbAlle = nullptr;
+    QRadioButton *rbGyldige = nullptr;
+    TQ27Grid *grLandSupplerendeOplysninger = nullptr;
+    TfmErrorPanel *fmErrorPanel = nullptr;
+    TKOVObjectController *pocMain = nullptr;
+    TKOVEditSession *esMain = nullptr;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void closeEvent(QCloseEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
+
+private:
+    void OpretMenuer();
+    void OpretGrid();
+
+    std::unique_ptr<TLandOplysningGridController> FFag;
+    std::unique_ptr<TSimpleFetchGridController> FHentning;
+    bool FVist = false;
+};

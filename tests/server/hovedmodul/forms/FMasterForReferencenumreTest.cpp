@@ -1,0 +1,180 @@
+// "Master for referencenumre" against the stand-in as the national administrator LANDSADM, on the demo
+// masters 100 (a heading), 200 and 300: going to a number, a copy of a line, the server's objection to a
+// minimum above the maximum, the locked cells of saved lines, and a delete that marks the line.
+
+#include <memory>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "controls/Q27Grid.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVList.h"
+#include "modules/hovedmodul/forms/FMasterForReferencenumre.h"
+#include "modules/hovedmodul/forms/HovedmodulModule.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
+#include "server/kontoplan/forms/DimensionLinierFixture.h"
+
+namespace StandinTest {
+namespace FMasterForReferencenumreTest {
+
+class FMasterForReferencenumreTest : public DimensionDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterSupplerendeoplysningerClasses();
+        RegisterHovedmodulModule();
+        DimensionDialogTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogInd(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0);
+        FDialog = std::make_unique<TfrmMasterForReferencenumre>();
+        FDialog->show();
+        QApplication::setActiveWindow(FDialog.get());
+        FGrid = FDialog->grMasterForReferencenumre;
+        FDialog->edReferenceTekst->clear();
+        QTest::keyClick(FDialog->edReferenceTekst, Qt::Key_Return);
+    }
+
+    void TearDown() override
+    {
+        FDialog.reset();
+        DimensionDialogTest::TearDown();
+    }
+
+    TMasterStateCO *Master(int Index) const { return static_cast<TMasterStateCO *>(Linie(FGrid, Index)); }
+
+    int GaaTil(const QString &Nummer)
+    {
+        FDialog->edReferenceNummer->setText(Nummer);
+        QTest::keyClick(FDialog->edReferenceNummer, Qt::Key_Return);
+        const auto *aktuel = FDialog->AktuelMaster();
+        return aktuel ? aktuel->referenceNummer() : -1;
+    }
+
+    bool Redigerbar(int Index, const char *Egenskab)
+    {
+        FGrid->setFocus();
+        FGrid->FocusCell(Kolonne(FGrid, QString::fromLatin1(Egenskab)), FGrid->FixedRows() + Index, true);
+        return FGrid->Editor() != nullptr;
+    }
+
+    int IndeksAf(int Nummer) const
+    {
+        for (int i = 0; i < FGrid->GetObjectList()->Count(); ++i)
+            if (Master(i)->referenceNummer() == Nummer)
+                return i;
+        return -1;
+    }
+
+    std::unique_ptr<TfrmMasterForReferencenumre> FDialog;
+    TQ27Grid *FGrid = nullptr;
+};
+
+TEST_F(FMasterForReferencenumreTest, GoingToANumberSelectsItOrTheNextAboveOrTheHighest)
+{
+    ASSERT_GE(IndeksAf(300), 0);
+    const struct
+    {
+        const char *Nummer;
+        int Valgt;
+    } cases[] = {{"200", 200}, {"150", 200}, {"400", 300}, {"", 100}};
+    ASSERT_EQ(FGrid->GetObjectList()->Count(), 3);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Nummer);
+        EXPECT_EQ(GaaTil(QString::fromLatin1(c.Nummer)), c.Valgt);
+    }
+
+    // Only the masters whose text holds the search text.
+    FDialog->edReferenceTekst->setText(QStringLiteral("HEKTAR"));
+    QTest::keyClick(FDialog->edReferenceTekst, Qt::Key_Return);
+    ASSERT_EQ(FGrid->GetObjectList()->Count(), 1);
+    EXPECT_EQ(Master(0)->referenceNummer(), 300);
+    EXPECT_EQ(GaaTil(QStringLiteral("400")), 300);
+}
+
+TEST_F(FMasterForReferencenumreTest, ACopyHasNumberZeroAndTheOtherValues)
+{
+    ASSERT_EQ(GaaTil(QStringLiteral("200")), 200);
+    TMasterStateCO *kilde = FDialog->AktuelMaster();
+    const int antal = int(FGrid->GetObjectList()->Count());
+    FDialog->mniKopi->trigger();
+    ASSERT_EQ(FGrid->GetObjectList()->Count(), antal + 1);
+    TMasterStateCO *kopi = FDialog->AktuelMaster();
+    ASSERT_NE(kopi, kilde);
+    EXPECT_TRUE(TKOVCorbaObject::IsNewID(kopi));
+    EXPECT_EQ(kopi->referenceNummer(), 0);
+    EXPECT_EQ(kopi->referenceTekst(), kilde->referenceTekst());
+    EXPECT_EQ(kopi->tekstType(), kilde->tekstType());
+    EXPECT_EQ(kopi->minVaerdi(), 0);
+    EXPECT_EQ(kopi->maxVaerdi(), 100);
+    EXPECT_EQ(kopi->billedKodeLand(), QStringLiteral("LA"));
+    EXPECT_TRUE(Redigerbar(IndeksAf(0), "referenceNummer")) << "a new line's number is typed";
+    EXPECT_FALSE(Redigerbar(IndeksAf(0), "sletKode"));
+
+    Skriv(FGrid, Kolonne(FGrid, QStringLiteral("referenceNummer")), IndeksAf(0), QStringLiteral("250"));
+    ASSERT_TRUE(FGrid->UpdateCurrentRow()) << PanelTekst(FDialog->fmErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_master WHERE reference_nummer = 250 AND min_vaerdi = 0 "
+                    "AND max_vaerdi = 100 AND tekst_type = 'V'"),
+        1);
+}
+
+TEST_F(FMasterForReferencenumreTest, AMinimumAboveTheMaximumShowsTheServersObjection)
+{
+    const int linie = IndeksAf(300);
+    ASSERT_GE(linie, 0);
+    Skriv(FGrid, Kolonne(FGrid, QStringLiteral("minVaerdi")), linie, QStringLiteral("200000"));
+    FGrid->UpdateCurrentRow();
+    EXPECT_TRUE(FDialog->fmErrorPanel->HarFejlkode(1110064)) << PanelTekst(FDialog->fmErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT min_vaerdi FROM suppl_master WHERE reference_nummer = 300"), 0);
+}
+
+TEST_F(FMasterForReferencenumreTest, SavedLinesLockTheirKindAndAHeadingItsLimits)
+{
+    const int overskrift = IndeksAf(100);
+    const int fast = IndeksAf(300);
+    ASSERT_GE(overskrift, 0);
+    const struct
+    {
+        int Linie;
+        const char *Egenskab;
+        bool Redigerbar;
+    } cases[] = {
+        {overskrift, "referenceTekst", true},
+        {overskrift, "billedKodeLand", true},
+        {overskrift, "minVaerdi", false},
+        {overskrift, "laasIndberetningLand", false},
+        {overskrift, "tekstType", false},
+        {fast, "referenceNummer", false},
+        {fast, "minVaerdi", true},
+        {fast, "sletKode", false},
+        {fast, "ajourfoertInitialer", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Egenskab);
+        EXPECT_EQ(Redigerbar(c.Linie, c.Egenskab), c.Redigerbar);
+    }
+}
+
+TEST_F(FMasterForReferencenumreTest, DeletingMarksTheLineForDeletion)
+{
+    ASSERT_EQ(GaaTil(QStringLiteral("100")), 100);
+    FDialog->mniSlet->trigger();
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_master WHERE reference_nummer = 100 AND slet_kode = 'S'"), 1);
+    EXPECT_EQ(Master(IndeksAf(100))->sletKode(), u'S');
+    EXPECT_TRUE(Redigerbar(IndeksAf(100), "sletKode")) << "a marked line can be unmarked";
+
+    // A master with national values stays as it was.
+    ASSERT_EQ(GaaTil(QStringLiteral("300")), 300);
+    FDialog->mniSlet->trigger();
+    EXPECT_TRUE(FDialog->fmErrorPanel->HarFejlkode(1110061));
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_master WHERE slet_kode = 'S'"), 1);
+}
+
+} // namespace FMasterForReferencenumreTest
+} // namespace StandinTest
