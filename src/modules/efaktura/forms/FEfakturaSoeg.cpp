@@ -195,3 +195,15 @@ bool TfrmEfakturaSoeg::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
     return VisFejlIPanel(frameErrorPanel, Error, Control);
 }
+
+void TfrmEfakturaSoeg::ForbindRaekkeKnap(
+    QPushButton *Knap, const std::function<bool()> &Valgt, const char *Mangler, const std::function<void()> &Handling)
+{
+    connect(Knap, &QPushButton::clicked, this, [this, Valgt, Mangler, Handling] {
+        RydFejl();
+        if (!Valgt())
+            VisFejlTekst(QString::fromUtf8(Mangler));
+        else
+            Handling();
+    });
+}

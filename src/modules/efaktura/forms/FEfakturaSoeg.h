@@ -5,6 +5,7 @@
 // shows and again on "Find" (F5); a dialog decides what it lists, and may save an invoice's XML document
 // or open its web view.
 
+#include <functional>
 #include <span>
 
 #include "controls/Q27Dialog.h"
@@ -74,6 +75,10 @@ protected:
     // After each change of the row chosen and each listing.
     virtual void OpdaterKnapper() { }
     virtual void ValgtRaekkeSkiftet() { }
+
+    // Connects Knap to Handling, run only with a row chosen (Valgt); without one the panel shows Mangler.
+    void ForbindRaekkeKnap(QPushButton *Knap, const std::function<bool()> &Valgt, const char *Mangler,
+        const std::function<void()> &Handling);
 
     // Asks for a file ("Gem Efaktura") and, when one was chosen and the invoice was fetched, writes Bytes
     // to it; an existing file is replaced.

@@ -68,20 +68,9 @@ TfrmFejllogEfaktura::TfrmFejllogEfaktura(QWidget *Owner)
     edAfsenderCvrNr->SetKOVDataType(TKOVNumEdit::NT_Int64);
     SaetCvr(edAfsenderCvrNr, TomtCvr);
     connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
-    connect(pbGemPaaPC, &QPushButton::clicked, this, [this] {
-        RydFejl();
-        if (!grMain->GetCurrentObject())
-            VisFejlTekst(QString::fromUtf8("Vælg en faktura der skal gemmes på pc-en..."));
-        else
-            GemPaaPC();
-    });
-    connect(pbVisFaktura, &QPushButton::clicked, this, [this] {
-        RydFejl();
-        if (!grMain->GetCurrentObject())
-            VisFejlTekst(QString::fromUtf8("Vælg en faktura der skal vises..."));
-        else
-            VisFaktura();
-    });
+    const auto valgt = [this] { return grMain->GetCurrentObject() != nullptr; };
+    ForbindRaekkeKnap(pbGemPaaPC, valgt, "Vælg en faktura der skal gemmes på pc-en...", [this] { GemPaaPC(); });
+    ForbindRaekkeKnap(pbVisFaktura, valgt, "Vælg en faktura der skal vises...", [this] { VisFaktura(); });
     OpdaterKnapper();
 }
 

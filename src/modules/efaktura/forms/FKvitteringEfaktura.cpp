@@ -50,13 +50,9 @@ TfrmKvitteringEfaktura::TfrmKvitteringEfaktura(QWidget *Owner)
     SaetCvr(edCvrNr, TomtCvr);
     connect(cbKunFejl, &QCheckBox::clicked, this, [this] { Find(); });
     connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
-    connect(pbVisFaktura, &QPushButton::clicked, this, [this] {
-        RydFejl();
-        if (!ValgtKvittering())
-            VisFejlTekst(QString::fromUtf8("Vælg en faktura der skal vises..."));
-        else
-            VisFaktura();
-    });
+    ForbindRaekkeKnap(
+        pbVisFaktura, [this] { return ValgtKvittering() != nullptr; }, "Vælg en faktura der skal vises...",
+        [this] { VisFaktura(); });
     OpdaterKnapper();
 }
 
