@@ -57,7 +57,7 @@ const QStringList &ServerCaches()
     return caches;
 }
 
-// A specification's status: 0 (or any value the overview does not know) not in the task, 1 in it, 2 in it
+// A statement kind's status in the task: 0 (or any value the overview does not know) not in the task, 1 in it, 2 in it
 // and chosen at start.
 bool StatusITask(int Status)
 {

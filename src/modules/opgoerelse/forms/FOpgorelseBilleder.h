@@ -127,7 +127,7 @@ Q27_OPGOERELSESBILLEDE(TfrmOpgoerelseOevrigtSkov, TfrmSkabelon9, "VS");
 Q27_OPGOERELSESBILLEDE(TfrmOpgoerelseOevrigtTilskud, TfrmSkabelon9, "VT");
 Q27_OPGOERELSESBILLEDE(TfrmOpgoerelseOevrigtEnergi, TfrmSkabelon9, "VE");
 
-// Wages per man: ordered by specification.
+// Wages per man: ordered by sub-account.
 class TfrmOpgoerelseOevrigtLoenPrMand : public TfrmSkabelon9
 {
     Q_OBJECT
@@ -267,7 +267,7 @@ Q27_OPGOERELSESBILLEDE(TfrmOpgoerelseResultatAnden5, TfrmSkabelon5, "N5");
 Q27_OPGOERELSESBILLEDE(TfrmOpgoerelseResultatAnden6, TfrmSkabelon5, "N6");
 Q27_OPGOERELSESBILLEDE(TfrmOpgoerelseResultatAnden7, TfrmSkabelon5, "N7");
 
-// Other business 8, per specification: ordered by specification and interval.
+// Other business 8, per sub-account: ordered by sub-account and interval.
 class TfrmOpgoerelseResultatAnden8 : public TfrmSkabelon5
 {
     Q_OBJECT

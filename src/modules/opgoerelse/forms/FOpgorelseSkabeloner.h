@@ -106,7 +106,8 @@ public:
     void InitierNyLinie(TOpgoerelseStateCO *Linie) override;
 };
 
-// What the two depreciation overviews share: the specification and the sums of the picture's lines.
+// What the two depreciation overviews share: the per-object depreciation dialog ("&Åben Specifikation") and the sums of
+// the picture's lines.
 class TfrmSkabelon10 : public TfrmSkabelonBillede
 {
     Q_OBJECT

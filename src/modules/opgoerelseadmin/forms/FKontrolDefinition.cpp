@@ -156,11 +156,11 @@ QString KdParTal(int Vaerdi, int Anden)
     return KdTal(Vaerdi);
 }
 
-QString KdSpec(int Konto, int Spec)
+QString KdUnderkonto(int Konto, int Underkonto)
 {
-    if (KdSat(Konto) && !KdSat(Spec))
+    if (KdSat(Konto) && !KdSat(Underkonto))
         return QStringLiteral("00");
-    return KdTal(Spec);
+    return KdTal(Underkonto);
 }
 
 int KdFeltnavnIndeks(Feltnavnkode Kode)
@@ -647,9 +647,9 @@ QVariant TfrmKontrolDefinition::CelleVaerdi(TKontrolDefinitionLinieStateCO *L, i
     case kdTil:
         return KdTal(L->til());
     case kdFraSpec:
-        return KdSpec(L->fra(), L->fraSpec());
+        return KdUnderkonto(L->fra(), L->fraSpec());
     case kdTilSpec:
-        return KdSpec(L->til(), L->tilSpec());
+        return KdUnderkonto(L->til(), L->tilSpec());
     case kdVirksomhed:
         return KdTal(L->virksomhedkode());
     case kdPerson:
@@ -699,7 +699,7 @@ void TfrmKontrolDefinition::SaetCelle(
 {
     const QString tekst = Vaerdi.toString().trimmed();
     const TKOVSessionScope session(esLinier);
-    // A whole number into an account, specification, place or branch; empty is 0.
+    // A whole number into an account, sub-account, place or branch; empty is 0.
     const auto heltal = [&](int Nu, auto Saet, int Kode) {
         if (tekst.isEmpty()) {
             if (Nu != 0)
@@ -729,7 +729,7 @@ void TfrmKontrolDefinition::SaetCelle(
         else if (n != Nu)
             Saet(n);
     };
-    // An account range without specifications covers specifications 00 to 99.
+    // An account range without sub-accounts covers sub-accounts 00 to 99.
     const auto udvidSpec = [L] {
         if (L->til() > 0 && L->fraSpec() == 0 && (L->tilSpec() == 0 || L->tilSpec() == kKdNull))
             L->SettilSpec(99);

@@ -128,7 +128,7 @@ TEST_F(FKontrolDefinitionTest, ThePageKeysAndEnterFindTheEndsOfTheTable)
     EXPECT_FALSE(form->fmErrorPanel->LinjeTekst(0).isEmpty());
     EXPECT_EQ(form->lblTekst1->text(), QStringLiteral("Store bevægelser på driftskonti"));
     ASSERT_EQ(form->grid->GetObjectList()->Count(), 2);
-    // What the cells show: the "hvis" line of accounts 1000-2999 without specifications, and the "så"
+    // What the cells show: the "hvis" line of accounts 1000-2999 without sub-accounts, and the "så"
     // line's constant with the empty field name and type.
     const struct
     {
