@@ -73,19 +73,21 @@ void Indhold(TEksempel &E)
             E.Add(QStringLiteral(" F04ANU****") + QString(90, QLatin1Char(' ')) + QString(30, QLatin1Char('.')));
         }
     };
+    // The first group ends above the group heading, which stands at a fixed height after the summary.
     gruppe(1, {"Påtegning (F04)", "Ledelsespåtegning (F04)", "Anvendt regnskabspraksis (F04)",
-                  "Resultatopgørelse (F04)", "Balance (F04)", "Noter (F04)", "Specifikationer (F04)",
-                  "Skattemæssige oplysninger (F04)", "Nøgletal (F04)"});
+                  "Resultatopgørelse (F04)", "Balance (F04)", "Noter (F04)"});
     E.Add(QStringLiteral(" F06       Bilag (F06)"));
-    gruppe(10, {"Posteringsliste (F04)", "Kontrolliste (F04)", "Momsspecifikation (F04)", "Saldobalance (F04)",
-                   "Anlægskartotek (F04)", "Lagerliste (F04)", "Produktionsgrene (F04)", "Budget (F04)"});
+    gruppe(7, {"Specifikationer (F04)", "Skattemæssige oplysninger (F04)", "Nøgletal (F04)",
+                  "Posteringsliste (F04)", "Kontrolliste (F04)", "Momsspecifikation (F04)", "Saldobalance (F04)",
+                  "Anlægskartotek (F04)", "Lagerliste (F04)", "Produktionsgrene (F04)", "Budget (F04)",
+                  "Likviditet (F04)", "Investeringer (F04)", "Finansiering (F04)", "Hensættelser (F04)",
+                  "Eventualforpligtelser (F04)"});
     E.Add(QStringLiteral(" F09       Udarbejdet for: (F09)"));
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; i <= 6; ++i)
         E.Add(QStringLiteral(" F02       ") + Venstre(QStringLiteral("Navn %1 (F02)").arg(i), 45)
             + QStringLiteral("<felt %1> (F02)").arg(i));
-    const QStringList felter = {"Regnskabsår", "2001", "Udgave", "C", "Beregnet", "13.06.01", "Bruger", "DEMO",
-        "Kreds", "10", "Ejendom", "9000-10-790", "Konsulent", "KREDSADMIN", "Afsluttet", "Nej", "Moms", "Ja",
-        "Sider", "42"};
+    const QStringList felter
+        = {"Regnskabsår", "2001", "Udgave", "C", "Beregnet", "13.06.01", "Bruger", "DEMO", "Kreds", "10", "Moms", "Ja"};
     for (qsizetype i = 0; i + 1 < felter.size(); i += 2)
         E.Add(QStringLiteral(" F03       ") + Venstre(felter.at(i) + QStringLiteral(" (F03)"), 45) + felter.at(i + 1));
     E.Fod();
