@@ -62,12 +62,14 @@ void TQ27frxPreview::SetZoomMode(TZoomMode Mode, double Factor)
 
 QStringList TQ27frxPreview::ZoomNames()
 {
-    return {QStringLiteral("100 %"), QStringLiteral("Sidens bredde"), QStringLiteral("Helside"), QStringLiteral("To sider")};
+    return {QStringLiteral("100 %"), QStringLiteral("Sidens bredde"), QStringLiteral("Helside"),
+        QStringLiteral("To sider")};
 }
 
 bool TQ27frxPreview::SetZoomName(const QString &Name)
 {
-    static const TZoomMode modes[] = {TZoomMode::Default, TZoomMode::PageWidth, TZoomMode::WholePage, TZoomMode::ManyPages};
+    static const TZoomMode modes[]
+        = {TZoomMode::Default, TZoomMode::PageWidth, TZoomMode::WholePage, TZoomMode::ManyPages};
     const qsizetype index = ZoomNames().indexOf(Name);
     if (index < 0)
         return false;
@@ -145,15 +147,32 @@ bool TQ27frxPreview::KeyDown(int Key, Qt::KeyboardModifiers Shift)
 {
     Q_UNUSED(Shift);
     switch (Key) {
-    case Qt::Key_PageUp: SetPageNo(FPageNo - 1); return true;
-    case Qt::Key_PageDown: SetPageNo(FPageNo + 1); return true;
-    case Qt::Key_Home: SetPageNo(1); return true;
-    case Qt::Key_End: SetPageNo(PageCount()); return true;
-    case Qt::Key_Up: verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
-    case Qt::Key_Down: verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
-    case Qt::Key_Left: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
-    case Qt::Key_Right: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
-    default: return false;
+    case Qt::Key_PageUp:
+        SetPageNo(FPageNo - 1);
+        return true;
+    case Qt::Key_PageDown:
+        SetPageNo(FPageNo + 1);
+        return true;
+    case Qt::Key_Home:
+        SetPageNo(1);
+        return true;
+    case Qt::Key_End:
+        SetPageNo(PageCount());
+        return true;
+    case Qt::Key_Up:
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    case Qt::Key_Down:
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    case Qt::Key_Left:
+        horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    case Qt::Key_Right:
+        horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -165,7 +184,8 @@ void TQ27frxPreview::SetDrawFrames(bool DrawFrames)
 
 const TReportObject *TQ27frxPreview::ObjectAt(QPoint ViewportPoint) const
 {
-    const QPointF content(ViewportPoint.x() + horizontalScrollBar()->value(), ViewportPoint.y() + verticalScrollBar()->value());
+    const QPointF content(
+        ViewportPoint.x() + horizontalScrollBar()->value(), ViewportPoint.y() + verticalScrollBar()->value());
     for (size_t i = 0; i < FPageRects.size(); ++i) {
         if (!FPageRects[i].contains(content))
             continue;
@@ -262,11 +282,18 @@ void TQ27frxPreview::LayoutPages()
     QSizeF largest;
     for (int i = 0; i < count; ++i)
         largest = largest.expandedTo(FReport->Page(i).PaperSize());
-    const QSizeF view(std::max(1, viewport()->width() - 2 * kPreviewGap), std::max(1, viewport()->height() - 2 * kPreviewGap));
+    const QSizeF view(
+        std::max(1, viewport()->width() - 2 * kPreviewGap), std::max(1, viewport()->height() - 2 * kPreviewGap));
     switch (FZoomMode) {
-    case TZoomMode::Default: FScale = FFactor; break;
-    case TZoomMode::PageWidth: FScale = view.width() / largest.width(); break;
-    case TZoomMode::WholePage: FScale = std::min(view.width() / largest.width(), view.height() / largest.height()); break;
+    case TZoomMode::Default:
+        FScale = FFactor;
+        break;
+    case TZoomMode::PageWidth:
+        FScale = view.width() / largest.width();
+        break;
+    case TZoomMode::WholePage:
+        FScale = std::min(view.width() / largest.width(), view.height() / largest.height());
+        break;
     case TZoomMode::ManyPages:
         FScale = std::min((view.width() - kPreviewGap) / (2 * largest.width()), view.height() / largest.height());
         break;

@@ -6,8 +6,7 @@ TReportObject::~TReportObject() = default;
 
 TReportPage::TReportPage(TReportOrientation Orientation)
     : FOrientation(Orientation)
-{
-}
+{ }
 
 QSizeF TReportPage::PaperSize() const
 {

@@ -85,7 +85,8 @@ public:
     QSizeF PaperSize() const;
     QSizeF PrintableSize() const;
 
-    template <typename T> T *Add()
+    template<typename T>
+    T *Add()
     {
         auto object = std::make_unique<T>();
         T *result = object.get();

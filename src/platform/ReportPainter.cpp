@@ -22,15 +22,29 @@ int ReportTextFlags(const TReportText &Text)
 {
     int flags = Qt::TextSingleLine | Qt::TextDontClip;
     switch (Text.HAlign) {
-    case TReportText::THAlign::Left: flags |= Qt::AlignLeft; break;
-    case TReportText::THAlign::Right: flags |= Qt::AlignRight; break;
-    case TReportText::THAlign::Center: flags |= Qt::AlignHCenter; break;
-    case TReportText::THAlign::Justify: flags |= Qt::AlignJustify; break;
+    case TReportText::THAlign::Left:
+        flags |= Qt::AlignLeft;
+        break;
+    case TReportText::THAlign::Right:
+        flags |= Qt::AlignRight;
+        break;
+    case TReportText::THAlign::Center:
+        flags |= Qt::AlignHCenter;
+        break;
+    case TReportText::THAlign::Justify:
+        flags |= Qt::AlignJustify;
+        break;
     }
     switch (Text.VAlign) {
-    case TReportText::TVAlign::Top: flags |= Qt::AlignTop; break;
-    case TReportText::TVAlign::Center: flags |= Qt::AlignVCenter; break;
-    case TReportText::TVAlign::Bottom: flags |= Qt::AlignBottom; break;
+    case TReportText::TVAlign::Top:
+        flags |= Qt::AlignTop;
+        break;
+    case TReportText::TVAlign::Center:
+        flags |= Qt::AlignVCenter;
+        break;
+    case TReportText::TVAlign::Bottom:
+        flags |= Qt::AlignBottom;
+        break;
     }
     return flags;
 }
@@ -89,7 +103,8 @@ QPageLayout ReportPageLayout(const TReportPage &Page)
 
 } // namespace
 
-void TReportPainter::PaintPage(QPainter &Painter, const TReportPage &Page, QPointF Origin, double Scale, bool DrawFrames)
+void TReportPainter::PaintPage(
+    QPainter &Painter, const TReportPage &Page, QPointF Origin, double Scale, bool DrawFrames)
 {
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
@@ -99,7 +114,9 @@ void TReportPainter::PaintPage(QPainter &Painter, const TReportPage &Page, QPoin
         case TReportObjectKind::Text:
             PaintReportText(Painter, static_cast<const TReportText &>(*object), Origin, Scale, DrawFrames);
             break;
-        case TReportObjectKind::Line: PaintReportLine(Painter, static_cast<const TReportLine &>(*object), Origin, Scale); break;
+        case TReportObjectKind::Line:
+            PaintReportLine(Painter, static_cast<const TReportLine &>(*object), Origin, Scale);
+            break;
         case TReportObjectKind::Shape:
             PaintReportShape(Painter, static_cast<const TReportShape &>(*object), Origin, Scale);
             break;

@@ -70,7 +70,8 @@ TEST_F(Preview, PagingKeysMoveBetweenPagesWithinTheReport)
 {
     QSignalSpy changed(&FPreview, &TQ27frxPreview::PageChanged);
     EXPECT_EQ(FPreview.PageNo(), 1);
-    const struct {
+    const struct
+    {
         int Key;
         int Page;
     } cases[] = {{Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_PageUp, 2}, {Qt::Key_End, 4},
@@ -129,8 +130,8 @@ TEST_F(Preview, ThePointerIsAHandOverClickableMarkersOnly)
         const QPoint point(int(page.left() + (margin + Units.x()) * FPreview.Scale()),
             int(page.top() + (margin + Units.y()) * FPreview.Scale()));
         // A move without a button, as the pointer sends it over the page.
-        QMouseEvent move(QEvent::MouseMove, point, FPreview.viewport()->mapToGlobal(point), Qt::NoButton,
-            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, point, FPreview.viewport()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
         QApplication::sendEvent(FPreview.viewport(), &move);
         return FPreview.viewport()->cursor().shape();
     };

@@ -38,12 +38,12 @@ protected:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             GTEST_SKIP() << "pdftotext is not installed";
-        ASSERT_TRUE(Dir.isValid());
-        FileName = Dir.filePath(QStringLiteral("udskrift.pdf"));
+        ASSERT_TRUE(FDir.isValid());
+        FIleName = FDir.filePath(QStringLiteral("udskrift.pdf"));
     }
 
-    QTemporaryDir Dir;
-    QString FileName;
+    QTemporaryDir FDir;
+    QString FIleName;
 };
 
 TEST_F(ReportPdf, HoldsTheTextsInTheirSizeAndKeepsEachPagesOrientation)
@@ -58,16 +58,17 @@ TEST_F(ReportPdf, HoldsTheTextsInTheirSizeAndKeepsEachPagesOrientation)
     AddText(*landscape, QStringLiteral("Driftsresultat"), QRectF(800, 600, 200, 20));
 
     QString error;
-    ASSERT_TRUE(ReportOutput::WritePdf(report, FileName, &error)) << error.toStdString();
+    ASSERT_TRUE(ReportOutput::WritePdf(report, FIleName, &error)) << error.toStdString();
 
-    const QString text = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), FileName, QStringLiteral("-")});
+    const QString text
+        = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), FIleName, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Resultatopgørelse"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1.234,56")));
     // A text placed beyond a portrait page's width survives only on a page that stayed landscape.
     EXPECT_TRUE(text.contains(QStringLiteral("Driftsresultat")));
 
     const QString info = RunPoppler(QStringLiteral("pdfinfo"),
-        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), FileName});
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), FIleName});
     const QRegularExpression size(QStringLiteral("Page +(\\d) size: +([\\d.]+) x ([\\d.]+)"));
     auto match = size.globalMatch(info);
     std::vector<std::pair<double, double>> sizes;
@@ -80,7 +81,8 @@ TEST_F(ReportPdf, HoldsTheTextsInTheirSizeAndKeepsEachPagesOrientation)
     EXPECT_GT(sizes[1].first, sizes[1].second);
 
     // A 10-point word is about 10 points high in the file, not six times that.
-    const QString boxes = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), FileName, QStringLiteral("-")});
+    const QString boxes
+        = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), FIleName, QStringLiteral("-")});
     const QRegularExpression word(
         QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">Resultatopgørelse<"));
     const auto m = word.match(boxes);
@@ -94,12 +96,12 @@ TEST_F(ReportPdf, AnEmptyReportOrAnUnwritableFileIsRefusedWithAReason)
 {
     TReport report;
     QString error;
-    EXPECT_FALSE(ReportOutput::WritePdf(report, FileName, &error));
+    EXPECT_FALSE(ReportOutput::WritePdf(report, FIleName, &error));
     EXPECT_FALSE(error.isEmpty());
 
     AddText(*report.AddPage(TReportOrientation::Portrait), QStringLiteral("x"), QRectF(0, 0, 10, 10));
     error.clear();
-    EXPECT_FALSE(ReportOutput::WritePdf(report, Dir.filePath(QStringLiteral("mangler/udskrift.pdf")), &error));
+    EXPECT_FALSE(ReportOutput::WritePdf(report, FDir.filePath(QStringLiteral("mangler/udskrift.pdf")), &error));
     EXPECT_FALSE(error.isEmpty());
 }
 

@@ -66,16 +66,17 @@ TEST(PrintLine, StopAndTheMarker)
 
 TEST(PrintLine, BlankRecordFormatsAreDerivedFromIdentAndKind)
 {
-    const struct {
+    const struct
+    {
         const char *Meta;
         const char *Format;
     } cases[] = {{"001", "RF01"}, {"003", "RF08"}, {"010", "RF02"}, {"082", "RF02"}, {"010  U", "RF01"},
-        {"999  U", "RF01"}, {"080", "RF12"}, {"081", "RF12"}, {"090  T", "RF01"}, {"090", "RF09"},
-        {"092", "RF09"}, {"095", "RF01"}, {"100", "RF03"}, {"102", "RF04"}, {"105", "RF05"}, {"107", "RF06"},
-        {"108", "RF07"}, {"109", "RF16"}, {"119", "RF01"}, {"120", "RF13"}, {"122", "RF14"}, {"124", "RF15"},
-        {"125", "RF01"}, {"B00", "RF11"}, {"B01", "RF11"}, {"F00", "RF01"}, {"F04", "RF10"}, {"FS9", "RF01"},
-        {"FF3", "RF01"}, {"H00", "RF10"}, {"H02", "RF10"}, {"O20", "RF01"}, {"O80", "RF01"}, {"025", "RF18"},
-        {"111", ""}, {"115", ""}, {"O70", ""}, {"BLK", ""}, {"S05", ""}, {"STO", ""}};
+        {"999  U", "RF01"}, {"080", "RF12"}, {"081", "RF12"}, {"090  T", "RF01"}, {"090", "RF09"}, {"092", "RF09"},
+        {"095", "RF01"}, {"100", "RF03"}, {"102", "RF04"}, {"105", "RF05"}, {"107", "RF06"}, {"108", "RF07"},
+        {"109", "RF16"}, {"119", "RF01"}, {"120", "RF13"}, {"122", "RF14"}, {"124", "RF15"}, {"125", "RF01"},
+        {"B00", "RF11"}, {"B01", "RF11"}, {"F00", "RF01"}, {"F04", "RF10"}, {"FS9", "RF01"}, {"FF3", "RF01"},
+        {"H00", "RF10"}, {"H02", "RF10"}, {"O20", "RF01"}, {"O80", "RF01"}, {"025", "RF18"}, {"111", ""}, {"115", ""},
+        {"O70", ""}, {"BLK", ""}, {"S05", ""}, {"STO", ""}};
     for (const auto &c : cases) {
         const TLinieBrowserUdskriftsmetalinie line(Linie(QString::fromLatin1(c.Meta)));
         EXPECT_EQ(TLinieBrowserUdskrift::RecordFormatForIdent(line), QString::fromLatin1(c.Format)) << c.Meta;
@@ -85,7 +86,8 @@ TEST(PrintLine, BlankRecordFormatsAreDerivedFromIdentAndKind)
 // Every record format: the number of data fields and where its first and last field were cut.
 TEST(PrintLine, EveryRecordFormatCutsItsIdentsAtTheirColumns)
 {
-    const struct {
+    const struct
+    {
         const char *Meta;
         const char *Rf;
         int DataFields;
@@ -173,7 +175,8 @@ TEST(PrintLine, HeadingVariantsCarryFixedTexts)
     EXPECT_EQ(Cut(Linie(QStringLiteral("105**O2** "))).size(), 30);
     EXPECT_EQ(Cut(Linie(QStringLiteral("124**O*** "))).at(10), "Beløb");
     // Another character in column 11 makes it an ordinary 100 line.
-    EXPECT_EQ(Cut(Linie(QStringLiteral("100**O1**0"))).at(2), TLinieBrowserUdskriftsmetalinie(Linie("100")).Columns(12, 8));
+    EXPECT_EQ(
+        Cut(Linie(QStringLiteral("100**O1**0"))).at(2), TLinieBrowserUdskriftsmetalinie(Linie("100")).Columns(12, 8));
     // A record format other than the ident's own cuts as written, not the headings.
     EXPECT_TRUE(Cut(Linie(QStringLiteral("100**O1** "), QStringLiteral("RF01"))).isEmpty());
 }
@@ -190,17 +193,19 @@ TEST(LinieBrowserUtility, ToUnitsAndPadNumber)
 
 TEST(LinieBrowserUtility, MemosTakeSizeAndStyleFromTheCodes)
 {
-    const struct {
+    const struct
+    {
         const char *Size;
         int Step;
         int Expected;
-    } sizes[] = {{"9", 0, 9}, {"0", 1, 11}, {"A", -2, 9}, {"D", 0, 14}, {"", 2, 7}, {" ", 0, 7}, {"12", 1, 13},
-        {"x", 2, 7}};
+    } sizes[]
+        = {{"9", 0, 9}, {"0", 1, 11}, {"A", -2, 9}, {"D", 0, 14}, {"", 2, 7}, {" ", 0, 7}, {"12", 1, 13}, {"x", 2, 7}};
     for (const auto &c : sizes)
         EXPECT_EQ(TLinieBrowserUtility::FontSize(QString::fromLatin1(c.Size), c.Step), c.Expected) << c.Size;
 
     TReportPage page;
-    const struct {
+    const struct
+    {
         const char *Style;
         bool Bold;
     } styles[] = {{"F", true}, {"N", false}, {" ", false}, {"X", false}};
@@ -232,7 +237,8 @@ TEST(LinieBrowserUtility, RulesFollowTheSlotAndOnlyForTheirDigit)
 
 TEST(Q27frxMemoView, AlignFlags)
 {
-    const struct {
+    const struct
+    {
         int Flags;
         TReportText::THAlign H;
         TReportText::TVAlign V;

@@ -77,7 +77,8 @@ std::unique_ptr<TBygget> Byg(const QStringList &Lines, int WidthMode = 1, bool F
 
 TEST(LinieBrowserUdskrift, VerticalPositions)
 {
-    const struct {
+    const struct
+    {
         const char *Name;
         QStringList Lines;
         QString Text;
@@ -191,7 +192,8 @@ TEST(LinieBrowserUdskrift, AccountLinesShowTheirSlotsAndRules)
 
 TEST(LinieBrowserUdskrift, WidthModesWidenLeftAndRightFields)
 {
-    const struct {
+    const struct
+    {
         int Mode;
         QRectF Label;
         QRectF Amount;
@@ -236,8 +238,7 @@ TEST(LinieBrowserUdskrift, DataLineRules)
     EXPECT_EQ(message->FontSize, 7);
     EXPECT_TRUE(message->Bold);
     EXPECT_EQ(unknown->Memo("data"), nullptr);
-    EXPECT_NE(Byg({kSide, L("O70", "halvdel").leftJustified(179) + "RF01"})->Memo("Ukendt PSFIdent: O70"),
-        nullptr);
+    EXPECT_NE(Byg({kSide, L("O70", "halvdel").leftJustified(179) + "RF01"})->Memo("Ukendt PSFIdent: O70"), nullptr);
 
     // 119 is printed in the fixed-pitch font; 025 heading 1 is bold.
     EXPECT_EQ(Byg({kSide, L("1190", "fast")})->Memo("fast")->FontName, "Courier New");
@@ -257,8 +258,8 @@ TEST(LinieBrowserUdskrift, FrontPagesHeadingsAndFooters)
     // The sample footer line.
     const QString footer = QStringLiteral("C0101013112011306011745xx900010790Bundtekst");
     const auto b00 = Byg({kSide, L("B00", footer)});
-    for (const char *text : {"Udg  C", "01.01.01-31.12.01", "Beregnet den 13.06.01", "kl 17.45", "st  xx",
-             "ejd  9000-10-790", "Bundtekst"})
+    for (const char *text :
+        {"Udg  C", "01.01.01-31.12.01", "Beregnet den 13.06.01", "kl 17.45", "st  xx", "ejd  9000-10-790", "Bundtekst"})
         EXPECT_NE(b00->Memo(text), nullptr) << text;
     EXPECT_EQ(b00->Memo("Udg  C")->BoundLeft, U(14 + 42));
     EXPECT_EQ(b00->Memo("Udg  C")->FontSize, 9);
@@ -267,7 +268,8 @@ TEST(LinieBrowserUdskrift, FrontPagesHeadingsAndFooters)
     EXPECT_EQ(b00Lines[1]->Bounds, QRectF(U(14) + 0, U(9 + 275), U(174), 0));
 
     const auto b01 = Byg({L("H01", "XXX   1Tvaers", "1"), L("B01", footer)});
-    for (const char *text : {"Udgave  C", "Periode 01.01.01-31.12.01", "klok 17.45", "sted  xx", "ejendom  9000-10-790"})
+    for (const char *text :
+        {"Udgave  C", "Periode 01.01.01-31.12.01", "klok 17.45", "sted  xx", "ejendom  9000-10-790"})
         EXPECT_NE(b01->Memo(text), nullptr) << text;
     EXPECT_EQ(b01->Memo("Udgave  C")->BoundLeft, U(14 + 45));
     // The landscape heading's rule is 255 wide, the footer's at 188.
@@ -341,22 +343,23 @@ TEST(LinieBrowserUdskrift, APrintoutToPdfHoldsItsTextsAndKeepsLandscapePages)
         GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("udskrift.pdf"));
-    const auto bygget = Byg({L("H00", "XXX   1Resultatopgørelse", "1"),
-                                KontoLinie("0100", "1010", {"12.345"}, "Salg af korn"), L("0010N   Q2701", "skjult"),
-                                L("H01", "XXX   2Driftsresultat", "1"), L("0010", "Tværs")},
-        1, true);
+    const auto bygget
+        = Byg({L("H00", "XXX   1Resultatopgørelse", "1"), KontoLinie("0100", "1010", {"12.345"}, "Salg af korn"),
+                  L("0010N   Q2701", "skjult"), L("H01", "XXX   2Driftsresultat", "1"), L("0010", "Tværs")},
+            1, true);
     ASSERT_TRUE(ReportOutput::WritePdf(bygget->Report, file));
 
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char *expected : {"Resultatopgørelse", "1010", "Salg af korn", "12.345", "Driftsresultat", "Tværs", "Side"})
+    for (const char *expected :
+        {"Resultatopgørelse", "1010", "Salg af korn", "12.345", "Driftsresultat", "Tværs", "Side"})
         EXPECT_TRUE(out.contains(QString::fromUtf8(expected))) << expected << "\n" << out.toStdString();
 
     QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                              QStringLiteral("2"), file});
+    info.start(QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), file});
     ASSERT_TRUE(info.waitForFinished(30000));
     const QString pages = QString::fromUtf8(info.readAllStandardOutput());
     const QRegularExpression size(QStringLiteral("Page +2 size: +([\\d.]+) x ([\\d.]+)"));

@@ -35,22 +35,39 @@ QString Refusal(const QByteArray &Packed)
 
 TEST(UdskriftUdpakning, PackedRecordsAreDecodedOneAfterAnotherIntoBlankLines)
 {
-    const QByteArray packed = QByteArray("\x1e" "002" "006" "AB\x1f" "010" "003" "XYZ");
+    const QByteArray packed = QByteArray("\x1e"
+                                         "002"
+                                         "006"
+                                         "AB\x1f"
+                                         "010"
+                                         "003"
+                                         "XYZ");
     const QString text = TUdskriftUdpakning::PakTekstUd(packed);
     ASSERT_EQ(text.size(), 2 * 193);
     EXPECT_EQ(text.left(15), QStringLiteral("AB          XYZ"));
     EXPECT_EQ(text.mid(15).trimmed(), QString());
 
     // A full line and no lines at all.
-    const QByteArray full = QByteArray("\x1e" "001" "193") + QByteArray(193, 'x');
+    const QByteArray full = QByteArray("\x1e"
+                                       "001"
+                                       "193")
+        + QByteArray(193, 'x');
     EXPECT_EQ(TUdskriftUdpakning::PakTekstUd(full), QString(193, u'x'));
-    EXPECT_EQ(TUdskriftUdpakning::PakTekstUd(QByteArray("\x1e" "000")), QString());
+    EXPECT_EQ(TUdskriftUdpakning::PakTekstUd(QByteArray("\x1e"
+                                                        "000")),
+        QString());
 }
 
 TEST(UdskriftUdpakning, ControlBytesBecomeBlanksAndTheRestIsWindows1252)
 {
     EXPECT_EQ(TUdskriftUdpakning::PakTekstUd(QByteArray("A\tB\r\nC\x01\xe6\x80")), QStringLiteral("A B  C æ€"));
-    EXPECT_EQ(TUdskriftUdpakning::PakTekstUd(QByteArray("\x1e" "001" "003" "a\x07" "b")).left(3), QStringLiteral("a b"));
+    EXPECT_EQ(TUdskriftUdpakning::PakTekstUd(QByteArray("\x1e"
+                                                        "001"
+                                                        "003"
+                                                        "a\x07"
+                                                        "b"))
+                  .left(3),
+        QStringLiteral("a b"));
 }
 
 TEST(UdskriftUdpakning, TextIsCutIntoLinesOf193)
@@ -69,19 +86,56 @@ TEST(UdskriftUdpakning, TextIsCutIntoLinesOf193)
 
 TEST(UdskriftUdpakning, MalformedPackedTextIsRefusedAndNothingIsWrittenPastTheLines)
 {
-    const struct {
+    const struct
+    {
         const char *Name;
         QByteArray Packed;
     } cases[] = {
-        {"a record longer than 193", QByteArray("\x1e" "001" "194") + QByteArray(194, 'x')},
-        {"blanks beyond 193", QByteArray("\x1e" "001" "005" "x\x1f" "193")},
-        {"a count that is no digits", QByteArray("\x1e" "0a2")},
-        {"a count cut short", QByteArray("\x1e" "01")},
-        {"a length that is no digits", QByteArray("\x1e" "001" "-01x")},
-        {"a blank count that is no digits", QByteArray("\x1e" "001" "004" "\x1f" "0x0")},
-        {"a blank count cut by the record's end", QByteArray("\x1e" "001" "002" "\x1f" "01")},
-        {"a record running past the data", QByteArray("\x1e" "001" "010" "abc")},
-        {"records past the line count", QByteArray("\x1e" "001" "001" "a" "001" "b")},
+        {"a record longer than 193",
+            QByteArray("\x1e"
+                       "001"
+                       "194")
+                + QByteArray(194, 'x')},
+        {"blanks beyond 193",
+            QByteArray("\x1e"
+                       "001"
+                       "005"
+                       "x\x1f"
+                       "193")},
+        {"a count that is no digits",
+            QByteArray("\x1e"
+                       "0a2")},
+        {"a count cut short",
+            QByteArray("\x1e"
+                       "01")},
+        {"a length that is no digits",
+            QByteArray("\x1e"
+                       "001"
+                       "-01x")},
+        {"a blank count that is no digits",
+            QByteArray("\x1e"
+                       "001"
+                       "004"
+                       "\x1f"
+                       "0x0")},
+        {"a blank count cut by the record's end",
+            QByteArray("\x1e"
+                       "001"
+                       "002"
+                       "\x1f"
+                       "01")},
+        {"a record running past the data",
+            QByteArray("\x1e"
+                       "001"
+                       "010"
+                       "abc")},
+        {"records past the line count",
+            QByteArray("\x1e"
+                       "001"
+                       "001"
+                       "a"
+                       "001"
+                       "b")},
     };
     for (const auto &c : cases) {
         const QString message = Refusal(c.Packed);
@@ -92,7 +146,10 @@ TEST(UdskriftUdpakning, MalformedPackedTextIsRefusedAndNothingIsWrittenPastTheLi
 
 TEST(UdskriftUdpakning, OnlyTheEntryQ27zipDatIsReadFromTheZipInMemory)
 {
-    const QByteArray dat = QByteArray("\x1e" "001" "005" "Konto");
+    const QByteArray dat = QByteArray("\x1e"
+                                      "001"
+                                      "005"
+                                      "Konto");
     const QString outside = QDir::temp().absoluteFilePath(QStringLiteral("../x"));
     const bool existedBefore = QFile::exists(outside);
     const QByteArray zip = Zip({{"../x", "ude"}, {"/x", "rod"}, {"Q27zip.dat", dat}, {"andet.dat", "y"}});

@@ -74,14 +74,15 @@ void Indhold(TEksempel &E)
         }
     };
     // The first group ends above the group heading, which stands at a fixed height after the summary.
-    gruppe(1, {"Påtegning (F04)", "Ledelsespåtegning (F04)", "Anvendt regnskabspraksis (F04)",
-                  "Resultatopgørelse (F04)", "Balance (F04)", "Noter (F04)"});
+    gruppe(1,
+        {"Påtegning (F04)", "Ledelsespåtegning (F04)", "Anvendt regnskabspraksis (F04)", "Resultatopgørelse (F04)",
+            "Balance (F04)", "Noter (F04)"});
     E.Add(QStringLiteral(" F06       Bilag (F06)"));
-    gruppe(7, {"Specifikationer (F04)", "Skattemæssige oplysninger (F04)", "Nøgletal (F04)",
-                  "Posteringsliste (F04)", "Kontrolliste (F04)", "Momsspecifikation (F04)", "Saldobalance (F04)",
-                  "Anlægskartotek (F04)", "Lagerliste (F04)", "Produktionsgrene (F04)", "Budget (F04)",
-                  "Likviditet (F04)", "Investeringer (F04)", "Finansiering (F04)", "Hensættelser (F04)",
-                  "Eventualforpligtelser (F04)"});
+    gruppe(7,
+        {"Specifikationer (F04)", "Skattemæssige oplysninger (F04)", "Nøgletal (F04)", "Posteringsliste (F04)",
+            "Kontrolliste (F04)", "Momsspecifikation (F04)", "Saldobalance (F04)", "Anlægskartotek (F04)",
+            "Lagerliste (F04)", "Produktionsgrene (F04)", "Budget (F04)", "Likviditet (F04)", "Investeringer (F04)",
+            "Finansiering (F04)", "Hensættelser (F04)", "Eventualforpligtelser (F04)"});
     E.Add(QStringLiteral(" F09       Udarbejdet for: (F09)"));
     for (int i = 1; i <= 6; ++i)
         E.Add(QStringLiteral(" F02       ") + Venstre(QStringLiteral("Navn %1 (F02)").arg(i), 45)

@@ -216,8 +216,7 @@ const std::unordered_map<QString, TLinieLayout> &IdentLayouts()
         TLinieLayout b00 = Layout("3 L 42/14; 4 L 56/29; 6 L 88/36; 7 L 124/14; 8 L 138/11; 9 L 149/25; 12 L 0/42", 9);
         b00.Sammensat = TLinieLayout::TSammensat::B00;
         m[QStringLiteral("B00")] = b00;
-        TLinieLayout b01
-            = Layout("3 L 45/25; 4 L 70/50; 6 L 120/40; 7 L 160/30; 8 L 190/25; 9 L 215/40; 12 L 0/44", 9);
+        TLinieLayout b01 = Layout("3 L 45/25; 4 L 70/50; 6 L 120/40; 7 L 160/30; 8 L 190/25; 9 L 215/40; 12 L 0/44", 9);
         b01.Sammensat = TLinieLayout::TSammensat::B01;
         m[QStringLiteral("B01")] = b01;
         // Spacing lines have no fields but are known idents.
@@ -252,8 +251,8 @@ const std::unordered_map<QString, TLinieLayout> &VariantLayouts()
 {
     static const std::unordered_map<QString, TLinieLayout> layouts = [] {
         std::unordered_map<QString, TLinieLayout> m;
-        const TLinieLayout h100 = Layout(
-            "3 L 0/17; 4 L 17/67; 5 R 84/9; 6 R 93/11; 7 R 104/17; 8 R 121/28; 9 R 149/18; 10 R 167/7", 9, 0);
+        const TLinieLayout h100
+            = Layout("3 L 0/17; 4 L 17/67; 5 R 84/9; 6 R 93/11; 7 R 104/17; 8 R 121/28; 9 R 149/18; 10 R 167/7", 9, 0);
         m[QStringLiteral("100**O1** ")] = h100;
         m[QStringLiteral("100**O2** ")] = h100;
         const TLinieLayout h102 = Layout("3 L 0/16; 4 L 16/45; 5 R 61/5; 6 R 66/9; 7 R 75/16; 8 R 91/23; 9 R 114/26; "

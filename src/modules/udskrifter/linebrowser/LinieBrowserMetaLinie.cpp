@@ -11,5 +11,4 @@ TLinieBrowserUdskriftsmetalinie::TLinieBrowserUdskriftsmetalinie(const QString &
     , Digit(Line.mid(7, 1))
     , Spacing(Line.mid(10, 1))
     , RecordFormat(Line.mid(179, 4))
-{
-}
+{ }

@@ -29,8 +29,8 @@ const std::vector<TOverskriftsvariant> &Overskriftsvarianter()
             "Lås", "Kv2", "Lås", "Niv"};
         add("105**O1** ", "RF05", h105);
         add("105**O2** ", "RF05", h105);
-        const QStringList h107 = {"Forvalgskoder", "Åbningskoder", "Betegnelser", "Konto", "Tekst", "M", "St", "V",
-            "P", "Prod", "M", "OM", "ES", "ED", "SS", "SD", "IO", "Kv1", "L", "Kv2", "L", "N"};
+        const QStringList h107 = {"Forvalgskoder", "Åbningskoder", "Betegnelser", "Konto", "Tekst", "M", "St", "V", "P",
+            "Prod", "M", "OM", "ES", "ED", "SS", "SD", "IO", "Kv1", "L", "Kv2", "L", "N"};
         add("107**O1** ", "RF06", h107);
         add("107**O2** ", "RF06", h107);
         add("109**O*** ", "RF16", {"Tekst", "Be", "Bilag", "Id-nr", "Konto", "Beløb"});

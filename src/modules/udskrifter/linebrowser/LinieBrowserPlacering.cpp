@@ -26,19 +26,23 @@ QString SammensatFodtekst(TLinieLayout::TSammensat Slags, int Felt, const QStrin
 {
     const bool lang = Slags == TLinieLayout::TSammensat::B01;
     switch (Felt) {
-    case 3: return (lang ? QStringLiteral("Udgave  ") : QStringLiteral("Udg  ")) + Text;
+    case 3:
+        return (lang ? QStringLiteral("Udgave  ") : QStringLiteral("Udg  ")) + Text;
     case 4:
         return (lang ? QStringLiteral("Periode ") : QString()) + FodDato(Text) + QLatin1Char('-')
             + FodDato(FodFelt(Fields, 5));
-    case 6: return QStringLiteral("Beregnet den ") + FodDato(Text);
+    case 6:
+        return QStringLiteral("Beregnet den ") + FodDato(Text);
     case 7:
         return (lang ? QStringLiteral("klok ") : QStringLiteral("kl ")) + Text.mid(0, 2) + QLatin1Char('.')
             + Text.mid(2, 2);
-    case 8: return (lang ? QStringLiteral("sted  ") : QStringLiteral("st  ")) + Text;
+    case 8:
+        return (lang ? QStringLiteral("sted  ") : QStringLiteral("st  ")) + Text;
     case 9:
         return (lang ? QStringLiteral("ejendom  ") : QStringLiteral("ejd  ")) + Text + QLatin1Char('-')
             + FodFelt(Fields, 10) + QLatin1Char('-') + FodFelt(Fields, 11);
-    default: return Text;
+    default:
+        return Text;
     }
 }
 
@@ -48,7 +52,8 @@ bool ErTLinieIdent(const QString &Ident)
         || Ident == QLatin1String("095");
 }
 
-void TegnEgenLinie(TReportPage &Page, const TLinieBrowserUdskrift &Udskrift, double X, double Y, double Bredde, int Hoejde)
+void TegnEgenLinie(
+    TReportPage &Page, const TLinieBrowserUdskrift &Udskrift, double X, double Y, double Bredde, int Hoejde)
 {
     auto *line = Page.Add<TReportLine>();
     line->Bounds = QRectF(TLinieBrowserUtility::ToUnits(Udskrift.LeftMargin + X),
@@ -76,7 +81,8 @@ void TLinieBrowserUdskrift::PlaceFields(int Index, const TLinieBrowserUdskriftsm
     const bool altFed = ident == QLatin1String("025") && Line.Kind == QLatin1String("O")
         && (Line.Digit == QLatin1String("1") || Line.Digit == QLatin1String("2") || Line.Digit == QLatin1String("3")
             || Line.Digit == QLatin1String("5"));
-    const bool digitTegn = Line.Digit.size() == 1 && Line.Digit.at(0) >= QLatin1Char('1') && Line.Digit.at(0) <= QLatin1Char('9');
+    const bool digitTegn
+        = Line.Digit.size() == 1 && Line.Digit.at(0) >= QLatin1Char('1') && Line.Digit.at(0) <= QLatin1Char('9');
     QString sizeCode = Line.SizeCode;
     bool tLinie = false;
 
@@ -85,7 +91,8 @@ void TLinieBrowserUdskrift::PlaceFields(int Index, const TLinieBrowserUdskriftsm
             tLinie = true;
         if (!layout) {
             if (i == 1) {
-                TQ27frxMemoView *memo = TLinieBrowserUtility::CreateMemo(Page, sizeCode, Line.StyleCode, {}, FontSizeStep);
+                TQ27frxMemoView *memo
+                    = TLinieBrowserUtility::CreateMemo(Page, sizeCode, Line.StyleCode, {}, FontSizeStep);
                 memo->Text = QStringLiteral("Ukendt PSFIdent: ") + Line.Meta;
                 memo->FontSize = 7;
                 memo->Bold = true;
@@ -141,7 +148,8 @@ void TLinieBrowserUdskrift::PlaceFields(int Index, const TLinieBrowserUdskriftsm
     const QString &meta = Line.Meta;
     if (meta == QLatin1String("100**O1** ") || meta == QLatin1String("102**O1** "))
         TegnEgenLinie(Page, *this, 0, Position - 8, 174, TLinieBrowserUtility::ToUnits(1));
-    else if (meta == QLatin1String("105**O1** ") || meta == QLatin1String("107**O1** ") || ident == QLatin1String("F09"))
+    else if (meta == QLatin1String("105**O1** ") || meta == QLatin1String("107**O1** ")
+        || ident == QLatin1String("F09"))
         TegnEgenLinie(Page, *this, 0, Position - 13, 174, TLinieBrowserUtility::ToUnits(1));
 }
 
@@ -167,7 +175,7 @@ void TLinieBrowserUdskrift::PlaceField(
         x = TLinieBrowserUtility::ToUnits(LeftMargin);
         width = TLinieBrowserUtility::ToUnits(X + Width);
     }
-    Memo.Bounds = QRectF(x, TLinieBrowserUtility::ToUnits(TopMargin + Position - Height), width,
-        TLinieBrowserUtility::ToUnits(Height));
+    Memo.Bounds = QRectF(
+        x, TLinieBrowserUtility::ToUnits(TopMargin + Position - Height), width, TLinieBrowserUtility::ToUnits(Height));
     Memo.SetAlignFlags(Flags);
 }

@@ -51,9 +51,10 @@ const std::unordered_map<QString, TPostFormat> &PostFormater()
 {
     static const std::unordered_map<QString, TPostFormat> formats = [] {
         std::unordered_map<QString, TPostFormat> f;
-        f[QStringLiteral("RF02")] = {KontoIdenter(),
-            ParseSnit("12+7, 19+15, 34+12, 46+12, 58+12, 70+12, 82+12, 94+12, 106+12, 118+12, 130+50")};
-        f[QStringLiteral("RF03")] = {IdentListe("100"), ParseSnit("12+8, 20+2, 22+4, 26+2, 28+5, 33+15, 48+7, 55+2, 57+45")};
+        f[QStringLiteral("RF02")] = {
+            KontoIdenter(), ParseSnit("12+7, 19+15, 34+12, 46+12, 58+12, 70+12, 82+12, 94+12, 106+12, 118+12, 130+50")};
+        f[QStringLiteral("RF03")]
+            = {IdentListe("100"), ParseSnit("12+8, 20+2, 22+4, 26+2, 28+5, 33+15, 48+7, 55+2, 57+45")};
         f[QStringLiteral("RF04")] = {IdentListe("102"),
             ParseSnit("12+8, 20+2, 22+4, 26+2, 28+5, 33+14, 47+15, 62+7, 69+2, 71+2, 73+1, 74+1, 75+45")};
         f[QStringLiteral("RF05")] = {IdentListe("105"),
@@ -66,12 +67,14 @@ const std::unordered_map<QString, TPostFormat> &PostFormater()
         f[QStringLiteral("RF08")] = {IdentListe("003"), ParseSnit("12+7, 19+120")};
         f[QStringLiteral("RF09")] = {IdentListe("090 091 092"), ParseSnit("12+12, 24+12, 36+12, 48+12, 60+12")};
         f[QStringLiteral("RF10")] = {IdentListe("F04 H00 H01 H02"), ParseSnit("12+3, 15+4, 19+45")};
-        f[QStringLiteral("RF11")] = {
-            IdentListe("B00 B01"), ParseSnit("12+1, 13+6, 19+6, 25+6, 31+4, 35+2, 37+4, 41+2, 43+3, 46+18")};
-        f[QStringLiteral("RF12")] = {IdentListe("080 081"), ParseSnit("12+7, 19+8, 27+7, 34+6, 40+120, 160+20, 180+4, 184+10")};
-        f[QStringLiteral("RF13")] = {IdentListe("120"),
-            ParseSnit("12+7, 19+10, 29+2, 31+4, 35+13, 48+14, 62+2, 64+2, 66+3, 69+1, 70+45")};
-        f[QStringLiteral("RF14")] = {IdentListe("122"), ParseSnit("12+7, 19+7, 26+14, 40+14, 54+14, 68+3, 71+1, 72+45")};
+        f[QStringLiteral("RF11")]
+            = {IdentListe("B00 B01"), ParseSnit("12+1, 13+6, 19+6, 25+6, 31+4, 35+2, 37+4, 41+2, 43+3, 46+18")};
+        f[QStringLiteral("RF12")]
+            = {IdentListe("080 081"), ParseSnit("12+7, 19+8, 27+7, 34+6, 40+120, 160+20, 180+4, 184+10")};
+        f[QStringLiteral("RF13")]
+            = {IdentListe("120"), ParseSnit("12+7, 19+10, 29+2, 31+4, 35+13, 48+14, 62+2, 64+2, 66+3, 69+1, 70+45")};
+        f[QStringLiteral("RF14")]
+            = {IdentListe("122"), ParseSnit("12+7, 19+7, 26+14, 40+14, 54+14, 68+3, 71+1, 72+45")};
         f[QStringLiteral("RF15")] = {IdentListe("124"),
             ParseSnit("12+7, 19+10, 29+2, 31+4, 35+2, 37+5, 42+13, 55+13, 68+14, 82+2, 84+2, 86+3, 89+1, 90+45")};
         f[QStringLiteral("RF16")] = {IdentListe("109"), ParseSnit("12+2, 14+4, 18+2, 20+5, 25+7, 32+15, 47+45")};
@@ -81,7 +84,8 @@ const std::unordered_map<QString, TPostFormat> &PostFormater()
         f[QStringLiteral("RF21")] = {IdentListe("113"),
             ParseSnit("12+18, 30+3, 33+6, 39+1, 40+3, 43+6, 49+1, 50+3, 53+6, 59+1, 60+3, 63+6, 69+1, 70+2, 72+1, "
                       "73+2, 75+1, 76+3, 79+2")};
-        f[QStringLiteral("RF22")] = {IdentListe("114"), ParseSnit("12+1, 13+2, 15+3, 18+12, 30+4, 34+4, 38+4, 42+7, 49+8, 57+3")};
+        f[QStringLiteral("RF22")]
+            = {IdentListe("114"), ParseSnit("12+1, 13+2, 15+3, 18+12, 30+4, 34+4, 38+4, 42+7, 49+8, 57+3")};
         f[QStringLiteral("RF23")] = {IdentListe("115"),
             ParseSnit("12+1, 13+2, 15+3, 18+4, 22+2, 24+4, 28+2, 30+1, 31+1, 32+3, 35+4, 39+4, 43+4, 47+4, 51+4, 55+3, "
                       "58+1, 59+12, 71+3")};
@@ -102,8 +106,7 @@ const QStringList &Rf01Identer()
 
 const QStringList &KolonneOverskriftIdenter()
 {
-    static const QStringList idents
-        = IdentListe("O04 O10 O15 O16 O27 O30 O35 O45 O46 O50 O53 O60 O63 O70 O71 O72 O80");
+    static const QStringList idents = IdentListe("O04 O10 O15 O16 O27 O30 O35 O45 O46 O50 O53 O60 O63 O70 O71 O72 O80");
     return idents;
 }
 
@@ -143,10 +146,10 @@ QString TLinieBrowserUdskrift::RecordFormatForIdent(const TLinieBrowserUdskrifts
         return QStringLiteral("RF01");
     if (KontoIdenter().contains(ident))
         return QStringLiteral("RF02");
-    static const std::vector<std::pair<const char *, const char *>> own = {{"003", "RF08"}, {"080 081", "RF12"},
-        {"100", "RF03"}, {"102", "RF04"}, {"105", "RF05"}, {"107", "RF06"}, {"108", "RF07"}, {"109", "RF16"},
-        {"120", "RF13"}, {"122", "RF14"}, {"124", "RF15"}, {"B00 B01", "RF11"}, {"F04 H00 H01 H02", "RF10"},
-        {"025", "RF18"}};
+    static const std::vector<std::pair<const char *, const char *>> own
+        = {{"003", "RF08"}, {"080 081", "RF12"}, {"100", "RF03"}, {"102", "RF04"}, {"105", "RF05"}, {"107", "RF06"},
+            {"108", "RF07"}, {"109", "RF16"}, {"120", "RF13"}, {"122", "RF14"}, {"124", "RF15"}, {"B00 B01", "RF11"},
+            {"F04 H00 H01 H02", "RF10"}, {"025", "RF18"}};
     for (const auto &[idents, format] : own) {
         if (IsOneOf(ident, idents))
             return QString::fromLatin1(format);
@@ -170,10 +173,12 @@ void TLinieBrowserUdskrift::SplitFields(QStringList &Fields, const TLinieBrowser
             Fields << Line.CarriageControl << Line.Meta << Line.Columns(12, 120);
         } else if (IsOneOf(ident, "001 090 091 092 095 119 O01 O02 O03")) {
             Fields << Line.CarriageControl << Line.Meta << Line.Columns(12, 120);
-        } else if (IsOneOf(ident, "F00 F01 F06 F07 F09") || (ident.startsWith(QLatin1String("FS")) && ident[2].isDigit())) {
+        } else if (IsOneOf(ident, "F00 F01 F06 F07 F09")
+            || (ident.startsWith(QLatin1String("FS")) && ident[2].isDigit())) {
             Fields << Line.CarriageControl << Line.Meta << Line.Columns(12, 45);
-        } else if (IsOneOf(ident, "F02 F03 F05 F08 FA0 FA1 FA2 FA3 FB0 FB1 FB2 FC0 FC1 FC2 FC3 FD0 FD1 FD2 FD3 FE0 "
-                                  "FE1 FE2 FE3 FF0 FF1 FF2 FF3")) {
+        } else if (IsOneOf(ident,
+                       "F02 F03 F05 F08 FA0 FA1 FA2 FA3 FB0 FB1 FB2 FC0 FC1 FC2 FC3 FD0 FD1 FD2 FD3 FE0 "
+                       "FE1 FE2 FE3 FF0 FF1 FF2 FF3")) {
             Fields << Line.CarriageControl << Line.Meta << Line.Columns(12, 45) << Line.Columns(57, 45);
         } else if (IsOneOf(ident, "125 O20")) {
             Fields << Line.CarriageControl << Line.Meta << Line.Columns(12, 45) << Line.Columns(57, 45)
@@ -210,15 +215,15 @@ namespace {
 // Positions that some idents are always placed at, whatever came before them on the page.
 double FastPosition(const QString &Ident, bool EfterF08, bool *Fast)
 {
-    static const std::unordered_map<QString, double> positions = {{QStringLiteral("F00"), 90},
-        {QStringLiteral("F01"), 181}, {QStringLiteral("F05"), 45}, {QStringLiteral("F08"), 32},
-        {QStringLiteral("F09"), 211}, {QStringLiteral("FA0"), 51}, {QStringLiteral("FA2"), 132},
-        {QStringLiteral("FB0"), 38}, {QStringLiteral("FC0"), 38}, {QStringLiteral("FC2"), 132},
-        {QStringLiteral("FD0"), 50}, {QStringLiteral("FD2"), 146}, {QStringLiteral("FE0"), 56},
-        {QStringLiteral("FE2"), 119}, {QStringLiteral("FF0"), 70}, {QStringLiteral("FF2"), 171},
-        {QStringLiteral("B00"), 280}, {QStringLiteral("B01"), 193}, {QStringLiteral("FS0"), 92},
-        {QStringLiteral("FS5"), 105}, {QStringLiteral("FS6"), 118}, {QStringLiteral("FS1"), 163},
-        {QStringLiteral("FS2"), 188}, {QStringLiteral("FS8"), 232}};
+    static const std::unordered_map<QString, double> positions
+        = {{QStringLiteral("F00"), 90}, {QStringLiteral("F01"), 181}, {QStringLiteral("F05"), 45},
+            {QStringLiteral("F08"), 32}, {QStringLiteral("F09"), 211}, {QStringLiteral("FA0"), 51},
+            {QStringLiteral("FA2"), 132}, {QStringLiteral("FB0"), 38}, {QStringLiteral("FC0"), 38},
+            {QStringLiteral("FC2"), 132}, {QStringLiteral("FD0"), 50}, {QStringLiteral("FD2"), 146},
+            {QStringLiteral("FE0"), 56}, {QStringLiteral("FE2"), 119}, {QStringLiteral("FF0"), 70},
+            {QStringLiteral("FF2"), 171}, {QStringLiteral("B00"), 280}, {QStringLiteral("B01"), 193},
+            {QStringLiteral("FS0"), 92}, {QStringLiteral("FS5"), 105}, {QStringLiteral("FS6"), 118},
+            {QStringLiteral("FS1"), 163}, {QStringLiteral("FS2"), 188}, {QStringLiteral("FS8"), 232}};
     *Fast = true;
     if (Ident == QLatin1String("F06"))
         return EfterF08 ? 90 : 32;

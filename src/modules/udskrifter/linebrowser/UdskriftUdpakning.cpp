@@ -33,8 +33,7 @@ QString ZipFejltekst(zip_error_t *Error)
 
 EUdskriftUdpakning::EUdskriftUdpakning(const QString &Aarsag)
     : Exception(QStringLiteral("Kan ikke udpakke data fra server. Årsag: ") + Aarsag)
-{
-}
+{ }
 
 QByteArray TUdskriftUdpakning::LaesZipData(const QByteArray &Zip)
 {
@@ -65,7 +64,8 @@ QByteArray TUdskriftUdpakning::LaesZipData(const QByteArray &Zip)
         data.resize(qsizetype(stat.size));
         const zip_int64_t read = zip_fread(file, data.data(), stat.size);
         if (read < 0 || zip_uint64_t(read) != stat.size)
-            failure = QStringLiteral("Filen Q27zip.dat kan ikke læses (%1)").arg(QString::fromLocal8Bit(zip_file_strerror(file)));
+            failure = QStringLiteral("Filen Q27zip.dat kan ikke læses (%1)")
+                          .arg(QString::fromLocal8Bit(zip_file_strerror(file)));
         zip_fclose(file);
     }
     zip_discard(archive);
