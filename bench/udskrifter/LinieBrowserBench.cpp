@@ -27,8 +27,9 @@ QStringList Side(int Nummer)
     lines << QStringLiteral("1H00       XXX %1Resultatopgørelse").arg(Nummer, 3);
     for (int i = 0; i < kLinierPrSide; ++i) {
         const QString konto = QString::number(1000 + i).leftJustified(7);
-        QString data = konto + QStringLiteral("%1").arg(i * 1234.5, 15, 'f', 2) + QStringLiteral("%1").arg(i * 99.0, 12, 'f', 2)
-            + QStringLiteral("%1").arg(-i * 7.25, 12, 'f', 2) + QString(72, u' ') + QStringLiteral("Konto nr. %1").arg(i);
+        QString data = konto + QStringLiteral("%1").arg(i * 1234.5, 15, 'f', 2)
+            + QStringLiteral("%1").arg(i * 99.0, 12, 'f', 2) + QStringLiteral("%1").arg(-i * 7.25, 12, 'f', 2)
+            + QString(72, u' ') + QStringLiteral("Konto nr. %1").arg(i);
         lines << (QStringLiteral(" 0100      ") + data).leftJustified(193);
     }
     lines << QStringLiteral(" B00       C0101013112011306011745xx900010790Bundtekst").leftJustified(193);
@@ -98,7 +99,7 @@ QStringList Udpak(const std::vector<QByteArray> &Dele)
 {
     QStringList lines;
     for (const QByteArray &part : Dele)
-        TUdskriftUdpakning::DelILinier(TUdskriftUdpakning::PakUdskriftUd(part), lines);
+        TUdskriftUdpakning::PakUdskriftUdILinier(part, lines);
     return lines;
 }
 

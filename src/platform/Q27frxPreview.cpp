@@ -33,6 +33,8 @@ TQ27frxPreview::~TQ27frxPreview() = default;
 void TQ27frxPreview::SetReport(const TReport *Report)
 {
     FReport = Report;
+    // Every report shown starts at its first page.
+    FPageNo = 0;
     Refresh();
 }
 

@@ -84,6 +84,31 @@ TEST(UdskriftUdpakning, TextIsCutIntoLinesOf193)
     EXPECT_EQ(lines.last(), "y");
 }
 
+TEST(UdskriftUdpakning, ZippedPartsAreCutIntoLinesInOneGo)
+{
+    QStringList lines;
+    TUdskriftUdpakning::PakUdskriftUdILinier(Zip({{"Q27zip.dat", QByteArray(400, 'x')}}), lines);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.at(2), QString(14, u'x'));
+    // Both with and without the characters where the code page differs from Latin-1.
+    TUdskriftUdpakning::PakUdskriftUdILinier(Zip({{"Q27zip.dat",
+                                                 QByteArray("\x1e"
+                                                            "001"
+                                                            "004"
+                                                            "\xe6\x80\t\xf8")}}),
+        lines);
+    TUdskriftUdpakning::PakUdskriftUdILinier(Zip({{"Q27zip.dat",
+                                                 QByteArray("\x1e"
+                                                            "001"
+                                                            "005"
+                                                            "\xe6\x1f"
+                                                            "002")}}),
+        lines);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines.at(3), QStringLiteral("æ€ ø").leftJustified(193));
+    EXPECT_EQ(lines.at(4), QStringLiteral("æ").leftJustified(193));
+}
+
 TEST(UdskriftUdpakning, MalformedPackedTextIsRefusedAndNothingIsWrittenPastTheLines)
 {
     const struct

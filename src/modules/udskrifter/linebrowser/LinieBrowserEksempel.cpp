@@ -11,7 +11,7 @@ QString EksempelTekst()
     return QStringLiteral("ABC") + QStringLiteral("1234567890").repeated(16) + QStringLiteral("12345");
 }
 
-QString Nummer(int Value)
+QString EksempelNummer(int Value)
 {
     return TLinieBrowserUtility::PadNumber(QLatin1Char('0'), Value, 3);
 }
@@ -43,12 +43,12 @@ public:
     }
 };
 
-QString Venstre(const QString &Tekst, int Bredde)
+QString EksempelVenstre(const QString &Tekst, int Bredde)
 {
     return Tekst.leftJustified(Bredde, QLatin1Char(' '), true);
 }
 
-void Forside(TEksempel &E)
+void EksempelForside(TEksempel &E)
 {
     E.Add(QStringLiteral("1F00       Revisionsliste (F00)"));
     for (const char *tekst : {"Årsregnskab (F07)", "for", "landbrugsvirksomhed (F07)", "", "Regnskabsår (F07)", ""})
@@ -59,12 +59,12 @@ void Forside(TEksempel &E)
         E.Add(QStringLiteral(" F07       ") + QString::fromUtf8(tekst));
 }
 
-void Indhold(TEksempel &E)
+void EksempelIndhold(TEksempel &E)
 {
     E.Side = 1;
     E.Add(QStringLiteral("1H00       XXX   1Indhold (H00)"));
     E.Add(QStringLiteral(" F08       Sammendrag (F08)"));
-    E.Add(QStringLiteral(" F05       ") + Venstre(QStringLiteral("Afsnit (F05)"), 45) + QStringLiteral("Side"));
+    E.Add(QStringLiteral(" F05       ") + EksempelVenstre(QStringLiteral("Afsnit (F05)"), 45) + QStringLiteral("Side"));
     const auto gruppe = [&E](int Foerste, const QStringList &Titler) {
         E.Add(QStringLiteral(" F04"));
         for (qsizetype i = 0; i < Titler.size(); ++i) {
@@ -85,16 +85,17 @@ void Indhold(TEksempel &E)
             "Finansiering (F04)", "Hensættelser (F04)", "Eventualforpligtelser (F04)"});
     E.Add(QStringLiteral(" F09       Udarbejdet for: (F09)"));
     for (int i = 1; i <= 6; ++i)
-        E.Add(QStringLiteral(" F02       ") + Venstre(QStringLiteral("Navn %1 (F02)").arg(i), 45)
+        E.Add(QStringLiteral(" F02       ") + EksempelVenstre(QStringLiteral("Navn %1 (F02)").arg(i), 45)
             + QStringLiteral("<felt %1> (F02)").arg(i));
     const QStringList felter
         = {"Regnskabsår", "2001", "Udgave", "C", "Beregnet", "13.06.01", "Bruger", "DEMO", "Kreds", "10", "Moms", "Ja"};
     for (qsizetype i = 0; i + 1 < felter.size(); i += 2)
-        E.Add(QStringLiteral(" F03       ") + Venstre(felter.at(i) + QStringLiteral(" (F03)"), 45) + felter.at(i + 1));
+        E.Add(QStringLiteral(" F03       ") + EksempelVenstre(felter.at(i) + QStringLiteral(" (F03)"), 45)
+            + felter.at(i + 1));
     E.Fod();
 }
 
-void Testsider(TEksempel &E)
+void EksempelTestsider(TEksempel &E)
 {
     E.SideStart();
     E.Etiket(QStringLiteral("S04"));
@@ -104,7 +105,7 @@ void Testsider(TEksempel &E)
     for (int n = 1; n <= 130; ++n) {
         if (n == 105 || n == 124)
             continue;
-        const QString nnn = Nummer(n);
+        const QString nnn = EksempelNummer(n);
         const int varianter = n == 95 ? 6 : (n >= 90 && n <= 92 ? 4 : 0);
         if (varianter > 0) {
             for (int t = 1; t <= varianter; ++t) {
@@ -125,7 +126,7 @@ void Testsider(TEksempel &E)
     }
 }
 
-void Tvaersider(TEksempel &E)
+void EksempelTvaersider(TEksempel &E)
 {
     E.Fod();
     E.SideStart(true);
@@ -139,7 +140,7 @@ void Tvaersider(TEksempel &E)
     E.SideStart();
 }
 
-void Overskriftssider(TEksempel &E)
+void EksempelOverskriftssider(TEksempel &E)
 {
     for (int n = 1; n <= 90; ++n) {
         const QString nn = TLinieBrowserUtility::PadNumber(QLatin1Char('0'), n, 2);
@@ -156,7 +157,7 @@ void Overskriftssider(TEksempel &E)
     }
 }
 
-void Overskriftsvarianter(TEksempel &E)
+void EksempelOverskriftsvarianter(TEksempel &E)
 {
     const auto vis = [&E](const QString &Meta) {
         E.Add(QStringLiteral(" 0010F0***0") + Meta);
@@ -180,11 +181,11 @@ void Overskriftsvarianter(TEksempel &E)
 QStringList TLinieBrowserUdskrift::BuildSample()
 {
     TEksempel eksempel;
-    Forside(eksempel);
-    Indhold(eksempel);
-    Testsider(eksempel);
-    Tvaersider(eksempel);
-    Overskriftssider(eksempel);
-    Overskriftsvarianter(eksempel);
+    EksempelForside(eksempel);
+    EksempelIndhold(eksempel);
+    EksempelTestsider(eksempel);
+    EksempelTvaersider(eksempel);
+    EksempelOverskriftssider(eksempel);
+    EksempelOverskriftsvarianter(eksempel);
     return eksempel.Linier;
 }

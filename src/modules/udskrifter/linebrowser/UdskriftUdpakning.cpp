@@ -1,5 +1,7 @@
 #include "modules/udskrifter/linebrowser/UdskriftUdpakning.h"
 
+#include <algorithm>
+
 #include <zip.h>
 
 #include "platform/Win1252.h"
@@ -74,9 +76,10 @@ QByteArray TUdskriftUdpakning::LaesZipData(const QByteArray &Zip)
     return data;
 }
 
-QString TUdskriftUdpakning::PakTekstUd(const QByteArray &Data)
+QByteArray TUdskriftUdpakning::PakBytesUd(const QByteArray &Data, bool *HarC1)
 {
     QByteArray text;
+    unsigned char high = 0;
     if (!Data.isEmpty() && Data.at(0) == kPakketMarkering) {
         const int count = TreCifre(Data, 1);
         if (count < 0)
@@ -109,27 +112,51 @@ QString TUdskriftUdpakning::PakTekstUd(const QByteArray &Data)
                 if (written + adds > kLinieLaengde)
                     throw EUdskriftUdpakning(
                         QStringLiteral("linie %1 er længere end %2 tegn").arg(line).arg(kLinieLaengde));
-                if (blanks < 0)
-                    *out = c;
+                if (blanks < 0) {
+                    const auto byte = static_cast<unsigned char>(c);
+                    *out = byte < 32 ? ' ' : c;
+                    high |= (byte & 0xE0) == 0x80 ? 1 : 0;
+                }
                 out += adds;
                 written += adds;
             }
         }
         if (at != Data.size())
             throw EUdskriftUdpakning(QStringLiteral("der er flere data end %1 linier").arg(count));
-    } else {
-        text = Data;
+        *HarC1 = high != 0;
+        return text;
     }
+    text = Data;
     for (char &c : text) {
-        if (static_cast<unsigned char>(c) < 32)
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32)
             c = ' ';
+        high |= (byte & 0xE0) == 0x80 ? 1 : 0;
     }
-    return Win1252::ToUnicode(text);
+    *HarC1 = high != 0;
+    return text;
+}
+
+QString TUdskriftUdpakning::PakTekstUd(const QByteArray &Data)
+{
+    bool harC1 = false;
+    return Win1252::ToUnicode(PakBytesUd(Data, &harC1));
 }
 
 QString TUdskriftUdpakning::PakUdskriftUd(const QByteArray &Zip)
 {
     return PakTekstUd(LaesZipData(Zip));
+}
+
+void TUdskriftUdpakning::PakUdskriftUdILinier(const QByteArray &Zip, QStringList &Linier)
+{
+    bool harC1 = false;
+    const QByteArray bytes = PakBytesUd(LaesZipData(Zip), &harC1);
+    for (qsizetype at = 0; at < bytes.size(); at += kLinieLaengde) {
+        const QByteArrayView line(bytes.constData() + at, std::min<qsizetype>(kLinieLaengde, bytes.size() - at));
+        // Text without the code page's own characters reads as Latin-1, which converts much faster.
+        Linier.append(harC1 ? Win1252::ToUnicode(line) : QString::fromLatin1(line));
+    }
 }
 
 void TUdskriftUdpakning::DelILinier(const QString &Tekst, QStringList &Linier)

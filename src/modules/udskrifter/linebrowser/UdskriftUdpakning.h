@@ -35,4 +35,11 @@ public:
     static QString PakTekstUd(const QByteArray &Data);
     // Appends the text cut into pieces of 193 characters; the last may be shorter.
     static void DelILinier(const QString &Tekst, QStringList &Linier);
+    // PakUdskriftUd and DelILinier in one, without the whole text in between.
+    static void PakUdskriftUdILinier(const QByteArray &Zip, QStringList &Linier);
+
+private:
+    // The unpacked bytes, those below 32 already blanks; HarC1 tells whether any byte lies in 128-159,
+    // where the code page differs from Latin-1.
+    static QByteArray PakBytesUd(const QByteArray &Data, bool *HarC1);
 };
