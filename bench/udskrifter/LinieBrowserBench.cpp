@@ -24,7 +24,8 @@ constexpr int kLinierPrSide = 52;
 QStringList Side(int Nummer)
 {
     QStringList lines;
-    lines << QStringLiteral("1H00       XXX %1Resultatopgørelse").arg(Nummer, 3);
+    // The server writes every record 193 characters long; the packing takes the blanks away.
+    lines << QStringLiteral("1H00       XXX %1Resultatopgørelse").arg(Nummer, 3).leftJustified(193);
     for (int i = 0; i < kLinierPrSide; ++i) {
         const QString konto = QString::number(1000 + i).leftJustified(7);
         QString data = konto + QStringLiteral("%1").arg(i * 1234.5, 15, 'f', 2)
@@ -124,6 +125,7 @@ void BM_Pdf200Sider(benchmark::State &State)
     const std::vector<QByteArray> parts = Dele(Udskrift(200), &size);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("udskrift.pdf"));
+    int pages = 0;
     for (auto _ : State) {
         TReport report;
         TLinieBrowserUdskrift udskrift;
@@ -132,8 +134,10 @@ void BM_Pdf200Sider(benchmark::State &State)
         report.Name = QStringLiteral("Q27 - Udskrift");
         if (!ReportOutput::WritePdf(report, file))
             State.SkipWithError("PDF-filen blev ikke skrevet");
+        pages = report.PageCount();
     }
     State.counters["kB"] = double(QFile(file).size()) / 1e3;
+    State.counters["sider"] = pages;
 }
 BENCHMARK(BM_Pdf200Sider)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(5));
 

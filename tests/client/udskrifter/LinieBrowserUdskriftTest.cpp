@@ -3,12 +3,14 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "modules/udskrifter/linebrowser/LinieBrowserUdskrift.h"
 #include "modules/udskrifter/linebrowser/LinieBrowserUtility.h"
 #include "modules/udskrifter/linebrowser/Q27frxClass.h"
+#include "platform/Q27frxPreview.h"
 #include "platform/Report.h"
 #include "platform/ReportPainter.h"
 
@@ -132,6 +134,17 @@ TEST(LinieBrowserUdskrift, RenderingTwiceLeavesThePagesOnce)
     EXPECT_EQ(report.Name, "Q27 - Udskrift");
     EXPECT_EQ(udskrift.Lines, lines);
     EXPECT_EQ(report.Page(0).Objects().size(), report.Page(1).Objects().size());
+
+    // Shown in a preview, with the frames the sample generator may ask for.
+    QWidget window;
+    auto *preview = new TQ27frxPreview(&window);
+    udskrift.DrawFrames = true;
+    udskrift.Render(report, lines, preview);
+    EXPECT_EQ(preview->Report(), &report);
+    EXPECT_EQ(preview->PageCount(), 2);
+    EXPECT_EQ(preview->PageNo(), 1);
+    EXPECT_TRUE(preview->DrawFrames());
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST(LinieBrowserUdskrift, MarkerLinesAreClickableBoxesOnScreenOnly)
