@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -39,11 +40,11 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             GTEST_SKIP() << "pdftotext is not installed";
         ASSERT_TRUE(FDir.isValid());
-        FIleName = FDir.filePath(QStringLiteral("udskrift.pdf"));
+        FFileName = FDir.filePath(QStringLiteral("udskrift.pdf"));
     }
 
     QTemporaryDir FDir;
-    QString FIleName;
+    QString FFileName;
 };
 
 TEST_F(ReportPdf, HoldsTheTextsInTheirSizeAndKeepsEachPagesOrientation)
@@ -58,17 +59,17 @@ TEST_F(ReportPdf, HoldsTheTextsInTheirSizeAndKeepsEachPagesOrientation)
     AddText(*landscape, QStringLiteral("Driftsresultat"), QRectF(800, 600, 200, 20));
 
     QString error;
-    ASSERT_TRUE(ReportOutput::WritePdf(report, FIleName, &error)) << error.toStdString();
+    ASSERT_TRUE(ReportOutput::WritePdf(report, FFileName, &error)) << error.toStdString();
 
     const QString text
-        = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), FIleName, QStringLiteral("-")});
+        = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), FFileName, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Resultatopgørelse"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1.234,56")));
     // A text placed beyond a portrait page's width survives only on a page that stayed landscape.
     EXPECT_TRUE(text.contains(QStringLiteral("Driftsresultat")));
 
     const QString info = RunPoppler(QStringLiteral("pdfinfo"),
-        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), FIleName});
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), FFileName});
     const QRegularExpression size(QStringLiteral("Page +(\\d) size: +([\\d.]+) x ([\\d.]+)"));
     auto match = size.globalMatch(info);
     std::vector<std::pair<double, double>> sizes;
@@ -82,7 +83,7 @@ TEST_F(ReportPdf, HoldsTheTextsInTheirSizeAndKeepsEachPagesOrientation)
 
     // A 10-point word is about 10 points high in the file, not six times that.
     const QString boxes
-        = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), FIleName, QStringLiteral("-")});
+        = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), FFileName, QStringLiteral("-")});
     const QRegularExpression word(
         QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">Resultatopgørelse<"));
     const auto m = word.match(boxes);
@@ -92,11 +93,33 @@ TEST_F(ReportPdf, HoldsTheTextsInTheirSizeAndKeepsEachPagesOrientation)
     EXPECT_LT(height, 16.0);
 }
 
+// A printer told to write a file (as the print dialog's file choice does) gets the same pages.
+TEST_F(ReportPdf, APrinterWritingAFileGetsEveryPageInItsOrientation)
+{
+    TReport report;
+    report.Name = QStringLiteral("Q27 - Udskrift");
+    AddText(*report.AddPage(TReportOrientation::Portrait), QStringLiteral("Forside"), QRectF(0, 0, 300, 20));
+    AddText(*report.AddPage(TReportOrientation::Landscape), QStringLiteral("Tværside"), QRectF(900, 0, 100, 20));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(FFileName);
+    ASSERT_TRUE(ReportOutput::Print(report, printer));
+
+    const QString text = RunPoppler(QStringLiteral("pdftotext"), {FFileName, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Forside"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Tværside")));
+    const QString info = RunPoppler(QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), FFileName});
+    const auto m = QRegularExpression(QStringLiteral("Page +2 size: +([\\d.]+) x ([\\d.]+)")).match(info);
+    ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+    EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+
 TEST_F(ReportPdf, AnEmptyReportOrAnUnwritableFileIsRefusedWithAReason)
 {
     TReport report;
     QString error;
-    EXPECT_FALSE(ReportOutput::WritePdf(report, FIleName, &error));
+    EXPECT_FALSE(ReportOutput::WritePdf(report, FFileName, &error));
     EXPECT_FALSE(error.isEmpty());
 
     AddText(*report.AddPage(TReportOrientation::Portrait), QStringLiteral("x"), QRectF(0, 0, 10, 10));
