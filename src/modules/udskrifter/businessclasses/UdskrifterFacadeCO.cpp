@@ -239,12 +239,13 @@ TUdskriftSkabelonStateCO *TUdskrifterFacadeCO::saveUdskriftSkabelon(TUdskriftSka
     const auto skabelon = Skabelon->GetState();
     TUdskriftSkabelonStateCO *resultat = Skabelon;
     Guarded(&UdskriftIkkeGemt, static_cast<TKOVCorbaObject *>(Skabelon), [&] {
+        // A template is never deleted by its save: an empty id is a faulty answer.
         const auto gemt = Stub().saveUdskriftSkabelon(skabelon);
-        const QString id = gemt ? gemt->id() : QString();
+        const QString id = StoredId(gemt, "saveUdskriftSkabelon");
         if (!ny && id != Skabelon->ObjectID())
             resultat = GetObjectFromState<TUdskriftSkabelonStateCO>(id, gemt);
         else
-            UpdateFromRemainingState(Skabelon, id, gemt);
+            UpdateFromSavedState(Skabelon, id, gemt);
     });
     return resultat;
 }

@@ -78,8 +78,8 @@ public:
     // A list of TUdskriftSkabelonStateCO.
     TKOVObjectList *listUdskriftSkabelon(TUdskriftSkabelonSoegeParamCO *SoegeParam);
     // A new template is re-keyed to the server's id and returned. A stored one that comes back under
-    // another id stays as it was: the object of that id is returned, with one reference for the caller
-    // (null for an empty id).
+    // another id stays as it was: the object of that id is returned, with one reference for the caller.
+    // An answer with an empty id fails the save (error 1003) and leaves the template as it was.
     TUdskriftSkabelonStateCO *saveUdskriftSkabelon(TUdskriftSkabelonStateCO *Skabelon);
     // One call with the ids of all templates of the list (of TUdskriftSkabelonStateCO); only once it has
     // succeeded are they deleted on the client, in list order.
