@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "modules/udskrifter/forms/FBekraeftImportRTF.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
@@ -23,4 +24,6 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmUdlaesDataOpl>(30, 21);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDialogueKonfiguration>());
     RegistrerForm<TfrmDialogueKonfiguration>(12, 12);
+    // The RTF editor has no entry: every user may open it.
+    RegistrerForm<TfrmBekraeftImportRTF>(98, 98);
 }
