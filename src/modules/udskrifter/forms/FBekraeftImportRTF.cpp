@@ -25,20 +25,21 @@ TfrmBekraeftImportRTF::TfrmBekraeftImportRTF(QWidget *Owner, QTextEdit *Editor, 
     setObjectName(QStringLiteral("frmBekraeftImportRTF"));
     setWindowTitle(QString::fromUtf8("Indlæs ændringer foretaget i ekstern teksteditor"));
     Build(this,
-        Column({
-                   Row({Q27_CONTROL(lblIkon).Align(Qt::AlignTop),
-                       Column({Q27_CONTROL(lblTekst1)
+        Column(
+            {
+                Row({Q27_CONTROL(lblIkon).Align(Qt::AlignTop),
+                    Column({Q27_CONTROL(lblTekst1)
                                    .Caption(QString::fromUtf8("Teksten er gemt i fil i TEMP folder og kan nu tilrettes "
                                                               "i ekstern teksteditor. "))
                                    .WordWrap(),
-                           Q27_CONTROL(lblTekst2)
-                               .Caption(QString::fromUtf8(
-                                   "Når ændringer er gemt og dokumentet er lukket, kan filen indlæses i Q27."))
-                               .WordWrap()})
-                           .Stretch(1)}),
-                   Row({Stretch(), Q27_CONTROL(btnIndlaes).Caption(QString::fromUtf8("&Indlæs")).Default(),
-                       Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault()}),
-               })
+                               Q27_CONTROL(lblTekst2)
+                                   .Caption(QString::fromUtf8(
+                                       "Når ændringer er gemt og dokumentet er lukket, kan filen indlæses i Q27."))
+                                   .WordWrap()})
+                        .Stretch(1)}),
+                Row({Stretch(), Q27_CONTROL(btnIndlaes).Caption(QString::fromUtf8("&Indlæs")).Default(),
+                    Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault()}),
+            })
             .KeepFixedSize());
     lblIkon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     lblTekst1->setMinimumWidth(360);

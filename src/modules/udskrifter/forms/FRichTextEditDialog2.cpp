@@ -87,10 +87,10 @@ TfrmRichTextEditDialog2::TfrmRichTextEditDialog2(QWidget *Owner)
                    Row({Q27_CONTROL(FontName).MinimumWidth(220), Q27_CONTROL(FontSize), Stretch()}),
                    Q27_CONTROL(pnlBaggrund)
                        .Layout(Column({Q27_CONTROL(sbPage)
-                                           .Layout(Column({Q27_CONTROL(reEditor).Stretch(1)}).Margins(38, 8, 38, 8))
-                                           .Align(Qt::AlignHCenter)
-                                           .Stretch(1)})
-                               .Margins(12))
+                                              .Layout(Column({Q27_CONTROL(reEditor).Stretch(1)}).Margins(38, 8, 38, 8))
+                                              .Align(Qt::AlignHCenter)
+                                              .Stretch(1)})
+                                   .Margins(12))
                        .Stretch(1),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                    Row({Stretch(), Q27_CONTROL(btnOk).Caption("&Gem").Default(),
@@ -197,13 +197,13 @@ void TfrmRichTextEditDialog2::OpretVaerktoej()
     tlbFunktioner = new QToolBar(this);
     tlbFunktioner->setObjectName(QStringLiteral("tlbFunktioner"));
     tlbFunktioner->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto knap = [this](QAction *&Knap, const char *Navn, const QString &Tekst, const QString &Hint,
-                          bool Afkrydses = false) {
-        Knap = tlbFunktioner->addAction(Tekst);
-        Knap->setObjectName(QString::fromLatin1(Navn));
-        Knap->setToolTip(Hint);
-        Knap->setCheckable(Afkrydses);
-    };
+    const auto knap
+        = [this](QAction *&Knap, const char *Navn, const QString &Tekst, const QString &Hint, bool Afkrydses = false) {
+              Knap = tlbFunktioner->addAction(Tekst);
+              Knap->setObjectName(QString::fromLatin1(Navn));
+              Knap->setToolTip(Hint);
+              Knap->setCheckable(Afkrydses);
+          };
     knap(OpenButton, "OpenButton", QString::fromUtf8("Åbn"), QString::fromUtf8("Åbn RTF fil"));
     knap(SaveButton, "SaveButton", QStringLiteral("Gem"), QStringLiteral("Gem som RTF fil"));
     knap(ExportButton, "ExportButton", QStringLiteral("Ekstern"), QStringLiteral("Åbn RTF i eksternt program"));
@@ -250,9 +250,8 @@ void TfrmRichTextEditDialog2::OpretVaerktoej()
     connect(acKopier, &QAction::triggered, this, [this] { reEditor->copy(); });
     connect(acSaetInd, &QAction::triggered, this, [this] { reEditor->paste(); });
     connect(acFortryd, &QAction::triggered, this, [this] { reEditor->undo(); });
-    connect(BoldButton, &QAction::triggered, this, [this](bool Til) {
-        Stil([Til](QTextCharFormat &F) { F.setFontWeight(Til ? QFont::Bold : QFont::Normal); });
-    });
+    connect(BoldButton, &QAction::triggered, this,
+        [this](bool Til) { Stil([Til](QTextCharFormat &F) { F.setFontWeight(Til ? QFont::Bold : QFont::Normal); }); });
     connect(ItalicButton, &QAction::triggered, this,
         [this](bool Til) { Stil([Til](QTextCharFormat &F) { F.setFontItalic(Til); }); });
     connect(UnderlineButton, &QAction::triggered, this,
@@ -318,7 +317,8 @@ void TfrmRichTextEditDialog2::SetRedigerbar(bool Redigerbar)
         return;
     }
     reEditor->setReadOnly(true);
-    for (QWidget *kontrol : std::initializer_list<QWidget *>{tlbFunktioner, FontName, FontSize, sbPage, reEditor, btnOk})
+    for (QWidget *kontrol :
+        std::initializer_list<QWidget *>{tlbFunktioner, FontName, FontSize, sbPage, reEditor, btnOk})
         kontrol->setEnabled(false);
     mniRediger->setEnabled(false);
     for (QAction *punkt : mniRediger->menu()->actions())
@@ -473,7 +473,8 @@ void TfrmRichTextEditDialog2::BulletsButtonClick(bool Til)
         slut.setPosition(markoer.selectionEnd());
         QTextCursor blokke = markoer;
         blokke.setPosition(markoer.selectionStart());
-        for (QTextBlock blok = blokke.block(); blok.isValid() && blok.position() <= slut.position(); blok = blok.next()) {
+        for (QTextBlock blok = blokke.block(); blok.isValid() && blok.position() <= slut.position();
+             blok = blok.next()) {
             if (QTextList *liste = blok.textList())
                 liste->remove(blok);
             QTextCursor c(blok);

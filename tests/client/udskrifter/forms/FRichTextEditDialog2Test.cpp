@@ -16,8 +16,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextList>
 #include <QTextEdit>
+#include <QTextList>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -92,8 +92,8 @@ TEST_F(FRichTextEditDialog2Test, AReadOnlyOpeningDisablesEveryEditingControl)
     bool set = false;
     VedDialog<TfrmRichTextEditDialog2>(&FKontekst, [&](TfrmRichTextEditDialog2 *D) {
         set = true;
-        for (QWidget *kontrol :
-            std::initializer_list<QWidget *>{D->tlbFunktioner, D->FontName, D->FontSize, D->sbPage, D->reEditor, D->btnOk})
+        for (QWidget *kontrol : std::initializer_list<QWidget *>{
+                 D->tlbFunktioner, D->FontName, D->FontSize, D->sbPage, D->reEditor, D->btnOk})
             EXPECT_FALSE(kontrol->isEnabled()) << kontrol->objectName().toStdString();
         EXPECT_FALSE(D->mniRediger->isEnabled());
         EXPECT_TRUE(D->btnLuk->isEnabled());
