@@ -299,6 +299,8 @@ void TfrmRichTextEditDialog2::Indlaes(const QString &RtfTekst)
 {
     Rtf::Laes(RtfTekst, *reEditor->document());
     SetEditMargins();
+    // Loading is no edit the user can undo.
+    reEditor->document()->clearUndoRedoStacks();
     reEditor->document()->setModified(false);
     reEditor->moveCursor(QTextCursor::End);
     OpdaterVaerktoej();

@@ -116,8 +116,9 @@ TEST_F(FRichTextEditDialog2Test, MarkedTextSetsTheToolBarAndCtrlAloneStylesIt)
     markoer.setPosition(6);
     markoer.setPosition(9, QTextCursor::KeepAnchor);
     dialog.reEditor->setTextCursor(markoer);
-    // Marking bold text presses the button and changes nothing.
+    // Marking bold text presses the button and changes nothing; the loaded text is nothing to undo.
     EXPECT_TRUE(dialog.BoldButton->isChecked());
+    EXPECT_FALSE(dialog.acFortryd->isEnabled());
     EXPECT_FALSE(dialog.reEditor->document()->isModified());
     EXPECT_EQ(dialog.FontSize->value(), 11);
     EXPECT_EQ(dialog.FontName->currentText(), QStringLiteral("Arial"));
