@@ -71,68 +71,68 @@ TEST(RtfTest, EachFormatAndCharacterSurvivesTheRoundTrip)
     const QString times = QStringLiteral("Times New Roman");
     const TRundtur tilfaelde[] = {
         {"bold, italic, underline",
-            [&](QTextCursor &c) {
-                c.insertText(QStringLiteral("fed"), Format(arial, 11, true));
-                c.insertText(QStringLiteral(" kursiv"), Format(arial, 11, false, true));
-                c.insertText(QStringLiteral(" under"), Format(arial, 11, false, false, true));
-                c.insertText(QStringLiteral(" alt"), Format(arial, 11, true, true, true));
+            [&](QTextCursor &C) {
+                C.insertText(QStringLiteral("fed"), Format(arial, 11, true));
+                C.insertText(QStringLiteral(" kursiv"), Format(arial, 11, false, true));
+                C.insertText(QStringLiteral(" under"), Format(arial, 11, false, false, true));
+                C.insertText(QStringLiteral(" alt"), Format(arial, 11, true, true, true));
             },
             "\\b"},
         {"two fonts and sizes",
-            [&](QTextCursor &c) {
-                c.insertText(QStringLiteral("stor"), Format(times, 18));
-                c.insertText(QStringLiteral(" lille"), Format(arial, 8.5));
+            [&](QTextCursor &C) {
+                C.insertText(QStringLiteral("stor"), Format(times, 18));
+                C.insertText(QStringLiteral(" lille"), Format(arial, 8.5));
             },
             "\\fs17"},
         {"a colour",
-            [&](QTextCursor &c) {
-                c.insertText(QStringLiteral("rød"), Format(arial, 11, false, false, false, Qt::red));
+            [&](QTextCursor &C) {
+                C.insertText(QStringLiteral("rød"), Format(arial, 11, false, false, false, Qt::red));
             },
             "\\red255\\green0\\blue0;"},
         {"alignments",
-            [&](QTextCursor &c) {
+            [&](QTextCursor &C) {
                 const Qt::Alignment justeringer[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
                 for (const Qt::Alignment j : justeringer) {
                     if (j != Qt::AlignLeft)
-                        c.insertBlock();
+                        C.insertBlock();
                     QTextBlockFormat b;
                     b.setAlignment(j);
-                    c.setBlockFormat(b);
-                    c.insertText(QStringLiteral("afsnit"), Format(arial, 11));
+                    C.setBlockFormat(b);
+                    C.insertText(QStringLiteral("afsnit"), Format(arial, 11));
                 }
             },
             "\\qj"},
         {"bullets between plain paragraphs",
-            [&](QTextCursor &c) {
-                c.insertText(QStringLiteral("før"), Format(arial, 11));
-                c.insertBlock();
-                c.createList(QTextListFormat::ListDisc);
-                c.insertText(QStringLiteral("et"), Format(arial, 11));
-                c.insertBlock();
-                c.insertText(QStringLiteral("to"), Format(arial, 11));
-                c.insertBlock();
-                c.currentList()->remove(c.block());
-                c.setBlockFormat(QTextBlockFormat());
-                c.insertText(QStringLiteral("efter"), Format(arial, 11));
+            [&](QTextCursor &C) {
+                C.insertText(QStringLiteral("før"), Format(arial, 11));
+                C.insertBlock();
+                C.createList(QTextListFormat::ListDisc);
+                C.insertText(QStringLiteral("et"), Format(arial, 11));
+                C.insertBlock();
+                C.insertText(QStringLiteral("to"), Format(arial, 11));
+                C.insertBlock();
+                C.currentList()->remove(C.block());
+                C.setBlockFormat(QTextBlockFormat());
+                C.insertText(QStringLiteral("efter"), Format(arial, 11));
             },
             "\\pnlvlblt"},
-        {"Danish letters", [&](QTextCursor &c) { c.insertText(QString::fromUtf8("æøå ÆØÅ"), Format(arial, 11)); },
+        {"Danish letters", [&](QTextCursor &C) { C.insertText(QString::fromUtf8("æøå ÆØÅ"), Format(arial, 11)); },
             "\\'e6\\'f8\\'e5"},
-        {"the euro sign", [&](QTextCursor &c) { c.insertText(QString::fromUtf8("5 €"), Format(arial, 11)); }, "\\'80"},
+        {"the euro sign", [&](QTextCursor &C) { C.insertText(QString::fromUtf8("5 €"), Format(arial, 11)); }, "\\'80"},
         {"a Greek letter outside the code page",
-            [&](QTextCursor &c) { c.insertText(QString::fromUtf8("α og Ω"), Format(arial, 11)); }, "\\u945?"},
+            [&](QTextCursor &C) { C.insertText(QString::fromUtf8("α og Ω"), Format(arial, 11)); }, "\\u945?"},
         {"characters RTF gives a meaning, tabs and line breaks",
-            [&](QTextCursor &c) {
-                c.insertText(QStringLiteral("a\\b{c}\td") + QChar(QChar::LineSeparator) + QStringLiteral("e"),
+            [&](QTextCursor &C) {
+                C.insertText(QStringLiteral("a\\b{c}\td") + QChar(QChar::LineSeparator) + QStringLiteral("e"),
                     Format(arial, 11));
             },
             "a\\\\b\\{c\\}\\tab d\\line e"},
         {"an empty paragraph between two",
-            [&](QTextCursor &c) {
-                c.insertText(QStringLiteral("et"), Format(arial, 11));
-                c.insertBlock();
-                c.insertBlock();
-                c.insertText(QStringLiteral("tre"), Format(arial, 11));
+            [&](QTextCursor &C) {
+                C.insertText(QStringLiteral("et"), Format(arial, 11));
+                C.insertBlock();
+                C.insertBlock();
+                C.insertText(QStringLiteral("tre"), Format(arial, 11));
             },
             "\\par\r\n"},
     };
