@@ -6,7 +6,9 @@
 #include "modules/udskrifter/forms/FBekraeftImportRTF.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
+#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
+#include "modules/udskrifter/forms/FUdskrivValgPrinter.h"
 
 void RegisterUdskrifterModule()
 {
@@ -24,6 +26,8 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmUdlaesDataOpl>(30, 21);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDialogueKonfiguration>());
     RegistrerForm<TfrmDialogueKonfiguration>(12, 12);
-    // The RTF editor has no entry: every user may open it.
+    // Every user may open the RTF editor and the printer choice.
+    RegistrerForm<TfrmRichTextEditDialog2>(-1, -1);
     RegistrerForm<TfrmBekraeftImportRTF>(98, 98);
+    RegistrerForm<TfrmUdskrivValgPrinter>(-1, -1);
 }
