@@ -206,8 +206,7 @@ void TfrmRichTextEditDialog2::OpretVaerktoej()
           };
     knap(OpenButton, "OpenButton", QString::fromUtf8("Åbn"), QString::fromUtf8("Åbn RTF fil"));
     knap(SaveButton, "SaveButton", QStringLiteral("Gem"), QStringLiteral("Gem som RTF fil"));
-    knap(ExportButton, "ExportButton", QStringLiteral("Ekstern"), QStringLiteral("Åbn RTF i eksternt program"));
-    ExportButton->setToolTip(QString::fromUtf8("Åbn RTF i eksternt program"));
+    knap(ExportButton, "ExportButton", QStringLiteral("Ekstern"), QString::fromUtf8("Åbn RTF i eksternt program"));
     tlbFunktioner->addSeparator();
     knap(acKlip, "acKlip", QStringLiteral("Klip"), QStringLiteral("Klip"));
     knap(acKopier, "acKopier", QStringLiteral("Kopier"), QStringLiteral("Kopier til clipboard"));
@@ -231,10 +230,8 @@ void TfrmRichTextEditDialog2::OpretVaerktoej()
     grJustering = new QActionGroup(this);
     grJustering->setObjectName(QStringLiteral("grJustering"));
     knap(LeftAlign, "LeftAlign", QStringLiteral("Venstre"), QStringLiteral("Venstrestil"), true);
-    knap(CenterAlign, "CenterAlign", QStringLiteral("Centrér"), QStringLiteral("Centrér"), true);
+    knap(CenterAlign, "CenterAlign", QString::fromUtf8("Centrér"), QString::fromUtf8("Centrér"), true);
     knap(RightAlign, "RightAlign", QString::fromUtf8("Højre"), QString::fromUtf8("Højrestil"), true);
-    CenterAlign->setText(QString::fromUtf8("Centrér"));
-    CenterAlign->setToolTip(QString::fromUtf8("Centrér"));
     LeftAlign->setData(0);
     CenterAlign->setData(2);
     RightAlign->setData(1);
