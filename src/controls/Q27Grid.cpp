@@ -921,6 +921,10 @@ void TQ27Grid::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState A
     TKOVObjectListCtrl::DrawCell(ACol, ARow, ARect, AState);
     if (!canvas)
         return;
+    if (FOnKOVCelleTegnet && ARow >= FixedRows()) {
+        if (TObj *obj = ObjectOfRow(ARow))
+            FOnKOVCelleTegnet(obj, ACol, ARow, ARect, *canvas);
+    }
     if (ARow < FixedRows() && ACol == FixedCols() - 1 && (Options() & goFixedVertLine)) {
         canvas->save();
         canvas->setPen(Qt::black);

@@ -16,6 +16,7 @@
 #include "kovtools/KOVObjectListCtrl.h"
 
 class IEmbeddedObject;
+class QPainter;
 class TKOVRealEditSession;
 class TVisMulighederController;
 
@@ -37,6 +38,8 @@ public:
     using TOnKOVEmbeddedObjectDraw
         = std::function<void(TObj *Obj, const QString &PropertyName, int ACol, int ARow, const QRect &Rect)>;
     using TOnKOVEmbeddedObjectDrawCaption = std::function<void(int ACol, int ARow, const QRect &Rect)>;
+    // After a data cell is drawn: what the screen paints over it (a picture of the row's object).
+    using TOnKOVCelleTegnet = std::function<void(TObj *Obj, int ACol, int ARow, const QRect &Rect, QPainter &Painter)>;
     using TOnKOVEmbeddedObjectNotice = std::function<void(TObj *Obj, const QString &PropertyName)>;
     using TOnKOVEmbeddedObjectEvent = std::function<void(TObj *Obj, IEmbeddedObject *EmbeddedObj)>;
     using TVisMulighedHandling = std::function<void(TVisMulighederController *Sender)>;
@@ -88,6 +91,7 @@ public:
         FOnKOVEmbeddedObjectDrawCaption = std::move(H);
     }
     void SetOnKOVEmbeddedObjectChanged(TOnKOVEmbeddedObjectNotice H) { FOnKOVEmbeddedObjectChanged = std::move(H); }
+    void SetOnKOVCelleTegnet(TOnKOVCelleTegnet H) { FOnKOVCelleTegnet = std::move(H); }
     void SetOnKOVEmbeddedObjectExit(TOnKOVEmbeddedObjectNotice H) { FOnKOVEmbeddedObjectExit = std::move(H); }
     void SetOnKOVEmbeddedObjectLButtonUp(TOnKOVEmbeddedObjectNotice H) { FOnKOVEmbeddedObjectLButtonUp = std::move(H); }
     void SetOnKOVEmbeddedObjectRightButtonDown(TOnKOVEmbeddedObjectEvent H)
@@ -253,6 +257,7 @@ private:
     TOnKOVEmbeddedObjectInit FOnKOVEmbeddedObjectInit;
     TOnKOVEmbeddedObjectDraw FOnKOVEmbeddedObjectDraw;
     TOnKOVEmbeddedObjectDrawCaption FOnKOVEmbeddedObjectDrawCaption;
+    TOnKOVCelleTegnet FOnKOVCelleTegnet;
     TOnKOVEmbeddedObjectNotice FOnKOVEmbeddedObjectChanged;
     TOnKOVEmbeddedObjectNotice FOnKOVEmbeddedObjectExit;
     TOnKOVEmbeddedObjectNotice FOnKOVEmbeddedObjectLButtonUp;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ExceptionText.h"
+#include "common/FakePrintKoe.h"
 #include "modules/main/Q27FileUtils.h"
 
 namespace Q27FileUtilsTest {
@@ -28,7 +29,7 @@ protected:
         else
             qputenv("TMPDIR", FSavedTmp);
         TQ27FileUtils::SetDiskFreeProbe(nullptr);
-        TQ27FileUtils::SetPdfPrinter(nullptr);
+        TUdskrivning::SetPrintKoe(nullptr);
     }
     static QByteArray Read(const QString &Path)
     {
@@ -146,14 +147,31 @@ TEST_F(Q27FileUtilsTest, DeleteOldFilesNeedsFolderAndMask)
 
 TEST_F(Q27FileUtilsTest, PrintPdfReplacesOlderFilesAndPrintsWithoutShowing)
 {
-    QStringList printed;
-    TQ27FileUtils::SetPdfPrinter([&printed](const QString &Path) { printed.append(Path); });
+    const auto koe = TFakePrintKoe::Installer();
+    TUdskrivning::SetAktuelPrinter(QStringLiteral("Lager"));
     const QString first = TQ27FileUtils::PrintPdf("%PDF-1 first", true);
     const QString second = TQ27FileUtils::PrintPdf("%PDF-1 second", true);
-    EXPECT_EQ(printed, QStringList({first, second}));
+    ASSERT_EQ(koe->Udskrifter.size(), 2U);
+    EXPECT_EQ(koe->Udskrifter[0].Fil, first);
+    EXPECT_EQ(koe->Udskrifter[0].Printer, QStringLiteral("Lager"));
+    EXPECT_EQ(koe->Udskrifter[0].Indhold, QByteArray("%PDF-1 first"));
+    EXPECT_EQ(koe->Udskrifter[1].Fil, second);
     EXPECT_FALSE(QFile::exists(first));
     EXPECT_EQ(Read(second), QByteArray("%PDF-1 second"));
     EXPECT_EQ(QFileInfo(second).absolutePath(), TQ27FileUtils::GetTempSubDir(QStringLiteral("q27pdfprint")));
+}
+
+TEST_F(Q27FileUtilsTest, APdfTheQueueRefusesRaisesItsReason)
+{
+    const auto koe = TFakePrintKoe::Installer();
+    koe->Afviser[QStringLiteral("Kontor")] = QStringLiteral("Printeren er stoppet");
+    try {
+        TQ27FileUtils::PrintPdf("%PDF-1", true);
+        ADD_FAILURE() << "no refusal";
+    } catch (const EUdskrivningAfvist &E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("Printeren er stoppet"));
+    }
+    EXPECT_TRUE(koe->Udskrifter.empty());
 }
 
 TEST_F(Q27FileUtilsTest, CopyFolderCopiesMatchingEntriesWithTheirContent)

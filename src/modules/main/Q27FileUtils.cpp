@@ -7,7 +7,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QStringDecoder>
@@ -17,6 +16,7 @@
 #include <QtEndian>
 
 #include "platform/Exception.h"
+#include "platform/Udskrivning.h"
 
 namespace {
 
@@ -27,7 +27,6 @@ const QString kPdfExtension = QStringLiteral("pdf");
 
 std::mutex gProbesLock;
 TQ27FileUtils::TDiskFreeProbe gDiskFreeProbe;
-TQ27FileUtils::TPdfPrinter gPdfPrinter;
 
 bool EnsureFolder(const QString &Path)
 {
@@ -275,22 +274,8 @@ QString TQ27FileUtils::PrintPdf(const QByteArray &Bytes, bool Print)
         ShellOpen(path);
         return path;
     }
-    TPdfPrinter printer;
-    {
-        std::lock_guard guard(gProbesLock);
-        printer = gPdfPrinter;
-    }
-    if (printer)
-        printer(path);
-    else if (!QProcess::startDetached(QStringLiteral("lp"), {path}))
-        throw Exception(QStringLiteral("Kan ikke udskrive ") + path);
+    TUdskrivning::UdskrivFil(path, QFileInfo(path).fileName());
     return path;
-}
-
-void TQ27FileUtils::SetPdfPrinter(TPdfPrinter Printer)
-{
-    std::lock_guard guard(gProbesLock);
-    gPdfPrinter = std::move(Printer);
 }
 
 void TQ27FileUtils::ShellOpen(const QString &FileOrUrl)

@@ -75,8 +75,9 @@ public:
 
     // Saves the bytes as a new "q27*.pdf" in "q27pdfprint" (after deleting older ones) and opens it.
     static void ShowPdf(const TQ27ByteArrayHolder &Holder);
-    // The same file handling; with Print the document goes to the default printer without being
-    // shown, else it is opened. Answers the file written.
+    // The same file handling; with Print the document goes to the run's current printer without being
+    // shown, else it is opened. Answers the file written. A job the printer's queue refuses raises
+    // EUdskrivningAfvist with the queue's reason.
     static QString PrintPdf(const QByteArray &Bytes, bool Print);
     // The desktop's default action on a file or URL.
     static void ShellOpen(const QString &FileOrUrl);
@@ -87,8 +88,4 @@ public:
     static bool ForceDirectories(const QString &Path);
     // 1-based position of the last occurrence of Sub in Text; 0 when none.
     static int LastPos(const QString &Sub, const QString &Text);
-
-    // Replaces the command that prints a PDF file (tests); an empty one restores "lp".
-    using TPdfPrinter = std::function<void(const QString &Path)>;
-    static void SetPdfPrinter(TPdfPrinter Printer);
 };

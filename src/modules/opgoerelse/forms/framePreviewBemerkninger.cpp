@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScopeGuard>
 
 #include "controls/Q27Form.h"
@@ -28,6 +29,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
+#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 
 using namespace Q27Layout;
 
@@ -78,6 +80,9 @@ bool ErBemerkningsLinie(const TPreviewBemerkningStateCO *B)
     return B->linjeType().isEmpty() || B->linjeType() == QLatin1String("NOP");
 }
 
+// A row without a picture, and the least a picture's row gets.
+constexpr int kBemRaekkeHoejde = 21;
+
 bool ErFremhaevet(const TPreviewBemerkningStateCO *B)
 {
     return B->formatering() == QLatin1String("FS") || B->formatering() == QLatin1String("NS");
@@ -99,6 +104,19 @@ TfmPreviewBemerkninger::TfmPreviewBemerkninger(QWidget *Parent)
     grBemerkninger->SetKOVAutoCommit(false);
     grBemerkninger->SetKOVEditable(false);
     grBemerkninger->SetKOVTitleFont(QFont(QStringLiteral("Arial"), 10));
+    grBemerkninger->SetDefaultRowHeight(kBemRaekkeHoejde);
+    grBemerkninger->SetOnKOVCelleTegnet(
+        [](TKOVForretningsKlasse *Obj, int Col, int, const QRect &Rect, QPainter &Maler) {
+            const auto *b = dynamic_cast<const TPreviewBemerkningStateCO *>(Obj);
+            if (Col == TekstKolonne && b && ErBemerkningsLinie(b) && b->aktiv() != QLatin1Char('N')
+                && !b->bitmap().isNull())
+                Maler.drawPixmap(Rect.topLeft() + QPoint(2, 2), b->bitmap());
+        });
+    grBemerkninger->SetOnDblClick([this](QObject *) {
+        OpdaterPopup();
+        if (mniAabn->isEnabled())
+            AabnBemerkning();
+    });
     grBemerkninger->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
         const auto *b = dynamic_cast<const TPreviewBemerkningStateCO *>(Obj);
         if (!b)
@@ -150,6 +168,7 @@ TfmPreviewBemerkninger::TfmPreviewBemerkninger(QWidget *Parent)
     naarTilladt(mniKopi, [this] { NyBemerkning(true); });
     naarTilladt(mniSlet, [this] { SletBemerkning(); });
     naarTilladt(mniPassiver, [this] { SkiftAktiv(); });
+    naarTilladt(mniAabn, [this] { AabnBemerkning(); });
     OpdaterPopup();
 
     if (const TSystemKlasse *system = SystemKlasse())
@@ -191,7 +210,37 @@ void TfmPreviewBemerkninger::VisBemerkninger(TPreviewBemerkningFaneStateCO *Fane
     for (int i = 0; i < liste->Count(); ++i)
         static_cast<TPreviewBemerkningStateCO *>(liste->Objects(i))->Setbitmap(QPixmap());
     grBemerkninger->GenindlaesListe(liste);
+    OpdaterBilleder();
     OpdaterPopup();
+}
+
+void TfmPreviewBemerkninger::TegnBillede(TPreviewBemerkningStateCO *Bemerkning)
+{
+    QColor baggrund = kBemHvid;
+    if (Bemerkning->bemtype() == QLatin1Char('H'))
+        baggrund = kBemMoerk;
+    else if (ErUdloebet(Bemerkning))
+        baggrund = kBemGraa;
+    Bemerkning->Setbitmap(
+        QPixmap::fromImage(TfrmRichTextEditDialog2::RenderRtfToBitmap(Bemerkning->tekst(), baggrund)));
+}
+
+void TfmPreviewBemerkninger::OpdaterBilleder()
+{
+    const TKOVObjectList *liste = grBemerkninger->GetObjectList();
+    for (int i = 0; liste && i < liste->Count(); ++i) {
+        auto *b = dynamic_cast<TPreviewBemerkningStateCO *>(liste->Objects(i));
+        const int raekke = b ? grBemerkninger->RowOfObject(b) : -1;
+        if (raekke < 0)
+            continue;
+        int hoejde = kBemRaekkeHoejde;
+        if (ErBemerkningsLinie(b) && b->aktiv() != QLatin1Char('N')) {
+            if (b->bitmap().isNull())
+                TegnBillede(b);
+            hoejde = qMax(kBemRaekkeHoejde, b->bitmap().height() + 4);
+        }
+        grBemerkninger->SetRowHeights(raekke, hoejde);
+    }
 }
 
 void TfmPreviewBemerkninger::SaetFokus()
@@ -239,8 +288,7 @@ void TfmPreviewBemerkninger::OpdaterPopup()
     mniKopi->setEnabled(tekst);
     mniPassiver->setEnabled(tekst && !udloebet);
     mniSlet->setEnabled(egen && !udloebet);
-    // Opening edits the rich text, which needs the text editor this client does not have.
-    mniAabn->setEnabled(false);
+    mniAabn->setEnabled(tekst && ErBemerkningsLinie(b));
 }
 
 void TfmPreviewBemerkninger::NyBemerkning(bool Kopi)
@@ -276,6 +324,7 @@ void TfmPreviewBemerkninger::NyBemerkning(bool Kopi)
     const int ny = grBemerkninger->RowOfObject(n);
     if (ny >= 0)
         grBemerkninger->SetRow(ny);
+    OpdaterBilleder();
     OpdaterPopup();
 }
 
@@ -306,6 +355,8 @@ bool TfmPreviewBemerkninger::Skift(TPreviewBemerkningStateCO *Bemerkning)
     }
     Bemerkning->SetaktivNiv(QChar(u'*'));
     const bool gemt = Gem(Bemerkning);
+    TegnBillede(Bemerkning);
+    OpdaterBilleder();
     const int raekke = grBemerkninger->RowOfObject(Bemerkning);
     if (raekke >= 0)
         grBemerkninger->RedrawRow(raekke);
@@ -319,6 +370,7 @@ void TfmPreviewBemerkninger::SletBemerkning()
         return;
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : -1;
+    const bool fraEjendom = r->oprindelsesKode() == QLatin1Char('E');
     // The grid keeps its reference until the row goes.
     r->IncRefCount();
     const auto frigiv = qScopeGuard([r] { r->Free(); });
@@ -331,7 +383,37 @@ void TfmPreviewBemerkninger::SletBemerkning()
     // The facade deletes the remark on the client too when the server answers it without id.
     if (r->LogicallyDeleted() && grBemerkninger->RowOfObject(r) >= 0)
         grBemerkninger->RemoveObject(r);
+    else if (!fraEjendom)
+        TegnBillede(r);
+    OpdaterBilleder();
     grBemerkninger->RedrawList();
+    OpdaterPopup();
+}
+
+void TfmPreviewBemerkninger::AabnBemerkning()
+{
+    if (!grBemerkninger->UpdateCurrentRow())
+        return;
+    TPreviewBemerkningStateCO *r = AktuelBemerkning();
+    if (!r || !ErBemerkningsLinie(r))
+        return;
+    r->IncRefCount();
+    const auto frigiv = qScopeGuard([r] { r->Free(); });
+    const bool redigerbar = r->oprindelsesKode() == QLatin1Char('E') && !ErUdloebet(r);
+    QString tekst = r->tekst();
+    QString rtf;
+    if (!TfrmRichTextEditDialog2::EditRtf(this, QString(), tekst, rtf, redigerbar))
+        return;
+    if (r->tekstId().isEmpty())
+        r->SettekstId(QStringLiteral("[NEW]"));
+    r->Settekst(TfrmRichTextEditDialog2::UdenLinieskift(rtf));
+    TegnBillede(r);
+    Gem(r);
+    OpdaterBilleder();
+    const int raekke = grBemerkninger->RowOfObject(r);
+    if (raekke >= 0)
+        grBemerkninger->RedrawRow(raekke);
+    grBemerkninger->UpdateCurrentRow();
     OpdaterPopup();
 }
 

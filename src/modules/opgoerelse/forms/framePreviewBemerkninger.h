@@ -3,9 +3,8 @@
 // Declares TfmPreviewBemerkninger, the frame of one remark tab of the statement preview: the tab's remark
 // lines, from the national, district and property levels, in which the user adds, copies, deletes and
 // switches on and off the remarks of the current property. Every change is saved at once under the order
-// number of the preview. Remark texts are rich text, which this client does not render: a remark's text
-// cell stays empty and it cannot be opened for editing; the formatted structure lines show their plain
-// text.
+// number of the preview. A remark's text cell shows its rich text as a picture, and the row is as high as
+// the picture; the formatted structure lines show their plain text.
 
 #include <functional>
 
@@ -56,6 +55,9 @@ public:
     void NyBemerkning(bool Kopi);
     void SkiftAktiv();
     void SletBemerkning();
+    // Opens the current remark's rich text in the RTF editor, editable when it is the property's own and
+    // not expired; an accepted text is saved at once.
+    void AabnBemerkning();
 
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
@@ -79,6 +81,9 @@ private:
     void CelleSkrift(const TPreviewBemerkningStateCO *Bemerkning, const QString &Kolonne, QFont &Skrift) const;
     // Runs a server call of an action; a refusal shows in the error panel when there is one.
     bool Kald(TPreviewBemerkningStateCO *Bemerkning, const std::function<void()> &Handling);
+    // Renders the remark's text when it has no picture yet, and sets the heights of the rows.
+    void OpdaterBilleder();
+    void TegnBillede(TPreviewBemerkningStateCO *Bemerkning);
 
     TfmErrorPanel *FFejlpanel = nullptr;
     int FBestillingsnummer = 0;

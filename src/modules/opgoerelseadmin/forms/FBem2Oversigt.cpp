@@ -20,6 +20,7 @@
 #include "modules/opgoerelseadmin/forms/BemOversigtLinie.h"
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
 #include "modules/opgoerelseadmin/forms/FMemo.h"
+#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 
 using namespace Q27Layout;
 
@@ -174,7 +175,7 @@ void TfrmBem2Oversigt::SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produ
 
 bool TfrmBem2Oversigt::TekstEditorFindes(TKOVForretningsKlasse *Obj) const
 {
-    return Obj && Linie(Obj).Bestillingsnummer == TekstUdskrift;
+    return Obj != nullptr;
 }
 
 void TfrmBem2Oversigt::AabnTekst(TKOVForretningsKlasse *Obj, bool Redigerbar)
@@ -183,9 +184,16 @@ void TfrmBem2Oversigt::AabnTekst(TKOVForretningsKlasse *Obj, bool Redigerbar)
     if (!linie)
         return;
     QString tekst = linie->tekst();
-    if (!TfmMemo::RedigerTekst(this, linie->navn(), tekst, Redigerbar))
-        return;
-    linie->Settekst(tekst);
+    if (Linie(Obj).Bestillingsnummer == TekstUdskrift) {
+        if (!TfmMemo::RedigerTekst(this, linie->navn(), tekst, Redigerbar))
+            return;
+        linie->Settekst(tekst);
+    } else {
+        QString rtf;
+        if (!TfrmRichTextEditDialog2::EditRtf(this, linie->navn(), tekst, rtf, Redigerbar))
+            return;
+        linie->Settekst(TfrmRichTextEditDialog2::UdenLinieskift(rtf));
+    }
     if (linie->tekstId().isEmpty())
         linie->SettekstId(QStringLiteral("[NEW]"));
     GemUdenSpoergsmaal(linie);

@@ -3,9 +3,12 @@
 #include "controls/Q27Form.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "modules/udskrifter/forms/FBekraeftImportRTF.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
+#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
+#include "modules/udskrifter/forms/FUdskrivValgPrinter.h"
 
 void RegisterUdskrifterModule()
 {
@@ -23,4 +26,8 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmUdlaesDataOpl>(30, 21);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDialogueKonfiguration>());
     RegistrerForm<TfrmDialogueKonfiguration>(12, 12);
+    // Every user may open the RTF editor and the printer choice.
+    RegistrerForm<TfrmRichTextEditDialog2>(-1, -1);
+    RegistrerForm<TfrmBekraeftImportRTF>(98, 98);
+    RegistrerForm<TfrmUdskrivValgPrinter>(-1, -1);
 }

@@ -1,7 +1,7 @@
 // The statement preview pictures against the stand-in, as the demo consultant works on Østergård (property
 // 10001, system number 5001) in its task period: "SKAT Preview" with its line tabs, remark tabs and the
-// chart of five years; the remark tabs' switching, new and deleted remarks of the property and the rules
-// on rich text this client does not render; a group line's text saved under the preview's order; and the
+// chart of five years; the remark tabs' switching, new and deleted remarks of the property, their pictures
+// and their editing in the RTF editor; a group line's text saved under the preview's order; and the
 // operating preview's edition choice and its lower pane on a remark tab.
 
 #include <memory>
@@ -18,7 +18,9 @@
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27TreeGrid.h"
@@ -35,6 +37,7 @@
 #include "modules/opgoerelse/forms/framePreviewBemerkninger.h"
 #include "modules/opgoerelse/forms/framePreviewLinier.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
+#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -193,11 +196,15 @@ TEST_F(FOpgorelsePreviewTest, RemarksAreSwitchedAddedAndDeletedForTheProperty)
     const int egen = Raekke(grid, QStringLiteral("Interessentskab"));
     ASSERT_GE(national, 0);
     ASSERT_GE(egen, 0);
-    // Rich text is not rendered: the text cell of a remark stays empty and it cannot be opened.
+    // A remark's rich text shows as a picture in its cell, the row as high as the picture.
     EXPECT_TRUE(grid->Cells(TfmPreviewBemerkninger::TekstKolonne, national).trimmed().isEmpty());
+    const auto *grundlagFoer = dynamic_cast<const TPreviewBemerkningStateCO *>(grid->ObjectOfRow(national));
+    ASSERT_NE(grundlagFoer, nullptr);
+    EXPECT_EQ(grundlagFoer->bitmap().width(), 635);
+    EXPECT_EQ(grid->RowHeights(national), qMax(21, grundlagFoer->bitmap().height() + 4));
     grid->SetRow(national);
     frame->OpdaterPopup();
-    EXPECT_FALSE(frame->mniAabn->isEnabled());
+    EXPECT_TRUE(frame->mniAabn->isEnabled());
     EXPECT_TRUE(frame->mniPassiver->isEnabled());
     EXPECT_FALSE(frame->mniSlet->isEnabled());
 
@@ -236,6 +243,54 @@ TEST_F(FOpgorelsePreviewTest, RemarksAreSwitchedAddedAndDeletedForTheProperty)
     QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
     Koer();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM preview_bemerkning WHERE navn = 'Grundlag'"), 1);
+}
+
+TEST_F(FOpgorelsePreviewTest, ThePropertysOwnRemarkIsEditedAsRichTextAndANationalOneOnlyRead)
+{
+    TfrmOpgorelsePreview *form = Aabn(QStringLiteral("GS"));
+    ASSERT_NE(form, nullptr);
+    TfmPreviewBemerkninger *frame = form->fmBemerkninger[0];
+    form->pcTabs->setCurrentWidget(form->tsID[5]);
+    Koer();
+    TQ27Grid *grid = frame->grBemerkninger;
+    grid->setFocus();
+
+    grid->SetRow(Raekke(grid, QStringLiteral("Grundlag")));
+    bool laest = false;
+    VedDialog<TfrmRichTextEditDialog2>(form, [&](TfrmRichTextEditDialog2 *D) {
+        laest = true;
+        EXPECT_FALSE(D->btnOk->isEnabled());
+        EXPECT_TRUE(D->reEditor->toPlainText().startsWith(QStringLiteral("Regnskabet er udarbejdet")));
+        D->btnLuk->click();
+    });
+    QTest::keyClick(grid, Qt::Key_O, Qt::ControlModifier);
+    Koer();
+    EXPECT_TRUE(laest);
+
+    const int egen = Raekke(grid, QStringLiteral("Interessentskab"));
+    grid->SetRow(egen);
+    const int hoejdeFoer = grid->RowHeights(egen);
+    bool rettet = false;
+    VedDialog<TfrmRichTextEditDialog2>(form, [&](TfrmRichTextEditDialog2 *D) {
+        rettet = true;
+        EXPECT_EQ(D->windowTitle(), QStringLiteral("RTF Editor []"));
+        ASSERT_TRUE(D->btnOk->isEnabled());
+        QTest::keyClick(D->reEditor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(D->reEditor, Qt::Key_Return);
+        QTest::keyClick(D->reEditor, Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClicks(D->reEditor, QStringLiteral("Rettet "));
+        D->reEditor->insertPlainText(QString::fromUtf8("– ved αβ"));
+        D->btnOk->click();
+    });
+    QTest::keyClick(grid, Qt::Key_O, Qt::ControlModifier);
+    Koer();
+    ASSERT_TRUE(rettet);
+    // Stored at once, bold and every character kept, without line breaks.
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM preview_bemerkning WHERE niveau = 'E' AND system_nummer = 5001 AND navn = "
+                    "'Interessentskab' AND tekst LIKE '%\\b %' AND tekst LIKE '%\\u945?\\u946?%' "
+                    "AND instr(tekst, char(13)) = 0"),
+        1);
+    EXPECT_GT(grid->RowHeights(Raekke(grid, QStringLiteral("Interessentskab"))), hoejdeFoer);
 }
 
 TEST_F(FOpgorelsePreviewTest, AGroupLinesTextIsSavedUnderThePreviewsOrder)

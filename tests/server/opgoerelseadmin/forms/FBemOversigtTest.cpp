@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTextEdit>
 
+#include "common/VedDialog.h"
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27RadioButton.h"
@@ -38,6 +40,7 @@
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
 #include "modules/opgoerelseadmin/forms/FMemo.h"
 #include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
+#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 #include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
@@ -274,11 +277,27 @@ TEST_F(FBemOversigtTest, APropertyRemarkIsPlacedSavedChangedAndDeleted)
     EXPECT_TRUE(linie->Stored());
     EXPECT_GE(form.grBemerkninger->GetObjectList()->IndexOf(linie), 0);
     EXPECT_EQ(EjendomsLinier(QStringLiteral("Testbem")), 1);
-    // A stored row keeps its placement; the text stays shut without its editor.
+    // A stored row keeps its placement; its rich text is edited in the RTF editor and saved at once.
     form.UpdateControlStates();
     EXPECT_FALSE(form.mniVaelgPlacering->isEnabled());
-    EXPECT_FALSE(form.mniAabenbemrkning->isEnabled());
-    EXPECT_FALSE(form.tbAabenbemrkning->isEnabled());
+    ASSERT_TRUE(form.mniAabenbemrkning->isEnabled());
+    EXPECT_TRUE(form.tbAabenbemrkning->isEnabled());
+    bool redigeret = false;
+    VedDialog<TfrmRichTextEditDialog2>(&form, [&redigeret](TfrmRichTextEditDialog2 *D) {
+        redigeret = true;
+        EXPECT_EQ(D->windowTitle(), QStringLiteral("RTF Editor [Testbem]"));
+        D->reEditor->insertPlainText(QString::fromUtf8("Fælles drift – αβ"));
+        QTest::mouseClick(D->btnOk, Qt::LeftButton);
+    });
+    form.mniAabenbemrkning->trigger();
+    Koer();
+    EXPECT_TRUE(redigeret);
+    EXPECT_TRUE(linie->tekst().startsWith(QStringLiteral("{\\rtf1"))) << linie->tekst().toStdString();
+    EXPECT_FALSE(linie->tekst().contains(QStringLiteral("\r\n")));
+    // The members are stored as JSON, so every backslash of the text shows twice.
+    EXPECT_EQ(Count("SELECT count(*) FROM bem_linie WHERE system_nummer = 5001 AND medlemmer LIKE ?1",
+                  QStringLiteral("%F\\\\'e6lles drift \\\\'96 \\\\u945?\\\\u946?%")),
+        1);
     EXPECT_FALSE(form.MaaRedigere(linie, QStringLiteral("afsnit")));
     EXPECT_TRUE(form.MaaRedigere(linie, QStringLiteral("navn")));
 
