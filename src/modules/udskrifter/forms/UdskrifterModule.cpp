@@ -2,9 +2,11 @@
 
 #include "controls/Q27Form.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/reportandcalculate/businessclasses/ReportandcalculateRegistration.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
+#include "modules/udskrifter/forms/FRapportgenTest.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
 
 void RegisterUdskrifterModule()
@@ -15,6 +17,7 @@ void RegisterUdskrifterModule()
     done = true;
 
     RegisterUdskrifterClasses();
+    RegisterReportandcalculateClasses();
 
     // The main window's menu rules decide who orders the district printout.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKredsBestilling>());
@@ -23,4 +26,7 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmUdlaesDataOpl>(30, 21);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDialogueKonfiguration>());
     RegistrerForm<TfrmDialogueKonfiguration>(12, 12);
+    // Opened from the ordering screen at the property level.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmRapportgenTest>());
+    RegistrerForm<TfrmRapportgenTest>(90, 90);
 }
