@@ -28,6 +28,7 @@ extern const TStandinModule OpgoerelseModule;
 extern const TStandinModule OpsaetningModule;
 extern const TStandinModule PosteringerModule;
 extern const TStandinModule PrisgruppeModule;
+extern const TStandinModule ReportandcalculateModule;
 extern const TStandinModule SikkerhedModule;
 extern const TStandinModule SupplerendeoplysningerModule;
 extern const TStandinModule UdskrifterModule;
@@ -42,6 +43,6 @@ std::span<const TStandinModule *const> StandinModules()
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
         &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule, &PrisgruppeModule,
         &NotaterModule, &MomsopgoerelseModule, &KurserModule, &SupplerendeoplysningerModule, &EfakturaModule,
-        &UdskrifterModule};
+        &UdskrifterModule, &ReportandcalculateModule};
     return modules;
 }

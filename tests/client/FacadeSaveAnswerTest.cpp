@@ -62,6 +62,7 @@
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
 #include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_co.h"
 #include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_i.h"
+#include "interfaces/reportandcalculate/dk_kov_q27_reportandcalculate_i.h"
 #include "interfaces/runtime/WireCodec.h"
 #include "interfaces/runtime/WireOperation.h"
 #include "interfaces/runtime/WireTypes.h"
@@ -230,6 +231,7 @@ const struct
     {opsaetning::WireInterfaces, opsaetning::WireInterfaceCount},
     {posteringer::WireInterfaces, posteringer::WireInterfaceCount},
     {prisgruppe::WireInterfaces, prisgruppe::WireInterfaceCount},
+    {reportandcalculate::WireInterfaces, reportandcalculate::WireInterfaceCount},
     {sikkerhed::WireInterfaces, sikkerhed::WireInterfaceCount},
     {supplerendeoplysninger::WireInterfaces, supplerendeoplysninger::WireInterfaceCount},
     {udskrifter::WireInterfaces, udskrifter::WireInterfaceCount},
@@ -246,6 +248,10 @@ const std::set<std::string_view> kNotTakenIntoAnObject = {
     "OpgoerelseFacade.gemStatusSeddelEkstern",
     "Bemerkninger2Facade.saveBemerkningerIdent",
     "UdskrifterFacade.saveDialogueUdskrift",
+    "ReportGeneratorFacade.saveReportOutputData",
+    "ReportGeneratorFacade.saveReportSumOutputData",
+    "ReportGeneratorFacade.saveReportLogData",
+    "ReportGeneratorFacade.saveReportSumLogData",
 };
 
 // A save: an operation named so whose result is one stored structure with an id.

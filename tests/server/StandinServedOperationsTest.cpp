@@ -245,6 +245,7 @@ const TServedTable kExpected = {
     {"dk.kov.q27.opsaetning.OpsaetningFacade",
         {"hentOverspringsOplysninger", "gemOverspringsOplysninger", "hentForvalgsLinie", "gemForvalgsLinie",
             "visToolbar", "gemVisToolbar", "hentGenerelOpsaetning", "gemGenerelOpsaetning"}},
+    {"dk.kov.q27.reportandcalculate.ReportGeneratorFacade", {"generateReportInTest"}},
     {"dk.kov.q27.sikkerhed.SikkerhedFacade",
         {"logPaa", "logAf", "frigivEjendom", "skiftPassword", "laasEjendom", "gemKredsoplysninger",
             "sletKredsoplysninger", "listKredsoplysninger", "gemBruger", "sletBruger", "listBrugere",

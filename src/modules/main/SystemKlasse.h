@@ -51,6 +51,7 @@ class TOpsaetningFacadeCO;
 class TPosteringerFacadeCO;
 class TPrisgruppeFacadeCO;
 class TQ27CorbaFacade;
+class TReportGeneratorTestFacadeCO;
 class TSidepanelFacadeCO;
 class TOpgoerelseAdminFacadeCO;
 class TDataoverforselFacadeCO;
@@ -188,6 +189,8 @@ public:
     TKursFacadeCO *KursFacade();
     // The VAT-statement facade (VAT texts and terms, VAT returns, their lock and transfer, receipts).
     TMomsOpgoerelseFacadeCO *momsOpgoerelseFacade();
+    // The report-generator facade (the test run of a printout).
+    TReportGeneratorTestFacadeCO *ReportGeneratorFacade();
     // The cash-book facade is shared with the background save thread: a caller holds it for the length of
     // its call, and ClearFacades only drops the system object's share. The last share is given back on
     // the GUI thread.
@@ -622,6 +625,7 @@ private:
     TQ27CorbaFacade *FSupplerendeOplysningerFacade = nullptr;
     TQ27CorbaFacade *FKursFacade = nullptr;
     TQ27CorbaFacade *FMomsOpgoerelseFacade = nullptr;
+    TQ27CorbaFacade *FReportGeneratorFacade = nullptr;
     std::shared_ptr<TQ27CorbaFacade> FKasseregistreringFacade;
     std::shared_ptr<TQ27CorbaFacade> FPrisgruppeFacade;
     // Deletes the cache where its class is known (with the statement pictures), so that this header needs

@@ -85,6 +85,7 @@ void TSystemKlasse::ClearFacades()
         TKOVForretningsKlasse::Free(facade);
     }
     TKOVForretningsKlasse::Free(std::exchange(FKontokoblingerFacade, nullptr));
+    TKOVForretningsKlasse::Free(std::exchange(FReportGeneratorFacade, nullptr));
     // A call in progress keeps its own share until it returns.
     FKasseregistreringFacade.reset();
     FPrisgruppeFacade.reset();

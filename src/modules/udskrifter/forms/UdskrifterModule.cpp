@@ -2,10 +2,12 @@
 
 #include "controls/Q27Form.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/reportandcalculate/businessclasses/ReportandcalculateRegistration.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "modules/udskrifter/forms/FBekraeftImportRTF.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
+#include "modules/udskrifter/forms/FRapportgenTest.h"
 #include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
 #include "modules/udskrifter/forms/FUdskrivValgPrinter.h"
@@ -18,6 +20,7 @@ void RegisterUdskrifterModule()
     done = true;
 
     RegisterUdskrifterClasses();
+    RegisterReportandcalculateClasses();
 
     // The main window's menu rules decide who orders the district printout.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKredsBestilling>());
@@ -30,4 +33,7 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmRichTextEditDialog2>(-1, -1);
     RegistrerForm<TfrmBekraeftImportRTF>(98, 98);
     RegistrerForm<TfrmUdskrivValgPrinter>(-1, -1);
+    // Opened from the ordering screen at the property level.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmRapportgenTest>());
+    RegistrerForm<TfrmRapportgenTest>(90, 90);
 }
