@@ -72,6 +72,7 @@ void CreateSchema(sqlite3 *Db)
     for (const char *sql : kSchema)
         TStandinDatabase::Exec(Db, sql);
     CreateProduktionSchema(Db);
+    CreateSkabelonSchema(Db);
 }
 
 DialogueDeployStateArray ListPakker(sqlite3 *Db)
@@ -180,6 +181,7 @@ void RegisterHandlers(TDispatcher &D)
             A.Result = true;
         });
     RegisterOversigt(D);
+    RegisterSkabeloner(D);
 }
 
 // The error texts of the printouts and the export of professional information.
@@ -191,6 +193,7 @@ void SeedDemo(sqlite3 *Db)
     for (const TFejl *fejl : kFejltekster)
         Hovedmodul::GemFejltekst(Db, fejl->Code, 1, QString::fromUtf8(fejl->Text));
     SeedOversigtTekster(Db);
+    SeedSkabelonTekster(Db);
     SeedProduktionDemo(Db);
 }
 

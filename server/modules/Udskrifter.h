@@ -1,7 +1,7 @@
 #pragma once
 
-// What the units of the printouts module share: the overview, documents and print log's handlers and
-// their error texts.
+// What the units of the printouts module share: the handlers of the overview, documents, print log and
+// print templates, their tables and their error texts.
 
 struct sqlite3;
 class TDispatcher;
@@ -13,5 +13,10 @@ namespace Udskrifter {
 void RegisterOversigt(TDispatcher &D);
 // Their error texts and those the printout screens show (areas 901 and 110).
 void SeedOversigtTekster(sqlite3 *Db);
+
+// The invoicing print templates (UdskrifterSkabeloner.cpp).
+void RegisterSkabeloner(TDispatcher &D);
+void CreateSkabelonSchema(sqlite3 *Db);
+void SeedSkabelonTekster(sqlite3 *Db);
 
 } // namespace Udskrifter

@@ -261,9 +261,10 @@ const TServedTable kExpected = {
             "listMaster", "saveMaster", "deleteMaster"}},
     {"dk.kov.q27.udskrifter.UdskrifterFacade",
         {"listDialogueDeploy", "saveDialogueDeploy", "listOversigt", "saveOversigt", "deleteOversigt", "listUdskrift",
-            "anfPDFPrint", "sendPDFTilArkiv", "hentDialogueUdskrift", "saveDialogueUdskrift", "saveDlfExport",
-            "sletDLFUdskrifter", "listUdskriftslogningerForBM", "udskrivSamtykker", "udskrivKredsUdskrift",
-            "udskrivMomsUdskrift", "udskrivMomsUdskriftSum", "udskrivStatusseddel"}},
+            "anfPDFPrint", "sendPDFTilArkiv", "listUdskriftSkabelon", "saveUdskriftSkabelon", "deleteUdskriftSkabelon",
+            "hentDialogueUdskrift", "saveDialogueUdskrift", "saveDlfExport", "sletDLFUdskrifter",
+            "listUdskriftslogningerForBM", "udskrivSamtykker", "udskrivKredsUdskrift", "udskrivMomsUdskrift",
+            "udskrivMomsUdskriftSum", "udskrivStatusseddel"}},
     {"dk.kov.q27.userassistance.SidepanelFacade", {"getSidepanelData", "getFrontpageSidepanelURL"}},
 };
 

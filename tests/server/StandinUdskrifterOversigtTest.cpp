@@ -232,5 +232,62 @@ TEST_F(StandinUdskrifterOversigtTest, ConsentsVatAndStatusSlipsAreOnePagePdfs)
     EXPECT_NE(RefusalCode([&] { FFacade.udskrivSamtykker(987654); }), 0);
 }
 
+TEST_F(StandinUdskrifterOversigtTest, TemplatesAreKeptPerOwnerAndChangedOnlyByItsUsers)
+{
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const auto ny = [](int Kreds, int System, const char *Navn) {
+        auto s = std::make_shared<udskrifter::TUdskriftSkabelonState>();
+        s->setKredsNummer(Kreds);
+        s->setSystemNummer(System);
+        s->setSkabelontype(QStringLiteral("FAKTURA"));
+        s->setNavn(QString::fromUtf8(Navn));
+        s->setSkabelon(QStringLiteral("<design/>"));
+        return s;
+    };
+    const udskrifter::UdskriftSkabelonState egen = FFacade.saveUdskriftSkabelon(ny(0, kOestergaard, "Østergårds"));
+    EXPECT_FALSE(egen->id().isEmpty());
+    EXPECT_EQ(egen->version(), 1);
+    FFacade.saveUdskriftSkabelon(ny(kKreds, 0, "Kredsens"));
+    FFacade.saveUdskriftSkabelon(ny(0, kVestergaard, "Vestergårds"));
+    const auto soeg = [](int Kreds, int System, const QString &Id, bool Med) {
+        auto s = std::make_shared<udskrifter::TUdskriftSkabelonSoegeParam>();
+        s->setKredsNummer(Kreds);
+        s->setSystemNummer(System);
+        s->setUdskriftSkabelonId(Id);
+        s->setHentSkabelon(Med);
+        return s;
+    };
+    QStringList navne;
+    for (const udskrifter::UdskriftSkabelonState &s :
+        FFacade.listUdskriftSkabelon(soeg(kKreds, kOestergaard, {}, false))) {
+        navne.append(s->navn());
+        EXPECT_TRUE(s->skabelon().isEmpty());
+    }
+    EXPECT_EQ(navne, QStringList({"Kredsens", "Østergårds"}));
+    const udskrifter::UdskriftSkabelonStateArray en = FFacade.listUdskriftSkabelon(soeg(0, 0, egen->id(), true));
+    ASSERT_EQ(en.size(), 1);
+    EXPECT_EQ(en[0]->skabelon(), QStringLiteral("<design/>"));
+
+    egen->setNavn(QStringLiteral("Rettet"));
+    EXPECT_EQ(FFacade.saveUdskriftSkabelon(egen)->version(), 2);
+    egen->setSystemNummer(kVestergaard);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveUdskriftSkabelon(egen); }), 1901113);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveUdskriftSkabelon(ny(0, kOestergaard, " ")); }), 1901112);
+
+    // LANDMAND may read Vestergård only: neither saving there nor deleting Østergård's and Vestergård's
+    // together changes anything.
+    LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveUdskriftSkabelon(ny(0, kVestergaard, "Landmandens")); }), 1005001);
+    QList<QString> ids;
+    for (const udskrifter::UdskriftSkabelonState &s : FFacade.listUdskriftSkabelon(soeg(0, kVestergaard, {}, false)))
+        ids.append(s->id());
+    ids.append(en[0]->id());
+    EXPECT_EQ(RefusalCode([&] { FFacade.deleteUdskriftSkabelon(ids); }), 1005001);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_skabelon"), 3);
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    FFacade.deleteUdskriftSkabelon(ids);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_skabelon"), 1);
+}
+
 } // namespace StandinUdskrifterOversigtTest
 } // namespace StandinTest
