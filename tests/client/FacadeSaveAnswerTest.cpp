@@ -69,6 +69,7 @@
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
+#include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_i.h"
 #include "interfaces/userassistance/dk_kov_q27_userassistance_i.h"
 #include "kovtools/KOVDate.h"
@@ -92,6 +93,8 @@
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
+#include "modules/bestillingsmodul/businessclasses/OverfoertRegnskabStateCO.h"
+#include "modules/bestillingsmodul/businessclasses/RegnskabStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/TekstSumLinierStateCO.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
@@ -187,6 +190,10 @@
 #include "modules/supplerendeoplysninger/businessclasses/LandSupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerFacadeCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
+#include "modules/udskrifter/businessclasses/OversigtStateCO.h"
+#include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
+#include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
+#include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
 
@@ -238,6 +245,7 @@ const std::set<std::string_view> kNotTakenIntoAnObject = {
     "OpgoerelseFacade.gemStatusSeddelB64",
     "OpgoerelseFacade.gemStatusSeddelEkstern",
     "Bemerkninger2Facade.saveBemerkningerIdent",
+    "UdskrifterFacade.saveDialogueUdskrift",
 };
 
 // A save: an operation named so whose result is one stored structure with an id.
@@ -390,6 +398,7 @@ protected:
         RegisterPrisgruppeClasses();
         RegisterSikkerhedClasses();
         RegisterSupplerendeoplysningerClasses();
+        RegisterUdskrifterClasses();
         RegisterUserassistanceClasses();
         FProcessState.Record();
         FSystem = new TSystemKlasse;
@@ -863,6 +872,73 @@ protected:
             Save<TKoerselsTypeStateCO, bestillingsmodul::TKoerselsTypeState>(
                 bestillingsmodul::BestillingsModulFacade::WireInterface, "saveKoerselsType",
                 [](TSystemKlasse &S, TKoerselsTypeStateCO *O) { S.bestillingsModulFacade()->saveKoerselsType(O); }),
+            // The ordering saves: an explicitly empty id is the server's removal.
+            Save<TAfsnitStateCO, bestillingsmodul::TAfsnitState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveAfsnit",
+                [](TSystemKlasse &S, TAfsnitStateCO *O) {
+                    S.bestillingsModulFacade()->saveAfsnit(O, 3, 600, 1, 4, 5001, u'A', 1);
+                },
+                std::string(), true),
+            Save<TNoteStateCO, bestillingsmodul::TNoteState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveNote",
+                [](TSystemKlasse &S, TNoteStateCO *O) {
+                    S.bestillingsModulFacade()->saveNote(3, 600, 1, 4, O, 5001, u'A', 0);
+                },
+                std::string(), true),
+            Save<TOverfoertRegnskabStateCO, bestillingsmodul::TOverfoertRegnskabState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "gemOverfoertRegnskab",
+                [](TSystemKlasse &S, TOverfoertRegnskabStateCO *O) {
+                    S.bestillingsModulFacade()->gemOverfoertRegnskab(O);
+                },
+                std::string(), true),
+            Save<TRegnskabStateCO, bestillingsmodul::TRegnskabState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveRegnskab",
+                [this](TSystemKlasse &S, TRegnskabStateCO *O) {
+                    S.bestillingsModulFacade()->saveRegnskab(FFejl, false, QString(), O);
+                },
+                std::string(), true),
+            Save<TRegnskabStateCO, bestillingsmodul::TRegnskabState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "acceptRegnskabVirkdk",
+                [this](TSystemKlasse &S, TRegnskabStateCO *O) {
+                    S.bestillingsModulFacade()->acceptRegnskabSaxen(FFejl, false, O);
+                },
+                std::string(), true),
+            Save<TBestillingsnummerStateCO, bestillingsmodul::TBestillingsnummerState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveBestillingsnummerLand",
+                [](TSystemKlasse &S, TBestillingsnummerStateCO *O) {
+                    S.bestillingsModulFacade()->saveBestillingsnummerLand(O);
+                },
+                std::string(), true),
+            Save<TSamlebestillingsnummerStateCO, bestillingsmodul::TSamlebestillingsnummerState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveSamlebestillingsnummer",
+                [](TSystemKlasse &S, TSamlebestillingsnummerStateCO *O) {
+                    S.bestillingsModulFacade()->saveSamlebestillingsnummer(4, O);
+                },
+                std::string(), true),
+            Save<TUdgaveLandKredsStateCO, bestillingsmodul::TUdgaveLandKredsState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveUdgavenavn",
+                [](TSystemKlasse &S, TUdgaveLandKredsStateCO *O) {
+                    S.bestillingsModulFacade()->saveUdgavenavn(501, 4, O);
+                },
+                std::string(), true),
+            // The server's empty id says the overview row is gone.
+            Save<TOversigtStateCO, udskrifter::TOversigtState>(
+                udskrifter::UdskrifterFacade::WireInterface, "saveOversigt",
+                [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->saveOversigt(O); }, std::string(), true),
+            Save<TOversigtStateCO, udskrifter::TOversigtState>(
+                udskrifter::UdskrifterFacade::WireInterface, "anfPDFPrint",
+                [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->anfPDFPrint(O); }, std::string(), true),
+            Save<TOversigtStateCO, udskrifter::TOversigtState>(
+                udskrifter::UdskrifterFacade::WireInterface, "sendPDFTilArkiv",
+                [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->sendPDFTilArkiv(O); }, std::string(),
+                true),
+            // A stored template answered under another id comes back as that id's object.
+            AnswerAsItsOwnObject(Save<TUdskriftSkabelonStateCO, udskrifter::TUdskriftSkabelonState>(
+                udskrifter::UdskrifterFacade::WireInterface, "saveUdskriftSkabelon",
+                [this](TSystemKlasse &, TUdskriftSkabelonStateCO *O) {
+                    if (auto *gemt = UdskrifterFacade()->saveUdskriftSkabelon(O); gemt != O)
+                        Held(gemt);
+                })),
         };
     }
 
