@@ -21,6 +21,7 @@
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
 #include "modules/StandinModules.h"
+#include "modules/UdskrifterProduktion.h"
 
 namespace Udskrifter {
 
@@ -73,6 +74,7 @@ void CreateSchema(sqlite3 *Db)
 {
     for (const char *sql : kSchema)
         TStandinDatabase::Exec(Db, sql);
+    CreateProduktionSchema(Db);
 }
 
 DialogueDeployStateArray ListPakker(sqlite3 *Db)
@@ -189,6 +191,7 @@ void SeedDemo(sqlite3 *Db)
     Hovedmodul::GemFejltekstOmraade(Db, 904, QStringLiteral("Udskriftsbestilling"));
     for (const TFejl *fejl : kFejltekster)
         Hovedmodul::GemFejltekst(Db, fejl->Code, 1, QString::fromUtf8(fejl->Text));
+    SeedProduktionDemo(Db);
 }
 
 } // namespace
