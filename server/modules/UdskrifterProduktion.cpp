@@ -70,7 +70,17 @@ constexpr const char *kProduktionSchema[] = {
         pdf_udskrevet INTEGER NOT NULL DEFAULT 0,
         budget INTEGER NOT NULL DEFAULT 0,
         antal_sider INTEGER NOT NULL DEFAULT 1,
-        dokument BLOB))",
+        ajour_dato INTEGER NOT NULL DEFAULT 0,
+        dokument BLOB,
+        dokument_tekst TEXT NOT NULL DEFAULT ''))",
+    // Remark documents the document editor wrote for a budget remark.
+    R"(CREATE TABLE IF NOT EXISTS dlf_export (
+        id INTEGER PRIMARY KEY,
+        budget_bemerkning_id TEXT NOT NULL,
+        indhold BLOB NOT NULL,
+        tekst TEXT NOT NULL,
+        ajour_dato INTEGER NOT NULL,
+        ajour_ini TEXT NOT NULL))",
     R"(CREATE TABLE IF NOT EXISTS udskrift_del (
         udskrift_id INTEGER NOT NULL REFERENCES udskrift_oversigt ON DELETE CASCADE,
         del_nr INTEGER NOT NULL,
@@ -94,11 +104,15 @@ constexpr const char *kProduktionSchema[] = {
         ajour_ini TEXT NOT NULL))",
 };
 
+} // namespace
+
 int Klokken()
 {
     const QTime nu = QTime::currentTime();
     return nu.hour() * 10000 + nu.minute() * 100 + nu.second();
 }
+
+namespace {
 
 QString DatoTekst(int Dato)
 {
@@ -124,6 +138,8 @@ int KredsAf(sqlite3 *Db, int SystemNummer, int KredsNummer)
     return q.Step() ? int(q.Int(0)) : KredsNummer;
 }
 
+} // namespace
+
 QString BestillingsNavn(sqlite3 *Db, int Nummer)
 {
     for (const char *sql : {"SELECT navn FROM bestilling WHERE nr = ?1",
@@ -136,7 +152,6 @@ QString BestillingsNavn(sqlite3 *Db, int Nummer)
     return QStringLiteral("Bestilling %1").arg(Nummer);
 }
 
-// The district's name of the edition, else the land's.
 QString UdgaveNavn(sqlite3 *Db, int Nummer, int KredsNummer, QChar Udgave)
 {
     TSqlStatement q(Db,
@@ -145,6 +160,8 @@ QString UdgaveNavn(sqlite3 *Db, int Nummer, int KredsNummer, QChar Udgave)
     q.Bind(1, Nummer).Bind(2, QString(Udgave)).Bind(3, KredsNummer);
     return q.Step() ? q.Text(0) : QStringLiteral("Udgave %1").arg(Udgave);
 }
+
+namespace {
 
 std::string Meta(
     const char *Ident, char Stoerrelse = ' ', char Stil = ' ', char Art = ' ', char Ciffer = ' ', char Afstand = ' ')
@@ -459,8 +476,8 @@ long long NyRaekke(sqlite3 *Db, const TRaekke &R, const QByteArray &Dokument)
 {
     TSqlStatement q(Db,
         "INSERT INTO udskrift_oversigt (system_nummer, kreds_nr, udskrift_nr, udskrift_navn, udgave, dannet_dato, "
-        "dannet_klok, periode_fra, periode_til, ajour_ini, udskriftstype, antal_sider, dokument) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
+        "dannet_klok, periode_fra, periode_til, ajour_ini, udskriftstype, antal_sider, dokument, ajour_dato) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?6)");
     q.Bind(1, R.SystemNummer)
         .Bind(2, KredsAf(Db, R.SystemNummer, R.KredsNummer))
         .Bind(3, R.Bestilling)

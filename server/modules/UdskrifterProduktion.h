@@ -38,6 +38,12 @@ struct TBestiltUdskrift
 // the print log; returns the new row's id, or 0 when the order produces nothing.
 long long ProducerBestilling(sqlite3 *Db, const TBestiltUdskrift &Bestilling);
 
+// The order's name, and the district's name of its edition (else the land's).
+QString BestillingsNavn(sqlite3 *Db, int Nummer);
+QString UdgaveNavn(sqlite3 *Db, int Nummer, int KredsNummer, QChar Udgave);
+// The time of day as hhmmss.
+int Klokken();
+
 // One record: 193 blanks, the meta field set from Meta (up to ten characters from column 2).
 class TPrintLinie
 {
@@ -84,7 +90,7 @@ QByteArray EnSidePdf(const QString &Titel, const QStringList &Linier);
 void LogBestilling(
     sqlite3 *Db, int SystemNummer, int BestillingsNummer, QChar Udgave, int Fra, int Til, const QString &Initialer);
 
-// The tables of the produced printouts, their parts, documents and the print log.
+// The tables of the produced printouts, their parts, documents, remark exports and the print log.
 void CreateProduktionSchema(sqlite3 *Db);
 
 // The demo's printouts. Østergård (system number 5001): the annual report 600 (AFP), a PDF document
