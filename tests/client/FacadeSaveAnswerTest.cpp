@@ -872,24 +872,6 @@ protected:
             Save<TKoerselsTypeStateCO, bestillingsmodul::TKoerselsTypeState>(
                 bestillingsmodul::BestillingsModulFacade::WireInterface, "saveKoerselsType",
                 [](TSystemKlasse &S, TKoerselsTypeStateCO *O) { S.bestillingsModulFacade()->saveKoerselsType(O); }),
-            // The server's empty id says the overview row is gone.
-            Save<TOversigtStateCO, udskrifter::TOversigtState>(
-                udskrifter::UdskrifterFacade::WireInterface, "saveOversigt",
-                [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->saveOversigt(O); }, std::string(), true),
-            Save<TOversigtStateCO, udskrifter::TOversigtState>(
-                udskrifter::UdskrifterFacade::WireInterface, "anfPDFPrint",
-                [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->anfPDFPrint(O); }, std::string(), true),
-            Save<TOversigtStateCO, udskrifter::TOversigtState>(
-                udskrifter::UdskrifterFacade::WireInterface, "sendPDFTilArkiv",
-                [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->sendPDFTilArkiv(O); }, std::string(),
-                true),
-            // A stored template answered under another id comes back as that id's object.
-            AnswerAsItsOwnObject(Save<TUdskriftSkabelonStateCO, udskrifter::TUdskriftSkabelonState>(
-                udskrifter::UdskrifterFacade::WireInterface, "saveUdskriftSkabelon",
-                [this](TSystemKlasse &, TUdskriftSkabelonStateCO *O) {
-                    if (auto *gemt = UdskrifterFacade()->saveUdskriftSkabelon(O); gemt != O)
-                        Held(gemt);
-                })),
             // The ordering saves: an explicitly empty id is the server's removal.
             Save<TAfsnitStateCO, bestillingsmodul::TAfsnitState>(
                 bestillingsmodul::BestillingsModulFacade::WireInterface, "saveAfsnit",
@@ -939,6 +921,24 @@ protected:
                     S.bestillingsModulFacade()->saveUdgavenavn(501, 4, O);
                 },
                 std::string(), true),
+            // The server's empty id says the overview row is gone.
+            Save<TOversigtStateCO, udskrifter::TOversigtState>(
+                udskrifter::UdskrifterFacade::WireInterface, "saveOversigt",
+                [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->saveOversigt(O); }, std::string(), true),
+            Save<TOversigtStateCO, udskrifter::TOversigtState>(
+                udskrifter::UdskrifterFacade::WireInterface, "anfPDFPrint",
+                [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->anfPDFPrint(O); }, std::string(), true),
+            Save<TOversigtStateCO, udskrifter::TOversigtState>(
+                udskrifter::UdskrifterFacade::WireInterface, "sendPDFTilArkiv",
+                [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->sendPDFTilArkiv(O); }, std::string(),
+                true),
+            // A stored template answered under another id comes back as that id's object.
+            AnswerAsItsOwnObject(Save<TUdskriftSkabelonStateCO, udskrifter::TUdskriftSkabelonState>(
+                udskrifter::UdskrifterFacade::WireInterface, "saveUdskriftSkabelon",
+                [this](TSystemKlasse &, TUdskriftSkabelonStateCO *O) {
+                    if (auto *gemt = UdskrifterFacade()->saveUdskriftSkabelon(O); gemt != O)
+                        Held(gemt);
+                })),
         };
     }
 

@@ -1,0 +1,166 @@
+#include "modules/udskrifter/linebrowser/UdskriftUdpakning.h"
+
+#include <algorithm>
+
+#include <zip.h>
+
+#include "platform/Win1252.h"
+
+namespace {
+
+constexpr char kPakketMarkering = 30;
+constexpr char kBlanktegn = 31;
+
+// Three ASCII digits at Data[At]; -1 when they are not there.
+int TreCifre(const QByteArray &Data, qsizetype At)
+{
+    if (At + 3 > Data.size())
+        return -1;
+    int value = 0;
+    for (qsizetype i = At; i < At + 3; ++i) {
+        const char c = Data.at(i);
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+QString ZipFejltekst(zip_error_t *Error)
+{
+    return QString::fromLocal8Bit(zip_error_strerror(Error));
+}
+
+} // namespace
+
+EUdskriftUdpakning::EUdskriftUdpakning(const QString &Aarsag)
+    : Exception(QStringLiteral("Kan ikke udpakke data fra server. Årsag: ") + Aarsag)
+{ }
+
+QByteArray TUdskriftUdpakning::LaesZipData(const QByteArray &Zip)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_buffer_create(Zip.constData(), zip_uint64_t(Zip.size()), 0, &error);
+    zip_t *archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    if (!archive) {
+        const QString reason = ZipFejltekst(&error);
+        zip_error_fini(&error);
+        zip_source_free(source);
+        throw EUdskriftUdpakning(QStringLiteral("Data fra serveren er ikke en zip-fil (%1)").arg(reason));
+    }
+    zip_error_fini(&error);
+
+    QByteArray data;
+    QString failure;
+    const zip_int64_t index = zip_name_locate(archive, "Q27zip.dat", ZIP_FL_ENC_RAW);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (index < 0) {
+        failure = QStringLiteral("Filen Q27zip.dat findes ikke i data fra serveren");
+    } else if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+        failure = QString::fromLocal8Bit(zip_strerror(archive));
+    } else if (zip_file_t *file = zip_fopen_index(archive, zip_uint64_t(index), 0); !file) {
+        failure = QString::fromLocal8Bit(zip_strerror(archive));
+    } else {
+        data.resize(qsizetype(stat.size));
+        const zip_int64_t read = zip_fread(file, data.data(), stat.size);
+        if (read < 0 || zip_uint64_t(read) != stat.size)
+            failure = QStringLiteral("Filen Q27zip.dat kan ikke læses (%1)")
+                          .arg(QString::fromLocal8Bit(zip_file_strerror(file)));
+        zip_fclose(file);
+    }
+    zip_discard(archive);
+    if (!failure.isEmpty())
+        throw EUdskriftUdpakning(failure);
+    return data;
+}
+
+QByteArray TUdskriftUdpakning::PakBytesUd(const QByteArray &Data, bool *HarC1)
+{
+    QByteArray text;
+    unsigned char high = 0;
+    if (!Data.isEmpty() && Data.at(0) == kPakketMarkering) {
+        const int count = TreCifre(Data, 1);
+        if (count < 0)
+            throw EUdskriftUdpakning(QStringLiteral("antallet af linier er ikke tre cifre"));
+        text = QByteArray(qsizetype(count) * kLinieLaengde, ' ');
+        char *out = text.data();
+        qsizetype at = 4;
+        for (int line = 1; line <= count; ++line) {
+            const int length = TreCifre(Data, at);
+            if (length < 0)
+                throw EUdskriftUdpakning(QStringLiteral("linie %1 har ingen længde på tre cifre").arg(line));
+            at += 3;
+            const qsizetype end = at + length;
+            if (end > Data.size())
+                throw EUdskriftUdpakning(QStringLiteral("linie %1 slutter efter data").arg(line));
+            int written = 0;
+            while (at < end) {
+                const char c = Data.at(at);
+                int blanks = -1;
+                if (c == kBlanktegn) {
+                    blanks = at + 4 <= end ? TreCifre(Data, at + 1) : -1;
+                    if (blanks < 0)
+                        throw EUdskriftUdpakning(
+                            QStringLiteral("linie %1 har et antal blanktegn, der ikke er tre cifre").arg(line));
+                    at += 4;
+                } else {
+                    ++at;
+                }
+                const int adds = blanks >= 0 ? blanks : 1;
+                if (written + adds > kLinieLaengde)
+                    throw EUdskriftUdpakning(
+                        QStringLiteral("linie %1 er længere end %2 tegn").arg(line).arg(kLinieLaengde));
+                if (blanks < 0) {
+                    const auto byte = static_cast<unsigned char>(c);
+                    *out = byte < 32 ? ' ' : c;
+                    high |= (byte & 0xE0) == 0x80 ? 1 : 0;
+                }
+                out += adds;
+                written += adds;
+            }
+        }
+        if (at != Data.size())
+            throw EUdskriftUdpakning(QStringLiteral("der er flere data end %1 linier").arg(count));
+        *HarC1 = high != 0;
+        return text;
+    }
+    text = Data;
+    for (char &c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32)
+            c = ' ';
+        high |= (byte & 0xE0) == 0x80 ? 1 : 0;
+    }
+    *HarC1 = high != 0;
+    return text;
+}
+
+QString TUdskriftUdpakning::PakTekstUd(const QByteArray &Data)
+{
+    bool harC1 = false;
+    return Win1252::ToUnicode(PakBytesUd(Data, &harC1));
+}
+
+QString TUdskriftUdpakning::PakUdskriftUd(const QByteArray &Zip)
+{
+    return PakTekstUd(LaesZipData(Zip));
+}
+
+void TUdskriftUdpakning::PakUdskriftUdILinier(const QByteArray &Zip, QStringList &Linier)
+{
+    bool harC1 = false;
+    const QByteArray bytes = PakBytesUd(LaesZipData(Zip), &harC1);
+    for (qsizetype at = 0; at < bytes.size(); at += kLinieLaengde) {
+        const QByteArrayView line(bytes.constData() + at, std::min<qsizetype>(kLinieLaengde, bytes.size() - at));
+        // Text without the code page's own characters reads as Latin-1, which converts much faster.
+        Linier.append(harC1 ? Win1252::ToUnicode(line) : QString::fromLatin1(line));
+    }
+}
+
+void TUdskriftUdpakning::DelILinier(const QString &Tekst, QStringList &Linier)
+{
+    for (qsizetype at = 0; at < Tekst.size(); at += kLinieLaengde)
+        Linier.append(Tekst.mid(at, kLinieLaengde));
+}

@@ -1,0 +1,40 @@
+#include "platform/Report.h"
+
+#include <algorithm>
+
+TReportObject::~TReportObject() = default;
+
+TReportPage::TReportPage(TReportOrientation Orientation)
+    : FOrientation(Orientation)
+{ }
+
+QSizeF TReportPage::PaperSize() const
+{
+    const QSizeF a4(MmToUnits(210), MmToUnits(297));
+    return FOrientation == TReportOrientation::Portrait ? a4 : a4.transposed();
+}
+
+QSizeF TReportPage::PrintableSize() const
+{
+    const double margins = 2 * MmToUnits(MarginMm);
+    return PaperSize() - QSizeF(margins, margins);
+}
+
+void TReportPage::Remove(const TReportObject *Object)
+{
+    // Objects are mostly freed right after they were added.
+    if (!FObjects.empty() && FObjects.back().get() == Object) {
+        FObjects.pop_back();
+        return;
+    }
+    const auto found = std::find_if(
+        FObjects.begin(), FObjects.end(), [Object](const auto &Candidate) { return Candidate.get() == Object; });
+    if (found != FObjects.end())
+        FObjects.erase(found);
+}
+
+TReportPage *TReport::AddPage(TReportOrientation Orientation)
+{
+    FPages.push_back(std::make_unique<TReportPage>(Orientation));
+    return FPages.back().get();
+}

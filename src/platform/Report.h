@@ -1,0 +1,119 @@
+#pragma once
+
+// The page model of printouts: a report of A4 pages, each holding text, line and shape objects placed in
+// report units (1/96 inch) from the top left of the page's printable area. Declares TReportObject,
+// TReportText, TReportLine, TReportShape, TReportPage and TReport.
+
+#include <memory>
+#include <vector>
+
+#include <QColor>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+enum class TReportOrientation { Portrait, Landscape };
+enum class TReportObjectKind { Text, Line, Shape };
+
+class TReportObject
+{
+public:
+    virtual ~TReportObject();
+    virtual TReportObjectKind Kind() const = 0;
+
+    QString Name;
+    // Free text the report's producer attaches; the preview acts on it for some names.
+    QString Tag;
+    QRectF Bounds;
+};
+
+// One line of text in a box: no wrap, clipped at the box, the text kept GapX and GapY inside its edges.
+class TReportText : public TReportObject
+{
+public:
+    enum class THAlign { Left, Right, Center, Justify };
+    enum class TVAlign { Top, Center, Bottom };
+
+    TReportObjectKind Kind() const override { return TReportObjectKind::Text; }
+
+    QString Text;
+    QString FontName = QStringLiteral("Arial");
+    double FontSize = 10;
+    bool Bold = false;
+    bool Italic = false;
+    THAlign HAlign = THAlign::Left;
+    TVAlign VAlign = TVAlign::Top;
+    // Degrees counter-clockwise; 0 or 90.
+    int Rotation = 0;
+    double GapX = 2;
+    double GapY = 3;
+};
+
+// A straight line from the top left of its bounds: horizontal when the bounds are at least as wide as
+// high, else vertical.
+class TReportLine : public TReportObject
+{
+public:
+    TReportObjectKind Kind() const override { return TReportObjectKind::Line; }
+
+    QColor Colour = Qt::black;
+    double FrameWidth = 1;
+};
+
+// A filled rectangle with a frame.
+class TReportShape : public TReportObject
+{
+public:
+    TReportObjectKind Kind() const override { return TReportObjectKind::Shape; }
+
+    QColor FrameColour = Qt::black;
+    double FrameWidth = 1;
+    QColor FillColour = Qt::white;
+};
+
+class TReportPage
+{
+public:
+    explicit TReportPage(TReportOrientation Orientation = TReportOrientation::Portrait);
+
+    // Page margins on every side, in millimetres.
+    static constexpr double MarginMm = 10;
+    static double MmToUnits(double Mm) { return Mm * 96.0 / 25.4; }
+
+    TReportOrientation Orientation() const { return FOrientation; }
+    // The whole sheet and its printable area, in report units.
+    QSizeF PaperSize() const;
+    QSizeF PrintableSize() const;
+
+    template<typename T>
+    T *Add()
+    {
+        auto object = std::make_unique<T>();
+        T *result = object.get();
+        FObjects.push_back(std::move(object));
+        return result;
+    }
+    // Frees the object; an object of another page is left alone.
+    void Remove(const TReportObject *Object);
+    void Clear() { FObjects.clear(); }
+    const std::vector<std::unique_ptr<TReportObject>> &Objects() const { return FObjects; }
+
+private:
+    TReportOrientation FOrientation;
+    std::vector<std::unique_ptr<TReportObject>> FObjects;
+};
+
+class TReport
+{
+public:
+    QString Name;
+
+    TReportPage *AddPage(TReportOrientation Orientation);
+    void Clear() { FPages.clear(); }
+    int PageCount() const { return int(FPages.size()); }
+    const TReportPage &Page(int Index) const { return *FPages.at(size_t(Index)); }
+    TReportPage &Page(int Index) { return *FPages.at(size_t(Index)); }
+
+private:
+    std::vector<std::unique_ptr<TReportPage>> FPages;
+};

@@ -1,0 +1,193 @@
+#include "platform/ReportPainter.h"
+
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include "platform/Report.h"
+
+namespace {
+
+QRectF ReportDeviceRect(const QRectF &Bounds, QPointF Origin, double Scale)
+{
+    return QRectF(Origin.x() + Bounds.left() * Scale, Origin.y() + Bounds.top() * Scale, Bounds.width() * Scale,
+        Bounds.height() * Scale);
+}
+
+int ReportTextFlags(const TReportText &Text)
+{
+    int flags = Qt::TextSingleLine | Qt::TextDontClip;
+    switch (Text.HAlign) {
+    case TReportText::THAlign::Left:
+        flags |= Qt::AlignLeft;
+        break;
+    case TReportText::THAlign::Right:
+        flags |= Qt::AlignRight;
+        break;
+    case TReportText::THAlign::Center:
+        flags |= Qt::AlignHCenter;
+        break;
+    case TReportText::THAlign::Justify:
+        flags |= Qt::AlignJustify;
+        break;
+    }
+    switch (Text.VAlign) {
+    case TReportText::TVAlign::Top:
+        flags |= Qt::AlignTop;
+        break;
+    case TReportText::TVAlign::Center:
+        flags |= Qt::AlignVCenter;
+        break;
+    case TReportText::TVAlign::Bottom:
+        flags |= Qt::AlignBottom;
+        break;
+    }
+    return flags;
+}
+
+void PaintReportText(QPainter &Painter, const TReportText &Text, QPointF Origin, double Scale, bool DrawFrames)
+{
+    const QRectF box = ReportDeviceRect(Text.Bounds, Origin, Scale);
+    if (DrawFrames) {
+        Painter.setPen(QPen(Qt::gray, 0));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawRect(box);
+    }
+    if (Text.Text.isEmpty())
+        return;
+    Painter.save();
+    Painter.setClipRect(box, Qt::IntersectClip);
+    Painter.setFont(TReportPainter::FontFor(Text, Scale, Painter.device()->logicalDpiY()));
+    Painter.setPen(Qt::black);
+    QRectF inner = box;
+    if (Text.Rotation == 90) {
+        // Painted in a turned frame whose width is the box's height.
+        Painter.translate(box.bottomLeft());
+        Painter.rotate(-90);
+        inner = QRectF(0, 0, box.height(), box.width());
+    }
+    inner.adjust(Text.GapX * Scale, Text.GapY * Scale, -Text.GapX * Scale, -Text.GapY * Scale);
+    Painter.drawText(inner, ReportTextFlags(Text), Text.Text);
+    Painter.restore();
+}
+
+void PaintReportLine(QPainter &Painter, const TReportLine &Line, QPointF Origin, double Scale)
+{
+    const QRectF box = ReportDeviceRect(Line.Bounds, Origin, Scale);
+    Painter.setPen(QPen(Line.Colour, Line.FrameWidth * Scale, Qt::SolidLine, Qt::FlatCap));
+    if (Line.Bounds.width() >= Line.Bounds.height())
+        Painter.drawLine(box.topLeft(), box.topRight());
+    else
+        Painter.drawLine(box.topLeft(), box.bottomLeft());
+}
+
+void PaintReportShape(QPainter &Painter, const TReportShape &Shape, QPointF Origin, double Scale)
+{
+    Painter.setPen(QPen(Shape.FrameColour, Shape.FrameWidth * Scale));
+    Painter.setBrush(Shape.FillColour);
+    Painter.drawRect(ReportDeviceRect(Shape.Bounds, Origin, Scale));
+    Painter.setBrush(Qt::NoBrush);
+}
+
+QPageLayout ReportPageLayout(const TReportPage &Page)
+{
+    return QPageLayout(QPageSize(QPageSize::A4),
+        Page.Orientation() == TReportOrientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+        QMarginsF(TReportPage::MarginMm, TReportPage::MarginMm, TReportPage::MarginMm, TReportPage::MarginMm),
+        QPageLayout::Millimeter);
+}
+
+} // namespace
+
+void TReportPainter::PaintPage(
+    QPainter &Painter, const TReportPage &Page, QPointF Origin, double Scale, bool DrawFrames)
+{
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const auto &object : Page.Objects()) {
+        switch (object->Kind()) {
+        case TReportObjectKind::Text:
+            PaintReportText(Painter, static_cast<const TReportText &>(*object), Origin, Scale, DrawFrames);
+            break;
+        case TReportObjectKind::Line:
+            PaintReportLine(Painter, static_cast<const TReportLine &>(*object), Origin, Scale);
+            break;
+        case TReportObjectKind::Shape:
+            PaintReportShape(Painter, static_cast<const TReportShape &>(*object), Origin, Scale);
+            break;
+        }
+    }
+    Painter.restore();
+}
+
+QFont TReportPainter::FontFor(const TReportText &Text, double Scale, double Dpi)
+{
+    QFont font(FamilyFor(Text.FontName));
+    // A point is 96/72 report units; on the device those are Scale pixels each, and the device turns points
+    // into pixels at its own resolution.
+    font.setPointSizeF(std::max(0.1, Text.FontSize * Scale * 96.0 / Dpi));
+    font.setBold(Text.Bold);
+    font.setItalic(Text.Italic);
+    font.setKerning(false);
+    return font;
+}
+
+QString TReportPainter::FamilyFor(const QString &FontName)
+{
+    if (FontName.compare(QLatin1String("Ariel"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Arial");
+    return FontName;
+}
+
+bool ReportOutput::PaintReport(const TReport &Report, QPagedPaintDevice &Device)
+{
+    if (Report.PageCount() == 0)
+        return false;
+    Device.setPageLayout(ReportPageLayout(Report.Page(0)));
+    QPainter painter;
+    if (!painter.begin(&Device))
+        return false;
+    for (int i = 0; i < Report.PageCount(); ++i) {
+        const TReportPage &page = Report.Page(i);
+        if (i > 0) {
+            Device.setPageLayout(ReportPageLayout(page));
+            if (!Device.newPage()) {
+                painter.end();
+                return false;
+            }
+        }
+        // The painter's origin is the printable area's top left; a report unit is 1/96 inch.
+        TReportPainter::PaintPage(painter, page, QPointF(0, 0), Device.logicalDpiX() / 96.0);
+    }
+    return painter.end();
+}
+
+bool ReportOutput::WritePdf(const TReport &Report, const QString &FileName, QString *Error)
+{
+    if (Report.PageCount() == 0) {
+        if (Error)
+            *Error = QStringLiteral("Udskriften har ingen sider");
+        return false;
+    }
+    QPdfWriter writer(FileName);
+    writer.setResolution(600);
+    writer.setTitle(Report.Name);
+    writer.setCreator(QStringLiteral("Q27"));
+    if (PaintReport(Report, writer))
+        return true;
+    if (Error)
+        *Error = QStringLiteral("Kan ikke skrive filen %1").arg(FileName);
+    return false;
+}
+
+bool ReportOutput::Print(const TReport &Report, QPrinter &Printer)
+{
+    Printer.setDocName(Report.Name);
+    Printer.setFullPage(false);
+    return PaintReport(Report, Printer);
+}
