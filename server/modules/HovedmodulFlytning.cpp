@@ -507,6 +507,9 @@ void GemKvittering(sqlite3 *Db, const TKvittering &K)
 void Udfoer(sqlite3 *Db, TKvittering Kvittering, int SystemNummer)
 {
     TStandinDatabase::Exec(Db, "SAVEPOINT flytning");
+    // The tables are copied in the order of their names, so a row may come before the row it names; the
+    // keys are checked when the whole run is stored.
+    TStandinDatabase::Exec(Db, "PRAGMA defer_foreign_keys = ON");
     try {
         if (SystemNummer == 0)
             throw Refusal(Db, kEjendomUkendt);
