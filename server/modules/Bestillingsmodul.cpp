@@ -23,8 +23,6 @@ namespace Bestillingsmodul {
 
 namespace {
 
-using TFacade = bestillingsmodul::TBestillingsModulFacadeSkeleton;
-
 // The amount of a heading, which has none.
 constexpr double kNullBeloeb = -1e125;
 
@@ -118,6 +116,9 @@ void RegisterHandlers(TDispatcher &D)
     auto &facade = D.Serve<TFacade>();
     RegisterTekstSumLinier(facade);
     RegisterKoersler(facade);
+    RegisterNumre(facade);
+    RegisterAfsnit(facade);
+    RegisterBestillinger(facade);
 
     facade.listAarsOpgoerelseLinier(TAccess::Read, [](TCall &C, TFacade::TListAarsOpgoerelseLinier &A) {
         A.Result
@@ -148,9 +149,61 @@ void CreateSchema(sqlite3 *Db)
 {
     for (const char *statement : kSchema)
         TStandinDatabase::Exec(Db, statement);
+    CreateNumreSchema(Db);
     CreateTekstSumSchema(Db);
     CreateKoerselSchema(Db);
+    CreateAfsnitSchema(Db);
+    CreateBestillingSchema(Db);
 }
+
+// The texts of the module's codes that the master data's error texts do not hold already, and of the
+// codes the ordering screens show of their own.
+struct TFejltekst
+{
+    int Kode;
+    int Linie;
+    const char *Tekst;
+};
+
+constexpr TFejltekst kFejltekster[] = {
+    {1904001, 1, "Datoen kan ikke læses. Skriv den som dd-mm-åå."},
+    {1904002, 1, "Periodens slutdato skal ligge efter dens startdato."},
+    {1904101, 1, "Der er ikke valgt nogen udgave at overføre."},
+    {1904231, 1, "Der er ingen udskrifter at starte. Overfør først en bestilling."},
+    {1904232, 1, "Der er ingen udskrifter klar til bestilling."},
+    {1904233, 1, "Der kan ikke vælges afsnit og noter til bestilling %s."},
+    {1904502, 1, "Bestilling %s kan ikke bestilles her."},
+    {1904505, 1, "Udgave %s af bestilling %s er lukket for bestilling."},
+    {1904506, 1, "Udskriften er ikke længere klar til bestilling."},
+    {1904507, 1, "Vandmærket skal være blankt, U eller K."},
+    {1904508, 1, "Gem til DST (FØI) skal være blankt eller J."},
+    {1904509, 1, "Bestilling %s kan ikke gemmes til DST (FØI)."},
+    {1904510, 1, "Bestilling %s udgave %s er allerede klar til bestilling."},
+    {1904510, 2, "Vil du erstatte den?"},
+    {1904518, 1, "Et dokument til en af udskrifterne gemmes stadig. Vent, til det er gemt, og start så bestillingen."},
+    {1904520, 1, "Bestilling %s udgave %s er allerede dannet for perioden %s - %s."},
+    {1904520, 2, "Vil du danne den igen?"},
+    {1904521, 1, "Status nulstilles på alle bestilte kørsler, også på dem, der er i gang."},
+    {1904525, 1, "Genberegningen af nøgletal er sat i gang. Den danner ingen udskrift."},
+    {1905210, 1, "Bestillingsnummeret skal ligge fra 1 til 999."},
+    {1905220, 1, "Bestillingsnummer %s findes allerede."},
+    {1905230, 1, "Nummeret kan ikke ændres, når det er gemt."},
+    {1905240, 1, "Udfyld udskriftsnavnet."},
+    {1905250, 1, "Lukket bestil skal være N, J eller W."},
+    {1905260, 1, "Lukkede udgaver angives som Nej eller med op til tre bogstaver fra A til J."},
+    {1905270, 1, "Samlebestillingens nummer skal ligge fra 1 til 999."},
+    {1905280, 1, "Samlebestilling %s findes allerede i kredsen."},
+    {1905290, 1, "Samlebestillingen findes ikke."},
+    {1905300, 1, "Bestillingsnummer %s findes ikke."},
+    {1905310, 1, "Afsnit %s.%s findes allerede i bestillingen."},
+    {1905320, 1, "Afsnittet findes ikke."},
+    {1905330, 1, "Nye afsnit og noter oprettes på landsniveau."},
+    {1905340, 1, "Udgave %s er fastlagt på landsniveau og kan ikke ændres her."},
+    {1905350, 1, "Markeringen skal være J eller N (på landsniveau også F)."},
+    {1905360, 1, "Note %s findes allerede i afsnittet."},
+    {1905370, 1, "Afsnittets nummer skal ligge fra 1 til 99 og delnummeret fra 0 til 9."},
+    {1905380, 1, "Udfyld notens nummer."},
+};
 
 // One line of the demo statement: a heading without amounts, or a line with both amounts in øre.
 struct TDemoLinie
@@ -198,8 +251,12 @@ void SeedDemo(sqlite3 *Db)
         linie.Run();
     }
     TStandinDatabase::Exec(Db, "INSERT INTO skat_kontrol (system_nummer, maa_hentes) VALUES (5001, 1), (5002, 0)");
+    SeedNumreDemo(Db);
     SeedTekstSumDemo(Db);
     SeedKoerselDemo(Db);
+    SeedAfsnitDemo(Db);
+    for (const TFejltekst &f : kFejltekster)
+        Hovedmodul::GemFejltekst(Db, f.Kode, f.Linie, QString::fromUtf8(f.Tekst));
 }
 
 } // namespace

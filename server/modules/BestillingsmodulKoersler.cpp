@@ -21,8 +21,6 @@ namespace Bestillingsmodul {
 
 namespace {
 
-using TFacade = bestillingsmodul::TBestillingsModulFacadeSkeleton;
-
 constexpr int kKoerselUkendt = 1214005;
 constexpr int kKoerselOpretKunKonsulent = 1214006;
 constexpr int kKoerselTarvikFast = 1214007;

@@ -2,8 +2,7 @@
 // number, note, own sum code, use); its text per edition and its sum codes of the editions A to J are
 // values kept per level: land, a district, or a property. A level reads the value of its own level, else
 // that of the district, else the land's, and names the level it came from beside it ("Niv"). A save
-// stores the values marked "*" at the level saved. The farmer's printouts are the orders and editions
-// that user types may order, and the orders and editions have names at land and district level.
+// stores the values marked "*" at the level saved.
 
 #include <QChar>
 #include <QString>
@@ -21,26 +20,10 @@ namespace Bestillingsmodul {
 
 namespace {
 
-using TFacade = bestillingsmodul::TBestillingsModulFacadeSkeleton;
-
-constexpr int kUdfyldBestilling = 1905100;
-constexpr int kUgyldigUdgave = 1905110;
-constexpr int kUkendtUdgave = 1904504;
-constexpr int kUkendtBestilling = 1905140;
 constexpr int kUkendtLinie = 1905150;
 constexpr int kLinieFindes = 1905160;
 
 constexpr const char *kTekstSumSchema[] = {
-    R"(CREATE TABLE IF NOT EXISTS bestilling (
-        nr INTEGER PRIMARY KEY,
-        navn TEXT NOT NULL))",
-    // kreds_nummer -1: the land's name of the edition.
-    R"(CREATE TABLE IF NOT EXISTS bestilling_udgave (
-        nr INTEGER NOT NULL REFERENCES bestilling,
-        kreds_nummer INTEGER NOT NULL,
-        udgave TEXT NOT NULL,
-        navn TEXT NOT NULL,
-        PRIMARY KEY (nr, kreds_nummer, udgave)))",
     R"(CREATE TABLE IF NOT EXISTS tekstsum_linie (
         id INTEGER PRIMARY KEY,
         bestilling INTEGER NOT NULL REFERENCES bestilling,
@@ -62,12 +45,6 @@ constexpr const char *kTekstSumSchema[] = {
         ajour_dato INTEGER NOT NULL DEFAULT 0,
         ajour_init TEXT NOT NULL DEFAULT '',
         PRIMARY KEY (linie, niveau, sted, felt)))",
-    R"(CREATE TABLE IF NOT EXISTS landmand_udskrift (
-        id INTEGER PRIMARY KEY,
-        bestilling INTEGER NOT NULL REFERENCES bestilling,
-        udgave TEXT NOT NULL,
-        brugertype_fra INTEGER NOT NULL,
-        brugertype_til INTEGER NOT NULL))",
 };
 
 // The place a level reads and writes at.
@@ -77,24 +54,6 @@ struct TSted
     int Kreds = -1;
     int SystemNummer = -1;
 };
-
-QChar Udgave(sqlite3 *Db, QChar Udgave)
-{
-    const QChar u = Udgave.toUpper();
-    if (u < u'A' || u > u'J')
-        throw Hovedmodul::Refusal(Db, kUgyldigUdgave);
-    return u;
-}
-
-void CheckBestilling(sqlite3 *Db, int Nr)
-{
-    if (Nr < 0)
-        throw Hovedmodul::Refusal(Db, kUdfyldBestilling);
-    TSqlStatement q(Db, "SELECT 1 FROM bestilling WHERE nr = ?1");
-    q.Bind(1, Nr);
-    if (!q.Step())
-        throw Hovedmodul::Refusal(Db, kUkendtBestilling);
-}
 
 // The value of a field as the place sees it, with the level it was set at; a space level for none.
 struct TVaerdi
@@ -188,8 +147,8 @@ bestillingsmodul::TekstSumLinierState LaesLinie(sqlite3 *Db, qint64 Linie, const
 
 bestillingsmodul::TekstSumLinierStateArray ListLinier(sqlite3 *Db, int Bestilling, const TSted &Sted, QChar Udg)
 {
-    CheckBestilling(Db, Bestilling);
-    const QChar udgave = Udgave(Db, Udg);
+    KraevBestilling(Db, Bestilling);
+    const QChar udgave = GyldigUdgave(Db, Udg);
     TSqlStatement q(Db, "SELECT id FROM tekstsum_linie WHERE bestilling = ?1 ORDER BY gruppe, num_txt");
     q.Bind(1, Bestilling);
     bestillingsmodul::TekstSumLinierStateArray linier;
@@ -220,8 +179,8 @@ void SkrivVaerdi(
 bestillingsmodul::TekstSumLinierState GemLinie(sqlite3 *Db, int Bestilling, const TSted &Sted, QChar Udg,
     const bestillingsmodul::TTekstSumLinierState &L, const QString &Initialer)
 {
-    CheckBestilling(Db, Bestilling);
-    const QChar udgave = Udgave(Db, Udg);
+    KraevBestilling(Db, Bestilling);
+    const QChar udgave = GyldigUdgave(Db, Udg);
     qint64 linie = Hovedmodul::RowOfId(L.id());
     if (linie != 0) {
         TSqlStatement q(Db, "SELECT 1 FROM tekstsum_linie WHERE id = ?1 AND bestilling = ?2");
@@ -316,7 +275,7 @@ void RegisterTekstSumLinier(TFacade &Facade)
     Facade.deleteTekstSumLinieLand(
         TAccess::Change(Right::National()), [](TCall &C, TFacade::TDeleteTekstSumLinieLand &A) {
             C.Server.Db.Transaction([&A](sqlite3 *Db) {
-                CheckBestilling(Db, A.bestillingsNummer);
+                KraevBestilling(Db, A.bestillingsNummer);
                 TSqlStatement(Db, "DELETE FROM tekstsum_vaerdi WHERE linie = ?1")
                     .Bind(1, Hovedmodul::RowOfId(A.tekstSumLinierState->id()))
                     .Run();
@@ -326,46 +285,6 @@ void RegisterTekstSumLinier(TFacade &Facade)
                     .Run();
             });
         });
-
-    Facade.hentUdskriftNavn(TAccess::Read, [](TCall &C, TFacade::THentUdskriftNavn &A) {
-        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
-            if (A.bestillingsNummer < 0)
-                throw Hovedmodul::Refusal(Db, kUdfyldBestilling);
-            TSqlStatement q(Db, "SELECT navn FROM bestilling WHERE nr = ?1");
-            q.Bind(1, A.bestillingsNummer);
-            if (!q.Step())
-                throw Hovedmodul::Refusal(Db, kUdfyldBestilling);
-            return q.Text(0);
-        });
-    });
-    // The district's name of the edition, else the land's.
-    Facade.hentUdgaveNavn(TAccess::Read, [](TCall &C, TFacade::THentUdgaveNavn &A) {
-        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
-            CheckBestilling(Db, A.bestillingsNummer);
-            const QChar u = A.udgave.toUpper();
-            TSqlStatement q(Db,
-                "SELECT navn FROM bestilling_udgave WHERE nr = ?1 AND udgave = ?2 AND kreds_nummer IN (-1, ?3) "
-                "ORDER BY kreds_nummer DESC");
-            q.Bind(1, A.bestillingsNummer).Bind(2, QString(u)).Bind(3, A.kredsNummer);
-            if (!q.Step())
-                throw Hovedmodul::Refusal(Db, kUkendtUdgave);
-            return q.Text(0);
-        });
-    });
-    Facade.findLandmandsBestNumre(TAccess::Read, [](TCall &C, TFacade::TFindLandmandsBestNumre &A) {
-        C.Server.Db.With([&A](sqlite3 *Db) {
-            TSqlStatement q(Db,
-                "SELECT id, bestilling AS bestillingsNr, udgave, brugertype_fra AS brugertypeFra, "
-                "brugertype_til AS brugertypeTil FROM landmand_udskrift WHERE ?1 BETWEEN brugertype_fra AND "
-                "brugertype_til ORDER BY bestilling, udgave");
-            q.Bind(1, A.brugertype);
-            while (q.Step()) {
-                auto u = RowValue<bestillingsmodul::TLandmandsUdskriftState>(q);
-                u->setId(QStringLiteral("lu-%1").arg(q.Int(0)));
-                A.Result.append(u);
-            }
-        });
-    });
 }
 
 void CreateTekstSumSchema(sqlite3 *Db)
@@ -375,19 +294,9 @@ void CreateTekstSumSchema(sqlite3 *Db)
 }
 
 // Order 600, the annual report, in editions A to J: lines in three groups with texts and sum codes at
-// land level, district 4 naming its own text and code, Østergård (10001) one of its own. Farmers (user
-// types 30 to 40) may order editions A and B.
+// land level, district 4 naming its own text and code, Østergård (10001) one of its own.
 void SeedTekstSumDemo(sqlite3 *Db)
 {
-    TStandinDatabase::Exec(Db, "INSERT INTO bestilling (nr, navn) VALUES (600, 'Årsrapport')");
-    for (int i = 0; i < 10; ++i) {
-        TSqlStatement(Db, "INSERT INTO bestilling_udgave (nr, kreds_nummer, udgave, navn) VALUES (600, -1, ?1, ?2)")
-            .Bind(1, QString(QChar(u'A' + i)))
-            .Bind(2, QStringLiteral("Udgave %1").arg(QChar(u'A' + i)))
-            .Run();
-    }
-    TStandinDatabase::Exec(
-        Db, "INSERT INTO bestilling_udgave (nr, kreds_nummer, udgave, navn) VALUES (600, 4, 'A', 'Kredsens udgave A')");
     const struct
     {
         int Gruppe, NumTxt;
@@ -417,9 +326,6 @@ void SeedTekstSumDemo(sqlite3 *Db)
     SkrivVaerdi(Db, 1, {u'K', 4}, QStringLiteral("TA"), QStringLiteral("Omsætning i kredsen"), QStringLiteral("KREDS"));
     SkrivVaerdi(Db, 1, {u'K', 4}, QStringLiteral("B"), QStringLiteral(" "), QStringLiteral("KREDS"));
     SkrivVaerdi(Db, 2, {u'E', 4, 5001}, QStringLiteral("C"), QStringLiteral("X"), QStringLiteral("DEMO"));
-    TStandinDatabase::Exec(Db,
-        "INSERT INTO landmand_udskrift (bestilling, udgave, brugertype_fra, brugertype_til) "
-        "VALUES (600, 'A', 30, 40), (600, 'B', 30, 40)");
 }
 
 } // namespace Bestillingsmodul

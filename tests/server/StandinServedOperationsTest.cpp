@@ -54,7 +54,17 @@ const TServedTable kExpected = {
             "hentUdgaveNavn", "findLandmandsBestNumre",
             // The run types and the runs ordered of them.
             "listKoerselsTyper", "saveKoerselsType", "sletKoerselsType", "listKoerselsBestillinger", "bestilKoersel",
-            "sletKoerselBestilling"}},
+            "sletKoerselBestilling",
+            // The ordering of printouts, its sections and notes, order numbers, edition names and collective
+            // orders.
+            "opsaetBestilling", "listAabneBestillingsNumre", "listValgteUdskrifter", "listUdgaver",
+            "opdaterValgtUdskrift", "sletValgtUdskrift", "sletValgteUdskrifter", "aflusBestilling",
+            "overfoerBestillinger", "startBestillinger", "nulstilStatusPaaKoersler", "listLandmandBestillingsNumre",
+            "startLandmandBestillinger", "startEksternBestilling", "listNoter", "listAfsnit", "saveAfsnit", "saveNote",
+            "listBestillingsnumreLand", "listBestillingsnumreMedUdgavenavne", "saveBestillingsnummerLand",
+            "deleteBestillingsnummerLand", "listSamlebestillinger", "saveSamlebestillingsnummer",
+            "deleteSamlebestillingsnummer", "listUdgaverLandKreds", "saveUdgavenavn", "deleteUdgavenavn",
+            "deleteNote", "deleteAfsnit"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},
@@ -260,7 +270,11 @@ const TServedTable kExpected = {
             "listLandSupplerendeOplysninger", "gemLandSupplerendeOplysning", "sletLandSupplerendeOplysning",
             "listMaster", "saveMaster", "deleteMaster"}},
     {"dk.kov.q27.udskrifter.UdskrifterFacade",
-        {"listDialogueDeploy", "saveDialogueDeploy", "sletDLFUdskrifter", "udskrivKredsUdskrift"}},
+        {"listDialogueDeploy", "saveDialogueDeploy", "listOversigt", "saveOversigt", "deleteOversigt", "listUdskrift",
+            "anfPDFPrint", "sendPDFTilArkiv", "listUdskriftSkabelon", "saveUdskriftSkabelon", "deleteUdskriftSkabelon",
+            "hentDialogueUdskrift", "saveDialogueUdskrift", "saveDlfExport", "sletDLFUdskrifter",
+            "listUdskriftslogningerForBM", "udskrivSamtykker", "udskrivKredsUdskrift", "udskrivMomsUdskrift",
+            "udskrivMomsUdskriftSum", "udskrivStatusseddel"}},
     {"dk.kov.q27.userassistance.SidepanelFacade", {"getSidepanelData", "getFrontpageSidepanelURL"}},
 };
 
