@@ -1,8 +1,10 @@
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 
 #include "controls/Q27Form.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
@@ -15,6 +17,7 @@ void RegisterUdskrifterModule()
     done = true;
 
     RegisterUdskrifterClasses();
+    RegisterBestillingsmodulClasses();
 
     // The main window's menu rules decide who orders the district printout.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKredsBestilling>());
@@ -23,4 +26,6 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmUdlaesDataOpl>(30, 21);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDialogueKonfiguration>());
     RegistrerForm<TfrmDialogueKonfiguration>(12, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBestilling>());
+    RegistrerForm<TfrmBestilling>(90, 90);
 }
