@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include "controls/Q27Grid.h"
@@ -159,8 +160,9 @@ TEST_F(BestillingTest, ATickedEditionIsTransferredAndStartedOnceTheQuestionIsAcc
     const int starter = Kald("startBestillinger");
     Tryk(FForm.get(), Qt::CTRL | Qt::Key_B);
     ASSERT_EQ(FBeskeder.size(), 1);
-    EXPECT_EQ(FServer->WaitForLog([&](const QString &L) { return L.count(QStringLiteral("startBestillinger")) > starter; })
-                  .count(QStringLiteral("startBestillinger")),
+    EXPECT_EQ(
+        FServer->WaitForLog([&](const QString &L) { return L.count(QStringLiteral("startBestillinger")) > starter; })
+            .count(QStringLiteral("startBestillinger")),
         starter + 1)
         << "Cancel sends nothing more";
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt"), raekker);

@@ -61,9 +61,9 @@ const TQ27Kolonne kUdgaveKolonner[] = {
 
 const TQ27Kolonne kValgteKolonner[] = {
     {"Bestilling", "Nr.", "bestillingsNummer", tyInteger, 60, 5, 0, 0, taRightJustify},
-    {"Udskriftsnavn", "", "udskriftsNavn", tyString, 220, 60},
+    {"Udskriftsnavn", "", "udskriftsNavn", tyString, 160, 20},
     {"Udgave", "", "udgave", tyString, 50, 1},
-    {"Udgavenavn", "", "", tyString, 140, 40},
+    {"Udgavenavn", "", "", tyString, 110, 15},
     {"Vand-", "mærke", "maerke", tyString, 50, 1, 0, 0, taLeftJustify, true},
     {"Gem til", "DST (FØI)", "overfoer", tyString, 65, 1, 0, 0, taLeftJustify, true},
     {"Kun", "Intern", "kunIntern", tyBoolean, 45, 1, 0, 0, taCenter, true},
@@ -320,17 +320,17 @@ void TfrmBestilling::OpretGrids()
     controller(pocUdgave, "pocUdgave", esUdgave, "esUdgave", "TUdgaveStateCO");
     controller(pocBestillingValgt, "pocBestillingValgt", esBestillingValgt, "esBestillingValgt", "TBestillingStateCO");
 
-    const auto grid = [](TQ27Grid *&Grid, const char *Navn, std::span<const TQ27Kolonne> Kolonner,
-                          TKOVObjectController *Poc) {
-        Grid = new TQ27Grid;
-        Grid->setObjectName(QLatin1String(Navn));
-        TilfoejKolonner(Grid, Kolonner);
-        Grid->Loaded();
-        Grid->BrugSkaermensSkrift();
-        Grid->SetKOVLookupObjectController(Poc);
-        Grid->SetKOVEditable(true);
-        Grid->SetKOVMaintainEmptyLine(false);
-    };
+    const auto grid
+        = [](TQ27Grid *&Grid, const char *Navn, std::span<const TQ27Kolonne> Kolonner, TKOVObjectController *Poc) {
+              Grid = new TQ27Grid;
+              Grid->setObjectName(QLatin1String(Navn));
+              TilfoejKolonner(Grid, Kolonner);
+              Grid->Loaded();
+              Grid->BrugSkaermensSkrift();
+              Grid->SetKOVLookupObjectController(Poc);
+              Grid->SetKOVEditable(true);
+              Grid->SetKOVMaintainEmptyLine(false);
+          };
     grid(grBestilling, "grBestilling", kAabneKolonner, pocBestilling);
     grid(grUdgaver, "grUdgaver", kUdgaveKolonner, pocUdgave);
     grid(grValgteUdskrifter, "grValgteUdskrifter", kValgteKolonner, pocBestillingValgt);
@@ -349,8 +349,8 @@ void TfrmBestilling::OpretGrids()
     combo("overfoer", {QString(), QStringLiteral("J")});
 
     grBestilling->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = HarOpdateringsAdgang(FNiveau, false) && Egenskab == QLatin1String("kunLogninger")
-            && BrugerType() <= 30;
+        Tilladt
+            = HarOpdateringsAdgang(FNiveau, false) && Egenskab == QLatin1String("kunLogninger") && BrugerType() <= 30;
     });
     grBestilling->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &) {
         if (Egenskab != QLatin1String("kunLogninger"))
@@ -372,13 +372,12 @@ void TfrmBestilling::OpretGrids()
             if (!MaaRedigereValgt(dynamic_cast<TBestillingStateCO *>(Obj), Egenskab))
                 Baggrund = kIkkeRedigerbar;
         });
-    grValgteUdskrifter->SetOnKOVGetValue(
-        [](QObject *, TKOVForretningsKlasse *Obj, int GridCol, QVariant &Value) {
-            const auto *bestilling = dynamic_cast<TBestillingStateCO *>(Obj);
-            if (GridCol != 3 || !bestilling)
-                return;
-            Value = bestilling->udgaveNavn().isEmpty() ? QString(bestilling->udgave()) : bestilling->udgaveNavn();
-        });
+    grValgteUdskrifter->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int GridCol, QVariant &Value) {
+        const auto *bestilling = dynamic_cast<TBestillingStateCO *>(Obj);
+        if (GridCol != 3 || !bestilling)
+            return;
+        Value = bestilling->udgaveNavn().isEmpty() ? QString(bestilling->udgave()) : bestilling->udgaveNavn();
+    });
 
     timerUdgaver = new QTimer(this);
     timerUdgaver->setObjectName(QStringLiteral("timerUdgaver"));
@@ -434,7 +433,7 @@ TBestillingStateCO *TfrmBestilling::AktuelValgt() const
 void TfrmBestilling::TilpasNiveau()
 {
     const bool ejendom = FNiveau == QLatin1Char('E');
-    lbNavn->setText(ejendom                       ? QStringLiteral("Bestilling af udskrift Ejendom")
+    lbNavn->setText(ejendom               ? QStringLiteral("Bestilling af udskrift Ejendom")
             : FNiveau == QLatin1Char('L') ? QStringLiteral("Bestilling af udskrift Land")
                                           : QStringLiteral("Bestilling af udskrift Kreds"));
     QFont skrift = lbNavn->font();
@@ -503,7 +502,8 @@ void TfrmBestilling::HentOpsaetning()
     if (FNiveau == QLatin1Char('E')) {
         const int system = SystemNummer();
         try {
-            FOpsaetning = MedGenforsoeg([system] { return SystemKlasse()->bestillingsModulFacade()->opsaetBestilling(system); });
+            FOpsaetning = MedGenforsoeg(
+                [system] { return SystemKlasse()->bestillingsModulFacade()->opsaetBestilling(system); });
         } catch (const EKOVSaveException &E) {
             VisFejl(fmErrorPanel, KaldetsFejl(E));
         } catch (const std::exception &) {
@@ -524,8 +524,8 @@ void TfrmBestilling::HentOpsaetning()
     pocOpsaetning->SetObject(FOpsaetning);
     if (!FHarOpsaetning)
         return;
-    if (HarDato(FOpsaetning->periodeFra()) && HarDato(FOpsaetning->periodeTil())
-        && HarDato(FOpsaetning->sidsteAarFra()) && HarDato(FOpsaetning->sidsteAarTil()))
+    if (HarDato(FOpsaetning->periodeFra()) && HarDato(FOpsaetning->periodeTil()) && HarDato(FOpsaetning->sidsteAarFra())
+        && HarDato(FOpsaetning->sidsteAarTil()))
         FStartBestillingsNummer = FOpsaetning->startBestillingsNummer();
     else
         VisFejl(fmErrorPanel, OpsaetningUdenDatoer);
@@ -537,9 +537,9 @@ void TfrmBestilling::HentAabneBestillinger()
     const int valg = rbAktive->isChecked() ? 0 : rbRelevante->isChecked() ? 1 : 2;
     const int kreds = KredsNummer();
     const int system = SystemNummer();
-    TKOVObjectList *liste = LaesBestillingsListe(fmErrorPanel,
-        QStringLiteral("listAabneBestillingsNumre(%1, %2)").arg(kreds).arg(system),
-        [=] { return SystemKlasse()->bestillingsModulFacade()->listAabneBestillingsNumre(kreds, system, valg); });
+    TKOVObjectList *liste
+        = LaesBestillingsListe(fmErrorPanel, QStringLiteral("listAabneBestillingsNumre(%1, %2)").arg(kreds).arg(system),
+            [=] { return SystemKlasse()->bestillingsModulFacade()->listAabneBestillingsNumre(kreds, system, valg); });
     if (!liste)
         return;
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
@@ -715,7 +715,8 @@ bool TfrmBestilling::AflusBestillinger(const TKOVObjectList *Bestillinger, TMult
         auto *bestilling = static_cast<TBestillingStateCO *>(o);
         try {
             const TTimeglas timeglas;
-            MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->aflusBestilling(bestilling, kreds, system); });
+            MedGenforsoeg(
+                [&] { SystemKlasse()->bestillingsModulFacade()->aflusBestilling(bestilling, kreds, system); });
         } catch (const EKOVSaveException &E) {
             // A refused line is shown; the transfer goes ahead, and the server leaves that line out.
             if (const TKOVError *fejl = KaldetsFejl(E))
@@ -921,8 +922,7 @@ void TfrmBestilling::SletLinie()
     const int system = SystemNummer();
     try {
         const TTimeglas timeglas;
-        MedGenforsoeg(
-            [&] { SystemKlasse()->bestillingsModulFacade()->sletValgtUdskrift(kreds, bestilling, system); });
+        MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->sletValgtUdskrift(kreds, bestilling, system); });
     } catch (const EKOVSaveException &E) {
         VisFejl(fmErrorPanel, KaldetsFejl(E));
         return;
@@ -948,11 +948,15 @@ void TfrmBestilling::NulstilStatusPaaKoersler()
 {
     const std::unique_ptr<TKOVError> advarsel(TKOVError::CreateCode(QString(), 1904521, QString()));
     SystemKlasse()->GetErrorText(advarsel.get());
-    ShowKOVMessageBox(advarsel->Text(), QStringLiteral("Advarsel"), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONEXCLAMATION);
+    ShowKOVMessageBox(
+        advarsel->Text(), QStringLiteral("Advarsel"), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONEXCLAMATION);
     const int kreds = KredsNummer();
     const int system = SystemNummer();
-    KaldOgVisFejl(fmErrorPanel,
-        [&] { MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->nulstilStatusPaaKoersler(kreds, system); }); },
+    KaldOgVisFejl(
+        fmErrorPanel,
+        [&] {
+            MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->nulstilStatusPaaKoersler(kreds, system); });
+        },
         true);
 }
 
