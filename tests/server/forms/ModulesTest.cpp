@@ -30,6 +30,7 @@
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
+#include "modules/udskrifter/forms/FBestilling.h"
 
 namespace ModulesTest {
 
@@ -64,6 +65,7 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
         {FormClass<TfrmVisPerioder>(), 99, 90},
         {FormClass<TfrmPrimosaldi>(), 30, 30},
         {FormClass<TfrmFindPosteringer>(), 90, 90},
+        {FormClass<TfrmBestilling>(), 90, 90},
         {FormClass<TfrmAnalyseFordeling>(), 98, 12},
         {FormClass<TfrmAnalyseSteder>(), 98, 50},
         {FormClass<TfrmAnalyseProdGrene>(), 98, 50},
@@ -89,6 +91,8 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
     EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmNotater")), FormClass<TfrmNotater>());
     // Task selection finds the period-proposal dialog the same way.
     EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmPeriode")), FormClass<TfrmPeriode>());
+    // The main window's two ordering items open the ordering screen.
+    EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmBestilling")), FormClass<TfrmBestilling>());
 }
 
 } // namespace ModulesTest

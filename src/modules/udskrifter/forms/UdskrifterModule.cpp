@@ -1,10 +1,12 @@
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 
 #include "controls/Q27Form.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/reportandcalculate/businessclasses/ReportandcalculateRegistration.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "modules/udskrifter/forms/FBekraeftImportRTF.h"
+#include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FRapportgenTest.h"
@@ -21,6 +23,7 @@ void RegisterUdskrifterModule()
 
     RegisterUdskrifterClasses();
     RegisterReportandcalculateClasses();
+    RegisterBestillingsmodulClasses();
 
     // The main window's menu rules decide who orders the district printout.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKredsBestilling>());
@@ -36,4 +39,6 @@ void RegisterUdskrifterModule()
     // Opened from the ordering screen at the property level.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmRapportgenTest>());
     RegistrerForm<TfrmRapportgenTest>(90, 90);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBestilling>());
+    RegistrerForm<TfrmBestilling>(90, 90);
 }

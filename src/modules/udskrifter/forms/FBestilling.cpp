@@ -1,0 +1,1009 @@
+#include "modules/udskrifter/forms/FBestilling.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include "controls/Q27Colors.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingOpsaetningStateCO.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
+#include "modules/bestillingsmodul/businessclasses/UdgaveStateCO.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+
+Q27_FORM_CLASS(TfrmBestilling)
+
+namespace {
+
+const TQ27Kolonne kAabneKolonner[] = {
+    {"Bestilling", "Nr.", "bestillingsNummer", tyInteger, 70, 5, 0, 0, taRightJustify},
+    {"Udskriftsnavn", "", "udskriftsNavn", tyString, 320, 60},
+    {"Kun", "log", "kunLogninger", tyBoolean, 40, 1, 0, 0, taCenter, true},
+};
+
+const TQ27Kolonne kUdgaveKolonner[] = {
+    {"Udgaver", "Tilvalg", "valgt", tyBoolean, 55, 1, 0, 0, taCenter, true},
+    {"Udg.", "", "udgave", tyString, 40, 1},
+    {"Udgavenavn", "", "udgaveNavn", tyString, 260, 40},
+};
+
+const TQ27Kolonne kValgteKolonner[] = {
+    {"Bestilling", "Nr.", "bestillingsNummer", tyInteger, 60, 5, 0, 0, taRightJustify},
+    {"Udskriftsnavn", "", "udskriftsNavn", tyString, 160, 20},
+    {"Udgave", "", "udgave", tyString, 50, 1},
+    {"Udgavenavn", "", "", tyString, 110, 15},
+    {"Vand-", "mærke", "maerke", tyString, 50, 1, 0, 0, taLeftJustify, true},
+    {"Gem til", "DST (FØI)", "overfoer", tyString, 65, 1, 0, 0, taLeftJustify, true},
+    {"Kun", "Intern", "kunIntern", tyBoolean, 45, 1, 0, 0, taCenter, true},
+    {"U konto", "U detaljer", "udenKontonr", tyBoolean, 65, 1, 0, 0, taCenter, true},
+    {"Med", "SÅS", "sidsteAarsSpec", tyBoolean, 40, 1, 0, 0, taCenter, true},
+    {"Kun", "log", "kunLogninger", tyBoolean, 40, 1, 0, 0, taCenter, true},
+    {"Uden", "bundl", "udenBundl", tyBoolean, 45, 1, 0, 0, taCenter, true},
+    {"Fortl.", "noter", "fortlNoter", tyBoolean, 45, 1, 0, 0, taCenter, true},
+    {"Periode", "Fra", "periodeFra", tyDate, 75},
+    {"-", "Til", "periodeTil", tyDate, 75},
+    {"Sidste års tal", "Fra", "sidsteAarFra", tyDate, 75},
+    {"-", "Til", "sidsteAarTil", tyDate, 75},
+    {"Pas-", "siv", "passiv", tyBoolean, 40, 1, 0, 0, taCenter, true},
+    {"On-", "Line", "landmandKode", tyBoolean, 40, 1, 0, 0, taCenter, true},
+};
+
+// The ready columns a district or national order never shows.
+const char *const kKunEjendomKolonner[] = {"maerke", "overfoer", "kunIntern", "udenKontonr", "sidsteAarsSpec",
+    "kunLogninger", "udenBundl", "fortlNoter", "sidsteAarFra", "sidsteAarTil", "landmandKode"};
+
+struct TNummerInterval
+{
+    int Fra;
+    int Til;
+};
+
+// The order numbers whose printouts take each option.
+struct TValgfriKolonne
+{
+    const char *Egenskab;
+    std::initializer_list<TNummerInterval> Numre;
+};
+
+const TValgfriKolonne kValgfrieKolonner[] = {
+    {"udenKontonr", {{420, 420}, {500, 561}, {580, 589}, {600, 661}, {680, 689}}},
+    {"maerke", {{500, 559}, {600, 619}, {640, 649}}},
+    {"overfoer", {{500, 549}}},
+    {"sidsteAarsSpec", {{501, 550}, {600, 619}, {640, 649}}},
+    {"kunLogninger", {{501, 519}, {540, 549}, {551, 559}, {600, 619}, {640, 649}}},
+    {"kunIntern", {{500, 549}}},
+    {"udenBundl", {{501, 569}, {600, 619}, {640, 669}}},
+    {"fortlNoter", {{501, 550}, {600, 619}, {640, 649}}},
+};
+
+int BrugerType()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    return system ? system->aktuelBrugertype() : 0;
+}
+
+// The list a facade read answered, or null after a failure shown in the panel.
+TKOVObjectList *LaesBestillingsListe(
+    TfmErrorPanel *Panel, const QString &Kald, const std::function<TKOVObjectList *()> &Laes)
+{
+    TKOVObjectList *liste = nullptr;
+    try {
+        const TTimeglas timeglas;
+        liste = MedGenforsoeg(Laes);
+    } catch (const EKOVSaveException &E) {
+        TfrmQ27::VisFejl(Panel, TfrmQ27::KaldetsFejl(E));
+        return nullptr;
+    } catch (const std::exception &) {
+        const std::unique_ptr<TKOVError> fejl(
+            TKOVError::CreateCode(QString(), 0, QStringLiteral("Fejl i bestillingsModulFacade.") + Kald));
+        TfrmQ27::VisFejl(Panel, fejl.get());
+        return nullptr;
+    }
+    if (!liste) {
+        const QString navn = Kald.left(Kald.indexOf(QLatin1Char('(')));
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(
+            QString(), 0, QStringLiteral("Fejl. bestillingsModulFacade.%1 returnerer nil").arg(navn)));
+        TfrmQ27::VisFejl(Panel, fejl.get());
+    }
+    return liste;
+}
+
+bool HarDato(const TKOVDate *Dato)
+{
+    return Dato && Dato->AsInteger() > 0;
+}
+
+} // namespace
+
+TfrmBestilling::TfrmBestilling(QWidget *Owner)
+    : TfrmQ27(Owner)
+{
+    setObjectName(QStringLiteral("frmBestilling"));
+    setWindowTitle(QStringLiteral("Bestilling af udskrift"));
+    setProperty("HelpContext", 9030000);
+    setMinimumSize(900, 600);
+
+    OpretMenu();
+    OpretGrids();
+
+    using namespace Q27Layout;
+    const auto dato = [this](auto Felt, const char *Egenskab) {
+        return Felt.Bind(Egenskab).MinimumWidth(80).With([](TQ27ObjectDateEdit *E) {
+            E->KOVYearAttr()->SetFourDigits(false);
+            E->setMaxLength(8);
+        });
+    };
+    const auto gruppe = [](QGroupBox *&Boks, const char *Navn, const QString &Titel, TQ27Grid *Grid) {
+        Boks = new QGroupBox(Titel);
+        Boks->setObjectName(QLatin1String(Navn));
+        Build(Boks, Column({Widget(Grid).Stretch(1)}).Margins(2));
+        return Widget(Boks);
+    };
+    Build(this,
+        Column({
+            Q27_CONTROL(lbNavn),
+            Row({Field(QStringLiteral("Periode Fra:"), dato(Q27_CONTROL(edPeriodeFra), "periodeFra")),
+                Field(QStringLiteral("Til:"), dato(Q27_CONTROL(edPeriodeTil), "periodeTil")),
+                Field(QString::fromUtf8("Sidste års tal Fra:"), dato(Q27_CONTROL(edSidsteAarsTalFra), "sidsteAarFra")),
+                Field(QStringLiteral("Til:"), dato(Q27_CONTROL(edSidsteAarsTalTil), "sidsteAarTil")), Stretch(),
+                Q27_CONTROL(rbAktive).Caption("A&ktive"), Q27_CONTROL(rbRelevante).Caption("R&elevante"),
+                Q27_CONTROL(rbAlle).Caption("A&lle")}),
+            gruppe(gbBestilling, "gbBestilling", QStringLiteral("S&ammensæt udskrift (F6)"), grBestilling).Stretch(2),
+            Row({gruppe(gbUdgaver, "gbUdgaver", QStringLiteral("&Udgaver"), grUdgaver).Stretch(1),
+                    Q27_CONTROL(panTest).Caption("Test").With([](QGroupBox *) {})})
+                .Stretch(2),
+            gruppe(gbValgte, "gbValgte", QStringLiteral("Udskrifter klar til &bestilling"), grValgteUdskrifter)
+                .Stretch(2),
+            Row({Stretch(), Q27_CONTROL(pbStart).Caption("&Start bestilling").NoAutoDefault()}),
+            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+        }),
+        pocOpsaetning);
+    gbBestilling->setTitle(QString::fromUtf8("S&ammensæt udskrift (F6)"));
+    gbValgte->setTitle(QStringLiteral("Udskrifter klar til &bestilling"));
+    cmbVersion = new QComboBox(panTest);
+    cmbVersion->setObjectName(QStringLiteral("cmbVersion"));
+    for (int i = 0; i <= 9; ++i)
+        cmbVersion->addItem(QString::number(i));
+    cbIncludeDriverfile = new QCheckBox(QStringLiteral("Inkludér driverfil i mail"), panTest);
+    cbIncludeDriverfile->setObjectName(QStringLiteral("cbIncludeDriverfile"));
+    Build(panTest,
+        Column({Field(QStringLiteral("&Versioner"), Widget(cmbVersion)), Widget(cbIncludeDriverfile), Stretch()}));
+    rbAktive->setChecked(true);
+    for (QRadioButton *knap : {rbAktive, rbRelevante, rbAlle}) {
+        knap->setToolTip(QString::fromUtf8("Vælg aktuel visning med F9"));
+        connect(knap, &QRadioButton::clicked, this, [this, knap] {
+            if (!FSkifter)
+                SkiftVisning(knap);
+        });
+    }
+    connect(pbStart, &QPushButton::clicked, this, [this] { StartBestilling(); });
+    connect(cmbVersion, &QComboBox::activated, this, [](int Index) { SystemKlasse()->SetReportVersion(Index); });
+    fmErrorPanel->SkjulPanel();
+
+    if (TfrmMainForm *hoved = Hovedvindue()) {
+        hoved->FletMenu(mmMain, QString::fromUtf8("Hjælp til Bestilling"));
+        FNiveau = hoved->UdskriftNiveau();
+    }
+    if (FNiveau != QLatin1Char('K') && FNiveau != QLatin1Char('L'))
+        FNiveau = QLatin1Char('E');
+    FBevarFejl = true;
+
+    TilpasNiveau();
+    HentOpsaetning();
+    HentAabneBestillinger();
+    HentValgteUdskrifter();
+
+    const int type = BrugerType();
+    if (type > 30) {
+        for (TQ27ObjectDateEdit *edit : {edPeriodeFra, edPeriodeTil, edSidsteAarsTalFra, edSidsteAarsTalTil})
+            edit->setEnabled(false);
+    }
+    const bool test = type <= 12 && FNiveau == QLatin1Char('E');
+    panTest->setVisible(test);
+    if (test)
+        cmbVersion->setCurrentIndex(std::clamp(SystemKlasse()->ReportVersion(), 0, 9));
+
+    QString titel = QStringLiteral("Bestilling");
+    if (TfrmMainForm *hoved = Hovedvindue())
+        hoved->TilfoejOpgavePeriode(titel);
+    setWindowTitle(titel);
+    SetFirstControl(grBestilling);
+}
+
+TfrmBestilling::~TfrmBestilling()
+{
+    timerUdgaver->stop();
+    for (TQ27Grid *grid : {grBestilling, grUdgaver, grValgteUdskrifter}) {
+        grid->SetKOVLookupObjectController(nullptr);
+        grid->ClearList();
+    }
+    for (TKOVObjectController *poc : {pocBestilling, pocUdgave, pocBestillingValgt, pocOpsaetning})
+        poc->SetObject(nullptr);
+    TKOVForretningsKlasse::Free(FOpsaetning);
+}
+
+void TfrmBestilling::OpretMenu()
+{
+    mmMain = new QMenuBar(this);
+    mmMain->setObjectName(QStringLiteral("mmMain"));
+    mmMain->hide();
+    const auto menu = [this](const char *Navn, const QString &Titel, int Gruppe) {
+        auto *m = new QMenu(Titel, mmMain);
+        m->setObjectName(QLatin1String(Navn));
+        m->menuAction()->setObjectName(QLatin1String(Navn));
+        m->setProperty("GroupIndex", Gruppe);
+        mmMain->addMenu(m);
+        return m;
+    };
+    QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"), 1);
+    mniSletlinie = TilfoejMenupunkt(
+        this, rediger, "mniSletlinie", QStringLiteral("Slet linie"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    mniFortryd
+        = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"), 2);
+    mniToggle = TilfoejMenupunkt(
+        this, vis, "mniToggle", QStringLiteral("Vis aktive / relevante / alle"), QKeySequence(Qt::Key_F9));
+    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
+    mniStartbestilling = TilfoejMenupunkt(this, funktioner, "mniStartbestilling", QStringLiteral("Start &bestilling"),
+        QKeySequence(Qt::CTRL | Qt::Key_B));
+    mniOverfrbestilling = TilfoejMenupunkt(this, funktioner, "mniOverfrbestilling",
+        QString::fromUtf8("&Overfør bestilling"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    mniSletvalgteudskrifter = TilfoejMenupunkt(this, funktioner, "mniSletvalgteudskrifter",
+        QStringLiteral("S&let valgte udskrifter"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    mniAfsnitnoter = TilfoejMenupunkt(
+        this, funktioner, "mniAfsnitnoter", QStringLiteral("&Afsnit/noter"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    mniNulstilstatuspkrsler = TilfoejMenupunkt(
+        this, funktioner, "mniNulstilstatuspkrsler", QString::fromUtf8("Nulstil status på k&ørsler"));
+    for (QAction *punkt : {mniSletlinie, mniFortryd, mniToggle, mniStartbestilling, mniOverfrbestilling,
+             mniSletvalgteudskrifter, mniAfsnitnoter}) {
+        punkt->setShortcutContext(Qt::WindowShortcut);
+        addAction(punkt);
+    }
+    connect(mniSletlinie, &QAction::triggered, this, [this] { SletLinie(); });
+    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
+    connect(mniToggle, &QAction::triggered, this, [this] {
+        const QScopedValueRollback<bool> skifter(FSkifter, true);
+        SkiftVisning(rbAktive->isChecked() ? rbRelevante : rbRelevante->isChecked() ? rbAlle : rbAktive);
+    });
+    connect(mniStartbestilling, &QAction::triggered, this, [this] { StartBestilling(); });
+    connect(mniOverfrbestilling, &QAction::triggered, this, [this] { OverfoerBestilling(); });
+    connect(mniSletvalgteudskrifter, &QAction::triggered, this, [this] { SletValgteUdskrifter(); });
+    connect(mniAfsnitnoter, &QAction::triggered, this, [this] { AfsnitNoter(); });
+    connect(mniNulstilstatuspkrsler, &QAction::triggered, this, [this] { NulstilStatusPaaKoersler(); });
+}
+
+void TfrmBestilling::OpretGrids()
+{
+    const auto controller = [this](TKOVObjectController *&Poc, const char *PocNavn, TKOVEditSession *&Es,
+                                const char *EsNavn, const char *Klasse) {
+        Es = new TKOVEditSession(this);
+        Es->setObjectName(QLatin1String(EsNavn));
+        Poc = new TKOVObjectController(this);
+        Poc->setObjectName(QLatin1String(PocNavn));
+        Poc->SetKOVClassType(QLatin1String(Klasse));
+        Poc->SetKOVEditSession(Es);
+    };
+    controller(pocOpsaetning, "pocOpsaetning", esOpsaetning, "esOpsaetning", "TBestillingOpsaetningStateCO");
+    controller(pocBestilling, "pocBestilling", esBestilling, "esBestilling", "TBestillingStateCO");
+    controller(pocUdgave, "pocUdgave", esUdgave, "esUdgave", "TUdgaveStateCO");
+    controller(pocBestillingValgt, "pocBestillingValgt", esBestillingValgt, "esBestillingValgt", "TBestillingStateCO");
+
+    const auto grid
+        = [](TQ27Grid *&Grid, const char *Navn, std::span<const TQ27Kolonne> Kolonner, TKOVObjectController *Poc) {
+              Grid = new TQ27Grid;
+              Grid->setObjectName(QLatin1String(Navn));
+              TilfoejKolonner(Grid, Kolonner);
+              Grid->Loaded();
+              Grid->BrugSkaermensSkrift();
+              Grid->SetKOVLookupObjectController(Poc);
+              Grid->SetKOVEditable(true);
+              Grid->SetKOVMaintainEmptyLine(false);
+          };
+    grid(grBestilling, "grBestilling", kAabneKolonner, pocBestilling);
+    grid(grUdgaver, "grUdgaver", kUdgaveKolonner, pocUdgave);
+    grid(grValgteUdskrifter, "grValgteUdskrifter", kValgteKolonner, pocBestillingValgt);
+    grBestilling->SetKOVAutoCommit(true);
+    grValgteUdskrifter->SetKOVAutoCommit(true);
+    for (const char *egenskab : {"periodeFra", "periodeTil", "sidsteAarFra", "sidsteAarTil"})
+        grValgteUdskrifter->FindColumn(QLatin1String(egenskab))->FourDigitsYear = false;
+    const auto combo = [this](const char *Egenskab, const QStringList &Vaerdier) {
+        TObjectColumn *kolonne = grValgteUdskrifter->FindColumn(QLatin1String(Egenskab));
+        kolonne->ColButtonStyle = cbsCombo;
+        kolonne->ComboItems = Vaerdier;
+        kolonne->ComboValues = Vaerdier;
+        kolonne->ComboImmediateUpdate = true;
+    };
+    combo("maerke", {QString(), QStringLiteral("U"), QStringLiteral("K")});
+    combo("overfoer", {QString(), QStringLiteral("J")});
+
+    grBestilling->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
+        Tilladt
+            = HarOpdateringsAdgang(FNiveau, false) && Egenskab == QLatin1String("kunLogninger") && BrugerType() <= 30;
+    });
+    grBestilling->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &) {
+        if (Egenskab != QLatin1String("kunLogninger"))
+            Baggrund = kIkkeRedigerbar;
+    });
+    grUdgaver->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
+        Tilladt = Egenskab == QLatin1String("valgt") && AktuelBestilling();
+    });
+    grUdgaver->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &) {
+        if (Egenskab != QLatin1String("valgt"))
+            Baggrund = kIkkeRedigerbar;
+    });
+    grValgteUdskrifter->SetOnKOVFieldEditAllowed(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
+            Tilladt = MaaRedigereValgt(dynamic_cast<TBestillingStateCO *>(Obj), Egenskab);
+        });
+    grValgteUdskrifter->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
+            if (!MaaRedigereValgt(dynamic_cast<TBestillingStateCO *>(Obj), Egenskab))
+                Baggrund = kIkkeRedigerbar;
+        });
+    grValgteUdskrifter->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int GridCol, QVariant &Value) {
+        const auto *bestilling = dynamic_cast<TBestillingStateCO *>(Obj);
+        if (GridCol != 3 || !bestilling)
+            return;
+        Value = bestilling->udgaveNavn().isEmpty() ? QString(bestilling->udgave()) : bestilling->udgaveNavn();
+    });
+
+    timerUdgaver = new QTimer(this);
+    timerUdgaver->setObjectName(QStringLiteral("timerUdgaver"));
+    timerUdgaver->setSingleShot(true);
+    timerUdgaver->setInterval(UdgaveForsinkelse);
+    connect(timerUdgaver, &QTimer::timeout, this, [this] { HentUdgaver(); });
+    pocBestilling->SetOnKOVChange([this](QObject *) {
+        timerUdgaver->start();
+        if (!FBevarFejl)
+            fmErrorPanel->RydFejl();
+        FBevarFejl = false;
+    });
+    pocBestillingValgt->SetOnKOVChange([this](QObject *) {
+        if (!FBevarFejl)
+            fmErrorPanel->RydFejl();
+    });
+
+    esBestillingValgt->SetOnKOVValidateSession([this](QObject *, TKOVForretningsKlasse *&Obj, TKOVError *&Fejl) {
+        const QScopedValueRollback<bool> bevar(FBevarFejl, true);
+        GemValgtUdskrift(Fejl, Obj);
+    });
+    for (TKOVEditSession *session : {esBestilling, esBestillingValgt}) {
+        session->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
+            VisFejl(fmErrorPanel, Fejl, Obj);
+            Handled = true;
+        });
+    }
+}
+
+int TfrmBestilling::SystemNummer() const
+{
+    const TSystemKlasse *system = SystemKlasse();
+    if (FNiveau != QLatin1Char('E') || !system || !system->aktueltMedlem())
+        return -1;
+    return system->aktueltMedlem()->systemNummer();
+}
+
+int TfrmBestilling::KredsNummer() const
+{
+    return FNiveau == QLatin1Char('L') ? -1 : SystemKlasse()->aktuelKredsnr();
+}
+
+TBestillingStateCO *TfrmBestilling::AktuelBestilling() const
+{
+    return dynamic_cast<TBestillingStateCO *>(pocBestilling->CurrentObject());
+}
+
+TBestillingStateCO *TfrmBestilling::AktuelValgt() const
+{
+    return dynamic_cast<TBestillingStateCO *>(pocBestillingValgt->CurrentObject());
+}
+
+void TfrmBestilling::TilpasNiveau()
+{
+    const bool ejendom = FNiveau == QLatin1Char('E');
+    lbNavn->setText(ejendom               ? QStringLiteral("Bestilling af udskrift Ejendom")
+            : FNiveau == QLatin1Char('L') ? QStringLiteral("Bestilling af udskrift Land")
+                                          : QStringLiteral("Bestilling af udskrift Kreds"));
+    QFont skrift = lbNavn->font();
+    skrift.setPointSize(ejendom ? 16 : 18);
+    skrift.setBold(true);
+    lbNavn->setFont(skrift);
+    if (ejendom)
+        return;
+    for (QWidget *w : {static_cast<QWidget *>(edSidsteAarsTalFra), static_cast<QWidget *>(edSidsteAarsTalTil)})
+        w->setEnabled(false);
+    for (QRadioButton *knap : {rbAktive, rbRelevante, rbAlle})
+        knap->hide();
+    mniToggle->setEnabled(false);
+    grBestilling->FindColumn(QStringLiteral("kunLogninger"))->SetVisible(false);
+    for (const char *egenskab : kKunEjendomKolonner)
+        grValgteUdskrifter->FindColumn(QLatin1String(egenskab))->SetVisible(false);
+    grBestilling->RebuildColumns(false);
+    grValgteUdskrifter->RebuildColumns(false);
+}
+
+void TfrmBestilling::TilpasMenuer()
+{
+    const bool adgang = HarOpdateringsAdgang(FNiveau, false);
+    for (QAction *punkt : {mniSletlinie, mniFortryd, mniStartbestilling, mniOverfrbestilling, mniSletvalgteudskrifter})
+        punkt->setEnabled(adgang);
+    pbStart->setEnabled(adgang);
+}
+
+bool TfrmBestilling::MaaRedigereValgt(const TBestillingStateCO *Bestilling, const QString &Egenskab) const
+{
+    if (!Bestilling || !HarOpdateringsAdgang(FNiveau, false))
+        return false;
+    static const QStringList aldrig = {QStringLiteral("bestillingsNummer"), QStringLiteral("udskriftsNavn"),
+        QStringLiteral("udgave"), QString(), QStringLiteral("periodeFra"), QStringLiteral("periodeTil"),
+        QStringLiteral("sidsteAarFra"), QStringLiteral("sidsteAarTil")};
+    if (aldrig.contains(Egenskab))
+        return false;
+    if (BrugerType() > 30
+        && (Egenskab == QLatin1String("overfoer") || Egenskab == QLatin1String("landmandKode")
+            || Egenskab == QLatin1String("kunLogninger")))
+        return false;
+    const int n = Bestilling->bestillingsNummer();
+    const bool udenValg = n == 570 || n == 420 || (n >= 700 && n <= 799);
+    if (udenValg
+        && (Egenskab == QLatin1String("overfoer") || Egenskab == QLatin1String("udenKontonr")
+            || Egenskab == QLatin1String("sidsteAarsSpec") || Egenskab == QLatin1String("kunLogninger")))
+        return false;
+    for (const TValgfriKolonne &kolonne : kValgfrieKolonner) {
+        if (Egenskab != QLatin1String(kolonne.Egenskab))
+            continue;
+        for (const TNummerInterval &interval : kolonne.Numre) {
+            if (n >= interval.Fra && n <= interval.Til)
+                return true;
+        }
+        return false;
+    }
+    return true;
+}
+
+void TfrmBestilling::HentOpsaetning()
+{
+    pocOpsaetning->SetObject(nullptr);
+    TKOVForretningsKlasse::Free(FOpsaetning);
+    FOpsaetning = nullptr;
+    FHarOpsaetning = false;
+    if (FNiveau == QLatin1Char('E')) {
+        const int system = SystemNummer();
+        try {
+            FOpsaetning = MedGenforsoeg(
+                [system] { return SystemKlasse()->bestillingsModulFacade()->opsaetBestilling(system); });
+        } catch (const EKOVSaveException &E) {
+            VisFejl(fmErrorPanel, KaldetsFejl(E));
+        } catch (const std::exception &) {
+            const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(
+                QString(), 0, QStringLiteral("Fejl i bestillingsModulFacade.opsaetBestilling(%1)").arg(system)));
+            VisFejl(fmErrorPanel, fejl.get());
+        }
+        if (!FOpsaetning && !fmErrorPanel->HarFejl()) {
+            const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(
+                QString(), 0, QStringLiteral("Fejl. bestillingsModulFacade.hentBestillingOpsaetning returnerer nil")));
+            VisFejl(fmErrorPanel, fejl.get());
+        }
+        FHarOpsaetning = FOpsaetning != nullptr;
+    }
+    // Without a set-up the period bar holds what the user types.
+    if (!FOpsaetning)
+        FOpsaetning = CreateNew<TBestillingOpsaetningStateCO>();
+    pocOpsaetning->SetObject(FOpsaetning);
+    if (!FHarOpsaetning)
+        return;
+    if (HarDato(FOpsaetning->periodeFra()) && HarDato(FOpsaetning->periodeTil()) && HarDato(FOpsaetning->sidsteAarFra())
+        && HarDato(FOpsaetning->sidsteAarTil()))
+        FStartBestillingsNummer = FOpsaetning->startBestillingsNummer();
+    else
+        VisFejl(fmErrorPanel, OpsaetningUdenDatoer);
+}
+
+void TfrmBestilling::HentAabneBestillinger()
+{
+    TilpasMenuer();
+    const int valg = rbAktive->isChecked() ? 0 : rbRelevante->isChecked() ? 1 : 2;
+    const int kreds = KredsNummer();
+    const int system = SystemNummer();
+    TKOVObjectList *liste
+        = LaesBestillingsListe(fmErrorPanel, QStringLiteral("listAabneBestillingsNumre(%1, %2)").arg(kreds).arg(system),
+            [=] { return SystemKlasse()->bestillingsModulFacade()->listAabneBestillingsNumre(kreds, system, valg); });
+    if (!liste)
+        return;
+    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
+    grBestilling->ShowList(liste);
+    const TKOVObjectList *vist = grBestilling->GetObjectList();
+    for (int i = 0; i < vist->Count(); ++i) {
+        auto *bestilling = static_cast<TBestillingStateCO *>(vist->Items(i));
+        if (bestilling->bestillingsNummer() >= FStartBestillingsNummer) {
+            grBestilling->GotoCell(grBestilling->Col(), grBestilling->RowOfObject(bestilling));
+            break;
+        }
+    }
+    timerUdgaver->start();
+}
+
+void TfrmBestilling::HentValgteUdskrifter()
+{
+    const int kreds = KredsNummer();
+    const int system = SystemNummer();
+    TKOVObjectList *liste = LaesBestillingsListe(fmErrorPanel,
+        QStringLiteral("listValgteUdskrifter(%1, false, %2)").arg(kreds).arg(system),
+        [=] { return SystemKlasse()->bestillingsModulFacade()->listValgteUdskrifter(kreds, false, system); });
+    if (!liste)
+        return;
+    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
+    grValgteUdskrifter->ShowList(liste);
+    if (liste->Count() == 0) {
+        VisFejl(fmErrorPanel, IngenKlarListe);
+        FBevarFejl = true;
+    }
+}
+
+void TfrmBestilling::HentUdgaver()
+{
+    timerUdgaver->stop();
+    const TBestillingStateCO *bestilling = AktuelBestilling();
+    const int nummer = bestilling ? bestilling->bestillingsNummer() : -1;
+    const int kreds = KredsNummer();
+    const int system = SystemNummer();
+    TKOVObjectList *liste = LaesBestillingsListe(fmErrorPanel,
+        QStringLiteral("listUdgaver(%1, %2, %3)").arg(nummer).arg(kreds).arg(system),
+        [=] { return SystemKlasse()->bestillingsModulFacade()->listUdgaver(nummer, kreds, system); });
+    if (!liste)
+        return;
+    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
+    for (TObject *obj : *liste)
+        static_cast<TUdgaveStateCO *>(obj)->Setvalgt(false);
+    grUdgaver->ShowList(liste);
+}
+
+void TfrmBestilling::SkiftVisning(QRadioButton *Knap)
+{
+    Knap->setChecked(true);
+    HentAabneBestillinger();
+    grBestilling->setFocus();
+}
+
+bool TfrmBestilling::GemValgtUdskrift(TKOVError *&Fejl, TKOVForretningsKlasse *&Obj)
+{
+    TBestillingStateCO *bestilling = AktuelValgt();
+    if (!bestilling)
+        return true;
+    const int kreds = KredsNummer();
+    const int system = SystemNummer();
+    try {
+        const TTimeglas timeglas;
+        MedGenforsoeg(
+            [&] { SystemKlasse()->bestillingsModulFacade()->opdaterValgtUdskrift(kreds, bestilling, system); });
+        return true;
+    } catch (const EInvalidStateException &E) {
+        FAfvist.reset(TKOVError::CreateCode(E.propertyName(), E.errorCode(), QString()));
+        SystemKlasse()->GetErrorText(FAfvist.get());
+        const TKOVObjectList *raekker = grValgteUdskrifter->GetObjectList();
+        for (TObject *o : *raekker) {
+            auto *raekke = static_cast<TBestillingStateCO *>(o);
+            if (raekke->id() == E.objectID()) {
+                Obj = raekke;
+                raekke->SetError(FAfvist->Clone());
+            }
+        }
+        if (!Obj)
+            Obj = bestilling;
+        Fejl = FAfvist.get();
+        grValgteUdskrifter->setFocus();
+    } catch (const EKOVSaveException &E) {
+        FAfvist.reset(KaldetsFejl(E) ? KaldetsFejl(E)->Clone() : nullptr);
+        Fejl = FAfvist.get();
+        Obj = bestilling;
+    }
+    return false;
+}
+
+bool TfrmBestilling::ValiderDato(TQ27ObjectDateEdit *Edit)
+{
+    if (Edit->text().trimmed().isEmpty() || !Edit->isEnabled())
+        return true;
+    try {
+        Edit->StoreText();
+        return true;
+    } catch (const EKOVInvalidValue &) {
+        VisFejl(fmErrorPanel, UlaeseligDato);
+        Edit->setFocus();
+        return false;
+    }
+}
+
+bool TfrmBestilling::ValiderPeriode(TQ27ObjectDateEdit *Fra, TQ27ObjectDateEdit *Til)
+{
+    const TKOVDate *fra = Fra->GetDate();
+    const TKOVDate *til = Til->GetDate();
+    if (!HarDato(fra) || !HarDato(til) || til->AsInteger() > fra->AsInteger())
+        return true;
+    const std::unique_ptr<TKOVError> fejl(
+        TKOVError::CreateCode(Fra->KOVObjectProperty(), PeriodeSlutterFoerStart, QString()));
+    SystemKlasse()->GetErrorText(fejl.get());
+    VisFejl(fmErrorPanel, fejl.get());
+    Fra->setFocus();
+    return false;
+}
+
+bool TfrmBestilling::ValiderPeriodeBar()
+{
+    for (TQ27ObjectDateEdit *edit : {edPeriodeFra, edPeriodeTil, edSidsteAarsTalFra, edSidsteAarsTalTil}) {
+        if (!ValiderDato(edit))
+            return false;
+    }
+    return ValiderPeriode(edPeriodeFra, edPeriodeTil)
+        && (FNiveau != QLatin1Char('E') || ValiderPeriode(edSidsteAarsTalFra, edSidsteAarsTalTil));
+}
+
+TKOVObjectList *TfrmBestilling::DanNyeBestillinger()
+{
+    auto *nye = new TKOVObjectList;
+    TBestillingStateCO *aaben = AktuelBestilling();
+    if (!aaben)
+        return nye;
+    const int n = aaben->bestillingsNummer();
+    for (TObject *o : *grUdgaver->GetObjectList()) {
+        const auto *udgave = static_cast<TUdgaveStateCO *>(o);
+        if (!udgave->valgt())
+            continue;
+        TBestillingStateCO *ny = CreateNew<TBestillingStateCO>();
+        ny->Assign(aaben);
+        ny->Setudgave(udgave->udgave());
+        if (FHarOpsaetning) {
+            ny->SetperiodeFra(FOpsaetning->periodeFra());
+            ny->SetperiodeTil(FOpsaetning->periodeTil());
+            ny->SetsidsteAarFra(FOpsaetning->sidsteAarFra());
+            ny->SetsidsteAarTil(FOpsaetning->sidsteAarTil());
+        } else if (FNiveau != QLatin1Char('E')) {
+            const bool egenPeriode = n == 110 || n == 126 || n == 140 || n == 226 || n == 245 || n == 274;
+            if (HarDato(edPeriodeFra->GetDate()) && HarDato(edPeriodeTil->GetDate()) && !egenPeriode) {
+                ny->SetperiodeFra(edPeriodeFra->GetDate());
+                ny->SetperiodeTil(edPeriodeTil->GetDate());
+            }
+            if (n == 140 && HarDato(edPeriodeTil->GetDate()))
+                ny->SetperiodeTil(edPeriodeTil->GetDate());
+        }
+        nye->Add(ny);
+    }
+    return nye;
+}
+
+bool TfrmBestilling::AflusBestillinger(const TKOVObjectList *Bestillinger, TMultiError *Afvist)
+{
+    if (Bestillinger->Count() == 0) {
+        VisFejl(fmErrorPanel, IntetValgt);
+        return false;
+    }
+    const int kreds = KredsNummer();
+    const int system = SystemNummer();
+    for (TObject *o : *Bestillinger) {
+        auto *bestilling = static_cast<TBestillingStateCO *>(o);
+        try {
+            const TTimeglas timeglas;
+            MedGenforsoeg(
+                [&] { SystemKlasse()->bestillingsModulFacade()->aflusBestilling(bestilling, kreds, system); });
+        } catch (const EKOVSaveException &E) {
+            // A refused line is shown; the transfer goes ahead, and the server leaves that line out.
+            if (const TKOVError *fejl = KaldetsFejl(E))
+                Afvist->AddError(fejl->Clone());
+        }
+    }
+    return true;
+}
+
+void TfrmBestilling::VisMeddelelser(const TMultiError *Afvist, const TMultiError *Meddelelser)
+{
+    const bool afvisninger = Afvist && Afvist->Count() > 0;
+    if (afvisninger)
+        fmErrorPanel->VisFejlOgPanel(Afvist, TfmErrorPanel::tyFejl, true);
+    if (Meddelelser && Meddelelser->Count() > 0)
+        fmErrorPanel->VisFejlOgPanel(Meddelelser, TfmErrorPanel::tyAdvarsel, !afvisninger);
+    fmErrorPanel->FjernDubletter();
+}
+
+bool TfrmBestilling::BekraeftAdvarsler(TMultiError *Advarsler, TQ27Grid *Grid)
+{
+    const QScopedValueRollback<bool> bevar(FBevarFejl, true);
+    for (int i = 0; i < Advarsler->Count(); ++i) {
+        TKOVError *advarsel = Advarsler->GetError(i);
+        SystemKlasse()->GetErrorText(advarsel);
+        for (TObject *o : *Grid->GetObjectList()) {
+            auto *raekke = static_cast<TKOVForretningsKlasse *>(o);
+            if (raekke->ObjectID() >= advarsel->ErrObjectID()) {
+                Grid->GotoCell(Grid->Col(), Grid->RowOfObject(raekke));
+                break;
+            }
+        }
+        QString tekst = advarsel->Text();
+        tekst.replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
+        advarsel->SetText(tekst);
+        advarsel->SetStyle(49);
+        if (SystemKlasse()->ShowError(advarsel, Grid) != KOVMessageBox::IDOK)
+            return false;
+    }
+    return true;
+}
+
+void TfrmBestilling::OverfoerBestilling()
+{
+    if (!mniOverfrbestilling->isEnabled() || !ValiderPeriodeBar())
+        return;
+    const auto fokus = qScopeGuard([this] { grBestilling->setFocus(); });
+    if (!grValgteUdskrifter->UpdateCurrentRow() || !grUdgaver->UpdateCurrentRow())
+        return;
+    TKOVObjectList *nye = DanNyeBestillinger();
+    const auto frigiv = qScopeGuard([&nye] { FreeAndNilObjectList(nye); });
+    fmErrorPanel->RydFejl();
+    std::unique_ptr<TMultiError> afvist(new TMultiError);
+    if (!AflusBestillinger(nye, afvist.get()))
+        return;
+    const int kreds = KredsNummer();
+    const int system = SystemNummer();
+    TBestillingsModulFacadeCO *facade = SystemKlasse()->bestillingsModulFacade();
+    std::unique_ptr<TMultiError> meddelelser;
+    try {
+        const TTimeglas timeglas;
+        TMultiError *spoergsmaal = nullptr;
+        TMultiError *svar = nullptr;
+        MedGenforsoeg([&] { facade->overfoerBestillinger(spoergsmaal, nye, false, svar, kreds, system); });
+        const std::unique_ptr<TMultiError> spoerg(spoergsmaal);
+        meddelelser.reset(svar);
+        if (spoerg && spoerg->Count() > 0) {
+            if (!BekraeftAdvarsler(spoerg.get(), grBestilling)) {
+                VisMeddelelser(afvist.get(), meddelelser.get());
+                return;
+            }
+            TMultiError *ingen = nullptr;
+            svar = nullptr;
+            MedGenforsoeg([&] { facade->overfoerBestillinger(ingen, nye, true, svar, kreds, system); });
+            delete ingen;
+            meddelelser.reset(svar);
+        }
+    } catch (const EKOVSaveException &E) {
+        VisFejl(fmErrorPanel, KaldetsFejl(E));
+        return;
+    } catch (const Exception &E) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        VisFejl(fmErrorPanel, fejl.get());
+        return;
+    }
+    HentAabneBestillinger();
+    HentValgteUdskrifter();
+    // Shown once the grids are loaded again, so that moving their cursors does not clear them.
+    VisMeddelelser(afvist.get(), meddelelser.get());
+}
+
+bool TfrmBestilling::AktivMed(int Nummer, bool Andre) const
+{
+    for (TObject *o : *grValgteUdskrifter->GetObjectList()) {
+        const auto *b = static_cast<TBestillingStateCO *>(o);
+        if (!b->passiv() && (Andre ? b->bestillingsNummer() != Nummer : b->bestillingsNummer() == Nummer))
+            return true;
+    }
+    return false;
+}
+
+void TfrmBestilling::StartBestilling()
+{
+    if (!mniStartbestilling->isEnabled())
+        return;
+    if (grValgteUdskrifter->GetObjectList()->Count() == 0) {
+        VisFejl(fmErrorPanel, IngenKlar);
+        return;
+    }
+    const TTimeglas timeglas;
+    fmErrorPanel->RydFejl();
+    int version = 0;
+    bool driverfil = false;
+    if (FNiveau == QLatin1Char('E') && BrugerType() <= 12) {
+        version = cmbVersion->currentIndex();
+        driverfil = cbIncludeDriverfile->isChecked();
+    }
+    if (!grValgteUdskrifter->UpdateCurrentRow())
+        return;
+    const int kreds = KredsNummer();
+    const int system = SystemNummer();
+    TBestillingsModulFacadeCO *facade = SystemKlasse()->bestillingsModulFacade();
+    const QString format = QStringLiteral("DIALOGUE");
+    try {
+        TMultiError *spoergsmaal = nullptr;
+        TMultiError *meddelelser = nullptr;
+        MedGenforsoeg([&] {
+            facade->startBestillinger(spoergsmaal, false, meddelelser, kreds, system, version, driverfil, format);
+        });
+        const std::unique_ptr<TMultiError> spoerg(spoergsmaal);
+        std::unique_ptr<TMultiError> svar(meddelelser);
+        VisMeddelelser(nullptr, svar.get());
+        if (spoerg && spoerg->Count() > 0) {
+            if (!BekraeftAdvarsler(spoerg.get(), grValgteUdskrifter))
+                return;
+            TMultiError *ingen = nullptr;
+            meddelelser = nullptr;
+            MedGenforsoeg([&] {
+                facade->startBestillinger(ingen, true, meddelelser, kreds, system, version, driverfil, format);
+            });
+            delete ingen;
+            svar.reset(meddelelser);
+            VisMeddelelser(nullptr, svar.get());
+        }
+    } catch (const EKOVSaveException &E) {
+        VisFejl(fmErrorPanel, KaldetsFejl(E));
+        return;
+    } catch (const Exception &E) {
+        // A lost server: the ready list stays as it was shown.
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        VisFejl(fmErrorPanel, fejl.get());
+        return;
+    }
+    if (fmErrorPanel->HarFejl())
+        return;
+    if (AktivMed(134, false)) {
+        const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), Bestilt134, QString()));
+        SystemKlasse()->GetErrorText(besked.get());
+        fmErrorPanel->VisFejlOgPanel(besked.get(), TfmErrorPanel::tyAdvarsel, true);
+    }
+    if (AktivMed(134, true))
+        VisUdskrifterOversigt(OversigtEfterStart);
+}
+
+void TfrmBestilling::VisUdskrifterOversigt(int Fejl)
+{
+    const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), Fejl, QString()));
+    SystemKlasse()->GetErrorText(besked.get());
+    fmErrorPanel->VisFejlOgPanel(besked.get(), TfmErrorPanel::tyAdvarsel, !fmErrorPanel->HarLinier());
+    const TfrmQ27Class oversigt = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOversigtDialogue"));
+    if (oversigt.IsNull())
+        return;
+    const std::unique_ptr<QObject> dialog(oversigt.MetaObject()->newInstance(Q_ARG(QWidget *, Hovedvindue())));
+    if (auto *vindue = qobject_cast<QDialog *>(dialog.get()))
+        vindue->exec();
+}
+
+void TfrmBestilling::SletValgteUdskrifter()
+{
+    if (!mniSletvalgteudskrifter->isEnabled())
+        return;
+    const int kreds = KredsNummer();
+    const int system = SystemNummer();
+    try {
+        const TTimeglas timeglas;
+        SystemKlasse()->bestillingsModulFacade()->sletValgteUdskrifter(kreds, system);
+    } catch (const EKOVSaveException &E) {
+        VisFejl(fmErrorPanel, KaldetsFejl(E));
+        return;
+    }
+    pocBestillingValgt->SetObject(nullptr);
+    HentAabneBestillinger();
+    HentValgteUdskrifter();
+    grBestilling->setFocus();
+}
+
+void TfrmBestilling::SletLinie()
+{
+    TBestillingStateCO *bestilling = AktuelValgt();
+    if (!mniSletlinie->isEnabled() || !bestilling)
+        return;
+    const int kreds = KredsNummer();
+    const int system = SystemNummer();
+    try {
+        const TTimeglas timeglas;
+        MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->sletValgtUdskrift(kreds, bestilling, system); });
+    } catch (const EKOVSaveException &E) {
+        VisFejl(fmErrorPanel, KaldetsFejl(E));
+        return;
+    }
+    grValgteUdskrifter->setFocus();
+}
+
+void TfrmBestilling::Fortryd()
+{
+    if (!mniFortryd->isEnabled())
+        return;
+    for (TQ27Grid *grid : {grBestilling, grValgteUdskrifter}) {
+        if (grid->HarFokus()) {
+            grid->CancelCellEdit();
+            grid->RedrawCurrentRow();
+            fmErrorPanel->RydFejl();
+            return;
+        }
+    }
+}
+
+void TfrmBestilling::NulstilStatusPaaKoersler()
+{
+    const std::unique_ptr<TKOVError> advarsel(TKOVError::CreateCode(QString(), 1904521, QString()));
+    SystemKlasse()->GetErrorText(advarsel.get());
+    ShowKOVMessageBox(
+        advarsel->Text(), QStringLiteral("Advarsel"), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONEXCLAMATION);
+    const int kreds = KredsNummer();
+    const int system = SystemNummer();
+    KaldOgVisFejl(
+        fmErrorPanel,
+        [&] {
+            MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->nulstilStatusPaaKoersler(kreds, system); });
+        },
+        true);
+}
+
+void TfrmBestilling::AfsnitNoter()
+{
+    const TBestillingStateCO *bestilling = AktuelBestilling();
+    const int nummer = bestilling ? bestilling->bestillingsNummer() : -1;
+    if (nummer == 570 || (nummer >= 700 && nummer <= 799)) {
+        const std::unique_ptr<TKOVError> fejl(
+            TKOVError::CreateFmt(QString(), IngenAfsnit, QString(), {QString::number(nummer)}));
+        fejl->SetStyle(48);
+        SystemKlasse()->ShowError(fejl.get(), this);
+        return;
+    }
+}
+
+void TfrmBestilling::closeEvent(QCloseEvent *Event)
+{
+    if (!grValgteUdskrifter->UpdateCurrentRow()) {
+        Event->ignore();
+        return;
+    }
+    TfrmQ27::closeEvent(Event);
+}
+
+bool TfrmBestilling::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Return && Event->modifiers() == Qt::NoModifier) {
+        if (grBestilling->HarFokus()) {
+            grUdgaver->setFocus();
+            return true;
+        }
+        if (grUdgaver->HarFokus()) {
+            grValgteUdskrifter->setFocus();
+            return true;
+        }
+    }
+    return TfrmQ27::FormKeyDown(Sender, Event);
+}
+
+bool TfrmBestilling::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    for (TQ27ObjectDateEdit *edit : {edPeriodeFra, edPeriodeTil, edSidsteAarsTalFra, edSidsteAarsTalTil}) {
+        if (Control == edit) {
+            VisFejl(fmErrorPanel, UlaeseligDato);
+            return true;
+        }
+    }
+    return VisFejlIPanel(fmErrorPanel, Error, Control);
+}

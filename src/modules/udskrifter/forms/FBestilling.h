@@ -1,0 +1,148 @@
+#pragma once
+
+// "Bestilling af udskrift": orders the printouts the server produces, at the level the main window set
+// before it opened the screen ("E" the chosen property, "K" the chosen district, "L" the whole country).
+// The user picks an open order number, ticks editions, transfers them to the printouts ready for
+// ordering, adjusts their options and starts the order; the server asks before it replaces or repeats
+// anything, and only a call whose every question was accepted goes again confirmed.
+
+#include <memory>
+
+#include "controls/Q27Form.h"
+
+class QAction;
+class QCloseEvent;
+class QComboBox;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class TBestillingOpsaetningStateCO;
+class TBestillingStateCO;
+class TKOVEditSession;
+class TKOVError;
+class TKOVObjectController;
+class TKOVObjectList;
+class TMultiError;
+class TQ27Grid;
+class TQ27ObjectDateEdit;
+class TfmErrorPanel;
+
+class TfrmBestilling : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    static constexpr int OpsaetningUdenDatoer = 1110021;
+    static constexpr int UlaeseligDato = 1904001;
+    static constexpr int PeriodeSlutterFoerStart = 1904002;
+    static constexpr int IntetValgt = 1904101;
+    static constexpr int IngenKlar = 1904231;
+    static constexpr int IngenKlarListe = 1904232;
+    static constexpr int IngenAfsnit = 1904233;
+    static constexpr int Bestilt134 = 1904525;
+    static constexpr int OversigtEfterStart = 1901200;
+    // The editions follow the open order once the cursor has rested this long.
+    static constexpr int UdgaveForsinkelse = 500;
+
+    Q_INVOKABLE explicit TfrmBestilling(QWidget *Owner = nullptr);
+    ~TfrmBestilling() override;
+
+    QChar Niveau() const { return FNiveau; }
+    int SystemNummer() const;
+    int KredsNummer() const;
+
+    void HentOpsaetning();
+    void HentAabneBestillinger();
+    void HentValgteUdskrifter();
+    void HentUdgaver();
+    // Reloads the ready list; the farmers' online order asks for it.
+    Q_INVOKABLE void OpdaterValgteUdskrifter() { HentValgteUdskrifter(); }
+
+    void OverfoerBestilling();
+    void StartBestilling();
+    void SletValgteUdskrifter();
+    void SletLinie();
+    void Fortryd();
+    void NulstilStatusPaaKoersler();
+    void AfsnitNoter();
+
+    // Whether the ready row's option may change (greyed when not).
+    bool MaaRedigereValgt(const TBestillingStateCO *Bestilling, const QString &Egenskab) const;
+
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
+
+    QMenuBar *mmMain = nullptr;
+    QAction *mniSletlinie = nullptr;
+    QAction *mniFortryd = nullptr;
+    QAction *mniToggle = nullptr;
+    QAction *mniStartbestilling = nullptr;
+    QAction *mniOverfrbestilling = nullptr;
+    QAction *mniSletvalgteudskrifter = nullptr;
+    QAction *mniAfsnitnoter = nullptr;
+    QAction *mniNulstilstatuspkrsler = nullptr;
+
+    QLabel *lbNavn = nullptr;
+    TQ27ObjectDateEdit *edPeriodeFra = nullptr;
+    TQ27ObjectDateEdit *edPeriodeTil = nullptr;
+    TQ27ObjectDateEdit *edSidsteAarsTalFra = nullptr;
+    TQ27ObjectDateEdit *edSidsteAarsTalTil = nullptr;
+    QRadioButton *rbAktive = nullptr;
+    QRadioButton *rbRelevante = nullptr;
+    QRadioButton *rbAlle = nullptr;
+    QGroupBox *gbBestilling = nullptr;
+    QGroupBox *gbUdgaver = nullptr;
+    QGroupBox *gbValgte = nullptr;
+    TQ27Grid *grBestilling = nullptr;
+    TQ27Grid *grUdgaver = nullptr;
+    TQ27Grid *grValgteUdskrifter = nullptr;
+    QGroupBox *panTest = nullptr;
+    QComboBox *cmbVersion = nullptr;
+    QCheckBox *cbIncludeDriverfile = nullptr;
+    QPushButton *pbStart = nullptr;
+    TfmErrorPanel *fmErrorPanel = nullptr;
+
+    TKOVObjectController *pocOpsaetning = nullptr;
+    TKOVEditSession *esOpsaetning = nullptr;
+    TKOVObjectController *pocBestilling = nullptr;
+    TKOVEditSession *esBestilling = nullptr;
+    TKOVObjectController *pocUdgave = nullptr;
+    TKOVEditSession *esUdgave = nullptr;
+    TKOVObjectController *pocBestillingValgt = nullptr;
+    TKOVEditSession *esBestillingValgt = nullptr;
+    QTimer *timerUdgaver = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *Event) override;
+
+private:
+    void OpretMenu();
+    void OpretGrids();
+    void TilpasNiveau();
+    void TilpasMenuer();
+    void SkiftVisning(QRadioButton *Knap);
+    bool ValiderDato(TQ27ObjectDateEdit *Edit);
+    bool ValiderPeriode(TQ27ObjectDateEdit *Fra, TQ27ObjectDateEdit *Til);
+    bool ValiderPeriodeBar();
+    TKOVObjectList *DanNyeBestillinger();
+    bool AflusBestillinger(const TKOVObjectList *Bestillinger, TMultiError *Afvist);
+    bool BekraeftAdvarsler(TMultiError *Advarsler, TQ27Grid *Grid);
+    void VisMeddelelser(const TMultiError *Afvist, const TMultiError *Meddelelser);
+    void VisUdskrifterOversigt(int Fejl);
+    bool GemValgtUdskrift(TKOVError *&Fejl, TKOVForretningsKlasse *&Obj);
+    bool AktivMed(int Nummer, bool Andre) const;
+    TBestillingStateCO *AktuelBestilling() const;
+    TBestillingStateCO *AktuelValgt() const;
+
+    QChar FNiveau;
+    int FStartBestillingsNummer = 0;
+    bool FHarOpsaetning = false;
+    bool FBevarFejl = false;
+    bool FSkifter = false;
+    TBestillingOpsaetningStateCO *FOpsaetning = nullptr;
+    std::unique_ptr<TKOVError> FAfvist;
+};
