@@ -307,11 +307,11 @@ TEST_F(StandinBestillingTest, FarmersOrderOnlyTheFarmersPrintouts)
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_log WHERE bst_nr = 411"), 1);
 }
 
-// Every code the ordering screens and these operations answer has a text, and no text of their areas is
-// stored twice (a panel would show both).
-TEST_F(StandinBestillingTest, TheOrderingCodesHaveOneTextEach)
+// Every code the ordering screens and these operations answer has a text, and no code of any area has two
+// texts for one line (a panel would show both).
+TEST_F(StandinBestillingTest, EveryCodeHasOneTextPerLineAndTheOrderingCodesHaveTheirs)
 {
-    EXPECT_EQ(Count("SELECT count(*) FROM (SELECT 1 FROM fejltekst WHERE delopgave_nr IN (904, 905) "
+    EXPECT_EQ(Count("SELECT count(*) FROM (SELECT 1 FROM fejltekst "
                     "GROUP BY delopgave_nr, fejl_nr, linie_nr HAVING count(*) > 1)"),
         0);
     for (const int kode : {1110021, 1904001, 1904002, 1904101, 1904231, 1904232, 1904233, 1904504, 1904505, 1904509,
