@@ -2,6 +2,7 @@
 
 #include "controls/Q27Form.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/forms/FAabnLandskoersel.h"
 #include "modules/hovedmodul/forms/FBekraeftSletBruger.h"
 #include "modules/hovedmodul/forms/FEjendomslegalisering.h"
 #include "modules/hovedmodul/forms/FFejltekstDelopgaver.h"
@@ -17,6 +18,7 @@
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
 #include "modules/hovedmodul/forms/FKredsoplysninger.h"
 #include "modules/hovedmodul/forms/FLandSupplerendeOplysninger.h"
+#include "modules/hovedmodul/forms/FLandskoersel.h"
 #include "modules/hovedmodul/forms/FLegalisering.h"
 #include "modules/hovedmodul/forms/FMasterForReferencenumre.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaDetail.h"
@@ -90,4 +92,7 @@ void RegisterHovedmodulModule()
     RegistrerForm<TfrmMasterForReferencenumre>(12, 12);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmLandSupplerendeOplysninger>());
     RegistrerForm<TfrmLandSupplerendeOplysninger>(12, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmLandskoersel>());
+    RegistrerForm<TfrmLandskoersel>(12, 10);
+    RegistrerForm<TfrmAabnLandskoersel>(12, 10);
 }
