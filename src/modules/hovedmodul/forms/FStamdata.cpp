@@ -53,6 +53,9 @@
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 
 using namespace Q27Layout;
 
@@ -329,12 +332,34 @@ void TfrmStamdata::OpretMenu()
     mniKontrollerOversigt = TilfoejMenupunkt(this, mniSidsteAarsTal, "mniKontrollerOversigt",
         QStringLiteral("Kontroller oversigt (&Q)..."), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    // The supplementary information and the controls overview are not part of this screen yet: their items
-    // stay disabled.
-    for (QAction *punkt :
-        {mniVisInitDato, mniStamdataBeregninger, mniISFordeling, mniPeriodeBeregninger, mniProduktionsoplysninger,
-            mniSelvangivelse, mniRegnskaber, mniInterntRegnskab, mniSkatter, mniKontrollerOversigt})
-        punkt->setEnabled(false);
+    mniVisInitDato->setEnabled(false);
+    const struct
+    {
+        QAction *Punkt;
+        int Betegnelse;
+    } supplerende[] = {
+        {mniStamdataBeregninger, 1},
+        {mniISFordeling, 34},
+        {mniPeriodeBeregninger, 23},
+        {mniProduktionsoplysninger, 37},
+        {mniSelvangivelse, 26},
+        {mniRegnskaber, 10},
+        {mniSkatter, 8},
+    };
+    for (const auto &s : supplerende) {
+        const int betegnelse = s.Betegnelse;
+        connect(s.Punkt, &QAction::triggered, this,
+            [this, betegnelse] { TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(betegnelse, -1, this); });
+    }
+    connect(mniInterntRegnskab, &QAction::triggered, this, [this] {
+        TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(System().aktuelKontoplan() == 5 ? 21 : 20, -1, this);
+    });
+    connect(mniKontrollerOversigt, &QAction::triggered, this, [this] {
+        QString billede;
+        TfrmKontrolUdfald::VisKontrolleroversigtStamdata(this, false, QString(), true, 0, 0, 0, true, billede, nullptr);
+        if (!billede.isEmpty())
+            TBilledController::AabnBillede(billede);
+    });
     mniNotaterOversigt->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Notater));
     connect(mniNotaterOversigt, &QAction::triggered, this, [this] { VisNotater(); });
 
@@ -777,6 +802,8 @@ void TfrmStamdata::UpdateControlStates()
     const bool ret = !KunLaesning() && Opdateringsret();
     mniFortryd->setEnabled(ret);
     lbFortryd->setEnabled(ret);
+    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
+    mniISFordeling->setEnabled(medlem && medlem->erIS());
 }
 
 bool TfrmStamdata::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

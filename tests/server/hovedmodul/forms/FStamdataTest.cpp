@@ -18,6 +18,9 @@
 #include "modules/hovedmodul/forms/frameEjendomsOplysninger.h"
 #include "modules/hovedmodul/forms/framePersonOplysninger.h"
 #include "modules/main/forms/BilledNavigation.h"
+#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
@@ -325,6 +328,39 @@ TEST_F(FStamdataTest, ACloseWhoseSaveFailedKeepsTheScreenWithTheErrorAndWhatWasT
     EXPECT_TRUE(TilOpgavevalg());
     EXPECT_EQ(
         Count("SELECT 1 FROM ejendom_stamdata WHERE system_nummer = 5001 AND gade = ?1", QStringLiteral("Nyvej")), 1);
+}
+
+TEST_F(FStamdataTest, TheSupplementaryMenusOpenTheirDesignations)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        QAction *Punkt;
+        int Betegnelse;
+    } cases[] = {
+        {form->mniStamdataBeregninger, 1},
+        {form->mniPeriodeBeregninger, 23},
+        {form->mniProduktionsoplysninger, 37},
+        {form->mniSelvangivelse, 26},
+        {form->mniInterntRegnskab, FSystem->aktuelKontoplan() == 5 ? 21 : 20},
+        {form->mniSkatter, 8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Punkt->text().toStdString());
+        EXPECT_TRUE(c.Punkt->isEnabled());
+        int aabnet = -1;
+        TModalDialogVenter<TfrmSupplerendeOplysninger> venter;
+        venter.Ved([&aabnet](TfrmSupplerendeOplysninger *Dialog) {
+            aabnet = int(Dialog->parametre()->dialogBetegnelse());
+            Dialog->done(2);
+        });
+        c.Punkt->trigger();
+        EXPECT_EQ(aabnet, c.Betegnelse);
+    }
+    form->UpdateControlStates();
+    EXPECT_EQ(form->mniISFordeling->isEnabled(), FSystem->aktueltMedlem()->erIS());
 }
 
 } // namespace FStamdataTest
