@@ -399,7 +399,7 @@ void TfrmStamdata::OpretSider()
 
     FSider[sdEjendomsoplysninger] = {ejendom, [ejendom] { ejendom->Indlaes(); }, false,
         [ejendom, efaktura] {
-            if (!ejendom->Gem())
+            if (!ejendom->ForladFasteFelter() || !ejendom->Gem())
                 return false;
             if (const TStamdataEjendomsoplysningerStateCO *oplysninger = ejendom->Ejendomsoplysninger())
                 efaktura->SetemailAdresse1(oplysninger->emailAdresse1());

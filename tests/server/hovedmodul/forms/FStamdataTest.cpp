@@ -286,9 +286,8 @@ TEST_F(FStamdataTest, AFarmerAtTheWriteLevelChangesTheAlternativeAddress)
     EXPECT_TRUE(form->oedAltNavn->isEnabled());
     EXPECT_TRUE(form->oedAegtefaeldeTitel->isEnabled());
     EXPECT_TRUE(form->mniFortryd->isEnabled());
-    // Fields the page does not use yet look disabled to every user.
-    EXPECT_FALSE(form->fmEjendomsOplysninger->edOverfoerselsPlan->isEnabled());
-    EXPECT_FALSE(form->fmEjendomsOplysninger->edAnvendesTilTest->isEnabled());
+    EXPECT_TRUE(form->fmEjendomsOplysninger->edOverfoerselsPlan->isEnabled());
+    EXPECT_TRUE(form->fmEjendomsOplysninger->edAnvendesTilTest->isEnabled());
     Skriv(form->oedAltNavn, QStringLiteral("Bondes nye navn"));
     Klik(form->rbKontorAftaler);
     Vent();
@@ -344,9 +343,11 @@ TEST_F(FStamdataTest, TheSupplementaryMenusOpenTheirDesignations)
         {form->mniPeriodeBeregninger, 23},
         {form->mniProduktionsoplysninger, 37},
         {form->mniSelvangivelse, 26},
+        {form->mniRegnskaber, 10},
         {form->mniInterntRegnskab, FSystem->aktuelKontoplan() == 5 ? 21 : 20},
         {form->mniSkatter, 8},
     };
+    FVentedeDialoger.append(QStringLiteral("TfrmSupplerendeOplysninger"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Punkt->text().toStdString());
         EXPECT_TRUE(c.Punkt->isEnabled());
