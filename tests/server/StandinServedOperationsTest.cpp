@@ -90,8 +90,8 @@ const TServedTable kExpected = {
             "isClientLoggingEnabled",
             // The per-property configuration values of the task selection.
             "readStringConfig", "writeStringConfig", "clearCache",
-            // The per-user whole-number settings of the cash book.
-            "readIntegerLConfig", "writeIntegerLConfig",
+            // The per-user whole-number settings of the cash book, and the per-user texts.
+            "readIntegerLConfig", "writeIntegerLConfig", "readStringLConfig", "writeStringLConfig",
             // The help areas and their links.
             "listHjaelpeOmraade", "saveHjaelpeOmraade", "deleteHjaelpeOmraade", "listHjaelpeSammenhaeng",
             "saveHjaelpeSammenhaeng", "deleteHjaelpeSammenhaeng",
