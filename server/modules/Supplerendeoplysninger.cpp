@@ -657,6 +657,28 @@ void SeedDemo(sqlite3 *Db)
         {660420, "Anvendes til test", SupplOplType::SO_TYPE_BOOLSK, 0, false},
         {639708, "Statusseddel indsendes af landmand via WEB", SupplOplType::SO_TYPE_BOOLSK, 0, true},
     };
+    // The task management of the master data: two yes/no items a line.
+    const struct
+    {
+        int Reference;
+        const char *Tekst;
+    } opgaver[] = {
+        {660510, "Regnskabet udarbejdes af kontoret"},
+        {660520, "Budget udarbejdes"},
+        {660530, "Momsregnskab udarbejdes"},
+        {660540, "Likviditetsbudget udarbejdes"},
+    };
+    for (const auto &o : opgaver) {
+        TSqlStatement(Db,
+            "INSERT INTO suppl_oplysning (reference_nummer, tekst, type, sortering, billed_kode, dialog_betegnelse, "
+            "periodespecifik) VALUES (?1, ?2, ?3, ?4, '', ?5, 1)")
+            .Bind(1, o.Reference)
+            .Bind(2, QString::fromUtf8(o.Tekst))
+            .Bind(3, int(SupplOplType::SO_TYPE_BOOLSK))
+            .Bind(4, o.Reference % 1000)
+            .Bind(5, int(SupplOplDialogbetegnelse::STAMDATA_EJENDOM_OPGAVESTYRING))
+            .Run();
+    }
     for (const auto &f : faste) {
         TSqlStatement(Db,
             "INSERT INTO suppl_oplysning (reference_nummer, tekst, type, sortering, billed_kode, dialog_betegnelse, "

@@ -103,8 +103,8 @@ const TServedTable kExpected = {
             // The pages of the property master-data screen.
             "saveStamdataEjendomsoplysninger", "hentStamdataKontorAftaler", "saveStamdataKontorAftaler",
             "hentStamdataCprNumre", "saveStamdataCprNumre", "hentStamdataOpsaetninge_faktura",
-            "saveStamdataOpsaetninge_faktura", "hentStamdataTekst", "saveStamdataTekst", "checkPersonOpl",
-            "validSEnrAndDemo"}},
+            "saveStamdataOpsaetninge_faktura", "hentStamdataTekst", "saveStamdataTekst", "saveStamdataOpgavestyring",
+            "checkPersonOpl", "validSEnrAndDemo"}},
     {"dk.kov.q27.kasseregistrering.KasseregistreringFacade",
         {"listPosteringerFejlOgMedd", "listPosteringer", "listPosteringerPeriode",
             // The save and deletion of a posting, its sums and the search by filter.

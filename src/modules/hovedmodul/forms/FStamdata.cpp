@@ -17,6 +17,7 @@
 
 #include "controls/FormUtil.h"
 #include "controls/Q27ControlBar.h"
+#include "controls/Q27Grid.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
@@ -56,6 +57,11 @@
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
+#include "modules/opgoerelse/forms/SupplOplArbejdsblok.h"
+#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
+#include "modules/supplerendeoplysninger/controlclasses/SOBatchStrategy.h"
+#include "modules/supplerendeoplysninger/controlclasses/SOParameterFactory.h"
 
 using namespace Q27Layout;
 
@@ -265,9 +271,7 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
         FSideKnapper->addButton(knap, side);
         connect(knap, &QRadioButton::clicked, this, [this, side] { SideKlik(TSide(side)); });
     }
-    // Task management and customer segments are grids of supplementary information, which the screen
-    // does not offer.
-    rbOpgavestyring->setEnabled(false);
+    // Customer segments wait for the customer segments of data transfer.
     rbKundesegmenter->setEnabled(false);
 
     connect(edNavn, &QLineEdit::textEdited, this, [this](const QString &Tekst) { NavnRettet(Tekst); });
@@ -285,6 +289,9 @@ TfrmStamdata::~TfrmStamdata()
 {
     pocFasteDel->SetObject(nullptr);
     ocStatusOplysninger->SetObject(nullptr);
+    fmOpgavestyring->Afslut();
+    if (FOpgaveParam)
+        TKOVForretningsKlasse::Free(FOpgaveParam);
 }
 
 void TfrmStamdata::OpretMenu()
@@ -332,7 +339,10 @@ void TfrmStamdata::OpretMenu()
     mniKontrollerOversigt = TilfoejMenupunkt(this, mniSidsteAarsTal, "mniKontrollerOversigt",
         QStringLiteral("Kontroller oversigt (&Q)..."), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    mniVisInitDato->setEnabled(false);
+    connect(mniVisInitDato, &QAction::triggered, this, [this] {
+        if (FAktuelSide == sdOpgavestyring)
+            fmOpgavestyring->mniAjourClick();
+    });
     const struct
     {
         QAction *Punkt;
@@ -396,6 +406,7 @@ void TfrmStamdata::OpretSider()
     auto *person = ramme(fmPersonOplysninger, "fmPersonOplysninger");
     auto *tekst = ramme(fmTekst, "fmTekst");
     auto *efaktura = ramme(fmOpsaetninge_faktura, "fmOpsaetninge_faktura");
+    auto *opgave = ramme(fmOpgavestyring, "fmOpgavestyring");
 
     FSider[sdEjendomsoplysninger] = {ejendom, [ejendom] { ejendom->Indlaes(); }, false,
         [ejendom, efaktura] {
@@ -432,6 +443,8 @@ void TfrmStamdata::OpretSider()
             person->esPersonoplysninger->Rollback();
             person->Indlaes();
         }};
+    FSider[sdOpgavestyring] = {opgave, [opgave] { opgave->grSupplerendeOplysninger->setFocus(); }, false,
+        [this] { return GemOpgavestyring(); }, [opgave] { opgave->mniFortrydClick(); }};
     FSider[sdTekst] = {tekst, [tekst] { tekst->Indlaes(); }, true, [tekst] { return tekst->Gem(); },
         [tekst] { tekst->FortrydLinie(); }};
     FSider[sdOpsaetningEfaktura] = {efaktura, [efaktura] { efaktura->Indlaes(); }, false,
@@ -458,6 +471,33 @@ void TfrmStamdata::OpretSider()
     }
 }
 
+void TfrmStamdata::OpsaetOpgavestyring()
+{
+    FOpgaveParam = TSOParameterFactory::ForDialogbetegnelse(
+        supplerendeoplysninger::SupplOplDialogbetegnelse::STAMDATA_EJENDOM_OPGAVESTYRING);
+    FOpgaveBlok = std::make_unique<TSOArbejdsblok02>();
+    fmOpgavestyring->Opsaet(FOpgaveParam, FOpgaveBlok->batchStrategi(), frameErrorPanel);
+    FOpgaveBlok->udfyld(fmOpgavestyring);
+    fmOpgavestyring->SetegenFarve(QColor(0x00, 0x80, 0x00));
+    TKOVEditSession *session = fmOpgavestyring->esSupplerendeOplysninger;
+    session->SetOnKOVPostCommit([this, foer = session->OnKOVPostCommit()](QObject *Sender) {
+        if (foer)
+            foer(Sender);
+        FOpgaveLinieGemt = true;
+    });
+    KaldOgVisFejl(frameErrorPanel, [this] { fmOpgavestyring->Genindlaes(); });
+}
+
+bool TfrmStamdata::GemOpgavestyring()
+{
+    if (!fmOpgavestyring->grSupplerendeOplysninger->UpdateCurrentRow())
+        return false;
+    if (std::exchange(FOpgaveLinieGemt, false))
+        KaldOgVisFejl(frameErrorPanel,
+            [] { MedGenforsoeg([] { SystemKlasse()->stamoplysningerFacade()->saveStamdataOpgavestyring(); }); });
+    return true;
+}
+
 void TfrmStamdata::FormCreate()
 {
     fmEjendomsOplysninger->Initialiser(frameErrorPanel);
@@ -465,6 +505,7 @@ void TfrmStamdata::FormCreate()
     fmPersonOplysninger->Initialiser(frameErrorPanel);
     fmTekst->Initialiser(frameErrorPanel);
     fmOpsaetninge_faktura->Initialiser(frameErrorPanel);
+    OpsaetOpgavestyring();
     for (int side = 0; side < sdAntal; ++side) {
         if (Knap(TSide(side))->isEnabled()) {
             MarkerSide(TSide(side));
@@ -804,6 +845,7 @@ void TfrmStamdata::UpdateControlStates()
     lbFortryd->setEnabled(ret);
     const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
     mniISFordeling->setEnabled(medlem && medlem->erIS());
+    mniVisInitDato->setEnabled(FAktuelSide == sdOpgavestyring && fmOpgavestyring->grSupplerendeOplysninger->HarFokus());
 }
 
 bool TfrmStamdata::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

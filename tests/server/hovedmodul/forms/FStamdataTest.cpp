@@ -10,15 +10,19 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/hovedmodul/forms/FStamdata.h"
 #include "modules/hovedmodul/forms/frameEjendomsOplysninger.h"
 #include "modules/hovedmodul/forms/framePersonOplysninger.h"
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
+#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
@@ -362,6 +366,41 @@ TEST_F(FStamdataTest, TheSupplementaryMenusOpenTheirDesignations)
     }
     form->UpdateControlStates();
     EXPECT_EQ(form->mniISFordeling->isEnabled(), FSystem->aktueltMedlem()->erIS());
+}
+
+TEST_F(FStamdataTest, TheTaskManagementPageSavesALineAndMarksThePeriod)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->rbOpgavestyring->isEnabled());
+    Klik(form->rbOpgavestyring);
+    Vent();
+    TQ27Grid *grid = form->fmOpgavestyring->grSupplerendeOplysninger;
+    ASSERT_EQ(grid->GetObjectList()->Count(), 2) << "four items, two a line";
+    int kolonne = -1;
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        if (const TObjectColumn *k = grid->GetColumnByGridCol(c); k && k->PropertyName == QLatin1String("oplysning01"))
+            kolonne = c;
+    }
+    ASSERT_GE(kolonne, 0);
+    grid->setFocus();
+    grid->FocusCell(kolonne, grid->FixedRows(), true);
+    ASSERT_NE(grid->Editor(), nullptr);
+    QTest::keyClick(grid->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(grid->Editor(), QStringLiteral("J"));
+    ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(form->frameErrorPanel).toStdString();
+    form->UpdateControlStates();
+    EXPECT_TRUE(form->mniVisInitDato->isEnabled());
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom_opgavestyring WHERE system_nummer = 5001"), 0);
+
+    Klik(form->rbKontorAftaler);
+    Vent();
+    EXPECT_FALSE(form->frameErrorPanel->HarLinier()) << PanelTekst(form->frameErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi WHERE reference_nummer = 660510 AND system_nummer = 5001 "
+                    "AND boolsk = 1"),
+        1);
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom_opgavestyring WHERE system_nummer = 5001 AND ajour_ini = 'DEMO'"), 1);
 }
 
 } // namespace FStamdataTest
