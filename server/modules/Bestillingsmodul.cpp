@@ -118,6 +118,7 @@ void RegisterHandlers(TDispatcher &D)
     auto &facade = D.Serve<TFacade>();
     RegisterTekstSumLinier(facade);
     RegisterKoersler(facade);
+    RegisterUBX(facade);
 
     facade.listAarsOpgoerelseLinier(TAccess::Read, [](TCall &C, TFacade::TListAarsOpgoerelseLinier &A) {
         A.Result

@@ -12,6 +12,7 @@ class QMenu;
 class QMenuBar;
 class TKOVEditSession;
 class TKOVObjectController;
+class TKOVObjectList;
 class TKOVRequestHandler;
 class TLandslogStateCO;
 class TLandsloglinieStateCO;

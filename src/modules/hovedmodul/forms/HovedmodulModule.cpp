@@ -5,6 +5,7 @@
 #include "modules/hovedmodul/forms/FAabnLandskoersel.h"
 #include "modules/hovedmodul/forms/FBekraeftSletBruger.h"
 #include "modules/hovedmodul/forms/FEjendomslegalisering.h"
+#include "modules/hovedmodul/forms/FEmbedUBX.h"
 #include "modules/hovedmodul/forms/FFejltekstDelopgaver.h"
 #include "modules/hovedmodul/forms/FFejltekster.h"
 #include "modules/hovedmodul/forms/FFlytNedlaegEjendom.h"
@@ -95,4 +96,7 @@ void RegisterHovedmodulModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmLandskoersel>());
     RegistrerForm<TfrmLandskoersel>(12, 10);
     RegistrerForm<TfrmAabnLandskoersel>(12, 10);
+    // The UBX benchmark page of the property.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmEmbedUBX>());
+    RegistrerForm<TfrmEmbedUBX>(98, 60);
 }
