@@ -105,7 +105,7 @@ constexpr TDemoFejltekst kDemoFejltekster[] = {
     {1904651, 1, "Ejendommens regnskabstal indberettes til UBX, når siden åbnes. Vil du fortsætte?"},
     {1904652, 1, "Siden til UBX benchmark er ikke åbnet."},
     {1904654, 1, "Der er ingen forbindelse til UBX benchmark. Prøv igen senere."},
-    {1904656, 1, "Indberet ejendommens tal til UBX benchmark på siden herunder."},
+    {1904656, 1, "Indberet ejendommens tal til UBX benchmark på siden herover."},
     {1211072, 1, "Vil du slette landskørslen med referencenummer %s?"},
     {1214005, 1, "Kørselsnummeret findes ikke."},
     {1214006, 1, "Kun en konsulent kan oprette kørselstyper."},

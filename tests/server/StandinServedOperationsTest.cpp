@@ -54,7 +54,9 @@ const TServedTable kExpected = {
             "hentUdgaveNavn", "findLandmandsBestNumre",
             // The run types and the runs ordered of them.
             "listKoerselsTyper", "saveKoerselsType", "sletKoerselsType", "listKoerselsBestillinger", "bestilKoersel",
-            "sletKoerselBestilling"}},
+            "sletKoerselBestilling",
+            // The address of the UBX benchmark page.
+            "hentUBXURL"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},

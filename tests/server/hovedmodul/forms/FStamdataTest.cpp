@@ -89,7 +89,7 @@ TEST_F(FStamdataTest, AChangedStreetIsSavedOnLeavingTheFixedPartAndShownOnReopen
     EXPECT_TRUE(form->rbEjendomsoplysninger->isChecked());
     EXPECT_TRUE(form->mniFortryd->isEnabled());
     EXPECT_TRUE(form->rbTekst->isEnabled());
-    EXPECT_FALSE(form->rbOpgavestyring->isEnabled());
+    EXPECT_TRUE(form->rbOpgavestyring->isEnabled());
     EXPECT_FALSE(form->rbKundesegmenter->isEnabled());
 
     Skriv(form->oedGade, QStringLiteral("Nyvej"));
