@@ -668,6 +668,27 @@ void SeedDemo(sqlite3 *Db)
         {660530, "Momsregnskab udarbejdes"},
         {660540, "Likviditetsbudget udarbejdes"},
     };
+    // The persons' items of the master data.
+    const struct
+    {
+        int Reference;
+        const char *Tekst;
+        SupplOplType Type;
+    } personer[] = {
+        {660310, "Antal personer i husstanden", SupplOplType::SO_HELTAL},
+        {660320, "Ejer er pensionist", SupplOplType::SO_TYPE_BOOLSK},
+    };
+    for (const auto &p : personer) {
+        TSqlStatement(Db,
+            "INSERT INTO suppl_oplysning (reference_nummer, tekst, type, sortering, billed_kode, dialog_betegnelse, "
+            "periodespecifik) VALUES (?1, ?2, ?3, ?4, '', ?5, 1)")
+            .Bind(1, p.Reference)
+            .Bind(2, QString::fromUtf8(p.Tekst))
+            .Bind(3, int(p.Type))
+            .Bind(4, p.Reference % 1000)
+            .Bind(5, int(SupplOplDialogbetegnelse::STAMDATA_EJENDOM_PERSONOPLYSNINGER))
+            .Run();
+    }
     for (const auto &o : opgaver) {
         TSqlStatement(Db,
             "INSERT INTO suppl_oplysning (reference_nummer, tekst, type, sortering, billed_kode, dialog_betegnelse, "

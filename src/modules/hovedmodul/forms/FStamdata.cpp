@@ -290,8 +290,11 @@ TfrmStamdata::~TfrmStamdata()
     pocFasteDel->SetObject(nullptr);
     ocStatusOplysninger->SetObject(nullptr);
     fmOpgavestyring->Afslut();
-    if (FOpgaveParam)
-        TKOVForretningsKlasse::Free(FOpgaveParam);
+    fmPersonOplysninger->fmSupplerendeOplysninger->Afslut();
+    for (TSupplerendeOplysningerParamStateCO *param : {FOpgaveParam, FPersonParam}) {
+        if (param)
+            TKOVForretningsKlasse::Free(param);
+    }
 }
 
 void TfrmStamdata::OpretMenu()
@@ -342,6 +345,8 @@ void TfrmStamdata::OpretMenu()
     connect(mniVisInitDato, &QAction::triggered, this, [this] {
         if (FAktuelSide == sdOpgavestyring)
             fmOpgavestyring->mniAjourClick();
+        else if (FAktuelSide == sdPersonoplysninger)
+            fmPersonOplysninger->fmSupplerendeOplysninger->mniAjourClick();
     });
     const struct
     {
@@ -471,21 +476,22 @@ void TfrmStamdata::OpretSider()
     }
 }
 
-void TfrmStamdata::OpsaetOpgavestyring()
+void TfrmStamdata::OpsaetSupplerende(TfmSupplerendeOplysninger *Ramme, int Betegnelse,
+    TSupplerendeOplysningerParamStateCO *&Param, std::unique_ptr<TSupplOplArbejdsblok> &Blok,
+    std::function<void()> VedCommit)
 {
-    FOpgaveParam = TSOParameterFactory::ForDialogbetegnelse(
-        supplerendeoplysninger::SupplOplDialogbetegnelse::STAMDATA_EJENDOM_OPGAVESTYRING);
-    FOpgaveBlok = std::make_unique<TSOArbejdsblok02>();
-    fmOpgavestyring->Opsaet(FOpgaveParam, FOpgaveBlok->batchStrategi(), frameErrorPanel);
-    FOpgaveBlok->udfyld(fmOpgavestyring);
-    fmOpgavestyring->SetegenFarve(QColor(0x00, 0x80, 0x00));
-    TKOVEditSession *session = fmOpgavestyring->esSupplerendeOplysninger;
-    session->SetOnKOVPostCommit([this, foer = session->OnKOVPostCommit()](QObject *Sender) {
+    Param = TSOParameterFactory::ForDialogbetegnelse(supplerendeoplysninger::SupplOplDialogbetegnelse(Betegnelse));
+    Blok = std::make_unique<TSOArbejdsblok02>();
+    Ramme->Opsaet(Param, Blok->batchStrategi(), frameErrorPanel);
+    Blok->udfyld(Ramme);
+    Ramme->SetegenFarve(QColor(0x00, 0x80, 0x00));
+    TKOVEditSession *session = Ramme->esSupplerendeOplysninger;
+    session->SetOnKOVPostCommit([foer = session->OnKOVPostCommit(), VedCommit = std::move(VedCommit)](QObject *Sender) {
         if (foer)
             foer(Sender);
-        FOpgaveLinieGemt = true;
+        VedCommit();
     });
-    KaldOgVisFejl(frameErrorPanel, [this] { fmOpgavestyring->Genindlaes(); });
+    KaldOgVisFejl(frameErrorPanel, [Ramme] { Ramme->Genindlaes(); });
 }
 
 bool TfrmStamdata::GemOpgavestyring()
@@ -505,7 +511,12 @@ void TfrmStamdata::FormCreate()
     fmPersonOplysninger->Initialiser(frameErrorPanel);
     fmTekst->Initialiser(frameErrorPanel);
     fmOpsaetninge_faktura->Initialiser(frameErrorPanel);
-    OpsaetOpgavestyring();
+    OpsaetSupplerende(fmPersonOplysninger->fmSupplerendeOplysninger,
+        int(supplerendeoplysninger::SupplOplDialogbetegnelse::STAMDATA_EJENDOM_PERSONOPLYSNINGER), FPersonParam,
+        FPersonBlok, [this] { fmPersonOplysninger->MarkerLinieGemt(); });
+    OpsaetSupplerende(fmOpgavestyring,
+        int(supplerendeoplysninger::SupplOplDialogbetegnelse::STAMDATA_EJENDOM_OPGAVESTYRING), FOpgaveParam,
+        FOpgaveBlok, [this] { FOpgaveLinieGemt = true; });
     for (int side = 0; side < sdAntal; ++side) {
         if (Knap(TSide(side))->isEnabled()) {
             MarkerSide(TSide(side));
@@ -845,7 +856,9 @@ void TfrmStamdata::UpdateControlStates()
     lbFortryd->setEnabled(ret);
     const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
     mniISFordeling->setEnabled(medlem && medlem->erIS());
-    mniVisInitDato->setEnabled(FAktuelSide == sdOpgavestyring && fmOpgavestyring->grSupplerendeOplysninger->HarFokus());
+    mniVisInitDato->setEnabled((FAktuelSide == sdOpgavestyring && fmOpgavestyring->grSupplerendeOplysninger->HarFokus())
+        || (FAktuelSide == sdPersonoplysninger
+            && fmPersonOplysninger->fmSupplerendeOplysninger->grSupplerendeOplysninger->HarFokus()));
 }
 
 bool TfrmStamdata::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

@@ -238,11 +238,17 @@ private:
 
     // The task-management grid: its parameters and work block, and whether a line was committed since the
     // page was last saved.
-    void OpsaetOpgavestyring();
+    // Sets up a grid of supplementary information of the designation; VedCommit runs after a line was
+    // committed.
+    void OpsaetSupplerende(TfmSupplerendeOplysninger *Ramme, int Betegnelse,
+        TSupplerendeOplysningerParamStateCO *&Param, std::unique_ptr<TSupplOplArbejdsblok> &Blok,
+        std::function<void()> VedCommit);
     bool GemOpgavestyring();
     TSupplerendeOplysningerParamStateCO *FOpgaveParam = nullptr;
     std::unique_ptr<TSupplOplArbejdsblok> FOpgaveBlok;
     bool FOpgaveLinieGemt = false;
+    TSupplerendeOplysningerParamStateCO *FPersonParam = nullptr;
+    std::unique_ptr<TSupplOplArbejdsblok> FPersonBlok;
 
     std::array<TSideHandlinger, sdAntal> FSider;
     QButtonGroup *FSideKnapper = nullptr;

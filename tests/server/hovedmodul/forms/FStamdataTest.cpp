@@ -368,6 +368,38 @@ TEST_F(FStamdataTest, TheSupplementaryMenusOpenTheirDesignations)
     EXPECT_EQ(form->mniISFordeling->isEnabled(), FSystem->aktueltMedlem()->erIS());
 }
 
+TEST_F(FStamdataTest, ThePersonalInformationPageSavesALineOfItsGrid)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    Klik(form->rbPersonoplysninger);
+    Vent();
+    TQ27Grid *grid = form->fmPersonOplysninger->fmSupplerendeOplysninger->grSupplerendeOplysninger;
+    ASSERT_EQ(grid->GetObjectList()->Count(), 1) << "two items, two a line";
+    int kolonne = -1;
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        if (const TObjectColumn *k = grid->GetColumnByGridCol(c); k && k->PropertyName == QLatin1String("oplysning01"))
+            kolonne = c;
+    }
+    ASSERT_GE(kolonne, 0);
+    grid->setFocus();
+    grid->FocusCell(kolonne, grid->FixedRows(), true);
+    ASSERT_NE(grid->Editor(), nullptr);
+    QTest::keyClick(grid->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(grid->Editor(), QStringLiteral("3"));
+    ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(form->frameErrorPanel).toStdString();
+    form->UpdateControlStates();
+    EXPECT_TRUE(form->mniVisInitDato->isEnabled());
+
+    Klik(form->rbKontorAftaler);
+    Vent();
+    EXPECT_FALSE(form->frameErrorPanel->HarLinier()) << PanelTekst(form->frameErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi WHERE reference_nummer = 660310 AND system_nummer = 5001 "
+                    "AND tal = 300"),
+        1);
+}
+
 TEST_F(FStamdataTest, TheTaskManagementPageSavesALineAndMarksThePeriod)
 {
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
