@@ -109,6 +109,22 @@ void InstallWebPages(httplib::Server &Http, TStandinContext &Context)
         }
         Res.set_content(Page(QStringLiteral("Bilag"), *bilag), kHtml);
     });
+    // The benchmark page of a property at UBX: its two links tell the client by the page's title to print the
+    // benchmark or to leave the page.
+    Http.Get("/ubx/benchmark", [](const httplib::Request &Req, httplib::Response &Res) {
+        NoStore(Res);
+        const int system = QString::fromStdString(Req.get_param_value("system")).toInt();
+        RequestLog::Note("ubx", QStringLiteral("system=%1").arg(system));
+        Res.set_content(Page(QStringLiteral("UBX benchmark"),
+                            QStringLiteral("<h1>UBX benchmark</h1><p>Ejendommens tal sammenlignet med andre "
+                                           "bedrifter (system %1).</p>"
+                                           "<p><a id=\"print\" href=\"#\" onclick=\"document.title='_print_bmv';"
+                                           "return false\">Udskriv benchmark</a></p>"
+                                           "<p><a id=\"exit\" href=\"#\" onclick=\"document.title='_exit_bmv';"
+                                           "return false\">Afslut</a></p>")
+                                .arg(system)),
+            kHtml);
+    });
     Http.Get("/efaktura", invoicePage("E-fakturaer"));
     Http.Get("/efaktura/afviste", invoicePage("Afviste e-fakturaer"));
 }

@@ -119,6 +119,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterNumre(facade);
     RegisterAfsnit(facade);
     RegisterBestillinger(facade);
+    RegisterUBX(facade);
 
     facade.listAarsOpgoerelseLinier(TAccess::Read, [](TCall &C, TFacade::TListAarsOpgoerelseLinier &A) {
         A.Result

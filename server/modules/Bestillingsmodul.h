@@ -2,8 +2,9 @@
 
 // The ordering facade's parts in files of their own: the text and sum lines of printout orders, the run
 // types with the runs ordered of them, the order numbers with their editions and collective orders, the
-// sections and notes of a printout, and the ordering of printouts itself. What they share: the levels an
-// order works at, the checks of an order number and an edition, and the refusals of the module.
+// sections and notes of a printout, the ordering of printouts itself and the address of the UBX benchmark
+// page. What they share: the levels an order works at, the checks of an order number and an edition, and
+// the refusals of the module.
 
 #include <memory>
 
@@ -95,5 +96,7 @@ void RegisterAfsnit(TFacade &Facade);
 // The set-up, the open orders, the printouts ready for ordering, their transfer and start.
 void CreateBestillingSchema(sqlite3 *Db);
 void RegisterBestillinger(TFacade &Facade);
+// The address of the UBX benchmark page.
+void RegisterUBX(TFacade &Facade);
 
 } // namespace Bestillingsmodul

@@ -3,7 +3,8 @@
 // Whole-number settings per property (such as an analysis picture's print choice) are kept beside the
 // texts, under keys of their own; one never written reads as 0.
 // The per-user whole-number settings (such as the cash book's account-text choice), kept per user ID;
-// one never written reads as 0.
+// one never written reads as 0. The per-user texts (such as a start folder) likewise; one never written
+// reads as empty, and writing an empty one removes it.
 
 #include <sqlite3.h>
 
@@ -30,6 +31,11 @@ void CreateKonfigurationSchema(sqlite3 *Db)
         bruger_id TEXT NOT NULL,
         noegle TEXT NOT NULL,
         vaerdi INTEGER NOT NULL,
+        PRIMARY KEY (bruger_id, noegle)))");
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS bruger_tekst_konfiguration (
+        bruger_id TEXT NOT NULL,
+        noegle TEXT NOT NULL,
+        vaerdi TEXT NOT NULL,
         PRIMARY KEY (bruger_id, noegle)))");
 }
 
@@ -127,6 +133,37 @@ void RegisterKonfiguration(TFacade &Facade)
         C.Server.Db.With([&](sqlite3 *Db) {
             TSqlStatement(Db,
                 "INSERT INTO bruger_konfiguration (bruger_id, noegle, vaerdi) VALUES (?1, ?2, ?3) "
+                "ON CONFLICT (bruger_id, noegle) DO UPDATE SET vaerdi = excluded.vaerdi")
+                .Bind(1, bruger)
+                .Bind(2, A.key)
+                .Bind(3, A.value)
+                .Run();
+        });
+    });
+
+    Facade.readStringLConfig(TAccess::Read, [](TCall &C, TFacade::TReadStringLConfig &A) {
+        const QString bruger = EgenBruger(C, A.userName);
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+            TSqlStatement q(Db, "SELECT vaerdi FROM bruger_tekst_konfiguration WHERE bruger_id = ?1 AND noegle = ?2");
+            q.Bind(1, bruger).Bind(2, A.key);
+            return q.Step() ? q.Text(0) : QString();
+        });
+    });
+
+    Facade.writeStringLConfig(TAccess::Own, [](TCall &C, TFacade::TWriteStringLConfig &A) {
+        const QString bruger = EgenBruger(C, A.userName);
+        if (A.key.isEmpty())
+            throw EStandinFault::Application(QStringLiteral("Konfigurationsværdien mangler sin nøgle."));
+        C.Server.Db.With([&](sqlite3 *Db) {
+            if (A.value.isEmpty()) {
+                TSqlStatement(Db, "DELETE FROM bruger_tekst_konfiguration WHERE bruger_id = ?1 AND noegle = ?2")
+                    .Bind(1, bruger)
+                    .Bind(2, A.key)
+                    .Run();
+                return;
+            }
+            TSqlStatement(Db,
+                "INSERT INTO bruger_tekst_konfiguration (bruger_id, noegle, vaerdi) VALUES (?1, ?2, ?3) "
                 "ON CONFLICT (bruger_id, noegle) DO UPDATE SET vaerdi = excluded.vaerdi")
                 .Bind(1, bruger)
                 .Bind(2, A.key)

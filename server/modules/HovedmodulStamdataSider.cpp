@@ -73,6 +73,14 @@ constexpr const char *kSiderSchema[] = {
         linie_nr INTEGER NOT NULL,
         tekst TEXT NOT NULL,
         PRIMARY KEY (system_nummer, linie_nr)))",
+    // When the task management of a period was last saved, and by whom.
+    R"(CREATE TABLE IF NOT EXISTS ejendom_opgavestyring (
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        fra_dato INTEGER NOT NULL,
+        til_dato INTEGER NOT NULL,
+        ajour_dato INTEGER NOT NULL,
+        ajour_ini TEXT NOT NULL,
+        PRIMARY KEY (system_nummer, fra_dato, til_dato)))",
 };
 
 constexpr const char *kSelectOplysninger
@@ -591,6 +599,23 @@ void RegisterStamdataSider(TFacade &Facade)
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 KontrollerSideRet(C, Db, A.systemNummer);
                 GemTekster(Db, A.systemNummer, A.tekster);
+            });
+        });
+    Facade.saveStamdataOpgavestyring(
+        TAccess::Change(Right::ByPlace("kredsNummer", "systemNummer").Refusing(kNoMainAccess)),
+        [](TCall &C, TFacade::TSaveStamdataOpgavestyring &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                KontrollerSideRet(C, Db, A.systemNummer);
+                TSqlStatement(Db,
+                    "INSERT INTO ejendom_opgavestyring (system_nummer, fra_dato, til_dato, ajour_dato, ajour_ini) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (system_nummer, fra_dato, til_dato) "
+                    "DO UPDATE SET ajour_dato = excluded.ajour_dato, ajour_ini = excluded.ajour_ini")
+                    .Bind(1, A.systemNummer)
+                    .Bind(2, A.fraDato)
+                    .Bind(3, A.tilDato)
+                    .Bind(4, Today())
+                    .Bind(5, Initialer(C))
+                    .Run();
             });
         });
     // Complete while the owner's CPR number is there.

@@ -643,6 +643,81 @@ void SeedDemo(sqlite3 *Db)
         "VALUES (659399, 2, -1, 5001, 0, 0, ?1, 0, 0, 1, 0, ?1, 'DEMO')")
         .Bind(1, (aar - 5) * 10000 + 101)
         .Run();
+    // The fixed items of Østergård's master data: its transfer plan, whether it is a test property and
+    // whether the farmer sends the status slip by web.
+    const struct
+    {
+        int Reference;
+        const char *Tekst;
+        SupplOplType Type;
+        qint64 Tal;
+        bool Boolsk;
+    } faste[] = {
+        {660200, "Overførselsplan nummer", SupplOplType::SO_HELTAL, 200, false},
+        {660420, "Anvendes til test", SupplOplType::SO_TYPE_BOOLSK, 0, false},
+        {639708, "Statusseddel indsendes af landmand via WEB", SupplOplType::SO_TYPE_BOOLSK, 0, true},
+    };
+    // The task management of the master data: two yes/no items a line.
+    const struct
+    {
+        int Reference;
+        const char *Tekst;
+    } opgaver[] = {
+        {660510, "Regnskabet udarbejdes af kontoret"},
+        {660520, "Budget udarbejdes"},
+        {660530, "Momsregnskab udarbejdes"},
+        {660540, "Likviditetsbudget udarbejdes"},
+    };
+    // The persons' items of the master data.
+    const struct
+    {
+        int Reference;
+        const char *Tekst;
+        SupplOplType Type;
+    } personer[] = {
+        {660310, "Antal personer i husstanden", SupplOplType::SO_HELTAL},
+        {660320, "Ejer er pensionist", SupplOplType::SO_TYPE_BOOLSK},
+    };
+    for (const auto &p : personer) {
+        TSqlStatement(Db,
+            "INSERT INTO suppl_oplysning (reference_nummer, tekst, type, sortering, billed_kode, dialog_betegnelse, "
+            "periodespecifik) VALUES (?1, ?2, ?3, ?4, '', ?5, 1)")
+            .Bind(1, p.Reference)
+            .Bind(2, QString::fromUtf8(p.Tekst))
+            .Bind(3, int(p.Type))
+            .Bind(4, p.Reference % 1000)
+            .Bind(5, int(SupplOplDialogbetegnelse::STAMDATA_EJENDOM_PERSONOPLYSNINGER))
+            .Run();
+    }
+    for (const auto &o : opgaver) {
+        TSqlStatement(Db,
+            "INSERT INTO suppl_oplysning (reference_nummer, tekst, type, sortering, billed_kode, dialog_betegnelse, "
+            "periodespecifik) VALUES (?1, ?2, ?3, ?4, '', ?5, 1)")
+            .Bind(1, o.Reference)
+            .Bind(2, QString::fromUtf8(o.Tekst))
+            .Bind(3, int(SupplOplType::SO_TYPE_BOOLSK))
+            .Bind(4, o.Reference % 1000)
+            .Bind(5, int(SupplOplDialogbetegnelse::STAMDATA_EJENDOM_OPGAVESTYRING))
+            .Run();
+    }
+    for (const auto &f : faste) {
+        TSqlStatement(Db,
+            "INSERT INTO suppl_oplysning (reference_nummer, tekst, type, sortering, billed_kode, dialog_betegnelse, "
+            "periodespecifik) VALUES (?1, ?2, ?3, 99, '', -1, 0)")
+            .Bind(1, f.Reference)
+            .Bind(2, QString::fromUtf8(f.Tekst))
+            .Bind(3, int(f.Type))
+            .Run();
+        TSqlStatement(Db,
+            "INSERT INTO suppl_vaerdi (reference_nummer, niveau, kreds_nummer, system_nummer, produktionsgren, "
+            "sted, dato_start, dato_slut, tal, boolsk, dato, ajour_dato, ajour_ini) "
+            "VALUES (?1, 2, -1, 5001, 0, 0, ?2, 0, ?3, ?4, 0, ?2, 'DEMO')")
+            .Bind(1, f.Reference)
+            .Bind(2, (aar - 5) * 10000 + 101)
+            .Bind(3, f.Tal)
+            .Bind(4, int(f.Boolsk))
+            .Run();
+    }
     SeedLandDemo(Db);
 }
 

@@ -2,6 +2,7 @@
 // definitions of the reference numbers and the national run definitions with their lines. Reading is
 // every user's; a change is the national administrators'.
 
+#include <algorithm>
 #include <tuple>
 
 #include <sqlite3.h>
@@ -368,7 +369,8 @@ void HentLogs(sqlite3 *Db, TLandFacade::THentLandslog &A)
         l.Bind(1, id);
         while (l.Step()) {
             auto linie = std::make_shared<TLandsloglinieState>();
-            linie->setId(QStringLiteral("%1.%2").arg(id).arg(l.Int(0)));
+            // An if-line and a then-line may share a running number.
+            linie->setId(QStringLiteral("%1.%2.%3").arg(id).arg(l.Text(6)).arg(l.Int(0)));
             linie->setLbnr(int(l.Int(0)));
             linie->setFeltnavn(l.Text(1));
             linie->setFelttype(l.Text(2));
@@ -417,12 +419,14 @@ void GemLog(sqlite3 *Db, const TCall &C, const TLandslogState &L, const Landslog
     for (const LandsloglinieState &linie : Linier) {
         if (!linie)
             continue;
+        const int nr = linie->lbnr() > 0 ? linie->lbnr() : lbnr + 1;
+        lbnr = std::max(lbnr, nr);
         TSqlStatement(Db,
             "INSERT INTO suppl_landsloglinie (log_id, lbnr, feltnavn, felttype, filtertal, fra, fra_spec, hvis_saa, "
             "personkode, til, til_spec, vendfortegn, virksomhedkode) "
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)")
             .Bind(1, id)
-            .Bind(2, ++lbnr)
+            .Bind(2, nr)
             .Bind(3, linie->feltnavn())
             .Bind(4, linie->felttype())
             .Bind(5, linie->filtertal())
@@ -493,6 +497,46 @@ void SeedLandDemo(sqlite3 *Db)
             .Bind(2, start)
             .Bind(3, tal)
             .Run();
+    // National runs: 200 ran last year and is used, 300 is waiting.
+    const struct
+    {
+        int RefNr;
+        int Koerselsdato;
+        bool Anvendt;
+        const char *SkatDrift;
+        int HvisProcedure;
+    } koersler[] = {
+        {200, (aar - 1) * 10000 + 315, true, "D", 601},
+        {300, aar * 10000 + 110, false, "S", 602},
+    };
+    for (const auto &k : koersler) {
+        TSqlStatement(Db,
+            "INSERT INTO suppl_landslog (ref_nr, koerselsdato, hvis_procedure, skat_drift_kode, sum_pr_prodgren, "
+            "sum_pr_sted, aar_fra, aar_til, anvendt, ajour_dato, ajour_ini) "
+            "VALUES (?1, ?2, ?3, ?4, 0, 1, ?5, ?6, ?7, ?2, 'DEMO')")
+            .Bind(1, k.RefNr)
+            .Bind(2, k.Koerselsdato)
+            .Bind(3, k.HvisProcedure)
+            .Bind(4, QString::fromLatin1(k.SkatDrift))
+            .Bind(5, k.Koerselsdato / 10000 - 1)
+            .Bind(6, k.Koerselsdato / 10000)
+            .Bind(7, int(k.Anvendt))
+            .Run();
+        const qint64 id = sqlite3_last_insert_rowid(Db);
+        for (const auto &[lbnr, hvisSaa, fra, til, felt] :
+            {std::tuple{1, "H", 1010, 1099, "BEL"}, std::tuple{2, "S", 2000, 2999, "KV1"}})
+            TSqlStatement(Db,
+                "INSERT INTO suppl_landsloglinie (log_id, lbnr, feltnavn, felttype, filtertal, fra, fra_spec, "
+                "hvis_saa, personkode, til, til_spec, vendfortegn, virksomhedkode) "
+                "VALUES (?1, ?2, ?3, 'SP', '+', ?4, 0, ?5, '', ?6, 99, ' ', '')")
+                .Bind(1, id)
+                .Bind(2, lbnr)
+                .Bind(3, QString::fromLatin1(felt))
+                .Bind(4, fra)
+                .Bind(5, QString::fromLatin1(hvisSaa))
+                .Bind(6, til)
+                .Run();
+    }
 }
 
 namespace {

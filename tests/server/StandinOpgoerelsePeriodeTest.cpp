@@ -167,6 +167,21 @@ TEST_F(StandinOpgoerelsePeriodeTest, TheConsentLookUpFindsTheSENumbersProperty)
     EXPECT_EQ(stub.hentEjendomSystemNummerViaSamtykkeForCvrProjVirk(0, 0, 0, 1510), 0);
 }
 
+// A user's texts are his own too; an empty one is removed.
+TEST_F(StandinOpgoerelsePeriodeTest, AUsersTextSettingsAreKeptForHimAlone)
+{
+    hovedmodul::TStamoplysningerFacadeStub stub;
+    const QString noegle = QStringLiteral("q27.dialogue.deploy.initialdir");
+    EXPECT_EQ(stub.readStringLConfig(QStringLiteral("DEMO"), noegle), QString());
+    stub.writeStringLConfig(QStringLiteral("demo"), noegle, QStringLiteral("/home/demo/pakker æøå"));
+    EXPECT_EQ(stub.readStringLConfig(QStringLiteral("DEMO"), noegle), QStringLiteral("/home/demo/pakker æøå"));
+    EXPECT_ANY_THROW(stub.readStringLConfig(QStringLiteral("ADMIN"), noegle));
+    EXPECT_ANY_THROW(stub.writeStringLConfig(QStringLiteral("ADMIN"), noegle, QStringLiteral("x")));
+    stub.writeStringLConfig(QStringLiteral("DEMO"), noegle, QString());
+    EXPECT_EQ(stub.readStringLConfig(QStringLiteral("DEMO"), noegle), QString());
+    EXPECT_EQ(Count("SELECT count(*) FROM bruger_tekst_konfiguration"), 0);
+}
+
 // A user's whole-number settings are his own, whatever the case of his user ID.
 TEST_F(StandinOpgoerelsePeriodeTest, AUsersWholeNumberSettingsAreKeptForHimAlone)
 {

@@ -231,14 +231,14 @@ protected:
 
 // The changes every logged-on user may make: his own session, settings and password, and the client's
 // reports. Anything else must name who may.
-const std::set<std::string> kEveryUser
-    = {"Session.addProperty", "StamoplysningerFacade.logMirtaKlientFejl", "StamoplysningerFacade.logKlientFejl",
-        "StamoplysningerFacade.writeIntegerLConfig", "StamoplysningerFacade.saveUserConfig", "SikkerhedFacade.logPaa",
-        "SikkerhedFacade.logAf", "SikkerhedFacade.frigivEjendom", "SikkerhedFacade.skiftPassword",
-        "SikkerhedFacade.landmandLogDownload", "SikkerhedFacade.landmandUpdateDownloadLog",
-        // The stop of a price group's version or an account's formula: its id names the level, which the handler
-        // judges as the saves' rights do.
-        "PrisgruppeFacade.stopPrisgruppe", "PrisgruppeFacade.stopKontering"};
+const std::set<std::string> kEveryUser = {"Session.addProperty", "StamoplysningerFacade.logMirtaKlientFejl",
+    "StamoplysningerFacade.logKlientFejl", "StamoplysningerFacade.writeIntegerLConfig",
+    "StamoplysningerFacade.writeStringLConfig", "StamoplysningerFacade.saveUserConfig", "SikkerhedFacade.logPaa",
+    "SikkerhedFacade.logAf", "SikkerhedFacade.frigivEjendom", "SikkerhedFacade.skiftPassword",
+    "SikkerhedFacade.landmandLogDownload", "SikkerhedFacade.landmandUpdateDownloadLog",
+    // The stop of a price group's version or an account's formula: its id names the level, which the handler
+    // judges as the saves' rights do.
+    "PrisgruppeFacade.stopPrisgruppe", "PrisgruppeFacade.stopKontering"};
 
 // Names that say an operation changes something.
 const std::regex kChangeName(

@@ -64,7 +64,9 @@ const TServedTable kExpected = {
             "listBestillingsnumreLand", "listBestillingsnumreMedUdgavenavne", "saveBestillingsnummerLand",
             "deleteBestillingsnummerLand", "listSamlebestillinger", "saveSamlebestillingsnummer",
             "deleteSamlebestillingsnummer", "listUdgaverLandKreds", "saveUdgavenavn", "deleteUdgavenavn", "deleteNote",
-            "deleteAfsnit"}},
+            "deleteAfsnit",
+            // The address of the UBX benchmark page.
+            "hentUBXURL"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},
@@ -100,8 +102,8 @@ const TServedTable kExpected = {
             "isClientLoggingEnabled",
             // The per-property configuration values of the task selection.
             "readStringConfig", "writeStringConfig", "clearCache",
-            // The per-user whole-number settings of the cash book.
-            "readIntegerLConfig", "writeIntegerLConfig",
+            // The per-user whole-number settings of the cash book, and the per-user texts.
+            "readIntegerLConfig", "writeIntegerLConfig", "readStringLConfig", "writeStringLConfig",
             // The help areas and their links.
             "listHjaelpeOmraade", "saveHjaelpeOmraade", "deleteHjaelpeOmraade", "listHjaelpeSammenhaeng",
             "saveHjaelpeSammenhaeng", "deleteHjaelpeSammenhaeng",
@@ -113,8 +115,8 @@ const TServedTable kExpected = {
             // The pages of the property master-data screen.
             "saveStamdataEjendomsoplysninger", "hentStamdataKontorAftaler", "saveStamdataKontorAftaler",
             "hentStamdataCprNumre", "saveStamdataCprNumre", "hentStamdataOpsaetninge_faktura",
-            "saveStamdataOpsaetninge_faktura", "hentStamdataTekst", "saveStamdataTekst", "checkPersonOpl",
-            "validSEnrAndDemo"}},
+            "saveStamdataOpsaetninge_faktura", "hentStamdataTekst", "saveStamdataTekst", "saveStamdataOpgavestyring",
+            "checkPersonOpl", "validSEnrAndDemo"}},
     {"dk.kov.q27.kasseregistrering.KasseregistreringFacade",
         {"listPosteringerFejlOgMedd", "listPosteringer", "listPosteringerPeriode",
             // The save and deletion of a posting, its sums and the search by filter.

@@ -339,13 +339,15 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, NationalItemsMastersAndRunLogsAr
         linier->Add(linie);
     }
     const qint64 vaerdier = Count("SELECT count(*) FROM suppl_vaerdi");
+    const qint64 koersler = Count("SELECT count(*) FROM suppl_landslog");
+    const qint64 koerselslinier = Count("SELECT count(*) FROM suppl_landsloglinie");
     TMultiError *fejl = nullptr;
     EXPECT_EQ(LinieFejl([&] { Facade().gemLandSupplerendeOplysning(land); }), 1005001);
     EXPECT_EQ(LinieFejl([&] { Facade().saveMaster(master, fejl); }), 1005001);
     EXPECT_EQ(LinieFejl([&] { Facade().gemLandslog(log, linier); }), 1005001);
     EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi"), vaerdier);
     EXPECT_EQ(Count("SELECT count(*) FROM suppl_oplysning WHERE reference_nummer = 119990"), 0);
-    EXPECT_EQ(Count("SELECT count(*) FROM suppl_landslog"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_landslog"), koersler);
 
     LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
     EXPECT_EQ(LinieFejl([&] { Facade().gemLandSupplerendeOplysning(land); }), 0);
@@ -383,8 +385,8 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, NationalItemsMastersAndRunLogsAr
     ASSERT_EQ(hentede->Count(), 2);
     EXPECT_EQ(static_cast<TLandsloglinieStateCO *>(hentede->Objects(1))->hvisSaa(), QStringLiteral("S"));
     Facade().sletLandslog(static_cast<TLandslogStateCO *>(logs->Objects(0)));
-    EXPECT_EQ(Count("SELECT count(*) FROM suppl_landslog"), 0);
-    EXPECT_EQ(Count("SELECT count(*) FROM suppl_landsloglinie"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_landslog"), koersler);
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_landsloglinie"), koerselslinier);
 }
 
 } // namespace SupplerendeoplysningerFacadeStandinTest

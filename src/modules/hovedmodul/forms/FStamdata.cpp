@@ -17,6 +17,7 @@
 
 #include "controls/FormUtil.h"
 #include "controls/Q27ControlBar.h"
+#include "controls/Q27Grid.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
@@ -53,6 +54,14 @@
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
+#include "modules/opgoerelse/forms/SupplOplArbejdsblok.h"
+#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
+#include "modules/supplerendeoplysninger/controlclasses/SOBatchStrategy.h"
+#include "modules/supplerendeoplysninger/controlclasses/SOParameterFactory.h"
 
 using namespace Q27Layout;
 
@@ -262,9 +271,7 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
         FSideKnapper->addButton(knap, side);
         connect(knap, &QRadioButton::clicked, this, [this, side] { SideKlik(TSide(side)); });
     }
-    // Task management and customer segments are grids of supplementary information, which the screen
-    // does not offer.
-    rbOpgavestyring->setEnabled(false);
+    // Customer segments wait for the customer segments of data transfer.
     rbKundesegmenter->setEnabled(false);
 
     connect(edNavn, &QLineEdit::textEdited, this, [this](const QString &Tekst) { NavnRettet(Tekst); });
@@ -282,6 +289,12 @@ TfrmStamdata::~TfrmStamdata()
 {
     pocFasteDel->SetObject(nullptr);
     ocStatusOplysninger->SetObject(nullptr);
+    fmOpgavestyring->Afslut();
+    fmPersonOplysninger->fmSupplerendeOplysninger->Afslut();
+    for (TSupplerendeOplysningerParamStateCO *param : {FOpgaveParam, FPersonParam}) {
+        if (param)
+            TKOVForretningsKlasse::Free(param);
+    }
 }
 
 void TfrmStamdata::OpretMenu()
@@ -329,12 +342,39 @@ void TfrmStamdata::OpretMenu()
     mniKontrollerOversigt = TilfoejMenupunkt(this, mniSidsteAarsTal, "mniKontrollerOversigt",
         QStringLiteral("Kontroller oversigt (&Q)..."), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    // The supplementary information and the controls overview are not part of this screen yet: their items
-    // stay disabled.
-    for (QAction *punkt :
-        {mniVisInitDato, mniStamdataBeregninger, mniISFordeling, mniPeriodeBeregninger, mniProduktionsoplysninger,
-            mniSelvangivelse, mniRegnskaber, mniInterntRegnskab, mniSkatter, mniKontrollerOversigt})
-        punkt->setEnabled(false);
+    connect(mniVisInitDato, &QAction::triggered, this, [this] {
+        if (FAktuelSide == sdOpgavestyring)
+            fmOpgavestyring->mniAjourClick();
+        else if (FAktuelSide == sdPersonoplysninger)
+            fmPersonOplysninger->fmSupplerendeOplysninger->mniAjourClick();
+    });
+    const struct
+    {
+        QAction *Punkt;
+        int Betegnelse;
+    } supplerende[] = {
+        {mniStamdataBeregninger, 1},
+        {mniISFordeling, 34},
+        {mniPeriodeBeregninger, 23},
+        {mniProduktionsoplysninger, 37},
+        {mniSelvangivelse, 26},
+        {mniRegnskaber, 10},
+        {mniSkatter, 8},
+    };
+    for (const auto &s : supplerende) {
+        const int betegnelse = s.Betegnelse;
+        connect(s.Punkt, &QAction::triggered, this,
+            [this, betegnelse] { TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(betegnelse, -1, this); });
+    }
+    connect(mniInterntRegnskab, &QAction::triggered, this, [this] {
+        TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(System().aktuelKontoplan() == 5 ? 21 : 20, -1, this);
+    });
+    connect(mniKontrollerOversigt, &QAction::triggered, this, [this] {
+        QString billede;
+        TfrmKontrolUdfald::VisKontrolleroversigtStamdata(this, false, QString(), true, 0, 0, 0, true, billede, nullptr);
+        if (!billede.isEmpty())
+            TBilledController::AabnBillede(billede);
+    });
     mniNotaterOversigt->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Notater));
     connect(mniNotaterOversigt, &QAction::triggered, this, [this] { VisNotater(); });
 
@@ -371,10 +411,11 @@ void TfrmStamdata::OpretSider()
     auto *person = ramme(fmPersonOplysninger, "fmPersonOplysninger");
     auto *tekst = ramme(fmTekst, "fmTekst");
     auto *efaktura = ramme(fmOpsaetninge_faktura, "fmOpsaetninge_faktura");
+    auto *opgave = ramme(fmOpgavestyring, "fmOpgavestyring");
 
     FSider[sdEjendomsoplysninger] = {ejendom, [ejendom] { ejendom->Indlaes(); }, false,
         [ejendom, efaktura] {
-            if (!ejendom->Gem())
+            if (!ejendom->ForladFasteFelter() || !ejendom->Gem())
                 return false;
             if (const TStamdataEjendomsoplysningerStateCO *oplysninger = ejendom->Ejendomsoplysninger())
                 efaktura->SetemailAdresse1(oplysninger->emailAdresse1());
@@ -407,6 +448,8 @@ void TfrmStamdata::OpretSider()
             person->esPersonoplysninger->Rollback();
             person->Indlaes();
         }};
+    FSider[sdOpgavestyring] = {opgave, [opgave] { opgave->grSupplerendeOplysninger->setFocus(); }, false,
+        [this] { return GemOpgavestyring(); }, [opgave] { opgave->mniFortrydClick(); }};
     FSider[sdTekst] = {tekst, [tekst] { tekst->Indlaes(); }, true, [tekst] { return tekst->Gem(); },
         [tekst] { tekst->FortrydLinie(); }};
     FSider[sdOpsaetningEfaktura] = {efaktura, [efaktura] { efaktura->Indlaes(); }, false,
@@ -433,6 +476,34 @@ void TfrmStamdata::OpretSider()
     }
 }
 
+void TfrmStamdata::OpsaetSupplerende(TfmSupplerendeOplysninger *Ramme, int Betegnelse,
+    TSupplerendeOplysningerParamStateCO *&Param, std::unique_ptr<TSupplOplArbejdsblok> &Blok,
+    std::function<void()> VedCommit)
+{
+    Param = TSOParameterFactory::ForDialogbetegnelse(supplerendeoplysninger::SupplOplDialogbetegnelse(Betegnelse));
+    Blok = std::make_unique<TSOArbejdsblok02>();
+    Ramme->Opsaet(Param, Blok->batchStrategi(), frameErrorPanel);
+    Blok->udfyld(Ramme);
+    Ramme->SetegenFarve(QColor(0x00, 0x80, 0x00));
+    TKOVEditSession *session = Ramme->esSupplerendeOplysninger;
+    session->SetOnKOVPostCommit([foer = session->OnKOVPostCommit(), VedCommit = std::move(VedCommit)](QObject *Sender) {
+        if (foer)
+            foer(Sender);
+        VedCommit();
+    });
+    KaldOgVisFejl(frameErrorPanel, [Ramme] { Ramme->Genindlaes(); });
+}
+
+bool TfrmStamdata::GemOpgavestyring()
+{
+    if (!fmOpgavestyring->grSupplerendeOplysninger->UpdateCurrentRow())
+        return false;
+    if (std::exchange(FOpgaveLinieGemt, false))
+        KaldOgVisFejl(frameErrorPanel,
+            [] { MedGenforsoeg([] { SystemKlasse()->stamoplysningerFacade()->saveStamdataOpgavestyring(); }); });
+    return true;
+}
+
 void TfrmStamdata::FormCreate()
 {
     fmEjendomsOplysninger->Initialiser(frameErrorPanel);
@@ -440,6 +511,12 @@ void TfrmStamdata::FormCreate()
     fmPersonOplysninger->Initialiser(frameErrorPanel);
     fmTekst->Initialiser(frameErrorPanel);
     fmOpsaetninge_faktura->Initialiser(frameErrorPanel);
+    OpsaetSupplerende(fmPersonOplysninger->fmSupplerendeOplysninger,
+        int(supplerendeoplysninger::SupplOplDialogbetegnelse::STAMDATA_EJENDOM_PERSONOPLYSNINGER), FPersonParam,
+        FPersonBlok, [this] { fmPersonOplysninger->MarkerLinieGemt(); });
+    OpsaetSupplerende(fmOpgavestyring,
+        int(supplerendeoplysninger::SupplOplDialogbetegnelse::STAMDATA_EJENDOM_OPGAVESTYRING), FOpgaveParam,
+        FOpgaveBlok, [this] { FOpgaveLinieGemt = true; });
     for (int side = 0; side < sdAntal; ++side) {
         if (Knap(TSide(side))->isEnabled()) {
             MarkerSide(TSide(side));
@@ -777,6 +854,11 @@ void TfrmStamdata::UpdateControlStates()
     const bool ret = !KunLaesning() && Opdateringsret();
     mniFortryd->setEnabled(ret);
     lbFortryd->setEnabled(ret);
+    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
+    mniISFordeling->setEnabled(medlem && medlem->erIS());
+    mniVisInitDato->setEnabled((FAktuelSide == sdOpgavestyring && fmOpgavestyring->grSupplerendeOplysninger->HarFokus())
+        || (FAktuelSide == sdPersonoplysninger
+            && fmPersonOplysninger->fmSupplerendeOplysninger->grSupplerendeOplysninger->HarFokus()));
 }
 
 bool TfrmStamdata::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

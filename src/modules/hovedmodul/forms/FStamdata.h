@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "controls/Q27Form.h"
 
@@ -37,6 +38,9 @@ class TfmKontor_Aftaler;
 class TfmOpsaetninge_faktura;
 class TfmPersonOplysninger;
 class TfmTekst;
+class TfmSupplerendeOplysninger;
+class TSupplOplArbejdsblok;
+class TSupplerendeOplysningerParamStateCO;
 class TfrmMainForm;
 
 class TfrmStamdata : public TfrmQ27
@@ -163,6 +167,7 @@ public:
     TfmPersonOplysninger *fmPersonOplysninger = nullptr;
     TfmTekst *fmTekst = nullptr;
     TfmOpsaetninge_faktura *fmOpsaetninge_faktura = nullptr;
+    TfmSupplerendeOplysninger *fmOpgavestyring = nullptr;
 
     TQ27Panel *panStatus = nullptr;
     TQ27ObjectNumEdit *oedAabneKontroller = nullptr;
@@ -230,6 +235,20 @@ private:
     void FokusSkift(QWidget *Gammel, QWidget *Ny);
     void NavnRettet(const QString &Tekst);
     void NavnVist(const QString &Tekst);
+
+    // The task-management grid: its parameters and work block, and whether a line was committed since the
+    // page was last saved.
+    // Sets up a grid of supplementary information of the designation; VedCommit runs after a line was
+    // committed.
+    void OpsaetSupplerende(TfmSupplerendeOplysninger *Ramme, int Betegnelse,
+        TSupplerendeOplysningerParamStateCO *&Param, std::unique_ptr<TSupplOplArbejdsblok> &Blok,
+        std::function<void()> VedCommit);
+    bool GemOpgavestyring();
+    TSupplerendeOplysningerParamStateCO *FOpgaveParam = nullptr;
+    std::unique_ptr<TSupplOplArbejdsblok> FOpgaveBlok;
+    bool FOpgaveLinieGemt = false;
+    TSupplerendeOplysningerParamStateCO *FPersonParam = nullptr;
+    std::unique_ptr<TSupplOplArbejdsblok> FPersonBlok;
 
     std::array<TSideHandlinger, sdAntal> FSider;
     QButtonGroup *FSideKnapper = nullptr;

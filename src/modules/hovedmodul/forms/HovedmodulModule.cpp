@@ -2,8 +2,10 @@
 
 #include "controls/Q27Form.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/forms/FAabnLandskoersel.h"
 #include "modules/hovedmodul/forms/FBekraeftSletBruger.h"
 #include "modules/hovedmodul/forms/FEjendomslegalisering.h"
+#include "modules/hovedmodul/forms/FEmbedUBX.h"
 #include "modules/hovedmodul/forms/FFejltekstDelopgaver.h"
 #include "modules/hovedmodul/forms/FFejltekster.h"
 #include "modules/hovedmodul/forms/FFlytNedlaegEjendom.h"
@@ -17,6 +19,7 @@
 #include "modules/hovedmodul/forms/FKassebogModtaget.h"
 #include "modules/hovedmodul/forms/FKredsoplysninger.h"
 #include "modules/hovedmodul/forms/FLandSupplerendeOplysninger.h"
+#include "modules/hovedmodul/forms/FLandskoersel.h"
 #include "modules/hovedmodul/forms/FLegalisering.h"
 #include "modules/hovedmodul/forms/FMasterForReferencenumre.h"
 #include "modules/hovedmodul/forms/FOphaevLaasPaaDetail.h"
@@ -90,4 +93,10 @@ void RegisterHovedmodulModule()
     RegistrerForm<TfrmMasterForReferencenumre>(12, 12);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmLandSupplerendeOplysninger>());
     RegistrerForm<TfrmLandSupplerendeOplysninger>(12, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmLandskoersel>());
+    RegistrerForm<TfrmLandskoersel>(12, 10);
+    RegistrerForm<TfrmAabnLandskoersel>(12, 10);
+    // The UBX benchmark page of the property.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmEmbedUBX>());
+    RegistrerForm<TfrmEmbedUBX>(98, 60);
 }

@@ -28,6 +28,8 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/SupplerendeOplysningHentGemController.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 
 using namespace Q27Layout;
 
@@ -205,9 +207,8 @@ TfmEjendomsOplysninger::TfmEjendomsOplysninger(QWidget *Parent)
     for (TQ27ObjectNumEdit *e : {edAntalOprettedeStedkoder, edDeltagerIIS})
         e->setReadOnly(true);
     edErIS->setReadOnly(true);
-    // The supplementary information that fills these is not reached from this page.
-    edOverfoerselsPlan->setEnabled(false);
-    edAnvendesTilTest->setEnabled(false);
+    edOverfoerselsPlan->SetOnExit([this](QObject *) { ForladOverfoerselsplan(); });
+    edAnvendesTilTest->SetOnExit([this](QObject *) { ForladTestejendom(); });
 
     for (TQ27ObjectSENumberEdit *felt : {edSeNr, edSeNrSted0})
         felt->installEventFilter(this);
@@ -224,6 +225,10 @@ TfmEjendomsOplysninger::TfmEjendomsOplysninger(QWidget *Parent)
 TfmEjendomsOplysninger::~TfmEjendomsOplysninger()
 {
     pocEjendomsOplysninger->SetObject(nullptr);
+    for (TSupplerendeOplysningStateCO *oplysning : {FOverfoerselsplan, FTestejendom}) {
+        if (oplysning)
+            TKOVForretningsKlasse::Free(oplysning);
+    }
 }
 
 void TfmEjendomsOplysninger::Initialiser(TfmErrorPanel *Panel)
@@ -258,7 +263,70 @@ void TfmEjendomsOplysninger::Indlaes()
     if (ulovligLaengde(edSeNr) || ulovligLaengde(edSeNrSted0))
         esEjendomsOplysninger->LogPropertyChange(oplysninger, QStringLiteral("seNr"));
     StamdataSide::Bind(pocEjendomsOplysninger, oplysninger);
+    HentFasteOplysninger();
     SaetTilstand();
+}
+
+void TfmEjendomsOplysninger::HentFasteOplysninger()
+{
+    const struct
+    {
+        TSupplerendeOplysningStateCO **Oplysning;
+        int Nummer;
+        QWidget *Felt;
+    } faste[] = {
+        {&FOverfoerselsplan, RefOverfoerselsplan, edOverfoerselsPlan},
+        {&FTestejendom, RefTestejendom, edAnvendesTilTest},
+    };
+    for (const auto &f : faste) {
+        if (*f.Oplysning)
+            TKOVForretningsKlasse::Free(*f.Oplysning);
+        *f.Oplysning = TSupplerendeOplysningHentGemController::HentFastOplysning(f.Nummer, f.Felt);
+    }
+}
+
+bool TfmEjendomsOplysninger::ForladOverfoerselsplan()
+{
+    if (FFejlpanel)
+        FFejlpanel->RydFejl();
+    if (!FOverfoerselsplan || !edOverfoerselsPlan->isEnabled())
+        return true;
+    if (edOverfoerselsPlan->text().trimmed().toInt() > 5) {
+        TfrmQ27::VisFejl(FFejlpanel, FejlOverfoerselsplan, {}, false);
+        QTimer::singleShot(0, edOverfoerselsPlan, [this] { edOverfoerselsPlan->setFocus(); });
+        return false;
+    }
+    TSupplerendeOplysningHentGemController::GemFastOplysning(FOverfoerselsplan, edOverfoerselsPlan, FFejlpanel);
+    return true;
+}
+
+void TfmEjendomsOplysninger::ForladTestejendom()
+{
+    const TStamdataEjendomsoplysningerStateCO *oplysninger = Ejendomsoplysninger();
+    bool test = false;
+    if (!FTestejendom || !oplysninger || !edAnvendesTilTest->isEnabled() || oplysninger->seNrSted0()->AsInteger() <= 0
+        || !TSupplerendeOplysningHentGemController::LaesJaNej(FTestejendom, edAnvendesTilTest, test))
+        return;
+    TSystemKlasse *system = SystemKlasse();
+    bool godkendt = false;
+    StamdataSide::Kald(FFejlpanel, [&] {
+        godkendt = system->stamoplysningerFacade()->validSEnrAndDemo(
+            system->aktueltMedlemSystemNummer(), oplysninger->seNrSted0()->AsInteger(), test);
+    });
+    if (godkendt)
+        TSupplerendeOplysningHentGemController::GemFastOplysning(FTestejendom, edAnvendesTilTest, FFejlpanel);
+    else
+        QTimer::singleShot(0, edAnvendesTilTest, [this] { edAnvendesTilTest->setFocus(); });
+    TSupplerendeOplysningHentGemController::VisVaerdi(FTestejendom, edAnvendesTilTest);
+}
+
+bool TfmEjendomsOplysninger::ForladFasteFelter()
+{
+    if (edOverfoerselsPlan->hasFocus())
+        return ForladOverfoerselsplan();
+    if (edAnvendesTilTest->hasFocus())
+        ForladTestejendom();
+    return true;
 }
 
 bool TfmEjendomsOplysninger::Gem()
@@ -307,6 +375,8 @@ void TfmEjendomsOplysninger::SaetTilstand()
              edDagUltimoSkat, edMaanedUltimoSkat, edEanNr, edTelefonNr1, edTelefonNr2, edTelefonNr3, edTraeffesBedst1,
              edTraeffesBedst2, edTraeffesBedst3, edEmailAdresse1, edEmailAdresse2, edKontoplanNummer, edArkivMail})
         felt->setEnabled(ret);
+    edOverfoerselsPlan->setEnabled(ret && FOverfoerselsplan);
+    edAnvendesTilTest->setEnabled(ret && FTestejendom);
 }
 
 bool TfmEjendomsOplysninger::KontrollerEanNr()

@@ -20,6 +20,7 @@ class TQ27ObjectEdit;
 class TQ27ObjectNumEdit;
 class TQ27ObjectSENumberEdit;
 class TStamdataEjendomsoplysningerStateCO;
+class TSupplerendeOplysningStateCO;
 class TfmErrorPanel;
 
 class TfmEjendomsOplysninger : public TframeQ27
@@ -34,6 +35,10 @@ public:
     static constexpr int SeNrFejl[] = {1502006, 1502007, 1502008, 1502009};
     static constexpr int UgyldigtEanNr = 1637030;
     static constexpr int EanNrIkkeEns = 1637015;
+    // A transfer plan above 5.
+    static constexpr int FejlOverfoerselsplan = 1502030;
+    static constexpr int RefOverfoerselsplan = 660200;
+    static constexpr int RefTestejendom = 660420;
 
     explicit TfmEjendomsOplysninger(QWidget *Parent = nullptr);
     ~TfmEjendomsOplysninger() override;
@@ -52,6 +57,13 @@ public:
     void SaetTilstand();
     // The EAN number's check: true when the edit's value is accepted.
     bool KontrollerEanNr();
+    // Saves the transfer plan as it is left; false when a plan above 5 was refused.
+    bool ForladOverfoerselsplan();
+    // Saves the test mark as it is left, once the server accepts it for the property's SE number.
+    void ForladTestejendom();
+    // Runs the exit of the transfer plan or the test mark when one of them has the focus; false when the
+    // plan was refused.
+    bool ForladFasteFelter();
 
     // The object shown; null before the first Indlaes.
     TStamdataEjendomsoplysningerStateCO *Ejendomsoplysninger() const;
@@ -103,7 +115,12 @@ private:
     bool BekraeftOverskrivning(TQ27ObjectSENumberEdit *Felt);
     void ForladSeNr();
 
+    void HentFasteOplysninger();
+
     TfmErrorPanel *FFejlpanel = nullptr;
+    // The transfer plan and the test mark as last read or saved; null when they could not be read.
+    TSupplerendeOplysningStateCO *FOverfoerselsplan = nullptr;
+    TSupplerendeOplysningStateCO *FTestejendom = nullptr;
     bool FSpoergSeNr = false;
     bool FSpoergSeNrSted0 = false;
     // The SE field lost the focus to another window, not to another control.

@@ -12,6 +12,8 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/hovedmodul/forms/StamdataSide.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/SupplerendeOplysningHentGemController.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 
 using namespace Q27Layout;
 
@@ -83,13 +85,17 @@ TfmKontor_Aftaler::TfmKontor_Aftaler(QWidget *Parent)
         }),
         pocKontorAftaler);
 
-    // The supplementary information that fills it is not reached from this page.
-    edStatusseddelViaWeb->setEnabled(false);
+    edStatusseddelViaWeb->SetOnExit([this](QObject *) {
+        if (FStatusseddel && edStatusseddelViaWeb->isEnabled())
+            TSupplerendeOplysningHentGemController::GemFastOplysning(FStatusseddel, edStatusseddelViaWeb, FFejlpanel);
+    });
 }
 
 TfmKontor_Aftaler::~TfmKontor_Aftaler()
 {
     pocKontorAftaler->SetObject(nullptr);
+    if (FStatusseddel)
+        TKOVForretningsKlasse::Free(FStatusseddel);
 }
 
 void TfmKontor_Aftaler::Initialiser(TfmErrorPanel *Panel)
@@ -112,6 +118,9 @@ void TfmKontor_Aftaler::Indlaes()
             [&] { aftaler = system->stamoplysningerFacade()->hentStamdataKontorAftaler(kreds, systemNummer); }))
         return;
     StamdataSide::Bind(pocKontorAftaler, aftaler);
+    if (FStatusseddel)
+        TKOVForretningsKlasse::Free(FStatusseddel);
+    FStatusseddel = TSupplerendeOplysningHentGemController::HentFastOplysning(RefStatusseddel, edStatusseddelViaWeb);
     SaetTilstand();
 }
 
@@ -137,4 +146,5 @@ void TfmKontor_Aftaler::SaetTilstand()
     for (QWidget *felt : std::initializer_list<QWidget *>{
              edOkonomiKonsulentSkat, edOkonomiKonsulentDrift, edRegnskabsAssistent, edKodeForsendelsesAdresse})
         felt->setEnabled(ret);
+    edStatusseddelViaWeb->setEnabled(ret && FStatusseddel);
 }

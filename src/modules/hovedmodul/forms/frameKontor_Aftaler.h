@@ -14,6 +14,7 @@ class TQ27Edit;
 class TQ27ObjectEdit;
 class TQ27ObjectNumEdit;
 class TStamdataKontorAftalerStateCO;
+class TSupplerendeOplysningStateCO;
 class TfmErrorPanel;
 
 class TfmKontor_Aftaler : public TframeQ27
@@ -22,6 +23,8 @@ class TfmKontor_Aftaler : public TframeQ27
 
 public:
     static constexpr int HelpContext = 3040140;
+    // The item of whether the farmer sends the status slip by web.
+    static constexpr int RefStatusseddel = 639708;
 
     explicit TfmKontor_Aftaler(QWidget *Parent = nullptr);
     ~TfmKontor_Aftaler() override;
@@ -60,4 +63,6 @@ public:
 
 private:
     TfmErrorPanel *FFejlpanel = nullptr;
+    // The status-slip item as last read or saved; null when it could not be read.
+    TSupplerendeOplysningStateCO *FStatusseddel = nullptr;
 };

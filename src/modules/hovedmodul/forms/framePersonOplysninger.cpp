@@ -26,6 +26,7 @@
 #include "modules/hovedmodul/forms/StamdataSide.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 
 using namespace Q27Layout;
 
@@ -76,7 +77,7 @@ TfmPersonOplysninger::TfmPersonOplysninger(QWidget *Parent)
                     Field(QString::fromUtf8("Ægtefælle/samlever"),
                         cpr(Q27_CONTROL(edPersonnummerAagtefaalle).Bind("personnummerAagtefaalle"))),
                 })),
-            Stretch(),
+            Q27_CONTROL(fmSupplerendeOplysninger).Stretch(1),
         }),
         pocPersonoplysninger);
 
@@ -120,7 +121,7 @@ bool TfmPersonOplysninger::Gem()
         return true;
     if (FCprFejl)
         return false;
-    if (!esPersonoplysninger->HasChanges())
+    if (!esPersonoplysninger->HasChanges() && !FLinieGemt)
         return true;
     TSystemKlasse *system = SystemKlasse();
     const int kreds = system->aktuelKredsnr();
@@ -139,6 +140,7 @@ bool TfmPersonOplysninger::Gem()
     if (FFejlpanel && FFejlpanel->FejlVises(EjerCprMangler))
         return false;
     esPersonoplysninger->Commit();
+    FLinieGemt = false;
     HuskTekster();
     return true;
 }

@@ -15,6 +15,7 @@ class TKOVEditSession;
 class TKOVError;
 class TKOVPersistentObjectController;
 class TQ27ObjectEdit;
+class TfmSupplerendeOplysninger;
 class TStamdataCprNumreStateCO;
 class TfmErrorPanel;
 
@@ -63,6 +64,10 @@ public:
     QGroupBox *gbCprNummer = nullptr;
     TQ27ObjectEdit *edPersonnummerEjer = nullptr;
     TQ27ObjectEdit *edPersonnummerAagtefaalle = nullptr;
+    // The supplementary information of the persons, which the screen sets up.
+    TfmSupplerendeOplysninger *fmSupplerendeOplysninger = nullptr;
+    // A line of the grid was committed: the next save sends the page.
+    void MarkerLinieGemt() { FLinieGemt = true; }
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -78,5 +83,6 @@ private:
     QString FHusketEjer;
     QString FHusketAegtefaelle;
     bool FCprFejl = false;
+    bool FLinieGemt = false;
     bool FKontrollerer = false;
 };

@@ -23,6 +23,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/hovedmodul/forms/FMasterForReferencenumre.h"
+#include "modules/hovedmodul/forms/FPingDialog.h"
 #include "modules/hovedmodul/forms/FVaelgKreds.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
@@ -715,6 +716,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                         int(supplerendeoplysninger::SupplOplDialogbetegnelse::T_BILLEDKODER), -1, &Form);
                 }},
             modul("mniLandskoersel", "TfrmLandskoersel"),
+            {"mniPingDialog", {}, [](TfrmMainForm &Form) { VisPingDialog(&Form); }},
             modal("mniTestLager", "TfrmLagerTest"),
             modul("mniTestBemaerkningsoversigt", "TfrmBem2Oversigt"),
             {"mniBemaerkningerOversigt", {"TfrmBem2Oversigt", "TfrmBemOversigt"},

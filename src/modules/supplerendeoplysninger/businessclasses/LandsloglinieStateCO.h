@@ -14,8 +14,13 @@ class TLandsloglinieStateCO : public TQ27CorbaObject
 public:
     TLandsloglinieStateCO();
 
+    // A to-account before the from-account.
+    static constexpr int ErrTilFoerFra = 1200032;
+
     // A new line is an if-line.
     void CreateNew() override;
+    // The account range runs upwards.
+    bool Validate() override;
 
 protected:
     ~TLandsloglinieStateCO() override;

@@ -10,14 +10,21 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/hovedmodul/forms/FStamdata.h"
 #include "modules/hovedmodul/forms/frameEjendomsOplysninger.h"
 #include "modules/hovedmodul/forms/framePersonOplysninger.h"
 #include "modules/main/forms/BilledNavigation.h"
+#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
+#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
@@ -82,7 +89,7 @@ TEST_F(FStamdataTest, AChangedStreetIsSavedOnLeavingTheFixedPartAndShownOnReopen
     EXPECT_TRUE(form->rbEjendomsoplysninger->isChecked());
     EXPECT_TRUE(form->mniFortryd->isEnabled());
     EXPECT_TRUE(form->rbTekst->isEnabled());
-    EXPECT_FALSE(form->rbOpgavestyring->isEnabled());
+    EXPECT_TRUE(form->rbOpgavestyring->isEnabled());
     EXPECT_FALSE(form->rbKundesegmenter->isEnabled());
 
     Skriv(form->oedGade, QStringLiteral("Nyvej"));
@@ -283,9 +290,8 @@ TEST_F(FStamdataTest, AFarmerAtTheWriteLevelChangesTheAlternativeAddress)
     EXPECT_TRUE(form->oedAltNavn->isEnabled());
     EXPECT_TRUE(form->oedAegtefaeldeTitel->isEnabled());
     EXPECT_TRUE(form->mniFortryd->isEnabled());
-    // Fields the page does not use yet look disabled to every user.
-    EXPECT_FALSE(form->fmEjendomsOplysninger->edOverfoerselsPlan->isEnabled());
-    EXPECT_FALSE(form->fmEjendomsOplysninger->edAnvendesTilTest->isEnabled());
+    EXPECT_TRUE(form->fmEjendomsOplysninger->edOverfoerselsPlan->isEnabled());
+    EXPECT_TRUE(form->fmEjendomsOplysninger->edAnvendesTilTest->isEnabled());
     Skriv(form->oedAltNavn, QStringLiteral("Bondes nye navn"));
     Klik(form->rbKontorAftaler);
     Vent();
@@ -325,6 +331,108 @@ TEST_F(FStamdataTest, ACloseWhoseSaveFailedKeepsTheScreenWithTheErrorAndWhatWasT
     EXPECT_TRUE(TilOpgavevalg());
     EXPECT_EQ(
         Count("SELECT 1 FROM ejendom_stamdata WHERE system_nummer = 5001 AND gade = ?1", QStringLiteral("Nyvej")), 1);
+}
+
+TEST_F(FStamdataTest, TheSupplementaryMenusOpenTheirDesignations)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        QAction *Punkt;
+        int Betegnelse;
+    } cases[] = {
+        {form->mniStamdataBeregninger, 1},
+        {form->mniPeriodeBeregninger, 23},
+        {form->mniProduktionsoplysninger, 37},
+        {form->mniSelvangivelse, 26},
+        {form->mniRegnskaber, 10},
+        {form->mniInterntRegnskab, FSystem->aktuelKontoplan() == 5 ? 21 : 20},
+        {form->mniSkatter, 8},
+    };
+    FVentedeDialoger.append(QStringLiteral("TfrmSupplerendeOplysninger"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Punkt->text().toStdString());
+        EXPECT_TRUE(c.Punkt->isEnabled());
+        int aabnet = -1;
+        TModalDialogVenter<TfrmSupplerendeOplysninger> venter;
+        venter.Ved([&aabnet](TfrmSupplerendeOplysninger *Dialog) {
+            aabnet = int(Dialog->parametre()->dialogBetegnelse());
+            Dialog->done(2);
+        });
+        c.Punkt->trigger();
+        EXPECT_EQ(aabnet, c.Betegnelse);
+    }
+    form->UpdateControlStates();
+    EXPECT_EQ(form->mniISFordeling->isEnabled(), FSystem->aktueltMedlem()->erIS());
+}
+
+TEST_F(FStamdataTest, ThePersonalInformationPageSavesALineOfItsGrid)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    Klik(form->rbPersonoplysninger);
+    Vent();
+    TQ27Grid *grid = form->fmPersonOplysninger->fmSupplerendeOplysninger->grSupplerendeOplysninger;
+    ASSERT_EQ(grid->GetObjectList()->Count(), 1) << "two items, two a line";
+    int kolonne = -1;
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        if (const TObjectColumn *k = grid->GetColumnByGridCol(c); k && k->PropertyName == QLatin1String("oplysning01"))
+            kolonne = c;
+    }
+    ASSERT_GE(kolonne, 0);
+    grid->setFocus();
+    grid->FocusCell(kolonne, grid->FixedRows(), true);
+    ASSERT_NE(grid->Editor(), nullptr);
+    QTest::keyClick(grid->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(grid->Editor(), QStringLiteral("3"));
+    ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(form->frameErrorPanel).toStdString();
+    form->UpdateControlStates();
+    EXPECT_TRUE(form->mniVisInitDato->isEnabled());
+
+    Klik(form->rbKontorAftaler);
+    Vent();
+    EXPECT_FALSE(form->frameErrorPanel->HarLinier()) << PanelTekst(form->frameErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi WHERE reference_nummer = 660310 AND system_nummer = 5001 "
+                    "AND tal = 300"),
+        1);
+}
+
+TEST_F(FStamdataTest, TheTaskManagementPageSavesALineAndMarksThePeriod)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->rbOpgavestyring->isEnabled());
+    Klik(form->rbOpgavestyring);
+    Vent();
+    TQ27Grid *grid = form->fmOpgavestyring->grSupplerendeOplysninger;
+    ASSERT_EQ(grid->GetObjectList()->Count(), 2) << "four items, two a line";
+    int kolonne = -1;
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        if (const TObjectColumn *k = grid->GetColumnByGridCol(c); k && k->PropertyName == QLatin1String("oplysning01"))
+            kolonne = c;
+    }
+    ASSERT_GE(kolonne, 0);
+    grid->setFocus();
+    grid->FocusCell(kolonne, grid->FixedRows(), true);
+    ASSERT_NE(grid->Editor(), nullptr);
+    QTest::keyClick(grid->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(grid->Editor(), QStringLiteral("J"));
+    ASSERT_TRUE(grid->UpdateCurrentRow()) << PanelTekst(form->frameErrorPanel).toStdString();
+    form->UpdateControlStates();
+    EXPECT_TRUE(form->mniVisInitDato->isEnabled());
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom_opgavestyring WHERE system_nummer = 5001"), 0);
+
+    Klik(form->rbKontorAftaler);
+    Vent();
+    EXPECT_FALSE(form->frameErrorPanel->HarLinier()) << PanelTekst(form->frameErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi WHERE reference_nummer = 660510 AND system_nummer = 5001 "
+                    "AND boolsk = 1"),
+        1);
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom_opgavestyring WHERE system_nummer = 5001 AND ajour_ini = 'DEMO'"), 1);
 }
 
 } // namespace FStamdataTest

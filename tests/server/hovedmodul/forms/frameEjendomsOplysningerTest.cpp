@@ -16,6 +16,7 @@
 #include "kovtools/KOVSENumber.h"
 #include "modules/hovedmodul/businessclasses/StamdataEjendomsoplysningerStateCO.h"
 #include "modules/hovedmodul/forms/frameEjendomsOplysninger.h"
+#include "modules/opgoerelse/forms/FSORetFastOplysning.h"
 #include "server/hovedmodul/forms/StamdataSideFixture.h"
 
 namespace StandinTest {
@@ -55,6 +56,32 @@ TEST_F(FrameEjendomsOplysningerTest, AChangedTelephoneNumberIsThereWhenThePageIs
     EXPECT_EQ(side->edTelefonNr1->text(), QStringLiteral("70102030"));
     EXPECT_EQ(side->edEmailAdresse2->text(), QStringLiteral("jens2@oestergaard.dk"));
     EXPECT_EQ(Count("SELECT count(*) FROM ejendom_stamdata WHERE system_nummer = 5001 AND telefon1 = '70102030'"), 1);
+}
+
+TEST_F(FrameEjendomsOplysningerTest, ATransferPlanAboveFiveIsRefusedAndFiveIsSaved)
+{
+    TfmEjendomsOplysninger *side = Aabn();
+    EXPECT_EQ(side->edOverfoerselsPlan->text().trimmed(), QStringLiteral("2"));
+    EXPECT_TRUE(side->edOverfoerselsPlan->isEnabled());
+    const std::string plan = "SELECT tal FROM suppl_vaerdi WHERE reference_nummer = 660200 AND system_nummer = 5001 "
+                             "ORDER BY dato_start DESC, id DESC LIMIT 1";
+    Skriv(side->edOverfoerselsPlan, QStringLiteral("6"), side->edArkivMail);
+    EXPECT_EQ(Fejlkoder(), QList<int>{TfmEjendomsOplysninger::FejlOverfoerselsplan});
+    EXPECT_EQ(Count(plan), 200);
+    QApplication::processEvents();
+    EXPECT_TRUE(side->edOverfoerselsPlan->hasFocus());
+
+    bool spurgt = false;
+    VedDialog<TfrmSORetFastOplysning>(side, [&spurgt](TfrmSORetFastOplysning *D) {
+        spurgt = true;
+        D->btnOK->click();
+    });
+    Skriv(side->edOverfoerselsPlan, QStringLiteral("5"), side->edArkivMail);
+    EXPECT_TRUE(spurgt) << "a change of a fixed item shows what it reaches";
+    EXPECT_TRUE(Fejlkoder().isEmpty()) << Panel()->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Count(plan), 500);
+    side = Aabn();
+    EXPECT_EQ(side->edOverfoerselsPlan->text().trimmed(), QStringLiteral("5"));
 }
 
 TEST_F(FrameEjendomsOplysningerTest, AnEanNumberIsCheckedAndTypedTwice)
@@ -124,15 +151,16 @@ TEST_F(FrameEjendomsOplysningerTest, WithoutUpdateRightNothingIsEditable)
     TfmEjendomsOplysninger *side = Aabn();
     EXPECT_TRUE(side->edTelefonNr1->isEnabled());
     EXPECT_TRUE(side->edSeNr->isEnabled());
-    for (QWidget *altid : {static_cast<QWidget *>(side->edSysNr), static_cast<QWidget *>(side->edLegaliseringMail),
-             static_cast<QWidget *>(side->edOverfoerselsPlan), static_cast<QWidget *>(side->edAnvendesTilTest)})
+    EXPECT_TRUE(side->edOverfoerselsPlan->isEnabled());
+    for (QWidget *altid : {static_cast<QWidget *>(side->edSysNr), static_cast<QWidget *>(side->edLegaliseringMail)})
         EXPECT_FALSE(altid->isEnabled()) << altid->objectName().toStdString();
 
     LogInd(QStringLiteral("LANDMAND"), QStringLiteral("landmand"), 30, 10001);
     side = Aabn();
     EXPECT_EQ(side->edTelefonNr1->text(), QStringLiteral("62241122"));
     for (QWidget *felt : {static_cast<QWidget *>(side->edTelefonNr1), static_cast<QWidget *>(side->edSeNr),
-             static_cast<QWidget *>(side->edEanNr), static_cast<QWidget *>(side->edKontoplanNummer)})
+             static_cast<QWidget *>(side->edEanNr), static_cast<QWidget *>(side->edKontoplanNummer),
+             static_cast<QWidget *>(side->edOverfoerselsPlan), static_cast<QWidget *>(side->edAnvendesTilTest)})
         EXPECT_FALSE(felt->isEnabled()) << felt->objectName().toStdString();
 }
 

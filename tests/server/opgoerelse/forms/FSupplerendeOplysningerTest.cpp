@@ -365,7 +365,7 @@ TEST_F(FSupplerendeOplysningerTest, TheMenuItemsOpenTheDialogOfTheirDesignation)
         int Linier;
         bool GaaTil;
     } punkter[] = {
-        {FHovedvindue.get(), "mniEjendomSupplerendeOplysninger", "Ejendom supplerende oplysninger", 8, true},
+        {FHovedvindue.get(), "mniEjendomSupplerendeOplysninger", "Ejendom supplerende oplysninger", 11, true},
         {opgavevalg, "mniPeriodeBerud", "Periodens data - Beregninger og udskrifter", 0, false},
     };
     for (const auto &p : punkter) {

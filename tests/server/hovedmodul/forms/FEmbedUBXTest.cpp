@@ -1,0 +1,113 @@
+// "Indberet til UBX benchmark" against the stand-in, its browser replaced by a record of what it was told:
+// Vestergård (10002) asks first and opens the page after the yes, a no shows 1904652; read access shows
+// 1202089 and no page; Søndergård's (3001) unreachable page gives "Ingen forbindelse" with 1904654; F5 asks
+// again from the start.
+
+#include <QTest>
+#include <QUrl>
+
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/hovedmodul/forms/FEmbedUBX.h"
+#include "modules/hovedmodul/forms/HovedmodulModule.h"
+#include "server/kontoplan/forms/DimensionLinierFixture.h"
+
+namespace StandinTest {
+namespace FEmbedUBXTest {
+
+class TUBXVindue : public TfrmEmbedUBX
+{
+public:
+    QList<QUrl> Aabnet;
+    int IngenForbindelse = 0;
+
+protected:
+    void Naviger(const QUrl &Adresse) override { Aabnet.append(Adresse); }
+    void VisIngenForbindelse() override { ++IngenForbindelse; }
+};
+
+class FEmbedUBXTest : public DimensionDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulModule();
+        DimensionDialogTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            return FSvar;
+        });
+    }
+
+    void TearDown() override
+    {
+        FVindue.reset();
+        DimensionDialogTest::TearDown();
+    }
+
+    void Aabn(int Ejendom)
+    {
+        LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, Ejendom);
+        FVindue = std::make_unique<TUBXVindue>();
+        FVindue->show();
+    }
+
+    QList<int> Fejlkoder() const
+    {
+        QList<int> koder;
+        for (int i = 0; i < FVindue->fmErrorPanel->LinjeAntal(); ++i) {
+            if (const TKOVError *fejl = FVindue->fmErrorPanel->LinjeFejl(i))
+                koder.append(fejl->Code());
+        }
+        return koder;
+    }
+
+    int FSvar = KOVMessageBox::IDOK;
+    std::unique_ptr<TUBXVindue> FVindue;
+};
+
+TEST_F(FEmbedUBXTest, AYesToTheQuestionOpensThePageAndANoShows1904652)
+{
+    Aabn(10002);
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_TRUE(FBeskeder[0].contains(QStringLiteral("UBX"))) << FBeskeder[0].toStdString();
+    ASSERT_EQ(FVindue->Aabnet.size(), 1);
+    EXPECT_EQ(FVindue->Aabnet[0].path(), QStringLiteral("/ubx/benchmark"));
+    EXPECT_EQ(FVindue->Aabnet[0].host(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(Fejlkoder(), QList<int>{TfrmEmbedUBX::Startbesked});
+
+    FSvar = KOVMessageBox::IDCANCEL;
+    QTest::keyClick(FVindue.get(), Qt::Key_F5);
+    EXPECT_EQ(FBeskeder.size(), 2) << "F5 asks again from level 1";
+    EXPECT_EQ(FVindue->Aabnet.size(), 1);
+    EXPECT_EQ(Fejlkoder(), QList<int>{TfrmEmbedUBX::FejlAfvist});
+}
+
+TEST_F(FEmbedUBXTest, ReadAccessShowsNoPage)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
+    FSystem->SetreadAdgang(true);
+    FVindue = std::make_unique<TUBXVindue>();
+    FVindue->show();
+    EXPECT_TRUE(FVindue->Aabnet.isEmpty());
+    EXPECT_EQ(Fejlkoder(), QList<int>{TfrmEmbedUBX::FejlKunLaesning});
+    FSystem->SetreadAdgang(false);
+}
+
+TEST_F(FEmbedUBXTest, AnUnreachablePageShowsNoConnectionAndALastingError)
+{
+    Aabn(3001);
+    EXPECT_TRUE(FBeskeder.isEmpty()) << "no question for this property";
+    ASSERT_EQ(FVindue->Aabnet.size(), 1);
+    EXPECT_EQ(FVindue->Aabnet[0].port(), 9);
+    FVindue->NavigeringFejlede();
+    EXPECT_EQ(FVindue->IngenForbindelse, 1);
+    EXPECT_EQ(Fejlkoder(), QList<int>{TfrmEmbedUBX::FejlIngenForbindelse});
+    FVindue->fmErrorPanel->RydFejl();
+    EXPECT_EQ(Fejlkoder(), QList<int>{TfrmEmbedUBX::FejlIngenForbindelse}) << "the error lasts";
+}
+
+} // namespace FEmbedUBXTest
+} // namespace StandinTest
