@@ -61,6 +61,7 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
+#include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "platform/Q27ConfigDefaults.h"
 #include "server/StandinFixture.h"
 
@@ -82,6 +83,8 @@ protected:
         RegisterKasseregistreringModule();
         RegisterKontokoblingerModule();
         RegisterBankdataModule();
+        // The ordering screen makes its panel active, the one after "Opgørelse" in the focus order.
+        RegisterUdskrifterModule();
         // The tests type a new task's dates in the window; the test of the period dialog enters it itself.
         TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmPeriode"));
         RegisterMainModule();

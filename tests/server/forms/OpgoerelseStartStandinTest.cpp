@@ -15,7 +15,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVSystemClass.h"
