@@ -31,6 +31,7 @@
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/OpgoerelseBillederAfskrivning.h"
 #include "modules/StandinModules.h"
+#include "modules/UdskrifterProduktion.h"
 #include "platform/Q27Config.h"
 
 namespace {
@@ -57,6 +58,8 @@ Options:
                          property 10001 at start-up, each account closing on a status posting
   --analysis-lines N     put N generated lines (1 to 9000), a sum line every tenth, in place of the
                          lines of the analysis 11 "Fordeling på driftsgrene" at start-up
+  --printout-pages N     produce a print-line printout of N pages (1 to 9000) of account lines for the
+                         property 10001 at start-up, order 999 in its printout overview
   --demo-files FOLDER    write the demo's sample bank, cash-book and chart-of-accounts files, dated
                          in the current year, into FOLDER at start-up
   --max-body BYTES       largest request body of a logged-on session (default 16777216)
@@ -92,6 +95,7 @@ struct TOptions
     QList<std::pair<int, qint64>> GenererKonti;
     int BilledLinier = 0; // --picture-lines
     int AnalyseLinier = 0; // --analysis-lines
+    int UdskriftSider = 0; // --printout-pages
     QString DemoFiler; // empty: no sample files
     TStandinLimits Limits;
     std::optional<qint64> ReadBudget; // none: four times the body limit
@@ -162,6 +166,11 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             if (!number(1, 9000, antal))
                 return std::nullopt;
             o.AnalyseLinier = int(antal);
+        } else if (arg == QLatin1String("--printout-pages")) {
+            qint64 antal = 0;
+            if (!number(1, 9000, antal))
+                return std::nullopt;
+            o.UdskriftSider = int(antal);
         } else if (arg == QLatin1String("--demo-files")) {
             if (!value(o.DemoFiler))
                 return std::nullopt;
@@ -336,6 +345,11 @@ int Serve(const TOptions &Options)
                 OpgoerelseBillederAfskrivning::GenererAnalyseLinier(Handle, 11, Options.AnalyseLinier);
             });
             RequestLog::Message(QStringLiteral("%1 lines generated in analysis 11").arg(Options.AnalyseLinier));
+        }
+        if (Options.UdskriftSider > 0) {
+            db->Transaction(
+                [&](sqlite3 *Handle) { Udskrifter::ProducerProeveUdskrift(Handle, Options.UdskriftSider); });
+            RequestLog::Message(QStringLiteral("a printout of %1 pages produced").arg(Options.UdskriftSider));
         }
         if (!Options.DemoFiler.isEmpty()) {
             QString fejl;

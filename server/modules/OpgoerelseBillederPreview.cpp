@@ -22,6 +22,7 @@
 #include "modules/Kontoplan.h"
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/OpgoerelseBillederAfskrivning.h"
+#include "modules/OpgoerelseBillederPreview.h"
 #include "modules/StandinModules.h"
 
 namespace OpgoerelseBillederPreview {
@@ -230,45 +231,6 @@ private:
     int FNr;
     bool FSidsteAar;
     opgoerelsebilleder::PreviewLinieStateArray FLinier;
-};
-
-using TSaldi = std::map<int, qint64>;
-
-// The balances of the accounts from Fra to Til (both six digits, with the sub-account).
-qint64 Sum(const TSaldi &Saldi, int Fra, int Til)
-{
-    qint64 sum = 0;
-    for (auto s = Saldi.lower_bound(Fra); s != Saldi.end() && s->first <= Til; ++s)
-        sum += s->second;
-    return sum;
-}
-
-struct TGruppe
-{
-    const char *Tekst;
-    int Fra;
-    int Til;
-};
-
-constexpr TGruppe kIndtaegter{"Driftsindtægter", 100000, 199999};
-constexpr TGruppe kOmkostninger{"Driftsomkostninger", 200000, 499999};
-constexpr TGruppe kRenter{"Renter", 500000, 579999};
-constexpr TGruppe kOevrige{"Øvrige poster", 580000, 599999};
-constexpr TGruppe kResultat{"", 0, 599999};
-constexpr TGruppe kAktiver[] = {
-    {"Likvide beholdninger", 600000, 619999}, {"Debitorer", 620000, 629999}, {"Maskiner og inventar", 640000, 649999}};
-constexpr TGruppe kPassiver[] = {{"Kreditorer", 630000, 639999}, {"Moms", 650000, 659999},
-    {"Mellemregning ejere", 690000, 699999}, {"Egenkapital", 700000, 709999}, {"Privat", 710000, 799999}};
-constexpr TGruppe kPrivat{"Privat forbrug", 710000, 719999};
-
-struct TAar
-{
-    TSaldi Nu;
-    TSaldi Sidst;
-    int Aar = 0;
-
-    qint64 NuAf(const TGruppe &G) const { return Sum(Nu, G.Fra, G.Til); }
-    qint64 SidstAf(const TGruppe &G) const { return Sum(Sidst, G.Fra, G.Til); }
 };
 
 QString Kontotekst(sqlite3 *Db, int SystemNummer, int Konto)
@@ -569,12 +531,7 @@ void Behandl(sqlite3 *Db, const TCall &Call, const opgoerelsebilleder::TPreviewI
     Out.setBeregningIntern(In.beregnIntern() ? QLatin1String(billede.Kode) == QLatin1String("GD") : In.intern());
     Out.setErBilledeBeroertTidlBeregnet(false);
 
-    const int sidsteFra = periode.SidsteFra != 0 ? periode.SidsteFra : AarTilbage(periode.Fra, 1);
-    const int sidsteTil = periode.SidsteTil != 0 ? periode.SidsteTil : AarTilbage(periode.Til, 1);
-    TAar aar;
-    aar.Nu = OpgoerelseBilleder::Saldi(Db, systemNummer, periode.Fra, periode.Til);
-    aar.Sidst = OpgoerelseBilleder::Saldi(Db, systemNummer, sidsteFra, sidsteTil);
-    aar.Aar = Hovedmodul::AfDato(periode.Til).year();
+    const TAar aar = AarsSaldi(Db, systemNummer, periode);
     const TFaner faner = Linjefaner(Db, systemNummer, bestilling, billede, aar, In.visSidsteAar());
     Out.setFane01(faner.Fane[0]);
     Out.setFane02(faner.Fane[1]);
@@ -712,6 +669,18 @@ void SeedDemo(sqlite3 *Db)
 }
 
 } // namespace
+
+TAar AarsSaldi(sqlite3 *Db, int SystemNummer, const OpgoerelseBilleder::TOpgavePeriode &P)
+{
+    const int sidsteFra = P.SidsteFra != 0 ? P.SidsteFra : AarTilbage(P.Fra, 1);
+    const int sidsteTil = P.SidsteTil != 0 ? P.SidsteTil : AarTilbage(P.Til, 1);
+    TAar aar;
+    aar.Nu = OpgoerelseBilleder::Saldi(Db, SystemNummer, P.Fra, P.Til);
+    aar.Sidst = OpgoerelseBilleder::Saldi(Db, SystemNummer, sidsteFra, sidsteTil);
+    aar.Aar = Hovedmodul::AfDato(P.Til).year();
+    return aar;
+}
+
 } // namespace OpgoerelseBillederPreview
 
 extern const TStandinModule OpgoerelseBillederPreviewModule;

@@ -1,5 +1,6 @@
 // The printouts facade: the design packages of the document-composition tool, the district's printout
-// order and the editable documents of a property.
+// order and the deletion of a property's editable documents; the overview, documents and print log are
+// served by UdskrifterOversigt.cpp, what an order produces by UdskrifterProduktion.cpp.
 //
 // A package line is kept with its file name, its content (and so its size), comment, flags, the date
 // and time it last went into service and who changed it. A save stores every line sent (a line without
@@ -21,6 +22,8 @@
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
 #include "modules/StandinModules.h"
+#include "modules/Udskrifter.h"
+#include "modules/UdskrifterProduktion.h"
 
 namespace Udskrifter {
 
@@ -51,16 +54,11 @@ constexpr const char *kSchema[] = {
         til_dato INTEGER NOT NULL,
         bestilt_af TEXT NOT NULL,
         bestilt_dato INTEGER NOT NULL))",
-    R"(CREATE TABLE IF NOT EXISTS dlf_udskrift (
-        id INTEGER PRIMARY KEY,
-        system_nummer INTEGER NOT NULL,
-        bst_nr INTEGER NOT NULL,
-        navn TEXT NOT NULL DEFAULT ''))",
 };
 
 constexpr TFejl kPeriodeUgyldig{1501054, "Til-datoen må ikke ligge før fra-datoen."};
 constexpr TFejl kPeriodeForLang{1904522, "Perioden må højst være på et år."};
-constexpr TFejl kTomPakke{1904523, "Design package %s har intet indhold og kan ikke igangsættes."};
+constexpr TFejl kTomPakke{1904523, "Design package %1 har intet indhold og kan ikke igangsættes."};
 
 // Texts the screens of these operations show; the server itself never raises them.
 constexpr TFejl kIngenData{1507112, "Der er ingen %s at udlæse for det valgte udsnit."};
@@ -73,6 +71,8 @@ void CreateSchema(sqlite3 *Db)
 {
     for (const char *sql : kSchema)
         TStandinDatabase::Exec(Db, sql);
+    CreateProduktionSchema(Db);
+    CreateSkabelonSchema(Db);
 }
 
 DialogueDeployStateArray ListPakker(sqlite3 *Db)
@@ -155,7 +155,8 @@ void RegisterHandlers(TDispatcher &D)
     });
     f.sletDLFUdskrifter(TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSletDLFUdskrifter &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
-            TSqlStatement(Db, "DELETE FROM dlf_udskrift WHERE system_nummer = ?1 AND bst_nr = ?2")
+            TSqlStatement(Db,
+                "DELETE FROM udskrift_oversigt WHERE system_nummer = ?1 AND udskrift_nr = ?2 AND udskriftstype = 'DLF'")
                 .Bind(1, A.systemNummer)
                 .Bind(2, A.bestillingsNummer)
                 .Run();
@@ -179,6 +180,8 @@ void RegisterHandlers(TDispatcher &D)
             });
             A.Result = true;
         });
+    RegisterOversigt(D);
+    RegisterSkabeloner(D);
 }
 
 // The error texts of the printouts and the export of professional information.
@@ -189,6 +192,9 @@ void SeedDemo(sqlite3 *Db)
     Hovedmodul::GemFejltekstOmraade(Db, 904, QStringLiteral("Udskriftsbestilling"));
     for (const TFejl *fejl : kFejltekster)
         Hovedmodul::GemFejltekst(Db, fejl->Code, 1, QString::fromUtf8(fejl->Text));
+    SeedOversigtTekster(Db);
+    SeedSkabelonTekster(Db);
+    SeedProduktionDemo(Db);
 }
 
 } // namespace

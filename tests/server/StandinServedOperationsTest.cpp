@@ -260,7 +260,11 @@ const TServedTable kExpected = {
             "listLandSupplerendeOplysninger", "gemLandSupplerendeOplysning", "sletLandSupplerendeOplysning",
             "listMaster", "saveMaster", "deleteMaster"}},
     {"dk.kov.q27.udskrifter.UdskrifterFacade",
-        {"listDialogueDeploy", "saveDialogueDeploy", "sletDLFUdskrifter", "udskrivKredsUdskrift"}},
+        {"listDialogueDeploy", "saveDialogueDeploy", "listOversigt", "saveOversigt", "deleteOversigt", "listUdskrift",
+            "anfPDFPrint", "sendPDFTilArkiv", "listUdskriftSkabelon", "saveUdskriftSkabelon", "deleteUdskriftSkabelon",
+            "hentDialogueUdskrift", "saveDialogueUdskrift", "saveDlfExport", "sletDLFUdskrifter",
+            "listUdskriftslogningerForBM", "udskrivSamtykker", "udskrivKredsUdskrift", "udskrivMomsUdskrift",
+            "udskrivMomsUdskriftSum", "udskrivStatusseddel"}},
     {"dk.kov.q27.userassistance.SidepanelFacade", {"getSidepanelData", "getFrontpageSidepanelURL"}},
 };
 
