@@ -69,6 +69,7 @@
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
+#include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_i.h"
 #include "interfaces/userassistance/dk_kov_q27_userassistance_i.h"
 #include "kovtools/KOVDate.h"
@@ -187,6 +188,10 @@
 #include "modules/supplerendeoplysninger/businessclasses/LandSupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerFacadeCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
+#include "modules/udskrifter/businessclasses/OversigtStateCO.h"
+#include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
+#include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
+#include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
 
@@ -238,6 +243,7 @@ const std::set<std::string_view> kNotTakenIntoAnObject = {
     "OpgoerelseFacade.gemStatusSeddelB64",
     "OpgoerelseFacade.gemStatusSeddelEkstern",
     "Bemerkninger2Facade.saveBemerkningerIdent",
+    "UdskrifterFacade.saveDialogueUdskrift",
 };
 
 // A save: an operation named so whose result is one stored structure with an id.
@@ -390,6 +396,7 @@ protected:
         RegisterPrisgruppeClasses();
         RegisterSikkerhedClasses();
         RegisterSupplerendeoplysningerClasses();
+        RegisterUdskrifterClasses();
         RegisterUserassistanceClasses();
         FProcessState.Record();
         FSystem = new TSystemKlasse;
@@ -863,6 +870,24 @@ protected:
             Save<TKoerselsTypeStateCO, bestillingsmodul::TKoerselsTypeState>(
                 bestillingsmodul::BestillingsModulFacade::WireInterface, "saveKoerselsType",
                 [](TSystemKlasse &S, TKoerselsTypeStateCO *O) { S.bestillingsModulFacade()->saveKoerselsType(O); }),
+            // The server's empty id says the overview row is gone.
+            Save<TOversigtStateCO, udskrifter::TOversigtState>(
+                udskrifter::UdskrifterFacade::WireInterface, "saveOversigt",
+                [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->saveOversigt(O); }, std::string(), true),
+            Save<TOversigtStateCO, udskrifter::TOversigtState>(
+                udskrifter::UdskrifterFacade::WireInterface, "anfPDFPrint",
+                [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->anfPDFPrint(O); }, std::string(), true),
+            Save<TOversigtStateCO, udskrifter::TOversigtState>(
+                udskrifter::UdskrifterFacade::WireInterface, "sendPDFTilArkiv",
+                [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->sendPDFTilArkiv(O); }, std::string(),
+                true),
+            // A stored template answered under another id comes back as that id's object.
+            AnswerAsItsOwnObject(Save<TUdskriftSkabelonStateCO, udskrifter::TUdskriftSkabelonState>(
+                udskrifter::UdskrifterFacade::WireInterface, "saveUdskriftSkabelon",
+                [this](TSystemKlasse &, TUdskriftSkabelonStateCO *O) {
+                    if (auto *gemt = UdskrifterFacade()->saveUdskriftSkabelon(O); gemt != O)
+                        Held(gemt);
+                })),
         };
     }
 

@@ -118,6 +118,14 @@ const TStateRow kStateClasses[] = {
     {"budget", "TMuligeUdvaelgelsesKriterierStateCO", nullptr},
     {"budget", "TBudgetLinieStateCO", nullptr},
     {"dataoverforsel", "TPosteringOpfolgningStateCO", nullptr},
+    {"udskrifter", "TOversigtStateCO", nullptr},
+    {"udskrifter", "TUdskTilbudStateCO", nullptr},
+    {"udskrifter", "TUdskTilbudlinieStateCO", nullptr},
+    {"udskrifter", "TUdskriftStateCO", nullptr},
+    {"udskrifter", "TUdskriftSkabelonStateCO", nullptr},
+    {"udskrifter", "TDialogueUdskriftStateCO", nullptr},
+    {"udskrifter", "TDLFExportStateCO", nullptr},
+    {"udskrifter", "TUdskLogStateCO", nullptr},
 };
 
 // Registered by class name only: they have no server value of their own.
@@ -130,6 +138,7 @@ const struct
     {"TOpgoerelseAdminFacadeCO", nullptr},
     {"TBemerkninger2FacadeCO", nullptr},
     {"TBestillingsModulFacadeCO", nullptr},
+    {"TUdskrifterFacadeCO", nullptr},
     {"TSupplerendeOplysningerFacadeCO", nullptr},
     {"TKontrolMemStateCO", nullptr},
 };
@@ -164,6 +173,10 @@ TEST(StatementClassRegistration, EveryClassIsFoundByItsClassAndServerName)
     EXPECT_EQ(TKOVCorbaObject::ClassForServerName(
                   QStringLiteral("dk.kov.q27.dataoverforsel.server.PosteringOpfolgningState")),
         GetClass(u"TPosteringOpfolgningStateCO"));
+    // The search of print templates is no state by name.
+    EXPECT_EQ(
+        TKOVCorbaObject::ClassForServerName(QStringLiteral("dk.kov.q27.udskrifter.server.UdskriftSkabelonSoegeParam")),
+        GetClass(u"TUdskriftSkabelonSoegeParamCO"));
     // A line of items travels as a batch, not as a state.
     const TKOVClass *batch = GetClass(u"TSupplerendeOplysningBatchCO");
     ASSERT_NE(batch, nullptr);
@@ -185,7 +198,7 @@ TEST(StatementClassRegistration, NoServerNameIsRegisteredTwice)
     std::set<std::string> classes;
     for (const TStateRow &row : kStateClasses)
         EXPECT_TRUE(classes.insert(row.ClassName).second) << row.ClassName;
-    EXPECT_EQ(classes.size(), 91u);
+    EXPECT_EQ(classes.size(), 99u);
 }
 
 TEST(StatementClassRegistration, AnEmptyLineOfItemsAnswersOneSharedEmptyDate)

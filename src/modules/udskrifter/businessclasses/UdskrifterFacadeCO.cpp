@@ -3,11 +3,78 @@
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_c.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
 #include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/FacadeCalls.h"
-#include "modules/main/SystemKlasse.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
+#include "modules/udskrifter/businessclasses/OversigtStateCO.h"
+#include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 
 using namespace FacadeCalls;
+
+namespace {
+
+TKOVError *UdskrifterFejlAf(const std::exception &E)
+{
+    if (const auto *invalid = dynamic_cast<const EInvalidStateException *>(&E))
+        return TKOVCorbaFacade::ErrorFromException(*invalid);
+    if (const auto *gem = dynamic_cast<const EKOVSaveException *>(&E)) {
+        if (gem->Object() && gem->Object()->Error())
+            return gem->Object()->Error()->Clone();
+        if (const TKOVError *fejl = gem->Error())
+            return fejl->Clone();
+    }
+    return TQ27CorbaFacade::NewError(TQ27CorbaFacade::IsConnectionLost(E) ? TQ27CorbaFacade::ErrConnectionLost
+                                                                          : TQ27CorbaFacade::ErrUnknownServerError);
+}
+
+// The delete mapping, with the same rule while the program closes; the stored mark stays as it is.
+[[noreturn]] void UdskriftIkkeSlettet(const std::exception &E, TKOVForretningsKlasse *Obj)
+{
+    TQ27CorbaFacade::HandleSaveError(E, Obj);
+    std::unique_ptr<TKOVError> fejl(UdskrifterFejlAf(E));
+    if (!Obj) {
+        EKOVSaveException gem(nullptr);
+        gem.SetError(fejl.get());
+        throw gem;
+    }
+    Obj->SetError(fejl.release());
+    throw EKOVSaveException(Obj);
+}
+
+// The object-save mapping: while the program closes, where that mapping stays quiet, the object gets the
+// same error and EKOVSaveException is raised all the same: a save that failed never returns as done.
+[[noreturn]] void UdskriftIkkeGemt(const std::exception &E, TKOVCorbaObject *Obj)
+{
+    if (!Obj)
+        UdskriftIkkeSlettet(E, nullptr);
+    TQ27CorbaFacade::HandleObjectSaveError(E, Obj);
+    std::unique_ptr<TKOVError> fejl(UdskrifterFejlAf(E));
+    Obj->SetStored(!TKOVCorbaObject::IsNewID(Obj));
+    Obj->SetError(fejl.release());
+    throw EKOVSaveException(Obj);
+}
+
+// A row's value sent, the stored row taken into it; an empty id is the server's word that the row is
+// gone, an answer without the value fails in the stub.
+template<class TCall>
+void GemOversigt(TOversigtStateCO *Oversigt, TCall Call)
+{
+    const auto raekke = Oversigt->GetState();
+    TQ27CorbaFacade::Guarded(&UdskriftIkkeGemt, static_cast<TKOVCorbaObject *>(Oversigt), [&] {
+        const auto gemt = Call(raekke);
+        TQ27CorbaFacade::UpdateFromRemainingState(Oversigt, gemt ? gemt->id() : QString(), gemt);
+    });
+}
+
+template<class TCall>
+TDialogueUdskriftStateCO *HentDokument(TCall Call)
+{
+    return ReadOne<TDialogueUdskriftStateCO>(Call);
+}
+
+} // namespace
 
 KOV_BEGIN_CLASS(TUdskrifterFacadeCO, TQ27CorbaFacade);
 KOV_END_CLASS
@@ -20,6 +87,11 @@ void TUdskrifterFacadeCO::CreateNew()
 {
     inherited::CreateNew();
     FStub = std::make_unique<udskrifter::TUdskrifterFacadeStub>();
+}
+
+void TUdskrifterFacadeCO::CreateNewOnSession(TKOVCorbaSession * /*Session*/)
+{
+    CreateNew();
 }
 
 void TUdskrifterFacadeCO::Assign(TObject *Source)
@@ -35,6 +107,113 @@ udskrifter::TUdskrifterFacadeStub &TUdskrifterFacadeCO::Stub()
     return *FStub;
 }
 
+TKOVObjectList *TUdskrifterFacadeCO::listOversigt(int Kredsnr, int SystemNummer, bool KunBudget)
+{
+    return ReadList<TOversigtStateCO>([&] { return Stub().listOversigt(Kredsnr, SystemNummer, KunBudget); });
+}
+
+void TUdskrifterFacadeCO::saveOversigt(TOversigtStateCO *Oversigt)
+{
+    GemOversigt(Oversigt, [&](const auto &R) { return Stub().saveOversigt(R); });
+}
+
+void TUdskrifterFacadeCO::anfPDFPrint(TOversigtStateCO *Oversigt)
+{
+    GemOversigt(Oversigt, [&](const auto &R) { return Stub().anfPDFPrint(R); });
+}
+
+void TUdskrifterFacadeCO::sendPDFTilArkiv(TOversigtStateCO *Oversigt)
+{
+    const TMedlemsoplysningerStateCO *medlem = System().aktueltMedlem();
+    const int kreds = System().aktuelKredsnr();
+    const int systemNummer = medlem ? medlem->systemNummer() : -1;
+    GemOversigt(Oversigt, [&](const auto &R) { return Stub().sendPDFTilArkiv(kreds, systemNummer, R); });
+}
+
+void TUdskrifterFacadeCO::deleteOversigt(TOversigtStateCO *Oversigt)
+{
+    // Outside an edit session this sets no level marker; it only readies the value that goes.
+    Oversigt->SaveObject();
+    const auto raekke = Oversigt->GetState();
+    Guarded(&UdskriftIkkeSlettet, static_cast<TKOVForretningsKlasse *>(Oversigt),
+        [&] { Stub().deleteOversigt(Oversigt->systemNummer(), raekke); });
+}
+
+TKOVObjectList *TUdskrifterFacadeCO::listUdskrift(int UdskriftID)
+{
+    return ReadList<TUdskriftStateCO>([&] { return Stub().listUdskrift(UdskriftID); });
+}
+
+TDialogueUdskriftStateCO *TUdskrifterFacadeCO::hentDialogueUdskrift(
+    const QString &OversigtId, const QString &FilNavn, bool MedIndhold, int &Nummer)
+{
+    return HentDokument([&] { return Stub().hentDialogueUdskrift(OversigtId, FilNavn, MedIndhold, Nummer); });
+}
+
+void TUdskrifterFacadeCO::saveDialogueUdskrift(
+    TDialogueUdskriftStateCO *Udskrift, const QString &Tekst, TMultiError *&Fejl)
+{
+    const auto dokument = Udskrift->GetState();
+    generel::InvalidStateStates fejl;
+    Guarded(&HandleCallError, true, [&] { Stub().saveDialogueUdskrift(dokument, Tekst, fejl); });
+    SetErrors(Fejl, fejl, true);
+}
+
+void TUdskrifterFacadeCO::saveDlfExport(TDLFExportStateCO *Export)
+{
+    const auto export_ = Export->GetState();
+    Guarded(&HandleCallError, true, [&] { Stub().saveDlfExport(export_); });
+}
+
+void TUdskrifterFacadeCO::sletDLFUdskrifter(int SystemNummer, int BestillingsNummer)
+{
+    Guarded(&UdskriftIkkeSlettet, static_cast<TKOVForretningsKlasse *>(nullptr),
+        [&] { Stub().sletDLFUdskrifter(SystemNummer, BestillingsNummer); });
+}
+
+TKOVObjectList *TUdskrifterFacadeCO::listUdskriftslogningerForBM(
+    int SystemNummer, TKOVDate *PeriodeStart, TKOVDate *PeriodeSlut)
+{
+    int fra = 0;
+    int til = 0;
+    QList<std::shared_ptr<TValueState>> logninger;
+    const bool laest = Guarded(&HandleCallError, true,
+        [&] { logninger = ToStates(Stub().listUdskriftslogningerForBM(SystemNummer, fra, til)); });
+    if (laest) {
+        if (PeriodeStart)
+            PeriodeStart->SetAsInteger(fra);
+        if (PeriodeSlut)
+            PeriodeSlut->SetAsInteger(til);
+    }
+    return ListFromStates(TUdskLogStateCO::StaticClass(), std::move(logninger));
+}
+
+TDialogueUdskriftStateCO *TUdskrifterFacadeCO::udskrivSamtykker(int SystemNummer)
+{
+    return HentDokument([&] { return Stub().udskrivSamtykker(SystemNummer); });
+}
+
+bool TUdskrifterFacadeCO::udskrivKredsUdskrift(int /*Kredsnr*/, int FraDato, int TilDato)
+{
+    return Guarded(&HandleCallError, true,
+        [&] { return Stub().udskrivKredsUdskrift(System().aktuelKredsnr(), FraDato, TilDato); });
+}
+
+TDialogueUdskriftStateCO *TUdskrifterFacadeCO::udskrivMomsUdskrift(int SystemNummer, const QString &Tekst)
+{
+    return HentDokument([&] { return Stub().udskrivMomsUdskrift(SystemNummer, Tekst); });
+}
+
+TDialogueUdskriftStateCO *TUdskrifterFacadeCO::udskrivMomsUdskriftSum(int SystemNummer, const QString &Tekst)
+{
+    return HentDokument([&] { return Stub().udskrivMomsUdskriftSum(SystemNummer, Tekst); });
+}
+
+TDialogueUdskriftStateCO *TUdskrifterFacadeCO::udskrivStatusseddel(const QString &Tekst)
+{
+    return HentDokument([&] { return Stub().udskrivStatusseddel(Tekst); });
+}
+
 TKOVObjectList *TUdskrifterFacadeCO::listDialogueDeploy()
 {
     return ReadList<TDialogueDeployStateCO>([&] { return Stub().listDialogueDeploy(); });
@@ -45,16 +224,41 @@ void TUdskrifterFacadeCO::saveDialogueDeploy(const QList<TDialogueDeployStateCO 
     udskrifter::DialogueDeployStateArray states;
     for (TDialogueDeployStateCO *pakke : Pakker)
         states.append(pakke->GetState());
-    Guarded(&HandleSaveError, nullptr, [&] { Stub().saveDialogueDeploy(states); });
+    Guarded(&UdskriftIkkeGemt, static_cast<TKOVCorbaObject *>(nullptr), [&] { Stub().saveDialogueDeploy(states); });
 }
 
-void TUdskrifterFacadeCO::sletDLFUdskrifter(int SystemNummer, int BestillingsNummer)
+TKOVObjectList *TUdskrifterFacadeCO::listUdskriftSkabelon(TUdskriftSkabelonSoegeParamCO *SoegeParam)
 {
-    Guarded(&HandleCallError, true, [&] { Stub().sletDLFUdskrifter(SystemNummer, BestillingsNummer); });
+    const auto soeg = SoegeParam->GetState();
+    return ReadList<TUdskriftSkabelonStateCO>([&] { return Stub().listUdskriftSkabelon(soeg); });
 }
 
-bool TUdskrifterFacadeCO::udskrivKredsUdskrift(int /*Kredsnr*/, int FraDato, int TilDato)
+TUdskriftSkabelonStateCO *TUdskrifterFacadeCO::saveUdskriftSkabelon(TUdskriftSkabelonStateCO *Skabelon)
 {
-    return Guarded(&HandleCallError, true,
-        [&] { return Stub().udskrivKredsUdskrift(System().aktuelKredsnr(), FraDato, TilDato); });
+    const bool ny = TKOVCorbaObject::IsNewID(Skabelon);
+    const auto skabelon = Skabelon->GetState();
+    TUdskriftSkabelonStateCO *resultat = Skabelon;
+    Guarded(&UdskriftIkkeGemt, static_cast<TKOVCorbaObject *>(Skabelon), [&] {
+        // A template is never deleted by its save: an empty id is a faulty answer.
+        const auto gemt = Stub().saveUdskriftSkabelon(skabelon);
+        const QString id = StoredId(gemt, "saveUdskriftSkabelon");
+        if (!ny && id != Skabelon->ObjectID())
+            resultat = GetObjectFromState<TUdskriftSkabelonStateCO>(id, gemt);
+        else
+            UpdateFromSavedState(Skabelon, id, gemt);
+    });
+    return resultat;
+}
+
+void TUdskrifterFacadeCO::deleteUdskriftSkabelon(const TKOVObjectList *Skabeloner)
+{
+    QList<QString> ids;
+    for (int i = 0; Skabeloner && i < Skabeloner->Count(); ++i)
+        ids.append(static_cast<TKOVForretningsKlasse *>(Skabeloner->Items(i))->ObjectID());
+    Guarded(&UdskriftIkkeSlettet, static_cast<TKOVForretningsKlasse *>(nullptr),
+        [&] { Stub().deleteUdskriftSkabelon(ids); });
+    for (int i = 0; Skabeloner && i < Skabeloner->Count(); ++i) {
+        auto *skabelon = static_cast<TKOVForretningsKlasse *>(Skabeloner->Items(i));
+        Guarded(&UdskriftIkkeSlettet, skabelon, [&] { skabelon->DeleteObject(nullptr); });
+    }
 }
