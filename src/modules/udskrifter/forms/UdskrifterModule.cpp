@@ -6,6 +6,7 @@
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
+#include "modules/udskrifter/forms/FVisUdskrift.h"
 
 void RegisterUdskrifterModule()
 {
@@ -23,4 +24,6 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmUdlaesDataOpl>(30, 21);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDialogueKonfiguration>());
     RegistrerForm<TfrmDialogueKonfiguration>(12, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisUdskrift>());
+    RegistrerForm<TfrmVisUdskrift>(90, 90);
 }

@@ -1,0 +1,222 @@
+// The printout viewer against the stand-in, by keyboard: Østergård's annual report fetched in its parts
+// and shown page by page; a page chosen, a page that is not there, an empty search, a text found, the
+// zoom, paging and the hand over a marker; the report printed to a PDF file that holds its texts. The
+// crafted printouts: paths beside the data read nothing but the data, a zip without it and records past
+// their count each refused with a clear error. A server gone while fetching leaves the viewer empty.
+
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/udskrifter/forms/FVisUdskrift.h"
+#include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "modules/udskrifter/linebrowser/LinieBrowserUdskrift.h"
+#include "platform/Q27frxPreview.h"
+#include "platform/Report.h"
+#include "server/StandinFixture.h"
+
+namespace StandinTest {
+namespace FVisUdskriftTest {
+
+QString PdfTekst(const QString &Fil)
+{
+    QProcess tekst;
+    tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Fil, QStringLiteral("-")});
+    tekst.waitForFinished(30000);
+    return QString::fromUtf8(tekst.readAllStandardOutput());
+}
+
+class FVisUdskriftTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterUdskrifterModule();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(FFiler.isValid());
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        FSystem->SetLoggetPaa(true);
+        FSystem->SetAktuelKredsnr(4);
+        FSystem->SetaktuelBrugertype(10);
+        TfrmVisUdskrift::SetPrinterValg([this](QWidget *, QPrinter &Printer) {
+            Printer.setOutputFormat(QPrinter::PdfFormat);
+            Printer.setOutputFileName(FFiler.filePath(QStringLiteral("udskrift.pdf")));
+            return true;
+        });
+        FForm = std::make_unique<TfrmVisUdskrift>();
+        FForm->resize(1280, 800);
+        FForm->show();
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        FForm.reset();
+        TfrmVisUdskrift::SetPrinterValg(nullptr);
+        StandinTest::TearDown();
+    }
+
+    int Id(int SystemNummer, int Nummer) const
+    {
+        return int(Count("SELECT id FROM udskrift_oversigt WHERE system_nummer = " + std::to_string(SystemNummer)
+            + " AND udskrift_nr = " + std::to_string(Nummer)));
+    }
+
+    void Skriv(QLineEdit *Felt, const QString &Tekst)
+    {
+        Felt->setFocus();
+        Felt->selectAll();
+        QTest::keyClick(Felt, Qt::Key_Backspace);
+        QTest::keyClicks(Felt, Tekst);
+        QTest::keyClick(Felt, Qt::Key_Return);
+    }
+
+    QString Fejltekst() const
+    {
+        return FForm->fmErrorPanel->LinjeAntal() > 0 ? FForm->fmErrorPanel->LinjeTekst(0) : QString();
+    }
+
+    QTemporaryDir FFiler;
+    std::unique_ptr<TfrmVisUdskrift> FForm;
+};
+
+TEST_F(FVisUdskriftTest, TheAnnualReportIsShownSearchedZoomedAndPrinted)
+{
+    const int id = Id(5001, 600);
+    ASSERT_GT(id, 0);
+    EXPECT_FALSE(FForm->btFind->isEnabled());
+    FForm->VisUdskrift(id);
+    EXPECT_EQ(Fejltekst(), QString());
+    const int sider = FForm->Rapport().PageCount();
+    ASSERT_GE(sider, 4);
+    EXPECT_EQ(FForm->lbSideAf->text(), QStringLiteral("af %1").arg(sider));
+    EXPECT_TRUE(FForm->btFind->isEnabled());
+    EXPECT_TRUE(FForm->mniUdskriv->isEnabled());
+
+    Skriv(FForm->edSide, QStringLiteral("3"));
+    EXPECT_EQ(FForm->Preview->PageNo(), 3);
+    EXPECT_EQ(FForm->fmErrorPanel->LinjeAntal(), 0);
+    Skriv(FForm->edSide, QStringLiteral("999"));
+    EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TfrmVisUdskrift::SideFindesIkke));
+    EXPECT_EQ(FForm->Preview->PageNo(), 3);
+
+    // Typing in one field empties the other; an empty page field searches.
+    Skriv(FForm->edTekst, QString());
+    EXPECT_TRUE(FForm->edSide->text().isEmpty());
+    EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TfrmVisUdskrift::SoegTekstTom));
+    Skriv(FForm->edTekst, QStringLiteral("driftsresultat"));
+    ASSERT_NE(FForm->Preview->FoundObject(), nullptr);
+    EXPECT_TRUE(static_cast<const TReportText *>(FForm->Preview->FoundObject())->Text.contains(
+        QStringLiteral("Driftsresultat")));
+    EXPECT_EQ(FForm->fmErrorPanel->LinjeAntal(), 0);
+
+    FForm->cmbZoom->setFocus();
+    FForm->cmbZoom->setCurrentText(QStringLiteral("Helside"));
+    EXPECT_EQ(FForm->Preview->ZoomMode(), TQ27frxPreview::TZoomMode::WholePage);
+    Skriv(FForm->edSide, QStringLiteral("1"));
+    QTest::keyClick(FForm->edSide, Qt::Key_PageDown);
+    EXPECT_EQ(FForm->Preview->PageNo(), 2);
+
+    FForm->Udskriftsmetadata1->trigger();
+    auto *metadata = FForm->findChild<QWidget *>(QStringLiteral("frmUdskriftsmetadata"));
+    ASSERT_NE(metadata, nullptr);
+    EXPECT_EQ(metadata->windowTitle(), QStringLiteral("Udskriftsmetadata for aktuel udskrift (udskriftID: %1)").arg(id));
+    EXPECT_TRUE(metadata->findChild<QPlainTextEdit *>()->toPlainText().startsWith(QStringLiteral("1F00")));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    FForm->mniUdskriv->trigger();
+    const QString tekst = PdfTekst(FFiler.filePath(QStringLiteral("udskrift.pdf")));
+    for (const char *forventet : {"Resultatopgørelse", "Driftsresultat", "Balance"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(forventet))) << forventet << "\n" << tekst.toStdString();
+}
+
+TEST_F(FVisUdskriftTest, TheCursorIsAPointingHandOverAMarker)
+{
+    FForm->VisUdskrift(Id(5002, 901));
+    const TReport &rapport = FForm->Rapport();
+    for (int s = 0; s < rapport.PageCount(); ++s) {
+        for (const auto &o : rapport.Page(s).Objects()) {
+            if (!o->Name.startsWith(QLatin1String("klik")) || o->Tag.isEmpty())
+                continue;
+            FForm->Preview->SetZoomName(QStringLiteral("Helside"));
+            FForm->Preview->SetPageNo(s + 1);
+            QApplication::processEvents();
+            const double rand = TReportPage::MmToUnits(TReportPage::MarginMm);
+            const QPointF midt = (QPointF(rand, rand) + o->Bounds.center()) * FForm->Preview->Scale();
+            const QPoint over = FForm->Preview->PageRect(s).topLeft() + midt.toPoint();
+            ASSERT_EQ(FForm->Preview->ObjectAt(over), o.get());
+            QTest::mouseMove(FForm->Preview->viewport(), over);
+            EXPECT_EQ(FForm->Preview->viewport()->cursor().shape(), Qt::PointingHandCursor);
+            QTest::mouseMove(FForm->Preview->viewport(), QPoint(1, 1));
+            EXPECT_NE(FForm->Preview->viewport()->cursor().shape(), Qt::PointingHandCursor);
+            return;
+        }
+    }
+    FAIL() << "no marker in the printout of every line type";
+}
+
+TEST_F(FVisUdskriftTest, CraftedPrintoutsAreReadOnlyThroughTheirDataOrRefused)
+{
+    const QString udpak = QString::fromUtf8("Kan ikke udpakke data fra server. Årsag: ");
+    const struct
+    {
+        int Nummer;
+        bool Vises; // pages come without an error
+    } tilfaelde[] = {{902, true}, {903, true}, {904, false}, {905, false}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Nummer);
+        FForm->fmErrorPanel->RydFejl();
+        FForm->VisUdskrift(Id(5002, t.Nummer));
+        if (t.Vises) {
+            EXPECT_EQ(Fejltekst(), QString());
+            EXPECT_GT(FForm->Rapport().PageCount(), 0);
+        } else {
+            EXPECT_TRUE(Fejltekst().startsWith(udpak)) << Fejltekst().toStdString();
+            EXPECT_GT(Fejltekst().size(), udpak.size());
+        }
+    }
+    // The unpacked part's tabs are blanks.
+    FForm->VisUdskrift(Id(5002, 902));
+    for (const QString &l : FForm->Renderer()->Lines)
+        EXPECT_FALSE(l.contains(u'\t'));
+    EXPECT_FALSE(QFile::exists(QDir::temp().filePath(QStringLiteral("../x"))));
+}
+
+TEST_F(FVisUdskriftTest, AServerGoneWhileFetchingLeavesTheViewerEmptyAndUsable)
+{
+    const int id = Id(5001, 600);
+    TSystemKlasse::SetNoConnectionDialog({});
+    ASSERT_EQ(FServer->Stop(), 0) << FServer->Log().toStdString();
+    FForm->VisUdskrift(id);
+    EXPECT_FALSE(Fejltekst().isEmpty());
+    EXPECT_EQ(FForm->Rapport().PageCount(), 0);
+    EXPECT_FALSE(FForm->btFind->isEnabled());
+    EXPECT_FALSE(FForm->mniUdskriv->isEnabled());
+
+    FForm->VisUdskrift(-1);
+    EXPECT_TRUE(FForm->edSide->hasFocus());
+    EXPECT_EQ(FForm->cmbZoom->currentText(), QStringLiteral("100 %"));
+}
+
+} // namespace FVisUdskriftTest
+} // namespace StandinTest
