@@ -45,9 +45,9 @@ const TWireOperation &Operation(const char *Navn)
     return *op;
 }
 
-const char *const kTekster[] = {"Salg af afgrøder", "Salg af slagtesvin", "Tilskud", "Foderstoffer", "Gødning",
-    "Planteværn", "Vedligeholdelse, maskiner", "Brændstof", "Forsikringer", "Renteudgifter", "Afskrivninger",
-    "Løn og gager"};
+const char *const kTekster[]
+    = {"Salg af afgrøder", "Salg af slagtesvin", "Tilskud", "Foderstoffer", "Gødning", "Planteværn",
+        "Vedligeholdelse, maskiner", "Brændstof", "Forsikringer", "Renteudgifter", "Afskrivninger", "Løn og gager"};
 
 // One print line of a statement: a field code, an account with its text and two years' amounts, padded to
 // the record's width; the amounts vary as a statement's do, so the lines pack as real ones.
@@ -56,8 +56,8 @@ QByteArray Linie(int Nr)
     static unsigned tal = 12345;
     const auto naeste = [] { return (tal = tal * 1103515245u + 12345u) >> 8; };
     QByteArray linie = QByteArray::number(Nr % 7 ? 10 : 1).rightJustified(3, '0');
-    linie += QByteArrayLiteral("Konto ") + QByteArray::number(1010 + Nr % 890) + ' '
-        + kTekster[Nr % std::size(kTekster)];
+    linie
+        += QByteArrayLiteral("Konto ") + QByteArray::number(1010 + Nr % 890) + ' ' + kTekster[Nr % std::size(kTekster)];
     linie += QByteArray::number(qint64(naeste() % 9000000) - 1000000).rightJustified(14, ' ');
     linie += QByteArray::number(qint64(naeste() % 9000000) - 1000000).rightJustified(14, ' ');
     return linie.leftJustified(kLinieBredde, ' ', true) + "\r\n";

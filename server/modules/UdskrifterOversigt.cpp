@@ -161,7 +161,7 @@ void SletOversigt(sqlite3 *Db, int SystemNummer, const udskrifter::TOversigtStat
     const qint64 raekke = RaekkeAf(Db, Raekke.id());
     if (Oversigt(Db, raekke)->systemNummer() != SystemNummer)
         throw Refusal(kAndenEjendom);
-    TSqlStatement(Db, "DELETE FROM udskrift_del WHERE udskrift_id = ?1").Bind(1, raekke).Run();
+    TSqlStatement(Db, "DELETE FROM udskrift_oversigt_del WHERE udskrift_id = ?1").Bind(1, raekke).Run();
     TSqlStatement(Db, "DELETE FROM udskrift_oversigt WHERE id = ?1").Bind(1, raekke).Run();
 }
 
@@ -185,7 +185,8 @@ udskrifter::UdskriftStateArray ListUdskrift(sqlite3 *Db, int UdskriftId)
     if (oversigt->udskriftstype() != QLatin1String("AFP"))
         throw Refusal(kIkkeLinier, QString::number(UdskriftId));
     TSqlStatement q(Db,
-        "SELECT del_nr, fra_side, fra_linie, til_side, til_linie, linier FROM udskrift_del WHERE udskrift_id = ?1 "
+        "SELECT del_nr, fra_side, fra_linie, til_side, til_linie, linier FROM udskrift_oversigt_del WHERE udskrift_id "
+        "= ?1 "
         "ORDER BY del_nr");
     q.Bind(1, UdskriftId);
     udskrifter::UdskriftStateArray dele;

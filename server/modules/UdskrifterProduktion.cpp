@@ -81,7 +81,8 @@ constexpr const char *kProduktionSchema[] = {
         tekst TEXT NOT NULL,
         ajour_dato INTEGER NOT NULL,
         ajour_ini TEXT NOT NULL))",
-    R"(CREATE TABLE IF NOT EXISTS udskrift_del (
+    // Named after its row's table, so a copy of a property's tables in name order copies the row first.
+    R"(CREATE TABLE IF NOT EXISTS udskrift_oversigt_del (
         udskrift_id INTEGER NOT NULL REFERENCES udskrift_oversigt ON DELETE CASCADE,
         del_nr INTEGER NOT NULL,
         fra_side INTEGER NOT NULL,
@@ -103,16 +104,6 @@ constexpr const char *kProduktionSchema[] = {
         ajour_dato INTEGER NOT NULL,
         ajour_ini TEXT NOT NULL))",
 };
-
-} // namespace
-
-int Klokken()
-{
-    const QTime nu = QTime::currentTime();
-    return nu.hour() * 10000 + nu.minute() * 100 + nu.second();
-}
-
-namespace {
 
 QString DatoTekst(int Dato)
 {
@@ -137,31 +128,6 @@ int KredsAf(sqlite3 *Db, int SystemNummer, int KredsNummer)
     q.Bind(1, SystemNummer);
     return q.Step() ? int(q.Int(0)) : KredsNummer;
 }
-
-} // namespace
-
-QString BestillingsNavn(sqlite3 *Db, int Nummer)
-{
-    for (const char *sql : {"SELECT navn FROM bestilling WHERE nr = ?1",
-             "SELECT navn FROM bem_bestilling WHERE bestillings_nummer = ?1"}) {
-        TSqlStatement q(Db, sql);
-        q.Bind(1, Nummer);
-        if (q.Step())
-            return q.Text(0);
-    }
-    return QStringLiteral("Bestilling %1").arg(Nummer);
-}
-
-QString UdgaveNavn(sqlite3 *Db, int Nummer, int KredsNummer, QChar Udgave)
-{
-    TSqlStatement q(Db,
-        "SELECT navn FROM bestilling_udgave WHERE nr = ?1 AND udgave = ?2 AND kreds_nummer IN (?3, -1) "
-        "ORDER BY kreds_nummer DESC");
-    q.Bind(1, Nummer).Bind(2, QString(Udgave)).Bind(3, KredsNummer);
-    return q.Step() ? q.Text(0) : QStringLiteral("Udgave %1").arg(Udgave);
-}
-
-namespace {
 
 std::string Meta(
     const char *Ident, char Stoerrelse = ' ', char Stil = ' ', char Art = ' ', char Ciffer = ' ', char Afstand = ' ')
@@ -444,7 +410,7 @@ void GemDele(sqlite3 *Db, long long Id, const std::vector<TDel> &Dele, const TPr
             if (Linier[i].startsWith('1'))
                 ++side;
         TSqlStatement(Db,
-            "INSERT INTO udskrift_del (udskrift_id, del_nr, fra_side, fra_linie, til_side, til_linie, linier) "
+            "INSERT INTO udskrift_oversigt_del (udskrift_id, del_nr, fra_side, fra_linie, til_side, til_linie, linier) "
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
             .Bind(1, qint64(Id))
             .Bind(2, int(del) + 1)
@@ -571,6 +537,33 @@ QStringList NavnOgAdresse(sqlite3 *Db, int SystemNummer)
 
 } // namespace
 
+int Klokken()
+{
+    const QTime nu = QTime::currentTime();
+    return nu.hour() * 10000 + nu.minute() * 100 + nu.second();
+}
+
+QString BestillingsNavn(sqlite3 *Db, int Nummer)
+{
+    for (const char *sql : {"SELECT navn FROM bestilling WHERE nr = ?1",
+             "SELECT navn FROM bem_bestilling WHERE bestillings_nummer = ?1"}) {
+        TSqlStatement q(Db, sql);
+        q.Bind(1, Nummer);
+        if (q.Step())
+            return q.Text(0);
+    }
+    return QStringLiteral("Bestilling %1").arg(Nummer);
+}
+
+QString UdgaveNavn(sqlite3 *Db, int Nummer, int KredsNummer, QChar Udgave)
+{
+    TSqlStatement q(Db,
+        "SELECT navn FROM bestilling_udgave WHERE nr = ?1 AND udgave = ?2 AND kreds_nummer IN (?3, -1) "
+        "ORDER BY kreds_nummer DESC");
+    q.Bind(1, Nummer).Bind(2, QString(Udgave)).Bind(3, KredsNummer);
+    return q.Step() ? q.Text(0) : QStringLiteral("Udgave %1").arg(Udgave);
+}
+
 TPrintLinie::TPrintLinie(const char *Meta, bool NySide)
     : FLinie(kLinieLaengde, ' ')
 {
@@ -689,7 +682,7 @@ TPrintLinier AlleLinietyper()
     constexpr const char *kVarianter[] = {"025**O1** ", "025**O2** ", "025**O3** ", "025**O4** ", "025**O5** ",
         "080**O*** ", "100**O1** ", "100**O2** ", "102**O1** ", "102**O2** ", "105**O1** ", "105**O2** ", "107**O1** ",
         "107**O2** ", "109**O*** ", "120**O*** ", "122**O*** ", "124**O*** "};
-    // The records format of the idents 111 to 115 is the server's to write.
+    // The record format of the idents 111 to 115 is the server's to write.
     const auto format = [](const char *Ident) -> const char * {
         const QByteArray ident(Ident);
         if (ident == "111")

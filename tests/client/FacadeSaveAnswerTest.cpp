@@ -93,6 +93,8 @@
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
+#include "modules/bestillingsmodul/businessclasses/OverfoertRegnskabStateCO.h"
+#include "modules/bestillingsmodul/businessclasses/RegnskabStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/TekstSumLinierStateCO.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
@@ -870,6 +872,55 @@ protected:
             Save<TKoerselsTypeStateCO, bestillingsmodul::TKoerselsTypeState>(
                 bestillingsmodul::BestillingsModulFacade::WireInterface, "saveKoerselsType",
                 [](TSystemKlasse &S, TKoerselsTypeStateCO *O) { S.bestillingsModulFacade()->saveKoerselsType(O); }),
+            // The ordering saves: an explicitly empty id is the server's removal.
+            Save<TAfsnitStateCO, bestillingsmodul::TAfsnitState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveAfsnit",
+                [](TSystemKlasse &S, TAfsnitStateCO *O) {
+                    S.bestillingsModulFacade()->saveAfsnit(O, 3, 600, 1, 4, 5001, u'A', 1);
+                },
+                std::string(), true),
+            Save<TNoteStateCO, bestillingsmodul::TNoteState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveNote",
+                [](TSystemKlasse &S, TNoteStateCO *O) {
+                    S.bestillingsModulFacade()->saveNote(3, 600, 1, 4, O, 5001, u'A', 0);
+                },
+                std::string(), true),
+            Save<TOverfoertRegnskabStateCO, bestillingsmodul::TOverfoertRegnskabState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "gemOverfoertRegnskab",
+                [](TSystemKlasse &S, TOverfoertRegnskabStateCO *O) {
+                    S.bestillingsModulFacade()->gemOverfoertRegnskab(O);
+                },
+                std::string(), true),
+            Save<TRegnskabStateCO, bestillingsmodul::TRegnskabState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveRegnskab",
+                [this](TSystemKlasse &S, TRegnskabStateCO *O) {
+                    S.bestillingsModulFacade()->saveRegnskab(FFejl, false, QString(), O);
+                },
+                std::string(), true),
+            Save<TRegnskabStateCO, bestillingsmodul::TRegnskabState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "acceptRegnskabVirkdk",
+                [this](TSystemKlasse &S, TRegnskabStateCO *O) {
+                    S.bestillingsModulFacade()->acceptRegnskabSaxen(FFejl, false, O);
+                },
+                std::string(), true),
+            Save<TBestillingsnummerStateCO, bestillingsmodul::TBestillingsnummerState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveBestillingsnummerLand",
+                [](TSystemKlasse &S, TBestillingsnummerStateCO *O) {
+                    S.bestillingsModulFacade()->saveBestillingsnummerLand(O);
+                },
+                std::string(), true),
+            Save<TSamlebestillingsnummerStateCO, bestillingsmodul::TSamlebestillingsnummerState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveSamlebestillingsnummer",
+                [](TSystemKlasse &S, TSamlebestillingsnummerStateCO *O) {
+                    S.bestillingsModulFacade()->saveSamlebestillingsnummer(4, O);
+                },
+                std::string(), true),
+            Save<TUdgaveLandKredsStateCO, bestillingsmodul::TUdgaveLandKredsState>(
+                bestillingsmodul::BestillingsModulFacade::WireInterface, "saveUdgavenavn",
+                [](TSystemKlasse &S, TUdgaveLandKredsStateCO *O) {
+                    S.bestillingsModulFacade()->saveUdgavenavn(501, 4, O);
+                },
+                std::string(), true),
             // The server's empty id says the overview row is gone.
             Save<TOversigtStateCO, udskrifter::TOversigtState>(
                 udskrifter::UdskrifterFacade::WireInterface, "saveOversigt",

@@ -122,7 +122,7 @@ TEST_F(StandinUdskrifterOversigtTest, ARowIsDeletedWithItsPartsOnlyFromItsOwnPro
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     FFacade.deleteOversigt(kOestergaard, raekke);
     EXPECT_EQ(Raekker(), foer - 1);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_del WHERE udskrift_id = " + raekke->id().toStdString()), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_oversigt_del WHERE udskrift_id = " + raekke->id().toStdString()), 0);
     EXPECT_EQ(RefusalCode([&] { FFacade.listUdskrift(raekke->udskriftID()); }), 1901101);
 
     // The editable documents of an order number go with sletDLFUdskrifter.

@@ -38,9 +38,11 @@ TEST_F(UdskriftRecordsCOTest, ATemplatesLevelAndTexts)
         const char16_t *Praesentation;
         const char16_t *Tekst;
     } cases[] = {
-        {0, 12, "UDSKTYPE_FAKTURA", u'E', u"Faktura ", u"Faktura  Skabelontype: Faktura, kreditnota og kladde  Niveau: Faktura "},
+        {0, 12, "UDSKTYPE_FAKTURA", u'E', u"Faktura ",
+            u"Faktura  Skabelontype: Faktura, kreditnota og kladde  Niveau: Faktura "},
         {-1, 0, "UDSKTYPE_GIRO", u'L', u"Faktura Land", u"Faktura  Skabelontype: Girokort  Niveau: Faktura Land"},
-        {4, 0, "UDSKTYPE_KONTOUDTOG", u'K', u"Faktura Kreds", u"Faktura  Skabelontype: Kontoudtog  Niveau: Faktura Kreds"},
+        {4, 0, "UDSKTYPE_KONTOUDTOG", u'K', u"Faktura Kreds",
+            u"Faktura  Skabelontype: Kontoudtog  Niveau: Faktura Kreds"},
         {4, 12, "udsktype_faktura", u'E', u"Faktura ", u"Faktura  Niveau: Faktura "},
         {0, 0, "UDSKTYPE_UKENDT", u'L', u"Faktura Land", u"Faktura  Niveau: Faktura Land"},
     };
@@ -96,7 +98,8 @@ TEST_F(UdskriftRecordsCOTest, TheFileNameStaysOnTheClient)
 TEST_F(UdskriftRecordsCOTest, ADocumentsFileExtensionFollowsItsType)
 {
     auto dokument = MakeNew<TDialogueUdskriftStateCO>();
-    for (const auto &[type, udvidelse] : {std::pair{u"pdf", u"PDF"}, {u"DLF", u"DLF"}, {u"Txt", u"TXT"}, {u"html", u"HTML"}}) {
+    for (const auto &[type, udvidelse] :
+        {std::pair{u"pdf", u"PDF"}, {u"DLF", u"DLF"}, {u"Txt", u"TXT"}, {u"html", u"HTML"}}) {
         dokument->SetudskriftsType(QString::fromUtf16(type));
         EXPECT_EQ(dokument->getFileExtension(), QString::fromUtf16(udvidelse));
     }
@@ -135,8 +138,8 @@ TEST_F(UdskriftRecordsCOTest, ADocumentsSizeIsItsLow32BitsAndItsBytesTravelUncha
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Paa);
-        auto dokument = Loaded<TDialogueUdskriftStateCO>(
-            FromJson<TDialogueUdskriftState>(Replaced(kDokument, R"("kiloBytes":12)", std::string(R"("kiloBytes":)") + c.Paa)));
+        auto dokument = Loaded<TDialogueUdskriftStateCO>(FromJson<TDialogueUdskriftState>(
+            Replaced(kDokument, R"("kiloBytes":12)", std::string(R"("kiloBytes":)") + c.Paa)));
         EXPECT_EQ(dokument->kiloBytes(), c.Laest);
         EXPECT_EQ(Saved<TDialogueUdskriftState>(dokument.get()),
             Replaced(kDokument, R"("kiloBytes":12)", std::string(R"("kiloBytes":)") + c.Sendt));

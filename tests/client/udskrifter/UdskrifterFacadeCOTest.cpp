@@ -69,7 +69,10 @@ protected:
     {
         return Stored<TOversigtStateCO, udskrifter::TOversigtState>(Json);
     }
-    TUdskriftSkabelonStateCO *Skabelon() { return Stored<TUdskriftSkabelonStateCO, udskrifter::TUdskriftSkabelonState>(kSkabelon); }
+    TUdskriftSkabelonStateCO *Skabelon()
+    {
+        return Stored<TUdskriftSkabelonStateCO, udskrifter::TUdskriftSkabelonState>(kSkabelon);
+    }
 
     void VaelgMedlem(int SystemNummer)
     {
@@ -91,8 +94,8 @@ protected:
 TEST_F(UdskrifterFacadeCOTest, TheOverviewIsListedAndLiveRowsAreReloadedInPlace)
 {
     TOversigtStateCO *levende = Raekke();
-    FExchange.Answers = {List(Replaced(kRaekke, R"("antal":0)", R"("antal":2)") + ","
-        + Replaced(kRaekke, R"("id":"77")", R"("id":"78")"))};
+    FExchange.Answers = {List(
+        Replaced(kRaekke, R"("antal":0)", R"("antal":2)") + "," + Replaced(kRaekke, R"("id":"77")", R"("id":"78")"))};
     TKOVObjectList *raekker = HeldList(FFacade->listOversigt(12, 345, false));
     EXPECT_EQ(Operation(), "listOversigt");
     EXPECT_EQ(Args(), "[12,345,false]");
@@ -108,7 +111,8 @@ TEST_F(UdskrifterFacadeCOTest, TheOverviewIsListedAndLiveRowsAreReloadedInPlace)
 TEST_F(UdskrifterFacadeCOTest, ASavedRowTakesTheStoredRowAndAnEmptyIdDeletesIt)
 {
     TOversigtStateCO *raekke = Raekke();
-    FExchange.Answers = {Value(Replaced(Replaced(kRaekke, R"("id":"77")", R"("id":"79")"), R"("tilSide":0)", R"("tilSide":3)"))};
+    FExchange.Answers
+        = {Value(Replaced(Replaced(kRaekke, R"("id":"77")", R"("id":"79")"), R"("tilSide":0)", R"("tilSide":3)"))};
     FFacade->saveOversigt(raekke);
     EXPECT_EQ(Arg(0), kRaekke) << "the null pages go as 0";
     EXPECT_EQ(raekke->ObjectID(), u"79") << "re-keyed";
@@ -171,8 +175,8 @@ TEST_F(UdskrifterFacadeCOTest, ATemplateSavedNewIsReKeyedAndAStoredOneAnsweredUn
     EXPECT_EQ(gemt->navn(), u"Ændret");
 
     FExchange.Answers = {Value(Replaced(kSkabelon, R"("id":"S7")", R"("id":"")"))};
-    EXPECT_EQ(facadetest::SaveErrorCode([&] { FFacade->saveUdskriftSkabelon(gemt); }),
-        TQ27CorbaFacade::ErrUnknownServerError)
+    EXPECT_EQ(
+        facadetest::SaveErrorCode([&] { FFacade->saveUdskriftSkabelon(gemt); }), TQ27CorbaFacade::ErrUnknownServerError)
         << "a template is not deleted by its save";
     EXPECT_EQ(Found(TUdskriftSkabelonStateCO::StaticClass(), QStringLiteral("S7")), gemt);
     EXPECT_EQ(gemt->navn(), u"Ændret");
@@ -203,7 +207,8 @@ TEST_F(UdskrifterFacadeCOTest, DocumentsAndThePrintLog)
 {
     FExchange.Answers = {R"({"returnValue":)" + kDokument + R"(,"returnOutparameters":[42]})"};
     int nummer = 0;
-    auto *dokument = Held(FFacade->hentDialogueUdskrift(QStringLiteral("77"), QStringLiteral("C:\\t\\d.pdf"), true, nummer));
+    auto *dokument
+        = Held(FFacade->hentDialogueUdskrift(QStringLiteral("77"), QStringLiteral("C:\\t\\d.pdf"), true, nummer));
     ASSERT_NE(dokument, nullptr);
     EXPECT_EQ(nummer, 42);
     EXPECT_EQ(dokument->getFileExtension(), u"PDF");
@@ -258,10 +263,10 @@ TEST_F(UdskrifterFacadeCOTest, ARenewedSessionReachesAReaderUnchangedAndFailsASa
     Fail([] { throw EReconnected(QStringLiteral("ny session")); });
     EXPECT_EQ(Udfald([&] { HeldList(FFacade->listOversigt(4, 10001, false)); }), "reconnected");
     EXPECT_EQ(Udfald([&] { FFacade->udskrivStatusseddel(QStringLiteral("s")); }), "reconnected");
-    for (const auto &[navn, gem] : {std::pair<const char *, std::function<void()>>{"saveOversigt",
-                                        [&] { FFacade->saveOversigt(raekke); }},
-             {"anfPDFPrint", [&] { FFacade->anfPDFPrint(raekke); }},
-             {"deleteOversigt", [&] { FFacade->deleteOversigt(raekke); }}}) {
+    for (const auto &[navn, gem] :
+        {std::pair<const char *, std::function<void()>>{"saveOversigt", [&] { FFacade->saveOversigt(raekke); }},
+            {"anfPDFPrint", [&] { FFacade->anfPDFPrint(raekke); }},
+            {"deleteOversigt", [&] { FFacade->deleteOversigt(raekke); }}}) {
         SCOPED_TRACE(navn);
         EXPECT_EQ(Udfald(gem), "save 1003");
         ASSERT_NE(raekke->Error(), nullptr);

@@ -115,6 +115,7 @@ const TStateRow kStateClasses[] = {
     {"bestillingsmodul", "TSamlebestillingsnummerStateCO", nullptr},
     {"bestillingsmodul", "TKoerselsTypeStateCO", nullptr},
     {"bestillingsmodul", "TKoerselsBestillingStateCO", nullptr},
+    {"bestillingsmodul", "TBestillingStateCO", nullptr},
     {"budget", "TMuligeUdvaelgelsesKriterierStateCO", nullptr},
     {"budget", "TBudgetLinieStateCO", nullptr},
     {"dataoverforsel", "TPosteringOpfolgningStateCO", nullptr},
@@ -198,7 +199,7 @@ TEST(StatementClassRegistration, NoServerNameIsRegisteredTwice)
     std::set<std::string> classes;
     for (const TStateRow &row : kStateClasses)
         EXPECT_TRUE(classes.insert(row.ClassName).second) << row.ClassName;
-    EXPECT_EQ(classes.size(), 99u);
+    EXPECT_EQ(classes.size(), 100u);
 }
 
 TEST(StatementClassRegistration, AnEmptyLineOfItemsAnswersOneSharedEmptyDate)

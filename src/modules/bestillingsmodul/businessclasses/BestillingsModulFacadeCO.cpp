@@ -1,11 +1,21 @@
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 
+#include <memory>
+
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_c.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_i.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingOpsaetningStateCO.h"
+#include "modules/bestillingsmodul/businessclasses/OverfoertRegnskabStateCO.h"
+#include "modules/bestillingsmodul/businessclasses/RegnskabStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/TekstSumLinierStateCO.h"
+#include "modules/bestillingsmodul/businessclasses/UdgaveStateCO.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 
 using namespace FacadeCalls;
@@ -19,6 +29,8 @@ TKOVError *BestillingFejlAf(const std::exception &E)
     if (const auto *gem = dynamic_cast<const EKOVSaveException *>(&E)) {
         if (const TKOVError *fejl = gem->Error())
             return fejl->Clone();
+        if (gem->Object() && gem->Object()->Error())
+            return gem->Object()->Error()->Clone();
     }
     return TQ27CorbaFacade::NewError(TQ27CorbaFacade::IsConnectionLost(E) ? TQ27CorbaFacade::ErrConnectionLost
                                                                           : TQ27CorbaFacade::ErrUnknownServerError);
@@ -33,6 +45,49 @@ TKOVError *BestillingFejlAf(const std::exception &E)
     Linie->SetStored(!TKOVCorbaObject::IsNewID(Linie));
     Linie->SetError(fejl.release());
     throw EKOVSaveException(Linie);
+}
+
+// The delete mapping (Obj null allowed); while the program closes the failure is raised all the same, its
+// error on the object or, without one, carried by the exception.
+[[noreturn]] void BestillingIkkeSlettet(const std::exception &E, TKOVForretningsKlasse *Obj)
+{
+    TQ27CorbaFacade::HandleSaveError(E, Obj);
+    std::unique_ptr<TKOVError> fejl(BestillingFejlAf(E));
+    if (!Obj) {
+        EKOVSaveException fejlet(nullptr);
+        fejlet.SetError(fejl.get());
+        throw fejlet;
+    }
+    Obj->SetDeleting(false);
+    Obj->SetError(fejl.release());
+    throw EKOVSaveException(Obj);
+}
+
+// A call that changes nothing of a client object: the delete mapping without an object.
+template<class TCall>
+void BestillingSlet(TCall Call)
+{
+    TQ27CorbaFacade::Guarded(&BestillingIkkeSlettet, static_cast<TKOVForretningsKlasse *>(nullptr), Call);
+}
+
+// The save shape: the object's value sent, the stored value taken back (an empty id: removed).
+template<class TCO, class TCall>
+void GemBestilling(TCO *Obj, TCall Call)
+{
+    const auto vaerdi = Obj->GetState();
+    TQ27CorbaFacade::Guarded(
+        &BestillingIkkeGemt, static_cast<TKOVCorbaObject *>(Obj), [&] { TakeRemainingAnswer(Obj, Call(vaerdi)); });
+}
+
+// A save answered with questions stored nothing new when its answer carries no stored value: the object
+// stays as it was sent, for the repeat once the questions are accepted.
+template<class TValue>
+void TagRegnskabSvar(
+    TRegnskabStateCO *Regnskab, const std::shared_ptr<TValue> &Gemt, const generel::InvalidStateStates &Spoergsmaal)
+{
+    if (!Spoergsmaal.isEmpty() && (!Gemt || Gemt->id().isEmpty()))
+        return;
+    Regnskab->UpdateFromSavedState(Gemt);
 }
 
 template<class TCall>
@@ -181,7 +236,7 @@ TKOVObjectList *TBestillingsModulFacadeCO::listKoerselsBestillinger()
 void TBestillingsModulFacadeCO::saveKoerselsType(TKoerselsTypeStateCO *KoerselsType)
 {
     const auto type = KoerselsType->GetState();
-    Guarded(&HandleObjectSaveError, static_cast<TKOVCorbaObject *>(KoerselsType), [&] {
+    Guarded(&BestillingIkkeGemt, static_cast<TKOVCorbaObject *>(KoerselsType), [&] {
         const auto gemt = Stub().saveKoerselsType(type);
         UpdateFromSavedState(KoerselsType, StoredId(gemt, "saveKoerselsType"), gemt);
     });
@@ -189,7 +244,7 @@ void TBestillingsModulFacadeCO::saveKoerselsType(TKoerselsTypeStateCO *KoerselsT
 
 void TBestillingsModulFacadeCO::sletKoerselsType(TKoerselsTypeStateCO *KoerselsType)
 {
-    Guarded(&HandleSaveError, static_cast<TKOVForretningsKlasse *>(KoerselsType),
+    Guarded(&BestillingIkkeSlettet, static_cast<TKOVForretningsKlasse *>(KoerselsType),
         [&] { Stub().sletKoerselsType(KoerselsType->GetState()); });
 }
 
@@ -200,13 +255,345 @@ void TBestillingsModulFacadeCO::bestilKoersel(const TKOVObjectList *KoerselsType
         : nullptr;
     const auto typer = StatesOf<TKoerselsTypeStateCO>(KoerselsTyper);
     if (foerste)
-        Guarded(&HandleObjectSaveError, static_cast<TKOVCorbaObject *>(foerste), [&] { Stub().bestilKoersel(typer); });
+        Guarded(&BestillingIkkeGemt, static_cast<TKOVCorbaObject *>(foerste), [&] { Stub().bestilKoersel(typer); });
     else
-        Guarded(&HandleSaveError, static_cast<TKOVForretningsKlasse *>(nullptr), [&] { Stub().bestilKoersel(typer); });
+        BestillingSlet([&] { Stub().bestilKoersel(typer); });
 }
 
 void TBestillingsModulFacadeCO::sletKoerselBestilling(TKoerselsBestillingStateCO *Bestilling)
 {
-    Guarded(&HandleSaveError, static_cast<TKOVForretningsKlasse *>(Bestilling),
+    Guarded(&BestillingIkkeSlettet, static_cast<TKOVForretningsKlasse *>(Bestilling),
         [&] { Stub().sletKoerselBestilling(Bestilling->GetState()); });
+}
+
+TBestillingOpsaetningStateCO *TBestillingsModulFacadeCO::opsaetBestilling(int SystemNummer)
+{
+    return ReadOne<TBestillingOpsaetningStateCO>([&] { return Stub().opsaetBestilling(SystemNummer); });
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listAabneBestillingsNumre(int KredsNummer, int SystemNummer, int Valg)
+{
+    return ReadList<TBestillingStateCO>([&] {
+        return Stub().listAabneBestillingsNumre(
+            KredsNummer, SystemNummer, static_cast<bestillingsmodul::AabneBestillingerValg>(Valg));
+    });
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listValgteUdskrifter(int KredsNummer, bool Flag, int SystemNummer)
+{
+    return ReadList<TBestillingStateCO>([&] { return Stub().listValgteUdskrifter(KredsNummer, SystemNummer, Flag); });
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listUdgaver(int BestillingsNummer, int KredsNummer, int SystemNummer)
+{
+    return ReadList<TUdgaveStateCO>([&] { return Stub().listUdgaver(KredsNummer, SystemNummer, BestillingsNummer); });
+}
+
+void TBestillingsModulFacadeCO::opdaterValgtUdskrift(int KredsNummer, TBestillingStateCO *Bestilling, int SystemNummer)
+{
+    Stub().opdaterValgtUdskrift(KredsNummer, SystemNummer, Bestilling->GetState());
+}
+
+void TBestillingsModulFacadeCO::sletValgtUdskrift(int KredsNummer, TBestillingStateCO *Bestilling, int SystemNummer)
+{
+    BestillingSlet([&] { Stub().sletValgtUdskrift(KredsNummer, SystemNummer, Bestilling->GetState()); });
+    Bestilling->DeleteObject(nullptr);
+}
+
+void TBestillingsModulFacadeCO::sletValgteUdskrifter(int KredsNummer, int SystemNummer)
+{
+    BestillingSlet([&] { Stub().sletValgteUdskrifter(KredsNummer, SystemNummer); });
+}
+
+void TBestillingsModulFacadeCO::aflusBestilling(TBestillingStateCO *Bestilling, int KredsNummer, int SystemNummer)
+{
+    Guarded(&BestillingIkkeGemt, static_cast<TKOVCorbaObject *>(Bestilling),
+        [&] { Stub().aflusBestilling(KredsNummer, SystemNummer, Bestilling->GetState()); });
+}
+
+void TBestillingsModulFacadeCO::overfoerBestillinger(TMultiError *&Spoergsmaal, const TKOVObjectList *Bestillinger,
+    bool Bekraeftet, TMultiError *&Meddelelser, int KredsNummer, int SystemNummer)
+{
+    generel::InvalidStateStates spoergsmaal;
+    generel::InvalidStateStates meddelelser;
+    Guarded(&HandleCallError, true, [&] {
+        Stub().overfoerBestillinger(KredsNummer, SystemNummer, StatesOf<TBestillingStateCO>(Bestillinger), Bekraeftet,
+            spoergsmaal, meddelelser);
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+    SetErrors(Meddelelser, meddelelser, true);
+}
+
+void TBestillingsModulFacadeCO::startBestillinger(TMultiError *&Spoergsmaal, bool Bekraeftet, TMultiError *&Meddelelser,
+    int KredsNummer, int SystemNummer, int Version, bool MedDriverfil, const QString &OutputFormat)
+{
+    generel::InvalidStateStates spoergsmaal;
+    generel::InvalidStateStates meddelelser;
+    Guarded(&HandleCallError, true, [&] {
+        Stub().startBestillinger(
+            KredsNummer, SystemNummer, Bekraeftet, spoergsmaal, meddelelser, Version, MedDriverfil, OutputFormat);
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+    SetErrors(Meddelelser, meddelelser, true);
+}
+
+void TBestillingsModulFacadeCO::nulstilStatusPaaKoersler(int KredsNummer, int SystemNummer)
+{
+    Guarded(&HandleCallError, true, [&] { Stub().nulstilStatusPaaKoersler(KredsNummer, SystemNummer); });
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listLandmandBestillingsNumre(int SystemNummer)
+{
+    return ReadList<TBestillingStateCO>([&] { return Stub().listLandmandBestillingsNumre(SystemNummer); });
+}
+
+void TBestillingsModulFacadeCO::startLandmandBestillinger(TMultiError *&Spoergsmaal, const TKOVObjectList *Bestillinger,
+    bool Bekraeftet, TMultiError *&Meddelelser, int KredsNummer, int SystemNummer, int BudgetVersion)
+{
+    generel::InvalidStateStates spoergsmaal;
+    generel::InvalidStateStates meddelelser;
+    Guarded(&HandleCallError, true, [&] {
+        Stub().startLandmandBestillinger(KredsNummer, SystemNummer, StatesOf<TBestillingStateCO>(Bestillinger),
+            Bekraeftet, spoergsmaal, meddelelser, BudgetVersion);
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+    SetErrors(Meddelelser, meddelelser, true);
+}
+
+void TBestillingsModulFacadeCO::startEksternBestilling(TMultiError *&Spoergsmaal, TBestillingStateCO *Bestilling,
+    bool Bekraeftet, TMultiError *&Meddelelser, int KredsNummer, int SystemNummer)
+{
+    generel::InvalidStateStates spoergsmaal;
+    generel::InvalidStateStates meddelelser;
+    Guarded(&HandleCallError, true, [&] {
+        Stub().startEksternBestilling(
+            KredsNummer, SystemNummer, Bestilling->GetState(), Bekraeftet, spoergsmaal, meddelelser);
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+    SetErrors(Meddelelser, meddelelser, true);
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listAfsnit(
+    int BestillingsNummer, int KredsNummer, int SystemNummer, QChar Udgave)
+{
+    return ReadList<TAfsnitStateCO>(
+        [&] { return Stub().listAfsnit(SystemNummer, KredsNummer, BestillingsNummer, Udgave); });
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listNoter(int AfsnitNummer, int BestillingsNummer, int DelAfsnitNummer,
+    int KredsNummer, int SystemNummer, QChar Udgave, bool LandNiveau)
+{
+    return ReadList<TNoteStateCO>([&] {
+        return Stub().listNoter(
+            SystemNummer, KredsNummer, BestillingsNummer, Udgave, AfsnitNummer, DelAfsnitNummer, LandNiveau);
+    });
+}
+
+void TBestillingsModulFacadeCO::saveAfsnit(TAfsnitStateCO *Afsnit, int AfsnitNummer, int BestillingsNummer,
+    int DelAfsnitNummer, int KredsNummer, int SystemNummer, QChar Udgave, int AlleUdgaver)
+{
+    GemBestilling(Afsnit, [&](const auto &A) {
+        return Stub().saveAfsnit(SystemNummer, KredsNummer, BestillingsNummer, Udgave, AfsnitNummer, DelAfsnitNummer, A,
+            static_cast<bestillingsmodul::RetUdgaver>(AlleUdgaver));
+    });
+}
+
+void TBestillingsModulFacadeCO::saveNote(int AfsnitNummer, int BestillingsNummer, int DelAfsnitNummer, int KredsNummer,
+    TNoteStateCO *Note, int SystemNummer, QChar Udgave, int AlleUdgaver)
+{
+    const auto note = Note->GetState();
+    Guarded(&BestillingIkkeGemt, static_cast<TKOVCorbaObject *>(Note), [&] {
+        generel::InvalidStateStates fejl;
+        const auto gemt = Stub().saveNote(SystemNummer, KredsNummer, BestillingsNummer, Udgave, AfsnitNummer,
+            DelAfsnitNummer, note, static_cast<bestillingsmodul::RetUdgaver>(AlleUdgaver), fejl);
+        if (fejl.isEmpty()) {
+            TakeRemainingAnswer(Note, gemt);
+            return;
+        }
+        // Refused: the note shows what the server sent back, under the id it had (the answer's may be
+        // empty or new), with the server's errors as its error.
+        const QString id = Note->ObjectID();
+        const bool ny = TKOVCorbaObject::IsNewID(id);
+        Note->SetError(TMultiError::CreateFromStates(fejl, false));
+        auto vist = std::make_shared<bestillingsmodul::TNoteState>(*gemt);
+        vist->setId(id);
+        Note->SetState(vist);
+        Note->LoadObject();
+        Note->SetState(nullptr);
+        Note->SetStored(!ny);
+        throw EKOVSaveException(Note);
+    });
+}
+
+void TBestillingsModulFacadeCO::deleteAfsnit(
+    int BestillingsNummer, int KredsNummer, int AfsnitNummer, int DelAfsnitNummer)
+{
+    BestillingSlet([&] { Stub().deleteAfsnit(KredsNummer, BestillingsNummer, AfsnitNummer, DelAfsnitNummer); });
+}
+
+void TBestillingsModulFacadeCO::deleteNote(int BestillingsNummer, int KredsNummer, int AfsnitNummer,
+    int DelAfsnitNummer, const QString &Note, int AltNote, int DelNote)
+{
+    BestillingSlet([&] {
+        Stub().deleteNote(KredsNummer, BestillingsNummer, AfsnitNummer, DelAfsnitNummer, Note, AltNote, DelNote);
+    });
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listOverfoerteRegnskaber(
+    int IndberetningsAar, int KredsNummer, int Dato, int OverfoertTil)
+{
+    return ReadList<TOverfoertRegnskabStateCO>([&] {
+        return Stub().listOverfoerteRegnskaber(
+            KredsNummer, static_cast<bestillingsmodul::OverfoertTilTyper>(OverfoertTil), Dato, IndberetningsAar);
+    });
+}
+
+TSummerOverfoertRegnskabStateCO *TBestillingsModulFacadeCO::summerOverfoerteRegnskaber(
+    int IndberetningsAar, int KredsNummer)
+{
+    return ReadOne<TSummerOverfoertRegnskabStateCO>(
+        [&] { return Stub().summerOverfoerteRegnskaber(KredsNummer, IndberetningsAar); });
+}
+
+TKOVList *TBestillingsModulFacadeCO::listOverfoerselsDatoer(int IndberetningsAar, int OverfoertTil)
+{
+    QList<int> datoer;
+    if (!Guarded(&HandleCallError, true, [&] {
+            datoer = Stub().listOverfoerselsDatoer(
+                static_cast<bestillingsmodul::OverfoertTilTyper>(OverfoertTil), IndberetningsAar);
+        }))
+        return nullptr;
+    auto *liste = new TKOVList;
+    for (const int dato : std::as_const(datoer)) {
+        auto *ny = new TKOVDate;
+        ny->SetAsInteger(dato);
+        liste->Add(ny);
+    }
+    return liste;
+}
+
+void TBestillingsModulFacadeCO::gemOverfoertRegnskab(TOverfoertRegnskabStateCO *Regnskab)
+{
+    GemBestilling(Regnskab, [&](const auto &R) { return Stub().gemOverfoertRegnskab(R); });
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listRegnskaber(int EjendomsNummer, const QString &Hold, int KredsNummer,
+    int ListType, int ProjektFra, int ProjektTil, int Aar, TMultiError *&Spoergsmaal, bool MedAdvarsler)
+{
+    generel::InvalidStateStates spoergsmaal;
+    TKOVObjectList *liste = ReadList<TRegnskabStateCO>([&] {
+        return Stub().listRegnskaber(KredsNummer, EjendomsNummer, Hold, Aar,
+            static_cast<bestillingsmodul::listTyper>(ListType), ProjektFra, ProjektTil, spoergsmaal, MedAdvarsler);
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+    return liste;
+}
+
+void TBestillingsModulFacadeCO::saveRegnskab(
+    TMultiError *&Spoergsmaal, bool Bekraeftet, const QString &EmailAdresse, TRegnskabStateCO *Regnskab)
+{
+    generel::InvalidStateStates spoergsmaal;
+    const auto regnskab = Regnskab->GetState();
+    Guarded(&BestillingIkkeGemt, static_cast<TKOVCorbaObject *>(Regnskab), [&] {
+        TagRegnskabSvar(Regnskab, Stub().saveRegnskab(regnskab, Bekraeftet, EmailAdresse, spoergsmaal), spoergsmaal);
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+}
+
+void TBestillingsModulFacadeCO::acceptRegnskabSaxen(
+    TMultiError *&Spoergsmaal, bool Bekraeftet, TRegnskabStateCO *Regnskab)
+{
+    generel::InvalidStateStates spoergsmaal;
+    const auto regnskab = Regnskab->GetState();
+    Guarded(&BestillingIkkeGemt, static_cast<TKOVCorbaObject *>(Regnskab), [&] {
+        TagRegnskabSvar(Regnskab, Stub().acceptRegnskabVirkdk(regnskab, Bekraeftet, spoergsmaal), spoergsmaal);
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+}
+
+TRegnskabSummerStateCO *TBestillingsModulFacadeCO::summerRegnskaber(
+    const QString &Hold, int KredsNummer, int ListType, int ProjektFra, int ProjektTil, int Aar)
+{
+    return ReadOne<TRegnskabSummerStateCO>([&] {
+        return Stub().summerRegnskaber(
+            KredsNummer, Hold, Aar, static_cast<bestillingsmodul::listTyper>(ListType), ProjektFra, ProjektTil);
+    });
+}
+
+void TBestillingsModulFacadeCO::hentUBXURL(int SystemNummer, int AccepteretNiveau, QString &Adresse)
+{
+    Adresse.clear();
+    QString adresse;
+    if (Guarded(&HandleCallError, true, [&] { adresse = Stub().hentUBXURL(SystemNummer, AccepteretNiveau); }))
+        Adresse = adresse;
+}
+
+void TBestillingsModulFacadeCO::overfoerTilUBX(int SystemNummer, int AccepteretNiveau, const TKOVDate *PeriodeFra,
+    const TKOVDate *PeriodeTil, const QString &Tekst, QString &Meddelelse)
+{
+    Meddelelse.clear();
+    Guarded(&HandleCallError, true, [&] {
+        Stub().overfoerTilUBX(SystemNummer, AccepteretNiveau, DatoTal(PeriodeFra), DatoTal(PeriodeTil), Tekst);
+    });
+}
+
+void TBestillingsModulFacadeCO::listSkatSvar(int SystemNummer, QString &Tekst)
+{
+    QString tekst;
+    if (Guarded(&HandleCallError, true, [&] { tekst = Stub().listSkatSvar(SystemNummer); }))
+        Tekst = tekst;
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listBestillingsnumreLand(bool IkkeLandNiveau)
+{
+    return ReadList<TBestillingsnummerStateCO>([&] { return Stub().listBestillingsnumreLand(IkkeLandNiveau); });
+}
+
+void TBestillingsModulFacadeCO::saveBestillingsnummerLand(TBestillingsnummerStateCO *Bestillingsnummer)
+{
+    GemBestilling(Bestillingsnummer, [&](const auto &B) { return Stub().saveBestillingsnummerLand(B); });
+}
+
+void TBestillingsModulFacadeCO::deleteBestillingsnummerLand(int BestillingsNummer)
+{
+    BestillingSlet([&] { Stub().deleteBestillingsnummerLand(BestillingsNummer); });
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listUdgaverLandKreds(int KredsNummer, int BestillingsNummer)
+{
+    return ReadList<TUdgaveLandKredsStateCO>(
+        [&] { return Stub().listUdgaverLandKreds(KredsNummer, BestillingsNummer); });
+}
+
+void TBestillingsModulFacadeCO::saveUdgavenavn(
+    int BestillingsNummer, int KredsNummer, TUdgaveLandKredsStateCO *Udgavenavn)
+{
+    GemBestilling(Udgavenavn, [&](const auto &U) { return Stub().saveUdgavenavn(BestillingsNummer, KredsNummer, U); });
+}
+
+void TBestillingsModulFacadeCO::deleteUdgavenavn(int BestillingsNummer, int KredsNummer, QChar Udgave)
+{
+    BestillingSlet([&] { Stub().deleteUdgavenavn(BestillingsNummer, KredsNummer, Udgave); });
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listBestillingsnumreMedUdgavenavne(int KredsNummer)
+{
+    return ReadList<TBestillingsnummerMedUdgStateCO>(
+        [&] { return Stub().listBestillingsnumreMedUdgavenavne(KredsNummer); });
+}
+
+TKOVObjectList *TBestillingsModulFacadeCO::listSamlebestillinger(int KredsNummer)
+{
+    return ReadList<TSamlebestillingsnummerStateCO>([&] { return Stub().listSamlebestillinger(KredsNummer); });
+}
+
+void TBestillingsModulFacadeCO::saveSamlebestillingsnummer(
+    int KredsNummer, TSamlebestillingsnummerStateCO *Samlebestilling)
+{
+    GemBestilling(Samlebestilling, [&](const auto &S) { return Stub().saveSamlebestillingsnummer(KredsNummer, S); });
+}
+
+void TBestillingsModulFacadeCO::deleteSamlebestillingsnummer(int KredsNummer, int Samlebestillingsnr)
+{
+    BestillingSlet([&] { Stub().deleteSamlebestillingsnummer(KredsNummer, Samlebestillingsnr); });
 }

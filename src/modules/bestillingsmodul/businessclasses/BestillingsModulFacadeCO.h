@@ -1,17 +1,22 @@
 #pragma once
 
-// The client's one way to the ordering server facade. So far it carries what task selection, the
-// annual-statement dialog, the voucher search and the text and sum lines dialog ask of it: whether
-// control information may be fetched from the tax authority, the order of it, the tax authority's
-// annual statement beside this system's figures, the start of a property's operations year, and the
-// text and sum lines of printout orders with the names of orders and editions, and the run types with
-// the runs ordered of them.
+// The client's one way to the ordering server facade: the printouts chosen for an order and the start
+// of orders, order numbers with their edition names and collective orders, the sections, notes and text
+// and sum lines of printouts, accounts transferred to the accounts databases and delivered to
+// recipients, the farm-economics database, the tax authority's annual statement and control
+// information, the start of a property's operations year, and the run types with the runs ordered.
 // Screens ask the system object for it at each use (bestillingsModulFacade) and never keep it.
 //
 // A refusal of the server raises EKOVSaveException with its error; a lost connection reconnects and
 // raises EReconnected (the caller calls once more) or ENoConnection. While the program is closing a
 // failed read returns the method's empty result; a failed save or delete raises EKOVSaveException with
-// the error on the line all the same, so that it never looks done.
+// the error on the object (or carried by the exception when there is none) all the same, so that it
+// never looks done. A save takes the stored value into its object (re-keyed under a new id); a stored
+// value with an empty id means the server removed the object, which is then deleted on the client.
+//
+// Questions and messages: the server's invalid states of a call as a TMultiError of questions that the
+// caller owns; left as the caller set it (null) when the server said nothing. A call answered with
+// questions is made once more with Bekraeftet true after the user accepted them all.
 
 #include <memory>
 
@@ -23,12 +28,24 @@ class TBestillingsModulFacadeStub;
 
 class QChar;
 class QString;
+class TAfsnitStateCO;
+class TBestillingOpsaetningStateCO;
+class TBestillingStateCO;
+class TBestillingsnummerStateCO;
 class TKOVDate;
+class TKOVList;
+class TKOVObjectList;
 class TKoerselsBestillingStateCO;
 class TKoerselsTypeStateCO;
-class TTekstSumLinierStateCO;
-class TKOVObjectList;
 class TMultiError;
+class TNoteStateCO;
+class TOverfoertRegnskabStateCO;
+class TRegnskabStateCO;
+class TRegnskabSummerStateCO;
+class TSamlebestillingsnummerStateCO;
+class TSummerOverfoertRegnskabStateCO;
+class TTekstSumLinierStateCO;
+class TUdgaveLandKredsStateCO;
 
 class TBestillingsModulFacadeCO : public TQ27CorbaFacade
 {
@@ -40,6 +57,37 @@ public:
     void CreateNew() override;
     // From another ordering facade only; there is nothing of its own to copy.
     void Assign(TObject *Source) override;
+
+    // The set-up of an order for the property (SystemNummer -1 for none), with one reference for the
+    // caller; null when the server sent none.
+    TBestillingOpsaetningStateCO *opsaetBestilling(int SystemNummer);
+    // The open orders (TBestillingStateCO) by Valg: 0 the active ones, 1 the relevant, 2 all.
+    TKOVObjectList *listAabneBestillingsNumre(int KredsNummer, int SystemNummer, int Valg);
+    // The printouts chosen for ordering (TBestillingStateCO); Flag passes through to the server.
+    TKOVObjectList *listValgteUdskrifter(int KredsNummer, bool Flag, int SystemNummer);
+    // The editions (TUdgaveStateCO) of the order (BestillingsNummer -1 for none).
+    TKOVObjectList *listUdgaver(int BestillingsNummer, int KredsNummer, int SystemNummer);
+    // Changes a chosen printout on the server; every failure reaches the caller as it was raised.
+    void opdaterValgtUdskrift(int KredsNummer, TBestillingStateCO *Bestilling, int SystemNummer);
+    // Removes a chosen printout; its object is deleted once the server has removed it.
+    void sletValgtUdskrift(int KredsNummer, TBestillingStateCO *Bestilling, int SystemNummer);
+    void sletValgteUdskrifter(int KredsNummer, int SystemNummer);
+    // Clears the order line on the server; the object keeps its values, and a refusal lands on it.
+    void aflusBestilling(TBestillingStateCO *Bestilling, int KredsNummer, int SystemNummer);
+    // Makes the order lines of Bestillinger (TBestillingStateCO, in list order) ready for the start.
+    void overfoerBestillinger(TMultiError *&Spoergsmaal, const TKOVObjectList *Bestillinger, bool Bekraeftet,
+        TMultiError *&Meddelelser, int KredsNummer, int SystemNummer);
+    // Starts the ready order lines; the ordering screen's output format is "DIALOGUE".
+    void startBestillinger(TMultiError *&Spoergsmaal, bool Bekraeftet, TMultiError *&Meddelelser, int KredsNummer,
+        int SystemNummer, int Version, bool MedDriverfil, const QString &OutputFormat);
+    void nulstilStatusPaaKoersler(int KredsNummer, int SystemNummer);
+    // The orders (TBestillingStateCO) farmers may place for the property, and their start.
+    TKOVObjectList *listLandmandBestillingsNumre(int SystemNummer);
+    void startLandmandBestillinger(TMultiError *&Spoergsmaal, const TKOVObjectList *Bestillinger, bool Bekraeftet,
+        TMultiError *&Meddelelser, int KredsNummer, int SystemNummer, int BudgetVersion);
+    // Starts one order made by another screen.
+    void startEksternBestilling(TMultiError *&Spoergsmaal, TBestillingStateCO *Bestilling, bool Bekraeftet,
+        TMultiError *&Meddelelser, int KredsNummer, int SystemNummer);
 
     // The first day (yyyymmdd) of the property's operations year; 0 after a failure swallowed while the
     // program closes.
@@ -73,6 +121,74 @@ public:
     void hentUdgaveNavn(int BestillingsNummer, int KredsNummer, QChar Udgave, QString &Navn);
     // The printouts (TLandmandsUdskriftStateCO) that farmers of the user type may order.
     TKOVObjectList *findLandmandsBestNumre(int Brugertype);
+
+    // The sections (TAfsnitStateCO) of an order's edition, and the notes (TNoteStateCO) of one section;
+    // LandNiveau is true at land level.
+    TKOVObjectList *listAfsnit(int BestillingsNummer, int KredsNummer, int SystemNummer, QChar Udgave);
+    TKOVObjectList *listNoter(int AfsnitNummer, int BestillingsNummer, int DelAfsnitNummer, int KredsNummer,
+        int SystemNummer, QChar Udgave, bool LandNiveau);
+    // Saves a section or a note for the edition; AlleUdgaver is 1 when the screen shows every edition, 0
+    // for the current one. A note the server refuses keeps its id, shows the values the server sent
+    // back, and carries the server's errors as its error.
+    void saveAfsnit(TAfsnitStateCO *Afsnit, int AfsnitNummer, int BestillingsNummer, int DelAfsnitNummer,
+        int KredsNummer, int SystemNummer, QChar Udgave, int AlleUdgaver);
+    void saveNote(int AfsnitNummer, int BestillingsNummer, int DelAfsnitNummer, int KredsNummer, TNoteStateCO *Note,
+        int SystemNummer, QChar Udgave, int AlleUdgaver);
+    // Deletes a section or a note at land (KredsNummer -1) or district level.
+    void deleteAfsnit(int BestillingsNummer, int KredsNummer, int AfsnitNummer, int DelAfsnitNummer);
+    void deleteNote(int BestillingsNummer, int KredsNummer, int AfsnitNummer, int DelAfsnitNummer, const QString &Note,
+        int AltNote, int DelNote);
+
+    // The accounts transferred (TOverfoertRegnskabStateCO) of the report year by OverfoertTil (0 all, 1
+    // the accounts, 2 the production branches, 3 FØI); Dato 0 for every date of transfer.
+    TKOVObjectList *listOverfoerteRegnskaber(int IndberetningsAar, int KredsNummer, int Dato, int OverfoertTil);
+    // The totals; null when the server sent none. One reference for the caller.
+    TSummerOverfoertRegnskabStateCO *summerOverfoerteRegnskaber(int IndberetningsAar, int KredsNummer);
+    // The dates of transfer as new TKOVDate objects in the server's order, which the caller owns with the
+    // list; null after a failure swallowed while the program closes.
+    TKOVList *listOverfoerselsDatoer(int IndberetningsAar, int OverfoertTil);
+    void gemOverfoertRegnskab(TOverfoertRegnskabStateCO *Regnskab);
+    // The accounts delivered to recipients (TRegnskabStateCO): EjendomsNummer and Aar -1 for none,
+    // ListType 0-4 as the delivery screen offers them, ProjektFra to ProjektTil the recipients. The
+    // warnings come as questions while MedAdvarsler is set.
+    TKOVObjectList *listRegnskaber(int EjendomsNummer, const QString &Hold, int KredsNummer, int ListType,
+        int ProjektFra, int ProjektTil, int Aar, TMultiError *&Spoergsmaal, bool MedAdvarsler);
+    // Delivers the accounts (EmailAdresse empty for no copy), or records their digital annual report as
+    // delivered through the business portal. Answered with questions, the object takes the answer only
+    // when it carries the stored accounts.
+    void saveRegnskab(
+        TMultiError *&Spoergsmaal, bool Bekraeftet, const QString &EmailAdresse, TRegnskabStateCO *Regnskab);
+    void acceptRegnskabSaxen(TMultiError *&Spoergsmaal, bool Bekraeftet, TRegnskabStateCO *Regnskab);
+    TRegnskabSummerStateCO *summerRegnskaber(
+        const QString &Hold, int KredsNummer, int ListType, int ProjektFra, int ProjektTil, int Aar);
+    // The address of the property's page in the farm-economics database; AccepteretNiveau 1, then 2 or 4
+    // once the user accepted the server's warning. Adresse is emptied first and set when the call
+    // succeeded.
+    void hentUBXURL(int SystemNummer, int AccepteretNiveau, QString &Adresse);
+    // Transfers the figures of the period there; Tekst is the logged order the user chose. Meddelelse is
+    // emptied.
+    void overfoerTilUBX(int SystemNummer, int AccepteretNiveau, const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil,
+        const QString &Tekst, QString &Meddelelse);
+    // The receipt of the tax return transferred for the property; Tekst is set only when the call
+    // succeeded.
+    void listSkatSvar(int SystemNummer, QString &Tekst);
+
+    // The order numbers kept at land level (TBestillingsnummerStateCO); IkkeLandNiveau false at land level.
+    TKOVObjectList *listBestillingsnumreLand(bool IkkeLandNiveau);
+    void saveBestillingsnummerLand(TBestillingsnummerStateCO *Bestillingsnummer);
+    // Deletes the order number with its edition names, sections and notes at every level.
+    void deleteBestillingsnummerLand(int BestillingsNummer);
+    // The edition names at land (KredsNummer -1) or district level (TUdgaveLandKredsStateCO), of one
+    // order (BestillingsNummer -1 for every order).
+    TKOVObjectList *listUdgaverLandKreds(int KredsNummer, int BestillingsNummer);
+    void saveUdgavenavn(int BestillingsNummer, int KredsNummer, TUdgaveLandKredsStateCO *Udgavenavn);
+    void deleteUdgavenavn(int BestillingsNummer, int KredsNummer, QChar Udgave);
+    // The order numbers with the district's edition names (TBestillingsnummerMedUdgStateCO), and the
+    // district's collective orders (TSamlebestillingsnummerStateCO).
+    TKOVObjectList *listBestillingsnumreMedUdgavenavne(int KredsNummer);
+    TKOVObjectList *listSamlebestillinger(int KredsNummer);
+    void saveSamlebestillingsnummer(int KredsNummer, TSamlebestillingsnummerStateCO *Samlebestilling);
+    void deleteSamlebestillingsnummer(int KredsNummer, int Samlebestillingsnr);
 
     // The run types (TKoerselsTypeStateCO) and the runs ordered (TKoerselsBestillingStateCO); the caller
     // owns the list. A failure is reported as for every call but raised only as EReconnected or

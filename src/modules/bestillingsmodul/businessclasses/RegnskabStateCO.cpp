@@ -49,7 +49,7 @@ void TRegnskabStateCO::CopyState(bool Save)
 void TRegnskabStateCO::UpdateFromSavedState(const std::shared_ptr<bestillingsmodul::TRegnskabState> &Saved)
 {
     const auto refresh
-        = [this, &Saved] { TQ27CorbaFacade::UpdateFromSavedState(this, Saved ? Saved->id() : QString(), Saved); };
+        = [this, &Saved] { TQ27CorbaFacade::UpdateFromRemainingState(this, Saved ? Saved->id() : QString(), Saved); };
     QCoreApplication *app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread()) {
         refresh();

@@ -19,9 +19,10 @@ public:
 
     void CopyState(bool Save) override;
 
-    // Takes the value the server saved into the object (identity map, change notices to its views). The
-    // accounts-delivery screen saves from its background thread: called there, the refresh runs on the
-    // GUI thread while the caller waits, and what it raises is raised to the caller.
+    // Takes the value the server saved into the object (identity map, change notices to its views); an
+    // empty id means the server removed the accounts, and the object is deleted. The accounts-delivery
+    // screen saves from its background thread: called there, the refresh runs on the GUI thread while
+    // the caller waits, and what it raises is raised to the caller.
     void UpdateFromSavedState(const std::shared_ptr<bestillingsmodul::TRegnskabState> &Saved);
 
     static int SeNummerFromServer(int Value) { return Value == 0 ? NullInt : Value; }

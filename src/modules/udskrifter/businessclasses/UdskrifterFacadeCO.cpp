@@ -68,12 +68,6 @@ void GemOversigt(TOversigtStateCO *Oversigt, TCall Call)
     });
 }
 
-template<class TCall>
-TDialogueUdskriftStateCO *HentDokument(TCall Call)
-{
-    return ReadOne<TDialogueUdskriftStateCO>(Call);
-}
-
 } // namespace
 
 KOV_BEGIN_CLASS(TUdskrifterFacadeCO, TQ27CorbaFacade);
@@ -147,7 +141,8 @@ TKOVObjectList *TUdskrifterFacadeCO::listUdskrift(int UdskriftID)
 TDialogueUdskriftStateCO *TUdskrifterFacadeCO::hentDialogueUdskrift(
     const QString &OversigtId, const QString &FilNavn, bool MedIndhold, int &Nummer)
 {
-    return HentDokument([&] { return Stub().hentDialogueUdskrift(OversigtId, FilNavn, MedIndhold, Nummer); });
+    return ReadOne<TDialogueUdskriftStateCO>(
+        [&] { return Stub().hentDialogueUdskrift(OversigtId, FilNavn, MedIndhold, Nummer); });
 }
 
 void TUdskrifterFacadeCO::saveDialogueUdskrift(
@@ -161,8 +156,8 @@ void TUdskrifterFacadeCO::saveDialogueUdskrift(
 
 void TUdskrifterFacadeCO::saveDlfExport(TDLFExportStateCO *Export)
 {
-    const auto export_ = Export->GetState();
-    Guarded(&HandleCallError, true, [&] { Stub().saveDlfExport(export_); });
+    const auto dokument = Export->GetState();
+    Guarded(&HandleCallError, true, [&] { Stub().saveDlfExport(dokument); });
 }
 
 void TUdskrifterFacadeCO::sletDLFUdskrifter(int SystemNummer, int BestillingsNummer)
@@ -190,7 +185,7 @@ TKOVObjectList *TUdskrifterFacadeCO::listUdskriftslogningerForBM(
 
 TDialogueUdskriftStateCO *TUdskrifterFacadeCO::udskrivSamtykker(int SystemNummer)
 {
-    return HentDokument([&] { return Stub().udskrivSamtykker(SystemNummer); });
+    return ReadOne<TDialogueUdskriftStateCO>([&] { return Stub().udskrivSamtykker(SystemNummer); });
 }
 
 bool TUdskrifterFacadeCO::udskrivKredsUdskrift(int /*Kredsnr*/, int FraDato, int TilDato)
@@ -201,17 +196,17 @@ bool TUdskrifterFacadeCO::udskrivKredsUdskrift(int /*Kredsnr*/, int FraDato, int
 
 TDialogueUdskriftStateCO *TUdskrifterFacadeCO::udskrivMomsUdskrift(int SystemNummer, const QString &Tekst)
 {
-    return HentDokument([&] { return Stub().udskrivMomsUdskrift(SystemNummer, Tekst); });
+    return ReadOne<TDialogueUdskriftStateCO>([&] { return Stub().udskrivMomsUdskrift(SystemNummer, Tekst); });
 }
 
 TDialogueUdskriftStateCO *TUdskrifterFacadeCO::udskrivMomsUdskriftSum(int SystemNummer, const QString &Tekst)
 {
-    return HentDokument([&] { return Stub().udskrivMomsUdskriftSum(SystemNummer, Tekst); });
+    return ReadOne<TDialogueUdskriftStateCO>([&] { return Stub().udskrivMomsUdskriftSum(SystemNummer, Tekst); });
 }
 
 TDialogueUdskriftStateCO *TUdskrifterFacadeCO::udskrivStatusseddel(const QString &Tekst)
 {
-    return HentDokument([&] { return Stub().udskrivStatusseddel(Tekst); });
+    return ReadOne<TDialogueUdskriftStateCO>([&] { return Stub().udskrivStatusseddel(Tekst); });
 }
 
 TKOVObjectList *TUdskrifterFacadeCO::listDialogueDeploy()
