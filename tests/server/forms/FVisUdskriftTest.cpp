@@ -6,10 +6,13 @@
 
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,16 +23,35 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/VedDialog.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/FOpgavevalg.h"
 #include "modules/udskrifter/forms/FVisUdskrift.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "modules/udskrifter/linebrowser/LinieBrowserUdskrift.h"
 #include "platform/Q27frxPreview.h"
 #include "platform/Report.h"
 #include "server/StandinFixture.h"
+
+// Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
+namespace {
+
+// Stands in for the task selection as the main window's start module.
+class TfrmVisUdskriftTestStart : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmVisUdskriftTestStart(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    { }
+};
+
+} // namespace
 
 namespace StandinTest {
 namespace FVisUdskriftTest {
@@ -125,8 +147,8 @@ TEST_F(FVisUdskriftTest, TheAnnualReportIsShownSearchedZoomedAndPrinted)
     EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TfrmVisUdskrift::SoegTekstTom));
     Skriv(FForm->edTekst, QStringLiteral("driftsresultat"));
     ASSERT_NE(FForm->Preview->FoundObject(), nullptr);
-    EXPECT_TRUE(static_cast<const TReportText *>(FForm->Preview->FoundObject())->Text.contains(
-        QStringLiteral("Driftsresultat")));
+    EXPECT_TRUE(static_cast<const TReportText *>(FForm->Preview->FoundObject())
+                    ->Text.contains(QStringLiteral("Driftsresultat")));
     EXPECT_EQ(FForm->fmErrorPanel->LinjeAntal(), 0);
 
     FForm->cmbZoom->setFocus();
@@ -139,7 +161,8 @@ TEST_F(FVisUdskriftTest, TheAnnualReportIsShownSearchedZoomedAndPrinted)
     FForm->Udskriftsmetadata1->trigger();
     auto *metadata = FForm->findChild<QWidget *>(QStringLiteral("frmUdskriftsmetadata"));
     ASSERT_NE(metadata, nullptr);
-    EXPECT_EQ(metadata->windowTitle(), QStringLiteral("Udskriftsmetadata for aktuel udskrift (udskriftID: %1)").arg(id));
+    EXPECT_EQ(
+        metadata->windowTitle(), QStringLiteral("Udskriftsmetadata for aktuel udskrift (udskriftID: %1)").arg(id));
     EXPECT_TRUE(metadata->findChild<QPlainTextEdit *>()->toPlainText().startsWith(QStringLiteral("1F00")));
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -173,6 +196,31 @@ TEST_F(FVisUdskriftTest, TheCursorIsAPointingHandOverAMarker)
         }
     }
     FAIL() << "no marker in the printout of every line type";
+}
+
+TEST_F(FVisUdskriftTest, TheSampleGeneratorRendersTheSampleAtTheChosenSettings)
+{
+    ASSERT_TRUE(FForm->Udskriftsgenerator1->isVisible());
+    VedDialog<QDialog>(FForm.get(), [](QDialog *Dialog) {
+        EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Udskriftsgenerator"));
+        auto *skrift = Dialog->findChild<QComboBox *>(QStringLiteral("cmbSkrift"));
+        auto *bredde = Dialog->findChild<QComboBox *>(QStringLiteral("cmbBredde"));
+        EXPECT_EQ(skrift->currentIndex(), 2);
+        EXPECT_EQ(bredde->currentIndex(), 1);
+        skrift->setCurrentIndex(3);
+        bredde->setCurrentIndex(0);
+        Dialog->findChild<QPushButton *>(QStringLiteral("btnVisUdskrift"))->click();
+    });
+    FForm->Udskriftsgenerator1->trigger();
+    ASSERT_NE(FForm->Renderer(), nullptr);
+    EXPECT_EQ(FForm->Renderer()->FontSizeStep, 1);
+    EXPECT_EQ(FForm->Renderer()->WidthMode, 0);
+    EXPECT_EQ(FForm->Renderer()->Lines, TLinieBrowserUdskrift::BuildSample());
+    bool tvaers = false;
+    for (int s = 0; s < FForm->Rapport().PageCount(); ++s)
+        tvaers = tvaers || FForm->Rapport().Page(s).Orientation() == TReportOrientation::Landscape;
+    EXPECT_TRUE(tvaers);
+    EXPECT_TRUE(FForm->mniUdskriv->isEnabled());
 }
 
 TEST_F(FVisUdskriftTest, CraftedPrintoutsAreReadOnlyThroughTheirDataOrRefused)
@@ -218,5 +266,73 @@ TEST_F(FVisUdskriftTest, AServerGoneWhileFetchingLeavesTheViewerEmptyAndUsable)
     EXPECT_EQ(FForm->cmbZoom->currentText(), QStringLiteral("100 %"));
 }
 
+// The viewer as the main window's module: the main "&Udskriv..." prints the printout shown.
+class FVisUdskriftModulTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterUdskrifterModule();
+        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmVisUdskriftTestStart>());
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        FSystem->SetLoggetPaa(true);
+        FSystem->SetaktuelBrugertype(10);
+        FSystem->SetAktuelKredsnr(4);
+        FSystem->SetFuldAdgang(true);
+        FHoved = std::make_unique<TfrmMainForm>();
+        FHoved->CompleteLoading();
+        QCoreApplication::processEvents();
+        FHoved->SetStartOp(false);
+        FHoved->show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        TfrmVisUdskrift::SetPrinterValg(nullptr);
+        if (FHoved) {
+            TSystemKlasse::SetNoConnectionDialog({});
+            FSystem->SetHovedvindue(nullptr);
+            FSystem->SetTitelOpdatering(nullptr);
+            SetSystemKlasse(nullptr);
+            FHoved.reset();
+            SetSystemKlasse(FSystem);
+        }
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        StandinTest::TearDown();
+    }
+
+    std::unique_ptr<TfrmMainForm> FHoved;
+};
+
+TEST_F(FVisUdskriftModulTest, TheMainWindowsPrintItemPrintsThePrintoutShown)
+{
+    QTemporaryDir filer;
+    const QString pdf = filer.filePath(QStringLiteral("hoved.pdf"));
+    TfrmVisUdskrift::SetPrinterValg([&pdf](QWidget *, QPrinter &Printer) {
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(pdf);
+        return true;
+    });
+    const int id = int(Count("SELECT id FROM udskrift_oversigt WHERE system_nummer = 5001 AND udskrift_nr = 600"));
+    TfrmVisUdskrift *viser = TfrmVisUdskrift::AabnUdskrift(id);
+    ASSERT_NE(viser, nullptr);
+    EXPECT_EQ(FHoved->AktueltModul(), viser);
+    EXPECT_GT(viser->Rapport().PageCount(), 0);
+    QAction *udskriv = FHoved->findChild<QAction *>(QStringLiteral("mniUdskriv"));
+    ASSERT_NE(udskriv, nullptr);
+    EXPECT_TRUE(udskriv->isEnabled());
+    EXPECT_EQ(udskriv->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    udskriv->trigger();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_GT(QFile(pdf).size(), 0);
+}
+
 } // namespace FVisUdskriftTest
 } // namespace StandinTest
+
+#include "FVisUdskriftTest.moc"

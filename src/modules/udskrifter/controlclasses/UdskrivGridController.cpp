@@ -81,8 +81,8 @@ TReportText *GridCelle(TReportPage &Side, const QString &Navn, const QString &Te
 
 // Text lines in groups of Antal side by side from x = 10: each group as wide as its widest line (at most
 // 140 units), 15 units between groups.
-void GridTekstgrupper(TReportPage &Side, const QString &Navn, const QStringList &Linier, int Antal, double Top,
-    const double *Toppe)
+void GridTekstgrupper(
+    TReportPage &Side, const QString &Navn, const QStringList &Linier, int Antal, double Top, const double *Toppe)
 {
     double x = 10;
     for (qsizetype i = 0; i < Linier.size(); i += Antal) {
@@ -138,8 +138,7 @@ void TUdskrivGridController::SetPrinterFindes(TPrinterFindes Findes)
 
 TUdskrivGridController::TUdskrivGridController()
     : Report(std::make_shared<TReport>())
-{
-}
+{ }
 
 TUdskrivGridController::~TUdskrivGridController() = default;
 
@@ -162,7 +161,8 @@ void TUdskrivGridController::BuildReport(const QString &Title)
 {
     Report->Clear();
     const QString program = QGuiApplication::applicationDisplayName();
-    Report->Name = program + (Title.trimmed().isEmpty() ? QStringLiteral(" - Udskrift") : QStringLiteral(" - ") + Title);
+    Report->Name
+        = program + (Title.trimmed().isEmpty() ? QStringLiteral(" - Udskrift") : QStringLiteral(" - ") + Title);
     if (!Grid)
         return;
 
@@ -225,9 +225,9 @@ void TUdskrivGridController::BuildReport(const QString &Title)
                 }
                 gruppeBredde += Grid->ColWidths(c);
                 if (slut[size_t(c)] == c)
-                    GridCelle(*side, QStringLiteral("Gruppe%1").arg(c),
-                        kolonner->GetItem(start[size_t(c)])->ColName, QRectF(gruppeX, h - r0 - r1, Scale * gruppeBredde, r0),
-                        FontSize, titelFyld, TReportText::THAlign::Center);
+                    GridCelle(*side, QStringLiteral("Gruppe%1").arg(c), kolonner->GetItem(start[size_t(c)])->ColName,
+                        QRectF(gruppeX, h - r0 - r1, Scale * gruppeBredde, r0), FontSize, titelFyld,
+                        TReportText::THAlign::Center);
             }
             const QRectF felt = under[size_t(c)] ? QRectF(x, h - r1, w, r1) : QRectF(x, h - r0 - r1, w, r0 + r1);
             const QString tekst = Grid->Cells(c, under[size_t(c)] && Grid->RowCount() > 1 ? 1 : 0);
@@ -243,8 +243,8 @@ void TUdskrivGridController::BuildReport(const QString &Title)
             const double linieTop = fodTop + GridMm(FooterMm) - GridMm(8);
             if (PrintPageNumbers) {
                 const QString tekst = QStringLiteral("Side %1").arg(Report->PageCount());
-                GridTekst(*side, QStringLiteral("Side"), tekst,
-                    QRectF(0, linieTop, GridTekstBredde(tekst, 8), GridMm(8)), 8);
+                GridTekst(
+                    *side, QStringLiteral("Side"), tekst, QRectF(0, linieTop, GridTekstBredde(tekst, 8), GridMm(8)), 8);
             }
             if (PrintDateLine) {
                 const double bredde = GridTekstBredde(dato, 8);
@@ -275,8 +275,8 @@ void TUdskrivGridController::BuildReport(const QString &Title)
                 tekst += QStringLiteral(" ");
                 vandret = TReportText::THAlign::Right;
             }
-            GridCelle(*side, QStringLiteral("ColNo%1").arg(c), tekst, QRectF(x, y, w, raekke), FontSize, CellColor,
-                vandret);
+            GridCelle(
+                *side, QStringLiteral("ColNo%1").arg(c), tekst, QRectF(x, y, w, raekke), FontSize, CellColor, vandret);
             x += w;
         }
         y += raekke;

@@ -313,8 +313,8 @@ void TfrmVisUdskrift::OpdaterTilstand()
     const bool sider = FRapport->PageCount() > 0;
     for (QAction *a : {mniFind, mniZoom, mniUdskriv, mniGemSomPdf})
         a->setEnabled(sider);
-    for (QWidget *w : {static_cast<QWidget *>(btFind), static_cast<QWidget *>(cmbZoom),
-             static_cast<QWidget *>(btnUdskriv)})
+    for (QWidget *w :
+        {static_cast<QWidget *>(btFind), static_cast<QWidget *>(cmbZoom), static_cast<QWidget *>(btnUdskriv)})
         w->setEnabled(sider);
     Udskriftsmetadata1->setEnabled(FRenderer != nullptr);
     const bool oversigt = bool(VisOversigtValg());
@@ -431,7 +431,7 @@ void TfrmVisUdskrift::mniGemSomPdfClick()
     const TFilValg &valg = VisFilValg();
     QString fil = valg ? valg(this)
                        : QFileDialog::getSaveFileName(
-                             this, QStringLiteral("Gem som PDF"), QString(), QStringLiteral("PDF-filer (*.pdf)"));
+                           this, QStringLiteral("Gem som PDF"), QString(), QStringLiteral("PDF-filer (*.pdf)"));
     if (fil.isEmpty())
         return;
     if (!fil.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

@@ -2,7 +2,8 @@
 // 1010 00 and 1010 05 with F4 and "Fl&yt" moves the postings; an order that would move nothing asks
 // "Q27 - Gem flytning" (No keeps nothing, Yes saves); the same account twice is refused; a server that
 // keeps reporting waiting orders without moving any stops the run; the read-only LANDMAND sees every cell
-// grey; the orders print under the chosen "Flyttet:" view, and "Kontering af prisgruppe..." opens the price-group postings.
+// grey; the orders print under the chosen "Flyttet:" view, and "Kontering af prisgruppe..." opens the price-group
+// postings.
 
 #include <functional>
 #include <memory>
@@ -309,9 +310,9 @@ TEST_F(FFlytPosteringerTest, TheOrdersPrintUnderTheChosenViewAndThePriceGroupPos
         ASSERT_TRUE(tekst.waitForFinished(30000));
         const QString ud = QString::fromUtf8(tekst.readAllStandardOutput());
         const int fra = Kolonne(FGrid, QStringLiteral("KontonummerFra"));
-        for (const QString &forventet : {QStringLiteral("Flyt posteringer"), QStringLiteral("Flyttet:"),
-                 QString::fromUtf8("Vis ikke-flyttede"), FGrid->Cells(fra, 0).trimmed(),
-                 FGrid->Cells(fra, FGrid->FixedRows()).trimmed()})
+        for (const QString &forventet :
+            {QStringLiteral("Flyt posteringer"), QStringLiteral("Flyttet:"), QString::fromUtf8("Vis ikke-flyttede"),
+                FGrid->Cells(fra, 0).trimmed(), FGrid->Cells(fra, FGrid->FixedRows()).trimmed()})
             EXPECT_TRUE(ud.contains(forventet)) << forventet.toStdString() << "\n" << ud.toStdString();
     }
 
