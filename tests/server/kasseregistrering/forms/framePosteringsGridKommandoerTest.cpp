@@ -50,6 +50,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/udskrifter/controlclasses/UdskrivGridController.h"
+#include "platform/Report.h"
 #include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/DatoTastning.h"
 
@@ -280,6 +281,17 @@ TEST_F(GridKommandoerTest, TheFoundPostingsPrintWithTheGridsTitlesAndRows)
         QStringList forventet = {QStringLiteral("Kasseregistrering")};
         const int kolonne = Frame()->TekstKolonne();
         forventet << Grid()->Cells(kolonne, 0).trimmed();
+        // Sub-captioned columns print their group title over the sub-titles of the second title row (those
+        // within a portrait page's width; the page clips the rest).
+        const double bredde = TReportPage(TReportOrientation::Portrait).PrintableSize().width();
+        double hoejre = 0;
+        for (int c = 0; c < Grid()->KOVColumns()->Count(); ++c) {
+            hoejre += Grid()->ColWidths(c) * 0.9;
+            const TObjectColumn *k = Grid()->KOVColumns()->GetItem(c);
+            if (hoejre < bredde && !k->SubCaption.trimmed().isEmpty())
+                forventet << k->ColName.trimmed() << Grid()->Cells(c, 1).trimmed();
+        }
+        EXPECT_TRUE(forventet.contains(QStringLiteral("Reference")));
         for (int r = Grid()->FixedRows(); r < Grid()->FixedRows() + Antal(); ++r)
             if (!Grid()->Cells(kolonne, r).trimmed().isEmpty())
                 forventet << Grid()->Cells(kolonne, r).trimmed();
