@@ -94,6 +94,7 @@ protected:
     {
         FForm.reset();
         TfrmVisUdskrift::SetPrinterValg(nullptr);
+        TfrmVisUdskrift::SetFilValg(nullptr);
         StandinTest::TearDown();
     }
 
@@ -168,9 +169,15 @@ TEST_F(FVisUdskriftTest, TheAnnualReportIsShownSearchedZoomedAndPrinted)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     FForm->mniUdskriv->trigger();
-    const QString tekst = PdfTekst(FFiler.filePath(QStringLiteral("udskrift.pdf")));
-    for (const char *forventet : {"Resultatopgørelse", "Driftsresultat", "Balance"})
-        EXPECT_TRUE(tekst.contains(QString::fromUtf8(forventet))) << forventet << "\n" << tekst.toStdString();
+    // Saved as PDF, the file name gets its extension.
+    TfrmVisUdskrift::SetFilValg([this](QWidget *) { return FFiler.filePath(QStringLiteral("gemt")); });
+    FForm->mniGemSomPdf->trigger();
+    for (const char *fil : {"udskrift.pdf", "gemt.pdf"}) {
+        const QString tekst = PdfTekst(FFiler.filePath(QString::fromLatin1(fil)));
+        for (const char *forventet : {"Resultatopgørelse", "Driftsresultat", "Balance"})
+            EXPECT_TRUE(tekst.contains(QString::fromUtf8(forventet))) << fil << forventet << "\n"
+                                                                      << tekst.toStdString();
+    }
 }
 
 TEST_F(FVisUdskriftTest, TheCursorIsAPointingHandOverAMarker)

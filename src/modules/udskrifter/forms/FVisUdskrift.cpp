@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
