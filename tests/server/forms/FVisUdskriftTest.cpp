@@ -25,8 +25,11 @@
 
 #include "common/VedDialog.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
@@ -228,6 +231,22 @@ TEST_F(FVisUdskriftTest, TheSampleGeneratorRendersTheSampleAtTheChosenSettings)
         tvaers = tvaers || FForm->Rapport().Page(s).Orientation() == TReportOrientation::Landscape;
     EXPECT_TRUE(tvaers);
     EXPECT_TRUE(FForm->mniUdskriv->isEnabled());
+}
+
+TEST_F(FVisUdskriftTest, F12ShowsTheAccountCardOfAnEmptyAccountOverTheTaskPeriod)
+{
+    FSystem->OpenMember(4, 10001, false);
+    FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+    FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+    bool vist = false;
+    VedDialog<TfrmKontokort>(FForm.get(), [&vist](TfrmKontokort *Kort) {
+        vist = true;
+        EXPECT_EQ(Kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(0, 101));
+        EXPECT_EQ(Kort->VistPeriode()->tilDato()->AsInteger(), DemoDato(0, 1231));
+        Kort->reject();
+    });
+    FForm->mniViskontokort->trigger();
+    EXPECT_TRUE(vist);
 }
 
 TEST_F(FVisUdskriftTest, CraftedPrintoutsAreReadOnlyThroughTheirDataOrRefused)

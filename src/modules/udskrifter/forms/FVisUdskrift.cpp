@@ -16,14 +16,19 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -203,6 +208,9 @@ void TfrmVisUdskrift::OpretMenuer()
     punkt->setProperty("GroupIndex", 2);
     mniFind = TilfoejMenupunkt(this, vis, "mniFind", QStringLiteral("Find"));
     mniZoom = TilfoejMenupunkt(this, vis, "mniZoom", QStringLiteral("Zoom"));
+    mniViskontokort = TilfoejMenupunkt(this, vis, "mniViskontokort", QStringLiteral("Vis &kontokort..."), Qt::Key_F12);
+    mniRegnemaskine
+        = TilfoejMenupunkt(this, vis, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
 
     const TSystemKlasse *system = SystemKlasse();
     const bool udvikler = system && system->aktuelBrugertype() == 10;
@@ -216,6 +224,8 @@ void TfrmVisUdskrift::OpretMenuer()
     connect(Udskriftsmetadata1, &QAction::triggered, this, [this] { Udskriftsmetadata1Click(); });
     connect(mniFind, &QAction::triggered, this, [this] { btFindClick(); });
     connect(mniZoom, &QAction::triggered, this, [this] { cmbZoom->setFocus(); });
+    connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
 
     pmVisUdskrift = new QMenu(this);
     pmVisUdskrift->setObjectName(QStringLiteral("pmVisUdskrift"));
@@ -449,6 +459,18 @@ void TfrmVisUdskrift::mniUdskrifteroversigtClick()
     const int id = valg(this, FAktuelId);
     FAktuelId = id;
     VisUdskrift(id);
+}
+
+void TfrmVisUdskrift::mniViskontokortClick()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    auto *periode = CreateNew<TPeriodeStateCO>();
+    const auto frigivPeriode = qScopeGuard([periode] { TKOVForretningsKlasse::Free(periode); });
+    periode->fraDato()->SetAsInteger(system ? system->opgaveValgFradato() : 0);
+    periode->tilDato()->SetAsInteger(system ? system->opgaveValgTildato() : 0);
+    auto *konto = CreateNew<TKontoStateCO>();
+    const auto frigivKonto = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
 }
 
 void TfrmVisUdskrift::Udskriftsgenerator1Click()

@@ -65,6 +65,8 @@ public:
     void mniGemSomPdfClick();
     void mniUdskrifteroversigtClick();
     void cmbZoomChange();
+    // The account card of a new, empty account over the task period.
+    void mniViskontokortClick();
     void Udskriftsgenerator1Click();
     void Udskriftsmetadata1Click();
 
@@ -80,6 +82,8 @@ public:
     QAction *mniUdskrifteroversigt = nullptr;
     QAction *mniFind = nullptr;
     QAction *mniZoom = nullptr;
+    QAction *mniViskontokort = nullptr;
+    QAction *mniRegnemaskine = nullptr;
     QAction *N1 = nullptr;
     QAction *Udskriftsgenerator1 = nullptr;
     QAction *Udskriftsmetadata1 = nullptr;
