@@ -41,6 +41,8 @@
 #include "modules/main/forms/FNoConnection.h"
 #include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
+#include "modules/udskrifter/controlclasses/UdskrivGridController.h"
+#include "platform/Exception.h"
 #include "platform/KOVMessages.h"
 
 using namespace Q27Layout;
@@ -258,11 +260,13 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     punkt(pmEkstraFunktioner, mniVisKontotekst, "mniVisKontotekst", QStringLiteral("Vis kontotekst"));
     mniVisKontotekst->setCheckable(true);
     punkt(pmEkstraFunktioner, mniViskommentar, "mniViskommentar", QStringLiteral("Vis kommentar"));
-    // The search, its end and bank data start disabled; the invoice list and printing come with their own
-    // screens and are there and unavailable until then.
+    // The search, its end and bank data start disabled; the invoice list comes with its own screen and is
+    // there and unavailable until then. Printing waits for a search result.
     for (QAction *senere :
         {mniFind, mniAfslutSoegning, mniPrimosaldi, mniKonterBankdata, mniFakturaliste, mniVisudskrift, mniUdskriv})
         senere->setEnabled(false);
+    connect(mniVisudskrift, &QAction::triggered, this, [this] { UdskrivGrid(true); });
+    connect(mniUdskriv, &QAction::triggered, this, [this] { UdskrivGrid(false); });
     grPosteringer->SetPopupMenu(pmGrid);
     connect(mniNyPostering, &QAction::triggered, this, [this] {
         LukHint(false);
@@ -662,6 +666,8 @@ void TfmPosteringsGrid::esMainKOVPostCommit()
 void TfmPosteringsGrid::OpdaterMenuer()
 {
     edGaaTilDato->setEnabled(FVisning == 0);
+    mniVisudskrift->setEnabled(FVisning == 1);
+    mniUdskriv->setEnabled(FVisning == 1);
     FSkrivebeskyttet = !(FPrimosaldiFindes && HarOpdateringsAdgang(QLatin1Char('E'), false));
     TEksternposteringStateCO *aktuel = AktuelPostering();
     const bool redigerbar = grPosteringer->KOVEditable();
@@ -889,6 +895,27 @@ bool TfmPosteringsGrid::BekraeftSpoergsmaal(TEksternposteringStateCO *Postering)
         }
     }
     return false;
+}
+
+void TfmPosteringsGrid::UdskrivGrid(bool Vis)
+{
+    if (FVisning != 1)
+        return;
+    TUdskrivGridController udskrift;
+    udskrift.SetGrid(grPosteringer);
+    udskrift.FontSize = 7;
+    udskrift.Scale = 0.9;
+    udskrift.Portrait = udskrift.FitsPortrait();
+    udskrift.BuildReport(QStringLiteral("Kasseregistrering"));
+    try {
+        if (Vis)
+            udskrift.Preview(window());
+        else
+            udskrift.Print(window());
+    } catch (const Exception &E) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        VisFejl(fejl.get());
+    }
 }
 
 void TfmPosteringsGrid::VisFejl(const TKOVError *Fejl)

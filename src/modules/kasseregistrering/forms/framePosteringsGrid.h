@@ -70,6 +70,8 @@ public:
     void FindNaesteFejl(bool Fejl, bool Spoergsmaal, int Fra);
     void GenindlaesPosteringer();
     void OpdaterMenuer();
+    // The search result printed ("Udskriv ...") or shown as pages ("Vis udskrift"); nothing in the other views.
+    void UdskrivGrid(bool Vis);
     void IndlaesKolonneRaekkefoelge();
     void IndlaesOverspringsfelter();
     void PrimosaldiOprettet();

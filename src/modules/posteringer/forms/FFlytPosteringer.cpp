@@ -46,6 +46,7 @@
 #include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
 #include "modules/posteringer/businessclasses/FlytningAfPosterStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
+#include "modules/udskrifter/controlclasses/UdskrivGridController.h"
 #include "platform/Exception.h"
 
 using namespace Q27Layout;
@@ -227,9 +228,8 @@ void TFrmFlytPosteringer::OpretMenuer()
     mniVisUdskrift
         = TilfoejMenupunkt(this, mniMenu, "mniVisUdskrift", QStringLiteral("V&is Udskrift"), Qt::CTRL | Qt::Key_U);
     mniUdskriv = TilfoejMenupunkt(this, mniMenu, "mniUdskriv", QStringLiteral("&Udskriv..."), Qt::CTRL | Qt::Key_P);
-    // The grid printout has no screen yet.
-    mniVisUdskrift->setEnabled(false);
-    mniUdskriv->setEnabled(false);
+    connect(mniVisUdskrift, &QAction::triggered, this, [this] { UdskrivFlytninger(true); });
+    connect(mniUdskriv, &QAction::triggered, this, [this] { UdskrivFlytninger(false); });
     mniRediger = TilfoejMenu(mmMain, punkt, "mniRediger", Utf8Tekst("&Redigér"));
     mniSlet = TilfoejMenupunkt(this, mniRediger, "mniSlet", Utf8Tekst("Slet række"), Qt::CTRL | Qt::Key_Delete);
     mniFortryd = TilfoejMenupunkt(this, mniRediger, "mniFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
@@ -300,7 +300,30 @@ void TFrmFlytPosteringer::OpretVaerktoejslinie()
             })
             .Margins(2)
             .Spacing(4));
-    sbUdskriv->setEnabled(false);
+}
+
+void TFrmFlytPosteringer::UdskrivFlytninger(bool Vis)
+{
+    const int valgt = rgFlyttet->ItemIndex();
+    const QStringList hoved = {TUdskrivGridController::StripAmpersands(rgFlyttet->title()),
+        valgt >= 0 && valgt < rgFlyttet->Items().size()
+            ? TUdskrivGridController::StripAmpersands(rgFlyttet->Items().at(valgt))
+            : QString()};
+    TUdskrivGridController udskrift;
+    udskrift.SetGrid(grFlytninger);
+    udskrift.HeaderLines = &hoved;
+    udskrift.FontSize = 7;
+    udskrift.Portrait = udskrift.FitsPortrait();
+    udskrift.BuildReport(windowTitle());
+    try {
+        if (Vis)
+            udskrift.Preview(this);
+        else
+            udskrift.Print(this);
+    } catch (const Exception &E) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        TfrmQ27::VisFejl(fmMeddelelsespanel, fejl.get());
+    }
 }
 
 void TFrmFlytPosteringer::OpretGrid()

@@ -109,6 +109,8 @@ private:
     void OpretMenuer();
     void OpretVaerktoejslinie();
     void OpretGrid();
+    // The moves as the grid shows them, with the chosen "Flyttet:" view above them: shown or printed.
+    void UdskrivFlytninger(bool Vis);
     void OpsaetKolonner();
     void NiveauKlik();
     void SaetFlyt();

@@ -13,6 +13,7 @@
 #include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
 #include "modules/udskrifter/forms/FUdskrivValgPrinter.h"
+#include "modules/udskrifter/forms/FVisUdskrift.h"
 
 void RegisterUdskrifterModule()
 {
@@ -41,4 +42,6 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmRapportgenTest>(90, 90);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBestilling>());
     RegistrerForm<TfrmBestilling>(90, 90);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisUdskrift>());
+    RegistrerForm<TfrmVisUdskrift>(90, 90);
 }

@@ -12,7 +12,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/VedDialog.h"
@@ -44,6 +49,8 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"
+#include "modules/udskrifter/controlclasses/UdskrivGridController.h"
+#include "platform/Report.h"
 #include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/DatoTastning.h"
 
@@ -233,6 +240,69 @@ TEST_F(GridKommandoerTest, ASearchShowsWhatSqlFindsIsEditedThereAndEndsOnThePage
     // The pages from the end again: the last posting of the property on the last row.
     EXPECT_EQ(Postering(Antal() - 1)->posteringsDato()->AsInteger(),
         Count("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001"));
+}
+
+TEST_F(GridKommandoerTest, TheFoundPostingsPrintWithTheGridsTitlesAndRows)
+{
+    Aabn();
+    FForm->UpdateControlStates();
+    EXPECT_FALSE(Frame()->mniUdskriv->isEnabled()) << "only a search result prints";
+    const int fra = DemoDato(1, 301);
+    const int til = DemoDato(1, 331);
+    VedDialog<TfrmFindPosteringer>(FForm.get(), [fra, til](TfrmFindPosteringer *Dialog) {
+        Tast(Dialog->odanfordringFraDato, Tastet(fra));
+        Tast(Dialog->odanfordringTilDato, Tastet(til));
+        Tast(Dialog->edKontoIntervalFraKontonr, QStringLiteral("201000"));
+        Dialog->btnFind->click();
+    });
+    Koer(FForm->mniFind);
+    ASSERT_EQ(Frame()->Visning(), 1);
+    ASSERT_GT(Antal(), 0);
+
+    QTemporaryDir filer;
+    const QString pdf = filer.filePath(QStringLiteral("kasse.pdf"));
+    bool printer = true;
+    TUdskrivGridController::SetPrinterFindes([&printer] { return printer; });
+    TUdskrivGridController::SetPrinterValg([&pdf](QWidget *, QPrinter &Printer) {
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(pdf);
+        return true;
+    });
+    const auto nulstil = qScopeGuard([] {
+        TUdskrivGridController::SetPrinterFindes(nullptr);
+        TUdskrivGridController::SetPrinterValg(nullptr);
+    });
+    Koer(Frame()->mniUdskriv);
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QProcess tekst;
+        tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(tekst.waitForFinished(30000));
+        const QString ud = QString::fromUtf8(tekst.readAllStandardOutput());
+        QStringList forventet = {QStringLiteral("Kasseregistrering")};
+        const int kolonne = Frame()->TekstKolonne();
+        forventet << Grid()->Cells(kolonne, 0).trimmed();
+        // Sub-captioned columns print their group title over the sub-titles of the second title row (those
+        // within a portrait page's width; the page clips the rest).
+        const double bredde = TReportPage(TReportOrientation::Portrait).PrintableSize().width();
+        double hoejre = 0;
+        for (int c = 0; c < Grid()->KOVColumns()->Count(); ++c) {
+            hoejre += Grid()->ColWidths(c) * 0.9;
+            const TObjectColumn *k = Grid()->KOVColumns()->GetItem(c);
+            if (hoejre < bredde && !k->SubCaption.trimmed().isEmpty())
+                forventet << k->ColName.trimmed() << Grid()->Cells(c, 1).trimmed();
+        }
+        EXPECT_TRUE(forventet.contains(QStringLiteral("Reference")));
+        for (int r = Grid()->FixedRows(); r < Grid()->FixedRows() + Antal(); ++r)
+            if (!Grid()->Cells(kolonne, r).trimmed().isEmpty())
+                forventet << Grid()->Cells(kolonne, r).trimmed();
+        for (const QString &f : forventet)
+            EXPECT_TRUE(ud.contains(f)) << f.toStdString() << "\n" << ud.toStdString();
+    }
+
+    printer = false;
+    Koer(Frame()->mniUdskriv);
+    EXPECT_TRUE(FForm->frameErrorPanel->LinjeAntal() > 0
+        && FForm->frameErrorPanel->LinjeTekst(0) == QStringLiteral("Der er ikke tilknyttet en Windows printer."));
 }
 
 TEST_F(GridKommandoerTest, TheSearchForWarningsShowsItsPostingsOrKeepsItsMessage)

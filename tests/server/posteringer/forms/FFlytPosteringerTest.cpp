@@ -2,19 +2,26 @@
 // 1010 00 and 1010 05 with F4 and "Fl&yt" moves the postings; an order that would move nothing asks
 // "Q27 - Gem flytning" (No keeps nothing, Yes saves); the same account twice is refused; a server that
 // keeps reporting waiting orders without moving any stops the run; the read-only LANDMAND sees every cell
-// grey; the printouts stay disabled and "Kontering af prisgruppe..." opens the price-group postings.
+// grey; the orders print under the chosen "Flyttet:" view, and "Kontering af prisgruppe..." opens the price-group
+// postings.
 
 #include <functional>
 #include <memory>
 
 #include <QApplication>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27RadioGroup.h"
 #include "controls/Q27SpeedButton.h"
+#include "controls/frameErrorPanel.h"
 #include "kovtools/KOVMessagingBox.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/forms/FKontoplanDialog.h"
@@ -24,6 +31,7 @@
 #include "modules/posteringer/businessclasses/FlytningAfPosterStateCO.h"
 #include "modules/posteringer/forms/FFlytPosteringer.h"
 #include "modules/posteringer/forms/PosteringerModule.h"
+#include "modules/udskrifter/controlclasses/UdskrivGridController.h"
 #include "platform/Exception.h"
 #include "server/kontoplan/forms/DimensionLinierFixture.h"
 
@@ -272,13 +280,47 @@ TEST_F(FFlytPosteringerTest, DeletingAWaitingOrderDeletesItOnTheServer)
     EXPECT_FALSE(FDialog->mniFlyt->isEnabled());
 }
 
-TEST_F(FFlytPosteringerTest, PrintoutsStayDisabledAndThePriceGroupPostingsOpen)
+TEST_F(FFlytPosteringerTest, TheOrdersPrintUnderTheChosenViewAndThePriceGroupPostingsOpen)
 {
+    VentendeOrdre();
     Aabn();
+    Ejendom();
+    ASSERT_EQ(FGrid->GetObjectList()->Count(), 1);
+    QTemporaryDir filer;
+    const QString pdf = filer.filePath(QStringLiteral("flyt.pdf"));
+    bool printer = true;
+    TUdskrivGridController::SetPrinterFindes([&printer] { return printer; });
+    TUdskrivGridController::SetPrinterValg([&pdf](QWidget *, QPrinter &Printer) {
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(pdf);
+        return true;
+    });
+    const auto nulstil = qScopeGuard([] {
+        TUdskrivGridController::SetPrinterFindes(nullptr);
+        TUdskrivGridController::SetPrinterValg(nullptr);
+    });
     FDialog->UpdateControlStates();
-    EXPECT_FALSE(FDialog->mniVisUdskrift->isEnabled());
-    EXPECT_FALSE(FDialog->mniUdskriv->isEnabled());
-    EXPECT_FALSE(FDialog->sbUdskriv->isEnabled());
+    ASSERT_TRUE(FDialog->mniUdskriv->isEnabled());
+    EXPECT_TRUE(FDialog->mniVisUdskrift->isEnabled());
+    EXPECT_TRUE(FDialog->sbUdskriv->isEnabled());
+    FDialog->mniUdskriv->trigger();
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QProcess tekst;
+        tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(tekst.waitForFinished(30000));
+        const QString ud = QString::fromUtf8(tekst.readAllStandardOutput());
+        const int fra = Kolonne(FGrid, QStringLiteral("KontonummerFra"));
+        for (const QString &forventet :
+            {QStringLiteral("Flyt posteringer"), QStringLiteral("Flyttet:"), QString::fromUtf8("Vis ikke-flyttede"),
+                FGrid->Cells(fra, 0).trimmed(), FGrid->Cells(fra, FGrid->FixedRows()).trimmed()})
+            EXPECT_TRUE(ud.contains(forventet)) << forventet.toStdString() << "\n" << ud.toStdString();
+    }
+
+    printer = false;
+    FDialog->mniUdskriv->trigger();
+    ASSERT_GT(FDialog->fmMeddelelsespanel->LinjeAntal(), 0);
+    EXPECT_EQ(FDialog->fmMeddelelsespanel->LinjeTekst(0), QStringLiteral("Der er ikke tilknyttet en Windows printer."));
+
     bool aabnet = false;
     I<TfrmKonteringPrisGrupper>([&](TfrmKonteringPrisGrupper *) { aabnet = true; });
     FDialog->mniKonteringAfPrisgruppe->trigger();

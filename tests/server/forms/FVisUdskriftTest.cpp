@@ -1,0 +1,364 @@
+// The printout viewer against the stand-in, by keyboard: Østergård's annual report fetched in its parts
+// and shown page by page; a page chosen, a page that is not there, an empty search, a text found, the
+// zoom, paging and the hand over a marker; the report printed to a PDF file that holds its texts. The
+// crafted printouts: paths beside the data read nothing but the data, a zip without it and records past
+// their count each refused with a clear error. A server gone while fetching leaves the viewer empty.
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/VedDialog.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/udskrifter/forms/FVisUdskrift.h"
+#include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "modules/udskrifter/linebrowser/LinieBrowserUdskrift.h"
+#include "platform/Q27frxPreview.h"
+#include "platform/Report.h"
+#include "server/StandinFixture.h"
+
+// Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
+namespace {
+
+// Stands in for the task selection as the main window's start module.
+class TfrmVisUdskriftTestStart : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmVisUdskriftTestStart(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    { }
+};
+
+} // namespace
+
+namespace StandinTest {
+namespace FVisUdskriftTest {
+
+QString PdfTekst(const QString &Fil)
+{
+    QProcess tekst;
+    tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Fil, QStringLiteral("-")});
+    tekst.waitForFinished(30000);
+    return QString::fromUtf8(tekst.readAllStandardOutput());
+}
+
+class FVisUdskriftTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterUdskrifterModule();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(FFiler.isValid());
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        FSystem->SetLoggetPaa(true);
+        FSystem->SetAktuelKredsnr(4);
+        FSystem->SetaktuelBrugertype(10);
+        TfrmVisUdskrift::SetPrinterValg([this](QWidget *, QPrinter &Printer) {
+            Printer.setOutputFormat(QPrinter::PdfFormat);
+            Printer.setOutputFileName(FFiler.filePath(QStringLiteral("udskrift.pdf")));
+            return true;
+        });
+        FForm = std::make_unique<TfrmVisUdskrift>();
+        FForm->resize(1280, 800);
+        FForm->show();
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        FForm.reset();
+        TfrmVisUdskrift::SetPrinterValg(nullptr);
+        TfrmVisUdskrift::SetFilValg(nullptr);
+        StandinTest::TearDown();
+    }
+
+    int Id(int SystemNummer, int Nummer) const
+    {
+        return int(Count("SELECT id FROM udskrift_oversigt WHERE system_nummer = " + std::to_string(SystemNummer)
+            + " AND udskrift_nr = " + std::to_string(Nummer)));
+    }
+
+    void Skriv(QLineEdit *Felt, const QString &Tekst)
+    {
+        Felt->setFocus();
+        Felt->selectAll();
+        QTest::keyClick(Felt, Qt::Key_Backspace);
+        QTest::keyClicks(Felt, Tekst);
+        QTest::keyClick(Felt, Qt::Key_Return);
+    }
+
+    QString Fejltekst() const
+    {
+        return FForm->fmErrorPanel->LinjeAntal() > 0 ? FForm->fmErrorPanel->LinjeTekst(0) : QString();
+    }
+
+    QTemporaryDir FFiler;
+    std::unique_ptr<TfrmVisUdskrift> FForm;
+};
+
+TEST_F(FVisUdskriftTest, TheAnnualReportIsShownSearchedZoomedAndPrinted)
+{
+    const int id = Id(5001, 600);
+    ASSERT_GT(id, 0);
+    EXPECT_FALSE(FForm->btFind->isEnabled());
+    FForm->VisUdskrift(id);
+    EXPECT_EQ(Fejltekst(), QString());
+    const int sider = FForm->Rapport().PageCount();
+    ASSERT_GE(sider, 4);
+    EXPECT_EQ(FForm->lbSideAf->text(), QStringLiteral("af %1").arg(sider));
+    EXPECT_TRUE(FForm->btFind->isEnabled());
+    EXPECT_TRUE(FForm->mniUdskriv->isEnabled());
+
+    Skriv(FForm->edSide, QStringLiteral("3"));
+    EXPECT_EQ(FForm->Preview->PageNo(), 3);
+    EXPECT_EQ(FForm->fmErrorPanel->LinjeAntal(), 0);
+    Skriv(FForm->edSide, QStringLiteral("999"));
+    EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TfrmVisUdskrift::SideFindesIkke));
+    EXPECT_EQ(FForm->Preview->PageNo(), 3);
+
+    // Typing in one field empties the other; an empty page field searches.
+    Skriv(FForm->edTekst, QString());
+    EXPECT_TRUE(FForm->edSide->text().isEmpty());
+    EXPECT_TRUE(FForm->fmErrorPanel->HarFejlkode(TfrmVisUdskrift::SoegTekstTom));
+    Skriv(FForm->edTekst, QStringLiteral("driftsresultat"));
+    ASSERT_NE(FForm->Preview->FoundObject(), nullptr);
+    EXPECT_TRUE(static_cast<const TReportText *>(FForm->Preview->FoundObject())
+                    ->Text.contains(QStringLiteral("Driftsresultat")));
+    EXPECT_EQ(FForm->fmErrorPanel->LinjeAntal(), 0);
+
+    FForm->cmbZoom->setFocus();
+    FForm->cmbZoom->setCurrentText(QStringLiteral("Helside"));
+    EXPECT_EQ(FForm->Preview->ZoomMode(), TQ27frxPreview::TZoomMode::WholePage);
+    Skriv(FForm->edSide, QStringLiteral("1"));
+    QTest::keyClick(FForm->edSide, Qt::Key_PageDown);
+    EXPECT_EQ(FForm->Preview->PageNo(), 2);
+
+    FForm->Udskriftsmetadata1->trigger();
+    auto *metadata = FForm->findChild<QWidget *>(QStringLiteral("frmUdskriftsmetadata"));
+    ASSERT_NE(metadata, nullptr);
+    EXPECT_EQ(
+        metadata->windowTitle(), QStringLiteral("Udskriftsmetadata for aktuel udskrift (udskriftID: %1)").arg(id));
+    EXPECT_TRUE(metadata->findChild<QPlainTextEdit *>()->toPlainText().startsWith(QStringLiteral("1F00")));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    FForm->mniUdskriv->trigger();
+    // Saved as PDF, the file name gets its extension.
+    TfrmVisUdskrift::SetFilValg([this](QWidget *) { return FFiler.filePath(QStringLiteral("gemt")); });
+    FForm->mniGemSomPdf->trigger();
+    for (const char *fil : {"udskrift.pdf", "gemt.pdf"}) {
+        const QString tekst = PdfTekst(FFiler.filePath(QString::fromLatin1(fil)));
+        for (const char *forventet : {"Resultatopgørelse", "Driftsresultat", "Balance"})
+            EXPECT_TRUE(tekst.contains(QString::fromUtf8(forventet))) << fil << forventet << "\n"
+                                                                      << tekst.toStdString();
+    }
+}
+
+TEST_F(FVisUdskriftTest, TheCursorIsAPointingHandOverAMarker)
+{
+    FForm->VisUdskrift(Id(5002, 901));
+    const TReport &rapport = FForm->Rapport();
+    for (int s = 0; s < rapport.PageCount(); ++s) {
+        for (const auto &o : rapport.Page(s).Objects()) {
+            if (!o->Name.startsWith(QLatin1String("klik")) || o->Tag.isEmpty())
+                continue;
+            FForm->Preview->SetZoomName(QStringLiteral("Helside"));
+            FForm->Preview->SetPageNo(s + 1);
+            QApplication::processEvents();
+            const double rand = TReportPage::MmToUnits(TReportPage::MarginMm);
+            const QPointF midt = (QPointF(rand, rand) + o->Bounds.center()) * FForm->Preview->Scale();
+            const QPoint over = FForm->Preview->PageRect(s).topLeft() + midt.toPoint();
+            ASSERT_EQ(FForm->Preview->ObjectAt(over), o.get());
+            QTest::mouseMove(FForm->Preview->viewport(), over);
+            EXPECT_EQ(FForm->Preview->viewport()->cursor().shape(), Qt::PointingHandCursor);
+            QTest::mouseMove(FForm->Preview->viewport(), QPoint(1, 1));
+            EXPECT_NE(FForm->Preview->viewport()->cursor().shape(), Qt::PointingHandCursor);
+            return;
+        }
+    }
+    FAIL() << "no marker in the printout of every line type";
+}
+
+TEST_F(FVisUdskriftTest, TheSampleGeneratorRendersTheSampleAtTheChosenSettings)
+{
+    ASSERT_TRUE(FForm->Udskriftsgenerator1->isVisible());
+    VedDialog<QDialog>(FForm.get(), [](QDialog *Dialog) {
+        EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Udskriftsgenerator"));
+        auto *skrift = Dialog->findChild<QComboBox *>(QStringLiteral("cmbSkrift"));
+        auto *bredde = Dialog->findChild<QComboBox *>(QStringLiteral("cmbBredde"));
+        EXPECT_EQ(skrift->currentIndex(), 2);
+        EXPECT_EQ(bredde->currentIndex(), 1);
+        skrift->setCurrentIndex(3);
+        bredde->setCurrentIndex(0);
+        Dialog->findChild<QPushButton *>(QStringLiteral("btnVisUdskrift"))->click();
+    });
+    FForm->Udskriftsgenerator1->trigger();
+    ASSERT_NE(FForm->Renderer(), nullptr);
+    EXPECT_EQ(FForm->Renderer()->FontSizeStep, 1);
+    EXPECT_EQ(FForm->Renderer()->WidthMode, 0);
+    EXPECT_EQ(FForm->Renderer()->Lines, TLinieBrowserUdskrift::BuildSample());
+    bool tvaers = false;
+    for (int s = 0; s < FForm->Rapport().PageCount(); ++s)
+        tvaers = tvaers || FForm->Rapport().Page(s).Orientation() == TReportOrientation::Landscape;
+    EXPECT_TRUE(tvaers);
+    EXPECT_TRUE(FForm->mniUdskriv->isEnabled());
+}
+
+TEST_F(FVisUdskriftTest, F12ShowsTheAccountCardOfAnEmptyAccountOverTheTaskPeriod)
+{
+    FSystem->OpenMember(4, 10001, false);
+    FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+    FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+    bool vist = false;
+    VedDialog<TfrmKontokort>(FForm.get(), [&vist](TfrmKontokort *Kort) {
+        vist = true;
+        EXPECT_EQ(Kort->VistPeriode()->fraDato()->AsInteger(), DemoDato(0, 101));
+        EXPECT_EQ(Kort->VistPeriode()->tilDato()->AsInteger(), DemoDato(0, 1231));
+        Kort->reject();
+    });
+    FForm->mniViskontokort->trigger();
+    EXPECT_TRUE(vist);
+}
+
+TEST_F(FVisUdskriftTest, CraftedPrintoutsAreReadOnlyThroughTheirDataOrRefused)
+{
+    const QString udpak = QString::fromUtf8("Kan ikke udpakke data fra server. Årsag: ");
+    const struct
+    {
+        int Nummer;
+        bool Vises; // pages come without an error
+    } tilfaelde[] = {{902, true}, {903, true}, {904, false}, {905, false}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Nummer);
+        FForm->fmErrorPanel->RydFejl();
+        FForm->VisUdskrift(Id(5002, t.Nummer));
+        if (t.Vises) {
+            EXPECT_EQ(Fejltekst(), QString());
+            EXPECT_GT(FForm->Rapport().PageCount(), 0);
+        } else {
+            EXPECT_TRUE(Fejltekst().startsWith(udpak)) << Fejltekst().toStdString();
+            EXPECT_GT(Fejltekst().size(), udpak.size());
+        }
+    }
+    // The unpacked part's tabs are blanks.
+    FForm->VisUdskrift(Id(5002, 902));
+    for (const QString &l : FForm->Renderer()->Lines)
+        EXPECT_FALSE(l.contains(u'\t'));
+    EXPECT_FALSE(QFile::exists(QDir::temp().filePath(QStringLiteral("../x"))));
+}
+
+TEST_F(FVisUdskriftTest, AServerGoneWhileFetchingLeavesTheViewerEmptyAndUsable)
+{
+    const int id = Id(5001, 600);
+    TSystemKlasse::SetNoConnectionDialog({});
+    ASSERT_EQ(FServer->Stop(), 0) << FServer->Log().toStdString();
+    FForm->VisUdskrift(id);
+    EXPECT_FALSE(Fejltekst().isEmpty());
+    EXPECT_EQ(FForm->Rapport().PageCount(), 0);
+    EXPECT_FALSE(FForm->btFind->isEnabled());
+    EXPECT_FALSE(FForm->mniUdskriv->isEnabled());
+
+    FForm->VisUdskrift(-1);
+    EXPECT_TRUE(FForm->edSide->hasFocus());
+    EXPECT_EQ(FForm->cmbZoom->currentText(), QStringLiteral("100 %"));
+}
+
+// The viewer as the main window's module: the main "&Udskriv..." prints the printout shown.
+class FVisUdskriftModulTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterUdskrifterModule();
+        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmVisUdskriftTestStart>());
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        FSystem->SetLoggetPaa(true);
+        FSystem->SetaktuelBrugertype(10);
+        FSystem->SetAktuelKredsnr(4);
+        FSystem->SetFuldAdgang(true);
+        FHoved = std::make_unique<TfrmMainForm>();
+        FHoved->CompleteLoading();
+        QCoreApplication::processEvents();
+        FHoved->SetStartOp(false);
+        FHoved->show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        TfrmVisUdskrift::SetPrinterValg(nullptr);
+        if (FHoved) {
+            TSystemKlasse::SetNoConnectionDialog({});
+            FSystem->SetHovedvindue(nullptr);
+            FSystem->SetTitelOpdatering(nullptr);
+            SetSystemKlasse(nullptr);
+            FHoved.reset();
+            SetSystemKlasse(FSystem);
+        }
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        StandinTest::TearDown();
+    }
+
+    std::unique_ptr<TfrmMainForm> FHoved;
+};
+
+TEST_F(FVisUdskriftModulTest, TheMainWindowsPrintItemPrintsThePrintoutShown)
+{
+    QTemporaryDir filer;
+    const QString pdf = filer.filePath(QStringLiteral("hoved.pdf"));
+    TfrmVisUdskrift::SetPrinterValg([&pdf](QWidget *, QPrinter &Printer) {
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(pdf);
+        return true;
+    });
+    const int id = int(Count("SELECT id FROM udskrift_oversigt WHERE system_nummer = 5001 AND udskrift_nr = 600"));
+    TfrmVisUdskrift *viser = TfrmVisUdskrift::AabnUdskrift(id);
+    ASSERT_NE(viser, nullptr);
+    EXPECT_EQ(FHoved->AktueltModul(), viser);
+    EXPECT_GT(viser->Rapport().PageCount(), 0);
+    QAction *udskriv = FHoved->findChild<QAction *>(QStringLiteral("mniUdskriv"));
+    ASSERT_NE(udskriv, nullptr);
+    EXPECT_TRUE(udskriv->isEnabled());
+    EXPECT_EQ(udskriv->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    udskriv->trigger();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_GT(QFile(pdf).size(), 0);
+}
+
+} // namespace FVisUdskriftTest
+} // namespace StandinTest
+
+#include "FVisUdskriftTest.moc"
