@@ -244,10 +244,6 @@ void TfrmOpgavevalg::MarkerOpgave(int Opgave)
 
 void TfrmOpgavevalg::PanelEnter(int Nummer)
 {
-    // A new task disables the panels, which moves the focus through the next one on its way out; the
-    // new task stays the one of the marked panel.
-    if (FTilstand == tiNy)
-        return;
     timerOpgave->start();
     MarkerPanel(Nummer);
     fmOpgaver->Panel(Nummer)->setFrameShadow(QFrame::Sunken);
