@@ -40,6 +40,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/hovedmodul/forms/HovedmodulModule.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kontokoblinger/forms/KontokoblingerModule.h"
@@ -83,8 +84,10 @@ protected:
         RegisterKasseregistreringModule();
         RegisterKontokoblingerModule();
         RegisterBankdataModule();
-        // The ordering screen makes its panel active, the one after "Opgørelse" in the focus order.
+        // The ordering screen and the benchmark page make their panels active, the ones after "Opgørelse"
+        // and "Moms alene" in the focus order, as in the whole program.
         RegisterUdskrifterModule();
+        RegisterHovedmodulModule();
         // The tests type a new task's dates in the window; the test of the period dialog enters it itself.
         TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmPeriode"));
         RegisterMainModule();

@@ -244,8 +244,13 @@ void TfrmOpgavevalg::MarkerOpgave(int Opgave)
 
 void TfrmOpgavevalg::PanelEnter(int Nummer)
 {
+    // While a task is made or edited the panels are disabled, and the focus passes through the next one on
+    // its way out: that neither saves the task being edited nor makes a new task of another panel's kind.
+    if (FTilstand == tiRet)
+        return;
+    const int markeret = MarkeretPanel();
     timerOpgave->start();
-    MarkerPanel(Nummer);
+    MarkerPanel(FTilstand == tiNy && markeret != 0 ? markeret : Nummer);
     fmOpgaver->Panel(Nummer)->setFrameShadow(QFrame::Sunken);
     if (!fmErrorPanel->HarFejl())
         GemOpgavevalg(true, false);

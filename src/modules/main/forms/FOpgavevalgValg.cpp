@@ -754,7 +754,6 @@ void TfrmOpgavevalg::reqRetOpgaveGennemfoertKOVExecute()
 void TfrmOpgavevalg::mniNyClick()
 {
     fmErrorPanel->Ryd(true);
-    const int markeret = MarkeretPanel();
     {
         const QScopeGuard gendan([this, saettes = FDatoerSaettes] { FDatoerSaettes = saettes; });
         FDatoerSaettes = true;
@@ -775,10 +774,6 @@ void TfrmOpgavevalg::mniNyClick()
     QCoreApplication::processEvents();
     UpdateControlStates();
     SaetTilstand(tiNy);
-    // Disabling the panels moves the focus through the next one, which marks it; the new task stays the
-    // one of the panel it was made from.
-    if (markeret != 0 && MarkeretPanel() != markeret)
-        MarkerPanel(markeret);
     cbMomsIBrug->setFocus();
 }
 
