@@ -4,9 +4,11 @@
 //
 // The pictures and their account intervals are the statement's own catalogue (opgoerelsesbillede and
 // opgoerelsesbillede_interval) of the national chart of accounts, the lowest numbered chart that has
-// pictures: a picture's primary intervals (usage code 4) and its linked ones (5). So the account card, the
-// statement and this administration agree on which picture an account belongs to. The intervals of the
-// other usages (notes, affected accounts and notes), the ranges and their conditions are this module's own.
+// pictures: a picture's primary intervals (usage code 4) and its linked ones (5), so the statement and this
+// administration agree on which picture's lines hold an account. The intervals of the other usages (notes,
+// affected accounts and notes), the ranges and their conditions are this module's own. The subtype of an
+// account, which the account card shows, comes from a table of its own that does not follow the catalogue
+// (6010 is a deduction of personal income there, bank and cash in the statement).
 
 #include <boost/json/parse.hpp>
 
@@ -566,6 +568,25 @@ QList<std::shared_ptr<TValue>> VaerdierAf(const QList<TRaekke> &Raekker, std::sh
     return vaerdier;
 }
 
+// The subtypes of accounts (basic account * 100 + sub-account, both included); the intervals do not
+// overlap, and an account outside them has none.
+struct TUndertypeInterval
+{
+    qint64 Fra, Til;
+    const char *Kode;
+    const char *Navn;
+};
+
+constexpr TUndertypeInterval kUndertypeIntervaller[] = {
+    {102000, 102999, "KA", "Kartofler"},
+    {200000, 399999, "DO", "Driftsomkostninger"},
+    {400000, 499999, "MO", "Maskiner og inventar"},
+    {500000, 599999, "RE", "Renter"},
+    {600000, 619999, "LI", "Fradrag personlig indkomst"},
+    {620000, 689999, "DI", "Indskudskonto ved start"},
+    {700000, 799999, "PR", "Privatforbrug"},
+};
+
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
@@ -683,21 +704,15 @@ void RegisterHandlers(TDispatcher &D)
             return q.Step();
         });
     });
-    facade.findUndertypeViaKonto(TAccess::Read, [](TCall &C, TFacade::TFindUndertypeViaKonto &A) {
-        C.Server.Db.With([&A](sqlite3 *Db) {
-            // Of the pictures in a task's order, the one whose own lines hold the account, else one that
-            // takes it along as a linked line; the narrowest interval first.
-            TSqlStatement q(Db,
-                "SELECT b.billed_kode, b.navn FROM opgoerelsesbillede_interval i JOIN opgoerelsesbillede b "
-                "ON b.kontoplan_nr = i.kontoplan_nr AND b.billed_kode = i.billed_kode WHERE i.kontoplan_nr = ?1 "
-                "AND b.omraader <> '' AND ?2 BETWEEN i.konto_fra AND i.konto_til "
-                "ORDER BY i.primaer DESC, i.konto_til - i.konto_fra, b.raekkefoelge LIMIT 1");
-            q.Bind(1, NationalKontoplan(Db)).Bind(2, qint64(A.grundkonto) * 100 + A.specifikation);
-            if (q.Step()) {
-                A.Result = q.Text(0);
-                A.billedNavn = q.Text(1);
+    facade.findUndertypeViaKonto(TAccess::Read, [](TCall &, TFacade::TFindUndertypeViaKonto &A) {
+        const qint64 konto = qint64(A.grundkonto) * 100 + A.specifikation;
+        for (const TUndertypeInterval &i : kUndertypeIntervaller) {
+            if (konto >= i.Fra && konto <= i.Til) {
+                A.Result = QString::fromLatin1(i.Kode);
+                A.billedNavn = QString::fromUtf8(i.Navn);
+                return;
             }
-        });
+        }
     });
     facade.findBilledeUndertypeViaKontrolnummer(
         TAccess::Read, [](TCall &C, TFacade::TFindBilledeUndertypeViaKontrolnummer &A) {

@@ -100,28 +100,24 @@ protected:
     QList<TKOVObjectList *> FLister;
 };
 
-TEST_F(OpgoerelseAdminFacadeStandinTest, TheAccountCardTheStatementAndTheIntervalsAgreeOnAnAccountsPicture)
+// The account card's subtype comes from a table of its own; the pictures keep finding their lines through the
+// catalogue, where 6010 is bank and cash.
+TEST_F(OpgoerelseAdminFacadeStandinTest, TheAccountCardsSubtypeDoesNotFollowThePicturesCatalogue)
 {
     const struct
     {
         int Grundkonto, Specifikation;
         const char *Kode, *Navn;
     } konti[] = {
-        {6010, 0, "FI", "Bank og kasse"},
-        {1010, 5, "KK", "Korn"},
-        {7999, 65, "BN", "Balance og moms"},
-        {1210, 0, "VT", "Tilskud og andre indtægter"},
-        // The VAT picture takes the accounts carrying VAT along; their own pictures come first.
-        {3010, 0, "VM", "Maskinstation"},
-        // Linked lines of a picture only.
-        {2010, 5, "BS", "Slagtesvin"},
-        // Linked lines of the income disposition only.
-        {5500, 0, "IDS", "Indkomstdisponering og skatteberegning"},
+        {6010, 0, "LI", "Fradrag personlig indkomst"},
+        {2010, 5, "DO", "Driftsomkostninger"},
+        {1010, 5, "", ""},
         {9999, 0, "", ""},
     };
     for (const auto &k : konti) {
         SCOPED_TRACE(k.Grundkonto);
-        QString kode, navn;
+        QString kode = QStringLiteral("gammel");
+        QString navn = QStringLiteral("gammel");
         Facade().findUndertypeViaKonto(k.Grundkonto, k.Specifikation, kode, navn);
         EXPECT_EQ(kode, QString::fromUtf8(k.Kode));
         EXPECT_EQ(navn, QString::fromUtf8(k.Navn));
@@ -165,6 +161,9 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, AnIntervalIsSavedIntoThePicturesCatalog
     TQ27KontoNr konto(nullptr, QStringLiteral("konto"));
     konto.SetKonto(5210, 0);
     EXPECT_TRUE(Facade().erKontoIIntervaller(kSekundaer, QStringLiteral("FI"), &konto));
+    QString kode, navn;
+    Facade().findUndertypeViaKonto(5210, 0, kode, navn);
+    EXPECT_EQ(kode, QStringLiteral("RE"));
 
     // Refusals store nothing.
     const struct

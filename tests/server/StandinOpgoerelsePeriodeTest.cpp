@@ -131,7 +131,8 @@ TEST_F(StandinOpgoerelsePeriodeTest, TheFarmersOwnTaskIsThatOfTheTaskChoice)
     EXPECT_FALSE(FStub.erLandmandsOpgave(kVestergaard, Periode(DemoDato(0, 101), DemoDato(0, 1231))));
 }
 
-TEST_F(StandinOpgoerelsePeriodeTest, AnAccountBelongsToThePictureOfItsInterval)
+// The subtype of an account comes from its own intervals, both ends included, not from the pictures'.
+TEST_F(StandinOpgoerelsePeriodeTest, AnAccountsSubtypeIsThatOfItsInterval)
 {
     opgoerelseadmin::TOpgoerelseAdminFacadeStub stub;
     const struct
@@ -139,9 +140,18 @@ TEST_F(StandinOpgoerelsePeriodeTest, AnAccountBelongsToThePictureOfItsInterval)
         int Grundkonto, Specifikation;
         const char *Kode, *Navn;
     } cases[] = {
-        {1010, 5, "KK", "Korn"},
-        {6010, 0, "FI", "Bank og kasse"},
-        {7999, 65, "BN", "Balance og moms"},
+        {1019, 99, "", ""},
+        {1020, 0, "KA", "Kartofler"},
+        {1029, 99, "KA", "Kartofler"},
+        {2010, 5, "DO", "Driftsomkostninger"},
+        {3999, 99, "DO", "Driftsomkostninger"},
+        {4000, 0, "MO", "Maskiner og inventar"},
+        {5500, 0, "RE", "Renter"},
+        {6010, 0, "LI", "Fradrag personlig indkomst"},
+        {6200, 0, "DI", "Indskudskonto ved start"},
+        {7999, 65, "PR", "Privatforbrug"},
+        {1010, 5, "", ""},
+        {8000, 0, "", ""},
         {9999, 0, "", ""},
     };
     for (const auto &c : cases) {

@@ -298,7 +298,7 @@ TEST_F(KontokortTest, TheCardShowsTheLinesAndSumsTheDatabaseHolds)
         {kFoder, 700, u'F', u'E', DemoDato(1, 520)},
     });
     TfrmKontokort *kort = Aabn(kFoder, Aaret(0));
-    EXPECT_EQ(kort->lbBilledKode->text(), QStringLiteral("BS"));
+    EXPECT_EQ(kort->lbBilledKode->text(), QStringLiteral("DO"));
     EXPECT_FALSE(kort->edKontoTekst->text().isEmpty());
 
     struct TCase
@@ -729,7 +729,7 @@ TEST_F(KontokortTest, TheAccountFieldChoosesTheAccount)
     const TSummer databasen = Databasen(kMineralfoder, kMineralfoder, Aaret(0));
     EXPECT_EQ(vist.Linier, databasen.Linier);
     EXPECT_EQ(vist.Skat, databasen.Skat);
-    EXPECT_EQ(kort->lbBilledKode->text(), QStringLiteral("BS"));
+    EXPECT_EQ(kort->lbBilledKode->text(), QStringLiteral("DO"));
 
     // Leaving the field for another control fetches the account typed there.
     kort->kontonummer->setFocus();

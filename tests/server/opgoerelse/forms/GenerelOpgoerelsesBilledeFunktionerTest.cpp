@@ -765,6 +765,8 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TheAccountCardDrivesThePicturesL
     kort->mniInternPostering->trigger();
     Koer();
     ASSERT_EQ(FForslag.size(), 2);
+    // The card's own subtype of the account, not the picture it was opened from.
+    EXPECT_EQ(kort->lbBilledKode->text().trimmed(), QStringLiteral("LI"));
     EXPECT_EQ(FForslag[0].PosteringsType, QLatin1Char('E'));
     EXPECT_EQ(FForslag[1].PosteringsType, QLatin1Char('I'));
     EXPECT_EQ(FForslag[1].Regnskabstype, QLatin1Char('D'));
@@ -791,6 +793,48 @@ TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, TheAccountCardDrivesThePicturesL
     }
     kort.reset();
     Koer();
+}
+
+// Keyboard only: F12 on the bank line opens "Kontokort" for 6010, whose Enter on a posting opens
+// "Slut postering" for that account; Escape closes both and nothing is posted.
+TEST_F(GenerelOpgoerelsesBilledeFunktionerTest, F12OnTheBankLineOpensTheCardWhoseEnterOpensSlutPostering)
+{
+    Aabn();
+    TQ27Grid *grid = FForm->grPrimaerKonti;
+    grid->setFocus();
+    QApplication::setActiveWindow(FForm.get());
+    TKOVObjectList *linier = grid->GetObjectList();
+    for (int i = 0; i < linier->Count() && grid->GetCurrentObject() != Linie(kBank); ++i)
+        QTest::keyClick(grid, Qt::Key_Down);
+    ASSERT_EQ(grid->GetCurrentObject(), Linie(kBank));
+
+    QString kortKonto;
+    QString titel;
+    QString aktuel;
+    QObject kontekst;
+    VedDialog<TfrmKontokort>(&kontekst, [&](TfrmKontokort *Kort) {
+        kortKonto = Kort->kontonummer->text();
+        if (!QTest::qWaitFor([Kort] { return Kort->AktuelLinie() != nullptr; }, 5000)) {
+            QTest::keyClick(Kort, Qt::Key_Escape);
+            return;
+        }
+        VedDialog<TfrmStatusEfterPosteringLilleDialog>(&kontekst, [&](TfrmStatusEfterPosteringLilleDialog *D) {
+            titel = D->windowTitle();
+            aktuel = D->kneAktuelKonto->text();
+            QTest::keyClick(D, Qt::Key_Escape);
+        });
+        Kort->gridPosteringer->setFocus();
+        QTest::keyClick(Kort->gridPosteringer, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !titel.isEmpty(); }, 5000));
+        QTest::keyClick(Kort->gridPosteringer, Qt::Key_Escape);
+    });
+    QTest::keyClick(grid, Qt::Key_F12);
+    Koer();
+    EXPECT_TRUE(kortKonto.startsWith(QStringLiteral("6010"))) << kortKonto.toStdString();
+    EXPECT_EQ(titel, QStringLiteral("Slut postering"));
+    EXPECT_TRUE(aktuel.startsWith(QStringLiteral("6010"))) << aktuel.toStdString();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM postering WHERE posterings_type = 'E'"), 0);
+    EXPECT_FALSE(Funktioner()->ErOptaget());
 }
 
 } // namespace GenerelOpgoerelsesBilledeFunktionerTest
