@@ -19,7 +19,6 @@
 
 #include "controls/OpfriskBeroertController.h"
 #include "controls/PelvarWeb.h"
-#include "controls/PosteringDialogUtil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Lommeregner.h"
@@ -99,16 +98,6 @@ void KommandoAktiver(QAction *Punkt, bool Aktiv, const QString &Tekst, const QSt
 {
     Punkt->setEnabled(Aktiv);
     Punkt->setText(Aktiv ? Tekst : Deaktiveret);
-}
-
-// A Yes/No question of the error text of Kode titled "Bekræft", after a beep; true for Yes.
-bool KommandoBekraeft(int Kode, QWidget *Kontrol)
-{
-    QApplication::beep();
-    const std::unique_ptr<TKOVError> spoergsmaal(TKOVError::CreateCode(QString(), Kode, QString()));
-    spoergsmaal->SetStyle(TKOVError::QuestionStyle);
-    spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
-    return SystemKlasse()->ShowError(spoergsmaal.get(), Kontrol) == 6;
 }
 
 // The task period as the status dialogs take it.
@@ -704,7 +693,7 @@ void TfrmOpgorelseBillede::KoerFortrydEllerSlet(bool Slet)
     const bool naeste = pbNaeste->isEnabled();
     const auto gendan = qScopeGuard([this, naeste] { pbNaeste->setEnabled(naeste); });
     if (Slet) {
-        if (!KommandoBekraeft(SpoergSletAlt, grPrimaerKonti))
+        if (!BekraeftKode(SpoergSletAlt, grPrimaerKonti))
             return;
     } else {
         pbNaeste->setEnabled(false);
@@ -713,48 +702,12 @@ void TfrmOpgorelseBillede::KoerFortrydEllerSlet(bool Slet)
     }
     if (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode()))
         return;
-    TOpgoerelseFacadeCO *facade = SystemKlasse()->opgoerelseFacade();
-    const int systemNummer = KommandoSystemNummer();
     std::unique_ptr<TMultiError> meddelelser;
-    int niveau = 0;
-    bool fejlet = false;
-    for (;;) {
-        TMultiError *fejl = nullptr;
-        TMultiError *info = nullptr;
-        TMultiError *advarsler = nullptr;
-        const auto frigiv = qScopeGuard([&] {
-            delete fejl;
-            delete advarsler;
-        });
-        try {
-            TTimeglas timeglas;
-            if (Slet)
-                facade->sletBilledindhold(BilledKode(), fejl, niveau, info, advarsler, systemNummer);
-            else
-                facade->fortrydBeregning(BilledKode(), fejl, niveau, info, advarsler, systemNummer);
-        } catch (const EKOVSaveException &E) {
-            frameErrorPanel->VisFejl(KaldetsFejl(E), TfmErrorPanel::tyFejl, false);
-            fejlet = true;
-            break;
-        }
-        if (info && info->Count() > 0)
-            meddelelser.reset(info);
-        else
-            delete info;
-        // The server's own errors say that nothing was done; they stay in the panel.
-        if (fejl && fejl->Count() > 0) {
-            frameErrorPanel->VisFejl(fejl, TfmErrorPanel::tyFejl, false);
-            fejlet = true;
-            break;
-        }
-        if (!advarsler || advarsler->Count() == 0)
-            break;
-        // A refused question ends the command as it stands.
-        if (!TPosteringDialogUtil::BekraeftAdvarsler(advarsler))
-            return;
-        niveau = 64;
-    }
-    if (!fejlet)
+    const TIndholdUdfald udfald = SletEllerFortrydIndhold(BilledKode(), Slet, frameErrorPanel, meddelelser);
+    // A refused question ends the command as it stands.
+    if (udfald == TIndholdUdfald::Afvist)
+        return;
+    if (udfald == TIndholdUdfald::Udfoert)
         Genberegn(1);
     if (meddelelser) {
         QApplication::beep();
@@ -824,7 +777,7 @@ void TfrmOpgorelseBillede::TjekBillede()
     if (!grPrimaerKonti->UpdateCurrentRow())
         return;
     frameErrorPanel->Ryd(true);
-    if (FStatus && FStatus->aabneNotater() > 0 && !KommandoBekraeft(SpoergAabneNotater, grPrimaerKonti))
+    if (FStatus && FStatus->aabneNotater() > 0 && !BekraeftKode(SpoergAabneNotater, grPrimaerKonti))
         return;
     if (!FBeregn->TjekBillede(grPrimaerKonti->GetObjectList()))
         return;

@@ -4,11 +4,14 @@
 // in use on the server while any picture is open.
 
 #include <array>
+#include <memory>
 
 #include <QString>
 
 #include "controls/Q27Form.h"
 
+class QWidget;
+class TMultiError;
 class TfmErrorPanel;
 
 class TfrmOpgorelseBilledeSuper : public TfrmQ27
@@ -42,6 +45,17 @@ public:
 
     // The statement picture forms alive.
     static int AabneBilleder();
+
+    // A Yes/No question of the error text of Kode titled "Bekræft", after a beep; true for Yes.
+    static bool BekraeftKode(int Kode, QWidget *Kontrol);
+
+    // How "Sl&et alt" or "Fortr&yd beregning" ended on the server.
+    enum class TIndholdUdfald { Udfoert, Afvist, Fejlet };
+    // Deletes the picture's content (Slet) or undoes its calculation: the call, then again with the
+    // confirmation weight while the server asks and the user says yes. An error goes to Panel (Fejlet);
+    // a declined question ends as Afvist. The server's messages of the last call land in Meddelelser.
+    static TIndholdUdfald SletEllerFortrydIndhold(
+        const QString &Kode, bool Slet, TfmErrorPanel *Panel, std::unique_ptr<TMultiError> &Meddelelser);
 
 private:
     // Tells the server whether the statement of the task period is open in a picture.

@@ -28,7 +28,9 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -200,6 +202,10 @@ void TfrmSkabelon20::OpretKommandoer()
     mmOpgorelse = new QMenuBar(this);
     mmOpgorelse->setObjectName(QStringLiteral("mmOpgorelse"));
     mmOpgorelse->hide();
+    mniRediger = mmOpgorelse->addMenu(QString::fromUtf8("&Redigér"));
+    mniRediger->setObjectName(QStringLiteral("mniRediger"));
+    mniVis = mmOpgorelse->addMenu(QStringLiteral("&Vis"));
+    mniVis->setObjectName(QStringLiteral("mniVis"));
     mniFunktioner = mmOpgorelse->addMenu(QStringLiteral("&Funktioner"));
     mniFunktioner->setObjectName(QStringLiteral("mniFunktioner"));
     const auto punkt = [this](const char *Navn, const QString &Tekst, const QKeySequence &Genvej) {
@@ -210,13 +216,21 @@ void TfrmSkabelon20::OpretKommandoer()
         addAction(action);
         return action;
     };
+    OpretRedigerOgVis();
+    mniFunktioner->addSeparator();
     mniBeregn = punkt("mniBeregn", QStringLiteral("&Beregn"), QKeySequence(Qt::Key_F9));
+    mniSletAlt = punkt("mniSletAlt", QStringLiteral("Sl&et alt"), QKeySequence());
     mniTjekBillede = punkt("mniTjekBillede", QStringLiteral("&Tjek Billede"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    mniTilstandeOversigt = punkt("mniTilstandeOversigt", QStringLiteral("Tilstande o&versigt..."), QKeySequence());
+    mniBilledtilstand = punkt("mniBilledtilstand", QStringLiteral("Bi&lledtilstand"), QKeySequence());
     mniNaeste = punkt("mniNaeste", QStringLiteral("N&æste"), QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(mniBeregn, &QAction::triggered, this, [this] { Beregn(true); });
+    connect(mniSletAlt, &QAction::triggered, this, [this] { SletAlt(); });
+    OpretTilstandsKommandoer();
     connect(mniTjekBillede, &QAction::triggered, this, [this] { KontrolBillede(); });
     connect(mniNaeste, &QAction::triggered, this, [this] { Naeste(); });
-    connect(mniFunktioner, &QMenu::aboutToShow, this, [this] { OpdaterKommandoer(); });
+    for (QMenu *menu : {mniRediger, mniVis, mniFunktioner})
+        connect(menu, &QMenu::aboutToShow, this, [this] { OpdaterKommandoer(); });
 
     controlbarMain = new QToolBar(this);
     controlbarMain->setObjectName(QStringLiteral("controlbarMain"));
@@ -378,6 +392,12 @@ void TfrmSkabelon20::IndlaesData()
         TKOVForretningsKlasse::Free(ud);
         VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr);
         return;
+    } catch (const EInvalidStateException &E) {
+        // A refused calculation (a locked task) is the user's to read, not an error of the program.
+        TKOVForretningsKlasse::Free(ud);
+        const std::unique_ptr<TKOVError> fejl(TKOVCorbaFacade::ErrorFromException(E));
+        VisFejl(frameErrorPanel, fejl.get(), nullptr);
+        return;
     }
     FInd->SetinitielVisning(false);
     if (!ud)
@@ -393,6 +413,10 @@ void TfrmSkabelon20::IndlaesData()
     if (!FUd->meddelelser().isEmpty()) {
         const std::unique_ptr<TMultiError> meddelelser(TMultiError::CreateFromStates(FUd->meddelelser(), false));
         frameErrorPanel->VisFejlOgPanel(meddelelser.get(), 2, false);
+    }
+    if (const std::unique_ptr<TMultiError> efter = std::move(FEfterMeddelelser)) {
+        QApplication::beep();
+        frameErrorPanel->VisFejlOgPanel(efter.get(), TfmErrorPanel::tyInformation, false);
     }
 }
 
@@ -516,6 +540,10 @@ TfmSupplerendeOplysninger *TfrmSkabelon20::NySupplerendeFrame(QWidget *Side, con
     frame->OpsaetForBillede(AktivFaneBilledKode(), Blok->batchStrategi(), frameErrorPanel);
     Blok->udfyld(frame);
     frame->SetegenFarve(TfmSupplerendeOplysninger::EgenVaerdiFarve);
+    // The picture's items carry these shortcuts and run the frame's commands; two owners would make
+    // each key ambiguous, and then neither fires.
+    for (QAction *punkt : {frame->mniSlet, frame->mniFortryd, frame->mniOvenliggende, frame->mniRegnemaskine})
+        punkt->setShortcut(QKeySequence());
     if (SkrivBeskyttet) {
         TObjectListColumns *kolonner = frame->grSupplerendeOplysninger->KOVColumns();
         for (int i = 0; i < kolonner->Count(); ++i) {
@@ -718,13 +746,6 @@ void TfrmSkabelon20::Naeste()
 {
     GemSkydere(FaneFrame(AktivFane())->Linier());
     TBilledController::VisNaesteBillede();
-}
-
-void TfrmSkabelon20::OpdaterKommandoer()
-{
-    mniBeregn->setEnabled(FUd != nullptr && !FIndlaeser);
-    mniTjekBillede->setEnabled(FUd != nullptr && HarOpdateringsAdgang(u'E', false));
-    mniNaeste->setEnabled(BilledeAktiveret());
 }
 
 bool TfrmSkabelon20::event(QEvent *Event)

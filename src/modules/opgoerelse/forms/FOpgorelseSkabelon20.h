@@ -25,6 +25,7 @@ class TIndkomstDisponeringInparamStateCO;
 class TIndkomstDisponeringLinieStateCO;
 class TIndkomstDisponeringOutStateCO;
 class TKOVObjectList;
+class TMultiError;
 class TQ27PageControl;
 class TQ27XTrackBar;
 class TSupplOplArbejdsblok;
@@ -80,6 +81,16 @@ public:
     void SkiftFane();
     // "&Tjek Billede": checks the picture and moves on to the next one.
     void KontrolBillede();
+    // Undoes the edit of the focused remark or supplementary grid, then clears the shown errors.
+    virtual void Fortryd();
+    // "Sl&et alt": asks, deletes the picture's content on the server and calculates again.
+    void SletAlt();
+    // The account card of the focused grid's current linked account, control outcome or note.
+    void VisKontokort();
+    // The postings dialog (Primo: the opening balances); a change calculates the picture again.
+    void IndtastPosteringer(bool Primo);
+    // Enables the commands for the focus and the answer shown.
+    void OpdaterKommandoer();
 
     TIndkomstDisponeringOutStateCO *Svar() const { return FUd; }
     // Whether a load is waiting to run.
@@ -90,10 +101,24 @@ public:
     QWidget *FaneSide(int Fane) const { return FSider.at(std::size_t(Fane)); }
 
     QMenuBar *mmOpgorelse = nullptr;
+    QMenu *mniRediger = nullptr;
+    QMenu *mniVis = nullptr;
     QMenu *mniFunktioner = nullptr;
+    QAction *mniSlet = nullptr;
+    QAction *mniSletBemaerkning = nullptr;
+    QAction *mniFortryd = nullptr;
+    QAction *mniVisKontokort = nullptr;
+    QAction *mniVisOvenliggende = nullptr;
+    QAction *mniVisInitDato = nullptr;
+    QAction *mniIndtastPosteringer = nullptr;
+    QAction *mniRetPrimo = nullptr;
+    QAction *mniRegnemaskine = nullptr;
     QAction *mniBeregn = nullptr;
+    QAction *mniSletAlt = nullptr;
     QAction *mniNaeste = nullptr;
     QAction *mniTjekBillede = nullptr;
+    QAction *mniTilstandeOversigt = nullptr;
+    QAction *mniBilledtilstand = nullptr;
     QToolBar *controlbarMain = nullptr;
     QRadioButton *rbDriftHerre = nullptr;
     QRadioButton *rbAegtefaelle = nullptr;
@@ -125,6 +150,10 @@ protected:
 
 private:
     void OpretKommandoer();
+    // The editing, view and dialog commands (FOpgorelseSkabelon20Kommandoer.cpp).
+    void OpretRedigerOgVis();
+    void OpretTilstandsKommandoer();
+    TfmSupplerendeOplysninger *SupplerendeMedFokus(bool MedTilknyttet) const;
     void OpretFaner();
     // Replaces the fixed frame and the nine tab frames by new ones; the old lines' sliders go with them.
     void GenopbygRammer();
@@ -142,7 +171,6 @@ private:
     // The line of a slider that a posted notice names; null when the slider is gone.
     TIndkomstDisponeringLinieStateCO *SkyderensLinie(qintptr Skyder) const;
     void OpdaterAegtefaelle();
-    void OpdaterKommandoer();
     void Naeste();
 
     TIndkomstDisponeringInparamStateCO *FInd = nullptr;
@@ -154,6 +182,8 @@ private:
     std::unique_ptr<TSupplOplArbejdsblok> FBlok02;
     std::unique_ptr<TSupplOplArbejdsblok> FBlok03;
     TKOVObjectList *FTilknyttedeKonti = nullptr;
+    // The server's messages of "Sl&et alt", shown once the picture has been calculated again.
+    std::unique_ptr<TMultiError> FEfterMeddelelser;
     int FVisninger = 0;
     bool FVenter = false;
     bool FIndlaeser = false;

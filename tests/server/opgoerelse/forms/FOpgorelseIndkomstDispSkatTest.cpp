@@ -4,11 +4,14 @@
 // green and whose choice activates a tab;
 // the cyclical equalisation's slider set by keyboard through the scale dialog and saved when its cell is
 // left, the picture then calculated with the new value; the scale dialog's bounds, and "&Beregn" saving a
-// slider first; a locked task refusing the save, which puts the slider back.
+// slider first; a locked task refusing the save, which puts the slider back; the commands shared with the
+// account pictures, driven by keyboard, with their enabling.
 
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +26,7 @@
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FOpgorelseIndkomstDispSkat.h"
 #include "modules/opgoerelse/forms/FSkalaDlg.h"
+#include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/frameDisponeringLinier.h"
 #include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
@@ -50,8 +54,9 @@ protected:
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
-            return KOVMessageBox::IDYES;
+            return FSvar.isEmpty() ? KOVMessageBox::IDYES : FSvar.takeFirst();
         });
+        FDialoger = TOpgoerelseBilledDialoger::Registreringer();
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetLoggetPaa(true);
         FSystem->OpenMember(4, 10001, false);
@@ -64,6 +69,7 @@ protected:
 
     void TearDown() override
     {
+        TOpgoerelseBilledDialoger::Gendan(FDialoger);
         FForm.reset();
         Koer();
         SetMessageBoxHook(nullptr);
@@ -163,8 +169,24 @@ protected:
         return taget;
     }
 
+    // Opens Menu as the main window would and chooses the item of the underlined letter.
+    static void VaelgIMenu(QMenu *Menu, Qt::Key Bogstav)
+    {
+        Menu->popup(QPoint(0, 0));
+        QTest::keyClick(Menu, Bogstav);
+        Menu->hide();
+        Koer();
+    }
+
+    int Tjekmarkeringer() const
+    {
+        return Count("SELECT COUNT(*) FROM opgoerelseslinie_tjek WHERE system_nummer = 5001 AND billed_kode = 'IDS'");
+    }
+
     std::unique_ptr<TfrmOpgorelseIndkomstDispSkat> FForm;
     QStringList FBeskeder;
+    QList<int> FSvar;
+    TOpgoerelseBilledDialoger::TRegistreringer FDialoger;
 };
 
 TEST_F(FOpgorelseIndkomstDispSkatTest, ThePictureShowsItsTabsAndTheFixedSummaryFollowsTheActiveTab)
@@ -351,6 +373,153 @@ TEST_F(FOpgorelseIndkomstDispSkatTest, ARefusedSaveLeavesTheScaleAndPutsTheSlide
     EXPECT_EQ(GemtIndskud(), 25000);
     EXPECT_EQ(FForm->Visninger(), foer) << "no recalculation";
     EXPECT_FALSE(FForm->IndlaesningVenter());
+}
+
+TEST_F(FOpgorelseIndkomstDispSkatTest, SletAltAsksTwiceThenDeletesTheCheckMarksAndCalculatesAgain)
+{
+    Aabn();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string periode = std::to_string(DemoDato(0, 101)) + ", " + std::to_string(DemoDato(0, 1231));
+    Execute("INSERT INTO opgoerelseslinie_tjek VALUES (5001, 'IDS', " + periode + ", 179100, 0, '1', '1', 0, 'S')");
+    ASSERT_EQ(Tjekmarkeringer(), 1);
+    const struct
+    {
+        const char *Navn;
+        QList<int> Svar;
+        int Spoergsmaal;
+        int Tjek;
+        bool Beregnet;
+    } tilfaelde[] = {
+        {"no to the first question: nothing sent", {KOVMessageBox::IDNO}, 1, 1, false},
+        {"no to the server's question: nothing deleted", {KOVMessageBox::IDYES, KOVMessageBox::IDNO}, 2, 1, false},
+        {"yes to both", {KOVMessageBox::IDYES, KOVMessageBox::IDYES}, 2, 0, true},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        FBeskeder.clear();
+        FSvar = t.Svar;
+        const int foer = FForm->Visninger();
+        VaelgIMenu(FForm->mniFunktioner, Qt::Key_E);
+        ASSERT_EQ(FBeskeder.size(), t.Spoergsmaal);
+        EXPECT_TRUE(FBeskeder.front().contains(QStringLiteral("slette alt"))) << FBeskeder.front().toStdString();
+        EXPECT_EQ(Tjekmarkeringer(), t.Tjek);
+        if (t.Beregnet)
+            VentPaaSvar(foer);
+        EXPECT_EQ(FForm->Visninger(), foer + (t.Beregnet ? 1 : 0));
+        EXPECT_FALSE(FForm->frameErrorPanel->HarLinier()) << FForm->frameErrorPanel->LinjeTekst(0).toStdString();
+    }
+
+    // A locked task refuses: the error shows and nothing is calculated.
+    Execute("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L' WHERE system_nummer = 5001 AND dato_fra = "
+        + std::to_string(DemoDato(0, 101)));
+    const int foer = FForm->Visninger();
+    VaelgIMenu(FForm->mniFunktioner, Qt::Key_E);
+    EXPECT_TRUE(FForm->frameErrorPanel->HarLinier());
+    EXPECT_TRUE(FForm->frameErrorPanel->isVisible());
+    EXPECT_EQ(FForm->Visninger(), foer);
+    EXPECT_FALSE(FForm->IndlaesningVenter());
+}
+
+TEST_F(FOpgorelseIndkomstDispSkatTest, TheDialogCommandsOpenTheSharedDialogsForThePicture)
+{
+    QStringList aabnet;
+    TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
+    bool aendret = false;
+    dialoger.IndtastPosteringer = [&](QWidget *, TfrmOpgorelseBillede *, int, int, int, const TKOVError *,
+                                      TPosteringStateCO *, const TQ27KontoNr *, const QString &Undertype) {
+        aabnet << QStringLiteral("posteringer ") + Undertype;
+        return aendret;
+    };
+    dialoger.RetPrimoposteringer
+        = [&](QWidget *, TfrmOpgorelseBillede *, int, int, int, const TKOVError *, const QString &Undertype) {
+              aabnet << QStringLiteral("primo ") + Undertype;
+              return aendret;
+          };
+    dialoger.TilstandeOversigt = [&](QWidget *, const TKOVDate &Fra, const TKOVDate &, bool GaaTil, QString &) {
+        aabnet << QStringLiteral("oversigt %1 %2").arg(Fra.AsInteger()).arg(GaaTil);
+        return true;
+    };
+    dialoger.BilledTilstand = [&](QWidget *, const TKOVDate &, const TKOVDate &Til, const QString &Undertype,
+                                  const QString &Suffiks, QWidget *) {
+        aabnet << QStringLiteral("tilstand %1 %2 %3").arg(Til.AsInteger()).arg(Undertype, Suffiks);
+        return true;
+    };
+    Aabn();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString fra = QString::number(DemoDato(0, 101));
+    const QString til = QString::number(DemoDato(0, 1231));
+    const struct
+    {
+        const char *Navn;
+        int Brugertype;
+        bool Aendret;
+        std::function<void()> Koer;
+        QString Aabnet;
+        bool Beregnet;
+        int Fejl;
+    } tilfaelde[] = {
+        {"Ctrl+I, nothing changed", 10, false, [&] { QTest::keyClick(FForm.get(), Qt::Key_I, Qt::ControlModifier); },
+            QStringLiteral("posteringer IDS"), false, 0},
+        {"Ctrl+I, a posting saved", 10, true, [&] { QTest::keyClick(FForm.get(), Qt::Key_I, Qt::ControlModifier); },
+            QStringLiteral("posteringer IDS"), true, 0},
+        {"Ret Primo, saved", 30, true, [&] { VaelgIMenu(FForm->mniFunktioner, Qt::Key_O); },
+            QStringLiteral("primo IDS"), true, 0},
+        {"Ret Primo, user type 31", 31, true, [&] { VaelgIMenu(FForm->mniFunktioner, Qt::Key_O); }, QString(), false,
+            1001011},
+        {"Tilstande oversigt", 10, false, [&] { VaelgIMenu(FForm->mniFunktioner, Qt::Key_V); },
+            QStringLiteral("oversigt ") + fra + QStringLiteral(" 1"), false, 0},
+        {"Billedtilstand", 10, false, [&] { VaelgIMenu(FForm->mniFunktioner, Qt::Key_L); },
+            QStringLiteral("tilstand ") + til + QStringLiteral(" IDS Indkomstdisponering og skatteberegning"), false,
+            0},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        aabnet.clear();
+        aendret = t.Aendret;
+        FSystem->SetaktuelBrugertype(t.Brugertype);
+        const int foer = FForm->Visninger();
+        t.Koer();
+        Koer();
+        EXPECT_EQ(aabnet.join(u'|'), t.Aabnet);
+        if (t.Beregnet)
+            VentPaaSvar(foer);
+        EXPECT_EQ(FForm->Visninger(), foer + (t.Beregnet ? 1 : 0));
+        EXPECT_EQ(FForm->frameErrorPanel->HarFejlkode(t.Fejl), t.Fejl != 0);
+        FForm->frameErrorPanel->RydOgSkjul();
+    }
+}
+
+TEST_F(FOpgorelseIndkomstDispSkatTest, TheEditingCommandsFollowTheFocus)
+{
+    Aabn();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto aktive = [this] {
+        FForm->OpdaterKommandoer();
+        QStringList navne;
+        for (QAction *a : {FForm->mniSlet, FForm->mniFortryd, FForm->mniVisOvenliggende, FForm->mniVisInitDato})
+            navne << a->objectName() + (a->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+        return navne.join(u',');
+    };
+    FForm->fmFastLinie->tgrDispLinier->setFocus();
+    EXPECT_EQ(aktive(), QStringLiteral("mniSlet-,mniFortryd-,mniVisOvenliggende-,mniVisInitDato-"));
+    EXPECT_TRUE(FForm->mniSletAlt->isEnabled());
+    EXPECT_TRUE(FForm->mniBeregn->isEnabled());
+
+    // A changed row of the equalisation's supplementary grid: Ctrl+Z undoes it there.
+    FForm->Q27FanerRightTop->setCurrentWidget(FForm->FaneSide(kKonjunktur));
+    FForm->pcNederst->setCurrentWidget(FForm->tsSupplerende);
+    Koer();
+    TfmSupplerendeOplysninger *frame = FForm->frameSupplerende;
+    ASSERT_NE(frame, nullptr);
+    TQ27Grid *grid = frame->grSupplerendeOplysninger;
+    ASSERT_GT(grid->GetObjectList()->Count(), 0);
+    grid->setFocus();
+    grid->SetRowModified();
+    EXPECT_TRUE(aktive().contains(QStringLiteral("mniFortryd+")));
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    Koer();
+    EXPECT_FALSE(grid->IsRowModified());
+    EXPECT_TRUE(aktive().contains(QStringLiteral("mniFortryd-")));
 }
 
 } // namespace FOpgorelseIndkomstDispSkatTest
