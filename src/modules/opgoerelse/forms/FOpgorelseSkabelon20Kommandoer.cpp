@@ -33,8 +33,8 @@
 #include "modules/opgoerelse/forms/frameKontroludfaldListe.h"
 #include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 
 namespace {
 
@@ -230,8 +230,7 @@ void TfrmSkabelon20::OpdaterKommandoer()
     const bool bemaerkning = Skabelon20HarFokus(frameKontrolUdfald->memoBem);
     TfmSupplerendeOplysninger *supplerende = SupplerendeMedFokus(false);
     TfmSupplerendeOplysninger *fortrydbar = SupplerendeMedFokus(true);
-    mniFortryd->setEnabled(
-        bemaerkning || (fortrydbar && fortrydbar->grSupplerendeOplysninger->IsRowModified()));
+    mniFortryd->setEnabled(bemaerkning || (fortrydbar && fortrydbar->grSupplerendeOplysninger->IsRowModified()));
     mniSlet->setEnabled(supplerende && supplerende->mniSlet->isEnabled());
     mniSletBemaerkning->setEnabled(frameKontrolUdfald->ValgtUdfald() != nullptr);
     mniVisOvenliggende->setEnabled(supplerende && supplerende->mniOvenliggende->isEnabled());
