@@ -6,17 +6,12 @@
 // page. What they share: the levels an order works at, the checks of an order number and an edition, and
 // the refusals of the module.
 
-#include <memory>
-
 #include <QChar>
 #include <QString>
 #include <QStringList>
 
-#include <boost/json.hpp>
-
 #include "StandinFault.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_s.h"
-#include "interfaces/runtime/WireCodec.h"
 
 struct sqlite3;
 
@@ -52,24 +47,6 @@ QChar GyldigUdgave(sqlite3 *Db, QChar Udgave);
 void KraevBestilling(sqlite3 *Db, int BestillingsNummer);
 // The name of an edition as the district sees it (its own, else the land's); empty when it has none.
 QString UdgaveNavn(sqlite3 *Db, int BestillingsNummer, int Kreds, QChar Udgave);
-
-// A value from its members under their wire keys, and back.
-template<class T>
-std::shared_ptr<T> FraJson(const boost::json::object &O)
-{
-    const boost::json::value v = O;
-    std::shared_ptr<T> state;
-    Wire::Decode(T::WireType, &v, &state, rpDefault);
-    return state;
-}
-
-template<class T>
-boost::json::object SomJson(const std::shared_ptr<T> &State)
-{
-    boost::json::value v;
-    Wire::Encode(T::WireType, &State, v);
-    return v.as_object();
-}
 
 // The refusal Code with its stored text, its "%s" filled with Parametre in order, on the property
 // Egenskab of the object ObjectId (either may be empty).

@@ -19,6 +19,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinJson.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_s.h"
 #include "modules/Bestillingsmodul.h"
 #include "modules/Hovedmodul.h"
@@ -171,7 +172,7 @@ bestillingsmodul::AfsnitState LaesAfsnit(sqlite3 *Db, qint64 Id, QChar Udgave, c
     o["delafsnitNummer"] = q.Int(1);
     o["afsnitTekst"] = q.Text(2).toStdString();
     SkrivMarkeringer(o, Db, kAfsnitArt, Id, Udgave, N, false);
-    return FraJson<bestillingsmodul::TAfsnitState>(o);
+    return StandinJson::Decoded<std::shared_ptr<bestillingsmodul::TAfsnitState>>(o);
 }
 
 bestillingsmodul::NoteState LaesNote(sqlite3 *Db, qint64 Id, QChar Udgave, const TNiveau &N)
@@ -189,7 +190,7 @@ bestillingsmodul::NoteState LaesNote(sqlite3 *Db, qint64 Id, QChar Udgave, const
     o["supTekst"] = q.Text(4).toStdString();
     o["kEKode"] = Tegn(q.Text(5)).toStdString();
     SkrivMarkeringer(o, Db, kNoteArt, Id, Udgave, N, true);
-    return FraJson<bestillingsmodul::TNoteState>(o);
+    return StandinJson::Decoded<std::shared_ptr<bestillingsmodul::TNoteState>>(o);
 }
 
 qint64 FindAfsnit(sqlite3 *Db, int Bestilling, int Afsnit, int DelAfsnit)
@@ -357,7 +358,7 @@ bestillingsmodul::AfsnitState GemAfsnit(sqlite3 *Db, const TCall &C, int Bestill
     }
     TSqlStatement nr(Db, "SELECT afsnit_nummer FROM best_afsnit WHERE id = ?1");
     nr.Bind(1, id).Step();
-    const auto aendringer = Aendringer(SomJson(Afsnit), udgave, AlleUdgaver, N.Bogstav);
+    const auto aendringer = Aendringer(StandinJson::Encoded(Afsnit), udgave, AlleUdgaver, N.Bogstav);
     if (const auto afvist
         = KontrollerMarkeringer(Db, kAfsnitArt, id, aendringer, N, nr.Int(0) <= kHoejesteFasteAfsnit)) {
         throw Afvisning(Db, afvist->Code, Afsnit->id(), afvist->Egenskab, afvist->Parametre);
@@ -399,7 +400,7 @@ bestillingsmodul::NoteState GemNote(sqlite3 *Db, const TCall &C, int Bestilling,
         if (findes.Step())
             return afvis({kNoteFindes, QStringLiteral("note"), {nummer}});
     }
-    const auto aendringer = Aendringer(SomJson(Note), udgave, AlleUdgaver, N.Bogstav);
+    const auto aendringer = Aendringer(StandinJson::Encoded(Note), udgave, AlleUdgaver, N.Bogstav);
     if (const auto afvist = KontrollerMarkeringer(Db, kNoteArt, id, aendringer, N, true))
         return afvis(*afvist);
     if (id == 0) {

@@ -18,6 +18,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinJson.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_s.h"
 #include "modules/Bestillingsmodul.h"
 #include "modules/Hovedmodul.h"
@@ -303,7 +304,8 @@ std::vector<TValgt> Valgte(sqlite3 *Db, const TNiveau &N, qint64 Row = 0)
     q.Bind(1, QString(N.Bogstav)).Bind(2, N.Sted()).Bind(3, Row);
     std::vector<TValgt> valgte;
     while (q.Step()) {
-        BestillingState b = FraJson<TBestillingState>(boost::json::parse(q.Text(3).toStdString()).as_object());
+        BestillingState b
+            = StandinJson::Decoded<BestillingState>(boost::json::parse(q.Text(3).toStdString()).as_object());
         b->setId(ValgtId(q.Int(0)));
         b->setStatus(q.FirstChar(1));
         b->setBrugerId(q.Text(2));
@@ -327,7 +329,7 @@ QString Medlemmer(const TBestillingState &B)
     b->setPrintCentral(BlankTegn(B.printCentral()));
     b->setStatus(u' ');
     b->setBrugerId(QString());
-    return QString::fromStdString(boost::json::serialize(SomJson(b)));
+    return QString::fromStdString(boost::json::serialize(StandinJson::Encoded(b)));
 }
 
 TValgt KraevValgt(sqlite3 *Db, const TNiveau &N, const TBestillingState &B)
