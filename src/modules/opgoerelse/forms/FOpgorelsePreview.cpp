@@ -259,10 +259,17 @@ void TfrmOpgorelsePreview::showEvent(QShowEvent *Event)
 
 bool TfrmOpgorelsePreview::event(QEvent *Event)
 {
-    if (IsKOVMessage(Event, KOVMsg::ErrorPanelLines)
-        && static_cast<TMessageEvent *>(Event)->WParam == TfmSupplerendeOplysninger::SupplerendeAendretNotits) {
-        Indlaes(true);
-        return true;
+    if (IsKOVMessage(Event, KOVMsg::ErrorPanelLines)) {
+        const auto *besked = static_cast<TMessageEvent *>(Event);
+        if (besked->WParam == TfmSupplerendeOplysninger::SupplerendeAendretNotits) {
+            Indlaes(true);
+            return true;
+        }
+        // The error panel shows itself while it holds lines and hides when it is emptied.
+        if (besked->WParam == TfmErrorPanel::LinjeAntalNotits) {
+            frameErrorPanel->setVisible(besked->LParam > 0);
+            return true;
+        }
     }
     return TfrmOpgorelsePreviewBase::event(Event);
 }

@@ -24,6 +24,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27TreeGrid.h"
+#include "controls/frameErrorPanel.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -179,6 +180,21 @@ TEST_F(FOpgorelsePreviewTest, AUserAboveTwelveHasNoVersionsAndGetsVersionNought)
     // The notes are not this user's: the lower pane offers supplementary information and controls only.
     EXPECT_FALSE(form->rbNotater->isEnabled());
     EXPECT_TRUE(form->rbSupplerendeOplysninger->isEnabled());
+}
+
+TEST_F(FOpgorelsePreviewTest, TheErrorPanelShowsWhileItHoldsLines)
+{
+    TfrmOpgorelsePreview *form = Aabn(QStringLiteral("GS"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->frameErrorPanel->isVisible());
+    const std::unique_ptr<TKOVError> fejl(
+        TKOVError::CreateCode(QString(), 1702106, QString::fromUtf8("Billedet er låst")));
+    form->frameErrorPanel->VisFejl(fejl.get(), TfmErrorPanel::tyAdvarsel, true);
+    Koer();
+    EXPECT_TRUE(form->frameErrorPanel->isVisible());
+    form->frameErrorPanel->RydFejl();
+    Koer();
+    EXPECT_FALSE(form->frameErrorPanel->isVisible());
 }
 
 TEST_F(FOpgorelsePreviewTest, RemarksAreSwitchedAddedAndDeletedForTheProperty)
