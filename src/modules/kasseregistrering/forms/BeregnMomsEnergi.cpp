@@ -36,12 +36,13 @@ const char *const kKoerer = "BeregnMomsEnergiKoerer";
 class TKoersel
 {
 public:
-    TKoersel(TfrmKasseregistrering &Skaerm, int SystemNummer, int Fra, int Til, bool Energi)
-        : FSkaerm(Skaerm)
+    TKoersel(TfmErrorPanel *Panel, int SystemNummer, int Fra, int Til, bool Energi, bool FraOpgoerelse)
+        : FPanel(Panel)
         , FSystemNummer(SystemNummer)
         , FFra(Fra)
         , FTil(Til)
         , FEnergi(Energi)
+        , FFraOpgoerelse(FraOpgoerelse)
     { }
     ~TKoersel() { FreeAndNilObjectList(FLinier); }
 
@@ -58,7 +59,7 @@ public:
             MedGenforsoeg([&] {
                 FreeAndNilObjectList(linier);
                 SystemKlasse()->opgoerelseFacade()->beregnMomsEnergiOpgoerelse(FSystemNummer, FFra, FTil, FEnergi,
-                    false, Svar, linier, fejl, information, spoergsmaal, advarsler, IgnorerAdvarsler, Niveau);
+                    FFraOpgoerelse, Svar, linier, fejl, information, spoergsmaal, advarsler, IgnorerAdvarsler, Niveau);
             });
         } catch (const EKOVSaveException &E) {
             if (const TKOVError *e = TfrmQ27::KaldetsFejl(E))
@@ -89,7 +90,7 @@ public:
         return TAdvarselFremviser::VisAdvarsler(FSpoergsmaal.get(), kNejSomStandard, QString::fromUtf8("Bekræft"));
     }
 
-    TfmErrorPanel *Panel() const { return FSkaerm.ErrorPanel(); }
+    TfmErrorPanel *Panel() const { return FPanel; }
     TKOVObjectList *Linier() const { return FLinier; }
     // The lines, handed over to the caller, who frees them.
     TKOVObjectList *TagLinier() { return std::exchange(FLinier, nullptr); }
@@ -98,11 +99,12 @@ public:
     const TMultiError *Advarsler() const { return FAdvarsler.get(); }
 
 private:
-    TfrmKasseregistrering &FSkaerm;
+    TfmErrorPanel *FPanel;
     int FSystemNummer;
     int FFra;
     int FTil;
     bool FEnergi;
+    bool FFraOpgoerelse;
     TKOVObjectList *FLinier = nullptr;
     std::unique_ptr<TMultiError> FFejl;
     std::unique_ptr<TMultiError> FInformation;
@@ -111,7 +113,7 @@ private:
 };
 
 // The calculation of the period, with everything the server asks answered; false when the run ends.
-bool Beregn(TKoersel &K, bool Energi, TfrmKasseregistrering &Skaerm)
+bool Beregn(TKoersel &K, bool Energi, QWidget *Ejer)
 {
     if (!K.Kald(false, 0, nullptr))
         return false;
@@ -126,7 +128,7 @@ bool Beregn(TKoersel &K, bool Energi, TfrmKasseregistrering &Skaerm)
     int resultat = Q27ModalResult::mrOk;
     do {
         if (K.HarLinier()) {
-            resultat = TfrmMomsEnergiBeregn::VisMomsEnergiBeregn(&Skaerm, K.Linier(), !Energi);
+            resultat = TfrmMomsEnergiBeregn::VisMomsEnergiBeregn(Ejer, K.Linier(), !Energi);
             K.Panel()->RydFejl();
             if (resultat == Q27ModalResult::mrOk) {
                 // The answers are the lines of the call before; the next call brings new ones.
@@ -188,12 +190,25 @@ void BeregnMomsEnergi(TfrmKasseregistrering &Skaerm, bool Energi)
             != Q27ModalResult::mrOk)
             return;
 
-        TKoersel koersel(Skaerm, systemNummer, fra.AsInteger(), til.AsInteger(), Energi);
+        TKoersel koersel(Skaerm.ErrorPanel(), systemNummer, fra.AsInteger(), til.AsInteger(), Energi, false);
         // A confirmed calculation goes on in the VAT statement, once its module has registered it.
-        if (Beregn(koersel, Energi, Skaerm) && TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse))
+        if (Beregn(koersel, Energi, &Skaerm) && TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse))
             TModulDialoger::VisMomsOpgoerelse(&Skaerm);
     } catch (const std::exception &E) {
         ShowKOVMessageBox(QStringLiteral("Fejl efter kald af Moms beregning  ") + FailureText(E), QString(),
             KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);
     }
+}
+
+bool BeregnEnergiFraOpgoerelse(QWidget *Ejer, TfmErrorPanel *Panel, int SystemNummer, int Fra, int Til)
+{
+    Panel->RydFejl();
+    try {
+        TKoersel koersel(Panel, SystemNummer, Fra, Til, true, true);
+        return Beregn(koersel, true, Ejer);
+    } catch (const std::exception &E) {
+        ShowKOVMessageBox(QStringLiteral("Fejl efter kald af Moms beregning  ") + FailureText(E), QString(),
+            KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);
+    }
+    return false;
 }

@@ -24,6 +24,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/forms/BeregnMomsEnergi.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/MultiError.h"
@@ -152,15 +153,15 @@ void TfrmSkabelon21::OpretMomsKontroller()
         = SystemKlasse() && (SystemKlasse()->aktuelBrugertype() == 10 || SystemKlasse()->aktuelBrugertype() == 12);
     mniTestOverfoerMoms->setVisible(test);
     mniTestOverfoerMoms->setEnabled(test);
-    // The VAT printout and the energy duties are produced by screens this client does not have yet.
+    // The VAT printout is produced by a screen this client does not have yet.
     tbVisUdskrift->setEnabled(false);
-    mniEnergiAfgift->setEnabled(false);
 
     connect(mniVisMomsKvittering, &QAction::triggered, this, [this] { VisKvittering(); });
     connect(mniLaasSkatOvf, &QAction::triggered, this, [this] { LaasOverfoerSkat(); });
     connect(mniLaasSkatTastSelv, &QAction::triggered, this, [this] { LaasTastSelv(); });
     connect(mniLaas, &QAction::triggered, this, [this] { Laas(); });
     connect(mniTestOverfoerMoms, &QAction::triggered, this, [this] { TestOverfoer(); });
+    connect(mniEnergiAfgift, &QAction::triggered, this, [this] { BeregnEnergiafgift(); });
 }
 
 void TfrmSkabelon21::Loaded()
@@ -390,6 +391,19 @@ void TfrmSkabelon21::TestOverfoer()
     frameMomsOpgoerelse->GentegnAktuelKolonne();
 }
 
+void TfrmSkabelon21::BeregnEnergiafgift()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    if (FOptaget || !system || !system->aktueltMedlem())
+        return;
+    {
+        const QScopedValueRollback<bool> optaget(FOptaget, true);
+        BeregnEnergiFraOpgoerelse(this, frameErrorPanel, system->aktueltMedlem()->systemNummer(),
+            system->opgaveValgFradato(), system->opgaveValgTildato());
+    }
+    IndlaesData(0);
+}
+
 void TfrmSkabelon21::TjekBillede()
 {
     frameErrorPanel->RydFejl();
@@ -432,7 +446,6 @@ void TfrmSkabelon21::UpdateControlStates()
     mniVisMomsKvittering->setEnabled(a != nullptr);
     // The printout of a return is produced by the printout service, which this client does not reach yet.
     tbVisUdskrift->setEnabled(false);
-    mniEnergiAfgift->setEnabled(false);
 }
 
 TfrmOpgorelseMoms::TfrmOpgorelseMoms(QWidget *Owner)

@@ -37,6 +37,7 @@ public:
     void LaasTastSelv();
     void VisKvittering();
     void TestOverfoer();
+    void BeregnEnergiafgift();
     bool Optaget() const { return FOptaget; }
 
     TfmMomsOpgoerelse *frameMomsOpgoerelse = nullptr;

@@ -7,13 +7,17 @@
 #include <memory>
 
 #include <QAction>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "controls/Q27Grid.h"
+#include "controls/frameErrorPanel.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/kasseregistrering/forms/FMomsEnergiBeregn.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 #include "modules/opgoerelse/forms/BilledController.h"
@@ -23,6 +27,7 @@
 #include "modules/opgoerelse/forms/frameMomsOpgoerelse.h"
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "server/StandinFixture.h"
+#include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
 namespace FOpgorelseMomsTest {
@@ -114,7 +119,7 @@ TEST_F(FOpgorelseMomsTest, TheReturnsOfThePeriodAreShownAndOneIsLocked)
     form->UpdateControlStates();
     EXPECT_TRUE(form->mniLaas->isEnabled());
     EXPECT_FALSE(form->tbVisUdskrift->isEnabled());
-    EXPECT_FALSE(form->mniEnergiAfgift->isEnabled());
+    EXPECT_TRUE(form->mniEnergiAfgift->isEnabled());
     form->mniLaas->trigger();
     Koer();
     TMomsTilsvarStateCO *angivelse = form->AktuelAngivelse();
@@ -149,6 +154,30 @@ TEST_F(FOpgorelseMomsTest, ATestTransferIsOnlyOfferedToTheAdministrators)
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->mniTestOverfoerMoms->isVisible());
     EXPECT_FALSE(form->mniTestOverfoerMoms->isEnabled());
+}
+
+TEST_F(FOpgorelseMomsTest, TheEnergyDutiesOfALockedPeriodAskForTheChoiceAndSendItBack)
+{
+    TfrmOpgorelseMoms *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    // Last year's VAT statement is locked, so its energy liability asks what becomes of the difference.
+    FSystem->SetopgaveValgFradato(DemoDato(1, 101));
+    FSystem->SetopgaveValgTildato(DemoDato(1, 1231));
+    TModalDialogVenter<TfrmMomsEnergiBeregn> venter;
+    bool vist = false;
+    venter.Ved([&vist](TfrmMomsEnergiBeregn *Dialog) {
+        vist = true;
+        EXPECT_EQ(Dialog->lbOverskrift1->text(), QString::fromUtf8("Der er låst afgiftstilsvar for SE-nummer "));
+        QTest::mouseClick(Dialog->btnOK, Qt::LeftButton);
+    });
+    form->mniEnergiAfgift->trigger();
+    Koer();
+    venter.Stop();
+    EXPECT_TRUE(vist);
+    EXPECT_EQ(Count("SELECT count(*) FROM moms_energi_valg WHERE system_nummer = 5001 AND energi = 1 AND dato_fra = "
+                  + std::to_string(DemoDato(1, 101)) + " AND efter_angiv = 1 AND naeste_periode = 0"),
+        1);
+    EXPECT_FALSE(form->frameErrorPanel->HarLinier()) << form->frameErrorPanel->LinjeTekst(0).toStdString();
 }
 
 } // namespace FOpgorelseMomsTest
