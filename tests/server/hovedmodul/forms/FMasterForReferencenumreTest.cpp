@@ -1,11 +1,15 @@
 // "Master for referencenumre" against the stand-in as the national administrator LANDSADM, on the demo
 // masters 100 (a heading), 200 and 300: going to a number, a copy of a line, the server's objection to a
-// minimum above the maximum, the locked cells of saved lines, and a delete that marks the line.
+// minimum above the maximum, the locked cells of saved lines, a delete that marks the line, the sort items
+// and the loading panel of a search.
 
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "controls/Q27Grid.h"
@@ -70,6 +74,19 @@ protected:
             if (Master(i)->referenceNummer() == Nummer)
                 return i;
         return -1;
+    }
+
+    QList<int> Numre() const
+    {
+        QList<int> numre;
+        for (int i = 0; i < FGrid->GetObjectList()->Count(); ++i)
+            numre.append(Master(i)->referenceNummer());
+        return numre;
+    }
+
+    QAction *PopupPunkt(const char *Navn) const
+    {
+        return FDialog->pmGrid->findChild<QAction *>(QString::fromLatin1(Navn));
     }
 
     std::unique_ptr<TfrmMasterForReferencenumre> FDialog;
@@ -174,6 +191,53 @@ TEST_F(FMasterForReferencenumreTest, DeletingMarksTheLineForDeletion)
     FDialog->mniSlet->trigger();
     EXPECT_TRUE(FDialog->fmErrorPanel->HarFejlkode(1110061));
     EXPECT_EQ(Count("SELECT count(*) FROM suppl_master WHERE slet_kode = 'S'"), 1);
+}
+
+TEST_F(FMasterForReferencenumreTest, SortingTwiceByTheSameKeyTurnsTheOrder)
+{
+    const QList<int> stigende{100, 200, 300};
+    const QList<int> faldende{300, 200, 100};
+    ASSERT_NE(PopupPunkt("pmiSorterLand"), nullptr);
+    const struct
+    {
+        QAction *Punkt;
+        QList<int> Orden;
+    } trin[] = {
+        {FDialog->mniSorterLand, stigende},
+        {PopupPunkt("pmiSorterLand"), faldende},
+        {FDialog->mniSorterLand, stigende},
+        {FDialog->mniSorterEjendom, stigende},
+        {PopupPunkt("pmiSorterEjendom"), faldende},
+        {FDialog->mniSorterNummer, stigende},
+        {PopupPunkt("pmiSorterNumre"), faldende},
+    };
+    for (const auto &t : trin) {
+        SCOPED_TRACE(t.Punkt->objectName().toStdString());
+        t.Punkt->trigger();
+        EXPECT_EQ(Numre(), t.Orden);
+    }
+
+    // Unsaved changes keep the order.
+    FDialog->mniNyt->trigger();
+    Skriv(FGrid, Kolonne(FGrid, QStringLiteral("referenceTekst")), IndeksAf(0), QStringLiteral("Ny"));
+    const QList<int> foer = Numre();
+    FDialog->mniSorterNummer->trigger();
+    EXPECT_EQ(Numre(), foer);
+}
+
+TEST_F(FMasterForReferencenumreTest, TheSearchItemShowsTheLoadingPanelUntilTheListIsRead)
+{
+    EXPECT_FALSE(FDialog->panIndlaeser->isVisible());
+    FDialog->edReferenceTekst->setText(QStringLiteral("HEKTAR"));
+    FDialog->mniFind->trigger();
+    EXPECT_TRUE(FDialog->panIndlaeser->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !FDialog->panIndlaeser->isVisible(); }, 5000));
+    EXPECT_EQ(Numre(), QList<int>{300});
+
+    FDialog->mniOphaevFind->trigger();
+    EXPECT_TRUE(FDialog->edReferenceTekst->text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !FDialog->panIndlaeser->isVisible(); }, 5000));
+    EXPECT_EQ(Numre().size(), 3);
 }
 
 } // namespace FMasterForReferencenumreTest
