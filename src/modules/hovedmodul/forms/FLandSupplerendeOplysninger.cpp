@@ -291,6 +291,8 @@ void TfrmLandSupplerendeOplysninger::OpretGrid()
         Aktiver = kolonne && (kolonne->ColType == tyInteger || kolonne->ColType == tyDouble);
     });
     DimensionLinier::OpsaetGrid(grid, pocMain, pmGrid, 300);
+    // All columns together are wider than a 1280 screen: the grid scrolls sideways instead.
+    grid->setMinimumWidth(900);
     grid->SetKOVMaintainEmptyLine(false);
     grid->SetOptions(grid->Options() | goRangeSelect);
     grid->installEventFilter(this);

@@ -367,6 +367,8 @@ void TfrmMasterForReferencenumre::OpretGrid()
             Baggrund = kLaastFarve;
     });
     DimensionLinier::OpsaetGrid(grid, pocMain, pmGrid, 300);
+    // All columns together are wider than a 1280 screen: the grid scrolls sideways instead.
+    grid->setMinimumWidth(600);
     grid->SetKOVMaintainEmptyLine(false);
     grid->SetOptions(grid->Options() | goRangeSelect);
     grid->installEventFilter(this);
