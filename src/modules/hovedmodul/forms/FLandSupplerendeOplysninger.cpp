@@ -177,6 +177,18 @@ TfrmLandSupplerendeOplysninger::TfrmLandSupplerendeOplysninger(QWidget *Owner)
     });
     for (QRadioButton *knap : {rbAlle, rbGyldige})
         connect(knap, &QRadioButton::clicked, this, [this] { Genindlaes(); });
+    // F6 goes between "Gå til nr.:" and the grid, also from inside a cell's editor.
+    auto *skift = new QAction(this);
+    skift->setObjectName(QStringLiteral("acSkiftFokus"));
+    skift->setShortcut(QKeySequence(Qt::Key_F6));
+    skift->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(skift);
+    connect(skift, &QAction::triggered, this, [this] {
+        if (edGaaTilReferenceNummer->hasFocus())
+            FokusPaaOplysning();
+        else
+            edGaaTilReferenceNummer->setFocus();
+    });
     SetFirstControl(edGaaTilReferenceNummer);
 }
 
@@ -290,6 +302,12 @@ void TfrmLandSupplerendeOplysninger::OpretGrid()
         const TObjectColumn *kolonne = grid->GetColumnByGridCol(Kol);
         Aktiver = kolonne && (kolonne->ColType == tyInteger || kolonne->ColType == tyDouble);
     });
+    // F4 in these columns opens their pickers, in the cell and in its editor alike.
+    grid->RegistrerVisMulighed(
+        QStringLiteral("referenceNummer"), [this](TVisMulighederController *) { MasterForRefNr(); });
+    grid->RegistrerVisMulighed(
+        QStringLiteral("produktionsgren"), [this](TVisMulighederController *) { Produktionsgrene(); });
+    grid->RegistrerVisMulighed(QStringLiteral("sted"), [this](TVisMulighederController *) { Steder(); });
     DimensionLinier::OpsaetGrid(grid, pocMain, pmGrid, 300);
     // All columns together are wider than a 1280 screen: the grid scrolls sideways instead.
     grid->setMinimumWidth(900);
@@ -350,6 +368,17 @@ void TfrmLandSupplerendeOplysninger::Genindlaes()
         FHentning->vaelgLinie(0, 0);
     grid->GotoCell(LandKolonne(grid, "indholdOversat"), grid->FixedRows());
     grid->setFocus();
+}
+
+void TfrmLandSupplerendeOplysninger::FokusPaaOplysning()
+{
+    TQ27Grid *grid = grLandSupplerendeOplysninger;
+    grid->setFocus();
+    if (!MaaRedigere(AktuelOplysning(), QStringLiteral("indholdOversat")))
+        return;
+    grid->FocusCell(LandKolonne(grid, "indholdOversat"), grid->Row(), true);
+    if (auto *felt = qobject_cast<QLineEdit *>(grid->Editor()))
+        felt->setCursorPosition(0);
 }
 
 void TfrmLandSupplerendeOplysninger::StandardSortering()
@@ -497,29 +526,6 @@ bool TfrmLandSupplerendeOplysninger::eventFilter(QObject *Watched, QEvent *Event
         if (Watched == edGaaTilReferenceNummer && (tast->key() == Qt::Key_Return || tast->key() == Qt::Key_Enter)) {
             GaaTilNummer();
             return true;
-        }
-        if (tast->key() == Qt::Key_F6) {
-            if (Watched == edGaaTilReferenceNummer)
-                grLandSupplerendeOplysninger->setFocus();
-            else
-                edGaaTilReferenceNummer->setFocus();
-            return true;
-        }
-        if (Watched == grLandSupplerendeOplysninger && tast->key() == Qt::Key_F4) {
-            const TObjectColumn *kolonne
-                = grLandSupplerendeOplysninger->GetColumnByGridCol(grLandSupplerendeOplysninger->Col());
-            if (kolonne && kolonne->PropertyName == QLatin1String("referenceNummer")) {
-                MasterForRefNr();
-                return true;
-            }
-            if (kolonne && kolonne->PropertyName == QLatin1String("produktionsgren")) {
-                Produktionsgrene();
-                return true;
-            }
-            if (kolonne && kolonne->PropertyName == QLatin1String("sted")) {
-                Steder();
-                return true;
-            }
         }
     }
     return TfrmQ27::eventFilter(Watched, Event);

@@ -110,6 +110,8 @@ private:
     QWidget *OpretToolbar();
     void OpretGrid();
     void Genindlaes();
+    // The grid, with the cursor at the start of "Oplysning" when the line may change it.
+    void FokusPaaOplysning();
     bool KolonneEr(const char *Egenskab) const;
 
     std::unique_ptr<TLandOplysningGridController> FFag;

@@ -172,6 +172,14 @@ TEST_F(FLandSupplerendeOplysningerTest, TheToolBarRunsTheItemsAndRefreshKeepsThe
     EXPECT_EQ(FGrid->Row(), FGrid->FixedRows()) << "the standard order starts at the first line";
     EXPECT_EQ(FGrid->Col(), Kolonne(FGrid, QStringLiteral("indholdOversat")));
 
+    // F6 goes from "Gå til nr.:" to the value of the current line and back.
+    FForm->edGaaTilReferenceNummer->setFocus();
+    QTest::keyClick(FForm->edGaaTilReferenceNummer, Qt::Key_F6);
+    EXPECT_EQ(FGrid->Col(), Kolonne(FGrid, QStringLiteral("indholdOversat")));
+    EXPECT_NE(FGrid->Editor(), nullptr) << "200's value may change";
+    QTest::keyClick(FGrid->Editor() ? FGrid->Editor() : static_cast<QWidget *>(FGrid), Qt::Key_F6);
+    EXPECT_TRUE(FForm->edGaaTilReferenceNummer->hasFocus());
+
     const int antal = int(FGrid->GetObjectList()->Count());
     QTest::mouseClick(FForm->tbNy, Qt::LeftButton);
     EXPECT_EQ(FGrid->GetObjectList()->Count(), antal + 1);
@@ -204,8 +212,9 @@ TEST_F(FLandSupplerendeOplysningerTest, ThePlacePickerSetsThePlaceOfANewLineOnly
         QTest::mouseClick(D->pbOverfoer, Qt::LeftButton);
     });
     FGrid->setFocus();
-    FGrid->GotoCell(Kolonne(FGrid, QStringLiteral("sted")), FGrid->FixedRows() + ny);
-    QTest::keyClick(FGrid, Qt::Key_F4);
+    FGrid->FocusCell(Kolonne(FGrid, QStringLiteral("sted")), FGrid->FixedRows() + ny, true);
+    ASSERT_NE(FGrid->Editor(), nullptr) << "a new line's place is typed";
+    QTest::keyClick(FGrid->Editor(), Qt::Key_F4);
     FVenter.reset();
     ASSERT_GT(valgt, 0);
     EXPECT_EQ(Oplysning(ny)->sted(), valgt);
