@@ -366,6 +366,12 @@ void TfrmMasterForReferencenumre::OpretGrid()
         if (Obj && !MaaRedigere(static_cast<TMasterStateCO *>(Obj), Egenskab))
             Baggrund = kLaastFarve;
     });
+    // F4 on a production branch opens the picker, in the cell and in its editor alike.
+    for (const char *navn : {"kodProdLandbrug", "kodProdForretning"}) {
+        const QString egenskab = QString::fromLatin1(navn);
+        grid->RegistrerVisMulighed(
+            egenskab, [this, egenskab](TVisMulighederController *) { VaelgProduktionsgren(egenskab); });
+    }
     DimensionLinier::OpsaetGrid(grid, pocMain, pmGrid, 300);
     // All columns together are wider than a 1280 screen: the grid scrolls sideways instead.
     grid->setMinimumWidth(600);
@@ -549,31 +555,31 @@ bool TfrmMasterForReferencenumre::eventFilter(QObject *Watched, QEvent *Event)
                 edReferenceNummer->setFocus();
             return true;
         }
-        if (Watched == grMasterForReferencenumre && tast->key() == Qt::Key_F4) {
-            const TObjectColumn *kolonne
-                = grMasterForReferencenumre->GetColumnByGridCol(grMasterForReferencenumre->Col());
-            const QString egenskab = kolonne ? kolonne->PropertyName : QString();
-            TMasterStateCO *master = AktuelMaster();
-            if (master
-                && (egenskab == QLatin1String("kodProdLandbrug") || egenskab == QLatin1String("kodProdForretning"))
-                && MaaRedigere(master, egenskab)) {
-                const bool landbrug = egenskab == QLatin1String("kodProdLandbrug");
-                const int gammel = landbrug ? master->kodProdLandbrug() : master->kodProdForretning();
-                bool aendret = false;
-                const int ny
-                    = TfrmProdgrene::VaelgProduktionsgren(QStringLiteral("%1").arg(gammel, 4, 10, QLatin1Char('0')),
-                        QLatin1Char('L'), master->sletKode() != u'S', aendret);
-                if (ny >= 0 && ny != gammel) {
-                    esMain->Start();
-                    landbrug ? master->SetkodProdLandbrug(ny) : master->SetkodProdForretning(ny);
-                    esMain->Stop();
-                    grMasterForReferencenumre->RedrawCurrentRow();
-                }
-                return true;
-            }
-        }
     }
     return TfrmQ27Dialog::eventFilter(Watched, Event);
+}
+
+void TfrmMasterForReferencenumre::VaelgProduktionsgren(const QString &Egenskab)
+{
+    TMasterStateCO *master = AktuelMaster();
+    if (!master || !MaaRedigere(master, Egenskab))
+        return;
+    const bool landbrug = Egenskab == QLatin1String("kodProdLandbrug");
+    const int gammel = landbrug ? master->kodProdLandbrug() : master->kodProdForretning();
+    bool aendret = false;
+    const int ny = TfrmProdgrene::VaelgProduktionsgren(QStringLiteral("%1").arg(gammel, 4, 10, QLatin1Char('0')),
+        QLatin1Char('L'), master->sletKode() != u'S', aendret);
+    if (ny < 0 || ny == gammel)
+        return;
+    TQ27Grid *grid = grMasterForReferencenumre;
+    esMain->Start();
+    landbrug ? master->SetkodProdLandbrug(ny) : master->SetkodProdForretning(ny);
+    esMain->Stop();
+    int kolonne = -1;
+    grid->FindColumnByProperty(Egenskab, false, kolonne);
+    grid->GotoCell(kolonne, grid->Row());
+    grid->SetRowModified();
+    grid->RedrawCurrentRow();
 }
 
 bool TfrmMasterForReferencenumre::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

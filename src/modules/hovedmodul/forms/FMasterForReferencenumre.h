@@ -112,6 +112,7 @@ private:
     bool MaaRedigere(TMasterStateCO *Master, const QString &Egenskab) const;
     void Indlaes(const QString &Tekst);
     void VisIndlaeser();
+    void VaelgProduktionsgren(const QString &Egenskab);
 
     std::unique_ptr<TMasterGridController> FFag;
     std::unique_ptr<TSimpleFetchGridController> FHentning;
