@@ -13,6 +13,7 @@
 
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27SpeedButton.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
@@ -238,6 +239,41 @@ TEST_F(FLandSupplerendeOplysningerTest, ThePlacePickerSetsThePlaceOfANewLineOnly
     FForm->mniSteder->trigger();
     FVenter.reset();
     EXPECT_EQ(Oplysning(gemt)->sted(), foer);
+}
+
+TEST_F(FLandSupplerendeOplysningerTest, TheCalculatorStartsAtTheValueAndItsResultIsSaved)
+{
+    const int linie = IndeksAf(200);
+    ASSERT_GE(linie, 0);
+    FGrid->setFocus();
+    FGrid->GotoCell(Kolonne(FGrid, QStringLiteral("indholdOversat")), FGrid->FixedRows() + linie);
+    FGrid->CancelCellEdit();
+    double start = -1;
+    bool medOverfoer = false;
+    I<TQ27Lommeregner>([&](TQ27Lommeregner *L) {
+        start = L->DisplayValueNow();
+        medOverfoer = !L->pbOverfoer->isHidden();
+        QTest::keyClicks(L, QStringLiteral("+1000="));
+        L->pbOverfoer->click();
+    });
+    FForm->mniRegnemaskine->trigger();
+    FVenter.reset();
+    EXPECT_DOUBLE_EQ(start, 12.0) << "200's value is 12,00";
+    EXPECT_TRUE(medOverfoer);
+    EXPECT_EQ(Oplysning(linie)->indhold(), 101200);
+    ASSERT_TRUE(FGrid->UpdateCurrentRow()) << PanelTekst(FForm->fmErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT tal FROM suppl_vaerdi WHERE niveau = 0 AND reference_nummer = 200"), 101200);
+
+    // On a column that is not a number the calculator opens free and changes nothing.
+    FGrid->GotoCell(Kolonne(FGrid, QStringLiteral("referenceTekst")), FGrid->FixedRows() + linie);
+    I<TQ27Lommeregner>([&](TQ27Lommeregner *L) {
+        medOverfoer = !L->pbOverfoer->isHidden();
+        L->pbAnnuller->click();
+    });
+    FForm->mniRegnemaskine->trigger();
+    FVenter.reset();
+    EXPECT_FALSE(medOverfoer);
+    EXPECT_EQ(Oplysning(linie)->indhold(), 101200);
 }
 
 } // namespace FLandSupplerendeOplysningerTest
