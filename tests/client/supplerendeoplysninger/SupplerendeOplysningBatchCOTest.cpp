@@ -188,6 +188,12 @@ TEST_F(SupplerendeOplysningBatchCOTest, ANationalItemReadsItsContentByItsKind)
     land->SetindholdDecimalKode(2);
     land->SetindholdOversat(QStringLiteral("12,34"));
     EXPECT_EQ(land->indhold(), 1234);
+    // The text shown, thousands separator and all, reads back as the same value.
+    land->Setindhold(123456);
+    EXPECT_EQ(land->indholdOversat(), QStringLiteral("1.234,56"));
+    land->SetindholdOversat(land->indholdOversat());
+    EXPECT_FALSE(land->fejlramt());
+    EXPECT_EQ(land->indhold(), 123456);
 
     // No place and an open end go to the server as its empty integer and -1.
     land->gyldighedTilDato()->SetAsInteger(TLandSupplerendeOplysningStateCO::AabenSlutdato);

@@ -1,5 +1,7 @@
 #include "modules/hovedmodul/forms/FLandSupplerendeOplysninger.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -11,9 +13,12 @@
 #include <QRegularExpressionValidator>
 
 #include "controls/FormUtil.h"
+#include "controls/Q27Button.h"
+#include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
@@ -25,6 +30,9 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/hovedmodul/forms/FMasterForReferencenumre.h"
 #include "modules/kontoplan/forms/DimensionLinier.h"
+#include "modules/kontoplan/forms/FProdGrene.h"
+#include "modules/kontoplan/forms/FSteder.h"
+#include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -50,12 +58,23 @@ const TQ27Kolonne kLandOplysningKolonner[] = {
     {"Ajour dato", "", "ajourfoertDato", tyDate, 80},
 };
 
+constexpr int kLandTomtTal = -2147483647;
+// Content kinds whose value is typed as text rather than as a number.
+constexpr int kLandIndholdJaNejKode = 2;
+constexpr int kLandIndholdDatoKode = 3;
 const QColor kLandNoegleFarve(0xd2, 0xe1, 0xf6);
 const QColor kLandLaastFarve(0xea, 0xea, 0xea);
 
 TLandSupplerendeOplysningStateCO *LandLinie(TKOVForretningsKlasse *Obj)
 {
     return static_cast<TLandSupplerendeOplysningStateCO *>(Obj);
+}
+
+int LandKolonne(TQ27Grid *Grid, const char *Egenskab)
+{
+    int kolonne = -1;
+    Grid->FindColumnByProperty(QString::fromLatin1(Egenskab), false, kolonne);
+    return kolonne;
 }
 
 } // namespace
@@ -91,6 +110,7 @@ TKOVForretningsKlasse *TLandOplysningGridController::nytObjekt()
     linie->CreateNew();
     linie->Setindhold(0);
     linie->gyldighedFraDato()->SetAsInteger(SystemKlasse()->opgaveValgTildato());
+    linie->Setsted(kLandTomtTal);
     linie->SettomRaekke(true);
     if (FModel) {
         linie->SetindholdAflusningsKode(FModel->indholdAflusningsKode());
@@ -117,9 +137,11 @@ TfrmLandSupplerendeOplysninger::TfrmLandSupplerendeOplysninger(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     DimensionLinier::OpretController(this, pocMain, "pocMain", esMain, "esMain", "TLandSupplerendeOplysningStateCO");
     OpretMenuer();
+    QWidget *toolbar = OpretToolbar();
 
     Build(this,
         Column({
+            Widget(toolbar),
             Row({Field(Utf8Tekst("G&å til nr.:"), Q27_CONTROL(edGaaTilReferenceNummer).MinimumWidth(70)), Spacing(24),
                 Q27_CONTROL(rbAlle).Caption("Vis &alle"), Q27_CONTROL(rbGyldige).Caption("Vis g&yldige"), Stretch()}),
             Q27_CONTROL(grLandSupplerendeOplysninger).MinimumSize(900, 300).Stretch(1),
@@ -154,7 +176,19 @@ TfrmLandSupplerendeOplysninger::TfrmLandSupplerendeOplysninger(QWidget *Owner)
         Handled = true;
     });
     for (QRadioButton *knap : {rbAlle, rbGyldige})
-        connect(knap, &QRadioButton::clicked, this, [this] { IndlaesOplysninger(); });
+        connect(knap, &QRadioButton::clicked, this, [this] { Genindlaes(); });
+    // F6 goes between "Gå til nr.:" and the grid, also from inside a cell's editor.
+    auto *skift = new QAction(this);
+    skift->setObjectName(QStringLiteral("acSkiftFokus"));
+    skift->setShortcut(QKeySequence(Qt::Key_F6));
+    skift->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(skift);
+    connect(skift, &QAction::triggered, this, [this] {
+        if (edGaaTilReferenceNummer->hasFocus())
+            FokusPaaOplysning();
+        else
+            edGaaTilReferenceNummer->setFocus();
+    });
     SetFirstControl(edGaaTilReferenceNummer);
 }
 
@@ -182,7 +216,14 @@ void TfrmLandSupplerendeOplysninger::OpretMenuer()
         this, rediger, "mniSlet", QStringLiteral("Slet oplysning"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
     mniStandardSortering = TilfoejMenupunkt(this, vis, "mniStandardSortering", QStringLiteral("Standard sortering"));
+    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Utf8Tekst("Værktøjslinie"));
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
+    mniRegnemaskine = TilfoejMenupunkt(this, funktioner, "mniRegnemaskine", QStringLiteral("Regnemaskine..."),
+        QKeySequence(Qt::CTRL | Qt::Key_Return));
+    mniProduktionsgrene = TilfoejMenupunkt(this, funktioner, "mniProduktionsgrene",
+        QStringLiteral("Produktionsgrene..."), QKeySequence(Qt::CTRL | Qt::Key_G));
+    mniSteder = TilfoejMenupunkt(
+        this, funktioner, "mniSteder", QStringLiteral("Steder..."), QKeySequence(Qt::CTRL | Qt::Key_S));
     mniMaster = TilfoejMenupunkt(this, funktioner, "mniMaster", QStringLiteral("Master for ref.nr...."));
     mniOpfrisk = TilfoejMenupunkt(this, funktioner, "mniOpfrisk", QStringLiteral("Opfrisk"), QKeySequence(Qt::Key_F11));
 
@@ -194,9 +235,35 @@ void TfrmLandSupplerendeOplysninger::OpretMenuer()
     connect(mniNy, &QAction::triggered, this, [this] { NyOplysning(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(mniSlet, &QAction::triggered, this, [this] { SletOplysning(); });
-    connect(mniStandardSortering, &QAction::triggered, this, [this] { IndlaesOplysninger(); });
-    connect(mniOpfrisk, &QAction::triggered, this, [this] { IndlaesOplysninger(); });
+    connect(mniStandardSortering, &QAction::triggered, this, [this] { StandardSortering(); });
+    connect(mniOpfrisk, &QAction::triggered, this, [this] { Opfrisk(); });
     connect(mniMaster, &QAction::triggered, this, [this] { MasterForRefNr(); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [this] { Regnemaskine(); });
+    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { Produktionsgrene(); });
+    connect(mniSteder, &QAction::triggered, this, [this] { Steder(); });
+}
+
+QWidget *TfrmLandSupplerendeOplysninger::OpretToolbar()
+{
+    cbarLandSupplerendeOplysninger = new TQ27ControlBar(this);
+    cbarLandSupplerendeOplysninger->setObjectName(QStringLiteral("cbarLandSupplerendeOplysninger"));
+    cbarLandSupplerendeOplysninger->SetKOVautoSkjul(true);
+    cbarLandSupplerendeOplysninger->SetKOVtoggleMenu(mniVaerktoejslinie);
+    Build(cbarLandSupplerendeOplysninger,
+        Row({
+                Vaerktoejsknap(Q27_CONTROL(tbNy), mniNy, QStringLiteral("Ny (Ctrl+Y)")),
+                Vaerktoejsknap(Q27_CONTROL(tbFortryd), mniFortryd, QStringLiteral("Fortryd (Ctrl+Z)")),
+                Vaerktoejsknap(Q27_CONTROL(tbSlet), mniSlet, QStringLiteral("Slet (Ctrl+Del)")),
+                Spacing(8),
+                Vaerktoejsknap(Q27_CONTROL(tbOpfrisk), mniOpfrisk, QStringLiteral("Opfrisk (F11)")),
+                Vaerktoejsknap(
+                    Q27_CONTROL(tbStandardSortering), mniStandardSortering, QStringLiteral("Standardsortering")),
+                Vaerktoejsknap(Q27_CONTROL(tbMaster), mniMaster, QStringLiteral("Master for ref.nr.")),
+                Stretch(1),
+            })
+            .Margins(2)
+            .Spacing(2));
+    return cbarLandSupplerendeOplysninger;
 }
 
 void TfrmLandSupplerendeOplysninger::OpretGrid()
@@ -218,10 +285,42 @@ void TfrmLandSupplerendeOplysninger::OpretGrid()
             && (Egenskab == QLatin1String("referenceNummer") || Egenskab == QLatin1String("referenceTekst")))
             Font.setBold(true);
     });
+    // The value is typed as its content kind reads it: one letter for yes/no, a date as text, else a number.
+    grid->SetOnKOVCustomizeCell([](TKOVForretningsKlasse *Obj, const QString &Egenskab, TObjectColumn *Kolonne) {
+        if (!Obj || Egenskab != QLatin1String("indholdOversat"))
+            return;
+        const int kode = LandLinie(Obj)->indholdAflusningsKode();
+        Kolonne->StringLength = kode == kLandIndholdJaNejKode ? 1 : kode == kLandIndholdDatoKode ? 8 : 20;
+        Kolonne->ColAlignment
+            = kode == kLandIndholdJaNejKode || kode == kLandIndholdDatoKode ? taLeftJustify : taRightJustify;
+    });
+    grid->SetOnKOVNumberPresentation([](TKOVForretningsKlasse *Obj, const QString &Egenskab, double, QString &Tekst) {
+        if (Obj && Egenskab == QLatin1String("sted") && LandLinie(Obj)->sted() <= 0)
+            Tekst.clear();
+    });
+    grid->SetOnKOVLommeregner([grid](int Kol, bool &Aktiver) {
+        const TObjectColumn *kolonne = grid->GetColumnByGridCol(Kol);
+        Aktiver = kolonne && (kolonne->ColType == tyInteger || kolonne->ColType == tyDouble);
+    });
+    // F4 in these columns opens their pickers, in the cell and in its editor alike.
+    grid->RegistrerVisMulighed(
+        QStringLiteral("referenceNummer"), [this](TVisMulighederController *) { MasterForRefNr(); });
+    grid->RegistrerVisMulighed(
+        QStringLiteral("produktionsgren"), [this](TVisMulighederController *) { Produktionsgrene(); });
+    grid->RegistrerVisMulighed(QStringLiteral("sted"), [this](TVisMulighederController *) { Steder(); });
     DimensionLinier::OpsaetGrid(grid, pocMain, pmGrid, 300);
+    // All columns together are wider than a 1280 screen: the grid scrolls sideways instead.
+    grid->setMinimumWidth(900);
     grid->SetKOVMaintainEmptyLine(false);
     grid->SetOptions(grid->Options() | goRangeSelect);
     grid->installEventFilter(this);
+}
+
+bool TfrmLandSupplerendeOplysninger::KolonneEr(const char *Egenskab) const
+{
+    const TObjectColumn *kolonne
+        = grLandSupplerendeOplysninger->GetColumnByGridCol(grLandSupplerendeOplysninger->Col());
+    return kolonne && kolonne->PropertyName == QLatin1String(Egenskab);
 }
 
 bool TfrmLandSupplerendeOplysninger::MaaRedigere(TLandSupplerendeOplysningStateCO *Linie, const QString &Egenskab) const
@@ -247,7 +346,7 @@ void TfrmLandSupplerendeOplysninger::showEvent(QShowEvent *Event)
     if (std::exchange(FVist, true))
         return;
     rbGyldige->setChecked(true);
-    IndlaesOplysninger();
+    Genindlaes();
     edGaaTilReferenceNummer->clear();
     edGaaTilReferenceNummer->setFocus();
 }
@@ -259,6 +358,48 @@ void TfrmLandSupplerendeOplysninger::IndlaesOplysninger()
     QCoreApplication::processEvents();
     KaldOgVisFejl(fmErrorPanel, [this] { FHentning->genlaesLinie(0); });
     grLandSupplerendeOplysninger->setFocus();
+}
+
+void TfrmLandSupplerendeOplysninger::Genindlaes()
+{
+    IndlaesOplysninger();
+    TQ27Grid *grid = grLandSupplerendeOplysninger;
+    if (grid->GetObjectList()->Count() > 0)
+        FHentning->vaelgLinie(0, 0);
+    grid->GotoCell(LandKolonne(grid, "indholdOversat"), grid->FixedRows());
+    grid->setFocus();
+}
+
+void TfrmLandSupplerendeOplysninger::FokusPaaOplysning()
+{
+    TQ27Grid *grid = grLandSupplerendeOplysninger;
+    grid->setFocus();
+    if (!MaaRedigere(AktuelOplysning(), QStringLiteral("indholdOversat")))
+        return;
+    grid->FocusCell(LandKolonne(grid, "indholdOversat"), grid->Row(), true);
+    if (auto *felt = qobject_cast<QLineEdit *>(grid->Editor()))
+        felt->setCursorPosition(0);
+}
+
+void TfrmLandSupplerendeOplysninger::StandardSortering()
+{
+    grLandSupplerendeOplysninger->KOVSortCollection()->Clear();
+    Genindlaes();
+}
+
+void TfrmLandSupplerendeOplysninger::Opfrisk()
+{
+    const TTimeglas timeglas;
+    TQ27Grid *grid = grLandSupplerendeOplysninger;
+    const int top = grid->TopRow();
+    const int raekke = grid->Row();
+    const int kolonne = grid->Col();
+    IndlaesOplysninger();
+    const int sidste = grid->FixedRows() + int(grid->GetObjectList()->Count()) - 1;
+    if (top >= grid->FixedRows() && top <= sidste)
+        grid->SetTopRow(top);
+    if (raekke >= grid->FixedRows() && raekke <= sidste)
+        grid->GotoCell(kolonne, raekke);
 }
 
 void TfrmLandSupplerendeOplysninger::GaaTilNummer()
@@ -320,6 +461,64 @@ void TfrmLandSupplerendeOplysninger::MasterForRefNr()
         linie ? QString::number(linie->referenceNummer()) : QString(), false);
 }
 
+void TfrmLandSupplerendeOplysninger::Produktionsgrene()
+{
+    const TLandSupplerendeOplysningStateCO *linie = AktuelOplysning();
+    bool aendret = false;
+    TfrmProdgrene::VaelgProduktionsgren(
+        QStringLiteral("%1").arg(linie ? linie->produktionsgren() : 0, 4, 10, QLatin1Char('0')), QLatin1Char('L'),
+        false, aendret);
+}
+
+void TfrmLandSupplerendeOplysninger::Steder()
+{
+    TLandSupplerendeOplysningStateCO *linie = AktuelOplysning();
+    const bool maaVaelge = linie && TKOVCorbaObject::IsNewID(linie) && !linie->LogicallyDeleted()
+        && MaaRedigere(linie, QStringLiteral("sted"));
+    TKOVForretningsKlasse *valgt = nullptr;
+    bool aendret = false;
+    if (!TfrmSteder::VaelgSted(this, nullptr, maaVaelge, false, QLatin1Char('L'), valgt, aendret) || !valgt)
+        return;
+    const int kode = static_cast<TStederStateCO *>(valgt)->kodeSted();
+    TKOVForretningsKlasse::Free(valgt);
+    if (!maaVaelge || kode < 0 || kode == linie->sted())
+        return;
+    TQ27Grid *grid = grLandSupplerendeOplysninger;
+    esMain->Start();
+    linie->Setsted(kode);
+    esMain->Stop();
+    grid->GotoCell(LandKolonne(grid, "sted"), grid->Row());
+    grid->SetRowModified();
+    grid->RedrawCurrentRow();
+}
+
+void TfrmLandSupplerendeOplysninger::Regnemaskine()
+{
+    TQ27Grid *grid = grLandSupplerendeOplysninger;
+    TLandSupplerendeOplysningStateCO *linie = AktuelOplysning();
+    const int kode = linie ? linie->indholdAflusningsKode() : 0;
+    if (grid->HarFokus() && grid->LommeregnerTilladt()) {
+        KaldOgVisFejl(fmErrorPanel, [grid] { grid->VisLommeregner(); });
+        return;
+    }
+    // The value is a number unless its kind is yes/no or a date: the result goes in as typed text would.
+    if (!linie || !KolonneEr("indholdOversat") || kode == kLandIndholdJaNejKode || kode == kLandIndholdDatoKode
+        || !MaaRedigere(linie, QStringLiteral("indholdOversat"))) {
+        TQ27Lommeregner::VisLommeregner();
+        return;
+    }
+    const int decimaler = qBound(0, linie->indholdDecimalKode(), 2);
+    const double start = linie->tomRaekke() ? 0 : double(linie->indhold()) / std::pow(10.0, decimaler);
+    const double resultat = TQ27Lommeregner::ShowCalculator(true, start);
+    if (resultat == TQ27Lommeregner::NullValue)
+        return;
+    esMain->Start();
+    linie->SetindholdOversat(QString::number(resultat, 'f', decimaler).replace(QLatin1Char('.'), QLatin1Char(',')));
+    esMain->Stop();
+    grid->SetRowModified();
+    grid->RedrawCurrentRow();
+}
+
 bool TfrmLandSupplerendeOplysninger::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Event->type() == QEvent::KeyPress) {
@@ -327,21 +526,6 @@ bool TfrmLandSupplerendeOplysninger::eventFilter(QObject *Watched, QEvent *Event
         if (Watched == edGaaTilReferenceNummer && (tast->key() == Qt::Key_Return || tast->key() == Qt::Key_Enter)) {
             GaaTilNummer();
             return true;
-        }
-        if (tast->key() == Qt::Key_F6) {
-            if (Watched == edGaaTilReferenceNummer)
-                grLandSupplerendeOplysninger->setFocus();
-            else
-                edGaaTilReferenceNummer->setFocus();
-            return true;
-        }
-        if (Watched == grLandSupplerendeOplysninger && tast->key() == Qt::Key_F4) {
-            const TObjectColumn *kolonne
-                = grLandSupplerendeOplysninger->GetColumnByGridCol(grLandSupplerendeOplysninger->Col());
-            if (kolonne && kolonne->PropertyName == QLatin1String("referenceNummer")) {
-                MasterForRefNr();
-                return true;
-            }
         }
     }
     return TfrmQ27::eventFilter(Watched, Event);

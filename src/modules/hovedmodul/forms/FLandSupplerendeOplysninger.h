@@ -16,7 +16,9 @@ class QRadioButton;
 class TKOVEditSession;
 class TKOVObjectController;
 class TLandSupplerendeOplysningStateCO;
+class TQ27ControlBar;
 class TQ27Grid;
+class TQ27SpeedButton;
 class TSimpleFetchGridController;
 class TfmErrorPanel;
 
@@ -61,6 +63,12 @@ public:
     void SletOplysning();
     void Fortryd();
     void MasterForRefNr();
+    void Produktionsgrene();
+    void Steder();
+    void Regnemaskine();
+    // Reads again and keeps the top row and the current row where they were.
+    void Opfrisk();
+    void StandardSortering();
     bool MaaRedigere(TLandSupplerendeOplysningStateCO *Linie, const QString &Egenskab) const;
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
@@ -70,8 +78,19 @@ public:
     QAction *mniFortryd = nullptr;
     QAction *mniSlet = nullptr;
     QAction *mniStandardSortering = nullptr;
+    QAction *mniVaerktoejslinie = nullptr;
+    QAction *mniRegnemaskine = nullptr;
+    QAction *mniProduktionsgrene = nullptr;
+    QAction *mniSteder = nullptr;
     QAction *mniMaster = nullptr;
     QAction *mniOpfrisk = nullptr;
+    TQ27ControlBar *cbarLandSupplerendeOplysninger = nullptr;
+    TQ27SpeedButton *tbNy = nullptr;
+    TQ27SpeedButton *tbFortryd = nullptr;
+    TQ27SpeedButton *tbSlet = nullptr;
+    TQ27SpeedButton *tbOpfrisk = nullptr;
+    TQ27SpeedButton *tbStandardSortering = nullptr;
+    TQ27SpeedButton *tbMaster = nullptr;
     QMenu *pmGrid = nullptr;
     QLineEdit *edGaaTilReferenceNummer = nullptr;
     QRadioButton *rbAlle = nullptr;
@@ -88,7 +107,12 @@ protected:
 
 private:
     void OpretMenuer();
+    QWidget *OpretToolbar();
     void OpretGrid();
+    void Genindlaes();
+    // The grid, with the cursor at the start of "Oplysning" when the line may change it.
+    void FokusPaaOplysning();
+    bool KolonneEr(const char *Egenskab) const;
 
     std::unique_ptr<TLandOplysningGridController> FFag;
     std::unique_ptr<TSimpleFetchGridController> FHentning;

@@ -1,7 +1,9 @@
 #include "modules/hovedmodul/forms/FMasterForReferencenumre.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -166,6 +168,35 @@ TfrmMasterForReferencenumre::TfrmMasterForReferencenumre(QWidget *Owner)
     OpretGrid();
     FHentning = std::make_unique<TSimpleFetchGridController>(grMasterForReferencenumre, FFag.get());
 
+    // Shown over the grid while the list is read.
+    panIndlaeser = new QFrame(this);
+    panIndlaeser->setObjectName(QStringLiteral("panIndlaeser"));
+    panIndlaeser->setFrameShape(QFrame::Panel);
+    panIndlaeser->setFrameShadow(QFrame::Raised);
+    panIndlaeser->setAutoFillBackground(true);
+    QLabel *indlaeserTekst = nullptr;
+    Build(panIndlaeser,
+        Column({Q27_CONTROL(indlaeserTekst).Caption(Utf8Tekst("Indlæser data for referencenumre..."))}).Margins(16));
+    panIndlaeser->hide();
+    tmIndlaes = new QTimer(this);
+    tmFind = new QTimer(this);
+    for (QTimer *t : {tmIndlaes, tmFind}) {
+        t->setSingleShot(true);
+        t->setInterval(200);
+    }
+    connect(tmIndlaes, &QTimer::timeout, this, [this] {
+        Indlaes(QString());
+        if (FStartNummer >= 0)
+            GaaTilReferencenummer();
+        else
+            edReferenceNummer->setFocus();
+        panIndlaeser->hide();
+    });
+    connect(tmFind, &QTimer::timeout, this, [this] {
+        Indlaes(edReferenceTekst->text());
+        panIndlaeser->hide();
+    });
+
     esMain->SetOnKOVPostCommit([this](QObject *) {
         TMasterStateCO *master = AktuelMaster();
         if (!master)
@@ -227,6 +258,10 @@ void TfrmMasterForReferencenumre::OpretMenuer()
     mniKopi = TilfoejMenupunkt(this, rediger, "mniKopi", QStringLiteral("Kopi referencenummer"), kopi);
     mniSlet = TilfoejMenupunkt(this, rediger, "mniSlet", QStringLiteral("Slet referencenummer"), slet);
     mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), fortryd);
+    QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
+    mniSorterNummer = TilfoejMenupunkt(this, vis, "mniSorterNummer", Utf8Tekst("Sorter på Ref.nr."));
+    mniSorterLand = TilfoejMenupunkt(this, vis, "mniSorterLand", Utf8Tekst("Sorter på Landsbilledkode"));
+    mniSorterEjendom = TilfoejMenupunkt(this, vis, "mniSorterEjendom", QStringLiteral("Sorter Ejendomsbilledkode"));
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
     mniFind = TilfoejMenupunkt(
         this, funktioner, "mniFind", QStringLiteral("Find referencenummer med tek&st"), QKeySequence(Qt::Key_F5));
@@ -247,20 +282,48 @@ void TfrmMasterForReferencenumre::OpretMenuer()
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
     for (QAction *p : {mniNyt, mniKopi, mniSlet, mniFortryd})
         pmGrid->addAction(p);
+    const QStringList nummerNoegler{QStringLiteral("referenceNummer")};
+    const QStringList landNoegler{
+        QStringLiteral("billedKodeLand"), QStringLiteral("sorteringsGruppeLand"), QStringLiteral("referenceNummer")};
+    const QStringList ejendomNoegler{
+        QStringLiteral("billedKodeEjd"), QStringLiteral("sorteringsGruppeEjd"), QStringLiteral("referenceNummer")};
+    const struct
+    {
+        QAction *Menupunkt;
+        const char *Navn;
+        const char *Tekst;
+        QStringList Noegler;
+    } sorteringer[] = {
+        {mniSorterNummer, "pmiSorterNumre", "Sorter numre", nummerNoegler},
+        {mniSorterLand, "pmiSorterLand", "Sorter landsbillede", landNoegler},
+        {mniSorterEjendom, "pmiSorterEjendom", "Sorter ejendomsbillede", ejendomNoegler},
+    };
+    for (const auto &s : sorteringer) {
+        auto *popup = new QAction(QString::fromLatin1(s.Tekst), pmGrid);
+        popup->setObjectName(QString::fromLatin1(s.Navn));
+        pmGrid->addAction(popup);
+        for (QAction *p : {s.Menupunkt, popup})
+            connect(p, &QAction::triggered, this, [this, noegler = s.Noegler] { Sorter(noegler); });
+    }
 
     connect(mniNyt, &QAction::triggered, this, [this] { NytReferencenummer(false); });
     connect(mniKopi, &QAction::triggered, this, [this] { NytReferencenummer(true); });
     connect(mniSlet, &QAction::triggered, this, [this] { SletReferencenummer(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(mniFind, &QAction::triggered, this, [this] {
-        if (!esMain->HasChanges())
-            Indlaes(edReferenceTekst->text());
+        if (esMain->HasChanges())
+            return;
+        fmErrorPanel->RydFejl();
+        VisIndlaeser();
+        tmFind->start();
     });
     connect(mniOphaevFind, &QAction::triggered, this, [this] {
         if (esMain->HasChanges())
             return;
         edReferenceTekst->clear();
-        Indlaes(QString());
+        fmErrorPanel->RydFejl();
+        VisIndlaeser();
+        tmFind->start();
     });
 }
 
@@ -303,7 +366,15 @@ void TfrmMasterForReferencenumre::OpretGrid()
         if (Obj && !MaaRedigere(static_cast<TMasterStateCO *>(Obj), Egenskab))
             Baggrund = kLaastFarve;
     });
+    // F4 on a production branch opens the picker, in the cell and in its editor alike.
+    for (const char *navn : {"kodProdLandbrug", "kodProdForretning"}) {
+        const QString egenskab = QString::fromLatin1(navn);
+        grid->RegistrerVisMulighed(
+            egenskab, [this, egenskab](TVisMulighederController *) { VaelgProduktionsgren(egenskab); });
+    }
     DimensionLinier::OpsaetGrid(grid, pocMain, pmGrid, 300);
+    // All columns together are wider than a 1280 screen: the grid scrolls sideways instead.
+    grid->setMinimumWidth(600);
     grid->SetKOVMaintainEmptyLine(false);
     grid->SetOptions(grid->Options() | goRangeSelect);
     grid->installEventFilter(this);
@@ -340,13 +411,20 @@ int TfrmMasterForReferencenumre::exec()
         setGeometry(omraade.left() + 70, omraade.top() + 5, omraade.width() - 140, omraade.height() - 10);
     }
     QTimer::singleShot(0, this, [this] {
-        Indlaes(QString());
-        if (FStartNummer >= 0)
-            GaaTilReferencenummer();
-        else
-            edReferenceNummer->setFocus();
+        VisIndlaeser();
+        tmIndlaes->start();
+        edReferenceNummer->setFocus();
     });
     return TfrmQ27Dialog::exec();
+}
+
+void TfrmMasterForReferencenumre::VisIndlaeser()
+{
+    panIndlaeser->adjustSize();
+    const QRect omraade(grMasterForReferencenumre->mapTo(this, QPoint(0, 0)), grMasterForReferencenumre->size());
+    panIndlaeser->move(omraade.center() - QPoint(panIndlaeser->width() / 2, panIndlaeser->height() / 2));
+    panIndlaeser->show();
+    panIndlaeser->raise();
 }
 
 void TfrmMasterForReferencenumre::Indlaes(const QString &Tekst)
@@ -433,6 +511,22 @@ void TfrmMasterForReferencenumre::Fortryd()
     fmErrorPanel->RydFejl();
 }
 
+void TfrmMasterForReferencenumre::Sorter(const QStringList &Noegler)
+{
+    if (esMain->HasChanges() || Noegler.isEmpty())
+        return;
+    fmErrorPanel->RydFejl();
+    TQ27Grid *grid = grMasterForReferencenumre;
+    TSortCollection *sortering = grid->KOVSortCollection();
+    const bool nedad = sortering->Count() > 0 && sortering->GetItem(0)->PropertyName == Noegler.first()
+        && sortering->GetItem(0)->SortOrder == soAscending;
+    sortering->Clear();
+    for (const QString &noegle : Noegler)
+        sortering->AddSort(noegle, nedad ? soDescending : soAscending);
+    grid->SortList();
+    grid->RedrawList();
+}
+
 void TfrmMasterForReferencenumre::pbOverfoerClick()
 {
     if (!grMasterForReferencenumre->UpdateCurrentRow())
@@ -461,31 +555,31 @@ bool TfrmMasterForReferencenumre::eventFilter(QObject *Watched, QEvent *Event)
                 edReferenceNummer->setFocus();
             return true;
         }
-        if (Watched == grMasterForReferencenumre && tast->key() == Qt::Key_F4) {
-            const TObjectColumn *kolonne
-                = grMasterForReferencenumre->GetColumnByGridCol(grMasterForReferencenumre->Col());
-            const QString egenskab = kolonne ? kolonne->PropertyName : QString();
-            TMasterStateCO *master = AktuelMaster();
-            if (master
-                && (egenskab == QLatin1String("kodProdLandbrug") || egenskab == QLatin1String("kodProdForretning"))
-                && MaaRedigere(master, egenskab)) {
-                const bool landbrug = egenskab == QLatin1String("kodProdLandbrug");
-                const int gammel = landbrug ? master->kodProdLandbrug() : master->kodProdForretning();
-                bool aendret = false;
-                const int ny
-                    = TfrmProdgrene::VaelgProduktionsgren(QStringLiteral("%1").arg(gammel, 4, 10, QLatin1Char('0')),
-                        QLatin1Char('L'), master->sletKode() != u'S', aendret);
-                if (ny >= 0 && ny != gammel) {
-                    esMain->Start();
-                    landbrug ? master->SetkodProdLandbrug(ny) : master->SetkodProdForretning(ny);
-                    esMain->Stop();
-                    grMasterForReferencenumre->RedrawCurrentRow();
-                }
-                return true;
-            }
-        }
     }
     return TfrmQ27Dialog::eventFilter(Watched, Event);
+}
+
+void TfrmMasterForReferencenumre::VaelgProduktionsgren(const QString &Egenskab)
+{
+    TMasterStateCO *master = AktuelMaster();
+    if (!master || !MaaRedigere(master, Egenskab))
+        return;
+    const bool landbrug = Egenskab == QLatin1String("kodProdLandbrug");
+    const int gammel = landbrug ? master->kodProdLandbrug() : master->kodProdForretning();
+    bool aendret = false;
+    const int ny = TfrmProdgrene::VaelgProduktionsgren(QStringLiteral("%1").arg(gammel, 4, 10, QLatin1Char('0')),
+        QLatin1Char('L'), master->sletKode() != u'S', aendret);
+    if (ny < 0 || ny == gammel)
+        return;
+    TQ27Grid *grid = grMasterForReferencenumre;
+    esMain->Start();
+    landbrug ? master->SetkodProdLandbrug(ny) : master->SetkodProdForretning(ny);
+    esMain->Stop();
+    int kolonne = -1;
+    grid->FindColumnByProperty(Egenskab, false, kolonne);
+    grid->GotoCell(kolonne, grid->Row());
+    grid->SetRowModified();
+    grid->RedrawCurrentRow();
 }
 
 bool TfrmMasterForReferencenumre::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -10,10 +10,12 @@
 #include "controls/Q27Dialog.h"
 
 class QAction;
+class QFrame;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QTimer;
 class TKOVEditSession;
 class TKOVObjectController;
 class TMasterStateCO;
@@ -70,6 +72,8 @@ public:
     void NytReferencenummer(bool Kopi);
     void SletReferencenummer();
     void Fortryd();
+    // Sorts by Noegler, ascending, or descending when the list was sorted ascending by the same first key.
+    void Sorter(const QStringList &Noegler);
     void pbOverfoerClick();
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
@@ -81,7 +85,13 @@ public:
     QAction *mniFortryd = nullptr;
     QAction *mniFind = nullptr;
     QAction *mniOphaevFind = nullptr;
+    QAction *mniSorterNummer = nullptr;
+    QAction *mniSorterLand = nullptr;
+    QAction *mniSorterEjendom = nullptr;
     QMenu *pmGrid = nullptr;
+    QFrame *panIndlaeser = nullptr;
+    QTimer *tmIndlaes = nullptr;
+    QTimer *tmFind = nullptr;
     QLineEdit *edReferenceNummer = nullptr;
     QLineEdit *edReferenceTekst = nullptr;
     TQ27Grid *grMasterForReferencenumre = nullptr;
@@ -101,6 +111,8 @@ private:
     void OpretGrid();
     bool MaaRedigere(TMasterStateCO *Master, const QString &Egenskab) const;
     void Indlaes(const QString &Tekst);
+    void VisIndlaeser();
+    void VaelgProduktionsgren(const QString &Egenskab);
 
     std::unique_ptr<TMasterGridController> FFag;
     std::unique_ptr<TSimpleFetchGridController> FHentning;

@@ -164,7 +164,9 @@ void TLandSupplerendeOplysningStateCO::SetindholdOversat(const QString &Value)
         if (!SaetDato(tekst))
             SetErrorText(QStringLiteral("indholdOversat"), ErrUgyldigDato, tekst);
     } else if (decimalKode > 0) {
+        // The text shown carries thousands separators: it must read back as the same number.
         QString tal = tekst;
+        tal.remove(FormatSettings().ThousandSeparator);
         tal.replace(FormatSettings().DecimalSeparator, QLatin1Char('.'));
         bool ok = false;
         const double vaerdi = tal.toDouble(&ok);

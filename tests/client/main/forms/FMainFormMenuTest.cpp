@@ -531,6 +531,102 @@ TEST_F(FMainFormMenuTest, HandlersOpenTheirScreensWithTheirSettings)
     EXPECT_TRUE(ejendom.isNull());
 }
 
+// The national administration's items: shown and enabled for the national types (10 and 12) as their rules
+// say, and each opens its screen, modally or as the module.
+TEST_F(FMainFormMenuTest, NationalAdministrationItemsFollowTheirUserTypesAndOpenTheirScreens)
+{
+    struct TSkaerm
+    {
+        const char *Punkt;
+        const char *Klasse;
+        bool Modul;
+    };
+    const TSkaerm skaerme[] = {
+        {"mniLandSupplerendeOplysninger", "TfrmLandSupplerendeOplysninger", true},
+        {"mniLandskoersel", "TfrmLandskoersel", true},
+        {"mniBestilKoersel", "TfrmBestilKoersel", true},
+        {"mniMomstekster", "TfrmMomstekster", false},
+        {"mniMomsfrister", "TfrmMomsfrister", false},
+        {"mniStandardEjendomme", "TfrmDriftsgrene", false},
+        {"mniDialogueKonfiguration", "TfrmDialogueKonfiguration", false},
+        {"mniFejllogEfaktura", "TfrmFejllogEfaktura", false},
+        {"mniEfakturaOversigt", "TfrmEfakturaOversigt", false},
+        {"mniKvitteringEfaktura", "TfrmKvitteringEfaktura", false},
+        {"mniUdskriftsbestilling", "TfrmKredsBestilling", false},
+    };
+    for (const TSkaerm &s : skaerme)
+        TfrmMainForm::RegistrerModulKlasse(
+            QString::fromLatin1(s.Klasse), s.Modul ? FormClass<TfrmMenuTestModul>() : FormClass<TfrmMenuTestDialog>());
+    // The master's item calls its picker itself: only its rule is looked at here.
+    const QString master = QStringLiteral("TfrmMasterForReferencenumre");
+    const TfrmQ27Class forrigeMaster = TfrmMainForm::FindModulKlasse(master);
+    TfrmMainForm::RegistrerModulKlasse(master, FormClass<TfrmMenuTestDialog>());
+    const auto afmeld = qScopeGuard([&skaerme, &master, forrigeMaster] {
+        for (const TSkaerm &s : skaerme)
+            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(s.Klasse));
+        if (forrigeMaster.IsNull())
+            TfrmMainForm::AfmeldModulKlasse(master);
+        else
+            TfrmMainForm::RegistrerModulKlasse(master, forrigeMaster);
+    });
+    TfrmMainForm *form = KlarForm();
+
+    struct TCase
+    {
+        const char *Punkt;
+        int Brugertype;
+        bool Aktiv;
+        bool Synlig;
+    };
+    const TCase cases[] = {
+        // The supplementary-information submenu shows for the national types only.
+        {"mniSupplerendeOplysninger", 12, true, true},
+        {"mniSupplerendeOplysninger", 21, false, false},
+        {"mniLandSupplerendeOplysninger", 12, true, true},
+        {"mniMasterForReferencenumre", 10, true, true},
+        {"mniLandskoersel", 12, true, true},
+        {"mniLandskoersel", 20, false, false},
+        {"mniBestilKoersel", 10, true, true},
+        {"mniBestilKoersel", 21, false, false},
+        {"mniMomstekster", 12, true, true},
+        {"mniMomsfrister", 12, true, true},
+        {"mniMomsfrister", 21, false, false},
+        // Only the national administrator keeps the standard properties.
+        {"mniStandardEjendomme", 12, true, true},
+        {"mniStandardEjendomme", 10, false, false},
+        {"mniDialogueKonfiguration", 12, true, true},
+        {"mniDialogueKonfiguration", 30, false, false},
+        {"mniFejllogEfaktura", 10, true, true},
+        {"mniFejllogEfaktura", 21, false, false},
+        {"mniEfakturaOversigt", 12, true, true},
+        {"mniKvitteringEfaktura", 12, true, true},
+        // The district's turnover printout is ordered by the district too.
+        {"mniUdskriftsbestilling", 21, true, true},
+        {"mniUdskriftsbestilling", 30, false, false},
+    };
+    for (const TCase &c : cases) {
+        Saet(c.Brugertype, 0x31FF, false, Fuld);
+        AabnMenuAf(c.Punkt);
+        EXPECT_EQ(Punkt(c.Punkt)->isEnabled(), c.Aktiv) << c.Punkt << " type " << c.Brugertype;
+        EXPECT_EQ(Punkt(c.Punkt)->isVisible(), c.Synlig) << c.Punkt << " type " << c.Brugertype;
+    }
+
+    for (const TSkaerm &s : skaerme) {
+        SCOPED_TRACE(s.Punkt);
+        Saet(12, 0x31FF, false, Fuld);
+        AabnMenuAf(s.Punkt);
+        ASSERT_TRUE(Punkt(s.Punkt)->isEnabled());
+        const int vist = TfrmMenuTestDialog::Vist;
+        Punkt(s.Punkt)->trigger();
+        if (s.Modul) {
+            ASSERT_NE(form->AktueltModul(), nullptr);
+            EXPECT_EQ(form->AktueltModul()->Klasse(), FormClass<TfrmMenuTestModul>());
+        } else {
+            EXPECT_EQ(TfrmMenuTestDialog::Vist, vist + 1);
+        }
+    }
+}
+
 TEST_F(FMainFormMenuTest, TheControlAdministrationDialogsOpenForTheControlDefinitionsCentred)
 {
     KlarForm();

@@ -1,15 +1,24 @@
 // "Indberet til UBX benchmark" against the stand-in, its browser replaced by a record of what it was told:
 // Vestergård (10002) asks first and opens the page after the yes, a no shows 1904652; read access shows
 // 1202089 and no page; Søndergård's (3001) unreachable page gives "Ingen forbindelse" with 1904654; F5 asks
-// again from the start.
+// again from the start. The stand-in's demo page holds the two links whose titles tell the window to print
+// the benchmark, which removes its earlier documents, or to leave for task selection.
 
+#include <QAction>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
+#include <QUrlQuery>
+
+#include <httplib.h>
 
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/forms/FEmbedUBX.h"
 #include "modules/hovedmodul/forms/HovedmodulModule.h"
+#include "modules/main/forms/FMainForm.h"
 #include "server/kontoplan/forms/DimensionLinierFixture.h"
 
 namespace StandinTest {
@@ -107,6 +116,63 @@ TEST_F(FEmbedUBXTest, AnUnreachablePageShowsNoConnectionAndALastingError)
     EXPECT_EQ(Fejlkoder(), QList<int>{TfrmEmbedUBX::FejlIngenForbindelse});
     FVindue->fmErrorPanel->RydFejl();
     EXPECT_EQ(Fejlkoder(), QList<int>{TfrmEmbedUBX::FejlIngenForbindelse}) << "the error lasts";
+}
+
+TEST_F(FEmbedUBXTest, ThePagesLinksPrintTheBenchmarkOrLeaveForTaskSelection)
+{
+    Aabn(10002);
+    ASSERT_EQ(FVindue->Aabnet.size(), 1);
+    const QUrl side = FVindue->Aabnet[0];
+    httplib::Client http(side.host().toStdString(), side.port());
+    const auto svar = http.Get((side.path() + QLatin1Char('?') + side.query()).toStdString());
+    ASSERT_TRUE(svar);
+    EXPECT_EQ(svar->status, 200);
+    for (const char *titel : {"_print_bmv", "_exit_bmv"})
+        EXPECT_NE(svar->body.find(std::string("document.title='") + titel + "'"), std::string::npos) << titel;
+
+    // The benchmark's earlier documents go; other orders and other properties keep theirs.
+    const QString system = QUrlQuery(side).queryItemValue(QStringLiteral("system"));
+    ASSERT_FALSE(system.isEmpty());
+    for (const char *raekke : {"(?1, 570)", "(?1, 571)", "(?1 + 1, 570)"})
+        Execute(
+            std::string("INSERT INTO udskrift_oversigt (system_nummer, udskrift_nr, kreds_nr, udskrift_navn, udgave, "
+                        "dannet_dato, dannet_klok, periode_fra, periode_til, ajour_ini, udskriftstype) "
+                        "SELECT column1, column2, 4, 'Benchmark', '1', 20260101, 0, 20250101, 20251231, 'DEMO', "
+                        "'DLF' FROM (VALUES ")
+                + raekke + ")",
+            system);
+    const auto skaerme = [] {
+        int antal = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            antal += w->isVisible() && qobject_cast<TfrmQ27 *>(w) ? 1 : 0;
+        return antal;
+    };
+    const int vinduer = skaerme();
+    const qint64 dokumenter = Count("SELECT count(*) FROM udskrift_oversigt WHERE udskriftstype = 'DLF'");
+    FVindue->TitelSkiftet(QStringLiteral("_print_bmv"));
+    EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt WHERE udskriftstype = 'DLF' AND system_nummer = ?1 "
+                    "AND udskrift_nr = 570",
+                  system),
+        0);
+    EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt WHERE udskriftstype = 'DLF'"), dokumenter - 1);
+    EXPECT_TRUE(FVindue->fmErrorPanel->LinjeAntal() <= 1) << "no error beside the start message";
+    // The overview of produced documents opens only once its screen is registered.
+    EXPECT_TRUE(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOversigtDialogue")).IsNull());
+    EXPECT_EQ(skaerme(), vinduer);
+
+    // "_exit_bmv" runs the main window's task selection; any other title does nothing.
+    QWidget hovedvindue;
+    auto *opgavevalg = new QAction(&hovedvindue);
+    opgavevalg->setObjectName(QStringLiteral("mniOpgavevalg"));
+    int valgt = 0;
+    QObject::connect(opgavevalg, &QAction::triggered, [&valgt] { ++valgt; });
+    QWidget *foer = ApplicationMainForm();
+    SetApplicationMainForm(&hovedvindue);
+    const auto tilbage = qScopeGuard([foer] { SetApplicationMainForm(foer); });
+    FVindue->TitelSkiftet(QStringLiteral("UBX benchmark"));
+    EXPECT_EQ(valgt, 0);
+    FVindue->TitelSkiftet(QStringLiteral("_exit_bmv"));
+    EXPECT_EQ(valgt, 1);
 }
 
 } // namespace FEmbedUBXTest

@@ -1,20 +1,28 @@
 // "Land Supplerende oplysninger" against the stand-in as LANDSADM: the demo's national values of 200 (open)
 // and 300 (locked for national reporting), a new line valid from the task period's end that saves its
-// value, and the lines a user may not edit.
+// value, the lines a user may not edit, the tool bar and refresh, and the place picker of a new line.
 
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27Lommeregner.h"
+#include "controls/Q27SpeedButton.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/forms/FLandSupplerendeOplysninger.h"
 #include "modules/hovedmodul/forms/HovedmodulModule.h"
+#include "modules/kontoplan/forms/FSteder.h"
+#include "modules/kontoplan/forms/frameSteder.h"
+#include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/supplerendeoplysninger/businessclasses/LandSupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
@@ -140,6 +148,132 @@ TEST_F(FLandSupplerendeOplysningerTest, ALockedLineCannotBeEdited)
         ASSERT_GE(linie, 0);
         EXPECT_EQ(Redigerbar(linie, c.Egenskab), c.Redigerbar);
     }
+}
+
+TEST_F(FLandSupplerendeOplysningerTest, TheToolBarRunsTheItemsAndRefreshKeepsTheCurrentLine)
+{
+    // The bar follows the user's setting; the item turns it.
+    TQ27ControlBar *bar = FForm->cbarLandSupplerendeOplysninger;
+    const bool vist = bar->isVisible();
+    FForm->mniVaerktoejslinie->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([bar, vist] { return bar->isVisible() != vist; }, 2000));
+    if (!bar->isVisible())
+        FForm->mniVaerktoejslinie->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }, 2000));
+
+    const int linie = IndeksAf(300);
+    ASSERT_GE(linie, 1) << "300 comes after 200";
+    FGrid->setFocus();
+    FGrid->GotoCell(Kolonne(FGrid, QStringLiteral("indholdOversat")), FGrid->FixedRows() + linie);
+    QTest::mouseClick(FForm->tbOpfrisk, Qt::LeftButton);
+    ASSERT_NE(FForm->AktuelOplysning(), nullptr);
+    EXPECT_EQ(FForm->AktuelOplysning()->referenceNummer(), 300) << "refresh keeps the line";
+
+    QTest::mouseClick(FForm->tbStandardSortering, Qt::LeftButton);
+    EXPECT_EQ(FGrid->Row(), FGrid->FixedRows()) << "the standard order starts at the first line";
+    EXPECT_EQ(FGrid->Col(), Kolonne(FGrid, QStringLiteral("indholdOversat")));
+
+    // F6 goes from "Gå til nr.:" to the value of the current line and back.
+    FForm->edGaaTilReferenceNummer->setFocus();
+    QTest::keyClick(FForm->edGaaTilReferenceNummer, Qt::Key_F6);
+    EXPECT_EQ(FGrid->Col(), Kolonne(FGrid, QStringLiteral("indholdOversat")));
+    EXPECT_NE(FGrid->Editor(), nullptr) << "200's value may change";
+    QTest::keyClick(FGrid->Editor() ? FGrid->Editor() : static_cast<QWidget *>(FGrid), Qt::Key_F6);
+    EXPECT_TRUE(FForm->edGaaTilReferenceNummer->hasFocus());
+
+    const int antal = int(FGrid->GetObjectList()->Count());
+    QTest::mouseClick(FForm->tbNy, Qt::LeftButton);
+    EXPECT_EQ(FGrid->GetObjectList()->Count(), antal + 1);
+    QTest::mouseClick(FForm->tbFortryd, Qt::LeftButton);
+}
+
+TEST_F(FLandSupplerendeOplysningerTest, ThePlacePickerSetsThePlaceOfANewLineOnly)
+{
+    const int model = IndeksAf(200);
+    ASSERT_GE(model, 0);
+    FGrid->setFocus();
+    FGrid->GotoCell(Kolonne(FGrid, QStringLiteral("indholdOversat")), FGrid->FixedRows() + model);
+    FForm->mniNy->trigger();
+    const int ny = IndeksAf(200, true);
+    ASSERT_GE(ny, 0);
+    EXPECT_LE(Oplysning(ny)->sted(), 0) << "a new line has no place";
+
+    int valgt = -1;
+    I<TfrmSteder>([&valgt](TfrmSteder *D) {
+        Vent();
+        TQ27Grid *g = D->fmSteder->grSteder;
+        for (int i = 0; i < g->GetObjectList()->Count() && valgt < 0; ++i) {
+            if (const int kode = static_cast<TStederStateCO *>(Linie(g, i))->kodeSted(); kode > 0) {
+                valgt = kode;
+                g->setFocus();
+                g->GotoCell(g->Col(), g->FixedRows() + i);
+            }
+        }
+        ASSERT_GT(valgt, 0) << "the demo has national places";
+        QTest::mouseClick(D->pbOverfoer, Qt::LeftButton);
+    });
+    FGrid->setFocus();
+    FGrid->FocusCell(Kolonne(FGrid, QStringLiteral("sted")), FGrid->FixedRows() + ny, true);
+    ASSERT_NE(FGrid->Editor(), nullptr) << "a new line's place is typed";
+    QTest::keyClick(FGrid->Editor(), Qt::Key_F4);
+    FVenter.reset();
+    ASSERT_GT(valgt, 0);
+    EXPECT_EQ(Oplysning(ny)->sted(), valgt);
+    EXPECT_EQ(FGrid->Col(), Kolonne(FGrid, QStringLiteral("sted")));
+
+    Skriv(FGrid, Kolonne(FGrid, QStringLiteral("indholdOversat")), ny, QStringLiteral("7"));
+    ASSERT_TRUE(FGrid->UpdateCurrentRow()) << PanelTekst(FForm->fmErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM suppl_vaerdi WHERE niveau = 0 AND reference_nummer = 200 AND sted = ?1",
+                  QString::number(valgt)),
+        1);
+
+    // A saved line keeps its place: the picker only shows the places.
+    const int gemt = IndeksAf(300);
+    ASSERT_GE(gemt, 0);
+    const int foer = Oplysning(gemt)->sted();
+    I<TfrmSteder>([](TfrmSteder *D) {
+        EXPECT_FALSE(D->pbOverfoer->isEnabled());
+        D->done(Q27ModalResult::mrCancel);
+    });
+    FGrid->GotoCell(Kolonne(FGrid, QStringLiteral("indholdOversat")), FGrid->FixedRows() + gemt);
+    FForm->mniSteder->trigger();
+    FVenter.reset();
+    EXPECT_EQ(Oplysning(gemt)->sted(), foer);
+}
+
+TEST_F(FLandSupplerendeOplysningerTest, TheCalculatorStartsAtTheValueAndItsResultIsSaved)
+{
+    const int linie = IndeksAf(200);
+    ASSERT_GE(linie, 0);
+    FGrid->setFocus();
+    FGrid->GotoCell(Kolonne(FGrid, QStringLiteral("indholdOversat")), FGrid->FixedRows() + linie);
+    FGrid->CancelCellEdit();
+    double start = -1;
+    bool medOverfoer = false;
+    I<TQ27Lommeregner>([&](TQ27Lommeregner *L) {
+        start = L->DisplayValueNow();
+        medOverfoer = !L->pbOverfoer->isHidden();
+        QTest::keyClicks(L, QStringLiteral("+1000="));
+        L->pbOverfoer->click();
+    });
+    FForm->mniRegnemaskine->trigger();
+    FVenter.reset();
+    EXPECT_DOUBLE_EQ(start, 12.0) << "200's value is 12,00";
+    EXPECT_TRUE(medOverfoer);
+    EXPECT_EQ(Oplysning(linie)->indhold(), 101200);
+    ASSERT_TRUE(FGrid->UpdateCurrentRow()) << PanelTekst(FForm->fmErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT tal FROM suppl_vaerdi WHERE niveau = 0 AND reference_nummer = 200"), 101200);
+
+    // On a column that is not a number the calculator opens free and changes nothing.
+    FGrid->GotoCell(Kolonne(FGrid, QStringLiteral("referenceTekst")), FGrid->FixedRows() + linie);
+    I<TQ27Lommeregner>([&](TQ27Lommeregner *L) {
+        medOverfoer = !L->pbOverfoer->isHidden();
+        L->pbAnnuller->click();
+    });
+    FForm->mniRegnemaskine->trigger();
+    FVenter.reset();
+    EXPECT_FALSE(medOverfoer);
+    EXPECT_EQ(Oplysning(linie)->indhold(), 101200);
 }
 
 } // namespace FLandSupplerendeOplysningerTest

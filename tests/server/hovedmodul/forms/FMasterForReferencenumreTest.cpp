@@ -1,20 +1,29 @@
 // "Master for referencenumre" against the stand-in as the national administrator LANDSADM, on the demo
 // masters 100 (a heading), 200 and 300: going to a number, a copy of a line, the server's objection to a
-// minimum above the maximum, the locked cells of saved lines, and a delete that marks the line.
+// minimum above the maximum, the locked cells of saved lines, a delete that marks the line, the sort items
+// and the loading panel of a search, the picker opened at a start number, and the production-branch picker.
 
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include "controls/Q27Grid.h"
+#include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/forms/FMasterForReferencenumre.h"
 #include "modules/hovedmodul/forms/HovedmodulModule.h"
+#include "modules/kontoplan/forms/FProdGrene.h"
+#include "modules/kontoplan/forms/frameProduktionsgrene.h"
+#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
 #include "server/kontoplan/forms/DimensionLinierFixture.h"
@@ -70,6 +79,19 @@ protected:
             if (Master(i)->referenceNummer() == Nummer)
                 return i;
         return -1;
+    }
+
+    QList<int> Numre() const
+    {
+        QList<int> numre;
+        for (int i = 0; i < FGrid->GetObjectList()->Count(); ++i)
+            numre.append(Master(i)->referenceNummer());
+        return numre;
+    }
+
+    QAction *PopupPunkt(const char *Navn) const
+    {
+        return FDialog->pmGrid->findChild<QAction *>(QString::fromLatin1(Navn));
     }
 
     std::unique_ptr<TfrmMasterForReferencenumre> FDialog;
@@ -174,6 +196,118 @@ TEST_F(FMasterForReferencenumreTest, DeletingMarksTheLineForDeletion)
     FDialog->mniSlet->trigger();
     EXPECT_TRUE(FDialog->fmErrorPanel->HarFejlkode(1110061));
     EXPECT_EQ(Count("SELECT count(*) FROM suppl_master WHERE slet_kode = 'S'"), 1);
+}
+
+TEST_F(FMasterForReferencenumreTest, SortingTwiceByTheSameKeyTurnsTheOrder)
+{
+    const QList<int> stigende{100, 200, 300};
+    const QList<int> faldende{300, 200, 100};
+    ASSERT_NE(PopupPunkt("pmiSorterLand"), nullptr);
+    const struct
+    {
+        QAction *Punkt;
+        QList<int> Orden;
+    } trin[] = {
+        {FDialog->mniSorterLand, stigende},
+        {PopupPunkt("pmiSorterLand"), faldende},
+        {FDialog->mniSorterLand, stigende},
+        {FDialog->mniSorterEjendom, stigende},
+        {PopupPunkt("pmiSorterEjendom"), faldende},
+        {FDialog->mniSorterNummer, stigende},
+        {PopupPunkt("pmiSorterNumre"), faldende},
+    };
+    for (const auto &t : trin) {
+        SCOPED_TRACE(t.Punkt->objectName().toStdString());
+        t.Punkt->trigger();
+        EXPECT_EQ(Numre(), t.Orden);
+    }
+
+    // Unsaved changes keep the order.
+    FDialog->mniNyt->trigger();
+    Skriv(FGrid, Kolonne(FGrid, QStringLiteral("referenceTekst")), IndeksAf(0), QStringLiteral("Ny"));
+    const QList<int> foer = Numre();
+    FDialog->mniSorterNummer->trigger();
+    EXPECT_EQ(Numre(), foer);
+}
+
+TEST_F(FMasterForReferencenumreTest, TheSearchItemShowsTheLoadingPanelUntilTheListIsRead)
+{
+    EXPECT_FALSE(FDialog->panIndlaeser->isVisible());
+    FDialog->edReferenceTekst->setText(QStringLiteral("HEKTAR"));
+    FDialog->mniFind->trigger();
+    EXPECT_TRUE(FDialog->panIndlaeser->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !FDialog->panIndlaeser->isVisible(); }, 5000));
+    EXPECT_EQ(Numre(), QList<int>{300});
+
+    FDialog->mniOphaevFind->trigger();
+    EXPECT_TRUE(FDialog->edReferenceTekst->text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !FDialog->panIndlaeser->isVisible(); }, 5000));
+    EXPECT_EQ(Numre().size(), 3);
+}
+
+TEST_F(FMasterForReferencenumreTest, ThePickerStartsAtTheNextNumberAndTransfersTheChosenLine)
+{
+    FDialog.reset();
+    const struct
+    {
+        const char *Start;
+        bool Overfoer;
+        int Valgt;
+    } cases[] = {{"150", true, 200}, {"400", true, 300}, {"", false, -1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Start);
+        int aktuel = -1;
+        I<TfrmMasterForReferencenumre>([&](TfrmMasterForReferencenumre *D) {
+            EXPECT_TRUE(D->panIndlaeser->isVisible()) << "the list is read behind the loading panel";
+            ASSERT_TRUE(QTest::qWaitFor([D] { return !D->panIndlaeser->isVisible(); }, 5000));
+            EXPECT_EQ(D->grMasterForReferencenumre->GetObjectList()->Count(), 3);
+            aktuel = D->AktuelMaster() ? D->AktuelMaster()->referenceNummer() : -1;
+            EXPECT_EQ(D->pbOverfoer->isEnabled(), c.Overfoer);
+            if (c.Overfoer)
+                QTest::mouseClick(D->pbOverfoer, Qt::LeftButton);
+            else
+                QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+        });
+        EXPECT_EQ(TfrmMasterForReferencenumre::VaelgReferencenummer(QString::fromLatin1(c.Start), c.Overfoer), c.Valgt);
+        FVenter.reset();
+        if (c.Overfoer) {
+            EXPECT_EQ(aktuel, c.Valgt);
+        }
+    }
+}
+
+TEST_F(FMasterForReferencenumreTest, F4InAProductionBranchCellPutsThePickedBranchIntoTheLine)
+{
+    const int linie = IndeksAf(200);
+    ASSERT_GE(linie, 0);
+    int valgt = -1;
+    I<TfrmProdgrene>([&valgt](TfrmProdgrene *D) {
+        TfrmProduktionsgrene *ramme = D->frameProdgrene;
+        TQ27Grid *g = ramme->grProduktionsgrene;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [ramme, g] { return !ramme->Hentning()->henter() && g->GetObjectList()->Count() > 0; }, 5000));
+        for (int i = 0; i < g->GetObjectList()->Count() && valgt < 0; ++i) {
+            const int nummer = static_cast<TProduktionsgrenStateCO *>(Linie(g, i))->produktionsGrensNummer();
+            if (nummer > 0) {
+                valgt = nummer;
+                g->setFocus();
+                g->GotoCell(g->Col(), g->FixedRows() + i);
+            }
+        }
+        ASSERT_GT(valgt, 0) << "the demo has national branches";
+        QTest::mouseClick(D->btnOverfoer, Qt::LeftButton);
+    });
+    const int kolonne = Kolonne(FGrid, QStringLiteral("kodProdLandbrug"));
+    FGrid->setFocus();
+    FGrid->FocusCell(kolonne, FGrid->FixedRows() + linie, true);
+    ASSERT_NE(FGrid->Editor(), nullptr);
+    QTest::keyClick(FGrid->Editor(), Qt::Key_F4);
+    FVenter.reset();
+    ASSERT_GT(valgt, 0);
+    EXPECT_EQ(Master(linie)->kodProdLandbrug(), valgt);
+    EXPECT_EQ(FGrid->Col(), kolonne);
+    ASSERT_TRUE(FGrid->UpdateCurrentRow()) << PanelTekst(FDialog->fmErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT prod_landbrug FROM suppl_master WHERE reference_nummer = 200"), valgt);
 }
 
 } // namespace FMasterForReferencenumreTest
