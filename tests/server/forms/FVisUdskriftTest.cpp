@@ -19,20 +19,24 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/forms/KontoplanModule.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/udskrifter/forms/FVisUdskrift.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "modules/udskrifter/linebrowser/LinieBrowserUdskrift.h"
@@ -247,6 +251,67 @@ TEST_F(FVisUdskriftTest, F12ShowsTheAccountCardOfAnEmptyAccountOverTheTaskPeriod
     });
     FForm->mniViskontokort->trigger();
     EXPECT_TRUE(vist);
+}
+
+TEST_F(FVisUdskriftTest, TheStatementScreensOpenFromTheViewerThoseOfThePropertyOnlyWithOneChosen)
+{
+    const TModulDialoger::TRegistreringer foer = TModulDialoger::Registreringer();
+    const auto gendan = qScopeGuard([&foer] { TModulDialoger::Gendan(foer); });
+    RegisterKontoplanModule();
+    RegisterOpgoerelseModule();
+    const struct
+    {
+        QAction *Punkt;
+        QPushButton *Knap;
+        const char *Dialog;
+        bool KraeverEjendom;
+    } punkter[] = {{FForm->mniNotater, FForm->btnNotater, "TfrmNotater", true},
+        {FForm->mniKontrolleroversigt, FForm->btnKontrolleroversigt, "TfrmKontrolUdfald", true},
+        {FForm->mniKonto, FForm->btnKonto, "TfrmKontoplanDialog", true},
+        {FForm->mniProduktionsgrene, FForm->btnProduktionsgrene, "TfrmProdgrene", true},
+        {FForm->mniMomstilsvar, nullptr, "TfrmMomsOpgoerelse", true}, {FForm->mniSteder, nullptr, "TfrmSteder", true},
+        {FForm->mniProdgreneResultat, nullptr, "TfrmProdgreneResultat", false}};
+
+    // No property chosen: its screens stay shut, even by their short-cuts.
+    FForm->VisUdskrift(-1);
+    for (const auto &p : punkter) {
+        SCOPED_TRACE(p.Dialog);
+        EXPECT_EQ(p.Punkt->isEnabled(), !p.KraeverEjendom);
+        if (p.Knap) {
+            EXPECT_EQ(p.Knap->isEnabled(), !p.KraeverEjendom);
+        }
+    }
+    EXPECT_FALSE(FForm->mniRediger->isEnabled());
+    EXPECT_FALSE(FForm->mniOpsaetning->isVisible());
+    EXPECT_TRUE(FForm->btnPrinter->isHidden());
+
+    FSystem->OpenMember(4, 10001, false);
+    FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+    FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+    FForm->VisUdskrift(-1);
+    for (const auto &p : punkter) {
+        SCOPED_TRACE(p.Dialog);
+        ASSERT_TRUE(p.Punkt->isEnabled());
+        if (p.Knap) {
+            EXPECT_TRUE(p.Knap->isEnabled());
+        }
+        QString vist;
+        VedDialog<QDialog>(FForm.get(), [&vist](QDialog *Dialog) {
+            vist = QString::fromLatin1(Dialog->metaObject()->className());
+            Dialog->reject();
+        });
+        if (p.Knap)
+            p.Knap->click();
+        else
+            p.Punkt->trigger();
+        EXPECT_EQ(vist, QString::fromLatin1(p.Dialog));
+    }
+
+    // The tool bar goes with its menu item.
+    FForm->mniVaerktoejslinie->trigger();
+    EXPECT_TRUE(FForm->panVaerktoej->isHidden());
+    FForm->mniVaerktoejslinie->trigger();
+    EXPECT_FALSE(FForm->panVaerktoej->isHidden());
 }
 
 TEST_F(FVisUdskriftTest, CraftedPrintoutsAreReadOnlyThroughTheirDataOrRefused)
