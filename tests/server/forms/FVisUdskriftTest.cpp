@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
@@ -43,6 +45,7 @@
 #include "platform/Q27frxPreview.h"
 #include "platform/Report.h"
 #include "server/StandinFixture.h"
+#include "server/StandinPrintLinier.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
 namespace {
@@ -187,6 +190,68 @@ TEST_F(FVisUdskriftTest, TheAnnualReportIsShownSearchedZoomedAndPrinted)
     }
 }
 
+// Each result account's line carries the sum of its postings over the year, as the database adds them, and
+// the operating result is the operating preview's.
+TEST_F(FVisUdskriftTest, ThePrintedAnnualReportHoldsEachAccountsPostingsAndThePreviewsResult)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    FForm->VisUdskrift(Id(5001, 600));
+    FForm->mniUdskriv->trigger();
+    const QStringList linier = PdfTekst(FFiler.filePath(QStringLiteral("udskrift.pdf"))).split(u'\n');
+    const auto linie = [&linier](const QString &Start) {
+        for (const QString &l : linier)
+            if (l.trimmed().startsWith(Start))
+                return l.simplified();
+        return QString();
+    };
+
+    const std::string periode
+        = " BETWEEN " + std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
+    const std::string poster = "(SELECT konto, belob_oere FROM eksternpostering WHERE system_nummer = 5001 AND "
+                               "posterings_dato"
+        + periode
+        + " UNION ALL SELECT konto, belob_oere FROM postering WHERE system_nummer = 5001 AND posterings_type IN "
+          "('I', 'E') AND dato"
+        + periode + ")";
+    int konti = 0;
+    for (qint64 konto = Count("SELECT COALESCE(MIN(konto), -1) FROM " + poster + " WHERE konto < 600000"); konto >= 0;
+         konto = Count("SELECT COALESCE(MIN(konto), -1) FROM " + poster + " WHERE konto > " + std::to_string(konto)
+             + " AND konto < 600000")) {
+        const qint64 sum = Count("SELECT SUM(belob_oere) FROM " + poster + " WHERE konto = " + std::to_string(konto));
+        if (sum == 0)
+            continue;
+        ++konti;
+        const QString nummer = QStringLiteral("%1-%2")
+                                   .arg(konto / 100, 4, 10, QLatin1Char('0'))
+                                   .arg(konto % 100, 2, 10, QLatin1Char('0'));
+        // The account, its text (if the chart has one), this year's amount and last year's.
+        const QStringList felter = linie(nummer).split(u' ');
+        ASSERT_GE(felter.size(), 3) << felter.join(u' ').toStdString();
+        EXPECT_EQ(felter.at(felter.size() - 2), Kroner(sum)) << felter.join(u' ').toStdString();
+    }
+    EXPECT_GT(konti, 3);
+
+    auto in = std::make_shared<opgoerelsebilleder::TPreviewInState>();
+    in->setId(QStringLiteral("[NEW]1"));
+    in->setSysNummer(5001);
+    in->setAktuelKredsnr(4);
+    in->setAktuelBrugersKredsNr(4);
+    in->setAktuelBrugertype(10);
+    in->setBilledUndertype(QStringLiteral("GD"));
+    in->setUdgave(u'A');
+    in->setBeregnIntern(true);
+    in->setBeregningVersion(-1);
+    in->setVisSidsteAar(true);
+    opgoerelsebilleder::PreviewOutState gd;
+    opgoerelsebilleder::TOpgoerelseBillederFacadeStub().behandlPreview(in, gd);
+    ASSERT_FALSE(gd->fane01()->linier().isEmpty());
+    const double resultat = gd->fane01()->linier().back()->value1();
+    const QStringList drift = linie(QStringLiteral("Driftsresultat")).split(u' ');
+    ASSERT_EQ(drift.size(), 3) << drift.join(u' ').toStdString();
+    EXPECT_EQ(drift.at(1), Kroner(qint64(resultat * 100 + (resultat < 0 ? -0.5 : 0.5))));
+}
+
 TEST_F(FVisUdskriftTest, TheCursorIsAPointingHandOverAMarker)
 {
     FForm->VisUdskrift(Id(5002, 901));
@@ -235,6 +300,32 @@ TEST_F(FVisUdskriftTest, TheSampleGeneratorRendersTheSampleAtTheChosenSettings)
         tvaers = tvaers || FForm->Rapport().Page(s).Orientation() == TReportOrientation::Landscape;
     EXPECT_TRUE(tvaers);
     EXPECT_TRUE(FForm->mniUdskriv->isEnabled());
+
+    // Printed, each page keeps its orientation and the front, contents and test pages their titles.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    FForm->mniUdskriv->trigger();
+    const QString pdf = FFiler.filePath(QStringLiteral("udskrift.pdf"));
+    const int sider = FForm->Rapport().PageCount();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(sider), pdf});
+    info.waitForFinished(30000);
+    const QString svar = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpression stoerrelse(QStringLiteral("Page +(\\d+) size: +([\\d.]+) x ([\\d.]+)"));
+    int maalt = 0;
+    for (auto m = stoerrelse.globalMatch(svar); m.hasNext();) {
+        const QRegularExpressionMatch side = m.next();
+        const int nr = side.captured(1).toInt();
+        ASSERT_LE(nr, sider);
+        const bool bred = side.captured(2).toDouble() > side.captured(3).toDouble();
+        EXPECT_EQ(bred, FForm->Rapport().Page(nr - 1).Orientation() == TReportOrientation::Landscape) << "page " << nr;
+        ++maalt;
+    }
+    EXPECT_EQ(maalt, sider) << svar.toStdString();
+    const QString tekst = PdfTekst(pdf);
+    for (const char *titel : {"Revisionsliste (F00)", "Indhold (H00)", "Testside (H00)", "Testside (H01)"})
+        EXPECT_TRUE(tekst.contains(QLatin1String(titel))) << titel;
 }
 
 TEST_F(FVisUdskriftTest, F12ShowsTheAccountCardOfAnEmptyAccountOverTheTaskPeriod)
