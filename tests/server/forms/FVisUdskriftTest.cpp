@@ -165,6 +165,7 @@ TEST_F(FVisUdskriftTest, TheAnnualReportIsShownSearchedZoomedAndPrinted)
     FForm->cmbZoom->setFocus();
     FForm->cmbZoom->setCurrentText(QStringLiteral("Helside"));
     EXPECT_EQ(FForm->Preview->ZoomMode(), TQ27frxPreview::TZoomMode::WholePage);
+    EXPECT_TRUE(FForm->Preview->viewport()->rect().contains(FForm->Preview->PageRect(FForm->Preview->PageNo() - 1)));
     Skriv(FForm->edSide, QStringLiteral("1"));
     QTest::keyClick(FForm->edSide, Qt::Key_PageDown);
     EXPECT_EQ(FForm->Preview->PageNo(), 2);
