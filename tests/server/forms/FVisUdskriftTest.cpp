@@ -4,6 +4,7 @@
 // crafted printouts: paths beside the data read nothing but the data, a zip without it and records past
 // their count each refused with a clear error. A server gone while fetching leaves the viewer empty.
 
+#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -72,6 +73,18 @@ QString PdfTekst(const QString &Fil)
     tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Fil, QStringLiteral("-")});
     tekst.waitForFinished(30000);
     return QString::fromUtf8(tekst.readAllStandardOutput());
+}
+
+// The class of the modal dialog that Aabn opens (rejected at once); empty when none opened.
+QString AabnetDialog(QObject *Kontekst, const std::function<void()> &Aabn)
+{
+    QString vist;
+    VedDialog<QDialog>(Kontekst, [&vist](QDialog *Dialog) {
+        vist = QString::fromLatin1(Dialog->metaObject()->className());
+        Dialog->reject();
+    });
+    Aabn();
+    return vist;
 }
 
 class FVisUdskriftTest : public StandinTest
@@ -387,16 +400,8 @@ TEST_F(FVisUdskriftTest, TheStatementScreensOpenFromTheViewerThoseOfThePropertyO
         if (p.Knap) {
             EXPECT_TRUE(p.Knap->isEnabled());
         }
-        QString vist;
-        VedDialog<QDialog>(FForm.get(), [&vist](QDialog *Dialog) {
-            vist = QString::fromLatin1(Dialog->metaObject()->className());
-            Dialog->reject();
-        });
-        if (p.Knap)
-            p.Knap->click();
-        else
-            p.Punkt->trigger();
-        EXPECT_EQ(vist, QString::fromLatin1(p.Dialog));
+        EXPECT_EQ(AabnetDialog(FForm.get(), [&p] { p.Knap ? p.Knap->click() : p.Punkt->trigger(); }),
+            QString::fromLatin1(p.Dialog));
     }
 
     // The tool bar goes with its menu item.
@@ -513,6 +518,33 @@ TEST_F(FVisUdskriftModulTest, TheMainWindowsPrintItemPrintsThePrintoutShown)
     udskriv->trigger();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFile(pdf).size(), 0);
+}
+
+TEST_F(FVisUdskriftModulTest, TheStatementScreensOpenByTheirShortCutsInTheMainWindow)
+{
+    const TModulDialoger::TRegistreringer foer = TModulDialoger::Registreringer();
+    const auto gendan = qScopeGuard([&foer] { TModulDialoger::Gendan(foer); });
+    RegisterKontoplanModule();
+    RegisterOpgoerelseModule();
+    FSystem->OpenMember(4, 10001, false);
+    TfrmVisUdskrift *viser = TfrmVisUdskrift::AabnUdskrift(-1);
+    ASSERT_NE(viser, nullptr);
+    const struct
+    {
+        QKeyCombination Genvej;
+        const char *Dialog;
+    } genveje[] = {{Qt::CTRL | Qt::Key_N, "TfrmNotater"}, {Qt::CTRL | Qt::Key_Q, "TfrmKontrolUdfald"},
+        {Qt::CTRL | Qt::Key_K, "TfrmKontoplanDialog"}, {Qt::CTRL | Qt::Key_G, "TfrmProdgrene"},
+        {Qt::CTRL | Qt::Key_X, "TfrmMomsOpgoerelse"}, {Qt::CTRL | Qt::Key_S, "TfrmSteder"}};
+    for (const auto &g : genveje) {
+        SCOPED_TRACE(g.Dialog);
+        // A closed dialog leaves no window active under the offscreen platform.
+        FHoved->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FHoved.get()));
+        EXPECT_EQ(AabnetDialog(FHoved.get(),
+                      [&] { QTest::keyClick(viser->edSide, g.Genvej.key(), g.Genvej.keyboardModifiers()); }),
+            QString::fromLatin1(g.Dialog));
+    }
 }
 
 } // namespace FVisUdskriftTest

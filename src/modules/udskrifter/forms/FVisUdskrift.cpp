@@ -252,9 +252,11 @@ void TfrmVisUdskrift::OpretMenuer()
     mniProduktionsgrene = TilfoejMenupunkt(
         this, vis, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."), Qt::CTRL | Qt::Key_G);
     mniSteder = TilfoejMenupunkt(this, vis, "mniSteder", QStringLiteral("&Steder..."), Qt::CTRL | Qt::Key_S);
-    // Printer set-up goes through the print dialog; the menu is kept out of sight.
-    QMenu *opsaetning = TilfoejMenu(mmMain, mniOpsaetning, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniOpsaetning->setProperty("GroupIndex", 3);
+    // Printer set-up goes through the print dialog: the menu is kept out of sight and out of the main
+    // window's, whose own "Opsætning" stays.
+    auto *opsaetning = new QMenu(QString::fromUtf8("&Opsætning"), this);
+    mniOpsaetning = opsaetning->menuAction();
+    mniOpsaetning->setObjectName(QStringLiteral("mniOpsaetning"));
     mniOpsaetning->setVisible(false);
     mniPrinter = TilfoejMenupunkt(this, opsaetning, "mniPrinter", QStringLiteral("&Printer..."));
 
@@ -431,6 +433,12 @@ void TfrmVisUdskrift::btFindClick()
 bool TfrmVisUdskrift::eventFilter(QObject *Watched, QEvent *Event)
 {
     const bool side = Watched == edSide;
+    if ((side || Watched == edTekst) && Event->type() == QEvent::ShortcutOverride) {
+        // The menu's short-cuts go first in this window: Ctrl+X is "Momstilsvar (&x)", not cut.
+        const auto *tast = static_cast<QKeyEvent *>(Event);
+        if (mniMomstilsvar->isEnabled() && QKeySequence(tast->keyCombination()) == mniMomstilsvar->shortcut())
+            return true;
+    }
     if ((side || Watched == edTekst) && Event->type() == QEvent::KeyPress) {
         const auto *tast = static_cast<QKeyEvent *>(Event);
         if (tast->key() == Qt::Key_Return || tast->key() == Qt::Key_Enter) {
