@@ -296,6 +296,8 @@ TEST_F(FVisUdskriftTest, TheSampleGeneratorRendersTheSampleAtTheChosenSettings)
     ASSERT_TRUE(FForm->Udskriftsgenerator1->isVisible());
     VedDialog<QDialog>(FForm.get(), [](QDialog *Dialog) {
         EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Udskriftsgenerator"));
+        // The long width-mode texts do not widen the window.
+        EXPECT_EQ(Dialog->size(), QSize(800, 600));
         auto *skrift = Dialog->findChild<QComboBox *>(QStringLiteral("cmbSkrift"));
         auto *bredde = Dialog->findChild<QComboBox *>(QStringLiteral("cmbBredde"));
         EXPECT_EQ(skrift->currentIndex(), 2);

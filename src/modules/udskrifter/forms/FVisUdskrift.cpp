@@ -1,5 +1,6 @@
 #include "modules/udskrifter/forms/FVisUdskrift.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -628,11 +629,14 @@ void TfrmVisUdskrift::Udskriftsgenerator1Click()
     bredde->setObjectName(QStringLiteral("cmbBredde"));
     bredde->addItems(VisBreddemaader());
     bredde->setCurrentIndex(1);
+    // The box takes the panel's free width; its list shows the long texts whole.
+    bredde->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    bredde->setMinimumContentsLength(20);
+    bredde->view()->setMinimumWidth(bredde->view()->sizeHintForColumn(0));
     auto *topLayout = new QHBoxLayout(top);
-    for (QWidget *w : {static_cast<QWidget *>(vis), static_cast<QWidget *>(rammer), static_cast<QWidget *>(skrift),
-             static_cast<QWidget *>(bredde)})
+    for (QWidget *w : {static_cast<QWidget *>(vis), static_cast<QWidget *>(rammer), static_cast<QWidget *>(skrift)})
         topLayout->addWidget(w);
-    topLayout->addStretch();
+    topLayout->addWidget(bredde, 1);
     QPlainTextEdit *memo = VisLinieMemo(&dialog);
     memo->setObjectName(QStringLiteral("memLinier"));
     memo->setPlainText(TLinieBrowserUdskrift::BuildSample().join(u'\n'));
