@@ -21,13 +21,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "common/VedDialog.h"
-#include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
@@ -94,6 +92,9 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterUdskrifterModule();
+        // The statement work's dialogs that the viewer opens.
+        RegisterKontoplanModule();
+        RegisterOpgoerelseModule();
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -362,10 +363,6 @@ TEST_F(FVisUdskriftTest, F12ShowsTheAccountCardOfAnEmptyAccountOverTheTaskPeriod
 
 TEST_F(FVisUdskriftTest, TheStatementScreensOpenFromTheViewerThoseOfThePropertyOnlyWithOneChosen)
 {
-    const TModulDialoger::TRegistreringer foer = TModulDialoger::Registreringer();
-    const auto gendan = qScopeGuard([&foer] { TModulDialoger::Gendan(foer); });
-    RegisterKontoplanModule();
-    RegisterOpgoerelseModule();
     const struct
     {
         QAction *Punkt;
@@ -464,6 +461,9 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterUdskrifterModule();
+        // The statement work's dialogs that the viewer opens.
+        RegisterKontoplanModule();
+        RegisterOpgoerelseModule();
         TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmVisUdskriftTestStart>());
         StandinTest::SetUp();
         if (HasFatalFailure())
@@ -524,10 +524,6 @@ TEST_F(FVisUdskriftModulTest, TheMainWindowsPrintItemPrintsThePrintoutShown)
 
 TEST_F(FVisUdskriftModulTest, TheStatementScreensOpenByTheirShortCutsInTheMainWindow)
 {
-    const TModulDialoger::TRegistreringer foer = TModulDialoger::Registreringer();
-    const auto gendan = qScopeGuard([&foer] { TModulDialoger::Gendan(foer); });
-    RegisterKontoplanModule();
-    RegisterOpgoerelseModule();
     FSystem->OpenMember(4, 10001, false);
     TfrmVisUdskrift *viser = TfrmVisUdskrift::AabnUdskrift(-1);
     ASSERT_NE(viser, nullptr);
