@@ -239,11 +239,11 @@ void TQ27frxPreview::paintEvent(QPaintEvent *Event)
 void TQ27frxPreview::resizeEvent(QResizeEvent *Event)
 {
     QAbstractScrollArea::resizeEvent(Event);
-    if (FZoomMode != TZoomMode::Default) {
-        LayoutPages();
-        if (FPageNo > 0)
-            ScrollToPage(FPageNo - 1);
-    }
+    // At a fixed zoom the pages keep their size, but their place in the middle and the scroll ranges
+    // follow the view's width.
+    LayoutPages();
+    if (FZoomMode != TZoomMode::Default && FPageNo > 0)
+        ScrollToPage(FPageNo - 1);
 }
 
 void TQ27frxPreview::keyPressEvent(QKeyEvent *Event)

@@ -66,6 +66,24 @@ TEST_F(Preview, ZoomModesFitTheViewByTheirNames)
     EXPECT_FALSE(FPreview.SetZoomName(QStringLiteral("75 %")));
 }
 
+TEST_F(Preview, AtFullSizeANarrowedViewScrollsToThePagesEdgeAndAWideOneCentresThem)
+{
+    ASSERT_TRUE(FPreview.SetZoomName(QStringLiteral("100 %")));
+    FPreview.resize(500, 700);
+    QApplication::processEvents();
+    QScrollBar *vandret = FPreview.horizontalScrollBar();
+    ASSERT_GT(vandret->maximum(), 0);
+    vandret->setValue(vandret->maximum());
+    // The landscape page is the widest.
+    EXPECT_LE(FPreview.PageRect(2).right(), FPreview.viewport()->width());
+    EXPECT_GE(FPreview.PageRect(2).right(), FPreview.viewport()->width() - 20);
+
+    FPreview.resize(1400, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(vandret->maximum(), 0);
+    EXPECT_NEAR(FPreview.PageRect(2).center().x(), FPreview.viewport()->width() / 2.0, 2);
+}
+
 TEST_F(Preview, PagingKeysMoveBetweenPagesWithinTheReport)
 {
     QSignalSpy changed(&FPreview, &TQ27frxPreview::PageChanged);

@@ -4,6 +4,7 @@
 // crafted printouts: paths beside the data read nothing but the data, a zip without it and records past
 // their count each refused with a clear error. A server gone while fetching leaves the viewer empty.
 
+#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,19 +28,23 @@
 #include "common/VedDialog.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/forms/KontoplanModule.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/udskrifter/forms/FVisUdskrift.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "modules/udskrifter/linebrowser/LinieBrowserUdskrift.h"
 #include "platform/Q27frxPreview.h"
 #include "platform/Report.h"
 #include "server/StandinFixture.h"
+#include "server/StandinPrintLinier.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
 namespace {
@@ -67,6 +73,18 @@ QString PdfTekst(const QString &Fil)
     return QString::fromUtf8(tekst.readAllStandardOutput());
 }
 
+// The class of the modal dialog that Aabn opens (rejected at once); empty when none opened.
+QString AabnetDialog(QObject *Kontekst, const std::function<void()> &Aabn)
+{
+    QString vist;
+    VedDialog<QDialog>(Kontekst, [&vist](QDialog *Dialog) {
+        vist = QString::fromLatin1(Dialog->metaObject()->className());
+        Dialog->reject();
+    });
+    Aabn();
+    return vist;
+}
+
 class FVisUdskriftTest : public StandinTest
 {
 protected:
@@ -74,6 +92,9 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterUdskrifterModule();
+        // The statement work's dialogs that the viewer opens.
+        RegisterKontoplanModule();
+        RegisterOpgoerelseModule();
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -158,6 +179,7 @@ TEST_F(FVisUdskriftTest, TheAnnualReportIsShownSearchedZoomedAndPrinted)
     FForm->cmbZoom->setFocus();
     FForm->cmbZoom->setCurrentText(QStringLiteral("Helside"));
     EXPECT_EQ(FForm->Preview->ZoomMode(), TQ27frxPreview::TZoomMode::WholePage);
+    EXPECT_TRUE(FForm->Preview->viewport()->rect().contains(FForm->Preview->PageRect(FForm->Preview->PageNo() - 1)));
     Skriv(FForm->edSide, QStringLiteral("1"));
     QTest::keyClick(FForm->edSide, Qt::Key_PageDown);
     EXPECT_EQ(FForm->Preview->PageNo(), 2);
@@ -181,6 +203,68 @@ TEST_F(FVisUdskriftTest, TheAnnualReportIsShownSearchedZoomedAndPrinted)
             EXPECT_TRUE(tekst.contains(QString::fromUtf8(forventet))) << fil << forventet << "\n"
                                                                       << tekst.toStdString();
     }
+}
+
+// Each result account's line carries the sum of its postings over the year, as the database adds them, and
+// the operating result is the operating preview's.
+TEST_F(FVisUdskriftTest, ThePrintedAnnualReportHoldsEachAccountsPostingsAndThePreviewsResult)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    FForm->VisUdskrift(Id(5001, 600));
+    FForm->mniUdskriv->trigger();
+    const QStringList linier = PdfTekst(FFiler.filePath(QStringLiteral("udskrift.pdf"))).split(u'\n');
+    const auto linie = [&linier](const QString &Start) {
+        for (const QString &l : linier)
+            if (l.trimmed().startsWith(Start))
+                return l.simplified();
+        return QString();
+    };
+
+    const std::string periode
+        = " BETWEEN " + std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
+    const std::string poster = "(SELECT konto, belob_oere FROM eksternpostering WHERE system_nummer = 5001 AND "
+                               "posterings_dato"
+        + periode
+        + " UNION ALL SELECT konto, belob_oere FROM postering WHERE system_nummer = 5001 AND posterings_type IN "
+          "('I', 'E') AND dato"
+        + periode + ")";
+    int konti = 0;
+    for (qint64 konto = Count("SELECT COALESCE(MIN(konto), -1) FROM " + poster + " WHERE konto < 600000"); konto >= 0;
+         konto = Count("SELECT COALESCE(MIN(konto), -1) FROM " + poster + " WHERE konto > " + std::to_string(konto)
+             + " AND konto < 600000")) {
+        const qint64 sum = Count("SELECT SUM(belob_oere) FROM " + poster + " WHERE konto = " + std::to_string(konto));
+        if (sum == 0)
+            continue;
+        ++konti;
+        const QString nummer = QStringLiteral("%1-%2")
+                                   .arg(konto / 100, 4, 10, QLatin1Char('0'))
+                                   .arg(konto % 100, 2, 10, QLatin1Char('0'));
+        // The account, its text (if the chart has one), this year's amount and last year's.
+        const QStringList felter = linie(nummer).split(u' ');
+        ASSERT_GE(felter.size(), 3) << felter.join(u' ').toStdString();
+        EXPECT_EQ(felter.at(felter.size() - 2), Kroner(sum)) << felter.join(u' ').toStdString();
+    }
+    EXPECT_GT(konti, 3);
+
+    auto in = std::make_shared<opgoerelsebilleder::TPreviewInState>();
+    in->setId(QStringLiteral("[NEW]1"));
+    in->setSysNummer(5001);
+    in->setAktuelKredsnr(4);
+    in->setAktuelBrugersKredsNr(4);
+    in->setAktuelBrugertype(10);
+    in->setBilledUndertype(QStringLiteral("GD"));
+    in->setUdgave(u'A');
+    in->setBeregnIntern(true);
+    in->setBeregningVersion(-1);
+    in->setVisSidsteAar(true);
+    opgoerelsebilleder::PreviewOutState gd;
+    opgoerelsebilleder::TOpgoerelseBillederFacadeStub().behandlPreview(in, gd);
+    ASSERT_FALSE(gd->fane01()->linier().isEmpty());
+    const double resultat = gd->fane01()->linier().back()->value1();
+    const QStringList drift = linie(QStringLiteral("Driftsresultat")).split(u' ');
+    ASSERT_EQ(drift.size(), 3) << drift.join(u' ').toStdString();
+    EXPECT_EQ(drift.at(1), Kroner(qint64(resultat * 100 + (resultat < 0 ? -0.5 : 0.5))));
 }
 
 TEST_F(FVisUdskriftTest, TheCursorIsAPointingHandOverAMarker)
@@ -213,6 +297,8 @@ TEST_F(FVisUdskriftTest, TheSampleGeneratorRendersTheSampleAtTheChosenSettings)
     ASSERT_TRUE(FForm->Udskriftsgenerator1->isVisible());
     VedDialog<QDialog>(FForm.get(), [](QDialog *Dialog) {
         EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Udskriftsgenerator"));
+        // The long width-mode texts do not widen the window.
+        EXPECT_EQ(Dialog->size(), QSize(800, 600));
         auto *skrift = Dialog->findChild<QComboBox *>(QStringLiteral("cmbSkrift"));
         auto *bredde = Dialog->findChild<QComboBox *>(QStringLiteral("cmbBredde"));
         EXPECT_EQ(skrift->currentIndex(), 2);
@@ -231,6 +317,32 @@ TEST_F(FVisUdskriftTest, TheSampleGeneratorRendersTheSampleAtTheChosenSettings)
         tvaers = tvaers || FForm->Rapport().Page(s).Orientation() == TReportOrientation::Landscape;
     EXPECT_TRUE(tvaers);
     EXPECT_TRUE(FForm->mniUdskriv->isEnabled());
+
+    // Printed, each page keeps its orientation and the front, contents and test pages their titles.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    FForm->mniUdskriv->trigger();
+    const QString pdf = FFiler.filePath(QStringLiteral("udskrift.pdf"));
+    const int sider = FForm->Rapport().PageCount();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(sider), pdf});
+    info.waitForFinished(30000);
+    const QString svar = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpression stoerrelse(QStringLiteral("Page +(\\d+) size: +([\\d.]+) x ([\\d.]+)"));
+    int maalt = 0;
+    for (auto m = stoerrelse.globalMatch(svar); m.hasNext();) {
+        const QRegularExpressionMatch side = m.next();
+        const int nr = side.captured(1).toInt();
+        ASSERT_LE(nr, sider);
+        const bool bred = side.captured(2).toDouble() > side.captured(3).toDouble();
+        EXPECT_EQ(bred, FForm->Rapport().Page(nr - 1).Orientation() == TReportOrientation::Landscape) << "page " << nr;
+        ++maalt;
+    }
+    EXPECT_EQ(maalt, sider) << svar.toStdString();
+    const QString tekst = PdfTekst(pdf);
+    for (const char *titel : {"Revisionsliste (F00)", "Indhold (H00)", "Testside (H00)", "Testside (H01)"})
+        EXPECT_TRUE(tekst.contains(QLatin1String(titel))) << titel;
 }
 
 TEST_F(FVisUdskriftTest, F12ShowsTheAccountCardOfAnEmptyAccountOverTheTaskPeriod)
@@ -247,6 +359,55 @@ TEST_F(FVisUdskriftTest, F12ShowsTheAccountCardOfAnEmptyAccountOverTheTaskPeriod
     });
     FForm->mniViskontokort->trigger();
     EXPECT_TRUE(vist);
+}
+
+TEST_F(FVisUdskriftTest, TheStatementScreensOpenFromTheViewerThoseOfThePropertyOnlyWithOneChosen)
+{
+    const struct
+    {
+        QAction *Punkt;
+        QPushButton *Knap;
+        const char *Dialog;
+        bool KraeverEjendom;
+    } punkter[] = {{FForm->mniNotater, FForm->btnNotater, "TfrmNotater", true},
+        {FForm->mniKontrolleroversigt, FForm->btnKontrolleroversigt, "TfrmKontrolUdfald", true},
+        {FForm->mniKonto, FForm->btnKonto, "TfrmKontoplanDialog", true},
+        {FForm->mniProduktionsgrene, FForm->btnProduktionsgrene, "TfrmProdgrene", true},
+        {FForm->mniMomstilsvar, nullptr, "TfrmMomsOpgoerelse", true}, {FForm->mniSteder, nullptr, "TfrmSteder", true},
+        {FForm->mniProdgreneResultat, nullptr, "TfrmProdgreneResultat", false}};
+
+    // No property chosen: its screens stay shut, even by their short-cuts.
+    FForm->VisUdskrift(-1);
+    for (const auto &p : punkter) {
+        SCOPED_TRACE(p.Dialog);
+        EXPECT_EQ(p.Punkt->isEnabled(), !p.KraeverEjendom);
+        if (p.Knap) {
+            EXPECT_EQ(p.Knap->isEnabled(), !p.KraeverEjendom);
+        }
+    }
+    EXPECT_FALSE(FForm->mniRediger->isEnabled());
+    EXPECT_FALSE(FForm->mniOpsaetning->isVisible());
+    EXPECT_TRUE(FForm->btnPrinter->isHidden());
+
+    FSystem->OpenMember(4, 10001, false);
+    FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+    FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+    FForm->VisUdskrift(-1);
+    for (const auto &p : punkter) {
+        SCOPED_TRACE(p.Dialog);
+        ASSERT_TRUE(p.Punkt->isEnabled());
+        if (p.Knap) {
+            EXPECT_TRUE(p.Knap->isEnabled());
+        }
+        EXPECT_EQ(AabnetDialog(FForm.get(), [&p] { p.Knap ? p.Knap->click() : p.Punkt->trigger(); }),
+            QString::fromLatin1(p.Dialog));
+    }
+
+    // The tool bar goes with its menu item.
+    FForm->mniVaerktoejslinie->trigger();
+    EXPECT_TRUE(FForm->panVaerktoej->isHidden());
+    FForm->mniVaerktoejslinie->trigger();
+    EXPECT_FALSE(FForm->panVaerktoej->isHidden());
 }
 
 TEST_F(FVisUdskriftTest, CraftedPrintoutsAreReadOnlyThroughTheirDataOrRefused)
@@ -300,6 +461,9 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterUdskrifterModule();
+        // The statement work's dialogs that the viewer opens.
+        RegisterKontoplanModule();
+        RegisterOpgoerelseModule();
         TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmVisUdskriftTestStart>());
         StandinTest::SetUp();
         if (HasFatalFailure())
@@ -356,6 +520,29 @@ TEST_F(FVisUdskriftModulTest, TheMainWindowsPrintItemPrintsThePrintoutShown)
     udskriv->trigger();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFile(pdf).size(), 0);
+}
+
+TEST_F(FVisUdskriftModulTest, TheStatementScreensOpenByTheirShortCutsInTheMainWindow)
+{
+    FSystem->OpenMember(4, 10001, false);
+    TfrmVisUdskrift *viser = TfrmVisUdskrift::AabnUdskrift(-1);
+    ASSERT_NE(viser, nullptr);
+    const struct
+    {
+        QKeyCombination Genvej;
+        const char *Dialog;
+    } genveje[] = {{Qt::CTRL | Qt::Key_N, "TfrmNotater"}, {Qt::CTRL | Qt::Key_Q, "TfrmKontrolUdfald"},
+        {Qt::CTRL | Qt::Key_K, "TfrmKontoplanDialog"}, {Qt::CTRL | Qt::Key_G, "TfrmProdgrene"},
+        {Qt::CTRL | Qt::Key_X, "TfrmMomsOpgoerelse"}, {Qt::CTRL | Qt::Key_S, "TfrmSteder"}};
+    for (const auto &g : genveje) {
+        SCOPED_TRACE(g.Dialog);
+        // A closed dialog leaves no window active under the offscreen platform.
+        FHoved->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FHoved.get()));
+        EXPECT_EQ(AabnetDialog(FHoved.get(),
+                      [&] { QTest::keyClick(viser->edSide, g.Genvej.key(), g.Genvej.keyboardModifiers()); }),
+            QString::fromLatin1(g.Dialog));
+    }
 }
 
 } // namespace FVisUdskriftTest

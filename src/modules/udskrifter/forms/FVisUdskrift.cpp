@@ -1,5 +1,6 @@
 #include "modules/udskrifter/forms/FVisUdskrift.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -19,12 +20,15 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
@@ -32,6 +36,9 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
 #include "modules/udskrifter/linebrowser/LinieBrowserUdskrift.h"
 #include "modules/udskrifter/linebrowser/UdskriftUdpakning.h"
@@ -127,13 +134,22 @@ TfrmVisUdskrift::TfrmVisUdskrift(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     OpretMenuer();
 
+    panVaerktoej = new QWidget(this);
+    panVaerktoej->setObjectName(QStringLiteral("panVaerktoej"));
+    Build(panVaerktoej,
+        Row({Q27_CONTROL(btnUdskriv).Caption("Udskriv...").NoAutoDefault(),
+                Q27_CONTROL(btnOversigt).Caption("Udskrifter-oversigt...").NoAutoDefault(),
+                Q27_CONTROL(btnPrinter).Caption("Printer...").NoAutoDefault().Hidden(), Spacing(16),
+                Q27_CONTROL(btnNotater).Caption("Notater oversigt...").NoAutoDefault(),
+                Q27_CONTROL(btnKontrolleroversigt).Caption("Kontroller oversigt...").NoAutoDefault(),
+                Q27_CONTROL(btnKonto).Caption("Kontoplan...").NoAutoDefault(),
+                Q27_CONTROL(btnProduktionsgrene).Caption("Produktionsgrene...").NoAutoDefault(), Stretch()})
+            .Margins(0));
     panSoeg = new QWidget(this);
     panSoeg->setObjectName(QStringLiteral("panSoeg"));
     panSoeg->setProperty("HelpContext", SoegHelpContext);
     Build(panSoeg,
-        Row({Q27_CONTROL(btnUdskriv).Caption("Udskriv...").NoAutoDefault(),
-            Q27_CONTROL(btnOversigt).Caption("Udskrifter-oversigt...").NoAutoDefault(), Spacing(16),
-            Field(QStringLiteral("Side"), Q27_CONTROL(edSide).MinimumWidth(50)), Q27_CONTROL(lbSideAf),
+        Row({Field(QStringLiteral("Side"), Q27_CONTROL(edSide).MinimumWidth(50)), Q27_CONTROL(lbSideAf),
             Field(QStringLiteral("Tekst"), Q27_CONTROL(edTekst).MinimumWidth(200)),
             Q27_CONTROL(btFind).Caption("F&ind").NoAutoDefault(), Spacing(16), Q27_CONTROL(cmbZoom), Stretch()}));
     panFastReport = new QWidget(this);
@@ -148,7 +164,7 @@ TfrmVisUdskrift::TfrmVisUdskrift(QWidget *Owner)
     Preview->SetReport(FRapport.get());
     rapportLayout->addWidget(Preview);
     Build(this,
-        Column({Widget(panSoeg), Widget(panFastReport).Stretch(1),
+        Column({Widget(panVaerktoej), Widget(panSoeg), Widget(panFastReport).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext)}));
     setMinimumSize(760, 500);
 
@@ -162,6 +178,13 @@ TfrmVisUdskrift::TfrmVisUdskrift(QWidget *Owner)
     connect(btnUdskriv, &QPushButton::clicked, this, [this] { mniUdskrivsideClick(); });
     connect(btnOversigt, &QPushButton::clicked, this, [this] { mniUdskrifteroversigtClick(); });
     connect(btFind, &QPushButton::clicked, this, [this] { btFindClick(); });
+    const auto knap
+        = [this](QPushButton *Knap, QAction *Punkt) { connect(Knap, &QPushButton::clicked, Punkt, &QAction::trigger); };
+    knap(btnNotater, mniNotater);
+    knap(btnKontrolleroversigt, mniKontrolleroversigt);
+    knap(btnKonto, mniKonto);
+    knap(btnProduktionsgrene, mniProduktionsgrene);
+    connect(mniVaerktoejslinie, &QAction::toggled, panVaerktoej, &QWidget::setVisible);
     connect(cmbZoom, &QComboBox::currentIndexChanged, this, [this] { cmbZoomChange(); });
     connect(Preview, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &Punkt) { pmVisUdskrift->popup(Preview->mapToGlobal(Punkt)); });
@@ -180,6 +203,7 @@ TfrmVisUdskrift::TfrmVisUdskrift(QWidget *Owner)
     setWindowTitle(caption);
     cmbZoom->setCurrentIndex(0);
     FOptaget = false;
+    AktiverEjendomspunkter();
     OpdaterTilstand();
     SetFirstControl(edSide);
 }
@@ -204,13 +228,38 @@ void TfrmVisUdskrift::OpretMenuer()
     N1 = menu->addSeparator();
     Udskriftsgenerator1 = TilfoejMenupunkt(this, menu, "Udskriftsgenerator1", QStringLiteral("Udskriftsgenerator..."));
     Udskriftsmetadata1 = TilfoejMenupunkt(this, menu, "Udskriftsmetadata1", QStringLiteral("Udskriftsmetadata..."));
+    TilfoejMenu(mmMain, mniRediger, "mniRediger", QStringLiteral("Rediger"));
+    mniRediger->setProperty("GroupIndex", 1);
+    mniRediger->setEnabled(false);
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
     punkt->setProperty("GroupIndex", 2);
+    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", QString::fromUtf8("Værktøjslinie"));
+    mniVaerktoejslinie->setCheckable(true);
+    mniVaerktoejslinie->setChecked(true);
     mniFind = TilfoejMenupunkt(this, vis, "mniFind", QStringLiteral("Find"));
     mniZoom = TilfoejMenupunkt(this, vis, "mniZoom", QStringLiteral("Zoom"));
+    vis->addSeparator();
     mniViskontokort = TilfoejMenupunkt(this, vis, "mniViskontokort", QStringLiteral("Vis &kontokort..."), Qt::Key_F12);
+    mniProdgreneResultat
+        = TilfoejMenupunkt(this, vis, "mniProdgreneResultat", QStringLiteral("Vis &resultat produktionsgrene"));
     mniRegnemaskine
         = TilfoejMenupunkt(this, vis, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
+    mniMomstilsvar
+        = TilfoejMenupunkt(this, vis, "mniMomstilsvar", QStringLiteral("Momstilsvar (&x)"), Qt::CTRL | Qt::Key_X);
+    mniNotater = TilfoejMenupunkt(this, vis, "mniNotater", QStringLiteral("Notater oversigt..."), Qt::CTRL | Qt::Key_N);
+    mniKontrolleroversigt = TilfoejMenupunkt(
+        this, vis, "mniKontrolleroversigt", QStringLiteral("Kontroller oversigt..."), Qt::CTRL | Qt::Key_Q);
+    mniKonto = TilfoejMenupunkt(this, vis, "mniKonto", QStringLiteral("&Kontoplan..."), Qt::CTRL | Qt::Key_K);
+    mniProduktionsgrene = TilfoejMenupunkt(
+        this, vis, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."), Qt::CTRL | Qt::Key_G);
+    mniSteder = TilfoejMenupunkt(this, vis, "mniSteder", QStringLiteral("&Steder..."), Qt::CTRL | Qt::Key_S);
+    // Printer set-up goes through the print dialog: the menu is kept out of sight and out of the main
+    // window's, whose own "Opsætning" stays.
+    auto *opsaetning = new QMenu(QString::fromUtf8("&Opsætning"), this);
+    mniOpsaetning = opsaetning->menuAction();
+    mniOpsaetning->setObjectName(QStringLiteral("mniOpsaetning"));
+    mniOpsaetning->setVisible(false);
+    mniPrinter = TilfoejMenupunkt(this, opsaetning, "mniPrinter", QStringLiteral("&Printer..."));
 
     const TSystemKlasse *system = SystemKlasse();
     const bool udvikler = system && system->aktuelBrugertype() == 10;
@@ -226,6 +275,13 @@ void TfrmVisUdskrift::OpretMenuer()
     connect(mniZoom, &QAction::triggered, this, [this] { cmbZoom->setFocus(); });
     connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
+    connect(mniProdgreneResultat, &QAction::triggered, this, [this] { mniProdgreneResultatClick(); });
+    connect(mniMomstilsvar, &QAction::triggered, this, [this] { mniMomstilsvarClick(); });
+    connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
+    connect(mniKontrolleroversigt, &QAction::triggered, this, [this] { mniKontrolleroversigtClick(); });
+    connect(mniKonto, &QAction::triggered, this, [this] { mniKontoClick(); });
+    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { mniProduktionsgreneClick(); });
+    connect(mniSteder, &QAction::triggered, this, [this] { mniStederClick(); });
 
     pmVisUdskrift = new QMenu(this);
     pmVisUdskrift->setObjectName(QStringLiteral("pmVisUdskrift"));
@@ -245,6 +301,7 @@ TfrmVisUdskrift *TfrmVisUdskrift::AabnUdskrift(int UdskriftId)
 
 void TfrmVisUdskrift::VisUdskrift(int UdskriftId)
 {
+    AktiverEjendomspunkter();
     edSide->clear();
     edSide->setFocus();
     FOptaget = true;
@@ -312,6 +369,24 @@ void TfrmVisUdskrift::Render(const QStringList &Linier, int FontSizeStep, int Wi
     OpdaterTilstand();
 }
 
+void TfrmVisUdskrift::AktiverEjendomspunkter()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    const bool ejendom = system && system->aktueltMedlem();
+    const auto aktiver = [ejendom](QAction *Punkt, QPushButton *Knap, bool Registreret) {
+        Punkt->setEnabled(ejendom && Registreret);
+        if (Knap)
+            Knap->setEnabled(Punkt->isEnabled());
+    };
+    aktiver(mniNotater, btnNotater, TModulDialoger::ErRegistreret(TModulDialog::Notater));
+    aktiver(mniKontrolleroversigt, btnKontrolleroversigt, true);
+    aktiver(mniKonto, btnKonto, TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+    aktiver(mniProduktionsgrene, btnProduktionsgrene, TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
+    aktiver(mniMomstilsvar, nullptr, TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse));
+    aktiver(mniSteder, nullptr, TModulDialoger::ErRegistreret(TModulDialog::Steder));
+    mniProdgreneResultat->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
+}
+
 void TfrmVisUdskrift::VisFejltekst(const QString &Tekst)
 {
     const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, Tekst));
@@ -359,6 +434,12 @@ void TfrmVisUdskrift::btFindClick()
 bool TfrmVisUdskrift::eventFilter(QObject *Watched, QEvent *Event)
 {
     const bool side = Watched == edSide;
+    if ((side || Watched == edTekst) && Event->type() == QEvent::ShortcutOverride) {
+        // The menu's short-cuts go first in this window: Ctrl+X is "Momstilsvar (&x)", not cut.
+        const auto *tast = static_cast<QKeyEvent *>(Event);
+        if (mniMomstilsvar->isEnabled() && QKeySequence(tast->keyCombination()) == mniMomstilsvar->shortcut())
+            return true;
+    }
     if ((side || Watched == edTekst) && Event->type() == QEvent::KeyPress) {
         const auto *tast = static_cast<QKeyEvent *>(Event);
         if (tast->key() == Qt::Key_Return || tast->key() == Qt::Key_Enter) {
@@ -473,6 +554,61 @@ void TfrmVisUdskrift::mniViskontokortClick()
     TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
 }
 
+void TfrmVisUdskrift::mniProdgreneResultatClick()
+{
+    if (mniProdgreneResultat->isEnabled())
+        TModulDialoger::VisProdgreneResultat(this);
+}
+
+void TfrmVisUdskrift::mniMomstilsvarClick()
+{
+    if (mniMomstilsvar->isEnabled())
+        TModulDialoger::VisMomsOpgoerelse(this);
+}
+
+void TfrmVisUdskrift::mniNotaterClick()
+{
+    if (!mniNotater->isEnabled())
+        return;
+    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
+    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
+    TModulDialoger::VisNotater(this, parametre, fmErrorPanel, -1, -1);
+}
+
+void TfrmVisUdskrift::mniKontrolleroversigtClick()
+{
+    if (!mniKontrolleroversigt->isEnabled())
+        return;
+    QString billede;
+    TfrmKontrolUdfald::VisKontrolleroversigt(this, true, QString(), 0, 0, 0, true, billede, nullptr);
+    if (!billede.isEmpty())
+        TBilledController::AabnBillede(billede);
+}
+
+void TfrmVisUdskrift::mniKontoClick()
+{
+    if (mniKonto->isEnabled())
+        delete TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false);
+}
+
+void TfrmVisUdskrift::mniProduktionsgreneClick()
+{
+    if (!mniProduktionsgrene->isEnabled())
+        return;
+    bool aendret = false;
+    TModulDialoger::VaelgProduktionsgren(QStringLiteral("0"), QLatin1Char('E'), false, aendret);
+}
+
+void TfrmVisUdskrift::mniStederClick()
+{
+    if (!mniSteder->isEnabled())
+        return;
+    const TKOVDate tom;
+    int sted = 0;
+    bool aendret = false;
+    TModulDialoger::VaelgStedKode(this, &tom, false, false, QLatin1Char('E'), sted, aendret);
+}
+
 void TfrmVisUdskrift::Udskriftsgenerator1Click()
 {
     QDialog dialog(this);
@@ -493,11 +629,14 @@ void TfrmVisUdskrift::Udskriftsgenerator1Click()
     bredde->setObjectName(QStringLiteral("cmbBredde"));
     bredde->addItems(VisBreddemaader());
     bredde->setCurrentIndex(1);
+    // The box takes the panel's free width; its list shows the long texts whole.
+    bredde->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    bredde->setMinimumContentsLength(20);
+    bredde->view()->setMinimumWidth(bredde->view()->sizeHintForColumn(0));
     auto *topLayout = new QHBoxLayout(top);
-    for (QWidget *w : {static_cast<QWidget *>(vis), static_cast<QWidget *>(rammer), static_cast<QWidget *>(skrift),
-             static_cast<QWidget *>(bredde)})
+    for (QWidget *w : {static_cast<QWidget *>(vis), static_cast<QWidget *>(rammer), static_cast<QWidget *>(skrift)})
         topLayout->addWidget(w);
-    topLayout->addStretch();
+    topLayout->addWidget(bredde, 1);
     QPlainTextEdit *memo = VisLinieMemo(&dialog);
     memo->setObjectName(QStringLiteral("memLinier"));
     memo->setPlainText(TLinieBrowserUdskrift::BuildSample().join(u'\n'));

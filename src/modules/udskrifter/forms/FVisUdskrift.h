@@ -69,6 +69,14 @@ public:
     void mniViskontokortClick();
     void Udskriftsgenerator1Click();
     void Udskriftsmetadata1Click();
+    // The statement work's other screens; those that need the property open only while one is chosen.
+    void mniProdgreneResultatClick();
+    void mniMomstilsvarClick();
+    void mniNotaterClick();
+    void mniKontrolleroversigtClick();
+    void mniKontoClick();
+    void mniProduktionsgreneClick();
+    void mniStederClick();
 
     int AktuelId() const { return FAktuelId; }
     const TReport &Rapport() const { return *FRapport; }
@@ -84,12 +92,29 @@ public:
     QAction *mniZoom = nullptr;
     QAction *mniViskontokort = nullptr;
     QAction *mniRegnemaskine = nullptr;
+    QAction *mniProdgreneResultat = nullptr;
+    QAction *mniMomstilsvar = nullptr;
+    QAction *mniNotater = nullptr;
+    QAction *mniKontrolleroversigt = nullptr;
+    QAction *mniKonto = nullptr;
+    QAction *mniProduktionsgrene = nullptr;
+    QAction *mniSteder = nullptr;
+    QAction *mniRediger = nullptr;
+    QAction *mniVaerktoejslinie = nullptr;
+    QAction *mniOpsaetning = nullptr;
+    QAction *mniPrinter = nullptr;
     QAction *N1 = nullptr;
     QAction *Udskriftsgenerator1 = nullptr;
     QAction *Udskriftsmetadata1 = nullptr;
-    QWidget *panSoeg = nullptr;
+    QWidget *panVaerktoej = nullptr;
     QPushButton *btnUdskriv = nullptr;
     QPushButton *btnOversigt = nullptr;
+    QPushButton *btnPrinter = nullptr;
+    QPushButton *btnNotater = nullptr;
+    QPushButton *btnKontrolleroversigt = nullptr;
+    QPushButton *btnKonto = nullptr;
+    QPushButton *btnProduktionsgrene = nullptr;
+    QWidget *panSoeg = nullptr;
     QLineEdit *edSide = nullptr;
     QLabel *lbSideAf = nullptr;
     QLineEdit *edTekst = nullptr;
@@ -108,6 +133,7 @@ private:
     void OpretMenuer();
     void Render(const QStringList &Linier, int FontSizeStep, int WidthMode, bool DrawFrames);
     void OpdaterTilstand();
+    void AktiverEjendomspunkter();
     void VisFejltekst(const QString &Tekst);
     // The printout built for printing; empty when there is nothing to print.
     std::unique_ptr<TReport> UdskriftsRapport() const;
