@@ -20,11 +20,30 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/Modules.h"
+#include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FBestillingLandmand.h"
 #include "server/StandinFixture.h"
+
+namespace {
+
+// Stands in for the task selection as the main window's start module.
+class TfrmLandmandTestStart : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmLandmandTestStart(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    { }
+};
+
+} // namespace
 
 namespace StandinTest {
 namespace FBestillingLandmandTest {
@@ -92,8 +111,8 @@ protected:
         QStringList raekker;
         for (int i = 0; i < Grid()->GetObjectList()->Count(); ++i) {
             const TBestillingStateCO *b = Raekke(i);
-            raekker.append(
-                QString::number(b->bestillingsNummer()) + QString(b->udgave()) + (b->bestilt() ? QStringLiteral("*") : QString()));
+            raekker.append(QString::number(b->bestillingsNummer()) + QString(b->udgave())
+                + (b->bestilt() ? QStringLiteral("*") : QString()));
         }
         return raekker;
     }
@@ -264,5 +283,38 @@ TEST_F(BestillingLandmandTest, AFarmerOrderingANumberOutsideHisPrintoutsIsRefuse
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_log"), logget);
 }
 
+// With the ordering screen as the main window's module, its list of printouts ready for ordering is read
+// again once the online order has gone.
+TEST_F(BestillingLandmandTest, AnOrderReloadsTheReadyListOfTheOrderingScreenInTheMainWindow)
+{
+    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmLandmandTestStart>());
+    const auto tilbage = qScopeGuard([] { TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>()); });
+    Aabn();
+    FSystem->SetaktuelBrugertype(10);
+    auto hoved = std::make_unique<TfrmMainForm>();
+    const auto luk = qScopeGuard([&] {
+        TSystemKlasse::SetNoConnectionDialog({});
+        FSystem->SetHovedvindue(nullptr);
+        FSystem->SetTitelOpdatering(nullptr);
+        SetSystemKlasse(nullptr);
+        hoved.reset();
+        SetSystemKlasse(FSystem);
+    });
+    hoved->CompleteLoading();
+    QCoreApplication::processEvents();
+    hoved->SetStartOp(false);
+    hoved->show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(qobject_cast<TfrmBestilling *>(hoved->AabnModul(FormClass<TfrmBestilling>(), true, false)), nullptr);
+    const int foer = Kald("listValgteUdskrifter");
+    QApplication::setActiveWindow(FForm.get());
+    Tik(2);
+    QTest::mouseClick(FForm->btnBestil, Qt::LeftButton);
+    EXPECT_EQ(FForm->result(), Q27ModalResult::mrOk);
+    EXPECT_EQ(Kald("listValgteUdskrifter"), foer + 1);
+}
+
 } // namespace FBestillingLandmandTest
 } // namespace StandinTest
+
+#include "FBestillingLandmandTest.moc"

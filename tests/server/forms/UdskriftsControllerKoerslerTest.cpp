@@ -30,10 +30,15 @@ struct TKoerselsTilfaelde
 };
 
 const TKoerselsTilfaelde kKoersler[] = {
-    {"VAT", [](int &R) { return TUdskriftsController::UdskrivMomsOpgoerelse(nullptr, kPdf, QStringLiteral("7"), false, R); },
+    {"VAT",
+        [](int &R) {
+            return TUdskriftsController::UdskrivMomsOpgoerelse(nullptr, kPdf, QStringLiteral("7"), false, R);
+        },
         "udskrivMomsUdskrift"},
     {"VAT summed per SE number",
-        [](int &R) { return TUdskriftsController::UdskrivMomsUdskrift(nullptr, 485, QStringLiteral("7"), kPdf, true, R); },
+        [](int &R) {
+            return TUdskriftsController::UdskrivMomsUdskrift(nullptr, 485, QStringLiteral("7"), kPdf, true, R);
+        },
         "udskrivMomsUdskriftSum"},
     {"consents", [](int &R) { return TUdskriftsController::UdskrivSamtykker(nullptr, R); }, "udskrivSamtykker"},
     {"status slip", [](int &R) { return TUdskriftsController::UdskrivStatusseddel(nullptr, QStringLiteral("42"), R); },

@@ -96,9 +96,8 @@ TDialogueUdskriftStateCO *UdfoerUdskriftsKoersel(
         TUdskrifterFacadeCO *facade = UdskrifterFacade();
         TfrmQ27Progress::Udfoer(
             Owner, Caption,
-            [facade, &Kald](TObject *Data) {
-                KoerUdskriftsKald(*static_cast<TProgressFuncParameters *>(Data), facade, Kald);
-            },
+            [facade, &Kald](
+                TObject *Data) { KoerUdskriftsKald(*static_cast<TProgressFuncParameters *>(Data), facade, Kald); },
             P);
         if (!P->ForbindelseTabt)
             break;

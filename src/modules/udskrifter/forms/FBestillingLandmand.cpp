@@ -268,8 +268,9 @@ void TfrmBestillingLandmand::HentUdskrifter()
     TKOVObjectList *liste = nullptr;
     try {
         const TTimeglas timeglas;
-        liste = MedGenforsoeg(
-            [systemNummer] { return SystemKlasse()->bestillingsModulFacade()->listLandmandBestillingsNumre(systemNummer); });
+        liste = MedGenforsoeg([systemNummer] {
+            return SystemKlasse()->bestillingsModulFacade()->listLandmandBestillingsNumre(systemNummer);
+        });
     } catch (const EKOVSaveException &E) {
         VisFejl(fmErrorPanel, KaldetsFejl(E));
         return;
