@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -47,6 +49,28 @@ QString Tastet(int Dato)
         .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
         .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0'));
 }
+
+// Takes the file the desktop would open, so that no viewer starts.
+class TFilFanger : public QObject
+{
+    Q_OBJECT
+
+public:
+    TFilFanger() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Aabn"); }
+    ~TFilFanger() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    // The bytes of the one file opened; empty when it was not one.
+    QByteArray Indhold() const
+    {
+        QFile fil(Filer.size() == 1 ? Filer.first() : QString());
+        return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray();
+    }
+
+    QStringList Filer;
+
+public Q_SLOTS:
+    void Aabn(const QUrl &Url) { Filer.append(Url.toLocalFile()); }
+};
 
 class MomsOpgoerelseTest : public StandinTest
 {
@@ -337,6 +361,31 @@ TEST_F(MomsOpgoerelseTest, LockGreysTheColumnAndLockAndTransferShowsTheReceipt)
     EXPECT_EQ(Count("SELECT count(*) FROM moms_kvittering WHERE tilsvar_id = CAST(?1 AS INTEGER)", id), 1);
 }
 
+// Ctrl+U shows the current return's VAT printout as a PDF; a run whose server stays away shows 1002.
+TEST_F(MomsOpgoerelseTest, VisUdskriftShowsTheReturnsPrintoutAsAPdf)
+{
+    const TFilFanger fanger;
+    Aabn();
+    Grid()->setFocus();
+    Grid()->FocusCell(GridKolonne(AarsKolonne()), Grid()->FixedRows() + Raekke(kSalg), true);
+    FDialog->UpdateControlStates();
+    ASSERT_TRUE(FDialog->mniVisUdskrift->isEnabled());
+    QTest::keyClick(Grid(), Qt::Key_U, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(fanger.Indhold().startsWith("%PDF"));
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("udskrivMomsUdskrift")), 1);
+    EXPECT_FALSE(FDialog->fmErrorPanel1->HarLinier());
+
+    const int port = FServer->Port();
+    ASSERT_EQ(FServer->Stop(), 0);
+    FSystem->SetReconnectHandler([](TSystemKlasse *) { return false; });
+    FDialog->mniVisUdskrift->trigger();
+    FSystem->SetReconnectHandler({});
+    EXPECT_TRUE(FDialog->fmErrorPanel1->HarFejlkode(1002));
+    EXPECT_EQ(fanger.Filer.size(), 1);
+    ASSERT_TRUE(FServer->Start(ServerArgs(), port)) << FServer->Output().toStdString();
+}
+
 TEST_F(MomsOpgoerelseTest, ATransferStepAnsweredTwiceEndsWith1003AndTheDialogIsFree)
 {
     Execute("UPDATE moms_skat_modtagelse SET svarer = 0");
@@ -360,3 +409,5 @@ TEST_F(MomsOpgoerelseTest, ATransferStepAnsweredTwiceEndsWith1003AndTheDialogIsF
 
 } // namespace FMomsOpgoerelseTest
 } // namespace StandinTest
+
+#include "FMomsOpgoerelseTest.moc"

@@ -31,6 +31,7 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/Q27FileUtils.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
@@ -39,6 +40,8 @@
 #include "modules/opgoerelse/forms/FNote.h"
 #include "modules/opgoerelse/forms/MomsOpgoerelseController.h"
 #include "modules/opgoerelse/forms/frameMomsOpgoerelse.h"
+#include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
 
 using namespace Q27Layout;
 
@@ -195,9 +198,8 @@ void TfrmMomsOpgoerelse::OpretMenu()
         = punkt(hjaelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
     mniFormHjaelp = punkt(hjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til Moms opgørelse"));
     mniOm = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
-    // The printout of a return is produced by the printout service, which this client does not reach yet.
-    mniVisUdskrift->setEnabled(false);
 
+    connect(mniVisUdskrift, &QAction::triggered, this, [this] { VisUdskrift(); });
     connect(mniNy, &QAction::triggered, this, [this] { Ny(); });
     connect(mniSlet, &QAction::triggered, this, [this] { Slet(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
@@ -597,6 +599,26 @@ void TfrmMomsOpgoerelse::VisKvittering()
     fmMomsOpgoerelse1->GentegnAktuelKolonne();
 }
 
+void TfrmMomsOpgoerelse::VisUdskrift()
+{
+    const QString id = AktueltId();
+    if (id.isEmpty() || !mniVisUdskrift->isEnabled())
+        return;
+    int resultat = 0;
+    TDialogueUdskriftStateCO *udskrift
+        = TUdskriftsController::UdskrivMomsOpgoerelse(this, QStringLiteral("PDF"), id, SumPrSe(), resultat);
+    if (!udskrift) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), resultat, QString()));
+        SystemKlasse()->GetErrorText(fejl.get());
+        fmErrorPanel1->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
+        return;
+    }
+    const auto frigiv = qScopeGuard([udskrift] { udskrift->Free(); });
+    TQ27ByteArrayHolder bytes;
+    bytes.SetbyteArray(udskrift->udskrift_binaer());
+    TQ27FileUtils::ShowPdf(bytes);
+}
+
 void TfrmMomsOpgoerelse::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
@@ -616,9 +638,11 @@ void TfrmMomsOpgoerelse::UpdateControlStates()
     }
     TMomsTilsvarStateCO *a = AktuelAngivelse();
     mniVisKvittering->setEnabled(a != nullptr);
+    mniVisUdskrift->setEnabled(!beskidt);
     if (!a || !opdatering) {
         mniSlet->setEnabled(false);
         mniLaas->setEnabled(false);
+        mniVisUdskrift->setEnabled(false);
         OpdaterControlBar();
         return;
     }

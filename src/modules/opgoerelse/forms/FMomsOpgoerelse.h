@@ -116,6 +116,8 @@ private:
     void TestOverfoer();
     void Sted();
     void VisKvittering();
+    // The VAT printout of the current return, shown as a PDF; a failed run's code goes to the panel.
+    void VisUdskrift();
     void Ok();
 
     std::unique_ptr<TMomsOpgoerelseController> FController;

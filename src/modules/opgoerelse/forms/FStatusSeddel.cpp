@@ -42,11 +42,14 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/Q27FileUtils.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelLinieStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
+#include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
 
 using namespace Q27Layout;
 
@@ -332,11 +335,10 @@ void TfrmStatusSeddel::OpretMenuer()
     tbStatusSeddel->addAction(mniVisAllePerioder);
     tbStatusSeddel->addAction(mniGodkend);
     tbStatusSeddel->addAction(mniAfstem);
-    // The slip's printout comes with the printout screens; until then the command stays off.
     mniUdskrivPdf = new QAction(QStringLiteral("Udskriv PDF"), this);
     mniUdskrivPdf->setObjectName(QStringLiteral("mniUdskrivPdf"));
-    mniUdskrivPdf->setEnabled(false);
     tbStatusSeddel->addAction(mniUdskrivPdf);
+    connect(mniUdskrivPdf, &QAction::triggered, this, [this] { UdskrivPdf(); });
     // A new, empty account: the slip's lines name none.
     connect(mniVisKontokort, &QAction::triggered, this, [this] { TfrmKontokort::VisKontokortForKonto(this, 0); });
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
@@ -346,6 +348,25 @@ void TfrmStatusSeddel::OpretMenuer()
     connect(mniGodkend, &QAction::triggered, this, [this] { Godkend(); });
     connect(mniAfstem, &QAction::triggered, this, [this] { Afstem(); });
     connect(mniVaerktoejslinie, &QAction::toggled, this, [this](bool Vis) { tbStatusSeddel->setVisible(Vis); });
+}
+
+void TfrmStatusSeddel::UdskrivPdf()
+{
+    if (!FSeddel)
+        return;
+    fmErrorPanel->RydFejl();
+    int resultat = 0;
+    TDialogueUdskriftStateCO *udskrift = TUdskriftsController::UdskrivStatusseddel(this, FSeddel->ObjectID(), resultat);
+    if (!udskrift) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), resultat, QString()));
+        SystemKlasse()->GetErrorText(fejl.get());
+        fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
+        return;
+    }
+    const auto frigiv = qScopeGuard([udskrift] { udskrift->Free(); });
+    TQ27ByteArrayHolder bytes;
+    bytes.SetbyteArray(udskrift->udskrift_binaer());
+    TQ27FileUtils::ShowPdf(bytes);
 }
 
 bool TfrmStatusSeddel::MaaOpdatere() const

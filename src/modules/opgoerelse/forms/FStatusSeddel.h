@@ -106,6 +106,8 @@ public:
     void Fortryd();
     void Godkend();
     void Afstem();
+    // The slip's printout, shown as a PDF; a failed run's code goes to the panel.
+    void UdskrivPdf();
 
     // The shown slip and its lines (owned by the dialog).
     TStatusseddelStateCO *Seddel() const { return FSeddel; }

@@ -2,11 +2,13 @@
 
 #include "controls/Q27Form.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/reportandcalculate/businessclasses/ReportandcalculateRegistration.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "modules/udskrifter/forms/FBekraeftImportRTF.h"
 #include "modules/udskrifter/forms/FBestilling.h"
+#include "modules/udskrifter/forms/FBestillingLandmand.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FRapportgenTest.h"
@@ -44,4 +46,9 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmBestilling>(90, 90);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisUdskrift>());
     RegistrerForm<TfrmVisUdskrift>(90, 90);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBestillingLandmand>());
+    RegistrerForm<TfrmBestillingLandmand>(99, 90);
+    // "Bestilling Online..." of the cash-book screen: the farmer's online order for the current property.
+    TfrmKasseregistrering::RegistrerKommando(
+        QStringLiteral("BestillingLanmand1"), [](TfrmKasseregistrering &Form) { TfrmBestillingLandmand::Vis(&Form); });
 }

@@ -73,6 +73,7 @@
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/opgoerelse/forms/FKursoversigt.h"
+#include "modules/udskrifter/forms/FBestillingLandmand.h"
 #include "platform/KOVMessages.h"
 #include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/DatoTastning.h"
@@ -746,6 +747,24 @@ TEST_F(KasseregistreringIndtastningTest, CheckLockAndUndoOpenTheirDialogsOnceThe
         ASSERT_TRUE(QTest::qWaitFor([&] { return !vist.isEmpty(); }, kVentMs)) << t.Dialog;
         EXPECT_EQ(vist, QString::fromLatin1(t.Dialog));
     }
+}
+
+TEST_F(KasseregistreringIndtastningTest, F7OpensTheOnlineOrderOfTheProperty)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    FVentedeDialoger << QStringLiteral("TfrmBestillingLandmand");
+    EXPECT_EQ(FForm->BestillingLanmand1->shortcut(), QKeySequence(Qt::Key_F7));
+    ASSERT_TRUE(FForm->BestillingLanmand1->isEnabled());
+    int raekker = -1;
+    VedDialog<TfrmBestillingLandmand>(FHovedvindue.get(), [&](TfrmBestillingLandmand *Dialog) {
+        raekker = Dialog->grBestillingLandmand->GetObjectList()->Count();
+        Dialog->reject();
+    });
+    Tryk(Qt::Key_F7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raekker >= 0; }, kVentMs));
+    EXPECT_GT(raekker, 0) << "the property's farmer printouts";
 }
 
 TEST_F(KasseregistreringIndtastningTest, TheISSettlementOpensItsDialogFromTheCashBook)

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+#include <QDesktopServices>
+#include <QFile>
+
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -31,6 +34,28 @@ constexpr int kAreal = 3;
 constexpr int kForpagtet = 4;
 constexpr int kBesaetning = 7;
 constexpr int kBemaerkninger = 10;
+
+// Takes the file the desktop would open, so that no viewer starts.
+class TFilFanger : public QObject
+{
+    Q_OBJECT
+
+public:
+    TFilFanger() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Aabn"); }
+    ~TFilFanger() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    // The bytes of the one file opened; empty when it was not one.
+    QByteArray Indhold() const
+    {
+        QFile fil(Filer.size() == 1 ? Filer.first() : QString());
+        return fil.open(QIODevice::ReadOnly) ? fil.readAll() : QByteArray();
+    }
+
+    QStringList Filer;
+
+public Q_SLOTS:
+    void Aabn(const QUrl &Url) { Filer.append(Url.toLocalFile()); }
+};
 
 class StatusSeddelTest : public AnalyseDialogTest
 {
@@ -117,6 +142,27 @@ TEST_F(StatusSeddelTest, TheChosenSlipIsBuiltAndAnEntrySavedWhenItsFieldIsLeft)
     EXPECT_EQ(static_cast<TStatusseddelLinieStateCO *>(linier->Objects(kAreal))->oplysning(), QStringLiteral("142,5"));
     EXPECT_EQ(
         static_cast<TStatusseddelLinieStateCO *>(linier->Objects(kBesaetning))->oplysning2(), QStringLiteral("96"));
+}
+
+// "Udskriv PDF" shows the slip's printout; a run whose server stays away shows 1002.
+TEST_F(StatusSeddelTest, UdskrivPdfShowsTheSlipsPrintout)
+{
+    const TFilFanger fanger;
+    TfrmStatusSeddel dialog;
+    Aabn(dialog);
+    ASSERT_TRUE(dialog.mniUdskrivPdf->isEnabled());
+    dialog.mniUdskrivPdf->trigger();
+    EXPECT_TRUE(fanger.Indhold().startsWith("%PDF"));
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("udskrivStatusseddel")), 1);
+
+    const int port = FServer->Port();
+    ASSERT_EQ(FServer->Stop(), 0);
+    FSystem->SetReconnectHandler([](TSystemKlasse *) { return false; });
+    dialog.mniUdskrivPdf->trigger();
+    FSystem->SetReconnectHandler({});
+    EXPECT_TRUE(dialog.fmErrorPanel->HarFejlkode(1002));
+    EXPECT_EQ(fanger.Filer.size(), 1);
+    ASSERT_TRUE(FServer->Start(ServerArgs(), port)) << FServer->Output().toStdString();
 }
 
 TEST_F(StatusSeddelTest, ARefusedSaveKeepsItsErrorAndPutsTheOldValueBack)
@@ -244,3 +290,5 @@ TEST_F(StatusSeddelTest, CancellingTheFirstPeriodListClosesTheDialog)
 
 } // namespace FStatusSeddelTest
 } // namespace StandinTest
+
+#include "FStatusSeddelTest.moc"
