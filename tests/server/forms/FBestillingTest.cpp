@@ -393,7 +393,8 @@ TEST_F(BestillingTest, TheDetailColumnsAreKeptForTheProperty)
 {
     Aaben();
     const auto vist = [this](const char *Egenskab) {
-        return FForm->grValgteUdskrifter->FindColumn(QLatin1String(Egenskab))->Visible();
+        int kolonne = 0;
+        return FForm->grValgteUdskrifter->FindColumnByProperty(QLatin1String(Egenskab), false, kolonne) != nullptr;
     };
     ASSERT_FALSE(FForm->mniVisDetaljer->isChecked());
     EXPECT_FALSE(vist("udenBundl"));
@@ -516,6 +517,15 @@ TEST_F(BestillingTest, ADistrictTransferTakesTheBarsPeriodAsItsOrderNumberAllows
     for (QAction *punkt :
         {form->mniVisDetaljer, form->mniViskontokort, form->mniOpgaveoversigt, form->mniRapportgenerator})
         EXPECT_FALSE(punkt->isEnabled()) << punkt->objectName().toStdString();
+    QStringList kolonner;
+    for (const char *egenskab : {"bestillingsNummer", "udskriftsNavn", "udgave", "maerke", "overfoer", "udenKontonr",
+             "kunLogninger", "periodeFra", "periodeTil", "sidsteAarFra", "passiv", "landmandKode"}) {
+        int kolonne = 0;
+        if (form->grValgteUdskrifter->FindColumnByProperty(QLatin1String(egenskab), false, kolonne))
+            kolonner.append(QLatin1String(egenskab));
+    }
+    EXPECT_EQ(
+        kolonner, QStringList({"bestillingsNummer", "udskriftsNavn", "udgave", "periodeFra", "periodeTil", "passiv"}));
 
     // The bar holds February to November of this year; the open orders carry their own periods.
     const int aar = QDate::currentDate().year();

@@ -543,8 +543,8 @@ void TfrmBestilling::OpretGrids()
     for (const char *egenskab : kDetaljeKolonner)
         grValgteUdskrifter->FindColumn(QLatin1String(egenskab))->SetVisible(false);
     grBestilling->FindColumn(QStringLiteral("kunLogninger"))->SetVisible(false);
-    grBestilling->RebuildColumns(false);
-    grValgteUdskrifter->RebuildColumns(false);
+    grBestilling->ReloadColumns();
+    grValgteUdskrifter->ReloadColumns();
     const auto combo = [this](const char *Egenskab, const QStringList &Vaerdier) {
         TObjectColumn *kolonne = grValgteUdskrifter->FindColumn(QLatin1String(Egenskab));
         kolonne->ColButtonStyle = cbsCombo;
@@ -668,8 +668,8 @@ void TfrmBestilling::TilpasNiveau()
     grBestilling->FindColumn(QStringLiteral("kunLogninger"))->SetVisible(false);
     for (const char *egenskab : kKunEjendomKolonner)
         grValgteUdskrifter->FindColumn(QLatin1String(egenskab))->SetVisible(false);
-    grBestilling->RebuildColumns(false);
-    grValgteUdskrifter->RebuildColumns(false);
+    grBestilling->ReloadColumns();
+    grValgteUdskrifter->ReloadColumns();
 }
 
 void TfrmBestilling::TilpasMenuer()
