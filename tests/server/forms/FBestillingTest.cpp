@@ -35,6 +35,22 @@
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "server/StandinFixture.h"
 
+// Qt's class names of screens in a named namespace would carry it: the Qt class stays anonymous.
+namespace {
+
+// Stands in for the task selection as the main window's start module.
+class TfrmBestillingTestStart : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmBestillingTestStart(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    { }
+};
+
+} // namespace
+
 namespace StandinTest {
 namespace FBestillingTest {
 
@@ -67,6 +83,10 @@ protected:
             SetSystemKlasse(nullptr);
             FHoved.reset();
             SetSystemKlasse(FSystem);
+            if (FStartModul.IsNull())
+                TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmOpgavevalg"));
+            else
+                TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FStartModul);
         }
         SetMessageBoxHook(nullptr);
         StandinTest::TearDown();
@@ -82,6 +102,8 @@ protected:
         FSystem->SetaktuelBrugertype(21);
         FSystem->SetAktuelKredsnr(4);
         FSystem->SetFuldAdgang(true);
+        FStartModul = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpgavevalg"));
+        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBestillingTestStart>());
         FHoved = std::make_unique<TfrmMainForm>();
         FHoved->CompleteLoading();
         QCoreApplication::processEvents();
@@ -167,6 +189,7 @@ protected:
 
     std::unique_ptr<TfrmBestilling> FForm;
     std::unique_ptr<TfrmMainForm> FHoved;
+    TfrmQ27Class FStartModul;
     TfrmBestilling *FKredsForm = nullptr;
     QStringList FBeskeder;
     int FSvar = KOVMessageBox::IDOK;
@@ -410,7 +433,19 @@ TEST_F(BestillingTest, TheDetailColumnsAreKeptForTheProperty)
     EXPECT_TRUE(vist("udenBundl"));
 }
 
-TEST_F(BestillingTest, EnterLeadsFromTheOpenOrdersToTheReadyPrintoutsPassiv)
+TEST_F(BestillingTest, LeavingThePeriodBarChecksThatThePeriodEndsAfterItStarts)
+{
+    Aaben();
+    FForm->edPeriodeFra->setFocus();
+    FForm->edPeriodeFra->setText(QStringLiteral("01-01-24"));
+    FForm->edPeriodeTil->setText(QStringLiteral("01-01-24"));
+    FForm->grBestilling->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Viser(TfrmBestilling::PeriodeSlutterFoerStart)) << Panel().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), FForm->edPeriodeFra);
+}
+
+TEST_F(BestillingTest, EnterAndF6LeadToTheReadyPrintoutsPassiv)
 {
     Aaben();
     GaaTil(600);
@@ -424,6 +459,13 @@ TEST_F(BestillingTest, EnterLeadsFromTheOpenOrdersToTheReadyPrintoutsPassiv)
     EXPECT_TRUE(FForm->grValgteUdskrifter->HarFokus());
     int passiv = 0;
     ASSERT_TRUE(FForm->grValgteUdskrifter->FindColumnByProperty(QStringLiteral("passiv"), false, passiv));
+    EXPECT_EQ(FForm->grValgteUdskrifter->Col(), passiv);
+
+    // F6 from the editions lands there too.
+    FForm->grValgteUdskrifter->SetCol(0);
+    FForm->grUdgaver->setFocus();
+    Tryk(QApplication::focusWidget(), QKeyCombination(Qt::Key_F6));
+    EXPECT_TRUE(FForm->grValgteUdskrifter->HarFokus());
     EXPECT_EQ(FForm->grValgteUdskrifter->Col(), passiv);
 }
 
@@ -560,3 +602,5 @@ TEST_F(BestillingTest, ADistrictTransferTakesTheBarsPeriodAsItsOrderNumberAllows
 
 } // namespace FBestillingTest
 } // namespace StandinTest
+
+#include "FBestillingTest.moc"
