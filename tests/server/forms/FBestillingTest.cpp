@@ -29,6 +29,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/opgoerelse/forms/FTekstSumLinier.h"
 #include "modules/udskrifter/controlclasses/DialogueSaveThreadController.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FRapportgenTest.h"
@@ -492,6 +493,38 @@ TEST_F(BestillingTest, TheReadyListIsDeletedAndTheRunsResetWithoutAQuestion)
         FServer->WaitForLog([](const QString &L) { return L.contains(QStringLiteral("nulstilStatusPaaKoersler")); })
             .count(QStringLiteral("nulstilStatusPaaKoersler")),
         1);
+}
+
+TEST_F(BestillingTest, TextsAndSumLinesOpenForTheCurrentOrderWithTheUsersEdition)
+{
+    Aaben();
+    GaaTil(545);
+    QString nummer;
+    QString udgave;
+    VedDialog<TfrmTekstSumLinier>(FForm.get(), [&](TfrmTekstSumLinier *Dialog) {
+        nummer = Dialog->edBestillingsnr->text();
+        udgave = Dialog->edUdgave->text();
+        Dialog->reject();
+    });
+    Tryk(FForm.get(), Qt::CTRL | Qt::Key_T);
+    EXPECT_EQ(nummer, QStringLiteral("545"));
+    EXPECT_EQ(udgave, QStringLiteral("A"));
+}
+
+TEST_F(BestillingTest, TheFarmersOrderReloadsTheReadyListAlone)
+{
+    Aaben();
+    GaaTil(600);
+    TikA();
+    Tryk(FForm.get(), Qt::CTRL | Qt::Key_F);
+    ASSERT_EQ(Numre(FForm->grValgteUdskrifter), QStringList({"600A"}));
+    Execute("DELETE FROM bestilling_valgt");
+    const int aabne = Kald("listAabneBestillingsNumre");
+    const int valgte = Kald("listValgteUdskrifter");
+    ASSERT_TRUE(QMetaObject::invokeMethod(FForm.get(), "OpdaterValgteUdskrifter"));
+    EXPECT_TRUE(Numre(FForm->grValgteUdskrifter).isEmpty());
+    EXPECT_EQ(Kald("listValgteUdskrifter"), valgte + 1);
+    EXPECT_EQ(Kald("listAabneBestillingsNumre"), aabne);
 }
 
 TEST_F(BestillingTest, AStartWaitsWhileADocumentOfItsNumberIsBeingSaved)
