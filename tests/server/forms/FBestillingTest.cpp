@@ -1,15 +1,22 @@
 // The ordering screen against the stand-in, as DEMO on Østergård: the open orders with one edition fetch
 // after the cursor rests, an edition ticked and transferred with the set-up's periods, the start with
 // the server's question (OK sends the confirmed call, Cancel nothing more), the options each ready row
-// may change, a ready row the server refuses, and the bad inputs that stop a transfer or a start.
+// may change, a ready row the server refuses, and the bad inputs that stop a transfer or a start; the
+// commands by level, the detail columns kept per property, the report generator reached from the menu, a
+// start held back while a document of its number is saved, and a district's transfer of its periods.
 
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
+#include "common/VedDialog.h"
+#include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27Memo.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
@@ -18,10 +25,32 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/bestillingsmodul/businessclasses/UdgaveStateCO.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/opgoerelse/forms/FTekstSumLinier.h"
+#include "modules/udskrifter/controlclasses/DialogueSaveThreadController.h"
 #include "modules/udskrifter/forms/FBestilling.h"
+#include "modules/udskrifter/forms/FRapportgenTest.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "server/StandinFixture.h"
+
+// Qt's class names of screens in a named namespace would carry it: the Qt class stays anonymous.
+namespace {
+
+// Stands in for the task selection as the main window's start module.
+class TfrmBestillingTestStart : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmBestillingTestStart(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    { }
+};
+
+} // namespace
 
 namespace StandinTest {
 namespace FBestillingTest {
@@ -48,8 +77,50 @@ protected:
     void TearDown() override
     {
         FForm.reset();
+        if (FHoved) {
+            TSystemKlasse::SetNoConnectionDialog({});
+            FSystem->SetHovedvindue(nullptr);
+            FSystem->SetTitelOpdatering(nullptr);
+            SetSystemKlasse(nullptr);
+            FHoved.reset();
+            SetSystemKlasse(FSystem);
+            if (FStartModul.IsNull())
+                TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmOpgavevalg"));
+            else
+                TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FStartModul);
+        }
         SetMessageBoxHook(nullptr);
         StandinTest::TearDown();
+    }
+
+    // The ordering screen at the district level, as the main window's "Best&illing af udskrift Land/Kreds"
+    // opens it for the district's administrator.
+    void AabenIKredsen()
+    {
+        FSystem->SetLoggetPaa(false);
+        LogOn(QStringLiteral("KREDSADMIN"), QStringLiteral("kredsadm"));
+        FSystem->SetLoggetPaa(true);
+        FSystem->SetaktuelBrugertype(21);
+        FSystem->SetAktuelKredsnr(4);
+        FSystem->SetFuldAdgang(true);
+        FStartModul = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpgavevalg"));
+        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBestillingTestStart>());
+        FHoved = std::make_unique<TfrmMainForm>();
+        FHoved->CompleteLoading();
+        QCoreApplication::processEvents();
+        FHoved->SetStartOp(false);
+        FHoved->resize(1280, 800);
+        FHoved->show();
+        QCoreApplication::processEvents();
+        FHoved->OpdaterMenuer();
+        QAction *punkt = FHoved->findChild<QAction *>(QStringLiteral("mniBestillingLandKreds"));
+        ASSERT_NE(punkt, nullptr);
+        punkt->trigger();
+        FKredsForm = qobject_cast<TfrmBestilling *>(FHoved->AktueltModul());
+        ASSERT_NE(FKredsForm, nullptr);
+        ASSERT_EQ(FKredsForm->Niveau(), QLatin1Char('K'));
+        FHoved->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FHoved.get()));
     }
 
     void Aaben()
@@ -60,6 +131,8 @@ protected:
         FForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
     }
+
+    TfrmBestilling *Form() const { return FKredsForm ? FKredsForm : FForm.get(); }
 
     int Kald(const char *Operation) const { return int(FServer->Log().count(QLatin1String(Operation))); }
 
@@ -77,7 +150,7 @@ protected:
     // Moves the open orders' cursor to the order and waits for its editions.
     void GaaTil(int Nummer)
     {
-        TQ27Grid *grid = FForm->grBestilling;
+        TQ27Grid *grid = Form()->grBestilling;
         grid->setFocus();
         const int foer = Kald("listUdgaver");
         for (TObject *o : *grid->GetObjectList()) {
@@ -85,7 +158,8 @@ protected:
                 grid->GotoCell(0, grid->RowOfObject(static_cast<TKOVForretningsKlasse *>(o)));
         }
         QTRY_VERIFY(FServer->Log().count(QStringLiteral("listUdgaver")) > foer);
-        QTRY_VERIFY(FForm->grUdgaver->GetObjectList()->Count() > 0);
+
+        QTRY_VERIFY(Form()->grUdgaver->GetObjectList()->Count() > 0);
     }
 
     static void Tryk(QWidget *Modtager, QKeyCombination Taster)
@@ -97,7 +171,7 @@ protected:
     // Ticks edition A (the first row) of the current open order with the space bar.
     void TikA()
     {
-        TQ27Grid *grid = FForm->grUdgaver;
+        TQ27Grid *grid = Form()->grUdgaver;
         grid->setFocus();
         grid->GotoCell(0, grid->FixedRows());
         QCoreApplication::processEvents();
@@ -107,14 +181,17 @@ protected:
     QString Panel() const
     {
         QStringList linier;
-        for (int i = 0; i < FForm->fmErrorPanel->LinjeAntal(); ++i)
-            linier.append(FForm->fmErrorPanel->LinjeTekst(i));
+        for (int i = 0; i < Form()->fmErrorPanel->LinjeAntal(); ++i)
+            linier.append(Form()->fmErrorPanel->LinjeTekst(i));
         return linier.join(u'\n');
     }
 
-    bool Viser(int Kode) const { return FForm->fmErrorPanel->HarFejlkode(Kode); }
+    bool Viser(int Kode) const { return Form()->fmErrorPanel->HarFejlkode(Kode); }
 
     std::unique_ptr<TfrmBestilling> FForm;
+    std::unique_ptr<TfrmMainForm> FHoved;
+    TfrmQ27Class FStartModul;
+    TfrmBestilling *FKredsForm = nullptr;
     QStringList FBeskeder;
     int FSvar = KOVMessageBox::IDOK;
 };
@@ -153,6 +230,9 @@ TEST_F(BestillingTest, ATickedEditionIsTransferredAndStartedOnceTheQuestionIsAcc
     EXPECT_EQ(klar->periodeTil()->AsInteger(), DemoDato(0, 1231));
     EXPECT_EQ(klar->sidsteAarFra()->AsInteger(), DemoDato(1, 101));
     EXPECT_EQ(klar->sidsteAarTil()->AsInteger(), DemoDato(1, 1231));
+    // A look at the screen under a virtual display.
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+        FForm->grab().save(sti);
 
     // The demo produced 600 A for the period already: the server asks first.
     const qint64 raekker = Count("SELECT count(*) FROM udskrift_oversigt");
@@ -307,5 +387,253 @@ TEST_F(BestillingTest, AStartWhileTheServerIsGoneShowsTheConnectionErrorAndKeeps
     EXPECT_EQ(Numre(FForm->grValgteUdskrifter), QStringList({"600A"}));
 }
 
+TEST_F(BestillingTest, TheCommandsFollowTheLevel)
+{
+    Aaben();
+    FForm->UpdateControlStates();
+    const struct
+    {
+        QAction *Punkt;
+        bool Aktiv;
+    } ejendom[] = {
+        {FForm->mniBestillingsnumre, false},
+        {FForm->mniSamlebestillinger, false},
+        {FForm->mniVisDetaljer, true},
+        {FForm->mniViskontokort, true},
+        {FForm->mniRapportgenerator, true},
+        {FForm->mniStartbestilling, true},
+        {FForm->pmiStartbestilling, true},
+        {FForm->mniISfordeling, FSystem->aktueltMedlem()->erIS()},
+    };
+    for (const auto &e : ejendom)
+        EXPECT_EQ(e.Punkt->isEnabled(), e.Aktiv) << e.Punkt->objectName().toStdString();
+    EXPECT_EQ(FForm->pmPopupmenu->actions().size(), 5);
+    EXPECT_TRUE(FForm->contolbarMain->isVisible());
+    FForm->mniVaerktoejslinie->trigger();
+    EXPECT_FALSE(FForm->contolbarMain->isVisible());
+}
+
+TEST_F(BestillingTest, TheDetailColumnsAreKeptForTheProperty)
+{
+    Aaben();
+    const auto vist = [this](const char *Egenskab) {
+        int kolonne = 0;
+        return FForm->grValgteUdskrifter->FindColumnByProperty(QLatin1String(Egenskab), false, kolonne) != nullptr;
+    };
+    ASSERT_FALSE(FForm->mniVisDetaljer->isChecked());
+    EXPECT_FALSE(vist("udenBundl"));
+    EXPECT_TRUE(vist("passiv"));
+    FForm->mniVisDetaljer->trigger();
+    EXPECT_TRUE(vist("udenBundl"));
+    EXPECT_EQ(FSystem->stamoplysningerFacade()->readIntegerConfig(5001, QStringLiteral("BESTILLING_VIS_DETALJER")), 1);
+
+    // A screen opened later starts with the details shown.
+    FForm.reset();
+    Aaben();
+    EXPECT_TRUE(FForm->mniVisDetaljer->isChecked());
+    EXPECT_TRUE(vist("udenBundl"));
+}
+
+TEST_F(BestillingTest, LeavingThePeriodBarChecksThatThePeriodEndsAfterItStarts)
+{
+    Aaben();
+    FForm->edPeriodeFra->setFocus();
+    FForm->edPeriodeFra->setText(QStringLiteral("01-01-24"));
+    FForm->edPeriodeTil->setText(QStringLiteral("01-01-24"));
+    FForm->grBestilling->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Viser(TfrmBestilling::PeriodeSlutterFoerStart)) << Panel().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), FForm->edPeriodeFra);
+}
+
+TEST_F(BestillingTest, EnterAndF6LeadToTheReadyPrintoutsPassiv)
+{
+    Aaben();
+    GaaTil(600);
+    TikA();
+    Tryk(FForm.get(), Qt::CTRL | Qt::Key_F);
+    ASSERT_EQ(Numre(FForm->grValgteUdskrifter), QStringList({"600A"}));
+    FForm->grBestilling->setFocus();
+    Tryk(FForm->grBestilling, QKeyCombination(Qt::Key_Return));
+    EXPECT_TRUE(FForm->grUdgaver->HarFokus());
+    Tryk(QApplication::focusWidget(), QKeyCombination(Qt::Key_Return));
+    EXPECT_TRUE(FForm->grValgteUdskrifter->HarFokus());
+    int passiv = 0;
+    ASSERT_TRUE(FForm->grValgteUdskrifter->FindColumnByProperty(QStringLiteral("passiv"), false, passiv));
+    EXPECT_EQ(FForm->grValgteUdskrifter->Col(), passiv);
+
+    // F6 from the editions lands there too.
+    FForm->grValgteUdskrifter->SetCol(0);
+    FForm->grUdgaver->setFocus();
+    Tryk(QApplication::focusWidget(), QKeyCombination(Qt::Key_F6));
+    EXPECT_TRUE(FForm->grValgteUdskrifter->HarFokus());
+    EXPECT_EQ(FForm->grValgteUdskrifter->Col(), passiv);
+}
+
+TEST_F(BestillingTest, TheReadyListIsDeletedAndTheRunsResetWithoutAQuestion)
+{
+    Aaben();
+    GaaTil(600);
+    TikA();
+    Tryk(FForm.get(), Qt::CTRL | Qt::Key_F);
+    ASSERT_EQ(Numre(FForm->grValgteUdskrifter), QStringList({"600A"}));
+    const int aabne = Kald("listAabneBestillingsNumre");
+    Tryk(FForm.get(), Qt::CTRL | Qt::Key_E);
+    EXPECT_TRUE(Numre(FForm->grValgteUdskrifter).isEmpty());
+    EXPECT_EQ(Kald("listAabneBestillingsNumre"), aabne + 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM bestilling_valgt"), 0);
+    EXPECT_TRUE(FBeskeder.isEmpty());
+
+    // The warning's only button resets too.
+    FSvar = KOVMessageBox::IDCANCEL;
+    FForm->mniNulstilstatuspkrsler->trigger();
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_TRUE(FBeskeder[0].startsWith(QStringLiteral("Status nulstilles"))) << FBeskeder[0].toStdString();
+    EXPECT_EQ(
+        FServer->WaitForLog([](const QString &L) { return L.contains(QStringLiteral("nulstilStatusPaaKoersler")); })
+            .count(QStringLiteral("nulstilStatusPaaKoersler")),
+        1);
+}
+
+TEST_F(BestillingTest, TextsAndSumLinesOpenForTheCurrentOrderWithTheUsersEdition)
+{
+    Aaben();
+    GaaTil(545);
+    QString nummer;
+    QString udgave;
+    VedDialog<TfrmTekstSumLinier>(FForm.get(), [&](TfrmTekstSumLinier *Dialog) {
+        nummer = Dialog->edBestillingsnr->text();
+        udgave = Dialog->edUdgave->text();
+        Dialog->reject();
+    });
+    Tryk(FForm.get(), Qt::CTRL | Qt::Key_T);
+    EXPECT_EQ(nummer, QStringLiteral("545"));
+    EXPECT_EQ(udgave, QStringLiteral("A"));
+}
+
+TEST_F(BestillingTest, TheFarmersOrderReloadsTheReadyListAlone)
+{
+    Aaben();
+    GaaTil(600);
+    TikA();
+    Tryk(FForm.get(), Qt::CTRL | Qt::Key_F);
+    ASSERT_EQ(Numre(FForm->grValgteUdskrifter), QStringList({"600A"}));
+    Execute("DELETE FROM bestilling_valgt");
+    const int aabne = Kald("listAabneBestillingsNumre");
+    const int valgte = Kald("listValgteUdskrifter");
+    ASSERT_TRUE(QMetaObject::invokeMethod(FForm.get(), "OpdaterValgteUdskrifter"));
+    EXPECT_TRUE(Numre(FForm->grValgteUdskrifter).isEmpty());
+    EXPECT_EQ(Kald("listValgteUdskrifter"), valgte + 1);
+    EXPECT_EQ(Kald("listAabneBestillingsNumre"), aabne);
+}
+
+TEST_F(BestillingTest, AStartWaitsWhileADocumentOfItsNumberIsBeingSaved)
+{
+    Aaben();
+    GaaTil(600);
+    TikA();
+    Tryk(FForm.get(), Qt::CTRL | Qt::Key_F);
+    ASSERT_EQ(Numre(FForm->grValgteUdskrifter), QStringList({"600A"}));
+    const int starter = Kald("startBestillinger");
+    int gemning = TDialogueSaveThreadController::TilmeldDLFGem(600);
+    const auto stop = qScopeGuard([&gemning] { gemning = TDialogueSaveThreadController::StopTraad(gemning); });
+    EXPECT_TRUE(TDialogueSaveThreadController::ErDLFGemIGang(600));
+    EXPECT_FALSE(TDialogueSaveThreadController::ErDLFGemIGang(620));
+    Tryk(FForm.get(), Qt::CTRL | Qt::Key_B);
+    EXPECT_TRUE(Viser(TfrmBestilling::GemmesStadig)) << Panel().toStdString();
+    EXPECT_EQ(Kald("startBestillinger"), starter);
+
+    gemning = TDialogueSaveThreadController::StopTraad(gemning);
+    EXPECT_FALSE(TDialogueSaveThreadController::ErDLFGemIGang(600));
+    Tryk(FForm.get(), Qt::CTRL | Qt::Key_B);
+    EXPECT_GT(Kald("startBestillinger"), starter);
+}
+
+TEST_F(BestillingTest, TheReportGeneratorRunsForThePropertyFromTheMenu)
+{
+    Aaben();
+    const struct
+    {
+        QStringList Linier;
+        QString Besked;
+    } tilfaelde[] = {
+        {{QStringLiteral("001;Bestilling;20250101;20251231;20240101;20241231;600;A;"),
+             QStringLiteral("   -1;-1;-1;-1;-1;-1;-1  ")},
+            QString::fromUtf8("Kald til rapportgenerator afsluttet, og beregning er gennemført.")},
+        {{QStringLiteral("001;Bestilling;20250101")}, QStringLiteral(" Sysnummer [5001]")},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Linier.join(u'|').toStdString());
+        FBeskeder.clear();
+        VedDialog<TfrmRapportgenTest>(FForm.get(), [&](TfrmRapportgenTest *Dialog) {
+            QApplication::setActiveWindow(Dialog);
+            for (qsizetype i = 0; i < t.Linier.size(); ++i) {
+                if (i > 0)
+                    QTest::keyClick(Dialog->edRequestParm, Qt::Key_Return);
+                QTest::keyClicks(Dialog->edRequestParm, t.Linier[i]);
+            }
+            QTest::keyClick(Dialog->edRequestParm, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        });
+        FForm->mniRapportgenerator->trigger();
+        ASSERT_EQ(FBeskeder.size(), 1);
+        EXPECT_TRUE(FBeskeder[0].contains(t.Besked)) << FBeskeder[0].toStdString();
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM rapportgen_test WHERE system_nummer = 5001"), 1);
+}
+
+TEST_F(BestillingTest, ADistrictTransferTakesTheBarsPeriodAsItsOrderNumberAllows)
+{
+    AabenIKredsen();
+    TfrmBestilling *form = FKredsForm;
+    form->UpdateControlStates();
+    for (QAction *punkt : {form->mniBestillingsnumre, form->mniSamlebestillinger})
+        EXPECT_TRUE(punkt->isEnabled()) << punkt->objectName().toStdString();
+    for (QAction *punkt :
+        {form->mniVisDetaljer, form->mniViskontokort, form->mniOpgaveoversigt, form->mniRapportgenerator})
+        EXPECT_FALSE(punkt->isEnabled()) << punkt->objectName().toStdString();
+    QStringList kolonner;
+    for (const char *egenskab : {"bestillingsNummer", "udskriftsNavn", "udgave", "maerke", "overfoer", "udenKontonr",
+             "kunLogninger", "periodeFra", "periodeTil", "sidsteAarFra", "passiv", "landmandKode"}) {
+        int kolonne = 0;
+        if (form->grValgteUdskrifter->FindColumnByProperty(QLatin1String(egenskab), false, kolonne))
+            kolonner.append(QLatin1String(egenskab));
+    }
+    EXPECT_EQ(
+        kolonner, QStringList({"bestillingsNummer", "udskriftsNavn", "udgave", "periodeFra", "periodeTil", "passiv"}));
+
+    // The bar holds February to November of this year; the open orders carry their own periods.
+    const int aar = QDate::currentDate().year();
+    const struct
+    {
+        int Nummer;
+        int Fra;
+        int Til;
+    } tilfaelde[] = {
+        {140, aar * 10000 + 101, aar * 10000 + 1130},
+        {501, aar * 10000 + 201, aar * 10000 + 1130},
+        {110, (aar - 1) * 10000 + 101, (aar - 1) * 10000 + 1231},
+    };
+    const QString yy = QString::number(aar % 100).rightJustified(2, u'0');
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Nummer);
+        GaaTil(t.Nummer);
+        TikA();
+        form->edPeriodeFra->setText(QStringLiteral("01-02-") + yy);
+        form->edPeriodeTil->setText(QStringLiteral("30-11-") + yy);
+        Tryk(form, Qt::CTRL | Qt::Key_F);
+        const TBestillingStateCO *klar = nullptr;
+        for (TObject *o : *form->grValgteUdskrifter->GetObjectList()) {
+            if (static_cast<TBestillingStateCO *>(o)->bestillingsNummer() == t.Nummer)
+                klar = static_cast<TBestillingStateCO *>(o);
+        }
+        ASSERT_NE(klar, nullptr) << Panel().toStdString();
+        EXPECT_EQ(klar->periodeFra()->AsInteger(), t.Fra);
+        EXPECT_EQ(klar->periodeTil()->AsInteger(), t.Til);
+    }
+}
+
 } // namespace FBestillingTest
 } // namespace StandinTest
+
+#include "FBestillingTest.moc"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -18,15 +19,23 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
+#include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27SpeedButton.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
+#include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -37,11 +46,22 @@
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/bestillingsmodul/businessclasses/UdgaveStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/FOpgaveOversigt.h"
+#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
+#include "modules/opgoerelse/forms/FTekstSumLinier.h"
+#include "modules/udskrifter/controlclasses/DialogueSaveThreadController.h"
+#include "modules/udskrifter/forms/FRapportgenTest.h"
 
 Q27_FORM_CLASS(TfrmBestilling)
 
@@ -140,6 +160,12 @@ TKOVObjectList *LaesBestillingsListe(
     return liste;
 }
 
+// The property's choice of the ready printouts' detail columns.
+const QString kVisDetaljer = QStringLiteral("BESTILLING_VIS_DETALJER");
+
+// The ready columns "Vis detaljer" shows and hides, with the open orders' "Kun log".
+const char *const kDetaljeKolonner[] = {"udenKontonr", "sidsteAarsSpec", "kunLogninger", "udenBundl", "fortlNoter"};
+
 bool HarDato(const TKOVDate *Dato)
 {
     return Dato && Dato->AsInteger() > 0;
@@ -156,7 +182,9 @@ TfrmBestilling::TfrmBestilling(QWidget *Owner)
     setMinimumSize(900, 600);
 
     OpretMenu();
+    OpretVaerktoejslinie();
     OpretGrids();
+    OpretPopupmenu();
 
     using namespace Q27Layout;
     const auto dato = [this](auto Felt, const char *Egenskab) {
@@ -171,22 +199,38 @@ TfrmBestilling::TfrmBestilling(QWidget *Owner)
         Build(Boks, Column({Widget(Grid).Stretch(1)}).Margins(2));
         return Widget(Boks);
     };
+    // F6 goes round the numbered panels: open orders, editions, ready printouts, start, period bar.
+    const auto panel = [](TControl<TQ27Panel> Panel, int Nummer, const TItem &Indhold) {
+        return Panel.PanelNumber(Nummer).Layout(Column({Indhold}).Margins(0));
+    };
     Build(this,
         Column({
+            Widget(contolbarMain),
             Q27_CONTROL(lbNavn),
-            Row({Field(QStringLiteral("Periode Fra:"), dato(Q27_CONTROL(edPeriodeFra), "periodeFra")),
-                Field(QStringLiteral("Til:"), dato(Q27_CONTROL(edPeriodeTil), "periodeTil")),
-                Field(QString::fromUtf8("Sidste års tal Fra:"), dato(Q27_CONTROL(edSidsteAarsTalFra), "sidsteAarFra")),
-                Field(QStringLiteral("Til:"), dato(Q27_CONTROL(edSidsteAarsTalTil), "sidsteAarTil")), Stretch(),
-                Q27_CONTROL(rbAktive).Caption("A&ktive"), Q27_CONTROL(rbRelevante).Caption("R&elevante"),
-                Q27_CONTROL(rbAlle).Caption("A&lle")}),
-            gruppe(gbBestilling, "gbBestilling", QStringLiteral("S&ammensæt udskrift (F6)"), grBestilling).Stretch(2),
-            Row({gruppe(gbUdgaver, "gbUdgaver", QStringLiteral("&Udgaver"), grUdgaver).Stretch(1),
+            panel(Q27_CONTROL(panTop), 5,
+                Row({Field(QStringLiteral("Periode Fra:"), dato(Q27_CONTROL(edPeriodeFra), "periodeFra")),
+                    Field(QStringLiteral("Til:"), dato(Q27_CONTROL(edPeriodeTil), "periodeTil")),
+                    Field(QString::fromUtf8("Sidste års tal Fra:"),
+                        dato(Q27_CONTROL(edSidsteAarsTalFra), "sidsteAarFra")),
+                    Field(QStringLiteral("Til:"), dato(Q27_CONTROL(edSidsteAarsTalTil), "sidsteAarTil")), Stretch(),
+                    Q27_CONTROL(rbAktive).Caption("A&ktive"), Q27_CONTROL(rbRelevante).Caption("R&elevante"),
+                    Q27_CONTROL(rbAlle).Caption("A&lle")}))
+                .Help(9030100),
+            panel(Q27_CONTROL(panBestilling), 1,
+                gruppe(gbBestilling, "gbBestilling", QStringLiteral("S&ammensæt udskrift (F6)"), grBestilling))
+                .Help(9030200)
+                .Stretch(2),
+            Row({panel(
+                     Q27_CONTROL(panUdgaver), 2, gruppe(gbUdgaver, "gbUdgaver", QStringLiteral("&Udgaver"), grUdgaver))
+                        .Stretch(1),
                     Q27_CONTROL(panTest).Caption("Test").With([](QGroupBox *) {})})
                 .Stretch(2),
-            gruppe(gbValgte, "gbValgte", QStringLiteral("Udskrifter klar til &bestilling"), grValgteUdskrifter)
+            panel(Q27_CONTROL(panValgte), 3,
+                gruppe(gbValgte, "gbValgte", QStringLiteral("Udskrifter klar til &bestilling"), grValgteUdskrifter))
+                .Help(9030400)
                 .Stretch(2),
-            Row({Stretch(), Q27_CONTROL(pbStart).Caption("&Start bestilling").NoAutoDefault()}),
+            panel(Q27_CONTROL(panStart), 4,
+                Row({Stretch(), Q27_CONTROL(pbStart).Caption("&Start bestilling").NoAutoDefault().Help(40030000)})),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
         }),
         pocOpsaetning);
@@ -209,6 +253,13 @@ TfrmBestilling::TfrmBestilling(QWidget *Owner)
         });
     }
     connect(pbStart, &QPushButton::clicked, this, [this] { StartBestilling(); });
+    // Leaving the period bar checks that each period ends after it starts.
+    FFokusSkift = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Gammel, QWidget *Ny) {
+        if (!Gammel || !panTop->isAncestorOf(Gammel) || !Ny || !isAncestorOf(Ny) || panTop->isAncestorOf(Ny))
+            return;
+        if (ValiderPeriode(edPeriodeFra, edPeriodeTil) && FNiveau == QLatin1Char('E'))
+            ValiderPeriode(edSidsteAarsTalFra, edSidsteAarsTalTil);
+    });
     connect(cmbVersion, &QComboBox::activated, this, [](int Index) { SystemKlasse()->SetReportVersion(Index); });
     fmErrorPanel->SkjulPanel();
 
@@ -239,11 +290,25 @@ TfrmBestilling::TfrmBestilling(QWidget *Owner)
     if (TfrmMainForm *hoved = Hovedvindue())
         hoved->TilfoejOpgavePeriode(titel);
     setWindowTitle(titel);
+
+    if (FNiveau == QLatin1Char('E')) {
+        const int system = SystemNummer();
+        int vis = 0;
+        try {
+            vis = MedGenforsoeg(
+                [system] { return SystemKlasse()->stamoplysningerFacade()->readIntegerConfig(system, kVisDetaljer); });
+        } catch (const EKOVSaveException &E) {
+            VisFejl(fmErrorPanel, KaldetsFejl(E), nullptr, false);
+        }
+        mniVisDetaljer->setChecked(vis == 1);
+        VisDetaljeKolonner(vis == 1);
+    }
     SetFirstControl(grBestilling);
 }
 
 TfrmBestilling::~TfrmBestilling()
 {
+    disconnect(FFokusSkift);
     timerUdgaver->stop();
     for (TQ27Grid *grid : {grBestilling, grUdgaver, grValgteUdskrifter}) {
         grid->SetKOVLookupObjectController(nullptr);
@@ -267,41 +332,177 @@ void TfrmBestilling::OpretMenu()
         mmMain->addMenu(m);
         return m;
     };
+    const auto undermenu = [](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Titel) {
+        QMenu *under = Menu->addMenu(Titel);
+        under->setObjectName(QLatin1String(Navn));
+        Punkt = under->menuAction();
+        Punkt->setObjectName(QLatin1String(Navn));
+        return under;
+    };
+    const auto punkt
+        = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const char *Titel, const QKeySequence &Genvej = {}) {
+              Punkt = TilfoejMenupunkt(this, Menu, Navn, QString::fromUtf8(Titel), Genvej);
+              if (!Genvej.isEmpty()) {
+                  Punkt->setShortcutContext(Qt::WindowShortcut);
+                  addAction(Punkt);
+              }
+              return Punkt;
+          };
     QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"), 1);
-    mniSletlinie = TilfoejMenupunkt(
-        this, rediger, "mniSletlinie", QStringLiteral("Slet linie"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortryd
-        = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    punkt(rediger, mniSletlinie, "mniSletlinie", "Slet linie", Qt::CTRL | Qt::Key_Delete);
+    punkt(rediger, mniFortryd, "mniFortryd", "Fortryd", Qt::CTRL | Qt::Key_Z);
+
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"), 2);
-    mniToggle = TilfoejMenupunkt(
-        this, vis, "mniToggle", QStringLiteral("Vis aktive / relevante / alle"), QKeySequence(Qt::Key_F9));
+    punkt(vis, mniViskontokort, "mniViskontokort", "Vis &kontokort...", Qt::Key_F12);
+    punkt(vis, mniProdgreneResultat, "mniProdgreneResultat", "Vis &resultat produktionsgrene");
+    punkt(vis, mniToggle, "mniToggle", "Vis aktive / relevante / alle", Qt::Key_F9);
+    punkt(vis, mniVisDetaljer, "mniVisDetaljer", "Vis &detaljer")->setCheckable(true);
+    punkt(vis, mniVaerktoejslinie, "mniVaerktoejslinie", "&Værktøjslinie")->setCheckable(true);
+    mniVaerktoejslinie->setChecked(true);
+
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
-    mniStartbestilling = TilfoejMenupunkt(this, funktioner, "mniStartbestilling", QStringLiteral("Start &bestilling"),
-        QKeySequence(Qt::CTRL | Qt::Key_B));
-    mniOverfrbestilling = TilfoejMenupunkt(this, funktioner, "mniOverfrbestilling",
-        QString::fromUtf8("&Overfør bestilling"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    mniSletvalgteudskrifter = TilfoejMenupunkt(this, funktioner, "mniSletvalgteudskrifter",
-        QStringLiteral("S&let valgte udskrifter"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    mniAfsnitnoter = TilfoejMenupunkt(
-        this, funktioner, "mniAfsnitnoter", QStringLiteral("&Afsnit/noter"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    mniNulstilstatuspkrsler = TilfoejMenupunkt(
-        this, funktioner, "mniNulstilstatuspkrsler", QString::fromUtf8("Nulstil status på k&ørsler"));
-    for (QAction *punkt : {mniSletlinie, mniFortryd, mniToggle, mniStartbestilling, mniOverfrbestilling,
-             mniSletvalgteudskrifter, mniAfsnitnoter}) {
-        punkt->setShortcutContext(Qt::WindowShortcut);
-        addAction(punkt);
-    }
+    punkt(funktioner, mniStartbestilling, "mniStartbestilling", "Start &bestilling", Qt::CTRL | Qt::Key_B);
+    punkt(funktioner, mniOverfrbestilling, "mniOverfrbestilling", "&Overfør bestilling", Qt::CTRL | Qt::Key_F);
+    punkt(funktioner, mniSletvalgteudskrifter, "mniSletvalgteudskrifter", "S&let valgte udskrifter",
+        Qt::CTRL | Qt::Key_E);
+    punkt(funktioner, mniAfsnitnoter, "mniAfsnitnoter", "&Afsnit/noter", Qt::CTRL | Qt::Key_A);
+    punkt(funktioner, mniTekstersumlinier, "mniTekstersumlinier", "Te&kster/sumlinier", Qt::CTRL | Qt::Key_T);
+    punkt(funktioner, mniUdskrifteroversigt, "mniUdskrifteroversigt", "&Udskrifter-oversigt", Qt::CTRL | Qt::Key_O);
+    punkt(funktioner, mniOpgaveoversigt, "mniOpgaveoversigt", "O&pgave-oversigt", Qt::CTRL | Qt::Key_P);
+    punkt(funktioner, mniBestillingsnumre, "mniBestillingsnumre", "Best&illingsnumre og udgaver",
+        Qt::CTRL | Qt::ALT | Qt::Key_B);
+    punkt(
+        funktioner, mniSamlebestillinger, "mniSamlebestillinger", "Samlebestillinger", Qt::CTRL | Qt::ALT | Qt::Key_S);
+    punkt(funktioner, mniNulstilstatuspkrsler, "mniNulstilstatuspkrsler", "Nulstil status på k&ørsler");
+    punkt(funktioner, mniRegnemaskine, "mniRegnemaskine", "Re&gnemaskine...", Qt::CTRL | Qt::Key_Return);
+    punkt(funktioner, mniMomstilsvar, "mniMomstilsvar", "Momstilsvar (&x)", Qt::CTRL | Qt::Key_X);
+    QMenu *stamdata = undermenu(funktioner, mniStamdata, "mniStamdata", QStringLiteral("Sta&mdata mv."));
+    punkt(stamdata, mniBeregningerogudskrifter1, "mniBeregningerogudskrifter1", "Beregninger og udskrifter...");
+    punkt(stamdata, mniISfordeling, "mniISfordeling", "&I/S fordeling...");
+    QMenu *perioden
+        = undermenu(funktioner, mniPeriodensData, "mniPeriodensData", QStringLiteral("P&eriodens data mv."));
+    punkt(perioden, mniBeregningerogudskrifter2, "mniBeregningerogudskrifter2", "Beregninger og udskrifter...");
+    punkt(perioden, frmAfsnitOgNoterProdopldrift1Click1, "frmAfsnitOgNoterProdopldrift1Click1",
+        "Produktionsoplysninger drift...");
+    punkt(perioden, mniSelvangivelseogskat, "mniSelvangivelseogskat", "Selvangivelse og skat...");
+    QMenu *sidsteAar
+        = undermenu(funktioner, mniSidsteAarsTal, "mniSidsteAarsTal", QString::fromUtf8("Sidste &års tal..."));
+    punkt(sidsteAar, mniRegnskaber, "mniRegnskaber", "Regnskaber...");
+    punkt(sidsteAar, mniProduktionsgrenstal, "mniProduktionsgrenstal", "Internt regnskab...");
+    punkt(sidsteAar, mniSkatter, "mniSkatter", "Skatter...");
+    punkt(funktioner, mniNotater, "mniNotater", "&Notater oversigt", Qt::CTRL | Qt::Key_N);
+    punkt(funktioner, mniKontroller, "mniKontroller", "Kon&troller oversigt", Qt::CTRL | Qt::Key_Q);
+    punkt(funktioner, mniSted, "mniSted", "&Steder", Qt::CTRL | Qt::Key_S);
+    punkt(funktioner, mniRapportgenerator, "mniRapportgenerator", "Rapportgenerator ...");
+
     connect(mniSletlinie, &QAction::triggered, this, [this] { SletLinie(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
+    connect(mniViskontokort, &QAction::triggered, this, [this] {
+        TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+        const auto frigiv = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
+        TfrmKontokort::VisKontokort(this, nullptr, false, konto, nullptr, -1, -1, true);
+    });
+    connect(mniProdgreneResultat, &QAction::triggered, this, [this] { TModulDialoger::VisProdgreneResultat(this); });
     connect(mniToggle, &QAction::triggered, this, [this] {
         const QScopedValueRollback<bool> skifter(FSkifter, true);
         SkiftVisning(rbAktive->isChecked() ? rbRelevante : rbRelevante->isChecked() ? rbAlle : rbAktive);
     });
+    connect(mniVisDetaljer, &QAction::triggered, this, [this] { VisDetaljer(); });
     connect(mniStartbestilling, &QAction::triggered, this, [this] { StartBestilling(); });
     connect(mniOverfrbestilling, &QAction::triggered, this, [this] { OverfoerBestilling(); });
     connect(mniSletvalgteudskrifter, &QAction::triggered, this, [this] { SletValgteUdskrifter(); });
     connect(mniAfsnitnoter, &QAction::triggered, this, [this] { AfsnitNoter(); });
+    connect(mniTekstersumlinier, &QAction::triggered, this, [this] { TeksterSumlinier(); });
+    connect(mniUdskrifteroversigt, &QAction::triggered, this, [this] { VisUdskrifterOversigt(0); });
+    connect(mniOpgaveoversigt, &QAction::triggered, this, [this] { OpgaveOversigt(); });
     connect(mniNulstilstatuspkrsler, &QAction::triggered, this, [this] { NulstilStatusPaaKoersler(); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
+    connect(mniMomstilsvar, &QAction::triggered, this, [this] { TModulDialoger::VisMomsOpgoerelse(this); });
+    using TBetegnelse = supplerendeoplysninger::SupplOplDialogbetegnelse;
+    const struct
+    {
+        QAction *Punkt;
+        int Betegnelse;
+        int Venstre;
+    } supplerende[] = {
+        {mniBeregningerogudskrifter1, int(TBetegnelse::ST_BEREGNINGER), 5},
+        {mniISfordeling, int(TBetegnelse::STAMDATA_IS_FORDELING), -1},
+        {mniBeregningerogudskrifter2, int(TBetegnelse::PERIODENS_DATA_BERUD_BEREGNINGER), 5},
+        {frmAfsnitOgNoterProdopldrift1Click1, int(TBetegnelse::P_MA), -1},
+        {mniSelvangivelseogskat, int(TBetegnelse::PERIODENS_DATA_SELVANG_SKAT), 5},
+        {mniRegnskaber, int(TBetegnelse::SAT_S_LANDBRUG), 5},
+        {mniSkatter, int(TBetegnelse::SAT_SKATTER), 5},
+    };
+    for (const auto &s : supplerende) {
+        connect(s.Punkt, &QAction::triggered, this, [this, betegnelse = s.Betegnelse, venstre = s.Venstre] {
+            TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(betegnelse, venstre, this);
+        });
+    }
+    connect(mniProduktionsgrenstal, &QAction::triggered, this, [this] {
+        TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(
+            int(SystemKlasse()->aktuelKontoplan() == 5 ? TBetegnelse::SAT_PG_F_UOPD : TBetegnelse::SAT_PG_UOPD), 5,
+            this);
+    });
+    connect(mniNotater, &QAction::triggered, this, [this] { NotaterOversigt(); });
+    connect(mniKontroller, &QAction::triggered, this, [this] { KontrollerOversigt(); });
+    connect(mniSted, &QAction::triggered, this, [this] { Steder(); });
+    connect(mniRapportgenerator, &QAction::triggered, this, [this] { VisRapportgenerator(this, fmErrorPanel); });
+}
+
+void TfrmBestilling::OpretPopupmenu()
+{
+    pmPopupmenu = new QMenu(this);
+    pmPopupmenu->setObjectName(QStringLiteral("pmPopupmenu"));
+    const struct
+    {
+        QAction *&Punkt;
+        const char *Navn;
+        const char *Titel;
+        QAction *Tvilling;
+    } punkter[] = {
+        {pmiSletlinie, "pmiSletlinie", "Slet linie", mniSletlinie},
+        {pmiFortryd, "pmiFortryd", "Fortryd", mniFortryd},
+        {pmiStartbestilling, "pmiStartbestilling", "Start bestilling", mniStartbestilling},
+        {pmiOverfrbestilling, "pmiOverfrbestilling", "Overfør bestilling", mniOverfrbestilling},
+        {pmiSletvalgteudskrifter, "pmiSletvalgteudskrifter", "Slet valgte udskrifter", mniSletvalgteudskrifter},
+    };
+    for (const auto &p : punkter) {
+        p.Punkt = TilfoejMenupunkt(this, pmPopupmenu, p.Navn, QString::fromUtf8(p.Titel), p.Tvilling->shortcut());
+        // The twin's short-cut is only shown here; the twin answers the keys.
+        p.Punkt->setShortcutContext(Qt::WidgetShortcut);
+        connect(p.Punkt, &QAction::triggered, p.Tvilling, &QAction::trigger);
+    }
+    grBestilling->SetPopupMenu(pmPopupmenu);
+    grValgteUdskrifter->SetPopupMenu(pmPopupmenu);
+}
+
+void TfrmBestilling::OpretVaerktoejslinie()
+{
+    using namespace Q27Layout;
+    contolbarMain = new TQ27ControlBar(this);
+    contolbarMain->setObjectName(QStringLiteral("contolbarMain"));
+    contolbarMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    const auto knap = [](TControl<TQ27SpeedButton> Knap, const char *Titel, QAction *Punkt, const char *Genvej) {
+        return Column({Vaerktoejsknap(Knap, Punkt, QString::fromUtf8(Titel)),
+                          Label(QLatin1String(Genvej)).Align(Qt::AlignHCenter)})
+            .Spacing(0);
+    };
+    Build(contolbarMain,
+        Row({
+                knap(Q27_CONTROL(sbKontroller), "Kontroller", mniKontroller, "Ctrl+Q"),
+                knap(Q27_CONTROL(sbNotater), "Notater", mniNotater, "Ctrl+N"),
+                knap(Q27_CONTROL(sbStartbestilling), "Start bestilling", mniStartbestilling, "Ctrl+B"),
+                knap(Q27_CONTROL(sbOverfrbestilling), "Overfør bestilling", mniOverfrbestilling, "Ctrl+F"),
+                knap(Q27_CONTROL(sbBestillingsnumre), "Bestillingsnr.", mniBestillingsnumre, "Ctrl+Alt+B"),
+                knap(Q27_CONTROL(sbSamlebestillinger), "Samlebest.", mniSamlebestillinger, "Ctrl+Alt+S"),
+                knap(Q27_CONTROL(sbAfsnitnoter), "Afsnit/noter", mniAfsnitnoter, "Ctrl+A"),
+                knap(Q27_CONTROL(sbTekstersumlinier), "Tekst/sumlinier", mniTekstersumlinier, "Ctrl+T"),
+                knap(Q27_CONTROL(sbUdskrifteroversigt), "Udskrifter-oversigt", mniUdskrifteroversigt, "Ctrl+O"),
+                knap(Q27_CONTROL(sbOpgaveoversigt), "Opgave-oversigt", mniOpgaveoversigt, "Ctrl+P"),
+                Stretch(1),
+            })
+            .Margins(2)
+            .Spacing(6));
 }
 
 void TfrmBestilling::OpretGrids()
@@ -338,6 +539,12 @@ void TfrmBestilling::OpretGrids()
     grValgteUdskrifter->SetKOVAutoCommit(true);
     for (const char *egenskab : {"periodeFra", "periodeTil", "sidsteAarFra", "sidsteAarTil"})
         grValgteUdskrifter->FindColumn(QLatin1String(egenskab))->FourDigitsYear = false;
+    // The detail columns show once the property's choice says so.
+    for (const char *egenskab : kDetaljeKolonner)
+        grValgteUdskrifter->FindColumn(QLatin1String(egenskab))->SetVisible(false);
+    grBestilling->FindColumn(QStringLiteral("kunLogninger"))->SetVisible(false);
+    grBestilling->ReloadColumns();
+    grValgteUdskrifter->ReloadColumns();
     const auto combo = [this](const char *Egenskab, const QStringList &Vaerdier) {
         TObjectColumn *kolonne = grValgteUdskrifter->FindColumn(QLatin1String(Egenskab));
         kolonne->ColButtonStyle = cbsCombo;
@@ -356,6 +563,7 @@ void TfrmBestilling::OpretGrids()
         if (Egenskab != QLatin1String("kunLogninger"))
             Baggrund = kIkkeRedigerbar;
     });
+    grUdgaver->SetOnDblClick([this](QObject *) { mniAfsnitnoter->trigger(); });
     grUdgaver->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
         Tilladt = Egenskab == QLatin1String("valgt") && AktuelBestilling();
     });
@@ -440,18 +648,28 @@ void TfrmBestilling::TilpasNiveau()
     skrift.setPointSize(ejendom ? 16 : 18);
     skrift.setBold(true);
     lbNavn->setFont(skrift);
+    mniBestillingsnumre->setEnabled(!ejendom);
+    mniSamlebestillinger->setEnabled(FNiveau == QLatin1Char('K'));
     if (ejendom)
         return;
     for (QWidget *w : {static_cast<QWidget *>(edSidsteAarsTalFra), static_cast<QWidget *>(edSidsteAarsTalTil)})
         w->setEnabled(false);
+    for (QLabel *label : panTop->findChildren<QLabel *>()) {
+        if (label->buddy() == edSidsteAarsTalFra || label->buddy() == edSidsteAarsTalTil)
+            label->setEnabled(false);
+    }
     for (QRadioButton *knap : {rbAktive, rbRelevante, rbAlle})
         knap->hide();
-    mniToggle->setEnabled(false);
+    mniVisDetaljer->setChecked(false);
+    for (QAction *punkt :
+        {mniVisDetaljer, mniViskontokort, mniProdgreneResultat, mniToggle, mniOpgaveoversigt, mniMomstilsvar,
+            mniStamdata, mniPeriodensData, mniSidsteAarsTal, mniNotater, mniKontroller, mniSted, mniRapportgenerator})
+        punkt->setEnabled(false);
     grBestilling->FindColumn(QStringLiteral("kunLogninger"))->SetVisible(false);
     for (const char *egenskab : kKunEjendomKolonner)
         grValgteUdskrifter->FindColumn(QLatin1String(egenskab))->SetVisible(false);
-    grBestilling->RebuildColumns(false);
-    grValgteUdskrifter->RebuildColumns(false);
+    grBestilling->ReloadColumns();
+    grValgteUdskrifter->ReloadColumns();
 }
 
 void TfrmBestilling::TilpasMenuer()
@@ -818,12 +1036,26 @@ bool TfrmBestilling::AktivMed(int Nummer, bool Andre) const
     return false;
 }
 
+bool TfrmBestilling::GemmesStadigIBaggrunden() const
+{
+    for (TObject *o : *grValgteUdskrifter->GetObjectList()) {
+        const auto *b = static_cast<TBestillingStateCO *>(o);
+        if (!b->passiv() && TDialogueSaveThreadController::ErDLFGemIGang(b->bestillingsNummer()))
+            return true;
+    }
+    return false;
+}
+
 void TfrmBestilling::StartBestilling()
 {
     if (!mniStartbestilling->isEnabled())
         return;
     if (grValgteUdskrifter->GetObjectList()->Count() == 0) {
         VisFejl(fmErrorPanel, IngenKlar);
+        return;
+    }
+    if (GemmesStadigIBaggrunden()) {
+        VisFejl(fmErrorPanel, GemmesStadig);
         return;
     }
     const TTimeglas timeglas;
@@ -883,9 +1115,11 @@ void TfrmBestilling::StartBestilling()
 
 void TfrmBestilling::VisUdskrifterOversigt(int Fejl)
 {
-    const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), Fejl, QString()));
-    SystemKlasse()->GetErrorText(besked.get());
-    fmErrorPanel->VisFejlOgPanel(besked.get(), TfmErrorPanel::tyAdvarsel, !fmErrorPanel->HarLinier());
+    if (Fejl != 0) {
+        const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), Fejl, QString()));
+        SystemKlasse()->GetErrorText(besked.get());
+        fmErrorPanel->VisFejlOgPanel(besked.get(), TfmErrorPanel::tyAdvarsel, !fmErrorPanel->HarLinier());
+    }
     const TfrmQ27Class oversigt = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOversigtDialogue"));
     if (oversigt.IsNull())
         return;
@@ -946,7 +1180,7 @@ void TfrmBestilling::Fortryd()
 
 void TfrmBestilling::NulstilStatusPaaKoersler()
 {
-    const std::unique_ptr<TKOVError> advarsel(TKOVError::CreateCode(QString(), 1904521, QString()));
+    const std::unique_ptr<TKOVError> advarsel(TKOVError::CreateCode(QString(), NulstilAdvarsel, QString()));
     SystemKlasse()->GetErrorText(advarsel.get());
     ShowKOVMessageBox(
         advarsel->Text(), QStringLiteral("Advarsel"), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONEXCLAMATION);
@@ -973,6 +1207,140 @@ void TfrmBestilling::AfsnitNoter()
     }
 }
 
+void TfrmBestilling::UpdateControlStates()
+{
+    TfrmQ27::UpdateControlStates();
+    if (!pmPopupmenu)
+        return;
+    const std::pair<QAction *, QAction *> tvillinger[]
+        = {{pmiSletlinie, mniSletlinie}, {pmiFortryd, mniFortryd}, {pmiStartbestilling, mniStartbestilling},
+            {pmiOverfrbestilling, mniOverfrbestilling}, {pmiSletvalgteudskrifter, mniSletvalgteudskrifter}};
+    for (const auto &[popup, tvilling] : tvillinger)
+        popup->setEnabled(tvilling->isEnabled());
+    const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
+    mniISfordeling->setEnabled(medlem && medlem->erIS());
+}
+
+void TfrmBestilling::VisDetaljeKolonner(bool Vis)
+{
+    if (FNiveau != QLatin1Char('E') || grBestilling->FindColumn(QStringLiteral("kunLogninger"))->Visible() == Vis)
+        return;
+    // Moving the cursors back is no change of the user's: the panel keeps what it shows.
+    const QScopedValueRollback<bool> bevar(FBevarFejl, true);
+    for (const char *egenskab : kDetaljeKolonner)
+        grValgteUdskrifter->FindColumn(QLatin1String(egenskab))->SetVisible(Vis);
+    grBestilling->FindColumn(QStringLiteral("kunLogninger"))->SetVisible(Vis);
+    // The grids lay their columns out anew and keep their current rows.
+    for (auto [grid, poc] :
+        {std::pair{grBestilling, pocBestilling}, std::pair{grValgteUdskrifter, pocBestillingValgt}}) {
+        auto *aktuel = dynamic_cast<TKOVForretningsKlasse *>(poc->CurrentObject());
+        grid->ReloadColumns();
+        if (aktuel && grid->RowOfObject(aktuel) >= grid->FixedRows())
+            grid->GotoCell(0, grid->RowOfObject(aktuel));
+    }
+}
+
+void TfrmBestilling::VisDetaljer()
+{
+    if (!mniVisDetaljer->isEnabled())
+        return;
+    // The action toggled itself on the click; the row's commit decides whether that stands.
+    const bool vis = mniVisDetaljer->isChecked();
+    if (!grValgteUdskrifter->UpdateCurrentRow()) {
+        mniVisDetaljer->setChecked(!vis);
+        return;
+    }
+    const int system = SystemNummer();
+    KaldOgVisFejl(fmErrorPanel, [&] {
+        MedGenforsoeg(
+            [&] { SystemKlasse()->stamoplysningerFacade()->writeIntegerConfig(system, kVisDetaljer, vis ? 1 : 0); });
+    });
+    VisDetaljeKolonner(vis);
+}
+
+void TfrmBestilling::GaaTilPassiv()
+{
+    int kolonne = 0;
+    if (!grValgteUdskrifter->FindColumnByProperty(QStringLiteral("passiv"), false, kolonne))
+        return;
+    grValgteUdskrifter->SetCol(0);
+    grValgteUdskrifter->SetCol(kolonne);
+}
+
+int TfrmBestilling::AktueltBestillingsnummer() const
+{
+    const TBestillingStateCO *bestilling = AktuelBestilling();
+    return bestilling ? bestilling->bestillingsNummer() : -1;
+}
+
+void TfrmBestilling::TeksterSumlinier()
+{
+    const TBestillingStateCO *bestilling = AktuelBestilling();
+    QChar udgave = bestilling ? bestilling->udgave() : QChar(u' ');
+    if (udgave.isSpace() || udgave.isNull())
+        udgave = BrugerType() < 30 ? QLatin1Char('A') : QLatin1Char('J');
+    VisTekstSumLinier(this, AktueltBestillingsnummer(), udgave, FNiveau, QString());
+}
+
+void TfrmBestilling::OpgaveOversigt()
+{
+    if (!mniOpgaveoversigt->isEnabled())
+        return;
+    fmErrorPanel->RydFejl();
+    fmErrorPanel->RydAlt();
+    if ((grBestilling->HarFokus() && !grBestilling->UpdateCurrentRow())
+        || (grValgteUdskrifter->HarFokus() && !grValgteUdskrifter->UpdateCurrentRow()))
+        return;
+    if (!TfrmOpgaveOversigt::VisOpgaveOversigt(this, 20, fmErrorPanel))
+        return;
+    QString titel = QStringLiteral("Bestilling");
+    if (TfrmMainForm *hoved = Hovedvindue())
+        hoved->TilfoejOpgavePeriode(titel);
+    setWindowTitle(titel);
+    {
+        const QScopedValueRollback<bool> bevar(FBevarFejl, true);
+        HentOpsaetning();
+        HentAabneBestillinger();
+        HentValgteUdskrifter();
+    }
+    FBevarFejl = false;
+    grBestilling->setFocus();
+}
+
+void TfrmBestilling::NotaterOversigt()
+{
+    if (!mniNotater->isEnabled() || !TModulDialoger::ErRegistreret(TModulDialog::Notater))
+        return;
+    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
+    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
+    TModulDialoger::VisNotater(this, parametre, fmErrorPanel, 5, 20);
+}
+
+void TfrmBestilling::KontrollerOversigt()
+{
+    if (!mniKontroller->isEnabled())
+        return;
+    QString billede;
+    TfrmKontrolUdfald::VisKontrolleroversigt(this, true, QString(), 0, 0, 0, true, billede, nullptr);
+    if (!billede.isEmpty())
+        TBilledController::AabnBillede(billede);
+}
+
+void TfrmBestilling::Steder()
+{
+    if (!mniSted->isEnabled())
+        return;
+    TBestillingStateCO *bestilling = AktuelBestilling();
+    const bool aendre = bestilling && HarOpdateringsAdgang(FNiveau, false);
+    int kode = 0;
+    bool aendret = false;
+    if (!TModulDialoger::VaelgStedKode(this, nullptr, aendre, false, QLatin1Char('E'), kode, aendret) || !bestilling)
+        return;
+    esBestilling->Start();
+    bestilling->SetstedKode(kode);
+    esBestilling->Stop();
+}
+
 void TfrmBestilling::closeEvent(QCloseEvent *Event)
 {
     if (!grValgteUdskrifter->UpdateCurrentRow()) {
@@ -991,10 +1359,15 @@ bool TfrmBestilling::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
         }
         if (grUdgaver->HarFokus()) {
             grValgteUdskrifter->setFocus();
+            GaaTilPassiv();
             return true;
         }
     }
-    return TfrmQ27::FormKeyDown(Sender, Event);
+    const bool brugt = TfrmQ27::FormKeyDown(Sender, Event);
+    // From F6 the ready printouts open on their "Passiv", the one option every row takes.
+    if (Event->key() == Qt::Key_F6 && grValgteUdskrifter->HarFokus())
+        GaaTilPassiv();
+    return brugt;
 }
 
 bool TfrmBestilling::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

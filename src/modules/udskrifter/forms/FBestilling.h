@@ -16,10 +16,14 @@ class QComboBox;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class TQ27ControlBar;
+class TQ27Panel;
+class TQ27SpeedButton;
 class TBestillingOpsaetningStateCO;
 class TBestillingStateCO;
 class TKOVEditSession;
@@ -44,6 +48,8 @@ public:
     static constexpr int IngenKlarListe = 1904232;
     static constexpr int IngenAfsnit = 1904233;
     static constexpr int Bestilt134 = 1904525;
+    static constexpr int GemmesStadig = 1904518;
+    static constexpr int NulstilAdvarsel = 1904521;
     static constexpr int OversigtEfterStart = 1901200;
     // The editions follow the open order once the cursor has rested this long.
     static constexpr int UdgaveForsinkelse = 500;
@@ -69,24 +75,82 @@ public:
     void Fortryd();
     void NulstilStatusPaaKoersler();
     void AfsnitNoter();
+    void TeksterSumlinier();
+    void OpgaveOversigt();
+    void NotaterOversigt();
+    void KontrollerOversigt();
+    void Steder();
+    void VisDetaljer();
+    void VisDetaljeKolonner(bool Vis);
 
     // Whether the ready row's option may change (greyed when not).
     bool MaaRedigereValgt(const TBestillingStateCO *Bestilling, const QString &Egenskab) const;
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
+    void UpdateControlStates() override;
 
     QMenuBar *mmMain = nullptr;
     QAction *mniSletlinie = nullptr;
     QAction *mniFortryd = nullptr;
+    QAction *mniViskontokort = nullptr;
+    QAction *mniProdgreneResultat = nullptr;
     QAction *mniToggle = nullptr;
+    QAction *mniVisDetaljer = nullptr;
+    QAction *mniVaerktoejslinie = nullptr;
     QAction *mniStartbestilling = nullptr;
     QAction *mniOverfrbestilling = nullptr;
     QAction *mniSletvalgteudskrifter = nullptr;
     QAction *mniAfsnitnoter = nullptr;
+    QAction *mniTekstersumlinier = nullptr;
+    QAction *mniUdskrifteroversigt = nullptr;
+    QAction *mniOpgaveoversigt = nullptr;
+    QAction *mniBestillingsnumre = nullptr;
+    QAction *mniSamlebestillinger = nullptr;
     QAction *mniNulstilstatuspkrsler = nullptr;
+    QAction *mniRegnemaskine = nullptr;
+    QAction *mniMomstilsvar = nullptr;
+    QAction *mniStamdata = nullptr;
+    QAction *mniBeregningerogudskrifter1 = nullptr;
+    QAction *mniISfordeling = nullptr;
+    QAction *mniPeriodensData = nullptr;
+    QAction *mniBeregningerogudskrifter2 = nullptr;
+    QAction *frmAfsnitOgNoterProdopldrift1Click1 = nullptr;
+    QAction *mniSelvangivelseogskat = nullptr;
+    QAction *mniSidsteAarsTal = nullptr;
+    QAction *mniRegnskaber = nullptr;
+    QAction *mniProduktionsgrenstal = nullptr;
+    QAction *mniSkatter = nullptr;
+    QAction *mniNotater = nullptr;
+    QAction *mniKontroller = nullptr;
+    QAction *mniSted = nullptr;
+    QAction *mniRapportgenerator = nullptr;
+
+    QMenu *pmPopupmenu = nullptr;
+    QAction *pmiSletlinie = nullptr;
+    QAction *pmiFortryd = nullptr;
+    QAction *pmiStartbestilling = nullptr;
+    QAction *pmiOverfrbestilling = nullptr;
+    QAction *pmiSletvalgteudskrifter = nullptr;
+
+    TQ27ControlBar *contolbarMain = nullptr;
+    TQ27SpeedButton *sbKontroller = nullptr;
+    TQ27SpeedButton *sbNotater = nullptr;
+    TQ27SpeedButton *sbStartbestilling = nullptr;
+    TQ27SpeedButton *sbOverfrbestilling = nullptr;
+    TQ27SpeedButton *sbBestillingsnumre = nullptr;
+    TQ27SpeedButton *sbSamlebestillinger = nullptr;
+    TQ27SpeedButton *sbAfsnitnoter = nullptr;
+    TQ27SpeedButton *sbTekstersumlinier = nullptr;
+    TQ27SpeedButton *sbUdskrifteroversigt = nullptr;
+    TQ27SpeedButton *sbOpgaveoversigt = nullptr;
 
     QLabel *lbNavn = nullptr;
+    TQ27Panel *panTop = nullptr;
+    TQ27Panel *panBestilling = nullptr;
+    TQ27Panel *panUdgaver = nullptr;
+    TQ27Panel *panValgte = nullptr;
+    TQ27Panel *panStart = nullptr;
     TQ27ObjectDateEdit *edPeriodeFra = nullptr;
     TQ27ObjectDateEdit *edPeriodeTil = nullptr;
     TQ27ObjectDateEdit *edSidsteAarsTalFra = nullptr;
@@ -121,7 +185,10 @@ protected:
 
 private:
     void OpretMenu();
+    void OpretPopupmenu();
+    void OpretVaerktoejslinie();
     void OpretGrids();
+    void GaaTilPassiv();
     void TilpasNiveau();
     void TilpasMenuer();
     void SkiftVisning(QRadioButton *Knap);
@@ -135,6 +202,8 @@ private:
     void VisUdskrifterOversigt(int Fejl);
     bool GemValgtUdskrift(TKOVError *&Fejl, TKOVForretningsKlasse *&Obj);
     bool AktivMed(int Nummer, bool Andre) const;
+    bool GemmesStadigIBaggrunden() const;
+    int AktueltBestillingsnummer() const;
     TBestillingStateCO *AktuelBestilling() const;
     TBestillingStateCO *AktuelValgt() const;
 
@@ -145,4 +214,5 @@ private:
     bool FSkifter = false;
     TBestillingOpsaetningStateCO *FOpsaetning = nullptr;
     std::unique_ptr<TKOVError> FAfvist;
+    QMetaObject::Connection FFokusSkift;
 };
