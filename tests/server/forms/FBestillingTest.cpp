@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
@@ -19,8 +20,11 @@
 #include "modules/bestillingsmodul/businessclasses/UdgaveStateCO.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/forms/FBestilling.h"
+#include "modules/udskrifter/forms/FOversigtDialogue.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "modules/udskrifter/forms/frameOversigtDialogue.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -117,6 +121,7 @@ protected:
     std::unique_ptr<TfrmBestilling> FForm;
     QStringList FBeskeder;
     int FSvar = KOVMessageBox::IDOK;
+    QObject FKontekst;
 };
 
 TEST_F(BestillingTest, MovingOverTheOpenOrdersFetchesTheEditionsOnceTheCursorRests)
@@ -169,10 +174,21 @@ TEST_F(BestillingTest, ATickedEditionIsTransferredAndStartedOnceTheQuestionIsAcc
 
     FSvar = KOVMessageBox::IDOK;
     FBeskeder.clear();
+    // The overview opens with the message and the new printout current.
+    bool besked = false;
+    QString type;
+    VedDialog<TfrmOversigtDialogue>(&FKontekst, [&](TfrmOversigtDialogue *D) {
+        besked = D->fmErrorPanel->HarFejlkode(TfrmBestilling::OversigtEfterStart);
+        const TKOVObjectList *raekker = D->fmOversigtDialogue->grOversigt->GetObjectList();
+        if (raekker->Count() > 0)
+            type = static_cast<TOversigtStateCO *>(raekker->Items(0))->udskriftsType();
+        D->reject();
+    });
     Tryk(FForm.get(), Qt::CTRL | Qt::Key_B);
     EXPECT_EQ(FBeskeder.size(), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt"), raekker + 1);
-    EXPECT_TRUE(Viser(TfrmBestilling::OversigtEfterStart)) << Panel().toStdString();
+    QTRY_VERIFY(besked);
+    EXPECT_EQ(type, QStringLiteral("AFP"));
     EXPECT_FALSE(FForm->fmErrorPanel->HarFejl());
 }
 

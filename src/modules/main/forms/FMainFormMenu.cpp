@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QUrl>
 
+#include "controls/Q27Dialog.h"
 #include "controls/WebbrowserController.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -33,6 +34,7 @@
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/SupplerendeOplysningHentGemController.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
 
@@ -576,6 +578,15 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                     Form.FUdskriftNiveau = (type == 10 || type == 12) ? QLatin1Char('L') : QLatin1Char('K');
                     Form.Aabn("TfrmBestilling", true, forrige == QLatin1Char('E'));
                 }},
+            // The ordering screen at the level of the selection, then every produced document.
+            {"mniVisUdskrift", {"TfrmBestilling", "TfrmOversigtDialogue"},
+                [](TfrmMainForm &Form) {
+                    const TSystemKlasse *system = SystemKlasse();
+                    Form.Punkt(system && system->aktueltMedlem() ? "mniBestillingEjendom" : "mniBestillingLandKreds")
+                        ->trigger();
+                    QString id = QStringLiteral("-1");
+                    TUdskriftsController::VisOversigtDialogue(&Form, id);
+                }},
             modul("mniBenchmarking", "TfrmEmbedUBX"),
 
             billede("mniAnalyseDaekningsbidrag", "TfrmAnalyseDaekningsbidrag"),
@@ -631,8 +642,15 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                             Q_ARG(int, medlem->systemNummer()));
                 }},
             modal("mniUdlaesFagoplysninger", "TfrmUdlaesDataOpl"),
-            // The order placed, the document overview follows once its screen exists.
-            modal("mniUdskriftsbestilling", "TfrmKredsBestilling"),
+            // The order placed, the document overview shows where its printout will appear.
+            {"mniUdskriftsbestilling", {"TfrmKredsBestilling", "TfrmOversigtDialogue"},
+                [](TfrmMainForm &Form) {
+                    if (Form.VisModal("TfrmKredsBestilling") != Q27ModalResult::mrOk)
+                        return;
+                    QString id = QStringLiteral("-1");
+                    TUdskriftsController::VisOversigtDialogue(
+                        &Form, id, std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), 1901200, QString())));
+                }},
             modal("mniBankOplysninger", "TfrmBcAftaleCertifikat"),
 
             modul("mniFejltekster", "TfrmFejltekster", true),

@@ -42,6 +42,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
 
 Q27_FORM_CLASS(TfrmBestilling)
 
@@ -883,15 +884,9 @@ void TfrmBestilling::StartBestilling()
 
 void TfrmBestilling::VisUdskrifterOversigt(int Fejl)
 {
-    const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), Fejl, QString()));
-    SystemKlasse()->GetErrorText(besked.get());
-    fmErrorPanel->VisFejlOgPanel(besked.get(), TfmErrorPanel::tyAdvarsel, !fmErrorPanel->HarLinier());
-    const TfrmQ27Class oversigt = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOversigtDialogue"));
-    if (oversigt.IsNull())
-        return;
-    const std::unique_ptr<QObject> dialog(oversigt.MetaObject()->newInstance(Q_ARG(QWidget *, Hovedvindue())));
-    if (auto *vindue = qobject_cast<QDialog *>(dialog.get()))
-        vindue->exec();
+    QString id = QStringLiteral("-1");
+    TUdskriftsController::VisOversigtDialogue(Hovedvindue(), id,
+        std::unique_ptr<TKOVError>(Fejl != 0 ? TKOVError::CreateCode(QString(), Fejl, QString()) : nullptr));
 }
 
 void TfrmBestilling::SletValgteUdskrifter()
