@@ -12,14 +12,15 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 
 #include "common/FakePrintKoe.h"
 #include "common/VedDialog.h"
 #include "controls/FShowMessage.h"
 #include "controls/Q27Button.h"
-#include "controls/Q27Label.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27Label.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -279,9 +280,8 @@ TEST_F(OversigtTest, APdfSentBeforeIsAskedAboutAndNoSendsNothing)
         EXPECT_TRUE(FBeskeder[0].contains(QLatin1String(t.Tekst))) << FBeskeder[0].toStdString();
         FSvar = KOVMessageBox::IDYES;
         (FForm.get()->*t.Kommando)();
-        EXPECT_EQ(
-            FServer->WaitForLog([&](const QString &L) { return L.count(QLatin1String(t.Operation)) > foer; })
-                .count(QLatin1String(t.Operation)),
+        EXPECT_EQ(FServer->WaitForLog([&](const QString &L) { return L.count(QLatin1String(t.Operation)) > foer; })
+                      .count(QLatin1String(t.Operation)),
             foer + 1)
             << "No sent nothing, Yes one call";
     }
@@ -340,15 +340,60 @@ TEST_F(OversigtTest, TheUBXTransferAsksAndRepeatsAtTheAcceptedLevel)
         Tryk(FForm.get(), Qt::CTRL | Qt::Key_B);
         EXPECT_EQ(logDialog, t.LogDialog);
         EXPECT_EQ(FBeskeder.size(), 1);
-        EXPECT_EQ(FServer->WaitForLog([&](const QString &L) {
-            return L.count(QStringLiteral("overfoerTilUBX")) >= foer + t.Kald;
-        }).count(QStringLiteral("overfoerTilUBX")),
+        EXPECT_EQ(FServer
+                      ->WaitForLog(
+                          [&](const QString &L) { return L.count(QStringLiteral("overfoerTilUBX")) >= foer + t.Kald; })
+                      .count(QStringLiteral("overfoerTilUBX")),
             foer + t.Kald);
         EXPECT_EQ(Count("SELECT count(*) FROM ubx_overfoersel"), t.Niveau ? 1 : 0);
         if (t.Niveau) {
             EXPECT_EQ(Count("SELECT niveau FROM ubx_overfoersel"), t.Niveau);
         }
         EXPECT_TRUE(FAabnede.Adresser.isEmpty());
+        FForm.reset();
+    }
+}
+
+// The server gone during the transfer: the worker may not reconnect, so the GUI thread does after the
+// progress dialog and the call is made once more; a reconnect that fails shows 1002.
+TEST_F(OversigtTest, ATransferWhoseConnectionIsLostIsRepeatedAfterTheGuiThreadReconnects)
+{
+    struct TTilfaelde
+    {
+        const char *Navn;
+        bool Genstart;
+        int Gemt;
+    };
+    const TTilfaelde tilfaelde[] = {{"the server comes back", true, 1}, {"it stays away", false, 0}};
+    for (const TTilfaelde &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        Execute("DELETE FROM ubx_overfoersel");
+        Medlem("DEMO", "demo", 10001);
+        Aaben();
+        const int port = FServer->Port();
+        int genforbindelser = 0;
+        FSystem->SetReconnectHandler([&](TSystemKlasse *) {
+            ++genforbindelser;
+            EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+            return t.Genstart && FServer->Start(ServerArgs(), port);
+        });
+        // The log chosen, the server goes before the transfer's call.
+        VedDialog<TfrmUdskLog>(&FKontekst, [&](TfrmUdskLog *D) {
+            D->grUdskLog->GotoCell(0, D->grUdskLog->FixedRows());
+            EXPECT_EQ(FServer->Stop(), 0);
+            D->btnOK->click();
+        });
+        FBeskeder.clear();
+        Tryk(FForm.get(), Qt::CTRL | Qt::Key_B);
+        FSystem->SetReconnectHandler({});
+        EXPECT_EQ(genforbindelser, 1);
+        EXPECT_EQ(Viser(TfrmOversigtDialogue::IngenForbindelse), !t.Genstart) << Panel().toStdString();
+        // Back again, the repeated call meets the question and goes through at level 2.
+        EXPECT_EQ(FBeskeder.size(), t.Genstart ? 1 : 0);
+        if (!t.Genstart) {
+            ASSERT_TRUE(FServer->Start(ServerArgs(), port)) << FServer->Output().toStdString();
+        }
+        EXPECT_EQ(Count("SELECT count(*) FROM ubx_overfoersel WHERE niveau = 2"), t.Gemt);
         FForm.reset();
     }
 }
@@ -420,7 +465,8 @@ TEST_F(OversigtTest, ADocumentIsWrittenToANewFileOfItsType)
 
     // A blank id writes the document given, to a file of its own.
     QString andenFil;
-    TDialogueUdskriftStateCO *givet = TUdskriftsController::SaveDialogueUdskriftToFile(QStringLiteral("  "), hentet, andenFil);
+    TDialogueUdskriftStateCO *givet
+        = TUdskriftsController::SaveDialogueUdskriftToFile(QStringLiteral("  "), hentet, andenFil);
     EXPECT_EQ(givet, hentet);
     EXPECT_NE(andenFil, fil);
     EXPECT_TRUE(QFileInfo::exists(andenFil));

@@ -67,7 +67,8 @@ TDialogueUdskriftStateCO *TUdskriftsController::SaveDialogueUdskriftToFile(
         // The extension first: an unknown type is refused before any file is made.
         const QString extension = udskrift->getFileExtension();
         GetDialogueFolder();
-        const QString fil = TQ27FileUtils::MakeTempFileName(QStringLiteral("Dia"), extension, QStringLiteral("Dialogue"));
+        const QString fil
+            = TQ27FileUtils::MakeTempFileName(QStringLiteral("Dia"), extension, QStringLiteral("Dialogue"));
         TQ27ByteArrayHolder indhold;
         indhold.SetbyteArray(udskrift->udskrift_binaer());
         TQ27FileUtils::SaveByteArrayToFile(fil, indhold);

@@ -67,7 +67,8 @@ void KoerUBXOverfoersel(TObject *Data)
         const TKOVError *fejl = TfrmQ27::KaldetsFejl(E);
         if (!fejl)
             throw;
-        if (fejl->Code() == TfrmOversigtDialogue::OverfoertFoer || fejl->Code() == TfrmOversigtDialogue::UdenAlleAnalyser)
+        if (fejl->Code() == TfrmOversigtDialogue::OverfoertFoer
+            || fejl->Code() == TfrmOversigtDialogue::UdenAlleAnalyser)
             o.Resultat = fejl->Code();
         o.Fejl.reset(fejl->Clone());
     }
@@ -78,7 +79,8 @@ bool ErWebadresse(const QString &Tekst)
 {
     const QUrl url(Tekst.trimmed(), QUrl::StrictMode);
     const QString skema = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (skema == QLatin1String("http") || skema == QLatin1String("https"));
+    return url.isValid() && !url.host().isEmpty()
+        && (skema == QLatin1String("http") || skema == QLatin1String("https"));
 }
 
 } // namespace
@@ -130,8 +132,8 @@ TfrmOversigtDialogue::TfrmOversigtDialogue(QWidget *Owner)
 
     // The grid's popup carries the same commands.
     QMenu *popup = fmOversigtDialogue->pmOversigt;
-    for (QAction *a : {mniVisUdskrift, mniUdskriv, mniPDFPrint, mniPDFMail, mniOpfriskBillede, mniSletLinie,
-             mniFortryd})
+    for (QAction *a :
+        {mniVisUdskrift, mniUdskriv, mniPDFPrint, mniPDFMail, mniOpfriskBillede, mniSletLinie, mniFortryd})
         popup->addAction(a);
 
     connect(mniVisUdskrift, &QAction::triggered, this, [this] { mniVisUdskriftClick(); });

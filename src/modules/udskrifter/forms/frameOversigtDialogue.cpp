@@ -74,15 +74,17 @@ TfmOversigtDialogue::TfmOversigtDialogue(QWidget *Parent)
     setObjectName(QStringLiteral("fmOversigtDialogue"));
     using namespace Q27Layout;
     Build(this,
-        Column({
-            Row({Q27_CONTROL(btnVisUdskrift).Caption("Vis udskrift...").NoAutoDefault(),
-                Q27_CONTROL(btnUdskrivPDF).Caption("Udskriv PDF").NoAutoDefault(),
-                Q27_CONTROL(btnPDFPrint).Caption("PDF-print").NoAutoDefault(),
-                Q27_CONTROL(btnPDFMail).Caption("PDF mail").NoAutoDefault(),
-                Q27_CONTROL(btnOverfoer).Caption("Ovf. UBX").NoAutoDefault(),
-                Q27_CONTROL(btnBestillingLandmand).Caption("Bestilling landmand...").NoAutoDefault(), Stretch()}),
-            Q27_CONTROL(grOversigt).Help(GridHelpContext).MinimumSize(900, 300).Stretch(1),
-        }).Margins(0));
+        Column(
+            {
+                Row({Q27_CONTROL(btnVisUdskrift).Caption("Vis udskrift...").NoAutoDefault(),
+                    Q27_CONTROL(btnUdskrivPDF).Caption("Udskriv PDF").NoAutoDefault(),
+                    Q27_CONTROL(btnPDFPrint).Caption("PDF-print").NoAutoDefault(),
+                    Q27_CONTROL(btnPDFMail).Caption("PDF mail").NoAutoDefault(),
+                    Q27_CONTROL(btnOverfoer).Caption("Ovf. UBX").NoAutoDefault(),
+                    Q27_CONTROL(btnBestillingLandmand).Caption("Bestilling landmand...").NoAutoDefault(), Stretch()}),
+                Q27_CONTROL(grOversigt).Help(GridHelpContext).MinimumSize(900, 300).Stretch(1),
+            })
+            .Margins(0));
 
     pocOversigt = new TKOVObjectController(this);
     pocOversigt->setObjectName(QStringLiteral("pocOversigt"));
@@ -111,13 +113,13 @@ TfmOversigtDialogue::TfmOversigtDialogue(QWidget *Parent)
     grOversigt->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
         Tilladt = MaaRedigere(Obj, Egenskab);
     });
-    grOversigt->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund,
-                                       QColor &Tekst) {
-        if (!MaaRedigere(Obj, Egenskab))
-            Baggrund = kIkkeRedigerbar;
-        if (Obj && Obj->Error())
-            Tekst = kFejlFarve;
-    });
+    grOversigt->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
+            if (!MaaRedigere(Obj, Egenskab))
+                Baggrund = kIkkeRedigerbar;
+            if (Obj && Obj->Error())
+                Tekst = kFejlFarve;
+        });
     grOversigt->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grOversigt, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &Punkt) { pmOversigt->popup(grOversigt->mapToGlobal(Punkt)); });
