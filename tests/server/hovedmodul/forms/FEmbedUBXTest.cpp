@@ -1,15 +1,18 @@
 // "Indberet til UBX benchmark" against the stand-in, its browser replaced by a record of what it was told:
 // Vestergård (10002) asks first and opens the page after the yes, a no shows 1904652; read access shows
 // 1202089 and no page; Søndergård's (3001) unreachable page gives "Ingen forbindelse" with 1904654; F5 asks
-// again from the start.
+// again from the start; its print command opens the produced-documents overview.
 
 #include <QTest>
 #include <QUrl>
 
+#include "common/VedDialog.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/forms/FEmbedUBX.h"
 #include "modules/hovedmodul/forms/HovedmodulModule.h"
+#include "modules/udskrifter/forms/FOversigtDialogue.h"
+#include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "server/kontoplan/forms/DimensionLinierFixture.h"
 
 namespace StandinTest {
@@ -107,6 +110,25 @@ TEST_F(FEmbedUBXTest, AnUnreachablePageShowsNoConnectionAndALastingError)
     EXPECT_EQ(Fejlkoder(), QList<int>{TfrmEmbedUBX::FejlIngenForbindelse});
     FVindue->fmErrorPanel->RydFejl();
     EXPECT_EQ(Fejlkoder(), QList<int>{TfrmEmbedUBX::FejlIngenForbindelse}) << "the error lasts";
+}
+
+// The page's print command: the property's benchmark documents are deleted and the produced-documents
+// overview opens with the message that the printout is on its way.
+TEST_F(FEmbedUBXTest, ThePrintCommandOpensTheOverviewWithItsMessage)
+{
+    RegisterUdskrifterModule();
+    Aabn(10001);
+    const qint64 dlf = Count("SELECT count(*) FROM udskrift_oversigt WHERE udskrift_nr = 570 AND system_nummer = 5001");
+    ASSERT_GT(dlf, 0);
+    QObject kontekst;
+    bool besked = false;
+    VedDialog<TfrmOversigtDialogue>(&kontekst, [&](TfrmOversigtDialogue *D) {
+        besked = D->fmErrorPanel->HarFejlkode(TfrmEmbedUBX::OversigtBesked);
+        D->reject();
+    });
+    FVindue->TitelSkiftet(QStringLiteral("_print_bmv"));
+    EXPECT_TRUE(besked);
+    EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt WHERE udskrift_nr = 570 AND system_nummer = 5001"), 0);
 }
 
 } // namespace FEmbedUBXTest
