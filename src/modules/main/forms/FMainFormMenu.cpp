@@ -474,6 +474,20 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             };
         };
         const auto udenStart = [](TfrmMainForm &Form) { Form.FStartOp = false; };
+        // The ordering screen at property level ("E"), else at the land or district level the user has; a
+        // change between the two makes it anew.
+        const auto bestilling = [](TfrmMainForm &Form, bool Ejendom) {
+            const TSystemKlasse *system = SystemKlasse();
+            const int type = system ? system->aktuelBrugertype() : 0;
+            const QChar forrige = Form.FUdskriftNiveau;
+            if (Ejendom) {
+                Form.FUdskriftNiveau = QLatin1Char('E');
+                Form.Aabn("TfrmBestilling", false, forrige == QLatin1Char('K') || forrige == QLatin1Char('L'));
+                return;
+            }
+            Form.FUdskriftNiveau = (type == 10 || type == 12) ? QLatin1Char('L') : QLatin1Char('K');
+            Form.Aabn("TfrmBestilling", true, forrige == QLatin1Char('E'));
+        };
         // The control administration's dialogs take the kind of table (0 the control definitions) and a top
         // edge (-1: centred) through their VisModalt.
         const auto kontroltabel = [](const char *Punkt, const char *Skaerm) {
@@ -564,26 +578,14 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                         QMetaObject::invokeMethod(control, "StartStandardControl");
                 }},
 
-            {"mniBestillingEjendom", {"TfrmBestilling"},
-                [](TfrmMainForm &Form) {
-                    const QChar forrige = Form.FUdskriftNiveau;
-                    Form.FUdskriftNiveau = QLatin1Char('E');
-                    Form.Aabn("TfrmBestilling", false, forrige == QLatin1Char('K') || forrige == QLatin1Char('L'));
-                }},
+            {"mniBestillingEjendom", {"TfrmBestilling"}, [bestilling](TfrmMainForm &Form) { bestilling(Form, true); }},
             {"mniBestillingLandKreds", {"TfrmBestilling"},
-                [](TfrmMainForm &Form) {
-                    const TSystemKlasse *system = SystemKlasse();
-                    const int type = system ? system->aktuelBrugertype() : 0;
-                    const QChar forrige = Form.FUdskriftNiveau;
-                    Form.FUdskriftNiveau = (type == 10 || type == 12) ? QLatin1Char('L') : QLatin1Char('K');
-                    Form.Aabn("TfrmBestilling", true, forrige == QLatin1Char('E'));
-                }},
+                [bestilling](TfrmMainForm &Form) { bestilling(Form, false); }},
             // The ordering screen at the level of the selection, then every produced document.
             {"mniVisUdskrift", {"TfrmBestilling", "TfrmOversigtDialogue"},
-                [](TfrmMainForm &Form) {
+                [bestilling](TfrmMainForm &Form) {
                     const TSystemKlasse *system = SystemKlasse();
-                    Form.Punkt(system && system->aktueltMedlem() ? "mniBestillingEjendom" : "mniBestillingLandKreds")
-                        ->trigger();
+                    bestilling(Form, system && system->aktueltMedlem());
                     QString id = QStringLiteral("-1");
                     TUdskriftsController::VisOversigtDialogue(&Form, id);
                 }},

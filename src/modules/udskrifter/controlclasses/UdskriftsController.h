@@ -23,8 +23,8 @@ public:
     // Produced documents: work files, fetching, the overview.
     // The edited document the tool writes: "LiveOutput.dlf" in the temporary folder.
     static QString GetLiveOutputFile();
-    // The member data the tool writes: the selected property's system number as "%05d.xml" (-1 without
-    // one) in the temporary folder.
+    // The member data the tool writes: the selected property's system number as "%05d.xml" in the
+    // temporary folder.
     static QString GetMemberXmlFile();
     // A new unique remark document file "bem<id>*.dlf" in the work folder; no file is left behind.
     static QString GetBemerkningDlfFile(const QString &BemerkningId);

@@ -53,7 +53,7 @@ TfrmUdskLog::TfrmUdskLog(QWidget *Owner)
                 .Caption(QString::fromUtf8("Før du overfører til UBX, skal du sikre dig, at der er beregnet DURAD "
                                            "Avuroru. \nHvis der er flere udskriftsbestillinger (udgaver), så vælg "
                                            "den udgave,\nder indeholder de analyser, du skal bruge i Benchmarking.")),
-            Q27_CONTROL(grUdskLog).MinimumSize(660, 200).Stretch(1),
+            Q27_CONTROL(grUdskLog).MinimumSize(860, 200).Stretch(1),
             Q27_CONTROL(fmErrorPanel),
             Row({Stretch(), Q27_CONTROL(btnOK).Caption("OK").Default(),
                 Q27_CONTROL(btnAnnuller).Caption("&Annuller").NoAutoDefault()}),

@@ -53,7 +53,7 @@ const TQ27Kolonne kOversigtKolonner[] = {
     {"Periode", "Fra", "periodeFraDato", tyDate, 80, 10, 0, 0, taLeftJustify, true},
     {"-", "Til", "periodeTilDato", tyDate, 80, 10, 0, 0, taLeftJustify, true},
     {"On-", "line", "landmand", tyBoolean, 40, 1, 0, 0, taCenter},
-    {"Init.", "", "ajourfoertInitialer", tyString, 50, 6, 0, 0, taLeftJustify, true},
+    {"Init.", "", "ajourfoertInitialer", tyString, 64, 6, 0, 0, taLeftJustify, true},
 };
 
 TOversigtStateCO *SomOversigt(TKOVForretningsKlasse *Obj)
@@ -82,7 +82,7 @@ TfmOversigtDialogue::TfmOversigtDialogue(QWidget *Parent)
                     Q27_CONTROL(btnPDFMail).Caption("PDF mail").NoAutoDefault(),
                     Q27_CONTROL(btnOverfoer).Caption("Ovf. UBX").NoAutoDefault(),
                     Q27_CONTROL(btnBestillingLandmand).Caption("Bestilling landmand...").NoAutoDefault(), Stretch()}),
-                Q27_CONTROL(grOversigt).Help(GridHelpContext).MinimumSize(900, 300).Stretch(1),
+                Q27_CONTROL(grOversigt).Help(GridHelpContext).MinimumSize(1180, 360).Stretch(1),
             })
             .Margins(0));
 
