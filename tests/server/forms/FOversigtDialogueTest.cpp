@@ -254,6 +254,20 @@ TEST_F(OversigtTest, APdfPrintedOnTheQueueIsTickedAndARefusedJobTicksNothing)
     EXPECT_EQ(Count(printet, id), 1) << FServer->Log().right(600).toStdString();
 }
 
+TEST_F(OversigtTest, ADeletedLineGoesFromTheGridAndTheServer)
+{
+    Medlem("DEMO", "demo", 10001);
+    Aaben();
+    ASSERT_TRUE(GaaTil(685, "PDF"));
+    const QString id = Aktuel()->ObjectID();
+    const int foer = Grid()->GetObjectList()->Count();
+    ASSERT_TRUE(FForm->mniSletLinie->isEnabled());
+    Tryk(Grid(), Qt::CTRL | Qt::Key_Delete);
+    EXPECT_EQ(Grid()->GetObjectList()->Count(), foer - 1) << Panel().toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt WHERE id = CAST(?1 AS INTEGER)", id), 0);
+    EXPECT_FALSE(GaaTil(685, "PDF"));
+}
+
 TEST_F(OversigtTest, APdfSentBeforeIsAskedAboutAndNoSendsNothing)
 {
     Medlem("DEMO", "demo", 10001);
