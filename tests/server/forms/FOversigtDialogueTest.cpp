@@ -34,6 +34,7 @@
 #include "modules/udskrifter/forms/FOversigtDialogue.h"
 #include "modules/udskrifter/forms/FUdskLog.h"
 #include "modules/udskrifter/forms/FUdskrivValgPrinter.h"
+#include "modules/udskrifter/forms/FVisUdskrift.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "modules/udskrifter/forms/frameOversigtDialogue.h"
 #include "server/StandinFixture.h"
@@ -266,6 +267,34 @@ TEST_F(OversigtTest, ADeletedLineGoesFromTheGridAndTheServer)
     EXPECT_EQ(Grid()->GetObjectList()->Count(), foer - 1) << Panel().toStdString();
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt WHERE id = CAST(?1 AS INTEGER)", id), 0);
     EXPECT_FALSE(GaaTil(685, "PDF"));
+}
+
+// Opened from the printout viewer, a print-line printout chosen closes the overview and the viewer shows it.
+TEST_F(OversigtTest, APrintLinePrintoutChosenFromTheViewerGoesBackToIt)
+{
+    Medlem("DEMO", "demo", 10001);
+    const int aarsrapport
+        = int(Count("SELECT id FROM udskrift_oversigt WHERE system_nummer = 5001 AND udskrift_nr = 600"));
+    TfrmVisUdskrift viewer;
+    viewer.resize(1280, 800);
+    viewer.show();
+    QCoreApplication::processEvents();
+    bool lukket = false;
+    VedDialog<TfrmOversigtDialogue>(&FKontekst, [&](TfrmOversigtDialogue *D) {
+        TQ27Grid *grid = D->fmOversigtDialogue->grOversigt;
+        for (TObject *o : *grid->GetObjectList()) {
+            auto *r = static_cast<TOversigtStateCO *>(o);
+            if (r->udskriftID() == aarsrapport)
+                grid->GotoCell(grid->Col(), grid->RowOfObject(r));
+        }
+        D->UpdateControlStates();
+        D->mniVisUdskriftClick();
+        QTRY_VERIFY(!D->isVisible());
+        lukket = true;
+    });
+    viewer.mniUdskrifteroversigtClick();
+    EXPECT_TRUE(lukket);
+    EXPECT_EQ(viewer.AktuelId(), aarsrapport);
 }
 
 TEST_F(OversigtTest, APdfSentBeforeIsAskedAboutAndNoSendsNothing)
