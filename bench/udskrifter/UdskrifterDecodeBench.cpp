@@ -18,6 +18,7 @@
 
 #include "../common/BareParse.h"
 #include "../common/CannedAnswer.h"
+#include "UdskrifterSvar.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_c.h"

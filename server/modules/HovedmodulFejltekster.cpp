@@ -106,6 +106,13 @@ constexpr TDemoFejltekst kDemoFejltekster[] = {
     {1904652, 1, "Siden til UBX benchmark er ikke åbnet."},
     {1904654, 1, "Der er ingen forbindelse til UBX benchmark. Prøv igen senere."},
     {1904656, 1, "Indberet ejendommens tal til UBX benchmark på siden herover."},
+    // The transfer of a logged order's figures to UBX.
+    {1904606, 1, "Ejendommens tal er allerede overført til UBX. Vil du overføre dem igen?"},
+    {1904608, 1, "Udgaven indeholder ikke alle analyser til Benchmarking. Vil du overføre den alligevel?"},
+    {1904609, 1, "Overførslen til UBX kræver, at du logger på UBX først."},
+    {1904610, 1, "Overførslen til UBX kunne ikke gennemføres."},
+    {1904611, 1, "Vælg den udskriftsbestilling, der skal overføres til UBX."},
+    {1904612, 1, "Udskriftsbestillingen findes ikke på ejendommen."},
     {1211072, 1, "Vil du slette landskørslen med referencenummer %s?"},
     {1214005, 1, "Kørselsnummeret findes ikke."},
     {1214006, 1, "Kun en konsulent kan oprette kørselstyper."},

@@ -5,6 +5,7 @@
 // printouts, which the stand-in writes as one-page PDFs without storing them.
 //
 // A changed print setting gets the level marker "*" (set on this row); an unchanged one keeps its marker.
+// A save also keeps whether the row's PDF was printed.
 
 #include <QDate>
 #include <QString>
@@ -136,7 +137,8 @@ OversigtState GemOversigt(sqlite3 *Db, const TCall &C, const udskrifter::TOversi
     TSqlStatement(Db,
         "UPDATE udskrift_oversigt SET maerke = ?2, print_kov = ?3, print_kov_niv = ?4, print_lok = ?5, "
         "print_lok_niv = ?6, fra_side = ?7, fra_side_niv = ?8, til_side = ?9, til_side_niv = ?10, antal = ?11, "
-        "slette_dato = ?12, slette_dato_niv = ?13, ajour_ini = ?14, ajour_dato = ?15 WHERE id = ?1")
+        "slette_dato = ?12, slette_dato_niv = ?13, ajour_ini = ?14, ajour_dato = ?15, pdf_udskrevet = ?16 "
+        "WHERE id = ?1")
         .Bind(1, raekke)
         .Bind(2, Ny.maerke())
         .Bind(3, Ny.printKOV())
@@ -152,6 +154,7 @@ OversigtState GemOversigt(sqlite3 *Db, const TCall &C, const udskrifter::TOversi
         .Bind(13, Niveau(Ny.sletteDato() != gemt->sletteDato(), gemt->sletteDatoNiv()))
         .Bind(14, Hovedmodul::Initialer(C))
         .Bind(15, Hovedmodul::Today())
+        .Bind(16, int(Ny.pdfUdskrevet()))
         .Run();
     return Oversigt(Db, raekke);
 }

@@ -103,6 +103,15 @@ constexpr const char *kProduktionSchema[] = {
         bestil_klok INTEGER NOT NULL,
         ajour_dato INTEGER NOT NULL,
         ajour_ini TEXT NOT NULL))",
+    // The logged orders whose figures went to UBX, with the level the user accepted.
+    R"(CREATE TABLE IF NOT EXISTS ubx_overfoersel (
+        id INTEGER PRIMARY KEY,
+        system_nummer INTEGER NOT NULL,
+        log_id INTEGER NOT NULL,
+        niveau INTEGER NOT NULL,
+        periode_fra INTEGER NOT NULL,
+        periode_til INTEGER NOT NULL,
+        ajour_ini TEXT NOT NULL))",
 };
 
 QString DatoTekst(int Dato)
@@ -967,6 +976,10 @@ void SeedProduktionDemo(sqlite3 *Db)
     TSqlStatement(Db, "UPDATE udskrift_oversigt SET pdf_mail = 1, pdf_anfordret = 1 WHERE id = ?1")
         .Bind(1, qint64(mail))
         .Run();
+
+    // One logged order each for the UBX transfers of Vestergård, Søndergård and Nordgård.
+    for (const int systemNummer : {5002, 5003, 5004})
+        LogBestilling(Db, systemNummer, 600, u'A', 20250101, 20251231, demo);
 
     const TRaekke vestergaard{5002, -1, 0, QString(), u'A', 20250101, 20251231, demo, QString()};
     const auto raekke = [&](int Nr, const char *Navn) {

@@ -98,7 +98,8 @@ void CreateProduktionSchema(sqlite3 *Db);
 // Vestergård (5002), for the viewer's tests of bad input: 901 "Alle linietyper" (every ident family and
 // heading variant), 902 "Upakket del" (its second part plain text with tabs), 903 "Zip med stier" (entries
 // "../x" and "/x" beside "Q27zip.dat"), 904 "Zip uden data" (no "Q27zip.dat"), 905 "For mange linier"
-// (packed text whose records run past its count).
+// (packed text whose records run past its count). The print log holds one order (600 A) each for
+// Vestergård, Søndergård and Nordgård (5002-5004).
 void SeedProduktionDemo(sqlite3 *Db);
 
 // A printout of Sider pages of Østergård (order 999) for benches; answers its row's id.

@@ -65,8 +65,8 @@ const TServedTable kExpected = {
             "deleteBestillingsnummerLand", "listSamlebestillinger", "saveSamlebestillingsnummer",
             "deleteSamlebestillingsnummer", "listUdgaverLandKreds", "saveUdgavenavn", "deleteUdgavenavn", "deleteNote",
             "deleteAfsnit",
-            // The address of the UBX benchmark page.
-            "hentUBXURL"}},
+            // The address of the UBX benchmark page, and the transfer of a logged order's figures there.
+            "hentUBXURL", "overfoerTilUBX"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},

@@ -201,7 +201,11 @@ TEST_F(StandinUdskrifterOversigtTest, ThePrintLogListsTheOrdersWithThePeriodThey
     EXPECT_EQ(til, aarsrapport->periodeTilDato());
 
     fra = til = 0;
-    EXPECT_TRUE(FFacade.listUdskriftslogningerForBM(kVestergaard, fra, til).isEmpty());
+    const udskrifter::UdskLogStateArray vestergaard = FFacade.listUdskriftslogningerForBM(kVestergaard, fra, til);
+    ASSERT_EQ(vestergaard.size(), 1);
+    EXPECT_EQ(vestergaard[0]->bstNr(), 600);
+    fra = til = 0;
+    EXPECT_TRUE(FFacade.listUdskriftslogningerForBM(5005, fra, til).isEmpty());
 }
 
 TEST_F(StandinUdskrifterOversigtTest, ConsentsVatAndStatusSlipsAreOnePagePdfs)

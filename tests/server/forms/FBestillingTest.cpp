@@ -30,10 +30,13 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/opgoerelse/forms/FTekstSumLinier.h"
+#include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/controlclasses/DialogueSaveThreadController.h"
 #include "modules/udskrifter/forms/FBestilling.h"
+#include "modules/udskrifter/forms/FOversigtDialogue.h"
 #include "modules/udskrifter/forms/FRapportgenTest.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "modules/udskrifter/forms/frameOversigtDialogue.h"
 #include "server/StandinFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt class stays anonymous.
@@ -194,6 +197,7 @@ protected:
     TfrmBestilling *FKredsForm = nullptr;
     QStringList FBeskeder;
     int FSvar = KOVMessageBox::IDOK;
+    QObject FKontekst;
 };
 
 TEST_F(BestillingTest, MovingOverTheOpenOrdersFetchesTheEditionsOnceTheCursorRests)
@@ -249,10 +253,21 @@ TEST_F(BestillingTest, ATickedEditionIsTransferredAndStartedOnceTheQuestionIsAcc
 
     FSvar = KOVMessageBox::IDOK;
     FBeskeder.clear();
+    // The overview opens with the message and the new printout current.
+    bool besked = false;
+    QString type;
+    VedDialog<TfrmOversigtDialogue>(&FKontekst, [&](TfrmOversigtDialogue *D) {
+        besked = D->fmErrorPanel->HarFejlkode(TfrmBestilling::OversigtEfterStart);
+        const TKOVObjectList *raekker = D->fmOversigtDialogue->grOversigt->GetObjectList();
+        if (raekker->Count() > 0)
+            type = static_cast<TOversigtStateCO *>(raekker->Items(0))->udskriftsType();
+        D->reject();
+    });
     Tryk(FForm.get(), Qt::CTRL | Qt::Key_B);
     EXPECT_EQ(FBeskeder.size(), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt"), raekker + 1);
-    EXPECT_TRUE(Viser(TfrmBestilling::OversigtEfterStart)) << Panel().toStdString();
+    QTRY_VERIFY(besked);
+    EXPECT_EQ(type, QStringLiteral("AFP"));
     EXPECT_FALSE(FForm->fmErrorPanel->HarFejl());
 }
 

@@ -21,6 +21,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
 
 using namespace Q27Layout;
 
@@ -163,9 +164,14 @@ void TfrmEmbedUBX::TitelSkiftet(const QString &Titel)
     TSystemKlasse *system = SystemKlasse();
     if (Titel == QLatin1String("_print_bmv")) {
         const int systemNummer = system->aktueltMedlemSystemNummer();
-        KaldOgVisFejl(fmErrorPanel, [systemNummer] {
+        const bool slettet = KaldOgVisFejl(fmErrorPanel, [systemNummer] {
             MedGenforsoeg([systemNummer] { UdskrifterFacade()->sletDLFUdskrifter(systemNummer, BenchmarkBestilling); });
         });
+        if (slettet) {
+            QString id = QStringLiteral("-1");
+            TUdskriftsController::VisOversigtDialogue(
+                this, id, std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), OversigtBesked, QString())));
+        }
         return;
     }
     if (Titel == QLatin1String("_exit_bmv"))

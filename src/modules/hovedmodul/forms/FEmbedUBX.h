@@ -28,6 +28,8 @@ public:
     static constexpr int Startbesked = 1904656;
     // The benchmark's print order, whose earlier documents go before it is printed again.
     static constexpr int BenchmarkBestilling = 570;
+    // Shown in the produced-documents overview after the benchmark printout was asked for.
+    static constexpr int OversigtBesked = 1901200;
 
     Q_INVOKABLE explicit TfrmEmbedUBX(QWidget *Owner = nullptr);
     ~TfrmEmbedUBX() override;

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QUrl>
 
+#include "controls/Q27Dialog.h"
 #include "controls/WebbrowserController.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -33,6 +34,7 @@
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/SupplerendeOplysningHentGemController.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
 
@@ -472,6 +474,20 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             };
         };
         const auto udenStart = [](TfrmMainForm &Form) { Form.FStartOp = false; };
+        // The ordering screen at property level ("E"), else at the land or district level the user has; a
+        // change between the two makes it anew.
+        const auto bestilling = [](TfrmMainForm &Form, bool Ejendom) {
+            const TSystemKlasse *system = SystemKlasse();
+            const int type = system ? system->aktuelBrugertype() : 0;
+            const QChar forrige = Form.FUdskriftNiveau;
+            if (Ejendom) {
+                Form.FUdskriftNiveau = QLatin1Char('E');
+                Form.Aabn("TfrmBestilling", false, forrige == QLatin1Char('K') || forrige == QLatin1Char('L'));
+                return;
+            }
+            Form.FUdskriftNiveau = (type == 10 || type == 12) ? QLatin1Char('L') : QLatin1Char('K');
+            Form.Aabn("TfrmBestilling", true, forrige == QLatin1Char('E'));
+        };
         // The control administration's dialogs take the kind of table (0 the control definitions) and a top
         // edge (-1: centred) through their VisModalt.
         const auto kontroltabel = [](const char *Punkt, const char *Skaerm) {
@@ -562,19 +578,16 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                         QMetaObject::invokeMethod(control, "StartStandardControl");
                 }},
 
-            {"mniBestillingEjendom", {"TfrmBestilling"},
-                [](TfrmMainForm &Form) {
-                    const QChar forrige = Form.FUdskriftNiveau;
-                    Form.FUdskriftNiveau = QLatin1Char('E');
-                    Form.Aabn("TfrmBestilling", false, forrige == QLatin1Char('K') || forrige == QLatin1Char('L'));
-                }},
+            {"mniBestillingEjendom", {"TfrmBestilling"}, [bestilling](TfrmMainForm &Form) { bestilling(Form, true); }},
             {"mniBestillingLandKreds", {"TfrmBestilling"},
-                [](TfrmMainForm &Form) {
+                [bestilling](TfrmMainForm &Form) { bestilling(Form, false); }},
+            // The ordering screen at the level of the selection, then every produced document.
+            {"mniVisUdskrift", {"TfrmBestilling", "TfrmOversigtDialogue"},
+                [bestilling](TfrmMainForm &Form) {
                     const TSystemKlasse *system = SystemKlasse();
-                    const int type = system ? system->aktuelBrugertype() : 0;
-                    const QChar forrige = Form.FUdskriftNiveau;
-                    Form.FUdskriftNiveau = (type == 10 || type == 12) ? QLatin1Char('L') : QLatin1Char('K');
-                    Form.Aabn("TfrmBestilling", true, forrige == QLatin1Char('E'));
+                    bestilling(Form, system && system->aktueltMedlem());
+                    QString id = QStringLiteral("-1");
+                    TUdskriftsController::VisOversigtDialogue(&Form, id);
                 }},
             modul("mniBenchmarking", "TfrmEmbedUBX"),
 
@@ -631,8 +644,15 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                             Q_ARG(int, medlem->systemNummer()));
                 }},
             modal("mniUdlaesFagoplysninger", "TfrmUdlaesDataOpl"),
-            // The order placed, the document overview follows once its screen exists.
-            modal("mniUdskriftsbestilling", "TfrmKredsBestilling"),
+            // The order placed, the document overview shows where its printout will appear.
+            {"mniUdskriftsbestilling", {"TfrmKredsBestilling", "TfrmOversigtDialogue"},
+                [](TfrmMainForm &Form) {
+                    if (Form.VisModal("TfrmKredsBestilling") != Q27ModalResult::mrOk)
+                        return;
+                    QString id = QStringLiteral("-1");
+                    TUdskriftsController::VisOversigtDialogue(
+                        &Form, id, std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), 1901200, QString())));
+                }},
             modal("mniBankOplysninger", "TfrmBcAftaleCertifikat"),
 
             modul("mniFejltekster", "TfrmFejltekster", true),

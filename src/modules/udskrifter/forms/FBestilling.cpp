@@ -61,6 +61,7 @@
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/FTekstSumLinier.h"
 #include "modules/udskrifter/controlclasses/DialogueSaveThreadController.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
 #include "modules/udskrifter/forms/FRapportgenTest.h"
 
 Q27_FORM_CLASS(TfrmBestilling)
@@ -1115,17 +1116,9 @@ void TfrmBestilling::StartBestilling()
 
 void TfrmBestilling::VisUdskrifterOversigt(int Fejl)
 {
-    if (Fejl != 0) {
-        const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), Fejl, QString()));
-        SystemKlasse()->GetErrorText(besked.get());
-        fmErrorPanel->VisFejlOgPanel(besked.get(), TfmErrorPanel::tyAdvarsel, !fmErrorPanel->HarLinier());
-    }
-    const TfrmQ27Class oversigt = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOversigtDialogue"));
-    if (oversigt.IsNull())
-        return;
-    const std::unique_ptr<QObject> dialog(oversigt.MetaObject()->newInstance(Q_ARG(QWidget *, Hovedvindue())));
-    if (auto *vindue = qobject_cast<QDialog *>(dialog.get()))
-        vindue->exec();
+    QString id = QStringLiteral("-1");
+    TUdskriftsController::VisOversigtDialogue(Hovedvindue(), id,
+        std::unique_ptr<TKOVError>(Fejl != 0 ? TKOVError::CreateCode(QString(), Fejl, QString()) : nullptr));
 }
 
 void TfrmBestilling::SletValgteUdskrifter()

@@ -6,14 +6,17 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/reportandcalculate/businessclasses/ReportandcalculateRegistration.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
 #include "modules/udskrifter/forms/FBekraeftImportRTF.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FBestillingLandmand.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
+#include "modules/udskrifter/forms/FOversigtDialogue.h"
 #include "modules/udskrifter/forms/FRapportgenTest.h"
 #include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
+#include "modules/udskrifter/forms/FUdskLog.h"
 #include "modules/udskrifter/forms/FUdskrivValgPrinter.h"
 #include "modules/udskrifter/forms/FVisUdskrift.h"
 
@@ -48,7 +51,21 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmVisUdskrift>(90, 90);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBestillingLandmand>());
     RegistrerForm<TfrmBestillingLandmand>(99, 90);
-    // "Bestilling Online..." of the cash-book screen: the farmer's online order for the current property.
-    TfrmKasseregistrering::RegistrerKommando(
-        QStringLiteral("BestillingLanmand1"), [](TfrmKasseregistrering &Form) { TfrmBestillingLandmand::Vis(&Form); });
+    // "Bestilling Online..." of the cash-book screen: the property's produced documents, over which the
+    // farmer's online order opens at once.
+    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("BestillingLanmand1"), [](TfrmKasseregistrering &Form) {
+        TfrmOversigtDialogue::RequestLandmandBestilling(true);
+        TUdskriftsController::VisAlleUdskrifter(&Form);
+    });
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOversigtDialogue>());
+    RegistrerForm<TfrmOversigtDialogue>(499, 499);
+    RegistrerForm<TfrmUdskLog>(90, 90);
+    // The viewer's "Udskrifter-oversigt..." takes back the print-line printout chosen there.
+    TfrmVisUdskrift::SetOversigtValg([](QWidget *Ejer, int AktuelId) {
+        QString id = QString::number(AktuelId);
+        TUdskriftsController::VisOversigtDialogue(Ejer, id);
+        bool tal = false;
+        const int valgt = id.toInt(&tal);
+        return tal ? valgt : -1;
+    });
 }

@@ -2,7 +2,8 @@
 // Vestergård (10002) asks first and opens the page after the yes, a no shows 1904652; read access shows
 // 1202089 and no page; Søndergård's (3001) unreachable page gives "Ingen forbindelse" with 1904654; F5 asks
 // again from the start. The stand-in's demo page holds the two links whose titles tell the window to print
-// the benchmark, which removes its earlier documents, or to leave for task selection.
+// the benchmark, which removes its earlier documents, or to leave for task selection; its print
+// command opens the produced-documents overview.
 
 #include <QAction>
 #include <QApplication>
@@ -13,12 +14,15 @@
 
 #include <httplib.h>
 
+#include "common/VedDialog.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/forms/FEmbedUBX.h"
 #include "modules/hovedmodul/forms/HovedmodulModule.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/udskrifter/forms/FOversigtDialogue.h"
+#include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "server/kontoplan/forms/DimensionLinierFixture.h"
 
 namespace StandinTest {
@@ -120,6 +124,7 @@ TEST_F(FEmbedUBXTest, AnUnreachablePageShowsNoConnectionAndALastingError)
 
 TEST_F(FEmbedUBXTest, ThePagesLinksPrintTheBenchmarkOrLeaveForTaskSelection)
 {
+    RegisterUdskrifterModule();
     Aabn(10002);
     ASSERT_EQ(FVindue->Aabnet.size(), 1);
     const QUrl side = FVindue->Aabnet[0];
@@ -141,14 +146,9 @@ TEST_F(FEmbedUBXTest, ThePagesLinksPrintTheBenchmarkOrLeaveForTaskSelection)
                         "'DLF' FROM (VALUES ")
                 + raekke + ")",
             system);
-    const auto skaerme = [] {
-        int antal = 0;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            antal += w->isVisible() && qobject_cast<TfrmQ27 *>(w) ? 1 : 0;
-        return antal;
-    };
-    const int vinduer = skaerme();
     const qint64 dokumenter = Count("SELECT count(*) FROM udskrift_oversigt WHERE udskriftstype = 'DLF'");
+    QObject kontekst;
+    VedDialog<TfrmOversigtDialogue>(&kontekst, [](TfrmOversigtDialogue *D) { D->reject(); });
     FVindue->TitelSkiftet(QStringLiteral("_print_bmv"));
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt WHERE udskriftstype = 'DLF' AND system_nummer = ?1 "
                     "AND udskrift_nr = 570",
@@ -156,9 +156,6 @@ TEST_F(FEmbedUBXTest, ThePagesLinksPrintTheBenchmarkOrLeaveForTaskSelection)
         0);
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt WHERE udskriftstype = 'DLF'"), dokumenter - 1);
     EXPECT_TRUE(FVindue->fmErrorPanel->LinjeAntal() <= 1) << "no error beside the start message";
-    // The overview of produced documents opens only once its screen is registered.
-    EXPECT_TRUE(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOversigtDialogue")).IsNull());
-    EXPECT_EQ(skaerme(), vinduer);
 
     // "_exit_bmv" runs the main window's task selection; any other title does nothing.
     QWidget hovedvindue;
@@ -173,6 +170,25 @@ TEST_F(FEmbedUBXTest, ThePagesLinksPrintTheBenchmarkOrLeaveForTaskSelection)
     EXPECT_EQ(valgt, 0);
     FVindue->TitelSkiftet(QStringLiteral("_exit_bmv"));
     EXPECT_EQ(valgt, 1);
+}
+
+// The page's print command: the property's benchmark documents are deleted and the produced-documents
+// overview opens with the message that the printout is on its way.
+TEST_F(FEmbedUBXTest, ThePrintCommandOpensTheOverviewWithItsMessage)
+{
+    RegisterUdskrifterModule();
+    Aabn(10001);
+    const qint64 dlf = Count("SELECT count(*) FROM udskrift_oversigt WHERE udskrift_nr = 570 AND system_nummer = 5001");
+    ASSERT_GT(dlf, 0);
+    QObject kontekst;
+    bool besked = false;
+    VedDialog<TfrmOversigtDialogue>(&kontekst, [&](TfrmOversigtDialogue *D) {
+        besked = D->fmErrorPanel->HarFejlkode(TfrmEmbedUBX::OversigtBesked);
+        D->reject();
+    });
+    FVindue->TitelSkiftet(QStringLiteral("_print_bmv"));
+    EXPECT_TRUE(besked);
+    EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt WHERE udskrift_nr = 570 AND system_nummer = 5001"), 0);
 }
 
 } // namespace FEmbedUBXTest

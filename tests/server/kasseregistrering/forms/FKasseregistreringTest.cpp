@@ -74,6 +74,7 @@
 #include "modules/main/forms/Modules.h"
 #include "modules/opgoerelse/forms/FKursoversigt.h"
 #include "modules/udskrifter/forms/FBestillingLandmand.h"
+#include "modules/udskrifter/forms/FOversigtDialogue.h"
 #include "platform/KOVMessages.h"
 #include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/DatoTastning.h"
@@ -754,17 +755,25 @@ TEST_F(KasseregistreringIndtastningTest, F7OpensTheOnlineOrderOfTheProperty)
     Aabn();
     if (HasFatalFailure())
         return;
-    FVentedeDialoger << QStringLiteral("TfrmBestillingLandmand");
+    FVentedeDialoger << QStringLiteral("TfrmOversigtDialogue") << QStringLiteral("TfrmBestillingLandmand");
     EXPECT_EQ(FForm->BestillingLanmand1->shortcut(), QKeySequence(Qt::Key_F7));
     ASSERT_TRUE(FForm->BestillingLanmand1->isEnabled());
+    // The produced-documents overview opens, and the online order over it at once.
     int raekker = -1;
+    bool overOversigt = false;
     VedDialog<TfrmBestillingLandmand>(FHovedvindue.get(), [&](TfrmBestillingLandmand *Dialog) {
         raekker = Dialog->grBestillingLandmand->GetObjectList()->Count();
+        overOversigt = qobject_cast<TfrmOversigtDialogue *>(Dialog->parentWidget()) != nullptr;
         Dialog->reject();
+        QTimer::singleShot(0, [] {
+            if (auto *oversigt = qobject_cast<TfrmOversigtDialogue *>(QApplication::activeModalWidget()))
+                oversigt->reject();
+        });
     });
     Tryk(Qt::Key_F7);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return raekker >= 0; }, kVentMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raekker >= 0 && !QApplication::activeModalWidget(); }, kVentMs));
     EXPECT_GT(raekker, 0) << "the property's farmer printouts";
+    EXPECT_TRUE(overOversigt);
 }
 
 TEST_F(KasseregistreringIndtastningTest, TheISSettlementOpensItsDialogFromTheCashBook)
