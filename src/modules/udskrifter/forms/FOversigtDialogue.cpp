@@ -28,6 +28,7 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
+#include "modules/udskrifter/forms/FBestillingLandmand.h"
 #include "modules/udskrifter/forms/FUdskLog.h"
 #include "modules/udskrifter/forms/FVisUdskrift.h"
 #include "modules/udskrifter/forms/frameOversigtDialogue.h"
@@ -387,12 +388,7 @@ void TfrmOversigtDialogue::mniBestillinglandmandClick()
     UpdateControlStates();
     if (!mniBestillinglandmand->isEnabled())
         return;
-    const TfrmQ27Class landmand = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmBestillingLandmand"));
-    if (landmand.IsNull())
-        return;
-    const std::unique_ptr<QObject> dialog(landmand.MetaObject()->newInstance(Q_ARG(QWidget *, this)));
-    if (auto *vindue = qobject_cast<QDialog *>(dialog.get()))
-        vindue->exec();
+    TfrmBestillingLandmand::Vis(this);
 }
 
 void TfrmOversigtDialogue::mniSletLinieClick()
