@@ -28,6 +28,7 @@
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/Q27FileUtils.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -44,6 +45,8 @@
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
+#include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
 
 using namespace Q27Layout;
 using namespace FacadeCalls;
@@ -153,8 +156,8 @@ void TfrmSkabelon21::OpretMomsKontroller()
         = SystemKlasse() && (SystemKlasse()->aktuelBrugertype() == 10 || SystemKlasse()->aktuelBrugertype() == 12);
     mniTestOverfoerMoms->setVisible(test);
     mniTestOverfoerMoms->setEnabled(test);
-    // The VAT printout is produced by a screen this client does not have yet.
     tbVisUdskrift->setEnabled(false);
+    connect(tbVisUdskrift, &QAction::triggered, this, [this] { UdskrivMomsopgoerelse(); });
 
     connect(mniVisMomsKvittering, &QAction::triggered, this, [this] { VisKvittering(); });
     connect(mniLaasSkatOvf, &QAction::triggered, this, [this] { LaasOverfoerSkat(); });
@@ -404,6 +407,28 @@ void TfrmSkabelon21::BeregnEnergiafgift()
     IndlaesData(0);
 }
 
+void TfrmSkabelon21::UdskrivMomsopgoerelse()
+{
+    TMomsTilsvarStateCO *a = AktuelAngivelse();
+    if (!a || !tbVisUdskrift->isEnabled())
+        return;
+    // The sums per SE number print the return they were added up under.
+    const bool sum = rbVisSumSe->isChecked();
+    int resultat = 0;
+    TDialogueUdskriftStateCO *udskrift = TUdskriftsController::UdskrivMomsOpgoerelse(
+        this, QStringLiteral("PDF"), sum ? a->orgId() : a->ObjectID(), sum, resultat);
+    if (!udskrift) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), resultat, QString()));
+        SystemKlasse()->GetErrorText(fejl.get());
+        frameErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
+        return;
+    }
+    const auto frigiv = qScopeGuard([udskrift] { udskrift->Free(); });
+    TQ27ByteArrayHolder bytes;
+    bytes.SetbyteArray(udskrift->udskrift_binaer());
+    TQ27FileUtils::ShowPdf(bytes);
+}
+
 void TfrmSkabelon21::TjekBillede()
 {
     frameErrorPanel->RydFejl();
@@ -444,8 +469,7 @@ void TfrmSkabelon21::UpdateControlStates()
         mniLaas->setEnabled(false);
     }
     mniVisMomsKvittering->setEnabled(a != nullptr);
-    // The printout of a return is produced by the printout service, which this client does not reach yet.
-    tbVisUdskrift->setEnabled(false);
+    tbVisUdskrift->setEnabled(a != nullptr && HarOpdateringsAdgang(QLatin1Char('E'), false));
 }
 
 TfrmOpgorelseMoms::TfrmOpgorelseMoms(QWidget *Owner)

@@ -38,6 +38,7 @@ public:
     void VisKvittering();
     void TestOverfoer();
     void BeregnEnergiafgift();
+    void UdskrivMomsopgoerelse();
     bool Optaget() const { return FOptaget; }
 
     TfmMomsOpgoerelse *frameMomsOpgoerelse = nullptr;

@@ -1,12 +1,14 @@
 // The VAT picture "Moms" against the stand-in, as the demo consultant works on Østergård (property 10001)
 // in its task period: the picture asks the server's question, warning and energy choice and shows the
 // returns of the period in the VAT grid with the linked accounts below; a return is locked and may not be
-// locked again; the printout stays disabled until its screen exists; and without a return the linked
+// locked again; the printout of the current return opens as a PDF; and without a return the linked
 // accounts take the focus.
 
 #include <memory>
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +33,21 @@
 
 namespace StandinTest {
 namespace FOpgorelseMomsTest {
+
+// Takes the file the desktop would open, so that no viewer starts.
+class TFilFanger : public QObject
+{
+    Q_OBJECT
+
+public:
+    TFilFanger() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Aabn"); }
+    ~TFilFanger() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QStringList Filer;
+
+public Q_SLOTS:
+    void Aabn(const QUrl &Url) { Filer.append(Url.toLocalFile()); }
+};
 
 class FOpgorelseMomsTest : public StandinTest
 {
@@ -118,7 +135,7 @@ TEST_F(FOpgorelseMomsTest, TheReturnsOfThePeriodAreShownAndOneIsLocked)
 
     form->UpdateControlStates();
     EXPECT_TRUE(form->mniLaas->isEnabled());
-    EXPECT_FALSE(form->tbVisUdskrift->isEnabled());
+    EXPECT_TRUE(form->tbVisUdskrift->isEnabled());
     EXPECT_TRUE(form->mniEnergiAfgift->isEnabled());
     form->mniLaas->trigger();
     Koer();
@@ -156,6 +173,28 @@ TEST_F(FOpgorelseMomsTest, ATestTransferIsOnlyOfferedToTheAdministrators)
     EXPECT_FALSE(form->mniTestOverfoerMoms->isEnabled());
 }
 
+// "Vis udskrift" shows the current return's VAT printout as a PDF; in the caption column it has no return.
+TEST_F(FOpgorelseMomsTest, VisUdskriftShowsTheCurrentReturnsPrintout)
+{
+    const TFilFanger fanger;
+    TfrmOpgorelseMoms *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    form->UpdateControlStates();
+    ASSERT_TRUE(form->tbVisUdskrift->isEnabled());
+    form->tbVisUdskrift->trigger();
+    Koer();
+    ASSERT_EQ(fanger.Filer.size(), 1);
+    QFile fil(fanger.Filer.first());
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fil.readAll().startsWith("%PDF"));
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("udskrivMomsUdskrift")), 1);
+    EXPECT_FALSE(form->frameErrorPanel->HarLinier());
+
+    form->frameMomsOpgoerelse->SaetKolonne(0);
+    form->UpdateControlStates();
+    EXPECT_FALSE(form->tbVisUdskrift->isEnabled());
+}
+
 TEST_F(FOpgorelseMomsTest, TheEnergyDutiesOfALockedPeriodAskForTheChoiceAndSendItBack)
 {
     TfrmOpgorelseMoms *form = Aabn();
@@ -182,3 +221,5 @@ TEST_F(FOpgorelseMomsTest, TheEnergyDutiesOfALockedPeriodAskForTheChoiceAndSendI
 
 } // namespace FOpgorelseMomsTest
 } // namespace StandinTest
+
+#include "FOpgorelseMomsTest.moc"
