@@ -31,6 +31,8 @@
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 #include "modules/udskrifter/forms/FBestilling.h"
+#include "modules/udskrifter/forms/FBestillingsnumre.h"
+#include "modules/udskrifter/forms/FSamlebestillinger.h"
 
 namespace ModulesTest {
 
@@ -66,6 +68,8 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
         {FormClass<TfrmPrimosaldi>(), 30, 30},
         {FormClass<TfrmFindPosteringer>(), 90, 90},
         {FormClass<TfrmBestilling>(), 90, 90},
+        {FormClass<TfrmBestillingsnumre>(), 90, 90},
+        {FormClass<TfrmSamlebestillinger>(), 90, 90},
         {FormClass<TfrmAnalyseFordeling>(), 98, 12},
         {FormClass<TfrmAnalyseSteder>(), 98, 50},
         {FormClass<TfrmAnalyseProdGrene>(), 98, 50},

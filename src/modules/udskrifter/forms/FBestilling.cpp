@@ -42,6 +42,8 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/udskrifter/forms/FBestillingsnumre.h"
+#include "modules/udskrifter/forms/FSamlebestillinger.h"
 
 Q27_FORM_CLASS(TfrmBestilling)
 
@@ -284,6 +286,23 @@ void TfrmBestilling::OpretMenu()
         QStringLiteral("S&let valgte udskrifter"), QKeySequence(Qt::CTRL | Qt::Key_E));
     mniAfsnitnoter = TilfoejMenupunkt(
         this, funktioner, "mniAfsnitnoter", QStringLiteral("&Afsnit/noter"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    // The order numbers with their editions, and the district's collective orders.
+    mniBestillingsnumre = TilfoejMenupunkt(this, funktioner, "mniBestillingsnumre",
+        QStringLiteral("Best&illingsnumre og udgaver"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B));
+    mniSamlebestillinger = TilfoejMenupunkt(this, funktioner, "mniSamlebestillinger",
+        QStringLiteral("Samlebestillinger"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    for (QAction *punkt : {mniBestillingsnumre, mniSamlebestillinger}) {
+        punkt->setShortcutContext(Qt::WindowShortcut);
+        addAction(punkt);
+    }
+    connect(mniBestillingsnumre, &QAction::triggered, this, [this] {
+        if (mniBestillingsnumre->isEnabled())
+            TfrmBestillingsnumre::Vis(this, FNiveau);
+    });
+    connect(mniSamlebestillinger, &QAction::triggered, this, [this] {
+        if (mniSamlebestillinger->isEnabled())
+            TfrmSamlebestillinger::Vis(this);
+    });
     mniNulstilstatuspkrsler = TilfoejMenupunkt(
         this, funktioner, "mniNulstilstatuspkrsler", QString::fromUtf8("Nulstil status på k&ørsler"));
     for (QAction *punkt : {mniSletlinie, mniFortryd, mniToggle, mniStartbestilling, mniOverfrbestilling,
@@ -440,6 +459,8 @@ void TfrmBestilling::TilpasNiveau()
     skrift.setPointSize(ejendom ? 16 : 18);
     skrift.setBold(true);
     lbNavn->setFont(skrift);
+    mniBestillingsnumre->setEnabled(!ejendom);
+    mniSamlebestillinger->setEnabled(FNiveau == QLatin1Char('K'));
     if (ejendom)
         return;
     for (QWidget *w : {static_cast<QWidget *>(edSidsteAarsTalFra), static_cast<QWidget *>(edSidsteAarsTalTil)})

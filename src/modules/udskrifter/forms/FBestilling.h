@@ -85,6 +85,8 @@ public:
     QAction *mniSletvalgteudskrifter = nullptr;
     QAction *mniAfsnitnoter = nullptr;
     QAction *mniNulstilstatuspkrsler = nullptr;
+    QAction *mniBestillingsnumre = nullptr;
+    QAction *mniSamlebestillinger = nullptr;
 
     QLabel *lbNavn = nullptr;
     TQ27ObjectDateEdit *edPeriodeFra = nullptr;

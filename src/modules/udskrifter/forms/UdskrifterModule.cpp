@@ -7,10 +7,12 @@
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "modules/udskrifter/forms/FBekraeftImportRTF.h"
 #include "modules/udskrifter/forms/FBestilling.h"
+#include "modules/udskrifter/forms/FBestillingsnumre.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FRapportgenTest.h"
 #include "modules/udskrifter/forms/FRichTextEditDialog2.h"
+#include "modules/udskrifter/forms/FSamlebestillinger.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
 #include "modules/udskrifter/forms/FUdskrivValgPrinter.h"
 #include "modules/udskrifter/forms/FVisUdskrift.h"
@@ -44,4 +46,7 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmBestilling>(90, 90);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisUdskrift>());
     RegistrerForm<TfrmVisUdskrift>(90, 90);
+    // The ordering screen's order numbers and collective orders; the server judges each change.
+    RegistrerForm<TfrmBestillingsnumre>(90, 90);
+    RegistrerForm<TfrmSamlebestillinger>(90, 90);
 }
