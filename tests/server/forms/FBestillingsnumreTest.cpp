@@ -256,6 +256,28 @@ TEST_F(BestillingsnumreTest, AtDistrictLevelTheNumbersAreGreyAndTheDistrictsOwnN
     EXPECT_NE(Tekstfarve(form->grUdgavenavne, 1, 0), kEgetNiveau);
 }
 
+// Under a virtual display of 1280x800 (QT_QPA_PLATFORM=xcb) the two dialogs can be looked at: with
+// Q27_SKAERMBILLEDE set each is saved as <that path>-<dialog>.png.
+TEST_F(BestillingsnumreTest, BothDialogsShowEveryCaptionWhole)
+{
+    Aabn(QStringLiteral("KREDSADMIN"), QStringLiteral("kredsadm"), 21, u'K');
+    GaaTil(600);
+    auto samle = std::unique_ptr<TfrmSamlebestillinger>(TfrmQ27Dialog::Create<TfrmSamlebestillinger>());
+    samle->Initialiser();
+    Vis(samle.get());
+    for (QWidget *dialog : {static_cast<QWidget *>(FForm.get()), static_cast<QWidget *>(samle.get())}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+            dialog->grab().save(sti + QLatin1Char('-') + dialog->objectName() + QStringLiteral(".png"));
+        for (const QWidget *w : dialog->findChildren<QWidget *>()) {
+            if (!w->isVisible() || !(qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w)))
+                continue;
+            EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+            EXPECT_GE(w->height(), w->sizeHint().height()) << w->objectName().toStdString();
+        }
+    }
+}
+
 // The ordering screen opened from the main window at the level its user orders for.
 class BestillingMenuTest : public StandinTest
 {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QToolTip>
 
 #include "controls/Q27Form.h"
@@ -41,6 +42,19 @@ void VisAjourfoert(TQ27Grid *Grid, const QString &Init, const TKOVDate *Dato)
     const QRect celle = Grid->CellRect(Grid->Col(), Grid->Row());
     QToolTip::showText(Grid->mapToGlobal(QPoint(celle.left() + 10, celle.top() - 36)),
         QStringLiteral("Ajourført af:\r\n") + Init + QLatin1Char(' ') + (Dato ? Dato->AsString() : QString()), Grid);
+}
+
+QSize GridRum(const TQ27Grid *Grid, int Raekker)
+{
+    int bredde = 0;
+    for (int c = 0; c < Grid->ColCount(); ++c)
+        bredde += Grid->ColWidths(c);
+    int hoejde = 0;
+    for (int r = 0; r < Grid->FixedRows(); ++r)
+        hoejde += Grid->RowHeights(r);
+    hoejde += Raekker * Grid->DefaultRowHeight();
+    const int kant = 2 * Grid->frameWidth() + Grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    return {bredde + kant, hoejde + kant};
 }
 
 TGridKommandoTaster::TGridKommandoTaster(

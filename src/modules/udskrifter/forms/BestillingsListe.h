@@ -1,13 +1,14 @@
 #pragma once
 
 // What the order-number and collective-order dialogs share: a read of the ordering facade, the hint of
-// who changed a row and their command keys inside a grid's cell editor.
+// who changed a row, the room of a grid and their command keys inside a grid's cell editor.
 
 #include <functional>
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 class QAction;
 class QString;
@@ -25,6 +26,10 @@ TKOVObjectList *LaesBestillingsmodulListe(
 
 // "Ajourført af:" with who changed the grid's current row and when, above its current cell.
 void VisAjourfoert(TQ27Grid *Grid, const QString &Init, const TKOVDate *Dato);
+
+// The room the grid needs to show every column and Raekker rows below its titles, with its frame and
+// scroll bars.
+QSize GridRum(const TQ27Grid *Grid, int Raekker);
 
 // Lets the short-cuts of the commands through while a cell editor of one of the grids has the focus: a
 // text editor would take Ctrl+Y, Ctrl+Z and Ctrl+Del for its own redo, undo and word deletion. Owned by

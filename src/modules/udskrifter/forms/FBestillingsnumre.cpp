@@ -100,9 +100,9 @@ TfrmBestillingsnumre::TfrmBestillingsnumre(QWidget *Owner)
                      QString::fromUtf8("&Gå til bestillingsnummer"), Q27_CONTROL(edBestillingsnummer).MinimumWidth(50)),
                 Stretch()}),
             Q27_CONTROL(lbBestillingsnumre).Caption(QStringLiteral("&Bestillingsnumre:")),
-            Q27_CONTROL(grBestillingsnumre).MinimumSize(700, 200).Stretch(3),
+            Q27_CONTROL(grBestillingsnumre).Stretch(1),
             Q27_CONTROL(lbUdgavenavne).Caption(QStringLiteral("Ud&gaver:")),
-            Row({Q27_CONTROL(grUdgavenavne).MinimumSize(260, 150), Stretch()}).Stretch(1),
+            Row({Q27_CONTROL(grUdgavenavne), Stretch()}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(pbOk).Caption("OK").NoAutoDefault(),
                 Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault()}),
@@ -134,9 +134,11 @@ TfrmBestillingsnumre::TfrmBestillingsnumre(QWidget *Owner)
     });
     connect(pbAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
 
+    // As wide as the order numbers' columns need, as far as the screen allows.
     if (const QScreen *skaerm = QGuiApplication::primaryScreen()) {
         const QRect rum = skaerm->availableGeometry();
-        resize(std::min(sizeHint().width(), rum.width() - 10), rum.height() - 80);
+        const int bredde = std::max(GridRum(grBestillingsnumre, 0).width() + 24, sizeHint().width());
+        resize(std::min(bredde, rum.width() - 10), rum.height() - 80);
     }
     move(5, 20);
     SetFirstControl(grBestillingsnumre);
@@ -269,6 +271,11 @@ void TfrmBestillingsnumre::OpretGrids()
             if (FNiveau == u'K' && udgave && udgave->niveau() == u'K')
                 Tekst = kEgetNiveau;
         });
+
+    // At least five order numbers and all ten editions in view; the order numbers scroll sideways on a
+    // narrow screen.
+    grBestillingsnumre->setMinimumSize(600, GridRum(grBestillingsnumre, 5).height());
+    grUdgavenavne->setMinimumSize(GridRum(grUdgavenavne, 10));
 
     timerUdgaver = new QTimer(this);
     timerUdgaver->setObjectName(QStringLiteral("timerUdgaver"));

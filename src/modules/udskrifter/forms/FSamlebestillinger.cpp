@@ -198,9 +198,12 @@ TfrmSamlebestillinger::TfrmSamlebestillinger(QWidget *Owner)
     });
     connect(pbAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
 
+    // As wide as the grids' columns need, as far as the screen allows: beyond that the grids scroll.
     if (const QScreen *skaerm = QGuiApplication::primaryScreen()) {
         const QRect rum = skaerm->availableGeometry();
-        resize(std::min(sizeHint().width(), rum.width() - 10), rum.height() - 80);
+        const int bredde
+            = std::max(GridRum(grSamlebestillinger, 0).width(), GridRum(grBestillingsnumre, 0).width()) + 24;
+        resize(std::min(std::max(bredde, sizeHint().width()), rum.width() - 10), rum.height() - 80);
     }
     move(5, 20);
     SetFirstControl(grSamlebestillinger);
