@@ -1,9 +1,10 @@
 // "Bestillingsnumre og udgaver" against the stand-in's demo order numbers, keyboard first: at "L" the
-// national administrator's Ctrl+Y twice gives one new row with "W" and "Nej", stored as its row is left,
-// its number read-only once stored; a number taken already is refused on its row; a deletion asks first,
-// and No keeps the number; a row not stored yet goes without a call. At "K" the district administrator
-// meets a grey number grid, green names of the district's own and names the district's editions its own
-// way. The ordering screen offers both dialogs at the levels they serve.
+// national administrator's Ctrl+Y twice gives one new row with "W" and "Nej" (as does a row begun on the
+// empty line), stored as its row is left, its number read-only once stored; a number taken already is
+// refused on its row; a deletion asks first, and No keeps the number; a row not stored yet goes without
+// a call. At "K" the district administrator meets a grey number grid and green names of the district's
+// own, and names the district's editions its own way. The ordering screen offers both dialogs at the
+// levels they serve, and both show every caption whole.
 
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include <QToolTip>
 
 #include "common/VedDialog.h"
+#include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27SpeedButton.h"
@@ -153,6 +155,17 @@ TEST_F(BestillingsnumreTest, AtLandLevelANewNumberStartsAsWNejAndIsStoredAsItsRo
     const int sletninger = Kald("deleteUdgavenavn");
     Tryk(Qt::CTRL | Qt::Key_Delete);
     EXPECT_EQ(Kald("deleteUdgavenavn"), sletninger);
+
+    // A row begun on the empty line at the end starts the same way.
+    form->grBestillingsnumre->setFocus();
+    form->grBestillingsnumre->GotoCell(1, form->grBestillingsnumre->FixedRows() + Numre().size() - 1);
+    QCoreApplication::processEvents();
+    Tryk(Qt::Key_Down);
+    ASSERT_EQ(Numre().size(), 18);
+    ASSERT_NE(form->AktueltNummer(), nullptr);
+    EXPECT_FALSE(ErGemt(form->AktueltNummer()));
+    EXPECT_EQ(form->AktueltNummer()->lukketBestillingKode(), u'W');
+    EXPECT_EQ(form->AktueltNummer()->lukketUdgaveTekst(), QStringLiteral("Nej"));
 }
 
 TEST_F(BestillingsnumreTest, ANumberTakenAlreadyIsRefusedOnItsRowAndAnUnstoredRowGoesWithoutACall)

@@ -57,6 +57,13 @@ const TQ27Kolonne kBnUdgaveKolonner[] = {
     {"Navn", "", "udgaveNavn", tyString, 170, 20, 0, 0, taLeftJustify, true},
 };
 
+// A new order number is kept but not offered yet, with no edition closed.
+void BnNytNummer(TBestillingsnummerStateCO *Nummer)
+{
+    Nummer->SetlukketBestillingKode(u'W');
+    Nummer->SetlukketUdgaveTekst(QStringLiteral("Nej"));
+}
+
 } // namespace
 
 TfrmBestillingsnumre::TfrmBestillingsnumre(QWidget *Owner)
@@ -241,6 +248,11 @@ void TfrmBestillingsnumre::OpretGrids()
     grBestillingsnumre->SetKOVMultipleNewObjects(false);
     grBestillingsnumre->KOVSortCollection()->AddSort(QStringLiteral("bestillingsNummer"), soAscending);
     grBestillingsnumre->SetPopupMenu(pmBestNummer);
+    // A row begun on the empty line at the end starts as one made by "Ny linie".
+    grBestillingsnumre->SetOnKOVNewObjectCreated([](TKOVForretningsKlasse *Obj) {
+        if (auto *nummer = dynamic_cast<TBestillingsnummerStateCO *>(Obj))
+            BnNytNummer(nummer);
+    });
     grBestillingsnumre->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab,
                                                      bool &Tilladt) { Tilladt = MaaRedigereNummer(Obj, Egenskab); });
     grBestillingsnumre->SetOnKOVCellColors(
@@ -436,8 +448,7 @@ void TfrmBestillingsnumre::NyLinie()
         index = raekke < 0 || raekke == antal - 1 ? antal : raekke + 1;
     }
     auto *ny = CreateNew<TBestillingsnummerStateCO>();
-    ny->SetlukketBestillingKode(u'W');
-    ny->SetlukketUdgaveTekst(QStringLiteral("Nej"));
+    BnNytNummer(ny);
     grBestillingsnumre->InsertObject(ny, index, true, true);
     TKOVForretningsKlasse::Free(ny);
     grBestillingsnumre->setFocus();
