@@ -1,10 +1,10 @@
 // "Bestillingsnumre og udgaver" against the stand-in's demo order numbers, keyboard first: at "L" the
 // national administrator's Ctrl+Y twice gives one new row with "W" and "Nej" (as does a row begun on the
 // empty line), stored as its row is left, its number read-only once stored; a number taken already is
-// refused on its row; a deletion asks first, and No keeps the number; a row not stored yet goes without
-// a call. At "K" the district administrator meets a grey number grid and green names of the district's
-// own, and names the district's editions its own way. The ordering screen offers both dialogs at the
-// levels they serve, and both show every caption whole.
+// refused on its row; Ctrl+Z takes a row back; a deletion asks first, and No keeps the number; a row not
+// stored yet goes without a call. At "K" the district administrator meets a grey number grid and green
+// names of the district's own, and names the district's editions its own way. The ordering screen offers
+// both dialogs at the levels they serve, and both show every caption whole.
 
 #include <memory>
 
@@ -193,10 +193,19 @@ TEST_F(BestillingsnumreTest, ANumberTakenAlreadyIsRefusedOnItsRowAndAnUnstoredRo
     EXPECT_EQ(Count("SELECT count(*) FROM bestilling WHERE nr = 600"), 1);
 }
 
-TEST_F(BestillingsnumreTest, DeletingAStoredNumberAsksAndNoKeepsIt)
+TEST_F(BestillingsnumreTest, UndoTakesBackTheRowAndDeletingAStoredNumberAsksFirst)
 {
     TfrmBestillingsnumre *form = Aabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, u'L');
     GaaTil(130);
+    // Ctrl+Z takes back what was typed into the row, and nothing is stored.
+    const int gemt = Kald("saveBestillingsnummerLand");
+    Skriv(form->grBestillingsnumre, 1, Raekke(130), QStringLiteral("Saldoliste ny"));
+    Tryk(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(form->AktueltNummer()->navn(), QStringLiteral("Saldoliste (udgået)"));
+    Tryk(Qt::Key_Down);
+    Tryk(Qt::Key_Up);
+    EXPECT_EQ(Kald("saveBestillingsnummerLand"), gemt);
+
     form->grBestillingsnumre->setFocus();
     FSvar = KOVMessageBox::IDNO;
     Tryk(Qt::CTRL | Qt::Key_Delete);
