@@ -353,8 +353,8 @@ bestillingsmodul::SamlebestillingsnummerStateArray ListSamle(sqlite3 *Db, int Kr
     return samle;
 }
 
-// Every filled place must name an order number that is kept, with an edition A to J; a place without
-// order number is empty, whatever its edition.
+// Every filled place must name an order number that is kept, with an edition A to J; a place with
+// neither is empty, and an edition without its order number is refused rather than dropped.
 bestillingsmodul::SamlebestillingsnummerState GemSamle(
     sqlite3 *Db, const TCall &C, int Kreds, const TSamleBestilling &S)
 {
@@ -363,8 +363,11 @@ bestillingsmodul::SamlebestillingsnummerState GemSamle(
     std::vector<std::pair<int, TSamlePlads>> pladser;
     for (int i = 1; i <= kSamlePladser; ++i) {
         const TSamlePlads p = LaesPlads(S, i);
-        if (p.Nr == 0)
+        if (p.Nr == 0) {
+            if (!p.Udgave.isNull() && !p.Udgave.isSpace())
+                throw Afvisning(Db, kUdfyldBestilling, S.id(), QStringLiteral("bestillingsnr%1").arg(i));
             continue;
+        }
         TSqlStatement findes(Db, "SELECT 1 FROM bestilling WHERE nr = ?1");
         findes.Bind(1, p.Nr);
         if (!findes.Step()) {

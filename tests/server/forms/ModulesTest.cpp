@@ -32,6 +32,8 @@
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FBestillingLandmand.h"
+#include "modules/udskrifter/forms/FBestillingsnumre.h"
+#include "modules/udskrifter/forms/FSamlebestillinger.h"
 
 namespace ModulesTest {
 
@@ -68,6 +70,8 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
         {FormClass<TfrmFindPosteringer>(), 90, 90},
         {FormClass<TfrmBestilling>(), 90, 90},
         {FormClass<TfrmBestillingLandmand>(), 99, 90},
+        {FormClass<TfrmBestillingsnumre>(), 90, 90},
+        {FormClass<TfrmSamlebestillinger>(), 90, 90},
         {FormClass<TfrmAnalyseFordeling>(), 98, 12},
         {FormClass<TfrmAnalyseSteder>(), 98, 50},
         {FormClass<TfrmAnalyseProdGrene>(), 98, 50},

@@ -62,7 +62,9 @@
 #include "modules/opgoerelse/forms/FTekstSumLinier.h"
 #include "modules/udskrifter/controlclasses/DialogueSaveThreadController.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
+#include "modules/udskrifter/forms/FBestillingsnumre.h"
 #include "modules/udskrifter/forms/FRapportgenTest.h"
+#include "modules/udskrifter/forms/FSamlebestillinger.h"
 
 Q27_FORM_CLASS(TfrmBestilling)
 
@@ -395,6 +397,14 @@ void TfrmBestilling::OpretMenu()
     punkt(funktioner, mniKontroller, "mniKontroller", "Kon&troller oversigt", Qt::CTRL | Qt::Key_Q);
     punkt(funktioner, mniSted, "mniSted", "&Steder", Qt::CTRL | Qt::Key_S);
     punkt(funktioner, mniRapportgenerator, "mniRapportgenerator", "Rapportgenerator ...");
+    connect(mniBestillingsnumre, &QAction::triggered, this, [this] {
+        if (mniBestillingsnumre->isEnabled())
+            TfrmBestillingsnumre::Vis(this, FNiveau);
+    });
+    connect(mniSamlebestillinger, &QAction::triggered, this, [this] {
+        if (mniSamlebestillinger->isEnabled())
+            TfrmSamlebestillinger::Vis(this);
+    });
 
     connect(mniSletlinie, &QAction::triggered, this, [this] { SletLinie(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });

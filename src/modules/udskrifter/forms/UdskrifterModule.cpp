@@ -10,11 +10,13 @@
 #include "modules/udskrifter/forms/FBekraeftImportRTF.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FBestillingLandmand.h"
+#include "modules/udskrifter/forms/FBestillingsnumre.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FOversigtDialogue.h"
 #include "modules/udskrifter/forms/FRapportgenTest.h"
 #include "modules/udskrifter/forms/FRichTextEditDialog2.h"
+#include "modules/udskrifter/forms/FSamlebestillinger.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
 #include "modules/udskrifter/forms/FUdskLog.h"
 #include "modules/udskrifter/forms/FUdskrivValgPrinter.h"
@@ -68,4 +70,7 @@ void RegisterUdskrifterModule()
         const int valgt = id.toInt(&tal);
         return tal ? valgt : -1;
     });
+    // The ordering screen's order numbers and collective orders; the server judges each change.
+    RegistrerForm<TfrmBestillingsnumre>(90, 90);
+    RegistrerForm<TfrmSamlebestillinger>(90, 90);
 }

@@ -1,0 +1,89 @@
+#include "modules/udskrifter/forms/BestillingsListe.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QToolTip>
+
+#include "controls/Q27Form.h"
+#include "controls/Q27Grid.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/main/ServerKald.h"
+
+TKOVObjectList *LaesBestillingsmodulListe(
+    TfmErrorPanel *Panel, const QString &Fejltekst, const QString &Kald, const std::function<TKOVObjectList *()> &Laes)
+{
+    TKOVObjectList *liste = nullptr;
+    try {
+        const TTimeglas timeglas;
+        liste = MedGenforsoeg(Laes);
+    } catch (const EKOVSaveException &E) {
+        TfrmQ27::VisFejl(Panel, TfrmQ27::KaldetsFejl(E));
+        return nullptr;
+    } catch (const std::exception &) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, Fejltekst));
+        TfrmQ27::VisFejl(Panel, fejl.get());
+        return nullptr;
+    }
+    if (!liste) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(
+            QString(), 0, QStringLiteral("Fejl. bestillingsModulFacade.%1 returnerer nil").arg(Kald)));
+        TfrmQ27::VisFejl(Panel, fejl.get());
+    }
+    return liste;
+}
+
+void VisAjourfoert(TQ27Grid *Grid, const QString &Init, const TKOVDate *Dato)
+{
+    const QRect celle = Grid->CellRect(Grid->Col(), Grid->Row());
+    QToolTip::showText(Grid->mapToGlobal(QPoint(celle.left() + 10, celle.top() - 36)),
+        QStringLiteral("Ajourført af:\r\n") + Init + QLatin1Char(' ') + (Dato ? Dato->AsString() : QString()), Grid);
+}
+
+QSize GridRum(const TQ27Grid *Grid, int Raekker)
+{
+    int bredde = 0;
+    for (int c = 0; c < Grid->ColCount(); ++c)
+        bredde += Grid->ColWidths(c);
+    int hoejde = 0;
+    for (int r = 0; r < Grid->FixedRows(); ++r)
+        hoejde += Grid->RowHeights(r);
+    hoejde += Raekker * Grid->DefaultRowHeight();
+    const int kant = 2 * Grid->frameWidth() + Grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    return {bredde + kant, hoejde + kant};
+}
+
+TGridKommandoTaster::TGridKommandoTaster(
+    QWidget *Dialog, const QList<TQ27Grid *> &Grids, const QList<QAction *> &Kommandoer)
+    : QObject(Dialog)
+{
+    for (TQ27Grid *grid : Grids)
+        FGrids.append(grid);
+    for (QAction *kommando : Kommandoer)
+        FKommandoer.append(kommando);
+    qApp->installEventFilter(this);
+}
+
+bool TGridKommandoTaster::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() != QEvent::ShortcutOverride || !Watched->isWidgetType())
+        return QObject::eventFilter(Watched, Event);
+    // The editor floats over its grid on the grid's parent: the grid tells whether its editor is focused.
+    bool iGrid = false;
+    for (const QPointer<TQ27Grid> &grid : FGrids)
+        iGrid = iGrid || (grid && grid->HarFokus() && !Watched->inherits("TQ27Grid"));
+    if (!iGrid)
+        return QObject::eventFilter(Watched, Event);
+    const QKeySequence taster(static_cast<QKeyEvent *>(Event)->keyCombination());
+    for (const QPointer<QAction> &kommando : FKommandoer) {
+        if (kommando && kommando->isEnabled() && kommando->shortcut() == taster) {
+            Event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(Watched, Event);
+}

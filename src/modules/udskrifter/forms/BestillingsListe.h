@@ -1,0 +1,48 @@
+#pragma once
+
+// What the order-number and collective-order dialogs share: a read of the ordering facade, the hint of
+// who changed a row, the room of a grid and their command keys inside a grid's cell editor.
+
+#include <functional>
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+
+class QAction;
+class QString;
+class QWidget;
+class TKOVDate;
+class TKOVObjectList;
+class TQ27Grid;
+class TfmErrorPanel;
+
+// The list Laes answered (once more after a lost session), or null after a failure shown in Panel: a
+// refusal with its own error, anything else with Fejltekst; a read without a list with
+// "Fejl. bestillingsModulFacade.<Kald> returnerer nil". The caller owns the list.
+TKOVObjectList *LaesBestillingsmodulListe(
+    TfmErrorPanel *Panel, const QString &Fejltekst, const QString &Kald, const std::function<TKOVObjectList *()> &Laes);
+
+// "Ajourført af:" with who changed the grid's current row and when, above its current cell.
+void VisAjourfoert(TQ27Grid *Grid, const QString &Init, const TKOVDate *Dato);
+
+// The room the grid needs to show every column and Raekker rows below its titles, with its frame and
+// scroll bars.
+QSize GridRum(const TQ27Grid *Grid, int Raekker);
+
+// Lets the short-cuts of the commands through while a cell editor of one of the grids has the focus: a
+// text editor would take Ctrl+Y, Ctrl+Z and Ctrl+Del for its own redo, undo and word deletion. Owned by
+// the dialog.
+class TGridKommandoTaster : public QObject
+{
+public:
+    TGridKommandoTaster(QWidget *Dialog, const QList<TQ27Grid *> &Grids, const QList<QAction *> &Kommandoer);
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    QList<QPointer<TQ27Grid>> FGrids;
+    QList<QPointer<QAction>> FKommandoer;
+};

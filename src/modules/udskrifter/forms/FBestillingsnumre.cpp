@@ -1,0 +1,536 @@
+#include "modules/udskrifter/forms/FBestillingsnumre.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+
+#include "controls/FOm.h"
+#include "controls/FormUtil.h"
+#include "controls/Q27Colors.h"
+#include "controls/Q27ControlBar.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27GridFokusController.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27SpeedButton.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/udskrifter/forms/BestillingsListe.h"
+
+namespace {
+
+const TQ27Kolonne kBnNummerKolonner[] = {
+    {"Nr.", "", "bestillingsNummer", tyInteger, 40, 3, 3, 0, taRightJustify, true},
+    {"Udskriftsnavn", "", "navn", tyString, 200, 30, 0, 0, taLeftJustify, true},
+    {"Forside 1. linie", "", "navn1", tyString, 200, 30, 0, 0, taLeftJustify, true},
+    {"Forside 2. linie", "", "navn2", tyString, 200, 30, 0, 0, taLeftJustify, true},
+    {"Mellemlangt navn", "", "mellemlangtNavn", tyString, 130, 18, 0, 0, taLeftJustify, true},
+    {"Kort navn", "", "kortNavn", tyString, 80, 10, 0, 0, taLeftJustify, true},
+    {"Lukket", "Bestil", "lukketBestillingKode", tyString, 50, 1, 0, 0, taCenter, true},
+    {"-", "Udg.", "lukketUdgaveTekst", tyString, 45, 3, 0, 0, taCenter, true},
+};
+
+const TQ27Kolonne kBnUdgaveKolonner[] = {
+    {"Udgave", "", "udgave", tyString, 55, 1, 0, 0, taCenter, false},
+    {"Navn", "", "udgaveNavn", tyString, 170, 20, 0, 0, taLeftJustify, true},
+};
+
+// A new order number is kept but not offered yet, with no edition closed.
+void BnNytNummer(TBestillingsnummerStateCO *Nummer)
+{
+    Nummer->SetlukketBestillingKode(u'W');
+    Nummer->SetlukketUdgaveTekst(QStringLiteral("Nej"));
+}
+
+} // namespace
+
+TfrmBestillingsnumre::TfrmBestillingsnumre(QWidget *Owner)
+    : TfrmQ27Dialog(Owner)
+{
+    setObjectName(QStringLiteral("frmBestillingsnumre"));
+    setWindowTitle(QStringLiteral("Bestillingsnumre og udgaver"));
+    setProperty("HelpContext", HelpContext);
+
+    const auto controller = [this](TKOVPersistentObjectController *&Poc, const char *PocNavn, TKOVEditSession *&Es,
+                                const char *EsNavn, const char *Klasse) {
+        Es = new TKOVEditSession(this);
+        Es->setObjectName(QLatin1String(EsNavn));
+        Poc = new TKOVPersistentObjectController(this);
+        Poc->setObjectName(QLatin1String(PocNavn));
+        Poc->SetKOVClassType(QLatin1String(Klasse));
+        Poc->SetKOVEditSession(Es);
+    };
+    controller(pocBestillingsnummer, "pocBestillingsnummer", esBestillingsnummer, "esBestillingsnummer",
+        "TBestillingsnummerStateCO");
+    controller(pocUdgavenavn, "pocUdgavenavn", esUdgavenavn, "esUdgavenavn", "TUdgaveLandKredsStateCO");
+
+    OpretMenuer();
+    auto *menu = findChild<QMenuBar *>(QStringLiteral("mmBestillingsnumre"));
+
+    using namespace Q27Layout;
+    cbarMain = new TQ27ControlBar(this);
+    cbarMain->setObjectName(QStringLiteral("cbarMain"));
+    cbarMain->SetKOVtoggleMenu(mniVaerktoejslinie);
+    Build(cbarMain,
+        Row({Q27_CONTROL(lbTitel), Spacing(24), Vaerktoejsknap(Q27_CONTROL(sbNy), mniNyLinie, QStringLiteral("Ny")),
+                Vaerktoejsknap(Q27_CONTROL(sbSlet), mniSletLinie, QStringLiteral("Slet")),
+                Vaerktoejsknap(Q27_CONTROL(sbFortryd), mniFortryd, QStringLiteral("Fortryd")), Stretch()})
+            .Margins(2)
+            .Spacing(4));
+    Build(this,
+        Column({
+            Widget(menu),
+            Widget(cbarMain),
+            Row({Field(
+                     QString::fromUtf8("&Gå til bestillingsnummer"), Q27_CONTROL(edBestillingsnummer).MinimumWidth(50)),
+                Stretch()}),
+            Q27_CONTROL(lbBestillingsnumre).Caption(QStringLiteral("&Bestillingsnumre:")),
+            Q27_CONTROL(grBestillingsnumre).Stretch(1),
+            Q27_CONTROL(lbUdgavenavne).Caption(QStringLiteral("Ud&gaver:")),
+            Row({Q27_CONTROL(grUdgavenavne), Stretch()}),
+            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+            Row({Stretch(), Q27_CONTROL(pbOk).Caption("OK").NoAutoDefault(),
+                Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault()}),
+        }));
+    fmErrorPanel->SkjulPanel();
+    QFont titel = lbTitel->font();
+    titel.setBold(true);
+    lbTitel->setFont(titel);
+    lbBestillingsnumre->setBuddy(grBestillingsnumre);
+    lbUdgavenavne->setBuddy(grUdgavenavne);
+
+    // The go-to edit moves the order numbers' cursor to the number typed.
+    edBestillingsnummer->SetKOVCifre(3);
+    edBestillingsnummer->SetKOVThousandSeparator(false);
+    edBestillingsnummer->SetKOVObjectController(pocBestillingsnummer);
+    edBestillingsnummer->SetKOVObjectProperty(QStringLiteral("bestillingsNummer"));
+    edBestillingsnummer->SetKOVSearchField(true);
+    gaaTil = new TQ27GridFokusController(this);
+    gaaTil->setObjectName(QStringLiteral("gaaTil"));
+    gaaTil->SetKOVObjectController(pocBestillingsnummer);
+    gaaTil->SetKOVGrid(grBestillingsnumre);
+    gaaTil->Loaded();
+
+    OpretGrids();
+    new TGridKommandoTaster(this, {grBestillingsnumre, grUdgavenavne}, {mniNyLinie, mniSletLinie, mniFortryd});
+    connect(pbOk, &QPushButton::clicked, this, [this] {
+        if (grBestillingsnumre->UpdateCurrentRow() && grUdgavenavne->UpdateCurrentRow())
+            done(Q27ModalResult::mrOk);
+    });
+    connect(pbAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
+
+    // As wide as the order numbers' columns need, as far as the screen allows.
+    if (const QScreen *skaerm = QGuiApplication::primaryScreen()) {
+        const QRect rum = skaerm->availableGeometry();
+        const int bredde = std::max(GridRum(grBestillingsnumre, 0).width() + 24, sizeHint().width());
+        resize(std::min(bredde, rum.width() - 10), rum.height() - 80);
+    }
+    move(5, 20);
+    SetFirstControl(grBestillingsnumre);
+}
+
+TfrmBestillingsnumre::~TfrmBestillingsnumre()
+{
+    timerUdgaver->stop();
+    for (TQ27Grid *grid : {grBestillingsnumre, grUdgavenavne}) {
+        grid->SetKOVLookupObjectController(nullptr);
+        grid->ClearList();
+    }
+    pocBestillingsnummer->SetObject(nullptr);
+    pocUdgavenavn->SetObject(nullptr);
+}
+
+void TfrmBestillingsnumre::OpretMenuer()
+{
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("mmBestillingsnumre"));
+    const auto menu = [bar](const char *Navn, const QString &Titel) {
+        QMenu *m = bar->addMenu(Titel);
+        m->setObjectName(QLatin1String(Navn));
+        m->menuAction()->setObjectName(QLatin1String(Navn));
+        return m;
+    };
+    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Tekst, const QKeySequence &Genvej = {}) {
+        QAction *a = TilfoejMenupunkt(this, Menu, Navn, Tekst, Genvej);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        return a;
+    };
+    menu("mniMenu", QStringLiteral("&Menu"))->setEnabled(false);
+    QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"));
+    mniNyLinie = punkt(rediger, "mniNyLinie", QStringLiteral("Ny linie"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mniSletLinie
+        = punkt(rediger, "mniSletLinie", QStringLiteral("Slet linie"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    mniFortryd = punkt(rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
+    mniVisInitDato = punkt(vis, "mniVisInitDato", QStringLiteral("Vis i&nit/dato"));
+    mniVaerktoejslinie = punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniVaerktoejslinie->setCheckable(true);
+    mniVaerktoejslinie->setChecked(true);
+    QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
+    QAction *generelt = punkt(opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."));
+    connect(generelt, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniGenerelt"); });
+    QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
+    // F1 itself is the dialog's own help action; the item shows the key.
+    QAction *omraade = TilfoejMenupunkt(
+        this, hjaelp, "mniHjaelpOmraade", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
+    omraade->setShortcutContext(Qt::WidgetShortcut);
+    connect(omraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
+    QAction *hjaelpNumre = punkt(hjaelp, "mniHjaelpBestillingsnumre", QString::fromUtf8("H&jælp til Bestillingsnumre"));
+    connect(hjaelpNumre, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    QAction *om = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
+    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+
+    // The popups show the short-cuts of their menu twins, which do the work.
+    const auto popup = [this](QMenu *Menu, const char *Navn, const QString &Tekst, const QKeySequence &Genvej = {}) {
+        QAction *a = TilfoejMenupunkt(this, Menu, Navn, Tekst, Genvej);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        return a;
+    };
+    pmBestNummer = new QMenu(this);
+    pmBestNummer->setObjectName(QStringLiteral("pmBestNummer"));
+    pmiNytBestillingsnummer = popup(pmBestNummer, "pmiNytBestillingsnummer", QStringLiteral("Nyt bestillingsnummer"),
+        QKeySequence(Qt::CTRL | Qt::Key_Y));
+    pmiSletBestillingsnummer = popup(pmBestNummer, "pmiSletBestillingsnummer", QStringLiteral("Slet bestillingsnummer"),
+        QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    pmiFortrydNummer
+        = popup(pmBestNummer, "pmiFortrydNummer", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    pmiVisInitDatoNummer = popup(pmBestNummer, "pmiVisInitDatoNummer", QStringLiteral("Vis i&nit/dato"));
+    pmUdgaver = new QMenu(this);
+    pmUdgaver->setObjectName(QStringLiteral("pmUdgaver"));
+    pmiSletUdgave
+        = popup(pmUdgaver, "pmiSletUdgave", QStringLiteral("Slet udgave"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    pmiFortrydUdgave
+        = popup(pmUdgaver, "pmiFortrydUdgave", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    pmiVisInitDatoUdgave = popup(pmUdgaver, "pmiVisInitDatoUdgave", QStringLiteral("Vis i&nit/dato"));
+    for (QAction *a : {pmiNytBestillingsnummer, pmiSletBestillingsnummer, pmiSletUdgave})
+        a->setEnabled(false);
+
+    for (QAction *a : {mniNyLinie, pmiNytBestillingsnummer})
+        connect(a, &QAction::triggered, this, [this] { NyLinie(); });
+    for (QAction *a : {mniSletLinie, pmiSletBestillingsnummer, pmiSletUdgave})
+        connect(a, &QAction::triggered, this, [this] { SletLinie(); });
+    for (QAction *a : {mniFortryd, pmiFortrydNummer, pmiFortrydUdgave})
+        connect(a, &QAction::triggered, this, [this] { Fortryd(); });
+    for (QAction *a : {mniVisInitDato, pmiVisInitDatoNummer, pmiVisInitDatoUdgave})
+        connect(a, &QAction::triggered, this, [this] { VisInitDato(); });
+}
+
+void TfrmBestillingsnumre::OpretGrids()
+{
+    TilfoejKolonner(grBestillingsnumre, kBnNummerKolonner);
+    grBestillingsnumre->Loaded();
+    grBestillingsnumre->BrugSkaermensSkrift();
+    grBestillingsnumre->SetKOVLookupObjectController(pocBestillingsnummer);
+    grBestillingsnumre->SetKOVAutoCommit(true);
+    grBestillingsnumre->SetKOVMultipleNewObjects(false);
+    grBestillingsnumre->KOVSortCollection()->AddSort(QStringLiteral("bestillingsNummer"), soAscending);
+    grBestillingsnumre->SetPopupMenu(pmBestNummer);
+    // A row begun on the empty line at the end starts as one made by "Ny linie".
+    grBestillingsnumre->SetOnKOVNewObjectCreated([](TKOVForretningsKlasse *Obj) {
+        if (auto *nummer = dynamic_cast<TBestillingsnummerStateCO *>(Obj))
+            BnNytNummer(nummer);
+    });
+    grBestillingsnumre->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab,
+                                                     bool &Tilladt) { Tilladt = MaaRedigereNummer(Obj, Egenskab); });
+    grBestillingsnumre->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
+            if (!MaaRedigereNummer(Obj, Egenskab))
+                Baggrund = kIkkeRedigerbar;
+        });
+
+    TilfoejKolonner(grUdgavenavne, kBnUdgaveKolonner);
+    grUdgavenavne->Loaded();
+    grUdgavenavne->BrugSkaermensSkrift();
+    grUdgavenavne->SetKOVLookupObjectController(pocUdgavenavn);
+    grUdgavenavne->SetKOVAutoCommit(true);
+    grUdgavenavne->SetKOVEditable(true);
+    grUdgavenavne->SetKOVMaintainEmptyLine(false);
+    grUdgavenavne->KOVSortCollection()->AddSort(QStringLiteral("udgave"), soAscending);
+    grUdgavenavne->SetPopupMenu(pmUdgaver);
+    grUdgavenavne->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
+        Tilladt = Egenskab != QLatin1String("udgave");
+    });
+    grUdgavenavne->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
+            if (Egenskab == QLatin1String("udgave")) {
+                Baggrund = kIkkeRedigerbar;
+                return;
+            }
+            const auto *udgave = dynamic_cast<const TUdgaveLandKredsStateCO *>(Obj);
+            if (FNiveau == u'K' && udgave && udgave->niveau() == u'K')
+                Tekst = kEgetNiveau;
+        });
+
+    // At least five order numbers and all ten editions in view; the order numbers scroll sideways on a
+    // narrow screen.
+    grBestillingsnumre->setMinimumSize(600, GridRum(grBestillingsnumre, 5).height());
+    grUdgavenavne->setMinimumSize(GridRum(grUdgavenavne, 10));
+
+    timerUdgaver = new QTimer(this);
+    timerUdgaver->setObjectName(QStringLiteral("timerUdgaver"));
+    timerUdgaver->setSingleShot(true);
+    timerUdgaver->setInterval(UdgaveForsinkelse);
+    connect(timerUdgaver, &QTimer::timeout, this, [this] { HentUdgavenavne(); });
+    pocBestillingsnummer->SetOnKOVChange([this](QObject *) {
+        timerUdgaver->stop();
+        timerUdgaver->start();
+        QToolTip::hideText();
+        fmErrorPanel->RydFejl();
+        TilpasMenuer();
+    });
+    pocUdgavenavn->SetOnKOVChange([this](QObject *) {
+        QToolTip::hideText();
+        fmErrorPanel->RydFejl();
+        TilpasMenuer();
+    });
+
+    esBestillingsnummer->SetOnKOVPostCommit([this](QObject *) { GemBestillingsnummer(); });
+    esUdgavenavn->SetOnKOVPostCommit([this](QObject *) { GemUdgavenavn(); });
+    for (TKOVEditSession *session : {esBestillingsnummer, esUdgavenavn}) {
+        session->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
+            VisFejl(fmErrorPanel, Fejl, Obj);
+            Handled = true;
+        });
+    }
+}
+
+void TfrmBestillingsnumre::Vis(QWidget *Owner, QChar Niveau)
+{
+    const std::unique_ptr<TfrmBestillingsnumre> dialog(TfrmQ27Dialog::Create<TfrmBestillingsnumre>(Owner));
+    dialog->Initialiser(Niveau);
+    dialog->exec();
+}
+
+void TfrmBestillingsnumre::Initialiser(QChar Niveau)
+{
+    FNiveau = Niveau;
+    lbTitel->setText(FNiveau == u'L' ? QStringLiteral("Bestillingsnumre og udgaver Land")
+                                     : QStringLiteral("Bestillingsnumre og udgaver Kreds"));
+    // Order numbers are kept at land level only.
+    grBestillingsnumre->SetKOVEditable(FNiveau == u'L');
+    grBestillingsnumre->SetKOVMaintainEmptyLine(FNiveau == u'L');
+    HentBestillingsnumre();
+    TilpasMenuer();
+}
+
+int TfrmBestillingsnumre::KredsNummer() const
+{
+    return FNiveau == u'L' ? -1 : SystemKlasse()->aktuelKredsnr();
+}
+
+TBestillingsnummerStateCO *TfrmBestillingsnumre::AktueltNummer() const
+{
+    return dynamic_cast<TBestillingsnummerStateCO *>(pocBestillingsnummer->CurrentObject());
+}
+
+TUdgaveLandKredsStateCO *TfrmBestillingsnumre::AktuelUdgave() const
+{
+    return dynamic_cast<TUdgaveLandKredsStateCO *>(pocUdgavenavn->CurrentObject());
+}
+
+bool TfrmBestillingsnumre::MaaRedigereNummer(const TKOVForretningsKlasse *Obj, const QString &Egenskab) const
+{
+    if (FNiveau != u'L')
+        return false;
+    return Egenskab != QLatin1String("bestillingsNummer") || !ErGemt(Obj);
+}
+
+void TfrmBestillingsnumre::TilpasMenuer()
+{
+    const bool adgang = HarOpdateringsAdgang(FNiveau, false);
+    mniFortryd->setEnabled(adgang);
+    mniSletLinie->setEnabled(adgang && FNiveau != u'E');
+    mniNyLinie->setEnabled(adgang && FNiveau == u'L');
+    pmiNytBestillingsnummer->setEnabled(mniNyLinie->isEnabled());
+    pmiSletBestillingsnummer->setEnabled(mniSletLinie->isEnabled() && FNiveau != u'K');
+    pmiSletUdgave->setEnabled(mniSletLinie->isEnabled());
+    for (QAction *a : {pmiFortrydNummer, pmiFortrydUdgave})
+        a->setEnabled(adgang);
+    // The speed buttons follow their items at once, not only at the next idle step.
+    sbNy->setEnabled(mniNyLinie->isEnabled());
+    sbSlet->setEnabled(mniSletLinie->isEnabled());
+    sbFortryd->setEnabled(mniFortryd->isEnabled());
+}
+
+void TfrmBestillingsnumre::HentBestillingsnumre()
+{
+    const bool ikkeLand = FNiveau != u'L';
+    TKOVObjectList *liste = nullptr;
+    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
+    if (!KaldOgVisFejl(
+            fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                liste = MedGenforsoeg([ikkeLand] {
+                    return SystemKlasse()->bestillingsModulFacade()->listBestillingsnumreLand(ikkeLand);
+                });
+            },
+            true))
+        return;
+    esBestillingsnummer->Rollback();
+    grBestillingsnumre->ShowList(liste);
+}
+
+void TfrmBestillingsnumre::HentUdgavenavne()
+{
+    timerUdgaver->stop();
+    // A number not stored yet has no edition names.
+    const TBestillingsnummerStateCO *nummer = AktueltNummer();
+    const int nr = nummer && ErGemt(nummer) ? nummer->bestillingsNummer() : -1;
+    const int kreds = KredsNummer();
+    TKOVObjectList *liste = LaesBestillingsmodulListe(fmErrorPanel,
+        QStringLiteral("Fejl i bestillingsModulFacade.listUdgaver(%1, %2, -1)").arg(nr).arg(kreds),
+        QStringLiteral("listUdgaver"),
+        [nr, kreds] { return SystemKlasse()->bestillingsModulFacade()->listUdgaverLandKreds(kreds, nr); });
+    if (!liste)
+        return;
+    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
+    esUdgavenavn->Rollback();
+    grUdgavenavne->ShowList(liste);
+}
+
+void TfrmBestillingsnumre::GemBestillingsnummer()
+{
+    TBestillingsnummerStateCO *nummer = AktueltNummer();
+    if (!nummer)
+        return;
+    const TTimeglas timeglas;
+    MedGenforsoeg([nummer] { SystemKlasse()->bestillingsModulFacade()->saveBestillingsnummerLand(nummer); });
+}
+
+void TfrmBestillingsnumre::GemUdgavenavn()
+{
+    TUdgaveLandKredsStateCO *udgave = AktuelUdgave();
+    const TBestillingsnummerStateCO *nummer = AktueltNummer();
+    if (!udgave || !nummer)
+        return;
+    const int nr = nummer->bestillingsNummer();
+    const int kreds = KredsNummer();
+    const TTimeglas timeglas;
+    MedGenforsoeg([=] { SystemKlasse()->bestillingsModulFacade()->saveUdgavenavn(nr, kreds, udgave); });
+}
+
+void TfrmBestillingsnumre::NyLinie()
+{
+    if (!mniNyLinie->isEnabled() || FNiveau != u'L' || !grBestillingsnumre->HarFokus())
+        return;
+    // At most one untouched new row.
+    TBestillingsnummerStateCO *aktuel = AktueltNummer();
+    if (aktuel && !ErGemt(aktuel) && !grBestillingsnumre->IsRowModified())
+        return;
+    const int antal = grBestillingsnumre->GetObjectList()->Count();
+    int index = 0;
+    if (antal > 0) {
+        const int raekke = grBestillingsnumre->GetObjectList()->IndexOf(aktuel);
+        index = raekke < 0 || raekke == antal - 1 ? antal : raekke + 1;
+    }
+    auto *ny = CreateNew<TBestillingsnummerStateCO>();
+    BnNytNummer(ny);
+    grBestillingsnumre->InsertObject(ny, index, true, true);
+    TKOVForretningsKlasse::Free(ny);
+    grBestillingsnumre->setFocus();
+}
+
+void TfrmBestillingsnumre::SletLinie()
+{
+    if (!mniSletLinie->isEnabled())
+        return;
+    TBestillingsnummerStateCO *nummer = AktueltNummer();
+    if (grUdgavenavne->HarFokus()) {
+        const TUdgaveLandKredsStateCO *udgave = AktuelUdgave();
+        if (!nummer || !ErGemt(nummer) || !udgave || FNiveau == u'E' || udgave->udgaveNavn().trimmed().isEmpty())
+            return;
+        const int nr = nummer->bestillingsNummer();
+        const int kreds = KredsNummer();
+        const QChar bogstav = udgave->udgave();
+        if (KaldOgVisFejl(
+                fmErrorPanel,
+                [=] {
+                    const TTimeglas timeglas;
+                    MedGenforsoeg(
+                        [=] { SystemKlasse()->bestillingsModulFacade()->deleteUdgavenavn(nr, kreds, bogstav); });
+                },
+                true))
+            HentUdgavenavne();
+        grUdgavenavne->setFocus();
+        return;
+    }
+    if (!grBestillingsnumre->HarFokus() || FNiveau != u'L' || !nummer)
+        return;
+    // A row not stored yet goes without a word: the number typed into it may belong to a stored one.
+    if (!ErGemt(nummer)) {
+        HentBestillingsnumre();
+        return;
+    }
+    const int nr = nummer->bestillingsNummer();
+    const QString spoergsmaal
+        = QString::fromUtf8("Er du sikker på, at du vil slette bestillingsnummer %1 og tilhørende "
+                            "udgavenavne, afsnit og noter på land-, kreds- og ejendomsniveau?")
+              .arg(nr);
+    if (ShowKOVMessageBox(
+            spoergsmaal, QString::fromUtf8("Bekræft"), KOVMessageBox::MB_YESNO | KOVMessageBox::MB_ICONQUESTION)
+        != KOVMessageBox::IDYES)
+        return;
+    if (KaldOgVisFejl(
+            fmErrorPanel,
+            [nr] {
+                const TTimeglas timeglas;
+                MedGenforsoeg([nr] { SystemKlasse()->bestillingsModulFacade()->deleteBestillingsnummerLand(nr); });
+            },
+            true))
+        HentBestillingsnumre();
+    grBestillingsnumre->setFocus();
+}
+
+void TfrmBestillingsnumre::Fortryd()
+{
+    TQ27Grid *grid = grUdgavenavne->HarFokus() ? grUdgavenavne
+        : grBestillingsnumre->HarFokus()       ? grBestillingsnumre
+                                               : nullptr;
+    if (!mniFortryd->isEnabled() || !grid)
+        return;
+    grid->CancelCellEdit();
+    (grid == grUdgavenavne ? esUdgavenavn : esBestillingsnummer)->Rollback();
+    grid->RedrawCurrentRow();
+    fmErrorPanel->RydFejl();
+}
+
+void TfrmBestillingsnumre::VisInitDato()
+{
+    QToolTip::hideText();
+    if (grUdgavenavne->HarFokus()) {
+        if (const TUdgaveLandKredsStateCO *udgave = AktuelUdgave())
+            VisAjourfoert(grUdgavenavne, udgave->ajourInit(), udgave->ajourDato());
+        return;
+    }
+    if (const TBestillingsnummerStateCO *nummer = AktueltNummer())
+        VisAjourfoert(grBestillingsnumre, nummer->ajourInit(), nummer->ajourDato());
+}
+
+bool TfrmBestillingsnumre::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(fmErrorPanel, Error, Control);
+}
