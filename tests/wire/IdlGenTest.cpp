@@ -111,6 +111,9 @@ TEST(IdlGen, FaultyIdlIsRefusedWithItsPlace)
         {"module m;\nstruct A {\n repeat (1, 2) { @key(\"k\") long a#; }\n};", "duplicate member key 'k'"},
         {"module m;\nstruct A {\n repeat (1) long a#;\n};", "expected '{'"},
         {"module m;\nstruct A {\n repeat (1) { long a#;", "expected '}', found end of file"},
+        {"module m;\nstruct A {\n repeat (1, 2, 3) { long a#; }\n between { long b; }\n};",
+            "probe.idl:4: between holds one member for each gap between the repeat's items: 2, not 1"},
+        {"module m;\nstruct A {\n repeat (1, 2) { long a#; } between { long a1; }\n};", "duplicate member 'a1'"},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
@@ -322,8 +325,8 @@ TEST(IdlGen, APlainClassIsGeneratedWholeAndItsTableEntryRegistersIt)
     EXPECT_TRUE(source.contains("&TAwayStateCO::ServerName, \"andet\"},"));
 }
 
-// A repeated group is its members once per item, in item order, the item in each name and key; the
-// members around it keep their places.
+// A repeated group is its members once per item, in item order, the item in each name and key, with the
+// members of its "between" in the gaps; the members around it keep their places.
 TEST(IdlGen, ARepeatWritesItsGroupOncePerItem)
 {
     const QByteArray idl = "module dk.kov.q27.probe;\n"
@@ -333,7 +336,8 @@ TEST(IdlGen, ARepeatWritesItsGroupOncePerItem)
                            "        double beloebKol#;\n"
                            "        @key(\"farve#\") long farveKol#Tastet;\n"
                            "    }\n"
-                           "    repeat (01, Ultimo) { boolean pct#; }\n"
+                           "    repeat (01, Ultimo, 3) { boolean pct#; }\n"
+                           "    between { long adskil2Fra1; long adskil3Fra2; }\n"
                            "    long slut;\n"
                            "};\n";
     QTemporaryDir dir;
@@ -344,8 +348,8 @@ TEST(IdlGen, ARepeatWritesItsGroupOncePerItem)
         const qsizetype start = at + 7;
         keys.append(source.mid(start, source.indexOf('"', start) - start));
     }
-    EXPECT_EQ(keys, (QList<QByteArray>{"id", "beloebKol1", "farve1", "beloebKol2", "farve2", "pct01", "pctUltimo",
-                        "slut"}));
+    EXPECT_EQ(keys, (QList<QByteArray>{"id", "beloebKol1", "farve1", "beloebKol2", "farve2", "pct01", "adskil2Fra1",
+                        "pctUltimo", "adskil3Fra2", "pct3", "slut"}));
     const QByteArray header = ReadFile(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_i.h")));
     EXPECT_TRUE(header.contains("setFarveKol2Tastet("));
     EXPECT_FALSE(header.contains('#'));

@@ -446,7 +446,8 @@ void ParseMember(TLexer &Lex, TDecl &Decl, std::set<std::string> &Names, std::se
 }
 
 // repeat (1, 2, 3) { double beloebKol#; long farveKol#; }: the members of the body once per item, in item
-// order, with the item in place of '#' in their names.
+// order, with the item in place of '#' in their names; maybe followed by between { ... }, members written out
+// that stand between the items' groups.
 void ParseRepeat(TLexer &Lex, TDecl &Decl, std::set<std::string> &Names, std::set<std::string> &Keys)
 {
     const TLocation where = Lex.Where();
@@ -471,6 +472,7 @@ void ParseRepeat(TLexer &Lex, TDecl &Decl, std::set<std::string> &Names, std::se
     if (!Lex.IsPunct('{'))
         throw EIdlError(Lex.Where(), "expected '{', found '" + Lex.Peek().Text + "'");
     const TLexer::TMark body = Lex.Mark();
+    std::vector<std::size_t> ends; // where each item's members end in Decl.Members
     for (const std::string &item : items) {
         Lex.Return(body);
         Lex.SetItem(item);
@@ -478,15 +480,34 @@ void ParseRepeat(TLexer &Lex, TDecl &Decl, std::set<std::string> &Names, std::se
         if (Lex.IsPunct('}'))
             throw EIdlError(where, "a repeat without members");
         while (!Lex.IsPunct('}')) {
-            if (Lex.IsWord("repeat"))
+            if (Lex.IsWord("repeat") || Lex.IsWord("between"))
                 throw EIdlError(Lex.Where(), "a repeat inside a repeat");
             if (Lex.Peek().Kind == TTokenKind::End)
                 throw EIdlError(Lex.Where(), "expected '}', found end of file");
             ParseMember(Lex, Decl, Names, Keys);
         }
         Lex.SetItem({});
+        ends.push_back(Decl.Members.size());
     }
     Lex.Expect('}');
+    // between { boolean adskilKol2FraKol1; ... }: members written out, one after each item but the last.
+    if (!Lex.IsWord("between"))
+        return;
+    const TLocation betweenWhere = Lex.Where();
+    Lex.Next();
+    Lex.Expect('{');
+    TDecl between;
+    while (!Lex.Accept('}')) {
+        if (Lex.IsWord("repeat") || Lex.IsWord("between"))
+            throw EIdlError(Lex.Where(), "a repeat inside a repeat");
+        ParseMember(Lex, between, Names, Keys);
+    }
+    if (between.Members.size() != items.size() - 1)
+        throw EIdlError(betweenWhere,
+            "between holds one member for each gap between the repeat's items: " + std::to_string(items.size() - 1)
+                + ", not " + std::to_string(between.Members.size()));
+    for (std::size_t gap = between.Members.size(); gap-- > 0;)
+        Decl.Members.insert(Decl.Members.begin() + static_cast<long>(ends[gap]), std::move(between.Members[gap]));
 }
 
 void ParseStruct(TLexer &Lex, TDecl &Decl)
