@@ -348,8 +348,9 @@ TEST(IdlGen, ARepeatWritesItsGroupOncePerItem)
         const qsizetype start = at + 7;
         keys.append(source.mid(start, source.indexOf('"', start) - start));
     }
-    EXPECT_EQ(keys, (QList<QByteArray>{"id", "beloebKol1", "farve1", "beloebKol2", "farve2", "pct01", "adskil2Fra1",
-                        "pctUltimo", "adskil3Fra2", "pct3", "slut"}));
+    EXPECT_EQ(keys,
+        (QList<QByteArray>{"id", "beloebKol1", "farve1", "beloebKol2", "farve2", "pct01", "adskil2Fra1", "pctUltimo",
+            "adskil3Fra2", "pct3", "slut"}));
     const QByteArray header = ReadFile(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_i.h")));
     EXPECT_TRUE(header.contains("setFarveKol2Tastet("));
     EXPECT_FALSE(header.contains('#'));

@@ -1,8 +1,9 @@
-// The budget stub against golden requests and answers: every operation of slots 0-97 with its exact "args"
+// The budget stub against golden requests and answers: every operation of slots 0-118 with its exact "args"
 // (out parameters as {"value":null} in their own place) and what it reads from "returnOutparameters" and
 // "returnValue"; the report's bytes under the empty key; the counts that a cut answer must not turn into 0;
 // and answers that fail their call, naming the place, with the caller's variables left as they were.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "client/StubTestUtil.h"
 #include "client/budget/BudgetTestValues.h"
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "interfaces/runtime/JsonReader.h"
 #include "interfaces/runtime/WireCodec.h"
+#include "modules/main/ServerExceptions.h"
 
 namespace BudgetStubTest {
 
@@ -71,6 +74,17 @@ const std::string kValgmulighed = Record<TValgmulighedState>(1);
 const std::string kSupLinie = Record<TBudgetSupLinieState>(1);
 const std::string k5SupLinie = Record<TBudget5SupLinierState>(1);
 
+const std::string kResultatLinie = Record<TResultatBudgetLinieState>(1);
+const std::string kResultatLinie2 = Record<TResultatBudgetLinieState>(2);
+const std::string kBalanceLinie = Record<TBalanceLinieState>(1);
+const std::string kEgenkapitalLinie = Record<TEgenkapitalLinieState>(1);
+
+const std::string kKontrolLinie = Record<TResultatKontrolLinieState>(1);
+const std::string kBalanceKontrolLinie = Record<TBalanceKontrolLinieState>(1);
+const std::string kRaabalanceLinie = Record<TResultatRaabalanceLinieState>(1);
+const std::string kBalanceRaabalanceLinie = Record<TBalanceRaabalanceLinieState>(1);
+const std::string kControlLinie = Record<TResultatControlLinieState>(1);
+
 std::string Items(const std::string &Items)
 {
     return "[0,[" + Items + "]]";
@@ -118,7 +132,9 @@ std::vector<TCase> Cases()
         {4, "deleteKalkuleDefinitionPaaDato", "[20260101]", "{}",
             [](TStub &S) { S.deleteKalkuleDefinitionPaaDato(20260101); }},
         {5, "deleteKalkuleDefinitioner", R"([["a","b"]])", "{}",
-            [](TStub &S) { S.deleteKalkuleDefinitioner({QStringLiteral("a"), QStringLiteral("b")}); }},
+            [](TStub &S) {
+                S.deleteKalkuleDefinitioner({QStringLiteral("a"), QStringLiteral("b")});
+            }},
         {5, "deleteKalkuleDefinitioner", "[[]]", "{}", [](TStub &S) { S.deleteKalkuleDefinitioner({}); }},
         {6, "listKalkulelinieKopiState", R"(["K7","L3",20260101])", List(kKopi + "," + kKopi2),
             [](TStub &S) {
@@ -197,7 +213,8 @@ std::vector<TCase> Cases()
             }},
         {31, "saveBudgetDetailKtoKobl", "[" + kParam + "," + kDetail + ",3]", Value(kDetail),
             [=](TStub &S) {
-                EXPECT_EQ(Text(S.saveBudgetDetailKtoKobl(param(), Make<BudgetDetailKtoKoblState>(kDetail), 3)), kDetail);
+                EXPECT_EQ(
+                    Text(S.saveBudgetDetailKtoKobl(param(), Make<BudgetDetailKtoKoblState>(kDetail), 3)), kDetail);
             }},
         {32, "deleteBudgetDetailKtoKobl", "[" + kParam + R"(,"D1"])", "{}",
             [=](TStub &S) { S.deleteBudgetDetailKtoKobl(param(), QStringLiteral("D1")); }},
@@ -268,8 +285,7 @@ std::vector<TCase> Cases()
             Outs({Items(kEnhedsLinie)}, kEjendom),
             [](TStub &S) {
                 EnhedsKalkuleLinieStateArray linier;
-                EXPECT_EQ(
-                    Text(S.listEnhedsKalkuleEjendom(10001, 1, 110, 20260101, 20261231, linier, false)), kEjendom);
+                EXPECT_EQ(Text(S.listEnhedsKalkuleEjendom(10001, 1, 110, 20260101, 20261231, linier, false)), kEjendom);
                 EXPECT_EQ(Text(linier), "[" + kEnhedsLinie + "]");
             }},
         {43, "saveEnhedsKalkuleEjendom",
@@ -294,8 +310,8 @@ std::vector<TCase> Cases()
             }},
         {48, "listAktuelMaanedsFordelinger", "[[" + kMaanedsLinie + "]]", List(kFordeling),
             [](TStub &S) {
-                EXPECT_EQ(Text(S.listAktuelMaanedsFordelinger(
-                              {Make<BudgetMaanedsfordelingslinieState>(kMaanedsLinie)})),
+                EXPECT_EQ(
+                    Text(S.listAktuelMaanedsFordelinger({Make<BudgetMaanedsfordelingslinieState>(kMaanedsLinie)})),
                     "[" + kFordeling + "]");
             }},
         {48, "listAktuelMaanedsFordelinger", "[[]]", List(""),
@@ -392,7 +408,9 @@ std::vector<TCase> Cases2()
         {62, "listAlternativ", "[10001]", List(kAlternativ),
             [](TStub &S) { EXPECT_EQ(Text(S.listAlternativ(10001)), "[" + kAlternativ + "]"); }},
         {63, "saveAlternativ", "[" + kAlternativ + ",10001]", Value(kAlternativ),
-            [](TStub &S) { EXPECT_EQ(Text(S.saveAlternativ(Make<AlternativState>(kAlternativ), 10001)), kAlternativ); }},
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.saveAlternativ(Make<AlternativState>(kAlternativ), 10001)), kAlternativ);
+            }},
         {64, "deleteAlternativ", R"(["A1"])", "{}", [](TStub &S) { S.deleteAlternativ(QStringLiteral("A1")); }},
         {65, "listBudgetOpgaver", R"([10001,1,{"value":null},{"value":null},{"value":null},true])",
             Outs({Items(kOpgave + "," + kOpgave2), Items(""), Items(kOpgave)}),
@@ -414,7 +432,9 @@ std::vector<TCase> Cases2()
         {67, "hentBudgetOpgave", R"([10001,"O1"])", Value(kOpgave),
             [](TStub &S) { EXPECT_EQ(Text(S.hentBudgetOpgave(10001, QStringLiteral("O1"))), kOpgave); }},
         {68, "deleteBudgetOpgave", R"([10001,1,"O1"])", List(kOpgave),
-            [](TStub &S) { EXPECT_EQ(Text(S.deleteBudgetOpgave(10001, 1, QStringLiteral("O1"))), "[" + kOpgave + "]"); }},
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.deleteBudgetOpgave(10001, 1, QStringLiteral("O1"))), "[" + kOpgave + "]");
+            }},
         // Confirmed at [3], first attempt at [4], between the two lists.
         {69, "saveBudgetOpfolgningTimeStampTilDato", R"([10001,"O1",{"value":null},true,false,{"value":null},1])",
             Outs({Items(kInvalid), Items("")}),
@@ -424,8 +444,7 @@ std::vector<TCase> Cases2()
                 EXPECT_EQ(Text(spoergsmaal), "[" + kInvalid + "]");
                 EXPECT_TRUE(fejl.isEmpty());
             }},
-        {70, "findesAktuelKontrolBudgetOpgave",
-            R"([10001,{"value":null},{"value":null},{"value":null},false,true,1])",
+        {70, "findesAktuelKontrolBudgetOpgave", R"([10001,{"value":null},{"value":null},{"value":null},false,true,1])",
             Outs({"20260131", R"("O1")", Items("")}, "true"),
             [](TStub &S) {
                 int dato = 0;
@@ -471,12 +490,14 @@ std::vector<TCase> Cases2()
             [](TStub &S) { EXPECT_EQ(Text(S.listKolonneOpstilling(10001, 1)), "[" + kKolonne + "]"); }},
         {79, "listKolonneOpstillingTilKolonneOpsaetning", R"([10001,{"value":1},"KO1"])", List(kKolonne),
             [](TStub &S) {
-                EXPECT_EQ(Text(S.listKolonneOpstillingTilKolonneOpsaetning(
-                              10001, KolonneOpsType(1), QStringLiteral("KO1"))),
+                EXPECT_EQ(
+                    Text(S.listKolonneOpstillingTilKolonneOpsaetning(10001, KolonneOpsType(1), QStringLiteral("KO1"))),
                     "[" + kKolonne + "]");
             }},
         {80, "kolonneOpsaetningIndeholderLaastBudgetOpgave", R"([10001,"KO1"])", Value("true"),
-            [](TStub &S) { EXPECT_TRUE(S.kolonneOpsaetningIndeholderLaastBudgetOpgave(10001, QStringLiteral("KO1"))); }},
+            [](TStub &S) {
+                EXPECT_TRUE(S.kolonneOpsaetningIndeholderLaastBudgetOpgave(10001, QStringLiteral("KO1")));
+            }},
         {81, "deleteKolonneOpsaetning", R"([10001,"KO1"])", "{}",
             [](TStub &S) { S.deleteKolonneOpsaetning(10001, QStringLiteral("KO1")); }},
         {82, "listKolonneOpsaetning", R"([10001,{"value":0},1])", List(kOpsaetning),
@@ -533,7 +554,8 @@ std::vector<TCase> Cases2()
             }},
         {94, "saveBudgetSup", R"([10001,{"value":0},)" + kSupLinie + "]", Value(kSupLinie),
             [=](TStub &S) {
-                EXPECT_EQ(Text(S.saveBudgetSup(10001, supplerendeoplysninger::SupplOplNiveau::LANDS_NIVEAU, supLinie())),
+                EXPECT_EQ(
+                    Text(S.saveBudgetSup(10001, supplerendeoplysninger::SupplOplNiveau::LANDS_NIVEAU, supLinie())),
                     kSupLinie);
             }},
         {95, "deleteBudgetSup", R"([10001,{"value":0},)" + kSupLinie + "]", Value(kSupLinie),
@@ -543,10 +565,194 @@ std::vector<TCase> Cases2()
                     kSupLinie);
             }},
         {96, "listBudget5SupLinier", R"(["FB",17,2])", List(k5SupLinie),
-            [](TStub &S) { EXPECT_EQ(Text(S.listBudget5SupLinier(QStringLiteral("FB"), 17, 2)), "[" + k5SupLinie + "]"); }},
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.listBudget5SupLinier(QStringLiteral("FB"), 17, 2)), "[" + k5SupLinie + "]");
+            }},
         {97, "listBudgetSupLinier", R"(["FB",17,2,{"value":1}])", List(k5SupLinie),
             [](TStub &S) {
                 EXPECT_EQ(Text(S.listBudgetSupLinier(QStringLiteral("FB"), 17, 2, Modul(1))), "[" + k5SupLinie + "]");
+            }},
+    };
+}
+
+// Five-column supplementary lines, contribution-margin corrections and the line lists of the budget screen.
+std::vector<TCase> Cases3()
+{
+    const auto supLinie = [] { return Make<Budget5SupLinierState>(k5SupLinie); };
+    // The flags of a list of lines and the set-up text at [9]; the three out lists at [2] to [4].
+    const std::string listArgs = R"([10001,1,{"value":null},{"value":null},{"value":null},true,false,false,true,)"
+                                 R"("BRUG_CONFIG",true,false])";
+    const std::string listAnswer = Outs({Items(kKolonne), Items(kResultatLinie), Items(kInvalid)});
+    return {
+        {98, "saveBudget5SupLinier", R"(["FB",10001,)" + k5SupLinie + "]", Value(k5SupLinie),
+            [=](TStub &S) {
+                EXPECT_EQ(Text(S.saveBudget5SupLinier(QStringLiteral("FB"), 10001, supLinie())), k5SupLinie);
+            }},
+        {99, "deleteBudget5SupLinier", R"(["FA",10001,)" + k5SupLinie + "]", Value(k5SupLinie),
+            [=](TStub &S) {
+                EXPECT_EQ(Text(S.deleteBudget5SupLinier(QStringLiteral("FA"), 10001, supLinie())), k5SupLinie);
+            }},
+        {100, "saveDBKorrektion", "[10001,1,1,-2147483647,20260101,20261231,110,1234.5]", "{}",
+            [](TStub &S) { S.saveDBKorrektion(10001, 1, 1, -2147483647, 20260101, 20261231, 110, 1234.5); }},
+        {101, "deleteKalkuleDB", R"([10001,1,2,20260101,20261231,110,7,false,true,{"value":null}])",
+            Outs({Items(kInvalid)}),
+            [](TStub &S) {
+                generel::InvalidStateStates fejl;
+                S.deleteKalkuleDB(10001, 1, 2, 20260101, 20261231, 110, 7, false, true, fejl);
+                EXPECT_EQ(Text(fejl), "[" + kInvalid + "]");
+            }},
+        {102, "deleteUdvalgteKorrektioner",
+            "[10001,1,110,20260101,20261231," + kEnhedsLinie + R"(,true,{"value":null}])", Outs({Items("")}),
+            [](TStub &S) {
+                generel::InvalidStateStates fejl;
+                S.deleteUdvalgteKorrektioner(
+                    10001, 1, 110, 20260101, 20261231, Make<EnhedsKalkuleLinieState>(kEnhedsLinie), true, fejl);
+                EXPECT_TRUE(fejl.isEmpty());
+            }},
+        {103, "deleteAlleDBKorrektioner", "[10001,1,110,20260101,20261231]", "{}",
+            [](TStub &S) { S.deleteAlleDBKorrektioner(10001, 1, 110, 20260101, 20261231); }},
+        // The site comes last.
+        {104, "deleteProdOmfangKorrektioner", "[10001,1,110,20260101,20261231,7,2]", "{}",
+            [](TStub &S) { S.deleteProdOmfangKorrektioner(10001, 1, 110, 20260101, 20261231, 7, 2); }},
+        {105, "listResultatBudget", listArgs, listAnswer,
+            [](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                ResultatBudgetLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                S.listResultatBudget(10001, 1, kolonner, linier, fejl, true, false, false, true,
+                    QStringLiteral("BRUG_CONFIG"), true, false);
+                EXPECT_EQ(Text(kolonner), "[" + kKolonne + "]");
+                EXPECT_EQ(Text(linier), "[" + kResultatLinie + "]");
+                EXPECT_EQ(Text(fejl), "[" + kInvalid + "]");
+            }},
+        {106, "listInvesteringFinans", listArgs, listAnswer,
+            [](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                ResultatBudgetLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                S.listInvesteringFinans(10001, 1, kolonner, linier, fejl, true, false, false, true,
+                    QStringLiteral("BRUG_CONFIG"), true, false);
+                EXPECT_EQ(Text(linier), "[" + kResultatLinie + "]");
+            }},
+        {107, "listBalance", listArgs, Outs({Items(kKolonne), Items(kBalanceLinie), Items("")}),
+            [](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                BalanceLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                S.listBalance(10001, 1, kolonner, linier, fejl, true, false, false, true, QStringLiteral("BRUG_CONFIG"),
+                    true, false);
+                EXPECT_EQ(Text(linier), "[" + kBalanceLinie + "]");
+                EXPECT_TRUE(fejl.isEmpty());
+            }},
+        {108, "listEgenkapital", listArgs, Outs({Items(kKolonne), Items(kEgenkapitalLinie), Items("")}),
+            [](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                EgenkapitalLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                S.listEgenkapital(10001, 1, kolonner, linier, fejl, true, false, false, true,
+                    QStringLiteral("BRUG_CONFIG"), true, false);
+                EXPECT_EQ(Text(linier), "[" + kEgenkapitalLinie + "]");
+            }},
+        // The lines go as an in-out value and come back replaced.
+        {109, "listAfstemIntern",
+            R"([10001,1,{"value":1},3,false,{"value":null},{"value":[)" + kResultatLinie
+                + R"(]},{"value":null},{"value":null},true])",
+            Outs({Items(kKolonne), Items(kResultatLinie2), Items(kResultatLinie), Items("")}),
+            [](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                ResultatBudgetLinieStateArray linier{Make<ResultatBudgetLinieState>(kResultatLinie)};
+                ResultatBudgetLinieStateArray sumLinier;
+                generel::InvalidStateStates fejl;
+                S.listAfstemIntern(10001, 1, Dialog(1), 3, false, kolonner, linier, sumLinier, fejl, true);
+                EXPECT_EQ(Text(linier), "[" + kResultatLinie2 + "]");
+                EXPECT_EQ(Text(sumLinier), "[" + kResultatLinie + "]");
+            }},
+    };
+}
+
+// The follow-up, the raw trial balance and the Control screen.
+std::vector<TCase> Cases4()
+{
+    // Fourteen arguments, the set-up text at [11].
+    const std::string kontrolArgs = R"([10001,1,{"value":null},{"value":null},{"value":null},true,false,true,false,)"
+                                    R"(true,false,"BRUG_CONFIG",false,true])";
+    const std::string raabalanceArgs = R"([10001,1,{"value":null},{"value":null},{"value":null},false,true,false,)"
+                                       R"(true,"BRUG_CONFIG",true,true])";
+    const auto answer = [](const std::string &Linie) { return Outs({Items(kKolonne), Items(Linie), Items("")}); };
+    const QString config = QStringLiteral("BRUG_CONFIG");
+    return {
+        {110, "listResultatKontrol", kontrolArgs, answer(kKontrolLinie),
+            [=](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                ResultatKontrolLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                S.listResultatKontrol(
+                    10001, 1, kolonner, linier, fejl, true, false, true, false, true, false, config, false, true);
+                EXPECT_EQ(Text(kolonner), "[" + kKolonne + "]");
+                EXPECT_EQ(Text(linier), "[" + kKontrolLinie + "]");
+            }},
+        {111, "listInvesteringFinansKontrol", kontrolArgs, answer(kKontrolLinie),
+            [=](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                ResultatKontrolLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                S.listInvesteringFinansKontrol(
+                    10001, 1, kolonner, linier, fejl, true, false, true, false, true, false, config, false, true);
+                EXPECT_EQ(Text(linier), "[" + kKontrolLinie + "]");
+            }},
+        {112, "listBalanceKontrol", kontrolArgs, answer(kBalanceKontrolLinie),
+            [=](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                BalanceKontrolLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                S.listBalanceKontrol(
+                    10001, 1, kolonner, linier, fejl, true, false, true, false, true, false, config, false, true);
+                EXPECT_EQ(Text(linier), "[" + kBalanceKontrolLinie + "]");
+            }},
+        {113, "initRaabalance", R"([10001,{"value":null},true,true,2])", Outs({Items(kInvalid)}),
+            [](TStub &S) {
+                generel::InvalidStateStates fejl;
+                S.initRaabalance(10001, fejl, true, true, 2);
+                EXPECT_EQ(Text(fejl), "[" + kInvalid + "]");
+            }},
+        {114, "resetVirksomhedsform", "[10001]", "{}", [](TStub &S) { S.resetVirksomhedsform(10001); }},
+        {115, "listResultatRaabalance", raabalanceArgs, answer(kRaabalanceLinie),
+            [=](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                ResultatRaabalanceLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                S.listResultatRaabalance(
+                    10001, 1, kolonner, linier, fejl, false, true, false, true, config, true, true);
+                EXPECT_EQ(Text(linier), "[" + kRaabalanceLinie + "]");
+            }},
+        {116, "listInvesteringFinansRaabalance", raabalanceArgs, answer(kRaabalanceLinie),
+            [=](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                ResultatRaabalanceLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                S.listInvesteringFinansRaabalance(
+                    10001, 1, kolonner, linier, fejl, false, true, false, true, config, true, true);
+                EXPECT_EQ(Text(linier), "[" + kRaabalanceLinie + "]");
+            }},
+        {117, "listBalanceRaabalance", raabalanceArgs, answer(kBalanceRaabalanceLinie),
+            [=](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                BalanceRaabalanceLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                S.listBalanceRaabalance(10001, 1, kolonner, linier, fejl, false, true, false, true, config, true, true);
+                EXPECT_EQ(Text(linier), "[" + kBalanceRaabalanceLinie + "]");
+            }},
+        {118, "listResultatControl",
+            R"([10001,1,20260101,20261231,{"value":null},{"value":null},{"value":null},true,true,false,true,)"
+            R"("BRUG_CONFIG"])",
+            answer(kControlLinie),
+            [=](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                ResultatControlLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                S.listResultatControl(
+                    10001, 1, 20260101, 20261231, kolonner, linier, fejl, true, true, false, true, config);
+                EXPECT_EQ(Text(linier), "[" + kControlLinie + "]");
             }},
     };
 }
@@ -558,13 +764,15 @@ TEST_F(BudgetStubTest, EveryOperation)
 {
     Run(Cases());
     Run(Cases2());
+    Run(Cases3());
+    Run(Cases4());
 }
 
 TEST(BudgetStub, EverySlotHasItsGoldenCase)
 {
     EXPECT_EQ(BudgetFacade::WireInterface.Name, "dk.kov.q27.budget.BudgetFacade");
-    EXPECT_EQ(BudgetFacade::WireInterface.OperationCount, 98u);
-    stubtest::ExpectEverySlotCovered<TStub>({Cases(), Cases2()});
+    EXPECT_EQ(BudgetFacade::WireInterface.OperationCount, 119u);
+    stubtest::ExpectEverySlotCovered<TStub>({Cases(), Cases2(), Cases3(), Cases4()});
 }
 
 // A failed read names the operation and the place of the value; nothing reaches the caller's variables.
@@ -615,6 +823,32 @@ TEST_F(BudgetStubTest, AnswersThatCannotBeReadFailTheirCall)
                 EXPECT_ANY_THROW(S.listBudgetOpgaver(10001, 1, opgaver, opgaver2, opgaver3, true));
                 EXPECT_TRUE(opgaver.isEmpty());
             }},
+        // The line lists need every line's business/private character.
+        {"a result line with an empty character",
+            Outs({Items(kKolonne), Items(Changed(kResultatLinie, "kodeVirkprivat", R"("")")), Items("")}),
+            [](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                ResultatBudgetLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                ExpectFailure(
+                    [&] {
+                        S.listResultatBudget(10001, 1, kolonner, linier, fejl, false, false, false, false,
+                            QStringLiteral("BRUG_CONFIG"), false, false);
+                    },
+                    "listResultatBudget linier[0].kodeVirkprivat: The character is empty");
+                EXPECT_TRUE(kolonner.isEmpty());
+                EXPECT_TRUE(linier.isEmpty());
+            }},
+        {"a result line without its unfolding",
+            Outs({Items(kKolonne), Items(Changed(kResultatLinie, "udfold")), Items("")}),
+            [](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                ResultatBudgetLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                EXPECT_ANY_THROW(S.listResultatBudget(10001, 1, kolonner, linier, fejl, false, false, false, false,
+                    QStringLiteral("BRUG_CONFIG"), false, false));
+                EXPECT_TRUE(linier.isEmpty());
+            }},
         {"a report as a bare text", Value(R"("YWJj")"),
             [](TStub &S) {
                 EXPECT_ANY_THROW(
@@ -649,6 +883,45 @@ TEST_F(BudgetStubTest, AnswersThatCannotBeReadFailTheirCall)
             }},
     };
     RunFailures(cases);
+}
+
+// Outside the budget screen's line lists an empty or missing character reads as none.
+TEST_F(BudgetStubTest, ElsewhereAnEmptyCharacterReadsAsNone)
+{
+    const std::vector<TRead> cases = {
+        {"a follow-up line with an empty character",
+            Outs({Items(kKolonne), Items(Changed(kKontrolLinie, "kodeVirkprivat", R"("")")), Items("")}),
+            [](TStub &S) {
+                KolonneOpstillingStateArray kolonner;
+                ResultatKontrolLinieStateArray linier;
+                generel::InvalidStateStates fejl;
+                S.listResultatKontrol(10001, 1, kolonner, linier, fejl, false, false, false, false, false, false,
+                    QStringLiteral("BRUG_CONFIG"), false, true);
+                ASSERT_EQ(linier.size(), 1);
+                EXPECT_EQ(linier[0]->kodeVirkprivat(), QChar(0));
+            }},
+    };
+    RunReads(cases);
+}
+
+// An exception of a class the client does not know fails the corrections that read nothing from their
+// answer, so that a failed reset is not taken for done.
+TEST_F(BudgetStubTest, AnUnknownServerExceptionFailsTheCorrectionsThatReadNothing)
+{
+    FExchange.Failure = [] {
+        boost::system::error_code error;
+        const Wire::TJsonDocument answer
+            = Wire::ParseJson(R"({"exception":{"cName":"NullPointerException","errorText":"boom"}})", error);
+        RaiseServerException(answer.Object());
+    };
+    const std::vector<std::function<void(TStub &)>> calls = {
+        [](TStub &S) { S.saveDBKorrektion(10001, 1, 1, 0, 20260101, 20261231, 110, 5); },
+        [](TStub &S) { S.deleteAlleDBKorrektioner(10001, 1, 110, 20260101, 20261231); },
+        [](TStub &S) { S.deleteProdOmfangKorrektioner(10001, 1, 110, 20260101, 20261231, 7, 2); },
+        [](TStub &S) { S.resetVirksomhedsform(10001); },
+    };
+    for (const auto &call : calls)
+        EXPECT_THROW(call(FStub), EUnknownServerException);
 }
 
 } // namespace BudgetStubTest
