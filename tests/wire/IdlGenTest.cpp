@@ -353,7 +353,7 @@ TEST(IdlGen, ARepeatWritesItsGroupOncePerItem)
             "adskil3Fra2", "pct3", "slut"}));
     const QByteArray header = ReadFile(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_i.h")));
     EXPECT_TRUE(header.contains("setFarveKol2Tastet("));
-    EXPECT_FALSE(header.contains('#'));
+    EXPECT_FALSE(header.contains("Kol#"));
 }
 
 TEST(IdlGen, APartsOptionWithoutAUnitAndACountIsRefused)

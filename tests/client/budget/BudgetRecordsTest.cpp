@@ -172,9 +172,10 @@ TEST(BudgetRecords, EveryRecordTravelsWithItsMembersInOrder)
         EXPECT_EQ(record.MemberCount, c.Count);
         ASSERT_GT(record.MemberCount, 0U);
         EXPECT_EQ(record.Members[0].Key, "id");
-        for (const auto &[place, key] : c.Keys)
-            if (place < record.MemberCount)
-                EXPECT_EQ(record.Members[place].Key, key) << "member " << place;
+        for (const auto &[place, key] : c.Keys) {
+            ASSERT_LT(place, record.MemberCount);
+            EXPECT_EQ(record.Members[place].Key, key) << "member " << place;
+        }
         const boost::json::value sample = Sample(*c.Type, 0, 1);
         EXPECT_EQ(Trip(*c.Type, sample), Wire::CompactText(sample));
     }
@@ -198,7 +199,8 @@ TEST(BudgetRecords, ANewValueWritesEveryMember)
 
 TEST(BudgetRecords, ATimeStampBeyond32BitsStaysWhole)
 {
-    const auto task = statecotests::FromJson<TBudgetOpgaveState>(R"({"opfolgningTimeStamp_Key":4294967301})");
+    const auto task
+        = statecotests::FromJson<TBudgetOpgaveState>(R"({"opgType":{"value":1},"opfolgningTimeStamp_Key":4294967301})");
     EXPECT_EQ(task->opfolgningTimeStamp_Key(), 4294967301LL);
     const auto setup = statecotests::FromJson<TKolonneOpsaetningState>(R"({"timeStamp_Key":2147483648})");
     EXPECT_EQ(setup->timeStamp_Key(), 2147483648LL);
@@ -223,7 +225,7 @@ TEST(BudgetRecords, AnOrdinalReadsAsNumberOrDigitsAndNothingElse)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Udfold);
-        const std::string json = std::string(R"({"id":"l1","udfold":)") + c.Udfold + "}";
+        const std::string json = std::string(R"({"id":"l1","udfold":)") + c.Udfold + R"(,"postType":{"value":0}})";
         if (c.Reads)
             EXPECT_EQ(statecotests::FromJson<TResultatBudgetLinieState>(json)->udfold(), UdfoldType::INGENUDFOLD);
         else

@@ -859,7 +859,7 @@ TEST_F(BudgetStubTest, AnswersThatCannotBeReadFailTheirCall)
                 BudgetDefLinieStateArray linier{Make<BudgetDefLinieState>(kDefLinie)};
                 BudgetDefLinieIntervalStateArray intervaller;
                 ExpectFailure([&] { S.listBudgetDefLinier(QStringLiteral("PB"), 1, linier, intervaller); },
-                    "listBudgetDefLinier linier[0].udfold: the enumeration has no \"value\"");
+                    "listBudgetDefLinier linier[0].udfold: The enumeration UdfoldType is missing");
                 ASSERT_EQ(linier.size(), 1);
                 EXPECT_EQ(Text(linier[0]), kDefLinie);
                 EXPECT_TRUE(intervaller.isEmpty());
