@@ -4,6 +4,7 @@
 // and answers that fail their call, naming the place, with the caller's variables left as they were.
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,7 @@ std::string Changed(const std::string &Json, const char *Key, const std::string 
     return Wire::CompactText(record);
 }
 
-std::vector<TCase> Cases()
+std::vector<TCase> KalkuleCases()
 {
     const auto kopi = [] { return Make<KalkuleKopiState>(kKopi); };
     const auto kopi2 = [] { return Make<KalkuleKopiState>(kKopi2); };
@@ -361,7 +362,7 @@ std::vector<TCase> Cases()
 
 // Definition lines and intervals, alternatives, tasks, copies, column set-ups, the production budget,
 // options and supplementary lines.
-std::vector<TCase> Cases2()
+std::vector<TCase> BudgetCases()
 {
     const auto defLinie = [] { return Make<BudgetDefLinieState>(kDefLinie); };
     const auto fra = [] { return Make<BudgetKopiState>(kBudgetKopi); };
@@ -576,7 +577,7 @@ std::vector<TCase> Cases2()
 }
 
 // Five-column supplementary lines, contribution-margin corrections and the line lists of the budget screen.
-std::vector<TCase> Cases3()
+std::vector<TCase> LinieCases()
 {
     const auto supLinie = [] { return Make<Budget5SupLinierState>(k5SupLinie); };
     // The flags of a list of lines and the set-up text at [9]; the three out lists at [2] to [4].
@@ -671,7 +672,7 @@ std::vector<TCase> Cases3()
 }
 
 // The follow-up, the raw trial balance and the Control screen.
-std::vector<TCase> Cases4()
+std::vector<TCase> KontrolCases()
 {
     // Fourteen arguments, the set-up text at [11].
     const std::string kontrolArgs = R"([10001,1,{"value":null},{"value":null},{"value":null},true,false,true,false,)"
@@ -757,22 +758,28 @@ std::vector<TCase> Cases4()
     };
 }
 
+// The one table of golden cases, in slot order.
+std::vector<TCase> Cases()
+{
+    std::vector<TCase> cases;
+    for (std::vector<TCase> part : {KalkuleCases(), BudgetCases(), LinieCases(), KontrolCases()})
+        cases.insert(cases.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+    return cases;
+}
+
 class BudgetStubTest : public stubtest::TStubTest<TStub>
 { };
 
 TEST_F(BudgetStubTest, EveryOperation)
 {
     Run(Cases());
-    Run(Cases2());
-    Run(Cases3());
-    Run(Cases4());
 }
 
 TEST(BudgetStub, EverySlotHasItsGoldenCase)
 {
     EXPECT_EQ(BudgetFacade::WireInterface.Name, "dk.kov.q27.budget.BudgetFacade");
     EXPECT_EQ(BudgetFacade::WireInterface.OperationCount, 119u);
-    stubtest::ExpectEverySlotCovered<TStub>({Cases(), Cases2(), Cases3(), Cases4()});
+    stubtest::ExpectEverySlotCovered<TStub>({Cases()});
 }
 
 // A failed read names the operation and the place of the value; nothing reaches the caller's variables.
