@@ -252,6 +252,22 @@ const std::set<std::string_view> kNotTakenIntoAnObject = {
     "ReportGeneratorFacade.saveReportSumOutputData",
     "ReportGeneratorFacade.saveReportLogData",
     "ReportGeneratorFacade.saveReportSumLogData",
+    // No budget facade object takes these saves into its objects yet; its rows come with it.
+    "BudgetFacade.saveAlternativ",
+    "BudgetFacade.saveBudget5SupLinier",
+    "BudgetFacade.saveBudgetDefLinie",
+    "BudgetFacade.saveBudgetDefLinieIntv",
+    "BudgetFacade.saveBudgetDefLinieUpdateInterval",
+    "BudgetFacade.saveBudgetDetailKtoKobl",
+    "BudgetFacade.saveBudgetMasterKtoKobl",
+    "BudgetFacade.saveBudgetSup",
+    "BudgetFacade.saveEnhedsKalkuleEjendom",
+    "BudgetFacade.saveKalkuleDefinition",
+    "BudgetFacade.saveKalkuleKontoInterval",
+    "BudgetFacade.saveKalkuleLinie",
+    "BudgetFacade.saveKolonneOpsaetning",
+    "BudgetFacade.saveKonteringKontoInterval",
+    "BudgetFacade.saveValgmulighed",
 };
 
 // A save: an operation named so whose result is one stored structure with an id.

@@ -95,6 +95,25 @@ TEST(IdlGen, FaultyIdlIsRefusedWithItsPlace)
         {"module m;\nconst string X = 10;", "the constant 'X' needs a text"},
         {"module m;\nconst long X = 1;\nconst long X = 2;", "probe.idl:3: duplicate declaration 'X'"},
         {"module m;\nconst long A = 1;\nstruct A { long x; };", "duplicate declaration 'A'"},
+        // Repeated member groups.
+        {"module m;\nstruct A {\n repeat () { long a#; }\n};", "probe.idl:3: a repeat needs one or more items"},
+        {"module m;\nstruct A {\n repeat (1, 2, 1) { long a#; }\n};", "probe.idl:3: the item '1' stands twice"},
+        {"module m;\nstruct A {\n repeat (1, \"x\") { long a#; }\n};", "a repeat's item is a word or a number"},
+        {"module m;\nstruct A {\n repeat (1, 2) {\n  long a#;\n  long b;\n }\n};",
+            "probe.idl:5: a member of a repeat names its item with '#'"},
+        {"module m;\nstruct A {\n repeat (1) { }\n};", "probe.idl:3: a repeat without members"},
+        {"module m;\nstruct A {\n repeat (1) {\n  repeat (2) { long a#; }\n }\n};",
+            "probe.idl:4: a repeat inside a repeat"},
+        {"module m;\nstruct A {\n long a#;\n};", "probe.idl:3: '#' stands for the item of a repeat"},
+        {"module m;\nstruct A#B { long a; };", "'#' stands for the item of a repeat"},
+        {"module m;\nstruct A {\n repeat (1, 2) { long #a; }\n};", "probe.idl:3: '1a' is no name"},
+        {"module m;\nstruct A {\n repeat (a, b) { long x#; }\n long xb;\n};", "probe.idl:4: duplicate member 'xb'"},
+        {"module m;\nstruct A {\n repeat (1, 2) { @key(\"k\") long a#; }\n};", "duplicate member key 'k'"},
+        {"module m;\nstruct A {\n repeat (1) long a#;\n};", "expected '{'"},
+        {"module m;\nstruct A {\n repeat (1) { long a#;", "expected '}', found end of file"},
+        {"module m;\nstruct A {\n repeat (1, 2, 3) { long a#; }\n between { long b; }\n};",
+            "probe.idl:4: between holds one member for each gap between the repeat's items: 2, not 1"},
+        {"module m;\nstruct A {\n repeat (1, 2) { long a#; } between { long a1; }\n};", "duplicate member 'a1'"},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
@@ -304,6 +323,37 @@ TEST(IdlGen, APlainClassIsGeneratedWholeAndItsTableEntryRegistersIt)
     EXPECT_TRUE(source.contains("&TPlainStateCO::ServerName, nullptr},"));
     EXPECT_TRUE(source.contains("&TOwnStateCO::ServerName, nullptr},"));
     EXPECT_TRUE(source.contains("&TAwayStateCO::ServerName, \"andet\"},"));
+}
+
+// A repeated group is its members once per item, in item order, the item in each name and key, with the
+// members of its "between" in the gaps; the members around it keep their places.
+TEST(IdlGen, ARepeatWritesItsGroupOncePerItem)
+{
+    const QByteArray idl = "module dk.kov.q27.probe;\n"
+                           "struct LinieState {\n"
+                           "    string id;\n"
+                           "    repeat (1, 2) {\n"
+                           "        double beloebKol#;\n"
+                           "        @key(\"farve#\") long farveKol#Tastet;\n"
+                           "    }\n"
+                           "    repeat (01, Ultimo, 3) { boolean pct#; }\n"
+                           "    between { long adskil2Fra1; long adskil3Fra2; }\n"
+                           "    long slut;\n"
+                           "};\n";
+    QTemporaryDir dir;
+    ASSERT_EQ(Generate(dir, idl, QStringLiteral("i")).exitCode, 0);
+    const QByteArray source = ReadFile(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_i.cpp")));
+    QList<QByteArray> keys;
+    for (qsizetype at = source.indexOf("\n    {\""); at >= 0; at = source.indexOf("\n    {\"", at + 1)) {
+        const qsizetype start = at + 7;
+        keys.append(source.mid(start, source.indexOf('"', start) - start));
+    }
+    EXPECT_EQ(keys,
+        (QList<QByteArray>{"id", "beloebKol1", "farve1", "beloebKol2", "farve2", "pct01", "adskil2Fra1", "pctUltimo",
+            "adskil3Fra2", "pct3", "slut"}));
+    const QByteArray header = ReadFile(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_i.h")));
+    EXPECT_TRUE(header.contains("setFarveKol2Tastet("));
+    EXPECT_FALSE(header.contains("Kol#"));
 }
 
 TEST(IdlGen, APartsOptionWithoutAUnitAndACountIsRefused)

@@ -30,6 +30,7 @@ struct TToken
     TTokenKind Kind = TTokenKind::End;
     std::string Text;
     int Line = 0;
+    bool Repeated = false; // a name whose '#' became the item of the repeat being read
 };
 
 class TLexer
@@ -74,8 +75,31 @@ public:
     {
         if (FCurrent.Kind != TTokenKind::Ident)
             throw EIdlError(Where(), "expected a name, found '" + FCurrent.Text + "'");
+        if (FCurrent.Text.find('#') != std::string::npos)
+            throw EIdlError(Where(), "'#' stands for the item of a repeat, only in a member name inside one");
+        if (std::isdigit(static_cast<unsigned char>(FCurrent.Text[0])))
+            throw EIdlError(Where(), "'" + FCurrent.Text + "' is no name: it begins with a digit");
         return Next().Text;
     }
+
+    // A repeat reads its body once per item: the lexer returns to the body's '{' and, from there, writes the
+    // item in place of each '#' of a name. The current token is lexed ahead, so the item is set while the
+    // lexer stands on the '{', before it reads on.
+    struct TMark
+    {
+        std::size_t Pos = 0;
+        int Line = 0;
+        TToken Current;
+    };
+    TMark Mark() const { return {FPos, FLine, FCurrent}; }
+    void Return(const TMark &To)
+    {
+        FPos = To.Pos;
+        FLine = To.Line;
+        FCurrent = To.Current;
+    }
+    void SetItem(std::string Item) { FItem = std::move(Item); }
+    bool InRepeat() const { return !FItem.empty(); }
 
     // name or name.name.name
     std::string Dotted()
@@ -99,12 +123,18 @@ private:
             return;
         }
         const char c = FText[FPos];
-        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '#') {
             const std::size_t start = FPos;
-            while (FPos < FText.size() && (std::isalnum(static_cast<unsigned char>(FText[FPos])) || FText[FPos] == '_'))
+            while (FPos < FText.size()
+                && (std::isalnum(static_cast<unsigned char>(FText[FPos])) || FText[FPos] == '_' || FText[FPos] == '#'))
                 ++FPos;
             FCurrent.Kind = TTokenKind::Ident;
             FCurrent.Text = FText.substr(start, FPos - start);
+            if (!FItem.empty() && FCurrent.Text.find('#') != std::string::npos) {
+                for (std::size_t at; (at = FCurrent.Text.find('#')) != std::string::npos;)
+                    FCurrent.Text.replace(at, 1, FItem);
+                FCurrent.Repeated = true;
+            }
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
             const std::size_t start = FPos;
             while (FPos < FText.size() && std::isdigit(static_cast<unsigned char>(FText[FPos])))
@@ -126,6 +156,10 @@ private:
             ++FPos;
             FCurrent.Kind = TTokenKind::String;
             FCurrent.Text = value;
+            // An annotation of a repeated member names its item too (@key("beloeb#")).
+            if (!FItem.empty())
+                for (std::size_t at; (at = FCurrent.Text.find('#')) != std::string::npos;)
+                    FCurrent.Text.replace(at, 1, FItem);
         } else if (std::string("{}()<>;,.@=").find(c) != std::string::npos) {
             ++FPos;
             FCurrent.Kind = TTokenKind::Punct;
@@ -165,6 +199,7 @@ private:
     std::size_t FPos = 0;
     int FLine = 1;
     TToken FCurrent;
+    std::string FItem; // the item of the repeat being read, empty outside one
 };
 
 // The client-object annotations and how many texts each takes (-1: one or more).
@@ -365,51 +400,126 @@ void ParseLoad(TDecl &Decl)
         throw EIdlError(load->Where, "@load(\"propertyOrder\") needs @properties");
 }
 
+void ParseMember(TLexer &Lex, TDecl &Decl, std::set<std::string> &Names, std::set<std::string> &Keys)
+{
+    TMember m;
+    m.Annotations = ParseAnnotations(Lex);
+    Allow(m.Annotations,
+        {"secret", "key", "date", "upcase", "notOnClient", "property", "ownSetter", "typeName", "readOnly",
+            "notAssigned", "ownGetter", "zeroForNull", "time", "seNumber", "emptyAs", "held", "refGetter", "loadAs",
+            "relation", "sendAs", "lazy", "rare"},
+        "a structure member");
+    m.Where = Lex.Where();
+    m.Type = ParseType(Lex, false);
+    if (Lex.InRepeat() && !Lex.Peek().Repeated)
+        throw EIdlError(Lex.Where(), "a member of a repeat names its item with '#'");
+    m.Name = Lex.Ident();
+    Lex.Expect(';');
+    m.Secret = m.Has("secret");
+    m.Key = m.Has("key") ? m.Find("key")->Args[0] : m.Name;
+    if (!m.Has("notOnClient"))
+        m.Property = m.Has("property") ? m.Find("property")->Args[0] : m.Name;
+    m.Date = m.Has("date");
+    m.UpCase = m.Has("upcase");
+    m.OwnSetter = m.Has("ownSetter");
+    if (const TAnnotation *typeName = m.Find("typeName"))
+        m.TypeName = typeName->Args[0];
+    m.ReadOnly = m.Has("readOnly");
+    m.NotAssigned = m.Has("notAssigned");
+    m.OwnGetter = m.Has("ownGetter");
+    m.RefGetter = m.Has("refGetter");
+    m.ZeroForNull = m.Has("zeroForNull");
+    if (const TAnnotation *loadAs = m.Find("loadAs"))
+        m.LoadAs = loadAs->Args[0];
+    if (const TAnnotation *relation = m.Find("relation"))
+        m.Relation = relation->Args[0];
+    if (const TAnnotation *sendAs = m.Find("sendAs"))
+        m.SendAs = sendAs->Args[0];
+    m.Lazy = m.Has("lazy");
+    m.Rare = m.Has("rare");
+    if (m.ReadOnly && m.OwnSetter)
+        throw EIdlError(m.Where, "@readOnly and @ownSetter: a read-only property has no setter");
+    ParseTypedMember(m);
+    CheckName(m.Name, m.Where, Names, "member");
+    CheckName(m.Key, m.Where, Keys, "member key");
+    Decl.Members.push_back(std::move(m));
+}
+
+// repeat (1, 2, 3) { double beloebKol#; long farveKol#; }: the members of the body once per item, in item
+// order, with the item in place of '#' in their names; maybe followed by between { ... }, members written out
+// that stand between the items' groups.
+void ParseRepeat(TLexer &Lex, TDecl &Decl, std::set<std::string> &Names, std::set<std::string> &Keys)
+{
+    const TLocation where = Lex.Where();
+    Lex.Next();
+    Lex.Expect('(');
+    std::vector<std::string> items;
+    std::set<std::string> seen;
+    if (!Lex.IsPunct(')')) {
+        do {
+            const TToken &item = Lex.Peek();
+            if ((item.Kind != TTokenKind::Ident && item.Kind != TTokenKind::Number)
+                || item.Text.find('#') != std::string::npos)
+                throw EIdlError(Lex.Where(), "a repeat's item is a word or a number, not '" + item.Text + "'");
+            if (!seen.insert(item.Text).second)
+                throw EIdlError(Lex.Where(), "the item '" + item.Text + "' stands twice in the repeat");
+            items.push_back(Lex.Next().Text);
+        } while (Lex.Accept(','));
+    }
+    Lex.Expect(')');
+    if (items.empty())
+        throw EIdlError(where, "a repeat needs one or more items");
+    if (!Lex.IsPunct('{'))
+        throw EIdlError(Lex.Where(), "expected '{', found '" + Lex.Peek().Text + "'");
+    const TLexer::TMark body = Lex.Mark();
+    std::vector<std::size_t> ends; // where each item's members end in Decl.Members
+    for (const std::string &item : items) {
+        Lex.Return(body);
+        Lex.SetItem(item);
+        Lex.Expect('{');
+        if (Lex.IsPunct('}'))
+            throw EIdlError(where, "a repeat without members");
+        while (!Lex.IsPunct('}')) {
+            if (Lex.IsWord("repeat") || Lex.IsWord("between"))
+                throw EIdlError(Lex.Where(), "a repeat inside a repeat");
+            if (Lex.Peek().Kind == TTokenKind::End)
+                throw EIdlError(Lex.Where(), "expected '}', found end of file");
+            ParseMember(Lex, Decl, Names, Keys);
+        }
+        Lex.SetItem({});
+        ends.push_back(Decl.Members.size());
+    }
+    Lex.Expect('}');
+    // between { boolean adskilKol2FraKol1; ... }: members written out, one after each item but the last.
+    if (!Lex.IsWord("between"))
+        return;
+    const TLocation betweenWhere = Lex.Where();
+    Lex.Next();
+    Lex.Expect('{');
+    TDecl between;
+    while (!Lex.Accept('}')) {
+        if (Lex.IsWord("repeat") || Lex.IsWord("between"))
+            throw EIdlError(Lex.Where(), "a repeat inside a repeat");
+        ParseMember(Lex, between, Names, Keys);
+    }
+    if (between.Members.size() != items.size() - 1)
+        throw EIdlError(betweenWhere,
+            "between holds one member for each gap between the repeat's items: " + std::to_string(items.size() - 1)
+                + ", not " + std::to_string(between.Members.size()));
+    for (std::size_t gap = between.Members.size(); gap-- > 0;)
+        Decl.Members.insert(Decl.Members.begin() + static_cast<long>(ends[gap]), std::move(between.Members[gap]));
+}
+
 void ParseStruct(TLexer &Lex, TDecl &Decl)
 {
     Lex.Expect('{');
     std::set<std::string> names;
     std::set<std::string> keys;
     while (!Lex.Accept('}')) {
-        TMember m;
-        m.Annotations = ParseAnnotations(Lex);
-        Allow(m.Annotations,
-            {"secret", "key", "date", "upcase", "notOnClient", "property", "ownSetter", "typeName", "readOnly",
-                "notAssigned", "ownGetter", "zeroForNull", "time", "seNumber", "emptyAs", "held", "refGetter", "loadAs",
-                "relation", "sendAs", "lazy", "rare"},
-            "a structure member");
-        m.Where = Lex.Where();
-        m.Type = ParseType(Lex, false);
-        m.Name = Lex.Ident();
-        Lex.Expect(';');
-        m.Secret = m.Has("secret");
-        m.Key = m.Has("key") ? m.Find("key")->Args[0] : m.Name;
-        if (!m.Has("notOnClient"))
-            m.Property = m.Has("property") ? m.Find("property")->Args[0] : m.Name;
-        m.Date = m.Has("date");
-        m.UpCase = m.Has("upcase");
-        m.OwnSetter = m.Has("ownSetter");
-        if (const TAnnotation *typeName = m.Find("typeName"))
-            m.TypeName = typeName->Args[0];
-        m.ReadOnly = m.Has("readOnly");
-        m.NotAssigned = m.Has("notAssigned");
-        m.OwnGetter = m.Has("ownGetter");
-        m.RefGetter = m.Has("refGetter");
-        m.ZeroForNull = m.Has("zeroForNull");
-        if (const TAnnotation *loadAs = m.Find("loadAs"))
-            m.LoadAs = loadAs->Args[0];
-        if (const TAnnotation *relation = m.Find("relation"))
-            m.Relation = relation->Args[0];
-        if (const TAnnotation *sendAs = m.Find("sendAs"))
-            m.SendAs = sendAs->Args[0];
-        m.Lazy = m.Has("lazy");
-        m.Rare = m.Has("rare");
-        if (m.ReadOnly && m.OwnSetter)
-            throw EIdlError(m.Where, "@readOnly and @ownSetter: a read-only property has no setter");
-        ParseTypedMember(m);
-        CheckName(m.Name, m.Where, names, "member");
-        CheckName(m.Key, m.Where, keys, "member key");
-        Decl.Members.push_back(std::move(m));
+        if (Lex.IsWord("repeat"))
+            ParseRepeat(Lex, Decl, names, keys);
+        else
+            ParseMember(Lex, Decl, names, keys);
     }
     Lex.Expect(';');
 }
