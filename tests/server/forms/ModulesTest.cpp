@@ -30,6 +30,7 @@
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
+#include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 
 namespace ModulesTest {
@@ -66,6 +67,7 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
         {FormClass<TfrmPrimosaldi>(), 30, 30},
         {FormClass<TfrmFindPosteringer>(), 90, 90},
         {FormClass<TfrmBestilling>(), 90, 90},
+        {FormClass<TfrmAfsnitOgNoter>(), 90, 90},
         {FormClass<TfrmAnalyseFordeling>(), 98, 12},
         {FormClass<TfrmAnalyseSteder>(), 98, 50},
         {FormClass<TfrmAnalyseProdGrene>(), 98, 50},

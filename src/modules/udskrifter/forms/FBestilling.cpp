@@ -42,6 +42,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 
 Q27_FORM_CLASS(TfrmBestilling)
 
@@ -971,6 +972,9 @@ void TfrmBestilling::AfsnitNoter()
         SystemKlasse()->ShowError(fejl.get(), this);
         return;
     }
+    const auto *udgave = dynamic_cast<const TUdgaveStateCO *>(pocUdgave->CurrentObject());
+    const QChar forvalgt = SystemKlasse()->aktuelBrugertype() < 30 ? QLatin1Char('A') : QLatin1Char('J');
+    TfrmAfsnitOgNoter::Vis(this, nummer, udgave ? udgave->udgave() : forvalgt, FNiveau);
 }
 
 void TfrmBestilling::closeEvent(QCloseEvent *Event)

@@ -5,6 +5,7 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/reportandcalculate/businessclasses/ReportandcalculateRegistration.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/FBekraeftImportRTF.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
@@ -44,4 +45,5 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmBestilling>(90, 90);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisUdskrift>());
     RegistrerForm<TfrmVisUdskrift>(90, 90);
+    RegistrerForm<TfrmAfsnitOgNoter>(90, 90);
 }
