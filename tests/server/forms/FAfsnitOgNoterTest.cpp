@@ -337,8 +337,7 @@ TEST_F(AfsnitOgNoterTest, TheEditionViewsSwitchTheirColumnsAndBack)
     QTest::keyClick(d->rbAktuelUdgave, Qt::Key_Space);
     QCoreApplication::processEvents();
     ASSERT_TRUE(d->rbAktuelUdgave->isChecked());
-    EXPECT_EQ(kolonner(d->grNoter),
-        QStringList({"note", "indgaar", "noteTekst", "supTekst"}));
+    EXPECT_EQ(kolonner(d->grNoter), QStringList({"note", "indgaar", "noteTekst", "supTekst"}));
     d->rbAlleUdgaver->setFocus();
     QTest::keyClick(d->rbAlleUdgaver, Qt::Key_Space);
     QCoreApplication::processEvents();
@@ -376,8 +375,8 @@ TEST_F(AfsnitOgNoterTest, TheOrderingScreenOpensItForTheCurrentOrderAndEdition)
             if (static_cast<TBestillingStateCO *>(o)->bestillingsNummer() == Nummer)
                 grid->GotoCell(0, grid->RowOfObject(static_cast<TKOVForretningsKlasse *>(o)));
         }
-        QTRY_VERIFY(static_cast<TBestillingStateCO *>(form->pocBestilling->CurrentObject())->bestillingsNummer()
-            == Nummer);
+        QTRY_VERIFY(
+            static_cast<TBestillingStateCO *>(form->pocBestilling->CurrentObject())->bestillingsNummer() == Nummer);
         QTRY_VERIFY(form->grUdgaver->GetObjectList()->Count() > 0);
     };
     gaaTil(600);
@@ -403,7 +402,8 @@ TEST_F(AfsnitOgNoterTest, TheOrderingScreenOpensItForTheCurrentOrderAndEdition)
     gaaTil(750);
     FSpurgt.clear();
     Tast(Qt::CTRL | Qt::Key_A, form->grBestilling);
-    EXPECT_EQ(FSpurgt, QStringList({QString::fromUtf8("Fejl|Der kan ikke vælges afsnit og noter til bestilling 750.")}));
+    EXPECT_EQ(
+        FSpurgt, QStringList({QString::fromUtf8("Fejl|Der kan ikke vælges afsnit og noter til bestilling 750.")}));
     EXPECT_EQ(Kald("hentUdskriftNavn"), 1) << "only 600 opened the dialog";
 }
 

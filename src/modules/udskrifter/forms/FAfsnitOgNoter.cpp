@@ -58,7 +58,10 @@ constexpr int kAfsHoejesteFasteAfsnit = 90;
 constexpr int kAfsLangNoteTekst = 28;
 constexpr int kAfsLangSupTekst = 21;
 
-#define AFS_FLAG(Bogstav) {"-", Bogstav, "indgaar" Bogstav, tyString, 22, 1, 0, 0, taCenter, true}
+#define AFS_FLAG(Bogstav)                                                                                              \
+    {                                                                                                                  \
+        "-", Bogstav, "indgaar" Bogstav, tyString, 22, 1, 0, 0, taCenter, true                                         \
+    }
 
 // "Nr." first: the grid keeps its first column whichever edition view is shown.
 const TQ27Kolonne kAfsnitKolonner[] = {
@@ -163,9 +166,9 @@ TfrmAfsnitOgNoter::TfrmAfsnitOgNoter(QWidget *Owner)
                     Q27_CONTROL(rbAlleUdgaver).Caption("Vis a&lle udgaver")}),
             }),
             Row({
-                Column({Field("&Afsnit", Q27_CONTROL(grAfsnit).MinimumSize(420, 300).Stretch(1))}).Stretch(2),
-                Column({Field("&Noter", Q27_CONTROL(grNoter).MinimumSize(560, 300).Stretch(1))}).Stretch(3),
-            })
+                    Column({Field("&Afsnit", Q27_CONTROL(grAfsnit).MinimumSize(420, 300).Stretch(1))}).Stretch(2),
+                    Column({Field("&Noter", Q27_CONTROL(grNoter).MinimumSize(560, 300).Stretch(1))}).Stretch(3),
+                })
                 .Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnLuk).Caption("OK").NoAutoDefault(),
@@ -253,8 +256,8 @@ void TfrmAfsnitOgNoter::OpretMenuer()
     mmVaerktoejslinie->setChecked(true);
 
     QMenu *funktioner = bar->addMenu(QStringLiteral("&Funktioner"));
-    mmTekstSumLinier
-        = punkt(funktioner, "mmTekstSumLinier", QStringLiteral("Tekst/sumlinier..."), QKeySequence(Qt::CTRL | Qt::Key_T));
+    mmTekstSumLinier = punkt(
+        funktioner, "mmTekstSumLinier", QStringLiteral("Tekst/sumlinier..."), QKeySequence(Qt::CTRL | Qt::Key_T));
     // The supplementary information the printouts take their texts from, by designation and left position.
     const auto supplerende
         = [this, &punkt](QMenu *Menu, const char *Navn, const char *Tekst, int Betegnelse, int Venstre) {
@@ -480,10 +483,10 @@ void TfrmAfsnitOgNoter::Initialiser(int Bestillingsnummer, QChar Udgave, QChar N
         });
     }
     OpdaterMenuer();
-    lbNavn->setText(FNiveau == u'L'       ? QStringLiteral("Afsnit og noter Land")
-            : FNiveau == u'K'             ? QStringLiteral("Afsnit og noter Kreds")
-            : FNiveau == u'E'             ? QStringLiteral("Afsnit og noter Ejendom")
-                                          : QStringLiteral("???"));
+    lbNavn->setText(FNiveau == u'L' ? QStringLiteral("Afsnit og noter Land")
+            : FNiveau == u'K'       ? QStringLiteral("Afsnit og noter Kreds")
+            : FNiveau == u'E'       ? QStringLiteral("Afsnit og noter Ejendom")
+                                    : QStringLiteral("???"));
     const bool ejendom = FNiveau == u'E';
     for (QMenu *m : {mniStamdata, mniPeriodensData, mniSidsteAarsTal})
         m->menuAction()->setEnabled(ejendom);
@@ -691,9 +694,9 @@ bool TfrmAfsnitOgNoter::MaaRedigere(const TKOVForretningsKlasse *Obj, const QStr
         return false;
     if (!ErGemt(Obj))
         return true;
-    const bool noegle = ErAfsnit ? Egenskab == QLatin1String("afsnitNummer")
-            || Egenskab == QLatin1String("delAfsnitNummer")
-                                 : Egenskab == QLatin1String("note") || Egenskab == QLatin1String("altNote")
+    const bool noegle = ErAfsnit
+        ? Egenskab == QLatin1String("afsnitNummer") || Egenskab == QLatin1String("delAfsnitNummer")
+        : Egenskab == QLatin1String("note") || Egenskab == QLatin1String("altNote")
             || Egenskab == QLatin1String("delNote");
     if (noegle)
         return false;
@@ -768,8 +771,8 @@ void TfrmAfsnitOgNoter::GemNote()
     const int system = Systemnummer();
     const int alle = rbAktuelUdgave->isChecked() ? 0 : 1;
     MedGenforsoeg([&] {
-        SystemKlasse()->bestillingsModulFacade()->saveNote(FNoteAfsnitNummer, FHentetBestillingsnr,
-            FNoteDelAfsnitNummer, kreds, note, system, FHentetUdgave, alle);
+        SystemKlasse()->bestillingsModulFacade()->saveNote(
+            FNoteAfsnitNummer, FHentetBestillingsnr, FNoteDelAfsnitNummer, kreds, note, system, FHentetUdgave, alle);
     });
 }
 
@@ -887,8 +890,8 @@ void TfrmAfsnitOgNoter::Fortryd()
 
 void TfrmAfsnitOgNoter::VisAjourfoering()
 {
-    const auto vis = [this](TQ27Grid *Grid, const TKOVForretningsKlasse *Obj, const QString &Init,
-                         const TKOVDate *Dato) {
+    const auto vis = [this](
+                         TQ27Grid *Grid, const TKOVForretningsKlasse *Obj, const QString &Init, const TKOVDate *Dato) {
         if (!Obj || !Grid->HarFokus())
             return;
         const TObjectColumn *kolonne = Grid->GetColumnByGridCol(Grid->Col());
@@ -897,7 +900,8 @@ void TfrmAfsnitOgNoter::VisAjourfoering()
             return;
         const QRect celle = Grid->CellRect(Grid->Col(), Grid->Row());
         QToolTip::showText(Grid->mapToGlobal(QPoint(celle.left() + 10, celle.top() - 36)),
-            QString::fromUtf8("Ajourført af:\n") + Init + QLatin1Char(' ') + (Dato ? Dato->AsString() : QString()), Grid);
+            QString::fromUtf8("Ajourført af:\n") + Init + QLatin1Char(' ') + (Dato ? Dato->AsString() : QString()),
+            Grid);
     };
     if (const TAfsnitStateCO *afsnit = AktueltAfsnit())
         vis(grAfsnit, afsnit, afsnit->ajourInitIndgaar(), afsnit->ajourDatoIndgaar());
