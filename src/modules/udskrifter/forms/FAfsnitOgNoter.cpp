@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
@@ -78,7 +79,7 @@ const TQ27Kolonne kAfsnitKolonner[] = {
     AFS_FLAG("J"),
     {"Indgår", "", "indgaar", tyString, 50, 1, 0, 0, taCenter, true},
     {"Del", "", "delAfsnitNummer", tyInteger, 30, 1, 1, 0, taRightJustify, true},
-    {"Afsnit", "", "afsnitTekst", tyString, 230, 33, 0, 0, taLeftJustify, true},
+    {"Afsnit", "", "afsnitTekst", tyString, 170, 33, 0, 0, taLeftJustify, true},
 };
 
 const TQ27Kolonne kNoteKolonner[] = {
@@ -96,8 +97,8 @@ const TQ27Kolonne kNoteKolonner[] = {
     {"Indgår", "", "indgaar", tyString, 50, 1, 0, 0, taCenter, true},
     {"Alt", "", "altNote", tyInteger, 30, 1, 1, 0, taRightJustify, true},
     {"Del", "", "delNote", tyInteger, 30, 2, 2, 0, taRightJustify, true},
-    {"Noter", "", "noteTekst", tyString, 200, 80, 0, 0, taLeftJustify, true},
-    {"Supplerende tekst", "", "supTekst", tyString, 150, 40, 0, 0, taLeftJustify, true},
+    {"Noter", "", "noteTekst", tyString, 140, 80, 0, 0, taLeftJustify, true},
+    {"Supplerende tekst", "", "supTekst", tyString, 120, 40, 0, 0, taLeftJustify, true},
     {"K/E", "", "kEKode", tyString, 32, 1, 0, 0, taCenter, true},
 };
 
@@ -166,8 +167,8 @@ TfrmAfsnitOgNoter::TfrmAfsnitOgNoter(QWidget *Owner)
                     Q27_CONTROL(rbAlleUdgaver).Caption("Vis a&lle udgaver")}),
             }),
             Row({
-                    Column({Field("&Afsnit", Q27_CONTROL(grAfsnit).MinimumSize(420, 300).Stretch(1))}).Stretch(2),
-                    Column({Field("&Noter", Q27_CONTROL(grNoter).MinimumSize(560, 300).Stretch(1))}).Stretch(3),
+                    Column({Field("&Afsnit", Q27_CONTROL(grAfsnit).MinimumSize(300, 300).Stretch(1))}),
+                    Column({Field("&Noter", Q27_CONTROL(grNoter).MinimumSize(300, 300).Stretch(1))}).Stretch(1),
                 })
                 .Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
@@ -215,7 +216,7 @@ TfrmAfsnitOgNoter::TfrmAfsnitOgNoter(QWidget *Owner)
 
     if (const QScreen *skaerm = QGuiApplication::primaryScreen()) {
         const QRect flade = skaerm->availableGeometry();
-        resize(std::min(std::max(sizeHint().width(), 1100), flade.width() - 10), flade.height() - 50);
+        resize(std::min(sizeHint().width(), flade.width() - 10), flade.height() - 50);
     }
     move(5, 20);
     SetFirstControl(edBestillingsnr);
@@ -929,6 +930,17 @@ void TfrmAfsnitOgNoter::TilpasKolonner()
     vis(grAfsnit, QStringLiteral("delAfsnitNummer"), land);
     for (const char *egenskab : {"altNote", "delNote", "kEKode"})
         vis(grNoter, QString::fromLatin1(egenskab), land);
+    // Each grid wide enough for the columns it shows; the notes take the room left.
+    for (TQ27Grid *grid : {grAfsnit, grNoter}) {
+        int bredde = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+        for (int c = 0; c < grid->ColCount(); ++c) {
+            if (TObjectColumn *kolonne = grid->GetColumnByGridCol(c))
+                bredde += grid->LeastColumnWidth(kolonne);
+        }
+        grid->setMinimumWidth(bredde);
+    }
+    if (const QScreen *skaerm = QGuiApplication::primaryScreen())
+        resize(std::min(std::max(width(), sizeHint().width()), skaerm->availableGeometry().width() - 10), height());
 }
 
 void TfrmAfsnitOgNoter::OpdaterMenuer()
