@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QToolTip>
 
 #include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
@@ -318,6 +319,39 @@ TEST_F(AfsnitOgNoterTest, TheLandAddsASectionAndDeletesItAfterTheQuestion)
     EXPECT_EQ(Antal(d->grAfsnit), 5);
 }
 
+// A note text from 28 characters on (a supplementary text from 21) is shown whole while its cell is current.
+TEST_F(AfsnitOgNoterTest, ALongNoteTextIsShownWholeInAHint)
+{
+    TfrmAfsnitOgNoter *d = Aabn(QStringLiteral("DEMO"), 10, u'E');
+    ASSERT_EQ(Antal(d->grNoter), 1);
+    auto *note = static_cast<TNoteStateCO *>(d->grNoter->GetObjectList()->Objects(0));
+    const struct
+    {
+        const char *Egenskab;
+        int Laengde;
+        bool Vist;
+    } tilfaelde[]
+        = {{"noteTekst", 27, false}, {"noteTekst", 28, true}, {"supTekst", 20, false}, {"supTekst", 21, true}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(std::string(t.Egenskab) + " " + std::to_string(t.Laengde));
+        const QString tekst(t.Laengde, u'x');
+        if (QLatin1String(t.Egenskab) == QLatin1String("noteTekst"))
+            note->SetnoteTekst(tekst);
+        else
+            note->SetsupTekst(tekst);
+        d->grNoter->setFocus();
+        d->grNoter->GotoCell(0, d->grNoter->FixedRows());
+        QCoreApplication::processEvents();
+        QTRY_VERIFY2(!QToolTip::isVisible(), "the number column shows none");
+        d->grNoter->GotoCell(d->grNoter->KolonneIndeks(QLatin1String(t.Egenskab)), d->grNoter->FixedRows());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QToolTip::isVisible(), t.Vist);
+        if (t.Vist) {
+            EXPECT_EQ(QToolTip::text(), tekst);
+        }
+    }
+}
+
 TEST_F(AfsnitOgNoterTest, TheEditionViewsSwitchTheirColumnsAndBack)
 {
     TfrmAfsnitOgNoter *d = Aabn(QStringLiteral("DEMO"), 10, u'E');
@@ -333,10 +367,15 @@ TEST_F(AfsnitOgNoterTest, TheEditionViewsSwitchTheirColumnsAndBack)
     const QStringList noter = kolonner(d->grNoter);
     EXPECT_TRUE(noter.contains(QStringLiteral("indgaarA")));
     EXPECT_FALSE(noter.contains(QStringLiteral("indgaar")));
+    d->grAfsnit->setFocus();
+    d->grAfsnit->GotoCell(0, d->grAfsnit->FixedRows() + Raekke(d->grAfsnit, 12));
+    QCoreApplication::processEvents();
     d->rbAktuelUdgave->setFocus();
     QTest::keyClick(d->rbAktuelUdgave, Qt::Key_Space);
     QCoreApplication::processEvents();
     ASSERT_TRUE(d->rbAktuelUdgave->isChecked());
+    ASSERT_NE(d->AktueltAfsnit(), nullptr);
+    EXPECT_EQ(d->AktueltAfsnit()->afsnitNummer(), 12) << "the sections keep their row";
     EXPECT_EQ(kolonner(d->grNoter), QStringList({"note", "indgaar", "noteTekst", "supTekst"}));
     d->rbAlleUdgaver->setFocus();
     QTest::keyClick(d->rbAlleUdgaver, Qt::Key_Space);

@@ -912,6 +912,13 @@ void TfrmAfsnitOgNoter::VisAjourfoering()
 
 void TfrmAfsnitOgNoter::TilpasKolonner()
 {
+    // The grids start over on their first row when their columns change; the sections keep theirs.
+    const int raekke = grAfsnit->Row() - grAfsnit->FixedRows();
+    const auto genopret = qScopeGuard([this, raekke] {
+        const int ny = grAfsnit->FixedRows() + raekke;
+        if (ny != grAfsnit->Row() && ny < grAfsnit->RowCount())
+            grAfsnit->GotoCell(grAfsnit->Col(), ny);
+    });
     const bool alle = rbAlleUdgaver->isChecked();
     const bool land = FNiveau == u'L';
     const auto vis = [](TQ27Grid *Grid, const QString &Egenskab, bool Synlig) {
