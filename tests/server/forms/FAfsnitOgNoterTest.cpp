@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "common/VedDialog.h"
+#include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
@@ -30,9 +31,6 @@
 
 namespace StandinTest {
 namespace FAfsnitOgNoterTest {
-
-const QColor kGraa(0xEA, 0xEA, 0xEA);
-const QColor kGroen(0x00, 0x80, 0x00);
 
 class AfsnitOgNoterTest : public StandinTest
 {
@@ -175,13 +173,13 @@ TEST_F(AfsnitOgNoterTest, ThePropertyChangesOnlyFlagsTheLandLeftOpen)
     EXPECT_EQ(d->HentetBestillingsnr(), 600);
 
     const int tolv = Raekke(d->grAfsnit, 12);
-    EXPECT_EQ(Baggrund(d->grAfsnit, "indgaarC", tolv), kGraa) << "the land's F";
-    EXPECT_NE(Baggrund(d->grAfsnit, "indgaarA", tolv), kGraa);
-    EXPECT_EQ(Baggrund(d->grAfsnit, "afsnitTekst", tolv), kGraa);
-    EXPECT_EQ(Baggrund(d->grAfsnit, "afsnitNummer", tolv), kGraa);
+    EXPECT_EQ(Baggrund(d->grAfsnit, "indgaarC", tolv), kIkkeRedigerbar) << "the land's F";
+    EXPECT_NE(Baggrund(d->grAfsnit, "indgaarA", tolv), kIkkeRedigerbar);
+    EXPECT_EQ(Baggrund(d->grAfsnit, "afsnitTekst", tolv), kIkkeRedigerbar);
+    EXPECT_EQ(Baggrund(d->grAfsnit, "afsnitNummer", tolv), kIkkeRedigerbar);
     // Østergård's own J of section 1 is green; the land's A is not.
-    EXPECT_EQ(Tekst(d->grAfsnit, "indgaarJ", 0), kGroen);
-    EXPECT_NE(Tekst(d->grAfsnit, "indgaarA", 0), kGroen);
+    EXPECT_EQ(Tekst(d->grAfsnit, "indgaarJ", 0), kEgetNiveau);
+    EXPECT_NE(Tekst(d->grAfsnit, "indgaarA", 0), kEgetNiveau);
     EXPECT_EQ(d->grAfsnit->KolonneIndeks(QStringLiteral("delAfsnitNummer")), -1) << "no sub-number below land";
     EXPECT_FALSE(d->mmSlet->isEnabled());
     EXPECT_FALSE(d->mmNyLinie->isEnabled());
@@ -241,9 +239,9 @@ TEST_F(AfsnitOgNoterTest, ADistrictTakesASectionOverForEveryEditionAndANoteForOn
     EXPECT_FALSE(d->mniStamdata->menuAction()->isEnabled());
     // Above 90 the land's F does not bind: section 95's fixed H may change, its text not.
     const int femoghalvfems = Raekke(d->grAfsnit, 95);
-    EXPECT_NE(Baggrund(d->grAfsnit, "indgaarH", femoghalvfems), kGraa);
-    EXPECT_EQ(Baggrund(d->grAfsnit, "afsnitTekst", femoghalvfems), kGraa);
-    EXPECT_EQ(Baggrund(d->grAfsnit, "indgaarC", Raekke(d->grAfsnit, 12)), kGraa);
+    EXPECT_NE(Baggrund(d->grAfsnit, "indgaarH", femoghalvfems), kIkkeRedigerbar);
+    EXPECT_EQ(Baggrund(d->grAfsnit, "afsnitTekst", femoghalvfems), kIkkeRedigerbar);
+    EXPECT_EQ(Baggrund(d->grAfsnit, "indgaarC", Raekke(d->grAfsnit, 12)), kIkkeRedigerbar);
 
     // B of section 3 to "N": every marker becomes "K", and the district reads its own N back.
     const int tre = Raekke(d->grAfsnit, 3);
@@ -259,7 +257,7 @@ TEST_F(AfsnitOgNoterTest, ADistrictTakesASectionOverForEveryEditionAndANoteForOn
     ASSERT_NE(gemt, nullptr);
     EXPECT_EQ(gemt->indgaar(), QStringLiteral("N"));
     EXPECT_EQ(gemt->indgaarNiv(), u'K');
-    EXPECT_EQ(Tekst(d->grAfsnit, "indgaarB", Raekke(d->grAfsnit, 3)), kGroen);
+    EXPECT_EQ(Tekst(d->grAfsnit, "indgaarB", Raekke(d->grAfsnit, 3)), kEgetNiveau);
 
     // A note's change marks only its own edition.
     d->grAfsnit->setFocus();
@@ -285,7 +283,8 @@ TEST_F(AfsnitOgNoterTest, TheLandAddsASectionAndDeletesItAfterTheQuestion)
     EXPECT_EQ(d->lbNavn->text(), QStringLiteral("Afsnit og noter Land"));
     ASSERT_EQ(Antal(d->grAfsnit), 5);
     EXPECT_GE(d->grAfsnit->KolonneIndeks(QStringLiteral("delAfsnitNummer")), 0);
-    EXPECT_NE(Baggrund(d->grAfsnit, "indgaarC", Raekke(d->grAfsnit, 12)), kGraa) << "the land may change its F";
+    EXPECT_NE(Baggrund(d->grAfsnit, "indgaarC", Raekke(d->grAfsnit, 12)), kIkkeRedigerbar)
+        << "the land may change its F";
 
     // Ctrl+Y below section 1; a second Ctrl+Y on the new line adds nothing.
     d->grAfsnit->setFocus();
@@ -293,7 +292,7 @@ TEST_F(AfsnitOgNoterTest, TheLandAddsASectionAndDeletesItAfterTheQuestion)
     Tast(Qt::CTRL | Qt::Key_Y);
     Tast(Qt::CTRL | Qt::Key_Y);
     ASSERT_EQ(Antal(d->grAfsnit), 6);
-    EXPECT_NE(Baggrund(d->grAfsnit, "afsnitNummer", 1), kGraa) << "a new line is editable everywhere";
+    EXPECT_NE(Baggrund(d->grAfsnit, "afsnitNummer", 1), kIkkeRedigerbar) << "a new line is editable everywhere";
     Skriv(d->grAfsnit, "afsnitNummer", 1, QStringLiteral("40"));
     Skriv(d->grAfsnit, "afsnitTekst", 1, QStringLiteral("Nyt afsnit"));
     Gem(d->grAfsnit);

@@ -50,9 +50,6 @@ using namespace Q27Layout;
 
 namespace {
 
-const QColor kAfsIkkeRedigerbar(0xEA, 0xEA, 0xEA);
-const QColor kAfsSatPaaNiveau(0x00, 0x80, 0x00);
-
 // Above this number a section's "F" does not bind the district or the property.
 constexpr int kAfsHoejesteFasteAfsnit = 90;
 // A note text at least this long (the supplementary text: the second) is shown whole in a hint.
@@ -180,7 +177,7 @@ TfrmAfsnitOgNoter::TfrmAfsnitOgNoter(QWidget *Owner)
         navn->setReadOnly(true);
         navn->setFocusPolicy(Qt::NoFocus);
         QPalette p = navn->palette();
-        p.setColor(QPalette::Base, kAfsIkkeRedigerbar);
+        p.setColor(QPalette::Base, kIkkeRedigerbar);
         navn->setPalette(p);
     }
     edBestillingsnr->setMaxLength(3);
@@ -389,10 +386,10 @@ void TfrmAfsnitOgNoter::OpretGrids()
                 if (!Obj)
                     return;
                 if (!MaaRedigere(Obj, Egenskab, ErAfsnit))
-                    Baggrund = kAfsIkkeRedigerbar;
+                    Baggrund = kIkkeRedigerbar;
                 const QString markoer = AfsNiveaumarkoer(Egenskab);
                 if (FNiveau != u'L' && !markoer.isEmpty() && AfsTekst(Obj, markoer) == QString(FNiveau))
-                    Tekst = kAfsSatPaaNiveau;
+                    Tekst = kEgetNiveau;
             });
         Grid->SetOnKOVNewValue([this, ErAfsnit](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&) {
             NyValgtVaerdi(Obj, Egenskab, ErAfsnit);
