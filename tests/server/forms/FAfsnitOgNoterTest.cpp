@@ -318,6 +318,24 @@ TEST_F(AfsnitOgNoterTest, TheLandAddsASectionAndDeletesItAfterTheQuestion)
     EXPECT_EQ(Antal(d->grAfsnit), 5);
 }
 
+// Ctrl+Z gives a row back its values before the edit, markers included; nothing reaches the server.
+TEST_F(AfsnitOgNoterTest, UndoRestoresTheRowBeforeItIsSaved)
+{
+    TfrmAfsnitOgNoter *d = Aabn(QStringLiteral("KREDSADMIN"), 21, u'K');
+    const int tre = Raekke(d->grAfsnit, 3);
+    ASSERT_GE(tre, 0);
+    const int gemt = Kald("saveAfsnit");
+    Skriv(d->grAfsnit, "indgaarB", tre, QStringLiteral("N"));
+    auto *afsnit = static_cast<TAfsnitStateCO *>(d->grAfsnit->GetObjectList()->Objects(tre));
+    ASSERT_EQ(afsnit->indgaarNivA(), u'K');
+    ASSERT_NE(qobject_cast<QLineEdit *>(QApplication::focusWidget()), nullptr) << "a cell editor has the key";
+    Tast(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(afsnit->indgaarB(), QStringLiteral("J"));
+    EXPECT_EQ(afsnit->indgaarNivA(), u'L');
+    Gem(d->grAfsnit);
+    EXPECT_EQ(Kald("saveAfsnit"), gemt);
+}
+
 // A note text from 28 characters on (a supplementary text from 21) is shown whole while its cell is current.
 TEST_F(AfsnitOgNoterTest, ALongNoteTextIsShownWholeInAHint)
 {

@@ -67,6 +67,7 @@ public:
     void OpdaterMenuer();
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     QLabel *lbNavn = nullptr;
     QToolBar *tbAfsnitOgNoter = nullptr;
