@@ -196,5 +196,30 @@ TEST_F(StandinBestillingAfsnitTest, OrderNumbersEditionNamesAndCollectiveOrders)
     EXPECT_EQ(Count("SELECT count(*) FROM samlebestilling_linie"), 6);
 }
 
+// Land-level sections belong to the national administrator: a consultant or a district administrator
+// who saves or deletes one at land level is refused, and nothing of it is stored.
+TEST_F(StandinBestillingAfsnitTest, OnlyTheNationalAdministratorChangesTheLandsSections)
+{
+    const struct
+    {
+        const char *Bruger;
+        const char *Kode;
+    } tilfaelde[] = {{"DEMO", "demo"}, {"KREDSADMIN", "kredsadm"}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Bruger);
+        LogOn(QLatin1String(t.Bruger), QLatin1String(t.Kode));
+        const qint64 markeringer = Count("SELECT count(*) FROM best_indgaar");
+        AfsnitState tolv = Afsnit(-1, -1, 12, u'C');
+        tolv->setAfsnitTekst(QStringLiteral("Omdøbt"));
+        tolv->setIndgaar(QStringLiteral("N"));
+        tolv->setIndgaarNiv(u'L');
+        EXPECT_NE(
+            RefusalCode([&] { FFacade.saveAfsnit(-1, -1, 600, u'C', 12, 0, tolv, RetUdgaver::AKTUEL_UDGAVE); }), 0);
+        EXPECT_NE(RefusalCode([&] { FFacade.deleteAfsnit(-1, 600, 12, 0); }), 0);
+        EXPECT_EQ(Count("SELECT count(*) FROM best_indgaar"), markeringer);
+        EXPECT_EQ(Count("SELECT count(*) FROM best_afsnit WHERE afsnit_nummer = 12 AND tekst = 'Noter'"), 1);
+    }
+}
+
 } // namespace StandinBestillingAfsnitTest
 } // namespace StandinTest

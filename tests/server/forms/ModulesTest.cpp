@@ -30,6 +30,7 @@
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
+#include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FBestillingLandmand.h"
 #include "modules/udskrifter/forms/FBestillingsnumre.h"
@@ -72,6 +73,7 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
         {FormClass<TfrmBestillingLandmand>(), 99, 90},
         {FormClass<TfrmBestillingsnumre>(), 90, 90},
         {FormClass<TfrmSamlebestillinger>(), 90, 90},
+        {FormClass<TfrmAfsnitOgNoter>(), 90, 90},
         {FormClass<TfrmAnalyseFordeling>(), 98, 12},
         {FormClass<TfrmAnalyseSteder>(), 98, 50},
         {FormClass<TfrmAnalyseProdGrene>(), 98, 50},

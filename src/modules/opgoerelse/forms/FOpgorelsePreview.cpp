@@ -46,6 +46,7 @@
 #include "modules/opgoerelse/forms/framePreviewBemerkninger.h"
 #include "modules/opgoerelse/forms/framePreviewLinier.h"
 #include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
+#include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "platform/KOVMessages.h"
 
 using namespace Q27Layout;
@@ -207,13 +208,15 @@ void TfrmOpgorelsePreview::OpretPreviewKontroller()
     mniSidsteAarRegnskaber->setObjectName(QStringLiteral("mniSidsteAarRegnskaber"));
     mniSidsteAarInterntRegnskab = mniSidsteAarsTal->addAction(QStringLiteral("&Internt regnskab..."));
     mniSidsteAarInterntRegnskab->setObjectName(QStringLiteral("mniSidsteAarInterntRegnskab"));
-    // The sections and notes of a printout are kept in a screen this client does not have yet.
-    mniAfsnitNoter->setEnabled(false);
 
     connect(tbAfsnitNoter, &QPushButton::clicked, mniAfsnitNoter, &QAction::trigger);
     connect(tbTeksterSumlinier, &QPushButton::clicked, mniTeksterSumlinier, &QAction::trigger);
     connect(tbPreviewTjekBillede, &QPushButton::clicked, mniTjekBillede, &QAction::trigger);
     connect(tbPreviewVisKontokort, &QPushButton::clicked, mniVisKontokort, &QAction::trigger);
+    connect(mniAfsnitNoter, &QAction::triggered, this, [this] {
+        const QChar udgave = SystemKlasse()->aktuelBrugertype() < 30 ? QLatin1Char('A') : QLatin1Char('J');
+        TfrmAfsnitOgNoter::Vis(this, FBestillingsnummer, udgave, QChar(u'E'));
+    });
     connect(mniTeksterSumlinier, &QAction::triggered, this, [this] {
         TfrmTekstSumLinier dialog(this);
         dialog.Opsaet(FBestillingsnummer, FUdgave, QChar(u'E'), QString());
@@ -498,8 +501,8 @@ void TfrmOpgorelsePreview::UpdateControlStates()
     TfrmOpgorelsePreviewBase::UpdateControlStates();
     if (!mniAfsnitNoter)
         return;
-    mniAfsnitNoter->setEnabled(false);
-    tbAfsnitNoter->setEnabled(false);
+    mniAfsnitNoter->setEnabled(true);
+    tbAfsnitNoter->setEnabled(true);
     pbNaeste->setEnabled(true);
     mniFortryd->setEnabled(true);
     tbPreviewTjekBillede->setEnabled(mniTjekBillede->isEnabled());

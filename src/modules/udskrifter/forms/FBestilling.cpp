@@ -62,6 +62,7 @@
 #include "modules/opgoerelse/forms/FTekstSumLinier.h"
 #include "modules/udskrifter/controlclasses/DialogueSaveThreadController.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
+#include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/FBestillingsnumre.h"
 #include "modules/udskrifter/forms/FRapportgenTest.h"
 #include "modules/udskrifter/forms/FSamlebestillinger.h"
@@ -1208,6 +1209,9 @@ void TfrmBestilling::AfsnitNoter()
         SystemKlasse()->ShowError(fejl.get(), this);
         return;
     }
+    const auto *udgave = dynamic_cast<const TUdgaveStateCO *>(pocUdgave->CurrentObject());
+    const QChar forvalgt = SystemKlasse()->aktuelBrugertype() < 30 ? QLatin1Char('A') : QLatin1Char('J');
+    TfrmAfsnitOgNoter::Vis(this, nummer, udgave ? udgave->udgave() : forvalgt, FNiveau);
 }
 
 void TfrmBestilling::UpdateControlStates()

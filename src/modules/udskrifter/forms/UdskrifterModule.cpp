@@ -7,6 +7,7 @@
 #include "modules/reportandcalculate/businessclasses/ReportandcalculateRegistration.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
+#include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/FBekraeftImportRTF.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FBestillingLandmand.h"
@@ -73,4 +74,5 @@ void RegisterUdskrifterModule()
     // The ordering screen's order numbers and collective orders; the server judges each change.
     RegistrerForm<TfrmBestillingsnumre>(90, 90);
     RegistrerForm<TfrmSamlebestillinger>(90, 90);
+    RegistrerForm<TfrmAfsnitOgNoter>(90, 90);
 }

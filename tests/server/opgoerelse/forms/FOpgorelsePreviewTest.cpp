@@ -13,6 +13,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedBarSeries>
@@ -38,7 +39,9 @@
 #include "modules/opgoerelse/forms/framePreviewBemerkninger.h"
 #include "modules/opgoerelse/forms/framePreviewLinier.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
+#include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/FRichTextEditDialog2.h"
+#include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -158,15 +161,44 @@ TEST_F(FOpgorelsePreviewTest, TheTaxPreviewShowsItsTabsAndTheChartOfFiveYears)
     EXPECT_EQ(bjaelker->barSets().at(1)->color(), QColor(0x81, 0xBA, 0xF3));
     EXPECT_EQ(bjaelker->barSets().at(4)->color(), QColor(0x62, 0xA9, 0xF0));
 
-    // The tax preview has one edition and no choice of accounts; the sections dialog is not there yet.
+    // The tax preview has one edition and no choice of accounts.
     EXPECT_FALSE(form->panToolbarUdgaver->isEnabled());
     EXPECT_FALSE(form->panToolbarInternEkstern->isVisible());
     EXPECT_TRUE(form->panToolbarVersioner->isVisible());
     EXPECT_EQ(form->Version(), 0);
     form->UpdateControlStates();
-    EXPECT_FALSE(form->mniAfsnitNoter->isEnabled());
-    EXPECT_FALSE(form->tbAfsnitNoter->isEnabled());
+    EXPECT_TRUE(form->tbAfsnitNoter->isEnabled());
     EXPECT_TRUE(form->rbKontroller->isChecked());
+}
+
+// "Afsnit og noter" opens on the preview's order at property level, with edition A below user type 30
+// and J from it.
+TEST_F(FOpgorelsePreviewTest, SectionsAndNotesOpenOnThePreviewsOrderAtPropertyLevel)
+{
+    RegisterUdskrifterModule();
+    TfrmOpgorelsePreview *form = Aabn(QStringLiteral("GS"));
+    ASSERT_NE(form, nullptr);
+    for (const auto &[brugertype, udgave] : {std::pair{20, "A"}, std::pair{30, "J"}}) {
+        SCOPED_TRACE(brugertype);
+        FSystem->SetaktuelBrugertype(brugertype);
+        form->UpdateControlStates();
+        ASSERT_TRUE(form->mniAfsnitNoter->isEnabled());
+        QString nummer;
+        QString valgt;
+        QChar niveau;
+        VedDialog<TfrmAfsnitOgNoter>(form, [&](TfrmAfsnitOgNoter *D) {
+            nummer = D->edBestillingsnr->text();
+            valgt = D->edUdgave->text();
+            niveau = D->Niveau();
+            D->reject();
+        });
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(form, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(nummer, QString::number(form->Bestillingsnummer()));
+        EXPECT_EQ(valgt, QLatin1String(udgave));
+        EXPECT_EQ(niveau, u'E');
+    }
 }
 
 TEST_F(FOpgorelsePreviewTest, AUserAboveTwelveHasNoVersionsAndGetsVersionNought)
