@@ -28,6 +28,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
 #include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
@@ -194,11 +195,34 @@ TEST_F(OversigtTest, TheLandAdministratorSeesThePrintColumnsAndAnEmptyListDisabl
     Aaben();
     EXPECT_TRUE(Grid()->KOVColumns()->GetItem(6)->Visible());
     EXPECT_TRUE(Grid()->KOVColumns()->GetItem(10)->Visible());
+    // Without a property there is no statement work to look into.
+    FForm->UpdateControlStates();
+    EXPECT_FALSE(FForm->mniNotater->isEnabled());
+    EXPECT_FALSE(FForm->mniKontroller->isEnabled());
+    EXPECT_TRUE(FForm->mniRegnemaskine->isEnabled());
     if (Grid()->GetObjectList()->Count() == 0) {
         for (QAction *a : {FForm->mniVisUdskrift, FForm->mniUdskriv, FForm->mniPDFPrint, FForm->mniSletLinie,
                  FForm->mniFortryd, FForm->mniOverfoer})
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
+}
+
+// The property's statement work: Ctrl+Q shows its control outcomes over the overview.
+TEST_F(OversigtTest, TheControlsOverviewOpensForThePropertyOnly)
+{
+    Medlem("DEMO", "demo", 10001);
+    Aaben();
+    FForm->UpdateControlStates();
+    EXPECT_TRUE(FForm->mniNotater->isEnabled());
+    ASSERT_TRUE(FForm->mniKontroller->isEnabled());
+    bool vist = false;
+    VedDialog<TfrmKontrolUdfald>(&FKontekst, [&vist](TfrmKontrolUdfald *D) {
+        vist = true;
+        D->reject();
+    });
+    Tryk(Grid(), Qt::CTRL | Qt::Key_Q);
+    EXPECT_TRUE(QTest::qWaitFor([&vist] { return vist; }, 10000));
+    EXPECT_TRUE(FForm->isVisible()) << "a picture chosen there is not opened";
 }
 
 TEST_F(OversigtTest, AnIdMakesItsRowCurrentAndAnUnknownOneLeavesTheFirst)

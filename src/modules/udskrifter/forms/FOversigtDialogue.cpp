@@ -12,9 +12,12 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
@@ -26,6 +29,8 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
 #include "modules/udskrifter/forms/FBestillingLandmand.h"
@@ -120,6 +125,33 @@ TfrmOversigtDialogue::TfrmOversigtDialogue(QWidget *Owner)
     rediger->setObjectName(QStringLiteral("mniRediger"));
     mniSletLinie = punkt(rediger, "mniSletLinie", QStringLiteral("&Slet linie"), Qt::CTRL | Qt::Key_Delete);
     mniFortryd = punkt(rediger, "mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
+    QMenu *funktioner = mmOversigt->addMenu(QStringLiteral("&Funktioner"));
+    funktioner->setObjectName(QStringLiteral("mniFunktioner"));
+    mniRegnemaskine
+        = punkt(funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
+    mniNotater = punkt(funktioner, "mniNotater", QStringLiteral("Notater oversigt..."), Qt::CTRL | Qt::Key_N);
+    mniKontroller = punkt(funktioner, "mniKontroller", QStringLiteral("Kon&troller oversigt..."), Qt::CTRL | Qt::Key_Q);
+    QMenu *opsaetning = mmOversigt->addMenu(QString::fromUtf8("&Opsætning"));
+    opsaetning->setObjectName(QStringLiteral("mniOpsaetning"));
+    for (const std::pair<const char *, const char *> &p : {std::pair{"mniGenerelt", "&Generelt..."},
+             std::pair{"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
+             std::pair{"mniOverspringFakturering", "Overspring &Fakturering..."}}) {
+        const char *navn = p.first;
+        QAction *a = punkt(opsaetning, navn, QString::fromUtf8(p.second), {});
+        connect(a, &QAction::triggered, this, [navn] { KoerHovedvindueHandling(navn); });
+    }
+    QMenu *hjaelp = mmOversigt->addMenu(QString::fromUtf8("&Hjælp"));
+    hjaelp->setObjectName(QStringLiteral("mniHjaelp"));
+    QAction *omraade = punkt(hjaelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"), Qt::Key_F1);
+    QAction *formHjaelp = punkt(hjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til Udskrift-oversigt"), {});
+    QAction *om = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."), {});
+    connect(omraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
+    connect(
+        formHjaelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowHelp(property("HelpContext").toInt()); });
+    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
+    connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
+    connect(mniKontroller, &QAction::triggered, this, [this] { mniKontrollerClick(); });
 
     using namespace Q27Layout;
     Build(this,
@@ -391,6 +423,26 @@ void TfrmOversigtDialogue::mniBestillinglandmandClick()
     TfrmBestillingLandmand::Vis(this);
 }
 
+void TfrmOversigtDialogue::mniNotaterClick()
+{
+    UpdateControlStates();
+    if (!mniNotater->isEnabled() || !TModulDialoger::ErRegistreret(TModulDialog::Notater))
+        return;
+    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
+    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
+    TModulDialoger::VisNotater(this, parametre, fmErrorPanel, 5, 20);
+}
+
+void TfrmOversigtDialogue::mniKontrollerClick()
+{
+    UpdateControlStates();
+    if (!mniKontroller->isEnabled())
+        return;
+    // The overview only shows the outcomes; a picture chosen there is not opened.
+    QString billede;
+    TfrmKontrolUdfald::VisKontrolleroversigt(this, true, QString(), 0, 0, 0, true, billede, nullptr);
+}
+
 void TfrmOversigtDialogue::mniSletLinieClick()
 {
     UpdateControlStates();
@@ -434,6 +486,8 @@ void TfrmOversigtDialogue::UpdateControlStates()
     mniBestillinglandmand->setEnabled(
         ejendom && !TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmBestillingLandmand")).IsNull());
     mniOverfoer->setEnabled(ejendom && system->aktuelBrugertype() < 30);
+    mniNotater->setEnabled(ejendom);
+    mniKontroller->setEnabled(ejendom);
     mniSletLinie->setEnabled(opdatering);
     mniFortryd->setEnabled(opdatering);
     TfmOversigtDialogue *f = fmOversigtDialogue;

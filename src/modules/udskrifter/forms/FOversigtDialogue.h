@@ -48,6 +48,8 @@ public:
     void mniOpfriskBilledeClick();
     void mniOverfoerClick();
     void mniBestillinglandmandClick();
+    void mniNotaterClick();
+    void mniKontrollerClick();
     void mniSletLinieClick();
     void mniFortrydClick();
     void btnOKClick();
@@ -65,6 +67,9 @@ public:
     QAction *mniOverfoer = nullptr;
     QAction *mniSletLinie = nullptr;
     QAction *mniFortryd = nullptr;
+    QAction *mniRegnemaskine = nullptr;
+    QAction *mniNotater = nullptr;
+    QAction *mniKontroller = nullptr;
     TfmOversigtDialogue *fmOversigtDialogue = nullptr;
     TfmErrorPanel *fmErrorPanel = nullptr;
     QPushButton *btnOK = nullptr;

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <QApplication>
 #include <QMenu>
 #include <QScopeGuard>
@@ -557,17 +559,23 @@ TEST_F(FMainFormMenuTest, NationalAdministrationItemsFollowTheirUserTypesAndOpen
     for (const TSkaerm &s : skaerme)
         TfrmMainForm::RegistrerModulKlasse(
             QString::fromLatin1(s.Klasse), s.Modul ? FormClass<TfrmMenuTestModul>() : FormClass<TfrmMenuTestDialog>());
-    // The master's item calls its picker itself: only its rule is looked at here.
-    const QString master = QStringLiteral("TfrmMasterForReferencenumre");
-    const TfrmQ27Class forrigeMaster = TfrmMainForm::FindModulKlasse(master);
-    TfrmMainForm::RegistrerModulKlasse(master, FormClass<TfrmMenuTestDialog>());
-    const auto afmeld = qScopeGuard([&skaerme, &master, forrigeMaster] {
+    // The master's item calls its picker itself, and the district order's item opens the documents overview
+    // only after an accepted order: only their rules are looked at here.
+    const QString laante[] = {QStringLiteral("TfrmMasterForReferencenumre"), QStringLiteral("TfrmOversigtDialogue")};
+    std::vector<TfrmQ27Class> forrige;
+    for (const QString &klasse : laante) {
+        forrige.push_back(TfrmMainForm::FindModulKlasse(klasse));
+        TfrmMainForm::RegistrerModulKlasse(klasse, FormClass<TfrmMenuTestDialog>());
+    }
+    const auto afmeld = qScopeGuard([&skaerme, &laante, &forrige] {
         for (const TSkaerm &s : skaerme)
             TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(s.Klasse));
-        if (forrigeMaster.IsNull())
-            TfrmMainForm::AfmeldModulKlasse(master);
-        else
-            TfrmMainForm::RegistrerModulKlasse(master, forrigeMaster);
+        for (std::size_t i = 0; i < forrige.size(); ++i) {
+            if (forrige[i].IsNull())
+                TfrmMainForm::AfmeldModulKlasse(laante[i]);
+            else
+                TfrmMainForm::RegistrerModulKlasse(laante[i], forrige[i]);
+        }
     });
     TfrmMainForm *form = KlarForm();
 
@@ -611,6 +619,9 @@ TEST_F(FMainFormMenuTest, NationalAdministrationItemsFollowTheirUserTypesAndOpen
         EXPECT_EQ(Punkt(c.Punkt)->isVisible(), c.Synlig) << c.Punkt << " type " << c.Brugertype;
     }
 
+    // A cancelled district order opens no overview.
+    TfrmMenuTestDialog::Resultat = QDialog::Rejected;
+    const auto accepter = qScopeGuard([] { TfrmMenuTestDialog::Resultat = QDialog::Accepted; });
     for (const TSkaerm &s : skaerme) {
         SCOPED_TRACE(s.Punkt);
         Saet(12, 0x31FF, false, Fuld);
