@@ -560,8 +560,14 @@ TEST_F(BestillingTest, AStartWaitsWhileADocumentOfItsNumberIsBeingSaved)
 
     gemning = TDialogueSaveThreadController::StopTraad(gemning);
     EXPECT_FALSE(TDialogueSaveThreadController::ErDLFGemIGang(600));
+    bool oversigt = false;
+    VedDialog<TfrmOversigtDialogue>(&FKontekst, [&oversigt](TfrmOversigtDialogue *D) {
+        oversigt = true;
+        D->reject();
+    });
     Tryk(FForm.get(), Qt::CTRL | Qt::Key_B);
     EXPECT_GT(Kald("startBestillinger"), starter);
+    QTRY_VERIFY(oversigt);
 }
 
 TEST_F(BestillingTest, TheReportGeneratorRunsForThePropertyFromTheMenu)

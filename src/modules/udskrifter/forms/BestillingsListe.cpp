@@ -5,14 +5,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QToolTip>
 
+#include "controls/FOm.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27Menupunkt.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
 
 TKOVObjectList *LaesBestillingsmodulListe(
     TfmErrorPanel *Panel, const QString &Fejltekst, const QString &Kald, const std::function<TKOVObjectList *()> &Laes)
@@ -86,4 +91,47 @@ bool TGridKommandoTaster::eventFilter(QObject *Watched, QEvent *Event)
         }
     }
     return QObject::eventFilter(Watched, Event);
+}
+
+QMenuBar *OpretBestillingsListeMenuer(
+    TfrmQ27 *Dialog, const char *BarNavn, int HelpContext, TBestillingsListeMenuer &Punkter)
+{
+    auto *bar = new QMenuBar(Dialog);
+    bar->setObjectName(QLatin1String(BarNavn));
+    const auto menu = [bar](const char *Navn, const QString &Titel) {
+        QMenu *m = bar->addMenu(Titel);
+        m->setObjectName(QLatin1String(Navn));
+        m->menuAction()->setObjectName(QLatin1String(Navn));
+        return m;
+    };
+    const auto punkt = [Dialog](QMenu *Menu, const char *Navn, const QString &Tekst, const QKeySequence &Genvej = {}) {
+        QAction *a = TilfoejMenupunkt(Dialog, Menu, Navn, Tekst, Genvej);
+        a->setShortcutContext(Qt::WindowShortcut);
+        Dialog->addAction(a);
+        return a;
+    };
+    menu("mniMenu", QStringLiteral("&Menu"))->setEnabled(false);
+    QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"));
+    Punkter.NyLinie = punkt(rediger, "mniNyLinie", QStringLiteral("Ny linie"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    Punkter.SletLinie
+        = punkt(rediger, "mniSletLinie", QStringLiteral("Slet linie"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Punkter.Fortryd = punkt(rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
+    Punkter.VisInitDato = punkt(vis, "mniVisInitDato", QStringLiteral("Vis i&nit/dato"));
+    Punkter.Vaerktoejslinie = punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    Punkter.Vaerktoejslinie->setCheckable(true);
+    Punkter.Vaerktoejslinie->setChecked(true);
+    QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
+    QAction *generelt = punkt(opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."));
+    QObject::connect(generelt, &QAction::triggered, Dialog, [] { TfrmQ27::KoerHovedvindueHandling("mniGenerelt"); });
+    QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
+    QAction *omraade = TilfoejMenupunkt(
+        Dialog, hjaelp, "mniHjaelpOmraade", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
+    omraade->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(omraade, &QAction::triggered, Dialog, [Dialog] { SystemKlasse()->ShowFormHelp(Dialog); });
+    QAction *egen = punkt(hjaelp, "mniHjaelpBestillingsnumre", QString::fromUtf8("H&jælp til Bestillingsnumre"));
+    QObject::connect(egen, &QAction::triggered, Dialog, [HelpContext] { SystemKlasse()->ShowHelp(HelpContext); });
+    QAction *om = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
+    QObject::connect(om, &QAction::triggered, Dialog, [] { TfrmOm::VisOm(); });
+    return bar;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the order-number and collective-order dialogs share: a read of the ordering facade, the hint of
-// who changed a row, the room of a grid and their command keys inside a grid's cell editor.
+// who changed a row, the room of a grid, their menus and their command keys inside a grid's cell editor.
 
 #include <functional>
 
@@ -11,12 +11,14 @@
 #include <QSize>
 
 class QAction;
+class QMenuBar;
 class QString;
 class QWidget;
 class TKOVDate;
 class TKOVObjectList;
 class TQ27Grid;
 class TfmErrorPanel;
+class TfrmQ27;
 
 // The list Laes answered (once more after a lost session), or null after a failure shown in Panel: a
 // refusal with its own error, anything else with Fejltekst; a read without a list with
@@ -30,6 +32,22 @@ void VisAjourfoert(TQ27Grid *Grid, const QString &Init, const TKOVDate *Dato);
 // The room the grid needs to show every column and Raekker rows below its titles, with its frame and
 // scroll bars.
 QSize GridRum(const TQ27Grid *Grid, int Raekker);
+
+// The items of the dialogs' menus that do the work of their own commands.
+struct TBestillingsListeMenuer
+{
+    QAction *NyLinie = nullptr;
+    QAction *SletLinie = nullptr;
+    QAction *Fortryd = nullptr;
+    QAction *VisInitDato = nullptr;
+    QAction *Vaerktoejslinie = nullptr;
+};
+
+// The menu bar BarNavn of the dialogs: a disabled "&Menu"; "&Rediger" with a new line, delete and undo; "&Vis" with
+// init/date and the tool bar (checked); "&Opsætning" with the general set-up; "&Hjælp" with the area's help (F1,
+// shown only: the dialog's own help action has the key), the dialog's own (HelpContext) and the about box.
+QMenuBar *OpretBestillingsListeMenuer(
+    TfrmQ27 *Dialog, const char *BarNavn, int HelpContext, TBestillingsListeMenuer &Punkter);
 
 // Lets the short-cuts of the commands through while a cell editor of one of the grids has the focus: a
 // text editor would take Ctrl+Y, Ctrl+Z and Ctrl+Del for its own redo, undo and word deletion. Owned by

@@ -164,44 +164,13 @@ TfrmBestillingsnumre::~TfrmBestillingsnumre()
 
 void TfrmBestillingsnumre::OpretMenuer()
 {
-    auto *bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("mmBestillingsnumre"));
-    const auto menu = [bar](const char *Navn, const QString &Titel) {
-        QMenu *m = bar->addMenu(Titel);
-        m->setObjectName(QLatin1String(Navn));
-        m->menuAction()->setObjectName(QLatin1String(Navn));
-        return m;
-    };
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Tekst, const QKeySequence &Genvej = {}) {
-        QAction *a = TilfoejMenupunkt(this, Menu, Navn, Tekst, Genvej);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        return a;
-    };
-    menu("mniMenu", QStringLiteral("&Menu"))->setEnabled(false);
-    QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"));
-    mniNyLinie = punkt(rediger, "mniNyLinie", QStringLiteral("Ny linie"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSletLinie
-        = punkt(rediger, "mniSletLinie", QStringLiteral("Slet linie"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortryd = punkt(rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    mniVisInitDato = punkt(vis, "mniVisInitDato", QStringLiteral("Vis i&nit/dato"));
-    mniVaerktoejslinie = punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
-    mniVaerktoejslinie->setCheckable(true);
-    mniVaerktoejslinie->setChecked(true);
-    QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    QAction *generelt = punkt(opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."));
-    connect(generelt, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniGenerelt"); });
-    QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    // F1 itself is the dialog's own help action; the item shows the key.
-    QAction *omraade = TilfoejMenupunkt(
-        this, hjaelp, "mniHjaelpOmraade", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
-    omraade->setShortcutContext(Qt::WidgetShortcut);
-    connect(omraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    QAction *hjaelpNumre = punkt(hjaelp, "mniHjaelpBestillingsnumre", QString::fromUtf8("H&jælp til Bestillingsnumre"));
-    connect(hjaelpNumre, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    QAction *om = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
-    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    TBestillingsListeMenuer punkter;
+    OpretBestillingsListeMenuer(this, "mmBestillingsnumre", HelpContext, punkter);
+    mniNyLinie = punkter.NyLinie;
+    mniSletLinie = punkter.SletLinie;
+    mniFortryd = punkter.Fortryd;
+    mniVisInitDato = punkter.VisInitDato;
+    mniVaerktoejslinie = punkter.Vaerktoejslinie;
 
     // The popups show the short-cuts of their menu twins, which do the work.
     const auto popup = [this](QMenu *Menu, const char *Navn, const QString &Tekst, const QKeySequence &Genvej = {}) {
