@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
@@ -38,8 +39,12 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/udskrifter/businessclasses/OversigtStateCO.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
+#include "modules/udskrifter/forms/FOversigtDialogue.h"
 #include "modules/udskrifter/forms/FVisUdskrift.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "modules/udskrifter/forms/frameOversigtDialogue.h"
 #include "modules/udskrifter/linebrowser/LinieBrowserUdskrift.h"
 #include "platform/Q27frxPreview.h"
 #include "platform/Report.h"
@@ -520,6 +525,32 @@ TEST_F(FVisUdskriftModulTest, TheMainWindowsPrintItemPrintsThePrintoutShown)
     udskriv->trigger();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFile(pdf).size(), 0);
+}
+
+// "V&is udskrift" on the annual statement's print-line row of the documents overview opens the viewer with it.
+TEST_F(FVisUdskriftModulTest, TheStatementOpensFromTheDocumentsOverview)
+{
+    FSystem->OpenMember(4, 10001, false);
+    const int id = int(Count("SELECT id FROM udskrift_oversigt WHERE system_nummer = 5001 AND udskrift_nr = 600"));
+    QObject kontekst;
+    bool valgt = false;
+    VedDialog<TfrmOversigtDialogue>(&kontekst, [&](TfrmOversigtDialogue *D) {
+        TQ27Grid *grid = D->fmOversigtDialogue->grOversigt;
+        for (TObject *o : *grid->GetObjectList()) {
+            auto *r = static_cast<TOversigtStateCO *>(o);
+            if (r->udskriftID() == id && r->udskriftsType() == QLatin1String("AFP"))
+                grid->GotoCell(grid->Col(), grid->RowOfObject(r));
+        }
+        D->UpdateControlStates();
+        valgt = D->mniVisUdskrift->isEnabled();
+        D->mniVisUdskrift->trigger();
+    });
+    TUdskriftsController::VisAlleUdskrifter(FHoved.get());
+    ASSERT_TRUE(valgt);
+    auto *viser = qobject_cast<TfrmVisUdskrift *>(FHoved->AktueltModul());
+    ASSERT_NE(viser, nullptr);
+    EXPECT_EQ(viser->AktuelId(), id);
+    EXPECT_GT(viser->Rapport().PageCount(), 2);
 }
 
 TEST_F(FVisUdskriftModulTest, TheStatementScreensOpenByTheirShortCutsInTheMainWindow)
