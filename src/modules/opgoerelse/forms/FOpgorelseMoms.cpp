@@ -71,6 +71,11 @@ TfrmSkabelon21::TfrmSkabelon21(QWidget *Owner)
 
 TfrmSkabelon21::~TfrmSkabelon21()
 {
+    // The main window's print items are the picture's only while it lives.
+    if (TfrmMainForm *hoved = Hovedvindue()) {
+        hoved->AktiverUdskriv(false);
+        hoved->AktiverVisUdskrift(false);
+    }
     frameMomsOpgoerelse->grMomsOpgoerelse->ClearList();
     frameMomsOpgoerelse->FrigivLister();
 }
@@ -158,6 +163,14 @@ void TfrmSkabelon21::OpretMomsKontroller()
     mniTestOverfoerMoms->setEnabled(test);
     tbVisUdskrift->setEnabled(false);
     connect(tbVisUdskrift, &QAction::triggered, this, [this] { UdskrivMomsopgoerelse(); });
+    // The main window's "Udskriv" and "Vis udskrift" print the current return while the picture lives.
+    if (TfrmMainForm *hoved = Hovedvindue()) {
+        hoved->AktiverUdskriv(false);
+        for (const char *navn : {"mniUdskriv", "mniVisUdskrift2"}) {
+            if (QAction *punkt = hoved->findChild<QAction *>(QLatin1String(navn)))
+                connect(punkt, &QAction::triggered, this, [this] { UdskrivMomsopgoerelse(); });
+        }
+    }
 
     connect(mniVisMomsKvittering, &QAction::triggered, this, [this] { VisKvittering(); });
     connect(mniLaasSkatOvf, &QAction::triggered, this, [this] { LaasOverfoerSkat(); });
@@ -470,6 +483,10 @@ void TfrmSkabelon21::UpdateControlStates()
     }
     mniVisMomsKvittering->setEnabled(a != nullptr);
     tbVisUdskrift->setEnabled(a != nullptr && HarOpdateringsAdgang(QLatin1Char('E'), false));
+    if (TfrmMainForm *hoved = Hovedvindue()) {
+        hoved->AktiverUdskriv(tbVisUdskrift->isEnabled());
+        hoved->AktiverVisUdskrift(tbVisUdskrift->isEnabled());
+    }
 }
 
 TfrmOpgorelseMoms::TfrmOpgorelseMoms(QWidget *Owner)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "controls/Q27Grid.h"
@@ -21,6 +22,8 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kasseregistrering/forms/FMomsEnergiBeregn.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/FOpgavevalg.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FOpgorelseMoms.h"
@@ -30,6 +33,22 @@
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
+
+// Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
+namespace {
+
+// Stands in for the task selection as the main window's start module.
+class TfrmMomsTestStart : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmMomsTestStart(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    { }
+};
+
+} // namespace
 
 namespace StandinTest {
 namespace FOpgorelseMomsTest {
@@ -193,6 +212,46 @@ TEST_F(FOpgorelseMomsTest, VisUdskriftShowsTheCurrentReturnsPrintout)
     form->frameMomsOpgoerelse->SaetKolonne(0);
     form->UpdateControlStates();
     EXPECT_FALSE(form->tbVisUdskrift->isEnabled());
+}
+
+// In the main window, its "Udskriv" and "Vis udskrift" follow the picture's printout while it lives.
+TEST_F(FOpgorelseMomsTest, TheMainWindowsPrintItemsPrintTheCurrentReturn)
+{
+    TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmMomsTestStart>());
+    auto hoved = std::make_unique<TfrmMainForm>();
+    const auto luk = qScopeGuard([this, &hoved] {
+        FForm.reset();
+        Koer();
+        TSystemKlasse::SetNoConnectionDialog({});
+        FSystem->SetHovedvindue(nullptr);
+        FSystem->SetTitelOpdatering(nullptr);
+        SetSystemKlasse(nullptr);
+        hoved.reset();
+        SetSystemKlasse(FSystem);
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+    });
+    hoved->CompleteLoading();
+    QCoreApplication::processEvents();
+    hoved->SetStartOp(false);
+    hoved->show();
+    QCoreApplication::processEvents();
+    const TFilFanger fanger;
+    TfrmOpgorelseMoms *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    form->UpdateControlStates();
+    QAction *vis = hoved->findChild<QAction *>(QStringLiteral("mniVisUdskrift2"));
+    QAction *udskriv = hoved->findChild<QAction *>(QStringLiteral("mniUdskriv"));
+    ASSERT_TRUE(vis && udskriv);
+    EXPECT_TRUE(vis->isEnabled());
+    EXPECT_TRUE(udskriv->isEnabled());
+    vis->trigger();
+    Koer();
+    EXPECT_EQ(fanger.Filer.size(), 1);
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("udskrivMomsUdskrift")), 1);
+    FForm.reset();
+    Koer();
+    EXPECT_FALSE(vis->isEnabled());
+    EXPECT_FALSE(udskriv->isEnabled());
 }
 
 TEST_F(FOpgorelseMomsTest, TheEnergyDutiesOfALockedPeriodAskForTheChoiceAndSendItBack)
