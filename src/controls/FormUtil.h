@@ -1,7 +1,7 @@
 #pragma once
 
 // Small helpers that many screens share: dates as numbers, the Enter key, field lengths and colours,
-// tool buttons, the update right and the saved state of an object.
+// tool buttons, the update right, the saved state of an object and a form's object controllers.
 
 #include <QAction>
 #include <QDate>
@@ -19,6 +19,20 @@
 #include "controls/Q27SpeedButton.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVPersistentForretningsKlasse.h"
+
+// A form's object controller PocNavn for objects of Klasse with an edit session EsNavn of its own, both owned
+// by the form; the session is made first.
+template<class TController, class TSession>
+void OpretObjektController(
+    QWidget *Form, TController *&Poc, const char *PocNavn, TSession *&Es, const char *EsNavn, const char *Klasse)
+{
+    Es = new TSession(Form);
+    Es->setObjectName(QLatin1String(EsNavn));
+    Poc = new TController(Form);
+    Poc->setObjectName(QLatin1String(PocNavn));
+    Poc->SetKOVClassType(QLatin1String(Klasse));
+    Poc->SetKOVEditSession(Es);
+}
 
 // The integer that means empty, on the wire and in a grid cell.
 inline constexpr int NullInt = KOVEmptyValue::Integer;

@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QToolTip>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
@@ -235,18 +236,10 @@ void TfrmBestilKoersel::OpretMenu()
 
 void TfrmBestilKoersel::OpretGrids()
 {
-    const auto controller = [this](TKOVObjectController *&Poc, const char *PocNavn, TKOVEditSession *&Es,
-                                const char *EsNavn, const char *Klasse) {
-        Es = new TKOVEditSession(this);
-        Es->setObjectName(QLatin1String(EsNavn));
-        Poc = new TKOVObjectController(this);
-        Poc->setObjectName(QLatin1String(PocNavn));
-        Poc->SetKOVClassType(QLatin1String(Klasse));
-        Poc->SetKOVEditSession(Es);
-    };
-    controller(pocKoerselsType, "pocKoerselsType", esKoerselsType, "esKoerselsType", "TKoerselsTypeStateCO");
-    controller(pocKoerselsBestilling, "pocKoerselsBestilling", esKoerselsBestilling, "esKoerselsBestilling",
-        "TKoerselsBestillingStateCO");
+    OpretObjektController(
+        this, pocKoerselsType, "pocKoerselsType", esKoerselsType, "esKoerselsType", "TKoerselsTypeStateCO");
+    OpretObjektController(this, pocKoerselsBestilling, "pocKoerselsBestilling", esKoerselsBestilling,
+        "esKoerselsBestilling", "TKoerselsBestillingStateCO");
 
     grKoerselsType = new TQ27Grid;
     grKoerselsType->setObjectName(QStringLiteral("grKoerselsType"));

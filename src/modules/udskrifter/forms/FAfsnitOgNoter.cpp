@@ -133,17 +133,8 @@ TfrmAfsnitOgNoter::TfrmAfsnitOgNoter(QWidget *Owner)
     setWindowTitle(QStringLiteral("Afsnit og noter"));
     setProperty("HelpContext", HelpContext);
 
-    const auto controller = [this](TKOVObjectController *&Poc, const char *PocNavn, TKOVEditSession *&Es,
-                                const char *EsNavn, const char *Klasse) {
-        Es = new TKOVEditSession(this);
-        Es->setObjectName(QLatin1String(EsNavn));
-        Poc = new TKOVObjectController(this);
-        Poc->setObjectName(QLatin1String(PocNavn));
-        Poc->SetKOVClassType(QLatin1String(Klasse));
-        Poc->SetKOVEditSession(Es);
-    };
-    controller(pocAfsnit, "pocAfsnit", esAfsnit, "esAfsnit", "TAfsnitStateCO");
-    controller(pocNoter, "pocNoter", esNoter, "esNoter", "TNoteStateCO");
+    OpretObjektController(this, pocAfsnit, "pocAfsnit", esAfsnit, "esAfsnit", "TAfsnitStateCO");
+    OpretObjektController(this, pocNoter, "pocNoter", esNoter, "esNoter", "TNoteStateCO");
 
     OpretMenuer();
     auto *menu = findChild<QMenuBar *>(QStringLiteral("mmMenu"));

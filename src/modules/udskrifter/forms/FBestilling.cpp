@@ -519,19 +519,12 @@ void TfrmBestilling::OpretVaerktoejslinie()
 
 void TfrmBestilling::OpretGrids()
 {
-    const auto controller = [this](TKOVObjectController *&Poc, const char *PocNavn, TKOVEditSession *&Es,
-                                const char *EsNavn, const char *Klasse) {
-        Es = new TKOVEditSession(this);
-        Es->setObjectName(QLatin1String(EsNavn));
-        Poc = new TKOVObjectController(this);
-        Poc->setObjectName(QLatin1String(PocNavn));
-        Poc->SetKOVClassType(QLatin1String(Klasse));
-        Poc->SetKOVEditSession(Es);
-    };
-    controller(pocOpsaetning, "pocOpsaetning", esOpsaetning, "esOpsaetning", "TBestillingOpsaetningStateCO");
-    controller(pocBestilling, "pocBestilling", esBestilling, "esBestilling", "TBestillingStateCO");
-    controller(pocUdgave, "pocUdgave", esUdgave, "esUdgave", "TUdgaveStateCO");
-    controller(pocBestillingValgt, "pocBestillingValgt", esBestillingValgt, "esBestillingValgt", "TBestillingStateCO");
+    OpretObjektController(
+        this, pocOpsaetning, "pocOpsaetning", esOpsaetning, "esOpsaetning", "TBestillingOpsaetningStateCO");
+    OpretObjektController(this, pocBestilling, "pocBestilling", esBestilling, "esBestilling", "TBestillingStateCO");
+    OpretObjektController(this, pocUdgave, "pocUdgave", esUdgave, "esUdgave", "TUdgaveStateCO");
+    OpretObjektController(
+        this, pocBestillingValgt, "pocBestillingValgt", esBestillingValgt, "esBestillingValgt", "TBestillingStateCO");
 
     const auto grid
         = [](TQ27Grid *&Grid, const char *Navn, std::span<const TQ27Kolonne> Kolonner, TKOVObjectController *Poc) {

@@ -73,18 +73,10 @@ TfrmBestillingsnumre::TfrmBestillingsnumre(QWidget *Owner)
     setWindowTitle(QStringLiteral("Bestillingsnumre og udgaver"));
     setProperty("HelpContext", HelpContext);
 
-    const auto controller = [this](TKOVPersistentObjectController *&Poc, const char *PocNavn, TKOVEditSession *&Es,
-                                const char *EsNavn, const char *Klasse) {
-        Es = new TKOVEditSession(this);
-        Es->setObjectName(QLatin1String(EsNavn));
-        Poc = new TKOVPersistentObjectController(this);
-        Poc->setObjectName(QLatin1String(PocNavn));
-        Poc->SetKOVClassType(QLatin1String(Klasse));
-        Poc->SetKOVEditSession(Es);
-    };
-    controller(pocBestillingsnummer, "pocBestillingsnummer", esBestillingsnummer, "esBestillingsnummer",
-        "TBestillingsnummerStateCO");
-    controller(pocUdgavenavn, "pocUdgavenavn", esUdgavenavn, "esUdgavenavn", "TUdgaveLandKredsStateCO");
+    OpretObjektController(this, pocBestillingsnummer, "pocBestillingsnummer", esBestillingsnummer,
+        "esBestillingsnummer", "TBestillingsnummerStateCO");
+    OpretObjektController(
+        this, pocUdgavenavn, "pocUdgavenavn", esUdgavenavn, "esUdgavenavn", "TUdgaveLandKredsStateCO");
 
     OpretMenuer();
     auto *menu = findChild<QMenuBar *>(QStringLiteral("mmBestillingsnumre"));

@@ -128,19 +128,10 @@ TfrmSamlebestillinger::TfrmSamlebestillinger(QWidget *Owner)
     setWindowTitle(QStringLiteral("Samlebestillinger Kreds"));
     setProperty("HelpContext", HelpContext);
 
-    const auto controller = [this](TKOVPersistentObjectController *&Poc, const char *PocNavn, TKOVEditSession *&Es,
-                                const char *EsNavn, const char *Klasse) {
-        Es = new TKOVEditSession(this);
-        Es->setObjectName(QLatin1String(EsNavn));
-        Poc = new TKOVPersistentObjectController(this);
-        Poc->setObjectName(QLatin1String(PocNavn));
-        Poc->SetKOVClassType(QLatin1String(Klasse));
-        Poc->SetKOVEditSession(Es);
-    };
-    controller(pocSamlebestilling, "pocSamlebestilling", esSamlebestilling, "esSamlebestilling",
+    OpretObjektController(this, pocSamlebestilling, "pocSamlebestilling", esSamlebestilling, "esSamlebestilling",
         "TSamlebestillingsnummerStateCO");
-    controller(pocBestillingsnummer, "pocBestillingsnummer", esBestillingsnummer, "esBestillingsnummer",
-        "TBestillingsnummerMedUdgStateCO");
+    OpretObjektController(this, pocBestillingsnummer, "pocBestillingsnummer", esBestillingsnummer,
+        "esBestillingsnummer", "TBestillingsnummerMedUdgStateCO");
 
     OpretMenuer();
     auto *menu = findChild<QMenuBar *>(QStringLiteral("mmSamlebestillinger"));
