@@ -23,3 +23,16 @@ void TilfoejKolonner(TKOVObjectListCtrl *Grid, std::span<const TQ27Kolonne> Kolo
             kolonne->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
     }
 }
+
+void SaetKolonneOverskrifter(TKOVObjectListCtrl *Grid, std::span<const TQ27KolonneOverskrift> Overskrifter)
+{
+    for (const TQ27KolonneOverskrift &o : Overskrifter) {
+        int kolonne = 0;
+        if (TObjectColumn *c = Grid->FindColumnByProperty(QLatin1String(o.Egenskab), true, kolonne)) {
+            c->ColName = o.Linie1;
+            c->SubCaption = o.Linie2;
+        }
+    }
+    Grid->FillTitleCells(false);
+    Grid->viewport()->update();
+}

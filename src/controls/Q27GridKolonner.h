@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include <QString>
+
 #include "kovtools/KOVObjectListCtrlColumns.h"
 
 class TKOVObjectListCtrl;
@@ -29,3 +31,15 @@ struct TQ27Kolonne
 
 // Adds the columns to Grid in their order; the grid is not yet Loaded.
 void TilfoejKolonner(TKOVObjectListCtrl *Grid, std::span<const TQ27Kolonne> Kolonner);
+
+// Two title lines the server gives the column bound to a property.
+struct TQ27KolonneOverskrift
+{
+    const char *Egenskab;
+    QString Linie1;
+    QString Linie2;
+};
+
+// Gives the columns bound to the properties (hidden ones too; a property without a column is passed
+// over) their server titles and repaints the title cells.
+void SaetKolonneOverskrifter(TKOVObjectListCtrl *Grid, std::span<const TQ27KolonneOverskrift> Overskrifter);

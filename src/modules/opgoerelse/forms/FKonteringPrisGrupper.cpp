@@ -595,12 +595,7 @@ void TfrmKonteringPrisGrupper::HentOverskrifter()
     if (!overskrift)
         return;
     const auto frigiv = qScopeGuard([overskrift] { TKOVForretningsKlasse::Free(overskrift); });
-    const struct
-    {
-        const char *Egenskab;
-        QString Linie1;
-        QString Linie2;
-    } overskrifter[] = {
+    const TQ27KolonneOverskrift overskrifter[] = {
         {"konto1TQ27KontoNr", overskrift->konto1Linie1(), overskrift->konto1Linie2()},
         {"konto2TQ27KontoNr", overskrift->konto2Linie1(), overskrift->konto2Linie2()},
         {"fraGrundlag1TQ27KontoNr", overskrift->grundlagFra1Linie1(), overskrift->grundlagFra1Linie2()},
@@ -608,15 +603,7 @@ void TfrmKonteringPrisGrupper::HentOverskrifter()
         {"fraGrundlag2TQ27KontoNr", overskrift->grundlagFra2Linie1(), overskrift->grundlagFra2Linie2()},
         {"tilGrundlag2TQ27KontoNr", overskrift->grundlagTil2Linie1(), overskrift->grundlagTil2Linie2()},
     };
-    for (const auto &o : overskrifter) {
-        int kolonne = 0;
-        if (TObjectColumn *c = grKonteringPrisgrupper->FindColumnByProperty(QLatin1String(o.Egenskab), true, kolonne)) {
-            c->ColName = o.Linie1;
-            c->SubCaption = o.Linie2;
-        }
-    }
-    grKonteringPrisgrupper->FillTitleCells(false);
-    grKonteringPrisgrupper->viewport()->update();
+    SaetKolonneOverskrifter(grKonteringPrisgrupper, overskrifter);
 }
 
 void TfrmKonteringPrisGrupper::EfterCommit()

@@ -387,12 +387,7 @@ void TfrmPrisGrupper::HentOverskrifter()
     if (!overskrift)
         return;
     const auto frigiv = qScopeGuard([overskrift] { TKOVForretningsKlasse::Free(overskrift); });
-    const struct
-    {
-        const char *Egenskab;
-        QString Linie1;
-        QString Linie2;
-    } overskrifter[] = {
+    const TQ27KolonneOverskrift overskrifter[] = {
         {"sats1", overskrift->sats1Linie1(), overskrift->sats1Linie2()},
         {"sats2", overskrift->sats2Linie1(), overskrift->sats2Linie2()},
         {"sats3", overskrift->sats3Linie1(), overskrift->sats3Linie2()},
@@ -403,15 +398,7 @@ void TfrmPrisGrupper::HentOverskrifter()
         {"talKode3", overskrift->talKode3Linie1(), overskrift->talKode3Linie2()},
         {"Diverse1", overskrift->Diverse1Linie1(), overskrift->Diverse1Linie2()},
     };
-    for (const auto &o : overskrifter) {
-        int kolonne = 0;
-        if (TObjectColumn *c = grPrisgrupper->FindColumnByProperty(QLatin1String(o.Egenskab), true, kolonne)) {
-            c->ColName = o.Linie1;
-            c->SubCaption = o.Linie2;
-        }
-    }
-    grPrisgrupper->FillTitleCells(false);
-    grPrisgrupper->viewport()->update();
+    SaetKolonneOverskrifter(grPrisgrupper, overskrifter);
 }
 
 void TfrmPrisGrupper::AnvendStartVaerdier()
