@@ -24,6 +24,7 @@
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
 #include "modules/budget/businessclasses/KalkuledefinitionStateCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
+#include "modules/main/Q27CorbaFacade.h"
 
 namespace BudgetUdskriftKopiCOTest {
 
@@ -239,6 +240,27 @@ TEST_F(BudgetUdskriftKopiCOTest, AVersionCopySharesThePanes)
     ASSERT_EQ(kopi->ruderIVersion().size(), 2);
     EXPECT_EQ(kopi->ruderIVersion()[0].get(), version->ruderIVersion()[0].get());
     EXPECT_EQ(kopi->GetState()->ruderIVersion()[1]->id(), QStringLiteral("RB"));
+}
+
+// The identity map gives the live object the new value; its views hear once of the whole object, and of
+// each date as it changes.
+TEST_F(BudgetUdskriftKopiCOTest, ARefreshTellsTheViewsOfTheWholeObjectOnce)
+{
+    using TValue = budget::TKalkuledefinitionState;
+    auto foerste = FromJson<TValue>(R"({"id":"d1","navn":"Kvæg","periodeFra":20250101,"kommentar":"A"})");
+    TNew<TKalkuledefinitionStateCO> definition(
+        TQ27CorbaFacade::GetObjectFromState<TKalkuledefinitionStateCO>(foerste->id(), foerste));
+    TChangedProperties view;
+    definition->AttachView(&view);
+    auto anden = FromJson<TValue>(R"({"id":"d1","navn":"Svin","periodeFra":20260101,"kommentar":"B"})");
+    TNew<TKalkuledefinitionStateCO> igen(
+        TQ27CorbaFacade::GetObjectFromState<TKalkuledefinitionStateCO>(anden->id(), anden));
+    definition->DetachView(&view);
+    EXPECT_EQ(igen.get(), definition.get());
+    EXPECT_EQ(view.Names.count(QString()), 1);
+    EXPECT_TRUE(view.Names.contains(QStringLiteral("periodeFra")));
+    EXPECT_EQ(definition->navn(), QStringLiteral("Svin"));
+    EXPECT_EQ(definition->GetState()->kommentar(), QStringLiteral("B"));
 }
 
 TEST_F(BudgetUdskriftKopiCOTest, AValueWithoutIdChangesOnlyTheId)

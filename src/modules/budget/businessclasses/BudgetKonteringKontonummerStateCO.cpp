@@ -1,7 +1,6 @@
 #include "modules/budget/businessclasses/BudgetKonteringKontonummerStateCO.h"
 
 #include "controls/Q27KontoNr.h"
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
 
 TBudgetKonteringKontonummerStateCO::TBudgetKonteringKontonummerStateCO()
     : FTmpKontoNummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("tmpKontoNummer")))

@@ -1,7 +1,5 @@
 #include "modules/budget/businessclasses/BudgetKonteringStateCO.h"
 
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
-#include "kovtools/KOVDate.h"
 #include "modules/budget/businessclasses/BudgetKontoNr.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingModKontoStateCO.h"
 
 #include "controls/Q27KontoNr.h"
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
 
 TBudgetMaanedsfordelingModKontoStateCO::TBudgetMaanedsfordelingModKontoStateCO()
     : FKonto(std::make_unique<TQ27KontoNr>(this, QStringLiteral("konto")))

@@ -1,7 +1,5 @@
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingSaldoStateCO.h"
 
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
-
 TBudgetMaanedsfordelingSaldoStateCO::TBudgetMaanedsfordelingSaldoStateCO() = default;
 
 TBudgetMaanedsfordelingSaldoStateCO::~TBudgetMaanedsfordelingSaldoStateCO() = default;

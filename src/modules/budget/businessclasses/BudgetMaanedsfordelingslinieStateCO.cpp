@@ -1,7 +1,5 @@
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingslinieStateCO.h"
 
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
-
 namespace {
 
 constexpr int HvidTekst = 0xFFFFFF;

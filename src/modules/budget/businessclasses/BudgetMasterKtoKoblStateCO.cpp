@@ -1,7 +1,5 @@
 #include "modules/budget/businessclasses/BudgetMasterKtoKoblStateCO.h"
 
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
-#include "kovtools/KOVDate.h"
 #include "modules/budget/businessclasses/BudgetKontoNr.h"
 
 TBudgetMasterKtoKoblStateCO::TBudgetMasterKtoKoblStateCO()

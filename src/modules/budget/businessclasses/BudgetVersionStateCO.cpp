@@ -1,7 +1,5 @@
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
 
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
-
 TBudgetVersionStateCO::TBudgetVersionStateCO() = default;
 
 TBudgetVersionStateCO::~TBudgetVersionStateCO() = default;

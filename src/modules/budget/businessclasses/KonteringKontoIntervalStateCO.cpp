@@ -1,7 +1,6 @@
 #include "modules/budget/businessclasses/KonteringKontoIntervalStateCO.h"
 
 #include "controls/Q27KontoNr.h"
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
 
 TKonteringKontoIntervalStateCO::TKonteringKontoIntervalStateCO()
     : FKontoNummerFra(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontoNummerFra")))

@@ -1,7 +1,5 @@
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
 
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
-
 TUdskriftsBestilStateCO::TUdskriftsBestilStateCO() = default;
 
 TUdskriftsBestilStateCO::~TUdskriftsBestilStateCO() = default;
