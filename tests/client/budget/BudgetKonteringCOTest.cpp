@@ -210,6 +210,7 @@ TEST_F(BudgetKonteringCOTest, ACoupledAccountHoldsItsRatesAndMethods)
     detail->SettilkobletKonto(123405);
     const boost::json::object saved = Sent<TDetail>(detail.get());
     EXPECT_EQ(saved.at("tilkobletKonto").as_int64(), 123405);
+    EXPECT_EQ(saved.at("satsKvantum").to_number<double>(), 0.0);
     EXPECT_EQ(saved.at("satsBelob").to_number<double>(), 2.5);
     EXPECT_EQ(saved.at("gyldigFra").as_int64(), 20250101);
 }
