@@ -16,10 +16,7 @@ constexpr int kSystemNummer = 5001;
 class TBudgetMiljoe : public StandinBench::TSession
 {
 public:
-    static TBudgetMiljoe *Faelles(benchmark::State &State)
-    {
-        return StandinBench::FaellesMiljoe<TBudgetMiljoe>(State);
-    }
+    static TBudgetMiljoe *Faelles(benchmark::State &State) { return StandinBench::FaellesMiljoe<TBudgetMiljoe>(State); }
 };
 
 void BM_ListResultatBudget(benchmark::State &State)

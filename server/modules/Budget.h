@@ -148,8 +148,8 @@ using TKontoTal = std::map<int, TTal>;
 // A property's postings per account between two days (both included): amount and quantity 1.
 TKontoTal PosteringerPrKonto(sqlite3 *Db, int SystemNummer, int Fra, int Til);
 // A task's figures per account in the months of the days Fra..Til (0: no bound), the parts but the
-// closing one; typed when any month of them is.
-TKontoTal OpgaveTal(sqlite3 *Db, qint64 OpgaveId, int Fra = 0, int Til = 0);
+// closing one (and but the internal one unless MedIntern); typed when any month of them is.
+TKontoTal OpgaveTal(sqlite3 *Db, qint64 OpgaveId, int Fra = 0, int Til = 0, bool MedIntern = true);
 // What the production adds to a budget task per account: each branch's extent × its calculation's lines.
 TKontoTal ProduktionsTal(sqlite3 *Db, const TOpgave &Opgave);
 // The branches of the task's production: branch → extent (hundredths).
@@ -175,8 +175,9 @@ struct TKolonne
 std::vector<TKolonne> Kolonner(sqlite3 *Db, int SystemNummer, int KolonneOpsType);
 // The figures of a column per account: the movements of its period by its kind (accounts: postings;
 // budget: the task's months with the production; raw trial balance: postings to date plus the typed
-// corrections; expected result: postings to the follow-up date plus the months after it).
-TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne);
+// corrections; expected result: postings to the follow-up date plus the months after it). The internal
+// part of the budget's figures counts in the internal layout (MedIntern) only.
+TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne, bool MedIntern = true);
 // Each account's opening in a column: last year's closing, the postings before the column's start.
 TKontoTal PrimoTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne);
 
@@ -202,7 +203,7 @@ struct TRudeLinie
 // The lines of a pane (its definition in version VersionNr, version 0 when that has none) over the
 // columns: headings, their accounts and generated totals, totals of lines, bottom-up.
 std::vector<TRudeLinie> RudeLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QString &RudeId,
-    const std::vector<TKolonne> &Kolonner, TVisning Visning);
+    const std::vector<TKolonne> &Kolonner, TVisning Visning, bool MedIntern = true);
 
 void CreateStoreSchema(sqlite3 *Db);
 void SeedStoreDemo(sqlite3 *Db);

@@ -182,7 +182,7 @@ void ListResultat(TCall &C, A &Args, const QString &RudeId)
         Args.kolonner = KolonneStates(kolonner);
         Args.linier.clear();
         for (const TRudeLinie &r : RudeLinier(Db, Args.systemNummer, Args.versionNr, RudeId, kolonner,
-                 Visning(Args.anvendte, Args.oversigt)))
+                 Visning(Args.anvendte, Args.oversigt), Args.internOpstilling))
             Args.linier.append(ResultatLinie(RudeId, r, kolonner));
     });
 }
@@ -236,7 +236,8 @@ qint64 EjendomsKalkule(
     sqlite3 *Db, int SystemNummer, int AlternativNr, std::optional<int> Sted, int Gren, int Fra, int Til)
 {
     TSqlStatement q(Db,
-        "SELECT id FROM budget_kalkule WHERE system_nummer = ?1 AND alternativ_nr = ?2 AND (?3 IS NULL OR sted_nr = ?3) "
+        "SELECT id FROM budget_kalkule WHERE system_nummer = ?1 AND alternativ_nr = ?2 AND (?3 IS NULL OR sted_nr = "
+        "?3) "
         "AND produktionsgren = ?4 AND periode_fra <= ?6 AND periode_til >= ?5 ORDER BY id LIMIT 1");
     q.Bind(1, SystemNummer).Bind(2, AlternativNr).Bind(4, Gren).Bind(5, Fra).Bind(6, Til);
     if (Sted)
@@ -449,12 +450,10 @@ void RegisterLister(TFacade &Facade)
         });
     });
 
-    Facade.listResultatBudget(TAccess::Read, [](TCall &C, TFacade::TListResultatBudget &A) {
-        ListResultat(C, A, QStringLiteral("RB"));
-    });
-    Facade.listInvesteringFinans(TAccess::Read, [](TCall &C, TFacade::TListInvesteringFinans &A) {
-        ListResultat(C, A, QStringLiteral("IF"));
-    });
+    Facade.listResultatBudget(
+        TAccess::Read, [](TCall &C, TFacade::TListResultatBudget &A) { ListResultat(C, A, QStringLiteral("RB")); });
+    Facade.listInvesteringFinans(
+        TAccess::Read, [](TCall &C, TFacade::TListInvesteringFinans &A) { ListResultat(C, A, QStringLiteral("IF")); });
     Facade.listBalance(TAccess::Read, [](TCall &C, TFacade::TListBalance &A) {
         C.Server.Db.With([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
@@ -462,7 +461,7 @@ void RegisterLister(TFacade &Facade)
             A.kolonner = KolonneStates(kolonner);
             A.linier.clear();
             for (const TRudeLinie &r : RudeLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("BA"), kolonner,
-                     Visning(A.anvendte, A.oversigt)))
+                     Visning(A.anvendte, A.oversigt), A.internOpstilling))
                 A.linier.append(BalanceLinie(r, kolonner));
         });
     });
@@ -473,7 +472,7 @@ void RegisterLister(TFacade &Facade)
             A.kolonner = KolonneStates(kolonner);
             A.linier.clear();
             for (const TRudeLinie &r : RudeLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("EK"), kolonner,
-                     Visning(A.anvendte, A.oversigt)))
+                     Visning(A.anvendte, A.oversigt), A.internOpstilling))
                 A.linier.append(EgenkapitalLinie(r, kolonner));
         });
     });

@@ -149,7 +149,7 @@ struct TBeregning
     // Each computed pane's totals per line number.
     QHash<QString, std::map<int, std::array<TTal, 5>>> Totaler;
 
-    TBeregning(sqlite3 *D, int S, int V, const std::vector<TKolonne> &K)
+    TBeregning(sqlite3 *D, int S, int V, const std::vector<TKolonne> &K, bool MedIntern)
         : Db(D)
         , SystemNummer(S)
         , VersionNr(V)
@@ -157,7 +157,7 @@ struct TBeregning
         , Konti(Kontoplan(D, S))
     {
         for (const TKolonne &k : K)
-            Bevaegelser.push_back(KolonneTal(D, S, k));
+            Bevaegelser.push_back(KolonneTal(D, S, k, MedIntern));
     }
 
     void KraevPrimo()
@@ -314,13 +314,13 @@ TKontoTal PosteringerPrKonto(sqlite3 *Db, int SystemNummer, int Fra, int Til)
     return tal;
 }
 
-TKontoTal OpgaveTal(sqlite3 *Db, qint64 OpgaveId, int Fra, int Til)
+TKontoTal OpgaveTal(sqlite3 *Db, qint64 OpgaveId, int Fra, int Til, bool MedIntern)
 {
     TKontoTal tal;
     TSqlStatement q(Db,
         "SELECT konto, sum(beloeb_oere), sum(kvantum), max(tastet) FROM budget_tal WHERE opgave_id = ?1 AND del <> 3 "
-        "AND (?2 = 0 OR maaned >= ?2) AND (?3 = 0 OR maaned <= ?3) GROUP BY konto");
-    q.Bind(1, OpgaveId).Bind(2, Fra / 100).Bind(3, Til / 100);
+        "AND (?4 OR del <> 1) AND (?2 = 0 OR maaned >= ?2) AND (?3 = 0 OR maaned <= ?3) GROUP BY konto");
+    q.Bind(1, OpgaveId).Bind(2, Fra / 100).Bind(3, Til / 100).Bind(4, MedIntern ? 1 : 0);
     while (q.Step())
         tal[int(q.Int(0))] = TTal{q.Int(1), q.Int(2), q.Int(3) != 0, true};
     return tal;
@@ -329,8 +329,8 @@ TKontoTal OpgaveTal(sqlite3 *Db, qint64 OpgaveId, int Fra, int Til)
 std::map<int, qint64> OpgavensOmfang(sqlite3 *Db, qint64 OpgaveId)
 {
     std::map<int, qint64> omfang;
-    TSqlStatement q(Db,
-        "SELECT produktionsgren, sum(omfang) FROM budget_omfang WHERE opgave_id = ?1 GROUP BY produktionsgren");
+    TSqlStatement q(
+        Db, "SELECT produktionsgren, sum(omfang) FROM budget_omfang WHERE opgave_id = ?1 GROUP BY produktionsgren");
     q.Bind(1, OpgaveId);
     while (q.Step())
         omfang.emplace(int(q.Int(0)), q.Int(1));
@@ -405,14 +405,14 @@ std::vector<TKolonne> Kolonner(sqlite3 *Db, int SystemNummer, int KolonneOpsType
         kolonner.push_back(std::move(k));
     }
     for (std::size_t i = 0; i < kolonner.size(); ++i) {
-        const bool foer = std::any_of(kolonner.begin(), kolonner.begin() + qsizetype(i),
-            [](const TKolonne &k) { return k.ErRegnskab(); });
+        const bool foer = std::any_of(
+            kolonner.begin(), kolonner.begin() + qsizetype(i), [](const TKolonne &k) { return k.ErRegnskab(); });
         kolonner[i].State->setFindesRegnskabFoerDenneKolonne(foer);
     }
     return kolonner;
 }
 
-TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne)
+TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne, bool MedIntern)
 {
     if (Kolonne.FraDato <= 0 || Kolonne.TilDato < Kolonne.FraDato)
         return {};
@@ -435,7 +435,7 @@ TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne)
     case kBudget: {
         if (Kolonne.Opgave.Id == 0)
             return {};
-        TKontoTal tal = OpgaveTal(Db, Kolonne.Opgave.Id);
+        TKontoTal tal = OpgaveTal(Db, Kolonne.Opgave.Id, 0, 0, MedIntern);
         LaegTil(tal, ProduktionsTal(Db, Kolonne.Opgave));
         return tal;
     }
@@ -446,7 +446,7 @@ TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne)
         TKontoTal tal = PosteringerPrKonto(Db, SystemNummer, Kolonne.FraDato, opfoelgning);
         // The months after the follow-up date's month.
         const int efter = Hovedmodul::Dato(Hovedmodul::AfDato(opfoelgning / 100 * 100 + 1).addMonths(1));
-        LaegTil(tal, OpgaveTal(Db, Kolonne.Opgave.Id, efter, 0));
+        LaegTil(tal, OpgaveTal(Db, Kolonne.Opgave.Id, efter, 0, MedIntern));
         return tal;
     }
     default:
@@ -462,9 +462,9 @@ TKontoTal PrimoTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne)
 }
 
 std::vector<TRudeLinie> RudeLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QString &RudeId,
-    const std::vector<TKolonne> &Kolonner, TVisning Visning)
+    const std::vector<TKolonne> &Kolonner, TVisning Visning, bool MedIntern)
 {
-    TBeregning beregning(Db, SystemNummer, VersionNr, Kolonner);
+    TBeregning beregning(Db, SystemNummer, VersionNr, Kolonner, MedIntern);
     const bool medPrimo = RudeId == QLatin1String("BA") || RudeId == QLatin1String("EK");
     return beregning.Linier(RudeId, Visning, medPrimo);
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <QDate>
 
@@ -66,10 +67,10 @@ protected:
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     }
 
-    TResultat Resultat(bool Anvendte = true, bool Oversigt = false)
+    TResultat Resultat(bool Anvendte = true, bool Oversigt = false, bool Intern = false)
     {
         TResultat r;
-        FBudget.listResultatBudget(kOestergaard, 1, r.Kolonner, r.Linier, r.Fejl, Anvendte, Oversigt, false, false,
+        FBudget.listResultatBudget(kOestergaard, 1, r.Kolonner, r.Linier, r.Fejl, Anvendte, Oversigt, false, Intern,
             QStringLiteral("BRUG_CONFIG"), true, true);
         return r;
     }
@@ -146,6 +147,40 @@ TEST_F(StandinBudgetListerTest, TheDisplayChoicesAndTypedFigures)
     ASSERT_TRUE(svin);
     EXPECT_TRUE(svin->resultatKol2Tastet());
     EXPECT_EQ(svin->farveResultatKol2(), 0x0000FF);
+
+    // The internal part of a budget figure counts in the internal layout only.
+    Execute("INSERT INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere) SELECT id, 111000, 1, fra_dato / 100, "
+            "123400 FROM budget_opgave WHERE id = "
+        + kOpgave);
+    EXPECT_EQ(Oere(Resultat(true, false, true).Konto(111000)->resultatKol2())
+            - Oere(Resultat(true, false, false).Konto(111000)->resultatKol2()),
+        123400);
+}
+
+TEST_F(StandinBudgetListerTest, TheInternalReconciliationKeepsTheMarksOfTheLinesSent)
+{
+    const auto afstem = [this](bool Alle, budget::ResultatBudgetLinieStateArray Linier) {
+        budget::KolonneOpstillingStateArray kolonner;
+        budget::ResultatBudgetLinieStateArray sum;
+        generel::InvalidStateStates fejl;
+        FBudget.listAfstemIntern(kOestergaard, 1, budget::Dialog(0), 0, Alle, kolonner, Linier, sum, fejl, true);
+        EXPECT_EQ(kolonner.size(), 5);
+        EXPECT_EQ(sum.size(), 1);
+        return std::pair{Linier, sum.value(0)};
+    };
+    const auto [alle, alleSum] = afstem(true, {});
+    ASSERT_FALSE(alle.isEmpty());
+    for (const auto &l : alle)
+        EXPECT_FALSE(l->udvalgtTilAfstem());
+
+    auto markeret = std::make_shared<budget::TResultatBudgetLinieState>(*alle[0]);
+    markeret->setUdvalgtTilAfstem(true);
+    const auto [udvalgte, udvalgtSum] = afstem(false, {markeret});
+    ASSERT_EQ(udvalgte.size(), 1);
+    EXPECT_TRUE(udvalgte[0]->udvalgtTilAfstem());
+    EXPECT_EQ(udvalgte[0]->kontoGrund(), markeret->kontoGrund());
+    EXPECT_EQ(Oere(udvalgtSum->resultatKol1()), Oere(udvalgte[0]->resultatKol1()));
+    EXPECT_TRUE(afstem(false, {}).first.isEmpty());
 }
 
 TEST_F(StandinBudgetListerTest, AGreaterExtentRaisesTheResultByTheDBAndTheAccountsByTheirLines)
@@ -159,8 +194,9 @@ TEST_F(StandinBudgetListerTest, AGreaterExtentRaisesTheResultByTheDBAndTheAccoun
     for (const int konto : {101000, 211000, 221000, 231000}) {
         ASSERT_TRUE(foer.Konto(konto) && efter.Konto(konto)) << konto;
         EXPECT_EQ(Oere(efter.Konto(konto)->resultatKol2()) - Oere(foer.Konto(konto)->resultatKol2()),
-            10 * Count("SELECT sum(beloeb_oere) FROM budget_kalkule_linie WHERE konto = " + std::to_string(konto)
-                + " AND kalkule_id = " + kalkule))
+            10
+                * Count("SELECT sum(beloeb_oere) FROM budget_kalkule_linie WHERE konto = " + std::to_string(konto)
+                    + " AND kalkule_id = " + kalkule))
             << konto;
         EXPECT_EQ(efter.Konto(konto)->resultatKol1(), foer.Konto(konto)->resultatKol1()) << konto;
     }
@@ -173,8 +209,8 @@ TEST_F(StandinBudgetListerTest, BalanceAndEquityFromLastYearsClosing)
     budget::KolonneOpstillingStateArray kolonner;
     budget::BalanceLinieStateArray balance;
     generel::InvalidStateStates fejl;
-    FBudget.listBalance(kOestergaard, 1, kolonner, balance, fejl, true, false, false, false,
-        QStringLiteral("BRUG_CONFIG"), true, true);
+    FBudget.listBalance(
+        kOestergaard, 1, kolonner, balance, fejl, true, false, false, false, QStringLiteral("BRUG_CONFIG"), true, true);
     ASSERT_EQ(kolonner.size(), 5);
     int konti = 0;
     for (const auto &l : balance) {
@@ -240,7 +276,8 @@ TEST_F(StandinBudgetListerTest, CorrectionsGoIntoOpenBudgetTasksOnly)
         if (c.Laas)
             Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'ANDEN' WHERE id = " + kOpgave);
         const int sted = std::string(c.Hvad).find("site") != std::string::npos ? 7 : kIngenSted;
-        EXPECT_EQ(RefusalCode([&] { FBudget.saveDBKorrektion(kOestergaard, 1, c.Alternativ, sted, c.Fra, c.Til, 120, 1); }),
+        EXPECT_EQ(
+            RefusalCode([&] { FBudget.saveDBKorrektion(kOestergaard, 1, c.Alternativ, sted, c.Fra, c.Til, 120, 1); }),
             c.Kode)
             << c.Hvad;
         EXPECT_EQ(Count("SELECT db_oere FROM budget_db_korrektion WHERE produktionsgren = 120"), 5000000) << c.Hvad;
@@ -270,6 +307,35 @@ TEST_F(StandinBudgetListerTest, CorrectionsGoIntoOpenBudgetTasksOnly)
     EXPECT_EQ(Count("SELECT count(*) FROM budget_db_korrektion"), 0);
 }
 
+TEST_F(StandinBudgetListerTest, TheExtentAndCalculationCorrectionsGo)
+{
+    const int fra = kAar * 10000 + 101;
+    const int til = kAar * 10000 + 1231;
+    const std::string kerne = "SELECT l.beloeb_oere FROM budget_kalkule_linie l JOIN budget_kalkule k ON k.id = "
+                              "l.kalkule_id WHERE k.produktionsgren = 110 AND l.linie_nr = 10 AND k.system_nummer = ";
+    ASSERT_NE(Count(kerne + "5001"), Count(kerne + "-1"));
+    const auto ret = [&](bool Bekraeftet) {
+        auto linie = std::make_shared<budget::TEnhedsKalkuleLinieState>();
+        linie->setLinieNr(10);
+        generel::InvalidStateStates fejl;
+        FBudget.deleteUdvalgteKorrektioner(kOestergaard, 1, 110, fra, til, linie, Bekraeftet, fejl);
+        return fejl;
+    };
+    const generel::InvalidStateStates spoergsmaal = ret(false);
+    ASSERT_EQ(spoergsmaal.size(), 1);
+    EXPECT_EQ(spoergsmaal[0]->errorCode(), 1820306);
+    EXPECT_NE(Count(kerne + "5001"), Count(kerne + "-1"));
+    EXPECT_TRUE(ret(true).isEmpty());
+    EXPECT_EQ(Count(kerne + "5001"), Count(kerne + "-1"));
+
+    // The extent of Slagtesvin goes, and with it the branch's lines on its accounts.
+    const auto foer = Resultat().Konto(111000);
+    FBudget.deleteProdOmfangKorrektioner(kOestergaard, 1, 20, fra, til, 0, kIngenSted);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_omfang WHERE produktionsgren = 20 AND opgave_id = " + kOpgave), 0);
+    const auto efter = Resultat().Konto(111000);
+    EXPECT_EQ(Oere(foer->resultatKol2()) - Oere(efter->resultatKol2()), 4000 * 168000);
+}
+
 TEST_F(StandinBudgetListerTest, AnOwnCalculationGoesWhenConfirmedAndUnlocked)
 {
     const int fra = kAar * 10000 + 101;
@@ -285,8 +351,7 @@ TEST_F(StandinBudgetListerTest, AnOwnCalculationGoesWhenConfirmedAndUnlocked)
     const TCase cases[] = {
         {110, false, 1820305, 1}, // asks first
         {20, true, 1820304, 1}, // locked
-        {110, true, 0, 0},
-        {120, true, 0, 0}, // none to remove
+        {110, true, 0, 0}, {120, true, 0, 0}, // none to remove
     };
     for (const TCase &c : cases) {
         generel::InvalidStateStates fejl;
