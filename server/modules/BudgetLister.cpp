@@ -25,13 +25,13 @@ namespace Budget {
 
 namespace {
 
-constexpr int kStandardOpsaetning = 0;
+constexpr int kListeStandardOpsaetning = 0;
 
 // The members of a value class by key, so that the five column blocks are filled by their keys.
-class TFelter
+class TListeFelter
 {
 public:
-    explicit TFelter(const TWireStruct &Struct)
+    explicit TListeFelter(const TWireStruct &Struct)
     {
         for (std::size_t i = 0; i < Struct.MemberCount; ++i)
             FIndeks.emplace(std::string(Struct.Members[i].Key), &Struct.Members[i]);
@@ -49,7 +49,7 @@ private:
     std::unordered_map<std::string, const TWireMember *> FIndeks;
 };
 
-std::string Stort(std::string_view Navn)
+std::string ListeStort(std::string_view Navn)
 {
     std::string s(Navn);
     if (!s.empty())
@@ -58,39 +58,39 @@ std::string Stort(std::string_view Navn)
 }
 
 // One cell of column N: "<navn>Kol<N>", "farve<Navn>Kol<N>", "is<Navn>LaastKol<N>", "<navn>Kol<N>Tastet".
-void SaetCelle(const TFelter &F, TValueState &Value, std::string_view Navn, int N, double Vaerdi, int Farve, bool Laast,
-    bool Tastet)
+void ListeSaetCelle(const TListeFelter &F, TValueState &Value, std::string_view Navn, int N, double Vaerdi, int Farven,
+    bool Laast, bool Tastet)
 {
     const std::string n = std::to_string(N);
     const std::string navn(Navn);
     F.Saet(Value, navn + "Kol" + n, Vaerdi);
-    F.Saet(Value, "farve" + Stort(Navn) + "Kol" + n, Farve);
-    F.Saet(Value, "is" + Stort(Navn) + "LaastKol" + n, Laast);
+    F.Saet(Value, "farve" + ListeStort(Navn) + "Kol" + n, Farven);
+    F.Saet(Value, "is" + ListeStort(Navn) + "LaastKol" + n, Laast);
     F.Saet(Value, navn + "Kol" + n + "Tastet", Tastet);
 }
 
-int Farve(const TTal &Tal)
+int ListeFarve(const TTal &Tal)
 {
     return !Tal.Findes ? kFarveTom : Tal.Tastet ? kFarveTastet : kFarveBeregnet;
 }
 
-bool KolonneLaast(const TKolonne &K)
+bool ListeKolonneLaast(const TKolonne &K)
 {
     return K.ErRegnskab() || K.Opgave.Id == 0 || K.Opgave.Laast;
 }
 
 // A private line: the private use and the owners' accounts.
-QChar VirkPrivat(int Konto)
+QChar ListeVirkPrivat(int Konto)
 {
     return Konto >= 700000 && Konto < 800000 && Konto != 701000 ? QLatin1Char('2') : QLatin1Char('1');
 }
 
-TVisning Visning(bool Anvendte, bool Oversigt)
+TVisning ListeVisning(bool Anvendte, bool Oversigt)
 {
     return Oversigt ? TVisning::Oversigt : Anvendte ? TVisning::Anvendte : TVisning::Alle;
 }
 
-budget::KolonneOpstillingStateArray KolonneStates(const std::vector<TKolonne> &Kolonner)
+budget::KolonneOpstillingStateArray ListeKolonneStates(const std::vector<TKolonne> &Kolonner)
 {
     budget::KolonneOpstillingStateArray states;
     for (const TKolonne &k : Kolonner)
@@ -99,7 +99,7 @@ budget::KolonneOpstillingStateArray KolonneStates(const std::vector<TKolonne> &K
 }
 
 template<class T>
-void SaetHoved(T &L, const QString &RudeId, const TRudeLinie &R)
+void ListeSaetHoved(T &L, const QString &RudeId, const TRudeLinie &R)
 {
     L.setId(QStringLiteral("%1-%2").arg(RudeId).arg(R.Linienr));
     L.setNiveau(R.Niveau);
@@ -113,33 +113,33 @@ void SaetHoved(T &L, const QString &RudeId, const TRudeLinie &R)
     L.setVisKontonummer(R.Konto > 0);
     L.setUndertrykVisSum(R.UndertrykVisSum);
     L.setUdfold(budget::UdfoldType(R.Udfold));
-    L.setKodeVirkprivat(VirkPrivat(R.Konto));
+    L.setKodeVirkprivat(ListeVirkPrivat(R.Konto));
 }
 
-budget::ResultatBudgetLinieState ResultatLinie(
+budget::ResultatBudgetLinieState ListeResultatLinie(
     const QString &RudeId, const TRudeLinie &R, const std::vector<TKolonne> &Kolonner)
 {
-    static const TFelter felter(budget::TResultatBudgetLinieState::Struct);
+    static const TListeFelter felter(budget::TResultatBudgetLinieState::Struct);
     auto l = std::make_shared<budget::TResultatBudgetLinieState>();
-    SaetHoved(*l, RudeId, R);
+    ListeSaetHoved(*l, RudeId, R);
     l->setPostType(budget::PosteringsType::OMS);
     l->setGenereretIalt(R.Genereret);
     for (int n = 1; n <= 5; ++n) {
         const std::size_t i = std::size_t(n - 1);
         const TTal tal = i < Kolonner.size() ? R.Tal[i] : TTal{};
-        const bool laast = i >= Kolonner.size() || KolonneLaast(Kolonner[i]) || R.Konto == 0;
-        SaetCelle(felter, *l, "kvantum", n, double(tal.Kvantum) / 100, Farve(tal), laast, tal.Tastet);
-        SaetCelle(felter, *l, "pris", n, tal.Pris(), Farve(tal), laast, tal.Tastet);
-        SaetCelle(felter, *l, "resultat", n, double(tal.Oere) / 100, Farve(tal), laast, tal.Tastet);
+        const bool laast = i >= Kolonner.size() || ListeKolonneLaast(Kolonner[i]) || R.Konto == 0;
+        ListeSaetCelle(felter, *l, "kvantum", n, double(tal.Kvantum) / 100, ListeFarve(tal), laast, tal.Tastet);
+        ListeSaetCelle(felter, *l, "pris", n, tal.Pris(), ListeFarve(tal), laast, tal.Tastet);
+        ListeSaetCelle(felter, *l, "resultat", n, double(tal.Oere) / 100, ListeFarve(tal), laast, tal.Tastet);
     }
     return l;
 }
 
-budget::BalanceLinieState BalanceLinie(const TRudeLinie &R, const std::vector<TKolonne> &Kolonner)
+budget::BalanceLinieState ListeBalanceLinie(const TRudeLinie &R, const std::vector<TKolonne> &Kolonner)
 {
-    static const TFelter felter(budget::TBalanceLinieState::Struct);
+    static const TListeFelter felter(budget::TBalanceLinieState::Struct);
     auto l = std::make_shared<budget::TBalanceLinieState>();
-    SaetHoved(*l, QStringLiteral("BA"), R);
+    ListeSaetHoved(*l, QStringLiteral("BA"), R);
     l->setGenereretIalt(R.Genereret);
     for (int n = 1; n <= 5; ++n) {
         const std::size_t i = std::size_t(n - 1);
@@ -148,48 +148,50 @@ budget::BalanceLinieState BalanceLinie(const TRudeLinie &R, const std::vector<TK
         if (i < Kolonner.size())
             ultimo.Laeg(R.Tal[i]);
         ultimo.Tastet = i < Kolonner.size() && R.Tal[i].Tastet;
-        const bool laast = i >= Kolonner.size() || KolonneLaast(Kolonner[i]) || R.Konto == 0;
-        SaetCelle(felter, *l, "primoKvantum", n, double(primo.Kvantum) / 100, Farve(primo), true, primo.Tastet);
-        SaetCelle(felter, *l, "primoPris", n, primo.Pris(), Farve(primo), true, primo.Tastet);
-        SaetCelle(felter, *l, "primoResultat", n, double(primo.Oere) / 100, Farve(primo), true, primo.Tastet);
-        SaetCelle(felter, *l, "ultimoKvantum", n, double(ultimo.Kvantum) / 100, Farve(ultimo), laast, ultimo.Tastet);
-        SaetCelle(felter, *l, "ultimoPris", n, ultimo.Pris(), Farve(ultimo), laast, ultimo.Tastet);
-        SaetCelle(felter, *l, "ultimoResultat", n, double(ultimo.Oere) / 100, Farve(ultimo), laast, ultimo.Tastet);
+        const bool laast = i >= Kolonner.size() || ListeKolonneLaast(Kolonner[i]) || R.Konto == 0;
+        ListeSaetCelle(
+            felter, *l, "primoKvantum", n, double(primo.Kvantum) / 100, ListeFarve(primo), true, primo.Tastet);
+        ListeSaetCelle(felter, *l, "primoPris", n, primo.Pris(), ListeFarve(primo), true, primo.Tastet);
+        ListeSaetCelle(felter, *l, "primoResultat", n, double(primo.Oere) / 100, ListeFarve(primo), true, primo.Tastet);
+        ListeSaetCelle(
+            felter, *l, "ultimoKvantum", n, double(ultimo.Kvantum) / 100, ListeFarve(ultimo), laast, ultimo.Tastet);
+        ListeSaetCelle(felter, *l, "ultimoPris", n, ultimo.Pris(), ListeFarve(ultimo), laast, ultimo.Tastet);
+        ListeSaetCelle(
+            felter, *l, "ultimoResultat", n, double(ultimo.Oere) / 100, ListeFarve(ultimo), laast, ultimo.Tastet);
     }
     return l;
 }
 
-budget::EgenkapitalLinieState EgenkapitalLinie(const TRudeLinie &R, const std::vector<TKolonne> &Kolonner)
+budget::EgenkapitalLinieState ListeEgenkapitalLinie(const TRudeLinie &R, const std::vector<TKolonne> &Kolonner)
 {
-    static const TFelter felter(budget::TEgenkapitalLinieState::Struct);
+    static const TListeFelter felter(budget::TEgenkapitalLinieState::Struct);
     auto l = std::make_shared<budget::TEgenkapitalLinieState>();
-    SaetHoved(*l, QStringLiteral("EK"), R);
+    ListeSaetHoved(*l, QStringLiteral("EK"), R);
     for (int n = 1; n <= 5; ++n) {
         const std::size_t i = std::size_t(n - 1);
         const TTal tal = i < Kolonner.size() ? R.Tal[i] : TTal{};
-        const bool laast = i >= Kolonner.size() || KolonneLaast(Kolonner[i]) || R.Konto == 0;
-        SaetCelle(felter, *l, "resultat", n, double(tal.Oere) / 100, Farve(tal), laast, tal.Tastet);
+        const bool laast = i >= Kolonner.size() || ListeKolonneLaast(Kolonner[i]) || R.Konto == 0;
+        ListeSaetCelle(felter, *l, "resultat", n, double(tal.Oere) / 100, ListeFarve(tal), laast, tal.Tastet);
     }
     return l;
 }
 
 template<class A>
-void ListResultat(TCall &C, A &Args, const QString &RudeId)
+void ListeResultat(TCall &C, A &Args, const QString &RudeId)
 {
     C.Server.Db.With([&](sqlite3 *Db) {
         Hovedmodul::KontrollerEjendom(Db, Args.systemNummer);
-        const std::vector<TKolonne> kolonner = Kolonner(Db, Args.systemNummer, kStandardOpsaetning);
-        Args.kolonner = KolonneStates(kolonner);
+        const std::vector<TKolonne> kolonner = Kolonner(Db, Args.systemNummer, kListeStandardOpsaetning);
+        Args.kolonner = ListeKolonneStates(kolonner);
         Args.linier.clear();
         for (const TRudeLinie &r : RudeLinier(Db, Args.systemNummer, Args.versionNr, RudeId, kolonner,
-                 Visning(Args.anvendte, Args.oversigt), Args.internOpstilling))
-            Args.linier.append(ResultatLinie(RudeId, r, kolonner));
+                 ListeVisning(Args.anvendte, Args.oversigt), Args.internOpstilling))
+            Args.linier.append(ListeResultatLinie(RudeId, r, kolonner));
     });
 }
 
 // The budget task of a column the client names; an accounts column has none and a locked task refuses.
-TOpgave KolonnensAabneOpgave(
-    sqlite3 *Db, const TCall &C, int SystemNummer, int AlternativNr, int StedNr, int Fra, int Til)
+TOpgave ListeAabenOpgave(sqlite3 *Db, const TCall &C, int SystemNummer, int AlternativNr, int StedNr, int Fra, int Til)
 {
     TOpgave opgave;
     if (!FindKolonnensOpgave(Db, SystemNummer, AlternativNr, StedNr, Fra, Til, opgave))
@@ -199,7 +201,7 @@ TOpgave KolonnensAabneOpgave(
 }
 
 // The tasks of a column by alternative and period, whatever their site (the calls that send none).
-std::vector<TOpgave> KolonnensOpgaver(sqlite3 *Db, int SystemNummer, int AlternativNr, int Fra, int Til)
+std::vector<TOpgave> ListeKolonnensOpgaver(sqlite3 *Db, int SystemNummer, int AlternativNr, int Fra, int Til)
 {
     std::vector<TOpgave> opgaver;
     TSqlStatement q(Db,
@@ -215,7 +217,7 @@ std::vector<TOpgave> KolonnensOpgaver(sqlite3 *Db, int SystemNummer, int Alterna
 }
 
 // A question or objection among a call's answers, with its stored text.
-generel::InvalidStateState BudgetIndvending(sqlite3 *Db, int Code, const QString &ObjectId)
+generel::InvalidStateState ListeIndvending(sqlite3 *Db, int Code, const QString &ObjectId)
 {
     constexpr int kFoersteKode = 1000000;
     TSqlStatement q(Db, "SELECT tekst FROM fejltekst WHERE delopgave_nr = ?1 AND fejl_nr = ?2 ORDER BY linie_nr, id");
@@ -232,7 +234,7 @@ generel::InvalidStateState BudgetIndvending(sqlite3 *Db, int Code, const QString
 }
 
 // The property's own calculation of a branch in a column (at any site when Sted is empty); 0 when none.
-qint64 EjendomsKalkule(
+qint64 ListeEjendomsKalkule(
     sqlite3 *Db, int SystemNummer, int AlternativNr, std::optional<int> Sted, int Gren, int Fra, int Til)
 {
     TSqlStatement q(Db,
@@ -247,7 +249,7 @@ qint64 EjendomsKalkule(
     return q.Step() ? q.Int(0) : 0;
 }
 
-bool KalkuleLaast(sqlite3 *Db, qint64 Kalkule)
+bool ListeKalkuleLaast(sqlite3 *Db, qint64 Kalkule)
 {
     TSqlStatement q(Db, "SELECT laast FROM budget_kalkule WHERE id = ?1");
     q.Bind(1, Kalkule);
@@ -255,10 +257,10 @@ bool KalkuleLaast(sqlite3 *Db, qint64 Kalkule)
 }
 
 // The five-column supplementary lines: the values of the columns that show a task are kept per task.
-budget::Budget5SupLinierState GemSup5(sqlite3 *Db, const TCall &C, const QString &RudeId, int SystemNummer,
+budget::Budget5SupLinierState ListeGemSup5(sqlite3 *Db, const TCall &C, const QString &RudeId, int SystemNummer,
     const budget::Budget5SupLinierState &Linie, bool Slet)
 {
-    static const TFelter felter(budget::TBudget5SupLinierState::Struct);
+    static const TListeFelter felter(budget::TBudget5SupLinierState::Struct);
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
     auto svar = std::make_shared<budget::TBudget5SupLinierState>(*Linie);
     svar->setId(QStringLiteral("%1-%2").arg(RudeId).arg(Linie->referenceNr()));
@@ -286,7 +288,7 @@ budget::Budget5SupLinierState GemSup5(sqlite3 *Db, const TCall &C, const QString
         const TKol &k = kol[n - 1];
         if (!k.Tastet || k.Fra <= 0)
             continue;
-        KolonnensAabneOpgave(Db, C, SystemNummer, k.Alternativ, k.Sted, k.Fra, k.Til);
+        ListeAabenOpgave(Db, C, SystemNummer, k.Alternativ, k.Sted, k.Fra, k.Til);
         const std::string nr = std::to_string(n);
         if (Slet) {
             TSqlStatement(Db,
@@ -335,12 +337,12 @@ void RegisterLister(TFacade &Facade)
     Facade.saveBudget5SupLinier(aendrer, [](TCall &C, TFacade::TSaveBudget5SupLinier &A) {
         Hovedmodul::Given(A.linie, "Linien");
         A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemSup5(Db, C, A.rudeId, A.systemNummer, A.linie, false); });
+            [&](sqlite3 *Db) { return ListeGemSup5(Db, C, A.rudeId, A.systemNummer, A.linie, false); });
     });
     Facade.deleteBudget5SupLinier(aendrer, [](TCall &C, TFacade::TDeleteBudget5SupLinier &A) {
         Hovedmodul::Given(A.linie, "Linien");
         A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemSup5(Db, C, A.rudeId, A.systemNummer, A.linie, true); });
+            [&](sqlite3 *Db) { return ListeGemSup5(Db, C, A.rudeId, A.systemNummer, A.linie, true); });
     });
 
     // The margin typed for a branch in a budget column replaces extent × DB per unit.
@@ -348,7 +350,7 @@ void RegisterLister(TFacade &Facade)
         const qint64 oere = Hovedmodul::Hundrededele(C, A.db);
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-            const TOpgave opgave = KolonnensAabneOpgave(
+            const TOpgave opgave = ListeAabenOpgave(
                 Db, C, A.systemNummer, A.alternativNr, A.stedNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
             TSqlStatement(Db,
                 "INSERT OR REPLACE INTO budget_db_korrektion (opgave_id, produktionsgren, db_oere) VALUES (?1, ?2, ?3)")
@@ -365,19 +367,18 @@ void RegisterLister(TFacade &Facade)
         A.fejl.clear();
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-            KolonnensAabneOpgave(
-                Db, C, A.systemNummer, A.alternativNr, A.stedNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
-            const qint64 kalkule = EjendomsKalkule(Db, A.systemNummer, A.alternativNr, A.stedNr, A.produktionsgrensNr,
-                A.budgetPeriodeFra, A.budgetPeriodeTil);
+            ListeAabenOpgave(Db, C, A.systemNummer, A.alternativNr, A.stedNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
+            const qint64 kalkule = ListeEjendomsKalkule(Db, A.systemNummer, A.alternativNr, A.stedNr,
+                A.produktionsgrensNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
             if (kalkule == 0)
                 return;
             const QString id = Hovedmodul::IdOfRow(kalkule);
-            if (KalkuleLaast(Db, kalkule)) {
-                A.fejl.append(BudgetIndvending(Db, kKalkuleLaast, id));
+            if (ListeKalkuleLaast(Db, kalkule)) {
+                A.fejl.append(ListeIndvending(Db, kKalkuleLaast, id));
                 return;
             }
             if (!A.bekraeftet) {
-                A.fejl.append(BudgetIndvending(Db, kSletKalkule, id));
+                A.fejl.append(ListeIndvending(Db, kSletKalkule, id));
                 return;
             }
             TSqlStatement(Db, "DELETE FROM budget_kalkule WHERE id = ?1").Bind(1, kalkule).Run();
@@ -391,17 +392,17 @@ void RegisterLister(TFacade &Facade)
         A.fejl.clear();
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-            const qint64 kalkule = EjendomsKalkule(Db, A.systemNummer, A.alternativNr, std::nullopt,
+            const qint64 kalkule = ListeEjendomsKalkule(Db, A.systemNummer, A.alternativNr, std::nullopt,
                 A.produktionsgrensNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
             if (kalkule == 0)
                 return;
             const QString id = Hovedmodul::IdOfRow(kalkule);
-            if (KalkuleLaast(Db, kalkule)) {
-                A.fejl.append(BudgetIndvending(Db, kKalkuleLaast, id));
+            if (ListeKalkuleLaast(Db, kalkule)) {
+                A.fejl.append(ListeIndvending(Db, kKalkuleLaast, id));
                 return;
             }
             if (!A.bekraeftet) {
-                A.fejl.append(BudgetIndvending(Db, kSletKorrektioner, id));
+                A.fejl.append(ListeIndvending(Db, kSletKorrektioner, id));
                 return;
             }
             TSqlStatement(Db,
@@ -425,7 +426,7 @@ void RegisterLister(TFacade &Facade)
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             for (const TOpgave &opgave :
-                KolonnensOpgaver(Db, A.systemNummer, A.alternativNr, A.budgetPeriodeFra, A.budgetPeriodeTil)) {
+                ListeKolonnensOpgaver(Db, A.systemNummer, A.alternativNr, A.budgetPeriodeFra, A.budgetPeriodeTil)) {
                 KraevAabenOpgave(Db, opgave, Hovedmodul::Initialer(C));
                 TSqlStatement(Db, "DELETE FROM budget_db_korrektion WHERE opgave_id = ?1 AND produktionsgren = ?2")
                     .Bind(1, opgave.Id)
@@ -438,7 +439,7 @@ void RegisterLister(TFacade &Facade)
     Facade.deleteProdOmfangKorrektioner(aendrer, [](TCall &C, TFacade::TDeleteProdOmfangKorrektioner &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-            const TOpgave opgave = KolonnensAabneOpgave(
+            const TOpgave opgave = ListeAabenOpgave(
                 Db, C, A.systemNummer, A.alternativNr, A.stedNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
             TSqlStatement(Db,
                 "DELETE FROM budget_omfang WHERE opgave_id = ?1 AND produktionsgren = ?2 AND reference_nr = ?3 AND "
@@ -451,29 +452,29 @@ void RegisterLister(TFacade &Facade)
     });
 
     Facade.listResultatBudget(
-        TAccess::Read, [](TCall &C, TFacade::TListResultatBudget &A) { ListResultat(C, A, QStringLiteral("RB")); });
+        TAccess::Read, [](TCall &C, TFacade::TListResultatBudget &A) { ListeResultat(C, A, QStringLiteral("RB")); });
     Facade.listInvesteringFinans(
-        TAccess::Read, [](TCall &C, TFacade::TListInvesteringFinans &A) { ListResultat(C, A, QStringLiteral("IF")); });
+        TAccess::Read, [](TCall &C, TFacade::TListInvesteringFinans &A) { ListeResultat(C, A, QStringLiteral("IF")); });
     Facade.listBalance(TAccess::Read, [](TCall &C, TFacade::TListBalance &A) {
         C.Server.Db.With([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-            const std::vector<TKolonne> kolonner = Kolonner(Db, A.systemNummer, kStandardOpsaetning);
-            A.kolonner = KolonneStates(kolonner);
+            const std::vector<TKolonne> kolonner = Kolonner(Db, A.systemNummer, kListeStandardOpsaetning);
+            A.kolonner = ListeKolonneStates(kolonner);
             A.linier.clear();
             for (const TRudeLinie &r : RudeLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("BA"), kolonner,
-                     Visning(A.anvendte, A.oversigt), A.internOpstilling))
-                A.linier.append(BalanceLinie(r, kolonner));
+                     ListeVisning(A.anvendte, A.oversigt), A.internOpstilling))
+                A.linier.append(ListeBalanceLinie(r, kolonner));
         });
     });
     Facade.listEgenkapital(TAccess::Read, [](TCall &C, TFacade::TListEgenkapital &A) {
         C.Server.Db.With([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-            const std::vector<TKolonne> kolonner = Kolonner(Db, A.systemNummer, kStandardOpsaetning);
-            A.kolonner = KolonneStates(kolonner);
+            const std::vector<TKolonne> kolonner = Kolonner(Db, A.systemNummer, kListeStandardOpsaetning);
+            A.kolonner = ListeKolonneStates(kolonner);
             A.linier.clear();
             for (const TRudeLinie &r : RudeLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("EK"), kolonner,
-                     Visning(A.anvendte, A.oversigt), A.internOpstilling))
-                A.linier.append(EgenkapitalLinie(r, kolonner));
+                     ListeVisning(A.anvendte, A.oversigt), A.internOpstilling))
+                A.linier.append(ListeEgenkapitalLinie(r, kolonner));
         });
     });
 
@@ -488,8 +489,8 @@ void RegisterLister(TFacade &Facade)
         }
         C.Server.Db.With([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-            const std::vector<TKolonne> kolonner = Kolonner(Db, A.systemNummer, kStandardOpsaetning);
-            A.kolonner = KolonneStates(kolonner);
+            const std::vector<TKolonne> kolonner = Kolonner(Db, A.systemNummer, kListeStandardOpsaetning);
+            A.kolonner = ListeKolonneStates(kolonner);
             A.linier.clear();
             A.sumLinier.clear();
             TRudeLinie sum;
@@ -500,7 +501,7 @@ void RegisterLister(TFacade &Facade)
                 RudeLinier(Db, A.systemNummer, A.versionNr, rudeId, kolonner, TVisning::Anvendte)) {
                 if (r.Konto == 0 || (!A.alle && !markerede.contains(r.Konto)))
                     continue;
-                auto linie = ResultatLinie(rudeId, r, kolonner);
+                auto linie = ListeResultatLinie(rudeId, r, kolonner);
                 linie->setUdvalgtTilAfstem(markerede.contains(r.Konto));
                 A.linier.append(linie);
                 for (std::size_t k = 0; k < 5; ++k)
@@ -508,7 +509,7 @@ void RegisterLister(TFacade &Facade)
             }
             sum.Linienr = 999999;
             if (A.medSum)
-                A.sumLinier.append(ResultatLinie(rudeId, sum, kolonner));
+                A.sumLinier.append(ListeResultatLinie(rudeId, sum, kolonner));
         });
     });
 }

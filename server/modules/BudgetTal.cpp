@@ -3,11 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <utility>
 
 #include <QDate>
-#include <QHash>
 #include <QRegularExpression>
 #include <QString>
 
@@ -22,25 +20,25 @@ namespace Budget {
 
 namespace {
 
-constexpr int kRegnskab = int(budget::OpgaveType::REGNSKABOPGAVE);
-constexpr int kBudget = int(budget::OpgaveType::BUDGETOPGAVE);
-constexpr int kRaabalance = int(budget::OpgaveType::RAABALANCEOPGAVE);
-constexpr int kForventet = int(budget::OpgaveType::FORVENTETRESULTATOPGAVE);
-constexpr int kIngenUdfold = int(budget::UdfoldType::INGENUDFOLD);
+constexpr int kTalRegnskab = int(budget::OpgaveType::REGNSKABOPGAVE);
+constexpr int kTalBudget = int(budget::OpgaveType::BUDGETOPGAVE);
+constexpr int kTalRaabalance = int(budget::OpgaveType::RAABALANCEOPGAVE);
+constexpr int kTalForventet = int(budget::OpgaveType::FORVENTETRESULTATOPGAVE);
+constexpr int kTalIngenUdfold = int(budget::UdfoldType::INGENUDFOLD);
 
-void LaegTil(TKontoTal &Til, const TKontoTal &Fra, int Fortegn = 1)
+void TalLaegTil(TKontoTal &Til, const TKontoTal &Fra, int Fortegn = 1)
 {
     for (const auto &[konto, tal] : Fra)
         Til[konto].Laeg(tal, Fortegn);
 }
 
-int DagFoer(int Dato)
+int TalDagFoer(int Dato)
 {
     return Hovedmodul::Dato(Hovedmodul::AfDato(Dato).addDays(-1));
 }
 
 // A definition line as stored.
-struct TDefLinie
+struct TTalDefLinie
 {
     qint64 Id = 0;
     int Linienr = 0;
@@ -63,22 +61,22 @@ struct TDefLinie
     std::vector<TInterval> Intervaller;
 };
 
-int DefinitionensVersion(sqlite3 *Db, const QString &RudeId, int VersionNr)
+int TalDefinitionensVersion(sqlite3 *Db, const QString &RudeId, int VersionNr)
 {
     TSqlStatement q(Db, "SELECT 1 FROM budget_def_linie WHERE rude_id = ?1 AND version_nr = ?2 LIMIT 1");
     q.Bind(1, RudeId).Bind(2, VersionNr);
     return q.Step() ? VersionNr : 0;
 }
 
-std::vector<TDefLinie> DefLinier(sqlite3 *Db, const QString &RudeId, int VersionNr)
+std::vector<TTalDefLinie> TalDefLinier(sqlite3 *Db, const QString &RudeId, int VersionNr)
 {
-    std::vector<TDefLinie> linier;
+    std::vector<TTalDefLinie> linier;
     TSqlStatement q(Db,
         "SELECT id, linienr, art, niveau, linietekst, fed, kursiv, vis_altid, undertryk_vis_sum, vend_fortegn, udfold, "
         "linie_sum FROM budget_def_linie WHERE rude_id = ?1 AND version_nr = ?2 ORDER BY linienr");
-    q.Bind(1, RudeId).Bind(2, DefinitionensVersion(Db, RudeId, VersionNr));
+    q.Bind(1, RudeId).Bind(2, TalDefinitionensVersion(Db, RudeId, VersionNr));
     while (q.Step()) {
-        TDefLinie l;
+        TTalDefLinie l;
         l.Id = q.Int(0);
         l.Linienr = int(q.Int(1));
         l.Art = q.FirstChar(2).toLatin1();
@@ -96,7 +94,7 @@ std::vector<TDefLinie> DefLinier(sqlite3 *Db, const QString &RudeId, int Version
     TSqlStatement iv(Db,
         "SELECT fra_interval, til_interval, primo_ultimo FROM budget_def_interval WHERE linie_id = ?1 "
         "ORDER BY raekkefoelge, id");
-    for (TDefLinie &l : linier) {
+    for (TTalDefLinie &l : linier) {
         iv.Bind(1, l.Id);
         while (iv.Step())
             l.Intervaller.push_back({int(iv.Int(0)), int(iv.Int(1)), iv.Int(2) == 1});
@@ -106,7 +104,7 @@ std::vector<TDefLinie> DefLinier(sqlite3 *Db, const QString &RudeId, int Version
 }
 
 // The property's chart: account → text.
-std::map<int, QString> Kontoplan(sqlite3 *Db, int SystemNummer)
+std::map<int, QString> TalKontoplan(sqlite3 *Db, int SystemNummer)
 {
     std::map<int, QString> konti;
     TSqlStatement q(Db,
@@ -119,17 +117,17 @@ std::map<int, QString> Kontoplan(sqlite3 *Db, int SystemNummer)
 }
 
 // A total's terms: "10+20-30", a line of another pane as "RB90".
-struct TLed
+struct TTalLed
 {
     int Fortegn;
     QString Rude; // empty: this pane
     int Linienr;
 };
 
-std::vector<TLed> Led(const QString &LinieSum)
+std::vector<TTalLed> TalLed(const QString &LinieSum)
 {
     static const QRegularExpression led(QStringLiteral("([+-]?)\\s*([A-Z]{2})?(\\d+)"));
-    std::vector<TLed> result;
+    std::vector<TTalLed> result;
     for (auto it = led.globalMatch(LinieSum); it.hasNext();) {
         const auto m = it.next();
         result.push_back({m.captured(1) == QLatin1String("-") ? -1 : 1, m.captured(2), m.captured(3).toInt()});
@@ -137,7 +135,7 @@ std::vector<TLed> Led(const QString &LinieSum)
     return result;
 }
 
-struct TBeregning
+struct TTalBeregning
 {
     sqlite3 *Db;
     int SystemNummer;
@@ -146,15 +144,16 @@ struct TBeregning
     std::vector<TKontoTal> Bevaegelser;
     std::vector<TKontoTal> Primo;
     std::map<int, QString> Konti;
-    // Each computed pane's totals per line number.
-    QHash<QString, std::map<int, std::array<TTal, 5>>> Totaler;
+    // Each computed pane's totals per line number (a map: a pane computed for another's total keeps the
+    // references to those before it).
+    std::map<QString, std::map<int, std::array<TTal, 5>>> Totaler;
 
-    TBeregning(sqlite3 *D, int S, int V, const std::vector<TKolonne> &K, bool MedIntern)
+    TTalBeregning(sqlite3 *D, int S, int V, const std::vector<TKolonne> &K, bool MedIntern)
         : Db(D)
         , SystemNummer(S)
         , VersionNr(V)
         , Kolonner(K)
-        , Konti(Kontoplan(D, S))
+        , Konti(TalKontoplan(D, S))
     {
         for (const TKolonne &k : K)
             Bevaegelser.push_back(KolonneTal(D, S, k, MedIntern));
@@ -171,14 +170,14 @@ struct TBeregning
     std::vector<TRudeLinie> Linier(const QString &RudeId, TVisning Visning, bool MedPrimo);
 };
 
-std::vector<TRudeLinie> TBeregning::Linier(const QString &RudeId, TVisning Visning, bool MedPrimo)
+std::vector<TRudeLinie> TTalBeregning::Linier(const QString &RudeId, TVisning Visning, bool MedPrimo)
 {
     if (MedPrimo)
         KraevPrimo();
     const std::size_t antal = std::min<std::size_t>(Kolonner.size(), 5);
     std::vector<TRudeLinie> linier;
     std::map<int, std::array<TTal, 5>> &totaler = Totaler[RudeId];
-    for (const TDefLinie &d : DefLinier(Db, RudeId, VersionNr)) {
+    for (const TTalDefLinie &d : TalDefLinier(Db, RudeId, VersionNr)) {
         TRudeLinie linie;
         linie.Linienr = d.Linienr;
         linie.Niveau = d.Niveau;
@@ -186,12 +185,13 @@ std::vector<TRudeLinie> TBeregning::Linier(const QString &RudeId, TVisning Visni
         linie.Fed = d.Fed;
         linie.Kursiv = d.Kursiv;
         linie.VisAltid = d.VisAltid;
-        linie.UndertrykVisSum = d.UndertrykVisSum;
+        // A sum of accounts of different units has no quantity or price to show.
+        linie.UndertrykVisSum = d.Art == 'O' || d.Art == 'T' || d.UndertrykVisSum;
         linie.Udfold = d.Udfold;
         const int fortegn = d.VendFortegn ? -1 : 1;
         if (d.Art == 'T') {
-            for (const TLed &l : Led(d.LinieSum)) {
-                if (!l.Rude.isEmpty() && l.Rude != RudeId && !Totaler.contains(l.Rude))
+            for (const TTalLed &l : TalLed(d.LinieSum)) {
+                if (!l.Rude.isEmpty() && l.Rude != RudeId && Totaler.count(l.Rude) == 0)
                     Linier(l.Rude, TVisning::Oversigt, false);
                 const auto &kilde = Totaler[l.Rude.isEmpty() ? RudeId : l.Rude];
                 const auto it = kilde.find(l.Linienr);
@@ -202,13 +202,13 @@ std::vector<TRudeLinie> TBeregning::Linier(const QString &RudeId, TVisning Visni
                     linie.Tal[k].Tastet = false;
                 }
             }
-            linie.Udfold = kIngenUdfold;
+            linie.Udfold = kTalIngenUdfold;
             totaler[d.Linienr] = linie.Tal;
             linier.push_back(std::move(linie));
             continue;
         }
         if (d.Art != 'O') {
-            linie.Udfold = kIngenUdfold;
+            linie.Udfold = kTalIngenUdfold;
             linier.push_back(std::move(linie));
             continue;
         }
@@ -233,10 +233,11 @@ std::vector<TRudeLinie> TBeregning::Linier(const QString &RudeId, TVisning Visni
         for (const auto &[konto, primo] : konti) {
             TRudeLinie l;
             l.Niveau = d.Niveau + 1;
+            l.UndertrykVisSum = d.UndertrykVisSum;
             l.Konto = konto;
             const auto tekst = Konti.find(konto);
             l.Tekst = tekst == Konti.end() ? QString() : tekst->second;
-            l.Udfold = kIngenUdfold;
+            l.Udfold = kTalIngenUdfold;
             for (std::size_t k = 0; k < antal; ++k) {
                 const auto &kilde = primo ? Primo[k] : Bevaegelser[k];
                 const auto it = kilde.find(konto);
@@ -273,7 +274,7 @@ std::vector<TRudeLinie> TBeregning::Linier(const QString &RudeId, TVisning Visni
             ialt.Linienr = d.Linienr * 1000 + 999;
             ialt.Tekst = QStringLiteral("I alt ") + d.Tekst.toLower();
             ialt.Genereret = true;
-            ialt.Udfold = kIngenUdfold;
+            ialt.Udfold = kTalIngenUdfold;
             linier.push_back(std::move(ialt));
         }
     }
@@ -297,7 +298,7 @@ double TTal::Pris() const
 
 bool TKolonne::ErRegnskab() const
 {
-    return OpgType == kRegnskab || OpgType == kRaabalance;
+    return OpgType == kTalRegnskab || OpgType == kTalRaabalance;
 }
 
 TKontoTal PosteringerPrKonto(sqlite3 *Db, int SystemNummer, int Fra, int Til)
@@ -417,9 +418,9 @@ TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne, boo
     if (Kolonne.FraDato <= 0 || Kolonne.TilDato < Kolonne.FraDato)
         return {};
     switch (Kolonne.OpgType) {
-    case kRegnskab:
+    case kTalRegnskab:
         return PosteringerPrKonto(Db, SystemNummer, Kolonne.FraDato, Kolonne.TilDato);
-    case kRaabalance: {
+    case kTalRaabalance: {
         TKontoTal tal
             = PosteringerPrKonto(Db, SystemNummer, Kolonne.FraDato, std::min(Kolonne.TilDato, Hovedmodul::Today()));
         if (Kolonne.Opgave.Id > 0) {
@@ -428,25 +429,25 @@ TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne, boo
                 if (t.Tastet)
                     rettelser.emplace(konto, t);
             }
-            LaegTil(tal, rettelser);
+            TalLaegTil(tal, rettelser);
         }
         return tal;
     }
-    case kBudget: {
+    case kTalBudget: {
         if (Kolonne.Opgave.Id == 0)
             return {};
         TKontoTal tal = OpgaveTal(Db, Kolonne.Opgave.Id, 0, 0, MedIntern);
-        LaegTil(tal, ProduktionsTal(Db, Kolonne.Opgave));
+        TalLaegTil(tal, ProduktionsTal(Db, Kolonne.Opgave));
         return tal;
     }
-    case kForventet: {
+    case kTalForventet: {
         if (Kolonne.Opgave.Id == 0)
             return {};
-        const int opfoelgning = std::max(Kolonne.Opgave.OpfolgningTilDato, DagFoer(Kolonne.FraDato));
+        const int opfoelgning = std::max(Kolonne.Opgave.OpfolgningTilDato, TalDagFoer(Kolonne.FraDato));
         TKontoTal tal = PosteringerPrKonto(Db, SystemNummer, Kolonne.FraDato, opfoelgning);
         // The months after the follow-up date's month.
         const int efter = Hovedmodul::Dato(Hovedmodul::AfDato(opfoelgning / 100 * 100 + 1).addMonths(1));
-        LaegTil(tal, OpgaveTal(Db, Kolonne.Opgave.Id, efter, 0, MedIntern));
+        TalLaegTil(tal, OpgaveTal(Db, Kolonne.Opgave.Id, efter, 0, MedIntern));
         return tal;
     }
     default:
@@ -458,13 +459,13 @@ TKontoTal PrimoTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne)
 {
     if (Kolonne.FraDato <= 0)
         return {};
-    return PosteringerPrKonto(Db, SystemNummer, 0, DagFoer(Kolonne.FraDato));
+    return PosteringerPrKonto(Db, SystemNummer, 0, TalDagFoer(Kolonne.FraDato));
 }
 
 std::vector<TRudeLinie> RudeLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QString &RudeId,
     const std::vector<TKolonne> &Kolonner, TVisning Visning, bool MedIntern)
 {
-    TBeregning beregning(Db, SystemNummer, VersionNr, Kolonner, MedIntern);
+    TTalBeregning beregning(Db, SystemNummer, VersionNr, Kolonner, MedIntern);
     const bool medPrimo = RudeId == QLatin1String("BA") || RudeId == QLatin1String("EK");
     return beregning.Linier(RudeId, Visning, medPrimo);
 }
