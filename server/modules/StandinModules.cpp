@@ -5,6 +5,7 @@ extern const TStandinModule BankdataModule;
 extern const TStandinModule BemerkningerModule;
 extern const TStandinModule Bemerkninger2Module;
 extern const TStandinModule BestillingsmodulModule;
+extern const TStandinModule BudgetModule;
 extern const TStandinModule CorbafwModule;
 extern const TStandinModule DataoverforselModule;
 extern const TStandinModule EfakturaModule;
@@ -43,6 +44,6 @@ std::span<const TStandinModule *const> StandinModules()
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
         &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule, &PrisgruppeModule,
         &NotaterModule, &MomsopgoerelseModule, &KurserModule, &SupplerendeoplysningerModule, &EfakturaModule,
-        &UdskrifterModule, &ReportandcalculateModule};
+        &UdskrifterModule, &ReportandcalculateModule, &BudgetModule};
     return modules;
 }

@@ -1,0 +1,55 @@
+// The budget facade: its parts register their handlers, tables and demo data here, the core store first.
+
+#include <QString>
+
+#include <sqlite3.h>
+
+#include "StandinContext.h"
+#include "modules/Budget.h"
+#include "modules/Hovedmodul.h"
+#include "modules/StandinModules.h"
+
+namespace Budget {
+
+namespace {
+
+// The texts of the store's own refusals.
+struct TBudgetFejltekst
+{
+    int Kode;
+    const char *Tekst;
+};
+
+constexpr TBudgetFejltekst kStoreFejltekster[] = {
+    {kOpgaveUkendt, "Budgetopgaven findes ikke."},
+    {kOpgaveLaast, "Budgetopgaven er låst og kan ikke rettes."},
+    {kRegnskabskolonne, "Der kan ikke gemmes i en regnskabskolonne."},
+    {kKalkuleLaast, "Kalkulen er låst og kan ikke rettes."},
+    {kSletKalkule, "Ejendomskalkulen slettes fra budgettet. Vil du fortsætte?"},
+    {kSletKorrektioner, "Rettelserne i kalkulelinien slettes. Vil du fortsætte?"},
+};
+
+void RegisterHandlers(TDispatcher &D)
+{
+    auto &facade = D.Serve<TFacade>();
+    RegisterLister(facade);
+}
+
+void CreateSchema(sqlite3 *Db)
+{
+    CreateStoreSchema(Db);
+}
+
+void SeedDemo(sqlite3 *Db)
+{
+    SeedStoreDemo(Db);
+    for (const TBudgetFejltekst &f : kStoreFejltekster)
+        Hovedmodul::GemFejltekst(Db, f.Kode, 1, QString::fromUtf8(f.Tekst));
+}
+
+} // namespace
+
+} // namespace Budget
+
+extern const TStandinModule BudgetModule;
+const TStandinModule BudgetModule = {"budget", &Budget::RegisterHandlers, &Budget::CreateSchema, &Budget::SeedDemo};
