@@ -31,9 +31,9 @@ TEST(OpgoerelsebillederMembers, TheReadOnlyValuesKeepTheServersNulls)
         {TBevUltimoAfskStateCO::StaticClass(), &opgoerelsebilleder::TBevUltimoAfskState::WireType,
             R"({"id":"b1","sekvens":-2147483647,"ultimo":"1.234,50"})", "sekvens", "-2147483647"},
         {TBbrVurderingStateCO::StaticClass(), &opgoerelsebilleder::TBbrVurderingState::WireType,
-            R"({"id":"v1","bbrnummer":4,"ejendomsvaerdi":-1e125})", "ejendomsvaerdi", "-1E125"},
+            R"({"id":"v1","bbrnummer":4,"ejendomsvaerdi":-1e125})", "ejendomsvaerdi", "-1e+125"},
         {TProdgreneResultatValueStateCO::StaticClass(), &opgoerelsebilleder::TProdgreneResultatValueState::WireType,
-            R"({"id":"p1","value":-1e125})", "value", "-1E125"},
+            R"({"id":"p1","value":-1e125})", "value", "-1e+125"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Value);

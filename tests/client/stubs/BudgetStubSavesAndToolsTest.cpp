@@ -31,7 +31,8 @@ using stubtest::Make;
 using stubtest::Text;
 using BudgetStubSavesAndToolsTest = budgetstub::TBudgetStubTest;
 
-const QString kConfig = QStringLiteral("BRUG_CONFIG");
+// The set-up text of the interface unit, which the goldens show as "BRUG_CONFIG".
+const QString kConfig = BRUG_CONFIG.toString();
 
 const std::string kKolonne = Record<TKolonneOpstillingState>(1);
 const std::string kInvalid = Record<generel::TInvalidStateState>(1);
@@ -94,9 +95,9 @@ KolonneOpstillingState Kolonne()
 std::vector<TCase> LinieCases()
 {
     // The budget screen sends a line without rules or blank line and with no business/private code.
-    const std::string sentLine = Changed(
-        Changed(Changed(Changed(kResultatLinie, "streg", "false"), "streg2", "false"), "tomLinie", "false"),
-        "kodeVirkprivat", R"("\u0000")");
+    const std::string sentLine
+        = Changed(Changed(Changed(Changed(kResultatLinie, "streg", "false"), "streg2", "false"), "tomLinie", "false"),
+            "kodeVirkprivat", R"("\u0000")");
     const auto resultatLinie = [] { return Make<ResultatBudgetLinieState>(kResultatLinie); };
     const auto kontrolLinie = [] { return Make<ResultatKontrolLinieState>(kKontrolLinie); };
     const auto raabalanceLinie = [] { return Make<ResultatRaabalanceLinieState>(kRaabalanceLinie); };
@@ -150,8 +151,8 @@ std::vector<TCase> LinieCases()
             [=](TStub &S) {
                 ResultatBudgetLinieStateArray linier{resultatLinie()};
                 generel::InvalidStateStates fejl{Make<generel::InvalidStateState>(kInvalid)}, spoergsmaal;
-                S.saveResultatBudgetLinie(10001, 1, Make<ResultatBudgetLinieState>(sentLine), linier, fejl, true,
-                    false, false, true, kConfig, true, spoergsmaal);
+                S.saveResultatBudgetLinie(10001, 1, Make<ResultatBudgetLinieState>(sentLine), linier, fejl, true, false,
+                    false, true, kConfig, true, spoergsmaal);
                 EXPECT_TRUE(linier.isEmpty());
                 EXPECT_TRUE(fejl.isEmpty());
                 EXPECT_TRUE(spoergsmaal.isEmpty());
@@ -162,7 +163,8 @@ std::vector<TCase> LinieCases()
             [=](TStub &S) {
                 ResultatKontrolLinieStateArray linier;
                 generel::InvalidStateStates fejl, spoergsmaal;
-                S.saveResultatKontrolLinie(10001, 1, kontrolLinie(), linier, fejl, false, true, false, false, spoergsmaal);
+                S.saveResultatKontrolLinie(
+                    10001, 1, kontrolLinie(), linier, fejl, false, true, false, false, spoergsmaal);
                 EXPECT_EQ(Text(linier), "[" + kKontrolLinie + "]");
                 EXPECT_EQ(Text(fejl), "[" + kInvalid + "]");
             }},
@@ -173,8 +175,8 @@ std::vector<TCase> LinieCases()
             [=](TStub &S) {
                 ResultatRaabalanceLinieStateArray linier;
                 generel::InvalidStateStates fejl, spoergsmaal;
-                S.saveResultatRaabalanceLinie(10001, 1, raabalanceLinie(), linier, fejl, true, false, true, false,
-                    kConfig, false, spoergsmaal);
+                S.saveResultatRaabalanceLinie(
+                    10001, 1, raabalanceLinie(), linier, fejl, true, false, true, false, kConfig, false, spoergsmaal);
                 EXPECT_EQ(Text(linier), "[" + kRaabalanceLinie + "]");
                 EXPECT_EQ(Text(spoergsmaal), "[" + kInvalid + "]");
             }},
@@ -193,7 +195,8 @@ std::vector<TCase> LinieCases()
                 EXPECT_EQ(Text(fejl), "[" + kInvalid + "]");
             }},
         {126, "deleteResultatRaabalanceLinieKorrektioner",
-            "[10001,1," + kRaabalanceLinie + R"(,{"value":null},)" + kKolonne + R"(,true,false,false,true,"BRUG_CONFIG"])",
+            "[10001,1," + kRaabalanceLinie + R"(,{"value":null},)" + kKolonne
+                + R"(,true,false,false,true,"BRUG_CONFIG"])",
             Outs({Items("")}),
             [=](TStub &S) {
                 generel::InvalidStateStates fejl;
@@ -215,8 +218,8 @@ std::vector<TCase> LinieCases()
             [=](TStub &S) {
                 ResultatBudgetLinieStateArray linier;
                 generel::InvalidStateStates fejl, spoergsmaal;
-                S.saveInvesteringFinansLinie(10001, 2, resultatLinie(), linier, fejl, false, true, true, false, kConfig,
-                    false, spoergsmaal);
+                S.saveInvesteringFinansLinie(
+                    10001, 2, resultatLinie(), linier, fejl, false, true, true, false, kConfig, false, spoergsmaal);
                 EXPECT_EQ(Text(linier), "[" + kResultatLinie2 + "," + kResultatLinie + "]");
             }},
         {129, "saveInvesteringFinansKontrolLinie",
@@ -237,13 +240,14 @@ std::vector<TCase> LinieCases()
             [=](TStub &S) {
                 ResultatRaabalanceLinieStateArray linier;
                 generel::InvalidStateStates fejl, spoergsmaal;
-                S.saveInvesteringFinansRaabalanceLinie(10001, 1, raabalanceLinie(), linier, fejl, false, true, false,
-                    true, kConfig, true, spoergsmaal);
+                S.saveInvesteringFinansRaabalanceLinie(
+                    10001, 1, raabalanceLinie(), linier, fejl, false, true, false, true, kConfig, true, spoergsmaal);
                 EXPECT_EQ(Text(linier), "[" + kRaabalanceLinie + "]");
                 EXPECT_EQ(Text(fejl), "[" + kInvalid + "]");
             }},
         {131, "deleteInvesteringFinansRaabalanceLinieKorrektioner",
-            "[10001,1," + kRaabalanceLinie + R"(,{"value":null},)" + kKolonne + R"(,false,true,true,false,"BRUG_CONFIG"])",
+            "[10001,1," + kRaabalanceLinie + R"(,{"value":null},)" + kKolonne
+                + R"(,false,true,true,false,"BRUG_CONFIG"])",
             Outs({Items(kInvalid)}),
             [=](TStub &S) {
                 generel::InvalidStateStates fejl;
@@ -264,7 +268,8 @@ std::vector<TCase> LinieCases()
                 EXPECT_EQ(Text(spoergsmaal), "[" + kInvalid + "]");
             }},
         {133, "saveBalanceKontrolLinie",
-            "[10001,1," + kBalanceKontrolLinie + R"(,{"value":null},{"value":null},true,false,true,true,{"value":null}])",
+            "[10001,1," + kBalanceKontrolLinie
+                + R"(,{"value":null},{"value":null},true,false,true,true,{"value":null}])",
             Outs({Items(kBalanceKontrolLinie), Items(""), Items("")}),
             [=](TStub &S) {
                 BalanceKontrolLinieStateArray linier;
@@ -332,8 +337,8 @@ std::vector<TCase> LinieCases()
                 EXPECT_EQ(Text(spoergsmaal), "[" + kInvalid + "]");
                 EXPECT_TRUE(fejl.isEmpty());
             }},
-        {139, "kopierBalanceUdvalgteUltimoTilPrimo", "[10001,1," + kKolonne + R"(,[],true,{"value":null},{"value":null}])",
-            Outs({Items(""), Items(kInvalid)}),
+        {139, "kopierBalanceUdvalgteUltimoTilPrimo",
+            "[10001,1," + kKolonne + R"(,[],true,{"value":null},{"value":null}])", Outs({Items(""), Items(kInvalid)}),
             [](TStub &S) {
                 generel::InvalidStateStates spoergsmaal, fejl;
                 S.kopierBalanceUdvalgteUltimoTilPrimo(10001, 1, Kolonne(), {}, true, spoergsmaal, fejl);
@@ -366,7 +371,9 @@ std::vector<TCase> FordelingCases()
         {148, "listBudgetkontoSammenhaengVersioner", std::nullopt, List(kSammenhaeng),
             [](TStub &S) { EXPECT_EQ(Text(S.listBudgetkontoSammenhaengVersioner()), "[" + kSammenhaeng + "]"); }},
         {149, "listBudgetKonteringerVersioner", std::nullopt, List("3,5"),
-            [](TStub &S) { EXPECT_EQ(S.listBudgetKonteringerVersioner(), (QList<int>{3, 5})); }},
+            [](TStub &S) {
+                EXPECT_EQ(S.listBudgetKonteringerVersioner(), (QList<int>{3, 5}));
+            }},
         {150, "listBudgetVersionNumre", std::nullopt, List(""),
             [](TStub &S) { EXPECT_TRUE(S.listBudgetVersionNumre().isEmpty()); }},
         {151, "listBudgetKonteringer", "[2]", List(kKontering),
@@ -384,8 +391,8 @@ std::vector<TCase> FordelingCases()
             Outs({Items(kInvalid)}, Items(kKopiVersion + "," + kKopiVersion2)),
             [=](TStub &S) {
                 generel::InvalidStateStates spoergsmaal;
-                EXPECT_EQ(
-                    Text(S.kopierBudgetVersion(kopiVersion(kKopiVersion), kopiVersion(kKopiVersion2), false, spoergsmaal)),
+                EXPECT_EQ(Text(S.kopierBudgetVersion(
+                              kopiVersion(kKopiVersion), kopiVersion(kKopiVersion2), false, spoergsmaal)),
                     "[" + kKopiVersion + "," + kKopiVersion2 + "]");
                 EXPECT_EQ(Text(spoergsmaal), "[" + kInvalid + "]");
             }},
@@ -429,8 +436,8 @@ std::vector<TCase> FordelingCases()
                 EXPECT_EQ(Text(modKonto), kKonto2);
             }},
         {159, "saveMaanedsfordeling",
-            "[10001,2110,0," + kKolonne + R"(,{"value":[)" + kMaaned + "]}," + kFordeling + R"(,true,{"value":[)" + kSaldo
-                + R"(]},{"value":[]},6410,1,211000,1])",
+            "[10001,2110,0," + kKolonne + R"(,{"value":[)" + kMaaned + "]}," + kFordeling + R"(,true,{"value":[)"
+                + kSaldo + R"(]},{"value":[]},6410,1,211000,1])",
             Outs({Items(kMaaned2), Items(""), Items(kModKonto)}, kFordeling2),
             [=](TStub &S) {
                 BudgetMaanedsfordelingslinieStateArray linier{Make<BudgetMaanedsfordelingslinieState>(kMaaned)};
@@ -469,7 +476,8 @@ std::vector<TCase> FordelingCases()
                     Text(S.opdaterMaanedsfordeling(linier, fordeling(), false, saldi, modKonti, 6410, 1)), kFordeling);
                 EXPECT_EQ(Text(saldi), "[" + kSaldo + "]");
             }},
-        {162, "fordelModkonti", "[" + kModKonto + R"(,{"value":[]},{"value":[]}])", Outs({Items(kMaaned), Items(kSaldo)}),
+        {162, "fordelModkonti", "[" + kModKonto + R"(,{"value":[]},{"value":[]}])",
+            Outs({Items(kMaaned), Items(kSaldo)}),
             [](TStub &S) {
                 BudgetMaanedsfordelingslinieStateArray linier;
                 BudgetMaanedsfordelingSaldoStateArray saldi;
@@ -513,7 +521,9 @@ std::vector<TCase> UdskriftCases()
         {168, "listDriftskreditForAktiveOpgaver", "[10001,1]", List(kDriftskredit),
             [](TStub &S) { EXPECT_EQ(Text(S.listDriftskreditForAktiveOpgaver(10001, 1)), "[" + kDriftskredit + "]"); }},
         {169, "listDriftskreditForAktivKontrolOpgave", "[10001]", List(kDriftskredit),
-            [](TStub &S) { EXPECT_EQ(Text(S.listDriftskreditForAktivKontrolOpgave(10001)), "[" + kDriftskredit + "]"); }},
+            [](TStub &S) {
+                EXPECT_EQ(Text(S.listDriftskreditForAktivKontrolOpgave(10001)), "[" + kDriftskredit + "]");
+            }},
         {170, "saveUdskriftsBestil", "[10001," + kBestil + R"(,{"value":[]},{"value":null},)" + kKolonne + "]",
             Outs({Items(kValg), Items("")}, kBestil2),
             [=](TStub &S) {
@@ -571,8 +581,8 @@ std::vector<TCase> AfskrivningCases()
                 EXPECT_TRUE(fejl.isEmpty());
             }},
         // The warnings before the flag and the variables.
-        {175, "saveAfskrivningVariable", "[10001," + kKolonne + R"(,6410,1,1,{"value":null},false,)" + kAfsVariable + "]",
-            Outs({Items(kInvalid)}),
+        {175, "saveAfskrivningVariable",
+            "[10001," + kKolonne + R"(,6410,1,1,{"value":null},false,)" + kAfsVariable + "]", Outs({Items(kInvalid)}),
             [](TStub &S) {
                 generel::InvalidStateStates advarsler;
                 S.saveAfskrivningVariable(
@@ -582,8 +592,8 @@ std::vector<TCase> AfskrivningCases()
         {176, "beregnSolgtAndel", "[10001," + kKolonne + ",6410,1,1]", "{}",
             [](TStub &S) { S.beregnSolgtAndel(10001, Kolonne(), 6410, 1, 1); }},
         {177, "sletKorrektioner", "[1,2,3,4,5,6,7]", "{}", [](TStub &S) { S.sletKorrektioner(1, 2, 3, 4, 5, 6, 7); }},
-        {178, "saveAfskrivningSpecifikation", "[10001," + kKolonne + ",6410,1,1," + kAfsLinie + R"(,{"value":null},true])",
-            Outs({Items("")}),
+        {178, "saveAfskrivningSpecifikation",
+            "[10001," + kKolonne + ",6410,1,1," + kAfsLinie + R"(,{"value":null},true])", Outs({Items("")}),
             [=](TStub &S) {
                 generel::InvalidStateStates advarsler;
                 S.saveAfskrivningSpecifikation(10001, Kolonne(), 6410, 1, 1, afsLinie(), advarsler, true);
@@ -604,7 +614,9 @@ std::vector<TCase> AfskrivningCases()
         {181, "sletKorrektionEfterpostering", "[10001," + kKolonne + "," + kAfsLinie + ",6410,0,1]", "{}",
             [=](TStub &S) { S.sletKorrektionEfterpostering(10001, Kolonne(), afsLinie(), 6410, 0, 1); }},
         {182, "sletStoppedeFelter", "[10001," + kKolonne + ",6410,1,false,false,true,false,false,false,1]", "{}",
-            [](TStub &S) { S.sletStoppedeFelter(10001, Kolonne(), 6410, 1, false, false, true, false, false, false, 1); }},
+            [](TStub &S) {
+                S.sletStoppedeFelter(10001, Kolonne(), 6410, 1, false, false, true, false, false, false, 1);
+            }},
         // The line after the account.
         {183, "sletKorrektionSolgtAndelOgScrapVardiMaaned", "[10001," + kKolonne + ",6410,1," + kAfsLinie + ",1]", "{}",
             [=](TStub &S) { S.sletKorrektionSolgtAndelOgScrapVardiMaaned(10001, Kolonne(), 6410, 1, afsLinie(), 1); }},
@@ -627,8 +639,8 @@ std::vector<TCase> AfskrivningCases()
         {187, "listBudgetBemBinaerDialogue", R"([10001,700,"O1","KO1",61,0,0,"/tmp/Dialogue/bemerkning.xml",true])",
             Value(kBemDialogue),
             [](TStub &S) {
-                EXPECT_EQ(Text(S.listBudgetBemBinaerDialogue(10001, 700, QStringLiteral("O1"), QStringLiteral("KO1"), 61,
-                              0, 0, QStringLiteral("/tmp/Dialogue/bemerkning.xml"), true)),
+                EXPECT_EQ(Text(S.listBudgetBemBinaerDialogue(10001, 700, QStringLiteral("O1"), QStringLiteral("KO1"),
+                              61, 0, 0, QStringLiteral("/tmp/Dialogue/bemerkning.xml"), true)),
                     kBemDialogue);
             }},
         {188, "sletBudgetBemerkning", R"([10001,730,"","",10,0,0,{"value":null}])", Outs({Items(kInvalid)}),
@@ -658,7 +670,8 @@ std::vector<TCase> KopiCases()
     return {
         {192, "listRegnskabOpgaver", R"([10001,{"value":6}])", List(kRegnskabOpgave),
             [](TStub &S) {
-                EXPECT_EQ(Text(S.listRegnskabOpgaver(10001, OpgaveType::AARSRAPPORTOPGAVE)), "[" + kRegnskabOpgave + "]");
+                EXPECT_EQ(
+                    Text(S.listRegnskabOpgaver(10001, OpgaveType::AARSRAPPORTOPGAVE)), "[" + kRegnskabOpgave + "]");
             }},
         {193, "kopierRegistreringTilBudgetopgave",
             R"([10001,1,0,20260101,20261231,20250101,20251231,{"value":null},{"value":null},{"value":null},false,1])",
@@ -827,7 +840,10 @@ TEST_F(BudgetStubSavesAndToolsTest, AnswersThatCannotBeReadFailTheirCall)
                 MaengdePrisLinieStateArray linier;
                 generel::InvalidStateStates fejl;
                 ExpectFailure(
-                    [&] { S.listMaengdePrisVirkning(10001, 1, QStringLiteral("L7"), linier, fejl, true, false, true, kConfig); },
+                    [&] {
+                        S.listMaengdePrisVirkning(
+                            10001, 1, QStringLiteral("L7"), linier, fejl, true, false, true, kConfig);
+                    },
                     "listMaengdePrisVirkning linier[0].linievalueType: The enumeration VaerdiType is missing");
                 EXPECT_TRUE(linier.isEmpty());
             }},
@@ -837,16 +853,18 @@ TEST_F(BudgetStubSavesAndToolsTest, AnswersThatCannotBeReadFailTheirCall)
             }},
         {"a null answer to whether automatic calculation is on", Value("null"),
             [](TStub &S) {
-                ExpectFailure([&] { S.isAutomatiskBeregningAktiveret(10001); }, "isAutomatiskBeregningAktiveret returnValue: JSON null cannot be read as boolean");
+                ExpectFailure([&] { S.isAutomatiskBeregningAktiveret(10001); },
+                    "isAutomatiskBeregningAktiveret returnValue: JSON null cannot be read as boolean");
             }},
-        {"a follow-up line with a null flag", Outs({Items(Changed(kKontrolLinie, "fed", "null")), Items(""), Items("")}),
+        {"a follow-up line with a null flag",
+            Outs({Items(Changed(kKontrolLinie, "fed", "null")), Items(""), Items("")}),
             [](TStub &S) {
                 ResultatKontrolLinieStateArray linier;
                 generel::InvalidStateStates fejl, spoergsmaal;
                 ExpectFailure(
                     [&] {
-                        S.saveResultatKontrolLinie(10001, 1, Make<ResultatKontrolLinieState>(kKontrolLinie), linier, fejl,
-                            false, false, false, false, spoergsmaal);
+                        S.saveResultatKontrolLinie(10001, 1, Make<ResultatKontrolLinieState>(kKontrolLinie), linier,
+                            fejl, false, false, false, false, spoergsmaal);
                     },
                     "saveResultatKontrolLinie linier[0].fed: JSON null cannot be read as boolean");
                 EXPECT_TRUE(linier.isEmpty());
@@ -866,8 +884,8 @@ TEST_F(BudgetStubSavesAndToolsTest, AnswersThatCannotBeReadFailTheirCall)
                 generel::InvalidStateStates fejl, spoergsmaal;
                 ExpectFailure(
                     [&] {
-                        S.saveResultatBudgetLinie(10001, 1, Make<ResultatBudgetLinieState>(kResultatLinie), linier, fejl,
-                            false, false, false, false, kConfig, false, spoergsmaal);
+                        S.saveResultatBudgetLinie(10001, 1, Make<ResultatBudgetLinieState>(kResultatLinie), linier,
+                            fejl, false, false, false, false, kConfig, false, spoergsmaal);
                     },
                     "saveResultatBudgetLinie linier[0].kodeVirkprivat: The character is empty");
             }},
@@ -918,8 +936,8 @@ TEST_F(BudgetStubSavesAndToolsTest, LenientReadings)
             [](TStub &S) {
                 ResultatKontrolLinieStateArray linier;
                 generel::InvalidStateStates fejl, spoergsmaal;
-                S.saveResultatKontrolLinie(10001, 1, Make<ResultatKontrolLinieState>(kKontrolLinie), linier, fejl, false,
-                    false, false, false, spoergsmaal);
+                S.saveResultatKontrolLinie(10001, 1, Make<ResultatKontrolLinieState>(kKontrolLinie), linier, fejl,
+                    false, false, false, false, spoergsmaal);
                 ASSERT_EQ(linier.size(), 1);
                 EXPECT_FALSE(linier[0]->fed());
                 EXPECT_EQ(linier[0]->kodeVirkprivat(), QChar(0));
