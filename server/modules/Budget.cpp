@@ -63,4 +63,5 @@ void SeedDemo(sqlite3 *Db)
 } // namespace Budget
 
 extern const TStandinModule BudgetModule;
-const TStandinModule BudgetModule = {"budget", &Budget::RegisterHandlers, &Budget::CreateSchema, &Budget::SeedDemo};
+const TStandinModule BudgetModule = {
+    "budget", &Budget::RegisterHandlers, &Budget::CreateSchema, &Budget::SeedDemo};

@@ -113,8 +113,8 @@ qint64 BudgetTilDato(sqlite3 *Db, qint64 OpgaveId, int Konto, int Til, int Del =
 
 // Stores a typed figure of a task's account and part over the task's period: spread by the account's
 // distribution code, each month marked as typed. Refuses a locked task.
-void GemTastetTal(
-    sqlite3 *Db, const TOpgave &Opgave, const QString &UserId, int Konto, TDel Del, qint64 Oere, qint64 Kvantum);
+void GemTastetTal(sqlite3 *Db, const TOpgave &Opgave, const QString &UserId, int Konto, TDel Del, qint64 Oere,
+    qint64 Kvantum);
 // Fills the computed figures of a task afresh: last year's postings of the same period rounded to
 // hundreds of kroner and spread by each account's distribution code; typed months stay.
 void BeregnOpgave(sqlite3 *Db, qint64 OpgaveId);
@@ -128,7 +128,6 @@ void SeedStoreDemo(sqlite3 *Db);
 constexpr int kLandskalkuleUkendt = 1302001;
 constexpr int kEjendomskalkuleFindes = 1302002; // the transfer asks before it replaces
 constexpr int kEjendomskalkuleUkendt = 1302003;
-constexpr int kEjendomskalkuleLaast = 1302004;
 constexpr int kDefinitionUkendt = 1810501;
 constexpr int kDefinitionNavnMangler = 1810502;
 constexpr int kDefinitionPeriodeUgyldig = 1810503;

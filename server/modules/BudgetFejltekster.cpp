@@ -46,7 +46,6 @@ constexpr TBudgetTekst kBudgetTekster[] = {
         "Ejendommen har allerede en ejendomskalkule for produktionsgrenen i budgetperioden.\r"
         "Vil du erstatte den med landskalkulen?"},
     {kEjendomskalkuleUkendt, "Ejendommen har ingen ejendomskalkule for produktionsgrenen i budgetperioden."},
-    {kEjendomskalkuleLaast, "Ejendomskalkulen er låst og kan ikke ændres."},
     // Calculation definitions, their lines, intervals, copies and the monthly distribution codes.
     {1810017, "Fordelingskoden findes ikke."},
     {1810032, "Vil du slette %s med periode fra %s?"},
