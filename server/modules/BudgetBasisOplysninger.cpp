@@ -120,8 +120,8 @@ bool ImportTal(const QString &Felt, double &Tal)
     return ok;
 }
 
-void KontrollerEmneGrupper(const QList<TImportLinie> &Grupper, QList<std::tuple<int, int, QString>> &Ud,
-    QList<std::pair<int, QString>> &Fejl)
+void KontrollerEmneGrupper(
+    const QList<TImportLinie> &Grupper, QList<std::tuple<int, int, QString>> &Ud, QList<std::pair<int, QString>> &Fejl)
 {
     for (const TImportLinie &l : Grupper) {
         bool idOk = false;
@@ -195,10 +195,10 @@ QString DefinitionRapport(sqlite3 *Db, const TKommasepareretRapportSoegeParamSta
 // their lines.
 QString KalkuleRapport(sqlite3 *Db, const TKommasepareretRapportSoegeParamState &P)
 {
-    QString rapport = CsvLinie({QStringLiteral("Kalkule"), QStringLiteral("Fra"), QStringLiteral("Til"),
-        QStringLiteral("Prodgren fra"), QStringLiteral("Prodgren til"), QStringLiteral("Linienr"),
-        QStringLiteral("Tekst"), QStringLiteral("Konto"), QStringLiteral("Mængde"), QStringLiteral("Pris"),
-        QStringLiteral("Beløb")});
+    QString rapport = CsvLinie(
+        {QStringLiteral("Kalkule"), QStringLiteral("Fra"), QStringLiteral("Til"), QStringLiteral("Prodgren fra"),
+            QStringLiteral("Prodgren til"), QStringLiteral("Linienr"), QStringLiteral("Tekst"), QStringLiteral("Konto"),
+            QStringLiteral("Mængde"), QStringLiteral("Pris"), QStringLiteral("Beløb")});
     const qint64 en = Hovedmodul::RowOfId(P.id());
     TSqlStatement q(Db,
         "SELECT id FROM budget_kalkuledef WHERE (?1 = 0 OR id = ?1) AND (?2 = 0 OR (periode_fra <= ?2 AND "
@@ -405,7 +405,8 @@ void RegisterBasisOplysninger(TFacade &Facade)
         C.Server.Db.With([&A](sqlite3 *Db) {
             auto s = std::make_shared<TStamdataBasisoplState>();
             TSqlStatement q(Db,
-                "SELECT miljoe, dir_emnegrupper, dir_emner, dir_basisoplysninger FROM budget_basis_stamdata WHERE id = 1");
+                "SELECT miljoe, dir_emnegrupper, dir_emner, dir_basisoplysninger FROM budget_basis_stamdata WHERE id = "
+                "1");
             if (q.Step()) {
                 s->setId(QStringLiteral("1"));
                 s->setMiljoe(q.Text(0));

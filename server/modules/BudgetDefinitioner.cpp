@@ -244,7 +244,7 @@ void DefLinier(sqlite3 *Db, const QString &RudeId, int VersionNr, BudgetDefLinie
         "SELECT id, version_nr AS versionNr, linienr, linietekst, lik_tekst AS likTekst, niveau, fed, kursiv, "
         "vis_altid AS visAltid, skrive_beskyttet AS skriveBeskyttet, vend_fortegn AS vendFortegn, "
         "undertryk_vis_sum AS undertrykVisSum, linie_sum AS linieSum, ajour_dato AS ajourDato, ajour_ini AS ajourIni, "
-        "udfold, tom_linie, streg, rude_id AS billedKodeRude FROM budget_def_linie "
+        "udfold AS udfold_kode, tom_linie, streg AS streg_kode, rude_id AS billedKodeRude FROM budget_def_linie "
         "WHERE trim(rude_id) = trim(?1) AND version_nr = ?2 ORDER BY linienr, id");
     q.Bind(1, RudeId).Bind(2, VersionNr);
     while (q.Step()) {
@@ -431,8 +431,8 @@ void RegisterDefinitioner(TFacade &Facade)
     });
 
     Facade.listKalkuleDefinitionPaaDato(TAccess::Read, [](TCall &C, TFacade::TListKalkuleDefinitionPaaDato &A) {
-        A.Result = C.Server.Db.With(
-            [&A](sqlite3 *Db) { return KalkuledefListe(Db, "WHERE periode_fra = ?1", A.dato); });
+        A.Result
+            = C.Server.Db.With([&A](sqlite3 *Db) { return KalkuledefListe(Db, "WHERE periode_fra = ?1", A.dato); });
     });
 
     Facade.listKalkuleDefinitionSimpel(TAccess::Read, [](TCall &C, TFacade::TListKalkuleDefinitionSimpel &A) {
@@ -455,56 +455,55 @@ void RegisterDefinitioner(TFacade &Facade)
 
     // A new definition (its id "[NEW]...") is added, copying the lines of kopiFraId when one is named; a
     // stored one is changed in place.
-    Facade.saveKalkuleDefinition(
-        TAccess::Change(Right::National()), [](TCall &C, TFacade::TSaveKalkuleDefinition &A) {
-            const TKalkuledefinitionState &d = Hovedmodul::Given(A.kalkuleDefinition, "Kalkuledefinitionen");
-            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KontrollerKalkuledef(Db, d);
-                const qint64 kopiFra = A.kopiFraId.isEmpty() ? 0 : KraevKalkuledef(Db, A.kopiFraId);
-                qint64 raekke = Hovedmodul::RowOfId(d.id());
-                if (raekke != 0 && !KalkuledefFindes(Db, raekke))
-                    throw BudgetAfvisning(Db, kDefinitionUkendt, d.id());
-                if (raekke == 0) {
-                    TSqlStatement(Db,
-                        "INSERT INTO budget_kalkuledef (navn, periode_fra, periode_til, prodgren_fra, prodgren_til, "
-                        "skabelon, produktions_form, jord_bonitet, sort, jord_behandling, stald_system_kvaeg, "
-                        "foderration, ydelses_niveau, foder_system, sundheds_status, husdyr_goedning, ajour_dato, "
-                        "ajour_ini) VALUES ('', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '')")
-                        .Run();
-                    raekke = sqlite3_last_insert_rowid(Db);
-                    if (kopiFra)
-                        KopierKalkuledefLinier(Db, kopiFra, raekke, 0, -1);
-                }
+    Facade.saveKalkuleDefinition(TAccess::Change(Right::National()), [](TCall &C, TFacade::TSaveKalkuleDefinition &A) {
+        const TKalkuledefinitionState &d = Hovedmodul::Given(A.kalkuleDefinition, "Kalkuledefinitionen");
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+            KontrollerKalkuledef(Db, d);
+            const qint64 kopiFra = A.kopiFraId.isEmpty() ? 0 : KraevKalkuledef(Db, A.kopiFraId);
+            qint64 raekke = Hovedmodul::RowOfId(d.id());
+            if (raekke != 0 && !KalkuledefFindes(Db, raekke))
+                throw BudgetAfvisning(Db, kDefinitionUkendt, d.id());
+            if (raekke == 0) {
                 TSqlStatement(Db,
-                    "UPDATE budget_kalkuledef SET navn = ?2, periode_fra = ?3, periode_til = ?4, prodgren_fra = ?5, "
-                    "prodgren_til = ?6, skabelon = ?7, produktions_form = ?8, jord_bonitet = ?9, sort = ?10, "
-                    "jord_behandling = ?11, stald_system_kvaeg = ?12, foderration = ?13, ydelses_niveau = ?14, "
-                    "foder_system = ?15, sundheds_status = ?16, husdyr_goedning = ?17, ajour_dato = ?18, "
-                    "ajour_ini = ?19, kommentar = ?20 WHERE id = ?1")
-                    .Bind(1, raekke)
-                    .Bind(2, d.navn())
-                    .Bind(3, d.periodeFra())
-                    .Bind(4, d.periodeTil())
-                    .Bind(5, d.prodgrenFra())
-                    .Bind(6, d.prodgrenTil())
-                    .Bind(7, int(d.skabelon()))
-                    .Bind(8, int(d.produktionsForm()))
-                    .Bind(9, int(d.jordBonitet()))
-                    .Bind(10, int(d.sort()))
-                    .Bind(11, int(d.jordBehandling()))
-                    .Bind(12, int(d.staldSystemKvaeg()))
-                    .Bind(13, int(d.foderration()))
-                    .Bind(14, int(d.ydelsesNiveau()))
-                    .Bind(15, int(d.foderSystem()))
-                    .Bind(16, int(d.sundhedsStatus()))
-                    .Bind(17, int(d.husdyrGoedning()))
-                    .Bind(18, Hovedmodul::Today())
-                    .Bind(19, Hovedmodul::Initialer(C))
-                    .Bind(20, d.kommentar())
+                    "INSERT INTO budget_kalkuledef (navn, periode_fra, periode_til, prodgren_fra, prodgren_til, "
+                    "skabelon, produktions_form, jord_bonitet, sort, jord_behandling, stald_system_kvaeg, "
+                    "foderration, ydelses_niveau, foder_system, sundheds_status, husdyr_goedning, ajour_dato, "
+                    "ajour_ini) VALUES ('', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '')")
                     .Run();
-                return KalkuledefinitionAf(Db, raekke);
-            });
+                raekke = sqlite3_last_insert_rowid(Db);
+                if (kopiFra)
+                    KopierKalkuledefLinier(Db, kopiFra, raekke, 0, -1);
+            }
+            TSqlStatement(Db,
+                "UPDATE budget_kalkuledef SET navn = ?2, periode_fra = ?3, periode_til = ?4, prodgren_fra = ?5, "
+                "prodgren_til = ?6, skabelon = ?7, produktions_form = ?8, jord_bonitet = ?9, sort = ?10, "
+                "jord_behandling = ?11, stald_system_kvaeg = ?12, foderration = ?13, ydelses_niveau = ?14, "
+                "foder_system = ?15, sundheds_status = ?16, husdyr_goedning = ?17, ajour_dato = ?18, "
+                "ajour_ini = ?19, kommentar = ?20 WHERE id = ?1")
+                .Bind(1, raekke)
+                .Bind(2, d.navn())
+                .Bind(3, d.periodeFra())
+                .Bind(4, d.periodeTil())
+                .Bind(5, d.prodgrenFra())
+                .Bind(6, d.prodgrenTil())
+                .Bind(7, int(d.skabelon()))
+                .Bind(8, int(d.produktionsForm()))
+                .Bind(9, int(d.jordBonitet()))
+                .Bind(10, int(d.sort()))
+                .Bind(11, int(d.jordBehandling()))
+                .Bind(12, int(d.staldSystemKvaeg()))
+                .Bind(13, int(d.foderration()))
+                .Bind(14, int(d.ydelsesNiveau()))
+                .Bind(15, int(d.foderSystem()))
+                .Bind(16, int(d.sundhedsStatus()))
+                .Bind(17, int(d.husdyrGoedning()))
+                .Bind(18, Hovedmodul::Today())
+                .Bind(19, Hovedmodul::Initialer(C))
+                .Bind(20, d.kommentar())
+                .Run();
+            return KalkuledefinitionAf(Db, raekke);
         });
+    });
 
     Facade.deleteKalkuleDefinition(
         TAccess::Change(Right::National()), [](TCall &C, TFacade::TDeleteKalkuleDefinition &A) {
@@ -544,9 +543,8 @@ void RegisterDefinitioner(TFacade &Facade)
     });
 
     Facade.listKalkuleLinier(TAccess::Read, [](TCall &C, TFacade::TListKalkuleLinier &A) {
-        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
-            return KalkuledefinitionsLinier(Db, KraevKalkuledef(Db, A.kalkuledefinitionId));
-        });
+        A.Result = C.Server.Db.With(
+            [&A](sqlite3 *Db) { return KalkuledefinitionsLinier(Db, KraevKalkuledef(Db, A.kalkuledefinitionId)); });
     });
 
     // A line that is gone reads as a line without id, which the client drops.

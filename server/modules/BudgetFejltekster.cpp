@@ -49,6 +49,7 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     // Calculation definitions, their lines, intervals, copies and the monthly distribution codes.
     {1810017, "Fordelingskoden findes ikke."},
     {1810032, "Vil du slette %s med periode fra %s?"},
+    {1810033, "Kalkuleoversigten kræver en opgaveperiode på præcis ét år."},
     {1810050, "Budgettets ultimo kopieres til primo i den næste budgetopgave.\rVil du fortsætte?"},
     {1810052, "Vil du slette korrektionerne af produktionen?"},
     {1810053, "Vil du slette alle korrektioner i kolonnen?"},

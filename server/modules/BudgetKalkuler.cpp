@@ -87,8 +87,8 @@ std::pair<int, int> Faktorer(sqlite3 *Db, const TKriterieValg &Valg)
 UdvaelgelsesKriterieStateArray Kriterier(sqlite3 *Db, const TKriterieValg &Valg, bool Jord = true, bool Drift = true)
 {
     UdvaelgelsesKriterieStateArray result;
-    for (const auto &[refnr, tekst, kode] : {std::tuple{kJordtype, "Jordtype", Valg.Jordtype},
-             std::tuple{kDriftsform, "Driftsform", Valg.Driftsform}}) {
+    for (const auto &[refnr, tekst, kode] :
+        {std::tuple{kJordtype, "Jordtype", Valg.Jordtype}, std::tuple{kDriftsform, "Driftsform", Valg.Driftsform}}) {
         if ((refnr == kJordtype && !Jord) || (refnr == kDriftsform && !Drift))
             continue;
         auto k = std::make_shared<TUdvaelgelsesKriterieState>();
@@ -478,8 +478,8 @@ int Overlap(sqlite3 *Db, const TKalkuleKopiState &Fra, const KalkuleKopiStateArr
 {
     int antal = 0;
     for (const KalkuleKopiState &t : Til) {
-        TSqlStatement q(Db,
-            "SELECT count(*) FROM budget_kalkuledef_linie WHERE kalkuledef_id = ?1 AND linienr BETWEEN ?2 AND ?3");
+        TSqlStatement q(
+            Db, "SELECT count(*) FROM budget_kalkuledef_linie WHERE kalkuledef_id = ?1 AND linienr BETWEEN ?2 AND ?3");
         q.Bind(1, KraevKopiDefinition(Db, Hovedmodul::Given(t, "Kopirækken").id()))
             .Bind(2, Fra.fraLinieNr())
             .Bind(3, Fra.tilLinieNr());
@@ -672,8 +672,8 @@ void RegisterKalkuler(TFacade &Facade)
 
     Facade.listEnhedsKalkuleEjendom(TAccess::Read, [](TCall &C, TFacade::TListEnhedsKalkuleEjendom &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
-            const qint64 egen = Ejendomskalkule(Db, A.systemNummer, A.alternativNr, A.produktionsgrensNr,
-                A.budgetPeriodeFra, A.budgetPeriodeTil);
+            const qint64 egen = Ejendomskalkule(
+                Db, A.systemNummer, A.alternativNr, A.produktionsgrensNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
             if (egen == 0)
                 throw BudgetAfvisning(Db, kEjendomskalkuleUkendt, {}, {}, {QString::number(A.produktionsgrensNr)});
             A.Result = EjendomState(Db, egen);
@@ -682,8 +682,8 @@ void RegisterKalkuler(TFacade &Facade)
     });
 
     // One edited line: its text, account, quantity and price; its amount follows and it counts as keyed in.
-    Facade.saveEnhedsKalkuleEjendom(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TSaveEnhedsKalkuleEjendom &A) {
+    Facade.saveEnhedsKalkuleEjendom(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveEnhedsKalkuleEjendom &A) {
             const TEnhedsKalkuleLinieState &linie = Hovedmodul::Given(A.linie, "Kalkulelinien");
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const qint64 egen = Ejendomskalkule(Db, A.systemNummer, A.alternativNr, A.produktionsgrensNr,
@@ -794,8 +794,8 @@ void RegisterKalkuler(TFacade &Facade)
             const TKalkuleKopiState &til = Hovedmodul::Given(A.til, "Kopirækken");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 for (const KalkuleKopiState &f : std::as_const(A.fra))
-                    KopierDefinition(
-                        Db, KraevKopiDefinition(Db, Hovedmodul::Given(f, "Kopirækken").id()), til, Hovedmodul::Initialer(C));
+                    KopierDefinition(Db, KraevKopiDefinition(Db, Hovedmodul::Given(f, "Kopirækken").id()), til,
+                        Hovedmodul::Initialer(C));
                 return int(A.fra.size());
             });
         });
@@ -811,14 +811,16 @@ void RegisterKalkuler(TFacade &Facade)
                 throw BudgetAfvisning(Db, kKalkulelinieUkendt, A.kalkulelinieId);
             const int linienr = int(nr.Int(0));
             KalkuleKopiStateArray result;
-            KalkuleKopiState fra = KopiRaekke(KalkuledefinitionAf(Db, kilde), "Kopier fra", QStringLiteral("Kalkulelinier"));
+            KalkuleKopiState fra
+                = KopiRaekke(KalkuledefinitionAf(Db, kilde), "Kopier fra", QStringLiteral("Kalkulelinier"));
             result.append(fra);
             TSqlStatement q(Db,
                 "SELECT id FROM budget_kalkuledef WHERE id != ?1 AND periode_fra <= ?2 AND "
                 "(periode_til = 0 OR periode_til >= ?2) ORDER BY prodgren_fra, id");
             q.Bind(1, kilde).Bind(2, A.dato);
             while (q.Step())
-                result.append(KopiRaekke(KalkuledefinitionAf(Db, q.Int(0)), "Kopier til", QStringLiteral("Kalkulelinier")));
+                result.append(
+                    KopiRaekke(KalkuledefinitionAf(Db, q.Int(0)), "Kopier til", QStringLiteral("Kalkulelinier")));
             for (const KalkuleKopiState &r : std::as_const(result)) {
                 r->setFraLinieNr(linienr);
                 r->setTilLinieNr(linienr);
@@ -897,9 +899,8 @@ void RegisterKalkuler(TFacade &Facade)
     });
 
     Facade.listBudgetMaanedsFordelinger(TAccess::Read, [](TCall &C, TFacade::TListBudgetMaanedsFordelinger &A) {
-        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
-            return Fordelinger(Db, -1, A.opgType == OpgaveType::FORVENTETRESULTATOPGAVE);
-        });
+        A.Result = C.Server.Db.With(
+            [&A](sqlite3 *Db) { return Fordelinger(Db, -1, A.opgType == OpgaveType::FORVENTETRESULTATOPGAVE); });
     });
 
     Facade.listAktuelMaanedsFordelinger(TAccess::Read, [](TCall &C, TFacade::TListAktuelMaanedsFordelinger &A) {

@@ -325,8 +325,8 @@ void RegisterKonteringer(TFacade &Facade)
     });
 
     // The property switches a national main account's links on or off; nothing else of it is its own.
-    Facade.saveBudgetMasterKtoKobl(TAccess::Change(Right::Property("param.systemNr")),
-        [](TCall &C, TFacade::TSaveBudgetMasterKtoKobl &A) {
+    Facade.saveBudgetMasterKtoKobl(
+        TAccess::Change(Right::Property("param.systemNr")), [](TCall &C, TFacade::TSaveBudgetMasterKtoKobl &A) {
             const TBudgetKtoKoblParamState &p = Hovedmodul::Given(A.param, "Parametrene");
             const TBudgetMasterKtoKoblState &m = Hovedmodul::Given(A.hovedKonto, "Hovedkontoen");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
@@ -366,8 +366,8 @@ void RegisterKonteringer(TFacade &Facade)
         });
     });
 
-    Facade.saveBudgetDetailKtoKobl(TAccess::Change(Right::Property("param.systemNr")),
-        [](TCall &C, TFacade::TSaveBudgetDetailKtoKobl &A) {
+    Facade.saveBudgetDetailKtoKobl(
+        TAccess::Change(Right::Property("param.systemNr")), [](TCall &C, TFacade::TSaveBudgetDetailKtoKobl &A) {
             const TBudgetKtoKoblParamState &p = Hovedmodul::Given(A.param, "Parametrene");
             const TBudgetDetailKtoKoblState &k = Hovedmodul::Given(A.kobling, "Kontokoblingen");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
@@ -381,7 +381,8 @@ void RegisterKonteringer(TFacade &Facade)
                 qint64 raekke = Hovedmodul::RowOfId(k.id());
                 if (raekke != 0) {
                     TSqlStatement egen(Db,
-                        "SELECT 1 FROM budget_ktokobl_detail WHERE id = ?1 AND system_nummer = ?2 AND hoved_konto = ?3");
+                        "SELECT 1 FROM budget_ktokobl_detail WHERE id = ?1 AND system_nummer = ?2 AND hoved_konto = "
+                        "?3");
                     egen.Bind(1, raekke).Bind(2, p.systemNr()).Bind(3, p.hovedKonto());
                     if (!egen.Step())
                         throw BudgetAfvisning(Db, kKoblingUkendt, k.id());
@@ -391,8 +392,8 @@ void RegisterKonteringer(TFacade &Facade)
             });
         });
 
-    Facade.deleteBudgetDetailKtoKobl(TAccess::Change(Right::Property("param.systemNr")),
-        [](TCall &C, TFacade::TDeleteBudgetDetailKtoKobl &A) {
+    Facade.deleteBudgetDetailKtoKobl(
+        TAccess::Change(Right::Property("param.systemNr")), [](TCall &C, TFacade::TDeleteBudgetDetailKtoKobl &A) {
             const TBudgetKtoKoblParamState &p = Hovedmodul::Given(A.param, "Parametrene");
             C.Server.Db.With([&](sqlite3 *Db) {
                 TSqlStatement(Db, "DELETE FROM budget_ktokobl_detail WHERE id = ?1 AND system_nummer = ?2")
@@ -407,8 +408,8 @@ void RegisterKonteringer(TFacade &Facade)
     // The nation's links of the main account become the property's. A link the property already has on
     // the same two accounts is replaced only when the warnings are to be ignored; otherwise the call
     // answers the warnings and changes nothing.
-    Facade.overfoerBudgetDetailKtoKobl(TAccess::Change(Right::Property("param.systemNr")),
-        [](TCall &C, TFacade::TOverfoerBudgetDetailKtoKobl &A) {
+    Facade.overfoerBudgetDetailKtoKobl(
+        TAccess::Change(Right::Property("param.systemNr")), [](TCall &C, TFacade::TOverfoerBudgetDetailKtoKobl &A) {
             const TBudgetKtoKoblParamState &p = Hovedmodul::Given(A.param, "Parametrene");
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 Hovedmodul::KontrollerEjendom(Db, p.systemNr());
@@ -424,8 +425,8 @@ void RegisterKonteringer(TFacade &Facade)
                             "AND tilkoblet_konto = ?3");
                         findes.Bind(1, p.systemNr()).Bind(2, hoved).Bind(3, k->tilkobletKonto());
                         if (findes.Step() && !p.ignorerAdvarsler()) {
-                            A.advarsler.append(BudgetIndvending(Db, kKoblingOverskrives, QString::fromLatin1(kKoblingKlasse),
-                                Hovedmodul::IdOfRow(findes.Int(0)),
+                            A.advarsler.append(BudgetIndvending(Db, kKoblingOverskrives,
+                                QString::fromLatin1(kKoblingKlasse), Hovedmodul::IdOfRow(findes.Int(0)),
                                 {QString::number(hoved), QString::number(k->tilkobletKonto())}));
                         }
                         overfoeres.append({hoved, k});
@@ -470,7 +471,8 @@ void RegisterKonteringer(TFacade &Facade)
                 qint64 raekke = Hovedmodul::RowOfId(i.id());
                 if (raekke == 0) {
                     TSqlStatement(Db,
-                        "INSERT INTO budget_kontering_interval (kontering_id, konto_fra, konto_til) VALUES (?1, ?2, ?3)")
+                        "INSERT INTO budget_kontering_interval (kontering_id, konto_fra, konto_til) VALUES (?1, ?2, "
+                        "?3)")
                         .Bind(1, kontering)
                         .Bind(2, i.kontoFra())
                         .Bind(3, i.kontoTil())
