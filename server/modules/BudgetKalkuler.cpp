@@ -369,6 +369,14 @@ EnhedsKalkuleState SystemHoved(sqlite3 *Db, qint64 Definition, const QList<TKalk
     return s;
 }
 
+// The definition of a system calculation; refused (kDefinitionUkendt) when there is none.
+qint64 SystemDefinition(sqlite3 *Db, const QString &Id)
+{
+    const qint64 raekke = Hovedmodul::RowOfId(Id);
+    KalkuledefinitionAf(Db, raekke);
+    return raekke;
+}
+
 // The criteria of a definition: only those its flags name.
 UdvaelgelsesKriterieStateArray SystemKriterier(sqlite3 *Db, qint64 Definition, const TKriterieValg &Valg)
 {
@@ -580,7 +588,7 @@ void RegisterKalkuler(TFacade &Facade)
 
     Facade.listEnhedsKalkule(TAccess::Read, [](TCall &C, TFacade::TListEnhedsKalkule &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
-            const qint64 definition = KraevKopiDefinition(Db, A.kalkuledefinitionId);
+            const qint64 definition = SystemDefinition(Db, A.kalkuledefinitionId);
             const QList<TKalkLinie> linier = SystemLinier(Db, definition, {});
             A.linier = LinieStates(linier, A.alleLinier, true);
             A.kriterier = SystemKriterier(Db, definition, {});
@@ -590,7 +598,7 @@ void RegisterKalkuler(TFacade &Facade)
 
     Facade.listEnhedsKalkuleMedKriterier(TAccess::Read, [](TCall &C, TFacade::TListEnhedsKalkuleMedKriterier &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
-            const qint64 definition = KraevKopiDefinition(Db, A.kalkuledefinitionId);
+            const qint64 definition = SystemDefinition(Db, A.kalkuledefinitionId);
             const QList<TKalkLinie> linier = SystemLinier(Db, definition, ValgAf(A.kriterier));
             A.linier = LinieStates(linier, A.alleLinier, true);
             A.Result = SystemHoved(Db, definition, linier);

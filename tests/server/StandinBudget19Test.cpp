@@ -307,8 +307,6 @@ TEST_F(StandinBudget19Test, TheNationalLinksReplaceThePropertysOwnOnlyWhenTheWar
     EXPECT_EQ(hoved->hovedKontoTekst(), QStringLiteral("Salg af slagtesvin"));
     EXPECT_TRUE(fejl.isEmpty());
 
-    const std::string egne = "SELECT group_concat(tilkoblet_konto || ':' || sats_belob, ' ') FROM (SELECT * FROM "
-                             "budget_ktokobl_detail WHERE system_nummer = 5001 ORDER BY tilkoblet_konto)";
     const qint64 foer = Count("SELECT count(*) FROM budget_ktokobl_detail WHERE system_nummer = 5001");
     generel::InvalidStateStates advarsler;
     FFacade.overfoerBudgetDetailKtoKobl(Param(111000, true), advarsler, 1);
@@ -340,6 +338,53 @@ TEST_F(StandinBudget19Test, TheNationalLinksReplaceThePropertysOwnOnlyWhenTheWar
     kobling->setTilkobletKonto(123456);
     EXPECT_EQ(RefusalCode([&] { FFacade.saveBudgetDetailKtoKobl(Param(111000, false), kobling, 1); }), 1897011);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_ktokobl_detail WHERE system_nummer = 5001"), 2);
+}
+
+// A transfer of all national links takes only the main accounts the property switched on.
+TEST_F(StandinBudget19Test, ASwitchedOffMainAccountIsNotTransferred)
+{
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const BudgetMasterKtoKoblStateArray hovedkonti = FFacade.listBudgetMasterKtoKobl(Param(0, false));
+    ASSERT_EQ(hovedkonti.size(), 1);
+    ASSERT_TRUE(hovedkonti.at(0)->tilvalgt());
+    hovedkonti.at(0)->setTilvalgt(false);
+    EXPECT_FALSE(FFacade.saveBudgetMasterKtoKobl(Param(0, false), hovedkonti.at(0))->tilvalgt());
+
+    const qint64 foer = Count("SELECT count(*) FROM budget_ktokobl_detail WHERE system_nummer = 5001");
+    generel::InvalidStateStates advarsler;
+    FFacade.overfoerBudgetDetailKtoKobl(Param(0, true, true), advarsler, 1);
+    EXPECT_TRUE(advarsler.isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_ktokobl_detail WHERE system_nummer = 5001"), foer);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_ktokobl_detail WHERE system_nummer = 5001 AND sats_belob = 40"), 1);
+
+    // A main account the nation does not have cannot be switched on.
+    hovedkonti.at(0)->setHovedKonto(201000);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveBudgetMasterKtoKobl(Param(0, false), hovedkonti.at(0)); }), 1897010);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_ktokobl_tilvalg"), 1);
+}
+
+// The account intervals of the budget account relations, which go with their version.
+TEST_F(StandinBudget19Test, RelationIntervalsAreKeptPerVersion)
+{
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    const QString omsaetning = QString::number(Count("SELECT min(id) FROM budget_kontering WHERE version_nr = 1"));
+    ASSERT_EQ(FFacade.listKonteringKontoIntervaller(omsaetning).size(), 1);
+
+    auto interval = std::make_shared<TKonteringKontoIntervalState>();
+    interval->setId(QStringLiteral("[NEW]1"));
+    interval->setKontoFra(150000);
+    interval->setKontoTil(140000);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveKonteringKontoInterval(omsaetning, interval); }), 1810508);
+    interval->setKontoFra(130000);
+    interval->setKontoTil(139999);
+    EXPECT_FALSE(FFacade.saveKonteringKontoInterval(omsaetning, interval)->id().startsWith(QStringLiteral("[NEW]")));
+    const KonteringKontoIntervalStateArray intervaller = FFacade.listKonteringKontoIntervaller(omsaetning);
+    ASSERT_EQ(intervaller.size(), 2);
+    EXPECT_EQ(intervaller.at(1)->kontoFra(), 130000);
+
+    FFacade.deleteBudgetKonteringVerion(1);
+    EXPECT_EQ(RefusalCode([&] { FFacade.listKonteringKontoIntervaller(omsaetning); }), 1810507);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kontering_interval"), 1) << "version 0 keeps its relation";
 }
 
 TEST_F(StandinBudget19Test, AnImportWithAnUnreadableLineChangesNothing)
