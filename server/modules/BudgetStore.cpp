@@ -148,6 +148,22 @@ constexpr const char *kStoreSchema[] = {
         omfang INTEGER NOT NULL,
         tastet INTEGER NOT NULL DEFAULT 1,
         PRIMARY KEY (opgave_id, produktionsgren, reference_nr)))",
+    // The value of a five-column supplementary line in one budget column (its task's alternative, site
+    // and period): a number in hundredths or the reference value of a chosen option.
+    R"(CREATE TABLE IF NOT EXISTS budget_sup5_vaerdi (
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        rude_id TEXT NOT NULL,
+        reference_nr INTEGER NOT NULL,
+        alternativ_nr INTEGER NOT NULL,
+        sted_nr INTEGER NOT NULL,
+        fra_dato INTEGER NOT NULL,
+        til_dato INTEGER NOT NULL,
+        numerisk INTEGER NOT NULL DEFAULT 0,
+        valg_ref INTEGER NOT NULL DEFAULT 0,
+        ajour_dato INTEGER NOT NULL DEFAULT 0,
+        ajour_ini TEXT NOT NULL DEFAULT '',
+        PRIMARY KEY (system_nummer, rude_id, reference_nr, alternativ_nr, sted_nr, fra_dato)))",
+    // The contribution margin typed for a branch in a task, which replaces extent × DB per unit.
     R"(CREATE TABLE IF NOT EXISTS budget_db_korrektion (
         opgave_id INTEGER NOT NULL REFERENCES budget_opgave ON DELETE CASCADE,
         produktionsgren INTEGER NOT NULL,
@@ -304,7 +320,13 @@ constexpr TDemoFordeling kFordelinger[] = {
 };
 
 constexpr std::pair<int, int> kKontoFordelinger[] = {
-    {101000, 2}, {101005, 2}, {211000, 3}, {221000, 3}, {231000, 3}, {501000, 4}, {511000, 4},
+    {101000, 2},
+    {101005, 2},
+    {211000, 3},
+    {221000, 3},
+    {231000, 3},
+    {501000, 4},
+    {511000, 4},
 };
 
 struct TDemoKriterie
@@ -377,7 +399,8 @@ qint64 Indsaet(sqlite3 *Db, TSqlStatement &&Q)
 
 void SeedDefinitioner(sqlite3 *Db)
 {
-    TStandinDatabase::Exec(Db, "INSERT INTO budget_version (version_nr, tekst) VALUES (0, 'Standard'), (1, 'Version 1')");
+    TStandinDatabase::Exec(
+        Db, "INSERT INTO budget_version (version_nr, tekst) VALUES (0, 'Standard'), (1, 'Version 1')");
     for (const TDemoRude &r : kRuder) {
         TSqlStatement(Db, "INSERT INTO budget_def_rude (rude_id, rude_navn, i_type, b_omraade) VALUES (?1, ?2, ?3, 0)")
             .Bind(1, QString::fromUtf8(r.RudeId))
@@ -419,6 +442,16 @@ void SeedDefinitioner(sqlite3 *Db)
             }
         }
     }
+}
+
+// The equity pane shows the opening of the equity account, and the private use as a positive amount
+// that the closing equity subtracts.
+void SeedEgenkapital(sqlite3 *Db)
+{
+    TStandinDatabase::Exec(Db,
+        "UPDATE budget_def_interval SET primo_ultimo = 1 WHERE linie_id IN (SELECT id FROM budget_def_linie "
+        "WHERE rude_id = 'EK' AND linienr = 10)");
+    TStandinDatabase::Exec(Db, "UPDATE budget_def_linie SET vend_fortegn = 1 WHERE rude_id = 'EK' AND linienr = 30");
 }
 
 void SeedFordelinger(sqlite3 *Db)
@@ -490,12 +523,13 @@ void SeedKalkuler(sqlite3 *Db, int Aar)
     }
 }
 
-qint64 SeedOpgave(sqlite3 *Db, int SystemNummer, int AlternativNr, int KolonneNr, int Aar, int OpfolgningTilDato,
-    qint64 TimeStamp)
+qint64 SeedOpgave(
+    sqlite3 *Db, int SystemNummer, int AlternativNr, int KolonneNr, int Aar, int OpfolgningTilDato, qint64 TimeStamp)
 {
     return Indsaet(Db,
         std::move(TSqlStatement(Db,
-            "INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, til_dato, kolonne_nr, "
+            "INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, til_dato, "
+            "kolonne_nr, "
             "opr_kolonne, overskrift, under_overskrift, opfolgning_udvalgt, opfolgning_til_dato, "
             "opfolgning_overskrift, opfolgning_time_stamp, ajour_dato, ajour_ini) "
             "VALUES (?1, 1, ?2, ?3, ?4, ?5, ?6, ?6, 'Budget', ?7, ?8, ?9, 'Realiseret', ?10, ?4, 'DEMO')")
@@ -519,8 +553,8 @@ struct TDemoKolonne
     bool Opgave; // shows the budget task of the year
 };
 
-void SeedOpsaetning(sqlite3 *Db, int SystemNummer, int Type, const char *Navn, std::initializer_list<TDemoKolonne> Kolonner,
-    int Aar, qint64 OpgaveId)
+void SeedOpsaetning(sqlite3 *Db, int SystemNummer, int Type, const char *Navn,
+    std::initializer_list<TDemoKolonne> Kolonner, int Aar, qint64 OpgaveId)
 {
     const qint64 id = Indsaet(Db,
         std::move(TSqlStatement(Db,
@@ -602,8 +636,8 @@ bool FindOpgave(sqlite3 *Db, qint64 Id, TOpgave &Opgave)
     q.Bind(1, Id);
     if (!q.Step())
         return false;
-    Opgave = TOpgave{q.Int(0), int(q.Int(1)), int(q.Int(2)), int(q.Int(3)), int(q.Int(4)), int(q.Int(5)),
-        int(q.Int(6)), int(q.Int(7)), int(q.Int(8)), q.Int(9) != 0, q.Text(10)};
+    Opgave = TOpgave{q.Int(0), int(q.Int(1)), int(q.Int(2)), int(q.Int(3)), int(q.Int(4)), int(q.Int(5)), int(q.Int(6)),
+        int(q.Int(7)), int(q.Int(8)), q.Int(9) != 0, q.Text(10)};
     return true;
 }
 
@@ -614,6 +648,15 @@ TOpgave Opgave(sqlite3 *Db, const QString &Id)
     if (row <= 0 || !FindOpgave(Db, row, opgave))
         throw Hovedmodul::Refusal(Db, kOpgaveUkendt);
     return opgave;
+}
+
+bool FindKolonnensOpgave(sqlite3 *Db, int SystemNummer, int AlternativNr, int StedNr, int Fra, int Til, TOpgave &Opgave)
+{
+    TSqlStatement q(Db,
+        "SELECT id FROM budget_opgave WHERE system_nummer = ?1 AND alternativ_nr = ?2 AND sted_nr = ?3 AND "
+        "fra_dato = ?4 AND til_dato = ?5 AND opg_type = 1 ORDER BY id LIMIT 1");
+    q.Bind(1, SystemNummer).Bind(2, AlternativNr).Bind(3, StedNr).Bind(4, Fra).Bind(5, Til);
+    return q.Step() && FindOpgave(Db, q.Int(0), Opgave);
 }
 
 void KraevAabenOpgave(sqlite3 *Db, const TOpgave &Opgave, const QString &UserId)
@@ -708,8 +751,8 @@ std::vector<std::pair<int, qint64>> KalkuleKonti(sqlite3 *Db, qint64 KalkuleId)
 
 qint64 Omfang(sqlite3 *Db, qint64 OpgaveId, int Produktionsgren)
 {
-    TSqlStatement q(Db,
-        "SELECT coalesce(sum(omfang), 0) FROM budget_omfang WHERE opgave_id = ?1 AND produktionsgren = ?2");
+    TSqlStatement q(
+        Db, "SELECT coalesce(sum(omfang), 0) FROM budget_omfang WHERE opgave_id = ?1 AND produktionsgren = ?2");
     q.Bind(1, OpgaveId).Bind(2, Produktionsgren);
     return q.Step() ? q.Int(0) : 0;
 }
@@ -734,8 +777,8 @@ qint64 BudgetTilDato(sqlite3 *Db, qint64 OpgaveId, int Konto, int Til, int Del)
     return q.Step() ? q.Int(0) : 0;
 }
 
-void GemTastetTal(sqlite3 *Db, const TOpgave &Opgave, const QString &UserId, int Konto, TDel Del, qint64 Oere,
-    qint64 Kvantum)
+void GemTastetTal(
+    sqlite3 *Db, const TOpgave &Opgave, const QString &UserId, int Konto, TDel Del, qint64 Oere, qint64 Kvantum)
 {
     KraevAabenOpgave(Db, Opgave, UserId);
     const int kode = KontoFordeling(Db, Konto);
@@ -800,6 +843,7 @@ void SeedStoreDemo(sqlite3 *Db)
 {
     const int aar = QDate::currentDate().year();
     SeedDefinitioner(Db);
+    SeedEgenkapital(Db);
     SeedFordelinger(Db);
     SeedKalkuler(Db, aar);
     SeedOpgaver(Db, aar);

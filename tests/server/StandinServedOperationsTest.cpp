@@ -68,7 +68,11 @@ const TServedTable kExpected = {
             // The address of the UBX benchmark page, and the transfer of a logged order's figures there.
             "hentUBXURL", "overfoerTilUBX"}},
     {"dk.kov.q27.budget.BudgetFacade",
-        {// Calculation definitions, unit calculations, copies, account links, basic information, distribution
+        {// The line lists of the budget screen, the five-column supplementary lines and the DB corrections.
+            "saveBudget5SupLinier", "deleteBudget5SupLinier", "saveDBKorrektion", "deleteKalkuleDB",
+            "deleteUdvalgteKorrektioner", "deleteAlleDBKorrektioner", "deleteProdOmfangKorrektioner",
+            "listResultatBudget", "listInvesteringFinans", "listBalance", "listEgenkapital", "listAfstemIntern",
+            // Calculation definitions, unit calculations, copies, account links, basic information, distribution
             // codes and the definition's panes.
             "listKalkuleDefinition", "listKalkuleDefinitionPaaDato", "saveKalkuleDefinition",
             "deleteKalkuleDefinition", "deleteKalkuleDefinitionPaaDato", "deleteKalkuleDefinitioner",
