@@ -77,7 +77,7 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {kDefinitionPeriodeUgyldig, "Perioden er ugyldig.\rTil-datoen må ikke ligge før fra-datoen."},
     {kDefinitionGrenUgyldig, "Produktionsgrenene er ugyldige.\rTil-grenen må ikke være mindre end fra-grenen."},
     {kKalkulelinieUkendt, "Kalkulelinien findes ikke."},
-    {kLinieNrFindes, "Kalkuledefinitionen har allerede en linie med linienummer %s."},
+    {kLinieNrFindes, "Der er allerede en linie med linienummer %s."},
     {kKontoIntervalUkendt, "Kontointervallet findes ikke."},
     {kKontoIntervalUgyldigt, "Kontointervallet er ugyldigt.\rTil-kontoen må ikke være mindre end fra-kontoen."},
     {kKopiRaekkeUkendt, "Kalkulen, der skal kopieres til eller fra, findes ikke."},

@@ -701,17 +701,34 @@ void RegisterKalkuler(TFacade &Facade)
                 if (Hoved(Db, egen).Laast)
                     throw BudgetAfvisning(Db, kKalkuleLaast, Hovedmodul::IdOfRow(egen), QStringLiteral("laast"));
                 const qint64 raekke = Hovedmodul::RowOfId(linie.id());
-                if (raekke != 0) {
-                    TSqlStatement(Db, "DELETE FROM budget_kalkule_linie WHERE id = ?1 AND kalkule_id = ?2")
+                const TKalkLinie l{raekke, linie.linieNr(), linie.tekst(), linie.kontoGrund() * 100 + linie.kontoSpec(),
+                    linie.maengde1(), linie.enhed1(), linie.pris1(), linie.fed(), true};
+                TSqlStatement dublet(
+                    Db, "SELECT 1 FROM budget_kalkule_linie WHERE kalkule_id = ?1 AND linie_nr = ?2 AND id != ?3");
+                dublet.Bind(1, egen).Bind(2, l.Nr).Bind(3, raekke);
+                if (dublet.Step())
+                    throw BudgetAfvisning(
+                        Db, kLinieNrFindes, linie.id(), QStringLiteral("linieNr"), {QString::number(l.Nr)});
+                if (raekke == 0) {
+                    GemKalkLinie(Db, egen, l);
+                } else {
+                    TSqlStatement(Db,
+                        "UPDATE budget_kalkule_linie SET linie_nr = ?3, tekst = ?4, konto = ?5, maengde = ?6, enhed = "
+                        "?7, "
+                        "pris = ?8, beloeb_oere = ?9, tastet = 1 WHERE id = ?1 AND kalkule_id = ?2")
                         .Bind(1, raekke)
                         .Bind(2, egen)
+                        .Bind(3, l.Nr)
+                        .Bind(4, l.Tekst)
+                        .Bind(5, l.Konto)
+                        .Bind(6, std::llround(l.Maengde * 100))
+                        .Bind(7, l.Enhed)
+                        .Bind(8, std::llround(l.Pris * 100))
+                        .Bind(9, std::llround(l.Beloeb() * 100))
                         .Run();
                     if (sqlite3_changes(Db) == 0)
                         throw BudgetAfvisning(Db, kKalkulelinieUkendt, linie.id());
                 }
-                TKalkLinie l{0, linie.linieNr(), linie.tekst(), linie.kontoGrund() * 100 + linie.kontoSpec(),
-                    linie.maengde1(), linie.enhed1(), linie.pris1(), linie.fed(), true};
-                GemKalkLinie(Db, egen, l);
                 TSqlStatement(Db, "UPDATE budget_kalkule SET ajour_dato = ?2, ajour_ini = ?3 WHERE id = ?1")
                     .Bind(1, egen)
                     .Bind(2, Hovedmodul::Today())

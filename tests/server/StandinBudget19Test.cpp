@@ -139,6 +139,14 @@ TEST_F(StandinBudget19Test, TheNationalCalculationFollowsTheCriteriaAndReplacesT
     EXPECT_DOUBLE_EQ(efter.at(0)->beloebIAlt(), 10500);
     EXPECT_TRUE(efter.at(0)->maengde1Tastet());
     EXPECT_EQ(efter.at(0)->maengde1Farve(), FarveKode::BLAA);
+    EXPECT_EQ(efter.at(0)->id(), linier.at(0)->id());
+    auto ny = std::make_shared<TEnhedsKalkuleLinieState>(*efter.at(1));
+    ny->setId(QStringLiteral("[NEW]1"));
+    EXPECT_EQ(RefusalCode([&] {
+        FFacade.saveEnhedsKalkuleEjendom(kOestergaard, 1, 1, kIngenSted, 110, Fra(), Til(), ny, efter, true);
+    }),
+        1810506);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kalkule_linie WHERE kalkule_id = " + egen->id().toStdString()), 4);
 
     // A branch without a calculation of the property's own: refused with the code the national screen skips.
     EXPECT_EQ(RefusalCode([&] { FFacade.listEnhedsKalkuleEjendom(kOestergaard, 1, 120, Fra(), Til(), linier, true); }),
