@@ -30,17 +30,19 @@ constexpr TBudgetFejltekst kStoreFejltekster[] = {
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
-    (void)facade;
+    RegisterOpgaver(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
 {
     CreateStoreSchema(Db);
+    CreateOpgaverSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)
 {
     SeedStoreDemo(Db);
+    SeedOpgaverDemo(Db);
     for (const TBudgetFejltekst &f : kStoreFejltekster)
         Hovedmodul::GemFejltekst(Db, f.Kode, 1, QString::fromUtf8(f.Tekst));
 }
@@ -50,5 +52,4 @@ void SeedDemo(sqlite3 *Db)
 } // namespace Budget
 
 extern const TStandinModule BudgetModule;
-const TStandinModule BudgetModule = {
-    "budget", &Budget::RegisterHandlers, &Budget::CreateSchema, &Budget::SeedDemo};
+const TStandinModule BudgetModule = {"budget", &Budget::RegisterHandlers, &Budget::CreateSchema, &Budget::SeedDemo};

@@ -67,7 +67,21 @@ const TServedTable kExpected = {
             "deleteAfsnit",
             // The address of the UBX benchmark page, and the transfer of a logged order's figures there.
             "hentUBXURL", "overfoerTilUBX"}},
-    {"dk.kov.q27.budget.BudgetFacade", {}},
+    {"dk.kov.q27.budget.BudgetFacade",
+        {// Definition lines and intervals, alternatives, tasks with their follow-up and copies, column
+         // set-ups, the production budget, options, panes and supplementary lines.
+            "saveBudgetDefLinie", "saveBudgetDefLinieUpdateInterval", "deleteBudgetDefLinie",
+            "deleteVersionBudgetDefLinier", "saveBudgetDefLinieIntv", "deleteBudgetDefLinieIntv", "listAlternativ",
+            "saveAlternativ", "deleteAlternativ", "listBudgetOpgaver", "saveBudgetOpgave", "hentBudgetOpgave",
+            "deleteBudgetOpgave", "saveBudgetOpfolgningTimeStampTilDato", "findesAktuelKontrolBudgetOpgave",
+            "budgetKontrolBeregning", "hentAktuelKontrolBudgetOpgave", "kopierBudgetOpgave", "kopierBudgetAndenEjendom",
+            "kopierBudgetOpgaveFremITiden", "kopierAlternativOgSted", "kopierBudgetOpgaveForventetResultat",
+            "listKolonneOpstilling", "listKolonneOpstillingTilKolonneOpsaetning",
+            "kolonneOpsaetningIndeholderLaastBudgetOpgave", "deleteKolonneOpsaetning", "listKolonneOpsaetning",
+            "saveKolonneOpsaetningMedOpstilling", "saveKolonneOpsaetning", "hentAktuelleKolonneOpsaetning",
+            "listProduktionsBudget", "saveProduktionsOmfang", "listValgmuligheder", "saveValgmulighed",
+            "deleteValgmulighed", "listBudgetDefRuderTilBilledKode", "listDefRuderOnBilledOmraade",
+            "listBudgetSupTilRude", "saveBudgetSup", "deleteBudgetSup", "listBudget5SupLinier", "listBudgetSupLinier"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},
