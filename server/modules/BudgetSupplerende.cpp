@@ -1,9 +1,9 @@
 // The budget facade's definition lines with their intervals, the panes by picture, the option code
 // table, and the supplementary information of the panes "FA" and "FB". A definition line's members
 // beyond what the figure engine reads live in tables of their own beside the store's. A supplementary
-// line is a definition line with a reference number; its value is kept per property (0 at land level),
-// alternative, site and period, so that the one-column screen and the five columns of the budget
-// screens (one per task of the set-up) read the same values.
+// line is a definition line with a reference number. The one-column screen keeps its values per
+// property (0 at land level), alternative, site and period; the five columns of the budget screens show
+// the store's values of the task of each column of the set-up.
 
 #include <QString>
 #include <QStringList>
@@ -664,6 +664,26 @@ void SaetSupKolonne(budget::TBudget5SupLinierState &L, int N, const TSupKolonne 
     }
 }
 
+// A five-column line's value in the column of a task, as the store keeps it (in hundredths).
+TSupVaerdi LaesSup5Vaerdi(sqlite3 *Db, const QString &RudeId, int ReferenceNr, const TSupSted &S)
+{
+    TSqlStatement q(Db,
+        "SELECT numerisk, ajour_dato, ajour_ini FROM budget_sup5_vaerdi WHERE system_nummer = ?1 AND rude_id = ?2 "
+        "AND reference_nr = ?3 AND alternativ_nr = ?4 AND sted_nr = ?5 AND fra_dato = ?6");
+    q.Bind(1, S.SystemNummer).Bind(2, RudeId).Bind(3, ReferenceNr).Bind(4, S.Alternativ).Bind(5, S.Sted);
+    q.Bind(6, S.Fra);
+    TSupVaerdi v;
+    if (q.Step()) {
+        v.Findes = true;
+        v.Numerisk = double(q.Int(0)) / 100.0;
+        v.Boolsk = q.Int(0) != 0;
+        v.Dato = int(q.Int(0) / 100);
+        v.AjourDato = int(q.Int(1));
+        v.AjourIni = q.Text(2);
+    }
+    return v;
+}
+
 // The pane's lines with one column per column of the property's set-up of the kind that shows a task.
 budget::Budget5SupLinierStateArray FemKolonneLinier(
     sqlite3 *Db, const QString &RudeId, int SystemNummer, int Version, int OpsType)
@@ -682,7 +702,8 @@ budget::Budget5SupLinierStateArray FemKolonneLinier(
     budget::Budget5SupLinierStateArray linier;
     for (const TSupLinie &l : RudensSupLinier(Db, RudeId, Version)) {
         auto s = std::make_shared<budget::TBudget5SupLinierState>();
-        s->setId(Hovedmodul::IdOfRow(l.Id));
+        // The store answers a saved line under this id.
+        s->setId(QStringLiteral("%1-%2").arg(RudeId).arg(l.ReferenceNr));
         s->setLinienr(l.Linienr);
         s->setLinietekst(l.Tekst);
         s->setNiveau(l.Niveau);
@@ -697,7 +718,8 @@ budget::Budget5SupLinierStateArray FemKolonneLinier(
             ? Valgmuligheder(Db, l.ReferenceNr)
             : budget::ValgmulighedStateArray{};
         for (int n = 0; n < 5; ++n) {
-            const TSupVaerdi v = kolonner[n].Skjul ? TSupVaerdi{} : LaesSupVaerdi(Db, l.ReferenceNr, kolonner[n].Sted);
+            const TSupVaerdi v
+                = kolonner[n].Skjul ? TSupVaerdi{} : LaesSup5Vaerdi(Db, RudeId, l.ReferenceNr, kolonner[n].Sted);
             SaetSupKolonne(*s, n + 1, kolonner[n], v, valg, type);
         }
         linier.append(s);

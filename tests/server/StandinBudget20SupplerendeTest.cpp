@@ -161,7 +161,7 @@ TEST_F(StandinBudget20SupplerendeTest, TheOptionCodeTableKeepsOneTextPerValue)
     EXPECT_EQ(FFacade.listValgmuligheder().size(), 7);
 }
 
-TEST_F(StandinBudget20SupplerendeTest, AValueIsSeenOnTheScreenAndInTheTasksColumn)
+TEST_F(StandinBudget20SupplerendeTest, ValuesOfTheScreenAndOfTheTasksColumns)
 {
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     auto jord = SupLinie(QStringLiteral("FB"), QStringLiteral("Jordtype"));
@@ -185,10 +185,11 @@ TEST_F(StandinBudget20SupplerendeTest, AValueIsSeenOnTheScreenAndInTheTasksColum
     FFacade.deleteBudgetSup(kOestergaard, SupplOplNiveau::LANDS_NIVEAU, jord);
     EXPECT_FALSE(SupLinie(QStringLiteral("FB"), QStringLiteral("Jordtype"))->indtastet());
 
-    // At the budget task's place (alternative 1, no site, the year) it shows in the task's column 2.
-    auto opgavens = SupLinie(QStringLiteral("FB"), QStringLiteral("Jordtype"), 1, kIngenSted);
-    opgavens->setNumeriskOplysning(1);
-    FFacade.saveBudgetSup(kOestergaard, SupplOplNiveau::LANDS_NIVEAU, opgavens);
+    // A value typed in the budget task's column 2 of the five-column pane shows there on both screens.
+    budget::Budget5SupLinierState fem = FFacade.listBudget5SupLinier(QStringLiteral("FB"), kOestergaard, 1)[0];
+    fem->setNumeriskOplysningKol2(1);
+    fem->setNumeriskOplysningKol2Tastet(true);
+    const QString femId = FFacade.saveBudget5SupLinier(QStringLiteral("FB"), kOestergaard, fem)->id();
     for (const bool opfolgning : {false, true}) {
         const budget::Budget5SupLinierStateArray linier = opfolgning
             ? FFacade.listBudgetSupLinier(QStringLiteral("FB"), kOestergaard, 1, budget::Modul(1))
@@ -196,6 +197,7 @@ TEST_F(StandinBudget20SupplerendeTest, AValueIsSeenOnTheScreenAndInTheTasksColum
         ASSERT_EQ(linier.size(), 2);
         const auto &l = linier[0];
         EXPECT_EQ(l->linietekst(), QStringLiteral("Jordtype"));
+        EXPECT_EQ(l->id(), femId) << "the line keeps the id its save answered";
         EXPECT_TRUE(l->skjulkol1()) << "the accounts column has no task";
         EXPECT_FALSE(l->skjulkol2());
         EXPECT_EQ(l->numeriskOplysningKol2(), 1);
@@ -210,8 +212,7 @@ TEST_F(StandinBudget20SupplerendeTest, AValueIsSeenOnTheScreenAndInTheTasksColum
     // Vestergård only reads for the farmer.
     LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));
     const qint64 vaerdier = Count("SELECT count(*) FROM budget_sup_vaerdi");
-    EXPECT_EQ(
-        RefusalCode([&] { FFacade.saveBudgetSup(kVestergaard, SupplOplNiveau::LANDS_NIVEAU, opgavens); }), 1005001);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveBudgetSup(kVestergaard, SupplOplNiveau::LANDS_NIVEAU, jord); }), 1005001);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_sup_vaerdi"), vaerdier);
 }
 

@@ -68,8 +68,12 @@ const TServedTable kExpected = {
             // The address of the UBX benchmark page, and the transfer of a logged order's figures there.
             "hentUBXURL", "overfoerTilUBX"}},
     {"dk.kov.q27.budget.BudgetFacade",
-        {// Definition lines and intervals, alternatives, tasks with their follow-up and copies, column
-         // set-ups, the production budget, options, panes and supplementary lines.
+        {// The line lists of the budget screen, the five-column supplementary lines and the DB corrections.
+            "saveBudget5SupLinier", "deleteBudget5SupLinier", "saveDBKorrektion", "deleteKalkuleDB",
+            "deleteUdvalgteKorrektioner", "deleteAlleDBKorrektioner", "deleteProdOmfangKorrektioner",
+            "listResultatBudget", "listInvesteringFinans", "listBalance", "listEgenkapital", "listAfstemIntern",
+            // Definition lines and intervals, alternatives, tasks with their follow-up and copies, column
+            // set-ups, the production budget, options, panes and supplementary lines.
             "saveBudgetDefLinie", "saveBudgetDefLinieUpdateInterval", "deleteBudgetDefLinie",
             "deleteVersionBudgetDefLinier", "saveBudgetDefLinieIntv", "deleteBudgetDefLinieIntv", "listAlternativ",
             "saveAlternativ", "deleteAlternativ", "listBudgetOpgaver", "saveBudgetOpgave", "hentBudgetOpgave",
