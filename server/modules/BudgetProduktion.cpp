@@ -1,6 +1,6 @@
 // The budget facade's production budget: the branch lines of the pane "PB" with, per column of the
 // budget screen's set-up that shows a task, the task's extent of the branch and its contribution margin
-// (extent × the margin per unit of the branch's calculation, or of the typed correction). The figures of
+// (the typed one, else extent × the margin per unit of the branch's calculation). The figures of
 // the accounts follow the extents in the store's figure engine, so a save stores only the extent.
 
 #include <cmath>
@@ -61,17 +61,11 @@ TGrenKolonne GrenIKolonne(sqlite3 *Db, qint64 OpgaveId, int Gren)
     TSqlStatement ejd(Db, "SELECT system_nummer FROM budget_kalkule WHERE id = ?1");
     ejd.Bind(1, kalkule);
     g.EjendomsKalkule = ejd.Step() && ejd.Int(0) == opgave.SystemNummer;
-    qint64 prEnhed = kalkule != 0 ? DBPrEnhed(Db, kalkule) : 0;
-    TSqlStatement korrektion(
-        Db, "SELECT db_oere FROM budget_db_korrektion WHERE opgave_id = ?1 AND produktionsgren = ?2");
+    TSqlStatement korrektion(Db, "SELECT 1 FROM budget_db_korrektion WHERE opgave_id = ?1 AND produktionsgren = ?2");
     korrektion.Bind(1, OpgaveId).Bind(2, Gren);
-    if (korrektion.Step()) {
-        prEnhed = korrektion.Int(0);
-        g.DBTastet = true;
-    }
+    g.DBTastet = korrektion.Step();
     g.Omfang = double(omfang) / 100.0;
-    // Hundredths of units × øre per unit, in kroner.
-    g.DB = double(omfang) * double(prEnhed) / 10000.0;
+    g.DB = double(GrenDB(Db, opgave, Gren)) / 100.0;
     return g;
 }
 

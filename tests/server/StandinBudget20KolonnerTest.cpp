@@ -157,6 +157,14 @@ TEST_F(StandinBudget20KolonnerTest, TheProductionBudgetFollowsTheExtents)
     EXPECT_DOUBLE_EQ(efter->omfangkol2(), 130);
     EXPECT_DOUBLE_EQ(efter->dbkol2(), 1072800 + 10 * 8940);
     EXPECT_EQ(efter->omfangkol2Farve(), budget::FarveKode::BLAA);
+    EXPECT_EQ(efter->dbkol2Farve(), budget::FarveKode::DEFAULTFARVE);
+
+    // A typed contribution margin replaces extent × DB per unit.
+    FFacade.saveDBKorrektion(kOestergaard, 1, 1, kIngenSted, Aar() * 10000 + 101, Aar() * 10000 + 1231, 120, 250000);
+    const auto byg = Gren(QStringLiteral("Vårbyg"));
+    EXPECT_DOUBLE_EQ(byg->dbkol2(), 250000);
+    EXPECT_EQ(byg->dbkol2Farve(), budget::FarveKode::BLAA);
+    EXPECT_DOUBLE_EQ(Gren(QStringLiteral("Dækningsbidrag i alt"))->dbkol2(), 1072800 + 10 * 8940 + 250000 + 1520000);
 
     // A negative extent, a period without a task, a branch outside the production budget, a task locked
     // by another user: refused, the extent stays.
