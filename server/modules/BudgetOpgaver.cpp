@@ -13,9 +13,12 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinRights.h"
 #include "StandinRows.h"
+#include "StandinUsers.h"
 #include "modules/Budget.h"
 #include "modules/Hovedmodul.h"
+#include "modules/Sikkerhed.h"
 
 namespace Budget {
 
@@ -468,11 +471,15 @@ QList<TKopi> AlternativKopier(sqlite3 *Db, int SystemNummer, const budget::Budge
 }
 
 // Tasks that another property sent: each order names a task of that property, which is copied into the
-// same alternative, site and period here. A task that collides with one here is reported and skipped.
-void KopierFraAndenEjendom(sqlite3 *Db, int FraSystemNummer, int SystemNummer,
+// same alternative, site and period here. The user must be able to read the sending property. A task
+// that collides with one here is reported and skipped.
+void KopierFraAndenEjendom(const TCall &C, sqlite3 *Db, int FraSystemNummer, int SystemNummer,
     const budget::BudgetKopiStateArray &Ordrer, const QString &UserId, generel::InvalidStateStates &Fejl)
 {
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
+    Hovedmodul::KontrollerEjendom(Db, FraSystemNummer);
+    if (!Legalised(Db, Sikkerhed::SessionUser(C, Db), FraSystemNummer, TLegalisation::Read))
+        throw EStandinFault::InvalidState(QString::fromUtf8(kNoAccess.Text), kNoAccess.Code);
     for (const budget::BudgetKopiState &ordre : Ordrer) {
         TKopi k{EjendommensOpgave(Db, FraSystemNummer, Hovedmodul::Given(ordre, "kopi").budgetOpgaveId()), {}};
         k.Maal = {k.Kilde.AlternativNr, k.Kilde.StedNr, k.Kilde.FraDato, k.Kilde.TilDato, ordre->overskrift(),
@@ -756,7 +763,7 @@ void RegisterOpgaver(TFacade &Facade)
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TKopierBudgetAndenEjendom &A) {
             const QString bruger = Hovedmodul::Initialer(C);
             C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KopierFraAndenEjendom(Db, A.fraSystemNummer, A.systemNummer, A.kopier, bruger, A.fejl);
+                KopierFraAndenEjendom(C, Db, A.fraSystemNummer, A.systemNummer, A.kopier, bruger, A.fejl);
             });
         });
 }

@@ -302,5 +302,66 @@ TEST_F(StandinBudget20OpgaverTest, ACopyOntoATaskWithFiguresAsksFirst)
     EXPECT_EQ(Rows("budget_opgave"), opgaver);
 }
 
+TEST_F(StandinBudget20OpgaverTest, TheCopiesTakeExtentsTheExpectedResultAndAnotherPropertysTasks)
+{
+    const BudgetOpgaveState budget = Opgave(1, Aar());
+    ASSERT_TRUE(budget);
+    const std::string kilde = Tal(budget->id().toLongLong());
+    generel::InvalidStateStates fejl;
+
+    // The production budget into next year: the extents go along.
+    FFacade.kopierBudgetOpgave(kOestergaard, 1, Ordre(budget, 1, Aar()), Ordre(budget, 1, Aar() + 1), false, fejl);
+    EXPECT_TRUE(fejl.isEmpty());
+    const BudgetOpgaveState produktion = Opgave(1, Aar() + 1);
+    ASSERT_TRUE(produktion);
+    EXPECT_EQ(Count("SELECT sum(omfang) FROM budget_omfang WHERE opgave_id = " + Tal(produktion->id().toLongLong())),
+        Count("SELECT sum(omfang) FROM budget_omfang WHERE opgave_id = " + kilde));
+
+    // The expected result followed up to 30 June: the postings of January to June, the budget after it.
+    const int juni = Aar() * 10000 + 630;
+    Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + Tal(juni) + " WHERE id = " + kilde);
+    FFacade.kopierBudgetOpgaveForventetResultat(
+        kOestergaard, 1, Ordre(budget, 1, Aar()), Ordre(budget, 2, Aar() + 1), false, true, false, false, fejl);
+    EXPECT_TRUE(fejl.isEmpty());
+    const BudgetOpgaveState forventet = Opgave(2, Aar() + 1);
+    ASSERT_TRUE(forventet);
+    const std::string maal = Tal(forventet->id().toLongLong());
+    const std::string foersteHalvaar = Tal((Aar() + 1) * 100 + 6);
+    const qint64 realiseret
+        = Count("SELECT sum(belob_oere) FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato BETWEEN "
+            + Tal(Aar() * 10000 + 101) + " AND " + Tal(juni));
+    ASSERT_NE(realiseret, 0);
+    EXPECT_EQ(
+        Count("SELECT sum(beloeb_oere) FROM budget_tal WHERE opgave_id = " + maal + " AND maaned <= " + foersteHalvaar),
+        realiseret);
+    EXPECT_EQ(
+        Count("SELECT sum(beloeb_oere) FROM budget_tal WHERE opgave_id = " + maal + " AND maaned > " + foersteHalvaar),
+        Count("SELECT sum(beloeb_oere) FROM budget_tal WHERE opgave_id = " + kilde + " AND maaned > "
+            + Tal(Aar() * 100 + 6)));
+
+    // Vestergård's task moved two years on is loaded with its figures; from a property the user cannot
+    // read nothing is loaded.
+    budget::BudgetOpgaveStateArray vest, b, c;
+    FFacade.listBudgetOpgaver(kVestergaard, 1, vest, b, c, true);
+    ASSERT_EQ(vest.size(), 1);
+    const std::string vestId = Tal(vest[0]->id().toLongLong());
+    Execute("UPDATE budget_opgave SET fra_dato = fra_dato + 20000, til_dato = til_dato + 20000 WHERE id = " + vestId);
+    Execute("UPDATE budget_tal SET maaned = maaned + 200 WHERE opgave_id = " + vestId);
+    FFacade.kopierBudgetAndenEjendom(kVestergaard, kOestergaard, 1, {Ordre(vest[0], 1, Aar() + 2)}, false, fejl);
+    EXPECT_TRUE(fejl.isEmpty());
+    const BudgetOpgaveState hentet = Opgave(1, Aar() + 2);
+    ASSERT_TRUE(hentet);
+    EXPECT_EQ(Count("SELECT sum(beloeb_oere) FROM budget_tal WHERE opgave_id = " + Tal(hentet->id().toLongLong())),
+        Count("SELECT sum(beloeb_oere) FROM budget_tal WHERE opgave_id = " + vestId));
+
+    LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));
+    const qint64 opgaver = Count("SELECT count(*) FROM budget_opgave");
+    EXPECT_EQ(RefusalCode([&] {
+        FFacade.kopierBudgetAndenEjendom(5003, kOestergaard, 1, {Ordre(vest[0], 1, Aar() + 2)}, false, fejl);
+    }),
+        1005001);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave"), opgaver);
+}
+
 } // namespace StandinBudget20OpgaverTest
 } // namespace StandinTest
