@@ -35,6 +35,7 @@ constexpr int kKunBudgetOpfolgning = 1820408;
 constexpr int kKopiHarTal = 1820409;
 constexpr int kKopiSammeSted = 1820410;
 constexpr int kIngenOpfolgning = 1820411;
+constexpr int kAlternativNrUgyldigt = 1820429;
 
 struct TOpgaverFejltekst
 {
@@ -54,6 +55,7 @@ constexpr TOpgaverFejltekst kOpgaverFejltekster[] = {
     {kKopiHarTal, "Budgetopgaven %s har allerede tal, som overskrives. Vil du fortsætte?"},
     {kKopiSammeSted, "Der skal kopieres til et andet alternativ eller sted."},
     {kIngenOpfolgning, "Der er ingen budgetopgave til opfølgning."},
+    {kAlternativNrUgyldigt, "Alternativnummeret skal være mellem 1 og 999."},
 };
 
 constexpr const char *kMaanedTekster[]
@@ -612,7 +614,7 @@ void RegisterOpgaver(TFacade &Facade)
                 return AlternativAf(Db, id);
             }
             if (alt.alternativNr() <= 0 || alt.alternativNr() > 999)
-                throw Hovedmodul::Refusal(Db, kAlternativUkendt);
+                throw Hovedmodul::Refusal(Db, kAlternativNrUgyldigt);
             if (FindAlternativ(Db, A.systemNummer, alt.alternativNr()) != 0) {
                 const auto besked = Besked(Db, kAlternativFindes, alt.id(), {QString::number(alt.alternativNr())});
                 throw EStandinFault::InvalidState(besked->errorText(), kAlternativFindes);

@@ -250,10 +250,11 @@ qint64 GemDefLinie(
                   "fed, kursiv, vis_altid, skrive_beskyttet, vend_fortegn, undertryk_vis_sum, udfold, linie_sum, "
                   "tom_linie, streg, ajour_dato, ajour_ini) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
                   "?13, ?14, ?15, ?16, ?17, ?18, ?19)"
-                : "UPDATE budget_def_linie SET linienr = ?3, art = ?4, linietekst = ?5, lik_tekst = ?6, niveau = ?7, "
+                : "UPDATE budget_def_linie SET version_nr = ?2, linienr = ?3, art = ?4, linietekst = ?5, lik_tekst = "
+                  "?6, niveau = ?7, "
                   "fed = ?8, kursiv = ?9, vis_altid = ?10, skrive_beskyttet = ?11, vend_fortegn = ?12, "
                   "undertryk_vis_sum = ?13, udfold = ?14, linie_sum = ?15, tom_linie = ?16, streg = ?17, "
-                  "ajour_dato = ?18, ajour_ini = ?19 WHERE id = ?20 AND ?1 = rude_id AND ?2 = ?2");
+                  "ajour_dato = ?18, ajour_ini = ?19 WHERE id = ?20 AND rude_id = ?1");
     gem.Bind(1, RudeId).Bind(2, Version).Bind(3, L.linienr()).Bind(4, art).Bind(5, L.linietekst());
     gem.Bind(6, L.likTekst()).Bind(7, L.niveau()).Bind(8, L.fed() ? 1 : 0).Bind(9, L.kursiv() ? 1 : 0);
     gem.Bind(10, L.visAltid() ? 1 : 0).Bind(11, L.skriveBeskyttet() ? 1 : 0).Bind(12, L.vendFortegn() ? 1 : 0);

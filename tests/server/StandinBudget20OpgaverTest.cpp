@@ -104,6 +104,9 @@ TEST_F(StandinBudget20OpgaverTest, AlternativesAreAddedOnceAndKeptWhileATaskUses
     const qint64 foer = Rows("budget_alternativ");
     EXPECT_EQ(RefusalCode([&] { FFacade.saveAlternativ(ny, kOestergaard); }), 1820402);
     EXPECT_EQ(RefusalCode([&] { FFacade.deleteAlternativ(liste[0]->id()); }), 1820403);
+    auto nul = std::make_shared<budget::TAlternativState>(*ny);
+    nul->setAlternativNr(0);
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveAlternativ(nul, kOestergaard); }), 1820429);
     EXPECT_EQ(Rows("budget_alternativ"), foer);
 
     FFacade.deleteAlternativ(gemt->id());

@@ -96,6 +96,13 @@ TEST_F(StandinBudget20SupplerendeTest, DefinitionLinesKeepEveryMemberAndRefuseWh
     EXPECT_EQ(intervaller[0]->fraInterval(), 123405);
     EXPECT_EQ(intervaller[0]->budgetDefLinieID(), gemt->id());
 
+    // A saved line is changed in place.
+    gemt->setLinietekst(QStringLiteral("Afskrivninger"));
+    const auto rettet = FFacade.saveBudgetDefLinie(QStringLiteral("RB"), 1, gemt);
+    EXPECT_EQ(rettet->id(), gemt->id());
+    EXPECT_EQ(rettet->linietekst(), QStringLiteral("Afskrivninger"));
+    EXPECT_EQ(rettet->notenr(), QStringLiteral("7a"));
+
     // An interval from the pane's object id; one that runs backwards is refused.
     auto interval = std::make_shared<budget::TBudgetDefLinieIntervalState>();
     interval->setId(QStringLiteral("[NEW]2"));
