@@ -30,12 +30,13 @@ constexpr TBudgetFejltekst kStoreFejltekster[] = {
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
-    (void)facade;
+    RegisterOpfoelgning(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
 {
     CreateStoreSchema(Db);
+    CreateRaabalanceSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)

@@ -121,4 +121,9 @@ void BeregnOpgave(sqlite3 *Db, qint64 OpgaveId);
 void CreateStoreSchema(sqlite3 *Db);
 void SeedStoreDemo(sqlite3 *Db);
 
+// The follow-up, raw-trial-balance and Control lists (BudgetOpfoelgning.cpp, BudgetRaabalance.cpp,
+// BudgetKontrol.cpp); the raw trial balance keeps its preparation and corrections per property.
+void CreateRaabalanceSchema(sqlite3 *Db);
+void RegisterOpfoelgning(TFacade &Facade);
+
 } // namespace Budget

@@ -1,0 +1,550 @@
+// The budget follow-up's lists: its result, investment and balance tabs for the task the property follows
+// up. Five columns: "Realiseret", the cash book's postings from the task's start to its follow-up date;
+// "Budget", the task's months to that date; "Afvigelse", the realised less that budget; the year's budget;
+// and "Forventet resultat", the realised plus the budget's months after the follow-up date. The balance
+// shows each column's opening balance (the postings before the task's start) and its closing one (the
+// opening plus the column's movements). What the lists of the raw trial balance and the Control review
+// share with these lists lives here too.
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "interfaces/runtime/ValueState.h"
+#include "interfaces/runtime/WireTypes.h"
+#include "modules/Budget.h"
+#include "modules/BudgetOpfoelgning.h"
+#include "modules/Hovedmodul.h"
+#include "modules/Kontoplan.h"
+#include "platform/Exception.h"
+
+namespace Budget {
+
+namespace {
+
+// A structure's members by key, made once per structure: the lists fill thousands of members by name.
+using TOpfMedlemmer = std::unordered_map<std::string_view, const TWireMember *>;
+
+const TOpfMedlemmer &OpfMedlemmer(const TWireStruct &Struct)
+{
+    static std::mutex laas;
+    static std::map<const TWireStruct *, TOpfMedlemmer> kendte;
+    const std::lock_guard<std::mutex> guard(laas);
+    auto it = kendte.find(&Struct);
+    if (it == kendte.end()) {
+        TOpfMedlemmer medlemmer;
+        for (std::size_t i = 0; i < Struct.MemberCount; ++i)
+            medlemmer.emplace(Struct.Members[i].Key, &Struct.Members[i]);
+        it = kendte.emplace(&Struct, std::move(medlemmer)).first;
+    }
+    return it->second;
+}
+
+// Fills members of one value by key ("#" in a key stands for a column number).
+class TOpfFelter
+{
+public:
+    explicit TOpfFelter(TValueState &Value)
+        : FValue(Value)
+        , FMedlemmer(OpfMedlemmer(Value.WireStruct()))
+    { }
+
+    template<class T>
+    void Saet(std::string_view Muster, int Kolonne, const T &Vaerdi, TWireKind Art)
+    {
+        std::string noegle(Muster);
+        if (const auto hash = noegle.find('#'); hash != std::string::npos)
+            noegle.replace(hash, 1, std::to_string(Kolonne));
+        const auto it = FMedlemmer.find(noegle);
+        if (it == FMedlemmer.end())
+            return;
+        if (it->second->Type->Kind != Art)
+            throw Exception(QStringLiteral("%1 is not of the kind written").arg(QString::fromStdString(noegle)));
+        *static_cast<T *>(it->second->Field(&FValue)) = Vaerdi;
+    }
+
+    void Tal(std::string_view Muster, int Kolonne, double Vaerdi) { Saet(Muster, Kolonne, Vaerdi, TWireKind::Double); }
+    void Heltal(std::string_view Muster, int Kolonne, int Vaerdi) { Saet(Muster, Kolonne, Vaerdi, TWireKind::Long); }
+    void Flag(std::string_view Muster, int Kolonne, bool Vaerdi) { Saet(Muster, Kolonne, Vaerdi, TWireKind::Boolean); }
+    void Tekst(std::string_view Muster, const QString &Vaerdi)
+    {
+        const auto it = FMedlemmer.find(Muster);
+        if (it != FMedlemmer.end())
+            *static_cast<QString *>(it->second->Field(&FValue)) = Vaerdi;
+    }
+    void Enum(std::string_view Noegle, int Ordinal)
+    {
+        const auto it = FMedlemmer.find(Noegle);
+        if (it != FMedlemmer.end() && it->second->Type->Kind == TWireKind::Enum)
+            it->second->Type->EnumSet(it->second->Field(&FValue), Ordinal);
+    }
+    void Tegn(std::string_view Noegle, QChar Vaerdi) { Saet(Noegle, 0, Vaerdi, TWireKind::Char); }
+
+private:
+    TValueState &FValue;
+    const TOpfMedlemmer &FMedlemmer;
+};
+
+constexpr int kOpfFarveSort = 0x000000;
+constexpr int kOpfFarveTastet = 0x0000FF;
+constexpr int kOpfFarveTom = 0xFFFFFF;
+
+int OpfFarve(const TOpfCelle &Celle)
+{
+    return Celle.Tom ? kOpfFarveTom : Celle.Tastet ? kOpfFarveTastet : kOpfFarveSort;
+}
+
+// Amount, quantity and price of a cell: empty ones for an empty cell, no price without a quantity.
+struct TOpfVaerdier
+{
+    double Beloeb;
+    double Kvantum;
+    double Pris;
+};
+
+TOpfVaerdier OpfVaerdier(const TOpfCelle &Celle)
+{
+    if (Celle.Tom)
+        return {kOpfTomtTal, kOpfTomtTal, kOpfTomtTal};
+    const double pris = Celle.Tal.Kvantum != 0 ? Celle.Tal.Beloeb / Celle.Tal.Kvantum : 0;
+    return {Celle.Tal.Beloeb, Celle.Tal.Kvantum, pris};
+}
+
+void FyldLinieFelter(TOpfFelter &F, const TOpfLinie &Linie)
+{
+    F.Tekst("id", Linie.Id);
+    F.Heltal("niveau", 0, Linie.Niveau);
+    F.Heltal("linienr", 0, Linie.Linienr);
+    F.Tekst("linietekst", Linie.Tekst);
+    F.Heltal("kontoGrund", 0, Linie.Konto / 100);
+    F.Heltal("kontoSpec", 0, Linie.Konto % 100);
+    F.Flag("fed", 0, Linie.Fed);
+    F.Flag("visAltid", 0, Linie.VisAltid);
+    F.Flag("visKontonummer", 0, Linie.VisKontonummer);
+    // A blank code: the account is the business's.
+    F.Tegn("kodeVirkprivat", QChar(u' '));
+    F.Flag("undertrykVisSum", 0, Linie.UndertrykVisSum);
+    F.Enum("udfold", int(Linie.Udfold));
+    F.Flag("isInvesteringsKonto", 0, Linie.Investering);
+    F.Flag("genereretIalt", 0, Linie.GenereretIalt);
+    F.Enum("linievalueType", int(Linie.Konto > 0 ? budget::VaerdiType::KONTOLINIE : budget::VaerdiType::BELOB));
+}
+
+// One figure group of a column: the value, its colour, lock and typed flag ("#" the column number).
+void FyldFigur(TOpfFelter &F, int Kolonne, const char *Vaerdi, const char *Farve, const char *Laast,
+    const char *Tastet, double Tal, const TOpfCelle &Celle, bool ErLaast)
+{
+    F.Tal(Vaerdi, Kolonne, Tal);
+    F.Heltal(Farve, Kolonne, OpfFarve(Celle));
+    F.Flag(Laast, Kolonne, ErLaast || Celle.Tom);
+    F.Flag(Tastet, Kolonne, Celle.Tastet);
+}
+
+const TOpfCelle &OpfCelle(const TOpfLinie &Linie, std::size_t Indeks)
+{
+    static const TOpfCelle tom;
+    return Indeks < Linie.Celler.size() ? Linie.Celler[Indeks] : tom;
+}
+
+// Adds the cells Fra into Til, an empty cell counting for nothing.
+void AddCeller(std::vector<TOpfCelle> &Til, const std::vector<TOpfCelle> &Fra, double Fortegn)
+{
+    for (std::size_t i = 0; i < Til.size() && i < Fra.size(); ++i) {
+        if (Fra[i].Tom)
+            continue;
+        Til[i].Tom = false;
+        Til[i].Tal.Beloeb += Fortegn * Fra[i].Tal.Beloeb;
+        Til[i].Tal.Kvantum += Fortegn * Fra[i].Tal.Kvantum;
+    }
+}
+
+// A total's terms: "10+20-30" gives (10, 1), (20, 1), (30, -1). A term that names a line of another
+// pane ("RB90") counts for nothing here.
+std::vector<std::pair<int, double>> OpfLed(const QString &LinieSum)
+{
+    static const QRegularExpression led(QStringLiteral("([+-]?)\\s*([A-Za-z]*)(\\d+)"));
+    std::vector<std::pair<int, double>> resultat;
+    auto it = led.globalMatch(LinieSum);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (!m.captured(2).isEmpty())
+            continue;
+        resultat.emplace_back(m.captured(3).toInt(), m.captured(1) == QLatin1String("-") ? -1.0 : 1.0);
+    }
+    return resultat;
+}
+
+const char *const kMaanedTekst[] = {"jan", "feb", "mar", "apr", "maj", "jun", "jul", "aug", "sep", "okt", "nov", "dec"};
+
+QString OpfDataTypeTekst(budget::OpgaveType Type)
+{
+    switch (Type) {
+    case budget::OpgaveType::DEFAULTOPGAVE:
+        return QStringLiteral("Tom kolonne");
+    case budget::OpgaveType::BUDGETOPGAVE:
+        return QStringLiteral("Budget");
+    case budget::OpgaveType::REGNSKABOPGAVE:
+    case budget::OpgaveType::AARSRAPPORTOPGAVE:
+        return QStringLiteral("Regnskab");
+    case budget::OpgaveType::PROGNOSEOPGAVE:
+        return QStringLiteral("Prognose");
+    case budget::OpgaveType::BEREGNETOPGAVE:
+        return QStringLiteral("Beregnet");
+    case budget::OpgaveType::RAABALANCEOPGAVE:
+        return QStringLiteral("Realiseret");
+    case budget::OpgaveType::FORVENTETRESULTATOPGAVE:
+        return QStringLiteral("Forventet resultat");
+    default:
+        return QString();
+    }
+}
+
+template<class TLinie, class TArgs>
+void ListResultatKontrol(TCall &C, TArgs &A, const char *RudeId)
+{
+    C.Server.Db.With([&](sqlite3 *Db) {
+        Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+        TOpgave opgave;
+        if (!FindOpfoelgningsOpgave(Db, A.systemNummer, opgave))
+            return;
+        const TOpfKolonner o
+            = OpfoelgningsKolonner(Db, A.systemNummer, &opgave, opgave.FraDato, OpfoelgningsDato(opgave));
+        std::vector<const TOpfFigur *> figurer;
+        for (const TOpfFigur &f : o.Figurer)
+            figurer.push_back(&f);
+        A.kolonner = o.Kolonner;
+        for (const TOpfLinie &l :
+            OpfLinier(Db, A.systemNummer, A.versionNr, QString::fromLatin1(RudeId), figurer, {.Anvendte = A.anvendte})) {
+            auto linie = std::make_shared<TLinie>();
+            FyldResultatLinie(*linie, l, o.Laast);
+            A.linier.append(linie);
+        }
+    });
+}
+
+// The balance: per column the opening balance (the postings before the task's period) and the closing one.
+void ListBalanceKontrol(TCall &C, TFacade::TListBalanceKontrol &A)
+{
+    C.Server.Db.With([&](sqlite3 *Db) {
+        Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+        TOpgave opgave;
+        if (!FindOpfoelgningsOpgave(Db, A.systemNummer, opgave))
+            return;
+        const TOpfKolonner o
+            = OpfoelgningsKolonner(Db, A.systemNummer, &opgave, opgave.FraDato, OpfoelgningsDato(opgave));
+        const TOpfFigur primo = RealiseretMellem(
+            Db, A.systemNummer, 0, Hovedmodul::Dato(Hovedmodul::AfDato(opgave.FraDato).addDays(-1)));
+        // The deviation's opening is that of both sides, so none; its closing is the movements' deviation.
+        const TOpfFigur ingen;
+        std::vector<TOpfFigur> ultimo;
+        for (std::size_t k = 0; k < o.Figurer.size(); ++k)
+            ultimo.push_back(k == 2 ? o.Figurer[k] : Kombiner(primo, o.Figurer[k], 1));
+        std::vector<const TOpfFigur *> figurer;
+        for (std::size_t k = 0; k < o.Figurer.size(); ++k)
+            figurer.push_back(k == 2 ? &ingen : &primo);
+        for (const TOpfFigur &f : ultimo)
+            figurer.push_back(&f);
+        A.kolonner = o.Kolonner;
+        for (const TOpfLinie &l : OpfLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("BA"), figurer, {.Anvendte = A.anvendte})) {
+            auto linie = std::make_shared<budget::TBalanceKontrolLinieState>();
+            FyldBalanceLinie(*linie, l, o.Laast);
+            A.linier.append(linie);
+        }
+    });
+}
+
+} // namespace
+
+bool TOpfLinie::HarTal() const
+{
+    return std::any_of(Celler.begin(), Celler.end(),
+        [](const TOpfCelle &C) { return !C.Tom && (C.Tal.Beloeb != 0 || C.Tal.Kvantum != 0); });
+}
+
+TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+{
+    TSqlStatement q(Db,
+        "SELECT konto, sum(belob_oere), sum(kvantum1) FROM eksternpostering WHERE system_nummer = ?1 "
+        "AND posterings_dato BETWEEN ?2 AND ?3 GROUP BY konto");
+    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
+    TOpfFigur figur;
+    while (q.Step())
+        figur.Tal.insert(int(q.Int(0)), {double(q.Int(1)) / 100.0, q.Real(2)});
+    return figur;
+}
+
+TOpfFigur BudgetMaaneder(sqlite3 *Db, qint64 OpgaveId, int FraMaaned, int TilMaaned)
+{
+    TSqlStatement q(Db,
+        "SELECT konto, sum(beloeb_oere), sum(kvantum), max(tastet) FROM budget_tal WHERE opgave_id = ?1 "
+        "AND maaned BETWEEN ?2 AND ?3 GROUP BY konto");
+    q.Bind(1, OpgaveId).Bind(2, FraMaaned).Bind(3, TilMaaned);
+    TOpfFigur figur;
+    while (q.Step()) {
+        const int konto = int(q.Int(0));
+        figur.Tal.insert(konto, {double(q.Int(1)) / 100.0, double(q.Int(2)) / 100.0});
+        if (q.Int(3) != 0)
+            figur.Tastet.insert(konto);
+    }
+    return figur;
+}
+
+TOpfFigur Kombiner(const TOpfFigur &A, const TOpfFigur &B, double Fortegn)
+{
+    TOpfFigur resultat = A;
+    for (auto it = B.Tal.cbegin(); it != B.Tal.cend(); ++it) {
+        TOpfTal &tal = resultat.Tal[it.key()];
+        tal.Beloeb += Fortegn * it->Beloeb;
+        tal.Kvantum += Fortegn * it->Kvantum;
+    }
+    resultat.Tastet.unite(B.Tastet);
+    return resultat;
+}
+
+int OpfMaaned(int Dato)
+{
+    return Dato / 100;
+}
+
+int OpfNaesteMaaned(int Maaned)
+{
+    return Maaned % 100 >= 12 ? (Maaned / 100 + 1) * 100 + 1 : Maaned + 1;
+}
+
+bool FindOpfoelgningsOpgave(sqlite3 *Db, int SystemNummer, TOpgave &Opgave)
+{
+    TSqlStatement q(Db,
+        "SELECT id FROM budget_opgave WHERE system_nummer = ?1 AND opg_type = 1 "
+        "ORDER BY opfolgning_udvalgt DESC, fra_dato DESC, alternativ_nr, id LIMIT 1");
+    q.Bind(1, SystemNummer);
+    return q.Step() && FindOpgave(Db, q.Int(0), Opgave);
+}
+
+std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QString &RudeId,
+    const std::vector<const TOpfFigur *> &Figurer, const TOpfFilter &Filter)
+{
+    QSet<int> alleKonti;
+    for (const TOpfFigur *f : Figurer)
+        if (f)
+            for (auto it = f->Tal.cbegin(); it != f->Tal.cend(); ++it)
+                alleKonti.insert(it.key());
+    std::vector<int> konti(alleKonti.cbegin(), alleKonti.cend());
+    std::sort(konti.begin(), konti.end());
+    std::vector<TOpfCelle> nul;
+    for (const TOpfFigur *f : Figurer)
+        nul.push_back({{}, f == nullptr, false});
+
+    const Kontoplan::TNiveau niveau = Kontoplan::FindNiveau(Db, -1, SystemNummer);
+    const int kontoplan = Kontoplan::EjendommensKontoplan(Db, SystemNummer);
+
+    TSqlStatement q(Db,
+        "SELECT id, linienr, art, linietekst, niveau, fed, vis_altid, undertryk_vis_sum, udfold, linie_sum "
+        "FROM budget_def_linie WHERE rude_id = ?1 AND version_nr = ?2 AND art IN ('O', 'T') ORDER BY linienr");
+    q.Bind(1, RudeId).Bind(2, VersionNr);
+    TSqlStatement intervaller(
+        Db, "SELECT fra_interval, til_interval FROM budget_def_interval WHERE linie_id = ?1 ORDER BY raekkefoelge");
+
+    std::vector<TOpfLinie> linier;
+    QHash<int, std::vector<TOpfCelle>> summer;
+    while (q.Step()) {
+        TOpfLinie hoved;
+        hoved.Linienr = int(q.Int(1));
+        hoved.Id = QStringLiteral("%1.%2").arg(RudeId).arg(hoved.Linienr);
+        hoved.Tekst = q.Text(3);
+        hoved.Niveau = int(q.Int(4));
+        hoved.Fed = q.Int(5) != 0;
+        hoved.VisAltid = q.Int(6) != 0;
+        hoved.UndertrykVisSum = q.Int(7) != 0;
+        hoved.Udfold = budget::UdfoldType(std::clamp(int(q.Int(8)), 0, 2));
+        hoved.Celler = nul;
+
+        if (q.Text(2) == QLatin1String("T")) {
+            for (const auto &[nr, fortegn] : OpfLed(q.Text(9)))
+                AddCeller(hoved.Celler, summer.value(nr, nul), fortegn);
+            summer.insert(hoved.Linienr, hoved.Celler);
+            linier.push_back(std::move(hoved));
+            continue;
+        }
+
+        std::vector<TOpfLinie> kontoLinier;
+        intervaller.Reset();
+        intervaller.Bind(1, q.Int(0));
+        std::vector<std::pair<int, int>> graenser;
+        while (intervaller.Step())
+            graenser.emplace_back(int(intervaller.Int(0)), int(intervaller.Int(1)));
+        for (const int konto : konti) {
+            if (std::none_of(graenser.begin(), graenser.end(),
+                    [konto](const auto &G) { return konto >= G.first && konto <= G.second; }))
+                continue;
+            TOpfLinie l;
+            l.Linienr = hoved.Linienr;
+            l.Id = QStringLiteral("%1.%2.%3").arg(RudeId).arg(hoved.Linienr).arg(konto);
+            l.Konto = konto;
+            l.Niveau = hoved.Niveau + 1;
+            l.VisKontonummer = true;
+            l.Investering = RudeId == QLatin1String("IF");
+            for (const TOpfFigur *f : Figurer)
+                l.Celler.push_back(f ? TOpfCelle{f->Tal.value(konto), false, f->Tastet.contains(konto)} : TOpfCelle{});
+            // A heading sums all its accounts, also those the list leaves out.
+            AddCeller(hoved.Celler, l.Celler, 1);
+            const bool afviger = Filter.Afvigelse < 0
+                || (std::size_t(Filter.Afvigelse) < l.Celler.size()
+                    && (l.Celler[std::size_t(Filter.Afvigelse)].Tal.Beloeb != 0
+                        || l.Celler[std::size_t(Filter.Afvigelse)].Tal.Kvantum != 0));
+            if (Filter.Oversigt || (Filter.Anvendte && !l.HarTal()) || !afviger)
+                continue;
+            l.Tekst = Kontoplan::KontoTekst(Db, kontoplan, niveau, konto);
+            kontoLinier.push_back(std::move(l));
+        }
+        summer.insert(hoved.Linienr, hoved.Celler);
+        if (kontoLinier.empty() && !Filter.Oversigt && (Filter.Anvendte || Filter.Afvigelse >= 0) && !hoved.VisAltid)
+            continue;
+        TOpfLinie ialt = hoved;
+        ialt.Id += QStringLiteral(".ialt");
+        ialt.Tekst = QStringLiteral("I alt");
+        ialt.Niveau = hoved.Niveau + 1;
+        ialt.GenereretIalt = true;
+        ialt.Udfold = budget::UdfoldType::INGENUDFOLD;
+        linier.push_back(std::move(hoved));
+        for (TOpfLinie &l : kontoLinier)
+            linier.push_back(std::move(l));
+        if (!Filter.Oversigt)
+            linier.push_back(std::move(ialt));
+    }
+    return linier;
+}
+
+budget::KolonneOpstillingState OpfKolonne(int KolonneNr, const QString &Overskrift, const QString &Underoverskrift,
+    budget::OpgaveType OpgType, const TOpgave *Opgave)
+{
+    auto k = std::make_shared<budget::TKolonneOpstillingState>();
+    k->setId(QStringLiteral("opf-%1").arg(KolonneNr));
+    k->setOverskrift(Overskrift);
+    k->setUnderoverskrift(Underoverskrift);
+    k->setKolonneNr(KolonneNr);
+    k->setOpgType(OpgType);
+    k->setDataTypeTekst(OpfDataTypeTekst(OpgType));
+    k->setKolType(OpgType == budget::OpgaveType::AFVIGELSEOPGAVE ? budget::KolonneType::BEREGN
+                                                                 : budget::KolonneType::BLANK);
+    k->setStedNr(kIngenSted);
+    if (!Opgave)
+        return k;
+    k->setAlternativNr(Opgave->AlternativNr);
+    k->setAlternativTekst(QStringLiteral("Alternativ %1").arg(Opgave->AlternativNr));
+    k->setStedNr(Opgave->StedNr);
+    k->setFramdn(QString::fromLatin1(kMaanedTekst[std::clamp(Opgave->FraDato / 100 % 100, 1, 12) - 1]));
+    k->setFraaar(Opgave->FraDato / 10000);
+    k->setTilmdn(QString::fromLatin1(kMaanedTekst[std::clamp(Opgave->TilDato / 100 % 100, 1, 12) - 1]));
+    k->setTilaar(Opgave->TilDato / 10000);
+    k->setBudgetPeriodeFra(Opgave->FraDato);
+    k->setBudgetPeriodeTil(Opgave->TilDato);
+    k->setBudgetOpfolgPeriodeTil(Opgave->OpfolgningTilDato);
+    k->setBudgetOpgaveID(QString::number(Opgave->Id));
+    k->setBudgetOpgaveLaast(Opgave->Laast);
+    k->setFraDato(Opgave->FraDato);
+    k->setTilDato(Opgave->TilDato);
+    return k;
+}
+
+void FyldResultatLinie(TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast)
+{
+    TOpfFelter f(Value);
+    FyldLinieFelter(f, Linie);
+    for (int n = 1; n <= 5; ++n) {
+        const TOpfCelle &celle = OpfCelle(Linie, std::size_t(n - 1));
+        const bool laast = std::size_t(n - 1) >= Laast.size() || Laast[std::size_t(n - 1)] || Linie.Konto == 0;
+        const TOpfVaerdier v = OpfVaerdier(celle);
+        FyldFigur(f, n, "kvantumKol#", "farveKvantumKol#", "isKvantumLaastKol#", "kvantumKol#Tastet", v.Kvantum,
+            celle, laast);
+        FyldFigur(f, n, "prisKol#", "farvePrisKol#", "isPrisLaastKol#", "prisKol#Tastet", v.Pris, celle, laast);
+        FyldFigur(f, n, "resultatKol#", "farveResultatKol#", "isResultatLaastKol#", "resultatKol#Tastet", v.Beloeb,
+            celle, laast);
+    }
+}
+
+void FyldBalanceLinie(TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast)
+{
+    TOpfFelter f(Value);
+    FyldLinieFelter(f, Linie);
+    for (int n = 1; n <= 5; ++n) {
+        const bool laast = std::size_t(n - 1) >= Laast.size() || Laast[std::size_t(n - 1)] || Linie.Konto == 0;
+        for (const bool ultimo : {false, true}) {
+            const TOpfCelle &celle = OpfCelle(Linie, std::size_t(n - 1 + (ultimo ? 5 : 0)));
+            const TOpfVaerdier v = OpfVaerdier(celle);
+            const std::string p = ultimo ? "ultimo" : "primo";
+            const std::string P = ultimo ? "Ultimo" : "Primo";
+            FyldFigur(f, n, (p + "KvantumKol#").c_str(), ("farve" + P + "KvantumKol#").c_str(),
+                ("is" + P + "KvantumLaastKol#").c_str(), (p + "KvantumKol#Tastet").c_str(), v.Kvantum, celle, laast);
+            FyldFigur(f, n, (p + "PrisKol#").c_str(), ("farve" + P + "PrisKol#").c_str(),
+                ("is" + P + "PrisLaastKol#").c_str(), (p + "PrisKol#Tastet").c_str(), v.Pris, celle, laast);
+            FyldFigur(f, n, (p + "ResultatKol#").c_str(), ("farve" + P + "ResultatKol#").c_str(),
+                ("is" + P + "ResultatLaastKol#").c_str(), (p + "ResultatKol#Tastet").c_str(), v.Beloeb, celle,
+                laast);
+        }
+    }
+}
+
+TOpfKolonner OpfoelgningsKolonner(sqlite3 *Db, int SystemNummer, const TOpgave *Opgave, int Fra, int Til)
+{
+    TOpfKolonner o;
+    const TOpfFigur realiseret = RealiseretMellem(Db, SystemNummer, Fra, Til);
+    TOpfFigur budget, aaret, resten;
+    if (Opgave) {
+        const int fraMaaned = std::max(OpfMaaned(Fra), OpfMaaned(Opgave->FraDato));
+        const int tilMaaned = OpfMaaned(Opgave->TilDato);
+        const int opfMaaned = std::min(OpfMaaned(Til), tilMaaned);
+        budget = BudgetMaaneder(Db, Opgave->Id, fraMaaned, opfMaaned);
+        aaret = BudgetMaaneder(Db, Opgave->Id, OpfMaaned(Opgave->FraDato), tilMaaned);
+        resten = BudgetMaaneder(Db, Opgave->Id, OpfNaesteMaaned(opfMaaned), tilMaaned);
+    }
+    o.Figurer = {realiseret, budget, Kombiner(realiseret, budget, -1), aaret, Kombiner(realiseret, resten, 1)};
+    const QString periode
+        = QStringLiteral("%1 - %2").arg(Hovedmodul::AfDato(Fra).toString(QStringLiteral("dd.MM.yyyy")),
+            Hovedmodul::AfDato(Til).toString(QStringLiteral("dd.MM.yyyy")));
+    const QString aar = Opgave ? QString::number(Opgave->TilDato / 10000) : QString();
+    o.Kolonner = {OpfKolonne(1, QStringLiteral("Realiseret"), periode, budget::OpgaveType::RAABALANCEOPGAVE, Opgave),
+        OpfKolonne(2, QStringLiteral("Budget"), periode, budget::OpgaveType::BUDGETOPGAVE, Opgave),
+        OpfKolonne(3, QStringLiteral("Afvigelse"), periode, budget::OpgaveType::AFVIGELSEOPGAVE, Opgave),
+        OpfKolonne(4, QStringLiteral("Budget"), aar, budget::OpgaveType::BUDGETOPGAVE, Opgave),
+        OpfKolonne(5, QStringLiteral("Forventet resultat"), aar, budget::OpgaveType::FORVENTETRESULTATOPGAVE, Opgave)};
+    for (auto &kolonne : o.Kolonner) {
+        kolonne->setFraDato(Fra);
+        kolonne->setTilDato(Til);
+        kolonne->setBudgetOpfolgPeriodeTil(Til);
+    }
+    // The budget columns take typed figures unless the task is locked; the others are computed.
+    const bool laast = !Opgave || Opgave->Laast;
+    o.Laast = {true, laast, true, laast, true};
+    return o;
+}
+
+int OpfoelgningsDato(const TOpgave &Opgave)
+{
+    const int dato = Opgave.OpfolgningTilDato > 0 ? Opgave.OpfolgningTilDato : Hovedmodul::Today();
+    return std::clamp(dato, Opgave.FraDato, Opgave.TilDato);
+}
+
+void RegisterOpfoelgning(TFacade &Facade)
+{
+    RegisterRaabalance(Facade);
+    RegisterKontrol(Facade);
+    Facade.listResultatKontrol(TAccess::Read, [](TCall &C, TFacade::TListResultatKontrol &A) {
+        ListResultatKontrol<budget::TResultatKontrolLinieState>(C, A, "RB");
+    });
+    Facade.listInvesteringFinansKontrol(TAccess::Read, [](TCall &C, TFacade::TListInvesteringFinansKontrol &A) {
+        ListResultatKontrol<budget::TResultatKontrolLinieState>(C, A, "IF");
+    });
+    Facade.listBalanceKontrol(TAccess::Read, &ListBalanceKontrol);
+}
+
+} // namespace Budget

@@ -1,0 +1,129 @@
+#pragma once
+
+// What the follow-up lists share (the budget follow-up, the raw trial balance and the Control review): the
+// realised figures of a period, the budget's months of a period, the lines of a pane with their figures and
+// totals, and the writing of those lines into the answer's values.
+
+#include <vector>
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include "interfaces/budget/dk_kov_q27_budget_s.h"
+
+struct sqlite3;
+class TValueState;
+
+namespace Budget {
+
+struct TOpgave;
+
+// The empty figure of a line without figures (a heading).
+constexpr double kOpfTomtTal = -1e125;
+
+// Amount and quantity of one account.
+struct TOpfTal
+{
+    double Beloeb = 0;
+    double Kvantum = 0;
+};
+
+// One kind of figure per account (basic account * 100 + sub-account), with the accounts whose figure the
+// user typed.
+struct TOpfFigur
+{
+    QHash<int, TOpfTal> Tal;
+    QSet<int> Tastet;
+};
+
+// The sums of a property's cash-book postings per account from the day Fra to the day Til, both included.
+TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til);
+// A task's figures per account in the months (yyyymm) from FraMaaned to TilMaaned, all four parts.
+TOpfFigur BudgetMaaneder(sqlite3 *Db, qint64 OpgaveId, int FraMaaned, int TilMaaned);
+// A + Fortegn * B per account; typed where either is.
+TOpfFigur Kombiner(const TOpfFigur &A, const TOpfFigur &B, double Fortegn);
+
+// The month (yyyymm) of a day and the month after a month.
+int OpfMaaned(int Dato);
+int OpfNaesteMaaned(int Maaned);
+
+// The task a property follows up: the one chosen for follow-up with the latest period, else its budget task
+// of the current year of alternative 1. False when it has neither.
+bool FindOpfoelgningsOpgave(sqlite3 *Db, int SystemNummer, TOpgave &Opgave);
+
+// The five columns of a follow-up from the day Fra to the day Til: "Realiseret", the postings of the
+// period; "Budget", the task's months of the period; "Afvigelse", the one less the other; the budget of the
+// task's whole period; "Forventet resultat", the realised plus the task's months after the period. Without
+// a task the budget's figures are 0 and its columns locked.
+struct TOpfKolonner
+{
+    std::vector<TOpfFigur> Figurer;
+    budget::KolonneOpstillingStateArray Kolonner;
+    std::vector<bool> Laast;
+};
+TOpfKolonner OpfoelgningsKolonner(sqlite3 *Db, int SystemNummer, const TOpgave *Opgave, int Fra, int Til);
+// The day a task is followed up to: its follow-up date, else today, within its period.
+int OpfoelgningsDato(const TOpgave &Opgave);
+
+// One figure of a line: empty on a line without figures.
+struct TOpfCelle
+{
+    TOpfTal Tal;
+    bool Tom = true;
+    bool Tastet = false;
+};
+
+// One line of a pane with one cell per figure asked for; Konto 0 on a line without an account.
+struct TOpfLinie
+{
+    QString Id;
+    int Linienr = 0;
+    int Niveau = 1;
+    QString Tekst;
+    int Konto = 0;
+    bool Fed = false;
+    bool VisAltid = false;
+    bool VisKontonummer = false;
+    bool UndertrykVisSum = false;
+    bool GenereretIalt = false;
+    bool Investering = false;
+    budget::UdfoldType Udfold = budget::UdfoldType::INGENUDFOLD;
+    std::vector<TOpfCelle> Celler;
+
+    bool HarTal() const;
+};
+
+// Which account lines a list keeps: with a figure other than 0 (Anvendte), none at all (Oversigt, the
+// headings with their sums), or those whose cell Afvigelse is not 0. A heading none of whose accounts is
+// kept goes too, unless it is always shown or the list is the overview.
+struct TOpfFilter
+{
+    bool Anvendte = false;
+    bool Oversigt = false;
+    int Afvigelse = -1;
+};
+
+// The lines of the pane RudeId of a definition version: a heading over the accounts of its intervals (with
+// their sum), one line per account that any of the figures holds, the heading's generated total, and the
+// totals of other lines. A figure that is null gives an empty cell on every line.
+std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QString &RudeId,
+    const std::vector<const TOpfFigur *> &Figurer, const TOpfFilter &Filter);
+
+// A column of a list's column layout.
+budget::KolonneOpstillingState OpfKolonne(int KolonneNr, const QString &Overskrift, const QString &Underoverskrift,
+    budget::OpgaveType OpgType, const TOpgave *Opgave);
+
+// Writes a line into a result-line value (of the follow-up, the raw trial balance or the Control review):
+// cell n into column n + 1; Laast[n] locks the column's figures.
+void FyldResultatLinie(TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast);
+// Writes a line into a balance-line value: cells 0 to 4 are the columns' opening figures, 5 to 9 their
+// closing figures.
+void FyldBalanceLinie(TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast);
+
+// The raw trial balance's start, company-form reset and lists (BudgetRaabalance.cpp), and the Control
+// review's result list (BudgetKontrol.cpp).
+void RegisterRaabalance(budget::TBudgetFacadeSkeleton &Facade);
+void RegisterKontrol(budget::TBudgetFacadeSkeleton &Facade);
+
+} // namespace Budget
