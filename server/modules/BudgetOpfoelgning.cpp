@@ -141,8 +141,8 @@ void FyldLinieFelter(TOpfFelter &F, const TOpfLinie &Linie)
 }
 
 // One figure group of a column: the value, its colour, lock and typed flag ("#" the column number).
-void FyldFigur(TOpfFelter &F, int Kolonne, const char *Vaerdi, const char *Farve, const char *Laast,
-    const char *Tastet, double Tal, const TOpfCelle &Celle, bool ErLaast)
+void FyldFigur(TOpfFelter &F, int Kolonne, const char *Vaerdi, const char *Farve, const char *Laast, const char *Tastet,
+    double Tal, const TOpfCelle &Celle, bool ErLaast)
 {
     F.Tal(Vaerdi, Kolonne, Tal);
     F.Heltal(Farve, Kolonne, OpfFarve(Celle));
@@ -223,8 +223,8 @@ void ListResultatKontrol(TCall &C, TArgs &A, const char *RudeId)
         for (const TOpfFigur &f : o.Figurer)
             figurer.push_back(&f);
         A.kolonner = o.Kolonner;
-        for (const TOpfLinie &l :
-            OpfLinier(Db, A.systemNummer, A.versionNr, QString::fromLatin1(RudeId), figurer, {.Anvendte = A.anvendte})) {
+        for (const TOpfLinie &l : OpfLinier(
+                 Db, A.systemNummer, A.versionNr, QString::fromLatin1(RudeId), figurer, {.Anvendte = A.anvendte})) {
             auto linie = std::make_shared<TLinie>();
             FyldResultatLinie(*linie, l, o.Laast);
             A.linier.append(linie);
@@ -242,8 +242,8 @@ void ListBalanceKontrol(TCall &C, TFacade::TListBalanceKontrol &A)
             return;
         const TOpfKolonner o
             = OpfoelgningsKolonner(Db, A.systemNummer, &opgave, opgave.FraDato, OpfoelgningsDato(opgave));
-        const TOpfFigur primo = RealiseretMellem(
-            Db, A.systemNummer, 0, Hovedmodul::Dato(Hovedmodul::AfDato(opgave.FraDato).addDays(-1)));
+        const TOpfFigur primo
+            = RealiseretMellem(Db, A.systemNummer, 0, Hovedmodul::Dato(Hovedmodul::AfDato(opgave.FraDato).addDays(-1)));
         // The deviation's opening is that of both sides, so none; its closing is the movements' deviation.
         const TOpfFigur ingen;
         std::vector<TOpfFigur> ultimo;
@@ -255,7 +255,8 @@ void ListBalanceKontrol(TCall &C, TFacade::TListBalanceKontrol &A)
         for (const TOpfFigur &f : ultimo)
             figurer.push_back(&f);
         A.kolonner = o.Kolonner;
-        for (const TOpfLinie &l : OpfLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("BA"), figurer, {.Anvendte = A.anvendte})) {
+        for (const TOpfLinie &l :
+            OpfLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("BA"), figurer, {.Anvendte = A.anvendte})) {
             auto linie = std::make_shared<budget::TBalanceKontrolLinieState>();
             FyldBalanceLinie(*linie, l, o.Laast);
             A.linier.append(linie);
@@ -434,8 +435,8 @@ budget::KolonneOpstillingState OpfKolonne(int KolonneNr, const QString &Overskri
     k->setKolonneNr(KolonneNr);
     k->setOpgType(OpgType);
     k->setDataTypeTekst(OpfDataTypeTekst(OpgType));
-    k->setKolType(OpgType == budget::OpgaveType::AFVIGELSEOPGAVE ? budget::KolonneType::BEREGN
-                                                                 : budget::KolonneType::BLANK);
+    k->setKolType(
+        OpgType == budget::OpgaveType::AFVIGELSEOPGAVE ? budget::KolonneType::BEREGN : budget::KolonneType::BLANK);
     k->setStedNr(kIngenSted);
     if (!Opgave)
         return k;
@@ -464,8 +465,8 @@ void FyldResultatLinie(TValueState &Value, const TOpfLinie &Linie, const std::ve
         const TOpfCelle &celle = OpfCelle(Linie, std::size_t(n - 1));
         const bool laast = std::size_t(n - 1) >= Laast.size() || Laast[std::size_t(n - 1)] || Linie.Konto == 0;
         const TOpfVaerdier v = OpfVaerdier(celle);
-        FyldFigur(f, n, "kvantumKol#", "farveKvantumKol#", "isKvantumLaastKol#", "kvantumKol#Tastet", v.Kvantum,
-            celle, laast);
+        FyldFigur(f, n, "kvantumKol#", "farveKvantumKol#", "isKvantumLaastKol#", "kvantumKol#Tastet", v.Kvantum, celle,
+            laast);
         FyldFigur(f, n, "prisKol#", "farvePrisKol#", "isPrisLaastKol#", "prisKol#Tastet", v.Pris, celle, laast);
         FyldFigur(f, n, "resultatKol#", "farveResultatKol#", "isResultatLaastKol#", "resultatKol#Tastet", v.Beloeb,
             celle, laast);
@@ -488,8 +489,7 @@ void FyldBalanceLinie(TValueState &Value, const TOpfLinie &Linie, const std::vec
             FyldFigur(f, n, (p + "PrisKol#").c_str(), ("farve" + P + "PrisKol#").c_str(),
                 ("is" + P + "PrisLaastKol#").c_str(), (p + "PrisKol#Tastet").c_str(), v.Pris, celle, laast);
             FyldFigur(f, n, (p + "ResultatKol#").c_str(), ("farve" + P + "ResultatKol#").c_str(),
-                ("is" + P + "ResultatLaastKol#").c_str(), (p + "ResultatKol#Tastet").c_str(), v.Beloeb, celle,
-                laast);
+                ("is" + P + "ResultatLaastKol#").c_str(), (p + "ResultatKol#Tastet").c_str(), v.Beloeb, celle, laast);
         }
     }
 }

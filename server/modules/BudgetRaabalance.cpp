@@ -46,7 +46,8 @@ constexpr const char *kRaabalanceSchema[] = {
 TOpfFigur RaabalanceMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 {
     TOpfFigur figur = RealiseretMellem(Db, SystemNummer, Fra, Til);
-    TSqlStatement q(Db, "SELECT konto, beloeb_oere, kvantum FROM budget_raabalance_korrektion WHERE system_nummer = ?1");
+    TSqlStatement q(
+        Db, "SELECT konto, beloeb_oere, kvantum FROM budget_raabalance_korrektion WHERE system_nummer = ?1");
     q.Bind(1, SystemNummer);
     while (q.Step()) {
         const int konto = int(q.Int(0));
@@ -110,8 +111,8 @@ TRaabalanceKolonner RaabalanceKolonner(sqlite3 *Db, int SystemNummer)
             k.Laast.push_back(false);
             break;
         case budget::OpgaveType::BUDGETOPGAVE:
-            k.Bevaegelse.emplace_back(harOpgave ? BudgetMaaneder(Db, opgave.Id, OpfMaaned(fra), OpfMaaned(til))
-                                                : TOpfFigur());
+            k.Bevaegelse.emplace_back(
+                harOpgave ? BudgetMaaneder(Db, opgave.Id, OpfMaaned(fra), OpfMaaned(til)) : TOpfFigur());
             k.Primo.emplace_back(primoFoer(fra));
             k.Laast.push_back(!harOpgave || opgave.Laast);
             break;
@@ -225,12 +226,10 @@ void RegisterRaabalance(TFacade &Facade)
                 .Run();
         });
     });
-    Facade.listResultatRaabalance(TAccess::Read, [](TCall &C, TFacade::TListResultatRaabalance &A) {
-        ListResultatRaabalance(C, A, "RB");
-    });
-    Facade.listInvesteringFinansRaabalance(TAccess::Read, [](TCall &C, TFacade::TListInvesteringFinansRaabalance &A) {
-        ListResultatRaabalance(C, A, "IF");
-    });
+    Facade.listResultatRaabalance(
+        TAccess::Read, [](TCall &C, TFacade::TListResultatRaabalance &A) { ListResultatRaabalance(C, A, "RB"); });
+    Facade.listInvesteringFinansRaabalance(TAccess::Read,
+        [](TCall &C, TFacade::TListInvesteringFinansRaabalance &A) { ListResultatRaabalance(C, A, "IF"); });
     Facade.listBalanceRaabalance(TAccess::Read, &ListBalanceRaabalance);
 }
 

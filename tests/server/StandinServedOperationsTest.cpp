@@ -67,7 +67,10 @@ const TServedTable kExpected = {
             "deleteAfsnit",
             // The address of the UBX benchmark page, and the transfer of a logged order's figures there.
             "hentUBXURL", "overfoerTilUBX"}},
-    {"dk.kov.q27.budget.BudgetFacade", {}},
+    {"dk.kov.q27.budget.BudgetFacade",
+        {"listResultatKontrol", "listInvesteringFinansKontrol", "listBalanceKontrol", "initRaabalance",
+            "resetVirksomhedsform", "listResultatRaabalance", "listInvesteringFinansRaabalance",
+            "listBalanceRaabalance", "listResultatControl"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},
