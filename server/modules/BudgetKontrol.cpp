@@ -34,14 +34,11 @@ void ListResultatControl(TCall &C, TFacade::TListResultatControl &A)
             throw Kasseregistrering::Afvist(
                 Kasseregistrering::kPeriodeOmvendt, QStringLiteral("ResultatControlLinieState"), "periodeFra");
         const TOpfKolonner o = OpfoelgningsKolonner(Db, A.systemNummer, harOpgave ? &opgave : nullptr, fra, til);
-        std::vector<const TOpfFigur *> figurer;
-        for (const TOpfFigur &f : o.Figurer)
-            figurer.push_back(&f);
         const TOpfFilter filter{
             .Anvendte = A.anvendte || A.afvigelser, .Afvigelse = A.afvigelser ? kAfvigelseCelle : -1};
         A.kolonner = o.Kolonner;
         for (const TOpfLinie &l : OpfLinier(Db, A.systemNummer, A.versionNr,
-                 A.resultat ? QStringLiteral("RB") : QStringLiteral("IF"), figurer, filter)) {
+                 A.resultat ? QStringLiteral("RB") : QStringLiteral("IF"), o.Pegere(), filter)) {
             auto linie = std::make_shared<budget::TResultatControlLinieState>();
             FyldResultatLinie(*linie, l, o.Laast);
             A.linier.append(linie);

@@ -76,10 +76,11 @@ public:
     void Tal(std::string_view Muster, int Kolonne, double Vaerdi) { Saet(Muster, Kolonne, Vaerdi, TWireKind::Double); }
     void Heltal(std::string_view Muster, int Kolonne, int Vaerdi) { Saet(Muster, Kolonne, Vaerdi, TWireKind::Long); }
     void Flag(std::string_view Muster, int Kolonne, bool Vaerdi) { Saet(Muster, Kolonne, Vaerdi, TWireKind::Boolean); }
-    void Tekst(std::string_view Muster, const QString &Vaerdi)
+    void Tekst(std::string_view Noegle, const QString &Vaerdi)
     {
-        const auto it = FMedlemmer.find(Muster);
-        if (it != FMedlemmer.end())
+        const auto it = FMedlemmer.find(Noegle);
+        if (it != FMedlemmer.end()
+            && (it->second->Type->Kind == TWireKind::String || it->second->Type->Kind == TWireKind::WString))
             *static_cast<QString *>(it->second->Field(&FValue)) = Vaerdi;
     }
     void Enum(std::string_view Noegle, int Ordinal)
@@ -95,13 +96,9 @@ private:
     const TOpfMedlemmer &FMedlemmer;
 };
 
-constexpr int kOpfFarveSort = 0x000000;
-constexpr int kOpfFarveTastet = 0x0000FF;
-constexpr int kOpfFarveTom = 0xFFFFFF;
-
 int OpfFarve(const TOpfCelle &Celle)
 {
-    return Celle.Tom ? kOpfFarveTom : Celle.Tastet ? kOpfFarveTastet : kOpfFarveSort;
+    return Celle.Tom ? kFarveTom : Celle.Tastet ? kFarveTastet : kFarveBeregnet;
 }
 
 // Amount, quantity and price of a cell: empty ones for an empty cell, no price without a quantity.
@@ -209,6 +206,9 @@ QString OpfDataTypeTekst(budget::OpgaveType Type)
     }
 }
 
+// The expected result's column, which the follow-up leaves blank when the screen does not show it.
+constexpr std::size_t kForventetKolonne = 4;
+
 template<class TLinie, class TArgs>
 void ListResultatKontrol(TCall &C, TArgs &A, const char *RudeId)
 {
@@ -217,14 +217,12 @@ void ListResultatKontrol(TCall &C, TArgs &A, const char *RudeId)
         TOpgave opgave;
         if (!FindOpfoelgningsOpgave(Db, A.systemNummer, opgave))
             return;
-        const TOpfKolonner o
-            = OpfoelgningsKolonner(Db, A.systemNummer, &opgave, opgave.FraDato, OpfoelgningsDato(opgave));
-        std::vector<const TOpfFigur *> figurer;
-        for (const TOpfFigur &f : o.Figurer)
-            figurer.push_back(&f);
+        TOpfKolonner o = OpfoelgningsKolonner(Db, A.systemNummer, &opgave, opgave.FraDato, OpfoelgningsDato(opgave));
+        if (!A.visForventetResultat)
+            o.Blanker(kForventetKolonne);
         A.kolonner = o.Kolonner;
         for (const TOpfLinie &l : OpfLinier(
-                 Db, A.systemNummer, A.versionNr, QString::fromLatin1(RudeId), figurer, {.Anvendte = A.anvendte})) {
+                 Db, A.systemNummer, A.versionNr, QString::fromLatin1(RudeId), o.Pegere(), {.Anvendte = A.anvendte})) {
             auto linie = std::make_shared<TLinie>();
             FyldResultatLinie(*linie, l, o.Laast);
             A.linier.append(linie);
@@ -240,8 +238,9 @@ void ListBalanceKontrol(TCall &C, TFacade::TListBalanceKontrol &A)
         TOpgave opgave;
         if (!FindOpfoelgningsOpgave(Db, A.systemNummer, opgave))
             return;
-        const TOpfKolonner o
-            = OpfoelgningsKolonner(Db, A.systemNummer, &opgave, opgave.FraDato, OpfoelgningsDato(opgave));
+        TOpfKolonner o = OpfoelgningsKolonner(Db, A.systemNummer, &opgave, opgave.FraDato, OpfoelgningsDato(opgave));
+        if (!A.visForventetResultat)
+            o.Blanker(kForventetKolonne);
         const TOpfFigur primo
             = RealiseretMellem(Db, A.systemNummer, 0, Hovedmodul::Dato(Hovedmodul::AfDato(opgave.FraDato).addDays(-1)));
         // The deviation's opening is that of both sides, so none; its closing is the movements' deviation.
@@ -251,9 +250,9 @@ void ListBalanceKontrol(TCall &C, TFacade::TListBalanceKontrol &A)
             ultimo.push_back(k == 2 ? o.Figurer[k] : Kombiner(primo, o.Figurer[k], 1));
         std::vector<const TOpfFigur *> figurer;
         for (std::size_t k = 0; k < o.Figurer.size(); ++k)
-            figurer.push_back(k == 2 ? &ingen : &primo);
-        for (const TOpfFigur &f : ultimo)
-            figurer.push_back(&f);
+            figurer.push_back(o.Blank[k] ? nullptr : k == 2 ? &ingen : &primo);
+        for (std::size_t k = 0; k < ultimo.size(); ++k)
+            figurer.push_back(o.Blank[k] ? nullptr : &ultimo[k]);
         A.kolonner = o.Kolonner;
         for (const TOpfLinie &l :
             OpfLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("BA"), figurer, {.Anvendte = A.anvendte})) {
@@ -425,6 +424,11 @@ std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, c
     return linier;
 }
 
+budget::KolonneOpstillingState OpfBlankKolonne(int KolonneNr)
+{
+    return OpfKolonne(KolonneNr, QString(), QString(), budget::OpgaveType::DEFAULTOPGAVE, nullptr);
+}
+
 budget::KolonneOpstillingState OpfKolonne(int KolonneNr, const QString &Overskrift, const QString &Underoverskrift,
     budget::OpgaveType OpgType, const TOpgave *Opgave)
 {
@@ -512,7 +516,7 @@ TOpfKolonner OpfoelgningsKolonner(sqlite3 *Db, int SystemNummer, const TOpgave *
         = QStringLiteral("%1 - %2").arg(Hovedmodul::AfDato(Fra).toString(QStringLiteral("dd.MM.yyyy")),
             Hovedmodul::AfDato(Til).toString(QStringLiteral("dd.MM.yyyy")));
     const QString aar = Opgave ? QString::number(Opgave->TilDato / 10000) : QString();
-    o.Kolonner = {OpfKolonne(1, QStringLiteral("Realiseret"), periode, budget::OpgaveType::RAABALANCEOPGAVE, Opgave),
+    o.Kolonner = {OpfKolonne(1, QStringLiteral("Realiseret"), periode, budget::OpgaveType::REGNSKABOPGAVE, Opgave),
         OpfKolonne(2, QStringLiteral("Budget"), periode, budget::OpgaveType::BUDGETOPGAVE, Opgave),
         OpfKolonne(3, QStringLiteral("Afvigelse"), periode, budget::OpgaveType::AFVIGELSEOPGAVE, Opgave),
         OpfKolonne(4, QStringLiteral("Budget"), aar, budget::OpgaveType::BUDGETOPGAVE, Opgave),
@@ -522,10 +526,30 @@ TOpfKolonner OpfoelgningsKolonner(sqlite3 *Db, int SystemNummer, const TOpgave *
         kolonne->setTilDato(Til);
         kolonne->setBudgetOpfolgPeriodeTil(Til);
     }
+    // The realised column is the bookkeeping's.
+    o.Kolonner[0]->setDataTypeTekst(QStringLiteral("Realiseret"));
     // The budget columns take typed figures unless the task is locked; the others are computed.
     const bool laast = !Opgave || Opgave->Laast;
     o.Laast = {true, laast, true, laast, true};
+    o.Blank.assign(o.Kolonner.size(), false);
     return o;
+}
+
+void TOpfKolonner::Blanker(std::size_t Indeks)
+{
+    if (qsizetype(Indeks) >= Kolonner.size())
+        return;
+    Kolonner[qsizetype(Indeks)] = OpfBlankKolonne(int(Indeks) + 1);
+    Laast[Indeks] = true;
+    Blank[Indeks] = true;
+}
+
+std::vector<const TOpfFigur *> TOpfKolonner::Pegere() const
+{
+    std::vector<const TOpfFigur *> pegere;
+    for (std::size_t i = 0; i < Figurer.size(); ++i)
+        pegere.push_back(Blank[i] ? nullptr : &Figurer[i]);
+    return pegere;
 }
 
 int OpfoelgningsDato(const TOpgave &Opgave)

@@ -61,6 +61,12 @@ struct TOpfKolonner
     std::vector<TOpfFigur> Figurer;
     budget::KolonneOpstillingStateArray Kolonner;
     std::vector<bool> Laast;
+    std::vector<bool> Blank;
+
+    // Makes the column at Indeks (from 0) a blank one, whose cells are empty.
+    void Blanker(std::size_t Indeks);
+    // The figures of the columns, null for a blank one.
+    std::vector<const TOpfFigur *> Pegere() const;
 };
 TOpfKolonner OpfoelgningsKolonner(sqlite3 *Db, int SystemNummer, const TOpgave *Opgave, int Fra, int Til);
 // The day a task is followed up to: its follow-up date, else today, within its period.
@@ -110,7 +116,9 @@ struct TOpfFilter
 std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QString &RudeId,
     const std::vector<const TOpfFigur *> &Figurer, const TOpfFilter &Filter);
 
-// A column of a list's column layout.
+// A column of a list's column layout; a blank column (DEFAULTOPGAVE, no task) fills an unused place of the
+// five.
+budget::KolonneOpstillingState OpfBlankKolonne(int KolonneNr);
 budget::KolonneOpstillingState OpfKolonne(int KolonneNr, const QString &Overskrift, const QString &Underoverskrift,
     budget::OpgaveType OpgType, const TOpgave *Opgave);
 

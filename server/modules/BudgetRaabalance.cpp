@@ -6,6 +6,7 @@
 // this one.
 
 #include <algorithm>
+#include <optional>
 
 #include <QDate>
 
@@ -80,12 +81,25 @@ TRaabalanceKolonner RaabalanceKolonner(sqlite3 *Db, int SystemNummer)
 
     TSqlStatement q(Db,
         "SELECT k.kolonne_nr, k.overskrift, k.underoverskrift, k.opg_type, k.fra_dato, k.til_dato, "
-        "k.budget_opgave_id FROM budget_kolonne k WHERE k.opsaetning_id = (SELECT id FROM budget_kolonne_opsaetning "
+        "k.budget_opgave_id, k.data_type_tekst FROM budget_kolonne k WHERE k.opsaetning_id = (SELECT id FROM "
+        "budget_kolonne_opsaetning "
         "WHERE system_nummer = ?1 AND kolonne_ops_type = 1 ORDER BY aktuel DESC, id LIMIT 1) ORDER BY k.kolonne_nr");
     q.Bind(1, SystemNummer);
+    // Five places, each blank until a column of the set-up takes it.
     TRaabalanceKolonner k;
+    for (int nr = 1; nr <= 5; ++nr)
+        k.Kolonner.append(OpfBlankKolonne(nr));
+    k.Bevaegelse.resize(5);
+    k.Primo.resize(5);
+    k.Laast.assign(5, true);
     while (q.Step()) {
+        const int nr = int(q.Int(0));
+        if (nr < 1 || nr > 5)
+            continue;
+        const std::size_t i = std::size_t(nr - 1);
         const auto type = budget::OpgaveType(std::clamp(int(q.Int(3)), 0, 9));
+        if (type == budget::OpgaveType::DEFAULTOPGAVE)
+            continue;
         TOpgave opgave;
         const bool harOpgave = !q.IsNull(6) ? FindOpgave(Db, q.Int(6), opgave) : harOpfoelgning;
         if (harOpgave && q.IsNull(6))
@@ -96,40 +110,37 @@ TRaabalanceKolonner RaabalanceKolonner(sqlite3 *Db, int SystemNummer)
             fra = opgave.FraDato;
             til = opgave.TilDato;
         }
-        auto kolonne = OpfKolonne(int(q.Int(0)), q.Text(1), q.Text(2), type, harOpgave ? &opgave : nullptr);
+        auto kolonne = OpfKolonne(nr, q.Text(1), q.Text(2), type, harOpgave ? &opgave : nullptr);
         kolonne->setFraDato(fra);
         kolonne->setTilDato(til);
         kolonne->setBudgetOpfolgPeriodeTil(std::min(til, idag));
-        k.Kolonner.append(kolonne);
+        if (!q.Text(7).isEmpty())
+            kolonne->setDataTypeTekst(q.Text(7));
+        k.Kolonner[qsizetype(i)] = kolonne;
+        k.Primo[i] = primoFoer(fra);
         switch (type) {
-        case budget::OpgaveType::REGNSKABOPGAVE:
-        case budget::OpgaveType::AARSRAPPORTOPGAVE:
-        case budget::OpgaveType::RAABALANCEOPGAVE:
-            k.Bevaegelse.emplace_back(RaabalanceMellem(Db, SystemNummer, fra, std::min(til, idag)));
-            k.Primo.emplace_back(primoFoer(fra));
-            // The corrections are typed into the realised column.
-            k.Laast.push_back(false);
-            break;
         case budget::OpgaveType::BUDGETOPGAVE:
-            k.Bevaegelse.emplace_back(
-                harOpgave ? BudgetMaaneder(Db, opgave.Id, OpfMaaned(fra), OpfMaaned(til)) : TOpfFigur());
-            k.Primo.emplace_back(primoFoer(fra));
-            k.Laast.push_back(!harOpgave || opgave.Laast);
+            k.Bevaegelse[i] = harOpgave ? BudgetMaaneder(Db, opgave.Id, OpfMaaned(fra), OpfMaaned(til)) : TOpfFigur();
+            k.Laast[i] = !harOpgave || opgave.Laast;
             break;
         case budget::OpgaveType::FORVENTETRESULTATOPGAVE: {
             TOpfFigur forventet = RaabalanceMellem(Db, SystemNummer, fra, std::min(til, idag));
             if (harOpgave)
                 forventet = Kombiner(forventet,
                     BudgetMaaneder(Db, opgave.Id, OpfNaesteMaaned(OpfMaaned(idag)), OpfMaaned(opgave.TilDato)), 1);
-            k.Bevaegelse.emplace_back(std::move(forventet));
-            k.Primo.emplace_back(primoFoer(fra));
-            k.Laast.push_back(true);
+            k.Bevaegelse[i] = std::move(forventet);
             break;
         }
+        case budget::OpgaveType::REGNSKABOPGAVE:
+        case budget::OpgaveType::AARSRAPPORTOPGAVE:
+        case budget::OpgaveType::RAABALANCEOPGAVE:
+            // The bookkeeping's figures, into which the corrections are typed.
+            k.Bevaegelse[i] = RaabalanceMellem(Db, SystemNummer, fra, std::min(til, idag));
+            k.Laast[i] = false;
+            break;
         default:
-            k.Bevaegelse.emplace_back();
-            k.Primo.emplace_back();
-            k.Laast.push_back(true);
+            // A computed or forecast column: the stand-in has no figures for it.
+            k.Primo[i].reset();
             break;
         }
     }
@@ -169,7 +180,7 @@ void ListBalanceRaabalance(TCall &C, TFacade::TListBalanceRaabalance &A)
         std::vector<std::optional<TOpfFigur>> ultimo;
         for (std::size_t i = 0; i < k.Bevaegelse.size(); ++i) {
             if (k.Bevaegelse[i])
-                ultimo.emplace_back(Kombiner(*k.Primo[i], *k.Bevaegelse[i], 1));
+                ultimo.emplace_back(k.Primo[i] ? Kombiner(*k.Primo[i], *k.Bevaegelse[i], 1) : *k.Bevaegelse[i]);
             else
                 ultimo.emplace_back();
         }

@@ -75,13 +75,13 @@ protected:
             / 100.0;
     }
 
-    budget::ResultatKontrolLinieStateArray Opfoelgning(bool Anvendte = false)
+    budget::ResultatKontrolLinieStateArray Opfoelgning(bool Anvendte = false, bool VisForventet = true)
     {
         budget::KolonneOpstillingStateArray kolonner;
         budget::ResultatKontrolLinieStateArray linier;
         generel::InvalidStateStates fejl;
         budget::TBudgetFacadeStub().listResultatKontrol(kSystemNummer, kVersion, kolonner, linier, fejl, Anvendte,
-            false, true, true, true, true, QStringLiteral("BRUG_CONFIG"), true, true);
+            false, true, VisForventet, true, true, QStringLiteral("BRUG_CONFIG"), true, true);
         FKolonner = kolonner;
         return linier;
     }
@@ -133,12 +133,22 @@ TEST_F(StandinBudget22Test, TheFollowUpColumnsAreThePostingsAndTheBudgetOfTheTas
     EXPECT_DOUBLE_EQ(korn->resultatKol3(), realiseret - tilDato);
     EXPECT_DOUBLE_EQ(korn->resultatKol4(), aaret);
     EXPECT_DOUBLE_EQ(korn->resultatKol5(), realiseret + aaret - tilDato);
+    EXPECT_EQ(korn->linietekst(), QStringLiteral("Salg af korn"));
     EXPECT_TRUE(korn->visKontonummer());
     EXPECT_FALSE(korn->id().isEmpty());
     // The computed columns are locked; the budget's take typed figures.
     EXPECT_TRUE(korn->isResultatLaastKol1());
     EXPECT_FALSE(korn->isResultatLaastKol2());
     EXPECT_TRUE(korn->isResultatLaastKol3());
+
+    // Without the expected result its place is a blank column with empty cells.
+    const auto uden = Linie(Opfoelgning(false, false), kKorn);
+    ASSERT_NE(uden, nullptr);
+    ASSERT_EQ(FKolonner.size(), 5);
+    EXPECT_EQ(FKolonner[4]->opgType(), budget::OpgaveType::DEFAULTOPGAVE);
+    EXPECT_EQ(uden->resultatKol5(), -1e125);
+    EXPECT_EQ(uden->farveResultatKol5(), 0xFFFFFF);
+    EXPECT_DOUBLE_EQ(uden->resultatKol4(), aaret);
 }
 
 TEST_F(StandinBudget22Test, APostingSavedInTheCashBookRaisesRealisedAndDeviation)
@@ -240,10 +250,11 @@ TEST_F(StandinBudget22Test, TheRawTrialBalanceAddsItsCorrectionsToThePostingsToD
     budget::ResultatRaabalanceLinieStateArray linier;
     budget::TBudgetFacadeStub().listResultatRaabalance(kSystemNummer, kVersion, kolonner, linier, fejl, false, false,
         true, true, QStringLiteral("BRUG_CONFIG"), true, true);
-    // The set-up of the screen: realised, budget, expected result.
-    ASSERT_EQ(kolonner.size(), 3);
+    // The set-up of the screen (realised, budget, expected result), the other two places blank.
+    ASSERT_EQ(kolonner.size(), 5);
     EXPECT_EQ(kolonner[0]->overskrift(), QStringLiteral("Realiseret"));
     EXPECT_EQ(kolonner[2]->overskrift(), QStringLiteral("Forventet resultat"));
+    EXPECT_EQ(kolonner[3]->opgType(), budget::OpgaveType::DEFAULTOPGAVE);
     const auto korn = Linie(linier, kKorn);
     ASSERT_NE(korn, nullptr);
     const qint64 y = DemoDato(0, 0) / 10000;
@@ -255,9 +266,23 @@ TEST_F(StandinBudget22Test, TheRawTrialBalanceAddsItsCorrectionsToThePostingsToD
     const qint64 maaned = Idag() / 100;
     EXPECT_DOUBLE_EQ(
         korn->resultatKol3(), realiseret + (maaned % 100 == 12 ? 0 : Budget(kKorn, maaned + 1, y * 100 + 12)));
-    // Columns 4 and 5 are not in the set-up: empty.
+    // Their cells are empty.
     EXPECT_EQ(korn->resultatKol4(), -1e125);
     EXPECT_EQ(korn->farveResultatKol4(), 0xFFFFFF);
+
+    // A balance account opens with the postings before the year and closes with this year's to date.
+    const qint64 konto
+        = Count("SELECT konto FROM eksternpostering WHERE system_nummer = 5001 AND konto BETWEEN 600000 AND 699999 "
+                "GROUP BY konto ORDER BY count(*) DESC LIMIT 1");
+    budget::BalanceRaabalanceLinieStateArray balance;
+    budget::TBudgetFacadeStub().listBalanceRaabalance(kSystemNummer, kVersion, kolonner, balance, fejl, false, false,
+        true, true, QStringLiteral("BRUG_CONFIG"), true, true);
+    const auto bank = Linie(balance, int(konto));
+    ASSERT_NE(bank, nullptr);
+    EXPECT_DOUBLE_EQ(bank->primoResultatKol1(), Realiseret(int(konto), 0, DemoDato(1, 1231)));
+    EXPECT_DOUBLE_EQ(
+        bank->ultimoResultatKol1() - bank->primoResultatKol1(), Realiseret(int(konto), y * 10000 + 101, Idag()));
+    EXPECT_EQ(bank->ultimoResultatKol4(), -1e125);
 
     // The overview keeps the headings with their sums and no account.
     budget::TBudgetFacadeStub().listResultatRaabalance(kSystemNummer, kVersion, kolonner, linier, fejl, false, true,
