@@ -25,11 +25,14 @@ constexpr TBudgetFejltekst kStoreFejltekster[] = {
     {kOpgaveLaast, "Budgetopgaven er låst og kan ikke rettes."},
     {kRegnskabskolonne, "Der kan ikke gemmes i en regnskabskolonne."},
     {kKalkuleLaast, "Kalkulen er låst og kan ikke rettes."},
+    {kSletKalkule, "Ejendomskalkulen slettes fra budgettet. Vil du fortsætte?"},
+    {kSletKorrektioner, "Rettelserne i kalkulelinien slettes. Vil du fortsætte?"},
 };
 
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
+    RegisterLister(facade);
     RegisterOpfoelgning(facade);
 }
 
@@ -51,5 +54,4 @@ void SeedDemo(sqlite3 *Db)
 } // namespace Budget
 
 extern const TStandinModule BudgetModule;
-const TStandinModule BudgetModule = {
-    "budget", &Budget::RegisterHandlers, &Budget::CreateSchema, &Budget::SeedDemo};
+const TStandinModule BudgetModule = {"budget", &Budget::RegisterHandlers, &Budget::CreateSchema, &Budget::SeedDemo};

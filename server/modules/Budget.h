@@ -22,7 +22,9 @@
 //   budget_kolonne (id, opsaetning_id, kolonne_nr, opg_type, kol_type, ..., budget_opgave_id)
 //   budget_tal (opgave_id, konto, maaned, del, beloeb_oere, kvantum, tastet)   a task's figures
 //   budget_omfang (opgave_id, produktionsgren, reference_nr, omfang, tastet)  production extents
-//   budget_db_korrektion (opgave_id, produktionsgren, db_oere)                a typed DB per unit
+//   budget_db_korrektion (opgave_id, produktionsgren, db_oere)                a branch's typed DB in a task
+//   budget_sup5_vaerdi (system_nummer, rude_id, reference_nr, alternativ_nr, sted_nr, fra_dato, til_dato,
+//                       numerisk, valg_ref, ...)                  a five-column supplementary line's value
 //   budget_kalkule (id, system_nummer, alternativ_nr, sted_nr, produktionsgren, periode_fra, periode_til,
 //                   navn, kommentar, jordtype, driftsform, laast)   unit calculations; system -1: national
 //   budget_kalkule_linie (id, kalkule_id, linie_nr, tekst, konto, maengde, enhed, pris, beloeb_oere, ...)
@@ -31,6 +33,7 @@
 //   budget_konto_fordeling (konto, kode)                          an account's distribution code (else 1)
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include <QString>
@@ -59,6 +62,9 @@ constexpr int kOpgaveUkendt = 1820301;
 constexpr int kOpgaveLaast = 1820302;
 constexpr int kRegnskabskolonne = 1820303;
 constexpr int kKalkuleLaast = 1820304;
+// The questions before a property's own calculation, or the corrections of one of its lines, go.
+constexpr int kSletKalkule = 1820305;
+constexpr int kSletKorrektioner = 1820306;
 
 // The task of a stored id ("" or unknown: none) with the fields the figure engine needs.
 struct TOpgave
@@ -78,6 +84,9 @@ struct TOpgave
 bool FindOpgave(sqlite3 *Db, qint64 Id, TOpgave &Opgave);
 // The task of an id the client sent; refused (kOpgaveUkendt) when there is none.
 TOpgave Opgave(sqlite3 *Db, const QString &Id);
+// The budget task a column names by alternative, site and period; false when none (an accounts column).
+bool FindKolonnensOpgave(
+    sqlite3 *Db, int SystemNummer, int AlternativNr, int StedNr, int Fra, int Til, TOpgave &Opgave);
 // Refuses a change of the task: kOpgaveLaast when it is locked by another user than UserId.
 void KraevAabenOpgave(sqlite3 *Db, const TOpgave &Opgave, const QString &UserId);
 
@@ -112,14 +121,94 @@ qint64 BudgetTilDato(sqlite3 *Db, qint64 OpgaveId, int Konto, int Til, int Del =
 
 // Stores a typed figure of a task's account and part over the task's period: spread by the account's
 // distribution code, each month marked as typed. Refuses a locked task.
-void GemTastetTal(sqlite3 *Db, const TOpgave &Opgave, const QString &UserId, int Konto, TDel Del, qint64 Oere,
-    qint64 Kvantum);
+void GemTastetTal(
+    sqlite3 *Db, const TOpgave &Opgave, const QString &UserId, int Konto, TDel Del, qint64 Oere, qint64 Kvantum);
 // Fills the computed figures of a task afresh: last year's postings of the same period rounded to
 // hundreds of kroner and spread by each account's distribution code; typed months stay.
 void BeregnOpgave(sqlite3 *Db, qint64 OpgaveId);
 
+// The figure engine.
+
+// One figure: an amount in øre and a quantity in hundredths; Tastet when the user typed it, Findes when
+// there is one at all (an empty figure shows white).
+struct TTal
+{
+    qint64 Oere = 0;
+    qint64 Kvantum = 0;
+    bool Tastet = false;
+    bool Findes = false;
+
+    void Laeg(const TTal &Andet, int Fortegn = 1);
+    bool HarVaerdi() const { return Findes && (Oere != 0 || Kvantum != 0); }
+    // Kroner per unit; 0 without a quantity.
+    double Pris() const;
+};
+using TKontoTal = std::map<int, TTal>;
+
+// A property's postings per account between two days (both included): amount and quantity 1.
+TKontoTal PosteringerPrKonto(sqlite3 *Db, int SystemNummer, int Fra, int Til);
+// A task's figures per account in the months of the days Fra..Til (0: no bound), the parts but the
+// closing one (and but the internal one unless MedIntern); typed when any month of them is.
+TKontoTal OpgaveTal(sqlite3 *Db, qint64 OpgaveId, int Fra = 0, int Til = 0, bool MedIntern = true);
+// What the production adds to a budget task per account: each branch's extent × its calculation's lines.
+TKontoTal ProduktionsTal(sqlite3 *Db, const TOpgave &Opgave);
+// The branches of the task's production: branch → extent (hundredths).
+std::map<int, qint64> OpgavensOmfang(sqlite3 *Db, qint64 OpgaveId);
+// A branch's contribution margin in a task: the typed one, else extent × its calculation's DB per unit.
+qint64 GrenDB(sqlite3 *Db, const TOpgave &Opgave, int Produktionsgren);
+
+// A column of the screen: a saved set-up's column with the task it shows (Opgave.Id 0: none).
+struct TKolonne
+{
+    int Nr = 0;
+    int OpgType = 0; // budget::OpgaveType
+    int KolType = 0; // budget::KolonneType
+    int FraDato = 0;
+    int TilDato = 0;
+    TOpgave Opgave;
+    budget::KolonneOpstillingState State;
+
+    // A column of the accounts: its figures come from postings and cannot be typed.
+    bool ErRegnskab() const;
+};
+// The columns of the property's current set-up of a kind (1 to 5, in number order).
+std::vector<TKolonne> Kolonner(sqlite3 *Db, int SystemNummer, int KolonneOpsType);
+// The figures of a column per account: the movements of its period by its kind (accounts: postings;
+// budget: the task's months with the production; raw trial balance: postings to date plus the typed
+// corrections; expected result: postings to the follow-up date plus the months after it). The internal
+// part of the budget's figures counts in the internal layout (MedIntern) only.
+TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne, bool MedIntern = true);
+// Each account's opening in a column: last year's closing, the postings before the column's start.
+TKontoTal PrimoTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne);
+
+enum class TVisning { Alle, Anvendte, Oversigt };
+
+// One line of a pane over the columns. Tal are the movements (for an opening line the opening), Primo
+// the opening of a balance line; a heading carries the sum of its accounts.
+struct TRudeLinie
+{
+    int Linienr = 0; // the definition's line; account lines count on from it
+    int Niveau = 1;
+    QString Tekst;
+    int Konto = 0; // 0: no account line
+    bool Fed = false;
+    bool Kursiv = false;
+    bool VisAltid = false;
+    bool UndertrykVisSum = false;
+    bool Genereret = false;
+    int Udfold = 0; // budget::UdfoldType
+    std::array<TTal, 5> Tal;
+    std::array<TTal, 5> Primo;
+};
+// The lines of a pane (its definition in version VersionNr, version 0 when that has none) over the
+// columns: headings, their accounts and generated totals, totals of lines, bottom-up.
+std::vector<TRudeLinie> RudeLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QString &RudeId,
+    const std::vector<TKolonne> &Kolonner, TVisning Visning, bool MedIntern = true);
+
 void CreateStoreSchema(sqlite3 *Db);
 void SeedStoreDemo(sqlite3 *Db);
+// The line lists of the budget screen, the five-column supplementary lines and the DB corrections.
+void RegisterLister(TFacade &Facade);
 
 // The follow-up, raw-trial-balance and Control lists (BudgetOpfoelgning.cpp, BudgetRaabalance.cpp,
 // BudgetKontrol.cpp); the raw trial balance keeps its preparation and corrections per property.

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <initializer_list>
 
 #include <QDate>
 #include <QString>
@@ -148,6 +148,22 @@ constexpr const char *kStoreSchema[] = {
         omfang INTEGER NOT NULL,
         tastet INTEGER NOT NULL DEFAULT 1,
         PRIMARY KEY (opgave_id, produktionsgren, reference_nr)))",
+    // The value of a five-column supplementary line in one budget column (its task's alternative, site
+    // and period): a number in hundredths or the reference value of a chosen option.
+    R"(CREATE TABLE IF NOT EXISTS budget_sup5_vaerdi (
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        rude_id TEXT NOT NULL,
+        reference_nr INTEGER NOT NULL,
+        alternativ_nr INTEGER NOT NULL,
+        sted_nr INTEGER NOT NULL,
+        fra_dato INTEGER NOT NULL,
+        til_dato INTEGER NOT NULL,
+        numerisk INTEGER NOT NULL DEFAULT 0,
+        valg_ref INTEGER NOT NULL DEFAULT 0,
+        ajour_dato INTEGER NOT NULL DEFAULT 0,
+        ajour_ini TEXT NOT NULL DEFAULT '',
+        PRIMARY KEY (system_nummer, rude_id, reference_nr, alternativ_nr, sted_nr, fra_dato)))",
+    // The contribution margin typed for a branch in a task, which replaces extent × DB per unit.
     R"(CREATE TABLE IF NOT EXISTS budget_db_korrektion (
         opgave_id INTEGER NOT NULL REFERENCES budget_opgave ON DELETE CASCADE,
         produktionsgren INTEGER NOT NULL,
@@ -206,26 +222,26 @@ constexpr const char *kStoreSchema[] = {
         kode INTEGER NOT NULL REFERENCES budget_fordeling))",
 };
 
-int Maaned(int Dato)
+int StoreMaaned(int Dato)
 {
     return Dato / 100;
 }
 
-int NaesteMaaned(int Yyyymm)
+int StoreNaesteMaaned(int Yyyymm)
 {
     return Yyyymm % 100 == 12 ? (Yyyymm / 100 + 1) * 100 + 1 : Yyyymm + 1;
 }
 
 // Demo content.
 
-struct TDemoRude
+struct TStoreDemoRude
 {
     const char *RudeId;
     const char *Navn;
     int IType; // budget::IntervalType
 };
 
-constexpr TDemoRude kRuder[] = {
+constexpr TStoreDemoRude kStoreRuder[] = {
     {"PB", "Produktionsbudget", 0},
     {"RB", "Resultatbudget", 1},
     {"IF", "Investering og finansiering", 1},
@@ -235,13 +251,13 @@ constexpr TDemoRude kRuder[] = {
     {"FB", "Supplerende oplysninger B", 4},
 };
 
-struct TDemoInterval
+struct TStoreDemoInterval
 {
     int Fra;
     int Til;
 };
 
-struct TDemoLinie
+struct TStoreDemoLinie
 {
     const char *RudeId;
     int Linienr;
@@ -252,12 +268,12 @@ struct TDemoLinie
     const char *LinieSum;
     int Produktionsgren; // 'P' lines
     int ReferenceNr; // 'S' lines
-    TDemoInterval Interval[2];
+    TStoreDemoInterval Interval[2];
 };
 
 // The same lines in both versions. A heading's generated total follows its accounts; the result adds
 // the totals.
-constexpr TDemoLinie kLinier[] = {
+constexpr TStoreDemoLinie kStoreLinier[] = {
     {"PB", 10, 'P', 1, "Vinterhvede", false, "", 110, 0, {}},
     {"PB", 20, 'P', 1, "Vårbyg", false, "", 120, 0, {}},
     {"PB", 30, 'P', 1, "Slagtesvin", false, "", 20, 0, {}},
@@ -283,14 +299,14 @@ constexpr TDemoLinie kLinier[] = {
     {"FB", 20, 'S', 1, "Driftsform", false, "", 0, 202, {}},
 };
 
-struct TDemoFordeling
+struct TStoreDemoFordeling
 {
     int Kode;
     const char *Tekst;
     int Pct[12]; // hundredths of a percent
 };
 
-constexpr TDemoFordeling kFordelinger[] = {
+constexpr TStoreDemoFordeling kStoreFordelinger[] = {
     {1, "Jævn fordeling", {833, 833, 833, 833, 833, 833, 833, 833, 833, 833, 833, 837}},
     {2, "Høst", {0, 0, 0, 0, 0, 0, 0, 3000, 4000, 3000, 0, 0}},
     {3, "Forår", {0, 0, 3000, 4000, 3000, 0, 0, 0, 0, 0, 0, 0}},
@@ -303,11 +319,17 @@ constexpr TDemoFordeling kFordelinger[] = {
     {102, "Saldo", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10000}},
 };
 
-constexpr std::pair<int, int> kKontoFordelinger[] = {
-    {101000, 2}, {101005, 2}, {211000, 3}, {221000, 3}, {231000, 3}, {501000, 4}, {511000, 4},
+constexpr std::pair<int, int> kStoreKontoFordelinger[] = {
+    {101000, 2},
+    {101005, 2},
+    {211000, 3},
+    {221000, 3},
+    {231000, 3},
+    {501000, 4},
+    {511000, 4},
 };
 
-struct TDemoKriterie
+struct TStoreDemoKriterie
 {
     int Refnr;
     int Kode;
@@ -316,14 +338,14 @@ struct TDemoKriterie
     int FaktorPris;
 };
 
-constexpr TDemoKriterie kKriterier[] = {
+constexpr TStoreDemoKriterie kStoreKriterier[] = {
     {1, 1, "JB 1-3", 85, 100},
     {1, 2, "JB 5-6", 100, 100},
     {2, 1, "Konventionel", 100, 100},
     {2, 2, "Økologisk", 70, 160},
 };
 
-struct TDemoKalkuleLinie
+struct TStoreDemoKalkuleLinie
 {
     const char *Tekst;
     int Konto;
@@ -332,19 +354,19 @@ struct TDemoKalkuleLinie
     double Pris;
 };
 
-struct TDemoKalkule
+struct TStoreDemoKalkule
 {
     int SystemNummer; // -1 national
     int Produktionsgren;
     const char *Navn;
     bool Laast;
-    TDemoKalkuleLinie Linier[4];
+    TStoreDemoKalkuleLinie Linier[4];
 };
 
 // Per hectare of the crops, per pig produced; costs have negative prices. DB per unit: national
 // Vinterhvede 8,190.00, Vårbyg 5,660.00, Slagtesvin 350.00; Østergård's own Vinterhvede 8,940.00 and
 // Slagtesvin 380.00 (locked).
-constexpr TDemoKalkule kKalkuler[] = {
+constexpr TStoreDemoKalkule kStoreKalkuler[] = {
     {-1, 110, "Vinterhvede", false,
         {{"Kerne", 101000, 80, "hkg", 150}, {"Udsæd", 221000, 180, "kg", -4.5}, {"Gødning", 211000, 1, "ha", -1900},
             {"Planteværn", 231000, 1, "ha", -1100}}},
@@ -362,23 +384,24 @@ constexpr TDemoKalkule kKalkuler[] = {
             {"Foder", 201000, 1, "stk", -780}, {}}},
 };
 
-constexpr std::pair<int, double> kOmfang[] = {{110, 120}, {120, 60}, {20, 4000}};
+constexpr std::pair<int, double> kStoreOmfang[] = {{110, 120}, {120, 60}, {20, 4000}};
 
-qint64 Hundrede(double Value)
+qint64 StoreHundrede(double Value)
 {
     return std::llround(Value * 100);
 }
 
-qint64 Indsaet(sqlite3 *Db, TSqlStatement &&Q)
+qint64 StoreIndsaet(sqlite3 *Db, TSqlStatement &&Q)
 {
     Q.Run();
     return sqlite3_last_insert_rowid(Db);
 }
 
-void SeedDefinitioner(sqlite3 *Db)
+void SeedStoreDefinitioner(sqlite3 *Db)
 {
-    TStandinDatabase::Exec(Db, "INSERT INTO budget_version (version_nr, tekst) VALUES (0, 'Standard'), (1, 'Version 1')");
-    for (const TDemoRude &r : kRuder) {
+    TStandinDatabase::Exec(
+        Db, "INSERT INTO budget_version (version_nr, tekst) VALUES (0, 'Standard'), (1, 'Version 1')");
+    for (const TStoreDemoRude &r : kStoreRuder) {
         TSqlStatement(Db, "INSERT INTO budget_def_rude (rude_id, rude_navn, i_type, b_omraade) VALUES (?1, ?2, ?3, 0)")
             .Bind(1, QString::fromUtf8(r.RudeId))
             .Bind(2, QString::fromUtf8(r.Navn))
@@ -386,8 +409,8 @@ void SeedDefinitioner(sqlite3 *Db)
             .Run();
     }
     for (const int version : {0, 1}) {
-        for (const TDemoLinie &l : kLinier) {
-            const qint64 linie = Indsaet(Db,
+        for (const TStoreDemoLinie &l : kStoreLinier) {
+            const qint64 linie = StoreIndsaet(Db,
                 std::move(TSqlStatement(Db,
                     "INSERT INTO budget_def_linie (rude_id, version_nr, linienr, art, linietekst, niveau, fed, "
                     "vis_altid, linie_sum, produktionsgren, reference_nr, udfold) "
@@ -405,7 +428,7 @@ void SeedDefinitioner(sqlite3 *Db)
                               .Bind(11, l.ReferenceNr)
                               .Bind(12, l.Art == 'O' ? 0 : 2)));
             int raekke = 0;
-            for (const TDemoInterval &i : l.Interval) {
+            for (const TStoreDemoInterval &i : l.Interval) {
                 if (i.Fra == 0)
                     continue;
                 TSqlStatement(Db,
@@ -421,9 +444,19 @@ void SeedDefinitioner(sqlite3 *Db)
     }
 }
 
-void SeedFordelinger(sqlite3 *Db)
+// The equity pane shows the opening of the equity account, and the private use as a positive amount
+// that the closing equity subtracts.
+void SeedStoreEgenkapital(sqlite3 *Db)
 {
-    for (const TDemoFordeling &f : kFordelinger) {
+    TStandinDatabase::Exec(Db,
+        "UPDATE budget_def_interval SET primo_ultimo = 1 WHERE linie_id IN (SELECT id FROM budget_def_linie "
+        "WHERE rude_id = 'EK' AND linienr = 10)");
+    TStandinDatabase::Exec(Db, "UPDATE budget_def_linie SET vend_fortegn = 1 WHERE rude_id = 'EK' AND linienr = 30");
+}
+
+void SeedStoreFordelinger(sqlite3 *Db)
+{
+    for (const TStoreDemoFordeling &f : kStoreFordelinger) {
         TSqlStatement(Db, "INSERT INTO budget_fordeling (kode, tekst) VALUES (?1, ?2)")
             .Bind(1, f.Kode)
             .Bind(2, QString::fromUtf8(f.Tekst))
@@ -436,7 +469,7 @@ void SeedFordelinger(sqlite3 *Db)
                 .Run();
         }
     }
-    for (const auto &[konto, kode] : kKontoFordelinger) {
+    for (const auto &[konto, kode] : kStoreKontoFordelinger) {
         TSqlStatement(Db, "INSERT INTO budget_konto_fordeling (konto, kode) VALUES (?1, ?2)")
             .Bind(1, konto)
             .Bind(2, kode)
@@ -444,9 +477,9 @@ void SeedFordelinger(sqlite3 *Db)
     }
 }
 
-void SeedKalkuler(sqlite3 *Db, int Aar)
+void SeedStoreKalkuler(sqlite3 *Db, int Aar)
 {
-    for (const TDemoKriterie &k : kKriterier) {
+    for (const TStoreDemoKriterie &k : kStoreKriterier) {
         TSqlStatement(Db,
             "INSERT INTO budget_kriterie (refnr, kode, tekst, faktor_maengde, faktor_pris) VALUES (?1, ?2, ?3, ?4, ?5)")
             .Bind(1, k.Refnr)
@@ -456,9 +489,9 @@ void SeedKalkuler(sqlite3 *Db, int Aar)
             .Bind(5, k.FaktorPris)
             .Run();
     }
-    for (const TDemoKalkule &k : kKalkuler) {
+    for (const TStoreDemoKalkule &k : kStoreKalkuler) {
         const bool ejendom = k.SystemNummer > 0;
-        const qint64 id = Indsaet(Db,
+        const qint64 id = StoreIndsaet(Db,
             std::move(TSqlStatement(Db,
                 "INSERT INTO budget_kalkule (system_nummer, alternativ_nr, sted_nr, produktionsgren, periode_fra, "
                 "periode_til, navn, laast, ajour_dato, ajour_ini) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?5, 'DEMO')")
@@ -471,7 +504,7 @@ void SeedKalkuler(sqlite3 *Db, int Aar)
                           .Bind(7, QString::fromUtf8(k.Navn))
                           .Bind(8, k.Laast ? 1 : 0)));
         int nr = 0;
-        for (const TDemoKalkuleLinie &l : k.Linier) {
+        for (const TStoreDemoKalkuleLinie &l : k.Linier) {
             if (!l.Tekst)
                 continue;
             TSqlStatement(Db,
@@ -481,21 +514,22 @@ void SeedKalkuler(sqlite3 *Db, int Aar)
                 .Bind(2, ++nr * 10)
                 .Bind(3, QString::fromUtf8(l.Tekst))
                 .Bind(4, l.Konto)
-                .Bind(5, Hundrede(l.Maengde))
+                .Bind(5, StoreHundrede(l.Maengde))
                 .Bind(6, QString::fromUtf8(l.Enhed))
-                .Bind(7, Hundrede(l.Pris))
-                .Bind(8, Hundrede(l.Maengde * l.Pris))
+                .Bind(7, StoreHundrede(l.Pris))
+                .Bind(8, StoreHundrede(l.Maengde * l.Pris))
                 .Run();
         }
     }
 }
 
-qint64 SeedOpgave(sqlite3 *Db, int SystemNummer, int AlternativNr, int KolonneNr, int Aar, int OpfolgningTilDato,
-    qint64 TimeStamp)
+qint64 SeedStoreOpgave(
+    sqlite3 *Db, int SystemNummer, int AlternativNr, int KolonneNr, int Aar, int OpfolgningTilDato, qint64 TimeStamp)
 {
-    return Indsaet(Db,
+    return StoreIndsaet(Db,
         std::move(TSqlStatement(Db,
-            "INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, til_dato, kolonne_nr, "
+            "INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, til_dato, "
+            "kolonne_nr, "
             "opr_kolonne, overskrift, under_overskrift, opfolgning_udvalgt, opfolgning_til_dato, "
             "opfolgning_overskrift, opfolgning_time_stamp, ajour_dato, ajour_ini) "
             "VALUES (?1, 1, ?2, ?3, ?4, ?5, ?6, ?6, 'Budget', ?7, ?8, ?9, 'Realiseret', ?10, ?4, 'DEMO')")
@@ -511,7 +545,7 @@ qint64 SeedOpgave(sqlite3 *Db, int SystemNummer, int AlternativNr, int KolonneNr
                       .Bind(10, TimeStamp)));
 }
 
-struct TDemoKolonne
+struct TStoreDemoKolonne
 {
     const char *Overskrift;
     int OpgType;
@@ -519,10 +553,10 @@ struct TDemoKolonne
     bool Opgave; // shows the budget task of the year
 };
 
-void SeedOpsaetning(sqlite3 *Db, int SystemNummer, int Type, const char *Navn, std::initializer_list<TDemoKolonne> Kolonner,
-    int Aar, qint64 OpgaveId)
+void SeedStoreOpsaetning(sqlite3 *Db, int SystemNummer, int Type, const char *Navn,
+    std::initializer_list<TStoreDemoKolonne> Kolonner, int Aar, qint64 OpgaveId)
 {
-    const qint64 id = Indsaet(Db,
+    const qint64 id = StoreIndsaet(Db,
         std::move(TSqlStatement(Db,
             "INSERT INTO budget_kolonne_opsaetning (system_nummer, kolonne_ops_type, navn, time_stamp, aktuel, "
             "ajour_dato, ajour_ini) VALUES (?1, ?2, ?3, ?4, 1, ?5, 'DEMO')")
@@ -532,7 +566,7 @@ void SeedOpsaetning(sqlite3 *Db, int SystemNummer, int Type, const char *Navn, s
                       .Bind(4, qint64(3000000000LL) + Type)
                       .Bind(5, Aar * 10000 + 101)));
     int nr = 0;
-    for (const TDemoKolonne &k : Kolonner) {
+    for (const TStoreDemoKolonne &k : Kolonner) {
         const int aar = Aar - k.AarTilbage;
         TSqlStatement q(Db,
             "INSERT INTO budget_kolonne (opsaetning_id, kolonne_nr, overskrift, underoverskrift, opg_type, "
@@ -550,7 +584,7 @@ void SeedOpsaetning(sqlite3 *Db, int SystemNummer, int Type, const char *Navn, s
     }
 }
 
-void SeedOpgaver(sqlite3 *Db, int Aar)
+void SeedStoreOpgaver(sqlite3 *Db, int Aar)
 {
     const int opfolgning = std::max(Aar * 10000 + 131, Hovedmodul::Today());
     for (const int systemNummer : {5001, 5002}) {
@@ -568,25 +602,25 @@ void SeedOpgaver(sqlite3 *Db, int Aar)
         }
     }
     // A time stamp beyond 32 bits, as the server's are.
-    const qint64 oestergaard = SeedOpgave(Db, 5001, 1, 2, Aar, opfolgning, 3000000001LL);
-    const qint64 alternativ2 = SeedOpgave(Db, 5001, 2, 0, Aar, 0, 3000000002LL);
-    const qint64 vestergaard = SeedOpgave(Db, 5002, 1, 2, Aar, Hovedmodul::Today(), 3000000003LL);
+    const qint64 oestergaard = SeedStoreOpgave(Db, 5001, 1, 2, Aar, opfolgning, 3000000001LL);
+    const qint64 alternativ2 = SeedStoreOpgave(Db, 5001, 2, 0, Aar, 0, 3000000002LL);
+    const qint64 vestergaard = SeedStoreOpgave(Db, 5002, 1, 2, Aar, Hovedmodul::Today(), 3000000003LL);
     for (const auto &[systemNummer, opgave] : {std::pair{5001, oestergaard}, std::pair{5002, vestergaard}}) {
-        SeedOpsaetning(Db, systemNummer, 0, "Default kolonne opsætning",
+        SeedStoreOpsaetning(Db, systemNummer, 0, "Default kolonne opsætning",
             {{"Regnskab", 2, 1, false}, {"Budget", 1, 0, true}, {"Tom kolonne", 0, -1, false},
                 {"Tom kolonne", 0, -1, false}, {"Tom kolonne", 0, -1, false}},
             Aar, opgave);
-        SeedOpsaetning(Db, systemNummer, 1, "Opfølgning",
+        SeedStoreOpsaetning(Db, systemNummer, 1, "Opfølgning",
             {{"Realiseret", 2, 0, false}, {"Budget", 1, 0, true}, {"Forventet resultat", 9, 0, false}}, Aar, opgave);
     }
     for (const qint64 opgave : {oestergaard, alternativ2, vestergaard})
         BeregnOpgave(Db, opgave);
     for (const qint64 opgave : {oestergaard, alternativ2}) {
-        for (const auto &[gren, omfang] : kOmfang) {
+        for (const auto &[gren, omfang] : kStoreOmfang) {
             TSqlStatement(Db, "INSERT INTO budget_omfang (opgave_id, produktionsgren, omfang) VALUES (?1, ?2, ?3)")
                 .Bind(1, opgave)
                 .Bind(2, gren)
-                .Bind(3, Hundrede(omfang))
+                .Bind(3, StoreHundrede(omfang))
                 .Run();
         }
     }
@@ -602,8 +636,8 @@ bool FindOpgave(sqlite3 *Db, qint64 Id, TOpgave &Opgave)
     q.Bind(1, Id);
     if (!q.Step())
         return false;
-    Opgave = TOpgave{q.Int(0), int(q.Int(1)), int(q.Int(2)), int(q.Int(3)), int(q.Int(4)), int(q.Int(5)),
-        int(q.Int(6)), int(q.Int(7)), int(q.Int(8)), q.Int(9) != 0, q.Text(10)};
+    Opgave = TOpgave{q.Int(0), int(q.Int(1)), int(q.Int(2)), int(q.Int(3)), int(q.Int(4)), int(q.Int(5)), int(q.Int(6)),
+        int(q.Int(7)), int(q.Int(8)), q.Int(9) != 0, q.Text(10)};
     return true;
 }
 
@@ -614,6 +648,15 @@ TOpgave Opgave(sqlite3 *Db, const QString &Id)
     if (row <= 0 || !FindOpgave(Db, row, opgave))
         throw Hovedmodul::Refusal(Db, kOpgaveUkendt);
     return opgave;
+}
+
+bool FindKolonnensOpgave(sqlite3 *Db, int SystemNummer, int AlternativNr, int StedNr, int Fra, int Til, TOpgave &Opgave)
+{
+    TSqlStatement q(Db,
+        "SELECT id FROM budget_opgave WHERE system_nummer = ?1 AND alternativ_nr = ?2 AND sted_nr = ?3 AND "
+        "fra_dato = ?4 AND til_dato = ?5 AND opg_type = 1 ORDER BY id LIMIT 1");
+    q.Bind(1, SystemNummer).Bind(2, AlternativNr).Bind(3, StedNr).Bind(4, Fra).Bind(5, Til);
+    return q.Step() && FindOpgave(Db, q.Int(0), Opgave);
 }
 
 void KraevAabenOpgave(sqlite3 *Db, const TOpgave &Opgave, const QString &UserId)
@@ -650,7 +693,7 @@ std::vector<std::pair<int, qint64>> Fordel(sqlite3 *Db, int Kode, int Fra, int T
 {
     const std::array<int, 12> pct = FordelingsProcenter(Db, Kode);
     std::vector<std::pair<int, int>> maaneder; // (yyyymm, share)
-    for (int m = Maaned(Fra); m <= Maaned(Til) && maaneder.size() < 1200; m = NaesteMaaned(m))
+    for (int m = StoreMaaned(Fra); m <= StoreMaaned(Til) && maaneder.size() < 1200; m = StoreNaesteMaaned(m))
         maaneder.emplace_back(m, pct[std::size_t(m % 100 - 1)]);
     qint64 ialt = 0;
     for (const auto &m : maaneder)
@@ -708,8 +751,8 @@ std::vector<std::pair<int, qint64>> KalkuleKonti(sqlite3 *Db, qint64 KalkuleId)
 
 qint64 Omfang(sqlite3 *Db, qint64 OpgaveId, int Produktionsgren)
 {
-    TSqlStatement q(Db,
-        "SELECT coalesce(sum(omfang), 0) FROM budget_omfang WHERE opgave_id = ?1 AND produktionsgren = ?2");
+    TSqlStatement q(
+        Db, "SELECT coalesce(sum(omfang), 0) FROM budget_omfang WHERE opgave_id = ?1 AND produktionsgren = ?2");
     q.Bind(1, OpgaveId).Bind(2, Produktionsgren);
     return q.Step() ? q.Int(0) : 0;
 }
@@ -730,12 +773,12 @@ qint64 BudgetTilDato(sqlite3 *Db, qint64 OpgaveId, int Konto, int Til, int Del)
     TSqlStatement q(Db,
         "SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE opgave_id = ?1 AND konto = ?2 "
         "AND (?3 = 0 OR maaned <= ?3) AND (?4 < 0 OR del = ?4)");
-    q.Bind(1, OpgaveId).Bind(2, Konto).Bind(3, Til == 0 ? 0 : Maaned(Til)).Bind(4, Del);
+    q.Bind(1, OpgaveId).Bind(2, Konto).Bind(3, Til == 0 ? 0 : StoreMaaned(Til)).Bind(4, Del);
     return q.Step() ? q.Int(0) : 0;
 }
 
-void GemTastetTal(sqlite3 *Db, const TOpgave &Opgave, const QString &UserId, int Konto, TDel Del, qint64 Oere,
-    qint64 Kvantum)
+void GemTastetTal(
+    sqlite3 *Db, const TOpgave &Opgave, const QString &UserId, int Konto, TDel Del, qint64 Oere, qint64 Kvantum)
 {
     KraevAabenOpgave(Db, Opgave, UserId);
     const int kode = KontoFordeling(Db, Konto);
@@ -799,10 +842,11 @@ void CreateStoreSchema(sqlite3 *Db)
 void SeedStoreDemo(sqlite3 *Db)
 {
     const int aar = QDate::currentDate().year();
-    SeedDefinitioner(Db);
-    SeedFordelinger(Db);
-    SeedKalkuler(Db, aar);
-    SeedOpgaver(Db, aar);
+    SeedStoreDefinitioner(Db);
+    SeedStoreEgenkapital(Db);
+    SeedStoreFordelinger(Db);
+    SeedStoreKalkuler(Db, aar);
+    SeedStoreOpgaver(Db, aar);
 }
 
 } // namespace Budget

@@ -29,12 +29,13 @@ int Idag()
 TEST_F(StandinBudgetStoreTest, TheDefinitionsOfBothVersions)
 {
     EXPECT_EQ(Count("SELECT count(*) FROM budget_version WHERE version_nr IN (0, 1)"), 2);
-    EXPECT_EQ(Count("SELECT count(*) FROM budget_def_rude WHERE rude_id IN ('PB', 'RB', 'IF', 'BA', 'EK', 'FA', 'FB')"),
-        7);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM budget_def_rude WHERE rude_id IN ('PB', 'RB', 'IF', 'BA', 'EK', 'FA', 'FB')"), 7);
     // Both versions hold the same lines.
     EXPECT_GT(Count("SELECT count(*) FROM budget_def_linie WHERE version_nr = 0"), 0);
-    EXPECT_EQ(Count("SELECT count(*) FROM (SELECT rude_id, linienr, linietekst FROM budget_def_linie WHERE version_nr = 0 "
-                    "EXCEPT SELECT rude_id, linienr, linietekst FROM budget_def_linie WHERE version_nr = 1)"),
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM (SELECT rude_id, linienr, linietekst FROM budget_def_linie WHERE version_nr = 0 "
+              "EXCEPT SELECT rude_id, linienr, linietekst FROM budget_def_linie WHERE version_nr = 1)"),
         0);
     EXPECT_EQ(Count("SELECT group_concat(produktionsgren, '') FROM (SELECT produktionsgren FROM budget_def_linie "
                     "WHERE rude_id = 'PB' AND version_nr = 1 AND art = 'P' ORDER BY linienr)"),
@@ -47,12 +48,12 @@ TEST_F(StandinBudgetStoreTest, TheDefinitionsOfBothVersions)
     };
     // Every pane covers its accounts: the result 1000-5999, investment 6410, balance 6000-6999 with the
     // asset register's 9650, equity 7010 and 7110.
-    const TDaekning daekning[] = {{"RB", 101000}, {"RB", 599900}, {"IF", 641000}, {"BA", 601000}, {"BA", 965000},
-        {"EK", 701000}, {"EK", 711000}};
+    const TDaekning daekning[] = {
+        {"RB", 101000}, {"RB", 599900}, {"IF", 641000}, {"BA", 601000}, {"BA", 965000}, {"EK", 701000}, {"EK", 711000}};
     for (const TDaekning &d : daekning) {
         EXPECT_EQ(Count("SELECT count(*) FROM budget_def_interval i JOIN budget_def_linie l ON l.id = i.linie_id "
                         "WHERE l.version_nr = 1 AND l.rude_id = '"
-                + std::string(d.Rude) + "' AND " + Tal(d.Konto) + " BETWEEN i.fra_interval AND i.til_interval"),
+                      + std::string(d.Rude) + "' AND " + Tal(d.Konto) + " BETWEEN i.fra_interval AND i.til_interval"),
             1)
             << d.Rude << " " << d.Konto;
     }
@@ -65,18 +66,19 @@ TEST_F(StandinBudgetStoreTest, TheTasksAndTheirColumns)
     const std::string opfolgning = Tal(std::max(DemoDato(0, 131), Idag()));
     EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1 AND "
                     "sted_nr = -2147483647 AND opg_type = 1 AND kolonne_nr = 2 AND fra_dato = "
-            + y + "0101 AND til_dato = " + y + "1231 AND opfolgning_til_dato = " + opfolgning
-            + " AND opfolgning_time_stamp > 2147483648"),
+                  + y + "0101 AND til_dato = " + y + "1231 AND opfolgning_til_dato = " + opfolgning
+                  + " AND opfolgning_time_stamp > 2147483648"),
         1);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 2 AND "
                     "sted_nr = -2147483647 AND kolonne_nr = 0 AND fra_dato = "
-            + y + "0101"),
+                  + y + "0101"),
         1);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE fra_dato > " + y + "1231"), 0);
-    EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE system_nummer = 5002 AND opfolgning_til_dato = "
-                + Tal(Idag())),
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM budget_opgave WHERE system_nummer = 5002 AND opfolgning_til_dato = " + Tal(Idag())),
         1);
-    EXPECT_EQ(Count("SELECT count(*) FROM budget_alternativ WHERE system_nummer = 5001 AND alternativ_nr IN (1, 2)"), 2);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM budget_alternativ WHERE system_nummer = 5001 AND alternativ_nr IN (1, 2)"), 2);
 
     const auto kolonner = [](int Type) {
         return "SELECT group_concat(overskrift || '/' || underoverskrift, ';') FROM (SELECT k.overskrift, "
@@ -84,9 +86,10 @@ TEST_F(StandinBudgetStoreTest, TheTasksAndTheirColumns)
                "WHERE o.system_nummer = 5001 AND o.kolonne_ops_type = "
             + Tal(Type) + " ORDER BY k.kolonne_nr)";
     };
-    EXPECT_EQ(Count("SELECT count(*) FROM budget_kolonne_opsaetning WHERE system_nummer = 5001 AND kolonne_ops_type = 0 "
-                    "AND navn = ?1",
-                  QStringLiteral("Default kolonne opsætning")),
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM budget_kolonne_opsaetning WHERE system_nummer = 5001 AND kolonne_ops_type = 0 "
+              "AND navn = ?1",
+            QStringLiteral("Default kolonne opsætning")),
         1);
     const QString standard = QStringLiteral("Regnskab/%1;Budget/%2;Tom kolonne/;Tom kolonne/;Tom kolonne/")
                                  .arg(DemoDato(1, 0) / 10000)
@@ -106,11 +109,13 @@ TEST_F(StandinBudgetStoreTest, TheFiguresComeFromLastYearsPostingsRoundedToHundr
     const std::string sidsteAar = Tal(DemoDato(1, 0) / 10000);
     const std::string opgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
     // Every account that had postings last year has the year's sum rounded to 100 kroner.
-    EXPECT_EQ(Count("SELECT count(*) FROM (SELECT konto, sum(belob_oere) AS s FROM eksternpostering WHERE system_nummer "
-                    "= 5001 AND posterings_dato BETWEEN "
-                + sidsteAar + "0101 AND " + sidsteAar + "1231 GROUP BY konto) p WHERE p.s <> 0 AND round(p.s / 10000.0) * 10000 "
-                "<> (SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal t WHERE t.opgave_id = " + opgave
-                + " AND t.konto = p.konto)"),
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM (SELECT konto, sum(belob_oere) AS s FROM eksternpostering WHERE system_nummer "
+              "= 5001 AND posterings_dato BETWEEN "
+            + sidsteAar + "0101 AND " + sidsteAar
+            + "1231 GROUP BY konto) p WHERE p.s <> 0 AND round(p.s / 10000.0) * 10000 "
+              "<> (SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal t WHERE t.opgave_id = "
+            + opgave + " AND t.konto = p.konto)"),
         0);
     EXPECT_GT(Count("SELECT count(DISTINCT konto) FROM budget_tal WHERE opgave_id = " + opgave), 5);
     // Grain sales fall in the harvest months, in 30/40/30; an account without a code evenly over twelve.
@@ -129,7 +134,8 @@ TEST_F(StandinBudgetStoreTest, ExtentsCalculationsAndDistributionCodes)
     const std::string opgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
     const char *omfang[][2] = {{"110", "12000"}, {"120", "6000"}, {"20", "400000"}};
     for (const auto &o : omfang) {
-        EXPECT_EQ(Count("SELECT omfang FROM budget_omfang WHERE opgave_id = " + opgave + " AND produktionsgren = " + o[0]),
+        EXPECT_EQ(
+            Count("SELECT omfang FROM budget_omfang WHERE opgave_id = " + opgave + " AND produktionsgren = " + o[0]),
             std::stoll(o[1]));
     }
     // National calculations for the three branches, with lines whose amounts are quantity × price.
@@ -137,8 +143,9 @@ TEST_F(StandinBudgetStoreTest, ExtentsCalculationsAndDistributionCodes)
                     "produktionsgren IN (110, 120, 20)"),
         3);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_kalkule_linie WHERE beloeb_oere <> maengde * pris / 100"), 0);
-    EXPECT_EQ(Count("SELECT sum(l.beloeb_oere) FROM budget_kalkule k JOIN budget_kalkule_linie l ON l.kalkule_id = k.id "
-                    "WHERE k.system_nummer = -1 AND k.produktionsgren = 110"),
+    EXPECT_EQ(
+        Count("SELECT sum(l.beloeb_oere) FROM budget_kalkule k JOIN budget_kalkule_linie l ON l.kalkule_id = k.id "
+              "WHERE k.system_nummer = -1 AND k.produktionsgren = 110"),
         819000);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_kalkule WHERE system_nummer = 5001 AND laast = 1"), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_kriterie WHERE tekst IN ('JB 1-3', 'JB 5-6', 'Konventionel', ?1)",
@@ -147,11 +154,13 @@ TEST_F(StandinBudgetStoreTest, ExtentsCalculationsAndDistributionCodes)
 
     EXPECT_EQ(Count("SELECT count(*) FROM budget_fordeling WHERE kode NOT IN (1, 2, 3, 4, 96, 99, 102)"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_fordeling"), 7);
-    EXPECT_EQ(Count("SELECT count(*) FROM (SELECT kode FROM budget_fordeling_pct GROUP BY kode HAVING sum(pct) <> 10000)"),
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM (SELECT kode FROM budget_fordeling_pct GROUP BY kode HAVING sum(pct) <> 10000)"),
         0);
     // Harvest: August, September, October 30/40/30 %.
-    EXPECT_EQ(Count("SELECT group_concat(pct, '') FROM (SELECT pct FROM budget_fordeling_pct WHERE kode = 2 AND pct > 0 "
-                    "ORDER BY maaned)"),
+    EXPECT_EQ(
+        Count("SELECT group_concat(pct, '') FROM (SELECT pct FROM budget_fordeling_pct WHERE kode = 2 AND pct > 0 "
+              "ORDER BY maaned)"),
         300040003000);
 }
 

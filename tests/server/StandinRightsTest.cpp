@@ -449,6 +449,9 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
             {{}, {{"kredsID", QStringLiteral("DLB04")}, {"brugerID", QStringLiteral("DEMO")}}}},
         {"StamoplysningerFacade.saveFejltekst", "DEMO", {}},
         {"StamoplysningerFacade.deleteFejltekst", "FREMMED", {}},
+        {"BudgetFacade.saveDBKorrektion", "BONDE", property("systemNummer", kVestergaard)},
+        {"BudgetFacade.saveBudget5SupLinier", "FREMMED", property("systemNummer", kOestergaard)},
+        {"BudgetFacade.deleteKalkuleDB", "BONDE", property("systemNummer", kSoendergaard)},
     };
     for (const TCase &c : cases)
         ExpectRefused(c.Name, QString::fromUtf8(c.User), c.Fill);

@@ -68,7 +68,12 @@ const TServedTable kExpected = {
             // The address of the UBX benchmark page, and the transfer of a logged order's figures there.
             "hentUBXURL", "overfoerTilUBX"}},
     {"dk.kov.q27.budget.BudgetFacade",
-        {"listResultatKontrol", "listInvesteringFinansKontrol", "listBalanceKontrol", "initRaabalance",
+        {// The line lists of the budget screen, the five-column supplementary lines and the DB corrections.
+            "saveBudget5SupLinier", "deleteBudget5SupLinier", "saveDBKorrektion", "deleteKalkuleDB",
+            "deleteUdvalgteKorrektioner", "deleteAlleDBKorrektioner", "deleteProdOmfangKorrektioner",
+            "listResultatBudget", "listInvesteringFinans", "listBalance", "listEgenkapital", "listAfstemIntern",
+            // The follow-up, the raw trial balance and the Control review.
+            "listResultatKontrol", "listInvesteringFinansKontrol", "listBalanceKontrol", "initRaabalance",
             "resetVirksomhedsform", "listResultatRaabalance", "listInvesteringFinansRaabalance",
             "listBalanceRaabalance", "listResultatControl"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
