@@ -211,7 +211,7 @@ void SeedStoreDemo(sqlite3 *Db);
 void RegisterLister(TFacade &Facade);
 
 // The follow-up, raw-trial-balance and Control lists (BudgetOpfoelgning.cpp, BudgetRaabalance.cpp,
-// BudgetKontrol.cpp); the raw trial balance keeps its preparation and corrections per property.
+// BudgetKontrol.cpp); the raw trial balance keeps its last start per property.
 void CreateRaabalanceSchema(sqlite3 *Db);
 void RegisterOpfoelgning(TFacade &Facade);
 

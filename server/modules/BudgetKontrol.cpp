@@ -33,7 +33,8 @@ void ListResultatControl(TCall &C, TFacade::TListResultatControl &A)
         if (fra > til)
             throw Kasseregistrering::Afvist(
                 Kasseregistrering::kPeriodeOmvendt, QStringLiteral("ResultatControlLinieState"), "periodeFra");
-        const TOpfKolonner o = OpfoelgningsKolonner(Db, A.systemNummer, harOpgave ? &opgave : nullptr, fra, til);
+        const TOpfKolonner o
+            = OpfoelgningsKolonner(Db, A.systemNummer, harOpgave ? &opgave : nullptr, fra, til, A.internOpstilling);
         const TOpfFilter filter{
             .Anvendte = A.anvendte || A.afvigelser, .Afvigelse = A.afvigelser ? kAfvigelseCelle : -1};
         A.kolonner = o.Kolonner;

@@ -25,7 +25,6 @@
 #include "modules/Budget.h"
 #include "modules/BudgetOpfoelgning.h"
 #include "modules/Hovedmodul.h"
-#include "modules/Kontoplan.h"
 #include "platform/Exception.h"
 
 namespace Budget {
@@ -217,7 +216,8 @@ void ListResultatKontrol(TCall &C, TArgs &A, const char *RudeId)
         TOpgave opgave;
         if (!FindOpfoelgningsOpgave(Db, A.systemNummer, opgave))
             return;
-        TOpfKolonner o = OpfoelgningsKolonner(Db, A.systemNummer, &opgave, opgave.FraDato, OpfoelgningsDato(opgave));
+        TOpfKolonner o = OpfoelgningsKolonner(
+            Db, A.systemNummer, &opgave, opgave.FraDato, OpfoelgningsDato(opgave), A.internOpstilling);
         if (!A.visForventetResultat)
             o.Blanker(kForventetKolonne);
         A.kolonner = o.Kolonner;
@@ -238,11 +238,11 @@ void ListBalanceKontrol(TCall &C, TFacade::TListBalanceKontrol &A)
         TOpgave opgave;
         if (!FindOpfoelgningsOpgave(Db, A.systemNummer, opgave))
             return;
-        TOpfKolonner o = OpfoelgningsKolonner(Db, A.systemNummer, &opgave, opgave.FraDato, OpfoelgningsDato(opgave));
+        TOpfKolonner o = OpfoelgningsKolonner(
+            Db, A.systemNummer, &opgave, opgave.FraDato, OpfoelgningsDato(opgave), A.internOpstilling);
         if (!A.visForventetResultat)
             o.Blanker(kForventetKolonne);
-        const TOpfFigur primo
-            = RealiseretMellem(Db, A.systemNummer, 0, Hovedmodul::Dato(Hovedmodul::AfDato(opgave.FraDato).addDays(-1)));
+        const TOpfFigur primo = RealiseretMellem(Db, A.systemNummer, 0, OpfDagFoer(opgave.FraDato));
         // The deviation's opening is that of both sides, so none; its closing is the movements' deviation.
         const TOpfFigur ingen;
         std::vector<TOpfFigur> ultimo;
@@ -271,32 +271,44 @@ bool TOpfLinie::HarTal() const
         [](const TOpfCelle &C) { return !C.Tom && (C.Tal.Beloeb != 0 || C.Tal.Kvantum != 0); });
 }
 
-TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+TOpfFigur OpfFigur(const std::map<int, TTal> &Tal)
 {
-    TSqlStatement q(Db,
-        "SELECT konto, sum(belob_oere), sum(kvantum1) FROM eksternpostering WHERE system_nummer = ?1 "
-        "AND posterings_dato BETWEEN ?2 AND ?3 GROUP BY konto");
-    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
     TOpfFigur figur;
-    while (q.Step())
-        figur.Tal.insert(int(q.Int(0)), {double(q.Int(1)) / 100.0, q.Real(2)});
-    return figur;
-}
-
-TOpfFigur BudgetMaaneder(sqlite3 *Db, qint64 OpgaveId, int FraMaaned, int TilMaaned)
-{
-    TSqlStatement q(Db,
-        "SELECT konto, sum(beloeb_oere), sum(kvantum), max(tastet) FROM budget_tal WHERE opgave_id = ?1 "
-        "AND maaned BETWEEN ?2 AND ?3 GROUP BY konto");
-    q.Bind(1, OpgaveId).Bind(2, FraMaaned).Bind(3, TilMaaned);
-    TOpfFigur figur;
-    while (q.Step()) {
-        const int konto = int(q.Int(0));
-        figur.Tal.insert(konto, {double(q.Int(1)) / 100.0, double(q.Int(2)) / 100.0});
-        if (q.Int(3) != 0)
+    for (const auto &[konto, t] : Tal) {
+        if (!t.Findes)
+            continue;
+        figur.Tal.insert(konto, {double(t.Oere) / 100.0, double(t.Kvantum) / 100.0});
+        if (t.Tastet)
             figur.Tastet.insert(konto);
     }
     return figur;
+}
+
+TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+{
+    return OpfFigur(PosteringerPrKonto(Db, SystemNummer, Fra, Til));
+}
+
+TOpfFigur BudgetMellem(sqlite3 *Db, const TOpgave &Opgave, int Fra, int Til, bool MedIntern)
+{
+    const int fra = std::max(Fra, Opgave.FraDato);
+    const int til = std::min(Til, Opgave.TilDato);
+    if (til < fra)
+        return {};
+    TKontoTal tal = OpgaveTal(Db, Opgave.Id, fra, til, MedIntern);
+    // The production's figures are the whole period's: each account takes the months of fra..til by its code.
+    for (const auto &[konto, t] : ProduktionsTal(Db, Opgave)) {
+        const int kode = KontoFordeling(Db, konto);
+        TTal iPerioden{0, 0, false, true};
+        for (const auto &[maaned, oere] : Fordel(Db, kode, Opgave.FraDato, Opgave.TilDato, t.Oere))
+            if (maaned >= fra / 100 && maaned <= til / 100)
+                iPerioden.Oere += oere;
+        for (const auto &[maaned, kvantum] : Fordel(Db, kode, Opgave.FraDato, Opgave.TilDato, t.Kvantum))
+            if (maaned >= fra / 100 && maaned <= til / 100)
+                iPerioden.Kvantum += kvantum;
+        tal[konto].Laeg(iPerioden);
+    }
+    return OpfFigur(tal);
 }
 
 TOpfFigur Kombiner(const TOpfFigur &A, const TOpfFigur &B, double Fortegn)
@@ -311,14 +323,9 @@ TOpfFigur Kombiner(const TOpfFigur &A, const TOpfFigur &B, double Fortegn)
     return resultat;
 }
 
-int OpfMaaned(int Dato)
+int OpfDagFoer(int Dato)
 {
-    return Dato / 100;
-}
-
-int OpfNaesteMaaned(int Maaned)
-{
-    return Maaned % 100 >= 12 ? (Maaned / 100 + 1) * 100 + 1 : Maaned + 1;
+    return Hovedmodul::Dato(Hovedmodul::AfDato(Dato).addDays(-1));
 }
 
 bool FindOpfoelgningsOpgave(sqlite3 *Db, int SystemNummer, TOpgave &Opgave)
@@ -338,14 +345,21 @@ std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, c
         if (f)
             for (auto it = f->Tal.cbegin(); it != f->Tal.cend(); ++it)
                 alleKonti.insert(it.key());
+    // The property's chart: every account of it has its line, with the chart's text.
+    QHash<int, QString> kontoplan;
+    TSqlStatement kontoLaes(Db,
+        "SELECT k.grundkonto * 100 + k.specifikation, k.navn FROM konto k JOIN ejendom e ON e.kontoplan_nr = "
+        "k.kontoplan_nr WHERE e.system_nummer = ?1");
+    kontoLaes.Bind(1, SystemNummer);
+    while (kontoLaes.Step()) {
+        kontoplan.insert(int(kontoLaes.Int(0)), kontoLaes.Text(1));
+        alleKonti.insert(int(kontoLaes.Int(0)));
+    }
     std::vector<int> konti(alleKonti.cbegin(), alleKonti.cend());
     std::sort(konti.begin(), konti.end());
     std::vector<TOpfCelle> nul;
     for (const TOpfFigur *f : Figurer)
         nul.push_back({{}, f == nullptr, false});
-
-    const Kontoplan::TNiveau niveau = Kontoplan::FindNiveau(Db, -1, SystemNummer);
-    const int kontoplan = Kontoplan::EjendommensKontoplan(Db, SystemNummer);
 
     TSqlStatement q(Db,
         "SELECT id, linienr, art, linietekst, niveau, fed, vis_altid, undertryk_vis_sum, udfold, linie_sum "
@@ -403,7 +417,7 @@ std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, c
                         || l.Celler[std::size_t(Filter.Afvigelse)].Tal.Kvantum != 0));
             if (Filter.Oversigt || (Filter.Anvendte && !l.HarTal()) || !afviger)
                 continue;
-            l.Tekst = Kontoplan::KontoTekst(Db, kontoplan, niveau, konto);
+            l.Tekst = kontoplan.value(konto);
             kontoLinier.push_back(std::move(l));
         }
         summer.insert(hoved.Linienr, hoved.Celler);
@@ -498,18 +512,18 @@ void FyldBalanceLinie(TValueState &Value, const TOpfLinie &Linie, const std::vec
     }
 }
 
-TOpfKolonner OpfoelgningsKolonner(sqlite3 *Db, int SystemNummer, const TOpgave *Opgave, int Fra, int Til)
+TOpfKolonner OpfoelgningsKolonner(
+    sqlite3 *Db, int SystemNummer, const TOpgave *Opgave, int Fra, int Til, bool MedIntern)
 {
     TOpfKolonner o;
     const TOpfFigur realiseret = RealiseretMellem(Db, SystemNummer, Fra, Til);
     TOpfFigur budget, aaret, resten;
     if (Opgave) {
-        const int fraMaaned = std::max(OpfMaaned(Fra), OpfMaaned(Opgave->FraDato));
-        const int tilMaaned = OpfMaaned(Opgave->TilDato);
-        const int opfMaaned = std::min(OpfMaaned(Til), tilMaaned);
-        budget = BudgetMaaneder(Db, Opgave->Id, fraMaaned, opfMaaned);
-        aaret = BudgetMaaneder(Db, Opgave->Id, OpfMaaned(Opgave->FraDato), tilMaaned);
-        resten = BudgetMaaneder(Db, Opgave->Id, OpfNaesteMaaned(opfMaaned), tilMaaned);
+        // The budget of the period's months, the whole period's, and that of the months after the period.
+        const int naesteMaaned = Hovedmodul::Dato(Hovedmodul::AfDato(Til / 100 * 100 + 1).addMonths(1));
+        budget = BudgetMellem(Db, *Opgave, Fra / 100 * 100 + 1, OpfDagFoer(naesteMaaned), MedIntern);
+        aaret = BudgetMellem(Db, *Opgave, Opgave->FraDato, Opgave->TilDato, MedIntern);
+        resten = BudgetMellem(Db, *Opgave, naesteMaaned, Opgave->TilDato, MedIntern);
     }
     o.Figurer = {realiseret, budget, Kombiner(realiseret, budget, -1), aaret, Kombiner(realiseret, resten, 1)};
     const QString periode

@@ -4,6 +4,7 @@
 // realised figures of a period, the budget's months of a period, the lines of a pane with their figures and
 // totals, and the writing of those lines into the answer's values.
 
+#include <map>
 #include <vector>
 
 #include <QHash>
@@ -18,6 +19,7 @@ class TValueState;
 namespace Budget {
 
 struct TOpgave;
+struct TTal;
 
 // The empty figure of a line without figures (a heading).
 constexpr double kOpfTomtTal = -1e125;
@@ -37,16 +39,19 @@ struct TOpfFigur
     QSet<int> Tastet;
 };
 
+// The figure engine's figures per account (øre and hundredths) in kroner and units.
+TOpfFigur OpfFigur(const std::map<int, TTal> &Tal);
 // The sums of a property's cash-book postings per account from the day Fra to the day Til, both included.
 TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til);
-// A task's figures per account in the months (yyyymm) from FraMaaned to TilMaaned, all four parts.
-TOpfFigur BudgetMaaneder(sqlite3 *Db, qint64 OpgaveId, int FraMaaned, int TilMaaned);
+// A task's budget per account in the months of the days Fra..Til: its figures (the internal part only
+// with MedIntern) and what its production adds, spread over the task's months by each account's
+// distribution code.
+TOpfFigur BudgetMellem(sqlite3 *Db, const TOpgave &Opgave, int Fra, int Til, bool MedIntern);
 // A + Fortegn * B per account; typed where either is.
 TOpfFigur Kombiner(const TOpfFigur &A, const TOpfFigur &B, double Fortegn);
 
-// The month (yyyymm) of a day and the month after a month.
-int OpfMaaned(int Dato);
-int OpfNaesteMaaned(int Maaned);
+// The day before a day.
+int OpfDagFoer(int Dato);
 
 // The task a property follows up: the one chosen for follow-up with the latest period, else its budget task
 // of the current year of alternative 1. False when it has neither.
@@ -68,7 +73,8 @@ struct TOpfKolonner
     // The figures of the columns, null for a blank one.
     std::vector<const TOpfFigur *> Pegere() const;
 };
-TOpfKolonner OpfoelgningsKolonner(sqlite3 *Db, int SystemNummer, const TOpgave *Opgave, int Fra, int Til);
+TOpfKolonner OpfoelgningsKolonner(
+    sqlite3 *Db, int SystemNummer, const TOpgave *Opgave, int Fra, int Til, bool MedIntern);
 // The day a task is followed up to: its follow-up date, else today, within its period.
 int OpfoelgningsDato(const TOpgave &Opgave);
 

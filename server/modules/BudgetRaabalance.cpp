@@ -1,14 +1,9 @@
 // The economic follow-up on the raw trial balance: its start, which records what the screen was opened
 // with, the reset of the property's company form, and its result, investment and balance lists. The
-// columns are those of the property's current set-up of the screen: a realised column shows the cash
-// book's postings of its period up to today plus the raw trial balance's corrections (typed, so blue), a
-// budget column its task's months, and "Forventet resultat" the realised plus the budget's months after
-// this one.
+// columns are those of the property's current set-up of the screen, their figures the figure engine's by
+// the column's kind (a raw-balance column: the cash book's postings to date plus the typed corrections).
 
 #include <algorithm>
-#include <optional>
-
-#include <QDate>
 
 #include <sqlite3.h>
 
@@ -34,115 +29,40 @@ constexpr const char *kRaabalanceSchema[] = {
         kasse_omsaetning INTEGER NOT NULL,
         startet_dato INTEGER NOT NULL,
         startet_ini TEXT NOT NULL))",
-    // A correction of an account's postings in the raw trial balance, added to them.
-    R"(CREATE TABLE IF NOT EXISTS budget_raabalance_korrektion (
-        system_nummer INTEGER NOT NULL REFERENCES ejendom,
-        konto INTEGER NOT NULL,
-        beloeb_oere INTEGER NOT NULL,
-        kvantum INTEGER NOT NULL DEFAULT 0,
-        PRIMARY KEY (system_nummer, konto)))",
 };
 
-// The postings of a period with the raw trial balance's corrections.
-TOpfFigur RaabalanceMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til)
-{
-    TOpfFigur figur = RealiseretMellem(Db, SystemNummer, Fra, Til);
-    TSqlStatement q(
-        Db, "SELECT konto, beloeb_oere, kvantum FROM budget_raabalance_korrektion WHERE system_nummer = ?1");
-    q.Bind(1, SystemNummer);
-    while (q.Step()) {
-        const int konto = int(q.Int(0));
-        TOpfTal &tal = figur.Tal[konto];
-        tal.Beloeb += double(q.Int(1)) / 100.0;
-        tal.Kvantum += double(q.Int(2)) / 100.0;
-        figur.Tastet.insert(konto);
-    }
-    return figur;
-}
+// The kind of column set-up of the screen.
+constexpr int kRaabalanceOpsaetning = 1;
 
-// The columns of the property's current set-up of the screen, each with its figures of result lines
-// (Bevaegelse) and the opening balances of balance lines (Primo); an empty column has neither.
+// The columns of the property's current set-up of the screen, in their five places (the unused ones
+// blank), with the figure engine's figures: the movements of result lines and the openings of balance
+// lines.
 struct TRaabalanceKolonner
 {
     budget::KolonneOpstillingStateArray Kolonner;
-    std::vector<std::optional<TOpfFigur>> Bevaegelse;
-    std::vector<std::optional<TOpfFigur>> Primo;
+    std::vector<TOpfFigur> Bevaegelse;
+    std::vector<TOpfFigur> Primo;
     std::vector<bool> Laast;
+    std::vector<bool> Blank;
 };
 
-TRaabalanceKolonner RaabalanceKolonner(sqlite3 *Db, int SystemNummer)
+TRaabalanceKolonner RaabalanceKolonner(sqlite3 *Db, int SystemNummer, bool MedIntern)
 {
-    const int idag = Hovedmodul::Today();
-    TOpgave opfoelgning;
-    const bool harOpfoelgning = FindOpfoelgningsOpgave(Db, SystemNummer, opfoelgning);
-    const auto primoFoer = [&](int Dato) {
-        return RealiseretMellem(Db, SystemNummer, 0, Hovedmodul::Dato(Hovedmodul::AfDato(Dato).addDays(-1)));
-    };
-
-    TSqlStatement q(Db,
-        "SELECT k.kolonne_nr, k.overskrift, k.underoverskrift, k.opg_type, k.fra_dato, k.til_dato, "
-        "k.budget_opgave_id, k.data_type_tekst FROM budget_kolonne k WHERE k.opsaetning_id = (SELECT id FROM "
-        "budget_kolonne_opsaetning "
-        "WHERE system_nummer = ?1 AND kolonne_ops_type = 1 ORDER BY aktuel DESC, id LIMIT 1) ORDER BY k.kolonne_nr");
-    q.Bind(1, SystemNummer);
-    // Five places, each blank until a column of the set-up takes it.
     TRaabalanceKolonner k;
-    for (int nr = 1; nr <= 5; ++nr)
-        k.Kolonner.append(OpfBlankKolonne(nr));
-    k.Bevaegelse.resize(5);
-    k.Primo.resize(5);
-    k.Laast.assign(5, true);
-    while (q.Step()) {
-        const int nr = int(q.Int(0));
-        if (nr < 1 || nr > 5)
-            continue;
-        const std::size_t i = std::size_t(nr - 1);
-        const auto type = budget::OpgaveType(std::clamp(int(q.Int(3)), 0, 9));
-        if (type == budget::OpgaveType::DEFAULTOPGAVE)
-            continue;
-        TOpgave opgave;
-        const bool harOpgave = !q.IsNull(6) ? FindOpgave(Db, q.Int(6), opgave) : harOpfoelgning;
-        if (harOpgave && q.IsNull(6))
-            opgave = opfoelgning;
-        int fra = int(q.Int(4));
-        int til = int(q.Int(5));
-        if (fra == 0 && harOpgave) {
-            fra = opgave.FraDato;
-            til = opgave.TilDato;
-        }
-        auto kolonne = OpfKolonne(nr, q.Text(1), q.Text(2), type, harOpgave ? &opgave : nullptr);
-        kolonne->setFraDato(fra);
-        kolonne->setTilDato(til);
-        kolonne->setBudgetOpfolgPeriodeTil(std::min(til, idag));
-        if (!q.Text(7).isEmpty())
-            kolonne->setDataTypeTekst(q.Text(7));
-        k.Kolonner[qsizetype(i)] = kolonne;
-        k.Primo[i] = primoFoer(fra);
-        switch (type) {
-        case budget::OpgaveType::BUDGETOPGAVE:
-            k.Bevaegelse[i] = harOpgave ? BudgetMaaneder(Db, opgave.Id, OpfMaaned(fra), OpfMaaned(til)) : TOpfFigur();
-            k.Laast[i] = !harOpgave || opgave.Laast;
-            break;
-        case budget::OpgaveType::FORVENTETRESULTATOPGAVE: {
-            TOpfFigur forventet = RaabalanceMellem(Db, SystemNummer, fra, std::min(til, idag));
-            if (harOpgave)
-                forventet = Kombiner(forventet,
-                    BudgetMaaneder(Db, opgave.Id, OpfNaesteMaaned(OpfMaaned(idag)), OpfMaaned(opgave.TilDato)), 1);
-            k.Bevaegelse[i] = std::move(forventet);
-            break;
-        }
-        case budget::OpgaveType::REGNSKABOPGAVE:
-        case budget::OpgaveType::AARSRAPPORTOPGAVE:
-        case budget::OpgaveType::RAABALANCEOPGAVE:
-            // The bookkeeping's figures, into which the corrections are typed.
-            k.Bevaegelse[i] = RaabalanceMellem(Db, SystemNummer, fra, std::min(til, idag));
-            k.Laast[i] = false;
-            break;
-        default:
-            // A computed or forecast column: the stand-in has no figures for it.
-            k.Primo[i].reset();
-            break;
-        }
+    for (const TKolonne &kolonne : Kolonner(Db, SystemNummer, kRaabalanceOpsaetning)) {
+        k.Kolonner.append(kolonne.State);
+        k.Bevaegelse.push_back(OpfFigur(KolonneTal(Db, SystemNummer, kolonne, MedIntern)));
+        k.Primo.push_back(OpfFigur(PrimoTal(Db, SystemNummer, kolonne)));
+        // The bookkeeping's columns and those of a locked task or of none take no typing.
+        k.Laast.push_back(kolonne.ErRegnskab() || kolonne.Opgave.Id == 0 || kolonne.Opgave.Laast);
+        k.Blank.push_back(kolonne.OpgType == int(budget::OpgaveType::DEFAULTOPGAVE));
+    }
+    while (k.Kolonner.size() < 5) {
+        k.Kolonner.append(OpfBlankKolonne(int(k.Kolonner.size()) + 1));
+        k.Bevaegelse.emplace_back();
+        k.Primo.emplace_back();
+        k.Laast.push_back(true);
+        k.Blank.push_back(true);
     }
     return k;
 }
@@ -158,10 +78,10 @@ void ListResultatRaabalance(TCall &C, TArgs &A, const char *RudeId)
 {
     C.Server.Db.With([&](sqlite3 *Db) {
         Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-        const TRaabalanceKolonner k = RaabalanceKolonner(Db, A.systemNummer);
+        const TRaabalanceKolonner k = RaabalanceKolonner(Db, A.systemNummer, A.internOpstilling);
         std::vector<const TOpfFigur *> figurer;
-        for (const auto &f : k.Bevaegelse)
-            figurer.push_back(f ? &*f : nullptr);
+        for (std::size_t i = 0; i < k.Bevaegelse.size(); ++i)
+            figurer.push_back(k.Blank[i] ? nullptr : &k.Bevaegelse[i]);
         A.kolonner = k.Kolonner;
         for (const TOpfLinie &l :
             OpfLinier(Db, A.systemNummer, A.versionNr, QString::fromLatin1(RudeId), figurer, RaabalanceFilter(A))) {
@@ -176,19 +96,17 @@ void ListBalanceRaabalance(TCall &C, TFacade::TListBalanceRaabalance &A)
 {
     C.Server.Db.With([&](sqlite3 *Db) {
         Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-        const TRaabalanceKolonner k = RaabalanceKolonner(Db, A.systemNummer);
-        std::vector<std::optional<TOpfFigur>> ultimo;
-        for (std::size_t i = 0; i < k.Bevaegelse.size(); ++i) {
-            if (k.Bevaegelse[i])
-                ultimo.emplace_back(k.Primo[i] ? Kombiner(*k.Primo[i], *k.Bevaegelse[i], 1) : *k.Bevaegelse[i]);
-            else
-                ultimo.emplace_back();
-        }
-        // Cells 0 to 4 the openings, 5 to 9 the closings, of the five columns a set-up may have.
+        const TRaabalanceKolonner k = RaabalanceKolonner(Db, A.systemNummer, A.internOpstilling);
+        std::vector<TOpfFigur> ultimo;
+        for (std::size_t i = 0; i < k.Bevaegelse.size(); ++i)
+            ultimo.push_back(Kombiner(k.Primo[i], k.Bevaegelse[i], 1));
+        // Cells 0 to 4 the openings, 5 to 9 the closings, of the five places.
         std::vector<const TOpfFigur *> figurer(10, nullptr);
         for (std::size_t i = 0; i < k.Primo.size() && i < 5; ++i) {
-            figurer[i] = k.Primo[i] ? &*k.Primo[i] : nullptr;
-            figurer[i + 5] = ultimo[i] ? &*ultimo[i] : nullptr;
+            if (k.Blank[i])
+                continue;
+            figurer[i] = &k.Primo[i];
+            figurer[i + 5] = &ultimo[i];
         }
         A.kolonner = k.Kolonner;
         for (const TOpfLinie &l :

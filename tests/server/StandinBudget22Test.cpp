@@ -67,12 +67,27 @@ protected:
                    + Tal(Konto) + " AND posterings_dato BETWEEN " + Tal(Fra) + " AND " + Tal(Til)))
             / 100.0;
     }
-    // The task's budget of an account in the months from one to another (yyyymm), in kroner.
+    // The task's figures of an account in the months from one to another (yyyymm), in kroner: the parts of
+    // the internal layout, the closing one left out.
     double Budget(int Konto, qint64 FraMaaned, qint64 TilMaaned) const
     {
-        return double(Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE opgave_id = " + Opgave()
+        return double(Count(
+                   "SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE del <> 3 AND opgave_id = " + Opgave()
                    + " AND konto = " + Tal(Konto) + " AND maaned BETWEEN " + Tal(FraMaaned) + " AND " + Tal(TilMaaned)))
             / 100.0;
+    }
+    // Without production extents a task's budget is its figures alone.
+    void UdenProduktion() const { Execute("DELETE FROM budget_omfang WHERE opgave_id = " + Opgave()); }
+
+    // The budget screen's lines of the result, as its default set-up shows them (the budget in column 2).
+    budget::ResultatBudgetLinieStateArray BudgetSkaerm()
+    {
+        budget::KolonneOpstillingStateArray kolonner;
+        budget::ResultatBudgetLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        budget::TBudgetFacadeStub().listResultatBudget(kSystemNummer, kVersion, kolonner, linier, fejl, false, false,
+            false, true, QStringLiteral("BRUG_CONFIG"), true, false);
+        return linier;
     }
 
     budget::ResultatKontrolLinieStateArray Opfoelgning(bool Anvendte = false, bool VisForventet = true)
@@ -111,6 +126,7 @@ protected:
 
 TEST_F(StandinBudget22Test, TheFollowUpColumnsAreThePostingsAndTheBudgetOfTheTask)
 {
+    UdenProduktion();
     const auto linier = Opfoelgning();
     ASSERT_EQ(FKolonner.size(), 5);
     const char *overskrifter[] = {"Realiseret", "Budget", "Afvigelse", "Budget", "Forventet resultat"};
@@ -149,6 +165,37 @@ TEST_F(StandinBudget22Test, TheFollowUpColumnsAreThePostingsAndTheBudgetOfTheTas
     EXPECT_EQ(uden->resultatKol5(), -1e125);
     EXPECT_EQ(uden->farveResultatKol5(), 0xFFFFFF);
     EXPECT_DOUBLE_EQ(uden->resultatKol4(), aaret);
+}
+
+TEST_F(StandinBudget22Test, TheFollowUpsBudgetIsTheBudgetScreens)
+{
+    // With the production's figures, which the demo's grain sales get from the crops' calculations.
+    const auto budgetLinier = BudgetSkaerm();
+    ASSERT_NE(Linie(budgetLinier, kKorn), nullptr);
+    ASSERT_GT(Linie(budgetLinier, kKorn)->resultatKol2(), Budget(kKorn, 0, 999999));
+    const auto opfoelgning = Opfoelgning();
+    int konti = 0;
+    for (const auto &b : budgetLinier) {
+        if (b->kontoGrund() == 0)
+            continue;
+        const auto o = Linie(opfoelgning, b->kontoGrund() * 100 + b->kontoSpec());
+        ASSERT_NE(o, nullptr) << b->kontoGrund() << " " << b->kontoSpec() << " " << b->linietekst().toStdString();
+        EXPECT_NEAR(o->resultatKol4(), b->resultatKol2(), 0.005) << b->kontoGrund();
+        // The year's budget is the budget to date and that of the months after it.
+        EXPECT_NEAR(o->resultatKol5(), o->resultatKol1() + o->resultatKol4() - o->resultatKol2(), 0.005)
+            << b->kontoGrund();
+        ++konti;
+    }
+    EXPECT_GT(konti, 3);
+
+    budget::KolonneOpstillingStateArray kolonner;
+    budget::ResultatRaabalanceLinieStateArray raabalance;
+    generel::InvalidStateStates fejl;
+    budget::TBudgetFacadeStub().listResultatRaabalance(kSystemNummer, kVersion, kolonner, raabalance, fejl, false,
+        false, true, true, QStringLiteral("BRUG_CONFIG"), true, true);
+    const auto korn = Linie(raabalance, kKorn);
+    ASSERT_NE(korn, nullptr);
+    EXPECT_NEAR(korn->resultatKol2(), Linie(budgetLinier, kKorn)->resultatKol2(), 0.005);
 }
 
 TEST_F(StandinBudget22Test, APostingSavedInTheCashBookRaisesRealisedAndDeviation)
@@ -234,7 +281,7 @@ TEST_F(StandinBudget22Test, TheFollowUpBalanceOpensWithLastYearsClosing)
     EXPECT_DOUBLE_EQ(linie->primoResultatKol3(), 0);
 }
 
-TEST_F(StandinBudget22Test, TheRawTrialBalanceAddsItsCorrectionsToThePostingsToDate)
+TEST_F(StandinBudget22Test, TheRawTrialBalanceAddsItsTypedCorrectionsToThePostingsToDate)
 {
     generel::InvalidStateStates fejl;
     budget::TBudgetFacadeStub().initRaabalance(kSystemNummer, fejl, true, true, kVersion);
@@ -243,8 +290,11 @@ TEST_F(StandinBudget22Test, TheRawTrialBalanceAddsItsCorrectionsToThePostingsToD
                     "intern_opstilling = 1 AND startet_dato = "
                   + Tal(Idag())),
         1);
-    Execute(
-        "INSERT INTO budget_raabalance_korrektion (system_nummer, konto, beloeb_oere) VALUES (5001, 101000, 50000)");
+    // A raw-balance column of the task, whose typed figures of grain sales are the corrections.
+    Execute("UPDATE budget_kolonne SET opg_type = 8, budget_opgave_id = " + Opgave()
+        + " WHERE kolonne_nr = 1 AND opsaetning_id = (SELECT id FROM budget_kolonne_opsaetning WHERE "
+          "system_nummer = 5001 AND kolonne_ops_type = 1)");
+    Execute("UPDATE budget_tal SET tastet = 1 WHERE konto = 101000 AND opgave_id = " + Opgave());
 
     budget::KolonneOpstillingStateArray kolonner;
     budget::ResultatRaabalanceLinieStateArray linier;
@@ -258,15 +308,13 @@ TEST_F(StandinBudget22Test, TheRawTrialBalanceAddsItsCorrectionsToThePostingsToD
     const auto korn = Linie(linier, kKorn);
     ASSERT_NE(korn, nullptr);
     const qint64 y = DemoDato(0, 0) / 10000;
-    const double realiseret = Realiseret(kKorn, y * 10000 + 101, Idag()) + 500.00;
-    EXPECT_DOUBLE_EQ(korn->resultatKol1(), realiseret);
+    const double korrektioner = Budget(kKorn, 0, 999999);
+    ASSERT_NE(korrektioner, 0);
+    EXPECT_DOUBLE_EQ(korn->resultatKol1(), Realiseret(kKorn, y * 10000 + 101, Idag()) + korrektioner);
     EXPECT_TRUE(korn->resultatKol1Tastet());
     EXPECT_EQ(korn->farveResultatKol1(), 0x0000FF);
-    EXPECT_DOUBLE_EQ(korn->resultatKol2(), Budget(kKorn, y * 100 + 1, y * 100 + 12));
-    const qint64 maaned = Idag() / 100;
-    EXPECT_DOUBLE_EQ(
-        korn->resultatKol3(), realiseret + (maaned % 100 == 12 ? 0 : Budget(kKorn, maaned + 1, y * 100 + 12)));
-    // Their cells are empty.
+    EXPECT_NEAR(korn->resultatKol2(), Linie(BudgetSkaerm(), kKorn)->resultatKol2(), 0.005);
+    // The blank places' cells are empty.
     EXPECT_EQ(korn->resultatKol4(), -1e125);
     EXPECT_EQ(korn->farveResultatKol4(), 0xFFFFFF);
 
@@ -315,6 +363,7 @@ TEST_F(StandinBudget22Test, TheControlReviewListsItsPeriodAndItsDeviations)
         budget::TBudgetFacadeStub().listResultatControl(kSystemNummer, kVersion, fra, til, kolonner, linier, fejl,
             Anvendte, Afvigelser, true, true, QStringLiteral("BRUG_CONFIG"));
     };
+    UdenProduktion();
     Execute("INSERT INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere) VALUES (" + Opgave() + ", 129900, 0, "
         + Tal(DemoDato(0, 0) / 100 + 2) + ", 0)");
     list(false, false);
