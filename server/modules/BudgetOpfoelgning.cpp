@@ -361,10 +361,13 @@ std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, c
     for (const TOpfFigur *f : Figurer)
         nul.push_back({{}, f == nullptr, false});
 
+    // A version without lines of the pane shows those of version 0, as a session's first version.
+    TSqlStatement version(Db, "SELECT 1 FROM budget_def_linie WHERE rude_id = ?1 AND version_nr = ?2 LIMIT 1");
+    version.Bind(1, RudeId).Bind(2, VersionNr);
     TSqlStatement q(Db,
         "SELECT id, linienr, art, linietekst, niveau, fed, vis_altid, undertryk_vis_sum, udfold, linie_sum "
         "FROM budget_def_linie WHERE rude_id = ?1 AND version_nr = ?2 AND art IN ('O', 'T') ORDER BY linienr");
-    q.Bind(1, RudeId).Bind(2, VersionNr);
+    q.Bind(1, RudeId).Bind(2, version.Step() ? VersionNr : 0);
     TSqlStatement intervaller(
         Db, "SELECT fra_interval, til_interval FROM budget_def_interval WHERE linie_id = ?1 ORDER BY raekkefoelge");
 

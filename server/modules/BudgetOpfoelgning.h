@@ -53,8 +53,8 @@ TOpfFigur Kombiner(const TOpfFigur &A, const TOpfFigur &B, double Fortegn);
 // The day before a day.
 int OpfDagFoer(int Dato);
 
-// The task a property follows up: the one chosen for follow-up with the latest period, else its budget task
-// of the current year of alternative 1. False when it has neither.
+// The task a property follows up: the budget task chosen for follow-up with the latest period, else its
+// latest budget task (the lowest alternative first). False when it has none.
 bool FindOpfoelgningsOpgave(sqlite3 *Db, int SystemNummer, TOpgave &Opgave);
 
 // The five columns of a follow-up from the day Fra to the day Til: "Realiseret", the postings of the
@@ -117,8 +117,8 @@ struct TOpfFilter
 };
 
 // The lines of the pane RudeId of a definition version: a heading over the accounts of its intervals (with
-// their sum), one line per account that any of the figures holds, the heading's generated total, and the
-// totals of other lines. A figure that is null gives an empty cell on every line.
+// their sum), one line per account of the property's chart or of a figure, the heading's generated total,
+// and the totals of other lines. A figure that is null gives an empty cell on every line.
 std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QString &RudeId,
     const std::vector<const TOpfFigur *> &Figurer, const TOpfFilter &Filter);
 

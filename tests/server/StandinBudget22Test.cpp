@@ -157,6 +157,14 @@ TEST_F(StandinBudget22Test, TheFollowUpColumnsAreThePostingsAndTheBudgetOfTheTas
     EXPECT_FALSE(korn->isResultatLaastKol2());
     EXPECT_TRUE(korn->isResultatLaastKol3());
 
+    // A version without definitions lists those of version 0.
+    budget::KolonneOpstillingStateArray kolonner;
+    budget::ResultatKontrolLinieStateArray version7;
+    generel::InvalidStateStates fejl;
+    budget::TBudgetFacadeStub().listResultatKontrol(kSystemNummer, 7, kolonner, version7, fejl, false, false, true,
+        true, true, true, QStringLiteral("BRUG_CONFIG"), true, true);
+    EXPECT_EQ(version7.size(), linier.size());
+
     // Without the expected result its place is a blank column with empty cells.
     const auto uden = Linie(Opfoelgning(false, false), kKorn);
     ASSERT_NE(uden, nullptr);
