@@ -365,7 +365,7 @@ std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, c
     TSqlStatement version(Db, "SELECT 1 FROM budget_def_linie WHERE rude_id = ?1 AND version_nr = ?2 LIMIT 1");
     version.Bind(1, RudeId).Bind(2, VersionNr);
     TSqlStatement q(Db,
-        "SELECT id, linienr, art, linietekst, niveau, fed, vis_altid, undertryk_vis_sum, udfold, linie_sum "
+        "SELECT id, linienr, art, linietekst, niveau, fed, vis_altid, udfold, linie_sum "
         "FROM budget_def_linie WHERE rude_id = ?1 AND version_nr = ?2 AND art IN ('O', 'T') ORDER BY linienr");
     q.Bind(1, RudeId).Bind(2, version.Step() ? VersionNr : 0);
     TSqlStatement intervaller(
@@ -381,12 +381,13 @@ std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, c
         hoved.Niveau = int(q.Int(4));
         hoved.Fed = q.Int(5) != 0;
         hoved.VisAltid = q.Int(6) != 0;
-        hoved.UndertrykVisSum = q.Int(7) != 0;
-        hoved.Udfold = budget::UdfoldType(std::clamp(int(q.Int(8)), 0, 2));
+        // A sum of accounts of different units has no quantity or price to show.
+        hoved.UndertrykVisSum = true;
+        hoved.Udfold = budget::UdfoldType(std::clamp(int(q.Int(7)), 0, 2));
         hoved.Celler = nul;
 
         if (q.Text(2) == QLatin1String("T")) {
-            for (const auto &[nr, fortegn] : OpfLed(q.Text(9)))
+            for (const auto &[nr, fortegn] : OpfLed(q.Text(8)))
                 AddCeller(hoved.Celler, summer.value(nr, nul), fortegn);
             summer.insert(hoved.Linienr, hoved.Celler);
             linier.push_back(std::move(hoved));

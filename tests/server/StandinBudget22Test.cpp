@@ -235,6 +235,8 @@ TEST_F(StandinBudget22Test, HeadingsAndTotalsSumTheirAccounts)
             konti += linier[j]->resultatKol1();
         ASSERT_LT(j, linier.size());
         EXPECT_TRUE(linier[j]->genereretIalt()) << hoved->linietekst().toStdString();
+        // A sum of accounts shows no quantity or price.
+        EXPECT_TRUE(hoved->undertrykVisSum());
         EXPECT_NEAR(hoved->resultatKol1(), konti, 0.005) << hoved->linietekst().toStdString();
         EXPECT_NEAR(linier[j]->resultatKol1(), konti, 0.005);
         overskrifter += konti;
