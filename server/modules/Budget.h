@@ -27,7 +27,8 @@
 //                       numerisk, valg_ref, ...)                  a five-column supplementary line's value
 //   budget_kalkule (id, system_nummer, alternativ_nr, sted_nr, produktionsgren, periode_fra, periode_til,
 //                   navn, kommentar, jordtype, driftsform, laast)   unit calculations; system -1: national
-//   budget_kalkule_linie (id, kalkule_id, linie_nr, tekst, konto, maengde, enhed, pris, beloeb_oere, ...)
+//   budget_kalkule_linie (id, kalkule_id, linie_nr, tekst, konto, maengde, enhed, pris, beloeb_oere,
+//                         maengde2, enhed2, pris2, fed, tastet)
 //   budget_kriterie (refnr, kode, tekst, faktor_maengde, faktor_pris)  the criteria of the calculations
 //   budget_fordeling (kode, tekst), budget_fordeling_pct (kode, maaned, pct)  distribution codes
 //   budget_konto_fordeling (konto, kode)                          an account's distribution code (else 1)

@@ -187,7 +187,8 @@ constexpr const char *kStoreSchema[] = {
         ajour_dato INTEGER NOT NULL DEFAULT 0,
         ajour_ini TEXT NOT NULL DEFAULT ''))",
     "CREATE INDEX IF NOT EXISTS budget_kalkule_gren ON budget_kalkule (produktionsgren, system_nummer)",
-    // beloeb_oere = maengde × pris per unit of the branch; konto 0 for a line that feeds no account.
+    // beloeb_oere = maengde × pris per unit of the branch; konto 0 for a line that feeds no account;
+    // maengde2 and pris2 a second quantity and price the line shows; tastet 1 once the user corrected it.
     R"(CREATE TABLE IF NOT EXISTS budget_kalkule_linie (
         id INTEGER PRIMARY KEY,
         kalkule_id INTEGER NOT NULL REFERENCES budget_kalkule ON DELETE CASCADE,
@@ -198,6 +199,9 @@ constexpr const char *kStoreSchema[] = {
         enhed TEXT NOT NULL DEFAULT '',
         pris INTEGER NOT NULL DEFAULT 0,
         beloeb_oere INTEGER NOT NULL DEFAULT 0,
+        maengde2 INTEGER NOT NULL DEFAULT 0,
+        enhed2 TEXT NOT NULL DEFAULT '',
+        pris2 INTEGER NOT NULL DEFAULT 0,
         fed INTEGER NOT NULL DEFAULT 0,
         tastet INTEGER NOT NULL DEFAULT 0,
         UNIQUE (kalkule_id, linie_nr)))",

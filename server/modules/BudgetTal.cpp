@@ -251,8 +251,8 @@ std::vector<TRudeLinie> TTalBeregning::Linier(const QString &RudeId, TVisning Vi
                 total.Tal[k].Laeg(l.Tal[k]);
                 total.Primo[k].Laeg(l.Primo[k]);
             }
-            const bool harTal = std::any_of(l.Tal.begin(), l.Tal.end(), [](const TTal &t) { return t.HarVaerdi(); })
-                || std::any_of(l.Primo.begin(), l.Primo.end(), [](const TTal &t) { return t.HarVaerdi(); });
+            const bool harTal = std::any_of(l.Tal.begin(), l.Tal.end(), [](const TTal &T) { return T.HarVaerdi(); })
+                || std::any_of(l.Primo.begin(), l.Primo.end(), [](const TTal &T) { return T.HarVaerdi(); });
             if (Visning == TVisning::Alle || (Visning == TVisning::Anvendte && harTal))
                 underlinier.push_back(std::move(l));
         }
@@ -407,7 +407,7 @@ std::vector<TKolonne> Kolonner(sqlite3 *Db, int SystemNummer, int KolonneOpsType
     }
     for (std::size_t i = 0; i < kolonner.size(); ++i) {
         const bool foer = std::any_of(
-            kolonner.begin(), kolonner.begin() + qsizetype(i), [](const TKolonne &k) { return k.ErRegnskab(); });
+            kolonner.begin(), kolonner.begin() + qsizetype(i), [](const TKolonne &K) { return K.ErRegnskab(); });
         kolonner[i].State->setFindesRegnskabFoerDenneKolonne(foer);
     }
     return kolonner;

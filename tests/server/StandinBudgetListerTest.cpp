@@ -183,6 +183,39 @@ TEST_F(StandinBudgetListerTest, TheInternalReconciliationKeepsTheMarksOfTheLines
     EXPECT_TRUE(afstem(false, {}).first.isEmpty());
 }
 
+TEST_F(StandinBudgetListerTest, TheRawTrialBalanceAndTheExpectedResultColumns)
+{
+    // Columns 3 and 4 of the standard set-up show the budget task as a raw trial balance and as the
+    // expected result; the budget of 111000 is a typed correction.
+    Execute(
+        "UPDATE budget_kolonne SET opg_type = CASE kolonne_nr WHEN 3 THEN 8 ELSE 9 END, budget_opgave_id = " + kOpgave
+        + " WHERE kolonne_nr IN (3, 4) AND opsaetning_id = (SELECT id FROM budget_kolonne_opsaetning WHERE "
+          "system_nummer = 5001 AND kolonne_ops_type = 0)");
+    Execute("UPDATE budget_tal SET tastet = 1 WHERE konto = 111000 AND opgave_id = " + kOpgave);
+    const QDate idag = QDate::currentDate();
+    const std::string iDag = std::to_string(idag.year() * 10000 + idag.month() * 100 + idag.day());
+    const std::string opfoelgning = "(SELECT opfolgning_til_dato FROM budget_opgave WHERE id = " + kOpgave + ")";
+    const std::string aar = std::to_string(kAar);
+    const auto posteringer = [&](const std::string &Til) {
+        return Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND konto = "
+                     "111000 AND posterings_dato BETWEEN "
+            + aar + "0101 AND " + Til);
+    };
+    const qint64 budget
+        = Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE konto = 111000 AND opgave_id = " + kOpgave);
+    const qint64 resten = Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE konto = 111000 AND "
+                                "maaned > "
+        + opfoelgning + " / 100 AND opgave_id = " + kOpgave);
+
+    const TResultat r = Resultat();
+    ASSERT_EQ(r.Kolonner[2]->opgType(), budget::OpgaveType::RAABALANCEOPGAVE);
+    const auto svin = r.Konto(111000);
+    ASSERT_TRUE(svin);
+    EXPECT_EQ(Oere(svin->resultatKol3()), posteringer(iDag) + budget);
+    EXPECT_TRUE(svin->isResultatLaastKol3());
+    EXPECT_EQ(Oere(svin->resultatKol4()), posteringer(opfoelgning) + resten);
+}
+
 TEST_F(StandinBudgetListerTest, AGreaterExtentRaisesTheResultByTheDBAndTheAccountsByTheirLines)
 {
     const TResultat foer = Resultat();
