@@ -8,11 +8,16 @@
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/AfskrivningSpecifikationLinieStateCO.h"
 #include "modules/budget/businessclasses/AfskrivningVariableStateCO.h"
+#include "modules/budget/businessclasses/Budget5SupLinierStateCO.h"
+#include "modules/budget/businessclasses/BudgetDefLinieIntervalStateCO.h"
+#include "modules/budget/businessclasses/BudgetDefLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetKopiStateCO.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
+#include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
 #include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
 #include "modules/budget/businessclasses/KalkuledefinitionKontoIntervalStateCO.h"
 #include "modules/budget/businessclasses/KalkuledefinitionslinieStateCO.h"
@@ -297,6 +302,149 @@ TEST_F(BudgetClientObjectsTest, DepreciationVariablesSendEmptyIntegersAsZero)
     EXPECT_EQ(sendt->levetidAar(), 0);
     EXPECT_EQ(sendt->solgtAndel(), kNullFloat) << "only the empty integer counts";
     EXPECT_EQ(variable->levetidAar(), 0);
+}
+
+using supplerendeoplysninger::SupplOplType;
+
+TEST_F(BudgetClientObjectsTest, AnAccountItemTakesItsNumberFromTheNumericValueAndSendsIt)
+{
+    const struct
+    {
+        double Numerisk;
+        int Konto;
+    } cases[] = {
+        {123456, 123456},
+        {999999, 4711},
+        {0, 4711},
+        {-1, 4711},
+        {1234.9, 1234},
+    };
+    for (const auto &c : cases) {
+        auto value = std::make_shared<budget::TBudgetSupLinieState>();
+        value->setId(QStringLiteral("s1"));
+        value->setOplysningType(SupplOplType::SO_TYPE_KONTONR);
+        value->setNumeriskOplysning(c.Numerisk);
+        auto linie = MakeLoose<TBudgetSupLinieStateCO>();
+        linie->SetObjectID(QStringLiteral("s1"));
+        linie->kontonr()->SetAsInteger(4711);
+        Load(linie.get(), value);
+        EXPECT_EQ(linie->kontonr()->AsInteger(), c.Konto) << c.Numerisk;
+        EXPECT_EQ(linie->numeriskOplysning(), c.Numerisk) << "the property keeps what was loaded";
+    }
+
+    auto value = std::make_shared<budget::TBudgetSupLinieState>();
+    value->setId(QStringLiteral("s2"));
+    value->setOplysningType(SupplOplType::SO_TYPE_BETALINGSART);
+    value->setNumeriskOplysning(3);
+    auto linie = Loaded<TBudgetSupLinieStateCO>(value);
+    linie->kontonr()->SetAsInteger(7);
+    EXPECT_EQ(linie->GetState()->numeriskOplysning(), 7.0);
+    value->setOplysningType(SupplOplType::SO_HELTAL);
+    EXPECT_EQ(Loaded<TBudgetSupLinieStateCO>(value)->GetState()->numeriskOplysning(), 3.0);
+}
+
+TEST_F(BudgetClientObjectsTest, AFiveColumnLineReadsEachColumnsAccountAndFlagsOnlyTheChangedColumn)
+{
+    auto value = std::make_shared<budget::TBudget5SupLinierState>();
+    value->setId(QStringLiteral("f1"));
+    value->setOplysningType(SupplOplType::SO_TYPE_KONTONR);
+    value->setNumeriskOplysningKol1(0);
+    value->setNumeriskOplysningKol2(110005);
+    auto linie = MakeNew<TBudget5SupLinierStateCO>();
+    Load(linie.get(), value);
+    EXPECT_EQ(linie->kontonr1()->AsInteger(), 0);
+    EXPECT_EQ(linie->kontonr2()->AsInteger(), 110005);
+
+    TKOVEditSession session;
+    session.Start();
+    linie->SetnumeriskOplysningKol3(5.0);
+    session.Stop();
+    session.Commit();
+    const auto sendt = linie->GetState();
+    EXPECT_TRUE(sendt->numeriskOplysningKol3Tastet());
+    EXPECT_FALSE(sendt->numeriskOplysningKol2Tastet());
+    EXPECT_EQ(sendt->numeriskOplysningKol2(), 110005.0);
+
+    auto kopi = MakeNew<TBudget5SupLinierStateCO>();
+    kopi->Assign(linie.get());
+    EXPECT_EQ(kopi->numeriskOplysningKol2(), 110005.0);
+    EXPECT_EQ(kopi->kontonr2()->AsInteger(), 0) << "the account numbers are not copied";
+}
+
+TEST_F(BudgetClientObjectsTest, ADefinitionLinesNameAccountTravelsAsItsParts)
+{
+    auto ny = MakeNew<TBudgetDefLinieStateCO>();
+    ny->SetTracking(false);
+    EXPECT_EQ(ny->navneKontoNr()->AsInteger(), TQ27KontoNr::NullValue);
+    ny->SetnavneKontoGrund(17);
+    auto sendt = ny->GetState();
+    EXPECT_EQ(sendt->navneKontoGrund(), 0);
+    EXPECT_EQ(sendt->navneKontoSpec(), 0);
+
+    auto value = std::make_shared<budget::TBudgetDefLinieState>();
+    value->setId(QStringLiteral("d1"));
+    value->setNavneKontoGrund(1234);
+    value->setNavneKontoSpec(5);
+    EXPECT_EQ(Loaded<TBudgetDefLinieStateCO>(value)->navneKontoNr()->AsInteger(), 123405);
+    value->setNavneKontoGrund(0);
+    EXPECT_EQ(Loaded<TBudgetDefLinieStateCO>(value)->navneKontoNr()->AsInteger(), TQ27KontoNr::NullValue);
+}
+
+TEST_F(BudgetClientObjectsTest, AnIntervalsKindCodeSetsItsKindAndYearColumn)
+{
+    const struct
+    {
+        const char *Tekst;
+        SupplOplType Type;
+        budget::PreviewRefType Ref;
+    } writes[] = {
+        {"KTO", SupplOplType::SO_TYPE_KONTONR, budget::PreviewRefType::GENOPS},
+        {"2S", SupplOplType::SO_HELTAL, budget::PreviewRefType::SIDSTEAAR2},
+        {"GEN", SupplOplType::SO_HELTAL, budget::PreviewRefType::GENOPS},
+        {"3", SupplOplType::SO_HELTAL, budget::PreviewRefType::DETTEAAR3},
+    };
+    for (const auto &c : writes) {
+        auto interval = MakeNew<TBudgetDefLinieIntervalStateCO>();
+        interval->SetoplysningTypeTekst(QString::fromLatin1(c.Tekst));
+        EXPECT_EQ(interval->oplysningType(), c.Type) << c.Tekst;
+        EXPECT_EQ(interval->prevRefType(), c.Ref) << c.Tekst;
+    }
+
+    auto preview = MakeNew<TBudgetDefLinieIntervalStateCO>();
+    preview->SetItype(budget::IntervalType::PREVIEW);
+    preview->SetprevRefType(budget::PreviewRefType::SIDSTEAAR4);
+    preview->SetoplysningType(SupplOplType::SO_TYPE_KONTONR);
+    EXPECT_EQ(preview->oplysningTypeTekst(), QStringLiteral("4S"));
+    preview->SetItype(budget::IntervalType::KONTO);
+    EXPECT_EQ(preview->oplysningTypeTekst(), QStringLiteral("KTO"));
+    preview->SetoplysningType(SupplOplType::SO_TYPE_DATO);
+    EXPECT_EQ(preview->oplysningTypeTekst(), QString());
+}
+
+TEST_F(BudgetClientObjectsTest, AnIntervalSendsItsAccountsForAccountRangesAndItsLinesId)
+{
+    auto linie = MakeNew<TBudgetDefLinieStateCO>();
+    auto value = std::make_shared<budget::TBudgetDefLinieIntervalState>();
+    value->setId(QStringLiteral("iv1"));
+    value->setIType(budget::IntervalType::KONTO);
+    value->setFraInterval(100000);
+    value->setTilInterval(199999);
+    value->setBudgetDefLinieID(QStringLiteral("gammel"));
+    auto interval = Loaded<TBudgetDefLinieIntervalStateCO>(value);
+    EXPECT_EQ(interval->fraintervalKontonummer()->AsInteger(), 100000);
+    EXPECT_EQ(interval->budgetDefLinieID(), QStringLiteral("gammel"));
+    interval->SetTracking(false);
+    interval->Setfrainterval(5);
+    interval->SetbudgetDefLinie(linie.get());
+    auto sendt = interval->GetState();
+    EXPECT_EQ(sendt->fraInterval(), 100000) << "the account number takes precedence";
+    EXPECT_EQ(sendt->budgetDefLinieID(), linie->ObjectID());
+    EXPECT_EQ(linie->budgetDefLinieIntervaller()->Count(), 1);
+
+    value->setIType(budget::IntervalType::PRODUKTIONSGREN);
+    value->setFraInterval(12);
+    auto gren = Loaded<TBudgetDefLinieIntervalStateCO>(value);
+    EXPECT_EQ(gren->GetState()->fraInterval(), 12);
 }
 
 } // namespace BudgetClientObjectsTest

@@ -11,3 +11,8 @@ class TQ27KontoNr;
 // raises "Ugyldigt kontonummer" and leaves Konto as it was.
 void LoadBudgetKonto(TQ27CorbaObject *Obj, TQ27KontoNr &Konto, int Value);
 
+// A supplementary item of the account or payment-type kind carries its number in its numeric value.
+bool IsKontoOplysning(int OplysningType);
+// While Obj loads an item of that kind: Konto takes the whole part of a numeric value strictly between 0
+// and 999999; another value leaves it as it was.
+void LoadKontoOplysning(TQ27CorbaObject *Obj, TQ27KontoNr &Konto, int OplysningType, double Numerisk);

@@ -85,8 +85,7 @@ void TKalkuledefinitionslinieStateCO::AfterLoad()
     // The code stands for the distribution only when no percentage was typed: percentages loaded as 0 are
     // empty by now.
     const double percentages[] = {FPct01, FPct02, FPct03, FPct04, FPct05, FPct06, FPct07, FPct08, FPct09, FPct10,
-        FPct11, FPct12, FPct13, FPct14, FPct15, FPct16, FPct17, FPct18, FPct19, FPct20, FPct21, FPct22, FPct23,
-        FPct24};
+        FPct11, FPct12, FPct13, FPct14, FPct15, FPct16, FPct17, FPct18, FPct19, FPct20, FPct21, FPct22, FPct23, FPct24};
     bool allEmpty = true;
     for (double pct : percentages)
         allEmpty = allEmpty && pct == NullFloat;
