@@ -74,7 +74,7 @@ QString TBudgetDefLinieIntervalStateCO::oplysningTypeTekst() const
     if (static_cast<IntervalType>(Itype()) == IntervalType::PREVIEW) {
         const int ref = static_cast<int>(prevRefType());
         return ref >= 0 && ref < static_cast<int>(std::size(PreviewKoder)) ? QString::fromLatin1(PreviewKoder[ref])
-                                                                            : QString();
+                                                                           : QString();
     }
     for (const auto &k : OplysningKoder)
         if (oplysningType() == k.Type)
