@@ -22,6 +22,7 @@
 #include "modules/budget/businessclasses/KalkuledefinitionKontoIntervalStateCO.h"
 #include "modules/budget/businessclasses/KalkuledefinitionslinieStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/main/FacadeCalls.h"
 #include "modules/main/TypedFlags.h"
 
 namespace BudgetClientObjectsTest {
@@ -447,4 +448,33 @@ TEST_F(BudgetClientObjectsTest, AnIntervalSendsItsAccountsForAccountRangesAndIts
     EXPECT_EQ(gren->GetState()->fraInterval(), 12);
 }
 
+std::shared_ptr<TValueState> ResultatLinie(const QString &Id, double ResultatKol2)
+{
+    auto value = std::make_shared<budget::TResultatBudgetLinieState>();
+    value->setId(Id);
+    value->setResultatKol2(ResultatKol2);
+    value->setStreg(true);
+    return value;
+}
+
+TEST_F(BudgetClientObjectsTest, AListedLineIsRefreshedInPlaceWithOneNoticeAndAnEmptyIdAddsNothing)
+{
+    using FacadeCalls::ListFromStates;
+    std::unique_ptr<TKOVObjectList> foerste(ListFromStates(TResultatBudgetLinieStateCO::StaticClass(),
+        {ResultatLinie(QStringLiteral("r1"), 100.0), ResultatLinie(QString(), 5.0)}, FacadeCalls::TRefresh::Reload));
+    ASSERT_EQ(foerste->Count(), 1);
+    auto *linie = static_cast<TResultatBudgetLinieStateCO *>(foerste->Items(0));
+    TChangedProperties view;
+    linie->AttachView(&view);
+    std::unique_ptr<TKOVObjectList> anden(ListFromStates(TResultatBudgetLinieStateCO::StaticClass(),
+        {ResultatLinie(QStringLiteral("r1"), 0.0)}, FacadeCalls::TRefresh::Reload));
+    linie->DetachView(&view);
+    ASSERT_EQ(anden->Count(), 1);
+    EXPECT_EQ(anden->Items(0), linie);
+    EXPECT_EQ(view.Names, QStringList{QString()});
+    EXPECT_EQ(linie->resultatKol2(), 0.0) << "an unlisted 0 stays 0";
+    const auto sendt = linie->GetState();
+    EXPECT_FALSE(sendt->streg()) << "no rule member is carried";
+    EXPECT_EQ(sendt->resultatKol2(), 0.0);
+}
 } // namespace BudgetClientObjectsTest

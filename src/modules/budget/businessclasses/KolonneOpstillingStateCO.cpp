@@ -21,6 +21,12 @@ TKOVDate *TKolonneOpstillingStateCO::budgetOpfolgPeriodeFra() const
     return FBudgetOpfolgPeriodeFra.get();
 }
 
+// Every copy, either way, empties the start of the follow-up period until it is read again.
+void TKolonneOpstillingStateCO::BeforeSend()
+{
+    FBudgetOpfolgPeriodeFra->SetAsInteger(0);
+}
+
 void TKolonneOpstillingStateCO::AfterLoad()
 {
     FBudgetOpfolgPeriodeFra->SetAsInteger(0);
