@@ -19,16 +19,6 @@ TAfskrivningSpecifikationLinieStateCO::TAfskrivningSpecifikationLinieStateCO()
 
 TAfskrivningSpecifikationLinieStateCO::~TAfskrivningSpecifikationLinieStateCO() = default;
 
-void TAfskrivningSpecifikationLinieStateCO::SettmpModkontoErhverv(TQ27KontoNr *Value)
-{
-    FTmpModkontoErhverv->Assign(Value);
-}
-
-void TAfskrivningSpecifikationLinieStateCO::SettmpModkontoPrivat(TQ27KontoNr *Value)
-{
-    FTmpModkontoPrivat->Assign(Value);
-}
-
 void TAfskrivningSpecifikationLinieStateCO::BeforeSend()
 {
     double *amounts[] = {&FTilbagefoersel, &FMellemResultat, &FKostpris, &FMaanedVardiMd1, &FMaanedVardiMd2,

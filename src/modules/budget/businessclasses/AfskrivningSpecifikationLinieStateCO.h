@@ -22,9 +22,7 @@ public:
     // The counter accounts for display: loaded from modkontoErhverv and modkontoPrivat (0 and the empty
     // integer as no account), never sent and not assigned.
     TQ27KontoNr *tmpModkontoErhverv() const { return FTmpModkontoErhverv.get(); }
-    void SettmpModkontoErhverv(TQ27KontoNr *Value);
     TQ27KontoNr *tmpModkontoPrivat() const { return FTmpModkontoPrivat.get(); }
-    void SettmpModkontoPrivat(TQ27KontoNr *Value);
 
 protected:
     ~TAfskrivningSpecifikationLinieStateCO() override;
