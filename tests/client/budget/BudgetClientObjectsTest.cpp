@@ -11,6 +11,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/AfskrivningSpecifikationLinieStateCO.h"
 #include "modules/budget/businessclasses/AfskrivningVariableStateCO.h"
+#include "modules/budget/businessclasses/BasisoplysningSoegeParamStateCO.h"
 #include "modules/budget/businessclasses/Budget5SupLinierStateCO.h"
 #include "modules/budget/businessclasses/BudgetDefLinieIntervalStateCO.h"
 #include "modules/budget/businessclasses/BudgetDefLinieStateCO.h"
@@ -476,5 +477,33 @@ TEST_F(BudgetClientObjectsTest, AListedLineIsRefreshedInPlaceWithOneNoticeAndAnE
     const auto sendt = linie->GetState();
     EXPECT_FALSE(sendt->streg()) << "no rule member is carried";
     EXPECT_EQ(sendt->resultatKol2(), 0.0);
+}
+TEST_F(BudgetClientObjectsTest, ASystemCalculationsOpenEndShowsEmpty)
+{
+    auto value = std::make_shared<budget::TEnhedsKalkuleState>();
+    value->setId(QStringLiteral("s1"));
+    value->setPeriodeFra(20250101);
+    value->setPeriodeTil(99991231);
+    auto kalkule = Loaded<TEnhedsKalkuleStateCO>(value);
+    EXPECT_TRUE(kalkule->periodeTil()->IsEmpty());
+    value->setPeriodeTil(20251231);
+    EXPECT_EQ(Loaded<TEnhedsKalkuleStateCO>(value)->periodeTil()->AsInteger(), 20251231);
+}
+
+TEST_F(BudgetClientObjectsTest, ClearingTheSearchFieldsTellsNoView)
+{
+    auto soeg = MakeNew<TBasisoplysningSoegeParamStateCO>();
+    soeg->SetemneGruppeId(QStringLiteral("7"));
+    soeg->Setemne(QStringLiteral("Korn"));
+    soeg->SetbasisNummer(12);
+    TChangedProperties view;
+    soeg->AttachView(&view);
+    soeg->RydSoegefelter();
+    soeg->DetachView(&view);
+    EXPECT_TRUE(view.Names.isEmpty());
+    const auto sendt = soeg->GetState();
+    EXPECT_EQ(sendt->emneGruppeId(), QStringLiteral("-1"));
+    EXPECT_EQ(sendt->emne(), QString());
+    EXPECT_EQ(sendt->basisNummer(), 0);
 }
 } // namespace BudgetClientObjectsTest
