@@ -1,6 +1,9 @@
 // The budget screen's result tab as the client takes it in: the answer of listResultatBudget with 5,000
-// result lines of five columns each (about 11 MB) read by the stub into line values, against the bare parse
-// of the same text. The transport is a canned one, so the figures hold no network or server time.
+// result lines of five columns each (about 11 MB) read by the stub into line values, and on into line objects
+// through the identity map as the budget facade lists them (with the heap each object holds), against the
+// bare parse of the same text. The transport is a canned one, so the figures hold no network or server time.
+
+#include <malloc.h>
 
 #include <memory>
 #include <stdexcept>
@@ -13,9 +16,14 @@
 #include "../common/BareParse.h"
 #include "../common/CannedAnswer.h"
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "interfaces/budget/dk_kov_q27_budget_co.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
+#include "kovtools/KOVList.h"
+#include "modules/budget/businessclasses/BudgetRegistration.h"
+#include "modules/main/FacadeCalls.h"
 #include "modules/main/Json_Controller.h"
+#include "modules/main/SystemKlasse.h"
 
 namespace ResultatBudgetDecodeBench {
 
@@ -125,5 +133,46 @@ void BM_ListResultatBudgetToValues(benchmark::State &State)
     TJson_Controller::SetCurrent(nullptr);
 }
 BENCHMARK(BM_ListResultatBudgetToValues)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Heap bytes in use, as the allocator counts them (its chunk headers included).
+std::size_t ResultatHeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+void BM_ListResultatBudgetToObjects(benchmark::State &State)
+{
+    RegisterBudgetClasses();
+    TSystemKlasse *system = new TSystemKlasse;
+    SetSystemKlasse(system);
+    const std::string text = Answer(int(State.range(0)));
+    BenchMeasure::TCannedAnswer transport(text);
+    TJson_Controller::SetCurrent(&transport);
+    TBudgetFacadeStub stub;
+    double heapPerLine = 0;
+    BenchMeasure::CompareWithBareParse(State, text, [&] {
+        KolonneOpstillingStateArray kolonner;
+        ResultatBudgetLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        stub.listResultatBudget(10001, 1, kolonner, linier, fejl, false, false, false, false, kConfig, true, false);
+        const std::size_t before = ResultatHeapInUse();
+        TKOVObjectList *liste
+            = FacadeCalls::ListFromStates(TResultatBudgetLinieStateCO::StaticClass(), FacadeCalls::ToStates(linier));
+        if (liste->Count() != State.range(0))
+            State.SkipWithError("the list does not hold every line");
+        linier.clear();
+        heapPerLine = (double(ResultatHeapInUse()) - double(before)) / double(State.range(0));
+        // The objects go with the list, so every round builds them anew.
+        FreeAndNilObjectList(liste);
+    });
+    State.counters["answer_MiB"] = double(text.size()) / (1024.0 * 1024.0);
+    State.counters["heap_bytes_per_line_object"] = heapPerLine;
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+    TJson_Controller::SetCurrent(nullptr);
+    SetSystemKlasse(nullptr);
+    system->Free();
+}
+BENCHMARK(BM_ListResultatBudgetToObjects)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace ResultatBudgetDecodeBench

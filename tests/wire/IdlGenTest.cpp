@@ -168,6 +168,14 @@ TEST(IdlGen, FaultyClientAnnotationsAreRefused)
         {"module m;\n@client(\"TAStateCO\") struct A { @rare @upcase string x; };", "@rare is a text member without"},
         {"module m;\n@client(\"TAStateCO\") @properties(\"-x\") struct A { @rare sequence<long> x; };",
             "@rare a text member"},
+        // Typed flags need a flag to set: "Tastet" at the end of a published property, not inside one.
+        {"module m;\n@client(\"TAStateCO\") @typedFlags struct A { string id; boolean tastetFoer; };",
+            "@typedFlags: no published property ends in \"Tastet\""},
+        {"module m;\n@client(\"TAStateCO\") @typedFlags @properties(\"-xTastet\") struct A { sequence<long> xTastet; "
+         "};",
+            "@typedFlags: no published property"},
+        {"module m;\n@client(\"TAStateCO\") struct A { @typedFlags boolean xTastet; };",
+            "@typedFlags is not allowed on a structure member"},
         // A class written whole has no code of its own.
         {"module m;\n@plainClass struct A { long x; };", "@plainClass needs @client"},
         {"module m;\n@client(\"TAStateCO\") @plainClass @ownAssign struct A { long x; };",

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1286,6 +1287,18 @@ std::string LoadInOrder(const TClientClass &C)
     return s.str();
 }
 
+// A typed flag: a property named after another one with "Tastet" appended, in any case.
+bool IsTypedFlagName(const std::string &Name)
+{
+    static const std::string ending = "tastet";
+    if (Name.size() <= ending.size())
+        return false;
+    for (std::size_t k = 0; k < ending.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(Name[Name.size() - ending.size() + k])) != ending[k])
+            return false;
+    return true;
+}
+
 TClientClass ClientClassOf(const TDecl &Decl)
 {
     TClientClass cls;
@@ -1429,6 +1442,10 @@ TClientClass ClientClassOf(const TDecl &Decl)
         if (p.Member && p.Member->Sequence && !p.Unpublished)
             throw EIdlError(p.Member->Member->Where,
                 "the class record has no type for a sequence: list it in @properties as '-" + p.Member->Property + "'");
+    if (Decl.TypedFlags && std::none_of(cls.Properties.begin(), cls.Properties.end(), [](const TClientProperty &P) {
+            return !P.Unpublished && IsTypedFlagName(P.Member ? P.Member->Property : P.Own);
+        }))
+        throw EIdlError(Decl.Find("typedFlags")->Where, "@typedFlags: no published property ends in \"Tastet\"");
     return cls;
 }
 
@@ -1559,6 +1576,11 @@ std::string TUnitWriter::ClientHeader()
             lines.push_back("    void Assign(TObject *Source) override;");
         if (!c.Decl->OwnCopyState)
             lines.push_back("    void CopyState(bool Save) override;");
+        if (c.Decl->TypedFlags) {
+            lines.push_back(
+                "    /* Sets the typed flags of the properties the saving edit session changed, then saves. */");
+            lines.push_back("    void SaveObject() override;");
+        }
         if (!c.Decl->OnlyReceived) {
             lines.push_back("    /* A new value of the object for the server; the caller holds the only reference. */");
             lines.push_back("    std::shared_ptr<" + value + "> GetState();");
@@ -1648,6 +1670,8 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
     std::set<std::string> includes;
     for (const auto &c : classes) {
         includes.insert(c.Decl->ClientIncludes.begin(), c.Decl->ClientIncludes.end());
+        if (c.Decl->TypedFlags)
+            includes.insert("modules/main/TypedFlags.h");
         for (const auto &m : c.Members) {
             if (!m.Member->Typed.empty())
                 includes.insert(TypedKind(m.Member->Typed).Header);
@@ -1737,6 +1761,8 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
             }
             s << "}\n";
         }
+        if (c.Decl->TypedFlags)
+            s << "\nvoid " << cls << "::SaveObject()\n{\n    MarkTypedFlags(this);\n    inherited::SaveObject();\n}\n";
         if (!c.Decl->OnlyReceived)
             s << "\nstd::shared_ptr<" << value << "> " << cls << "::GetState()\n{\n    RunCopyState(true);\n"
               << "    auto value = StateAs<" << value << ">();\n    SetState(nullptr);\n    return value;\n}\n";

@@ -135,6 +135,7 @@ struct TDecl : TAnnotated
     bool PlainGetters = false; // getters read the fields without completing a partial load
     bool OwnTypedLoad = false; // the class loads typed values of its own from the value, after the typed members
     bool PlainClass = false; // the class has no behaviour: the generator writes all of it into the "_co" unit
+    bool TypedFlags = false; // SaveObject sets the "...Tastet" flags of the properties an edit session changed
 };
 
 // A named constant of the interface unit: a long or a string.

@@ -203,12 +203,13 @@ private:
 };
 
 // The client-object annotations and how many texts each takes (-1: one or more).
-const std::map<std::string, int> kClientAnnotations = {{"client", -1}, {"properties", -1}, {"ownAssign", 0},
-    {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0}, {"afterLoad", 0}, {"beforeSend", 0},
-    {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0}, {"property", 1}, {"ownSetter", 0},
-    {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0}, {"serverName", 1}, {"zeroForNull", 0},
-    {"time", 0}, {"seNumber", 0}, {"emptyAs", 1}, {"held", 0}, {"load", -1}, {"plainGetters", 0}, {"refGetter", 0},
-    {"ownTypedLoad", 0}, {"loadAs", 1}, {"relation", 1}, {"sendAs", 1}, {"lazy", 0}, {"rare", 0}, {"plainClass", 0}};
+const std::map<std::string, int> kClientAnnotations
+    = {{"client", -1}, {"properties", -1}, {"ownAssign", 0}, {"ownCopyState", 0}, {"onlySent", 0}, {"onlyReceived", 0},
+        {"afterLoad", 0}, {"beforeSend", 0}, {"clientInclude", -1}, {"date", 0}, {"upcase", 0}, {"notOnClient", 0},
+        {"property", 1}, {"ownSetter", 0}, {"typeName", 1}, {"readOnly", 0}, {"notAssigned", 0}, {"ownGetter", 0},
+        {"serverName", 1}, {"zeroForNull", 0}, {"time", 0}, {"seNumber", 0}, {"emptyAs", 1}, {"held", 0}, {"load", -1},
+        {"plainGetters", 0}, {"refGetter", 0}, {"ownTypedLoad", 0}, {"loadAs", 1}, {"relation", 1}, {"sendAs", 1},
+        {"lazy", 0}, {"rare", 0}, {"plainClass", 0}, {"typedFlags", 0}};
 
 int ArgCount(const std::string &Name)
 {
@@ -698,7 +699,7 @@ TModule &TParser::Load(const std::string &Path)
             Allow(decl->Annotations,
                 {"client", "properties", "ownAssign", "ownCopyState", "onlySent", "onlyReceived", "afterLoad",
                     "beforeSend", "clientInclude", "serverName", "readOnly", "load", "plainGetters", "ownTypedLoad",
-                    "plainClass"},
+                    "plainClass", "typedFlags"},
                 "a structure");
             decl->Kind = TDeclKind::Struct;
             decl->Name = lex.Ident();
@@ -727,6 +728,7 @@ TModule &TParser::Load(const std::string &Path)
             if (decl->OwnTypedLoad && decl->Has("load"))
                 throw EIdlError(decl->Where, "@ownTypedLoad loads with the typed members first: it takes no @load");
             decl->PlainClass = decl->Has("plainClass");
+            decl->TypedFlags = decl->Has("typedFlags");
             if (decl->PlainClass)
                 CheckPlainClass(*decl);
             if (decl->OwnCopyState + decl->OnlySent + decl->OnlyReceived > 1)

@@ -5,12 +5,15 @@
 
 #include "client/StateCOTestUtil.h"
 #include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "modules/budget/businessclasses/BudgetKopiStateCO.h"
+#include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
 
 namespace BudgetMembersTest {
 
-// An enumeration the client does not carry must still arrive: it gets its first value, which the object
-// sends back as 0.
-std::vector<std::string> FillUncarriedEnumerations(const TKOVClass *Class, boost::json::object &Sample)
+// Samples that the classes' own rules give back as they came. An enumeration the client does not carry
+// must still arrive: it gets its first value, which the object sends back as 0. A unit-calculation line's
+// old account is the one it was loaded with, a copy sends the last year it shows.
+std::vector<std::string> PrepareBudgetSample(const TKOVClass *Class, boost::json::object &Sample)
 {
     for (std::size_t c = 0; c < budget::ClientClassCount; ++c) {
         const TClientClassMembers &cls = budget::ClientClasses[c];
@@ -22,12 +25,18 @@ std::vector<std::string> FillUncarriedEnumerations(const TKOVClass *Class, boost
                 Sample[m.Key] = boost::json::object{{"value", 0}};
         }
     }
+    if (Class == TEnhedsKalkuleLinieStateCO::StaticClass()) {
+        Sample["kontoGrundOld"] = Sample.at("kontoGrund");
+        Sample["kontoSpecOld"] = Sample.at("kontoSpec");
+    } else if (Class == TBudgetKopiStateCO::StaticClass()) {
+        Sample["visTilaar"] = Sample.at("tilaar");
+    }
     return {};
 }
 
 TEST(BudgetMembers, EveryMemberTravels)
 {
-    statecotests::ExpectMembersTravel(budget::ClientClasses, budget::ClientClassCount, &FillUncarriedEnumerations);
+    statecotests::ExpectMembersTravel(budget::ClientClasses, budget::ClientClassCount, &PrepareBudgetSample);
 }
 
 } // namespace BudgetMembersTest

@@ -8,8 +8,22 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/budget/dk_kov_q27_budget_co.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
+#include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVClass.h"
+#include "modules/budget/businessclasses/AfskrivningSpecifikationLinieStateCO.h"
+#include "modules/budget/businessclasses/AfskrivningVariableStateCO.h"
+#include "modules/budget/businessclasses/BasisoplysningSoegeParamStateCO.h"
+#include "modules/budget/businessclasses/Budget5SupLinierStateCO.h"
+#include "modules/budget/businessclasses/BudgetDefLinieIntervalStateCO.h"
+#include "modules/budget/businessclasses/BudgetDefLinieStateCO.h"
+#include "modules/budget/businessclasses/BudgetKopiStateCO.h"
+#include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
+#include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
+#include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
+#include "modules/budget/businessclasses/KalkuledefinitionKontoIntervalStateCO.h"
+#include "modules/budget/businessclasses/KalkuledefinitionslinieStateCO.h"
+#include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 
 namespace BudgetStateCOTest {
 
@@ -64,12 +78,63 @@ TEST_F(BudgetStateCOTest, TheClassesAreFoundByTheirServerAndClassNames)
         {"dk.kov.q27.budget.server.MuligeUdvaelgelsesKriterierState",
             TMuligeUdvaelgelsesKriterierStateCO::StaticClass()},
         {"dk.kov.q27.budget.server.BudgetLinieState", TBudgetLinieStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.KalkuledefinitionSimpelState", TKalkuledefinitionSimpelStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.KalkuledefinitionslinieState", TKalkuledefinitionslinieStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.KalkuledefinitionKontoIntervalState",
+            TKalkuledefinitionKontoIntervalStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.EnhedsKalkuleState", TEnhedsKalkuleStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.EnhedsKalkuleLandState", TEnhedsKalkuleLandStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.EnhedsKalkuleLinieState", TEnhedsKalkuleLinieStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.UdvaelgelsesKriterieState", TUdvaelgelsesKriterieStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.EmneGruppeState", TEmneGruppeStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.BasisoplysningSoegeParamState", TBasisoplysningSoegeParamStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.BasisoplysningState", TBasisoplysningStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.BudgetDefLinieIntervalState", TBudgetDefLinieIntervalStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.BudgetDefLinieState", TBudgetDefLinieStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.BudgetDefRudeState", TBudgetDefRudeStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.AlternativState", TAlternativStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.BudgetOpgaveState", TBudgetOpgaveStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.KolonneOpstillingState", TKolonneOpstillingStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.ProduktionsBudgetLinieState", TProduktionsBudgetLinieStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.ResultatBudgetLinieState", TResultatBudgetLinieStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.ResultatKontrolLinieState", TResultatKontrolLinieStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.ResultatControlLinieState", TResultatControlLinieStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.ResultatRaabalanceLinieState", TResultatRaabalanceLinieStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.MaengdePrisLinieState", TMaengdePrisLinieStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.EnhedsKalkuleEjendomState", TEnhedsKalkuleEjendomStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.ValgmulighedState", TValgmulighedStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.BudgetSupLinieState", TBudgetSupLinieStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.Budget5SupLinierState", TBudget5SupLinierStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.BudgetKopiState", TBudgetKopiStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.IndlaesBasisoplysningerState", TIndlaesBasisoplysningerStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.IndlaesBasisoplysningerLogState", TIndlaesBasisoplysningerLogStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.StamdataBasisoplState", TStamdataBasisoplStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.ProduktState", TProduktStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.BudgetMaanedsfordelingState", TBudgetMaanedsfordelingStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.XMLByteArrayState", TXMLByteArrayStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.AfskrivningSpecifikationLinieState",
+            TAfskrivningSpecifikationLinieStateCO::StaticClass()},
+        {"dk.kov.q27.budget.server.AfskrivningVariableState", TAfskrivningVariableStateCO::StaticClass()},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QLatin1String(c.ServerName)), c.Class) << c.ServerName;
         EXPECT_EQ(GetClass(c.Class->ClassName()), c.Class) << c.ServerName;
+        EXPECT_EQ(TKOVCorbaObject::ServerClassNameOf(c.Class), QLatin1String(c.ServerName));
+        EXPECT_EQ(TKOVCorbaObject::RegisteredServerNames().count(QLatin1String(c.ServerName)), 1) << c.ServerName;
     }
     EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QStringLiteral("dk.kov.q27.budget.server.BudgetState")), nullptr);
+}
+
+TEST_F(BudgetStateCOTest, ADefinitionLineAndItsIntervalsAreAssociatedBothWays)
+{
+    TKOVAssociationBroker *broker = AssociationBroker();
+    EXPECT_EQ(broker->TargetClassOf(TBudgetDefLinieStateCO::StaticClass(), QStringLiteral("budgetDefLinieIntervaller")),
+        TBudgetDefLinieIntervalStateCO::StaticClass());
+    EXPECT_EQ(broker->InversePropertyNameOf(
+                  TBudgetDefLinieStateCO::StaticClass(), QStringLiteral("budgetDefLinieIntervaller")),
+        QStringLiteral("budgetDefLinie"));
+    EXPECT_EQ(broker->TargetClassOf(TBudgetDefLinieIntervalStateCO::StaticClass(), QStringLiteral("budgetDefLinie")),
+        TBudgetDefLinieStateCO::StaticClass());
 }
 
 } // namespace BudgetStateCOTest

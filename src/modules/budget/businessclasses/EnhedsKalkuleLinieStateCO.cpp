@@ -1,0 +1,44 @@
+#include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
+
+#include "controls/Q27KontoNr.h"
+#include "modules/budget/businessclasses/BudgetKonti.h"
+
+TEnhedsKalkuleLinieStateCO::TEnhedsKalkuleLinieStateCO()
+    : FKonto(std::make_unique<TQ27KontoNr>(this, QStringLiteral("konto")))
+{ }
+
+TEnhedsKalkuleLinieStateCO::~TEnhedsKalkuleLinieStateCO() = default;
+
+void TEnhedsKalkuleLinieStateCO::Assign(TObject *Source)
+{
+    auto *source = dynamic_cast<TEnhedsKalkuleLinieStateCO *>(Source);
+    if (!source || source == this)
+        return;
+    inherited::Assign(Source);
+    AssignMembers(*source);
+    LoadKonto();
+}
+
+void TEnhedsKalkuleLinieStateCO::Setkonto(TQ27KontoNr *Value)
+{
+    FKonto->Assign(Value);
+}
+
+void TEnhedsKalkuleLinieStateCO::LoadKonto()
+{
+    LoadBudgetKonto(
+        this, *FKonto, FKontoGrund == TQ27KontoNr::NullValue ? TQ27KontoNr::NullValue : FKontoGrund * 100 + FKontoSpec);
+}
+
+void TEnhedsKalkuleLinieStateCO::BeforeSend()
+{
+    FKontoGrund = FKonto->GetGrundkonto();
+    FKontoSpec = FKonto->GetSpecifikation();
+}
+
+void TEnhedsKalkuleLinieStateCO::AfterLoad()
+{
+    LoadKonto();
+    FKontoGrundOld = FKontoGrund;
+    FKontoSpecOld = FKontoSpec;
+}
