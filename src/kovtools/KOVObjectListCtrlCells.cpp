@@ -202,8 +202,14 @@ QString TKOVObjectListCtrl::FormatByKind(TObj *Obj, TObj *Target, const QString 
 {
     const TKOVPropInfo *prop = Target->ClassType()->FindProperty(Property);
     const QVariant value = ReadProperty(Target, Property);
+    const auto text = [&] {
+        QString result = FormatText(value, Column);
+        if (FOnKOVTextPresentation)
+            FOnKOVTextPresentation(Obj, ColPropName(Column), result);
+        return result;
+    };
     if (!prop)
-        return FormatText(value, Column);
+        return text();
     switch (prop->Kind) {
     case TTypeKind::tkClass: {
         const TKOVClass *propClass = prop->PropClass();
@@ -225,7 +231,7 @@ QString TKOVObjectListCtrl::FormatByKind(TObj *Obj, TObj *Target, const QString 
     case TTypeKind::tkFloat:
         return FormatNumber(Obj, value, Column);
     default:
-        return FormatText(value, Column);
+        return text();
     }
 }
 
