@@ -186,6 +186,8 @@ void TKOVObjectListCtrl::UpdateCell(TObj *Obj, int ARow, const QString *Property
                 break;
             default:
                 text = FormatText(ReadProperty(target, property), column.get());
+                if (FOnKOVTextPresentation)
+                    FOnKOVTextPresentation(Obj, property, text);
                 break;
             }
         }
@@ -202,14 +204,8 @@ QString TKOVObjectListCtrl::FormatByKind(TObj *Obj, TObj *Target, const QString 
 {
     const TKOVPropInfo *prop = Target->ClassType()->FindProperty(Property);
     const QVariant value = ReadProperty(Target, Property);
-    const auto text = [&] {
-        QString result = FormatText(value, Column);
-        if (FOnKOVTextPresentation)
-            FOnKOVTextPresentation(Obj, ColPropName(Column), result);
-        return result;
-    };
     if (!prop)
-        return text();
+        return FormatText(value, Column);
     switch (prop->Kind) {
     case TTypeKind::tkClass: {
         const TKOVClass *propClass = prop->PropClass();
@@ -231,7 +227,7 @@ QString TKOVObjectListCtrl::FormatByKind(TObj *Obj, TObj *Target, const QString 
     case TTypeKind::tkFloat:
         return FormatNumber(Obj, value, Column);
     default:
-        return text();
+        return FormatText(value, Column);
     }
 }
 

@@ -42,8 +42,7 @@ void TBilledFaellesKommandoer::AktiverAccept(
     const TKontrolUdfaldStateCO *udfald
         = Kontrol && HarFokus(Kontrol->grKontrolUdfald) ? Kontrol->ValgtUdfald() : nullptr;
     const bool notat = Opdatering && Notater && Notater->AktuelNotat() && HarFokus(Notater->grNotater);
-    const bool accKontrol
-        = Opdatering && udfald && udfald->kontrolstatus() != u'A' && udfald->kontrolstatus() != u'F';
+    const bool accKontrol = Opdatering && udfald && udfald->kontrolstatus() != u'A' && udfald->kontrolstatus() != u'F';
     const bool ophaevKontrol = Opdatering && udfald && udfald->kontrolstatus() == u'A';
     for (QAction *a : Punkter.AccKontrol)
         Aktiver(a, accKontrol, QStringLiteral("&Acc. kontroludslag"), QStringLiteral("Acc. kontroludslag"));
@@ -62,9 +61,8 @@ bool TBilledFaellesKommandoer::OphaevAccNotat(TfmNotatListe *Notater, TfmErrorPa
         return false;
     TKOVDate til;
     til.SetAsInteger(SystemKlasse()->opgaveValgTildato());
-    if (!TfrmQ27::KaldOgVisFejl(Panel, [&] {
-            SystemKlasse()->notatFacade()->ophaevAccepterNotat(notat, generel::Opgavetyper::OPGOERELSE, &til);
-        }))
+    if (!TfrmQ27::KaldOgVisFejl(Panel,
+            [&] { SystemKlasse()->notatFacade()->ophaevAccepterNotat(notat, generel::Opgavetyper::OPGOERELSE, &til); }))
         return false;
     Notater->grNotater->RedrawRow(Notater->grNotater->Row());
     return true;
@@ -103,7 +101,8 @@ void TBilledFaellesKommandoer::VaelgProduktionsgren(const TVaerdiMaal &Maal)
     const int valgt = TModulDialoger::VaelgProduktionsgren(QString::number(nuvaerende), u'E', Maal.Redigerbar, aendret);
     if (!Maal.Redigerbar || valgt < 0 || !Maal.Grid || !Maal.Objekt)
         return;
-    Maal.Grid->SaetValgtVaerdi(Maal.Session, Maal.Egenskab, [&] { Maal.Objekt->SetPropertyByName(Maal.Egenskab, valgt); });
+    Maal.Grid->SaetValgtVaerdi(
+        Maal.Session, Maal.Egenskab, [&] { Maal.Objekt->SetPropertyByName(Maal.Egenskab, valgt); });
 }
 
 void TBilledFaellesKommandoer::VaelgSted(QWidget *Ejer, const TVaerdiMaal &Maal)
@@ -113,5 +112,6 @@ void TBilledFaellesKommandoer::VaelgSted(QWidget *Ejer, const TVaerdiMaal &Maal)
     if (!TModulDialoger::VaelgStedKode(Ejer, nullptr, Maal.Redigerbar, false, u'E', kode, aendret) || !Maal.Redigerbar
         || !Maal.Grid || !Maal.Objekt)
         return;
-    Maal.Grid->SaetValgtVaerdi(Maal.Session, Maal.Egenskab, [&] { Maal.Objekt->SetPropertyByName(Maal.Egenskab, kode); });
+    Maal.Grid->SaetValgtVaerdi(
+        Maal.Session, Maal.Egenskab, [&] { Maal.Objekt->SetPropertyByName(Maal.Egenskab, kode); });
 }

@@ -42,7 +42,8 @@ TControl<TQ27Panel> TBilledStatusPanel::Beskrivelse(QPushButton *&Naeste)
                 Control(edAabneKontroller, "edAabneKontroller").Bind(oc, "aabneKontroller")),
             Field("Accepterede kontroller",
                 Control(edAccepteredeKontroller, "edAccepteredeKontroller").Bind(oc, "accepteredeKontroller")),
-            Field(QString::fromUtf8("Åbne notater"), Control(edAabneNotater, "edAabneNotater").Bind(oc, "aabneNotater")),
+            Field(
+                QString::fromUtf8("Åbne notater"), Control(edAabneNotater, "edAabneNotater").Bind(oc, "aabneNotater")),
             Field("Accepterede notater",
                 Control(edAccepteredeNotater, "edAccepteredeNotater").Bind(oc, "accepteredeNotater")),
             Field("Fejl kontroller", Control(edFejlKontroller, "edFejlKontroller").Bind(oc, "fejlKontroller")),

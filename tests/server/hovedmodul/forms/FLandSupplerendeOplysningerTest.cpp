@@ -155,7 +155,7 @@ TEST_F(FLandSupplerendeOplysningerTest, AHeadingShowsNoDateKindAndALineWithoutAV
         SCOPED_TRACE(t.Navn);
         linie->SettekstType(QChar(t.TekstType));
         linie->SettomRaekke(t.Tom);
-        FGrid->RedrawRow(raekke);
+        FGrid->RedrawRowCells(linie, raekke);
         EXPECT_EQ(FGrid->Cells(Kolonne(FGrid, QStringLiteral("datoKode")), raekke), t.Datokode);
         EXPECT_EQ(FGrid->Cells(Kolonne(FGrid, QStringLiteral("indholdOversat")), raekke).remove(u'.'),
             QString(t.Oplysning).remove(u'.'));
