@@ -4,7 +4,8 @@
 // green and whose choice activates a tab;
 // the status panel with the picture's control counts, following an outcome accepted by F3 and withdrawn by
 // Ctrl+F3 in the controls tab, and a note accepted and withdrawn from the notes tab's popup; the choosers,
-// which write only where the focused grid takes the value;
+// which write only where the focused grid takes the value; the controls overview, whose acceptance the
+// picture's controls and status show afterwards, and the VAT rates;
 // the cyclical equalisation's slider set by keyboard through the scale dialog and saved when its cell is
 // left, the picture then calculated with the new value; the scale dialog's bounds, and "&Beregn" saving a
 // slider first; a locked task refusing the save, which puts the slider back; the commands shared with the
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27ModulDialoger.h"
@@ -34,6 +36,7 @@
 #include "modules/notater/forms/frameNotatListe.h"
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/BilledStatusPanel.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FOpgorelseIndkomstDispSkat.h"
 #include "modules/opgoerelse/forms/FSkalaDlg.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
@@ -682,6 +685,40 @@ TEST_F(FOpgorelseIndkomstDispSkatTest, TheChoosersWriteOnlyWhereTheFocusedGridTa
     EXPECT_EQ(kald, QStringList{QStringLiteral("Gren 0 %1").arg(redigerbar)});
     EXPECT_EQ(linie->GetPropertyByName(QStringLiteral("produktionsGren")).toInt() == 7, redigerbar);
     EXPECT_EQ(grid->IsRowModified(), redigerbar);
+}
+
+TEST_F(FOpgorelseIndkomstDispSkatTest, TheControlsOverviewAndTheVatRatesOpenFromThePicture)
+{
+    Execute("UPDATE kontrol_oplysning SET billed_kode = 'IDS' WHERE kontrol_nr = 104");
+    QStringList kald;
+    TModulDialoger::RegistrerMomssatsVaelger([&](QWidget *, bool Overfoer, int, TKOVForretningsKlasse *&) {
+        kald.append(QStringLiteral("Momssats %1").arg(Overfoer));
+        return false;
+    });
+    Aabn();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The outcome accepted in the overview: the picture's list and status follow when it closes.
+    bool vist = false;
+    QObject vaert;
+    VedDialog<TfrmKontrolUdfald>(&vaert, [&](TfrmKontrolUdfald *Dialog) {
+        TfmKontrolUdfald *liste = Dialog->fmKontrolUdfald1;
+        EXPECT_TRUE(QTest::qWaitFor([liste] { return liste->AntalUdfald() > 0; }, 5000));
+        liste->grKontrolUdfald->setFocus();
+        liste->GaaTilKontrol(104, true);
+        liste->AccepterKontrolUdfald();
+        vist = true;
+        Dialog->done(Q27ModalResult::mrOk);
+    });
+    QTest::keyClick(FForm.get(), Qt::Key_Q, Qt::ControlModifier);
+    Koer();
+    EXPECT_TRUE(vist);
+    ASSERT_EQ(FForm->frameKontrolUdfald->AntalUdfald(), 1);
+    EXPECT_EQ(FForm->frameKontrolUdfald->Udfald(0)->kontrolstatus(), u'A');
+    EXPECT_EQ(FForm->StatusPanel()->edAccepteredeKontroller->text(), QStringLiteral("1"));
+
+    VaelgIMenu(FForm->mniFunktioner, Qt::Key_M);
+    EXPECT_EQ(kald, QStringList{QStringLiteral("Momssats 0")});
 }
 
 } // namespace FOpgorelseIndkomstDispSkatTest
