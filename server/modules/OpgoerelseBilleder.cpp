@@ -627,6 +627,7 @@ opgoerelse::StatusoplysningerState Statusoplysninger(sqlite3 *Db, int SystemNumm
         // As the task choice's states: 5 locked, 2 checked, 1 any other.
         ((*status).*o.Opgoerelsestilstand)(laast ? 5 : tilstand == QLatin1String("T") ? 2 : 1);
     }
+    TaelBilledetsKontroller(Db, SystemNummer, Kode, *status);
     return status;
 }
 

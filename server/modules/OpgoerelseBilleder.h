@@ -78,6 +78,9 @@ void GenererBilledLinier(sqlite3 *Db, int SystemNummer, int Antal);
 // The pictures' states per area, the states users set on a picture, and the control totals of a task
 // (OpgoerelseBillederTilstand.cpp); the demo's states of Østergård's pictures in year Aar.
 void RegisterTilstande(TDispatcher &Dispatcher);
+// The picture's counts of control outcomes into its status: errors, open warnings and accepted ones.
+void TaelBilledetsKontroller(
+    sqlite3 *Db, int SystemNummer, const QString &Kode, opgoerelse::TStatusoplysningerState &Status);
 void CreateTilstandSchema(sqlite3 *Db);
 void SeedTilstandDemo(sqlite3 *Db, int Aar);
 

@@ -22,6 +22,7 @@
 #include "StandinDatabase.h"
 #include "StandinFault.h"
 #include "modules/Hovedmodul.h"
+#include "modules/Kontrol.h"
 #include "modules/Opgoerelse.h"
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/StandinModules.h"
@@ -401,6 +402,8 @@ void BehandlIndkomstDisponering(sqlite3 *Db, const TIn &In, TOut &Out)
         return;
     }
     OpgoerelseBilleder::MarkerBilledeBeregnet(Db, systemNummer, kode);
+    // The calculation runs the picture's controls; acceptances of outcomes that still arise are kept.
+    Kontrol::UdforKontroller(Db, systemNummer, kode, In.aktuelKredsnr());
 
     Out.setBundledCallStat(BundledCallStatus::PRE_BEREGNOPGOERELSE);
     const TTal tal = Beregn(Db, systemNummer, periode);

@@ -398,6 +398,15 @@ void SeedTilstandDemo(sqlite3 *Db, int Aar)
     GemDemoTilstand(Db, 5001, Aar, "VM", "Tjekket", "Drift", 212, 82000);
 }
 
+void TaelBilledetsKontroller(
+    sqlite3 *Db, int SystemNummer, const QString &Kode, opgoerelse::TStatusoplysningerState &Status)
+{
+    const TKontrolTal k = KontrolTal(Db, SystemNummer, [&Kode](const QString &Billede) { return Billede == Kode; });
+    Status.setFejlKontroller(k.Fejl);
+    Status.setAabneKontroller(k.Advarsler);
+    Status.setAccepteredeKontroller(k.Accepterede);
+}
+
 void RegisterTilstande(TDispatcher &D)
 {
     auto &facade = D.Serve<TOpgFacade>();

@@ -102,6 +102,8 @@ public:
         TObj *Obj, const QString &ColPropName, double Number, int &NumberOfDecimals, TRoundingStyle &RoundingStyle)>;
     using TOnKOVNumberPresentation
         = std::function<void(TObj *Obj, const QString &ColPropName, double Number, QString &NumberToPresent)>;
+    // The shown text of a bound text column, after its formatting; the value itself is left alone.
+    using TOnKOVTextPresentation = std::function<void(TObj *Obj, const QString &ColPropName, QString &TextToPresent)>;
 
     explicit TKOVObjectListCtrl(QWidget *Parent = nullptr);
     ~TKOVObjectListCtrl() override;
@@ -167,6 +169,7 @@ public:
     void SetOnKOVCustomTitleSort(TOnKOVCustomTitleSort H) { FOnKOVCustomTitleSort = std::move(H); }
     void SetOnKOVNumberDecimals(TOnKOVNumberDecimals H) { FOnKOVNumberDecimals = std::move(H); }
     void SetOnKOVNumberPresentation(TOnKOVNumberPresentation H) { FOnKOVNumberPresentation = std::move(H); }
+    void SetOnKOVTextPresentation(TOnKOVTextPresentation H) { FOnKOVTextPresentation = std::move(H); }
 
     // Published methods
     void AddObject(TObj *Obj, bool Redraw);
@@ -537,4 +540,5 @@ private:
     TOnKOVCustomTitleSort FOnKOVCustomTitleSort;
     TOnKOVNumberDecimals FOnKOVNumberDecimals;
     TOnKOVNumberPresentation FOnKOVNumberPresentation;
+    TOnKOVTextPresentation FOnKOVTextPresentation;
 };

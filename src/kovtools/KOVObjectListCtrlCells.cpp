@@ -186,6 +186,8 @@ void TKOVObjectListCtrl::UpdateCell(TObj *Obj, int ARow, const QString *Property
                 break;
             default:
                 text = FormatText(ReadProperty(target, property), column.get());
+                if (FOnKOVTextPresentation)
+                    FOnKOVTextPresentation(Obj, property, text);
                 break;
             }
         }

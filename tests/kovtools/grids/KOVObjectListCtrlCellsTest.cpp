@@ -135,6 +135,21 @@ TEST_F(KOVObjectListCtrlCellsTest, TheNumberEventsAdjustDecimalsAndTextAndSeeThe
     EXPECT_EQ(presented, (std::vector<double>{150, 2.5, -1e125}));
 }
 
+TEST_F(KOVObjectListCtrlCellsTest, TheTextEventChangesOnlyTheShownTextOfItsRows)
+{
+    AddColumn(QStringLiteral("Tekst"), QStringLiteral("Tekst"), tyString);
+    FGrid->SetOnKOVTextPresentation([](TKOVForretningsKlasse *Obj, const QString &ColPropName, QString &Tekst) {
+        EXPECT_EQ(ColPropName, QStringLiteral("Tekst"));
+        if (static_cast<TGPost *>(Obj)->Antal() == 0)
+            Tekst.clear();
+    });
+    Bind();
+    TGPost *skjult = NewPost(QStringLiteral("skjult"), 0, 0);
+    EXPECT_EQ(FirstCell(skjult), QString());
+    EXPECT_EQ(skjult->Tekst(), QStringLiteral("skjult")) << "the value stays";
+    EXPECT_EQ(FirstCell(NewPost(QStringLiteral("vist"), 0, 1)), QStringLiteral("vist"));
+}
+
 TEST_F(KOVObjectListCtrlCellsTest, ComboColumnsShowTheItemOfTheValue)
 {
     struct TCase

@@ -23,6 +23,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/controlclasses/PosteringsGruppeFunktioner.h"
+#include "modules/opgoerelse/forms/BilledStatusPanel.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
@@ -283,12 +284,12 @@ TEST_F(FOpgorelseBilledeTest, TheDeferredLoadShowsTheStandinsLinesStatusAndTheTa
     EXPECT_EQ(LinieObjekt(bank)->kontotekst().isEmpty(), false);
     EXPECT_EQ(LinieObjekt(bank)->defaultRaekkefoelge(), bank);
     ASSERT_NE(FForm->Statusoplysninger(), nullptr);
-    EXPECT_TRUE(FForm->edTilstandDrift->text().isEmpty());
+    EXPECT_TRUE(FForm->StatusPanel()->edTilstandDrift->text().isEmpty());
     EXPECT_FALSE(FForm->frameErrorPanel->HarLinier());
     // Calculated, the picture reloads and shows its state.
     FForm->Genberegn(2);
     Koer();
-    EXPECT_EQ(FForm->edTilstandDrift->text(), QStringLiteral("Beregnet"));
+    EXPECT_EQ(FForm->StatusPanel()->edTilstandDrift->text(), QStringLiteral("Beregnet"));
     EXPECT_GE(Linie(601000), 0);
 
     const struct

@@ -298,6 +298,14 @@ void TfrmLandSupplerendeOplysninger::OpretGrid()
         if (Obj && Egenskab == QLatin1String("sted") && LandLinie(Obj)->sted() <= 0)
             Tekst.clear();
     });
+    // A heading has no date kind, and a line not yet given a value shows none.
+    grid->SetOnKOVTextPresentation([](TKOVForretningsKlasse *Obj, const QString &Egenskab, QString &Tekst) {
+        const TLandSupplerendeOplysningStateCO *linie = Obj ? LandLinie(Obj) : nullptr;
+        if (linie
+            && ((Egenskab == QLatin1String("datoKode") && linie->tekstType() == u'O')
+                || (Egenskab == QLatin1String("indholdOversat") && linie->tomRaekke())))
+            Tekst.clear();
+    });
     grid->SetOnKOVLommeregner([grid](int Kol, bool &Aktiver) {
         const TObjectColumn *kolonne = grid->GetColumnByGridCol(Kol);
         Aktiver = kolonne && (kolonne->ColType == tyInteger || kolonne->ColType == tyDouble);

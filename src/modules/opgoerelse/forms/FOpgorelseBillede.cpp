@@ -52,6 +52,7 @@
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/controlclasses/PosteringsGruppeFunktioner.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/BilledStatusPanel.h"
 #include "modules/opgoerelse/forms/BilledeUnderOpdatering.h"
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
@@ -145,8 +146,7 @@ TfrmOpgorelseBillede::~TfrmOpgorelseBillede()
     esPrimaerkonti->SetOnKOVPostCommit(nullptr);
     grPrimaerKonti->SetKOVLookupObjectController(nullptr);
     grPrimaerKonti->ClearList();
-    ocStatusOplysninger->SetObject(nullptr);
-    TKOVForretningsKlasse::Free(FStatus);
+    FStatusPanel.reset();
     FIndhold.Frigiv();
     FrigivFoersteFejlKonto();
 }
@@ -159,9 +159,7 @@ void TfrmOpgorelseBillede::OpretKontroller()
     pocPrimaerKonto->setObjectName(QStringLiteral("pocPrimaerKonto"));
     pocPrimaerKonto->SetKOVClassType(QStringLiteral("TOpgoerelseStateCO"));
     pocPrimaerKonto->SetKOVEditSession(esPrimaerkonti);
-    ocStatusOplysninger = new TKOVObjectController(this);
-    ocStatusOplysninger->setObjectName(QStringLiteral("ocStatusOplysninger"));
-    ocStatusOplysninger->SetKOVClassType(QStringLiteral("TStatusoplysningerStateCO"));
+    FStatusPanel = std::make_unique<TBilledStatusPanel>(this);
     for (TKOVRequestHandler **handler :
         {&reqIndlaesData, &reqGenindlaesData, &reqBeregn, &reqOpdaterBillede, &reqRefreshRow}) {
         *handler = new TKOVRequestHandler(this);
@@ -209,23 +207,7 @@ void TfrmOpgorelseBillede::OpretKontroller()
             Widget(controlbarMain),
             Widget(splitter).Stretch(1),
             Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            Q27_CONTROL(panStatus).NoFrame().Help(8010150).Layout(Row({
-                Field("Moms", Q27_CONTROL(edTilstandMoms).Bind(ocStatusOplysninger, "tilstandMoms")),
-                Field("Drift", Q27_CONTROL(edTilstandDrift).Bind(ocStatusOplysninger, "tilstandDrift")),
-                Field("Likviditet", Q27_CONTROL(edTilstandLikv).Bind(ocStatusOplysninger, "tilstandLikv")),
-                Field("Skat", Q27_CONTROL(edTilstandSkat).Bind(ocStatusOplysninger, "tilstandSkat")),
-                Field(QString::fromUtf8("Åbne kontroller"),
-                    Q27_CONTROL(edAabneKontroller).Bind(ocStatusOplysninger, "aabneKontroller")),
-                Field("Accepterede kontroller",
-                    Q27_CONTROL(edAccepteredeKontroller).Bind(ocStatusOplysninger, "accepteredeKontroller")),
-                Field(QString::fromUtf8("Åbne notater"),
-                    Q27_CONTROL(edAabneNotater).Bind(ocStatusOplysninger, "aabneNotater")),
-                Field("Accepterede notater",
-                    Q27_CONTROL(edAccepteredeNotater).Bind(ocStatusOplysninger, "accepteredeNotater")),
-                Field("Fejl kontroller", Q27_CONTROL(edFejlKontroller).Bind(ocStatusOplysninger, "fejlKontroller")),
-                Stretch(),
-                Q27_CONTROL(pbNaeste).Caption(QString::fromUtf8("N&æste")).Help(40030000).NoAutoDefault(),
-            })),
+            FStatusPanel->Beskrivelse(pbNaeste),
         }));
 
     panPrimaer = new TQ27Panel(splitter);
@@ -278,12 +260,7 @@ void TfrmOpgorelseBillede::OpretKontroller()
     frameTilknyttedeKonti->Init(frameErrorPanel);
     FFaneblade->addWidget(frameTilknyttedeKonti);
 
-    for (TQ27ObjectEdit *felt : {edTilstandMoms, edTilstandDrift, edTilstandLikv, edTilstandSkat, edAabneKontroller,
-             edAccepteredeKontroller, edAabneNotater, edAccepteredeNotater, edFejlKontroller}) {
-        felt->setReadOnly(true);
-        felt->setFocusPolicy(Qt::NoFocus);
-        felt->setMaximumWidth(90);
-    }
+    FStatusPanel->Opsaet();
     frameErrorPanel->RydOgSkjul();
     // The focus moving onto "N&æste" asks first whether the picture may be left; the click that brought
     // it there is then ignored once.
@@ -677,20 +654,15 @@ void TfrmOpgorelseBillede::FrigivFoersteFejlKonto()
     FFoersteFejlKonto = nullptr;
 }
 
+TStatusoplysningerStateCO *TfrmOpgorelseBillede::Statusoplysninger() const
+{
+    return FStatusPanel->Status();
+}
+
 void TfrmOpgorelseBillede::OpdaterStatus()
 {
-    TSystemKlasse *system = SystemKlasse();
-    TStatusoplysningerStateCO *status = nullptr;
-    try {
-        status = MedGenforsoeg(
-            [&] { return system->opgoerelseFacade()->hentStatusoplysninger(system->aktueltMedlem(), BilledKode()); });
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(frameErrorPanel, TfrmQ27::KaldetsFejl(E), nullptr, false);
+    if (!FStatusPanel->Opdater(BilledKode(), frameErrorPanel))
         return;
-    }
-    ocStatusOplysninger->SetObject(status);
-    TKOVForretningsKlasse::Free(FStatus);
-    FStatus = status;
     UpdateControlStates();
 }
 
@@ -746,25 +718,27 @@ void TfrmOpgorelseBillede::SaetFasteKolonner()
 
 bool TfrmOpgorelseBillede::LinieMaaRettes(TOpgoerelseStateCO *Linie) const
 {
-    if (!Linie || !FStatus)
+    const TStatusoplysningerStateCO *status = Statusoplysninger();
+    if (!Linie || !status)
         return false;
     const QString laast = QString::fromUtf8("Låst");
     const QChar type = Linie->regnskabstype().toUpper();
-    const bool drift = type == u'D' && (FStatus->tilstandDrift() == laast || FStatus->opgoerelsetilstandDrift() == 5);
-    const bool skat = type == u'S' && (FStatus->tilstandSkat() == laast || FStatus->opgoerelsetilstandSkat() == 5);
+    const bool drift = type == u'D' && (status->tilstandDrift() == laast || status->opgoerelsetilstandDrift() == 5);
+    const bool skat = type == u'S' && (status->tilstandSkat() == laast || status->opgoerelsetilstandSkat() == 5);
     return !drift && !skat && HarOpdateringsAdgang(u'E', false);
 }
 
 bool TfrmOpgorelseBillede::ErOpgaveLaast() const
 {
-    if (!FStatus)
+    const TStatusoplysningerStateCO *status = Statusoplysninger();
+    if (!status)
         return false;
     const TSystemKlasse *system = SystemKlasse();
     const QString laast = QString::fromUtf8("Låst");
-    return (system->opgaveValgSpecifikationMoms() && FStatus->tilstandMoms() == laast)
-        || (system->opgaveValgSpecifikationSkat() && FStatus->tilstandSkat() == laast)
-        || (system->opgaveValgSpecifikationDrift() && FStatus->tilstandDrift() == laast)
-        || (system->opgaveValgSpecifikationLikv() && FStatus->tilstandLikv() == laast);
+    return (system->opgaveValgSpecifikationMoms() && status->tilstandMoms() == laast)
+        || (system->opgaveValgSpecifikationSkat() && status->tilstandSkat() == laast)
+        || (system->opgaveValgSpecifikationDrift() && status->tilstandDrift() == laast)
+        || (system->opgaveValgSpecifikationLikv() && status->tilstandLikv() == laast);
 }
 
 void TfrmOpgorelseBillede::FeltRedigerbar(TOpgoerelseStateCO *Linie, const QString &Egenskab, bool &Tilladt)
@@ -942,9 +916,7 @@ bool TfrmOpgorelseBillede::KanForlade()
 void TfrmOpgorelseBillede::UpdateControlStates()
 {
     TfrmOpgorelseBilledeSuper::UpdateControlStates();
-    if (!BilledeAktiveret() && FStatus
-        && (!FStatus->tilstandDrift().trimmed().isEmpty() || !FStatus->tilstandSkat().trimmed().isEmpty()
-            || !FStatus->tilstandMoms().trimmed().isEmpty() || !FStatus->tilstandLikv().trimmed().isEmpty()))
+    if (!BilledeAktiveret() && FStatusPanel->HarTilstand())
         SetBilledeAktiveret(true);
     pbNaeste->setEnabled(BilledeAktiveret() && (!FFunktioner || !FFunktioner->ErOptaget()) && !FBeregner
         && !reqBeregn->HasWaitingRequest());

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include "modules/opgoerelse/controlclasses/AbstraktOpgoerelsesBilledeFunktioner.h"
+#include "modules/opgoerelse/forms/BilledFaellesKommandoer.h"
 #include "modules/opgoerelse/forms/FOpgorelseBilledeSuper.h"
 #include "modules/opgoerelse/forms/OpgoerelseBeregnController.h"
 
@@ -30,6 +31,7 @@ class QRadioButton;
 class QSplitter;
 class QStackedLayout;
 class QToolBar;
+class TBilledStatusPanel;
 class TGridSortCollection;
 class TQ27ObjectEdit;
 class TKOVEditSession;
@@ -215,7 +217,8 @@ public:
 
     TAbstraktOpgoerelsesBilledeFunktioner *Funktioner() const { return FFunktioner.get(); }
     TOpgoerelseBeregnController *BeregnController() const { return FBeregn.get(); }
-    TStatusoplysningerStateCO *Statusoplysninger() const { return FStatus; }
+    TStatusoplysningerStateCO *Statusoplysninger() const;
+    TBilledStatusPanel *StatusPanel() const { return FStatusPanel.get(); }
 
     // IOpgoerelseBeregnBillede and the base.
     QString BilledKode() const override { return TfrmOpgorelseBilledeSuper::BilledKode(); }
@@ -250,17 +253,6 @@ public:
     TfmTilknyttedeKonti *frameTilknyttedeKonti = nullptr;
     QWidget *frameTilknyttedeSupplerendeOplysninger = nullptr;
     TfmErrorPanel *frameErrorPanel = nullptr;
-    TQ27Panel *panStatus = nullptr;
-    TKOVObjectController *ocStatusOplysninger = nullptr;
-    TQ27ObjectEdit *edTilstandMoms = nullptr;
-    TQ27ObjectEdit *edTilstandDrift = nullptr;
-    TQ27ObjectEdit *edTilstandLikv = nullptr;
-    TQ27ObjectEdit *edTilstandSkat = nullptr;
-    TQ27ObjectEdit *edAabneKontroller = nullptr;
-    TQ27ObjectEdit *edAccepteredeKontroller = nullptr;
-    TQ27ObjectEdit *edAabneNotater = nullptr;
-    TQ27ObjectEdit *edAccepteredeNotater = nullptr;
-    TQ27ObjectEdit *edFejlKontroller = nullptr;
     QPushButton *pbNaeste = nullptr;
     TKOVRequestHandler *reqIndlaesData = nullptr;
     TKOVRequestHandler *reqGenindlaesData = nullptr;
@@ -345,6 +337,9 @@ private:
     void OphaevAccKontrol();
     void Regnemaskine();
     TQ27Grid *FokuseretGrid() const;
+    // The focused grid's current object as the target of a chooser: Egenskab on the lines, SupplerendeEgenskab
+    // in the supplementary information.
+    TBilledFaellesKommandoer::TVaerdiMaal VaerdiMaal(const QString &Egenskab, const QString &SupplerendeEgenskab);
     // Whether the line's check mark may change: an editable stored line of loaded status whose chosen
     // specifications are not affected by an earlier change.
     bool TjekLinieTilladt(TOpgoerelseStateCO *Linie) const;
@@ -370,7 +365,7 @@ private:
     // The work blocks of the two supplementary tabs, kept as long as their frames show them.
     std::unique_ptr<TSupplOplArbejdsblok> FSupplerendeArbejdsblok;
     std::unique_ptr<TSupplOplArbejdsblok> FTilknyttetArbejdsblok;
-    TStatusoplysningerStateCO *FStatus = nullptr;
+    std::unique_ptr<TBilledStatusPanel> FStatusPanel;
     QStackedLayout *FFaneblade = nullptr;
     QWidget *FTomFane = nullptr;
     unsigned FSorterbare = 0;

@@ -51,6 +51,7 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/BilledFaellesKommandoer.h"
 #include "modules/opgoerelse/forms/FKursoversigt.h"
 #include "modules/opgoerelse/forms/FSkatteberegningData.h"
 #include "modules/opgoerelse/forms/FVisMuligeFormler.h"
@@ -79,25 +80,6 @@ private:
 bool KommandoNyLinie(const TOpgoerelseStateCO *Linie)
 {
     return Linie && Linie->ObjectID().startsWith(QStringLiteral("[NEW]"));
-}
-
-bool KommandoHarFokus(const QWidget *Widget)
-{
-    const QWidget *fokus = QApplication::focusWidget();
-    return Widget && fokus && (fokus == Widget || Widget->isAncestorOf(fokus));
-}
-
-// A grid's cell editor sits beside the grid, not inside it.
-bool KommandoHarFokus(TQ27Grid *Grid)
-{
-    return Grid && (KommandoHarFokus(static_cast<const QWidget *>(Grid)) || KommandoHarFokus(Grid->Editor()));
-}
-
-// An item whose caption loses its mnemonic while it is disabled.
-void KommandoAktiver(QAction *Punkt, bool Aktiv, const QString &Tekst, const QString &Deaktiveret)
-{
-    Punkt->setEnabled(Aktiv);
-    Punkt->setText(Aktiv ? Tekst : Deaktiveret);
 }
 
 // The task period as the status dialogs take it.
@@ -326,15 +308,9 @@ void TfrmOpgorelseBillede::OpretKommandoer()
     connect(pmiAccNotat, &QAction::triggered, this, accNotat);
     const auto ophaevAccNotat = [this] {
         auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
-        TNotatStateCO *notat = notater ? notater->AktuelNotat() : nullptr;
-        if (!notat)
+        if (!notater || !notater->AktuelNotat())
             return;
-        TKommandoPeriode periode;
-        if (KaldOgVisFejl(frameErrorPanel, [&] {
-                SystemKlasse()->notatFacade()->ophaevAccepterNotat(
-                    notat, generel::Opgavetyper::OPGOERELSE, &periode.Til);
-            }))
-            notater->grNotater->RedrawRow(notater->grNotater->Row());
+        TBilledFaellesKommandoer::OphaevAccNotat(notater, frameErrorPanel);
         OpdaterStatus();
     };
     connect(mniOphaevAccNotat, &QAction::triggered, this, ophaevAccNotat);
@@ -480,19 +456,20 @@ void TfrmOpgorelseBillede::FletKommandoer()
 
 TQ27Grid *TfrmOpgorelseBillede::FokuseretGrid() const
 {
-    if (KommandoHarFokus(grPrimaerKonti))
+    if (TBilledFaellesKommandoer::HarFokus(grPrimaerKonti))
         return grPrimaerKonti;
     for (QWidget *frame : {frameSupplerendeOplysninger, frameTilknyttedeSupplerendeOplysninger}) {
         if (auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(frame);
-            supplerende && KommandoHarFokus(supplerende->grSupplerendeOplysninger))
+            supplerende && TBilledFaellesKommandoer::HarFokus(supplerende->grSupplerendeOplysninger))
             return supplerende->grSupplerendeOplysninger;
     }
-    if (KommandoHarFokus(frameTilknyttedeKonti->grTilknyttedeKonti))
+    if (TBilledFaellesKommandoer::HarFokus(frameTilknyttedeKonti->grTilknyttedeKonti))
         return frameTilknyttedeKonti->grTilknyttedeKonti;
     if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
-        kontrol && KommandoHarFokus(kontrol->grKontrolUdfald))
+        kontrol && TBilledFaellesKommandoer::HarFokus(kontrol->grKontrolUdfald))
         return kontrol->grKontrolUdfald;
-    if (auto *notater = qobject_cast<TfmNotatListe *>(frameNotater); notater && KommandoHarFokus(notater->grNotater))
+    if (auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
+        notater && TBilledFaellesKommandoer::HarFokus(notater->grNotater))
         return notater->grNotater;
     return nullptr;
 }
@@ -501,7 +478,7 @@ QWidget *TfrmOpgorelseBillede::SupplerendeFrameMedFokus() const
 {
     for (QWidget *frame : {frameSupplerendeOplysninger, frameTilknyttedeSupplerendeOplysninger}) {
         if (auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(frame);
-            supplerende && KommandoHarFokus(supplerende->grSupplerendeOplysninger))
+            supplerende && TBilledFaellesKommandoer::HarFokus(supplerende->grSupplerendeOplysninger))
             return supplerende;
     }
     return nullptr;
@@ -527,14 +504,15 @@ void TfrmOpgorelseBillede::OpdaterTjekLinieTilstand()
 
 bool TfrmOpgorelseBillede::TjekLinieTilladt(TOpgoerelseStateCO *Linie) const
 {
-    if (!FStatus || !Linie || KommandoNyLinie(Linie) || !LinieMaaRettes(Linie))
+    const TStatusoplysningerStateCO *status = Statusoplysninger();
+    if (!status || !Linie || KommandoNyLinie(Linie) || !LinieMaaRettes(Linie))
         return false;
     const TSystemKlasse *system = SystemKlasse();
     const QString beroert = QString::fromUtf8("Berørt");
-    return !((system->opgaveValgSpecifikationDrift() && FStatus->tilstandDrift() == beroert)
-        || (system->opgaveValgSpecifikationLikv() && FStatus->tilstandLikv() == beroert)
-        || (system->opgaveValgSpecifikationMoms() && FStatus->tilstandMoms() == beroert)
-        || (system->opgaveValgSpecifikationSkat() && FStatus->tilstandSkat() == beroert));
+    return !((system->opgaveValgSpecifikationDrift() && status->tilstandDrift() == beroert)
+        || (system->opgaveValgSpecifikationLikv() && status->tilstandLikv() == beroert)
+        || (system->opgaveValgSpecifikationMoms() && status->tilstandMoms() == beroert)
+        || (system->opgaveValgSpecifikationSkat() && status->tilstandSkat() == beroert));
 }
 
 void TfrmOpgorelseBillede::OpdaterKommandoer()
@@ -542,26 +520,16 @@ void TfrmOpgorelseBillede::OpdaterKommandoer()
     if (!mniBeregn)
         return;
     const bool e = HarOpdateringsAdgang(u'E', false);
-    const bool primaerFokus = KommandoHarFokus(grPrimaerKonti);
+    const bool primaerFokus = TBilledFaellesKommandoer::HarFokus(grPrimaerKonti);
     auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
     auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus());
     auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
-    const bool kontrolGrid = kontrol && KommandoHarFokus(kontrol->grKontrolUdfald);
-    const bool bemaerkning = kontrol && KommandoHarFokus(kontrol->memoBem);
-    const TKontrolUdfaldStateCO *udfald = kontrolGrid ? kontrol->ValgtUdfald() : nullptr;
+    const bool bemaerkning = kontrol && TBilledFaellesKommandoer::HarFokus(kontrol->memoBem);
     auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
-    const bool notat = e && notater && notater->AktuelNotat() && KommandoHarFokus(notater->grNotater);
-
-    const bool accKontrol = e && udfald && udfald->kontrolstatus() != u'A' && udfald->kontrolstatus() != u'F';
-    const bool ophaevKontrol = e && udfald && udfald->kontrolstatus() == u'A';
-    for (QAction *a : {mniAccKontroludslag, pmiAccKontroludslag})
-        KommandoAktiver(a, accKontrol, QStringLiteral("&Acc. kontroludslag"), QStringLiteral("Acc. kontroludslag"));
-    for (QAction *a : {mniOphaevAccKontrol, pmiOphaevAccKontrol})
-        KommandoAktiver(a, ophaevKontrol, QString::fromUtf8("Op&hæv acc."), QString::fromUtf8("Ophæv acc."));
-    for (QAction *a : {mniAccNotat, pmiAccNotat})
-        KommandoAktiver(a, notat, QStringLiteral("&Acc. Notat"), QStringLiteral("Acc. notat"));
-    for (QAction *a : {mniOphaevAccNotat, pmiOphaevAccNotat})
-        KommandoAktiver(a, notat, QString::fromUtf8("Op&hæv acc."), QString::fromUtf8("Ophæv acc."));
+    TBilledFaellesKommandoer::AktiverAccept(
+        {{mniAccKontroludslag, pmiAccKontroludslag}, {mniOphaevAccKontrol, pmiOphaevAccKontrol},
+            {mniAccNotat, pmiAccNotat}, {mniOphaevAccNotat, pmiOphaevAccNotat}},
+        kontrol, notater, e);
 
     const bool funktioner = FFunktioner != nullptr;
     const bool forslag = e && funktioner && primaerFokus && linie && linie->kontoGrund() > 0
@@ -576,7 +544,7 @@ void TfrmOpgorelseBillede::OpdaterKommandoer()
         a->setEnabled(e);
     mniNy->setEnabled(e && (!supplerende || supplerende->mniNy->isEnabled()));
     for (QAction *a : {mniSlet})
-        KommandoAktiver(
+        TBilledFaellesKommandoer::Aktiver(
             a, supplerende && supplerende->mniSlet->isEnabled(), QStringLiteral("&Slet"), QStringLiteral("Slet"));
     mniVisOvenliggende->setEnabled(supplerende && supplerende->mniOvenliggende->isEnabled());
     mniVisInitDato->setEnabled(supplerende && supplerende->mniAjour->isEnabled());
@@ -585,9 +553,9 @@ void TfrmOpgorelseBillede::OpdaterKommandoer()
     mniFortryd->setEnabled(fortryd);
     pmiFortryd->setEnabled(fortryd);
     mniSorterPaaSted->setEnabled(FSortering != nullptr);
-    KommandoAktiver(
+    TBilledFaellesKommandoer::Aktiver(
         mniSletBemaerkning, bemaerkning, QString::fromUtf8("&Slet bemærkning"), QString::fromUtf8("Slet bemærkning"));
-    KommandoAktiver(pmiSletBem, bemaerkning, QStringLiteral("&Slet"), QStringLiteral("Slet"));
+    TBilledFaellesKommandoer::Aktiver(pmiSletBem, bemaerkning, QStringLiteral("&Slet"), QStringLiteral("Slet"));
     pmiFortrydBem->setEnabled(bemaerkning);
 
     mniKontrollerOversigt->setEnabled(funktioner);
@@ -735,7 +703,8 @@ void TfrmOpgorelseBillede::SkiftTjekLinie()
     }
     grPrimaerKonti->RedrawRow(grPrimaerKonti->Row());
     const QString tjekket = QStringLiteral("Tjekket");
-    if (FStatus && (FStatus->tilstandDrift() == tjekket || FStatus->tilstandSkat() == tjekket))
+    const TStatusoplysningerStateCO *status = Statusoplysninger();
+    if (status && (status->tilstandDrift() == tjekket || status->tilstandSkat() == tjekket))
         OpdaterStatus();
     OpdaterTjekLinieTilstand();
 }
@@ -777,7 +746,8 @@ void TfrmOpgorelseBillede::TjekBillede()
     if (!grPrimaerKonti->UpdateCurrentRow())
         return;
     frameErrorPanel->Ryd(true);
-    if (FStatus && FStatus->aabneNotater() > 0 && !BekraeftKode(SpoergAabneNotater, grPrimaerKonti))
+    if (Statusoplysninger() && Statusoplysninger()->aabneNotater() > 0
+        && !BekraeftKode(SpoergAabneNotater, grPrimaerKonti))
         return;
     if (!FBeregn->TjekBillede(grPrimaerKonti->GetObjectList()))
         return;
@@ -801,7 +771,7 @@ void TfrmOpgorelseBillede::Fortryd()
 {
     const QScopedValueRollback<bool> fortryder(FFortryder, true);
     auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
-    if (kontrol && KommandoHarFokus(kontrol->memoBem)) {
+    if (kontrol && TBilledFaellesKommandoer::HarFokus(kontrol->memoBem)) {
         kontrol->FortrydBemaerkning(frameErrorPanel);
         return;
     }
@@ -866,7 +836,7 @@ void TfrmOpgorelseBillede::RetPrimo()
 
 void TfrmOpgorelseBillede::Regnemaskine()
 {
-    if (KommandoHarFokus(grPrimaerKonti) && grPrimaerKonti->LommeregnerTilladt()) {
+    if (TBilledFaellesKommandoer::HarFokus(grPrimaerKonti) && grPrimaerKonti->LommeregnerTilladt()) {
         if (grPrimaerKonti->VisLommeregner())
             FLinieAendret = true;
         return;
@@ -925,27 +895,8 @@ void TfrmOpgorelseBillede::VisKontrollerOversigt()
 
 void TfrmOpgorelseBillede::OphaevAccKontrol()
 {
-    auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
-    if (!kontrol || !KommandoHarFokus(kontrol->grKontrolUdfald))
-        return;
-    const TKontrolUdfaldStateCO *udfald = kontrol->ValgtUdfald();
-    if (!udfald)
-        return;
-    const bool bemaerkning = udfald->bemerkning();
-    if (bemaerkning) {
-        const std::unique_ptr<TKOVError> spoergsmaal(
-            TKOVError::CreateCode(QString(), SpoergOphaevMedBemaerkning, QString()));
-        // OK and Cancel with the question mark.
-        spoergsmaal->SetStyle(33);
-        spoergsmaal->SetTitle(QString::fromUtf8("Acceptér"));
-        if (SystemKlasse()->ShowError(spoergsmaal.get(), kontrol->grKontrolUdfald) != 1)
-            return;
-    }
-    if (kontrol->OphaevAccept() && bemaerkning) {
-        kontrol->SletBemaerkning();
-        kontrol->KanLukke();
-    }
-    OpdaterStatus();
+    if (TBilledFaellesKommandoer::OphaevAccKontrol(qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)))
+        OpdaterStatus();
 }
 
 // Value choosers
@@ -978,51 +929,33 @@ void TfrmOpgorelseBillede::VaelgKonto()
     delete fejl;
 }
 
+TBilledFaellesKommandoer::TVaerdiMaal TfrmOpgorelseBillede::VaerdiMaal(
+    const QString &Egenskab, const QString &SupplerendeEgenskab)
+{
+    TBilledFaellesKommandoer::TVaerdiMaal maal;
+    maal.Grid = FokuseretGrid();
+    maal.Objekt = maal.Grid ? maal.Grid->GetCurrentObject() : nullptr;
+    auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus());
+    maal.Egenskab = supplerende ? SupplerendeEgenskab : Egenskab;
+    int kolonne = -1;
+    if (maal.Objekt && maal.Grid->FindColumnByProperty(maal.Egenskab, false, kolonne) && kolonne >= 0) {
+        if (maal.Grid == grPrimaerKonti)
+            FeltRedigerbar(dynamic_cast<TOpgoerelseStateCO *>(maal.Objekt), maal.Egenskab, maal.Redigerbar);
+        else if (supplerende)
+            maal.Redigerbar = supplerende->MaaRedigere(maal.Objekt, maal.Egenskab);
+    }
+    maal.Session
+        = supplerende ? static_cast<TKOVRealEditSession *>(supplerende->esSupplerendeOplysninger) : esPrimaerkonti;
+    return maal;
+}
+
 void TfrmOpgorelseBillede::VaelgProduktionsgren()
 {
-    TQ27Grid *grid = FokuseretGrid();
-    TKOVForretningsKlasse *objekt = grid ? grid->GetCurrentObject() : nullptr;
-    auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus());
-    const QString egenskab = supplerende ? QStringLiteral("produktionsGren") : QStringLiteral("produktionsgren");
-    bool redigerbar = false;
-    int kolonne = -1;
-    if (objekt && grid->FindColumnByProperty(egenskab, false, kolonne) && kolonne >= 0) {
-        if (grid == grPrimaerKonti)
-            FeltRedigerbar(dynamic_cast<TOpgoerelseStateCO *>(objekt), egenskab, redigerbar);
-        else if (supplerende)
-            redigerbar = supplerende->MaaRedigere(objekt, egenskab);
-    }
-    int nuvaerende = 0;
-    if (objekt && objekt->ClassType()->FindProperty(egenskab))
-        nuvaerende = std::max(0, objekt->GetPropertyByName(egenskab).toInt());
-    bool aendret = false;
-    const int valgt = TModulDialoger::VaelgProduktionsgren(QString::number(nuvaerende), u'E', redigerbar, aendret);
-    if (!redigerbar || valgt < 0)
-        return;
-    TKOVRealEditSession *session
-        = supplerende ? static_cast<TKOVRealEditSession *>(supplerende->esSupplerendeOplysninger) : esPrimaerkonti;
-    grid->SaetValgtVaerdi(session, egenskab, [&] { objekt->SetPropertyByName(egenskab, valgt); });
+    TBilledFaellesKommandoer::VaelgProduktionsgren(
+        VaerdiMaal(QStringLiteral("produktionsgren"), QStringLiteral("produktionsGren")));
 }
 
 void TfrmOpgorelseBillede::VaelgSted()
 {
-    TQ27Grid *grid = FokuseretGrid();
-    TKOVForretningsKlasse *objekt = grid ? grid->GetCurrentObject() : nullptr;
-    auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus());
-    const QString egenskab = supplerende ? QStringLiteral("sted") : QStringLiteral("kodeSted");
-    bool redigerbar = false;
-    int kolonne = -1;
-    if (objekt && grid->FindColumnByProperty(egenskab, false, kolonne) && kolonne >= 0) {
-        if (grid == grPrimaerKonti)
-            FeltRedigerbar(dynamic_cast<TOpgoerelseStateCO *>(objekt), egenskab, redigerbar);
-        else if (supplerende)
-            redigerbar = supplerende->MaaRedigere(objekt, egenskab);
-    }
-    int kode = 0;
-    bool aendret = false;
-    if (!TModulDialoger::VaelgStedKode(this, nullptr, redigerbar, false, u'E', kode, aendret) || !redigerbar)
-        return;
-    TKOVRealEditSession *session
-        = supplerende ? static_cast<TKOVRealEditSession *>(supplerende->esSupplerendeOplysninger) : esPrimaerkonti;
-    grid->SaetValgtVaerdi(session, egenskab, [&] { objekt->SetPropertyByName(egenskab, kode); });
+    TBilledFaellesKommandoer::VaelgSted(this, VaerdiMaal(QStringLiteral("kodeSted"), QStringLiteral("sted")));
 }

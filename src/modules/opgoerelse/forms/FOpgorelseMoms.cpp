@@ -36,6 +36,7 @@
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/BilledStatusPanel.h"
 #include "modules/opgoerelse/forms/FMomsKvittering.h"
 #include "modules/opgoerelse/forms/FNote.h"
 #include "modules/opgoerelse/forms/MomsOpgoerelseController.h"
@@ -82,12 +83,7 @@ TfrmSkabelon21::~TfrmSkabelon21()
 
 void TfrmSkabelon21::OpretMomsKontroller()
 {
-    // The states are words ("Beregnet", "Låst"); the counts beside them give up the room.
-    for (QWidget *tilstand : {edTilstandMoms, edTilstandDrift, edTilstandLikv, edTilstandSkat})
-        tilstand->setMinimumWidth(62);
-    for (QWidget *antal :
-        {edAabneKontroller, edAccepteredeKontroller, edAabneNotater, edAccepteredeNotater, edFejlKontroller})
-        antal->setMaximumWidth(36);
+    StatusPanel()->Smal();
     grPrimaerKonti->hide();
     frameMomsOpgoerelse = new TfmMomsOpgoerelse(panPrimaer);
     frameMomsOpgoerelse->setObjectName(QStringLiteral("frameMomsOpgoerelse"));

@@ -39,6 +39,7 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/BilledStatusPanel.h"
 #include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/FTekstSumLinier.h"
 #include "modules/opgoerelse/forms/PreviewController.h"
@@ -116,12 +117,7 @@ TfrmOpgorelsePreview::~TfrmOpgorelsePreview() = default;
 
 void TfrmOpgorelsePreview::OpretPreviewKontroller()
 {
-    // The states are words ("Beregnet", "Låst"); the counts beside them give up the room.
-    for (QWidget *tilstand : {edTilstandMoms, edTilstandDrift, edTilstandLikv, edTilstandSkat})
-        tilstand->setMinimumWidth(62);
-    for (QWidget *antal :
-        {edAabneKontroller, edAccepteredeKontroller, edAabneNotater, edAccepteredeNotater, edFejlKontroller})
-        antal->setMaximumWidth(36);
+    StatusPanel()->Smal();
     grPrimaerKonti->hide();
     pcTabs = new QTabWidget(panPrimaer);
     pcTabs->setObjectName(QStringLiteral("pcTabs"));

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -13,6 +14,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27XTrackBar.h"
@@ -30,6 +32,7 @@
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -37,7 +40,9 @@
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/notater/forms/frameNotatListe.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/BilledStatusPanel.h"
 #include "modules/opgoerelse/forms/OpgoerelsesController.h"
 #include "modules/opgoerelse/forms/SupplOplArbejdsblok.h"
 #include "modules/opgoerelse/forms/SupplerendeOplysningHentGemController.h"
@@ -107,6 +112,7 @@ TfrmSkabelon20::TfrmSkabelon20(QWidget *Owner)
 
     frameErrorPanel = new TfmErrorPanel(this);
     frameErrorPanel->setObjectName(QStringLiteral("frameErrorPanel"));
+    FStatusPanel = std::make_unique<TBilledStatusPanel>(this);
     OpretKommandoer();
 
     panLeftTop = new QWidget(this);
@@ -157,6 +163,7 @@ TfrmSkabelon20::TfrmSkabelon20(QWidget *Owner)
     frameTilknyttedeKonti->setObjectName(QStringLiteral("frameTilknyttedeKonti"));
     frameTilknyttedeKonti->Init(frameErrorPanel);
     tsTilknyttedeKonti->layout()->addWidget(frameTilknyttedeKonti);
+    KoblPopupmenuer();
     // The notes are for the consultants.
     const TSystemKlasse *system = SystemKlasse();
     pcNederst->setTabEnabled(pcNederst->indexOf(tsNotater), system && system->aktuelBrugertype() < 30);
@@ -172,11 +179,15 @@ TfrmSkabelon20::TfrmSkabelon20(QWidget *Owner)
     splBund->setChildrenCollapsible(false);
     frameErrorPanel->hide();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(controlbarMain);
-    layout->addWidget(splBund, 1);
+    Q27Layout::Build(this,
+        Q27Layout::Column({Q27Layout::Widget(controlbarMain), Q27Layout::Widget(splBund).Stretch(1),
+                              FStatusPanel->Beskrivelse(pbNaeste)})
+            .Margins(0)
+            .Spacing(0));
+    FStatusPanel->Opsaet();
+    FStatusPanel->Smal();
+    connect(pbNaeste, &QPushButton::clicked, this, [this] { Naeste(); });
+    OpdaterNaeste();
 
     GenopbygRammer();
     connect(Q27FanerRightTop, &QTabWidget::currentChanged, this, [this] {
@@ -223,12 +234,11 @@ void TfrmSkabelon20::OpretKommandoer()
     mniTjekBillede = punkt("mniTjekBillede", QStringLiteral("&Tjek Billede"), QKeySequence(Qt::CTRL | Qt::Key_T));
     mniTilstandeOversigt = punkt("mniTilstandeOversigt", QStringLiteral("Tilstande o&versigt..."), QKeySequence());
     mniBilledtilstand = punkt("mniBilledtilstand", QStringLiteral("Bi&lledtilstand"), QKeySequence());
-    mniNaeste = punkt("mniNaeste", QStringLiteral("N&æste"), QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(mniBeregn, &QAction::triggered, this, [this] { Beregn(true); });
     connect(mniSletAlt, &QAction::triggered, this, [this] { SletAlt(); });
     OpretTilstandsKommandoer();
+    OpretNotatOgKontrolKommandoer();
     connect(mniTjekBillede, &QAction::triggered, this, [this] { KontrolBillede(); });
-    connect(mniNaeste, &QAction::triggered, this, [this] { Naeste(); });
     for (QMenu *menu : {mniRediger, mniVis, mniFunktioner})
         connect(menu, &QMenu::aboutToShow, this, [this] { OpdaterKommandoer(); });
 
@@ -333,6 +343,12 @@ void TfrmSkabelon20::showEvent(QShowEvent *Event)
     FInd->Setfunktionberegn(false);
     FInd->SetinitielVisning(true);
     IndlaesDataSenere();
+}
+
+void TfrmSkabelon20::UpdateControlStates()
+{
+    TfrmOpgorelseBilledeSuper::UpdateControlStates();
+    OpdaterKommandoer();
 }
 
 void TfrmSkabelon20::closeEvent(QCloseEvent *Event)
@@ -478,6 +494,13 @@ void TfrmSkabelon20::VisResultat()
         }
     }
     SkiftFane();
+    // The answer carries the picture's status; without it, it is read.
+    if (const opgoerelse::StatusoplysningerState status = FUd->statusOplysninger(); status && !status->id().isEmpty()) {
+        FStatusPanel->Vis(TQ27CorbaFacade::GetObjectFromState<TStatusoplysningerStateCO>(status->id(), status));
+        OpdaterNaeste();
+    } else {
+        OpdaterStatus();
+    }
     TSystemKlasse *system = SystemKlasse();
     if (auto *hoved = system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr)
         hoved->FletMenu(mmOpgorelse, HjaelpTitel());

@@ -5,7 +5,8 @@
 // supplementary information, simulation, notes, control outcomes, linked accounts and linked
 // supplementary information of the active tab below. Sliders on the tab lines write one supplementary
 // answer each; every change asks the server to calculate again and the frames are rebuilt from the
-// answer. The loads run deferred, after the event that asked for them. GUI thread only.
+// answer. The status panel at the bottom shows the picture's states and counts, with "N&æste". The loads
+// run deferred, after the event that asked for them. GUI thread only.
 
 #include <array>
 #include <memory>
@@ -13,21 +14,25 @@
 #include <QString>
 
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "modules/opgoerelse/forms/BilledFaellesKommandoer.h"
 #include "modules/opgoerelse/forms/FOpgorelseBilledeSuper.h"
 
 class QAction;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QRadioButton;
 class QSplitter;
 class QToolBar;
 class TIndkomstDisponeringInparamStateCO;
 class TIndkomstDisponeringLinieStateCO;
 class TIndkomstDisponeringOutStateCO;
+class TBilledStatusPanel;
 class TKOVObjectList;
 class TMultiError;
 class TQ27PageControl;
 class TQ27XTrackBar;
+class TStatusoplysningerStateCO;
 class TSupplOplArbejdsblok;
 class TfmDisponeringFaneLinier;
 class TfmDisponeringFastLinier;
@@ -59,6 +64,8 @@ public:
     virtual int BilledDele() const = 0;
 
     TfmErrorPanel *FejlPanel() override { return frameErrorPanel; }
+    // The commands follow the focus and the answer on every idle pass.
+    void UpdateControlStates() override;
 
     // Loads the supplementary parts of a tab (and with medKontroller the notes and control outcomes).
     virtual void IndlaesFane(int Fane, bool MedKontroller);
@@ -91,6 +98,10 @@ public:
     void IndtastPosteringer(bool Primo);
     // Enables the commands for the focus and the answer shown.
     void OpdaterKommandoer();
+    // Reads the picture's status again into the status panel.
+    void OpdaterStatus();
+    TStatusoplysningerStateCO *Statusoplysninger() const;
+    TBilledStatusPanel *StatusPanel() const { return FStatusPanel.get(); }
 
     TIndkomstDisponeringOutStateCO *Svar() const { return FUd; }
     // Whether a load is waiting to run.
@@ -115,10 +126,26 @@ public:
     QAction *mniRegnemaskine = nullptr;
     QAction *mniBeregn = nullptr;
     QAction *mniSletAlt = nullptr;
-    QAction *mniNaeste = nullptr;
     QAction *mniTjekBillede = nullptr;
     QAction *mniTilstandeOversigt = nullptr;
     QAction *mniBilledtilstand = nullptr;
+    QAction *mniNotaterOversigt = nullptr;
+    QAction *mniAccNotat = nullptr;
+    QAction *mniOphaevAccNotat = nullptr;
+    QAction *mniKontrollerOversigt = nullptr;
+    QAction *mniAccKontroludslag = nullptr;
+    QAction *mniOphaevAccKontrol = nullptr;
+    QAction *mniKontoplan = nullptr;
+    QAction *mniProduktionsgrene = nullptr;
+    QAction *mniSteder = nullptr;
+    QAction *mniMomssatser = nullptr;
+    QMenu *pmNotater = nullptr;
+    QAction *pmiAccNotat = nullptr;
+    QAction *pmiOphaevAccNotat = nullptr;
+    QMenu *pmKontroller = nullptr;
+    QAction *pmiAccKontroludslag = nullptr;
+    QAction *pmiOphaevAccKontrol = nullptr;
+    QPushButton *pbNaeste = nullptr;
     QToolBar *controlbarMain = nullptr;
     QRadioButton *rbDriftHerre = nullptr;
     QRadioButton *rbAegtefaelle = nullptr;
@@ -153,6 +180,15 @@ private:
     // The editing, view and dialog commands (FOpgorelseSkabelon20Kommandoer.cpp).
     void OpretRedigerOgVis();
     void OpretTilstandsKommandoer();
+    // The notes and controls items, their popups and the choosers (FOpgorelseSkabelon20Kommandoer.cpp).
+    void OpretNotatOgKontrolKommandoer();
+    // The notes and controls grids open their popups.
+    void KoblPopupmenuer();
+    void VisKontrollerOversigt();
+    // The focused grid's current object as the target of a chooser; Sted: the places chooser's property.
+    TBilledFaellesKommandoer::TVaerdiMaal VaerdiMaal(bool Sted) const;
+    // "N&æste" follows whether the server has activated the picture.
+    void OpdaterNaeste();
     TfmSupplerendeOplysninger *SupplerendeMedFokus(bool MedTilknyttet) const;
     void OpretFaner();
     // Replaces the fixed frame and the nine tab frames by new ones; the old lines' sliders go with them.
@@ -184,6 +220,7 @@ private:
     TKOVObjectList *FTilknyttedeKonti = nullptr;
     // The server's messages of "Sl&et alt", shown once the picture has been calculated again.
     std::unique_ptr<TMultiError> FEfterMeddelelser;
+    std::unique_ptr<TBilledStatusPanel> FStatusPanel;
     int FVisninger = 0;
     bool FVenter = false;
     bool FIndlaeser = false;

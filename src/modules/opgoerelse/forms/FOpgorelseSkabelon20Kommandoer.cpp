@@ -1,14 +1,18 @@
 // The editing, view and dialog commands of the income-disposition picture: they act on the focused part
 // below the lines (supplementary information, remarks of control outcomes, linked accounts, notes) or
 // open the dialogs shared with the account pictures; a change on the server calculates the picture again.
+// Accepting a note or a control outcome reads the picture's status again.
 
 #include "modules/opgoerelse/forms/FOpgorelseSkabelon20.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopeGuard>
 
 #include "controls/Q27Grid.h"
@@ -16,9 +20,12 @@
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Memo.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/notater/dk_kov_q27_notater_i.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
@@ -28,6 +35,8 @@
 #include "modules/notater/businessclasses/NotatStateCO.h"
 #include "modules/notater/forms/frameNotatListe.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/BilledStatusPanel.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/frameKontroludfaldListe.h"
@@ -35,20 +44,9 @@
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 
 namespace {
-
-bool Skabelon20HarFokus(const QWidget *Widget)
-{
-    const QWidget *fokus = QApplication::focusWidget();
-    return Widget && fokus && (fokus == Widget || Widget->isAncestorOf(fokus));
-}
-
-// A grid's cell editor sits beside the grid, not inside it.
-bool Skabelon20HarFokus(TQ27Grid *Grid)
-{
-    return Grid && (Skabelon20HarFokus(static_cast<const QWidget *>(Grid)) || Skabelon20HarFokus(Grid->Editor()));
-}
 
 void Skabelon20Periode(TKOVDate &Fra, TKOVDate &Til)
 {
@@ -130,11 +128,173 @@ void TfrmSkabelon20::OpretTilstandsKommandoer()
     });
 }
 
+void TfrmSkabelon20::OpretNotatOgKontrolKommandoer()
+{
+    const auto punkt
+        = [this](QAction *&Punkt, const char *Navn, const char *Tekst, const QKeySequence &Genvej = QKeySequence()) {
+              Punkt = TilfoejMenupunkt(this, mniFunktioner, Navn, QString::fromUtf8(Tekst), Genvej);
+              addAction(Punkt);
+          };
+    mniFunktioner->addSeparator();
+    punkt(mniNotaterOversigt, "mniNotaterOversigt", "&Notater oversigt...", QKeySequence(Qt::CTRL | Qt::Key_N));
+    // F3 and Ctrl+F3 are the control outcomes' keys, as on the account pictures; one key on two items
+    // would fire neither.
+    punkt(mniAccNotat, "mniAccNotat", "&Acc. Notat");
+    punkt(mniOphaevAccNotat, "mniOphaevAccNotat", "Op&hæv acc.");
+    punkt(mniKontrollerOversigt, "mniKontrollerOversigt", "Kontroller oversigt (&Q)...",
+        QKeySequence(Qt::CTRL | Qt::Key_Q));
+    punkt(mniAccKontroludslag, "mniAccKontroludslag", "&Acc. kontroludslag", QKeySequence(Qt::Key_F3));
+    punkt(mniOphaevAccKontrol, "mniOphaevAccKontrol", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    mniFunktioner->addSeparator();
+    punkt(mniKontoplan, "mniKontoplan", "&Kontoplan...", QKeySequence(Qt::CTRL | Qt::Key_K));
+    punkt(mniProduktionsgrene, "mniProduktionsgrene", "&Produktionsgrene...", QKeySequence(Qt::CTRL | Qt::Key_G));
+    punkt(mniSteder, "mniSteder", "&Steder...", QKeySequence(Qt::CTRL | Qt::Key_S));
+    punkt(mniMomssatser, "mniMomssatser", "&Momssatser...");
+
+    // The popups show the keys; the main menu's items carry them.
+    const auto popuppunkt
+        = [](QMenu *Menu, QAction *&Punkt, const char *Navn, const char *Tekst, const QKeySequence &Genvej) {
+              Punkt = Menu->addAction(QString::fromUtf8(Tekst));
+              Punkt->setObjectName(QString::fromLatin1(Navn));
+              Punkt->setShortcut(Genvej);
+              Punkt->setShortcutContext(Qt::WidgetShortcut);
+          };
+    pmNotater = new QMenu(this);
+    pmNotater->setObjectName(QStringLiteral("pmNotater"));
+    popuppunkt(pmNotater, pmiAccNotat, "pmiAccNotat", "&Acc. Notat", QKeySequence(Qt::Key_F3));
+    popuppunkt(pmNotater, pmiOphaevAccNotat, "pmiOphaevAccNotat", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    pmKontroller = new QMenu(this);
+    pmKontroller->setObjectName(QStringLiteral("pmKontroller"));
+    popuppunkt(
+        pmKontroller, pmiAccKontroludslag, "pmiAccKontroludslag", "&Acc. kontroludslag", QKeySequence(Qt::Key_F3));
+    popuppunkt(
+        pmKontroller, pmiOphaevAccKontrol, "pmiOphaevAccKontrol", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    for (QMenu *menu : {pmNotater, pmKontroller})
+        connect(menu, &QMenu::aboutToShow, this, [this] { OpdaterKommandoer(); });
+
+    connect(mniNotaterOversigt, &QAction::triggered, this, [this] {
+        TModulDialoger::VisNotater(this, frameNotater->Parametre(), frameErrorPanel, -1, -1);
+        if (BilledDele() & DelNotater)
+            KaldOgVisFejl(
+                frameErrorPanel, [this] { frameNotater->IndlaesNotater(notater::SoegeKriterier::RELEVANTE); });
+        OpdaterStatus();
+    });
+    // The popup's item runs the same handler as the main menu's.
+    const auto bind = [this](QAction *Punkt, QAction *Popup, const std::function<void()> &Handling) {
+        connect(Punkt, &QAction::triggered, this, Handling);
+        connect(Popup, &QAction::triggered, this, Handling);
+    };
+    bind(mniAccNotat, pmiAccNotat, [this] {
+        if (TNotatStateCO *notat = frameNotater->AktuelNotat()) {
+            frameNotater->GemNotat(notat, notater::Handlinger::ACCEPTER);
+            OpdaterStatus();
+        }
+    });
+    bind(mniOphaevAccNotat, pmiOphaevAccNotat, [this] {
+        if (!frameNotater->AktuelNotat())
+            return;
+        TBilledFaellesKommandoer::OphaevAccNotat(frameNotater, frameErrorPanel);
+        OpdaterStatus();
+    });
+    bind(mniAccKontroludslag, pmiAccKontroludslag, [this] {
+        if (frameKontrolUdfald->ValgtUdfald()) {
+            frameKontrolUdfald->AccepterKontrolUdfald();
+            OpdaterStatus();
+        }
+    });
+    bind(mniOphaevAccKontrol, pmiOphaevAccKontrol, [this] {
+        if (TBilledFaellesKommandoer::OphaevAccKontrol(frameKontrolUdfald))
+            OpdaterStatus();
+    });
+    connect(mniKontrollerOversigt, &QAction::triggered, this, [this] { VisKontrollerOversigt(); });
+
+    connect(mniKontoplan, &QAction::triggered, this, [] {
+        const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false));
+    });
+    connect(mniProduktionsgrene, &QAction::triggered, this,
+        [this] { TBilledFaellesKommandoer::VaelgProduktionsgren(VaerdiMaal(false)); });
+    connect(
+        mniSteder, &QAction::triggered, this, [this] { TBilledFaellesKommandoer::VaelgSted(this, VaerdiMaal(true)); });
+    connect(mniMomssatser, &QAction::triggered, this, [this] {
+        int kode = 0;
+        TModulDialoger::VaelgMomsKode(this, false, 0, kode);
+    });
+}
+
+void TfrmSkabelon20::KoblPopupmenuer()
+{
+    for (const auto &[grid, menu] : {std::pair{static_cast<TQ27Grid *>(frameNotater->grNotater), pmNotater},
+             std::pair{static_cast<TQ27Grid *>(frameKontrolUdfald->grKontrolUdfald), pmKontroller}}) {
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this,
+            [grid = grid, menu = menu](const QPoint &Punkt) { menu->exec(grid->mapToGlobal(Punkt)); });
+    }
+}
+
+void TfrmSkabelon20::VisKontrollerOversigt()
+{
+    const TKontrolUdfaldStateCO *udfald = frameKontrolUdfald->ValgtUdfald();
+    QString valgt;
+    TfrmKontrolUdfald::VisKontrolleroversigt(
+        this, false, BilledKode(), udfald ? udfald->kontrolnr() : 0, 0, 0, true, valgt, nullptr);
+    if (!valgt.isEmpty())
+        TBilledController::AabnBillede(valgt);
+    frameKontrolUdfald->IndlaesKontrolUdfald(BilledKode(), false, TfmKontrolUdfald::lkRelevante);
+    OpdaterStatus();
+}
+
+TBilledFaellesKommandoer::TVaerdiMaal TfrmSkabelon20::VaerdiMaal(bool Sted) const
+{
+    TBilledFaellesKommandoer::TVaerdiMaal maal;
+    // Only the supplementary information takes a value here; the other grids show theirs.
+    for (TfmSupplerendeOplysninger *frame : {frameSupplerende, frameTilknyttedeSupplerende}) {
+        if (!frame || !TBilledFaellesKommandoer::HarFokus(frame->grSupplerendeOplysninger))
+            continue;
+        maal.Grid = frame->grSupplerendeOplysninger;
+        maal.Objekt = maal.Grid->GetCurrentObject();
+        maal.Egenskab = Sted ? QStringLiteral("sted") : QStringLiteral("produktionsGren");
+        int kolonne = -1;
+        maal.Redigerbar = maal.Objekt && maal.Grid->FindColumnByProperty(maal.Egenskab, false, kolonne) && kolonne >= 0
+            && frame->MaaRedigere(maal.Objekt, maal.Egenskab);
+        maal.Session = frame->esSupplerendeOplysninger;
+        return maal;
+    }
+    for (TQ27Grid *grid :
+        {static_cast<TQ27Grid *>(frameNotater->grNotater), static_cast<TQ27Grid *>(frameKontrolUdfald->grKontrolUdfald),
+            static_cast<TQ27Grid *>(frameTilknyttedeKonti->grTilknyttedeKonti)}) {
+        if (TBilledFaellesKommandoer::HarFokus(grid)) {
+            maal.Grid = grid;
+            maal.Objekt = grid->GetCurrentObject();
+            maal.Egenskab = Sted ? QStringLiteral("kodeSted") : QStringLiteral("produktionsgren");
+            break;
+        }
+    }
+    return maal;
+}
+
+TStatusoplysningerStateCO *TfrmSkabelon20::Statusoplysninger() const
+{
+    return FStatusPanel->Status();
+}
+
+void TfrmSkabelon20::OpdaterStatus()
+{
+    if (FStatusPanel->Opdater(BilledKode(), frameErrorPanel))
+        OpdaterNaeste();
+}
+
+void TfrmSkabelon20::OpdaterNaeste()
+{
+    if (!BilledeAktiveret() && FStatusPanel->HarTilstand())
+        SetBilledeAktiveret(true);
+    pbNaeste->setEnabled(BilledeAktiveret());
+}
+
 TfmSupplerendeOplysninger *TfrmSkabelon20::SupplerendeMedFokus(bool MedTilknyttet) const
 {
     for (TfmSupplerendeOplysninger *frame : {frameSupplerende, MedTilknyttet ? frameTilknyttedeSupplerende : nullptr,
              MedTilknyttet ? frameSimullering : nullptr}) {
-        if (frame && Skabelon20HarFokus(frame->grSupplerendeOplysninger))
+        if (frame && TBilledFaellesKommandoer::HarFokus(frame->grSupplerendeOplysninger))
             return frame;
     }
     return nullptr;
@@ -142,7 +302,7 @@ TfmSupplerendeOplysninger *TfrmSkabelon20::SupplerendeMedFokus(bool MedTilknytte
 
 void TfrmSkabelon20::Fortryd()
 {
-    if (Skabelon20HarFokus(frameKontrolUdfald->memoBem)) {
+    if (TBilledFaellesKommandoer::HarFokus(frameKontrolUdfald->memoBem)) {
         frameKontrolUdfald->FortrydBemaerkning(frameErrorPanel);
         return;
     }
@@ -186,7 +346,7 @@ void TfrmSkabelon20::VisKontokort()
     TKOVForretningsKlasse *objekt = nullptr;
     int nummer = -1;
     bool posteringer = false;
-    if (Skabelon20HarFokus(frameTilknyttedeKonti->grTilknyttedeKonti)) {
+    if (TBilledFaellesKommandoer::HarFokus(frameTilknyttedeKonti->grTilknyttedeKonti)) {
         auto *linie = dynamic_cast<TOpgoerelseStateCO *>(frameTilknyttedeKonti->grTilknyttedeKonti->GetCurrentObject());
         if (linie && linie->kontoGrund() > 0) {
             objekt = linie;
@@ -197,13 +357,13 @@ void TfrmSkabelon20::VisKontokort()
             konto->SetkodeProduktionsgren(linie->produktionsgren());
             posteringer = mniIndtastPosteringer->isEnabled();
         }
-    } else if (Skabelon20HarFokus(frameKontrolUdfald->grKontrolUdfald)) {
+    } else if (TBilledFaellesKommandoer::HarFokus(frameKontrolUdfald->grKontrolUdfald)) {
         TKontrolUdfaldStateCO *udfald = frameKontrolUdfald->ValgtUdfald();
         if (udfald && udfald->kontonrGrund() > 0) {
             objekt = udfald;
             nummer = udfald->kontonrGrund() * 100 + qMax(0, udfald->kontonrSpec());
         }
-    } else if (Skabelon20HarFokus(frameNotater->grNotater)) {
+    } else if (TBilledFaellesKommandoer::HarFokus(frameNotater->grNotater)) {
         TNotatStateCO *notat = frameNotater->AktuelNotat();
         if (notat && notat->kontonummer() && notat->kontonummer()->AsInteger() > 0) {
             objekt = notat;
@@ -225,9 +385,13 @@ void TfrmSkabelon20::OpdaterKommandoer()
     mniBeregn->setEnabled(svar);
     mniSletAlt->setEnabled(svar && HarOpdateringsAdgang(u'E', false));
     mniTjekBillede->setEnabled(FUd != nullptr && HarOpdateringsAdgang(u'E', false));
-    mniNaeste->setEnabled(BilledeAktiveret());
+    OpdaterNaeste();
+    TBilledFaellesKommandoer::AktiverAccept(
+        {{mniAccKontroludslag, pmiAccKontroludslag}, {mniOphaevAccKontrol, pmiOphaevAccKontrol},
+            {mniAccNotat, pmiAccNotat}, {mniOphaevAccNotat, pmiOphaevAccNotat}},
+        frameKontrolUdfald, frameNotater, HarOpdateringsAdgang(u'E', false));
 
-    const bool bemaerkning = Skabelon20HarFokus(frameKontrolUdfald->memoBem);
+    const bool bemaerkning = TBilledFaellesKommandoer::HarFokus(frameKontrolUdfald->memoBem);
     TfmSupplerendeOplysninger *supplerende = SupplerendeMedFokus(false);
     TfmSupplerendeOplysninger *fortrydbar = SupplerendeMedFokus(true);
     mniFortryd->setEnabled(bemaerkning || (fortrydbar && fortrydbar->grSupplerendeOplysninger->IsRowModified()));
@@ -239,4 +403,9 @@ void TfrmSkabelon20::OpdaterKommandoer()
     mniRetPrimo->setEnabled(svar && bool(dialoger.RetPrimoposteringer));
     mniTilstandeOversigt->setEnabled(bool(dialoger.TilstandeOversigt));
     mniBilledtilstand->setEnabled(bool(dialoger.BilledTilstand));
+    mniNotaterOversigt->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Notater));
+    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+    mniProduktionsgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
+    mniSteder->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Steder));
+    mniMomssatser->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Momssatser));
 }

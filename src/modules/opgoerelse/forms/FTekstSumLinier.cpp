@@ -436,6 +436,10 @@ void TfrmTekstSumLinier::OpretKolonner()
     });
     grid->Loaded();
     grid->SetFixedRows(2);
+    // The widths are designed at the cells' own font, so none is scaled up: every column fits the
+    // dialog's width.
+    grid->SetKOVDesignFont(grid->font());
+    grid->FillTitleCells(true);
     grid->SetKOVLookupObjectController(pocTekstSumLinier);
     grid->SetKOVEditable(true);
     grid->SetKOVAutoCommit(true);

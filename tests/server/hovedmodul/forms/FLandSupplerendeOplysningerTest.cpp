@@ -1,6 +1,7 @@
 // "Land Supplerende oplysninger" against the stand-in as LANDSADM: the demo's national values of 200 (open)
 // and 300 (locked for national reporting), a new line valid from the task period's end that saves its
-// value, the lines a user may not edit, the tool bar and refresh, and the place picker of a new line.
+// value, the lines a user may not edit, the cells a heading and a line without a value leave empty, the tool bar and
+// refresh, and the place picker of a new line.
 
 #include <memory>
 
@@ -127,6 +128,39 @@ TEST_F(FLandSupplerendeOplysningerTest, ANewLineIsValidFromThePeriodsEndAndSaves
                     "AND dato_start = ?1",
                   QString::number(FAar * 10000 + 1231)),
         1);
+}
+
+TEST_F(FLandSupplerendeOplysningerTest, AHeadingShowsNoDateKindAndALineWithoutAValueNoValue)
+{
+    const int indeks = IndeksAf(200);
+    ASSERT_GE(indeks, 0);
+    TLandSupplerendeOplysningStateCO *linie = Oplysning(indeks);
+    const QString vaerdi = linie->indholdOversat();
+    ASSERT_FALSE(vaerdi.isEmpty());
+    linie->SetdatoKode(u'A');
+    const struct
+    {
+        const char *Navn;
+        char16_t TekstType;
+        bool Tom;
+        QString Datokode;
+        QString Oplysning;
+    } tilfaelde[] = {
+        {"an item with a value", u' ', false, QStringLiteral("A"), vaerdi},
+        {"a heading", u'O', false, QString(), vaerdi},
+        {"a line without a value yet", u' ', true, QStringLiteral("A"), QString()},
+    };
+    const int raekke = FGrid->FixedRows() + indeks;
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        linie->SettekstType(QChar(t.TekstType));
+        linie->SettomRaekke(t.Tom);
+        FGrid->RedrawRowCells(linie, raekke);
+        EXPECT_EQ(FGrid->Cells(Kolonne(FGrid, QStringLiteral("datoKode")), raekke), t.Datokode);
+        EXPECT_EQ(FGrid->Cells(Kolonne(FGrid, QStringLiteral("indholdOversat")), raekke).remove(u'.'),
+            QString(t.Oplysning).remove(u'.'));
+    }
+    EXPECT_EQ(linie->indholdOversat(), vaerdi) << "only the shown text is left out";
 }
 
 TEST_F(FLandSupplerendeOplysningerTest, ALockedLineCannotBeEdited)

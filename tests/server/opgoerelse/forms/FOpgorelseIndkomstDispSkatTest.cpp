@@ -2,6 +2,10 @@
 // system number 5001) in this year's task: the registered picture with its tabs (the hidden VS tabs behind
 // the others) and each tab's supplementary information, the fixed summary whose line of the active tab is
 // green and whose choice activates a tab;
+// the status panel with the picture's control counts, following an outcome accepted by F3 and withdrawn by
+// Ctrl+F3 in the controls tab, and a note accepted and withdrawn from the notes tab's popup; the choosers,
+// which write only where the focused grid takes the value; the controls overview, whose acceptance the
+// picture's controls and status show afterwards, and the VAT rates;
 // the cyclical equalisation's slider set by keyboard through the scale dialog and saved when its cell is
 // left, the picture then calculated with the new value; the scale dialog's bounds, and "&Beregn" saving a
 // slider first; a locked task refusing the save, which puts the slider back; the commands shared with the
@@ -15,20 +19,30 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27XTrackBar.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVForm.h"
 #include "kovtools/KOVMessagingBox.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/notater/forms/frameNotatListe.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/BilledStatusPanel.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/opgoerelse/forms/FOpgorelseIndkomstDispSkat.h"
 #include "modules/opgoerelse/forms/FSkalaDlg.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/frameDisponeringLinier.h"
+#include "modules/opgoerelse/forms/frameKontroludfaldListe.h"
 #include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringLinieStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
@@ -57,6 +71,7 @@ protected:
             return FSvar.isEmpty() ? KOVMessageBox::IDYES : FSvar.takeFirst();
         });
         FDialoger = TOpgoerelseBilledDialoger::Registreringer();
+        FModulDialoger = TModulDialoger::Registreringer();
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetLoggetPaa(true);
         FSystem->OpenMember(4, 10001, false);
@@ -70,6 +85,7 @@ protected:
     void TearDown() override
     {
         TOpgoerelseBilledDialoger::Gendan(FDialoger);
+        TModulDialoger::Gendan(FModulDialoger);
         FForm.reset();
         Koer();
         SetMessageBoxHook(nullptr);
@@ -82,6 +98,13 @@ protected:
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+
+    // The application's idle pass, in which the picture enables its commands for the focus.
+    static void Tomgang()
+    {
+        Koer();
+        TKOVIdle::Instance()->Idle();
     }
 
     // Waits until the picture has shown an answer after the Foer answers before.
@@ -187,6 +210,30 @@ protected:
     QStringList FBeskeder;
     QList<int> FSvar;
     TOpgoerelseBilledDialoger::TRegistreringer FDialoger;
+    TModulDialoger::TRegistreringer FModulDialoger;
+};
+
+// The chart of accounts as the commands open it: each call is logged, nothing is chosen.
+class TLogKontoplan : public IKontoplanVaelger
+{
+public:
+    explicit TLogKontoplan(QStringList *Kald)
+        : FKald(Kald)
+    { }
+    TKOVForretningsKlasse *VaelgKonto(const QString &, bool) override { return nullptr; }
+    TKOVForretningsKlasse *VaelgKontoMedTekst(const QString &, bool) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummerOgTekst(const QString &, bool, QString &) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummer(const QString &Prefix, bool Overfoer) override
+    {
+        FKald->append(QStringLiteral("Kontoplan '%1' %2").arg(Prefix).arg(Overfoer));
+        return nullptr;
+    }
+    TQ27KontoNr *VaelgKontonummerRec(const QString &, bool, TKontoplanRec &) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummerMedTekst(const QString &, bool, QString &) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummerMedTekstRec(const QString &, bool, TKontoplanRec &) override { return nullptr; }
+
+private:
+    QStringList *FKald;
 };
 
 TEST_F(FOpgorelseIndkomstDispSkatTest, ThePictureShowsItsTabsAndTheFixedSummaryFollowsTheActiveTab)
@@ -520,6 +567,158 @@ TEST_F(FOpgorelseIndkomstDispSkatTest, TheEditingCommandsFollowTheFocus)
     Koer();
     EXPECT_FALSE(grid->IsRowModified());
     EXPECT_TRUE(aktive().contains(QStringLiteral("mniFortryd-")));
+}
+
+TEST_F(FOpgorelseIndkomstDispSkatTest, TheStatusPanelCountsThePicturesControlsAndFollowsAnAcceptance)
+{
+    // The master-data check belongs to this picture here: it always finds something, and the user may
+    // accept it.
+    Execute("UPDATE kontrol_oplysning SET billed_kode = 'IDS' WHERE kontrol_nr = 104");
+    Aabn();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto status = [this] {
+        TBilledStatusPanel *panel = FForm->StatusPanel();
+        return QStringLiteral("skat=%1 aabne=%2 accepterede=%3")
+            .arg(panel->edTilstandSkat->text(), panel->edAabneKontroller->text(),
+                panel->edAccepteredeKontroller->text());
+    };
+    EXPECT_EQ(status(), QStringLiteral("skat=Beregnet aabne=1 accepterede=0"));
+    EXPECT_TRUE(FForm->pbNaeste->isEnabled());
+
+    FForm->pcNederst->setCurrentWidget(FForm->tsKontroller);
+    Koer();
+    TfmKontrolUdfald *kontrol = FForm->frameKontrolUdfald;
+    ASSERT_EQ(kontrol->AntalUdfald(), 1);
+    kontrol->grKontrolUdfald->setFocus();
+    kontrol->GaaTilKontrol(104, true);
+    Tomgang();
+    ASSERT_NE(kontrol->ValgtUdfald(), nullptr);
+    const auto udfaldStatus = [this] {
+        return Count("SELECT COUNT(*) FROM kontrol_udfald WHERE system_nummer = 5001 AND kontrol_nr = 104 AND "
+                     "json_extract(data, '$.kontrolstatus') = 'A'");
+    };
+    QTest::keyClick(kontrol->grKontrolUdfald, Qt::Key_F3);
+    Tomgang();
+    EXPECT_EQ(udfaldStatus(), 1);
+    EXPECT_EQ(status(), QStringLiteral("skat=Beregnet aabne=0 accepterede=1"));
+    QTest::keyClick(kontrol->grKontrolUdfald, Qt::Key_F3, Qt::ControlModifier);
+    Tomgang();
+    EXPECT_EQ(FBeskeder, QStringList{QString::fromUtf8("Vil du ophæve accepten af kontroludfaldet?")});
+    EXPECT_EQ(udfaldStatus(), 0);
+    EXPECT_EQ(status(), QStringLiteral("skat=Beregnet aabne=1 accepterede=0"));
+
+    // Away from the controls grid the acceptance items are off, without their mnemonic.
+    FForm->fmFastLinie->tgrDispLinier->setFocus();
+    Tomgang();
+    EXPECT_FALSE(FForm->mniAccKontroludslag->isEnabled());
+    EXPECT_EQ(FForm->mniAccKontroludslag->text(), QStringLiteral("Acc. kontroludslag"));
+}
+
+TEST_F(FOpgorelseIndkomstDispSkatTest, ANoteIsAcceptedAndItsAcceptanceWithdrawnFromTheNotesPopup)
+{
+    Aabn();
+    ASSERT_FALSE(HasFatalFailure());
+    FForm->pcNederst->setCurrentWidget(FForm->tsNotater);
+    Koer();
+    TfmNotatListe *notater = FForm->frameNotater;
+    notater->grNotater->setFocus();
+    ASSERT_TRUE(notater->VisKonto(601000));
+    ASSERT_NE(notater->AktuelNotat(), nullptr);
+    const auto accepteret = [this] {
+        return Count("SELECT COUNT(*) FROM notat WHERE system_nummer = 5001 AND grundkonto = 6010 AND accept_dato > 0");
+    };
+    ASSERT_EQ(accepteret(), 0);
+    ASSERT_TRUE(notater->grNotater->hasFocus());
+    VaelgIMenu(FForm->pmNotater, Qt::Key_A);
+    EXPECT_TRUE(FForm->pmiAccNotat->isEnabled());
+    EXPECT_EQ(accepteret(), 1);
+    // Back in the picture after the popup.
+    QApplication::setActiveWindow(FForm.get());
+    notater->grNotater->setFocus();
+    ASSERT_TRUE(notater->VisKonto(601000));
+    ASSERT_TRUE(notater->grNotater->hasFocus());
+    VaelgIMenu(FForm->pmNotater, Qt::Key_H);
+    EXPECT_TRUE(FForm->pmiOphaevAccNotat->isEnabled()) << FForm->pmiOphaevAccNotat->text().toStdString();
+    EXPECT_EQ(accepteret(), 0);
+    EXPECT_FALSE(FForm->frameErrorPanel->HarLinier()) << FForm->frameErrorPanel->LinjeTekst(0).toStdString();
+}
+
+TEST_F(FOpgorelseIndkomstDispSkatTest, TheChoosersWriteOnlyWhereTheFocusedGridTakesTheValue)
+{
+    QStringList kald;
+    TModulDialoger::RegistrerProduktionsgrenVaelger([&](const QString &Nummer, QChar, bool Overfoer, bool &) {
+        kald.append(QStringLiteral("Gren %1 %2").arg(Nummer).arg(Overfoer));
+        return 7;
+    });
+    TModulDialoger::RegistrerStedVaelger(
+        [&](QWidget *, const TKOVDate *, bool Overfoer, bool, QChar, TKOVForretningsKlasse *&, bool &) {
+            kald.append(QStringLiteral("Sted %1").arg(Overfoer));
+            return false;
+        });
+    TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TLogKontoplan>(&kald));
+    Aabn();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // On the lines nothing takes a value: the choosers only show.
+    FForm->fmFastLinie->tgrDispLinier->setFocus();
+    for (const Qt::Key tast : {Qt::Key_G, Qt::Key_S, Qt::Key_K})
+        QTest::keyClick(FForm.get(), tast, Qt::ControlModifier);
+    Koer();
+    EXPECT_EQ(
+        kald, (QStringList{QStringLiteral("Gren 0 0"), QStringLiteral("Sted 0"), QStringLiteral("Kontoplan '' 0")}));
+
+    // In the equalisation's supplementary information the branch goes into the current line when the
+    // frame lets that cell be edited.
+    kald.clear();
+    FForm->Q27FanerRightTop->setCurrentWidget(FForm->FaneSide(kKonjunktur));
+    FForm->pcNederst->setCurrentWidget(FForm->tsSupplerende);
+    Koer();
+    TfmSupplerendeOplysninger *frame = FForm->frameSupplerende;
+    ASSERT_NE(frame, nullptr);
+    TQ27Grid *grid = frame->grSupplerendeOplysninger;
+    grid->setFocus();
+    TKOVForretningsKlasse *linie = grid->GetCurrentObject();
+    ASSERT_NE(linie, nullptr);
+    const bool redigerbar = frame->MaaRedigere(linie, QStringLiteral("produktionsGren"));
+    QTest::keyClick(FForm.get(), Qt::Key_G, Qt::ControlModifier);
+    Koer();
+    EXPECT_EQ(kald, QStringList{QStringLiteral("Gren 0 %1").arg(redigerbar)});
+    EXPECT_EQ(linie->GetPropertyByName(QStringLiteral("produktionsGren")).toInt() == 7, redigerbar);
+    EXPECT_EQ(grid->IsRowModified(), redigerbar);
+}
+
+TEST_F(FOpgorelseIndkomstDispSkatTest, TheControlsOverviewAndTheVatRatesOpenFromThePicture)
+{
+    Execute("UPDATE kontrol_oplysning SET billed_kode = 'IDS' WHERE kontrol_nr = 104");
+    QStringList kald;
+    TModulDialoger::RegistrerMomssatsVaelger([&](QWidget *, bool Overfoer, int, TKOVForretningsKlasse *&) {
+        kald.append(QStringLiteral("Momssats %1").arg(Overfoer));
+        return false;
+    });
+    Aabn();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The outcome accepted in the overview: the picture's list and status follow when it closes.
+    bool vist = false;
+    QObject vaert;
+    VedDialog<TfrmKontrolUdfald>(&vaert, [&](TfrmKontrolUdfald *Dialog) {
+        TfmKontrolUdfald *liste = Dialog->fmKontrolUdfald1;
+        EXPECT_TRUE(QTest::qWaitFor([liste] { return liste->AntalUdfald() > 0; }, 5000));
+        liste->grKontrolUdfald->setFocus();
+        liste->GaaTilKontrol(104, true);
+        liste->AccepterKontrolUdfald();
+        vist = true;
+        Dialog->done(Q27ModalResult::mrOk);
+    });
+    QTest::keyClick(FForm.get(), Qt::Key_Q, Qt::ControlModifier);
+    Koer();
+    EXPECT_TRUE(vist);
+    ASSERT_EQ(FForm->frameKontrolUdfald->AntalUdfald(), 1);
+    EXPECT_EQ(FForm->frameKontrolUdfald->Udfald(0)->kontrolstatus(), u'A');
+    EXPECT_EQ(FForm->StatusPanel()->edAccepteredeKontroller->text(), QStringLiteral("1"));
+
+    VaelgIMenu(FForm->mniFunktioner, Qt::Key_M);
+    EXPECT_EQ(kald, QStringList{QStringLiteral("Momssats 0")});
 }
 
 } // namespace FOpgorelseIndkomstDispSkatTest
