@@ -33,11 +33,13 @@ void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
     RegisterLister(facade);
+    RegisterOpfoelgning(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
 {
     CreateStoreSchema(Db);
+    CreateRaabalanceSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)

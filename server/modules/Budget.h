@@ -211,4 +211,9 @@ void SeedStoreDemo(sqlite3 *Db);
 // The line lists of the budget screen, the five-column supplementary lines and the DB corrections.
 void RegisterLister(TFacade &Facade);
 
+// The follow-up, raw-trial-balance and Control lists (BudgetOpfoelgning.cpp, BudgetRaabalance.cpp,
+// BudgetKontrol.cpp); the raw trial balance keeps its last start per property.
+void CreateRaabalanceSchema(sqlite3 *Db);
+void RegisterOpfoelgning(TFacade &Facade);
+
 } // namespace Budget

@@ -71,7 +71,11 @@ const TServedTable kExpected = {
         {// The line lists of the budget screen, the five-column supplementary lines and the DB corrections.
             "saveBudget5SupLinier", "deleteBudget5SupLinier", "saveDBKorrektion", "deleteKalkuleDB",
             "deleteUdvalgteKorrektioner", "deleteAlleDBKorrektioner", "deleteProdOmfangKorrektioner",
-            "listResultatBudget", "listInvesteringFinans", "listBalance", "listEgenkapital", "listAfstemIntern"}},
+            "listResultatBudget", "listInvesteringFinans", "listBalance", "listEgenkapital", "listAfstemIntern",
+            // The follow-up, the raw trial balance and the Control review.
+            "listResultatKontrol", "listInvesteringFinansKontrol", "listBalanceKontrol", "initRaabalance",
+            "resetVirksomhedsform", "listResultatRaabalance", "listInvesteringFinansRaabalance",
+            "listBalanceRaabalance", "listResultatControl"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},
