@@ -38,6 +38,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterKalkuler(facade);
     RegisterKonteringer(facade);
     RegisterBasisOplysninger(facade);
+    RegisterKorrektioner(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -48,6 +49,7 @@ void CreateSchema(sqlite3 *Db)
     CreateKalkuleSchema(Db);
     CreateKonteringSchema(Db);
     CreateBasisOplysningSchema(Db);
+    CreateKorrektionSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)
