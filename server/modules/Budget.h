@@ -289,6 +289,8 @@ constexpr int kMPVLinieUkendt = 1820363;
 // The balance: last year's closing has no task to come from; an opening already typed is overwritten.
 constexpr int kIngenSidsteAarsOpgave = 1820364;
 constexpr int kPrimoRettet = 1820365;
+// The expected result of a follow-up that covers its whole period takes no correction.
+constexpr int kForventetAfsluttet = 1820366;
 // A task's typed opening balances per account (budget_primo), which replace the computed ones.
 TKontoTal PrimoKorrektioner(sqlite3 *Db, qint64 OpgaveId);
 void CreateKorrektionSchema(sqlite3 *Db);

@@ -132,6 +132,8 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {kOverskrivKobling, "Beløbet på konto %s beregnes af en kontokobling.\rVil du overskrive det?"},
     {kMPVLinieUkendt, "Linien %s findes ikke i budgetopfølgningen."},
     {kIngenSidsteAarsOpgave, "Der er ingen budgetopgave før denne at hente ultimo fra."},
+    {kForventetAfsluttet,
+        "Opfølgningen dækker hele budgetperioden.\rForventet resultat er det realiserede og kan ikke rettes."},
     {kPrimoRettet, "Primo på konto %s er rettet.\rVil du overskrive rettelsen?"},
     // Budget account links.
     {1897004, "Landskontokoblingerne er overført til ejendommen."},

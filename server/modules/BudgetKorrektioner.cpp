@@ -53,7 +53,8 @@ public:
     T Hent(const TValueState &Value, const std::string &Key) const
     {
         const auto it = FIndeks.find(Key);
-        return it == FIndeks.end() ? T{} : *static_cast<const T *>(it->second->Field(const_cast<TValueState *>(&Value)));
+        return it == FIndeks.end() ? T{}
+                                   : *static_cast<const T *>(it->second->Field(const_cast<TValueState *>(&Value)));
     }
 
     template<class T>
@@ -99,7 +100,8 @@ std::optional<TKorrOenske> KorrOenske(const TKorrFelter &F, const TValueState &L
     const TCall &C, const std::string &Side = {})
 {
     const std::string n = std::to_string(N);
-    const auto noegle = [&](const char *Navn) { return (Side.empty() ? std::string(Navn) : Side + KorrStort(Navn)) + "Kol" + n; };
+    const auto noegle
+        = [&](const char *Navn) { return (Side.empty() ? std::string(Navn) : Side + KorrStort(Navn)) + "Kol" + n; };
     const auto tastet = [&](const char *Navn) { return F.Hent<bool>(Linie, noegle(Navn) + "Tastet"); };
     const auto vaerdi = [&](const char *Navn) { return F.Hent<double>(Linie, noegle(Navn)); };
     if (tastet("resultat")) {
@@ -172,8 +174,8 @@ void KorrLaegTil(sqlite3 *Db, const TKorrMaal &Maal, int Konto, qint64 Oere, qin
 
 // Makes the column show the wish: marks the account, reads what the column shows then, and adds the
 // difference.
-void KorrGem(sqlite3 *Db, const TKorrMaal &Maal, int Konto, const TKorrOenske &Oenske,
-    const std::function<TTal()> &Vist)
+void KorrGem(
+    sqlite3 *Db, const TKorrMaal &Maal, int Konto, const TKorrOenske &Oenske, const std::function<TTal()> &Vist)
 {
     KorrMarker(Db, Maal, Konto);
     const TTal vist = Vist();
@@ -181,8 +183,8 @@ void KorrGem(sqlite3 *Db, const TKorrMaal &Maal, int Konto, const TKorrOenske &O
 }
 
 // The typed months of the accounts in the parts go; the accounts are computed afresh.
-void KorrSlet(sqlite3 *Db, const TOpgave &Opgave, const QString &UserId, const QSet<int> &Konti,
-    std::initializer_list<TDel> Dele)
+void KorrSlet(
+    sqlite3 *Db, const TOpgave &Opgave, const QString &UserId, const QSet<int> &Konti, std::initializer_list<TDel> Dele)
 {
     KraevAabenOpgave(Db, Opgave, UserId);
     TSqlStatement q(Db, "DELETE FROM budget_tal WHERE opgave_id = ?1 AND konto = ?2 AND del = ?3 AND tastet = 1");
@@ -222,7 +224,8 @@ int KorrKonto(const TKorrFelter &F, const TValueState &Linie)
 }
 
 // The task of a column record: the task it names, else the follow-up's task when Opfoelgning.
-TOpgave KorrKolonnensOpgave(sqlite3 *Db, int SystemNummer, const budget::KolonneOpstillingState &Kolonne, bool Opfoelgning)
+TOpgave KorrKolonnensOpgave(
+    sqlite3 *Db, int SystemNummer, const budget::KolonneOpstillingState &Kolonne, bool Opfoelgning)
 {
     TOpgave opgave;
     const qint64 id = Kolonne ? Hovedmodul::RowOfId(Kolonne->budgetOpgaveID()) : 0;
@@ -262,8 +265,8 @@ int KorrFarve(const TTal &Tal)
     return !Tal.Findes ? kFarveTom : Tal.Tastet ? kFarveTastet : kFarveBeregnet;
 }
 
-void KorrSaetCelle(const TKorrFelter &F, TValueState &Value, const char *Navn, int N, double Vaerdi, const TTal &Tal,
-    bool Laast)
+void KorrSaetCelle(
+    const TKorrFelter &F, TValueState &Value, const char *Navn, int N, double Vaerdi, const TTal &Tal, bool Laast)
 {
     const std::string n = std::to_string(N);
     F.Saet(Value, Navn + ("Kol" + n), Vaerdi);
@@ -320,7 +323,8 @@ TKorrMaal KorrKolonnensMaal(sqlite3 *Db, const TKolonne &Kolonne, const QString 
     if (Kolonne.Opgave.Id == 0)
         throw Hovedmodul::Refusal(Db, kRegnskabskolonne);
     KraevAabenOpgave(Db, Kolonne.Opgave, UserId);
-    TKorrMaal maal{Kolonne.Opgave, TDel::Ekstern, KorrMaaned(Kolonne.Opgave.FraDato), KorrMaaned(Kolonne.Opgave.TilDato)};
+    TKorrMaal maal{
+        Kolonne.Opgave, TDel::Ekstern, KorrMaaned(Kolonne.Opgave.FraDato), KorrMaaned(Kolonne.Opgave.TilDato)};
     if (Kolonne.OpgType == kKorrRaabalance)
         maal.Del = TDel::Efterpost;
     else if (Kolonne.OpgType == kKorrForventet)
@@ -428,8 +432,8 @@ void KorrGemKontrolLinie(TCall &C, TArgs &A, const QString &RudeId)
         TKorrOpfoelgning o = KorrOpfoelgning(Db, A.systemNummer);
         const int konto = KorrKonto(felter, linie);
         const auto vist = [&](std::size_t Kolonne) {
-            const TOpfKolonner k = OpfoelgningsKolonner(
-                Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
+            const TOpfKolonner k
+                = OpfoelgningsKolonner(Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
             const TOpfTal t = k.Figurer[Kolonne].Tal.value(konto);
             return TTal{std::llround(t.Beloeb * 100), std::llround(t.Kvantum * 100), false, true};
         };
@@ -440,7 +444,7 @@ void KorrGemKontrolLinie(TCall &C, TArgs &A, const QString &RudeId)
         const std::pair<std::size_t, TKorrMaal> maal[] = {
             {1, {o.Opgave, TDel::Ekstern, fra, dato}},
             {3, {o.Opgave, TDel::Ekstern, fra, til}},
-            {4, {o.Opgave, TDel::Ekstern, std::min(KorrNaesteMaaned(dato), til), til}},
+            {4, {o.Opgave, TDel::Ekstern, KorrNaesteMaaned(dato), til}},
         };
         bool spurgt = false;
         if (konto > 0) {
@@ -449,6 +453,9 @@ void KorrGemKontrolLinie(TCall &C, TArgs &A, const QString &RudeId)
                 if (!oenske)
                     continue;
                 KraevAabenOpgave(Db, o.Opgave, Hovedmodul::Initialer(C));
+                // Once the follow-up covers the whole period the expected result is the realised one.
+                if (kolonne == 4 && dato >= til)
+                    throw Hovedmodul::Refusal(Db, kForventetAfsluttet);
                 if (!A.bekraeftet && !spurgt) {
                     const int kode = KorrSpoergsmaal(Db, o.Opgave, konto);
                     if (kode != 0) {
@@ -461,8 +468,8 @@ void KorrGemKontrolLinie(TCall &C, TArgs &A, const QString &RudeId)
                 KorrGem(Db, m, konto, *oenske, [&, k = kolonne] { return vist(k); });
             }
         }
-        const TOpfKolonner k = OpfoelgningsKolonner(
-            Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
+        const TOpfKolonner k
+            = OpfoelgningsKolonner(Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
         for (const TOpfLinie &l :
             OpfLinier(Db, A.systemNummer, A.versionNr, RudeId, k.Pegere(), {.Anvendte = A.anvendte})) {
             auto svar = std::make_shared<budget::TResultatKontrolLinieState>();
@@ -525,8 +532,8 @@ void KorrSletLinie(TCall &C, int SystemNummer, int VersionNr, const TLinieState 
         const TOpgave opgave = KorrKolonnensOpgave(Db, SystemNummer, Kolonne, Opfoelgning);
         const QString id = felter.Hent<QString>(*Linie, "id");
         const QString rude = id.left(2);
-        KorrSlet(Db, opgave, Hovedmodul::Initialer(C), KorrLiniensKonti(Db, felter, *Linie, opgave, rude, VersionNr),
-            Dele);
+        KorrSlet(
+            Db, opgave, Hovedmodul::Initialer(C), KorrLiniensKonti(Db, felter, *Linie, opgave, rude, VersionNr), Dele);
     });
 }
 
@@ -534,8 +541,8 @@ void KorrSletLinie(TCall &C, int SystemNummer, int VersionNr, const TLinieState 
 // and of the realised figures, their deviation, and the effect of the quantity ((realised - budget
 // quantity) × budget price) and of the price ((realised - budget price) × realised quantity), which add
 // up to the amount's deviation.
-budget::MaengdePrisLinieState KorrMPVLinie(const QString &Id, const QString &Tekst, budget::VaerdiType Type,
-    double Budget, double Realiseret, double Virkning)
+budget::MaengdePrisLinieState KorrMPVLinie(
+    const QString &Id, const QString &Tekst, budget::VaerdiType Type, double Budget, double Realiseret, double Virkning)
 {
     auto l = std::make_shared<budget::TMaengdePrisLinieState>();
     l->setId(Id);
@@ -559,8 +566,8 @@ void KorrMaengdePris(TCall &C, TFacade::TListMaengdePrisVirkning &A)
     C.Server.Db.With([&](sqlite3 *Db) {
         Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
         const TKorrOpfoelgning o = KorrOpfoelgning(Db, A.systemNummer);
-        const TOpfKolonner k = OpfoelgningsKolonner(
-            Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
+        const TOpfKolonner k
+            = OpfoelgningsKolonner(Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
         const QString rude = A.linieId.section(QLatin1Char('.'), 0, 0);
         for (const TOpfLinie &l :
             OpfLinier(Db, A.systemNummer, A.versionNr, rude, k.Pegere(), {.Anvendte = A.anvendte})) {
@@ -632,7 +639,6 @@ void KorrGemAfstem(TCall &C, TFacade::TSaveAfstemInternLinie &A)
         A.sumLinier.append(KorrBudgetLinie(rudeId, sum, kolonner));
     });
 }
-
 
 // The balance. A typed opening replaces the computed one in the column's task; a typed closing becomes a
 // correction of the account's movements, so that opening + movements shows it.
@@ -868,8 +874,8 @@ void RegisterKorrektioner(TFacade &Facade)
     });
     Facade.saveResultatRaabalanceLinie(aendrer,
         [](TCall &C, TFacade::TSaveResultatRaabalanceLinie &A) { KorrGemRaabalanceLinie(C, A, QStringLiteral("RB")); });
-    Facade.saveInvesteringFinansRaabalanceLinie(aendrer,
-        [](TCall &C, TFacade::TSaveInvesteringFinansRaabalanceLinie &A) {
+    Facade.saveInvesteringFinansRaabalanceLinie(
+        aendrer, [](TCall &C, TFacade::TSaveInvesteringFinansRaabalanceLinie &A) {
             KorrGemRaabalanceLinie(C, A, QStringLiteral("IF"));
         });
     Facade.saveAfstemInternLinie(aendrer, &KorrGemAfstem);
@@ -918,11 +924,9 @@ void RegisterKorrektioner(TFacade &Facade)
         generel::InvalidStateStates spoergsmaal;
         KorrUltimoTilPrimo(C, A.systemNummer, A.versionNr, A.kolonne, nullptr, true, spoergsmaal, A.fejl);
     });
-    Facade.kopierBalanceUdvalgteUltimoTilPrimo(
-        aendrer, [](TCall &C, TFacade::TKopierBalanceUdvalgteUltimoTilPrimo &A) {
-            KorrUltimoTilPrimo(
-                C, A.systemNummer, A.versionNr, A.kolonne, &A.linier, A.bekraeftet, A.spoergsmaal, A.fejl);
-        });
+    Facade.kopierBalanceUdvalgteUltimoTilPrimo(aendrer, [](TCall &C, TFacade::TKopierBalanceUdvalgteUltimoTilPrimo &A) {
+        KorrUltimoTilPrimo(C, A.systemNummer, A.versionNr, A.kolonne, &A.linier, A.bekraeftet, A.spoergsmaal, A.fejl);
+    });
 
     Facade.listMaengdePrisVirkning(TAccess::Read, &KorrMaengdePris);
 }
