@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <QSet>
@@ -211,6 +212,11 @@ int KorrSpoergsmaal(sqlite3 *Db, const TOpgave &Opgave, int Konto)
         "AND gyldig_fra <= ?4 AND gyldig_til >= ?3 LIMIT 1");
     q.Bind(1, Konto).Bind(2, Opgave.SystemNummer).Bind(3, Opgave.FraDato).Bind(4, Opgave.TilDato);
     return q.Step() ? kOverskrivKobling : 0;
+}
+
+QString KorrNavn(std::string_view Navn)
+{
+    return QString::fromUtf8(Navn.data(), qsizetype(Navn.size()));
 }
 
 QString KorrKontoTekst(int Konto)
@@ -419,61 +425,117 @@ TKorrOpfoelgning KorrOpfoelgning(sqlite3 *Db, int SystemNummer)
     return o;
 }
 
+// Saves a follow-up line's typed figures into the follow-up task; answers false when a question stopped
+// it. Side "ultimo" takes a balance line's closings: the opening (the realised before the period) plus the
+// column's movements.
+template<class TArgs>
+bool KorrGemOpfoelgningTal(sqlite3 *Db, const TCall &C, TArgs &A, const TKorrOpfoelgning &O, const std::string &Side)
+{
+    static const TKorrFelter felter(std::remove_cvref_t<decltype(*A.linie)>::Struct);
+    const auto &linie = *A.linie;
+    const int konto = KorrKonto(felter, linie);
+    if (konto <= 0)
+        return true;
+    const TOpfTal primo = Side.empty()
+        ? TOpfTal{}
+        : RealiseretMellem(Db, A.systemNummer, 0, OpfDagFoer(O.Opgave.FraDato)).Tal.value(konto);
+    const auto vist = [&](std::size_t Kolonne) {
+        const TOpfKolonner k
+            = OpfoelgningsKolonner(Db, A.systemNummer, &O.Opgave, O.Opgave.FraDato, O.Dato, A.internOpstilling);
+        const TOpfTal t = k.Figurer[Kolonne].Tal.value(konto);
+        return TTal{std::llround((t.Beloeb + primo.Beloeb) * 100), std::llround((t.Kvantum + primo.Kvantum) * 100),
+            false, true};
+    };
+    const int fra = KorrMaaned(O.Opgave.FraDato);
+    const int til = KorrMaaned(O.Opgave.TilDato);
+    const int dato = KorrMaaned(O.Dato);
+    // Column 2 the budget of the period's months, 4 the year's, 5 the expected result: the months after.
+    const std::pair<std::size_t, TKorrMaal> maal[] = {
+        {1, {O.Opgave, TDel::Ekstern, fra, dato}},
+        {3, {O.Opgave, TDel::Ekstern, fra, til}},
+        {4, {O.Opgave, TDel::Ekstern, KorrNaesteMaaned(dato), til}},
+    };
+    // Every cell is read against the figures before the save: a column saved changes what the others show.
+    std::vector<std::optional<TKorrOenske>> oensker;
+    for (const auto &[kolonne, m] : maal)
+        oensker.push_back(KorrOenske(felter, linie, int(kolonne) + 1, vist(kolonne), C, Side));
+    bool spurgt = false;
+    for (std::size_t i = 0; i < std::size(maal); ++i) {
+        const auto &[kolonne, m] = maal[i];
+        const auto &oenske = oensker[i];
+        if (!oenske)
+            continue;
+        KraevAabenOpgave(Db, O.Opgave, Hovedmodul::Initialer(C));
+        // Once the follow-up covers the whole period the expected result is the realised one.
+        if (kolonne == 4 && dato >= til)
+            throw Hovedmodul::Refusal(Db, kForventetAfsluttet);
+        if (!A.bekraeftet && !spurgt) {
+            const int kode = KorrSpoergsmaal(Db, O.Opgave, konto);
+            if (kode != 0) {
+                A.spoergsmaal.append(
+                    BudgetIndvending(Db, kode, KorrNavn(std::remove_cvref_t<decltype(*A.linie)>::Struct.Name),
+                        linie.id(), {KorrKontoTekst(konto)}));
+                return false;
+            }
+        }
+        spurgt = true;
+        KorrGem(Db, m, konto, *oenske, [&, k = kolonne] { return vist(k); });
+    }
+    return true;
+}
+
 template<class TArgs>
 void KorrGemKontrolLinie(TCall &C, TArgs &A, const QString &RudeId)
 {
-    static const TKorrFelter felter(budget::TResultatKontrolLinieState::Struct);
-    const auto &linie = Hovedmodul::Given(A.linie, "Linien");
+    Hovedmodul::Given(A.linie, "Linien");
     A.linier.clear();
     A.fejl.clear();
     A.spoergsmaal.clear();
     C.Server.Db.Transaction([&](sqlite3 *Db) {
         Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-        TKorrOpfoelgning o = KorrOpfoelgning(Db, A.systemNummer);
-        const int konto = KorrKonto(felter, linie);
-        const auto vist = [&](std::size_t Kolonne) {
-            const TOpfKolonner k
-                = OpfoelgningsKolonner(Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
-            const TOpfTal t = k.Figurer[Kolonne].Tal.value(konto);
-            return TTal{std::llround(t.Beloeb * 100), std::llround(t.Kvantum * 100), false, true};
-        };
-        const int fra = KorrMaaned(o.Opgave.FraDato);
-        const int til = KorrMaaned(o.Opgave.TilDato);
-        const int dato = KorrMaaned(o.Dato);
-        // Column 2 the budget of the period's months, 4 the year's, 5 the expected result: the months after.
-        const std::pair<std::size_t, TKorrMaal> maal[] = {
-            {1, {o.Opgave, TDel::Ekstern, fra, dato}},
-            {3, {o.Opgave, TDel::Ekstern, fra, til}},
-            {4, {o.Opgave, TDel::Ekstern, KorrNaesteMaaned(dato), til}},
-        };
-        bool spurgt = false;
-        if (konto > 0) {
-            for (const auto &[kolonne, m] : maal) {
-                const auto oenske = KorrOenske(felter, linie, int(kolonne) + 1, vist(kolonne), C);
-                if (!oenske)
-                    continue;
-                KraevAabenOpgave(Db, o.Opgave, Hovedmodul::Initialer(C));
-                // Once the follow-up covers the whole period the expected result is the realised one.
-                if (kolonne == 4 && dato >= til)
-                    throw Hovedmodul::Refusal(Db, kForventetAfsluttet);
-                if (!A.bekraeftet && !spurgt) {
-                    const int kode = KorrSpoergsmaal(Db, o.Opgave, konto);
-                    if (kode != 0) {
-                        A.spoergsmaal.append(BudgetIndvending(Db, kode, QStringLiteral("ResultatKontrolLinieState"),
-                            linie.id(), {KorrKontoTekst(konto)}));
-                        return;
-                    }
-                }
-                spurgt = true;
-                KorrGem(Db, m, konto, *oenske, [&, k = kolonne] { return vist(k); });
-            }
-        }
+        const TKorrOpfoelgning o = KorrOpfoelgning(Db, A.systemNummer);
+        if (!KorrGemOpfoelgningTal(Db, C, A, o, {}))
+            return;
         const TOpfKolonner k
             = OpfoelgningsKolonner(Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
         for (const TOpfLinie &l :
             OpfLinier(Db, A.systemNummer, A.versionNr, RudeId, k.Pegere(), {.Anvendte = A.anvendte})) {
             auto svar = std::make_shared<budget::TResultatKontrolLinieState>();
             FyldResultatLinie(*svar, l, k.Laast);
+            A.linier.append(svar);
+        }
+    });
+}
+
+// The follow-up's balance: per column the opening (the realised before the period; none for the deviation)
+// and the opening + the column's movements, as its list gives them.
+void KorrGemBalanceKontrol(TCall &C, TFacade::TSaveBalanceKontrolLinie &A)
+{
+    Hovedmodul::Given(A.linie, "Linien");
+    A.linier.clear();
+    A.fejl.clear();
+    A.spoergsmaal.clear();
+    C.Server.Db.Transaction([&](sqlite3 *Db) {
+        Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+        const TKorrOpfoelgning o = KorrOpfoelgning(Db, A.systemNummer);
+        if (!KorrGemOpfoelgningTal(Db, C, A, o, "ultimo"))
+            return;
+        const TOpfKolonner k
+            = OpfoelgningsKolonner(Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
+        const TOpfFigur primo = RealiseretMellem(Db, A.systemNummer, 0, OpfDagFoer(o.Opgave.FraDato));
+        const TOpfFigur ingen;
+        std::vector<TOpfFigur> ultimo;
+        for (std::size_t i = 0; i < k.Figurer.size(); ++i)
+            ultimo.push_back(i == 2 ? k.Figurer[i] : Kombiner(primo, k.Figurer[i], 1));
+        std::vector<const TOpfFigur *> figurer;
+        for (std::size_t i = 0; i < k.Figurer.size(); ++i)
+            figurer.push_back(k.Blank[i] ? nullptr : i == 2 ? &ingen : &primo);
+        for (std::size_t i = 0; i < ultimo.size(); ++i)
+            figurer.push_back(k.Blank[i] ? nullptr : &ultimo[i]);
+        for (const TOpfLinie &l :
+            OpfLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("BA"), figurer, {.Anvendte = A.anvendte})) {
+            auto svar = std::make_shared<budget::TBalanceKontrolLinieState>();
+            FyldBalanceLinie(*svar, l, k.Laast);
             A.linier.append(svar);
         }
     });
@@ -701,56 +763,106 @@ budget::BalanceLinieState KorrBalanceLinie(const TRudeLinie &R, const std::vecto
     return l;
 }
 
+// Saves a balance line's typed openings and closings into the columns of a set-up; answers false when a
+// question stopped it.
+template<class TArgs>
+bool KorrGemBalanceTal(sqlite3 *Db, const TCall &C, TArgs &A, int KolonneOpsType)
+{
+    static const TKorrFelter felter(std::remove_cvref_t<decltype(*A.linie)>::Struct);
+    const auto &linie = *A.linie;
+    const int konto = KorrKonto(felter, linie);
+    const std::vector<TKolonne> kolonner = Kolonner(Db, A.systemNummer, KolonneOpsType);
+    const auto ultimo = [&](std::size_t I) {
+        TTal t = PrimoTal(Db, A.systemNummer, kolonner[I])[konto];
+        t.Laeg(KolonneTal(Db, A.systemNummer, kolonner[I], A.internOpstilling)[konto]);
+        return t;
+    };
+    struct TAendring
+    {
+        std::size_t Kolonne;
+        TKorrMaal Maal;
+        std::optional<TKorrOenske> Primo;
+        std::optional<TKorrOenske> Ultimo;
+    };
+    std::vector<TAendring> aendringer;
+    for (std::size_t i = 0; konto > 0 && i < kolonner.size(); ++i) {
+        const auto primo
+            = KorrOenske(felter, linie, int(i) + 1, PrimoTal(Db, A.systemNummer, kolonner[i])[konto], C, "primo");
+        const auto slut = KorrOenske(felter, linie, int(i) + 1, ultimo(i), C, "ultimo");
+        if (primo || slut)
+            aendringer.push_back({i, KorrKolonnensMaal(Db, kolonner[i], Hovedmodul::Initialer(C)), primo, slut});
+    }
+    if (!A.bekraeftet) {
+        for (const TAendring &a : aendringer) {
+            const int kode = a.Ultimo ? KorrSpoergsmaal(Db, a.Maal.Opgave, konto) : 0;
+            if (kode != 0) {
+                A.spoergsmaal.append(BudgetIndvending(
+                    Db, kode, QStringLiteral("BalanceLinieState"), linie.id(), {KorrKontoTekst(konto)}));
+                return false;
+            }
+        }
+    }
+    for (const TAendring &a : aendringer) {
+        if (a.Primo)
+            KorrGemPrimo(Db, a.Maal.Opgave.Id, konto, a.Primo->Oere, a.Primo->Kvantum);
+        if (a.Ultimo)
+            KorrGem(Db, a.Maal, konto, *a.Ultimo, [&] { return ultimo(a.Kolonne); });
+    }
+    return true;
+}
+
 void KorrGemBalance(TCall &C, TFacade::TSaveBalanceLinie &A)
 {
-    static const TKorrFelter felter(budget::TBalanceLinieState::Struct);
-    const auto &linie = Hovedmodul::Given(A.linie, "Linien");
+    Hovedmodul::Given(A.linie, "Linien");
     A.linier.clear();
     A.fejl.clear();
     A.spoergsmaal.clear();
     C.Server.Db.Transaction([&](sqlite3 *Db) {
         Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-        const int konto = KorrKonto(felter, linie);
+        if (!KorrGemBalanceTal(Db, C, A, kKorrStandardOpsaetning))
+            return;
         const std::vector<TKolonne> kolonner = Kolonner(Db, A.systemNummer, kKorrStandardOpsaetning);
-        const auto ultimo = [&](std::size_t I) {
-            TTal t = PrimoTal(Db, A.systemNummer, kolonner[I])[konto];
-            t.Laeg(KolonneTal(Db, A.systemNummer, kolonner[I], A.internOpstilling)[konto]);
-            return t;
-        };
-        struct TAendring
-        {
-            std::size_t Kolonne;
-            TKorrMaal Maal;
-            std::optional<TKorrOenske> Primo;
-            std::optional<TKorrOenske> Ultimo;
-        };
-        std::vector<TAendring> aendringer;
-        for (std::size_t i = 0; konto > 0 && i < kolonner.size(); ++i) {
-            const auto primo
-                = KorrOenske(felter, linie, int(i) + 1, PrimoTal(Db, A.systemNummer, kolonner[i])[konto], C, "primo");
-            const auto slut = KorrOenske(felter, linie, int(i) + 1, ultimo(i), C, "ultimo");
-            if (primo || slut)
-                aendringer.push_back({i, KorrKolonnensMaal(Db, kolonner[i], Hovedmodul::Initialer(C)), primo, slut});
-        }
-        if (!A.bekraeftet) {
-            for (const TAendring &a : aendringer) {
-                const int kode = a.Ultimo ? KorrSpoergsmaal(Db, a.Maal.Opgave, konto) : 0;
-                if (kode != 0) {
-                    A.spoergsmaal.append(BudgetIndvending(
-                        Db, kode, QStringLiteral("BalanceLinieState"), linie.id(), {KorrKontoTekst(konto)}));
-                    return;
-                }
-            }
-        }
-        for (const TAendring &a : aendringer) {
-            if (a.Primo)
-                KorrGemPrimo(Db, a.Maal.Opgave.Id, konto, a.Primo->Oere, a.Primo->Kvantum);
-            if (a.Ultimo)
-                KorrGem(Db, a.Maal, konto, *a.Ultimo, [&] { return ultimo(a.Kolonne); });
-        }
         for (const TRudeLinie &r : RudeLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("BA"), kolonner,
                  KorrVisning(A.anvendte, A.oversigt), A.internOpstilling))
             A.linier.append(KorrBalanceLinie(r, kolonner));
+    });
+}
+
+// The raw trial balance's balance: per column of its set-up the opening and opening + movements, as its
+// list gives them.
+void KorrGemBalanceRaabalance(TCall &C, TFacade::TSaveBalanceRaabalanceLinie &A)
+{
+    Hovedmodul::Given(A.linie, "Linien");
+    A.linier.clear();
+    A.fejl.clear();
+    A.spoergsmaal.clear();
+    C.Server.Db.Transaction([&](sqlite3 *Db) {
+        Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+        if (!KorrGemBalanceTal(Db, C, A, kKorrOpfoelgningsOpsaetning))
+            return;
+        std::vector<TOpfFigur> primo, ultimo;
+        std::vector<bool> laast, blank;
+        for (const TKolonne &k : Kolonner(Db, A.systemNummer, kKorrOpfoelgningsOpsaetning)) {
+            primo.push_back(OpfFigur(PrimoTal(Db, A.systemNummer, k)));
+            ultimo.push_back(
+                Kombiner(primo.back(), OpfFigur(KolonneTal(Db, A.systemNummer, k, A.internOpstilling)), 1));
+            laast.push_back(k.ErRegnskab() || k.Opgave.Id == 0 || k.Opgave.Laast);
+            blank.push_back(k.OpgType == int(budget::OpgaveType::DEFAULTOPGAVE));
+        }
+        std::vector<const TOpfFigur *> figurer(10, nullptr);
+        for (std::size_t i = 0; i < primo.size() && i < 5; ++i) {
+            if (blank[i])
+                continue;
+            figurer[i] = &primo[i];
+            figurer[i + 5] = &ultimo[i];
+        }
+        laast.resize(5, true);
+        for (const TOpfLinie &l : OpfLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("BA"), figurer,
+                 {.Anvendte = A.anvendte, .Oversigt = A.oversigt})) {
+            auto svar = std::make_shared<budget::TBalanceRaabalanceLinieState>();
+            FyldBalanceLinie(*svar, l, laast);
+            A.linier.append(svar);
+        }
     });
 }
 
@@ -906,6 +1018,8 @@ void RegisterKorrektioner(TFacade &Facade)
     });
 
     Facade.saveBalanceLinie(aendrer, &KorrGemBalance);
+    Facade.saveBalanceRaabalanceLinie(aendrer, &KorrGemBalanceRaabalance);
+    Facade.saveBalanceKontrolLinie(aendrer, &KorrGemBalanceKontrol);
     Facade.deleteBalanceLinieKorrektioner(aendrer, [](TCall &C, TFacade::TDeleteBalanceLinieKorrektioner &A) {
         A.fejl.clear();
         KorrSletBalance(C, A.systemNummer, A.linie, A.kolonne, A.postType, false);

@@ -451,6 +451,66 @@ TEST_F(StandinBudgetBalanceTest, LastYearsClosingBecomesThisYearsOpeningAskingOv
     EXPECT_EQ(BalanceLinie(konto)->primoResultatKol2(), foer->primoResultatKol2());
 }
 
+TEST_F(StandinBudgetBalanceTest, TheFollowUpScreensSaveTheirClosingsAndResults)
+{
+    const int konto = FoersteKonto();
+    ASSERT_GT(konto, 0);
+    Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(kAar) + "0630 WHERE id = " + kOpgave);
+    budget::KolonneOpstillingStateArray kolonner;
+    generel::InvalidStateStates fejl, spoergsmaal;
+
+    // The raw trial balance's result: its set-up's budget column (2) takes the typed amount.
+    budget::ResultatRaabalanceLinieStateArray raa;
+    FBudget.listResultatRaabalance(
+        kOestergaard, 1, kolonner, raa, fejl, false, false, false, false, kConfig, true, true);
+    ASSERT_EQ(kolonner[1]->opgType(), budget::OpgaveType::BUDGETOPGAVE);
+    auto raaLinie = std::make_shared<budget::TResultatRaabalanceLinieState>(*KontoLinie(raa, 311000));
+    raaLinie->setResultatKol2(-33000);
+    raaLinie->setResultatKol2Tastet(true);
+    budget::ResultatRaabalanceLinieStateArray raaSvar;
+    FBudget.saveResultatRaabalanceLinie(
+        kOestergaard, 1, raaLinie, raaSvar, fejl, false, false, false, false, kConfig, false, spoergsmaal);
+    ASSERT_TRUE(KontoLinie(raaSvar, 311000));
+    EXPECT_EQ(Oere(KontoLinie(raaSvar, 311000)->resultatKol2()), -3300000);
+    EXPECT_EQ(Oere(KontoLinie(Resultat(), 311000)->resultatKol2()), -3300000);
+    // Its accounts column refuses.
+    raaLinie->setResultatKol1(1);
+    raaLinie->setResultatKol1Tastet(true);
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.saveResultatRaabalanceLinie(
+            kOestergaard, 1, raaLinie, raaSvar, fejl, false, false, false, false, kConfig, false, spoergsmaal);
+    }),
+        1820303);
+
+    // The raw trial balance's balance: a closing in the budget column.
+    budget::BalanceRaabalanceLinieStateArray raaBalance;
+    FBudget.listBalanceRaabalance(
+        kOestergaard, 1, kolonner, raaBalance, fejl, false, false, false, false, kConfig, true, true);
+    auto balance = std::make_shared<budget::TBalanceRaabalanceLinieState>(*KontoLinie(raaBalance, konto));
+    balance->setUltimoResultatKol2(balance->primoResultatKol2() - 777);
+    balance->setUltimoResultatKol2Tastet(true);
+    budget::BalanceRaabalanceLinieStateArray balanceSvar;
+    FBudget.saveBalanceRaabalanceLinie(
+        kOestergaard, 1, balance, balanceSvar, fejl, false, false, false, false, kConfig, false, spoergsmaal);
+    ASSERT_TRUE(KontoLinie(balanceSvar, konto));
+    EXPECT_EQ(Oere(KontoLinie(balanceSvar, konto)->ultimoResultatKol2()), Oere(balance->primoResultatKol2() - 777));
+
+    // The follow-up's balance: a closing in the year's budget (column 4).
+    budget::BalanceKontrolLinieStateArray opf;
+    FBudget.listBalanceKontrol(
+        kOestergaard, 1, kolonner, opf, fejl, false, false, false, true, true, true, kConfig, true, true);
+    auto kontrol = std::make_shared<budget::TBalanceKontrolLinieState>(*KontoLinie(opf, konto));
+    kontrol->setUltimoResultatKol4(kontrol->primoResultatKol4() + 4321);
+    kontrol->setUltimoResultatKol4Tastet(true);
+    budget::BalanceKontrolLinieStateArray kontrolSvar;
+    FBudget.saveBalanceKontrolLinie(
+        kOestergaard, 1, kontrol, kontrolSvar, fejl, false, false, false, false, spoergsmaal);
+    EXPECT_TRUE(fejl.isEmpty() && spoergsmaal.isEmpty());
+    ASSERT_TRUE(KontoLinie(kontrolSvar, konto));
+    EXPECT_EQ(Oere(KontoLinie(kontrolSvar, konto)->ultimoResultatKol4()), Oere(kontrol->primoResultatKol4() + 4321));
+    EXPECT_EQ(KontoLinie(kontrolSvar, konto)->ultimoResultatKol1(), kontrol->ultimoResultatKol1());
+}
+
 } // namespace StandinBudgetKorrektionerTest
 
 } // namespace StandinTest
