@@ -197,6 +197,17 @@ TEST_F(StandinBudgetKorrektionerTest, DeletingTheCorrectionsGivesTheComputedFigu
     EXPECT_EQ(Maaneder(311000), maaneder);
     EXPECT_EQ(Maaneder(311000, "max(tastet)"), 0);
 
+    // A heading's delete takes every account under it.
+    Gem(Tastet(311000, -45000), true);
+    Gem(Tastet(301000, -15000), true);
+    const auto heading = NrLinie(Resultat(), 40);
+    ASSERT_TRUE(heading);
+    ASSERT_EQ(heading->kontoGrund(), 0);
+    FBudget.deleteResultatBudgetLinieKorrektioner(kOestergaard, 1, heading, fejl, FKolonner[1], true, false);
+    EXPECT_EQ(Maaneder(311000, "max(tastet)"), 0);
+    EXPECT_EQ(Maaneder(301000, "max(tastet)"), 0);
+    EXPECT_EQ(KontoLinie(Resultat(), 311000)->resultatKol2(), foer->resultatKol2());
+
     // The reconciliation's delete: the typed internal part goes as well.
     Gem(Tastet(311000, -45000), true);
     const auto igen = KontoLinie(Resultat(), 311000);
