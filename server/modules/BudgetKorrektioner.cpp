@@ -541,6 +541,15 @@ void KorrGemBalanceKontrol(TCall &C, TFacade::TSaveBalanceKontrolLinie &A)
     });
 }
 
+// A column of the raw trial balance that takes no typing: the accounts', and one of a locked task or of none
+// (its raw-balance columns of a task take corrections).
+bool KorrRaabalanceLaast(const TKolonne &K)
+{
+    const bool regnskab = K.OpgType == int(budget::OpgaveType::REGNSKABOPGAVE)
+        || K.OpgType == int(budget::OpgaveType::AARSRAPPORTOPGAVE);
+    return regnskab || K.Opgave.Id == 0 || K.Opgave.Laast;
+}
+
 // The raw trial balance's lines over its set-up's columns, as its list gives them.
 void KorrRaabalanceLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QString &RudeId, bool MedIntern,
     const TOpfFilter &Filter, budget::ResultatRaabalanceLinieStateArray &Linier)
@@ -550,7 +559,7 @@ void KorrRaabalanceLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QS
     std::vector<bool> blank;
     for (const TKolonne &k : Kolonner(Db, SystemNummer, kKorrOpfoelgningsOpsaetning)) {
         figurer.push_back(OpfFigur(KolonneTal(Db, SystemNummer, k, MedIntern)));
-        laast.push_back(k.ErRegnskab() || k.Opgave.Id == 0 || k.Opgave.Laast);
+        laast.push_back(KorrRaabalanceLaast(k));
         blank.push_back(k.OpgType == int(budget::OpgaveType::DEFAULTOPGAVE));
     }
     std::vector<const TOpfFigur *> pegere;
@@ -846,7 +855,7 @@ void KorrGemBalanceRaabalance(TCall &C, TFacade::TSaveBalanceRaabalanceLinie &A)
             primo.push_back(OpfFigur(PrimoTal(Db, A.systemNummer, k)));
             ultimo.push_back(
                 Kombiner(primo.back(), OpfFigur(KolonneTal(Db, A.systemNummer, k, A.internOpstilling)), 1));
-            laast.push_back(k.ErRegnskab() || k.Opgave.Id == 0 || k.Opgave.Laast);
+            laast.push_back(KorrRaabalanceLaast(k));
             blank.push_back(k.OpgType == int(budget::OpgaveType::DEFAULTOPGAVE));
         }
         std::vector<const TOpfFigur *> figurer(10, nullptr);

@@ -493,6 +493,30 @@ TEST_F(StandinBudgetBalanceTest, TheFollowUpScreensSaveTheirClosingsAndResults)
     }),
         1820303);
 
+    // A raw-balance column of the task (3) keeps its corrections as post-adjustments, and their delete
+    // gives the postings to date back.
+    Execute("UPDATE budget_kolonne SET opg_type = 8, budget_opgave_id = " + kOpgave
+        + " WHERE kolonne_nr = 3 AND opsaetning_id = (SELECT id FROM budget_kolonne_opsaetning WHERE "
+          "system_nummer = 5001 AND kolonne_ops_type = 1)");
+    FBudget.listResultatRaabalance(
+        kOestergaard, 1, kolonner, raa, fejl, false, false, false, false, kConfig, true, true);
+    const auto raaFoer = KontoLinie(raa, 221000);
+    ASSERT_TRUE(raaFoer);
+    auto efterpost = std::make_shared<budget::TResultatRaabalanceLinieState>(*raaFoer);
+    efterpost->setResultatKol3(-12000);
+    efterpost->setResultatKol3Tastet(true);
+    FBudget.saveResultatRaabalanceLinie(
+        kOestergaard, 1, efterpost, raaSvar, fejl, false, false, false, false, kConfig, true, spoergsmaal);
+    EXPECT_EQ(Oere(KontoLinie(raaSvar, 221000)->resultatKol3()), -1200000);
+    EXPECT_FALSE(KontoLinie(raaSvar, 221000)->isResultatLaastKol3());
+    EXPECT_GT(Count("SELECT count(*) FROM budget_tal WHERE del = 2 AND tastet = 1 AND konto = 221000"), 0);
+    FBudget.deleteResultatRaabalanceLinieKorrektioner(
+        kOestergaard, 1, KontoLinie(raaSvar, 221000), fejl, kolonner[2], false, false, false, false, kConfig);
+    FBudget.listResultatRaabalance(
+        kOestergaard, 1, kolonner, raa, fejl, false, false, false, false, kConfig, true, true);
+    EXPECT_EQ(KontoLinie(raa, 221000)->resultatKol3(), raaFoer->resultatKol3());
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE del = 2 AND konto = 221000"), 0);
+
     // The raw trial balance's balance: a closing in the budget column.
     budget::BalanceRaabalanceLinieStateArray raaBalance;
     FBudget.listBalanceRaabalance(
