@@ -39,6 +39,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterBasisOplysninger(facade);
     RegisterOpgaver(facade);
     RegisterOpfoelgning(facade);
+    RegisterKorrektioner(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -50,6 +51,7 @@ void CreateSchema(sqlite3 *Db)
     CreateBasisOplysningSchema(Db);
     CreateOpgaverSchema(Db);
     CreateRaabalanceSchema(Db);
+    CreateKorrektionSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)

@@ -180,7 +180,8 @@ std::vector<TKolonne> Kolonner(sqlite3 *Db, int SystemNummer, int KolonneOpsType
 // corrections; expected result: postings to the follow-up date plus the months after it). The internal
 // part of the budget's figures counts in the internal layout (MedIntern) only.
 TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne, bool MedIntern = true);
-// Each account's opening in a column: last year's closing, the postings before the column's start.
+// Each account's opening in a column: last year's closing, the postings before the column's start; a
+// task's typed opening replaces it.
 TKontoTal PrimoTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne);
 
 enum class TVisning { Alle, Anvendte, Oversigt };
@@ -301,5 +302,21 @@ void RegisterOpgaver(TFacade &Facade);
 // BudgetKontrol.cpp); the raw trial balance keeps its last start per property.
 void CreateRaabalanceSchema(sqlite3 *Db);
 void RegisterOpfoelgning(TFacade &Facade);
+
+// The line saves with their corrections, the deletes of a line's corrections and the quantity/price
+// effects (BudgetKorrektioner.cpp). The questions before an amount that a unit calculation or an account
+// link makes is overwritten, and the refusal of a follow-up line the list does not have.
+constexpr int kOverskrivKalkule = 1820361;
+constexpr int kOverskrivKobling = 1820362;
+constexpr int kMPVLinieUkendt = 1820363;
+// The balance: last year's closing has no task to come from; an opening already typed is overwritten.
+constexpr int kIngenSidsteAarsOpgave = 1820364;
+constexpr int kPrimoRettet = 1820365;
+// The expected result of a follow-up that covers its whole period takes no correction.
+constexpr int kForventetAfsluttet = 1820366;
+// A task's typed opening balances per account (budget_primo), which replace the computed ones.
+TKontoTal PrimoKorrektioner(sqlite3 *Db, qint64 OpgaveId);
+void CreateKorrektionSchema(sqlite3 *Db);
+void RegisterKorrektioner(TFacade &Facade);
 
 } // namespace Budget

@@ -127,6 +127,14 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {1850008, "Oplysningen gemmes på alle budgetopgaver med samme konto eller betalingsart.\rVil du fortsætte?"},
     {1860001, "Kolonner, der begynder i forskellige måneder, kan ikke vises sammen."},
     {1875008, "Vil du slette bemærkningen til %s i %s?"},
+    // Line saves and their corrections.
+    {kOverskrivKalkule, "Beløbet på konto %s beregnes af en enhedskalkule.\rVil du overskrive det?"},
+    {kOverskrivKobling, "Beløbet på konto %s beregnes af en kontokobling.\rVil du overskrive det?"},
+    {kMPVLinieUkendt, "Linien %s findes ikke i budgetopfølgningen."},
+    {kIngenSidsteAarsOpgave, "Der er ingen budgetopgave før denne at hente ultimo fra."},
+    {kForventetAfsluttet,
+        "Opfølgningen dækker hele budgetperioden.\rForventet resultat er det realiserede og kan ikke rettes."},
+    {kPrimoRettet, "Primo på konto %s er rettet.\rVil du overskrive rettelsen?"},
     // Budget account links.
     {1897004, "Landskontokoblingerne er overført til ejendommen."},
     {kHovedkontoUkendt, "Hovedkontoen findes ikke i ejendommens kontoplan."},

@@ -459,7 +459,12 @@ TKontoTal PrimoTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne)
 {
     if (Kolonne.FraDato <= 0)
         return {};
-    return PosteringerPrKonto(Db, SystemNummer, 0, TalDagFoer(Kolonne.FraDato));
+    TKontoTal tal = PosteringerPrKonto(Db, SystemNummer, 0, TalDagFoer(Kolonne.FraDato));
+    if (Kolonne.Opgave.Id > 0) {
+        for (const auto &[konto, primo] : PrimoKorrektioner(Db, Kolonne.Opgave.Id))
+            tal[konto] = primo;
+    }
+    return tal;
 }
 
 std::vector<TRudeLinie> RudeLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QString &RudeId,

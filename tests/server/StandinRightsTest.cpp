@@ -454,6 +454,7 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"BudgetFacade.saveDBKorrektion", "BONDE", property("systemNummer", kVestergaard)},
         {"BudgetFacade.saveBudget5SupLinier", "FREMMED", property("systemNummer", kOestergaard)},
         {"BudgetFacade.deleteKalkuleDB", "BONDE", property("systemNummer", kSoendergaard)},
+        {"BudgetFacade.saveResultatBudgetLinie", "FREMMED", property("systemNummer", kOestergaard)},
         {"BudgetFacade.saveEjendomKalkuleKommentar", "FREMMED", {{}, {{"id", kalkule}}}},
     };
     for (const TCase &c : cases)

@@ -109,7 +109,17 @@ const TServedTable kExpected = {
             // The follow-up, the raw trial balance and the Control review.
             "listResultatKontrol", "listInvesteringFinansKontrol", "listBalanceKontrol", "initRaabalance",
             "resetVirksomhedsform", "listResultatRaabalance", "listInvesteringFinansRaabalance",
-            "listBalanceRaabalance", "listResultatControl"}},
+            "listBalanceRaabalance", "listResultatControl",
+            // Line saves with their corrections, the deletes of a line's corrections, the quantity/price effects,
+            // closing to opening.
+            "saveResultatBudgetLinie", "saveInvesteringFinansLinie", "saveResultatKontrolLinie",
+            "saveInvesteringFinansKontrolLinie", "saveResultatRaabalanceLinie", "saveInvesteringFinansRaabalanceLinie",
+            "saveAfstemInternLinie", "deleteResultatBudgetLinieKorrektioner", "deleteResultatKontrolLinieKorrektioner",
+            "deleteResultatRaabalanceLinieKorrektioner", "deleteInvesteringFinansRaabalanceLinieKorrektioner",
+            "deleteUdvalgteKorrektionerType", "listMaengdePrisVirkning", "saveBalanceLinie", "saveBalanceKontrolLinie",
+            "saveBalanceRaabalanceLinie", "deleteBalanceLinieKorrektioner", "deleteBalanceKontrolLinieKorrektioner",
+            "deleteBalanceRaabalanceLinieKorrektioner", "kopierBalanceUltimoTilPrimo",
+            "kopierBalanceUdvalgteUltimoTilPrimo"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},

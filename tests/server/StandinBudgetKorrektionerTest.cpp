@@ -1,0 +1,551 @@
+// Line saves and their corrections against the stand-in, as DEMO on Østergård (10001): a typed figure
+// shows blue and moves the result by the difference, an amount a unit calculation makes asks first, the
+// deleted corrections give the computed figure back, locked tasks and accounts columns refuse, and the
+// follow-up's figures, its quantity/price effects and the internal reconciliation.
+
+#include <cmath>
+#include <string>
+
+#include <QDate>
+
+#include "StandinFixture.h"
+#include "interfaces/budget/dk_kov_q27_budget_c.h"
+
+namespace StandinTest {
+
+namespace StandinBudgetKorrektionerTest {
+
+constexpr int kOestergaard = 5001;
+const int kAar = QDate::currentDate().year();
+const std::string kOpgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
+const QString kConfig = QStringLiteral("BRUG_CONFIG");
+
+qint64 Oere(double Kroner)
+{
+    return std::llround(Kroner * 100);
+}
+
+template<class TArray>
+auto KontoLinie(const TArray &Linier, int Konto) -> typename TArray::value_type
+{
+    for (const auto &l : Linier) {
+        if (l->kontoGrund() * 100 + l->kontoSpec() == Konto && !l->genereretIalt())
+            return l;
+    }
+    return nullptr;
+}
+
+budget::ResultatBudgetLinieState NrLinie(const budget::ResultatBudgetLinieStateArray &Linier, int Nr)
+{
+    for (const auto &l : Linier) {
+        if (l->linienr() == Nr)
+            return l;
+    }
+    return nullptr;
+}
+
+struct TGemt
+{
+    budget::ResultatBudgetLinieStateArray Linier;
+    generel::InvalidStateStates Fejl;
+    generel::InvalidStateStates Spoergsmaal;
+};
+
+class StandinBudgetKorrektionerTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    }
+
+    budget::ResultatBudgetLinieStateArray Resultat()
+    {
+        budget::ResultatBudgetLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        FBudget.listResultatBudget(
+            kOestergaard, 1, FKolonner, linier, fejl, false, false, false, false, kConfig, true, true);
+        return linier;
+    }
+
+    // The account's line with the amount of column 2 ("Budget") typed.
+    budget::ResultatBudgetLinieState Tastet(int Konto, double Beloeb, int Kolonne = 2)
+    {
+        const auto linie = KontoLinie(Resultat(), Konto);
+        EXPECT_TRUE(linie) << Konto;
+        if (!linie)
+            return nullptr;
+        auto tastet = std::make_shared<budget::TResultatBudgetLinieState>(*linie);
+        if (Kolonne == 1) {
+            tastet->setResultatKol1(Beloeb);
+            tastet->setResultatKol1Tastet(true);
+        } else {
+            tastet->setResultatKol2(Beloeb);
+            tastet->setResultatKol2Tastet(true);
+        }
+        return tastet;
+    }
+
+    TGemt Gem(const budget::ResultatBudgetLinieState &Linie, bool Bekraeftet)
+    {
+        TGemt g;
+        FBudget.saveResultatBudgetLinie(
+            kOestergaard, 1, Linie, g.Linier, g.Fejl, false, false, false, false, kConfig, Bekraeftet, g.Spoergsmaal);
+        return g;
+    }
+
+    qint64 Maaneder(int Konto, const char *Hvad = "sum(beloeb_oere)")
+    {
+        return Count(std::string("SELECT coalesce(") + Hvad
+            + ", 0) FROM budget_tal WHERE konto = " + std::to_string(Konto) + " AND opgave_id = " + kOpgave);
+    }
+
+    budget::TBudgetFacadeStub FBudget;
+    budget::KolonneOpstillingStateArray FKolonner;
+};
+
+TEST_F(StandinBudgetKorrektionerTest, ATypedAmountShowsBlueAndMovesTheResultByTheDifference)
+{
+    const auto foer = Resultat();
+    const auto goedning = KontoLinie(foer, 211000);
+    ASSERT_TRUE(goedning && NrLinie(foer, 90));
+    const double forskel = -80000 - goedning->resultatKol2();
+
+    // The fertiliser lines of the calculations make part of the amount: the first save asks.
+    const TGemt spurgt = Gem(Tastet(211000, -80000), false);
+    ASSERT_EQ(spurgt.Spoergsmaal.size(), 1);
+    EXPECT_EQ(spurgt.Spoergsmaal[0]->errorCode(), 1820361);
+    EXPECT_TRUE(spurgt.Spoergsmaal[0]->errorText().contains(QStringLiteral("2110 00")));
+
+    const TGemt g = Gem(Tastet(211000, -80000), true);
+    EXPECT_TRUE(g.Fejl.isEmpty() && g.Spoergsmaal.isEmpty());
+    const auto efter = KontoLinie(g.Linier, 211000);
+    ASSERT_TRUE(efter);
+    EXPECT_EQ(efter->id(), goedning->id());
+    EXPECT_EQ(Oere(efter->resultatKol2()), -8000000);
+    EXPECT_TRUE(efter->resultatKol2Tastet());
+    EXPECT_EQ(efter->farveResultatKol2(), 0x0000FF);
+    EXPECT_EQ(Oere(NrLinie(g.Linier, 90)->resultatKol2()) - Oere(NrLinie(foer, 90)->resultatKol2()), Oere(forskel));
+    // The accounts column stays as it was, and the answer is what the list shows.
+    EXPECT_EQ(efter->resultatKol1(), goedning->resultatKol1());
+    EXPECT_EQ(Oere(KontoLinie(Resultat(), 211000)->resultatKol2()), -8000000);
+}
+
+TEST_F(StandinBudgetKorrektionerTest, AnAmountACalculationMakesIsStoredOnlyOnTheConfirmedRepeat)
+{
+    const qint64 foer = Maaneder(101000);
+    const TGemt spurgt = Gem(Tastet(101000, 1000000), false);
+    ASSERT_EQ(spurgt.Spoergsmaal.size(), 1);
+    EXPECT_EQ(spurgt.Spoergsmaal[0]->errorCode(), 1820361);
+    EXPECT_TRUE(spurgt.Linier.isEmpty());
+    EXPECT_EQ(Maaneder(101000), foer);
+    EXPECT_EQ(Maaneder(101000, "max(tastet)"), 0);
+
+    const TGemt g = Gem(Tastet(101000, 1000000), true);
+    EXPECT_TRUE(g.Spoergsmaal.isEmpty());
+    EXPECT_EQ(Oere(KontoLinie(g.Linier, 101000)->resultatKol2()), 100000000);
+    EXPECT_NE(Maaneder(101000), foer);
+
+    // An account no calculation or link feeds is stored at once.
+    const TGemt direkte = Gem(Tastet(311000, -45000), false);
+    EXPECT_TRUE(direkte.Spoergsmaal.isEmpty());
+    EXPECT_EQ(Oere(KontoLinie(direkte.Linier, 311000)->resultatKol2()), -4500000);
+}
+
+TEST_F(StandinBudgetKorrektionerTest, AQuantityKeepsThePriceAndAPriceTheQuantity)
+{
+    const auto linie = KontoLinie(Resultat(), 311000);
+    ASSERT_TRUE(linie);
+    // An amount first, with the computed quantity kept.
+    Gem(Tastet(311000, -50000), true);
+    auto kvantum = std::make_shared<budget::TResultatBudgetLinieState>(*KontoLinie(Resultat(), 311000));
+    ASSERT_EQ(Oere(kvantum->kvantumKol2()), Oere(linie->kvantumKol2()));
+    ASSERT_NE(Oere(kvantum->kvantumKol2()), 0);
+    const double pris = kvantum->prisKol2();
+    kvantum->setKvantumKol2(kvantum->kvantumKol2() * 2);
+    kvantum->setKvantumKol2Tastet(true);
+    const auto dobbelt = KontoLinie(Gem(kvantum, true).Linier, 311000);
+    EXPECT_EQ(Oere(dobbelt->resultatKol2()), -10000000);
+    EXPECT_NEAR(dobbelt->prisKol2(), pris, 0.01);
+
+    auto prisen = std::make_shared<budget::TResultatBudgetLinieState>(*dobbelt);
+    prisen->setPrisKol2(pris / 2);
+    prisen->setPrisKol2Tastet(true);
+    const auto halv = KontoLinie(Gem(prisen, true).Linier, 311000);
+    EXPECT_NEAR(Oere(halv->resultatKol2()), -5000000, 1);
+    EXPECT_EQ(Oere(halv->kvantumKol2()), Oere(dobbelt->kvantumKol2()));
+}
+
+TEST_F(StandinBudgetKorrektionerTest, DeletingTheCorrectionsGivesTheComputedFigureBack)
+{
+    const auto foer = KontoLinie(Resultat(), 311000);
+    ASSERT_TRUE(foer);
+    const qint64 maaneder = Maaneder(311000);
+    Gem(Tastet(311000, -45000), true);
+    ASSERT_EQ(Oere(KontoLinie(Resultat(), 311000)->resultatKol2()), -4500000);
+
+    generel::InvalidStateStates fejl;
+    const auto rettet = KontoLinie(Resultat(), 311000);
+    FBudget.deleteResultatBudgetLinieKorrektioner(kOestergaard, 1, rettet, fejl, FKolonner[1], true, false);
+    EXPECT_TRUE(fejl.isEmpty());
+    const auto efter = KontoLinie(Resultat(), 311000);
+    EXPECT_EQ(efter->resultatKol2(), foer->resultatKol2());
+    EXPECT_FALSE(efter->resultatKol2Tastet());
+    EXPECT_EQ(Maaneder(311000), maaneder);
+    EXPECT_EQ(Maaneder(311000, "max(tastet)"), 0);
+
+    // A heading's delete takes every account under it.
+    Gem(Tastet(311000, -45000), true);
+    Gem(Tastet(301000, -15000), true);
+    const auto heading = NrLinie(Resultat(), 40);
+    ASSERT_TRUE(heading);
+    ASSERT_EQ(heading->kontoGrund(), 0);
+    FBudget.deleteResultatBudgetLinieKorrektioner(kOestergaard, 1, heading, fejl, FKolonner[1], true, false);
+    EXPECT_EQ(Maaneder(311000, "max(tastet)"), 0);
+    EXPECT_EQ(Maaneder(301000, "max(tastet)"), 0);
+    EXPECT_EQ(KontoLinie(Resultat(), 311000)->resultatKol2(), foer->resultatKol2());
+
+    // The reconciliation's delete: the typed internal part goes as well.
+    Gem(Tastet(311000, -45000), true);
+    const auto igen = KontoLinie(Resultat(), 311000);
+    FBudget.deleteUdvalgteKorrektionerType(kOestergaard, igen, fejl, FKolonner[1]);
+    EXPECT_EQ(KontoLinie(Resultat(), 311000)->resultatKol2(), foer->resultatKol2());
+}
+
+TEST_F(StandinBudgetKorrektionerTest, LockedTasksAndAccountsColumnsRefuseAndStoreNothing)
+{
+    const qint64 foer = Maaneder(311000);
+    EXPECT_EQ(RefusalCode([&] { Gem(Tastet(311000, -45000, 1), true); }), 1820303);
+    Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'ANDEN' WHERE id = " + kOpgave);
+    EXPECT_EQ(RefusalCode([&] { Gem(Tastet(311000, -45000), true); }), 1820302);
+    generel::InvalidStateStates fejl;
+    const auto linie = KontoLinie(Resultat(), 311000);
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.deleteResultatBudgetLinieKorrektioner(kOestergaard, 1, linie, fejl, FKolonner[1], true, false);
+    }),
+        1820302);
+    EXPECT_EQ(Maaneder(311000), foer);
+    EXPECT_EQ(Maaneder(311000, "max(tastet)"), 0);
+}
+
+TEST_F(StandinBudgetKorrektionerTest, TheFollowUpsBudgetAndExpectedResultTakeTypedFigures)
+{
+    const auto opfoelgning = [this] {
+        budget::KolonneOpstillingStateArray kolonner;
+        budget::ResultatKontrolLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        FBudget.listResultatKontrol(
+            kOestergaard, 1, kolonner, linier, fejl, false, false, false, true, true, true, kConfig, true, true);
+        return std::pair{kolonner, linier};
+    };
+    // Followed up to the end of June, so that the expected result has months after it.
+    Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(kAar) + "0630 WHERE id = " + kOpgave);
+    const auto [kolonner, foer] = opfoelgning();
+    const auto linie = KontoLinie(foer, 311000);
+    ASSERT_TRUE(linie);
+
+    struct TCase
+    {
+        int Kolonne; // 4 the year's budget, 5 the expected result
+        double Beloeb;
+    };
+    for (const TCase c : {TCase{4, -60000}, TCase{5, -70000}}) {
+        auto tastet = std::make_shared<budget::TResultatKontrolLinieState>(*KontoLinie(opfoelgning().second, 311000));
+        if (c.Kolonne == 4) {
+            tastet->setResultatKol4(c.Beloeb);
+            tastet->setResultatKol4Tastet(true);
+        } else {
+            tastet->setResultatKol5(c.Beloeb);
+            tastet->setResultatKol5Tastet(true);
+        }
+        budget::ResultatKontrolLinieStateArray linier;
+        generel::InvalidStateStates fejl, spoergsmaal;
+        FBudget.saveResultatKontrolLinie(
+            kOestergaard, 1, tastet, linier, fejl, false, false, false, false, spoergsmaal);
+        EXPECT_TRUE(fejl.isEmpty() && spoergsmaal.isEmpty());
+        const auto svar = KontoLinie(linier, 311000);
+        ASSERT_TRUE(svar) << c.Kolonne;
+        EXPECT_EQ(Oere(c.Kolonne == 4 ? svar->resultatKol4() : svar->resultatKol5()), Oere(c.Beloeb)) << c.Kolonne;
+        EXPECT_EQ(svar->resultatKol1(), linie->resultatKol1()) << c.Kolonne;
+    }
+
+    // Followed up to the period's end, the expected result is the realised one and refuses.
+    Execute("UPDATE budget_opgave SET opfolgning_til_dato = til_dato WHERE id = " + kOpgave);
+    auto forventet = std::make_shared<budget::TResultatKontrolLinieState>(*KontoLinie(opfoelgning().second, 311000));
+    forventet->setResultatKol5(-1000);
+    forventet->setResultatKol5Tastet(true);
+    EXPECT_EQ(RefusalCode([&] {
+        budget::ResultatKontrolLinieStateArray linier;
+        generel::InvalidStateStates fejl, spoergsmaal;
+        FBudget.saveResultatKontrolLinie(
+            kOestergaard, 1, forventet, linier, fejl, false, false, false, false, spoergsmaal);
+    }),
+        1820366);
+
+    Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(kAar) + "0630 WHERE id = " + kOpgave);
+    generel::InvalidStateStates fejl;
+    FBudget.deleteResultatKontrolLinieKorrektioner(
+        kOestergaard, 1, KontoLinie(opfoelgning().second, 311000), fejl, kolonner[3], false, false);
+    const auto efter = KontoLinie(opfoelgning().second, 311000);
+    EXPECT_EQ(Oere(efter->resultatKol4()), Oere(linie->resultatKol4()));
+    EXPECT_EQ(Oere(efter->resultatKol5()), Oere(linie->resultatKol5()));
+}
+
+TEST_F(StandinBudgetKorrektionerTest, TheQuantityAndPriceEffectsAddUpToTheDeviation)
+{
+    budget::KolonneOpstillingStateArray kolonner;
+    budget::ResultatKontrolLinieStateArray linier;
+    generel::InvalidStateStates fejl;
+    FBudget.listResultatKontrol(
+        kOestergaard, 1, kolonner, linier, fejl, true, false, false, true, true, true, kConfig, true, true);
+    budget::ResultatKontrolLinieState svin = KontoLinie(linier, 111000);
+    ASSERT_TRUE(svin);
+
+    budget::MaengdePrisLinieStateArray mpv;
+    FBudget.listMaengdePrisVirkning(kOestergaard, 1, svin->id(), mpv, fejl, true, false, false, kConfig);
+    ASSERT_EQ(mpv.size(), 3);
+    EXPECT_EQ(mpv[0]->linievalueType(), budget::VaerdiType::MAENGDE);
+    EXPECT_EQ(mpv[1]->linievalueType(), budget::VaerdiType::PRIS);
+    EXPECT_EQ(mpv[2]->linievalueType(), budget::VaerdiType::BELOB);
+    const double qb = mpv[0]->budgetValue(), qr = mpv[0]->realiseretValue();
+    const double pb = mpv[1]->budgetValue(), pr = mpv[1]->realiseretValue();
+    EXPECT_NEAR(qr, svin->kvantumKol1(), 0.005);
+    EXPECT_NEAR(qb, svin->kvantumKol2(), 0.005);
+    EXPECT_NEAR(mpv[2]->realiseretValue(), svin->resultatKol1(), 0.005);
+    EXPECT_NEAR(mpv[2]->budgetValue(), svin->resultatKol2(), 0.005);
+    EXPECT_NEAR(mpv[0]->maengeprisValue(), (qr - qb) * pb, 0.01);
+    EXPECT_NEAR(mpv[1]->maengeprisValue(), (pr - pb) * qr, 0.01);
+    EXPECT_NEAR(mpv[0]->maengeprisValue() + mpv[1]->maengeprisValue(), mpv[2]->afvigelseValue(), 0.05);
+
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.listMaengdePrisVirkning(
+            kOestergaard, 1, QStringLiteral("RB.1.1"), mpv, fejl, true, false, false, kConfig);
+    }),
+        1820363);
+}
+
+TEST_F(StandinBudgetKorrektionerTest, TheReconciliationSavesTheInternalPartAndKeepsTheMarks)
+{
+    auto linie = Tastet(311000, -30000);
+    ASSERT_TRUE(linie);
+    linie->setUdvalgtTilAfstem(true);
+    const qint64 ekstern
+        = Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE del = 0 AND konto = 311000 AND opgave_id = "
+            + kOpgave);
+    budget::ResultatBudgetLinieStateArray linier; // an empty grid
+    budget::ResultatBudgetLinieStateArray sum;
+    generel::InvalidStateStates fejl, spoergsmaal;
+    FBudget.saveAfstemInternLinie(
+        kOestergaard, 1, budget::Dialog(0), linier, sum, 0, false, linie, fejl, false, spoergsmaal);
+    EXPECT_TRUE(fejl.isEmpty() && spoergsmaal.isEmpty());
+    ASSERT_EQ(linier.size(), 1);
+    EXPECT_TRUE(linier[0]->udvalgtTilAfstem());
+    EXPECT_EQ(Oere(linier[0]->resultatKol2()), -3000000);
+    ASSERT_EQ(sum.size(), 1);
+    EXPECT_EQ(Oere(sum[0]->resultatKol2()), -3000000);
+    // The difference went into the internal part; the external one is as it was.
+    EXPECT_EQ(Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE del = 0 AND konto = 311000 AND "
+                    "opgave_id = "
+                  + kOpgave),
+        ekstern);
+    EXPECT_GT(Count("SELECT count(*) FROM budget_tal WHERE del = 1 AND tastet = 1 AND konto = 311000 AND opgave_id = "
+                  + kOpgave),
+        0);
+}
+
+class StandinBudgetBalanceTest : public StandinBudgetKorrektionerTest
+{
+protected:
+    budget::BalanceLinieStateArray Balance()
+    {
+        budget::BalanceLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        FBudget.listBalance(kOestergaard, 1, FKolonner, linier, fejl, false, false, false, false, kConfig, true, true);
+        return linier;
+    }
+
+    budget::BalanceLinieState BalanceLinie(int Konto) { return KontoLinie(Balance(), Konto); }
+
+    // The first account line of the balance.
+    int FoersteKonto()
+    {
+        for (const auto &l : Balance()) {
+            if (l->kontoGrund() > 0 && !l->genereretIalt())
+                return l->kontoGrund() * 100 + l->kontoSpec();
+        }
+        return 0;
+    }
+
+    void SletBalance(int Konto, budget::PosteringsType Side)
+    {
+        generel::InvalidStateStates fejl;
+        const auto linie = BalanceLinie(Konto);
+        FBudget.deleteBalanceLinieKorrektioner(kOestergaard, linie, fejl, FKolonner[1], Side);
+        EXPECT_TRUE(fejl.isEmpty());
+    }
+};
+
+TEST_F(StandinBudgetBalanceTest, ATypedClosingCorrectsTheMovementsAndItsDeleteRestoresThem)
+{
+    const int konto = FoersteKonto();
+    ASSERT_GT(konto, 0);
+    const auto foer = BalanceLinie(konto);
+    auto linie = std::make_shared<budget::TBalanceLinieState>(*foer);
+    linie->setUltimoResultatKol2(foer->primoResultatKol2() + 12345);
+    linie->setUltimoResultatKol2Tastet(true);
+    budget::BalanceLinieStateArray linier;
+    generel::InvalidStateStates fejl, spoergsmaal;
+    FBudget.saveBalanceLinie(
+        kOestergaard, 1, linie, linier, fejl, false, false, false, false, kConfig, true, spoergsmaal);
+    EXPECT_TRUE(fejl.isEmpty() && spoergsmaal.isEmpty());
+    const auto efter = KontoLinie(linier, konto);
+    ASSERT_TRUE(efter);
+    EXPECT_EQ(Oere(efter->ultimoResultatKol2()), Oere(foer->primoResultatKol2() + 12345));
+    EXPECT_EQ(efter->farveUltimoResultatKol2(), 0x0000FF);
+    EXPECT_EQ(efter->primoResultatKol2(), foer->primoResultatKol2());
+
+    // The opening side has no correction to delete; the closing side's goes.
+    SletBalance(konto, budget::PosteringsType::PRI);
+    EXPECT_EQ(Oere(BalanceLinie(konto)->ultimoResultatKol2()), Oere(foer->primoResultatKol2() + 12345));
+    SletBalance(konto, budget::PosteringsType::ULT);
+    EXPECT_EQ(Oere(BalanceLinie(konto)->ultimoResultatKol2()), Oere(foer->ultimoResultatKol2()));
+}
+
+TEST_F(StandinBudgetBalanceTest, LastYearsClosingBecomesThisYearsOpeningAskingOverTypedOnes)
+{
+    const int konto = FoersteKonto();
+    ASSERT_GT(konto, 0);
+    const std::string aar = std::to_string(kAar - 1);
+    const auto foer = BalanceLinie(konto);
+    generel::InvalidStateStates spoergsmaal, fejl;
+    // Without last year's task there is nothing to copy.
+    FBudget.kopierBalanceUltimoTilPrimo(kOestergaard, 1, FKolonner[1], fejl);
+    ASSERT_EQ(fejl.size(), 1);
+    EXPECT_EQ(fejl[0]->errorCode(), 1820364);
+
+    // Last year's task with a movement of 2,500.00 on the account: its closing is the opening before it
+    // plus that movement.
+    Execute("INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, til_dato) VALUES "
+            "(5001, 1, 1, -2147483647, "
+        + aar + "0101, " + aar + "1231)");
+    Execute("INSERT INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere) SELECT max(id), "
+        + std::to_string(konto) + ", 0, " + aar + "06, 250000 FROM budget_opgave");
+    const qint64 sidsteUltimo = Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = "
+                                      "5001 AND konto = "
+                                    + std::to_string(konto) + " AND posterings_dato < " + aar + "0101")
+        + 250000;
+    FBudget.kopierBalanceUltimoTilPrimo(kOestergaard, 1, FKolonner[1], fejl);
+    EXPECT_TRUE(fejl.isEmpty());
+    const auto kopieret = BalanceLinie(konto);
+    EXPECT_EQ(Oere(kopieret->primoResultatKol2()), sidsteUltimo);
+    EXPECT_EQ(Oere(kopieret->ultimoResultatKol2()) - Oere(kopieret->primoResultatKol2()),
+        Oere(foer->ultimoResultatKol2()) - Oere(foer->primoResultatKol2()));
+    // The accounts column keeps its own opening.
+    EXPECT_EQ(kopieret->primoResultatKol1(), foer->primoResultatKol1());
+
+    // The chosen line again: its opening is typed now, so the copy asks and changes nothing until confirmed.
+    Execute("UPDATE budget_tal SET beloeb_oere = 500000 WHERE opgave_id = (SELECT max(id) FROM budget_opgave)");
+    const budget::BalanceLinieStateArray valgte{kopieret};
+    FBudget.kopierBalanceUdvalgteUltimoTilPrimo(kOestergaard, 1, FKolonner[1], valgte, false, spoergsmaal, fejl);
+    ASSERT_EQ(spoergsmaal.size(), 1);
+    EXPECT_EQ(spoergsmaal[0]->errorCode(), 1820365);
+    EXPECT_EQ(Oere(BalanceLinie(konto)->primoResultatKol2()), sidsteUltimo);
+    FBudget.kopierBalanceUdvalgteUltimoTilPrimo(kOestergaard, 1, FKolonner[1], valgte, true, spoergsmaal, fejl);
+    EXPECT_TRUE(spoergsmaal.isEmpty() && fejl.isEmpty());
+    EXPECT_EQ(Oere(BalanceLinie(konto)->primoResultatKol2()), sidsteUltimo + 250000);
+
+    // Deleting the opening's correction gives the computed opening back.
+    SletBalance(konto, budget::PosteringsType::PRI);
+    EXPECT_EQ(BalanceLinie(konto)->primoResultatKol2(), foer->primoResultatKol2());
+}
+
+TEST_F(StandinBudgetBalanceTest, TheFollowUpScreensSaveTheirClosingsAndResults)
+{
+    const int konto = FoersteKonto();
+    ASSERT_GT(konto, 0);
+    Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(kAar) + "0630 WHERE id = " + kOpgave);
+    budget::KolonneOpstillingStateArray kolonner;
+    generel::InvalidStateStates fejl, spoergsmaal;
+
+    // The raw trial balance's result: its set-up's budget column (2) takes the typed amount.
+    budget::ResultatRaabalanceLinieStateArray raa;
+    FBudget.listResultatRaabalance(
+        kOestergaard, 1, kolonner, raa, fejl, false, false, false, false, kConfig, true, true);
+    ASSERT_EQ(kolonner[1]->opgType(), budget::OpgaveType::BUDGETOPGAVE);
+    auto raaLinie = std::make_shared<budget::TResultatRaabalanceLinieState>(*KontoLinie(raa, 311000));
+    raaLinie->setResultatKol2(-33000);
+    raaLinie->setResultatKol2Tastet(true);
+    budget::ResultatRaabalanceLinieStateArray raaSvar;
+    FBudget.saveResultatRaabalanceLinie(
+        kOestergaard, 1, raaLinie, raaSvar, fejl, false, false, false, false, kConfig, false, spoergsmaal);
+    ASSERT_TRUE(KontoLinie(raaSvar, 311000));
+    EXPECT_EQ(Oere(KontoLinie(raaSvar, 311000)->resultatKol2()), -3300000);
+    EXPECT_EQ(Oere(KontoLinie(Resultat(), 311000)->resultatKol2()), -3300000);
+    // Its accounts column refuses.
+    raaLinie->setResultatKol1(1);
+    raaLinie->setResultatKol1Tastet(true);
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.saveResultatRaabalanceLinie(
+            kOestergaard, 1, raaLinie, raaSvar, fejl, false, false, false, false, kConfig, false, spoergsmaal);
+    }),
+        1820303);
+
+    // A raw-balance column of the task (3) keeps its corrections as post-adjustments, and their delete
+    // gives the postings to date back.
+    Execute("UPDATE budget_kolonne SET opg_type = 8, budget_opgave_id = " + kOpgave
+        + " WHERE kolonne_nr = 3 AND opsaetning_id = (SELECT id FROM budget_kolonne_opsaetning WHERE "
+          "system_nummer = 5001 AND kolonne_ops_type = 1)");
+    FBudget.listResultatRaabalance(
+        kOestergaard, 1, kolonner, raa, fejl, false, false, false, false, kConfig, true, true);
+    const auto raaFoer = KontoLinie(raa, 221000);
+    ASSERT_TRUE(raaFoer);
+    auto efterpost = std::make_shared<budget::TResultatRaabalanceLinieState>(*raaFoer);
+    efterpost->setResultatKol3(-12000);
+    efterpost->setResultatKol3Tastet(true);
+    FBudget.saveResultatRaabalanceLinie(
+        kOestergaard, 1, efterpost, raaSvar, fejl, false, false, false, false, kConfig, true, spoergsmaal);
+    EXPECT_EQ(Oere(KontoLinie(raaSvar, 221000)->resultatKol3()), -1200000);
+    EXPECT_FALSE(KontoLinie(raaSvar, 221000)->isResultatLaastKol3());
+    EXPECT_GT(Count("SELECT count(*) FROM budget_tal WHERE del = 2 AND tastet = 1 AND konto = 221000"), 0);
+    FBudget.deleteResultatRaabalanceLinieKorrektioner(
+        kOestergaard, 1, KontoLinie(raaSvar, 221000), fejl, kolonner[2], false, false, false, false, kConfig);
+    FBudget.listResultatRaabalance(
+        kOestergaard, 1, kolonner, raa, fejl, false, false, false, false, kConfig, true, true);
+    EXPECT_EQ(KontoLinie(raa, 221000)->resultatKol3(), raaFoer->resultatKol3());
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE del = 2 AND konto = 221000"), 0);
+
+    // The raw trial balance's balance: a closing in the budget column.
+    budget::BalanceRaabalanceLinieStateArray raaBalance;
+    FBudget.listBalanceRaabalance(
+        kOestergaard, 1, kolonner, raaBalance, fejl, false, false, false, false, kConfig, true, true);
+    auto balance = std::make_shared<budget::TBalanceRaabalanceLinieState>(*KontoLinie(raaBalance, konto));
+    balance->setUltimoResultatKol2(balance->primoResultatKol2() - 777);
+    balance->setUltimoResultatKol2Tastet(true);
+    budget::BalanceRaabalanceLinieStateArray balanceSvar;
+    FBudget.saveBalanceRaabalanceLinie(
+        kOestergaard, 1, balance, balanceSvar, fejl, false, false, false, false, kConfig, false, spoergsmaal);
+    ASSERT_TRUE(KontoLinie(balanceSvar, konto));
+    EXPECT_EQ(Oere(KontoLinie(balanceSvar, konto)->ultimoResultatKol2()), Oere(balance->primoResultatKol2() - 777));
+
+    // The follow-up's balance: a closing in the year's budget (column 4).
+    budget::BalanceKontrolLinieStateArray opf;
+    FBudget.listBalanceKontrol(
+        kOestergaard, 1, kolonner, opf, fejl, false, false, false, true, true, true, kConfig, true, true);
+    auto kontrol = std::make_shared<budget::TBalanceKontrolLinieState>(*KontoLinie(opf, konto));
+    kontrol->setUltimoResultatKol4(kontrol->primoResultatKol4() + 4321);
+    kontrol->setUltimoResultatKol4Tastet(true);
+    budget::BalanceKontrolLinieStateArray kontrolSvar;
+    FBudget.saveBalanceKontrolLinie(
+        kOestergaard, 1, kontrol, kontrolSvar, fejl, false, false, false, false, spoergsmaal);
+    EXPECT_TRUE(fejl.isEmpty() && spoergsmaal.isEmpty());
+    ASSERT_TRUE(KontoLinie(kontrolSvar, konto));
+    EXPECT_EQ(Oere(KontoLinie(kontrolSvar, konto)->ultimoResultatKol4()), Oere(kontrol->primoResultatKol4() + 4321));
+    EXPECT_EQ(KontoLinie(kontrolSvar, konto)->ultimoResultatKol1(), kontrol->ultimoResultatKol1());
+}
+
+} // namespace StandinBudgetKorrektionerTest
+
+} // namespace StandinTest
