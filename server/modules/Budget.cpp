@@ -37,6 +37,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterKalkuler(facade);
     RegisterKonteringer(facade);
     RegisterBasisOplysninger(facade);
+    RegisterVaerktoejer(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -46,6 +47,7 @@ void CreateSchema(sqlite3 *Db)
     CreateKalkuleSchema(Db);
     CreateKonteringSchema(Db);
     CreateBasisOplysningSchema(Db);
+    CreateVaerktoejSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)
@@ -58,6 +60,7 @@ void SeedDemo(sqlite3 *Db)
     SeedKonteringDemo(Db);
     SeedBasisOplysningDemo(Db);
     SeedFejltekster(Db);
+    SeedVaerktoejDemo(Db);
 }
 
 } // namespace

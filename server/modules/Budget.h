@@ -275,4 +275,31 @@ void CreateBasisOplysningSchema(sqlite3 *Db);
 void SeedBasisOplysningDemo(sqlite3 *Db);
 void RegisterBasisOplysninger(TFacade &Facade);
 
+// The monthly distribution, the operating credit, the printouts and their orders, products, filter
+// groups, versions, account relations and the calculation archives.
+constexpr int kMfMaanedUkendt = 1820601;
+constexpr int kMfPrimoLaast = 1820602;
+constexpr int kMfSaldoUkendt = 1820603;
+constexpr int kUdBestilNrUkendt = 1820604;
+constexpr int kUdUdgaveNavnMangler = 1820605;
+constexpr int kUdUdgaveFindes = 1820606;
+constexpr int kUdUdgaveUkendt = 1820607;
+constexpr int kUdLandsUdgave = 1820608;
+constexpr int kUdTypeUkendt = 1820609;
+constexpr int kPrNummerUgyldigt = 1820610;
+constexpr int kPrTekstMangler = 1820611;
+constexpr int kPrNummerFindes = 1820612;
+constexpr int kPrUkendt = 1820613;
+constexpr int kMfModkontoErKontoen = 1810058;
+// The distribution code that puts a balance at the end of the period.
+constexpr int kMfSaldoKode = 102;
+void CreateVaerktoejSchema(sqlite3 *Db);
+void SeedVaerktoejDemo(sqlite3 *Db);
+void RegisterVaerktoejer(TFacade &Facade);
+void RegisterMaanedsfordeling(TFacade &Facade);
+void RegisterDriftskredit(TFacade &Facade);
+void CreateUdskriftSchema(sqlite3 *Db);
+void SeedUdskriftDemo(sqlite3 *Db);
+void RegisterBudgetUdskrifter(TFacade &Facade);
+
 } // namespace Budget

@@ -91,7 +91,14 @@ const TServedTable kExpected = {
             "saveEjendomKalkuleKommentar", "listKalkuleDefinitionSimpel", "listMaanedsFordelinger",
             "listBudgetMaanedsFordelinger", "listAktuelMaanedsFordelinger", "listEmneGrupper", "listBasisOplysninger",
             "indlaesBasisoplysninger", "listIndlaesBasisoplysningerLog", "hentKommasepareretRapport",
-            "listBudgetDefRuder", "listBudgetDefLinier"}},
+            "listBudgetDefRuder", "listBudgetDefLinier",
+            // The monthly distribution, the operating credit, the printouts and their orders, products and the
+            // filter groups of the internal reconciliation.
+            "listMaanedsfordeling", "saveMaanedsfordeling", "fordelMaanedsfordeling", "opdaterMaanedsfordeling",
+            "fordelModkonti", "saveMaanedsfordelingSaldo", "deleteMaanedsfordelingsKorrektion",
+            "deleteMaanedsfordelingStatus", "listDriftskreditForAktiveOpgaver", "listDriftskreditForAktivKontrolOpgave",
+            "udskrivBudgetUdskrift", "saveUdskriftsBestil", "listUdskriftsBestil", "deleteUdskriftsBestil",
+            "listProdukter", "saveProdukt", "deleteProdukt", "listAfstemInternGrupper"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},
