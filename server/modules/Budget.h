@@ -276,7 +276,7 @@ void SeedBasisOplysningDemo(sqlite3 *Db);
 void RegisterBasisOplysninger(TFacade &Facade);
 
 // The monthly distribution, the operating credit, the printouts and their orders, products, filter
-// groups, versions, account relations and the calculation archives.
+// groups, and the versions of the definitions and of the account relations.
 constexpr int kMfMaanedUkendt = 1820601;
 constexpr int kMfPrimoLaast = 1820602;
 constexpr int kMfSaldoUkendt = 1820603;
@@ -290,6 +290,13 @@ constexpr int kPrNummerUgyldigt = 1820610;
 constexpr int kPrTekstMangler = 1820611;
 constexpr int kPrNummerFindes = 1820612;
 constexpr int kPrUkendt = 1820613;
+constexpr int kVeOverskriv = 1820614;
+constexpr int kVeNummerUgyldigt = 1820615;
+constexpr int kVeNavnMangler = 1820616;
+constexpr int kVeFindes = 1820617;
+constexpr int kVeUkendt = 1820618;
+constexpr int kVeStandard = 1820619;
+constexpr int kVeSammeVersion = 1820620;
 constexpr int kMfModkontoErKontoen = 1810058;
 // The distribution code that puts a balance at the end of the period.
 constexpr int kMfSaldoKode = 102;
@@ -301,5 +308,6 @@ void RegisterDriftskredit(TFacade &Facade);
 void CreateUdskriftSchema(sqlite3 *Db);
 void SeedUdskriftDemo(sqlite3 *Db);
 void RegisterBudgetUdskrifter(TFacade &Facade);
+void RegisterVersioner(TFacade &Facade);
 
 } // namespace Budget

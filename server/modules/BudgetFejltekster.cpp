@@ -127,7 +127,7 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {1850008, "Oplysningen gemmes på alle budgetopgaver med samme konto eller betalingsart.\rVil du fortsætte?"},
     {1860001, "Kolonner, der begynder i forskellige måneder, kan ikke vises sammen."},
     {1875008, "Vil du slette bemærkningen til %s i %s?"},
-    // The monthly distribution, the printout orders and the products.
+    // The monthly distribution, the printout orders, the products and the versions.
     {kMfMaanedUkendt, "Måneden %s findes ikke i kolonnens periode."},
     {kMfPrimoLaast, "Primo hentes fra sidste års ultimo og kan ikke rettes i månedsfordelingen."},
     {kMfSaldoUkendt, "Saldorækken %s findes ikke."},
@@ -141,6 +141,13 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {kPrTekstMangler, "Skriv en tekst til produktet."},
     {kPrNummerFindes, "Der er allerede et produkt med nummer %s."},
     {kPrUkendt, "Produktet findes ikke."},
+    {kVeOverskriv, "Budgetversion %s har allerede linier, der overskrives.\rVil du fortsætte?"},
+    {kVeNummerUgyldigt, "Versionsnummeret skal være mellem 0 og 999."},
+    {kVeNavnMangler, "Skriv et navn til budgetversionen."},
+    {kVeFindes, "Der er allerede en budgetversion med nummer %s."},
+    {kVeUkendt, "Budgetversionen findes ikke."},
+    {kVeStandard, "Standardversionen kan ikke slettes."},
+    {kVeSammeVersion, "Der kan ikke kopieres fra en version til den selv."},
     // Budget account links.
     {1897004, "Landskontokoblingerne er overført til ejendommen."},
     {kHovedkontoUkendt, "Hovedkontoen findes ikke i ejendommens kontoplan."},

@@ -172,8 +172,8 @@ std::vector<TMfMaaned> MfLaesMaaneder(sqlite3 *Db, int SystemNummer, int Konto, 
             maaneder[it->second].Dele[0].OprKvantum = tal.second;
         }
     }
-    TSqlStatement q(Db,
-        "SELECT maaned, del, beloeb_oere, kvantum, tastet FROM budget_tal WHERE opgave_id = ?1 AND konto = ?2");
+    TSqlStatement q(
+        Db, "SELECT maaned, del, beloeb_oere, kvantum, tastet FROM budget_tal WHERE opgave_id = ?1 AND konto = ?2");
     q.Bind(1, K.Opgave.Id).Bind(2, Konto);
     while (q.Step()) {
         const auto it = indeks.find(int(q.Int(0)));
@@ -747,8 +747,7 @@ void RegisterMaanedsfordeling(TFacade &Facade)
                 if (m.Laast)
                     continue;
                 const bool denne = A.saldo
-                    || A.maanedTekst.compare(
-                           QString::fromUtf8(kMfMaanedNavne[m.Maaned % 100 - 1]), Qt::CaseInsensitive)
+                    || A.maanedTekst.compare(QString::fromUtf8(kMfMaanedNavne[m.Maaned % 100 - 1]), Qt::CaseInsensitive)
                         == 0;
                 if (!denne)
                     continue;

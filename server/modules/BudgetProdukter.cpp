@@ -1,6 +1,6 @@
 // The budget's national products and the filter groups of the internal reconciliation per definition
-// version, and the registration of the budget tools: the monthly distribution, the operating credit and
-// the printouts.
+// version, and the registration of the budget tools: the monthly distribution, the operating credit, the
+// printouts and the versions.
 
 #include <QString>
 
@@ -98,6 +98,7 @@ void RegisterVaerktoejer(TFacade &Facade)
     RegisterMaanedsfordeling(Facade);
     RegisterDriftskredit(Facade);
     RegisterBudgetUdskrifter(Facade);
+    RegisterVersioner(Facade);
 
     // A version without groups of its own has version 0's.
     Facade.listAfstemInternGrupper(TAccess::Read, [](TCall &C, TFacade::TListAfstemInternGrupper &A) {

@@ -100,7 +100,8 @@ void UdGemValg(sqlite3 *Db, qint64 BestilId, int BstNr, const budget::UdskriftsB
 qint64 UdNyBestilling(sqlite3 *Db, int SystemNummer, const budget::TUdskriftsBestilState &B, const QString &Niveau)
 {
     TSqlStatement(Db,
-        "INSERT INTO budget_udskrift_bestil (system_nummer, bst_nr, udgave, niveau, data) VALUES (?1, ?2, ?3, ?4, '{}')")
+        "INSERT INTO budget_udskrift_bestil (system_nummer, bst_nr, udgave, niveau, data) VALUES (?1, ?2, ?3, ?4, "
+        "'{}')")
         .Bind(1, SystemNummer)
         .Bind(2, B.bstNr())
         .Bind(3, B.udgave())
@@ -162,8 +163,8 @@ std::vector<TUdLinie> UdLinier(sqlite3 *Db, int SystemNummer, int VersionNr, con
             if (a.Afsnit != v->afsnit())
                 continue;
             linier.push_back({v->linietekst().isEmpty() ? QString::fromUtf8(a.Tekst) : v->linietekst(), 0, 0, true});
-            for (const TRudeLinie &r : RudeLinier(
-                     Db, SystemNummer, VersionNr, QString::fromLatin1(a.Rude), {Kolonne}, TVisning::Anvendte))
+            for (const TRudeLinie &r :
+                RudeLinier(Db, SystemNummer, VersionNr, QString::fromLatin1(a.Rude), {Kolonne}, TVisning::Anvendte))
                 linier.push_back({r.Tekst, r.Konto, r.Tal[0].Oere, false});
         }
     }
@@ -270,8 +271,8 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
             A.kolonner.clear();
             A.fejl.clear();
             if (!UdKendtNummer(A.bstNr)) {
-                A.fejl.append(BudgetIndvending(Db, kUdBestilNrUkendt, QStringLiteral("UdskriftsBestilState"), {},
-                    {QString::number(A.bstNr)}));
+                A.fejl.append(BudgetIndvending(
+                    Db, kUdBestilNrUkendt, QStringLiteral("UdskriftsBestilState"), {}, {QString::number(A.bstNr)}));
                 return;
             }
             TSqlStatement q(Db,
@@ -374,8 +375,7 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
                     KraevAabenOpgave(Db, kolonne.Opgave, Hovedmodul::Initialer(C));
                     BeregnOpgave(Db, kolonne.Opgave.Id);
                 }
-                const std::vector<TUdLinie> linier
-                    = UdLinier(Db, param.systemNr(), param.versionNr(), kolonne, A.valg);
+                const std::vector<TUdLinie> linier = UdLinier(Db, param.systemNr(), param.versionNr(), kolonne, A.valg);
                 const QString overskrift = bestilling.overskriftAktuelKolonne().isEmpty() && kolonne.State
                     ? kolonne.State->overskrift()
                     : bestilling.overskriftAktuelKolonne();
@@ -389,7 +389,8 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
                     indhold = UdCsv(linier);
                 }
                 auto d = std::make_shared<udskrifter::TDialogueUdskriftState>();
-                d->setId(QStringLiteral("%1-%2-%3").arg(param.systemNr()).arg(param.bstNr()).arg(Udskrifter::Klokken()));
+                d->setId(
+                    QStringLiteral("%1-%2-%3").arg(param.systemNr()).arg(param.bstNr()).arg(Udskrifter::Klokken()));
                 d->setSystemNr(param.systemNr());
                 d->setBstNr(param.bstNr());
                 d->setAntalSider(sider);

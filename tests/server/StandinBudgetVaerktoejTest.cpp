@@ -1,7 +1,7 @@
 // The budget tools against the stand-in, as DEMO on Østergård (10001): the monthly distribution of an
 // account in the budget column (listed, spread by a code and method, saved as the account's budget, its
 // corrections deleted, its closing balance), the operating credit, the printout orders with their PDF
-// and CSV printouts, and the products.
+// and CSV printouts, the products, and the versions of the definitions and account relations.
 
 #include <cmath>
 #include <string>
@@ -149,8 +149,7 @@ TEST_F(StandinBudgetVaerktoejTest, TheHarvestCodeSpreadsAndTheSavedMonthsAreTheA
     EXPECT_EQ(f.Maaned("August")->oprBelobEkstern(), foer.Maaned("August")->oprBelobEkstern());
     EXPECT_EQ(f.Hoved->fordelingspanelBelob(), 120000);
     EXPECT_EQ(f.Hoved->fordelingspanelKode(), 2);
-    EXPECT_EQ(
-        Oere(f.Saldo("Ultimo")->visSaldoBelob()), Oere(f.Saldo("Primo")->visSaldoBelob()) + Oere(120000));
+    EXPECT_EQ(Oere(f.Saldo("Ultimo")->visSaldoBelob()), Oere(f.Saldo("Primo")->visSaldoBelob()) + Oere(120000));
     // Spreading changes nothing stored.
     EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE konto = 211000 AND tastet = 1"), 0);
 
@@ -158,13 +157,13 @@ TEST_F(StandinBudgetVaerktoejTest, TheHarvestCodeSpreadsAndTheSavedMonthsAreTheA
     EXPECT_EQ(gemt.Maaned("September")->visBelobEkstern(), 48000);
     EXPECT_EQ(gemt.Maaned("September")->forgrundsfarveRGBEkstern(), 0x0000FF);
     EXPECT_DOUBLE_EQ(BudgetKolonne(211000), 120000 + produktion);
-    EXPECT_EQ(Count("SELECT sum(beloeb_oere) FROM budget_tal WHERE konto = 211000 AND del = 0 AND opgave_id = "
-                  + kOpgave),
+    EXPECT_EQ(
+        Count("SELECT sum(beloeb_oere) FROM budget_tal WHERE konto = 211000 AND del = 0 AND opgave_id = " + kOpgave),
         12000000);
 
     // Deleting August's correction brings back the computed figure of the month.
-    FBudget.deleteMaanedsfordelingsKorrektion(kOestergaard, 2110, 0, FKolonner[1], QStringLiteral("August"), false,
-        budget::PosteringsType::EKS, 0, 0);
+    FBudget.deleteMaanedsfordelingsKorrektion(
+        kOestergaard, 2110, 0, FKolonner[1], QStringLiteral("August"), false, budget::PosteringsType::EKS, 0, 0);
     const TFordeling efter = List(211000);
     EXPECT_EQ(efter.Maaned("August")->visBelobEkstern(), foer.Maaned("August")->visBelobEkstern());
     EXPECT_EQ(efter.Maaned("August")->forgrundsfarveRGBEkstern(), 0x000000);
@@ -230,10 +229,7 @@ TEST_F(StandinBudgetVaerktoejTest, SavesAreRefusedWhereTheColumnCannotChange)
     EXPECT_EQ(RefusalCode([&] { Gem(f, 0); }), 1820303);
     Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'ANDEN' WHERE id = " + kOpgave);
     EXPECT_EQ(RefusalCode([&] { Gem(f); }), 1820302);
-    EXPECT_EQ(RefusalCode([&] {
-        FBudget.deleteMaanedsfordelingStatus(kOestergaard, 2110, 0, FKolonner[1]);
-    }),
-        1820302);
+    EXPECT_EQ(RefusalCode([&] { FBudget.deleteMaanedsfordelingStatus(kOestergaard, 2110, 0, FKolonner[1]); }), 1820302);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE tastet = 1"), foer);
     Execute("UPDATE budget_opgave SET laast = 0, laast_af = '' WHERE id = " + kOpgave);
 
@@ -429,6 +425,71 @@ TEST_F(StandinBudgetVaerktoejTest, ProductsAndFilterGroups)
     FBudget.deleteProdukt(gemt->id());
     EXPECT_EQ(FBudget.listProdukter().size(), 3);
     EXPECT_EQ(RefusalCode([&] { FBudget.deleteProdukt(gemt->id()); }), 1820613);
+}
+
+TEST_F(StandinBudgetVaerktoejTest, VersionsAndTheirCopies)
+{
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    const auto versioner = FBudget.listBudgetVersioner();
+    ASSERT_EQ(versioner.size(), 2);
+    EXPECT_FALSE(versioner[0]->ruderIVersion().isEmpty());
+    EXPECT_EQ(FBudget.listBudgetVersionNumre(), (QList<int>{0, 1}));
+
+    auto ny = std::make_shared<budget::TBudgetVersionState>();
+    ny->setVersionNr(2);
+    ny->setVersionNavn(QStringLiteral("Forsøg"));
+    const auto gemt = FBudget.saveBudgetVersion(ny);
+    EXPECT_EQ(gemt->id(), QStringLiteral("2"));
+    EXPECT_TRUE(gemt->ruderIVersion().isEmpty());
+    EXPECT_EQ(RefusalCode([&] { FBudget.saveBudgetVersion(ny); }), 1820617);
+
+    // Version 0's result pane, lines 10 to 30, into the new version; again asks, and confirmed replaces.
+    const auto side = [](int Version, const char *Rude, int Fra, int Til) {
+        auto s = std::make_shared<budget::TBudgetKopiVersionState>();
+        s->setId(QString::number(Version));
+        s->setVersionNr(Version);
+        s->setRudeId(QString::fromLatin1(Rude));
+        s->setLinieFra(Fra);
+        s->setLinieTil(Til);
+        return s;
+    };
+    const std::string linier = "SELECT count(*) FROM budget_def_linie WHERE version_nr = ";
+    const std::string intervaller = "SELECT count(*) FROM budget_def_interval i JOIN budget_def_linie l ON l.id = "
+                                    "i.linie_id WHERE l.rude_id = 'RB' AND l.linienr BETWEEN 10 AND 30 AND "
+                                    "l.version_nr = ";
+    generel::InvalidStateStates spoergsmaal;
+    auto sider = FBudget.kopierBudgetVersion(side(0, "RB", 10, 30), side(2, "RB", 10, 30), false, spoergsmaal);
+    EXPECT_TRUE(spoergsmaal.isEmpty());
+    ASSERT_EQ(sider.size(), 2);
+    EXPECT_EQ(Count(linier + "2"), 3);
+    EXPECT_EQ(Count(intervaller + "2"), Count(intervaller + "0"));
+    sider = FBudget.kopierBudgetVersion(side(0, "", 0, 0), side(2, "", 0, 0), false, spoergsmaal);
+    ASSERT_EQ(spoergsmaal.size(), 1);
+    EXPECT_EQ(spoergsmaal[0]->errorCode(), 1820614);
+    EXPECT_TRUE(sider.isEmpty());
+    EXPECT_EQ(Count(linier + "2"), 3);
+    FBudget.kopierBudgetVersion(side(0, "", 0, 0), side(2, "", 0, 0), true, spoergsmaal);
+    EXPECT_EQ(Count(linier + "2"), Count(linier + "0"));
+
+    EXPECT_EQ(RefusalCode([&] { FBudget.deleteBudgetVersion(QStringLiteral("0")); }), 1820619);
+    FBudget.deleteBudgetVersion(QStringLiteral("2"));
+    EXPECT_EQ(Count(linier + "2"), 0);
+    EXPECT_EQ(FBudget.listBudgetVersioner().size(), 2);
+
+    // The account relations: version 1 copied onto 0 asks, since 0 has relations.
+    EXPECT_EQ(FBudget.listBudgetKonteringerVersioner(), (QList<int>{0, 1}));
+    EXPECT_EQ(FBudget.listBudgetkontoSammenhaengVersioner().size(), 2);
+    FBudget.kopierBudgetKontoSammenhaengVersioner(side(1, "", 0, 0), side(0, "", 0, 0), false, spoergsmaal);
+    ASSERT_EQ(spoergsmaal.size(), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kontering WHERE version_nr = 0"), 1);
+    FBudget.kopierBudgetKontoSammenhaengVersioner(side(1, "", 0, 0), side(0, "", 0, 0), true, spoergsmaal);
+    EXPECT_TRUE(spoergsmaal.isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kontering WHERE version_nr = 0"), 2);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kontering_interval i JOIN budget_kontering k ON k.id = "
+                    "i.kontering_id WHERE k.version_nr = 0"),
+        2);
+    FBudget.deleteBudgetKontoSammenhaengVersion(QStringLiteral("0"));
+    EXPECT_EQ(FBudget.listBudgetKonteringerVersioner(), (QList<int>{1}));
 }
 
 } // namespace StandinBudgetVaerktoejTest

@@ -98,7 +98,11 @@ const TServedTable kExpected = {
             "fordelModkonti", "saveMaanedsfordelingSaldo", "deleteMaanedsfordelingsKorrektion",
             "deleteMaanedsfordelingStatus", "listDriftskreditForAktiveOpgaver", "listDriftskreditForAktivKontrolOpgave",
             "udskrivBudgetUdskrift", "saveUdskriftsBestil", "listUdskriftsBestil", "deleteUdskriftsBestil",
-            "listProdukter", "saveProdukt", "deleteProdukt", "listAfstemInternGrupper"}},
+            "listProdukter", "saveProdukt", "deleteProdukt", "listAfstemInternGrupper",
+            // The versions of the definitions and of the account relations.
+            "listBudgetVersioner", "listBudgetVersionNumre", "saveBudgetVersion", "deleteBudgetVersion",
+            "kopierBudgetVersion", "listBudgetKonteringerVersioner", "listBudgetkontoSammenhaengVersioner",
+            "deleteBudgetKontoSammenhaengVersion", "kopierBudgetKontoSammenhaengVersioner"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},
