@@ -276,7 +276,7 @@ void SeedBasisOplysningDemo(sqlite3 *Db);
 void RegisterBasisOplysninger(TFacade &Facade);
 
 // The monthly distribution, the operating credit, the printouts and their orders, products, filter
-// groups, and the versions of the definitions and of the account relations.
+// groups, the account relations, and the versions of the definitions and of the relations.
 constexpr int kMfMaanedUkendt = 1820601;
 constexpr int kMfPrimoLaast = 1820602;
 constexpr int kMfSaldoUkendt = 1820603;
@@ -297,6 +297,8 @@ constexpr int kVeFindes = 1820617;
 constexpr int kVeUkendt = 1820618;
 constexpr int kVeStandard = 1820619;
 constexpr int kVeSammeVersion = 1820620;
+constexpr int kVeKonteringUkendt = 1820621;
+constexpr int kVeErhvervsTypeUgyldig = 1820622;
 constexpr int kMfModkontoErKontoen = 1810058;
 // The distribution code that puts a balance at the end of the period.
 constexpr int kMfSaldoKode = 102;

@@ -148,6 +148,8 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {kVeUkendt, "Budgetversionen findes ikke."},
     {kVeStandard, "Standardversionen kan ikke slettes."},
     {kVeSammeVersion, "Der kan ikke kopieres fra en version til den selv."},
+    {kVeKonteringUkendt, "Budgetkontosammenhængen findes ikke."},
+    {kVeErhvervsTypeUgyldig, "Erhvervstypen skal være Anden virksomhed 1-7 eller Udlejning."},
     // Budget account links.
     {1897004, "Landskontokoblingerne er overført til ejendommen."},
     {kHovedkontoUkendt, "Hovedkontoen findes ikke i ejendommens kontoplan."},

@@ -71,6 +71,10 @@ void CreateVaerktoejSchema(sqlite3 *Db)
         mod_konto INTEGER NOT NULL,
         sum_oere INTEGER NOT NULL,
         PRIMARY KEY (opgave_id, konto, mod_konto)))");
+    // The members of an account relation beyond its interval, version and text.
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS budget_kontering_data (
+        kontering_id INTEGER PRIMARY KEY REFERENCES budget_kontering ON DELETE CASCADE,
+        data TEXT NOT NULL))");
     CreateUdskriftSchema(Db);
 }
 

@@ -1,6 +1,10 @@
 // The versions of the budget definitions (named, with the panes that have lines in them, copied whole or
-// by pane and line range) and the versions of the budget account relations (copied whole). A copy onto
-// a target that already has lines in the range asks first and replaces them on the confirmed repeat.
+// by pane and line range), the budget account relations and their versions (copied whole). A copy onto
+// a target that already has lines in the range asks first and replaces them on the confirmed repeat. A
+// relation keeps its interval, version and text in the relations' table and its other members as the
+// object of their wire keys; its allowed name-account intervals are the relations' interval records.
+
+#include <boost/json.hpp>
 
 #include <QString>
 
@@ -8,6 +12,7 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinJson.h"
 #include "modules/Budget.h"
 #include "modules/Hovedmodul.h"
 
@@ -116,6 +121,11 @@ qint64 VeAntalKonteringer(sqlite3 *Db, int VersionNr)
 void VeSletKonteringer(sqlite3 *Db, int VersionNr)
 {
     TSqlStatement(Db,
+        "DELETE FROM budget_kontering_data WHERE kontering_id IN (SELECT id FROM budget_kontering WHERE version_nr = "
+        "?1)")
+        .Bind(1, VersionNr)
+        .Run();
+    TSqlStatement(Db,
         "DELETE FROM budget_kontering_interval WHERE kontering_id IN (SELECT id FROM budget_kontering WHERE "
         "version_nr = ?1)")
         .Bind(1, VersionNr)
@@ -129,6 +139,44 @@ budget::BudgetKopiVersionState VeSide(const budget::TBudgetKopiVersionState &S, 
     s->setAjourDato(Hovedmodul::Today());
     s->setAjourIni(Hovedmodul::Initialer(C));
     return s;
+}
+
+// A stored relation; null when there is none.
+budget::BudgetKonteringState VeKontering(sqlite3 *Db, qint64 Id)
+{
+    TSqlStatement q(Db,
+        "SELECT k.version_nr, k.konto_fra, k.konto_til, k.tekst, coalesce(d.data, '{}') FROM budget_kontering k "
+        "LEFT JOIN budget_kontering_data d ON d.kontering_id = k.id WHERE k.id = ?1");
+    q.Bind(1, Id);
+    if (!q.Step())
+        return nullptr;
+    auto k
+        = StandinJson::Decoded<budget::BudgetKonteringState>(boost::json::parse(q.Text(4).toStdString()).as_object());
+    if (!k)
+        k = std::make_shared<budget::TBudgetKonteringState>();
+    k->setId(QString::number(Id));
+    k->setVersionNr(int(q.Int(0)));
+    k->setKonteringKontoFra(int(q.Int(1)));
+    k->setKonteringKontoTil(int(q.Int(2)));
+    k->setTekst(q.Text(3));
+    TSqlStatement iv(Db,
+        "SELECT count(*), min(id), (SELECT konto_fra FROM budget_kontering_interval WHERE kontering_id = ?1 ORDER BY "
+        "id LIMIT 1), (SELECT konto_til FROM budget_kontering_interval WHERE kontering_id = ?1 ORDER BY id LIMIT 1) "
+        "FROM budget_kontering_interval WHERE kontering_id = ?1");
+    iv.Bind(1, Id);
+    iv.Step();
+    k->setKontoIntervalAntal(int(iv.Int(0)));
+    k->setKontoIntervalId(iv.Int(0) == 0 ? QString() : QString::number(iv.Int(1)));
+    k->setKontoIntervalFra(int(iv.Int(2)));
+    k->setKontoIntervalTil(int(iv.Int(3)));
+    return k;
+}
+
+qint64 VeKonteringId(const QString &Id)
+{
+    bool ok = false;
+    const qint64 id = Id.toLongLong(&ok);
+    return ok ? id : 0;
 }
 
 } // namespace
@@ -166,7 +214,8 @@ void RegisterVersioner(TFacade &Facade)
                 throw BudgetAfvisning(Db, kVeNavnMangler, v.id(), QStringLiteral("versionNavn"));
             if (v.id().isEmpty()) {
                 if (VeFindes(Db, v.versionNr()))
-                    throw BudgetAfvisning(Db, kVeFindes, {}, QStringLiteral("versionNr"), {QString::number(v.versionNr())});
+                    throw BudgetAfvisning(
+                        Db, kVeFindes, {}, QStringLiteral("versionNr"), {QString::number(v.versionNr())});
                 TSqlStatement(Db, "INSERT INTO budget_version (version_nr, tekst) VALUES (?1, ?2)")
                     .Bind(1, v.versionNr())
                     .Bind(2, navn)
@@ -282,15 +331,94 @@ void RegisterVersioner(TFacade &Facade)
                         .Bind(1, kilde.Int(0))
                         .Bind(2, til.versionNr())
                         .Run();
+                    const qint64 ny = sqlite3_last_insert_rowid(Db);
                     TSqlStatement(Db,
                         "INSERT INTO budget_kontering_interval (kontering_id, konto_fra, konto_til) SELECT ?2, "
                         "konto_fra, konto_til FROM budget_kontering_interval WHERE kontering_id = ?1 ORDER BY id")
                         .Bind(1, kilde.Int(0))
-                        .Bind(2, qint64(sqlite3_last_insert_rowid(Db)))
+                        .Bind(2, ny)
+                        .Run();
+                    TSqlStatement(Db,
+                        "INSERT INTO budget_kontering_data (kontering_id, data) SELECT ?2, data FROM "
+                        "budget_kontering_data WHERE kontering_id = ?1")
+                        .Bind(1, kilde.Int(0))
+                        .Bind(2, ny)
                         .Run();
                 }
             });
         });
+
+    Facade.listBudgetKonteringer(TAccess::Read, [](TCall &C, TFacade::TListBudgetKonteringer &A) {
+        C.Server.Db.With([&](sqlite3 *Db) {
+            A.Result.clear();
+            TSqlStatement q(Db, "SELECT id FROM budget_kontering WHERE version_nr = ?1 ORDER BY konto_fra, id");
+            q.Bind(1, A.versionNr);
+            while (q.Step())
+                A.Result.append(VeKontering(Db, q.Int(0)));
+        });
+    });
+
+    Facade.listBudgetKontering(TAccess::Read, [](TCall &C, TFacade::TListBudgetKontering &A) {
+        C.Server.Db.With([&](sqlite3 *Db) {
+            A.Result = VeKontering(Db, VeKonteringId(A.id));
+            if (!A.Result)
+                throw BudgetAfvisning(Db, kVeKonteringUkendt, A.id);
+        });
+    });
+
+    // A relation with the client's provisional id ("[NEW]…") or none is new.
+    Facade.saveBudgetKontering(land, [](TCall &C, TFacade::TSaveBudgetKontering &A) {
+        const auto &k = Hovedmodul::Given(A.kontering, "Kontosammenhængen");
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            if (k.konteringKontoFra() <= 0 || k.konteringKontoTil() < k.konteringKontoFra())
+                throw BudgetAfvisning(Db, kKontoIntervalUgyldigt, k.id(), QStringLiteral("konteringKontoFra"));
+            if (k.erhvervsType() < 0 || k.erhvervsType() > 7)
+                throw BudgetAfvisning(Db, kVeErhvervsTypeUgyldig, k.id(), QStringLiteral("erhvervsType"));
+            if (k.versionNr() < 0)
+                throw BudgetAfvisning(Db, kVeUkendt, k.id(), QStringLiteral("versionNr"));
+            qint64 id = VeKonteringId(k.id());
+            if (id == 0) {
+                TSqlStatement(Db,
+                    "INSERT INTO budget_kontering (version_nr, konto_fra, konto_til, tekst) VALUES (?1, ?2, ?3, ?4)")
+                    .Bind(1, k.versionNr())
+                    .Bind(2, k.konteringKontoFra())
+                    .Bind(3, k.konteringKontoTil())
+                    .Bind(4, k.tekst())
+                    .Run();
+                id = sqlite3_last_insert_rowid(Db);
+            } else {
+                TSqlStatement(Db,
+                    "UPDATE budget_kontering SET version_nr = ?2, konto_fra = ?3, konto_til = ?4, tekst = ?5 WHERE id "
+                    "= ?1")
+                    .Bind(1, id)
+                    .Bind(2, k.versionNr())
+                    .Bind(3, k.konteringKontoFra())
+                    .Bind(4, k.konteringKontoTil())
+                    .Bind(5, k.tekst())
+                    .Run();
+                if (sqlite3_changes(Db) == 0)
+                    throw BudgetAfvisning(Db, kVeKonteringUkendt, k.id());
+            }
+            auto gemt = std::make_shared<budget::TBudgetKonteringState>(k);
+            gemt->setAjourDato(Hovedmodul::Today());
+            gemt->setAjourIni(Hovedmodul::Initialer(C));
+            TSqlStatement(Db, "INSERT OR REPLACE INTO budget_kontering_data (kontering_id, data) VALUES (?1, ?2)")
+                .Bind(1, id)
+                .Bind(2, QString::fromStdString(boost::json::serialize(StandinJson::Encoded(gemt))))
+                .Run();
+            A.Result = VeKontering(Db, id);
+        });
+    });
+
+    Facade.deleteBudgetKontering(land, [](TCall &C, TFacade::TDeleteBudgetKontering &A) {
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            const qint64 id = VeKonteringId(A.id);
+            TSqlStatement(Db, "DELETE FROM budget_kontering_interval WHERE kontering_id = ?1").Bind(1, id).Run();
+            TSqlStatement(Db, "DELETE FROM budget_kontering WHERE id = ?1").Bind(1, id).Run();
+            if (sqlite3_changes(Db) == 0)
+                throw BudgetAfvisning(Db, kVeKonteringUkendt, A.id);
+        });
+    });
 }
 
 } // namespace Budget

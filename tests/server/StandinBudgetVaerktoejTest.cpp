@@ -1,7 +1,8 @@
 // The budget tools against the stand-in, as DEMO on Østergård (10001): the monthly distribution of an
 // account in the budget column (listed, spread by a code and method, saved as the account's budget, its
 // corrections deleted, its closing balance), the operating credit, the printout orders with their PDF
-// and CSV printouts, the products, and the versions of the definitions and account relations.
+// and CSV printouts, the products, the account relations and the versions of the definitions and the
+// relations.
 
 #include <cmath>
 #include <string>
@@ -490,6 +491,60 @@ TEST_F(StandinBudgetVaerktoejTest, VersionsAndTheirCopies)
         2);
     FBudget.deleteBudgetKontoSammenhaengVersion(QStringLiteral("0"));
     EXPECT_EQ(FBudget.listBudgetKonteringerVersioner(), (QList<int>{1}));
+}
+
+TEST_F(StandinBudgetVaerktoejTest, AccountRelationsKeepEveryMember)
+{
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    const auto foer = FBudget.listBudgetKonteringer(1);
+    ASSERT_EQ(foer.size(), 2);
+    EXPECT_EQ(foer[0]->kontoIntervalAntal(), 1);
+    EXPECT_FALSE(foer[0]->kontoIntervalId().isEmpty());
+
+    auto ny = std::make_shared<budget::TBudgetKonteringState>();
+    ny->setId(QStringLiteral("[NEW]7"));
+    ny->setKonteringKontoFra(641000);
+    ny->setKonteringKontoTil(641099);
+    ny->setErhvervsType(7);
+    ny->setKonto2(965000);
+    ny->setKonto16(711000);
+    ny->setTalkode1(8);
+    ny->setVersionNr(1);
+    ny->setTekst(QStringLiteral("Maskiner – udlejning"));
+    const auto gemt = FBudget.saveBudgetKontering(ny);
+    ASSERT_FALSE(gemt->id().startsWith(QStringLiteral("[NEW]")));
+    const auto hentet = FBudget.listBudgetKontering(gemt->id());
+    EXPECT_EQ(hentet->erhvervsType(), 7);
+    EXPECT_EQ(hentet->konto2(), 965000);
+    EXPECT_EQ(hentet->konto16(), 711000);
+    EXPECT_EQ(hentet->talkode1(), 8);
+    EXPECT_EQ(hentet->tekst(), ny->tekst());
+    EXPECT_EQ(hentet->ajourIni(), QStringLiteral("LANDSADM"));
+    EXPECT_EQ(FBudget.listBudgetKonteringer(1).size(), 3);
+
+    struct TCase
+    {
+        const char *Navn;
+        int Fra, Til, ErhvervsType, Kode;
+    };
+    const TCase afvist[] = {
+        {"an interval backwards", 641099, 641000, 0, 1810508},
+        {"no interval", 0, 0, 0, 1810508},
+        {"an unknown business kind", 641000, 641099, 8, 1820622},
+    };
+    for (const TCase &c : afvist) {
+        auto k = std::make_shared<budget::TBudgetKonteringState>(*ny);
+        k->setKonteringKontoFra(c.Fra);
+        k->setKonteringKontoTil(c.Til);
+        k->setErhvervsType(c.ErhvervsType);
+        EXPECT_EQ(RefusalCode([&] { FBudget.saveBudgetKontering(k); }), c.Kode) << c.Navn;
+    }
+    EXPECT_EQ(FBudget.listBudgetKonteringer(1).size(), 3);
+
+    FBudget.deleteBudgetKontering(gemt->id());
+    EXPECT_EQ(FBudget.listBudgetKonteringer(1).size(), 2);
+    EXPECT_EQ(RefusalCode([&] { FBudget.listBudgetKontering(gemt->id()); }), 1820621);
+    EXPECT_EQ(RefusalCode([&] { FBudget.deleteBudgetKontering(gemt->id()); }), 1820621);
 }
 
 } // namespace StandinBudgetVaerktoejTest

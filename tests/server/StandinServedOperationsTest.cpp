@@ -99,10 +99,11 @@ const TServedTable kExpected = {
             "deleteMaanedsfordelingStatus", "listDriftskreditForAktiveOpgaver", "listDriftskreditForAktivKontrolOpgave",
             "udskrivBudgetUdskrift", "saveUdskriftsBestil", "listUdskriftsBestil", "deleteUdskriftsBestil",
             "listProdukter", "saveProdukt", "deleteProdukt", "listAfstemInternGrupper",
-            // The versions of the definitions and of the account relations.
+            // The account relations, and the versions of the definitions and of the relations.
             "listBudgetVersioner", "listBudgetVersionNumre", "saveBudgetVersion", "deleteBudgetVersion",
             "kopierBudgetVersion", "listBudgetKonteringerVersioner", "listBudgetkontoSammenhaengVersioner",
-            "deleteBudgetKontoSammenhaengVersion", "kopierBudgetKontoSammenhaengVersioner"}},
+            "deleteBudgetKontoSammenhaengVersion", "kopierBudgetKontoSammenhaengVersioner", "listBudgetKonteringer",
+            "listBudgetKontering", "saveBudgetKontering", "deleteBudgetKontering"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},
