@@ -276,7 +276,8 @@ void SeedBasisOplysningDemo(sqlite3 *Db);
 void RegisterBasisOplysninger(TFacade &Facade);
 
 // The monthly distribution, the operating credit, the printouts and their orders, products, filter
-// groups, the account relations, and the versions of the definitions and of the relations.
+// groups, the account relations, the versions of the definitions and of the relations, the calculation
+// archives, the transfers to the specialist modules and their deliveries waiting for import.
 constexpr int kMfMaanedUkendt = 1820601;
 constexpr int kMfPrimoLaast = 1820602;
 constexpr int kMfSaldoUkendt = 1820603;
@@ -299,6 +300,7 @@ constexpr int kVeStandard = 1820619;
 constexpr int kVeSammeVersion = 1820620;
 constexpr int kVeKonteringUkendt = 1820621;
 constexpr int kVeErhvervsTypeUgyldig = 1820622;
+constexpr int kKaIntetValgt = 1820623;
 constexpr int kMfModkontoErKontoen = 1810058;
 // The distribution code that puts a balance at the end of the period.
 constexpr int kMfSaldoKode = 102;
@@ -311,5 +313,8 @@ void CreateUdskriftSchema(sqlite3 *Db);
 void SeedUdskriftDemo(sqlite3 *Db);
 void RegisterBudgetUdskrifter(TFacade &Facade);
 void RegisterVersioner(TFacade &Facade);
+void CreateKalkuleArkivSchema(sqlite3 *Db);
+void SeedKalkuleArkivDemo(sqlite3 *Db);
+void RegisterKalkuleArkiver(TFacade &Facade);
 
 } // namespace Budget

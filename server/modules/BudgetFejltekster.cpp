@@ -127,7 +127,7 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {1850008, "Oplysningen gemmes på alle budgetopgaver med samme konto eller betalingsart.\rVil du fortsætte?"},
     {1860001, "Kolonner, der begynder i forskellige måneder, kan ikke vises sammen."},
     {1875008, "Vil du slette bemærkningen til %s i %s?"},
-    // The monthly distribution, the printout orders, the products and the versions.
+    // The monthly distribution, the printout orders, the products, the versions and the transfers.
     {kMfMaanedUkendt, "Måneden %s findes ikke i kolonnens periode."},
     {kMfPrimoLaast, "Primo hentes fra sidste års ultimo og kan ikke rettes i månedsfordelingen."},
     {kMfSaldoUkendt, "Saldorækken %s findes ikke."},
@@ -150,6 +150,7 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {kVeSammeVersion, "Der kan ikke kopieres fra en version til den selv."},
     {kVeKonteringUkendt, "Budgetkontosammenhængen findes ikke."},
     {kVeErhvervsTypeUgyldig, "Erhvervstypen skal være Anden virksomhed 1-7 eller Udlejning."},
+    {kKaIntetValgt, "Vælg, hvad der skal overføres til faggrenene."},
     // Budget account links.
     {1897004, "Landskontokoblingerne er overført til ejendommen."},
     {kHovedkontoUkendt, "Hovedkontoen findes ikke i ejendommens kontoplan."},

@@ -1,6 +1,6 @@
 // The budget's national products and the filter groups of the internal reconciliation per definition
 // version, and the registration of the budget tools: the monthly distribution, the operating credit, the
-// printouts and the versions.
+// printouts, the versions and the calculation archives.
 
 #include <QString>
 
@@ -76,6 +76,7 @@ void CreateVaerktoejSchema(sqlite3 *Db)
         kontering_id INTEGER PRIMARY KEY REFERENCES budget_kontering ON DELETE CASCADE,
         data TEXT NOT NULL))");
     CreateUdskriftSchema(Db);
+    CreateKalkuleArkivSchema(Db);
 }
 
 void SeedVaerktoejDemo(sqlite3 *Db)
@@ -95,6 +96,7 @@ void SeedVaerktoejDemo(sqlite3 *Db)
             .Run();
     }
     SeedUdskriftDemo(Db);
+    SeedKalkuleArkivDemo(Db);
 }
 
 void RegisterVaerktoejer(TFacade &Facade)
@@ -103,6 +105,7 @@ void RegisterVaerktoejer(TFacade &Facade)
     RegisterDriftskredit(Facade);
     RegisterBudgetUdskrifter(Facade);
     RegisterVersioner(Facade);
+    RegisterKalkuleArkiver(Facade);
 
     // A version without groups of its own has version 0's.
     Facade.listAfstemInternGrupper(TAccess::Read, [](TCall &C, TFacade::TListAfstemInternGrupper &A) {

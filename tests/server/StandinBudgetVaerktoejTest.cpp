@@ -1,8 +1,8 @@
 // The budget tools against the stand-in, as DEMO on Østergård (10001): the monthly distribution of an
 // account in the budget column (listed, spread by a code and method, saved as the account's budget, its
 // corrections deleted, its closing balance), the operating credit, the printout orders with their PDF
-// and CSV printouts, the products, the account relations and the versions of the definitions and the
-// relations.
+// and CSV printouts, the products, the account relations, the versions of the definitions and the
+// relations, the calculation archives and the delivery that waits for import.
 
 #include <cmath>
 #include <string>
@@ -545,6 +545,51 @@ TEST_F(StandinBudgetVaerktoejTest, AccountRelationsKeepEveryMember)
     EXPECT_EQ(FBudget.listBudgetKonteringer(1).size(), 2);
     EXPECT_EQ(RefusalCode([&] { FBudget.listBudgetKontering(gemt->id()); }), 1820621);
     EXPECT_EQ(RefusalCode([&] { FBudget.deleteBudgetKontering(gemt->id()); }), 1820621);
+}
+
+TEST_F(StandinBudgetVaerktoejTest, CalculationArchivesTransfersAndTheWaitingDelivery)
+{
+    budget::XMLByteArrayState xml[4];
+    FBudget.danKalkuledefinitionXML(xml[0], xml[1], xml[2], xml[3]);
+    const char *navne[] = {"999930", "999940", "999950", "999960"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(xml[i]->id(), QString::fromLatin1(navne[i]));
+        // A zip archive begins with its local file header.
+        EXPECT_TRUE(xml[i]->xMLByteArray().startsWith("PK\x03\x04")) << navne[i];
+    }
+
+    // The delivery waits for this year's budget task: Vinterhvede on 120 ha.
+    budget::IndlaesKalkuleEjendomStamdataState stamdata;
+    budget::SOAFagmodulStateArray fagmoduler;
+    FBudget.hentEjendomsKalkulerTilIndlaesning(kOestergaard, 4, FKolonner[1]->budgetOpgaveID(), stamdata, fagmoduler);
+    EXPECT_EQ(stamdata->navn(), QStringLiteral("Østergård"));
+    ASSERT_EQ(fagmoduler.size(), 1);
+    EXPECT_EQ(fagmoduler[0]->fagomraade(), 1);
+    EXPECT_TRUE(fagmoduler[0]->maaOverfoeres());
+    ASSERT_EQ(fagmoduler[0]->kalkuler().size(), 1);
+    const auto &kalkule = fagmoduler[0]->kalkuler()[0];
+    EXPECT_EQ(kalkule->prodgren(), 110);
+    EXPECT_EQ(kalkule->prodgrenTekst(), QStringLiteral("Vinterhvede"));
+    EXPECT_EQ(kalkule->produktionsOmfang(), 120);
+    ASSERT_EQ(kalkule->kalkuleLinier().size(), 3);
+    EXPECT_EQ(kalkule->kalkuleLinier()[0]->produktNummer(), 101000);
+    EXPECT_EQ(kalkule->kalkuleLinier()[0]->kalkulePriser().at(0)->beloeb(), 1674000);
+    // A task of another property is none of this one's.
+    const QString andenOpgave = QString::number(Count("SELECT min(id) FROM budget_opgave WHERE system_nummer <> 5001"));
+    EXPECT_NE(RefusalCode([&] {
+        FBudget.hentEjendomsKalkulerTilIndlaesning(kOestergaard, 4, andenOpgave, stamdata, fagmoduler);
+    }),
+        0);
+
+    // A transfer is recorded; one that chooses nothing is refused, and only a national user transfers.
+    auto param = std::make_shared<budget::TBudgetSOAParamState>();
+    EXPECT_NE(RefusalCode([&] { FBudget.overfoerXMLTilFaggrene(param); }), 0);
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    EXPECT_EQ(RefusalCode([&] { FBudget.overfoerXMLTilFaggrene(param); }), 1820623);
+    param->setKalkulerMark(true);
+    param->setProdGreneMark(true);
+    FBudget.overfoerXMLTilFaggrene(param);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_soa_overfoersel WHERE bruger_id = 'LANDSADM'"), 1);
 }
 
 } // namespace StandinBudgetVaerktoejTest

@@ -103,7 +103,9 @@ const TServedTable kExpected = {
             "listBudgetVersioner", "listBudgetVersionNumre", "saveBudgetVersion", "deleteBudgetVersion",
             "kopierBudgetVersion", "listBudgetKonteringerVersioner", "listBudgetkontoSammenhaengVersioner",
             "deleteBudgetKontoSammenhaengVersion", "kopierBudgetKontoSammenhaengVersioner", "listBudgetKonteringer",
-            "listBudgetKontering", "saveBudgetKontering", "deleteBudgetKontering"}},
+            "listBudgetKontering", "saveBudgetKontering", "deleteBudgetKontering",
+            // The calculation archives, the transfer to the specialist modules and their waiting deliveries.
+            "danKalkuledefinitionXML", "overfoerXMLTilFaggrene", "hentEjendomsKalkulerTilIndlaesning"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},
