@@ -146,8 +146,8 @@ void CreateKalkuleArkivSchema(sqlite3 *Db)
 void SeedKalkuleArkivDemo(sqlite3 *Db)
 {
     const budget::SOAFagmodulState f = KaDemoLevering();
-    TSqlStatement(Db,
-        "INSERT INTO budget_soa_levering (system_nummer, periode_fra, periode_til, data) VALUES (5001, ?1, ?2, ?3)")
+    TSqlStatement(
+        Db, "INSERT INTO budget_soa_levering (system_nummer, periode_fra, periode_til, data) VALUES (5001, ?1, ?2, ?3)")
         .Bind(1, f->periodeFra())
         .Bind(2, f->periodeTil())
         .Bind(3, QString::fromStdString(boost::json::serialize(StandinJson::Encoded(f))))
@@ -166,21 +166,22 @@ void RegisterKalkuleArkiver(TFacade &Facade)
     });
 
     // The national definitions go to the specialist modules; a transfer that chooses nothing is refused.
-    Facade.overfoerXMLTilFaggrene(TAccess::Change(Right::National()), [](TCall &C, TFacade::TOverfoerXMLTilFaggrene &A) {
-        const auto &p = Hovedmodul::Given(A.param, "Overførslen");
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            if (!p.kalkulerMark() && !p.kalkulerKvag() && !p.kalkulerSvin() && !p.prodGreneMark()
-                && !p.prodGreneKvag() && !p.prodGreneSvin() && !p.produktNumreAlle())
-                throw BudgetAfvisning(Db, kKaIntetValgt);
-            TSqlStatement(Db,
-                "INSERT INTO budget_soa_overfoersel (dato, klok, bruger_id, parametre) VALUES (?1, ?2, ?3, ?4)")
-                .Bind(1, Hovedmodul::Today())
-                .Bind(2, Udskrifter::Klokken())
-                .Bind(3, Hovedmodul::Initialer(C))
-                .Bind(4, QString::fromStdString(boost::json::serialize(StandinJson::Encoded(A.param))))
-                .Run();
+    Facade.overfoerXMLTilFaggrene(
+        TAccess::Change(Right::National()), [](TCall &C, TFacade::TOverfoerXMLTilFaggrene &A) {
+            const auto &p = Hovedmodul::Given(A.param, "Overførslen");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                if (!p.kalkulerMark() && !p.kalkulerKvag() && !p.kalkulerSvin() && !p.prodGreneMark()
+                    && !p.prodGreneKvag() && !p.prodGreneSvin() && !p.produktNumreAlle())
+                    throw BudgetAfvisning(Db, kKaIntetValgt);
+                TSqlStatement(
+                    Db, "INSERT INTO budget_soa_overfoersel (dato, klok, bruger_id, parametre) VALUES (?1, ?2, ?3, ?4)")
+                    .Bind(1, Hovedmodul::Today())
+                    .Bind(2, Udskrifter::Klokken())
+                    .Bind(3, Hovedmodul::Initialer(C))
+                    .Bind(4, QString::fromStdString(boost::json::serialize(StandinJson::Encoded(A.param))))
+                    .Run();
+            });
         });
-    });
 
     // The deliveries of the property whose period meets the task's.
     Facade.hentEjendomsKalkulerTilIndlaesning(

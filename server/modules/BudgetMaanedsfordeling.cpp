@@ -677,8 +677,9 @@ void RegisterMaanedsfordeling(TFacade &Facade)
         A.linier = MfLinier(MfKonto(hoved.kontoGrund(), hoved.kontoSpec()), maaneder);
     });
 
-    // After a typed month: the corrections, prices, panel and balance follow the shown figures.
-    Facade.opdaterMaanedsfordeling(TAccess::Read, [](TCall &C, TFacade::TOpdaterMaanedsfordeling &A) {
+    // After a typed month: the corrections, prices, panel and balance follow the shown figures. Nothing is
+    // stored, so every user may.
+    Facade.opdaterMaanedsfordeling(TAccess::Own, [](TCall &C, TFacade::TOpdaterMaanedsfordeling &A) {
         const auto &hoved = Hovedmodul::Given(A.fordeling, "Fordelingen");
         const std::vector<TMfMaaned> maaneder
             = C.Server.Db.With([&](sqlite3 *Db) { return MfFraLinier(Db, A.linier); });

@@ -169,6 +169,21 @@ TEST_F(StandinBudgetVaerktoejTest, TheHarvestCodeSpreadsAndTheSavedMonthsAreTheA
     EXPECT_EQ(efter.Maaned("August")->visBelobEkstern(), foer.Maaned("August")->visBelobEkstern());
     EXPECT_EQ(efter.Maaned("August")->forgrundsfarveRGBEkstern(), 0x000000);
     EXPECT_EQ(efter.Maaned("September")->visBelobEkstern(), 48000);
+
+    // A recalculation (here before a printout) keeps the typed months and computes August again.
+    auto param = std::make_shared<budget::TUdskriftsParamState>();
+    param->setSystemNr(kOestergaard);
+    param->setVersionNr(1);
+    param->setBstNr(700);
+    param->setUdskriftsType(QStringLiteral("CSV"));
+    param->setBeregnIndenUdskrift(true);
+    auto udgave = std::make_shared<budget::TUdskriftsBestilState>();
+    udgave->setOpgaveKolonne(2);
+    FBudget.udskrivBudgetUdskrift(param, udgave, {});
+    const TFordeling beregnet = List(211000);
+    EXPECT_EQ(beregnet.Maaned("August")->visBelobEkstern(), foer.Maaned("August")->oprBelobEkstern());
+    EXPECT_EQ(beregnet.Maaned("September")->visBelobEkstern(), 48000);
+    EXPECT_EQ(beregnet.Maaned("September")->forgrundsfarveRGBEkstern(), 0x0000FF);
 }
 
 TEST_F(StandinBudgetVaerktoejTest, TheMethodsOverTheOpenMonths)
