@@ -40,10 +40,10 @@ void BM_FordelOgGemMaanedsfordeling(benchmark::State &State)
         budget::Modul(0), linier, true, saldi, modKonti, 0, 0, false, false, konto, modKonto, 0, 1);
     double beloeb = 120000;
     for (auto _ : State) {
-        hoved = stub.fordelMaanedsfordeling(budget::PosteringsType::OMS, 2, budget::FordelingsMetode::ERSTAT, 0, 0,
-            beloeb, linier, hoved, true, saldi);
-        hoved = stub.saveMaanedsfordeling(kSystemNummer, 2110, 0, kolonner.value(1), linier, hoved, true, saldi,
-            modKonti, 0, 0, 0, 1);
+        hoved = stub.fordelMaanedsfordeling(
+            budget::PosteringsType::OMS, 2, budget::FordelingsMetode::ERSTAT, 0, 0, beloeb, linier, hoved, true, saldi);
+        hoved = stub.saveMaanedsfordeling(
+            kSystemNummer, 2110, 0, kolonner.value(1), linier, hoved, true, saldi, modKonti, 0, 0, 0, 1);
         beloeb += 100;
         benchmark::DoNotOptimize(hoved);
     }
