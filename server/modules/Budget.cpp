@@ -40,6 +40,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterOpgaver(facade);
     RegisterOpfoelgning(facade);
     RegisterKorrektioner(facade);
+    RegisterVaerktoejer(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -52,6 +53,7 @@ void CreateSchema(sqlite3 *Db)
     CreateOpgaverSchema(Db);
     CreateRaabalanceSchema(Db);
     CreateKorrektionSchema(Db);
+    CreateVaerktoejSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)
@@ -65,6 +67,7 @@ void SeedDemo(sqlite3 *Db)
     SeedKonteringDemo(Db);
     SeedBasisOplysningDemo(Db);
     SeedFejltekster(Db);
+    SeedVaerktoejDemo(Db);
 }
 
 } // namespace

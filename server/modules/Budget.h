@@ -319,4 +319,46 @@ TKontoTal PrimoKorrektioner(sqlite3 *Db, qint64 OpgaveId);
 void CreateKorrektionSchema(sqlite3 *Db);
 void RegisterKorrektioner(TFacade &Facade);
 
+// The monthly distribution, the operating credit, the printouts and their orders, products, filter
+// groups, the account relations, the versions of the definitions and of the relations, the calculation
+// archives, the transfers to the specialist modules and their deliveries waiting for import.
+constexpr int kMfMaanedUkendt = 1820601;
+constexpr int kMfPrimoLaast = 1820602;
+constexpr int kMfSaldoUkendt = 1820603;
+constexpr int kUdBestilNrUkendt = 1820604;
+constexpr int kUdUdgaveNavnMangler = 1820605;
+constexpr int kUdUdgaveFindes = 1820606;
+constexpr int kUdUdgaveUkendt = 1820607;
+constexpr int kUdLandsUdgave = 1820608;
+constexpr int kUdTypeUkendt = 1820609;
+constexpr int kPrNummerUgyldigt = 1820610;
+constexpr int kPrTekstMangler = 1820611;
+constexpr int kPrNummerFindes = 1820612;
+constexpr int kPrUkendt = 1820613;
+constexpr int kVeOverskriv = 1820614;
+constexpr int kVeNummerUgyldigt = 1820615;
+constexpr int kVeNavnMangler = 1820616;
+constexpr int kVeFindes = 1820617;
+constexpr int kVeUkendt = 1820618;
+constexpr int kVeStandard = 1820619;
+constexpr int kVeSammeVersion = 1820620;
+constexpr int kVeKonteringUkendt = 1820621;
+constexpr int kVeErhvervsTypeUgyldig = 1820622;
+constexpr int kKaIntetValgt = 1820623;
+constexpr int kMfModkontoErKontoen = 1810058;
+// The distribution code that puts a balance at the end of the period.
+constexpr int kMfSaldoKode = 102;
+void CreateVaerktoejSchema(sqlite3 *Db);
+void SeedVaerktoejDemo(sqlite3 *Db);
+void RegisterVaerktoejer(TFacade &Facade);
+void RegisterMaanedsfordeling(TFacade &Facade);
+void RegisterDriftskredit(TFacade &Facade);
+void CreateUdskriftSchema(sqlite3 *Db);
+void SeedUdskriftDemo(sqlite3 *Db);
+void RegisterBudgetUdskrifter(TFacade &Facade);
+void RegisterVersioner(TFacade &Facade);
+void CreateKalkuleArkivSchema(sqlite3 *Db);
+void SeedKalkuleArkivDemo(sqlite3 *Db);
+void RegisterKalkuleArkiver(TFacade &Facade);
+
 } // namespace Budget

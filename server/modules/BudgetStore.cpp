@@ -814,12 +814,12 @@ void BeregnOpgave(sqlite3 *Db, qint64 OpgaveId)
     const QDate til = Hovedmodul::AfDato(opgave.TilDato).addYears(-1);
     TSqlStatement sum(Db,
         "SELECT konto, sum(belob_oere), sum(CAST(kvantum1 AS REAL)) FROM eksternpostering WHERE system_nummer = ?1 "
-        "AND posterings_dato BETWEEN ?2 AND ?3 GROUP BY konto "
-        "HAVING NOT EXISTS (SELECT 1 FROM budget_tal t WHERE t.opgave_id = ?4 AND t.konto = eksternpostering.konto "
-        "AND t.del = 0 AND t.tastet = 1)");
-    sum.Bind(1, opgave.SystemNummer).Bind(2, Hovedmodul::Dato(fra)).Bind(3, Hovedmodul::Dato(til)).Bind(4, OpgaveId);
+        "AND posterings_dato BETWEEN ?2 AND ?3 GROUP BY konto");
+    sum.Bind(1, opgave.SystemNummer).Bind(2, Hovedmodul::Dato(fra)).Bind(3, Hovedmodul::Dato(til));
+    // A typed month keeps its row; the account's other months take their computed share.
     TSqlStatement indsaet(Db,
-        "INSERT INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere, kvantum) VALUES (?1, ?2, 0, ?3, ?4, ?5)");
+        "INSERT OR IGNORE INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere, kvantum) VALUES (?1, ?2, 0, "
+        "?3, ?4, ?5)");
     while (sum.Step()) {
         const int konto = int(sum.Int(0));
         // To hundreds of kroner (10,000 øre), the quantity to whole units.

@@ -204,6 +204,8 @@ void RegisterOverskrifter(TFacade &Facade);
 // units. KontoTekst answers an empty text when the level sees no such account.
 bool KontoFindes(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau, int KontoNummer);
 QString KontoTekst(sqlite3 *Db, int KontoplanNr, const TNiveau &Niveau, int KontoNummer);
+// The property's account as its own chart shows it; null when there is none.
+kontoplan::KontoState KontoAfEjendom(sqlite3 *Db, int SystemNr, int Grundkonto, int Specifikation);
 // Whether an account the level sees names the production branch as its default; MedLavere also counts
 // the accounts of the levels below it.
 bool ProduktionsgrenBrugtAfKonto(sqlite3 *Db, const TNiveau &Niveau, int ProduktionsgrensNummer, bool MedLavere);

@@ -1045,6 +1045,11 @@ boost::json::object EgneMedlemmer(const KontoState &Konto, bool NavneKonto)
 
 } // namespace
 
+KontoState KontoAfEjendom(sqlite3 *Db, int SystemNr, int Grundkonto, int Specifikation)
+{
+    return EjendomsKonto(Db, SystemNr, Grundkonto, Specifikation);
+}
+
 void CreateKontoSchema(sqlite3 *Db)
 {
     for (const char *statement : kSchema)

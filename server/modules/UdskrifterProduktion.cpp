@@ -857,18 +857,33 @@ QByteArray Zip(const std::vector<std::pair<std::string, QByteArray>> &Indgange)
 
 QByteArray EnSidePdf(const QString &Titel, const QStringList &Linier)
 {
-    QByteArray tekst = "BT /F1 16 Tf 56 780 Td (" + PdfTekst(Titel) + ") Tj /F1 10 Tf 0 -28 Td 14 TL";
-    for (const QString &l : Linier)
-        tekst += " (" + PdfTekst(l) + ") Tj T*";
-    tekst += " ET";
-    const QByteArray objekter[] = {
+    return SiderPdf(Titel, {Linier});
+}
+
+QByteArray SiderPdf(const QString &Titel, const std::vector<QStringList> &Sider)
+{
+    // Objects 1 and 2 the catalogue and the page tree, 3 the font, then a page and its content per page.
+    const std::size_t antal = std::max<std::size_t>(Sider.size(), 1);
+    QByteArray boern;
+    for (std::size_t i = 0; i < antal; ++i)
+        boern += (i == 0 ? "" : " ") + QByteArray::number(qsizetype(4 + 2 * i)) + " 0 R";
+    std::vector<QByteArray> objekter = {
         "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> "
-        "/Contents 5 0 R >>",
+        "<< /Type /Pages /Kids [" + boern + "] /Count " + QByteArray::number(qsizetype(antal)) + " >>",
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-        "<< /Length " + QByteArray::number(tekst.size()) + " >>\nstream\n" + tekst + "\nendstream",
     };
+    for (std::size_t i = 0; i < antal; ++i) {
+        QByteArray tekst = "BT /F1 16 Tf 56 780 Td (" + PdfTekst(Titel) + ") Tj /F1 10 Tf 0 -28 Td 14 TL";
+        if (i < Sider.size()) {
+            for (const QString &l : Sider[i])
+                tekst += " (" + PdfTekst(l) + ") Tj T*";
+        }
+        tekst += " ET";
+        objekter.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 R >> "
+                           ">> /Contents "
+            + QByteArray::number(qsizetype(5 + 2 * i)) + " 0 R >>");
+        objekter.push_back("<< /Length " + QByteArray::number(tekst.size()) + " >>\nstream\n" + tekst + "\nendstream");
+    }
     QByteArray pdf = "%PDF-1.4\n";
     QList<qsizetype> steder;
     int nr = 0;

@@ -85,6 +85,8 @@ long long GemDokument(sqlite3 *Db, int SystemNummer, int BestillingsNummer, cons
 
 // A one-page PDF of the lines (Helvetica, Latin-1).
 QByteArray EnSidePdf(const QString &Titel, const QStringList &Linier);
+// A PDF of one page per list of lines, each headed by the title.
+QByteArray SiderPdf(const QString &Titel, const std::vector<QStringList> &Sider);
 
 // The print log: one row per order.
 void LogBestilling(

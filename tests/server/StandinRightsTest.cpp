@@ -238,7 +238,9 @@ const std::set<std::string> kEveryUser = {"Session.addProperty", "Stamoplysninge
     "SikkerhedFacade.landmandLogDownload", "SikkerhedFacade.landmandUpdateDownloadLog",
     // The stop of a price group's version or an account's formula: its id names the level, which the handler
     // judges as the saves' rights do.
-    "PrisgruppeFacade.stopPrisgruppe", "PrisgruppeFacade.stopKontering"};
+    "PrisgruppeFacade.stopPrisgruppe", "PrisgruppeFacade.stopKontering",
+    // The update of the monthly distribution that the client sends: it computes and stores nothing.
+    "BudgetFacade.opdaterMaanedsfordeling"};
 
 // Names that say an operation changes something.
 const std::regex kChangeName(

@@ -119,7 +119,21 @@ const TServedTable kExpected = {
             "deleteUdvalgteKorrektionerType", "listMaengdePrisVirkning", "saveBalanceLinie", "saveBalanceKontrolLinie",
             "saveBalanceRaabalanceLinie", "deleteBalanceLinieKorrektioner", "deleteBalanceKontrolLinieKorrektioner",
             "deleteBalanceRaabalanceLinieKorrektioner", "kopierBalanceUltimoTilPrimo",
-            "kopierBalanceUdvalgteUltimoTilPrimo"}},
+            "kopierBalanceUdvalgteUltimoTilPrimo",
+            // The monthly distribution, the operating credit, the printouts and their orders, products and the
+            // filter groups of the internal reconciliation.
+            "listMaanedsfordeling", "saveMaanedsfordeling", "fordelMaanedsfordeling", "opdaterMaanedsfordeling",
+            "fordelModkonti", "saveMaanedsfordelingSaldo", "deleteMaanedsfordelingsKorrektion",
+            "deleteMaanedsfordelingStatus", "listDriftskreditForAktiveOpgaver", "listDriftskreditForAktivKontrolOpgave",
+            "udskrivBudgetUdskrift", "saveUdskriftsBestil", "listUdskriftsBestil", "deleteUdskriftsBestil",
+            "listProdukter", "saveProdukt", "deleteProdukt", "listAfstemInternGrupper",
+            // The account relations, and the versions of the definitions and of the relations.
+            "listBudgetVersioner", "listBudgetVersionNumre", "saveBudgetVersion", "deleteBudgetVersion",
+            "kopierBudgetVersion", "listBudgetKonteringerVersioner", "listBudgetkontoSammenhaengVersioner",
+            "deleteBudgetKontoSammenhaengVersion", "kopierBudgetKontoSammenhaengVersioner", "listBudgetKonteringer",
+            "listBudgetKontering", "saveBudgetKontering", "deleteBudgetKontering",
+            // The calculation archives, the transfer to the specialist modules and their waiting deliveries.
+            "danKalkuledefinitionXML", "overfoerXMLTilFaggrene", "hentEjendomsKalkulerTilIndlaesning"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},

@@ -1,0 +1,612 @@
+// The budget tools against the stand-in, as DEMO on Østergård (10001): the monthly distribution of an
+// account in the budget column (listed, spread by a code and method, saved as the account's budget, its
+// corrections deleted, its closing balance), the operating credit, the printout orders with their PDF
+// and CSV printouts, the products, the account relations, the versions of the definitions and the
+// relations, the calculation archives and the delivery that waits for import.
+
+#include <cmath>
+#include <string>
+
+#include <QDate>
+
+#include "StandinFixture.h"
+#include "interfaces/budget/dk_kov_q27_budget_c.h"
+
+namespace StandinTest {
+
+namespace StandinBudgetVaerktoejTest {
+
+constexpr int kOestergaard = 5001;
+const std::string kOpgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
+
+qint64 Oere(double Kroner)
+{
+    return std::llround(Kroner * 100);
+}
+
+struct TFordeling
+{
+    budget::BudgetMaanedsfordelingState Hoved;
+    budget::BudgetMaanedsfordelingslinieStateArray Linier;
+    budget::BudgetMaanedsfordelingSaldoStateArray Saldi;
+    budget::BudgetMaanedsfordelingModKontoStateArray ModKonti;
+    kontoplan::KontoState Konto;
+
+    budget::BudgetMaanedsfordelingslinieState Maaned(const char *Navn) const
+    {
+        for (const auto &l : Linier) {
+            if (l->maanedTekst() == QString::fromUtf8(Navn))
+                return l;
+        }
+        return nullptr;
+    }
+    budget::BudgetMaanedsfordelingSaldoState Saldo(const char *Tekst) const
+    {
+        for (const auto &s : Saldi) {
+            if (s->saldoTekst() == QString::fromUtf8(Tekst))
+                return s;
+        }
+        return nullptr;
+    }
+};
+
+class StandinBudgetVaerktoejTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        budget::ResultatBudgetLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        FBudget.listResultatBudget(kOestergaard, 1, FKolonner, linier, fejl, true, false, false, false,
+            QStringLiteral("BRUG_CONFIG"), true, true);
+        ASSERT_EQ(FKolonner.size(), 5);
+    }
+
+    TFordeling List(int Konto, int Kolonne = 1)
+    {
+        TFordeling f;
+        kontoplan::KontoState mod;
+        f.Hoved = FBudget.listMaanedsfordeling(kOestergaard, Konto / 100, Konto % 100, FKolonner[Kolonne],
+            budget::Modul(0), f.Linier, true, f.Saldi, f.ModKonti, 0, 0, false, false, f.Konto, mod, 0, 1);
+        return f;
+    }
+
+    TFordeling Fordel(TFordeling F, int Kode, budget::FordelingsMetode Metode, double Beloeb)
+    {
+        F.Hoved = FBudget.fordelMaanedsfordeling(
+            budget::PosteringsType::OMS, Kode, Metode, 0, 0, Beloeb, F.Linier, F.Hoved, true, F.Saldi);
+        return F;
+    }
+
+    TFordeling Gem(TFordeling F, int Kolonne = 1)
+    {
+        F.Hoved = FBudget.saveMaanedsfordeling(kOestergaard, F.Hoved->kontoGrund(), F.Hoved->kontoSpec(),
+            FKolonner[Kolonne], F.Linier, F.Hoved, true, F.Saldi, F.ModKonti, 0, 0, 0, 1);
+        return F;
+    }
+
+    double BudgetKolonne(int Konto)
+    {
+        budget::KolonneOpstillingStateArray kolonner;
+        budget::ResultatBudgetLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        FBudget.listResultatBudget(kOestergaard, 1, kolonner, linier, fejl, true, false, false, false,
+            QStringLiteral("BRUG_CONFIG"), true, true);
+        for (const auto &l : linier) {
+            if (l->kontoGrund() * 100 + l->kontoSpec() == Konto && !l->genereretIalt())
+                return l->resultatKol2();
+        }
+        return 0;
+    }
+
+    budget::TBudgetFacadeStub FBudget;
+    budget::KolonneOpstillingStateArray FKolonner;
+};
+
+TEST_F(StandinBudgetVaerktoejTest, TheListShowsTheTasksMonthsAndTheAccount)
+{
+    const TFordeling f = List(211000);
+    ASSERT_EQ(f.Linier.size(), 12);
+    EXPECT_EQ(f.Hoved->kontoGrund(), 2110);
+    EXPECT_FALSE(f.Konto->id().isEmpty());
+    EXPECT_EQ(f.Hoved->kontoTekst(), f.Konto->tekstKontoplan());
+    // A result account of a budget task opens its external part; the accounts column opens nothing.
+    EXPECT_TRUE(f.Hoved->aabenForEkstern());
+    EXPECT_FALSE(List(211000, 0).Hoved->aabenForEkstern());
+    EXPECT_TRUE(List(211000, 0).Linier.at(0)->laastMaaned());
+
+    double ialt = 0;
+    for (const auto &l : f.Linier) {
+        ialt += l->visBelobEkstern();
+        EXPECT_EQ(l->visBelobEkstern(), l->oprBelobEkstern()) << l->maanedTekst().toStdString();
+        EXPECT_EQ(l->forgrundsfarveRGBEkstern(), 0x000000);
+    }
+    EXPECT_EQ(Oere(ialt),
+        Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE konto = 211000 AND del = 0 AND opgave_id = "
+            + kOpgave));
+    EXPECT_EQ(Oere(f.Hoved->fordelingspanelBelob()), Oere(ialt));
+    ASSERT_TRUE(f.Saldo("Primo"));
+    ASSERT_TRUE(f.Saldo("Ultimo"));
+    EXPECT_EQ(Oere(f.Saldo("Ultimo")->visSaldoBelob()), Oere(f.Saldo("Primo")->visSaldoBelob()) + Oere(ialt));
+}
+
+TEST_F(StandinBudgetVaerktoejTest, TheHarvestCodeSpreadsAndTheSavedMonthsAreTheAccountsBudget)
+{
+    const TFordeling foer = List(211000);
+    // The budget column adds the production's share to the account's months.
+    const double produktion = BudgetKolonne(211000) - foer.Hoved->fordelingspanelBelob();
+    const TFordeling f = Fordel(foer, 2, budget::FordelingsMetode::ERSTAT, 120000);
+    ASSERT_EQ(f.Linier.size(), 12);
+    EXPECT_EQ(f.Maaned("August")->visBelobEkstern(), 36000);
+    EXPECT_EQ(f.Maaned("September")->visBelobEkstern(), 48000);
+    EXPECT_EQ(f.Maaned("Oktober")->visBelobEkstern(), 36000);
+    EXPECT_EQ(f.Maaned("Januar")->visBelobEkstern(), 0);
+    EXPECT_EQ(f.Maaned("August")->forgrundsfarveRGBEkstern(), 0x0000FF);
+    EXPECT_EQ(f.Maaned("August")->korBelobEkstern(), 36000);
+    EXPECT_EQ(f.Maaned("August")->oprBelobEkstern(), foer.Maaned("August")->oprBelobEkstern());
+    EXPECT_EQ(f.Hoved->fordelingspanelBelob(), 120000);
+    EXPECT_EQ(f.Hoved->fordelingspanelKode(), 2);
+    EXPECT_EQ(Oere(f.Saldo("Ultimo")->visSaldoBelob()), Oere(f.Saldo("Primo")->visSaldoBelob()) + Oere(120000));
+    // Spreading changes nothing stored.
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE konto = 211000 AND tastet = 1"), 0);
+
+    const TFordeling gemt = Gem(f);
+    EXPECT_EQ(gemt.Maaned("September")->visBelobEkstern(), 48000);
+    EXPECT_EQ(gemt.Maaned("September")->forgrundsfarveRGBEkstern(), 0x0000FF);
+    EXPECT_DOUBLE_EQ(BudgetKolonne(211000), 120000 + produktion);
+    EXPECT_EQ(
+        Count("SELECT sum(beloeb_oere) FROM budget_tal WHERE konto = 211000 AND del = 0 AND opgave_id = " + kOpgave),
+        12000000);
+
+    // Deleting August's correction brings back the computed figure of the month.
+    FBudget.deleteMaanedsfordelingsKorrektion(
+        kOestergaard, 2110, 0, FKolonner[1], QStringLiteral("August"), false, budget::PosteringsType::EKS, 0, 0);
+    const TFordeling efter = List(211000);
+    EXPECT_EQ(efter.Maaned("August")->visBelobEkstern(), foer.Maaned("August")->visBelobEkstern());
+    EXPECT_EQ(efter.Maaned("August")->forgrundsfarveRGBEkstern(), 0x000000);
+    EXPECT_EQ(efter.Maaned("September")->visBelobEkstern(), 48000);
+
+    // A recalculation (here before a printout) keeps the typed months and computes August again.
+    auto param = std::make_shared<budget::TUdskriftsParamState>();
+    param->setSystemNr(kOestergaard);
+    param->setVersionNr(1);
+    param->setBstNr(700);
+    param->setUdskriftsType(QStringLiteral("CSV"));
+    param->setBeregnIndenUdskrift(true);
+    auto udgave = std::make_shared<budget::TUdskriftsBestilState>();
+    udgave->setOpgaveKolonne(2);
+    FBudget.udskrivBudgetUdskrift(param, udgave, {});
+    const TFordeling beregnet = List(211000);
+    EXPECT_EQ(beregnet.Maaned("August")->visBelobEkstern(), foer.Maaned("August")->oprBelobEkstern());
+    EXPECT_EQ(beregnet.Maaned("September")->visBelobEkstern(), 48000);
+    EXPECT_EQ(beregnet.Maaned("September")->forgrundsfarveRGBEkstern(), 0x0000FF);
+}
+
+TEST_F(StandinBudgetVaerktoejTest, TheMethodsOverTheOpenMonths)
+{
+    // From 120.000 spread by the harvest code over August to October.
+    struct TCase
+    {
+        const char *Navn;
+        int Kode;
+        budget::FordelingsMetode Metode;
+        double Beloeb;
+        double August, Januar, Ialt;
+    };
+    const TCase cases[] = {
+        {"evenly over every month", 0, budget::FordelingsMetode::ERSTAT, 12000, 1000, 1000, 12000},
+        {"added evenly", 0, budget::FordelingsMetode::SUPPLER, 12000, 37000, 1000, 132000},
+        {"scaled to a new total", 0, budget::FordelingsMetode::REGULER, 60000, 18000, 0, 60000},
+        {"by the spring code", 3, budget::FordelingsMetode::ERSTAT, 10000, 0, 0, 10000},
+    };
+    const TFordeling start = Fordel(List(211000), 2, budget::FordelingsMetode::ERSTAT, 120000);
+    for (const TCase &c : cases) {
+        const TFordeling f = Fordel(start, c.Kode, c.Metode, c.Beloeb);
+        EXPECT_EQ(f.Maaned("August")->visBelobEkstern(), c.August) << c.Navn;
+        EXPECT_EQ(f.Maaned("Januar")->visBelobEkstern(), c.Januar) << c.Navn;
+        EXPECT_EQ(f.Hoved->fordelingspanelBelob(), c.Ialt) << c.Navn;
+    }
+
+    // A locked month keeps its figure: the realised months of an expected-result column.
+    budget::BudgetMaanedsfordelingslinieStateArray linier = start.Linier;
+    auto januar = std::make_shared<budget::TBudgetMaanedsfordelingslinieState>(*linier[0]);
+    januar->setLaastMaaned(true);
+    januar->setVisBelobEkstern(500);
+    linier[0] = januar;
+    TFordeling laast = start;
+    laast.Linier = linier;
+    const TFordeling f = Fordel(laast, 0, budget::FordelingsMetode::ERSTAT, 11000);
+    EXPECT_EQ(f.Maaned("Januar")->visBelobEkstern(), 500);
+    EXPECT_EQ(f.Maaned("Februar")->visBelobEkstern(), 1000);
+
+    // A typed month: the update marks it corrected and prices it.
+    auto maj = std::make_shared<budget::TBudgetMaanedsfordelingslinieState>(*start.Maaned("Maj"));
+    maj->setVisBelobEkstern(2500);
+    maj->setVisKvantum1Ekstern(10);
+    budget::BudgetMaanedsfordelingslinieStateArray opdater = start.Linier;
+    opdater[4] = maj;
+    budget::BudgetMaanedsfordelingSaldoStateArray saldi = start.Saldi;
+    budget::BudgetMaanedsfordelingModKontoStateArray modKonti;
+    const auto hoved = FBudget.opdaterMaanedsfordeling(opdater, start.Hoved, true, saldi, modKonti, 0, 0);
+    EXPECT_EQ(opdater[4]->visPrisEkstern(), 250);
+    EXPECT_EQ(opdater[4]->korBelobEkstern(), 2500);
+    EXPECT_EQ(opdater[4]->forgrundsfarveRGBEkstern(), 0x0000FF);
+    EXPECT_EQ(hoved->fordelingspanelBelob(), 122500);
+}
+
+TEST_F(StandinBudgetVaerktoejTest, SavesAreRefusedWhereTheColumnCannotChange)
+{
+    const TFordeling f = Fordel(List(211000), 2, budget::FordelingsMetode::ERSTAT, 120000);
+    const qint64 foer = Count("SELECT count(*) FROM budget_tal WHERE tastet = 1");
+    EXPECT_EQ(RefusalCode([&] { Gem(f, 0); }), 1820303);
+    Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'ANDEN' WHERE id = " + kOpgave);
+    EXPECT_EQ(RefusalCode([&] { Gem(f); }), 1820302);
+    EXPECT_EQ(RefusalCode([&] { FBudget.deleteMaanedsfordelingStatus(kOestergaard, 2110, 0, FKolonner[1]); }), 1820302);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE tastet = 1"), foer);
+    Execute("UPDATE budget_opgave SET laast = 0, laast_af = '' WHERE id = " + kOpgave);
+
+    // A month the server never gave, and the opening balance, which comes from last year.
+    TFordeling ukendt = f;
+    auto linie = std::make_shared<budget::TBudgetMaanedsfordelingslinieState>(*f.Linier[0]);
+    linie->setMaanedTekst(QStringLiteral("Trettende"));
+    ukendt.Linier[0] = linie;
+    EXPECT_EQ(RefusalCode([&] { Gem(ukendt); }), 1820601);
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.saveMaanedsfordelingSaldo(kOestergaard, 2110, 0, 0, FKolonner[1], f.Saldo("Primo"), 1);
+    }),
+        1820602);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE tastet = 1"), foer);
+}
+
+TEST_F(StandinBudgetVaerktoejTest, TheClosingBalanceAndItsStatus)
+{
+    const TFordeling f = List(211000);
+    auto ultimo = std::make_shared<budget::TBudgetMaanedsfordelingSaldoState>(*f.Saldo("Ultimo"));
+    ultimo->setVisSaldoBelob(ultimo->visSaldoBelob() + 5000);
+    FBudget.saveMaanedsfordelingSaldo(kOestergaard, 2110, 0, 0, FKolonner[1], ultimo, 1);
+    // The difference is the closing part, all of it in the period's last month.
+    const TFordeling gemt = List(211000);
+    EXPECT_EQ(Oere(gemt.Saldo("Ultimo")->visSaldoBelob()), Oere(ultimo->visSaldoBelob()));
+    EXPECT_EQ(gemt.Maaned("December")->visBelobUltimo(), 5000);
+    EXPECT_EQ(gemt.Maaned("November")->visBelobUltimo(), 0);
+    EXPECT_TRUE(gemt.Hoved->aabenForStatusNulstil());
+
+    FBudget.deleteMaanedsfordelingStatus(kOestergaard, 2110, 0, FKolonner[1]);
+    const TFordeling nulstillet = List(211000);
+    EXPECT_EQ(Oere(nulstillet.Saldo("Ultimo")->visSaldoBelob()), Oere(f.Saldo("Ultimo")->visSaldoBelob()));
+    EXPECT_FALSE(nulstillet.Hoved->aabenForStatusNulstil());
+}
+
+TEST_F(StandinBudgetVaerktoejTest, TheOperatingCreditFollowsTheBudgetsMonths)
+{
+    const budget::DriftskreditStateArray kredit = FBudget.listDriftskreditForAktiveOpgaver(kOestergaard, 1);
+    ASSERT_EQ(kredit.size(), 1);
+    const auto &k = kredit[0];
+    EXPECT_EQ(k->kolonneNr(), 2);
+    ASSERT_EQ(k->maanedstal().size(), 12);
+    ASSERT_EQ(k->kvartalstal().size(), 4);
+    const qint64 netto = Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE del <> 3 AND (konto "
+                               "BETWEEN 100000 AND 599999 OR konto BETWEEN 641000 AND 641099) AND opgave_id = "
+        + kOpgave);
+    // December = the opening balance + the year's net, in thousands of kroner.
+    EXPECT_NEAR(k->maanedstal()[11]->saldo(), k->primoSaldo() + double(netto) / 100000.0, 1e-6);
+    EXPECT_EQ(k->maanedstal()[11]->maaned(), 12);
+    double stoerst = k->maanedstal()[0]->saldo(), sum = 0;
+    for (const auto &m : k->maanedstal()) {
+        stoerst = std::max(stoerst, m->saldo());
+        sum += m->saldo();
+    }
+    EXPECT_DOUBLE_EQ(k->stoersteTraek(), stoerst);
+    EXPECT_NEAR(k->gnsTraek(), sum / 12, 1e-9);
+    EXPECT_EQ(k->kvartalstal()[3]->periode(), QStringLiteral("4. kvartal"));
+
+    // A typed month moves the balances from that month on.
+    Execute("UPDATE budget_tal SET beloeb_oere = beloeb_oere + 1000000 WHERE konto = 211000 AND del = 0 AND maaned % "
+            "100 = 6 AND opgave_id = "
+        + kOpgave);
+    const auto efter = FBudget.listDriftskreditForAktiveOpgaver(kOestergaard, 1)[0];
+    EXPECT_NEAR(efter->maanedstal()[4]->saldo(), k->maanedstal()[4]->saldo(), 1e-9);
+    EXPECT_NEAR(efter->maanedstal()[5]->saldo() - k->maanedstal()[5]->saldo(), 10, 1e-9);
+    EXPECT_TRUE(FBudget.listDriftskreditForAktivKontrolOpgave(kOestergaard).size() <= 1);
+}
+
+TEST_F(StandinBudgetVaerktoejTest, PrintoutOrdersAndTheirPrintouts)
+{
+    budget::UdskriftsBestilValgStateArray valg;
+    budget::KolonneOpstillingStateArray kolonner;
+    generel::InvalidStateStates fejl;
+    const auto udgaver = FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl);
+    ASSERT_EQ(udgaver.size(), 1);
+    EXPECT_EQ(udgaver[0]->niveau(), QStringLiteral("L"));
+    EXPECT_EQ(valg.size(), 4);
+    EXPECT_EQ(kolonner.size(), 5);
+    EXPECT_TRUE(fejl.isEmpty());
+    {
+        budget::UdskriftsBestilValgStateArray andreValg;
+        FBudget.listUdskriftsBestil(kOestergaard, 600, 1, andreValg, kolonner, fejl);
+        ASSERT_EQ(fejl.size(), 1);
+        EXPECT_EQ(fejl[0]->errorCode(), 1820604);
+        EXPECT_TRUE(andreValg.isEmpty());
+    }
+
+    // The national edition saved under a name of the property's own becomes a new edition.
+    auto ny = std::make_shared<budget::TUdskriftsBestilState>(*udgaver[0]);
+    ny->setUdgave(QStringLiteral("Min udgave"));
+    ny->setGemSomNy(true);
+    budget::UdskriftsBestilValgStateArray linier = valg;
+    auto fravalgt = std::make_shared<budget::TUdskriftsBestilValgState>(*linier[1]);
+    fravalgt->setValg(false);
+    linier[1] = fravalgt;
+    const auto gemt = FBudget.saveUdskriftsBestil(kOestergaard, ny, linier, fejl, FKolonner[1]);
+    ASSERT_TRUE(fejl.isEmpty());
+    EXPECT_NE(gemt->id(), udgaver[0]->id());
+    EXPECT_EQ(gemt->niveau(), QStringLiteral("E"));
+    EXPECT_EQ(gemt->opgaveKolonne(), 2);
+    ASSERT_EQ(linier.size(), 4);
+    EXPECT_EQ(linier[0]->udskBestilID(), gemt->id());
+    EXPECT_FALSE(linier[1]->valg());
+    EXPECT_EQ(FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl).size(), 2);
+
+    struct TCase
+    {
+        const char *Navn;
+        QString Udgave;
+        int Kode;
+    };
+    const TCase afvist[] = {
+        {"a name already taken", QStringLiteral("Min udgave"), 1820606},
+        {"no name", QStringLiteral("  "), 1820605},
+    };
+    for (const TCase &c : afvist) {
+        auto b = std::make_shared<budget::TUdskriftsBestilState>(*udgaver[0]);
+        b->setUdgave(c.Udgave);
+        b->setGemSomNy(true);
+        budget::UdskriftsBestilValgStateArray l = valg;
+        FBudget.saveUdskriftsBestil(kOestergaard, b, l, fejl, FKolonner[1]);
+        ASSERT_EQ(fejl.size(), 1) << c.Navn;
+        EXPECT_EQ(fejl[0]->errorCode(), c.Kode) << c.Navn;
+    }
+    EXPECT_EQ(FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl).size(), 2);
+
+    // The printouts of the edition's chosen sections of the budget column.
+    auto param = std::make_shared<budget::TUdskriftsParamState>();
+    param->setSystemNr(kOestergaard);
+    param->setVersionNr(1);
+    param->setBstNr(700);
+    param->setUdskriftsType(QStringLiteral("PDF"));
+    const auto pdf = FBudget.udskrivBudgetUdskrift(param, gemt, linier);
+    EXPECT_TRUE(pdf->udskrift_binaer().startsWith("%PDF-"));
+    EXPECT_GE(pdf->antalSider(), 1);
+    EXPECT_EQ(pdf->kiloBytes(), (pdf->udskrift_binaer().size() + 1023) / 1024);
+    EXPECT_EQ(pdf->udskriftsType(), QStringLiteral("PDF"));
+    param->setUdskriftsType(QStringLiteral("CSV"));
+    const QString csv = QString::fromUtf8(FBudget.udskrivBudgetUdskrift(param, gemt, linier)->udskrift_binaer());
+    EXPECT_TRUE(csv.startsWith(QStringLiteral("Tekst;Konto;Beløb\r\n")));
+    EXPECT_TRUE(csv.contains(QStringLiteral(";211000;%1\r\n").arg(BudgetKolonne(211000), 0, 'f', 2)));
+    EXPECT_TRUE(csv.contains(QStringLiteral("Resultatbudget;;")));
+    EXPECT_FALSE(csv.contains(QStringLiteral("Investering og finansiering;;")));
+    param->setUdskriftsType(QStringLiteral("XLS"));
+    EXPECT_EQ(RefusalCode([&] { FBudget.udskrivBudgetUdskrift(param, gemt, linier); }), 1820609);
+
+    // The national edition stays.
+    EXPECT_NE(RefusalCode([&] { FBudget.deleteUdskriftsBestil(udgaver[0]->id(), QStringLiteral("L")); }), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_udskrift_bestil WHERE id = ?1", udgaver[0]->id()), 1);
+    FBudget.deleteUdskriftsBestil(gemt->id(), QStringLiteral("E"));
+    EXPECT_EQ(FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl).size(), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_udskrift_valg WHERE bestil_id = ?1", gemt->id()), 0);
+}
+
+TEST_F(StandinBudgetVaerktoejTest, ProductsAndFilterGroups)
+{
+    // The products are national.
+    auto fremmed = std::make_shared<budget::TProduktState>();
+    fremmed->setProduktNr(500);
+    fremmed->setProduktTekst(QStringLiteral("Ammekøer"));
+    EXPECT_NE(RefusalCode([&] { FBudget.saveProdukt(fremmed); }), 0);
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    EXPECT_EQ(FBudget.listAfstemInternGrupper(1).size(), 2);
+    const auto produkter = FBudget.listProdukter();
+    ASSERT_EQ(produkter.size(), 3);
+
+    auto ny = std::make_shared<budget::TProduktState>();
+    ny->setProduktNr(300);
+    ny->setProduktTekst(QStringLiteral("Malkekøer"));
+    const auto gemt = FBudget.saveProdukt(ny);
+    EXPECT_FALSE(gemt->id().isEmpty());
+    EXPECT_EQ(gemt->ajourIni(), QStringLiteral("LANDSADM"));
+    EXPECT_EQ(FBudget.listProdukter().size(), 4);
+
+    struct TCase
+    {
+        const char *Navn;
+        int Nr;
+        const char *Tekst;
+        int Kode;
+    };
+    const TCase afvist[] = {
+        {"a number taken", 110, "Hvede", 1820612},
+        {"no number", 0, "Hvede", 1820610},
+        {"no text", 400, " ", 1820611},
+    };
+    for (const TCase &c : afvist) {
+        auto p = std::make_shared<budget::TProduktState>();
+        p->setProduktNr(c.Nr);
+        p->setProduktTekst(QString::fromUtf8(c.Tekst));
+        EXPECT_EQ(RefusalCode([&] { FBudget.saveProdukt(p); }), c.Kode) << c.Navn;
+    }
+    FBudget.deleteProdukt(gemt->id());
+    EXPECT_EQ(FBudget.listProdukter().size(), 3);
+    EXPECT_EQ(RefusalCode([&] { FBudget.deleteProdukt(gemt->id()); }), 1820613);
+}
+
+TEST_F(StandinBudgetVaerktoejTest, VersionsAndTheirCopies)
+{
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    const auto versioner = FBudget.listBudgetVersioner();
+    ASSERT_EQ(versioner.size(), 2);
+    EXPECT_FALSE(versioner[0]->ruderIVersion().isEmpty());
+    EXPECT_EQ(FBudget.listBudgetVersionNumre(), (QList<int>{0, 1}));
+
+    auto ny = std::make_shared<budget::TBudgetVersionState>();
+    ny->setVersionNr(2);
+    ny->setVersionNavn(QStringLiteral("Forsøg"));
+    const auto gemt = FBudget.saveBudgetVersion(ny);
+    EXPECT_EQ(gemt->id(), QStringLiteral("2"));
+    EXPECT_TRUE(gemt->ruderIVersion().isEmpty());
+    EXPECT_EQ(RefusalCode([&] { FBudget.saveBudgetVersion(ny); }), 1820617);
+
+    // Version 0's result pane, lines 10 to 30, into the new version; again asks, and confirmed replaces.
+    const auto side = [](int Version, const char *Rude, int Fra, int Til) {
+        auto s = std::make_shared<budget::TBudgetKopiVersionState>();
+        s->setId(QString::number(Version));
+        s->setVersionNr(Version);
+        s->setRudeId(QString::fromLatin1(Rude));
+        s->setLinieFra(Fra);
+        s->setLinieTil(Til);
+        return s;
+    };
+    const std::string linier = "SELECT count(*) FROM budget_def_linie WHERE version_nr = ";
+    const std::string intervaller = "SELECT count(*) FROM budget_def_interval i JOIN budget_def_linie l ON l.id = "
+                                    "i.linie_id WHERE l.rude_id = 'RB' AND l.linienr BETWEEN 10 AND 30 AND "
+                                    "l.version_nr = ";
+    generel::InvalidStateStates spoergsmaal;
+    auto sider = FBudget.kopierBudgetVersion(side(0, "RB", 10, 30), side(2, "RB", 10, 30), false, spoergsmaal);
+    EXPECT_TRUE(spoergsmaal.isEmpty());
+    ASSERT_EQ(sider.size(), 2);
+    EXPECT_EQ(Count(linier + "2"), 3);
+    EXPECT_EQ(Count(intervaller + "2"), Count(intervaller + "0"));
+    sider = FBudget.kopierBudgetVersion(side(0, "", 0, 0), side(2, "", 0, 0), false, spoergsmaal);
+    ASSERT_EQ(spoergsmaal.size(), 1);
+    EXPECT_EQ(spoergsmaal[0]->errorCode(), 1820614);
+    EXPECT_TRUE(sider.isEmpty());
+    EXPECT_EQ(Count(linier + "2"), 3);
+    FBudget.kopierBudgetVersion(side(0, "", 0, 0), side(2, "", 0, 0), true, spoergsmaal);
+    EXPECT_EQ(Count(linier + "2"), Count(linier + "0"));
+
+    EXPECT_EQ(RefusalCode([&] { FBudget.deleteBudgetVersion(QStringLiteral("0")); }), 1820619);
+    FBudget.deleteBudgetVersion(QStringLiteral("2"));
+    EXPECT_EQ(Count(linier + "2"), 0);
+    EXPECT_EQ(FBudget.listBudgetVersioner().size(), 2);
+
+    // The account relations: version 1 copied onto 0 asks, since 0 has relations.
+    EXPECT_EQ(FBudget.listBudgetKonteringerVersioner(), (QList<int>{0, 1}));
+    EXPECT_EQ(FBudget.listBudgetkontoSammenhaengVersioner().size(), 2);
+    FBudget.kopierBudgetKontoSammenhaengVersioner(side(1, "", 0, 0), side(0, "", 0, 0), false, spoergsmaal);
+    ASSERT_EQ(spoergsmaal.size(), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kontering WHERE version_nr = 0"), 1);
+    FBudget.kopierBudgetKontoSammenhaengVersioner(side(1, "", 0, 0), side(0, "", 0, 0), true, spoergsmaal);
+    EXPECT_TRUE(spoergsmaal.isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kontering WHERE version_nr = 0"), 2);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kontering_interval i JOIN budget_kontering k ON k.id = "
+                    "i.kontering_id WHERE k.version_nr = 0"),
+        2);
+    FBudget.deleteBudgetKontoSammenhaengVersion(QStringLiteral("0"));
+    EXPECT_EQ(FBudget.listBudgetKonteringerVersioner(), (QList<int>{1}));
+}
+
+TEST_F(StandinBudgetVaerktoejTest, AccountRelationsKeepEveryMember)
+{
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    const auto foer = FBudget.listBudgetKonteringer(1);
+    ASSERT_EQ(foer.size(), 2);
+    EXPECT_EQ(foer[0]->kontoIntervalAntal(), 1);
+    EXPECT_FALSE(foer[0]->kontoIntervalId().isEmpty());
+
+    auto ny = std::make_shared<budget::TBudgetKonteringState>();
+    ny->setId(QStringLiteral("[NEW]7"));
+    ny->setKonteringKontoFra(641000);
+    ny->setKonteringKontoTil(641099);
+    ny->setErhvervsType(7);
+    ny->setKonto2(965000);
+    ny->setKonto16(711000);
+    ny->setTalkode1(8);
+    ny->setVersionNr(1);
+    ny->setTekst(QStringLiteral("Maskiner – udlejning"));
+    const auto gemt = FBudget.saveBudgetKontering(ny);
+    ASSERT_FALSE(gemt->id().startsWith(QStringLiteral("[NEW]")));
+    const auto hentet = FBudget.listBudgetKontering(gemt->id());
+    EXPECT_EQ(hentet->erhvervsType(), 7);
+    EXPECT_EQ(hentet->konto2(), 965000);
+    EXPECT_EQ(hentet->konto16(), 711000);
+    EXPECT_EQ(hentet->talkode1(), 8);
+    EXPECT_EQ(hentet->tekst(), ny->tekst());
+    EXPECT_EQ(hentet->ajourIni(), QStringLiteral("LANDSADM"));
+    EXPECT_EQ(FBudget.listBudgetKonteringer(1).size(), 3);
+
+    struct TCase
+    {
+        const char *Navn;
+        int Fra, Til, ErhvervsType, Kode;
+    };
+    const TCase afvist[] = {
+        {"an interval backwards", 641099, 641000, 0, 1810508},
+        {"no interval", 0, 0, 0, 1810508},
+        {"an unknown business kind", 641000, 641099, 8, 1820622},
+    };
+    for (const TCase &c : afvist) {
+        auto k = std::make_shared<budget::TBudgetKonteringState>(*ny);
+        k->setKonteringKontoFra(c.Fra);
+        k->setKonteringKontoTil(c.Til);
+        k->setErhvervsType(c.ErhvervsType);
+        EXPECT_EQ(RefusalCode([&] { FBudget.saveBudgetKontering(k); }), c.Kode) << c.Navn;
+    }
+    EXPECT_EQ(FBudget.listBudgetKonteringer(1).size(), 3);
+
+    FBudget.deleteBudgetKontering(gemt->id());
+    EXPECT_EQ(FBudget.listBudgetKonteringer(1).size(), 2);
+    EXPECT_EQ(RefusalCode([&] { FBudget.listBudgetKontering(gemt->id()); }), 1820621);
+    EXPECT_EQ(RefusalCode([&] { FBudget.deleteBudgetKontering(gemt->id()); }), 1820621);
+}
+
+TEST_F(StandinBudgetVaerktoejTest, CalculationArchivesTransfersAndTheWaitingDelivery)
+{
+    budget::XMLByteArrayState xml[4];
+    FBudget.danKalkuledefinitionXML(xml[0], xml[1], xml[2], xml[3]);
+    const char *navne[] = {"999930", "999940", "999950", "999960"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(xml[i]->id(), QString::fromLatin1(navne[i]));
+        // A zip archive begins with its local file header.
+        EXPECT_TRUE(xml[i]->xMLByteArray().startsWith("PK\x03\x04")) << navne[i];
+    }
+
+    // The delivery waits for this year's budget task: Vinterhvede on 120 ha.
+    budget::IndlaesKalkuleEjendomStamdataState stamdata;
+    budget::SOAFagmodulStateArray fagmoduler;
+    FBudget.hentEjendomsKalkulerTilIndlaesning(kOestergaard, 4, FKolonner[1]->budgetOpgaveID(), stamdata, fagmoduler);
+    EXPECT_EQ(stamdata->navn(), QStringLiteral("Østergård"));
+    ASSERT_EQ(fagmoduler.size(), 1);
+    EXPECT_EQ(fagmoduler[0]->fagomraade(), 1);
+    EXPECT_TRUE(fagmoduler[0]->maaOverfoeres());
+    ASSERT_EQ(fagmoduler[0]->kalkuler().size(), 1);
+    const auto &kalkule = fagmoduler[0]->kalkuler()[0];
+    EXPECT_EQ(kalkule->prodgren(), 110);
+    EXPECT_EQ(kalkule->prodgrenTekst(), QStringLiteral("Vinterhvede"));
+    EXPECT_EQ(kalkule->produktionsOmfang(), 120);
+    ASSERT_EQ(kalkule->kalkuleLinier().size(), 3);
+    EXPECT_EQ(kalkule->kalkuleLinier()[0]->produktNummer(), 101000);
+    EXPECT_EQ(kalkule->kalkuleLinier()[0]->kalkulePriser().at(0)->beloeb(), 1674000);
+    // A task of another property is none of this one's.
+    const QString andenOpgave = QString::number(Count("SELECT min(id) FROM budget_opgave WHERE system_nummer <> 5001"));
+    EXPECT_NE(RefusalCode([&] {
+        FBudget.hentEjendomsKalkulerTilIndlaesning(kOestergaard, 4, andenOpgave, stamdata, fagmoduler);
+    }),
+        0);
+
+    // A transfer is recorded; one that chooses nothing is refused, and only a national user transfers.
+    auto param = std::make_shared<budget::TBudgetSOAParamState>();
+    EXPECT_NE(RefusalCode([&] { FBudget.overfoerXMLTilFaggrene(param); }), 0);
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    EXPECT_EQ(RefusalCode([&] { FBudget.overfoerXMLTilFaggrene(param); }), 1820623);
+    param->setKalkulerMark(true);
+    param->setProdGreneMark(true);
+    FBudget.overfoerXMLTilFaggrene(param);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_soa_overfoersel WHERE bruger_id = 'LANDSADM'"), 1);
+}
+
+} // namespace StandinBudgetVaerktoejTest
+
+} // namespace StandinTest
