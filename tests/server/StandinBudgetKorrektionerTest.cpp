@@ -7,9 +7,13 @@
 #include <string>
 
 #include <QDate>
+#include <QScopeGuard>
 
 #include "StandinFixture.h"
+#include "client/StateCOTestUtil.h"
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "modules/main/FacadeCalls.h"
 
 namespace StandinTest {
 
@@ -544,6 +548,51 @@ TEST_F(StandinBudgetBalanceTest, TheFollowUpScreensSaveTheirClosingsAndResults)
     ASSERT_TRUE(KontoLinie(kontrolSvar, konto));
     EXPECT_EQ(Oere(KontoLinie(kontrolSvar, konto)->ultimoResultatKol4()), Oere(kontrol->primoResultatKol4() + 4321));
     EXPECT_EQ(KontoLinie(kontrolSvar, konto)->ultimoResultatKol1(), kontrol->ultimoResultatKol1());
+}
+
+// The tab's lines become client objects through the identity map: a second list refreshes the same
+// objects with one notice each, and a line the screen marks typed goes out with its flag and comes back
+// into the same object.
+TEST_F(StandinBudgetKorrektionerTest, ListedLinesAreObjectsThatASaveRefreshesInPlace)
+{
+    using FacadeCalls::ListFromStates;
+    using FacadeCalls::ToStates;
+    const TKOVClass *klasse = TResultatBudgetLinieStateCO::StaticClass();
+    TKOVObjectList *foerste = ListFromStates(klasse, ToStates(Resultat()));
+    TKOVObjectList *anden = nullptr;
+    TKOVObjectList *svar = nullptr;
+    const auto frigiv = qScopeGuard([&] {
+        for (TKOVObjectList **liste : {&foerste, &anden, &svar})
+            if (*liste)
+                FreeAndNilObjectList(*liste);
+    });
+    TResultatBudgetLinieStateCO *husleje = nullptr;
+    for (int i = 0; i < foerste->Count() && !husleje; ++i) {
+        auto *l = static_cast<TResultatBudgetLinieStateCO *>(foerste->Items(i));
+        if (l->kontoGrund() * 100 + l->kontoSpec() == 311000 && !l->genereretIalt())
+            husleje = l;
+    }
+    ASSERT_TRUE(husleje);
+    {
+        statecotests::TChangedProperties view;
+        husleje->AttachView(&view);
+        anden = ListFromStates(klasse, ToStates(Resultat()));
+        husleje->DetachView(&view);
+        EXPECT_EQ(view.Names, QStringList{QString()}) << "one notice of the refresh";
+    }
+    ASSERT_EQ(anden->Count(), foerste->Count());
+    EXPECT_EQ(anden->IndexOf(husleje), foerste->IndexOf(husleje)) << "the same object, in its place";
+
+    husleje->SetresultatKol2(-45000.0);
+    husleje->SetresultatKol2Tastet(true);
+    const auto sendt = husleje->GetState();
+    EXPECT_TRUE(sendt->resultatKol2Tastet());
+    const TGemt g = Gem(sendt, false);
+    ASSERT_TRUE(g.Fejl.isEmpty() && g.Spoergsmaal.isEmpty());
+    svar = ListFromStates(klasse, ToStates(g.Linier));
+    EXPECT_GE(svar->IndexOf(husleje), 0);
+    EXPECT_EQ(Oere(husleje->resultatKol2()), -4500000);
+    EXPECT_EQ(husleje->farveResultatKol2(), 0x0000FF);
 }
 
 } // namespace StandinBudgetKorrektionerTest
