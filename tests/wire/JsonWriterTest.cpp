@@ -1,5 +1,5 @@
 // The compact text of the wire: no white space, member order kept, raw UTF-8, minimal escapes, doubles
-// in general format.
+// in general format with the server's exponent.
 
 #include <limits>
 
@@ -25,10 +25,13 @@ TEST(JsonWriter, CompactTextOfEveryKind)
         {"[\"Æ€Ω😀\"]", "[\"Æ€Ω😀\"]"},
         {"[\"\\u0001\\u001f\\b\\f\\n\\r\\t\\\"\\\\/\"]", "[\"\\u0001\\u001f\\b\\f\\n\\r\\t\\\"\\\\/\"]"},
         {"[-0.0, 1.5e300, 18446744073709551615, -9223372036854775808]",
-            "[-0,1.5e+300,18446744073709551615,-9223372036854775808]"},
+            "[-0,1.5E300,18446744073709551615,-9223372036854775808]"},
         {"[123456789012345678]", "[123456789012345678]"},
         {"[1234567890.12345678]", "[1234567890.12346]"},
-        {"[0.000001]", "[1e-06]"},
+        // Plain from 0.0001 up to 15 digits before the point, else the exponent without sign or zeros.
+        {"[0.000001]", "[1E-6]"},
+        {"[0.00001, 0.0001, 0.1, 12.5, 100, -2.5]", "[1E-5,0.0001,0.1,12.5,100,-2.5]"},
+        {"[1e15, 1e14, -1e125, 1.25e-100]", "[1E15,100000000000000,-1E125,1.25E-100]"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Wire::CompactText(boost::json::parse(c.input)), c.expected) << c.input;

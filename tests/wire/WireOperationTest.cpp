@@ -83,7 +83,7 @@ wiretest::AllTypesState FullValue()
 }
 
 const std::string kFullValueText
-    = "{\"aChar\":\"K\",\"aString\":\"Kø\",\"aDouble\":-1e+125,\"aInt\":-2147483647,\"aLong\":1099511627776,"
+    = "{\"aChar\":\"K\",\"aString\":\"Kø\",\"aDouble\":-1E125,\"aInt\":-2147483647,\"aLong\":1099511627776,"
       "\"aBool\":true,\"aEnum\":{\"value\":3},\"aNotherEnum\":{\"value\":3},\"aNamelessEnum\":{\"value\":5},"
       "\"aSub\":{\"aSubString\":\"under\",\"aSubArray\":[{\"nr\":1,\"navn\":\"a\",\"new\":0}],\"aSubLong\":-1,"
       "\"aSubBool\":true},"

@@ -33,7 +33,7 @@ TEST(WireEncode, EachTypeHasItsRequestForm)
         {"double whole", Encoded(Wire::DoubleType, 100.0), "100"},
         {"double 15 digits", Encoded(Wire::DoubleType, 1.0 / 3.0), "0.333333333333333"},
         {"double 0.1", Encoded(Wire::DoubleType, 0.1), "0.1"},
-        {"double null marker", Encoded(Wire::DoubleType, -1e125), "-1e+125"},
+        {"double null marker", Encoded(Wire::DoubleType, -1e125), "-1E125"},
         {"double negative", Encoded(Wire::DoubleType, -1234.5678), "-1234.5678"},
         {"boolean", Encoded(Wire::BooleanType, true), "true"},
         {"string raw non-ASCII", Encoded(Wire::StringType, QStringLiteral("Æble € øre")), "\"Æble € øre\""},

@@ -658,11 +658,13 @@ std::vector<std::string> TUnitWriter::Source(std::size_t Parts)
                                   << d->Name << ">(" << Quote(d->Name) << ");\n"
                                   << (anonymous ? "namespace {\n" : "");
                          }});
+        // A parameter table weighs by its parameters and an operation's descriptor 2, as a record weighs by its
+        // members: a large interface then spreads its tables over several parts.
         for (const auto &op : d->Operations)
             if (!op.Params.empty())
-                items.push_back({1,
+                items.push_back({2 + op.Params.size(),
                     [this, d = d.get(), op = &op, split](std::ostream &Body) { WriteParams(Body, *d, *op, split); }});
-        items.push_back({1 + d->Operations.size(), [this, d = d.get(), anonymous, split](std::ostream &Body) {
+        items.push_back({1 + 2 * d->Operations.size(), [this, d = d.get(), anonymous, split](std::ostream &Body) {
                              if (anonymous)
                                  Body << "} // namespace\n";
                              for (const auto &op : d->Operations)

@@ -1,5 +1,6 @@
 #include "interfaces/runtime/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -71,8 +72,22 @@ void AppendDouble(std::string &Out, double Value)
     if (!std::isfinite(Value))
         throw EWireConvertError(QStringLiteral("The number %1 cannot be written as JSON").arg(Value));
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::general, 15);
-    Out.append(buffer, result.ptr);
+    const char *begin = buffer;
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::general, 15).ptr;
+    const char *exponent = std::find(begin, end, 'e');
+    Out.append(begin, exponent);
+    if (exponent == end)
+        return;
+    // The server's form of the exponent: "E", a minus sign only when negative, no leading zeros (1E-5, 1E15).
+    Out.push_back('E');
+    const char *digits = exponent + 1;
+    if (*digits == '-')
+        Out.push_back('-');
+    if (*digits == '-' || *digits == '+')
+        ++digits;
+    while (digits + 1 < end && *digits == '0')
+        ++digits;
+    Out.append(digits, end);
 }
 
 void AppendCompact(std::string &Out, const boost::json::value &Value)

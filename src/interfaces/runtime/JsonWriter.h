@@ -2,8 +2,9 @@
 
 // The compact JSON text of the wire: no white space between tokens, members in insertion order,
 // characters outside ASCII written as they are (UTF-8), only '"', '\\' and control characters escaped,
-// and doubles in general format with at most 15 significant digits and "." as separator (Boost.JSON's
-// own serializer writes 2.5 as "2.5E0").
+// and doubles in general format with at most 15 significant digits, "." as separator and the server's
+// exponent "E" without plus sign or leading zeros: 1E-5, 1E15, -1E125 (Boost.JSON's own serializer writes
+// 2.5 as "2.5E0").
 
 #include <string>
 #include <string_view>

@@ -16,7 +16,7 @@ namespace BudgetStateCOTest {
 using namespace statecotests;
 
 const std::string kKriterie = R"({"id":"m1","kriterieKode":3,"kriterieTekst":"Ærter"})";
-const std::string kLinie = R"({"id":"b1","linieTekst":"Salg af korn","colNr1":1250.5,"colNr2":-1e+125,"colNr3":0,)"
+const std::string kLinie = R"({"id":"b1","linieTekst":"Salg af korn","colNr1":1250.5,"colNr2":-1E125,"colNr3":0,)"
                            R"("colNr4":-3.25,"skrivebeskyttet":true,"fed":false})";
 
 class BudgetStateCOTest : public ::testing::Test
@@ -37,7 +37,7 @@ TEST_F(BudgetStateCOTest, TheValuesTravelBackUnchanged)
             kKriterie},
         {"line", &RoundTrip<TBudgetLinieStateCO, budget::TBudgetLinieState>, kLinie},
         {"line of empty columns", &RoundTrip<TBudgetLinieStateCO, budget::TBudgetLinieState>,
-            R"({"id":"b2","linieTekst":"","colNr1":-1e+125,"colNr2":-1e+125,"colNr3":-1e+125,"colNr4":-1e+125,)"
+            R"({"id":"b2","linieTekst":"","colNr1":-1E125,"colNr2":-1E125,"colNr3":-1E125,"colNr4":-1E125,)"
             R"("skrivebeskyttet":false,"fed":true})"},
     };
     for (const auto &c : cases)

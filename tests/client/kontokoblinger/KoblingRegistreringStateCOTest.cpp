@@ -19,7 +19,7 @@ using kontokoblinger::TKoblingRegistreringState;
 const std::string kRegistrering
     = R"({"id":"R1","posteringsDato":20250105,"kontoGrundkonto":1010,"kontoSpecifikation":5,)"
       R"("tekstPostering":"Foder","eFakturaNote":"Note","kodeAjour":"I","kodeBetalingsart":3,"idfelt1":"DA",)"
-      R"("idfelt2":4711,"bilagPostering":33,"kvantum1Postering":1.5,"kvantum2Postering":-1e+125,"moms":25.1,)"
+      R"("idfelt2":4711,"bilagPostering":33,"kvantum1Postering":1.5,"kvantum2Postering":-1E125,"moms":25.1,)"
       R"("belob":125.5,"kodeMoms":1,"kodeVirkPrivat":"1","kodePerson":" ","kodeSted":-2147483647,)"
       R"("kodeProduktionsgren":20,"kodeAflusning":"F","posteringsundertype":"U","indberetterKode":"K",)"
       R"("kodeGodkend":"L","predictionId":"pr1","ajourfoertDato":20250106,"ajourfoertInitialer":"AB"})";

@@ -25,7 +25,7 @@ using namespace statecotests;
 const std::string kOplysning
     = R"({"id":"k1","niveau":{"value":1},"kontrolNr":17,"tekstLinie1":"Foderforbrug pr. ko",)"
       R"("tekstLinie2":"over grænsen","aktivPassiv":{"value":2},"aktivPassivNiv":{"value":0},"granse1":2.5,)"
-      R"("granse1Niv":{"value":1},"granse2":-1e+125,"granse2Niv":{"value":0},"startDato":20250101,)"
+      R"("granse1Niv":{"value":1},"granse2":-1E125,"granse2Niv":{"value":0},"startDato":20250101,)"
       R"("retteKodeGr1":{"value":0},"retteKodeGr2":{"value":3},"brugerAccepterbar":true,)"
       R"("ajourfortDato":20250105,"ajourfortInitialer":"ÆB"})";
 

@@ -28,7 +28,7 @@ constexpr int kNull = TQ27CorbaObject::NullInt;
 const std::string kUdfald
     = R"({"id":"u1","kontrolnr":12,"kontonrGrund":1010,"kontonrSpec":5,"kontonrProd":12,"kontonrSted":3,)"
       R"("kontonrVKode":1,"kontonrPKode":2,"kontrolstatus":"a","bemerkning":true,"kontroludfaldtekst1":"Tekst Ω",)"
-      R"("kontroludfaldtekst2":"Tekst 2","udfaldstekst1":"Grænse 1","granse1":-1e+125,"udfaldstekst2":"Grænse 2",)"
+      R"("kontroludfaldtekst2":"Tekst 2","udfaldstekst1":"Grænse 1","granse1":-1E125,"udfaldstekst2":"Grænse 2",)"
       R"("granse2":-2.5,"udfaldstekst3":"Beløb","granse3":100.75,"bemerkningtekst1":"Bem 1",)"
       R"("bemerkningtekst2":"Bem 2","moms":true,"skat":false,"drift":true,"likv":false,"udfaldsnr":7,)"
       R"("utyp":"","ajourini":"AB","ajourdato":20240102,"kodebem":"\u0000","hasBemerkningtekst1":false,)"
@@ -38,7 +38,7 @@ const std::string kLinie
     = R"({"id":"l1","hvisSaa":{"value":0},"formelLed":"b","lbnr":3,"fra":1000,"fraSpec":-2147483647,)"
       R"("fraProd":0,"fraSted":0,"personkode":3,"virksomhedkode":-2147483647,"til":2999,"tilSpec":99,)"
       R"("tilProd":-2147483647,"tilSted":5,"feltnavn":{"value":3},"felttype":{"value":28},"vendfortegn":{"value":1},)"
-      R"("filtertal":{"value":2},"konstant":-1e+125,"gennemlob":true,"ajourDato":20250105,"ajourIni":"KN"})";
+      R"("filtertal":{"value":2},"konstant":-1E125,"gennemlob":true,"ajourDato":20250105,"ajourIni":"KN"})";
 
 class KontrolUdfaldOgLinieTest : public ::testing::Test
 {

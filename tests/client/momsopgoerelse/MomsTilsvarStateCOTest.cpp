@@ -29,11 +29,11 @@ std::string Replaced(std::string Text, const std::string &From, const std::strin
 }
 
 const std::string kLinie100 = R"({"id":"7:100","linienr":100,"momsbelob":1234.5,"momsbelobRet":"*"})";
-const std::string kLinie699 = R"({"id":"7:699","linienr":699,"momsbelob":-1e+125,"momsbelobRet":" "})";
+const std::string kLinie699 = R"({"id":"7:699","linienr":699,"momsbelob":-1E125,"momsbelobRet":" "})";
 const std::string kHoved
     = R"({"id":"7","senr":12345678,"senrRet":"*","fradato":20250101,"tildato":20250331,"sted":3,"momsprincip":2,)"
       R"("omfang":1,"version":-2147483647,"tilstand":"T","oprindelse":12,"overfoertTS":1,"statusTS":9,)"
-      R"("betalLevService":-1e+125,"betalDato":20250601,"overfoertDato":20250415,"overfoertAf":"AB",)"
+      R"("betalLevService":-1E125,"betalDato":20250601,"overfoertDato":20250415,"overfoertAf":"AB",)"
       R"("overfoertKlok":"10:15:00","genOverfoert":2,"ajourdato":20250406,"ajourinit":"ÆB","orgId":"7-org",)"
       R"("momslinier":[)";
 const std::string kTilsvar = kHoved + kLinie100 + "," + kLinie699 + "]}";
@@ -102,7 +102,7 @@ TEST_F(MomsTilsvarStateCOTest, ConversionsToAndFromAValue)
                 T.SetorgId(QStringLiteral("ÆØÅ Ω"));
             },
             {100, 699},
-            Replaced(Replaced(Replaced(kTilsvar, R"("momsbelob":1234.5)", R"("momsbelob":-1e+125)"),
+            Replaced(Replaced(Replaced(kTilsvar, R"("momsbelob":1234.5)", R"("momsbelob":-1E125)"),
                          R"("senr":12345678)", R"("senr":87654321)"),
                 R"("orgId":"7-org")", R"("orgId":"ÆØÅ Ω")")},
     };

@@ -125,7 +125,7 @@ const std::string kProdgren = R"({"id":"pgø1","prodGrenNr":12,"prodGrenTekst":"
 
 const std::string kProdgrenLinie = R"({"id":"plø1","linieNr":4,"linieNavn":"Dækningsbidrag ø","sumNiveau":1})";
 
-const std::string kProdgrenValue = R"({"id":"pvø1","linieNr":4,"prodGrenNr":12,"value":-1e+125})";
+const std::string kProdgrenValue = R"({"id":"pvø1","linieNr":4,"prodGrenNr":12,"value":-1E125})";
 
 const std::string kBbrVurdering
     = R"({"id":"vø1","bbrnummer":7,"vurderingsDato":20230101,"ajourfoertDato":20230315,)"
@@ -133,7 +133,7 @@ const std::string kBbrVurdering
       R"("forskelsvaerdiDriftsbygning":300000.5,"differencebeloebByzone":1.5,)"
       R"("grundvaerdiUbebyggetLandbrugslod":2.5,"stuehusvaerdiInklGrund":950000.5,"stuehusvaerdi":800000.5,)"
       R"("skovvaerdi":3.5,"areal":42.75,"benyttelsesKode":5,"omvurderingsAarsag":9,)"
-      R"("paragraf4bvurderinger":-1e+125})";
+      R"("paragraf4bvurderinger":-1E125})";
 
 const std::string kKolonneOverskrift
     = R"({"id":"kø1","analyseNr":10,"oprindelsesKode":"L","overskriftNiveau":"E","kolonneNr":2,)"
@@ -157,7 +157,7 @@ const std::string kAnalyseNrData
     = R"({"id":"dø1","analyseNr":40,"linieNr":7001,"udskrivLinie":true,"udskrivLinieNiv":"*","sumNiveau":0,)"
       R"("linieTilstand":false,"gemPaaKontoGrund":2345,"gemPaaKontoSpec":6,"kravDetailLinie":true,)"
       R"("kodeVirkprivat":"1","kodePerson":"2","kol0Tekst":"Foder ø","kol1Data":1.5,"kol1DataNiv":"a",)"
-      R"("kol2Data":2.5,"kol2DataNiv":"b","kol3Data":-1e+125,"kol3DataNiv":"c","kol4Data":4.25,)"
+      R"("kol2Data":2.5,"kol2DataNiv":"b","kol3Data":-1E125,"kol3DataNiv":"c","kol4Data":4.25,)"
       R"("kol4DataNiv":"d","kol5Data":5.5,"kol5DataNiv":"e","kol6Data":6.5,"kol6DataNiv":" ",)"
       R"("kol4DataString":"tekst ø"})";
 
@@ -191,7 +191,7 @@ inline std::string IndkomstLinie(int Block, int N)
     return R"({"id":"lø)" + k + R"(","niveau":)" + std::to_string(N % 4) + R"(,"linieTekst":"Linie Ω)" + k
         + R"(","fed":true,"kursiv":false,"underStreg":true,"tusindTal":false,"billedKodeHenvisning":"Bø",)"
         + R"("antalDec1":0,"kolTekst1":"kr Ω","vaerdi1":)" + k + R"(.5,"antalDec2":1,"kolTekst2":"",)"
-        + R"("vaerdi2":-1e+125,"antalDec3":2,"kolTekst3":"pct","vaerdi3":)" + k
+        + R"("vaerdi2":-1E125,"antalDec3":2,"kolTekst3":"pct","vaerdi3":)" + k
         + R"(.25,"antalDec4":3,"kolTekst4":"t","vaerdi4":-)" + k + R"(.75,"harSkalaFelt":true,"skrivebeskyttet":false,)"
         + R"("skala":{"id":"sk)" + k + R"(","erMaxSat":true,"maxSkalBruges":false,"erMaxSatRef":)" + k
         + R"(,"minSkala":-5,"maxSkala":100,"aktuelSkala":)" + std::to_string(N) + R"(,"aktuelSkalaRef":7}})";
@@ -258,7 +258,7 @@ inline std::string MomsIn(const std::string &Energi)
         + Energi + "}";
 }
 
-const std::string kMomsTilsvarLinie = R"({"id":"mlø1","linienr":110,"momsbelob":-1e+125,"momsbelobRet":"*"})";
+const std::string kMomsTilsvarLinie = R"({"id":"mlø1","linienr":110,"momsbelob":-1E125,"momsbelobRet":"*"})";
 
 const std::string kMomsTilsvar
     = R"({"id":"mtø1","senr":12345678,"senrRet":" ","fradato":20240101,"tildato":20240331,"sted":3,)"
@@ -290,7 +290,7 @@ const std::string kPreviewIn
 const std::string kPreviewLinie
     = R"({"id":"plø1","rudeId":"R1","noteNumber":"3 Ω","ltext":"Nettoomsætning Ω","groupNumber":2,)"
       R"("textNumber":17,"niveau":"E","bold":true,"italic":false,"underline":true,"thousandSep":true,)"
-      R"("decimalCount1":0,"text1":"kr","value1":-1e+125,"decimalCount2":1,"text2":"Ω","value2":1234.5,)"
+      R"("decimalCount1":0,"text1":"kr","value1":-1E125,"decimalCount2":1,"text2":"Ω","value2":1234.5,)"
       R"("decimalCount3":2,"text3":"","value3":-0.25,"decimalCount4":3,"text4":"t","value4":42})";
 
 const std::string kPreviewBemerkning

@@ -21,17 +21,17 @@ using namespace statecotests;
 
 const std::string kStatus
     = R"({"id":"s1","systemNummer":5001,"regnskabsType":"F","kontoGrund":1010,"kontoSpec":5,"kodeSted":-1,)"
-      R"("kodeProduktionsgren":-1,"kodeVirkprivat":" ","kodePerson":" ","kvantum1":-1e+125,"kvantum2":2.5,)"
+      R"("kodeProduktionsgren":-1,"kodeVirkprivat":" ","kodePerson":" ","kvantum1":-1E125,"kvantum2":2.5,)"
       R"("belob":-125.5})";
 const std::string kEfter
     = R"({"id":"e1","systemNummer":5001,"regnskabsType":"S","kontoGrund":1010,"kontoSpec":5,"kodeSted":2,)"
-      R"("kodeProduktionsgren":12,"kodeVirkprivat":"1","kodePerson":"2","antal":-2147483647,"belob":-1e+125})";
+      R"("kodeProduktionsgren":12,"kodeVirkprivat":"1","kodePerson":"2","antal":-2147483647,"belob":-1E125})";
 const std::string kSkatOgDrift
     = R"({"id":"d1","systemNummer":5001,"undertype":"AF","kontoGrund":1010,"kontoSpec":5,"kodeSted":-1,)"
       R"("kodeProduktionsgren":-1,"kodeVirkprivat":" ","kodePerson":" ","kvantum1":10,"kvantum1Indtastet":"*",)"
-      R"("kvantum2":-1e+125,"kvantum2Indtastet":" "})";
+      R"("kvantum2":-1E125,"kvantum2Indtastet":" "})";
 const std::string kSummer = R"({"id":"u1","skatKvantum2":2,"skatKvantum1":1.5,"skatBelob":-125.5,)"
-                            R"("driftKvantum2":0,"driftKvantum1":-1e+125,"driftBelob":-100.25,"kontoTekst":"Foder Ω"})";
+                            R"("driftKvantum2":0,"driftKvantum1":-1E125,"driftBelob":-100.25,"kontoTekst":"Foder Ω"})";
 
 class PosteringsforslagStateCOTest : public ::testing::Test
 {

@@ -36,7 +36,7 @@ using namespace prisgruppe;
 
 const std::string kPrisgruppe
     = R"({"id":"P100:4:5001:0","prisgruppeNummer":100,"fraDato":20250101,"tilDato":99991231,"aktiv":"A",)"
-      R"("prisgruppeTekst":"Maskiner","sats1":25,"sats2":-1e+125,"sats3":0,"sats4":0,"antalEnheder":1.5,)"
+      R"("prisgruppeTekst":"Maskiner","sats1":25,"sats2":-1E125,"sats3":0,"sats4":0,"antalEnheder":1.5,)"
       R"("janejKode":"J","talKode1":1,"talKode2":2,"talKode3":3,"diverse1":" ","prisgruppeNummerNiv":"L",)"
       R"("fraDatoNiv":"L","tilDatoNiv":"L","aktivNiv":"L","prisgruppeTekstNiv":"L","sats1Niv":"K",)"
       R"("sats2Niv":" ","sats3Niv":"L","sats4Niv":"L","antalEnhederNiv":"L","janejKodeNiv":"L","talKode1Niv":"L",)"

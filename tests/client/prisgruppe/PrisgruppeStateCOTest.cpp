@@ -61,13 +61,13 @@ TEST(PrisgruppeStateCO, AZeroWithoutLevelLoadsAsTheEmptyValueAndIsSentBack)
         const char *Sent;
         double Held;
     } cases[] = {
-        {"sats2", " ", "0", "-1e+125", TQ27CorbaObject::NullFloat},
+        {"sats2", " ", "0", "-1E125", TQ27CorbaObject::NullFloat},
         {"sats2", "L", "0", "0", 0.0},
         {"sats2", " ", "2.5", "2.5", 2.5},
-        {"sats1", " ", "0", "-1e+125", TQ27CorbaObject::NullFloat},
+        {"sats1", " ", "0", "-1E125", TQ27CorbaObject::NullFloat},
         {"sats4", "K", "0", "0", 0.0},
-        {"antalEnheder", " ", "0", "-1e+125", TQ27CorbaObject::NullFloat},
-        {"talKode3", " ", "0", "-1e+125", TQ27CorbaObject::NullFloat},
+        {"antalEnheder", " ", "0", "-1E125", TQ27CorbaObject::NullFloat},
+        {"talKode3", " ", "0", "-1E125", TQ27CorbaObject::NullFloat},
         {"talKode1", " ", "0", "-2147483647", TQ27CorbaObject::NullInt},
         {"talKode2", "E", "0", "0", 0.0},
         {"talKode2", " ", "0", "-2147483647", TQ27CorbaObject::NullInt},

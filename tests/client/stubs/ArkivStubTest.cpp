@@ -38,7 +38,7 @@ const std::string kBilag = R"({"id":"bø1","linketTidliger":false,"bilagsnr":33,
                            R"("url":"https://a/1","efakturaNote":"Note Ω","arkivkommentar":"ok"})";
 // The server's empty markers pass as they are.
 const std::string kArkiv
-    = R"({"ajourDato":20250104,"ajourIni":"ÆB Ω","ajourKlok":101500,"arkivDato":20250103,"belob":-1e+125,)"
+    = R"({"ajourDato":20250104,"ajourIni":"ÆB Ω","ajourKlok":101500,"arkivDato":20250103,"belob":-1E125,)"
       R"("betalingsDato":20250110,"bilagsnr":-2147483647,"efakturaKode":true,"efakturaNote":"Note Ω",)"
       R"("favorit":true,"filIndhold":"UERGIQ==","filLaengde":4294967300,"filnavn":"faktura Ω.pdf",)"
       R"("genoptagetDato":0,"id":"a1","indholdsType":"application/pdf","kommentar":"Kommentar Ω","laest":false,)"
@@ -143,7 +143,7 @@ TEST(ArkivStructures, MembersReadOnlyUnderTheirOwnKeys)
     EXPECT_EQ(Make<EArkivAttachmentState>(kAttachment)->documenTypeCode(), QStringLiteral("Invoice"));
 
     // Null fails the read of any member; the text "true" reads as true.
-    for (const std::string member : {R"("mappeKode":3)", R"("belob":-1e+125)", R"("filnavn":"faktura Ω.pdf")",
+    for (const std::string member : {R"("mappeKode":3)", R"("belob":-1E125)", R"("filnavn":"faktura Ω.pdf")",
              R"("laest":false)", R"("filIndhold":"UERGIQ==")"}) {
         SCOPED_TRACE(member);
         const std::string key = member.substr(0, member.find(':'));

@@ -28,8 +28,8 @@ using TCase = stubtest::TOperationCase<TStub>;
 const std::string kLinie = R"({"id":"sø1","linieTekst":"Renteudgifter, bank","vaerdiQ27":-4210.5,)"
                            R"("vaerdiSKAT":-4210.25,"vaerdiDiff":-0.25,"niveau":2,"udfold":false})";
 // A heading: no amounts, deeper lines under it.
-const std::string kOverskrift = R"({"id":"sø0","linieTekst":"Kapitalindkomst","vaerdiQ27":-1e+125,)"
-                                R"("vaerdiSKAT":-1e+125,"vaerdiDiff":-1e+125,"niveau":1,"udfold":true})";
+const std::string kOverskrift = R"({"id":"sø0","linieTekst":"Kapitalindkomst","vaerdiQ27":-1E125,)"
+                                R"("vaerdiSKAT":-1E125,"vaerdiDiff":-1E125,"niveau":1,"udfold":true})";
 const std::string kSpoergsmaal = R"([0,[{"cName":"c","objectID":"","propertyName":"","errorCode":1904001,)"
                                  R"("errorText":"Allerede bestilt","errorTexts":[],"errorOfType":{"value":1}},)"
                                  R"({"cName":"c","objectID":"","propertyName":"","errorCode":1904002,)"

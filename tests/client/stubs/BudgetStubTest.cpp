@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include <boost/json/parse.hpp>
-
 #include <gtest/gtest.h>
 
+#include "BudgetStubFixture.h"
 #include "client/StubTestUtil.h"
 #include "client/budget/BudgetTestValues.h"
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
@@ -22,14 +21,19 @@
 namespace BudgetStubTest {
 
 using namespace budget;
+using budgetstub::Changed;
+using budgetstub::ExpectFailure;
+using budgetstub::Items;
+using budgetstub::Outs;
+using budgetstub::TCase;
+using budgetstub::TRead;
+using budgetstub::TStub;
 using budgettest::Record;
 using cannedexchange::List;
 using cannedexchange::Value;
 using stubtest::Make;
 using stubtest::Text;
-using TStub = TBudgetFacadeStub;
-using TCase = stubtest::TOperationCase<TStub>;
-using TRead = stubtest::TReadCase<TStub>;
+using BudgetStubTest = budgetstub::TBudgetStubTest;
 
 const std::string kDefinition = Record<TKalkuledefinitionState>(1);
 const std::string kDefinition2 = Record<TKalkuledefinitionState>(2);
@@ -86,33 +90,7 @@ const std::string kRaabalanceLinie = Record<TResultatRaabalanceLinieState>(1);
 const std::string kBalanceRaabalanceLinie = Record<TBalanceRaabalanceLinieState>(1);
 const std::string kControlLinie = Record<TResultatControlLinieState>(1);
 
-std::string Items(const std::string &Items)
-{
-    return "[0,[" + Items + "]]";
-}
-
-// An answer with out parameters and maybe a result.
-std::string Outs(const std::vector<std::string> &Values, const std::string &Result = {})
-{
-    std::string outs;
-    for (const std::string &value : Values)
-        outs += (outs.empty() ? "" : ",") + value;
-    return "{" + (Result.empty() ? std::string() : R"("returnValue":)" + Result + ",") + R"("returnOutparameters":[)"
-        + outs + "]}";
-}
-
 const QString kId = QStringLiteral("K7");
-
-// A record's text with the member Key set to Value, or left out when Value is empty.
-std::string Changed(const std::string &Json, const char *Key, const std::string &Value = {})
-{
-    boost::json::value record = boost::json::parse(Json);
-    if (Value.empty())
-        record.as_object().erase(Key);
-    else
-        record.as_object()[Key] = boost::json::parse(Value);
-    return Wire::CompactText(record);
-}
 
 std::vector<TCase> KalkuleCases()
 {
@@ -767,9 +745,6 @@ std::vector<TCase> Cases()
     return cases;
 }
 
-class BudgetStubTest : public stubtest::TStubTest<TStub>
-{ };
-
 TEST_F(BudgetStubTest, EveryOperation)
 {
     Run(Cases());
@@ -778,20 +753,8 @@ TEST_F(BudgetStubTest, EveryOperation)
 TEST(BudgetStub, EverySlotHasItsGoldenCase)
 {
     EXPECT_EQ(BudgetFacade::WireInterface.Name, "dk.kov.q27.budget.BudgetFacade");
-    EXPECT_EQ(BudgetFacade::WireInterface.OperationCount, 119u);
-    stubtest::ExpectEverySlotCovered<TStub>({Cases()});
-}
-
-// A failed read names the operation and the place of the value; nothing reaches the caller's variables.
-template<class TCall>
-void ExpectFailure(TCall Call, const std::string &Message)
-{
-    try {
-        Call();
-        ADD_FAILURE() << "no failure";
-    } catch (const EWireError &e) {
-        EXPECT_EQ(e.Message().toStdString(), "BudgetFacade." + Message);
-    }
+    EXPECT_EQ(BudgetFacade::WireInterface.OperationCount, 218u);
+    stubtest::ExpectEverySlotCovered<TStub>({Cases(), budgetstub::SavesAndToolsCases()});
 }
 
 TEST_F(BudgetStubTest, AnswersThatCannotBeReadFailTheirCall)

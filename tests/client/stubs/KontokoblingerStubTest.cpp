@@ -40,7 +40,7 @@ const std::string kDetail
       R"("kontoTekst":"Kvantum Ω","oprindelsesKode":"L","aktivKode":"A","aktivKodeNiv":"L","typeKode":"BE",)"
       R"("typeKodeNiv":"L","beregnBelobA":"B","beregnBelobANiv":"K","beregnBelobB":2.5,"beregnBelobBNiv":"*",)"
       R"("beregnBelobC":100,"beregnBelobCNiv":"L","beregnKvantum1A":"1","beregnKvantum1ANiv":"L",)"
-      R"("beregnKvantum1B":-1e+125,"beregnKvantum1BNiv":"E","beregnKvantum1C":1,"beregnKvantum1CNiv":"L",)"
+      R"("beregnKvantum1B":-1E125,"beregnKvantum1BNiv":"E","beregnKvantum1C":1,"beregnKvantum1CNiv":"L",)"
       R"("beregnKvantum2A":" ","beregnKvantum2ANiv":" ","beregnKvantum2B":0,"beregnKvantum2BNiv":" ",)"
       R"("beregnKvantum2C":0,"beregnKvantum2CNiv":" ","ajourfoertDato":20250106,"ajourfoertInitialer":"ÆB"})";
 const std::string kGemtDetail = Replaced(kDetail, R"("dø1")", R"("d2")");
@@ -120,7 +120,7 @@ TEST(KontokoblingerStructures, ValuesReadByKey)
 
     // The null number passes unchanged both ways.
     const KoblingDetailState detail = Make<KoblingDetailState>(kDetail);
-    EXPECT_EQ(detail->beregnKvantum1B(), -1e+125);
+    EXPECT_EQ(detail->beregnKvantum1B(), -1E125);
     EXPECT_EQ(Text(detail), kDetail);
 
     // A number where text is expected reads as its decimal text.

@@ -24,7 +24,7 @@ const std::string kUdfald
     = R"({"id":"kø1","kontrolnr":101,"kontonrGrund":1010,"kontonrSpec":5,"kontonrProd":12,"kontonrSted":3,)"
       R"("kontonrVKode":1,"kontonrPKode":2,"kontrolstatus":"A","bemerkning":true,"kontroludfaldtekst1":"Tekst Ω1",)"
       R"("kontroludfaldtekst2":"Tekst 2","udfaldstekst1":"Grænse 1","granse1":1.5,"udfaldstekst2":"Grænse 2",)"
-      R"("granse2":-2.5,"udfaldstekst3":"BelΩb","granse3":-1e+125,"bemerkningtekst1":"Bem 1",)"
+      R"("granse2":-2.5,"udfaldstekst3":"BelΩb","granse3":-1E125,"bemerkningtekst1":"Bem 1",)"
       R"("bemerkningtekst2":"Bem 2","moms":true,"skat":false,"drift":true,"likv":false,"udfaldsnr":7,)"
       R"("utyp":"K","ajourini":"JB","ajourdato":20240102,"kodebem":"\u0000","hasBemerkningtekst1":true,)"
       R"("hasBemerkningtekst2":false})";
@@ -32,7 +32,7 @@ const std::string kUdfald
 const std::string kOplysning
     = R"({"id":"kø1","niveau":{"value":1},"kontrolNr":17,"tekstLinie1":"Foderforbrug pr. ko",)"
       R"("tekstLinie2":"over grænsen","aktivPassiv":{"value":2},"aktivPassivNiv":{"value":0},"granse1":2.5,)"
-      R"("granse1Niv":{"value":1},"granse2":-1e+125,"granse2Niv":{"value":0},"startDato":20250101,)"
+      R"("granse1Niv":{"value":1},"granse2":-1E125,"granse2Niv":{"value":0},"startDato":20250101,)"
       R"("retteKodeGr1":{"value":0},"retteKodeGr2":{"value":3},"brugerAccepterbar":true,)"
       R"("ajourfortDato":20250105,"ajourfortInitialer":"ÆB"})";
 
@@ -50,7 +50,7 @@ const std::string kLinie
     = R"({"id":"lø1","hvisSaa":{"value":1},"formelLed":" ","lbnr":1,"fra":1000,"fraSpec":0,"fraProd":-2147483647,)"
       R"("fraSted":-2147483647,"personkode":3,"virksomhedkode":-2147483647,"til":2999,"tilSpec":99,)"
       R"("tilProd":-2147483647,"tilSted":5,"feltnavn":{"value":16},"felttype":{"value":28},"vendfortegn":{"value":1},)"
-      R"("filtertal":{"value":2},"konstant":-1e+125,"gennemlob":true,"ajourDato":20250105,"ajourIni":"KN"})";
+      R"("filtertal":{"value":2},"konstant":-1E125,"gennemlob":true,"ajourDato":20250105,"ajourIni":"KN"})";
 
 const std::string kTekst = R"({"id":"tø1","tekstLinie1":"Én","tekstLinie2":"TΩ"})";
 

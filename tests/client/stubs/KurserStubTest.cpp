@@ -26,7 +26,7 @@ const std::string kPapir
       R"("kurs":78.5,"kursPrStk":0.785,"kursdato":20250101,"kursGyldigTil":20250131,"valuta":"DKK",)"
       R"("stykstoerrelse":100,"noteringsenhed":1,"handelsenhed":"S","sluttermin":20531001,"nominelRente":1,)"
       R"("kontantEllerObligationslaan":"O","farve":" ","forrentning":"F","laantype":1,"fysiskLevering":"VPø",)"
-      R"("underliggendeFondskode":"","udloeb":0,"euroAmerika":" ","optionType":" ","aftalekurs":-1e+125,)"
+      R"("underliggendeFondskode":"","udloeb":0,"euroAmerika":" ","optionType":" ","aftalekurs":-1E125,)"
       R"("generalforsamlingsdato":0,"ajourdato":20250101,"ajourini":"KURSø"})";
 const std::string kEur = Replaced(Replaced(kPapir, R"("isinkode":"DK0009700011")", R"("isinkode":"EUR")"),
     R"("id":"1:20250101")", R"("id":"11:20250101")");

@@ -36,10 +36,10 @@ const std::string kTermin
 const std::string kTermin2
     = Replaced(Replaced(kTermin, R"("mø1")", R"("m2")"), R"("momsPrincip":2)", R"("momsPrincip":3)");
 const std::string kLinie = R"({"id":"7:100","linienr":100,"momsbelob":1234.5,"momsbelobRet":"*"})";
-const std::string kLinie699 = R"({"id":"7:699","linienr":699,"momsbelob":-1e+125,"momsbelobRet":" "})";
+const std::string kLinie699 = R"({"id":"7:699","linienr":699,"momsbelob":-1E125,"momsbelobRet":" "})";
 const std::string kTilsvar
     = R"({"id":"7","senr":12345678,"senrRet":" ","fradato":20250101,"tildato":20250331,"sted":0,"momsprincip":2,)"
-      R"("omfang":2,"version":0,"tilstand":"T","oprindelse":1,"overfoertTS":0,"statusTS":0,"betalLevService":-1e+125,)"
+      R"("omfang":2,"version":0,"tilstand":"T","oprindelse":1,"overfoertTS":0,"statusTS":0,"betalLevService":-1E125,)"
       R"("betalDato":0,"overfoertDato":0,"overfoertAf":"","overfoertKlok":"","genOverfoert":0,"ajourdato":20250406,)"
       R"("ajourinit":"ÆBø","orgId":"7Ω","momslinier":[)"
     + kLinie + "," + kLinie699 + "]}";
@@ -97,8 +97,8 @@ TEST(MomsopgoerelseStructures, ValuesReadByKey)
                     .isEmpty());
     const MomsTilsvarState tilsvar = Make<MomsTilsvarState>(kTilsvar);
     ASSERT_EQ(tilsvar->momslinier().size(), 2);
-    EXPECT_EQ(tilsvar->momslinier().at(1)->momsbelob(), -1e+125);
-    EXPECT_EQ(tilsvar->betalLevService(), -1e+125);
+    EXPECT_EQ(tilsvar->momslinier().at(1)->momsbelob(), -1E125);
+    EXPECT_EQ(tilsvar->betalLevService(), -1E125);
     EXPECT_EQ(tilsvar->orgId(), QStringLiteral("7Ω"));
 }
 

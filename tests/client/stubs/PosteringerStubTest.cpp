@@ -33,7 +33,7 @@ const std::string kPostering
     = R"({"id":"pø1","systemNummer":5001,"posteringsTypeKode":"E","posteringsundertype":"Sø","dato":20250105,)"
       R"("datoUltimo":20251231,"indberetterKode":"K","lobenummerPostering":12,"debetKredit":"D",)"
       R"("kontoGrundkonto":1010,"kontoSpecifikation":5,"tekstPostering":"Foder Ω","bilagPostering":33,)"
-      R"("kvantum1Postering":1.5,"kvantum2Postering":-1e+125,"belob":125.5,"belobPostering":0,"belobMoms":0,)"
+      R"("kvantum1Postering":1.5,"kvantum2Postering":-1E125,"belob":125.5,"belobPostering":0,"belobMoms":0,)"
       R"("regnskabsType":"F","kodeProduktionsgren":-1,"kodeSted":-2147483647,"kodeGodkend":"K",)"
       R"("kodeAflusning":" ","kodeVirkprivat":"1","kodePerson":" ","kodeAjour":" ","kodeMoms":-1,)"
       R"("idfelt1":"DA","idfelt2":4711,"ajourfoertDato":20250106,"ajourfoertInitialer":"ÆB",)"
@@ -64,7 +64,7 @@ const std::string kPeriode = R"({"id":"pø","fraDato":20250101,"tilDato":2025123
 // A statement line without place, production branch, business/private and person codes.
 const std::string kEfterpostering
     = R"({"id":"","systemNummer":5001,"regnskabsType":"S","kontoGrund":1010,"kontoSpec":5,"kodeSted":-1,)"
-      R"("kodeProduktionsgren":-1,"kodeVirkprivat":" ","kodePerson":" ","antal":-1e+125,"belob":125.5})";
+      R"("kodeProduktionsgren":-1,"kodeVirkprivat":" ","kodePerson":" ","antal":-1E125,"belob":125.5})";
 const std::string kStatuspostering
     = R"({"id":"ø","systemNummer":5001,"regnskabsType":"F","kontoGrund":1010,"kontoSpec":5,"kodeSted":2,)"
       R"("kodeProduktionsgren":12,"kodeVirkprivat":"1","kodePerson":"2","kvantum1":1.5,"kvantum2":-2,"belob":-125.5})";

@@ -29,7 +29,7 @@ using TRead = stubtest::TReadCase<TStub>;
 // 8-bit texts carry "ø", which the code page keeps; talKode3 a twelve-digit whole number, sats2 the empty value.
 const std::string kPrisgruppe
     = R"({"id":"P100:4:5001:20250101","prisgruppeNummer":100,"fraDato":20250101,"tilDato":99991231,"aktiv":"A",)"
-      R"("prisgruppeTekst":"Maskiner ø","sats1":25.5,"sats2":-1e+125,"sats3":0,"sats4":1.25,"antalEnheder":1.5,)"
+      R"("prisgruppeTekst":"Maskiner ø","sats1":25.5,"sats2":-1E125,"sats3":0,"sats4":1.25,"antalEnheder":1.5,)"
       R"("janejKode":"J","talKode1":12,"talKode2":-2147483647,"talKode3":123456789012,"diverse1":"Div",)"
       R"("prisgruppeNummerNiv":"L","fraDatoNiv":"L","tilDatoNiv":"L","aktivNiv":"L","prisgruppeTekstNiv":"L",)"
       R"("sats1Niv":"E","sats2Niv":" ","sats3Niv":"L","sats4Niv":"K","antalEnhederNiv":"L","janejKodeNiv":"*",)"
