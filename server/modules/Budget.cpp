@@ -33,11 +33,19 @@ void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
     RegisterLister(facade);
+    RegisterDefinitioner(facade);
+    RegisterKalkuler(facade);
+    RegisterKonteringer(facade);
+    RegisterBasisOplysninger(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
 {
     CreateStoreSchema(Db);
+    CreateDefinitionSchema(Db);
+    CreateKalkuleSchema(Db);
+    CreateKonteringSchema(Db);
+    CreateBasisOplysningSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)
@@ -45,6 +53,11 @@ void SeedDemo(sqlite3 *Db)
     SeedStoreDemo(Db);
     for (const TBudgetFejltekst &f : kStoreFejltekster)
         Hovedmodul::GemFejltekst(Db, f.Kode, 1, QString::fromUtf8(f.Tekst));
+    SeedDefinitionDemo(Db);
+    SeedKalkuleDemo(Db);
+    SeedKonteringDemo(Db);
+    SeedBasisOplysningDemo(Db);
+    SeedFejltekster(Db);
 }
 
 } // namespace

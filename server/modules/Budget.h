@@ -38,6 +38,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "StandinFault.h"
 #include "interfaces/budget/dk_kov_q27_budget_s.h"
@@ -210,5 +211,68 @@ void CreateStoreSchema(sqlite3 *Db);
 void SeedStoreDemo(sqlite3 *Db);
 // The line lists of the budget screen, the five-column supplementary lines and the DB corrections.
 void RegisterLister(TFacade &Facade);
+
+// Calculation definitions, unit calculations, account links, basic information and the budget
+// definition's panes (the facade's first 56 operations).
+// Refusals and questions of these parts; their texts are in the budget's error-text table.
+constexpr int kLandskalkuleUkendt = 1302001;
+constexpr int kEjendomskalkuleFindes = 1302002; // the transfer asks before it replaces
+constexpr int kEjendomskalkuleUkendt = 1302003;
+constexpr int kDefinitionUkendt = 1810501;
+constexpr int kDefinitionNavnMangler = 1810502;
+constexpr int kDefinitionPeriodeUgyldig = 1810503;
+constexpr int kDefinitionGrenUgyldig = 1810504;
+constexpr int kKalkulelinieUkendt = 1810505;
+constexpr int kLinieNrFindes = 1810506;
+constexpr int kKontoIntervalUkendt = 1810507;
+constexpr int kKontoIntervalUgyldigt = 1810508;
+constexpr int kKopiRaekkeUkendt = 1810509;
+constexpr int kKopiBestillingFindes = 1810510;
+constexpr int kKopiBestillingUkendt = 1810511;
+constexpr int kBasisoplysningLinieUgyldig = 1810520;
+constexpr int kBasisoplysningIngen = 1810521;
+constexpr int kBasisoplysningEmneUkendt = 1810522;
+constexpr int kRapportTypeUkendt = 1810523;
+constexpr int kRudeUkendt = 1810524;
+constexpr int kHovedkontoUkendt = 1897010;
+constexpr int kTilkobletKontoUkendt = 1897011;
+constexpr int kKoblingUkendt = 1897012;
+constexpr int kKoblingTilSigSelv = 1897013;
+constexpr int kKoblingOverskrives = 1897014; // a warning of the transfer of the national links
+constexpr int kKoblingPeriodeUgyldig = 1897015;
+constexpr int kKontoErTilkoblet = 1897016;
+
+// The refusal Code with its stored text, its "%s" filled with Parametre in order, on the property
+// Egenskab of the object ObjectId; and the same as one entry of an answer's list of messages.
+EStandinFault BudgetAfvisning(sqlite3 *Db, int Code, const QString &ObjectId = {}, const QString &Egenskab = {},
+    const QStringList &Parametre = {});
+generel::InvalidStateState BudgetIndvending(
+    sqlite3 *Db, int Code, const QString &CName, const QString &ObjectId, const QStringList &Parametre = {});
+void SeedFejltekster(sqlite3 *Db);
+
+// The refusal of a line range whose last line lies before its first.
+constexpr int kLinieIntervalUgyldigt = 1810360;
+// The distribution code of the expected result, which spreads over the open months.
+constexpr int kForventetResultatKode = 99;
+// A stored calculation definition (refused, kDefinitionUkendt, when there is none) and its lines.
+budget::KalkuledefinitionState KalkuledefinitionAf(sqlite3 *Db, qint64 Raekke);
+budget::KalkuledefinitionslinieStateArray KalkuledefinitionsLinier(sqlite3 *Db, qint64 Definition);
+// Copies the lines numbered FraNr..TilNr (TilNr -1: all) of a definition with their account intervals
+// into another, replacing its lines of the same numbers; answers the number copied.
+int KopierKalkuledefLinier(sqlite3 *Db, qint64 Fra, qint64 Til, int FraNr, int TilNr);
+// The value of an item of basic information in hundredths (0 for none).
+qint64 BasisVaerdi(sqlite3 *Db, int BasisNummer);
+void CreateDefinitionSchema(sqlite3 *Db);
+void SeedDefinitionDemo(sqlite3 *Db);
+void RegisterDefinitioner(TFacade &Facade);
+void CreateKalkuleSchema(sqlite3 *Db);
+void SeedKalkuleDemo(sqlite3 *Db);
+void RegisterKalkuler(TFacade &Facade);
+void CreateKonteringSchema(sqlite3 *Db);
+void SeedKonteringDemo(sqlite3 *Db);
+void RegisterKonteringer(TFacade &Facade);
+void CreateBasisOplysningSchema(sqlite3 *Db);
+void SeedBasisOplysningDemo(sqlite3 *Db);
+void RegisterBasisOplysninger(TFacade &Facade);
 
 } // namespace Budget

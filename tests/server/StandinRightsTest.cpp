@@ -378,6 +378,8 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
     const int notat = int(Count("SELECT min(id) FROM notat"));
     ASSERT_GT(notat, 0);
     Execute("UPDATE notat SET system_nummer = 5003 WHERE id = ?1", QString::number(notat));
+    // One of Østergård's own unit calculations.
+    const QString kalkule = QString::number(Count("SELECT min(id) FROM budget_kalkule WHERE system_nummer = 5001"));
     struct TCase
     {
         const char *Name;
@@ -452,6 +454,7 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"BudgetFacade.saveDBKorrektion", "BONDE", property("systemNummer", kVestergaard)},
         {"BudgetFacade.saveBudget5SupLinier", "FREMMED", property("systemNummer", kOestergaard)},
         {"BudgetFacade.deleteKalkuleDB", "BONDE", property("systemNummer", kSoendergaard)},
+        {"BudgetFacade.saveEjendomKalkuleKommentar", "FREMMED", {{}, {{"id", kalkule}}}},
     };
     for (const TCase &c : cases)
         ExpectRefused(c.Name, QString::fromUtf8(c.User), c.Fill);
