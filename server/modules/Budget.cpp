@@ -37,6 +37,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterKalkuler(facade);
     RegisterKonteringer(facade);
     RegisterBasisOplysninger(facade);
+    RegisterOpgaver(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -46,11 +47,13 @@ void CreateSchema(sqlite3 *Db)
     CreateKalkuleSchema(Db);
     CreateKonteringSchema(Db);
     CreateBasisOplysningSchema(Db);
+    CreateOpgaverSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)
 {
     SeedStoreDemo(Db);
+    SeedOpgaverDemo(Db);
     for (const TBudgetFejltekst &f : kStoreFejltekster)
         Hovedmodul::GemFejltekst(Db, f.Kode, 1, QString::fromUtf8(f.Tekst));
     SeedDefinitionDemo(Db);

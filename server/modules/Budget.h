@@ -274,5 +274,28 @@ void RegisterKonteringer(TFacade &Facade);
 void CreateBasisOplysningSchema(sqlite3 *Db);
 void SeedBasisOplysningDemo(sqlite3 *Db);
 void RegisterBasisOplysninger(TFacade &Facade);
+// Alternatives, tasks, follow-up and copies; column set-ups; the production budget; definition lines,
+// options, panes and supplementary lines.
+// An entry of an operation's list of questions or messages: the stored text of Code, "%s" filled in order.
+generel::InvalidStateState Besked(sqlite3 *Db, int Code, const QString &ObjectId, const QStringList &Parametre = {});
+// A stored task as the client reads it; UserId decides "laastAfAktuelBruger".
+budget::BudgetOpgaveState OpgaveStateAf(sqlite3 *Db, qint64 Id, const QString &UserId);
+// Adds a task as saveBudgetOpgave does (refusing an overlap); answers it as stored.
+budget::BudgetOpgaveState GemNyOpgave(
+    sqlite3 *Db, int SystemNummer, const budget::TBudgetOpgaveState &Opgave, const QString &UserId);
+// The set-up of a kind a property works with (0: none), and a set-up's columns in column order.
+qint64 AktuelOpsaetning(sqlite3 *Db, int SystemNummer, int Type);
+budget::KolonneOpstillingStateArray OpsaetningensKolonner(sqlite3 *Db, qint64 OpsaetningId);
+// Each file's handlers and refusal texts; the three below call them.
+void RegisterKolonner(TFacade &Facade);
+void RegisterProduktion(TFacade &Facade);
+void RegisterSupplerende(TFacade &Facade);
+void SeedKolonnerFejltekster(sqlite3 *Db);
+void SeedProduktionFejltekster(sqlite3 *Db);
+void CreateSupplerendeSchema(sqlite3 *Db);
+void SeedSupplerendeDemo(sqlite3 *Db);
+void CreateOpgaverSchema(sqlite3 *Db);
+void SeedOpgaverDemo(sqlite3 *Db);
+void RegisterOpgaver(TFacade &Facade);
 
 } // namespace Budget
