@@ -38,6 +38,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterKonteringer(facade);
     RegisterBasisOplysninger(facade);
     RegisterOpgaver(facade);
+    RegisterOpfoelgning(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -48,6 +49,7 @@ void CreateSchema(sqlite3 *Db)
     CreateKonteringSchema(Db);
     CreateBasisOplysningSchema(Db);
     CreateOpgaverSchema(Db);
+    CreateRaabalanceSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)

@@ -297,5 +297,9 @@ void SeedSupplerendeDemo(sqlite3 *Db);
 void CreateOpgaverSchema(sqlite3 *Db);
 void SeedOpgaverDemo(sqlite3 *Db);
 void RegisterOpgaver(TFacade &Facade);
+// The follow-up, raw-trial-balance and Control lists (BudgetOpfoelgning.cpp, BudgetRaabalance.cpp,
+// BudgetKontrol.cpp); the raw trial balance keeps its last start per property.
+void CreateRaabalanceSchema(sqlite3 *Db);
+void RegisterOpfoelgning(TFacade &Facade);
 
 } // namespace Budget

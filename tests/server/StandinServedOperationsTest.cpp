@@ -105,7 +105,11 @@ const TServedTable kExpected = {
             "saveKolonneOpsaetningMedOpstilling", "saveKolonneOpsaetning", "hentAktuelleKolonneOpsaetning",
             "listProduktionsBudget", "saveProduktionsOmfang", "listValgmuligheder", "saveValgmulighed",
             "deleteValgmulighed", "listBudgetDefRuderTilBilledKode", "listDefRuderOnBilledOmraade",
-            "listBudgetSupTilRude", "saveBudgetSup", "deleteBudgetSup", "listBudget5SupLinier", "listBudgetSupLinier"}},
+            "listBudgetSupTilRude", "saveBudgetSup", "deleteBudgetSup", "listBudget5SupLinier", "listBudgetSupLinier",
+            // The follow-up, the raw trial balance and the Control review.
+            "listResultatKontrol", "listInvesteringFinansKontrol", "listBalanceKontrol", "initRaabalance",
+            "resetVirksomhedsform", "listResultatRaabalance", "listInvesteringFinansRaabalance",
+            "listBalanceRaabalance", "listResultatControl"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},
