@@ -92,7 +92,7 @@ struct TImportLinie
 };
 
 // The non-empty lines of a file, split at semicolons; a first line that names its fields is left out.
-QList<TImportLinie> ImportLinier(const QByteArray &Fil)
+QList<TImportLinie> BasisImportLinier(const QByteArray &Fil)
 {
     QList<TImportLinie> result;
     const QStringList linier = QString::fromUtf8(Fil).split(u'\n');
@@ -113,7 +113,7 @@ QList<TImportLinie> ImportLinier(const QByteArray &Fil)
 }
 
 // A number of the file with a decimal comma or point.
-bool ImportTal(const QString &Felt, double &Tal)
+bool BasisImportTal(const QString &Felt, double &Tal)
 {
     bool ok = false;
     Tal = QString(Felt).replace(u',', u'.').toDouble(&ok);
@@ -135,7 +135,7 @@ void KontrollerEmneGrupper(
     }
 }
 
-IndlaesBasisoplysningerLogStateArray ImportLog(sqlite3 *Db)
+IndlaesBasisoplysningerLogStateArray BasisImportLog(sqlite3 *Db)
 {
     TSqlStatement q(Db,
         "SELECT id, importnavn, ajour_tid, ajour_dato, ajour_ini FROM budget_basis_import "
@@ -154,18 +154,18 @@ IndlaesBasisoplysningerLogStateArray ImportLog(sqlite3 *Db)
 }
 
 // A field of a comma-separated report: quoted when it holds the separator, a quote or a line break.
-QString CsvFelt(const QString &Felt)
+QString BudgetCsvFelt(const QString &Felt)
 {
     if (!Felt.contains(u';') && !Felt.contains(u'"') && !Felt.contains(u'\n'))
         return Felt;
     return u'"' + QString(Felt).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
-QString CsvLinie(const QStringList &Felter)
+QString BudgetCsvLinie(const QStringList &Felter)
 {
     QStringList felter;
     for (const QString &f : Felter)
-        felter.append(CsvFelt(f));
+        felter.append(BudgetCsvFelt(f));
     return felter.join(u';') + QStringLiteral("\r\n");
 }
 
@@ -176,7 +176,7 @@ QString DefinitionRapport(sqlite3 *Db, const TKommasepareretRapportSoegeParamSta
     rude.Bind(1, P.id());
     if (!rude.Step())
         throw BudgetAfvisning(Db, kRudeUkendt, P.id());
-    QString rapport = CsvLinie({QStringLiteral("Rude"), QStringLiteral("Version"), QStringLiteral("Linienr"),
+    QString rapport = BudgetCsvLinie({QStringLiteral("Rude"), QStringLiteral("Version"), QStringLiteral("Linienr"),
         QStringLiteral("Art"), QStringLiteral("Tekst"), QStringLiteral("Fra"), QStringLiteral("Til")});
     TSqlStatement q(Db,
         "SELECT l.linienr, l.art, l.linietekst, i.fra_interval, i.til_interval FROM budget_def_linie l "
@@ -184,8 +184,8 @@ QString DefinitionRapport(sqlite3 *Db, const TKommasepareretRapportSoegeParamSta
         "ORDER BY l.linienr, i.fra_interval");
     q.Bind(1, P.id()).Bind(2, P.versionnr());
     while (q.Step()) {
-        rapport += CsvLinie({P.id().trimmed(), QString::number(P.versionnr()), QString::number(q.Int(0)), q.Text(1),
-            q.Text(2), q.IsNull(3) ? QString() : QString::number(q.Int(3)),
+        rapport += BudgetCsvLinie({P.id().trimmed(), QString::number(P.versionnr()), QString::number(q.Int(0)),
+            q.Text(1), q.Text(2), q.IsNull(3) ? QString() : QString::number(q.Int(3)),
             q.IsNull(4) ? QString() : QString::number(q.Int(4))});
     }
     return rapport;
@@ -195,7 +195,7 @@ QString DefinitionRapport(sqlite3 *Db, const TKommasepareretRapportSoegeParamSta
 // their lines.
 QString KalkuleRapport(sqlite3 *Db, const TKommasepareretRapportSoegeParamState &P)
 {
-    QString rapport = CsvLinie(
+    QString rapport = BudgetCsvLinie(
         {QStringLiteral("Kalkule"), QStringLiteral("Fra"), QStringLiteral("Til"), QStringLiteral("Prodgren fra"),
             QStringLiteral("Prodgren til"), QStringLiteral("Linienr"), QStringLiteral("Tekst"), QStringLiteral("Konto"),
             QStringLiteral("Mængde"), QStringLiteral("Pris"), QStringLiteral("Beløb")});
@@ -209,7 +209,7 @@ QString KalkuleRapport(sqlite3 *Db, const TKommasepareretRapportSoegeParamState 
         nogen = true;
         const KalkuledefinitionState d = KalkuledefinitionAf(Db, q.Int(0));
         for (const KalkuledefinitionslinieState &l : KalkuledefinitionsLinier(Db, q.Int(0))) {
-            rapport += CsvLinie({d->navn(), QString::number(d->periodeFra()), QString::number(d->periodeTil()),
+            rapport += BudgetCsvLinie({d->navn(), QString::number(d->periodeFra()), QString::number(d->periodeTil()),
                 QString::number(d->prodgrenFra()), QString::number(d->prodgrenTil()), QString::number(l->linienr()),
                 l->tekst(), QString::number(l->kontoGrund() * 100 + l->kontoSpec()), QString::number(l->maengde1()),
                 QString::number(l->pris1()), QString::number(l->pris2())});
@@ -326,23 +326,23 @@ void RegisterBasisOplysninger(TFacade &Facade)
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 QList<std::tuple<int, int, QString>> grupper;
                 QList<std::pair<int, QString>> fejl;
-                KontrollerEmneGrupper(ImportLinier(filer.baEmnegrupper()), grupper, fejl);
+                KontrollerEmneGrupper(BasisImportLinier(filer.baEmnegrupper()), grupper, fejl);
                 QList<int> gruppeIds;
                 for (const auto &g : std::as_const(grupper))
                     gruppeIds.append(std::get<0>(g));
-                for (const TImportLinie &l : ImportLinier(filer.baEmner())) {
+                for (const TImportLinie &l : BasisImportLinier(filer.baEmner())) {
                     bool ok = false;
                     if (l.Felter.size() < 2 || !gruppeIds.contains(l.Felter.at(0).toInt(&ok)) || !ok)
                         fejl.append({l.Nr, QStringLiteral("emner")});
                 }
                 QList<std::tuple<int, int, QString, qint64>> basis;
-                for (const TImportLinie &l : ImportLinier(filer.baBasisoplysninger())) {
+                for (const TImportLinie &l : BasisImportLinier(filer.baBasisoplysninger())) {
                     bool nrOk = false;
                     bool gruppeOk = false;
                     double vaerdi = 0;
                     const int nr = l.Felter.value(0).toInt(&nrOk);
                     const int gruppe = l.Felter.value(1).toInt(&gruppeOk);
-                    if (l.Felter.size() < 4 || !nrOk || nr <= 0 || !gruppeOk || !ImportTal(l.Felter.at(3), vaerdi))
+                    if (l.Felter.size() < 4 || !nrOk || nr <= 0 || !gruppeOk || !BasisImportTal(l.Felter.at(3), vaerdi))
                         fejl.append({l.Nr, QStringLiteral("basisoplysninger")});
                     else if (!gruppeIds.contains(gruppe))
                         A.fejl.append(BudgetIndvending(Db, kBasisoplysningEmneUkendt, QString::fromLatin1(kBasisKlasse),
@@ -358,7 +358,7 @@ void RegisterBasisOplysninger(TFacade &Facade)
                     A.fejl.append(
                         BudgetIndvending(Db, kBasisoplysningIngen, QString::fromLatin1(kBasisKlasse), filer.id()));
                 if (!A.fejl.isEmpty()) {
-                    A.Result = ImportLog(Db);
+                    A.Result = BasisImportLog(Db);
                     return;
                 }
                 TStandinDatabase::Exec(Db, "DELETE FROM budget_basisoplysning");
@@ -397,7 +397,7 @@ void RegisterBasisOplysninger(TFacade &Facade)
                     .Bind(3, stamdata.initialDirEmner())
                     .Bind(4, stamdata.initialDirBasisoplysninger())
                     .Run();
-                A.Result = ImportLog(Db);
+                A.Result = BasisImportLog(Db);
             });
         });
 
@@ -415,7 +415,7 @@ void RegisterBasisOplysninger(TFacade &Facade)
                 s->setInitialDirBasisoplysninger(q.Text(3));
             }
             A.stamdata = s;
-            A.Result = ImportLog(Db);
+            A.Result = BasisImportLog(Db);
         });
     });
 

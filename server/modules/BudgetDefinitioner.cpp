@@ -221,7 +221,7 @@ qint64 KraevKdLinie(sqlite3 *Db, const QString &DefinitionId, const QString &Lin
 }
 
 // The budget definition's panes and their lines with intervals, as the core store keeps them.
-BudgetDefRudeStateArray Ruder(sqlite3 *Db)
+BudgetDefRudeStateArray DefRuder(sqlite3 *Db)
 {
     TSqlStatement q(Db, "SELECT id, rude_id, rude_navn, i_type, b_omraade FROM budget_def_rude ORDER BY id");
     BudgetDefRudeStateArray result;
@@ -528,7 +528,7 @@ void RegisterDefinitioner(TFacade &Facade)
         });
 
     Facade.listBudgetDefRuder(TAccess::Read, [](TCall &C, TFacade::TListBudgetDefRuder &A) {
-        A.Result = C.Server.Db.With([](sqlite3 *Db) { return Ruder(Db); });
+        A.Result = C.Server.Db.With([](sqlite3 *Db) { return DefRuder(Db); });
     });
 
     // A pane the definition does not have is refused; a version without lines gives none.

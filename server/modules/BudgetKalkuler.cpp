@@ -55,7 +55,7 @@ struct TKriterieValg
     int Driftsform = 1;
 };
 
-TKriterieValg ValgAf(const UdvaelgelsesKriterieStateArray &Kriterier, TKriterieValg Valg = {})
+TKriterieValg KriterieValgAf(const UdvaelgelsesKriterieStateArray &Kriterier, TKriterieValg Valg = {})
 {
     for (const UdvaelgelsesKriterieState &k : Kriterier) {
         if (!k)
@@ -69,7 +69,7 @@ TKriterieValg ValgAf(const UdvaelgelsesKriterieStateArray &Kriterier, TKriterieV
 }
 
 // The factors (percent) of the chosen options on yield and price; an unknown option changes nothing.
-std::pair<int, int> Faktorer(sqlite3 *Db, const TKriterieValg &Valg)
+std::pair<int, int> KriterieFaktorer(sqlite3 *Db, const TKriterieValg &Valg)
 {
     int maengde = 100;
     int pris = 100;
@@ -84,7 +84,8 @@ std::pair<int, int> Faktorer(sqlite3 *Db, const TKriterieValg &Valg)
     return {maengde, pris};
 }
 
-UdvaelgelsesKriterieStateArray Kriterier(sqlite3 *Db, const TKriterieValg &Valg, bool Jord = true, bool Drift = true)
+UdvaelgelsesKriterieStateArray KalkKriterier(
+    sqlite3 *Db, const TKriterieValg &Valg, bool Jord = true, bool Drift = true)
 {
     UdvaelgelsesKriterieStateArray result;
     for (const auto &[refnr, tekst, kode] :
@@ -172,7 +173,7 @@ void GemKalkLinie(sqlite3 *Db, qint64 Kalkule, const TKalkLinie &L)
         .Run();
 }
 
-EnhedsKalkuleLinieState LinieState(const TKalkLinie &L, bool Skrivebeskyttet)
+EnhedsKalkuleLinieState KalkLinieState(const TKalkLinie &L, bool Skrivebeskyttet)
 {
     auto s = std::make_shared<TEnhedsKalkuleLinieState>();
     s->setId(L.Raekke ? Hovedmodul::IdOfRow(L.Raekke) : QString());
@@ -207,17 +208,17 @@ EnhedsKalkuleLinieState LinieState(const TKalkLinie &L, bool Skrivebeskyttet)
 }
 
 // The lines to show: all, or only those in use (with an amount).
-EnhedsKalkuleLinieStateArray LinieStates(const QList<TKalkLinie> &Linier, bool Alle, bool Skrivebeskyttet)
+EnhedsKalkuleLinieStateArray KalkLinieStates(const QList<TKalkLinie> &Linier, bool Alle, bool Skrivebeskyttet)
 {
     EnhedsKalkuleLinieStateArray result;
     for (const TKalkLinie &l : Linier) {
         if (Alle || l.Beloeb() != 0)
-            result.append(LinieState(l, Skrivebeskyttet));
+            result.append(KalkLinieState(l, Skrivebeskyttet));
     }
     return result;
 }
 
-double DB(const QList<TKalkLinie> &Linier)
+double KalkDB(const QList<TKalkLinie> &Linier)
 {
     double sum = 0;
     for (const TKalkLinie &l : Linier)
@@ -226,7 +227,7 @@ double DB(const QList<TKalkLinie> &Linier)
 }
 
 // The national calculation of a branch valid in the period; 0 when there is none.
-qint64 Landskalkule(sqlite3 *Db, int Gren, int Fra, int Til)
+qint64 FindLandskalkule(sqlite3 *Db, int Gren, int Fra, int Til)
 {
     TSqlStatement q(Db,
         "SELECT id FROM budget_kalkule WHERE system_nummer = -1 AND produktionsgren = ?1 AND periode_fra <= ?3 "
@@ -237,7 +238,8 @@ qint64 Landskalkule(sqlite3 *Db, int Gren, int Fra, int Til)
 
 // The property's calculation of a branch for the alternative (and the site, unless it is left open)
 // in the period; 0 when there is none.
-qint64 Ejendomskalkule(sqlite3 *Db, int System, int Alternativ, int Gren, int Fra, int Til, const int *Sted = nullptr)
+qint64 FindEjendomskalkule(
+    sqlite3 *Db, int System, int Alternativ, int Gren, int Fra, int Til, const int *Sted = nullptr)
 {
     TSqlStatement q(Db,
         "SELECT id FROM budget_kalkule WHERE system_nummer = ?1 AND alternativ_nr = ?2 AND produktionsgren = ?3 "
@@ -258,7 +260,7 @@ struct TKalkHoved
     TKriterieValg Valg;
 };
 
-TKalkHoved Hoved(sqlite3 *Db, qint64 Kalkule)
+TKalkHoved KalkHovedAf(sqlite3 *Db, qint64 Kalkule)
 {
     TSqlStatement q(Db,
         "SELECT navn, kommentar, produktionsgren, periode_fra, periode_til, laast, jordtype, driftsform "
@@ -270,25 +272,25 @@ TKalkHoved Hoved(sqlite3 *Db, qint64 Kalkule)
         {int(q.Int(6)), int(q.Int(7))}};
 }
 
-EnhedsKalkuleLandState LandState(sqlite3 *Db, qint64 Kalkule, const QList<TKalkLinie> &Linier)
+EnhedsKalkuleLandState LandsKalkuleState(sqlite3 *Db, qint64 Kalkule, const QList<TKalkLinie> &Linier)
 {
     auto s = std::make_shared<TEnhedsKalkuleLandState>();
     if (Kalkule == 0)
         return s;
-    const TKalkHoved h = Hoved(Db, Kalkule);
+    const TKalkHoved h = KalkHovedAf(Db, Kalkule);
     s->setId(Hovedmodul::IdOfRow(Kalkule));
     s->setKalkuleperiodeFra(h.Fra);
     s->setKalkuleperiodeTil(h.Til);
     s->setProdgren(h.Gren);
     s->setNavn(h.Navn);
     s->setKommentar(h.Kommentar);
-    s->setDbIalt(DB(Linier));
+    s->setDbIalt(KalkDB(Linier));
     return s;
 }
 
-EnhedsKalkuleEjendomState EjendomState(sqlite3 *Db, qint64 Kalkule)
+EnhedsKalkuleEjendomState EjendomsKalkuleState(sqlite3 *Db, qint64 Kalkule)
 {
-    const TKalkHoved h = Hoved(Db, Kalkule);
+    const TKalkHoved h = KalkHovedAf(Db, Kalkule);
     auto s = std::make_shared<TEnhedsKalkuleEjendomState>();
     s->setId(Hovedmodul::IdOfRow(Kalkule));
     s->setKalkuleperiodeFra(h.Fra);
@@ -296,7 +298,7 @@ EnhedsKalkuleEjendomState EjendomState(sqlite3 *Db, qint64 Kalkule)
     s->setProdgren(h.Gren);
     s->setNavn(h.Navn);
     s->setKommentar(h.Kommentar);
-    s->setDbIalt(DB(KalkLinier(Db, Kalkule)));
+    s->setDbIalt(KalkDB(KalkLinier(Db, Kalkule)));
     s->setLaast(h.Laast);
     return s;
 }
@@ -304,7 +306,7 @@ EnhedsKalkuleEjendomState EjendomState(sqlite3 *Db, qint64 Kalkule)
 // The national calculation's lines under the chosen criteria.
 QList<TKalkLinie> LandLinier(sqlite3 *Db, qint64 Kalkule, const TKriterieValg &Valg)
 {
-    const auto faktor = Faktorer(Db, Valg);
+    const auto faktor = KriterieFaktorer(Db, Valg);
     QList<TKalkLinie> result;
     for (const TKalkLinie &l : KalkLinier(Db, Kalkule))
         result.append(UnderKriterier(l, faktor));
@@ -314,15 +316,15 @@ QList<TKalkLinie> LandLinier(sqlite3 *Db, qint64 Kalkule, const TKriterieValg &V
 // What the national screen proposes: the options of the property's own calculation, else the defaults.
 TKriterieValg ForeslaaetValg(sqlite3 *Db, int System, int Alternativ, int Gren, int Fra, int Til)
 {
-    const qint64 egen = Ejendomskalkule(Db, System, Alternativ, Gren, Fra, Til);
-    return egen ? Hoved(Db, egen).Valg : TKriterieValg{};
+    const qint64 egen = FindEjendomskalkule(Db, System, Alternativ, Gren, Fra, Til);
+    return egen ? KalkHovedAf(Db, egen).Valg : TKriterieValg{};
 }
 
 // The system calculation of a definition: its lines priced from the basic information, yield and
 // price under the criteria; a DB line shows the sum of the lines above it.
 QList<TKalkLinie> SystemLinier(sqlite3 *Db, qint64 Definition, const TKriterieValg &Valg)
 {
-    const auto faktor = Faktorer(Db, Valg);
+    const auto faktor = KriterieFaktorer(Db, Valg);
     QList<TKalkLinie> result;
     double sum = 0;
     qint64 nr = 0;
@@ -365,7 +367,7 @@ EnhedsKalkuleState SystemHoved(sqlite3 *Db, qint64 Definition, const QList<TKalk
     s->setNavn(q.Text(4));
     s->setKommentar(q.Text(5));
     s->setSkabelon(q.Int(6) != 0);
-    s->setDbIalt(DB(Linier));
+    s->setDbIalt(KalkDB(Linier));
     return s;
 }
 
@@ -383,10 +385,10 @@ UdvaelgelsesKriterieStateArray SystemKriterier(sqlite3 *Db, qint64 Definition, c
     TSqlStatement q(Db, "SELECT jord_bonitet, produktions_form FROM budget_kalkuledef WHERE id = ?1");
     q.Bind(1, Definition);
     q.Step();
-    return Kriterier(Db, Valg, q.Int(0) != 0, q.Int(1) != 0);
+    return KalkKriterier(Db, Valg, q.Int(0) != 0, q.Int(1) != 0);
 }
 
-kontoplanovrige::ProduktionsgrenStateArray GrenListe(sqlite3 *Db, const QList<int> &Grene)
+kontoplanovrige::ProduktionsgrenStateArray KalkGrenListe(sqlite3 *Db, const QList<int> &Grene)
 {
     kontoplanovrige::ProduktionsgrenStateArray result;
     for (int gren : Grene) {
@@ -411,7 +413,7 @@ kontoplanovrige::ProduktionsgrenStateArray GrenListe(sqlite3 *Db, const QList<in
     return result;
 }
 
-QList<int> Grene(sqlite3 *Db, const char *Sql, int System, int Fra, int Til)
+QList<int> KalkGrene(sqlite3 *Db, const char *Sql, int System, int Fra, int Til)
 {
     TSqlStatement q(Db, Sql);
     q.Bind(1, System).Bind(2, Fra).Bind(3, Til > 0 ? Til : 99991231);
@@ -423,7 +425,7 @@ QList<int> Grene(sqlite3 *Db, const char *Sql, int System, int Fra, int Til)
 
 // Copies.
 
-KalkuleKopiState KopiRaekke(const KalkuledefinitionState &D, const char *Rolle, const QString &Metode)
+KalkuleKopiState KalkKopiRaekke(const KalkuledefinitionState &D, const char *Rolle, const QString &Metode)
 {
     auto r = std::make_shared<TKalkuleKopiState>();
     r->setId(D->id());
@@ -482,7 +484,7 @@ qint64 KraevKopiDefinition(sqlite3 *Db, const QString &Id)
 }
 
 // The lines of the target definitions that a copy of the line range would replace.
-int Overlap(sqlite3 *Db, const TKalkuleKopiState &Fra, const KalkuleKopiStateArray &Til)
+int LinieOverlap(sqlite3 *Db, const TKalkuleKopiState &Fra, const KalkuleKopiStateArray &Til)
 {
     int antal = 0;
     for (const KalkuleKopiState &t : Til) {
@@ -497,7 +499,7 @@ int Overlap(sqlite3 *Db, const TKalkuleKopiState &Fra, const KalkuleKopiStateArr
     return antal;
 }
 
-BestilKoerselState Bestilling(sqlite3 *Db, const char *Where)
+BestilKoerselState KopiBestilling(sqlite3 *Db, const char *Where)
 {
     TSqlStatement q(Db,
         std::string("SELECT id, koersel, koersel_dato AS koerselDato, koersel_klok AS koerselKlok, "
@@ -514,7 +516,7 @@ BestilKoerselState Bestilling(sqlite3 *Db, const char *Where)
 
 void OpretBestilling(sqlite3 *Db, const TBestilKoerselState &B, const QString &Ini)
 {
-    if (!Bestilling(Db, "WHERE log_koersel_dato = 0")->id().isEmpty())
+    if (!KopiBestilling(Db, "WHERE log_koersel_dato = 0")->id().isEmpty())
         throw BudgetAfvisning(Db, kKopiBestillingFindes);
     TSqlStatement(Db,
         "INSERT INTO budget_kopi_bestilling (koersel, koersel_dato, koersel_klok, kopi_fra_miljo, kopi_til_miljo, "
@@ -531,7 +533,7 @@ void OpretBestilling(sqlite3 *Db, const TBestilKoerselState &B, const QString &I
 
 // Monthly distribution codes: the year before and the year of a calculation line's 24 months, the code's
 // percentages in the second.
-MaanedsFordelingsStateArray Fordelinger(sqlite3 *Db, int Kode, bool MedForventet)
+MaanedsFordelingsStateArray FordelingsKoder(sqlite3 *Db, int Kode, bool MedForventet)
 {
     TSqlStatement q(Db, "SELECT kode, tekst FROM budget_fordeling WHERE (?1 < 0 OR kode = ?1) ORDER BY kode");
     q.Bind(1, Kode);
@@ -590,7 +592,7 @@ void RegisterKalkuler(TFacade &Facade)
         C.Server.Db.With([&A](sqlite3 *Db) {
             const qint64 definition = SystemDefinition(Db, A.kalkuledefinitionId);
             const QList<TKalkLinie> linier = SystemLinier(Db, definition, {});
-            A.linier = LinieStates(linier, A.alleLinier, true);
+            A.linier = KalkLinieStates(linier, A.alleLinier, true);
             A.kriterier = SystemKriterier(Db, definition, {});
             A.Result = SystemHoved(Db, definition, linier);
         });
@@ -599,8 +601,8 @@ void RegisterKalkuler(TFacade &Facade)
     Facade.listEnhedsKalkuleMedKriterier(TAccess::Read, [](TCall &C, TFacade::TListEnhedsKalkuleMedKriterier &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
             const qint64 definition = SystemDefinition(Db, A.kalkuledefinitionId);
-            const QList<TKalkLinie> linier = SystemLinier(Db, definition, ValgAf(A.kriterier));
-            A.linier = LinieStates(linier, A.alleLinier, true);
+            const QList<TKalkLinie> linier = SystemLinier(Db, definition, KriterieValgAf(A.kriterier));
+            A.linier = KalkLinieStates(linier, A.alleLinier, true);
             A.Result = SystemHoved(Db, definition, linier);
         });
     });
@@ -610,21 +612,21 @@ void RegisterKalkuler(TFacade &Facade)
         C.Server.Db.With([&A](sqlite3 *Db) {
             const TKriterieValg valg = ForeslaaetValg(
                 Db, A.systemNummer, A.alternativNr, A.produktionsgrensNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
-            const qint64 land = Landskalkule(Db, A.produktionsgrensNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
+            const qint64 land = FindLandskalkule(Db, A.produktionsgrensNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
             const QList<TKalkLinie> linier = LandLinier(Db, land, valg);
-            A.linier = LinieStates(linier, A.alleLinier, true);
-            A.kriterier = Kriterier(Db, valg);
-            A.Result = LandState(Db, land, linier);
+            A.linier = KalkLinieStates(linier, A.alleLinier, true);
+            A.kriterier = KalkKriterier(Db, valg);
+            A.Result = LandsKalkuleState(Db, land, linier);
         });
     });
 
     Facade.listEnhedsKalkuleLandMedKriterier(
         TAccess::Read, [](TCall &C, TFacade::TListEnhedsKalkuleLandMedKriterier &A) {
             C.Server.Db.With([&A](sqlite3 *Db) {
-                const qint64 land = Landskalkule(Db, A.produktionsgrensNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
-                const QList<TKalkLinie> linier = LandLinier(Db, land, ValgAf(A.kriterier));
-                A.linier = LinieStates(linier, A.alleLinier, true);
-                A.Result = LandState(Db, land, linier);
+                const qint64 land = FindLandskalkule(Db, A.produktionsgrensNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
+                const QList<TKalkLinie> linier = LandLinier(Db, land, KriterieValgAf(A.kriterier));
+                A.linier = KalkLinieStates(linier, A.alleLinier, true);
+                A.Result = LandsKalkuleState(Db, land, linier);
             });
         });
 
@@ -642,9 +644,9 @@ void RegisterKalkuler(TFacade &Facade)
                 if (landRaekke == 0 || !national.Step())
                     throw BudgetAfvisning(Db, kLandskalkuleUkendt, land.id());
                 const int gren = int(national.Int(0));
-                const qint64 egen = Ejendomskalkule(
+                const qint64 egen = FindEjendomskalkule(
                     Db, A.systemNummer, A.alternativNr, gren, A.budgetPeriodeFra, A.budgetPeriodeTil, &A.stedNr);
-                if (egen && Hoved(Db, egen).Laast)
+                if (egen && KalkHovedAf(Db, egen).Laast)
                     throw BudgetAfvisning(Db, kKalkuleLaast, Hovedmodul::IdOfRow(egen), QStringLiteral("laast"));
                 if (egen && !A.overskriv)
                     throw BudgetAfvisning(Db, kEjendomskalkuleFindes, Hovedmodul::IdOfRow(egen));
@@ -652,8 +654,8 @@ void RegisterKalkuler(TFacade &Facade)
                     TSqlStatement(Db, "DELETE FROM budget_kalkule_linie WHERE kalkule_id = ?1").Bind(1, egen).Run();
                     TSqlStatement(Db, "DELETE FROM budget_kalkule WHERE id = ?1").Bind(1, egen).Run();
                 }
-                const TKriterieValg valg = ValgAf(A.kriterier);
-                const TKalkHoved h = Hoved(Db, landRaekke);
+                const TKriterieValg valg = KriterieValgAf(A.kriterier);
+                const TKalkHoved h = KalkHovedAf(Db, landRaekke);
                 TSqlStatement(Db,
                     "INSERT INTO budget_kalkule (system_nummer, alternativ_nr, sted_nr, produktionsgren, periode_fra, "
                     "periode_til, navn, kommentar, jordtype, driftsform, laast, ajour_dato, ajour_ini) "
@@ -674,18 +676,18 @@ void RegisterKalkuler(TFacade &Facade)
                 const qint64 ny = sqlite3_last_insert_rowid(Db);
                 for (const TKalkLinie &l : LandLinier(Db, landRaekke, valg))
                     GemKalkLinie(Db, ny, l);
-                return EjendomState(Db, ny);
+                return EjendomsKalkuleState(Db, ny);
             });
         });
 
     Facade.listEnhedsKalkuleEjendom(TAccess::Read, [](TCall &C, TFacade::TListEnhedsKalkuleEjendom &A) {
         C.Server.Db.With([&A](sqlite3 *Db) {
-            const qint64 egen = Ejendomskalkule(
+            const qint64 egen = FindEjendomskalkule(
                 Db, A.systemNummer, A.alternativNr, A.produktionsgrensNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
             if (egen == 0)
                 throw BudgetAfvisning(Db, kEjendomskalkuleUkendt, {}, {}, {QString::number(A.produktionsgrensNr)});
-            A.Result = EjendomState(Db, egen);
-            A.linier = LinieStates(KalkLinier(Db, egen), A.alleLinier, A.Result->laast());
+            A.Result = EjendomsKalkuleState(Db, egen);
+            A.linier = KalkLinieStates(KalkLinier(Db, egen), A.alleLinier, A.Result->laast());
         });
     });
 
@@ -694,11 +696,11 @@ void RegisterKalkuler(TFacade &Facade)
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveEnhedsKalkuleEjendom &A) {
             const TEnhedsKalkuleLinieState &linie = Hovedmodul::Given(A.linie, "Kalkulelinien");
             C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const qint64 egen = Ejendomskalkule(Db, A.systemNummer, A.alternativNr, A.produktionsgrensNr,
+                const qint64 egen = FindEjendomskalkule(Db, A.systemNummer, A.alternativNr, A.produktionsgrensNr,
                     A.budgetPeriodeFra, A.budgetPeriodeTil, &A.stedNr);
                 if (egen == 0)
                     throw BudgetAfvisning(Db, kEjendomskalkuleUkendt, {}, {}, {QString::number(A.produktionsgrensNr)});
-                if (Hoved(Db, egen).Laast)
+                if (KalkHovedAf(Db, egen).Laast)
                     throw BudgetAfvisning(Db, kKalkuleLaast, Hovedmodul::IdOfRow(egen), QStringLiteral("laast"));
                 const qint64 raekke = Hovedmodul::RowOfId(linie.id());
                 const TKalkLinie l{raekke, linie.linieNr(), linie.tekst(), linie.kontoGrund() * 100 + linie.kontoSpec(),
@@ -734,8 +736,8 @@ void RegisterKalkuler(TFacade &Facade)
                     .Bind(2, Hovedmodul::Today())
                     .Bind(3, Hovedmodul::Initialer(C))
                     .Run();
-                A.Result = EjendomState(Db, egen);
-                A.linier = LinieStates(KalkLinier(Db, egen), A.alleLinier, false);
+                A.Result = EjendomsKalkuleState(Db, egen);
+                A.linier = KalkLinieStates(KalkLinier(Db, egen), A.alleLinier, false);
             });
         });
 
@@ -745,7 +747,7 @@ void RegisterKalkuler(TFacade &Facade)
         [](TCall &C, TFacade::TSaveEjendomKalkuleKommentar &A) {
             C.Server.Db.With([&A](sqlite3 *Db) {
                 const qint64 raekke = Hovedmodul::RowOfId(A.id);
-                const TKalkHoved h = Hoved(Db, raekke);
+                const TKalkHoved h = KalkHovedAf(Db, raekke);
                 if (raekke == 0 || h.Gren == 0)
                     throw BudgetAfvisning(Db, kEjendomskalkuleUkendt, A.id);
                 if (h.Laast)
@@ -761,8 +763,8 @@ void RegisterKalkuler(TFacade &Facade)
     Facade.listEjdProduktionsgreneMedEjendomskalkule(
         TAccess::Read, [](TCall &C, TFacade::TListEjdProduktionsgreneMedEjendomskalkule &A) {
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
-                return GrenListe(Db,
-                    Grene(Db,
+                return KalkGrenListe(Db,
+                    KalkGrene(Db,
                         "SELECT DISTINCT produktionsgren FROM budget_kalkule WHERE system_nummer = ?1 AND "
                         "periode_fra <= ?3 AND periode_til >= ?2 ORDER BY produktionsgren",
                         A.systemNummer, A.budgetPeriodeFra, A.budgetPeriodeTil));
@@ -773,8 +775,8 @@ void RegisterKalkuler(TFacade &Facade)
     Facade.listEjdAnvendteProduktionsgreneMedEjendomskalkule(
         TAccess::Read, [](TCall &C, TFacade::TListEjdAnvendteProduktionsgreneMedEjendomskalkule &A) {
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
-                return GrenListe(Db,
-                    Grene(Db,
+                return KalkGrenListe(Db,
+                    KalkGrene(Db,
                         "SELECT DISTINCT k.produktionsgren FROM budget_kalkule k WHERE k.system_nummer = -1 AND "
                         "k.periode_fra <= ?3 AND k.periode_til >= ?2 AND EXISTS (SELECT 1 FROM budget_omfang o "
                         "JOIN budget_opgave t ON t.id = o.opgave_id WHERE t.system_nummer = ?1 AND "
@@ -790,10 +792,10 @@ void RegisterKalkuler(TFacade &Facade)
             const KalkuledefinitionState d = KalkuledefinitionAf(Db, KraevKopiDefinition(Db, A.kalkuledefinitionId));
             const QString metode
                 = A.kopiType == 2 ? QString::fromUtf8(kUdvalgteKalkuler) : QStringLiteral("Alle kalkuler");
-            KalkuleKopiState til = KopiRaekke(d, "Kopier til", metode);
+            KalkuleKopiState til = KalkKopiRaekke(d, "Kopier til", metode);
             til->setFraDato(EtAarSenere(d->periodeFra()));
             til->setTilDato(EtAarSenere(d->periodeTil()));
-            return KalkuleKopiStateArray{KopiRaekke(d, "Kopier fra", metode), til};
+            return KalkuleKopiStateArray{KalkKopiRaekke(d, "Kopier fra", metode), til};
         });
     });
 
@@ -837,7 +839,7 @@ void RegisterKalkuler(TFacade &Facade)
             const int linienr = int(nr.Int(0));
             KalkuleKopiStateArray result;
             KalkuleKopiState fra
-                = KopiRaekke(KalkuledefinitionAf(Db, kilde), "Kopier fra", QStringLiteral("Kalkulelinier"));
+                = KalkKopiRaekke(KalkuledefinitionAf(Db, kilde), "Kopier fra", QStringLiteral("Kalkulelinier"));
             result.append(fra);
             TSqlStatement q(Db,
                 "SELECT id FROM budget_kalkuledef WHERE id != ?1 AND periode_fra <= ?2 AND "
@@ -845,7 +847,7 @@ void RegisterKalkuler(TFacade &Facade)
             q.Bind(1, kilde).Bind(2, A.dato);
             while (q.Step())
                 result.append(
-                    KopiRaekke(KalkuledefinitionAf(Db, q.Int(0)), "Kopier til", QStringLiteral("Kalkulelinier")));
+                    KalkKopiRaekke(KalkuledefinitionAf(Db, q.Int(0)), "Kopier til", QStringLiteral("Kalkulelinier")));
             for (const KalkuleKopiState &r : std::as_const(result)) {
                 r->setFraLinieNr(linienr);
                 r->setTilLinieNr(linienr);
@@ -856,7 +858,7 @@ void RegisterKalkuler(TFacade &Facade)
 
     Facade.checkForOverlap(TAccess::Read, [](TCall &C, TFacade::TCheckForOverlap &A) {
         const TKalkuleKopiState &fra = Hovedmodul::Given(A.fra, "Kopirækken");
-        A.Result = C.Server.Db.With([&](sqlite3 *Db) { return Overlap(Db, fra, A.til); });
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) { return LinieOverlap(Db, fra, A.til); });
     });
 
     // The source's lines of the range go into each target, replacing its lines of the same numbers.
@@ -897,18 +899,18 @@ void RegisterKalkuler(TFacade &Facade)
 
     Facade.listSenesteKalkuleKopiBestillingEjUdfort(
         TAccess::Read, [](TCall &C, TFacade::TListSenesteKalkuleKopiBestillingEjUdfort &A) {
-            A.Result = C.Server.Db.With([](sqlite3 *Db) { return Bestilling(Db, "WHERE log_koersel_dato = 0"); });
+            A.Result = C.Server.Db.With([](sqlite3 *Db) { return KopiBestilling(Db, "WHERE log_koersel_dato = 0"); });
         });
 
     Facade.listSenesteKalkuleKopiBestillingUdfort(
         TAccess::Read, [](TCall &C, TFacade::TListSenesteKalkuleKopiBestillingUdfort &A) {
-            A.Result = C.Server.Db.With([](sqlite3 *Db) { return Bestilling(Db, "WHERE log_koersel_dato > 0"); });
+            A.Result = C.Server.Db.With([](sqlite3 *Db) { return KopiBestilling(Db, "WHERE log_koersel_dato > 0"); });
         });
 
     Facade.annullereSenesteKalkuleKopiBestilling(
         TAccess::Change(Right::National()), [](TCall &C, TFacade::TAnnullereSenesteKalkuleKopiBestilling &) {
             C.Server.Db.With([](sqlite3 *Db) {
-                const BestilKoerselState b = Bestilling(Db, "WHERE log_koersel_dato = 0");
+                const BestilKoerselState b = KopiBestilling(Db, "WHERE log_koersel_dato = 0");
                 if (b->id().isEmpty())
                     throw BudgetAfvisning(Db, kKopiBestillingUkendt);
                 TSqlStatement(Db, "DELETE FROM budget_kopi_bestilling WHERE id = ?1")
@@ -920,19 +922,19 @@ void RegisterKalkuler(TFacade &Facade)
     // Distribution codes: all (-1) or one; the expected result's code only where a task of that kind or
     // locked months ask for it.
     Facade.listMaanedsFordelinger(TAccess::Read, [](TCall &C, TFacade::TListMaanedsFordelinger &A) {
-        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return Fordelinger(Db, A.kode, true); });
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return FordelingsKoder(Db, A.kode, true); });
     });
 
     Facade.listBudgetMaanedsFordelinger(TAccess::Read, [](TCall &C, TFacade::TListBudgetMaanedsFordelinger &A) {
         A.Result = C.Server.Db.With(
-            [&A](sqlite3 *Db) { return Fordelinger(Db, -1, A.opgType == OpgaveType::FORVENTETRESULTATOPGAVE); });
+            [&A](sqlite3 *Db) { return FordelingsKoder(Db, -1, A.opgType == OpgaveType::FORVENTETRESULTATOPGAVE); });
     });
 
     Facade.listAktuelMaanedsFordelinger(TAccess::Read, [](TCall &C, TFacade::TListAktuelMaanedsFordelinger &A) {
         bool laast = false;
         for (const BudgetMaanedsfordelingslinieState &l : std::as_const(A.maanedsLinier))
             laast = laast || (l && l->laastMaaned());
-        A.Result = C.Server.Db.With([laast](sqlite3 *Db) { return Fordelinger(Db, -1, laast); });
+        A.Result = C.Server.Db.With([laast](sqlite3 *Db) { return FordelingsKoder(Db, -1, laast); });
     });
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 using namespace ::budget;
 
-constexpr int kLand = -1; // the system number of the nation's links
+constexpr int kLandetsKobling = -1; // the system number of the nation's links
 
 constexpr const char *kKtoKoblSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS budget_ktokobl_master (
@@ -74,7 +74,7 @@ constexpr const char *kKtoKoblSchema[] = {
 
 constexpr const char *kKoblingKlasse = "dk.kov.q27.budget.server.BudgetDetailKtoKoblState";
 
-QString TalTekst(double Vaerdi)
+QString SatsTekst(double Vaerdi)
 {
     return QString::number(Vaerdi, 'g', 17);
 }
@@ -114,12 +114,12 @@ BudgetDetailKtoKoblState KoblingAfRaekke(sqlite3 *Db, const TSqlStatement &Q, co
 
 // The links of a main account as the parameters show them: the nation's or the property's own, all or
 // only those valid in the period.
-BudgetDetailKtoKoblStateArray Koblinger(sqlite3 *Db, const TBudgetKtoKoblParamState &P)
+BudgetDetailKtoKoblStateArray DetailKoblinger(sqlite3 *Db, const TBudgetKtoKoblParamState &P)
 {
     TSqlStatement q(Db,
         std::string(kSelectKobling)
             + "WHERE system_nummer = ?1 AND hoved_konto = ?2 ORDER BY tilkoblet_konto, gyldig_fra, id");
-    q.Bind(1, P.visLand() ? kLand : P.systemNr()).Bind(2, P.hovedKonto());
+    q.Bind(1, P.visLand() ? kLandetsKobling : P.systemNr()).Bind(2, P.hovedKonto());
     BudgetDetailKtoKoblStateArray result;
     while (q.Step()) {
         BudgetDetailKtoKoblState k = KoblingAfRaekke(Db, q, P);
@@ -130,7 +130,7 @@ BudgetDetailKtoKoblStateArray Koblinger(sqlite3 *Db, const TBudgetKtoKoblParamSt
 }
 
 // The main accounts that a property's or the nation's link feeds into the account: the accounts that link it.
-QStringList KobletFra(sqlite3 *Db, int SystemNummer, int Konto)
+QStringList KobletFraHovedkonti(sqlite3 *Db, int SystemNummer, int Konto)
 {
     TSqlStatement q(Db,
         "SELECT DISTINCT hoved_konto FROM budget_ktokobl_detail WHERE tilkoblet_konto = ?2 AND "
@@ -142,11 +142,11 @@ QStringList KobletFra(sqlite3 *Db, int SystemNummer, int Konto)
     return result;
 }
 
-BudgetMasterKtoKoblState Hovedkonto(sqlite3 *Db, int SystemNummer, int Konto)
+BudgetMasterKtoKoblState MasterKobling(sqlite3 *Db, int SystemNummer, int Konto)
 {
     auto m = std::make_shared<TBudgetMasterKtoKoblState>();
     m->setHovedKonto(Konto);
-    m->setHovedKontoTekst(KoblingKontoTekst(Db, SystemNummer > 0 ? SystemNummer : kLand, Konto));
+    m->setHovedKontoTekst(KoblingKontoTekst(Db, SystemNummer > 0 ? SystemNummer : kLandetsKobling, Konto));
     m->setForvalgMoms(u' ');
     TSqlStatement q(Db,
         "SELECT m.id, m.beregn_fra, m.forvalg_moms, m.forvalg_virk_priv, coalesce(t.ajour_dato, m.ajour_dato), "
@@ -163,11 +163,11 @@ BudgetMasterKtoKoblState Hovedkonto(sqlite3 *Db, int SystemNummer, int Konto)
         m->setAjourIni(q.Text(5));
         m->setTilvalgt(q.Int(6) != 0);
     }
-    m->setHovedKontoErTilkoblet(!KobletFra(Db, SystemNummer, Konto).isEmpty());
+    m->setHovedKontoErTilkoblet(!KobletFraHovedkonti(Db, SystemNummer, Konto).isEmpty());
     return m;
 }
 
-void KraevKonto(sqlite3 *Db, int SystemNummer, int Konto, int Code, const QString &Id, const char *Egenskab)
+void KraevKoblingKonto(sqlite3 *Db, int SystemNummer, int Konto, int Code, const QString &Id, const char *Egenskab)
 {
     bool findes = false;
     KoblingKontoTekst(Db, SystemNummer, Konto, &findes);
@@ -194,9 +194,9 @@ void IndsaetKobling(sqlite3 *Db, int SystemNummer, int HovedKonto, const TBudget
         .Bind(6, K.gyldigFra())
         .Bind(7, K.gyldigTil())
         .Bind(8, Hovedmodul::TegnTekst(K.beregnKvantum()))
-        .Bind(9, TalTekst(K.satsKvantum()))
+        .Bind(9, SatsTekst(K.satsKvantum()))
         .Bind(10, Hovedmodul::TegnTekst(K.beregnBelob()))
-        .Bind(11, TalTekst(K.satsBelob()))
+        .Bind(11, SatsTekst(K.satsBelob()))
         .Bind(12, K.fordelingsKode())
         .Bind(13, Hovedmodul::TegnTekst(K.forvalgMoms()))
         .Bind(14, K.forvalgVirkPriv())
@@ -261,8 +261,8 @@ struct TDemoKobling
 // Sold pigs feed the feed bought: 0.3 units of feed a pig and 45 % of the amount; Østergård has a link
 // of its own on the same accounts, which a transfer of the nation's links warns about.
 constexpr TDemoKobling kDemoKoblinger[] = {
-    {kLand, 111000, 201000, '1', 0.3, '2', 45.0},
-    {kLand, 111000, 201005, '0', -1e125, '2', 2.5},
+    {kLandetsKobling, 111000, 201000, '1', 0.3, '2', 45.0},
+    {kLandetsKobling, 111000, 201005, '0', -1e125, '2', 2.5},
     {5001, 111000, 201000, '1', 0.25, '2', 40.0},
 };
 
@@ -319,7 +319,7 @@ void RegisterKonteringer(TFacade &Facade)
             TSqlStatement q(Db, "SELECT hoved_konto FROM budget_ktokobl_master ORDER BY hoved_konto");
             BudgetMasterKtoKoblStateArray result;
             while (q.Step())
-                result.append(Hovedkonto(Db, p.systemNr(), int(q.Int(0))));
+                result.append(MasterKobling(Db, p.systemNr(), int(q.Int(0))));
             return result;
         });
     });
@@ -345,7 +345,7 @@ void RegisterKonteringer(TFacade &Facade)
                     .Bind(4, Hovedmodul::Today())
                     .Bind(5, Hovedmodul::Initialer(C))
                     .Run();
-                return Hovedkonto(Db, p.systemNr(), m.hovedKonto());
+                return MasterKobling(Db, p.systemNr(), m.hovedKonto());
             });
         });
 
@@ -354,15 +354,15 @@ void RegisterKonteringer(TFacade &Facade)
     Facade.listBudgetDetailKtoKobl(TAccess::Read, [](TCall &C, TFacade::TListBudgetDetailKtoKobl &A) {
         const TBudgetKtoKoblParamState &p = Hovedmodul::Given(A.param, "Parametrene");
         C.Server.Db.With([&](sqlite3 *Db) {
-            A.hovedKonto = Hovedkonto(Db, p.systemNr(), p.hovedKonto());
+            A.hovedKonto = MasterKobling(Db, p.systemNr(), p.hovedKonto());
             if (A.hovedKonto->hovedKontoErTilkoblet()) {
-                const QStringList fra = KobletFra(Db, p.systemNr(), p.hovedKonto());
+                const QStringList fra = KobletFraHovedkonti(Db, p.systemNr(), p.hovedKonto());
                 A.fejl.append(BudgetIndvending(Db, kKontoErTilkoblet,
                     QStringLiteral("dk.kov.q27.budget.server.BudgetMasterKtoKoblState"), A.hovedKonto->id(),
                     {QString::number(p.hovedKonto()), fra.join(QStringLiteral(", "))}));
                 return;
             }
-            A.Result = Koblinger(Db, p);
+            A.Result = DetailKoblinger(Db, p);
         });
     });
 
@@ -372,8 +372,9 @@ void RegisterKonteringer(TFacade &Facade)
             const TBudgetDetailKtoKoblState &k = Hovedmodul::Given(A.kobling, "Kontokoblingen");
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 Hovedmodul::KontrollerEjendom(Db, p.systemNr());
-                KraevKonto(Db, p.systemNr(), p.hovedKonto(), kHovedkontoUkendt, k.id(), "hovedKonto");
-                KraevKonto(Db, p.systemNr(), k.tilkobletKonto(), kTilkobletKontoUkendt, k.id(), "tilkobletKonto");
+                KraevKoblingKonto(Db, p.systemNr(), p.hovedKonto(), kHovedkontoUkendt, k.id(), "hovedKonto");
+                KraevKoblingKonto(
+                    Db, p.systemNr(), k.tilkobletKonto(), kTilkobletKontoUkendt, k.id(), "tilkobletKonto");
                 if (k.tilkobletKonto() == p.hovedKonto())
                     throw BudgetAfvisning(Db, kKoblingTilSigSelv, k.id(), QStringLiteral("tilkobletKonto"));
                 if (k.gyldigTil() > 0 && k.gyldigTil() < k.gyldigFra())
@@ -419,7 +420,7 @@ void RegisterKonteringer(TFacade &Facade)
                 QList<std::pair<int, BudgetDetailKtoKoblState>> overfoeres;
                 for (int hoved : OverfoertHovedkonti(Db, p)) {
                     land.setHovedKonto(hoved);
-                    for (const BudgetDetailKtoKoblState &k : Koblinger(Db, land)) {
+                    for (const BudgetDetailKtoKoblState &k : DetailKoblinger(Db, land)) {
                         TSqlStatement findes(Db,
                             "SELECT id FROM budget_ktokobl_detail WHERE system_nummer = ?1 AND hoved_konto = ?2 "
                             "AND tilkoblet_konto = ?3");
