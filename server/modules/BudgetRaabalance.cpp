@@ -3,8 +3,6 @@
 // columns are those of the property's current set-up of the screen, their figures the figure engine's by
 // the column's kind (a raw-balance column: the cash book's postings to date plus the typed corrections).
 
-#include <algorithm>
-
 #include <sqlite3.h>
 
 #include "StandinContext.h"
@@ -53,8 +51,11 @@ TRaabalanceKolonner RaabalanceKolonner(sqlite3 *Db, int SystemNummer, bool MedIn
         k.Kolonner.append(kolonne.State);
         k.Bevaegelse.push_back(OpfFigur(KolonneTal(Db, SystemNummer, kolonne, MedIntern)));
         k.Primo.push_back(OpfFigur(PrimoTal(Db, SystemNummer, kolonne)));
-        // The bookkeeping's columns and those of a locked task or of none take no typing.
-        k.Laast.push_back(kolonne.ErRegnskab() || kolonne.Opgave.Id == 0 || kolonne.Opgave.Laast);
+        // The accounts take no typing, nor a column of a locked task or of none; a raw-balance column of a
+        // task takes the corrections.
+        const bool regnskab = kolonne.OpgType == int(budget::OpgaveType::REGNSKABOPGAVE)
+            || kolonne.OpgType == int(budget::OpgaveType::AARSRAPPORTOPGAVE);
+        k.Laast.push_back(regnskab || kolonne.Opgave.Id == 0 || kolonne.Opgave.Laast);
         k.Blank.push_back(kolonne.OpgType == int(budget::OpgaveType::DEFAULTOPGAVE));
     }
     while (k.Kolonner.size() < 5) {

@@ -323,6 +323,9 @@ TEST_F(StandinBudget22Test, TheRawTrialBalanceAddsItsTypedCorrectionsToThePostin
     EXPECT_DOUBLE_EQ(korn->resultatKol1(), Realiseret(kKorn, y * 10000 + 101, Idag()) + korrektioner);
     EXPECT_TRUE(korn->resultatKol1Tastet());
     EXPECT_EQ(korn->farveResultatKol1(), 0x0000FF);
+    // The raw-balance column takes corrections; the expected result is computed.
+    EXPECT_FALSE(korn->isResultatLaastKol1());
+    EXPECT_TRUE(korn->isResultatLaastKol3());
     EXPECT_NEAR(korn->resultatKol2(), Linie(BudgetSkaerm(), kKorn)->resultatKol2(), 0.005);
     // The blank places' cells are empty.
     EXPECT_EQ(korn->resultatKol4(), -1e125);
