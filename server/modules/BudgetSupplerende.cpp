@@ -20,7 +20,7 @@ namespace Budget {
 
 namespace {
 
-constexpr int kRudeUkendt = 1820417;
+constexpr int kSupplerendeRudeUkendt = 1820417;
 constexpr int kLinieUkendt = 1820418;
 constexpr int kLinienrFindes = 1820419;
 constexpr int kIntervalUgyldigt = 1820420;
@@ -38,7 +38,7 @@ struct TSupplerendeFejltekst
 };
 
 constexpr TSupplerendeFejltekst kSupplerendeFejltekster[] = {
-    {kRudeUkendt, "Budgetruden findes ikke."},
+    {kSupplerendeRudeUkendt, "Budgetruden findes ikke."},
     {kLinieUkendt, "Budgetlinien findes ikke i ruden."},
     {kLinienrFindes, "Linienummeret findes allerede i ruden."},
     {kIntervalUgyldigt, "Intervallets fra er større end dets til."},
@@ -201,7 +201,7 @@ int RudensType(sqlite3 *Db, const QString &RudeId)
     TSqlStatement q(Db, "SELECT i_type FROM budget_def_rude WHERE rude_id = ?1");
     q.Bind(1, RudeId);
     if (!q.Step())
-        throw Hovedmodul::Refusal(Db, kRudeUkendt);
+        throw Hovedmodul::Refusal(Db, kSupplerendeRudeUkendt);
     return int(q.Int(0));
 }
 
@@ -833,7 +833,7 @@ void RegisterSupplerende(TFacade &Facade)
                 TSqlStatement rude(Db, "SELECT rude_id FROM budget_def_rude WHERE id = ?1");
                 rude.Bind(1, Hovedmodul::RowOfId(A.rudeObjektId));
                 if (!rude.Step())
-                    throw Hovedmodul::Refusal(Db, kRudeUkendt);
+                    throw Hovedmodul::Refusal(Db, kSupplerendeRudeUkendt);
                 const qint64 linie = RudensLinie(Db, rude.Text(0), A.linieId);
                 const qint64 id = GemInterval(Db, linie, Hovedmodul::Given(A.interval, "interval"));
                 A.linie = DefLinieAf(Db, linie);
