@@ -39,6 +39,10 @@ void RegisterHandlers(TDispatcher &D)
     RegisterBasisOplysninger(facade);
     RegisterOpgaver(facade);
     RegisterOpfoelgning(facade);
+    RegisterAnlaeg(facade);
+    RegisterKopier(facade);
+    RegisterGenberegn(facade);
+    RegisterEjendomsKalkuleImport(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -50,6 +54,9 @@ void CreateSchema(sqlite3 *Db)
     CreateBasisOplysningSchema(Db);
     CreateOpgaverSchema(Db);
     CreateRaabalanceSchema(Db);
+    CreateAnlaegSchema(Db);
+    CreateKopierSchema(Db);
+    CreateGenberegnSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)

@@ -136,6 +136,26 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {kKoblingOverskrives, "Ejendommen har allerede en kobling af konto %s til %s.\rVil du erstatte den?"},
     {kKontoErTilkoblet, "Konto %s er tilkoblet hovedkonto %s og kan ikke selv have tilkoblede konti."},
     {kKoblingPeriodeUgyldig, "Gyldighedsperioden er ugyldig.\rGyldig til må ikke ligge før gyldig fra."},
+    // The asset register, the copies and the copy and insert of lines.
+    {kAnlaegLinieUkendt, "Linien hører ikke til anlægskartoteket for kontoen."},
+    {kAnlaegAfskrivningNegativ, "Afskrivningen kan ikke være negativ."},
+    {kAnlaegLevetidUgyldig, "Restlevetiden er ugyldig: år skal være 0 eller mere og måneder mellem 0 og 11."},
+    {kAnlaegErhvervsAndelUgyldig, "Erhvervsandelen skal være mellem 0 og 100."},
+    {kAnlaegSolgtAndelUgyldig, "Den solgte andel skal være mellem 0 og 100."},
+    {kAnlaegLevetidNul, "Restlevetiden er 0, så der afskrives ikke. Vil du fortsætte?"},
+    {kKopiOpgaveHarTal,
+        "Budgetopgaven har tal, som slettes ved kopieringen. Kalkuler slettes ikke.\rVil du fortsætte?"},
+    {kKopiIngenOpgave, "Der er ingen budgetopgave for kolonnens alternativ, sted og periode."},
+    {kKopiPeriodeUgyldig, "Kopieringsperioden er ugyldig."},
+    {kKopiIngenRegistreringer, "Der er ingen registreringer i perioden %s - %s."},
+    {kKopiSammeEjendom, "Budgettet kan ikke kopieres til samme ejendom."},
+    {kKopiMaalUkendt, "Ejendommen, der kopieres til, findes ikke."},
+    {kIndsaetLaast, "Kolonne %s er låst, og linien %s indsættes ikke."},
+    {kIndsaetOverskriv, "Linien %s har tal i kolonne %s, som overskrives. Vil du fortsætte?"},
+    {kIndsaetLinieUkendt, "Linien findes ikke i ruden."},
+    {kIndsaetKolonneUkendt, "Kolonne %s findes ikke i kolonneopsætningen."},
+    {kImportIkkeTilladt, "Leverancen %s må ikke overføres til budgettet."},
+    {kKontoUdenforDefinition, "Konto %s ligger uden for budgetdefinitionen af ruden %s."},
 };
 
 // The stored text of Code with its "%s" filled by Parametre in order.

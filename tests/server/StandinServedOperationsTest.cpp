@@ -109,7 +109,19 @@ const TServedTable kExpected = {
             // The follow-up, the raw trial balance and the Control review.
             "listResultatKontrol", "listInvesteringFinansKontrol", "listBalanceKontrol", "initRaabalance",
             "resetVirksomhedsform", "listResultatRaabalance", "listInvesteringFinansRaabalance",
-            "listBalanceRaabalance", "listResultatControl"}},
+            "listBalanceRaabalance", "listResultatControl",
+            // The asset register, the copies of registrations and of budgets to another property, and the copy
+            // and insert of lines between columns.
+            "listAfskrivningSpecifikation", "saveAfskrivningVariable", "beregnSolgtAndel",
+            "saveAfskrivningSpecifikation", "saveAfskrivningSpecifikationer", "sletKorrektionPrimo",
+            "sletStoppedeFelter", "sletKorrektionSolgtAndelOgScrapVardiMaaned", "listRegnskabOpgaver",
+            "kopierRegistreringTilBudgetopgave", "listBudgetKopiOpgaver", "saveBudgetKopiTilAndenEjendom",
+            "deleteBudgetKopiTilAndenEjendom", "hentBudgetKopiOpgave", "findesBudgetKopiOpgave", "findesBudgetOpgaver",
+            "kopierOgIndsaetResultatBudget", "kopierOgIndsaetFinansieringBudget", "genberegnRuderMedSupplerende",
+            "genberegnKontrolRuderMedSupplerende", "aktiverAutomatiskBeregning", "inaktiverAutomatiskBeregning",
+            "isAutomatiskBeregningAktiveret", "visBudgetKontrolRealiseret", "visBudgetKontrolForventet",
+            "markerKontoAnvendtHvisIndenforBudgetdefinition", "importerEjendomsKalkuler",
+            "findesEjendomsKalkulePaaBudgetopgave"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},
