@@ -78,9 +78,10 @@ struct TAnlaegMaaned
 #define Q27_ANLAEG_MAANED(N)                                                                                           \
     TAnlaegMaaned                                                                                                      \
     {                                                                                                                  \
-        &TAnlaegLinieState::setMaanedUltimoDatoMd##N, &TAnlaegLinieState::setMaanedNavnMd##N, &TAnlaegLinieState::setMaanedVardiMd##N,                  \
-            &TAnlaegLinieState::setMaanedVardiFarveMd##N, &TAnlaegLinieState::setMaanedVardiSkrivebeskyttetMd##N,                            \
-            &TAnlaegLinieState::setMaanedVardiMd##N##Tastet, &TAnlaegLinieState::maanedVardiMd##N, &TAnlaegLinieState::maanedVardiMd##N##Tastet         \
+        &TAnlaegLinieState::setMaanedUltimoDatoMd##N, &TAnlaegLinieState::setMaanedNavnMd##N,                          \
+            &TAnlaegLinieState::setMaanedVardiMd##N, &TAnlaegLinieState::setMaanedVardiFarveMd##N,                     \
+            &TAnlaegLinieState::setMaanedVardiSkrivebeskyttetMd##N, &TAnlaegLinieState::setMaanedVardiMd##N##Tastet,   \
+            &TAnlaegLinieState::maanedVardiMd##N, &TAnlaegLinieState::maanedVardiMd##N##Tastet                         \
     }
 const std::array<TAnlaegMaaned, 12> kAnlaegMaanedMedlemmer = {Q27_ANLAEG_MAANED(1), Q27_ANLAEG_MAANED(2),
     Q27_ANLAEG_MAANED(3), Q27_ANLAEG_MAANED(4), Q27_ANLAEG_MAANED(5), Q27_ANLAEG_MAANED(6), Q27_ANLAEG_MAANED(7),
@@ -176,7 +177,8 @@ TAnlaegVariable AnlaegVariable(sqlite3 *Db, qint64 OpgaveId, int Konto)
 }
 
 // Sets one variable column of the account in the task (null: the server's value again).
-void GemAnlaegVariabel(sqlite3 *Db, qint64 OpgaveId, int Konto, const char *Kolonne, const std::optional<qint64> &Vaerdi)
+void GemAnlaegVariabel(
+    sqlite3 *Db, qint64 OpgaveId, int Konto, const char *Kolonne, const std::optional<qint64> &Vaerdi)
 {
     TSqlStatement(Db, "INSERT OR IGNORE INTO budget_anlaeg_variabel (opgave_id, konto) VALUES (?1, ?2)")
         .Bind(1, OpgaveId)
@@ -318,7 +320,8 @@ budget::AfskrivningSpecifikationLinieState AnlaegLinie(
     return l;
 }
 
-void SaetMaaneder(TAnlaegLinieState &L, const std::array<qint64, 12> &Vaerdier, const std::array<bool, 12> *Tastet = nullptr)
+void SaetMaaneder(
+    TAnlaegLinieState &L, const std::array<qint64, 12> &Vaerdier, const std::array<bool, 12> *Tastet = nullptr)
 {
     for (int i = 0; i < 12; ++i) {
         const TAnlaegMaaned &m = kAnlaegMaanedMedlemmer[i];
@@ -518,8 +521,8 @@ void RegisterAnlaeg(TFacade &Facade)
     });
 
     // Only the typed variables are stored; a typed life of 0 months warns until the call is repeated.
-    Facade.saveAfskrivningVariable(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TSaveAfskrivningVariable &A) {
+    Facade.saveAfskrivningVariable(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveAfskrivningVariable &A) {
             const QString bruger = Hovedmodul::Initialer(C);
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const auto &v = Hovedmodul::Given(A.afskrivningVariable, "afskrivningVariable");
@@ -557,12 +560,11 @@ void RegisterAnlaeg(TFacade &Facade)
             const QString bruger = Hovedmodul::Initialer(C);
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TOpgave opgave = AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger);
-                GemAnlaegVariabel(
-                    Db, opgave.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec), "solgt_andel", std::nullopt);
+                GemAnlaegVariabel(Db, opgave.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec), "solgt_andel", std::nullopt);
             });
         });
-    Facade.saveAfskrivningSpecifikation(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TSaveAfskrivningSpecifikation &A) {
+    Facade.saveAfskrivningSpecifikation(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveAfskrivningSpecifikation &A) {
             const QString bruger = Hovedmodul::Initialer(C);
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TOpgave opgave = AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger);
@@ -570,8 +572,8 @@ void RegisterAnlaeg(TFacade &Facade)
                     Hovedmodul::Given(A.linie, "linie"));
             });
         });
-    Facade.saveAfskrivningSpecifikationer(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TSaveAfskrivningSpecifikationer &A) {
+    Facade.saveAfskrivningSpecifikationer(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveAfskrivningSpecifikationer &A) {
             const QString bruger = Hovedmodul::Initialer(C);
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TOpgave opgave = AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger);

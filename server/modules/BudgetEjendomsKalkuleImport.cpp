@@ -27,7 +27,8 @@ qint64 ImportHundrede(double Value)
     return std::llround(Value * 100);
 }
 
-generel::InvalidStateState ImportBesked(sqlite3 *Db, int Code, const QString &ObjectId, const QStringList &Parametre = {})
+generel::InvalidStateState ImportBesked(
+    sqlite3 *Db, int Code, const QString &ObjectId, const QStringList &Parametre = {})
 {
     return BudgetIndvending(Db, Code, QStringLiteral("SOAFagmodulState"), ObjectId, Parametre);
 }
@@ -111,8 +112,8 @@ void RegisterEjendomsKalkuleImport(TFacade &Facade)
 {
     // A delivery that may not be transferred, or whose calculation is locked, is refused in fejl and
     // left as it was; the others come back marked transferred now.
-    Facade.importerEjendomsKalkuler(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TImporterEjendomsKalkuler &A) {
+    Facade.importerEjendomsKalkuler(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TImporterEjendomsKalkuler &A) {
             const QString bruger = Hovedmodul::Initialer(C);
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TOpgave opgave = Opgave(Db, A.budgetOpgaveID);

@@ -73,8 +73,8 @@ void CreateGenberegnSchema(sqlite3 *Db)
 
 void RegisterGenberegn(TFacade &Facade)
 {
-    Facade.genberegnRuderMedSupplerende(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TGenberegnRuderMedSupplerende &A) {
+    Facade.genberegnRuderMedSupplerende(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TGenberegnRuderMedSupplerende &A) {
             const QString bruger = Hovedmodul::Initialer(C);
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
@@ -91,19 +91,20 @@ void RegisterGenberegn(TFacade &Facade)
             });
         });
 
-    Facade.aktiverAutomatiskBeregning(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TAktiverAutomatiskBeregning &A) {
+    Facade.aktiverAutomatiskBeregning(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TAktiverAutomatiskBeregning &A) {
             C.Server.Db.Transaction([&A](sqlite3 *Db) {
                 Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-                TSqlStatement(Db, "INSERT OR REPLACE INTO budget_automatisk_beregning (system_nummer, modul) VALUES "
-                                  "(?1, ?2)")
+                TSqlStatement(Db,
+                    "INSERT OR REPLACE INTO budget_automatisk_beregning (system_nummer, modul) VALUES "
+                    "(?1, ?2)")
                     .Bind(1, A.systemNummer)
                     .Bind(2, int(A.modul))
                     .Run();
             });
         });
-    Facade.inaktiverAutomatiskBeregning(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TInaktiverAutomatiskBeregning &A) {
+    Facade.inaktiverAutomatiskBeregning(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TInaktiverAutomatiskBeregning &A) {
             C.Server.Db.Transaction([&A](sqlite3 *Db) {
                 TSqlStatement(Db, "DELETE FROM budget_automatisk_beregning WHERE system_nummer = ?1")
                     .Bind(1, A.systemNummer)

@@ -52,8 +52,7 @@ generel::InvalidStateState KopiBesked(sqlite3 *Db, int Code, const QStringList &
 // Fra and the task's start; months that then fall outside the task are left out. A task with figures is
 // asked about first; its earlier figures go, its calculations stay.
 void KopierRegistreringer(sqlite3 *Db, const TFacade::TKopierRegistreringTilBudgetopgave &A, const QString &UserId,
-    generel::InvalidStateStates &Fejl, generel::InvalidStateStates &Advarsler,
-    generel::InvalidStateStates &Spoergsmaal)
+    generel::InvalidStateStates &Fejl, generel::InvalidStateStates &Advarsler, generel::InvalidStateStates &Spoergsmaal)
 {
     TOpgave opgave;
     if (!FindKolonnensOpgave(
@@ -90,8 +89,8 @@ void KopierRegistreringer(sqlite3 *Db, const TFacade::TKopierRegistreringTilBudg
     kopi.Bind(6, opgave.FraDato / 100).Bind(7, opgave.TilDato / 100);
     kopi.Run();
     if (sqlite3_changes(Db) == 0)
-        Advarsler.append(KopiBesked(Db, kKopiIngenRegistreringer,
-            {KopiDatoTekst(A.kopieringFra), KopiDatoTekst(A.kopieringTil)}));
+        Advarsler.append(
+            KopiBesked(Db, kKopiIngenRegistreringer, {KopiDatoTekst(A.kopieringFra), KopiDatoTekst(A.kopieringTil)}));
 }
 
 budget::BudgetKopiTilAndenEjendomState KopiOrdreAf(sqlite3 *Db, int TilSystemNummer)
@@ -240,8 +239,7 @@ void RegisterKopier(TFacade &Facade)
     Facade.listRegnskabOpgaver(TAccess::Read, [](TCall &C, TFacade::TListRegnskabOpgaver &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             budget::RegnskabOpgaveStateArray opgaver;
-            if (A.opgType != budget::OpgaveType::AARSRAPPORTOPGAVE
-                && A.opgType != budget::OpgaveType::RAABALANCEOPGAVE)
+            if (A.opgType != budget::OpgaveType::AARSRAPPORTOPGAVE && A.opgType != budget::OpgaveType::RAABALANCEOPGAVE)
                 return opgaver;
             TSqlStatement q(Db,
                 "SELECT rowid, dato_fra, dato_til, tilstand_opgoerelse, tilstand_faerdiggoerelse, omraade "
@@ -260,8 +258,8 @@ void RegisterKopier(TFacade &Facade)
             return opgaver;
         });
     });
-    Facade.kopierRegistreringTilBudgetopgave(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TKopierRegistreringTilBudgetopgave &A) {
+    Facade.kopierRegistreringTilBudgetopgave(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TKopierRegistreringTilBudgetopgave &A) {
             const QString bruger = Hovedmodul::Initialer(C);
             C.Server.Db.Transaction(
                 [&](sqlite3 *Db) { KopierRegistreringer(Db, A, bruger, A.fejl, A.advarsler, A.spoergsmaal); });
@@ -270,7 +268,8 @@ void RegisterKopier(TFacade &Facade)
     Facade.listBudgetKopiOpgaver(TAccess::Read, [](TCall &C, TFacade::TListBudgetKopiOpgaver &A) {
         const QString bruger = Hovedmodul::Initialer(C);
         C.Server.Db.With([&](sqlite3 *Db) {
-            for (const QString &id : KopiOrdreAf(Db, A.systemNummer)->budgetOpgaveIds()) {
+            const auto ordre = KopiOrdreAf(Db, A.systemNummer);
+            for (const QString &id : ordre->budgetOpgaveIds()) {
                 TOpgave opgave;
                 if (FindOpgave(Db, Hovedmodul::RowOfId(id), opgave))
                     A.budgetOpgaver.append(OpgaveStateAf(Db, opgave.Id, bruger));
@@ -288,8 +287,8 @@ void RegisterKopier(TFacade &Facade)
             C.Server.Db.Transaction(
                 [&](sqlite3 *Db) { GemKopiOrdre(Db, Hovedmodul::Given(A.budgetKopi, "budgetKopi"), bruger); });
         });
-    Facade.deleteBudgetKopiTilAndenEjendom(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TDeleteBudgetKopiTilAndenEjendom &A) {
+    Facade.deleteBudgetKopiTilAndenEjendom(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TDeleteBudgetKopiTilAndenEjendom &A) {
             C.Server.Db.Transaction([&A](sqlite3 *Db) {
                 TSqlStatement(Db, "DELETE FROM budget_kopi_anden_ejendom WHERE til_system_nummer = ?1")
                     .Bind(1, A.systemNummer)
@@ -310,16 +309,16 @@ void RegisterKopier(TFacade &Facade)
         });
     });
 
-    Facade.kopierOgIndsaetResultatBudget(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TKopierOgIndsaetResultatBudget &A) {
+    Facade.kopierOgIndsaetResultatBudget(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TKopierOgIndsaetResultatBudget &A) {
             const QString bruger = Hovedmodul::Initialer(C);
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 KopierOgIndsaet(Db, A.systemNummer, A.aktuelBudgetVersionNr, QStringLiteral("RB"), A.kopiOgIndsaetListe,
                     A.bekraeftet, bruger, A.fejl, A.advarsler);
             });
         });
-    Facade.kopierOgIndsaetFinansieringBudget(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TKopierOgIndsaetFinansieringBudget &A) {
+    Facade.kopierOgIndsaetFinansieringBudget(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TKopierOgIndsaetFinansieringBudget &A) {
             const QString bruger = Hovedmodul::Initialer(C);
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 KopierOgIndsaet(Db, A.systemNummer, A.aktuelBudgetVersionNr, QStringLiteral("IF"), A.kopiOgIndsaetListe,

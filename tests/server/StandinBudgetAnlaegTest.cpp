@@ -71,8 +71,8 @@ protected:
     TRegister Register(int Grund = 9650, int Spec = 0)
     {
         TRegister r;
-        r.Linier = FBudget.listAfskrivningSpecifikation(kOestergaard, FKolonne, Grund, Spec, 1, budget::Modul(0),
-            r.Ialt, r.Linie2, r.Variable, r.Fejl);
+        r.Linier = FBudget.listAfskrivningSpecifikation(
+            kOestergaard, FKolonne, Grund, Spec, 1, budget::Modul(0), r.Ialt, r.Linie2, r.Variable, r.Fejl);
         return r;
     }
 
@@ -89,7 +89,8 @@ protected:
 
     void GemPrimo(double Kroner)
     {
-        auto primo = std::make_shared<budget::TAfskrivningSpecifikationLinieState>(*Register().Linie(kTraktor, "primo"));
+        auto primo
+            = std::make_shared<budget::TAfskrivningSpecifikationLinieState>(*Register().Linie(kTraktor, "primo"));
         primo->setKostpris(Kroner);
         primo->setKostprisTastet(true);
         generel::InvalidStateStates advarsler;
@@ -168,8 +169,8 @@ TEST_F(StandinBudgetAnlaegTest, TheCorrectionsGoAndTheServersValuesReturn)
     ASSERT_TRUE(GemLevetid(8, 0, false).isEmpty());
 
     // A typed month of depreciation, and its correction deleted by the month's mark.
-    auto maaned = std::make_shared<budget::TAfskrivningSpecifikationLinieState>(
-        *Register().Linie(kTraktor, "afskrivning"));
+    auto maaned
+        = std::make_shared<budget::TAfskrivningSpecifikationLinieState>(*Register().Linie(kTraktor, "afskrivning"));
     maaned->setMaanedVardiMd3(1000);
     maaned->setMaanedVardiMd3Tastet(true);
     generel::InvalidStateStates advarsler;

@@ -76,7 +76,8 @@ TEST_F(StandinBudgetGenberegnTest, BeregnComputesTheFiguresAfreshAndKeepsTheType
     const qint64 beregnet = Tal("tastet = 0");
     ASSERT_NE(beregnet, 0);
     Execute("UPDATE budget_tal SET beloeb_oere = beloeb_oere + 100 WHERE tastet = 0 AND opgave_id = " + kOpgave);
-    Execute("UPDATE budget_tal SET tastet = 1, beloeb_oere = 4242 WHERE konto = 111000 AND del = 0 AND maaned = ?1 AND opgave_id = "
+    Execute("UPDATE budget_tal SET tastet = 1, beloeb_oere = 4242 WHERE konto = 111000 AND del = 0 AND maaned = ?1 AND "
+            "opgave_id = "
             + kOpgave,
         QString::number(kAar * 100 + 1));
     const qint64 rettet = Tal("tastet = 0");
@@ -128,8 +129,8 @@ TEST_F(StandinBudgetGenberegnTest, TheDeliveryImportsAsVinterhvedesPropertyCalcu
     EXPECT_TRUE(fejl.isEmpty());
     ASSERT_EQ(svar.size(), 1);
     EXPECT_EQ(svar[0]->id(), QStringLiteral("levering-1"));
-    EXPECT_EQ(svar[0]->overfoertDato(), QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100
-            + QDate::currentDate().day());
+    EXPECT_EQ(svar[0]->overfoertDato(),
+        QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day());
     EXPECT_EQ(svar[0]->modtagetKlok(), 500);
 
     const std::string kalkule = "(SELECT id FROM budget_kalkule WHERE system_nummer = 5001 AND alternativ_nr = 1 AND "
@@ -141,11 +142,12 @@ TEST_F(StandinBudgetGenberegnTest, TheDeliveryImportsAsVinterhvedesPropertyCalcu
     EXPECT_EQ(Count("SELECT beloeb_oere FROM budget_kalkule_linie WHERE konto = 101000 AND kalkule_id = " + kalkule),
         1200000);
     EXPECT_EQ(Count("SELECT maengde FROM budget_kalkule_linie WHERE konto = 101000 AND kalkule_id = " + kalkule), 800);
-    EXPECT_EQ(Count("SELECT beloeb_oere FROM budget_kalkule_linie WHERE konto = 201000 AND kalkule_id = " + kalkule),
-        -90000);
+    EXPECT_EQ(
+        Count("SELECT beloeb_oere FROM budget_kalkule_linie WHERE konto = 201000 AND kalkule_id = " + kalkule), -90000);
     EXPECT_EQ(Count("SELECT omfang FROM budget_omfang WHERE produktionsgren = 110 AND opgave_id = " + kOpgave), 5000);
     EXPECT_TRUE(FBudget.findesEjendomsKalkulePaaBudgetopgave(kOestergaard, 1, kAar * 10000 + 101, kAar * 10000 + 1231));
-    EXPECT_FALSE(FBudget.findesEjendomsKalkulePaaBudgetopgave(kOestergaard, 7, kAar * 10000 + 101, kAar * 10000 + 1231));
+    EXPECT_FALSE(
+        FBudget.findesEjendomsKalkulePaaBudgetopgave(kOestergaard, 7, kAar * 10000 + 101, kAar * 10000 + 1231));
 }
 
 TEST_F(StandinBudgetGenberegnTest, ADeliveryThatMayNotBeTransferredIsRefusedAndChangesNothing)

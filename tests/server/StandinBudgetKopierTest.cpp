@@ -66,8 +66,8 @@ protected:
                                         "eksternpostering WHERE system_nummer = 5001 AND posterings_dato BETWEEN "
             + std::to_string((kAar - 1) * 10000 + 101) + " AND " + std::to_string((kAar - 1) * 10000 + 1231)
             + " GROUP BY 1, 2";
-        const std::string tal = "SELECT konto, maaned % 100, beloeb_oere FROM budget_tal WHERE opgave_id = "
-            + OpgaveAf(Alternativ);
+        const std::string tal
+            = "SELECT konto, maaned % 100, beloeb_oere FROM budget_tal WHERE opgave_id = " + OpgaveAf(Alternativ);
         return Count("SELECT count(*) FROM (" + posteringer + " EXCEPT " + tal + ")")
             + Count("SELECT count(*) FROM (" + tal + " EXCEPT " + posteringer + ")");
     }
@@ -84,8 +84,8 @@ TEST_F(StandinBudgetKopierTest, LastYearsRegistrationsCopiedIntoAnEmptyTaskEqual
     EXPECT_TRUE(s.Advarsler.isEmpty());
     EXPECT_GT(Count("SELECT count(*) FROM budget_tal WHERE opgave_id = " + OpgaveAf(2)), 0);
     EXPECT_EQ(AfvigerFraPosteringer(2), 0);
-    EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE maaned / 100 <> ?1 AND opgave_id = " + OpgaveAf(2),
-                  QString::number(kAar)),
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE maaned / 100 <> " + std::to_string(kAar)
+                  + " AND opgave_id = " + OpgaveAf(2)),
         0);
 }
 
