@@ -43,6 +43,7 @@ void RegisterHandlers(TDispatcher &D)
     RegisterKopier(facade);
     RegisterGenberegn(facade);
     RegisterEjendomsKalkuleImport(facade);
+    RegisterBemerkninger(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -57,6 +58,7 @@ void CreateSchema(sqlite3 *Db)
     CreateAnlaegSchema(Db);
     CreateKopierSchema(Db);
     CreateGenberegnSchema(Db);
+    CreateBemerkningSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)

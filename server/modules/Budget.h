@@ -323,6 +323,9 @@ constexpr int kIndsaetLinieUkendt = 1820722;
 constexpr int kIndsaetKolonneUkendt = 1820723;
 constexpr int kKontoUdenforDefinition = 1820730;
 constexpr int kImportIkkeTilladt = 1820740;
+constexpr int kBemerkningUkendt = 1820750;
+constexpr int kBemerkningBestillingUkendt = 1820751;
+constexpr int kBemerkningOpsaetningUkendt = 1820752;
 void CreateAnlaegSchema(sqlite3 *Db);
 void RegisterAnlaeg(TFacade &Facade);
 void CreateKopierSchema(sqlite3 *Db);
@@ -330,5 +333,7 @@ void RegisterKopier(TFacade &Facade);
 void CreateGenberegnSchema(sqlite3 *Db);
 void RegisterGenberegn(TFacade &Facade);
 void RegisterEjendomsKalkuleImport(TFacade &Facade);
+void CreateBemerkningSchema(sqlite3 *Db);
+void RegisterBemerkninger(TFacade &Facade);
 
 } // namespace Budget

@@ -154,6 +154,9 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {kIndsaetOverskriv, "Linien %s har tal i kolonne %s, som overskrives. Vil du fortsætte?"},
     {kIndsaetLinieUkendt, "Linien findes ikke i ruden."},
     {kIndsaetKolonneUkendt, "Kolonne %s findes ikke i kolonneopsætningen."},
+    {kBemerkningUkendt, "Afsnittet har ingen bemærkning."},
+    {kBemerkningBestillingUkendt, "Budgetbemærkninger hører til bestilling 700, 710 eller 730."},
+    {kBemerkningOpsaetningUkendt, "Kolonneopsætningen findes ikke på ejendommen."},
     {kImportIkkeTilladt, "Leverancen %s må ikke overføres til budgettet."},
     {kKontoUdenforDefinition, "Konto %s ligger uden for budgetdefinitionen af ruden %s."},
 };
