@@ -322,6 +322,7 @@ constexpr int kIndsaetOverskriv = 1820721; // a warning until the call is repeat
 constexpr int kIndsaetLinieUkendt = 1820722;
 constexpr int kIndsaetKolonneUkendt = 1820723;
 constexpr int kKontoUdenforDefinition = 1820730;
+constexpr int kDanBudgetOpgave = 1820731; // a question until the call is repeated
 constexpr int kImportIkkeTilladt = 1820740;
 constexpr int kBemerkningUkendt = 1820750;
 constexpr int kBemerkningBestillingUkendt = 1820751;

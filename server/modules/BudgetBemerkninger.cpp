@@ -45,7 +45,11 @@ struct TBemerkningNoegle
 
     QString Id() const
     {
-        return QStringLiteral("bem-%1-%2-%3-%4-%5").arg(SystemNummer).arg(BstNr).arg(OpgaveId, OpsaetningId).arg(Afsnit);
+        return QStringLiteral("bem-%1-%2-%3-%4-%5")
+            .arg(SystemNummer)
+            .arg(BstNr)
+            .arg(OpgaveId, OpsaetningId)
+            .arg(Afsnit);
     }
 };
 

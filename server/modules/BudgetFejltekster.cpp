@@ -158,6 +158,8 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {kBemerkningBestillingUkendt, "Budgetbemærkninger hører til bestilling 700, 710 eller 730."},
     {kBemerkningOpsaetningUkendt, "Kolonneopsætningen findes ikke på ejendommen."},
     {kImportIkkeTilladt, "Leverancen %s må ikke overføres til budgettet."},
+    {kDanBudgetOpgave,
+        "Regnskabet har perioden %s - %s, som ingen budgetopgave har.\rBudgetopgaven oprettes. Vil du fortsætte?"},
     {kKontoUdenforDefinition, "Konto %s ligger uden for budgetdefinitionen af ruden %s."},
 };
 

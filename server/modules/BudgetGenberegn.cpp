@@ -1,6 +1,9 @@
 // The budget screens' recalculation and their switch of automatic calculation, the follow-up's view
 // choices, and the mark of an account entered in a frame: it must lie inside the definition of its pane.
 
+#include <utility>
+#include <vector>
+
 #include <QString>
 
 #include <sqlite3.h>
@@ -61,6 +64,30 @@ bool KontoIDefinition(sqlite3 *Db, const QString &RudeId, int VersionNr, int Kon
         "version_nr IN (0, ?2)) AND ?3 BETWEEN i.fra_interval AND i.til_interval LIMIT 1");
     q.Bind(1, RudeId).Bind(2, VersionNr).Bind(3, Konto);
     return q.Step();
+}
+
+// The statement periods of the property that no budget task of the first alternative covers.
+std::vector<std::pair<int, int>> RegnskabsPerioderUdenBudget(sqlite3 *Db, int SystemNummer)
+{
+    TSqlStatement q(Db,
+        "SELECT DISTINCT r.dato_fra, r.dato_til FROM opgoerelsesopgave r WHERE r.system_nummer = ?1 AND NOT EXISTS "
+        "(SELECT 1 FROM budget_opgave o WHERE o.system_nummer = r.system_nummer AND o.opg_type = 1 AND "
+        "o.alternativ_nr = 1 AND o.fra_dato <= r.dato_til AND o.til_dato >= r.dato_fra) ORDER BY 1");
+    q.Bind(1, SystemNummer);
+    std::vector<std::pair<int, int>> perioder;
+    while (q.Step()) {
+        // Two statement areas of one period, or periods that overlap, make one task.
+        const int fra = int(q.Int(0));
+        const int til = int(q.Int(1));
+        if (perioder.empty() || fra > perioder.back().second)
+            perioder.emplace_back(fra, til);
+    }
+    return perioder;
+}
+
+QString GenberegnDatoTekst(int Dato)
+{
+    return Hovedmodul::AfDato(Dato).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 } // namespace
@@ -130,6 +157,33 @@ void RegisterGenberegn(TFacade &Facade)
             return OpfoelgningHarKolonne(Db, A.systemNummer, budget::OpgaveType::FORVENTETRESULTATOPGAVE);
         });
     });
+
+    // The budget tasks (first alternative, no site) of the statement periods that have none; each is put
+    // as a question first and made on the repeated call.
+    Facade.danBudgetOpgaverSomFindesIRegnskabet(TAccess::Change(Right::Property("systemNummer")),
+        [](TCall &C, TFacade::TDanBudgetOpgaverSomFindesIRegnskabet &A) {
+            const QString bruger = Hovedmodul::Initialer(C);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+                for (const auto &[fra, til] : RegnskabsPerioderUdenBudget(Db, A.systemNummer)) {
+                    if (!A.bekraeftet) {
+                        A.advarsler.append(BudgetIndvending(Db, kDanBudgetOpgave, QStringLiteral("BudgetOpgaveState"),
+                            QString(), {GenberegnDatoTekst(fra), GenberegnDatoTekst(til)}));
+                        continue;
+                    }
+                    budget::TBudgetOpgaveState ny;
+                    ny.setId(QStringLiteral("[NEW]1"));
+                    ny.setOpgType(budget::OpgaveType::BUDGETOPGAVE);
+                    ny.setAlternativNr(1);
+                    ny.setStedNr(kIngenSted);
+                    ny.setFraDato(fra);
+                    ny.setTilDato(til);
+                    ny.setOverskrift(QStringLiteral("Budget"));
+                    ny.setUnderOverskrift(QString::number(fra / 10000));
+                    GemNyOpgave(Db, A.systemNummer, ny, bruger);
+                }
+            });
+        });
 
     Facade.markerKontoAnvendtHvisIndenforBudgetdefinition(TAccess::Change(Right::Property("systemNummer")),
         [](TCall &C, TFacade::TMarkerKontoAnvendtHvisIndenforBudgetdefinition &A) {

@@ -21,8 +21,10 @@ protected:
         if (HasFatalFailure())
             return;
         LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FOpgave = QString::number(Count("SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1"));
-        FOpsaetning = QString::number(Count("SELECT min(id) FROM budget_kolonne_opsaetning WHERE system_nummer = 5001"));
+        FOpgave
+            = QString::number(Count("SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1"));
+        FOpsaetning
+            = QString::number(Count("SELECT min(id) FROM budget_kolonne_opsaetning WHERE system_nummer = 5001"));
     }
 
     budget::BudgetBemerkningState Hent(int BstNr, int Afsnit)

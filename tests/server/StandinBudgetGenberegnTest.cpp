@@ -107,6 +107,27 @@ TEST_F(StandinBudgetGenberegnTest, TheAutomaticCalculationIsSwitchedPerProperty)
     EXPECT_TRUE(FBudget.visBudgetKontrolForventet(kOestergaard));
 }
 
+TEST_F(StandinBudgetGenberegnTest, TheStatementYearsWithoutABudgetTaskAreAskedAboutAndMadeOnTheRepeat)
+{
+    // Last year's statement has no budget task; this year's has.
+    const std::string sidsteAar = "SELECT count(*) FROM budget_opgave WHERE system_nummer = 5001 AND opg_type = 1 AND "
+                                  "alternativ_nr = 1 AND fra_dato = "
+        + std::to_string((kAar - 1) * 10000 + 101);
+    ASSERT_EQ(Count(sidsteAar), 0);
+    const qint64 opgaver = Count("SELECT count(*) FROM budget_opgave");
+    generel::InvalidStateStates advarsler;
+    FBudget.danBudgetOpgaverSomFindesIRegnskabet(kOestergaard, false, advarsler);
+    ASSERT_EQ(advarsler.size(), 1);
+    EXPECT_EQ(advarsler[0]->errorCode(), 1820731);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave"), opgaver);
+
+    FBudget.danBudgetOpgaverSomFindesIRegnskabet(kOestergaard, true, advarsler);
+    EXPECT_EQ(Count(sidsteAar), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave"), opgaver + 1);
+    FBudget.danBudgetOpgaverSomFindesIRegnskabet(kOestergaard, false, advarsler);
+    EXPECT_TRUE(advarsler.isEmpty());
+}
+
 TEST_F(StandinBudgetGenberegnTest, AnAccountOutsideItsPanesDefinitionIsRefusedAndNotMarked)
 {
     // 6410 01 is an investment of "IF"; 1110 00 lies outside it. A frame of no pane names no area.
