@@ -497,6 +497,35 @@ int AnlaegKontoAf(int Grund, int Spec)
     return Grund * 100 + Spec;
 }
 
+// The name accounts of a line's account: the chart's accounts in the posting intervals of the relation
+// that holds the account (in the version, else version 0), or without one the specifications of its
+// basic account.
+budget::BudgetKonteringKontonummerStateArray NavneKonti(sqlite3 *Db, int SystemNummer, int VersionNr, int Konto)
+{
+    TSqlStatement q(Db,
+        "WITH relation AS (SELECT id FROM budget_kontering WHERE ?3 BETWEEN konto_fra AND konto_til AND version_nr = "
+        "(SELECT coalesce(max(version_nr), 0) FROM budget_kontering WHERE ?3 BETWEEN konto_fra AND konto_til AND "
+        "version_nr IN (0, ?2))), intervaller AS (SELECT i.konto_fra, i.konto_til FROM budget_kontering_interval i "
+        "JOIN relation r ON r.id = i.kontering_id UNION ALL SELECT ?3 / 100 * 100, ?3 / 100 * 100 + 99 WHERE NOT "
+        "EXISTS (SELECT 1 FROM relation)) "
+        "SELECT DISTINCT k.grundkonto * 100 + k.specifikation AS nr, k.navn FROM konto k JOIN ejendom e ON "
+        "e.kontoplan_nr = k.kontoplan_nr JOIN intervaller v ON k.grundkonto * 100 + k.specifikation BETWEEN "
+        "v.konto_fra AND v.konto_til WHERE e.system_nummer = ?1 ORDER BY nr");
+    q.Bind(1, SystemNummer).Bind(2, VersionNr).Bind(3, Konto);
+    budget::BudgetKonteringKontonummerStateArray konti;
+    while (q.Step()) {
+        auto k = std::make_shared<budget::TBudgetKonteringKontonummerState>();
+        k->setId(QStringLiteral("navnekonto-%1").arg(q.Int(0)));
+        k->setKontoNummer(int(q.Int(0)));
+        k->setKontoTekst(q.Text(1));
+        k->setErDefaultNavnekonto(q.Int(0) == Konto);
+        // The chart keeps no private accounts: every one is the business's.
+        k->setKodeVirkprivat(u'1');
+        konti.append(k);
+    }
+    return konti;
+}
+
 } // namespace
 
 void CreateAnlaegSchema(sqlite3 *Db)
@@ -507,6 +536,11 @@ void CreateAnlaegSchema(sqlite3 *Db)
 
 void RegisterAnlaeg(TFacade &Facade)
 {
+    Facade.listKonteringIntervaller(TAccess::Read, [](TCall &C, TFacade::TListKonteringIntervaller &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            return NavneKonti(Db, A.systemNummer, A.aktuelBudgetVersionNr, AnlaegKontoAf(A.kontoGrund, A.kontoSpec));
+        });
+    });
     Facade.listAfskrivningSpecifikation(TAccess::Read, [](TCall &C, TFacade::TListAfskrivningSpecifikation &A) {
         const QString bruger = Hovedmodul::Initialer(C);
         C.Server.Db.With([&](sqlite3 *Db) {

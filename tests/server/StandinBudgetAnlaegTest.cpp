@@ -211,6 +211,26 @@ TEST_F(StandinBudgetAnlaegTest, ALockedTaskAndAForeignLineAreRefusedAndChangeNot
     EXPECT_EQ(Count("SELECT count(*) FROM budget_anlaeg_korrektion"), 0);
 }
 
+// The name accounts of an asset line: the machines beside the heading account, which is the default; an
+// account of a relation lists the relation's accounts.
+TEST_F(StandinBudgetAnlaegTest, TheNameAccountsOfALineAreItsSpecificationsOrItsRelationsAccounts)
+{
+    const auto maskiner = FBudget.listKonteringIntervaller(kOestergaard, 6410, 0, 1);
+    QList<int> numre;
+    for (const auto &k : maskiner)
+        numre.append(k->kontoNummer());
+    EXPECT_EQ(numre, (QList<int>{641000, 641001, 641002, 641003, 641004}));
+    ASSERT_FALSE(maskiner.isEmpty());
+    EXPECT_TRUE(maskiner[0]->erDefaultNavnekonto());
+    EXPECT_FALSE(maskiner[1]->erDefaultNavnekonto());
+    EXPECT_EQ(maskiner[1]->kontoTekst(), QStringLiteral("Traktor"));
+
+    const auto omsaetning = FBudget.listKonteringIntervaller(kOestergaard, 1010, 0, 1);
+    EXPECT_EQ(omsaetning.size(),
+        Count("SELECT count(*) FROM konto k JOIN ejendom e ON e.kontoplan_nr = k.kontoplan_nr WHERE e.system_nummer = "
+              "5001 AND k.grundkonto BETWEEN 1000 AND 1999"));
+}
+
 } // namespace StandinBudgetAnlaegTest
 
 } // namespace StandinTest

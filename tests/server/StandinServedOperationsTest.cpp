@@ -112,7 +112,7 @@ const TServedTable kExpected = {
             "listBalanceRaabalance", "listResultatControl",
             // The asset register, the copies of registrations and of budgets to another property, and the copy
             // and insert of lines between columns.
-            "listAfskrivningSpecifikation", "saveAfskrivningVariable", "beregnSolgtAndel",
+            "listAfskrivningSpecifikation", "listKonteringIntervaller", "saveAfskrivningVariable", "beregnSolgtAndel",
             "saveAfskrivningSpecifikation", "saveAfskrivningSpecifikationer", "sletKorrektionPrimo",
             "sletStoppedeFelter", "sletKorrektionSolgtAndelOgScrapVardiMaaned", "listRegnskabOpgaver",
             "kopierRegistreringTilBudgetopgave", "listBudgetKopiOpgaver", "saveBudgetKopiTilAndenEjendom",
