@@ -281,7 +281,8 @@ TAnlaegAar BeregnAnlaegAar(
             maaned = *tastet[i];
             a.AfskrivningTastet[i] = true;
         } else if (rest > 0) {
-            const qint64 ialt = (grundlag * std::min(i + 1, rest) * 2 + rest) / (2 * qint64(rest));
+            const qint64 ialt = std::llround(
+                static_cast<long double>(grundlag) * std::min(i + 1, rest) / static_cast<long double>(rest));
             maaned = std::max<qint64>(0, ialt - afskrevet);
         }
         afskrevet += maaned;
@@ -449,7 +450,8 @@ TAnlaegRegister AnlaegRegister(sqlite3 *Db, int SystemNummer, const TAnlaegKolon
 
 // Stores the typed values of a register line: the opening of a primo line, the typed months of a
 // depreciation line. A line of another register is refused.
-void GemAnlaegLinie(sqlite3 *Db, int SystemNummer, qint64 OpgaveId, int Konto, const TAnlaegLinieState &L)
+void GemAnlaegLinie(
+    const TCall &C, sqlite3 *Db, int SystemNummer, qint64 OpgaveId, int Konto, const TAnlaegLinieState &L)
 {
     int maskine = 0;
     QString art;
@@ -469,7 +471,7 @@ void GemAnlaegLinie(sqlite3 *Db, int SystemNummer, qint64 OpgaveId, int Konto, c
     TOpgave opgave;
     FindOpgave(Db, OpgaveId, opgave);
     if (art == QLatin1String("primo") && L.kostprisTastet())
-        gem(0, std::llround(L.kostpris() * 100));
+        gem(0, Hovedmodul::Hundrededele(C, L.kostpris()));
     if (art == QLatin1String("afskrivning")) {
         for (int i = 0; i < 12; ++i) {
             const TAnlaegMaaned &m = kAnlaegMaanedMedlemmer[i];
@@ -478,7 +480,7 @@ void GemAnlaegLinie(sqlite3 *Db, int SystemNummer, qint64 OpgaveId, int Konto, c
                 continue;
             if (vaerdi < 0)
                 throw BudgetAfvisning(Db, kAnlaegAfskrivningNegativ, L.id());
-            gem(AnlaegMaaned(opgave.FraDato, i), std::llround(vaerdi * 100));
+            gem(AnlaegMaaned(opgave.FraDato, i), Hovedmodul::Hundrededele(C, vaerdi));
         }
     }
 }
@@ -585,7 +587,7 @@ void RegisterAnlaeg(TFacade &Facade)
                 if (v.investeringsAktivTastet())
                     GemAnlaegVariabel(Db, opgave.Id, konto, "investerings_aktiv", v.investeringsAktiv() ? 1 : 0);
                 if (v.solgtAndelTastet())
-                    GemAnlaegVariabel(Db, opgave.Id, konto, "solgt_andel", std::llround(v.solgtAndel() * 100));
+                    GemAnlaegVariabel(Db, opgave.Id, konto, "solgt_andel", Hovedmodul::Hundrededele(C, v.solgtAndel()));
             });
         });
     // The sold share is the server's again.
@@ -602,7 +604,7 @@ void RegisterAnlaeg(TFacade &Facade)
             const QString bruger = Hovedmodul::Initialer(C);
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TOpgave opgave = AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger);
-                GemAnlaegLinie(Db, A.systemNummer, opgave.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
+                GemAnlaegLinie(C, Db, A.systemNummer, opgave.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
                     Hovedmodul::Given(A.linie, "linie"));
             });
         });
@@ -612,7 +614,7 @@ void RegisterAnlaeg(TFacade &Facade)
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TOpgave opgave = AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger);
                 for (const auto &l : A.linier)
-                    GemAnlaegLinie(Db, A.systemNummer, opgave.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
+                    GemAnlaegLinie(C, Db, A.systemNummer, opgave.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
                         Hovedmodul::Given(l, "linie"));
             });
         });

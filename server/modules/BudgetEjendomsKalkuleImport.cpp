@@ -4,8 +4,6 @@
 // delivered line's product number in the chart's form (basic account × 100 + specification) feeds that
 // account; its amounts are per unit of the extent.
 
-#include <cmath>
-
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -21,11 +19,6 @@
 namespace Budget {
 
 namespace {
-
-qint64 ImportHundrede(double Value)
-{
-    return std::llround(Value * 100);
-}
 
 generel::InvalidStateState ImportBesked(
     sqlite3 *Db, int Code, const QString &ObjectId, const QStringList &Parametre = {})
@@ -53,7 +46,8 @@ bool ImportKontoFindes(sqlite3 *Db, int SystemNummer, int Konto)
     return q.Step();
 }
 
-void ImporterKalkule(sqlite3 *Db, const TOpgave &Opgave, const budget::TSOAKalkuleState &K, const QString &UserId)
+void ImporterKalkule(
+    const TCall &C, sqlite3 *Db, const TOpgave &Opgave, const budget::TSOAKalkuleState &K, const QString &UserId)
 {
     const qint64 gammel = ImportEjendomsKalkule(Db, Opgave, K.prodgren());
     if (gammel != 0)
@@ -86,11 +80,11 @@ void ImporterKalkule(sqlite3 *Db, const TOpgave &Opgave, const budget::TSOAKalku
                 .Bind(2, (++nr) * 10)
                 .Bind(3, QStringLiteral("Produkt %1").arg(l->produktNummer()))
                 .Bind(4, konto)
-                .Bind(5, ImportHundrede(p->kvantum1() / omfang))
+                .Bind(5, Hovedmodul::Hundrededele(C, p->kvantum1() / omfang))
                 .Bind(6, p->enhed1())
-                .Bind(7, ImportHundrede(p->pris()))
-                .Bind(8, ImportHundrede(p->beloeb() / omfang))
-                .Bind(9, ImportHundrede(p->kvantum2() / omfang))
+                .Bind(7, Hovedmodul::Hundrededele(C, p->pris()))
+                .Bind(8, Hovedmodul::Hundrededele(C, p->beloeb() / omfang))
+                .Bind(9, Hovedmodul::Hundrededele(C, p->kvantum2() / omfang))
                 .Bind(10, p->enhed2())
                 .Run();
         }
@@ -101,7 +95,7 @@ void ImporterKalkule(sqlite3 *Db, const TOpgave &Opgave, const budget::TSOAKalku
             "VALUES (?1, ?2, 0, ?3, 1)")
             .Bind(1, Opgave.Id)
             .Bind(2, K.prodgren())
-            .Bind(3, ImportHundrede(K.produktionsOmfang()))
+            .Bind(3, Hovedmodul::Hundrededele(C, K.produktionsOmfang()))
             .Run();
     }
 }
@@ -142,7 +136,7 @@ void RegisterEjendomsKalkuleImport(TFacade &Facade)
                         continue;
                     }
                     for (const auto &k : fagmodul.kalkuler())
-                        ImporterKalkule(Db, opgave, Hovedmodul::Given(k, "kalkule"), bruger);
+                        ImporterKalkule(C, Db, opgave, Hovedmodul::Given(k, "kalkule"), bruger);
                     levering->setOverfoertDato(Hovedmodul::Today());
                     levering->setOverfoertKlok(nu.hour() * 10000 + nu.minute() * 100 + nu.second());
                 }

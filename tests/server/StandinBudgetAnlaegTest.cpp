@@ -201,6 +201,15 @@ TEST_F(StandinBudgetAnlaegTest, ALockedTaskAndAForeignLineAreRefusedAndChangeNot
     }),
         1820701);
 
+    // An opening beyond the amounts the server keeps is an unreadable call.
+    auto stor = std::make_shared<budget::TAfskrivningSpecifikationLinieState>(*Register().Linie(kTraktor, "primo"));
+    stor->setKostpris(1e300);
+    stor->setKostprisTastet(true);
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.saveAfskrivningSpecifikationer(kOestergaard, FKolonne, 9650, 0, 1, {stor}, advarsler, false);
+    }),
+        -1);
+
     Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'ANDEN' WHERE id = " + kOpgave);
     EXPECT_EQ(RefusalCode([&] { GemLevetid(8, 0, true); }), 1820302);
     const TRegister r = Register();
