@@ -34,9 +34,9 @@ constexpr const char *kGenberegnSchema[] = {
 
 // "Beregn" computes the figures of the set-up's open budget tasks afresh (typed figures stay); the other
 // commands only refresh, and the lists compute their figures when they are read.
-void GenberegnOpsaetning(sqlite3 *Db, int SystemNummer, int OpsType, const QString &UserId)
+void GenberegnOpsaetning(sqlite3 *Db, int SystemNummer, const QString &UserId)
 {
-    for (const TKolonne &k : Kolonner(Db, SystemNummer, OpsType)) {
+    for (const TKolonne &k : Kolonner(Db, SystemNummer, 0)) {
         if (k.Opgave.Id == 0 || k.ErRegnskab())
             continue;
         if (k.Opgave.Laast && k.Opgave.LaastAf.compare(UserId, Qt::CaseInsensitive) != 0)
@@ -106,16 +106,18 @@ void RegisterGenberegn(TFacade &Facade)
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
                 if (A.beregn)
-                    GenberegnOpsaetning(Db, A.systemNummer, 0, bruger);
+                    GenberegnOpsaetning(Db, A.systemNummer, bruger);
             });
         });
-    Facade.genberegnKontrolRuderMedSupplerende(TAccess::Change(Right::Property("systemNummer")),
-        [](TCall &C, TFacade::TGenberegnKontrolRuderMedSupplerende &A) {
-            const QString bruger = Hovedmodul::Initialer(C);
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-                GenberegnOpsaetning(Db, A.systemNummer, 1, bruger);
-            });
+    // The follow-up screens' refresh: their lists compute the links between the tabs when they are read, so
+    // there is nothing to store beyond knowing the property.
+    Facade.genberegnKontrolRuderMedSupplerende(
+        TAccess::Read, [](TCall &C, TFacade::TGenberegnKontrolRuderMedSupplerende &A) {
+            C.Server.Db.With([&A](sqlite3 *Db) { Hovedmodul::KontrollerEjendom(Db, A.systemNummer); });
+        });
+    Facade.genberegnRaabalanceRuderMedSupplerende(
+        TAccess::Read, [](TCall &C, TFacade::TGenberegnRaabalanceRuderMedSupplerende &A) {
+            C.Server.Db.With([&A](sqlite3 *Db) { Hovedmodul::KontrollerEjendom(Db, A.systemNummer); });
         });
 
     Facade.aktiverAutomatiskBeregning(
