@@ -41,6 +41,11 @@ void RegisterHandlers(TDispatcher &D)
     RegisterOpfoelgning(facade);
     RegisterKorrektioner(facade);
     RegisterVaerktoejer(facade);
+    RegisterAnlaeg(facade);
+    RegisterKopier(facade);
+    RegisterGenberegn(facade);
+    RegisterEjendomsKalkuleImport(facade);
+    RegisterBemerkninger(facade);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -54,6 +59,10 @@ void CreateSchema(sqlite3 *Db)
     CreateRaabalanceSchema(Db);
     CreateKorrektionSchema(Db);
     CreateVaerktoejSchema(Db);
+    CreateAnlaegSchema(Db);
+    CreateKopierSchema(Db);
+    CreateGenberegnSchema(Db);
+    CreateBemerkningSchema(Db);
 }
 
 void SeedDemo(sqlite3 *Db)

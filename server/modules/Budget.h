@@ -360,5 +360,39 @@ void RegisterVersioner(TFacade &Facade);
 void CreateKalkuleArkivSchema(sqlite3 *Db);
 void SeedKalkuleArkivDemo(sqlite3 *Db);
 void RegisterKalkuleArkiver(TFacade &Facade);
+// The asset register, the copies of registrations and of budgets to another property, the copy and
+// insert of lines between columns, the import of delivered property calculations, remarks and the
+// recalculation switches (the facade's last 44 operations).
+constexpr int kAnlaegLinieUkendt = 1820701;
+constexpr int kAnlaegAfskrivningNegativ = 1820702;
+constexpr int kAnlaegLevetidUgyldig = 1820703;
+constexpr int kAnlaegErhvervsAndelUgyldig = 1820704;
+constexpr int kAnlaegSolgtAndelUgyldig = 1820705;
+constexpr int kAnlaegLevetidNul = 1820706; // a warning until the call is repeated
+constexpr int kKopiOpgaveHarTal = 1820710; // a question until the call is repeated
+constexpr int kKopiIngenOpgave = 1820711;
+constexpr int kKopiPeriodeUgyldig = 1820712;
+constexpr int kKopiIngenRegistreringer = 1820713; // a warning
+constexpr int kKopiSammeEjendom = 1820714;
+constexpr int kKopiMaalUkendt = 1820715;
+constexpr int kIndsaetLaast = 1820720;
+constexpr int kIndsaetOverskriv = 1820721; // a warning until the call is repeated
+constexpr int kIndsaetLinieUkendt = 1820722;
+constexpr int kIndsaetKolonneUkendt = 1820723;
+constexpr int kKontoUdenforDefinition = 1820730;
+constexpr int kDanBudgetOpgave = 1820731; // a question until the call is repeated
+constexpr int kImportIkkeTilladt = 1820740;
+constexpr int kBemerkningUkendt = 1820750;
+constexpr int kBemerkningBestillingUkendt = 1820751;
+constexpr int kBemerkningOpsaetningUkendt = 1820752;
+void CreateAnlaegSchema(sqlite3 *Db);
+void RegisterAnlaeg(TFacade &Facade);
+void CreateKopierSchema(sqlite3 *Db);
+void RegisterKopier(TFacade &Facade);
+void CreateGenberegnSchema(sqlite3 *Db);
+void RegisterGenberegn(TFacade &Facade);
+void RegisterEjendomsKalkuleImport(TFacade &Facade);
+void CreateBemerkningSchema(sqlite3 *Db);
+void RegisterBemerkninger(TFacade &Facade);
 
 } // namespace Budget

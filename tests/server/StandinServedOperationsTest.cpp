@@ -133,7 +133,20 @@ const TServedTable kExpected = {
             "deleteBudgetKontoSammenhaengVersion", "kopierBudgetKontoSammenhaengVersioner", "listBudgetKonteringer",
             "listBudgetKontering", "saveBudgetKontering", "deleteBudgetKontering",
             // The calculation archives, the transfer to the specialist modules and their waiting deliveries.
-            "danKalkuledefinitionXML", "overfoerXMLTilFaggrene", "hentEjendomsKalkulerTilIndlaesning"}},
+            "danKalkuledefinitionXML", "overfoerXMLTilFaggrene", "hentEjendomsKalkulerTilIndlaesning",
+            // The asset register, the copies of registrations and of budgets to another property, and the copy
+            // and insert of lines between columns.
+            "listAfskrivningSpecifikation", "listKonteringIntervaller", "saveAfskrivningVariable", "beregnSolgtAndel",
+            "saveAfskrivningSpecifikation", "saveAfskrivningSpecifikationer", "sletKorrektionPrimo",
+            "sletStoppedeFelter", "sletKorrektionSolgtAndelOgScrapVardiMaaned", "listRegnskabOpgaver",
+            "kopierRegistreringTilBudgetopgave", "listBudgetKopiOpgaver", "saveBudgetKopiTilAndenEjendom",
+            "deleteBudgetKopiTilAndenEjendom", "hentBudgetKopiOpgave", "findesBudgetKopiOpgave", "findesBudgetOpgaver",
+            "kopierOgIndsaetResultatBudget", "kopierOgIndsaetFinansieringBudget", "genberegnRuderMedSupplerende",
+            "genberegnKontrolRuderMedSupplerende", "genberegnRaabalanceRuderMedSupplerende",
+            "aktiverAutomatiskBeregning", "inaktiverAutomatiskBeregning", "isAutomatiskBeregningAktiveret",
+            "visBudgetKontrolRealiseret", "visBudgetKontrolForventet", "markerKontoAnvendtHvisIndenforBudgetdefinition",
+            "danBudgetOpgaverSomFindesIRegnskabet", "importerEjendomsKalkuler", "findesEjendomsKalkulePaaBudgetopgave",
+            "hentBudgetBemerkning", "saveBudgetBemerkning", "sletBudgetBemerkning"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},

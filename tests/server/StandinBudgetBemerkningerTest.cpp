@@ -1,0 +1,89 @@
+// The remarks of the budget printout orders' sections against the stand-in, as DEMO on Østergård
+// (10001): read empty, saved, read back per section, deleted; keys of another order or property refused.
+
+#include <string>
+
+#include "StandinFixture.h"
+#include "interfaces/budget/dk_kov_q27_budget_c.h"
+
+namespace StandinTest {
+
+namespace StandinBudgetBemerkningerTest {
+
+constexpr int kOestergaard = 5001;
+
+class StandinBudgetBemerkningerTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        FOpgave
+            = QString::number(Count("SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1"));
+        FOpsaetning
+            = QString::number(Count("SELECT min(id) FROM budget_kolonne_opsaetning WHERE system_nummer = 5001"));
+    }
+
+    budget::BudgetBemerkningState Hent(int BstNr, int Afsnit)
+    {
+        const bool opsaetning = BstNr == 730;
+        return FBudget.hentBudgetBemerkning(
+            kOestergaard, BstNr, opsaetning ? QString() : FOpgave, opsaetning ? FOpsaetning : QString(), Afsnit, 0, 0);
+    }
+
+    budget::TBudgetFacadeStub FBudget;
+    QString FOpgave;
+    QString FOpsaetning;
+};
+
+TEST_F(StandinBudgetBemerkningerTest, ASectionsRemarkIsSavedReadBackAndDeleted)
+{
+    auto bemerkning = Hent(700, 3);
+    ASSERT_FALSE(bemerkning->id().isEmpty());
+    EXPECT_TRUE(bemerkning->tekst().isEmpty());
+    bemerkning->setTekst(QStringLiteral("{\\rtf1 Høsten går til tørring}"));
+    FBudget.saveBudgetBemerkning(bemerkning);
+
+    EXPECT_EQ(Hent(700, 3)->tekst(), QStringLiteral("{\\rtf1 Høsten går til tørring}"));
+    EXPECT_TRUE(Hent(700, 3)->isRTF());
+    EXPECT_TRUE(Hent(700, 4)->tekst().isEmpty());
+    EXPECT_TRUE(Hent(730, 3)->tekst().isEmpty());
+
+    generel::InvalidStateStates fejl;
+    FBudget.sletBudgetBemerkning(kOestergaard, 700, FOpgave, QString(), 3, 0, 0, fejl);
+    EXPECT_TRUE(fejl.isEmpty());
+    EXPECT_TRUE(Hent(700, 3)->tekst().isEmpty());
+    FBudget.sletBudgetBemerkning(kOestergaard, 700, FOpgave, QString(), 3, 0, 0, fejl);
+    ASSERT_EQ(fejl.size(), 1);
+    EXPECT_EQ(fejl[0]->errorCode(), 1820750);
+}
+
+TEST_F(StandinBudgetBemerkningerTest, ARemarkOfAnotherOrderOrOfAnotherPropertysTaskIsRefused)
+{
+    const QString fremmed = QString::number(Count("SELECT id FROM budget_opgave WHERE system_nummer = 5002 LIMIT 1"));
+    struct TCase
+    {
+        QString Id;
+        int Kode;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("bem-5001-999-%1--1").arg(FOpgave), 1820751},
+        {QStringLiteral("bem-5001-700-%1--1").arg(fremmed), 1820301},
+        {QStringLiteral("bem-5001-730--999999-1"), 1820752},
+        {QStringLiteral("anden"), 1820750},
+    };
+    for (const TCase &c : cases) {
+        auto b = std::make_shared<budget::TBudgetBemerkningState>();
+        b->setId(c.Id);
+        b->setTekst(QStringLiteral("x"));
+        EXPECT_EQ(RefusalCode([&] { FBudget.saveBudgetBemerkning(b); }), c.Kode) << c.Id.toStdString();
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_bemerkning"), 0);
+}
+
+} // namespace StandinBudgetBemerkningerTest
+
+} // namespace StandinTest
