@@ -474,8 +474,7 @@ TEST_F(OpgoerelseStartStandinTest, TheSupplementaryGridsCalculatorStartsAtTheIte
         if (t.Overfoer) {
             EXPECT_DOUBLE_EQ(start, t.Start);
         }
-        EXPECT_EQ(Vist(frame, t.Reference), QString::fromLatin1(t.Celle))
-            << grid->Cells(Kolonne(grid, "tekst"), grid->FixedRows() + linie).toStdString();
+        EXPECT_EQ(Vist(frame, t.Reference), QString::fromLatin1(t.Celle));
         EXPECT_EQ(grid->IsRowModified(), t.Overfoer);
         ForladLinie(grid);
         EXPECT_EQ(Vaerdier(t.Reference), t.Gemt);
