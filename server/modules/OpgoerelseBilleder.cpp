@@ -29,6 +29,7 @@
 #include "modules/Posteringer.h"
 #include "modules/Sikkerhed.h"
 #include "modules/StandinModules.h"
+#include "modules/SupplerendeoplysningerLand.h"
 
 namespace OpgoerelseBilleder {
 namespace {
@@ -506,9 +507,30 @@ struct TOpgoerelse
 {
     OpgoerelseStateArray Primaer;
     OpgoerelseStateArray Sekundaer;
+    supplerendeoplysninger::SupplerendeOplysningStateArray PrimaerSupplerende;
 };
 
-// The picture's own lines (part 1) and linked lines (part 2) as the parts mask asks.
+// The property's supplementary items of the picture for the task period, as its frame shows them.
+supplerendeoplysninger::SupplerendeOplysningStateArray BilledetsOplysninger(
+    sqlite3 *Db, int SystemNummer, const QString &Kode, bool VisAlle)
+{
+    const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
+    supplerendeoplysninger::TSupplerendeOplysningerParamState param;
+    TSqlStatement q(Db, "SELECT kreds_nr FROM ejendom WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    param.setKredsNummer(q.Step() ? int(q.Int(0)) : -1);
+    param.setSystemNummer(SystemNummer);
+    param.setNiveau(supplerendeoplysninger::SupplOplNiveau::EJENDOMS_NIVEAU);
+    param.setDialogBetegnelse(supplerendeoplysninger::SupplOplDialogbetegnelse::MED_GENNEMLAESNING);
+    param.setOpgorelseUndertype(Kode);
+    param.setDatoPrimo(periode.Fra);
+    param.setDatoUltimo(periode.Til);
+    param.setVisAlle(VisAlle);
+    return Supplerendeoplysninger::ListOplysninger(Db, param);
+}
+
+// The picture's own lines (part 1), linked lines (part 2) and own supplementary items (part 4) as the parts
+// mask asks.
 TOpgoerelse BeregnOpgoerelse(sqlite3 *Db, int SystemNummer, const QString &Kode, int BilledDele, bool VisAlle)
 {
     const TOpgavePeriode periode = OpgavePeriode(Db, SystemNummer);
@@ -520,6 +542,10 @@ TOpgoerelse BeregnOpgoerelse(sqlite3 *Db, int SystemNummer, const QString &Kode,
     }
     if (BilledDele & 2)
         result.Sekundaer = Linier(Db, SystemNummer, periode, Intervaller(Db, SystemNummer, Kode, false), VisAlle);
+    // The picture's own items (4); the linked pictures' items (8) and the notes (16), which the picture
+    // reads by criteria of its own, stay empty.
+    if (BilledDele & 4)
+        result.PrimaerSupplerende = BilledetsOplysninger(Db, SystemNummer, Kode, VisAlle);
     return result;
 }
 
@@ -1043,6 +1069,7 @@ void DoBundledCalls(sqlite3 *Db, const TCall &Call, const opgoerelsebilleder::TB
         TOpgoerelse o = BeregnOpgoerelse(Db, systemNummer, kode, In.funkBeregnOpgoerelse(), In.visAlle());
         Out.setPrimaerKonti(o.Primaer);
         Out.setSekundaerKonti(o.Sekundaer);
+        Out.setPrimaerSupplerendeOplysninger(o.PrimaerSupplerende);
     }
     Out.setBundledCallStat(BundledCallStatus::PRE_UDFORKONTROLLER);
     if (In.udfoerUdforKontroller())
@@ -1085,6 +1112,7 @@ void RegisterHandlers(TDispatcher &D)
             [&A](sqlite3 *Db) { return BeregnOpgoerelse(Db, A.systemNummer, A.billedKode, A.billedDele, A.visAlle); });
         A.primaerKonti = o.Primaer;
         A.sekundaerKonti = o.Sekundaer;
+        A.primaerSupplerendeOplysninger = o.PrimaerSupplerende;
     });
 
     facade.beregnBillede(TAccess::Read, [](TCall &C, TFacade::TBeregnBillede &A) {

@@ -1,7 +1,9 @@
 // The start of the statement from the task selection, keyboard only, as the demo consultant works on
 // Østergård (property 10001): "&Start opgørelse" opens the bank picture with the stand-in's lines and a
 // statement menu of the task's pictures only; "N&æste" and the history move through the pictures; the grain
-// picture shows its template's columns and tab.
+// picture shows its template's columns and tab. A changed closing amount on the grain picture makes its
+// hidden status posting, a fixed item's change there asks "Ret fast oplysning", and the supplementary
+// grid's calculator takes its item's value.
 
 #include <memory>
 
@@ -15,8 +17,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27Lommeregner.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForm.h"
@@ -36,11 +40,15 @@
 #include "modules/main/forms/MainModule.h"
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FOpgorelseBilleder.h"
+#include "modules/opgoerelse/forms/FSORetFastOplysning.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -72,10 +80,11 @@ protected:
             FBeskeder.append(Request.Text);
             return KOVMessageBox::IDYES;
         });
-        // Dialogs the window opens on its own are declined.
+        // Dialogs the window opens on its own are declined; those a test answers are left to it.
         FDialogLukker = new QTimer;
-        QObject::connect(FDialogLukker, &QTimer::timeout, [] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+        QObject::connect(FDialogLukker, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (dialog && !FVentedeDialoger.contains(QString::fromLatin1(dialog->metaObject()->className())))
                 dialog->reject();
         });
         FDialogLukker->start(50);
@@ -175,9 +184,71 @@ protected:
         return VentPaa("FI");
     }
 
+    // Moves to the next picture by "N&æste" and waits for the one of the code.
+    TfrmSkabelonBillede *Naeste(TfrmSkabelonBillede *Billede, const char *Kode)
+    {
+        Billede->pbNaeste->setFocus();
+        Tryk(Billede->pbNaeste, Qt::Key_Space);
+        return VentPaa(Kode);
+    }
+
+    static int Kolonne(TQ27Grid *Grid, const char *Egenskab)
+    {
+        int kolonne = -1;
+        Grid->FindColumnByProperty(QString::fromLatin1(Egenskab), false, kolonne);
+        return kolonne;
+    }
+
+    static int SupplerendeLinie(TfmSupplerendeOplysninger *Frame, int Reference)
+    {
+        const TKOVObjectList *linier = Frame->grSupplerendeOplysninger->GetObjectList();
+        for (int i = 0; i < linier->Count(); ++i)
+            if (static_cast<TSupplerendeOplysningBatchCO *>(linier->Objects(i))->referenceNummer() == Reference)
+                return i;
+        return -1;
+    }
+
+    // The answer the line shows for the item.
+    static QString Vist(TfmSupplerendeOplysninger *Frame, int Reference)
+    {
+        const int i = SupplerendeLinie(Frame, Reference);
+        if (i < 0)
+            return QStringLiteral("<no line>");
+        auto *linie
+            = static_cast<TSupplerendeOplysningBatchCO *>(Frame->grSupplerendeOplysninger->GetObjectList()->Objects(i));
+        const TSupplerendeOplysningStateCO *opl = linie->oplysningForKolonne(QStringLiteral("oplysning01"));
+        return opl ? opl->display() : QString();
+    }
+
+    // The cursor on the cell, its editor open, as the arrow keys would leave it.
+    static QWidget *TilCelle(TQ27Grid *Grid, int Kolonne, int Linie)
+    {
+        Grid->setFocus();
+        Grid->FocusCell(Kolonne, Grid->FixedRows() + Linie, true);
+        Vent();
+        return Grid->Editor() ? Grid->Editor() : Grid;
+    }
+
+    // Leaves the current line by the arrow key that keeps inside the grid.
+    void ForladLinie(TQ27Grid *Grid)
+    {
+        const bool sidste = Grid->Row() >= Grid->FixedRows() + Grid->GetObjectList()->Count() - 1;
+        QWidget *felt = QApplication::focusWidget() ? QApplication::focusWidget() : Grid;
+        Tryk(felt, sidste ? Qt::Key_Up : Qt::Key_Down);
+    }
+
+    std::string Vaerdier(int Reference) const
+    {
+        const std::string hvor
+            = " FROM suppl_vaerdi WHERE niveau = 2 AND reference_nummer = " + std::to_string(Reference);
+        return std::to_string(Count("SELECT count(*)" + hvor)) + ":"
+            + std::to_string(Count("SELECT coalesce(sum(tal), 0)" + hvor));
+    }
+
     std::unique_ptr<TfrmMainForm> FHovedvindue;
     QTimer *FDialogLukker = nullptr;
     QStringList FBeskeder;
+    QStringList FVentedeDialoger;
 };
 
 TEST_F(OpgoerelseStartStandinTest, StartingTheStatementShowsTheBankPictureAndTheTasksMenuAndMovesThroughThePictures)
@@ -281,6 +352,134 @@ TEST_F(OpgoerelseStartStandinTest, ARefusedMoveOntoNaesteKeepsThePictureAndIgnor
     bank->SetLinieAendret(false);
     Tryk(bank->grPrimaerKonti, Qt::Key_AE, Qt::AltModifier);
     EXPECT_NE(VentPaa("KK"), nullptr);
+}
+
+// Keyboard only on the grain picture: a new "Beløb ultimo" on the grain account makes the hidden status
+// posting of the financial accounts when the line is left, and the picture reloads showing the amount.
+TEST_F(OpgoerelseStartStandinTest, OnKornAChangedClosingAmountMakesTheHiddenStatusPosting)
+{
+    TfrmSkabelonBillede *bank = StartOpgoerelse();
+    ASSERT_NE(bank, nullptr);
+    TfrmSkabelonBillede *korn = Naeste(bank, "KK");
+    ASSERT_NE(korn, nullptr);
+    TQ27Grid *grid = korn->grPrimaerKonti;
+    int linie = -1;
+    int konto = 0;
+    for (int i = 0; i < grid->GetObjectList()->Count() && linie < 0; ++i) {
+        auto *l = static_cast<TOpgoerelseStateCO *>(grid->GetObjectList()->Objects(i));
+        konto = l->kontoGrund() * 100 + l->kontoSpecifikation();
+        if (konto >= 101000 && konto <= 101099)
+            linie = i;
+    }
+    ASSERT_GE(linie, 0) << "a grain account";
+    const std::string poster = "SELECT count(*) FROM postering WHERE system_nummer = 5001 AND posterings_type = 'U'"
+                               " AND regnskabs_type = 'F' AND konto = "
+        + std::to_string(konto);
+    const qint64 foer = Count(poster);
+
+    QWidget *felt = TilCelle(grid, Kolonne(grid, "ultimoBelob"), linie);
+    if (auto *tekst = qobject_cast<QLineEdit *>(felt))
+        tekst->selectAll();
+    QTest::keyClicks(felt, QStringLiteral("4321"));
+    ForladLinie(grid);
+    const auto vist = [&] {
+        for (int i = 0; i < korn->grPrimaerKonti->GetObjectList()->Count(); ++i) {
+            auto *l = static_cast<TOpgoerelseStateCO *>(korn->grPrimaerKonti->GetObjectList()->Objects(i));
+            if (l->kontoGrund() * 100 + l->kontoSpecifikation() == konto)
+                return l->ultimoBelob() == 4321.0 && l->beregnetUltimoBelob() == 4321.0;
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(vist, 10000)) << "reloaded with the amount as its calculated one";
+    EXPECT_EQ(Count(poster), foer + 1);
+    EXPECT_FALSE(korn->frameErrorPanel->HarFejl()) << korn->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Billede(), korn);
+}
+
+// Keyboard only on the grain picture's supplementary information: a new answer to the fixed item with a
+// later value asks "Ret fast oplysning" when the line is left; Enter takes its OK and the answer is stored.
+TEST_F(OpgoerelseStartStandinTest, OnKornAFixedItemsNewAnswerAsksRetFastOplysningAndOKStoresIt)
+{
+    TfrmSkabelonBillede *bank = StartOpgoerelse();
+    ASSERT_NE(bank, nullptr);
+    TfrmSkabelonBillede *korn = Naeste(bank, "KK");
+    ASSERT_NE(korn, nullptr);
+    ASSERT_TRUE(korn->rbSupplerendeOplysninger->isChecked());
+    auto *frame = korn->findChild<TfmSupplerendeOplysninger *>(QStringLiteral("frameSupplerendeOplysninger"));
+    ASSERT_NE(frame, nullptr);
+    TQ27Grid *grid = frame->grSupplerendeOplysninger;
+    const int linie = SupplerendeLinie(frame, 110210);
+    ASSERT_GE(linie, 0);
+
+    FVentedeDialoger.append(QStringLiteral("TfrmSORetFastOplysning"));
+    QString titel;
+    VedDialog<TfrmSORetFastOplysning>(korn, [&titel](TfrmSORetFastOplysning *Dialog) {
+        titel = Dialog->windowTitle();
+        QTest::keyClick(Dialog->btnOK->hasFocus() ? static_cast<QWidget *>(Dialog->btnOK) : Dialog, Qt::Key_Return);
+    });
+    QWidget *felt = TilCelle(grid, Kolonne(grid, "oplysning01"), linie);
+    QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(felt, QStringLiteral("130"));
+    ForladLinie(grid);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Vaerdier(110210) == "3:283000"; }, 5000)) << Vaerdier(110210);
+    EXPECT_EQ(titel, QStringLiteral("Ret fast oplysning"));
+    EXPECT_EQ(Vist(frame, 110210), QStringLiteral("130,0"));
+    EXPECT_FALSE(korn->frameErrorPanel->HarFejl()) << korn->frameErrorPanel->LinjeTekst(0).toStdString();
+}
+
+// Ctrl+Enter in the picture's supplementary grid: on a number item the calculator starts at the item's
+// value and a transferred result is saved when the line is left; on a yes/no item it opens without the
+// transfer and changes nothing.
+TEST_F(OpgoerelseStartStandinTest, TheSupplementaryGridsCalculatorStartsAtTheItemsValueAndItsResultIsSaved)
+{
+    TfrmSkabelonBillede *bank = StartOpgoerelse();
+    ASSERT_NE(bank, nullptr);
+    bank->rbSupplerendeOplysninger->click();
+    Vent();
+    auto *frame = bank->findChild<TfmSupplerendeOplysninger *>(QStringLiteral("frameSupplerendeOplysninger"));
+    ASSERT_NE(frame, nullptr);
+    TQ27Grid *grid = frame->grSupplerendeOplysninger;
+    FVentedeDialoger.append(QStringLiteral("TQ27Lommeregner"));
+    const struct
+    {
+        int Reference;
+        const char *Taster;
+        double Start;
+        bool Overfoer;
+        const char *Celle;
+        const char *Gemt;
+    } tilfaelde[] = {
+        {110100, "*4=", 3, true, "12", "1:1200"},
+        {110120, "", 0, false, "Ja", "0:0"},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Reference);
+        const int linie = SupplerendeLinie(frame, t.Reference);
+        ASSERT_GE(linie, 0);
+        QWidget *felt = TilCelle(grid, Kolonne(grid, "oplysning01"), linie);
+        EXPECT_TRUE(frame->mniRegnemaskine->isEnabled()) << "the consultant updates at property level";
+        bool aabnet = false;
+        double start = -1;
+        bool overfoer = false;
+        VedDialog<TQ27Lommeregner>(bank, [&](TQ27Lommeregner *L) {
+            aabnet = true;
+            start = L->DisplayValueNow();
+            overfoer = !L->pbOverfoer->isHidden();
+            QTest::keyClicks(L, QString::fromLatin1(t.Taster));
+            (overfoer ? L->pbOverfoer : L->pbAnnuller)->click();
+        });
+        Tryk(felt, Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_TRUE(aabnet);
+        EXPECT_EQ(overfoer, t.Overfoer);
+        if (t.Overfoer) {
+            EXPECT_DOUBLE_EQ(start, t.Start);
+        }
+        EXPECT_EQ(Vist(frame, t.Reference), QString::fromLatin1(t.Celle));
+        EXPECT_EQ(grid->IsRowModified(), t.Overfoer);
+        ForladLinie(grid);
+        EXPECT_EQ(Vaerdier(t.Reference), t.Gemt);
+        EXPECT_FALSE(bank->frameErrorPanel->HarFejl()) << bank->frameErrorPanel->LinjeTekst(0).toStdString();
+    }
 }
 
 } // namespace OpgoerelseStartStandinTest

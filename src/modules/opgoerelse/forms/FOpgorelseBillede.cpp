@@ -408,6 +408,11 @@ QWidget *TfrmOpgorelseBillede::OpretSupplerendeFrame(bool Tilknyttet)
     frame->OpsaetForBillede(BilledKode(), blok->batchStrategi(), frameErrorPanel);
     blok->udfyld(frame);
     frame->SetegenFarve(TfmSupplerendeOplysninger::EgenVaerdiFarve);
+    // The picture's items carry these shortcuts and run the frame's commands when its grid has the focus;
+    // two owners would make each key ambiguous, and then neither fires.
+    for (QAction *punkt :
+        {frame->mniNy, frame->mniSlet, frame->mniFortryd, frame->mniOvenliggende, frame->mniRegnemaskine})
+        punkt->setShortcut(QKeySequence());
     (Tilknyttet ? FTilknyttetArbejdsblok : FSupplerendeArbejdsblok) = std::move(blok);
     return frame;
 }

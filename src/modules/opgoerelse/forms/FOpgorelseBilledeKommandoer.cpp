@@ -542,6 +542,10 @@ void TfrmOpgorelseBillede::OpdaterKommandoer()
     mniRetPrimo->setEnabled(e && funktioner);
     for (QAction *a : {mniBeregn, mniTjekBillede, mniSletAlt, mniFortrydBeregning, pmiNy})
         a->setEnabled(e);
+    for (QWidget *frame : {frameSupplerendeOplysninger, frameTilknyttedeSupplerendeOplysninger}) {
+        if (auto *s = qobject_cast<TfmSupplerendeOplysninger *>(frame))
+            s->mniRegnemaskine->setEnabled(e);
+    }
     mniNy->setEnabled(e && (!supplerende || supplerende->mniNy->isEnabled()));
     for (QAction *a : {mniSlet})
         TBilledFaellesKommandoer::Aktiver(
@@ -836,6 +840,11 @@ void TfrmOpgorelseBillede::RetPrimo()
 
 void TfrmOpgorelseBillede::Regnemaskine()
 {
+    if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus());
+        frame && frame->mniRegnemaskine->isEnabled()) {
+        frame->mniRegnemaskineClick();
+        return;
+    }
     if (TBilledFaellesKommandoer::HarFokus(grPrimaerKonti) && grPrimaerKonti->LommeregnerTilladt()) {
         if (grPrimaerKonti->VisLommeregner())
             FLinieAendret = true;

@@ -8,6 +8,7 @@
 #include "controls/PosteringDialogUtil.h"
 #include "controls/Q27Form.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVClass.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -224,10 +225,13 @@ bool TOpgoerelseBeregnController::UdfoerKontroller(
 
 void TOpgoerelseBeregnController::NummererRaekkefoelge(TKOVObjectList *Liste)
 {
+    const QString navn = QStringLiteral("defaultRaekkefoelge");
     for (int i = 0; Liste && i < Liste->Count(); ++i) {
         TKOVForretningsKlasse *obj = Liste->Objects(i);
-        const QString navn = QStringLiteral("defaultRaekkefoelge");
-        if (obj && (obj->GetPropertyByName(navn).isNull() || obj->GetPropertyByName(navn).toInt() == 0))
+        // Supplementary items carry no order of their own: they keep the server's.
+        if (!obj || !obj->ClassType()->FindProperty(navn))
+            continue;
+        if (obj->GetPropertyByName(navn).isNull() || obj->GetPropertyByName(navn).toInt() == 0)
             obj->SetPropertyByName(navn, i);
     }
 }

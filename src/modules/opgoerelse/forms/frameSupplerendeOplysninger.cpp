@@ -567,9 +567,13 @@ void TfmSupplerendeOplysninger::mniRegnemaskineClick()
     if (resultat == TQ27Lommeregner::NullValue)
         return;
     const QString egenskab = kolonne->PropertyName;
+    // The open cell editor would put its own text back over the result when the row is stored.
+    grSupplerendeOplysninger->CancelCellEdit();
     esSupplerendeOplysninger->Start();
     linie->saetOplysning(TSupplerendeOplysningBatchCO::kolonneIndeks(egenskab),
         QString::number(resultat, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
     esSupplerendeOplysninger->Stop();
     grSupplerendeOplysninger->RedrawCurrentRow();
+    // Marked, the row is saved when the user leaves it, as a typed value is.
+    grSupplerendeOplysninger->SetRowModified();
 }
