@@ -1,0 +1,259 @@
+#pragma once
+
+// The client's one way to the budget server facade. Every budget screen asks the system object for it
+// (BudgetFacade) and passes the property's system number with each call.
+//
+// Shared rules of the methods:
+// - Each method calls the server operation of its name once. Lists belong to the caller (one reference per
+//   element); an object handed back carries one reference for the caller; a value without id gives null.
+// - Reads: a server refusal raises EKOVSaveException, a lost connection EReconnected or ENoConnection, and
+//   while the program closes a read gives an empty list, null, 0 or false.
+// - Saves take the object's pending edits first (SaveObject), send its value and take the answer into it,
+//   re-keyed under the answer's id. A failed save raises EKOVSaveException with its error on the object.
+// - Deletes send an object only when it was stored, then delete the client object; a failure keeps it.
+// - A TMultiError output is set only when the server reported invalid states (the caller sets it to null
+//   first); questions are severity 1, errors 0.
+
+#include <memory>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "modules/main/Q27CorbaFacade.h"
+
+namespace budget {
+class BudgetFacade;
+}
+
+class TAlternativStateCO;
+class TBudget5SupLinierStateCO;
+class TBudgetDetailKtoKoblStateCO;
+class TBudgetDefLinieStateCO;
+class TBudgetKonteringStateCO;
+class TBudgetKopiTilAndenEjendomStateCO;
+class TBudgetKopiVersionStateCO;
+class TBudgetKtoKoblParamStateCO;
+class TBudgetMasterKtoKoblStateCO;
+class TBudgetSupLinieStateCO;
+class TKOVDate;
+class TKolonneOpsaetningStateCO;
+class TKonteringKontoIntervalStateCO;
+class TEgenkapitalLinieStateCO;
+class TKolonneOpstillingStateCO;
+class TResultatBudgetLinieStateCO;
+class TBalanceLinieStateCO;
+class TBudgetVersionStateCO;
+class TKOVObjectList;
+class TKalkuleKopiStateCO;
+class TKalkuledefinitionKontoIntervalStateCO;
+class TKalkuledefinitionStateCO;
+class TKalkuledefinitionslinieStateCO;
+class TMultiError;
+class TProduktStateCO;
+class TBudgetOpgaveStateCO;
+class TBestilKoerselStateCO;
+class TValgmulighedStateCO;
+
+class TBudgetFacadeCO : public TQ27CorbaFacade
+{
+    KOV_CLASS(TBudgetFacadeCO, TQ27CorbaFacade)
+
+public:
+    TBudgetFacadeCO();
+
+    void CreateNew() override;
+    // From another budget facade only; there is nothing of its own to copy.
+    void Assign(TObject *Source) override;
+
+    // Calculation definitions, their lines and account intervals.
+    TKOVObjectList *listKalkuleDefinition();
+    TKOVObjectList *listKalkuleDefinitionPaaDato(int Dato);
+    TKalkuledefinitionStateCO *saveKalkuleDefinition(TKalkuledefinitionStateCO *Obj, const QString &KopiFraId);
+    void deleteKalkuleDefinitionPaaDato(int Dato);
+    void deleteKalkuleDefinitioner(const QStringList &Ids);
+    TKOVObjectList *listKalkulelinieKopiState(
+        const QString &KalkuledefinitionId, const QString &KalkulelinieId, int Dato);
+    TKOVObjectList *listKalkuleKopiState(const QString &KalkuledefinitionId, int KopiType);
+    TKOVObjectList *listKalkuleLinier(const QString &KalkuledefinitionId);
+    TKalkuledefinitionslinieStateCO *saveKalkuleLinie(
+        const QString &KalkuledefinitionId, TKalkuledefinitionslinieStateCO *Obj);
+    void deleteKalkuleLinie(TKalkuledefinitionslinieStateCO *Obj);
+    // Reloads the one line from the server.
+    TKalkuledefinitionslinieStateCO *listKalkuleLinie(TKalkuledefinitionslinieStateCO *Obj);
+    TKOVObjectList *listKalkuleKontoIntervaller(const QString &KalkuledefinitionId, const QString &KalkulelinieId);
+    TKalkuledefinitionKontoIntervalStateCO *saveKalkuleKontoInterval(
+        TKalkuledefinitionKontoIntervalStateCO *Obj, const QString &KalkuledefinitionId, const QString &KalkulelinieId);
+    void deleteKalkuleKontoInterval(TKalkuledefinitionKontoIntervalStateCO *Obj);
+    // Copy counts; 0 after a failure swallowed while the program closes.
+    int kopierKalkuler(TKalkuleKopiStateCO *Fra, TKalkuleKopiStateCO *Til);
+    int kopierKalkuleLinier(TKalkuleKopiStateCO *Fra, const TKOVObjectList *Til);
+    int checkForOverlap(TKalkuleKopiStateCO *Fra, const TKOVObjectList *Til);
+    void opretKalkuleKopiBestillingDefault();
+    TBestilKoerselStateCO *listSenesteKalkuleKopiBestillingEjUdfort();
+    TBestilKoerselStateCO *listSenesteKalkuleKopiBestillingUdfort();
+    void annullereSenesteKalkuleKopiBestilling();
+    void saveKalkuleKommentar(const QString &KalkuledefinitionId, const QString &Kommentar);
+    void saveEjendomKalkuleKommentar(const QString &Id, const QString &Kommentar);
+    TKOVObjectList *listKalkuleDefinitionSimpel();
+    bool findesEjendomsKalkulePaaBudgetopgave(int SystemNummer, int AlternativNr, int FraDato, int TilDato);
+
+    // Products.
+    TKOVObjectList *listProdukter();
+    TProduktStateCO *saveProdukt(TProduktStateCO *Obj);
+    void deleteProdukt(TProduktStateCO *Obj);
+
+    // Budget-definition versions.
+    TKOVObjectList *listBudgetVersioner();
+    TBudgetVersionStateCO *saveBudgetVersion(TBudgetVersionStateCO *Obj);
+    void deleteBudgetVersion(TBudgetVersionStateCO *Obj);
+    TKOVObjectList *listBudgetkontoSammenhaengVersioner();
+
+    // Options of the supplementary lines.
+    TKOVObjectList *listValgmuligheder();
+    TValgmulighedStateCO *saveValgmulighed(TValgmulighedStateCO *Obj, const QString &Id);
+    void deleteValgmulighed(TValgmulighedStateCO *Obj);
+
+    // Alternatives and budget tasks.
+    TKOVObjectList *listAlternativ(int SystemNummer);
+    TAlternativStateCO *saveAlternativ(TAlternativStateCO *Obj, int SystemNummer);
+    void deleteAlternativ(const QString &Id);
+    // The tasks of the current budget version, read from the system object at the call.
+    void listBudgetOpgaver(int SystemNummer, TKOVObjectList *&Opgaver, bool Alle);
+    TBudgetOpgaveStateCO *hentBudgetOpgave(int SystemNummer, const QString &Id);
+    TKOVObjectList *listRegnskabOpgaver(int SystemNummer, int OpgType);
+    bool findesBudgetOpgaver(int SystemNummer);
+    // Copy the (expected) status at year end into a budget task. Balancelinier may be null (no lines).
+    // Fejl and Advarsler receive the two lists of refusals the server answers with, as questions.
+    void kopierStatusUltimoTilBudgetopgave(int SystemNummer, int AlternativNr, int StedNr, int UltimoRegnskab,
+        int PrimoBudget, bool SummerAnlaegsaktiver, const TKOVObjectList *BalanceLinier, TMultiError *&Fejl,
+        TMultiError *&Advarsler, int AktuelBudgetVersionNr);
+    void kopierForventetStatusUltimoTilBudgetopgave(int SystemNummer, int AlternativNr, int StedNr, int UltimoRegnskab,
+        int PrimoBudget, bool SummerAnlaegsaktiver, const TKOVObjectList *BalanceLinier, TMultiError *&Fejl,
+        TMultiError *&Advarsler, int AktuelBudgetVersionNr);
+
+    // Printout orders of the current budget version. Valg and Kolonner give back the lists they held and
+    // receive the answer's; Fejl receives the server's invalid states as errors.
+    TKOVObjectList *listUdskriftsBestil(
+        int SystemNummer, int BstNr, TKOVObjectList *&Valg, TKOVObjectList *&Kolonner, TMultiError *&Fejl);
+
+    // Budget postings, account links and their account intervals.
+    TKOVObjectList *listKonteringKontoIntervaller(const QString &BudgetKonteringId);
+    TKonteringKontoIntervalStateCO *saveKonteringKontoInterval(
+        TKonteringKontoIntervalStateCO *Obj, const QString &BudgetKonteringId);
+    void deleteKonteringKontoInterval(TKonteringKontoIntervalStateCO *Obj);
+    void deleteBudgetKonteringVerion(int VersionNr);
+    TKOVObjectList *listBudgetMasterKtoKobl(TBudgetKtoKoblParamStateCO *Param);
+    TBudgetMasterKtoKoblStateCO *saveBudgetMasterKtoKobl(
+        TBudgetKtoKoblParamStateCO *Param, TBudgetMasterKtoKoblStateCO *Obj);
+    TBudgetDetailKtoKoblStateCO *saveBudgetDetailKtoKobl(
+        TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj, int AktuelBudgetVersionNr);
+    void deleteBudgetDetailKtoKobl(TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj);
+    void overfoerBudgetDetailKtoKobl(
+        TBudgetKtoKoblParamStateCO *Param, TMultiError *&Spoergsmaal, int AktuelBudgetVersionNr);
+    TKOVObjectList *listBudgetKonteringer(int VersionNr);
+    // Reloads the one posting from the server.
+    void listBudgetKontering(TBudgetKonteringStateCO *Obj);
+    TBudgetKonteringStateCO *saveBudgetKontering(TBudgetKonteringStateCO *Obj);
+    void deleteBudgetKontering(TBudgetKonteringStateCO *Obj);
+    void kopierBudgetKontoSammenhaengVersioner(
+        TBudgetKopiVersionStateCO *Fra, TBudgetKopiVersionStateCO *Til, bool Bekraeftet, TMultiError *&Spoergsmaal);
+    TKOVObjectList *listKonteringIntervaller(
+        int SystemNummer, int KontoGrund, int KontoSpec, int AktuelBudgetVersionNr);
+    void markerKontoAnvendtHvisIndenforBudgetdefinition(
+        int SystemNummer, const QString &OmraadeKode, int AktuelBudgetVersionNr, int KontoNr);
+    // Version numbers; a failure other than a refusal reconnects.
+    void listBudgetKonteringerVersioner(QList<int> &Versioner);
+    void listBudgetVersionNumre(QList<int> &Versioner);
+
+    // Budget definitions: panes, lines and supplementary lines.
+    TKOVObjectList *listBudgetDefRuder();
+    TKOVObjectList *listBudgetDefRuderTilBilledKode(int BilledKode);
+    TKOVObjectList *listDefRuderOnBilledOmraade(int BilledOmraade);
+    // Linier and Intervaller receive the pane's lines and their intervals.
+    void listBudgetDefLinier(
+        const QString &RudeId, int AktuelBudgetVersionNr, TKOVObjectList *&Linier, TKOVObjectList *&Intervaller);
+    TBudgetDefLinieStateCO *saveBudgetDefLinie(
+        const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj);
+    void deleteBudgetDefLinie(const QString &RudeId, const QString &LinieId);
+    void deleteVersionBudgetDefLinier(const QString &RudeId, int VersionNr);
+    TKOVObjectList *listBudgetSupTilRude(const QString &RudeId, int AktuelBudgetVersionNr, int SystemNummer,
+        int AlternativNr, int StedNr, const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil, int Niveau);
+    TBudgetSupLinieStateCO *saveBudgetSup(int SystemNummer, int Niveau, TBudgetSupLinieStateCO *Obj);
+    // The line as it stands after the delete; an answer without one deletes the client object.
+    TBudgetSupLinieStateCO *deleteBudgetSup(int SystemNummer, int Niveau, TBudgetSupLinieStateCO *Obj);
+    TKOVObjectList *listBudget5SupLinier(const QString &RudeId, int SystemNummer, int AktuelBudgetVersionNr);
+    TKOVObjectList *listBudgetSupLinier(const QString &RudeId, int SystemNummer, int AktuelBudgetVersionNr, int Modul);
+    TBudget5SupLinierStateCO *saveBudget5SupLinier(
+        const QString &RudeId, int SystemNummer, TBudget5SupLinierStateCO *Obj);
+    TBudget5SupLinierStateCO *deleteBudget5SupLinier(
+        const QString &RudeId, int SystemNummer, TBudget5SupLinierStateCO *Obj);
+
+    // Budget tasks (continued) and column set-ups.
+    // The tasks after the save, the first taken into Obj; Spoergsmaal receives the questions.
+    TKOVObjectList *saveBudgetOpgave(
+        int SystemNummer, int VersionNr, TBudgetOpgaveStateCO *Obj, bool Bekraeftet, TMultiError *&Spoergsmaal);
+    // The tasks after the delete.
+    TKOVObjectList *deleteBudgetOpgave(int SystemNummer, int AktuelBudgetVersionNr, const QString &Id);
+    void budgetKontrolBeregning(int SystemNummer, bool InternOpstilling, bool KasseOmsaetning);
+    TBudgetOpgaveStateCO *hentAktuelKontrolBudgetOpgave(int SystemNummer);
+    TKOVObjectList *listKolonneOpstillingTilKolonneOpsaetning(
+        int SystemNummer, int KolonneOpsType, const QString &KolonneOpsaetningId);
+    bool kolonneOpsaetningIndeholderLaastBudgetOpgave(int SystemNummer, const QString &KolonneOpsaetningId);
+    void deleteKolonneOpsaetning(int SystemNummer, const QString &KolonneOpsaetningId);
+    // The set-ups of the current budget version, read from the system object at the call.
+    TKOVObjectList *listKolonneOpsaetning(int SystemNummer, int KolonneOpsType);
+    TKolonneOpsaetningStateCO *hentAktuelleKolonneOpsaetning(int SystemNummer, int KolonneOpsType);
+    void danBudgetOpgaverSomFindesIRegnskabet(int SystemNummer, bool Bekraeftet, TMultiError *&Spoergsmaal);
+    bool visBudgetKontrolForventet(int SystemNummer);
+    bool visBudgetKontrolRealiseret(int SystemNummer);
+    void listBudgetKopiOpgaver(int SystemNummer, TKOVObjectList *&Opgaver);
+    void deleteBudgetKopiTilAndenEjendom(int SystemNummer);
+    TBudgetKopiTilAndenEjendomStateCO *hentBudgetKopiOpgave(int SystemNummer);
+    bool findesBudgetKopiOpgave(int SystemNummer);
+    void aktiverAutomatiskBeregning(int SystemNummer, int AktuelBudgetVersionNr, int Modul, TMultiError *&Fejl,
+        bool Flag1, bool InternResultat, bool KasseOmsaetning, bool Flag4);
+    void inaktiverAutomatiskBeregning(int SystemNummer);
+    bool isAutomatiskBeregningAktiveret(int SystemNummer);
+
+    // The budget entry screen's tabs. Each list sets Kolonner (up to five columns), Linier and, when the
+    // server reported any, Fejl. The flags: used lines only, overview, cash turnover, internal set-up;
+    // Opsaetning the configuration text ("BRUG_CONFIG").
+    void listResultatBudget(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning,
+        bool InternOpstilling, const QString &Opsaetning, bool FoersteKald, bool KolonneOpsaetningAendret);
+    void listInvesteringFinans(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning,
+        bool InternOpstilling, const QString &Opsaetning, bool FoersteKald, bool KolonneOpsaetningAendret);
+    void listBalance(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner, TKOVObjectList *&Linier,
+        TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning, bool InternOpstilling,
+        const QString &Opsaetning, bool FoersteKald, bool KolonneOpsaetningAendret);
+    void listEgenkapital(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning,
+        bool InternOpstilling, const QString &Opsaetning, bool FoersteKald, bool KolonneOpsaetningAendret);
+    // A typed line: with questions only Spoergsmaal is set (ask, then save again with Bekraeftet);
+    // otherwise Linier receives the recalculated lines and Fejl the errors, when there are any.
+    void saveResultatBudgetLinie(int SystemNummer, int AktuelBudgetVersionNr, TResultatBudgetLinieStateCO *Linie,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning,
+        bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet, TMultiError *&Spoergsmaal);
+    void saveInvesteringFinansLinie(int SystemNummer, int AktuelBudgetVersionNr, TResultatBudgetLinieStateCO *Linie,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning,
+        bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet, TMultiError *&Spoergsmaal);
+    void saveBalanceLinie(int SystemNummer, int AktuelBudgetVersionNr, TBalanceLinieStateCO *Linie,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning,
+        bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet, TMultiError *&Spoergsmaal);
+    // Deletes the line's corrections in one column.
+    void deleteResultatBudgetLinieKorrektioner(int SystemNummer, int AktuelBudgetVersionNr,
+        TResultatBudgetLinieStateCO *Linie, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne, bool Alle,
+        bool InternOpstilling);
+    void genberegnRuderMedSupplerende(int SystemNummer, int AktuelBudgetVersionNr, bool VisAnvendte, bool VisOversigt,
+        bool KasseOmsaetning, bool VisIntern, bool Beregn);
+
+protected:
+    ~TBudgetFacadeCO() override;
+
+private:
+    budget::BudgetFacade &Stub();
+
+    std::unique_ptr<budget::BudgetFacade> FStub;
+};
