@@ -34,6 +34,9 @@ class TBudgetKonteringStateCO;
 class TBudgetKopiTilAndenEjendomStateCO;
 class TBudgetKopiVersionStateCO;
 class TBudgetKtoKoblParamStateCO;
+class TBudgetMaanedsfordelingModKontoStateCO;
+class TBudgetMaanedsfordelingSaldoStateCO;
+class TBudgetMaanedsfordelingStateCO;
 class TBudgetMasterKtoKoblStateCO;
 class TBudgetSupLinieStateCO;
 class TKOVDate;
@@ -42,6 +45,8 @@ class TKonteringKontoIntervalStateCO;
 class TEgenkapitalLinieStateCO;
 class TKolonneOpstillingStateCO;
 class TResultatBudgetLinieStateCO;
+class TResultatRaabalanceLinieStateCO;
+class TBalanceRaabalanceLinieStateCO;
 class TBalanceLinieStateCO;
 class TBudgetVersionStateCO;
 class TKOVObjectList;
@@ -131,6 +136,31 @@ public:
     void kopierForventetStatusUltimoTilBudgetopgave(int SystemNummer, int AlternativNr, int StedNr, int UltimoRegnskab,
         int PrimoBudget, bool SummerAnlaegsaktiver, const TKOVObjectList *BalanceLinier, TMultiError *&Fejl,
         TMultiError *&Advarsler, int AktuelBudgetVersionNr);
+
+    // Monthly distribution of a line. The month lines (Linier) and month balances (Saldi) are sent and
+    // receive the lists of the answer's values; where such a list holds as many objects as values, each
+    // object takes its value. The counter accounts (ModKonti) are sent and take the answer's values
+    // under the same rule, in their own list. The lists held before stay the caller's. The result is the
+    // distribution the answer holds (null without id).
+    TBudgetMaanedsfordelingStateCO *fordelMaanedsfordeling(int PostType, int FordelingsKode, int Metode, double Kvantum,
+        double Pris, double Beloeb, TKOVObjectList *&Linier, TBudgetMaanedsfordelingStateCO *Fordeling,
+        bool EksternOpstilling, TKOVObjectList *&Saldi);
+    TBudgetMaanedsfordelingStateCO *opdaterMaanedsfordeling(TKOVObjectList *&Linier,
+        TBudgetMaanedsfordelingStateCO *Fordeling, bool EksternOpstilling, TKOVObjectList *&Saldi,
+        TKOVObjectList *ModKonti, int KontoGrund, int KontoSpec);
+    TBudgetMaanedsfordelingStateCO *saveMaanedsfordeling(int SystemNummer, int KontoGrund, int KontoSpec,
+        TKolonneOpstillingStateCO *Kolonne, TKOVObjectList *&Linier, TBudgetMaanedsfordelingStateCO *Fordeling,
+        bool EksternOpstilling, TKOVObjectList *&Saldi, TKOVObjectList *ModKonti, int ModKontoGrund, int ModKontoSpec,
+        int KontoKilde, int AktuelBudgetVersionNr);
+    void fordelModkonti(
+        TBudgetMaanedsfordelingModKontoStateCO *ModKonto, TKOVObjectList *&Linier, TKOVObjectList *&Saldi);
+    void saveMaanedsfordelingSaldo(int SystemNummer, int KontoGrund, int KontoSpec, int Kode,
+        TKolonneOpstillingStateCO *Kolonne, TBudgetMaanedsfordelingSaldoStateCO *Saldo, int AktuelBudgetVersionNr);
+    void deleteMaanedsfordelingsKorrektion(int SystemNummer, int KontoGrund, int KontoSpec,
+        TKolonneOpstillingStateCO *Kolonne, const QString &MaanedTekst, bool Saldo, int PostType, int ModKontoGrund,
+        int ModKontoSpec);
+    void deleteMaanedsfordelingStatus(
+        int SystemNummer, int KontoGrund, int KontoSpec, TKolonneOpstillingStateCO *Kolonne);
 
     // Printout orders of the current budget version. Valg and Kolonner give back the lists they held and
     // receive the answer's; Fejl receives the server's invalid states as errors.
@@ -246,6 +276,66 @@ public:
     void deleteResultatBudgetLinieKorrektioner(int SystemNummer, int AktuelBudgetVersionNr,
         TResultatBudgetLinieStateCO *Linie, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne, bool Alle,
         bool InternOpstilling);
+    // The production tab: columns, lines and errors as the other tabs.
+    void listProduktionsBudget(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool AlleLinier);
+    void saveProduktionsOmfang(int SystemNummer, int AlternativNr, int StedNr, const TKOVDate *PeriodeFra,
+        const TKOVDate *PeriodeTil, int ProduktionsgrensNr, int ReferenceNr, double Omfang);
+    void saveDBKorrektion(int SystemNummer, int AktuelBudgetVersionNr, int AlternativNr, int StedNr,
+        const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil, int ProduktionsgrensNr, double Db);
+    void deleteAlleDBKorrektioner(int SystemNummer, int AlternativNr, int ProduktionsgrensNr,
+        const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil);
+    void deleteProdOmfangKorrektioner(int SystemNummer, int AlternativNr, int ProduktionsgrensNr,
+        const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil, int ReferenceNr, int StedNr);
+    void deleteKalkuleDB(int SystemNummer, int AlternativNr, int StedNr, const TKOVDate *PeriodeFra,
+        const TKOVDate *PeriodeTil, int ProduktionsgrensNr, int ReferenceNr, bool Bekraeftet, bool Underliggende,
+        TMultiError *&Spoergsmaal);
+
+    // The raw trial balance's tabs, as the budget's.
+    void initRaabalance(
+        int SystemNummer, TMultiError *&Fejl, bool InternOpstilling, bool KasseOmsaetning, int AktuelBudgetVersionNr);
+    void resetVirksomhedsform(int SystemNummer);
+    void listResultatRaabalance(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning,
+        bool InternOpstilling, const QString &Opsaetning, bool FuldBeregning, bool MedSum);
+    void listInvesteringFinansRaabalance(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning,
+        bool InternOpstilling, const QString &Opsaetning, bool FuldBeregning, bool MedSum);
+    void listBalanceRaabalance(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning,
+        bool InternOpstilling, const QString &Opsaetning, bool FuldBeregning, bool MedSum);
+    void saveResultatRaabalanceLinie(int SystemNummer, int AktuelBudgetVersionNr,
+        TResultatRaabalanceLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte,
+        bool Oversigt, bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet,
+        TMultiError *&Spoergsmaal);
+    void saveInvesteringFinansRaabalanceLinie(int SystemNummer, int AktuelBudgetVersionNr,
+        TResultatRaabalanceLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte,
+        bool Oversigt, bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet,
+        TMultiError *&Spoergsmaal);
+    void saveBalanceRaabalanceLinie(int SystemNummer, int AktuelBudgetVersionNr, TBalanceRaabalanceLinieStateCO *Linie,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning,
+        bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet, TMultiError *&Spoergsmaal);
+
+    // Corrections and copies of the balance; PostType a posting type of the server.
+    void deleteBalanceLinieKorrektioner(int SystemNummer, TBalanceLinieStateCO *Linie,
+        TKolonneOpstillingStateCO *Kolonne, TMultiError *&Fejl, int PostType);
+    void kopierBalanceUltimoTilPrimo(
+        int SystemNummer, int AktuelBudgetVersionNr, TKolonneOpstillingStateCO *Kolonne, TMultiError *&Fejl);
+    void kopierBalanceUdvalgteUltimoTilPrimo(int SystemNummer, int AktuelBudgetVersionNr,
+        TKolonneOpstillingStateCO *Kolonne, const TKOVObjectList *Linier, bool Bekraeftet, TMultiError *&Spoergsmaal,
+        TMultiError *&Fejl);
+    TKOVObjectList *listAfstemInternGrupper(int AktuelBudgetVersionNr);
+    // Pastes copied lines (TKopiOgIndsaetStateCO); Fejl and Advarsler receive the server's two lists.
+    void kopierOgIndsaetResultatBudget(int SystemNummer, int AktuelBudgetVersionNr, const TKOVObjectList *Liste,
+        TMultiError *&Fejl, TMultiError *&Advarsler, bool Bekraeftet, const QString &Opstilling,
+        bool IsKontokoblingKopi);
+    void kopierOgIndsaetFinansieringBudget(int SystemNummer, int AktuelBudgetVersionNr, const TKOVObjectList *Liste,
+        TMultiError *&Fejl, TMultiError *&Advarsler, bool Bekraeftet, const QString &Opstilling,
+        bool IsKontokoblingKopi);
+    void genberegnKontrolRuderMedSupplerende(
+        int SystemNummer, int AktuelBudgetVersionNr, bool VisIntern, bool KasseOmsaetning);
+    void genberegnRaabalanceRuderMedSupplerende(int SystemNummer, int AktuelBudgetVersionNr, bool VisAnvendte,
+        bool VisOversigt, bool KasseOmsaetning, bool VisIntern);
     void genberegnRuderMedSupplerende(int SystemNummer, int AktuelBudgetVersionNr, bool VisAnvendte, bool VisOversigt,
         bool KasseOmsaetning, bool VisIntern, bool Beregn);
 

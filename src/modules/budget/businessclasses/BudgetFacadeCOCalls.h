@@ -84,6 +84,27 @@ inline void ReplaceList(TKOVObjectList *&Var, TKOVObjectList *List)
     Var = List;
 }
 
+// Each object of List takes the value of the same place, when List holds as many objects as there are
+// values: a list in which the identity map dropped a duplicate cannot be matched place by place.
+template<class TValues>
+void WriteBack(const TKOVObjectList *List, const TValues &Values)
+{
+    if (!List || List->Count() != Values.size())
+        return;
+    for (int i = 0; i < Values.size(); ++i)
+        FacadeCalls::TakeAnswer(static_cast<TKOVCorbaObject *>(List->Objects(i)), Values.at(i));
+}
+
+// Var receives the list of the answer's values (live objects keep their values), which then take them
+// place by place (WriteBack). The list Var held stays its holder's.
+template<class TCO, class TValues>
+void ReplaceAndWriteBack(TKOVObjectList *&Var, const TValues &Values)
+{
+    Var = FacadeCalls::ListFromStates(
+        TCO::StaticClass(), FacadeCalls::ToStates(Values), FacadeCalls::TRefresh::KeepLive);
+    WriteBack(Var, Values);
+}
+
 // A screen list: the columns (TKolonneCO from the sequence TKolonner), the lines (TLineCO from TLines)
 // and, when the server reported any, the errors. Call(kolonner, linier, fejl) fills the stub's out
 // parameters. While the program closes the lists come back empty.

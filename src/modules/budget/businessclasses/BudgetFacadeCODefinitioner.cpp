@@ -55,8 +55,7 @@ TKOVObjectList *TBudgetFacadeCO::listBudgetMasterKtoKobl(TBudgetKtoKoblParamStat
 TBudgetMasterKtoKoblStateCO *TBudgetFacadeCO::saveBudgetMasterKtoKobl(
     TBudgetKtoKoblParamStateCO *Param, TBudgetMasterKtoKoblStateCO *Obj)
 {
-    return BudgetSave(
-        Obj, [&](const auto &Value) { return Stub().saveBudgetMasterKtoKobl(Param->GetState(), Value); });
+    return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveBudgetMasterKtoKobl(Param->GetState(), Value); });
 }
 
 TBudgetDetailKtoKoblStateCO *TBudgetFacadeCO::saveBudgetDetailKtoKobl(
@@ -121,7 +120,8 @@ void TBudgetFacadeCO::markerKontoAnvendtHvisIndenforBudgetdefinition(
     int SystemNummer, const QString &OmraadeKode, int AktuelBudgetVersionNr, int KontoNr)
 {
     BudgetObjectSave([&] {
-        Stub().markerKontoAnvendtHvisIndenforBudgetdefinition(SystemNummer, OmraadeKode, AktuelBudgetVersionNr, KontoNr);
+        Stub().markerKontoAnvendtHvisIndenforBudgetdefinition(
+            SystemNummer, OmraadeKode, AktuelBudgetVersionNr, KontoNr);
     });
 }
 
@@ -193,20 +193,19 @@ TKOVObjectList *TBudgetFacadeCO::listBudgetSupTilRude(const QString &RudeId, int
 TBudgetSupLinieStateCO *TBudgetFacadeCO::saveBudgetSup(int SystemNummer, int Niveau, TBudgetSupLinieStateCO *Obj)
 {
     return BudgetSave(Obj, [&](const auto &Value) {
-        return Stub().saveBudgetSup(
-            SystemNummer, static_cast<supplerendeoplysninger::SupplOplNiveau>(Niveau), Value);
+        return Stub().saveBudgetSup(SystemNummer, static_cast<supplerendeoplysninger::SupplOplNiveau>(Niveau), Value);
     });
 }
 
 TBudgetSupLinieStateCO *TBudgetFacadeCO::deleteBudgetSup(int SystemNummer, int Niveau, TBudgetSupLinieStateCO *Obj)
 {
     return BudgetSave(Obj, [&](const auto &Value) {
-        return Stub().deleteBudgetSup(
-            SystemNummer, static_cast<supplerendeoplysninger::SupplOplNiveau>(Niveau), Value);
+        return Stub().deleteBudgetSup(SystemNummer, static_cast<supplerendeoplysninger::SupplOplNiveau>(Niveau), Value);
     });
 }
 
-TKOVObjectList *TBudgetFacadeCO::listBudget5SupLinier(const QString &RudeId, int SystemNummer, int AktuelBudgetVersionNr)
+TKOVObjectList *TBudgetFacadeCO::listBudget5SupLinier(
+    const QString &RudeId, int SystemNummer, int AktuelBudgetVersionNr)
 {
     return ReadList<TBudget5SupLinierStateCO>(
         [&] { return Stub().listBudget5SupLinier(RudeId, SystemNummer, AktuelBudgetVersionNr); });

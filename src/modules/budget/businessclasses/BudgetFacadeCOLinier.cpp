@@ -1,7 +1,9 @@
-// TBudgetFacadeCO: the lists and line saves of the budget entry screen's tabs.
+// TBudgetFacadeCO: the lists, line saves and corrections of the budget entry screen and of the raw trial
+// balance, the production tab and the recalculations.
 
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
 #include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "kovtools/KOVDate.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetFacadeCOCalls.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
@@ -101,5 +103,231 @@ void TBudgetFacadeCO::genberegnRuderMedSupplerende(int SystemNummer, int AktuelB
     BudgetRead([&] {
         Stub().genberegnRuderMedSupplerende(
             SystemNummer, AktuelBudgetVersionNr, VisAnvendte, VisOversigt, KasseOmsaetning, VisIntern, Beregn);
+    });
+}
+
+void TBudgetFacadeCO::listProduktionsBudget(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
+    TKOVObjectList *&Linier, TMultiError *&Fejl, bool AlleLinier)
+{
+    ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TProduktionsBudgetLinieStateCO,
+        budget::ProduktionsBudgetLinieStateArray>(
+        Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
+            Stub().listProduktionsBudget(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl, AlleLinier);
+        });
+}
+
+void TBudgetFacadeCO::saveProduktionsOmfang(int SystemNummer, int AlternativNr, int StedNr, const TKOVDate *PeriodeFra,
+    const TKOVDate *PeriodeTil, int ProduktionsgrensNr, int ReferenceNr, double Omfang)
+{
+    BudgetObjectSave([&] {
+        Stub().saveProduktionsOmfang(SystemNummer, AlternativNr, StedNr, FacadeCalls::DatoTal(PeriodeFra),
+            FacadeCalls::DatoTal(PeriodeTil), ProduktionsgrensNr, ReferenceNr, Omfang);
+    });
+}
+
+void TBudgetFacadeCO::saveDBKorrektion(int SystemNummer, int AktuelBudgetVersionNr, int AlternativNr, int StedNr,
+    const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil, int ProduktionsgrensNr, double Db)
+{
+    BudgetObjectSave([&] {
+        Stub().saveDBKorrektion(SystemNummer, AktuelBudgetVersionNr, AlternativNr, StedNr,
+            FacadeCalls::DatoTal(PeriodeFra), FacadeCalls::DatoTal(PeriodeTil), ProduktionsgrensNr, Db);
+    });
+}
+
+void TBudgetFacadeCO::deleteAlleDBKorrektioner(
+    int SystemNummer, int AlternativNr, int ProduktionsgrensNr, const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil)
+{
+    BudgetPlainSave([&] {
+        Stub().deleteAlleDBKorrektioner(SystemNummer, AlternativNr, ProduktionsgrensNr,
+            FacadeCalls::DatoTal(PeriodeFra), FacadeCalls::DatoTal(PeriodeTil));
+    });
+}
+
+void TBudgetFacadeCO::deleteProdOmfangKorrektioner(int SystemNummer, int AlternativNr, int ProduktionsgrensNr,
+    const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil, int ReferenceNr, int StedNr)
+{
+    BudgetPlainSave([&] {
+        Stub().deleteProdOmfangKorrektioner(SystemNummer, AlternativNr, ProduktionsgrensNr,
+            FacadeCalls::DatoTal(PeriodeFra), FacadeCalls::DatoTal(PeriodeTil), ReferenceNr, StedNr);
+    });
+}
+
+void TBudgetFacadeCO::deleteKalkuleDB(int SystemNummer, int AlternativNr, int StedNr, const TKOVDate *PeriodeFra,
+    const TKOVDate *PeriodeTil, int ProduktionsgrensNr, int ReferenceNr, bool Bekraeftet, bool Underliggende,
+    TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates spoergsmaal;
+    BudgetPlainSave([&] {
+        Stub().deleteKalkuleDB(SystemNummer, AlternativNr, StedNr, FacadeCalls::DatoTal(PeriodeFra),
+            FacadeCalls::DatoTal(PeriodeTil), ProduktionsgrensNr, ReferenceNr, Bekraeftet, Underliggende, spoergsmaal);
+    });
+    FacadeCalls::SetErrors(Spoergsmaal, spoergsmaal, true);
+}
+
+void TBudgetFacadeCO::initRaabalance(
+    int SystemNummer, TMultiError *&Fejl, bool InternOpstilling, bool KasseOmsaetning, int AktuelBudgetVersionNr)
+{
+    generel::InvalidStateStates fejl;
+    BudgetRead(
+        [&] { Stub().initRaabalance(SystemNummer, fejl, InternOpstilling, KasseOmsaetning, AktuelBudgetVersionNr); });
+    FacadeCalls::SetErrors(Fejl, fejl, false);
+}
+
+void TBudgetFacadeCO::resetVirksomhedsform(int SystemNummer)
+{
+    BudgetObjectSave([&] { Stub().resetVirksomhedsform(SystemNummer); });
+}
+
+void TBudgetFacadeCO::listResultatRaabalance(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
+    TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning,
+    bool InternOpstilling, const QString &Opsaetning, bool FuldBeregning, bool MedSum)
+{
+    ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TResultatRaabalanceLinieStateCO,
+        budget::ResultatRaabalanceLinieStateArray>(
+        Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
+            Stub().listResultatRaabalance(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl, Anvendte,
+                Oversigt, KasseOmsaetning, InternOpstilling, Opsaetning, FuldBeregning, MedSum);
+        });
+}
+
+void TBudgetFacadeCO::listInvesteringFinansRaabalance(int SystemNummer, int AktuelBudgetVersionNr,
+    TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt,
+    bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning, bool FuldBeregning, bool MedSum)
+{
+    ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TResultatRaabalanceLinieStateCO,
+        budget::ResultatRaabalanceLinieStateArray>(
+        Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
+            Stub().listInvesteringFinansRaabalance(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl,
+                Anvendte, Oversigt, KasseOmsaetning, InternOpstilling, Opsaetning, FuldBeregning, MedSum);
+        });
+}
+
+void TBudgetFacadeCO::listBalanceRaabalance(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
+    TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning,
+    bool InternOpstilling, const QString &Opsaetning, bool FuldBeregning, bool MedSum)
+{
+    ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TBalanceRaabalanceLinieStateCO,
+        budget::BalanceRaabalanceLinieStateArray>(
+        Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
+            Stub().listBalanceRaabalance(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl, Anvendte,
+                Oversigt, KasseOmsaetning, InternOpstilling, Opsaetning, FuldBeregning, MedSum);
+        });
+}
+
+void TBudgetFacadeCO::saveResultatRaabalanceLinie(int SystemNummer, int AktuelBudgetVersionNr,
+    TResultatRaabalanceLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt,
+    bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet, TMultiError *&Spoergsmaal)
+{
+    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &linie, auto &linier, auto &fejl, auto &spoergsmaal) {
+        Stub().saveResultatRaabalanceLinie(SystemNummer, AktuelBudgetVersionNr, linie, linier, fejl, Anvendte, Oversigt,
+            KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, spoergsmaal);
+    });
+}
+
+void TBudgetFacadeCO::saveInvesteringFinansRaabalanceLinie(int SystemNummer, int AktuelBudgetVersionNr,
+    TResultatRaabalanceLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt,
+    bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet, TMultiError *&Spoergsmaal)
+{
+    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &linie, auto &linier, auto &fejl, auto &spoergsmaal) {
+        Stub().saveInvesteringFinansRaabalanceLinie(SystemNummer, AktuelBudgetVersionNr, linie, linier, fejl, Anvendte,
+            Oversigt, KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, spoergsmaal);
+    });
+}
+
+void TBudgetFacadeCO::saveBalanceRaabalanceLinie(int SystemNummer, int AktuelBudgetVersionNr,
+    TBalanceRaabalanceLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt,
+    bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet, TMultiError *&Spoergsmaal)
+{
+    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &linie, auto &linier, auto &fejl, auto &spoergsmaal) {
+        Stub().saveBalanceRaabalanceLinie(SystemNummer, AktuelBudgetVersionNr, linie, linier, fejl, Anvendte, Oversigt,
+            KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, spoergsmaal);
+    });
+}
+
+void TBudgetFacadeCO::deleteBalanceLinieKorrektioner(
+    int SystemNummer, TBalanceLinieStateCO *Linie, TKolonneOpstillingStateCO *Kolonne, TMultiError *&Fejl, int PostType)
+{
+    generel::InvalidStateStates fejl;
+    BudgetObjectSave([&] {
+        Stub().deleteBalanceLinieKorrektioner(
+            SystemNummer, Linie->GetState(), fejl, Kolonne->GetState(), static_cast<budget::PosteringsType>(PostType));
+    });
+    FacadeCalls::SetErrors(Fejl, fejl, false);
+}
+
+void TBudgetFacadeCO::kopierBalanceUltimoTilPrimo(
+    int SystemNummer, int AktuelBudgetVersionNr, TKolonneOpstillingStateCO *Kolonne, TMultiError *&Fejl)
+{
+    generel::InvalidStateStates fejl;
+    BudgetObjectSave(
+        [&] { Stub().kopierBalanceUltimoTilPrimo(SystemNummer, AktuelBudgetVersionNr, Kolonne->GetState(), fejl); });
+    FacadeCalls::SetErrors(Fejl, fejl, false);
+}
+
+void TBudgetFacadeCO::kopierBalanceUdvalgteUltimoTilPrimo(int SystemNummer, int AktuelBudgetVersionNr,
+    TKolonneOpstillingStateCO *Kolonne, const TKOVObjectList *Linier, bool Bekraeftet, TMultiError *&Spoergsmaal,
+    TMultiError *&Fejl)
+{
+    generel::InvalidStateStates spoergsmaal;
+    generel::InvalidStateStates fejl;
+    const auto linier = FacadeCalls::StatesOf<TBalanceLinieStateCO>(Linier);
+    BudgetObjectSave([&] {
+        Stub().kopierBalanceUdvalgteUltimoTilPrimo(
+            SystemNummer, AktuelBudgetVersionNr, Kolonne->GetState(), linier, Bekraeftet, spoergsmaal, fejl);
+    });
+    FacadeCalls::SetErrors(Spoergsmaal, spoergsmaal, false);
+    FacadeCalls::SetErrors(Fejl, fejl, false);
+}
+
+TKOVObjectList *TBudgetFacadeCO::listAfstemInternGrupper(int AktuelBudgetVersionNr)
+{
+    return FacadeCalls::ReadList<TAfstemInternFilterGruppeStateCO>(
+        [&] { return Stub().listAfstemInternGrupper(AktuelBudgetVersionNr); });
+}
+
+void TBudgetFacadeCO::kopierOgIndsaetResultatBudget(int SystemNummer, int AktuelBudgetVersionNr,
+    const TKOVObjectList *Liste, TMultiError *&Fejl, TMultiError *&Advarsler, bool Bekraeftet,
+    const QString &Opstilling, bool IsKontokoblingKopi)
+{
+    generel::InvalidStateStates fejl;
+    generel::InvalidStateStates advarsler;
+    BudgetObjectSave([&] {
+        Stub().kopierOgIndsaetResultatBudget(SystemNummer, AktuelBudgetVersionNr,
+            FacadeCalls::StatesOf<TKopiOgIndsaetStateCO>(Liste), fejl, advarsler, Bekraeftet, Opstilling,
+            IsKontokoblingKopi);
+    });
+    FacadeCalls::SetErrors(Fejl, fejl, false);
+    FacadeCalls::SetErrors(Advarsler, advarsler, false);
+}
+
+void TBudgetFacadeCO::kopierOgIndsaetFinansieringBudget(int SystemNummer, int AktuelBudgetVersionNr,
+    const TKOVObjectList *Liste, TMultiError *&Fejl, TMultiError *&Advarsler, bool Bekraeftet,
+    const QString &Opstilling, bool IsKontokoblingKopi)
+{
+    generel::InvalidStateStates fejl;
+    generel::InvalidStateStates advarsler;
+    BudgetObjectSave([&] {
+        Stub().kopierOgIndsaetFinansieringBudget(SystemNummer, AktuelBudgetVersionNr,
+            FacadeCalls::StatesOf<TKopiOgIndsaetStateCO>(Liste), fejl, advarsler, Bekraeftet, Opstilling,
+            IsKontokoblingKopi);
+    });
+    FacadeCalls::SetErrors(Fejl, fejl, false);
+    FacadeCalls::SetErrors(Advarsler, advarsler, false);
+}
+
+void TBudgetFacadeCO::genberegnKontrolRuderMedSupplerende(
+    int SystemNummer, int AktuelBudgetVersionNr, bool VisIntern, bool KasseOmsaetning)
+{
+    BudgetRead([&] {
+        Stub().genberegnKontrolRuderMedSupplerende(SystemNummer, AktuelBudgetVersionNr, VisIntern, KasseOmsaetning);
+    });
+}
+
+void TBudgetFacadeCO::genberegnRaabalanceRuderMedSupplerende(int SystemNummer, int AktuelBudgetVersionNr,
+    bool VisAnvendte, bool VisOversigt, bool KasseOmsaetning, bool VisIntern)
+{
+    BudgetRead([&] {
+        Stub().genberegnRaabalanceRuderMedSupplerende(
+            SystemNummer, AktuelBudgetVersionNr, VisAnvendte, VisOversigt, KasseOmsaetning, VisIntern);
     });
 }
