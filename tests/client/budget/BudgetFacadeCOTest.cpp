@@ -21,6 +21,7 @@
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/budget/businessclasses/BudgetMaanedsfordelingslinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
@@ -394,6 +395,46 @@ TEST_F(BudgetFacadeCOTest, ThePrintoutOrdersListHandsBackItsErrors)
     EXPECT_EQ(valg->Objects(0)->ObjectID(), QStringLiteral("U1"));
     EXPECT_EQ(kolonner->Count(), 1);
     EXPECT_EQ(Errors(fejl), "1810030/0");
+}
+
+// The month lines of a distribution are sent and replaced by the answer's; each live object takes its value
+// place by place, unless the identity map dropped a line answered twice, which cannot be matched by place.
+TEST_F(BudgetFacadeCOTest, AMonthlyDistributionWritesItsLinesBackPlaceByPlace)
+{
+    auto *jan = Stored<TBudgetMaanedsfordelingslinieStateCO, budget::TBudgetMaanedsfordelingslinieState>(
+        Rec<budget::TBudgetMaanedsfordelingslinieState>("M1", 1));
+    auto *fordeling = Stored<TBudgetMaanedsfordelingStateCO, budget::TBudgetMaanedsfordelingState>(
+        Rec<budget::TBudgetMaanedsfordelingState>("F1"));
+    const QString foer = jan->maanedTekst();
+    const std::string ny = Rec<budget::TBudgetMaanedsfordelingslinieState>("M1", 5);
+    const struct
+    {
+        const char *Navn;
+        std::string Linier;
+        int Antal;
+        bool Skrevet;
+    } cases[] = {
+        {"a line answered twice", ny + "," + ny, 1, false},
+        {"two lines", ny + "," + Rec<budget::TBudgetMaanedsfordelingslinieState>("M2", 7), 2, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        jan->SetmaanedTekst(foer);
+        TKOVObjectList *linier = List(new TKOVObjectList);
+        linier->Add(jan);
+        jan->IncRefCount();
+        TKOVObjectList *saldi = nullptr;
+        FExchange.Answers = {Outs({Items(c.Linier), Items("")}, Rec<budget::TBudgetMaanedsfordelingState>("F1", 2))};
+        TKOVObjectList *foerListe = linier;
+        Held(FFacade->fordelMaanedsfordeling(0, 2, 0, 0, 0, 120000, linier, fordeling, false, saldi));
+        List(saldi);
+        EXPECT_EQ(Operation(), "fordelMaanedsfordeling");
+        ASSERT_NE(linier, foerListe);
+        List(linier);
+        ASSERT_EQ(linier->Count(), c.Antal);
+        EXPECT_EQ(linier->Objects(0), jan);
+        EXPECT_EQ(jan->maanedTekst() != foer, c.Skrevet) << jan->maanedTekst().toStdString();
+    }
 }
 
 // The system object makes its budget facade once and lets it go with the other facades.

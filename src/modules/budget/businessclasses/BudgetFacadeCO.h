@@ -26,7 +26,10 @@ namespace budget {
 class BudgetFacade;
 }
 
+class TAfskrivningSpecifikationLinieStateCO;
+class TAfskrivningVariableStateCO;
 class TAlternativStateCO;
+class TBudgetBemerkningStateCO;
 class TBudget5SupLinierStateCO;
 class TBudgetDetailKtoKoblStateCO;
 class TBudgetDefLinieStateCO;
@@ -161,6 +164,36 @@ public:
         int ModKontoSpec);
     void deleteMaanedsfordelingStatus(
         int SystemNummer, int KontoGrund, int KontoSpec, TKolonneOpstillingStateCO *Kolonne);
+
+    // The asset register of a balance account. The list read gives back the objects the three variables
+    // held and sets them to the answer's (null without id); Spoergsmaal receives the questions.
+    TKOVObjectList *listAfskrivningSpecifikation(int SystemNummer, TKolonneOpstillingStateCO *Kolonne, int KontoGrund,
+        int KontoSpec, int AktuelBudgetVersionNr, int Modul, TAfskrivningSpecifikationLinieStateCO *&Linie1,
+        TAfskrivningSpecifikationLinieStateCO *&Linie2, TAfskrivningVariableStateCO *&Variable,
+        TMultiError *&Spoergsmaal);
+    void saveAfskrivningVariable(int SystemNummer, TKolonneOpstillingStateCO *Kolonne, int KontoGrund, int KontoSpec,
+        int AktuelBudgetVersionNr, TMultiError *&Spoergsmaal, bool Bekraeftet, TAfskrivningVariableStateCO *Variable);
+    void beregnSolgtAndel(
+        int SystemNummer, TKolonneOpstillingStateCO *Kolonne, int KontoGrund, int KontoSpec, int AktuelBudgetVersionNr);
+    void saveAfskrivningSpecifikationer(int SystemNummer, TKolonneOpstillingStateCO *Kolonne, int KontoGrund,
+        int KontoSpec, int AktuelBudgetVersionNr, const TKOVObjectList *Linier, TMultiError *&Spoergsmaal,
+        bool Bekraeftet);
+    void sletKorrektionPrimo(int SystemNummer, TKolonneOpstillingStateCO *Kolonne,
+        TAfskrivningSpecifikationLinieStateCO *Linie, int KontoGrund, int KontoSpec, int AktuelBudgetVersionNr);
+    void sletKorrektionEfterpostering(int SystemNummer, TKolonneOpstillingStateCO *Kolonne,
+        TAfskrivningSpecifikationLinieStateCO *Linie, int KontoGrund, int KontoSpec, int AktuelBudgetVersionNr);
+    void sletStoppedeFelter(int SystemNummer, TKolonneOpstillingStateCO *Kolonne, int KontoGrund, int KontoSpec,
+        bool SletRestlevetid, bool SletErhvervsandel, bool SletErhvervstype, bool SletScrapKostpris,
+        bool SletScrapOpskrivning, bool SletInvesteringAktiv, int AktuelBudgetVersionNr);
+    void sletKorrektionSolgtAndelOgScrapVardiMaaned(int SystemNummer, TKolonneOpstillingStateCO *Kolonne,
+        int KontoGrund, int KontoSpec, TAfskrivningSpecifikationLinieStateCO *Linie, int AktuelBudgetVersionNr);
+
+    // Remarks of a budget printout.
+    void sletBudgetBemerkning(int SystemNummer, int BstNr, const QString &BudgetOpgaveId,
+        const QString &KolonneOpsaetningId, int Afsnit, int Ekstra1, int Ekstra2, TMultiError *&Fejl);
+    TBudgetBemerkningStateCO *hentBudgetBemerkning(int SystemNummer, int BstNr, const QString &BudgetOpgaveId,
+        const QString &KolonneOpsaetningId, int Afsnit, int Ekstra1, int Ekstra2);
+    void saveBudgetBemerkning(TBudgetBemerkningStateCO *Bemerkning);
 
     // Printout orders of the current budget version. Valg and Kolonner give back the lists they held and
     // receive the answer's; Fejl receives the server's invalid states as errors.

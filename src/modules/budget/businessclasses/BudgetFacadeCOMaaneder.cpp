@@ -46,8 +46,8 @@ TBudgetMaanedsfordelingStateCO *TBudgetFacadeCO::fordelMaanedsfordeling(int Post
 }
 
 TBudgetMaanedsfordelingStateCO *TBudgetFacadeCO::opdaterMaanedsfordeling(TKOVObjectList *&Linier,
-    TBudgetMaanedsfordelingStateCO *Fordeling, bool EksternOpstilling, TKOVObjectList *&Saldi,
-    TKOVObjectList *ModKonti, int KontoGrund, int KontoSpec)
+    TBudgetMaanedsfordelingStateCO *Fordeling, bool EksternOpstilling, TKOVObjectList *&Saldi, TKOVObjectList *ModKonti,
+    int KontoGrund, int KontoSpec)
 {
     auto linier = StatesOf<TBudgetMaanedsfordelingslinieStateCO>(Linier);
     auto saldi = StatesOf<TBudgetMaanedsfordelingSaldoStateCO>(Saldi);
@@ -111,8 +111,8 @@ void TBudgetFacadeCO::saveMaanedsfordelingSaldo(int SystemNummer, int KontoGrund
     TKolonneOpstillingStateCO *Kolonne, TBudgetMaanedsfordelingSaldoStateCO *Saldo, int AktuelBudgetVersionNr)
 {
     BudgetObjectSave([&] {
-        Stub().saveMaanedsfordelingSaldo(SystemNummer, KontoGrund, KontoSpec, Kode, Kolonne->GetState(),
-            Saldo->GetState(), AktuelBudgetVersionNr);
+        Stub().saveMaanedsfordelingSaldo(
+            SystemNummer, KontoGrund, KontoSpec, Kode, Kolonne->GetState(), Saldo->GetState(), AktuelBudgetVersionNr);
     });
 }
 
