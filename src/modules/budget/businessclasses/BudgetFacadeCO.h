@@ -32,8 +32,10 @@ class TAlternativStateCO;
 class TBudgetBemerkningStateCO;
 class TBudget5SupLinierStateCO;
 class TBudgetDetailKtoKoblStateCO;
+class TBudgetDefLinieIntervalStateCO;
 class TBudgetDefLinieStateCO;
 class TBudgetKonteringStateCO;
+class TBudgetKopiStateCO;
 class TBudgetKopiTilAndenEjendomStateCO;
 class TBudgetKopiVersionStateCO;
 class TBudgetKtoKoblParamStateCO;
@@ -278,6 +280,55 @@ public:
         bool Flag1, bool InternResultat, bool KasseOmsaetning, bool Flag4);
     void inaktiverAutomatiskBeregning(int SystemNummer);
     bool isAutomatiskBeregningAktiveret(int SystemNummer);
+
+    // Copies of tasks. A refusal goes onto Til, the copy made; Spoergsmaal receives the questions.
+    void kopierBudgetOpgave(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
+        TBudgetKopiStateCO *Til, bool Samtykke, TMultiError *&Spoergsmaal);
+    void kopierBudgetAndenEjendom(int FraSystemNummer, int SystemNummer, int AktuelBudgetVersionNr,
+        const TKOVObjectList *Kopier, bool Samtykke, TMultiError *&Spoergsmaal);
+    void kopierBudgetOpgaveFremITiden(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
+        TBudgetKopiStateCO *Til, bool Samtykke, TMultiError *&Spoergsmaal);
+    void kopierAlternativOgSted(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
+        TBudgetKopiStateCO *Til, bool AlleBudgetter, bool Samtykke, TMultiError *&Spoergsmaal);
+    void kopierBudgetOpgaveForventetResultat(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
+        TBudgetKopiStateCO *Til, bool BudgetBemaerkninger, bool ForventetResultat, bool SummerAnlaegsaktiver,
+        bool Samtykke, TMultiError *&Spoergsmaal);
+    void saveBudgetKopiTilAndenEjendom(TBudgetKopiTilAndenEjendomStateCO *Kopi);
+    // Copies registrations into a task; the three question lists in the server's order.
+    void kopierRegistreringTilBudgetopgave(int SystemNummer, int AlternativNr, int StedNr, int BudgetPeriodeFra,
+        int BudgetPeriodeTil, int KopieringFra, int KopieringTil, TMultiError *&Fejl, TMultiError *&Advarsler,
+        TMultiError *&Spoergsmaal, bool Bekraeftet, int AktuelBudgetVersionNr);
+    void kopierOgIndsaetKontokoblingerMasterKontoVis(int KopiSystemNummer, int IndsaetSystemNummer,
+        int KopiAlternativNr, int KopiStedNr, int KopiBudgetPeriodeFra, int KopiBudgetPeriodeTil, int KopiKontoGrund,
+        int KopiKontoSpec, int IndsaetAlternativNr, int IndsaetStedNr, int IndsaetBudgetPeriodeFra,
+        int IndsaetBudgetPeriodeTil, int IndsaetKontoGrund, int IndsaetKontoSpec, bool Bekraeftet, TMultiError *&Fejl,
+        int AktuelBudgetVersionNr);
+    void saveBudgetOpfolgningTimeStampTilDato(int SystemNummer, const QString &Id, TMultiError *&Spoergsmaal,
+        bool Bekraeftet, bool FoersteForsoeg, TMultiError *&Fejl, int AktuelBudgetVersionNr);
+    // Whether the follow-up has a current task; NyTilDato and OpgaveId receive the server's.
+    bool findesAktuelKontrolBudgetOpgave(int SystemNummer, int &NyTilDato, QString &OpgaveId, TMultiError *&Fejl,
+        bool InternOpstilling, bool KasseOmsaetning, int AktuelBudgetVersionNr);
+    void saveKolonneOpsaetningMedOpstilling(int SystemNummer, TMultiError *&Spoergsmaal, bool Bekraeftet,
+        int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning, const TKOVObjectList *Kolonner,
+        int AktuelBudgetVersionNr);
+    // The set-up is sent; the server's answer is not taken into it.
+    void saveKolonneOpsaetning(int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning);
+
+    // Definition lines with their intervals and the copy of versions.
+    // Intervaller receives the line's intervals.
+    TBudgetDefLinieStateCO *saveBudgetDefLinieUpdateInterval(
+        const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj, TKOVObjectList *&Intervaller);
+    // Saves Interval; Linie gives back the line it held and receives the line of the answer.
+    TBudgetDefLinieIntervalStateCO *saveBudgetDefLinieIntv(const QString &RudeObjektId, const QString &LinieId,
+        TBudgetDefLinieIntervalStateCO *Interval, TBudgetDefLinieStateCO *&Linie);
+    TBudgetDefLinieStateCO *deleteBudgetDefLinieIntv(
+        const QString &RudeId, TBudgetDefLinieStateCO *Linie, const QString &IntervalId);
+    // The answer's first copy value goes into Fra, the second into Til; a refusal onto Til.
+    void kopierBudgetVersion(
+        TBudgetKopiVersionStateCO *Fra, TBudgetKopiVersionStateCO *Til, bool Bekraeftet, TMultiError *&Spoergsmaal);
+    // The detail links; Master receives the master link of the answer, Fejl the errors.
+    TKOVObjectList *listBudgetDetailKtoKobl(
+        TBudgetKtoKoblParamStateCO *Param, TBudgetMasterKtoKoblStateCO *&Master, TMultiError *&Fejl);
 
     // The budget entry screen's tabs. Each list sets Kolonner (up to five columns), Linier and, when the
     // server reported any, Fejl. The flags: used lines only, overview, cash turnover, internal set-up;

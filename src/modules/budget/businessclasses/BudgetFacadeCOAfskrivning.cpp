@@ -54,8 +54,8 @@ void TBudgetFacadeCO::saveAfskrivningVariable(int SystemNummer, TKolonneOpstilli
     Variable->SaveObject();
     generel::InvalidStateStates spoergsmaal;
     Guarded(&HandleObjectSaveError, Variable, [&] {
-        Stub().saveAfskrivningVariable(SystemNummer, Kolonne->GetState(), KontoGrund, KontoSpec,
-            AktuelBudgetVersionNr, spoergsmaal, Bekraeftet, Variable->GetState());
+        Stub().saveAfskrivningVariable(SystemNummer, Kolonne->GetState(), KontoGrund, KontoSpec, AktuelBudgetVersionNr,
+            spoergsmaal, Bekraeftet, Variable->GetState());
     });
     SetErrors(Spoergsmaal, spoergsmaal, true);
 }

@@ -12,6 +12,7 @@
 #include "modules/budget/businessclasses/BudgetFacadeCOCalls.h"
 #include "modules/budget/businessclasses/BudgetKonteringKontonummerStateCO.h"
 #include "modules/budget/businessclasses/BudgetKonteringStateCO.h"
+#include "modules/budget/businessclasses/BudgetKopiStateCO.h"
 #include "modules/budget/businessclasses/BudgetKopiVersionStateCO.h"
 #include "modules/budget/businessclasses/BudgetMasterKtoKoblStateCO.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
@@ -364,4 +365,230 @@ void TBudgetFacadeCO::inaktiverAutomatiskBeregning(int SystemNummer)
 bool TBudgetFacadeCO::isAutomatiskBeregningAktiveret(int SystemNummer)
 {
     return BudgetScalarSave<bool>([&] { return Stub().isAutomatiskBeregningAktiveret(SystemNummer); });
+}
+
+// Copies of tasks.
+
+void TBudgetFacadeCO::kopierBudgetOpgave(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
+    TBudgetKopiStateCO *Til, bool Samtykke, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates fejl;
+    Guarded(&HandleObjectSaveError, Til, [&] {
+        Stub().kopierBudgetOpgave(
+            SystemNummer, AktuelBudgetVersionNr, Fra->GetState(), Til->GetState(), Samtykke, fejl);
+    });
+    SetErrors(Spoergsmaal, fejl, true);
+}
+
+void TBudgetFacadeCO::kopierBudgetAndenEjendom(int FraSystemNummer, int SystemNummer, int AktuelBudgetVersionNr,
+    const TKOVObjectList *Kopier, bool Samtykke, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates fejl;
+    BudgetObjectSave([&] {
+        Stub().kopierBudgetAndenEjendom(
+            FraSystemNummer, SystemNummer, AktuelBudgetVersionNr, StatesOf<TBudgetKopiStateCO>(Kopier), Samtykke, fejl);
+    });
+    SetErrors(Spoergsmaal, fejl, true);
+}
+
+void TBudgetFacadeCO::kopierBudgetOpgaveFremITiden(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
+    TBudgetKopiStateCO *Til, bool Samtykke, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates fejl;
+    Guarded(&HandleObjectSaveError, Til, [&] {
+        Stub().kopierBudgetOpgaveFremITiden(
+            SystemNummer, AktuelBudgetVersionNr, Fra->GetState(), Til->GetState(), Samtykke, fejl);
+    });
+    SetErrors(Spoergsmaal, fejl, true);
+}
+
+void TBudgetFacadeCO::kopierAlternativOgSted(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
+    TBudgetKopiStateCO *Til, bool AlleBudgetter, bool Samtykke, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates fejl;
+    Guarded(&HandleObjectSaveError, Til, [&] {
+        Stub().kopierAlternativOgSted(
+            SystemNummer, AktuelBudgetVersionNr, Fra->GetState(), Til->GetState(), AlleBudgetter, Samtykke, fejl);
+    });
+    SetErrors(Spoergsmaal, fejl, true);
+}
+
+void TBudgetFacadeCO::kopierBudgetOpgaveForventetResultat(int SystemNummer, int AktuelBudgetVersionNr,
+    TBudgetKopiStateCO *Fra, TBudgetKopiStateCO *Til, bool BudgetBemaerkninger, bool ForventetResultat,
+    bool SummerAnlaegsaktiver, bool Samtykke, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates fejl;
+    Guarded(&HandleObjectSaveError, Til, [&] {
+        Stub().kopierBudgetOpgaveForventetResultat(SystemNummer, AktuelBudgetVersionNr, Fra->GetState(),
+            Til->GetState(), BudgetBemaerkninger, ForventetResultat, SummerAnlaegsaktiver, Samtykke, fejl);
+    });
+    SetErrors(Spoergsmaal, fejl, true);
+}
+
+void TBudgetFacadeCO::saveBudgetKopiTilAndenEjendom(TBudgetKopiTilAndenEjendomStateCO *Kopi)
+{
+    BudgetObjectSave([&] { Stub().saveBudgetKopiTilAndenEjendom(Kopi->GetState()); });
+}
+
+void TBudgetFacadeCO::kopierRegistreringTilBudgetopgave(int SystemNummer, int AlternativNr, int StedNr,
+    int BudgetPeriodeFra, int BudgetPeriodeTil, int KopieringFra, int KopieringTil, TMultiError *&Fejl,
+    TMultiError *&Advarsler, TMultiError *&Spoergsmaal, bool Bekraeftet, int AktuelBudgetVersionNr)
+{
+    generel::InvalidStateStates fejl;
+    generel::InvalidStateStates advarsler;
+    generel::InvalidStateStates spoergsmaal;
+    BudgetObjectSave([&] {
+        Stub().kopierRegistreringTilBudgetopgave(SystemNummer, AlternativNr, StedNr, BudgetPeriodeFra, BudgetPeriodeTil,
+            KopieringFra, KopieringTil, fejl, advarsler, spoergsmaal, Bekraeftet, AktuelBudgetVersionNr);
+    });
+    SetErrors(Fejl, fejl, true);
+    SetErrors(Advarsler, advarsler, true);
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+}
+
+void TBudgetFacadeCO::kopierOgIndsaetKontokoblingerMasterKontoVis(int KopiSystemNummer, int IndsaetSystemNummer,
+    int KopiAlternativNr, int KopiStedNr, int KopiBudgetPeriodeFra, int KopiBudgetPeriodeTil, int KopiKontoGrund,
+    int KopiKontoSpec, int IndsaetAlternativNr, int IndsaetStedNr, int IndsaetBudgetPeriodeFra,
+    int IndsaetBudgetPeriodeTil, int IndsaetKontoGrund, int IndsaetKontoSpec, bool Bekraeftet, TMultiError *&Fejl,
+    int AktuelBudgetVersionNr)
+{
+    generel::InvalidStateStates fejl;
+    BudgetObjectSave([&] {
+        Stub().kopierOgIndsaetKontokoblingerMasterKontoVis(KopiSystemNummer, IndsaetSystemNummer, KopiAlternativNr,
+            KopiStedNr, KopiBudgetPeriodeFra, KopiBudgetPeriodeTil, KopiKontoGrund, KopiKontoSpec, IndsaetAlternativNr,
+            IndsaetStedNr, IndsaetBudgetPeriodeFra, IndsaetBudgetPeriodeTil, IndsaetKontoGrund, IndsaetKontoSpec,
+            Bekraeftet, fejl, AktuelBudgetVersionNr);
+    });
+    SetErrors(Fejl, fejl, false);
+}
+
+void TBudgetFacadeCO::saveBudgetOpfolgningTimeStampTilDato(int SystemNummer, const QString &Id,
+    TMultiError *&Spoergsmaal, bool Bekraeftet, bool FoersteForsoeg, TMultiError *&Fejl, int AktuelBudgetVersionNr)
+{
+    generel::InvalidStateStates spoergsmaal;
+    generel::InvalidStateStates fejl;
+    BudgetObjectSave([&] {
+        Stub().saveBudgetOpfolgningTimeStampTilDato(
+            SystemNummer, Id, spoergsmaal, Bekraeftet, FoersteForsoeg, fejl, AktuelBudgetVersionNr);
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+    SetErrors(Fejl, fejl, false);
+}
+
+bool TBudgetFacadeCO::findesAktuelKontrolBudgetOpgave(int SystemNummer, int &NyTilDato, QString &OpgaveId,
+    TMultiError *&Fejl, bool InternOpstilling, bool KasseOmsaetning, int AktuelBudgetVersionNr)
+{
+    generel::InvalidStateStates fejl;
+    const bool findes = BudgetScalar<bool>([&] {
+        QString opgaveId;
+        const bool svar = Stub().findesAktuelKontrolBudgetOpgave(
+            SystemNummer, NyTilDato, opgaveId, fejl, InternOpstilling, KasseOmsaetning, AktuelBudgetVersionNr);
+        OpgaveId = opgaveId;
+        return svar;
+    });
+    SetErrors(Fejl, fejl, false);
+    return findes;
+}
+
+void TBudgetFacadeCO::saveKolonneOpsaetningMedOpstilling(int SystemNummer, TMultiError *&Spoergsmaal, bool Bekraeftet,
+    int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning, const TKOVObjectList *Kolonner,
+    int AktuelBudgetVersionNr)
+{
+    Opsaetning->SaveObject();
+    generel::InvalidStateStates spoergsmaal;
+    BudgetObjectSave([&] {
+        Stub().saveKolonneOpsaetningMedOpstilling(SystemNummer, spoergsmaal, Bekraeftet,
+            static_cast<budget::KolonneOpsType>(KolonneOpsType), Opsaetning->GetState(),
+            StatesOf<TKolonneOpstillingStateCO>(Kolonner), AktuelBudgetVersionNr);
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+}
+
+void TBudgetFacadeCO::saveKolonneOpsaetning(int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning)
+{
+    Opsaetning->SaveObject();
+    BudgetObjectSave([&] {
+        Stub().saveKolonneOpsaetning(
+            SystemNummer, static_cast<budget::KolonneOpsType>(KolonneOpsType), Opsaetning->GetState());
+    });
+}
+
+// Definition lines with their intervals, versions and detail links.
+
+TBudgetDefLinieStateCO *TBudgetFacadeCO::saveBudgetDefLinieUpdateInterval(
+    const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj, TKOVObjectList *&Intervaller)
+{
+    budget::BudgetDefLinieIntervalStateArray intervaller;
+    bool svaret = false;
+    BudgetSave(Obj, [&](const auto &Value) {
+        auto svar = Stub().saveBudgetDefLinieUpdateInterval(RudeId, AktuelBudgetVersionNr, Value, intervaller);
+        svaret = true;
+        return svar;
+    });
+    if (svaret)
+        Intervaller = ListFromStates(TBudgetDefLinieIntervalStateCO::StaticClass(), ToStates(intervaller));
+    return Obj;
+}
+
+TBudgetDefLinieIntervalStateCO *TBudgetFacadeCO::saveBudgetDefLinieIntv(const QString &RudeObjektId,
+    const QString &LinieId, TBudgetDefLinieIntervalStateCO *Interval, TBudgetDefLinieStateCO *&Linie)
+{
+    budget::BudgetDefLinieState linie = Linie ? Linie->GetState() : budget::BudgetDefLinieState();
+    bool svaret = false;
+    BudgetSave(Interval, [&](const auto &Value) {
+        auto svar = Stub().saveBudgetDefLinieIntv(RudeObjektId, LinieId, Value, linie);
+        svaret = true;
+        return svar;
+    });
+    if (svaret) {
+        TKOVForretningsKlasse::Free(Linie);
+        Linie = linie && !linie->id().isEmpty() ? GetObjectFromState<TBudgetDefLinieStateCO>(linie->id(), linie)
+                                                : nullptr;
+    }
+    return Interval;
+}
+
+TBudgetDefLinieStateCO *TBudgetFacadeCO::deleteBudgetDefLinieIntv(
+    const QString &RudeId, TBudgetDefLinieStateCO *Linie, const QString &IntervalId)
+{
+    return BudgetSave(Linie, [&](const auto &Value) {
+        auto linie = Value;
+        Stub().deleteBudgetDefLinieIntv(RudeId, Linie->ObjectID(), IntervalId, linie);
+        return linie;
+    });
+}
+
+void TBudgetFacadeCO::kopierBudgetVersion(
+    TBudgetKopiVersionStateCO *Fra, TBudgetKopiVersionStateCO *Til, bool Bekraeftet, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates spoergsmaal;
+    Guarded(&HandleObjectSaveError, Til, [&] {
+        const auto kopier = Stub().kopierBudgetVersion(Fra->GetState(), Til->GetState(), Bekraeftet, spoergsmaal);
+        if (!kopier.isEmpty())
+            TakeAnswer(Fra, kopier.at(0));
+        if (kopier.size() > 1)
+            TakeAnswer(Til, kopier.at(1));
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+}
+
+TKOVObjectList *TBudgetFacadeCO::listBudgetDetailKtoKobl(
+    TBudgetKtoKoblParamStateCO *Param, TBudgetMasterKtoKoblStateCO *&Master, TMultiError *&Fejl)
+{
+    Fejl = nullptr;
+    budget::BudgetDetailKtoKoblStateArray koblinger;
+    budget::BudgetMasterKtoKoblState master;
+    generel::InvalidStateStates fejl;
+    bool svaret = false;
+    BudgetRead([&] {
+        koblinger = Stub().listBudgetDetailKtoKobl(Param->GetState(), master, fejl);
+        svaret = true;
+    });
+    if (svaret) {
+        Master = master && !master->id().isEmpty()
+            ? GetObjectFromState<TBudgetMasterKtoKoblStateCO>(master->id(), master)
+            : nullptr;
+        SetErrors(Fejl, fejl, false);
+    }
+    return ListFromStates(TBudgetDetailKtoKoblStateCO::StaticClass(), ToStates(koblinger));
 }
