@@ -49,7 +49,9 @@ class TKolonneOpsaetningStateCO;
 class TKonteringKontoIntervalStateCO;
 class TEgenkapitalLinieStateCO;
 class TKolonneOpstillingStateCO;
+class TBalanceKontrolLinieStateCO;
 class TResultatBudgetLinieStateCO;
+class TResultatKontrolLinieStateCO;
 class TResultatRaabalanceLinieStateCO;
 class TBalanceRaabalanceLinieStateCO;
 class TBalanceLinieStateCO;
@@ -420,6 +422,48 @@ public:
         int SystemNummer, int AktuelBudgetVersionNr, bool VisIntern, bool KasseOmsaetning);
     void genberegnRaabalanceRuderMedSupplerende(int SystemNummer, int AktuelBudgetVersionNr, bool VisAnvendte,
         bool VisOversigt, bool KasseOmsaetning, bool VisIntern);
+    // The follow-up's tabs: columns, lines and errors as the budget's. The flags: used lines only, cash
+    // turnover, internal set-up, expected result, realised figures, accounts.
+    void listResultatKontrol(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool KasseOmsaetning, bool InternOpstilling,
+        bool VisForventetResultat, bool VisRealiseret, bool VisRegnskab, const QString &Opsaetning, bool FoersteKald,
+        bool FuldBeregning);
+    void listInvesteringFinansKontrol(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool KasseOmsaetning, bool InternOpstilling,
+        bool VisForventetResultat, bool VisRealiseret, bool VisRegnskab, const QString &Opsaetning, bool FoersteKald,
+        bool FuldBeregning);
+    void listBalanceKontrol(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool KasseOmsaetning, bool InternOpstilling,
+        bool VisForventetResultat, bool VisRealiseret, bool VisRegnskab, const QString &Opsaetning, bool FoersteKald,
+        bool FuldBeregning);
+    void saveResultatKontrolLinie(int SystemNummer, int AktuelBudgetVersionNr, TResultatKontrolLinieStateCO *Linie,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool KasseOmsaetning, bool InternOpstilling,
+        bool Bekraeftet, TMultiError *&Spoergsmaal);
+    void saveInvesteringFinansKontrolLinie(int SystemNummer, int AktuelBudgetVersionNr,
+        TResultatKontrolLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte,
+        bool KasseOmsaetning, bool InternOpstilling, bool Bekraeftet, TMultiError *&Spoergsmaal);
+    void saveBalanceKontrolLinie(int SystemNummer, int AktuelBudgetVersionNr, TBalanceKontrolLinieStateCO *Linie,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool KasseOmsaetning, bool InternOpstilling,
+        bool Bekraeftet, TMultiError *&Spoergsmaal);
+    void deleteResultatKontrolLinieKorrektioner(int SystemNummer, int AktuelBudgetVersionNr,
+        TResultatKontrolLinieStateCO *Linie, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne,
+        bool KasseOmsaetning, bool InternOpstilling);
+    void deleteResultatRaabalanceLinieKorrektioner(int SystemNummer, int AktuelBudgetVersionNr,
+        TResultatRaabalanceLinieStateCO *Linie, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne, bool Anvendte,
+        bool Oversigt, bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning);
+    void deleteInvesteringFinansRaabalanceLinieKorrektioner(int SystemNummer, int AktuelBudgetVersionNr,
+        TResultatRaabalanceLinieStateCO *Linie, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne, bool Anvendte,
+        bool Oversigt, bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning);
+    // The column goes after the error list, as the server takes them.
+    void deleteBalanceKontrolLinieKorrektioner(int SystemNummer, int AktuelBudgetVersionNr,
+        TBalanceKontrolLinieStateCO *Linie, TKolonneOpstillingStateCO *Kolonne, TMultiError *&Fejl, int PostType);
+    void deleteBalanceRaabalanceLinieKorrektioner(int SystemNummer, int AktuelBudgetVersionNr,
+        TBalanceRaabalanceLinieStateCO *Linie, TKolonneOpstillingStateCO *Kolonne, TMultiError *&Fejl, int PostType,
+        bool Anvendte, bool Oversigt, bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning);
+    void deleteUdvalgteKorrektionerType(int SystemNummer, TResultatBudgetLinieStateCO *Linie,
+        TKolonneOpstillingStateCO *Kolonne, TMultiError *&Fejl);
+    void setPrimoFraRealiseret(int SystemNummer, int StedNr, int BudgetPeriodeFra, int BudgetOpfolgPeriodeTil);
+    void setPrimoFraUltimoRegnskab(int SystemNummer, int StedNr, int BudgetPeriodeFra, int BudgetOpfolgPeriodeTil);
     void genberegnRuderMedSupplerende(int SystemNummer, int AktuelBudgetVersionNr, bool VisAnvendte, bool VisOversigt,
         bool KasseOmsaetning, bool VisIntern, bool Beregn);
 
