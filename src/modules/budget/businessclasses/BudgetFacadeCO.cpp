@@ -7,6 +7,7 @@
 #include "interfaces/budget/dk_kov_q27_budget_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVList.h"
+#include "modules/budget/businessclasses/BasisoplysningSoegeParamStateCO.h"
 #include "modules/budget/businessclasses/BudgetFacadeCOCalls.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
@@ -337,4 +338,45 @@ TKOVObjectList *TBudgetFacadeCO::listUdskriftsBestil(
         Kolonner, ListFromStates(TKolonneOpstillingStateCO::StaticClass(), ToStates(kolonner), TRefresh::KeepLive));
     SetErrors(Fejl, fejl, false);
     return ListFromStates(TUdskriftsBestilStateCO::StaticClass(), ToStates(bestillinger), TRefresh::KeepLive);
+}
+
+void TBudgetFacadeCO::deleteUdskriftsBestil(TUdskriftsBestilStateCO *Bestilling, const QString &Niveau)
+{
+    Guarded(&HandleSaveError, Bestilling, [&] { Stub().deleteUdskriftsBestil(Bestilling->ObjectID(), Niveau); });
+}
+
+// Basis information and the XML export.
+
+TKOVObjectList *TBudgetFacadeCO::listEmneGrupper(int Vaerdi)
+{
+    return ReadList<TEmneGruppeStateCO>(
+        [&] { return Stub().listEmneGrupper(static_cast<budget::VaerdiType>(Vaerdi)); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listBasisOplysninger(TBasisoplysningSoegeParamStateCO *SoegeParam)
+{
+    return ReadList<TBasisoplysningStateCO>([&] { return Stub().listBasisOplysninger(SoegeParam->GetState()); });
+}
+
+void TBudgetFacadeCO::danKalkuledefinitionXML(
+    TXMLByteArrayStateCO *&Xml1, TXMLByteArrayStateCO *&Xml2, TXMLByteArrayStateCO *&Xml3, TXMLByteArrayStateCO *&Xml4)
+{
+    budget::XMLByteArrayState xml[4];
+    bool svaret = false;
+    BudgetRead([&] {
+        Stub().danKalkuledefinitionXML(xml[0], xml[1], xml[2], xml[3]);
+        svaret = true;
+    });
+    if (!svaret)
+        return;
+    TXMLByteArrayStateCO **vars[] = {&Xml1, &Xml2, &Xml3, &Xml4};
+    for (int i = 0; i < 4; ++i)
+        *vars[i] = xml[i] && !xml[i]->id().isEmpty() ? GetObjectFromState<TXMLByteArrayStateCO>(xml[i]->id(), xml[i])
+                                                     : nullptr;
+}
+
+void TBudgetFacadeCO::overfoerXMLTilFaggrene(TBudgetSOAParamStateCO *Param)
+{
+    Param->SaveObject();
+    BudgetRead([&] { Stub().overfoerXMLTilFaggrene(Param->GetState()); });
 }

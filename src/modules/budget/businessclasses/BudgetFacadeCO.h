@@ -65,6 +65,10 @@ class TMultiError;
 class TProduktStateCO;
 class TBudgetOpgaveStateCO;
 class TBestilKoerselStateCO;
+class TBasisoplysningSoegeParamStateCO;
+class TBudgetSOAParamStateCO;
+class TUdskriftsBestilStateCO;
+class TXMLByteArrayStateCO;
 class TValgmulighedStateCO;
 
 class TBudgetFacadeCO : public TQ27CorbaFacade
@@ -109,6 +113,14 @@ public:
     void saveEjendomKalkuleKommentar(const QString &Id, const QString &Kommentar);
     TKOVObjectList *listKalkuleDefinitionSimpel();
     bool findesEjendomsKalkulePaaBudgetopgave(int SystemNummer, int AlternativNr, int FraDato, int TilDato);
+
+    // Basis information, the XML export of the definitions and the hand-over to the specialist modules.
+    TKOVObjectList *listEmneGrupper(int Vaerdi);
+    TKOVObjectList *listBasisOplysninger(TBasisoplysningSoegeParamStateCO *SoegeParam);
+    // The four parts of the export, each null without id.
+    void danKalkuledefinitionXML(TXMLByteArrayStateCO *&Xml1, TXMLByteArrayStateCO *&Xml2, TXMLByteArrayStateCO *&Xml3,
+        TXMLByteArrayStateCO *&Xml4);
+    void overfoerXMLTilFaggrene(TBudgetSOAParamStateCO *Param);
 
     // Products.
     TKOVObjectList *listProdukter();
@@ -460,12 +472,15 @@ public:
     void deleteBalanceRaabalanceLinieKorrektioner(int SystemNummer, int AktuelBudgetVersionNr,
         TBalanceRaabalanceLinieStateCO *Linie, TKolonneOpstillingStateCO *Kolonne, TMultiError *&Fejl, int PostType,
         bool Anvendte, bool Oversigt, bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning);
-    void deleteUdvalgteKorrektionerType(int SystemNummer, TResultatBudgetLinieStateCO *Linie,
-        TKolonneOpstillingStateCO *Kolonne, TMultiError *&Fejl);
+    void deleteUdvalgteKorrektionerType(
+        int SystemNummer, TResultatBudgetLinieStateCO *Linie, TKolonneOpstillingStateCO *Kolonne, TMultiError *&Fejl);
     void setPrimoFraRealiseret(int SystemNummer, int StedNr, int BudgetPeriodeFra, int BudgetOpfolgPeriodeTil);
     void setPrimoFraUltimoRegnskab(int SystemNummer, int StedNr, int BudgetPeriodeFra, int BudgetOpfolgPeriodeTil);
     void genberegnRuderMedSupplerende(int SystemNummer, int AktuelBudgetVersionNr, bool VisAnvendte, bool VisOversigt,
         bool KasseOmsaetning, bool VisIntern, bool Beregn);
+
+    // Sends the order's id, stored or not; the client object stays.
+    void deleteUdskriftsBestil(TUdskriftsBestilStateCO *Bestilling, const QString &Niveau);
 
 protected:
     ~TBudgetFacadeCO() override;

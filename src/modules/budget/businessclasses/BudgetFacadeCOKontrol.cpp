@@ -148,9 +148,8 @@ void TBudgetFacadeCO::deleteUdvalgteKorrektionerType(
     int SystemNummer, TResultatBudgetLinieStateCO *Linie, TKolonneOpstillingStateCO *Kolonne, TMultiError *&Fejl)
 {
     generel::InvalidStateStates fejl;
-    BudgetObjectSave([&] {
-        Stub().deleteUdvalgteKorrektionerType(SystemNummer, Linie->GetState(), fejl, Kolonne->GetState());
-    });
+    BudgetObjectSave(
+        [&] { Stub().deleteUdvalgteKorrektionerType(SystemNummer, Linie->GetState(), fejl, Kolonne->GetState()); });
     SetErrors(Fejl, fejl, false);
 }
 
