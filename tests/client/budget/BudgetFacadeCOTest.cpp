@@ -35,11 +35,25 @@
 
 namespace BudgetFacadeCOTest {
 
-// A record of T with every member set and the id Id.
+// Whole numbers set to 0: dates and times read as empty, not as days that do not exist.
+void ZeroIntegers(boost::json::value &Value)
+{
+    if (Value.is_int64())
+        Value = 0;
+    else if (Value.is_object())
+        for (auto &member : Value.as_object())
+            ZeroIntegers(member.value());
+    else if (Value.is_array())
+        for (auto &item : Value.as_array())
+            ZeroIntegers(item);
+}
+
+// A record of T with every member set (texts and fractions differing by Seed) and the id Id.
 template<class T>
 std::string Rec(const std::string &Id, int Seed = 1)
 {
     boost::json::value record = boost::json::parse(budgettest::Record<T>(Seed));
+    ZeroIntegers(record);
     record.as_object()["id"] = boost::json::string(Id);
     return Wire::CompactText(record);
 }
@@ -257,6 +271,13 @@ TEST_F(BudgetFacadeCOTest, ADeleteOfAnObjectNeverStoredSendsNothing)
     FFacade->deleteProdukt(gemt);
     EXPECT_EQ(Operation(), "deleteProdukt");
     EXPECT_EQ(Args(), R"(["P5"])");
+
+    // A printout order goes by its id whether stored or not.
+    auto *bestilling = New<TUdskriftsBestilStateCO>();
+    FExchange.Answers = {"{}"};
+    FFacade->deleteUdskriftsBestil(bestilling, QStringLiteral("E"));
+    EXPECT_EQ(Operation(), "deleteUdskriftsBestil");
+    EXPECT_EQ(Arg(0), "\"" + bestilling->ObjectID().toStdString() + "\"");
 }
 
 // A line save answered with questions hands back only the questions: the lines and errors variables keep
@@ -359,7 +380,7 @@ TEST_F(BudgetFacadeCOTest, TheYearEndCopiesHandBackTheirRefusals)
         TMultiError *advarsler = nullptr;
         (FFacade->*c.Call)(10001, 1, 0, 20261231, 20270101, true, nullptr, fejl, advarsler, 0);
         EXPECT_EQ(Operation(), c.Operation);
-        EXPECT_EQ(Arg(6), "[0,[]]");
+        EXPECT_EQ(Arg(6), "[]");
         EXPECT_EQ(Errors(fejl), "1810020/1");
         EXPECT_EQ(Errors(advarsler), "1810021/1,1810022/1");
 
