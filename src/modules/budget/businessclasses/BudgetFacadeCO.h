@@ -50,6 +50,7 @@ class TKonteringKontoIntervalStateCO;
 class TEgenkapitalLinieStateCO;
 class TKolonneOpstillingStateCO;
 class TBalanceKontrolLinieStateCO;
+class TEnhedsKalkuleLinieStateCO;
 class TResultatBudgetLinieStateCO;
 class TResultatKontrolLinieStateCO;
 class TResultatRaabalanceLinieStateCO;
@@ -474,6 +475,17 @@ public:
         bool Anvendte, bool Oversigt, bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning);
     void deleteUdvalgteKorrektionerType(
         int SystemNummer, TResultatBudgetLinieStateCO *Linie, TKolonneOpstillingStateCO *Kolonne, TMultiError *&Fejl);
+    // The control screen's list between two dates.
+    void listResultatControl(int SystemNummer, int AktuelBudgetVersionNr, const TKOVDate *PeriodeFra,
+        const TKOVDate *PeriodeTil, TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl,
+        bool Anvendte, bool Afvigelser, bool InternOpstilling, bool Resultat, const QString &Opsaetning);
+    // The quantity/price effect lines of one line; Fejl receives the errors.
+    void listMaengdePrisVirkning(int SystemNummer, int AktuelBudgetVersionNr, const QString &LinieId,
+        TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool KasseOmsaetning, bool InternOpstilling,
+        const QString &Opsaetning);
+    void deleteUdvalgteKorrektioner(int SystemNummer, int AlternativNr, int ProduktionsgrensNr,
+        const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil, TEnhedsKalkuleLinieStateCO *Linie, bool Bekraeftet,
+        TMultiError *&Spoergsmaal);
     void setPrimoFraRealiseret(int SystemNummer, int StedNr, int BudgetPeriodeFra, int BudgetOpfolgPeriodeTil);
     void setPrimoFraUltimoRegnskab(int SystemNummer, int StedNr, int BudgetPeriodeFra, int BudgetOpfolgPeriodeTil);
     void genberegnRuderMedSupplerende(int SystemNummer, int AktuelBudgetVersionNr, bool VisAnvendte, bool VisOversigt,

@@ -3,8 +3,10 @@
 
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
 #include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "kovtools/KOVDate.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetFacadeCOCalls.h"
+#include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 
 using namespace FacadeCalls;
@@ -165,4 +167,41 @@ void TBudgetFacadeCO::setPrimoFraUltimoRegnskab(
 {
     BudgetObjectSave(
         [&] { Stub().setPrimoFraUltimoRegnskab(SystemNummer, StedNr, BudgetPeriodeFra, BudgetOpfolgPeriodeTil); });
+}
+
+void TBudgetFacadeCO::listResultatControl(int SystemNummer, int AktuelBudgetVersionNr, const TKOVDate *PeriodeFra,
+    const TKOVDate *PeriodeTil, TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte,
+    bool Afvigelser, bool InternOpstilling, bool Resultat, const QString &Opsaetning)
+{
+    ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TResultatControlLinieStateCO,
+        budget::ResultatControlLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
+        Stub().listResultatControl(SystemNummer, AktuelBudgetVersionNr, DatoTal(PeriodeFra), DatoTal(PeriodeTil),
+            kolonner, linier, fejl, Anvendte, Afvigelser, InternOpstilling, Resultat, Opsaetning);
+    });
+}
+
+void TBudgetFacadeCO::listMaengdePrisVirkning(int SystemNummer, int AktuelBudgetVersionNr, const QString &LinieId,
+    TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool KasseOmsaetning, bool InternOpstilling,
+    const QString &Opsaetning)
+{
+    budget::MaengdePrisLinieStateArray linier;
+    generel::InvalidStateStates fejl;
+    BudgetRead([&] {
+        Stub().listMaengdePrisVirkning(SystemNummer, AktuelBudgetVersionNr, LinieId, linier, fejl, Anvendte,
+            KasseOmsaetning, InternOpstilling, Opsaetning);
+    });
+    Linier = ListFromStates(TMaengdePrisLinieStateCO::StaticClass(), ToStates(linier));
+    SetErrors(Fejl, fejl, false);
+}
+
+void TBudgetFacadeCO::deleteUdvalgteKorrektioner(int SystemNummer, int AlternativNr, int ProduktionsgrensNr,
+    const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil, TEnhedsKalkuleLinieStateCO *Linie, bool Bekraeftet,
+    TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates spoergsmaal;
+    BudgetPlainSave([&] {
+        Stub().deleteUdvalgteKorrektioner(SystemNummer, AlternativNr, ProduktionsgrensNr, DatoTal(PeriodeFra),
+            DatoTal(PeriodeTil), Linie->GetState(), Bekraeftet, spoergsmaal);
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
 }
