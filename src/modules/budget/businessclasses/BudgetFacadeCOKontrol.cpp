@@ -18,10 +18,9 @@ void TBudgetFacadeCO::listResultatKontrol(int SystemNummer, int AktuelBudgetVers
     bool FuldBeregning)
 {
     ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TResultatKontrolLinieStateCO,
-        budget::ResultatKontrolLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
-        Stub().listResultatKontrol(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl, Anvendte,
-            KasseOmsaetning, InternOpstilling, VisForventetResultat, VisRealiseret, VisRegnskab, Opsaetning,
-            FoersteKald, FuldBeregning);
+        budget::ResultatKontrolLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &Kol, auto &Lin, auto &Fej) {
+        Stub().listResultatKontrol(SystemNummer, AktuelBudgetVersionNr, Kol, Lin, Fej, Anvendte, KasseOmsaetning,
+            InternOpstilling, VisForventetResultat, VisRealiseret, VisRegnskab, Opsaetning, FoersteKald, FuldBeregning);
     });
 }
 
@@ -31,8 +30,8 @@ void TBudgetFacadeCO::listInvesteringFinansKontrol(int SystemNummer, int AktuelB
     bool FoersteKald, bool FuldBeregning)
 {
     ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TResultatKontrolLinieStateCO,
-        budget::ResultatKontrolLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
-        Stub().listInvesteringFinansKontrol(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl, Anvendte,
+        budget::ResultatKontrolLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &Kol, auto &Lin, auto &Fej) {
+        Stub().listInvesteringFinansKontrol(SystemNummer, AktuelBudgetVersionNr, Kol, Lin, Fej, Anvendte,
             KasseOmsaetning, InternOpstilling, VisForventetResultat, VisRealiseret, VisRegnskab, Opsaetning,
             FoersteKald, FuldBeregning);
     });
@@ -44,10 +43,9 @@ void TBudgetFacadeCO::listBalanceKontrol(int SystemNummer, int AktuelBudgetVersi
     bool FuldBeregning)
 {
     ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TBalanceKontrolLinieStateCO,
-        budget::BalanceKontrolLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
-        Stub().listBalanceKontrol(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl, Anvendte,
-            KasseOmsaetning, InternOpstilling, VisForventetResultat, VisRealiseret, VisRegnskab, Opsaetning,
-            FoersteKald, FuldBeregning);
+        budget::BalanceKontrolLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &Kol, auto &Lin, auto &Fej) {
+        Stub().listBalanceKontrol(SystemNummer, AktuelBudgetVersionNr, Kol, Lin, Fej, Anvendte, KasseOmsaetning,
+            InternOpstilling, VisForventetResultat, VisRealiseret, VisRegnskab, Opsaetning, FoersteKald, FuldBeregning);
     });
 }
 
@@ -55,9 +53,9 @@ void TBudgetFacadeCO::saveResultatKontrolLinie(int SystemNummer, int AktuelBudge
     TResultatKontrolLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte,
     bool KasseOmsaetning, bool InternOpstilling, bool Bekraeftet, TMultiError *&Spoergsmaal)
 {
-    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &linie, auto &linier, auto &fejl, auto &spoergsmaal) {
-        Stub().saveResultatKontrolLinie(SystemNummer, AktuelBudgetVersionNr, linie, linier, fejl, Anvendte,
-            KasseOmsaetning, InternOpstilling, Bekraeftet, spoergsmaal);
+    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &Value, auto &Lin, auto &Fej, auto &Spg) {
+        Stub().saveResultatKontrolLinie(SystemNummer, AktuelBudgetVersionNr, Value, Lin, Fej, Anvendte, KasseOmsaetning,
+            InternOpstilling, Bekraeftet, Spg);
     });
 }
 
@@ -65,9 +63,9 @@ void TBudgetFacadeCO::saveInvesteringFinansKontrolLinie(int SystemNummer, int Ak
     TResultatKontrolLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte,
     bool KasseOmsaetning, bool InternOpstilling, bool Bekraeftet, TMultiError *&Spoergsmaal)
 {
-    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &linie, auto &linier, auto &fejl, auto &spoergsmaal) {
-        Stub().saveInvesteringFinansKontrolLinie(SystemNummer, AktuelBudgetVersionNr, linie, linier, fejl, Anvendte,
-            KasseOmsaetning, InternOpstilling, Bekraeftet, spoergsmaal);
+    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &Value, auto &Lin, auto &Fej, auto &Spg) {
+        Stub().saveInvesteringFinansKontrolLinie(SystemNummer, AktuelBudgetVersionNr, Value, Lin, Fej, Anvendte,
+            KasseOmsaetning, InternOpstilling, Bekraeftet, Spg);
     });
 }
 
@@ -75,9 +73,9 @@ void TBudgetFacadeCO::saveBalanceKontrolLinie(int SystemNummer, int AktuelBudget
     TBalanceKontrolLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte,
     bool KasseOmsaetning, bool InternOpstilling, bool Bekraeftet, TMultiError *&Spoergsmaal)
 {
-    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &linie, auto &linier, auto &fejl, auto &spoergsmaal) {
-        Stub().saveBalanceKontrolLinie(SystemNummer, AktuelBudgetVersionNr, linie, linier, fejl, Anvendte,
-            KasseOmsaetning, InternOpstilling, Bekraeftet, spoergsmaal);
+    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &Value, auto &Lin, auto &Fej, auto &Spg) {
+        Stub().saveBalanceKontrolLinie(SystemNummer, AktuelBudgetVersionNr, Value, Lin, Fej, Anvendte, KasseOmsaetning,
+            InternOpstilling, Bekraeftet, Spg);
     });
 }
 
@@ -174,9 +172,9 @@ void TBudgetFacadeCO::listResultatControl(int SystemNummer, int AktuelBudgetVers
     bool Afvigelser, bool InternOpstilling, bool Resultat, const QString &Opsaetning)
 {
     ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TResultatControlLinieStateCO,
-        budget::ResultatControlLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
-        Stub().listResultatControl(SystemNummer, AktuelBudgetVersionNr, DatoTal(PeriodeFra), DatoTal(PeriodeTil),
-            kolonner, linier, fejl, Anvendte, Afvigelser, InternOpstilling, Resultat, Opsaetning);
+        budget::ResultatControlLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &Kol, auto &Lin, auto &Fej) {
+        Stub().listResultatControl(SystemNummer, AktuelBudgetVersionNr, DatoTal(PeriodeFra), DatoTal(PeriodeTil), Kol,
+            Lin, Fej, Anvendte, Afvigelser, InternOpstilling, Resultat, Opsaetning);
     });
 }
 

@@ -15,8 +15,8 @@ void TBudgetFacadeCO::listResultatBudget(int SystemNummer, int AktuelBudgetVersi
     bool InternOpstilling, const QString &Opsaetning, bool FoersteKald, bool KolonneOpsaetningAendret)
 {
     ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TResultatBudgetLinieStateCO,
-        budget::ResultatBudgetLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
-        Stub().listResultatBudget(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl, Anvendte, Oversigt,
+        budget::ResultatBudgetLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &Kol, auto &Lin, auto &Fej) {
+        Stub().listResultatBudget(SystemNummer, AktuelBudgetVersionNr, Kol, Lin, Fej, Anvendte, Oversigt,
             KasseOmsaetning, InternOpstilling, Opsaetning, FoersteKald, KolonneOpsaetningAendret);
     });
 }
@@ -26,8 +26,8 @@ void TBudgetFacadeCO::listInvesteringFinans(int SystemNummer, int AktuelBudgetVe
     bool InternOpstilling, const QString &Opsaetning, bool FoersteKald, bool KolonneOpsaetningAendret)
 {
     ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TResultatBudgetLinieStateCO,
-        budget::ResultatBudgetLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
-        Stub().listInvesteringFinans(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl, Anvendte, Oversigt,
+        budget::ResultatBudgetLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &Kol, auto &Lin, auto &Fej) {
+        Stub().listInvesteringFinans(SystemNummer, AktuelBudgetVersionNr, Kol, Lin, Fej, Anvendte, Oversigt,
             KasseOmsaetning, InternOpstilling, Opsaetning, FoersteKald, KolonneOpsaetningAendret);
     });
 }
@@ -37,9 +37,9 @@ void TBudgetFacadeCO::listBalance(int SystemNummer, int AktuelBudgetVersionNr, T
     bool InternOpstilling, const QString &Opsaetning, bool FoersteKald, bool KolonneOpsaetningAendret)
 {
     ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TBalanceLinieStateCO,
-        budget::BalanceLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
-        Stub().listBalance(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl, Anvendte, Oversigt,
-            KasseOmsaetning, InternOpstilling, Opsaetning, FoersteKald, KolonneOpsaetningAendret);
+        budget::BalanceLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &Kol, auto &Lin, auto &Fej) {
+        Stub().listBalance(SystemNummer, AktuelBudgetVersionNr, Kol, Lin, Fej, Anvendte, Oversigt, KasseOmsaetning,
+            InternOpstilling, Opsaetning, FoersteKald, KolonneOpsaetningAendret);
     });
 }
 
@@ -48,9 +48,9 @@ void TBudgetFacadeCO::listEgenkapital(int SystemNummer, int AktuelBudgetVersionN
     bool InternOpstilling, const QString &Opsaetning, bool FoersteKald, bool KolonneOpsaetningAendret)
 {
     ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TEgenkapitalLinieStateCO,
-        budget::EgenkapitalLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
-        Stub().listEgenkapital(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl, Anvendte, Oversigt,
-            KasseOmsaetning, InternOpstilling, Opsaetning, FoersteKald, KolonneOpsaetningAendret);
+        budget::EgenkapitalLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &Kol, auto &Lin, auto &Fej) {
+        Stub().listEgenkapital(SystemNummer, AktuelBudgetVersionNr, Kol, Lin, Fej, Anvendte, Oversigt, KasseOmsaetning,
+            InternOpstilling, Opsaetning, FoersteKald, KolonneOpsaetningAendret);
     });
 }
 
@@ -58,9 +58,9 @@ void TBudgetFacadeCO::saveResultatBudgetLinie(int SystemNummer, int AktuelBudget
     TResultatBudgetLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt,
     bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet, TMultiError *&Spoergsmaal)
 {
-    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &linie, auto &linier, auto &fejl, auto &spoergsmaal) {
-        Stub().saveResultatBudgetLinie(SystemNummer, AktuelBudgetVersionNr, linie, linier, fejl, Anvendte, Oversigt,
-            KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, spoergsmaal);
+    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &Value, auto &Lin, auto &Fej, auto &Spg) {
+        Stub().saveResultatBudgetLinie(SystemNummer, AktuelBudgetVersionNr, Value, Lin, Fej, Anvendte, Oversigt,
+            KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, Spg);
     });
 }
 
@@ -68,9 +68,9 @@ void TBudgetFacadeCO::saveInvesteringFinansLinie(int SystemNummer, int AktuelBud
     TResultatBudgetLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt,
     bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet, TMultiError *&Spoergsmaal)
 {
-    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &linie, auto &linier, auto &fejl, auto &spoergsmaal) {
-        Stub().saveInvesteringFinansLinie(SystemNummer, AktuelBudgetVersionNr, linie, linier, fejl, Anvendte, Oversigt,
-            KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, spoergsmaal);
+    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &Value, auto &Lin, auto &Fej, auto &Spg) {
+        Stub().saveInvesteringFinansLinie(SystemNummer, AktuelBudgetVersionNr, Value, Lin, Fej, Anvendte, Oversigt,
+            KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, Spg);
     });
 }
 
@@ -78,9 +78,9 @@ void TBudgetFacadeCO::saveBalanceLinie(int SystemNummer, int AktuelBudgetVersion
     TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt, bool KasseOmsaetning,
     bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet, TMultiError *&Spoergsmaal)
 {
-    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &linie, auto &linier, auto &fejl, auto &spoergsmaal) {
-        Stub().saveBalanceLinie(SystemNummer, AktuelBudgetVersionNr, linie, linier, fejl, Anvendte, Oversigt,
-            KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, spoergsmaal);
+    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &Value, auto &Lin, auto &Fej, auto &Spg) {
+        Stub().saveBalanceLinie(SystemNummer, AktuelBudgetVersionNr, Value, Lin, Fej, Anvendte, Oversigt,
+            KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, Spg);
     });
 }
 
@@ -110,10 +110,9 @@ void TBudgetFacadeCO::listProduktionsBudget(int SystemNummer, int AktuelBudgetVe
     TKOVObjectList *&Linier, TMultiError *&Fejl, bool AlleLinier)
 {
     ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TProduktionsBudgetLinieStateCO,
-        budget::ProduktionsBudgetLinieStateArray>(
-        Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
-            Stub().listProduktionsBudget(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl, AlleLinier);
-        });
+        budget::ProduktionsBudgetLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &Kol, auto &Lin, auto &Fej) {
+        Stub().listProduktionsBudget(SystemNummer, AktuelBudgetVersionNr, Kol, Lin, Fej, AlleLinier);
+    });
 }
 
 void TBudgetFacadeCO::saveProduktionsOmfang(int SystemNummer, int AlternativNr, int StedNr, const TKOVDate *PeriodeFra,
@@ -183,11 +182,10 @@ void TBudgetFacadeCO::listResultatRaabalance(int SystemNummer, int AktuelBudgetV
     bool InternOpstilling, const QString &Opsaetning, bool FuldBeregning, bool MedSum)
 {
     ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TResultatRaabalanceLinieStateCO,
-        budget::ResultatRaabalanceLinieStateArray>(
-        Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
-            Stub().listResultatRaabalance(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl, Anvendte,
-                Oversigt, KasseOmsaetning, InternOpstilling, Opsaetning, FuldBeregning, MedSum);
-        });
+        budget::ResultatRaabalanceLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &Kol, auto &Lin, auto &Fej) {
+        Stub().listResultatRaabalance(SystemNummer, AktuelBudgetVersionNr, Kol, Lin, Fej, Anvendte, Oversigt,
+            KasseOmsaetning, InternOpstilling, Opsaetning, FuldBeregning, MedSum);
+    });
 }
 
 void TBudgetFacadeCO::listInvesteringFinansRaabalance(int SystemNummer, int AktuelBudgetVersionNr,
@@ -195,11 +193,10 @@ void TBudgetFacadeCO::listInvesteringFinansRaabalance(int SystemNummer, int Aktu
     bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning, bool FuldBeregning, bool MedSum)
 {
     ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TResultatRaabalanceLinieStateCO,
-        budget::ResultatRaabalanceLinieStateArray>(
-        Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
-            Stub().listInvesteringFinansRaabalance(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl,
-                Anvendte, Oversigt, KasseOmsaetning, InternOpstilling, Opsaetning, FuldBeregning, MedSum);
-        });
+        budget::ResultatRaabalanceLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &Kol, auto &Lin, auto &Fej) {
+        Stub().listInvesteringFinansRaabalance(SystemNummer, AktuelBudgetVersionNr, Kol, Lin, Fej, Anvendte, Oversigt,
+            KasseOmsaetning, InternOpstilling, Opsaetning, FuldBeregning, MedSum);
+    });
 }
 
 void TBudgetFacadeCO::listBalanceRaabalance(int SystemNummer, int AktuelBudgetVersionNr, TKOVObjectList *&Kolonner,
@@ -207,20 +204,19 @@ void TBudgetFacadeCO::listBalanceRaabalance(int SystemNummer, int AktuelBudgetVe
     bool InternOpstilling, const QString &Opsaetning, bool FuldBeregning, bool MedSum)
 {
     ScreenList<TKolonneOpstillingStateCO, budget::KolonneOpstillingStateArray, TBalanceRaabalanceLinieStateCO,
-        budget::BalanceRaabalanceLinieStateArray>(
-        Kolonner, Linier, Fejl, [&](auto &kolonner, auto &linier, auto &fejl) {
-            Stub().listBalanceRaabalance(SystemNummer, AktuelBudgetVersionNr, kolonner, linier, fejl, Anvendte,
-                Oversigt, KasseOmsaetning, InternOpstilling, Opsaetning, FuldBeregning, MedSum);
-        });
+        budget::BalanceRaabalanceLinieStateArray>(Kolonner, Linier, Fejl, [&](auto &Kol, auto &Lin, auto &Fej) {
+        Stub().listBalanceRaabalance(SystemNummer, AktuelBudgetVersionNr, Kol, Lin, Fej, Anvendte, Oversigt,
+            KasseOmsaetning, InternOpstilling, Opsaetning, FuldBeregning, MedSum);
+    });
 }
 
 void TBudgetFacadeCO::saveResultatRaabalanceLinie(int SystemNummer, int AktuelBudgetVersionNr,
     TResultatRaabalanceLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt,
     bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet, TMultiError *&Spoergsmaal)
 {
-    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &linie, auto &linier, auto &fejl, auto &spoergsmaal) {
-        Stub().saveResultatRaabalanceLinie(SystemNummer, AktuelBudgetVersionNr, linie, linier, fejl, Anvendte, Oversigt,
-            KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, spoergsmaal);
+    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &Value, auto &Lin, auto &Fej, auto &Spg) {
+        Stub().saveResultatRaabalanceLinie(SystemNummer, AktuelBudgetVersionNr, Value, Lin, Fej, Anvendte, Oversigt,
+            KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, Spg);
     });
 }
 
@@ -228,9 +224,9 @@ void TBudgetFacadeCO::saveInvesteringFinansRaabalanceLinie(int SystemNummer, int
     TResultatRaabalanceLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt,
     bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet, TMultiError *&Spoergsmaal)
 {
-    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &linie, auto &linier, auto &fejl, auto &spoergsmaal) {
-        Stub().saveInvesteringFinansRaabalanceLinie(SystemNummer, AktuelBudgetVersionNr, linie, linier, fejl, Anvendte,
-            Oversigt, KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, spoergsmaal);
+    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &Value, auto &Lin, auto &Fej, auto &Spg) {
+        Stub().saveInvesteringFinansRaabalanceLinie(SystemNummer, AktuelBudgetVersionNr, Value, Lin, Fej, Anvendte,
+            Oversigt, KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, Spg);
     });
 }
 
@@ -238,9 +234,9 @@ void TBudgetFacadeCO::saveBalanceRaabalanceLinie(int SystemNummer, int AktuelBud
     TBalanceRaabalanceLinieStateCO *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Anvendte, bool Oversigt,
     bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning, bool Bekraeftet, TMultiError *&Spoergsmaal)
 {
-    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &linie, auto &linier, auto &fejl, auto &spoergsmaal) {
-        Stub().saveBalanceRaabalanceLinie(SystemNummer, AktuelBudgetVersionNr, linie, linier, fejl, Anvendte, Oversigt,
-            KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, spoergsmaal);
+    LineSave(Linie, Linier, Fejl, Spoergsmaal, [&](const auto &Value, auto &Lin, auto &Fej, auto &Spg) {
+        Stub().saveBalanceRaabalanceLinie(SystemNummer, AktuelBudgetVersionNr, Value, Lin, Fej, Anvendte, Oversigt,
+            KasseOmsaetning, InternOpstilling, Opsaetning, Bekraeftet, Spg);
     });
 }
 
