@@ -42,6 +42,7 @@ class TKontoKoblingerFacadeCO;
 class TKontrolFacadeCO;
 class TEFakturaFacadeCO;
 class TKursFacadeCO;
+class TBudgetFacadeCO;
 class TMedlemsoplysningerStateCO;
 class TMomsOpgoerelseFacadeCO;
 class TNotaterFacadeCO;
@@ -187,6 +188,8 @@ public:
     TSupplerendeOplysningerFacadeCO *supplerendeOplysningerFacade();
     // The securities-quote facade (securities and their quotes, a currency's exchange rate).
     TKursFacadeCO *KursFacade();
+    // The budget facade (every budget screen's calls to the budget server module).
+    TBudgetFacadeCO *BudgetFacade();
     // The VAT-statement facade (VAT texts and terms, VAT returns, their lock and transfer, receipts).
     TMomsOpgoerelseFacadeCO *momsOpgoerelseFacade();
     // The report-generator facade (the test run of a printout).
@@ -624,6 +627,7 @@ private:
     TQ27CorbaFacade *FNotatFacade = nullptr;
     TQ27CorbaFacade *FSupplerendeOplysningerFacade = nullptr;
     TQ27CorbaFacade *FKursFacade = nullptr;
+    TQ27CorbaFacade *FBudgetFacade = nullptr;
     TQ27CorbaFacade *FMomsOpgoerelseFacade = nullptr;
     TQ27CorbaFacade *FReportGeneratorFacade = nullptr;
     std::shared_ptr<TQ27CorbaFacade> FKasseregistreringFacade;

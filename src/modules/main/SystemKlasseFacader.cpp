@@ -74,12 +74,12 @@ std::shared_ptr<TQ27CorbaFacade> TSystemKlasse::GetSharedFacade(
 void TSystemKlasse::ClearFacades()
 {
     std::lock_guard guard(FFacadeLock);
-    for (TQ27CorbaFacade **field :
-        {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade, &FKontoplanOvrigeFacade, &FKontoplanFacade,
-            &FSidepanelFacade, &FOpgoerelseFacade, &FBestillingsModulFacade, &FFaktureringFacade,
-            &FOpgoerelseBillederFacade, &FPosteringerFacade, &FArkivFacade, &FOpgoerelseAdminFacade,
-            &FDataoverforselFacade, &FBankdataFacade, &FNotatFacade, &FBemerkningerFacade, &FBemerkninger2Facade,
-            &FKontrolFacade, &FKursFacade, &FMomsOpgoerelseFacade, &FSupplerendeOplysningerFacade, &FEFakturaFacade}) {
+    for (TQ27CorbaFacade **field : {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade,
+             &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade, &FOpgoerelseFacade,
+             &FBestillingsModulFacade, &FFaktureringFacade, &FOpgoerelseBillederFacade, &FPosteringerFacade,
+             &FArkivFacade, &FOpgoerelseAdminFacade, &FDataoverforselFacade, &FBankdataFacade, &FNotatFacade,
+             &FBemerkningerFacade, &FBemerkninger2Facade, &FKontrolFacade, &FKursFacade, &FMomsOpgoerelseFacade,
+             &FSupplerendeOplysningerFacade, &FEFakturaFacade, &FBudgetFacade}) {
         TQ27CorbaFacade *facade = *field;
         *field = nullptr;
         TKOVForretningsKlasse::Free(facade);

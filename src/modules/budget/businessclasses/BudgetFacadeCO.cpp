@@ -1,0 +1,382 @@
+#include "modules/budget/businessclasses/BudgetFacadeCO.h"
+
+#include <exception>
+#include <memory>
+
+#include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVList.h"
+#include "modules/budget/businessclasses/BasisoplysningSoegeParamStateCO.h"
+#include "modules/budget/businessclasses/BudgetFacadeCOCalls.h"
+#include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
+#include "modules/budget/businessclasses/BudgetVersionStateCO.h"
+#include "modules/budget/businessclasses/KalkuledefinitionKontoIntervalStateCO.h"
+#include "modules/budget/businessclasses/KalkuledefinitionStateCO.h"
+#include "modules/budget/businessclasses/KalkuledefinitionslinieStateCO.h"
+#include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
+#include "modules/main/FacadeCalls.h"
+
+using namespace FacadeCalls;
+using namespace budgetfacade;
+
+KOV_BEGIN_CLASS(TBudgetFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TBudgetFacadeCO::TBudgetFacadeCO() = default;
+
+TBudgetFacadeCO::~TBudgetFacadeCO() = default;
+
+void TBudgetFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<budget::TBudgetFacadeStub>();
+}
+
+void TBudgetFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TBudgetFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+budget::BudgetFacade &TBudgetFacadeCO::Stub()
+{
+    if (!FStub)
+        throw EKOVFrameworkError(QStringLiteral("The budget facade was not made with CreateNew"));
+    return *FStub;
+}
+
+// Calculation definitions.
+
+TKOVObjectList *TBudgetFacadeCO::listKalkuleDefinition()
+{
+    return ReadList<TKalkuledefinitionStateCO>([&] { return Stub().listKalkuleDefinition(); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listKalkuleDefinitionPaaDato(int Dato)
+{
+    return ReadList<TKalkuledefinitionStateCO>([&] { return Stub().listKalkuleDefinitionPaaDato(Dato); });
+}
+
+TKalkuledefinitionStateCO *TBudgetFacadeCO::saveKalkuleDefinition(
+    TKalkuledefinitionStateCO *Obj, const QString &KopiFraId)
+{
+    return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveKalkuleDefinition(KopiFraId, Value); });
+}
+
+void TBudgetFacadeCO::deleteKalkuleDefinitionPaaDato(int Dato)
+{
+    BudgetPlainSave([&] { Stub().deleteKalkuleDefinitionPaaDato(Dato); });
+}
+
+void TBudgetFacadeCO::deleteKalkuleDefinitioner(const QStringList &Ids)
+{
+    BudgetPlainSave([&] { Stub().deleteKalkuleDefinitioner(Ids); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listKalkulelinieKopiState(
+    const QString &KalkuledefinitionId, const QString &KalkulelinieId, int Dato)
+{
+    return ReadList<TKalkuleKopiStateCO>(
+        [&] { return Stub().listKalkulelinieKopiState(KalkuledefinitionId, KalkulelinieId, Dato); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listKalkuleKopiState(const QString &KalkuledefinitionId, int KopiType)
+{
+    return ReadList<TKalkuleKopiStateCO>([&] { return Stub().listKalkuleKopiState(KalkuledefinitionId, KopiType); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listKalkuleLinier(const QString &KalkuledefinitionId)
+{
+    return ReadList<TKalkuledefinitionslinieStateCO>([&] { return Stub().listKalkuleLinier(KalkuledefinitionId); });
+}
+
+TKalkuledefinitionslinieStateCO *TBudgetFacadeCO::saveKalkuleLinie(
+    const QString &KalkuledefinitionId, TKalkuledefinitionslinieStateCO *Obj)
+{
+    return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveKalkuleLinie(KalkuledefinitionId, Value); });
+}
+
+void TBudgetFacadeCO::deleteKalkuleLinie(TKalkuledefinitionslinieStateCO *Obj)
+{
+    BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteKalkuleLinie(Id); });
+}
+
+TKalkuledefinitionslinieStateCO *TBudgetFacadeCO::listKalkuleLinie(TKalkuledefinitionslinieStateCO *Obj)
+{
+    return BudgetSave(Obj, [&](const auto &) { return Stub().listKalkuleLinie(Obj->ObjectID()); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listKalkuleKontoIntervaller(
+    const QString &KalkuledefinitionId, const QString &KalkulelinieId)
+{
+    return ReadList<TKalkuledefinitionKontoIntervalStateCO>(
+        [&] { return Stub().listKalkuleKontoIntervaller(KalkuledefinitionId, KalkulelinieId); });
+}
+
+TKalkuledefinitionKontoIntervalStateCO *TBudgetFacadeCO::saveKalkuleKontoInterval(
+    TKalkuledefinitionKontoIntervalStateCO *Obj, const QString &KalkuledefinitionId, const QString &KalkulelinieId)
+{
+    return BudgetSave(Obj,
+        [&](const auto &Value) { return Stub().saveKalkuleKontoInterval(KalkuledefinitionId, KalkulelinieId, Value); });
+}
+
+void TBudgetFacadeCO::deleteKalkuleKontoInterval(TKalkuledefinitionKontoIntervalStateCO *Obj)
+{
+    BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteKalkuleKontoInterval(Id); });
+}
+
+int TBudgetFacadeCO::kopierKalkuler(TKalkuleKopiStateCO *Fra, TKalkuleKopiStateCO *Til)
+{
+    return BudgetScalar<int>([&] { return Stub().kopierKalkuler(Fra->GetState(), Til->GetState()); });
+}
+
+int TBudgetFacadeCO::kopierKalkuleLinier(TKalkuleKopiStateCO *Fra, const TKOVObjectList *Til)
+{
+    return BudgetScalar<int>(
+        [&] { return Stub().kopierKalkuleLinier(Fra->GetState(), StatesOf<TKalkuleKopiStateCO>(Til)); });
+}
+
+int TBudgetFacadeCO::checkForOverlap(TKalkuleKopiStateCO *Fra, const TKOVObjectList *Til)
+{
+    return BudgetScalar<int>(
+        [&] { return Stub().checkForOverlap(Fra->GetState(), StatesOf<TKalkuleKopiStateCO>(Til)); });
+}
+
+void TBudgetFacadeCO::opretKalkuleKopiBestillingDefault()
+{
+    BudgetRead([&] { Stub().opretKalkuleKopiBestillingDefault(); });
+}
+
+TBestilKoerselStateCO *TBudgetFacadeCO::listSenesteKalkuleKopiBestillingEjUdfort()
+{
+    return ReadOne<TBestilKoerselStateCO>([&] { return Stub().listSenesteKalkuleKopiBestillingEjUdfort(); });
+}
+
+TBestilKoerselStateCO *TBudgetFacadeCO::listSenesteKalkuleKopiBestillingUdfort()
+{
+    return ReadOne<TBestilKoerselStateCO>([&] { return Stub().listSenesteKalkuleKopiBestillingUdfort(); });
+}
+
+void TBudgetFacadeCO::annullereSenesteKalkuleKopiBestilling()
+{
+    BudgetRead([&] { Stub().annullereSenesteKalkuleKopiBestilling(); });
+}
+
+void TBudgetFacadeCO::saveKalkuleKommentar(const QString &KalkuledefinitionId, const QString &Kommentar)
+{
+    BudgetObjectSave([&] { Stub().saveKalkuleKommentar(KalkuledefinitionId, Kommentar); });
+}
+
+void TBudgetFacadeCO::saveEjendomKalkuleKommentar(const QString &Id, const QString &Kommentar)
+{
+    BudgetObjectSave([&] { Stub().saveEjendomKalkuleKommentar(Id, Kommentar); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listKalkuleDefinitionSimpel()
+{
+    return ReadList<TKalkuledefinitionSimpelStateCO>([&] { return Stub().listKalkuleDefinitionSimpel(); });
+}
+
+bool TBudgetFacadeCO::findesEjendomsKalkulePaaBudgetopgave(int SystemNummer, int AlternativNr, int FraDato, int TilDato)
+{
+    return BudgetScalar<bool>(
+        [&] { return Stub().findesEjendomsKalkulePaaBudgetopgave(SystemNummer, AlternativNr, FraDato, TilDato); });
+}
+
+// Products.
+
+TKOVObjectList *TBudgetFacadeCO::listProdukter()
+{
+    return ReadList<TProduktStateCO>([&] { return Stub().listProdukter(); });
+}
+
+TProduktStateCO *TBudgetFacadeCO::saveProdukt(TProduktStateCO *Obj)
+{
+    return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveProdukt(Value); });
+}
+
+void TBudgetFacadeCO::deleteProdukt(TProduktStateCO *Obj)
+{
+    BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteProdukt(Id); });
+}
+
+// Budget-definition versions.
+
+TKOVObjectList *TBudgetFacadeCO::listBudgetVersioner()
+{
+    return ReadList<TBudgetVersionStateCO>([&] { return Stub().listBudgetVersioner(); });
+}
+
+TBudgetVersionStateCO *TBudgetFacadeCO::saveBudgetVersion(TBudgetVersionStateCO *Obj)
+{
+    return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveBudgetVersion(Value); });
+}
+
+void TBudgetFacadeCO::deleteBudgetVersion(TBudgetVersionStateCO *Obj)
+{
+    BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteBudgetVersion(Id); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listBudgetkontoSammenhaengVersioner()
+{
+    return ReadList<TBudgetkontoSammenhaengVersionStateCO>(
+        [&] { return Stub().listBudgetkontoSammenhaengVersioner(); });
+}
+
+// Options.
+
+TKOVObjectList *TBudgetFacadeCO::listValgmuligheder()
+{
+    return ReadList<TValgmulighedStateCO>([&] { return Stub().listValgmuligheder(); });
+}
+
+TValgmulighedStateCO *TBudgetFacadeCO::saveValgmulighed(TValgmulighedStateCO *Obj, const QString &Id)
+{
+    return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveValgmulighed(Id, Value); });
+}
+
+void TBudgetFacadeCO::deleteValgmulighed(TValgmulighedStateCO *Obj)
+{
+    BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteValgmulighed(Id); });
+}
+
+// Alternatives and budget tasks.
+
+TKOVObjectList *TBudgetFacadeCO::listAlternativ(int SystemNummer)
+{
+    return ReadList<TAlternativStateCO>([&] { return Stub().listAlternativ(SystemNummer); });
+}
+
+TAlternativStateCO *TBudgetFacadeCO::saveAlternativ(TAlternativStateCO *Obj, int SystemNummer)
+{
+    return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveAlternativ(Value, SystemNummer); });
+}
+
+void TBudgetFacadeCO::deleteAlternativ(const QString &Id)
+{
+    BudgetPlainSave([&] { Stub().deleteAlternativ(Id); });
+}
+
+void TBudgetFacadeCO::listBudgetOpgaver(int SystemNummer, TKOVObjectList *&Opgaver, bool Alle)
+{
+    Opgaver = ReadList<TBudgetOpgaveStateCO>([&] {
+        budget::BudgetOpgaveStateArray opgaver;
+        budget::BudgetOpgaveStateArray opgaver2;
+        budget::BudgetOpgaveStateArray opgaver3;
+        Stub().listBudgetOpgaver(SystemNummer, AktuelVersion(), opgaver, opgaver2, opgaver3, Alle);
+        return opgaver;
+    });
+}
+
+TBudgetOpgaveStateCO *TBudgetFacadeCO::hentBudgetOpgave(int SystemNummer, const QString &Id)
+{
+    return ReadOne<TBudgetOpgaveStateCO>([&] { return Stub().hentBudgetOpgave(SystemNummer, Id); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listRegnskabOpgaver(int SystemNummer, int OpgType)
+{
+    return ReadList<TRegnskabOpgaveStateCO>(
+        [&] { return Stub().listRegnskabOpgaver(SystemNummer, static_cast<budget::OpgaveType>(OpgType)); });
+}
+
+bool TBudgetFacadeCO::findesBudgetOpgaver(int SystemNummer)
+{
+    return BudgetScalar<bool>([&] { return Stub().findesBudgetOpgaver(SystemNummer); });
+}
+
+void TBudgetFacadeCO::kopierStatusUltimoTilBudgetopgave(int SystemNummer, int AlternativNr, int StedNr,
+    int UltimoRegnskab, int PrimoBudget, bool SummerAnlaegsaktiver, const TKOVObjectList *BalanceLinier,
+    TMultiError *&Fejl, TMultiError *&Advarsler, int AktuelBudgetVersionNr)
+{
+    // The refusals reach the caller: dropped, a copy that did not happen would pass for done.
+    generel::InvalidStateStates fejl;
+    generel::InvalidStateStates advarsler;
+    const auto linier = StatesOf<TBalanceLinieStateCO>(BalanceLinier);
+    BudgetObjectSave([&] {
+        Stub().kopierStatusUltimoTilBudgetopgave(SystemNummer, AlternativNr, StedNr, UltimoRegnskab, PrimoBudget,
+            SummerAnlaegsaktiver, linier, fejl, advarsler, AktuelBudgetVersionNr);
+    });
+    SetErrors(Fejl, fejl, true);
+    SetErrors(Advarsler, advarsler, true);
+}
+
+void TBudgetFacadeCO::kopierForventetStatusUltimoTilBudgetopgave(int SystemNummer, int AlternativNr, int StedNr,
+    int UltimoRegnskab, int PrimoBudget, bool SummerAnlaegsaktiver, const TKOVObjectList *BalanceLinier,
+    TMultiError *&Fejl, TMultiError *&Advarsler, int AktuelBudgetVersionNr)
+{
+    generel::InvalidStateStates fejl;
+    generel::InvalidStateStates advarsler;
+    const auto linier = StatesOf<TBalanceLinieStateCO>(BalanceLinier);
+    BudgetObjectSave([&] {
+        Stub().kopierForventetStatusUltimoTilBudgetopgave(SystemNummer, AlternativNr, StedNr, UltimoRegnskab,
+            PrimoBudget, SummerAnlaegsaktiver, linier, fejl, advarsler, AktuelBudgetVersionNr);
+    });
+    SetErrors(Fejl, fejl, true);
+    SetErrors(Advarsler, advarsler, true);
+}
+
+// Printout orders.
+
+TKOVObjectList *TBudgetFacadeCO::listUdskriftsBestil(
+    int SystemNummer, int BstNr, TKOVObjectList *&Valg, TKOVObjectList *&Kolonner, TMultiError *&Fejl)
+{
+    budget::UdskriftsBestilStateArray bestillinger;
+    budget::UdskriftsBestilValgStateArray valg;
+    budget::KolonneOpstillingStateArray kolonner;
+    generel::InvalidStateStates fejl;
+    bool svaret = false;
+    Guarded(&HandleCallError, true, [&] {
+        bestillinger = Stub().listUdskriftsBestil(SystemNummer, BstNr, AktuelVersion(), valg, kolonner, fejl);
+        svaret = true;
+    });
+    if (!svaret)
+        return nullptr;
+    ReplaceList(Valg, ListFromStates(TUdskriftsBestilValgStateCO::StaticClass(), ToStates(valg), TRefresh::KeepLive));
+    ReplaceList(
+        Kolonner, ListFromStates(TKolonneOpstillingStateCO::StaticClass(), ToStates(kolonner), TRefresh::KeepLive));
+    SetErrors(Fejl, fejl, false);
+    return ListFromStates(TUdskriftsBestilStateCO::StaticClass(), ToStates(bestillinger), TRefresh::KeepLive);
+}
+
+void TBudgetFacadeCO::deleteUdskriftsBestil(TUdskriftsBestilStateCO *Bestilling, const QString &Niveau)
+{
+    Guarded(&HandleSaveError, Bestilling, [&] { Stub().deleteUdskriftsBestil(Bestilling->ObjectID(), Niveau); });
+}
+
+// Basis information and the XML export.
+
+TKOVObjectList *TBudgetFacadeCO::listEmneGrupper(int Vaerdi)
+{
+    return ReadList<TEmneGruppeStateCO>(
+        [&] { return Stub().listEmneGrupper(static_cast<budget::VaerdiType>(Vaerdi)); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listBasisOplysninger(TBasisoplysningSoegeParamStateCO *SoegeParam)
+{
+    return ReadList<TBasisoplysningStateCO>([&] { return Stub().listBasisOplysninger(SoegeParam->GetState()); });
+}
+
+void TBudgetFacadeCO::danKalkuledefinitionXML(
+    TXMLByteArrayStateCO *&Xml1, TXMLByteArrayStateCO *&Xml2, TXMLByteArrayStateCO *&Xml3, TXMLByteArrayStateCO *&Xml4)
+{
+    budget::XMLByteArrayState xml[4];
+    bool svaret = false;
+    BudgetRead([&] {
+        Stub().danKalkuledefinitionXML(xml[0], xml[1], xml[2], xml[3]);
+        svaret = true;
+    });
+    if (!svaret)
+        return;
+    TXMLByteArrayStateCO **vars[] = {&Xml1, &Xml2, &Xml3, &Xml4};
+    for (int i = 0; i < 4; ++i)
+        *vars[i] = xml[i] && !xml[i]->id().isEmpty() ? GetObjectFromState<TXMLByteArrayStateCO>(xml[i]->id(), xml[i])
+                                                     : nullptr;
+}
+
+void TBudgetFacadeCO::overfoerXMLTilFaggrene(TBudgetSOAParamStateCO *Param)
+{
+    Param->SaveObject();
+    BudgetRead([&] { Stub().overfoerXMLTilFaggrene(Param->GetState()); });
+}

@@ -1,0 +1,594 @@
+// TBudgetFacadeCO: budget postings and account links, budget definitions and supplementary lines, task
+// administration, column set-ups and automatic calculation.
+
+#include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "kovtools/KOVDate.h"
+#include "modules/budget/businessclasses/Budget5SupLinierStateCO.h"
+#include "modules/budget/businessclasses/BudgetDefLinieIntervalStateCO.h"
+#include "modules/budget/businessclasses/BudgetDefLinieStateCO.h"
+#include "modules/budget/businessclasses/BudgetDetailKtoKoblStateCO.h"
+#include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/budget/businessclasses/BudgetFacadeCOCalls.h"
+#include "modules/budget/businessclasses/BudgetKonteringKontonummerStateCO.h"
+#include "modules/budget/businessclasses/BudgetKonteringStateCO.h"
+#include "modules/budget/businessclasses/BudgetKopiStateCO.h"
+#include "modules/budget/businessclasses/BudgetKopiVersionStateCO.h"
+#include "modules/budget/businessclasses/BudgetMasterKtoKoblStateCO.h"
+#include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
+#include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
+#include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/businessclasses/KonteringKontoIntervalStateCO.h"
+
+using namespace FacadeCalls;
+using namespace budgetfacade;
+
+// Budget postings and account links.
+
+TKOVObjectList *TBudgetFacadeCO::listKonteringKontoIntervaller(const QString &BudgetKonteringId)
+{
+    return ReadList<TKonteringKontoIntervalStateCO>(
+        [&] { return Stub().listKonteringKontoIntervaller(BudgetKonteringId); });
+}
+
+TKonteringKontoIntervalStateCO *TBudgetFacadeCO::saveKonteringKontoInterval(
+    TKonteringKontoIntervalStateCO *Obj, const QString &BudgetKonteringId)
+{
+    return BudgetSave(
+        Obj, [&](const auto &Value) { return Stub().saveKonteringKontoInterval(BudgetKonteringId, Value); });
+}
+
+void TBudgetFacadeCO::deleteKonteringKontoInterval(TKonteringKontoIntervalStateCO *Obj)
+{
+    BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteKonteringKontoInterval(Id); });
+}
+
+void TBudgetFacadeCO::deleteBudgetKonteringVerion(int VersionNr)
+{
+    BudgetPlainSave([&] { Stub().deleteBudgetKonteringVerion(VersionNr); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listBudgetMasterKtoKobl(TBudgetKtoKoblParamStateCO *Param)
+{
+    return ReadList<TBudgetMasterKtoKoblStateCO>([&] { return Stub().listBudgetMasterKtoKobl(Param->GetState()); });
+}
+
+TBudgetMasterKtoKoblStateCO *TBudgetFacadeCO::saveBudgetMasterKtoKobl(
+    TBudgetKtoKoblParamStateCO *Param, TBudgetMasterKtoKoblStateCO *Obj)
+{
+    return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveBudgetMasterKtoKobl(Param->GetState(), Value); });
+}
+
+TBudgetDetailKtoKoblStateCO *TBudgetFacadeCO::saveBudgetDetailKtoKobl(
+    TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj, int AktuelBudgetVersionNr)
+{
+    return BudgetSave(Obj, [&](const auto &Value) {
+        return Stub().saveBudgetDetailKtoKobl(Param->GetState(), Value, AktuelBudgetVersionNr);
+    });
+}
+
+void TBudgetFacadeCO::deleteBudgetDetailKtoKobl(TBudgetKtoKoblParamStateCO *Param, TBudgetDetailKtoKoblStateCO *Obj)
+{
+    BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteBudgetDetailKtoKobl(Param->GetState(), Id); });
+}
+
+void TBudgetFacadeCO::overfoerBudgetDetailKtoKobl(
+    TBudgetKtoKoblParamStateCO *Param, TMultiError *&Spoergsmaal, int AktuelBudgetVersionNr)
+{
+    generel::InvalidStateStates advarsler;
+    BudgetRead([&] { Stub().overfoerBudgetDetailKtoKobl(Param->GetState(), advarsler, AktuelBudgetVersionNr); });
+    SetErrors(Spoergsmaal, advarsler, true);
+}
+
+TKOVObjectList *TBudgetFacadeCO::listBudgetKonteringer(int VersionNr)
+{
+    return ReadList<TBudgetKonteringStateCO>([&] { return Stub().listBudgetKonteringer(VersionNr); });
+}
+
+void TBudgetFacadeCO::listBudgetKontering(TBudgetKonteringStateCO *Obj)
+{
+    BudgetSave(Obj, [&](const auto &) { return Stub().listBudgetKontering(Obj->ObjectID()); });
+}
+
+TBudgetKonteringStateCO *TBudgetFacadeCO::saveBudgetKontering(TBudgetKonteringStateCO *Obj)
+{
+    return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveBudgetKontering(Value); });
+}
+
+void TBudgetFacadeCO::deleteBudgetKontering(TBudgetKonteringStateCO *Obj)
+{
+    BudgetDeleteById(Obj, [&](const QString &Id) { Stub().deleteBudgetKontering(Id); });
+}
+
+void TBudgetFacadeCO::kopierBudgetKontoSammenhaengVersioner(
+    TBudgetKopiVersionStateCO *Fra, TBudgetKopiVersionStateCO *Til, bool Bekraeftet, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates spoergsmaal;
+    BudgetRead([&] {
+        Stub().kopierBudgetKontoSammenhaengVersioner(Fra->GetState(), Til->GetState(), Bekraeftet, spoergsmaal);
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+}
+
+TKOVObjectList *TBudgetFacadeCO::listKonteringIntervaller(
+    int SystemNummer, int KontoGrund, int KontoSpec, int AktuelBudgetVersionNr)
+{
+    return ReadList<TBudgetKonteringKontonummerStateCO>(
+        [&] { return Stub().listKonteringIntervaller(SystemNummer, KontoGrund, KontoSpec, AktuelBudgetVersionNr); });
+}
+
+void TBudgetFacadeCO::markerKontoAnvendtHvisIndenforBudgetdefinition(
+    int SystemNummer, const QString &OmraadeKode, int AktuelBudgetVersionNr, int KontoNr)
+{
+    BudgetObjectSave([&] {
+        Stub().markerKontoAnvendtHvisIndenforBudgetdefinition(
+            SystemNummer, OmraadeKode, AktuelBudgetVersionNr, KontoNr);
+    });
+}
+
+void TBudgetFacadeCO::listBudgetKonteringerVersioner(QList<int> &Versioner)
+{
+    Guarded(&HandleCallError, false, [&] { Versioner = Stub().listBudgetKonteringerVersioner(); });
+}
+
+void TBudgetFacadeCO::listBudgetVersionNumre(QList<int> &Versioner)
+{
+    Guarded(&HandleCallError, false, [&] { Versioner = Stub().listBudgetVersionNumre(); });
+}
+
+// Budget definitions.
+
+TKOVObjectList *TBudgetFacadeCO::listBudgetDefRuder()
+{
+    return ReadList<TBudgetDefRudeStateCO>([&] { return Stub().listBudgetDefRuder(); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listBudgetDefRuderTilBilledKode(int BilledKode)
+{
+    return ReadList<TBudgetDefRudeStateCO>(
+        [&] { return Stub().listBudgetDefRuderTilBilledKode(static_cast<budget::BilledKode>(BilledKode)); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listDefRuderOnBilledOmraade(int BilledOmraade)
+{
+    return ReadList<TBudgetDefRudeStateCO>(
+        [&] { return Stub().listDefRuderOnBilledOmraade(static_cast<budget::BilledOmraade>(BilledOmraade)); });
+}
+
+void TBudgetFacadeCO::listBudgetDefLinier(
+    const QString &RudeId, int AktuelBudgetVersionNr, TKOVObjectList *&Linier, TKOVObjectList *&Intervaller)
+{
+    budget::BudgetDefLinieStateArray linier;
+    budget::BudgetDefLinieIntervalStateArray intervaller;
+    BudgetRead([&] { Stub().listBudgetDefLinier(RudeId, AktuelBudgetVersionNr, linier, intervaller); });
+    Linier = ListFromStates(TBudgetDefLinieStateCO::StaticClass(), ToStates(linier));
+    Intervaller = ListFromStates(TBudgetDefLinieIntervalStateCO::StaticClass(), ToStates(intervaller));
+}
+
+TBudgetDefLinieStateCO *TBudgetFacadeCO::saveBudgetDefLinie(
+    const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj)
+{
+    return BudgetSave(
+        Obj, [&](const auto &Value) { return Stub().saveBudgetDefLinie(RudeId, AktuelBudgetVersionNr, Value); });
+}
+
+void TBudgetFacadeCO::deleteBudgetDefLinie(const QString &RudeId, const QString &LinieId)
+{
+    BudgetPlainSave([&] { Stub().deleteBudgetDefLinie(RudeId, LinieId); });
+}
+
+void TBudgetFacadeCO::deleteVersionBudgetDefLinier(const QString &RudeId, int VersionNr)
+{
+    BudgetPlainSave([&] { Stub().deleteVersionBudgetDefLinier(RudeId, VersionNr); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listBudgetSupTilRude(const QString &RudeId, int AktuelBudgetVersionNr,
+    int SystemNummer, int AlternativNr, int StedNr, const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil, int Niveau)
+{
+    return ReadList<TBudgetSupLinieStateCO>([&] {
+        return Stub().listBudgetSupTilRude(RudeId, AktuelBudgetVersionNr, SystemNummer, AlternativNr, StedNr,
+            DatoTal(PeriodeFra), DatoTal(PeriodeTil), static_cast<supplerendeoplysninger::SupplOplNiveau>(Niveau));
+    });
+}
+
+TBudgetSupLinieStateCO *TBudgetFacadeCO::saveBudgetSup(int SystemNummer, int Niveau, TBudgetSupLinieStateCO *Obj)
+{
+    return BudgetSave(Obj, [&](const auto &Value) {
+        return Stub().saveBudgetSup(SystemNummer, static_cast<supplerendeoplysninger::SupplOplNiveau>(Niveau), Value);
+    });
+}
+
+TBudgetSupLinieStateCO *TBudgetFacadeCO::deleteBudgetSup(int SystemNummer, int Niveau, TBudgetSupLinieStateCO *Obj)
+{
+    return BudgetSave(Obj, [&](const auto &Value) {
+        return Stub().deleteBudgetSup(SystemNummer, static_cast<supplerendeoplysninger::SupplOplNiveau>(Niveau), Value);
+    });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listBudget5SupLinier(
+    const QString &RudeId, int SystemNummer, int AktuelBudgetVersionNr)
+{
+    return ReadList<TBudget5SupLinierStateCO>(
+        [&] { return Stub().listBudget5SupLinier(RudeId, SystemNummer, AktuelBudgetVersionNr); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listBudgetSupLinier(
+    const QString &RudeId, int SystemNummer, int AktuelBudgetVersionNr, int Modul)
+{
+    return ReadList<TBudget5SupLinierStateCO>([&] {
+        return Stub().listBudgetSupLinier(
+            RudeId, SystemNummer, AktuelBudgetVersionNr, static_cast<budget::Modul>(Modul));
+    });
+}
+
+TBudget5SupLinierStateCO *TBudgetFacadeCO::saveBudget5SupLinier(
+    const QString &RudeId, int SystemNummer, TBudget5SupLinierStateCO *Obj)
+{
+    return BudgetSave(Obj, [&](const auto &Value) { return Stub().saveBudget5SupLinier(RudeId, SystemNummer, Value); });
+}
+
+TBudget5SupLinierStateCO *TBudgetFacadeCO::deleteBudget5SupLinier(
+    const QString &RudeId, int SystemNummer, TBudget5SupLinierStateCO *Obj)
+{
+    return BudgetSave(
+        Obj, [&](const auto &Value) { return Stub().deleteBudget5SupLinier(RudeId, SystemNummer, Value); });
+}
+
+// Budget tasks and column set-ups.
+
+TKOVObjectList *TBudgetFacadeCO::saveBudgetOpgave(
+    int SystemNummer, int VersionNr, TBudgetOpgaveStateCO *Obj, bool Bekraeftet, TMultiError *&Spoergsmaal)
+{
+    Obj->SaveObject();
+    budget::BudgetOpgaveStateArray opgaver;
+    generel::InvalidStateStates spoergsmaal;
+    Guarded(&HandleObjectSaveError, Obj, [&] {
+        opgaver = Stub().saveBudgetOpgave(SystemNummer, VersionNr, Obj->GetState(), Bekraeftet, spoergsmaal);
+        if (!opgaver.isEmpty())
+            TakeAnswer(Obj, opgaver.first());
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+    return ListFromStates(TBudgetOpgaveStateCO::StaticClass(), ToStates(opgaver));
+}
+
+TKOVObjectList *TBudgetFacadeCO::deleteBudgetOpgave(int SystemNummer, int AktuelBudgetVersionNr, const QString &Id)
+{
+    budget::BudgetOpgaveStateArray opgaver;
+    BudgetPlainSave([&] { opgaver = Stub().deleteBudgetOpgave(SystemNummer, AktuelBudgetVersionNr, Id); });
+    return ListFromStates(TBudgetOpgaveStateCO::StaticClass(), ToStates(opgaver));
+}
+
+void TBudgetFacadeCO::budgetKontrolBeregning(int SystemNummer, bool InternOpstilling, bool KasseOmsaetning)
+{
+    BudgetRead([&] { Stub().budgetKontrolBeregning(SystemNummer, InternOpstilling, KasseOmsaetning); });
+}
+
+TBudgetOpgaveStateCO *TBudgetFacadeCO::hentAktuelKontrolBudgetOpgave(int SystemNummer)
+{
+    return ReadOne<TBudgetOpgaveStateCO>([&] { return Stub().hentAktuelKontrolBudgetOpgave(SystemNummer); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listKolonneOpstillingTilKolonneOpsaetning(
+    int SystemNummer, int KolonneOpsType, const QString &KolonneOpsaetningId)
+{
+    return ReadList<TKolonneOpstillingStateCO>([&] {
+        return Stub().listKolonneOpstillingTilKolonneOpsaetning(
+            SystemNummer, static_cast<budget::KolonneOpsType>(KolonneOpsType), KolonneOpsaetningId);
+    });
+}
+
+bool TBudgetFacadeCO::kolonneOpsaetningIndeholderLaastBudgetOpgave(int SystemNummer, const QString &KolonneOpsaetningId)
+{
+    return BudgetScalar<bool>(
+        [&] { return Stub().kolonneOpsaetningIndeholderLaastBudgetOpgave(SystemNummer, KolonneOpsaetningId); });
+}
+
+void TBudgetFacadeCO::deleteKolonneOpsaetning(int SystemNummer, const QString &KolonneOpsaetningId)
+{
+    BudgetPlainSave([&] { Stub().deleteKolonneOpsaetning(SystemNummer, KolonneOpsaetningId); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listKolonneOpsaetning(int SystemNummer, int KolonneOpsType)
+{
+    return ReadList<TKolonneOpsaetningStateCO>([&] {
+        return Stub().listKolonneOpsaetning(
+            SystemNummer, static_cast<budget::KolonneOpsType>(KolonneOpsType), AktuelVersion());
+    });
+}
+
+TKolonneOpsaetningStateCO *TBudgetFacadeCO::hentAktuelleKolonneOpsaetning(int SystemNummer, int KolonneOpsType)
+{
+    return ReadOne<TKolonneOpsaetningStateCO>([&] {
+        return Stub().hentAktuelleKolonneOpsaetning(SystemNummer, static_cast<budget::KolonneOpsType>(KolonneOpsType));
+    });
+}
+
+void TBudgetFacadeCO::danBudgetOpgaverSomFindesIRegnskabet(int SystemNummer, bool Bekraeftet, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates advarsler;
+    BudgetObjectSave([&] { Stub().danBudgetOpgaverSomFindesIRegnskabet(SystemNummer, Bekraeftet, advarsler); });
+    SetErrors(Spoergsmaal, advarsler, true);
+}
+
+bool TBudgetFacadeCO::visBudgetKontrolForventet(int SystemNummer)
+{
+    return BudgetScalarSave<bool>([&] { return Stub().visBudgetKontrolForventet(SystemNummer); });
+}
+
+bool TBudgetFacadeCO::visBudgetKontrolRealiseret(int SystemNummer)
+{
+    return BudgetScalarSave<bool>([&] { return Stub().visBudgetKontrolRealiseret(SystemNummer); });
+}
+
+void TBudgetFacadeCO::listBudgetKopiOpgaver(int SystemNummer, TKOVObjectList *&Opgaver)
+{
+    Opgaver = ReadList<TBudgetOpgaveStateCO>([&] {
+        budget::BudgetOpgaveStateArray opgaver;
+        budget::BudgetOpgaveStateArray opgaver2;
+        budget::BudgetOpgaveStateArray opgaver3;
+        Stub().listBudgetKopiOpgaver(SystemNummer, opgaver, opgaver2, opgaver3);
+        return opgaver;
+    });
+}
+
+void TBudgetFacadeCO::deleteBudgetKopiTilAndenEjendom(int SystemNummer)
+{
+    BudgetPlainSave([&] { Stub().deleteBudgetKopiTilAndenEjendom(SystemNummer); });
+}
+
+TBudgetKopiTilAndenEjendomStateCO *TBudgetFacadeCO::hentBudgetKopiOpgave(int SystemNummer)
+{
+    return ReadOne<TBudgetKopiTilAndenEjendomStateCO>([&] { return Stub().hentBudgetKopiOpgave(SystemNummer); });
+}
+
+bool TBudgetFacadeCO::findesBudgetKopiOpgave(int SystemNummer)
+{
+    return BudgetScalar<bool>([&] { return Stub().findesBudgetKopiOpgave(SystemNummer); });
+}
+
+void TBudgetFacadeCO::aktiverAutomatiskBeregning(int SystemNummer, int AktuelBudgetVersionNr, int Modul,
+    TMultiError *&Fejl, bool Flag1, bool InternResultat, bool KasseOmsaetning, bool Flag4)
+{
+    generel::InvalidStateStates fejl;
+    BudgetObjectSave([&] {
+        Stub().aktiverAutomatiskBeregning(SystemNummer, AktuelBudgetVersionNr, static_cast<budget::Modul>(Modul), fejl,
+            Flag1, InternResultat, KasseOmsaetning, Flag4);
+    });
+    SetErrors(Fejl, fejl, false);
+}
+
+void TBudgetFacadeCO::inaktiverAutomatiskBeregning(int SystemNummer)
+{
+    BudgetObjectSave([&] { Stub().inaktiverAutomatiskBeregning(SystemNummer); });
+}
+
+bool TBudgetFacadeCO::isAutomatiskBeregningAktiveret(int SystemNummer)
+{
+    return BudgetScalarSave<bool>([&] { return Stub().isAutomatiskBeregningAktiveret(SystemNummer); });
+}
+
+// Copies of tasks.
+
+void TBudgetFacadeCO::kopierBudgetOpgave(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
+    TBudgetKopiStateCO *Til, bool Samtykke, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates fejl;
+    Guarded(&HandleObjectSaveError, Til, [&] {
+        Stub().kopierBudgetOpgave(
+            SystemNummer, AktuelBudgetVersionNr, Fra->GetState(), Til->GetState(), Samtykke, fejl);
+    });
+    SetErrors(Spoergsmaal, fejl, true);
+}
+
+void TBudgetFacadeCO::kopierBudgetAndenEjendom(int FraSystemNummer, int SystemNummer, int AktuelBudgetVersionNr,
+    const TKOVObjectList *Kopier, bool Samtykke, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates fejl;
+    BudgetObjectSave([&] {
+        Stub().kopierBudgetAndenEjendom(
+            FraSystemNummer, SystemNummer, AktuelBudgetVersionNr, StatesOf<TBudgetKopiStateCO>(Kopier), Samtykke, fejl);
+    });
+    SetErrors(Spoergsmaal, fejl, true);
+}
+
+void TBudgetFacadeCO::kopierBudgetOpgaveFremITiden(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
+    TBudgetKopiStateCO *Til, bool Samtykke, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates fejl;
+    Guarded(&HandleObjectSaveError, Til, [&] {
+        Stub().kopierBudgetOpgaveFremITiden(
+            SystemNummer, AktuelBudgetVersionNr, Fra->GetState(), Til->GetState(), Samtykke, fejl);
+    });
+    SetErrors(Spoergsmaal, fejl, true);
+}
+
+void TBudgetFacadeCO::kopierAlternativOgSted(int SystemNummer, int AktuelBudgetVersionNr, TBudgetKopiStateCO *Fra,
+    TBudgetKopiStateCO *Til, bool AlleBudgetter, bool Samtykke, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates fejl;
+    Guarded(&HandleObjectSaveError, Til, [&] {
+        Stub().kopierAlternativOgSted(
+            SystemNummer, AktuelBudgetVersionNr, Fra->GetState(), Til->GetState(), AlleBudgetter, Samtykke, fejl);
+    });
+    SetErrors(Spoergsmaal, fejl, true);
+}
+
+void TBudgetFacadeCO::kopierBudgetOpgaveForventetResultat(int SystemNummer, int AktuelBudgetVersionNr,
+    TBudgetKopiStateCO *Fra, TBudgetKopiStateCO *Til, bool BudgetBemaerkninger, bool ForventetResultat,
+    bool SummerAnlaegsaktiver, bool Samtykke, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates fejl;
+    Guarded(&HandleObjectSaveError, Til, [&] {
+        Stub().kopierBudgetOpgaveForventetResultat(SystemNummer, AktuelBudgetVersionNr, Fra->GetState(),
+            Til->GetState(), BudgetBemaerkninger, ForventetResultat, SummerAnlaegsaktiver, Samtykke, fejl);
+    });
+    SetErrors(Spoergsmaal, fejl, true);
+}
+
+void TBudgetFacadeCO::saveBudgetKopiTilAndenEjendom(TBudgetKopiTilAndenEjendomStateCO *Kopi)
+{
+    BudgetObjectSave([&] { Stub().saveBudgetKopiTilAndenEjendom(Kopi->GetState()); });
+}
+
+void TBudgetFacadeCO::kopierRegistreringTilBudgetopgave(int SystemNummer, int AlternativNr, int StedNr,
+    int BudgetPeriodeFra, int BudgetPeriodeTil, int KopieringFra, int KopieringTil, TMultiError *&Fejl,
+    TMultiError *&Advarsler, TMultiError *&Spoergsmaal, bool Bekraeftet, int AktuelBudgetVersionNr)
+{
+    generel::InvalidStateStates fejl;
+    generel::InvalidStateStates advarsler;
+    generel::InvalidStateStates spoergsmaal;
+    BudgetObjectSave([&] {
+        Stub().kopierRegistreringTilBudgetopgave(SystemNummer, AlternativNr, StedNr, BudgetPeriodeFra, BudgetPeriodeTil,
+            KopieringFra, KopieringTil, fejl, advarsler, spoergsmaal, Bekraeftet, AktuelBudgetVersionNr);
+    });
+    SetErrors(Fejl, fejl, true);
+    SetErrors(Advarsler, advarsler, true);
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+}
+
+void TBudgetFacadeCO::kopierOgIndsaetKontokoblingerMasterKontoVis(int KopiSystemNummer, int IndsaetSystemNummer,
+    int KopiAlternativNr, int KopiStedNr, int KopiBudgetPeriodeFra, int KopiBudgetPeriodeTil, int KopiKontoGrund,
+    int KopiKontoSpec, int IndsaetAlternativNr, int IndsaetStedNr, int IndsaetBudgetPeriodeFra,
+    int IndsaetBudgetPeriodeTil, int IndsaetKontoGrund, int IndsaetKontoSpec, bool Bekraeftet, TMultiError *&Fejl,
+    int AktuelBudgetVersionNr)
+{
+    generel::InvalidStateStates fejl;
+    BudgetObjectSave([&] {
+        Stub().kopierOgIndsaetKontokoblingerMasterKontoVis(KopiSystemNummer, IndsaetSystemNummer, KopiAlternativNr,
+            KopiStedNr, KopiBudgetPeriodeFra, KopiBudgetPeriodeTil, KopiKontoGrund, KopiKontoSpec, IndsaetAlternativNr,
+            IndsaetStedNr, IndsaetBudgetPeriodeFra, IndsaetBudgetPeriodeTil, IndsaetKontoGrund, IndsaetKontoSpec,
+            Bekraeftet, fejl, AktuelBudgetVersionNr);
+    });
+    SetErrors(Fejl, fejl, false);
+}
+
+void TBudgetFacadeCO::saveBudgetOpfolgningTimeStampTilDato(int SystemNummer, const QString &Id,
+    TMultiError *&Spoergsmaal, bool Bekraeftet, bool FoersteForsoeg, TMultiError *&Fejl, int AktuelBudgetVersionNr)
+{
+    generel::InvalidStateStates spoergsmaal;
+    generel::InvalidStateStates fejl;
+    BudgetObjectSave([&] {
+        Stub().saveBudgetOpfolgningTimeStampTilDato(
+            SystemNummer, Id, spoergsmaal, Bekraeftet, FoersteForsoeg, fejl, AktuelBudgetVersionNr);
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+    SetErrors(Fejl, fejl, false);
+}
+
+bool TBudgetFacadeCO::findesAktuelKontrolBudgetOpgave(int SystemNummer, int &NyTilDato, QString &OpgaveId,
+    TMultiError *&Fejl, bool InternOpstilling, bool KasseOmsaetning, int AktuelBudgetVersionNr)
+{
+    generel::InvalidStateStates fejl;
+    const bool findes = BudgetScalar<bool>([&] {
+        QString opgaveId;
+        const bool svar = Stub().findesAktuelKontrolBudgetOpgave(
+            SystemNummer, NyTilDato, opgaveId, fejl, InternOpstilling, KasseOmsaetning, AktuelBudgetVersionNr);
+        OpgaveId = opgaveId;
+        return svar;
+    });
+    SetErrors(Fejl, fejl, false);
+    return findes;
+}
+
+void TBudgetFacadeCO::saveKolonneOpsaetningMedOpstilling(int SystemNummer, TMultiError *&Spoergsmaal, bool Bekraeftet,
+    int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning, const TKOVObjectList *Kolonner,
+    int AktuelBudgetVersionNr)
+{
+    Opsaetning->SaveObject();
+    generel::InvalidStateStates spoergsmaal;
+    BudgetObjectSave([&] {
+        Stub().saveKolonneOpsaetningMedOpstilling(SystemNummer, spoergsmaal, Bekraeftet,
+            static_cast<budget::KolonneOpsType>(KolonneOpsType), Opsaetning->GetState(),
+            StatesOf<TKolonneOpstillingStateCO>(Kolonner), AktuelBudgetVersionNr);
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+}
+
+void TBudgetFacadeCO::saveKolonneOpsaetning(int SystemNummer, int KolonneOpsType, TKolonneOpsaetningStateCO *Opsaetning)
+{
+    Opsaetning->SaveObject();
+    BudgetObjectSave([&] {
+        Stub().saveKolonneOpsaetning(
+            SystemNummer, static_cast<budget::KolonneOpsType>(KolonneOpsType), Opsaetning->GetState());
+    });
+}
+
+// Definition lines with their intervals, versions and detail links.
+
+TBudgetDefLinieStateCO *TBudgetFacadeCO::saveBudgetDefLinieUpdateInterval(
+    const QString &RudeId, int AktuelBudgetVersionNr, TBudgetDefLinieStateCO *Obj, TKOVObjectList *&Intervaller)
+{
+    budget::BudgetDefLinieIntervalStateArray intervaller;
+    bool svaret = false;
+    BudgetSave(Obj, [&](const auto &Value) {
+        auto svar = Stub().saveBudgetDefLinieUpdateInterval(RudeId, AktuelBudgetVersionNr, Value, intervaller);
+        svaret = true;
+        return svar;
+    });
+    if (svaret)
+        Intervaller = ListFromStates(TBudgetDefLinieIntervalStateCO::StaticClass(), ToStates(intervaller));
+    return Obj;
+}
+
+TBudgetDefLinieIntervalStateCO *TBudgetFacadeCO::saveBudgetDefLinieIntv(const QString &RudeObjektId,
+    const QString &LinieId, TBudgetDefLinieIntervalStateCO *Interval, TBudgetDefLinieStateCO *&Linie)
+{
+    budget::BudgetDefLinieState linie = Linie ? Linie->GetState() : budget::BudgetDefLinieState();
+    bool svaret = false;
+    BudgetSave(Interval, [&](const auto &Value) {
+        auto svar = Stub().saveBudgetDefLinieIntv(RudeObjektId, LinieId, Value, linie);
+        svaret = true;
+        return svar;
+    });
+    if (svaret) {
+        TKOVForretningsKlasse::Free(Linie);
+        Linie = linie && !linie->id().isEmpty() ? GetObjectFromState<TBudgetDefLinieStateCO>(linie->id(), linie)
+                                                : nullptr;
+    }
+    return Interval;
+}
+
+TBudgetDefLinieStateCO *TBudgetFacadeCO::deleteBudgetDefLinieIntv(
+    const QString &RudeId, TBudgetDefLinieStateCO *Linie, const QString &IntervalId)
+{
+    return BudgetSave(Linie, [&](const auto &Value) {
+        auto linie = Value;
+        Stub().deleteBudgetDefLinieIntv(RudeId, Linie->ObjectID(), IntervalId, linie);
+        return linie;
+    });
+}
+
+void TBudgetFacadeCO::kopierBudgetVersion(
+    TBudgetKopiVersionStateCO *Fra, TBudgetKopiVersionStateCO *Til, bool Bekraeftet, TMultiError *&Spoergsmaal)
+{
+    generel::InvalidStateStates spoergsmaal;
+    Guarded(&HandleObjectSaveError, Til, [&] {
+        const auto kopier = Stub().kopierBudgetVersion(Fra->GetState(), Til->GetState(), Bekraeftet, spoergsmaal);
+        if (!kopier.isEmpty())
+            TakeAnswer(Fra, kopier.at(0));
+        if (kopier.size() > 1)
+            TakeAnswer(Til, kopier.at(1));
+    });
+    SetErrors(Spoergsmaal, spoergsmaal, true);
+}
+
+TKOVObjectList *TBudgetFacadeCO::listBudgetDetailKtoKobl(
+    TBudgetKtoKoblParamStateCO *Param, TBudgetMasterKtoKoblStateCO *&Master, TMultiError *&Fejl)
+{
+    Fejl = nullptr;
+    budget::BudgetDetailKtoKoblStateArray koblinger;
+    budget::BudgetMasterKtoKoblState master;
+    generel::InvalidStateStates fejl;
+    bool svaret = false;
+    BudgetRead([&] {
+        koblinger = Stub().listBudgetDetailKtoKobl(Param->GetState(), master, fejl);
+        svaret = true;
+    });
+    if (svaret) {
+        Master = master && !master->id().isEmpty()
+            ? GetObjectFromState<TBudgetMasterKtoKoblStateCO>(master->id(), master)
+            : nullptr;
+        SetErrors(Fejl, fejl, false);
+    }
+    return ListFromStates(TBudgetDetailKtoKoblStateCO::StaticClass(), ToStates(koblinger));
+}
