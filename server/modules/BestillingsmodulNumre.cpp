@@ -84,24 +84,6 @@ constexpr const char *kNumreSchema[] = {
 
 constexpr int kSamlePladser = 15;
 
-QString Fejltekst(sqlite3 *Db, int Code, const QStringList &Parametre)
-{
-    constexpr int kFoersteKode = 1000000;
-    TSqlStatement q(Db, "SELECT tekst FROM fejltekst WHERE delopgave_nr = ?1 AND fejl_nr = ?2 ORDER BY linie_nr, id");
-    q.Bind(1, (Code - kFoersteKode) / 1000).Bind(2, (Code - kFoersteKode) % 1000);
-    QStringList linier;
-    while (q.Step())
-        linier.append(q.Text(0));
-    QString tekst = linier.isEmpty() ? QStringLiteral("Fejlkode %1.").arg(Code) : linier.join(QLatin1Char('\r'));
-    for (const QString &p : Parametre) {
-        const qsizetype plads = tekst.indexOf(QLatin1String("%s"));
-        if (plads < 0)
-            break;
-        tekst.replace(plads, 2, p);
-    }
-    return tekst;
-}
-
 bestillingsmodul::BestillingsnummerStateArray ListNumre(sqlite3 *Db, int Nr = -1)
 {
     TSqlStatement q(Db,
@@ -471,7 +453,7 @@ EStandinFault Afvisning(
 {
     auto members = std::make_shared<generel::TInvalidStateException>();
     members->setErrorCode(Code);
-    members->setErrorText(Fejltekst(Db, Code, Parametre));
+    members->setErrorText(Hovedmodul::Fejltekst(Db, Code, Parametre));
     members->setObjectID(ObjectId);
     members->setPropertyName(Egenskab);
     members->setAdditionalText(Parametre);
@@ -487,7 +469,7 @@ generel::InvalidStateState Indvending(
     s->setObjectID(ObjectId);
     s->setPropertyName(Egenskab);
     s->setErrorCode(Code);
-    s->setErrorText(Fejltekst(Db, Code, Parametre));
+    s->setErrorText(Hovedmodul::Fejltekst(Db, Code, Parametre));
     s->setAdditionalText(Parametre);
     return s;
 }

@@ -195,24 +195,6 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {kKontoUdenforDefinition, "Konto %s ligger uden for budgetdefinitionen af ruden %s."},
 };
 
-// The stored text of Code with its "%s" filled by Parametre in order.
-QString BudgetFejltekst(sqlite3 *Db, int Code, const QStringList &Parametre)
-{
-    TSqlStatement q(Db, "SELECT tekst FROM fejltekst WHERE delopgave_nr = ?1 AND fejl_nr = ?2 ORDER BY linie_nr, id");
-    q.Bind(1, (Code - 1000000) / 1000).Bind(2, (Code - 1000000) % 1000);
-    QStringList linier;
-    while (q.Step())
-        linier.append(q.Text(0));
-    QString tekst = linier.isEmpty() ? QStringLiteral("Fejlkode %1.").arg(Code) : linier.join(QLatin1Char('\r'));
-    for (const QString &p : Parametre) {
-        const qsizetype plads = tekst.indexOf(QLatin1String("%s"));
-        if (plads < 0)
-            break;
-        tekst.replace(plads, 2, p);
-    }
-    return tekst;
-}
-
 // A text stays the module's that gave it first.
 bool HarBudgetTekst(sqlite3 *Db, int Kode)
 {
@@ -228,7 +210,7 @@ EStandinFault BudgetAfvisning(
 {
     auto members = std::make_shared<generel::TInvalidStateException>();
     members->setErrorCode(Code);
-    members->setErrorText(BudgetFejltekst(Db, Code, Parametre));
+    members->setErrorText(Hovedmodul::Fejltekst(Db, Code, Parametre));
     members->setObjectID(ObjectId);
     members->setPropertyName(Egenskab);
     members->setAdditionalText(Parametre);
@@ -243,7 +225,7 @@ generel::InvalidStateState BudgetIndvending(
     s->setCName(CName);
     s->setObjectID(ObjectId);
     s->setErrorCode(Code);
-    s->setErrorText(BudgetFejltekst(Db, Code, Parametre));
+    s->setErrorText(Hovedmodul::Fejltekst(Db, Code, Parametre));
     s->setAdditionalText(Parametre);
     return s;
 }

@@ -219,17 +219,11 @@ std::vector<TOpgave> ListeKolonnensOpgaver(sqlite3 *Db, int SystemNummer, int Al
 // A question or objection among a call's answers, with its stored text.
 generel::InvalidStateState ListeIndvending(sqlite3 *Db, int Code, const QString &ObjectId)
 {
-    constexpr int kFoersteKode = 1000000;
-    TSqlStatement q(Db, "SELECT tekst FROM fejltekst WHERE delopgave_nr = ?1 AND fejl_nr = ?2 ORDER BY linie_nr, id");
-    q.Bind(1, (Code - kFoersteKode) / 1000).Bind(2, (Code - kFoersteKode) % 1000);
-    QStringList linier;
-    while (q.Step())
-        linier.append(q.Text(0));
     auto i = std::make_shared<generel::TInvalidStateState>();
     i->setCName(QStringLiteral("EnhedsKalkuleEjendomState"));
     i->setObjectID(ObjectId);
     i->setErrorCode(Code);
-    i->setErrorText(linier.isEmpty() ? QStringLiteral("Fejlkode %1.").arg(Code) : linier.join(QLatin1Char('\r')));
+    i->setErrorText(Hovedmodul::Fejltekst(Db, Code));
     return i;
 }
 

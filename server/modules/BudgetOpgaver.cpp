@@ -510,23 +510,11 @@ void KopierFraAndenEjendom(const TCall &C, sqlite3 *Db, int FraSystemNummer, int
 
 generel::InvalidStateState Besked(sqlite3 *Db, int Code, const QString &ObjectId, const QStringList &Parametre)
 {
-    TSqlStatement q(Db, "SELECT tekst FROM fejltekst WHERE delopgave_nr = ?1 AND fejl_nr = ?2 ORDER BY linie_nr, id");
-    q.Bind(1, (Code - 1000000) / 1000).Bind(2, (Code - 1000000) % 1000);
-    QStringList linier;
-    while (q.Step())
-        linier.append(q.Text(0));
-    QString tekst = linier.isEmpty() ? QStringLiteral("Fejlkode %1.").arg(Code) : linier.join(QLatin1Char('\r'));
-    for (const QString &p : Parametre) {
-        const qsizetype plads = tekst.indexOf(QLatin1String("%s"));
-        if (plads < 0)
-            break;
-        tekst.replace(plads, 2, p);
-    }
     auto s = std::make_shared<generel::TInvalidStateState>();
     s->setCName(QStringLiteral("BudgetOpgaveState"));
     s->setObjectID(ObjectId);
     s->setErrorCode(Code);
-    s->setErrorText(tekst);
+    s->setErrorText(Hovedmodul::Fejltekst(Db, Code, Parametre));
     s->setAdditionalText(Parametre);
     return s;
 }

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "StandinFault.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_s.h"
@@ -52,6 +53,9 @@ constexpr int kDriftsgrenKontoplanUgyldig = 1218017;
 
 // The InvalidStateException of Code with the error text stored for it (its lines joined by CR).
 EStandinFault Refusal(sqlite3 *Db, int Code);
+// The stored text of Code (its lines joined by "\r"; "Fejlkode <code>." when it has none) with its "%s"
+// filled by Parametre in order.
+QString Fejltekst(sqlite3 *Db, int Code, const QStringList &Parametre = {});
 
 // The stored row of an id the server handed out; 0 for a new object's id (empty or "[NEW]...") and for
 // an id that is no row number.

@@ -269,13 +269,24 @@ bool DelopgaveFindes(sqlite3 *Db, int Nr)
 
 EStandinFault Refusal(sqlite3 *Db, int Code)
 {
+    return EStandinFault::InvalidState(Fejltekst(Db, Code), Code);
+}
+
+QString Fejltekst(sqlite3 *Db, int Code, const QStringList &Parametre)
+{
     TSqlStatement q(Db, "SELECT tekst FROM fejltekst WHERE delopgave_nr = ?1 AND fejl_nr = ?2 ORDER BY linie_nr, id");
     q.Bind(1, (Code - kFoersteKode) / 1000).Bind(2, (Code - kFoersteKode) % 1000);
-    QStringList lines;
+    QStringList linier;
     while (q.Step())
-        lines.append(q.Text(0));
-    const QString text = lines.isEmpty() ? QStringLiteral("Fejlkode %1.").arg(Code) : lines.join(QLatin1Char('\r'));
-    return EStandinFault::InvalidState(text, Code);
+        linier.append(q.Text(0));
+    QString tekst = linier.isEmpty() ? QStringLiteral("Fejlkode %1.").arg(Code) : linier.join(QLatin1Char('\r'));
+    for (const QString &p : Parametre) {
+        const qsizetype plads = tekst.indexOf(QLatin1String("%s"));
+        if (plads < 0)
+            break;
+        tekst.replace(plads, 2, p);
+    }
+    return tekst;
 }
 
 void CreateFejltekstSchema(sqlite3 *Db)
