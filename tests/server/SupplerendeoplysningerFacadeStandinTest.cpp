@@ -10,6 +10,8 @@
 
 #include "StandinKasseFixture.h"
 #include "controls/AbstraktGridController.h"
+#include "interfaces/supplerendeoplysninger/co/LandslogStateCO.h"
+#include "interfaces/supplerendeoplysninger/co/MasterStateCO.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"

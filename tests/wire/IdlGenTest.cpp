@@ -301,9 +301,9 @@ TEST(IdlGen, AUnitInPartsHasEachDeclarationOnceAndNoStalePart)
     EXPECT_TRUE(ReadFile(part("i", 1)).contains("ProbeFacade::WireOperations[]"));
 }
 
-// A plain class is declared in the "_co" header and defined in its source, which includes no hand-written
-// header for it; each class's entry in ClientClasses[] names its server class name and, for a class in
-// another module's folder, that folder, which the registration walks.
+// A plain class is declared in its "_co" header and defined in the module's source, which includes no
+// hand-written header for it; each class's entry in ClientClasses[] names its server class name and, for a
+// class in another module's folder, that folder, which the registration walks.
 TEST(IdlGen, APlainClassIsGeneratedWholeAndItsTableEntryRegistersIt)
 {
     const QByteArray idl = "module dk.kov.q27.probe;\n"
@@ -312,7 +312,9 @@ TEST(IdlGen, APlainClassIsGeneratedWholeAndItsTableEntryRegistersIt)
                            "@client(\"TAwayStateCO\", \"andet\") @plainClass struct AwayState { string id; };\n";
     QTemporaryDir dir;
     ASSERT_EQ(Generate(dir, idl, QStringLiteral("io")).exitCode, 0);
-    const QByteArray header = ReadFile(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_co.h")));
+    QByteArray header;
+    for (const char *name : {"PlainStateCO", "OwnStateCO", "AwayStateCO"})
+        header += ReadFile(dir.filePath(QStringLiteral("out/co/%1.h").arg(QLatin1String(name))));
     const QByteArray source = ReadFile(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_co.cpp")));
     EXPECT_TRUE(header.contains("class TPlainStateCO : public TQ27CorbaObject\n{\n"
                                 "    KOV_CLASS(TPlainStateCO, TQ27CorbaObject)\n"
@@ -331,6 +333,48 @@ TEST(IdlGen, APlainClassIsGeneratedWholeAndItsTableEntryRegistersIt)
     EXPECT_TRUE(source.contains("&TPlainStateCO::ServerName, nullptr},"));
     EXPECT_TRUE(source.contains("&TOwnStateCO::ServerName, nullptr},"));
     EXPECT_TRUE(source.contains("&TAwayStateCO::ServerName, \"andet\"},"));
+}
+
+// Each client class has a header of its own: its members and the declarations they need, and nothing of
+// another class, so that a class's header parses only its own; the module's "_co" header includes them all.
+// A class the module no longer has loses its header, unless the client objects are not generated.
+TEST(IdlGen, EachClientClassHasAHeaderOfItsOwn)
+{
+    const QByteArray en = "module dk.kov.q27.probe;\nimport dk.kov.q27.generel;\nenum Farve { ROED, GROEN };\n"
+                          "struct Del { long nr; };\n"
+                          "@client(\"TEnStateCO\") struct EnState { string id; Farve farve; generel.ErrorType fejl;\n"
+                          "    @held Del del; @relation(\"TToStateCO\") string toID; };\n";
+    const QByteArray to = "@client(\"TToStateCO\") @plainClass struct ToState { string id; Farve nuance; };\n";
+    QTemporaryDir dir;
+    ASSERT_EQ(Generate(dir, en + to, QStringLiteral("io")).exitCode, 0);
+    const QString enPath = dir.filePath(QStringLiteral("out/co/EnStateCO.h"));
+    const QString toPath = dir.filePath(QStringLiteral("out/co/ToStateCO.h"));
+    const QByteArray module = ReadFile(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_co.h")));
+    EXPECT_TRUE(module.contains("#include \"interfaces/probe/co/EnStateCO.h\"\n"
+                                "#include \"interfaces/probe/co/ToStateCO.h\"\n"));
+    EXPECT_TRUE(module.contains("extern const TClientClassMembers ClientClasses[];"));
+    EXPECT_FALSE(module.contains("#define Q27_CLIENT_MEMBERS_"));
+
+    const QByteArray enHeader = ReadFile(enPath);
+    EXPECT_TRUE(enHeader.contains("#include \"modules/main/Q27CorbaObject.h\""));
+    EXPECT_TRUE(enHeader.contains("namespace probe {\nclass TDel;\nclass TEnState;\nenum class Farve : int;\n}"));
+    EXPECT_TRUE(enHeader.contains("namespace generel {\nenum class ErrorType : int;\n}"));
+    EXPECT_TRUE(enHeader.contains("class TKOVAssociation;\nclass TToStateCO;\n"));
+    EXPECT_TRUE(enHeader.contains("#define Q27_CLIENT_MEMBERS_TEnStateCO \\\n"));
+    EXPECT_FALSE(enHeader.contains("Q27_CLIENT_MEMBERS_TToStateCO"));
+    EXPECT_FALSE(enHeader.contains("TToState;"));
+    const QByteArray toHeader = ReadFile(toPath);
+    EXPECT_TRUE(toHeader.contains("namespace probe {\nclass TToState;\nenum class Farve : int;\n}"));
+    EXPECT_TRUE(toHeader.contains("class TToStateCO : public TQ27CorbaObject"));
+    EXPECT_FALSE(toHeader.contains("TEnState"));
+    EXPECT_FALSE(toHeader.contains("generel"));
+
+    ASSERT_EQ(Generate(dir, en, QStringLiteral("i")).exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(toPath));
+    ASSERT_EQ(Generate(dir, en, QStringLiteral("io")).exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(toPath));
+    EXPECT_TRUE(QFileInfo::exists(enPath));
+    EXPECT_FALSE(ReadFile(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_co.h"))).contains("ToStateCO"));
 }
 
 // A repeated group is its members once per item, in item order, the item in each name and key, with the

@@ -134,7 +134,7 @@ public:
     void WriteStub(std::ostream &Body, const TDecl &Interface, std::size_t Slot);
     std::string SkeletonHeader();
     std::string SkeletonSource();
-    std::string ClientHeader();
+    std::vector<std::pair<std::string, std::string>> ClientHeaders();
     std::vector<std::string> ClientSource(std::size_t Parts);
 
 private:
@@ -1072,13 +1072,12 @@ bool HoldAsRelation(const TMember &M, TClientMember &C)
 }
 
 // Forward declarations of the related classes of relations: the client-object header needs no more.
-std::string RelationDeclarations(const std::vector<TClientClass> &Classes)
+std::string RelationDeclarations(const TClientClass &C)
 {
     std::set<std::string> names{};
-    for (const auto &c : Classes)
-        for (const auto &m : c.Members)
-            if (!m.Relation.empty())
-                names.insert(m.Relation);
+    for (const auto &m : C.Members)
+        if (!m.Relation.empty())
+            names.insert(m.Relation);
     if (names.empty())
         return "";
     std::string h = "\nclass TKOVAssociation;\n";
@@ -1214,20 +1213,29 @@ int FieldRank(const TClientMember &M)
 }
 
 // Forward declarations of the structures that held members hold.
-std::string HeldDeclarations(const std::vector<TClientClass> &Classes)
+// The forward declarations a class's members need: its value class, the values it holds and the
+// enumerations of its members, by namespace, the module's own first.
+std::string ClientDeclarations(const TModule &Module, const TClientClass &C)
 {
     std::map<std::string, std::set<std::string>> byModule;
-    for (const auto &c : Classes)
-        for (const auto &m : c.Members)
-            if (m.Held)
-                byModule[m.Held->Module->Ns].insert("T" + m.Held->Name);
-    std::ostringstream h;
-    for (const auto &[ns, names] : byModule) {
-        h << "\nnamespace " << ns << " {\n";
-        for (const auto &n : names)
-            h << "class " << n << ";\n";
-        h << "} // namespace " << ns << "\n";
+    byModule[Module.Ns].insert("class T" + C.Decl->Name);
+    for (const auto &m : C.Members) {
+        if (m.Held)
+            byModule[m.Held->Module->Ns].insert("class T" + m.Held->Name);
+        if (!m.Enum.empty())
+            byModule[Resolved(m.Member->Type).Decl->Module->Ns].insert("enum class " + m.EnumName + " : int");
     }
+    std::ostringstream h;
+    const auto write = [&h](const std::string &Ns, const std::set<std::string> &Names) {
+        h << "\nnamespace " << Ns << " {\n";
+        for (const auto &n : Names)
+            h << n << ";\n";
+        h << "} // namespace " << Ns << "\n";
+    };
+    write(Module.Ns, byModule[Module.Ns]);
+    for (const auto &[ns, names] : byModule)
+        if (ns != Module.Ns)
+            write(ns, names);
     return h.str();
 }
 
@@ -1498,43 +1506,30 @@ std::vector<TClientClass> ClientClasses(const TModule &Module)
     return result;
 }
 
-std::string TUnitWriter::ClientHeader()
+// The path of a client class's header below the module's folder.
+std::string ClientObjectHeader(const TDecl &Decl)
+{
+    return "co/" + Decl.ClientClass.substr(1) + ".h";
+}
+
+// The module's "_co" header and, below it, one header per client class with that class's members (and, for
+// a plain class, the class): a class's own header includes only its own, and the module's includes them all.
+std::vector<std::pair<std::string, std::string>> TUnitWriter::ClientHeaders()
 {
     const std::vector<TClientClass> classes = ClientClasses(FModule);
-    std::ostringstream h;
-    h << Banner(FModule) << "#pragma once\n\n// The members of the client objects that mirror a structure of the "
-      << "module: a class puts\n// Q27_CLIENT_MEMBERS(<class>) right after KOV_CLASS.\n\n"
-      << "#include <cstddef>\n#include <memory>\n\n#include <QList>\n#include <QString>\n#include "
-         "<QStringList>\n#include <QVariant>\n\n"
-      << "#include \"modules/main/Q27CorbaObject.h\"\n\nnamespace " << FModule.Ns << " {\n\n";
-    std::set<std::string> enums;
-    for (const auto &c : classes) {
-        h << "class T" << c.Decl->Name << ";\n";
-        for (const auto &m : c.Members)
-            if (!m.Enum.empty() && Resolved(m.Member->Type).Decl->Module == &FModule)
-                enums.insert(m.EnumName);
-    }
-    for (const auto &e : enums)
-        h << "enum class " << e << " : int;\n";
-    h << "\n// The client classes of the module, each with its generated members.\n"
-      << "extern const TClientClassMembers ClientClasses[];\nextern const std::size_t ClientClassCount;\n\n} // "
-         "namespace "
-      << FModule.Ns << "\n";
-    for (const TModule *imported : FModule.Imports) {
-        // Enumerations of another module: their own forward declarations.
-        std::set<std::string> foreign;
-        for (const auto &c : classes)
-            for (const auto &m : c.Members)
-                if (!m.Enum.empty() && Resolved(m.Member->Type).Decl->Module == imported)
-                    foreign.insert(m.EnumName);
-        if (foreign.empty())
-            continue;
-        h << "\nnamespace " << imported->Ns << " {\n";
-        for (const auto &e : foreign)
-            h << "enum class " << e << " : int;\n";
-        h << "} // namespace " << imported->Ns << "\n";
-    }
-    h << HeldDeclarations(classes) << RelationDeclarations(classes);
+    std::vector<std::pair<std::string, std::string>> files;
+    std::ostringstream all;
+    all << Banner(FModule) << "#pragma once\n\n// The client objects that mirror a structure of the module. The "
+        << "members of each are in its own\n// header, which the class's header includes alone.\n\n"
+        << "#include <cstddef>\n\n#include \"modules/main/Q27CorbaObject.h\"\n\n";
+    for (const auto &c : classes)
+        all << "#include \"interfaces/" << FModule.Ns << "/" << ClientObjectHeader(*c.Decl) << "\"\n";
+    all << "\nnamespace " << FModule.Ns
+        << " {\n\n// The client classes of the module, each with its generated members.\n"
+        << "extern const TClientClassMembers ClientClasses[];\nextern const std::size_t ClientClassCount;\n\n} // "
+           "namespace "
+        << FModule.Ns << "\n";
+    files.emplace_back(FModule.Unit + "_co.h", all.str());
     for (const auto &c : classes) {
         const std::string &cls = c.Decl->ClientClass;
         const std::string value = "::" + FModule.Ns + "::T" + c.Decl->Name;
@@ -1642,20 +1637,23 @@ std::string TUnitWriter::ClientHeader()
                                                     : "0")
                     + ";");
         }
+        std::ostringstream h;
+        h << Banner(FModule) << "#pragma once\n\n// The generated members of " << cls << ": the class puts\n"
+          << "// Q27_CLIENT_MEMBERS(" << cls << ") right after KOV_CLASS.\n\n"
+          << "#include <memory>\n\n#include <QList>\n#include <QString>\n#include <QStringList>\n#include "
+             "<QVariant>\n\n#include \"modules/main/Q27CorbaObject.h\"\n"
+          << ClientDeclarations(FModule, c) << RelationDeclarations(c);
         h << "\n#define Q27_CLIENT_MEMBERS_" << cls;
         for (const auto &l : lines)
             h << " \\\n" << l;
         h << "\n";
+        if (c.Decl->PlainClass)
+            h << "\n// Generated whole: the class has no behaviour of its own.\nclass " << cls
+              << " : public TQ27CorbaObject\n{\n    KOV_CLASS(" << cls << ", TQ27CorbaObject)\n    Q27_CLIENT_MEMBERS("
+              << cls << ")\n\npublic:\n    " << cls << "();\n\nprotected:\n    ~" << cls << "() override;\n};\n";
+        files.emplace_back(ClientObjectHeader(*c.Decl), h.str());
     }
-    for (const auto &c : classes) {
-        if (!c.Decl->PlainClass)
-            continue;
-        const std::string &cls = c.Decl->ClientClass;
-        h << "\n// Generated whole: the class has no behaviour of its own.\nclass " << cls
-          << " : public TQ27CorbaObject\n{\n    KOV_CLASS(" << cls << ", TQ27CorbaObject)\n    Q27_CLIENT_MEMBERS("
-          << cls << ")\n\npublic:\n    " << cls << "();\n\nprotected:\n    ~" << cls << "() override;\n};\n";
-    }
-    return h.str();
+    return files;
 }
 
 std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
@@ -1925,13 +1923,18 @@ void Emit(const TModule &Module, const std::string &OutDir, const TUnits &Units)
         files.emplace_back(Module.Unit + "_s.cpp", writer.SkeletonSource());
     }
     if (Units.ClientObjects) {
-        files.emplace_back(Module.Unit + "_co.h", writer.ClientHeader());
+        for (auto &header : writer.ClientHeaders())
+            files.push_back(std::move(header));
         addParts("_co", writer.ClientSource(Units.ClientObjectParts));
     }
-    std::filesystem::create_directories(OutDir);
     const std::filesystem::path dir(OutDir);
-    for (const auto &[name, text] : files)
-        WriteIfChanged(dir / name, text);
+    std::set<std::filesystem::path> written;
+    for (const auto &[name, text] : files) {
+        const std::filesystem::path path = dir / name;
+        std::filesystem::create_directories(path.parent_path());
+        WriteIfChanged(path, text);
+        written.insert(path);
+    }
     // A part left from a run with more parts is compiled by nothing: it goes, so that no stale code is found.
     std::vector<std::filesystem::path> stale;
     for (const auto &entry : std::filesystem::directory_iterator(dir)) {
@@ -1946,6 +1949,11 @@ void Emit(const TModule &Module, const std::string &OutDir, const TUnits &Units)
                 stale.push_back(entry.path());
         }
     }
+    // So is the header of a client class the module no longer has.
+    if (Units.ClientObjects && std::filesystem::is_directory(dir / "co"))
+        for (const auto &entry : std::filesystem::directory_iterator(dir / "co"))
+            if (entry.path().extension() == ".h" && !written.count(entry.path()))
+                stale.push_back(entry.path());
     for (const auto &path : stale)
         std::filesystem::remove(path);
 }

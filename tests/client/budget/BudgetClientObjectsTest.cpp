@@ -5,6 +5,8 @@
 
 #include "client/StateCOTestUtil.h"
 #include "controls/Q27KontoNr.h"
+#include "interfaces/budget/co/EnhedsKalkuleStateCO.h"
+#include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"

@@ -4,7 +4,7 @@
 // ranges, the amount range, which vouchers to show, free text, tags and the order of the hits. A null
 // amount goes to the server as 0; a value from the server is taken as it comes.
 
-#include "interfaces/arkiv/dk_kov_q27_arkiv_co.h"
+#include "interfaces/arkiv/co/ArkivBilagSoegeParamStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TArkivBilagSoegeParamStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // document address, comment and e-invoice note. From the server a voucher number or an amount of 0
 // becomes null; both go back as they are held.
 
-#include "interfaces/arkiv/dk_kov_q27_arkiv_co.h"
+#include "interfaces/arkiv/co/ArkivBilagSoegeStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TArkivBilagSoegeStateCO : public TQ27CorbaObject

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "interfaces/bankdata/dk_kov_q27_bankdata_co.h"
+#include "interfaces/bankdata/co/BankdataSammenhaengStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TImportFilterStateCO;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "interfaces/bankdata/dk_kov_q27_bankdata_co.h"
+#include "interfaces/bankdata/co/BankdataTekstTilKontoStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

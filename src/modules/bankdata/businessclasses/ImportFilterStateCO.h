@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "interfaces/bankdata/dk_kov_q27_bankdata_co.h"
+#include "interfaces/bankdata/co/ImportFilterStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27Grid;

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "interfaces/bankdata/dk_kov_q27_bankdata_co.h"
+#include "interfaces/bankdata/co/KontorelationStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

@@ -4,7 +4,7 @@
 // that reads each kind of file (cash book, chart of accounts, customers, items, budget), and the main
 // payment type of cash-book data, the null integer while none is chosen.
 
-#include "interfaces/bankdata/dk_kov_q27_bankdata_co.h"
+#include "interfaces/bankdata/co/OpsaetIndlaesDataStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TOpsaetIndlaesDataStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // underlined, its text and its text size. A new line has ten empty plain fields of size 11. The property
 // id, the line's server key, is sent in place of the object id.
 
-#include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_co.h"
+#include "interfaces/bemerkninger/co/BemerkningerLinieStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBemerkningerLinieStateCO : public TQ27CorbaObject

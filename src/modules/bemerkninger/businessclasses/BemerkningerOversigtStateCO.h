@@ -7,7 +7,7 @@
 
 #include <QChar>
 
-#include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_co.h"
+#include "interfaces/bemerkninger/co/BemerkningerOversigtStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBemerkningerOversigtStateCO : public TQ27CorbaObject

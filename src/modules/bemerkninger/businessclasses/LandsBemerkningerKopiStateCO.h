@@ -6,7 +6,7 @@
 // becomes -1 once a value has been built from the order, and -1 read from the server becomes the null.
 // The property id, the order's server key, is sent in place of the object id.
 
-#include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_co.h"
+#include "interfaces/bemerkninger/co/LandsBemerkningerKopiStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TLandsBemerkningerKopiStateCO : public TQ27CorbaObject

@@ -5,7 +5,7 @@
 
 #include <QChar>
 
-#include "interfaces/bemerkninger2/dk_kov_q27_bemerkninger2_co.h"
+#include "interfaces/bemerkninger2/co/Bemerkninger2OversigtStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBemerkninger2OversigtStateCO : public TQ27CorbaObject

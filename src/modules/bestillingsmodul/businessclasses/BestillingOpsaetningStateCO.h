@@ -3,7 +3,7 @@
 // The set-up of an ordering of printouts as the server hands it out: the range of order numbers, the
 // start area, the period ordered and last year's period.
 
-#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
+#include "interfaces/bestillingsmodul/co/BestillingOpsaetningStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBestillingOpsaetningStateCO : public TQ27CorbaObject

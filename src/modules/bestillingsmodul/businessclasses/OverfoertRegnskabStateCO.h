@@ -3,7 +3,7 @@
 // One property's accounts with the state of three transfers: the accounts ("beretning") and the
 // production-branch figures ("pgren") to the national accounts database, and the accounts to FØI ("foi").
 
-#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
+#include "interfaces/bestillingsmodul/co/OverfoertRegnskabStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TOverfoertRegnskabStateCO : public TQ27CorbaObject

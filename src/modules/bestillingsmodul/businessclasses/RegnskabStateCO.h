@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
+#include "interfaces/bestillingsmodul/co/RegnskabStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TRegnskabStateCO : public TQ27CorbaObject

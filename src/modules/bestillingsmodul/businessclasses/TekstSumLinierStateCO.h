@@ -4,7 +4,7 @@
 // differ by level has a level letter ("Niv") beside it; the sum codes of the editions are held in upper
 // case, the line's own sum code as typed.
 
-#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
+#include "interfaces/bestillingsmodul/co/TekstSumLinierStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TTekstSumLinierStateCO : public TQ27CorbaObject

@@ -3,7 +3,7 @@
 // An edition offered when printouts are ordered. Whether the user chose it (valgt) is the client's own:
 // it never travels, and reloading the edition from the server keeps it.
 
-#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
+#include "interfaces/bestillingsmodul/co/UdgaveStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TUdgaveStateCO : public TQ27CorbaObject

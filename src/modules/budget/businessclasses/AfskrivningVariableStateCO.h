@@ -3,7 +3,7 @@
 // The depreciation variables of an asset account: lifetime, depreciation months, share sold, business share
 // and type, each with its colour, lock and typed flag, and the flags of the steps the server stopped.
 
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/co/AfskrivningVariableStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TAfskrivningVariableStateCO : public TQ27CorbaObject

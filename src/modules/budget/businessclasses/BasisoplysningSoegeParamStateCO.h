@@ -3,7 +3,7 @@
 // The search of the basic-information dialog: the calculation definition, the kind of value looked for, the
 // subject group ("-1" for all), the subject and the basis number.
 
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/co/BasisoplysningSoegeParamStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBasisoplysningSoegeParamStateCO : public TQ27CorbaObject

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/co/BudgetKonteringStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

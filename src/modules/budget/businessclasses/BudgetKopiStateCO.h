@@ -4,7 +4,7 @@
 // empty on the client; the last year sent is the one shown (visTilaar), or the year after the first one
 // while none is shown.
 
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/co/BudgetKopiStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBudgetKopiStateCO : public TQ27CorbaObject

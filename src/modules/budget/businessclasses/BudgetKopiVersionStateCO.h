@@ -3,7 +3,7 @@
 // One side of a copy of a budget-definition version ("Kopier fra" or "Kopier til"): environment, version,
 // pane and line range. A new one has a blank environment.
 
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/co/BudgetKopiVersionStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBudgetKopiVersionStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // price and amount with the row's colours. A shown figure of 0 in a row whose text is white shows as empty
 // (-1e125) and goes to the server as 0.
 
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/co/BudgetMaanedsfordelingSaldoStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBudgetMaanedsfordelingSaldoStateCO : public TQ27CorbaObject

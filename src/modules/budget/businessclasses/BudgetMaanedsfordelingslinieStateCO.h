@@ -7,7 +7,7 @@
 // holds the data replication the screen last applied to it (0 none, 1-4 which figures moved or were
 // copied where), which every load, copy and new row resets to 0.
 
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/co/BudgetMaanedsfordelingslinieStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBudgetMaanedsfordelingslinieStateCO : public TQ27CorbaObject

@@ -5,7 +5,7 @@
 // follow-up settings and its lock. The calculation rule of its column is never carried: the task sends it
 // empty.
 
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/co/BudgetOpgaveStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBudgetOpgaveStateCO : public TQ27CorbaObject

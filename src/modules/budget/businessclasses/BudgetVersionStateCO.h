@@ -4,7 +4,7 @@
 // pane, line range, when and by whom) and the panes in it. A new version has no copy numbers yet (the
 // integer null) and blank environments.
 
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/co/BudgetVersionStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBudgetVersionStateCO : public TQ27CorbaObject

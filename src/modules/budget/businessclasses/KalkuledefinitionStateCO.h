@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/co/KalkuledefinitionStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKalkuledefinitionStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // the budget task it is bound to (budgetOpgaveID). The budget period splits into a follow-up period (from
 // budgetPeriodeFra to budgetOpfolgPeriodeTil) and a forecast period.
 
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/co/KolonneOpstillingStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "modules/main/Q27CorbaObject.h"
 

@@ -6,7 +6,7 @@
 // when. Its id is a property of its own too, and the one sent. An empty lower limit (-1e125) is sent as
 // 0. likviditetAsInteger and medKvantum show likviditet and udenKvantum to the printout dialog's controls.
 
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/co/UdskriftsBestilStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TUdskriftsBestilStateCO : public TQ27CorbaObject

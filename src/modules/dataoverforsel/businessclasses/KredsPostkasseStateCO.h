@@ -5,7 +5,7 @@
 // "N"). A row is created on the client and gets its id, the district number, "-" and the mailbox, once
 // the server has created it.
 
-#include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_co.h"
+#include "interfaces/dataoverforsel/co/KredsPostkasseStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKredsPostkasseStateCO : public TQ27CorbaObject

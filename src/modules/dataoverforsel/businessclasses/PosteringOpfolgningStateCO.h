@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_co.h"
+#include "interfaces/dataoverforsel/co/PosteringOpfolgningStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

@@ -3,7 +3,7 @@
 // The search of the sister sales product's invoice list that the cash book matches a payment with. A
 // cleared invoice number holds the integer null and travels as 0.
 
-#include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
+#include "interfaces/fakturering/co/FakturaSalgListeSoegeParamStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TFakturaSalgListeSoegeParamStateCO : public TQ27CorbaObject

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
+#include "interfaces/fakturering/co/FakturaSalgListeStateCO.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
 #include "modules/main/Q27CorbaObject.h"
 

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
+#include "interfaces/fakturering/co/LogoStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TLogoStateCO : public TQ27CorbaObject

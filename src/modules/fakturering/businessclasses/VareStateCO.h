@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
+#include "interfaces/fakturering/co/VareStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

@@ -2,7 +2,7 @@
 
 // The taxation form of a property; only read, never saved.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/BeskatningsformStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBeskatningsformStateCO : public TQ27CorbaObject

@@ -3,7 +3,7 @@
 // One client-logging record of the master-data server. No client code fills one; the class is known by
 // its server class name. Its "id" is the id property, not the object's id.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/ClientLoggingStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TClientLoggingStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // business within chart of accounts 1 or 5. Its getters read the fields as they are: these objects are
 // always loaded whole.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/DriftsgrenStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TDriftsgrenStateCO : public TQ27CorbaObject

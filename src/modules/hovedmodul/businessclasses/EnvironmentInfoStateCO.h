@@ -2,7 +2,7 @@
 
 // One entry of the server's environment: a key, its value and the text that shows it.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/EnvironmentInfoStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TEnvironmentInfoStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // emptied number is the integer null and goes to the server as 0), "tekst" may hold "%s" places for the
 // error's additional texts.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/FejlTekstStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVObjectList;

@@ -2,7 +2,7 @@
 
 // An area of the server's error texts: the thousands of an error code above 1,000,000.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/FejltekstDelopgaveStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TFejltekstDelopgaveStateCO : public TQ27CorbaObject

@@ -2,7 +2,7 @@
 
 // An order of the district: move a property to another number ("F"), copy it ("K") or close it ("S").
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/FlytNedlaegEjendomStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TFlytNedlaegEjendomStateCO : public TQ27CorbaObject

@@ -3,7 +3,7 @@
 // A help area: a numbered group of the help links kept on the server. An emptied number cell holds the
 // integer null; an empty omraadeNr goes to the server as 0.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/HjaelpeOmraadeStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class THjaelpeOmraadeStateCO : public TQ27CorbaObject

@@ -3,7 +3,7 @@
 // A help link: the hyperlink of one help context ("ident") of a help area. An emptied number cell holds
 // the integer null; an empty ident goes to the server as 0.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/HjaelpesammenhaengStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class THjaelpesammenhaengStateCO : public TQ27CorbaObject

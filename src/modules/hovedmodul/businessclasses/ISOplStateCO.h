@@ -4,7 +4,7 @@
 // share. The client never sends the value's isPartner; it travels as false. An open-ended period has an
 // empty datoTil on the client and OpenEndDate on the server.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/ISOplStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TISOplStateCO : public TQ27CorbaObject

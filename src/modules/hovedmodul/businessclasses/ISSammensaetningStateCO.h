@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/ISSammensaetningStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVObjectList;

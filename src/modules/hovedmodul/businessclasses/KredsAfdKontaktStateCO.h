@@ -3,7 +3,7 @@
 // A contact person of a district's department. The value's kredsAfdId is neither read nor set: the
 // server links the contact to its department by kredsNr and afdNr.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/KredsAfdKontaktStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKredsAfdKontaktStateCO : public TQ27CorbaObject

@@ -2,7 +2,7 @@
 
 // A department of a district, with its own SE number, self-service access and archive mail.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/KredsAfdStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKredsAfdStateCO : public TQ27CorbaObject

@@ -2,7 +2,7 @@
 
 // The master-data record of a district (an advisory office).
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/KredsStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKredsStateCO : public TQ27CorbaObject

@@ -2,7 +2,7 @@
 
 // The parameters of the list of cash-book and status-slip receipts of a district's properties.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/ListModtagetKassebogParamStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TListModtagetKassebogParamStateCO : public TQ27CorbaObject

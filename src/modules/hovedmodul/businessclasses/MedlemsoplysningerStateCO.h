@@ -3,7 +3,7 @@
 // The current member: the property the user works on, as the server supplies it. Read-only on the
 // client: it is never sent back. Values are copied as the server sends them: no empty-value conversion.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/MedlemsoplysningerStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TMedlemsoplysningerStateCO : public TQ27CorbaObject

@@ -6,7 +6,7 @@
 
 #include <QList>
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/ModtagetKasseStatusStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TModtagetKasseStatusStateCO : public TQ27CorbaObject

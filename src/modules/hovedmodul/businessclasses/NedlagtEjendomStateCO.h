@@ -4,7 +4,7 @@
 // apart from the ObjectID too: the id property is what goes to the server as "id", so a new object goes
 // out with an empty id.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/NedlagtEjendomStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TNedlagtEjendomStateCO : public TQ27CorbaObject

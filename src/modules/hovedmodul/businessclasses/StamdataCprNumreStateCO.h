@@ -2,7 +2,7 @@
 
 // The CPR numbers of a property's owner and spouse, ten digits without hyphen; the screen checks them.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/StamdataCprNumreStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TStamdataCprNumreStateCO : public TQ27CorbaObject

@@ -3,7 +3,7 @@
 // A property's information: CVR and SE numbers (digits only, no length or
 // check-digit test), production number, operating and tax year, telephones, e-mail, chart of accounts, I/S.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/StamdataEjendomsoplysningerStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVSENumber;

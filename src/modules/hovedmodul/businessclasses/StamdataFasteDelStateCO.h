@@ -2,7 +2,7 @@
 
 // The fixed part of a property's master data: names, addresses, spouse, the created and updated stamps.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/StamdataFasteDelStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TStamdataFasteDelStateCO : public TQ27CorbaObject

@@ -3,7 +3,7 @@
 // The office's agreements on a property: working group, dispatch address, consultants and the permissions for
 // electronic dispatch. A wire dispatch-address code of 0 reads as the integer null, so the screen shows it empty.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/StamdataKontorAftalerStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TStamdataKontorAftalerStateCO : public TQ27CorbaObject

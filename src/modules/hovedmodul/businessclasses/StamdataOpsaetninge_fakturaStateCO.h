@@ -4,7 +4,7 @@
 // none) and is edited as the account object startDaKontoTmp (-1 for none); CopyState converts between
 // them. The value's overfoerselsService is neither read nor written.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/StamdataOpsaetninge_fakturaStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

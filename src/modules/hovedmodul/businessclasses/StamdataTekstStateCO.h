@@ -2,7 +2,7 @@
 
 // One free-text line of a property's master data.
 
-#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
+#include "interfaces/hovedmodul/co/StamdataTekstStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TStamdataTekstStateCO : public TQ27CorbaObject

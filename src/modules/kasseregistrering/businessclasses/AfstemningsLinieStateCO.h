@@ -3,7 +3,7 @@
 // One line of the reconciliation of the cash turnover for a period: a payment type with its account,
 // opening and computed closing balance, and the expected balance the user types with the difference.
 
-#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
+#include "interfaces/kasseregistrering/co/AfstemningsLinieStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

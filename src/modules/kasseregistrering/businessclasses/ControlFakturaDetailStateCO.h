@@ -9,7 +9,7 @@
 #include <QChar>
 #include <QString>
 
-#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
+#include "interfaces/kasseregistrering/co/ControlFakturaDetailStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVDate;

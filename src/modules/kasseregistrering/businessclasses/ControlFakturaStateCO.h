@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
+#include "interfaces/kasseregistrering/co/ControlFakturaStateCO.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 #include "modules/main/Q27CorbaObject.h"
 

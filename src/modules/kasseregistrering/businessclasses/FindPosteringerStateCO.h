@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
+#include "interfaces/kasseregistrering/co/FindPosteringerStateCO.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 #include "modules/main/Q27CorbaObject.h"
 

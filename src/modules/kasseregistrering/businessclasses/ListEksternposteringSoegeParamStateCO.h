@@ -3,7 +3,7 @@
 // The page request of the cash-book posting list: whose postings, where the page starts (after the latest
 // reconciliation, at a date or at the key of a posting shown), how many and in which direction.
 
-#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
+#include "interfaces/kasseregistrering/co/ListEksternposteringSoegeParamStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TListEksternposteringSoegeParamStateCO : public TQ27CorbaObject

@@ -3,7 +3,7 @@
 // One line of the list of cash-book periods with their state; only built from server values. The
 // server's id of the line is also the property "id", sent in place of ObjectID.
 
-#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
+#include "interfaces/kasseregistrering/co/PeriodeTilstandStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TPeriodeTilstandStateCO : public TQ27CorbaObject

@@ -3,7 +3,7 @@
 // The opening balance of one payment type of the cash book, with its account; the opening-balance dialog
 // lists the server's proposal and sends the balances the user typed.
 
-#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
+#include "interfaces/kasseregistrering/co/PrimoSaldoStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

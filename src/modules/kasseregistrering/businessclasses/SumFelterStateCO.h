@@ -3,7 +3,7 @@
 // The sums beside the posting grid: the request names the current posting's voucher, reference and
 // payment type, the server fills in the sums.
 
-#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
+#include "interfaces/kasseregistrering/co/SumFelterStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TSumFelterStateCO : public TQ27CorbaObject

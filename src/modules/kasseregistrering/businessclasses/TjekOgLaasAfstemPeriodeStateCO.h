@@ -3,7 +3,7 @@
 // For one period the check-and-lock state of the four kinds of postings (cash, re-postings, corrections,
 // internal): a state letter ('A' reconciled, 'L' locked, 'T' checked), the user's mark and a locked flag.
 
-#include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_co.h"
+#include "interfaces/kasseregistrering/co/TjekOgLaasAfstemPeriodeStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TTjekOgLaasAfstemPeriodeStateCO : public TQ27CorbaObject

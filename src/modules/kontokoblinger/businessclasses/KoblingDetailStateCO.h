@@ -9,7 +9,7 @@
 #include <QChar>
 #include <QString>
 
-#include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_co.h"
+#include "interfaces/kontokoblinger/co/KoblingDetailStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

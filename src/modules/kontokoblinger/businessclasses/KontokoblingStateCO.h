@@ -10,7 +10,7 @@
 #include <QChar>
 #include <QString>
 
-#include "interfaces/kontokoblinger/dk_kov_q27_kontokoblinger_co.h"
+#include "interfaces/kontokoblinger/co/KontokoblingStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "interfaces/kontoplan/dk_kov_q27_kontoplan_co.h"
+#include "interfaces/kontoplan/co/KontoOverskriftStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

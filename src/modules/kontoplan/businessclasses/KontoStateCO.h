@@ -14,7 +14,7 @@
 
 #include <QString>
 
-#include "interfaces/kontoplan/dk_kov_q27_kontoplan_co.h"
+#include "interfaces/kontoplan/co/KontoStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVRealEditSession;

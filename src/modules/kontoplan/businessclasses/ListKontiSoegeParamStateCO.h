@@ -5,7 +5,7 @@
 // a search word and the display filters. -1 stands for no district, no property and no place; integers
 // travel as they are.
 
-#include "interfaces/kontoplan/dk_kov_q27_kontoplan_co.h"
+#include "interfaces/kontoplan/co/ListKontiSoegeParamStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TListKontiSoegeParamStateCO : public TQ27CorbaObject

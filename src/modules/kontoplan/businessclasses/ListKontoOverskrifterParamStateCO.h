@@ -3,7 +3,7 @@
 // The keys of a list of headings: the chart, the district and the property. Values travel as they
 // are: -1 stays -1.
 
-#include "interfaces/kontoplan/dk_kov_q27_kontoplan_co.h"
+#include "interfaces/kontoplan/co/ListKontoOverskrifterParamStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TListKontoOverskrifterParamStateCO : public TQ27CorbaObject

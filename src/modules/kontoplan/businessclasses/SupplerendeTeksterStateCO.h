@@ -5,7 +5,7 @@
 // edit session can log and restore them; a value with lines replaces the lines held, one with an empty
 // id changes only the id.
 
-#include "interfaces/kontoplan/dk_kov_q27_kontoplan_co.h"
+#include "interfaces/kontoplan/co/SupplerendeTeksterStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TSupplerendeTeksterStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // held twice, as an account-number object that screens edit and as basic account and sub-account
 // that travel; each copy to or from the server makes them one again.
 
-#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
+#include "interfaces/kontoplanovrige/co/BetalingsArtStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

@@ -3,7 +3,7 @@
 // One request for a page of production branches: how many, from which number, in which direction,
 // at which district and property, all or only those in use. Only sent; never read back.
 
-#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
+#include "interfaces/kontoplanovrige/co/ListProduktionsGreneSoegeParamStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TListProduktionsGreneSoegeParamStateCO : public TQ27CorbaObject

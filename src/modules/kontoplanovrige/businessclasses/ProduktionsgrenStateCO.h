@@ -3,7 +3,7 @@
 // One production branch, the posting dimension that divides a farm's postings among the branches of
 // its operation, at the national ('L'), district ('K') or property ('E') level that owns it.
 
-#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
+#include "interfaces/kontoplanovrige/co/ProduktionsgrenStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TProduktionsgrenStateCO : public TQ27CorbaObject

@@ -2,7 +2,7 @@
 
 // One interval of production-branch numbers of a collective production branch.
 
-#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
+#include "interfaces/kontoplanovrige/co/SamleProduktionsgrensIntervalStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TSamleProduktionsgrensIntervalStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // to datoTil; a place may carry its own SE number and VAT principle. The name and the VAT principle
 // can be overridden below the level that owns the place; their "Niv" markers tell at which level.
 
-#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
+#include "interfaces/kontoplanovrige/co/StederStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVSENumber;

@@ -6,7 +6,7 @@
 
 #include <QChar>
 
-#include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
+#include "interfaces/kontrol/co/KontrolDefinitionLinieStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKontrolDefinitionLinieStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // and of its outcome text, the account and formula element the outcome is put into, and the variable
 // texts with their pass switches. No value is converted between the empty markers and 0.
 
-#include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
+#include "interfaces/kontrol/co/KontrolDefinitionStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKontrolDefinitionStateCO : public TQ27CorbaObject

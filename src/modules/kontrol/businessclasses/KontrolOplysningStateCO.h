@@ -3,7 +3,7 @@
 // The limits and codes of one control at one level, as the control-limits screen lists and edits them.
 // No value is converted between the empty markers and 0.
 
-#include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
+#include "interfaces/kontrol/co/KontrolOplysningStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKontrolOplysningStateCO : public TQ27CorbaObject

@@ -3,7 +3,7 @@
 // One outcome of a control on an account of the current property, as the outcome lists show it and the
 // user remarks and marks it. Every value passes between the server and the object unchanged.
 
-#include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
+#include "interfaces/kontrol/co/KontrolUdfaldStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKontrolUdfaldStateCO : public TQ27CorbaObject

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
+#include "interfaces/momsopgoerelse/co/MomsTilsvarStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVObjectList;

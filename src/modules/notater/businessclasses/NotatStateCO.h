@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "interfaces/notater/dk_kov_q27_notater_co.h"
+#include "interfaces/notater/co/NotatStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVHint;

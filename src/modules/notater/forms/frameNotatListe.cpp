@@ -6,6 +6,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
+#include "interfaces/notater/co/NotatSoegeParamStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
+#include "interfaces/opgoerelse/co/BilledTilstandStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVDate;

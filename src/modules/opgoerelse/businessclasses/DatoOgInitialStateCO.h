@@ -3,7 +3,7 @@
 // Who last updated a field of a statement task and on which date (the task overview's "Ajourført af").
 // Loaded only: the client never sends the object. "dato" is yyyymmdd; 0 or less: none.
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
+#include "interfaces/opgoerelse/co/DatoOgInitialStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TDatoOgInitialStateCO : public TQ27CorbaObject

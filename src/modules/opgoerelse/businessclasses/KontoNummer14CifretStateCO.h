@@ -4,7 +4,7 @@
 // place, person, business/private and production-branch codes. A short-lived parameter of the statement
 // calls; the parts travel unchanged, null markers included.
 
-#include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
+#include "interfaces/posteringer/co/KontoNummer14CifretStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKontoNummer14CifretStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // declare it afterwards (efterAngiv) or carry it to the next period (naestePeriode). Its id property,
 // not its object id, is what travels as "id".
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
+#include "interfaces/opgoerelse/co/MomsEnergiBeregnStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TMomsEnergiBeregnStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // source of those data. The server sends it; the client never sends it back. The record's id is a
 // property of its own beside the object id; it is what a copy to a value carries.
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
+#include "interfaces/opgoerelse/co/OpfriskBerortOpgavePeriodeStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TOpfriskBerortOpgavePeriodeStateCO : public TQ27CorbaObject

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
+#include "interfaces/opgoerelse/co/OpgavevalgStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TOpgavevalgStateCO : public TQ27CorbaObject

@@ -3,7 +3,7 @@
 // One statement task of a property: its period and statement area, the state codes of its statement
 // ("L" locked, "T" checked) and completion, its printout numbers and the flags of what it covers.
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
+#include "interfaces/opgoerelse/co/OpgoerelsesopgaveStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TOpgoerelsesopgaveStateCO : public TQ27CorbaObject

@@ -3,7 +3,7 @@
 // The totals of control outcomes (errors, warnings, accepted) of a statement's completion and of its
 // task choice, counted over the statement areas the caller chose.
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
+#include "interfaces/opgoerelse/co/StatusBilledeSammentaelStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TStatusBilledeSammentaelStateCO : public TQ27CorbaObject

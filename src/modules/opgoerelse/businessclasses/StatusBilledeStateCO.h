@@ -5,7 +5,7 @@
 // ("faerdigTilstandDrift" travels as "faerdigTilstanddrift"), and the open and accepted notes of the
 // completion as three counts each ([0] VAT and tax, [1] operating and liquidity, [2] all four).
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
+#include "interfaces/opgoerelse/co/StatusBilledeStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusBilledeTilstandStateCO.h"
 
 class TStatusBilledeStateCO : public TQ27CorbaObject

@@ -8,7 +8,7 @@
 
 #include <QList>
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
+#include "interfaces/opgoerelse/co/StatusBilledeTilstandStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVObjectList;

@@ -3,7 +3,7 @@
 // The status information of a statement: the counts of its controls and notes, and the state text and
 // state number of each area (VAT, tax, operating, liquidity); a state text "Låst" means locked.
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
+#include "interfaces/opgoerelse/co/StatusoplysningerStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TStatusoplysningerStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // it lets the user edit), its text and its values of this year and the year before. The texts are wide
 // text and lose no character. The server's "kv1kv2belkode" is not kept: a line sent carries 0 there.
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
+#include "interfaces/opgoerelse/co/StatusseddelLinieStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TStatusseddelLinieStateCO : public TQ27CorbaObject

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
+#include "interfaces/opgoerelse/co/StatusseddelStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TStatusseddelStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // date and initials of the server's record are neither kept nor sent: a value made of the object
 // carries 0 and an empty text there.
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
+#include "interfaces/opgoerelse/co/SupplerendeOpgoerelseTilvalgStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TSupplerendeOpgoerelseTilvalgStateCO : public TQ27CorbaObject

@@ -19,6 +19,7 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelsebilleder/co/AnalyseFordelingStateCO.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"

@@ -16,6 +16,7 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/momsopgoerelse/co/MomsTekstStateCO.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_i.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"

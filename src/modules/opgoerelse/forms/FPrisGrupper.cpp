@@ -24,6 +24,7 @@
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/prisgruppe/co/PrisgruppeOverskriftStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"

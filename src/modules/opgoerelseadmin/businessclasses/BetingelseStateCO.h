@@ -5,7 +5,7 @@
 // an open code travels as the server's "any" code (0 for momsprincip, beskatningsform, selskab and vtype,
 // 2 for the others), which reads back as null.
 
-#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
+#include "interfaces/opgoerelseadmin/co/BetingelseStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVAssociation;

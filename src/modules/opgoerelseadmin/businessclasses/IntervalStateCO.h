@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
+#include "interfaces/opgoerelseadmin/co/IntervalStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

@@ -3,7 +3,7 @@
 // A range of control numbers of a statement picture, checked per line or per picture, with its condition.
 // A new range gets a new condition of its own, which the association alone holds.
 
-#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_co.h"
+#include "interfaces/opgoerelseadmin/co/KontrolStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKontrolStateCO : public TQ27CorbaObject

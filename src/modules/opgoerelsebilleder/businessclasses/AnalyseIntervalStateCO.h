@@ -3,7 +3,7 @@
 // One interval of production branches (analyses 10 to 19) or places (30 to 39) that a standard column of
 // an analysis takes in, with the names of its ends and the level it was made at.
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "interfaces/opgoerelsebilleder/co/AnalyseIntervalStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TAnalyseIntervalStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // unit type, each with its level code ("...Niv": "L" national, "E" the property's, "*" changed on the
 // client), and the level of the heading itself (overskriftNiveau).
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "interfaces/opgoerelsebilleder/co/AnalyseKolonneOverskriftStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TAnalyseKolonneOverskriftStateCO : public TQ27CorbaObject

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "interfaces/opgoerelsebilleder/co/AnalyseLinieStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "interfaces/opgoerelsebilleder/co/AnalyseNrDataStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TAnalyseNrDataStateCO : public TQ27CorbaObject

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "interfaces/opgoerelsebilleder/co/BundledCallsInOutStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBundledCallsInOutStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // accounts, the picture and its settings, the function codes of the posting save and the calculations,
 // and one flag per step the server is to run.
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "interfaces/opgoerelsebilleder/co/BundledCallsInStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBundledCallsInStateCO : public TQ27CorbaObject

@@ -8,7 +8,7 @@
 
 #include <QList>
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "interfaces/opgoerelsebilleder/co/BundledCallsOutStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBundledCallsOutStateCO : public TQ27CorbaObject

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "interfaces/opgoerelsebilleder/co/ForskelsBeloebStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TForskelsBeloebStateCO : public TQ27CorbaObject

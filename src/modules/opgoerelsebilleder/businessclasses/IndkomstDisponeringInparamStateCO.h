@@ -6,7 +6,7 @@
 // the value sent and with the objects Assign copies to: a caller changes a tab's display mode by writing
 // its value.
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "interfaces/opgoerelsebilleder/co/IndkomstDisponeringInparamStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TIndkomstDisponeringVisModeStateCO;

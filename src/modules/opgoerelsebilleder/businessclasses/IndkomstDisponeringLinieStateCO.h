@@ -7,7 +7,7 @@
 
 #include <QPointer>
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "interfaces/opgoerelsebilleder/co/IndkomstDisponeringLinieStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27XTrackBar;

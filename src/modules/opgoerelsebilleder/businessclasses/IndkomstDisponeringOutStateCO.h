@@ -6,7 +6,7 @@
 // copied. A new object holds an empty summary block, nine distinct empty tabs and an empty status, made by
 // companion objects that it keeps for its life.
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "interfaces/opgoerelsebilleder/co/IndkomstDisponeringOutStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TIndkomstDisponeringArbejdsblokFastStateCO;

@@ -8,7 +8,7 @@
 
 #include <QPixmap>
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
+#include "interfaces/opgoerelsebilleder/co/PreviewBemerkningStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TPreviewBemerkningStateCO : public TQ27CorbaObject

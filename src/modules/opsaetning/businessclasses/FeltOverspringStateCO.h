@@ -3,7 +3,7 @@
 // The field-skip setting of one entry field: which setting columns skip the field in cash-book or
 // invoice entry ("J" skipped, "N" not, blank no value, "-" not applicable) and which of them the user set.
 
-#include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
+#include "interfaces/opsaetning/co/FeltOverspringStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TFeltOverspringStateCO : public TQ27CorbaObject

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
+#include "interfaces/posteringer/co/FlytningAfPosterStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVDate;

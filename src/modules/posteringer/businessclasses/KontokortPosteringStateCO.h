@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
+#include "interfaces/posteringer/co/KontokortPosteringStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

@@ -10,7 +10,7 @@
 #include <QChar>
 #include <QString>
 
-#include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
+#include "interfaces/posteringer/co/PosteringStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVDate;

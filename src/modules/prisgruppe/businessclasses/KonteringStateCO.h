@@ -9,7 +9,7 @@
 
 #include <QChar>
 
-#include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_co.h"
+#include "interfaces/prisgruppe/co/KonteringStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TQ27KontoNr;

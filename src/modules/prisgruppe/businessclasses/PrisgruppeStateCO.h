@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "interfaces/prisgruppe/dk_kov_q27_prisgruppe_co.h"
+#include "interfaces/prisgruppe/co/PrisgruppeStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TPrisgruppeStateCO : public TQ27CorbaObject

@@ -3,7 +3,7 @@
 // One legalisation: the right of one user (district id and person id) to work on one property, with
 // the user type the user has there.
 
-#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_co.h"
+#include "interfaces/sikkerhed/co/BrugerLegaliseringStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBrugerLegaliseringStateCO : public TQ27CorbaObject

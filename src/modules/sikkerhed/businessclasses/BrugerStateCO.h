@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_co.h"
+#include "interfaces/sikkerhed/co/BrugerStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TBrugerStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // they are: no empty-value conversion and no enciphering; an ordinal of kredsensType the client has no
 // name for is held and sent back as it came.
 
-#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_co.h"
+#include "interfaces/sikkerhed/co/KredsoplysningerStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKredsoplysningerStateCO : public TQ27CorbaObject

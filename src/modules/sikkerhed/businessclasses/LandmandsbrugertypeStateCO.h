@@ -2,7 +2,7 @@
 
 // One text line of the description of a farmer user type.
 
-#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_co.h"
+#include "interfaces/sikkerhed/co/LandmandsbrugertypeStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TLandmandsbrugertypeStateCO : public TQ27CorbaObject

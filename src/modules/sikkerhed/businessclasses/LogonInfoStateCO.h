@@ -3,7 +3,7 @@
 // The server's answer to a log-on: who the user is, the user type and district the user works in and
 // how many properties the user is legalised to. The client only reads it.
 
-#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_co.h"
+#include "interfaces/sikkerhed/co/LogonInfoStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TLogonInfoStateCO : public TQ27CorbaObject

@@ -5,7 +5,7 @@
 
 #include <QList>
 
-#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_co.h"
+#include "interfaces/sikkerhed/co/NyEjendomStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TNyEjendomStateCO : public TQ27CorbaObject

@@ -2,7 +2,7 @@
 
 // The service permissions of a district, as the security facade reads them. Never sent back.
 
-#include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_co.h"
+#include "interfaces/sikkerhed/co/ServiceStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TServiceStateCO : public TQ27CorbaObject

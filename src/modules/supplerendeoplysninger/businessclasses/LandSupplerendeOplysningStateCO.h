@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
+#include "interfaces/supplerendeoplysninger/co/LandSupplerendeOplysningStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TKOVDate;

@@ -3,7 +3,7 @@
 // One line of a national run definition: an if-line ("H") or a then-line ("S") over an account range,
 // with the field it reads, its sign filter and its person and business codes.
 
-#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
+#include "interfaces/supplerendeoplysninger/co/LandsloglinieStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TLandsloglinieStateCO : public TQ27CorbaObject

@@ -4,7 +4,7 @@
 // district, the level worked on, the place and the property. paramStyrerSted, the client's own, says
 // whether the parameters' place governs a save or fetch (the default) or the item's own.
 
-#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
+#include "interfaces/supplerendeoplysninger/co/SupplerendeOplysningerParamStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TSupplerendeOplysningerParamStateCO : public TQ27CorbaObject

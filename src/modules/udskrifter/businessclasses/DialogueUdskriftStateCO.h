@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
+#include "interfaces/udskrifter/co/DialogueUdskriftStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TDialogueUdskriftStateCO : public TQ27CorbaObject

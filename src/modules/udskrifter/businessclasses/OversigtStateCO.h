@@ -4,7 +4,7 @@
 // settings. antal, fraSide and tilSide hold the null number while not set (the server's 0) and go back
 // as 0; each "Niv" character is the level marker of the setting before it.
 
-#include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
+#include "interfaces/udskrifter/co/OversigtStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TOversigtStateCO : public TQ27CorbaObject

@@ -6,7 +6,7 @@
 #include <QChar>
 #include <QString>
 
-#include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
+#include "interfaces/udskrifter/co/UdskriftSkabelonStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 
 class TUdskriftSkabelonStateCO : public TQ27CorbaObject
