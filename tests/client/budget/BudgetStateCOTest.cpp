@@ -125,6 +125,22 @@ TEST_F(BudgetStateCOTest, TheClassesAreFoundByTheirServerAndClassNames)
     EXPECT_EQ(TKOVCorbaObject::ClassForServerName(QStringLiteral("dk.kov.q27.budget.server.BudgetState")), nullptr);
 }
 
+// Every client class of the module, the ones listed above and the rest alike: its server name maps to it and
+// back, once.
+TEST_F(BudgetStateCOTest, EveryClientClassOfTheModuleMapsToItsServerNameAndBack)
+{
+    ASSERT_GE(budget::ClientClassCount, std::size_t(65));
+    for (std::size_t i = 0; i < budget::ClientClassCount; ++i) {
+        const TKOVClass *klasse = budget::ClientClasses[i].Class();
+        ASSERT_TRUE(klasse) << i;
+        const QString navn = TKOVCorbaObject::ServerClassNameOf(klasse);
+        EXPECT_TRUE(navn.startsWith(QLatin1String("dk.kov.q27.budget.server."))) << navn.toStdString();
+        EXPECT_EQ(TKOVCorbaObject::ClassForServerName(navn), klasse) << navn.toStdString();
+        EXPECT_EQ(GetClass(klasse->ClassName()), klasse) << navn.toStdString();
+        EXPECT_EQ(TKOVCorbaObject::RegisteredServerNames().count(navn), 1) << navn.toStdString();
+    }
+}
+
 TEST_F(BudgetStateCOTest, ADefinitionLineAndItsIntervalsAreAssociatedBothWays)
 {
     TKOVAssociationBroker *broker = AssociationBroker();
