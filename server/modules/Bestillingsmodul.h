@@ -12,6 +12,7 @@
 
 #include "StandinFault.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_s.h"
+#include "modules/Hovedmodul.h"
 
 struct sqlite3;
 
@@ -49,9 +50,8 @@ void KraevBestilling(sqlite3 *Db, int BestillingsNummer);
 QString UdgaveNavn(sqlite3 *Db, int BestillingsNummer, int Kreds, QChar Udgave);
 
 // The refusal Code with its stored text, its "%s" filled with Parametre in order, on the property
-// Egenskab of the object ObjectId (either may be empty).
-EStandinFault Afvisning(sqlite3 *Db, int Code, const QString &ObjectId = {}, const QString &Egenskab = {},
-    const QStringList &Parametre = {});
+// Egenskab of the object ObjectId (either may be empty): the master data module's.
+using Hovedmodul::Afvisning;
 // The same as one entry of an operation's list of questions or messages.
 generel::InvalidStateState Indvending(
     sqlite3 *Db, int Code, const QString &ObjectId, const QString &Egenskab = {}, const QStringList &Parametre = {});

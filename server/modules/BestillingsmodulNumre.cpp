@@ -448,19 +448,6 @@ QString UdgaveNavn(sqlite3 *Db, int BestillingsNummer, int Kreds, QChar Udgave)
     return q.Step() ? q.Text(0) : QString();
 }
 
-EStandinFault Afvisning(
-    sqlite3 *Db, int Code, const QString &ObjectId, const QString &Egenskab, const QStringList &Parametre)
-{
-    auto members = std::make_shared<generel::TInvalidStateException>();
-    members->setErrorCode(Code);
-    members->setErrorText(Hovedmodul::Fejltekst(Db, Code, Parametre));
-    members->setObjectID(ObjectId);
-    members->setPropertyName(Egenskab);
-    members->setAdditionalText(Parametre);
-    const QString tekst = members->errorText();
-    return EStandinFault(generel::TInvalidStateException::WireException, std::move(members), tekst);
-}
-
 generel::InvalidStateState Indvending(
     sqlite3 *Db, int Code, const QString &ObjectId, const QString &Egenskab, const QStringList &Parametre)
 {

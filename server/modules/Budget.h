@@ -35,6 +35,8 @@
 
 #include <array>
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QString>
@@ -42,12 +44,54 @@
 
 #include "StandinFault.h"
 #include "interfaces/budget/dk_kov_q27_budget_s.h"
+#include "interfaces/runtime/WireTypes.h"
+#include "modules/Hovedmodul.h"
 
 struct sqlite3;
 
 namespace Budget {
 
 using TFacade = budget::TBudgetFacadeSkeleton;
+
+// The members of a value class by key, so that a line's column groups ("resultatKol2", "farveResultatKol2")
+// and a month's parts are read and written by the names they are built from.
+class TFelter
+{
+public:
+    explicit TFelter(const TWireStruct &Struct)
+    {
+        for (std::size_t i = 0; i < Struct.MemberCount; ++i)
+            FIndeks.emplace(std::string(Struct.Members[i].Key), &Struct.Members[i]);
+    }
+
+    // The member of Key; a key the class lacks reads the type's default.
+    template<class T>
+    T Hent(const TValueState &Value, const std::string &Key) const
+    {
+        const auto it = FIndeks.find(Key);
+        return it == FIndeks.end() ? T{}
+                                   : *static_cast<const T *>(it->second->Field(const_cast<TValueState *>(&Value)));
+    }
+
+    // Writes the member of Key; a key the class lacks is passed over.
+    template<class T>
+    void Saet(TValueState &Value, const std::string &Key, T Vaerdi) const
+    {
+        const auto it = FIndeks.find(Key);
+        if (it != FIndeks.end())
+            *static_cast<T *>(it->second->Field(&Value)) = Vaerdi;
+    }
+
+    // The member of a key the class must have.
+    template<class T>
+    T &Felt(TValueState &Value, const std::string &Key) const
+    {
+        return *static_cast<T *>(FIndeks.at(Key)->Field(&Value));
+    }
+
+private:
+    std::unordered_map<std::string, const TWireMember *> FIndeks;
+};
 
 // The site of a task that has none.
 constexpr int kIngenSted = -2147483647;
@@ -244,9 +288,8 @@ constexpr int kKoblingPeriodeUgyldig = 1897015;
 constexpr int kKontoErTilkoblet = 1897016;
 
 // The refusal Code with its stored text, its "%s" filled with Parametre in order, on the property
-// Egenskab of the object ObjectId; and the same as one entry of an answer's list of messages.
-EStandinFault BudgetAfvisning(sqlite3 *Db, int Code, const QString &ObjectId = {}, const QString &Egenskab = {},
-    const QStringList &Parametre = {});
+// Egenskab of the object ObjectId (Hovedmodul's); and the same as one entry of an answer's list of messages.
+using Hovedmodul::Afvisning;
 generel::InvalidStateState BudgetIndvending(
     sqlite3 *Db, int Code, const QString &CName, const QString &ObjectId, const QStringList &Parametre = {});
 void SeedFejltekster(sqlite3 *Db);

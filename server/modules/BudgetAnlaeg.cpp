@@ -458,7 +458,7 @@ void GemAnlaegLinie(
     const auto maskiner = AnlaegMaskiner(Db, SystemNummer, Konto);
     if (!AfAnlaegLinieId(L.id(), maskine, art)
         || std::none_of(maskiner.begin(), maskiner.end(), [maskine](const auto &M) { return M.first == maskine; }))
-        throw BudgetAfvisning(Db, kAnlaegLinieUkendt, L.id());
+        throw Afvisning(Db, kAnlaegLinieUkendt, L.id());
     const auto gem = [&](int Maaned, qint64 Oere) {
         TSqlStatement(Db,
             "INSERT OR REPLACE INTO budget_anlaeg_korrektion (opgave_id, konto, maaned, oere) VALUES (?1, ?2, ?3, ?4)")
@@ -479,7 +479,7 @@ void GemAnlaegLinie(
             if (!(L.*m.Tastet)())
                 continue;
             if (vaerdi < 0)
-                throw BudgetAfvisning(Db, kAnlaegAfskrivningNegativ, L.id());
+                throw Afvisning(Db, kAnlaegAfskrivningNegativ, L.id());
             gem(AnlaegMaaned(opgave.FraDato, i), Hovedmodul::Hundrededele(C, vaerdi));
         }
     }
@@ -494,13 +494,13 @@ void SletAnlaegKorrektion(sqlite3 *Db, qint64 OpgaveId, int Maskine, int Maaned)
         .Run();
 }
 
-int AnlaegKontoAf(int Grund, int Spec)
+int AnlaegKontoAf(int Grund, int Underkonto)
 {
-    return Grund * 100 + Spec;
+    return Grund * 100 + Underkonto;
 }
 
 // The name accounts of a line's account: the chart's accounts in the posting intervals of the relation
-// that holds the account (in the version, else version 0), or without one the specifications of its
+// that holds the account (in the version, else version 0), or without one the sub-accounts of its
 // basic account.
 budget::BudgetKonteringKontonummerStateArray NavneKonti(sqlite3 *Db, int SystemNummer, int VersionNr, int Konto)
 {
@@ -566,11 +566,11 @@ void RegisterAnlaeg(TFacade &Facade)
                 const int konto = AnlaegKontoAf(A.kontoGrund, A.kontoSpec);
                 const bool levetid = v.levetidAarTastet() || v.levetidMdrTastet();
                 if (levetid && (v.levetidAar() < 0 || v.levetidMdr() < 0 || v.levetidMdr() > 11))
-                    throw BudgetAfvisning(Db, kAnlaegLevetidUgyldig, v.id(), QStringLiteral("levetidAar"));
+                    throw Afvisning(Db, kAnlaegLevetidUgyldig, v.id(), QStringLiteral("levetidAar"));
                 if (v.erhvervsAndelTastet() && (v.erhvervsAndel() < 0 || v.erhvervsAndel() > 100))
-                    throw BudgetAfvisning(Db, kAnlaegErhvervsAndelUgyldig, v.id(), QStringLiteral("erhvervsAndel"));
+                    throw Afvisning(Db, kAnlaegErhvervsAndelUgyldig, v.id(), QStringLiteral("erhvervsAndel"));
                 if (v.solgtAndelTastet() && (v.solgtAndel() < 0 || v.solgtAndel() > 100))
-                    throw BudgetAfvisning(Db, kAnlaegSolgtAndelUgyldig, v.id(), QStringLiteral("solgtAndel"));
+                    throw Afvisning(Db, kAnlaegSolgtAndelUgyldig, v.id(), QStringLiteral("solgtAndel"));
                 if (levetid && v.levetidAar() == 0 && v.levetidMdr() == 0 && !A.bekraeftet) {
                     A.advarsler.append(
                         BudgetIndvending(Db, kAnlaegLevetidNul, QStringLiteral("AfskrivningVariableState"), v.id()));

@@ -175,7 +175,7 @@ QString DefinitionRapport(sqlite3 *Db, const TKommasepareretRapportSoegeParamSta
     TSqlStatement rude(Db, "SELECT rude_navn FROM budget_def_rude WHERE trim(rude_id) = trim(?1)");
     rude.Bind(1, P.id());
     if (!rude.Step())
-        throw BudgetAfvisning(Db, kRudeUkendt, P.id());
+        throw Afvisning(Db, kRudeUkendt, P.id());
     QString rapport = BudgetCsvLinie({QStringLiteral("Rude"), QStringLiteral("Version"), QStringLiteral("Linienr"),
         QStringLiteral("Art"), QStringLiteral("Tekst"), QStringLiteral("Fra"), QStringLiteral("Til")});
     TSqlStatement q(Db,
@@ -216,7 +216,7 @@ QString KalkuleRapport(sqlite3 *Db, const TKommasepareretRapportSoegeParamState 
         }
     }
     if (en && !nogen)
-        throw BudgetAfvisning(Db, kDefinitionUkendt, P.id());
+        throw Afvisning(Db, kDefinitionUkendt, P.id());
     return rapport;
 }
 
@@ -428,7 +428,7 @@ void RegisterBasisOplysninger(TFacade &Facade)
                 return DefinitionRapport(Db, p);
             if (A.rapportType == 2)
                 return KalkuleRapport(Db, p);
-            throw BudgetAfvisning(Db, kRapportTypeUkendt, {}, {}, {QString::number(A.rapportType)});
+            throw Afvisning(Db, kRapportTypeUkendt, {}, {}, {QString::number(A.rapportType)});
         });
         A.Result = std::make_shared<TKommasepareretRapport>();
         A.Result->setRapport(rapport.toLatin1());

@@ -74,14 +74,14 @@ void KontrollerBemerkningNoegle(sqlite3 *Db, const TBemerkningNoegle &N)
 {
     Hovedmodul::KontrollerEjendom(Db, N.SystemNummer);
     if (N.BstNr != 700 && N.BstNr != 710 && N.BstNr != 730)
-        throw BudgetAfvisning(Db, kBemerkningBestillingUkendt, N.Id(), QStringLiteral("bstNr"));
+        throw Afvisning(Db, kBemerkningBestillingUkendt, N.Id(), QStringLiteral("bstNr"));
     if (!N.OpgaveId.isEmpty() && Opgave(Db, N.OpgaveId).SystemNummer != N.SystemNummer)
         throw Hovedmodul::Refusal(Db, kOpgaveUkendt);
     if (!N.OpsaetningId.isEmpty()) {
         TSqlStatement q(Db, "SELECT 1 FROM budget_kolonne_opsaetning WHERE id = ?1 AND system_nummer = ?2");
         q.Bind(1, Hovedmodul::RowOfId(N.OpsaetningId)).Bind(2, N.SystemNummer);
         if (!q.Step())
-            throw BudgetAfvisning(Db, kBemerkningOpsaetningUkendt, N.Id(), QStringLiteral("kolonneOpsaetningID"));
+            throw Afvisning(Db, kBemerkningOpsaetningUkendt, N.Id(), QStringLiteral("kolonneOpsaetningID"));
     }
 }
 
@@ -125,7 +125,7 @@ void RegisterBemerkninger(TFacade &Facade)
                 const auto &b = Hovedmodul::Given(A.bemerkning, "bemerkning");
                 TBemerkningNoegle n;
                 if (!BemerkningNoegleAf(b.id(), n))
-                    throw BudgetAfvisning(Db, kBemerkningUkendt, b.id());
+                    throw Afvisning(Db, kBemerkningUkendt, b.id());
                 KontrollerBemerkningNoegle(Db, n);
                 TSqlStatement q(Db,
                     "INSERT OR REPLACE INTO budget_bemerkning (system_nummer, bst_nr, budget_opgave_id, "

@@ -51,7 +51,7 @@ constexpr const char *kKalkuledefSchema[] = {
         linienr INTEGER NOT NULL,
         data TEXT NOT NULL))",
     "CREATE INDEX IF NOT EXISTS budget_kalkuledef_linie_def ON budget_kalkuledef_linie (kalkuledef_id, linienr)",
-    // Accounts as basic account * 100 + specification.
+    // Accounts as basic account * 100 + sub-account.
     R"(CREATE TABLE IF NOT EXISTS budget_kalkuledef_interval (
         id INTEGER PRIMARY KEY,
         linie_id INTEGER NOT NULL REFERENCES budget_kalkuledef_linie,
@@ -92,18 +92,18 @@ qint64 KraevKalkuledef(sqlite3 *Db, const QString &Id)
 {
     const qint64 raekke = Hovedmodul::RowOfId(Id);
     if (raekke == 0 || !KalkuledefFindes(Db, raekke))
-        throw BudgetAfvisning(Db, kDefinitionUkendt, Id);
+        throw Afvisning(Db, kDefinitionUkendt, Id);
     return raekke;
 }
 
 void KontrollerKalkuledef(sqlite3 *Db, const TKalkuledefinitionState &D)
 {
     if (D.navn().trimmed().isEmpty())
-        throw BudgetAfvisning(Db, kDefinitionNavnMangler, D.id(), QStringLiteral("navn"));
+        throw Afvisning(Db, kDefinitionNavnMangler, D.id(), QStringLiteral("navn"));
     if (D.periodeFra() <= 0 || (D.periodeTil() != 0 && D.periodeTil() < D.periodeFra()))
-        throw BudgetAfvisning(Db, kDefinitionPeriodeUgyldig, D.id(), QStringLiteral("periodeTil"));
+        throw Afvisning(Db, kDefinitionPeriodeUgyldig, D.id(), QStringLiteral("periodeTil"));
     if (D.prodgrenTil() < D.prodgrenFra())
-        throw BudgetAfvisning(Db, kDefinitionGrenUgyldig, D.id(), QStringLiteral("prodgrenTil"));
+        throw Afvisning(Db, kDefinitionGrenUgyldig, D.id(), QStringLiteral("prodgrenTil"));
 }
 
 void SletKalkuledef(sqlite3 *Db, qint64 Raekke)
@@ -177,7 +177,7 @@ qint64 GemKdLinie(sqlite3 *Db, qint64 Definition, const KalkuledefinitionslinieS
         Db, "SELECT 1 FROM budget_kalkuledef_linie WHERE kalkuledef_id = ?1 AND linienr = ?2 AND id != ?3");
     dublet.Bind(1, Definition).Bind(2, Linie->linienr()).Bind(3, raekke);
     if (dublet.Step())
-        throw BudgetAfvisning(
+        throw Afvisning(
             Db, kLinieNrFindes, Linie->id(), QStringLiteral("linienr"), {QString::number(Linie->linienr())});
     if (raekke == 0) {
         TSqlStatement(Db, "INSERT INTO budget_kalkuledef_linie (kalkuledef_id, linienr, data) VALUES (?1, ?2, ?3)")
@@ -194,7 +194,7 @@ qint64 GemKdLinie(sqlite3 *Db, qint64 Definition, const KalkuledefinitionslinieS
         .Bind(4, KdLinieTekst(Linie))
         .Run();
     if (sqlite3_changes(Db) == 0)
-        throw BudgetAfvisning(Db, kKalkulelinieUkendt, Linie->id());
+        throw Afvisning(Db, kKalkulelinieUkendt, Linie->id());
     return raekke;
 }
 
@@ -216,7 +216,7 @@ qint64 KraevKdLinie(sqlite3 *Db, const QString &DefinitionId, const QString &Lin
     qint64 ejer = 0;
     const qint64 raekke = Hovedmodul::RowOfId(LinieId);
     if (!FindKdLinie(Db, raekke, &ejer) || ejer != definition)
-        throw BudgetAfvisning(Db, kKalkulelinieUkendt, LinieId);
+        throw Afvisning(Db, kKalkulelinieUkendt, LinieId);
     return raekke;
 }
 
@@ -314,7 +314,7 @@ KalkuledefinitionState KalkuledefinitionAf(sqlite3 *Db, qint64 Raekke)
     TSqlStatement q(Db, std::string(kSelectKalkuledef) + "WHERE id = ?1");
     q.Bind(1, Raekke);
     if (!q.Step())
-        throw BudgetAfvisning(Db, kDefinitionUkendt);
+        throw Afvisning(Db, kDefinitionUkendt);
     auto d = RowValue<TKalkuledefinitionState>(q);
     d->setId(Hovedmodul::IdOfRow(Raekke));
     return d;
@@ -462,7 +462,7 @@ void RegisterDefinitioner(TFacade &Facade)
             const qint64 kopiFra = A.kopiFraId.isEmpty() ? 0 : KraevKalkuledef(Db, A.kopiFraId);
             qint64 raekke = Hovedmodul::RowOfId(d.id());
             if (raekke != 0 && !KalkuledefFindes(Db, raekke))
-                throw BudgetAfvisning(Db, kDefinitionUkendt, d.id());
+                throw Afvisning(Db, kDefinitionUkendt, d.id());
             if (raekke == 0) {
                 TSqlStatement(Db,
                     "INSERT INTO budget_kalkuledef (navn, periode_fra, periode_til, prodgren_fra, prodgren_til, "
@@ -537,7 +537,7 @@ void RegisterDefinitioner(TFacade &Facade)
             TSqlStatement rude(Db, "SELECT 1 FROM budget_def_rude WHERE trim(rude_id) = trim(?1)");
             rude.Bind(1, A.rudeId);
             if (!rude.Step())
-                throw BudgetAfvisning(Db, kRudeUkendt, A.rudeId);
+                throw Afvisning(Db, kRudeUkendt, A.rudeId);
             DefLinier(Db, A.rudeId, A.versionNr, A.linier, A.intervaller);
         });
     });
@@ -580,7 +580,7 @@ void RegisterDefinitioner(TFacade &Facade)
         C.Server.Db.Transaction([&A](sqlite3 *Db) {
             const qint64 raekke = Hovedmodul::RowOfId(A.id);
             if (!FindKdLinie(Db, raekke))
-                throw BudgetAfvisning(Db, kKalkulelinieUkendt, A.id);
+                throw Afvisning(Db, kKalkulelinieUkendt, A.id);
             TSqlStatement(Db, "DELETE FROM budget_kalkuledef_interval WHERE linie_id = ?1").Bind(1, raekke).Run();
             TSqlStatement(Db, "DELETE FROM budget_kalkuledef_linie WHERE id = ?1").Bind(1, raekke).Run();
         });
@@ -609,7 +609,7 @@ void RegisterDefinitioner(TFacade &Facade)
                 const int til = i.kontoGrundTil() * 100 + i.kontoSpecTil();
                 if (i.kontoGrundFra() < 1 || til < fra || i.kontoSpecFra() < 0 || i.kontoSpecFra() > 99
                     || i.kontoSpecTil() < 0 || i.kontoSpecTil() > 99)
-                    throw BudgetAfvisning(Db, kKontoIntervalUgyldigt, i.id(), QStringLiteral("kontoGrundTil"));
+                    throw Afvisning(Db, kKontoIntervalUgyldigt, i.id(), QStringLiteral("kontoGrundTil"));
                 qint64 raekke = Hovedmodul::RowOfId(i.id());
                 if (raekke == 0) {
                     TSqlStatement(Db,
@@ -629,7 +629,7 @@ void RegisterDefinitioner(TFacade &Facade)
                         .Bind(4, til)
                         .Run();
                     if (sqlite3_changes(Db) == 0)
-                        throw BudgetAfvisning(Db, kKontoIntervalUkendt, i.id());
+                        throw Afvisning(Db, kKontoIntervalUkendt, i.id());
                 }
                 TSqlStatement q(Db, "SELECT id, konto_fra, konto_til FROM budget_kalkuledef_interval WHERE id = ?1");
                 q.Bind(1, raekke);
@@ -645,7 +645,7 @@ void RegisterDefinitioner(TFacade &Facade)
                     .Bind(1, Hovedmodul::RowOfId(A.id))
                     .Run();
                 if (sqlite3_changes(Db) == 0)
-                    throw BudgetAfvisning(Db, kKontoIntervalUkendt, A.id);
+                    throw Afvisning(Db, kKontoIntervalUkendt, A.id);
             });
         });
 }

@@ -1,7 +1,7 @@
 // The import of the property calculations a specialist module delivered: each calculation of a chosen
 // delivery becomes the property's own calculation of its branch for the task's alternative, site and
 // period (replacing the one it had), with the delivered extent as the task's extent of the branch. A
-// delivered line's product number in the chart's form (basic account × 100 + specification) feeds that
+// delivered line's product number in the chart's form (basic account × 100 + sub-account) feeds that
 // account; its amounts are per unit of the extent.
 
 #include <QString>

@@ -205,19 +205,6 @@ bool HarBudgetTekst(sqlite3 *Db, int Kode)
 
 } // namespace
 
-EStandinFault BudgetAfvisning(
-    sqlite3 *Db, int Code, const QString &ObjectId, const QString &Egenskab, const QStringList &Parametre)
-{
-    auto members = std::make_shared<generel::TInvalidStateException>();
-    members->setErrorCode(Code);
-    members->setErrorText(Hovedmodul::Fejltekst(Db, Code, Parametre));
-    members->setObjectID(ObjectId);
-    members->setPropertyName(Egenskab);
-    members->setAdditionalText(Parametre);
-    const QString tekst = members->errorText();
-    return EStandinFault(generel::TInvalidStateException::WireException, std::move(members), tekst);
-}
-
 generel::InvalidStateState BudgetIndvending(
     sqlite3 *Db, int Code, const QString &CName, const QString &ObjectId, const QStringList &Parametre)
 {

@@ -195,7 +195,7 @@ void RegisterGenberegn(TFacade &Facade)
                 if (A.omraadeKode.isEmpty())
                     return;
                 if (!KontoIDefinition(Db, A.omraadeKode, A.aktuelBudgetVersionNr, A.kontoNr))
-                    throw BudgetAfvisning(Db, kKontoUdenforDefinition, QString(), QStringLiteral("kontoNr"),
+                    throw Afvisning(Db, kKontoUdenforDefinition, QString(), QStringLiteral("kontoNr"),
                         {QStringLiteral("%1 %2").arg(A.kontoNr / 100).arg(A.kontoNr % 100, 2, 10, QLatin1Char('0')),
                             A.omraadeKode});
                 TSqlStatement(Db,

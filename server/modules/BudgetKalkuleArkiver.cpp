@@ -172,7 +172,7 @@ void RegisterKalkuleArkiver(TFacade &Facade)
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 if (!p.kalkulerMark() && !p.kalkulerKvag() && !p.kalkulerSvin() && !p.prodGreneMark()
                     && !p.prodGreneKvag() && !p.prodGreneSvin() && !p.produktNumreAlle())
-                    throw BudgetAfvisning(Db, kKaIntetValgt);
+                    throw Afvisning(Db, kKaIntetValgt);
                 TSqlStatement(
                     Db, "INSERT INTO budget_soa_overfoersel (dato, klok, bruger_id, parametre) VALUES (?1, ?2, ?3, ?4)")
                     .Bind(1, Hovedmodul::Today())

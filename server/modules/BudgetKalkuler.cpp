@@ -454,7 +454,7 @@ int EtAarSenere(int Dato)
 qint64 KopierDefinition(sqlite3 *Db, qint64 Fra, const TKalkuleKopiState &Til, const QString &Ini)
 {
     if (Til.fraDato() <= 0 || (Til.tilDato() != 0 && Til.tilDato() < Til.fraDato()))
-        throw BudgetAfvisning(Db, kDefinitionPeriodeUgyldig, Til.id(), QStringLiteral("tilDato"));
+        throw Afvisning(Db, kDefinitionPeriodeUgyldig, Til.id(), QStringLiteral("tilDato"));
     TSqlStatement(Db,
         "INSERT INTO budget_kalkuledef (navn, periode_fra, periode_til, prodgren_fra, prodgren_til, skabelon, "
         "produktions_form, jord_bonitet, sort, jord_behandling, stald_system_kvaeg, foderration, ydelses_niveau, "
@@ -479,7 +479,7 @@ qint64 KraevKopiDefinition(sqlite3 *Db, const QString &Id)
     TSqlStatement q(Db, "SELECT 1 FROM budget_kalkuledef WHERE id = ?1");
     q.Bind(1, raekke);
     if (raekke == 0 || !q.Step())
-        throw BudgetAfvisning(Db, kKopiRaekkeUkendt, Id);
+        throw Afvisning(Db, kKopiRaekkeUkendt, Id);
     return raekke;
 }
 
@@ -517,7 +517,7 @@ BestilKoerselState KopiBestilling(sqlite3 *Db, const char *Where)
 void OpretBestilling(sqlite3 *Db, const TBestilKoerselState &B, const QString &Ini)
 {
     if (!KopiBestilling(Db, "WHERE log_koersel_dato = 0")->id().isEmpty())
-        throw BudgetAfvisning(Db, kKopiBestillingFindes);
+        throw Afvisning(Db, kKopiBestillingFindes);
     TSqlStatement(Db,
         "INSERT INTO budget_kopi_bestilling (koersel, koersel_dato, koersel_klok, kopi_fra_miljo, kopi_til_miljo, "
         "ajour_dato, ajour_ini) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
@@ -584,7 +584,7 @@ void RegisterKalkuler(TFacade &Facade)
                 .Bind(2, A.kommentar)
                 .Run();
             if (sqlite3_changes(Db) == 0)
-                throw BudgetAfvisning(Db, kDefinitionUkendt, A.kalkuledefinitionId);
+                throw Afvisning(Db, kDefinitionUkendt, A.kalkuledefinitionId);
         });
     });
 
@@ -642,14 +642,14 @@ void RegisterKalkuler(TFacade &Facade)
                     Db, "SELECT produktionsgren FROM budget_kalkule WHERE id = ?1 AND system_nummer = -1");
                 national.Bind(1, landRaekke);
                 if (landRaekke == 0 || !national.Step())
-                    throw BudgetAfvisning(Db, kLandskalkuleUkendt, land.id());
+                    throw Afvisning(Db, kLandskalkuleUkendt, land.id());
                 const int gren = int(national.Int(0));
                 const qint64 egen = FindEjendomskalkule(
                     Db, A.systemNummer, A.alternativNr, gren, A.budgetPeriodeFra, A.budgetPeriodeTil, &A.stedNr);
                 if (egen && KalkHovedAf(Db, egen).Laast)
-                    throw BudgetAfvisning(Db, kKalkuleLaast, Hovedmodul::IdOfRow(egen), QStringLiteral("laast"));
+                    throw Afvisning(Db, kKalkuleLaast, Hovedmodul::IdOfRow(egen), QStringLiteral("laast"));
                 if (egen && !A.overskriv)
-                    throw BudgetAfvisning(Db, kEjendomskalkuleFindes, Hovedmodul::IdOfRow(egen));
+                    throw Afvisning(Db, kEjendomskalkuleFindes, Hovedmodul::IdOfRow(egen));
                 if (egen) {
                     TSqlStatement(Db, "DELETE FROM budget_kalkule_linie WHERE kalkule_id = ?1").Bind(1, egen).Run();
                     TSqlStatement(Db, "DELETE FROM budget_kalkule WHERE id = ?1").Bind(1, egen).Run();
@@ -685,7 +685,7 @@ void RegisterKalkuler(TFacade &Facade)
             const qint64 egen = FindEjendomskalkule(
                 Db, A.systemNummer, A.alternativNr, A.produktionsgrensNr, A.budgetPeriodeFra, A.budgetPeriodeTil);
             if (egen == 0)
-                throw BudgetAfvisning(Db, kEjendomskalkuleUkendt, {}, {}, {QString::number(A.produktionsgrensNr)});
+                throw Afvisning(Db, kEjendomskalkuleUkendt, {}, {}, {QString::number(A.produktionsgrensNr)});
             A.Result = EjendomsKalkuleState(Db, egen);
             A.linier = KalkLinieStates(KalkLinier(Db, egen), A.alleLinier, A.Result->laast());
         });
@@ -699,9 +699,9 @@ void RegisterKalkuler(TFacade &Facade)
                 const qint64 egen = FindEjendomskalkule(Db, A.systemNummer, A.alternativNr, A.produktionsgrensNr,
                     A.budgetPeriodeFra, A.budgetPeriodeTil, &A.stedNr);
                 if (egen == 0)
-                    throw BudgetAfvisning(Db, kEjendomskalkuleUkendt, {}, {}, {QString::number(A.produktionsgrensNr)});
+                    throw Afvisning(Db, kEjendomskalkuleUkendt, {}, {}, {QString::number(A.produktionsgrensNr)});
                 if (KalkHovedAf(Db, egen).Laast)
-                    throw BudgetAfvisning(Db, kKalkuleLaast, Hovedmodul::IdOfRow(egen), QStringLiteral("laast"));
+                    throw Afvisning(Db, kKalkuleLaast, Hovedmodul::IdOfRow(egen), QStringLiteral("laast"));
                 const qint64 raekke = Hovedmodul::RowOfId(linie.id());
                 const TKalkLinie l{raekke, linie.linieNr(), linie.tekst(), linie.kontoGrund() * 100 + linie.kontoSpec(),
                     linie.maengde1(), linie.enhed1(), linie.pris1(), linie.fed(), true};
@@ -709,8 +709,7 @@ void RegisterKalkuler(TFacade &Facade)
                     Db, "SELECT 1 FROM budget_kalkule_linie WHERE kalkule_id = ?1 AND linie_nr = ?2 AND id != ?3");
                 dublet.Bind(1, egen).Bind(2, l.Nr).Bind(3, raekke);
                 if (dublet.Step())
-                    throw BudgetAfvisning(
-                        Db, kLinieNrFindes, linie.id(), QStringLiteral("linieNr"), {QString::number(l.Nr)});
+                    throw Afvisning(Db, kLinieNrFindes, linie.id(), QStringLiteral("linieNr"), {QString::number(l.Nr)});
                 if (raekke == 0) {
                     GemKalkLinie(Db, egen, l);
                 } else {
@@ -729,7 +728,7 @@ void RegisterKalkuler(TFacade &Facade)
                         .Bind(9, std::llround(l.Beloeb() * 100))
                         .Run();
                     if (sqlite3_changes(Db) == 0)
-                        throw BudgetAfvisning(Db, kKalkulelinieUkendt, linie.id());
+                        throw Afvisning(Db, kKalkulelinieUkendt, linie.id());
                 }
                 TSqlStatement(Db, "UPDATE budget_kalkule SET ajour_dato = ?2, ajour_ini = ?3 WHERE id = ?1")
                     .Bind(1, egen)
@@ -749,9 +748,9 @@ void RegisterKalkuler(TFacade &Facade)
                 const qint64 raekke = Hovedmodul::RowOfId(A.id);
                 const TKalkHoved h = KalkHovedAf(Db, raekke);
                 if (raekke == 0 || h.Gren == 0)
-                    throw BudgetAfvisning(Db, kEjendomskalkuleUkendt, A.id);
+                    throw Afvisning(Db, kEjendomskalkuleUkendt, A.id);
                 if (h.Laast)
-                    throw BudgetAfvisning(Db, kKalkuleLaast, A.id, QStringLiteral("kommentar"));
+                    throw Afvisning(Db, kKalkuleLaast, A.id, QStringLiteral("kommentar"));
                 TSqlStatement(Db, "UPDATE budget_kalkule SET kommentar = ?2 WHERE id = ?1 AND system_nummer > 0")
                     .Bind(1, raekke)
                     .Bind(2, A.kommentar)
@@ -835,7 +834,7 @@ void RegisterKalkuler(TFacade &Facade)
             TSqlStatement nr(Db, "SELECT linienr FROM budget_kalkuledef_linie WHERE id = ?1 AND kalkuledef_id = ?2");
             nr.Bind(1, Hovedmodul::RowOfId(A.kalkulelinieId)).Bind(2, kilde);
             if (!nr.Step())
-                throw BudgetAfvisning(Db, kKalkulelinieUkendt, A.kalkulelinieId);
+                throw Afvisning(Db, kKalkulelinieUkendt, A.kalkulelinieId);
             const int linienr = int(nr.Int(0));
             KalkuleKopiStateArray result;
             KalkuleKopiState fra
@@ -867,7 +866,7 @@ void RegisterKalkuler(TFacade &Facade)
         A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
             const qint64 kilde = KraevKopiDefinition(Db, fra.id());
             if (fra.tilLinieNr() < fra.fraLinieNr())
-                throw BudgetAfvisning(Db, kLinieIntervalUgyldigt, fra.id(), QStringLiteral("tilLinieNr"));
+                throw Afvisning(Db, kLinieIntervalUgyldigt, fra.id(), QStringLiteral("tilLinieNr"));
             int antal = 0;
             for (const KalkuleKopiState &t : std::as_const(A.til)) {
                 const qint64 maal = KraevKopiDefinition(Db, Hovedmodul::Given(t, "Kopirækken").id());
@@ -912,7 +911,7 @@ void RegisterKalkuler(TFacade &Facade)
             C.Server.Db.With([](sqlite3 *Db) {
                 const BestilKoerselState b = KopiBestilling(Db, "WHERE log_koersel_dato = 0");
                 if (b->id().isEmpty())
-                    throw BudgetAfvisning(Db, kKopiBestillingUkendt);
+                    throw Afvisning(Db, kKopiBestillingUkendt);
                 TSqlStatement(Db, "DELETE FROM budget_kopi_bestilling WHERE id = ?1")
                     .Bind(1, Hovedmodul::RowOfId(b->id()))
                     .Run();

@@ -172,7 +172,7 @@ void KraevKoblingKonto(sqlite3 *Db, int SystemNummer, int Konto, int Code, const
     bool findes = false;
     KoblingKontoTekst(Db, SystemNummer, Konto, &findes);
     if (!findes)
-        throw BudgetAfvisning(Db, Code, Id, QString::fromLatin1(Egenskab), {QString::number(Konto)});
+        throw Afvisning(Db, Code, Id, QString::fromLatin1(Egenskab), {QString::number(Konto)});
 }
 
 void IndsaetKobling(sqlite3 *Db, int SystemNummer, int HovedKonto, const TBudgetDetailKtoKoblState &K,
@@ -243,7 +243,7 @@ qint64 KraevKontering(sqlite3 *Db, const QString &Id)
     TSqlStatement q(Db, "SELECT 1 FROM budget_kontering WHERE id = ?1");
     q.Bind(1, raekke);
     if (raekke == 0 || !q.Step())
-        throw BudgetAfvisning(Db, kKontoIntervalUkendt, Id);
+        throw Afvisning(Db, kKontoIntervalUkendt, Id);
     return raekke;
 }
 
@@ -334,7 +334,7 @@ void RegisterKonteringer(TFacade &Facade)
                 TSqlStatement findes(Db, "SELECT 1 FROM budget_ktokobl_master WHERE hoved_konto = ?1");
                 findes.Bind(1, m.hovedKonto());
                 if (!findes.Step())
-                    throw BudgetAfvisning(
+                    throw Afvisning(
                         Db, kHovedkontoUkendt, m.id(), QStringLiteral("hovedKonto"), {QString::number(m.hovedKonto())});
                 TSqlStatement(Db,
                     "INSERT OR REPLACE INTO budget_ktokobl_tilvalg (system_nummer, hoved_konto, tilvalgt, ajour_dato, "
@@ -376,9 +376,9 @@ void RegisterKonteringer(TFacade &Facade)
                 KraevKoblingKonto(
                     Db, p.systemNr(), k.tilkobletKonto(), kTilkobletKontoUkendt, k.id(), "tilkobletKonto");
                 if (k.tilkobletKonto() == p.hovedKonto())
-                    throw BudgetAfvisning(Db, kKoblingTilSigSelv, k.id(), QStringLiteral("tilkobletKonto"));
+                    throw Afvisning(Db, kKoblingTilSigSelv, k.id(), QStringLiteral("tilkobletKonto"));
                 if (k.gyldigTil() > 0 && k.gyldigTil() < k.gyldigFra())
-                    throw BudgetAfvisning(Db, kKoblingPeriodeUgyldig, k.id(), QStringLiteral("gyldigTil"));
+                    throw Afvisning(Db, kKoblingPeriodeUgyldig, k.id(), QStringLiteral("gyldigTil"));
                 qint64 raekke = Hovedmodul::RowOfId(k.id());
                 if (raekke != 0) {
                     TSqlStatement egen(Db,
@@ -386,7 +386,7 @@ void RegisterKonteringer(TFacade &Facade)
                         "?3");
                     egen.Bind(1, raekke).Bind(2, p.systemNr()).Bind(3, p.hovedKonto());
                     if (!egen.Step())
-                        throw BudgetAfvisning(Db, kKoblingUkendt, k.id());
+                        throw Afvisning(Db, kKoblingUkendt, k.id());
                 }
                 IndsaetKobling(Db, p.systemNr(), p.hovedKonto(), k, Hovedmodul::Initialer(C), raekke);
                 return KoblingAfId(Db, raekke ? raekke : sqlite3_last_insert_rowid(Db), p);
@@ -402,7 +402,7 @@ void RegisterKonteringer(TFacade &Facade)
                     .Bind(2, p.systemNr())
                     .Run();
                 if (sqlite3_changes(Db) == 0)
-                    throw BudgetAfvisning(Db, kKoblingUkendt, A.id);
+                    throw Afvisning(Db, kKoblingUkendt, A.id);
             });
         });
 
@@ -468,7 +468,7 @@ void RegisterKonteringer(TFacade &Facade)
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const qint64 kontering = KraevKontering(Db, A.budgetKonteringId);
                 if (i.kontoFra() < 100 || i.kontoTil() < i.kontoFra())
-                    throw BudgetAfvisning(Db, kKontoIntervalUgyldigt, i.id(), QStringLiteral("kontoTil"));
+                    throw Afvisning(Db, kKontoIntervalUgyldigt, i.id(), QStringLiteral("kontoTil"));
                 qint64 raekke = Hovedmodul::RowOfId(i.id());
                 if (raekke == 0) {
                     TSqlStatement(Db,
@@ -489,7 +489,7 @@ void RegisterKonteringer(TFacade &Facade)
                         .Bind(4, i.kontoTil())
                         .Run();
                     if (sqlite3_changes(Db) == 0)
-                        throw BudgetAfvisning(Db, kKontoIntervalUkendt, i.id());
+                        throw Afvisning(Db, kKontoIntervalUkendt, i.id());
                 }
                 TSqlStatement q(Db, "SELECT id, konto_fra, konto_til FROM budget_kontering_interval WHERE id = ?1");
                 q.Bind(1, raekke);
@@ -505,7 +505,7 @@ void RegisterKonteringer(TFacade &Facade)
                     .Bind(1, Hovedmodul::RowOfId(A.id))
                     .Run();
                 if (sqlite3_changes(Db) == 0)
-                    throw BudgetAfvisning(Db, kKontoIntervalUkendt, A.id);
+                    throw Afvisning(Db, kKontoIntervalUkendt, A.id);
             });
         });
 

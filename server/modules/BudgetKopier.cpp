@@ -118,9 +118,9 @@ void GemKopiOrdre(sqlite3 *Db, const budget::TBudgetKopiTilAndenEjendomState &K,
     TSqlStatement findes(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
     findes.Bind(1, K.tilSystemnummer());
     if (!findes.Step())
-        throw BudgetAfvisning(Db, kKopiMaalUkendt, K.id(), QStringLiteral("tilSystemnummer"));
+        throw Afvisning(Db, kKopiMaalUkendt, K.id(), QStringLiteral("tilSystemnummer"));
     if (K.tilSystemnummer() == K.systemNummer())
-        throw BudgetAfvisning(Db, kKopiSammeEjendom, K.id(), QStringLiteral("tilSystemnummer"));
+        throw Afvisning(Db, kKopiSammeEjendom, K.id(), QStringLiteral("tilSystemnummer"));
     QStringList rader;
     for (const QString &id : K.budgetOpgaveIds()) {
         const TOpgave opgave = Opgave(Db, id);

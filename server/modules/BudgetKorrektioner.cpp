@@ -40,36 +40,6 @@ constexpr int kKorrBudget = int(budget::OpgaveType::BUDGETOPGAVE);
 constexpr int kKorrRaabalance = int(budget::OpgaveType::RAABALANCEOPGAVE);
 constexpr int kKorrForventet = int(budget::OpgaveType::FORVENTETRESULTATOPGAVE);
 
-// The members of a line value by key, read and written by the keys of the five column groups.
-class TKorrFelter
-{
-public:
-    explicit TKorrFelter(const TWireStruct &Struct)
-    {
-        for (std::size_t i = 0; i < Struct.MemberCount; ++i)
-            FIndeks.emplace(std::string(Struct.Members[i].Key), &Struct.Members[i]);
-    }
-
-    template<class T>
-    T Hent(const TValueState &Value, const std::string &Key) const
-    {
-        const auto it = FIndeks.find(Key);
-        return it == FIndeks.end() ? T{}
-                                   : *static_cast<const T *>(it->second->Field(const_cast<TValueState *>(&Value)));
-    }
-
-    template<class T>
-    void Saet(TValueState &Value, const std::string &Key, T Vaerdi) const
-    {
-        const auto it = FIndeks.find(Key);
-        if (it != FIndeks.end())
-            *static_cast<T *>(it->second->Field(&Value)) = Vaerdi;
-    }
-
-private:
-    std::unordered_map<std::string, const TWireMember *> FIndeks;
-};
-
 // What a line asks for in one column: the amount and quantity it should show (øre, hundredths).
 struct TKorrOenske
 {
@@ -97,8 +67,8 @@ std::string KorrStort(const char *Navn)
 // typed cell differs from it. The amount comes first, then the quantity (the price kept), then the price
 // (the quantity kept).
 // Side names the balance's figures ("primo", "ultimo"; empty for a result line's).
-std::optional<TKorrOenske> KorrOenske(const TKorrFelter &F, const TValueState &Linie, int N, const TTal &Vist,
-    const TCall &C, const std::string &Side = {})
+std::optional<TKorrOenske> KorrOenske(
+    const TFelter &F, const TValueState &Linie, int N, const TTal &Vist, const TCall &C, const std::string &Side = {})
 {
     const std::string n = std::to_string(N);
     const auto noegle
@@ -224,7 +194,7 @@ QString KorrKontoTekst(int Konto)
     return QStringLiteral("%1 %2").arg(Konto / 100).arg(Konto % 100, 2, 10, QLatin1Char('0'));
 }
 
-int KorrKonto(const TKorrFelter &F, const TValueState &Linie)
+int KorrKonto(const TFelter &F, const TValueState &Linie)
 {
     return F.Hent<int>(Linie, "kontoGrund") * 100 + F.Hent<int>(Linie, "kontoSpec");
 }
@@ -244,7 +214,7 @@ TOpgave KorrKolonnensOpgave(
 
 // The accounts of a line: its own, or for a heading of the pane those of its intervals that the task has
 // figures on.
-QSet<int> KorrLiniensKonti(sqlite3 *Db, const TKorrFelter &F, const TValueState &Linie, const TOpgave &Opgave,
+QSet<int> KorrLiniensKonti(sqlite3 *Db, const TFelter &F, const TValueState &Linie, const TOpgave &Opgave,
     const QString &RudeId, int VersionNr)
 {
     QSet<int> konti;
@@ -272,7 +242,7 @@ int KorrFarve(const TTal &Tal)
 }
 
 void KorrSaetCelle(
-    const TKorrFelter &F, TValueState &Value, const char *Navn, int N, double Vaerdi, const TTal &Tal, bool Laast)
+    const TFelter &F, TValueState &Value, const char *Navn, int N, double Vaerdi, const TTal &Tal, bool Laast)
 {
     const std::string n = std::to_string(N);
     F.Saet(Value, Navn + ("Kol" + n), Vaerdi);
@@ -284,7 +254,7 @@ void KorrSaetCelle(
 budget::ResultatBudgetLinieState KorrBudgetLinie(
     const QString &RudeId, const TRudeLinie &R, const std::vector<TKolonne> &Kolonner)
 {
-    static const TKorrFelter felter(budget::TResultatBudgetLinieState::Struct);
+    static const TFelter felter(budget::TResultatBudgetLinieState::Struct);
     auto l = std::make_shared<budget::TResultatBudgetLinieState>();
     l->setId(QStringLiteral("%1-%2").arg(RudeId).arg(R.Linienr));
     l->setNiveau(R.Niveau);
@@ -346,7 +316,7 @@ template<class TLinieState>
 bool KorrGemLinie(sqlite3 *Db, const TCall &C, int SystemNummer, const TLinieState &Linie, int KolonneOpsType,
     bool MedIntern, TDel Del, bool Bekraeftet, generel::InvalidStateStates &Spoergsmaal)
 {
-    static const TKorrFelter felter(std::remove_cvref_t<decltype(*Linie)>::Struct);
+    static const TFelter felter(std::remove_cvref_t<decltype(*Linie)>::Struct);
     const int konto = KorrKonto(felter, *Linie);
     if (konto <= 0)
         return true;
@@ -431,7 +401,7 @@ TKorrOpfoelgning KorrOpfoelgning(sqlite3 *Db, int SystemNummer)
 template<class TArgs>
 bool KorrGemOpfoelgningTal(sqlite3 *Db, const TCall &C, TArgs &A, const TKorrOpfoelgning &O, const std::string &Side)
 {
-    static const TKorrFelter felter(std::remove_cvref_t<decltype(*A.linie)>::Struct);
+    static const TFelter felter(std::remove_cvref_t<decltype(*A.linie)>::Struct);
     const auto &linie = *A.linie;
     const int konto = KorrKonto(felter, linie);
     if (konto <= 0)
@@ -595,7 +565,7 @@ template<class TLinieState>
 void KorrSletLinie(TCall &C, int SystemNummer, int VersionNr, const TLinieState &Linie,
     const budget::KolonneOpstillingState &Kolonne, bool Opfoelgning, std::initializer_list<TDel> Dele)
 {
-    static const TKorrFelter felter(std::remove_cvref_t<decltype(*Linie)>::Struct);
+    static const TFelter felter(std::remove_cvref_t<decltype(*Linie)>::Struct);
     Hovedmodul::Given(Linie, "Linien");
     Hovedmodul::Given(Kolonne, "Kolonnen");
     C.Server.Db.Transaction([&](sqlite3 *Db) {
@@ -664,7 +634,7 @@ void KorrMaengdePris(TCall &C, TFacade::TListMaengdePrisVirkning &A)
             A.linier.append(beloeb);
             return;
         }
-        throw BudgetAfvisning(Db, kMPVLinieUkendt, A.linieId, {}, {A.linieId});
+        throw Afvisning(Db, kMPVLinieUkendt, A.linieId, {}, {A.linieId});
     });
 }
 
@@ -737,7 +707,7 @@ void KorrGemPrimo(sqlite3 *Db, qint64 OpgaveId, int Konto, qint64 Oere, qint64 K
 
 budget::BalanceLinieState KorrBalanceLinie(const TRudeLinie &R, const std::vector<TKolonne> &Kolonner)
 {
-    static const TKorrFelter felter(budget::TBalanceLinieState::Struct);
+    static const TFelter felter(budget::TBalanceLinieState::Struct);
     auto l = std::make_shared<budget::TBalanceLinieState>();
     l->setId(QStringLiteral("BA-%1").arg(R.Linienr));
     l->setNiveau(R.Niveau);
@@ -777,7 +747,7 @@ budget::BalanceLinieState KorrBalanceLinie(const TRudeLinie &R, const std::vecto
 template<class TArgs>
 bool KorrGemBalanceTal(sqlite3 *Db, const TCall &C, TArgs &A, int KolonneOpsType)
 {
-    static const TKorrFelter felter(std::remove_cvref_t<decltype(*A.linie)>::Struct);
+    static const TFelter felter(std::remove_cvref_t<decltype(*A.linie)>::Struct);
     const auto &linie = *A.linie;
     const int konto = KorrKonto(felter, linie);
     const std::vector<TKolonne> kolonner = Kolonner(Db, A.systemNummer, KolonneOpsType);
@@ -881,7 +851,7 @@ template<class TLinieState>
 void KorrSletBalance(TCall &C, int SystemNummer, const TLinieState &Linie,
     const budget::KolonneOpstillingState &Kolonne, budget::PosteringsType Side, bool Opfoelgning)
 {
-    static const TKorrFelter felter(std::remove_cvref_t<decltype(*Linie)>::Struct);
+    static const TFelter felter(std::remove_cvref_t<decltype(*Linie)>::Struct);
     Hovedmodul::Given(Linie, "Linien");
     Hovedmodul::Given(Kolonne, "Kolonnen");
     C.Server.Db.Transaction([&](sqlite3 *Db) {

@@ -27,28 +27,6 @@ namespace {
 
 constexpr int kListeStandardOpsaetning = 0;
 
-// The members of a value class by key, so that the five column blocks are filled by their keys.
-class TListeFelter
-{
-public:
-    explicit TListeFelter(const TWireStruct &Struct)
-    {
-        for (std::size_t i = 0; i < Struct.MemberCount; ++i)
-            FIndeks.emplace(std::string(Struct.Members[i].Key), &Struct.Members[i]);
-    }
-
-    template<class T>
-    void Saet(TValueState &Value, const std::string &Key, T Vaerdi) const
-    {
-        const auto it = FIndeks.find(Key);
-        if (it != FIndeks.end())
-            *static_cast<T *>(it->second->Field(&Value)) = Vaerdi;
-    }
-
-private:
-    std::unordered_map<std::string, const TWireMember *> FIndeks;
-};
-
 std::string ListeStort(std::string_view Navn)
 {
     std::string s(Navn);
@@ -58,7 +36,7 @@ std::string ListeStort(std::string_view Navn)
 }
 
 // One cell of column N: "<navn>Kol<N>", "farve<Navn>Kol<N>", "is<Navn>LaastKol<N>", "<navn>Kol<N>Tastet".
-void ListeSaetCelle(const TListeFelter &F, TValueState &Value, std::string_view Navn, int N, double Vaerdi, int Farven,
+void ListeSaetCelle(const TFelter &F, TValueState &Value, std::string_view Navn, int N, double Vaerdi, int Farven,
     bool Laast, bool Tastet)
 {
     const std::string n = std::to_string(N);
@@ -119,7 +97,7 @@ void ListeSaetHoved(T &L, const QString &RudeId, const TRudeLinie &R)
 budget::ResultatBudgetLinieState ListeResultatLinie(
     const QString &RudeId, const TRudeLinie &R, const std::vector<TKolonne> &Kolonner)
 {
-    static const TListeFelter felter(budget::TResultatBudgetLinieState::Struct);
+    static const TFelter felter(budget::TResultatBudgetLinieState::Struct);
     auto l = std::make_shared<budget::TResultatBudgetLinieState>();
     ListeSaetHoved(*l, RudeId, R);
     l->setPostType(budget::PosteringsType::OMS);
@@ -137,7 +115,7 @@ budget::ResultatBudgetLinieState ListeResultatLinie(
 
 budget::BalanceLinieState ListeBalanceLinie(const TRudeLinie &R, const std::vector<TKolonne> &Kolonner)
 {
-    static const TListeFelter felter(budget::TBalanceLinieState::Struct);
+    static const TFelter felter(budget::TBalanceLinieState::Struct);
     auto l = std::make_shared<budget::TBalanceLinieState>();
     ListeSaetHoved(*l, QStringLiteral("BA"), R);
     l->setGenereretIalt(R.Genereret);
@@ -164,7 +142,7 @@ budget::BalanceLinieState ListeBalanceLinie(const TRudeLinie &R, const std::vect
 
 budget::EgenkapitalLinieState ListeEgenkapitalLinie(const TRudeLinie &R, const std::vector<TKolonne> &Kolonner)
 {
-    static const TListeFelter felter(budget::TEgenkapitalLinieState::Struct);
+    static const TFelter felter(budget::TEgenkapitalLinieState::Struct);
     auto l = std::make_shared<budget::TEgenkapitalLinieState>();
     ListeSaetHoved(*l, QStringLiteral("EK"), R);
     for (int n = 1; n <= 5; ++n) {
@@ -254,7 +232,7 @@ bool ListeKalkuleLaast(sqlite3 *Db, qint64 Kalkule)
 budget::Budget5SupLinierState ListeGemSup5(sqlite3 *Db, const TCall &C, const QString &RudeId, int SystemNummer,
     const budget::Budget5SupLinierState &Linie, bool Slet)
 {
-    static const TListeFelter felter(budget::TBudget5SupLinierState::Struct);
+    static const TFelter felter(budget::TBudget5SupLinierState::Struct);
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
     auto svar = std::make_shared<budget::TBudget5SupLinierState>(*Linie);
     svar->setId(QStringLiteral("%1-%2").arg(RudeId).arg(Linie->referenceNr()));

@@ -34,28 +34,9 @@ constexpr const char *kMfMaanedNavne[12] = {"Januar", "Februar", "Marts", "April
 const QString kMfPrimo = QStringLiteral("Primo");
 const QString kMfUltimo = QStringLiteral("Ultimo");
 
-// The members of a value class by key, so that the four parts are read and written by their suffixes.
-class TMfFelter
+const TFelter &MfLinieFelter()
 {
-public:
-    explicit TMfFelter(const TWireStruct &Struct)
-    {
-        for (std::size_t i = 0; i < Struct.MemberCount; ++i)
-            FIndeks.emplace(std::string(Struct.Members[i].Key), &Struct.Members[i]);
-    }
-    template<class T>
-    T &Felt(TValueState &Value, const std::string &Key) const
-    {
-        return *static_cast<T *>(FIndeks.at(Key)->Field(&Value));
-    }
-
-private:
-    std::unordered_map<std::string, const TWireMember *> FIndeks;
-};
-
-const TMfFelter &MfLinieFelter()
-{
-    static const TMfFelter felter(budget::TBudgetMaanedsfordelingslinieState::Struct);
+    static const TFelter felter(budget::TBudgetMaanedsfordelingslinieState::Struct);
     return felter;
 }
 
@@ -210,7 +191,7 @@ int MfMaanedAfTekst(const QString &Aar, const QString &Maaned)
 
 budget::BudgetMaanedsfordelingslinieState MfLinieState(int Konto, const TMfMaaned &M)
 {
-    const TMfFelter &f = MfLinieFelter();
+    const TFelter &f = MfLinieFelter();
     auto l = std::make_shared<budget::TBudgetMaanedsfordelingslinieState>();
     l->setId(QStringLiteral("%1-%2").arg(Konto).arg(M.Maaned));
     l->setAarTekst(QString::number(M.Maaned / 100));
@@ -236,7 +217,7 @@ budget::BudgetMaanedsfordelingslinieState MfLinieState(int Konto, const TMfMaane
 // counts as corrected.
 std::vector<TMfMaaned> MfFraLinier(sqlite3 *Db, const budget::BudgetMaanedsfordelingslinieStateArray &Linier)
 {
-    const TMfFelter &f = MfLinieFelter();
+    const TFelter &f = MfLinieFelter();
     std::vector<TMfMaaned> maaneder;
     for (const auto &l : Linier) {
         if (!l)
@@ -244,7 +225,7 @@ std::vector<TMfMaaned> MfFraLinier(sqlite3 *Db, const budget::BudgetMaanedsforde
         TMfMaaned m;
         m.Maaned = MfMaanedAfTekst(l->aarTekst(), l->maanedTekst());
         if (m.Maaned == 0)
-            throw BudgetAfvisning(Db, kMfMaanedUkendt, l->id(), QStringLiteral("maanedTekst"), {l->maanedTekst()});
+            throw Afvisning(Db, kMfMaanedUkendt, l->id(), QStringLiteral("maanedTekst"), {l->maanedTekst()});
         m.Laast = l->laastMaaned();
         for (std::size_t p = 0; p < 4; ++p) {
             TMfDel &d = m.Dele[p];
@@ -376,11 +357,11 @@ budget::BudgetMaanedsfordelingState MfHoved(sqlite3 *Db, int Konto, const kontop
     return h;
 }
 
-kontoplan::KontoState MfKontoRecord(sqlite3 *Db, int SystemNummer, int Grund, int Spec)
+kontoplan::KontoState MfKontoRecord(sqlite3 *Db, int SystemNummer, int Grund, int Underkonto)
 {
     kontoplan::KontoState k;
     if (Grund != 0)
-        k = Kontoplan::KontoAfEjendom(Db, SystemNummer, Grund, Spec);
+        k = Kontoplan::KontoAfEjendom(Db, SystemNummer, Grund, Underkonto);
     return k ? k : std::make_shared<kontoplan::TKontoState>();
 }
 
@@ -425,12 +406,12 @@ struct TMfListe
     kontoplan::KontoState Konto;
 };
 
-TMfListe MfListe(sqlite3 *Db, int SystemNummer, int Grund, int Spec, const TMfKolonne &K)
+TMfListe MfListe(sqlite3 *Db, int SystemNummer, int Grund, int Underkonto, const TMfKolonne &K)
 {
-    const int konto = Grund * 100 + Spec;
+    const int konto = Grund * 100 + Underkonto;
     const std::vector<TMfMaaned> maaneder = MfLaesMaaneder(Db, SystemNummer, konto, K);
     TMfListe liste;
-    liste.Konto = MfKontoRecord(Db, SystemNummer, Grund, Spec);
+    liste.Konto = MfKontoRecord(Db, SystemNummer, Grund, Underkonto);
     liste.Hoved = MfHoved(Db, konto, liste.Konto->id().isEmpty() ? nullptr : liste.Konto, K, maaneder);
     liste.Linier = MfLinier(konto, maaneder);
     const TKontoTal primo = PrimoTal(Db, SystemNummer, MfMotorKolonne(K));
@@ -588,9 +569,9 @@ void MfFordel(sqlite3 *Db, std::vector<TMfMaaned> &Maaneder, std::size_t Del, in
     }
 }
 
-int MfKonto(int Grund, int Spec)
+int MfKonto(int Grund, int Underkonto)
 {
-    return Grund * 100 + Spec;
+    return Grund * 100 + Underkonto;
 }
 
 } // namespace
@@ -636,7 +617,7 @@ void RegisterMaanedsfordeling(TFacade &Facade)
                 if (modKonto == 0)
                     continue;
                 if (modKonto == konto)
-                    throw BudgetAfvisning(Db, kMfModkontoErKontoen);
+                    throw Afvisning(Db, kMfModkontoErKontoen);
                 TSqlStatement(Db,
                     "INSERT OR REPLACE INTO budget_modkonto (opgave_id, konto, mod_konto, sum_oere) VALUES (?1, ?2, "
                     "?3, ?4)")
@@ -712,9 +693,9 @@ void RegisterMaanedsfordeling(TFacade &Facade)
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
             if (saldo.saldoTekst() == kMfPrimo)
-                throw BudgetAfvisning(Db, kMfPrimoLaast);
+                throw Afvisning(Db, kMfPrimoLaast);
             if (saldo.saldoTekst() != kMfUltimo)
-                throw BudgetAfvisning(Db, kMfSaldoUkendt, {}, {}, {saldo.saldoTekst()});
+                throw Afvisning(Db, kMfSaldoUkendt, {}, {}, {saldo.saldoTekst()});
             const TMfKolonne k = MfAabenKolonne(Db, C, A.kolonne);
             const int konto = MfKonto(A.kontoGrund, A.kontoSpec);
             std::vector<TMfMaaned> maaneder = MfLaesMaaneder(Db, A.systemNummer, konto, k);
@@ -761,7 +742,7 @@ void RegisterMaanedsfordeling(TFacade &Facade)
                 }
             }
             if (!fundet && !A.saldo)
-                throw BudgetAfvisning(Db, kMfMaanedUkendt, {}, {}, {A.maanedTekst});
+                throw Afvisning(Db, kMfMaanedUkendt, {}, {}, {A.maanedTekst});
         });
     });
 

@@ -140,13 +140,13 @@ void RegisterVaerktoejer(TFacade &Facade)
         const auto &p = Hovedmodul::Given(A.produkt, "Produktet");
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             if (p.produktNr() <= 0)
-                throw BudgetAfvisning(Db, kPrNummerUgyldigt, p.id(), QStringLiteral("produktNr"));
+                throw Afvisning(Db, kPrNummerUgyldigt, p.id(), QStringLiteral("produktNr"));
             if (p.produktTekst().trimmed().isEmpty())
-                throw BudgetAfvisning(Db, kPrTekstMangler, p.id(), QStringLiteral("produktTekst"));
+                throw Afvisning(Db, kPrTekstMangler, p.id(), QStringLiteral("produktTekst"));
             TSqlStatement findes(Db, "SELECT 1 FROM budget_produkt WHERE produkt_nr = ?1 AND id <> ?2");
             findes.Bind(1, p.produktNr()).Bind(2, p.id().toLongLong());
             if (findes.Step())
-                throw BudgetAfvisning(
+                throw Afvisning(
                     Db, kPrNummerFindes, p.id(), QStringLiteral("produktNr"), {QString::number(p.produktNr())});
             qint64 id = p.id().toLongLong();
             if (id == 0) {
@@ -159,7 +159,7 @@ void RegisterVaerktoejer(TFacade &Facade)
                 TSqlStatement ret(Db, "UPDATE budget_produkt SET produkt_nr = ?2, produkt_tekst = ?3 WHERE id = ?1");
                 ret.Bind(1, id).Bind(2, p.produktNr()).Bind(3, p.produktTekst().trimmed()).Run();
                 if (sqlite3_changes(Db) == 0)
-                    throw BudgetAfvisning(Db, kPrUkendt, p.id());
+                    throw Afvisning(Db, kPrUkendt, p.id());
             }
             TSqlStatement(Db, "UPDATE budget_produkt SET ajour_dato = ?2, ajour_ini = ?3 WHERE id = ?1")
                 .Bind(1, id)
@@ -178,7 +178,7 @@ void RegisterVaerktoejer(TFacade &Facade)
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             TSqlStatement(Db, "DELETE FROM budget_produkt WHERE id = CAST(?1 AS INTEGER)").Bind(1, A.id).Run();
             if (sqlite3_changes(Db) == 0)
-                throw BudgetAfvisning(Db, kPrUkendt, A.id);
+                throw Afvisning(Db, kPrUkendt, A.id);
         });
     });
 }

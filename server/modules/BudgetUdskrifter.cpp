@@ -349,9 +349,9 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
                 TSqlStatement q(Db, "SELECT niveau FROM budget_udskrift_bestil WHERE id = CAST(?1 AS INTEGER)");
                 q.Bind(1, A.id);
                 if (!q.Step())
-                    throw BudgetAfvisning(Db, kUdUdgaveUkendt, A.id);
+                    throw Afvisning(Db, kUdUdgaveUkendt, A.id);
                 if (q.Text(0) == kUdLandsNiveau)
-                    throw BudgetAfvisning(Db, kUdLandsUdgave, A.id);
+                    throw Afvisning(Db, kUdLandsUdgave, A.id);
                 TSqlStatement(Db, "DELETE FROM budget_udskrift_bestil WHERE id = CAST(?1 AS INTEGER)")
                     .Bind(1, A.id)
                     .Run();
@@ -367,7 +367,7 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
                 Hovedmodul::KontrollerEjendom(Db, param.systemNr());
                 const QString type = param.udskriftsType().toUpper();
                 if (type != QLatin1String("PDF") && type != QLatin1String("CSV"))
-                    throw BudgetAfvisning(Db, kUdTypeUkendt, {}, QStringLiteral("udskriftsType"), {type});
+                    throw Afvisning(Db, kUdTypeUkendt, {}, QStringLiteral("udskriftsType"), {type});
                 TKolonne kolonne;
                 if (!UdKolonne(Db, param.systemNr(), bestilling.opgaveKolonne(), kolonne))
                     throw Hovedmodul::Refusal(Db, kOpgaveUkendt);

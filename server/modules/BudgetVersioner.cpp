@@ -209,20 +209,19 @@ void RegisterVersioner(TFacade &Facade)
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             const QString navn = v.versionNavn().trimmed();
             if (v.versionNr() < 0 || v.versionNr() > 999)
-                throw BudgetAfvisning(Db, kVeNummerUgyldigt, v.id(), QStringLiteral("versionNr"));
+                throw Afvisning(Db, kVeNummerUgyldigt, v.id(), QStringLiteral("versionNr"));
             if (navn.isEmpty())
-                throw BudgetAfvisning(Db, kVeNavnMangler, v.id(), QStringLiteral("versionNavn"));
+                throw Afvisning(Db, kVeNavnMangler, v.id(), QStringLiteral("versionNavn"));
             if (v.id().isEmpty()) {
                 if (VeFindes(Db, v.versionNr()))
-                    throw BudgetAfvisning(
-                        Db, kVeFindes, {}, QStringLiteral("versionNr"), {QString::number(v.versionNr())});
+                    throw Afvisning(Db, kVeFindes, {}, QStringLiteral("versionNr"), {QString::number(v.versionNr())});
                 TSqlStatement(Db, "INSERT INTO budget_version (version_nr, tekst) VALUES (?1, ?2)")
                     .Bind(1, v.versionNr())
                     .Bind(2, navn)
                     .Run();
             } else {
                 if (v.id().toInt() != v.versionNr() || !VeFindes(Db, v.versionNr()))
-                    throw BudgetAfvisning(Db, kVeUkendt, v.id());
+                    throw Afvisning(Db, kVeUkendt, v.id());
                 TSqlStatement(Db, "UPDATE budget_version SET tekst = ?2 WHERE version_nr = ?1")
                     .Bind(1, v.versionNr())
                     .Bind(2, navn)
@@ -240,9 +239,9 @@ void RegisterVersioner(TFacade &Facade)
             bool ok = false;
             const int nr = A.id.toInt(&ok);
             if (!ok || !VeFindes(Db, nr))
-                throw BudgetAfvisning(Db, kVeUkendt, A.id);
+                throw Afvisning(Db, kVeUkendt, A.id);
             if (nr == 0)
-                throw BudgetAfvisning(Db, kVeStandard, A.id);
+                throw Afvisning(Db, kVeStandard, A.id);
             TSqlStatement(Db, "DELETE FROM budget_def_linie WHERE version_nr = ?1").Bind(1, nr).Run();
             TSqlStatement(Db, "DELETE FROM budget_version WHERE version_nr = ?1").Bind(1, nr).Run();
         });
@@ -255,9 +254,9 @@ void RegisterVersioner(TFacade &Facade)
             A.spoergsmaal.clear();
             A.Result.clear();
             if (!VeFindes(Db, fra.versionNr()) || !VeFindes(Db, til.versionNr()))
-                throw BudgetAfvisning(Db, kVeUkendt);
+                throw Afvisning(Db, kVeUkendt);
             if (fra.versionNr() == til.versionNr())
-                throw BudgetAfvisning(Db, kVeSammeVersion);
+                throw Afvisning(Db, kVeSammeVersion);
             TVeUdsnit maal = VeUdsnit(fra);
             maal.VersionNr = til.versionNr();
             if (!A.bekraeftet && VeAntalLinier(Db, maal) > 0) {
@@ -301,7 +300,7 @@ void RegisterVersioner(TFacade &Facade)
             bool ok = false;
             const int nr = A.id.toInt(&ok);
             if (!ok || VeAntalKonteringer(Db, nr) == 0)
-                throw BudgetAfvisning(Db, kVeUkendt, A.id);
+                throw Afvisning(Db, kVeUkendt, A.id);
             VeSletKonteringer(Db, nr);
         });
     });
@@ -313,9 +312,9 @@ void RegisterVersioner(TFacade &Facade)
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 A.spoergsmaal.clear();
                 if (VeAntalKonteringer(Db, fra.versionNr()) == 0)
-                    throw BudgetAfvisning(Db, kVeUkendt, fra.id());
+                    throw Afvisning(Db, kVeUkendt, fra.id());
                 if (fra.versionNr() == til.versionNr())
-                    throw BudgetAfvisning(Db, kVeSammeVersion);
+                    throw Afvisning(Db, kVeSammeVersion);
                 if (!A.bekraeftet && VeAntalKonteringer(Db, til.versionNr()) > 0) {
                     A.spoergsmaal.append(
                         BudgetIndvending(Db, kVeOverskriv, kVeKlasse, til.id(), {QString::number(til.versionNr())}));
@@ -362,7 +361,7 @@ void RegisterVersioner(TFacade &Facade)
         C.Server.Db.With([&](sqlite3 *Db) {
             A.Result = VeKontering(Db, VeKonteringId(A.id));
             if (!A.Result)
-                throw BudgetAfvisning(Db, kVeKonteringUkendt, A.id);
+                throw Afvisning(Db, kVeKonteringUkendt, A.id);
         });
     });
 
@@ -371,11 +370,11 @@ void RegisterVersioner(TFacade &Facade)
         const auto &k = Hovedmodul::Given(A.kontering, "Kontosammenhængen");
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             if (k.konteringKontoFra() <= 0 || k.konteringKontoTil() < k.konteringKontoFra())
-                throw BudgetAfvisning(Db, kKontoIntervalUgyldigt, k.id(), QStringLiteral("konteringKontoFra"));
+                throw Afvisning(Db, kKontoIntervalUgyldigt, k.id(), QStringLiteral("konteringKontoFra"));
             if (k.erhvervsType() < 0 || k.erhvervsType() > 7)
-                throw BudgetAfvisning(Db, kVeErhvervsTypeUgyldig, k.id(), QStringLiteral("erhvervsType"));
+                throw Afvisning(Db, kVeErhvervsTypeUgyldig, k.id(), QStringLiteral("erhvervsType"));
             if (k.versionNr() < 0)
-                throw BudgetAfvisning(Db, kVeUkendt, k.id(), QStringLiteral("versionNr"));
+                throw Afvisning(Db, kVeUkendt, k.id(), QStringLiteral("versionNr"));
             qint64 id = VeKonteringId(k.id());
             if (id == 0) {
                 TSqlStatement(Db,
@@ -397,7 +396,7 @@ void RegisterVersioner(TFacade &Facade)
                     .Bind(5, k.tekst())
                     .Run();
                 if (sqlite3_changes(Db) == 0)
-                    throw BudgetAfvisning(Db, kVeKonteringUkendt, k.id());
+                    throw Afvisning(Db, kVeKonteringUkendt, k.id());
             }
             auto gemt = std::make_shared<budget::TBudgetKonteringState>(k);
             gemt->setAjourDato(Hovedmodul::Today());
@@ -416,7 +415,7 @@ void RegisterVersioner(TFacade &Facade)
             TSqlStatement(Db, "DELETE FROM budget_kontering_interval WHERE kontering_id = ?1").Bind(1, id).Run();
             TSqlStatement(Db, "DELETE FROM budget_kontering WHERE id = ?1").Bind(1, id).Run();
             if (sqlite3_changes(Db) == 0)
-                throw BudgetAfvisning(Db, kVeKonteringUkendt, A.id);
+                throw Afvisning(Db, kVeKonteringUkendt, A.id);
         });
     });
 }

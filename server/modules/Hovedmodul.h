@@ -56,6 +56,10 @@ EStandinFault Refusal(sqlite3 *Db, int Code);
 // The stored text of Code (its lines joined by "\r"; "Fejlkode <code>." when it has none) with its "%s"
 // filled by Parametre in order.
 QString Fejltekst(sqlite3 *Db, int Code, const QStringList &Parametre = {});
+// The refusal Code with that text, on the property Egenskab of the object ObjectId (either may be empty),
+// Parametre also as its additional text.
+EStandinFault Afvisning(sqlite3 *Db, int Code, const QString &ObjectId = {}, const QString &Egenskab = {},
+    const QStringList &Parametre = {});
 
 // The stored row of an id the server handed out; 0 for a new object's id (empty or "[NEW]...") and for
 // an id that is no row number.

@@ -289,6 +289,19 @@ QString Fejltekst(sqlite3 *Db, int Code, const QStringList &Parametre)
     return tekst;
 }
 
+EStandinFault Afvisning(
+    sqlite3 *Db, int Code, const QString &ObjectId, const QString &Egenskab, const QStringList &Parametre)
+{
+    auto members = std::make_shared<generel::TInvalidStateException>();
+    members->setErrorCode(Code);
+    members->setErrorText(Fejltekst(Db, Code, Parametre));
+    members->setObjectID(ObjectId);
+    members->setPropertyName(Egenskab);
+    members->setAdditionalText(Parametre);
+    const QString tekst = members->errorText();
+    return EStandinFault(generel::TInvalidStateException::WireException, std::move(members), tekst);
+}
+
 void CreateFejltekstSchema(sqlite3 *Db)
 {
     for (const char *statement : kFejltekstSchema)
