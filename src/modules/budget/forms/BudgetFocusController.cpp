@@ -59,11 +59,10 @@ TBudgetFocusController *TBudgetFocusController::ForGrid(TQ27TreeGrid *Grid)
     ny->grid = Grid;
     if (!Grid || Grid->OnKOVBuildSearchList())
         return ny;
-    Grid->SetOnKOVBuildSearchList(
-        [ny](TNodeContainer *NodeListe, TKOVObjectList *SoegeListe) {
-            Q_UNUSED(NodeListe);
-            ny->KontoLinjeFilter(SoegeListe);
-        });
+    Grid->SetOnKOVBuildSearchList([ny](TNodeContainer *NodeListe, TKOVObjectList *SoegeListe) {
+        Q_UNUSED(NodeListe);
+        ny->KontoLinjeFilter(SoegeListe);
+    });
     ny->KontoLinjeFilter(Grid->listeSoeg());
     return ny;
 }
