@@ -25,15 +25,6 @@ TBudgetMaanedsfordelingStateCO *FordelingFraSvar(const budget::BudgetMaanedsford
     return TQ27CorbaFacade::GetObjectFromState<TBudgetMaanedsfordelingStateCO>(Svar->id(), Svar);
 }
 
-// Var gives back the object it held and receives the one of Value (null for none or no id).
-template<class TCO, class TValue>
-void ErstatObjekt(TCO *&Var, const std::shared_ptr<TValue> &Value)
-{
-    if (Var)
-        TKOVForretningsKlasse::Free(Var);
-    Var = Value && !Value->id().isEmpty() ? TQ27CorbaFacade::GetObjectFromState<TCO>(Value->id(), Value) : nullptr;
-}
-
 } // namespace
 
 TKOVObjectList *TBudgetFacadeCO::listMaanedsFordelinger(int FordelingsKode, int EjerKode)
@@ -69,8 +60,8 @@ TBudgetMaanedsfordelingStateCO *TBudgetFacadeCO::listMaanedsfordeling(int System
         svar = Stub().listMaanedsfordeling(SystemNummer, KontoGrund, KontoSpec, Kolonne->GetState(),
             static_cast<budget::Modul>(Modul), linier, EksternOpstilling, saldi, modKonti, ModKontoGrund, ModKontoSpec,
             KasseOmsaetning, Opfoelgning, konto, modKonto, KontoKilde, AktuelVersion());
-        ErstatObjekt(Konto, konto);
-        ErstatObjekt(ModKonto, modKonto);
+        ReplaceObject(Konto, konto);
+        ReplaceObject(ModKonto, modKonto);
         if (GenopbygLinier)
             ReplaceList(Linier, ListFromStates(TBudgetMaanedsfordelingslinieStateCO::StaticClass(), ToStates(linier)));
         ReplaceList(Saldi, ListFromStates(TBudgetMaanedsfordelingSaldoStateCO::StaticClass(), ToStates(saldi)));
