@@ -1658,6 +1658,123 @@ TEST_F(BudgetFacadeCOTest, EveryMethodSendsItsOwnOperationOnce)
     EXPECT_EQ(operationer.size(), 210u);
 }
 
+// The copy of chosen definitions sends one order per definition, carrying its id and period and the
+// method "Udvalgte kalkuler" with no line or branch range; the orders do not outlive the call.
+TEST_F(BudgetFacadeCOTest, TheCopyOfChosenDefinitionsSendsAnOrderPerDefinition)
+{
+    auto *til = New<TKalkuleKopiStateCO>();
+    FExchange.Answers = {Result("0")};
+    FFacade->kopierUdvalgteKalkuler(nullptr, til);
+    EXPECT_EQ(Operation(), "kopierUdvalgteKalkuler");
+    EXPECT_EQ(Arg(0), "[]");
+
+    TKOVObjectList *definitioner = List(new TKOVObjectList);
+    definitioner->Add(
+        Stored<TKalkuledefinitionStateCO, budget::TKalkuledefinitionState>(Rec<budget::TKalkuledefinitionState>("D1")));
+    definitioner->Objects(0)->IncRefCount();
+    auto *definition = static_cast<TKalkuledefinitionStateCO *>(definitioner->Objects(0));
+    definition->periodeFra()->SetAsInteger(20270101);
+    definition->periodeTil()->SetAsInteger(20271231);
+    FExchange.Answers = {Result("4")};
+    EXPECT_EQ(FFacade->kopierUdvalgteKalkuler(definitioner, til), 4);
+    const boost::json::array ordrer = boost::json::parse(Arg(0)).as_array();
+    ASSERT_EQ(ordrer.size(), 1u);
+    const boost::json::object &ordre = ordrer.at(0).as_object();
+    EXPECT_EQ(ordre.at("id"), "D1");
+    EXPECT_EQ(ordre.at("fraDato"), 20270101);
+    EXPECT_EQ(ordre.at("tilDato"), 20271231);
+    EXPECT_EQ(ordre.at("kopiMetode"), "Udvalgte kalkuler");
+    for (const char *intervalFelt : {"fraLinieNr", "tilLinieNr", "fraProduktionsgren", "tilProduktionsgren"})
+        EXPECT_EQ(ordre.at(intervalFelt), TQ27CorbaObject::NullInt) << intervalFelt;
+}
+
+// A done printout-order save gives back the caller's order and column and frees the choices; a failed one
+// leaves them all as they were.
+TEST_F(BudgetFacadeCOTest, APrintoutOrderSaveFreesItsChoicesOnlyWhenDone)
+{
+    auto *bestilling
+        = Stored<TUdskriftsBestilStateCO, budget::TUdskriftsBestilState>(Rec<budget::TUdskriftsBestilState>("B1"));
+    auto *kolonne = Stored<TKolonneOpstillingStateCO, budget::TKolonneOpstillingState>(
+        Rec<budget::TKolonneOpstillingState>("K1"));
+    auto *valg = ::CreateNew<TUdskriftsBestilValgStateCO>();
+    TKOVObjectList *liste = new TKOVObjectList;
+    liste->Add(valg);
+
+    Fail([] { throw std::runtime_error("x"); });
+    TMultiError *fejl = nullptr;
+    EXPECT_THROW(FFacade->saveUdskriftsBestil(10001, bestilling, liste, fejl, kolonne), EKOVSaveException);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->Count(), 1);
+    EXPECT_TRUE(bestilling->IsLive());
+    Fail(nullptr);
+
+    FHeld.removeOne(bestilling);
+    FHeld.removeOne(kolonne);
+    FExchange.Answers = {Outs({Items(Rec<budget::TUdskriftsBestilValgState>("V1")), Items(Invalid(1820010))},
+        Rec<budget::TUdskriftsBestilState>("B1"))};
+    auto *gemt = Held(FFacade->saveUdskriftsBestil(10001, bestilling, liste, fejl, kolonne));
+    EXPECT_EQ(Operation(), "saveUdskriftsBestil");
+    EXPECT_EQ(liste, nullptr);
+    EXPECT_EQ(gemt, bestilling) << "the order saved is the live one, held once more for the caller";
+    EXPECT_EQ(Errors(fejl), "1820010/0");
+}
+
+// The import log takes the answer's folders and environment into the master data, also with no log lines.
+TEST_F(BudgetFacadeCOTest, TheImportLogFillsTheMasterDataAlsoWhenEmpty)
+{
+    auto *stamdata = New<TStamdataBasisoplStateCO>();
+    FExchange.Answers = {Outs({R"({"id":"S1","miljoe":"PROD","initialDirEmnegrupper":"/g","initialDirEmner":"/e",)"
+                               R"("initialDirBasisoplysninger":"/b"})"},
+        Items(""))};
+    EXPECT_EQ(List(FFacade->listIndlaesBasisoplysningerLog(stamdata))->Count(), 0);
+    EXPECT_EQ(Operation(), "listIndlaesBasisoplysningerLog");
+    EXPECT_EQ(stamdata->miljoe(), QStringLiteral("PROD"));
+    EXPECT_EQ(stamdata->initialDirEmnegrupper(), QStringLiteral("/g"));
+    EXPECT_EQ(stamdata->initialDirEmner(), QStringLiteral("/e"));
+    EXPECT_EQ(stamdata->initialDirBasisoplysninger(), QStringLiteral("/b"));
+}
+
+// The reconciliation hands out its columns, lines and sum lines; a line answered twice is listed once. A
+// line save answered with questions hands back only the questions.
+TEST_F(BudgetFacadeCOTest, TheReconciliationListsItsLinesAndAsksBeforeSaving)
+{
+    for (const bool dobbelt : {false, true}) {
+        SCOPED_TRACE(dobbelt);
+        const std::string a = Rec<budget::TResultatBudgetLinieState>("R1", 3);
+        const std::string b = Rec<budget::TResultatBudgetLinieState>(dobbelt ? "R1" : "R2", 5);
+        FExchange.Answers = {Outs({Items(Rec<budget::TKolonneOpstillingState>("K1")), Items(a + "," + b),
+            Items(Rec<budget::TResultatBudgetLinieState>("S1")), Items("")})};
+        TKOVObjectList *kolonner = nullptr;
+        TKOVObjectList *linier = nullptr;
+        TKOVObjectList *sumLinier = nullptr;
+        TMultiError *fejl = nullptr;
+        FFacade->listAfstemIntern(10001, 2, 0, 1, true, kolonner, linier, sumLinier, fejl, false);
+        List(kolonner);
+        List(linier);
+        List(sumLinier);
+        EXPECT_EQ(Operation(), "listAfstemIntern");
+        EXPECT_EQ(kolonner->Count(), 1);
+        EXPECT_EQ(sumLinier->Count(), 1);
+        EXPECT_EQ(linier->Count(), dobbelt ? 1 : 2);
+        EXPECT_EQ(fejl, nullptr);
+    }
+
+    auto *linie = Stored<TResultatBudgetLinieStateCO, budget::TResultatBudgetLinieState>(
+        Rec<budget::TResultatBudgetLinieState>("R1"));
+    FExchange.Answers = {Outs({Items(Rec<budget::TResultatBudgetLinieState>("R1", 7)), Items(""),
+        Items(Invalid(1820020)), Items(Invalid(1820021))})};
+    TKOVObjectList *linier = nullptr;
+    TKOVObjectList *sumLinier = nullptr;
+    TMultiError *fejl = nullptr;
+    TMultiError *spoergsmaal = nullptr;
+    FFacade->saveAfstemInternLinie(10001, 2, 0, linier, sumLinier, 1, true, linie, fejl, false, spoergsmaal);
+    EXPECT_EQ(Operation(), "saveAfstemInternLinie");
+    EXPECT_EQ(linier, nullptr);
+    EXPECT_EQ(sumLinier, nullptr);
+    EXPECT_EQ(fejl, nullptr);
+    EXPECT_EQ(Errors(spoergsmaal), "1820021/1");
+}
+
 // The system object makes its budget facade once and lets it go with the other facades.
 TEST_F(BudgetFacadeCOTest, TheSystemObjectsBudgetFacadeGoesWithClearFacades)
 {
