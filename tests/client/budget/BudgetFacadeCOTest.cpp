@@ -412,19 +412,58 @@ TEST_F(BudgetFacadeCOTest, ALineSaveWithQuestionsSetsOnlyTheQuestions)
 // The budget version of the task lists and the printout orders is the system object's at each call.
 TEST_F(BudgetFacadeCOTest, TheBudgetVersionIsReadAtEachCall)
 {
-    for (const int version : {0, 7}) {
-        SCOPED_TRACE(version);
-        FSystem->SetaktuelBudgetVersionNr(version);
-        FExchange.Answers = {Outs({Items(""), Items(""), Items("")})};
-        TKOVObjectList *opgaver = nullptr;
-        FFacade->listBudgetOpgaver(10001, opgaver, true);
-        List(opgaver);
-        EXPECT_EQ(LeadingArgs(2), "[10001," + std::to_string(version) + "]");
-
-        FExchange.Answers = {Result(Items(""))};
-        List(FFacade->listDriftskreditForAktiveOpgaver(10001));
-        EXPECT_EQ(Operation(), "listDriftskreditForAktiveOpgaver");
-        EXPECT_EQ(Args(), "[10001," + std::to_string(version) + "]");
+    auto *kolonne = Stored<TKolonneOpstillingStateCO, budget::TKolonneOpstillingState>(
+        Rec<budget::TKolonneOpstillingState>("K1"));
+    const struct
+    {
+        const char *Operation;
+        std::size_t Position;
+        std::function<void(TBudgetFacadeCO &)> Call;
+    } cases[] = {
+        {"listBudgetOpgaver", 1,
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *opgaver = nullptr;
+                F.listBudgetOpgaver(10001, opgaver, true);
+                Keep(opgaver);
+            }},
+        {"listKolonneOpsaetning", 2, [this](TBudgetFacadeCO &F) { Keep(F.listKolonneOpsaetning(10001, 1)); }},
+        {"listDriftskreditForAktiveOpgaver", 1,
+            [this](TBudgetFacadeCO &F) { Keep(F.listDriftskreditForAktiveOpgaver(10001)); }},
+        {"listUdskriftsBestil", 2,
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *valg = nullptr;
+                TKOVObjectList *kolonner = nullptr;
+                TMultiError *fejl = nullptr;
+                Keep(F.listUdskriftsBestil(10001, 700, valg, kolonner, fejl));
+                Keep(valg);
+                Keep(kolonner);
+                Errors(fejl);
+            }},
+        {"listMaanedsfordeling", 16,
+            [this, kolonne](TBudgetFacadeCO &F) {
+                TKOVObjectList *linier = nullptr;
+                TKOVObjectList *saldi = nullptr;
+                TKOVObjectList *modKonti = nullptr;
+                TKontoStateCO *konto = nullptr;
+                TKontoStateCO *modKonto = nullptr;
+                Answered(F.listMaanedsfordeling(10001, 2110, 0, kolonne, 0, linier, false, saldi, modKonti, 0, 0, false,
+                    false, konto, modKonto, 1, true));
+                Keep(linier);
+                Keep(saldi);
+                Keep(modKonti);
+                Held(konto);
+                Held(modKonto);
+            }},
+    };
+    for (const auto &c : cases) {
+        for (const int version : {0, 7}) {
+            SCOPED_TRACE(std::string(c.Operation) + " " + std::to_string(version));
+            FSystem->SetaktuelBudgetVersionNr(version);
+            FExchange.Answers = {Svar(c.Operation)};
+            c.Call(*FFacade);
+            EXPECT_EQ(Operation(), c.Operation);
+            EXPECT_EQ(Arg(c.Position), std::to_string(version));
+        }
     }
 }
 
