@@ -3,7 +3,8 @@
 // taking the answer into the object sent and re-keying a new one, deletes of objects never stored
 // (nothing sent), line saves answered with questions (only the questions handed back), the budget
 // version read at each call, the four failure mappings, and the refusals of the year-end copies and the
-// printout orders' lists handed back.
+// printout orders' lists handed back; then the methods with rules of their own, and every method sending
+// its own operation.
 
 #include <functional>
 #include <memory>
