@@ -1815,6 +1815,78 @@ TEST_F(BudgetFacadeCOTest, TheReconciliationListsItsLinesAndAsksBeforeSaving)
     EXPECT_EQ(Errors(spoergsmaal), "1820021/1");
 }
 
+// The unit-calculation reads list their lines as first read: a line alive keeps its values. The line save
+// lists the changed lines as answered, and the calculation always takes the answer.
+TEST_F(BudgetFacadeCOTest, TheUnitCalculationsListTheirLinesAsFirstRead)
+{
+    auto *linie = Stored<TEnhedsKalkuleLinieStateCO, budget::TEnhedsKalkuleLinieState>(
+        Rec<budget::TEnhedsKalkuleLinieState>("L1", 1));
+    const QString tekst = linie->tekst();
+    const std::string nyLinie = Items(Rec<budget::TEnhedsKalkuleLinieState>("L1", 5));
+    const auto linier = [&](TKOVObjectList *List) {
+        ASSERT_NE(List, nullptr);
+        ASSERT_EQ(List->Count(), 1);
+        EXPECT_EQ(List->Objects(0), linie);
+    };
+    const struct
+    {
+        const char *Operation;
+        std::string Answer;
+        std::function<TKOVObjectList *(TBudgetFacadeCO &)> Call;
+    } cases[] = {
+        {"listEnhedsKalkule", Outs({nyLinie, Items("")}, Rec<budget::TEnhedsKalkuleState>("E1")),
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *ud = nullptr;
+                TKOVObjectList *kriterier = nullptr;
+                Answered(F.listEnhedsKalkule(ud, nullptr, nullptr, QStringLiteral("D1"), kriterier, true));
+                Keep(kriterier);
+                return ud;
+            }},
+        {"listEnhedsKalkuleMedKriterier", Outs({nyLinie}, Rec<budget::TEnhedsKalkuleState>("E4")),
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *ud = nullptr;
+                Answered(F.listEnhedsKalkuleMedKriterier(ud, nullptr, nullptr, QStringLiteral("D1"), nullptr, true));
+                return ud;
+            }},
+        {"listEnhedsKalkuleLand", Outs({nyLinie, Items("")}, Rec<budget::TEnhedsKalkuleLandState>("E2")),
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *ud = nullptr;
+                TKOVObjectList *kriterier = nullptr;
+                Answered(F.listEnhedsKalkuleLand(10001, 110, nullptr, nullptr, ud, kriterier, true, 1));
+                Keep(kriterier);
+                return ud;
+            }},
+        {"listEnhedsKalkuleLandMedKriterier", Outs({nyLinie}, Rec<budget::TEnhedsKalkuleLandState>("E5")),
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *ud = nullptr;
+                Answered(F.listEnhedsKalkuleLandMedKriterier(10001, 110, nullptr, nullptr, ud, nullptr, true, 1));
+                return ud;
+            }},
+        {"listEnhedsKalkuleEjendom", Outs({nyLinie}, Rec<budget::TEnhedsKalkuleEjendomState>("E3")),
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *ud = nullptr;
+                Answered(F.listEnhedsKalkuleEjendom(10001, 1, 110, nullptr, nullptr, ud, true));
+                return ud;
+            }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Operation);
+        FExchange.Answers = {c.Answer};
+        linier(List(c.Call(*FFacade)));
+        EXPECT_EQ(Operation(), c.Operation);
+        EXPECT_EQ(linie->tekst(), tekst);
+    }
+
+    FExchange.Answers = {Outs({nyLinie}, Rec<budget::TEnhedsKalkuleEjendomState>("E6"))};
+    TKOVObjectList *aendrede = nullptr;
+    auto *kalkule
+        = Held(FFacade->saveEnhedsKalkuleEjendom(10001, 2, 1, 1, 110, nullptr, nullptr, linie, aendrede, true));
+    linier(List(aendrede));
+    ASSERT_NE(kalkule, nullptr);
+    EXPECT_EQ(kalkule->ObjectID(), QStringLiteral("E6"));
+    EXPECT_NE(linie->tekst(), tekst) << "the saved line takes the answer";
+}
+
 // The system object makes its budget facade once and lets it go with the other facades.
 TEST_F(BudgetFacadeCOTest, TheSystemObjectsBudgetFacadeGoesWithClearFacades)
 {
