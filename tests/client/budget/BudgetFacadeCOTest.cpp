@@ -58,6 +58,7 @@
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
 
 namespace BudgetFacadeCOTest {
 
@@ -1885,6 +1886,27 @@ TEST_F(BudgetFacadeCOTest, TheUnitCalculationsListTheirLinesAsFirstRead)
     ASSERT_NE(kalkule, nullptr);
     EXPECT_EQ(kalkule->ObjectID(), QStringLiteral("E6"));
     EXPECT_NE(linie->tekst(), tekst) << "the saved line takes the answer";
+}
+
+// The remark document is asked for with the document editor's remark file in its eighth place; the
+// comma-separated report hands back the bytes the server sent.
+TEST_F(BudgetFacadeCOTest, TheRemarkDocumentAndTheReportPassTheirFileAndBytes)
+{
+    FExchange.Answers = {Result(R"({"id":"BD1","bemerkningId":"B7","bemerkning_binaer":"YWJj"})")};
+    auto *dokument = Held(
+        FFacade->listBudgetBemBinaerDialogue(10001, 700, QStringLiteral("T1"), QStringLiteral("KO1"), 3, 0, 0, true));
+    EXPECT_EQ(Operation(), "listBudgetBemBinaerDialogue");
+    EXPECT_EQ(Arg(7), '"' + TUdskriftsController::GetBemerkningXmlFile().toStdString() + '"');
+    EXPECT_EQ(Arg(8), "true");
+    ASSERT_NE(dokument, nullptr);
+    EXPECT_EQ(dokument->ObjectID(), QStringLiteral("BD1"));
+
+    FExchange.Answers = {Result(R"({"":"UnVkZTtWZXJzaW9u"})")};
+    QByteArray rapport;
+    FFacade->hentKommasepareretRapport(2, std::make_shared<budget::TKommasepareretRapportSoegeParamState>(), rapport);
+    EXPECT_EQ(Operation(), "hentKommasepareretRapport");
+    EXPECT_EQ(Arg(0), "2");
+    EXPECT_EQ(rapport, QByteArray("Rude;Version"));
 }
 
 // The system object makes its budget facade once and lets it go with the other facades.
