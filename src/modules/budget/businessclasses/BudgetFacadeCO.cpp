@@ -16,7 +16,9 @@
 #include "modules/budget/businessclasses/KalkuledefinitionslinieStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
+#include "modules/main/EjetObjektListe.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
 
 using namespace FacadeCalls;
 using namespace budgetfacade;
@@ -338,6 +340,43 @@ TKOVObjectList *TBudgetFacadeCO::listUdskriftsBestil(
         Kolonner, ListFromStates(TKolonneOpstillingStateCO::StaticClass(), ToStates(kolonner), TRefresh::KeepLive));
     SetErrors(Fejl, fejl, false);
     return ListFromStates(TUdskriftsBestilStateCO::StaticClass(), ToStates(bestillinger), TRefresh::KeepLive);
+}
+
+TUdskriftsBestilStateCO *TBudgetFacadeCO::saveUdskriftsBestil(int SystemNummer, TUdskriftsBestilStateCO *Bestilling,
+    TKOVObjectList *&Valg, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne)
+{
+    Bestilling->SaveObject();
+    Kolonne->SaveObject();
+    auto valg = StatesOf<TUdskriftsBestilValgStateCO>(Valg);
+    budget::UdskriftsBestilState svar;
+    bool svaret = false;
+    Guarded(&HandleObjectSaveError, static_cast<TKOVCorbaObject *>(Bestilling), [&] {
+        generel::InvalidStateStates fejl;
+        svar = Stub().saveUdskriftsBestil(SystemNummer, Bestilling->GetState(), valg, fejl, Kolonne->GetState());
+        SetErrors(Fejl, fejl, false);
+        svaret = true;
+    });
+    if (!svaret)
+        return nullptr;
+    // The choices alive take the answer's; a list of them is not handed back.
+    TFrigivObjektListe()(ListFromStates(TUdskriftsBestilValgStateCO::StaticClass(), ToStates(valg)));
+    if (Valg)
+        TFrigivObjektListe()(Valg);
+    Valg = nullptr;
+    TUdskriftsBestilStateCO *gemt = ObjectFromAnswer<TUdskriftsBestilStateCO>(svar);
+    TKOVForretningsKlasse::Free(Kolonne);
+    TKOVForretningsKlasse::Free(Bestilling);
+    return gemt;
+}
+
+TDialogueUdskriftStateCO *TBudgetFacadeCO::udskrivBudgetUdskrift(
+    TUdskriftsParamStateCO *Param, TUdskriftsBestilStateCO *Bestilling, const TKOVObjectList *Valg)
+{
+    Param->SaveObject();
+    Bestilling->SaveObject();
+    const auto valg = StatesOf<TUdskriftsBestilValgStateCO>(Valg);
+    return ReadOne<TDialogueUdskriftStateCO>(
+        [&] { return Stub().udskrivBudgetUdskrift(Param->GetState(), Bestilling->GetState(), valg); });
 }
 
 void TBudgetFacadeCO::deleteUdskriftsBestil(TUdskriftsBestilStateCO *Bestilling, const QString &Niveau)

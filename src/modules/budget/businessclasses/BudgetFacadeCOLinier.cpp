@@ -327,3 +327,53 @@ void TBudgetFacadeCO::genberegnRaabalanceRuderMedSupplerende(int SystemNummer, i
             SystemNummer, AktuelBudgetVersionNr, VisAnvendte, VisOversigt, KasseOmsaetning, VisIntern);
     });
 }
+
+void TBudgetFacadeCO::listAfstemIntern(int SystemNummer, int AktuelBudgetVersionNr, int Dialog, int Gruppe, bool Alle,
+    TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TKOVObjectList *&SumLinier, TMultiError *&Fejl, bool MedSum)
+{
+    auto linier = FacadeCalls::StatesOf<TResultatBudgetLinieStateCO>(Linier);
+    budget::KolonneOpstillingStateArray kolonner;
+    budget::ResultatBudgetLinieStateArray sumLinier;
+    generel::InvalidStateStates fejl;
+    bool svaret = false;
+    BudgetRead([&] {
+        Stub().listAfstemIntern(SystemNummer, AktuelBudgetVersionNr, static_cast<budget::Dialog>(Dialog), Gruppe, Alle,
+            kolonner, linier, sumLinier, fejl, MedSum);
+        svaret = true;
+    });
+    if (!svaret)
+        return;
+    Kolonner = FacadeCalls::ListFromStates(TKolonneOpstillingStateCO::StaticClass(), FacadeCalls::ToStates(kolonner));
+    ReplaceAndWriteBack<TResultatBudgetLinieStateCO>(Linier, linier, FacadeCalls::TRefresh::Reload);
+    SumLinier
+        = FacadeCalls::ListFromStates(TResultatBudgetLinieStateCO::StaticClass(), FacadeCalls::ToStates(sumLinier));
+    FacadeCalls::SetErrors(Fejl, fejl, false);
+}
+
+void TBudgetFacadeCO::saveAfstemInternLinie(int SystemNummer, int AktuelBudgetVersionNr, int Dialog,
+    TKOVObjectList *&Linier, TKOVObjectList *&SumLinier, int Gruppe, bool Alle, TResultatBudgetLinieStateCO *Linie,
+    TMultiError *&Fejl, bool Bekraeftet, TMultiError *&Spoergsmaal)
+{
+    Linie->SaveObject();
+    auto linier = FacadeCalls::StatesOf<TResultatBudgetLinieStateCO>(Linier);
+    budget::ResultatBudgetLinieStateArray sumLinier;
+    generel::InvalidStateStates fejl;
+    generel::InvalidStateStates spoergsmaal;
+    bool svaret = false;
+    BudgetRead([&] {
+        Stub().saveAfstemInternLinie(SystemNummer, AktuelBudgetVersionNr, static_cast<budget::Dialog>(Dialog), linier,
+            sumLinier, Gruppe, Alle, Linie->GetState(), fejl, Bekraeftet, spoergsmaal);
+        svaret = true;
+    });
+    if (!svaret)
+        return;
+    // Lines answered with questions show a save that did not happen.
+    if (!spoergsmaal.isEmpty()) {
+        FacadeCalls::SetErrors(Spoergsmaal, spoergsmaal, true);
+        return;
+    }
+    ReplaceAndWriteBack<TResultatBudgetLinieStateCO>(Linier, linier, FacadeCalls::TRefresh::Reload);
+    SumLinier
+        = FacadeCalls::ListFromStates(TResultatBudgetLinieStateCO::StaticClass(), FacadeCalls::ToStates(sumLinier));
+    FacadeCalls::SetErrors(Fejl, fejl, false);
+}
