@@ -1,8 +1,12 @@
 // TBudgetFacadeCO: the asset register of the balance and the remarks of the budget printouts.
 
-#include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_co.h"
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/bemerkninger/co/BemerkningDialogueStateCO.h"
+#include "interfaces/budget/c/BudgetFacadeStub.h"
+#include "interfaces/budget/co/BudgetBemerkningStateCO.h"
+#include "interfaces/budget/i/AfskrivningSpecifikationLinieState.h"
+#include "interfaces/budget/i/AfskrivningVariableState.h"
+#include "interfaces/budget/i/BudgetBemerkningState.h"
+#include "interfaces/budget/i/KolonneOpstillingState.h"
 #include "modules/budget/businessclasses/AfskrivningSpecifikationLinieStateCO.h"
 #include "modules/budget/businessclasses/AfskrivningVariableStateCO.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"

@@ -1,8 +1,13 @@
 // TBudgetFacadeCO: the monthly distribution of a budget line, the distribution codes and the operating
 // credit month by month.
 
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/c/BudgetFacadeStub.h"
+#include "interfaces/budget/co/BudgetMaanedsfordelingStateCO.h"
+#include "interfaces/budget/i/BudgetMaanedsfordelingModKontoState.h"
+#include "interfaces/budget/i/BudgetMaanedsfordelingSaldoState.h"
+#include "interfaces/budget/i/BudgetMaanedsfordelingState.h"
+#include "interfaces/budget/i/BudgetMaanedsfordelingslinieState.h"
+#include "interfaces/budget/i/KolonneOpstillingState.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetFacadeCOCalls.h"
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingModKontoStateCO.h"
