@@ -68,11 +68,11 @@ protected:
     {
         TSvar s;
         if (Forventet)
-            FBudget.kopierForventetStatusUltimoTilBudgetopgave(kOestergaard, AlternativNr, -2147483647, Ultimo, Primo,
-                Summer, {}, s.Fejl, s.Advarsler, 1);
+            FBudget.kopierForventetStatusUltimoTilBudgetopgave(
+                kOestergaard, AlternativNr, -2147483647, Ultimo, Primo, Summer, {}, s.Fejl, s.Advarsler, 1);
         else
-            FBudget.kopierStatusUltimoTilBudgetopgave(kOestergaard, AlternativNr, -2147483647, Ultimo, Primo, Summer,
-                {}, s.Fejl, s.Advarsler, 1);
+            FBudget.kopierStatusUltimoTilBudgetopgave(
+                kOestergaard, AlternativNr, -2147483647, Ultimo, Primo, Summer, {}, s.Fejl, s.Advarsler, 1);
         return s;
     }
 
@@ -187,8 +187,8 @@ TEST_F(StandinBudgetPrimoTest, ACopyThatCannotBeMadeReportsWhyAndStoresNothing)
 TEST_F(StandinBudgetPrimoTest, VestergaardsLockedTaskRefusesTheCopy)
 {
     TSvar s;
-    FBudget.kopierStatusUltimoTilBudgetopgave(5002, 1, -2147483647, (kAar - 1) * 10000 + 1231, kAar * 10000 + 101,
-        false, {}, s.Fejl, s.Advarsler, 1);
+    FBudget.kopierStatusUltimoTilBudgetopgave(
+        5002, 1, -2147483647, (kAar - 1) * 10000 + 1231, kAar * 10000 + 101, false, {}, s.Fejl, s.Advarsler, 1);
     ASSERT_EQ(s.Fejl.size(), 1);
     EXPECT_EQ(s.Fejl[0]->errorCode(), 1820302);
     ASSERT_EQ(s.Advarsler.size(), 1);
