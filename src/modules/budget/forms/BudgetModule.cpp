@@ -2,7 +2,13 @@
 
 #include "controls/Q27Form.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
+#include "modules/budget/forms/FAlternativ.h"
+#include "modules/budget/forms/FBudgetKopi.h"
+#include "modules/budget/forms/FBudgetKopiAndenEjendom.h"
+#include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FBudgetSuper.h"
+#include "modules/budget/forms/FBudgetVaelg.h"
+#include "modules/budget/forms/FRegnskabOpgave.h"
 
 void RegisterBudgetModule()
 {
@@ -16,4 +22,10 @@ void RegisterBudgetModule()
     RegistrerBudgetKontoNrOgTekst();
 
     // The budget screens and dialogs with their access levels, one line each.
+    RegistrerForm<TfrmBudgetValg>(499, 499);
+    RegistrerForm<TfrmAlternativ>(499, 499);
+    RegistrerForm<TfrmRegnskabOpgave>(499, 499);
+    RegistrerForm<TfrmBudgetKopi>(499, 499);
+    RegistrerForm<TfrmBudgetKopiAndenEjendom>(499, 499);
+    RegistrerForm<TfrmBudgetOpgaver>(499, 499);
 }
