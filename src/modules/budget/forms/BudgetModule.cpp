@@ -1,6 +1,7 @@
 #include "modules/budget/forms/BudgetModule.h"
 
 #include "controls/Q27Form.h"
+#include "kovtools/KOVClass.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/budget/forms/FAlternativ.h"
 #include "modules/budget/forms/FBudgetKopi.h"
@@ -8,7 +9,10 @@
 #include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
+#include "modules/budget/forms/FKolonneopsaetning.h"
+#include "modules/budget/forms/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
+#include "modules/budget/forms/kolonneOpstillingParameter.h"
 
 void RegisterBudgetModule()
 {
@@ -20,6 +24,8 @@ void RegisterBudgetModule()
     RegisterBudgetClasses();
     // The accounts of the delete commands' duplicate-account warning.
     RegistrerBudgetKontoNrOgTekst();
+    // The rows of the column set-up dialog's grid.
+    RegisterClass(TkolonneOpstillingParameter::StaticClass());
 
     // The budget screens and dialogs with their access levels, one line each.
     RegistrerForm<TfrmBudgetValg>(499, 499);
@@ -28,4 +34,6 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmBudgetKopi>(499, 499);
     RegistrerForm<TfrmBudgetKopiAndenEjendom>(499, 499);
     RegistrerForm<TfrmBudgetOpgaver>(499, 499);
+    RegistrerForm<TfrmKolonneopsaetning>(499, 499);
+    RegistrerForm<TfrmKolonneopsaetningGem>(499, 499);
 }

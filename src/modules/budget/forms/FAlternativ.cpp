@@ -49,8 +49,7 @@ TfrmAlternativ::TfrmAlternativ(QWidget *Owner, bool Overfoer)
     setWindowTitle(QStringLiteral("Alternativer"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController(
-        this, pocAlternativ, "pocAlternativ", esAlternativ, "esAlternativ", "TAlternativStateCO");
+    OpretObjektController(this, pocAlternativ, "pocAlternativ", esAlternativ, "esAlternativ", "TAlternativStateCO");
     esAlternativ->SetKOVPerformValidate(true);
 
     Build(this,
@@ -74,8 +73,8 @@ TfrmAlternativ::TfrmAlternativ(QWidget *Owner, bool Overfoer)
         this, pmAlternativ, "mniNytAlternativ", QStringLiteral("N&yt alternativ"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     mniSletAlternativ = BudgetMenupunkt(this, pmAlternativ, "mniSletAlternativ", QStringLiteral("&Slet alternativ"),
         QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortrydRettelse = BudgetMenupunkt(this, pmAlternativ, "mniFortrydRettelse",
-        QStringLiteral("&Fortryd rettelse"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniFortrydRettelse = BudgetMenupunkt(this, pmAlternativ, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"),
+        QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(mniNytAlternativ, &QAction::triggered, this, [this] { NytAlternativ(); });
     connect(mniSletAlternativ, &QAction::triggered, this, [this] { SletAlternativ(); });
     connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });
@@ -92,8 +91,7 @@ TfrmAlternativ::TfrmAlternativ(QWidget *Owner, bool Overfoer)
     grid->SetKOVMaintainEmptyLine(FRedigerbar);
     grid->setEnabled(FRedigerbar);
     grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Kolonne, bool &Tilladt) {
-        Tilladt = FRedigerbar
-            && (Kolonne != QLatin1String("alternativNr") || TKOVCorbaObject::IsNewID(Obj));
+        Tilladt = FRedigerbar && (Kolonne != QLatin1String("alternativNr") || TKOVCorbaObject::IsNewID(Obj));
     });
     grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Kolonne, QColor &Baggrund, QColor &) {
         const bool redigerbar = FRedigerbar
@@ -156,8 +154,8 @@ void TfrmAlternativ::Indlaes()
     const auto frigiv = qScopeGuard([&alternativer] { FreeAndNilObjectList(alternativer); });
     KaldOgVisFejl(fmErrorPanel, [&alternativer] {
         const TTimeglas timeglas;
-        alternativer = MedGenforsoeg(
-            [] { return SystemKlasse()->BudgetFacade()->listAlternativ(BudgetSystemNummer()); });
+        alternativer
+            = MedGenforsoeg([] { return SystemKlasse()->BudgetFacade()->listAlternativ(BudgetSystemNummer()); });
     });
     if (alternativer) {
         alternativer->ClearSortProperties();
@@ -187,7 +185,8 @@ void TfrmAlternativ::GemAlternativ()
     }
     try {
         const TTimeglas timeglas;
-        MedGenforsoeg([alternativ] { SystemKlasse()->BudgetFacade()->saveAlternativ(alternativ, BudgetSystemNummer()); });
+        MedGenforsoeg(
+            [alternativ] { SystemKlasse()->BudgetFacade()->saveAlternativ(alternativ, BudgetSystemNummer()); });
     } catch (const EKOVSaveException &E) {
         VisFejl(fmErrorPanel, KaldetsFejl(E), alternativ);
         grid->CancelCellEdit();
@@ -199,9 +198,9 @@ void TfrmAlternativ::NytAlternativ()
 {
     if (!FRedigerbar)
         return;
+    // One new row at a time.
     TKOVForretningsKlasse *aktuel = grid->GetCurrentObject();
-    if (aktuel && TKOVCorbaObject::IsNewID(aktuel) && !grid->IsRowModified() && grid->GetObjectList()->Count() > 0
-        && grid->GetObjectList()->IndexOf(aktuel) == grid->GetObjectList()->Count() - 1)
+    if (aktuel && TKOVCorbaObject::IsNewID(aktuel) && !grid->IsRowModified())
         return;
     TAlternativStateCO *nyt = CreateNew<TAlternativStateCO>();
     const auto frigiv = qScopeGuard([nyt] { TKOVForretningsKlasse::Free(nyt); });

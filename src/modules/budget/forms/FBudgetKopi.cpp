@@ -90,8 +90,10 @@ TfrmBudgetKopi::TfrmBudgetKopi(QWidget *Owner, TBudgetKopiStateCO *Ordre)
             Row({
                 Group(Q27_CONTROL(gbValg), QString(),
                     Column({
-                        Q27_CONTROL(rbProduktion).Caption(QString::fromUtf8("Kopier produktionsbudget til efterfølgende år")),
-                        Q27_CONTROL(rbAlternativ).Caption(QStringLiteral("Kopier alternativ til alternativ / sted til sted")),
+                        Q27_CONTROL(rbProduktion)
+                            .Caption(QString::fromUtf8("Kopier produktionsbudget til efterfølgende år")),
+                        Q27_CONTROL(rbAlternativ)
+                            .Caption(QStringLiteral("Kopier alternativ til alternativ / sted til sted")),
                         Q27_CONTROL(rbAarsbudget).Caption(QString::fromUtf8("Kopier årsbudget til efterfølgende år")),
                         Q27_CONTROL(rbForventet).Caption(QStringLiteral("Kopier forventet resultat")),
                     })),
@@ -156,20 +158,19 @@ TfrmBudgetKopi::TfrmBudgetKopi(QWidget *Owner, TBudgetKopiStateCO *Ordre)
     grKopiBudget->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Kolonne, bool &Tilladt) {
         Tilladt = MaaRedigeres(dynamic_cast<TBudgetKopiStateCO *>(Obj), Kolonne);
     });
-    grKopiBudget->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Kolonne, QColor &Baggrund,
-                                         QColor &) {
-        const auto *raekke = dynamic_cast<TBudgetKopiStateCO *>(Obj);
-        if (!MaaRedigeres(raekke, Kolonne))
-            Baggrund = kIkkeRedigerbar;
-        else if (ErLookupCelle(raekke, Kolonne))
-            Baggrund = QColor(0xD2, 0xE1, 0xF6);
-    });
+    grKopiBudget->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Kolonne, QColor &Baggrund, QColor &) {
+            const auto *raekke = dynamic_cast<TBudgetKopiStateCO *>(Obj);
+            if (!MaaRedigeres(raekke, Kolonne))
+                Baggrund = kIkkeRedigerbar;
+            else if (ErLookupCelle(raekke, Kolonne))
+                Baggrund = QColor(0xD2, 0xE1, 0xF6);
+        });
     grKopiBudget->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Kolonne, TKOVError *&) {
         NyVaerdi(dynamic_cast<TBudgetKopiStateCO *>(Obj), Kolonne);
     });
-    grKopiBudget->RegistrerVisMulighed(QStringLiteral("alternativNr"), [this](TVisMulighederController *) {
-        VaelgAlternativ();
-    });
+    grKopiBudget->RegistrerVisMulighed(
+        QStringLiteral("alternativNr"), [this](TVisMulighederController *) { VaelgAlternativ(); });
     grKopiBudget->RegistrerVisMulighed(QStringLiteral("stedNr"), [this](TVisMulighederController *) { VaelgSted(); });
     grKopiBudget->RegistrerVisMulighed(
         QStringLiteral("fraaar"), [this](TVisMulighederController *) { VaelgOpgave(true); });
@@ -229,8 +230,7 @@ void TfrmBudgetKopi::Start()
         TBudgetOpgaveStateCO *kilde
             = SystemKlasse()->BudgetFacade()->hentBudgetOpgave(BudgetSystemNummer(), FOrdre->budgetOpgaveId());
         const auto frigiv = qScopeGuard([kilde] { TKOVForretningsKlasse::Free(kilde); });
-        rbForventet->setEnabled(
-            kilde && kilde->opfolgningUdvalgt() && kilde->opfolgningTilDato()->AsInteger() > 0);
+        rbForventet->setEnabled(kilde && kilde->opfolgningUdvalgt() && kilde->opfolgningTilDato()->AsInteger() > 0);
     } catch (const EKOVSaveException &E) {
         VisFejl(fmErrorPanel, KaldetsFejl(E));
     }
@@ -245,8 +245,13 @@ void TfrmBudgetKopi::FyldRaekker()
     FTil->Assign(FOrdre);
     FFra->SetkopierFraTil(QStringLiteral("Kopier fra"));
     FTil->SetkopierFraTil(QStringLiteral("Kopier til"));
-    if (Valg() != AlternativSted)
+    if (Valg() != AlternativSted) {
         FTil->Setfraaar(FTil->fraaar() + 1);
+        // A calendar-year task that names its to-year moves it along, so the proposal is one year on and
+        // not refused as a to-year before the from-year.
+        if (!FForskudtAar && !KopiTom(FTil->visTilaar()))
+            FTil->SetvisTilaar(FTil->visTilaar() + 1);
+    }
     if (!KopiHarSted(FFra)) {
         FTil->Setoverskrift(QString());
         FTil->SetunderOverskrift(QString());
@@ -270,7 +275,8 @@ void TfrmBudgetKopi::ValgSkiftet()
     FyldRaekker();
     gbUnderValg->setVisible(valg == AlternativSted);
     const bool forventet = valg == ForventetResultat;
-    for (QWidget *w : std::initializer_list<QWidget *>{lblOensker, cbBemaerkninger, cbForventetResultat, cbSummerAnlaeg})
+    for (QWidget *w :
+        std::initializer_list<QWidget *>{lblOensker, cbBemaerkninger, cbForventetResultat, cbSummerAnlaeg})
         w->setVisible(forventet);
     if (valg == AlternativSted)
         UnderValgSkiftet();
@@ -312,8 +318,7 @@ bool TfrmBudgetKopi::MaaRedigeres(const TBudgetKopiStateCO *Raekke, const QStrin
     if (!Raekke || !FRedigerbar)
         return false;
     const bool til = Raekke == FTil;
-    const bool overskrifter
-        = Egenskab == QLatin1String("overskrift") || Egenskab == QLatin1String("underOverskrift");
+    const bool overskrifter = Egenskab == QLatin1String("overskrift") || Egenskab == QLatin1String("underOverskrift");
     switch (Valg()) {
     case ProduktionFrem:
         return til

@@ -130,9 +130,8 @@ TfrmBudgetKopiAndenEjendom::TfrmBudgetKopiAndenEjendom(QWidget *Owner, const QSt
         if (!Kolonne.isEmpty() && Kolonne != QLatin1String("0"))
             Baggrund = kIkkeRedigerbar;
     });
-    grKopiBudget->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int, QVariant &Value) {
-        Value = Valgt(KopiAndenOpgave(Obj));
-    });
+    grKopiBudget->SetOnKOVGetValue(
+        [this](QObject *, TKOVForretningsKlasse *Obj, int, QVariant &Value) { Value = Valgt(KopiAndenOpgave(Obj)); });
     grKopiBudget->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int, const QVariant &Value, TKOVError *&) {
         TBudgetOpgaveStateCO *opgave = KopiAndenOpgave(Obj);
         if (!opgave)
@@ -155,8 +154,7 @@ TfrmBudgetKopiAndenEjendom::TfrmBudgetKopiAndenEjendom(QWidget *Owner, const QSt
         if (!Kolonne || Kolonne->PropertyName.isEmpty())
             return;
         gKopiAndenSortering.Klik(Kolonne->PropertyName);
-        SorterBudgetOpgaver(
-            grKopiBudget->GetObjectList(), gKopiAndenSortering.Egenskab, gKopiAndenSortering.Faldende);
+        SorterBudgetOpgaver(grKopiBudget->GetObjectList(), gKopiAndenSortering.Egenskab, gKopiAndenSortering.Faldende);
         grKopiBudget->RedrawList();
     });
 

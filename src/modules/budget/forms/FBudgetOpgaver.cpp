@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -94,8 +95,8 @@ TBudgetOpgaveStateCO *OpgaveMedId(const TKOVObjectList *Liste, const QString &Id
 
 } // namespace
 
-TfrmBudgetOpgaver::TfrmBudgetOpgaver(QWidget *Owner, bool VisOverfoer, bool Opfoelgning, bool Raabalance,
-    TKolonneOpstillingStateCO *KolonneOpstilling)
+TfrmBudgetOpgaver::TfrmBudgetOpgaver(
+    QWidget *Owner, bool VisOverfoer, bool Opfoelgning, bool Raabalance, TKolonneOpstillingStateCO *KolonneOpstilling)
     : TfrmQ27Dialog(Owner)
     , FKolonneOpstilling(KolonneOpstilling)
     , FVisOverfoer(VisOverfoer)
@@ -106,19 +107,20 @@ TfrmBudgetOpgaver::TfrmBudgetOpgaver(QWidget *Owner, bool VisOverfoer, bool Opfo
     setWindowTitle(QStringLiteral("Budgetopgaver"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController(this, pocBudgetopgaver, "pocBudgetopgaver", esBudgetopgaver, "esBudgetopgaver",
-        "TBudgetOpgaveStateCO");
+    OpretObjektController(
+        this, pocBudgetopgaver, "pocBudgetopgaver", esBudgetopgaver, "esBudgetopgaver", "TBudgetOpgaveStateCO");
     esBudgetopgaver->SetKOVPerformValidate(true);
+    FOpdateringsAdgang = HarOpdateringsAdgang(QLatin1Char('E'), false);
     OpretMenuer();
     Build(this,
         Column({
-            Row({Q27_CONTROL(lblVisLinjer).Caption(QStringLiteral("Vis linjer:")),
-                Q27_CONTROL(rbAlle).Caption("&Alle"), Q27_CONTROL(rbUdvalgte).Caption("&Udvalgte"), Stretch()}),
-            Q27_CONTROL(gridBudgetopgaver).MinimumSize(1180, 320).Stretch(1),
-            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            Row({Stretch(), Q27_CONTROL(pbOverfoer).Caption(QString::fromUtf8("Ov&erfør")).NoAutoDefault(),
-                Q27_CONTROL(pbOK).Caption("OK").NoAutoDefault()}),
-        })
+                   Row({Q27_CONTROL(lblVisLinjer).Caption(QStringLiteral("Vis linjer:")),
+                       Q27_CONTROL(rbAlle).Caption("&Alle"), Q27_CONTROL(rbUdvalgte).Caption("&Udvalgte"), Stretch()}),
+                   Q27_CONTROL(gridBudgetopgaver).MinimumSize(1180, 320).Stretch(1),
+                   Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+                   Row({Stretch(), Q27_CONTROL(pbOverfoer).Caption(QString::fromUtf8("Ov&erfør")).NoAutoDefault(),
+                       Q27_CONTROL(pbOK).Caption("OK").NoAutoDefault()}),
+               })
             .MenuBar(mmMain));
     fmErrorPanel->SkjulPanel();
     auto *visning = new QButtonGroup(this);
@@ -168,6 +170,7 @@ void TfrmBudgetOpgaver::OpretMenuer()
     mmMain->setObjectName(QStringLiteral("mmMain"));
     BudgetMenu(mmMain, "mniMenu", QStringLiteral("&Menu"))->menuAction()->setEnabled(false);
     QMenu *rediger = BudgetMenu(mmMain, "mniRediger", QStringLiteral("&Rediger"));
+    rediger->menuAction()->setEnabled(FOpdateringsAdgang);
     mniNyBudgetopgave = BudgetMenupunkt(
         this, rediger, "mniNyBudgetopgave", QStringLiteral("N&y budgetopgave"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     mniKopierBudgetopgave
@@ -222,10 +225,10 @@ void TfrmBudgetOpgaver::OpretGrid()
 {
     TQ27BudgetGrid *grid = gridBudgetopgaver;
     TilfoejKolonner(grid, kBudgetOpgaverKolonner);
-    const QStringList maaneder = {QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"),
-        QStringLiteral("apr"), QStringLiteral("maj"), QStringLiteral("jun"), QStringLiteral("jul"),
-        QStringLiteral("aug"), QStringLiteral("sep"), QStringLiteral("okt"), QStringLiteral("nov"),
-        QStringLiteral("dec")};
+    const QStringList maaneder
+        = {QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"), QStringLiteral("apr"),
+            QStringLiteral("maj"), QStringLiteral("jun"), QStringLiteral("jul"), QStringLiteral("aug"),
+            QStringLiteral("sep"), QStringLiteral("okt"), QStringLiteral("nov"), QStringLiteral("dec")};
     for (int i = 0; i < grid->KOVColumns()->Count(); ++i) {
         TObjectColumn *k = grid->KOVColumns()->GetItem(i);
         if (k->PropertyName == QLatin1String("framdn") || k->PropertyName == QLatin1String("tilmdn")) {
@@ -244,11 +247,9 @@ void TfrmBudgetOpgaver::OpretGrid()
     grid->SetKOVMultipleNewObjects(false);
     grid->SetKOVTitleSort(true);
     grid->SetPopupMenu(pmBudgetopgaver);
-    FOpdateringsAdgang = HarOpdateringsAdgang(QLatin1Char('E'), false);
     grid->SetKOVEditable(FOpdateringsAdgang);
     grid->SetKOVMaintainEmptyLine(FOpdateringsAdgang && !FOpfoelgning && !FRaabalance);
     grid->setEnabled(FOpdateringsAdgang);
-    mmMain->findChild<QAction *>(QStringLiteral("mniRediger"))->setEnabled(FOpdateringsAdgang);
 
     grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Kolonne, bool &Tilladt) {
         Tilladt = MaaRedigeres(dynamic_cast<TBudgetOpgaveStateCO *>(Obj), Kolonne);
@@ -267,14 +268,30 @@ void TfrmBudgetOpgaver::OpretGrid()
         if (Kolonne == QLatin1String("laast") && !opgave->laast())
             FLaasOpgave = opgave;
         if (Kolonne == QLatin1String("opfolgningUdvalgt") && opgave->opfolgningUdvalgt()
-            && !OpfoelgningsPeriodeLedig(opgave, gridBudgetopgaver->GetObjectList()))
+            && !OpfoelgningsPeriodeLedig(opgave, gridBudgetopgaver->GetObjectList())) {
+            opgave->SetopfolgningUdvalgt(false);
             Fejl = TKOVError::CreateCode(QStringLiteral("opfolgningUdvalgt"), SammePeriodeOpfoelgning, QString());
+        }
     });
     grid->SetOnKOVNewObjectCreated([](TKOVForretningsKlasse *Obj) {
         if (auto *opgave = dynamic_cast<TBudgetOpgaveStateCO *>(Obj)) {
             opgave->SetalternativNr(0);
             opgave->SetstedNr(0);
         }
+    });
+    // The padlock of a locked task, in the "Alt." column; darker on the current row.
+    grid->SetOnKOVCelleTegnet([this](TKOVForretningsKlasse *Obj, int ACol, int, const QRect &Rect, QPainter &Maler) {
+        const auto *opgave = dynamic_cast<TBudgetOpgaveStateCO *>(Obj);
+        if (!opgave || !opgave->laast() || ACol != Kolonne(QStringLiteral("alternativNr")))
+            return;
+        const bool aktuel = opgave == AktuelOpgave();
+        const QRect krop(Rect.left() + 6, Rect.bottom() - 18 + 7, 9, 8);
+        Maler.save();
+        Maler.setRenderHint(QPainter::Antialiasing);
+        Maler.setPen(QPen(aktuel ? QColor(120, 0, 0) : QColor(200, 0, 0), 1.5));
+        Maler.drawArc(QRect(krop.left() + 1, krop.top() - 6, 7, 10), 0, 180 * 16);
+        Maler.fillRect(krop, aktuel ? QColor(120, 0, 0) : QColor(200, 0, 0));
+        Maler.restore();
     });
     grid->SetOnKOVCustomTitleSort([this](TObjectColumn *Kolonne, TSortOrder) {
         if (Kolonne)
@@ -314,8 +331,8 @@ TBudgetOpgaveStateCO *TfrmBudgetOpgaver::HentBudgetOpgave(bool VisOverfoer, TKOV
     return valgt;
 }
 
-bool TfrmBudgetOpgaver::VaelgBudgetOpgave(bool VisOverfoer, bool Opfoelgning, bool Raabalance, TKOVError *&Fejl,
-    TKolonneOpstillingStateCO *KolonneOpstilling)
+bool TfrmBudgetOpgaver::VaelgBudgetOpgave(
+    bool VisOverfoer, bool Opfoelgning, bool Raabalance, TKOVError *&Fejl, TKolonneOpstillingStateCO *KolonneOpstilling)
 {
     TBudgetOpgaveStateCO *valgt
         = HentBudgetOpgave(VisOverfoer, nullptr, Opfoelgning, Raabalance, Fejl, KolonneOpstilling);
@@ -356,8 +373,8 @@ void TfrmBudgetOpgaver::showEvent(QShowEvent *Event)
     if (FVist)
         return;
     FVist = true;
-    const bool forventet = FKolonneOpstilling
-        && FKolonneOpstilling->opgType() == budget::OpgaveType::FORVENTETRESULTATOPGAVE;
+    const bool forventet
+        = FKolonneOpstilling && FKolonneOpstilling->opgType() == budget::OpgaveType::FORVENTETRESULTATOPGAVE;
     IndlaesListe(!(FOpfoelgning || forventet));
     PositionerPaaKolonne();
     // The follow-up's own task is found among the loaded rows, so the preselection takes effect.
@@ -426,13 +443,13 @@ void TfrmBudgetOpgaver::PositionerPaaKolonne()
     const TKolonneOpstillingStateCO *k = FKolonneOpstilling;
     const int kolonneFra = OpgaveDag(k->budgetPeriodeFra());
     const int kolonneTil = OpgaveDag(k->budgetOpfolgPeriodeTil()) > 0 ? OpgaveDag(k->budgetOpfolgPeriodeTil())
-                                                                       : OpgaveDag(k->budgetPeriodeTil());
+                                                                      : OpgaveDag(k->budgetPeriodeTil());
     const TKOVObjectList *liste = gridBudgetopgaver->GetObjectList();
     int fundet = -1;
     for (int i = 0; liste && i < liste->Count(); ++i) {
         const auto *o = static_cast<const TBudgetOpgaveStateCO *>(liste->Objects(i));
-        const int til = OpgaveDag(o->opfolgningTilDato()) > 0 ? OpgaveDag(o->opfolgningTilDato())
-                                                               : OpgaveDag(o->tilDato());
+        const int til
+            = OpgaveDag(o->opfolgningTilDato()) > 0 ? OpgaveDag(o->opfolgningTilDato()) : OpgaveDag(o->tilDato());
         const bool sted = o->stedNr() == k->stedNr() || (!OpgaveHarSted(o) && k->stedNr() == -1);
         if (OpgaveDag(o->fraDato()) != kolonneFra || til != kolonneTil || !sted)
             continue;
@@ -458,6 +475,16 @@ void TfrmBudgetOpgaver::PositionerPaaOpfoelgning()
     }
     if (fundet >= 0)
         GaaTilRaekke(fundet);
+}
+
+int TfrmBudgetOpgaver::Kolonne(const QString &Egenskab) const
+{
+    for (int c = 0; c < gridBudgetopgaver->ColCount(); ++c) {
+        const TObjectColumn *k = gridBudgetopgaver->GetColumnByGridCol(c);
+        if (k && k->PropertyName == Egenskab)
+            return c;
+    }
+    return -1;
 }
 
 bool TfrmBudgetOpgaver::Redigerbar() const
@@ -495,8 +522,8 @@ bool TfrmBudgetOpgaver::MaaRedigeres(const TBudgetOpgaveStateCO *Opgave, const Q
         QStringLiteral("overskrift"), QStringLiteral("underOverskrift")};
     if (altid.contains(Egenskab))
         return true;
-    static const QStringList ny
-        = {QStringLiteral("alternativNr"), QStringLiteral("stedNr"), QStringLiteral("framdn"), QStringLiteral("fraaar")};
+    static const QStringList ny = {
+        QStringLiteral("alternativNr"), QStringLiteral("stedNr"), QStringLiteral("framdn"), QStringLiteral("fraaar")};
     return TKOVCorbaObject::IsNewID(Opgave) && ny.contains(Egenskab);
 }
 
@@ -520,9 +547,9 @@ void TfrmBudgetOpgaver::CelleFarve(const TBudgetOpgaveStateCO *Opgave, const QSt
         return;
     }
     if (TKOVCorbaObject::IsNewID(Opgave)) {
-        static const QStringList beregnet = {QStringLiteral("ajourDato"), QStringLiteral("ajourIni"),
-            QStringLiteral("alternativTekst"), QStringLiteral("stedTekst"), QStringLiteral("tilmdn"),
-            QStringLiteral("tilaar")};
+        static const QStringList beregnet
+            = {QStringLiteral("ajourDato"), QStringLiteral("ajourIni"), QStringLiteral("alternativTekst"),
+                QStringLiteral("stedTekst"), QStringLiteral("tilmdn"), QStringLiteral("tilaar")};
         if (beregnet.contains(Egenskab))
             Baggrund = kOpgaveNyBeregnet;
         return;
@@ -553,7 +580,9 @@ void TfrmBudgetOpgaver::NyBudgetOpgave()
     TBudgetOpgaveStateCO *ny = CreateNew<TBudgetOpgaveStateCO>();
     const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
     const TKOVObjectList *liste = gridBudgetopgaver->GetObjectList();
-    const int index = liste->IsEmpty() ? 0 : std::min(gridBudgetopgaver->Row() - gridBudgetopgaver->FixedRows() + 1, liste->Count());
+    const int index = liste->IsEmpty()
+        ? 0
+        : std::min(gridBudgetopgaver->Row() - gridBudgetopgaver->FixedRows() + 1, liste->Count());
     gridBudgetopgaver->DoNewObjectCreated(ny);
     gridBudgetopgaver->InsertObject(ny, index, true, true);
     gridBudgetopgaver->setFocus();
@@ -577,7 +606,6 @@ void TfrmBudgetOpgaver::GemBudgetOpgave()
     TBudgetOpgaveStateCO *opgave = AktuelOpgave();
     if (!opgave)
         return;
-    const int raekke = gridBudgetopgaver->Row();
     if (!opgave->Validate()) {
         VisFejl(fmErrorPanel, opgave->Error(), opgave);
         return;
@@ -636,8 +664,6 @@ void TfrmBudgetOpgaver::GemBudgetOpgave()
         }
     }
     gridBudgetopgaver->RedrawList();
-    if (raekke >= gridBudgetopgaver->FixedRows() && raekke < gridBudgetopgaver->RowCount())
-        gridBudgetopgaver->GotoCell(gridBudgetopgaver->Col(), raekke);
     gridBudgetopgaver->setFocus();
 }
 
@@ -648,8 +674,8 @@ bool TfrmBudgetOpgaver::GemOpfoelgningTilDato(TBudgetOpgaveStateCO *Opgave)
         const TTimeglas timeglas;
         TMultiError *spoergsmaal = nullptr;
         TMultiError *advarsler = nullptr;
-        facade->saveBudgetOpfolgningTimeStampTilDato(BudgetSystemNummer(), Opgave->ObjectID(), spoergsmaal, false,
-            true, advarsler, SystemKlasse()->aktuelBudgetVersionNr());
+        facade->saveBudgetOpfolgningTimeStampTilDato(BudgetSystemNummer(), Opgave->ObjectID(), spoergsmaal, false, true,
+            advarsler, SystemKlasse()->aktuelBudgetVersionNr());
         const std::unique_ptr<TMultiError> frigivSpoergsmaal(spoergsmaal);
         delete std::exchange(FAdvarsler, advarsler);
         if (spoergsmaal && spoergsmaal->Count() > 0) {
@@ -679,8 +705,8 @@ void TfrmBudgetOpgaver::Overfoer()
     if (!kandidat || TKOVCorbaObject::IsNewID(kandidat))
         return;
     fmErrorPanel->RydFejl();
-    const bool forventet = FKolonneOpstilling
-        && FKolonneOpstilling->opgType() == budget::OpgaveType::FORVENTETRESULTATOPGAVE;
+    const bool forventet
+        = FKolonneOpstilling && FKolonneOpstilling->opgType() == budget::OpgaveType::FORVENTETRESULTATOPGAVE;
     if (forventet && OpgaveDag(kandidat->opfolgningTilDato()) == 0) {
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(
             QString(), 0, QString::fromUtf8("Der kan kun vælges en budgetopgave med dato i til-dato!")));
@@ -734,7 +760,8 @@ void TfrmBudgetOpgaver::SletBudgetOpgave()
     gridBudgetopgaver->CancelCellEdit();
     esBudgetopgaver->Rollback();
     for (int i = 0; slettede && i < slettede->Count(); ++i) {
-        if (TBudgetOpgaveStateCO *vist = OpgaveMedId(gridBudgetopgaver->GetObjectList(), slettede->Objects(i)->ObjectID()))
+        if (TBudgetOpgaveStateCO *vist
+            = OpgaveMedId(gridBudgetopgaver->GetObjectList(), slettede->Objects(i)->ObjectID()))
             gridBudgetopgaver->RemoveObject(vist);
     }
     const TKOVObjectList *liste = gridBudgetopgaver->GetObjectList();
@@ -835,8 +862,8 @@ void TfrmBudgetOpgaver::VisInitDato()
         return;
     if (!FAjourHint)
         FAjourHint = std::make_unique<TKOVHintWindow>(this);
-    const QString tekst = QString::fromUtf8("Ajourført af:") + QLatin1Char('\n') + opgave->ajourIni()
-        + QLatin1Char(' ') + opgave->ajourDato()->AsString();
+    const QString tekst = QString::fromUtf8("Ajourført af:") + QLatin1Char('\n') + opgave->ajourIni() + QLatin1Char(' ')
+        + opgave->ajourDato()->AsString();
     const QRect celle = gridBudgetopgaver->CellRect(gridBudgetopgaver->Col(), gridBudgetopgaver->Row());
     FAjourHint->ShowHint(gridBudgetopgaver, 800, tekst, celle.top());
 }
@@ -863,6 +890,13 @@ void TfrmBudgetOpgaver::UpdateControlStates()
     mniKopierBudgetopgave->setEnabled(redigerer && gridBudgetopgaver->HarFokus());
     const int brugertype = SystemKlasse()->aktuelBrugertype();
     mniKopierAndenEjendom->setEnabled(brugertype == 10 || brugertype == 12 || brugertype == 20 || brugertype == 21);
+    // The headings are passed over by the cursor, except while a new task is typed.
+    const bool nyOpgave = opgave && TKOVCorbaObject::IsNewID(opgave) && gridBudgetopgaver->HarFokus();
+    for (int i = 0; i < gridBudgetopgaver->KOVColumns()->Count(); ++i) {
+        TObjectColumn *k = gridBudgetopgaver->KOVColumns()->GetItem(i);
+        if (k->PropertyName == QLatin1String("overskrift") || k->PropertyName == QLatin1String("underOverskrift"))
+            k->Omit = !nyOpgave;
+    }
     TSplitterController::OpdaterFejlpanelOgGrid(gridBudgetopgaver, nullptr, fmErrorPanel);
 }
 

@@ -36,8 +36,8 @@ public:
     static constexpr int SletSpoergsmaal = 1820045;
     static constexpr int SletIKolonneSpoergsmaal = 1820048;
 
-    Q_INVOKABLE explicit TfrmBudgetOpgaver(QWidget *Owner = nullptr, bool VisOverfoer = false,
-        bool Opfoelgning = false, bool Raabalance = false, TKolonneOpstillingStateCO *KolonneOpstilling = nullptr);
+    Q_INVOKABLE explicit TfrmBudgetOpgaver(QWidget *Owner = nullptr, bool VisOverfoer = false, bool Opfoelgning = false,
+        bool Raabalance = false, TKolonneOpstillingStateCO *KolonneOpstilling = nullptr);
     ~TfrmBudgetOpgaver() override;
 
     // Owned by the main form, shown modally: the task transferred with "Ov&erfør" (one reference for the
@@ -117,6 +117,8 @@ private:
     void VisInitDato();
     void GaaTilRaekke(int Index);
     bool Redigerbar() const;
+    // The grid column of the property; -1 when none.
+    int Kolonne(const QString &Egenskab) const;
 
     TKolonneOpstillingStateCO *FKolonneOpstilling;
     bool FVisOverfoer;

@@ -25,8 +25,8 @@ int BudgetSystemNummer();
 
 // A top item of a dialog's menu bar, named; a menu item of it, named, with its short-cut for the dialog.
 QMenu *BudgetMenu(QMenuBar *Bar, const char *Navn, const QString &Caption);
-QAction *BudgetMenupunkt(QWidget *Form, QMenu *Menu, const char *Navn, const QString &Caption,
-    const QKeySequence &Genvej = QKeySequence());
+QAction *BudgetMenupunkt(
+    QWidget *Form, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = QKeySequence());
 
 // The month a task's period starts in, for sorting: "jan" and three blanks 1, "feb" 2 ... "dec" 12, any
 // other text 0.
