@@ -162,7 +162,8 @@ QString AlternativTekstAf(const TKolonneOpstillingStateCO *K, const QString &Ing
 
 QString StedTekstAf(const TKolonneOpstillingStateCO *K, const QString &Ingen)
 {
-    if (K->stedNr() == 0 && K->stedTekst().isEmpty())
+    // The server's empty value is no place either.
+    if ((K->stedNr() == 0 || K->stedNr() == NullInt) && K->stedTekst().isEmpty())
         return Ingen;
     if (K->stedNr() == -1)
         return K->stedTekst();
@@ -328,30 +329,33 @@ void TfrmKolonneopsaetning::OpretGrid()
         if (r && r->propName() == QLatin1String("periode") && Kolonne != QLatin1String("navn"))
             Skrift.setBold(true);
     });
-    grid->SetOnKOVCustomizeCell([this](TKOVForretningsKlasse *Obj, const QString &, TObjectColumn *Kolonne) {
+    grid->SetOnKOVCustomizeCell([this](TKOVForretningsKlasse *Obj, const QString &, TObjectColumn *Celle) {
         const auto *r = dynamic_cast<TkolonneOpstillingParameter *>(Obj);
-        if (!r || Kolonne->PropertyName == QLatin1String("navn"))
+        if (!r || Celle->PropertyName == QLatin1String("navn"))
             return;
-        Kolonne->ColButtonStyle = cbsAuto;
-        Kolonne->ColType = tyString;
+        Celle->ColButtonStyle = cbsAuto;
+        Celle->ColType = tyString;
         if (r->propName() == QLatin1String("opgType")) {
-            Kolonne->ColButtonStyle = cbsCombo;
-            Kolonne->ComboStyle = gcsDropDownList;
-            Kolonne->ComboImmediateUpdate = true;
-            const QList<int> typer = FKolonneOpsType == 0 ? QList<int>{0, 1, 6, 7, 9} : QList<int>{0, 8, 1, 6, 7, 9};
-            Kolonne->ComboItems.clear();
-            Kolonne->ComboValues.clear();
+            Celle->ColButtonStyle = cbsCombo;
+            Celle->ComboStyle = gcsDropDownList;
+            Celle->ComboImmediateUpdate = true;
+            QList<int> typer = FKolonneOpsType == 0 ? QList<int>{0, 1, 6, 7, 9} : QList<int>{0, 8, 1, 6, 7, 9};
+            // A type the server gave that the list does not offer is still shown by its text.
+            if (const int egen = KolonneType(Kolonne(Celle->DesignIndex)); !typer.contains(egen))
+                typer.append(egen);
+            Celle->ComboItems.clear();
+            Celle->ComboValues.clear();
             for (const int t : typer) {
-                Kolonne->ComboItems.append(OpgaveTypeTekst(t));
-                Kolonne->ComboValues.append(QString::number(t));
+                Celle->ComboItems.append(OpgaveTypeTekst(t));
+                Celle->ComboValues.append(QString::number(t));
             }
-            Kolonne->DropDownCount = int(typer.size());
+            Celle->DropDownCount = int(typer.size());
         } else if (ErDatoRaekke(r->propName())) {
-            Kolonne->ColType = tyDate;
-            Kolonne->FourDigitsYear = false;
+            Celle->ColType = tyDate;
+            Celle->FourDigitsYear = false;
         }
     });
-    // The cell typed into is stored before another one becomes current.
+    // The hint belongs to the cell it was shown at.
     grid->SetOnSelectCell([this](QObject *, int, int, bool &) {
         if (FHint)
             FHint->HideHint();
@@ -493,7 +497,7 @@ void TfrmKolonneopsaetning::GenopbygKolonner()
     const auto slut = qScopeGuard([this] { FGenopbygger = false; });
     grid->KOVColumns()->Clear();
     TObjectColumn *navn = grid->KOVColumns()->Add();
-    navn->ColName = QStringLiteral(" ");
+    navn->ColName.clear();
     navn->PropertyName = QStringLiteral("navn");
     navn->ColType = tyString;
     navn->ColWidth = 200;
@@ -501,7 +505,7 @@ void TfrmKolonneopsaetning::GenopbygKolonner()
     navn->Editable = false;
     for (int c = 1; c <= kVisteKolonner; ++c) {
         TObjectColumn *kolonne = grid->KOVColumns()->Add();
-        kolonne->ColName = QStringLiteral(" ");
+        kolonne->ColName.clear();
         kolonne->ColWidth = kKolonneBredde;
         kolonne->StringLength = 50;
         kolonne->ColAlignment = taCenter;
@@ -567,8 +571,9 @@ QVariant TfrmKolonneopsaetning::Vaerdi(const TkolonneOpstillingParameter *Raekke
     const int type = KolonneType(k);
     if (p == QLatin1String("kolonneNr"))
         return k->kolonneNr();
+    // The type's combo shows the text of its value.
     if (p == QLatin1String("opgType"))
-        return OpgaveTypeTekst(type);
+        return QString::number(type);
     const auto dato = [this](TKOVDate *Dato) { return VarFromObject(Dato ? Dato : FTomDato.get()); };
     const bool blank = type == 0;
     if (p == QLatin1String("overskrift"))
@@ -612,6 +617,8 @@ QString TfrmKolonneopsaetning::CelleTekst(const TkolonneOpstillingParameter *Rae
     const QVariant v = Vaerdi(Raekke, GridKolonne);
     if (auto *dato = dynamic_cast<TKOVDate *>(VarToObject(v)))
         return dato->AsInteger() > 0 ? dato->AsString() : QString();
+    if (Raekke && Raekke->propName() == QLatin1String("opgType"))
+        return OpgaveTypeTekst(v.toInt());
     return v.toString();
 }
 

@@ -200,6 +200,8 @@ TEST_F(BudgetOpgaverStandinTest, ANewTaskIsSavedWithTheServersEndOfPeriod)
 {
     TfrmBudgetOpgaver dialog;
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Vent();
     TQ27BudgetGrid *grid = dialog.gridBudgetopgaver;
     ASSERT_GE(grid->GetObjectList()->Count(), 2) << "the demo's tasks are listed";
@@ -237,6 +239,8 @@ TEST_F(BudgetOpgaverStandinTest, UnlockingAsksFirstAndASecondFollowUpMarkOnOnePe
 {
     TfrmBudgetOpgaver dialog;
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Vent();
     TQ27BudgetGrid *grid = dialog.gridBudgetopgaver;
     TBudgetOpgaveStateCO *opgave = Opgave(grid, 2, Y());
@@ -280,6 +284,8 @@ TEST_F(BudgetOpgaverStandinTest, TheProductionBudgetIsCopiedToTheFollowingYearAn
     TfrmBudgetKopi dialog(nullptr, ordre);
     ordre->Free();
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Vent();
     EXPECT_TRUE(dialog.rbProduktion->isChecked());
     EXPECT_EQ(dialog.KopierTil()->kopierFraTil(), QStringLiteral("Kopier til"));
@@ -311,6 +317,8 @@ TEST_F(BudgetOpgaverStandinTest, YearsThatDoNotFitAreRefusedBeforeAnythingIsSent
     TfrmBudgetKopi dialog(nullptr, ordre);
     ordre->Free();
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Vent();
     dialog.rbAarsbudget->click();
     Vent();
@@ -329,6 +337,8 @@ TEST_F(BudgetOpgaverStandinTest, TheTargetPropertyIsCheckedWhenItsFieldIsLeft)
 {
     TfrmBudgetKopiAndenEjendom dialog;
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Vent();
     const struct
     {
@@ -405,6 +415,8 @@ TEST_F(BudgetOpgaverStandinTest, AnAlternativeIsCreatedAndDeletedOnlyAfterYes)
 {
     TfrmAlternativ dialog(nullptr, true);
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Vent();
     TQ27Grid *grid = dialog.grid;
     ASSERT_GE(grid->GetObjectList()->Count(), 2) << "alternatives 1 and 2";

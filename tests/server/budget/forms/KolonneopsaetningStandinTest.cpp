@@ -101,6 +101,8 @@ TEST_F(KolonneopsaetningStandinTest, NextYearsTaskGoesIntoColumnThreeAndTheSetUp
     ASSERT_FALSE(opgave.isEmpty());
     TfrmKolonneopsaetning dialog;
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Vent();
     ASSERT_GT(dialog.cmbKolonneOpsaetning->count(), 0) << "the demo has set-ups";
     EXPECT_FALSE(dialog.aendret());
@@ -155,6 +157,8 @@ TEST_F(KolonneopsaetningStandinTest, DeletingAndClosingWithUnsavedChangesAskFirs
 {
     TfrmKolonneopsaetning dialog;
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Vent();
     const qint64 opsaetninger = Count("SELECT count(*) FROM budget_kolonne_opsaetning");
     FSvar = KOVMessageBox::IDNO;
