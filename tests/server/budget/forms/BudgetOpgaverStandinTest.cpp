@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDate>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -451,6 +453,78 @@ TEST_F(BudgetOpgaverStandinTest, AnAlternativeIsCreatedAndDeletedOnlyAfterYes)
     Vent();
     EXPECT_EQ(Count(syv), 0);
     EXPECT_EQ(grid->GetObjectList()->IndexOf(ny), -1);
+}
+
+TEST_F(BudgetOpgaverStandinTest, TheCopyChoicesSetTheRowsAndTheExpectedResultNeedsAnOption)
+{
+    TBudgetKopiStateCO *ordre = KopiOrdre();
+    TfrmBudgetKopi dialog(nullptr, ordre);
+    ordre->Free();
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Vent();
+    EXPECT_FALSE(dialog.gbUnderValg->isVisible());
+    dialog.rbAlternativ->click();
+    EXPECT_TRUE(dialog.gbUnderValg->isVisible());
+    EXPECT_TRUE(dialog.rbUdvalgteBudgetter->isChecked());
+    EXPECT_EQ(dialog.KopierTil()->fraaar(), Y()) << "an alternative copy keeps the year";
+    dialog.rbAlleBudgetter->click();
+    for (const TBudgetKopiStateCO *r : {dialog.KopierFra(), dialog.KopierTil()}) {
+        EXPECT_TRUE(r->framdn().isEmpty());
+        EXPECT_TRUE(r->tilmdn().isEmpty());
+        EXPECT_EQ(r->fraaar(), KOVEmptyValue::Integer);
+        EXPECT_EQ(r->visTilaar(), KOVEmptyValue::Integer);
+    }
+
+    // The demo's task of alternative 1 is followed up to a date, so its expected result can be copied.
+    ASSERT_TRUE(dialog.rbForventet->isEnabled());
+    dialog.rbForventet->click();
+    EXPECT_TRUE(dialog.cbForventetResultat->isVisible());
+    EXPECT_TRUE(dialog.pbKopier->isEnabled());
+    dialog.cbForventetResultat->click();
+    EXPECT_FALSE(dialog.pbKopier->isEnabled()) << "neither option checked";
+    EXPECT_FALSE(dialog.cbSummerAnlaeg->isEnabled());
+    dialog.cbBemaerkninger->click();
+    EXPECT_TRUE(dialog.pbKopier->isEnabled());
+    dialog.rbProduktion->click();
+    EXPECT_FALSE(dialog.cbForventetResultat->isVisible());
+    EXPECT_EQ(dialog.KopierTil()->fraaar(), Y() + 1);
+}
+
+TEST_F(BudgetOpgaverStandinTest, ATaskWithoutAPlaceOrOfAnotherKindCannotBeDeletedHere)
+{
+    TfrmBudgetOpgaver dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Vent();
+    TQ27BudgetGrid *grid = dialog.gridBudgetopgaver;
+    TBudgetOpgaveStateCO *opgave = Opgave(grid, 2, Y());
+    ASSERT_NE(opgave, nullptr);
+    grid->setFocus();
+    grid->GotoCell(1, grid->FixedRows() + Index(grid, opgave));
+    const struct
+    {
+        const char *Navn;
+        int Sted;
+        budget::OpgaveType Type;
+        bool Laast;
+        bool Slet;
+    } cases[] = {
+        {"without a place", KOVEmptyValue::Integer, budget::OpgaveType::BUDGETOPGAVE, false, false},
+        {"with a place", 1, budget::OpgaveType::BUDGETOPGAVE, false, true},
+        {"locked", 1, budget::OpgaveType::BUDGETOPGAVE, true, false},
+        {"another kind", 1, budget::OpgaveType::FORVENTETRESULTATOPGAVE, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        opgave->SetstedNr(c.Sted);
+        opgave->SetopgType(c.Type);
+        opgave->Setlaast(c.Laast);
+        dialog.UpdateControlStates();
+        EXPECT_EQ(dialog.mniSletBudgetopgave->isEnabled(), c.Slet);
+    }
 }
 
 } // namespace BudgetOpgaverStandinTest

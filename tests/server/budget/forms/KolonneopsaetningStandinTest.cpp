@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "controls/Q27BudgetGrid.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
@@ -185,6 +186,47 @@ TEST_F(KolonneopsaetningStandinTest, DeletingAndClosingWithUnsavedChangesAskFirs
     QTest::keyClick(dialog.pbLuk, Qt::Key_Space);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(Count(tomme), foer) << "OK closes without saving";
+}
+
+TEST_F(KolonneopsaetningStandinTest, MovingTheWindowAddsBlankColumnsAndASaveSendsTheFiveShown)
+{
+    TfrmKolonneopsaetning dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Vent();
+    ASSERT_EQ(dialog.kolonner()->Count(), 5);
+    TKolonneOpstillingStateCO *foerste = dialog.Kolonne(1);
+    ASSERT_EQ(Celle(&dialog, "opgType", 2), QStringLiteral("Budget"));
+    dialog.sbVenstre->click();
+    EXPECT_EQ(dialog.kolonner()->Count(), 6);
+    EXPECT_EQ(dialog.foersteKolonne(), 0);
+    EXPECT_EQ(dialog.Kolonne(2), foerste) << "a blank column went in front";
+    EXPECT_EQ(Celle(&dialog, "opgType", 1), QStringLiteral("Tom kolonne"));
+    EXPECT_EQ(Celle(&dialog, "opgType", 3), QStringLiteral("Budget"));
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(dialog.Kolonne(c)->kolonneNr(), c);
+    }
+    EXPECT_TRUE(dialog.aendret());
+    dialog.UpdateControlStates();
+    EXPECT_FALSE(dialog.cmbKolonneOpsaetning->isEnabled()) << "no other set-up while this one is changed";
+
+    dialog.sbHoejre->click();
+    dialog.sbHoejre->click();
+    EXPECT_EQ(dialog.foersteKolonne(), 2);
+    EXPECT_EQ(dialog.kolonner()->Count(), 7) << "past the last column a blank one is appended";
+    EXPECT_EQ(Celle(&dialog, "opgType", 1), QStringLiteral("Budget"));
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(dialog.Kolonne(c)->kolonneNr(), c);
+    }
+    const QString navn = dialog.cmbKolonneOpsaetning->currentText();
+    ASSERT_TRUE(dialog.Gem());
+    const std::string gemte = "SELECT count(*) FROM budget_kolonne k JOIN budget_kolonne_opsaetning o ON "
+                              "o.id = k.opsaetning_id WHERE o.kolonne_ops_type = 0 AND o.system_nummer = "
+        + std::to_string(FSystem->aktueltMedlem()->systemNummer()) + " AND o.navn = '" + navn.toStdString() + "'";
+    EXPECT_EQ(Count(gemte), 5);
+    EXPECT_EQ(Count(gemte + " AND k.kolonne_nr = 1 AND k.opg_type = 1"), 1) << "the budget column moved to 1";
+    EXPECT_FALSE(dialog.aendret()) << "a save loads the set-up again";
 }
 
 } // namespace KolonneopsaetningStandinTest
