@@ -527,4 +527,44 @@ TEST_F(BudgetOpgaverStandinTest, ATaskWithoutAPlaceOrOfAnotherKindCannotBeDelete
     }
 }
 
+TEST_F(BudgetOpgaverStandinTest, TheFollowUpChoiceStartsOnTheLatestTaskAndTakesOnlyAMarkedOne)
+{
+    // Alternative 2 is marked later than alternative 1, without a follow-up date of its own.
+    Execute("UPDATE budget_opgave SET opfolgning_udvalgt = 1, opfolgning_time_stamp = 4000000000 WHERE "
+            "alternativ_nr = 2 AND system_nummer = "
+        + std::to_string(FSystem->aktueltMedlem()->systemNummer()));
+    QString foerst;
+    QString afvist;
+    I<TfrmBudgetOpgaver>([&](TfrmBudgetOpgaver *D) {
+        Vent();
+        EXPECT_FALSE(D->visAlle()) << "follow-up mode lists the marked tasks";
+        EXPECT_TRUE(D->rbUdvalgte->isChecked());
+        // The preselection runs on the loaded rows: the latest marked task is current.
+        if (const TBudgetOpgaveStateCO *o = D->AktuelOpgave())
+            foerst = QString::number(o->alternativNr());
+        TQ27BudgetGrid *g = D->gridBudgetopgaver;
+        // Unmarking alternative 2 here makes it a task the follow-up cannot take.
+        TBudgetOpgaveStateCO *anden = Opgave(g, 2, Y());
+        ASSERT_NE(anden, nullptr);
+        anden->SetopfolgningUdvalgt(false);
+        g->GotoCell(1, g->FixedRows() + Index(g, anden));
+        D->Overfoer();
+        afvist = PanelTekst(D->fmErrorPanel);
+        TBudgetOpgaveStateCO *foerste = Opgave(g, 1, Y());
+        ASSERT_NE(foerste, nullptr);
+        g->GotoCell(1, g->FixedRows() + Index(g, foerste));
+        D->Overfoer();
+    });
+    TKOVError *fejl = nullptr;
+    EXPECT_TRUE(TfrmBudgetOpgaver::VaelgBudgetOpgave(true, true, false, fejl, nullptr));
+    delete fejl;
+    FVenter.reset();
+    EXPECT_EQ(foerst, QStringLiteral("2"));
+    EXPECT_EQ(afvist, QString::fromUtf8("Der kan kun vælges en budgetopgave med markering!"));
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE opfolgning_udvalgt = 1 AND alternativ_nr = 1 AND "
+                    "opfolgning_time_stamp > 4000000000"),
+        1)
+        << "the chosen task became the follow-up task";
+}
+
 } // namespace BudgetOpgaverStandinTest
