@@ -16,7 +16,9 @@
 #include "controls/Q27Button.h"
 #include "controls/Q27Label.h"
 #include "interfaces/budget/co/AlternativStateCO.h"
+#include "interfaces/budget/co/RegnskabOpgaveStateCO.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
+#include "kovtools/KOVDate.h"
 #include "modules/budget/businessclasses/BudgetKopiStateCO.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/forms/FAlternativ.h"
@@ -24,6 +26,7 @@
 #include "modules/budget/forms/FBudgetKopiAndenEjendom.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
+#include "modules/budget/forms/FRegnskabOpgave.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
@@ -565,6 +568,51 @@ TEST_F(BudgetOpgaverStandinTest, TheFollowUpChoiceStartsOnTheLatestTaskAndTakesO
                     "opfolgning_time_stamp > 4000000000"),
         1)
         << "the chosen task became the follow-up task";
+}
+
+TEST_F(BudgetOpgaverStandinTest, TheAccountingTaskOfTheFocusPeriodIsFocusedElseOneOfItsStartElseTheNewest)
+{
+    const std::string system = std::to_string(FSystem->aktueltMedlem()->systemNummer());
+    Execute("DELETE FROM opgoerelsesopgave WHERE system_nummer = " + system);
+    // Shown newest first: 2022-07-01..2023-06-30, 2021-01-01..2021-06-30, 2021-01-01..2021-12-31, 2020.
+    for (const char *periode : {"20200101, 20201231", "20210101, 20211231", "20210101, 20210630", "20220701, 20230630"})
+        Execute("INSERT INTO opgoerelsesopgave (system_nummer, dato_fra, dato_til, omraade, tilstand_opgoerelse, "
+                "tilstand_faerdiggoerelse, medlemmer) VALUES ("
+            + system + ", " + periode + ", 'L', 'A', 'A', '')");
+    const struct
+    {
+        const char *Navn;
+        int Fra;
+        int Til;
+        int Raekke;
+    } cases[] = {
+        {"the exact period", 20210101, 20211231, 2},
+        {"its start only", 20210101, 20210331, 1},
+        {"no match", 20190101, 20191231, 0},
+        {"no focus period", 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        auto fra = std::make_unique<TKOVDate>();
+        auto til = std::make_unique<TKOVDate>();
+        fra->SetAsInteger(c.Fra);
+        til->SetAsInteger(c.Til);
+        FokusOpgaveParameter fokus;
+        fokus.datoFra = fra.get();
+        fokus.datoTil = til.get();
+        int raekke = -1;
+        I<TfrmRegnskabOpgave>([&raekke](TfrmRegnskabOpgave *D) {
+            ASSERT_TRUE(QTest::qWaitFor([D] { return D->gridOpgaver->GetObjectList()->Count() == 4; }, 5000));
+            Vent();
+            raekke = D->gridOpgaver->Row() - D->gridOpgaver->FixedRows();
+            QTest::keyClick(D->pbOverfoer, Qt::Key_Space);
+        });
+        TRegnskabOpgaveStateCO *valgt = TfrmRegnskabOpgave::Vaelg(6, c.Fra > 0 ? &fokus : nullptr);
+        FVenter.reset();
+        EXPECT_EQ(raekke, c.Raekke);
+        EXPECT_NE(valgt, nullptr);
+        TKOVForretningsKlasse::Free(valgt);
+    }
 }
 
 } // namespace BudgetOpgaverStandinTest
