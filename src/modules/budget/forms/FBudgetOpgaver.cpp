@@ -360,13 +360,6 @@ bool TfrmBudgetOpgaver::OpfoelgningsPeriodeLedig(const TBudgetOpgaveStateCO *Opg
     return true;
 }
 
-int TfrmBudgetOpgaver::SammenlignFraMaaned(const TBudgetOpgaveStateCO *A, const TBudgetOpgaveStateCO *B, bool Faldende)
-{
-    const int c = BudgetOpgaveStartMaaned(A->framdn()) - BudgetOpgaveStartMaaned(B->framdn());
-    const int r = c < 0 ? -1 : (c > 0 ? 1 : 0);
-    return Faldende ? -r : r;
-}
-
 void TfrmBudgetOpgaver::showEvent(QShowEvent *Event)
 {
     TfrmQ27Dialog::showEvent(Event);

@@ -54,9 +54,6 @@ public:
     // False when another task of Liste (another id) that has a follow-up date is marked for the follow-up
     // over the same period and place as Opgave; the alternative does not count.
     static bool OpfoelgningsPeriodeLedig(const TBudgetOpgaveStateCO *Opgave, const TKOVObjectList *Liste);
-    // The order of a start month: "jan" and three blanks 1 ... "dec" 12, anything else 0; reversed for a
-    // descending sort.
-    static int SammenlignFraMaaned(const TBudgetOpgaveStateCO *A, const TBudgetOpgaveStateCO *B, bool Faldende);
 
     void IndlaesListe(bool VisAlle);
     void SorterStandard();
@@ -68,7 +65,6 @@ public:
     void Overfoer();
 
     TBudgetOpgaveStateCO *AktuelOpgave() const;
-    TBudgetOpgaveStateCO *valgtOpgave() const { return FValgtOpgave; }
     bool visAlle() const { return FVisAlle; }
 
     void UpdateControlStates() override;
@@ -131,8 +127,7 @@ private:
     QString FSorteringsKolonne;
     bool FSorteringFaldende = false;
     bool FVist = false;
-    // The lock's value when the current row was entered, so that a save knows it was changed there.
-    bool FLaastVedStart = false;
+    // The task whose lock was taken off in the current edit, so that its save asks first.
     TBudgetOpgaveStateCO *FLaasOpgave = nullptr;
     std::unique_ptr<TKOVHintWindow> FAjourHint;
 };

@@ -180,7 +180,8 @@ TfrmKolonneopsaetning::TfrmKolonneopsaetning(QWidget *Owner, int KolonneOpsType,
 {
     setObjectName(QStringLiteral("frmKolonneopsaetning"));
     setWindowTitle(QString::fromUtf8("Kolonneopsætning"));
-    setProperty("HelpContext", FFraRaabalance ? RaabalanceHelpContext : HelpContext);
+    if (FFraRaabalance)
+        setProperty("HelpContext", RaabalanceHelpContext);
     FOpdatering = HarOpdateringsAdgang(QLatin1Char('E'), false);
 
     OpretObjektController(this, pocKolonner, "pocKolonner", esKolonner, "esKolonner", "TkolonneOpstillingParameter");
@@ -436,7 +437,8 @@ void TfrmKolonneopsaetning::Nulstil()
 
 void TfrmKolonneopsaetning::Start()
 {
-    setProperty("HelpContext", FFraRaabalance ? RaabalanceHelpContext : HelpContext);
+    if (FFraRaabalance)
+        setProperty("HelpContext", RaabalanceHelpContext);
     pbGem->setVisible(FKolonneOpsType == 0);
     Nulstil();
     TKOVObjectList *opsaetninger = nullptr;

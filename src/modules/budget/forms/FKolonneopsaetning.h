@@ -32,7 +32,6 @@ class TfrmKolonneopsaetning : public TfrmQ27Dialog
     Q_OBJECT
 
 public:
-    static constexpr int HelpContext = 60200000;
     static constexpr int RaabalanceHelpContext = 6040000;
     static constexpr int SletSpoergsmaal = 1820102;
     static constexpr int LukSpoergsmaal = 1820103;
