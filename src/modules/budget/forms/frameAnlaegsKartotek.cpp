@@ -152,43 +152,43 @@ TfmAnlaegsKartotek::TfmAnlaegsKartotek(QWidget *Parent)
     };
     Build(this,
         Column({
-            Q27_CONTROL(panTop)
-                .Layout(Row({
-                    Q27_CONTROL(btnForrigeKonto).Caption(QStringLiteral("<")).MinimumSize(30, 27),
-                    Q27_CONTROL(btnNaesteKonto).Caption(QStringLiteral(">")).MinimumSize(30, 27),
-                    Q27_CONTROL(Q27KontoNrEditSoeg).MinimumWidth(70),
-                    Q27_CONTROL(lbAKKontotekstSoeg),
-                    Stretch(),
-                })
-                        .Margins(0)),
+            Q27_CONTROL(panTop).Layout(
+                Row({
+                        Q27_CONTROL(btnForrigeKonto).Caption(QStringLiteral("<")).MinimumSize(30, 27),
+                        Q27_CONTROL(btnNaesteKonto).Caption(QStringLiteral(">")).MinimumSize(30, 27),
+                        Q27_CONTROL(Q27KontoNrEditSoeg).MinimumWidth(70),
+                        Q27_CONTROL(lbAKKontotekstSoeg),
+                        Stretch(),
+                    })
+                    .Margins(0)),
             Q27_CONTROL(panLevetid)
                 .Layout(Row({
-                    Q27_CONTROL(lbLevetid).Caption(QStringLiteral("Rest levetid ultimo")),
-                    tal(Q27_CONTROL(oedLevetidAar).Bind("levetidAar"), 4),
-                    Q27_CONTROL(lbLevetidAar).Caption(QString::fromUtf8("år")),
-                    tal(Q27_CONTROL(oedLevetidMd).Bind("levetidMdr"), 3),
-                    Q27_CONTROL(lbLevetidMd).Caption(QStringLiteral("md.")),
-                    Spacing(12),
-                    Q27_CONTROL(lbSolgtAndel).Caption(QStringLiteral("Solgt andel af aktivet")),
-                    tal(Q27_CONTROL(oedSolgtAndel).Bind("solgtAndel"), 7),
-                    Q27_CONTROL(lbSolgtAndelPct).Caption(QStringLiteral("%")),
-                    Spacing(12),
-                    Q27_CONTROL(lbErhvervsAndel).Caption(QStringLiteral("Erhvervsandel")),
-                    tal(Q27_CONTROL(oedErhvervsAndel).Bind("erhvervsAndel"), 4),
-                    Q27_CONTROL(lbErhvervsAndelPct).Caption(QStringLiteral("%")),
-                    Spacing(12),
-                    Q27_CONTROL(lbErhvervsType).Caption(QString::fromUtf8("Vælg:")),
-                    Q27_CONTROL(cmbErhvervsType).Bind("virksomhedsType").MinimumWidth(150),
-                    Q27_CONTROL(panInvesteringAktiv)
-                        .Layout(Row({Q27_CONTROL(cbInvesteringsAktiv)
-                                .Caption(QStringLiteral("Investeringsejendom"))
-                                .Bind("investeringsAktiv")})
-                                .Margins(0)),
-                    Stretch(),
-                    Q27_CONTROL(cbVisKonto).Caption(QStringLiteral("&Vis konto")),
-                    Q27_CONTROL(cbVisMaaneder).Caption(QString::fromUtf8("Vis måneder")),
-                })
-                        .Margins(0)),
+                                Q27_CONTROL(lbLevetid).Caption(QStringLiteral("Rest levetid ultimo")),
+                                tal(Q27_CONTROL(oedLevetidAar).Bind("levetidAar"), 4),
+                                Q27_CONTROL(lbLevetidAar).Caption(QString::fromUtf8("år")),
+                                tal(Q27_CONTROL(oedLevetidMd).Bind("levetidMdr"), 3),
+                                Q27_CONTROL(lbLevetidMd).Caption(QStringLiteral("md.")),
+                                Spacing(12),
+                                Q27_CONTROL(lbSolgtAndel).Caption(QStringLiteral("Solgt andel af aktivet")),
+                                tal(Q27_CONTROL(oedSolgtAndel).Bind("solgtAndel"), 7),
+                                Q27_CONTROL(lbSolgtAndelPct).Caption(QStringLiteral("%")),
+                                Spacing(12),
+                                Q27_CONTROL(lbErhvervsAndel).Caption(QStringLiteral("Erhvervsandel")),
+                                tal(Q27_CONTROL(oedErhvervsAndel).Bind("erhvervsAndel"), 4),
+                                Q27_CONTROL(lbErhvervsAndelPct).Caption(QStringLiteral("%")),
+                                Spacing(12),
+                                Q27_CONTROL(lbErhvervsType).Caption(QString::fromUtf8("Vælg:")),
+                                Q27_CONTROL(cmbErhvervsType).Bind("virksomhedsType").MinimumWidth(150),
+                                Q27_CONTROL(panInvesteringAktiv)
+                                    .Layout(Row({Q27_CONTROL(cbInvesteringsAktiv)
+                                                        .Caption(QStringLiteral("Investeringsejendom"))
+                                                        .Bind("investeringsAktiv")})
+                                                .Margins(0)),
+                                Stretch(),
+                                Q27_CONTROL(cbVisKonto).Caption(QStringLiteral("&Vis konto")),
+                                Q27_CONTROL(cbVisMaaneder).Caption(QString::fromUtf8("Vis måneder")),
+                            })
+                            .Margins(0)),
             Q27_CONTROL(grtMain).Stretch(1).Help(HelpContext),
         }),
         pocAfskrivningVariable);
@@ -341,36 +341,36 @@ void TfmAnlaegsKartotek::OpretKolonner()
     grtMain->SetKOVMaintainEmptyLine(false);
     grtMain->SetKOVMultipleNewObjects(false);
 
-    grtMain->SetOnKOVGetValue(
-        [this](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) { HentVaerdi(Obj, Kolonne, Vaerdi); });
+    grtMain->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
+        HentVaerdi(Obj, Kolonne, Vaerdi);
+    });
     grtMain->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int Kolonne, const QVariant &Vaerdi, TKOVError *&) {
         SaetVaerdi(Obj, Kolonne, Vaerdi);
     });
-    grtMain->SetOnKOVRowEditAllowed(
-        [this](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = MaaRedigereLinier(); });
+    grtMain->SetOnKOVRowEditAllowed([this](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = MaaRedigereLinier(); });
     grtMain->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Kolonne, bool &Tilladt) {
         Tilladt = MaaRedigereCelle(AKLinieAf(Obj), Kolonne.toInt());
     });
-    grtMain->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &KolonneNavn, QColor &Baggrund,
-                                    QColor &Tekst) {
-        TAfskrivningSpecifikationLinieStateCO *linie = AKLinieAf(Obj);
-        if (!linie)
-            return;
-        const int kolonne = KolonneNavn.toInt();
-        if (!MaaRedigereCelle(linie, kolonne))
-            Baggrund = kIkkeRedigerbar;
-        if (kolonne == KolTilbagefoersel)
-            Tekst = AKFarve(linie->tilbagefoerselFarve());
-        else if (kolonne == KolMellemResultat)
-            Tekst = AKFarve(linie->mellemResultatFarve());
-        else if (kolonne == KolKostpris)
-            Tekst = AKFarve(linie->kostprisFarve());
-        else if (kolonne == KolModkontoErhverv || kolonne == KolModkontoPrivat)
-            Tekst = kAKModkonto;
-        else if (kolonne >= KolFoersteMaaned)
-            Tekst = AKFarve(
-                linie->GetPropertyByName(AKMaaned("maanedVardiFarveMd", kolonne - KolFoersteMaaned + 1)).toInt());
-    });
+    grtMain->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &KolonneNavn, QColor &Baggrund, QColor &Tekst) {
+            TAfskrivningSpecifikationLinieStateCO *linie = AKLinieAf(Obj);
+            if (!linie)
+                return;
+            const int kolonne = KolonneNavn.toInt();
+            if (!MaaRedigereCelle(linie, kolonne))
+                Baggrund = kIkkeRedigerbar;
+            if (kolonne == KolTilbagefoersel)
+                Tekst = AKFarve(linie->tilbagefoerselFarve());
+            else if (kolonne == KolMellemResultat)
+                Tekst = AKFarve(linie->mellemResultatFarve());
+            else if (kolonne == KolKostpris)
+                Tekst = AKFarve(linie->kostprisFarve());
+            else if (kolonne == KolModkontoErhverv || kolonne == KolModkontoPrivat)
+                Tekst = kAKModkonto;
+            else if (kolonne >= KolFoersteMaaned)
+                Tekst = AKFarve(
+                    linie->GetPropertyByName(AKMaaned("maanedVardiFarveMd", kolonne - KolFoersteMaaned + 1)).toInt());
+        });
     grtMain->SetOnKOVCellFont([](TKOVForretningsKlasse *Obj, const QString &, QFont &Skrift) {
         if (const TAfskrivningSpecifikationLinieStateCO *linie = AKLinieAf(Obj)) {
             Skrift.setBold(linie->fed());
@@ -593,7 +593,8 @@ void TfmAnlaegsKartotek::HentLinier(int KontoGrund, int KontoSpec)
     for (int i = 0; i < linier->Count(); ++i) {
         if (auto *linie = AKLinieAf(linier->Objects(i))) {
             const TAKUdenSporing ingenLog(linie);
-            linie->Setlinietekst(QString(4 * std::max(linie->niveau(), 0), QLatin1Char(' ')) + linie->linietekst().trimmed());
+            linie->Setlinietekst(
+                QString(4 * std::max(linie->niveau(), 0), QLatin1Char(' ')) + linie->linietekst().trimmed());
         }
     }
     FMaanedsNavne.clear();
@@ -640,7 +641,8 @@ bool TfmAnlaegsKartotek::VisErhvervsAndel() const
 
 bool TfmAnlaegsKartotek::VisInvesteringsAktiv() const
 {
-    return (FIndlaestGrund == 9600 && FIndlaestSpec >= 90) || (FIndlaestGrund == 9900 && FIndlaestSpec >= 50 && FIndlaestSpec <= 89);
+    return (FIndlaestGrund == 9600 && FIndlaestSpec >= 90)
+        || (FIndlaestGrund == 9900 && FIndlaestSpec >= 50 && FIndlaestSpec <= 89);
 }
 
 bool TfmAnlaegsKartotek::VisErhvervsType() const
@@ -713,8 +715,8 @@ bool TfmAnlaegsKartotek::FindKonto(int Konto, QString *Tekst)
     const TTimeglas timeglas;
     try {
         konto = MedGenforsoeg([&] {
-            return system->kontoplanFacade()->hentKontoGennemlaest(QLatin1Char('E'), Konto,
-                system->aktuelKontoplan(), system->aktuelKredsnr(), system->aktueltMedlemSystemNummer());
+            return system->kontoplanFacade()->hentKontoGennemlaest(QLatin1Char('E'), Konto, system->aktuelKontoplan(),
+                system->aktuelKredsnr(), system->aktueltMedlemSystemNummer());
         });
     } catch (const EKOVSaveException &E) {
         Ejer()->VisFejlIPanel(TfrmQ27::KaldetsFejl(E), true);
@@ -933,7 +935,15 @@ void TfmAnlaegsKartotek::SoegKonto()
             Q27KontoNrEditSoeg->selectAll();
         }
     });
-    GaaTilKonto(Q27KontoNrEditSoeg->GetKontoNr()->AsInteger());
+    int konto = 0;
+    try {
+        konto = Q27KontoNrEditSoeg->GetKontoNr()->AsInteger();
+    } catch (const Exception &E) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        Ejer()->VisFejlIPanel(fejl.get(), true);
+        return;
+    }
+    GaaTilKonto(konto);
 }
 
 void TfmAnlaegsKartotek::GaaTilKonto(int Konto)
@@ -1009,7 +1019,8 @@ bool TfmAnlaegsKartotek::SkrivIndstilling(const QString &Noegle, bool Vaerdi)
     TSystemKlasse *system = SystemKlasse();
     if (system && system->aktueltMedlem()) {
         const int systemNummer = system->aktueltMedlemSystemNummer();
-        MedGenforsoeg([&] { system->stamoplysningerFacade()->writeIntegerConfig(systemNummer, Noegle, Vaerdi ? 1 : 0); });
+        MedGenforsoeg(
+            [&] { system->stamoplysningerFacade()->writeIntegerConfig(systemNummer, Noegle, Vaerdi ? 1 : 0); });
     }
     return !FLaeserIndstillinger;
 }
@@ -1089,8 +1100,8 @@ bool TfmAnlaegsKartotek::SletKorrektionerTilladt() const
     const bool maanedAaben = maaned
         && !l->GetPropertyByName(AKMaaned("maanedVardiSkrivebeskyttetMd", kol - KolFoersteMaaned + 1)).toBool();
     if (l->scrapKostprisLinie() || l->scrapOpskrivningLinie())
-        return kol != KolTilbagefoersel && kol != KolKostpris && kol != KolModkontoErhverv
-            && kol != KolModkontoPrivat && !l->mellemResultatSkrivebeskyttet();
+        return kol != KolTilbagefoersel && kol != KolKostpris && kol != KolModkontoErhverv && kol != KolModkontoPrivat
+            && !l->mellemResultatSkrivebeskyttet();
     if ((l->solgtAndelLinie() || l->levetidAarLinie() || l->levetidMdrLinie() || l->erhvervsAndelLinie()
             || l->erhvervsTypeLinie())
         && FFokus == grtMain)
@@ -1247,7 +1258,8 @@ bool TfmAnlaegsKartotek::eventFilter(QObject *Watched, QEvent *Event)
     }
     if (Watched == cbInvesteringsAktiv && Event->type() == QEvent::MouseButtonRelease) {
         const bool svar = TframeQ27::eventFilter(Watched, Event);
-        QMetaObject::invokeMethod(this, [this] { GemAendringer(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { GemAendringer(); }, Qt::QueuedConnection);
         return svar;
     }
     return TframeQ27::eventFilter(Watched, Event);

@@ -18,9 +18,9 @@
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
-#include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/budget/businessclasses/Budget5SupLinierStateCO.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/forms/BudgetNoder.h"
@@ -172,7 +172,8 @@ TBudget5SupLinierStateCO *TfmBudget5SupLinier::AktuelLinie() const
     return SupLinieAf(pocMain->CurrentObject());
 }
 
-void TfmBudget5SupLinier::Initialiser(const QString &Rude, TQ27TreeGrid *Grid, TfmErrorPanel *Fejlpanel, bool Opfoelgning)
+void TfmBudget5SupLinier::Initialiser(
+    const QString &Rude, TQ27TreeGrid *Grid, TfmErrorPanel *Fejlpanel, bool Opfoelgning)
 {
     FRudeID = Rude;
     FEjerGrid = Grid;
@@ -209,8 +210,9 @@ void TfmBudget5SupLinier::OpretKolonner()
     grMain->SetKOVMaintainEmptyLine(false);
     grMain->SetKOVMultipleNewObjects(false);
 
-    grMain->SetOnKOVGetValue(
-        [this](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) { HentVaerdi(Obj, Kolonne, Vaerdi); });
+    grMain->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
+        HentVaerdi(Obj, Kolonne, Vaerdi);
+    });
     grMain->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int Kolonne, const QVariant &Vaerdi, TKOVError *&) {
         SaetVaerdi(Obj, Kolonne, Vaerdi);
     });
@@ -280,21 +282,21 @@ void TfmBudget5SupLinier::OpretKolonner()
             break;
         }
     });
-    grMain->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &KolonneNavn, QColor &Baggrund,
-                                   QColor &Tekst) {
-        Baggrund = kIkkeRedigerbar;
-        TBudget5SupLinierStateCO *linie = SupLinieAf(Obj);
-        const int n = KolonneNavn.toInt();
-        if (!linie || n < 1 || n > 5 || !HarOpdateringsAdgang(QLatin1Char('E'), false)
-            || linie->GetPropertyByName(SupNavn("skjulkol", n)).toBool())
-            return;
-        const int kode = SupFarveKode(linie, n);
-        Tekst = kode == int(::budget::FarveKode::BLAA) ? kSupBlaa
-            : kode == int(::budget::FarveKode::GROEN)  ? kSupGroen
-                                                       : QColor(Qt::black);
-        if (SupErKonto(linie->oplysningType()))
-            Baggrund = kSupKontoBaggrund;
-    });
+    grMain->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &KolonneNavn, QColor &Baggrund, QColor &Tekst) {
+            Baggrund = kIkkeRedigerbar;
+            TBudget5SupLinierStateCO *linie = SupLinieAf(Obj);
+            const int n = KolonneNavn.toInt();
+            if (!linie || n < 1 || n > 5 || !HarOpdateringsAdgang(QLatin1Char('E'), false)
+                || linie->GetPropertyByName(SupNavn("skjulkol", n)).toBool())
+                return;
+            const int kode = SupFarveKode(linie, n);
+            Tekst = kode == int(::budget::FarveKode::BLAA) ? kSupBlaa
+                : kode == int(::budget::FarveKode::GROEN)  ? kSupGroen
+                                                           : QColor(Qt::black);
+            if (SupErKonto(linie->oplysningType()))
+                Baggrund = kSupKontoBaggrund;
+        });
     grMain->SetOnKOVCellFont([](TKOVForretningsKlasse *Obj, const QString &, QFont &Skrift) {
         if (const TBudget5SupLinierStateCO *linie = SupLinieAf(Obj)) {
             Skrift.setBold(linie->fed());
@@ -399,7 +401,8 @@ void TfmBudget5SupLinier::SaetVaerdi(TKOVForretningsKlasse *Obj, int Kolonne, co
                     v = valg->refVaerdi();
             }
         }
-        if (v == kSupTomVaerdi)
+        // The editor answers an emptied number as the empty value of its kind.
+        if (v == kSupTomVaerdi || v == double(TQ27CorbaObject::NullInt))
             v = 0;
         linie->SetPropertyByName(tal, v);
         // The server stores only the columns marked typed; unmarked, the figure would be dropped unsaid.
@@ -487,7 +490,8 @@ bool TfmBudget5SupLinier::GemLinie()
     }
     TSystemKlasse *system = SystemKlasse();
     const TTimeglas timeglas;
-    MedGenforsoeg([&] { system->BudgetFacade()->saveBudget5SupLinier(FRudeID, system->aktueltMedlemSystemNummer(), linie); });
+    MedGenforsoeg(
+        [&] { system->BudgetFacade()->saveBudget5SupLinier(FRudeID, system->aktueltMedlemSystemNummer(), linie); });
     return true;
 }
 
@@ -521,8 +525,9 @@ void TfmBudget5SupLinier::pmiSletClick()
     TSystemKlasse *system = SystemKlasse();
     try {
         const TTimeglas timeglas;
-        MedGenforsoeg(
-            [&] { system->BudgetFacade()->deleteBudget5SupLinier(FRudeID, system->aktueltMedlemSystemNummer(), linie); });
+        MedGenforsoeg([&] {
+            system->BudgetFacade()->deleteBudget5SupLinier(FRudeID, system->aktueltMedlemSystemNummer(), linie);
+        });
     } catch (const EKOVSaveException &E) {
         VisFejl(TfrmQ27::KaldetsFejl(E), nullptr);
         grMain->CancelCellEdit();
@@ -540,8 +545,8 @@ void TfmBudget5SupLinier::pmGridPopup()
     const bool vis = linie && !FOpfoelgning && SupErKonto(type);
     mniF4->setVisible(vis);
     mniF4->setEnabled(vis);
-    mniF4->setText(type == TSupType::SO_TYPE_BETALINGSART ? QStringLiteral("Betalingsarter...")
-                                                         : QStringLiteral("Kontoplan..."));
+    mniF4->setText(
+        type == TSupType::SO_TYPE_BETALINGSART ? QStringLiteral("Betalingsarter...") : QStringLiteral("Kontoplan..."));
 }
 
 void TfmBudget5SupLinier::mniF4Click()

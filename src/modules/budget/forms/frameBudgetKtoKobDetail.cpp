@@ -71,17 +71,17 @@ TfmBudgetKtoKoblDetail::TfmBudgetKtoKoblDetail(QWidget *Parent)
             Row({
                 Q27_CONTROL(panTopLeft)
                     .Layout(Row({Q27_CONTROL(lbHovedKonto), Q27_CONTROL(lbHovedKontoTekst), Spacing(12),
-                        Q27_CONTROL(lbBeregnFra), Spacing(12), Q27_CONTROL(lbForvalgMoms),
-                        Q27_CONTROL(lbForvalgVirkPriv)})
-                            .Margins(0)),
+                                    Q27_CONTROL(lbBeregnFra), Spacing(12), Q27_CONTROL(lbForvalgMoms),
+                                    Q27_CONTROL(lbForvalgVirkPriv)})
+                                .Margins(0)),
                 Stretch(),
                 Q27_CONTROL(panTopRight)
                     .Layout(Row({Column({Q27_CONTROL(rbVisGaeldende).Caption(QString::fromUtf8("Vis &gældende")),
                                      Q27_CONTROL(rbVisAlle).Caption(QStringLiteral("Vis &alle"))}),
-                        Column({Q27_CONTROL(rbVisEjendom).Caption(QStringLiteral("Vis &ejendom")),
-                            Q27_CONTROL(rbVisLand).Caption(QStringLiteral("Vis &land"))}),
-                        Q27_CONTROL(btnOverfoer).Caption(QString::fromUtf8("&Overfør"))})
-                            .Margins(0)),
+                                    Column({Q27_CONTROL(rbVisEjendom).Caption(QStringLiteral("Vis &ejendom")),
+                                        Q27_CONTROL(rbVisLand).Caption(QStringLiteral("Vis &land"))}),
+                                    Q27_CONTROL(btnOverfoer).Caption(QString::fromUtf8("&Overfør"))})
+                                .Margins(0)),
             }),
             Q27_CONTROL(grDetail).Stretch(1),
         }),
@@ -174,7 +174,8 @@ void TfmBudgetKtoKoblDetail::OpretKolonner()
             k->ColButtonStyle = cbsCombo;
             k->ComboItems = {QStringLiteral("Ekstern oms.")};
             k->ComboValues = {QStringLiteral("0")};
-        } else if (k->PropertyName == QLatin1String("beregnKvantum") || k->PropertyName == QLatin1String("beregnBelob")) {
+        } else if (k->PropertyName == QLatin1String("beregnKvantum")
+            || k->PropertyName == QLatin1String("beregnBelob")) {
             k->ColButtonStyle = cbsCombo;
             k->ComboItems = beregninger;
             k->ComboValues = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
@@ -188,9 +189,8 @@ void TfmBudgetKtoKoblDetail::OpretKolonner()
     grDetail->SetKOVTitleSort(true);
     grDetail->installEventFilter(this);
 
-    grDetail->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = MaaRedigere(Egenskab);
-    });
+    grDetail->SetOnKOVFieldEditAllowed(
+        [this](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) { Tilladt = MaaRedigere(Egenskab); });
     grDetail->SetOnKOVRowEditAllowed([this](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = KanRedigere(); });
     grDetail->SetOnKOVCellColors(
         [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
@@ -356,8 +356,7 @@ void TfmBudgetKtoKoblDetail::OpdaterKontroller()
         return;
     }
     const bool kan = KanRedigere();
-    TBudgetDetailKtoKoblStateCO *aktuel = AktuelKobling();
-    mniNyKobling->setEnabled(kan && (!aktuel || !aktuel->ObjectID().isEmpty()));
+    mniNyKobling->setEnabled(kan && (!AktuelKobling() || !grDetail->NewRowPending()));
     mniFortryd->setEnabled(kan);
     mniSletKobling->setEnabled(kan);
     grDetail->setEnabled(true);
@@ -368,7 +367,7 @@ void TfmBudgetKtoKoblDetail::OpdaterKontroller()
     const TKOVObjectList *linier = grDetail->GetObjectList();
     int antal = 0;
     for (int i = 0; linier && i < linier->Count(); ++i) {
-        if (!linier->Objects(i)->ObjectID().isEmpty())
+        if (const TBudgetDetailKtoKoblStateCO *k = KoblingAf(linier->Objects(i)); k && k->tilkobletKonto() > 0)
             ++antal;
     }
     btnOverfoer->setEnabled(rbVisLand->isChecked() && HarOpdateringsAdgang(QLatin1Char('E'), false) && antal > 0
@@ -409,7 +408,8 @@ void TfmBudgetKtoKoblDetail::GemKobling()
         system->BudgetFacade()->saveBudgetDetailKtoKobl(param.get(), kobling, system->aktuelBudgetVersionNr());
     }
     if (rbVisEjendom->isChecked())
-        QMetaObject::invokeMethod(this, [this] { Genvis(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Genvis(); }, Qt::QueuedConnection);
 }
 
 void TfmBudgetKtoKoblDetail::SletKoblingClick()

@@ -12,10 +12,10 @@
 #include <QLineEdit>
 
 #include "client/budget/forms/BudgetTestEjer.h"
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27ObjectControls.h"
+#include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/budget/businessclasses/AfskrivningSpecifikationLinieStateCO.h"
@@ -250,7 +250,8 @@ TEST_F(AnlaegsKartotekStandinTest, TheMonthAndAccountColumnsFollowTheirBoxesAndT
     FFrame->cbVisMaanederClick();
     EXPECT_EQ(synlige(), 16);
     EXPECT_EQ(FFrame->grtMain->FixedCols(), 4);
-    EXPECT_EQ(FFrame->grtMain->Cells(4, 0), FFrame->grtMain->listeAlle()->Count() > 0
+    EXPECT_EQ(FFrame->grtMain->Cells(4, 0),
+        FFrame->grtMain->listeAlle()->Count() > 0
             ? static_cast<TAfskrivningSpecifikationLinieStateCO *>(FFrame->grtMain->listeAlle()->Objects(0))
                   ->maanedNavnMd1()
             : QString());
@@ -263,8 +264,10 @@ TEST_F(AnlaegsKartotekStandinTest, TheMonthAndAccountColumnsFollowTheirBoxesAndT
         FFrame->grtMain->ExpandAll();
         FEjer->grab().save(sti);
     }
-    EXPECT_EQ(Count("SELECT count(*) FROM ejendom_tal_konfiguration WHERE noegle = 'BUDGET_VIS_MAANEDER' AND vaerdi = 1"), 1);
-    EXPECT_EQ(Count("SELECT count(*) FROM ejendom_tal_konfiguration WHERE noegle = 'BUDGET_VIS_KONTO' AND vaerdi = 1"), 1);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM ejendom_tal_konfiguration WHERE noegle = 'BUDGET_VIS_MAANEDER' AND vaerdi = 1"), 1);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM ejendom_tal_konfiguration WHERE noegle = 'BUDGET_VIS_KONTO' AND vaerdi = 1"), 1);
 
     // A frame made later reads them.
     TfmAnlaegsKartotek ny(FEjer.get());
@@ -275,7 +278,7 @@ TEST_F(AnlaegsKartotekStandinTest, TheMonthAndAccountColumnsFollowTheirBoxesAndT
 TEST_F(AnlaegsKartotekStandinTest, SearchingAnAssetAccountOutsideTheChartShowsTheErrorAndKeepsTheSearchFocused)
 {
     Vis(9650, 0);
-    FFrame->Q27KontoNrEditSoeg->GetKontoNr()->SetAsInteger(965099);
+    FFrame->Q27KontoNrEditSoeg->setText(QStringLiteral("965099"));
     FFrame->SoegKonto();
     EXPECT_TRUE(FEjer->fmErrorPanel->HarLinier());
     EXPECT_FALSE(PanelTekst(FEjer->fmErrorPanel).isEmpty());

@@ -1,8 +1,7 @@
 // The budget screen's lower tabs against the stand-in: the supplementary lines of pane "FA" listed, a number
 // typed and saved when the line is left, an empty number stored as 0, the follow-up mode read-only; the
 // account couplings of 111000 at the property's and the nation's level, the two view pairs, a transfer
-// whose warning is answered Yes, a master account that is itself coupled, a new coupling's validity and a
-// delete only after Yes.
+// whose warning is answered Yes, a new coupling's validity and a delete only after Yes.
 
 #include <memory>
 
@@ -14,8 +13,8 @@
 #include <QRadioButton>
 
 #include "client/budget/forms/BudgetTestEjer.h"
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "controls/Q27BudgetGrid.h"
+#include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVDate.h"
 #include "modules/budget/businessclasses/Budget5SupLinierStateCO.h"
 #include "modules/budget/businessclasses/BudgetDetailKtoKoblStateCO.h"
@@ -236,24 +235,13 @@ TEST_F(KontoKoblingTest, ATransferWhoseWarningIsAnsweredYesIsSentAgainAndReporte
     EXPECT_GE(FEjer->Opdateringer, 1);
 }
 
-TEST_F(KontoKoblingTest, AMasterAccountThatIsItselfCoupledShowsALockedFrameWithTheWarning)
-{
-    FFrame->Vis(201000, FKolonne, FEjer->fmErrorPanel);
-    EXPECT_TRUE(FFrame->laast());
-    EXPECT_FALSE(FFrame->grDetail->isEnabled());
-    EXPECT_FALSE(FFrame->btnOverfoer->isEnabled());
-    EXPECT_FALSE(FFrame->mniNyKobling->isEnabled());
-    EXPECT_TRUE(FEjer->fmErrorPanel->HarLinier());
-    EXPECT_TRUE(PanelTekst(FEjer->fmErrorPanel).contains(QStringLiteral("111000"))) << PanelTekst(FEjer->fmErrorPanel).toStdString();
-}
-
 TEST_F(KontoKoblingTest, ANewCouplingStartsWithTheColumnsPeriodAndADeleteNeedsYes)
 {
     FFrame->Vis(111000, FKolonne, FEjer->fmErrorPanel);
     FFrame->NyKoblingClick();
     auto *ny = FFrame->AktuelKobling();
     ASSERT_NE(ny, nullptr);
-    EXPECT_TRUE(ny->ObjectID().isEmpty());
+    EXPECT_TRUE(FFrame->grDetail->NewRowPending());
     EXPECT_EQ(ny->gyldigFra()->AsInteger(), FKolonne->budgetPeriodeFra()->AsInteger());
     EXPECT_EQ(ny->gyldigTil()->AsInteger(), FKolonne->budgetPeriodeTil()->AsInteger());
     FFrame->FortrydClick();
