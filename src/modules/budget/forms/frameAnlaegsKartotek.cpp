@@ -146,6 +146,7 @@ TfmAnlaegsKartotek::TfmAnlaegsKartotek(QWidget *Parent)
 
     const auto tal = [](auto Kontrol, int Laengde) {
         return Kontrol.MinimumWidth(40).With([Laengde](QWidget *F) {
+            F->setMaximumWidth(80);
             if (auto *edit = dynamic_cast<TQ27ObjectNumEdit *>(F))
                 edit->SetMaxLength(Laengde);
         });
@@ -157,7 +158,7 @@ TfmAnlaegsKartotek::TfmAnlaegsKartotek(QWidget *Parent)
                         Q27_CONTROL(btnForrigeKonto).Caption(QStringLiteral("<")).MinimumSize(30, 27),
                         Q27_CONTROL(btnNaesteKonto).Caption(QStringLiteral(">")).MinimumSize(30, 27),
                         Q27_CONTROL(Q27KontoNrEditSoeg).MinimumWidth(70),
-                        Q27_CONTROL(lbAKKontotekstSoeg),
+                        Q27_CONTROL(lbAKKontotekstSoeg).MinimumWidth(400),
                         Stretch(),
                     })
                     .Margins(0)),

@@ -70,9 +70,11 @@ TfmBudgetKtoKoblDetail::TfmBudgetKtoKoblDetail(QWidget *Parent)
         Column({
             Row({
                 Q27_CONTROL(panTopLeft)
-                    .Layout(Row({Q27_CONTROL(lbHovedKonto), Q27_CONTROL(lbHovedKontoTekst), Spacing(12),
-                                    Q27_CONTROL(lbBeregnFra), Spacing(12), Q27_CONTROL(lbForvalgMoms),
-                                    Q27_CONTROL(lbForvalgVirkPriv)})
+                    .Layout(Row(
+                        {Q27_CONTROL(lbHovedKonto).MinimumWidth(60), Q27_CONTROL(lbHovedKontoTekst).MinimumWidth(220),
+                            Spacing(12), Q27_CONTROL(lbBeregnFra).MinimumWidth(90), Spacing(12),
+                            Q27_CONTROL(lbForvalgMoms).MinimumWidth(20),
+                            Q27_CONTROL(lbForvalgVirkPriv).MinimumWidth(30)})
                                 .Margins(0)),
                 Stretch(),
                 Q27_CONTROL(panTopRight)

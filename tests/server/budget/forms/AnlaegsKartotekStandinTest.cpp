@@ -53,6 +53,7 @@ protected:
         FEjer->AktuelKolonne = FKolonne;
         FEjer->BalanceRedigerbar = true;
         FBalance = new TQ27TreeGrid(FEjer.get());
+        FBalance->hide();
         FEjer->BalanceGrid = FBalance;
         FFrame = new TfmAnlaegsKartotek(FEjer.get());
         FEjer->layout()->addWidget(FFrame);
