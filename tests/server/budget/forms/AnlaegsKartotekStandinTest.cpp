@@ -1,7 +1,7 @@
 // The asset register on a budget screen against the stand-in: 9650's register under Østergård's budget
 // task, its remaining life typed and saved, a refused question restoring the field, pending edits saved by
-// GemAendringer, a typed opening of a machine saved from the grid, the optional columns and the jump to an
-// account that is not in the chart.
+// GemAendringer, a typed opening of a machine saved from the grid, the optional columns, the jump to an
+// account that is not in the chart, undo, and deleting a stopped life and a typed opening.
 
 #include <memory>
 
@@ -285,6 +285,62 @@ TEST_F(AnlaegsKartotekStandinTest, SearchingAnAssetAccountOutsideTheChartShowsTh
     EXPECT_FALSE(PanelTekst(FEjer->fmErrorPanel).isEmpty());
     EXPECT_EQ(FEjer->Opdateringer, 0);
     EXPECT_TRUE(FFrame->Q27KontoNrEditSoeg->hasFocus());
+}
+
+TEST_F(AnlaegsKartotekStandinTest, UndoRestoresTheLoadedValuesAndDeletingTheStopGivesTheServersLifeBack)
+{
+    Vis(9650, 0);
+    Tast(FFrame->oedLevetidAar, QStringLiteral("9"));
+    FFrame->pmFortrydClick();
+    Vent();
+    EXPECT_EQ(FFrame->oedLevetidAar->text().trimmed(), QStringLiteral("0"));
+    EXPECT_FALSE(FFrame->esAfskrivningVariable->HasChanges());
+    EXPECT_EQ(GemtLevetid(), -1);
+
+    // A field whose value the server computes offers no correction to delete.
+    FFrame->oedLevetidAar->setFocus();
+    FFrame->pmAnlaegsKartotekPopup();
+    EXPECT_FALSE(FFrame->pmSletUdvalgteKorrektioner->isEnabled());
+
+    Tast(FFrame->oedLevetidAar, QStringLiteral("6"));
+    ASSERT_TRUE(FFrame->GemAendringer());
+    Vis(9650, 0);
+    ASSERT_EQ(GemtLevetid(), 6);
+    FFrame->oedLevetidAar->setFocus();
+    FFrame->pmAnlaegsKartotekPopup();
+    ASSERT_TRUE(FFrame->pmSletUdvalgteKorrektioner->isEnabled());
+    FFrame->pmSletUdvalgteKorrektionerClick();
+    EXPECT_EQ(GemtLevetid(), -1);
+    EXPECT_EQ(FEjer->AnlaegsKartotekGemt, 2);
+    EXPECT_EQ(FFrame->sidsteKonto()->AsInteger(), 0);
+}
+
+TEST_F(AnlaegsKartotekStandinTest, ATypedOpeningIsDeletedAsTheCorrectionOfItsPrimoLine)
+{
+    Vis(9650, 0);
+    FFrame->grtMain->ExpandAll();
+    const int primo = LinieRaekke(QStringLiteral("Primo"));
+    ASSERT_GE(primo, 0);
+    Skriv(FFrame->grtMain, TfmAnlaegsKartotek::KolKostpris, primo, QStringLiteral("500"));
+    ASSERT_TRUE(FFrame->GemAendringer());
+    ASSERT_EQ(Count("SELECT count(*) FROM budget_anlaeg_korrektion WHERE maaned = 0"), 1);
+
+    Vis(9650, 0);
+    FFrame->grtMain->ExpandAll();
+    const int igen = LinieRaekke(QStringLiteral("Primo"));
+    FFrame->grtMain->setFocus();
+    FFrame->grtMain->FocusCell(TfmAnlaegsKartotek::KolKostpris, FFrame->grtMain->FixedRows() + igen, true);
+    FFrame->pmAnlaegsKartotekPopup();
+    ASSERT_TRUE(FFrame->pmSletUdvalgteKorrektioner->isEnabled());
+    // The amount column of a primo line has nothing to delete.
+    FFrame->grtMain->FocusCell(TfmAnlaegsKartotek::KolMellemResultat, FFrame->grtMain->FixedRows() + igen, true);
+    FFrame->pmAnlaegsKartotekPopup();
+    EXPECT_FALSE(FFrame->pmSletUdvalgteKorrektioner->isEnabled());
+
+    FFrame->grtMain->FocusCell(TfmAnlaegsKartotek::KolKostpris, FFrame->grtMain->FixedRows() + igen, true);
+    FFrame->pmSletUdvalgteKorrektionerClick();
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_anlaeg_korrektion WHERE maaned = 0"), 0);
+    EXPECT_EQ(FEjer->AnlaegsKartotekGemt, 2);
 }
 
 } // namespace AnlaegsKartotekStandinTest

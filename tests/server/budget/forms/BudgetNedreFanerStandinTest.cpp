@@ -1,7 +1,7 @@
 // The budget screen's lower tabs against the stand-in: the supplementary lines of pane "FA" listed, a number
-// typed and saved when the line is left, an empty number stored as 0, the follow-up mode read-only; the
-// account couplings of 111000 at the property's and the nation's level, the two view pairs, a transfer
-// whose warning is answered Yes, a new coupling's validity and a delete only after Yes.
+// typed and saved when the line is left, an empty number stored as 0, "Slet" deleting it, the follow-up mode
+// read-only; the account couplings of 111000 at the property's and the nation's level, the two view pairs, a
+// transfer whose warning is answered Yes, a new coupling's validity and a delete only after Yes.
 
 #include <memory>
 
@@ -126,6 +126,14 @@ TEST_F(BudgetNedreFanerStandinTest, SupplementaryLinesAreListedAndANumberIsSaved
     Vent();
     EXPECT_EQ(GemtSup(102), 0);
     EXPECT_EQ(FEjer->Opdateringer, 2);
+
+    // "Slet" in pane "FA" deletes the column's value on the server.
+    const int igen = RaekkeMedTekst(frame->grMain, QStringLiteral("Antal ansatte"));
+    frame->grMain->setFocus();
+    frame->grMain->FocusCell(n, frame->grMain->FixedRows() + igen, true);
+    frame->pmiSletClick();
+    EXPECT_EQ(GemtSup(102), -1);
+    EXPECT_FALSE(FEjer->fmErrorPanel->HarLinier()) << PanelTekst(FEjer->fmErrorPanel).toStdString();
 }
 
 TEST_F(BudgetNedreFanerStandinTest, InFollowUpModeNothingCanBeEditedAndTheAccountLookupIsHidden)
