@@ -276,7 +276,7 @@ TEST_F(AnlaegsKartotekStandinTest, TheMonthAndAccountColumnsFollowTheirBoxesAndT
     EXPECT_TRUE(ny.cbVisMaaneder->isChecked());
 }
 
-TEST_F(AnlaegsKartotekStandinTest, SearchingAnAssetAccountOutsideTheChartShowsTheErrorAndKeepsTheSearchFocused)
+TEST_F(AnlaegsKartotekStandinTest, SearchingAnAccountOutsideTheChartShowsTheErrorAndOneMissingInTheGridReListsTheTab)
 {
     Vis(9650, 0);
     FFrame->Q27KontoNrEditSoeg->setText(QStringLiteral("965099"));
@@ -285,6 +285,14 @@ TEST_F(AnlaegsKartotekStandinTest, SearchingAnAssetAccountOutsideTheChartShowsTh
     EXPECT_FALSE(PanelTekst(FEjer->fmErrorPanel).isEmpty());
     EXPECT_EQ(FEjer->Opdateringer, 0);
     EXPECT_TRUE(FFrame->Q27KontoNrEditSoeg->hasFocus());
+
+    // An account of the pane that the Balance grid does not hold has the owner re-list its tab once.
+    FEjer->ClearFejlPanel();
+    FFrame->Q27KontoNrEditSoeg->setText(QStringLiteral("601000"));
+    FFrame->SoegKonto();
+    EXPECT_FALSE(FEjer->fmErrorPanel->HarLinier()) << PanelTekst(FEjer->fmErrorPanel).toStdString();
+    EXPECT_EQ(FEjer->Opdateringer, 1);
+    EXPECT_EQ(FFrame->visteKontoGrund(), 9650);
 }
 
 TEST_F(AnlaegsKartotekStandinTest, UndoRestoresTheLoadedValuesAndDeletingTheStopGivesTheServersLifeBack)
