@@ -266,4 +266,22 @@ TEST_F(KontoKoblingTest, ANewCouplingStartsWithTheColumnsPeriodAndADeleteNeedsYe
     EXPECT_EQ(FTitler.size(), 2);
 }
 
+TEST_F(KontoKoblingTest, AnAccountTypedInANewCouplingIsSavedWithTheColumnsPeriodWhenTheRowIsLeft)
+{
+    FFrame->Vis(111000, FKolonne, FEjer->fmErrorPanel);
+    FFrame->NyKoblingClick();
+    const int ny = FFrame->grDetail->GetObjectList()->IndexOf(FFrame->AktuelKobling());
+    // Made at the current line, as that is the last.
+    ASSERT_EQ(ny, 0);
+    Skriv(FFrame->grDetail, 0, ny, QStringLiteral("201005"));
+    FFrame->grDetail->GotoCell(0, FFrame->grDetail->FixedRows() + 1);
+    Vent();
+    EXPECT_FALSE(FEjer->fmErrorPanel->HarLinier()) << PanelTekst(FEjer->fmErrorPanel).toStdString();
+    EXPECT_EQ(EgneKoblinger(201005), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_ktokobl_detail WHERE tilkoblet_konto = 201005 AND system_nummer <> -1 "
+                    "AND gyldig_fra = "
+                  + std::to_string(FKolonne->budgetPeriodeFra()->AsInteger())),
+        1);
+}
+
 } // namespace BudgetNedreFanerStandinTest
