@@ -1,11 +1,13 @@
 #include "modules/budget/forms/frameBudget5SupLinier.h"
 
 #include <cmath>
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -101,6 +103,23 @@ double SupTal(TBudget5SupLinierStateCO *Linie, int N)
     return Linie->GetPropertyByName(SupNavn("numeriskOplysningKol", N)).toDouble();
 }
 
+// The frame's tree grid: after a cell is drawn the frame may draw its edges.
+class TBudget5SupGrid : public TQ27TreeGrid
+{
+public:
+    using TEfterTegning = std::function<void(QPainter &Maler, int Kolonne, int Raekke, const QRect &Rect)>;
+    using TQ27TreeGrid::TQ27TreeGrid;
+
+    void DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState) override
+    {
+        TQ27TreeGrid::DrawCell(ACol, ARow, ARect, AState);
+        if (EfterTegning && Canvas())
+            EfterTegning(*Canvas(), ACol, ARow, ARect);
+    }
+
+    TEfterTegning EfterTegning;
+};
+
 } // namespace
 
 TfmBudget5SupLinier::TfmBudget5SupLinier(QWidget *Parent)
@@ -117,7 +136,11 @@ TfmBudget5SupLinier::TfmBudget5SupLinier(QWidget *Parent)
     reqRedrawList->setObjectName(QStringLiteral("reqRedrawList"));
     reqRedrawList->SetOnKOVExecute([this](QObject *) { grMain->RedrawList(); });
 
-    grMain = new TQ27TreeGrid(this);
+    auto *grid = new TBudget5SupGrid(this);
+    grid->EfterTegning = [this](QPainter &Maler, int Kolonne, int Raekke, const QRect &Rect) {
+        TegnLaasteKanter(Maler, Kolonne, Raekke, Rect);
+    };
+    grMain = grid;
     grMain->setObjectName(QStringLiteral("grMain"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -303,6 +326,25 @@ void TfmBudget5SupLinier::OpretKolonner()
             Skrift.setItalic(linie->kursiv());
         }
     });
+}
+
+void TfmBudget5SupLinier::TegnLaasteKanter(QPainter &Maler, int Kolonne, int Raekke, const QRect &Rect) const
+{
+    if (FRudeID != QLatin1String("FB") || Raekke < grMain->FixedRows())
+        return;
+    const TObjectColumn *k = grMain->GetColumnByGridCol(Kolonne);
+    const int n = k ? k->DesignIndex : 0;
+    if (n < 1 || n > 5 || !Ejer()->IsKolonneLaast(n))
+        return;
+    const QString moms = QStringLiteral("MOMS");
+    if (k->ColName.contains(moms, Qt::CaseInsensitive) || k->SubCaption.contains(moms, Qt::CaseInsensitive))
+        return;
+    Maler.save();
+    Maler.setPen(QPen(QColor(0xFF, 0x00, 0x00), 1));
+    Maler.drawLine(Rect.topRight(), Rect.bottomRight());
+    if (k->ColName != QLatin1String("-"))
+        Maler.drawLine(Rect.topLeft(), Rect.bottomLeft());
+    Maler.restore();
 }
 
 bool TfmBudget5SupLinier::MaaRedigere(TBudget5SupLinierStateCO *Linie, int Kolonne) const

@@ -15,6 +15,8 @@
 
 class QAction;
 class QMenu;
+class QPainter;
+class QRect;
 class QVariant;
 class TBudget5SupLinierStateCO;
 class TKOVEditSession;
@@ -74,6 +76,8 @@ protected:
 private:
     void OpretKolonner();
     bool MaaRedigere(TBudget5SupLinierStateCO *Linie, int Kolonne) const;
+    // In pane "FB" a value cell of a locked column gets red lines at its edges (none under "MOMS").
+    void TegnLaasteKanter(QPainter &Maler, int Kolonne, int Raekke, const QRect &Rect) const;
     void HentVaerdi(TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) const;
     void SaetVaerdi(TKOVForretningsKlasse *Obj, int Kolonne, const QVariant &Vaerdi);
     void GemEfterCommit();

@@ -1,12 +1,14 @@
 // The budget screen's lower tabs against the stand-in: the supplementary lines of pane "FA" listed, a number
 // typed and saved when the line is left, an empty number stored as 0, "Slet" deleting it, the follow-up mode
-// read-only; the account couplings of 111000 at the property's and the nation's level, the two view pairs, a
-// transfer whose warning is answered Yes, a new coupling's validity and a delete only after Yes.
+// read-only with a locked column edged in red; the account couplings of 111000 at the property's and the nation's
+// level, the two view pairs, a transfer whose warning is answered Yes, a new coupling's validity and a delete only
+// after Yes.
 
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -153,6 +155,14 @@ TEST_F(BudgetNedreFanerStandinTest, InFollowUpModeNothingCanBeEditedAndTheAccoun
     }
     frame->pmGridPopup();
     EXPECT_FALSE(frame->mniF4->isVisible());
+
+    // A locked column of pane "FB" is edged in red.
+    FKolonne->SetbudgetOpgaveLaast(true);
+    frame->grMain->RedrawList();
+    const QImage bild = frame->grMain->viewport()->grab().toImage();
+    const QRect celle = frame->grMain->CellRect(1, frame->grMain->FixedRows() + jord);
+    ASSERT_FALSE(celle.isEmpty());
+    EXPECT_EQ(bild.pixelColor(celle.right(), celle.center().y()), QColor(0xFF, 0x00, 0x00));
 }
 
 // Account couplings --------------------------------------------------------------------------------------------
