@@ -113,11 +113,14 @@ public:
     void DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState) override
     {
         TQ27TreeGrid::DrawCell(ACol, ARow, ARect, AState);
-        if (EfterTegning && Canvas())
-            EfterTegning(*Canvas(), ACol, ARow, ARect);
+        if (FEfterTegning && Canvas())
+            FEfterTegning(*Canvas(), ACol, ARow, ARect);
     }
 
-    TEfterTegning EfterTegning;
+    void SetEfterTegning(TEfterTegning Handler) { FEfterTegning = std::move(Handler); }
+
+private:
+    TEfterTegning FEfterTegning;
 };
 
 } // namespace
@@ -137,9 +140,9 @@ TfmBudget5SupLinier::TfmBudget5SupLinier(QWidget *Parent)
     reqRedrawList->SetOnKOVExecute([this](QObject *) { grMain->RedrawList(); });
 
     auto *grid = new TBudget5SupGrid(this);
-    grid->EfterTegning = [this](QPainter &Maler, int Kolonne, int Raekke, const QRect &Rect) {
+    grid->SetEfterTegning([this](QPainter &Maler, int Kolonne, int Raekke, const QRect &Rect) {
         TegnLaasteKanter(Maler, Kolonne, Raekke, Rect);
-    };
+    });
     grMain = grid;
     grMain->setObjectName(QStringLiteral("grMain"));
     auto *layout = new QVBoxLayout(this);
