@@ -162,6 +162,10 @@ BudgetMasterKtoKoblState MasterKobling(sqlite3 *Db, int SystemNummer, int Konto)
         m->setAjourDato(int(q.Int(4)));
         m->setAjourIni(q.Text(5));
         m->setTilvalgt(q.Int(6) != 0);
+    } else {
+        // An account without links of its own still answers as an object, so the client can show that
+        // other accounts feed it.
+        m->setId(QStringLiteral("konto-%1").arg(Konto));
     }
     m->setHovedKontoErTilkoblet(!KobletFraHovedkonti(Db, SystemNummer, Konto).isEmpty());
     return m;

@@ -166,7 +166,10 @@ budget::BudgetOpgaveStateArray GemOpgave(sqlite3 *Db, int SystemNummer, const bu
     if (FindAlternativ(Db, SystemNummer, O.alternativNr()) == 0)
         throw Hovedmodul::Refusal(Db, kAlternativUkendt);
     const int fra = PeriodeDag(O.fraDato(), O.framdn(), O.fraaar(), false);
-    const int til = PeriodeDag(O.tilDato(), O.tilmdn(), O.tilaar(), true);
+    int til = PeriodeDag(O.tilDato(), O.tilmdn(), O.tilaar(), true);
+    // A new task given only its start runs a budget year: twelve months from its first day.
+    if (til == 0 && fra != 0 && O.tilDato() <= 0 && O.tilmdn().trimmed().isEmpty() && O.tilaar() <= 0)
+        til = Hovedmodul::Dato(Hovedmodul::AfDato(fra).addMonths(12).addDays(-1));
     if (fra == 0 || til == 0 || fra > til)
         throw Hovedmodul::Refusal(Db, kPeriodeUgyldig);
     if (Overlapper(Db, SystemNummer, O.alternativNr(), O.stedNr(), fra, til, id) != 0)

@@ -335,6 +335,7 @@ TEST_F(StandinBudget19Test, TheNationalLinksReplaceThePropertysOwnOnlyWhenTheWar
     generel::InvalidStateStates beskeder;
     EXPECT_TRUE(FFacade.listBudgetDetailKtoKobl(Param(201000, false), tilkoblet, beskeder).isEmpty());
     EXPECT_TRUE(tilkoblet->hovedKontoErTilkoblet());
+    EXPECT_FALSE(tilkoblet->id().isEmpty()) << "without an id the client has no main account to show";
     ASSERT_EQ(beskeder.size(), 1);
     EXPECT_EQ(beskeder.at(0)->errorCode(), 1897016);
 

@@ -225,8 +225,6 @@ TEST_F(BudgetOpgaverStandinTest, ANewTaskIsSavedWithTheServersEndOfPeriod)
     Skriv(grid, Kolonne(grid, QStringLiteral("fraaar")), linie, QString::number(Y() + 1));
     grid->UpdateCurrentRow();
     Vent();
-    if (PanelTekst(dialog.fmErrorPanel).contains(QStringLiteral("periode er ugyldig")))
-        GTEST_SKIP() << "the stand-in does not yet compute the end of a new task's period";
     EXPECT_FALSE(dialog.fmErrorPanel->HarLinier()) << PanelTekst(dialog.fmErrorPanel).toStdString();
     TBudgetOpgaveStateCO *gemt = Opgave(grid, 2, Y() + 1, 1);
     ASSERT_NE(gemt, nullptr);
