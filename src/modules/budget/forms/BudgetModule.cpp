@@ -2,7 +2,9 @@
 
 #include "controls/Q27Form.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
+#include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetSuper.h"
+#include "modules/main/forms/FMainForm.h"
 
 void RegisterBudgetModule()
 {
@@ -16,4 +18,7 @@ void RegisterBudgetModule()
     RegistrerBudgetKontoNrOgTekst();
 
     // The budget screens and dialogs with their access levels, one line each.
+    RegistrerForm<TfrmBudget>(499, 499);
+    // The budget screen is a module window of the main window.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudget>());
 }
