@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27Label.h"
@@ -917,6 +918,8 @@ void TfrmBudget::UpdateControlStates()
     const TKolonneOpstillingStateCO *kolonne = GetAktuelKolonne();
     mniIndlaesFagkalkule->setEnabled(
         kolonne && !kolonne->budgetOpgaveID().isEmpty() && aktivFane() == fProduktion && !kolonne->budgetOpgaveLaast());
+    // The error panel takes room only while it holds errors.
+    TSplitterController::OpdaterFejlpanelOgGrid(aktivGrid(), nullptr, fmErrorPanel);
 }
 
 bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

@@ -369,6 +369,8 @@ private:
     TEjetObjektListe FKolonner;
     // The properties (and typed flags) that the last typed value set, with their values, for its save.
     std::vector<std::pair<QString, QVariant>> FTastede;
+    // The reason a save was refused, shown again after the listing that follows the save.
+    std::unique_ptr<TKOVError> FGemFejl;
     bool FVist = false;
     bool FOpretter = true;
     TFane FForrigeFane = fResultat;

@@ -153,7 +153,11 @@ void TfrmBudget::NyVaerdi(TFane Fane, TKOVForretningsKlasse *Obj, int Kol)
         else
             gemDBKorrektion();
         esProdbudget->Rollback();
-        QTimer::singleShot(0, this, [this] { OpdaterAktivSide(this); });
+        QTimer::singleShot(0, this, [this] {
+            OpdaterAktivSide(this);
+            if (const std::unique_ptr<TKOVError> fejl = std::move(FGemFejl))
+                VisFejlIPanel(fejl.get(), false);
+        });
         return;
     case fResultat:
     case fFinansiering:
@@ -182,7 +186,12 @@ void TfrmBudget::opdaterVisningUdenFuldBeregn()
 {
     // Lists the tab only when the save left it stale (refused or failed). A listing rebuilds the grid's
     // columns, so it waits until the grid has finished storing the cell.
-    QTimer::singleShot(0, this, [this] { opdaterSide(aktivFane(), false, true); });
+    QTimer::singleShot(0, this, [this] {
+        opdaterSide(aktivFane(), false, true);
+        // The listing cleared the panel; a refused save's reason stays in view.
+        if (const std::unique_ptr<TKOVError> fejl = std::move(FGemFejl))
+            VisFejlIPanel(fejl.get(), false);
+    });
 }
 
 // Saving a production value ------------------------------------------------------------------------------------
@@ -232,7 +241,9 @@ void TfrmBudget::GemProduktionsVaerdi(bool Omfang)
                     kolonne->budgetPeriodeTil(), gren, vaerdi);
         });
     } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
+        const TKOVError *fejl = KaldetsFejl(E);
+        VisFejlIPanel(fejl, true);
+        FGemFejl.reset(fejl ? fejl->Clone() : nullptr);
         gridProduktion->CancelCellEdit();
     }
 }
@@ -340,7 +351,9 @@ void TfrmBudget::GemLinie(TFane Fane)
     } catch (const EKOVSaveException &E) {
         // Refused, with or without an object: the figure is not saved, so the reason shows and the cell
         // takes its old value again.
-        VisFejlIPanel(KaldetsFejl(E), true);
+        const TKOVError *fejl = KaldetsFejl(E);
+        VisFejlIPanel(fejl, true);
+        FGemFejl.reset(fejl ? fejl->Clone() : nullptr);
         grid->CancelCellEdit();
     }
 }

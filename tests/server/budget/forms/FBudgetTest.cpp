@@ -21,6 +21,8 @@
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/budget/co/EgenkapitalLinieStateCO.h"
+#include "interfaces/budget/co/ProduktionsBudgetLinieStateCO.h"
 #include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
@@ -374,6 +376,114 @@ TEST_F(FBudgetTest, CopiedPostingsArePastedOntoAnotherLineByTheServer)
     Resultat()->FocusCell(0, Resultat()->FixedRows() + Indeks(konto / 100, konto % 100), true);
     EXPECT_EQ(s->kopiKolonne, TfrmBudget::IngenKopi);
     EXPECT_FALSE(s->IndsaetUdvalgteposteringer->isEnabled());
+}
+
+TEST_F(FBudgetTest, ARefusalWithoutAnObjectIsShownAndTheFigureGoesBack)
+{
+    TfrmBudget *s = Aabn();
+    VisKonto(2110, 0);
+    const int i = Indeks(2110, 0);
+    ASSERT_GE(i, 0);
+    const QString vist = Celle(4, i);
+    const double foer = Linie(2110, 0)->resultatKol2();
+    // Another user locks the task while the screen is open: the server refuses the save.
+    Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'ANDEN' WHERE id = " + kOpgave);
+    Skriv(Resultat(), 4, i, QStringLiteral("250000"));
+    Vent();
+    EXPECT_TRUE(PanelTekst(s->fmErrorPanel).contains(QString::fromUtf8("låst")))
+        << PanelTekst(s->fmErrorPanel).toStdString();
+    EXPECT_EQ(Linie(2110, 0)->resultatKol2(), foer);
+    EXPECT_FALSE(Linie(2110, 0)->resultatKol2Tastet());
+    EXPECT_EQ(Celle(4, Indeks(2110, 0)), vist);
+}
+
+TEST_F(FBudgetTest, AStoppedStandInFailsTheSaveAndARestartedOneTakesIt)
+{
+    Aabn();
+    VisKonto(2110, 0);
+    const int i = Indeks(2110, 0);
+    ASSERT_GE(i, 0);
+    const double foer = Linie(2110, 0)->resultatKol2();
+    const int port = FServer->Port();
+    ASSERT_EQ(FServer->Stop(), 0);
+    FSystem->SetReconnectHandler([](TSystemKlasse *) { return false; });
+    EXPECT_ANY_THROW(Skriv(Resultat(), 4, i, QStringLiteral("250000")));
+    Vent();
+    EXPECT_EQ(Linie(2110, 0)->resultatKol2(), foer) << "the figure that did not reach the server goes back";
+
+    // Once the server is back the same figure is saved.
+    FSystem->SetReconnectHandler({});
+    ASSERT_TRUE(FServer->Start(ServerArgs(), port)) << FServer->Output().toStdString();
+    Skriv(Resultat(), 4, Indeks(2110, 0), QStringLiteral("250000"));
+    Vent();
+    EXPECT_EQ(Linie(2110, 0)->resultatKol2(), 250000);
+    EXPECT_GT(
+        Count("SELECT count(*) FROM budget_tal WHERE tastet = 1 AND konto = 211000 AND opgave_id = " + kOpgave), 0);
+}
+
+TEST_F(FBudgetTest, CellsShowBlankParenthesesDecimalsAndAccountNumbersByTheLinesRules)
+{
+    TfrmBudget *s = Aabn();
+    s->pagecntrlBudget->setCurrentWidget(s->tabEgenkapital);
+    s->pagecntrlBudget->setCurrentWidget(s->tabProduktion);
+    Vent();
+    ASSERT_EQ(s->gridProduktion->GetColumnByGridCol(3)->SubCaption, QStringLiteral("Enheder"));
+    ASSERT_EQ(s->gridEgenkapital->GetColumnByGridCol(3)->SubCaption, QString::fromUtf8("Beløb"));
+    const auto frigiv = [](TKOVForretningsKlasse *L) { L->Free(); };
+    std::unique_ptr<TProduktionsBudgetLinieStateCO, decltype(frigiv)> gren(
+        CreateNew<TProduktionsBudgetLinieStateCO>(), frigiv);
+    gren->Setomfangkol2(12.349);
+    struct TGren
+    {
+        int Nr;
+        bool UndertrykBeregnSum;
+        bool UndertrykVisSum;
+        int Decimaler;
+        const char *Tekst;
+    };
+    const std::vector<TGren> grene = {
+        {5999, false, false, 2, "12,34"},
+        {6000, false, false, 0, "12"},
+        {110, true, false, 2, "(12,34)"},
+        {110, false, true, 2, ""},
+    };
+    for (const TGren &g : grene) {
+        SCOPED_TRACE(g.Nr);
+        gren->SetproduktionsgrensNr(g.Nr);
+        gren->SetundertrykBeregnSum(g.UndertrykBeregnSum);
+        gren->SetundertrykVisSum(g.UndertrykVisSum);
+        int decimaler = 0;
+        int afrunding = rsRound;
+        s->gridProduktionKOVNumberDecimals(gren.get(), 3, decimaler, afrunding);
+        EXPECT_EQ(decimaler, g.Decimaler);
+        EXPECT_EQ(afrunding, rsTrunc) << "cut, not rounded";
+        const TObjectColumn *enheder = s->gridProduktion->GetColumnByGridCol(3);
+        EXPECT_EQ(s->gridProduktion->FormatNumber(gren.get(), s->gridProduktionKOVGetValue(gren.get(), 3), enheder)
+                      .toStdString(),
+            g.Tekst);
+    }
+
+    // A figure painted white: blank on Resultat; on Egenkapital only a white 0 is blank.
+    std::unique_ptr<TResultatBudgetLinieStateCO, decltype(frigiv)> konto(
+        CreateNew<TResultatBudgetLinieStateCO>(), frigiv);
+    konto->SetkontoGrund(1234);
+    konto->SetkontoSpec(5);
+    konto->SetvisKontonummer(true);
+    konto->Setlinietekst(QStringLiteral("Salg"));
+    konto->SetresultatKol2(1000);
+    konto->SetfarveResultatKol2(0xFFFFFF);
+    EXPECT_EQ(s->gridResultatKOVGetValue(Resultat(), konto.get(), 4).toDouble(), -1e125);
+    EXPECT_EQ(s->gridResultatKOVGetValue(Resultat(), konto.get(), 0).toString(), QStringLiteral("    1234 05 Salg"));
+    konto->SetkontoSpec(12);
+    EXPECT_EQ(s->gridResultatKOVGetValue(Resultat(), konto.get(), 0).toString(), QStringLiteral("    1234 12 Salg"));
+    s->mniVisproduktionsgrennr->setChecked(false);
+    EXPECT_EQ(s->gridResultatKOVGetValue(Resultat(), konto.get(), 0).toString(), QStringLiteral("    Salg"));
+    std::unique_ptr<TEgenkapitalLinieStateCO, decltype(frigiv)> egen(CreateNew<TEgenkapitalLinieStateCO>(), frigiv);
+    egen->SetresultatKol2(1000);
+    egen->SetfarveResultatKol2(0xFFFFFF);
+    EXPECT_EQ(s->gridEgenkapitalKOVGetValue(egen.get(), 3).toDouble(), 1000);
+    egen->SetresultatKol2(0);
+    EXPECT_EQ(s->gridEgenkapitalKOVGetValue(egen.get(), 3).toDouble(), -1e125);
 }
 
 // The main window's "&Budget" opens the screen for the chosen property, maximised.
