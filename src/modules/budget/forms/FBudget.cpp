@@ -187,6 +187,12 @@ void TfrmBudget::OpretMenuer()
     pmiKopierudvalgteposteringer->setObjectName(QStringLiteral("pmiKopierudvalgteposteringer"));
     pmiIndsaetUdvalgteposteringer = pmBudget->addAction(QString::fromUtf8("Indsæt udvalgte posteringer"));
     pmiIndsaetUdvalgteposteringer->setObjectName(QStringLiteral("pmiIndsaetUdvalgteposteringer"));
+    pmiKopierultimotiludvalgteprimo
+        = pmBudget->addAction(QString::fromUtf8("Hent udvalgte sidste års budget ultimo til primo"));
+    pmiKopierultimotiludvalgteprimo->setObjectName(QStringLiteral("pmiKopierultimotiludvalgteprimo"));
+    pmiKopierultimotiludvalgteprimo->setEnabled(false);
+    connect(
+        pmiKopierultimotiludvalgteprimo, &QAction::triggered, this, [this] { KopierultimotiludvalgteprimoClick(); });
     // Ctrl+Alt+C and Ctrl+Alt+V reach the copy through the form's keys; the items only show them.
     for (QAction *kopi : {Udvalgteposteringer, pmiKopierudvalgteposteringer}) {
         kopi->setShortcutVisibleInContextMenu(true);

@@ -156,6 +156,8 @@ public:
     // Copy and paste of postings between screen columns (Ctrl+Alt+C, Ctrl+Alt+V).
     void gridKopiFra();
     void gridKopiTil();
+    // Last year's budgeted closing values as opening values of the current Balance line's block.
+    void KopierultimotiludvalgteprimoClick();
 
     // The start message "Besked": shown modally over the screen, True when the user ticked not to see it again.
     // The dialog's unit installs it; without one the message is not shown.
@@ -214,6 +216,7 @@ public:
     QAction *IndsaetUdvalgteposteringer = nullptr;
     QAction *pmiKopierudvalgteposteringer = nullptr;
     QAction *pmiIndsaetUdvalgteposteringer = nullptr;
+    QAction *pmiKopierultimotiludvalgteprimo = nullptr;
     QAction *pmiVisnavnekonto = nullptr;
     QAction *pmiGaaTilBalance = nullptr;
 

@@ -127,6 +127,8 @@ void TfrmBudget::IndlaesFane(TFane Fane)
         IndsaetUdvalgteposteringer->setEnabled(false);
         pmiIndsaetUdvalgteposteringer->setEnabled(false);
     }
+    if (Fane == fBalance)
+        pmiKopierultimotiludvalgteprimo->setEnabled(true);
 }
 
 void TfrmBudget::indlaesProduktion()

@@ -235,3 +235,62 @@ void TfrmBudget::gridKopiTil()
     OpdaterAktivSide(this);
     kopiKolonne = kopi;
 }
+
+void TfrmBudget::KopierultimotiludvalgteprimoClick()
+{
+    TQ27TreeGrid *grid = aktivGrid();
+    if (detaljeNiveau() != 1 || grid != gridBalance)
+        return;
+    // The pair of the current cell starts at its primo column, 2k for screen column k.
+    const int col = grid->Col();
+    const int start = col % 2 == 0 ? col : col - 1;
+    const int n = start >= 1 && start <= 10 ? (start + 1) / 2 : 0;
+    TKolonneOpstillingStateCO *kolonne = n > 0 ? Kolonne(n) : nullptr;
+    TKOVForretningsKlasse *linie = KopiLinje(grid);
+    if (!linie || !BudgetKopierbar(kolonne) || !BudgetAabenOpgave(kolonne))
+        return;
+    const auto [fra, til] = MarkerBlok(grid, linie, 10);
+    TEjetObjektListe valgte(new TKOVObjectList());
+    for (int r = fra; r <= til; ++r) {
+        TKOVForretningsKlasse *l = grid->ObjectOfRow(r);
+        if (l && BudgetKopiKontoGrund(l) > 0) {
+            l->IncRefCount();
+            valgte->Add(l);
+        }
+    }
+    if (valgte->Count() == 0)
+        return;
+    grid->MarkerOmraade(fra, til, kBudgetGul, start, start);
+    const auto fjern = qScopeGuard([grid] { grid->FjernMarkering(); });
+
+    TSystemKlasse *system = SystemKlasse();
+    TBudgetFacadeCO *facade = system->BudgetFacade();
+    const int systemNummer = system->aktueltMedlem()->systemNummer();
+    const int version = system->aktuelBudgetVersionNr();
+    try {
+        for (const bool bekraeftet : {false, true}) {
+            TMultiError *modtagetFejl = nullptr;
+            TMultiError *modtagetSpoergsmaal = nullptr;
+            {
+                TTimeglas timeglas;
+                facade->kopierBalanceUdvalgteUltimoTilPrimo(
+                    systemNummer, version, kolonne, valgte.get(), bekraeftet, modtagetSpoergsmaal, modtagetFejl);
+            }
+            const std::unique_ptr<TMultiError> fejl(modtagetFejl);
+            const std::unique_ptr<TMultiError> spoergsmaal(modtagetSpoergsmaal);
+            if (fejl && fejl->Count() > 0) {
+                VisFejlIPanel(fejl.get(), false);
+                return;
+            }
+            if (!bekraeftet && !TAdvarselFremviser::VisAdvarsler(spoergsmaal.get(), 0, QString::fromUtf8("Bekræft")))
+                return;
+        }
+    } catch (const EKOVSaveException &E) {
+        VisFejlIPanel(KaldetsFejl(E), true);
+        return;
+    }
+    grid->FjernMarkering();
+    valgte.reset();
+    OpdaterAktivSide(this);
+    grid->viewport()->update();
+}

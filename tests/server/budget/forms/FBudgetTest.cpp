@@ -486,6 +486,70 @@ TEST_F(FBudgetTest, CellsShowBlankParenthesesDecimalsAndAccountNumbersByTheLines
     EXPECT_EQ(s->gridEgenkapitalKOVGetValue(egen.get(), 3).toDouble(), -1e125);
 }
 
+TEST_F(FBudgetTest, LastYearsClosingBecomesTheChosenLinesOpening)
+{
+    TfrmBudget *s = Aabn();
+    s->pagecntrlBudget->setCurrentWidget(s->TabBalance);
+    Vent();
+    TQ27TreeGrid *balance = s->gridBalance;
+    for (int runde = 0; runde < 4; ++runde)
+        balance->ExpandAll();
+    balance->OpdaterVisning();
+    TKOVForretningsKlasse *konto = nullptr;
+    for (int i = 0; i < balance->GetObjectList()->Count() && !konto; ++i) {
+        TKOVForretningsKlasse *l = BudgetSkaermTest::Linie(balance, i);
+        if (KontoAf(l) > 0 && !l->GetPropertyByName(QStringLiteral("genereretIalt")).toBool())
+            konto = l;
+    }
+    ASSERT_NE(konto, nullptr);
+    const int nr = KontoAf(konto);
+    // Last year's task with a movement of 2.500,00 on the account.
+    const std::string aar = std::to_string(s->Kolonne(2)->fraaar() - 1);
+    Execute("INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, til_dato) VALUES "
+            "(5001, 1, 1, -2147483647, "
+        + aar + "0101, " + aar + "1231)");
+    Execute("INSERT INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere) SELECT max(id), " + std::to_string(nr)
+        + ", 0, " + aar + "06, 250000 FROM budget_opgave");
+    const double primo = konto->GetPropertyByName(QStringLiteral("primoResultatKol2")).toDouble();
+
+    // The primo cell of screen column 2 on the account's line.
+    balance->FocusCell(4, balance->RowOfObject(konto), true);
+    ASSERT_TRUE(s->pmiKopierultimotiludvalgteprimo->isEnabled());
+    s->pmiKopierultimotiludvalgteprimo->trigger();
+    Vent();
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("kopierBalanceUdvalgteUltimoTilPrimo")), 2);
+    TKOVForretningsKlasse *efter = LinieIAlle(balance, nr / 100, nr % 100);
+    ASSERT_NE(efter, nullptr);
+    EXPECT_NE(efter->GetPropertyByName(QStringLiteral("primoResultatKol2")).toDouble(), primo);
+    EXPECT_FALSE(balance->MarkeringAktiv()) << "the highlight goes";
+}
+
+TEST_F(FBudgetTest, TypedUnitsOfABranchAreSavedAndAClearedOneWithoutCalculationIsNot)
+{
+    TfrmBudget *s = Aabn();
+    s->pagecntrlBudget->setCurrentWidget(s->tabProduktion);
+    Vent();
+    TQ27TreeGrid *produktion = s->gridProduktion;
+    int raekke = -1;
+    for (int i = 0; i < produktion->GetObjectList()->Count() && raekke < 0; ++i) {
+        auto *l = static_cast<TProduktionsBudgetLinieStateCO *>(BudgetSkaermTest::Linie(produktion, i));
+        if (l->produktionsgrensNr() > 0 && !l->skriveBeskyttet() && !l->isEjdKalkulekol2())
+            raekke = i;
+    }
+    ASSERT_GE(raekke, 0);
+    const auto gemninger = [this] { return FServer->Log().count(QStringLiteral("saveProduktionsOmfang")); };
+    Skriv(produktion, 3, raekke, QStringLiteral("150"));
+    Vent();
+    EXPECT_EQ(gemninger(), 1);
+    EXPECT_EQ(
+        static_cast<TProduktionsBudgetLinieStateCO *>(BudgetSkaermTest::Linie(produktion, raekke))->omfangkol2(), 150);
+    EXPECT_TRUE(produktion->Cells(3, produktion->FixedRows() + raekke).contains(QStringLiteral("150,00")));
+
+    Skriv(produktion, 3, raekke, QStringLiteral("0"));
+    Vent();
+    EXPECT_EQ(gemninger(), 1) << "a 0 without a property calculation is not saved";
+}
+
 // The main window's "&Budget" opens the screen for the chosen property, maximised.
 class FBudgetHovedvindueTest : public StandinTest::KasseModulTest
 { };
