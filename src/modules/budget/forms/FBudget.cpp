@@ -187,6 +187,16 @@ void TfrmBudget::OpretMenuer()
     pmiKopierudvalgteposteringer->setObjectName(QStringLiteral("pmiKopierudvalgteposteringer"));
     pmiIndsaetUdvalgteposteringer = pmBudget->addAction(QString::fromUtf8("Indsæt udvalgte posteringer"));
     pmiIndsaetUdvalgteposteringer->setObjectName(QStringLiteral("pmiIndsaetUdvalgteposteringer"));
+    pmiKopierudvalgtekontokoblinger = pmBudget->addAction(QStringLiteral("Kopier udvalgt kontokobling"));
+    pmiKopierudvalgtekontokoblinger->setObjectName(QStringLiteral("pmiKopierudvalgtekontokoblinger"));
+    pmiKopierudvalgtekontokoblinger->setEnabled(false);
+    connect(
+        pmiKopierudvalgtekontokoblinger, &QAction::triggered, this, [this] { pmiKopierudvalgtekontokoblingerClick(); });
+    pmiIndstudvalgtekontokoblinger = pmBudget->addAction(QString::fromUtf8("Indsæt udvalgt kontokobling"));
+    pmiIndstudvalgtekontokoblinger->setObjectName(QStringLiteral("pmiIndstudvalgtekontokoblinger"));
+    pmiIndstudvalgtekontokoblinger->setEnabled(false);
+    connect(
+        pmiIndstudvalgtekontokoblinger, &QAction::triggered, this, [this] { pmiIndstudvalgtekontokoblingerClick(); });
     pmiKopierultimotiludvalgteprimo
         = pmBudget->addAction(QString::fromUtf8("Hent udvalgte sidste års budget ultimo til primo"));
     pmiKopierultimotiludvalgteprimo->setObjectName(QStringLiteral("pmiKopierultimotiludvalgteprimo"));

@@ -156,6 +156,9 @@ public:
     // Copy and paste of postings between screen columns (Ctrl+Alt+C, Ctrl+Alt+V).
     void gridKopiFra();
     void gridKopiTil();
+    // Copy and paste of an account coupling (a main coupling line with its lines) onto another account.
+    void pmiKopierudvalgtekontokoblingerClick();
+    void pmiIndstudvalgtekontokoblingerClick();
     // Last year's budgeted closing values as opening values of the current Balance line's block.
     void KopierultimotiludvalgteprimoClick();
 
@@ -216,6 +219,8 @@ public:
     QAction *IndsaetUdvalgteposteringer = nullptr;
     QAction *pmiKopierudvalgteposteringer = nullptr;
     QAction *pmiIndsaetUdvalgteposteringer = nullptr;
+    QAction *pmiKopierudvalgtekontokoblinger = nullptr;
+    QAction *pmiIndstudvalgtekontokoblinger = nullptr;
     QAction *pmiKopierultimotiludvalgteprimo = nullptr;
     QAction *pmiVisnavnekonto = nullptr;
     QAction *pmiGaaTilBalance = nullptr;

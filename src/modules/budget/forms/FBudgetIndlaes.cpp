@@ -123,9 +123,11 @@ void TfrmBudget::IndlaesFane(TFane Fane)
     const bool kopi = Fane == fResultat || Fane == fFinansiering;
     Udvalgteposteringer->setEnabled(kopi);
     pmiKopierudvalgteposteringer->setEnabled(kopi);
+    pmiKopierudvalgtekontokoblinger->setEnabled(kopi);
     if (!kopi) {
         IndsaetUdvalgteposteringer->setEnabled(false);
         pmiIndsaetUdvalgteposteringer->setEnabled(false);
+        pmiIndstudvalgtekontokoblinger->setEnabled(false);
     }
     if (Fane == fBalance)
         pmiKopierultimotiludvalgteprimo->setEnabled(true);

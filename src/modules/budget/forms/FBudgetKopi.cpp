@@ -13,6 +13,7 @@
 #include "controls/Q27TreeGrid.h"
 #include "interfaces/budget/co/KopiOgIndsaetStateCO.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
@@ -95,8 +96,8 @@ std::pair<int, int> TfrmBudget::MarkerBlok(TQ27TreeGrid *Grid, TKOVForretningsKl
 void TfrmBudget::GlemKopi()
 {
     kopiKolonne = IngenKopi;
-    IndsaetUdvalgteposteringer->setEnabled(false);
-    pmiIndsaetUdvalgteposteringer->setEnabled(false);
+    for (QAction *punkt : {IndsaetUdvalgteposteringer, pmiIndsaetUdvalgteposteringer, pmiIndstudvalgtekontokoblinger})
+        punkt->setEnabled(false);
 }
 
 void TfrmBudget::gridKopiFra()
@@ -234,6 +235,92 @@ void TfrmBudget::gridKopiTil()
     grid->FjernMarkering();
     OpdaterAktivSide(this);
     kopiKolonne = kopi;
+}
+
+void TfrmBudget::pmiKopierudvalgtekontokoblingerClick()
+{
+    GlemKopi();
+    TQ27TreeGrid *grid = aktivGrid();
+    if (detaljeNiveau() != 1 || (grid != gridResultat && grid != gridFinansiering))
+        return;
+    grid->viewport()->update();
+    TKOVForretningsKlasse *linie = KopiLinje(grid);
+    if (!linie || !BudgetKopiEgenskab(linie, "isHovedKontokoblingLinie").toBool())
+        return;
+    const int gruppe = grid->Col();
+    TKolonneOpstillingStateCO *kolonne = gruppe >= 3 && gruppe <= 6 ? Kolonne(gruppe - 2) : nullptr;
+    if (!BudgetKopierbar(kolonne))
+        return;
+    const auto [fra, til] = MarkerBlok(grid, linie, 1);
+    kopiKolonne = gruppe;
+    kopiSidsteKolonne = gruppe;
+    kopiFraRaekke = fra;
+    kopiTilRaekke = til;
+    linie->IncRefCount();
+    kopiLinie.reset(linie);
+    kolonne->IncRefCount();
+    kopiKolonneOpstilling.reset(kolonne);
+    grid->SetCurrentCol(gruppe + 1);
+    pmiIndstudvalgtekontokoblinger->setEnabled(true);
+}
+
+void TfrmBudget::pmiIndstudvalgtekontokoblingerClick()
+{
+    TQ27TreeGrid *grid = aktivGrid();
+    if (detaljeNiveau() != 1 || (grid != gridResultat && grid != gridFinansiering) || !kopiLinie
+        || !kopiKolonneOpstilling)
+        return;
+    TKOVForretningsKlasse *maal = grid->GetCurrentObject();
+    const int maalKolonne = grid->Col();
+    if (!maal || maalKolonne < 3)
+        return;
+    const TKolonneOpstillingStateCO *kolonne = Kolonne(maalKolonne - 2);
+    if (kopiKolonne >= 1 && kopiKolonne <= 6 && (!BudgetKopierbar(kolonne) || !BudgetAabenOpgave(kolonne)))
+        return;
+    if (!kolonne || BudgetKopiKontoGrund(maal) <= 0)
+        return;
+
+    ClearFejlPanel();
+    TSystemKlasse *system = SystemKlasse();
+    const int systemNummer = system->aktueltMedlem()->systemNummer();
+    const TKolonneOpstillingStateCO *kopi = kopiKolonneOpstilling.get();
+    const auto dato = [](const TKOVDate *Dato) { return Dato ? Dato->AsInteger() : 0; };
+    const auto send = [&](bool Bekraeftet) {
+        TMultiError *modtaget = nullptr;
+        {
+            TTimeglas timeglas;
+            system->BudgetFacade()->kopierOgIndsaetKontokoblingerMasterKontoVis(systemNummer, systemNummer,
+                kopi->alternativNr(), kopi->stedNr(), dato(kopi->budgetPeriodeFra()), dato(kopi->budgetPeriodeTil()),
+                BudgetKopiKontoGrund(kopiLinie.get()), BudgetKopiEgenskab(kopiLinie.get(), "kontoSpec").toInt(),
+                kolonne->alternativNr(), kolonne->stedNr(), dato(kolonne->budgetPeriodeFra()),
+                dato(kolonne->budgetPeriodeTil()), BudgetKopiKontoGrund(maal),
+                BudgetKopiEgenskab(maal, "kontoSpec").toInt(), Bekraeftet, modtaget, system->aktuelBudgetVersionNr());
+        }
+        return std::unique_ptr<TMultiError>(modtaget);
+    };
+    const int raekke = grid->RowOfObject(maal);
+    try {
+        const std::unique_ptr<TMultiError> spoergsmaal = send(false);
+        grid->MarkerOmraade(raekke, raekke, kBudgetGul, maalKolonne, maalKolonne);
+        const auto fjern = qScopeGuard([grid] { grid->FjernMarkering(); });
+        if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal.get(), 0, QString::fromUtf8("Bekræft")))
+            return;
+        send(true);
+    } catch (const EKOVSaveException &E) {
+        VisFejlIPanel(KaldetsFejl(E), true);
+        return;
+    }
+    // The coupling's postings follow it onto the target account; then the copy ends.
+    const int kopiGruppe = kopiKolonne;
+    OpdaterAktivSide(this);
+    kopiKolonne = kopiGruppe;
+    kopiErKontokobling = true;
+    const auto slut = qScopeGuard([this] {
+        kopiErKontokobling = false;
+        pmiIndstudvalgtekontokoblinger->setEnabled(false);
+        kopiKolonne = IngenKopi;
+    });
+    gridKopiTil();
 }
 
 void TfrmBudget::KopierultimotiludvalgteprimoClick()

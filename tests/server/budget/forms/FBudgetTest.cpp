@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QScopeGuard>
@@ -65,6 +66,25 @@ protected:
                     + std::to_string(kode) + R"(,"errorText":"Sikker?","errorTexts":[],"errorOfType":{"value":0}})");
         boost::system::error_code fejl;
         return Wire::ParseJson(R"({"returnOutparameters":[[0,[]],[0,[]],[0,[)" + spoergsmaal + "]]]}", fejl);
+    }
+};
+
+// The transport to the stand-in, except that the coupling copy, which the stand-in does not serve, is
+// answered without refusals and its arguments kept.
+class TKoblingsKopi : public TJson_Controller
+{
+public:
+    std::vector<boost::json::array> Kald;
+
+protected:
+    Wire::TJsonDocument DoSend(const QString &RequestText) override
+    {
+        const boost::json::value request = boost::json::parse(RequestText.toStdString());
+        if (request.at("methodName").as_string() != "kopierOgIndsaetKontokoblingerMasterKontoVis")
+            return TJson_Controller::DoSend(RequestText);
+        Kald.push_back(request.at("args").as_array());
+        boost::system::error_code fejl;
+        return Wire::ParseJson(R"({"returnOutparameters":[[0,[]]]})", fejl);
     }
 };
 
@@ -548,6 +568,45 @@ TEST_F(FBudgetTest, TypedUnitsOfABranchAreSavedAndAClearedOneWithoutCalculationI
     Skriv(produktion, 3, raekke, QStringLiteral("0"));
     Vent();
     EXPECT_EQ(gemninger(), 1) << "a 0 without a property calculation is not saved";
+}
+
+TEST_F(FBudgetTest, ACopiedCouplingGoesToTheTargetAccountAndItsPostingsFollow)
+{
+    TfrmBudget *s = Aabn();
+    VisKonto(-1, 0);
+    TResultatBudgetLinieStateCO *hoved = Linie(2110, 0);
+    ASSERT_NE(hoved, nullptr);
+    // The stand-in lists no couplings: the line is made a main coupling line here.
+    hoved->SetisHovedKontokoblingLinie(true);
+    TResultatBudgetLinieStateCO *maal = nullptr;
+    for (int i = 0; i < Resultat()->GetObjectList()->Count() && !maal; ++i) {
+        auto *l = static_cast<TResultatBudgetLinieStateCO *>(BudgetSkaermTest::Linie(Resultat(), i));
+        if (l->kontoGrund() >= 2000 && l->kontoGrund() < 3000 && l->kontoGrund() != 2110 && !l->genereretIalt())
+            maal = l;
+    }
+    ASSERT_NE(maal, nullptr);
+    const int maalKonto = maal->kontoGrund();
+
+    Resultat()->FocusCell(4, Resultat()->RowOfObject(hoved), true);
+    s->pmiKopierudvalgtekontokoblingerClick();
+    ASSERT_EQ(s->kopiKolonne, 4);
+    EXPECT_TRUE(s->pmiIndstudvalgtekontokoblinger->isEnabled());
+
+    TKoblingsKopi transport;
+    TJson_Controller::SetCurrent(&transport);
+    const auto tilbage = qScopeGuard([] { TJson_Controller::SetCurrent(nullptr); });
+    Resultat()->FocusCell(4, Resultat()->RowOfObject(maal), true);
+    s->pmiIndstudvalgtekontokoblingerClick();
+    Vent();
+    ASSERT_EQ(transport.Kald.size(), 2u) << "asked, then confirmed";
+    EXPECT_EQ(transport.Kald.at(0).at(6).as_int64(), 2110);
+    EXPECT_EQ(transport.Kald.at(0).at(12).as_int64(), maalKonto);
+    EXPECT_FALSE(transport.Kald.at(0).at(14).as_bool());
+    EXPECT_TRUE(transport.Kald.at(1).at(14).as_bool());
+    EXPECT_GE(FServer->Log().count(QStringLiteral("kopierOgIndsaetResultatBudget")), 1) << "the postings follow";
+    EXPECT_EQ(s->kopiKolonne, TfrmBudget::IngenKopi);
+    EXPECT_FALSE(s->kopiErKontokobling);
+    EXPECT_FALSE(s->pmiIndstudvalgtekontokoblinger->isEnabled());
 }
 
 // The main window's "&Budget" opens the screen for the chosen property, maximised.
