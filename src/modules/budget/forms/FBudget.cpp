@@ -390,11 +390,11 @@ void TfrmBudget::OpretKomponenter()
     controller(pocFinansiering, "pocFinansiering", &esFinansiering, "esFinansiering", "TResultatBudgetLinieStateCO");
     controller(pocBalance, "pocBalance", &esBalance, "esBalance", "TBalanceLinieStateCO");
     controller(pocEgenkapital, "pocEgenkapital", nullptr, nullptr, "TEgenkapitalLinieStateCO");
-    OpretGrid(gridProduktion, pocProdbudget, esProdbudget, "TProduktionsBudgetLinieStateCO", fProduktion);
-    OpretGrid(gridResultat, pocResultatbudget, esResultatbudget, "TResultatBudgetLinieStateCO", fResultat);
-    OpretGrid(gridFinansiering, pocFinansiering, esFinansiering, "TResultatBudgetLinieStateCO", fFinansiering);
-    OpretGrid(gridBalance, pocBalance, esBalance, "TBalanceLinieStateCO", fBalance);
-    OpretGrid(gridEgenkapital, pocEgenkapital, nullptr, "TEgenkapitalLinieStateCO", fEgenkapital);
+    OpretGrid(gridProduktion, pocProdbudget, fProduktion);
+    OpretGrid(gridResultat, pocResultatbudget, fResultat);
+    OpretGrid(gridFinansiering, pocFinansiering, fFinansiering);
+    OpretGrid(gridBalance, pocBalance, fBalance);
+    OpretGrid(gridEgenkapital, pocEgenkapital, fEgenkapital);
 
     connect(pagecntrlBudget, &QTabWidget::currentChanged, this, [this](int Index) {
         if (!FOpretter && Index >= 0)
@@ -404,11 +404,8 @@ void TfrmBudget::OpretKomponenter()
         [this](const QPoint &Punkt) { pmBudget->popup(pagecntrlBudget->mapToGlobal(Punkt)); });
 }
 
-void TfrmBudget::OpretGrid(
-    TQ27TreeGrid *Grid, TKOVObjectController *Controller, TKOVEditSession *Session, const char *Klasse, TFane Fane)
+void TfrmBudget::OpretGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, TFane Fane)
 {
-    Q_UNUSED(Session);
-    Q_UNUSED(Klasse);
     Grid->SetKOVLookupObjectController(Controller);
     Grid->SetKOVAutoCommit(true);
     Grid->SetKOVEditable(true);

@@ -8,8 +8,9 @@
 // the screen columns (kolonner) that the grids build their columns from. The units of the screen:
 // FBudget.cpp (components, opening, owner operations), FBudgetIndlaes.cpp (listing a tab),
 // FBudgetKolonner.cpp (grid columns, headings and the mapping from grid column to screen column),
-// FBudgetCeller.cpp (what a cell shows: value, decimals, colours, font). The frames of the side panels and of
-// the lower tabs are placed into their panels with PlacerRamme by the units that build them.
+// FBudgetCeller.cpp (what a cell shows: value, decimals, colours, font), FBudgetRedigering.cpp (editing and
+// saving a cell), FBudgetKopi.cpp (copy and paste). The frames of the side panels and of the lower tabs are
+// placed into their panels with PlacerRamme by the units that build them.
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,6 @@
 #include <vector>
 
 #include <QColor>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -30,8 +30,6 @@ class QMenuBar;
 class QScrollBar;
 class QSplitter;
 class QWidget;
-class TBalanceLinieStateCO;
-class TEgenkapitalLinieStateCO;
 class TKOVEditSession;
 class TKOVImageList;
 class TKOVObjectController;
@@ -40,7 +38,6 @@ class TKOVForretningsKlasse;
 class TKolonneOpstillingStateCO;
 class TMultiError;
 class TObjectColumn;
-class TProduktionsBudgetLinieStateCO;
 class TQ27Button;
 class TQ27ComboBox;
 class TQ27Label;
@@ -48,7 +45,6 @@ class TQ27PageControl;
 class TQ27Panel;
 class TQ27RadioButton;
 class TQ27TreeGrid;
-class TResultatBudgetLinieStateCO;
 class TfmErrorPanel;
 
 class TfrmBudget : public TfrmBudgetSuper
@@ -341,8 +337,7 @@ protected:
 private:
     void OpretKomponenter();
     void OpretMenuer();
-    void OpretGrid(
-        TQ27TreeGrid *Grid, TKOVObjectController *Controller, TKOVEditSession *Session, const char *Klasse, TFane Fane);
+    void OpretGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, TFane Fane);
     void FormCreate();
     void FormDestroy();
     // The tab's list call, the lines into the grid with a new node container, the columns rebuilt and the
