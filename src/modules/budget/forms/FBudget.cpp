@@ -684,6 +684,8 @@ void TfrmBudget::tabShow(TFane Fane)
     if (TQ27TreeGrid *forrige = faneGrid(FForrigeFane); forrige && FForrigeFane != Fane) {
         forrige->SetKOVEditable(false);
         fanebladSkiftet = true;
+        // Leaving the tab has moved its grid to the first column: the column the update saw last counts.
+        kolonneVedFaneskift = FSidsteKolonneNr;
     }
     FForrigeFane = Fane;
     faneGrid(Fane)->SetKOVEditable(true);
@@ -931,8 +933,55 @@ void TfrmBudget::UpdateControlStates()
     const TKolonneOpstillingStateCO *kolonne = GetAktuelKolonne();
     mniIndlaesFagkalkule->setEnabled(
         kolonne && !kolonne->budgetOpgaveID().isEmpty() && aktivFane() == fProduktion && !kolonne->budgetOpgaveLaast());
+    FoelgDetaljeKolonne();
     // The error panel takes room only while it holds errors.
     TSplitterController::OpdaterFejlpanelOgGrid(aktivGrid(), nullptr, fmErrorPanel);
+}
+
+void TfrmBudget::FoelgDetaljeKolonne()
+{
+    const TFane fane = aktivFane();
+    TQ27TreeGrid *grid = aktivGrid();
+    const bool resultat = fane == fResultat || fane == fFinansiering;
+    int &detalje = fane == fResultat ? valgtKolonneResultat : valgtKolonneFinansiering;
+    // The tab's columns built again for a new detail column, the position kept.
+    const auto nyDetalje = [&](int N, int Kolonne) {
+        const int raekke = grid->Row();
+        const int top = grid->TopRow();
+        detalje = N;
+        OpbygKolonner(fane);
+        grid->OpdaterVisning();
+        grid->SetCurrentRow(raekke);
+        grid->SetCurrentCol(Kolonne);
+        grid->SetTopRowChecked(top);
+    };
+    if (fanebladSkiftet) {
+        // The screen column and detail level of the tab left carry over to the tab shown.
+        fanebladSkiftet = false;
+        const int k = kolonneVedFaneskift;
+        if (detaljeNiveauVedFaneskift != 1) {
+            valgtKolonneResultat = k;
+            valgtKolonneFinansiering = k;
+            valgtKolonneEgenkapital = k;
+            valgtKolonneBalance = 2 * k - 1;
+            valgtKolonneBalanceRedigering = k;
+            valgtKolonneEgenkapitalRedigering = k;
+            (detaljeNiveauVedFaneskift == 2 ? rbDetaljeNiveau2 : rbDetaljeNiveau3)->setChecked(true);
+        }
+        const int niveau = detaljeNiveau();
+        if (fane == fProduktion)
+            grid->SetCurrentCol(2 * k - 1);
+        else if (niveau == 1)
+            grid->SetCurrentCol(resultat ? k + 2 : (fane == fBalance ? 2 * k : k + 1));
+        else if (niveau == 2 && resultat)
+            nyDetalje(k, k + 2);
+        return;
+    }
+    const int n = aktuelKolonneNr();
+    if (n >= 1 && n <= 5)
+        FSidsteKolonneNr = n;
+    if (resultat && detaljeNiveau() != 1 && n != 0 && n != detalje)
+        nyDetalje(n, grid->Col());
 }
 
 bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

@@ -348,6 +348,12 @@ private:
     void OpbygResultatKolonner(TQ27TreeGrid *Grid, int Detalje, bool PanelVist);
     void SaetForaeldet(TFane Fane, bool Foraeldet);
     void GemProduktionsVaerdi(bool Omfang);
+    // The screen column of the tab's current grid column (0 none).
+    int KolonneNrPaaFane(TFane Fane) const;
+    // The control-state update's part of the detail column: after a tab switch the remembered screen
+    // column and detail level come back; on Resultat and Inv. Finansiering at detail level 2 or 3 the detail
+    // column follows the current grid column.
+    void FoelgDetaljeKolonne();
     // The line of the grid's current row, or the line that a generated total line totals.
     TKOVForretningsKlasse *KopiLinje(TQ27TreeGrid *Grid) const;
     // Unfolds the line (and, Gennemloeb times, the folded lines of its block) and answers its block's first
@@ -377,4 +383,6 @@ private:
     bool FVist = false;
     bool FOpretter = true;
     TFane FForrigeFane = fResultat;
+    // The screen column (1-5) of the active tab's current cell at the last control-state update.
+    int FSidsteKolonneNr = 1;
 };

@@ -346,11 +346,16 @@ bool TfrmBudget::erPrimoKolonne(int GridKolonne, int Niveau, int Detalje)
 
 int TfrmBudget::aktuelKolonneNr() const
 {
-    TQ27TreeGrid *grid = aktivGrid();
+    return KolonneNrPaaFane(aktivFane());
+}
+
+int TfrmBudget::KolonneNrPaaFane(TFane Fane) const
+{
+    const TQ27TreeGrid *grid = faneGrid(Fane);
     if (!grid)
         return 0;
     const int c = grid->Col();
-    switch (aktivFane()) {
+    switch (Fane) {
     case fProduktion:
         return produktionKolonneNr(c);
     case fResultat:

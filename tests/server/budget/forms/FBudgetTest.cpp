@@ -25,6 +25,7 @@
 #include "interfaces/budget/co/EgenkapitalLinieStateCO.h"
 #include "interfaces/budget/co/ProduktionsBudgetLinieStateCO.h"
 #include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
+#include "kovtools/KOVForm.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudget.h"
@@ -607,6 +608,38 @@ TEST_F(FBudgetTest, ACopiedCouplingGoesToTheTargetAccountAndItsPostingsFollow)
     EXPECT_EQ(s->kopiKolonne, TfrmBudget::IngenKopi);
     EXPECT_FALSE(s->kopiErKontokobling);
     EXPECT_FALSE(s->pmiIndstudvalgtekontokoblinger->isEnabled());
+}
+
+TEST_F(FBudgetTest, TheDetailColumnFollowsTheCursorAndTheScreenColumnCarriesOverATabSwitch)
+{
+    TfrmBudget *s = Aabn();
+    // Detail level 2 with screen column 2 in detail: moving to screen column 1 makes it the detail column.
+    s->rbDetaljeNiveau2->setChecked(true);
+    s->valgtKolonneResultat = 2;
+    s->opbygKolonnerResultat();
+    ASSERT_EQ(Resultat()->GetColumnByGridCol(4)->SubCaption, QStringLiteral("Kvantum"));
+    Resultat()->SetCurrentCol(3);
+    TKOVIdle::Instance()->Idle();
+    EXPECT_EQ(s->valgtKolonneResultat, 1);
+    EXPECT_EQ(Resultat()->GetColumnByGridCol(3)->SubCaption, QStringLiteral("Kvantum"));
+    EXPECT_EQ(Resultat()->GetColumnByGridCol(5)->SubCaption, QString::fromUtf8("Beløb"));
+    EXPECT_EQ(Resultat()->Col(), 3);
+
+    // At level 1 the current screen column goes with a switch to Balance: its primo column.
+    s->rbDetaljeNiveau1->setChecked(true);
+    s->valgtKolonneResultat = 0;
+    s->opbygKolonnerResultat();
+    Resultat()->SetCurrentCol(4);
+    ASSERT_EQ(Resultat()->Col(), 4);
+    ASSERT_EQ(s->aktuelKolonneNr(), 2);
+    TKOVIdle::Instance()->Idle();
+    s->pagecntrlBudget->setCurrentWidget(s->TabBalance);
+    Vent();
+    TKOVIdle::Instance()->Idle();
+    EXPECT_EQ(s->kolonneVedFaneskift, 2);
+    EXPECT_FALSE(s->fanebladSkiftet);
+    EXPECT_EQ(s->gridBalance->Col(), 4);
+    EXPECT_EQ(s->aktuelKolonneNr(), 2);
 }
 
 // The main window's "&Budget" opens the screen for the chosen property, maximised.
