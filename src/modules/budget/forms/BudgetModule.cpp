@@ -4,6 +4,7 @@
 #include "kovtools/KOVClass.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/budget/forms/FAlternativ.h"
+#include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetKopi.h"
 #include "modules/budget/forms/FBudgetKopiAndenEjendom.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
@@ -13,6 +14,7 @@
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
+#include "modules/main/forms/FMainForm.h"
 
 void RegisterBudgetModule()
 {
@@ -36,4 +38,7 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmBudgetOpgaver>(499, 499);
     RegistrerForm<TfrmKolonneopsaetning>(499, 499);
     RegistrerForm<TfrmKolonneopsaetningGem>(499, 499);
+    RegistrerForm<TfrmBudget>(499, 499);
+    // The budget screen is a module window of the main window.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudget>());
 }

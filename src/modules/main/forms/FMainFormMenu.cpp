@@ -540,6 +540,8 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modul("mniKontoplan", "TfrmKontoplan"),
             modul("mniJobHistory", "TfrmUpdateJobHistoryTable", true),
 
+            // The budget is no statement task: it opens without a chosen period.
+            modul("mniBudget", "TfrmBudget", true),
             modul("mniBudgetKontrol", "TfrmBudgetKontrol"),
             modul("mniOkonomiopfoelg", "TfrmRaabalance"),
 

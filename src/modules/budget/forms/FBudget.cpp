@@ -1,0 +1,1035 @@
+#include "modules/budget/forms/FBudget.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "controls/Q27BudgetGrid.h"
+#include "controls/Q27Button.h"
+#include "controls/Q27ComboBox.h"
+#include "controls/Q27Label.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27PageControl.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/Q27TreeGrid.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/budget/dk_kov_q27_budget_i.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+
+namespace {
+
+TSystemKlasse &BudgetSystem()
+{
+    TSystemKlasse *system = SystemKlasse();
+    if (!system)
+        throw EKOVFrameworkError(QStringLiteral("TfrmBudget: there is no system object"));
+    return *system;
+}
+
+int BudgetSystemNummer()
+{
+    const TMedlemsoplysningerStateCO *medlem = BudgetSystem().aktueltMedlem();
+    if (!medlem)
+        throw EKOVFrameworkError(QStringLiteral("TfrmBudget: no property is chosen"));
+    return medlem->systemNummer();
+}
+
+// A Boolean setting as stored ("0" False, "-1" True; any other integer True, "True"/"False" too); Ok False
+// when the text reads as neither.
+bool BudgetLaesBool(const QString &Tekst, bool &Ok)
+{
+    const QString t = Tekst.trimmed();
+    bool tal = false;
+    const int vaerdi = t.toInt(&tal);
+    Ok = true;
+    if (tal)
+        return vaerdi != 0;
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    Ok = false;
+    return false;
+}
+
+// A padlock of the column headings, 13 pixels wide, in Farve.
+QPixmap BudgetHaengelaas(const QColor &Farve)
+{
+    QPixmap billede(13, 14);
+    billede.fill(Qt::transparent);
+    QPainter maler(&billede);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(QPen(Farve.darker(130), 2));
+    maler.setBrush(Qt::NoBrush);
+    maler.drawArc(QRect(3, 1, 7, 9), 0, 180 * 16);
+    maler.drawLine(3, 5, 3, 7);
+    maler.drawLine(10, 5, 10, 7);
+    maler.setPen(QPen(Farve.darker(150), 1));
+    maler.setBrush(Farve);
+    maler.drawRect(QRect(1, 6, 11, 7));
+    return billede;
+}
+
+} // namespace
+
+TfrmBudget::TfrmBudget(QWidget *Owner)
+    : TfrmBudgetSuper(Owner)
+    , imgListPadlocks(std::make_unique<TKOVImageList>(13, 14))
+{
+    setObjectName(QStringLiteral("frmBudget"));
+    setWindowTitle(QStringLiteral("Budget"));
+    imgListPadlocks->Add(BudgetHaengelaas(QColor(0xFF, 0x00, 0x00)));
+    imgListPadlocks->Add(BudgetHaengelaas(QColor(0x00, 0xC0, 0x00)));
+    OpretMenuer();
+    OpretKomponenter();
+    FormCreate();
+    FOpretter = false;
+}
+
+TfrmBudget::~TfrmBudget()
+{
+    FormDestroy();
+    for (TQ27TreeGrid *grid : {gridProduktion, gridResultat, gridFinansiering, gridBalance, gridEgenkapital})
+        grid->SetKOVLookupObjectController(nullptr);
+}
+
+void TfrmBudget::OpretMenuer()
+{
+    mnMain = new QMenuBar(this);
+    mnMain->setObjectName(QStringLiteral("mnMain"));
+    mnMain->hide();
+    const auto menu = [this](const char *Navn, const char *Caption, int Gruppe) {
+        auto *m = new QMenu(QString::fromUtf8(Caption), mnMain);
+        m->setObjectName(QString::fromLatin1(Navn));
+        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
+        m->setProperty("GroupIndex", Gruppe);
+        mnMain->addMenu(m);
+        return m;
+    };
+    // The form holds the items too, so that their shortcuts work wherever its menu is shown.
+    const auto punkt = [this](QMenu *Menu, const char *Navn, const char *Caption, bool Afkrydset = false) {
+        auto *a = new QAction(QString::fromUtf8(Caption), this);
+        a->setObjectName(QString::fromLatin1(Navn));
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        if (Afkrydset) {
+            a->setCheckable(true);
+            a->setChecked(true);
+        }
+        Menu->addAction(a);
+        addAction(a);
+        return a;
+    };
+    mniRediger = menu("mniRediger", "&Rediger", 1);
+    mniBeregnAutomatisk = punkt(mniRediger, "mniBeregnAutomatisk", "Beregn automatisk", true);
+    mniBeregn = punkt(mniRediger, "mniBeregn", "Beregn");
+    mniBeregn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F11));
+    mniKopier = new QMenu(QStringLiteral("Kopier"), mniRediger);
+    mniKopier->setObjectName(QStringLiteral("mniKopier"));
+    mniKopier->menuAction()->setObjectName(QStringLiteral("mniKopier"));
+    mniRediger->addMenu(mniKopier);
+    Udvalgteposteringer = punkt(mniKopier, "Udvalgteposteringer", "Udvalgte posteringer");
+    mniRediger->addSeparator();
+    IndsaetUdvalgteposteringer = punkt(mniRediger, "IndsaetUdvalgteposteringer", "Indsæt udvalgte posteringer    ");
+    mniRediger->addSeparator();
+    mniForrigeKonto = punkt(mniRediger, "mniForrigeKonto", "&Forrige konto");
+    mniForrigeKonto->setShortcut(QKeySequence(Qt::Key_F7));
+    mniNaesteKonto = punkt(mniRediger, "mniNaesteKonto", "&Næste konto");
+    mniNaesteKonto->setShortcut(QKeySequence(Qt::Key_F8));
+
+    mniVis = menu("mniVis", "&Vis", 2);
+    mniVisproduktionsgrennr = punkt(mniVis, "mniVisproduktionsgrennr", "Vis prod.&gren nr. / konto nr.", true);
+    mniVisalleKonti = punkt(mniVis, "mniVisalleKonti", "Vis alle k&onti", true);
+    mniVis->addSeparator();
+    mniVisOpstillingB = punkt(mniVis, "mniVisOpstillingB", "Vis &ekstern", true);
+    mniVisOpstillingB->setChecked(false);
+    mniVisOpstillingA = punkt(mniVis, "mniVisOpstillingA", "Vis  &intern", true);
+    mniVis->addSeparator();
+    mniPersonlig = punkt(mniVis, "mniPersonlig", "&Personlig", true);
+    mniSelskab = punkt(mniVis, "mniSelskab", "&Selskab", true);
+    mniSelskab->setChecked(false);
+    mniVis->addSeparator();
+    mniVisBeskedVedBudgetStart = punkt(mniVis, "mniVisBeskedVedBudgetStart", "Vis besked ved budget start");
+
+    mniFunktioner = menu("mniFunktioner", "&Funktioner", 3);
+    mniKontokoblinger = punkt(mniFunktioner, "mniKontokoblinger", "Landsko&ntokoblinger...");
+    mniFunktioner->addSeparator();
+    mniIndlaesFagkalkule = punkt(mniFunktioner, "mniIndlaesFagkalkule", "Indlæs &fagkalkule...");
+    mnIndlsbudgetfraandenejd = punkt(mniFunktioner, "mnIndlsbudgetfraandenejd", "Indlæs budget fra anden ejd...");
+    SaetMenuHjaelp(mnMain);
+
+    pmBudget = new QMenu(this);
+    pmBudget->setObjectName(QStringLiteral("pmBudget"));
+    pmiVisnavnekonto = pmBudget->addAction(QString::fromUtf8("Vis &Anlægsaktiv konto..."));
+    pmiVisnavnekonto->setObjectName(QStringLiteral("pmiVisnavnekonto"));
+    pmiGaaTilBalance = pmBudget->addAction(QString::fromUtf8("Gå til Balance"));
+    pmiGaaTilBalance->setObjectName(QStringLiteral("pmiGaaTilBalance"));
+    pmiKopierudvalgteposteringer = pmBudget->addAction(QStringLiteral("Kopier udvalgte posteringer"));
+    pmiKopierudvalgteposteringer->setObjectName(QStringLiteral("pmiKopierudvalgteposteringer"));
+    pmiIndsaetUdvalgteposteringer = pmBudget->addAction(QString::fromUtf8("Indsæt udvalgte posteringer"));
+    pmiIndsaetUdvalgteposteringer->setObjectName(QStringLiteral("pmiIndsaetUdvalgteposteringer"));
+    pmiKopierudvalgtekontokoblinger = pmBudget->addAction(QStringLiteral("Kopier udvalgt kontokobling"));
+    pmiKopierudvalgtekontokoblinger->setObjectName(QStringLiteral("pmiKopierudvalgtekontokoblinger"));
+    pmiKopierudvalgtekontokoblinger->setEnabled(false);
+    connect(
+        pmiKopierudvalgtekontokoblinger, &QAction::triggered, this, [this] { pmiKopierudvalgtekontokoblingerClick(); });
+    pmiIndstudvalgtekontokoblinger = pmBudget->addAction(QString::fromUtf8("Indsæt udvalgt kontokobling"));
+    pmiIndstudvalgtekontokoblinger->setObjectName(QStringLiteral("pmiIndstudvalgtekontokoblinger"));
+    pmiIndstudvalgtekontokoblinger->setEnabled(false);
+    connect(
+        pmiIndstudvalgtekontokoblinger, &QAction::triggered, this, [this] { pmiIndstudvalgtekontokoblingerClick(); });
+    pmiKopierultimotiludvalgteprimo
+        = pmBudget->addAction(QString::fromUtf8("Hent udvalgte sidste års budget ultimo til primo"));
+    pmiKopierultimotiludvalgteprimo->setObjectName(QStringLiteral("pmiKopierultimotiludvalgteprimo"));
+    pmiKopierultimotiludvalgteprimo->setEnabled(false);
+    connect(
+        pmiKopierultimotiludvalgteprimo, &QAction::triggered, this, [this] { KopierultimotiludvalgteprimoClick(); });
+    // Ctrl+Alt+C and Ctrl+Alt+V reach the copy through the form's keys; the items only show them.
+    for (QAction *kopi : {Udvalgteposteringer, pmiKopierudvalgteposteringer}) {
+        kopi->setShortcutVisibleInContextMenu(true);
+        kopi->setText(kopi->text() + QStringLiteral("\tCtrl+Alt+C"));
+        kopi->setEnabled(false);
+        connect(kopi, &QAction::triggered, this, [this] { gridKopiFra(); });
+    }
+    for (QAction *indsaet : {IndsaetUdvalgteposteringer, pmiIndsaetUdvalgteposteringer}) {
+        indsaet->setText(indsaet->text() + QStringLiteral("\tCtrl+Alt+V"));
+        indsaet->setEnabled(false);
+        connect(indsaet, &QAction::triggered, this, [this] { gridKopiTil(); });
+    }
+}
+
+void TfrmBudget::OpretKomponenter()
+{
+    using namespace Q27Layout;
+
+    Q27Splitter1 = new QSplitter(Qt::Vertical);
+    Q27Splitter1->setObjectName(QStringLiteral("Q27Splitter1"));
+    Q27Splitter1->setChildrenCollapsible(false);
+
+    Build(this,
+        Column({
+                   Row({Q27_CONTROL(lbOverskrift1).Caption(QStringLiteral("Budget")),
+                           Q27_CONTROL(lbOverskriftOpstilling).Caption(QStringLiteral("(Opstilling A)")), Stretch(1),
+                           Q27_CONTROL(cmbKolonneopsaetning).MinimumWidth(280),
+                           Q27_CONTROL(btnBeregn).Caption(QStringLiteral("Beregn")).NoAutoDefault().Hidden()})
+                       .Spacing(8),
+                   Row({Q27_CONTROL(panFilter).NoFrame().Layout(
+                            Row({Q27_CONTROL(labVis).Caption(QStringLiteral("Vis linjer:")),
+                                    Q27_CONTROL(rbVisAlle).Caption(QStringLiteral("&Alle")),
+                                    Q27_CONTROL(rbVisAnvendte).Caption(QStringLiteral("Anven&dte")),
+                                    Q27_CONTROL(rbVisOversigt).Caption(QStringLiteral("Oversigt")).Enabled(false)})
+                                .Margins(0)),
+                       Spacing(16),
+                       Q27_CONTROL(panVis).NoFrame().Layout(
+                           Row({Q27_CONTROL(lbDetaljeNiveau).Caption(QStringLiteral("Detalje niveau:")),
+                                   Q27_CONTROL(rbDetaljeNiveau1).Caption(QStringLiteral("&1")),
+                                   Q27_CONTROL(rbDetaljeNiveau2).Caption(QStringLiteral("&2")),
+                                   Q27_CONTROL(rbDetaljeNiveau3).Caption(QStringLiteral("&3"))})
+                               .Margins(0)),
+                       Spacing(16),
+                       Q27_CONTROL(panLikviditet)
+                           .NoFrame()
+                           .Layout(Row({Q27_CONTROL(rbKasseOmsaetning).Caption(QString::fromUtf8("Kasse oms&ætning")),
+                                           Q27_CONTROL(rbResultat).Caption(QStringLiteral("Res&ultat"))})
+                                       .Margins(0)),
+                       Stretch(1)}),
+                   Widget(Q27Splitter1).Stretch(1),
+               })
+            .Margins(4)
+            .Spacing(4));
+
+    QFont overskrift(QStringLiteral("Arial"));
+    overskrift.setPixelSize(37);
+    overskrift.setBold(true);
+    lbOverskrift1->setFont(overskrift);
+    lbOverskrift1->setStyleSheet(QStringLiteral("color: #000080"));
+    QFont opstilling(QStringLiteral("Arial"));
+    opstilling.setPixelSize(20);
+    opstilling.setBold(true);
+    lbOverskriftOpstilling->setFont(opstilling);
+    lbOverskriftOpstilling->setStyleSheet(QStringLiteral("color: #000080"));
+    rbVisAlle->setChecked(true);
+    rbDetaljeNiveau1->setChecked(true);
+    rbResultat->setChecked(true);
+
+    // Upper tabs: a grid each, with its column navigation and side panels.
+    pagecntrlBudget = new TQ27PageControl(Q27Splitter1);
+    pagecntrlBudget->setObjectName(QStringLiteral("pagecntrlBudget"));
+    pagecntrlBudget->SetOwnerDraw(true);
+    pagecntrlBudget->setContextMenuPolicy(Qt::CustomContextMenu);
+    const auto side = [this](QWidget *&Side, const char *Navn, const QString &Titel, const TLayout &Indhold) {
+        Side = new QWidget(pagecntrlBudget);
+        Side->setObjectName(QString::fromLatin1(Navn));
+        Build(Side, Indhold);
+        pagecntrlBudget->addTab(Side, Titel);
+    };
+    const auto navigation = [](TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste,
+                                const char *NaesteNavn) {
+        return Row({Stretch(1), Control(Forrige, ForrigeNavn).Caption(QStringLiteral("<<")).NoAutoDefault().Hidden(),
+                       Control(Naeste, NaesteNavn).Caption(QStringLiteral(">>")).NoAutoDefault().Hidden()})
+            .Margins(0);
+    };
+    side(tabProduktion, "tabProduktion", QStringLiteral("&Produktion"),
+        Column({Q27_CONTROL(gridProduktion).Stretch(1)}).Margins(2));
+    side(tabResultat, "tabResultat", QStringLiteral("R&esultat"),
+        Column(
+            {navigation(btnNavForrige, "btnNavForrige", btnNavNaeste, "btnNavNaeste"),
+                Row({Q27_CONTROL(gridResultat).Stretch(1), Q27_CONTROL(panFordeling).Hidden()}).Margins(0).Stretch(1)})
+            .Margins(2));
+    side(tabFinansiering, "tabFinansiering", QStringLiteral("&Inv. Finansiering"),
+        Column({navigation(btnNavForrigeFinansiering, "btnNavForrigeFinansiering", btnNavNaesteFinansiering,
+                    "btnNavNaesteFinansiering"),
+                   Row({Q27_CONTROL(gridFinansiering).Stretch(1), Q27_CONTROL(panFordelingFinansiering).Hidden()})
+                       .Margins(0)
+                       .Stretch(1)})
+            .Margins(2));
+    side(TabBalance, "TabBalance", QStringLiteral("&Balance"),
+        Column({navigation(btnNavForrigeBalance, "btnNavForrigeBalance", btnNavNaesteBalance, "btnNavNaesteBalance"),
+                   Row({Q27_CONTROL(gridBalance).Stretch(1), Q27_CONTROL(panFordelingBalance).Hidden(),
+                           Q27_CONTROL(panAnlaegsKartotek).Hidden()})
+                       .Margins(0)
+                       .Stretch(1)})
+            .Margins(2));
+    side(tabEgenkapital, "tabEgenkapital", QStringLiteral("E&genkapital"),
+        Column({navigation(btnNavForrigeEgenkapital, "btnNavForrigeEgenkapital", btnNavNaesteEgenkapital,
+                    "btnNavNaesteEgenkapital"),
+                   Row({Q27_CONTROL(gridEgenkapital).Stretch(1), Q27_CONTROL(panFordelingEgenkapital).Hidden()})
+                       .Margins(0)
+                       .Stretch(1)})
+            .Margins(2));
+    for (TQ27Panel *panel :
+        {panFordeling, panFordelingFinansiering, panFordelingBalance, panFordelingEgenkapital, panAnlaegsKartotek}) {
+        auto *layout = new QVBoxLayout(panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+
+    // Below: the error panel and the lower tabs, whose frames their own units place.
+    auto *nederst = new QWidget(Q27Splitter1);
+    nederst->setObjectName(QStringLiteral("panNederst"));
+    fmErrorPanel = new TfmErrorPanel(nederst);
+    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
+    pagecntrUdvkriterier = new TQ27PageControl(nederst);
+    pagecntrUdvkriterier->setObjectName(QStringLiteral("pagecntrUdvkriterier"));
+    const auto nedreSide = [this](QWidget *&Side, const char *Navn, const QString &Titel) {
+        Side = new QWidget(pagecntrUdvkriterier);
+        Side->setObjectName(QString::fromLatin1(Navn));
+        auto *layout = new QVBoxLayout(Side);
+        layout->setContentsMargins(2, 2, 2, 2);
+        pagecntrUdvkriterier->addTab(Side, Titel);
+    };
+    nedreSide(tabUdvkriterier, "tabUdvkriterier", QStringLiteral("Prod&uktionsforhold"));
+    nedreSide(tabDriftskredit, "tabDriftskredit", QStringLiteral("Budgetopl&ysninger"));
+    nedreSide(tabKontoKoblinger, "tabKontoKoblinger", QStringLiteral("Ko&ntokoblinger"));
+    nedreSide(tabKassekredit, "tabKassekredit", QStringLiteral("Ka&ssekredit"));
+    panKontoKoblinger = new TQ27Panel(tabKontoKoblinger);
+    panKontoKoblinger->setObjectName(QStringLiteral("panKontoKoblinger"));
+    (new QVBoxLayout(panKontoKoblinger))->setContentsMargins(0, 0, 0, 0);
+    panKontoKoblinger->hide();
+    tabKontoKoblinger->layout()->addWidget(panKontoKoblinger);
+    auto *kasse = new QWidget(tabKassekredit);
+    auto *kasseRaekke = new QHBoxLayout(kasse);
+    kasseRaekke->setContentsMargins(0, 0, 0, 0);
+    panKassekredit = new TQ27Panel(kasse);
+    panKassekredit->setObjectName(QStringLiteral("panKassekredit"));
+    (new QVBoxLayout(panKassekredit))->setContentsMargins(0, 0, 0, 0);
+    sbKassekredit = new QScrollBar(Qt::Vertical, kasse);
+    sbKassekredit->setObjectName(QStringLiteral("sbKassekredit"));
+    kasseRaekke->addWidget(panKassekredit, 1);
+    kasseRaekke->addWidget(sbKassekredit);
+    sbKassekreditWidth = new QScrollBar(Qt::Horizontal, tabKassekredit);
+    sbKassekreditWidth->setObjectName(QStringLiteral("sbKassekreditWidth"));
+    tabKassekredit->layout()->addWidget(kasse);
+    tabKassekredit->layout()->addWidget(sbKassekreditWidth);
+    auto *nederstLayout = new QVBoxLayout(nederst);
+    nederstLayout->setContentsMargins(0, 0, 0, 0);
+    nederstLayout->setSpacing(2);
+    nederstLayout->addWidget(fmErrorPanel);
+    nederstLayout->addWidget(pagecntrUdvkriterier, 1);
+    Q27Splitter1->addWidget(pagecntrlBudget);
+    Q27Splitter1->addWidget(nederst);
+    Q27Splitter1->setStretchFactor(0, 3);
+    Q27Splitter1->setStretchFactor(1, 1);
+
+    // The five grids, each with its controller and (not Egenkapital) its edit session.
+    const auto controller = [this](TKOVObjectController *&Poc, const char *PocNavn, TKOVEditSession **Es,
+                                const char *EsNavn, const char *Klasse) {
+        Poc = new TKOVObjectController(this);
+        Poc->setObjectName(QString::fromLatin1(PocNavn));
+        Poc->SetKOVClassType(QString::fromLatin1(Klasse));
+        if (Es) {
+            *Es = new TKOVEditSession(this);
+            (*Es)->setObjectName(QString::fromLatin1(EsNavn));
+            Poc->SetKOVEditSession(*Es);
+        }
+    };
+    controller(pocProdbudget, "pocProdbudget", &esProdbudget, "esProdbudget", "TProduktionsBudgetLinieStateCO");
+    esProdbudget->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Haandteret) {
+        esProdbudgetKOVHandleError(Obj, Fejl, Haandteret);
+    });
+    controller(
+        pocResultatbudget, "pocResultatbudget", &esResultatbudget, "esResultatbudget", "TResultatBudgetLinieStateCO");
+    controller(pocFinansiering, "pocFinansiering", &esFinansiering, "esFinansiering", "TResultatBudgetLinieStateCO");
+    controller(pocBalance, "pocBalance", &esBalance, "esBalance", "TBalanceLinieStateCO");
+    controller(pocEgenkapital, "pocEgenkapital", nullptr, nullptr, "TEgenkapitalLinieStateCO");
+    OpretGrid(gridProduktion, pocProdbudget, fProduktion);
+    OpretGrid(gridResultat, pocResultatbudget, fResultat);
+    OpretGrid(gridFinansiering, pocFinansiering, fFinansiering);
+    OpretGrid(gridBalance, pocBalance, fBalance);
+    OpretGrid(gridEgenkapital, pocEgenkapital, fEgenkapital);
+
+    connect(pagecntrlBudget, &QTabWidget::currentChanged, this, [this](int Index) {
+        if (!FOpretter && Index >= 0)
+            tabShow(TFane(Index));
+    });
+    connect(pagecntrlBudget, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &Punkt) { pmBudget->popup(pagecntrlBudget->mapToGlobal(Punkt)); });
+}
+
+void TfrmBudget::OpretGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, TFane Fane)
+{
+    Grid->SetKOVLookupObjectController(Controller);
+    Grid->SetKOVAutoCommit(true);
+    Grid->SetKOVEditable(true);
+    Grid->SetKOVVisitStrategy(vs_Edit);
+    Grid->SetKOVMaintainEmptyLine(false);
+    Grid->SetKOVMultipleNewObjects(false);
+    Grid->SetKOVTitleSort(false);
+    Grid->Loaded();
+    Grid->SetDefaultRowHeight(21);
+    Grid->SetchangeDelay(500);
+    Grid->SetPopupMenu(pmBudget);
+    Grid->setMinimumSize(300, 150);
+
+    // The screen answers every cell: its values (the tree column's indentation included, in place of the
+    // grid's own), colours, fonts and number texts, for the five grids as one family.
+    Grid->SetOnKOVGetValue([this, Grid, Fane](QObject *, TKOVForretningsKlasse *Obj, int Kol, QVariant &Value) {
+        switch (Fane) {
+        case fProduktion:
+            Value = gridProduktionKOVGetValue(Obj, Kol);
+            break;
+        case fResultat:
+        case fFinansiering:
+            Value = gridResultatKOVGetValue(Grid, Obj, Kol);
+            break;
+        case fBalance:
+            Value = gridBalanceKOVGetValue(Obj, Kol);
+            break;
+        case fEgenkapital:
+            Value = gridEgenkapitalKOVGetValue(Obj, Kol);
+            break;
+        }
+    });
+    Grid->SetOnKOVCellColors(
+        [this, Grid, Fane](TKOVForretningsKlasse *Obj, const QString &Kol, QColor &Baggrund, QColor &Forgrund) {
+            const int kol = Kol.toInt();
+            switch (Fane) {
+            case fProduktion:
+                gridProduktionKOVCellColors(Obj, kol, Baggrund, Forgrund);
+                break;
+            case fResultat:
+            case fFinansiering:
+                gridResultatKOVCellColors(Grid, Obj, kol, Baggrund, Forgrund);
+                break;
+            case fBalance:
+                gridBalanceKOVCellColors(Obj, kol, Baggrund, Forgrund);
+                break;
+            case fEgenkapital:
+                gridEgenkapitalKOVCellColors(Obj, kol, Baggrund, Forgrund);
+                break;
+            }
+        });
+    Grid->SetOnKOVCellFont(
+        [](TKOVForretningsKlasse *Obj, const QString &, QFont &Skrift) { gridKOVCellFont(Obj, Skrift); });
+    Grid->SetOnKOVNumberPresentation(
+        [this, Grid, Fane](TKOVForretningsKlasse *Obj, const QString &Kol, double, QString &Tekst) {
+            switch (Fane) {
+            case fProduktion:
+                gridProduktionKOVNumberPresentation(Obj, Kol.toInt(), Tekst);
+                break;
+            case fResultat:
+            case fFinansiering:
+                gridResultatKOVNumberPresentation(Grid, Obj, Kol.toInt(), Tekst);
+                break;
+            case fBalance:
+                gridBalanceKOVNumberPresentation(Obj, Kol.toInt(), Tekst);
+                break;
+            case fEgenkapital:
+                break;
+            }
+        });
+    if (Fane == fProduktion) {
+        Grid->SetOnKOVNumberDecimals(
+            [this](TKOVForretningsKlasse *Obj, const QString &Kol, double, int &Decimaler, TRoundingStyle &Afrunding) {
+                int afrunding = Afrunding;
+                gridProduktionKOVNumberDecimals(Obj, Kol.toInt(), Decimaler, afrunding);
+                Afrunding = TRoundingStyle(afrunding);
+            });
+    }
+    if (Fane == fResultat || Fane == fFinansiering) {
+        // Moving to the account column ends a copy of postings.
+        Grid->SetOnSelectCell([this, Grid](QObject *, int Kol, int, bool &) {
+            if (Kol == 0 && kopiKolonne != IngenKopi) {
+                GlemKopi();
+                Grid->viewport()->update();
+            }
+        });
+    }
+    Grid->SetOnKOVFieldEditAllowed([this, Fane](TKOVForretningsKlasse *Obj, const QString &Kol, bool &Tilladt) {
+        Tilladt = FeltRedigerbar(Fane, Obj, Kol.toInt());
+    });
+    if (Fane == fEgenkapital)
+        return;
+    Grid->SetOnKOVSetValue([this, Fane](TKOVForretningsKlasse *Obj, int Kol, const QVariant &Vaerdi, TKOVError *&) {
+        GemVaerdi(Fane, Obj, Kol, Vaerdi);
+    });
+    Grid->SetOnKOVNewValue([this, Fane](TKOVForretningsKlasse *Obj, const QString &Kol, TKOVError *&) {
+        NyVaerdi(Fane, Obj, Kol.toInt());
+    });
+}
+
+void TfrmBudget::PlacerRamme(QWidget *Plads, QWidget *Ramme)
+{
+    if (!Plads || !Ramme)
+        return;
+    if (!Plads->layout()) {
+        auto *layout = new QVBoxLayout(Plads);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    Ramme->setParent(Plads);
+    Plads->layout()->addWidget(Ramme);
+    Ramme->show();
+}
+
+// Opening ---------------------------------------------------------------------------------------------------
+
+void TfrmBudget::FormCreate()
+{
+    TSystemKlasse &system = BudgetSystem();
+    if (!HarOpdateringsAdgang(QLatin1Char('E'), false))
+        cmbKolonneopsaetning->setEnabled(false);
+    TTimeglas timeglas;
+
+    for (TQ27Panel *panel :
+        {panFordeling, panFordelingFinansiering, panFordelingBalance, panFordelingEgenkapital, panAnlaegsKartotek})
+        panel->hide();
+    for (TQ27Button *knap : {btnNavForrige, btnNavNaeste, btnNavForrigeFinansiering, btnNavNaesteFinansiering,
+             btnNavForrigeBalance, btnNavNaesteBalance, btnNavForrigeEgenkapital, btnNavNaesteEgenkapital, btnBeregn})
+        knap->hide();
+
+    // Production budget users (type 440 and above) see the Produktion tab alone.
+    if (system.aktuelBrugertype() < 440) {
+        pagecntrlBudget->setCurrentWidget(tabResultat);
+    } else {
+        for (QWidget *side : {tabResultat, tabFinansiering, TabBalance, tabEgenkapital})
+            pagecntrlBudget->setTabVisible(pagecntrlBudget->indexOf(side), false);
+        pagecntrlBudget->setCurrentWidget(tabProduktion);
+    }
+    FForrigeFane = aktivFane();
+    valgtKolonneResultat = 0;
+    valgtKolonneFinansiering = 0;
+    valgtKolonneBalance = 0;
+    valgtKolonneEgenkapital = 0;
+    pagecntrUdvkriterier->setCurrentWidget(tabUdvkriterier);
+
+    QString caption = QStringLiteral("Budget");
+    if (auto *hoved = qobject_cast<TfrmMainForm *>(system.Hovedvindue())) {
+        hoved->FletMenu(mnMain, QStringLiteral("Hjælp til Budget"));
+        hoved->TilfoejBudgetVersion(caption);
+        hoved->SaetVisUdskriftTekst(QStringLiteral("Vis &udskrift fra skærmbillede"));
+    }
+    setWindowTitle(caption);
+
+    TStamoplysningerFacadeCO *stam = system.stamoplysningerFacade();
+    QString advarsel;
+    MedGenforsoeg([&] { stam->readStringLConfig(system.UserName(), QStringLiteral("BUDGET_ADVARSEL_VIS"), advarsel); });
+    bool laesbar = false;
+    const bool visBesked = BudgetLaesBool(advarsel, laesbar);
+    beskedVedStart = true;
+    if (advarsel.trimmed().isEmpty() || !laesbar || visBesked) {
+        if (const TStartBesked &besked = StartBesked())
+            beskedVedStart = besked(this);
+    }
+
+    const int systemNummer = BudgetSystemNummer();
+    QString opstillingB;
+    stam->readStringConfig(systemNummer, QStringLiteral("BUDGET_BRUGER_OPSTILLING_B"), opstillingB);
+    bool ok = false;
+    const bool ekstern = !opstillingB.trimmed().isEmpty() && BudgetLaesBool(opstillingB, ok) && ok;
+    lbOverskriftOpstilling->setText(ekstern ? QStringLiteral("-  Eksternt  ") : QStringLiteral("-  Internt"));
+    mniVisOpstillingB->setChecked(ekstern);
+    mniVisOpstillingA->setChecked(!ekstern);
+
+    TBudgetFacadeCO *budget = system.BudgetFacade();
+    if (!system.resetVirksomhedsForm()) {
+        budget->resetVirksomhedsform(systemNummer);
+        system.SetresetVirksomhedsForm(true);
+    }
+    const bool automatisk = budget->isAutomatiskBeregningAktiveret(systemNummer);
+    mniBeregnAutomatisk->setChecked(automatisk);
+    btnBeregn->setEnabled(!automatisk);
+    btnBeregn->setVisible(!automatisk);
+
+    QString virkform;
+    stam->readStringConfig(systemNummer, QStringLiteral("BUDGET_BRUGER_VIRKFORM"), virkform);
+    const bool selskab = BudgetLaesBool(virkform, ok) && ok;
+    mniSelskab->setChecked(selskab);
+    mniPersonlig->setChecked(!selskab);
+
+    mniVisalleKonti->setChecked(
+        stam->readIntegerLConfig(system.UserName(), QStringLiteral("BUDGET_BRUGER_VISKONTI")) == 1);
+    mnIndlsbudgetfraandenejd->setEnabled(budget->findesBudgetKopiOpgave(systemNummer));
+}
+
+void TfrmBudget::FormDestroy()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    if (auto *hoved = system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr)
+        hoved->SaetVisUdskriftTekst(QString());
+}
+
+TfrmBudget::TStartBesked &TfrmBudget::StartBesked()
+{
+    static TStartBesked besked;
+    return besked;
+}
+
+void TfrmBudget::showEvent(QShowEvent *Event)
+{
+    TfrmBudgetSuper::showEvent(Event);
+    // The first list call is made when the active tab is first shown.
+    if (!FVist) {
+        FVist = true;
+        opdaterSide(aktivFane(), false, true);
+    }
+}
+
+// Tabs --------------------------------------------------------------------------------------------------------
+
+TfrmBudget::TFane TfrmBudget::aktivFane() const
+{
+    const int index = pagecntrlBudget->currentIndex();
+    return index < 0 ? fProduktion : TFane(index);
+}
+
+QWidget *TfrmBudget::faneSide(TFane Fane) const
+{
+    switch (Fane) {
+    case fProduktion:
+        return tabProduktion;
+    case fResultat:
+        return tabResultat;
+    case fFinansiering:
+        return tabFinansiering;
+    case fBalance:
+        return TabBalance;
+    case fEgenkapital:
+        return tabEgenkapital;
+    }
+    return nullptr;
+}
+
+TQ27TreeGrid *TfrmBudget::faneGrid(TFane Fane) const
+{
+    switch (Fane) {
+    case fProduktion:
+        return gridProduktion;
+    case fResultat:
+        return gridResultat;
+    case fFinansiering:
+        return gridFinansiering;
+    case fBalance:
+        return gridBalance;
+    case fEgenkapital:
+        return gridEgenkapital;
+    }
+    return nullptr;
+}
+
+TQ27TreeGrid *TfrmBudget::aktivGrid() const
+{
+    return faneGrid(aktivFane());
+}
+
+int TfrmBudget::detaljeNiveau() const
+{
+    if (rbDetaljeNiveau3->isChecked())
+        return 3;
+    if (rbDetaljeNiveau2->isChecked())
+        return 2;
+    return 1;
+}
+
+void TfrmBudget::tabShow(TFane Fane)
+{
+    // Leaving a tab: read-only until shown again, and the current screen column goes with the switch.
+    if (TQ27TreeGrid *forrige = faneGrid(FForrigeFane); forrige && FForrigeFane != Fane) {
+        forrige->SetKOVEditable(false);
+        fanebladSkiftet = true;
+        // Leaving the tab has moved its grid to the first column: the column the update saw last counts.
+        kolonneVedFaneskift = FSidsteKolonneNr;
+    }
+    FForrigeFane = Fane;
+    faneGrid(Fane)->SetKOVEditable(true);
+    detaljeNiveauVedFaneskift = detaljeNiveau();
+    rbDetaljeNiveau1->setChecked(true);
+    switch (Fane) {
+    case fResultat:
+        valgtKolonneResultat = 0;
+        break;
+    case fFinansiering:
+        valgtKolonneFinansiering = 0;
+        break;
+    case fBalance:
+        valgtKolonneBalance = 0;
+        break;
+    case fEgenkapital:
+        valgtKolonneEgenkapital = 0;
+        break;
+    case fProduktion:
+        break;
+    }
+    rbKasseOmsaetning->setEnabled(Fane == fResultat || Fane == fFinansiering);
+    opdaterSide(Fane, false, true);
+    faneGrid(Fane)->setFocus();
+    panKontoKoblinger->setVisible(Fane == fResultat || Fane == fFinansiering);
+}
+
+bool TfrmBudget::erForaeldet(TFane Fane) const
+{
+    switch (Fane) {
+    case fProduktion:
+        return produktionForaeldet;
+    case fResultat:
+        return resultatForaeldet;
+    case fFinansiering:
+        return finansieringForaeldet;
+    case fBalance:
+        return balanceForaeldet;
+    case fEgenkapital:
+        return egenkapitalForaeldet;
+    }
+    return true;
+}
+
+void TfrmBudget::SaetForaeldet(TFane Fane, bool Foraeldet)
+{
+    switch (Fane) {
+    case fProduktion:
+        produktionForaeldet = Foraeldet;
+        break;
+    case fResultat:
+        resultatForaeldet = Foraeldet;
+        break;
+    case fFinansiering:
+        finansieringForaeldet = Foraeldet;
+        break;
+    case fBalance:
+        balanceForaeldet = Foraeldet;
+        break;
+    case fEgenkapital:
+        egenkapitalForaeldet = Foraeldet;
+        break;
+    }
+}
+
+void TfrmBudget::markerAlleForaeldede(bool Foraeldet)
+{
+    for (TFane fane : {fProduktion, fResultat, fFinansiering, fBalance, fEgenkapital})
+        SaetForaeldet(fane, Foraeldet);
+}
+
+bool TfrmBudget::skalBeregneFuldt()
+{
+    const bool fuldt
+        = !kunVisning && resultatForaeldet && finansieringForaeldet && balanceForaeldet && egenkapitalForaeldet;
+    kunVisning = false;
+    return fuldt;
+}
+
+void TfrmBudget::opdaterSide(TFane Fane, bool FuldBeregning, bool VisFordeling)
+{
+    Q_UNUSED(VisFordeling);
+    if (FuldBeregning)
+        markerAlleForaeldede(true);
+    panVis->setVisible(Fane != fProduktion);
+    panLikviditet->setVisible(Fane != fProduktion);
+    TQ27TreeGrid *grid = faneGrid(Fane);
+    {
+        TTimeglas timeglas;
+        if (grid->listeAlle()->Count() == 0)
+            IndlaesFane(Fane);
+        else if (erForaeldet(Fane))
+            grid->ReloadList(nullptr, [this, Fane] { IndlaesFane(Fane); });
+        SaetForaeldet(Fane, false);
+    }
+    rbKasseOmsaetning->setEnabled(Fane == fResultat || Fane == fFinansiering);
+    rbResultat->setEnabled(Fane != fProduktion);
+}
+
+// Owner operations --------------------------------------------------------------------------------------------
+
+void TfrmBudget::ClearFejlPanel()
+{
+    fmErrorPanel->RydFejl();
+}
+
+void TfrmBudget::VisFejlIPanel(const TKOVError *Fejl, bool Ryd)
+{
+    if (Fejl)
+        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, Ryd);
+}
+
+bool TfrmBudget::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return TfrmQ27::VisFejlIPanel(fmErrorPanel, Error, Control);
+}
+
+TKolonneOpstillingStateCO *TfrmBudget::Kolonne(int N) const
+{
+    if (!FKolonner || N < 1 || N > FKolonner->Count())
+        return nullptr;
+    return dynamic_cast<TKolonneOpstillingStateCO *>(FKolonner->Objects(N - 1));
+}
+
+int TfrmBudget::AntalKolonner() const
+{
+    return FKolonner ? FKolonner->Count() : 0;
+}
+
+TKolonneOpstillingStateCO *TfrmBudget::GetAktuelKolonne() const
+{
+    const int n = aktuelKolonneNr();
+    return n > 0 ? Kolonne(n) : nullptr;
+}
+
+bool TfrmBudget::IsKolonneLaast(int KolonneNr) const
+{
+    // A number without screen column counts as no column, and so as locked.
+    const TKolonneOpstillingStateCO *kolonne = KolonneNr < 1 ? GetAktuelKolonne() : Kolonne(KolonneNr);
+    if (!kolonne || kolonne->opgType() == budget::OpgaveType::FORVENTETRESULTATOPGAVE)
+        return true;
+    return kolonne->budgetOpgaveLaast();
+}
+
+bool TfrmBudget::IsBalanceKolonneRedigerbar() const
+{
+    if (aktivFane() != fBalance)
+        return false;
+    const int n = balanceKolonneNr(gridBalance->Col(), detaljeNiveau(), valgtKolonneBalance);
+    const TKolonneOpstillingStateCO *kolonne = n >= 1 && n <= 5 ? Kolonne(n) : nullptr;
+    return kolonne && kolonne->opgType() == budget::OpgaveType::BUDGETOPGAVE;
+}
+
+TKolonneOpstillingStateCO *TfrmBudget::GetValgtKolonne() const
+{
+    switch (aktivFane()) {
+    case fResultat:
+        return valgtKolonneResultat > 0 ? Kolonne(valgtKolonneResultat) : nullptr;
+    case fFinansiering:
+        return valgtKolonneFinansiering > 0 ? Kolonne(valgtKolonneFinansiering) : nullptr;
+    case fBalance:
+        return valgtKolonneBalance > 0 ? Kolonne((valgtKolonneBalance + 1) / 2) : nullptr;
+    case fEgenkapital:
+        return valgtKolonneEgenkapital > 0 ? Kolonne(valgtKolonneEgenkapital) : nullptr;
+    case fProduktion:
+        break;
+    }
+    return nullptr;
+}
+
+void TfrmBudget::maanedsfordelingSavedEvent(int KontoGrund, int KontoSpec)
+{
+    Q_UNUSED(KontoGrund);
+    Q_UNUSED(KontoSpec);
+    markerAlleForaeldede(true);
+    if (aktivFane() != fProduktion)
+        OpdaterAktivSide(this);
+}
+
+bool TfrmBudget::IsOpstillingIntern() const
+{
+    return mniVisOpstillingA->isChecked();
+}
+
+void TfrmBudget::OpdaterAktivSide(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    opdaterSide(aktivFane(), true, true);
+}
+
+int TfrmBudget::GetKontoKilde(TQ27TreeGrid *Grid) const
+{
+    if (!Grid)
+        return 0;
+    auto *linie = dynamic_cast<TKOVForretningsKlasse *>(Grid->ObjectOfRow(Grid->Row()));
+    const int n = aktuelKolonneNr();
+    if (!linie || !linie->ClassType()->InheritsFrom(GetClass(QStringLiteral("TResultatBudgetLinieStateCO"))) || n < 1
+        || n > 5)
+        return 0;
+    return linie->GetPropertyByName(QStringLiteral("kontoKildeKol%1").arg(n)).toInt();
+}
+
+void TfrmBudget::anlaegskartotekSavedEvent()
+{
+    markerAlleForaeldede(true);
+    OpdaterAktivSide(this);
+}
+
+bool TfrmBudget::IsAnlaegsKartotekKonto(int KontoGrund) const
+{
+    return GetBalanceKontoType(KontoGrund) == 2;
+}
+
+TQ27TreeGrid *TfrmBudget::GetBalanceGrid() const
+{
+    return gridBalance;
+}
+
+int TfrmBudget::aktueltModul() const
+{
+    return ModulBudget;
+}
+
+// Control states, keys, size and closing ------------------------------------------------------------------------
+
+void TfrmBudget::UpdateControlStates()
+{
+    TfrmBudgetSuper::UpdateControlStates();
+    const TSystemKlasse *system = SystemKlasse();
+    const int type = system ? system->aktuelBrugertype() : 0;
+    mniVisalleKonti->setVisible(type == 10 || type == 12);
+    mniVisBeskedVedBudgetStart->setEnabled(beskedVedStart);
+    // The account stepping follows the side frame in view; without one both items are hidden.
+    QWidget *panel = nullptr;
+    for (QWidget *p : {static_cast<QWidget *>(panAnlaegsKartotek), static_cast<QWidget *>(panFordeling),
+             static_cast<QWidget *>(panFordelingFinansiering), static_cast<QWidget *>(panFordelingBalance),
+             static_cast<QWidget *>(panFordelingEgenkapital)}) {
+        if (p->isVisible()) {
+            panel = p;
+            break;
+        }
+    }
+    mniForrigeKonto->setVisible(panel != nullptr);
+    mniNaesteKonto->setVisible(panel != nullptr);
+    const TKolonneOpstillingStateCO *kolonne = GetAktuelKolonne();
+    mniIndlaesFagkalkule->setEnabled(
+        kolonne && !kolonne->budgetOpgaveID().isEmpty() && aktivFane() == fProduktion && !kolonne->budgetOpgaveLaast());
+    FoelgDetaljeKolonne();
+    // The error panel takes room only while it holds errors.
+    TSplitterController::OpdaterFejlpanelOgGrid(aktivGrid(), nullptr, fmErrorPanel);
+}
+
+void TfrmBudget::FoelgDetaljeKolonne()
+{
+    const TFane fane = aktivFane();
+    TQ27TreeGrid *grid = aktivGrid();
+    const bool resultat = fane == fResultat || fane == fFinansiering;
+    int &detalje = fane == fResultat ? valgtKolonneResultat : valgtKolonneFinansiering;
+    // The tab's columns built again for a new detail column, the position kept.
+    const auto nyDetalje = [&](int N, int Kolonne) {
+        const int raekke = grid->Row();
+        const int top = grid->TopRow();
+        detalje = N;
+        OpbygKolonner(fane);
+        grid->OpdaterVisning();
+        grid->SetCurrentRow(raekke);
+        grid->SetCurrentCol(Kolonne);
+        grid->SetTopRowChecked(top);
+    };
+    if (fanebladSkiftet) {
+        // The screen column and detail level of the tab left carry over to the tab shown.
+        fanebladSkiftet = false;
+        const int k = kolonneVedFaneskift;
+        if (detaljeNiveauVedFaneskift != 1) {
+            valgtKolonneResultat = k;
+            valgtKolonneFinansiering = k;
+            valgtKolonneEgenkapital = k;
+            valgtKolonneBalance = 2 * k - 1;
+            valgtKolonneBalanceRedigering = k;
+            valgtKolonneEgenkapitalRedigering = k;
+            (detaljeNiveauVedFaneskift == 2 ? rbDetaljeNiveau2 : rbDetaljeNiveau3)->setChecked(true);
+        }
+        const int niveau = detaljeNiveau();
+        if (fane == fProduktion)
+            grid->SetCurrentCol(2 * k - 1);
+        else if (niveau == 1)
+            grid->SetCurrentCol(resultat ? k + 2 : (fane == fBalance ? 2 * k : k + 1));
+        else if (niveau == 2 && resultat)
+            nyDetalje(k, k + 2);
+        return;
+    }
+    const int n = aktuelKolonneNr();
+    if (n >= 1 && n <= 5)
+        FSidsteKolonneNr = n;
+    if (resultat && detaljeNiveau() != 1 && n != 0 && n != detalje)
+        nyDetalje(n, grid->Col());
+}
+
+bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (TfrmBudgetSuper::FormKeyDown(Sender, Event))
+        return true;
+    const Qt::KeyboardModifiers mod = Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    if (mod == (Qt::ControlModifier | Qt::AltModifier) && (Event->key() == Qt::Key_C || Event->key() == Qt::Key_V)) {
+        if (Event->key() == Qt::Key_C)
+            gridKopiFra();
+        else
+            gridKopiTil();
+        return true;
+    }
+    return false;
+}
+
+void TfrmBudget::keyPressEvent(QKeyEvent *Event)
+{
+    // The glyphs that Alt with keypad digits would type are swallowed.
+    static const QString glyffer = QString::fromUtf8("☺☻♥♀♪▼");
+    if (!Event->text().isEmpty() && glyffer.contains(Event->text().at(0))) {
+        Event->accept();
+        return;
+    }
+    TfrmBudgetSuper::keyPressEvent(Event);
+}
+
+void TfrmBudget::resizeEvent(QResizeEvent *Event)
+{
+    TfrmBudgetSuper::resizeEvent(Event);
+    const auto bredde = [](QWidget *Side, int Fradrag) { return std::max(0, Side->width() - Fradrag); };
+    panFordeling->setFixedWidth(bredde(tabResultat, 554));
+    panFordelingFinansiering->setFixedWidth(bredde(tabFinansiering, 554));
+    panFordelingBalance->setFixedWidth(bredde(TabBalance, 491));
+    panAnlaegsKartotek->setFixedWidth(bredde(TabBalance, 491));
+    panFordelingEgenkapital->setFixedWidth(bredde(tabEgenkapital, 536));
+}
+
+void TfrmBudget::closeEvent(QCloseEvent *Event)
+{
+    // Unsaved production figures keep the screen open.
+    gridProduktion->UpdateCurrentRow();
+    if (esProdbudget->HasChanges()) {
+        Event->ignore();
+        return;
+    }
+    TfrmBudgetSuper::closeEvent(Event);
+    if (Event->isAccepted())
+        FKolonner.reset();
+}

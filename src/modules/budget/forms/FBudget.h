@@ -1,0 +1,388 @@
+#pragma once
+
+// Declares TfrmBudget, the budget entry screen "Budget": the budget tasks of the chosen property side by
+// side in up to five screen columns, on five upper tabs of tree grids (Produktion, Resultat, Inv. Finansiering,
+// Balance, Egenkapital), with the error panel and four lower tabs below.
+//
+// The screen keeps no figures of its own: every tab is listed through the budget facade, which also answers
+// the screen columns (kolonner) that the grids build their columns from. The units of the screen:
+// FBudget.cpp (components, opening, owner operations), FBudgetIndlaes.cpp (listing a tab),
+// FBudgetKolonner.cpp (grid columns, headings and the mapping from grid column to screen column),
+// FBudgetCeller.cpp (what a cell shows: value, decimals, colours, font), FBudgetRedigering.cpp (editing and
+// saving a cell), FBudgetKopi.cpp (copy and paste). The frames of the side panels and of the lower tabs are
+// placed into their panels with PlacerRamme by the units that build them.
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+
+#include "modules/budget/forms/FBudgetSuper.h"
+#include "modules/main/EjetObjektListe.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QScrollBar;
+class QSplitter;
+class QWidget;
+class TKOVEditSession;
+class TKOVImageList;
+class TKOVObjectController;
+class TKOVObjectList;
+class TKOVForretningsKlasse;
+class TKolonneOpstillingStateCO;
+class TMultiError;
+class TObjectColumn;
+class TQ27Button;
+class TQ27ComboBox;
+class TQ27Label;
+class TQ27PageControl;
+class TQ27Panel;
+class TQ27RadioButton;
+class TQ27TreeGrid;
+class TfmErrorPanel;
+
+class TfrmBudget : public TfrmBudgetSuper
+{
+    Q_OBJECT
+
+public:
+    // The upper tabs, in their order on the page control.
+    enum TFane { fProduktion = 0, fResultat, fFinansiering, fBalance, fEgenkapital };
+    // Lock states of a screen column's headings (kolonneLaasetilstand).
+    enum { LaasIngen = 0, LaasGroen = 1, LaasRoed = 2 };
+    // Nothing copied (kopiKolonne).
+    static constexpr int IngenKopi = -32768;
+    // The background of cells marked for a later paste.
+    static inline const QColor kKopiFarve{0xC0, 0xDC, 0xC0};
+
+    Q_INVOKABLE explicit TfrmBudget(QWidget *Owner = nullptr);
+    ~TfrmBudget() override;
+
+    // The owner operations of the budget screens (slot order of TfrmBudgetSuper).
+    void ClearFejlPanel() override;
+    void VisFejlIPanel(const TKOVError *Fejl, bool Ryd) override;
+    TKolonneOpstillingStateCO *GetAktuelKolonne() const override;
+    bool IsKolonneLaast(int KolonneNr) const override;
+    bool IsBalanceKolonneRedigerbar() const override;
+    TKolonneOpstillingStateCO *GetValgtKolonne() const override;
+    void maanedsfordelingSavedEvent(int KontoGrund, int KontoSpec) override;
+    bool IsOpstillingIntern() const override;
+    void OpdaterAktivSide(QObject *Sender) override;
+    int GetKontoKilde(TQ27TreeGrid *Grid) const override;
+    void anlaegskartotekSavedEvent() override;
+    bool IsAnlaegsKartotekKonto(int KontoGrund) const override;
+    TQ27TreeGrid *GetBalanceGrid() const override;
+    int aktueltModul() const override;
+
+    // Headings of a screen column. KolonneOverskrift: the five heading lines ("dataTypeTekst", text,
+    // alternative, site, period); StatusTekst replaces the column's own text when not empty.
+    static QString kolonneOverskrift(const TKolonneOpstillingStateCO *Kolonne, const QString &StatusTekst = {});
+    static QString kolonneUndertekst(const TKolonneOpstillingStateCO *Kolonne);
+    static int kolonneLaasetilstand(const TKolonneOpstillingStateCO *Kolonne);
+    // The period text of a heading: "jan 27-dec 27", the start year alone without a start month, else empty.
+    static QString PeriodeTekst(const TKolonneOpstillingStateCO *Kolonne);
+
+    // From grid column to screen column (1-5; 0 none), as the layouts of the builders place them. Niveau is
+    // the detail level (1-3), Detalje the tab's detail column (Balance: the chosen value 1-10).
+    static int produktionKolonneNr(int GridKolonne);
+    static int resultatKolonneNr(int GridKolonne, int Niveau, int Detalje);
+    static int egenkapitalKolonneNr(int GridKolonne, int Niveau, int Detalje);
+    static int balanceKolonneNr(int GridKolonne, int Niveau, int Detalje);
+    static bool erPrimoKolonne(int GridKolonne, int Niveau, int Detalje);
+
+    // Adds one grid column as the builders do (tilfoejKolonne): heading, sub-heading, sub-heading text,
+    // watermark, width and lock state; the number format follows the sub-heading.
+    static TObjectColumn *tilfoejKolonne(TQ27TreeGrid *Grid, const QString &Overskrift, const QString &Underoverskrift,
+        const QString &UnderoverskriftTekst, const QString &Vandmaerke, const QColor &VandmaerkeFarve, int Bredde,
+        int Laasetilstand, const TKOVImageList *Haengelaase);
+
+    // The screen's state as the other parts read it.
+    TFane aktivFane() const;
+    QWidget *faneSide(TFane Fane) const;
+    TQ27TreeGrid *faneGrid(TFane Fane) const;
+    TQ27TreeGrid *aktivGrid() const;
+    int detaljeNiveau() const;
+    int aktuelKolonneNr() const;
+    // Screen column N (1-5) of the last list call; null when there is none.
+    TKolonneOpstillingStateCO *Kolonne(int N) const;
+    int AntalKolonner() const;
+    TKOVObjectList *kolonnerListe() const { return FKolonner.get(); }
+    // All five tabs stale, so each is listed again when next shown.
+    void markerAlleForaeldede(bool Foraeldet);
+    bool erForaeldet(TFane Fane) const;
+    // True exactly when the view is not only changing and all four account tabs are stale; clears kunVisning.
+    bool skalBeregneFuldt();
+
+    // Shows the tab's data: lists it when its grid is empty, reloads it when stale (expanded lines and the
+    // current line survive), then clears its stale mark.
+    void opdaterSide(TFane Fane, bool FuldBeregning, bool VisFordeling);
+
+    // The five listings and the five column builders.
+    void indlaesProduktion();
+    void indlaesResultat();
+    void indlaesFinansiering();
+    void indlaesBalance();
+    void indlaesEgenkapital();
+    void opbygKolonnerProduktion();
+    void opbygKolonnerResultat();
+    void opbygKolonnerFinansiering();
+    void opbygKolonnerBalance();
+    void opbygKolonnerEgenkapital();
+
+    // Editing (the grids' may-edit, store and new-value events): whether the cell may be edited, the typed
+    // value into the line's property with its typed flag, and the save that follows.
+    bool FeltRedigerbar(TFane Fane, TKOVForretningsKlasse *Obj, int Kol);
+    void GemVaerdi(TFane Fane, TKOVForretningsKlasse *Obj, int Kol, const QVariant &Vaerdi);
+    void NyVaerdi(TFane Fane, TKOVForretningsKlasse *Obj, int Kol);
+    void gemOmfang();
+    void gemDBKorrektion();
+    void gemResultatLinie();
+    void gemFinansieringLinie();
+    void gemBalanceLinie();
+    // Refreshes the active tab without marking the tabs stale again.
+    void opdaterVisningUdenFuldBeregn();
+    void esProdbudgetKOVHandleError(TKOVForretningsKlasse *ObjectInError, TKOVError *Error, bool &Handled);
+
+    // Copy and paste of postings between screen columns (Ctrl+Alt+C, Ctrl+Alt+V).
+    void gridKopiFra();
+    void gridKopiTil();
+    // Copy and paste of an account coupling (a main coupling line with its lines) onto another account.
+    void pmiKopierudvalgtekontokoblingerClick();
+    void pmiIndstudvalgtekontokoblingerClick();
+    // Last year's budgeted closing values as opening values of the current Balance line's block.
+    void KopierultimotiludvalgteprimoClick();
+
+    // The start message "Besked": shown modally over the screen, True when the user ticked not to see it again.
+    // The dialog's unit installs it; without one the message is not shown.
+    using TStartBesked = std::function<bool(QWidget *Ejer)>;
+    static TStartBesked &StartBesked();
+
+    // The configuration key that the list and save calls send ("BRUG_CONFIG").
+    static const QString &BrugConfig();
+
+    // Places a frame that another unit builds into its panel or lower tab (the panels below), filling it.
+    static void PlacerRamme(QWidget *Plads, QWidget *Ramme);
+
+    // The cell display of the grids (what each grid's value, colour, font and number hooks answer).
+    QVariant gridProduktionKOVGetValue(TKOVForretningsKlasse *Obj, int Kol);
+    QVariant gridResultatKOVGetValue(TQ27TreeGrid *Grid, TKOVForretningsKlasse *Obj, int Kol);
+    QVariant gridBalanceKOVGetValue(TKOVForretningsKlasse *Obj, int Kol);
+    QVariant gridEgenkapitalKOVGetValue(TKOVForretningsKlasse *Obj, int Kol);
+    void gridProduktionKOVCellColors(TKOVForretningsKlasse *Obj, int Kol, QColor &Baggrund, QColor &Forgrund);
+    void gridResultatKOVCellColors(
+        TQ27TreeGrid *Grid, TKOVForretningsKlasse *Obj, int Kol, QColor &Baggrund, QColor &Forgrund);
+    void gridBalanceKOVCellColors(TKOVForretningsKlasse *Obj, int Kol, QColor &Baggrund, QColor &Forgrund);
+    void gridEgenkapitalKOVCellColors(TKOVForretningsKlasse *Obj, int Kol, QColor &Baggrund, QColor &Forgrund);
+    void gridProduktionKOVNumberPresentation(TKOVForretningsKlasse *Obj, int Kol, QString &Tekst);
+    void gridResultatKOVNumberPresentation(TQ27TreeGrid *Grid, TKOVForretningsKlasse *Obj, int Kol, QString &Tekst);
+    void gridBalanceKOVNumberPresentation(TKOVForretningsKlasse *Obj, int Kol, QString &Tekst);
+    void gridProduktionKOVNumberDecimals(TKOVForretningsKlasse *Obj, int Kol, int &Decimaler, int &Afrunding);
+    static void gridKOVCellFont(TKOVForretningsKlasse *Obj, QFont &Skrift);
+    // The display colour of a server colour RRGGBB; of a production colour code.
+    static QColor ServerFarve(int RGB);
+    static QColor farveKodeTilFarve(int FarveKode);
+    // The colour darkened by the toolkit's shadow function (Luminans on the 0-240 lightness scale).
+    static QColor SkyggeFarve(const QColor &Farve, int Luminans);
+
+    // Components (object names as the form holds them).
+    QMenuBar *mnMain = nullptr;
+    QMenu *mniRediger = nullptr;
+    QMenu *mniVis = nullptr;
+    QMenu *mniFunktioner = nullptr;
+    QMenu *pmBudget = nullptr;
+    QAction *mniVisproduktionsgrennr = nullptr;
+    QAction *mniVisalleKonti = nullptr;
+    QAction *mniVisOpstillingB = nullptr;
+    QAction *mniVisOpstillingA = nullptr;
+    QAction *mniPersonlig = nullptr;
+    QAction *mniSelskab = nullptr;
+    QAction *mniVisBeskedVedBudgetStart = nullptr;
+    QAction *mniBeregnAutomatisk = nullptr;
+    QAction *mniBeregn = nullptr;
+    QAction *mniForrigeKonto = nullptr;
+    QAction *mniNaesteKonto = nullptr;
+    QAction *mniKontokoblinger = nullptr;
+    QAction *mniIndlaesFagkalkule = nullptr;
+    QAction *mnIndlsbudgetfraandenejd = nullptr;
+    QMenu *mniKopier = nullptr;
+    QAction *Udvalgteposteringer = nullptr;
+    QAction *IndsaetUdvalgteposteringer = nullptr;
+    QAction *pmiKopierudvalgteposteringer = nullptr;
+    QAction *pmiIndsaetUdvalgteposteringer = nullptr;
+    QAction *pmiKopierudvalgtekontokoblinger = nullptr;
+    QAction *pmiIndstudvalgtekontokoblinger = nullptr;
+    QAction *pmiKopierultimotiludvalgteprimo = nullptr;
+    QAction *pmiVisnavnekonto = nullptr;
+    QAction *pmiGaaTilBalance = nullptr;
+
+    TQ27Label *lbOverskrift1 = nullptr;
+    TQ27Label *lbOverskriftOpstilling = nullptr;
+    TQ27ComboBox *cmbKolonneopsaetning = nullptr;
+    TQ27Button *btnBeregn = nullptr;
+    TQ27Panel *panFilter = nullptr;
+    TQ27Label *labVis = nullptr;
+    TQ27RadioButton *rbVisAlle = nullptr;
+    TQ27RadioButton *rbVisAnvendte = nullptr;
+    TQ27RadioButton *rbVisOversigt = nullptr;
+    TQ27Panel *panVis = nullptr;
+    TQ27Label *lbDetaljeNiveau = nullptr;
+    TQ27RadioButton *rbDetaljeNiveau1 = nullptr;
+    TQ27RadioButton *rbDetaljeNiveau2 = nullptr;
+    TQ27RadioButton *rbDetaljeNiveau3 = nullptr;
+    TQ27Panel *panLikviditet = nullptr;
+    TQ27RadioButton *rbKasseOmsaetning = nullptr;
+    TQ27RadioButton *rbResultat = nullptr;
+
+    QSplitter *Q27Splitter1 = nullptr;
+    TQ27PageControl *pagecntrlBudget = nullptr;
+    QWidget *tabProduktion = nullptr;
+    QWidget *tabResultat = nullptr;
+    QWidget *tabFinansiering = nullptr;
+    QWidget *TabBalance = nullptr;
+    QWidget *tabEgenkapital = nullptr;
+    TQ27TreeGrid *gridProduktion = nullptr;
+    TQ27TreeGrid *gridResultat = nullptr;
+    TQ27TreeGrid *gridFinansiering = nullptr;
+    TQ27TreeGrid *gridBalance = nullptr;
+    TQ27TreeGrid *gridEgenkapital = nullptr;
+    TKOVObjectController *pocProdbudget = nullptr;
+    TKOVEditSession *esProdbudget = nullptr;
+    TKOVObjectController *pocResultatbudget = nullptr;
+    TKOVEditSession *esResultatbudget = nullptr;
+    TKOVObjectController *pocFinansiering = nullptr;
+    TKOVEditSession *esFinansiering = nullptr;
+    TKOVObjectController *pocBalance = nullptr;
+    TKOVEditSession *esBalance = nullptr;
+    TKOVObjectController *pocEgenkapital = nullptr;
+    // Side panels of the monthly-distribution frames (frmMFResultat ...) and of the asset register
+    // (frmAKBalance); hidden until a detail level shows them.
+    TQ27Panel *panFordeling = nullptr;
+    TQ27Panel *panFordelingFinansiering = nullptr;
+    TQ27Panel *panFordelingBalance = nullptr;
+    TQ27Panel *panFordelingEgenkapital = nullptr;
+    TQ27Panel *panAnlaegsKartotek = nullptr;
+    TQ27Button *btnNavForrige = nullptr;
+    TQ27Button *btnNavNaeste = nullptr;
+    TQ27Button *btnNavForrigeFinansiering = nullptr;
+    TQ27Button *btnNavNaesteFinansiering = nullptr;
+    TQ27Button *btnNavForrigeBalance = nullptr;
+    TQ27Button *btnNavNaesteBalance = nullptr;
+    TQ27Button *btnNavForrigeEgenkapital = nullptr;
+    TQ27Button *btnNavNaesteEgenkapital = nullptr;
+    TfmErrorPanel *fmErrorPanel = nullptr;
+    // Lower tabs; their frames (fmUdvKrit "FA", fmDriftskredit "FB", fmBudgetKtoKoblDetail in
+    // panKontoKoblinger, fmBudgetKassekreditGraf in panKassekredit) are placed by their own units.
+    TQ27PageControl *pagecntrUdvkriterier = nullptr;
+    QWidget *tabUdvkriterier = nullptr;
+    QWidget *tabDriftskredit = nullptr;
+    QWidget *tabKontoKoblinger = nullptr;
+    QWidget *tabKassekredit = nullptr;
+    TQ27Panel *panKontoKoblinger = nullptr;
+    TQ27Panel *panKassekredit = nullptr;
+    QScrollBar *sbKassekredit = nullptr;
+    QScrollBar *sbKassekreditWidth = nullptr;
+    // Padlocks of locked column headings: 0 red, 1 green.
+    std::unique_ptr<TKOVImageList> imgListPadlocks;
+
+    // Fields of the screen (names as the other parts use them).
+    bool produktionForaeldet = true;
+    bool resultatForaeldet = true;
+    bool finansieringForaeldet = true;
+    bool balanceForaeldet = true;
+    bool egenkapitalForaeldet = true;
+    bool produktionsforholdForaeldet = true;
+    bool budgetoplysningerForaeldet = true;
+    bool kolonneOpsaetningerSkalIndlaeses = true;
+    bool kolonneOpsaetningAendret = true;
+    bool kunVisning = false;
+    bool fanebladSkiftet = false;
+    int kolonneVedFaneskift = 1;
+    int detaljeNiveauVedFaneskift = 1;
+    int valgtKolonneResultat = 0;
+    int valgtKolonneFinansiering = 0;
+    int valgtKolonneEgenkapital = 0;
+    int valgtKolonneBalance = 0;
+    int valgtKolonneBalanceRedigering = 0;
+    int valgtKolonneEgenkapitalRedigering = 0;
+    bool beskedVedStart = true;
+    int kopiKolonne = IngenKopi;
+    int kopiSidsteKolonne = IngenKopi;
+    int kopiFraRaekke = -1;
+    int kopiTilRaekke = -1;
+    // The line and screen column copied, each held by one reference of the screen's.
+    struct TFrigivObjekt
+    {
+        void operator()(TKOVForretningsKlasse *Obj) const;
+    };
+    std::unique_ptr<TKOVForretningsKlasse, TFrigivObjekt> kopiLinie;
+    std::unique_ptr<TKolonneOpstillingStateCO, TFrigivObjekt> kopiKolonneOpstilling;
+    bool kopiErKontokobling = false;
+    QColor kopiFarve = kKopiFarve;
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+    void UpdateControlStates() override;
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+    void closeEvent(QCloseEvent *Event) override;
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+
+private:
+    void OpretKomponenter();
+    void OpretMenuer();
+    void OpretGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, TFane Fane);
+    void FormCreate();
+    void FormDestroy();
+    // The tab's list call, the lines into the grid with a new node container, the columns rebuilt and the
+    // position put back (the listing of each tab).
+    void IndlaesFane(TFane Fane);
+    void ListFane(TFane Fane, TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl);
+    void OpbygKolonner(TFane Fane);
+    void OpbygResultatKolonner(TQ27TreeGrid *Grid, int Detalje, bool PanelVist);
+    void SaetForaeldet(TFane Fane, bool Foraeldet);
+    void GemProduktionsVaerdi(bool Omfang);
+    // The screen column of the tab's current grid column (0 none).
+    int KolonneNrPaaFane(TFane Fane) const;
+    // The control-state update's part of the detail column: after a tab switch the remembered screen
+    // column and detail level come back; on Resultat and Inv. Finansiering at detail level 2 or 3 the detail
+    // column follows the current grid column.
+    void FoelgDetaljeKolonne();
+    // The line of the grid's current row, or the line that a generated total line totals.
+    TKOVForretningsKlasse *KopiLinje(TQ27TreeGrid *Grid) const;
+    // Unfolds the line (and, Gennemloeb times, the folded lines of its block) and answers its block's first
+    // and last grid row.
+    std::pair<int, int> MarkerBlok(TQ27TreeGrid *Grid, TKOVForretningsKlasse *Linie, int Gennemloeb);
+    // Nothing copied any more; the paste items disabled.
+    void GlemKopi();
+    void GemLinie(TFane Fane);
+    void tabShow(TFane Fane);
+    // The value and lock properties of a value cell of the account grids: the sub-heading and screen column.
+    struct TCelle
+    {
+        // The grid column's sub-heading ("Beløb", "Pris", ...) and heading, as the builders set them.
+        QString Underoverskrift;
+        QString Overskrift;
+        // The screen column (1-5; 0 none) and, on Balance, whether the cell shows a primo value.
+        int N = 0;
+        bool Primo = false;
+    };
+    TCelle Celle(const TQ27TreeGrid *Grid, int Kol) const;
+
+    TEjetObjektListe FKolonner;
+    // The properties (and typed flags) that the last typed value set, with their values, for its save.
+    std::vector<std::pair<QString, QVariant>> FTastede;
+    // The reason a save was refused, shown again after the listing that follows the save.
+    std::unique_ptr<TKOVError> FGemFejl;
+    bool FVist = false;
+    bool FOpretter = true;
+    TFane FForrigeFane = fResultat;
+    // The screen column (1-5) of the active tab's current cell at the last control-state update.
+    int FSidsteKolonneNr = 1;
+};
