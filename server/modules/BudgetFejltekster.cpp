@@ -143,6 +143,7 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {kMfMaanedUkendt, "Måneden %s findes ikke i kolonnens periode."},
     {kMfPrimoLaast, "Kontoens primo er lukket og kan ikke rettes i månedsfordelingen."},
     {kMfSaldoUkendt, "Saldorækken %s findes ikke."},
+    {kMfKodeUkendt, "Fordelingskoden %s findes ikke."},
     {kUdBestilNrUkendt, "Bestillingsnummer %s er ikke en budgetudskrift."},
     {kUdUdgaveNavnMangler, "Skriv et navn til udgaven."},
     {kUdUdgaveFindes, "Der er allerede en udgave med navnet %s."},

@@ -674,6 +674,12 @@ void RegisterMaanedsfordeling(TFacade &Facade)
         const std::size_t del = MfDelAf(A.postType);
         std::vector<TMfMaaned> maaneder;
         C.Server.Db.With([&](sqlite3 *Db) {
+            // A code the property cannot choose would spread by the default code unnoticed.
+            TSqlStatement kode(Db, "SELECT 1 FROM budget_fordeling WHERE kode = ?1");
+            kode.Bind(1, A.fordelingsKode);
+            if (A.fordelingsKode != 0 && !kode.Step())
+                throw Afvisning(Db, kMfKodeUkendt, hoved.id(), QStringLiteral("fordelingspanelKode"),
+                    {QString::number(A.fordelingsKode)});
             maaneder = MfFraLinier(Db, A.linier);
             MfFordel(Db, maaneder, del, A.fordelingsKode, A.metode, MfOere(kvantum), MfOere(beloeb));
         });

@@ -153,6 +153,8 @@ TEST_F(StandinBudgetVaerktoejTest, TheHarvestCodeSpreadsAndTheSavedMonthsAreTheA
     EXPECT_EQ(Oere(f.Saldo("Ultimo")->visSaldoBelob()), Oere(f.Saldo("Primo")->visSaldoBelob()) + Oere(120000));
     // Spreading changes nothing stored.
     EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE konto = 211000 AND tastet = 1"), 0);
+    // A code the property has no distribution of is refused, not spread by the default code.
+    EXPECT_EQ(RefusalCode([&] { Fordel(foer, 55, budget::FordelingsMetode::ERSTAT, 120000); }), 1820624);
 
     const TFordeling gemt = Gem(f);
     EXPECT_EQ(gemt.Maaned("September")->visBelobEkstern(), 48000);
