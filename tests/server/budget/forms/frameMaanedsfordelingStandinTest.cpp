@@ -1,0 +1,330 @@
+// The monthly-distribution frame against the stand-in, in a test owner screen, as DEMO on 10001 in this year's
+// budget task: a yearly amount spread by the harvest code and stored, the code list on F4, the closing
+// balance saved by code 102, a month typed and saved, the counter-account errors, a refused save that keeps
+// the months and a save that starts while one runs.
+
+#include <memory>
+
+#include <QApplication>
+#include <QDate>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "client/budget/forms/BudgetTestEjer.h"
+#include "controls/Q27BudgetGrid.h"
+#include "controls/Q27ComboBox.h"
+#include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27Label.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27RadioButton.h"
+#include "interfaces/budget/co/BudgetMaanedsfordelingStateCO.h"
+#include "interfaces/budget/co/MaanedsFordelingsStateCO.h"
+#include "interfaces/budget/dk_kov_q27_budget_i.h"
+#include "modules/budget/businessclasses/BudgetMaanedsfordelingSaldoStateCO.h"
+#include "modules/budget/businessclasses/BudgetMaanedsfordelingslinieStateCO.h"
+#include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/forms/frameMaanedsfordeling.h"
+#include "server/budget/forms/BudgetSkaermFixture.h"
+
+namespace frameMaanedsfordelingStandinTest {
+
+using StandinTest::BudgetSkaermTest;
+
+// The test owner; it may save the frame again while the frame tells it of a save.
+class TEjer : public TBudgetTestEjer
+{
+public:
+    void maanedsfordelingSavedEvent(int KontoGrund, int KontoSpec) override
+    {
+        TBudgetTestEjer::maanedsfordelingSavedEvent(KontoGrund, KontoSpec);
+        if (GemIgen)
+            GemIgenSvar.append(GemIgen());
+    }
+    std::function<bool()> GemIgen;
+    QList<bool> GemIgenSvar;
+};
+
+class frameMaanedsfordelingStandinTest : public BudgetSkaermTest
+{
+protected:
+    void SetUp() override
+    {
+        BudgetSkaermTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FAar = QDate::currentDate().year();
+        const int systemNummer = FSystem->aktueltMedlem()->systemNummer();
+        FOpgave = Count("SELECT id FROM budget_opgave WHERE system_nummer = " + std::to_string(systemNummer)
+            + " AND opg_type = 1 AND alternativ_nr = 1 AND fra_dato / 10000 = " + std::to_string(FAar)
+            + " ORDER BY id LIMIT 1");
+        ASSERT_GT(FOpgave, 0);
+        FKolonne = CreateNew<TKolonneOpstillingStateCO>();
+        FKolonne->SetopgType(budget::OpgaveType::BUDGETOPGAVE);
+        FKolonne->SetbudgetOpgaveID(QString::number(FOpgave));
+        FEjer = std::make_unique<TEjer>();
+        FEjer->AktuelKolonne = FKolonne;
+        FEjer->ValgtKolonne = FKolonne;
+        FFrame = new TframeMaanedsfordeling(FEjer.get());
+        FEjer->layout()->addWidget(FFrame);
+        FEjer->resize(1000, 720);
+        FEjer->show();
+        QApplication::setActiveWindow(FEjer.get());
+    }
+
+    void TearDown() override
+    {
+        TframeMaanedsfordeling::SetVaelgFordelingskode({});
+        FEjer.reset();
+        if (FKolonne)
+            TKOVForretningsKlasse::Free(FKolonne);
+        BudgetSkaermTest::TearDown();
+    }
+
+    void Vis1010()
+    {
+        ASSERT_FALSE(FFrame->VisKonto(0, 0, 1010, 0, false, 0)) << PanelTekst(FEjer->fmErrorPanel).toStdString();
+        ASSERT_NE(FFrame->Fordeling(), nullptr);
+        ASSERT_NE(FFrame->Linier(), nullptr);
+        ASSERT_TRUE(FFrame->gridMFPosteringer->isEnabled());
+    }
+
+    TBudgetMaanedsfordelingslinieStateCO *Maaned(const QString &Navn) const
+    {
+        for (int i = 0; FFrame->Linier() && i < FFrame->Linier()->Count(); ++i) {
+            auto *l = static_cast<TBudgetMaanedsfordelingslinieStateCO *>(FFrame->Linier()->Objects(i));
+            if (l->maanedTekst() == Navn)
+                return l;
+        }
+        return nullptr;
+    }
+
+    double Ekstern(const QString &Navn) const
+    {
+        TBudgetMaanedsfordelingslinieStateCO *l = Maaned(Navn);
+        if (!l)
+            return -1;
+        const double b = l->visBelobEkstern();
+        return b == TQ27CorbaObject::NullFloat ? 0 : b;
+    }
+
+    // The stored øre of the account's part in a month (1-12) of this year.
+    qint64 Gemt(int Del, int Maaned) const
+    {
+        return Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE opgave_id = " + std::to_string(FOpgave)
+            + " AND konto = 101000 AND del = " + std::to_string(Del)
+            + " AND maaned = " + std::to_string(FAar * 100 + Maaned));
+    }
+
+    qint64 GemteRaekker() const
+    {
+        return Count("SELECT count(*) FROM budget_tal WHERE opgave_id = " + std::to_string(FOpgave)
+            + " AND konto = 101000 AND tastet = 1");
+    }
+
+    // Types into a panel field from the code field by Tab, as a user does.
+    void SkrivIPanel(QWidget *Felt, const QString &Tekst)
+    {
+        Felt->setFocus();
+        ASSERT_TRUE(Felt->hasFocus());
+        QTest::keyClick(Felt, Qt::Key_End);
+        QTest::keyClick(Felt, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(Felt, Tekst);
+    }
+
+    int FAar = 0;
+    qint64 FOpgave = 0;
+    TKolonneOpstillingStateCO *FKolonne = nullptr;
+    std::unique_ptr<TEjer> FEjer;
+    TframeMaanedsfordeling *FFrame = nullptr;
+};
+
+TEST_F(frameMaanedsfordelingStandinTest, AYearlyAmountIsSpreadByTheHarvestCodeAndStored)
+{
+    Vis1010();
+    EXPECT_EQ(FFrame->Q27KontoNrEditSoeg->text(), QStringLiteral("1010 00"));
+    EXPECT_FALSE(FFrame->lbMFKontotekstSoeg->text().isEmpty());
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+        FEjer->grab().save(sti);
+
+    SkrivIPanel(FFrame->editMFFordelingskode, QStringLiteral("2"));
+    QTest::keyClick(FFrame->editMFFordelingskode, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), FFrame->editMFFordelingsbeloeb);
+    SkrivIPanel(FFrame->editMFFordelingsbeloeb, QStringLiteral("120000"));
+    QTest::keyClick(FFrame->editMFFordelingsbeloeb, Qt::Key_Return);
+    Vent();
+
+    EXPECT_FALSE(FEjer->fmErrorPanel->HarLinier()) << PanelTekst(FEjer->fmErrorPanel).toStdString();
+    EXPECT_EQ(Ekstern(QStringLiteral("Juli")), 0);
+    EXPECT_EQ(Ekstern(QStringLiteral("August")), 36000);
+    EXPECT_EQ(Ekstern(QStringLiteral("September")), 48000);
+    EXPECT_EQ(Ekstern(QStringLiteral("Oktober")), 36000);
+    EXPECT_EQ(Ekstern(QStringLiteral("November")), 0);
+    double ialt = 0;
+    for (const char *m : {"Januar", "Februar", "Marts", "April", "Maj", "Juni", "Juli", "August", "September",
+             "Oktober", "November", "December"})
+        ialt += Ekstern(QString::fromLatin1(m));
+    EXPECT_EQ(ialt, 120000);
+    EXPECT_EQ(FFrame->editMFFordelingsbeloeb->text(), QStringLiteral("120.000"));
+    EXPECT_FALSE(FFrame->Aendret());
+    // Stored at once, and the method field takes the cursor for the next distribution.
+    EXPECT_EQ(Gemt(0, 8), 3600000);
+    EXPECT_EQ(Gemt(0, 9), 4800000);
+    EXPECT_EQ(Gemt(0, 10), 3600000);
+    EXPECT_EQ(Gemt(0, 7), 0);
+    EXPECT_EQ(QApplication::focusWidget(), FFrame->editMFFordelingsMaade);
+    EXPECT_EQ(FEjer->MaanedsfordelingGemt.size(), 1);
+
+    // Nothing changed since: the owner may move on without a server call.
+    const qint64 raekker = GemteRaekker();
+    EXPECT_TRUE(FFrame->GemAendringer());
+    EXPECT_EQ(FEjer->MaanedsfordelingGemt.size(), 1);
+    EXPECT_EQ(GemteRaekker(), raekker);
+}
+
+TEST_F(frameMaanedsfordelingStandinTest, F4InTheCodeFieldOffersTheCodesAndShowsTheChosenOnesText)
+{
+    Vis1010();
+    QStringList tilbudt;
+    TframeMaanedsfordeling::SetVaelgFordelingskode(
+        [&](QWidget *Ejer, TKOVObjectList *Koder, TMaanedsFordelingsStateCO *&Valgt) {
+            EXPECT_EQ(Ejer, FFrame);
+            for (int i = 0; Koder && i < Koder->Count(); ++i) {
+                auto *k = static_cast<TMaanedsFordelingsStateCO *>(Koder->Objects(i));
+                tilbudt.append(QString::number(k->kode()));
+                if (k->kode() == 2) {
+                    k->IncRefCount();
+                    Valgt = k;
+                }
+            }
+            return Valgt != nullptr;
+        });
+    FFrame->editMFFordelingskode->setFocus();
+    QTest::keyClick(FFrame->editMFFordelingskode, Qt::Key_F4);
+    EXPECT_TRUE(tilbudt.contains(QStringLiteral("2"))) << tilbudt.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(FFrame->editMFFordelingskode->text(), QStringLiteral("2"));
+    EXPECT_FALSE(FFrame->lbFordelingsTekst->text().isEmpty());
+    EXPECT_TRUE(FFrame->PanelAendret());
+}
+
+TEST_F(frameMaanedsfordelingStandinTest, ATypedMonthIsRecalculatedAndEnterStoresIt)
+{
+    Vis1010();
+    TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
+    int raekke = -1;
+    for (int i = 0; i < FFrame->Linier()->Count(); ++i) {
+        if (static_cast<TBudgetMaanedsfordelingslinieStateCO *>(FFrame->Linier()->Objects(i))->maanedTekst()
+            == QStringLiteral("Marts"))
+            raekke = i;
+    }
+    ASSERT_GE(raekke, 0);
+    const double ialtFoer = FFrame->Fordeling()->fordelingspanelBelob();
+    const double martsFoer = Ekstern(QStringLiteral("Marts"));
+    Skriv(grid, Kolonne(grid, QStringLiteral("visBelobEkstern")), raekke, QStringLiteral("5000"));
+    Vent();
+    EXPECT_EQ(Ekstern(QStringLiteral("Marts")), 5000);
+    // The server's recalculation: the year's total follows.
+    EXPECT_EQ(FFrame->Fordeling()->fordelingspanelBelob(), ialtFoer - martsFoer + 5000);
+    QTest::keyClick(grid, Qt::Key_Return);
+    Vent();
+    EXPECT_FALSE(FEjer->fmErrorPanel->HarLinier()) << PanelTekst(FEjer->fmErrorPanel).toStdString();
+    EXPECT_EQ(Gemt(0, 3), 500000);
+}
+
+TEST_F(frameMaanedsfordelingStandinTest, Code102SavesTheClosingBalanceInsteadOfDistributing)
+{
+    Vis1010();
+    ASSERT_NE(FFrame->Saldi(), nullptr);
+    int ultimo = -1;
+    for (int i = 0; i < FFrame->Saldi()->Count(); ++i) {
+        if (static_cast<TBudgetMaanedsfordelingSaldoStateCO *>(FFrame->Saldi()->Objects(i))->saldoTekst()
+            == QStringLiteral("Ultimo"))
+            ultimo = i;
+    }
+    ASSERT_GE(ultimo, 0);
+    const double august = Ekstern(QStringLiteral("August"));
+    const qint64 gemtAugust = Gemt(0, 8);
+    SkrivIPanel(FFrame->editMFFordelingskode, QStringLiteral("102"));
+    QTest::keyClick(FFrame->editMFFordelingskode, Qt::Key_Return);
+    Vent();
+    EXPECT_FALSE(FEjer->fmErrorPanel->HarLinier()) << PanelTekst(FEjer->fmErrorPanel).toStdString();
+    // The server spread the closing balance into the closing part; the external months were not spread.
+    EXPECT_GT(Count("SELECT count(*) FROM budget_tal WHERE opgave_id = " + std::to_string(FOpgave)
+                  + " AND konto = 101000 AND del = 3"),
+        0);
+    EXPECT_EQ(Gemt(0, 8), gemtAugust);
+    EXPECT_EQ(Ekstern(QStringLiteral("August")), august);
+    ASSERT_FALSE(FEjer->MaanedsfordelingGemt.isEmpty());
+    EXPECT_EQ(FEjer->MaanedsfordelingGemt.last(), 0);
+}
+
+TEST_F(frameMaanedsfordelingStandinTest, ACounterAccountThatIsTheAccountOrUnknownIsRefused)
+{
+    Vis1010();
+    FFrame->rbMFEfterpost->click();
+    ASSERT_TRUE(FFrame->Q27ModKontoNrEditSoeg->isVisible());
+    struct TCase
+    {
+        const char *Konto;
+        int Fejl;
+    };
+    for (const TCase &c : {TCase{"101000", TframeMaanedsfordeling::FejlModkontoErKontoen},
+             TCase{"987654", TframeMaanedsfordeling::FejlKontoFindesIkke}}) {
+        SCOPED_TRACE(c.Konto);
+        TBudgetMaanedsfordelingModKontoStateCO *foer = FFrame->AktuelModkonto();
+        FEjer->ClearFejlPanel();
+        SkrivIPanel(FFrame->Q27ModKontoNrEditSoeg, QString::fromLatin1(c.Konto));
+        QTest::keyClick(FFrame->Q27ModKontoNrEditSoeg, Qt::Key_Return);
+        Vent();
+        ASSERT_TRUE(FEjer->fmErrorPanel->HarLinier());
+        EXPECT_TRUE(FEjer->fmErrorPanel->HarFejlkode(c.Fejl)) << PanelTekst(FEjer->fmErrorPanel).toStdString();
+        EXPECT_EQ(FFrame->AktuelModkonto(), foer);
+        EXPECT_EQ(FFrame->Q27KontoNrEditSoeg->text(), QStringLiteral("1010 00"));
+    }
+}
+
+TEST_F(frameMaanedsfordelingStandinTest, ARefusedSaveKeepsTheMonthsAndTellsTheOwnerNotToMoveOn)
+{
+    Vis1010();
+    TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
+    const int col = Kolonne(grid, QStringLiteral("visBelobEkstern"));
+    Skriv(grid, col, 1, QStringLiteral("7000"));
+    Vent();
+    ASSERT_TRUE(FFrame->Aendret());
+    const QString maaned
+        = static_cast<TBudgetMaanedsfordelingslinieStateCO *>(FFrame->Linier()->Objects(1))->maanedTekst();
+    // The task is locked meanwhile (by another user): the save is refused.
+    Execute("UPDATE budget_opgave SET laast = 1 WHERE id = " + std::to_string(FOpgave));
+    const qint64 raekker = GemteRaekker();
+    EXPECT_FALSE(FFrame->GemAendringer());
+    EXPECT_TRUE(FEjer->fmErrorPanel->HarLinier());
+    EXPECT_TRUE(FFrame->Aendret());
+    EXPECT_EQ(Ekstern(maaned), 7000);
+    EXPECT_EQ(GemteRaekker(), raekker);
+    EXPECT_TRUE(FEjer->MaanedsfordelingGemt.isEmpty());
+
+    // Unlocked again, the same months are stored.
+    Execute("UPDATE budget_opgave SET laast = 0 WHERE id = " + std::to_string(FOpgave));
+    EXPECT_TRUE(FFrame->GemAendringer());
+    EXPECT_FALSE(FFrame->Aendret());
+    EXPECT_EQ(Gemt(0, 2), 700000);
+}
+
+TEST_F(frameMaanedsfordelingStandinTest, ASaveStartedWhileOneRunsReportsFailure)
+{
+    Vis1010();
+    TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
+    Skriv(grid, Kolonne(grid, QStringLiteral("visBelobEkstern")), 0, QStringLiteral("1000"));
+    Vent();
+    FEjer->GemIgen = [this] { return FFrame->GemAendringer(); };
+    EXPECT_TRUE(FFrame->GemAendringer());
+    // The owner's call came while the first save ran: it must not move on on its word.
+    ASSERT_EQ(FEjer->GemIgenSvar.size(), 1);
+    EXPECT_FALSE(FEjer->GemIgenSvar.at(0));
+    EXPECT_EQ(Gemt(0, 1), 100000);
+}
+
+} // namespace frameMaanedsfordelingStandinTest
