@@ -71,7 +71,7 @@ const char *const kMfDelNavne[] = {"Ekstern", "Intern", "Efterpost", "Ultimo"};
 
 const TQ27Kolonne kMfLinieKolonner[] = {
     {"År", "", "aarTekst", tyString, 38, 4},
-    {"Md", "", "maanedTekst", tyString, 38, 4},
+    {"Md", "", "maanedTekst", tyString, 76, 10},
     {"Kvantum", "", "visKvantum1Ekstern", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, false},
     {"Pris", "", "visPrisEkstern", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, false},
     {"Beløb", "", "visBelobEkstern", tyDouble, 80, 9, 9, 0, taRightJustify, true, true, true},
@@ -88,7 +88,7 @@ const TQ27Kolonne kMfLinieKolonner[] = {
 };
 
 const TQ27Kolonne kMfSaldoKolonner[] = {
-    {"", "", "saldoTekst", tyString, 76, 10},
+    {"", "", "saldoTekst", tyString, 76 + 38, 10},
     {"", "", "visSaldoKvantum1", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, false},
     {"", "", "visSaldoPris", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, false},
     {"", "", "visSaldoBelob", tyDouble, 80, 9, 9, 0, taRightJustify, true, true, true},
@@ -299,7 +299,7 @@ void TframeMaanedsfordeling::OpretKomponenter()
                                    Stretch()}),
                                Q27_CONTROL(panMFSaldo)
                                    .Layout(Row({Q27_CONTROL(labMFSaldo).Caption(QStringLiteral("Saldo")),
-                                                   Q27_CONTROL(gridMFSaldoer).MinimumSize(290, 70), Stretch()})
+                                                   Q27_CONTROL(gridMFSaldoer), Stretch()})
                                                .Margins(0)),
                            })
                                    .Margins(2)),
@@ -378,6 +378,15 @@ void TframeMaanedsfordeling::OpretGitre()
             }
         });
     }
+    // The saldo rows stand under the month columns; the grid holds them whole without scrolling.
+    int bredde = 0;
+    for (int c = 0; c < gridMFSaldoer->ColCount(); ++c)
+        bredde += gridMFSaldoer->ColWidths(c) + gridMFSaldoer->GridLineWidth();
+    gridMFSaldoer->setMinimumWidth(bredde + 2 * gridMFSaldoer->frameWidth() + 6);
+    gridMFSaldoer->setFixedHeight(
+        2 * (gridMFSaldoer->DefaultRowHeight() + gridMFSaldoer->GridLineWidth()) + 2 * gridMFSaldoer->frameWidth() + 6);
+    gridMFSaldoer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gridMFSaldoer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Quantities and prices show their decimals only between -99.99 and 100.
     const auto decimaler
         = [](TKOVForretningsKlasse *, const QString &Egenskab, double Tal, int &Decimaler, TRoundingStyle &) {

@@ -18,6 +18,7 @@
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27NumEdit.h"
+#include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "interfaces/budget/co/BudgetMaanedsfordelingStateCO.h"
 #include "interfaces/budget/co/MaanedsFordelingsStateCO.h"
@@ -123,7 +124,13 @@ protected:
             + " AND konto = 101000 AND tastet = 1");
     }
 
-    // Types into a panel field from the code field by Tab, as a user does.
+    static void FokuserCelle(TQ27BudgetGrid *Grid, int Kolonne, int Linie)
+    {
+        Grid->setFocus();
+        Grid->FocusCell(Kolonne, Grid->FixedRows() + Linie, true);
+    }
+
+    // Types into a panel field, as a user does.
     void SkrivIPanel(QWidget *Felt, const QString &Tekst)
     {
         Felt->setFocus();
@@ -325,6 +332,158 @@ TEST_F(frameMaanedsfordelingStandinTest, ASaveStartedWhileOneRunsReportsFailure)
     ASSERT_EQ(FEjer->GemIgenSvar.size(), 1);
     EXPECT_FALSE(FEjer->GemIgenSvar.at(0));
     EXPECT_EQ(Gemt(0, 1), 100000);
+}
+
+TEST_F(frameMaanedsfordelingStandinTest, EachViewShowsItsPartBesideTheExternalOneAndKeepsTheCell)
+{
+    FEjer->Intern = true;
+    Vis1010();
+    TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
+    ASSERT_TRUE(FFrame->rbMFIntern->isEnabled());
+    struct TCase
+    {
+        TQ27RadioButton *Knap;
+        const char *Del;
+        QWidget *Etiket;
+        bool Modkonto;
+    };
+    const std::vector<TCase> cases = {
+        {FFrame->rbMFUltimo, "Ultimo", FFrame->lbUltimo, false},
+        {FFrame->rbMFEfterpost, "Efterpost", FFrame->lbEfterpost, true},
+        {FFrame->rbMFIntern, "Intern", FFrame->lbIntern, false},
+    };
+    FokuserCelle(grid, Kolonne(grid, QStringLiteral("visPrisEkstern")), 4);
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Del);
+        c.Knap->click();
+        const QString del = QString::fromLatin1(c.Del);
+        for (const char *andet : {"Intern", "Efterpost", "Ultimo"}) {
+            const bool vist = del == QLatin1String(andet);
+            EXPECT_EQ(Kolonne(grid, QStringLiteral("visBelob") + QLatin1String(andet)) >= 0, vist) << andet;
+        }
+        // The part's columns follow the external ones and the arrow column.
+        EXPECT_EQ(Kolonne(grid, QStringLiteral("visKvantum1") + del), 6);
+        EXPECT_EQ(Kolonne(grid, QStringLiteral("visBelob") + del), 8);
+        EXPECT_TRUE(c.Etiket->isVisible());
+        EXPECT_EQ(FFrame->panMFModKonti->isVisible(), c.Modkonto);
+        EXPECT_EQ(grid->Row(), grid->FixedRows() + 4);
+        EXPECT_EQ(grid->Col(), Kolonne(grid, QStringLiteral("visPrisEkstern")));
+    }
+    // Only the external part: no arrow column, no right-hand part.
+    FFrame->SetFordelingsLinieVisible(true, false);
+    EXPECT_EQ(grid->ColCount(), 5);
+}
+
+TEST_F(
+    frameMaanedsfordelingStandinTest, MovingAndCopyingInTheInternalViewMarksEveryLineAndTheMarksOutliveTheRecalculation)
+{
+    FEjer->Intern = true;
+    Vis1010();
+    FFrame->rbMFIntern->click();
+    const double august = Ekstern(QStringLiteral("August"));
+    ASSERT_NE(august, 0);
+    FokuserCelle(FFrame->gridMFPosteringer, 2, 0);
+    FFrame->mniFlytTilHoejre->trigger();
+    Vent();
+    EXPECT_TRUE(FFrame->Aendret());
+    TBudgetMaanedsfordelingslinieStateCO *l = Maaned(QStringLiteral("August"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->visBelobIntern(), august);
+    EXPECT_EQ(Ekstern(QStringLiteral("August")), 0);
+    for (int i = 0; i < FFrame->Linier()->Count(); ++i)
+        EXPECT_EQ(
+            static_cast<TBudgetMaanedsfordelingslinieStateCO *>(FFrame->Linier()->Objects(i))->dataReplicationIntern(),
+            2);
+
+    // Copied back to the left: both parts hold it, the lines carry the copy mark.
+    FFrame->mniKopierTilVenstre->trigger();
+    Vent();
+    EXPECT_EQ(Ekstern(QStringLiteral("August")), august);
+    EXPECT_EQ(Maaned(QStringLiteral("August"))->visBelobIntern(), august);
+    EXPECT_EQ(Maaned(QStringLiteral("August"))->dataReplicationIntern(), 3);
+    // The closing-balance view offers neither.
+    FFrame->rbMFUltimo->click();
+    emit FFrame->pmMFPosteringer->aboutToShow();
+    EXPECT_FALSE(FFrame->mniFlytTilVenstre->isEnabled());
+    EXPECT_FALSE(FFrame->mniKopierTilHoejre->isEnabled());
+}
+
+TEST_F(frameMaanedsfordelingStandinTest, Code96LeavesOnlyThePriceOfTheLeftPanel)
+{
+    Vis1010();
+    ASSERT_TRUE(FFrame->editMFFordelingsbeloeb->isEnabled());
+    SkrivIPanel(FFrame->editMFFordelingskode, QStringLiteral("96"));
+    EXPECT_TRUE(FFrame->editMFFordelingspris->isEnabled());
+    EXPECT_FALSE(FFrame->editMFFordelingskg->isEnabled());
+    EXPECT_FALSE(FFrame->editMFFordelingsbeloeb->isEnabled());
+    SkrivIPanel(FFrame->editMFFordelingskode, QStringLiteral("1"));
+    EXPECT_TRUE(FFrame->editMFFordelingsbeloeb->isEnabled());
+    EXPECT_TRUE(FFrame->editMFFordelingskg->isEnabled());
+}
+
+TEST_F(frameMaanedsfordelingStandinTest, DeletingTheCorrectionsOfAMonthGivesItsComputedFigureBack)
+{
+    Vis1010();
+    TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
+    const double marts = Ekstern(QStringLiteral("Marts"));
+    int raekke = -1;
+    for (int i = 0; i < FFrame->Linier()->Count(); ++i) {
+        if (static_cast<TBudgetMaanedsfordelingslinieStateCO *>(FFrame->Linier()->Objects(i))->maanedTekst()
+            == QStringLiteral("Marts"))
+            raekke = i;
+    }
+    ASSERT_GE(raekke, 0);
+    const int kolonne = Kolonne(grid, QStringLiteral("visBelobEkstern"));
+    Skriv(grid, kolonne, raekke, QStringLiteral("4321"));
+    Vent();
+    ASSERT_TRUE(FFrame->GemAendringer());
+    EXPECT_EQ(Gemt(0, 3), 432100);
+    FEjer->MaanedsfordelingGemt.clear();
+
+    FokuserCelle(grid, kolonne, raekke);
+    EXPECT_TRUE(FFrame->KanSletteKorrektioner());
+    FFrame->sletkorrektioner1Click();
+    Vent();
+    EXPECT_FALSE(FEjer->fmErrorPanel->HarLinier()) << PanelTekst(FEjer->fmErrorPanel).toStdString();
+    EXPECT_EQ(Ekstern(QStringLiteral("Marts")), marts);
+    EXPECT_EQ(FEjer->MaanedsfordelingGemt, QList<int>{0});
+    // A locked column deletes nothing.
+    FKolonne->SetbudgetOpgaveLaast(true);
+    EXPECT_FALSE(FFrame->KanSletteKorrektioner());
+}
+
+TEST_F(frameMaanedsfordelingStandinTest, TheArrowKeysLeadBetweenTheFieldsAndTheGrid)
+{
+    Vis1010();
+    TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
+    struct TCase
+    {
+        const char *Navn;
+        QWidget *Fra;
+        Qt::Key Tast;
+        QWidget *Til;
+        int Kolonne; // the month grid's column when Til is the grid
+    };
+    const std::vector<TCase> cases = {
+        {"code up", FFrame->editMFFordelingskode, Qt::Key_Up, FFrame->Q27KontoNrEditSoeg, -1},
+        {"code down", FFrame->editMFFordelingskode, Qt::Key_Down, grid, 2},
+        {"account down", FFrame->Q27KontoNrEditSoeg, Qt::Key_Down, FFrame->editMFFordelingskode, -1},
+        {"left price down", FFrame->editMFFordelingspris, Qt::Key_Down, grid, 3},
+        {"left amount up", FFrame->editMFFordelingsbeloeb, Qt::Key_Up, FFrame->Q27KontoNrEditSoeg, -1},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        c.Fra->setFocus();
+        ASSERT_TRUE(c.Fra->hasFocus());
+        QTest::keyClick(c.Fra, c.Tast);
+        QWidget *fokus = QApplication::focusWidget();
+        // The grid's cell editor holds the focus for the grid.
+        EXPECT_TRUE(fokus == c.Til || (c.Til == grid && fokus == grid->Editor()));
+        if (c.Kolonne >= 0) {
+            EXPECT_EQ(grid->Col(), c.Kolonne);
+            EXPECT_EQ(grid->Row(), grid->FixedRows());
+        }
+    }
 }
 
 } // namespace frameMaanedsfordelingStandinTest
