@@ -15,6 +15,7 @@
 #include "client/budget/forms/BudgetTestEjer.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27ComboBox.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27NumEdit.h"
@@ -23,6 +24,7 @@
 #include "interfaces/budget/co/BudgetMaanedsfordelingStateCO.h"
 #include "interfaces/budget/co/MaanedsFordelingsStateCO.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
+#include "modules/budget/businessclasses/BudgetMaanedsfordelingModKontoStateCO.h"
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingSaldoStateCO.h"
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingslinieStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
@@ -77,6 +79,7 @@ protected:
     void TearDown() override
     {
         TframeMaanedsfordeling::SetVaelgFordelingskode({});
+        TframeMaanedsfordeling::SetVisModkontiDialog({});
         FEjer.reset();
         if (FKolonne)
             TKOVForretningsKlasse::Free(FKolonne);
@@ -484,6 +487,82 @@ TEST_F(frameMaanedsfordelingStandinTest, TheArrowKeysLeadBetweenTheFieldsAndTheG
             EXPECT_EQ(grid->Row(), grid->FixedRows());
         }
     }
+}
+
+TEST_F(frameMaanedsfordelingStandinTest, InAnExpectedResultColumnCode99SpreadsOnlyWhatTheLockedMonthsLeave)
+{
+    // January and February are realised.
+    Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(FAar * 10000 + 228)
+        + " WHERE id = " + std::to_string(FOpgave));
+    FKolonne->SetopgType(budget::OpgaveType::FORVENTETRESULTATOPGAVE);
+    Vis1010();
+    ASSERT_TRUE(Maaned(QStringLiteral("Februar"))->laastMaaned());
+    ASSERT_FALSE(Maaned(QStringLiteral("Marts"))->laastMaaned());
+    const double laast = Ekstern(QStringLiteral("Januar")) + Ekstern(QStringLiteral("Februar"));
+    SkrivIPanel(FFrame->editMFFordelingskode, QStringLiteral("99"));
+    SkrivIPanel(FFrame->editMFFordelingsbeloeb, QStringLiteral("300000"));
+    QTest::keyClick(FFrame->editMFFordelingsbeloeb, Qt::Key_Return);
+    Vent();
+    EXPECT_FALSE(FEjer->fmErrorPanel->HarLinier()) << PanelTekst(FEjer->fmErrorPanel).toStdString();
+    double aabne = 0;
+    for (const char *m :
+        {"Marts", "April", "Maj", "Juni", "Juli", "August", "September", "Oktober", "November", "December"})
+        aabne += Ekstern(QString::fromLatin1(m));
+    EXPECT_EQ(aabne, 300000 - laast);
+    EXPECT_EQ(Ekstern(QStringLiteral("Januar")) + Ekstern(QStringLiteral("Februar")), laast);
+}
+
+TEST_F(frameMaanedsfordelingStandinTest, ACounterAccountAddedInItsDialogIsSpreadAndStored)
+{
+    Vis1010();
+    FFrame->rbMFEfterpost->click();
+    TframeMaanedsfordeling::TModkontiKontekst kontekst;
+    TframeMaanedsfordeling::SetVisModkontiDialog(
+        [&](TKOVObjectList *&ModKonti, TBudgetMaanedsfordelingModKontoStateCO *&Valgt,
+            const TframeMaanedsfordeling::TModkontiKontekst &K, int &Resultat) {
+            kontekst = K;
+            auto *ny = CreateNew<TBudgetMaanedsfordelingModKontoStateCO>();
+            // As the dialog's account cell sets it.
+            ny->konto()->SetAsInteger(211000);
+            ny->SetvisSum(1200);
+            ny->IncRefCount();
+            ModKonti->Add(ny);
+            auto *aendrede = new TKOVObjectList();
+            aendrede->Add(ny);
+            Resultat = 1;
+            if (Valgt)
+                TKOVForretningsKlasse::Free(Valgt);
+            Valgt = nullptr;
+            return aendrede;
+        });
+    FFrame->Q27ModKontoNrEditSoeg->setFocus();
+    QTest::keyClick(FFrame->Q27ModKontoNrEditSoeg, Qt::Key_F4);
+    Vent();
+    TframeMaanedsfordeling::SetVisModkontiDialog({});
+    EXPECT_EQ(kontekst.KontoGrund, 1010);
+    EXPECT_EQ(kontekst.Kolonne, FKolonne);
+    EXPECT_EQ(kontekst.Fordeling != nullptr, true);
+    EXPECT_FALSE(FEjer->fmErrorPanel->HarLinier()) << PanelTekst(FEjer->fmErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT sum_oere FROM budget_modkonto WHERE opgave_id = " + std::to_string(FOpgave)
+                  + " AND konto = 101000 AND mod_konto = 211000"),
+        120000);
+    // The counter account's sum went into the adjusting postings of the months, all of it.
+    EXPECT_EQ(Count("SELECT sum(beloeb_oere) FROM budget_tal WHERE opgave_id = " + std::to_string(FOpgave)
+                  + " AND konto = 101000 AND del = 2"),
+        120000);
+}
+
+TEST_F(frameMaanedsfordelingStandinTest, AnAccountTypedIntoTheAccountFieldIsShownOnEnter)
+{
+    Vis1010();
+    SkrivIPanel(FFrame->Q27KontoNrEditSoeg, QStringLiteral("211000"));
+    QTest::keyClick(FFrame->Q27KontoNrEditSoeg, Qt::Key_Return);
+    Vent();
+    EXPECT_FALSE(FEjer->fmErrorPanel->HarLinier()) << PanelTekst(FEjer->fmErrorPanel).toStdString();
+    ASSERT_NE(FFrame->Fordeling(), nullptr);
+    EXPECT_EQ(FFrame->Fordeling()->kontoGrund(), 2110);
+    EXPECT_EQ(FFrame->Q27KontoNrEditSoeg->text(), QStringLiteral("2110 00"));
+    EXPECT_TRUE(FFrame->Q27KontoNrEditSoeg->hasFocus());
 }
 
 } // namespace frameMaanedsfordelingStandinTest
