@@ -20,6 +20,7 @@
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
@@ -726,6 +727,24 @@ void TframeMaanedsfordeling::Q27KontoNrEditSoegExit(QObject *)
     TQ27KontoNr *nr = Q27KontoNrEditSoeg->GetKontoNr();
     if (!nr->IsEmpty() && nr->AsInteger() > 0 && FKontoTastet)
         SkiftKonto();
+}
+
+void TframeMaanedsfordeling::VaelgKontoFraKontoplan()
+{
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
+        return;
+    QString tekst;
+    const std::unique_ptr<TQ27KontoNr> valgt(
+        TModulDialoger::Kontoplan().VaelgKontonummerOgTekst(Q27KontoNrEditSoeg->text(), true, tekst));
+    if (!valgt || valgt->IsEmpty())
+        return;
+    Q27KontoNrEditSoeg->setText(KontoTekst(valgt->AsInteger() / 100, valgt->AsInteger() % 100));
+    FKontoTastet = true;
+    Q27KontoNrEditSoegExit(Q27KontoNrEditSoeg);
+    // Chosen from the chart (after the load, which forgets it): the save tells the owner the account.
+    FNytAnvendt = true;
+    if (editMFFordelingsMaade->isEnabled())
+        editMFFordelingsMaade->setFocus();
 }
 
 void TframeMaanedsfordeling::SkiftKonto()
@@ -1810,6 +1829,10 @@ bool TframeMaanedsfordeling::eventFilter(QObject *Watched, QEvent *Event)
         return false;
     };
     if (Watched == Q27KontoNrEditSoeg) {
+        if (key == Qt::Key_F4) {
+            VaelgKontoFraKontoplan();
+            return true;
+        }
         if (enter) {
             VisIndtastetKonto();
             return true;

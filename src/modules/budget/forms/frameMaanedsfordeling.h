@@ -218,6 +218,8 @@ private:
     void VaelgModkonto(TKOVObjectList *NyListe);
     void SaetAktuelModkonto(TBudgetMaanedsfordelingModKontoStateCO *ModKonto, bool Indlaes);
     void SkiftKonto();
+    // F4 in the account field: the chart-of-accounts lookup.
+    void VaelgKontoFraKontoplan();
 
     // Editing.
     bool DelAaben(TDel Del) const;

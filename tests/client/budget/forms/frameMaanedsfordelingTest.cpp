@@ -112,7 +112,7 @@ TEST(frameMaanedsfordelingRegler, AccountTextAndDistributionMethod)
         EXPECT_EQ(TframeMaanedsfordeling::FordelingsMetodeAf(tekst), int(metode)) << tekst.toStdString();
 }
 
-class frameMaanedsfordelingFrame : public ShellDialogTest
+class FrameMaanedsfordelingFrame : public ShellDialogTest
 {
 protected:
     void SetUp() override
@@ -122,7 +122,7 @@ protected:
     }
 };
 
-TEST_F(frameMaanedsfordelingFrame, TheFrameNeedsABudgetScreenAsOwner)
+TEST_F(FrameMaanedsfordelingFrame, TheFrameNeedsABudgetScreenAsOwner)
 {
     QWidget andet;
     EXPECT_THROW(TframeMaanedsfordeling frame(&andet), EInvalidCast);
@@ -131,7 +131,7 @@ TEST_F(frameMaanedsfordelingFrame, TheFrameNeedsABudgetScreenAsOwner)
     EXPECT_NO_THROW(TframeMaanedsfordeling frame(side));
 }
 
-TEST_F(frameMaanedsfordelingFrame, WithoutATaskKindOrAccountTheFrameIsEmptyAndDisabled)
+TEST_F(FrameMaanedsfordelingFrame, WithoutATaskKindOrAccountTheFrameIsEmptyAndDisabled)
 {
     for (const bool intern : {true, false}) {
         SCOPED_TRACE(intern ? "internal layout" : "external layout");

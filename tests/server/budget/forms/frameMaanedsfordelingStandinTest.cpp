@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Label.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
@@ -49,7 +51,7 @@ public:
     QList<bool> GemIgenSvar;
 };
 
-class frameMaanedsfordelingStandinTest : public BudgetSkaermTest
+class FrameMaanedsfordelingStandinTest : public BudgetSkaermTest
 {
 protected:
     void SetUp() override
@@ -150,7 +152,7 @@ protected:
     TframeMaanedsfordeling *FFrame = nullptr;
 };
 
-TEST_F(frameMaanedsfordelingStandinTest, AYearlyAmountIsSpreadByTheHarvestCodeAndStored)
+TEST_F(FrameMaanedsfordelingStandinTest, AYearlyAmountIsSpreadByTheHarvestCodeAndStored)
 {
     Vis1010();
     EXPECT_EQ(FFrame->Q27KontoNrEditSoeg->text(), QStringLiteral("1010 00"));
@@ -195,7 +197,7 @@ TEST_F(frameMaanedsfordelingStandinTest, AYearlyAmountIsSpreadByTheHarvestCodeAn
     EXPECT_EQ(GemteRaekker(), raekker);
 }
 
-TEST_F(frameMaanedsfordelingStandinTest, F4InTheCodeFieldOffersTheCodesAndShowsTheChosenOnesText)
+TEST_F(FrameMaanedsfordelingStandinTest, F4InTheCodeFieldOffersTheCodesAndShowsTheChosenOnesText)
 {
     Vis1010();
     QStringList tilbudt;
@@ -220,7 +222,7 @@ TEST_F(frameMaanedsfordelingStandinTest, F4InTheCodeFieldOffersTheCodesAndShowsT
     EXPECT_TRUE(FFrame->PanelAendret());
 }
 
-TEST_F(frameMaanedsfordelingStandinTest, ATypedMonthIsRecalculatedAndEnterStoresIt)
+TEST_F(FrameMaanedsfordelingStandinTest, ATypedMonthIsRecalculatedAndEnterStoresIt)
 {
     Vis1010();
     TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
@@ -244,7 +246,7 @@ TEST_F(frameMaanedsfordelingStandinTest, ATypedMonthIsRecalculatedAndEnterStores
     EXPECT_EQ(Gemt(0, 3), 500000);
 }
 
-TEST_F(frameMaanedsfordelingStandinTest, Code102SavesTheClosingBalanceInsteadOfDistributing)
+TEST_F(FrameMaanedsfordelingStandinTest, Code102SavesTheClosingBalanceInsteadOfDistributing)
 {
     Vis1010();
     ASSERT_NE(FFrame->Saldi(), nullptr);
@@ -271,7 +273,7 @@ TEST_F(frameMaanedsfordelingStandinTest, Code102SavesTheClosingBalanceInsteadOfD
     EXPECT_EQ(FEjer->MaanedsfordelingGemt.last(), 0);
 }
 
-TEST_F(frameMaanedsfordelingStandinTest, ACounterAccountThatIsTheAccountOrUnknownIsRefused)
+TEST_F(FrameMaanedsfordelingStandinTest, ACounterAccountThatIsTheAccountOrUnknownIsRefused)
 {
     Vis1010();
     FFrame->rbMFEfterpost->click();
@@ -296,7 +298,7 @@ TEST_F(frameMaanedsfordelingStandinTest, ACounterAccountThatIsTheAccountOrUnknow
     }
 }
 
-TEST_F(frameMaanedsfordelingStandinTest, ARefusedSaveKeepsTheMonthsAndTellsTheOwnerNotToMoveOn)
+TEST_F(FrameMaanedsfordelingStandinTest, ARefusedSaveKeepsTheMonthsAndTellsTheOwnerNotToMoveOn)
 {
     Vis1010();
     TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
@@ -323,7 +325,7 @@ TEST_F(frameMaanedsfordelingStandinTest, ARefusedSaveKeepsTheMonthsAndTellsTheOw
     EXPECT_EQ(Gemt(0, 2), 700000);
 }
 
-TEST_F(frameMaanedsfordelingStandinTest, ASaveStartedWhileOneRunsReportsFailure)
+TEST_F(FrameMaanedsfordelingStandinTest, ASaveStartedWhileOneRunsReportsFailure)
 {
     Vis1010();
     TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
@@ -337,7 +339,7 @@ TEST_F(frameMaanedsfordelingStandinTest, ASaveStartedWhileOneRunsReportsFailure)
     EXPECT_EQ(Gemt(0, 1), 100000);
 }
 
-TEST_F(frameMaanedsfordelingStandinTest, EachViewShowsItsPartBesideTheExternalOneAndKeepsTheCell)
+TEST_F(FrameMaanedsfordelingStandinTest, EachViewShowsItsPartBesideTheExternalOneAndKeepsTheCell)
 {
     FEjer->Intern = true;
     Vis1010();
@@ -378,7 +380,7 @@ TEST_F(frameMaanedsfordelingStandinTest, EachViewShowsItsPartBesideTheExternalOn
 }
 
 TEST_F(
-    frameMaanedsfordelingStandinTest, MovingAndCopyingInTheInternalViewMarksEveryLineAndTheMarksOutliveTheRecalculation)
+    FrameMaanedsfordelingStandinTest, MovingAndCopyingInTheInternalViewMarksEveryLineAndTheMarksOutliveTheRecalculation)
 {
     FEjer->Intern = true;
     Vis1010();
@@ -411,7 +413,7 @@ TEST_F(
     EXPECT_FALSE(FFrame->mniKopierTilHoejre->isEnabled());
 }
 
-TEST_F(frameMaanedsfordelingStandinTest, Code96LeavesOnlyThePriceOfTheLeftPanel)
+TEST_F(FrameMaanedsfordelingStandinTest, Code96LeavesOnlyThePriceOfTheLeftPanel)
 {
     Vis1010();
     ASSERT_TRUE(FFrame->editMFFordelingsbeloeb->isEnabled());
@@ -424,7 +426,7 @@ TEST_F(frameMaanedsfordelingStandinTest, Code96LeavesOnlyThePriceOfTheLeftPanel)
     EXPECT_TRUE(FFrame->editMFFordelingskg->isEnabled());
 }
 
-TEST_F(frameMaanedsfordelingStandinTest, DeletingTheCorrectionsOfAMonthGivesItsComputedFigureBack)
+TEST_F(FrameMaanedsfordelingStandinTest, DeletingTheCorrectionsOfAMonthGivesItsComputedFigureBack)
 {
     Vis1010();
     TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
@@ -455,7 +457,7 @@ TEST_F(frameMaanedsfordelingStandinTest, DeletingTheCorrectionsOfAMonthGivesItsC
     EXPECT_FALSE(FFrame->KanSletteKorrektioner());
 }
 
-TEST_F(frameMaanedsfordelingStandinTest, TheArrowKeysLeadBetweenTheFieldsAndTheGrid)
+TEST_F(FrameMaanedsfordelingStandinTest, TheArrowKeysLeadBetweenTheFieldsAndTheGrid)
 {
     Vis1010();
     TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
@@ -489,7 +491,7 @@ TEST_F(frameMaanedsfordelingStandinTest, TheArrowKeysLeadBetweenTheFieldsAndTheG
     }
 }
 
-TEST_F(frameMaanedsfordelingStandinTest, InAnExpectedResultColumnCode99SpreadsOnlyWhatTheLockedMonthsLeave)
+TEST_F(FrameMaanedsfordelingStandinTest, InAnExpectedResultColumnCode99SpreadsOnlyWhatTheLockedMonthsLeave)
 {
     // January and February are realised.
     Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(FAar * 10000 + 228)
@@ -512,7 +514,7 @@ TEST_F(frameMaanedsfordelingStandinTest, InAnExpectedResultColumnCode99SpreadsOn
     EXPECT_EQ(Ekstern(QStringLiteral("Januar")) + Ekstern(QStringLiteral("Februar")), laast);
 }
 
-TEST_F(frameMaanedsfordelingStandinTest, ACounterAccountAddedInItsDialogIsSpreadAndStored)
+TEST_F(FrameMaanedsfordelingStandinTest, ACounterAccountAddedInItsDialogIsSpreadAndStored)
 {
     Vis1010();
     FFrame->rbMFEfterpost->click();
@@ -552,7 +554,7 @@ TEST_F(frameMaanedsfordelingStandinTest, ACounterAccountAddedInItsDialogIsSpread
         120000);
 }
 
-TEST_F(frameMaanedsfordelingStandinTest, AnAccountTypedIntoTheAccountFieldIsShownOnEnter)
+TEST_F(FrameMaanedsfordelingStandinTest, AnAccountTypedIntoTheAccountFieldIsShownOnEnter)
 {
     Vis1010();
     SkrivIPanel(FFrame->Q27KontoNrEditSoeg, QStringLiteral("211000"));
@@ -563,6 +565,53 @@ TEST_F(frameMaanedsfordelingStandinTest, AnAccountTypedIntoTheAccountFieldIsShow
     EXPECT_EQ(FFrame->Fordeling()->kontoGrund(), 2110);
     EXPECT_EQ(FFrame->Q27KontoNrEditSoeg->text(), QStringLiteral("2110 00"));
     EXPECT_TRUE(FFrame->Q27KontoNrEditSoeg->hasFocus());
+}
+
+// The chart-of-accounts lookup answering one account.
+class TKontoplanSvar : public IKontoplanVaelger
+{
+public:
+    explicit TKontoplanSvar(int Konto)
+        : FKonto(Konto)
+    { }
+    TKOVForretningsKlasse *VaelgKonto(const QString &, bool) override { return nullptr; }
+    TKOVForretningsKlasse *VaelgKontoMedTekst(const QString &, bool) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummerOgTekst(const QString &, bool, QString &Tekst) override
+    {
+        auto *nr = new TQ27KontoNr(nullptr, QStringLiteral("konto"));
+        nr->SetAsInteger(FKonto);
+        Tekst = QStringLiteral("Valgt");
+        return nr;
+    }
+    TQ27KontoNr *VaelgKontonummer(const QString &, bool) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummerRec(const QString &, bool, TKontoplanRec &) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummerMedTekst(const QString &, bool, QString &) override { return nullptr; }
+    TQ27KontoNr *VaelgKontonummerMedTekstRec(const QString &, bool, TKontoplanRec &) override { return nullptr; }
+
+private:
+    int FKonto;
+};
+
+TEST_F(FrameMaanedsfordelingStandinTest, AnAccountChosenFromTheChartIsShownAndTheOwnerIsToldOfItOnSaving)
+{
+    const TModulDialoger::TRegistreringer foer = TModulDialoger::Registreringer();
+    const auto gendan = qScopeGuard([&] { TModulDialoger::Gendan(foer); });
+    TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TKontoplanSvar>(211000));
+    Vis1010();
+    FFrame->Q27KontoNrEditSoeg->setFocus();
+    QTest::keyClick(FFrame->Q27KontoNrEditSoeg, Qt::Key_F4);
+    Vent();
+    EXPECT_EQ(FFrame->Q27KontoNrEditSoeg->text(), QStringLiteral("2110 00"));
+    ASSERT_NE(FFrame->Fordeling(), nullptr);
+    EXPECT_EQ(FFrame->Fordeling()->kontoGrund(), 2110);
+    EXPECT_EQ(QApplication::focusWidget(), FFrame->editMFFordelingsMaade);
+
+    SkrivIPanel(FFrame->editMFFordelingsbeloeb, QStringLiteral("24000"));
+    QTest::keyClick(FFrame->editMFFordelingsbeloeb, Qt::Key_Return);
+    Vent();
+    EXPECT_FALSE(FEjer->fmErrorPanel->HarLinier()) << PanelTekst(FEjer->fmErrorPanel).toStdString();
+    ASSERT_FALSE(FEjer->MaanedsfordelingGemt.isEmpty());
+    EXPECT_EQ(FEjer->MaanedsfordelingGemt.last(), 211000);
 }
 
 } // namespace frameMaanedsfordelingStandinTest
