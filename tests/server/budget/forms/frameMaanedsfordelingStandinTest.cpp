@@ -31,6 +31,7 @@
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingslinieStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/frameMaanedsfordeling.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace frameMaanedsfordelingStandinTest {
@@ -612,6 +613,36 @@ TEST_F(FrameMaanedsfordelingStandinTest, AnAccountChosenFromTheChartIsShownAndTh
     EXPECT_FALSE(FEjer->fmErrorPanel->HarLinier()) << PanelTekst(FEjer->fmErrorPanel).toStdString();
     ASSERT_FALSE(FEjer->MaanedsfordelingGemt.isEmpty());
     EXPECT_EQ(FEjer->MaanedsfordelingGemt.last(), 211000);
+}
+
+TEST_F(FrameMaanedsfordelingStandinTest, AMonthOfAClosedAccountIsChangedOnlyAfterYesAndAskedOnce)
+{
+    Vis1010();
+    // The account as a closed one for its external turnover.
+    FFrame->Konto->SetaabningskodeEksternOmsaetning(QLatin1Char('R'));
+    TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
+    const int kolonne = Kolonne(grid, QStringLiteral("visBelobEkstern"));
+    const QString maaned
+        = static_cast<TBudgetMaanedsfordelingslinieStateCO *>(FFrame->Linier()->Objects(4))->maanedTekst();
+    const double foer = Ekstern(maaned);
+
+    FSvar = KOVMessageBox::IDNO;
+    Skriv(grid, kolonne, 4, QStringLiteral("777"));
+    Vent();
+    ASSERT_EQ(FTitler.size(), 1);
+    EXPECT_EQ(FTitler.at(0), QString::fromUtf8("Bekræft"));
+    EXPECT_TRUE(FBeskeder.at(0).contains(QStringLiteral("1010 00"))) << FBeskeder.at(0).toStdString();
+    EXPECT_EQ(Ekstern(maaned), foer);
+
+    FSvar = KOVMessageBox::IDYES;
+    Skriv(grid, kolonne, 4, QStringLiteral("777"));
+    Vent();
+    EXPECT_EQ(FTitler.size(), 2);
+    EXPECT_EQ(Ekstern(maaned), 777);
+    // Accepted once, the part is not asked for again until the next load.
+    Skriv(grid, kolonne, 5, QStringLiteral("888"));
+    Vent();
+    EXPECT_EQ(FTitler.size(), 2);
 }
 
 } // namespace frameMaanedsfordelingStandinTest
