@@ -52,7 +52,7 @@ using namespace Q27Layout;
 
 namespace {
 
-// The colours of the frame (RGB written as the screen's BGR values where the frame names them).
+// The frame's own colours.
 const QColor kMfGraa(0xEA, 0xEA, 0xEA);
 const QColor kMfLyseblaa(0xD2, 0xE1, 0xF6);
 const QColor kMfHvid(0xFF, 0xFF, 0xFF);
@@ -160,11 +160,6 @@ QString MfTalTekst(double Tal, int Decimaler)
     return t;
 }
 
-void MfFrigivListe(TKOVObjectList *&Liste)
-{
-    FreeAndNilObjectList(Liste);
-}
-
 template<class T>
 void MfFrigiv(T *&Obj)
 {
@@ -228,10 +223,10 @@ TframeMaanedsfordeling::~TframeMaanedsfordeling()
         g->SetKOVLookupObjectController(nullptr);
         g->ClearList();
     }
-    MfFrigivListe(FSaldi);
-    MfFrigivListe(FModKonti);
-    MfFrigivListe(FLinier);
-    MfFrigivListe(FKoder);
+    FreeAndNilObjectList(FSaldi);
+    FreeAndNilObjectList(FModKonti);
+    FreeAndNilObjectList(FLinier);
+    FreeAndNilObjectList(FKoder);
     MfFrigiv(FValgtKode);
     MfFrigiv(FAktuelModkonto);
     MfFrigiv(FFordeling);
@@ -638,9 +633,9 @@ bool TframeMaanedsfordeling::KaldMedLister(const std::function<void()> &Opkald)
         return false;
     // The facade hands back new lists and leaves the old ones to their holder.
     if (linier != FLinier)
-        MfFrigivListe(linier);
+        FreeAndNilObjectList(linier);
     if (saldi != FSaldi)
-        MfFrigivListe(saldi);
+        FreeAndNilObjectList(saldi);
     return true;
 }
 
@@ -684,6 +679,7 @@ bool TframeMaanedsfordeling::VisKonto(
             FModKonti->ClearItems();
         Ryd(false);
         MfFrigiv(Konto);
+        MfFrigiv(FFordeling);
         return false;
     }
     Ryd(true);
@@ -817,7 +813,7 @@ void TframeMaanedsfordeling::Ryd(bool Aktiv)
     VisKontoTekster();
     if (!FModKonti || FModKonti->Count() == 0)
         SaetAktuelModkonto(nullptr, false);
-    MfFrigivListe(FKoder);
+    FreeAndNilObjectList(FKoder);
     MfFrigiv(FValgtKode);
     rbMFIntern->setEnabled(FEjer->IsOpstillingIntern());
     if (!rbMFIntern->isChecked() && !rbMFEfterpost->isChecked() && !rbMFUltimo->isChecked())
@@ -1074,8 +1070,8 @@ void TframeMaanedsfordeling::VisModkonti()
     int resultat = 0;
     TKOVObjectList *aendrede = MfModkontiDialog()(liste, valgt, k, resultat);
     const auto frigiv = qScopeGuard([&] {
-        MfFrigivListe(aendrede);
-        MfFrigivListe(liste);
+        FreeAndNilObjectList(aendrede);
+        FreeAndNilObjectList(liste);
         MfFrigiv(valgt);
     });
     if (resultat == 2)
@@ -1088,10 +1084,10 @@ void TframeMaanedsfordeling::VisModkonti()
         FordelModkonto(m);
         TKOVObjectList *kopi = MfKopiAfListe(liste);
         GemMaanedsfordeling(m, kopi, false);
-        MfFrigivListe(kopi);
+        FreeAndNilObjectList(kopi);
         sidste = m;
     }
-    MfFrigivListe(FModKonti);
+    FreeAndNilObjectList(FModKonti);
     FModKonti = std::exchange(liste, nullptr);
     TBudgetMaanedsfordelingModKontoStateCO *ny = valgt ? valgt : FAktuelModkonto ? FAktuelModkonto : sidste;
     FVistModkontoGrund = 0;
@@ -1353,7 +1349,7 @@ void TframeMaanedsfordeling::KodeAendret()
 
 void TframeMaanedsfordeling::HentKoder()
 {
-    MfFrigivListe(FKoder);
+    FreeAndNilObjectList(FKoder);
     TKolonneOpstillingStateCO *kolonne = FEjer->GetValgtKolonne();
     try {
         FKoder = MedGenforsoeg([&] {
