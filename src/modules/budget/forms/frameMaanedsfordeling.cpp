@@ -47,6 +47,7 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Exception.h"
 
 using namespace Q27Layout;
 
@@ -177,6 +178,19 @@ TKOVObjectList *MfKopiAfListe(TKOVObjectList *Kilde)
         kopi->Add(Kilde->Objects(i));
     }
     return kopi;
+}
+
+// The account typed into an account field; 0 for none and for a text that is no account (the field
+// itself keeps the focus on such a text).
+int MfKontoIFelt(TQ27KontoNrEdit *Felt)
+{
+    try {
+        Felt->StoreText();
+        TQ27KontoNr *nr = Felt->GetKontoNr();
+        return nr->IsEmpty() ? 0 : nr->AsInteger();
+    } catch (const Exception &) {
+        return 0;
+    }
 }
 
 bool MfErNy(const TKOVForretningsKlasse *Obj)
@@ -719,9 +733,7 @@ void TframeMaanedsfordeling::VisIndtastetKonto()
 
 void TframeMaanedsfordeling::Q27KontoNrEditSoegExit(QObject *)
 {
-    Q27KontoNrEditSoeg->StoreText();
-    TQ27KontoNr *nr = Q27KontoNrEditSoeg->GetKontoNr();
-    if (!nr->IsEmpty() && nr->AsInteger() > 0 && FKontoTastet)
+    if (MfKontoIFelt(Q27KontoNrEditSoeg) > 0 && FKontoTastet)
         SkiftKonto();
 }
 
@@ -745,11 +757,10 @@ void TframeMaanedsfordeling::VaelgKontoFraKontoplan()
 
 void TframeMaanedsfordeling::SkiftKonto()
 {
-    Q27KontoNrEditSoeg->StoreText();
-    TQ27KontoNr *nr = Q27KontoNrEditSoeg->GetKontoNr();
-    if (nr->IsEmpty() || nr->AsInteger() <= 0)
+    const int konto = MfKontoIFelt(Q27KontoNrEditSoeg);
+    if (konto <= 0)
         return;
-    const int konto = nr->AsInteger();
+    TQ27KontoNr *nr = Q27KontoNrEditSoeg->GetKontoNr();
     if (!TBudgetLiniestyringController::MarkerKontoAnvendt(FEjer, objectName(), konto)) {
         Ryd(false);
         return;
@@ -1006,13 +1017,12 @@ void TframeMaanedsfordeling::SaetAktuelModkonto(TBudgetMaanedsfordelingModKontoS
 
 bool TframeMaanedsfordeling::AnvendModkonto()
 {
-    Q27ModKontoNrEditSoeg->StoreText();
-    TQ27KontoNr *nr = Q27ModKontoNrEditSoeg->GetKontoNr();
-    if (nr->IsEmpty() || nr->AsInteger() <= 0 || !FModkontoTastet || !Konto)
+    const int konto = MfKontoIFelt(Q27ModKontoNrEditSoeg);
+    if (konto <= 0 || !FModkontoTastet || !Konto)
         return true;
     FModkontoTastet = false;
-    const int grund = nr->AsInteger() / 100;
-    const int spec = nr->AsInteger() % 100;
+    const int grund = konto / 100;
+    const int spec = konto % 100;
     if (grund == Konto->kontoGrundkonto() && spec == Konto->kontoSpecifikation()) {
         SaetAktuelModkonto(FAktuelModkonto, false);
         VisFejlKode(FejlModkontoErKontoen);

@@ -558,6 +558,11 @@ TEST_F(FrameMaanedsfordelingStandinTest, ACounterAccountAddedInItsDialogIsSpread
 TEST_F(FrameMaanedsfordelingStandinTest, AnAccountTypedIntoTheAccountFieldIsShownOnEnter)
 {
     Vis1010();
+    // A text that is no account changes nothing.
+    SkrivIPanel(FFrame->Q27KontoNrEditSoeg, QStringLiteral("12x"));
+    QTest::keyClick(FFrame->Q27KontoNrEditSoeg, Qt::Key_Return);
+    Vent();
+    EXPECT_EQ(FFrame->Fordeling()->kontoGrund(), 1010);
     SkrivIPanel(FFrame->Q27KontoNrEditSoeg, QStringLiteral("211000"));
     QTest::keyClick(FFrame->Q27KontoNrEditSoeg, Qt::Key_Return);
     Vent();
