@@ -363,6 +363,8 @@ TEST_F(FrameMaanedsfordelingStandinTest, EachViewShowsItsPartBesideTheExternalOn
         SCOPED_TRACE(c.Del);
         c.Knap->click();
         const QString del = QString::fromLatin1(c.Del);
+        if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+            FEjer->grab().save(sti + QLatin1Char('-') + del + QStringLiteral(".png"));
         for (const char *andet : {"Intern", "Efterpost", "Ultimo"}) {
             const bool vist = del == QLatin1String(andet);
             EXPECT_EQ(Kolonne(grid, QStringLiteral("visBelob") + QLatin1String(andet)) >= 0, vist) << andet;
