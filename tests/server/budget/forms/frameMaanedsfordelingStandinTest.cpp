@@ -652,4 +652,36 @@ TEST_F(FrameMaanedsfordelingStandinTest, AMonthOfAClosedAccountIsChangedOnlyAfte
     EXPECT_EQ(FTitler.size(), 2);
 }
 
+TEST_F(FrameMaanedsfordelingStandinTest, UndoGoesBackToTheServersMonthsAndResettingTheStatusDropsTheClosingPart)
+{
+    Vis1010();
+    TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
+    const int kolonne = Kolonne(grid, QStringLiteral("visBelobEkstern"));
+    const QString maaned
+        = static_cast<TBudgetMaanedsfordelingslinieStateCO *>(FFrame->Linier()->Objects(2))->maanedTekst();
+    const double foer = Ekstern(maaned);
+    Skriv(grid, kolonne, 2, QStringLiteral("6543"));
+    Vent();
+    ASSERT_EQ(Ekstern(maaned), 6543);
+    FFrame->mniFortryd->trigger();
+    Vent();
+    EXPECT_EQ(Ekstern(maaned), foer);
+    EXPECT_FALSE(FFrame->Aendret());
+
+    // A closing balance saved by code 102, then reset.
+    SkrivIPanel(FFrame->editMFFordelingskode, QStringLiteral("102"));
+    QTest::keyClick(FFrame->editMFFordelingskode, Qt::Key_Return);
+    Vent();
+    const std::string slutdel = "SELECT count(*) FROM budget_tal WHERE opgave_id = " + std::to_string(FOpgave)
+        + " AND konto = 101000 AND del = 3";
+    ASSERT_GT(Count(slutdel), 0);
+    FEjer->MaanedsfordelingGemt.clear();
+    FokuserCelle(grid, kolonne, 0);
+    FFrame->mniNulstilStatus->trigger();
+    Vent();
+    EXPECT_FALSE(FEjer->fmErrorPanel->HarLinier()) << PanelTekst(FEjer->fmErrorPanel).toStdString();
+    EXPECT_EQ(Count(slutdel), 0);
+    EXPECT_EQ(FEjer->MaanedsfordelingGemt, QList<int>{0});
+}
+
 } // namespace frameMaanedsfordelingStandinTest
