@@ -91,6 +91,7 @@ public:
     bool allExpanded() const { return FAllExpanded; }
     void SetallExpanded(bool Value) { FAllExpanded = Value; }
     int traeKolonne() const { return FTraeKolonne; }
+    const TOnKOVBuildSearchList &OnKOVBuildSearchList() const { return FOnKOVBuildSearchList; }
     void SetOnKOVBuildSearchList(TOnKOVBuildSearchList H) { FOnKOVBuildSearchList = std::move(H); }
 
     // Builds listeViste from listeAlle and the fold state, shows it and keeps the position.

@@ -32,6 +32,7 @@
 #include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/notater/businessclasses/NotatStateCO.h"
 #include "modules/notater/forms/frameNotatListe.h"
 #include "modules/opgoerelse/forms/BilledController.h"

@@ -1,0 +1,19 @@
+#include "modules/budget/forms/BudgetModule.h"
+
+#include "controls/Q27Form.h"
+#include "modules/budget/businessclasses/BudgetRegistration.h"
+#include "modules/budget/forms/FBudgetSuper.h"
+
+void RegisterBudgetModule()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    RegisterBudgetClasses();
+    // The accounts of the delete commands' duplicate-account warning.
+    RegistrerBudgetKontoNrOgTekst();
+
+    // The budget screens and dialogs with their access levels, one line each.
+}

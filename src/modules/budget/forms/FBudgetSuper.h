@@ -1,0 +1,115 @@
+#pragma once
+
+// Declares TfrmBudgetSuper, the base of the budget screens, and TBudgetKontoNrOgTekst, one account of the
+// duplicate-account warning.
+//
+// The frames that the budget screens embed (the monthly distribution, the asset register) reach the screen
+// that owns them only through the fourteen operations below, so one frame serves the budget screen and the
+// two follow-up screens alike; aktueltModul tells them which screen it is. A frame finds its owner by
+// casting the widget that created it to TfrmBudgetSuper.
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include "controls/Q27Form.h"
+#include "kovtools/KOVForretningsKlasse.h"
+
+class TKOVError;
+class TKOVObjectList;
+class TKolonneOpstillingStateCO;
+class TQ27TreeGrid;
+
+class TfrmBudgetSuper : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    // Which screen owns a frame (aktueltModul).
+    enum { ModulBudget = 0, ModulBudgetKontrol = 1, ModulRaabalance = 2 };
+
+    explicit TfrmBudgetSuper(QWidget *Owner = nullptr, Qt::WindowFlags Flags = DefaultFlags());
+    ~TfrmBudgetSuper() override;
+
+    // The owner operations, in slot order.
+    // Clears the screen's error panel.
+    virtual void ClearFejlPanel() = 0;
+    // Shows the error (each error of a TMultiError) in the screen's error panel as an error line; Ryd
+    // clears the panel first.
+    virtual void VisFejlIPanel(const TKOVError *Fejl, bool Ryd) = 0;
+    // The screen column of the active tab's current grid column; null when that column belongs to none.
+    virtual TKolonneOpstillingStateCO *GetAktuelKolonne() const = 0;
+    // Screen column KolonneNr (below 1: the current one) may not be edited: there is no such column, or
+    // its budget task is locked, or it is of a kind the screen never edits.
+    virtual bool IsKolonneLaast(int KolonneNr) const = 0;
+    // The Balance tab is active and its current grid column belongs to a column the screen edits.
+    virtual bool IsBalanceKolonneRedigerbar() const = 0;
+    // The screen column that the active tab shows in detail; null when none.
+    virtual TKolonneOpstillingStateCO *GetValgtKolonne() const = 0;
+    // The monthly-distribution frame saved: the screen marks its lists stale, refreshes the active tab
+    // and, for an account other than 0, shows it in the frame again.
+    virtual void maanedsfordelingSavedEvent(int KontoGrund, int KontoSpec) = 0;
+    // The internal layout is chosen.
+    virtual bool IsOpstillingIntern() const = 0;
+    // Refreshes the active tab from the server.
+    virtual void OpdaterAktivSide(QObject *Sender) = 0;
+    // The source account (kontoKildeKol<n>) of the grid's current line in the current screen column; 0
+    // for a line that is no result line or without a current screen column.
+    virtual int GetKontoKilde(TQ27TreeGrid *Grid) const = 0;
+    // The asset-register frame saved: the screen marks its lists stale and refreshes the active tab.
+    virtual void anlaegskartotekSavedEvent() = 0;
+    // GetBalanceKontoType(KontoGrund) == 2.
+    virtual bool IsAnlaegsKartotekKonto(int KontoGrund) const = 0;
+    // The Balance tab's grid.
+    virtual TQ27TreeGrid *GetBalanceGrid() const = 0;
+    // ModulBudget, ModulBudgetKontrol or ModulRaabalance.
+    virtual int aktueltModul() const = 0;
+
+    // Shared rules of the screens; they use no state of the form.
+    // 0 for no account (a heading or total line), 2 for the asset-register accounts 9600, 9650, ...,
+    // 9950, 1 for any other account (one with a monthly distribution).
+    static int GetBalanceKontoType(int KontoGrund);
+    // 'P' for the business/private code '2', else the null character.
+    static QChar GetKodeVirkPrivatTegn(QChar KodeVirkprivat);
+    // Adds a TBudgetKontoNrOgTekst to Liste unless one of the same account is there (the first text stays).
+    static void TilfoejKontoNrOgTekst(TKOVObjectList *Liste, int KontoGrund, int KontoSpec, const QString &Tekst);
+    // The duplicate-account part of a delete warning: CR LF alone for an empty list, else a heading and one
+    // line per account, sorted by account ("1234 05 Tekst"). Sorts Liste.
+    static QString DubletKontiTekst(TKOVObjectList *Liste);
+    // Asks the server error text Kode with its placeholders filled from Parametre as a Yes/No question
+    // titled "Advarsel"; True for Yes.
+    static bool AdvarselMedParametre(int Kode, const QStringList &Parametre);
+
+    // The budget screen that owns Frame (the widget that created it); null when none does.
+    static TfrmBudgetSuper *EjerAf(const QObject *Frame);
+};
+
+// One account of the duplicate-account warning: basic account, specification and the text of its line.
+class TBudgetKontoNrOgTekst : public TKOVForretningsKlasse
+{
+    KOV_CLASS(TBudgetKontoNrOgTekst, TKOVForretningsKlasse)
+
+public:
+    TBudgetKontoNrOgTekst();
+
+    int kontoGrund() const { return FKontoGrund; }
+    void SetkontoGrund(int Value) { SetField(QStringLiteral("kontoGrund"), FKontoGrund, Value); }
+    int kontoSpec() const { return FKontoSpec; }
+    void SetkontoSpec(int Value) { SetField(QStringLiteral("kontoSpec"), FKontoSpec, Value); }
+    QString kontoTekst() const { return FKontoTekst; }
+    void SetkontoTekst(const QString &Value) { SetField(QStringLiteral("kontoTekst"), FKontoTekst, Value); }
+
+    // From another TBudgetKontoNrOgTekst only.
+    void Assign(TObject *Source) override;
+
+protected:
+    ~TBudgetKontoNrOgTekst() override;
+
+private:
+    int FKontoGrund = 0;
+    int FKontoSpec = 0;
+    QString FKontoTekst;
+};
+
+// Registers TBudgetKontoNrOgTekst with the class registry; later calls do nothing.
+void RegistrerBudgetKontoNrOgTekst();
