@@ -51,19 +51,18 @@ TBudgetFocusController *TBudgetFocusController::ForGrid(TQ27TreeGrid *Grid)
 {
     auto &controllere = FokusControllere();
     for (const auto &c : controllere) {
-        if (c->grid && c->grid.data() == Grid)
+        if (c->FGrid && c->FGrid.data() == Grid)
             return c.get();
     }
     controllere.push_back(std::unique_ptr<TBudgetFocusController>(new TBudgetFocusController));
     TBudgetFocusController *ny = controllere.back().get();
-    ny->grid = Grid;
+    ny->FGrid = Grid;
     if (!Grid || Grid->OnKOVBuildSearchList())
         return ny;
-    Grid->SetOnKOVBuildSearchList(
-        [ny](TNodeContainer *NodeListe, TKOVObjectList *SoegeListe) {
-            Q_UNUSED(NodeListe);
-            ny->KontoLinjeFilter(SoegeListe);
-        });
+    Grid->SetOnKOVBuildSearchList([ny](TNodeContainer *NodeListe, TKOVObjectList *SoegeListe) {
+        Q_UNUSED(NodeListe);
+        ny->KontoLinjeFilter(SoegeListe);
+    });
     ny->KontoLinjeFilter(Grid->listeSoeg());
     return ny;
 }
@@ -118,10 +117,10 @@ int TBudgetFocusController::NulstilVedAndenKonto(int KontoGrund, int KontoSpec)
 
 TKOVForretningsKlasse *TBudgetFocusController::FindLinie(const TQ27KontoNr *Konto, const TLinieFilter &Filter)
 {
-    if (!Konto || !grid)
+    if (!Konto || !FGrid)
         return nullptr;
     const int start = SidsteFundneRaekke(Konto) + 1;
-    TKOVObjectList *soeg = grid->listeSoeg();
+    TKOVObjectList *soeg = FGrid->listeSoeg();
     if (!soeg || start < 0 || start >= soeg->Count())
         return nullptr;
     const int grund = Konto->GetGrundkonto();
@@ -148,11 +147,11 @@ TKOVForretningsKlasse *TBudgetFocusController::FindLinie(const TQ27KontoNr *Kont
 
 void TBudgetFocusController::FokuserLinie(TKOVForretningsKlasse *Linie)
 {
-    if (!Linie || !grid)
+    if (!Linie || !FGrid)
         return;
     const int niveau = FokusHeltal(Linie, "niveau");
-    TNodeContainer *noder = grid->nodeListe();
-    const int indeks = grid->listeAlle()->IndexOf(Linie);
+    TNodeContainer *noder = FGrid->nodeListe();
+    const int indeks = FGrid->listeAlle()->IndexOf(Linie);
     if (niveau > 1 && noder && indeks >= 0) {
         int aktueltNiveau = niveau;
         for (int i = std::min(indeks, noder->Count() - 1); i >= 0; --i) {
@@ -164,27 +163,27 @@ void TBudgetFocusController::FokuserLinie(TKOVForretningsKlasse *Linie)
             // unfolded ancestor is left alone.
             aktueltNiveau = nodeNiveau;
             if (node->HarBoern() && !node->udfoldet)
-                grid->Expand(node->objekt);
+                FGrid->Expand(node->objekt);
             if (nodeNiveau <= 1)
                 break;
         }
     }
-    TKOVObjectList *viste = grid->GetObjectList();
+    TKOVObjectList *viste = FGrid->GetObjectList();
     const int raekke = viste ? viste->IndexOf(Linie) : -1;
     if (raekke >= 0)
-        grid->SetCurrentRow(raekke + grid->FixedRows());
+        FGrid->SetCurrentRow(raekke + FGrid->FixedRows());
 }
 
 void TBudgetFocusController::GetKolonneGruppe(bool Niveau2, int &Foerste, int &Sidste, int Modul)
 {
-    if (!grid)
+    if (!FGrid)
         return;
-    const int col = grid->Col();
+    const int col = FGrid->Col();
     Foerste = col;
     Sidste = col;
-    const QString navn = grid->objectName();
+    const QString navn = FGrid->objectName();
     const bool balance = navn == QLatin1String("gridBalance");
-    const QString t = FokusUnderoverskrift(grid, col);
+    const QString t = FokusUnderoverskrift(FGrid, col);
     if (!Niveau2) {
         // Primo and ultimo of one screen column go together on the budget screen's Balance grid.
         if (balance && Modul == TfrmBudgetSuper::ModulBudget) {
@@ -212,7 +211,7 @@ void TBudgetFocusController::GetKolonneGruppe(bool Niveau2, int &Foerste, int &S
         return;
     // The budget screen's Balance grid at level 2: a triple for primo and one for ultimo; the first column
     // of each triple carries "Primo n" or "Ultimo n" as its watermark.
-    const QString vandmaerke = FokusVandmaerke(grid, col > 3 ? 4 : 1);
+    const QString vandmaerke = FokusVandmaerke(FGrid, col > 3 ? 4 : 1);
     const bool efter = col > 3;
     if (vandmaerke.startsWith(QLatin1String("Primo"))) {
         if (t == kFokusBeloeb) {
@@ -241,16 +240,16 @@ void TBudgetFocusController::GetKolonneGruppe(bool Niveau2, int &Foerste, int &S
 
 void TBudgetFocusController::SuspenderAendringsForsinkelse()
 {
-    if (!grid)
+    if (!FGrid)
         return;
-    FGemtAendringsForsinkelse = grid->GetchangeDelay();
-    grid->SetchangeDelay(0);
+    FGemtAendringsForsinkelse = FGrid->GetchangeDelay();
+    FGrid->SetchangeDelay(0);
 }
 
 void TBudgetFocusController::GenoptagAendringsForsinkelse()
 {
-    if (grid && FGemtAendringsForsinkelse > 0)
-        grid->SetchangeDelay(FGemtAendringsForsinkelse);
+    if (FGrid && FGemtAendringsForsinkelse > 0)
+        FGrid->SetchangeDelay(FGemtAendringsForsinkelse);
     FGemtAendringsForsinkelse = 0;
 }
 

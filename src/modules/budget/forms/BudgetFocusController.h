@@ -50,7 +50,7 @@ public:
     // The search-list builder: keeps only the lines with an account (kontoGrund above 0), in their order.
     void KontoLinjeFilter(TKOVObjectList *Liste);
 
-    TQ27TreeGrid *Grid() const { return grid.data(); }
+    TQ27TreeGrid *Grid() const { return FGrid.data(); }
     int gemtAendringsForsinkelse() const { return FGemtAendringsForsinkelse; }
     int sidsteKonto() const { return FSidsteKonto; }
     int sidsteRaekke() const { return FSidsteRaekke; }
@@ -61,7 +61,7 @@ private:
     int FGemtAendringsForsinkelse = 0;
     // Not owned; null once the grid is destroyed, so that a grid made later at the same address is not
     // taken for it.
-    QPointer<TQ27TreeGrid> grid;
+    QPointer<TQ27TreeGrid> FGrid;
     int FSidsteKonto = 0;
     int FSidsteRaekke = 0;
 };

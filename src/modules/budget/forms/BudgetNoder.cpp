@@ -83,7 +83,7 @@ bool SammeLinienr(const TNode *Node, const TKOVForretningsKlasse *Obj)
 
 TProduktionsBudgetNode::TProduktionsBudgetNode(TKOVForretningsKlasse *Linie)
     : TNode(true, BudgetLinieAf<TProduktionsBudgetLinieStateCO>(Linie, "TProduktionsBudgetNode")->niveau(),
-          kBudgetNodeNavy, Linie)
+        kBudgetNodeNavy, Linie)
 { }
 
 bool TProduktionsBudgetNode::HarBoern() const
@@ -106,10 +106,10 @@ bool TProduktionsBudgetNode::Equals(const TKOVForretningsKlasse *Obj) const
 
 TResultatBudgetNode::TResultatBudgetNode(TKOVForretningsKlasse *Linie)
     : TNode(true, BudgetLinieAf<TResultatBudgetLinieStateCO>(Linie, "TResultatBudgetNode")->niveau(),
-          BudgetLinieAf<TResultatBudgetLinieStateCO>(Linie, "TResultatBudgetNode")->isHovedKontokoblingLinie()
-              ? kBudgetNodeRoed
-              : kBudgetNodeNavy,
-          Linie)
+        BudgetLinieAf<TResultatBudgetLinieStateCO>(Linie, "TResultatBudgetNode")->isHovedKontokoblingLinie()
+            ? kBudgetNodeRoed
+            : kBudgetNodeNavy,
+        Linie)
 { }
 
 bool TResultatBudgetNode::HarBoern() const
@@ -141,8 +141,7 @@ bool TBalanceNode::Equals(const TKOVForretningsKlasse *Obj) const
 // Equity ----------------------------------------------------------------------------------------------------
 
 TEgenkapitalNode::TEgenkapitalNode(TKOVForretningsKlasse *Linie)
-    : TNode(true, BudgetLinieAf<TEgenkapitalLinieStateCO>(Linie, "TEgenkapitalNode")->niveau(), kBudgetNodeNavy,
-          Linie)
+    : TNode(true, BudgetLinieAf<TEgenkapitalLinieStateCO>(Linie, "TEgenkapitalNode")->niveau(), kBudgetNodeNavy, Linie)
 { }
 
 bool TEgenkapitalNode::HarBoern() const
@@ -175,7 +174,7 @@ bool TResultatBudgetKontrolNode::Equals(const TKOVForretningsKlasse *Obj) const
 
 TAnlaegsKartotekNode::TAnlaegsKartotekNode(TKOVForretningsKlasse *Linie)
     : TNode(true, BudgetLinieAf<TAfskrivningSpecifikationLinieStateCO>(Linie, "TAnlaegsKartotekNode")->niveau(),
-          kBudgetNodeNavy, Linie)
+        kBudgetNodeNavy, Linie)
 { }
 
 bool TAnlaegsKartotekNode::Equals(const TKOVForretningsKlasse *Obj) const
@@ -185,7 +184,7 @@ bool TAnlaegsKartotekNode::Equals(const TKOVForretningsKlasse *Obj) const
 
 TUdskriftsBestilValgNode::TUdskriftsBestilValgNode(TKOVForretningsKlasse *Linie)
     : TNode(true, BudgetLinieAf<TUdskriftsBestilValgStateCO>(Linie, "TUdskriftsBestilValgNode")->niveau(),
-          kBudgetNodeNavy, Linie)
+        kBudgetNodeNavy, Linie)
 { }
 
 bool TUdskriftsBestilValgNode::Equals(const TKOVForretningsKlasse *Obj) const

@@ -99,8 +99,7 @@ public:
     explicit TAnlaegsKartotekNode(TKOVForretningsKlasse *Linie);
     bool Equals(const TKOVForretningsKlasse *Obj) const override;
 };
-class TAnlaegsKartotekNodeContainer
-    : public TBudgetNodeContainerAf<TAnlaegsKartotekNode, TAnlaegsKartotekNodeContainer>
+class TAnlaegsKartotekNodeContainer : public TBudgetNodeContainerAf<TAnlaegsKartotekNode, TAnlaegsKartotekNodeContainer>
 { };
 
 // Printout lines of the printout ordering (TUdskriftsBestilValgStateCO): the same line by line number.

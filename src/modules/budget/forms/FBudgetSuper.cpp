@@ -73,8 +73,8 @@ QString TfrmBudgetSuper::DubletKontiTekst(TKOVObjectList *Liste)
         const QString spec = konto->kontoSpec() >= 0 && konto->kontoSpec() < 10
             ? QLatin1Char('0') + QString::number(konto->kontoSpec())
             : QString::number(konto->kontoSpec());
-        tekst += kBudgetLinieskift + QString::number(konto->kontoGrund()) + QLatin1Char(' ') + spec
-            + QLatin1Char(' ') + konto->kontoTekst();
+        tekst += kBudgetLinieskift + QString::number(konto->kontoGrund()) + QLatin1Char(' ') + spec + QLatin1Char(' ')
+            + konto->kontoTekst();
     }
     return tekst;
 }

@@ -1,6 +1,7 @@
 #include "modules/opgoerelse/forms/frameDisponeringLinier.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@ const QColor kDispMaerkeFarve(0, 0, 128);
 // A value column without a value.
 constexpr double kDispIngenVaerdi = -1e125;
 constexpr int kDispTekstKolonne = 0;
+constexpr int kDispVaerdiBredde = 62;
 
 TIndkomstDisponeringLinieStateCO *DispLinieAf(const TKOVForretningsKlasse *Obj)
 {
@@ -107,7 +109,7 @@ void TfmDisponeringLinier::OpretKolonner()
             kolonne->ColWidth = MedSkydere() ? 155 : 165;
         } else if (i < SkyderKolonne) {
             kolonne->ColType = tyAutomatic;
-            kolonne->ColWidth = 62;
+            kolonne->ColWidth = kDispVaerdiBredde;
             kolonne->ColAlignment = taRightJustify;
         } else {
             kolonne->ColType = tyEmbeddedObject;
@@ -223,6 +225,26 @@ void TfmDisponeringLinier::VisLinier(const opgoerelsebilleder::IndkomstDisponeri
     tgrDispLinier->SetlisteAlle(std::move(liste));
     tgrDispLinier->BuildNodes(std::make_unique<TOpgorelseIndkomstDispSkatNodeContainer>(), kDispTekstKolonne);
     tgrDispLinier->ExpandAll();
+    TilpasVaerdiKolonner();
+}
+
+void TfmDisponeringLinier::TilpasVaerdiKolonner()
+{
+    // The designed width holds a million; a farm's turnover in tens of millions must not lose its first digits.
+    QFont fed = tgrDispLinier->font();
+    fed.setBold(true);
+    const QFontMetrics maal(fed);
+    const int luft = maal.horizontalAdvance(QStringLiteral("00"));
+    const TKOVObjectList *linier = tgrDispLinier->listeAlle();
+    for (int col = kDispTekstKolonne + 1; col < SkyderKolonne && col < tgrDispLinier->ColCount(); ++col) {
+        int bredde = kDispVaerdiBredde;
+        for (int i = 0; linier && i < linier->Count(); ++i) {
+            if (const TIndkomstDisponeringLinieStateCO *linie
+                = DispLinieAf(dynamic_cast<TKOVForretningsKlasse *>(linier->Items(i))))
+                bredde = std::max(bredde, maal.horizontalAdvance(VaerdiTekst(linie, col)) + luft);
+        }
+        tgrDispLinier->SetColWidths(col, bredde);
+    }
 }
 
 void TfmDisponeringLinier::VisFaneLinier(const opgoerelsebilleder::IndkomstDisponeringArbejdsblokFaneState &Fane)

@@ -55,6 +55,7 @@ public:
 
     // Replaces the lines shown.
     void VisLinier(const opgoerelsebilleder::IndkomstDisponeringLinieStateArray &Linier);
+    void TilpasVaerdiKolonner();
     void VisFaneLinier(const opgoerelsebilleder::IndkomstDisponeringArbejdsblokFaneState &Fane);
     void VisFasteLinier(const opgoerelsebilleder::IndkomstDisponeringArbejdsblokFastState &Fast);
 

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -245,6 +246,9 @@ TEST_F(FOpgorelseIndkomstDispSkatTest, ThePictureShowsItsTabsAndTheFixedSummaryF
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(FForm->windowTitle(), QStringLiteral("Indkomstdisponering og skatteberegning"));
     EXPECT_EQ(FForm->HjaelpTitel(), QStringLiteral("Hjælp til Indkomstdisponering og skatteberegning"));
+    // A look at the picture under a virtual display.
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+        FForm->grab().save(sti);
 
     // The stand-in's owners run no business-tax scheme: its two tabs are hidden behind the others.
     TQ27PageControl *faner = FForm->Q27FanerRightTop;
@@ -261,6 +265,16 @@ TEST_F(FOpgorelseIndkomstDispSkatTest, ThePictureShowsItsTabsAndTheFixedSummaryF
     ASSERT_NE(indskud, nullptr);
     EXPECT_EQ(TfmDisponeringLinier::VaerdiTekst(indskud, 1), QStringLiteral("25.000"));
     EXPECT_EQ(TfmDisponeringLinier::VaerdiTekst(indskud, 2), QString()) << "no value in the column";
+
+    // The overview's turnover runs into tens of millions: every figure is shown whole, bold ones too.
+    TfmDisponeringFaneLinier *overblik = FForm->FaneFrame(0);
+    QFont fed = overblik->tgrDispLinier->font();
+    fed.setBold(true);
+    for (const TIndkomstDisponeringLinieStateCO *linie : overblik->Linier()) {
+        const QString tekst = TfmDisponeringLinier::VaerdiTekst(linie, 1);
+        EXPECT_LT(QFontMetrics(fed).horizontalAdvance(tekst), overblik->tgrDispLinier->ColWidths(1))
+            << tekst.toStdString();
+    }
 
     const auto farve = [fast](const QString &Tekst) {
         TQ27TreeGrid *grid = fast->tgrDispLinier;
