@@ -189,6 +189,8 @@ inline boost::json::value MemberSample(const TWireType &Type, const TClientMembe
     case TWireKind::Sequence:
         if (Type.Element->Kind == TWireKind::Long)
             return boost::json::array{1 + I, 2 + I, 3 + I};
+        if (Type.Element->Kind == TWireKind::Double)
+            return boost::json::array{0.5 + I, -1e125, 2.25};
         if (Type.Element->Kind == TWireKind::String || Type.Element->Kind == TWireKind::WString)
             return boost::json::array{boost::json::string("L" + std::to_string(I)), boost::json::string("Æ")};
         if (Type.Element->Kind == TWireKind::Boolean) {

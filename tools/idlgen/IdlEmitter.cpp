@@ -942,16 +942,17 @@ struct TClientClass
     bool HasTyped = false;
 };
 
-// A sequence of numbers, booleans or bytes is carried as its value (QList<int>, QList<bool>, QByteArray) by a
-// client object that does not publish it, a sequence of texts as a QStringList it publishes; false for other
-// sequences.
+// A sequence of numbers, booleans or bytes is carried as its value (QList<int>, QList<double>, QList<bool>,
+// QByteArray) by a client object that does not publish it, a sequence of texts as a QStringList it publishes; false for
+// other sequences.
 bool PlainSequence(const TMember &Member, TClientMember &C)
 {
     const TTypeRef &e = Resolved(*Resolved(Member.Type).Element);
     const bool texts = !e.Element && (e.Builtin == TBuiltin::String || e.Builtin == TBuiltin::WString);
     if (!texts
         && (e.Element
-            || (e.Builtin != TBuiltin::Octet && e.Builtin != TBuiltin::Long && e.Builtin != TBuiltin::Boolean)))
+            || (e.Builtin != TBuiltin::Octet && e.Builtin != TBuiltin::Long && e.Builtin != TBuiltin::Double
+                && e.Builtin != TBuiltin::Boolean)))
         return false;
     if (Member.Date || Member.UpCase || Member.ZeroForNull || Member.ReadOnly || Member.OwnGetter)
         throw EIdlError(
@@ -964,6 +965,7 @@ bool PlainSequence(const TMember &Member, TClientMember &C)
     }
     C.Getter = C.FieldType = e.Builtin == TBuiltin::Octet ? "QByteArray"
         : e.Builtin == TBuiltin::Long                     ? "QList<int>"
+        : e.Builtin == TBuiltin::Double                   ? "QList<double>"
                                                           : "QList<bool>";
     C.Sequence = true;
     return true;

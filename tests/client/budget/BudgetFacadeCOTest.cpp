@@ -19,6 +19,7 @@
 #include "client/budget/BudgetTestValues.h"
 #include "interfaces/budget/dk_kov_q27_budget_co.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
+#include "interfaces/kontoplan/dk_kov_q27_kontoplan_i.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingslinieStateCO.h"
@@ -28,7 +29,9 @@
 #include "modules/budget/businessclasses/KalkuledefinitionStateCO.h"
 #include "modules/budget/businessclasses/KalkuledefinitionslinieStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/businessclasses/SOAFagmodulStateCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
@@ -130,6 +133,14 @@ TEST_F(BudgetFacadeCOTest, AListReadListsAnObjectAnsweredTwiceOnce)
             [](TBudgetFacadeCO &F) { return F.listAlternativ(10001); }},
         {"listRegnskabOpgaver", Rec<budget::TRegnskabOpgaveState>("R1"),
             [](TBudgetFacadeCO &F) { return F.listRegnskabOpgaver(10001, 2); }},
+        {"listMaanedsFordelinger", Rec<budget::TMaanedsFordelingsState>("F1"),
+            [](TBudgetFacadeCO &F) { return F.listMaanedsFordelinger(-1, 0); }},
+        {"listBudgetMaanedsFordelinger", Rec<budget::TMaanedsFordelingsState>("F2"),
+            [](TBudgetFacadeCO &F) { return F.listBudgetMaanedsFordelinger(0); }},
+        {"listAktuelMaanedsFordelinger", Rec<budget::TMaanedsFordelingsState>("F3"),
+            [](TBudgetFacadeCO &F) { return F.listAktuelMaanedsFordelinger(nullptr); }},
+        {"listDriftskreditForAktivKontrolOpgave", Rec<budget::TDriftskreditState>("D1"),
+            [](TBudgetFacadeCO &F) { return F.listDriftskreditForAktivKontrolOpgave(10001); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Operation);
@@ -326,6 +337,54 @@ TEST_F(BudgetFacadeCOTest, TheBudgetVersionIsReadAtEachCall)
         FFacade->listBudgetOpgaver(10001, opgaver, true);
         List(opgaver);
         EXPECT_EQ(LeadingArgs(2), "[10001," + std::to_string(version) + "]");
+
+        FExchange.Answers = {Result(Items(""))};
+        List(FFacade->listDriftskreditForAktiveOpgaver(10001));
+        EXPECT_EQ(Operation(), "listDriftskreditForAktiveOpgaver");
+        EXPECT_EQ(Args(), "[10001," + std::to_string(version) + "]");
+    }
+}
+
+// A line's distribution replaces the month balances and counter accounts, and the month lines only when
+// asked to; it sends the system object's version in place of that choice and no counter accounts.
+TEST_F(BudgetFacadeCOTest, AMonthlyDistributionReadReplacesTheLinesOnlyWhenAsked)
+{
+    auto *kolonne = Stored<TKolonneOpstillingStateCO, budget::TKolonneOpstillingState>(
+        Rec<budget::TKolonneOpstillingState>("K1"));
+    FSystem->SetaktuelBudgetVersionNr(4);
+    for (const bool genopbyg : {false, true}) {
+        SCOPED_TRACE(genopbyg);
+        FExchange.Answers = {Outs({Items(Rec<budget::TBudgetMaanedsfordelingslinieState>("M1") + ","
+                                       + Rec<budget::TBudgetMaanedsfordelingslinieState>("M2", 2)),
+                                      Items(Rec<budget::TBudgetMaanedsfordelingSaldoState>("S1")),
+                                      Items(Rec<budget::TBudgetMaanedsfordelingModKontoState>("MK1")),
+                                      Rec<kontoplan::TKontoState>("211000"), Rec<kontoplan::TKontoState>("")},
+            Rec<budget::TBudgetMaanedsfordelingState>("F1"))};
+        TKOVObjectList *linier = new TKOVObjectList;
+        TKOVObjectList *const foer = linier;
+        TKOVObjectList *saldi = new TKOVObjectList;
+        TKOVObjectList *modKonti = nullptr;
+        TKontoStateCO *konto = nullptr;
+        TKontoStateCO *modKonto = nullptr;
+        auto *fordeling = Held(FFacade->listMaanedsfordeling(10001, 2110, 0, kolonne, 0, linier, false, saldi, modKonti,
+            0, 0, false, false, konto, modKonto, 1, genopbyg));
+        List(linier);
+        List(saldi);
+        List(modKonti);
+        Held(konto);
+        EXPECT_EQ(Operation(), "listMaanedsfordeling");
+        EXPECT_EQ(Arg(16), "4");
+        EXPECT_EQ(Arg(8), R"({"value":[]})");
+        ASSERT_NE(fordeling, nullptr);
+        EXPECT_EQ(fordeling->ObjectID(), QStringLiteral("F1"));
+        EXPECT_EQ(linier == foer, !genopbyg);
+        EXPECT_EQ(linier->Count(), genopbyg ? 2 : 0);
+        EXPECT_EQ(saldi->Count(), 1);
+        ASSERT_NE(modKonti, nullptr);
+        EXPECT_EQ(modKonti->Count(), 1);
+        ASSERT_NE(konto, nullptr);
+        EXPECT_EQ(konto->ObjectID(), QStringLiteral("211000"));
+        EXPECT_EQ(modKonto, nullptr);
     }
 }
 
@@ -456,6 +515,67 @@ TEST_F(BudgetFacadeCOTest, AMonthlyDistributionWritesItsLinesBackPlaceByPlace)
         EXPECT_EQ(linier->Objects(0), jan);
         EXPECT_EQ(jan->maanedTekst() != foer, c.Skrevet) << jan->maanedTekst().toStdString();
     }
+}
+
+// The deliveries of the specialist modules: read as first read (a live one keeps its marks and values),
+// imported with the server's errors handed back, and deleted on the client only once the server deleted
+// their bundles, sent by area and time of receipt.
+TEST_F(BudgetFacadeCOTest, TheSpecialistDeliveriesAreReadImportedAndDeleted)
+{
+    const std::string levering = Rec<budget::TSOAFagmodulState>("FM1");
+    FExchange.Answers = {Outs({Rec<budget::TIndlaesKalkuleEjendomStamdataState>("E1"), Items(levering)})};
+    TIndlaesKalkuleEjendomStamdataStateCO *stamdata = nullptr;
+    TKOVObjectList *moduler = nullptr;
+    FFacade->hentEjendomsKalkulerTilIndlaesning(10001, 31, QStringLiteral("T1"), stamdata, moduler);
+    Held(stamdata);
+    List(moduler);
+    EXPECT_EQ(Operation(), "hentEjendomsKalkulerTilIndlaesning");
+    ASSERT_NE(stamdata, nullptr);
+    ASSERT_EQ(moduler->Count(), 1);
+    auto *modul = static_cast<TSOAFagmodulStateCO *>(moduler->Objects(0));
+    modul->Setvalg(true);
+    const QString navn = modul->navn();
+    modul->Setnavn(QStringLiteral("rettet"));
+
+    FExchange.Answers = {Outs({Rec<budget::TIndlaesKalkuleEjendomStamdataState>(""), Items(levering)})};
+    TKOVObjectList *igen = nullptr;
+    stamdata = nullptr;
+    FFacade->hentEjendomsKalkulerTilIndlaesning(10001, 31, QStringLiteral("T1"), stamdata, igen);
+    List(igen);
+    EXPECT_EQ(stamdata, nullptr);
+    ASSERT_EQ(igen->Count(), 1);
+    EXPECT_EQ(igen->Objects(0), modul);
+    EXPECT_TRUE(modul->valg());
+    EXPECT_EQ(modul->navn(), QStringLiteral("rettet"));
+    modul->Setnavn(navn);
+
+    FExchange.Answers = {Outs({Items(Invalid(1820001))}, Items(levering))};
+    TMultiError *fejl = nullptr;
+    TKOVObjectList *importerede
+        = List(FFacade->importerEjendomsKalkuler(10001, 1, QStringLiteral("T1"), moduler, fejl, 3));
+    EXPECT_EQ(Operation(), "importerEjendomsKalkuler");
+    EXPECT_EQ(Arg(5), "3");
+    EXPECT_EQ(boost::json::parse(Arg(3)).as_array().size(), 1u);
+    EXPECT_EQ(importerede->Count(), 1);
+    EXPECT_FALSE(modul->valg()) << "the answer reloads the delivery";
+    EXPECT_EQ(Errors(fejl), "1820001/0");
+
+    // A failed delete keeps the deliveries; a done one deletes them, having sent their bundles.
+    Fail([] { throw std::runtime_error("x"); });
+    EXPECT_THROW(FFacade->sletEjendomsKalkuleBundter(10001, QStringLiteral("T1"), moduler), std::runtime_error);
+    EXPECT_EQ(moduler->Count(), 1);
+    Fail(nullptr);
+    FExchange.Answers = {"{}"};
+    const int dato = modul->modtagetDato()->AsInteger();
+    const int omraade = modul->fagOmraade();
+    FFacade->sletEjendomsKalkuleBundter(10001, QStringLiteral("T1"), moduler);
+    EXPECT_EQ(Operation(), "sletEjendomsKalkuleBundter");
+    const boost::json::array bundter = boost::json::parse(Arg(2)).as_array();
+    ASSERT_EQ(bundter.size(), 1u);
+    EXPECT_EQ(bundter.at(0).at("fagomraade"), boost::json::value(omraade));
+    EXPECT_EQ(bundter.at(0).at("modtagetDato"), boost::json::value(dato));
+    EXPECT_EQ(moduler->Count(), 0);
+    EXPECT_EQ(igen->Count(), 0);
 }
 
 // The system object makes its budget facade once and lets it go with the other facades.

@@ -44,7 +44,9 @@ class TBudgetMaanedsfordelingSaldoStateCO;
 class TBudgetMaanedsfordelingStateCO;
 class TBudgetMasterKtoKoblStateCO;
 class TBudgetSupLinieStateCO;
+class TIndlaesKalkuleEjendomStamdataStateCO;
 class TKOVDate;
+class TKontoStateCO;
 class TKolonneOpsaetningStateCO;
 class TKonteringKontoIntervalStateCO;
 class TEgenkapitalLinieStateCO;
@@ -123,6 +125,17 @@ public:
         TXMLByteArrayStateCO *&Xml4);
     void overfoerXMLTilFaggrene(TBudgetSOAParamStateCO *Param);
 
+    // The calculations the specialist modules delivered for a property (TSOAFagmodulStateCO each, listed as
+    // first read) and its master data; Stamdata is null without one.
+    void hentEjendomsKalkulerTilIndlaesning(int SystemNummer, int KredsNummer, const QString &BudgetOpgaveId,
+        TIndlaesKalkuleEjendomStamdataStateCO *&Stamdata, TKOVObjectList *&Fagmoduler);
+    // Takes the chosen deliveries into the budget task; the deliveries as they then stand, Fejl the errors.
+    TKOVObjectList *importerEjendomsKalkuler(int SystemNummer, int AlternativNr, const QString &BudgetOpgaveId,
+        const TKOVObjectList *Fagmoduler, TMultiError *&Fejl, int AktuelBudgetVersionNr);
+    // Deletes the deliveries on the server (by area and time of receipt), then on the client, the last
+    // first; a failure keeps them all.
+    void sletEjendomsKalkuleBundter(int SystemNummer, const QString &BudgetOpgaveId, TKOVObjectList *Fagmoduler);
+
     // Products.
     TKOVObjectList *listProdukter();
     TProduktStateCO *saveProdukt(TProduktStateCO *Obj);
@@ -156,6 +169,23 @@ public:
     void kopierForventetStatusUltimoTilBudgetopgave(int SystemNummer, int AlternativNr, int StedNr, int UltimoRegnskab,
         int PrimoBudget, bool SummerAnlaegsaktiver, const TKOVObjectList *BalanceLinier, TMultiError *&Fejl,
         TMultiError *&Advarsler, int AktuelBudgetVersionNr);
+
+    // Distribution codes: one code or all (-1), those of one task kind, those the month lines use.
+    TKOVObjectList *listMaanedsFordelinger(int FordelingsKode, int EjerKode);
+    TKOVObjectList *listBudgetMaanedsFordelinger(int OpgType);
+    TKOVObjectList *listAktuelMaanedsFordelinger(const TKOVObjectList *Linier);
+    // The operating credit of the budget screen's columns (in the current budget version, read at the
+    // call) and of the follow-up's task; TDriftskreditStateCO each.
+    TKOVObjectList *listDriftskreditForAktiveOpgaver(int SystemNummer);
+    TKOVObjectList *listDriftskreditForAktivKontrolOpgave(int SystemNummer);
+    // A line's distribution in the current budget version (read at the call). Saldi, ModKonti and, with
+    // GenopbygLinier, Linier give back the lists they held, with their objects, and receive the answer's;
+    // without GenopbygLinier Linier stays as it was. Konto and ModKonto give back the objects they held and
+    // receive the answer's accounts (null for none).
+    TBudgetMaanedsfordelingStateCO *listMaanedsfordeling(int SystemNummer, int KontoGrund, int KontoSpec,
+        TKolonneOpstillingStateCO *Kolonne, int Modul, TKOVObjectList *&Linier, bool EksternOpstilling,
+        TKOVObjectList *&Saldi, TKOVObjectList *&ModKonti, int ModKontoGrund, int ModKontoSpec, bool KasseOmsaetning,
+        bool Opfoelgning, TKontoStateCO *&Konto, TKontoStateCO *&ModKonto, int KontoKilde, bool GenopbygLinier);
 
     // Monthly distribution of a line. The month lines (Linier) and month balances (Saldi) are sent and
     // receive the lists of the answer's values; where such a list holds as many objects as values, each

@@ -1,4 +1,5 @@
-// TBudgetFacadeCO: the monthly distribution of a budget line.
+// TBudgetFacadeCO: the monthly distribution of a budget line, the distribution codes and the operating
+// credit month by month.
 
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
 #include "interfaces/budget/dk_kov_q27_budget_co.h"
@@ -7,7 +8,9 @@
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingModKontoStateCO.h"
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingSaldoStateCO.h"
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingslinieStateCO.h"
+#include "modules/budget/businessclasses/DriftskreditStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 
 using namespace FacadeCalls;
 using namespace budgetfacade;
@@ -22,7 +25,74 @@ TBudgetMaanedsfordelingStateCO *FordelingFraSvar(const budget::BudgetMaanedsford
     return TQ27CorbaFacade::GetObjectFromState<TBudgetMaanedsfordelingStateCO>(Svar->id(), Svar);
 }
 
+// Var gives back the object it held and receives the one of Value (null for none or no id).
+template<class TCO, class TValue>
+void ErstatObjekt(TCO *&Var, const std::shared_ptr<TValue> &Value)
+{
+    if (Var)
+        TKOVForretningsKlasse::Free(Var);
+    Var = Value && !Value->id().isEmpty() ? TQ27CorbaFacade::GetObjectFromState<TCO>(Value->id(), Value) : nullptr;
+}
+
 } // namespace
+
+TKOVObjectList *TBudgetFacadeCO::listMaanedsFordelinger(int FordelingsKode, int EjerKode)
+{
+    return ReadList<TMaanedsFordelingsStateCO>([&] { return Stub().listMaanedsFordelinger(FordelingsKode, EjerKode); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listBudgetMaanedsFordelinger(int OpgType)
+{
+    return ReadList<TMaanedsFordelingsStateCO>(
+        [&] { return Stub().listBudgetMaanedsFordelinger(static_cast<budget::OpgaveType>(OpgType)); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listAktuelMaanedsFordelinger(const TKOVObjectList *Linier)
+{
+    auto linier = StatesOf<TBudgetMaanedsfordelingslinieStateCO>(Linier);
+    return ReadList<TMaanedsFordelingsStateCO>([&] { return Stub().listAktuelMaanedsFordelinger(linier); });
+}
+
+TBudgetMaanedsfordelingStateCO *TBudgetFacadeCO::listMaanedsfordeling(int SystemNummer, int KontoGrund, int KontoSpec,
+    TKolonneOpstillingStateCO *Kolonne, int Modul, TKOVObjectList *&Linier, bool EksternOpstilling,
+    TKOVObjectList *&Saldi, TKOVObjectList *&ModKonti, int ModKontoGrund, int ModKontoSpec, bool KasseOmsaetning,
+    bool Opfoelgning, TKontoStateCO *&Konto, TKontoStateCO *&ModKonto, int KontoKilde, bool GenopbygLinier)
+{
+    budget::BudgetMaanedsfordelingslinieStateArray linier;
+    budget::BudgetMaanedsfordelingSaldoStateArray saldi;
+    budget::BudgetMaanedsfordelingModKontoStateArray modKonti;
+    kontoplan::KontoState konto;
+    kontoplan::KontoState modKonto;
+    budget::BudgetMaanedsfordelingState svar;
+    bool svaret = false;
+    BudgetRead([&] {
+        svar = Stub().listMaanedsfordeling(SystemNummer, KontoGrund, KontoSpec, Kolonne->GetState(),
+            static_cast<budget::Modul>(Modul), linier, EksternOpstilling, saldi, modKonti, ModKontoGrund, ModKontoSpec,
+            KasseOmsaetning, Opfoelgning, konto, modKonto, KontoKilde, AktuelVersion());
+        ErstatObjekt(Konto, konto);
+        ErstatObjekt(ModKonto, modKonto);
+        if (GenopbygLinier)
+            ReplaceList(Linier, ListFromStates(TBudgetMaanedsfordelingslinieStateCO::StaticClass(), ToStates(linier)));
+        ReplaceList(Saldi, ListFromStates(TBudgetMaanedsfordelingSaldoStateCO::StaticClass(), ToStates(saldi)));
+        ReplaceList(
+            ModKonti, ListFromStates(TBudgetMaanedsfordelingModKontoStateCO::StaticClass(), ToStates(modKonti)));
+        svaret = true;
+    });
+    if (!svaret)
+        return nullptr;
+    return FordelingFraSvar(svar);
+}
+
+TKOVObjectList *TBudgetFacadeCO::listDriftskreditForAktiveOpgaver(int SystemNummer)
+{
+    return ReadList<TDriftskreditStateCO>(
+        [&] { return Stub().listDriftskreditForAktiveOpgaver(SystemNummer, AktuelVersion()); });
+}
+
+TKOVObjectList *TBudgetFacadeCO::listDriftskreditForAktivKontrolOpgave(int SystemNummer)
+{
+    return ReadList<TDriftskreditStateCO>([&] { return Stub().listDriftskreditForAktivKontrolOpgave(SystemNummer); });
+}
 
 TBudgetMaanedsfordelingStateCO *TBudgetFacadeCO::fordelMaanedsfordeling(int PostType, int FordelingsKode, int Metode,
     double Kvantum, double Pris, double Beloeb, TKOVObjectList *&Linier, TBudgetMaanedsfordelingStateCO *Fordeling,
