@@ -12,15 +12,14 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 TKOVChartSerie::TKOVChartSerie(TKOVChartSerieType Type, const QString &Titel, const QColor &Farve)
     : FType(Type)
     , FTitel(Titel)
     , FFarve(Farve)
-{
-}
+{ }
 
 void TKOVChartSerie::Add(double Vaerdi, const QString &Label, const QColor &Farve)
 {
