@@ -3,6 +3,8 @@
 #include "controls/Q27Form.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/budget/forms/FBudgetSuper.h"
+#include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
+#include "modules/budget/forms/FOpretModkonti.h"
 
 void RegisterBudgetModule()
 {
@@ -16,4 +18,6 @@ void RegisterBudgetModule()
     RegistrerBudgetKontoNrOgTekst();
 
     // The budget screens and dialogs with their access levels, one line each.
+    RegistrerForm<TfrmMaanedsFordelingsKodeDialog>(440, 90);
+    RegistrerForm<TfrmOpretModkonti>(499, 499);
 }
