@@ -40,6 +40,8 @@
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/BudgetFocusController.h"
 #include "modules/budget/forms/FBudgetSuper.h"
+#include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
+#include "modules/budget/forms/FOpretModkonti.h"
 #include "modules/fakturering/businessclasses/Beloeb.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
@@ -96,6 +98,7 @@ const TQ27Kolonne kMfSaldoKolonner[] = {
     {"", "", "visSaldoBelob", tyDouble, 80, 9, 9, 0, taRightJustify, true, true, true},
 };
 
+// The dialogs the frame opens; a test may put its own in, and an empty one brings the screens' back.
 TframeMaanedsfordeling::TVisModkontiDialog &MfModkontiDialog()
 {
     static TframeMaanedsfordeling::TVisModkontiDialog dialog;
@@ -106,6 +109,23 @@ TframeMaanedsfordeling::TVaelgFordelingskode &MfKodeDialog()
 {
     static TframeMaanedsfordeling::TVaelgFordelingskode dialog;
     return dialog;
+}
+
+TKOVObjectList *MfVisModkonti(TKOVObjectList *&ModKonti, TBudgetMaanedsfordelingModKontoStateCO *&Valgt,
+    const TframeMaanedsfordeling::TModkontiKontekst &K, int &ModalResultat)
+{
+    if (MfModkontiDialog())
+        return MfModkontiDialog()(ModKonti, Valgt, K, ModalResultat);
+    return TfrmOpretModkonti::Opret(ModKonti, Valgt, K.Fordeling, K.KontoGrund, K.KontoSpec, K.Kolonne,
+        K.EksternOpstilling, K.Opfoelgning, K.Modul, K.KontoKilde, K.Skrivebeskyttet, ModalResultat);
+}
+
+bool MfVaelgKode(QWidget *Ejer, TKOVObjectList *Koder, TMaanedsFordelingsStateCO *&Valgt)
+{
+    if (MfKodeDialog())
+        return MfKodeDialog()(Ejer, Koder, Valgt);
+    // By task kind and a choice required.
+    return TfrmMaanedsFordelingsKodeDialog::Vaelg(Ejer, Valgt, true, true, Koder);
 }
 
 QColor MfFarve(int Rgb)
@@ -1055,7 +1075,7 @@ bool TframeMaanedsfordeling::AnvendModkonto()
 
 void TframeMaanedsfordeling::VisModkonti()
 {
-    if (!MfModkontiDialog() || !Konto)
+    if (!Konto)
         return;
     if (FAendret) {
         FEjer->ClearFejlPanel();
@@ -1074,11 +1094,10 @@ void TframeMaanedsfordeling::VisModkonti()
     k.KontoKilde = KontoKilde;
     k.Skrivebeskyttet = !FFordeling || !FFordeling->aabenForEfterpost() || !HarRet() || FEjer->IsKolonneLaast(0);
     TKOVObjectList *liste = MfKopiAfListe(FModKonti);
-    TBudgetMaanedsfordelingModKontoStateCO *valgt = FAktuelModkonto;
-    if (valgt)
-        valgt->IncRefCount();
+    // The dialog answers the counter account chosen in it, and nothing when none was.
+    TBudgetMaanedsfordelingModKontoStateCO *valgt = nullptr;
     int resultat = 0;
-    TKOVObjectList *aendrede = MfModkontiDialog()(liste, valgt, k, resultat);
+    TKOVObjectList *aendrede = MfVisModkonti(liste, valgt, k, resultat);
     const auto frigiv = qScopeGuard([&] {
         FreeAndNilObjectList(aendrede);
         FreeAndNilObjectList(liste);
@@ -1380,10 +1399,8 @@ void TframeMaanedsfordeling::VaelgKode()
     if (!FKoder)
         HentKoder();
     MfFrigiv(FValgtKode);
-    if (!MfKodeDialog())
-        return;
     TMaanedsFordelingsStateCO *valgt = nullptr;
-    if (!MfKodeDialog()(this, FKoder, valgt) || !valgt)
+    if (!MfVaelgKode(this, FKoder, valgt) || !valgt)
         return;
     {
         const QSignalBlocker blokering(editMFFordelingskode);

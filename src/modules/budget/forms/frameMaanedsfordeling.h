@@ -65,9 +65,9 @@ public:
     // The null integer of the server: "keep the counter account chosen now".
     static constexpr int NullHeltal = -2147483647;
 
-    // The counter-accounts dialog: gets a copy of the frame's counter-account list (in and out), the
-    // current counter account (in and out, one reference for the caller), read-only and the frame's
-    // context; answers the counter accounts it changed (a new list) and its modal result (2 for "Luk").
+    // The counter-accounts dialog: gets a copy of the frame's counter-account list (in and out), read-only
+    // and the frame's context; answers the counter account chosen in it (one reference for the caller, else
+    // left null), the counter accounts it changed (a new list) and its modal result (2 for "Luk").
     struct TModkontiKontekst
     {
         TBudgetMaanedsfordelingStateCO *Fordeling = nullptr;
@@ -86,7 +86,7 @@ public:
     // reference for the caller).
     using TVaelgFordelingskode
         = std::function<bool(QWidget *Ejer, TKOVObjectList *Koder, TMaanedsFordelingsStateCO *&Valgt)>;
-    // The budget module installs the dialogs; a test may put its own in.
+    // "Opret modkonti" and "Fordelingskoder" unless a test puts its own in (empty: those again).
     static void SetVisModkontiDialog(TVisModkontiDialog Dialog);
     static void SetVaelgFordelingskode(TVaelgFordelingskode Dialog);
 

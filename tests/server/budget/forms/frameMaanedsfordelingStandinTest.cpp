@@ -30,6 +30,7 @@
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingSaldoStateCO.h"
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingslinieStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/frameMaanedsfordeling.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
@@ -198,25 +199,32 @@ TEST_F(FrameMaanedsfordelingStandinTest, AYearlyAmountIsSpreadByTheHarvestCodeAn
     EXPECT_EQ(GemteRaekker(), raekker);
 }
 
-TEST_F(FrameMaanedsfordelingStandinTest, F4InTheCodeFieldOffersTheCodesAndShowsTheChosenOnesText)
+TEST_F(FrameMaanedsfordelingStandinTest, F4InTheCodeFieldOpensTheCodesAndTheChosenOneComesIntoTheField)
 {
     Vis1010();
+    SkrivIPanel(FFrame->editMFFordelingskode, QStringLiteral("1"));
     QStringList tilbudt;
-    TframeMaanedsfordeling::SetVaelgFordelingskode(
-        [&](QWidget *Ejer, TKOVObjectList *Koder, TMaanedsFordelingsStateCO *&Valgt) {
-            EXPECT_EQ(Ejer, FFrame);
-            for (int i = 0; Koder && i < Koder->Count(); ++i) {
-                auto *k = static_cast<TMaanedsFordelingsStateCO *>(Koder->Objects(i));
-                tilbudt.append(QString::number(k->kode()));
-                if (k->kode() == 2) {
-                    k->IncRefCount();
-                    Valgt = k;
-                }
-            }
-            return Valgt != nullptr;
-        });
+    QString titel;
+    I<TfrmMaanedsFordelingsKodeDialog>([&](TfrmMaanedsFordelingsKodeDialog *D) {
+        titel = D->windowTitle();
+        TKOVObjectList *koder = D->grMain->GetObjectList();
+        int raekke = -1;
+        for (int i = 0; koder && i < koder->Count(); ++i) {
+            const int kode = static_cast<TMaanedsFordelingsStateCO *>(koder->Objects(i))->kode();
+            tilbudt.append(QString::number(kode));
+            if (kode == 2)
+                raekke = i;
+        }
+        ASSERT_GE(raekke, 0);
+        D->grMain->setFocus();
+        D->grMain->FocusCell(0, D->grMain->FixedRows() + raekke, true);
+        D->btnOverfoer->setFocus();
+        QTest::keyClick(D->btnOverfoer, Qt::Key_Space);
+    });
     FFrame->editMFFordelingskode->setFocus();
     QTest::keyClick(FFrame->editMFFordelingskode, Qt::Key_F4);
+    Vent();
+    EXPECT_EQ(titel, QStringLiteral("Fordelingskoder"));
     EXPECT_TRUE(tilbudt.contains(QStringLiteral("2"))) << tilbudt.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(FFrame->editMFFordelingskode->text(), QStringLiteral("2"));
     EXPECT_FALSE(FFrame->lbFordelingsTekst->text().isEmpty());
