@@ -12,6 +12,8 @@
 #include "modules/budget/forms/FBudgetVaelg.h"
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
+#include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
+#include "modules/budget/forms/FOpretModkonti.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
 #include "modules/main/forms/FMainForm.h"
@@ -41,4 +43,6 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmBudget>(499, 499);
     // The budget screen is a module window of the main window.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudget>());
+    RegistrerForm<TfrmMaanedsFordelingsKodeDialog>(440, 90);
+    RegistrerForm<TfrmOpretModkonti>(499, 499);
 }
