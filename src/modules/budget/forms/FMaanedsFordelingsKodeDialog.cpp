@@ -11,11 +11,11 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/budget/co/MaanedsFordelingsStateCO.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
-#include "interfaces/budget/co/MaanedsFordelingsStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 

@@ -1,5 +1,6 @@
 #include "modules/budget/forms/FOpretModkonti.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 
 #include "controls/Q27BudgetGrid.h"
@@ -19,12 +21,12 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/budget/co/BudgetMaanedsfordelingStateCO.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
-#include "interfaces/budget/co/BudgetMaanedsfordelingStateCO.h"
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingModKontoStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -152,6 +154,12 @@ void TfrmOpretModkonti::OpretGrid()
     gridModKonti->SetKOVMultipleNewObjects(true);
     gridModKonti->SetPopupMenu(pmModKonto);
     gridModKonti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The columns widen to their figures in this font: the dialog shows them whole.
+    int bredde = 0;
+    for (int c = 0; c < gridModKonti->ColCount(); ++c)
+        bredde += gridModKonti->ColWidths(c);
+    gridModKonti->setMinimumWidth(std::max(345,
+        bredde + 2 * gridModKonti->frameWidth() + gridModKonti->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4));
     gridModKonti->SetOnKOVFieldEditAllowed([this](TObject *Obj, const QString &Egenskab, bool &Tilladt) {
         Tilladt = MaaRedigere(SomModkonto(Obj), Egenskab);
     });
@@ -288,8 +296,8 @@ bool TfrmOpretModkonti::HentModkonti(
         const TTimeglas timeglas;
         fordeling = MedGenforsoeg([&] {
             return SystemKlasse()->BudgetFacade()->listMaanedsfordeling(FSystemNummer, FKontoGrund, FKontoSpec,
-                FKolonne, FAktueltModul, linier, FEksternOpstilling, saldi, FModKonti,
-                ModKontoGrund, ModKontoSpec, false, FOpfoelgning, konto, modKonto, FKontoKilde, ListLinier);
+                FKolonne, FAktueltModul, linier, FEksternOpstilling, saldi, FModKonti, ModKontoGrund, ModKontoSpec,
+                false, FOpfoelgning, konto, modKonto, FKontoKilde, ListLinier);
         });
     } catch (const EKOVSaveException &E) {
         if (const TKOVError *fejl = KaldetsFejl(E))

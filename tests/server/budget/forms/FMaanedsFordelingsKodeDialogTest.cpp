@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "controls/Q27BudgetGrid.h"
-#include "kovtools/KOVList.h"
 #include "interfaces/budget/co/MaanedsFordelingsStateCO.h"
+#include "kovtools/KOVList.h"
 #include "modules/budget/forms/BudgetModule.h"
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"

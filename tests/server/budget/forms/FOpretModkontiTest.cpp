@@ -13,9 +13,9 @@
 #include "controls/Q27Colors.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/frameErrorPanel.h"
-#include "kovtools/KOVList.h"
 #include "interfaces/budget/co/BudgetMaanedsfordelingStateCO.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
+#include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingModKontoStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
@@ -93,9 +93,9 @@ protected:
         TKOVObjectList *modKonti = nullptr;
         TKontoStateCO *konto = nullptr;
         TKontoStateCO *modKonto = nullptr;
-        TKOVForretningsKlasse *fordeling = FSystem->BudgetFacade()->listMaanedsfordeling(
-            FSystem->aktueltMedlem()->systemNummer(), 1010, 0, FKolonne, 0, linier, true,
-            saldi, modKonti, 0, 0, false, false, konto, modKonto, 0, true);
+        TKOVForretningsKlasse *fordeling
+            = FSystem->BudgetFacade()->listMaanedsfordeling(FSystem->aktueltMedlem()->systemNummer(), 1010, 0, FKolonne,
+                0, linier, true, saldi, modKonti, 0, 0, false, false, konto, modKonto, 0, true);
         FreeAndNilObjectList(linier);
         FreeAndNilObjectList(saldi);
         TKOVForretningsKlasse::Free(konto);
@@ -172,7 +172,9 @@ TEST_F(FOpretModkontiTest, ANewCounterAccountWithItsSumComesBackChangedAndRefuse
                  std::pair{QStringLiteral("555501"), TfrmOpretModkonti::UkendtKonto}}) {
             Skriv(D, "konto", 1, konto);
             QTest::qWait(30);
-            EXPECT_TRUE(D->fmErrorPanel->HarFejlkode(kode)) << konto.toStdString() << " " << (D->fmErrorPanel->HarLinier() ? D->fmErrorPanel->LinjeTekst(0).toStdString() : std::string("-"));
+            EXPECT_TRUE(D->fmErrorPanel->HarFejlkode(kode))
+                << konto.toStdString() << " "
+                << (D->fmErrorPanel->HarLinier() ? D->fmErrorPanel->LinjeTekst(0).toStdString() : std::string("-"));
             const TBudgetMaanedsfordelingModKontoStateCO *ny = Linie(D, 1);
             EXPECT_TRUE(!ny || ny->konto()->GetGrundkonto() <= 0) << "the refused number is not kept";
         }

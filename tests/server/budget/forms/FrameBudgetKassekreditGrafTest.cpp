@@ -3,24 +3,26 @@
 // months' balances as the server computed them; a second column switches "Max træk" off; a column that
 // begins in another month is refused with the server's text; the year and single modes draw their series.
 
+#include <algorithm>
 #include <memory>
 
+#include <QCheckBox>
 #include <QTest>
-#include <QVBoxLayout>
 
+#include "client/budget/forms/BudgetTestEjer.h"
 #include "controls/KOVChart.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27CheckBox.h"
+#include "controls/Q27Panel.h"
+#include "interfaces/budget/co/DriftskreditMaanedStateCO.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
-#include "interfaces/budget/co/DriftskreditMaanedStateCO.h"
 #include "modules/budget/businessclasses/DriftskreditStateCO.h"
 #include "modules/budget/forms/BudgetModule.h"
 #include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/budget/forms/frameBudgetKassekreditGraf.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/SystemKlasse.h"
-#include "client/budget/forms/BudgetTestEjer.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace StandinTest {
@@ -55,8 +57,9 @@ protected:
     // Column Nr of the set-up shows the same task as column 2.
     void KopierKolonne2(int Nr, const std::string &Overskrift) const
     {
-        Execute("UPDATE budget_kolonne SET (overskrift, opg_type, kol_type, alternativ_nr, sted_nr, fra_dato, til_dato, "
-                "budget_opgave_id) = (SELECT '"
+        Execute(
+            "UPDATE budget_kolonne SET (overskrift, opg_type, kol_type, alternativ_nr, sted_nr, fra_dato, til_dato, "
+            "budget_opgave_id) = (SELECT '"
             + Overskrift
             + "', opg_type, kol_type, alternativ_nr, sted_nr, fra_dato, til_dato, budget_opgave_id FROM budget_kolonne "
               "WHERE kolonne_nr = 2 AND opsaetning_id = "
@@ -94,10 +97,7 @@ protected:
     }
 
     // A click on the box's indicator, as a user clicks it.
-    static void Klik(QCheckBox *Boks)
-    {
-        QTest::mouseClick(Boks, Qt::LeftButton, {}, QPoint(8, Boks->height() / 2));
-    }
+    static void Klik(QCheckBox *Boks) { QTest::mouseClick(Boks, Qt::LeftButton, {}, QPoint(8, Boks->height() / 2)); }
 
     QStringList SerieTitler() const
     {
@@ -179,7 +179,8 @@ TEST_F(FrameBudgetKassekreditGrafTest, EachMonthCarriesTheBalanceOnSoDecemberIsT
     TQ27BudgetGrid *g = FGraf->gMain;
     const int raekke = g->FixedRows() + 1;
     const int jan = g->ColCount() - 12;
-    const auto maaned = [g, raekke, jan](int M) { return g->Cells(jan + M - 1, raekke).remove(QLatin1Char('.')).toLongLong(); };
+    const auto maaned
+        = [g, raekke, jan](int M) { return g->Cells(jan + M - 1, raekke).remove(QLatin1Char('.')).toLongLong(); };
     const qint64 maj = maaned(5);
     const qint64 juni = maaned(6);
     const qint64 december = maaned(12);
@@ -227,7 +228,8 @@ TEST_F(FrameBudgetKassekreditGrafTest, ASecondColumnSwitchesTheLimitOffAndOneOfA
     Klik(FGraf->cbKolonne4);
     EXPECT_FALSE(FGraf->cbKolonne4->isChecked());
     ASSERT_EQ(FBeskeder.size(), 1);
-    EXPECT_TRUE(FBeskeder.first().contains(QString::fromUtf8("begynder i forskellige måneder"))) << FBeskeder.first().toStdString();
+    EXPECT_TRUE(FBeskeder.first().contains(QString::fromUtf8("begynder i forskellige måneder")))
+        << FBeskeder.first().toStdString();
     EXPECT_EQ(SerieTitler(), foer) << "nothing drawn again";
 
     Klik(FGraf->cbKolonne3);
@@ -299,6 +301,28 @@ TEST_F(FrameBudgetKassekreditGrafTest, TheYearAndSingleModesDrawTheirSeries)
             EXPECT_EQ(s->Punkt(0).Label, QStringLiteral("Gennemsnit"));
         }
     }
+}
+
+TEST_F(FrameBudgetKassekreditGrafTest, TheFollowUpDrawsItsTaskWithTheChoicesFixedAndHidden)
+{
+    FGraf->VisBudget();
+    FGraf->VisKontrol(nullptr);
+    for (QCheckBox *boks : {static_cast<QCheckBox *>(FGraf->cbSammenlign), static_cast<QCheckBox *>(FGraf->cbMaxTraek),
+             static_cast<QCheckBox *>(FGraf->cbAar), static_cast<QCheckBox *>(FGraf->cbKolonne1),
+             static_cast<QCheckBox *>(FGraf->cbKolonne5)})
+        EXPECT_FALSE(boks->isVisible()) << boks->objectName().toStdString();
+    ASSERT_NE(FGraf->Kolonne(1), nullptr) << "the follow-up task";
+    EXPECT_EQ(FGraf->Kolonne(2), nullptr) << "the budget's columns are gone";
+    EXPECT_TRUE(FGraf->cbMaxTraek->isChecked()) << "the limit stays with one column";
+
+    const TDriftskreditStateCO *k = FGraf->Kolonne(1);
+    EXPECT_EQ(SerieTitler(), QStringList({QString::fromUtf8("Max træk"), k->overskrift()}));
+    EXPECT_FALSE(FGraf->chartKassekredit->VaerdiAkseAutomatisk());
+    EXPECT_DOUBLE_EQ(FGraf->chartKassekredit->VaerdiAkseMin(), std::min(0.0, k->yMin()));
+    EXPECT_DOUBLE_EQ(FGraf->chartKassekredit->VaerdiAkseMax(), std::max(0.0, k->yMax()));
+    EXPECT_EQ(GridRaekker(), 2);
+    EXPECT_EQ(FGraf->gMain->ColCount(), 14) << "no number column in the follow-up";
+    EXPECT_EQ(FGraf->panGrid->height(), 145);
 }
 
 } // namespace FrameBudgetKassekreditGrafTest
