@@ -66,9 +66,12 @@ bool ErNyModkonto(const TBudgetMaanedsfordelingModKontoStateCO *Linie)
     return Linie && TKOVCorbaObject::IsNewID(Linie);
 }
 
-// Colours the server sends are red, green, blue from the high byte down.
+// Colours the server sends are red, green, blue from the high byte down; a line typed here has none and
+// shows as an open cell.
 QColor ModFarveRGB(int Rgb)
 {
+    if (Rgb <= 0)
+        return kHvid;
     return QColor((Rgb >> 16) & 0xFF, (Rgb >> 8) & 0xFF, Rgb & 0xFF);
 }
 
