@@ -26,6 +26,7 @@
 #include "StandinDatabase.h"
 #include "StandinServer.h"
 #include "modules/Bankdata.h"
+#include "modules/Budget.h"
 #include "modules/Kasseregistrering.h"
 #include "modules/Kontoplan.h"
 #include "modules/OpgoerelseBilleder.h"
@@ -58,6 +59,8 @@ Options:
                          property 10001 at start-up, each account closing on a status posting
   --analysis-lines N     put N generated lines (1 to 9000), a sum line every tenth, in place of the
                          lines of the analysis 11 "Fordeling på driftsgrene" at start-up
+  --budget-lines N       add N generated account lines (1 to 5988) of twelve months each to the budget
+                         task of the property 10001 at start-up, under the headings of its result pane
   --printout-pages N     produce a print-line printout of N pages (1 to 9000) of account lines for the
                          property 10001 at start-up, order 999 in its printout overview
   --demo-files FOLDER    write the demo's sample bank, cash-book and chart-of-accounts files, dated
@@ -96,6 +99,7 @@ struct TOptions
     int BilledLinier = 0; // --picture-lines
     int AnalyseLinier = 0; // --analysis-lines
     int UdskriftSider = 0; // --printout-pages
+    int BudgetLinier = 0; // --budget-lines
     QString DemoFiler; // empty: no sample files
     TStandinLimits Limits;
     std::optional<qint64> ReadBudget; // none: four times the body limit
@@ -166,6 +170,11 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             if (!number(1, 9000, antal))
                 return std::nullopt;
             o.AnalyseLinier = int(antal);
+        } else if (arg == QLatin1String("--budget-lines")) {
+            qint64 antal = 0;
+            if (!number(1, 5988, antal))
+                return std::nullopt;
+            o.BudgetLinier = int(antal);
         } else if (arg == QLatin1String("--printout-pages")) {
             qint64 antal = 0;
             if (!number(1, 9000, antal))
@@ -345,6 +354,11 @@ int Serve(const TOptions &Options)
                 OpgoerelseBillederAfskrivning::GenererAnalyseLinier(Handle, 11, Options.AnalyseLinier);
             });
             RequestLog::Message(QStringLiteral("%1 lines generated in analysis 11").arg(Options.AnalyseLinier));
+        }
+        if (Options.BudgetLinier > 0) {
+            db->Transaction([&](sqlite3 *Handle) { Budget::GenererBudgetLinier(Handle, Options.BudgetLinier); });
+            RequestLog::Message(
+                QStringLiteral("%1 budget lines generated for property 10001").arg(Options.BudgetLinier));
         }
         if (Options.UdskriftSider > 0) {
             db->Transaction(

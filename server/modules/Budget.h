@@ -254,6 +254,10 @@ std::vector<TRudeLinie> RudeLinier(sqlite3 *Db, int SystemNummer, int VersionNr,
 
 void CreateStoreSchema(sqlite3 *Db);
 void SeedStoreDemo(sqlite3 *Db);
+// Adds Antal account lines (1 to 5988) of twelve months each to Østergård's budget task, spread over the
+// result pane's headings, for load tests (--budget-lines); the figures are typed, so a new computation of
+// the task keeps them. Without the demo's task it raises Exception.
+void GenererBudgetLinier(sqlite3 *Db, int Antal);
 // The line lists of the budget screen, the five-column supplementary lines and the DB corrections.
 void RegisterLister(TFacade &Facade);
 
@@ -357,6 +361,13 @@ constexpr int kIngenSidsteAarsOpgave = 1820364;
 constexpr int kPrimoRettet = 1820365;
 // The expected result of a follow-up that covers its whole period takes no correction.
 constexpr int kForventetAfsluttet = 1820366;
+// Last year's closing into this year's opening: what stopped it leaves the openings unchanged; the closing
+// date must lie before the task's opening; a year without balances copies nothing; a period's first day
+// that is no date.
+constexpr int kPrimoUaendret = 1820367;
+constexpr int kUltimoDatoUgyldig = 1820368;
+constexpr int kIngenUltimoTal = 1820369;
+constexpr int kPrimoDatoUgyldig = 1820370;
 // A task's typed opening balances per account (budget_primo), which replace the computed ones.
 TKontoTal PrimoKorrektioner(sqlite3 *Db, qint64 OpgaveId);
 void CreateKorrektionSchema(sqlite3 *Db);
@@ -417,7 +428,9 @@ constexpr int kKopiIngenOpgave = 1820711;
 constexpr int kKopiPeriodeUgyldig = 1820712;
 constexpr int kKopiIngenRegistreringer = 1820713; // a warning
 constexpr int kKopiSammeEjendom = 1820714;
-constexpr int kKopiMaalUkendt = 1820715;
+// The copy order to another property: the number names no property; the property itself.
+constexpr int kKopiEjendomUkendt = 1820086;
+constexpr int kKopiEgenEjendom = 1820087;
 constexpr int kIndsaetLaast = 1820720;
 constexpr int kIndsaetOverskriv = 1820721; // a warning until the call is repeated
 constexpr int kIndsaetLinieUkendt = 1820722;
@@ -425,6 +438,7 @@ constexpr int kIndsaetKolonneUkendt = 1820723;
 constexpr int kKontoUdenforDefinition = 1820730;
 constexpr int kDanBudgetOpgave = 1820731; // a question until the call is repeated
 constexpr int kImportIkkeTilladt = 1820740;
+constexpr int kSletLeveringIkkeTilladt = 1820741;
 constexpr int kBemerkningUkendt = 1820750;
 constexpr int kBemerkningBestillingUkendt = 1820751;
 constexpr int kBemerkningOpsaetningUkendt = 1820752;

@@ -629,6 +629,28 @@ void RegisterAnlaeg(TFacade &Facade)
                     SletAnlaegKorrektion(Db, opgave.Id, maskine, 0);
             });
         });
+    // The post-adjusting corrections of a machine's line: its typed months of depreciation (the additions
+    // follow the investment figures and keep none of their own); the typed opening stays.
+    Facade.sletKorrektionEfterpostering(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSletKorrektionEfterpostering &A) {
+            const QString bruger = Hovedmodul::Initialer(C);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const TOpgave opgave = AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger);
+                const auto &l = Hovedmodul::Given(A.linie, "linie");
+                int maskine = 0;
+                QString art;
+                const auto maskiner = AnlaegMaskiner(Db, A.systemNummer, AnlaegKontoAf(A.kontoGrund, A.kontoSpec));
+                if (!AfAnlaegLinieId(l.id(), maskine, art)
+                    || std::none_of(
+                        maskiner.begin(), maskiner.end(), [maskine](const auto &M) { return M.first == maskine; }))
+                    throw Afvisning(Db, kAnlaegLinieUkendt, l.id());
+                TSqlStatement(
+                    Db, "DELETE FROM budget_anlaeg_korrektion WHERE opgave_id = ?1 AND konto = ?2 AND maaned <> 0")
+                    .Bind(1, opgave.Id)
+                    .Bind(2, maskine)
+                    .Run();
+            });
+        });
     Facade.sletStoppedeFelter(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSletStoppedeFelter &A) {
             const QString bruger = Hovedmodul::Initialer(C);

@@ -93,6 +93,17 @@ TSqlStatement &BindBemerkningNoegle(TSqlStatement &Q, const TBemerkningNoegle &N
 constexpr const char *kBemerkningHvor = "system_nummer = ?1 AND bst_nr = ?2 AND budget_opgave_id = ?3 AND "
                                         "kolonne_opsaetning_id = ?4 AND afsnit = ?5";
 
+// The section of order 700 whose remark belongs to the column set-up rather than to the budget task.
+constexpr int kOpsaetningsAfsnit = 61;
+
+// The id the document editor stores a section's remark document under: "kolops:" and the column set-up
+// for order 730 and for the set-up's section of order 700, else "opg:" and the budget task.
+QString DokumentId(const TBemerkningNoegle &N)
+{
+    const bool opsaetning = N.BstNr == 730 || (N.BstNr == 700 && N.Afsnit == kOpsaetningsAfsnit);
+    return opsaetning ? QStringLiteral("kolops:") + N.OpsaetningId : QStringLiteral("opg:") + N.OpgaveId;
+}
+
 } // namespace
 
 void CreateBemerkningSchema(sqlite3 *Db)
@@ -135,6 +146,23 @@ void RegisterBemerkninger(TFacade &Facade)
                 q.Bind(8, b.tekst()).Bind(9, Hovedmodul::Today()).Bind(10, bruger).Run();
             });
         });
+    // The section's remark as the editor's document: the bytes it stored last under the remark's id, none
+    // when it has stored none.
+    Facade.listBudgetBemBinaerDialogue(TAccess::Read, [](TCall &C, TFacade::TListBudgetBemBinaerDialogue &A) {
+        const TBemerkningNoegle n{A.systemNummer, A.bstNr, A.budgetOpgaveID, A.kolonneOpsaetningID, A.afsnit};
+        A.Result = C.Server.Db.With([&n](sqlite3 *Db) {
+            KontrollerBemerkningNoegle(Db, n);
+            auto d = std::make_shared<bemerkninger::TBemerkningDialogueState>();
+            d->setId(n.Id());
+            d->setBemerkningId(DokumentId(n));
+            TSqlStatement q(
+                Db, "SELECT indhold FROM dlf_export WHERE budget_bemerkning_id = ?1 ORDER BY id DESC LIMIT 1");
+            q.Bind(1, d->bemerkningId());
+            if (q.Step())
+                d->setBemerkning_binaer(q.Blob(0));
+            return d;
+        });
+    });
     // A section without a remark of its own is reported in fejl.
     Facade.sletBudgetBemerkning(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSletBudgetBemerkning &A) {

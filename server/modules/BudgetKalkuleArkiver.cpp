@@ -3,6 +3,8 @@
 // the transfers to the specialist modules, recorded with what they sent, and the deliveries of property
 // calculations that wait for import (the demo holds one field-crop delivery for Østergård, 10001).
 
+#include <vector>
+
 #include <boost/json.hpp>
 
 #include <QDate>
@@ -116,6 +118,10 @@ budget::SOAFagmodulState KaDemoLevering()
     f->setPeriodeTil(aar * 10000 + 1231);
     f->setStedNr(kIngenSted);
     f->setAlternativNr(1);
+    // The consultant's remark, a document of the rich-text editor (Windows-1252 escapes).
+    f->setBemerkning(
+        QStringLiteral(R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0 Arial;}}\f0\fs20 Kalkulen bygger p\'e5 )"
+                       R"(h\'f8stens forventede udbytte p\'e5 JB 5-6.\par})"));
     f->setMaaOverfoeres(true);
     f->setMaaSlettes(true);
     f->setModtagetDato(aar * 10000 + 101);
@@ -183,6 +189,39 @@ void RegisterKalkuleArkiver(TFacade &Facade)
             });
         });
 
+    // The bundles the client names by specialist area and receipt go from the property's deliveries; the
+    // ids are the client's own new ones and name nothing here. A bundle that may not be deleted refuses the
+    // call, and a bundle no delivery matches is passed over.
+    Facade.sletEjendomsKalkuleBundter(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSletEjendomsKalkuleBundter &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+                const TOpgave opgave = Opgave(Db, A.budgetOpgaveID);
+                if (opgave.SystemNummer != A.systemNummer)
+                    throw Hovedmodul::Refusal(Db, kOpgaveUkendt);
+                TSqlStatement find(Db,
+                    "SELECT id, json_extract(data, '$.maaSlettes'), json_extract(data, '$.navn') FROM "
+                    "budget_soa_levering WHERE system_nummer = ?1 AND json_extract(data, '$.fagomraade') = ?2 AND "
+                    "json_extract(data, '$.modtagetDato') = ?3 AND json_extract(data, '$.modtagetKlok') = ?4");
+                std::vector<qint64> leveringer;
+                for (const auto &b : A.kalkuleBundter) {
+                    const auto &bundt = Hovedmodul::Given(b, "kalkuleBundt");
+                    find.Bind(1, A.systemNummer).Bind(2, bundt.fagomraade());
+                    find.Bind(3, bundt.modtagetDato()).Bind(4, bundt.modtagetKlok());
+                    while (find.Step()) {
+                        if (find.Int(1) == 0)
+                            throw Afvisning(Db, kSletLeveringIkkeTilladt, bundt.id(), {}, {find.Text(2)});
+                        leveringer.push_back(find.Int(0));
+                    }
+                    find.Reset();
+                }
+                TSqlStatement slet(Db, "DELETE FROM budget_soa_levering WHERE id = ?1");
+                for (const qint64 levering : leveringer) {
+                    slet.Bind(1, levering).Run();
+                    slet.Reset();
+                }
+            });
+        });
     // The deliveries of the property whose period meets the task's.
     Facade.hentEjendomsKalkulerTilIndlaesning(
         TAccess::Read, [](TCall &C, TFacade::THentEjendomsKalkulerTilIndlaesning &A) {

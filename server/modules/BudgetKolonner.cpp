@@ -268,12 +268,15 @@ budget::KolonneOpstillingStateArray OpsaetningensKolonner(sqlite3 *Db, qint64 Op
         "coalesce(o.opfolgning_til_dato, 0) AS budgetOpfolgPeriodeTil, k.budget_opgave_id, "
         "coalesce(o.laast, 0) AS budgetOpgaveLaast, k.kolonne_beregning AS kolonneBeregning, "
         "k.prognose_fra AS prognosePeriodeFra, k.prognose_til AS prognosePeriodeTil, "
-        "k.opg_type = 2 AS primoRegnskabEnabled, k.opg_type = 2 AS primoRealiseretEnabled, "
+        "coalesce(p.kilde = 'R', k.opg_type = 2) AS primoRegnskabEnabled, "
+        "coalesce(p.kilde = 'F', k.opg_type = 2) AS primoRealiseretEnabled, "
         "EXISTS (SELECT 1 FROM budget_kolonne f WHERE f.opsaetning_id = k.opsaetning_id AND f.opg_type = 2 "
         "AND f.kolonne_nr < k.kolonne_nr) AS findesRegnskabFoerDenneKolonne, s.ajour_dato AS ajourDato, "
         "s.ajour_ini AS ajourIni FROM budget_kolonne k JOIN budget_kolonne_opsaetning s ON s.id = k.opsaetning_id "
         "LEFT JOIN budget_opgave o ON o.id = k.budget_opgave_id LEFT JOIN budget_alternativ a "
         "ON a.system_nummer = s.system_nummer AND a.alternativ_nr = coalesce(o.alternativ_nr, k.alternativ_nr) "
+        "LEFT JOIN budget_primo_kilde p ON p.system_nummer = s.system_nummer "
+        "AND p.sted_nr = coalesce(o.sted_nr, k.sted_nr) AND p.fra_dato = coalesce(o.fra_dato, k.fra_dato) "
         "WHERE k.opsaetning_id = ?1 ORDER BY k.kolonne_nr");
     q.Bind(1, OpsaetningId);
     budget::KolonneOpstillingStateArray kolonner;

@@ -117,10 +117,10 @@ void GemKopiOrdre(sqlite3 *Db, const budget::TBudgetKopiTilAndenEjendomState &K,
     Hovedmodul::KontrollerEjendom(Db, K.systemNummer());
     TSqlStatement findes(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
     findes.Bind(1, K.tilSystemnummer());
-    if (!findes.Step())
-        throw Afvisning(Db, kKopiMaalUkendt, K.id(), QStringLiteral("tilSystemnummer"));
     if (K.tilSystemnummer() == K.systemNummer())
-        throw Afvisning(Db, kKopiSammeEjendom, K.id(), QStringLiteral("tilSystemnummer"));
+        throw Afvisning(Db, kKopiEgenEjendom, K.id(), QStringLiteral("tilSystemnummer"));
+    if (!findes.Step())
+        throw Afvisning(Db, kKopiEjendomUkendt, K.id(), QStringLiteral("tilSystemnummer"));
     QStringList rader;
     for (const QString &id : K.budgetOpgaveIds()) {
         const TOpgave opgave = Opgave(Db, id);
@@ -225,6 +225,107 @@ void KopierOgIndsaet(sqlite3 *Db, int SystemNummer, int VersionNr, const QString
         GemTastetTal(Db, i.Kolonne->Opgave, UserId, i.Konto, TDel::Ekstern, i.Tal.Oere, i.Tal.Kvantum);
 }
 
+// Each order puts the closing (opening + movements) of a balance line in one column into the typed
+// opening of a balance line in another. A target that cannot be changed is refused in fejl on every pass;
+// a target whose opening is typed already is asked about in advarsler, and nothing is stored while a
+// question is open.
+void KopierUltimoTilPrimo(sqlite3 *Db, int SystemNummer, int VersionNr, const budget::KopiOgIndsaetStateArray &Ordrer,
+    bool Bekraeftet, const QString &UserId, generel::InvalidStateStates &Fejl, generel::InvalidStateStates &Advarsler)
+{
+    const std::vector<TKolonne> kolonner = Kolonner(Db, SystemNummer, 0);
+    const std::vector<TRudeLinie> linier
+        = RudeLinier(Db, SystemNummer, VersionNr, QStringLiteral("BA"), kolonner, TVisning::Alle);
+    struct TPrimo
+    {
+        qint64 OpgaveId;
+        int Konto;
+        TTal Tal;
+    };
+    std::vector<TPrimo> primo;
+    for (const auto &o : Ordrer) {
+        const auto &ordre = Hovedmodul::Given(o, "kopiOgIndsaet");
+        const TKolonne *fra = IndsaetKolonne(kolonner, ordre.kopiKolonne());
+        const TKolonne *til = IndsaetKolonne(kolonner, ordre.indsaetKolonne());
+        if (!fra || !til) {
+            Fejl.append(BudgetIndvending(Db, kIndsaetKolonneUkendt, QStringLiteral("KopiOgIndsaetState"), ordre.id(),
+                {QString::number(!fra ? ordre.kopiKolonne() : ordre.indsaetKolonne())}));
+            continue;
+        }
+        const TRudeLinie *kilde = IndsaetLinie(linier, QStringLiteral("BA"), ordre.kopiLinieId());
+        const TRudeLinie *maal = IndsaetLinie(linier, QStringLiteral("BA"), ordre.indsaetLinieId());
+        if (!kilde || !maal) {
+            Fejl.append(BudgetIndvending(Db, kIndsaetLinieUkendt, QStringLiteral("KopiOgIndsaetState"), ordre.id()));
+            continue;
+        }
+        const QString kolonneTekst = QString::number(til->Nr);
+        const QString linieTekst = IndsaetKontoTekst(maal->Konto);
+        if (til->ErRegnskab() || til->Opgave.Id == 0
+            || (til->Opgave.Laast && til->Opgave.LaastAf.compare(UserId, Qt::CaseInsensitive) != 0)) {
+            Fejl.append(BudgetIndvending(Db, kIndsaetLaast, QStringLiteral("KopiOgIndsaetState"),
+                ordre.indsaetLinieId(), {kolonneTekst, linieTekst}));
+            continue;
+        }
+        const std::size_t i = std::size_t(fra->Nr - 1);
+        TTal ultimo = kilde->Primo[i];
+        ultimo.Laeg(kilde->Tal[i]);
+        if (!Bekraeftet && PrimoKorrektioner(Db, til->Opgave.Id).count(maal->Konto) != 0)
+            Advarsler.append(BudgetIndvending(
+                Db, kPrimoRettet, QStringLiteral("KopiOgIndsaetState"), ordre.indsaetLinieId(), {linieTekst}));
+        primo.push_back({til->Opgave.Id, maal->Konto, ultimo});
+    }
+    if (!Advarsler.isEmpty())
+        return;
+    TSqlStatement gem(
+        Db, "INSERT OR REPLACE INTO budget_primo (opgave_id, konto, beloeb_oere, kvantum) VALUES (?1, ?2, ?3, ?4)");
+    for (const TPrimo &p : primo) {
+        gem.Bind(1, p.OpgaveId).Bind(2, p.Konto).Bind(3, p.Tal.Oere).Bind(4, p.Tal.Kvantum);
+        gem.Run();
+        gem.Reset();
+    }
+}
+
+// The main account of an account-link block in one column's task into an account of another column's
+// task, as a typed figure; the screen copies the block's linked lines afterwards. An account that is no
+// main account of a link, a column without a task and a locked target are refused; a target with a
+// figure is asked about in advarsler and nothing is stored until the call is repeated.
+void KopierKontokoblingHovedkonto(sqlite3 *Db, const TFacade::TKopierOgIndsaetKontokoblingerMasterKontoVis &A,
+    const QString &UserId, generel::InvalidStateStates &Advarsler)
+{
+    Hovedmodul::KontrollerEjendom(Db, A.kopiSystemNummer);
+    if (A.indsaetSystemNummer != A.kopiSystemNummer)
+        throw Afvisning(Db, kKopiSammeEjendom, {}, QStringLiteral("indsaetSystemNummer"));
+    TOpgave kilde;
+    TOpgave maal;
+    if (!FindKolonnensOpgave(Db, A.kopiSystemNummer, A.kopiAlternativNr, A.kopiStedNr, A.kopiBudgetPeriodeFra,
+            A.kopiBudgetPeriodeTil, kilde)
+        || !FindKolonnensOpgave(Db, A.indsaetSystemNummer, A.indsaetAlternativNr, A.indsaetStedNr,
+            A.indsaetBudgetPeriodeFra, A.indsaetBudgetPeriodeTil, maal))
+        throw Afvisning(Db, kKopiIngenOpgave);
+    KraevAabenOpgave(Db, maal, UserId);
+    const int hovedkonto = A.kopiKontoGrund * 100 + A.kopiKontoSpec;
+    const int konto = A.indsaetKontoGrund * 100 + A.indsaetKontoSpec;
+    TSqlStatement kobling(
+        Db, "SELECT 1 FROM budget_ktokobl_detail WHERE hoved_konto = ?1 AND system_nummer IN (-1, ?2) LIMIT 1");
+    kobling.Bind(1, hovedkonto).Bind(2, A.kopiSystemNummer);
+    if (!kobling.Step())
+        throw Afvisning(Db, kKoblingUkendt, {}, QStringLiteral("kopiKontoGrund"));
+    const auto kolonne = [](const TOpgave &O) {
+        TKolonne k;
+        k.OpgType = int(budget::OpgaveType::BUDGETOPGAVE);
+        k.FraDato = O.FraDato;
+        k.TilDato = O.TilDato;
+        k.Opgave = O;
+        return k;
+    };
+    const TTal tal = KolonneTal(Db, A.kopiSystemNummer, kolonne(kilde))[hovedkonto];
+    if (!A.bekraeftet && KolonneTal(Db, A.indsaetSystemNummer, kolonne(maal))[konto].HarVaerdi()) {
+        Advarsler.append(BudgetIndvending(Db, kIndsaetOverskriv, QStringLiteral("KopiOgIndsaetState"), QString(),
+            {IndsaetKontoTekst(konto), QString::number(maal.KolonneNr)}));
+        return;
+    }
+    GemTastetTal(Db, maal, UserId, konto, TDel::Ekstern, tal.Oere, tal.Kvantum);
+}
+
 } // namespace
 
 void CreateKopierSchema(sqlite3 *Db)
@@ -324,6 +425,21 @@ void RegisterKopier(TFacade &Facade)
                 KopierOgIndsaet(Db, A.systemNummer, A.aktuelBudgetVersionNr, QStringLiteral("IF"), A.kopiOgIndsaetListe,
                     A.bekraeftet, bruger, A.fejl, A.advarsler);
             });
+        });
+    Facade.kopierUdvalgtUltimoTilPrimo(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TKopierUdvalgtUltimoTilPrimo &A) {
+            const QString bruger = Hovedmodul::Initialer(C);
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+                KopierUltimoTilPrimo(Db, A.systemNummer, A.aktuelBudgetVersionNr, A.kopiOgIndsaetListe, A.bekraeftet,
+                    bruger, A.fejl, A.advarsler);
+            });
+        });
+    Facade.kopierOgIndsaetKontokoblingerMasterKontoVis(TAccess::Change(Right::Property("kopiSystemNummer")),
+        [](TCall &C, TFacade::TKopierOgIndsaetKontokoblingerMasterKontoVis &A) {
+            const QString bruger = Hovedmodul::Initialer(C);
+            A.advarsler.clear();
+            C.Server.Db.Transaction([&](sqlite3 *Db) { KopierKontokoblingHovedkonto(Db, A, bruger, A.advarsler); });
         });
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <QDate>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -692,6 +693,14 @@ constexpr const char *kKorrSchema[] = {
         beloeb_oere INTEGER NOT NULL,
         kvantum INTEGER NOT NULL DEFAULT 0,
         PRIMARY KEY (opgave_id, konto)))",
+    // Where the follow-up of a site and period takes its openings from: 'R' last year's annual accounts,
+    // 'F' the realised postings.
+    R"(CREATE TABLE IF NOT EXISTS budget_primo_kilde (
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        sted_nr INTEGER NOT NULL,
+        fra_dato INTEGER NOT NULL,
+        kilde TEXT NOT NULL CHECK (kilde IN ('R', 'F')),
+        PRIMARY KEY (system_nummer, sted_nr, fra_dato)))",
 };
 
 void KorrGemPrimo(sqlite3 *Db, qint64 OpgaveId, int Konto, qint64 Oere, qint64 Kvantum)
@@ -932,6 +941,184 @@ void KorrUltimoTilPrimo(TCall &C, int SystemNummer, int VersionNr, const budget:
     });
 }
 
+// The closing of every balance account in a column (opening + movements), of the lines the pane lists
+// for it; Konti limits it to those accounts (none: all).
+std::vector<std::pair<int, TTal>> KorrBalanceUltimo(
+    sqlite3 *Db, int SystemNummer, int VersionNr, const TKolonne &Kolonne, const QSet<int> &Konti = {})
+{
+    std::vector<std::pair<int, TTal>> ultimo;
+    for (const TRudeLinie &r :
+        RudeLinier(Db, SystemNummer, VersionNr, QStringLiteral("BA"), {Kolonne}, TVisning::Anvendte)) {
+        if (r.Konto == 0 || r.Genereret || (!Konti.isEmpty() && !Konti.contains(r.Konto)))
+            continue;
+        TTal t = r.Primo[0];
+        t.Laeg(r.Tal[0]);
+        ultimo.emplace_back(r.Konto, t);
+    }
+    return ultimo;
+}
+
+QString KorrDatoTekst(int Dato)
+{
+    const QDate dag = Hovedmodul::AfDato(Dato);
+    return dag.isValid() ? dag.toString(QStringLiteral("dd.MM.yyyy")) : QString::number(Dato);
+}
+
+// An accounts column of the year that ends on Ultimo: its opening + movements are the postings up to it.
+TKolonne KorrRegnskabTil(int Ultimo)
+{
+    TKolonne k;
+    k.OpgType = int(budget::OpgaveType::REGNSKABOPGAVE);
+    k.FraDato = Hovedmodul::Dato(Hovedmodul::AfDato(Ultimo).addYears(-1).addDays(1));
+    k.TilDato = Ultimo;
+    return k;
+}
+
+// The budget task of a site that starts on the day Fra (0 when none).
+qint64 KorrOpgaveFra(sqlite3 *Db, int SystemNummer, int AlternativNr, int StedNr, int Fra)
+{
+    TSqlStatement q(Db,
+        "SELECT id FROM budget_opgave WHERE system_nummer = ?1 AND alternativ_nr = ?2 AND sted_nr = ?3 AND "
+        "opg_type = 1 AND fra_dato = ?4 ORDER BY id LIMIT 1");
+    q.Bind(1, SystemNummer).Bind(2, AlternativNr).Bind(3, StedNr).Bind(4, Fra);
+    return q.Step() ? q.Int(0) : 0;
+}
+
+constexpr int kKorrMaskinFra = 641001;
+constexpr int kKorrMaskinTil = 641099;
+constexpr int kKorrMaskiner = 641000;
+
+// Last year's closing into the openings of the budget task of the alternative and site that starts on
+// Primo: from the accounts (the postings up to Ultimo) or from the expected result of the task before it.
+// Summed, the machines' closings open their basic account and the machines open at 0. The dialog has
+// asked before the call, so typed openings are overwritten; what stops the copy comes back in fejl with a
+// warning that the openings are unchanged, and nothing is stored.
+void KorrStatusUltimo(TCall &C, int SystemNummer, int AlternativNr, int StedNr, int Ultimo, int Primo, bool Summer,
+    const budget::BalanceLinieStateArray &Linier, bool Forventet, int VersionNr, generel::InvalidStateStates &Fejl,
+    generel::InvalidStateStates &Advarsler)
+{
+    Fejl.clear();
+    Advarsler.clear();
+    const QString bruger = Hovedmodul::Initialer(C);
+    C.Server.Db.Transaction([&](sqlite3 *Db) {
+        Hovedmodul::KontrollerEjendom(Db, SystemNummer);
+        const QString klasse = QStringLiteral("BudgetOpgaveState");
+        const auto afvis = [&](int Kode, const QStringList &Parametre = {}) {
+            Fejl.append(BudgetIndvending(Db, Kode, klasse, QString(), Parametre));
+            Advarsler.append(BudgetIndvending(Db, kPrimoUaendret, klasse, QString()));
+        };
+        TOpgave opgave;
+        if (!FindOpgave(Db, KorrOpgaveFra(Db, SystemNummer, AlternativNr, StedNr, Primo), opgave)) {
+            afvis(kKopiIngenOpgave);
+            return;
+        }
+        if (opgave.Laast && opgave.LaastAf.compare(bruger, Qt::CaseInsensitive) != 0) {
+            afvis(kOpgaveLaast);
+            return;
+        }
+        TKolonne kilde;
+        if (Forventet) {
+            TSqlStatement q(Db,
+                "SELECT id FROM budget_opgave WHERE system_nummer = ?1 AND alternativ_nr = ?2 AND sted_nr = ?3 AND "
+                "opg_type = 1 AND til_dato < ?4 ORDER BY til_dato DESC, id LIMIT 1");
+            q.Bind(1, SystemNummer).Bind(2, AlternativNr).Bind(3, StedNr).Bind(4, opgave.FraDato);
+            if (!q.Step() || !FindOpgave(Db, q.Int(0), kilde.Opgave)) {
+                afvis(kIngenSidsteAarsOpgave);
+                return;
+            }
+            kilde.OpgType = kKorrForventet;
+            kilde.FraDato = kilde.Opgave.FraDato;
+            kilde.TilDato = kilde.Opgave.TilDato;
+        } else {
+            if (!Hovedmodul::AfDato(Ultimo).isValid() || Ultimo >= opgave.FraDato) {
+                afvis(kUltimoDatoUgyldig, {KorrDatoTekst(Ultimo), KorrDatoTekst(opgave.FraDato)});
+                return;
+            }
+            kilde = KorrRegnskabTil(Ultimo);
+        }
+        QSet<int> valgte;
+        for (const budget::BalanceLinieState &l : Linier) {
+            if (l && l->kontoGrund() > 0)
+                valgte.insert(l->kontoGrund() * 100 + l->kontoSpec());
+        }
+        std::vector<std::pair<int, TTal>> ultimo = KorrBalanceUltimo(Db, SystemNummer, VersionNr, kilde, valgte);
+        if (Summer) {
+            TTal maskiner;
+            bool fundet = false;
+            for (auto &[konto, t] : ultimo) {
+                if (konto >= kKorrMaskinFra && konto <= kKorrMaskinTil) {
+                    maskiner.Laeg(t);
+                    t = TTal{0, 0, false, true};
+                    fundet = true;
+                }
+            }
+            if (fundet) {
+                const auto it = std::find_if(
+                    ultimo.begin(), ultimo.end(), [](const auto &U) { return U.first == kKorrMaskiner; });
+                if (it == ultimo.end())
+                    ultimo.emplace_back(kKorrMaskiner, maskiner);
+                else
+                    it->second.Laeg(maskiner);
+            }
+        }
+        if (std::none_of(ultimo.begin(), ultimo.end(), [](const auto &U) { return U.second.HarVaerdi(); })) {
+            Advarsler.append(BudgetIndvending(Db, kIngenUltimoTal, klasse, QString()));
+            return;
+        }
+        for (const auto &[konto, t] : ultimo)
+            KorrGemPrimo(Db, opgave.Id, konto, t.Oere, t.Kvantum);
+    });
+}
+
+// The follow-up's openings of a site and period: from last year's annual accounts they are the balance
+// accounts' closing of the latest statement that ends before the period (without one, the day before it),
+// typed into the period's budget task; from the realised postings the typed openings go. The choice is
+// kept for the columns of the site and period.
+void KorrPrimoKilde(TCall &C, int SystemNummer, int StedNr, int Fra, bool Regnskab)
+{
+    const QString bruger = Hovedmodul::Initialer(C);
+    C.Server.Db.Transaction([&](sqlite3 *Db) {
+        Hovedmodul::KontrollerEjendom(Db, SystemNummer);
+        if (!Hovedmodul::AfDato(Fra).isValid())
+            throw Afvisning(Db, kPrimoDatoUgyldig, {}, QStringLiteral("budgetPeriodeFra"), {QString::number(Fra)});
+        TSqlStatement opgaver(Db,
+            "SELECT id FROM budget_opgave WHERE system_nummer = ?1 AND sted_nr = ?2 AND opg_type = 1 AND fra_dato = ?3 "
+            "ORDER BY id");
+        opgaver.Bind(1, SystemNummer).Bind(2, StedNr).Bind(3, Fra);
+        std::vector<TOpgave> opgaverne;
+        while (opgaver.Step()) {
+            TOpgave o;
+            if (FindOpgave(Db, opgaver.Int(0), o)) {
+                KraevAabenOpgave(Db, o, bruger);
+                opgaverne.push_back(o);
+            }
+        }
+        int ultimo = Hovedmodul::Dato(Hovedmodul::AfDato(Fra).addDays(-1));
+        if (Regnskab) {
+            TSqlStatement q(
+                Db, "SELECT max(dato_til) FROM opgoerelsesopgave WHERE system_nummer = ?1 AND dato_til < ?2");
+            q.Bind(1, SystemNummer).Bind(2, Fra);
+            if (q.Step() && !q.IsNull(0))
+                ultimo = int(q.Int(0));
+        }
+        for (const TOpgave &o : opgaverne) {
+            TSqlStatement(Db, "DELETE FROM budget_primo WHERE opgave_id = ?1").Bind(1, o.Id).Run();
+            if (!Regnskab)
+                continue;
+            for (const auto &[konto, t] : KorrBalanceUltimo(Db, SystemNummer, 0, KorrRegnskabTil(ultimo)))
+                KorrGemPrimo(Db, o.Id, konto, t.Oere, t.Kvantum);
+        }
+        TSqlStatement(Db,
+            "INSERT OR REPLACE INTO budget_primo_kilde (system_nummer, sted_nr, fra_dato, kilde) VALUES (?1, ?2, ?3, "
+            "?4)")
+            .Bind(1, SystemNummer)
+            .Bind(2, StedNr)
+            .Bind(3, Fra)
+            .Bind(4, Regnskab ? QStringLiteral("R") : QStringLiteral("F"))
+            .Run();
+    });
+}
+
 } // namespace
 
 void CreateKorrektionSchema(sqlite3 *Db)
@@ -1022,6 +1209,40 @@ void RegisterKorrektioner(TFacade &Facade)
     });
 
     Facade.listMaengdePrisVirkning(TAccess::Read, &KorrMaengdePris);
+
+    Facade.kopierStatusUltimoTilBudgetopgave(aendrer, [](TCall &C, TFacade::TKopierStatusUltimoTilBudgetopgave &A) {
+        KorrStatusUltimo(C, A.systemNummer, A.alternativNr, A.stedNr, A.ultimoRegnskab, A.primoBudget,
+            A.summerAnlaegsaktiver, A.balanceLinier, false, A.aktuelBudgetVersionNr, A.fejl, A.advarsler);
+    });
+    Facade.kopierForventetStatusUltimoTilBudgetopgave(
+        aendrer, [](TCall &C, TFacade::TKopierForventetStatusUltimoTilBudgetopgave &A) {
+            KorrStatusUltimo(C, A.systemNummer, A.alternativNr, A.stedNr, A.ultimoRegnskab, A.primoBudget,
+                A.summerAnlaegsaktiver, A.balanceLinier, true, A.aktuelBudgetVersionNr, A.fejl, A.advarsler);
+        });
+    Facade.setPrimoFraUltimoRegnskab(aendrer, [](TCall &C, TFacade::TSetPrimoFraUltimoRegnskab &A) {
+        KorrPrimoKilde(C, A.systemNummer, A.stedNr, A.budgetPeriodeFra, true);
+    });
+    Facade.setPrimoFraRealiseret(aendrer, [](TCall &C, TFacade::TSetPrimoFraRealiseret &A) {
+        KorrPrimoKilde(C, A.systemNummer, A.stedNr, A.budgetPeriodeFra, false);
+    });
+    // The seven numbers are the property, the alternative, the site, the first and last day of the task
+    // and the account (basic account, specification): the account's typed figures in the task and its
+    // typed opening go, and its figures are computed afresh.
+    Facade.sletKorrektioner(TAccess::Change(Right::Property("tal1")), [](TCall &C, TFacade::TSletKorrektioner &A) {
+        const QString bruger = Hovedmodul::Initialer(C);
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            Hovedmodul::KontrollerEjendom(Db, A.tal1);
+            TOpgave opgave;
+            if (!FindKolonnensOpgave(Db, A.tal1, A.tal2, A.tal3, A.tal4, A.tal5, opgave))
+                throw Afvisning(Db, kKopiIngenOpgave);
+            const int konto = A.tal6 * 100 + A.tal7;
+            KorrSlet(Db, opgave, bruger, {konto}, {TDel::Ekstern, TDel::Intern, TDel::Efterpost, TDel::Ultimo});
+            TSqlStatement(Db, "DELETE FROM budget_primo WHERE opgave_id = ?1 AND konto = ?2")
+                .Bind(1, opgave.Id)
+                .Bind(2, konto)
+                .Run();
+        });
+    });
 }
 
 } // namespace Budget

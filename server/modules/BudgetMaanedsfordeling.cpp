@@ -271,9 +271,10 @@ budget::BudgetMaanedsfordelingSaldoState MfSaldo(
     return s;
 }
 
-// "Primo" as given, "Ultimo" the opening plus every part of every month.
+// "Primo" as given, "Ultimo" the opening plus every part of every month; the opening is grey unless the
+// header opens it.
 budget::BudgetMaanedsfordelingSaldoStateArray MfSaldi(
-    const TTal &Primo, const std::vector<TMfMaaned> &Maaneder, bool Laast)
+    const TTal &Primo, const std::vector<TMfMaaned> &Maaneder, bool Laast, bool PrimoLaast = true)
 {
     qint64 oprOere = Primo.Oere, oprKvantum = Primo.Kvantum, visOere = Primo.Oere, visKvantum = Primo.Kvantum;
     for (const TMfMaaned &m : Maaneder) {
@@ -284,7 +285,7 @@ budget::BudgetMaanedsfordelingSaldoStateArray MfSaldi(
             visKvantum += d.VisKvantum;
         }
     }
-    return {MfSaldo(kMfPrimo, Primo.Oere, Primo.Kvantum, Primo.Oere, Primo.Kvantum, true),
+    return {MfSaldo(kMfPrimo, Primo.Oere, Primo.Kvantum, Primo.Oere, Primo.Kvantum, PrimoLaast),
         MfSaldo(kMfUltimo, oprOere, oprKvantum, visOere, visKvantum, Laast)};
 }
 
@@ -346,6 +347,8 @@ budget::BudgetMaanedsfordelingState MfHoved(sqlite3 *Db, int Konto, const kontop
         h->setAabenForIntern(aaben && MfKodeAaben(KontoRecord->aabningskodeInternOmsaetning()));
         h->setAabenForEfterpost(aaben && MfKodeAaben(KontoRecord->aabningskodeEfterpostDrift()));
         h->setAabenForUltimo(aaben && MfKodeAaben(KontoRecord->aabningskodeStatusDrift()));
+        // An account with a closing balance has an opening one that may be typed too.
+        h->setAabenForPrimo(h->aabenForUltimo());
     }
     bool status = false;
     for (const TMfMaaned &m : Maaneder)
@@ -416,7 +419,8 @@ TMfListe MfListe(sqlite3 *Db, int SystemNummer, int Grund, int Underkonto, const
     liste.Linier = MfLinier(konto, maaneder);
     const TKontoTal primo = PrimoTal(Db, SystemNummer, MfMotorKolonne(K));
     const auto it = primo.find(konto);
-    liste.Saldi = MfSaldi(it == primo.end() ? TTal{} : it->second, maaneder, K.Laast || K.Opgave.Id == 0);
+    liste.Saldi = MfSaldi(
+        it == primo.end() ? TTal{} : it->second, maaneder, K.Laast || K.Opgave.Id == 0, !liste.Hoved->aabenForPrimo());
     if (K.Opgave.Id != 0)
         liste.ModKonti = MfModKonti(Db, SystemNummer, K.Opgave.Id, konto);
     return liste;
@@ -430,6 +434,30 @@ TMfKolonne MfAabenKolonne(sqlite3 *Db, const TCall &C, const budget::KolonneOpst
         throw Hovedmodul::Refusal(Db, kRegnskabskolonne);
     KraevAabenOpgave(Db, k.Opgave, Hovedmodul::Initialer(C));
     return k;
+}
+
+// A typed opening balance of the account in the column's task; refused where the account's closing
+// balance is closed, as the header shows it.
+void MfGemPrimo(sqlite3 *Db, int SystemNummer, int Konto, const TMfKolonne &K,
+    const budget::TBudgetMaanedsfordelingSaldoState &Saldo)
+{
+    const kontoplan::KontoState record = MfKontoRecord(Db, SystemNummer, Konto / 100, Konto % 100);
+    if (record->id().isEmpty() || !MfKodeAaben(record->aabningskodeStatusDrift()))
+        throw Afvisning(Db, kMfPrimoLaast);
+    const qint64 oere = MfOere(Saldo.visSaldoBelob());
+    const qint64 kvantum = MfOere(Saldo.visSaldoKvantum1());
+    const TKontoTal primo = PrimoTal(Db, SystemNummer, MfMotorKolonne(K));
+    const auto it = primo.find(Konto);
+    const TTal nu = it == primo.end() ? TTal{} : it->second;
+    if (!nu.Tastet && nu.Oere == oere && nu.Kvantum == kvantum)
+        return;
+    TSqlStatement(
+        Db, "INSERT OR REPLACE INTO budget_primo (opgave_id, konto, beloeb_oere, kvantum) VALUES (?1, ?2, ?3, ?4)")
+        .Bind(1, K.Opgave.Id)
+        .Bind(2, Konto)
+        .Bind(3, oere)
+        .Bind(4, kvantum)
+        .Run();
 }
 
 void MfGemDel(sqlite3 *Db, qint64 OpgaveId, int Konto, int Maaned, std::size_t Del, const TMfDel &D)
@@ -654,7 +682,7 @@ void RegisterMaanedsfordeling(TFacade &Facade)
         h->setFordelingspanelMetode(A.metode);
         MfPanel(*h, maaneder);
         A.Result = h;
-        A.saldi = MfSaldi(MfPrimoAf(A.saldi), maaneder, false);
+        A.saldi = MfSaldi(MfPrimoAf(A.saldi), maaneder, false, !hoved.aabenForPrimo());
         A.linier = MfLinier(MfKonto(hoved.kontoGrund(), hoved.kontoSpec()), maaneder);
     });
 
@@ -667,7 +695,7 @@ void RegisterMaanedsfordeling(TFacade &Facade)
         auto h = std::make_shared<budget::TBudgetMaanedsfordelingState>(hoved);
         MfPanel(*h, maaneder);
         A.Result = h;
-        A.saldi = MfSaldi(MfPrimoAf(A.saldi), maaneder, false);
+        A.saldi = MfSaldi(MfPrimoAf(A.saldi), maaneder, false, !hoved.aabenForPrimo());
         A.linier = MfLinier(MfKonto(hoved.kontoGrund(), hoved.kontoSpec()), maaneder);
     });
 
@@ -687,17 +715,20 @@ void RegisterMaanedsfordeling(TFacade &Facade)
     });
 
     // The closing balance: what it exceeds the opening and the movements becomes the closing part,
-    // spread by the code (0: all at the end of the period).
+    // spread by the code (0: all at the end of the period). The opening balance, where the account opens
+    // it, becomes the task's typed opening of the account; an unchanged computed opening stays computed.
     Facade.saveMaanedsfordelingSaldo(aendrer, [](TCall &C, TFacade::TSaveMaanedsfordelingSaldo &A) {
         const auto &saldo = Hovedmodul::Given(A.saldo, "Saldoen");
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
-            if (saldo.saldoTekst() == kMfPrimo)
-                throw Afvisning(Db, kMfPrimoLaast);
-            if (saldo.saldoTekst() != kMfUltimo)
+            if (saldo.saldoTekst() != kMfPrimo && saldo.saldoTekst() != kMfUltimo)
                 throw Afvisning(Db, kMfSaldoUkendt, {}, {}, {saldo.saldoTekst()});
             const TMfKolonne k = MfAabenKolonne(Db, C, A.kolonne);
             const int konto = MfKonto(A.kontoGrund, A.kontoSpec);
+            if (saldo.saldoTekst() == kMfPrimo) {
+                MfGemPrimo(Db, A.systemNummer, konto, k, saldo);
+                return;
+            }
             std::vector<TMfMaaned> maaneder = MfLaesMaaneder(Db, A.systemNummer, konto, k);
             const TKontoTal primoTal = PrimoTal(Db, A.systemNummer, MfMotorKolonne(k));
             const auto it = primoTal.find(konto);

@@ -463,7 +463,6 @@ budget::KolonneOpstillingState OpfKolonne(int KolonneNr, const QString &Overskri
     if (!Opgave)
         return k;
     k->setAlternativNr(Opgave->AlternativNr);
-    k->setAlternativTekst(QStringLiteral("Alternativ %1").arg(Opgave->AlternativNr));
     k->setStedNr(Opgave->StedNr);
     k->setFramdn(QString::fromLatin1(kMaanedTekst[std::clamp(Opgave->FraDato / 100 % 100, 1, 12) - 1]));
     k->setFraaar(Opgave->FraDato / 10000);
@@ -539,7 +538,16 @@ TOpfKolonner OpfoelgningsKolonner(
         OpfKolonne(3, QStringLiteral("Afvigelse"), periode, budget::OpgaveType::AFVIGELSEOPGAVE, Opgave),
         OpfKolonne(4, QStringLiteral("Budget"), aar, budget::OpgaveType::BUDGETOPGAVE, Opgave),
         OpfKolonne(5, QStringLiteral("Forventet resultat"), aar, budget::OpgaveType::FORVENTETRESULTATOPGAVE, Opgave)};
+    QString alternativ;
+    if (Opgave) {
+        TSqlStatement q(Db, "SELECT tekst FROM budget_alternativ WHERE system_nummer = ?1 AND alternativ_nr = ?2");
+        q.Bind(1, SystemNummer).Bind(2, Opgave->AlternativNr);
+        if (q.Step())
+            alternativ = q.Text(0);
+    }
     for (auto &kolonne : o.Kolonner) {
+        if (Opgave)
+            kolonne->setAlternativTekst(alternativ);
         kolonne->setFraDato(Fra);
         kolonne->setTilDato(Til);
         kolonne->setBudgetOpfolgPeriodeTil(Til);

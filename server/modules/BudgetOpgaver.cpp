@@ -36,6 +36,10 @@ constexpr int kKopiHarTal = 1820409;
 constexpr int kKopiSammeSted = 1820410;
 constexpr int kIngenOpfolgning = 1820411;
 constexpr int kAlternativNrUgyldigt = 1820429;
+// Two tasks marked for follow-up over the same period and site.
+constexpr int kOpfolgningPeriodeOptaget = 1820330;
+// A copy order whose to-year lies before its from-year.
+constexpr int kAarPasserIkke = 1820093;
 
 struct TOpgaverFejltekst
 {
@@ -167,6 +171,15 @@ budget::BudgetOpgaveStateArray GemOpgave(sqlite3 *Db, int SystemNummer, const bu
         throw Hovedmodul::Refusal(Db, kPeriodeUgyldig);
     if (Overlapper(Db, SystemNummer, O.alternativNr(), O.stedNr(), fra, til, id) != 0)
         throw Hovedmodul::Refusal(Db, kOpgaveOverlapper);
+    if (O.opfolgningUdvalgt()) {
+        // Whatever the alternatives: one follow-up of a period and site.
+        TSqlStatement q(Db,
+            "SELECT 1 FROM budget_opgave WHERE system_nummer = ?1 AND id <> ?2 AND opfolgning_udvalgt = 1 AND "
+            "opfolgning_til_dato <> 0 AND sted_nr = ?3 AND fra_dato / 100 = ?4 AND til_dato / 100 = ?5");
+        q.Bind(1, SystemNummer).Bind(2, id).Bind(3, O.stedNr()).Bind(4, fra / 100).Bind(5, til / 100);
+        if (q.Step())
+            throw Afvisning(Db, kOpfolgningPeriodeOptaget, O.id(), QStringLiteral("opfolgningUdvalgt"));
+    }
     const int fraMaaned = fra / 100;
     const int tilMaaned = til / 100;
     if (id != 0 && (gammel.FraDato != fra || gammel.TilDato != til)) {
@@ -432,6 +445,8 @@ TKopi EnKopi(sqlite3 *Db, int SystemNummer, const budget::BudgetKopiState &Fra, 
     TKopi k{EjendommensOpgave(Db, SystemNummer, fra.budgetOpgaveId()), {}};
     k.Maal.Alternativ = til.alternativNr();
     k.Maal.Sted = til.stedNr() == -1 ? kIngenSted : til.stedNr();
+    if (til.tilaar() > 0 && til.tilaar() < til.fraaar())
+        throw Afvisning(Db, kAarPasserIkke, til.id(), QStringLiteral("tilaar"));
     if (!OrdrePeriode(til, k.Maal.Fra, k.Maal.Til))
         throw Hovedmodul::Refusal(Db, kPeriodeUgyldig);
     k.Maal.Overskrift = til.overskrift();

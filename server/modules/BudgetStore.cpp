@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 #include <QDate>
 #include <QString>
@@ -14,6 +15,7 @@
 #include "StandinDatabase.h"
 #include "modules/Budget.h"
 #include "modules/Hovedmodul.h"
+#include "platform/Exception.h"
 
 namespace Budget {
 
@@ -390,6 +392,14 @@ constexpr TStoreDemoKalkule kStoreKalkuler[] = {
 
 constexpr std::pair<int, double> kStoreOmfang[] = {{110, 120}, {120, 60}, {20, 4000}};
 
+constexpr int kStoreLukketKonto = 601005;
+
+// The intervals of the result pane's headings that generated lines go into, one heading after the other;
+// a heading numbers at most 998 account lines below it. Their accounts end in 9, which no demo account does.
+constexpr TStoreDemoInterval kStoreGenereredeOmraader[]
+    = {{100000, 129999}, {130000, 199999}, {200000, 299999}, {300000, 399999}, {400000, 499999}, {500000, 599999}};
+constexpr int kStoreLinierPrOverskrift = 998;
+
 qint64 StoreHundrede(double Value)
 {
     return std::llround(Value * 100);
@@ -600,7 +610,7 @@ void SeedStoreOpgaver(sqlite3 *Db, int Aar)
                 "VALUES (?1, ?2, ?3, ?4, 'DEMO')")
                 .Bind(1, systemNummer)
                 .Bind(2, alternativ)
-                .Bind(3, QStringLiteral("Alternativ %1").arg(alternativ))
+                .Bind(3, alternativ == 1 ? QStringLiteral("Basis") : QStringLiteral("Udvidelse"))
                 .Bind(4, Aar * 10000 + 101)
                 .Run();
         }
@@ -851,6 +861,48 @@ void SeedStoreDemo(sqlite3 *Db)
     SeedStoreFordelinger(Db);
     SeedStoreKalkuler(Db, aar);
     SeedStoreOpgaver(Db, aar);
+    // The savings account 6010 05 is closed for its closing balance, so changing it asks first.
+    TSqlStatement(Db,
+        "UPDATE konto_niveau SET medlemmer = json_set(medlemmer, '$.aabningskodeStatusDrift', 'R') WHERE "
+        "kreds_nr = -1 AND system_nummer = -1 AND konto_nummer = ?1")
+        .Bind(1, kStoreLukketKonto)
+        .Run();
+    // Vestergård's budget task is locked by the district administrator: DEMO sees it and cannot change it.
+    TSqlStatement(Db, "UPDATE budget_opgave SET laast = 1, laast_af = ?2 WHERE system_nummer = ?1 AND opg_type = 1")
+        .Bind(1, 5002)
+        .Bind(2, QStringLiteral("KREDSADMIN"))
+        .Run();
+}
+
+void GenererBudgetLinier(sqlite3 *Db, int Antal)
+{
+    TSqlStatement q(Db,
+        "SELECT k.budget_opgave_id FROM budget_kolonne k JOIN budget_kolonne_opsaetning s ON s.id = k.opsaetning_id "
+        "WHERE s.system_nummer = 5001 AND s.kolonne_ops_type = 0 AND k.budget_opgave_id IS NOT NULL "
+        "ORDER BY s.aktuel DESC, k.kolonne_nr LIMIT 1");
+    TOpgave opgave;
+    if (!q.Step() || !FindOpgave(Db, q.Int(0), opgave))
+        throw Exception(QStringLiteral("--budget-lines: Østergård (10001) has no budget task in its column set-up "
+                                       "(start with --seed-demo)"));
+    constexpr int kOverskrifter = int(std::size(kStoreGenereredeOmraader));
+    if (Antal < 1 || Antal > kOverskrifter * kStoreLinierPrOverskrift)
+        throw Exception(QStringLiteral("--budget-lines: %1 is not a count from 1 to %2")
+                            .arg(Antal)
+                            .arg(kOverskrifter * kStoreLinierPrOverskrift));
+    TSqlStatement indsaet(Db,
+        "INSERT OR REPLACE INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere, kvantum, tastet) "
+        "VALUES (?1, ?2, 0, ?3, ?4, 0, 1)");
+    for (int i = 0; i < Antal; ++i) {
+        const TStoreDemoInterval &omraade = kStoreGenereredeOmraader[i % kOverskrifter];
+        const int konto = omraade.Fra + 9 + i / kOverskrifter * 10;
+        // Income under the first two headings, costs under the others.
+        const qint64 oere = (i % kOverskrifter < 2 ? 1 : -1) * qint64(i % 97 + 1) * 100000;
+        for (int m = opgave.FraDato / 100, n = 0; n < 12; m = StoreNaesteMaaned(m), ++n) {
+            indsaet.Bind(1, opgave.Id).Bind(2, konto).Bind(3, m).Bind(4, oere);
+            indsaet.Run();
+            indsaet.Reset();
+        }
+    }
 }
 
 } // namespace Budget

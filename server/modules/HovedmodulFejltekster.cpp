@@ -69,7 +69,7 @@ struct TDemoFejltekst
 };
 
 constexpr TDemoFejltekst kDemoFejltekster[] = {
-    {1001001, 1, "Brugeren er ikke kendt."},
+    {1001001, 1, "Værdien er ugyldig."},
     {1001002, 1, "Adgangskoden er forkert."},
     {1001003, 1, "Du har ikke adgang til denne funktion."},
     {1001004, 1, "Adgangskoden er udløbet."},
@@ -119,7 +119,7 @@ constexpr TDemoFejltekst kDemoFejltekster[] = {
     {1214007, 1, "Tarviks navn og type kan ikke ændres på en gemt kørselstype."},
     {1214008, 1, "Angiv kørslens nummer."},
     {1214009, 1, "Der findes allerede en kørselstype med det nummer."},
-    {1820086, 1, "Ejendommen hører til en anden kreds."},
+    {1820086, 1, "Ejendommen findes ikke i din kreds."},
     {kFejltekstUkendt, 1, "Fejlteksten findes ikke."},
     {kDelopgaveUkendt, 1, "Delopgaven findes ikke."},
     {kDelopgaveFindes, 1, "Der findes allerede en delopgave med det nummer."},

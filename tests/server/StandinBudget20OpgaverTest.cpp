@@ -130,7 +130,7 @@ TEST_F(StandinBudget20OpgaverTest, TasksAreListedAndSavedWithoutOverlap)
     EXPECT_EQ(budget->stedNr(), kIngenSted);
     EXPECT_EQ(budget->framdn(), QStringLiteral("jan"));
     EXPECT_EQ(budget->tilmdn(), QStringLiteral("dec"));
-    EXPECT_EQ(budget->alternativTekst(), QStringLiteral("Alternativ 1"));
+    EXPECT_EQ(budget->alternativTekst(), QStringLiteral("Basis"));
     EXPECT_GT(budget->opfolgningTimeStamp_Key(), 2147483647LL);
     EXPECT_EQ(FFacade.hentBudgetOpgave(kOestergaard, budget->id())->opfolgningTimeStamp_Key(),
         budget->opfolgningTimeStamp_Key());
@@ -232,6 +232,27 @@ TEST_F(StandinBudget20OpgaverTest, TheFollowUpTaskMovesOnlyWhenTheUserAgrees)
     EXPECT_EQ(FFacade.hentAktuelKontrolBudgetOpgave(kOestergaard)->id(), andet->id());
 }
 
+// Alternative 1's task of Y is the demo's follow-up: alternative 2's task of the same period and site may
+// not be marked too, one of another period may.
+TEST_F(StandinBudget20OpgaverTest, ASecondFollowUpMarkOnOnePeriodAndSiteIsRefused)
+{
+    const BudgetOpgaveState alternativ2 = Opgave(2, Aar());
+    ASSERT_TRUE(alternativ2);
+    ASSERT_FALSE(alternativ2->opfolgningUdvalgt());
+    alternativ2->setOpfolgningUdvalgt(true);
+    generel::InvalidStateStates spoergsmaal;
+    EXPECT_EQ(
+        RefusalCode([&] { FFacade.saveBudgetOpgave(kOestergaard, 1, alternativ2, false, spoergsmaal); }), 1820330);
+    EXPECT_EQ(
+        Count("SELECT opfolgning_udvalgt FROM budget_opgave WHERE id = " + Tal(alternativ2->id().toLongLong())), 0);
+
+    BudgetOpgaveState naeste = NyOpgave(2, Aar() + 1);
+    naeste->setOpfolgningUdvalgt(true);
+    const auto svar = FFacade.saveBudgetOpgave(kOestergaard, 1, naeste, false, spoergsmaal);
+    ASSERT_FALSE(svar.isEmpty());
+    EXPECT_TRUE(svar[0]->opfolgningUdvalgt());
+}
+
 TEST_F(StandinBudget20OpgaverTest, ALockedTaskIsKeptAndAnOpenOneGoesWithItsFigures)
 {
     const BudgetOpgaveState budget = Opgave(1, Aar());
@@ -293,6 +314,13 @@ TEST_F(StandinBudget20OpgaverTest, ACopyOntoATaskWithFiguresAsksFirst)
             kOestergaard, 1, Ordre(budget, 1, Aar()), Ordre(budget, 9, Aar()), false, false, fejl);
     }),
         1820401);
+    // A to-year before the from-year.
+    const budget::BudgetKopiState baglaens = Ordre(budget, 1, Aar() + 2);
+    baglaens->setTilaar(Aar() + 1);
+    EXPECT_EQ(RefusalCode([&] {
+        FFacade.kopierBudgetOpgaveFremITiden(kOestergaard, 1, Ordre(budget, 1, Aar()), baglaens, false, fejl);
+    }),
+        1820093);
     EXPECT_EQ(Rows("budget_opgave"), opgaver);
 
     // Vestergård's task of Y collides with Østergård's: reported, nothing loaded.

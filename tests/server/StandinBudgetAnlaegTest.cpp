@@ -190,6 +190,54 @@ TEST_F(StandinBudgetAnlaegTest, TheCorrectionsGoAndTheServersValuesReturn)
     EXPECT_EQ(Oere(primo->kostpris()), bogfoert);
 }
 
+TEST_F(StandinBudgetAnlaegTest, ThePostAdjustingDeleteTakesTheTypedMonthsAndLeavesTheOpening)
+{
+    GemPrimo(1000);
+    ASSERT_TRUE(GemLevetid(8, 0, false).isEmpty());
+    auto maaneder
+        = std::make_shared<budget::TAfskrivningSpecifikationLinieState>(*Register().Linie(kTraktor, "afskrivning"));
+    maaneder->setMaanedVardiMd2(700);
+    maaneder->setMaanedVardiMd2Tastet(true);
+    maaneder->setMaanedVardiMd5(900);
+    maaneder->setMaanedVardiMd5Tastet(true);
+    generel::InvalidStateStates advarsler;
+    FBudget.saveAfskrivningSpecifikationer(kOestergaard, FKolonne, 9650, 0, 1, {maaneder}, advarsler, false);
+    ASSERT_TRUE(Register().Linie(kTraktor, "afskrivning")->maanedVardiMd5Tastet());
+
+    FBudget.sletKorrektionEfterpostering(kOestergaard, FKolonne, Register().Linie(kTraktor, "afskrivning"), 9650, 0, 1);
+    const TRegister r = Register();
+    const auto afskrivning = r.Linie(kTraktor, "afskrivning");
+    EXPECT_FALSE(afskrivning->maanedVardiMd2Tastet());
+    EXPECT_FALSE(afskrivning->maanedVardiMd5Tastet());
+    EXPECT_EQ(afskrivning->maanedVardiFarveMd5(), 0x000000);
+    EXPECT_TRUE(r.Linie(kTraktor, "primo")->kostprisTastet());
+    EXPECT_EQ(r.Linie(kTraktor, "primo")->kostpris(), 1000);
+
+    // A line of another register is refused.
+    auto fremmed = std::make_shared<budget::TAfskrivningSpecifikationLinieState>(*afskrivning);
+    fremmed->setId(QStringLiteral("anlaeg-111000-afskrivning"));
+    EXPECT_EQ(RefusalCode([&] { FBudget.sletKorrektionEfterpostering(kOestergaard, FKolonne, fremmed, 9650, 0, 1); }),
+        1820701);
+}
+
+// 9650 00's register heads each machine with its account and its name in the chart.
+TEST_F(StandinBudgetAnlaegTest, TheRegistersMachinesAreNamedAsInTheChart)
+{
+    const TRegister r = Register();
+    struct TCase
+    {
+        int Konto;
+        const char *Tekst;
+    };
+    const TCase cases[] = {{641001, "6410 01 Traktor"}, {641002, "6410 02 Mejetærsker"}};
+    for (const TCase &c : cases) {
+        const auto hoved = r.Linie(c.Konto, "konto");
+        ASSERT_TRUE(hoved) << c.Konto;
+        EXPECT_EQ(hoved->linietekst(), QString::fromUtf8(c.Tekst));
+        EXPECT_TRUE(hoved->fed());
+    }
+}
+
 TEST_F(StandinBudgetAnlaegTest, ALockedTaskAndAForeignLineAreRefusedAndChangeNothing)
 {
     auto fremmed = std::make_shared<budget::TAfskrivningSpecifikationLinieState>(*Register().Linie(kTraktor, "primo"));

@@ -84,6 +84,50 @@ TEST_F(StandinBudgetBemerkningerTest, ARemarkOfAnotherOrderOrOfAnotherPropertysT
     EXPECT_EQ(Count("SELECT count(*) FROM budget_bemerkning"), 0);
 }
 
+// The editor's document of a section: the bytes stored last under "opg:" and the task, or "kolops:" and the
+// set-up for order 730 and section 61 of order 700; none when nothing is stored.
+TEST_F(StandinBudgetBemerkningerTest, ASectionsDocumentIsTheLastOneStoredUnderItsTaskOrSetUp)
+{
+    const auto gemDokument = [&](const QString &Id, const char *Indhold) {
+        Execute("INSERT INTO dlf_export (budget_bemerkning_id, indhold, tekst, ajour_dato, ajour_ini) VALUES ('"
+            + Id.toStdString() + "', CAST('" + Indhold + "' AS BLOB), '', 0, 'DEMO')");
+    };
+    gemDokument(QStringLiteral("opg:") + FOpgave, "gammel");
+    gemDokument(QStringLiteral("opg:") + FOpgave, "opgavens");
+    gemDokument(QStringLiteral("kolops:") + FOpsaetning, "opsaetningens");
+    struct TCase
+    {
+        int BstNr;
+        int Afsnit;
+        const char *Dokument;
+    };
+    const TCase cases[] = {
+        {700, 3, "opgavens"},
+        {700, 61, "opsaetningens"},
+        {710, 2, "opgavens"},
+        {730, 1, "opsaetningens"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.BstNr * 100 + c.Afsnit);
+        const auto d = FBudget.listBudgetBemBinaerDialogue(
+            kOestergaard, c.BstNr, FOpgave, FOpsaetning, c.Afsnit, 0, 0, QStringLiteral("bemerkning.xml"), false);
+        ASSERT_TRUE(d);
+        EXPECT_FALSE(d->id().isEmpty());
+        EXPECT_EQ(d->bemerkning_binaer(), QByteArray(c.Dokument));
+    }
+    Execute("DELETE FROM dlf_export");
+    const auto tom = FBudget.listBudgetBemBinaerDialogue(
+        kOestergaard, 700, FOpgave, QString(), 3, 0, 0, QStringLiteral("bemerkning.xml"), true);
+    EXPECT_EQ(tom->bemerkningId(), QStringLiteral("opg:") + FOpgave);
+    EXPECT_TRUE(tom->bemerkning_binaer().isEmpty());
+    // An order that has no budget remarks.
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.listBudgetBemBinaerDialogue(
+            kOestergaard, 720, FOpgave, QString(), 3, 0, 0, QStringLiteral("bemerkning.xml"), true);
+    }),
+        1820751);
+}
+
 } // namespace StandinBudgetBemerkningerTest
 
 } // namespace StandinTest

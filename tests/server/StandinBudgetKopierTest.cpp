@@ -175,8 +175,8 @@ TEST_F(StandinBudgetKopierTest, AnOrderToTheSamePropertyOrToNoneOrOfAnothersTask
         int Kode;
     };
     const TCase cases[] = {
-        {kOestergaard, egenOpgave, 1820714},
-        {999999, egenOpgave, 1820715},
+        {kOestergaard, egenOpgave, 1820087},
+        {999999, egenOpgave, 1820086},
         {kVestergaard, fremmedOpgave, 1820301},
     };
     for (const TCase &c : cases) {
@@ -274,6 +274,77 @@ TEST_F(StandinBudgetIndsaetTest, ARefusedCellIsRefusedOnTheConfirmedPassTooAndNe
     const TKopiSvar ukendt = Indsaet(1, 2, QStringLiteral("RB-999999"), true);
     ASSERT_EQ(ukendt.Fejl.size(), 1);
     EXPECT_EQ(ukendt.Fejl[0]->errorCode(), 1820722);
+}
+
+// The main account of an account-link block copied from one column's task into an account of another's:
+// asked over a figure, stored as typed on the repeat; refusals change nothing.
+class StandinBudgetKontokoblingKopiTest : public StandinBudgetIndsaetTest
+{
+protected:
+    generel::InvalidStateStates Kopier(int Hovedkonto, int FraAlternativ, int TilAlternativ, int Konto, bool Bekraeftet,
+        int TilSystemNummer = kOestergaard)
+    {
+        generel::InvalidStateStates advarsler;
+        const int fra = kAar * 10000 + 101;
+        const int til = kAar * 10000 + 1231;
+        FBudget.kopierOgIndsaetKontokoblingerMasterKontoVis(kOestergaard, TilSystemNummer, FraAlternativ, kIngenSted,
+            fra, til, Hovedkonto / 100, Hovedkonto % 100, TilAlternativ, kIngenSted, fra, til, Konto / 100, Konto % 100,
+            Bekraeftet, advarsler, 1);
+        return advarsler;
+    }
+
+    qint64 Typet(int Alternativ, int Konto) const
+    {
+        return Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE del = 0 AND tastet = 1 AND konto = "
+            + std::to_string(Konto) + " AND opgave_id = " + OpgaveAf(Alternativ));
+    }
+};
+
+TEST_F(StandinBudgetKontokoblingKopiTest, TheMainAccountsFigureGoesIntoTheOtherTaskAskingOverAFigure)
+{
+    // 1110 00 is the main account of the demo's links; column 2 shows alternative 1's task.
+    const auto linie = Konto(111000);
+    ASSERT_TRUE(linie);
+    const qint64 hoved = Oere(linie->resultatKol2());
+    ASSERT_NE(hoved, 0);
+    const qint64 foer = Count("SELECT sum(beloeb_oere) + count(*) FROM budget_tal");
+
+    const auto spurgt = Kopier(111000, 1, 2, 111000, false);
+    ASSERT_EQ(spurgt.size(), 1);
+    EXPECT_EQ(spurgt[0]->errorCode(), 1820721);
+    EXPECT_EQ(Count("SELECT sum(beloeb_oere) + count(*) FROM budget_tal"), foer);
+
+    EXPECT_TRUE(Kopier(111000, 1, 2, 111000, true).isEmpty());
+    EXPECT_EQ(Typet(2, 111000), hoved);
+    // An account without a figure takes it without a question.
+    EXPECT_TRUE(Kopier(111000, 1, 2, 111009, false).isEmpty());
+    EXPECT_EQ(Typet(2, 111009), hoved);
+}
+
+TEST_F(StandinBudgetKontokoblingKopiTest, ACopyThatCannotBeMadeIsRefusedAndChangesNothing)
+{
+    const qint64 foer = Count("SELECT sum(beloeb_oere) + count(*) FROM budget_tal");
+    struct TCase
+    {
+        const char *Navn;
+        int Hovedkonto;
+        int TilAlternativ;
+        int TilSystemNummer;
+        int Kode;
+    };
+    const TCase cases[] = {
+        {"an account that is no main account of a link", 101000, 2, kOestergaard, 1897012},
+        {"no task of the alternative", 111000, 9, kOestergaard, 1820711},
+        {"another property", 111000, 2, kVestergaard, 1820714},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        EXPECT_EQ(
+            RefusalCode([&] { Kopier(c.Hovedkonto, 1, c.TilAlternativ, 111000, true, c.TilSystemNummer); }), c.Kode);
+    }
+    Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'ANDEN' WHERE id = " + OpgaveAf(2));
+    EXPECT_EQ(RefusalCode([&] { Kopier(111000, 1, 2, 111000, true); }), 1820302);
+    EXPECT_EQ(Count("SELECT sum(beloeb_oere) + count(*) FROM budget_tal"), foer);
 }
 
 } // namespace StandinBudgetKopierTest

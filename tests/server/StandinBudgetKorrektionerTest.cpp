@@ -360,6 +360,41 @@ TEST_F(StandinBudgetKorrektionerTest, TheReconciliationSavesTheInternalPartAndKe
         0);
 }
 
+// The seven numbers name the property, the task's alternative, site and period and the account: its typed
+// months in every part and its typed opening go, and its figures are computed afresh.
+TEST_F(StandinBudgetKorrektionerTest, TheCorrectionsOfAnAccountInATaskGoByItsSevenNumbers)
+{
+    const qint64 beregnet = Maaneder(211000);
+    Execute("UPDATE budget_tal SET beloeb_oere = beloeb_oere + 100000, tastet = 1 WHERE konto = 211000 AND "
+            "opgave_id = "
+        + kOpgave);
+    Execute("INSERT INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere, tastet) VALUES (" + kOpgave
+            + ", 211000, 2, ?1, 5000, 1)",
+        QString::number(kAar * 100 + 3));
+    Execute("INSERT INTO budget_primo (opgave_id, konto, beloeb_oere) VALUES (" + kOpgave + ", 211000, 700)");
+    const qint64 andre = Count("SELECT sum(beloeb_oere) FROM budget_tal WHERE konto <> 211000");
+    ASSERT_NE(Maaneder(211000), beregnet);
+
+    FBudget.sletKorrektioner(kOestergaard, 1, -2147483647, kAar * 10000 + 101, kAar * 10000 + 1231, 2110, 0);
+    EXPECT_EQ(Maaneder(211000), beregnet);
+    EXPECT_EQ(Maaneder(211000, "sum(tastet)"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_primo"), 0);
+    EXPECT_EQ(Count("SELECT sum(beloeb_oere) FROM budget_tal WHERE konto <> 211000"), andre);
+
+    // No task of the alternative, and a task another user has locked.
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.sletKorrektioner(kOestergaard, 9, -2147483647, kAar * 10000 + 101, kAar * 10000 + 1231, 2110, 0);
+    }),
+        1820711);
+    Execute("UPDATE budget_tal SET tastet = 1 WHERE konto = 211000 AND opgave_id = " + kOpgave);
+    Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'ANDEN' WHERE id = " + kOpgave);
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.sletKorrektioner(kOestergaard, 1, -2147483647, kAar * 10000 + 101, kAar * 10000 + 1231, 2110, 0);
+    }),
+        1820302);
+    EXPECT_NE(Maaneder(211000, "sum(tastet)"), 0);
+}
+
 class StandinBudgetBalanceTest : public StandinBudgetKorrektionerTest
 {
 protected:

@@ -8,6 +8,7 @@
 #include <QDate>
 
 #include "StandinFixture.h"
+#include "interfaces/budget/dk_kov_q27_budget_c.h"
 
 namespace StandinTest {
 
@@ -162,6 +163,55 @@ TEST_F(StandinBudgetStoreTest, ExtentsCalculationsAndDistributionCodes)
         Count("SELECT group_concat(pct, '') FROM (SELECT pct FROM budget_fordeling_pct WHERE kode = 2 AND pct > 0 "
               "ORDER BY maaned)"),
         300040003000);
+}
+
+// What the budget screens and their dialogs show beyond the figures: the alternatives' names, a closed
+// closing balance, a task locked by another user.
+TEST_F(StandinBudgetStoreTest, AlternativesAClosedAccountAndALockedTask)
+{
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_alternativ WHERE system_nummer = 5001 AND ((alternativ_nr = 1 AND "
+                    "tekst = 'Basis') OR (alternativ_nr = 2 AND tekst = 'Udvidelse'))"),
+        2);
+    EXPECT_EQ(Count("SELECT count(*) FROM konto_niveau WHERE kreds_nr = -1 AND system_nummer = -1 AND "
+                    "json_extract(medlemmer, '$.aabningskodeStatusDrift') = 'R'"),
+        1);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE system_nummer = 5002 AND laast = 1 AND laast_af <> "
+                    "'DEMO'"),
+        1);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE system_nummer = 5001 AND laast = 1"), 0);
+}
+
+// --budget-lines N: N more account lines of the result pane in Østergård's task, twelve typed months each.
+class StandinBudgetLinierTest : public StandinTest
+{
+protected:
+    static constexpr int kLinier = 25;
+
+    QStringList ServerArgs() const override
+    {
+        return StandinTest::ServerArgs() << QStringLiteral("--budget-lines") << QString::number(kLinier);
+    }
+};
+
+TEST_F(StandinBudgetLinierTest, TheGeneratedLinesAreListedWithTheirTwelveMonths)
+{
+    const std::string opgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
+    EXPECT_EQ(
+        Count("SELECT count(DISTINCT konto) FROM budget_tal WHERE tastet = 1 AND opgave_id = " + opgave), kLinier);
+    EXPECT_EQ(Count("SELECT count(*) FROM (SELECT konto FROM budget_tal WHERE tastet = 1 GROUP BY konto HAVING "
+                    "count(DISTINCT maaned) = 12)"),
+        kLinier);
+
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    budget::TBudgetFacadeStub facade;
+    budget::KolonneOpstillingStateArray kolonner;
+    budget::ResultatBudgetLinieStateArray linier;
+    generel::InvalidStateStates fejl;
+    facade.listResultatBudget(
+        5001, 1, kolonner, linier, fejl, true, false, false, false, QStringLiteral("BRUG_CONFIG"), true, true);
+    const auto genereret = std::count_if(linier.begin(), linier.end(),
+        [](const auto &L) { return L->kontoGrund() > 0 && L->kontoSpec() % 10 == 9 && L->resultatKol2Tastet(); });
+    EXPECT_EQ(genereret, kLinier);
 }
 
 } // namespace StandinBudgetStoreTest

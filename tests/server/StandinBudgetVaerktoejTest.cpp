@@ -581,6 +581,9 @@ TEST_F(StandinBudgetVaerktoejTest, CalculationArchivesTransfersAndTheWaitingDeli
     ASSERT_EQ(fagmoduler.size(), 1);
     EXPECT_EQ(fagmoduler[0]->fagomraade(), 1);
     EXPECT_TRUE(fagmoduler[0]->maaOverfoeres());
+    // Its remark is a document the rich-text viewer shows.
+    EXPECT_TRUE(fagmoduler[0]->bemerkning().startsWith(QStringLiteral("{\\rtf1")));
+    EXPECT_TRUE(fagmoduler[0]->bemerkning().contains(QStringLiteral("JB 5-6")));
     ASSERT_EQ(fagmoduler[0]->kalkuler().size(), 1);
     const auto &kalkule = fagmoduler[0]->kalkuler()[0];
     EXPECT_EQ(kalkule->prodgren(), 110);
@@ -605,6 +608,45 @@ TEST_F(StandinBudgetVaerktoejTest, CalculationArchivesTransfersAndTheWaitingDeli
     param->setProdGreneMark(true);
     FBudget.overfoerXMLTilFaggrene(param);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_soa_overfoersel WHERE bruger_id = 'LANDSADM'"), 1);
+}
+
+// The client names a bundle by specialist area and receipt under an id of its own; the matching delivery
+// goes, one that may not be deleted refuses the call and nothing goes.
+TEST_F(StandinBudgetVaerktoejTest, DeliveredBundlesAreDeletedByAreaAndReceipt)
+{
+    const auto bundt = [](int Fagomraade, int Dato, int Klok) {
+        auto b = std::make_shared<budget::TSOAKalkuleBundtState>();
+        b->setId(QStringLiteral("[NEW]1"));
+        b->setFagomraade(Fagomraade);
+        b->setModtagetDato(Dato);
+        b->setModtagetKlok(Klok);
+        return b;
+    };
+    const QString opgave = FKolonner[1]->budgetOpgaveID();
+    const int modtaget = QDate::currentDate().year() * 10000 + 101;
+    Execute("INSERT INTO budget_soa_levering (system_nummer, periode_fra, periode_til, data) SELECT system_nummer, "
+            "periode_fra, periode_til, json_set(data, '$.fagomraade', 2, '$.maaSlettes', json('false')) FROM "
+            "budget_soa_levering");
+
+    // Another receipt time matches nothing.
+    FBudget.sletEjendomsKalkuleBundter(kOestergaard, opgave, {bundt(1, modtaget, 120001)});
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_soa_levering"), 2);
+    // The second delivery may not be deleted: the call is refused and the first stays too.
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.sletEjendomsKalkuleBundter(
+            kOestergaard, opgave, {bundt(1, modtaget, 120000), bundt(2, modtaget, 120000)});
+    }),
+        1820741);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_soa_levering"), 2);
+
+    FBudget.sletEjendomsKalkuleBundter(kOestergaard, opgave, {bundt(1, modtaget, 120000)});
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_soa_levering"), 1);
+    EXPECT_EQ(Count("SELECT json_extract(data, '$.fagomraade') FROM budget_soa_levering"), 2);
+    budget::IndlaesKalkuleEjendomStamdataState stamdata;
+    budget::SOAFagmodulStateArray fagmoduler;
+    FBudget.hentEjendomsKalkulerTilIndlaesning(kOestergaard, 4, opgave, stamdata, fagmoduler);
+    ASSERT_EQ(fagmoduler.size(), 1);
+    EXPECT_EQ(fagmoduler[0]->fagomraade(), 2);
 }
 
 } // namespace StandinBudgetVaerktoejTest

@@ -51,7 +51,7 @@ TEST_F(StandinFejltekstTest, ADemoAreasCodeGetsItsDanishTextWhileNobodyIsLoggedO
     // The area is cached: a second code of it needs no session.
     std::unique_ptr<TKOVError> second(TKOVError::CreateCode(QString(), 1001001, QString()));
     FSystem->GetErrorText(second.get());
-    EXPECT_EQ(second->Text(), QStringLiteral("Brugeren er ikke kendt."));
+    EXPECT_EQ(second->Text(), QStringLiteral("Værdien er ugyldig."));
     EXPECT_EQ(FServer->Log().count(QStringLiteral(" SessionBroker.createTimeOutSession ")), 1);
 }
 
@@ -83,6 +83,30 @@ TEST_F(StandinFejltekstTest, EveryCodeTheFirstScreensCanShowHasADemoText)
             EXPECT_FALSE(error->Text().contains(QStringLiteral("ikke defineret"))) << error->Text().toStdString();
         }
     }
+}
+
+// Each code the budget screen and its dialogs (tasks, copies, set-ups, unit calculations, imports,
+// versions, the follow-up's commands) show as a server text has its text in the demo data; 1001001 is the client's own
+// invalid value.
+TEST_F(StandinFejltekstTest, EveryCodeTheBudgetScreensShowHasADemoText)
+{
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    FSystem->SetPassWord(QStringLiteral("demo"));
+    const int koder[]
+        = {1001001, 1100043, 1302002, 1302003, 1810032, 1810033, 1810050, 1810052, 1810053, 1810054, 1810055, 1810056,
+            1810057, 1810058, 1810259, 1810381, 1810383, 1810395, 1810396, 1810397, 1810405, 1820045, 1820047, 1820048,
+            1820054, 1820057, 1820059, 1820086, 1820087, 1820088, 1820089, 1820091, 1820092, 1820093, 1820102, 1820103,
+            1820104, 1820208, 1820320, 1820330, 1830001, 1830007, 1830008, 1830035, 1840002, 1850008, 1860001, 1897004,
+            1810017, 1810250, 1810253, 1810340, 1810341, 1810342, 1810360, 1810371, 1820202, 1820332, 1820333};
+    for (const int kode : koder) {
+        std::unique_ptr<TKOVError> error(TKOVError::CreateCode(QString(), kode, QString()));
+        FSystem->GetErrorText(error.get());
+        EXPECT_FALSE(error->Text().isEmpty()) << kode;
+        EXPECT_FALSE(error->Text().contains(QStringLiteral("ikke defineret"))) << kode;
+    }
+    std::unique_ptr<TKOVError> ugyldig(TKOVError::CreateCode(QString(), 1001001, QString()));
+    FSystem->GetErrorText(ugyldig.get());
+    EXPECT_EQ(ugyldig->Text(), QStringLiteral("Værdien er ugyldig."));
 }
 
 // The error codes that the client's sources under Folder (relative to src/) name, in the files whose name

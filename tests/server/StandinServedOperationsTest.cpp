@@ -119,7 +119,9 @@ const TServedTable kExpected = {
             "deleteUdvalgteKorrektionerType", "listMaengdePrisVirkning", "saveBalanceLinie", "saveBalanceKontrolLinie",
             "saveBalanceRaabalanceLinie", "deleteBalanceLinieKorrektioner", "deleteBalanceKontrolLinieKorrektioner",
             "deleteBalanceRaabalanceLinieKorrektioner", "kopierBalanceUltimoTilPrimo",
-            "kopierBalanceUdvalgteUltimoTilPrimo",
+            "kopierBalanceUdvalgteUltimoTilPrimo", "kopierStatusUltimoTilBudgetopgave",
+            "kopierForventetStatusUltimoTilBudgetopgave", "setPrimoFraRealiseret", "setPrimoFraUltimoRegnskab",
+            "sletKorrektioner",
             // The monthly distribution, the operating credit, the printouts and their orders, products and the
             // filter groups of the internal reconciliation.
             "listMaanedsfordeling", "saveMaanedsfordeling", "fordelMaanedsfordeling", "opdaterMaanedsfordeling",
@@ -134,19 +136,22 @@ const TServedTable kExpected = {
             "listBudgetKontering", "saveBudgetKontering", "deleteBudgetKontering",
             // The calculation archives, the transfer to the specialist modules and their waiting deliveries.
             "danKalkuledefinitionXML", "overfoerXMLTilFaggrene", "hentEjendomsKalkulerTilIndlaesning",
+            "sletEjendomsKalkuleBundter",
             // The asset register, the copies of registrations and of budgets to another property, and the copy
             // and insert of lines between columns.
             "listAfskrivningSpecifikation", "listKonteringIntervaller", "saveAfskrivningVariable", "beregnSolgtAndel",
             "saveAfskrivningSpecifikation", "saveAfskrivningSpecifikationer", "sletKorrektionPrimo",
-            "sletStoppedeFelter", "sletKorrektionSolgtAndelOgScrapVardiMaaned", "listRegnskabOpgaver",
-            "kopierRegistreringTilBudgetopgave", "listBudgetKopiOpgaver", "saveBudgetKopiTilAndenEjendom",
-            "deleteBudgetKopiTilAndenEjendom", "hentBudgetKopiOpgave", "findesBudgetKopiOpgave", "findesBudgetOpgaver",
-            "kopierOgIndsaetResultatBudget", "kopierOgIndsaetFinansieringBudget", "genberegnRuderMedSupplerende",
+            "sletStoppedeFelter", "sletKorrektionSolgtAndelOgScrapVardiMaaned", "sletKorrektionEfterpostering",
+            "listRegnskabOpgaver", "kopierRegistreringTilBudgetopgave", "listBudgetKopiOpgaver",
+            "saveBudgetKopiTilAndenEjendom", "deleteBudgetKopiTilAndenEjendom", "hentBudgetKopiOpgave",
+            "findesBudgetKopiOpgave", "findesBudgetOpgaver", "kopierOgIndsaetResultatBudget",
+            "kopierOgIndsaetFinansieringBudget", "kopierUdvalgtUltimoTilPrimo",
+            "kopierOgIndsaetKontokoblingerMasterKontoVis", "genberegnRuderMedSupplerende",
             "genberegnKontrolRuderMedSupplerende", "genberegnRaabalanceRuderMedSupplerende",
             "aktiverAutomatiskBeregning", "inaktiverAutomatiskBeregning", "isAutomatiskBeregningAktiveret",
             "visBudgetKontrolRealiseret", "visBudgetKontrolForventet", "markerKontoAnvendtHvisIndenforBudgetdefinition",
             "danBudgetOpgaverSomFindesIRegnskabet", "importerEjendomsKalkuler", "findesEjendomsKalkulePaaBudgetopgave",
-            "hentBudgetBemerkning", "saveBudgetBemerkning", "sletBudgetBemerkning"}},
+            "hentBudgetBemerkning", "saveBudgetBemerkning", "sletBudgetBemerkning", "listBudgetBemBinaerDialogue"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
             "SletKredsPostkasse", "OpretKredsPostkasse"}},

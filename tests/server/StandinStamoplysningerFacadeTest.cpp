@@ -124,16 +124,16 @@ TEST_F(StandinStamoplysningerFacadeTest, TheErrorTextsOfAnAreaAreListed)
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     TKOVObjectList *tekster = HeldList(Facade().listFejltekster(1));
     ASSERT_NE(tekster, nullptr);
-    bool brugerUkendt = false;
+    bool ugyldigVaerdi = false;
     int linjer4 = 0;
     for (int i = 0; i < tekster->Count(); ++i) {
         const auto *tekst = dynamic_cast<TFejlTekstStateCO *>(tekster->Objects(i));
         ASSERT_NE(tekst, nullptr);
         EXPECT_EQ(tekst->delopgaveNummer(), 1);
-        brugerUkendt |= tekst->fejlNummer() == 1 && tekst->tekst() == QStringLiteral("Brugeren er ikke kendt.");
+        ugyldigVaerdi |= tekst->fejlNummer() == 1 && tekst->tekst() == QStringLiteral("Værdien er ugyldig.");
         linjer4 += tekst->fejlNummer() == 4 ? 1 : 0;
     }
-    EXPECT_TRUE(brugerUkendt);
+    EXPECT_TRUE(ugyldigVaerdi);
     EXPECT_EQ(linjer4, 2);
     EXPECT_EQ(HeldList(Facade().listFejltekster(55))->Count(), 0);
 }

@@ -136,14 +136,14 @@ TEST_F(StandinStamoplysningerTest, ErrorTextsOfAnAreaAreListedSavedAndDeleted)
     // Area 1 holds the texts of 1001001..; a text of two lines is two entries with one number.
     const hovedmodul::FejltekstStateArray omraade1 = FFacade.listFejltekster(1);
     QStringList linjer4;
-    bool brugerUkendt = false;
+    bool ugyldigVaerdi = false;
     for (const hovedmodul::FejltekstState &t : omraade1) {
         EXPECT_EQ(t->delopgaveNummer(), 1);
-        brugerUkendt |= t->fejlNummer() == 1 && t->tekst() == QStringLiteral("Brugeren er ikke kendt.");
+        ugyldigVaerdi |= t->fejlNummer() == 1 && t->tekst() == QStringLiteral("Værdien er ugyldig.");
         if (t->fejlNummer() == 4)
             linjer4.append(t->tekst());
     }
-    EXPECT_TRUE(brugerUkendt);
+    EXPECT_TRUE(ugyldigVaerdi);
     EXPECT_EQ(linjer4.size(), 2);
 
     const auto delopgaveNumre = [this] {

@@ -18,7 +18,7 @@ struct TRun
 };
 
 TRun Generate(const QTemporaryDir &Dir, const QByteArray &Idl, const QString &Units = QStringLiteral("ic"),
-    const QStringList &Options = {})
+    const QStringList &Options = {}, const QString &Out = QStringLiteral("out"))
 {
     QFile file(Dir.filePath(QStringLiteral("probe.idl")));
     if (!file.open(QIODevice::WriteOnly))
@@ -28,10 +28,15 @@ TRun Generate(const QTemporaryDir &Dir, const QByteArray &Idl, const QString &Un
     QProcess process;
     process.start(QStringLiteral(Q27_IDLGEN),
         QStringList{QStringLiteral("--units"), Units} + Options
-            + QStringList{QStringLiteral("-I"), QStringLiteral(Q27_IDL_DIR), file.fileName(),
-                Dir.filePath(QStringLiteral("out"))});
+            + QStringList{QStringLiteral("-I"), QStringLiteral(Q27_IDL_DIR), file.fileName(), Dir.filePath(Out)});
     process.waitForFinished(30000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray ReadFile(const QString &Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(IdlGen, FaultyIdlIsRefusedWithItsPlace)
@@ -220,15 +225,11 @@ TEST(IdlGen, UnchangedOutputIsNotWrittenAgain)
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     const QByteArray generated = text.readAll();
     EXPECT_TRUE(generated.contains("#include \"interfaces/generel/dk_kov_q27_generel_i.h\""));
-    EXPECT_TRUE(generated.contains("const ::generel::PeriodeState &periode() const"));
-    EXPECT_TRUE(generated.contains("int new_() const"));
-    EXPECT_TRUE(generated.contains("virtual ::probe::A hent(int nr, ::generel::InvalidStateStates &fejl) = 0;"));
-}
-
-QByteArray ReadFile(const QString &Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray record = ReadFile(dir.filePath(QStringLiteral("out/i/A.h")));
+    EXPECT_TRUE(record.contains("const ::generel::PeriodeState &periode() const"));
+    EXPECT_TRUE(record.contains("int new_() const"));
+    EXPECT_TRUE(ReadFile(dir.filePath(QStringLiteral("out/i/F.h")))
+                    .contains("virtual ::probe::A hent(int nr, ::generel::InvalidStateStates &fejl) = 0;"));
 }
 
 // A unit written in parts has each declaration in exactly one part; a second run with fewer parts deletes
@@ -403,7 +404,7 @@ TEST(IdlGen, ARepeatWritesItsGroupOncePerItem)
     EXPECT_EQ(keys,
         (QList<QByteArray>{"id", "beloebKol1", "farve1", "beloebKol2", "farve2", "pct01", "adskil2Fra1", "pctUltimo",
             "adskil3Fra2", "pct3", "slut"}));
-    const QByteArray header = ReadFile(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_i.h")));
+    const QByteArray header = ReadFile(dir.filePath(QStringLiteral("out/i/LinieState.h")));
     EXPECT_TRUE(header.contains("setFarveKol2Tastet("));
     EXPECT_FALSE(header.contains("Kol#"));
 }
@@ -435,7 +436,7 @@ TEST(IdlGen, AModulesOneFacadeNamesItsServerFacade)
     for (const auto &c : cases) {
         QTemporaryDir dir;
         ASSERT_EQ(Generate(dir, c.Idl).exitCode, 0) << c.Idl;
-        QFile text(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_i.h")));
+        QFile text(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_decl.h")));
         ASSERT_TRUE(text.open(QIODevice::ReadOnly));
         const QByteArray generated = text.readAll();
         if (c.Expected) {
@@ -445,6 +446,100 @@ TEST(IdlGen, AModulesOneFacadeNamesItsServerFacade)
             EXPECT_FALSE(generated.contains("FACADE_SERVER_NAVN")) << c.Idl;
         }
     }
+}
+
+// Compiles a unit that includes only Header (below Root), with the build's compiler and warnings; answers
+// the compiler's messages, empty when it compiled.
+QString CompileAlone(const QString &Root, const QString &Header)
+{
+    QProcess compiler;
+    compiler.start(QStringLiteral(Q27_CXX),
+        {QStringLiteral("@" Q27_IDLGEN_COMPILE_OPTIONS), QStringLiteral("-I"), Root, QStringLiteral("-x"),
+            QStringLiteral("c++"), QStringLiteral("-")});
+    compiler.write("#include \"" + Header.toUtf8() + "\"\n");
+    compiler.closeWriteChannel();
+    if (!compiler.waitForFinished(120000))
+        return QStringLiteral("the compiler did not finish");
+    const QString messages = QString::fromUtf8(compiler.readAllStandardError());
+    return compiler.exitCode() == 0 ? QString() : messages + QStringLiteral("(exit code %1)").arg(compiler.exitCode());
+}
+
+// Each value class (structure or exception), each interface and each stub has a header of its own that
+// compiles alone: other value classes, those of an imported module too, are named through the module's
+// declarations (_decl.h) and none is included. The module's _i.h and _c.h still include them all, so a unit
+// that includes those sees what it saw. A declaration the module no longer has loses its header.
+TEST(IdlGen, EachValueClassHasAHeaderOfItsOwnThatCompilesAlone)
+{
+    const QByteArray kept = "module dk.kov.q27.probe;\nimport dk.kov.q27.generel;\n"
+                            "enum Farve { ROED, GROEN };\nconst long MAAL = 51;\n"
+                            "struct Del { long nr; Farve farve; Interval interval; sequence<Farve> farver; };\n"
+                            "typedef sequence<Del> Dele;\n"
+                            "struct Hel { string id; Del del; Dele dele; sequence<Del> flere; generel.PeriodeState "
+                            "periode;\n    generel.ErrorType fejl; sequence<sequence<long>> tal; sequence<octet> "
+                            "logo; };\n"
+                            "exception ProbeFejl { long errorCode; sequence<generel.InvalidStateState> states; };\n"
+                            "interface ProbeFacade {\n    Hel hent(in Del del, out Dele dele, inout generel.Strings "
+                            "navne);\n    generel.InvalidStateStates tjek(in Farve farve);\n};\n";
+    const QByteArray dropped = "struct Ekstra { Hel hel; };\n";
+    QTemporaryDir dir;
+    const QString out = QStringLiteral("interfaces/probe");
+    ASSERT_EQ(Generate(dir, kept + dropped, QStringLiteral("ic"), {}, out).exitCode, 0);
+    const QString folder = dir.filePath(out);
+
+    const QByteArray all = ReadFile(folder + QStringLiteral("/dk_kov_q27_probe_i.h"));
+    EXPECT_TRUE(all.contains("#include \"interfaces/probe/dk_kov_q27_probe_decl.h\"\n"
+                             "#include \"interfaces/generel/dk_kov_q27_generel_i.h\"\n"
+                             "#include \"interfaces/probe/i/Del.h\"\n#include \"interfaces/probe/i/Hel.h\"\n"
+                             "#include \"interfaces/probe/i/ProbeFejl.h\"\n#include \"interfaces/probe/i/Ekstra.h\"\n"
+                             "#include \"interfaces/probe/i/ProbeFacade.h\"\n"));
+    EXPECT_TRUE(all.contains("extern const TWireException *const WireExceptions[];"));
+    const QByteArray stubs = ReadFile(folder + QStringLiteral("/dk_kov_q27_probe_c.h"));
+    EXPECT_TRUE(stubs.contains("#include \"interfaces/probe/dk_kov_q27_probe_i.h\"\n"
+                               "#include \"interfaces/probe/c/ProbeFacadeStub.h\"\n"));
+    EXPECT_TRUE(stubs.contains("extern const TServerExceptionClass ServerExceptionClasses[];"));
+    const QByteArray declarations = ReadFile(folder + QStringLiteral("/dk_kov_q27_probe_decl.h"));
+    EXPECT_TRUE(declarations.contains("#include \"interfaces/generel/dk_kov_q27_generel_decl.h\""));
+    EXPECT_TRUE(declarations.contains("enum class Farve : int { ROED, GROEN };"));
+    EXPECT_TRUE(declarations.contains("inline constexpr int MAAL = 51;"));
+    EXPECT_TRUE(declarations.contains("class THel;\nusing Hel = std::shared_ptr<THel>;\nusing HelArray = QList<Hel>;"));
+    EXPECT_TRUE(declarations.contains("using Dele = ::probe::DelArray;"));
+    EXPECT_TRUE(declarations.contains("class ProbeFacade;"));
+    EXPECT_FALSE(declarations.contains("class THel final"));
+
+    const struct
+    {
+        const char *Header;
+        const char *Defines;
+    } headers[] = {
+        {"i/Del.h", "class TDel final : public TValueState"},
+        {"i/Hel.h", "class THel final : public TValueState"},
+        {"i/ProbeFejl.h", "class TProbeFejl : public TValueState"},
+        {"i/Ekstra.h", "class TEkstra final : public TValueState"},
+        {"i/ProbeFacade.h", "class ProbeFacade\n"},
+        {"c/ProbeFacadeStub.h", "class TProbeFacadeStub final : public ProbeFacade"},
+    };
+    for (const auto &h : headers) {
+        const QString path = out + QLatin1Char('/') + QLatin1String(h.Header);
+        const QByteArray text = ReadFile(dir.filePath(path));
+        EXPECT_TRUE(text.contains(h.Defines)) << h.Header;
+        // One definition per header: no other value class's header and not the whole module's.
+        EXPECT_EQ(text.count(" : public TValueState"), QByteArray(h.Defines).contains("TValueState") ? 1 : 0)
+            << h.Header;
+        for (const char *whole : {"_i.h\"", "_c.h\"", "/i/Del.h\"", "/i/Hel.h\""})
+            EXPECT_FALSE(text.contains(whole)) << h.Header << " " << whole;
+        EXPECT_EQ(CompileAlone(dir.path(), path), QString()) << h.Header;
+    }
+    EXPECT_TRUE(ReadFile(folder + QStringLiteral("/c/ProbeFacadeStub.h"))
+                    .contains("#include \"interfaces/probe/i/ProbeFacade.h\"\n\nnamespace probe {"));
+    EXPECT_EQ(CompileAlone(dir.path(), out + QStringLiteral("/dk_kov_q27_probe_decl.h")), QString());
+
+    const QString droppedPath = folder + QStringLiteral("/i/Ekstra.h");
+    ASSERT_EQ(Generate(dir, kept, QStringLiteral("c"), {}, out).exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(droppedPath));
+    ASSERT_EQ(Generate(dir, kept, QStringLiteral("ic"), {}, out).exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(droppedPath));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/i/Hel.h")));
+    EXPECT_FALSE(ReadFile(folder + QStringLiteral("/dk_kov_q27_probe_i.h")).contains("Ekstra"));
 }
 
 } // namespace IdlGenTest

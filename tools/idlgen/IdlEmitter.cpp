@@ -123,13 +123,16 @@ public:
         : FModule(Module)
     { }
 
-    std::string Header();
+    std::vector<std::pair<std::string, std::string>> Headers();
+    std::string DeclHeader();
+    std::string RecordHeader(const TDecl &Record);
+    std::string InterfaceHeader(const TDecl &Interface);
     std::vector<std::string> Source(std::size_t Parts);
     void WriteEnum(std::ostream &Body, const TDecl &Enum);
     void WriteRecord(std::ostream &Body, const TDecl &Record);
     void WriteParams(std::ostream &Body, const TDecl &Interface, const TOperation &Operation, bool Extern);
     void WriteOperations(std::ostream &Body, const TDecl &Interface);
-    std::string StubHeader();
+    std::vector<std::pair<std::string, std::string>> StubHeaders();
     std::vector<std::string> StubSource(std::size_t Parts);
     void WriteStub(std::ostream &Body, const TDecl &Interface, std::size_t Slot);
     std::string SkeletonHeader();
@@ -349,15 +352,34 @@ std::string Banner(const TModule &Module)
         + Module.Package + "). Do not edit: change the IDL file.\n\n";
 }
 
-std::string TUnitWriter::Header()
+// The path of a declaration's own header below its module's folder: i/<name>.h for a value class or an
+// abstract interface, c/<interface>Stub.h for a stub.
+std::string OwnHeader(const TDecl &Decl)
+{
+    return "i/" + Decl.Name + ".h";
+}
+
+std::string StubHeaderOf(const TDecl &Interface)
+{
+    return "c/" + Interface.Name + "Stub.h";
+}
+
+std::string IncludeOwn(const TDecl &Decl, const std::string &Path)
+{
+    return "#include \"interfaces/" + Decl.Module->Ns + "/" + Path + "\"\n";
+}
+
+std::string TUnitWriter::DeclHeader()
 {
     std::ostringstream h;
-    h << Banner(FModule) << "#pragma once\n\n#include <cstddef>\n#include <memory>\n\n"
-      << "#include <QByteArray>\n#include <QChar>\n#include <QList>\n#include <QString>\n\n"
-      << "#include \"interfaces/runtime/ValueState.h\"\n#include \"interfaces/runtime/WireOperation.h\"\n"
-      << "#include \"interfaces/runtime/WireTypes.h\"\n";
+    h << Banner(FModule) << "#pragma once\n\n"
+      << "// The names of the module: enumerations, constants, the value classes and their shared pointers and\n"
+      << "// lists, the sequence aliases and the interfaces. A value class is defined in its own header\n"
+      << "// (i/<structure>.h), an interface in i/<interface>.h; the module's _i.h includes them all.\n\n"
+      << "#include <memory>\n\n#include <QByteArray>\n#include <QChar>\n#include <QList>\n#include <QString>\n"
+      << "#include <QStringView>\n\n#include \"interfaces/runtime/WireTypes.h\"\n";
     for (const TModule *imported : FModule.Imports)
-        h << IncludeOf(*imported, "_i");
+        h << IncludeOf(*imported, "_decl");
     h << "\nnamespace " << FModule.Ns << " {\n\nusing Wire::Interval;\n";
 
     bool any = false;
@@ -423,92 +445,135 @@ std::string TUnitWriter::Header()
         any = true;
         h << "class " << d->Name << ";\n";
     }
+    h << "\n} // namespace " << FModule.Ns << "\n";
+    return h.str();
+}
 
-    for (const auto &d : FModule.Decls) {
-        if (!IsRecord(*d))
-            continue;
-        const std::string cls = "T" + d->Name;
-        const bool exception = d->Kind == TDeclKind::Exception;
-        if (exception)
-            h << "\n// The members of the server exception " << Quote(d->Name) << "; the client's exception class E"
-              << d->Name << " derives from it or is made from it.\nclass " << cls
-              << " : public TValueState\n{\npublic:\n"
-              << "    static const TWireException WireException;\n";
-        else
-            h << "\nclass " << cls << " final : public TValueState\n{\npublic:\n";
-        h << "    static const TWireStruct Struct;\n    static const TWireType WireType;\n"
-          << "    static const TWireType WireArrayType;\n"
-          << "    const TWireStruct &WireStruct() const override;\n";
-        std::set<std::string> fields;
-        for (const auto &m : d->Members) {
-            const std::string getter = Ident(m.Name);
-            const std::string field = "F" + UpperFirst(m.Name);
-            if (kReservedMembers.count(m.Name) || !fields.insert(field).second)
-                throw EIdlError(m.Where, "member name '" + m.Name + "' clashes with another name of the class");
-            const std::string cpp = CppType(m.Type);
-            if (IsSmall(m.Type)) {
-                h << "\n    " << cpp << " " << getter << "() const { return " << field << "; }\n"
-                  << "    void set" << UpperFirst(m.Name) << "(" << cpp << " value) { " << field << " = value; }\n";
-            } else {
-                h << "\n    const " << cpp << " &" << getter << "() const { return " << field << "; }\n"
-                  << "    void set" << UpperFirst(m.Name) << "(const " << cpp << " &value) { " << field
-                  << " = value; }\n";
-            }
+// A value class in a header of its own: other value classes are held through shared pointers, so the
+// module's declarations are all it needs.
+std::string TUnitWriter::RecordHeader(const TDecl &Record)
+{
+    const std::string cls = "T" + Record.Name;
+    const bool exception = Record.Kind == TDeclKind::Exception;
+    std::ostringstream h;
+    h << Banner(FModule) << "#pragma once\n\n"
+      << IncludeOf(FModule, "_decl") << "#include \"interfaces/runtime/ValueState.h\"\n";
+    if (exception)
+        h << "#include \"interfaces/runtime/WireOperation.h\"\n";
+    h << "\nnamespace " << FModule.Ns << " {\n";
+    if (exception)
+        h << "\n// The members of the server exception " << Quote(Record.Name) << "; the client's exception class E"
+          << Record.Name << " derives from it or is made from it.\nclass " << cls
+          << " : public TValueState\n{\npublic:\n"
+          << "    static const TWireException WireException;\n";
+    else
+        h << "\nclass " << cls << " final : public TValueState\n{\npublic:\n";
+    h << "    static const TWireStruct Struct;\n    static const TWireType WireType;\n"
+      << "    static const TWireType WireArrayType;\n"
+      << "    const TWireStruct &WireStruct() const override;\n";
+    std::set<std::string> fields;
+    for (const auto &m : Record.Members) {
+        const std::string getter = Ident(m.Name);
+        const std::string field = "F" + UpperFirst(m.Name);
+        if (kReservedMembers.count(m.Name) || !fields.insert(field).second)
+            throw EIdlError(m.Where, "member name '" + m.Name + "' clashes with another name of the class");
+        const std::string cpp = CppType(m.Type);
+        if (IsSmall(m.Type)) {
+            h << "\n    " << cpp << " " << getter << "() const { return " << field << "; }\n"
+              << "    void set" << UpperFirst(m.Name) << "(" << cpp << " value) { " << field << " = value; }\n";
+        } else {
+            h << "\n    const " << cpp << " &" << getter << "() const { return " << field << "; }\n"
+              << "    void set" << UpperFirst(m.Name) << "(const " << cpp << " &value) { " << field << " = value; }\n";
         }
-        h << "\nprivate:\n";
-        if (!d->Members.empty())
-            h << "    static const TWireMember Members[];\n";
-        for (const auto &m : d->Members) {
-            const TTypeRef &r = Resolved(m.Type);
-            std::string init;
-            if (!r.Element && r.Builtin != TBuiltin::None) {
-                switch (r.Builtin) {
-                case TBuiltin::Long:
-                case TBuiltin::LongLong:
-                    init = " = 0";
-                    break;
-                case TBuiltin::Double:
-                    init = " = 0.0";
-                    break;
-                case TBuiltin::Boolean:
-                    init = " = false";
-                    break;
-                case TBuiltin::Interval:
-                    init = "{}";
-                    break;
-                default:
-                    break;
-                }
-            } else if (r.Decl && r.Decl->Kind == TDeclKind::Enum) {
+    }
+    h << "\nprivate:\n";
+    if (!Record.Members.empty())
+        h << "    static const TWireMember Members[];\n";
+    for (const auto &m : Record.Members) {
+        const TTypeRef &r = Resolved(m.Type);
+        std::string init;
+        if (!r.Element && r.Builtin != TBuiltin::None) {
+            switch (r.Builtin) {
+            case TBuiltin::Long:
+            case TBuiltin::LongLong:
+                init = " = 0";
+                break;
+            case TBuiltin::Double:
+                init = " = 0.0";
+                break;
+            case TBuiltin::Boolean:
+                init = " = false";
+                break;
+            case TBuiltin::Interval:
                 init = "{}";
+                break;
+            default:
+                break;
             }
-            h << "    " << CppType(m.Type) << " F" << UpperFirst(m.Name) << init << ";\n";
+        } else if (r.Decl && r.Decl->Kind == TDeclKind::Enum) {
+            init = "{}";
         }
-        h << "};\n";
+        h << "    " << CppType(m.Type) << " F" << UpperFirst(m.Name) << init << ";\n";
     }
+    h << "};\n\n} // namespace " << FModule.Ns << "\n";
+    return h.str();
+}
 
+// An abstract interface in a header of its own: its operations take and give values through shared
+// pointers, so it needs the module's declarations and none of the value classes.
+std::string TUnitWriter::InterfaceHeader(const TDecl &Interface)
+{
+    std::ostringstream h;
+    h << Banner(FModule) << "#pragma once\n\n"
+      << IncludeOf(FModule, "_decl") << "#include \"interfaces/runtime/WireOperation.h\"\n";
+    h << "\nnamespace " << FModule.Ns << " {\n";
+    h << "\n// " << FModule.Package << "." << Interface.Name << ", operations in slot order.\nclass " << Interface.Name
+      << "\n{\npublic:\n    virtual ~" << Interface.Name << "() = default;\n\n"
+      << "    static const TWireInterface WireInterface;\n";
+    if (!Interface.Operations.empty())
+        h << "    static const TWireOperation WireOperations[];\n";
+    h << "    // An operation whose result is this interface hands out a new local stub.\n"
+      << "    static const TWireType WireType;\n\n";
+    for (const auto &op : Interface.Operations)
+        h << "    virtual " << Signature(op, "") << " = 0;\n";
+    h << "};\n\n} // namespace " << FModule.Ns << "\n";
+    return h.str();
+}
+
+// The module's "_i" header: its declarations, then every value class and interface from its own header.
+std::vector<std::pair<std::string, std::string>> TUnitWriter::Headers()
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    files.emplace_back(FModule.Unit + "_decl.h", DeclHeader());
+    std::ostringstream h;
+    h << Banner(FModule) << "#pragma once\n\n"
+      << "// All of the module: its declarations, each value class and each interface. A unit that needs a few\n"
+      << "// of them includes their own headers (i/<name>.h) or only the declarations (_decl.h).\n\n"
+      << "#include <cstddef>\n\n"
+      << IncludeOf(FModule, "_decl");
+    for (const TModule *imported : FModule.Imports)
+        h << IncludeOf(*imported, "_i");
     for (const auto &d : FModule.Decls) {
-        if (d->Kind != TDeclKind::Interface)
-            continue;
-        h << "\n// " << FModule.Package << "." << d->Name << ", operations in slot order.\nclass " << d->Name
-          << "\n{\npublic:\n    virtual ~" << d->Name << "() = default;\n\n"
-          << "    static const TWireInterface WireInterface;\n";
-        if (!d->Operations.empty())
-            h << "    static const TWireOperation WireOperations[];\n";
-        h << "    // An operation whose result is this interface hands out a new local stub.\n"
-          << "    static const TWireType WireType;\n\n";
-        for (const auto &op : d->Operations)
-            h << "    virtual " << Signature(op, "") << " = 0;\n";
-        h << "};\n";
+        if (IsRecord(*d)) {
+            h << IncludeOwn(*d, OwnHeader(*d));
+            files.emplace_back(OwnHeader(*d), RecordHeader(*d));
+        }
     }
-
-    h << "\n// The interfaces of the module, for a server that dispatches by \"facadeClassName\".\n"
+    for (const auto &d : FModule.Decls) {
+        if (d->Kind == TDeclKind::Interface) {
+            h << IncludeOwn(*d, OwnHeader(*d));
+            files.emplace_back(OwnHeader(*d), InterfaceHeader(*d));
+        }
+    }
+    h << "\nnamespace " << FModule.Ns << " {\n"
+      << "\n// The interfaces of the module, for a server that dispatches by \"facadeClassName\".\n"
       << "extern const TWireInterface *const WireInterfaces[];\nextern const std::size_t WireInterfaceCount;\n";
     if (HasExceptions(FModule))
         h << "// The server exceptions of the module, for the answers of a server.\n"
           << "extern const TWireException *const WireExceptions[];\nextern const std::size_t WireExceptionCount;\n";
     h << "\n} // namespace " << FModule.Ns << "\n";
-    return h.str();
+    files.emplace(files.begin() + 1, FModule.Unit + "_i.h", h.str());
+    return files;
 }
 
 // A part of a unit's source: items in the order of the IDL, each with its weight and the text it writes.
@@ -714,28 +779,37 @@ std::vector<std::string> TUnitWriter::Source(std::size_t Parts)
     return parts;
 }
 
-std::string TUnitWriter::StubHeader()
+// The module's "_c" header: the whole "_i" header, the table of exception classes and each stub from its
+// own header (c/<interface>Stub.h, which needs only its interface and the module's declarations).
+std::vector<std::pair<std::string, std::string>> TUnitWriter::StubHeaders()
 {
+    std::vector<std::pair<std::string, std::string>> files;
     std::ostringstream h;
     h << Banner(FModule) << "#pragma once\n\n" << IncludeOf(FModule, "_i");
+    for (const auto &d : FModule.Decls)
+        if (d->Kind == TDeclKind::Interface)
+            h << IncludeOwn(*d, StubHeaderOf(*d));
     if (HasExceptions(FModule))
-        h << "\nstruct TServerExceptionClass;\n";
-    h << "\nnamespace " << FModule.Ns << " {\n";
-    if (HasExceptions(FModule))
-        h << "\n// The client exception class of each server exception of the module (E<name>), by \"cName\".\n"
+        h << "\nstruct TServerExceptionClass;\n\nnamespace " << FModule.Ns << " {\n"
+          << "\n// The client exception class of each server exception of the module (E<name>), by \"cName\".\n"
           << "extern const TServerExceptionClass ServerExceptionClasses[];\n"
-          << "extern const std::size_t ServerExceptionClassCount;\n";
+          << "extern const std::size_t ServerExceptionClassCount;\n"
+          << "\n} // namespace " << FModule.Ns << "\n";
+    files.emplace_back(FModule.Unit + "_c.h", h.str());
     for (const auto &d : FModule.Decls) {
         if (d->Kind != TDeclKind::Interface)
             continue;
-        h << "\n// The client of " << FModule.Package << "." << d->Name << " on the JSON transport.\nclass T" << d->Name
-          << "Stub final : public " << d->Name << "\n{\npublic:\n";
+        std::ostringstream stub;
+        stub << Banner(FModule) << "#pragma once\n\n"
+             << IncludeOwn(*d, OwnHeader(*d)) << "\nnamespace " << FModule.Ns << " {\n"
+             << "\n// The client of " << FModule.Package << "." << d->Name << " on the JSON transport.\nclass T"
+             << d->Name << "Stub final : public " << d->Name << "\n{\npublic:\n";
         for (const auto &op : d->Operations)
-            h << "    " << Signature(op, "") << " override;\n";
-        h << "};\n";
+            stub << "    " << Signature(op, "") << " override;\n";
+        stub << "};\n\n} // namespace " << FModule.Ns << "\n";
+        files.emplace_back(StubHeaderOf(*d), stub.str());
     }
-    h << "\n} // namespace " << FModule.Ns << "\n";
-    return h.str();
+    return files;
 }
 
 void TUnitWriter::WriteStub(std::ostream &Body, const TDecl &Interface, std::size_t Slot)
@@ -1665,7 +1739,7 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
     // Every part includes what the whole unit needs: the class record of a class may use another's header.
     std::ostringstream preamble;
     preamble << Banner(FModule) << IncludeOf(FModule, "_co") << "\n#include <QScopeGuard>\n\n"
-             << IncludeOf(FModule, "_i")
+             << IncludeOf(FModule, "_decl")
              << "#include \"kovtools/KOVClassBuilder.h\"\n#include \"kovtools/KOVDate.h\"\n";
     std::set<std::string> includes;
     for (const auto &c : classes) {
@@ -1834,6 +1908,19 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
     for (std::size_t part = 0; part < Parts; ++part) {
         std::ostringstream s;
         s << preamble.str();
+        // The value classes of the part's classes and of the values they hold; the table of classes names
+        // every class's value class.
+        std::set<std::string> records;
+        for (std::size_t k = 0; k < classes.size(); ++k) {
+            if (partOf[k] != part && part != tablePart)
+                continue;
+            records.insert(IncludeOwn(*classes[k].Decl, OwnHeader(*classes[k].Decl)));
+            for (const auto &m : classes[k].Members)
+                if (m.Held)
+                    records.insert(IncludeOwn(*m.Held, OwnHeader(*m.Held)));
+        }
+        for (const auto &r : records)
+            s << r;
         for (std::size_t k = 0; k < classes.size(); ++k)
             if (partOf[k] == part)
                 s << code[k];
@@ -1913,11 +2000,13 @@ void Emit(const TModule &Module, const std::string &OutDir, const TUnits &Units)
         inParts.emplace_back(Suffix, Parts.size());
     };
     if (Units.Interfaces) {
-        files.emplace_back(Module.Unit + "_i.h", writer.Header());
+        for (auto &header : writer.Headers())
+            files.push_back(std::move(header));
         addParts("_i", writer.Source(Units.InterfaceParts));
     }
     if (Units.Stubs) {
-        files.emplace_back(Module.Unit + "_c.h", writer.StubHeader());
+        for (auto &header : writer.StubHeaders())
+            files.push_back(std::move(header));
         addParts("_c", writer.StubSource(Units.StubParts));
     }
     if (Units.Skeletons) {
@@ -1951,11 +2040,14 @@ void Emit(const TModule &Module, const std::string &OutDir, const TUnits &Units)
                 stale.push_back(entry.path());
         }
     }
-    // So is the header of a client class the module no longer has.
-    if (Units.ClientObjects && std::filesystem::is_directory(dir / "co"))
-        for (const auto &entry : std::filesystem::directory_iterator(dir / "co"))
-            if (entry.path().extension() == ".h" && !written.count(entry.path()))
-                stale.push_back(entry.path());
+    // So is the header of a value class, an interface, a stub or a client class the module no longer has.
+    const std::pair<const char *, bool> ownHeaders[]
+        = {{"i", Units.Interfaces}, {"c", Units.Stubs}, {"co", Units.ClientObjects}};
+    for (const auto &[folder, generated] : ownHeaders)
+        if (generated && std::filesystem::is_directory(dir / folder))
+            for (const auto &entry : std::filesystem::directory_iterator(dir / folder))
+                if (entry.path().extension() == ".h" && !written.count(entry.path()))
+                    stale.push_back(entry.path());
     for (const auto &path : stale)
         std::filesystem::remove(path);
 }

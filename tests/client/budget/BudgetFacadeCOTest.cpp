@@ -3,12 +3,15 @@
 // taking the answer into the object sent and re-keying a new one, deletes of objects never stored
 // (nothing sent), line saves answered with questions (only the questions handed back), the budget
 // version read at each call, the four failure mappings, and the refusals of the year-end copies and the
-// printout orders' lists handed back.
+// printout orders' lists handed back; then the methods with rules of their own, and every method sending
+// its own operation.
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/json/parse.hpp>
@@ -17,24 +20,45 @@
 
 #include "client/FacadeTestFixture.h"
 #include "client/budget/BudgetTestValues.h"
+#include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_co.h"
 #include "interfaces/budget/dk_kov_q27_budget_co.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "interfaces/kontoplan/dk_kov_q27_kontoplan_i.h"
+#include "interfaces/runtime/WireOperation.h"
 #include "kovtools/KOVList.h"
+#include "modules/budget/businessclasses/AfskrivningSpecifikationLinieStateCO.h"
+#include "modules/budget/businessclasses/AfskrivningVariableStateCO.h"
+#include "modules/budget/businessclasses/BasisoplysningSoegeParamStateCO.h"
+#include "modules/budget/businessclasses/Budget5SupLinierStateCO.h"
+#include "modules/budget/businessclasses/BudgetDefLinieIntervalStateCO.h"
+#include "modules/budget/businessclasses/BudgetDefLinieStateCO.h"
+#include "modules/budget/businessclasses/BudgetDetailKtoKoblStateCO.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/budget/businessclasses/BudgetKonteringStateCO.h"
+#include "modules/budget/businessclasses/BudgetKopiStateCO.h"
+#include "modules/budget/businessclasses/BudgetKopiVersionStateCO.h"
+#include "modules/budget/businessclasses/BudgetMaanedsfordelingModKontoStateCO.h"
+#include "modules/budget/businessclasses/BudgetMaanedsfordelingSaldoStateCO.h"
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingslinieStateCO.h"
+#include "modules/budget/businessclasses/BudgetMasterKtoKoblStateCO.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
+#include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
+#include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
+#include "modules/budget/businessclasses/KalkuledefinitionKontoIntervalStateCO.h"
 #include "modules/budget/businessclasses/KalkuledefinitionStateCO.h"
 #include "modules/budget/businessclasses/KalkuledefinitionslinieStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/businessclasses/KonteringKontoIntervalStateCO.h"
 #include "modules/budget/businessclasses/SOAFagmodulStateCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
 
 namespace BudgetFacadeCOTest {
 
@@ -92,6 +116,67 @@ protected:
     void RegisterClasses() override { RegisterBudgetClasses(); }
 
     TKOVObjectList *List(TKOVObjectList *List) { return HeldList(List); }
+
+    // A list or object a call handed out, held until the test ends; one passed in is held already.
+    void Keep(TKOVObjectList *List)
+    {
+        if (List)
+            HeldList(List);
+    }
+    void Answered(TKOVForretningsKlasse *Obj)
+    {
+        if (Obj && !FHeld.contains(Obj))
+            Held(Obj);
+    }
+
+    // A stored object of class T, each under an id of its own.
+    template<class T>
+    T *Gemt()
+    {
+        using TValue = typename decltype(std::declval<T &>().GetState())::element_type;
+        return Stored<T, TValue>(Rec<TValue>("G" + std::to_string(++FGemte)));
+    }
+    int FGemte = 0;
+
+    // An answer to Operation with a value of every kind it returns, each record under an id of its own.
+    std::string Svar(const std::string &Operation)
+    {
+        const TWireOperation *op = Wire::FindOperation(budget::BudgetFacade::WireInterface, Operation);
+        if (!op)
+            return "{}";
+        const auto value = [this](const TWireType &Type) {
+            boost::json::value v = budgettest::Sample(Type, 1);
+            ZeroIntegers(v);
+            NyeIds(v);
+            if (Type.Kind == TWireKind::Sequence)
+                return boost::json::value(boost::json::array{0, v});
+            return v;
+        };
+        boost::json::object svar;
+        if (op->Result)
+            svar["returnValue"] = value(*op->Result);
+        boost::json::array outs;
+        for (std::size_t i = 0; i < op->ParamCount; ++i)
+            if (op->Params[i].Direction != TWireDirection::In)
+                outs.push_back(value(*op->Params[i].Type));
+        if (!outs.empty())
+            svar["returnOutparameters"] = outs;
+        return Wire::CompactText(svar);
+    }
+    void NyeIds(boost::json::value &Value)
+    {
+        if (Value.is_object()) {
+            for (auto &member : Value.as_object()) {
+                if (member.key() == "id" && member.value().is_string())
+                    member.value() = boost::json::string("A" + std::to_string(++FGemte));
+                else
+                    NyeIds(member.value());
+            }
+        } else if (Value.is_array()) {
+            for (auto &item : Value.as_array())
+                NyeIds(item);
+        }
+    }
 
     // The error list Errors holds, with its severities; empty for none.
     static std::string Errors(TMultiError *Errors)
@@ -329,19 +414,58 @@ TEST_F(BudgetFacadeCOTest, ALineSaveWithQuestionsSetsOnlyTheQuestions)
 // The budget version of the task lists and the printout orders is the system object's at each call.
 TEST_F(BudgetFacadeCOTest, TheBudgetVersionIsReadAtEachCall)
 {
-    for (const int version : {0, 7}) {
-        SCOPED_TRACE(version);
-        FSystem->SetaktuelBudgetVersionNr(version);
-        FExchange.Answers = {Outs({Items(""), Items(""), Items("")})};
-        TKOVObjectList *opgaver = nullptr;
-        FFacade->listBudgetOpgaver(10001, opgaver, true);
-        List(opgaver);
-        EXPECT_EQ(LeadingArgs(2), "[10001," + std::to_string(version) + "]");
-
-        FExchange.Answers = {Result(Items(""))};
-        List(FFacade->listDriftskreditForAktiveOpgaver(10001));
-        EXPECT_EQ(Operation(), "listDriftskreditForAktiveOpgaver");
-        EXPECT_EQ(Args(), "[10001," + std::to_string(version) + "]");
+    auto *kolonne = Stored<TKolonneOpstillingStateCO, budget::TKolonneOpstillingState>(
+        Rec<budget::TKolonneOpstillingState>("K1"));
+    const struct
+    {
+        const char *Operation;
+        std::size_t Position;
+        std::function<void(TBudgetFacadeCO &)> Call;
+    } cases[] = {
+        {"listBudgetOpgaver", 1,
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *opgaver = nullptr;
+                F.listBudgetOpgaver(10001, opgaver, true);
+                Keep(opgaver);
+            }},
+        {"listKolonneOpsaetning", 2, [this](TBudgetFacadeCO &F) { Keep(F.listKolonneOpsaetning(10001, 1)); }},
+        {"listDriftskreditForAktiveOpgaver", 1,
+            [this](TBudgetFacadeCO &F) { Keep(F.listDriftskreditForAktiveOpgaver(10001)); }},
+        {"listUdskriftsBestil", 2,
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *valg = nullptr;
+                TKOVObjectList *kolonner = nullptr;
+                TMultiError *fejl = nullptr;
+                Keep(F.listUdskriftsBestil(10001, 700, valg, kolonner, fejl));
+                Keep(valg);
+                Keep(kolonner);
+                Errors(fejl);
+            }},
+        {"listMaanedsfordeling", 16,
+            [this, kolonne](TBudgetFacadeCO &F) {
+                TKOVObjectList *linier = nullptr;
+                TKOVObjectList *saldi = nullptr;
+                TKOVObjectList *modKonti = nullptr;
+                TKontoStateCO *konto = nullptr;
+                TKontoStateCO *modKonto = nullptr;
+                Answered(F.listMaanedsfordeling(10001, 2110, 0, kolonne, 0, linier, false, saldi, modKonti, 0, 0, false,
+                    false, konto, modKonto, 1, true));
+                Keep(linier);
+                Keep(saldi);
+                Keep(modKonti);
+                Held(konto);
+                Held(modKonto);
+            }},
+    };
+    for (const auto &c : cases) {
+        for (const int version : {0, 7}) {
+            SCOPED_TRACE(std::string(c.Operation) + " " + std::to_string(version));
+            FSystem->SetaktuelBudgetVersionNr(version);
+            FExchange.Answers = {Svar(c.Operation)};
+            c.Call(*FFacade);
+            EXPECT_EQ(Operation(), c.Operation);
+            EXPECT_EQ(Arg(c.Position), std::to_string(version));
+        }
     }
 }
 
@@ -576,6 +700,1213 @@ TEST_F(BudgetFacadeCOTest, TheSpecialistDeliveriesAreReadImportedAndDeleted)
     EXPECT_EQ(bundter.at(0).at("modtagetDato"), boost::json::value(dato));
     EXPECT_EQ(moduler->Count(), 0);
     EXPECT_EQ(igen->Count(), 0);
+}
+
+// Every method calls the server operation of its name, once, and takes an answer holding a value of
+// every kind the operation returns: 210 methods, 210 operations.
+TEST_F(BudgetFacadeCOTest, EveryMethodSendsItsOwnOperationOnce)
+{
+    const struct
+    {
+        const char *Operation;
+        std::function<void(TBudgetFacadeCO &)> Call;
+    } cases[] = {
+        {"aktiverAutomatiskBeregning",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v4 = nullptr;
+                F.aktiverAutomatiskBeregning(1, 1, 1, v4, false, false, false, false);
+                Errors(v4);
+            }},
+        {"annullereSenesteKalkuleKopiBestilling",
+            [&](TBudgetFacadeCO &F) { F.annullereSenesteKalkuleKopiBestilling(); }},
+        {"beregnSolgtAndel",
+            [&](TBudgetFacadeCO &F) { F.beregnSolgtAndel(1, Gemt<TKolonneOpstillingStateCO>(), 1, 1, 1); }},
+        {"budgetKontrolBeregning", [&](TBudgetFacadeCO &F) { F.budgetKontrolBeregning(1, false, false); }},
+        {"checkForOverlap", [&](TBudgetFacadeCO &F) { F.checkForOverlap(Gemt<TKalkuleKopiStateCO>(), nullptr); }},
+        {"danBudgetOpgaverSomFindesIRegnskabet",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v3 = nullptr;
+                F.danBudgetOpgaverSomFindesIRegnskabet(1, false, v3);
+                Errors(v3);
+            }},
+        {"danKalkuledefinitionXML",
+            [&](TBudgetFacadeCO &F) {
+                TXMLByteArrayStateCO *v1 = nullptr;
+                TXMLByteArrayStateCO *v2 = nullptr;
+                TXMLByteArrayStateCO *v3 = nullptr;
+                TXMLByteArrayStateCO *v4 = nullptr;
+                F.danKalkuledefinitionXML(v1, v2, v3, v4);
+                Held(v1);
+                Held(v2);
+                Held(v3);
+                Held(v4);
+            }},
+        {"deleteAlleDBKorrektioner",
+            [&](TBudgetFacadeCO &F) { F.deleteAlleDBKorrektioner(1, 1, 1, nullptr, nullptr); }},
+        {"deleteAlternativ", [&](TBudgetFacadeCO &F) { F.deleteAlternativ(QStringLiteral("X")); }},
+        {"deleteBalanceKontrolLinieKorrektioner",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v5 = nullptr;
+                F.deleteBalanceKontrolLinieKorrektioner(
+                    1, 1, Gemt<TBalanceKontrolLinieStateCO>(), Gemt<TKolonneOpstillingStateCO>(), v5, 1);
+                Errors(v5);
+            }},
+        {"deleteBalanceLinieKorrektioner",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v4 = nullptr;
+                F.deleteBalanceLinieKorrektioner(
+                    1, Gemt<TBalanceLinieStateCO>(), Gemt<TKolonneOpstillingStateCO>(), v4, 1);
+                Errors(v4);
+            }},
+        {"deleteBalanceRaabalanceLinieKorrektioner",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v5 = nullptr;
+                F.deleteBalanceRaabalanceLinieKorrektioner(1, 1, Gemt<TBalanceRaabalanceLinieStateCO>(),
+                    Gemt<TKolonneOpstillingStateCO>(), v5, 1, false, false, false, false, QStringLiteral("X"));
+                Errors(v5);
+            }},
+        {"deleteBudget5SupLinier",
+            [&](TBudgetFacadeCO &F) {
+                Answered(F.deleteBudget5SupLinier(QStringLiteral("X"), 1, Gemt<TBudget5SupLinierStateCO>()));
+            }},
+        {"deleteBudgetDefLinie",
+            [&](TBudgetFacadeCO &F) { F.deleteBudgetDefLinie(QStringLiteral("X"), QStringLiteral("X")); }},
+        {"deleteBudgetDefLinieIntv",
+            [&](TBudgetFacadeCO &F) {
+                Answered(F.deleteBudgetDefLinieIntv(
+                    QStringLiteral("X"), Gemt<TBudgetDefLinieStateCO>(), QStringLiteral("X")));
+            }},
+        {"deleteBudgetDetailKtoKobl",
+            [&](TBudgetFacadeCO &F) {
+                F.deleteBudgetDetailKtoKobl(Gemt<TBudgetKtoKoblParamStateCO>(), Gemt<TBudgetDetailKtoKoblStateCO>());
+            }},
+        {"deleteBudgetKontering",
+            [&](TBudgetFacadeCO &F) { F.deleteBudgetKontering(Gemt<TBudgetKonteringStateCO>()); }},
+        {"deleteBudgetKonteringVerion", [&](TBudgetFacadeCO &F) { F.deleteBudgetKonteringVerion(1); }},
+        {"deleteBudgetKopiTilAndenEjendom", [&](TBudgetFacadeCO &F) { F.deleteBudgetKopiTilAndenEjendom(1); }},
+        {"deleteBudgetOpgave", [&](TBudgetFacadeCO &F) { Keep(F.deleteBudgetOpgave(1, 1, QStringLiteral("X"))); }},
+        {"deleteBudgetSup",
+            [&](TBudgetFacadeCO &F) { Answered(F.deleteBudgetSup(1, 1, Gemt<TBudgetSupLinieStateCO>())); }},
+        {"deleteBudgetVersion", [&](TBudgetFacadeCO &F) { F.deleteBudgetVersion(Gemt<TBudgetVersionStateCO>()); }},
+        {"deleteInvesteringFinansRaabalanceLinieKorrektioner",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v4 = nullptr;
+                F.deleteInvesteringFinansRaabalanceLinieKorrektioner(1, 1, Gemt<TResultatRaabalanceLinieStateCO>(), v4,
+                    Gemt<TKolonneOpstillingStateCO>(), false, false, false, false, QStringLiteral("X"));
+                Errors(v4);
+            }},
+        {"deleteKalkuleDB",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v10 = nullptr;
+                F.deleteKalkuleDB(1, 1, 1, nullptr, nullptr, 1, 1, false, false, v10);
+                Errors(v10);
+            }},
+        {"deleteKalkuleDefinitioner", [&](TBudgetFacadeCO &F) { F.deleteKalkuleDefinitioner(QStringList()); }},
+        {"deleteKalkuleDefinitionPaaDato", [&](TBudgetFacadeCO &F) { F.deleteKalkuleDefinitionPaaDato(1); }},
+        {"deleteKalkuleKontoInterval",
+            [&](TBudgetFacadeCO &F) { F.deleteKalkuleKontoInterval(Gemt<TKalkuledefinitionKontoIntervalStateCO>()); }},
+        {"deleteKalkuleLinie",
+            [&](TBudgetFacadeCO &F) { F.deleteKalkuleLinie(Gemt<TKalkuledefinitionslinieStateCO>()); }},
+        {"deleteKolonneOpsaetning", [&](TBudgetFacadeCO &F) { F.deleteKolonneOpsaetning(1, QStringLiteral("X")); }},
+        {"deleteKonteringKontoInterval",
+            [&](TBudgetFacadeCO &F) { F.deleteKonteringKontoInterval(Gemt<TKonteringKontoIntervalStateCO>()); }},
+        {"deleteMaanedsfordelingsKorrektion",
+            [&](TBudgetFacadeCO &F) {
+                F.deleteMaanedsfordelingsKorrektion(
+                    1, 1, 1, Gemt<TKolonneOpstillingStateCO>(), QStringLiteral("X"), false, 1, 1, 1);
+            }},
+        {"deleteMaanedsfordelingStatus",
+            [&](TBudgetFacadeCO &F) { F.deleteMaanedsfordelingStatus(1, 1, 1, Gemt<TKolonneOpstillingStateCO>()); }},
+        {"deleteProdOmfangKorrektioner",
+            [&](TBudgetFacadeCO &F) { F.deleteProdOmfangKorrektioner(1, 1, 1, nullptr, nullptr, 1, 1); }},
+        {"deleteProdukt", [&](TBudgetFacadeCO &F) { F.deleteProdukt(Gemt<TProduktStateCO>()); }},
+        {"deleteResultatBudgetLinieKorrektioner",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v4 = nullptr;
+                F.deleteResultatBudgetLinieKorrektioner(
+                    1, 1, Gemt<TResultatBudgetLinieStateCO>(), v4, Gemt<TKolonneOpstillingStateCO>(), false, false);
+                Errors(v4);
+            }},
+        {"deleteResultatKontrolLinieKorrektioner",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v4 = nullptr;
+                F.deleteResultatKontrolLinieKorrektioner(
+                    1, 1, Gemt<TResultatKontrolLinieStateCO>(), v4, Gemt<TKolonneOpstillingStateCO>(), false, false);
+                Errors(v4);
+            }},
+        {"deleteResultatRaabalanceLinieKorrektioner",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v4 = nullptr;
+                F.deleteResultatRaabalanceLinieKorrektioner(1, 1, Gemt<TResultatRaabalanceLinieStateCO>(), v4,
+                    Gemt<TKolonneOpstillingStateCO>(), false, false, false, false, QStringLiteral("X"));
+                Errors(v4);
+            }},
+        {"deleteUdskriftsBestil",
+            [&](TBudgetFacadeCO &F) { F.deleteUdskriftsBestil(Gemt<TUdskriftsBestilStateCO>(), QStringLiteral("X")); }},
+        {"deleteUdvalgteKorrektioner",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v8 = nullptr;
+                F.deleteUdvalgteKorrektioner(1, 1, 1, nullptr, nullptr, Gemt<TEnhedsKalkuleLinieStateCO>(), false, v8);
+                Errors(v8);
+            }},
+        {"deleteUdvalgteKorrektionerType",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v4 = nullptr;
+                F.deleteUdvalgteKorrektionerType(
+                    1, Gemt<TResultatBudgetLinieStateCO>(), Gemt<TKolonneOpstillingStateCO>(), v4);
+                Errors(v4);
+            }},
+        {"deleteValgmulighed", [&](TBudgetFacadeCO &F) { F.deleteValgmulighed(Gemt<TValgmulighedStateCO>()); }},
+        {"deleteVersionBudgetDefLinier",
+            [&](TBudgetFacadeCO &F) { F.deleteVersionBudgetDefLinier(QStringLiteral("X"), 1); }},
+        {"findesAktuelKontrolBudgetOpgave",
+            [&](TBudgetFacadeCO &F) {
+                int v2{};
+                QString v3{};
+                TMultiError *v4 = nullptr;
+                F.findesAktuelKontrolBudgetOpgave(1, v2, v3, v4, false, false, 1);
+                Errors(v4);
+            }},
+        {"findesBudgetKopiOpgave", [&](TBudgetFacadeCO &F) { F.findesBudgetKopiOpgave(1); }},
+        {"findesBudgetOpgaver", [&](TBudgetFacadeCO &F) { F.findesBudgetOpgaver(1); }},
+        {"findesEjendomsKalkulePaaBudgetopgave",
+            [&](TBudgetFacadeCO &F) { F.findesEjendomsKalkulePaaBudgetopgave(1, 1, 1, 1); }},
+        {"fordelMaanedsfordeling",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v7 = nullptr;
+                TKOVObjectList *v10 = nullptr;
+                Answered(F.fordelMaanedsfordeling(
+                    1, 1, 1, 1.5, 1.5, 1.5, v7, Gemt<TBudgetMaanedsfordelingStateCO>(), false, v10));
+                Keep(v7);
+                Keep(v10);
+            }},
+        {"fordelModkonti",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v2 = nullptr;
+                TKOVObjectList *v3 = nullptr;
+                F.fordelModkonti(Gemt<TBudgetMaanedsfordelingModKontoStateCO>(), v2, v3);
+                Keep(v2);
+                Keep(v3);
+            }},
+        {"genberegnKontrolRuderMedSupplerende",
+            [&](TBudgetFacadeCO &F) { F.genberegnKontrolRuderMedSupplerende(1, 1, false, false); }},
+        {"genberegnRaabalanceRuderMedSupplerende",
+            [&](TBudgetFacadeCO &F) { F.genberegnRaabalanceRuderMedSupplerende(1, 1, false, false, false, false); }},
+        {"genberegnRuderMedSupplerende",
+            [&](TBudgetFacadeCO &F) { F.genberegnRuderMedSupplerende(1, 1, false, false, false, false, false); }},
+        {"hentAktuelKontrolBudgetOpgave", [&](TBudgetFacadeCO &F) { Answered(F.hentAktuelKontrolBudgetOpgave(1)); }},
+        {"hentAktuelleKolonneOpsaetning", [&](TBudgetFacadeCO &F) { Answered(F.hentAktuelleKolonneOpsaetning(1, 1)); }},
+        {"hentBudgetBemerkning",
+            [&](TBudgetFacadeCO &F) {
+                Answered(F.hentBudgetBemerkning(1, 1, QStringLiteral("X"), QStringLiteral("X"), 1, 1, 1));
+            }},
+        {"hentBudgetKopiOpgave", [&](TBudgetFacadeCO &F) { Answered(F.hentBudgetKopiOpgave(1)); }},
+        {"hentBudgetOpgave", [&](TBudgetFacadeCO &F) { Answered(F.hentBudgetOpgave(1, QStringLiteral("X"))); }},
+        {"hentEjendomsKalkulerTilIndlaesning",
+            [&](TBudgetFacadeCO &F) {
+                TIndlaesKalkuleEjendomStamdataStateCO *v4 = nullptr;
+                TKOVObjectList *v5 = nullptr;
+                F.hentEjendomsKalkulerTilIndlaesning(1, 1, QStringLiteral("X"), v4, v5);
+                Held(v4);
+                Keep(v5);
+            }},
+        {"hentKommasepareretRapport",
+            [&](TBudgetFacadeCO &F) {
+                QByteArray v3{};
+                F.hentKommasepareretRapport(1, std::make_shared<budget::TKommasepareretRapportSoegeParamState>(), v3);
+            }},
+        {"importerEjendomsKalkuler",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v5 = nullptr;
+                Keep(F.importerEjendomsKalkuler(1, 1, QStringLiteral("X"), nullptr, v5, 1));
+                Errors(v5);
+            }},
+        {"inaktiverAutomatiskBeregning", [&](TBudgetFacadeCO &F) { F.inaktiverAutomatiskBeregning(1); }},
+        {"initRaabalance",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v2 = nullptr;
+                F.initRaabalance(1, v2, false, false, 1);
+                Errors(v2);
+            }},
+        {"isAutomatiskBeregningAktiveret", [&](TBudgetFacadeCO &F) { F.isAutomatiskBeregningAktiveret(1); }},
+        {"kolonneOpsaetningIndeholderLaastBudgetOpgave",
+            [&](TBudgetFacadeCO &F) { F.kolonneOpsaetningIndeholderLaastBudgetOpgave(1, QStringLiteral("X")); }},
+        {"kopierAlternativOgSted",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v7 = nullptr;
+                F.kopierAlternativOgSted(
+                    1, 1, Gemt<TBudgetKopiStateCO>(), Gemt<TBudgetKopiStateCO>(), false, false, v7);
+                Errors(v7);
+            }},
+        {"kopierBalanceUdvalgteUltimoTilPrimo",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v6 = nullptr;
+                TMultiError *v7 = nullptr;
+                F.kopierBalanceUdvalgteUltimoTilPrimo(1, 1, Gemt<TKolonneOpstillingStateCO>(), nullptr, false, v6, v7);
+                Errors(v6);
+                Errors(v7);
+            }},
+        {"kopierBalanceUltimoTilPrimo",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v4 = nullptr;
+                F.kopierBalanceUltimoTilPrimo(1, 1, Gemt<TKolonneOpstillingStateCO>(), v4);
+                Errors(v4);
+            }},
+        {"kopierBudgetAndenEjendom",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v6 = nullptr;
+                F.kopierBudgetAndenEjendom(1, 1, 1, nullptr, false, v6);
+                Errors(v6);
+            }},
+        {"kopierBudgetKontoSammenhaengVersioner",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v4 = nullptr;
+                F.kopierBudgetKontoSammenhaengVersioner(
+                    Gemt<TBudgetKopiVersionStateCO>(), Gemt<TBudgetKopiVersionStateCO>(), false, v4);
+                Errors(v4);
+            }},
+        {"kopierBudgetOpgave",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v6 = nullptr;
+                F.kopierBudgetOpgave(1, 1, Gemt<TBudgetKopiStateCO>(), Gemt<TBudgetKopiStateCO>(), false, v6);
+                Errors(v6);
+            }},
+        {"kopierBudgetOpgaveForventetResultat",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v9 = nullptr;
+                F.kopierBudgetOpgaveForventetResultat(
+                    1, 1, Gemt<TBudgetKopiStateCO>(), Gemt<TBudgetKopiStateCO>(), false, false, false, false, v9);
+                Errors(v9);
+            }},
+        {"kopierBudgetOpgaveFremITiden",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v6 = nullptr;
+                F.kopierBudgetOpgaveFremITiden(1, 1, Gemt<TBudgetKopiStateCO>(), Gemt<TBudgetKopiStateCO>(), false, v6);
+                Errors(v6);
+            }},
+        {"kopierBudgetVersion",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v4 = nullptr;
+                F.kopierBudgetVersion(Gemt<TBudgetKopiVersionStateCO>(), Gemt<TBudgetKopiVersionStateCO>(), false, v4);
+                Errors(v4);
+            }},
+        {"kopierForventetStatusUltimoTilBudgetopgave",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v8 = nullptr;
+                TMultiError *v9 = nullptr;
+                F.kopierForventetStatusUltimoTilBudgetopgave(1, 1, 1, 1, 1, false, nullptr, v8, v9, 1);
+                Errors(v8);
+                Errors(v9);
+            }},
+        {"kopierKalkuleLinier",
+            [&](TBudgetFacadeCO &F) { F.kopierKalkuleLinier(Gemt<TKalkuleKopiStateCO>(), nullptr); }},
+        {"kopierKalkuler",
+            [&](TBudgetFacadeCO &F) { F.kopierKalkuler(Gemt<TKalkuleKopiStateCO>(), Gemt<TKalkuleKopiStateCO>()); }},
+        {"kopierOgIndsaetFinansieringBudget",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.kopierOgIndsaetFinansieringBudget(1, 1, nullptr, v4, v5, false, QStringLiteral("X"), false);
+                Errors(v4);
+                Errors(v5);
+            }},
+        {"kopierOgIndsaetKontokoblingerMasterKontoVis",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v16 = nullptr;
+                F.kopierOgIndsaetKontokoblingerMasterKontoVis(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, false, v16, 1);
+                Errors(v16);
+            }},
+        {"kopierOgIndsaetResultatBudget",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.kopierOgIndsaetResultatBudget(1, 1, nullptr, v4, v5, false, QStringLiteral("X"), false);
+                Errors(v4);
+                Errors(v5);
+            }},
+        {"kopierRegistreringTilBudgetopgave",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v8 = nullptr;
+                TMultiError *v9 = nullptr;
+                TMultiError *v10 = nullptr;
+                F.kopierRegistreringTilBudgetopgave(1, 1, 1, 1, 1, 1, 1, v8, v9, v10, false, 1);
+                Errors(v8);
+                Errors(v9);
+                Errors(v10);
+            }},
+        {"kopierStatusUltimoTilBudgetopgave",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v8 = nullptr;
+                TMultiError *v9 = nullptr;
+                F.kopierStatusUltimoTilBudgetopgave(1, 1, 1, 1, 1, false, nullptr, v8, v9, 1);
+                Errors(v8);
+                Errors(v9);
+            }},
+        {"kopierUdvalgteKalkuler",
+            [&](TBudgetFacadeCO &F) { F.kopierUdvalgteKalkuler(nullptr, Gemt<TKalkuleKopiStateCO>()); }},
+        {"listAfskrivningSpecifikation",
+            [&](TBudgetFacadeCO &F) {
+                TAfskrivningSpecifikationLinieStateCO *v7 = nullptr;
+                TAfskrivningSpecifikationLinieStateCO *v8 = nullptr;
+                TAfskrivningVariableStateCO *v9 = nullptr;
+                TMultiError *v10 = nullptr;
+                Keep(F.listAfskrivningSpecifikation(1, Gemt<TKolonneOpstillingStateCO>(), 1, 1, 1, 1, v7, v8, v9, v10));
+                Held(v7);
+                Held(v8);
+                Held(v9);
+                Errors(v10);
+            }},
+        {"listAfstemIntern",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v6 = nullptr;
+                TKOVObjectList *v7 = nullptr;
+                TKOVObjectList *v8 = nullptr;
+                TMultiError *v9 = nullptr;
+                F.listAfstemIntern(1, 1, 1, 1, false, v6, v7, v8, v9, false);
+                Keep(v6);
+                Keep(v7);
+                Keep(v8);
+                Errors(v9);
+            }},
+        {"listAfstemInternGrupper", [&](TBudgetFacadeCO &F) { Keep(F.listAfstemInternGrupper(1)); }},
+        {"listAktuelMaanedsFordelinger", [&](TBudgetFacadeCO &F) { Keep(F.listAktuelMaanedsFordelinger(nullptr)); }},
+        {"listAlternativ", [&](TBudgetFacadeCO &F) { Keep(F.listAlternativ(1)); }},
+        {"listBalance",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v3 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.listBalance(1, 1, v3, v4, v5, false, false, false, false, QStringLiteral("X"), false, false);
+                Keep(v3);
+                Keep(v4);
+                Errors(v5);
+            }},
+        {"listBalanceKontrol",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v3 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.listBalanceKontrol(
+                    1, 1, v3, v4, v5, false, false, false, false, false, false, QStringLiteral("X"), false, false);
+                Keep(v3);
+                Keep(v4);
+                Errors(v5);
+            }},
+        {"listBalanceRaabalance",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v3 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.listBalanceRaabalance(
+                    1, 1, v3, v4, v5, false, false, false, false, QStringLiteral("X"), false, false);
+                Keep(v3);
+                Keep(v4);
+                Errors(v5);
+            }},
+        {"listBasisOplysninger",
+            [&](TBudgetFacadeCO &F) { Keep(F.listBasisOplysninger(Gemt<TBasisoplysningSoegeParamStateCO>())); }},
+        {"listBudget5SupLinier", [&](TBudgetFacadeCO &F) { Keep(F.listBudget5SupLinier(QStringLiteral("X"), 1, 1)); }},
+        {"listBudgetBemBinaerDialogue",
+            [&](TBudgetFacadeCO &F) {
+                Answered(F.listBudgetBemBinaerDialogue(1, 1, QStringLiteral("X"), QStringLiteral("X"), 1, 1, 1, false));
+            }},
+        {"listBudgetDefLinier",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v3 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                F.listBudgetDefLinier(QStringLiteral("X"), 1, v3, v4);
+                Keep(v3);
+                Keep(v4);
+            }},
+        {"listBudgetDefRuder", [&](TBudgetFacadeCO &F) { Keep(F.listBudgetDefRuder()); }},
+        {"listBudgetDefRuderTilBilledKode", [&](TBudgetFacadeCO &F) { Keep(F.listBudgetDefRuderTilBilledKode(1)); }},
+        {"listBudgetDetailKtoKobl",
+            [&](TBudgetFacadeCO &F) {
+                TBudgetMasterKtoKoblStateCO *v2 = nullptr;
+                TMultiError *v3 = nullptr;
+                Keep(F.listBudgetDetailKtoKobl(Gemt<TBudgetKtoKoblParamStateCO>(), v2, v3));
+                Held(v2);
+                Errors(v3);
+            }},
+        {"listBudgetKontering", [&](TBudgetFacadeCO &F) { F.listBudgetKontering(Gemt<TBudgetKonteringStateCO>()); }},
+        {"listBudgetKonteringer", [&](TBudgetFacadeCO &F) { Keep(F.listBudgetKonteringer(1)); }},
+        {"listBudgetKonteringerVersioner",
+            [&](TBudgetFacadeCO &F) {
+                QList<int> v1{};
+                F.listBudgetKonteringerVersioner(v1);
+            }},
+        {"listBudgetkontoSammenhaengVersioner",
+            [&](TBudgetFacadeCO &F) { Keep(F.listBudgetkontoSammenhaengVersioner()); }},
+        {"listBudgetKopiOpgaver",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v2 = nullptr;
+                F.listBudgetKopiOpgaver(1, v2);
+                Keep(v2);
+            }},
+        {"listBudgetMaanedsFordelinger", [&](TBudgetFacadeCO &F) { Keep(F.listBudgetMaanedsFordelinger(1)); }},
+        {"listBudgetMasterKtoKobl",
+            [&](TBudgetFacadeCO &F) { Keep(F.listBudgetMasterKtoKobl(Gemt<TBudgetKtoKoblParamStateCO>())); }},
+        {"listBudgetOpgaver",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v2 = nullptr;
+                F.listBudgetOpgaver(1, v2, false);
+                Keep(v2);
+            }},
+        {"listBudgetSupLinier", [&](TBudgetFacadeCO &F) { Keep(F.listBudgetSupLinier(QStringLiteral("X"), 1, 1, 1)); }},
+        {"listBudgetSupTilRude",
+            [&](TBudgetFacadeCO &F) {
+                Keep(F.listBudgetSupTilRude(QStringLiteral("X"), 1, 1, 1, 1, nullptr, nullptr, 1));
+            }},
+        {"listBudgetVersioner", [&](TBudgetFacadeCO &F) { Keep(F.listBudgetVersioner()); }},
+        {"listBudgetVersionNumre",
+            [&](TBudgetFacadeCO &F) {
+                QList<int> v1{};
+                F.listBudgetVersionNumre(v1);
+            }},
+        {"listDefRuderOnBilledOmraade", [&](TBudgetFacadeCO &F) { Keep(F.listDefRuderOnBilledOmraade(1)); }},
+        {"listDriftskreditForAktiveOpgaver", [&](TBudgetFacadeCO &F) { Keep(F.listDriftskreditForAktiveOpgaver(1)); }},
+        {"listDriftskreditForAktivKontrolOpgave",
+            [&](TBudgetFacadeCO &F) { Keep(F.listDriftskreditForAktivKontrolOpgave(1)); }},
+        {"listEgenkapital",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v3 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.listEgenkapital(1, 1, v3, v4, v5, false, false, false, false, QStringLiteral("X"), false, false);
+                Keep(v3);
+                Keep(v4);
+                Errors(v5);
+            }},
+        {"listEjdAnvendteProduktionsgreneMedEjendomskalkule",
+            [&](TBudgetFacadeCO &F) {
+                Keep(F.listEjdAnvendteProduktionsgreneMedEjendomskalkule(1, nullptr, nullptr));
+            }},
+        {"listEjdProduktionsgreneMedEjendomskalkule",
+            [&](TBudgetFacadeCO &F) { Keep(F.listEjdProduktionsgreneMedEjendomskalkule(1, nullptr, nullptr)); }},
+        {"listEmneGrupper", [&](TBudgetFacadeCO &F) { Keep(F.listEmneGrupper(1)); }},
+        {"listEnhedsKalkule",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v1 = nullptr;
+                TKOVObjectList *v5 = nullptr;
+                Answered(F.listEnhedsKalkule(v1, nullptr, nullptr, QStringLiteral("X"), v5, false));
+                Keep(v1);
+                Keep(v5);
+            }},
+        {"listEnhedsKalkuleEjendom",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v6 = nullptr;
+                Answered(F.listEnhedsKalkuleEjendom(1, 1, 1, nullptr, nullptr, v6, false));
+                Keep(v6);
+            }},
+        {"listEnhedsKalkuleLand",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v5 = nullptr;
+                TKOVObjectList *v6 = nullptr;
+                Answered(F.listEnhedsKalkuleLand(1, 1, nullptr, nullptr, v5, v6, false, 1));
+                Keep(v5);
+                Keep(v6);
+            }},
+        {"listEnhedsKalkuleLandMedKriterier",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v5 = nullptr;
+                Answered(F.listEnhedsKalkuleLandMedKriterier(1, 1, nullptr, nullptr, v5, nullptr, false, 1));
+                Keep(v5);
+            }},
+        {"listEnhedsKalkuleMedKriterier",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v1 = nullptr;
+                Answered(F.listEnhedsKalkuleMedKriterier(v1, nullptr, nullptr, QStringLiteral("X"), nullptr, false));
+                Keep(v1);
+            }},
+        {"listIndlaesBasisoplysningerLog",
+            [&](TBudgetFacadeCO &F) { Keep(F.listIndlaesBasisoplysningerLog(New<TStamdataBasisoplStateCO>())); }},
+        {"listInvesteringFinans",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v3 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.listInvesteringFinans(
+                    1, 1, v3, v4, v5, false, false, false, false, QStringLiteral("X"), false, false);
+                Keep(v3);
+                Keep(v4);
+                Errors(v5);
+            }},
+        {"listInvesteringFinansKontrol",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v3 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.listInvesteringFinansKontrol(
+                    1, 1, v3, v4, v5, false, false, false, false, false, false, QStringLiteral("X"), false, false);
+                Keep(v3);
+                Keep(v4);
+                Errors(v5);
+            }},
+        {"listInvesteringFinansRaabalance",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v3 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.listInvesteringFinansRaabalance(
+                    1, 1, v3, v4, v5, false, false, false, false, QStringLiteral("X"), false, false);
+                Keep(v3);
+                Keep(v4);
+                Errors(v5);
+            }},
+        {"listKalkuleDefinition", [&](TBudgetFacadeCO &F) { Keep(F.listKalkuleDefinition()); }},
+        {"listKalkuleDefinitionPaaDato", [&](TBudgetFacadeCO &F) { Keep(F.listKalkuleDefinitionPaaDato(1)); }},
+        {"listKalkuleDefinitionSimpel", [&](TBudgetFacadeCO &F) { Keep(F.listKalkuleDefinitionSimpel()); }},
+        {"listKalkuleKontoIntervaller",
+            [&](TBudgetFacadeCO &F) { Keep(F.listKalkuleKontoIntervaller(QStringLiteral("X"), QStringLiteral("X"))); }},
+        {"listKalkuleKopiState", [&](TBudgetFacadeCO &F) { Keep(F.listKalkuleKopiState(QStringLiteral("X"), 1)); }},
+        {"listKalkuleLinie",
+            [&](TBudgetFacadeCO &F) { Answered(F.listKalkuleLinie(Gemt<TKalkuledefinitionslinieStateCO>())); }},
+        {"listKalkulelinieKopiState",
+            [&](TBudgetFacadeCO &F) {
+                Keep(F.listKalkulelinieKopiState(QStringLiteral("X"), QStringLiteral("X"), 1));
+            }},
+        {"listKalkuleLinier", [&](TBudgetFacadeCO &F) { Keep(F.listKalkuleLinier(QStringLiteral("X"))); }},
+        {"listKolonneOpsaetning", [&](TBudgetFacadeCO &F) { Keep(F.listKolonneOpsaetning(1, 1)); }},
+        {"listKolonneOpstillingTilKolonneOpsaetning",
+            [&](TBudgetFacadeCO &F) { Keep(F.listKolonneOpstillingTilKolonneOpsaetning(1, 1, QStringLiteral("X"))); }},
+        {"listKonteringIntervaller", [&](TBudgetFacadeCO &F) { Keep(F.listKonteringIntervaller(1, 1, 1, 1)); }},
+        {"listKonteringKontoIntervaller",
+            [&](TBudgetFacadeCO &F) { Keep(F.listKonteringKontoIntervaller(QStringLiteral("X"))); }},
+        {"listMaanedsfordeling",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v6 = nullptr;
+                TKOVObjectList *v8 = nullptr;
+                TKOVObjectList *v9 = nullptr;
+                TKontoStateCO *v14 = nullptr;
+                TKontoStateCO *v15 = nullptr;
+                Answered(F.listMaanedsfordeling(1, 1, 1, Gemt<TKolonneOpstillingStateCO>(), 1, v6, false, v8, v9, 1, 1,
+                    false, false, v14, v15, 1, false));
+                Keep(v6);
+                Keep(v8);
+                Keep(v9);
+                Held(v14);
+                Held(v15);
+            }},
+        {"listMaanedsFordelinger", [&](TBudgetFacadeCO &F) { Keep(F.listMaanedsFordelinger(1, 1)); }},
+        {"listMaengdePrisVirkning",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.listMaengdePrisVirkning(1, 1, QStringLiteral("X"), v4, v5, false, false, false, QStringLiteral("X"));
+                Keep(v4);
+                Errors(v5);
+            }},
+        {"listProdukter", [&](TBudgetFacadeCO &F) { Keep(F.listProdukter()); }},
+        {"listProduktionsBudget",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v3 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.listProduktionsBudget(1, 1, v3, v4, v5, false);
+                Keep(v3);
+                Keep(v4);
+                Errors(v5);
+            }},
+        {"listRegnskabOpgaver", [&](TBudgetFacadeCO &F) { Keep(F.listRegnskabOpgaver(1, 1)); }},
+        {"listResultatBudget",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v3 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.listResultatBudget(1, 1, v3, v4, v5, false, false, false, false, QStringLiteral("X"), false, false);
+                Keep(v3);
+                Keep(v4);
+                Errors(v5);
+            }},
+        {"listResultatControl",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v5 = nullptr;
+                TKOVObjectList *v6 = nullptr;
+                TMultiError *v7 = nullptr;
+                F.listResultatControl(
+                    1, 1, nullptr, nullptr, v5, v6, v7, false, false, false, false, QStringLiteral("X"));
+                Keep(v5);
+                Keep(v6);
+                Errors(v7);
+            }},
+        {"listResultatKontrol",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v3 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.listResultatKontrol(
+                    1, 1, v3, v4, v5, false, false, false, false, false, false, QStringLiteral("X"), false, false);
+                Keep(v3);
+                Keep(v4);
+                Errors(v5);
+            }},
+        {"listResultatRaabalance",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v3 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                F.listResultatRaabalance(
+                    1, 1, v3, v4, v5, false, false, false, false, QStringLiteral("X"), false, false);
+                Keep(v3);
+                Keep(v4);
+                Errors(v5);
+            }},
+        {"listSenesteKalkuleKopiBestillingEjUdfort",
+            [&](TBudgetFacadeCO &F) { Answered(F.listSenesteKalkuleKopiBestillingEjUdfort()); }},
+        {"listSenesteKalkuleKopiBestillingUdfort",
+            [&](TBudgetFacadeCO &F) { Answered(F.listSenesteKalkuleKopiBestillingUdfort()); }},
+        {"listUdskriftsBestil",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v3 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                Keep(F.listUdskriftsBestil(1, 1, v3, v4, v5));
+                Keep(v3);
+                Keep(v4);
+                Errors(v5);
+            }},
+        {"listValgmuligheder", [&](TBudgetFacadeCO &F) { Keep(F.listValgmuligheder()); }},
+        {"markerKontoAnvendtHvisIndenforBudgetdefinition",
+            [&](TBudgetFacadeCO &F) {
+                F.markerKontoAnvendtHvisIndenforBudgetdefinition(1, QStringLiteral("X"), 1, 1);
+            }},
+        {"opdaterMaanedsfordeling",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v1 = nullptr;
+                TKOVObjectList *v4 = nullptr;
+                Answered(
+                    F.opdaterMaanedsfordeling(v1, Gemt<TBudgetMaanedsfordelingStateCO>(), false, v4, nullptr, 1, 1));
+                Keep(v1);
+                Keep(v4);
+            }},
+        {"opretKalkuleKopiBestillingDefault", [&](TBudgetFacadeCO &F) { F.opretKalkuleKopiBestillingDefault(); }},
+        {"overfoerBudgetDetailKtoKobl",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v2 = nullptr;
+                F.overfoerBudgetDetailKtoKobl(Gemt<TBudgetKtoKoblParamStateCO>(), v2, 1);
+                Errors(v2);
+            }},
+        {"overfoerEnhedsKalkuleLandTilEjendom",
+            [&](TBudgetFacadeCO &F) {
+                Answered(F.overfoerEnhedsKalkuleLandTilEjendom(
+                    1, 1, 1, nullptr, nullptr, Gemt<TEnhedsKalkuleLandStateCO>(), nullptr, false));
+            }},
+        {"overfoerXMLTilFaggrene",
+            [&](TBudgetFacadeCO &F) { F.overfoerXMLTilFaggrene(Gemt<TBudgetSOAParamStateCO>()); }},
+        {"resetVirksomhedsform", [&](TBudgetFacadeCO &F) { F.resetVirksomhedsform(1); }},
+        {"saveAfskrivningSpecifikationer",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v7 = nullptr;
+                F.saveAfskrivningSpecifikationer(1, Gemt<TKolonneOpstillingStateCO>(), 1, 1, 1, nullptr, v7, false);
+                Errors(v7);
+            }},
+        {"saveAfskrivningVariable",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v6 = nullptr;
+                F.saveAfskrivningVariable(
+                    1, Gemt<TKolonneOpstillingStateCO>(), 1, 1, 1, v6, false, Gemt<TAfskrivningVariableStateCO>());
+                Errors(v6);
+            }},
+        {"saveAfstemInternLinie",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v4 = nullptr;
+                TKOVObjectList *v5 = nullptr;
+                TMultiError *v9 = nullptr;
+                TMultiError *v11 = nullptr;
+                F.saveAfstemInternLinie(1, 1, 1, v4, v5, 1, false, Gemt<TResultatBudgetLinieStateCO>(), v9, false, v11);
+                Keep(v4);
+                Keep(v5);
+                Errors(v9);
+                Errors(v11);
+            }},
+        {"saveAlternativ", [&](TBudgetFacadeCO &F) { Answered(F.saveAlternativ(Gemt<TAlternativStateCO>(), 1)); }},
+        {"saveBalanceKontrolLinie",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                TMultiError *v10 = nullptr;
+                F.saveBalanceKontrolLinie(
+                    1, 1, Gemt<TBalanceKontrolLinieStateCO>(), v4, v5, false, false, false, false, v10);
+                Keep(v4);
+                Errors(v5);
+                Errors(v10);
+            }},
+        {"saveBalanceLinie",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                TMultiError *v12 = nullptr;
+                F.saveBalanceLinie(1, 1, Gemt<TBalanceLinieStateCO>(), v4, v5, false, false, false, false,
+                    QStringLiteral("X"), false, v12);
+                Keep(v4);
+                Errors(v5);
+                Errors(v12);
+            }},
+        {"saveBalanceRaabalanceLinie",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                TMultiError *v12 = nullptr;
+                F.saveBalanceRaabalanceLinie(1, 1, Gemt<TBalanceRaabalanceLinieStateCO>(), v4, v5, false, false, false,
+                    false, QStringLiteral("X"), false, v12);
+                Keep(v4);
+                Errors(v5);
+                Errors(v12);
+            }},
+        {"saveBudget5SupLinier",
+            [&](TBudgetFacadeCO &F) {
+                Answered(F.saveBudget5SupLinier(QStringLiteral("X"), 1, Gemt<TBudget5SupLinierStateCO>()));
+            }},
+        {"saveBudgetBemerkning", [&](TBudgetFacadeCO &F) { F.saveBudgetBemerkning(Gemt<TBudgetBemerkningStateCO>()); }},
+        {"saveBudgetDefLinie",
+            [&](TBudgetFacadeCO &F) {
+                Answered(F.saveBudgetDefLinie(QStringLiteral("X"), 1, Gemt<TBudgetDefLinieStateCO>()));
+            }},
+        {"saveBudgetDefLinieIntv",
+            [&](TBudgetFacadeCO &F) {
+                TBudgetDefLinieStateCO *v4 = nullptr;
+                Answered(F.saveBudgetDefLinieIntv(
+                    QStringLiteral("X"), QStringLiteral("X"), Gemt<TBudgetDefLinieIntervalStateCO>(), v4));
+                Held(v4);
+            }},
+        {"saveBudgetDefLinieUpdateInterval",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v4 = nullptr;
+                Answered(
+                    F.saveBudgetDefLinieUpdateInterval(QStringLiteral("X"), 1, Gemt<TBudgetDefLinieStateCO>(), v4));
+                Keep(v4);
+            }},
+        {"saveBudgetDetailKtoKobl",
+            [&](TBudgetFacadeCO &F) {
+                Answered(F.saveBudgetDetailKtoKobl(
+                    Gemt<TBudgetKtoKoblParamStateCO>(), Gemt<TBudgetDetailKtoKoblStateCO>(), 1));
+            }},
+        {"saveBudgetKontering",
+            [&](TBudgetFacadeCO &F) { Answered(F.saveBudgetKontering(Gemt<TBudgetKonteringStateCO>())); }},
+        {"saveBudgetKopiTilAndenEjendom",
+            [&](TBudgetFacadeCO &F) { F.saveBudgetKopiTilAndenEjendom(Gemt<TBudgetKopiTilAndenEjendomStateCO>()); }},
+        {"saveBudgetMasterKtoKobl",
+            [&](TBudgetFacadeCO &F) {
+                Answered(
+                    F.saveBudgetMasterKtoKobl(Gemt<TBudgetKtoKoblParamStateCO>(), Gemt<TBudgetMasterKtoKoblStateCO>()));
+            }},
+        {"saveBudgetOpfolgningTimeStampTilDato",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v3 = nullptr;
+                TMultiError *v6 = nullptr;
+                F.saveBudgetOpfolgningTimeStampTilDato(1, QStringLiteral("X"), v3, false, false, v6, 1);
+                Errors(v3);
+                Errors(v6);
+            }},
+        {"saveBudgetOpgave",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v5 = nullptr;
+                Keep(F.saveBudgetOpgave(1, 1, Gemt<TBudgetOpgaveStateCO>(), false, v5));
+                Errors(v5);
+            }},
+        {"saveBudgetSup", [&](TBudgetFacadeCO &F) { Answered(F.saveBudgetSup(1, 1, Gemt<TBudgetSupLinieStateCO>())); }},
+        {"saveBudgetVersion",
+            [&](TBudgetFacadeCO &F) { Answered(F.saveBudgetVersion(Gemt<TBudgetVersionStateCO>())); }},
+        {"saveDBKorrektion", [&](TBudgetFacadeCO &F) { F.saveDBKorrektion(1, 1, 1, 1, nullptr, nullptr, 1, 1.5); }},
+        {"saveEjendomKalkuleKommentar",
+            [&](TBudgetFacadeCO &F) { F.saveEjendomKalkuleKommentar(QStringLiteral("X"), QStringLiteral("X")); }},
+        {"saveEnhedsKalkuleEjendom",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v9 = nullptr;
+                Answered(F.saveEnhedsKalkuleEjendom(
+                    1, 1, 1, 1, 1, nullptr, nullptr, Gemt<TEnhedsKalkuleLinieStateCO>(), v9, false));
+                Keep(v9);
+            }},
+        {"saveInvesteringFinansKontrolLinie",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                TMultiError *v10 = nullptr;
+                F.saveInvesteringFinansKontrolLinie(
+                    1, 1, Gemt<TResultatKontrolLinieStateCO>(), v4, v5, false, false, false, false, v10);
+                Keep(v4);
+                Errors(v5);
+                Errors(v10);
+            }},
+        {"saveInvesteringFinansLinie",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                TMultiError *v12 = nullptr;
+                F.saveInvesteringFinansLinie(1, 1, Gemt<TResultatBudgetLinieStateCO>(), v4, v5, false, false, false,
+                    false, QStringLiteral("X"), false, v12);
+                Keep(v4);
+                Errors(v5);
+                Errors(v12);
+            }},
+        {"saveInvesteringFinansRaabalanceLinie",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                TMultiError *v12 = nullptr;
+                F.saveInvesteringFinansRaabalanceLinie(1, 1, Gemt<TResultatRaabalanceLinieStateCO>(), v4, v5, false,
+                    false, false, false, QStringLiteral("X"), false, v12);
+                Keep(v4);
+                Errors(v5);
+                Errors(v12);
+            }},
+        {"saveKalkuleDefinition",
+            [&](TBudgetFacadeCO &F) {
+                Answered(F.saveKalkuleDefinition(Gemt<TKalkuledefinitionStateCO>(), QStringLiteral("X")));
+            }},
+        {"saveKalkuleKommentar",
+            [&](TBudgetFacadeCO &F) { F.saveKalkuleKommentar(QStringLiteral("X"), QStringLiteral("X")); }},
+        {"saveKalkuleKontoInterval",
+            [&](TBudgetFacadeCO &F) {
+                Answered(F.saveKalkuleKontoInterval(
+                    Gemt<TKalkuledefinitionKontoIntervalStateCO>(), QStringLiteral("X"), QStringLiteral("X")));
+            }},
+        {"saveKalkuleLinie",
+            [&](TBudgetFacadeCO &F) {
+                Answered(F.saveKalkuleLinie(QStringLiteral("X"), Gemt<TKalkuledefinitionslinieStateCO>()));
+            }},
+        {"saveKolonneOpsaetning",
+            [&](TBudgetFacadeCO &F) { F.saveKolonneOpsaetning(1, 1, Gemt<TKolonneOpsaetningStateCO>()); }},
+        {"saveKolonneOpsaetningMedOpstilling",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v2 = nullptr;
+                F.saveKolonneOpsaetningMedOpstilling(1, v2, false, 1, Gemt<TKolonneOpsaetningStateCO>(), nullptr, 1);
+                Errors(v2);
+            }},
+        {"saveKonteringKontoInterval",
+            [&](TBudgetFacadeCO &F) {
+                Answered(F.saveKonteringKontoInterval(Gemt<TKonteringKontoIntervalStateCO>(), QStringLiteral("X")));
+            }},
+        {"saveMaanedsfordeling",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v5 = nullptr;
+                TKOVObjectList *v8 = nullptr;
+                Answered(F.saveMaanedsfordeling(1, 1, 1, Gemt<TKolonneOpstillingStateCO>(), v5,
+                    Gemt<TBudgetMaanedsfordelingStateCO>(), false, v8, nullptr, 1, 1, 1, 1));
+                Keep(v5);
+                Keep(v8);
+            }},
+        {"saveMaanedsfordelingSaldo",
+            [&](TBudgetFacadeCO &F) {
+                F.saveMaanedsfordelingSaldo(
+                    1, 1, 1, 1, Gemt<TKolonneOpstillingStateCO>(), Gemt<TBudgetMaanedsfordelingSaldoStateCO>(), 1);
+            }},
+        {"saveProdukt", [&](TBudgetFacadeCO &F) { Answered(F.saveProdukt(Gemt<TProduktStateCO>())); }},
+        {"saveProduktionsOmfang",
+            [&](TBudgetFacadeCO &F) { F.saveProduktionsOmfang(1, 1, 1, nullptr, nullptr, 1, 1, 1.5); }},
+        {"saveResultatBudgetLinie",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                TMultiError *v12 = nullptr;
+                F.saveResultatBudgetLinie(1, 1, Gemt<TResultatBudgetLinieStateCO>(), v4, v5, false, false, false, false,
+                    QStringLiteral("X"), false, v12);
+                Keep(v4);
+                Errors(v5);
+                Errors(v12);
+            }},
+        {"saveResultatKontrolLinie",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                TMultiError *v10 = nullptr;
+                F.saveResultatKontrolLinie(
+                    1, 1, Gemt<TResultatKontrolLinieStateCO>(), v4, v5, false, false, false, false, v10);
+                Keep(v4);
+                Errors(v5);
+                Errors(v10);
+            }},
+        {"saveResultatRaabalanceLinie",
+            [&](TBudgetFacadeCO &F) {
+                TKOVObjectList *v4 = nullptr;
+                TMultiError *v5 = nullptr;
+                TMultiError *v12 = nullptr;
+                F.saveResultatRaabalanceLinie(1, 1, Gemt<TResultatRaabalanceLinieStateCO>(), v4, v5, false, false,
+                    false, false, QStringLiteral("X"), false, v12);
+                Keep(v4);
+                Errors(v5);
+                Errors(v12);
+            }},
+        {"saveUdskriftsBestil",
+            [&](TBudgetFacadeCO &F) {
+                // A done save gives back the caller's references to the order and the column.
+                auto *bestilling = Gemt<TUdskriftsBestilStateCO>();
+                auto *kolonne = Gemt<TKolonneOpstillingStateCO>();
+                FHeld.removeOne(bestilling);
+                FHeld.removeOne(kolonne);
+                TKOVObjectList *v3 = nullptr;
+                TMultiError *v4 = nullptr;
+                Answered(F.saveUdskriftsBestil(1, bestilling, v3, v4, kolonne));
+                Errors(v4);
+            }},
+        {"saveValgmulighed",
+            [&](TBudgetFacadeCO &F) {
+                Answered(F.saveValgmulighed(Gemt<TValgmulighedStateCO>(), QStringLiteral("X")));
+            }},
+        {"setPrimoFraRealiseret", [&](TBudgetFacadeCO &F) { F.setPrimoFraRealiseret(1, 1, 1, 1); }},
+        {"setPrimoFraUltimoRegnskab", [&](TBudgetFacadeCO &F) { F.setPrimoFraUltimoRegnskab(1, 1, 1, 1); }},
+        {"sletBudgetBemerkning",
+            [&](TBudgetFacadeCO &F) {
+                TMultiError *v8 = nullptr;
+                F.sletBudgetBemerkning(1, 1, QStringLiteral("X"), QStringLiteral("X"), 1, 1, 1, v8);
+                Errors(v8);
+            }},
+        {"sletEjendomsKalkuleBundter",
+            [&](TBudgetFacadeCO &F) { F.sletEjendomsKalkuleBundter(1, QStringLiteral("X"), nullptr); }},
+        {"sletKorrektionEfterpostering",
+            [&](TBudgetFacadeCO &F) {
+                F.sletKorrektionEfterpostering(
+                    1, Gemt<TKolonneOpstillingStateCO>(), Gemt<TAfskrivningSpecifikationLinieStateCO>(), 1, 1, 1);
+            }},
+        {"sletKorrektionPrimo",
+            [&](TBudgetFacadeCO &F) {
+                F.sletKorrektionPrimo(
+                    1, Gemt<TKolonneOpstillingStateCO>(), Gemt<TAfskrivningSpecifikationLinieStateCO>(), 1, 1, 1);
+            }},
+        {"sletKorrektionSolgtAndelOgScrapVardiMaaned",
+            [&](TBudgetFacadeCO &F) {
+                F.sletKorrektionSolgtAndelOgScrapVardiMaaned(
+                    1, Gemt<TKolonneOpstillingStateCO>(), 1, 1, Gemt<TAfskrivningSpecifikationLinieStateCO>(), 1);
+            }},
+        {"sletStoppedeFelter",
+            [&](TBudgetFacadeCO &F) {
+                F.sletStoppedeFelter(
+                    1, Gemt<TKolonneOpstillingStateCO>(), 1, 1, false, false, false, false, false, false, 1);
+            }},
+        {"udskrivBudgetUdskrift",
+            [&](TBudgetFacadeCO &F) {
+                Answered(
+                    F.udskrivBudgetUdskrift(Gemt<TUdskriftsParamStateCO>(), Gemt<TUdskriftsBestilStateCO>(), nullptr));
+            }},
+        {"visBudgetKontrolForventet", [&](TBudgetFacadeCO &F) { F.visBudgetKontrolForventet(1); }},
+        {"visBudgetKontrolRealiseret", [&](TBudgetFacadeCO &F) { F.visBudgetKontrolRealiseret(1); }},
+    };
+    std::set<std::string> operationer;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Operation);
+        const std::size_t foer = FExchange.Requests.size();
+        FExchange.Answers = {Svar(c.Operation)};
+        try {
+            c.Call(*FFacade);
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+        }
+        ASSERT_EQ(FExchange.Requests.size(), foer + 1);
+        EXPECT_EQ(Operation(), c.Operation);
+        operationer.insert(Operation());
+    }
+    EXPECT_EQ(std::size(cases), 210u);
+    EXPECT_EQ(operationer.size(), 210u);
+}
+
+// The copy of chosen definitions sends one order per definition, carrying its id and period and the
+// method "Udvalgte kalkuler" with no line or branch range; the orders do not outlive the call.
+TEST_F(BudgetFacadeCOTest, TheCopyOfChosenDefinitionsSendsAnOrderPerDefinition)
+{
+    auto *til = New<TKalkuleKopiStateCO>();
+    FExchange.Answers = {Result("0")};
+    FFacade->kopierUdvalgteKalkuler(nullptr, til);
+    EXPECT_EQ(Operation(), "kopierUdvalgteKalkuler");
+    EXPECT_EQ(Arg(0), "[]");
+
+    TKOVObjectList *definitioner = List(new TKOVObjectList);
+    definitioner->Add(
+        Stored<TKalkuledefinitionStateCO, budget::TKalkuledefinitionState>(Rec<budget::TKalkuledefinitionState>("D1")));
+    definitioner->Objects(0)->IncRefCount();
+    auto *definition = static_cast<TKalkuledefinitionStateCO *>(definitioner->Objects(0));
+    definition->periodeFra()->SetAsInteger(20270101);
+    definition->periodeTil()->SetAsInteger(20271231);
+    FExchange.Answers = {Result("4")};
+    EXPECT_EQ(FFacade->kopierUdvalgteKalkuler(definitioner, til), 4);
+    const boost::json::array ordrer = boost::json::parse(Arg(0)).as_array();
+    ASSERT_EQ(ordrer.size(), 1u);
+    const boost::json::object &ordre = ordrer.at(0).as_object();
+    EXPECT_EQ(ordre.at("id"), "D1");
+    EXPECT_EQ(ordre.at("fraDato"), 20270101);
+    EXPECT_EQ(ordre.at("tilDato"), 20271231);
+    EXPECT_EQ(ordre.at("kopiMetode"), "Udvalgte kalkuler");
+    for (const char *intervalFelt : {"fraLinieNr", "tilLinieNr", "fraProduktionsgren", "tilProduktionsgren"})
+        EXPECT_EQ(ordre.at(intervalFelt), TQ27CorbaObject::NullInt) << intervalFelt;
+}
+
+// A done printout-order save gives back the caller's order and column and frees the choices; a failed one
+// leaves them all as they were.
+TEST_F(BudgetFacadeCOTest, APrintoutOrderSaveFreesItsChoicesOnlyWhenDone)
+{
+    auto *bestilling
+        = Stored<TUdskriftsBestilStateCO, budget::TUdskriftsBestilState>(Rec<budget::TUdskriftsBestilState>("B1"));
+    auto *kolonne = Stored<TKolonneOpstillingStateCO, budget::TKolonneOpstillingState>(
+        Rec<budget::TKolonneOpstillingState>("K1"));
+    auto *valg = ::CreateNew<TUdskriftsBestilValgStateCO>();
+    TKOVObjectList *liste = new TKOVObjectList;
+    liste->Add(valg);
+
+    Fail([] { throw std::runtime_error("x"); });
+    TMultiError *fejl = nullptr;
+    EXPECT_THROW(FFacade->saveUdskriftsBestil(10001, bestilling, liste, fejl, kolonne), EKOVSaveException);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->Count(), 1);
+    EXPECT_TRUE(bestilling->IsLive());
+    Fail(nullptr);
+
+    FHeld.removeOne(bestilling);
+    FHeld.removeOne(kolonne);
+    FExchange.Answers = {Outs({Items(Rec<budget::TUdskriftsBestilValgState>("V1")), Items(Invalid(1820010))},
+        Rec<budget::TUdskriftsBestilState>("B1"))};
+    auto *gemt = Held(FFacade->saveUdskriftsBestil(10001, bestilling, liste, fejl, kolonne));
+    EXPECT_EQ(Operation(), "saveUdskriftsBestil");
+    EXPECT_EQ(liste, nullptr);
+    EXPECT_EQ(gemt, bestilling) << "the order saved is the live one, held once more for the caller";
+    EXPECT_EQ(Errors(fejl), "1820010/0");
+}
+
+// The import log takes the answer's folders and environment into the master data, also with no log lines.
+TEST_F(BudgetFacadeCOTest, TheImportLogFillsTheMasterDataAlsoWhenEmpty)
+{
+    auto *stamdata = New<TStamdataBasisoplStateCO>();
+    FExchange.Answers = {Outs({R"({"id":"S1","miljoe":"PROD","initialDirEmnegrupper":"/g","initialDirEmner":"/e",)"
+                               R"("initialDirBasisoplysninger":"/b"})"},
+        Items(""))};
+    EXPECT_EQ(List(FFacade->listIndlaesBasisoplysningerLog(stamdata))->Count(), 0);
+    EXPECT_EQ(Operation(), "listIndlaesBasisoplysningerLog");
+    EXPECT_EQ(stamdata->miljoe(), QStringLiteral("PROD"));
+    EXPECT_EQ(stamdata->initialDirEmnegrupper(), QStringLiteral("/g"));
+    EXPECT_EQ(stamdata->initialDirEmner(), QStringLiteral("/e"));
+    EXPECT_EQ(stamdata->initialDirBasisoplysninger(), QStringLiteral("/b"));
+}
+
+// The reconciliation hands out its columns, lines and sum lines; a line answered twice is listed once. A
+// line save answered with questions hands back only the questions.
+TEST_F(BudgetFacadeCOTest, TheReconciliationListsItsLinesAndAsksBeforeSaving)
+{
+    for (const bool dobbelt : {false, true}) {
+        SCOPED_TRACE(dobbelt);
+        const std::string a = Rec<budget::TResultatBudgetLinieState>("R1", 3);
+        const std::string b = Rec<budget::TResultatBudgetLinieState>(dobbelt ? "R1" : "R2", 5);
+        FExchange.Answers = {Outs({Items(Rec<budget::TKolonneOpstillingState>("K1")), Items(a + "," + b),
+            Items(Rec<budget::TResultatBudgetLinieState>("S1")), Items("")})};
+        TKOVObjectList *kolonner = nullptr;
+        TKOVObjectList *linier = nullptr;
+        TKOVObjectList *sumLinier = nullptr;
+        TMultiError *fejl = nullptr;
+        FFacade->listAfstemIntern(10001, 2, 0, 1, true, kolonner, linier, sumLinier, fejl, false);
+        List(kolonner);
+        List(linier);
+        List(sumLinier);
+        EXPECT_EQ(Operation(), "listAfstemIntern");
+        EXPECT_EQ(kolonner->Count(), 1);
+        EXPECT_EQ(sumLinier->Count(), 1);
+        EXPECT_EQ(linier->Count(), dobbelt ? 1 : 2);
+        EXPECT_EQ(fejl, nullptr);
+    }
+
+    auto *linie = Stored<TResultatBudgetLinieStateCO, budget::TResultatBudgetLinieState>(
+        Rec<budget::TResultatBudgetLinieState>("R1"));
+    FExchange.Answers = {Outs({Items(Rec<budget::TResultatBudgetLinieState>("R1", 7)), Items(""),
+        Items(Invalid(1820020)), Items(Invalid(1820021))})};
+    TKOVObjectList *linier = nullptr;
+    TKOVObjectList *sumLinier = nullptr;
+    TMultiError *fejl = nullptr;
+    TMultiError *spoergsmaal = nullptr;
+    FFacade->saveAfstemInternLinie(10001, 2, 0, linier, sumLinier, 1, true, linie, fejl, false, spoergsmaal);
+    EXPECT_EQ(Operation(), "saveAfstemInternLinie");
+    EXPECT_EQ(linier, nullptr);
+    EXPECT_EQ(sumLinier, nullptr);
+    EXPECT_EQ(fejl, nullptr);
+    EXPECT_EQ(Errors(spoergsmaal), "1820021/1");
+}
+
+// The unit-calculation reads list their lines as first read: a line alive keeps its values. The line save
+// lists the changed lines as answered, and the calculation always takes the answer.
+TEST_F(BudgetFacadeCOTest, TheUnitCalculationsListTheirLinesAsFirstRead)
+{
+    auto *linie = Stored<TEnhedsKalkuleLinieStateCO, budget::TEnhedsKalkuleLinieState>(
+        Rec<budget::TEnhedsKalkuleLinieState>("L1", 1));
+    const QString tekst = linie->tekst();
+    const std::string nyLinie = Items(Rec<budget::TEnhedsKalkuleLinieState>("L1", 5));
+    const auto linier = [&](TKOVObjectList *List) {
+        ASSERT_NE(List, nullptr);
+        ASSERT_EQ(List->Count(), 1);
+        EXPECT_EQ(List->Objects(0), linie);
+    };
+    const struct
+    {
+        const char *Operation;
+        std::string Answer;
+        std::function<TKOVObjectList *(TBudgetFacadeCO &)> Call;
+    } cases[] = {
+        {"listEnhedsKalkule", Outs({nyLinie, Items("")}, Rec<budget::TEnhedsKalkuleState>("E1")),
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *ud = nullptr;
+                TKOVObjectList *kriterier = nullptr;
+                Answered(F.listEnhedsKalkule(ud, nullptr, nullptr, QStringLiteral("D1"), kriterier, true));
+                Keep(kriterier);
+                return ud;
+            }},
+        {"listEnhedsKalkuleMedKriterier", Outs({nyLinie}, Rec<budget::TEnhedsKalkuleState>("E4")),
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *ud = nullptr;
+                Answered(F.listEnhedsKalkuleMedKriterier(ud, nullptr, nullptr, QStringLiteral("D1"), nullptr, true));
+                return ud;
+            }},
+        {"listEnhedsKalkuleLand", Outs({nyLinie, Items("")}, Rec<budget::TEnhedsKalkuleLandState>("E2")),
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *ud = nullptr;
+                TKOVObjectList *kriterier = nullptr;
+                Answered(F.listEnhedsKalkuleLand(10001, 110, nullptr, nullptr, ud, kriterier, true, 1));
+                Keep(kriterier);
+                return ud;
+            }},
+        {"listEnhedsKalkuleLandMedKriterier", Outs({nyLinie}, Rec<budget::TEnhedsKalkuleLandState>("E5")),
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *ud = nullptr;
+                Answered(F.listEnhedsKalkuleLandMedKriterier(10001, 110, nullptr, nullptr, ud, nullptr, true, 1));
+                return ud;
+            }},
+        {"listEnhedsKalkuleEjendom", Outs({nyLinie}, Rec<budget::TEnhedsKalkuleEjendomState>("E3")),
+            [this](TBudgetFacadeCO &F) {
+                TKOVObjectList *ud = nullptr;
+                Answered(F.listEnhedsKalkuleEjendom(10001, 1, 110, nullptr, nullptr, ud, true));
+                return ud;
+            }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Operation);
+        FExchange.Answers = {c.Answer};
+        linier(List(c.Call(*FFacade)));
+        EXPECT_EQ(Operation(), c.Operation);
+        EXPECT_EQ(linie->tekst(), tekst);
+    }
+
+    FExchange.Answers = {Outs({nyLinie}, Rec<budget::TEnhedsKalkuleEjendomState>("E6"))};
+    TKOVObjectList *aendrede = nullptr;
+    auto *kalkule
+        = Held(FFacade->saveEnhedsKalkuleEjendom(10001, 2, 1, 1, 110, nullptr, nullptr, linie, aendrede, true));
+    linier(List(aendrede));
+    ASSERT_NE(kalkule, nullptr);
+    EXPECT_EQ(kalkule->ObjectID(), QStringLiteral("E6"));
+    EXPECT_NE(linie->tekst(), tekst) << "the saved line takes the answer";
+}
+
+// The remark document is asked for with the document editor's remark file in its eighth place; the
+// comma-separated report hands back the bytes the server sent.
+TEST_F(BudgetFacadeCOTest, TheRemarkDocumentAndTheReportPassTheirFileAndBytes)
+{
+    FExchange.Answers = {Result(R"({"id":"BD1","bemerkningId":"B7","bemerkning_binaer":"YWJj"})")};
+    auto *dokument = Held(
+        FFacade->listBudgetBemBinaerDialogue(10001, 700, QStringLiteral("T1"), QStringLiteral("KO1"), 3, 0, 0, true));
+    EXPECT_EQ(Operation(), "listBudgetBemBinaerDialogue");
+    EXPECT_EQ(Arg(7), '"' + TUdskriftsController::GetBemerkningXmlFile().toStdString() + '"');
+    EXPECT_EQ(Arg(8), "true");
+    ASSERT_NE(dokument, nullptr);
+    EXPECT_EQ(dokument->ObjectID(), QStringLiteral("BD1"));
+
+    FExchange.Answers = {Result(R"({"":"UnVkZTtWZXJzaW9u"})")};
+    QByteArray rapport;
+    FFacade->hentKommasepareretRapport(2, std::make_shared<budget::TKommasepareretRapportSoegeParamState>(), rapport);
+    EXPECT_EQ(Operation(), "hentKommasepareretRapport");
+    EXPECT_EQ(Arg(0), "2");
+    EXPECT_EQ(rapport, QByteArray("Rude;Version"));
 }
 
 // The system object makes its budget facade once and lets it go with the other facades.

@@ -58,8 +58,8 @@ TSOAKalkuleStateCO *KalkuleNr(const TSOAFagmodulStateCO &Modul, int I)
 
 TEST_F(BudgetSOACOTest, EachLevelHoldsItsNestedValuesAsObjects)
 {
-    auto modul
-        = Loaded<TSOAFagmodulStateCO>(FromJson<TSOAFagmodulState>(Levering(Kalkule("K1", 2027) + "," + Kalkule("K2", 2028))));
+    auto modul = Loaded<TSOAFagmodulStateCO>(
+        FromJson<TSOAFagmodulState>(Levering(Kalkule("K1", 2027) + "," + Kalkule("K2", 2028))));
     EXPECT_EQ(modul->fagOmraade(), 7);
     EXPECT_EQ(modul->modtagetDato()->AsInteger(), 20270315);
     EXPECT_EQ(modul->modtagetKlok()->AsInteger(), 143005);

@@ -1,8 +1,8 @@
 #include "modules/budget/businessclasses/BudgetDefLinieIntervalStateCO.h"
 
 #include "controls/Q27KontoNr.h"
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
-#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
+#include "interfaces/budget/dk_kov_q27_budget_decl.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_decl.h"
 #include "kovtools/KOVForretningsKlasseAssociation.h"
 #include "modules/budget/businessclasses/BudgetKonti.h"
 

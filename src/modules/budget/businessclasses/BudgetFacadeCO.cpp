@@ -3,8 +3,47 @@
 #include <exception>
 #include <memory>
 
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/c/BudgetFacadeStub.h"
+#include "interfaces/budget/co/AlternativStateCO.h"
+#include "interfaces/budget/co/BalanceLinieStateCO.h"
+#include "interfaces/budget/co/BasisoplysningStateCO.h"
+#include "interfaces/budget/co/BestilKoerselStateCO.h"
+#include "interfaces/budget/co/BudgetSOAParamStateCO.h"
+#include "interfaces/budget/co/BudgetkontoSammenhaengVersionStateCO.h"
+#include "interfaces/budget/co/EmneGruppeStateCO.h"
+#include "interfaces/budget/co/KalkuleKopiStateCO.h"
+#include "interfaces/budget/co/KalkuledefinitionSimpelStateCO.h"
+#include "interfaces/budget/co/ProduktStateCO.h"
+#include "interfaces/budget/co/RegnskabOpgaveStateCO.h"
+#include "interfaces/budget/co/UdskriftsBestilValgStateCO.h"
+#include "interfaces/budget/co/UdskriftsParamStateCO.h"
+#include "interfaces/budget/co/ValgmulighedStateCO.h"
+#include "interfaces/budget/co/XMLByteArrayStateCO.h"
+#include "interfaces/budget/i/AlternativState.h"
+#include "interfaces/budget/i/BalanceLinieState.h"
+#include "interfaces/budget/i/BasisOplysningSoegeParamState.h"
+#include "interfaces/budget/i/BasisOplysningState.h"
+#include "interfaces/budget/i/BestilKoerselState.h"
+#include "interfaces/budget/i/BudgetFacade.h"
+#include "interfaces/budget/i/BudgetOpgaveState.h"
+#include "interfaces/budget/i/BudgetSOAParamState.h"
+#include "interfaces/budget/i/BudgetVersionState.h"
+#include "interfaces/budget/i/BudgetkontoSammenhaengVersionState.h"
+#include "interfaces/budget/i/EmneGruppeState.h"
+#include "interfaces/budget/i/KalkuleKopiState.h"
+#include "interfaces/budget/i/KalkuledefinitionKontoIntervalState.h"
+#include "interfaces/budget/i/KalkuledefinitionSimpelState.h"
+#include "interfaces/budget/i/KalkuledefinitionState.h"
+#include "interfaces/budget/i/KalkuledefinitionslinieState.h"
+#include "interfaces/budget/i/KolonneOpstillingState.h"
+#include "interfaces/budget/i/ProduktState.h"
+#include "interfaces/budget/i/RegnskabOpgaveState.h"
+#include "interfaces/budget/i/UdskriftsBestilState.h"
+#include "interfaces/budget/i/UdskriftsBestilValgState.h"
+#include "interfaces/budget/i/UdskriftsParamState.h"
+#include "interfaces/budget/i/ValgmulighedState.h"
+#include "interfaces/budget/i/XMLByteArrayState.h"
+#include "interfaces/udskrifter/i/DialogueUdskriftState.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BasisoplysningSoegeParamStateCO.h"
@@ -16,7 +55,9 @@
 #include "modules/budget/businessclasses/KalkuledefinitionslinieStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
+#include "modules/main/EjetObjektListe.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
 
 using namespace FacadeCalls;
 using namespace budgetfacade;
@@ -338,6 +379,43 @@ TKOVObjectList *TBudgetFacadeCO::listUdskriftsBestil(
         Kolonner, ListFromStates(TKolonneOpstillingStateCO::StaticClass(), ToStates(kolonner), TRefresh::KeepLive));
     SetErrors(Fejl, fejl, false);
     return ListFromStates(TUdskriftsBestilStateCO::StaticClass(), ToStates(bestillinger), TRefresh::KeepLive);
+}
+
+TUdskriftsBestilStateCO *TBudgetFacadeCO::saveUdskriftsBestil(int SystemNummer, TUdskriftsBestilStateCO *Bestilling,
+    TKOVObjectList *&Valg, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne)
+{
+    Bestilling->SaveObject();
+    Kolonne->SaveObject();
+    auto valg = StatesOf<TUdskriftsBestilValgStateCO>(Valg);
+    budget::UdskriftsBestilState svar;
+    bool svaret = false;
+    Guarded(&HandleObjectSaveError, static_cast<TKOVCorbaObject *>(Bestilling), [&] {
+        generel::InvalidStateStates fejl;
+        svar = Stub().saveUdskriftsBestil(SystemNummer, Bestilling->GetState(), valg, fejl, Kolonne->GetState());
+        SetErrors(Fejl, fejl, false);
+        svaret = true;
+    });
+    if (!svaret)
+        return nullptr;
+    // The choices alive take the answer's; a list of them is not handed back.
+    TFrigivObjektListe()(ListFromStates(TUdskriftsBestilValgStateCO::StaticClass(), ToStates(valg)));
+    if (Valg)
+        TFrigivObjektListe()(Valg);
+    Valg = nullptr;
+    TUdskriftsBestilStateCO *gemt = ObjectFromAnswer<TUdskriftsBestilStateCO>(svar);
+    TKOVForretningsKlasse::Free(Kolonne);
+    TKOVForretningsKlasse::Free(Bestilling);
+    return gemt;
+}
+
+TDialogueUdskriftStateCO *TBudgetFacadeCO::udskrivBudgetUdskrift(
+    TUdskriftsParamStateCO *Param, TUdskriftsBestilStateCO *Bestilling, const TKOVObjectList *Valg)
+{
+    Param->SaveObject();
+    Bestilling->SaveObject();
+    const auto valg = StatesOf<TUdskriftsBestilValgStateCO>(Valg);
+    return ReadOne<TDialogueUdskriftStateCO>(
+        [&] { return Stub().udskrivBudgetUdskrift(Param->GetState(), Bestilling->GetState(), valg); });
 }
 
 void TBudgetFacadeCO::deleteUdskriftsBestil(TUdskriftsBestilStateCO *Bestilling, const QString &Niveau)

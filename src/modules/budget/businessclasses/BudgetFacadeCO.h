@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,8 @@
 
 namespace budget {
 class BudgetFacade;
-}
+class TKommasepareretRapportSoegeParamState;
+} // namespace budget
 
 class TAfskrivningSpecifikationLinieStateCO;
 class TAfskrivningVariableStateCO;
@@ -43,7 +45,12 @@ class TBudgetMaanedsfordelingModKontoStateCO;
 class TBudgetMaanedsfordelingSaldoStateCO;
 class TBudgetMaanedsfordelingStateCO;
 class TBudgetMasterKtoKoblStateCO;
+class TBemerkningDialogueStateCO;
 class TBudgetSupLinieStateCO;
+class TDialogueUdskriftStateCO;
+class TEnhedsKalkuleEjendomStateCO;
+class TEnhedsKalkuleLandStateCO;
+class TEnhedsKalkuleStateCO;
 class TIndlaesKalkuleEjendomStamdataStateCO;
 class TKOVDate;
 class TKontoStateCO;
@@ -70,7 +77,9 @@ class TBudgetOpgaveStateCO;
 class TBestilKoerselStateCO;
 class TBasisoplysningSoegeParamStateCO;
 class TBudgetSOAParamStateCO;
+class TStamdataBasisoplStateCO;
 class TUdskriftsBestilStateCO;
+class TUdskriftsParamStateCO;
 class TXMLByteArrayStateCO;
 class TValgmulighedStateCO;
 
@@ -108,6 +117,9 @@ public:
     int kopierKalkuler(TKalkuleKopiStateCO *Fra, TKalkuleKopiStateCO *Til);
     int kopierKalkuleLinier(TKalkuleKopiStateCO *Fra, const TKOVObjectList *Til);
     int checkForOverlap(TKalkuleKopiStateCO *Fra, const TKOVObjectList *Til);
+    // Copies the chosen definitions (TKalkuledefinitionStateCO each) by Til; one copy order per definition,
+    // carrying its id and period, is sent.
+    int kopierUdvalgteKalkuler(const TKOVObjectList *Definitioner, TKalkuleKopiStateCO *Til);
     void opretKalkuleKopiBestillingDefault();
     TBestilKoerselStateCO *listSenesteKalkuleKopiBestillingEjUdfort();
     TBestilKoerselStateCO *listSenesteKalkuleKopiBestillingUdfort();
@@ -117,9 +129,44 @@ public:
     TKOVObjectList *listKalkuleDefinitionSimpel();
     bool findesEjendomsKalkulePaaBudgetopgave(int SystemNummer, int AlternativNr, int FraDato, int TilDato);
 
+    // Unit calculations of a definition, of the nation-wide catalogue and of the property. Linier and
+    // Kriterier receive the answer's lines and criteria as first read; with MedKriterier the criteria are
+    // sent instead. The calculation is null without id.
+    TEnhedsKalkuleStateCO *listEnhedsKalkule(TKOVObjectList *&Linier, const TKOVDate *PeriodeFra,
+        const TKOVDate *PeriodeTil, const QString &KalkuledefinitionId, TKOVObjectList *&Kriterier, bool AlleLinier);
+    TEnhedsKalkuleStateCO *listEnhedsKalkuleMedKriterier(TKOVObjectList *&Linier, const TKOVDate *PeriodeFra,
+        const TKOVDate *PeriodeTil, const QString &KalkuledefinitionId, const TKOVObjectList *Kriterier,
+        bool AlleLinier);
+    TEnhedsKalkuleLandStateCO *listEnhedsKalkuleLand(int SystemNummer, int ProduktionsgrensNr,
+        const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil, TKOVObjectList *&Linier, TKOVObjectList *&Kriterier,
+        bool AlleLinier, int AlternativNr);
+    TEnhedsKalkuleLandStateCO *listEnhedsKalkuleLandMedKriterier(int SystemNummer, int ProduktionsgrensNr,
+        const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil, TKOVObjectList *&Linier,
+        const TKOVObjectList *Kriterier, bool AlleLinier, int AlternativNr);
+    // Copies a catalogue calculation to the property; null after a failure swallowed while closing.
+    TEnhedsKalkuleEjendomStateCO *overfoerEnhedsKalkuleLandTilEjendom(int SystemNummer, int AlternativNr, int StedNr,
+        const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil, TEnhedsKalkuleLandStateCO *LandsKalkule,
+        const TKOVObjectList *Kriterier, bool Overskriv);
+    TEnhedsKalkuleEjendomStateCO *listEnhedsKalkuleEjendom(int SystemNummer, int AlternativNr, int ProduktionsgrensNr,
+        const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil, TKOVObjectList *&Linier, bool AlleLinier);
+    // Saves one line; Linier receives the changed lines.
+    TEnhedsKalkuleEjendomStateCO *saveEnhedsKalkuleEjendom(int SystemNummer, int VersionNr, int AlternativNr,
+        int StedNr, int ProduktionsgrensNr, const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil,
+        TEnhedsKalkuleLinieStateCO *Linie, TKOVObjectList *&Linier, bool AlleLinier);
+    // The production branches (TProduktionsgrenStateCO) with a property calculation, and those of them in use.
+    TKOVObjectList *listEjdProduktionsgreneMedEjendomskalkule(
+        int SystemNummer, const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil);
+    TKOVObjectList *listEjdAnvendteProduktionsgreneMedEjendomskalkule(
+        int SystemNummer, const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil);
+
     // Basis information, the XML export of the definitions and the hand-over to the specialist modules.
     TKOVObjectList *listEmneGrupper(int Vaerdi);
     TKOVObjectList *listBasisOplysninger(TBasisoplysningSoegeParamStateCO *SoegeParam);
+    // The import log; Stamdata takes the answer's folders and environment, also with an empty log.
+    TKOVObjectList *listIndlaesBasisoplysningerLog(TStamdataBasisoplStateCO *Stamdata);
+    // The comma-separated report of kind RapportType (1 or 2); Rapport receives its bytes.
+    void hentKommasepareretRapport(int RapportType,
+        const std::shared_ptr<budget::TKommasepareretRapportSoegeParamState> &SoegeParam, QByteArray &Rapport);
     // The four parts of the export, each null without id.
     void danKalkuledefinitionXML(TXMLByteArrayStateCO *&Xml1, TXMLByteArrayStateCO *&Xml2, TXMLByteArrayStateCO *&Xml3,
         TXMLByteArrayStateCO *&Xml4);
@@ -241,11 +288,22 @@ public:
     TBudgetBemerkningStateCO *hentBudgetBemerkning(int SystemNummer, int BstNr, const QString &BudgetOpgaveId,
         const QString &KolonneOpsaetningId, int Afsnit, int Ekstra1, int Ekstra2);
     void saveBudgetBemerkning(TBudgetBemerkningStateCO *Bemerkning);
+    // The remark as a document, written to the document editor's remark file; null without id.
+    TBemerkningDialogueStateCO *listBudgetBemBinaerDialogue(int SystemNummer, int BstNr, const QString &BudgetOpgaveId,
+        const QString &KolonneOpsaetningId, int Afsnit, int Ekstra1, int Ekstra2, bool Laast);
 
     // Printout orders of the current budget version. Valg and Kolonner give back the lists they held and
     // receive the answer's; Fejl receives the server's invalid states as errors.
     TKOVObjectList *listUdskriftsBestil(
         int SystemNummer, int BstNr, TKOVObjectList *&Valg, TKOVObjectList *&Kolonner, TMultiError *&Fejl);
+    // Saves an order with its choices (TUdskriftsBestilValgStateCO) for Kolonne; the saved order, Fejl the
+    // errors. A done save gives back the caller's reference to Bestilling and to Kolonne and frees Valg
+    // with its objects (Valg is then null); the answer's choices refresh those alive.
+    TUdskriftsBestilStateCO *saveUdskriftsBestil(int SystemNummer, TUdskriftsBestilStateCO *Bestilling,
+        TKOVObjectList *&Valg, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne);
+    // The printout of an order with its choices; null without id.
+    TDialogueUdskriftStateCO *udskrivBudgetUdskrift(
+        TUdskriftsParamStateCO *Param, TUdskriftsBestilStateCO *Bestilling, const TKOVObjectList *Valg);
 
     // Budget postings, account links and their account intervals.
     TKOVObjectList *listKonteringKontoIntervaller(const QString &BudgetKonteringId);
@@ -454,6 +512,16 @@ public:
         TKolonneOpstillingStateCO *Kolonne, const TKOVObjectList *Linier, bool Bekraeftet, TMultiError *&Spoergsmaal,
         TMultiError *&Fejl);
     TKOVObjectList *listAfstemInternGrupper(int AktuelBudgetVersionNr);
+    // The internal reconciliation: Linier is sent and receives the answer's lines, each object taking the
+    // value of its place when the counts match; Kolonner and SumLinier receive theirs, Fejl the errors.
+    void listAfstemIntern(int SystemNummer, int AktuelBudgetVersionNr, int Dialog, int Gruppe, bool Alle,
+        TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TKOVObjectList *&SumLinier, TMultiError *&Fejl,
+        bool MedSum);
+    // A reconciliation line's save: with questions only Spoergsmaal is set; otherwise Linier and SumLinier
+    // as in listAfstemIntern, Fejl the errors.
+    void saveAfstemInternLinie(int SystemNummer, int AktuelBudgetVersionNr, int Dialog, TKOVObjectList *&Linier,
+        TKOVObjectList *&SumLinier, int Gruppe, bool Alle, TResultatBudgetLinieStateCO *Linie, TMultiError *&Fejl,
+        bool Bekraeftet, TMultiError *&Spoergsmaal);
     // Pastes copied lines (TKopiOgIndsaetStateCO); Fejl and Advarsler receive the server's two lists.
     void kopierOgIndsaetResultatBudget(int SystemNummer, int AktuelBudgetVersionNr, const TKOVObjectList *Liste,
         TMultiError *&Fejl, TMultiError *&Advarsler, bool Bekraeftet, const QString &Opstilling,

@@ -1,27 +1,21 @@
 // TBudgetFacadeCO: the asset register of the balance and the remarks of the budget printouts.
 
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/bemerkninger/co/BemerkningDialogueStateCO.h"
+#include "interfaces/budget/c/BudgetFacadeStub.h"
+#include "interfaces/budget/co/BudgetBemerkningStateCO.h"
+#include "interfaces/budget/i/AfskrivningSpecifikationLinieState.h"
+#include "interfaces/budget/i/AfskrivningVariableState.h"
+#include "interfaces/budget/i/BudgetBemerkningState.h"
+#include "interfaces/budget/i/KolonneOpstillingState.h"
 #include "modules/budget/businessclasses/AfskrivningSpecifikationLinieStateCO.h"
 #include "modules/budget/businessclasses/AfskrivningVariableStateCO.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetFacadeCOCalls.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
 
 using namespace FacadeCalls;
 using namespace budgetfacade;
-
-namespace {
-
-// Var gives back the object it held and receives the one of Value (null without id).
-template<class TCO, class TValue>
-void ReplaceObject(TCO *&Var, const TValue &Value)
-{
-    TKOVForretningsKlasse::Free(Var);
-    Var = Value && !Value->id().isEmpty() ? TQ27CorbaFacade::GetObjectFromState<TCO>(Value->id(), Value) : nullptr;
-}
-
-} // namespace
 
 TKOVObjectList *TBudgetFacadeCO::listAfskrivningSpecifikation(int SystemNummer, TKolonneOpstillingStateCO *Kolonne,
     int KontoGrund, int KontoSpec, int AktuelBudgetVersionNr, int Modul, TAfskrivningSpecifikationLinieStateCO *&Linie1,
@@ -144,4 +138,13 @@ TBudgetBemerkningStateCO *TBudgetFacadeCO::hentBudgetBemerkning(int SystemNummer
 void TBudgetFacadeCO::saveBudgetBemerkning(TBudgetBemerkningStateCO *Bemerkning)
 {
     BudgetObjectSave([&] { Stub().saveBudgetBemerkning(Bemerkning->GetState()); });
+}
+
+TBemerkningDialogueStateCO *TBudgetFacadeCO::listBudgetBemBinaerDialogue(int SystemNummer, int BstNr,
+    const QString &BudgetOpgaveId, const QString &KolonneOpsaetningId, int Afsnit, int Ekstra1, int Ekstra2, bool Laast)
+{
+    return ReadOne<TBemerkningDialogueStateCO>([&] {
+        return Stub().listBudgetBemBinaerDialogue(SystemNummer, BstNr, BudgetOpgaveId, KolonneOpsaetningId, Afsnit,
+            Ekstra1, Ekstra2, TUdskriftsController::GetBemerkningXmlFile(), Laast);
+    });
 }

@@ -95,14 +95,29 @@ void WriteBack(const TKOVObjectList *List, const TValues &Values)
         FacadeCalls::TakeAnswer(static_cast<TKOVCorbaObject *>(List->Objects(i)), Values.at(i));
 }
 
-// Var receives the list of the answer's values (live objects keep their values), which then take them
-// place by place (WriteBack). The list Var held stays its holder's.
+// Var receives the list of the answer's values (by default live objects keep their values), which then
+// take them place by place (WriteBack). The list Var held stays its holder's.
 template<class TCO, class TValues>
-void ReplaceAndWriteBack(TKOVObjectList *&Var, const TValues &Values)
+void ReplaceAndWriteBack(
+    TKOVObjectList *&Var, const TValues &Values, FacadeCalls::TRefresh Refresh = FacadeCalls::TRefresh::KeepLive)
 {
-    Var = FacadeCalls::ListFromStates(
-        TCO::StaticClass(), FacadeCalls::ToStates(Values), FacadeCalls::TRefresh::KeepLive);
+    Var = FacadeCalls::ListFromStates(TCO::StaticClass(), FacadeCalls::ToStates(Values), Refresh);
     WriteBack(Var, Values);
+}
+
+// The client object of an answer's value; null for no value or no id.
+template<class TCO, class TValue>
+TCO *ObjectFromAnswer(const std::shared_ptr<TValue> &Value)
+{
+    return Value && !Value->id().isEmpty() ? TQ27CorbaFacade::GetObjectFromState<TCO>(Value->id(), Value) : nullptr;
+}
+
+// Var gives back the object it held and receives the one of Value (null for no value or no id).
+template<class TCO, class TValue>
+void ReplaceObject(TCO *&Var, const std::shared_ptr<TValue> &Value)
+{
+    TKOVForretningsKlasse::Free(Var);
+    Var = ObjectFromAnswer<TCO>(Value);
 }
 
 // A screen list: the columns (TKolonneCO from the sequence TKolonner), the lines (TLineCO from TLines)

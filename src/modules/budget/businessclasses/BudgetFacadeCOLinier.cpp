@@ -1,8 +1,24 @@
 // TBudgetFacadeCO: the lists, line saves and corrections of the budget entry screen and of the raw trial
 // balance, the production tab and the recalculations.
 
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/c/BudgetFacadeStub.h"
+#include "interfaces/budget/co/AfstemInternFilterGruppeStateCO.h"
+#include "interfaces/budget/co/BalanceLinieStateCO.h"
+#include "interfaces/budget/co/BalanceRaabalanceLinieStateCO.h"
+#include "interfaces/budget/co/EgenkapitalLinieStateCO.h"
+#include "interfaces/budget/co/KopiOgIndsaetStateCO.h"
+#include "interfaces/budget/co/ProduktionsBudgetLinieStateCO.h"
+#include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
+#include "interfaces/budget/co/ResultatRaabalanceLinieStateCO.h"
+#include "interfaces/budget/i/AfstemInternFilterGruppeState.h"
+#include "interfaces/budget/i/BalanceLinieState.h"
+#include "interfaces/budget/i/BalanceRaabalanceLinieState.h"
+#include "interfaces/budget/i/EgenkapitalLinieState.h"
+#include "interfaces/budget/i/KolonneOpstillingState.h"
+#include "interfaces/budget/i/KopiOgIndsaetState.h"
+#include "interfaces/budget/i/ProduktionsBudgetLinieState.h"
+#include "interfaces/budget/i/ResultatBudgetLinieState.h"
+#include "interfaces/budget/i/ResultatRaabalanceLinieState.h"
 #include "kovtools/KOVDate.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetFacadeCOCalls.h"
@@ -326,4 +342,54 @@ void TBudgetFacadeCO::genberegnRaabalanceRuderMedSupplerende(int SystemNummer, i
         Stub().genberegnRaabalanceRuderMedSupplerende(
             SystemNummer, AktuelBudgetVersionNr, VisAnvendte, VisOversigt, KasseOmsaetning, VisIntern);
     });
+}
+
+void TBudgetFacadeCO::listAfstemIntern(int SystemNummer, int AktuelBudgetVersionNr, int Dialog, int Gruppe, bool Alle,
+    TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TKOVObjectList *&SumLinier, TMultiError *&Fejl, bool MedSum)
+{
+    auto linier = FacadeCalls::StatesOf<TResultatBudgetLinieStateCO>(Linier);
+    budget::KolonneOpstillingStateArray kolonner;
+    budget::ResultatBudgetLinieStateArray sumLinier;
+    generel::InvalidStateStates fejl;
+    bool svaret = false;
+    BudgetRead([&] {
+        Stub().listAfstemIntern(SystemNummer, AktuelBudgetVersionNr, static_cast<budget::Dialog>(Dialog), Gruppe, Alle,
+            kolonner, linier, sumLinier, fejl, MedSum);
+        svaret = true;
+    });
+    if (!svaret)
+        return;
+    Kolonner = FacadeCalls::ListFromStates(TKolonneOpstillingStateCO::StaticClass(), FacadeCalls::ToStates(kolonner));
+    ReplaceAndWriteBack<TResultatBudgetLinieStateCO>(Linier, linier, FacadeCalls::TRefresh::Reload);
+    SumLinier
+        = FacadeCalls::ListFromStates(TResultatBudgetLinieStateCO::StaticClass(), FacadeCalls::ToStates(sumLinier));
+    FacadeCalls::SetErrors(Fejl, fejl, false);
+}
+
+void TBudgetFacadeCO::saveAfstemInternLinie(int SystemNummer, int AktuelBudgetVersionNr, int Dialog,
+    TKOVObjectList *&Linier, TKOVObjectList *&SumLinier, int Gruppe, bool Alle, TResultatBudgetLinieStateCO *Linie,
+    TMultiError *&Fejl, bool Bekraeftet, TMultiError *&Spoergsmaal)
+{
+    Linie->SaveObject();
+    auto linier = FacadeCalls::StatesOf<TResultatBudgetLinieStateCO>(Linier);
+    budget::ResultatBudgetLinieStateArray sumLinier;
+    generel::InvalidStateStates fejl;
+    generel::InvalidStateStates spoergsmaal;
+    bool svaret = false;
+    BudgetRead([&] {
+        Stub().saveAfstemInternLinie(SystemNummer, AktuelBudgetVersionNr, static_cast<budget::Dialog>(Dialog), linier,
+            sumLinier, Gruppe, Alle, Linie->GetState(), fejl, Bekraeftet, spoergsmaal);
+        svaret = true;
+    });
+    if (!svaret)
+        return;
+    // Lines answered with questions show a save that did not happen.
+    if (!spoergsmaal.isEmpty()) {
+        FacadeCalls::SetErrors(Spoergsmaal, spoergsmaal, true);
+        return;
+    }
+    ReplaceAndWriteBack<TResultatBudgetLinieStateCO>(Linier, linier, FacadeCalls::TRefresh::Reload);
+    SumLinier
+        = FacadeCalls::ListFromStates(TResultatBudgetLinieStateCO::StaticClass(), FacadeCalls::ToStates(sumLinier));
+    FacadeCalls::SetErrors(Fejl, fejl, false);
 }

@@ -1,8 +1,13 @@
 // TBudgetFacadeCO: the monthly distribution of a budget line, the distribution codes and the operating
 // credit month by month.
 
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
-#include "interfaces/budget/dk_kov_q27_budget_co.h"
+#include "interfaces/budget/c/BudgetFacadeStub.h"
+#include "interfaces/budget/co/BudgetMaanedsfordelingStateCO.h"
+#include "interfaces/budget/i/BudgetMaanedsfordelingModKontoState.h"
+#include "interfaces/budget/i/BudgetMaanedsfordelingSaldoState.h"
+#include "interfaces/budget/i/BudgetMaanedsfordelingState.h"
+#include "interfaces/budget/i/BudgetMaanedsfordelingslinieState.h"
+#include "interfaces/budget/i/KolonneOpstillingState.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetFacadeCOCalls.h"
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingModKontoStateCO.h"
@@ -23,15 +28,6 @@ TBudgetMaanedsfordelingStateCO *FordelingFraSvar(const budget::BudgetMaanedsford
     if (!Svar || Svar->id().isEmpty())
         return nullptr;
     return TQ27CorbaFacade::GetObjectFromState<TBudgetMaanedsfordelingStateCO>(Svar->id(), Svar);
-}
-
-// Var gives back the object it held and receives the one of Value (null for none or no id).
-template<class TCO, class TValue>
-void ErstatObjekt(TCO *&Var, const std::shared_ptr<TValue> &Value)
-{
-    if (Var)
-        TKOVForretningsKlasse::Free(Var);
-    Var = Value && !Value->id().isEmpty() ? TQ27CorbaFacade::GetObjectFromState<TCO>(Value->id(), Value) : nullptr;
 }
 
 } // namespace
@@ -69,8 +65,8 @@ TBudgetMaanedsfordelingStateCO *TBudgetFacadeCO::listMaanedsfordeling(int System
         svar = Stub().listMaanedsfordeling(SystemNummer, KontoGrund, KontoSpec, Kolonne->GetState(),
             static_cast<budget::Modul>(Modul), linier, EksternOpstilling, saldi, modKonti, ModKontoGrund, ModKontoSpec,
             KasseOmsaetning, Opfoelgning, konto, modKonto, KontoKilde, AktuelVersion());
-        ErstatObjekt(Konto, konto);
-        ErstatObjekt(ModKonto, modKonto);
+        ReplaceObject(Konto, konto);
+        ReplaceObject(ModKonto, modKonto);
         if (GenopbygLinier)
             ReplaceList(Linier, ListFromStates(TBudgetMaanedsfordelingslinieStateCO::StaticClass(), ToStates(linier)));
         ReplaceList(Saldi, ListFromStates(TBudgetMaanedsfordelingSaldoStateCO::StaticClass(), ToStates(saldi)));

@@ -3,7 +3,7 @@
 #include <QScopeGuard>
 
 #include "controls/Q27KontoNr.h"
-#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_decl.h"
 #include "modules/main/Q27CorbaObject.h"
 
 void LoadBudgetKonto(TQ27CorbaObject *Obj, TQ27KontoNr &Konto, int Value)

@@ -1,6 +1,6 @@
 #include "modules/budget/businessclasses/KalkuledefinitionStateCO.h"
 
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
+#include "interfaces/budget/i/KalkuledefinitionState.h"
 #include "kovtools/KOVDate.h"
 
 namespace {

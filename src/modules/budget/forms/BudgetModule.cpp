@@ -1,10 +1,20 @@
 #include "modules/budget/forms/BudgetModule.h"
 
 #include "controls/Q27Form.h"
+#include "kovtools/KOVClass.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
+#include "modules/budget/forms/FAlternativ.h"
+#include "modules/budget/forms/FBudgetKopi.h"
+#include "modules/budget/forms/FBudgetKopiAndenEjendom.h"
+#include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FBudgetSuper.h"
+#include "modules/budget/forms/FBudgetVaelg.h"
+#include "modules/budget/forms/FKolonneopsaetning.h"
+#include "modules/budget/forms/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/FOpretModkonti.h"
+#include "modules/budget/forms/FRegnskabOpgave.h"
+#include "modules/budget/forms/kolonneOpstillingParameter.h"
 
 void RegisterBudgetModule()
 {
@@ -16,8 +26,18 @@ void RegisterBudgetModule()
     RegisterBudgetClasses();
     // The accounts of the delete commands' duplicate-account warning.
     RegistrerBudgetKontoNrOgTekst();
+    // The rows of the column set-up dialog's grid.
+    RegisterClass(TkolonneOpstillingParameter::StaticClass());
 
     // The budget screens and dialogs with their access levels, one line each.
+    RegistrerForm<TfrmBudgetValg>(499, 499);
+    RegistrerForm<TfrmAlternativ>(499, 499);
+    RegistrerForm<TfrmRegnskabOpgave>(499, 499);
+    RegistrerForm<TfrmBudgetKopi>(499, 499);
+    RegistrerForm<TfrmBudgetKopiAndenEjendom>(499, 499);
+    RegistrerForm<TfrmBudgetOpgaver>(499, 499);
+    RegistrerForm<TfrmKolonneopsaetning>(499, 499);
+    RegistrerForm<TfrmKolonneopsaetningGem>(499, 499);
     RegistrerForm<TfrmMaanedsFordelingsKodeDialog>(440, 90);
     RegistrerForm<TfrmOpretModkonti>(499, 499);
 }

@@ -22,6 +22,7 @@
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/BudgetMaanedsfordelingStateCO.h"
+#include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"

@@ -1,7 +1,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseLinieStateCO.h"
 
 #include "controls/Q27KontoNr.h"
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "interfaces/opgoerelsebilleder/i/AnalyseLinieState.h"
 
 TAnalyseLinieStateCO::TAnalyseLinieStateCO()
     : FGemPaaKontoNummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("gemPaaKontoNummer")))

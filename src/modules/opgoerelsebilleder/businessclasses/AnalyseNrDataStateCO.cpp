@@ -2,7 +2,7 @@
 
 #include <QScopeGuard>
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "interfaces/opgoerelsebilleder/i/AnalyseNrDataState.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 
 namespace {

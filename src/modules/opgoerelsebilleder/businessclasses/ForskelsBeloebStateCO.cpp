@@ -5,7 +5,7 @@
 #include <QList>
 #include <QScopeGuard>
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "interfaces/opgoerelsebilleder/i/ForskelsBeloebState.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 
 #include "controls/Q27KontoNr.h"
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "interfaces/opgoerelsebilleder/i/OpgoerelseState.h"
 #include "modules/main/ServerCodes.h"
 
 TOpgoerelseStateCO::TOpgoerelseStateCO()

@@ -57,17 +57,17 @@ TKOVForretningsKlasse *NyLinie(const TLinieData &D)
     if (!D.Id.isEmpty())
         linie->SetObjectID(D.Id);
     linie->Setniveau(D.Niveau);
-    if constexpr (requires(T *t) { t->Setlinienr(1); })
+    if constexpr (requires(T * t) { t->Setlinienr(1); })
         linie->Setlinienr(D.Linienr);
-    if constexpr (requires(T *t) { t->SetreferenceNr(1); })
+    if constexpr (requires(T * t) { t->SetreferenceNr(1); })
         linie->SetreferenceNr(D.Ref);
-    if constexpr (requires(T *t) { t->Setudfold(budget::UdfoldType::INGENUDFOLD); })
+    if constexpr (requires(T * t) { t->Setudfold(budget::UdfoldType::INGENUDFOLD); })
         linie->Setudfold(D.IngenUdfold ? budget::UdfoldType::INGENUDFOLD : budget::UdfoldType::UDFOLDMEDSUM);
-    if constexpr (requires(T *t) { t->SetisHovedKontokoblingLinie(true); })
+    if constexpr (requires(T * t) { t->SetisHovedKontokoblingLinie(true); })
         linie->SetisHovedKontokoblingLinie(D.Hoved);
-    if constexpr (requires(T *t) { t->SetkontoGrund(1); })
+    if constexpr (requires(T * t) { t->SetkontoGrund(1); })
         linie->SetkontoGrund(D.KontoGrund);
-    if constexpr (requires(T *t) { t->SetkontoSpec(1); })
+    if constexpr (requires(T * t) { t->SetkontoSpec(1); })
         linie->SetkontoSpec(D.KontoSpec);
     return linie;
 }
@@ -200,8 +200,9 @@ TEST_F(BudgetBaseTest, EachFamilyMarksChildrenColoursAndRecognisesItsLinesByItsO
     for (const TFamilie &f : Familier()) {
         SCOPED_TRACE(f.Navn);
         // 0 (INGENUDFOLD) > 1; 2 (a main coupling line) > 3 > 4; 5 alone at the end.
-        Vis(f, {{"a", 1, 1, 1, true}, {"b", 2, 1, 2}, {"c", 3, 1, 1, false, true}, {"d", 4, 1, 2}, {"e", 5, 1, 3},
-                   {"f", 6, 1, 1}});
+        Vis(f,
+            {{"a", 1, 1, 1, true}, {"b", 2, 1, 2}, {"c", 3, 1, 1, false, true}, {"d", 4, 1, 2}, {"e", 5, 1, 3},
+                {"f", 6, 1, 1}});
         EXPECT_EQ(typeid(*FGrid->nodeListe()->NyContainer()), typeid(*f.Container()));
         EXPECT_EQ(Node(0)->HarBoern(), !f.IngenUdfoldRegel);
         EXPECT_EQ(Node(0)->harBoern, !f.NaegterMaerke);
@@ -218,7 +219,8 @@ TEST_F(BudgetBaseTest, EachFamilyMarksChildrenColoursAndRecognisesItsLinesByItsO
         EXPECT_EQ(Viste(), (std::vector<int>{0, 2, 5}));
         FGrid->ExpandAll();
         // The lines under an INGENUDFOLD line stay in the list of all lines but are never shown.
-        EXPECT_EQ(Viste(), f.IngenUdfoldRegel ? (std::vector<int>{0, 2, 3, 4, 5}) : (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(
+            Viste(), f.IngenUdfoldRegel ? (std::vector<int>{0, 2, 3, 4, 5}) : (std::vector<int>{0, 1, 2, 3, 4, 5}));
         EXPECT_EQ(FGrid->listeAlle()->Count(), 6);
 
         // Identity across a reload: the same id with another line number, another id with the same line number
@@ -263,8 +265,8 @@ TEST_F(BudgetBaseTest, AReloadKeepsTheUnfoldedLinesThatItsFamilyRecognises)
 
 TEST_F(BudgetBaseTest, BalanceAccountKindsAndTheBusinessPrivateMark)
 {
-    const std::vector<std::pair<int, int>> kinds = {{0, 0}, {9600, 2}, {9625, 1}, {9650, 2}, {9900, 2}, {9950, 2},
-        {9550, 1}, {10000, 1}, {1010, 1}};
+    const std::vector<std::pair<int, int>> kinds
+        = {{0, 0}, {9600, 2}, {9625, 1}, {9650, 2}, {9900, 2}, {9950, 2}, {9550, 1}, {10000, 1}, {1010, 1}};
     for (const auto &[konto, kind] : kinds)
         EXPECT_EQ(TfrmBudgetSuper::GetBalanceKontoType(konto), kind) << konto;
     EXPECT_EQ(TfrmBudgetSuper::GetKodeVirkPrivatTegn(QLatin1Char('2')), QLatin1Char('P'));
@@ -303,8 +305,9 @@ TEST_F(BudgetBaseTest, AnAccountSearchContinuesForTheSameAccountAndRestartsForAn
 {
     const TFamilie &balance = Familier().at(2);
     // A heading, 1010 00, 2110 00, 1010 00 again (under a folded parent), a total without account.
-    Vis(balance, {{"h", 1, 0, 1}, {"a", 2, 0, 2, false, false, 1010, 0}, {"b", 3, 0, 2, false, false, 2110, 0},
-                     {"p", 4, 0, 2, false, false, 3000, 0}, {"c", 5, 0, 3, false, false, 1010, 0}, {"t", 6, 0, 1}});
+    Vis(balance,
+        {{"h", 1, 0, 1}, {"a", 2, 0, 2, false, false, 1010, 0}, {"b", 3, 0, 2, false, false, 2110, 0},
+            {"p", 4, 0, 2, false, false, 3000, 0}, {"c", 5, 0, 3, false, false, 1010, 0}, {"t", 6, 0, 1}});
     TBudgetFocusController *fokus = TBudgetFocusController::ForGrid(FGrid);
     EXPECT_EQ(TBudgetFocusController::ForGrid(FGrid), fokus);
     // Only lines with an account are searched, also after the nodes are built again.
@@ -390,12 +393,12 @@ TEST_F(BudgetBaseTest, AGridWithItsOwnSearchListBuilderKeepsItAndALaterGridGetsI
 
 TEST_F(BudgetBaseTest, TheColumnGroupFollowsTheGridTheLevelAndTheCurrentColumn)
 {
-    const QStringList tripel = {QString(), QStringLiteral("Kvantum"), QStringLiteral("Pris"), QString::fromUtf8("Beløb"),
-        QStringLiteral("Kvantum"), QStringLiteral("Pris"), QString::fromUtf8("Beløb")};
-    const QStringList primoUltimo = {QString(), QStringLiteral("Primo"), QStringLiteral("Ultimo"), QStringLiteral("Primo"),
-        QStringLiteral("Ultimo")};
-    const QStringList vandmaerker
-        = {QString(), QStringLiteral("Primo 1"), QString(), QString(), QStringLiteral("Ultimo 1"), QString(), QString()};
+    const QStringList tripel = {QString(), QStringLiteral("Kvantum"), QStringLiteral("Pris"),
+        QString::fromUtf8("Beløb"), QStringLiteral("Kvantum"), QStringLiteral("Pris"), QString::fromUtf8("Beløb")};
+    const QStringList primoUltimo = {QString(), QStringLiteral("Primo"), QStringLiteral("Ultimo"),
+        QStringLiteral("Primo"), QStringLiteral("Ultimo")};
+    const QStringList vandmaerker = {
+        QString(), QStringLiteral("Primo 1"), QString(), QString(), QStringLiteral("Ultimo 1"), QString(), QString()};
     struct TCase
     {
         const char *Grid;
@@ -434,8 +437,8 @@ TEST_F(BudgetBaseTest, TheColumnGroupFollowsTheGridTheLevelAndTheCurrentColumn)
         if (c.Balance2)
             Kolonner(primoUltimo);
         else
-            Kolonner(tripel, QLatin1String(c.Grid) == QLatin1String("gridBalance") && c.Modul == 0 ? vandmaerker
-                                                                                                  : QStringList());
+            Kolonner(tripel,
+                QLatin1String(c.Grid) == QLatin1String("gridBalance") && c.Modul == 0 ? vandmaerker : QStringList());
         Vis(Familier().at(2), {{"a", 1, 0, 1}});
         FGrid->SetCurrentCol(c.Col);
         ASSERT_EQ(FGrid->Col(), c.Col);

@@ -17,8 +17,8 @@ class BudgetBaseStandinTest : public BudgetSkaermTest
 protected:
     qint64 Anvendt(int Konto, const char *Rude) const
     {
-        return Count("SELECT count(*) FROM budget_konto_anvendt WHERE konto = " + std::to_string(Konto) + " AND rude_id = '"
-            + Rude + "'");
+        return Count("SELECT count(*) FROM budget_konto_anvendt WHERE konto = " + std::to_string(Konto)
+            + " AND rude_id = '" + Rude + "'");
     }
 };
 
@@ -28,7 +28,8 @@ TEST_F(BudgetBaseStandinTest, TheQuestionWithParametersIsAYesNoWarningAndOnlyYes
     EXPECT_TRUE(TfrmBudgetSuper::AdvarselMedParametre(1810056, {QStringLiteral(" (1010 00)")}));
     ASSERT_EQ(FBeskeder.size(), 1);
     EXPECT_EQ(FTitler.at(0), QStringLiteral("Advarsel"));
-    EXPECT_TRUE(FBeskeder.at(0).startsWith(QStringLiteral("Vil du slette de udvalgte korrektioner?"))) << FBeskeder.at(0).toStdString();
+    EXPECT_TRUE(FBeskeder.at(0).startsWith(QStringLiteral("Vil du slette de udvalgte korrektioner?")))
+        << FBeskeder.at(0).toStdString();
     EXPECT_TRUE(FBeskeder.at(0).contains(QStringLiteral("(1010 00)"))) << FBeskeder.at(0).toStdString();
     FSvar = KOVMessageBox::IDNO;
     EXPECT_FALSE(TfrmBudgetSuper::AdvarselMedParametre(1810056, {dubletter}));
@@ -58,8 +59,7 @@ TEST_F(BudgetBaseStandinTest, ATypedAccountIsMarkedInItsFramesPaneAndARefusalGoe
         SCOPED_TRACE(std::string(c.Frame) + " " + std::to_string(c.Konto));
         ejer.ClearFejlPanel();
         const int kald = ejer.VisFejlKald;
-        const bool svar
-            = TBudgetLiniestyringController::MarkerKontoAnvendt(&ejer, QLatin1String(c.Frame), c.Konto);
+        const bool svar = TBudgetLiniestyringController::MarkerKontoAnvendt(&ejer, QLatin1String(c.Frame), c.Konto);
         EXPECT_EQ(svar, c.Gemt);
         EXPECT_EQ(ejer.VisFejlKald - kald, c.Gemt ? 0 : 1);
         EXPECT_EQ(ejer.fmErrorPanel->HarLinier(), !c.Gemt);

@@ -137,10 +137,7 @@ protected:
     }
 
     // The shown line at Index (from 0).
-    static TKOVForretningsKlasse *Linie(TQ27Grid *Grid, int Index)
-    {
-        return Grid->GetObjectList()->Objects(Index);
-    }
+    static TKOVForretningsKlasse *Linie(TQ27Grid *Grid, int Index) { return Grid->GetObjectList()->Objects(Index); }
 
     // The grid column bound to a property; -1 when none.
     static int Kolonne(TQ27Grid *Grid, const QString &Egenskab)

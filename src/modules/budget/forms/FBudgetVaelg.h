@@ -1,0 +1,82 @@
+#pragma once
+
+// Declares TfrmBudgetValg, the choice of one budget task of the property ("Vælg Budgetopgave"), and the
+// order of budget tasks that every list of them shares.
+
+#include <QKeySequence>
+#include <QString>
+
+#include "controls/Q27Dialog.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class TBudgetOpgaveStateCO;
+class TKOVForretningsKlasse;
+class TKOVObjectController;
+class TKOVObjectList;
+class TQ27Grid;
+class TfmErrorPanel;
+
+// The current property's system number, which every budget dialog passes with its calls.
+int BudgetSystemNummer();
+
+// A top item of a dialog's menu bar, named; a menu item of it, named, with its short-cut for the dialog.
+QMenu *BudgetMenu(QMenuBar *Bar, const char *Navn, const QString &Caption);
+QAction *BudgetMenupunkt(
+    QWidget *Form, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = QKeySequence());
+
+// The month a task's period starts in, for sorting: "jan" and three blanks 1, "feb" 2 ... "dec" 12, any
+// other text 0.
+int BudgetOpgaveStartMaaned(const QString &Framdn);
+
+// Sorts a list of TBudgetOpgaveStateCO by the keys a click on the title of Egenskab gives, all in one
+// direction: alternativNr, fraaar, start month, stedNr; for stedNr: stedNr, fraaar, start month,
+// alternativNr; for fraaar or framdn: fraaar, start month, alternativNr, stedNr; any other property first,
+// then alternativNr, fraaar, start month, stedNr. The list is left without sort keys.
+void SorterBudgetOpgaver(TKOVObjectList *Liste, const QString &Egenskab, bool Faldende);
+
+// The title-click state of a task list: a new title sorts ascending, the same title again flips.
+struct TBudgetOpgaveSortering
+{
+    QString Egenskab;
+    bool Faldende = false;
+
+    void Klik(const QString &Klikket);
+};
+
+class TfrmBudgetValg : public TfrmQ27Dialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 60100200;
+
+    Q_INVOKABLE explicit TfrmBudgetValg(QWidget *Owner = nullptr);
+    ~TfrmBudgetValg() override;
+
+    // Lists the tasks of the property, only those of the alternative and place when both are 0 or more,
+    // and shows the dialog modally for Owner. The chosen task with one reference for the caller, or null.
+    static TBudgetOpgaveStateCO *Vaelg(QWidget *Owner, int AlternativNr, int StedNr);
+
+    // The task on the current row; null when the list is empty.
+    TBudgetOpgaveStateCO *AktuelOpgave() const;
+
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+
+    QLabel *lblTitel = nullptr;
+    TQ27Grid *grBudgetValg = nullptr;
+    QPushButton *pbOverfoer = nullptr;
+    QPushButton *pbLuk = nullptr;
+    TfmErrorPanel *fmErrorPanel = nullptr;
+    TKOVObjectController *pocBudgetValg = nullptr;
+
+private:
+    void Indlaes(int AlternativNr, int StedNr);
+    void TitelKlik(const QString &Egenskab);
+    void pbOverfoerClick();
+
+    TBudgetOpgaveStateCO *FValgt = nullptr;
+};

@@ -1,0 +1,232 @@
+// The column set-up dialog against the stand-in, DEMO on Østergård (10001): the period texts, next year's
+// task put into column 3 and the set-up saved under a new name, and the questions before a delete and before
+// closing with unsaved changes.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "controls/Q27BudgetGrid.h"
+#include "interfaces/budget/dk_kov_q27_budget_i.h"
+#include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
+#include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/forms/FBudgetOpgaver.h"
+#include "modules/budget/forms/FKolonneopsaetning.h"
+#include "modules/budget/forms/FKolonneopsaetningGem.h"
+#include "modules/budget/forms/kolonneOpstillingParameter.h"
+#include "modules/main/MultiError.h"
+#include "server/budget/forms/BudgetSkaermFixture.h"
+
+namespace KolonneopsaetningStandinTest {
+
+using StandinTest::BudgetSkaermTest;
+
+class KolonneopsaetningStandinTest : public BudgetSkaermTest
+{
+protected:
+    static int Y() { return QDate::currentDate().year(); }
+
+    // Saves next year's task of alternative 1; its id.
+    QString NyOpgaveNaesteAar()
+    {
+        auto *o = CreateNew<TBudgetOpgaveStateCO>();
+        o->SetopgType(budget::OpgaveType::BUDGETOPGAVE);
+        o->SetalternativNr(1);
+        o->SetstedNr(KOVEmptyValue::Integer);
+        o->Setframdn(QStringLiteral("jan"));
+        o->Setfraaar(Y() + 1);
+        o->Settilmdn(QStringLiteral("dec"));
+        o->Settilaar(Y() + 1);
+        TMultiError *spoergsmaal = nullptr;
+        TKOVObjectList *gemte = Facade()->saveBudgetOpgave(
+            FSystem->aktueltMedlem()->systemNummer(), FSystem->aktuelBudgetVersionNr(), o, false, spoergsmaal);
+        delete spoergsmaal;
+        FreeAndNilObjectList(gemte);
+        const QString id = o->ObjectID();
+        o->Free();
+        return id;
+    }
+
+    // The row of the grid that shows the property.
+    static int Raekke(TfrmKolonneopsaetning *D, const char *PropName)
+    {
+        TKOVObjectList *raekker = D->gridKolonner->GetObjectList();
+        for (int i = 0; raekker && i < raekker->Count(); ++i) {
+            if (static_cast<TkolonneOpstillingParameter *>(raekker->Objects(i))->propName() == QLatin1String(PropName))
+                return i;
+        }
+        return -1;
+    }
+
+    static QString Celle(TfrmKolonneopsaetning *D, const char *PropName, int GridKolonne)
+    {
+        const int r = Raekke(D, PropName);
+        return r < 0
+            ? QString()
+            : D->CelleTekst(
+                static_cast<TkolonneOpstillingParameter *>(D->gridKolonner->GetObjectList()->Objects(r)), GridKolonne);
+    }
+};
+
+TEST_F(KolonneopsaetningStandinTest, APeriodStartingInJanuaryShowsItsYearAlone)
+{
+    const struct
+    {
+        const char *Fra;
+        int Fraaar;
+        const char *Til;
+        int Tilaar;
+        const char *Tekst;
+    } cases[] = {
+        {"jul", 2020, "jun", 2021, "jul 2020-jun 2021"},
+        {"jan", 2021, "dec", 2021, "2021"},
+        {"jan", 2021, "jun", 2021, "2021"},
+        {"", 2022, "", 0, "2022"},
+        {"", 0, "", 0, ""},
+        {"okt", 2019, "sep", 2020, "okt 2019-sep 2020"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(TfrmKolonneopsaetning::PeriodeTekst(QLatin1String(c.Fra), c.Fraaar, QLatin1String(c.Til), c.Tilaar)
+                      .toStdString(),
+            c.Tekst);
+    }
+}
+
+TEST_F(KolonneopsaetningStandinTest, NextYearsTaskGoesIntoColumnThreeAndTheSetUpIsSavedUnderANewName)
+{
+    const QString opgave = NyOpgaveNaesteAar();
+    ASSERT_FALSE(opgave.isEmpty());
+    TfrmKolonneopsaetning dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Vent();
+    ASSERT_GT(dialog.cmbKolonneOpsaetning->count(), 0) << "the demo has set-ups";
+    EXPECT_FALSE(dialog.aendret());
+    EXPECT_EQ(Celle(&dialog, "kolonneNr", 3), QStringLiteral("3"));
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+        dialog.grab().save(sti);
+
+    TQ27BudgetGrid *grid = dialog.gridKolonner;
+    grid->setFocus();
+    grid->FocusCell(3, grid->FixedRows() + Raekke(&dialog, "periode"), true);
+    I<TfrmBudgetOpgaver>([this](TfrmBudgetOpgaver *D) {
+        ASSERT_TRUE(D->pbOverfoer->isVisible());
+        TQ27BudgetGrid *g = D->gridBudgetopgaver;
+        for (int i = 0; i < g->GetObjectList()->Count(); ++i) {
+            auto *o = static_cast<TBudgetOpgaveStateCO *>(g->GetObjectList()->Objects(i));
+            if (o->alternativNr() == 1 && o->fraaar() == Y() + 1) {
+                g->setFocus();
+                g->GotoCell(1, g->FixedRows() + i);
+            }
+        }
+        QTest::keyClick(D->pbOverfoer, Qt::Key_Space);
+    });
+    QTest::keyClick(grid, Qt::Key_F4);
+    FVenter.reset();
+    Vent();
+    TKolonneOpstillingStateCO *k = dialog.Kolonne(3);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->budgetOpgaveID(), opgave);
+    EXPECT_EQ(Celle(&dialog, "periode", 3), QString::number(Y() + 1));
+    EXPECT_EQ(Celle(&dialog, "opgType", 3), QStringLiteral("Budget"));
+    EXPECT_TRUE(dialog.aendret());
+
+    I<TfrmKolonneopsaetningGem>([](TfrmKolonneopsaetningGem *D) {
+        D->edKolonneopsaetning->selectAll();
+        QTest::keyClicks(D->edKolonneopsaetning, QStringLiteral("Min opstilling"));
+        QTest::keyClick(D->pbOK, Qt::Key_Space);
+    });
+    QTest::keyClick(dialog.pbGemSom, Qt::Key_Space);
+    FVenter.reset();
+    Vent();
+    EXPECT_TRUE(PanelTekst(dialog.fmErrorPanel).startsWith(QString::fromUtf8("Kolonneopsætningen er gemt")))
+        << PanelTekst(dialog.fmErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kolonne_opsaetning WHERE navn = 'Min opstilling'"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kolonne k JOIN budget_kolonne_opsaetning o ON o.id = k.opsaetning_id "
+                    "WHERE o.navn = 'Min opstilling' AND k.kolonne_nr = 3 AND k.budget_opgave_id = "
+                  + opgave.toStdString()),
+        1)
+        << opgave.toStdString();
+}
+
+TEST_F(KolonneopsaetningStandinTest, DeletingAndClosingWithUnsavedChangesAskFirst)
+{
+    TfrmKolonneopsaetning dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Vent();
+    const qint64 opsaetninger = Count("SELECT count(*) FROM budget_kolonne_opsaetning");
+    FSvar = KOVMessageBox::IDNO;
+    dialog.mniSletKolonneopsaetning->trigger();
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_TRUE(FBeskeder.at(0).startsWith(QString::fromUtf8("Vil du slette kolonneopsætningen?")))
+        << FBeskeder.at(0).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kolonne_opsaetning"), opsaetninger) << "No deletes nothing";
+
+    TQ27BudgetGrid *grid = dialog.gridKolonner;
+    grid->setFocus();
+    grid->FocusCell(2, grid->FixedRows() + Raekke(&dialog, "periode"), true);
+    dialog.SletKolonne();
+    ASSERT_TRUE(dialog.aendret());
+    const std::string tomme = "SELECT count(*) FROM budget_kolonne WHERE opg_type = 0";
+    const qint64 foer = Count(tomme);
+    FSvar = KOVMessageBox::IDCANCEL;
+    QTest::keyClick(dialog.pbLuk, Qt::Key_Space);
+    ASSERT_EQ(FBeskeder.size(), 2);
+    EXPECT_TRUE(FBeskeder.at(1).startsWith(QString::fromUtf8("Ændringerne er ikke gemt")))
+        << FBeskeder.at(1).toStdString();
+    EXPECT_TRUE(dialog.isVisible()) << "Cancel keeps the dialog open";
+    FSvar = KOVMessageBox::IDOK;
+    QTest::keyClick(dialog.pbLuk, Qt::Key_Space);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Count(tomme), foer) << "OK closes without saving";
+}
+
+TEST_F(KolonneopsaetningStandinTest, MovingTheWindowAddsBlankColumnsAndASaveSendsTheFiveShown)
+{
+    TfrmKolonneopsaetning dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Vent();
+    ASSERT_EQ(dialog.kolonner()->Count(), 5);
+    TKolonneOpstillingStateCO *foerste = dialog.Kolonne(1);
+    ASSERT_EQ(Celle(&dialog, "opgType", 2), QStringLiteral("Budget"));
+    dialog.sbVenstre->click();
+    EXPECT_EQ(dialog.kolonner()->Count(), 6);
+    EXPECT_EQ(dialog.foersteKolonne(), 0);
+    EXPECT_EQ(dialog.Kolonne(2), foerste) << "a blank column went in front";
+    EXPECT_EQ(Celle(&dialog, "opgType", 1), QStringLiteral("Tom kolonne"));
+    EXPECT_EQ(Celle(&dialog, "opgType", 3), QStringLiteral("Budget"));
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(dialog.Kolonne(c)->kolonneNr(), c);
+    }
+    EXPECT_TRUE(dialog.aendret());
+    dialog.UpdateControlStates();
+    EXPECT_FALSE(dialog.cmbKolonneOpsaetning->isEnabled()) << "no other set-up while this one is changed";
+
+    dialog.sbHoejre->click();
+    dialog.sbHoejre->click();
+    EXPECT_EQ(dialog.foersteKolonne(), 2);
+    EXPECT_EQ(dialog.kolonner()->Count(), 7) << "past the last column a blank one is appended";
+    EXPECT_EQ(Celle(&dialog, "opgType", 1), QStringLiteral("Budget"));
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(dialog.Kolonne(c)->kolonneNr(), c);
+    }
+    const QString navn = dialog.cmbKolonneOpsaetning->currentText();
+    ASSERT_TRUE(dialog.Gem());
+    const std::string gemte = "SELECT count(*) FROM budget_kolonne k JOIN budget_kolonne_opsaetning o ON "
+                              "o.id = k.opsaetning_id WHERE o.kolonne_ops_type = 0 AND o.system_nummer = "
+        + std::to_string(FSystem->aktueltMedlem()->systemNummer()) + " AND o.navn = '" + navn.toStdString() + "'";
+    EXPECT_EQ(Count(gemte), 5);
+    EXPECT_EQ(Count(gemte + " AND k.kolonne_nr = 1 AND k.opg_type = 1"), 1) << "the budget column moved to 1";
+    EXPECT_FALSE(dialog.aendret()) << "a save loads the set-up again";
+}
+
+} // namespace KolonneopsaetningStandinTest
