@@ -12,6 +12,7 @@
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/MaanedsFordelingsStateCO.h"
+#include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"

@@ -1,5 +1,6 @@
 #include "modules/budget/forms/FOpretModkonti.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 
 #include "controls/Q27BudgetGrid.h"
@@ -20,6 +22,7 @@
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/BudgetMaanedsfordelingStateCO.h"
+#include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -64,9 +67,12 @@ bool ErNyModkonto(const TBudgetMaanedsfordelingModKontoStateCO *Linie)
     return Linie && TKOVCorbaObject::IsNewID(Linie);
 }
 
-// Colours the server sends are red, green, blue from the high byte down.
+// Colours the server sends are red, green, blue from the high byte down; a line typed here has none and
+// shows as an open cell.
 QColor ModFarveRGB(int Rgb)
 {
+    if (Rgb <= 0)
+        return kHvid;
     return QColor((Rgb >> 16) & 0xFF, (Rgb >> 8) & 0xFF, Rgb & 0xFF);
 }
 
@@ -152,6 +158,12 @@ void TfrmOpretModkonti::OpretGrid()
     gridModKonti->SetKOVMultipleNewObjects(true);
     gridModKonti->SetPopupMenu(pmModKonto);
     gridModKonti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The columns widen to their figures in this font: the dialog shows them whole.
+    int bredde = 0;
+    for (int c = 0; c < gridModKonti->ColCount(); ++c)
+        bredde += gridModKonti->ColWidths(c);
+    gridModKonti->setMinimumWidth(std::max(345,
+        bredde + 2 * gridModKonti->frameWidth() + gridModKonti->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4));
     gridModKonti->SetOnKOVFieldEditAllowed([this](TObject *Obj, const QString &Egenskab, bool &Tilladt) {
         Tilladt = MaaRedigere(SomModkonto(Obj), Egenskab);
     });

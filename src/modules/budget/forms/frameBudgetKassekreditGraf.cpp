@@ -71,15 +71,17 @@ constexpr int kKolMindste = 5;
 constexpr int kKolStoerste = 6;
 constexpr int kKolFoersteMaaned = 7;
 constexpr int kKreditGridKolonner = 19;
+// Thousands of kroner: seven digits reach into the billions.
+constexpr int kKreditCifre = 7;
 
 const TQ27Kolonne kKreditKolonner[] = {
     {"Nr", "", "kolonneNr", tyNumeric, 30, 2, 2, 0, taRightJustify},
     {"Saldo, 1.000 kr.", "", "overskrift", tyString, 139, 40},
-    {"Primo", "", "", tyNumeric, 60, 10, 10, 0, taRightJustify, false, true, true},
-    {"Max", "træk", "", tyNumeric, 60, 10, 10, 0, taRightJustify, false, true, true},
-    {"Gennemsnit", "", "", tyNumeric, 70, 10, 10, 0, taRightJustify, false, true, true},
-    {"Mindste", "træk", "", tyNumeric, 60, 10, 10, 0, taRightJustify, false, true, true},
-    {"Største", "træk", "", tyNumeric, 60, 10, 10, 0, taRightJustify, false, true, true},
+    {"Primo", "", "", tyNumeric, 60, kKreditCifre, kKreditCifre, 0, taRightJustify, false, true, true},
+    {"Max", "træk", "", tyNumeric, 60, kKreditCifre, kKreditCifre, 0, taRightJustify, false, true, true},
+    {"Gennemsnit", "", "", tyNumeric, 70, kKreditCifre, kKreditCifre, 0, taRightJustify, false, true, true},
+    {"Mindste", "træk", "", tyNumeric, 60, kKreditCifre, kKreditCifre, 0, taRightJustify, false, true, true},
+    {"Største", "træk", "", tyNumeric, 60, kKreditCifre, kKreditCifre, 0, taRightJustify, false, true, true},
 };
 
 TDriftskreditMaanedStateCO *KreditMaaned(const TDriftskreditStateCO *Kolonne, int I)
@@ -197,8 +199,8 @@ void TfmBudgetKassekreditGraf::OpretGrid()
         kolonne->ColName = KreditMaanedsNavn(m);
         kolonne->ColType = tyNumeric;
         kolonne->ColWidth = 55;
-        kolonne->StringLength = 10;
-        kolonne->Digits = 10;
+        kolonne->StringLength = kKreditCifre;
+        kolonne->Digits = kKreditCifre;
         kolonne->ColAlignment = taRightJustify;
         kolonne->ThousandSep = true;
         kolonne->Editable = false;

@@ -189,6 +189,16 @@ TEST_F(FOpretModkontiTest, ANewCounterAccountWithItsSumComesBackChangedAndRefuse
         EXPECT_EQ(g->Col(), Kolonne(g, QStringLiteral("visSum")));
         EXPECT_TRUE(D->MaaRedigere(ny, QStringLiteral("visSum")));
         Skriv(D, "visSum", 1, QStringLiteral("12000"));
+        // The new counter account's sum is an open cell (the server has not coloured the line), the
+        // stored one's grey.
+        g->GotoCell(0, g->FixedRows());
+        QTest::qWait(30);
+        const QRect sum = g->CellRect(Kolonne(g, QStringLiteral("visSum")), g->FixedRows() + 1);
+        ASSERT_FALSE(sum.isEmpty());
+        const QImage bilde = g->grab().toImage();
+        EXPECT_EQ(bilde.pixelColor(sum.topLeft() + QPoint(3, 3)), QColor(Qt::white));
+        EXPECT_EQ(bilde.pixelColor(sum.topLeft() + QPoint(3, 3 - sum.height())), kIkkeRedigerbar);
+        g->GotoCell(0, g->FixedRows() + 1);
         if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
             D->grab().save(sti);
         QTest::mouseClick(D->btnOK, Qt::LeftButton);

@@ -3,15 +3,17 @@
 // months' balances as the server computed them; a second column switches "Max træk" off; a column that
 // begins in another month is refused with the server's text; the year and single modes draw their series.
 
+#include <algorithm>
 #include <memory>
 
+#include <QCheckBox>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include "client/budget/forms/BudgetTestEjer.h"
 #include "controls/KOVChart.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27CheckBox.h"
+#include "controls/Q27Panel.h"
 #include "interfaces/budget/co/DriftskreditMaanedStateCO.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
@@ -299,6 +301,28 @@ TEST_F(FrameBudgetKassekreditGrafTest, TheYearAndSingleModesDrawTheirSeries)
             EXPECT_EQ(s->Punkt(0).Label, QStringLiteral("Gennemsnit"));
         }
     }
+}
+
+TEST_F(FrameBudgetKassekreditGrafTest, TheFollowUpDrawsItsTaskWithTheChoicesFixedAndHidden)
+{
+    FGraf->VisBudget();
+    FGraf->VisKontrol(nullptr);
+    for (QCheckBox *boks : {static_cast<QCheckBox *>(FGraf->cbSammenlign), static_cast<QCheckBox *>(FGraf->cbMaxTraek),
+             static_cast<QCheckBox *>(FGraf->cbAar), static_cast<QCheckBox *>(FGraf->cbKolonne1),
+             static_cast<QCheckBox *>(FGraf->cbKolonne5)})
+        EXPECT_FALSE(boks->isVisible()) << boks->objectName().toStdString();
+    ASSERT_NE(FGraf->Kolonne(1), nullptr) << "the follow-up task";
+    EXPECT_EQ(FGraf->Kolonne(2), nullptr) << "the budget's columns are gone";
+    EXPECT_TRUE(FGraf->cbMaxTraek->isChecked()) << "the limit stays with one column";
+
+    const TDriftskreditStateCO *k = FGraf->Kolonne(1);
+    EXPECT_EQ(SerieTitler(), QStringList({QString::fromUtf8("Max træk"), k->overskrift()}));
+    EXPECT_FALSE(FGraf->chartKassekredit->VaerdiAkseAutomatisk());
+    EXPECT_DOUBLE_EQ(FGraf->chartKassekredit->VaerdiAkseMin(), std::min(0.0, k->yMin()));
+    EXPECT_DOUBLE_EQ(FGraf->chartKassekredit->VaerdiAkseMax(), std::max(0.0, k->yMax()));
+    EXPECT_EQ(GridRaekker(), 2);
+    EXPECT_EQ(FGraf->gMain->ColCount(), 14) << "no number column in the follow-up";
+    EXPECT_EQ(FGraf->panGrid->height(), 145);
 }
 
 } // namespace FrameBudgetKassekreditGrafTest
