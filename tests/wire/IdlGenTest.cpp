@@ -147,7 +147,7 @@ TEST(IdlGen, FaultyClientAnnotationsAreRefused)
             "'-y' is no member the client object carries"},
         {"module m;\n@client(\"TAStateCO\") @properties(\"-x\") struct A { @date sequence<long> x; };",
             "a sequence member takes no @date"},
-        {"module m;\n@client(\"TAStateCO\") struct A { sequence<double> x; };", "mark the member @notOnClient"},
+        {"module m;\n@client(\"TAStateCO\") struct A { sequence<long long> x; };", "mark the member @notOnClient"},
         {"module m;\n@client(\"TAStateCO\") @properties(\"-x\") struct A { sequence<string> x; };",
             "is listed with '-'"},
         {"module m;\n@client(\"TAStateCO\") struct A { @refGetter sequence<string> x; };",
