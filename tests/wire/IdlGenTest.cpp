@@ -542,4 +542,16 @@ TEST(IdlGen, EachValueClassHasAHeaderOfItsOwnThatCompilesAlone)
     EXPECT_FALSE(ReadFile(folder + QStringLiteral("/dk_kov_q27_probe_i.h")).contains("Ekstra"));
 }
 
+// A module of value classes only has no interface or exception header to declare the types of its
+// tables, yet its _i.h compiles alone.
+TEST(IdlGen, AModuleOfValueClassesOnlyHasAnAggregateThatCompilesAlone)
+{
+    QTemporaryDir dir;
+    const QString out = QStringLiteral("interfaces/probe");
+    ASSERT_EQ(
+        Generate(dir, "module dk.kov.q27.probe;\nstruct Del { long nr; };\n", QStringLiteral("i"), {}, out).exitCode,
+        0);
+    EXPECT_EQ(CompileAlone(dir.path(), out + QStringLiteral("/dk_kov_q27_probe_i.h")), QString());
+}
+
 } // namespace IdlGenTest

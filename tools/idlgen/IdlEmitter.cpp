@@ -549,8 +549,14 @@ std::vector<std::pair<std::string, std::string>> TUnitWriter::Headers()
     h << Banner(FModule) << "#pragma once\n\n"
       << "// All of the module: its declarations, each value class and each interface. A unit that needs a few\n"
       << "// of them includes their own headers (i/<name>.h) or only the declarations (_decl.h).\n\n"
-      << "#include <cstddef>\n\n"
-      << IncludeOf(FModule, "_decl");
+      << "#include <cstddef>\n\n";
+    // The headers of the interfaces and exceptions declare the types of the tables below; a module with
+    // neither has them from here.
+    const bool declaresTables = std::any_of(FModule.Decls.begin(), FModule.Decls.end(),
+        [](const auto &D) { return D->Kind == TDeclKind::Interface || D->Kind == TDeclKind::Exception; });
+    if (!declaresTables)
+        h << "#include \"interfaces/runtime/WireOperation.h\"\n";
+    h << IncludeOf(FModule, "_decl");
     for (const TModule *imported : FModule.Imports)
         h << IncludeOf(*imported, "_i");
     for (const auto &d : FModule.Decls) {

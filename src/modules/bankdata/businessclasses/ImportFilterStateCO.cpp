@@ -4,7 +4,7 @@
 #include <span>
 
 #include "controls/Q27Grid.h"
-#include "interfaces/bankdata/dk_kov_q27_bankdata_i.h"
+#include "interfaces/bankdata/dk_kov_q27_bankdata_decl.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "modules/bankdata/businessclasses/OpsaetIndlaesDataStateCO.h"
 
-#include "interfaces/bankdata/dk_kov_q27_bankdata_i.h"
+#include "interfaces/bankdata/dk_kov_q27_bankdata_decl.h"
 
 TOpsaetIndlaesDataStateCO::TOpsaetIndlaesDataStateCO() = default;
 TOpsaetIndlaesDataStateCO::~TOpsaetIndlaesDataStateCO() = default;

@@ -1,7 +1,7 @@
 #include "modules/dataoverforsel/businessclasses/PosteringOpfolgningStateCO.h"
 
 #include "controls/Q27KontoNr.h"
-#include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_i.h"
+#include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_decl.h"
 
 TPosteringOpfolgningStateCO::TPosteringOpfolgningStateCO()
     : FBMLKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("bMLKontonummer")))

@@ -1,7 +1,7 @@
 #include "modules/fakturering/businessclasses/FakturaKundeCO.h"
 
 #include "controls/Q27KontoNr.h"
-#include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
+#include "interfaces/fakturering/dk_kov_q27_fakturering_decl.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"

@@ -1,6 +1,6 @@
 #include "modules/kontrol/businessclasses/KontrolDefinitionLinieStateCO.h"
 
-#include "interfaces/kontrol/dk_kov_q27_kontrol_i.h"
+#include "interfaces/kontrol/dk_kov_q27_kontrol_decl.h"
 
 using kontrol::Feltnavnkode;
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "interfaces/kontrol/dk_kov_q27_kontrol_i.h"
+#include "interfaces/kontrol/dk_kov_q27_kontrol_decl.h"
 
 TKontrolDefinitionStateCO::TKontrolDefinitionStateCO() = default;
 

@@ -3,7 +3,7 @@
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
-#include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "interfaces/generel/dk_kov_q27_generel_decl.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "kovtools/KOVDate.h"
 #include "modules/main/FacadeCalls.h"

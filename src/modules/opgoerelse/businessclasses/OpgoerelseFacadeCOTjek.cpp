@@ -6,7 +6,7 @@
 #include <QScopeGuard>
 
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
-#include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_decl.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/main/FacadeCalls.h"

@@ -1,6 +1,6 @@
 #include "modules/opgoerelseadmin/businessclasses/BetingelseStateCO.h"
 
-#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_i.h"
+#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_decl.h"
 #include "kovtools/KOVForretningsKlasseAssociation.h"
 
 TBetingelseStateCO::TBetingelseStateCO() = default;

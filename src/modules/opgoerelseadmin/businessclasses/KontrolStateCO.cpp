@@ -1,6 +1,6 @@
 #include "modules/opgoerelseadmin/businessclasses/KontrolStateCO.h"
 
-#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_i.h"
+#include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_decl.h"
 #include "modules/opgoerelseadmin/businessclasses/BetingelseStateCO.h"
 
 TKontrolStateCO::TKontrolStateCO() = default;

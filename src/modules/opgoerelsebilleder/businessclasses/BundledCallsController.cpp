@@ -5,8 +5,8 @@
 
 #include <QScopeGuard>
 
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
-#include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_decl.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_decl.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/main/FacadeCalls.h"

@@ -1,7 +1,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringInparamStateCO.h"
 
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_decl.h"
 
 TIndkomstDisponeringInparamStateCO::TIndkomstDisponeringInparamStateCO() = default;
 

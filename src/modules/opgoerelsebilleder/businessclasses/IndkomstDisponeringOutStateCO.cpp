@@ -1,8 +1,8 @@
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringOutStateCO.h"
 
-#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
+#include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_decl.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
-#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_decl.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 
 TIndkomstDisponeringOutStateCO::TIndkomstDisponeringOutStateCO() = default;

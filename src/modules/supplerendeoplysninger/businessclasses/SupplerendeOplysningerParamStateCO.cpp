@@ -1,6 +1,6 @@
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 
-#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_decl.h"
 #include "kovtools/KOVDate.h"
 
 TSupplerendeOplysningerParamStateCO::TSupplerendeOplysningerParamStateCO() = default;

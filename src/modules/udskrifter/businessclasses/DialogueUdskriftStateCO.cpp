@@ -1,6 +1,6 @@
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
 
-#include "interfaces/udskrifter/dk_kov_q27_udskrifter_i.h"
+#include "interfaces/udskrifter/dk_kov_q27_udskrifter_decl.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 
 TDialogueUdskriftStateCO::TDialogueUdskriftStateCO() = default;

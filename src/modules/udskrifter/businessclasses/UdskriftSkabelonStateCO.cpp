@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
+#include "interfaces/fakturering/dk_kov_q27_fakturering_decl.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 
 TUdskriftSkabelonStateCO::TUdskriftSkabelonStateCO() = default;
