@@ -10,8 +10,7 @@ class TUdskrivBudgetEjendomskalkule : public TUdskrivBudgetKalkule
 public:
     // Kalkuler holds TEnhedsKalkuleEjendomStateCO heads, Linier their lines in the same order.
     TUdskrivBudgetEjendomskalkule(const TKOVObjectList *Kalkuler, const QList<TKOVObjectList *> &Linier,
-        bool VisDetaljer, TKolonneOpstillingStateCO *Kolonne, const TKOVDate *PeriodeFra,
-        const TKOVDate *PeriodeTil);
+        bool VisDetaljer, TKolonneOpstillingStateCO *Kolonne, const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil);
 
 protected:
     THoved Hoved(int Index) const override;

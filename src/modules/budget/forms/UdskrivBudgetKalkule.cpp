@@ -130,9 +130,9 @@ void TUdskrivBudgetKalkule::opbygSidebaand()
                              .trimmed();
     TReportText *hoejre = KalkuleBaandMemo(fod, dato, QRectF(0, top, bredde, 9 * mmTilEnheder), true);
     hoejre->FrameLines = TReportText::FrameTop;
-    TReportText *venstre = KalkuleBaandMemo(fod,
-        QStringLiteral("Budget         ") + (medlem ? medlem->medlemNavn() : QString()),
-        QRectF(0, top, bredde - 50, 9 * mmTilEnheder), false);
+    TReportText *venstre
+        = KalkuleBaandMemo(fod, QStringLiteral("Budget         ") + (medlem ? medlem->medlemNavn() : QString()),
+            QRectF(0, top, bredde - 50, 9 * mmTilEnheder), false);
     venstre->FrameLines = TReportText::FrameTop;
     venstre->FrameWidth = 3;
     venstre->FrameColour = KalkuleFarve(fyldfarve);
@@ -184,25 +184,27 @@ void TUdskrivBudgetKalkule::opbygKalkule(int Index)
         if (Fed)
             memo->FontColour = KalkuleFarve(titelfarve);
     };
-    titel(FVisDetaljer ? QString::number(hoved.prodgren) + QLatin1Char(' ') + hoved.navn : hoved.navn, 30, 40, 18,
-        true);
+    titel(
+        FVisDetaljer ? QString::number(hoved.prodgren) + QLatin1Char(' ') + hoved.navn : hoved.navn, 30, 40, 18, true);
     titel(AndenTitel(), 60, 40, 10, true);
-    titel(QStringLiteral("Kalkuleperiode %1 - %2").arg(hoved.kalkuleperiodeFra, hoved.kalkuleperiodeTil), 90, 70,
-        10, false);
+    titel(QStringLiteral("Kalkuleperiode %1 - %2").arg(hoved.kalkuleperiodeFra, hoved.kalkuleperiodeTil), 90, 70, 10,
+        false);
     titel(QStringLiteral("Budgetperiode %1 - %2").arg(FPeriodeFra, FPeriodeTil), 110, 70, 10, false);
 
-    struct TKolonne {
+    struct TKolonne
+    {
         const char *Tekst;
         double Bredde;
         bool Hoejre;
     };
-    static const TKolonne medDetaljer[] = {{"Konti", 60, false}, {"Emne", 200, false}, {"Kvantum2", 80, true},
-        {"", 0, false}, {"Pris2", 60, true}, {"Kvantum", 135, true}, {"", 0, false}, {"Pris", 60, true},
-        {"Beløb", 100, true}, {"IO", 25, true}};
-    static const TKolonne udenDetaljer[] = {
-        {"Emne", 200, false}, {"Kvantum", 135, true}, {"", 0, false}, {"Pris", 60, true}, {"Beløb", 100, true}};
+    static const TKolonne medDetaljer[]
+        = {{"Konti", 60, false}, {"Emne", 200, false}, {"Kvantum2", 80, true}, {"", 0, false}, {"Pris2", 60, true},
+            {"Kvantum", 135, true}, {"", 0, false}, {"Pris", 60, true}, {"Beløb", 100, true}, {"IO", 25, true}};
+    static const TKolonne udenDetaljer[]
+        = {{"Emne", 200, false}, {"Kvantum", 135, true}, {"", 0, false}, {"Pris", 60, true}, {"Beløb", 100, true}};
     double x = 0;
-    for (const TKolonne &k : FVisDetaljer ? std::span<const TKolonne>(medDetaljer) : std::span<const TKolonne>(udenDetaljer)) {
+    for (const TKolonne &k :
+        FVisDetaljer ? std::span<const TKolonne>(medDetaljer) : std::span<const TKolonne>(udenDetaljer)) {
         Celle(QString::fromUtf8(k.Tekst), x, 160, k.Bredde, k.Hoejre, true);
         x += k.Bredde;
     }
@@ -306,8 +308,8 @@ void TUdskrivBudgetKalkule::udskriv()
     KontrollerPrinter();
     if (FRapport->PageCount() == 0)
         return;
-    const QString fil =
-        TQ27FileUtils::MakeTempFileName(QStringLiteral("Budgetkalkuler"), QStringLiteral("pdf"), QString());
+    const QString fil
+        = TQ27FileUtils::MakeTempFileName(QStringLiteral("Budgetkalkuler"), QStringLiteral("pdf"), QString());
     QString fejl;
     if (!ReportOutput::WritePdf(*FRapport, fil, &fejl))
         throw Exception(fejl);

@@ -42,7 +42,8 @@ public:
 
 protected:
     // The head of a calculation as printed.
-    struct THoved {
+    struct THoved
+    {
         int prodgren = 0;
         QString navn;
         QString kommentar;

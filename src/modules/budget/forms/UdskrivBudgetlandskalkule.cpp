@@ -1,11 +1,11 @@
 #include "modules/budget/forms/UdskrivBudgetlandskalkule.h"
 
+#include "interfaces/budget/co/EnhedsKalkuleLandStateCO.h"
+#include "interfaces/budget/co/UdvaelgelsesKriterieStateCO.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "platform/Report.h"
-#include "interfaces/budget/co/EnhedsKalkuleLandStateCO.h"
-#include "interfaces/budget/co/UdvaelgelsesKriterieStateCO.h"
 
 TUdskrivBudgetlandskalkule::TUdskrivBudgetlandskalkule(const TKOVObjectList *Kalkuler,
     const QList<TKOVObjectList *> &Linier, const QList<TKOVObjectList *> &Kriterier, bool VisDetaljer,

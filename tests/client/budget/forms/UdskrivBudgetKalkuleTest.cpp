@@ -77,8 +77,8 @@ protected:
     {
         TListe liste = NyListe();
         for (const TLinieData &d : Data) {
-            auto *linie = static_cast<TEnhedsKalkuleLinieStateCO *>(
-                TEnhedsKalkuleLinieStateCO::StaticClass()->CreateNew());
+            auto *linie
+                = static_cast<TEnhedsKalkuleLinieStateCO *>(TEnhedsKalkuleLinieStateCO::StaticClass()->CreateNew());
             linie->Settekst(d.Tekst);
             linie->Setmaengde1(d.Maengde);
             linie->Setmaengde1Decimaler(2);
@@ -284,8 +284,8 @@ TEST_F(UdskrivBudgetKalkule, NotesMoveToANewPageWhenTheyDoNotFitAboveTheFooter)
 
 TEST_F(UdskrivBudgetKalkule, TheNationalPrintoutShowsTheChosenCriterionOfTheFirstList)
 {
-    auto *kriterie = static_cast<TUdvaelgelsesKriterieStateCO *>(
-        TUdvaelgelsesKriterieStateCO::StaticClass()->CreateNew());
+    auto *kriterie
+        = static_cast<TUdvaelgelsesKriterieStateCO *>(TUdvaelgelsesKriterieStateCO::StaticClass()->CreateNew());
     kriterie->Settekst(QStringLiteral("Dyrkningsform"));
     QList<std::shared_ptr<budget::TMuligeUdvaelgelsesKriterierState>> mulige;
     for (const auto &[kode, tekst] : {std::pair{1, "Konventionel"}, std::pair{2, "Økologisk"}}) {
@@ -313,8 +313,7 @@ TEST_F(UdskrivBudgetKalkule, EachPropertyCalculationStartsOnANewPage)
     TListe hoveder = Hoveder<TEnhedsKalkuleEjendomStateCO>({QStringLiteral("Kartofler"), QStringLiteral("Byg")});
     TListe a = Linier({{QStringLiteral("Udbytte"), 1, 1}});
     TListe b = Linier({{QStringLiteral("Kerne"), 2, 2}});
-    TUdskrivBudgetEjendomskalkule udskrift(
-        hoveder.get(), {a.get(), b.get()}, true, nullptr, &FFra, &FTil);
+    TUdskrivBudgetEjendomskalkule udskrift(hoveder.get(), {a.get(), b.get()}, true, nullptr, &FFra, &FTil);
     const TReport &rapport = udskrift.Rapport();
     ASSERT_EQ(rapport.PageCount(), 2);
     EXPECT_NE(Find(rapport.Page(0), QStringLiteral("110 Kartofler")), nullptr);
