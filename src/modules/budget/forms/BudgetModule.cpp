@@ -3,6 +3,7 @@
 #include "controls/Q27Form.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/budget/forms/FBudgetSuper.h"
+#include "modules/budget/forms/FEnhedsKalkuleLand.h"
 
 void RegisterBudgetModule()
 {
@@ -16,4 +17,5 @@ void RegisterBudgetModule()
     RegistrerBudgetKontoNrOgTekst();
 
     // The budget screens and dialogs with their access levels, one line each.
+    RegistrerForm<TfrmEnhedsKalkuleLand>(499, 499);
 }

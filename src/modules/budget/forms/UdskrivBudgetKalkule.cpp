@@ -144,20 +144,20 @@ void TUdskrivBudgetKalkule::nySide(const QString &TitelTekst)
     FSide = FRapport->AddPage(TReportOrientation::Portrait);
 }
 
-void TUdskrivBudgetKalkule::SideSkift(double &y, double Behov, double Ny)
+void TUdskrivBudgetKalkule::SideSkift(double &Y, double Behov, double Ny)
 {
-    if (y + Behov > Sidehoejde() - FRapport->PageFooter.Height) {
+    if (Y + Behov > Sidehoejde() - FRapport->PageFooter.Height) {
         nySide(QStringLiteral("Budgetkalkuler"));
-        y = Ny;
+        Y = Ny;
     }
 }
 
 TReportText *TUdskrivBudgetKalkule::Celle(
-    const QString &Tekst, double x, double y, double Bredde, bool Hoejre, bool Overskrift)
+    const QString &Tekst, double X, double Y, double Bredde, bool Hoejre, bool Overskrift)
 {
     auto *celle = FSide->Add<TReportText>();
     celle->Text = Tekst;
-    celle->Bounds = QRectF(x, y, Bredde, raekkehoejde);
+    celle->Bounds = QRectF(X, Y, Bredde, raekkehoejde);
     celle->FontName = QStringLiteral("Arial");
     celle->FontSize = skriftstoerrelse;
     celle->Bold = Overskrift;
@@ -224,14 +224,14 @@ void TUdskrivBudgetKalkule::opbygKalkule(int Index)
     opbygNoter(hoved.kommentar, y);
 }
 
-void TUdskrivBudgetKalkule::opbygLinie(const TEnhedsKalkuleLinieStateCO &Linie, double y)
+void TUdskrivBudgetKalkule::opbygLinie(const TEnhedsKalkuleLinieStateCO &Linie, double Y)
 {
-    double x = 0;
-    const auto celle = [this, &x, y, &Linie](const QString &Tekst, double Bredde, bool Hoejre, QColor Farve) {
-        TReportText *c = Celle(Tekst, x, y, Bredde, Hoejre, false);
+    double X = 0;
+    const auto celle = [this, &X, Y, &Linie](const QString &Tekst, double Bredde, bool Hoejre, QColor Farve) {
+        TReportText *c = Celle(Tekst, X, Y, Bredde, Hoejre, false);
         c->Bold = Linie.fed();
         c->FontColour = Farve;
-        x += Bredde;
+        X += Bredde;
     };
     const QColor sort = Qt::black;
     if (FVisDetaljer) {
@@ -257,21 +257,21 @@ void TUdskrivBudgetKalkule::opbygLinie(const TEnhedsKalkuleLinieStateCO &Linie, 
 
 void TUdskrivBudgetKalkule::opbygEkstra(int, double &) { }
 
-void TUdskrivBudgetKalkule::opbygNoter(const QString &Kommentar, double &y)
+void TUdskrivBudgetKalkule::opbygNoter(const QString &Kommentar, double &Y)
 {
-    y += 50;
-    SideSkift(y, 150, 30);
+    Y += 50;
+    SideSkift(Y, 150, 30);
     const double bredde = Tekstbredde();
     auto *noter = FSide->Add<TReportText>();
     noter->Text = QStringLiteral("Noter:   ");
-    noter->Bounds = QRectF(0, y, bredde, raekkehoejde);
+    noter->Bounds = QRectF(0, Y, bredde, raekkehoejde);
     noter->Bold = true;
     noter->FontSize = skriftstoerrelse;
     noter->WordWrap = true;
     noter->FillColour = KalkuleFarve(fyldfarve);
     auto *tekst = FSide->Add<TReportText>();
     tekst->Text = QString(Kommentar).replace(QLatin1String("\r\n"), QLatin1String("  "));
-    tekst->Bounds = QRectF(0, y + raekkehoejde, bredde, 500);
+    tekst->Bounds = QRectF(0, Y + raekkehoejde, bredde, 500);
     tekst->FontSize = skriftstoerrelse;
     tekst->WordWrap = true;
     tekst->VAlign = TReportText::TVAlign::Top;

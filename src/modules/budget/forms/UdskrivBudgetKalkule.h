@@ -58,16 +58,16 @@ protected:
     void opbygRapport();
     virtual THoved Hoved(int Index) const = 0;
     virtual QString AndenTitel() const = 0;
-    // Sections between the lines and the notes; y is the position on the current page.
-    virtual void opbygEkstra(int Index, double &y);
+    // Sections between the lines and the notes; Y is the position on the current page.
+    virtual void opbygEkstra(int Index, double &Y);
 
     void nySide(const QString &TitelTekst);
     double Sidehoejde() const;
     double Tekstbredde() const;
-    // A table cell at x, y on the current page: bold and filled for a heading, white for a line.
-    TReportText *Celle(const QString &Tekst, double x, double y, double Bredde, bool Hoejre, bool Overskrift);
-    // Starts a page (and puts y at Ny) when Behov more units would reach the footer band.
-    void SideSkift(double &y, double Behov, double Ny);
+    // A table cell at X, Y on the current page: bold and filled for a heading, white for a line.
+    TReportText *Celle(const QString &Tekst, double X, double Y, double Bredde, bool Hoejre, bool Overskrift);
+    // Starts a page (and puts Y at Ny) when Behov more units would reach the footer band.
+    void SideSkift(double &Y, double Behov, double Ny);
 
     const TKOVObjectList *FKalkuler;
     QList<TKOVObjectList *> FLinier;
@@ -79,8 +79,8 @@ protected:
 
 private:
     void opbygKalkule(int Index);
-    void opbygLinie(const TEnhedsKalkuleLinieStateCO &Linie, double y);
-    void opbygNoter(const QString &Kommentar, double &y);
+    void opbygLinie(const TEnhedsKalkuleLinieStateCO &Linie, double Y);
+    void opbygNoter(const QString &Kommentar, double &Y);
     void opbygSidebaand();
     static void KontrollerPrinter();
 

@@ -29,22 +29,22 @@ TUdskrivBudgetKalkule::THoved TUdskrivBudgetlandskalkule::Hoved(int Index) const
     return hoved;
 }
 
-void TUdskrivBudgetlandskalkule::opbygEkstra(int, double &y)
+void TUdskrivBudgetlandskalkule::opbygEkstra(int, double &Y)
 {
-    y += 50;
-    SideSkift(y, 50, 30);
-    Celle(QStringLiteral("Udvælgelseskriterier for mængde og pris"), 0, y, 300, false, true);
-    Celle(QStringLiteral("Emne"), 300, y, 200, false, true);
+    Y += 50;
+    SideSkift(Y, 50, 30);
+    Celle(QStringLiteral("Udvælgelseskriterier for mængde og pris"), 0, Y, 300, false, true);
+    Celle(QStringLiteral("Emne"), 300, Y, 200, false, true);
     const TKOVObjectList *kriterier = FKriterier.isEmpty() ? nullptr : FKriterier.first();
     for (int i = 0; kriterier && i < kriterier->Count(); ++i) {
         const auto *kriterie = dynamic_cast<const TUdvaelgelsesKriterieStateCO *>(kriterier->Objects(i));
         if (!kriterie)
             continue;
-        if (y > Sidehoejde() - Rapport().PageFooter.Height - raekkehoejde) {
+        if (Y > Sidehoejde() - Rapport().PageFooter.Height - raekkehoejde) {
             nySide(QStringLiteral("Budgetkalkuler"));
-            y = raekkehoejde;
+            Y = raekkehoejde;
         }
-        y += raekkehoejde;
+        Y += raekkehoejde;
         QString valgt;
         for (const auto &mulig : kriterie->muligeKriterier()) {
             if (mulig && mulig->kriterieKode() == kriterie->aktuelKriterieKode()) {
@@ -52,7 +52,7 @@ void TUdskrivBudgetlandskalkule::opbygEkstra(int, double &y)
                 break;
             }
         }
-        Celle(kriterie->tekst(), 0, y, 300, false, false);
-        Celle(valgt, 300, y, 200, false, false);
+        Celle(kriterie->tekst(), 0, Y, 300, false, false);
+        Celle(valgt, 300, Y, 200, false, false);
     }
 }

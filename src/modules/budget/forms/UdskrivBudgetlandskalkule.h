@@ -16,7 +16,7 @@ public:
 protected:
     THoved Hoved(int Index) const override;
     QString AndenTitel() const override { return QStringLiteral("Enhedskalkule - Land"); }
-    void opbygEkstra(int Index, double &y) override;
+    void opbygEkstra(int Index, double &Y) override;
 
 private:
     QList<TKOVObjectList *> FKriterier;

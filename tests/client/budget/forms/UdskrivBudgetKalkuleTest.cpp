@@ -144,11 +144,11 @@ std::vector<const TReportText *> Tekster(const TReportPage &Side)
 }
 
 // The bold filled cells of the table heading row.
-std::vector<const TReportText *> Overskrift(const TReportPage &Side, double y)
+std::vector<const TReportText *> Overskrift(const TReportPage &Side, double Y)
 {
     std::vector<const TReportText *> celler;
     for (const TReportText *t : Tekster(Side)) {
-        if (t->Bounds.top() == y && t->Bounds.height() == 20 && t->Bold)
+        if (t->Bounds.top() == Y && t->Bounds.height() == 20 && t->Bold)
             celler.push_back(t);
     }
     return celler;
