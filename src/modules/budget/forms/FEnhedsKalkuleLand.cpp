@@ -6,12 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSplitter>
 
 #include "controls/FormUtil.h"
@@ -142,12 +144,12 @@ TfrmEnhedsKalkuleLand::TfrmEnhedsKalkuleLand(QWidget *Owner)
     auto *indhold = new QWidget(splFejlpanel);
     Build(indhold,
         Column({
-            Q27_CONTROL(grLinier).MinimumSize(640, 300).Stretch(3),
-            Row({Stretch(), Label(QStringLiteral("DB pr. enhed:")),
-                Q27_CONTROL(oneBilag).Bind("dbIalt").Enabled(false).MinimumWidth(110)}),
-            Q27_CONTROL(grUdvalg).MinimumSize(640, 90).Stretch(1),
-            Q27_CONTROL(obmMemo).Bind("kommentar").MinimumSize(640, 60),
-        })
+                   Q27_CONTROL(grLinier).MinimumSize(640, 300).Stretch(3),
+                   Row({Stretch(), Label(QStringLiteral("DB pr. enhed:")),
+                       Q27_CONTROL(oneBilag).Bind("dbIalt").Enabled(false).MinimumWidth(110)}),
+                   Q27_CONTROL(grUdvalg).MinimumSize(640, 90).Stretch(1),
+                   Q27_CONTROL(obmMemo).Bind("kommentar").MinimumSize(640, 60),
+               })
             .Margins(0),
         pocEnhedsKalkule);
     fmErrorPanel = new TfmErrorPanel(splFejlpanel);
@@ -160,23 +162,23 @@ TfrmEnhedsKalkuleLand::TfrmEnhedsKalkuleLand(QWidget *Owner)
 
     Build(this,
         Column({
-            Q27_CONTROL(panMain).Layout(Column({Q27_CONTROL(lbNavigerName).Caption("ikke defineret"),
-                Q27_CONTROL(lbEnhedsKalkule).Caption("Enhedskalkule - Land")})),
-            Q27_CONTROL(controlbarMain)
-                .Layout(Row({Q27_CONTROL(btnDetaljerVis).Caption("Vis detaljer").NoAutoDefault(),
-                    Label(QStringLiteral("Ctrl+D")), Stretch()})),
-            Row({Q27_CONTROL(lbGyldigFra).Caption("Gyldighedsperiode"), Q27_CONTROL(lbGyldigPeriodeTxt).Caption(""),
-                Spacing(15),
-                Q27_CONTROL(panNaviger)
-                    .Layout(Row({Q27_CONTROL(btnNavForrige).Caption("<").NoAutoDefault(),
-                        Q27_CONTROL(lbNavigerInterval).Caption("").MinimumWidth(60),
-                        Q27_CONTROL(btnNavNaeste).Caption(">").NoAutoDefault()})),
-                Stretch(), Q27_CONTROL(rbVisAlle).Caption("Vis alle"),
-                Q27_CONTROL(rbVisAnvendte).Caption("Vis anvendte")}),
-            Widget(splFejlpanel).Stretch(1),
-            Row({Stretch(), Q27_CONTROL(pbOverfoer).Caption("Ov&erfør").NoAutoDefault(),
-                Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault()}),
-        })
+                   Q27_CONTROL(panMain).Layout(Column({Q27_CONTROL(lbNavigerName).Caption("ikke defineret"),
+                       Q27_CONTROL(lbEnhedsKalkule).Caption("Enhedskalkule - Land")})),
+                   Q27_CONTROL(controlbarMain)
+                       .Layout(Row({Q27_CONTROL(btnDetaljerVis).Caption("Vis detaljer").NoAutoDefault(),
+                           Label(QStringLiteral("Ctrl+D")), Stretch()})),
+                   Row({Q27_CONTROL(lbGyldigFra).Caption("Gyldighedsperiode"),
+                       Q27_CONTROL(lbGyldigPeriodeTxt).Caption(""), Spacing(15),
+                       Q27_CONTROL(panNaviger)
+                           .Layout(Row({Q27_CONTROL(btnNavForrige).Caption("<").NoAutoDefault(),
+                               Q27_CONTROL(lbNavigerInterval).Caption("").MinimumWidth(60),
+                               Q27_CONTROL(btnNavNaeste).Caption(">").NoAutoDefault()})),
+                       Stretch(), Q27_CONTROL(rbVisAlle).Caption("Vis alle"),
+                       Q27_CONTROL(rbVisAnvendte).Caption("Vis anvendte")}),
+                   Widget(splFejlpanel).Stretch(1),
+                   Row({Stretch(), Q27_CONTROL(pbOverfoer).Caption("Ov&erfør").NoAutoDefault(),
+                       Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault()}),
+               })
             .MenuBar(mmMain),
         pocEnhedsKalkule);
 
@@ -215,7 +217,12 @@ TfrmEnhedsKalkuleLand::TfrmEnhedsKalkuleLand(QWidget *Owner)
     connect(pbOverfoer, &QPushButton::clicked, this, [this] { pbOverfoerClick(); });
     connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
 
-    resize(650, 847);
+    // 650 x 847 at the least; wider, so that the grids' columns show whole in this platform's fonts, and
+    // clamped to the screen's work area.
+    QSize stoerrelse(960, 847);
+    if (const QScreen *skaerm = QGuiApplication::primaryScreen())
+        stoerrelse = stoerrelse.boundedTo(skaerm->availableGeometry().size() - QSize(10, 10));
+    resize(stoerrelse);
     SetFirstControl(grLinier);
 }
 
@@ -350,8 +357,8 @@ void TfrmEnhedsKalkuleLand::OpretGrids()
     });
 }
 
-TEnhedsKalkuleEjendomStateCO *TfrmEnhedsKalkuleLand::visLandskalkule(int Produktionsgren, int AlternativNr,
-    int StedNr, const TKOVDate *BudgetPeriodeFra, const TKOVDate *BudgetPeriodeTil, bool OpgaveLaast)
+TEnhedsKalkuleEjendomStateCO *TfrmEnhedsKalkuleLand::visLandskalkule(int Produktionsgren, int AlternativNr, int StedNr,
+    const TKOVDate *BudgetPeriodeFra, const TKOVDate *BudgetPeriodeTil, bool OpgaveLaast)
 {
     std::unique_ptr<TfrmEnhedsKalkuleLand> form(
         TfrmQ27Dialog::Create<TfrmEnhedsKalkuleLand>(QApplication::activeWindow()));
@@ -360,8 +367,8 @@ TEnhedsKalkuleEjendomStateCO *TfrmEnhedsKalkuleLand::visLandskalkule(int Produkt
     return form->TagOverfoertKalkule();
 }
 
-void TfrmEnhedsKalkuleLand::Aabn(int Produktionsgren, int AlternativNr, int StedNr,
-    const TKOVDate *BudgetPeriodeFra, const TKOVDate *BudgetPeriodeTil, bool OpgaveLaast)
+void TfrmEnhedsKalkuleLand::Aabn(int Produktionsgren, int AlternativNr, int StedNr, const TKOVDate *BudgetPeriodeFra,
+    const TKOVDate *BudgetPeriodeTil, bool OpgaveLaast)
 {
     FProduktionsgren = Produktionsgren;
     FAlternativNr = AlternativNr;
@@ -428,8 +435,8 @@ void TfrmEnhedsKalkuleLand::hentKalkule()
         FEjendomskalkuleLaast = false;
         try {
             TKOVObjectList *ejendomsLinier = nullptr;
-            TEnhedsKalkuleEjendomStateCO *ejendom = facade->listEnhedsKalkuleEjendom(LandSystemNummer(),
-                FAlternativNr, FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, ejendomsLinier, false);
+            TEnhedsKalkuleEjendomStateCO *ejendom = facade->listEnhedsKalkuleEjendom(LandSystemNummer(), FAlternativNr,
+                FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, ejendomsLinier, false);
             FreeAndNilObjectList(ejendomsLinier);
             FEjendomskalkuleLaast = ejendom && ejendom->laast();
             TKOVForretningsKlasse::Free(ejendom);
@@ -533,8 +540,8 @@ void TfrmEnhedsKalkuleLand::Naviger(int Retning)
     btnNavNaeste->setEnabled(false);
     {
         const TTimeglas timeglas;
-        const auto *gren = dynamic_cast<const TProduktionsgrenStateCO *>(
-            FProduktionsgrene->Objects(FAktuelPosition + Retning));
+        const auto *gren
+            = dynamic_cast<const TProduktionsgrenStateCO *>(FProduktionsgrene->Objects(FAktuelPosition + Retning));
         FProduktionsgren = gren->produktionsGrensNummer();
         indlaesKalkule();
     }
@@ -624,7 +631,8 @@ void TfrmEnhedsKalkuleLand::pbOverfoerClick()
             visFejlmeddelelse(const_cast<TKOVError *>(fejl), nullptr);
             return;
         }
-        const std::unique_ptr<TKOVError> spoergsmaal(TKOVError::CreateCode(QString(), EjendomskalkuleFindes, QString()));
+        const std::unique_ptr<TKOVError> spoergsmaal(
+            TKOVError::CreateCode(QString(), EjendomskalkuleFindes, QString()));
         spoergsmaal->SetStyle(TKOVError::QuestionStyle);
         spoergsmaal->SetTitle(QStringLiteral("Advarsel"));
         if (SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) != 6)
