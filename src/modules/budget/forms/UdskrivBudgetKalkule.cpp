@@ -174,10 +174,10 @@ void TUdskrivBudgetKalkule::opbygKalkule(int Index)
     nySide(QStringLiteral("Budgetkalkuler"));
     const THoved hoved = Hoved(Index);
     const double bredde = Tekstbredde();
-    const auto titel = [this, bredde](const QString &Tekst, double y, double Hoejde, int Stoerrelse, bool Fed) {
+    const auto titel = [this, bredde](const QString &Tekst, double Top, double Hoejde, int Stoerrelse, bool Fed) {
         auto *memo = FSide->Add<TReportText>();
         memo->Text = Tekst;
-        memo->Bounds = QRectF(0, y, bredde, Hoejde);
+        memo->Bounds = QRectF(0, Top, bredde, Hoejde);
         memo->FontSize = Stoerrelse;
         memo->Bold = Fed;
         memo->FillColour = KalkuleFarve(fyldfarve);
