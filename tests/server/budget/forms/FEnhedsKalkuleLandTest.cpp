@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,24 @@ TEST_F(FEnhedsKalkuleLandTest, StepsBranchesWithF7AndF8AndTogglesTheDetails)
     Vent();
     EXPECT_EQ(form->lbNavigerInterval->text(), QStringLiteral("110"));
     EXPECT_EQ(form->lbNavigerName->text(), QStringLiteral("Vinterhvede"));
+}
+
+TEST_F(FEnhedsKalkuleLandTest, F9SwitchesTheViewAndKeepsTheCurrentLine)
+{
+    TfrmEnhedsKalkuleLand *form = Aabn(110);
+    ASSERT_TRUE(form->rbVisAnvendte->isChecked());
+    form->grLinier->setFocus();
+    form->grLinier->SetRow(form->grLinier->FixedRows() + 2);
+    const auto *foer = static_cast<TEnhedsKalkuleLinieStateCO *>(form->grLinier->GetCurrentObject());
+    ASSERT_NE(foer, nullptr);
+    const QString tekst = foer->tekst();
+    QTest::keyClick(form, Qt::Key_F9);
+    Vent();
+    EXPECT_TRUE(form->rbVisAlle->isChecked());
+    EXPECT_TRUE(form->rbVisAlle->isEnabled() && form->rbVisAnvendte->isEnabled());
+    const auto *efter = static_cast<TEnhedsKalkuleLinieStateCO *>(form->grLinier->GetCurrentObject());
+    ASSERT_NE(efter, nullptr);
+    EXPECT_EQ(efter->tekst(), tekst);
 }
 
 TEST_F(FEnhedsKalkuleLandTest, WithoutAPrinterThePrintoutIsRefused)
