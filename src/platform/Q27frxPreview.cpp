@@ -226,7 +226,7 @@ void TQ27frxPreview::paintEvent(QPaintEvent *Event)
         painter.setBrush(Qt::white);
         painter.drawRect(page.translated(-scroll));
         const QPointF origin = PrintableOrigin(int(i)) - scroll;
-        TReportPainter::PaintPage(painter, FReport->Page(int(i)), origin, FScale, FDrawFrames);
+        TReportPainter::PaintPage(painter, *FReport, int(i), origin, FScale, FDrawFrames);
         if (FHitPage == int(i)) {
             if (const TReportObject *hit = FoundObject()) {
                 const QRectF box(origin + hit->Bounds.topLeft() * FScale, hit->Bounds.size() * FScale);

@@ -33,6 +33,13 @@ void TReportPage::Remove(const TReportObject *Object)
         FObjects.erase(found);
 }
 
+void TReport::Clear()
+{
+    FPages.clear();
+    PageHeader.Clear();
+    PageFooter.Clear();
+}
+
 TReportPage *TReport::AddPage(TReportOrientation Orientation)
 {
     FPages.push_back(std::make_unique<TReportPage>(Orientation));

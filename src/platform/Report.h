@@ -1,8 +1,9 @@
 #pragma once
 
 // The page model of printouts: a report of A4 pages, each holding text, line and shape objects placed in
-// report units (1/96 inch) from the top left of the page's printable area. Declares TReportObject,
-// TReportText, TReportLine, TReportShape, TReportPage and TReport.
+// report units (1/96 inch) from the top left of the page's printable area, and a page header and footer
+// band that every page shows. Declares TReportObject, TReportText, TReportLine, TReportShape, TReportBand,
+// TReportPage and TReport.
 
 #include <memory>
 #include <vector>
@@ -27,12 +28,15 @@ public:
     QRectF Bounds;
 };
 
-// One line of text in a box: no wrap, clipped at the box, the text kept GapX and GapY inside its edges.
+// Text in a box, the text kept GapX and GapY inside its edges: one line clipped at the box unless told
+// otherwise, on a fill and with frame lines on the chosen edges when asked. "[Page]" in the text shows the
+// page's number, from 1.
 class TReportText : public TReportObject
 {
 public:
     enum class THAlign { Left, Right, Center, Justify };
     enum class TVAlign { Top, Center, Bottom };
+    enum TFrameLine { FrameLeft = 1, FrameRight = 2, FrameTop = 4, FrameBottom = 8 };
 
     TReportObjectKind Kind() const override { return TReportObjectKind::Text; }
 
@@ -47,6 +51,15 @@ public:
     int Rotation = 0;
     double GapX = 2;
     double GapY = 3;
+    QColor FontColour = Qt::black;
+    // No fill while invalid.
+    QColor FillColour;
+    bool WordWrap = false;
+    bool Clipped = true;
+    // TFrameLine bits.
+    int FrameLines = 0;
+    QColor FrameColour = Qt::black;
+    double FrameWidth = 1;
 };
 
 // A straight line from the top left of its bounds: horizontal when the bounds are at least as wide as
@@ -69,6 +82,31 @@ public:
     QColor FrameColour = Qt::black;
     double FrameWidth = 1;
     QColor FillColour = Qt::white;
+};
+
+// Objects placed from the band's top left; Height 0 leaves the band out.
+class TReportBand
+{
+public:
+    double Height = 0;
+
+    template<typename T>
+    T *Add()
+    {
+        auto object = std::make_unique<T>();
+        T *result = object.get();
+        FObjects.push_back(std::move(object));
+        return result;
+    }
+    void Clear()
+    {
+        FObjects.clear();
+        Height = 0;
+    }
+    const std::vector<std::unique_ptr<TReportObject>> &Objects() const { return FObjects; }
+
+private:
+    std::vector<std::unique_ptr<TReportObject>> FObjects;
 };
 
 class TReportPage
@@ -107,9 +145,13 @@ class TReport
 {
 public:
     QString Name;
+    // Shown on every page: the header at the top of the printable area, the footer at its bottom.
+    TReportBand PageHeader;
+    TReportBand PageFooter;
 
     TReportPage *AddPage(TReportOrientation Orientation);
-    void Clear() { FPages.clear(); }
+    // Pages and bands.
+    void Clear();
     int PageCount() const { return int(FPages.size()); }
     const TReportPage &Page(int Index) const { return *FPages.at(size_t(Index)); }
     TReportPage &Page(int Index) { return *FPages.at(size_t(Index)); }

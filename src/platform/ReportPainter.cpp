@@ -20,7 +20,7 @@ QRectF ReportDeviceRect(const QRectF &Bounds, QPointF Origin, double Scale)
 
 int ReportTextFlags(const TReportText &Text)
 {
-    int flags = Qt::TextSingleLine | Qt::TextDontClip;
+    int flags = Text.WordWrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine | Qt::TextDontClip);
     switch (Text.HAlign) {
     case TReportText::THAlign::Left:
         flags |= Qt::AlignLeft;
@@ -49,9 +49,27 @@ int ReportTextFlags(const TReportText &Text)
     return flags;
 }
 
-void PaintReportText(QPainter &Painter, const TReportText &Text, QPointF Origin, double Scale, bool DrawFrames)
+void PaintReportTextFrame(QPainter &Painter, const TReportText &Text, const QRectF &Box, double Scale)
+{
+    Painter.setPen(QPen(Text.FrameColour, Text.FrameWidth * Scale, Qt::SolidLine, Qt::FlatCap));
+    if (Text.FrameLines & TReportText::FrameTop)
+        Painter.drawLine(Box.topLeft(), Box.topRight());
+    if (Text.FrameLines & TReportText::FrameBottom)
+        Painter.drawLine(Box.bottomLeft(), Box.bottomRight());
+    if (Text.FrameLines & TReportText::FrameLeft)
+        Painter.drawLine(Box.topLeft(), Box.bottomLeft());
+    if (Text.FrameLines & TReportText::FrameRight)
+        Painter.drawLine(Box.topRight(), Box.bottomRight());
+}
+
+void PaintReportText(
+    QPainter &Painter, const TReportText &Text, QPointF Origin, double Scale, bool DrawFrames, int PageNo)
 {
     const QRectF box = ReportDeviceRect(Text.Bounds, Origin, Scale);
+    if (Text.FillColour.isValid())
+        Painter.fillRect(box, Text.FillColour);
+    if (Text.FrameLines != 0)
+        PaintReportTextFrame(Painter, Text, box, Scale);
     if (DrawFrames) {
         Painter.setPen(QPen(Qt::gray, 0));
         Painter.setBrush(Qt::NoBrush);
@@ -60,9 +78,10 @@ void PaintReportText(QPainter &Painter, const TReportText &Text, QPointF Origin,
     if (Text.Text.isEmpty())
         return;
     Painter.save();
-    Painter.setClipRect(box, Qt::IntersectClip);
+    if (Text.Clipped)
+        Painter.setClipRect(box, Qt::IntersectClip);
     Painter.setFont(TReportPainter::FontFor(Text, Scale, Painter.device()->logicalDpiY()));
-    Painter.setPen(Qt::black);
+    Painter.setPen(Text.FontColour);
     QRectF inner = box;
     if (Text.Rotation == 90) {
         // Painted in a turned frame whose width is the box's height.
@@ -71,7 +90,7 @@ void PaintReportText(QPainter &Painter, const TReportText &Text, QPointF Origin,
         inner = QRectF(0, 0, box.height(), box.width());
     }
     inner.adjust(Text.GapX * Scale, Text.GapY * Scale, -Text.GapX * Scale, -Text.GapY * Scale);
-    Painter.drawText(inner, ReportTextFlags(Text), Text.Text);
+    Painter.drawText(inner, ReportTextFlags(Text), TReportPainter::PageText(Text.Text, PageNo));
     Painter.restore();
 }
 
@@ -101,18 +120,13 @@ QPageLayout ReportPageLayout(const TReportPage &Page)
         QPageLayout::Millimeter);
 }
 
-} // namespace
-
-void TReportPainter::PaintPage(
-    QPainter &Painter, const TReportPage &Page, QPointF Origin, double Scale, bool DrawFrames)
+void PaintReportObjects(QPainter &Painter, const std::vector<std::unique_ptr<TReportObject>> &Objects, QPointF Origin,
+    double Scale, bool DrawFrames, int PageNo)
 {
-    Painter.save();
-    Painter.setRenderHint(QPainter::Antialiasing, false);
-    Painter.setRenderHint(QPainter::TextAntialiasing, true);
-    for (const auto &object : Page.Objects()) {
+    for (const auto &object : Objects) {
         switch (object->Kind()) {
         case TReportObjectKind::Text:
-            PaintReportText(Painter, static_cast<const TReportText &>(*object), Origin, Scale, DrawFrames);
+            PaintReportText(Painter, static_cast<const TReportText &>(*object), Origin, Scale, DrawFrames, PageNo);
             break;
         case TReportObjectKind::Line:
             PaintReportLine(Painter, static_cast<const TReportLine &>(*object), Origin, Scale);
@@ -122,7 +136,43 @@ void TReportPainter::PaintPage(
             break;
         }
     }
+}
+
+} // namespace
+
+void TReportPainter::PaintPage(
+    QPainter &Painter, const TReportPage &Page, QPointF Origin, double Scale, bool DrawFrames)
+{
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    PaintReportObjects(Painter, Page.Objects(), Origin, Scale, DrawFrames, 0);
     Painter.restore();
+}
+
+void TReportPainter::PaintPage(
+    QPainter &Painter, const TReport &Report, int Index, QPointF Origin, double Scale, bool DrawFrames)
+{
+    const TReportPage &page = Report.Page(Index);
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (Report.PageHeader.Height > 0)
+        PaintReportObjects(Painter, Report.PageHeader.Objects(), Origin, Scale, DrawFrames, Index + 1);
+    if (Report.PageFooter.Height > 0) {
+        const double top = page.PrintableSize().height() - Report.PageFooter.Height;
+        PaintReportObjects(
+            Painter, Report.PageFooter.Objects(), Origin + QPointF(0, top * Scale), Scale, DrawFrames, Index + 1);
+    }
+    PaintReportObjects(Painter, page.Objects(), Origin, Scale, DrawFrames, Index + 1);
+    Painter.restore();
+}
+
+QString TReportPainter::PageText(const QString &Text, int PageNo)
+{
+    if (PageNo <= 0 || !Text.contains(QLatin1String("[Page]")))
+        return Text;
+    return QString(Text).replace(QLatin1String("[Page]"), QString::number(PageNo));
 }
 
 QFont TReportPainter::FontFor(const TReportText &Text, double Scale, double Dpi)
@@ -162,7 +212,7 @@ bool ReportOutput::PaintReport(const TReport &Report, QPagedPaintDevice &Device)
             }
         }
         // The painter's origin is the printable area's top left; a report unit is 1/96 inch.
-        TReportPainter::PaintPage(painter, page, QPointF(0, 0), Device.logicalDpiX() / 96.0);
+        TReportPainter::PaintPage(painter, Report, i, QPointF(0, 0), Device.logicalDpiX() / 96.0);
     }
     return painter.end();
 }

@@ -22,6 +22,11 @@ public:
     // the device once, from Scale and the device's resolution. DrawFrames outlines every text object.
     static void PaintPage(
         QPainter &Painter, const TReportPage &Page, QPointF Origin, double Scale, bool DrawFrames = false);
+    // The report's page at Index (from 0) with its header and footer bands and "[Page]" as its number.
+    static void PaintPage(
+        QPainter &Painter, const TReport &Report, int Index, QPointF Origin, double Scale, bool DrawFrames = false);
+    // Text as printed on page PageNo (from 1; 0 keeps "[Page]").
+    static QString PageText(const QString &Text, int PageNo);
     // The font a text object is painted in on a device of Dpi dots per inch at Scale.
     static QFont FontFor(const TReportText &Text, double Scale, double Dpi);
     // The family a layout's font name is painted in: the misspelt "Ariel" of older layouts means Arial.

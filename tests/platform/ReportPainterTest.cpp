@@ -13,9 +13,10 @@
 
 namespace ReportPainterTest {
 
-TReportText *AddText(TReportPage &Page, const QString &Text, QRectF Bounds, double Size = 10)
+template<class TOwner>
+TReportText *AddText(TOwner &Page, const QString &Text, QRectF Bounds, double Size = 10)
 {
-    auto *text = Page.Add<TReportText>();
+    auto *text = Page.template Add<TReportText>();
     text->Text = Text;
     text->Bounds = Bounds;
     text->FontName = QStringLiteral("Ariel");
@@ -172,6 +173,78 @@ TEST(ReportPainter, SizesFontsForTheDeviceAndPaintsArielAsArial)
     EXPECT_DOUBLE_EQ(TReportPainter::FontFor(text, 600.0 / 96, 600).pointSizeF(), 10.0);
     // At twice the size on a screen of 96 dpi it doubles.
     EXPECT_DOUBLE_EQ(TReportPainter::FontFor(text, 2.0, 96).pointSizeF(), 20.0);
+}
+
+// The bands show on every page, the footer at the bottom of the printable area, "[Page]" as the number.
+TEST_F(ReportPdf, TheHeaderAndFooterBandsShowOnEveryPageWithItsNumber)
+{
+    TReport report;
+    report.PageHeader.Height = 40;
+    AddText(report.PageHeader, QStringLiteral("Side [Page]"), QRectF(0, 0, 200, 20));
+    report.PageFooter.Height = 40;
+    AddText(report.PageFooter, QStringLiteral("Fodlinie"), QRectF(0, 20, 200, 20));
+    AddText(*report.AddPage(TReportOrientation::Portrait), QStringLiteral("Første"), QRectF(0, 100, 200, 20));
+    AddText(*report.AddPage(TReportOrientation::Portrait), QStringLiteral("Anden"), QRectF(0, 100, 200, 20));
+    ASSERT_TRUE(ReportOutput::WritePdf(report, FFileName));
+
+    const QString text = RunPoppler(QStringLiteral("pdftotext"), {FFileName, QStringLiteral("-")});
+    const QStringList pages = text.split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 2) << text.toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Side 1")) && pages[0].contains(QStringLiteral("Fodlinie")))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Side 2")) && pages[1].contains(QStringLiteral("Fodlinie")))
+        << pages[1].toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("[Page]")));
+
+    // The footer's text lies below the page's own text, near the sheet's bottom.
+    const QString boxes
+        = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), FFileName, QStringLiteral("-")});
+    const auto m = QRegularExpression(QStringLiteral("yMin=\"([\\d.]+)\"[^>]*>Fodlinie<")).match(boxes);
+    ASSERT_TRUE(m.hasMatch()) << boxes.toStdString();
+    EXPECT_GT(m.captured(1).toDouble(), 760.0);
+}
+
+TEST(ReportPainter, PageTextReplacesThePageMacroOnlyWithANumber)
+{
+    EXPECT_EQ(TReportPainter::PageText(QStringLiteral("Side [Page]"), 3), QStringLiteral("Side 3"));
+    EXPECT_EQ(TReportPainter::PageText(QStringLiteral("Side [Page]"), 0), QStringLiteral("Side [Page]"));
+}
+
+// Fill, frame lines on chosen edges, an unclipped text and a wrapped one.
+TEST(ReportPainter, PaintsFillFrameLinesWrapAndUnclippedText)
+{
+    TReportPage page;
+    TReportText *filled = AddText(page, QString(), QRectF(10, 10, 40, 20));
+    filled->FillColour = QColor(0xDA, 0xE4, 0xBF);
+    filled->FrameLines = TReportText::FrameTop;
+    filled->FrameColour = Qt::red;
+    filled->FrameWidth = 3;
+    TReportText *wrapped = AddText(page, QStringLiteral("WWWW WWWW WWWW WWWW"), QRectF(100, 10, 60, 80), 10);
+    wrapped->WordWrap = true;
+    TReportText *free = AddText(page, QStringLiteral("WWWWWWWWWWWWWWWW"), QRectF(10, 100, 20, 20), 10);
+    free->Clipped = false;
+    QImage image(300, 140, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TReportPainter::PaintPage(painter, page, QPointF(0, 0), 1.0);
+    }
+    EXPECT_EQ(image.pixel(30, 25), filled->FillColour.rgb());
+    EXPECT_EQ(image.pixel(30, 11), QColor(Qt::red).rgb());
+    // No line on the other edges.
+    EXPECT_EQ(image.pixel(10, 25), filled->FillColour.rgb());
+    const auto inkIn = [&image](QRect Area) {
+        int ink = 0;
+        for (int y = Area.top(); y <= Area.bottom(); ++y) {
+            for (int x = Area.left(); x <= Area.right(); ++x)
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        return ink;
+    };
+    // Wrapped words reach a third line of the box; the unclipped text runs past its box.
+    EXPECT_GT(inkIn(QRect(100, 45, 60, 40)), 0);
+    EXPECT_EQ(inkIn(QRect(161, 10, 100, 80)), 0);
+    EXPECT_GT(inkIn(QRect(40, 100, 100, 20)), 0);
 }
 
 } // namespace ReportPainterTest

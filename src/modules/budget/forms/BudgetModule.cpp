@@ -10,6 +10,7 @@
 #include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
+#include "modules/budget/forms/FEnhedsKalkuleLand.h"
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
@@ -45,4 +46,5 @@ void RegisterBudgetModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudget>());
     RegistrerForm<TfrmMaanedsFordelingsKodeDialog>(440, 90);
     RegistrerForm<TfrmOpretModkonti>(499, 499);
+    RegistrerForm<TfrmEnhedsKalkuleLand>(499, 499);
 }

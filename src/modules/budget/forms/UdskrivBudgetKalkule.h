@@ -1,0 +1,89 @@
+#pragma once
+
+// Declares TUdskrivBudgetKalkule: what the printouts of the national and the property unit calculations
+// share. The builder lays the calculations out as report pages at once (one page sequence per
+// calculation: title block, heading row, lines, notes, with the page header and footer on every page), and
+// then previews or prints them.
+
+#include <memory>
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+class TEnhedsKalkuleLinieStateCO;
+class TKOVDate;
+class TKOVObjectList;
+class TKolonneOpstillingStateCO;
+class TReport;
+class TReportText;
+class TReportPage;
+
+class TUdskrivBudgetKalkule
+{
+public:
+    virtual ~TUdskrivBudgetKalkule();
+    TUdskrivBudgetKalkule(const TUdskrivBudgetKalkule &) = delete;
+    TUdskrivBudgetKalkule &operator=(const TUdskrivBudgetKalkule &) = delete;
+
+    // Both raise "Der er ikke tilknyttet en Windows printer." before anything is shown or printed.
+    void visUdskrift(QWidget *Ejer = nullptr);
+    void udskriv();
+
+    const TReport &Rapport() const { return *FRapport; }
+
+    static constexpr double mmTilEnheder = 3.77953;
+    static constexpr int skriftstoerrelse = 9;
+    static constexpr double standardbredde = 60;
+    static constexpr double raekkehoejde = 20;
+    static constexpr int papirformat = 9;
+    static constexpr unsigned fyldfarve = 0xBFE4DA;
+    static constexpr unsigned titelfarve = 0xD08B00;
+
+protected:
+    // The head of a calculation as printed.
+    struct THoved
+    {
+        int prodgren = 0;
+        QString navn;
+        QString kommentar;
+        QString kalkuleperiodeFra;
+        QString kalkuleperiodeTil;
+    };
+
+    // The lists are the caller's and only read.
+    TUdskrivBudgetKalkule(const TKOVObjectList *Kalkuler, const QList<TKOVObjectList *> &Linier, bool VisDetaljer,
+        TKolonneOpstillingStateCO *Kolonne, const TKOVDate *PeriodeFra, const TKOVDate *PeriodeTil);
+
+    void opbygRapport();
+    virtual THoved Hoved(int Index) const = 0;
+    virtual QString AndenTitel() const = 0;
+    // Sections between the lines and the notes; Y is the position on the current page.
+    virtual void opbygEkstra(int Index, double &Y);
+
+    void nySide(const QString &TitelTekst);
+    double Sidehoejde() const;
+    double Tekstbredde() const;
+    // A table cell at X, Y on the current page: bold and filled for a heading, white for a line.
+    TReportText *Celle(const QString &Tekst, double X, double Y, double Bredde, bool Hoejre, bool Overskrift);
+    // Starts a page (and puts Y at Ny) when Behov more units would reach the footer band.
+    void SideSkift(double &Y, double Behov, double Ny);
+
+    const TKOVObjectList *FKalkuler;
+    QList<TKOVObjectList *> FLinier;
+    bool FVisDetaljer;
+    TKolonneOpstillingStateCO *FKolonne;
+    QString FPeriodeFra;
+    QString FPeriodeTil;
+    TReportPage *FSide = nullptr;
+
+private:
+    void opbygKalkule(int Index);
+    void opbygLinie(const TEnhedsKalkuleLinieStateCO &Linie, double Y);
+    void opbygNoter(const QString &Kommentar, double &Y);
+    void opbygSidebaand();
+    static void KontrollerPrinter();
+
+    // Shared with a preview window that outlives the builder.
+    std::shared_ptr<TReport> FRapport;
+};
