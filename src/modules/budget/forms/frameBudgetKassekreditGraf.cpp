@@ -5,6 +5,7 @@
 
 #include <QLayout>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include "controls/KOVChart.h"
 #include "controls/Q27BudgetGrid.h"
