@@ -11,6 +11,7 @@
 #include "modules/budget/forms/FBudgetVaelg.h"
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
+#include "modules/budget/forms/FLagerStatus.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
 
@@ -36,4 +37,5 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmBudgetOpgaver>(499, 499);
     RegistrerForm<TfrmKolonneopsaetning>(499, 499);
     RegistrerForm<TfrmKolonneopsaetningGem>(499, 499);
+    RegistrerForm<TfrmLagerStatus>(90, 90);
 }
