@@ -36,9 +36,7 @@ struct TTekst
     const char *Tekst;
 };
 constexpr TTekst kTekster[] = {
-    {1720003,
-        "Der er beholdninger med negativt kvantum eller en enhed, der ikke svarer til kontoens (vist med "
-        "rødt). Kontrollér dem før overførslen."},
+    {1720003, "Beholdninger med negativt kvantum eller en anden enhed end kontoens er vist med rødt."},
     {1720004, "Skal beholdningerne overføres til budgetopfølgningen?"},
     {1720005, "Beholdningerne er overført til budgetopfølgningen."},
 };

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -102,12 +101,7 @@ TfrmLagerStatus::TfrmLagerStatus(QWidget *Owner)
 
     TilfoejKolonner(grBeholdninger, kLagerKolonner);
     grBeholdninger->Loaded();
-    QFont titelSkrift = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    titelSkrift.setPointSize(10);
-    grBeholdninger->SetKOVTitleFont(titelSkrift);
-    QFont skrift = grBeholdninger->font();
-    skrift.setPointSize(11);
-    grBeholdninger->setFont(skrift);
+    grBeholdninger->BrugSkaermensSkrift();
     grBeholdninger->SetKOVLookupObjectController(pocInventory);
     grBeholdninger->SetKOVEditable(false);
     grBeholdninger->SetKOVMaintainEmptyLine(false);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -74,12 +73,7 @@ TfrmLagerStatusRaw::TfrmLagerStatusRaw(QWidget *Owner)
 
     TilfoejKolonner(grBeholdninger, kLagerRaaKolonner);
     grBeholdninger->Loaded();
-    QFont titelSkrift = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    titelSkrift.setPointSize(10);
-    grBeholdninger->SetKOVTitleFont(titelSkrift);
-    QFont skrift = grBeholdninger->font();
-    skrift.setPointSize(11);
-    grBeholdninger->setFont(skrift);
+    grBeholdninger->BrugSkaermensSkrift();
     grBeholdninger->SetDefaultRowHeight(kLagerRaaRaekkehoejde);
     grBeholdninger->SetOptions(grBeholdninger->Options() | goRowSelect);
     grBeholdninger->SetKOVLookupObjectController(pocInventory);
