@@ -17,6 +17,7 @@ extern const TStandinModule KontoplanModule;
 extern const TStandinModule KontoplanOvrigeModule;
 extern const TStandinModule KontrolModule;
 extern const TStandinModule KurserModule;
+extern const TStandinModule LagereksportModule;
 extern const TStandinModule MomsopgoerelseModule;
 extern const TStandinModule NotaterModule;
 extern const TStandinModule OpgoerelseAdminModule;
@@ -44,6 +45,6 @@ std::span<const TStandinModule *const> StandinModules()
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
         &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule, &PrisgruppeModule,
         &NotaterModule, &MomsopgoerelseModule, &KurserModule, &SupplerendeoplysningerModule, &EfakturaModule,
-        &UdskrifterModule, &ReportandcalculateModule, &BudgetModule};
+        &UdskrifterModule, &ReportandcalculateModule, &BudgetModule, &LagereksportModule};
     return modules;
 }

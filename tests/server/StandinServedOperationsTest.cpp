@@ -270,6 +270,7 @@ const TServedTable kExpected = {
             "gemKontrolKopi", "startUdskriftKontrolDef", "listKontrolDefinitionOversigt",
             "validerKontrolKopierFormelled"}},
     {"dk.kov.q27.kurser.KursFacade", {"findPapirer"}},
+    {"dk.kov.q27.lagereksport.LagerEksportFacade", {"getInventory", "saveInventoriesBudgetKontrol"}},
     {"dk.kov.q27.momsopgoerelse.MomsOpgoerelseFacade",
         {"listMomsTekst", "saveMomsTekst", "listMomsTerminer", "saveMomsTerminer", "deleteMomsTerminer",
             "listMomsOpgoerelse", "listMomsOpgoerelseEmoms", "hentMomsKvittering", "saveMomsAngivelse",

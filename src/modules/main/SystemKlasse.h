@@ -42,6 +42,7 @@ class TKontoKoblingerFacadeCO;
 class TKontrolFacadeCO;
 class TEFakturaFacadeCO;
 class TKursFacadeCO;
+class TLagerEksportFacadeCO;
 class TBudgetFacadeCO;
 class TMedlemsoplysningerStateCO;
 class TMomsOpgoerelseFacadeCO;
@@ -188,6 +189,8 @@ public:
     TSupplerendeOplysningerFacadeCO *supplerendeOplysningerFacade();
     // The securities-quote facade (securities and their quotes, a currency's exchange rate).
     TKursFacadeCO *KursFacade();
+    // The stock-export facade (a property's stock lines at a date and their transfer to the budget follow-up).
+    TLagerEksportFacadeCO *lagerEksportFacade();
     // The budget facade (every budget screen's calls to the budget server module).
     TBudgetFacadeCO *BudgetFacade();
     // The VAT-statement facade (VAT texts and terms, VAT returns, their lock and transfer, receipts).
@@ -627,6 +630,7 @@ private:
     TQ27CorbaFacade *FNotatFacade = nullptr;
     TQ27CorbaFacade *FSupplerendeOplysningerFacade = nullptr;
     TQ27CorbaFacade *FKursFacade = nullptr;
+    TQ27CorbaFacade *FLagerEksportFacade = nullptr;
     TQ27CorbaFacade *FBudgetFacade = nullptr;
     TQ27CorbaFacade *FMomsOpgoerelseFacade = nullptr;
     TQ27CorbaFacade *FReportGeneratorFacade = nullptr;

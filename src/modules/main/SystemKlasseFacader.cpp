@@ -78,8 +78,8 @@ void TSystemKlasse::ClearFacades()
              &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade, &FOpgoerelseFacade,
              &FBestillingsModulFacade, &FFaktureringFacade, &FOpgoerelseBillederFacade, &FPosteringerFacade,
              &FArkivFacade, &FOpgoerelseAdminFacade, &FDataoverforselFacade, &FBankdataFacade, &FNotatFacade,
-             &FBemerkningerFacade, &FBemerkninger2Facade, &FKontrolFacade, &FKursFacade, &FMomsOpgoerelseFacade,
-             &FSupplerendeOplysningerFacade, &FEFakturaFacade, &FBudgetFacade}) {
+             &FBemerkningerFacade, &FBemerkninger2Facade, &FKontrolFacade, &FKursFacade, &FLagerEksportFacade,
+             &FMomsOpgoerelseFacade, &FSupplerendeOplysningerFacade, &FEFakturaFacade, &FBudgetFacade}) {
         TQ27CorbaFacade *facade = *field;
         *field = nullptr;
         TKOVForretningsKlasse::Free(facade);

@@ -13,6 +13,7 @@
 #include "modules/budget/forms/FEnhedsKalkuleLand.h"
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
+#include "modules/budget/forms/FLagerStatus.h"
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/FOpretModkonti.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
@@ -47,4 +48,5 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmMaanedsFordelingsKodeDialog>(440, 90);
     RegistrerForm<TfrmOpretModkonti>(499, 499);
     RegistrerForm<TfrmEnhedsKalkuleLand>(499, 499);
+    RegistrerForm<TfrmLagerStatus>(90, 90);
 }
