@@ -2,6 +2,7 @@
 
 #include "controls/Q27Form.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
+#include "modules/budget/forms/FBudgetAfstem.h"
 #include "modules/budget/forms/FBudgetSuper.h"
 
 void RegisterBudgetModule()
@@ -16,4 +17,5 @@ void RegisterBudgetModule()
     RegistrerBudgetKontoNrOgTekst();
 
     // The budget screens and dialogs with their access levels, one line each.
+    RegistrerFormAdgang(FormClass<TfrmBudgetAfstem>(), 430, 430);
 }
