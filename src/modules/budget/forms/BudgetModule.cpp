@@ -4,6 +4,7 @@
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/budget/forms/FBudgetAfstem.h"
 #include "modules/budget/forms/FBudgetSuper.h"
+#include "modules/budget/forms/FHentSidsteAarsPrimo.h"
 
 void RegisterBudgetModule()
 {
@@ -18,4 +19,5 @@ void RegisterBudgetModule()
 
     // The budget screens and dialogs with their access levels, one line each.
     RegistrerFormAdgang(FormClass<TfrmBudgetAfstem>(), 430, 430);
+    RegistrerFormAdgang(FormClass<TfrmHentSidsteAarsPrimo>(), -1, -1);
 }

@@ -174,8 +174,9 @@ TfrmBudgetAfstem::TfrmBudgetAfstem(bool IsFinansiering, int Kolonne, QWidget *Ow
     splitter->addWidget(fmErrorPanel);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
-    Build(this, Column({Widget(panTop), Widget(panNavigering), Widget(splitter).Stretch(1), Widget(panBottom)})
-                    .MenuBar(mnMain));
+    Build(this,
+        Column({Widget(panTop), Widget(panNavigering), Widget(splitter).Stretch(1), Widget(panBottom)})
+            .MenuBar(mnMain));
     fmErrorPanel->SkjulPanel();
 
     QFont overskrift(QStringLiteral("Arial"));
@@ -351,9 +352,8 @@ void TfrmBudgetAfstem::OpsaetGrids()
         [this](TKOVForretningsKlasse *Obj, const QString &ColPropName, QColor &Baggrund, QColor &Tekst) {
             CelleFarver(AfstemLinieAf(Obj), ColPropName.toInt(), Baggrund, Tekst);
         });
-    gridSum->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) {
-        Baggrund = kAfstemSumFarve;
-    });
+    gridSum->SetOnKOVCellColors(
+        [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kAfstemSumFarve; });
     const auto skrift = [](TKOVForretningsKlasse *Obj, const QString &, QFont &Font) {
         if (const TResultatBudgetLinieStateCO *linie = AfstemLinieAf(Obj)) {
             Font.setBold(linie->fed());
@@ -524,8 +524,8 @@ QString TfrmBudgetAfstem::kolonneOverskrift(const TKolonneOpstillingStateCO *Kol
             + Kolonne->tilmdn() + QLatin1Char(' ') + ToCifreAar(Kolonne->tilaar());
     else if (Kolonne->fraaar() > 0)
         periode = QString::number(Kolonne->fraaar());
-    return QStringList{Kolonne->dataTypeTekst(), overskrift, AfstemKort(Kolonne->alternativTekst()), AfstemKort(sted),
-        periode}
+    return QStringList{
+        Kolonne->dataTypeTekst(), overskrift, AfstemKort(Kolonne->alternativTekst()), AfstemKort(sted), periode}
         .join(crlf);
 }
 
@@ -571,8 +571,8 @@ void TfrmBudgetAfstem::opbygKolonner(TQ27Grid *Grid, bool MedTitler)
         {
             QString Titel;
             const char *Undertitel;
-        } vaerdier[] = {{kolonneOverskrift(opstilling), "Kvantum"}, {QStringLiteral("-"), "Pris"},
-            {QStringLiteral("-"), "Beløb"}};
+        } vaerdier[] = {
+            {kolonneOverskrift(opstilling), "Kvantum"}, {QStringLiteral("-"), "Pris"}, {QStringLiteral("-"), "Beløb"}};
         for (const auto &v : vaerdier) {
             // The sum grid tells its columns by the line grid's, so it needs no sub-titles.
             TObjectColumn *k = tilfoej(v.Titel, 125, taRightJustify, redigerbar);
@@ -649,7 +649,8 @@ QVariant TfrmBudgetAfstem::CelleVaerdi(TResultatBudgetLinieStateCO *Linie, TKolo
     return QVariant();
 }
 
-void TfrmBudgetAfstem::CelleFarver(TResultatBudgetLinieStateCO *Linie, int GridCol, QColor &Baggrund, QColor &Tekst) const
+void TfrmBudgetAfstem::CelleFarver(
+    TResultatBudgetLinieStateCO *Linie, int GridCol, QColor &Baggrund, QColor &Tekst) const
 {
     Baggrund = kAfstemGraa;
     if (!Linie)

@@ -207,8 +207,7 @@ TEST_F(FBudgetAfstemTest, HeadersAndSubTitlesFollowTheColumnSetUp)
     using O = budget::OpgaveType;
     using K = budget::KolonneType;
     const std::vector<TCase> cases = {
-        {O::BUDGETOPGAVE, K::BLANK, 0, "jul", 2024, "", "Budget\r\nOverskrift\r\nBasis\r\n\r\njul 24-jun 25", "",
-            true},
+        {O::BUDGETOPGAVE, K::BLANK, 0, "jul", 2024, "", "Budget\r\nOverskrift\r\nBasis\r\n\r\njul 24-jun 25", "", true},
         {O::BUDGETOPGAVE, K::BLANK, -1, "", 2025, "", "Budget\r\nOverskrift\r\nBasis\r\nAlle steder\r\n2025", "",
             false},
         {O::BUDGETOPGAVE, K::BEREGN, 1, "", 0, "", "Beregnet\r\nOverskrift\r\n\r\n\r\n", "", true},
