@@ -5,6 +5,7 @@
 #include "modules/budget/forms/FBudgetAfstem.h"
 #include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/budget/forms/FHentSidsteAarsPrimo.h"
+#include "modules/budget/forms/FIndlaesEjendomsKalkuler.h"
 
 void RegisterBudgetModule()
 {
@@ -20,4 +21,5 @@ void RegisterBudgetModule()
     // The budget screens and dialogs with their access levels, one line each.
     RegistrerFormAdgang(FormClass<TfrmBudgetAfstem>(), 430, 430);
     RegistrerFormAdgang(FormClass<TfrmHentSidsteAarsPrimo>(), -1, -1);
+    RegistrerFormAdgang(FormClass<TfrmIndlaesEjendomsKalkuler>(), 499, 499);
 }

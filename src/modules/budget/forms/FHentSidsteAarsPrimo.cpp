@@ -70,8 +70,8 @@ TfrmHentSidsteAarsPrimo::TfrmHentSidsteAarsPrimo(
                     Q27_CONTROL(cbSummerAnlaegsaktiver).Caption("Summér &anlægsaktiv"),
                 })),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            Row({Q27_CONTROL(pbHjaelp).Caption("&Hjælp"), Stretch(), Q27_CONTROL(btnKopier).Caption("&Kopier").Default(),
-                Q27_CONTROL(btnLuk).Caption("L&uk")}),
+            Row({Q27_CONTROL(pbHjaelp).Caption("&Hjælp"), Stretch(),
+                Q27_CONTROL(btnKopier).Caption("&Kopier").Default(), Q27_CONTROL(btnLuk).Caption("L&uk")}),
         }));
     fmErrorPanel->SkjulPanel();
     for (TQ27DateEdit *dato : {edUltimoRegnskab, edPrimoBudget})
