@@ -74,12 +74,13 @@ TfrmRichTextEditDialog::TfrmRichTextEditDialog(QWidget *Owner)
 
     Build(this,
         Column({
-            Widget(tbFormat),
-            Widget(reEditor).MinimumSize(630, 300).Stretch(1),
-            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            Row({Stretch(), Q27_CONTROL(btnOK).Caption("&OK").Default(), Q27_CONTROL(btnAnnuller).Caption("Ann&uller")}),
-            Widget(sbStatus),
-        })
+                   Widget(tbFormat),
+                   Widget(reEditor).MinimumSize(630, 300).Stretch(1),
+                   Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+                   Row({Stretch(), Q27_CONTROL(btnOK).Caption("&OK").Default(),
+                       Q27_CONTROL(btnAnnuller).Caption("Ann&uller")}),
+                   Widget(sbStatus),
+               })
             .MenuBar(mnMain));
     fmErrorPanel->SkjulPanel();
 

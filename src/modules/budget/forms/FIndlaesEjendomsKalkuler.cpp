@@ -120,22 +120,23 @@ TfrmIndlaesEjendomsKalkuler::TfrmIndlaesEjendomsKalkuler(TKolonneOpstillingState
     splitterFejl->setStretchFactor(0, 1);
 
     Build(this,
-        Column({
-            Q27_CONTROL(lbName).Caption("Ejendomskalkuler til indlæsning i produktionsbudget"),
-            Grid({
-                {Label("Titel:"), Q27_CONTROL(eTitel), Label("Gade:"), Q27_CONTROL(eGade), Label("Q27 kredsnr"),
-                    Q27_CONTROL(eKredsnr)},
-                {Label("Navn:"), Q27_CONTROL(eNavn), Label("Nr.:"), Q27_CONTROL(eGadeNr), Label("Q27 ejendomsnr"),
-                    Q27_CONTROL(eEjdNr)},
-                {Label("Suppl. Adresse:"), Q27_CONTROL(eSupAdr), Label("Landsbynavn:"), Q27_CONTROL(eLandsByNavn)},
-                {Label("Post nr.:"), Q27_CONTROL(ePostNr), Label("By:"), Q27_CONTROL(eByNavn)},
-            }),
-            Q27_CONTROL(lbBudgetOplysninger),
-            Widget(gMaster).MinimumSize(1100, 160).Stretch(1),
-            Widget(splitterFejl).MinimumSize(900, 160).Stretch(1),
-            Row({Stretch(), Q27_CONTROL(btnSlet).Caption("Slet kalkuler"),
-                Q27_CONTROL(btnImporter).Caption("Ov&erfør"), Q27_CONTROL(btnLuk).Caption("L&uk")}),
-        })
+        Column(
+            {
+                Q27_CONTROL(lbName).Caption("Ejendomskalkuler til indlæsning i produktionsbudget"),
+                Grid({
+                    {Label("Titel:"), Q27_CONTROL(eTitel), Label("Gade:"), Q27_CONTROL(eGade), Label("Q27 kredsnr"),
+                        Q27_CONTROL(eKredsnr)},
+                    {Label("Navn:"), Q27_CONTROL(eNavn), Label("Nr.:"), Q27_CONTROL(eGadeNr), Label("Q27 ejendomsnr"),
+                        Q27_CONTROL(eEjdNr)},
+                    {Label("Suppl. Adresse:"), Q27_CONTROL(eSupAdr), Label("Landsbynavn:"), Q27_CONTROL(eLandsByNavn)},
+                    {Label("Post nr.:"), Q27_CONTROL(ePostNr), Label("By:"), Q27_CONTROL(eByNavn)},
+                }),
+                Q27_CONTROL(lbBudgetOplysninger),
+                Widget(gMaster).MinimumSize(1100, 160).Stretch(1),
+                Widget(splitterFejl).MinimumSize(900, 160).Stretch(1),
+                Row({Stretch(), Q27_CONTROL(btnSlet).Caption("Slet kalkuler"),
+                    Q27_CONTROL(btnImporter).Caption("Ov&erfør"), Q27_CONTROL(btnLuk).Caption("L&uk")}),
+            })
             .MenuBar(mnMain));
     fmErrorPanel->SkjulPanel();
     for (QLineEdit *felt : {eTitel, eNavn, eSupAdr, eGade, eGadeNr, eLandsByNavn, ePostNr, eByNavn, eKredsnr, eEjdNr}) {
@@ -264,9 +265,8 @@ void TfrmIndlaesEjendomsKalkuler::OpsaetGrids()
                 Baggrund = kKalkuleHvid;
             }
         });
-    gDetail->SetOnKOVCellColors([](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) {
-        Baggrund = kKalkuleGraa;
-    });
+    gDetail->SetOnKOVCellColors(
+        [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kKalkuleGraa; });
     gMaster->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &ColPropName, bool &Tilladt) {
         Tilladt = MaaRedigere(dynamic_cast<TSOAFagmodulStateCO *>(Obj), ColPropName);
     });
@@ -332,9 +332,9 @@ void TfrmIndlaesEjendomsKalkuler::hentKalkuler()
     if (!hentet)
         return;
     if (stamdata) {
-        const std::pair<QLineEdit *, const char *> felter[] = {{eTitel, "titel"}, {eNavn, "navn"},
-            {eSupAdr, "supAdr"}, {eGade, "gade"}, {eGadeNr, "gadeNr"}, {eLandsByNavn, "landsByNavn"},
-            {ePostNr, "postNr"}, {eByNavn, "byNavn"}};
+        const std::pair<QLineEdit *, const char *> felter[]
+            = {{eTitel, "titel"}, {eNavn, "navn"}, {eSupAdr, "supAdr"}, {eGade, "gade"}, {eGadeNr, "gadeNr"},
+                {eLandsByNavn, "landsByNavn"}, {ePostNr, "postNr"}, {eByNavn, "byNavn"}};
         for (const auto &[felt, egenskab] : felter)
             felt->setText(stamdata->GetPropertyByName(QString::fromLatin1(egenskab)).toString());
     }
@@ -399,8 +399,9 @@ void TfrmIndlaesEjendomsKalkuler::btnImporterClick()
     const TTimeglas timeglas;
     KaldOgVisFejl(fmErrorPanel, [&] {
         // The answer's deliveries are the live ones, refreshed in place.
-        const TEjetObjektListe svar(system->BudgetFacade()->importerEjendomsKalkuler(system->aktueltMedlemSystemNummer(),
-            FKolonne->alternativNr(), FKolonne->budgetOpgaveID(), &valgte, fejl, system->aktuelBudgetVersionNr()));
+        const TEjetObjektListe svar(
+            system->BudgetFacade()->importerEjendomsKalkuler(system->aktueltMedlemSystemNummer(),
+                FKolonne->alternativNr(), FKolonne->budgetOpgaveID(), &valgte, fejl, system->aktuelBudgetVersionNr()));
         VisFejl(fmErrorPanel, kKalkulerOverfoert);
     });
 }
