@@ -57,8 +57,8 @@ TfrmBudgetKopiKasseregistrering::TfrmBudgetKopiKasseregistrering(TKolonneOpstill
             Row({Field("Kopiering &fra", Q27_CONTROL(edFraDato).MinimumWidth(80)),
                 Field("&til", Q27_CONTROL(edTilDato).MinimumWidth(80)), Stretch()}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            Row({Q27_CONTROL(pbHjaelp).Caption("&Hjælp"), Stretch(), Q27_CONTROL(btnKopier).Caption("&Kopier").Default(),
-                Q27_CONTROL(btnLuk).Caption("L&uk")}),
+            Row({Q27_CONTROL(pbHjaelp).Caption("&Hjælp"), Stretch(),
+                Q27_CONTROL(btnKopier).Caption("&Kopier").Default(), Q27_CONTROL(btnLuk).Caption("L&uk")}),
         }));
     QFont overskrift(QStringLiteral("Arial"));
     overskrift.setPixelSize(37);
@@ -150,9 +150,8 @@ void TfrmBudgetKopiKasseregistrering::btnKopierClick()
     const QString crlf = QStringLiteral("\r\n");
     const std::unique_ptr<TKOVError> spoergsmaal(TKOVError::CreateCode(QString(), 0,
         QStringLiteral("Du kopierer fra ") + edFraDato->text() + QStringLiteral(" til ") + edTilDato->text()
-            + QStringLiteral(".") + crlf + QStringLiteral("Ved kopieringen slettes tidligere indtastede data.")
-            + crlf + QStringLiteral("Kalkuler slettes ikke.") + crlf + crlf
-            + QString::fromUtf8("Ønsker du at kopiere?.")));
+            + QStringLiteral(".") + crlf + QStringLiteral("Ved kopieringen slettes tidligere indtastede data.") + crlf
+            + QStringLiteral("Kalkuler slettes ikke.") + crlf + crlf + QString::fromUtf8("Ønsker du at kopiere?.")));
     spoergsmaal->SetStyle(36);
     spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
     if (system->ShowError(spoergsmaal.get(), nullptr) != 6)

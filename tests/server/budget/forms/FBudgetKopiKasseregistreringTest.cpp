@@ -27,8 +27,8 @@ protected:
         TKOVObjectList *kolonner = nullptr;
         TKOVObjectList *linier = nullptr;
         TMultiError *fejl = nullptr;
-        Facade()->listResultatBudget(FSystem->aktueltMedlemSystemNummer(), FSystem->aktuelBudgetVersionNr(),
-            kolonner, linier, fejl, false, false, false, false, QString(), true, false);
+        Facade()->listResultatBudget(FSystem->aktueltMedlemSystemNummer(), FSystem->aktuelBudgetVersionNr(), kolonner,
+            linier, fejl, false, false, false, false, QString(), true, false);
         delete fejl;
         FKolonner.reset(kolonner);
         FLinier.reset(linier);
