@@ -5,12 +5,16 @@
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/budget/forms/FAlternativ.h"
 #include "modules/budget/forms/FBudget.h"
+#include "modules/budget/forms/FBudgetAfstem.h"
 #include "modules/budget/forms/FBudgetKopi.h"
 #include "modules/budget/forms/FBudgetKopiAndenEjendom.h"
+#include "modules/budget/forms/FBudgetKopiKasseregistrering.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
 #include "modules/budget/forms/FEnhedsKalkuleLand.h"
+#include "modules/budget/forms/FHentSidsteAarsPrimo.h"
+#include "modules/budget/forms/FIndlaesEjendomsKalkuler.h"
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/FLagerStatus.h"
@@ -49,4 +53,8 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmOpretModkonti>(499, 499);
     RegistrerForm<TfrmEnhedsKalkuleLand>(499, 499);
     RegistrerForm<TfrmLagerStatus>(90, 90);
+    RegistrerFormAdgang(FormClass<TfrmBudgetAfstem>(), 430, 430);
+    RegistrerFormAdgang(FormClass<TfrmHentSidsteAarsPrimo>(), -1, -1);
+    RegistrerFormAdgang(FormClass<TfrmBudgetKopiKasseregistrering>(), -1, -1);
+    RegistrerFormAdgang(FormClass<TfrmIndlaesEjendomsKalkuler>(), 499, 499);
 }
