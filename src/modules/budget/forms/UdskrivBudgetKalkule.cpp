@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "controls/Q27KontoNr.h"
+#include "interfaces/budget/dk_kov_q27_budget_decl.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVNumEdit.h"
