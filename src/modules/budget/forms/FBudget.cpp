@@ -46,7 +46,7 @@ TSystemKlasse &BudgetSystem()
     return *system;
 }
 
-int BudgetSystemNummer()
+int BudgetSkaermSystemNummer()
 {
     const TMedlemsoplysningerStateCO *medlem = BudgetSystem().aktueltMedlem();
     if (!medlem)
@@ -569,7 +569,7 @@ void TfrmBudget::FormCreate()
             beskedVedStart = besked(this);
     }
 
-    const int systemNummer = BudgetSystemNummer();
+    const int systemNummer = BudgetSkaermSystemNummer();
     QString opstillingB;
     stam->readStringConfig(systemNummer, QStringLiteral("BUDGET_BRUGER_OPSTILLING_B"), opstillingB);
     bool ok = false;
