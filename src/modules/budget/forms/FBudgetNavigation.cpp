@@ -380,21 +380,22 @@ void TfrmBudget::visLinieIAnlaegskartotek()
     frmAKBalance->Q27KontoNrEditSoeg->setText(linie ? KontoFeltTekst(grund, spec) : QString());
     frmAKBalance->btnNaesteKonto->setEnabled(grid->Row() < grid->RowCount() - 1);
     frmAKBalance->btnForrigeKonto->setEnabled(grid->Row() > grid->FixedRows());
-    if (!linie)
-        return;
+    // A detail number beyond the set-up's columns, or a column without budget task, has no register.
     TKolonneOpstillingStateCO *kolonne = GetAktuelKolonne();
-    frmAKBalance->VisKonto(grund, spec, kolonne ? kolonne->budgetOpgaveID() : QString(), kolonne);
+    if (!linie || !kolonne || kolonne->budgetOpgaveID().isEmpty())
+        return;
+    frmAKBalance->VisKonto(grund, spec, kolonne->budgetOpgaveID(), kolonne);
     anlaegskartotekVist = true;
 }
 
 void TfrmBudget::indlaesAnlaegskartotekForAktuelLinie()
 {
     TKOVForretningsKlasse *linie = gridBalance->GetCurrentObject();
-    if (aktivFane() != fBalance || !linie)
-        return;
     TKolonneOpstillingStateCO *kolonne = GetAktuelKolonne();
-    frmAKBalance->VisKonto(NavLinieKonto(linie, "kontoGrund"), NavLinieKonto(linie, "kontoSpec"),
-        kolonne ? kolonne->budgetOpgaveID() : QString(), kolonne);
+    if (aktivFane() != fBalance || !linie || !kolonne || kolonne->budgetOpgaveID().isEmpty())
+        return;
+    frmAKBalance->VisKonto(
+        NavLinieKonto(linie, "kontoGrund"), NavLinieKonto(linie, "kontoSpec"), kolonne->budgetOpgaveID(), kolonne);
 }
 
 void TfrmBudget::pocBalanceChange()

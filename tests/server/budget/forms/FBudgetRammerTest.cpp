@@ -40,6 +40,7 @@ protected:
 
     TfrmBudget *Aabn()
     {
+        FSkaerm.reset();
         FSystem->SetUserName(QStringLiteral("DEMO"));
         FSkaerm = std::make_unique<TfrmBudget>();
         FSkaerm->resize(1280, 800);
@@ -109,30 +110,31 @@ TEST_F(FBudgetRammerTest, LevelThreeOnBalanceShowsTheAssetRegisterOfTheLineAndAS
 
 TEST_F(FBudgetRammerTest, ClosingSavesTheRegistersPendingEditsOrStaysOpenWhenTheSaveIsRefused)
 {
-    TfrmBudget *s = Aabn();
-    TilAnlaegskonto();
-    ASSERT_FALSE(HasFatalFailure());
-    Niveau(3);
-    ASSERT_TRUE(s->frmAKBalance->kontoVist());
-
-    // A life of 0 is questioned; No keeps the screen open and stores nothing.
     const auto tast = [](QLineEdit *Felt, const QString &Tekst) {
         Felt->setFocus();
         Felt->selectAll();
         QTest::keyClicks(Felt, Tekst);
     };
-    FSvar = KOVMessageBox::IDNO;
-    tast(s->frmAKBalance->oedLevetidAar, QStringLiteral("0"));
-    tast(s->frmAKBalance->oedLevetidMd, QStringLiteral("0"));
-    EXPECT_FALSE(s->close());
-    EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(GemtLevetid(), -1);
+    const auto tilRegistret = [this] {
+        Aabn();
+        TilAnlaegskonto();
+        Niveau(3);
+        return FSkaerm->frmAKBalance->kontoVist();
+    };
+    // A life typed and not yet left is stored by the closing.
+    ASSERT_TRUE(tilRegistret());
+    tast(FSkaerm->frmAKBalance->oedLevetidAar, QStringLiteral("4"));
+    EXPECT_TRUE(FSkaerm->close());
+    EXPECT_EQ(GemtLevetid(), 4);
 
-    FSvar = KOVMessageBox::IDYES;
-    tast(s->frmAKBalance->oedLevetidAar, QStringLiteral("5"));
-    tast(s->frmAKBalance->oedLevetidMd, QStringLiteral("0"));
-    EXPECT_TRUE(s->close());
-    EXPECT_EQ(GemtLevetid(), 5);
+    // A life of 0 is questioned; No keeps the screen open and the stored life.
+    ASSERT_TRUE(tilRegistret());
+    FSvar = KOVMessageBox::IDNO;
+    tast(FSkaerm->frmAKBalance->oedLevetidAar, QStringLiteral("0"));
+    tast(FSkaerm->frmAKBalance->oedLevetidMd, QStringLiteral("0"));
+    EXPECT_FALSE(FSkaerm->close());
+    EXPECT_TRUE(FSkaerm->isVisible());
+    EXPECT_EQ(GemtLevetid(), 4);
 }
 
 TEST_F(FBudgetRammerTest, TheLowerTabsShowTheirFrames)
