@@ -102,6 +102,7 @@ TfrmBudget::TfrmBudget(QWidget *Owner)
     imgListPadlocks->Add(BudgetHaengelaas(QColor(0xFF, 0x00, 0x00)));
     imgListPadlocks->Add(BudgetHaengelaas(QColor(0x00, 0xC0, 0x00)));
     OpretMenuer();
+    OpretSletMenu();
     OpretKomponenter();
     OpretRammer();
     FormCreate();

@@ -177,6 +177,15 @@ public:
     void opdaterProduktionsforhold(bool BeholdNoder);
     void opdaterBudgetoplysninger(bool BeholdNoder);
     void opdaterKassekredit();
+    // Deleting corrections: of the current line's block or of the whole current column, after the warning of
+    // the tab (with the accounts of the block that also stand on other lines); a refused line's error is
+    // shown and the other lines are still deleted.
+    void mniSletUdvalgteKorrektionerClick();
+    void mniSletKolonneKorrektionerClick();
+    // The accounts of the shown rows FoersteRaekke..SidsteRaekke that other lines of the tab also hold; the
+    // caller owns the list.
+    TKOVObjectList *dubletKonti(int FoersteRaekke, int SidsteRaekke) const;
+
     // The couplings of the line's account under screen column KolonneNr in the coupling frame; an empty,
     // locked frame for a line or column that has none.
     void visKontokoblingDetalje(TKOVForretningsKlasse *Linie, int KolonneNr);
@@ -262,6 +271,11 @@ public:
     QAction *pmiKopierultimotiludvalgteprimo = nullptr;
     QAction *pmiVisnavnekonto = nullptr;
     QAction *pmiGaaTilBalance = nullptr;
+    QMenu *mniSlet = nullptr;
+    QAction *mniSletUdvalgteKorrektioner = nullptr;
+    QAction *mniSletKolonneKorrektioner = nullptr;
+    QMenu *pmiSlet = nullptr;
+    QAction *pmiSletkorrektioner = nullptr;
 
     TQ27Label *lbOverskrift1 = nullptr;
     TQ27Label *lbOverskriftOpstilling = nullptr;
@@ -389,6 +403,9 @@ private:
     void OpretMenuer();
     void OpretGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, TFane Fane);
     void OpretRammer();
+    void OpretSletMenu();
+    int SletKode(TFane Fane, bool Alle) const;
+    void SletKorrektioner(TFane Fane, bool Alle, TKOVForretningsKlasse *Linie);
     void pagecntrUdvkriterierChange();
     // The tab's detail field and side panel; the column builder's detail field of Resultat-like tabs.
     int &DetaljeFelt(TFane Fane);

@@ -188,4 +188,32 @@ TEST_F(FBudgetRammerTest, DetailLevelsAndColumnStepsKeepTheirLimits)
     EXPECT_EQ(s->valgtKolonneBalance, 7);
 }
 
+TEST_F(FBudgetRammerTest, DeletingTheChosenCorrectionsAsksWithTheDuplicateAccountsAndDeletesOnYes)
+{
+    TfrmBudget *s = Aabn();
+    TQ27TreeGrid *grid = s->gridResultat;
+    for (int runde = 0; runde < 6 && LinieIndeks(grid, 2110, 0) < 0; ++runde)
+        grid->ExpandAll();
+    grid->OpdaterVisning();
+    const int raekke = Raekke(grid, 2110, 0);
+    ASSERT_GE(raekke, 0);
+    grid->setFocus();
+    grid->FocusCell(4, raekke, true);
+    ASSERT_EQ(s->aktuelKolonneNr(), 2);
+    ASSERT_TRUE(s->mniSlet->menuAction()->isVisible());
+
+    FSvar = KOVMessageBox::IDNO;
+    s->mniSletUdvalgteKorrektioner->trigger();
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(FTitler.at(0), QStringLiteral("Advarsel"));
+    EXPECT_TRUE(FBeskeder.at(0).startsWith(QStringLiteral("Vil du slette de udvalgte korrektioner?")))
+        << FBeskeder.at(0).toStdString();
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("deleteResultatBudgetLinieKorrektioner")), 0);
+
+    FSvar = KOVMessageBox::IDYES;
+    s->pmiSletkorrektioner->trigger();
+    EXPECT_EQ(FBeskeder.size(), 2);
+    EXPECT_GE(FServer->Log().count(QStringLiteral("deleteResultatBudgetLinieKorrektioner")), 1);
+}
+
 } // namespace FBudgetRammerTest
