@@ -431,9 +431,8 @@ void TfrmBudget::gridDblClick(TFane Fane, int Raekke)
     if (Raekke < grid->FixedRows())
         return;
     const int kolonne = grid->Col();
-    const auto skiftNiveau = [this](bool PanelVist) {
-        (PanelVist ? rbDetaljeNiveau1 : rbDetaljeNiveau3)->setChecked(true);
-    };
+    const auto skiftNiveau
+        = [this](bool PanelVist) { (PanelVist ? rbDetaljeNiveau1 : rbDetaljeNiveau3)->setChecked(true); };
     switch (Fane) {
     case fResultat:
     case fFinansiering:

@@ -32,12 +32,10 @@ void TfrmBudget::OpretRammer()
     fmUdvKrit->setObjectName(QStringLiteral("fmUdvKrit"));
     fmDriftskredit->setObjectName(QStringLiteral("fmDriftskredit"));
 
-    connect(frmAKBalance->btnForrigeKonto, &QAbstractButton::clicked, this, [this] {
-        frmAKBalancebtnForrigeKontoClick();
-    });
-    connect(frmAKBalance->btnNaesteKonto, &QAbstractButton::clicked, this, [this] {
-        frmAKBalancebtnNaesteKontoClick();
-    });
+    connect(
+        frmAKBalance->btnForrigeKonto, &QAbstractButton::clicked, this, [this] { frmAKBalancebtnForrigeKontoClick(); });
+    connect(
+        frmAKBalance->btnNaesteKonto, &QAbstractButton::clicked, this, [this] { frmAKBalancebtnNaesteKontoClick(); });
     frmAKBalance->Q27KontoNrEditSoeg->installEventFilter(this);
     fmBudgetKtoKoblDetail->Laas();
 
