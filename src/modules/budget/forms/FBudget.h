@@ -416,6 +416,7 @@ private:
     bool SidePanelVist() const;
     // Shows or hides the side panel of that tab (the detail level acts on the tab it was set for).
     void VisSkjulFordeling(TFane Fane);
+    void SaetBalancePanelBredde();
     void FormCreate();
     void FormDestroy();
     // The tab's list call, the lines into the grid with a new node container, the columns rebuilt and the

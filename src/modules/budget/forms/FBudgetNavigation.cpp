@@ -94,6 +94,14 @@ int TfrmBudget::aktuelBalanceKontoType() const
     return linie ? GetBalanceKontoType(NavLinieKonto(linie, "kontoGrund")) : 0;
 }
 
+void TfrmBudget::SaetBalancePanelBredde()
+{
+    // The tab's width counts only once it is laid out; the grid keeps the room of its level-3 columns.
+    const int bredde = std::max(0, TabBalance->width() - 491);
+    panFordelingBalance->setFixedWidth(bredde);
+    panAnlaegsKartotek->setFixedWidth(bredde);
+}
+
 // Detail levels ---------------------------------------------------------------------------------------------
 
 void TfrmBudget::rbDetaljeNiveau1Click()
@@ -206,6 +214,7 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
             const int type = aktuelBalanceKontoType();
             panFordelingBalance->setVisible(type != 2);
             panAnlaegsKartotek->setVisible(type == 2);
+            SaetBalancePanelBredde();
         }
         vist = SidePanelVist();
     } else {
@@ -357,6 +366,7 @@ void TfrmBudget::flytKontoBalance(int Retning)
     const int type = aktuelBalanceKontoType();
     panFordelingBalance->setVisible(type != 2);
     panAnlaegsKartotek->setVisible(type == 2);
+    SaetBalancePanelBredde();
     if (panAnlaegsKartotek->isVisibleTo(this))
         visLinieIAnlaegskartotek();
 }

@@ -36,8 +36,8 @@ void TfrmBudget::OpretSletMenu()
             connect(a, &QAction::triggered, this, Klik);
         return a;
     };
-    mniSletUdvalgteKorrektioner = punkt(mniSlet, "mniSletUdvalgteKorrektioner", "Udvalgte korrektioner",
-        &TfrmBudget::mniSletUdvalgteKorrektionerClick);
+    mniSletUdvalgteKorrektioner = punkt(
+        mniSlet, "mniSletUdvalgteKorrektioner", "Udvalgte korrektioner", &TfrmBudget::mniSletUdvalgteKorrektionerClick);
     mniSletKolonneKorrektioner = punkt(
         mniSlet, "mniSletKolonneKorrektioner", "Alle korrektioner", &TfrmBudget::mniSletKolonneKorrektionerClick);
     pmiSlet = new QMenu(QStringLiteral("&Slet"), pmBudget);
@@ -45,8 +45,8 @@ void TfrmBudget::OpretSletMenu()
     pmiSlet->menuAction()->setObjectName(QStringLiteral("pmiSlet"));
     pmBudget->insertMenu(pmiVisnavnekonto, pmiSlet);
     pmBudget->insertSeparator(pmiVisnavnekonto);
-    pmiSletkorrektioner = punkt(
-        pmiSlet, "pmiSletkorrektioner", "Udvalgte korrektioner", &TfrmBudget::mniSletUdvalgteKorrektionerClick);
+    pmiSletkorrektioner
+        = punkt(pmiSlet, "pmiSletkorrektioner", "Udvalgte korrektioner", &TfrmBudget::mniSletUdvalgteKorrektionerClick);
 }
 
 int TfrmBudget::SletKode(TFane Fane, bool Alle) const
