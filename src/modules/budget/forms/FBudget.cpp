@@ -30,6 +30,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/forms/frameBudget5SupLinier.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/ServerKald.h"
@@ -101,7 +102,9 @@ TfrmBudget::TfrmBudget(QWidget *Owner)
     imgListPadlocks->Add(BudgetHaengelaas(QColor(0xFF, 0x00, 0x00)));
     imgListPadlocks->Add(BudgetHaengelaas(QColor(0x00, 0xC0, 0x00)));
     OpretMenuer();
+    OpretSletMenu();
     OpretKomponenter();
+    OpretRammer();
     FormCreate();
     FOpretter = false;
 }
@@ -544,6 +547,7 @@ void TfrmBudget::FormCreate()
         pagecntrlBudget->setCurrentWidget(tabProduktion);
     }
     FForrigeFane = aktivFane();
+    panKontoKoblinger->setVisible(FForrigeFane == fResultat || FForrigeFane == fFinansiering);
     valgtKolonneResultat = 0;
     valgtKolonneFinansiering = 0;
     valgtKolonneBalance = 0;
@@ -597,6 +601,8 @@ void TfrmBudget::FormCreate()
     mniVisalleKonti->setChecked(
         stam->readIntegerLConfig(system.UserName(), QStringLiteral("BUDGET_BRUGER_VISKONTI")) == 1);
     mnIndlsbudgetfraandenejd->setEnabled(budget->findesBudgetKopiOpgave(systemNummer));
+    fmUdvKrit->Initialiser(QStringLiteral("FA"), gridProduktion, fmErrorPanel, false);
+    fmDriftskredit->Initialiser(QStringLiteral("FB"), gridProduktion, fmErrorPanel, false);
 }
 
 void TfrmBudget::FormDestroy()
@@ -619,6 +625,8 @@ void TfrmBudget::showEvent(QShowEvent *Event)
     if (!FVist) {
         FVist = true;
         opdaterSide(aktivFane(), false, true);
+        // The lower tab in view shows its frame as it would on a switch to it.
+        pagecntrUdvkriterierChange();
     }
 }
 
@@ -687,10 +695,11 @@ void TfrmBudget::tabShow(TFane Fane)
         // Leaving the tab has moved its grid to the first column: the column the update saw last counts.
         kolonneVedFaneskift = FSidsteKolonneNr;
     }
-    FForrigeFane = Fane;
     faneGrid(Fane)->SetKOVEditable(true);
     detaljeNiveauVedFaneskift = detaljeNiveau();
+    // Level 1 is checked while the tab left still counts as shown, so that it returns to level 1.
     rbDetaljeNiveau1->setChecked(true);
+    FForrigeFane = Fane;
     switch (Fane) {
     case fResultat:
         valgtKolonneResultat = 0;
@@ -775,14 +784,27 @@ void TfrmBudget::opdaterSide(TFane Fane, bool FuldBeregning, bool VisFordeling)
     TQ27TreeGrid *grid = faneGrid(Fane);
     {
         TTimeglas timeglas;
+        if (Fane == fBalance)
+            anlaegskartotekVist = false;
         if (grid->listeAlle()->Count() == 0)
             IndlaesFane(Fane);
         else if (erForaeldet(Fane))
             grid->ReloadList(nullptr, [this, Fane] { IndlaesFane(Fane); });
         SaetForaeldet(Fane, false);
+        if (Fane == fBalance && panAnlaegsKartotek->isVisibleTo(this) && !anlaegskartotekVist)
+            indlaesAnlaegskartotekForAktuelLinie();
     }
     rbKasseOmsaetning->setEnabled(Fane == fResultat || Fane == fFinansiering);
     rbResultat->setEnabled(Fane != fProduktion);
+    // The lower tab in view follows.
+    QWidget *nedre = pagecntrUdvkriterier->currentWidget();
+    if (nedre == tabUdvkriterier && fmUdvKrit->grMain->listeAlle() && fmUdvKrit->grMain->listeAlle()->Count() > 0)
+        opdaterProduktionsforhold(true);
+    else if (nedre == tabDriftskredit && fmDriftskredit->grMain->listeAlle()
+        && fmDriftskredit->grMain->listeAlle()->Count() > 0)
+        opdaterBudgetoplysninger(true);
+    else if (nedre == tabKassekredit)
+        opdaterKassekredit();
 }
 
 // Owner operations --------------------------------------------------------------------------------------------
@@ -996,6 +1018,16 @@ bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
             gridKopiTil();
         return true;
     }
+    // Alt with 1, 2 or 3 (on the number pad too) chooses the detail level.
+    const int tast = Event->key();
+    if (mod == Qt::AltModifier && tast >= Qt::Key_1 && tast <= Qt::Key_3) {
+        TQ27RadioButton *niveau = tast == Qt::Key_1 ? rbDetaljeNiveau1
+            : tast == Qt::Key_2                     ? rbDetaljeNiveau2
+                                                    : rbDetaljeNiveau3;
+        if (niveau->isEnabled() && niveau->isVisible())
+            niveau->setChecked(true);
+        return true;
+    }
     return false;
 }
 
@@ -1019,17 +1051,4 @@ void TfrmBudget::resizeEvent(QResizeEvent *Event)
     panFordelingBalance->setFixedWidth(bredde(TabBalance, 491));
     panAnlaegsKartotek->setFixedWidth(bredde(TabBalance, 491));
     panFordelingEgenkapital->setFixedWidth(bredde(tabEgenkapital, 536));
-}
-
-void TfrmBudget::closeEvent(QCloseEvent *Event)
-{
-    // Unsaved production figures keep the screen open.
-    gridProduktion->UpdateCurrentRow();
-    if (esProdbudget->HasChanges()) {
-        Event->ignore();
-        return;
-    }
-    TfrmBudgetSuper::closeEvent(Event);
-    if (Event->isAccepted())
-        FKolonner.reset();
 }

@@ -9,8 +9,9 @@
 // FBudget.cpp (components, opening, owner operations), FBudgetIndlaes.cpp (listing a tab),
 // FBudgetKolonner.cpp (grid columns, headings and the mapping from grid column to screen column),
 // FBudgetCeller.cpp (what a cell shows: value, decimals, colours, font), FBudgetRedigering.cpp (editing and
-// saving a cell), FBudgetKopi.cpp (copy and paste). The frames of the side panels and of the lower tabs are
-// placed into their panels with PlacerRamme by the units that build them.
+// saving a cell), FBudgetKopi.cpp (copy and paste), FBudgetRammer.cpp (the embedded frames, their owner
+// operations and the closing), FBudgetNavigation.cpp (detail levels, side panels, stepping through columns
+// and accounts).
 
 #include <functional>
 #include <memory>
@@ -45,6 +46,9 @@ class TQ27PageControl;
 class TQ27Panel;
 class TQ27RadioButton;
 class TQ27TreeGrid;
+class TfmAnlaegsKartotek;
+class TfmBudget5SupLinier;
+class TfmBudgetKtoKoblDetail;
 class TfmErrorPanel;
 
 class TfrmBudget : public TfrmBudgetSuper
@@ -169,6 +173,53 @@ public:
     // Places a frame that another unit builds into its panel or lower tab (the panels below), filling it.
     static void PlacerRamme(QWidget *Plads, QWidget *Ramme);
 
+    // The lower tabs' frames, refreshed when their tab is the active one.
+    void opdaterProduktionsforhold(bool BeholdNoder);
+    void opdaterBudgetoplysninger(bool BeholdNoder);
+    void opdaterKassekredit();
+    // Deleting corrections: of the current line's block or of the whole current column, after the warning of
+    // the tab (with the accounts of the block that also stand on other lines); a refused line's error is
+    // shown and the other lines are still deleted.
+    void mniSletUdvalgteKorrektionerClick();
+    void mniSletKolonneKorrektionerClick();
+    // The accounts of the shown rows FoersteRaekke..SidsteRaekke that other lines of the tab also hold; the
+    // caller owns the list.
+    TKOVObjectList *dubletKonti(int FoersteRaekke, int SidsteRaekke) const;
+
+    // The couplings of the line's account under screen column KolonneNr in the coupling frame; an empty,
+    // locked frame for a line or column that has none.
+    void visKontokoblingDetalje(TKOVForretningsKlasse *Linie, int KolonneNr);
+    void fmErrorPanellistFejlClick();
+    // The side frames in view save their pending edits; False when one refused, and the screen then stays.
+    bool GemRammernesAendringer();
+
+    // Detail levels and side panels (the three "Detalje niveau:" buttons share rbDetaljeNiveau1Click).
+    void rbDetaljeNiveau1Click();
+    void visSkjulFordeling();
+    // Stepping through the screen columns in detail.
+    void btnNavForrigeClick();
+    void btnNavNaesteClick();
+    void btnNavForrigeFinansieringClick();
+    void btnNavNaesteFinansieringClick();
+    void btnNavForrigeBalanceClick();
+    void btnNavNaesteBalanceClick();
+    void btnNavForrigeEgenkapitalClick();
+    void btnNavNaesteEgenkapitalClick();
+    // Stepping through the account lines of Balance for its side frame (Retning -1, 0 or 1).
+    void flytKontoBalance(int Retning);
+    void frmAKBalancebtnForrigeKontoClick();
+    void frmAKBalancebtnNaesteKontoClick();
+    void visLinieIAnlaegskartotek();
+    void indlaesAnlaegskartotekForAktuelLinie();
+    // GetBalanceKontoType of the current Balance line's account; 0 without a line.
+    int aktuelBalanceKontoType() const;
+    // The account as the register's six-digit account field takes it: "123405", "123412"; empty for 0 0.
+    static QString KontoFeltTekst(int KontoGrund, int KontoSpec);
+    // A double click on a tab's grid at the current cell (Raekke the clicked grid row).
+    void gridDblClick(TFane Fane, int Raekke);
+    // The Balance controller's new current line: the side frame follows it.
+    void pocBalanceChange();
+
     // The cell display of the grids (what each grid's value, colour, font and number hooks answer).
     QVariant gridProduktionKOVGetValue(TKOVForretningsKlasse *Obj, int Kol);
     QVariant gridResultatKOVGetValue(TQ27TreeGrid *Grid, TKOVForretningsKlasse *Obj, int Kol);
@@ -220,6 +271,11 @@ public:
     QAction *pmiKopierultimotiludvalgteprimo = nullptr;
     QAction *pmiVisnavnekonto = nullptr;
     QAction *pmiGaaTilBalance = nullptr;
+    QMenu *mniSlet = nullptr;
+    QAction *mniSletUdvalgteKorrektioner = nullptr;
+    QAction *mniSletKolonneKorrektioner = nullptr;
+    QMenu *pmiSlet = nullptr;
+    QAction *pmiSletkorrektioner = nullptr;
 
     TQ27Label *lbOverskrift1 = nullptr;
     TQ27Label *lbOverskriftOpstilling = nullptr;
@@ -287,6 +343,12 @@ public:
     TQ27Panel *panKassekredit = nullptr;
     QScrollBar *sbKassekredit = nullptr;
     QScrollBar *sbKassekreditWidth = nullptr;
+    // The frames: the asset register beside Balance, the supplementary lines "FA" and "FB" and the
+    // couplings on the lower tabs.
+    TfmAnlaegsKartotek *frmAKBalance = nullptr;
+    TfmBudget5SupLinier *fmUdvKrit = nullptr;
+    TfmBudget5SupLinier *fmDriftskredit = nullptr;
+    TfmBudgetKtoKoblDetail *fmBudgetKtoKoblDetail = nullptr;
     // Padlocks of locked column headings: 0 red, 1 green.
     std::unique_ptr<TKOVImageList> imgListPadlocks;
 
@@ -310,6 +372,7 @@ public:
     int valgtKolonneBalance = 0;
     int valgtKolonneBalanceRedigering = 0;
     int valgtKolonneEgenkapitalRedigering = 0;
+    bool anlaegskartotekVist = false;
     bool beskedVedStart = true;
     int kopiKolonne = IngenKopi;
     int kopiSidsteKolonne = IngenKopi;
@@ -332,12 +395,28 @@ protected:
     void keyPressEvent(QKeyEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
 
 private:
     void OpretKomponenter();
     void OpretMenuer();
     void OpretGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, TFane Fane);
+    void OpretRammer();
+    void OpretSletMenu();
+    int SletKode(TFane Fane, bool Alle) const;
+    void SletKorrektioner(TFane Fane, bool Alle, TKOVForretningsKlasse *Linie);
+    void pagecntrUdvkriterierChange();
+    // The tab's detail field and side panel; the column builder's detail field of Resultat-like tabs.
+    int &DetaljeFelt(TFane Fane);
+    TQ27Panel *FordelingsPanel(TFane Fane) const;
+    std::pair<TQ27Button *, TQ27Button *> NavKnapper(TFane Fane) const;
+    // One step of the tab's detail column (Retning -1 or 1).
+    void NavKolonne(TFane Fane, int Retning);
+    bool SidePanelVist() const;
+    // Shows or hides the side panel of that tab (the detail level acts on the tab it was set for).
+    void VisSkjulFordeling(TFane Fane);
+    void SaetBalancePanelBredde();
     void FormCreate();
     void FormDestroy();
     // The tab's list call, the lines into the grid with a new node container, the columns rebuilt and the
@@ -382,6 +461,10 @@ private:
     std::unique_ptr<TKOVError> FGemFejl;
     bool FVist = false;
     bool FOpretter = true;
+    // A detail-level change under way; the radio buttons it checks do not start another.
+    bool FNiveauSkifter = false;
+    // The screen moves the Balance line itself; the side panel does not follow each step.
+    bool FFlytter = false;
     TFane FForrigeFane = fResultat;
     // The screen column (1-5) of the active tab's current cell at the last control-state update.
     int FSidsteKolonneNr = 1;

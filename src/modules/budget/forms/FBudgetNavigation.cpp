@@ -1,0 +1,465 @@
+// The budget screen's detail levels, side panels and the stepping through detail columns and account lines.
+
+#include <algorithm>
+
+#include <QScopeGuard>
+
+#include "controls/Q27BitBtn.h"
+#include "controls/Q27Button.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/Q27TreeGrid.h"
+#include "kovtools/KOVList.h"
+#include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/forms/FBudget.h"
+#include "modules/budget/forms/frameAnlaegsKartotek.h"
+#include "modules/main/ServerKald.h"
+
+namespace {
+
+int NavLinieKonto(TKOVForretningsKlasse *Linie, const char *Egenskab)
+{
+    return Linie ? Linie->GetPropertyByName(QString::fromLatin1(Egenskab)).toInt() : 0;
+}
+
+} // namespace
+
+int &TfrmBudget::DetaljeFelt(TFane Fane)
+{
+    switch (Fane) {
+    case fFinansiering:
+        return valgtKolonneFinansiering;
+    case fBalance:
+        return valgtKolonneBalance;
+    case fEgenkapital:
+        return valgtKolonneEgenkapital;
+    case fResultat:
+    case fProduktion:
+        break;
+    }
+    return valgtKolonneResultat;
+}
+
+TQ27Panel *TfrmBudget::FordelingsPanel(TFane Fane) const
+{
+    switch (Fane) {
+    case fResultat:
+        return panFordeling;
+    case fFinansiering:
+        return panFordelingFinansiering;
+    case fBalance:
+        return panFordelingBalance;
+    case fEgenkapital:
+        return panFordelingEgenkapital;
+    case fProduktion:
+        break;
+    }
+    return nullptr;
+}
+
+std::pair<TQ27Button *, TQ27Button *> TfrmBudget::NavKnapper(TFane Fane) const
+{
+    switch (Fane) {
+    case fResultat:
+        return {btnNavForrige, btnNavNaeste};
+    case fFinansiering:
+        return {btnNavForrigeFinansiering, btnNavNaesteFinansiering};
+    case fBalance:
+        return {btnNavForrigeBalance, btnNavNaesteBalance};
+    case fEgenkapital:
+        return {btnNavForrigeEgenkapital, btnNavNaesteEgenkapital};
+    case fProduktion:
+        break;
+    }
+    return {nullptr, nullptr};
+}
+
+bool TfrmBudget::SidePanelVist() const
+{
+    return panFordelingBalance->isVisibleTo(this) || panAnlaegsKartotek->isVisibleTo(this);
+}
+
+QString TfrmBudget::KontoFeltTekst(int KontoGrund, int KontoSpec)
+{
+    if (KontoGrund == 0 && KontoSpec == 0)
+        return {};
+    return QStringLiteral("%1%2").arg(KontoGrund).arg(KontoSpec, 2, 10, QLatin1Char('0'));
+}
+
+int TfrmBudget::aktuelBalanceKontoType() const
+{
+    TKOVForretningsKlasse *linie = gridBalance->GetCurrentObject();
+    return linie ? GetBalanceKontoType(NavLinieKonto(linie, "kontoGrund")) : 0;
+}
+
+void TfrmBudget::SaetBalancePanelBredde()
+{
+    // The tab's width counts only once it is laid out; the grid keeps the room of its level-3 columns.
+    const int bredde = std::max(0, TabBalance->width() - 491);
+    panFordelingBalance->setFixedWidth(bredde);
+    panAnlaegsKartotek->setFixedWidth(bredde);
+}
+
+// Detail levels ---------------------------------------------------------------------------------------------
+
+void TfrmBudget::rbDetaljeNiveau1Click()
+{
+    if (FNiveauSkifter || FOpretter)
+        return;
+    FNiveauSkifter = true;
+    // A tab switch checks level 1 before the new tab counts as shown: the tab left returns to level 1.
+    const TFane fane = FForrigeFane;
+    TQ27TreeGrid *grid = faneGrid(fane);
+    const int niveau = detaljeNiveau();
+    TTimeglas timeglas;
+    const auto slut = qScopeGuard([this] {
+        rbVisAnvendte->setEnabled(true);
+        rbVisAlle->setEnabled(true);
+        FNiveauSkifter = false;
+    });
+    grid->GenvisEditor();
+    const int top = grid->TopRow();
+    const int raekke = grid->Row();
+    int kolonne = grid->Col();
+    const auto genopbyg = [&](int Kolonne) {
+        OpbygKolonner(fane);
+        grid->OpdaterVisning();
+        grid->SetCurrentRow(raekke);
+        grid->SetTopRowChecked(top);
+        grid->SetCurrentCol(Kolonne);
+    };
+    switch (fane) {
+    case fResultat:
+    case fFinansiering:
+    case fEgenkapital: {
+        int &felt = DetaljeFelt(fane);
+        TQ27Panel *panel = FordelingsPanel(fane);
+        const bool egenkapital = fane == fEgenkapital;
+        int d = 0;
+        if (egenkapital) {
+            if (niveau == 3)
+                d = std::max(1, valgtKolonneEgenkapitalRedigering);
+            else if (felt >= 1)
+                kolonne = felt;
+        } else if (niveau >= 2) {
+            d = felt >= 1 ? felt : resultatKolonneNr(kolonne, 1, 0);
+            if (d == 0)
+                d = 1;
+        } else if (felt >= 1) {
+            kolonne = felt + 2;
+        }
+        if (niveau <= 2 && panel->isVisibleTo(this))
+            VisSkjulFordeling(fane);
+        felt = d;
+        if (niveau == 3 && !panel->isVisibleTo(this))
+            VisSkjulFordeling(fane);
+        const int vist = egenkapital ? 2 : 3;
+        genopbyg(panel->isVisibleTo(this) ? vist : (felt < 1 ? kolonne : (egenkapital ? 1 : felt + 2)));
+        if (egenkapital) {
+            btnNavForrigeEgenkapital->setVisible(niveau == 3);
+            btnNavNaesteEgenkapital->setVisible(niveau == 3);
+        }
+        break;
+    }
+    case fBalance: {
+        int h = 0;
+        if (niveau >= 2)
+            h = valgtKolonneBalanceRedigering < 1 ? 1 : valgtKolonneBalanceRedigering * 2 - 1;
+        else if (valgtKolonneBalance >= 1)
+            kolonne = valgtKolonneBalance + 2;
+        if (niveau <= 2 && SidePanelVist())
+            VisSkjulFordeling(fBalance);
+        valgtKolonneBalance = h;
+        if (niveau == 3 && !SidePanelVist())
+            VisSkjulFordeling(fBalance);
+        genopbyg(SidePanelVist() ? 2 : (h < 1 ? kolonne : (h + 1) / 2 + 1));
+        btnNavForrigeBalance->setVisible(niveau >= 2);
+        btnNavNaesteBalance->setVisible(niveau >= 2);
+        btnNavNaesteBalance->setEnabled(valgtKolonneBalance < 9);
+        btnNavForrigeBalance->setEnabled(valgtKolonneBalance > 1);
+        break;
+    }
+    case fProduktion:
+        break;
+    }
+    grid->setFocus();
+}
+
+void TfrmBudget::visSkjulFordeling()
+{
+    VisSkjulFordeling(aktivFane());
+}
+
+void TfrmBudget::VisSkjulFordeling(TFane Fane)
+{
+    if (Fane == fProduktion)
+        return;
+    const bool flytter = FFlytter;
+    FFlytter = true;
+    const auto slut = qScopeGuard([this, flytter] { FFlytter = flytter; });
+    TQ27TreeGrid *grid = faneGrid(Fane);
+    TQ27Panel *panel = FordelingsPanel(Fane);
+    int c = DetaljeFelt(Fane);
+    const int b = KolonneNrPaaFane(Fane);
+    bool vist = false;
+    if (Fane == fBalance) {
+        if (panAnlaegsKartotek->isVisibleTo(this) && frmAKBalance->kontoVist() && !frmAKBalance->GemAendringer())
+            return;
+        if (SidePanelVist()) {
+            panFordelingBalance->hide();
+            panAnlaegsKartotek->hide();
+        } else {
+            const int type = aktuelBalanceKontoType();
+            panFordelingBalance->setVisible(type != 2);
+            panAnlaegsKartotek->setVisible(type == 2);
+            SaetBalancePanelBredde();
+        }
+        vist = SidePanelVist();
+    } else {
+        panel->setVisible(!panel->isVisibleTo(this));
+        vist = panel->isVisibleTo(this);
+    }
+    const auto [forrige, naeste] = NavKnapper(Fane);
+    forrige->setVisible(vist);
+    naeste->setVisible(vist);
+    if (vist) {
+        const bool skifter = FNiveauSkifter;
+        FNiveauSkifter = true;
+        rbDetaljeNiveau3->setChecked(true);
+        FNiveauSkifter = skifter;
+        if (Fane == fBalance) {
+            if (gridBalance->GetCurrentObject())
+                flytKontoBalance(0);
+            naeste->setEnabled(c < 9);
+        } else {
+            if (b != 0 && b != c)
+                c = b;
+            naeste->setEnabled(c < 5);
+        }
+        forrige->setEnabled(c > 1);
+    }
+    const int top = grid->TopRow();
+    const int kolonne = grid->Col();
+    const int raekke = grid->Row();
+    DetaljeFelt(Fane) = c;
+    OpbygKolonner(Fane);
+    grid->OpdaterVisning();
+    grid->SetCurrentRow(raekke);
+    grid->SetTopRowChecked(top);
+    grid->SetCurrentCol(vist ? 0 : kolonne);
+}
+
+// Stepping through the detail columns ---------------------------------------------------------------------------
+
+void TfrmBudget::NavKolonne(TFane Fane, int Retning)
+{
+    const bool flytter = FFlytter;
+    FFlytter = true;
+    const auto slut = qScopeGuard([this, flytter] { FFlytter = flytter; });
+    TQ27TreeGrid *grid = faneGrid(Fane);
+    if (Fane != fBalance && !grid->GetCurrentObject())
+        return;
+    if (Fane == fBalance && panAnlaegsKartotek->isVisibleTo(this) && frmAKBalance->kontoVist()
+        && !frmAKBalance->GemAendringer())
+        return;
+    int &felt = DetaljeFelt(Fane);
+    const int graense = Fane == fBalance ? 9 : 5;
+    if (Retning < 0 && felt > 1)
+        --felt;
+    else if (Retning > 0 && felt < graense)
+        ++felt;
+    // With a side panel only the primo pairs (the odd values) are shown in detail.
+    if (Fane == fBalance && SidePanelVist() && felt % 2 == 0)
+        felt = std::clamp(felt + Retning, 1, graense);
+    const auto [forrige, naeste] = NavKnapper(Fane);
+    naeste->setEnabled(felt < graense);
+    forrige->setEnabled(felt > 1);
+    const int raekke = grid->Row();
+    OpbygKolonner(Fane);
+    grid->OpdaterVisning();
+    grid->SetCurrentRow(raekke);
+    if (Fane == fBalance && grid->GetCurrentObject() && panAnlaegsKartotek->isVisibleTo(this)) {
+        frmAKBalance->sidsteKonto()->SetAsInteger(0);
+        visLinieIAnlaegskartotek();
+    }
+    grid->SetCurrentCol(Fane == fResultat || Fane == fFinansiering ? 3 : 2);
+}
+
+void TfrmBudget::btnNavForrigeClick()
+{
+    NavKolonne(fResultat, -1);
+}
+
+void TfrmBudget::btnNavNaesteClick()
+{
+    NavKolonne(fResultat, 1);
+}
+
+void TfrmBudget::btnNavForrigeFinansieringClick()
+{
+    NavKolonne(fFinansiering, -1);
+}
+
+void TfrmBudget::btnNavNaesteFinansieringClick()
+{
+    NavKolonne(fFinansiering, 1);
+}
+
+void TfrmBudget::btnNavForrigeBalanceClick()
+{
+    NavKolonne(fBalance, -1);
+}
+
+void TfrmBudget::btnNavNaesteBalanceClick()
+{
+    NavKolonne(fBalance, 1);
+}
+
+void TfrmBudget::btnNavForrigeEgenkapitalClick()
+{
+    NavKolonne(fEgenkapital, -1);
+}
+
+void TfrmBudget::btnNavNaesteEgenkapitalClick()
+{
+    NavKolonne(fEgenkapital, 1);
+}
+
+// Stepping through the account lines --------------------------------------------------------------------------
+
+void TfrmBudget::flytKontoBalance(int Retning)
+{
+    const bool flytter = FFlytter;
+    FFlytter = true;
+    const auto slut = qScopeGuard([this, flytter] { FFlytter = flytter; });
+    TQ27TreeGrid *grid = gridBalance;
+    const int foerste = grid->FixedRows();
+    const auto foldetForaelder = [grid](TKOVForretningsKlasse *Linie) {
+        const int i = Linie ? grid->NodeIndex(Linie) : -1;
+        const TNode *node = i >= 0 ? grid->nodeListe()->Items(i) : nullptr;
+        return node && node->HarBoern() && !node->udfoldet;
+    };
+    for (;;) {
+        if (panAnlaegsKartotek->isVisibleTo(this) && frmAKBalance->kontoVist() && !frmAKBalance->GemAendringer())
+            return;
+        TKOVForretningsKlasse *aktuel = grid->GetCurrentObject();
+        if (Retning < 0 && grid->Row() > foerste) {
+            TKOVForretningsKlasse *over = grid->ObjectOfRow(grid->Row() - 1);
+            if (foldetForaelder(over)) {
+                grid->Expand(over);
+                grid->OpdaterVisning();
+                if (const int i = grid->GetObjectList()->IndexOf(aktuel); i >= 0)
+                    grid->SetCurrentRow(i + foerste);
+            }
+        } else if (Retning > 0 && foldetForaelder(aktuel)) {
+            grid->Expand(aktuel);
+            grid->OpdaterVisning();
+        }
+        const int ny = std::clamp(grid->Row() + Retning, foerste, grid->RowCount() - 1);
+        grid->SetCurrentRow(ny);
+        const bool kant = Retning < 0 ? ny <= foerste : ny >= grid->RowCount() - 1;
+        if (Retning == 0 || NavLinieKonto(grid->GetCurrentObject(), "kontoGrund") != 0 || kant)
+            break;
+    }
+    const int type = aktuelBalanceKontoType();
+    panFordelingBalance->setVisible(type != 2);
+    panAnlaegsKartotek->setVisible(type == 2);
+    SaetBalancePanelBredde();
+    if (panAnlaegsKartotek->isVisibleTo(this))
+        visLinieIAnlaegskartotek();
+}
+
+void TfrmBudget::frmAKBalancebtnForrigeKontoClick()
+{
+    flytKontoBalance(-1);
+}
+
+void TfrmBudget::frmAKBalancebtnNaesteKontoClick()
+{
+    flytKontoBalance(1);
+}
+
+void TfrmBudget::visLinieIAnlaegskartotek()
+{
+    TQ27TreeGrid *grid = gridBalance;
+    TKOVForretningsKlasse *linie = grid->GetCurrentObject();
+    const int grund = NavLinieKonto(linie, "kontoGrund");
+    const int spec = NavLinieKonto(linie, "kontoSpec");
+    frmAKBalance->Q27KontoNrEditSoeg->setText(linie ? KontoFeltTekst(grund, spec) : QString());
+    frmAKBalance->btnNaesteKonto->setEnabled(grid->Row() < grid->RowCount() - 1);
+    frmAKBalance->btnForrigeKonto->setEnabled(grid->Row() > grid->FixedRows());
+    // A detail number beyond the set-up's columns, or a column without budget task, has no register.
+    TKolonneOpstillingStateCO *kolonne = GetAktuelKolonne();
+    if (!linie || !kolonne || kolonne->budgetOpgaveID().isEmpty())
+        return;
+    frmAKBalance->VisKonto(grund, spec, kolonne->budgetOpgaveID(), kolonne);
+    anlaegskartotekVist = true;
+}
+
+void TfrmBudget::indlaesAnlaegskartotekForAktuelLinie()
+{
+    TKOVForretningsKlasse *linie = gridBalance->GetCurrentObject();
+    TKolonneOpstillingStateCO *kolonne = GetAktuelKolonne();
+    if (aktivFane() != fBalance || !linie || !kolonne || kolonne->budgetOpgaveID().isEmpty())
+        return;
+    frmAKBalance->VisKonto(
+        NavLinieKonto(linie, "kontoGrund"), NavLinieKonto(linie, "kontoSpec"), kolonne->budgetOpgaveID(), kolonne);
+}
+
+void TfrmBudget::pocBalanceChange()
+{
+    // The screen's own rebuilds move the current line on the way; the panel is settled after them.
+    if (FNiveauSkifter || FFlytter)
+        return;
+    if (!panAnlaegsKartotek->isVisibleTo(this) && !panFordelingBalance->isVisibleTo(this))
+        return;
+    TKOVForretningsKlasse *linie = gridBalance->GetCurrentObject();
+    if (!linie)
+        return;
+    const int grund = NavLinieKonto(linie, "kontoGrund");
+    const int spec = NavLinieKonto(linie, "kontoSpec");
+    const bool anlaeg = GetBalanceKontoType(grund) == 2;
+    if (panAnlaegsKartotek->isVisibleTo(this)) {
+        // Nothing to follow before the register has shown an account, or while it shows this line's one.
+        if (!frmAKBalance->kontoVist()
+            || (anlaeg && frmAKBalance->visteKontoGrund() == grund && frmAKBalance->visteKontoSpec() == spec))
+            return;
+    } else if (!anlaeg) {
+        // The monthly frame follows its own line once it is placed here.
+        return;
+    }
+    flytKontoBalance(0);
+}
+
+// Double click --------------------------------------------------------------------------------------------------
+
+void TfrmBudget::gridDblClick(TFane Fane, int Raekke)
+{
+    TQ27TreeGrid *grid = faneGrid(Fane);
+    if (Raekke < grid->FixedRows())
+        return;
+    const int kolonne = grid->Col();
+    const auto skiftNiveau
+        = [this](bool PanelVist) { (PanelVist ? rbDetaljeNiveau1 : rbDetaljeNiveau3)->setChecked(true); };
+    switch (Fane) {
+    case fResultat:
+    case fFinansiering:
+        if (kolonne > 2)
+            skiftNiveau(FordelingsPanel(Fane)->isVisibleTo(this));
+        break;
+    case fBalance:
+        valgtKolonneBalanceRedigering = KolonneNrPaaFane(fBalance);
+        if (kolonne > 1)
+            skiftNiveau(SidePanelVist());
+        break;
+    case fEgenkapital:
+        valgtKolonneEgenkapitalRedigering = KolonneNrPaaFane(fEgenkapital);
+        if (kolonne > 1)
+            skiftNiveau(panFordelingEgenkapital->isVisibleTo(this));
+        break;
+    case fProduktion:
+        break;
+    }
+}
