@@ -4,6 +4,7 @@
 #include "kovtools/KOVClass.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/budget/forms/FAlternativ.h"
+#include "modules/budget/forms/FBasisoplysninger.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetKopi.h"
 #include "modules/budget/forms/FBudgetKopiAndenEjendom.h"
@@ -45,4 +46,5 @@ void RegisterBudgetModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudget>());
     RegistrerForm<TfrmMaanedsFordelingsKodeDialog>(440, 90);
     RegistrerForm<TfrmOpretModkonti>(499, 499);
+    RegistrerForm<Tfrmbasisoplysninger>(499, 499);
 }

@@ -32,8 +32,7 @@ const TQ27Kolonne kMpvKolonner[] = {
     {"Realiseret", "", "realiseretValue", tyNumeric, 185, 15, 15, 0, taRightJustify, false, true, true},
     {"Budget", "", "budgetValue", tyNumeric, 185, 15, 15, 0, taRightJustify, false, true, true},
     {"Afvigelse", "", "afvigelseValue", tyNumeric, 185, 15, 15, 0, taRightJustify, false, true, true},
-    {"Mængde - pris virkning", "", "maengeprisValue", tyNumeric, 175, 15, 15, 0, taRightJustify, false, true,
-        true},
+    {"Mængde - pris virkning", "", "maengeprisValue", tyNumeric, 175, 15, 15, 0, taRightJustify, false, true, true},
 };
 
 TMaengdePrisLinieStateCO *MpvLinieAf(TKOVForretningsKlasse *Obj)
@@ -67,7 +66,8 @@ TframeMPV::TframeMPV(TfrmBudgetSuper *Owner)
     gridMain->setFont(skrift);
     gridMain->SetKOVLookupObjectController(pocMain);
     gridMain->SetKOVEditable(false);
-    gridMain->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *, const QString &, bool &Tilladt) { Tilladt = false; });
+    gridMain->SetOnKOVFieldEditAllowed(
+        [](TKOVForretningsKlasse *, const QString &, bool &Tilladt) { Tilladt = false; });
     gridMain->SetOnKOVCellColors(
         [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kMpvBaggrund; });
     gridMain->SetOnKOVCellFont([](TKOVForretningsKlasse *Obj, const QString &, QFont &Skrift) {
@@ -76,14 +76,14 @@ TframeMPV::TframeMPV(TfrmBudgetSuper *Owner)
             Skrift.setItalic(linie->kursiv());
         }
     });
-    gridMain->SetOnKOVNumberDecimals([](TKOVForretningsKlasse *Obj, const QString &Egenskab, double Tal,
-                                         int &Antal, TRoundingStyle &Afrunding) {
-        const int decimaler = Decimaler(Obj, Egenskab, Tal);
-        if (decimaler > 0) {
-            Antal = decimaler;
-            Afrunding = rsTrunc;
-        }
-    });
+    gridMain->SetOnKOVNumberDecimals(
+        [](TKOVForretningsKlasse *Obj, const QString &Egenskab, double Tal, int &Antal, TRoundingStyle &Afrunding) {
+            const int decimaler = Decimaler(Obj, Egenskab, Tal);
+            if (decimaler > 0) {
+                Antal = decimaler;
+                Afrunding = rsTrunc;
+            }
+        });
 }
 
 TframeMPV::~TframeMPV()
@@ -116,8 +116,8 @@ void TframeMPV::SetAarsrapport(bool Value)
     FAarsrapport = Value;
 }
 
-void TframeMPV::IndlaesLinie(int KontoGrund, int KontoSpec, bool Anvendte, bool KasseOmsaetning,
-    bool InternOpstilling, const QString &Opsaetning, const QString &LinieId)
+void TframeMPV::IndlaesLinie(int KontoGrund, int KontoSpec, bool Anvendte, bool KasseOmsaetning, bool InternOpstilling,
+    const QString &Opsaetning, const QString &LinieId)
 {
     Q_UNUSED(KontoGrund);
     Q_UNUSED(KontoSpec);
@@ -132,8 +132,8 @@ void TframeMPV::IndlaesLinie(int KontoGrund, int KontoSpec, bool Anvendte, bool 
     {
         const TTimeglas timeglas;
         MedGenforsoeg([&] {
-            system->BudgetFacade()->listMaengdePrisVirkning(systemNummer, version, LinieId, linier, fejl, Anvendte,
-                KasseOmsaetning, InternOpstilling, Opsaetning);
+            system->BudgetFacade()->listMaengdePrisVirkning(
+                systemNummer, version, LinieId, linier, fejl, Anvendte, KasseOmsaetning, InternOpstilling, Opsaetning);
         });
     }
     const std::unique_ptr<TMultiError> fejlEjer(fejl);
