@@ -4,6 +4,7 @@
 #include "kovtools/KOVClass.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/budget/forms/FAlternativ.h"
+#include "modules/budget/forms/FBasisoplysninger.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetAfstem.h"
 #include "modules/budget/forms/FBudgetKopi.h"
@@ -57,4 +58,5 @@ void RegisterBudgetModule()
     RegistrerFormAdgang(FormClass<TfrmHentSidsteAarsPrimo>(), -1, -1);
     RegistrerFormAdgang(FormClass<TfrmBudgetKopiKasseregistrering>(), -1, -1);
     RegistrerFormAdgang(FormClass<TfrmIndlaesEjendomsKalkuler>(), 499, 499);
+    RegistrerForm<Tfrmbasisoplysninger>(499, 499);
 }

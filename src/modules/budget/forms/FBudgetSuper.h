@@ -64,6 +64,9 @@ public:
     virtual TQ27TreeGrid *GetBalanceGrid() const = 0;
     // ModulBudget, ModulBudgetKontrol or ModulRaabalance.
     virtual int aktueltModul() const = 0;
+    // The screen's columns as last listed (TKolonneOpstillingStateCO); null before the first listing and on
+    // a screen without such a list.
+    virtual TKOVObjectList *GetKolonneListe() const { return nullptr; }
 
     // Shared rules of the screens; they use no state of the form.
     // 0 for no account (a heading or total line), 2 for the asset-register accounts 9600, 9650, ...,

@@ -59,12 +59,14 @@ public:
     bool IsAnlaegsKartotekKonto(int KontoGrund) const override { return GetBalanceKontoType(KontoGrund) == 2; }
     TQ27TreeGrid *GetBalanceGrid() const override { return BalanceGrid; }
     int aktueltModul() const override { return Modul; }
+    TKOVObjectList *GetKolonneListe() const override { return KolonneListe; }
 
     TfmErrorPanel *fmErrorPanel = nullptr;
     // Not owned.
     TKolonneOpstillingStateCO *AktuelKolonne = nullptr;
     TKolonneOpstillingStateCO *ValgtKolonne = nullptr;
     TQ27TreeGrid *BalanceGrid = nullptr;
+    TKOVObjectList *KolonneListe = nullptr;
     bool BalanceRedigerbar = false;
     bool Intern = false;
     int KontoKilde = 0;
