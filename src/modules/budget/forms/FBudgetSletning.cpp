@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
