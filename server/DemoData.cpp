@@ -95,6 +95,8 @@ constexpr TDemoKonto kKonti[] = {
     {9627, 0, "Regnskabsmæssig værdi primo"},
     {9630, 0, "Akkumulerede afskrivninger"},
     {9639, 0, "Modkonto, driftsbygning"},
+    // The machines as the budget's asset register: its lines are 6410's machines.
+    {9650, 0, "Maskiner og inventar, anlæg"},
     // Where the cash book puts a posting without an account number.
     {7999, 65, "Uden kontonummer"},
 };

@@ -104,7 +104,7 @@ TEST_F(StandinKontoplanTest, PagesRunForwardsAndBackwardsFromAnAccountNumber)
         {"from a number", -1, -1, 111000, 3, true, {}, true, false, {111000, 111005, 121000}},
         {"backwards, inclusive", -1, -1, 111000, 3, false, {}, true, false, {101000, 101005, 111000}},
         {"backwards between accounts", -1, -1, 111004, 2, false, {}, true, false, {101005, 111000}},
-        {"last page", -1, -1, 799000, 8, true, {}, true, false, {799965, 960000, 960100, 962700, 963000, 963900}},
+        {"last page", -1, -1, 799000, 8, true, {}, true, false, {799965, 960000, 960100, 962700, 963000, 963900, 965000}},
         {"search word", -1, -1, 0, 10, true, QStringLiteral("MÆLK"), true, false, {121000}},
         {"a district's own text", kKreds, -1, 0, 10, true, QStringLiteral("demo landbo"), true, false, {111000}},
         {"not seen above the district", -1, -1, 0, 10, true, QStringLiteral("demo landbo"), true, false, {}},

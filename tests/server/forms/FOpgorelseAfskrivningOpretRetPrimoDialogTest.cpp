@@ -212,7 +212,7 @@ TEST_F(FOpgorelseAfskrivningOpretRetPrimoDialogTest, AGoToAccountThatIsNoObjectI
     GaaTil(QStringLiteral("960000"));
     EXPECT_FALSE(FDialog->fmErrorPanel->HarFejl()) << FDialog->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_EQ(FDialog->AktueltIndeks(), 0);
-    GaaTil(QStringLiteral("965000"));
+    GaaTil(QStringLiteral("970000"));
     EXPECT_FALSE(FDialog->fmErrorPanel->HarFejl());
     EXPECT_EQ(FDialog->AktueltHoved(), nullptr);
     EXPECT_FALSE(FDialog->edSaldo->isEnabled());
@@ -241,7 +241,7 @@ TEST_F(FOpgorelseAfskrivningOpretRetPrimoDialogTest, AConfirmedOpeningAmountIsSa
     FDialog->btnLuk->click();
     EXPECT_EQ(FSpurgt.size(), 2);
     EXPECT_TRUE(FDialog->isVisible());
-    GaaTil(QStringLiteral("965000"));
+    GaaTil(QStringLiteral("970000"));
     EXPECT_EQ(FSpurgt.size(), 3);
     EXPECT_EQ(FDialog->AktueltHoved(), FHoved);
     EXPECT_EQ(FDialog->edGaaTilKonto->text(), QStringLiteral("9600 00"));
