@@ -1226,7 +1226,7 @@ void RegisterKorrektioner(TFacade &Facade)
         KorrPrimoKilde(C, A.systemNummer, A.stedNr, A.budgetPeriodeFra, false);
     });
     // The seven numbers are the property, the alternative, the site, the first and last day of the task
-    // and the account (basic account, specification): the account's typed figures in the task and its
+    // and the account (basic account, sub-account): the account's typed figures in the task and its
     // typed opening go, and its figures are computed afresh.
     Facade.sletKorrektioner(TAccess::Change(Right::Property("tal1")), [](TCall &C, TFacade::TSletKorrektioner &A) {
         const QString bruger = Hovedmodul::Initialer(C);

@@ -73,7 +73,7 @@ public:
 
     // The pane code of a calling frame: "RB", "IF", "BA", "EK", else empty.
     static QString RudeKode(const QString &FrameNavn);
-    // Marks KontoNr (basic account times 100 plus specification) as used in the budget definition of the
+    // Marks KontoNr (basic account times 100 plus sub-account) as used in the budget definition of the
     // frame's pane. A refusal is shown in the owner's error panel (cleared first) and gives False.
     static bool MarkerKontoAnvendt(TfrmBudgetSuper *Ejer, const QString &FrameNavn, int KontoNr);
 };

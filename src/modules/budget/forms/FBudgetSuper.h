@@ -87,7 +87,7 @@ public:
     static TfrmBudgetSuper *EjerAf(const QObject *Frame);
 };
 
-// One account of the duplicate-account warning: basic account, specification and the text of its line.
+// One account of the duplicate-account warning: basic account, sub-account and the text of its line.
 class TBudgetKontoNrOgTekst : public TKOVForretningsKlasse
 {
     KOV_CLASS(TBudgetKontoNrOgTekst, TKOVForretningsKlasse)

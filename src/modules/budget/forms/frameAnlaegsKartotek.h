@@ -86,7 +86,7 @@ public:
 
     // The column given to VisKonto; raises Exception "Aktiv Kolonne ikke initieret" before the first.
     TKolonneOpstillingStateCO *aktivKolonne() const;
-    // The account last shown (basic account times 100 plus specification); 0 after a save, so that the
+    // The account last shown (basic account times 100 plus sub-account); 0 after a save, so that the
     // same account can be looked up again.
     TQ27KontoNr *sidsteKonto() const { return FSidsteKonto.get(); }
     int visteKontoGrund() const { return FVisteKontoGrund; }

@@ -42,7 +42,7 @@ public:
     explicit TfmBudgetKtoKoblDetail(QWidget *Parent = nullptr);
     ~TfmBudgetKtoKoblDetail() override;
 
-    // Shows the couplings of HovedKonto (basic account times 100 plus specification) under Kolonne.
+    // Shows the couplings of HovedKonto (basic account times 100 plus sub-account) under Kolonne.
     void Vis(int HovedKonto, TKolonneOpstillingStateCO *Kolonne, TfmErrorPanel *Fejlpanel);
     // An empty, disabled frame.
     void Laas();

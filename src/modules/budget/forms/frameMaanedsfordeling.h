@@ -117,7 +117,7 @@ public:
     bool Aktiveret = false;
     // The account shown; null when none. Owned by the frame.
     TKontoStateCO *Konto = nullptr;
-    // The source account (basic account times 100 plus specification) of the shown line; 0 when none.
+    // The source account (basic account times 100 plus sub-account) of the shown line; 0 when none.
     int KontoKilde = 0;
 
     // Recomputes one group after one of its values was typed: a typed quantity gives the price when there
