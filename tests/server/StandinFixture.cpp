@@ -1,6 +1,7 @@
 #include "StandinFixture.h"
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <boost/json/parse.hpp>
@@ -275,6 +277,43 @@ bool SaveThreadRuns()
 }
 
 } // namespace
+
+namespace {
+
+// Loading the demo data takes a sanitizer build of the stand-in about a second, and most tests start a
+// server with it: they start from one copy loaded per test program and hash strength.
+QString SeededDatabase(int HashIterations)
+{
+    static QTemporaryDir folder;
+    static std::map<int, QString> seeded;
+    const auto known = seeded.find(HashIterations);
+    if (known != seeded.end())
+        return known->second;
+    const QString path = folder.filePath(QString::number(HashIterations));
+    QString database;
+    if (folder.isValid() && QDir().mkpath(path)) {
+        TStandinProcess server(path);
+        server.SetHashIterations(HashIterations);
+        if (server.Start({QStringLiteral("--seed-demo")}) && server.Stop() == 0
+            && !QFile::exists(server.DatabasePath() + QStringLiteral("-wal")))
+            database = server.DatabasePath();
+    }
+    seeded.emplace(HashIterations, database);
+    return database;
+}
+
+} // namespace
+
+void StandinTest::PrepareDatabase(const QString &DatabasePath)
+{
+    if (!ServerArgs().contains(QStringLiteral("--seed-demo")))
+        return;
+    const QString seeded = SeededDatabase(HashIterations());
+    // Without a copy the server loads the data itself.
+    if (!seeded.isEmpty()) {
+        ASSERT_TRUE(QFile::copy(seeded, DatabasePath)) << DatabasePath.toStdString();
+    }
+}
 
 void StandinTest::SetUp()
 {

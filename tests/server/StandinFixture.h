@@ -170,9 +170,10 @@ protected:
     // PBKDF2 iterations of the hashes of the server started by SetUp (0: the server's own).
     virtual int HashIterations() const { return kHashIterations; }
 
-    // Runs before the server starts, with the path of its still empty database: a test stores server
-    // settings there that the demo data must not overwrite.
-    virtual void PrepareDatabase(const QString &DatabasePath) { (void)DatabasePath; }
+    // Runs before the server starts, with the path of its still empty database. Where the server's
+    // arguments load the demo data, it puts a copy of it there, loaded once per test program; a test that
+    // stores server settings the demo data must not overwrite writes them into the empty database instead.
+    virtual void PrepareDatabase(const QString &DatabasePath);
 
     // Opens the global session through the generated session-broker stub.
     void LogOn(const QString &User, const QString &Password);

@@ -156,7 +156,6 @@ protected:
     // The call as User; empty when it was answered, else the error text of its exception.
     QString CallAs(const QString &User, const TWireOperation &Operation, const TFill &Fill)
     {
-        FDump.clear();
         TCallArgs args(Operation);
         for (const auto &[path, value] : Fill.Numbers)
             SetNumber(Operation, args.Pointers(), path, value);
@@ -203,18 +202,53 @@ protected:
         return dump;
     }
 
+    // The database as it stands; dumped again only when another connection has committed since the last
+    // dump (a dump of the whole demo data after each of some hundred calls is most of the test's time).
+    const std::string &Snapshot()
+    {
+        if (!FWatch)
+            sqlite3_open_v2(FServer->DatabasePath().toUtf8().constData(), &FWatch, SQLITE_OPEN_READONLY, nullptr);
+        const sqlite3_int64 version = DataVersion();
+        if (FDump.empty() || version != FDumpVersion) {
+            FDump = Dump();
+            FDumpVersion = version;
+        }
+        return FDump;
+    }
+
+    sqlite3_int64 DataVersion() const
+    {
+        sqlite3_int64 version = -1;
+        sqlite3_exec(
+            FWatch, "PRAGMA data_version",
+            [](void *Version, int, char **Values, char **) {
+                *static_cast<sqlite3_int64 *>(Version) = std::stoll(Values[0]);
+                return 0;
+            },
+            &version, nullptr);
+        return version;
+    }
+
+    void TearDown() override
+    {
+        sqlite3_close(FWatch);
+        FWatch = nullptr;
+        StandinTest::TearDown();
+    }
+
     // Refused with the right's error, with nothing changed.
     void ExpectRefused(const std::string &Name, const QString &User, const TFill &Fill)
     {
         const TServedOperation &op = FindServed(Name);
         ASSERT_TRUE(op.Access.Right()) << Name;
-        const std::string before = FDump.empty() ? Dump() : FDump;
+        // The log-on is a change of its own.
+        Client(User);
+        const std::string before = Snapshot();
         // A refusal in the answer comes as the call's objection, not as a fault.
         const TRight &right = *op.Access.Right();
         EXPECT_EQ(CallAs(User, *op.Operation, Fill), right.InAnswer ? QString() : QString::fromUtf8(right.Refusal.Text))
             << Name << " as " << User.toStdString();
-        FDump = Dump();
-        EXPECT_TRUE(FDump == before) << Name << " as " << User.toStdString() << " changed the database";
+        EXPECT_TRUE(Snapshot() == before) << Name << " as " << User.toStdString() << " changed the database";
     }
 
     // Not refused by the right (the handler may still refuse the empty arguments).
@@ -226,7 +260,9 @@ protected:
     }
 
     std::map<QString, TWireClient> FClients;
-    std::string FDump; // the database as the last refusal left it; empty after any other call
+    sqlite3 *FWatch = nullptr; // this test's own connection, whose data version counts the server's commits
+    std::string FDump;
+    sqlite3_int64 FDumpVersion = -1;
 };
 
 // The changes every logged-on user may make: his own session, settings and password, and the client's
