@@ -776,7 +776,6 @@ bool TfrmBudget::skalBeregneFuldt()
 
 void TfrmBudget::opdaterSide(TFane Fane, bool FuldBeregning, bool VisFordeling)
 {
-    Q_UNUSED(VisFordeling);
     if (FuldBeregning)
         markerAlleForaeldede(true);
     panVis->setVisible(Fane != fProduktion);
@@ -794,6 +793,8 @@ void TfrmBudget::opdaterSide(TFane Fane, bool FuldBeregning, bool VisFordeling)
         if (Fane == fBalance && panAnlaegsKartotek->isVisibleTo(this) && !anlaegskartotekVist)
             indlaesAnlaegskartotekForAktuelLinie();
     }
+    if (VisFordeling)
+        visFordelingEfterOpdatering(Fane);
     rbKasseOmsaetning->setEnabled(Fane == fResultat || Fane == fFinansiering);
     rbResultat->setEnabled(Fane != fProduktion);
     // The lower tab in view follows.
@@ -876,15 +877,6 @@ TKolonneOpstillingStateCO *TfrmBudget::GetValgtKolonne() const
         break;
     }
     return nullptr;
-}
-
-void TfrmBudget::maanedsfordelingSavedEvent(int KontoGrund, int KontoSpec)
-{
-    Q_UNUSED(KontoGrund);
-    Q_UNUSED(KontoSpec);
-    markerAlleForaeldede(true);
-    if (aktivFane() != fProduktion)
-        OpdaterAktivSide(this);
 }
 
 bool TfrmBudget::IsOpstillingIntern() const

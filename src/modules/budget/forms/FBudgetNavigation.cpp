@@ -15,6 +15,7 @@
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/frameAnlaegsKartotek.h"
+#include "modules/budget/forms/frameMaanedsfordeling.h"
 #include "modules/main/ServerKald.h"
 
 namespace {
@@ -204,8 +205,11 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
     int c = DetaljeFelt(Fane);
     const int b = KolonneNrPaaFane(Fane);
     bool vist = false;
+    TframeMaanedsfordeling *ramme = FordelingsRamme(Fane);
     if (Fane == fBalance) {
         if (panAnlaegsKartotek->isVisibleTo(this) && frmAKBalance->kontoVist() && !frmAKBalance->GemAendringer())
+            return;
+        if (panFordelingBalance->isVisibleTo(this) && !ramme->GemAendringer())
             return;
         if (SidePanelVist()) {
             panFordelingBalance->hide();
@@ -218,6 +222,8 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
         }
         vist = SidePanelVist();
     } else {
+        if (panel->isVisibleTo(this) && !ramme->GemAendringer())
+            return;
         panel->setVisible(!panel->isVisibleTo(this));
         vist = panel->isVisibleTo(this);
     }
@@ -236,6 +242,12 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
         } else {
             if (b != 0 && b != c)
                 c = b;
+            // The frame shows the detail column that the rebuild below puts beside it.
+            DetaljeFelt(Fane) = c;
+            if (Fane == fEgenkapital)
+                flytKontoEgenkapital(0);
+            else
+                flytKonto(0, grid, ramme);
             naeste->setEnabled(c < 5);
         }
         forrige->setEnabled(c > 1);
@@ -264,6 +276,10 @@ void TfrmBudget::NavKolonne(TFane Fane, int Retning)
     if (Fane == fBalance && panAnlaegsKartotek->isVisibleTo(this) && frmAKBalance->kontoVist()
         && !frmAKBalance->GemAendringer())
         return;
+    TframeMaanedsfordeling *ramme = FordelingsRamme(Fane);
+    const bool fordelingVist = FordelingsPanel(Fane)->isVisibleTo(this);
+    if ((Fane != fBalance || fordelingVist) && !ramme->GemAendringer())
+        return;
     int &felt = DetaljeFelt(Fane);
     const int graense = Fane == fBalance ? 9 : 5;
     if (Retning < 0 && felt > 1)
@@ -284,6 +300,10 @@ void TfrmBudget::NavKolonne(TFane Fane, int Retning)
         frmAKBalance->sidsteKonto()->SetAsInteger(0);
         visLinieIAnlaegskartotek();
     }
+    // The monthly frame shows the line in the new detail column.
+    if (TKOVForretningsKlasse *linie = grid->GetCurrentObject(); linie && fordelingVist)
+        ramme->VisKonto(0, 0, NavLinieKonto(linie, "kontoGrund"), NavLinieKonto(linie, "kontoSpec"), false,
+            KontoKildeForLinie(grid, linie));
     grid->SetCurrentCol(Fane == fResultat || Fane == fFinansiering ? 3 : 2);
 }
 
@@ -334,40 +354,21 @@ void TfrmBudget::flytKontoBalance(int Retning)
     const bool flytter = FFlytter;
     FFlytter = true;
     const auto slut = qScopeGuard([this, flytter] { FFlytter = flytter; });
-    TQ27TreeGrid *grid = gridBalance;
-    const int foerste = grid->FixedRows();
-    const auto foldetForaelder = [grid](TKOVForretningsKlasse *Linie) {
-        const int i = Linie ? grid->NodeIndex(Linie) : -1;
-        const TNode *node = i >= 0 ? grid->nodeListe()->Items(i) : nullptr;
-        return node && node->HarBoern() && !node->udfoldet;
-    };
-    for (;;) {
+    const auto gem = [this] {
         if (panAnlaegsKartotek->isVisibleTo(this) && frmAKBalance->kontoVist() && !frmAKBalance->GemAendringer())
-            return;
-        TKOVForretningsKlasse *aktuel = grid->GetCurrentObject();
-        if (Retning < 0 && grid->Row() > foerste) {
-            TKOVForretningsKlasse *over = grid->ObjectOfRow(grid->Row() - 1);
-            if (foldetForaelder(over)) {
-                grid->Expand(over);
-                grid->OpdaterVisning();
-                if (const int i = grid->GetObjectList()->IndexOf(aktuel); i >= 0)
-                    grid->SetCurrentRow(i + foerste);
-            }
-        } else if (Retning > 0 && foldetForaelder(aktuel)) {
-            grid->Expand(aktuel);
-            grid->OpdaterVisning();
-        }
-        const int ny = std::clamp(grid->Row() + Retning, foerste, grid->RowCount() - 1);
-        grid->SetCurrentRow(ny);
-        const bool kant = Retning < 0 ? ny <= foerste : ny >= grid->RowCount() - 1;
-        if (Retning == 0 || NavLinieKonto(grid->GetCurrentObject(), "kontoGrund") != 0 || kant)
-            break;
-    }
+            return false;
+        return !panFordelingBalance->isVisibleTo(this) || frmMFBalance->GemAendringer();
+    };
+    if (!FlytLinie(gridBalance, Retning, gem))
+        return;
+    // The line's account kind picks the side frame: the register for its accounts, else the months.
     const int type = aktuelBalanceKontoType();
     panFordelingBalance->setVisible(type != 2);
     panAnlaegsKartotek->setVisible(type == 2);
     SaetBalancePanelBredde();
-    if (panAnlaegsKartotek->isVisibleTo(this))
+    if (panFordelingBalance->isVisibleTo(this))
+        visLinieIFordeling(gridBalance, frmMFBalance);
+    else if (panAnlaegsKartotek->isVisibleTo(this))
         visLinieIAnlaegskartotek();
 }
 
@@ -426,8 +427,7 @@ void TfrmBudget::pocBalanceChange()
         if (!frmAKBalance->kontoVist()
             || (anlaeg && frmAKBalance->visteKontoGrund() == grund && frmAKBalance->visteKontoSpec() == spec))
             return;
-    } else if (!anlaeg) {
-        // The monthly frame follows its own line once it is placed here.
+    } else if (!frmMFBalance->Aktiveret || (!anlaeg && RammeViserLinie(gridBalance, frmMFBalance))) {
         return;
     }
     flytKontoBalance(0);
