@@ -1010,6 +1010,8 @@ bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
             gridKopiTil();
         return true;
     }
+    if (mod == Qt::AltModifier && Event->key() == Qt::Key_K && SkiftFokusTilRamme())
+        return true;
     // Alt with 1, 2 or 3 (on the number pad too) chooses the detail level.
     const int tast = Event->key();
     if (mod == Qt::AltModifier && tast >= Qt::Key_1 && tast <= Qt::Key_3) {

@@ -490,6 +490,8 @@ private:
     bool RammeViserLinie(TQ27TreeGrid *Grid, TframeMaanedsfordeling *Ramme) const;
     int KontoKildeForLinie(TQ27TreeGrid *Grid, TKOVForretningsKlasse *Linie) const;
     void SaetKassekreditRaekkevidde();
+    // Alt+K at detail level 3: between the grid and the account field of the side frame in view.
+    bool SkiftFokusTilRamme();
 
     TEjetObjektListe FKolonner;
     // The properties (and typed flags) that the last typed value set, with their values, for its save.

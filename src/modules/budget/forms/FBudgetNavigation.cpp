@@ -240,6 +240,8 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
                 flytKontoBalance(0);
             naeste->setEnabled(c < 9);
         } else {
+            // The grid keeps the room of its level-3 columns (Konto, Privat, Moms on Resultat, Beløb).
+            panel->setFixedWidth(std::max(0, faneSide(Fane)->width() - (Fane == fEgenkapital ? 518 : 536)));
             if (b != 0 && b != c)
                 c = b;
             // The frame shows the detail column that the rebuild below puts beside it.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <tuple>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -434,6 +435,36 @@ void TfrmBudget::FordelingFoelgerLinie(TFane Fane)
         flytKontoEgenkapital(0);
     else
         flytKonto(0, grid, ramme);
+}
+
+bool TfrmBudget::SkiftFokusTilRamme()
+{
+    const TFane fane = aktivFane();
+    if (detaljeNiveau() != 3 || fane == fProduktion)
+        return false;
+    const QWidget *fokus = QApplication::focusWidget();
+    TQ27TreeGrid *grid = faneGrid(fane);
+    TframeMaanedsfordeling *ramme = FordelingsRamme(fane);
+    const bool fordeling = !FordelingsPanel(fane)->isHidden();
+    if (fane == fBalance) {
+        const bool anlaeg = !panAnlaegsKartotek->isHidden();
+        if ((fordeling && fokus == ramme->Q27KontoNrEditSoeg) || (anlaeg && fokus == frmAKBalance->Q27KontoNrEditSoeg))
+            grid->setFocus();
+        else if (anlaeg)
+            frmAKBalance->Q27KontoNrEditSoeg->setFocus();
+        else if (fordeling)
+            ramme->Q27KontoNrEditSoeg->setFocus();
+        else
+            return false;
+        return true;
+    }
+    if (!fordeling)
+        return false;
+    if (fokus == ramme->Q27KontoNrEditSoeg)
+        grid->setFocus();
+    else
+        ramme->Q27KontoNrEditSoeg->setFocus();
+    return true;
 }
 
 void TfrmBudget::maanedsfordelingSavedEvent(int KontoGrund, int KontoSpec)
