@@ -1039,10 +1039,8 @@ void TfrmBudget::keyPressEvent(QKeyEvent *Event)
 void TfrmBudget::resizeEvent(QResizeEvent *Event)
 {
     TfrmBudgetSuper::resizeEvent(Event);
-    const auto bredde = [](QWidget *Side, int Fradrag) { return std::max(0, Side->width() - Fradrag); };
-    panFordeling->setFixedWidth(bredde(tabResultat, 554));
-    panFordelingFinansiering->setFixedWidth(bredde(tabFinansiering, 554));
-    panFordelingBalance->setFixedWidth(bredde(TabBalance, 491));
-    panAnlaegsKartotek->setFixedWidth(bredde(TabBalance, 491));
-    panFordelingEgenkapital->setFixedWidth(bredde(tabEgenkapital, 536));
+    for (TFane fane : {fResultat, fFinansiering, fBalance, fEgenkapital}) {
+        if (!FordelingsPanel(fane)->isHidden() || (fane == fBalance && !panAnlaegsKartotek->isHidden()))
+            SaetSidePanelBredde(fane);
+    }
 }

@@ -490,6 +490,8 @@ private:
     bool RammeViserLinie(TQ27TreeGrid *Grid, TframeMaanedsfordeling *Ramme) const;
     int KontoKildeForLinie(TQ27TreeGrid *Grid, TKOVForretningsKlasse *Linie) const;
     void SaetKassekreditRaekkevidde();
+    // The side panels of the tab as wide as the tab leaves beside the grid's columns.
+    void SaetSidePanelBredde(TFane Fane);
     // Alt+K at detail level 3: between the grid and the account field of the side frame in view.
     bool SkiftFokusTilRamme();
 

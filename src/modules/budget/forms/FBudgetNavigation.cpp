@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QLayout>
 #include <QScopeGuard>
+#include <QStyle>
 
 #include "controls/Q27BitBtn.h"
 #include "controls/Q27Button.h"
@@ -19,6 +21,9 @@
 #include "modules/main/ServerKald.h"
 
 namespace {
+
+// Between the grid and the side panel beside it.
+constexpr int kSidePanelAfstand = 8;
 
 int NavLinieKonto(TKOVForretningsKlasse *Linie, const char *Egenskab)
 {
@@ -97,10 +102,23 @@ int TfrmBudget::aktuelBalanceKontoType() const
 
 void TfrmBudget::SaetBalancePanelBredde()
 {
-    // The tab's width counts only once it is laid out; the grid keeps the room of its level-3 columns.
-    const int bredde = std::max(0, TabBalance->width() - 491);
-    panFordelingBalance->setFixedWidth(bredde);
-    panAnlaegsKartotek->setFixedWidth(bredde);
+    SaetSidePanelBredde(fBalance);
+}
+
+void TfrmBudget::SaetSidePanelBredde(TFane Fane)
+{
+    // The grid keeps the room of its columns, as wide as the grid draws them, and of its scroll bar; the
+    // tab's width counts only once it is laid out.
+    TQ27TreeGrid *grid = faneGrid(Fane);
+    int gitter = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    for (int c = 0; c < grid->ColCount(); ++c)
+        gitter += grid->ColWidths(c);
+    QWidget *side = faneSide(Fane);
+    const QMargins kant = side->layout() ? side->layout()->contentsMargins() : QMargins();
+    const int bredde = std::max(0, side->width() - kant.left() - kant.right() - gitter - kSidePanelAfstand);
+    FordelingsPanel(Fane)->setFixedWidth(bredde);
+    if (Fane == fBalance)
+        panAnlaegsKartotek->setFixedWidth(bredde);
 }
 
 // Detail levels ---------------------------------------------------------------------------------------------
@@ -240,8 +258,6 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
                 flytKontoBalance(0);
             naeste->setEnabled(c < 9);
         } else {
-            // The grid keeps the room of its level-3 columns (Konto, Privat, Moms on Resultat, Beløb).
-            panel->setFixedWidth(std::max(0, faneSide(Fane)->width() - (Fane == fEgenkapital ? 518 : 536)));
             if (b != 0 && b != c)
                 c = b;
             // The frame shows the detail column that the rebuild below puts beside it.
@@ -263,6 +279,8 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
     grid->SetCurrentRow(raekke);
     grid->SetTopRowChecked(top);
     grid->SetCurrentCol(vist ? 0 : kolonne);
+    if (vist)
+        SaetSidePanelBredde(Fane);
 }
 
 // Stepping through the detail columns ---------------------------------------------------------------------------
