@@ -435,9 +435,53 @@ TEST_F(FBudgetRammerTest, EachAccountTabShowsItsMonthlyFrameAtLevelThreeAndItsBu
                 }
             }
         }
+        // A line chosen in the grid with the keyboard: the frame follows once the grid settles on it.
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Up);
+        QTest::qWait(grid->GetchangeDelay() + 200);
+        if (const int konto = KontoAf(grid->GetCurrentObject()); konto > 0) {
+            ASSERT_NE(t.Ramme->Konto, nullptr);
+            EXPECT_EQ(t.Ramme->Konto->kontoGrundkonto() * 100 + t.Ramme->Konto->kontoSpecifikation(), konto);
+        }
         Niveau(1);
         EXPECT_FALSE(t.Panel->isVisibleTo(s));
     }
+}
+
+TEST_F(FBudgetRammerTest, AfterAMonthlySaveTheScreenShowsTheAccountItPutInUseOrOnlyRefreshes)
+{
+    TfrmBudget *s = Aabn();
+    TframeMaanedsfordeling *f = Fordeling1010();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(f->Konto, nullptr);
+    struct TTilfaelde
+    {
+        int Grund;
+        int Spec;
+        const char *Vist;
+    };
+    for (const TTilfaelde &t :
+        {TTilfaelde{0, 0, "1010 00"}, TTilfaelde{2110, 0, "2110 00"}, TTilfaelde{1010, 5, "1010 05"}}) {
+        SCOPED_TRACE(t.Vist);
+        s->maanedsfordelingSavedEvent(t.Grund, t.Spec);
+        Vent();
+        EXPECT_EQ(f->Q27KontoNrEditSoeg->text(), QString::fromLatin1(t.Vist));
+        ASSERT_NE(f->Fordeling(), nullptr);
+        EXPECT_EQ(KontoAf(s->gridResultat->GetCurrentObject()),
+            f->Konto->kontoGrundkonto() * 100 + f->Konto->kontoSpecifikation())
+            << "the grid's line follows the frame";
+    }
+
+    // Stepping to the accounts column shows the line's months of that column.
+    ASSERT_TRUE(s->btnNavForrige->isEnabled());
+    QTest::mouseClick(s->btnNavForrige, Qt::LeftButton);
+    Vent();
+    EXPECT_EQ(s->valgtKolonneResultat, 1);
+    EXPECT_EQ(s->GetValgtKolonne(), s->Kolonne(1));
+    ASSERT_NE(f->Konto, nullptr);
+    EXPECT_EQ(f->Konto->kontoGrundkonto() * 100 + f->Konto->kontoSpecifikation(),
+        KontoAf(s->gridResultat->GetCurrentObject()));
+    EXPECT_FALSE(s->btnNavForrige->isEnabled());
 }
 
 TEST_F(FBudgetRammerTest, TheOverdraftTabDrawsTheBudgetColumnMonthByMonthAndScrollsTheGraph)
