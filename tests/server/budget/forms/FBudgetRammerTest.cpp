@@ -448,7 +448,7 @@ TEST_F(FBudgetRammerTest, EachAccountTabShowsItsMonthlyFrameAtLevelThreeAndItsBu
     }
 }
 
-TEST_F(FBudgetRammerTest, AfterAMonthlySaveTheScreenShowsTheAccountItPutInUseOrOnlyRefreshes)
+TEST_F(FBudgetRammerTest, TheMonthlyFrameShowsTheAccountASavePutInUseTheColumnSteppedToAndTheChosenView)
 {
     TfrmBudget *s = Aabn();
     TframeMaanedsfordeling *f = Fordeling1010();
@@ -482,6 +482,20 @@ TEST_F(FBudgetRammerTest, AfterAMonthlySaveTheScreenShowsTheAccountItPutInUseOrO
     EXPECT_EQ(f->Konto->kontoGrundkonto() * 100 + f->Konto->kontoSpecifikation(),
         KontoAf(s->gridResultat->GetCurrentObject()));
     EXPECT_FALSE(s->btnNavForrige->isEnabled());
+
+    // Cash turnover shows only the external part of the months; the result both again.
+    ASSERT_TRUE(f->panMFVisning->isVisible());
+    QTest::mouseClick(s->rbKasseOmsaetning, Qt::LeftButton, {}, QPoint(8, s->rbKasseOmsaetning->height() / 2));
+    Vent();
+    ASSERT_TRUE(s->rbKasseOmsaetning->isChecked());
+    EXPECT_FALSE(f->panMFVisning->isVisible());
+    EXPECT_FALSE(f->editMFFordelingsbeloebRight->isVisible());
+    EXPECT_TRUE(f->editMFFordelingsbeloeb->isVisible());
+    EXPECT_NE(f->Fordeling(), nullptr) << "the refresh showed the line again";
+    QTest::mouseClick(s->rbResultat, Qt::LeftButton, {}, QPoint(8, s->rbResultat->height() / 2));
+    Vent();
+    EXPECT_TRUE(f->panMFVisning->isVisible());
+    EXPECT_TRUE(f->editMFFordelingsbeloebRight->isVisible());
 }
 
 TEST_F(FBudgetRammerTest, TheOverdraftTabDrawsTheBudgetColumnMonthByMonthAndScrollsTheGraph)
