@@ -717,6 +717,11 @@ void TfrmBudget::tabShow(TFane Fane)
         break;
     }
     rbKasseOmsaetning->setEnabled(Fane == fResultat || Fane == fFinansiering);
+    // Balance and Egenkapital have no cash turnover: the result view comes back, frames included.
+    if ((Fane == fBalance || Fane == fEgenkapital) && !rbResultat->isChecked()) {
+        rbResultat->setEnabled(true);
+        rbResultat->click();
+    }
     opdaterSide(Fane, false, true);
     faneGrid(Fane)->setFocus();
     panKontoKoblinger->setVisible(Fane == fResultat || Fane == fFinansiering);

@@ -484,6 +484,8 @@ private:
     // groups unfolded on the way; each step first lets the side frames save (GemRammer), False when one
     // could not.
     bool FlytLinie(TQ27TreeGrid *Grid, int Retning, const std::function<bool()> &GemRammer);
+    // The monthly frame stores what it holds; False when the server refused it.
+    static bool GemFordelingsRamme(TframeMaanedsfordeling *Ramme);
     // A controller's new current line on Resultat, Inv. Finansiering or Egenkapital: its frame follows.
     void FordelingFoelgerLinie(TFane Fane);
     // The grid's current line is the one the frame shows (the source account of result lines too).

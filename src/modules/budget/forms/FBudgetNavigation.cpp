@@ -377,7 +377,7 @@ void TfrmBudget::flytKontoBalance(int Retning)
     const auto gem = [this] {
         if (panAnlaegsKartotek->isVisibleTo(this) && frmAKBalance->kontoVist() && !frmAKBalance->GemAendringer())
             return false;
-        return !panFordelingBalance->isVisibleTo(this) || frmMFBalance->GemAendringer();
+        return !panFordelingBalance->isVisibleTo(this) || GemFordelingsRamme(frmMFBalance);
     };
     if (!FlytLinie(gridBalance, Retning, gem))
         return;

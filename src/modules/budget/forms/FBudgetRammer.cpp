@@ -1,4 +1,6 @@
-// The frames embedded in the budget screen, their lower tabs, the error panel's click and the closing.
+// The frames embedded in the budget screen: the monthly distributions beside the account tabs with the stepping
+// through their accounts, the lower tabs with the overdraft graph and its scroll bars, the error panel's click
+// and the closing.
 
 #include <algorithm>
 #include <functional>
@@ -45,7 +47,7 @@ void TfrmBudget::OpretRammer()
     PlacerRamme(panKontoKoblinger, fmBudgetKtoKoblDetail = new TfmBudgetKtoKoblDetail(this));
     fmUdvKrit->setObjectName(QStringLiteral("fmUdvKrit"));
     fmDriftskredit->setObjectName(QStringLiteral("fmDriftskredit"));
-    // The monthly frames are named as the server's pane codes of the accounts they mark used go by.
+    // A monthly frame's name tells the server in which pane an account typed into it is marked as used.
     const std::tuple<TQ27Panel *, TframeMaanedsfordeling **, const char *, TFane> fordelinger[] = {
         {panFordeling, &frmMFResultat, "frmMFResultat", fResultat},
         {panFordelingFinansiering, &frmMFFinansiering, "frmMFFinansiering", fFinansiering},
@@ -331,11 +333,9 @@ bool TfrmBudget::FlytLinie(TQ27TreeGrid *Grid, int Retning, const std::function<
     }
 }
 
-namespace {
-
-// The frame stores what it holds; a saldo row still being edited is ended as the frame's own save ends it.
-bool GemFordelingsRamme(TframeMaanedsfordeling *Ramme)
+bool TfrmBudget::GemFordelingsRamme(TframeMaanedsfordeling *Ramme)
 {
+    // A saldo row still being edited is ended as the frame's own saldo save ends it.
     if (!Ramme->GemAendringer())
         return false;
     if (Ramme->esMFSaldoer->HasChanges()) {
@@ -344,8 +344,6 @@ bool GemFordelingsRamme(TframeMaanedsfordeling *Ramme)
     }
     return true;
 }
-
-} // namespace
 
 void TfrmBudget::flytKonto(int Retning, TQ27TreeGrid *Grid, TframeMaanedsfordeling *Ramme)
 {

@@ -496,6 +496,16 @@ TEST_F(FBudgetRammerTest, TheMonthlyFrameShowsTheAccountASavePutInUseTheColumnSt
     Vent();
     EXPECT_TRUE(f->panMFVisning->isVisible());
     EXPECT_TRUE(f->editMFFordelingsbeloebRight->isVisible());
+
+    // Balance has no cash turnover: switching to it brings the result view back.
+    QTest::mouseClick(s->rbKasseOmsaetning, Qt::LeftButton, {}, QPoint(8, s->rbKasseOmsaetning->height() / 2));
+    Vent();
+    ASSERT_FALSE(s->frmMFBalance->panMFVisning->isVisibleTo(s->frmMFBalance));
+    s->pagecntrlBudget->setCurrentWidget(s->TabBalance);
+    Vent();
+    EXPECT_TRUE(s->rbResultat->isChecked());
+    EXPECT_FALSE(s->rbKasseOmsaetning->isEnabled());
+    EXPECT_TRUE(s->frmMFBalance->panMFVisning->isVisibleTo(s->frmMFBalance));
 }
 
 TEST_F(FBudgetRammerTest, TheOverdraftTabDrawsTheBudgetColumnMonthByMonthAndScrollsTheGraph)
