@@ -717,6 +717,11 @@ void TfrmBudget::tabShow(TFane Fane)
         break;
     }
     rbKasseOmsaetning->setEnabled(Fane == fResultat || Fane == fFinansiering);
+    // Balance and Egenkapital have no cash turnover: the result view comes back, frames included.
+    if ((Fane == fBalance || Fane == fEgenkapital) && !rbResultat->isChecked()) {
+        rbResultat->setEnabled(true);
+        rbResultat->click();
+    }
     opdaterSide(Fane, false, true);
     faneGrid(Fane)->setFocus();
     panKontoKoblinger->setVisible(Fane == fResultat || Fane == fFinansiering);
@@ -776,7 +781,6 @@ bool TfrmBudget::skalBeregneFuldt()
 
 void TfrmBudget::opdaterSide(TFane Fane, bool FuldBeregning, bool VisFordeling)
 {
-    Q_UNUSED(VisFordeling);
     if (FuldBeregning)
         markerAlleForaeldede(true);
     panVis->setVisible(Fane != fProduktion);
@@ -794,6 +798,8 @@ void TfrmBudget::opdaterSide(TFane Fane, bool FuldBeregning, bool VisFordeling)
         if (Fane == fBalance && panAnlaegsKartotek->isVisibleTo(this) && !anlaegskartotekVist)
             indlaesAnlaegskartotekForAktuelLinie();
     }
+    if (VisFordeling)
+        visFordelingEfterOpdatering(Fane);
     rbKasseOmsaetning->setEnabled(Fane == fResultat || Fane == fFinansiering);
     rbResultat->setEnabled(Fane != fProduktion);
     // The lower tab in view follows.
@@ -876,15 +882,6 @@ TKolonneOpstillingStateCO *TfrmBudget::GetValgtKolonne() const
         break;
     }
     return nullptr;
-}
-
-void TfrmBudget::maanedsfordelingSavedEvent(int KontoGrund, int KontoSpec)
-{
-    Q_UNUSED(KontoGrund);
-    Q_UNUSED(KontoSpec);
-    markerAlleForaeldede(true);
-    if (aktivFane() != fProduktion)
-        OpdaterAktivSide(this);
 }
 
 bool TfrmBudget::IsOpstillingIntern() const
@@ -1018,6 +1015,8 @@ bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
             gridKopiTil();
         return true;
     }
+    if (mod == Qt::AltModifier && Event->key() == Qt::Key_K && SkiftFokusTilRamme())
+        return true;
     // Alt with 1, 2 or 3 (on the number pad too) chooses the detail level.
     const int tast = Event->key();
     if (mod == Qt::AltModifier && tast >= Qt::Key_1 && tast <= Qt::Key_3) {
@@ -1045,10 +1044,8 @@ void TfrmBudget::keyPressEvent(QKeyEvent *Event)
 void TfrmBudget::resizeEvent(QResizeEvent *Event)
 {
     TfrmBudgetSuper::resizeEvent(Event);
-    const auto bredde = [](QWidget *Side, int Fradrag) { return std::max(0, Side->width() - Fradrag); };
-    panFordeling->setFixedWidth(bredde(tabResultat, 554));
-    panFordelingFinansiering->setFixedWidth(bredde(tabFinansiering, 554));
-    panFordelingBalance->setFixedWidth(bredde(TabBalance, 491));
-    panAnlaegsKartotek->setFixedWidth(bredde(TabBalance, 491));
-    panFordelingEgenkapital->setFixedWidth(bredde(tabEgenkapital, 536));
+    for (TFane fane : {fResultat, fFinansiering, fBalance, fEgenkapital}) {
+        if (!FordelingsPanel(fane)->isHidden() || (fane == fBalance && !panAnlaegsKartotek->isHidden()))
+            SaetSidePanelBredde(fane);
+    }
 }

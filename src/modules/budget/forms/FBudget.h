@@ -48,8 +48,10 @@ class TQ27RadioButton;
 class TQ27TreeGrid;
 class TfmAnlaegsKartotek;
 class TfmBudget5SupLinier;
+class TfmBudgetKassekreditGraf;
 class TfmBudgetKtoKoblDetail;
 class TfmErrorPanel;
+class TframeMaanedsfordeling;
 
 class TfrmBudget : public TfrmBudgetSuper
 {
@@ -349,6 +351,31 @@ public:
     TfmBudget5SupLinier *fmUdvKrit = nullptr;
     TfmBudget5SupLinier *fmDriftskredit = nullptr;
     TfmBudgetKtoKoblDetail *fmBudgetKtoKoblDetail = nullptr;
+    // The monthly distributions beside Resultat, Inv. Finansiering, Balance and Egenkapital, and the
+    // overdraft graph, which is larger than its tab and moved by the two scroll bars.
+    TframeMaanedsfordeling *frmMFResultat = nullptr;
+    TframeMaanedsfordeling *frmMFFinansiering = nullptr;
+    TframeMaanedsfordeling *frmMFBalance = nullptr;
+    TframeMaanedsfordeling *frmMFEgenkapital = nullptr;
+    TfmBudgetKassekreditGraf *fmBudgetKassekreditGraf = nullptr;
+    // The tab's monthly-distribution frame; null on Produktion.
+    TframeMaanedsfordeling *FordelingsRamme(TFane Fane) const;
+    // Stepping through the account lines of Resultat or Inv. Finansiering (Grid, Ramme) and of Egenkapital
+    // for the monthly frame (Retning -1, 0 or 1).
+    void flytKonto(int Retning, TQ27TreeGrid *Grid, TframeMaanedsfordeling *Ramme);
+    void flytKontoEgenkapital(int Retning);
+    // The frame shows the line at the grid's current row (the account chosen again); after a listing it
+    // keeps its counter account (indlaesFordelingForAktuelLinie).
+    void visLinieIFordeling(TQ27TreeGrid *Grid, TframeMaanedsfordeling *Ramme);
+    void indlaesFordelingForAktuelLinie(TQ27TreeGrid *Grid, TframeMaanedsfordeling *Ramme);
+    void fokuserFordelingskode(TframeMaanedsfordeling *Ramme);
+    void setFordelingsLinieIMaanedsFordelingVisible(bool Venstre, bool Hoejre);
+    // The refresh of a tab shows its current line in its monthly frame when that is in view.
+    void visFordelingEfterOpdatering(TFane Fane);
+    // The lower tab "Ka&ssekredit" shown: the scroll ranges, then the graph drawn again.
+    void tabKassekreditShow();
+    void sbKassekreditChange();
+    void sbKassekreditWidthChange();
     // Padlocks of locked column headings: 0 red, 1 green.
     std::unique_ptr<TKOVImageList> imgListPadlocks;
 
@@ -453,6 +480,22 @@ private:
         bool Primo = false;
     };
     TCelle Celle(const TQ27TreeGrid *Grid, int Kol) const;
+    // One step of the grid's current line over headings and totals (Retning -1 or 1; 0 stays), the folded
+    // groups unfolded on the way; each step first lets the side frames save (GemRammer), False when one
+    // could not.
+    bool FlytLinie(TQ27TreeGrid *Grid, int Retning, const std::function<bool()> &GemRammer);
+    // The monthly frame stores what it holds; False when the server refused it.
+    static bool GemFordelingsRamme(TframeMaanedsfordeling *Ramme);
+    // A controller's new current line on Resultat, Inv. Finansiering or Egenkapital: its frame follows.
+    void FordelingFoelgerLinie(TFane Fane);
+    // The grid's current line is the one the frame shows (the source account of result lines too).
+    bool RammeViserLinie(TQ27TreeGrid *Grid, TframeMaanedsfordeling *Ramme) const;
+    int KontoKildeForLinie(TQ27TreeGrid *Grid, TKOVForretningsKlasse *Linie) const;
+    void SaetKassekreditRaekkevidde();
+    // The side panels of the tab as wide as the tab leaves beside the grid's columns.
+    void SaetSidePanelBredde(TFane Fane);
+    // Alt+K at detail level 3: between the grid and the account field of the side frame in view.
+    bool SkiftFokusTilRamme();
 
     TEjetObjektListe FKolonner;
     // The properties (and typed flags) that the last typed value set, with their values, for its save.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QLayout>
 #include <QScopeGuard>
+#include <QStyle>
 
 #include "controls/Q27BitBtn.h"
 #include "controls/Q27Button.h"
@@ -15,9 +17,13 @@
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/frameAnlaegsKartotek.h"
+#include "modules/budget/forms/frameMaanedsfordeling.h"
 #include "modules/main/ServerKald.h"
 
 namespace {
+
+// Between the grid and the side panel beside it.
+constexpr int kSidePanelAfstand = 8;
 
 int NavLinieKonto(TKOVForretningsKlasse *Linie, const char *Egenskab)
 {
@@ -96,10 +102,23 @@ int TfrmBudget::aktuelBalanceKontoType() const
 
 void TfrmBudget::SaetBalancePanelBredde()
 {
-    // The tab's width counts only once it is laid out; the grid keeps the room of its level-3 columns.
-    const int bredde = std::max(0, TabBalance->width() - 491);
-    panFordelingBalance->setFixedWidth(bredde);
-    panAnlaegsKartotek->setFixedWidth(bredde);
+    SaetSidePanelBredde(fBalance);
+}
+
+void TfrmBudget::SaetSidePanelBredde(TFane Fane)
+{
+    // The grid keeps the room of its columns, as wide as the grid draws them, and of its scroll bar; the
+    // tab's width counts only once it is laid out.
+    TQ27TreeGrid *grid = faneGrid(Fane);
+    int gitter = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    for (int c = 0; c < grid->ColCount(); ++c)
+        gitter += grid->ColWidths(c);
+    QWidget *side = faneSide(Fane);
+    const QMargins kant = side->layout() ? side->layout()->contentsMargins() : QMargins();
+    const int bredde = std::max(0, side->width() - kant.left() - kant.right() - gitter - kSidePanelAfstand);
+    FordelingsPanel(Fane)->setFixedWidth(bredde);
+    if (Fane == fBalance)
+        panAnlaegsKartotek->setFixedWidth(bredde);
 }
 
 // Detail levels ---------------------------------------------------------------------------------------------
@@ -204,8 +223,11 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
     int c = DetaljeFelt(Fane);
     const int b = KolonneNrPaaFane(Fane);
     bool vist = false;
+    TframeMaanedsfordeling *ramme = FordelingsRamme(Fane);
     if (Fane == fBalance) {
         if (panAnlaegsKartotek->isVisibleTo(this) && frmAKBalance->kontoVist() && !frmAKBalance->GemAendringer())
+            return;
+        if (panFordelingBalance->isVisibleTo(this) && !ramme->GemAendringer())
             return;
         if (SidePanelVist()) {
             panFordelingBalance->hide();
@@ -218,6 +240,8 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
         }
         vist = SidePanelVist();
     } else {
+        if (panel->isVisibleTo(this) && !ramme->GemAendringer())
+            return;
         panel->setVisible(!panel->isVisibleTo(this));
         vist = panel->isVisibleTo(this);
     }
@@ -236,6 +260,12 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
         } else {
             if (b != 0 && b != c)
                 c = b;
+            // The frame shows the detail column that the rebuild below puts beside it.
+            DetaljeFelt(Fane) = c;
+            if (Fane == fEgenkapital)
+                flytKontoEgenkapital(0);
+            else
+                flytKonto(0, grid, ramme);
             naeste->setEnabled(c < 5);
         }
         forrige->setEnabled(c > 1);
@@ -249,6 +279,8 @@ void TfrmBudget::VisSkjulFordeling(TFane Fane)
     grid->SetCurrentRow(raekke);
     grid->SetTopRowChecked(top);
     grid->SetCurrentCol(vist ? 0 : kolonne);
+    if (vist)
+        SaetSidePanelBredde(Fane);
 }
 
 // Stepping through the detail columns ---------------------------------------------------------------------------
@@ -263,6 +295,10 @@ void TfrmBudget::NavKolonne(TFane Fane, int Retning)
         return;
     if (Fane == fBalance && panAnlaegsKartotek->isVisibleTo(this) && frmAKBalance->kontoVist()
         && !frmAKBalance->GemAendringer())
+        return;
+    TframeMaanedsfordeling *ramme = FordelingsRamme(Fane);
+    const bool fordelingVist = FordelingsPanel(Fane)->isVisibleTo(this);
+    if ((Fane != fBalance || fordelingVist) && !ramme->GemAendringer())
         return;
     int &felt = DetaljeFelt(Fane);
     const int graense = Fane == fBalance ? 9 : 5;
@@ -284,6 +320,10 @@ void TfrmBudget::NavKolonne(TFane Fane, int Retning)
         frmAKBalance->sidsteKonto()->SetAsInteger(0);
         visLinieIAnlaegskartotek();
     }
+    // The monthly frame shows the line in the new detail column.
+    if (TKOVForretningsKlasse *linie = grid->GetCurrentObject(); linie && fordelingVist)
+        ramme->VisKonto(0, 0, NavLinieKonto(linie, "kontoGrund"), NavLinieKonto(linie, "kontoSpec"), false,
+            KontoKildeForLinie(grid, linie));
     grid->SetCurrentCol(Fane == fResultat || Fane == fFinansiering ? 3 : 2);
 }
 
@@ -334,40 +374,21 @@ void TfrmBudget::flytKontoBalance(int Retning)
     const bool flytter = FFlytter;
     FFlytter = true;
     const auto slut = qScopeGuard([this, flytter] { FFlytter = flytter; });
-    TQ27TreeGrid *grid = gridBalance;
-    const int foerste = grid->FixedRows();
-    const auto foldetForaelder = [grid](TKOVForretningsKlasse *Linie) {
-        const int i = Linie ? grid->NodeIndex(Linie) : -1;
-        const TNode *node = i >= 0 ? grid->nodeListe()->Items(i) : nullptr;
-        return node && node->HarBoern() && !node->udfoldet;
-    };
-    for (;;) {
+    const auto gem = [this] {
         if (panAnlaegsKartotek->isVisibleTo(this) && frmAKBalance->kontoVist() && !frmAKBalance->GemAendringer())
-            return;
-        TKOVForretningsKlasse *aktuel = grid->GetCurrentObject();
-        if (Retning < 0 && grid->Row() > foerste) {
-            TKOVForretningsKlasse *over = grid->ObjectOfRow(grid->Row() - 1);
-            if (foldetForaelder(over)) {
-                grid->Expand(over);
-                grid->OpdaterVisning();
-                if (const int i = grid->GetObjectList()->IndexOf(aktuel); i >= 0)
-                    grid->SetCurrentRow(i + foerste);
-            }
-        } else if (Retning > 0 && foldetForaelder(aktuel)) {
-            grid->Expand(aktuel);
-            grid->OpdaterVisning();
-        }
-        const int ny = std::clamp(grid->Row() + Retning, foerste, grid->RowCount() - 1);
-        grid->SetCurrentRow(ny);
-        const bool kant = Retning < 0 ? ny <= foerste : ny >= grid->RowCount() - 1;
-        if (Retning == 0 || NavLinieKonto(grid->GetCurrentObject(), "kontoGrund") != 0 || kant)
-            break;
-    }
+            return false;
+        return !panFordelingBalance->isVisibleTo(this) || GemFordelingsRamme(frmMFBalance);
+    };
+    if (!FlytLinie(gridBalance, Retning, gem))
+        return;
+    // The line's account kind picks the side frame: the register for its accounts, else the months.
     const int type = aktuelBalanceKontoType();
     panFordelingBalance->setVisible(type != 2);
     panAnlaegsKartotek->setVisible(type == 2);
     SaetBalancePanelBredde();
-    if (panAnlaegsKartotek->isVisibleTo(this))
+    if (panFordelingBalance->isVisibleTo(this))
+        visLinieIFordeling(gridBalance, frmMFBalance);
+    else if (panAnlaegsKartotek->isVisibleTo(this))
         visLinieIAnlaegskartotek();
 }
 
@@ -426,8 +447,7 @@ void TfrmBudget::pocBalanceChange()
         if (!frmAKBalance->kontoVist()
             || (anlaeg && frmAKBalance->visteKontoGrund() == grund && frmAKBalance->visteKontoSpec() == spec))
             return;
-    } else if (!anlaeg) {
-        // The monthly frame follows its own line once it is placed here.
+    } else if (!frmMFBalance->Aktiveret || (!anlaeg && RammeViserLinie(gridBalance, frmMFBalance))) {
         return;
     }
     flytKontoBalance(0);

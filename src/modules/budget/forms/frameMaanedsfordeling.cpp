@@ -757,6 +757,12 @@ void TframeMaanedsfordeling::Q27KontoNrEditSoegExit(QObject *)
         SkiftKonto();
 }
 
+void TframeMaanedsfordeling::SkrivKonto(const QString &Tekst)
+{
+    Q27KontoNrEditSoeg->setText(Tekst);
+    FKontoTastet = true;
+}
+
 void TframeMaanedsfordeling::VaelgKontoFraKontoplan()
 {
     if (!TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))

@@ -102,6 +102,8 @@ public:
     void VisIndtastetKonto();
     // Leaving the account field: shows the account typed in it.
     void Q27KontoNrEditSoegExit(QObject *Sender);
+    // Writes an account into the account field as typed there, so that leaving the field shows it.
+    void SkrivKonto(const QString &Tekst);
     // Saves what is pending with the current counter account and shows the answer; False after the server
     // refused and while another save runs, so that the owner does not move on.
     bool GemAendringer();
