@@ -455,8 +455,7 @@ void TfrmBudget::FormCreate()
         hoved->FletMenu(mnMain, QStringLiteral("Hjælp til Budget"));
         hoved->TilfoejBudgetVersion(caption);
         hoved->SaetVisUdskriftTekst(QStringLiteral("Vis &udskrift fra skærmbillede"));
-        // The main window's printouts run this screen's while it is open; the budget's printout order
-        // ("&Udskriv...") comes later, the production printout once its dialog is registered.
+        // The main window's printouts run this screen's while it is open (see SaetUdskrifter).
         hoved->AktiverUdskriv(false);
         hoved->AktiverVisUdskrift(DialogFindes("TfrmUdskrivBudgetDialog"));
         if (QAction *udskriv = hoved->findChild<QAction *>(QStringLiteral("mniUdskriv")))
@@ -509,6 +508,22 @@ void TfrmBudget::FormCreate()
         DialogFindes("TfrmBudgetIndlaesAndenEjendom") && budget->findesBudgetKopiOpgave(systemNummer));
     fmUdvKrit->Initialiser(QStringLiteral("FA"), gridProduktion, fmErrorPanel, false);
     fmDriftskredit->Initialiser(QStringLiteral("FB"), gridProduktion, fmErrorPanel, false);
+}
+
+void TfrmBudget::SaetUdskrifter()
+{
+    // The budget's printout order ("&Udskriv...") comes with a later issue; the production printout ("Vis
+    // udskrift") once its dialog is registered. The main window enables both whenever it opens the screen.
+    const TSystemKlasse *system = SystemKlasse();
+    auto *hoved = system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
+    if (!hoved || hoved->AktueltModul() != this)
+        return;
+    const bool vis = DialogFindes("TfrmUdskrivBudgetDialog");
+    if (QAction *punkt = hoved->findChild<QAction *>(QStringLiteral("mniUdskriv")); punkt && punkt->isEnabled())
+        hoved->AktiverUdskriv(false);
+    if (QAction *punkt = hoved->findChild<QAction *>(QStringLiteral("mniVisUdskrift2"));
+        punkt && punkt->isEnabled() != vis)
+        hoved->AktiverVisUdskrift(vis);
 }
 
 void TfrmBudget::FormDestroy()
@@ -847,6 +862,7 @@ void TfrmBudget::UpdateControlStates()
     const int type = system ? system->aktuelBrugertype() : 0;
     mniVisalleKonti->setVisible(type == 10 || type == 12);
     mniVisBeskedVedBudgetStart->setEnabled(beskedVedStart);
+    SaetUdskrifter();
     // The account stepping follows the side frame in view; without one both items are hidden.
     opdaterKontoNavigation();
     // The menus' rules hold for their shortcuts too, not only when a menu opens.

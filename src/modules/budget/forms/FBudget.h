@@ -542,6 +542,8 @@ private:
     void VisSkjulFordeling(TFane Fane);
     void SaetBalancePanelBredde();
     void FormCreate();
+    // "&Udskriv..." disabled and "Vis udskrift" enabled by its dialog's registration, in the main window.
+    void SaetUdskrifter();
     void FormDestroy();
     // The tab's list call, the lines into the grid with a new node container, the columns rebuilt and the
     // position put back (the listing of each tab).

@@ -143,8 +143,8 @@ void TfrmBudget::mniSletUdvalgtKalkuleClick()
                 TMultiError *spoergsmaal = nullptr;
                 MedGenforsoeg([&] {
                     system->BudgetFacade()->deleteKalkuleDB(systemNummer, kolonne->alternativNr(), kolonne->stedNr(),
-                        kolonne->budgetPeriodeFra(), kolonne->budgetPeriodeTil(), gren,
-                        KommandoTal(l, "referenceNr"), Bekraeftet, l != start, spoergsmaal);
+                        kolonne->budgetPeriodeFra(), kolonne->budgetPeriodeTil(), gren, KommandoTal(l, "referenceNr"),
+                        Bekraeftet, l != start, spoergsmaal);
                 });
                 return TSpoergsmaal(spoergsmaal);
             };
@@ -319,7 +319,8 @@ bool TfrmBudget::inaktiverAutomatiskBeregning()
 {
     TSystemKlasse *system = SystemKlasse();
     try {
-        MedGenforsoeg([&] { system->BudgetFacade()->inaktiverAutomatiskBeregning(system->aktueltMedlemSystemNummer()); });
+        MedGenforsoeg(
+            [&] { system->BudgetFacade()->inaktiverAutomatiskBeregning(system->aktueltMedlemSystemNummer()); });
     } catch (const EKOVSaveException &E) {
         VisFejlIPanel(KaldetsFejl(E), true);
         return false;
@@ -331,8 +332,9 @@ bool TfrmBudget::automatiskBeregningAktiv()
 {
     TSystemKlasse *system = SystemKlasse();
     try {
-        return MedGenforsoeg(
-            [&] { return system->BudgetFacade()->isAutomatiskBeregningAktiveret(system->aktueltMedlemSystemNummer()); });
+        return MedGenforsoeg([&] {
+            return system->BudgetFacade()->isAutomatiskBeregningAktiveret(system->aktueltMedlemSystemNummer());
+        });
     } catch (const EKOVSaveException &E) {
         VisFejlIPanel(KaldetsFejl(E), true);
         return true;
@@ -349,7 +351,8 @@ void TfrmBudget::mniKopierBudgetopgaveClick()
     TSystemKlasse *system = SystemKlasse();
     TBudgetOpgaveStateCO *opgave = nullptr;
     MedGenforsoeg([&] {
-        opgave = system->BudgetFacade()->hentBudgetOpgave(system->aktueltMedlemSystemNummer(), kolonne->budgetOpgaveID());
+        opgave
+            = system->BudgetFacade()->hentBudgetOpgave(system->aktueltMedlemSystemNummer(), kolonne->budgetOpgaveID());
     });
     const auto frigivOpgave = qScopeGuard([opgave] { TKOVForretningsKlasse::Free(opgave); });
     if (!opgave || opgave->fraaar() <= 0)
@@ -377,12 +380,13 @@ void TfrmBudget::mniKopierBudgetopgaveClick()
 void TfrmBudget::mniKopierBudgetopgavetilandenejendomClick()
 {
     QString id;
-    if (const TKolonneOpstillingStateCO *kolonne = GetAktuelKolonne(); kolonne && !kolonne->budgetOpgaveID().isEmpty()) {
+    if (const TKolonneOpstillingStateCO *kolonne = GetAktuelKolonne();
+        kolonne && !kolonne->budgetOpgaveID().isEmpty()) {
         TSystemKlasse *system = SystemKlasse();
         TBudgetOpgaveStateCO *opgave = nullptr;
         MedGenforsoeg([&] {
-            opgave
-                = system->BudgetFacade()->hentBudgetOpgave(system->aktueltMedlemSystemNummer(), kolonne->budgetOpgaveID());
+            opgave = system->BudgetFacade()->hentBudgetOpgave(
+                system->aktueltMedlemSystemNummer(), kolonne->budgetOpgaveID());
         });
         if (opgave)
             id = opgave->ObjectID();
@@ -546,7 +550,8 @@ void TfrmBudget::indlaesEjendomskalkuler()
 
 void TfrmBudget::mnIndlsbudgetfraandenejdClick()
 {
-    VisDialog("TfrmBudgetIndlaesAndenEjendom", [](QObject *Dialog) { return QMetaObject::invokeMethod(Dialog, "Vis"); });
+    VisDialog(
+        "TfrmBudgetIndlaesAndenEjendom", [](QObject *Dialog) { return QMetaObject::invokeMethod(Dialog, "Vis"); });
     TSystemKlasse *system = SystemKlasse();
     mnIndlsbudgetfraandenejd->setEnabled(DialogFindes("TfrmBudgetIndlaesAndenEjendom")
         && system->BudgetFacade()->findesBudgetKopiOpgave(system->aktueltMedlemSystemNummer()));
@@ -596,8 +601,7 @@ void TfrmBudget::mniGaaTilBalanceClick()
     if (aktivFane() != fFinansiering)
         return;
     TQ27KontoNr konto(this);
-    konto.SetAsInteger(
-        kontoKildeForKolonne(KolonneNrPaaFane(fFinansiering), gridFinansiering->GetCurrentObject()));
+    konto.SetAsInteger(kontoKildeForKolonne(KolonneNrPaaFane(fFinansiering), gridFinansiering->GetCurrentObject()));
     if (konto.AsInteger() < 1)
         return;
     frmAKBalance->sidsteKonto()->SetAsInteger(0);

@@ -49,7 +49,7 @@ void TfrmBudget::OpretMenuer()
     };
     // The form holds the items too, so that their shortcuts work wherever its menu is shown.
     const auto punkt = [this](QMenu *Menu, const char *Navn, const char *Caption, const QKeySequence &Genvej = {},
-                           void (TfrmBudget::*Klik)() = nullptr) {
+                           void(TfrmBudget::*Klik)() = nullptr) {
         auto *a = new QAction(QString::fromUtf8(Caption), this);
         a->setObjectName(QString::fromLatin1(Navn));
         a->setShortcut(Genvej);
@@ -68,8 +68,8 @@ void TfrmBudget::OpretMenuer()
 
     mniRediger = menu("mniRediger", "&Rediger", 1);
     mniSlet = undermenu(mniRediger, "mniSlet", "&Slet");
-    mniSletUdvalgtKalkule = punkt(mniSlet, "mniSletUdvalgtKalkule", "Udvalgte kalkuler", {},
-        &TfrmBudget::mniSletUdvalgtKalkuleClick);
+    mniSletUdvalgtKalkule
+        = punkt(mniSlet, "mniSletUdvalgtKalkule", "Udvalgte kalkuler", {}, &TfrmBudget::mniSletUdvalgtKalkuleClick);
     mniSletKolonnensKalkuler
         = punkt(mniSlet, "mniSletKolonnensKalkuler", "Alle kalkuler", {}, &TfrmBudget::mniSletKolonnensKalkulerClick);
     mniSletUdvalgteKorrektioner = punkt(mniSlet, "mniSletUdvalgteKorrektioner", "Udvalgte korrektioner", {},
@@ -77,21 +77,21 @@ void TfrmBudget::OpretMenuer()
     mniSletKolonneKorrektioner = punkt(
         mniSlet, "mniSletKolonneKorrektioner", "Alle korrektioner", {}, &TfrmBudget::mniSletKolonneKorrektionerClick);
     mniKopier = undermenu(mniRediger, "mniKopier", "Kopier");
-    mniKopierBudgetopgave = punkt(
-        mniKopier, "mniKopierBudgetopgave", "Budgetopgave...", {}, &TfrmBudget::mniKopierBudgetopgaveClick);
+    mniKopierBudgetopgave
+        = punkt(mniKopier, "mniKopierBudgetopgave", "Budgetopgave...", {}, &TfrmBudget::mniKopierBudgetopgaveClick);
     mniKopierBudgetopgavetilandenejendom = punkt(mniKopier, "mniKopierBudgetopgavetilandenejendom",
         "Budgetopgave til anden ejendom...", {}, &TfrmBudget::mniKopierBudgetopgavetilandenejendomClick);
     mniHentUltimoTilPrimo = punkt(mniKopier, "mniHentUltimoTilPrimo", "&Hent sidste års ultimo til primo", {},
         &TfrmBudget::mniHentUltimoTilPrimoClick);
-    mniKopikasseregistrering = punkt(mniKopier, "mniKopikasseregistrering", "&Kasseregistrering...", {},
-        &TfrmBudget::mniKopikasseregistreringClick);
+    mniKopikasseregistrering = punkt(
+        mniKopier, "mniKopikasseregistrering", "&Kasseregistrering...", {}, &TfrmBudget::mniKopikasseregistreringClick);
     // Ctrl+Alt+C and Ctrl+Alt+V reach the copy and paste through the form's keys; the items only show them.
     Udvalgteposteringer = punkt(mniKopier, "Udvalgteposteringer", "Udvalgte posteringer\tCtrl+Alt+C");
     mniUdvalgtekontokoblinger = punkt(mniKopier, "mniUdvalgtekontokoblinger", "Udvalgt kontokobling", {},
         &TfrmBudget::pmiKopierudvalgtekontokoblingerClick);
     mniRediger->addSeparator();
-    mniOpfriskSammenhaeng = punkt(mniRediger, "mniOpfriskSammenhaeng", "Opfrisk sammenhæng mellem faner",
-        QKeySequence(Qt::Key_F11));
+    mniOpfriskSammenhaeng
+        = punkt(mniRediger, "mniOpfriskSammenhaeng", "Opfrisk sammenhæng mellem faner", QKeySequence(Qt::Key_F11));
     connect(mniOpfriskSammenhaeng, &QAction::triggered, this, [this] { beregn(false); });
     mniBeregnAutomatisk = afkrydset(punkt(mniRediger, "mniBeregnAutomatisk", "Beregn automatisk"), true);
     // The check mark is the screen's to set, after the server took the switch.
@@ -114,27 +114,25 @@ void TfrmBudget::OpretMenuer()
     connect(mniKopier, &QMenu::aboutToShow, this, [this] { mniKopierClick(); });
 
     mniVis = menu("mniVis", "&Vis", 2);
-    mniVisallevisanvendte = punkt(mniVis, "mniVisallevisanvendte", "Vis &alle / Vis anvendte",
-        QKeySequence(Qt::Key_F9), &TfrmBudget::mniVisallevisanvendteClick);
+    mniVisallevisanvendte = punkt(mniVis, "mniVisallevisanvendte", "Vis &alle / Vis anvendte", QKeySequence(Qt::Key_F9),
+        &TfrmBudget::mniVisallevisanvendteClick);
     mniUdfoldlinieSammenfoldlinie = punkt(mniVis, "mniUdfoldlinieSammenfoldlinie", "&Udfold linie/ Sammenfold linie",
         QKeySequence(Qt::CTRL | Qt::Key_F9), &TfrmBudget::udfoldSammenfoldLinie);
     mniUdfoldSammenfoldallelinier
         = punkt(mniVis, "mniUdfoldSammenfoldallelinier", "U&dfold alle linier/ Sammenfold alle linier",
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), &TfrmBudget::mniUdfoldSammenfoldallelinierClick);
-    mniVisproduktionsgrennr = afkrydset(
-        punkt(mniVis, "mniVisproduktionsgrennr", "Vis prod.&gren nr. / konto nr.", {},
-            &TfrmBudget::mniVisproduktionsgrennrClick),
+    mniVisproduktionsgrennr = afkrydset(punkt(mniVis, "mniVisproduktionsgrennr", "Vis prod.&gren nr. / konto nr.", {},
+                                            &TfrmBudget::mniVisproduktionsgrennrClick),
         true);
-    mniVisalleKonti = afkrydset(
-        punkt(mniVis, "mniVisalleKonti", "Vis alle k&onti", {}, &TfrmBudget::mniVisalleKontiClick), true);
+    mniVisalleKonti
+        = afkrydset(punkt(mniVis, "mniVisalleKonti", "Vis alle k&onti", {}, &TfrmBudget::mniVisalleKontiClick), true);
     mniVis->addSeparator();
-    mniVisOpstillingB = afkrydset(
-        punkt(mniVis, "mniVisOpstillingB", "Vis &ekstern", {}, &TfrmBudget::mniVisOpstillingBClick), false);
-    mniVisOpstillingA = afkrydset(
-        punkt(mniVis, "mniVisOpstillingA", "Vis  &intern", {}, &TfrmBudget::mniVisOpstillingAClick), true);
+    mniVisOpstillingB
+        = afkrydset(punkt(mniVis, "mniVisOpstillingB", "Vis &ekstern", {}, &TfrmBudget::mniVisOpstillingBClick), false);
+    mniVisOpstillingA
+        = afkrydset(punkt(mniVis, "mniVisOpstillingA", "Vis  &intern", {}, &TfrmBudget::mniVisOpstillingAClick), true);
     mniVis->addSeparator();
-    mniPersonlig
-        = afkrydset(punkt(mniVis, "mniPersonlig", "&Personlig", {}, &TfrmBudget::mniPersonligClick), true);
+    mniPersonlig = afkrydset(punkt(mniVis, "mniPersonlig", "&Personlig", {}, &TfrmBudget::mniPersonligClick), true);
     mniSelskab = afkrydset(punkt(mniVis, "mniSelskab", "&Selskab", {}, &TfrmBudget::mniSelskabClick), false);
     mniVis->addSeparator();
     mniVisNavnekonto
@@ -148,17 +146,17 @@ void TfrmBudget::OpretMenuer()
         = punkt(mniFunktioner, "mniOpsaetning", "K&olonne opsætning...", {}, &TfrmBudget::visKolonneopsaetning);
     mniBudgetopgaver
         = punkt(mniFunktioner, "mniBudgetopgaver", "&Budgetopgaver...", {}, &TfrmBudget::mniBudgetopgaverClick);
-    mniRegnskabsopgaver = punkt(
-        mniFunktioner, "mniRegnskabsopgaver", "Regnskabsopgaver...", {}, &TfrmBudget::mniRegnskabsopgaverClick);
+    mniRegnskabsopgaver
+        = punkt(mniFunktioner, "mniRegnskabsopgaver", "Regnskabsopgaver...", {}, &TfrmBudget::mniRegnskabsopgaverClick);
     Produktionsgrene1 = punkt(mniFunktioner, "Produktionsgrene1", "&Produktionsgrene...",
         QKeySequence(Qt::CTRL | Qt::Key_G), &TfrmBudget::visProduktionsgrene);
     Alternativer1 = punkt(mniFunktioner, "Alternativer1", "Alternativ...", {}, &TfrmBudget::Alternativer1Click);
-    Steder1 = punkt(
-        mniFunktioner, "Steder1", "Steder...", QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmBudget::Steder1Click);
+    Steder1
+        = punkt(mniFunktioner, "Steder1", "Steder...", QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmBudget::Steder1Click);
     mniKontoplan = punkt(mniFunktioner, "mniKontoplan", "&Kontoplan...", QKeySequence(Qt::CTRL | Qt::Key_K),
         &TfrmBudget::mniKontoplanClick);
-    mniKontokoblinger = punkt(
-        mniFunktioner, "mniKontokoblinger", "Landsko&ntokoblinger...", {}, &TfrmBudget::mniKontokoblingerClick);
+    mniKontokoblinger
+        = punkt(mniFunktioner, "mniKontokoblinger", "Landsko&ntokoblinger...", {}, &TfrmBudget::mniKontokoblingerClick);
     mniFunktioner->addSeparator();
     mniEnhedskalkule = punkt(mniFunktioner, "mniEnhedskalkule", "&Landskalkule...", QKeySequence(Qt::CTRL | Qt::Key_L),
         &TfrmBudget::mniEnhedskalkuleClick);
@@ -172,8 +170,8 @@ void TfrmBudget::OpretMenuer()
     mniAfstem = punkt(mniFunktioner, "mniAfstem", "Afstem &Intern Omsætning", QKeySequence(Qt::CTRL | Qt::Key_I),
         &TfrmBudget::mniAfstemClick);
     mniFunktioner->addSeparator();
-    mniVaelgNavnekonto = punkt(mniFunktioner, "mniVaelgNavnekonto", "Vælg &Anlægsaktiv konto...", {},
-        &TfrmBudget::mniVaelgNavnekontoClick);
+    mniVaelgNavnekonto = punkt(
+        mniFunktioner, "mniVaelgNavnekonto", "Vælg &Anlægsaktiv konto...", {}, &TfrmBudget::mniVaelgNavnekontoClick);
     mniGaaTilBalance
         = punkt(mniFunktioner, "mniGaaTilBalance", "Gå til Balance", {}, &TfrmBudget::mniGaaTilBalanceClick);
     connect(mniFunktioner, &QMenu::aboutToShow, this, [this] { mniFunktionerClick(); });
@@ -188,8 +186,7 @@ void TfrmBudget::OpretMenuer()
             connect(a, &QAction::triggered, this, Klik);
         return a;
     };
-    pmiProduktionsgren
-        = pmi(pmBudget, "pmiProduktionsgren", "Produktions&grene...", &TfrmBudget::visProduktionsgrene);
+    pmiProduktionsgren = pmi(pmBudget, "pmiProduktionsgren", "Produktions&grene...", &TfrmBudget::visProduktionsgrene);
     pmBudget->addSeparator();
     pmiEnhedskalkuleLand
         = pmi(pmBudget, "pmiEnhedskalkuleLand", "&Landskalkule...", &TfrmBudget::pmiEnhedskalkuleLandClick);
@@ -219,9 +216,8 @@ void TfrmBudget::OpretMenuer()
         &TfrmBudget::pmiKopierudvalgtekontokoblingerClick);
     pmiIndstudvalgtekontokoblinger = pmi(pmBudget, "pmiIndstudvalgtekontokoblinger", "Indsæt udvalgt kontokobling",
         &TfrmBudget::pmiIndstudvalgtekontokoblingerClick);
-    pmiKopierultimotiludvalgteprimo
-        = pmi(pmBudget, "pmiKopierultimotiludvalgteprimo", "Hent udvalgte sidste års budget ultimo til primo",
-            &TfrmBudget::KopierultimotiludvalgteprimoClick);
+    pmiKopierultimotiludvalgteprimo = pmi(pmBudget, "pmiKopierultimotiludvalgteprimo",
+        "Hent udvalgte sidste års budget ultimo til primo", &TfrmBudget::KopierultimotiludvalgteprimoClick);
     connect(pmBudget, &QMenu::aboutToShow, this, [this] { pmBudgetPopup(); });
 
     for (QAction *kopi : {Udvalgteposteringer, pmiKopierudvalgteposteringer})
@@ -388,7 +384,8 @@ bool TfrmBudget::KontoKildeMulig(int N, TKOVForretningsKlasse *Linie, const TKol
         && MenuLinieFlag(Linie, QStringLiteral("isInvesteringsKonto"));
 }
 
-void TfrmBudget::opdaterVaelgAnlaegsaktivKontoMenu(int N, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne)
+void TfrmBudget::opdaterVaelgAnlaegsaktivKontoMenu(
+    int N, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne)
 {
     const bool mulig = KontoKildeMulig(N, Linie, Kolonne)
         && (MenuLinieTal(Linie, "kontoGrund") != 0 || MenuLinieTal(Linie, "kontoSpec") != 0) && !IsKolonneLaast(N)
@@ -397,7 +394,8 @@ void TfrmBudget::opdaterVaelgAnlaegsaktivKontoMenu(int N, TKOVForretningsKlasse 
     pmiVlgAnlgsaktivkonto1->setEnabled(mulig);
 }
 
-void TfrmBudget::opdaterVisAnlaegsaktivKontoMenu(int N, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne)
+void TfrmBudget::opdaterVisAnlaegsaktivKontoMenu(
+    int N, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne)
 {
     pmiVisnavnekonto->setEnabled(KontoKildeMulig(N, Linie, Kolonne));
 }

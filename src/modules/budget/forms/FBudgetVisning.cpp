@@ -19,10 +19,10 @@
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
-#include "kovtools/KOVObjectController.h"
 #include "interfaces/budget/co/KolonneOpsaetningStateCO.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/frameAnlaegsKartotek.h"
@@ -215,9 +215,8 @@ void TfrmBudget::cmbKolonneopsaetningChange()
 void TfrmBudget::indlaesKolonneOpsaetninger()
 {
     TSystemKlasse *system = SystemKlasse();
-    TKOVObjectList *opsaetninger = MedGenforsoeg([system] {
-        return system->BudgetFacade()->listKolonneOpsaetning(system->aktueltMedlemSystemNummer(), 0);
-    });
+    TKOVObjectList *opsaetninger = MedGenforsoeg(
+        [system] { return system->BudgetFacade()->listKolonneOpsaetning(system->aktueltMedlemSystemNummer(), 0); });
     const auto frigiv = qScopeGuard([&opsaetninger] { FreeAndNilObjectList(opsaetninger); });
     // Filling the combo is no choice of the user's: kolonneOpsaetningerSkalIndlaeses is set meanwhile.
     cmbKolonneopsaetning->SetItemIndex(-1);
@@ -241,8 +240,8 @@ void TfrmBudget::indlaesKolonneOpsaetninger()
 
 QList<TQ27TreeGrid *> TfrmBudget::FoldeGrids() const
 {
-    return {gridProduktion, gridEgenkapital, fmUdvKrit->grMain, fmDriftskredit->grMain, gridResultat,
-        gridFinansiering, gridBalance, frmAKBalance->grtMain};
+    return {gridProduktion, gridEgenkapital, fmUdvKrit->grMain, fmDriftskredit->grMain, gridResultat, gridFinansiering,
+        gridBalance, frmAKBalance->grtMain};
 }
 
 void TfrmBudget::udfoldSammenfoldLinie()

@@ -25,11 +25,13 @@
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVForm.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/forms/FMainForm.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
+#include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 class TKolonneOpstillingStateCO;
 class TProduktionsBudgetLinieStateCO;
@@ -56,8 +58,12 @@ public:
     Q_INVOKABLE void visEjendomskalkule(
         int Gren, int Alternativ, int Sted, const TKOVDate *Fra, const TKOVDate *Til, bool Laast)
     {
-        Kald << QStringLiteral("visEjendomskalkule %1 %2 %3 %4 %5").arg(Gren).arg(Alternativ).arg(Sted).arg(Laast).arg(
-            Fra && Til && Fra->AsInteger() < Til->AsInteger());
+        Kald << QStringLiteral("visEjendomskalkule %1 %2 %3 %4 %5")
+                    .arg(Gren)
+                    .arg(Alternativ)
+                    .arg(Sted)
+                    .arg(Laast)
+                    .arg(Fra && Til && Fra->AsInteger() < Til->AsInteger());
     }
     Q_INVOKABLE bool Vis()
     {
@@ -366,8 +372,7 @@ TEST_F(FBudgetMenuerTest, ACommandWhoseDialogIsNotRegisteredStaysDisabled)
         const char *Kald;
     };
     const TRaekke raekker[] = {
-        {"TfrmEnhedsKalkuleEjendom", "mniEjendomskalkule", TfrmBudget::fProduktion, 110, 4,
-            "visEjendomskalkule 110 1"},
+        {"TfrmEnhedsKalkuleEjendom", "mniEjendomskalkule", TfrmBudget::fProduktion, 110, 4, "visEjendomskalkule 110 1"},
         {"TfrmEnhedsKalkuleEjendom", "pmiEnhedskalkuleEjendom", TfrmBudget::fProduktion, 110, 4,
             "visEjendomskalkule 110 1"},
         {"TfrmBudgetKtoKobl", "mniKontokoblinger", TfrmBudget::fResultat, 211000, 4, "Vis"},
@@ -459,7 +464,8 @@ TEST_F(FBudgetMenuerTest, ChosenCalculationsAreDeletedAfterBothQuestionsAndNoSen
     EXPECT_EQ(EgenKalkule(110), 0);
     EXPECT_FALSE(FSkaerm->gridProduktion->MarkeringAktiv());
     Til(TfrmBudget::fProduktion, 110, 4);
-    EXPECT_FALSE(FSkaerm->gridProduktion->GetCurrentObject()->GetPropertyByName(QStringLiteral("isEjdKalkulekol2")).toBool());
+    EXPECT_FALSE(
+        FSkaerm->gridProduktion->GetCurrentObject()->GetPropertyByName(QStringLiteral("isEjdKalkulekol2")).toBool());
 }
 
 TEST_F(FBudgetMenuerTest, RejectingTheServersQuestionOnAllCalculationsStopsTheWalk)
@@ -599,11 +605,13 @@ TEST_F(FBudgetMenuerTest, TheViewsWriteTheirSettingsAndListWithoutAFullRecalcula
     EXPECT_EQ(s->lbOverskriftOpstilling->text(), QStringLiteral("-  Eksternt  "));
     EXPECT_TRUE(s->mniVisOpstillingB->isChecked());
     EXPECT_FALSE(s->mniVisOpstillingA->isChecked());
-    FSystem->stamoplysningerFacade()->readStringConfig(systemNummer, QStringLiteral("BUDGET_BRUGER_OPSTILLING_B"), gemt);
+    FSystem->stamoplysningerFacade()->readStringConfig(
+        systemNummer, QStringLiteral("BUDGET_BRUGER_OPSTILLING_B"), gemt);
     EXPECT_EQ(gemt, QStringLiteral("-1"));
     s->mniVisOpstillingA->trigger();
     EXPECT_EQ(s->lbOverskriftOpstilling->text(), QStringLiteral("-  Internt"));
-    FSystem->stamoplysningerFacade()->readStringConfig(systemNummer, QStringLiteral("BUDGET_BRUGER_OPSTILLING_B"), gemt);
+    FSystem->stamoplysningerFacade()->readStringConfig(
+        systemNummer, QStringLiteral("BUDGET_BRUGER_OPSTILLING_B"), gemt);
     EXPECT_EQ(gemt, QStringLiteral("0"));
 
     s->mniSelskab->trigger();
@@ -649,6 +657,60 @@ TEST_F(FBudgetMenuerTest, UnfoldingAndGoingToBalanceFollowTheCurrentLine)
     Til(TfrmBudget::fFinansiering, 0, 4);
     s->mniGaaTilBalanceClick();
     EXPECT_EQ(s->aktivFane(), TfrmBudget::fFinansiering);
+}
+
+// Under the main window "&Udskriv..." stays disabled and "Vis udskrift" waits for its dialog's class.
+class FBudgetMenuerHovedvindueTest : public StandinTest::KasseModulTest
+{
+protected:
+    void TearDown() override
+    {
+        TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmUdskrivBudgetDialog"));
+        TDialogAttrap::Kald.clear();
+        KasseModulTest::TearDown();
+    }
+
+    TfrmBudget *AabnBudget()
+    {
+        QAction *budget = FHovedvindue->findChild<QAction *>(QStringLiteral("mniBudget"));
+        EXPECT_NE(budget, nullptr);
+        if (!budget)
+            return nullptr;
+        budget->trigger();
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
+        QTest::qWait(30);
+        return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul());
+    }
+};
+
+TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegisteredDialog)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_FALSE(HasFatalFailure());
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    ASSERT_NE(AabnBudget(), nullptr);
+    QAction *udskriv = FHovedvindue->findChild<QAction *>(QStringLiteral("mniUdskriv"));
+    QAction *vis = FHovedvindue->findChild<QAction *>(QStringLiteral("mniVisUdskrift2"));
+    ASSERT_NE(udskriv, nullptr);
+    ASSERT_NE(vis, nullptr);
+    EXPECT_FALSE(udskriv->isEnabled());
+    EXPECT_FALSE(vis->isEnabled());
+    EXPECT_EQ(vis->text(), QStringLiteral("Vis &udskrift fra skærmbillede"));
+
+    // Opening the screen again, the main window enables its printouts; the screen's state holds.
+    TfrmBudget *s = AabnBudget();
+    ASSERT_NE(s, nullptr);
+    TKOVIdle::Instance()->Idle();
+    EXPECT_FALSE(udskriv->isEnabled());
+    EXPECT_FALSE(vis->isEnabled());
+    TfrmMainForm::RegistrerModulKlasse(
+        QStringLiteral("TfrmUdskrivBudgetDialog"), TfrmQ27Class(&TDialogAttrap::staticMetaObject));
+    TKOVIdle::Instance()->Idle();
+    EXPECT_FALSE(udskriv->isEnabled());
+    ASSERT_TRUE(vis->isEnabled());
+    QTest::keyClick(s->gridResultat, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(TDialogAttrap::Kald.size(), 1);
 }
 
 } // namespace FBudgetMenuerTest
