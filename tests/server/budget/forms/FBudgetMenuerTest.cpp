@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTest>
@@ -21,11 +22,13 @@
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27PageControl.h"
+#include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForm.h"
+#include "kovtools/KOVStdCtrls.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/Json_Controller.h"
@@ -657,6 +660,65 @@ TEST_F(FBudgetMenuerTest, UnfoldingAndGoingToBalanceFollowTheCurrentLine)
     Til(TfrmBudget::fFinansiering, 0, 4);
     s->mniGaaTilBalanceClick();
     EXPECT_EQ(s->aktivFane(), TfrmBudget::fFinansiering);
+}
+
+TEST_F(FBudgetMenuerTest, AnInvestmentLinesSourceAccountIsShownChosenAndFollowedToBalance)
+{
+    Registrer("TfrmVaelgNavnekonto");
+    TfrmBudget *s = Aabn();
+    Til(TfrmBudget::fFinansiering, 0, 4);
+    TKOVForretningsKlasse *linie = s->gridFinansiering->GetCurrentObject();
+    ASSERT_NE(linie, nullptr);
+    // The line as the server marks an investment account fed by the machines' asset account.
+    linie->SetPropertyByName(QStringLiteral("isInvesteringsKonto"), true);
+    linie->SetPropertyByName(QStringLiteral("kontoGrund"), 6410);
+    linie->SetPropertyByName(QStringLiteral("kontoKildeKol2"), 965000);
+    Regler();
+    EXPECT_TRUE(s->mniGaaTilBalance->isEnabled());
+    EXPECT_TRUE(s->pmiGaaTilBalance->isEnabled());
+    EXPECT_TRUE(s->pmiVisnavnekonto->isEnabled());
+    EXPECT_TRUE(s->mniVaelgNavnekonto->isEnabled());
+    EXPECT_TRUE(s->pmiVlgAnlgsaktivkonto1->isEnabled());
+
+    s->mniVisNavnekonto->trigger();
+    ASSERT_NE(s->navnekontoVindue, nullptr);
+    ASSERT_NE(s->navnekontoVindue->HintWindow(), nullptr);
+    EXPECT_EQ(s->navnekontoVindue->HintWindow()->text(), QStringLiteral("Navnekonto: 9650 00"));
+
+    // The dialog's choice is sent as the line's typed source account.
+    const qsizetype gemninger = Kaldt("saveInvesteringFinansLinie");
+    TDialogAttrap::Kald.clear();
+    s->mniVaelgNavnekonto->trigger();
+    const QString kode = linie->GetPropertyByName(QStringLiteral("kodeVirkprivat")).toString();
+    EXPECT_EQ(TDialogAttrap::Kald, QStringList{QStringLiteral("Vaelg 6410 0 ") + kode});
+    EXPECT_EQ(Kaldt("saveInvesteringFinansLinie"), gemninger) << "nothing chosen, nothing sent";
+
+    s->mniGaaTilBalance->trigger();
+    Vent();
+    EXPECT_EQ(s->aktivFane(), TfrmBudget::fBalance);
+    EXPECT_EQ(s->navnekontoVindue, nullptr);
+    EXPECT_EQ(KontoAf(s->gridBalance->GetCurrentObject()), 965000);
+}
+
+TEST_F(FBudgetMenuerTest, PreviousAndNextAccountFollowTheSideFrameInView)
+{
+    TfrmBudget *s = Aabn();
+    TKOVIdle::Instance()->Idle();
+    EXPECT_FALSE(s->mniNaesteKonto->isVisible());
+    Til(TfrmBudget::fBalance, 965000, 4);
+    s->rbDetaljeNiveau3->setChecked(true);
+    Vent();
+    ASSERT_TRUE(s->panAnlaegsKartotek->isVisibleTo(s));
+    TKOVIdle::Instance()->Idle();
+    EXPECT_TRUE(s->mniNaesteKonto->isVisible());
+    ASSERT_TRUE(s->mniNaesteKonto->isEnabled());
+    ASSERT_EQ(KontoAf(s->gridBalance->GetCurrentObject()), 965000);
+    // Up to the account before 9650, as the register's own button steps.
+    QTest::keyClick(s->gridBalance, Qt::Key_F7);
+    Vent();
+    const int forrige = KontoAf(s->gridBalance->GetCurrentObject());
+    EXPECT_GT(forrige, 0);
+    EXPECT_LT(forrige, 965000);
 }
 
 // Under the main window "&Udskriv..." stays disabled and "Vis udskrift" waits for its dialog's class.
