@@ -721,6 +721,54 @@ TEST_F(FBudgetMenuerTest, PreviousAndNextAccountFollowTheSideFrameInView)
     EXPECT_LT(forrige, 965000);
 }
 
+TEST_F(FBudgetMenuerTest, F4OpensTheBranchsCalculationOrTheChartOfAccounts)
+{
+    Aabn();
+    struct TRaekke
+    {
+        TfrmBudget::TFane Fane;
+        int Konto;
+        int GridKolonne;
+        const char *Dialog;
+    };
+    const TRaekke raekker[] = {
+        {TfrmBudget::fProduktion, 110, 4, "TfrmEnhedsKalkuleLand"},
+        {TfrmBudget::fProduktion, 110, 3, "TfrmEnhedsKalkuleLand"},
+        {TfrmBudget::fResultat, 211000, 0, "TfrmKontoplanDialog"},
+        {TfrmBudget::fBalance, 965000, 0, "TfrmKontoplanDialog"},
+    };
+    for (const TRaekke &r : raekker) {
+        Til(r.Fane, r.Konto, r.GridKolonne);
+        QString aabnet;
+        I<QDialog>([&aabnet](QDialog *Dialog) { aabnet = QString::fromLatin1(Dialog->metaObject()->className()); });
+        QTest::keyClick(FSkaerm->faneGrid(r.Fane), Qt::Key_F4);
+        Vent();
+        EXPECT_EQ(aabnet, QString::fromLatin1(r.Dialog)) << "tab " << r.Fane << " column " << r.GridKolonne;
+    }
+    // Once the property form is registered, a branch with a calculation of its own opens that.
+    Registrer("TfrmEnhedsKalkuleEjendom");
+    Til(TfrmBudget::fProduktion, 110, 4);
+    QTest::keyClick(FSkaerm->gridProduktion, Qt::Key_F4);
+    EXPECT_EQ(TDialogAttrap::Kald.size(), 1);
+}
+
+TEST_F(FBudgetMenuerTest, ChoosingAColumnSetUpSavesItAsTheNewestAndNewSavesNothing)
+{
+    TfrmBudget *s = Aabn();
+    ASSERT_GE(s->cmbKolonneopsaetning->Items()->Count(), 1);
+    const qsizetype lister = Kaldt("listKolonneOpsaetning");
+    s->cmbKolonneopsaetningChange();
+    EXPECT_EQ(Kaldt("saveKolonneOpsaetning"), 1);
+    EXPECT_EQ(Kaldt("listKolonneOpsaetning"), lister + 1) << "the combo is filled again";
+    EXPECT_GE(s->cmbKolonneopsaetning->ItemIndex(), 0);
+
+    s->cmbKolonneopsaetning->Items()->Add(QStringLiteral("Ny"));
+    s->cmbKolonneopsaetning->Values()->Add(QStringLiteral("[NEW]"));
+    s->cmbKolonneopsaetning->SetItemIndex(s->cmbKolonneopsaetning->Items()->Count() - 1);
+    s->cmbKolonneopsaetningChange();
+    EXPECT_EQ(Kaldt("saveKolonneOpsaetning"), 1);
+}
+
 // Under the main window "&Udskriv..." stays disabled and "Vis udskrift" waits for its dialog's class.
 class FBudgetMenuerHovedvindueTest : public StandinTest::KasseModulTest
 {
