@@ -863,6 +863,9 @@ void TfrmBudget::UpdateControlStates()
     mniVisalleKonti->setVisible(type == 10 || type == 12);
     mniVisBeskedVedBudgetStart->setEnabled(beskedVedStart);
     SaetUdskrifter();
+    // The name-account hint belongs to the Inv. Finansiering line it was shown for.
+    if (navnekontoVindue && (aktivFane() != fFinansiering || gridFinansiering->GetCurrentObject() != FNavnekontoLinie))
+        fjernAnlaegsaktivKontoVisning();
     // The account stepping follows the side frame in view; without one both items are hidden.
     opdaterKontoNavigation();
     // The menus' rules hold for their shortcuts too, not only when a menu opens.

@@ -606,6 +606,8 @@ private:
     TEjetObjektListe FKolonner;
     // The errors of a walk over lines, shown after the refresh that follows the walk.
     std::vector<std::unique_ptr<TKOVError>> FHuskedeFejl;
+    // The line the name-account hint was shown for (compared only).
+    const TKOVForretningsKlasse *FNavnekontoLinie = nullptr;
     // The properties (and typed flags) that the last typed value set, with their values, for its save.
     std::vector<std::pair<QString, QVariant>> FTastede;
     // The reason a save was refused, shown again after the listing that follows the save.

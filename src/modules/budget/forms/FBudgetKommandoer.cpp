@@ -623,6 +623,7 @@ void TfrmBudget::mniVisNavnekontoClick()
     if (!navnekontoVindue)
         navnekontoVindue = std::make_unique<TKOVHintWindow>(this);
     navnekontoNr->SetAsInteger(kontoKildeForKolonne(n, linie));
+    FNavnekontoLinie = linie;
     const QRect celle = gridFinansiering->CellRect(gridFinansiering->Col(), gridFinansiering->Row());
     navnekontoVindue->ShowHint(gridFinansiering, celle.left() + 10,
         QStringLiteral("Navnekonto: ") + navnekontoNr->AsPresentation(), celle.top() - 36);
@@ -632,6 +633,7 @@ void TfrmBudget::fjernAnlaegsaktivKontoVisning()
 {
     navnekontoVindue.reset();
     navnekontoNr.reset();
+    FNavnekontoLinie = nullptr;
 }
 
 // The side frames' account stepping -------------------------------------------------------------------------------

@@ -22,7 +22,6 @@
 #include "interfaces/budget/co/KolonneOpsaetningStateCO.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
-#include "kovtools/KOVObjectController.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/frameAnlaegsKartotek.h"
@@ -67,10 +66,8 @@ void TfrmBudget::ForbindKommandoer()
         if (pagecntrUdvkriterier->currentWidget() == tabKassekredit)
             tabKassekreditShow();
     });
-    // After a switch of the upper tab nothing is copied any more; the name-account hint goes with a new
-    // Inv. Finansiering line.
+    // After a switch of the upper tab nothing is copied any more.
     connect(pagecntrlBudget, &QTabWidget::currentChanged, this, [this] { GlemKopi(); });
-    pocFinansiering->SetOnKOVChange([this](QObject *) { fjernAnlaegsaktivKontoVisning(); });
     Q27Splitter1->setHandleWidth(10);
     connect(Q27Splitter1, &QSplitter::splitterMoved, this, [this] { Q27Splitter1->setHandleWidth(10); });
     // F4 on a value column of Produktion opens its calculation, on the "Konto" column of the others the chart

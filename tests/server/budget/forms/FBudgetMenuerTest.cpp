@@ -684,6 +684,16 @@ TEST_F(FBudgetMenuerTest, AnInvestmentLinesSourceAccountIsShownChosenAndFollowed
     ASSERT_NE(s->navnekontoVindue, nullptr);
     ASSERT_NE(s->navnekontoVindue->HintWindow(), nullptr);
     EXPECT_EQ(s->navnekontoVindue->HintWindow()->text(), QStringLiteral("Navnekonto: 9650 00"));
+    TKOVIdle::Instance()->Idle();
+    EXPECT_NE(s->navnekontoVindue, nullptr) << "the hint stays while its line is current";
+    const int raekke = s->gridFinansiering->Row();
+    ASSERT_LT(raekke + 1, s->gridFinansiering->RowCount());
+    s->gridFinansiering->FocusCell(4, raekke + 1, true);
+    TKOVIdle::Instance()->Idle();
+    EXPECT_EQ(s->navnekontoVindue, nullptr);
+    s->gridFinansiering->FocusCell(4, raekke, true);
+    ASSERT_EQ(s->gridFinansiering->GetCurrentObject(), linie);
+    Regler();
 
     // The dialog's choice is sent as the line's typed source account.
     const qsizetype gemninger = Kaldt("saveInvesteringFinansLinie");
