@@ -633,6 +633,9 @@ void TfrmBudget::tabShow(TFane Fane)
         break;
     }
     rbKasseOmsaetning->setEnabled(Fane == fResultat || Fane == fFinansiering);
+    // Cash turnover is offered on Resultat and Inv. Finansiering only.
+    if (Fane == fBalance || Fane == fEgenkapital)
+        rbResultat->setChecked(true);
     menuEnablinger(Fane);
     opdaterSide(Fane, false, true);
     faneGrid(Fane)->setFocus();

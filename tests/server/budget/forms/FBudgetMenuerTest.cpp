@@ -57,6 +57,8 @@ public:
     { }
 
     static inline QStringList Kald;
+    // The account "Vælg navnekonto" answers; 0 for none chosen.
+    static inline int ValgtKonto = 0;
 
     Q_INVOKABLE void visEjendomskalkule(
         int Gren, int Alternativ, int Sted, const TKOVDate *Fra, const TKOVDate *Til, bool Laast)
@@ -76,7 +78,7 @@ public:
     Q_INVOKABLE int Vaelg(int Grund, int Spec, const QString &Kode)
     {
         Kald << QStringLiteral("Vaelg %1 %2 %3").arg(Grund).arg(Spec).arg(Kode);
-        return 0;
+        return ValgtKonto;
     }
     Q_INVOKABLE void VisUdskriftsdialog(
         TProduktionsBudgetLinieStateCO *Linie, TKolonneOpstillingStateCO *Kolonne, TKOVObjectList *, TKOVObjectList *)
@@ -119,6 +121,7 @@ protected:
                  "TfrmBudgetKtoKobl", "TfrmBudgetIBeta", "TfrmBudgetIndlaesAndenEjendom"})
             TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
         TDialogAttrap::Kald.clear();
+        TDialogAttrap::ValgtKonto = 0;
         BudgetSkaermTest::TearDown();
     }
 
@@ -628,6 +631,16 @@ TEST_F(FBudgetMenuerTest, TheViewsWriteTheirSettingsAndListWithoutAFullRecalcula
                   QStringLiteral("DEMO"), QStringLiteral("BUDGET_BRUGER_VISKONTI")),
         s->mniVisalleKonti->isChecked() ? 1 : 0);
 
+    // Cash turnover is for Resultat and Inv. Finansiering: Balance shows the result.
+    s->rbKasseOmsaetning->setChecked(true);
+    EXPECT_FALSE(s->kunVisning);
+    s->pagecntrlBudget->setCurrentWidget(s->TabBalance);
+    Vent();
+    EXPECT_TRUE(s->rbResultat->isChecked());
+    EXPECT_FALSE(s->rbKasseOmsaetning->isEnabled());
+    s->pagecntrlBudget->setCurrentWidget(s->tabResultat);
+    Vent();
+
     // F9 swaps "&Alle" and "Anven&dte"; the listing that follows asks for no full recalculation.
     const QString foer = FServer->Log();
     QTest::keyClick(s->gridResultat, Qt::Key_F9);
@@ -702,6 +715,16 @@ TEST_F(FBudgetMenuerTest, AnInvestmentLinesSourceAccountIsShownChosenAndFollowed
     const QString kode = linie->GetPropertyByName(QStringLiteral("kodeVirkprivat")).toString();
     EXPECT_EQ(TDialogAttrap::Kald, QStringList{QStringLiteral("Vaelg 6410 0 ") + kode});
     EXPECT_EQ(Kaldt("saveInvesteringFinansLinie"), gemninger) << "nothing chosen, nothing sent";
+    TDialogAttrap::ValgtKonto = 965000;
+    s->mniVaelgNavnekonto->trigger();
+    EXPECT_EQ(Kaldt("saveInvesteringFinansLinie"), gemninger + 1);
+    Vent();
+    Til(TfrmBudget::fFinansiering, 0, 4);
+    linie = s->gridFinansiering->GetCurrentObject();
+    ASSERT_NE(linie, nullptr);
+    linie->SetPropertyByName(QStringLiteral("isInvesteringsKonto"), true);
+    linie->SetPropertyByName(QStringLiteral("kontoKildeKol2"), 965000);
+    Regler();
 
     s->mniGaaTilBalance->trigger();
     Vent();
