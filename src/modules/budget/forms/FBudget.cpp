@@ -458,8 +458,6 @@ void TfrmBudget::FormCreate()
         // The main window's printouts run this screen's while it is open (see SaetUdskrifter).
         hoved->AktiverUdskriv(false);
         hoved->AktiverVisUdskrift(DialogFindes("TfrmUdskrivBudgetDialog"));
-        if (QAction *udskriv = hoved->findChild<QAction *>(QStringLiteral("mniUdskriv")))
-            connect(udskriv, &QAction::triggered, this, [this] { mniUdskrivClick(); });
         if (QAction *vis = hoved->findChild<QAction *>(QStringLiteral("mniVisUdskrift2")))
             connect(vis, &QAction::triggered, this, [this] { mniVisUdskrift2Click(); });
     }

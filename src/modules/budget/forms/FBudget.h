@@ -274,9 +274,9 @@ public:
     // The side frame's previous and next account (F7, F8).
     void mniForrigeKontoClick();
     void mniNaesteKontoClick();
-    // The main window's printouts while the screen is open: the visible monthly frame saves first.
+    // The main window's production printout while the screen is open: the visible monthly frame saves
+    // first. The budget's printout order ("&Udskriv...") is not offered yet.
     bool gemFordelingFoerUdskrift();
-    void mniUdskrivClick();
     void mniVisUdskrift2Click();
     void visProduktionsUdskrift();
     // A Yes/No question of the server's error text Kode titled "Advarsel"; True on Yes.

@@ -688,11 +688,6 @@ bool TfrmBudget::gemFordelingFoerUdskrift()
     return true;
 }
 
-void TfrmBudget::mniUdskrivClick()
-{
-    // The budget's printout order is offered by a later issue; "&Udskriv..." stays disabled meanwhile.
-}
-
 void TfrmBudget::mniVisUdskrift2Click()
 {
     if (gemFordelingFoerUdskrift())
