@@ -102,8 +102,8 @@ TfrmBudget::TfrmBudget(QWidget *Owner)
     imgListPadlocks->Add(BudgetHaengelaas(QColor(0xFF, 0x00, 0x00)));
     imgListPadlocks->Add(BudgetHaengelaas(QColor(0x00, 0xC0, 0x00)));
     OpretMenuer();
-    OpretSletMenu();
     OpretKomponenter();
+    ForbindKommandoer();
     OpretRammer();
     FormCreate();
     FOpretter = false;
@@ -114,110 +114,6 @@ TfrmBudget::~TfrmBudget()
     FormDestroy();
     for (TQ27TreeGrid *grid : {gridProduktion, gridResultat, gridFinansiering, gridBalance, gridEgenkapital})
         grid->SetKOVLookupObjectController(nullptr);
-}
-
-void TfrmBudget::OpretMenuer()
-{
-    mnMain = new QMenuBar(this);
-    mnMain->setObjectName(QStringLiteral("mnMain"));
-    mnMain->hide();
-    const auto menu = [this](const char *Navn, const char *Caption, int Gruppe) {
-        auto *m = new QMenu(QString::fromUtf8(Caption), mnMain);
-        m->setObjectName(QString::fromLatin1(Navn));
-        m->menuAction()->setObjectName(QString::fromLatin1(Navn));
-        m->setProperty("GroupIndex", Gruppe);
-        mnMain->addMenu(m);
-        return m;
-    };
-    // The form holds the items too, so that their shortcuts work wherever its menu is shown.
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const char *Caption, bool Afkrydset = false) {
-        auto *a = new QAction(QString::fromUtf8(Caption), this);
-        a->setObjectName(QString::fromLatin1(Navn));
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        if (Afkrydset) {
-            a->setCheckable(true);
-            a->setChecked(true);
-        }
-        Menu->addAction(a);
-        addAction(a);
-        return a;
-    };
-    mniRediger = menu("mniRediger", "&Rediger", 1);
-    mniBeregnAutomatisk = punkt(mniRediger, "mniBeregnAutomatisk", "Beregn automatisk", true);
-    mniBeregn = punkt(mniRediger, "mniBeregn", "Beregn");
-    mniBeregn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F11));
-    mniKopier = new QMenu(QStringLiteral("Kopier"), mniRediger);
-    mniKopier->setObjectName(QStringLiteral("mniKopier"));
-    mniKopier->menuAction()->setObjectName(QStringLiteral("mniKopier"));
-    mniRediger->addMenu(mniKopier);
-    Udvalgteposteringer = punkt(mniKopier, "Udvalgteposteringer", "Udvalgte posteringer");
-    mniRediger->addSeparator();
-    IndsaetUdvalgteposteringer = punkt(mniRediger, "IndsaetUdvalgteposteringer", "Indsæt udvalgte posteringer    ");
-    mniRediger->addSeparator();
-    mniForrigeKonto = punkt(mniRediger, "mniForrigeKonto", "&Forrige konto");
-    mniForrigeKonto->setShortcut(QKeySequence(Qt::Key_F7));
-    mniNaesteKonto = punkt(mniRediger, "mniNaesteKonto", "&Næste konto");
-    mniNaesteKonto->setShortcut(QKeySequence(Qt::Key_F8));
-
-    mniVis = menu("mniVis", "&Vis", 2);
-    mniVisproduktionsgrennr = punkt(mniVis, "mniVisproduktionsgrennr", "Vis prod.&gren nr. / konto nr.", true);
-    mniVisalleKonti = punkt(mniVis, "mniVisalleKonti", "Vis alle k&onti", true);
-    mniVis->addSeparator();
-    mniVisOpstillingB = punkt(mniVis, "mniVisOpstillingB", "Vis &ekstern", true);
-    mniVisOpstillingB->setChecked(false);
-    mniVisOpstillingA = punkt(mniVis, "mniVisOpstillingA", "Vis  &intern", true);
-    mniVis->addSeparator();
-    mniPersonlig = punkt(mniVis, "mniPersonlig", "&Personlig", true);
-    mniSelskab = punkt(mniVis, "mniSelskab", "&Selskab", true);
-    mniSelskab->setChecked(false);
-    mniVis->addSeparator();
-    mniVisBeskedVedBudgetStart = punkt(mniVis, "mniVisBeskedVedBudgetStart", "Vis besked ved budget start");
-
-    mniFunktioner = menu("mniFunktioner", "&Funktioner", 3);
-    mniKontokoblinger = punkt(mniFunktioner, "mniKontokoblinger", "Landsko&ntokoblinger...");
-    mniFunktioner->addSeparator();
-    mniIndlaesFagkalkule = punkt(mniFunktioner, "mniIndlaesFagkalkule", "Indlæs &fagkalkule...");
-    mnIndlsbudgetfraandenejd = punkt(mniFunktioner, "mnIndlsbudgetfraandenejd", "Indlæs budget fra anden ejd...");
-    SaetMenuHjaelp(mnMain);
-
-    pmBudget = new QMenu(this);
-    pmBudget->setObjectName(QStringLiteral("pmBudget"));
-    pmiVisnavnekonto = pmBudget->addAction(QString::fromUtf8("Vis &Anlægsaktiv konto..."));
-    pmiVisnavnekonto->setObjectName(QStringLiteral("pmiVisnavnekonto"));
-    pmiGaaTilBalance = pmBudget->addAction(QString::fromUtf8("Gå til Balance"));
-    pmiGaaTilBalance->setObjectName(QStringLiteral("pmiGaaTilBalance"));
-    pmiKopierudvalgteposteringer = pmBudget->addAction(QStringLiteral("Kopier udvalgte posteringer"));
-    pmiKopierudvalgteposteringer->setObjectName(QStringLiteral("pmiKopierudvalgteposteringer"));
-    pmiIndsaetUdvalgteposteringer = pmBudget->addAction(QString::fromUtf8("Indsæt udvalgte posteringer"));
-    pmiIndsaetUdvalgteposteringer->setObjectName(QStringLiteral("pmiIndsaetUdvalgteposteringer"));
-    pmiKopierudvalgtekontokoblinger = pmBudget->addAction(QStringLiteral("Kopier udvalgt kontokobling"));
-    pmiKopierudvalgtekontokoblinger->setObjectName(QStringLiteral("pmiKopierudvalgtekontokoblinger"));
-    pmiKopierudvalgtekontokoblinger->setEnabled(false);
-    connect(
-        pmiKopierudvalgtekontokoblinger, &QAction::triggered, this, [this] { pmiKopierudvalgtekontokoblingerClick(); });
-    pmiIndstudvalgtekontokoblinger = pmBudget->addAction(QString::fromUtf8("Indsæt udvalgt kontokobling"));
-    pmiIndstudvalgtekontokoblinger->setObjectName(QStringLiteral("pmiIndstudvalgtekontokoblinger"));
-    pmiIndstudvalgtekontokoblinger->setEnabled(false);
-    connect(
-        pmiIndstudvalgtekontokoblinger, &QAction::triggered, this, [this] { pmiIndstudvalgtekontokoblingerClick(); });
-    pmiKopierultimotiludvalgteprimo
-        = pmBudget->addAction(QString::fromUtf8("Hent udvalgte sidste års budget ultimo til primo"));
-    pmiKopierultimotiludvalgteprimo->setObjectName(QStringLiteral("pmiKopierultimotiludvalgteprimo"));
-    pmiKopierultimotiludvalgteprimo->setEnabled(false);
-    connect(
-        pmiKopierultimotiludvalgteprimo, &QAction::triggered, this, [this] { KopierultimotiludvalgteprimoClick(); });
-    // Ctrl+Alt+C and Ctrl+Alt+V reach the copy through the form's keys; the items only show them.
-    for (QAction *kopi : {Udvalgteposteringer, pmiKopierudvalgteposteringer}) {
-        kopi->setShortcutVisibleInContextMenu(true);
-        kopi->setText(kopi->text() + QStringLiteral("\tCtrl+Alt+C"));
-        kopi->setEnabled(false);
-        connect(kopi, &QAction::triggered, this, [this] { gridKopiFra(); });
-    }
-    for (QAction *indsaet : {IndsaetUdvalgteposteringer, pmiIndsaetUdvalgteposteringer}) {
-        indsaet->setText(indsaet->text() + QStringLiteral("\tCtrl+Alt+V"));
-        indsaet->setEnabled(false);
-        connect(indsaet, &QAction::triggered, this, [this] { gridKopiTil(); });
-    }
 }
 
 void TfrmBudget::OpretKomponenter()
@@ -559,6 +455,11 @@ void TfrmBudget::FormCreate()
         hoved->FletMenu(mnMain, QStringLiteral("Hjælp til Budget"));
         hoved->TilfoejBudgetVersion(caption);
         hoved->SaetVisUdskriftTekst(QStringLiteral("Vis &udskrift fra skærmbillede"));
+        // The main window's printouts run this screen's while it is open (see SaetUdskrifter).
+        hoved->AktiverUdskriv(false);
+        hoved->AktiverVisUdskrift(DialogFindes("TfrmUdskrivBudgetDialog"));
+        if (QAction *vis = hoved->findChild<QAction *>(QStringLiteral("mniVisUdskrift2")))
+            connect(vis, &QAction::triggered, this, [this] { mniVisUdskrift2Click(); });
     }
     setWindowTitle(caption);
 
@@ -569,8 +470,9 @@ void TfrmBudget::FormCreate()
     const bool visBesked = BudgetLaesBool(advarsel, laesbar);
     beskedVedStart = true;
     if (advarsel.trimmed().isEmpty() || !laesbar || visBesked) {
-        if (const TStartBesked &besked = StartBesked())
-            beskedVedStart = besked(this);
+        VisDialog("TfrmBudgetIBeta", [this](QObject *Dialog) {
+            return QMetaObject::invokeMethod(Dialog, "Vis", Q_RETURN_ARG(bool, beskedVedStart));
+        });
     }
 
     const int systemNummer = BudgetSkaermSystemNummer();
@@ -587,7 +489,7 @@ void TfrmBudget::FormCreate()
         budget->resetVirksomhedsform(systemNummer);
         system.SetresetVirksomhedsForm(true);
     }
-    const bool automatisk = budget->isAutomatiskBeregningAktiveret(systemNummer);
+    const bool automatisk = automatiskBeregningAktiv();
     mniBeregnAutomatisk->setChecked(automatisk);
     btnBeregn->setEnabled(!automatisk);
     btnBeregn->setVisible(!automatisk);
@@ -600,9 +502,26 @@ void TfrmBudget::FormCreate()
 
     mniVisalleKonti->setChecked(
         stam->readIntegerLConfig(system.UserName(), QStringLiteral("BUDGET_BRUGER_VISKONTI")) == 1);
-    mnIndlsbudgetfraandenejd->setEnabled(budget->findesBudgetKopiOpgave(systemNummer));
+    mnIndlsbudgetfraandenejd->setEnabled(
+        DialogFindes("TfrmBudgetIndlaesAndenEjendom") && budget->findesBudgetKopiOpgave(systemNummer));
     fmUdvKrit->Initialiser(QStringLiteral("FA"), gridProduktion, fmErrorPanel, false);
     fmDriftskredit->Initialiser(QStringLiteral("FB"), gridProduktion, fmErrorPanel, false);
+}
+
+void TfrmBudget::SaetUdskrifter()
+{
+    // The budget's printout order ("&Udskriv...") comes with a later issue; the production printout ("Vis
+    // udskrift") once its dialog is registered. The main window enables both whenever it opens the screen.
+    const TSystemKlasse *system = SystemKlasse();
+    auto *hoved = system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
+    if (!hoved || hoved->AktueltModul() != this)
+        return;
+    const bool vis = DialogFindes("TfrmUdskrivBudgetDialog");
+    if (QAction *punkt = hoved->findChild<QAction *>(QStringLiteral("mniUdskriv")); punkt && punkt->isEnabled())
+        hoved->AktiverUdskriv(false);
+    if (QAction *punkt = hoved->findChild<QAction *>(QStringLiteral("mniVisUdskrift2"));
+        punkt && punkt->isEnabled() != vis)
+        hoved->AktiverVisUdskrift(vis);
 }
 
 void TfrmBudget::FormDestroy()
@@ -612,18 +531,13 @@ void TfrmBudget::FormDestroy()
         hoved->SaetVisUdskriftTekst(QString());
 }
 
-TfrmBudget::TStartBesked &TfrmBudget::StartBesked()
-{
-    static TStartBesked besked;
-    return besked;
-}
-
 void TfrmBudget::showEvent(QShowEvent *Event)
 {
     TfrmBudgetSuper::showEvent(Event);
     // The first list call is made when the active tab is first shown.
     if (!FVist) {
         FVist = true;
+        menuEnablinger(aktivFane());
         opdaterSide(aktivFane(), false, true);
         // The lower tab in view shows its frame as it would on a switch to it.
         pagecntrUdvkriterierChange();
@@ -722,6 +636,7 @@ void TfrmBudget::tabShow(TFane Fane)
         rbResultat->setEnabled(true);
         rbResultat->click();
     }
+    menuEnablinger(Fane);
     opdaterSide(Fane, false, true);
     faneGrid(Fane)->setFocus();
     panKontoKoblinger->setVisible(Fane == fResultat || Fane == fFinansiering);
@@ -781,8 +696,13 @@ bool TfrmBudget::skalBeregneFuldt()
 
 void TfrmBudget::opdaterSide(TFane Fane, bool FuldBeregning, bool VisFordeling)
 {
+    fjernAnlaegsaktivKontoVisning();
     if (FuldBeregning)
         markerAlleForaeldede(true);
+    if (kolonneOpsaetningerSkalIndlaeses) {
+        indlaesKolonneOpsaetninger();
+        kolonneOpsaetningerSkalIndlaeses = false;
+    }
     panVis->setVisible(Fane != fProduktion);
     panLikviditet->setVisible(Fane != fProduktion);
     TQ27TreeGrid *grid = faneGrid(Fane);
@@ -937,18 +857,15 @@ void TfrmBudget::UpdateControlStates()
     const int type = system ? system->aktuelBrugertype() : 0;
     mniVisalleKonti->setVisible(type == 10 || type == 12);
     mniVisBeskedVedBudgetStart->setEnabled(beskedVedStart);
+    SaetUdskrifter();
+    // The name-account hint belongs to the Inv. Finansiering line it was shown for.
+    if (navnekontoVindue && (aktivFane() != fFinansiering || gridFinansiering->GetCurrentObject() != FNavnekontoLinie))
+        fjernAnlaegsaktivKontoVisning();
     // The account stepping follows the side frame in view; without one both items are hidden.
-    QWidget *panel = nullptr;
-    for (QWidget *p : {static_cast<QWidget *>(panAnlaegsKartotek), static_cast<QWidget *>(panFordeling),
-             static_cast<QWidget *>(panFordelingFinansiering), static_cast<QWidget *>(panFordelingBalance),
-             static_cast<QWidget *>(panFordelingEgenkapital)}) {
-        if (p->isVisible()) {
-            panel = p;
-            break;
-        }
-    }
-    mniForrigeKonto->setVisible(panel != nullptr);
-    mniNaesteKonto->setVisible(panel != nullptr);
+    opdaterKontoNavigation();
+    // The menus' rules hold for their shortcuts too, not only when a menu opens.
+    mniRedigerClick();
+    mniFunktionerClick();
     const TKolonneOpstillingStateCO *kolonne = GetAktuelKolonne();
     mniIndlaesFagkalkule->setEnabled(
         kolonne && !kolonne->budgetOpgaveID().isEmpty() && aktivFane() == fProduktion && !kolonne->budgetOpgaveLaast());
@@ -1017,6 +934,16 @@ bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     }
     if (mod == Qt::AltModifier && Event->key() == Qt::Key_K && SkiftFokusTilRamme())
         return true;
+    // Ctrl+U and Ctrl+P run the main window's "Vis udskrift" and "Udskriv" while they are enabled.
+    if (mod == Qt::ControlModifier && (Event->key() == Qt::Key_U || Event->key() == Qt::Key_P)) {
+        const TSystemKlasse *system = SystemKlasse();
+        QWidget *hoved = system ? system->Hovedvindue() : nullptr;
+        const QString navn
+            = Event->key() == Qt::Key_U ? QStringLiteral("mniVisUdskrift2") : QStringLiteral("mniUdskriv");
+        if (QAction *punkt = hoved ? hoved->findChild<QAction *>(navn) : nullptr; punkt && punkt->isEnabled())
+            punkt->trigger();
+        return true;
+    }
     // Alt with 1, 2 or 3 (on the number pad too) chooses the detail level.
     const int tast = Event->key();
     if (mod == Qt::AltModifier && tast >= Qt::Key_1 && tast <= Qt::Key_3) {

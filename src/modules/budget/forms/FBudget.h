@@ -11,7 +11,8 @@
 // FBudgetCeller.cpp (what a cell shows: value, decimals, colours, font), FBudgetRedigering.cpp (editing and
 // saving a cell), FBudgetKopi.cpp (copy and paste), FBudgetRammer.cpp (the embedded frames, their owner
 // operations and the closing), FBudgetNavigation.cpp (detail levels, side panels, stepping through columns
-// and accounts).
+// and accounts), FBudgetMenuer.cpp (the menus and their enabling rules), FBudgetKommandoer.cpp (the commands),
+// FBudgetSletning.cpp (deleting corrections) and FBudgetVisning.cpp (the views).
 
 #include <functional>
 #include <memory>
@@ -19,12 +20,14 @@
 #include <vector>
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
 #include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/main/EjetObjektListe.h"
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -36,19 +39,21 @@ class TKOVImageList;
 class TKOVObjectController;
 class TKOVObjectList;
 class TKOVForretningsKlasse;
+class TKOVHintWindow;
 class TKolonneOpstillingStateCO;
 class TMultiError;
 class TObjectColumn;
 class TQ27Button;
 class TQ27ComboBox;
+class TQ27KontoNr;
 class TQ27Label;
 class TQ27PageControl;
 class TQ27Panel;
 class TQ27RadioButton;
 class TQ27TreeGrid;
 class TfmAnlaegsKartotek;
-class TfmBudget5SupLinier;
 class TfmBudgetKassekreditGraf;
+class TfmBudget5SupLinier;
 class TfmBudgetKtoKoblDetail;
 class TfmErrorPanel;
 class TframeMaanedsfordeling;
@@ -164,11 +169,6 @@ public:
     // Last year's budgeted closing values as opening values of the current Balance line's block.
     void KopierultimotiludvalgteprimoClick();
 
-    // The start message "Besked": shown modally over the screen, True when the user ticked not to see it again.
-    // The dialog's unit installs it; without one the message is not shown.
-    using TStartBesked = std::function<bool(QWidget *Ejer)>;
-    static TStartBesked &StartBesked();
-
     // The configuration key that the list and save calls send ("BRUG_CONFIG").
     static const QString &BrugConfig();
 
@@ -221,6 +221,94 @@ public:
     void gridDblClick(TFane Fane, int Raekke);
     // The Balance controller's new current line: the side frame follows it.
     void pocBalanceChange();
+
+    // Menus and commands (FBudgetMenuer.cpp: the items and their enabling rules; FBudgetKommandoer.cpp: the
+    // commands). The enabling rules by upper tab, on opening "&Rediger", "Kopier" and "&Funktioner", and on
+    // opening the popup; the three account-source rules of an Inv. Finansiering line.
+    void menuEnablinger(TFane Fane);
+    void mniRedigerClick();
+    void mniKopierClick();
+    void mniFunktionerClick();
+    void pmBudgetPopup();
+    void opdaterVaelgAnlaegsaktivKontoMenu(int N, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne);
+    void opdaterVisAnlaegsaktivKontoMenu(int N, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne);
+    void opdaterGaaTilBalanceMenu(int N, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne);
+    // The deletes of property calculations; the Produktion delete of corrections.
+    void mniSletUdvalgtKalkuleClick();
+    void mniSletKolonnensKalkulerClick();
+    void sletKorrektionerProduktion(bool Alle, TKOVForretningsKlasse *Linie);
+    // Recalculation (Fuld: the full one) and the switch of automatic calculation.
+    void beregn(bool Fuld);
+    void mniBeregnAutomatiskClick();
+    // The two switches answer whether the server took them.
+    bool aktiverAutomatiskBeregning();
+    bool inaktiverAutomatiskBeregning();
+    bool automatiskBeregningAktiv();
+    // The copies of "Kopier" and the dialogs of "&Funktioner".
+    void mniKopierBudgetopgaveClick();
+    void mniKopierBudgetopgavetilandenejendomClick();
+    void mniHentUltimoTilPrimoClick();
+    void mniKopikasseregistreringClick();
+    void visKolonneopsaetning();
+    void mniBudgetopgaverClick();
+    void mniRegnskabsopgaverClick();
+    void visProduktionsgrene();
+    void Alternativer1Click();
+    void Steder1Click();
+    void mniKontoplanClick();
+    void mniKontokoblingerClick();
+    void mniEnhedskalkuleClick();
+    void mniEjendomskalkuleClick();
+    void pmiEnhedskalkuleLandClick();
+    void pmiEnhedskalkuleEjendomClick();
+    void indlaesEjendomskalkuler();
+    void mnIndlsbudgetfraandenejdClick();
+    void mniAfstemClick();
+    // The account source of an investment line: choose it, show it, go to its Balance line.
+    void mniVaelgNavnekontoClick();
+    void mniGaaTilBalanceClick();
+    void mniVisNavnekontoClick();
+    void fjernAnlaegsaktivKontoVisning();
+    // kontoKildeKol<N> of a result line; 0 for another line or N outside 1..5.
+    static int kontoKildeForKolonne(int N, TKOVForretningsKlasse *Linie);
+    // The side frame's previous and next account (F7, F8).
+    void mniForrigeKontoClick();
+    void mniNaesteKontoClick();
+    // The main window's production printout while the screen is open: the visible monthly frame saves
+    // first. The budget's printout order ("&Udskriv...") is not offered yet.
+    bool gemFordelingFoerUdskrift();
+    void mniVisUdskrift2Click();
+    void visProduktionsUdskrift();
+    // A Yes/No question of the server's error text Kode titled "Advarsel"; True on Yes.
+    static bool advarselJaNej(int Kode);
+    // A dialog that another unit builds is found by its class name in the main window's registry
+    // (TfrmMainForm::RegistrerModulKlasse); the command that opens it stays disabled until it is registered.
+    static bool DialogFindes(const char *Klasse);
+    // Creates that dialog owned by the screen and runs Kald on it (an invokable method of the dialog); false
+    // when the class is not registered. A dialog that cannot be created or called raises.
+    bool VisDialog(const char *Klasse, const std::function<bool(QObject *Dialog)> &Kald);
+
+    // Views (FBudgetVisning.cpp): the "Vis linjer:" buttons, the layout and business-form items, branch or
+    // account numbers, all accounts, the start message, the set-up combo, unfolding, F4 and the splitters.
+    void rbVisAlleClick();
+    void rbKasseOmsaetningClick();
+    void setFordelingsLinieIMaanedsFordelingVisible(bool Fordeling, bool Resultat);
+    void mniVisallevisanvendteClick();
+    void mniVisOpstillingAClick();
+    void mniVisOpstillingBClick();
+    void mniPersonligClick();
+    void mniSelskabClick();
+    void mniVisproduktionsgrennrClick();
+    void mniVisalleKontiClick();
+    void mniVisBeskedVedBudgetStartClick();
+    void cmbKolonneopsaetningChange();
+    void indlaesKolonneOpsaetninger();
+    void udfoldSammenfoldLinie();
+    void mniUdfoldSammenfoldallelinierClick();
+    void f4Event();
+    void f4EventKonto();
+    void sbKassekreditChange();
+    void tabKassekreditShow();
 
     // The cell display of the grids (what each grid's value, colour, font and number hooks answer).
     QVariant gridProduktionKOVGetValue(TKOVForretningsKlasse *Obj, int Kol);
@@ -278,6 +366,39 @@ public:
     QAction *mniSletKolonneKorrektioner = nullptr;
     QMenu *pmiSlet = nullptr;
     QAction *pmiSletkorrektioner = nullptr;
+    QAction *mniSletUdvalgtKalkule = nullptr;
+    QAction *mniSletKolonnensKalkuler = nullptr;
+    QAction *mniKopierBudgetopgave = nullptr;
+    QAction *mniKopierBudgetopgavetilandenejendom = nullptr;
+    QAction *mniHentUltimoTilPrimo = nullptr;
+    QAction *mniKopikasseregistrering = nullptr;
+    QAction *mniUdvalgtekontokoblinger = nullptr;
+    QAction *mniOpfriskSammenhaeng = nullptr;
+    QAction *mniIndstudvalgtekontokoblinger = nullptr;
+    QAction *mniVisallevisanvendte = nullptr;
+    QAction *mniUdfoldlinieSammenfoldlinie = nullptr;
+    QAction *mniUdfoldSammenfoldallelinier = nullptr;
+    QAction *mniVisNavnekonto = nullptr;
+    QAction *mniOpsaetning = nullptr;
+    QAction *mniBudgetopgaver = nullptr;
+    QAction *mniRegnskabsopgaver = nullptr;
+    QAction *Produktionsgrene1 = nullptr;
+    QAction *Alternativer1 = nullptr;
+    QAction *Steder1 = nullptr;
+    QAction *mniKontoplan = nullptr;
+    QAction *mniEnhedskalkule = nullptr;
+    QAction *mniEjendomskalkule = nullptr;
+    QAction *mniAfstem = nullptr;
+    QAction *mniVaelgNavnekonto = nullptr;
+    QAction *mniGaaTilBalance = nullptr;
+    QAction *pmiProduktionsgren = nullptr;
+    QAction *pmiEnhedskalkuleLand = nullptr;
+    QAction *pmiEnhedskalkuleEjendom = nullptr;
+    QAction *pmiSletUdvalgtejendomskalkule = nullptr;
+    QAction *pmiVlgAnlgsaktivkonto1 = nullptr;
+    // The name-account hint over gridFinansiering ("Vis &Anlægsaktiv konto"), made when first shown.
+    std::unique_ptr<TQ27KontoNr> navnekontoNr;
+    std::unique_ptr<TKOVHintWindow> navnekontoVindue;
 
     TQ27Label *lbOverskrift1 = nullptr;
     TQ27Label *lbOverskriftOpstilling = nullptr;
@@ -430,9 +551,10 @@ private:
     void OpretMenuer();
     void OpretGrid(TQ27TreeGrid *Grid, TKOVObjectController *Controller, TFane Fane);
     void OpretRammer();
-    void OpretSletMenu();
     int SletKode(TFane Fane, bool Alle) const;
     void SletKorrektioner(TFane Fane, bool Alle, TKOVForretningsKlasse *Linie);
+    // Highlights the data rows Fra..Til over the current column's group.
+    void MarkerKolonneGruppe(TQ27TreeGrid *Grid, int Fra, int Til);
     void pagecntrUdvkriterierChange();
     // The tab's detail field and side panel; the column builder's detail field of Resultat-like tabs.
     int &DetaljeFelt(TFane Fane);
@@ -445,6 +567,8 @@ private:
     void VisSkjulFordeling(TFane Fane);
     void SaetBalancePanelBredde();
     void FormCreate();
+    // "&Udskriv..." disabled and "Vis udskrift" enabled by its dialog's registration, in the main window.
+    void SaetUdskrifter();
     void FormDestroy();
     // The tab's list call, the lines into the grid with a new node container, the columns rebuilt and the
     // position put back (the listing of each tab).
@@ -496,8 +620,35 @@ private:
     void SaetSidePanelBredde(TFane Fane);
     // Alt+K at detail level 3: between the grid and the account field of the side frame in view.
     bool SkiftFokusTilRamme();
+    // Terms of the menu rules: a budget column (a budget task of one site), the current Produktion column
+    // shows "DB" or "Enheder", the line has a property calculation in screen column N.
+    bool ErBudgetKolonne(int N) const;
+    bool ErVaerdiKolonne() const;
+    static bool HarEjendomsKalkule(TKOVForretningsKlasse *Linie, int N);
+    static bool KontoKildeMulig(int N, TKOVForretningsKlasse *Linie, const TKolonneOpstillingStateCO *Kolonne);
+    // The tab's monthly-distribution frame (placed in its side panel); null before it is placed.
+    TframeMaanedsfordeling *Maanedsramme(TFane Fane) const;
+    // The tab's monthly frame is in view, holds the focus and may delete its chosen corrections.
+    bool MaanedsrammeKanSlette(TFane Fane);
+    void ForbindKommandoer();
+    // Stores and validates the grid's current row; the row shows its own error when that fails.
+    bool GemAktuelRaekke(TQ27TreeGrid *Grid);
+    void MarkerVaerdiPar(int Fra, int Til);
+    void VisEnhedsKalkule(bool Ejendom, bool GemRaekke, bool KunBudgetopgave);
+    void HuskFejl(const TKOVError *Fejl);
+    void VisHuskedeFejl();
+    std::pair<QAbstractButton *, QAbstractButton *> KontoKnapper() const;
+    void opdaterKontoNavigation();
+    void SkrivEjendomsIndstilling(const QString &Noegle, bool Vaerdi);
+    QList<TQ27TreeGrid *> FoldeGrids() const;
+    TfmBudgetKassekreditGraf *KassekreditGraf() const;
+    void SaetLodretRullebjaelke();
 
     TEjetObjektListe FKolonner;
+    // The errors of a walk over lines, shown after the refresh that follows the walk.
+    std::vector<std::unique_ptr<TKOVError>> FHuskedeFejl;
+    // The line the name-account hint was shown for (compared only).
+    const TKOVForretningsKlasse *FNavnekontoLinie = nullptr;
     // The properties (and typed flags) that the last typed value set, with their values, for its save.
     std::vector<std::pair<QString, QVariant>> FTastede;
     // The reason a save was refused, shown again after the listing that follows the save.

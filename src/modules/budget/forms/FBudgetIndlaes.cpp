@@ -124,10 +124,12 @@ void TfrmBudget::IndlaesFane(TFane Fane)
     Udvalgteposteringer->setEnabled(kopi);
     pmiKopierudvalgteposteringer->setEnabled(kopi);
     pmiKopierudvalgtekontokoblinger->setEnabled(kopi);
+    mniUdvalgtekontokoblinger->setEnabled(kopi);
     if (!kopi) {
         IndsaetUdvalgteposteringer->setEnabled(false);
         pmiIndsaetUdvalgteposteringer->setEnabled(false);
         pmiIndstudvalgtekontokoblinger->setEnabled(false);
+        mniIndstudvalgtekontokoblinger->setEnabled(false);
     }
     if (Fane == fBalance)
         pmiKopierultimotiludvalgteprimo->setEnabled(true);

@@ -96,7 +96,8 @@ std::pair<int, int> TfrmBudget::MarkerBlok(TQ27TreeGrid *Grid, TKOVForretningsKl
 void TfrmBudget::GlemKopi()
 {
     kopiKolonne = IngenKopi;
-    for (QAction *punkt : {IndsaetUdvalgteposteringer, pmiIndsaetUdvalgteposteringer, pmiIndstudvalgtekontokoblinger})
+    for (QAction *punkt : {IndsaetUdvalgteposteringer, pmiIndsaetUdvalgteposteringer, pmiIndstudvalgtekontokoblinger,
+             mniIndstudvalgtekontokoblinger})
         punkt->setEnabled(false);
 }
 
@@ -262,6 +263,7 @@ void TfrmBudget::pmiKopierudvalgtekontokoblingerClick()
     kopiKolonneOpstilling.reset(kolonne);
     grid->SetCurrentCol(gruppe + 1);
     pmiIndstudvalgtekontokoblinger->setEnabled(true);
+    mniIndstudvalgtekontokoblinger->setEnabled(true);
 }
 
 void TfrmBudget::pmiIndstudvalgtekontokoblingerClick()
@@ -318,6 +320,7 @@ void TfrmBudget::pmiIndstudvalgtekontokoblingerClick()
     const auto slut = qScopeGuard([this] {
         kopiErKontokobling = false;
         pmiIndstudvalgtekontokoblinger->setEnabled(false);
+        mniIndstudvalgtekontokoblinger->setEnabled(false);
         kopiKolonne = IngenKopi;
     });
     gridKopiTil();

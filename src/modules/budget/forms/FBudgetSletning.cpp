@@ -1,11 +1,10 @@
-// The budget screen's deletion of corrections: the "&Slet" items of its menu and popup, the warnings with the
-// accounts that also stand elsewhere, and the tab's delete calls.
+// The budget screen's deletion of corrections: the "&Slet" commands, the warnings with the accounts that
+// also stand elsewhere, and the tab's delete calls.
 
 #include <memory>
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Panel.h"
@@ -18,37 +17,13 @@
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/forms/BudgetFocusController.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/frameAnlaegsKartotek.h"
+#include "modules/budget/forms/frameMaanedsfordeling.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-
-void TfrmBudget::OpretSletMenu()
-{
-    mniSlet = new QMenu(QStringLiteral("&Slet"), mniRediger);
-    mniSlet->setObjectName(QStringLiteral("mniSlet"));
-    mniSlet->menuAction()->setObjectName(QStringLiteral("mniSlet"));
-    mniRediger->insertMenu(mniKopier->menuAction(), mniSlet);
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const char *Caption, void (TfrmBudget::*Klik)()) {
-        QAction *a = Menu->addAction(QString::fromUtf8(Caption));
-        a->setObjectName(QString::fromLatin1(Navn));
-        if (Klik)
-            connect(a, &QAction::triggered, this, Klik);
-        return a;
-    };
-    mniSletUdvalgteKorrektioner = punkt(
-        mniSlet, "mniSletUdvalgteKorrektioner", "Udvalgte korrektioner", &TfrmBudget::mniSletUdvalgteKorrektionerClick);
-    mniSletKolonneKorrektioner = punkt(
-        mniSlet, "mniSletKolonneKorrektioner", "Alle korrektioner", &TfrmBudget::mniSletKolonneKorrektionerClick);
-    pmiSlet = new QMenu(QStringLiteral("&Slet"), pmBudget);
-    pmiSlet->setObjectName(QStringLiteral("pmiSlet"));
-    pmiSlet->menuAction()->setObjectName(QStringLiteral("pmiSlet"));
-    pmBudget->insertMenu(pmiVisnavnekonto, pmiSlet);
-    pmBudget->insertSeparator(pmiVisnavnekonto);
-    pmiSletkorrektioner
-        = punkt(pmiSlet, "pmiSletkorrektioner", "Udvalgte korrektioner", &TfrmBudget::mniSletUdvalgteKorrektionerClick);
-}
 
 int TfrmBudget::SletKode(TFane Fane, bool Alle) const
 {
@@ -97,35 +72,50 @@ void TfrmBudget::mniSletUdvalgteKorrektionerClick()
 {
     fmErrorPanel->RydFejl();
     frmAKBalance->sidsteKonto()->SetAsInteger(0);
-    // The register's own deletion while it holds the focus.
+    // A side frame that holds the focus deletes its own chosen corrections.
     if (panAnlaegsKartotek->isVisibleTo(this) && frmAKBalance->isAncestorOf(QApplication::focusWidget())) {
         frmAKBalance->pmSletUdvalgteKorrektionerClick();
         return;
+    }
+    for (TFane fane : {fBalance, fResultat, fFinansiering, fEgenkapital}) {
+        TframeMaanedsfordeling *ramme = Maanedsramme(fane);
+        if (ramme && FordelingsPanel(fane)->isVisibleTo(this) && ramme->isAncestorOf(QApplication::focusWidget())) {
+            ramme->sletkorrektioner1Click();
+            return;
+        }
     }
     const TFane fane = aktivFane();
     const int kode = SletKode(fane, false);
     TQ27TreeGrid *grid = faneGrid(fane);
     TKOVForretningsKlasse *linie = grid->GetCurrentObject();
-    if (kode == 0 || fane == fProduktion || !linie)
+    if (kode == 0 || !linie)
         return;
     linie = grid->FindParentLine(linie);
     grid->Expand(linie);
     grid->OpdaterVisning();
-    const int foerste = grid->GetObjectList()->IndexOf(linie) + grid->FixedRows();
-    const int sidste = grid->LastChildRow(linie) + grid->FixedRows();
+    const int foerste = grid->GetObjectList()->IndexOf(linie);
+    const int sidste = grid->LastChildRow(linie);
+    MarkerKolonneGruppe(grid, foerste, sidste);
     QStringList parametre;
     if (kode == 1810056 || kode == 1810054 || kode == 1810055) {
         const std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> dubletter(
-            dubletKonti(foerste, sidste), [](TKOVObjectList *L) { FreeAndNilObjectList(L); });
+            dubletKonti(foerste + grid->FixedRows(), sidste + grid->FixedRows()),
+            [](TKOVObjectList *L) { FreeAndNilObjectList(L); });
         parametre << DubletKontiTekst(dubletter.get());
     }
-    if (!AdvarselMedParametre(kode, parametre))
+    const bool ja = AdvarselMedParametre(kode, parametre);
+    grid->FjernMarkering();
+    if (!ja)
         return;
     {
         TTimeglas timeglas;
-        SletKorrektioner(fane, false, linie);
+        if (fane == fProduktion)
+            sletKorrektionerProduktion(false, linie);
+        else
+            SletKorrektioner(fane, false, linie);
     }
     OpdaterAktivSide(this);
+    VisHuskedeFejl();
 }
 
 void TfrmBudget::mniSletKolonneKorrektionerClick()
@@ -133,14 +123,32 @@ void TfrmBudget::mniSletKolonneKorrektionerClick()
     fmErrorPanel->RydFejl();
     const TFane fane = aktivFane();
     const int kode = SletKode(fane, true);
-    if (kode == 0 || fane == fProduktion || !AdvarselMedParametre(kode, {}))
+    if (kode == 0)
+        return;
+    TQ27TreeGrid *grid = faneGrid(fane);
+    MarkerKolonneGruppe(grid, 0, grid->GetObjectList()->Count() - 1);
+    const bool ja = AdvarselMedParametre(kode, {});
+    grid->FjernMarkering();
+    if (!ja)
         return;
     frmAKBalance->sidsteKonto()->SetAsInteger(0);
     {
         TTimeglas timeglas;
-        SletKorrektioner(fane, true, nullptr);
+        if (fane == fProduktion)
+            sletKorrektionerProduktion(true, nullptr);
+        else
+            SletKorrektioner(fane, true, nullptr);
     }
     OpdaterAktivSide(this);
+    VisHuskedeFejl();
+}
+
+void TfrmBudget::MarkerKolonneGruppe(TQ27TreeGrid *Grid, int Fra, int Til)
+{
+    int foerste = 0;
+    int sidste = 0;
+    TBudgetFocusController::ForGrid(Grid)->GetKolonneGruppe(rbDetaljeNiveau2->isChecked(), foerste, sidste, 0);
+    Grid->MarkerOmraade(Fra, Til, QColor(0xFF, 0xFF, 0x00), sidste, foerste);
 }
 
 void TfrmBudget::SletKorrektioner(TFane Fane, bool Alle, TKOVForretningsKlasse *Linie)
@@ -184,10 +192,10 @@ void TfrmBudget::SletKorrektioner(TFane Fane, bool Alle, TKOVForretningsKlasse *
             });
         } catch (const EKOVSaveException &E) {
             // The refused line's error is shown and the walk goes on with the next line.
-            VisFejlIPanel(KaldetsFejl(E), false);
+            HuskFejl(KaldetsFejl(E));
             grid->CancelCellEdit();
         }
         const std::unique_ptr<TMultiError> advarslerEjer(advarsler);
-        VisFejlIPanel(advarsler, false);
+        HuskFejl(advarsler);
     }
 }

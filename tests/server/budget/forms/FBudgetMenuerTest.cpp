@@ -1,0 +1,861 @@
+// The budget screen's menus and commands against the stand-in, as DEMO on Østergård: which items the rules
+// enable where, the deletes of property calculations and production corrections (every refused line's
+// reason shown), automatic calculation and the recalculations, the dialogs of the menus, the views and the
+// commands whose dialogs other units register by class name.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "controls/Q27Button.h"
+#include "controls/Q27ComboBox.h"
+#include "controls/Q27Label.h"
+#include "controls/Q27PageControl.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/Q27TreeGrid.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVStdCtrls.h"
+#include "modules/budget/forms/FBudget.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/Json_Controller.h"
+#include "modules/main/forms/FMainForm.h"
+#include "server/budget/forms/BudgetSkaermFixture.h"
+#include "server/kasseregistrering/forms/KasseModulFixture.h"
+
+class TKolonneOpstillingStateCO;
+class TProduktionsBudgetLinieStateCO;
+
+namespace FBudgetMenuerTest {
+
+using StandinTest::BudgetSkaermTest;
+
+// The task of the demo property's budget column.
+const std::string kOpgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
+
+// Stands in for the dialogs that other units build: records how the screen opened it.
+class TDialogAttrap : public QDialog
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TDialogAttrap(QWidget *Owner = nullptr)
+        : QDialog(Owner)
+    { }
+
+    static inline QStringList Kald;
+    // The account "Vælg navnekonto" answers; 0 for none chosen.
+    static inline int ValgtKonto = 0;
+
+    Q_INVOKABLE void visEjendomskalkule(
+        int Gren, int Alternativ, int Sted, const TKOVDate *Fra, const TKOVDate *Til, bool Laast)
+    {
+        Kald << QStringLiteral("visEjendomskalkule %1 %2 %3 %4 %5")
+                    .arg(Gren)
+                    .arg(Alternativ)
+                    .arg(Sted)
+                    .arg(Laast)
+                    .arg(Fra && Til && Fra->AsInteger() < Til->AsInteger());
+    }
+    Q_INVOKABLE bool Vis()
+    {
+        Kald << QStringLiteral("Vis");
+        return true;
+    }
+    Q_INVOKABLE int Vaelg(int Grund, int Spec, const QString &Kode)
+    {
+        Kald << QStringLiteral("Vaelg %1 %2 %3").arg(Grund).arg(Spec).arg(Kode);
+        return ValgtKonto;
+    }
+    Q_INVOKABLE void VisUdskriftsdialog(
+        TProduktionsBudgetLinieStateCO *Linie, TKolonneOpstillingStateCO *Kolonne, TKOVObjectList *, TKOVObjectList *)
+    {
+        Kald << QStringLiteral("VisUdskriftsdialog %1 %2").arg(Linie != nullptr).arg(Kolonne != nullptr);
+    }
+};
+
+// The transport to the stand-in, except that the second delete of production corrections finds the task
+// locked by another user.
+class TLaasVedAndetKald : public TJson_Controller
+{
+public:
+    explicit TLaasVedAndetKald(std::function<void(bool Laas)> Laas)
+        : FLaas(std::move(Laas))
+    { }
+    int Kald = 0;
+
+protected:
+    Wire::TJsonDocument DoSend(const QString &RequestText) override
+    {
+        if (!RequestText.contains(QStringLiteral("\"deleteAlleDBKorrektioner\"")) || ++Kald != 2)
+            return TJson_Controller::DoSend(RequestText);
+        FLaas(true);
+        const auto laasOp = qScopeGuard([this] { FLaas(false); });
+        return TJson_Controller::DoSend(RequestText);
+    }
+
+private:
+    std::function<void(bool)> FLaas;
+};
+
+class FBudgetMenuerTest : public BudgetSkaermTest
+{
+protected:
+    void TearDown() override
+    {
+        FSkaerm.reset();
+        for (const char *navn : {"TfrmEnhedsKalkuleEjendom", "TfrmUdskrivBudgetDialog", "TfrmVaelgNavnekonto",
+                 "TfrmBudgetKtoKobl", "TfrmBudgetIBeta", "TfrmBudgetIndlaesAndenEjendom"})
+            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
+        TDialogAttrap::Kald.clear();
+        TDialogAttrap::ValgtKonto = 0;
+        BudgetSkaermTest::TearDown();
+    }
+
+    TfrmBudget *Aabn()
+    {
+        FSkaerm.reset();
+        FSystem->SetUserName(QStringLiteral("DEMO"));
+        FSkaerm = std::make_unique<TfrmBudget>();
+        FSkaerm->resize(1280, 800);
+        FSkaerm->show();
+        QApplication::setActiveWindow(FSkaerm.get());
+        Vent();
+        return FSkaerm.get();
+    }
+
+    static void Registrer(const char *Navn)
+    {
+        TfrmMainForm::RegistrerModulKlasse(QString::fromLatin1(Navn), TfrmQ27Class(&TDialogAttrap::staticMetaObject));
+    }
+
+    // The tab shown, the line of the account (or the production branch) current in that grid column.
+    void Til(TfrmBudget::TFane Fane, int Konto, int GridKolonne)
+    {
+        FSkaerm->pagecntrlBudget->setCurrentIndex(Fane);
+        Vent();
+        TQ27TreeGrid *grid = FSkaerm->faneGrid(Fane);
+        for (int runde = 0; runde < 6; ++runde)
+            grid->ExpandAll();
+        grid->OpdaterVisning();
+        int raekke = grid->FixedRows();
+        if (Konto > 0) {
+            raekke = Fane == TfrmBudget::fProduktion ? GrenRaekke(grid, Konto) : Raekke(grid, Konto / 100, Konto % 100);
+            ASSERT_GE(raekke, 0) << "the tab lists " << Konto;
+        }
+        grid->setFocus();
+        grid->FocusCell(GridKolonne, raekke, true);
+        Vent();
+    }
+
+    static int GrenRaekke(TQ27TreeGrid *Grid, int Gren)
+    {
+        TKOVObjectList *viste = Grid->GetObjectList();
+        for (int i = 0; i < viste->Count(); ++i) {
+            if (viste->Objects(i)->GetPropertyByName(QStringLiteral("produktionsgrensNr")).toInt() == Gren)
+                return i + Grid->FixedRows();
+        }
+        return -1;
+    }
+
+    // Every rule as the menus run them when they open.
+    void Regler()
+    {
+        FSkaerm->mniRedigerClick();
+        FSkaerm->mniKopierClick();
+        FSkaerm->mniFunktionerClick();
+        FSkaerm->pmBudgetPopup();
+    }
+
+    QAction *Punkt(const char *Navn) const
+    {
+        QAction *punkt = FSkaerm->findChild<QAction *>(QString::fromLatin1(Navn));
+        EXPECT_NE(punkt, nullptr) << Navn;
+        return punkt;
+    }
+
+    qsizetype Kaldt(const char *Operation) const { return FServer->Log().count(QString::fromLatin1(Operation)); }
+
+    qint64 EgenKalkule(int Gren) const
+    {
+        return Count("SELECT count(*) FROM budget_kalkule WHERE system_nummer = 5001 AND produktionsgren = "
+            + std::to_string(Gren));
+    }
+
+    std::unique_ptr<TfrmBudget> FSkaerm;
+};
+
+TEST_F(FBudgetMenuerTest, TheMenusHoldEveryItemWithItsCaptionAndShortcut)
+{
+    TfrmBudget *s = Aabn();
+    struct TRaekke
+    {
+        const char *Navn;
+        const char *Caption;
+        QKeySequence Genvej;
+    };
+    const TRaekke raekker[] = {
+        {"mniSletUdvalgtKalkule", "Udvalgte kalkuler", {}},
+        {"mniSletKolonnensKalkuler", "Alle kalkuler", {}},
+        {"mniSletUdvalgteKorrektioner", "Udvalgte korrektioner", {}},
+        {"mniSletKolonneKorrektioner", "Alle korrektioner", {}},
+        {"mniKopierBudgetopgave", "Budgetopgave...", {}},
+        {"mniKopierBudgetopgavetilandenejendom", "Budgetopgave til anden ejendom...", {}},
+        {"mniHentUltimoTilPrimo", "&Hent sidste års ultimo til primo", {}},
+        {"mniKopikasseregistrering", "&Kasseregistrering...", {}},
+        {"mniUdvalgtekontokoblinger", "Udvalgt kontokobling", {}},
+        {"mniOpfriskSammenhaeng", "Opfrisk sammenhæng mellem faner", QKeySequence(Qt::Key_F11)},
+        {"mniBeregnAutomatisk", "Beregn automatisk", {}},
+        {"mniBeregn", "Beregn", QKeySequence(Qt::CTRL | Qt::Key_F11)},
+        {"mniForrigeKonto", "&Forrige konto", QKeySequence(Qt::Key_F7)},
+        {"mniNaesteKonto", "&Næste konto", QKeySequence(Qt::Key_F8)},
+        {"mniIndstudvalgtekontokoblinger", "Indsæt udvalgt kontokobling", {}},
+        {"mniVisallevisanvendte", "Vis &alle / Vis anvendte", QKeySequence(Qt::Key_F9)},
+        {"mniUdfoldlinieSammenfoldlinie", "&Udfold linie/ Sammenfold linie", QKeySequence(Qt::CTRL | Qt::Key_F9)},
+        {"mniUdfoldSammenfoldallelinier", "U&dfold alle linier/ Sammenfold alle linier",
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)},
+        {"mniVisNavnekonto", "Vis &Anlægsaktiv konto", {}},
+        {"mniOpsaetning", "K&olonne opsætning...", {}},
+        {"mniBudgetopgaver", "&Budgetopgaver...", {}},
+        {"mniRegnskabsopgaver", "Regnskabsopgaver...", {}},
+        {"Produktionsgrene1", "&Produktionsgrene...", QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {"Alternativer1", "Alternativ...", {}},
+        {"Steder1", "Steder...", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"mniKontoplan", "&Kontoplan...", QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {"mniKontokoblinger", "Landsko&ntokoblinger...", {}},
+        {"mniEnhedskalkule", "&Landskalkule...", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"mniEjendomskalkule", "&Ejendomskalkule...", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"mniIndlaesFagkalkule", "Indlæs &fagkalkule...", {}},
+        {"mnIndlsbudgetfraandenejd", "Indlæs budget fra anden ejd...", {}},
+        {"mniAfstem", "Afstem &Intern Omsætning", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {"mniVaelgNavnekonto", "Vælg &Anlægsaktiv konto...", {}},
+        {"mniGaaTilBalance", "Gå til Balance", {}},
+        {"pmiProduktionsgren", "Produktions&grene...", {}},
+        {"pmiEnhedskalkuleLand", "&Landskalkule...", {}},
+        {"pmiEnhedskalkuleEjendom", "&Ejendomskalkule...", {}},
+        {"pmiSletUdvalgtejendomskalkule", "Udvalgte kalkuler", {}},
+        {"pmiSletkorrektioner", "Udvalgte korrektioner", {}},
+        {"pmiVisnavnekonto", "Vis &Anlægsaktiv konto...", {}},
+        {"pmiGaaTilBalance", "Gå til Balance", {}},
+        {"pmiVlgAnlgsaktivkonto1", "Vælg Anlægsaktiv konto...", {}},
+    };
+    for (const TRaekke &r : raekker) {
+        QAction *punkt = Punkt(r.Navn);
+        if (!punkt)
+            continue;
+        EXPECT_EQ(punkt->text(), QString::fromUtf8(r.Caption)) << r.Navn;
+        EXPECT_EQ(punkt->shortcut(), r.Genvej) << r.Navn;
+    }
+    // The three menus merge into the main window's by their group indexes.
+    EXPECT_EQ(s->mniRediger->property("GroupIndex").toInt(), 1);
+    EXPECT_EQ(s->mniVis->property("GroupIndex").toInt(), 2);
+    EXPECT_EQ(s->mniFunktioner->property("GroupIndex").toInt(), 3);
+    EXPECT_TRUE(s->mniBeregnAutomatisk->isCheckable());
+    EXPECT_TRUE(s->mniVisOpstillingA->isChecked());
+    EXPECT_FALSE(s->mniVisOpstillingB->isChecked());
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty()) {
+        for (QMenu *menu : {s->mniRediger, s->mniVis, s->mniFunktioner, s->pmBudget}) {
+            menu->popup(s->mapToGlobal(QPoint(40, 40)));
+            Vent();
+            menu->grab().save(sti + QLatin1Char('-') + menu->objectName() + QStringLiteral(".png"));
+            menu->hide();
+        }
+    }
+}
+
+// The rules by tab and cell: screen column 1 is last year's accounts, screen column 2 this year's budget task.
+TEST_F(FBudgetMenuerTest, TheRulesEnableTheItemsByTabColumnAndLine)
+{
+    Aabn();
+    struct TRaekke
+    {
+        TfrmBudget::TFane Fane;
+        int Konto;
+        int GridKolonne;
+        const char *Punkt;
+        bool Aktiv;
+    };
+    const TRaekke raekker[] = {
+        // Resultat, the budget column: the deletes, the cash-book copy, the dialogs of the account tabs.
+        {TfrmBudget::fResultat, 211000, 4, "mniSlet", true},
+        {TfrmBudget::fResultat, 211000, 4, "mniSletUdvalgteKorrektioner", true},
+        {TfrmBudget::fResultat, 211000, 4, "mniSletKolonneKorrektioner", true},
+        {TfrmBudget::fResultat, 211000, 4, "mniKopikasseregistrering", true},
+        {TfrmBudget::fResultat, 211000, 4, "mniKopierBudgetopgave", true},
+        {TfrmBudget::fResultat, 211000, 4, "mniKopierBudgetopgavetilandenejendom", true},
+        {TfrmBudget::fResultat, 211000, 4, "mniKontoplan", true},
+        {TfrmBudget::fResultat, 211000, 4, "mniAfstem", true},
+        {TfrmBudget::fResultat, 211000, 4, "mniOpfriskSammenhaeng", true},
+        {TfrmBudget::fResultat, 211000, 4, "pmiSlet", true},
+        {TfrmBudget::fResultat, 211000, 4, "pmiSletkorrektioner", true},
+        {TfrmBudget::fResultat, 211000, 4, "Produktionsgrene1", false},
+        {TfrmBudget::fResultat, 211000, 4, "mniHentUltimoTilPrimo", false},
+        {TfrmBudget::fResultat, 211000, 4, "mniEnhedskalkule", false},
+        // Last year's accounts are no budget column; the account column belongs to none.
+        {TfrmBudget::fResultat, 211000, 3, "mniSlet", false},
+        {TfrmBudget::fResultat, 211000, 3, "mniSletKolonneKorrektioner", false},
+        {TfrmBudget::fResultat, 211000, 3, "mniKopierBudgetopgave", false},
+        {TfrmBudget::fResultat, 211000, 0, "pmiSlet", false},
+        // Produktion on a branch with a property calculation, in the budget column's DB.
+        {TfrmBudget::fProduktion, 110, 4, "mniSlet", true},
+        {TfrmBudget::fProduktion, 110, 4, "mniSletUdvalgtKalkule", true},
+        {TfrmBudget::fProduktion, 110, 4, "mniSletKolonnensKalkuler", true},
+        {TfrmBudget::fProduktion, 110, 4, "mniEnhedskalkule", true},
+        {TfrmBudget::fProduktion, 110, 4, "pmiEnhedskalkuleLand", true},
+        {TfrmBudget::fProduktion, 110, 4, "pmiSletUdvalgtejendomskalkule", true},
+        {TfrmBudget::fProduktion, 110, 4, "Produktionsgrene1", true},
+        {TfrmBudget::fProduktion, 110, 4, "pmiProduktionsgren", true},
+        {TfrmBudget::fProduktion, 110, 4, "mniKontoplan", false},
+        {TfrmBudget::fProduktion, 110, 4, "mniAfstem", false},
+        // ... and in last year's column: no delete, no calculation of the property's.
+        {TfrmBudget::fProduktion, 110, 2, "mniSlet", false},
+        {TfrmBudget::fProduktion, 110, 2, "mniSletUdvalgtKalkule", false},
+        // Balance: last year's closing to the opening; the cash-book copy is not offered.
+        {TfrmBudget::fBalance, 0, 4, "mniHentUltimoTilPrimo", true},
+        {TfrmBudget::fBalance, 0, 4, "mniKontoplan", true},
+        {TfrmBudget::fBalance, 0, 4, "mniAfstem", false},
+        {TfrmBudget::fBalance, 0, 4, "mniSletUdvalgtKalkule", false},
+        // Egenkapital is read-only; "&Slet" stays open for the monthly frame's own delete.
+        {TfrmBudget::fEgenkapital, 0, 2, "mniSlet", true},
+        {TfrmBudget::fEgenkapital, 0, 2, "mniSletKolonneKorrektioner", false},
+        {TfrmBudget::fEgenkapital, 0, 2, "pmiSlet", false},
+        {TfrmBudget::fEgenkapital, 0, 2, "mniKontoplan", true},
+        // Inv. Finansiering: the account-source items want an investment line.
+        {TfrmBudget::fFinansiering, 0, 4, "mniVisNavnekonto", true},
+        {TfrmBudget::fFinansiering, 0, 4, "mniAfstem", true},
+        {TfrmBudget::fFinansiering, 0, 4, "mniGaaTilBalance", false},
+    };
+    for (const TRaekke &r : raekker) {
+        Til(r.Fane, r.Konto, r.GridKolonne);
+        Regler();
+        QAction *punkt = Punkt(r.Punkt);
+        ASSERT_NE(punkt, nullptr);
+        EXPECT_EQ(punkt->isEnabled(), r.Aktiv) << "tab " << r.Fane << " column " << r.GridKolonne << ": " << r.Punkt;
+    }
+
+    // The calculation deletes show on Produktion only; the ultimo copy on Balance, the cash-book copy beside it
+    // on Resultat and Inv. Finansiering.
+    Til(TfrmBudget::fBalance, 0, 4);
+    Regler();
+    EXPECT_FALSE(FSkaerm->mniSletUdvalgtKalkule->isVisible());
+    EXPECT_TRUE(FSkaerm->mniHentUltimoTilPrimo->isVisible());
+    EXPECT_FALSE(FSkaerm->mniKopikasseregistrering->isVisible());
+    Til(TfrmBudget::fProduktion, 110, 4);
+    Regler();
+    EXPECT_TRUE(FSkaerm->mniSletUdvalgtKalkule->isVisible());
+    EXPECT_TRUE(FSkaerm->pmiSletUdvalgtejendomskalkule->isVisible());
+
+    // A copy to another property is for the user types 10, 12, 20 and 21.
+    FSystem->SetaktuelBrugertype(30);
+    FSkaerm->mniKopierClick();
+    EXPECT_FALSE(FSkaerm->mniKopierBudgetopgavetilandenejendom->isEnabled());
+}
+
+// Each command whose dialog another unit builds: disabled until its class is registered, then opened with
+// the screen's arguments.
+TEST_F(FBudgetMenuerTest, ACommandWhoseDialogIsNotRegisteredStaysDisabled)
+{
+    struct TRaekke
+    {
+        const char *Klasse;
+        const char *Punkt;
+        TfrmBudget::TFane Fane;
+        int Konto;
+        int GridKolonne;
+        const char *Kald;
+    };
+    const TRaekke raekker[] = {
+        {"TfrmEnhedsKalkuleEjendom", "mniEjendomskalkule", TfrmBudget::fProduktion, 110, 4, "visEjendomskalkule 110 1"},
+        {"TfrmEnhedsKalkuleEjendom", "pmiEnhedskalkuleEjendom", TfrmBudget::fProduktion, 110, 4,
+            "visEjendomskalkule 110 1"},
+        {"TfrmBudgetKtoKobl", "mniKontokoblinger", TfrmBudget::fResultat, 211000, 4, "Vis"},
+        {"TfrmVaelgNavnekonto", "mniVaelgNavnekonto", TfrmBudget::fFinansiering, 0, 4, nullptr},
+        {"TfrmBudgetIndlaesAndenEjendom", "mnIndlsbudgetfraandenejd", TfrmBudget::fResultat, 211000, 4, nullptr},
+    };
+    for (const bool registreret : {false, true}) {
+        for (const TRaekke &r : raekker) {
+            if (registreret)
+                Registrer(r.Klasse);
+            Aabn();
+            Til(r.Fane, r.Konto, r.GridKolonne);
+            FSkaerm->menuEnablinger(r.Fane);
+            Regler();
+            QAction *punkt = Punkt(r.Punkt);
+            ASSERT_NE(punkt, nullptr);
+            if (!registreret) {
+                EXPECT_FALSE(punkt->isEnabled()) << r.Punkt << " without " << r.Klasse;
+                continue;
+            }
+            if (!r.Kald)
+                continue;
+            EXPECT_TRUE(punkt->isEnabled()) << r.Punkt << " with " << r.Klasse;
+            TDialogAttrap::Kald.clear();
+            punkt->trigger();
+            ASSERT_EQ(TDialogAttrap::Kald.size(), 1) << r.Punkt;
+            EXPECT_TRUE(TDialogAttrap::Kald.at(0).startsWith(QString::fromLatin1(r.Kald)))
+                << TDialogAttrap::Kald.at(0).toStdString();
+        }
+    }
+    // The production printout goes to its dialog with the branch and the column.
+    Registrer("TfrmUdskrivBudgetDialog");
+    Aabn();
+    Til(TfrmBudget::fProduktion, 110, 4);
+    TDialogAttrap::Kald.clear();
+    FSkaerm->mniVisUdskrift2Click();
+    EXPECT_EQ(TDialogAttrap::Kald, QStringList{QStringLiteral("VisUdskriftsdialog 1 1")});
+    // Last year's column has no calculation of the branch: the column alone.
+    Til(TfrmBudget::fProduktion, 110, 2);
+    TDialogAttrap::Kald.clear();
+    FSkaerm->mniVisUdskrift2Click();
+    EXPECT_EQ(TDialogAttrap::Kald, QStringList{QStringLiteral("VisUdskriftsdialog 0 1")});
+}
+
+TEST_F(FBudgetMenuerTest, TheStartMessageShowsWhenItsDialogIsRegisteredAndNotSwitchedOff)
+{
+    Aabn();
+    EXPECT_TRUE(TDialogAttrap::Kald.isEmpty());
+    EXPECT_TRUE(FSkaerm->beskedVedStart);
+
+    Registrer("TfrmBudgetIBeta");
+    Aabn();
+    EXPECT_EQ(TDialogAttrap::Kald, QStringList{QStringLiteral("Vis")});
+    // "Vis besked ved budget start" writes the setting; the message then stays away.
+    FSkaerm->mniVisBeskedVedBudgetStart->trigger();
+    EXPECT_FALSE(FSkaerm->beskedVedStart);
+    QString gemt;
+    FSystem->stamoplysningerFacade()->readStringLConfig(
+        QStringLiteral("DEMO"), QStringLiteral("BUDGET_ADVARSEL_VIS"), gemt);
+    EXPECT_EQ(gemt.trimmed(), QStringLiteral("-1"));
+    FSystem->stamoplysningerFacade()->writeStringLConfig(
+        QStringLiteral("DEMO"), QStringLiteral("BUDGET_ADVARSEL_VIS"), QStringLiteral("0"));
+    TDialogAttrap::Kald.clear();
+    Aabn();
+    EXPECT_TRUE(TDialogAttrap::Kald.isEmpty());
+}
+
+TEST_F(FBudgetMenuerTest, ChosenCalculationsAreDeletedAfterBothQuestionsAndNoSendsNothing)
+{
+    Aabn();
+    ASSERT_EQ(EgenKalkule(110), 1);
+    Til(TfrmBudget::fProduktion, 110, 4);
+    Regler();
+    ASSERT_TRUE(FSkaerm->mniSletUdvalgtKalkule->isEnabled());
+
+    FSvar = KOVMessageBox::IDNO;
+    FSkaerm->mniSletUdvalgtKalkule->trigger();
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(FBeskeder.at(0), QStringLiteral("Vil du slette ejendomskalkulerne af de markerede linier?"));
+    EXPECT_EQ(FTitler.at(0), QStringLiteral("Advarsel"));
+    EXPECT_EQ(Kaldt("deleteKalkuleDB"), 0);
+    EXPECT_FALSE(FSkaerm->gridProduktion->MarkeringAktiv());
+
+    // Yes to the screen's question and to the server's: the calculation is gone and the line says so.
+    FSvar = KOVMessageBox::IDYES;
+    FSkaerm->pmiSletUdvalgtejendomskalkule->trigger();
+    EXPECT_EQ(FBeskeder.size(), 3) << FBeskeder.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Kaldt("deleteKalkuleDB"), 2);
+    EXPECT_EQ(EgenKalkule(110), 0);
+    EXPECT_FALSE(FSkaerm->gridProduktion->MarkeringAktiv());
+    Til(TfrmBudget::fProduktion, 110, 4);
+    EXPECT_FALSE(
+        FSkaerm->gridProduktion->GetCurrentObject()->GetPropertyByName(QStringLiteral("isEjdKalkulekol2")).toBool());
+}
+
+TEST_F(FBudgetMenuerTest, RejectingTheServersQuestionOnAllCalculationsStopsTheWalk)
+{
+    // Two branches with calculations of their own: the first question answered No ends the walk.
+    Execute("INSERT INTO budget_kalkule (system_nummer, alternativ_nr, sted_nr, produktionsgren, periode_fra, "
+            "periode_til, navn) SELECT system_nummer, alternativ_nr, sted_nr, 120, periode_fra, periode_til, navn "
+            "FROM budget_kalkule WHERE system_nummer = 5001 AND produktionsgren = 110");
+    Aabn();
+    Til(TfrmBudget::fProduktion, 110, 4);
+    int svar = 0;
+    SetMessageBoxHook([&](const TKOVMessageBoxRequest &Request) {
+        FBeskeder.append(Request.Text);
+        return ++svar == 1 ? KOVMessageBox::IDYES : KOVMessageBox::IDNO;
+    });
+    FSkaerm->mniSletKolonnensKalkuler->trigger();
+    EXPECT_EQ(FBeskeder.size(), 2);
+    EXPECT_EQ(Kaldt("deleteKalkuleDB"), 1) << "no further line is sent";
+    EXPECT_EQ(EgenKalkule(110), 1);
+    EXPECT_EQ(EgenKalkule(120), 1);
+}
+
+TEST_F(FBudgetMenuerTest, ProductionCorrectionsAreDeletedAndEveryRefusedLineShowsItsReason)
+{
+    Execute("INSERT INTO budget_kalkule (system_nummer, alternativ_nr, sted_nr, produktionsgren, periode_fra, "
+            "periode_til, navn) SELECT system_nummer, alternativ_nr, sted_nr, 120, periode_fra, periode_til, navn "
+            "FROM budget_kalkule WHERE system_nummer = 5001 AND produktionsgren = 110");
+    const auto korrektion = [this](int Gren) {
+        return Count("SELECT count(*) FROM budget_db_korrektion WHERE produktionsgren = " + std::to_string(Gren)
+            + " AND opgave_id = " + kOpgave);
+    };
+    const auto korriger = [this](int Gren) {
+        Execute("INSERT OR REPLACE INTO budget_db_korrektion (opgave_id, produktionsgren, db_oere) VALUES (" + kOpgave
+            + ", " + std::to_string(Gren) + ", 1234500)");
+    };
+    korriger(110);
+    korriger(120);
+    TfrmBudget *s = Aabn();
+    Til(TfrmBudget::fProduktion, 110, 4);
+    Regler();
+    ASSERT_TRUE(s->mniSletUdvalgteKorrektioner->isEnabled());
+    s->mniSletUdvalgteKorrektioner->trigger();
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(FBeskeder.at(0), QStringLiteral("Vil du slette korrektionerne af produktionen?"));
+    EXPECT_EQ(korrektion(110), 0);
+    EXPECT_EQ(korrektion(120), 1) << "only the chosen line's block";
+
+    // Another user locks the task while the second line is deleted: the first line's corrections go, the
+    // second's refusal is shown after the refresh.
+    korriger(110);
+    TLaasVedAndetKald transport([this](bool Laas) {
+        Execute(std::string("UPDATE budget_opgave SET laast = ") + (Laas ? "1" : "0")
+            + ", laast_af = 'ANDEN' WHERE id = " + kOpgave);
+    });
+    TJson_Controller::SetCurrent(&transport);
+    const auto tilbage = qScopeGuard([] { TJson_Controller::SetCurrent(nullptr); });
+    s->mniSletKolonneKorrektioner->trigger();
+    // 110, 120 and the seed's 20 have calculations of their own; the walk goes on after 120's refusal.
+    EXPECT_EQ(transport.Kald, 3);
+    EXPECT_EQ(korrektion(110), 0);
+    EXPECT_EQ(korrektion(120), 1);
+    EXPECT_TRUE(PanelTekst(s->fmErrorPanel).contains(QString::fromUtf8("låst")))
+        << PanelTekst(s->fmErrorPanel).toStdString();
+}
+
+TEST_F(FBudgetMenuerTest, AutomaticCalculationSwitchesAtTheServerAndBeregnShowsWhenItIsOff)
+{
+    TfrmBudget *s = Aabn();
+    const int systemNummer = FSystem->aktueltMedlemSystemNummer();
+    const bool foer = Facade()->isAutomatiskBeregningAktiveret(systemNummer);
+    EXPECT_EQ(s->mniBeregnAutomatisk->isChecked(), foer);
+    for (int gang = 0; gang < 2; ++gang) {
+        s->mniBeregnAutomatisk->trigger();
+        const bool nu = s->mniBeregnAutomatisk->isChecked();
+        EXPECT_NE(nu, gang == 0 ? foer : !foer);
+        EXPECT_EQ(Facade()->isAutomatiskBeregningAktiveret(systemNummer), nu);
+        EXPECT_EQ(s->btnBeregn->isVisibleTo(s), !nu);
+        EXPECT_EQ(s->btnBeregn->isEnabled(), !nu);
+    }
+
+    // "Beregn" and "Opfrisk sammenhæng mellem faner" recalculate at the server and list the tab again.
+    const qsizetype lister = Kaldt("listResultatBudget");
+    QTest::keyClick(s->gridResultat, Qt::Key_F11, Qt::ControlModifier);
+    QTest::keyClick(s->gridResultat, Qt::Key_F11);
+    EXPECT_EQ(Kaldt("genberegnRuderMedSupplerende"), 2);
+    EXPECT_EQ(Kaldt("listResultatBudget"), lister + 2);
+}
+
+TEST_F(FBudgetMenuerTest, TheFunctionsOpenTheirDialogs)
+{
+    Aabn();
+    struct TRaekke
+    {
+        TfrmBudget::TFane Fane;
+        int Konto;
+        int GridKolonne;
+        const char *Punkt;
+        const char *Dialog;
+    };
+    const TRaekke raekker[] = {
+        {TfrmBudget::fResultat, 211000, 4, "mniOpsaetning", "TfrmKolonneopsaetning"},
+        {TfrmBudget::fResultat, 211000, 4, "mniBudgetopgaver", "TfrmBudgetOpgaver"},
+        {TfrmBudget::fResultat, 211000, 4, "mniRegnskabsopgaver", "TfrmRegnskabOpgave"},
+        {TfrmBudget::fResultat, 211000, 4, "mniKontoplan", "TfrmKontoplanDialog"},
+        {TfrmBudget::fResultat, 211000, 4, "mniAfstem", "TfrmBudgetAfstem"},
+        {TfrmBudget::fResultat, 211000, 4, "mniKopierBudgetopgave", "TfrmBudgetKopi"},
+        {TfrmBudget::fResultat, 211000, 4, "mniKopierBudgetopgavetilandenejendom", "TfrmBudgetKopiAndenEjendom"},
+        {TfrmBudget::fResultat, 211000, 4, "mniKopikasseregistrering", "TfrmBudgetKopiKasseregistrering"},
+        {TfrmBudget::fBalance, 0, 4, "mniHentUltimoTilPrimo", "TfrmHentSidsteAarsPrimo"},
+        {TfrmBudget::fProduktion, 110, 4, "Produktionsgrene1", "TfrmProdgrene"},
+        {TfrmBudget::fProduktion, 110, 4, "Alternativer1", "TfrmAlternativ"},
+        {TfrmBudget::fProduktion, 110, 4, "Steder1", "TfrmSteder"},
+        {TfrmBudget::fProduktion, 110, 4, "mniEnhedskalkule", "TfrmEnhedsKalkuleLand"},
+    };
+    for (const TRaekke &r : raekker) {
+        Til(r.Fane, r.Konto, r.GridKolonne);
+        FSkaerm->menuEnablinger(r.Fane);
+        Regler();
+        QAction *punkt = Punkt(r.Punkt);
+        ASSERT_NE(punkt, nullptr);
+        ASSERT_TRUE(punkt->isEnabled()) << r.Punkt;
+        QString aabnet;
+        I<QDialog>([&aabnet](QDialog *Dialog) { aabnet = QString::fromLatin1(Dialog->metaObject()->className()); });
+        punkt->trigger();
+        Vent();
+        EXPECT_EQ(aabnet, QString::fromLatin1(r.Dialog)) << r.Punkt;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << r.Punkt;
+    }
+}
+
+TEST_F(FBudgetMenuerTest, TheViewsWriteTheirSettingsAndListWithoutAFullRecalculation)
+{
+    TfrmBudget *s = Aabn();
+    const int systemNummer = FSystem->aktueltMedlemSystemNummer();
+    QString gemt;
+    s->mniVisOpstillingB->trigger();
+    EXPECT_EQ(s->lbOverskriftOpstilling->text(), QStringLiteral("-  Eksternt  "));
+    EXPECT_TRUE(s->mniVisOpstillingB->isChecked());
+    EXPECT_FALSE(s->mniVisOpstillingA->isChecked());
+    FSystem->stamoplysningerFacade()->readStringConfig(
+        systemNummer, QStringLiteral("BUDGET_BRUGER_OPSTILLING_B"), gemt);
+    EXPECT_EQ(gemt, QStringLiteral("-1"));
+    s->mniVisOpstillingA->trigger();
+    EXPECT_EQ(s->lbOverskriftOpstilling->text(), QStringLiteral("-  Internt"));
+    FSystem->stamoplysningerFacade()->readStringConfig(
+        systemNummer, QStringLiteral("BUDGET_BRUGER_OPSTILLING_B"), gemt);
+    EXPECT_EQ(gemt, QStringLiteral("0"));
+
+    s->mniSelskab->trigger();
+    EXPECT_TRUE(s->mniSelskab->isChecked());
+    EXPECT_FALSE(s->mniPersonlig->isChecked());
+    FSystem->stamoplysningerFacade()->readStringConfig(systemNummer, QStringLiteral("BUDGET_BRUGER_VIRKFORM"), gemt);
+    EXPECT_EQ(gemt, QStringLiteral("-1"));
+
+    s->mniVisalleKonti->trigger();
+    EXPECT_EQ(FSystem->stamoplysningerFacade()->readIntegerLConfig(
+                  QStringLiteral("DEMO"), QStringLiteral("BUDGET_BRUGER_VISKONTI")),
+        s->mniVisalleKonti->isChecked() ? 1 : 0);
+
+    // Cash turnover is for Resultat and Inv. Finansiering: Balance shows the result.
+    s->rbKasseOmsaetning->setChecked(true);
+    EXPECT_FALSE(s->kunVisning);
+    s->pagecntrlBudget->setCurrentWidget(s->TabBalance);
+    Vent();
+    EXPECT_TRUE(s->rbResultat->isChecked());
+    EXPECT_FALSE(s->rbKasseOmsaetning->isEnabled());
+    s->pagecntrlBudget->setCurrentWidget(s->tabResultat);
+    Vent();
+
+    // F9 swaps "&Alle" and "Anven&dte"; the listing that follows asks for no full recalculation.
+    const QString foer = FServer->Log();
+    QTest::keyClick(s->gridResultat, Qt::Key_F9);
+    EXPECT_TRUE(s->rbVisAnvendte->isChecked());
+    const QString kald = FServer->Log().mid(foer.size());
+    EXPECT_EQ(kald.count(QStringLiteral("listResultatBudget")), 1);
+    EXPECT_FALSE(s->kunVisning);
+
+    // The set-up combo holds the property's set-ups with the newest chosen.
+    ASSERT_GE(s->cmbKolonneopsaetning->Items()->Count(), 1);
+    EXPECT_EQ(s->cmbKolonneopsaetning->ItemIndex() >= 0, true);
+}
+
+TEST_F(FBudgetMenuerTest, UnfoldingAndGoingToBalanceFollowTheCurrentLine)
+{
+    TfrmBudget *s = Aabn();
+    TQ27TreeGrid *grid = s->gridResultat;
+    grid->setFocus();
+    grid->FocusCell(0, grid->FixedRows(), true);
+    const int foer = grid->GetObjectList()->Count();
+    QTest::keyClick(grid, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+    const int alle = grid->GetObjectList()->Count();
+    EXPECT_GT(alle, foer);
+    QTest::keyClick(grid, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(grid->GetObjectList()->Count(), foer);
+    QTest::keyClick(grid, Qt::Key_F9, Qt::ControlModifier);
+    EXPECT_GT(grid->GetObjectList()->Count(), foer);
+
+    // A line without source account goes nowhere.
+    Til(TfrmBudget::fFinansiering, 0, 4);
+    s->mniGaaTilBalanceClick();
+    EXPECT_EQ(s->aktivFane(), TfrmBudget::fFinansiering);
+}
+
+TEST_F(FBudgetMenuerTest, AnInvestmentLinesSourceAccountIsShownChosenAndFollowedToBalance)
+{
+    Registrer("TfrmVaelgNavnekonto");
+    TfrmBudget *s = Aabn();
+    Til(TfrmBudget::fFinansiering, 0, 4);
+    TKOVForretningsKlasse *linie = s->gridFinansiering->GetCurrentObject();
+    ASSERT_NE(linie, nullptr);
+    // The line as the server marks an investment account fed by the machines' asset account.
+    linie->SetPropertyByName(QStringLiteral("isInvesteringsKonto"), true);
+    linie->SetPropertyByName(QStringLiteral("kontoGrund"), 6410);
+    linie->SetPropertyByName(QStringLiteral("kontoKildeKol2"), 965000);
+    Regler();
+    EXPECT_TRUE(s->mniGaaTilBalance->isEnabled());
+    EXPECT_TRUE(s->pmiGaaTilBalance->isEnabled());
+    EXPECT_TRUE(s->pmiVisnavnekonto->isEnabled());
+    EXPECT_TRUE(s->mniVaelgNavnekonto->isEnabled());
+    EXPECT_TRUE(s->pmiVlgAnlgsaktivkonto1->isEnabled());
+
+    s->mniVisNavnekonto->trigger();
+    ASSERT_NE(s->navnekontoVindue, nullptr);
+    ASSERT_NE(s->navnekontoVindue->HintWindow(), nullptr);
+    EXPECT_EQ(s->navnekontoVindue->HintWindow()->text(), QStringLiteral("Navnekonto: 9650 00"));
+    TKOVIdle::Instance()->Idle();
+    EXPECT_NE(s->navnekontoVindue, nullptr) << "the hint stays while its line is current";
+    const int raekke = s->gridFinansiering->Row();
+    ASSERT_LT(raekke + 1, s->gridFinansiering->RowCount());
+    s->gridFinansiering->FocusCell(4, raekke + 1, true);
+    TKOVIdle::Instance()->Idle();
+    EXPECT_EQ(s->navnekontoVindue, nullptr);
+    s->gridFinansiering->FocusCell(4, raekke, true);
+    ASSERT_EQ(s->gridFinansiering->GetCurrentObject(), linie);
+    Regler();
+
+    // The dialog's choice is sent as the line's typed source account.
+    const qsizetype gemninger = Kaldt("saveInvesteringFinansLinie");
+    TDialogAttrap::Kald.clear();
+    s->mniVaelgNavnekonto->trigger();
+    const QString kode = linie->GetPropertyByName(QStringLiteral("kodeVirkprivat")).toString();
+    EXPECT_EQ(TDialogAttrap::Kald, QStringList{QStringLiteral("Vaelg 6410 0 ") + kode});
+    EXPECT_EQ(Kaldt("saveInvesteringFinansLinie"), gemninger) << "nothing chosen, nothing sent";
+    TDialogAttrap::ValgtKonto = 965000;
+    s->mniVaelgNavnekonto->trigger();
+    EXPECT_EQ(Kaldt("saveInvesteringFinansLinie"), gemninger + 1);
+    Vent();
+    Til(TfrmBudget::fFinansiering, 0, 4);
+    linie = s->gridFinansiering->GetCurrentObject();
+    ASSERT_NE(linie, nullptr);
+    linie->SetPropertyByName(QStringLiteral("isInvesteringsKonto"), true);
+    linie->SetPropertyByName(QStringLiteral("kontoKildeKol2"), 965000);
+    Regler();
+
+    s->mniGaaTilBalance->trigger();
+    Vent();
+    EXPECT_EQ(s->aktivFane(), TfrmBudget::fBalance);
+    EXPECT_EQ(s->navnekontoVindue, nullptr);
+    EXPECT_EQ(KontoAf(s->gridBalance->GetCurrentObject()), 965000);
+}
+
+TEST_F(FBudgetMenuerTest, PreviousAndNextAccountFollowTheSideFrameInView)
+{
+    TfrmBudget *s = Aabn();
+    TKOVIdle::Instance()->Idle();
+    EXPECT_FALSE(s->mniNaesteKonto->isVisible());
+    Til(TfrmBudget::fBalance, 965000, 4);
+    s->rbDetaljeNiveau3->setChecked(true);
+    Vent();
+    ASSERT_TRUE(s->panAnlaegsKartotek->isVisibleTo(s));
+    TKOVIdle::Instance()->Idle();
+    EXPECT_TRUE(s->mniNaesteKonto->isVisible());
+    ASSERT_TRUE(s->mniNaesteKonto->isEnabled());
+    ASSERT_EQ(KontoAf(s->gridBalance->GetCurrentObject()), 965000);
+    // Up to the account before 9650, as the register's own button steps.
+    QTest::keyClick(s->gridBalance, Qt::Key_F7);
+    Vent();
+    const int forrige = KontoAf(s->gridBalance->GetCurrentObject());
+    EXPECT_GT(forrige, 0);
+    EXPECT_LT(forrige, 965000);
+}
+
+TEST_F(FBudgetMenuerTest, F4OpensTheBranchsCalculationOrTheChartOfAccounts)
+{
+    Aabn();
+    struct TRaekke
+    {
+        TfrmBudget::TFane Fane;
+        int Konto;
+        int GridKolonne;
+        const char *Dialog;
+    };
+    const TRaekke raekker[] = {
+        {TfrmBudget::fProduktion, 110, 4, "TfrmEnhedsKalkuleLand"},
+        {TfrmBudget::fProduktion, 110, 3, "TfrmEnhedsKalkuleLand"},
+        {TfrmBudget::fResultat, 211000, 0, "TfrmKontoplanDialog"},
+        {TfrmBudget::fBalance, 965000, 0, "TfrmKontoplanDialog"},
+    };
+    for (const TRaekke &r : raekker) {
+        Til(r.Fane, r.Konto, r.GridKolonne);
+        QString aabnet;
+        I<QDialog>([&aabnet](QDialog *Dialog) { aabnet = QString::fromLatin1(Dialog->metaObject()->className()); });
+        QTest::keyClick(FSkaerm->faneGrid(r.Fane), Qt::Key_F4);
+        Vent();
+        EXPECT_EQ(aabnet, QString::fromLatin1(r.Dialog)) << "tab " << r.Fane << " column " << r.GridKolonne;
+    }
+    // Once the property form is registered, a branch with a calculation of its own opens that.
+    Registrer("TfrmEnhedsKalkuleEjendom");
+    Til(TfrmBudget::fProduktion, 110, 4);
+    QTest::keyClick(FSkaerm->gridProduktion, Qt::Key_F4);
+    EXPECT_EQ(TDialogAttrap::Kald.size(), 1);
+}
+
+TEST_F(FBudgetMenuerTest, ChoosingAColumnSetUpSavesItAsTheNewestAndNewSavesNothing)
+{
+    TfrmBudget *s = Aabn();
+    ASSERT_GE(s->cmbKolonneopsaetning->Items()->Count(), 1);
+    const qsizetype lister = Kaldt("listKolonneOpsaetning");
+    s->cmbKolonneopsaetningChange();
+    EXPECT_EQ(Kaldt("saveKolonneOpsaetning"), 1);
+    EXPECT_EQ(Kaldt("listKolonneOpsaetning"), lister + 1) << "the combo is filled again";
+    EXPECT_GE(s->cmbKolonneopsaetning->ItemIndex(), 0);
+
+    s->cmbKolonneopsaetning->Items()->Add(QStringLiteral("Ny"));
+    s->cmbKolonneopsaetning->Values()->Add(QStringLiteral("[NEW]"));
+    s->cmbKolonneopsaetning->SetItemIndex(s->cmbKolonneopsaetning->Items()->Count() - 1);
+    s->cmbKolonneopsaetningChange();
+    EXPECT_EQ(Kaldt("saveKolonneOpsaetning"), 1);
+}
+
+// Under the main window "&Udskriv..." stays disabled and "Vis udskrift" waits for its dialog's class.
+class FBudgetMenuerHovedvindueTest : public StandinTest::KasseModulTest
+{
+protected:
+    void TearDown() override
+    {
+        TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmUdskrivBudgetDialog"));
+        TDialogAttrap::Kald.clear();
+        KasseModulTest::TearDown();
+    }
+
+    TfrmBudget *AabnBudget()
+    {
+        QAction *budget = FHovedvindue->findChild<QAction *>(QStringLiteral("mniBudget"));
+        EXPECT_NE(budget, nullptr);
+        if (!budget)
+            return nullptr;
+        budget->trigger();
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
+        QTest::qWait(30);
+        return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul());
+    }
+};
+
+TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegisteredDialog)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_FALSE(HasFatalFailure());
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    ASSERT_NE(AabnBudget(), nullptr);
+    QAction *udskriv = FHovedvindue->findChild<QAction *>(QStringLiteral("mniUdskriv"));
+    QAction *vis = FHovedvindue->findChild<QAction *>(QStringLiteral("mniVisUdskrift2"));
+    ASSERT_NE(udskriv, nullptr);
+    ASSERT_NE(vis, nullptr);
+    EXPECT_FALSE(udskriv->isEnabled());
+    EXPECT_FALSE(vis->isEnabled());
+    EXPECT_EQ(vis->text(), QStringLiteral("Vis &udskrift fra skærmbillede"));
+
+    // Opening the screen again, the main window enables its printouts; the screen's state holds.
+    TfrmBudget *s = AabnBudget();
+    ASSERT_NE(s, nullptr);
+    TKOVIdle::Instance()->Idle();
+    EXPECT_FALSE(udskriv->isEnabled());
+    EXPECT_FALSE(vis->isEnabled());
+    TfrmMainForm::RegistrerModulKlasse(
+        QStringLiteral("TfrmUdskrivBudgetDialog"), TfrmQ27Class(&TDialogAttrap::staticMetaObject));
+    TKOVIdle::Instance()->Idle();
+    EXPECT_FALSE(udskriv->isEnabled());
+    ASSERT_TRUE(vis->isEnabled());
+    QTest::keyClick(s->gridResultat, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(TDialogAttrap::Kald.size(), 1);
+}
+
+} // namespace FBudgetMenuerTest
+
+#include "FBudgetMenuerTest.moc"
