@@ -26,8 +26,10 @@ TfrmBudgetIBeta::TfrmBudgetIBeta(QWidget *Owner)
             Row({Q27_CONTROL(cbVisIkkeIgen).Caption("&Vis ikke denne besked igen"), Stretch(),
                 Q27_CONTROL(btnOK).Caption("&OK").Default()}),
         }));
-    // The panel carries the message only: nothing in it to pick or jump to.
-    fmErrorPanel->listFejl->setEnabled(false);
+    // The panel carries the message only: nothing in it to pick or jump to, the text kept readable.
+    fmErrorPanel->listFejl->setFocusPolicy(Qt::NoFocus);
+    fmErrorPanel->listFejl->setSelectionMode(QAbstractItemView::NoSelection);
+    fmErrorPanel->listFejl->setAttribute(Qt::WA_TransparentForMouseEvents);
     fmErrorPanel->SetBip(false);
     VisFejl(fmErrorPanel, Besked);
     fmErrorPanel->repaint();

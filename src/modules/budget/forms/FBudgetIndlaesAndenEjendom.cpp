@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QShowEvent>
-#include <QTimer>
 #include <QSplitter>
+#include <QTimer>
 
 #include "controls/AdvarselFremviser.h"
 #include "controls/Q27BudgetGrid.h"
@@ -96,7 +96,10 @@ TfrmBudgetIndlaesAndenEjendom::TfrmBudgetIndlaesAndenEjendom(QWidget *Owner)
     splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("splitter"));
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(grKopiBudget);
+    // The grid's in-cell editors float on the grid's parent: a holder of its own, not the splitter.
+    auto *gridPlads = new QWidget(splitter);
+    Build(gridPlads, Column({Widget(grKopiBudget)}).Margins(0));
+    splitter->addWidget(gridPlads);
     splitter->addWidget(fmErrorPanel);
     splitter->setStretchFactor(0, 1);
 
@@ -104,19 +107,19 @@ TfrmBudgetIndlaesAndenEjendom::TfrmBudgetIndlaesAndenEjendom(QWidget *Owner)
         Column({
             Q27_CONTROL(lbKopieringBudgetopgave).Caption("Budgetter til indlæsning"),
             Grid({
-                {Empty(), Label("Ejendom"), Label("Navn")},
-                {Label("Kopier fra"), Q27_CONTROL(edEjendomFra).MinimumWidth(80),
-                    Q27_CONTROL(edNavnFra).MinimumWidth(300)},
-                {Label("Kopier til"), Q27_CONTROL(edEjendomTil).MinimumWidth(80),
-                    Q27_CONTROL(edNavnTil).MinimumWidth(300)},
+                {Empty(), Label("Ejendom"), Label("Navn"), Stretch()},
+                {Label("Kopier fra"), Q27_CONTROL(edEjendomFra).MinimumWidth(90),
+                    Q27_CONTROL(edNavnFra).MinimumWidth(360), Stretch()},
+                {Label("Kopier til"), Q27_CONTROL(edEjendomTil).MinimumWidth(90),
+                    Q27_CONTROL(edNavnTil).MinimumWidth(360), Stretch()},
             }),
             Row({Field("Afsender", Q27_CONTROL(edKonsulent).MinimumWidth(80)), Label("Modtaget"),
-                Field("Dato", Q27_CONTROL(edDato).MinimumWidth(80)), Field("Klok", Q27_CONTROL(edKlok).MinimumWidth(70)),
-                Stretch()}),
+                Field("Dato", Q27_CONTROL(edDato).MinimumWidth(80)),
+                Field("Klok", Q27_CONTROL(edKlok).MinimumWidth(70)), Stretch()}),
             Row({Label("Indlæs"), Q27_CONTROL(cbAlle).Caption("&Alle"),
                 Q27_CONTROL(cbSletEfterIndl).Caption("&Slet efter indlæsning"), Stretch()}),
             Label("Budgetopgaver"),
-            Widget(splitter).MinimumSize(1000, 260).Stretch(1),
+            Widget(splitter).MinimumSize(1180, 260).Stretch(1),
             Row({Stretch(), Q27_CONTROL(btnSletDataTilIndl).Caption("S&let data til indlæsning").NoAutoDefault(),
                 Q27_CONTROL(btnOverfoer).Caption("Ov&erfør").Default(),
                 Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault()}),
@@ -168,11 +171,10 @@ void TfrmBudgetIndlaesAndenEjendom::OpsaetGrid()
     grKopiBudget->SetKOVEditable(true);
     grKopiBudget->SetKOVMaintainEmptyLine(false);
     grKopiBudget->SetKOVTitleSort(true);
-    grKopiBudget->SetOnKOVFieldEditAllowed(
-        [this](TKOVForretningsKlasse *Obj, const QString &Kolonne, bool &Tilladt) {
-            TBudgetOpgaveStateCO *opgave = IndlaesOpgave(Obj);
-            Tilladt = ErValgKolonne(Kolonne) && opgave && !Overlapper(opgave);
-        });
+    grKopiBudget->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Kolonne, bool &Tilladt) {
+        TBudgetOpgaveStateCO *opgave = IndlaesOpgave(Obj);
+        Tilladt = ErValgKolonne(Kolonne) && opgave && !Overlapper(opgave);
+    });
     grKopiBudget->SetOnKOVCellColors(
         [this](TKOVForretningsKlasse *Obj, const QString &Kolonne, QColor &Baggrund, QColor &) {
             TBudgetOpgaveStateCO *opgave = IndlaesOpgave(Obj);
@@ -184,8 +186,12 @@ void TfrmBudgetIndlaesAndenEjendom::OpsaetGrid()
     grKopiBudget->SetOnKOVGetValue(
         [this](QObject *, TKOVForretningsKlasse *Obj, int, QVariant &Value) { Value = Valgt(IndlaesOpgave(Obj)); });
     grKopiBudget->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int, const QVariant &Value, TKOVError *&) {
-        if (TBudgetOpgaveStateCO *opgave = IndlaesOpgave(Obj))
-            FluebenSat(opgave, Value.toBool());
+        SaetValgt(IndlaesOpgave(Obj), Value.toBool());
+    });
+    // After the cell has taken the tick: the rows that follow it, and every cell painted anew.
+    grKopiBudget->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Kolonne, TKOVError *&) {
+        if (TBudgetOpgaveStateCO *opgave = IndlaesOpgave(Obj); opgave && ErValgKolonne(Kolonne))
+            FluebenSat(opgave);
     });
 }
 
@@ -341,9 +347,9 @@ bool TfrmBudgetIndlaesAndenEjendom::Overlapper(TBudgetOpgaveStateCO *Opgave)
     return overlap;
 }
 
-void TfrmBudgetIndlaesAndenEjendom::FluebenSat(TBudgetOpgaveStateCO *Opgave, bool Vaerdi)
+void TfrmBudgetIndlaesAndenEjendom::FluebenSat(TBudgetOpgaveStateCO *Opgave)
 {
-    SaetValgt(Opgave, Vaerdi);
+    const bool vaerdi = Valgt(Opgave);
     for (int i = 0; Raekke(i); ++i) {
         if (!Valgt(Raekke(i))) {
             cbAlle->setChecked(false);
@@ -355,7 +361,7 @@ void TfrmBudgetIndlaesAndenEjendom::FluebenSat(TBudgetOpgaveStateCO *Opgave, boo
         const QString periode = PeriodeNoegle(Opgave);
         for (int i = 0; TBudgetOpgaveStateCO *o = Raekke(i); ++i) {
             if (PeriodeNoegle(o) == periode && !Overlapper(o))
-                SaetValgt(o, Vaerdi);
+                SaetValgt(o, vaerdi);
         }
     }
     grKopiBudget->RedrawList();

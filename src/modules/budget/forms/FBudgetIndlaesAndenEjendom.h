@@ -93,7 +93,8 @@ private:
     void VisOpgaver(const TKOVObjectList *Opgaver);
     void SaetValgt(const TBudgetOpgaveStateCO *Opgave, bool Vaerdi);
     void SaetAlle(bool Vaerdi);
-    void FluebenSat(TBudgetOpgaveStateCO *Opgave, bool Vaerdi);
+    // A tick changed: "&Alle" follows, and an all-sites task takes its period's sites along.
+    void FluebenSat(TBudgetOpgaveStateCO *Opgave);
     // The five values a row and a task are matched on.
     static QString Noegle(const TBudgetOpgaveStateCO *Opgave);
     static QString PeriodeNoegle(const TBudgetOpgaveStateCO *Opgave);

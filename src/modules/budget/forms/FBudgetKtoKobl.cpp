@@ -34,7 +34,7 @@ using namespace Q27Layout;
 namespace {
 
 const TQ27Kolonne kKtoKoblKolonner[] = {
-    {"Hovedkonto", "Nr", "tmpHovedKonto", tyEmbedded, 50, 7},
+    {"Hovedkonto", "Nr", "tmpHovedKonto", tyEmbedded, 80, 7},
     {"Beregn", "", "beregnFra", tyInteger, 100, 12},
     {"Tilvalgt", "", "tilvalgt", tyBoolean, 66, 1, 0, 0, taCenter, true},
     {"Forvalg", "Moms", "forvalgMoms", tyString, 40, 1},
@@ -76,14 +76,17 @@ TfrmBudgetKtoKobl::TfrmBudgetKtoKobl(QWidget *Owner)
     splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("splitter"));
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(grMain);
+    // The grid's in-cell editors float on the grid's parent: a holder of its own, not the splitter.
+    auto *gridPlads = new QWidget(splitter);
+    Build(gridPlads, Column({Widget(grMain)}).Margins(0));
+    splitter->addWidget(gridPlads);
     splitter->addWidget(frameErrorPanel);
     splitter->setStretchFactor(0, 1);
 
     Build(this,
         Column({
             Q27_CONTROL(lbOverskrift).Caption("Landskontokoblinger"),
-            Widget(splitter).MinimumSize(560, 300).Stretch(1),
+            Widget(splitter).MinimumSize(720, 300).Stretch(1),
             Row({Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault(), Stretch(),
                 Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault()}),
         }));

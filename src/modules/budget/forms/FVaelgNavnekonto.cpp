@@ -63,13 +63,16 @@ TfrmVaelgNavnekonto::TfrmVaelgNavnekonto(QWidget *Owner, int KontoGrund, int Kon
     splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("splitter"));
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(grMain);
+    // The grid's in-cell editors float on the grid's parent: a holder of its own, not the splitter.
+    auto *gridPlads = new QWidget(splitter);
+    Build(gridPlads, Column({Widget(grMain)}).Margins(0));
+    splitter->addWidget(gridPlads);
     splitter->addWidget(frameErrorPanel);
     splitter->setStretchFactor(0, 1);
 
     Build(this,
         Column({
-            Widget(splitter).MinimumSize(420, 300).Stretch(1),
+            Widget(splitter).MinimumSize(480, 300).Stretch(1),
             Row({Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault(), Stretch(),
                 Q27_CONTROL(btnVaelg).Caption("&Vælg").Default(), Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault()}),
         }));
@@ -84,7 +87,8 @@ TfrmVaelgNavnekonto::TfrmVaelgNavnekonto(QWidget *Owner, int KontoGrund, int Kon
     OpsaetGrid();
     Indlaes(KontoGrund, KontoSpec);
     btnVaelg->setEnabled(KanVaelge());
-    QMetaObject::invokeMethod(this, [this] { reqFocusGrid(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { reqFocusGrid(); }, Qt::QueuedConnection);
 }
 
 TfrmVaelgNavnekonto::~TfrmVaelgNavnekonto()

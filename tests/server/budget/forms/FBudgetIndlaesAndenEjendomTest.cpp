@@ -41,6 +41,13 @@ std::string NyOpgaveSql(int SystemNummer, int Alternativ, int Sted, int Aar)
         + std::to_string(Aar * 10000 + 101) + ", " + std::to_string(Aar * 10000 + 1231) + ", 'Sendt', 'fra 10001')";
 }
 
+// Under a virtual display (QT_QPA_PLATFORM=xcb) the dialog can be looked at: <Q27_SKAERMBILLEDE>-<name>.png.
+void Skaermbillede(QWidget *Vindue, const char *Navn)
+{
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+        Vindue->grab().save(sti + QLatin1Char('-') + QLatin1String(Navn) + QStringLiteral(".png"));
+}
+
 // Presses a button by the keyboard.
 void Tryk(QWidget *Knap)
 {
@@ -148,6 +155,7 @@ TEST_F(FBudgetIndlaesAndenEjendomTest, AnOverlappingTaskIsYellowAndOnlyTheTicked
     EXPECT_NE(Baggrund(grid, 3, fri), QColor(0xFF, 0xFF, 0x00));
     EXPECT_TRUE(dialog.fmErrorPanel->HarFejlkode(TfrmBudgetIndlaesAndenEjendom::OverlapBesked));
     EXPECT_FALSE(dialog.cbAlle->isEnabled());
+    Skaermbillede(&dialog, "budgetter-til-indlaesning");
 
     // The overlapping task cannot be ticked; the all-sites task ticks its period's site.
     Vaelg(grid, optaget);
@@ -155,6 +163,11 @@ TEST_F(FBudgetIndlaesAndenEjendomTest, AnOverlappingTaskIsYellowAndOnlyTheTicked
     Vaelg(grid, alle);
     EXPECT_TRUE(dialog.Valgt(Opgave(grid, alle)));
     EXPECT_TRUE(dialog.Valgt(Opgave(grid, fri)));
+    Skaermbillede(&dialog, "budgetter-til-indlaesning-valgt");
+    // Both rows show their tick.
+    EXPECT_EQ(grid->Cells(0, grid->FixedRows() + alle), QStringLiteral("1"));
+    EXPECT_EQ(grid->Cells(0, grid->FixedRows() + fri), QStringLiteral("1"));
+    EXPECT_EQ(grid->Cells(0, grid->FixedRows() + optaget), QStringLiteral("0"));
 
     // F9 shows the ticked tasks alone, F9 again all of them with their ticks.
     QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_F9);
@@ -270,11 +283,53 @@ TEST_F(FBudgetIndlaesHovedvindueTest, TheBudgetOn10002FirstOffersTheTasksOrdered
     ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
     EXPECT_EQ(vist, 1);
     EXPECT_TRUE(valgt);
-    EXPECT_EQ(panel, QString::fromUtf8("Budgetopgaverne er overført.")) << FBeskeder.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(panel, QString::fromUtf8("Budgetopgaverne er overført."))
+        << FBeskeder.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE system_nummer = 5002 AND alternativ_nr = 2 AND "
                     "sted_nr = 1 AND fra_dato = "
-            + std::to_string((Y() + 1) * 10000 + 101)),
+                  + std::to_string((Y() + 1) * 10000 + 101)),
         1);
+}
+
+TEST_F(FBudgetIndlaesHovedvindueTest, APropertyWithoutTasksStartsOnTheTaskSelectionUnlessTasksWereReadIn)
+{
+    // Søndergård (3001) has no budget task; Østergård sent it one of site 1.
+    Execute(NyOpgaveSql(kOestergaard, 2, 1, Y() + 1));
+    Execute("INSERT INTO budget_kopi_anden_ejendom (system_nummer, til_system_nummer, opgave_ids) VALUES (5001, "
+            "5003, (SELECT max(id) FROM budget_opgave))");
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("3001"));
+    ASSERT_FALSE(HasFatalFailure());
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    FVentedeDialoger << QStringLiteral("TfrmBudgetIndlaesAndenEjendom");
+    QAction *budget = FHovedvindue->findChild<QAction *>(QStringLiteral("mniBudget"));
+    ASSERT_NE(budget, nullptr);
+    for (const bool overfoer : {false, true}) {
+        SCOPED_TRACE(overfoer);
+        bool vist = false;
+        TModalDialogVenter<TfrmBudgetIndlaesAndenEjendom> venter;
+        venter.Ved([&vist, overfoer](TfrmBudgetIndlaesAndenEjendom *D) {
+            vist = true;
+            if (overfoer) {
+                Vaelg(D->grKopiBudget, 0);
+                Tryk(D->btnOverfoer);
+            }
+            Tryk(D->btnLuk);
+            if (D->isVisible())
+                D->done(Q27ModalResult::mrCancel);
+        });
+        budget->trigger();
+        Vent();
+        if (overfoer) {
+            ASSERT_TRUE(
+                QTest::qWaitFor([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
+        } else {
+            EXPECT_FALSE(
+                QTest::qWaitFor([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 1000));
+            EXPECT_TRUE(Opgavevalg());
+        }
+        EXPECT_TRUE(vist);
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE system_nummer = 5003"), overfoer ? 1 : 0);
+    }
 }
 
 } // namespace FBudgetIndlaesAndenEjendomTest

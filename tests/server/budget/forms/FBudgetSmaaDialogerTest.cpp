@@ -21,6 +21,13 @@ namespace FBudgetSmaaDialogerTest {
 
 using StandinTest::BudgetSkaermTest;
 
+// Under a virtual display (QT_QPA_PLATFORM=xcb) the dialog can be looked at: <Q27_SKAERMBILLEDE>-<name>.png.
+void Skaermbillede(QWidget *Vindue, const char *Navn)
+{
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+        Vindue->grab().save(sti + QLatin1Char('-') + QLatin1String(Navn) + QStringLiteral(".png"));
+}
+
 void Tryk(QWidget *Knap)
 {
     Knap->setFocus();
@@ -60,6 +67,7 @@ TEST_F(FBudgetSmaaDialogerTest, TheMessageIsSwitchedOffOnlyWhenTickedBeforeOk)
         QString tekst;
         I<TfrmBudgetIBeta>([&tekst, afkrydset](TfrmBudgetIBeta *D) {
             tekst = PanelTekst(D->fmErrorPanel);
+            Skaermbillede(D, "besked");
             if (afkrydset) {
                 D->cbVisIkkeIgen->setFocus();
                 QTest::keyClick(D->cbVisIkkeIgen, Qt::Key_Space);
@@ -117,12 +125,13 @@ TEST_F(FBudgetSmaaDialogerTest, TheDefaultNameAccountIsCurrentAndChosenWithVaelg
         I<TfrmVaelgNavnekonto>([&, c](TfrmVaelgNavnekonto *D) {
             TKOVIdle::Instance()->Idle();
             raekker = D->grMain->GetObjectList()->Count();
+            if (c.Vaelg && raekker > 0)
+                Skaermbillede(D, "vaelg-navnekonto");
             vaelgAktiv = D->btnVaelg->isEnabled();
             if (D->grMain->GetCurrentObject()) {
                 QColor baggrund;
                 QFont skrift;
-                D->grMain->CellColors(
-                    1, D->grMain->Row(), D->grMain->GetColumnByGridCol(1), baggrund, tekst, skrift);
+                D->grMain->CellColors(1, D->grMain->Row(), D->grMain->GetColumnByGridCol(1), baggrund, tekst, skrift);
             }
             Tryk(c.Vaelg ? D->btnVaelg : D->btnLuk);
         });
@@ -141,7 +150,7 @@ TEST_F(FBudgetSmaaDialogerTest, TheDefaultNameAccountIsCurrentAndChosenWithVaelg
     }
 }
 
-TEST_F(FBudgetSmaaDialogerTest, TilvalgtIsTheOnlyEditableCellAndIsSavedWhenTheRowIsLeft)
+TEST_F(FBudgetSmaaDialogerTest, TilvalgtIsSavedWhenTheRowIsLeftAndARefusedNewRowKeepsTheDialogOpen)
 {
     const auto tilvalgt = [this] {
         return Count("SELECT tilvalgt FROM budget_ktokobl_tilvalg WHERE system_nummer = 5001 AND hoved_konto = 111000");
@@ -153,6 +162,7 @@ TEST_F(FBudgetSmaaDialogerTest, TilvalgtIsTheOnlyEditableCellAndIsSavedWhenTheRo
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Vent();
     TQ27BudgetGrid *grid = dialog.grMain;
+    Skaermbillede(&dialog, "landskontokoblinger");
     ASSERT_GE(grid->GetObjectList()->Count(), 1);
     const int kolonne = Kolonne(grid, QStringLiteral("tilvalgt"));
     EXPECT_EQ(grid->Col(), kolonne);
@@ -170,7 +180,26 @@ TEST_F(FBudgetSmaaDialogerTest, TilvalgtIsTheOnlyEditableCellAndIsSavedWhenTheRo
         EXPECT_EQ(tilvalgt(), forventet);
         EXPECT_FALSE(dialog.frameErrorPanel->HarLinier()) << PanelTekst(dialog.frameErrorPanel).toStdString();
     }
+    // A new main account goes in front of the last row; it has no account, so ticking it is refused, the
+    // dialog stays open with the reason and nothing is stored; "&Fortryd rettelse" lets it close.
+    const qint64 koblinger = grid->GetObjectList()->Count();
+    const qint64 gemte = Count("SELECT count(*) FROM budget_ktokobl_tilvalg");
+    QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+    Vent();
+    ASSERT_EQ(grid->GetObjectList()->Count(), koblinger + 1);
+    EXPECT_EQ(grid->Row(), grid->FixedRows() + koblinger - 1);
+    EXPECT_FALSE(static_cast<TBudgetMasterKtoKoblStateCO *>(grid->GetCurrentObject())->Stored());
+    QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Space);
     Tryk(dialog.btnLuk);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(PanelTekst(dialog.frameErrorPanel).startsWith(QStringLiteral("Hovedkontoen findes ikke")))
+        << PanelTekst(dialog.frameErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_ktokobl_tilvalg"), gemte);
+    grid->setFocus();
+    QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Z, Qt::ControlModifier);
+    Vent();
+    Tryk(dialog.btnLuk);
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), Q27ModalResult::mrOk);
 }
 
