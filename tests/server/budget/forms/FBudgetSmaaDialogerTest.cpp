@@ -15,6 +15,7 @@
 #include "modules/budget/forms/FBudgetIBeta.h"
 #include "modules/budget/forms/FBudgetKtoKobl.h"
 #include "modules/budget/forms/FVaelgNavnekonto.h"
+#include "modules/main/forms/FMainForm.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace FBudgetSmaaDialogerTest {
@@ -201,6 +202,27 @@ TEST_F(FBudgetSmaaDialogerTest, TilvalgtIsSavedWhenTheRowIsLeftAndARefusedNewRow
     Tryk(dialog.btnLuk);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), Q27ModalResult::mrOk);
+}
+
+// The budget screen's commands find these dialogs by class name and enable with them.
+TEST_F(FBudgetSmaaDialogerTest, TheDialogsAreRegisteredByNameWithTheirAccessLevels)
+{
+    for (const char *navn :
+        {"TfrmBudgetIBeta", "TfrmVaelgNavnekonto", "TfrmBudgetKtoKobl", "TfrmBudgetIndlaesAndenEjendom"}) {
+        SCOPED_TRACE(navn);
+        const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QLatin1String(navn));
+        ASSERT_FALSE(klasse.IsNull());
+        EXPECT_NE(klasse.FindAdgang(), nullptr);
+        EXPECT_TRUE(klasse.HarAdgang());
+    }
+    // Opened by name with its arguments, as the budget screen's "Vælg &Anlægsaktiv konto..." does.
+    const std::unique_ptr<QObject> dialog(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmVaelgNavnekonto"))
+            .MetaObject()
+            ->newInstance(Q_ARG(QWidget *, nullptr), Q_ARG(int, 6410), Q_ARG(int, 1), Q_ARG(QString, QStringLiteral("1"))));
+    ASSERT_NE(dialog, nullptr);
+    int konto = 0;
+    ASSERT_TRUE(QMetaObject::invokeMethod(dialog.get(), "kontoNr", Q_RETURN_ARG(int, konto)));
+    EXPECT_EQ(konto, 641001);
 }
 
 } // namespace FBudgetSmaaDialogerTest
