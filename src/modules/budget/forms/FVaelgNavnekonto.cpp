@@ -28,7 +28,7 @@ namespace {
 
 const TQ27Kolonne kNavnekontoKolonner[] = {
     {"Navnekonto", "Nummer", "tmpKontoNummer", tyEmbedded, 64, 7},
-    {"-", "Tekst", "kontoTekst", tyString, 285, 50},
+    {"-", "Tekst", "kontoTekst", tyString, 285, 30},
     {"-", "Privat", "", tyString, 50, 6},
 };
 
@@ -72,7 +72,7 @@ TfrmVaelgNavnekonto::TfrmVaelgNavnekonto(QWidget *Owner, int KontoGrund, int Kon
 
     Build(this,
         Column({
-            Widget(splitter).MinimumSize(480, 300).Stretch(1),
+            Widget(splitter).MinimumSize(460, 300).Stretch(1),
             Row({Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault(), Stretch(),
                 Q27_CONTROL(btnVaelg).Caption("&Vælg").Default(), Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault()}),
         }));
@@ -116,6 +116,8 @@ void TfrmVaelgNavnekonto::OpsaetGrid()
     grMain->SetKOVLookupObjectController(pocMain);
     grMain->SetKOVEditable(false);
     grMain->SetKOVMaintainEmptyLine(false);
+    // The text takes what the number and "Privat" leave, so all three show at any width.
+    grMain->SetFyldKolonne(QStringLiteral("kontoTekst"));
     grMain->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int, QVariant &Value) {
         const TBudgetKonteringKontonummerStateCO *konto = Navnekonto(Obj);
         Value = konto && konto->kodeVirkprivat() == QLatin1Char('2') ? QStringLiteral("Privat") : QString();

@@ -217,8 +217,9 @@ TEST_F(FBudgetSmaaDialogerTest, TheDialogsAreRegisteredByNameWithTheirAccessLeve
     }
     // Opened by name with its arguments, as the budget screen's "Vælg &Anlægsaktiv konto..." does.
     const std::unique_ptr<QObject> dialog(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmVaelgNavnekonto"))
-            .MetaObject()
-            ->newInstance(Q_ARG(QWidget *, nullptr), Q_ARG(int, 6410), Q_ARG(int, 1), Q_ARG(QString, QStringLiteral("1"))));
+                                              .MetaObject()
+                                              ->newInstance(Q_ARG(QWidget *, nullptr), Q_ARG(int, 6410), Q_ARG(int, 1),
+                                                  Q_ARG(QString, QStringLiteral("1"))));
     ASSERT_NE(dialog, nullptr);
     int konto = 0;
     ASSERT_TRUE(QMetaObject::invokeMethod(dialog.get(), "kontoNr", Q_RETURN_ARG(int, konto)));
