@@ -253,6 +253,8 @@ TEST_F(FBudgetIndlaesHovedvindueTest, TheBudgetOn10002FirstOffersTheTasksOrdered
         const int linie = OpgaveLinie(bestilling.grKopiBudget, 2, 1);
         ASSERT_GE(linie, 0);
         Vaelg(bestilling.grKopiBudget, linie);
+        EXPECT_EQ(bestilling.grKopiBudget->Cells(0, bestilling.grKopiBudget->FixedRows() + linie), QStringLiteral("1"))
+            << "the ticked row shows its tick";
         Tryk(bestilling.pbKopier);
         EXPECT_TRUE(bestilling.kopieret());
     }
