@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "StandinContext.h"
+#include "StandinDatabase.h"
 #include "modules/Budget.h"
 #include "modules/Hovedmodul.h"
 #include "modules/StandinModules.h"
@@ -77,6 +78,12 @@ void SeedDemo(sqlite3 *Db)
     SeedBasisOplysningDemo(Db);
     SeedFejltekster(Db);
     SeedVaerktoejDemo(Db);
+    // DEMO has chosen not to see the budget screen's start message; "Vis besked ved budget start" brings it
+    // back.
+    TSqlStatement(Db,
+        "INSERT OR REPLACE INTO bruger_tekst_konfiguration (bruger_id, noegle, vaerdi) "
+        "VALUES ('DEMO', 'BUDGET_ADVARSEL_VIS', '0')")
+        .Run();
 }
 
 } // namespace

@@ -7,9 +7,12 @@
 #include "modules/budget/forms/FBasisoplysninger.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetAfstem.h"
+#include "modules/budget/forms/FBudgetIBeta.h"
+#include "modules/budget/forms/FBudgetIndlaesAndenEjendom.h"
 #include "modules/budget/forms/FBudgetKopi.h"
 #include "modules/budget/forms/FBudgetKopiAndenEjendom.h"
 #include "modules/budget/forms/FBudgetKopiKasseregistrering.h"
+#include "modules/budget/forms/FBudgetKtoKobl.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
@@ -22,6 +25,7 @@
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/FOpretModkonti.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
+#include "modules/budget/forms/FVaelgNavnekonto.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -59,4 +63,13 @@ void RegisterBudgetModule()
     RegistrerFormAdgang(FormClass<TfrmBudgetKopiKasseregistrering>(), -1, -1);
     RegistrerFormAdgang(FormClass<TfrmIndlaesEjendomsKalkuler>(), 499, 499);
     RegistrerForm<Tfrmbasisoplysninger>(499, 499);
+    // The budget screen's and the main window's dialogs, opened by class name through the main window.
+    RegistrerForm<TfrmBudgetIndlaesAndenEjendom>(499, 499);
+    RegistrerForm<TfrmVaelgNavnekonto>(499, 499);
+    RegistrerForm<TfrmBudgetKtoKobl>(-1, -1);
+    RegistrerForm<TfrmBudgetIBeta>(-1, -1);
+    for (const TfrmQ27Class klasse : {FormClass<TfrmBudgetIndlaesAndenEjendom>(), FormClass<TfrmVaelgNavnekonto>(),
+             FormClass<TfrmBudgetKtoKobl>(), FormClass<TfrmBudgetIBeta>()})
+        TfrmMainForm::RegistrerModulKlasse(klasse);
+    TfrmBudget::StartBesked() = [](QWidget *Ejer) { return TfrmBudgetIBeta::Vis(Ejer); };
 }

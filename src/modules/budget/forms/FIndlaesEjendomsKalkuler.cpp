@@ -437,5 +437,5 @@ bool TfrmIndlaesEjendomsKalkuler::visFejlmeddelelse(TKOVError *Error, QWidget *C
 void TfrmIndlaesEjendomsKalkuler::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
-    TSplitterController::OpdaterFejlpanelOgGrid(gDetail, splitterFejl, fmErrorPanel);
+    TSplitterController::OpdaterFejlpanelOgGrid(gDetail, nullptr, fmErrorPanel);
 }

@@ -20,6 +20,7 @@
 #include "controls/WebbrowserController.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -540,8 +541,27 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modul("mniKontoplan", "TfrmKontoplan"),
             modul("mniJobHistory", "TfrmUpdateJobHistoryTable", true),
 
-            // The budget is no statement task: it opens without a chosen period.
-            modul("mniBudget", "TfrmBudget", true),
+            // The budget is no statement task: it opens without a chosen period. Budget tasks another property
+            // sent are offered for reading in first; a property that then has no task starts on the task
+            // selection.
+            {"mniBudget", {"TfrmBudget"},
+                [](TfrmMainForm &Form) {
+                    TSystemKlasse *system = SystemKlasse();
+                    TBudgetFacadeCO *budget = system ? system->BudgetFacade() : nullptr;
+                    const int systemNummer = system ? system->aktueltMedlemSystemNummer() : 0;
+                    if (budget && !FindModulKlasse(QStringLiteral("TfrmBudgetIndlaesAndenEjendom")).IsNull()
+                        && budget->findesBudgetKopiOpgave(systemNummer)) {
+                        const bool harOpgaver = budget->findesBudgetOpgaver(systemNummer);
+                        const bool indlaest = Form.VisModal("TfrmBudgetIndlaesAndenEjendom") == Q27ModalResult::mrOk;
+                        if (!harOpgaver && !indlaest) {
+                            Form.AktiverMenuer(false);
+                            const auto igen = qScopeGuard([&Form] { Form.AktiverMenuer(true); });
+                            Form.Aabn("TfrmOpgavevalg", false, false);
+                            return;
+                        }
+                    }
+                    Form.Aabn("TfrmBudget", true, false);
+                }},
             modul("mniBudgetKontrol", "TfrmBudgetKontrol"),
             modul("mniOkonomiopfoelg", "TfrmRaabalance"),
 

@@ -11,6 +11,7 @@
 #include "controls/Q27Button.h"
 #include "interfaces/budget/dk_kov_q27_budget_decl.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVForm.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/businessclasses/SOAFagmodulStateCO.h"
 #include "modules/budget/forms/FIndlaesEjendomsKalkuler.h"
@@ -102,6 +103,8 @@ TEST_F(FIndlaesEjendomsKalkulerTest, AMarkedDeliveryIsTransferredAndCanNoLongerB
     EXPECT_TRUE(dialog->lbBudgetOplysninger->text().startsWith(QStringLiteral("Budget opgave: ")));
     EXPECT_EQ(dialog->eEjdNr->text(), QStringLiteral("10001"));
     ASSERT_EQ(dialog->gDetail->GetObjectList()->Count(), 1);
+    TKOVIdle::Instance()->Idle();
+    EXPECT_TRUE(dialog->gDetail->isVisible()) << "the calculations show while the panel holds no error";
     int kolonne = -1;
     ASSERT_NE(dialog->gDetail->FindColumnByProperty(QStringLiteral("hoestAar"), false, kolonne), nullptr)
         << "the harvest year shows for the field-crop area";
