@@ -71,5 +71,4 @@ void RegisterBudgetModule()
     for (const TfrmQ27Class klasse : {FormClass<TfrmBudgetIndlaesAndenEjendom>(), FormClass<TfrmVaelgNavnekonto>(),
              FormClass<TfrmBudgetKtoKobl>(), FormClass<TfrmBudgetIBeta>()})
         TfrmMainForm::RegistrerModulKlasse(klasse);
-    TfrmBudget::StartBesked() = [](QWidget *Ejer) { return TfrmBudgetIBeta::Vis(Ejer); };
 }

@@ -47,6 +47,12 @@ bool TfrmBudgetIBeta::Vis(QWidget *Owner)
     return dialog->visIkkeIgen();
 }
 
+bool TfrmBudgetIBeta::Vis()
+{
+    exec();
+    return !visIkkeIgen();
+}
+
 void TfrmBudgetIBeta::btnOKClick()
 {
     if (cbVisIkkeIgen->isChecked()) {

@@ -159,8 +159,13 @@ bool TfrmBudgetIndlaesAndenEjendom::Vis(QWidget *Owner)
 {
     const std::unique_ptr<TfrmBudgetIndlaesAndenEjendom> dialog(
         TfrmQ27Dialog::Create<TfrmBudgetIndlaesAndenEjendom>(Owner ? Owner : ApplicationMainForm()));
-    dialog->exec();
-    return dialog->overfoert();
+    return dialog->Vis();
+}
+
+bool TfrmBudgetIndlaesAndenEjendom::Vis()
+{
+    exec();
+    return overfoert();
 }
 
 void TfrmBudgetIndlaesAndenEjendom::OpsaetGrid()

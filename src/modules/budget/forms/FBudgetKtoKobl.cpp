@@ -139,6 +139,12 @@ void TfrmBudgetKtoKobl::Vis(QWidget *Owner)
     dialog->exec();
 }
 
+bool TfrmBudgetKtoKobl::Vis()
+{
+    exec();
+    return true;
+}
+
 void TfrmBudgetKtoKobl::OpsaetGrid()
 {
     TilfoejKolonner(grMain, kKtoKoblKolonner);

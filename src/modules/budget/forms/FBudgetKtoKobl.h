@@ -31,6 +31,8 @@ public:
 
     // The couplings, modal.
     static void Vis(QWidget *Owner);
+    // The same on a dialog made by class name.
+    Q_INVOKABLE bool Vis();
 
     void NyHovedkontoClick();
     void FortrydClick();

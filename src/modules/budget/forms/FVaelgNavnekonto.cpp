@@ -85,7 +85,8 @@ TfrmVaelgNavnekonto::TfrmVaelgNavnekonto(QWidget *Owner, int KontoGrund, int Kon
     });
 
     OpsaetGrid();
-    Indlaes(KontoGrund, KontoSpec);
+    if (KontoGrund > 0)
+        Indlaes(KontoGrund, KontoSpec);
     btnVaelg->setEnabled(KanVaelge());
     QMetaObject::invokeMethod(
         this, [this] { reqFocusGrid(); }, Qt::QueuedConnection);
@@ -107,6 +108,13 @@ bool TfrmVaelgNavnekonto::Vaelg(
     if (dialog->valgt())
         KontoNr = dialog->kontoNr();
     return dialog->valgt();
+}
+
+int TfrmVaelgNavnekonto::Vaelg(int KontoGrund, int KontoSpec, const QString &)
+{
+    Indlaes(KontoGrund, KontoSpec);
+    exec();
+    return valgt() ? kontoNr() : -1;
 }
 
 void TfrmVaelgNavnekonto::OpsaetGrid()

@@ -114,12 +114,27 @@ private:
 class FBudgetMenuerTest : public BudgetSkaermTest
 {
 protected:
+    static constexpr const char *kDialoger[] = {"TfrmEnhedsKalkuleEjendom", "TfrmUdskrivBudgetDialog",
+        "TfrmVaelgNavnekonto", "TfrmBudgetKtoKobl", "TfrmBudgetIBeta", "TfrmBudgetIndlaesAndenEjendom"};
+
+    // The dialogs the module registers stand aside: each test registers the stand-ins it wants.
+    void SetUp() override
+    {
+        BudgetSkaermTest::SetUp();
+        for (const char *navn : kDialoger) {
+            FRegistrerede.emplace_back(navn, TfrmMainForm::FindModulKlasse(QString::fromLatin1(navn)));
+            TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
+        }
+    }
+
     void TearDown() override
     {
         FSkaerm.reset();
-        for (const char *navn : {"TfrmEnhedsKalkuleEjendom", "TfrmUdskrivBudgetDialog", "TfrmVaelgNavnekonto",
-                 "TfrmBudgetKtoKobl", "TfrmBudgetIBeta", "TfrmBudgetIndlaesAndenEjendom"})
+        for (const auto &[navn, klasse] : FRegistrerede) {
             TfrmMainForm::AfmeldModulKlasse(QString::fromLatin1(navn));
+            if (!klasse.IsNull())
+                TfrmMainForm::RegistrerModulKlasse(QString::fromLatin1(navn), klasse);
+        }
         TDialogAttrap::Kald.clear();
         TDialogAttrap::ValgtKonto = 0;
         BudgetSkaermTest::TearDown();
@@ -196,6 +211,7 @@ protected:
     }
 
     std::unique_ptr<TfrmBudget> FSkaerm;
+    std::vector<std::pair<const char *, TfrmQ27Class>> FRegistrerede;
 };
 
 TEST_F(FBudgetMenuerTest, TheMenusHoldEveryItemWithItsCaptionAndShortcut)
