@@ -292,7 +292,6 @@ public:
     // account numbers, all accounts, the start message, the set-up combo, unfolding, F4 and the splitters.
     void rbVisAlleClick();
     void rbKasseOmsaetningClick();
-    void setFordelingsLinieIMaanedsFordelingVisible(bool Fordeling, bool Resultat);
     void mniVisallevisanvendteClick();
     void mniVisOpstillingAClick();
     void mniVisOpstillingBClick();
@@ -307,8 +306,6 @@ public:
     void mniUdfoldSammenfoldallelinierClick();
     void f4Event();
     void f4EventKonto();
-    void sbKassekreditChange();
-    void tabKassekreditShow();
 
     // The cell display of the grids (what each grid's value, colour, font and number hooks answer).
     QVariant gridProduktionKOVGetValue(TKOVForretningsKlasse *Obj, int Kol);
@@ -626,8 +623,6 @@ private:
     bool ErVaerdiKolonne() const;
     static bool HarEjendomsKalkule(TKOVForretningsKlasse *Linie, int N);
     static bool KontoKildeMulig(int N, TKOVForretningsKlasse *Linie, const TKolonneOpstillingStateCO *Kolonne);
-    // The tab's monthly-distribution frame (placed in its side panel); null before it is placed.
-    TframeMaanedsfordeling *Maanedsramme(TFane Fane) const;
     // The tab's monthly frame is in view, holds the focus and may delete its chosen corrections.
     bool MaanedsrammeKanSlette(TFane Fane);
     void ForbindKommandoer();
@@ -641,8 +636,6 @@ private:
     void opdaterKontoNavigation();
     void SkrivEjendomsIndstilling(const QString &Noegle, bool Vaerdi);
     QList<TQ27TreeGrid *> FoldeGrids() const;
-    TfmBudgetKassekreditGraf *KassekreditGraf() const;
-    void SaetLodretRullebjaelke();
 
     TEjetObjektListe FKolonner;
     // The errors of a walk over lines, shown after the refresh that follows the walk.

@@ -43,14 +43,13 @@ bool TfrmBudgetIBeta::Vis(QWidget *Owner)
 {
     const std::unique_ptr<TfrmBudgetIBeta> dialog(
         TfrmQ27Dialog::Create<TfrmBudgetIBeta>(Owner ? Owner : ApplicationMainForm()));
-    dialog->exec();
-    return dialog->visIkkeIgen();
+    return dialog->Vis();
 }
 
 bool TfrmBudgetIBeta::Vis()
 {
     exec();
-    return !visIkkeIgen();
+    return visIkkeIgen();
 }
 
 void TfrmBudgetIBeta::btnOKClick()

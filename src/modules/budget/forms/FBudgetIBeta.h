@@ -21,7 +21,7 @@ public:
 
     // The dialog, modal; True when the user ticked not to see the message again and pressed "&OK".
     static bool Vis(QWidget *Owner);
-    // The same on a dialog made by class name: True while the message is still to be shown at the start.
+    // The same on a dialog made by class name.
     Q_INVOKABLE bool Vis();
 
     // The user chose not to see the message again.

@@ -644,7 +644,7 @@ std::pair<QAbstractButton *, QAbstractButton *> TfrmBudget::KontoKnapper() const
     if (panAnlaegsKartotek->isVisible())
         return {frmAKBalance->btnForrigeKonto, frmAKBalance->btnNaesteKonto};
     for (TFane fane : {fResultat, fFinansiering, fBalance, fEgenkapital}) {
-        if (TframeMaanedsfordeling *ramme = Maanedsramme(fane); ramme && FordelingsPanel(fane)->isVisible())
+        if (TframeMaanedsfordeling *ramme = FordelingsRamme(fane); ramme && FordelingsPanel(fane)->isVisible())
             return {ramme->btnForrigeKonto, ramme->btnNaesteKonto};
     }
     return {nullptr, nullptr};
@@ -676,7 +676,7 @@ void TfrmBudget::mniNaesteKontoClick()
 bool TfrmBudget::gemFordelingFoerUdskrift()
 {
     for (TFane fane : {fBalance, fFinansiering, fResultat}) {
-        TframeMaanedsfordeling *ramme = Maanedsramme(fane);
+        TframeMaanedsfordeling *ramme = FordelingsRamme(fane);
         if (!ramme || !FordelingsPanel(fane)->isVisible())
             continue;
         ramme->gridMFPosteringer->GenvisEditor();
@@ -738,15 +738,9 @@ bool TfrmBudget::VisDialog(const char *Klasse, const std::function<bool(QObject 
     return true;
 }
 
-TframeMaanedsfordeling *TfrmBudget::Maanedsramme(TFane Fane) const
-{
-    TQ27Panel *panel = FordelingsPanel(Fane);
-    return panel ? panel->findChild<TframeMaanedsfordeling *>() : nullptr;
-}
-
 bool TfrmBudget::MaanedsrammeKanSlette(TFane Fane)
 {
-    TframeMaanedsfordeling *ramme = Maanedsramme(Fane);
+    TframeMaanedsfordeling *ramme = FordelingsRamme(Fane);
     return ramme && FordelingsPanel(Fane)->isVisibleTo(this) && ramme->isAncestorOf(QApplication::focusWidget())
         && ramme->KanSletteKorrektioner();
 }

@@ -73,15 +73,6 @@ void TfrmBudget::OpretRammer()
         connect(ramme->btnForrigeKonto, &QAbstractButton::clicked, this, [flyt] { flyt(-1); });
         connect(ramme->btnNaesteKonto, &QAbstractButton::clicked, this, [flyt] { flyt(1); });
     }
-    // Cash turnover shows only the external part of the months, the result both.
-    for (TQ27RadioButton *visning : {rbKasseOmsaetning, rbResultat}) {
-        connect(visning, &QAbstractButton::clicked, this, [this, visning] {
-            kunVisning = true;
-            setFordelingsLinieIMaanedsFordelingVisible(true, visning == rbResultat);
-            OpdaterAktivSide(this);
-            kunVisning = false;
-        });
-    }
     pocResultatbudget->SetOnKOVChange([this](QObject *) { FordelingFoelgerLinie(fResultat); });
     pocFinansiering->SetOnKOVChange([this](QObject *) { FordelingFoelgerLinie(fFinansiering); });
     pocEgenkapital->SetOnKOVChange([this](QObject *) { FordelingFoelgerLinie(fEgenkapital); });

@@ -78,7 +78,7 @@ void TfrmBudget::mniSletUdvalgteKorrektionerClick()
         return;
     }
     for (TFane fane : {fBalance, fResultat, fFinansiering, fEgenkapital}) {
-        TframeMaanedsfordeling *ramme = Maanedsramme(fane);
+        TframeMaanedsfordeling *ramme = FordelingsRamme(fane);
         if (ramme && FordelingsPanel(fane)->isVisibleTo(this) && ramme->isAncestorOf(QApplication::focusWidget())) {
             ramme->sletkorrektioner1Click();
             return;

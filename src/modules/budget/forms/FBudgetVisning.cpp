@@ -61,11 +61,6 @@ void TfrmBudget::ForbindKommandoer()
     }
     cmbKolonneopsaetning->SetUseValues(true);
     cmbKolonneopsaetning->SetOnChange([this](QObject *) { cmbKolonneopsaetningChange(); });
-    connect(sbKassekredit, &QScrollBar::valueChanged, this, [this] { sbKassekreditChange(); });
-    connect(pagecntrUdvkriterier, &QTabWidget::currentChanged, this, [this] {
-        if (pagecntrUdvkriterier->currentWidget() == tabKassekredit)
-            tabKassekreditShow();
-    });
     // After a switch of the upper tab nothing is copied any more.
     connect(pagecntrlBudget, &QTabWidget::currentChanged, this, [this] { GlemKopi(); });
     Q27Splitter1->setHandleWidth(10);
@@ -98,14 +93,6 @@ void TfrmBudget::rbKasseOmsaetningClick()
     const auto slut = qScopeGuard([this] { kunVisning = false; });
     setFordelingsLinieIMaanedsFordelingVisible(true, rbResultat->isChecked());
     OpdaterAktivSide(this);
-}
-
-void TfrmBudget::setFordelingsLinieIMaanedsFordelingVisible(bool Fordeling, bool Resultat)
-{
-    for (TFane fane : {fResultat, fFinansiering, fBalance, fEgenkapital}) {
-        if (TframeMaanedsfordeling *ramme = Maanedsramme(fane))
-            ramme->SetFordelingsLinieVisible(Fordeling, Resultat);
-    }
 }
 
 void TfrmBudget::mniVisallevisanvendteClick()
@@ -294,46 +281,4 @@ void TfrmBudget::f4EventKonto()
 
 // The overdraft graph's scroll bars -------------------------------------------------------------------------------
 
-TfmBudgetKassekreditGraf *TfrmBudget::KassekreditGraf() const
-{
-    return panKassekredit->findChild<TfmBudgetKassekreditGraf *>();
-}
-
 // The vertical range: how much higher the graph's own panel is than the window onto it.
-void TfrmBudget::SaetLodretRullebjaelke()
-{
-    TfmBudgetKassekreditGraf *graf = KassekreditGraf();
-    if (!graf)
-        return;
-    const int vindue = std::max(1, panKassekredit->height());
-    const int hoejde = graf->panKassekredit->height();
-    if (hoejde - vindue > 0) {
-        sbKassekredit->setMaximum(hoejde - vindue);
-        sbKassekredit->setSingleStep(std::max(1, hoejde / vindue));
-        sbKassekredit->setPageStep(10 * sbKassekredit->singleStep());
-    }
-}
-
-void TfrmBudget::tabKassekreditShow()
-{
-    TfmBudgetKassekreditGraf *graf = KassekreditGraf();
-    if (graf) {
-        SaetLodretRullebjaelke();
-        const int bredde = graf->panKassekredit->width() - panKassekredit->width();
-        sbKassekreditWidth->setVisible(bredde > 0);
-        if (bredde > 0) {
-            sbKassekreditWidth->setMaximum(bredde);
-            sbKassekreditWidth->setSingleStep(std::max(1, bredde / 5));
-            sbKassekreditWidth->setPageStep(bredde);
-        }
-    }
-}
-
-void TfrmBudget::sbKassekreditChange()
-{
-    TfmBudgetKassekreditGraf *graf = KassekreditGraf();
-    if (!graf)
-        return;
-    SaetLodretRullebjaelke();
-    graf->move(graf->x(), -sbKassekredit->value());
-}

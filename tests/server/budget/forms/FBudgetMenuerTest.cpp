@@ -441,6 +441,9 @@ TEST_F(FBudgetMenuerTest, ACommandWhoseDialogIsNotRegisteredStaysDisabled)
 
 TEST_F(FBudgetMenuerTest, TheStartMessageShowsWhenItsDialogIsRegisteredAndNotSwitchedOff)
 {
+    // The demo data switch the message off for DEMO; here it is asked for.
+    FSystem->stamoplysningerFacade()->writeStringLConfig(
+        QStringLiteral("DEMO"), QStringLiteral("BUDGET_ADVARSEL_VIS"), QStringLiteral("-1"));
     Aabn();
     EXPECT_TRUE(TDialogAttrap::Kald.isEmpty());
     EXPECT_TRUE(FSkaerm->beskedVedStart);
