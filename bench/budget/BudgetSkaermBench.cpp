@@ -114,27 +114,32 @@ std::unique_ptr<TfrmBudget> AabnSkaerm()
     return skaerm;
 }
 
-// The screen opened for a benchmark; null, with the benchmark skipped, when "R&esultat" did not list the
-// generated lines in five columns.
-std::unique_ptr<TfrmBudget> AabnResultat(benchmark::State &State)
+// The screen opened for a benchmark on the shared stand-in, its tab unfolded when asked; null, with the
+// benchmark skipped, when there is no stand-in or "R&esultat" did not list the generated lines in five
+// columns.
+std::unique_ptr<TfrmBudget> AabnResultat(benchmark::State &State, bool Udfoldet = false)
 {
+    if (!Miljoe(State))
+        return nullptr;
     std::unique_ptr<TfrmBudget> skaerm = AabnSkaerm();
     if (skaerm->aktivFane() != TfrmBudget::fResultat || skaerm->gridResultat->listeAlle()->Count() < kLinier
         || skaerm->AntalKolonner() != 5) {
         State.SkipWithError("\"R&esultat\" did not list the 2,000 lines in five columns");
         return nullptr;
     }
+    if (Udfoldet) {
+        skaerm->gridResultat->ExpandAll();
+        skaerm->gridResultat->OpdaterVisning();
+    }
     return skaerm;
 }
 
 void BM_ResultatFraSvarTilGrid(benchmark::State &State)
 {
-    TMiljoe *miljoe = Miljoe(State);
-    if (!miljoe)
-        return;
     std::unique_ptr<TfrmBudget> skaerm = AabnResultat(State);
     if (!skaerm)
         return;
+    TMiljoe *miljoe = Miljoe(State);
     miljoe->Transport.Gentag = true;
     TQ27TreeGrid *grid = skaerm->gridResultat;
     for (auto _ : State) {
@@ -150,14 +155,16 @@ BENCHMARK(BM_ResultatFraSvarTilGrid)
     ->UseRealTime()
     ->Iterations(q27bench::Gentagelser(20));
 
-// The first listing, with line objects made anew: the whole opening of the screen with the tab answered
-// from the kept text (the other calls of the opening go to the stand-in).
-void BM_ResultatFoersteSvarTilGrid(benchmark::State &State)
+// Openings of the screen, each timed to its painted tab. FraTekst: the tab is answered from the kept text,
+// so the first listing is measured with its line objects made anew (the other calls of the opening go to
+// the stand-in); otherwise the whole opening with the stand-in.
+void Aabninger(benchmark::State &State, bool FraTekst)
 {
-    TMiljoe *miljoe = Miljoe(State);
-    if (!miljoe || !AabnResultat(State))
+    // The tab's answer text is kept by the opening before the runs.
+    if (FraTekst ? !AabnResultat(State) : !Miljoe(State))
         return;
-    miljoe->Transport.Gentag = true;
+    TMiljoe *miljoe = Miljoe(State);
+    miljoe->Transport.Gentag = FraTekst;
     int linier = 0;
     for (auto _ : State) {
         std::unique_ptr<TfrmBudget> skaerm = AabnSkaerm();
@@ -172,6 +179,11 @@ void BM_ResultatFoersteSvarTilGrid(benchmark::State &State)
         State.SkipWithError("\"R&esultat\" did not list the 2,000 lines");
     State.counters["linier"] = linier;
 }
+
+void BM_ResultatFoersteSvarTilGrid(benchmark::State &State)
+{
+    Aabninger(State, true);
+}
 BENCHMARK(BM_ResultatFoersteSvarTilGrid)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -179,20 +191,7 @@ BENCHMARK(BM_ResultatFoersteSvarTilGrid)
 
 void BM_BudgetAabn(benchmark::State &State)
 {
-    if (!Miljoe(State))
-        return;
-    int linier = 0;
-    for (auto _ : State) {
-        std::unique_ptr<TfrmBudget> skaerm = AabnSkaerm();
-        State.PauseTiming();
-        linier = skaerm->gridResultat->listeAlle()->Count();
-        skaerm.reset();
-        QApplication::processEvents();
-        State.ResumeTiming();
-    }
-    if (linier < kLinier)
-        State.SkipWithError("\"R&esultat\" did not list the 2,000 lines");
-    State.counters["linier"] = linier;
+    Aabninger(State, false);
 }
 BENCHMARK(BM_BudgetAabn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(10));
 
@@ -239,15 +238,11 @@ TResultatBudgetLinieStateCO *LinieUdenSpoergsmaal(TMiljoe &Miljoe, TQ27TreeGrid 
 
 void BM_TastetBeloebRundtur(benchmark::State &State)
 {
-    TMiljoe *miljoe = Miljoe(State);
-    if (!miljoe)
-        return;
-    std::unique_ptr<TfrmBudget> skaerm = AabnResultat(State);
+    std::unique_ptr<TfrmBudget> skaerm = AabnResultat(State, true);
     if (!skaerm)
         return;
+    TMiljoe *miljoe = Miljoe(State);
     TQ27TreeGrid *grid = skaerm->gridResultat;
-    grid->ExpandAll();
-    grid->OpdaterVisning();
     TResultatBudgetLinieStateCO *linie = LinieUdenSpoergsmaal(*miljoe, grid);
     if (!linie) {
         State.SkipWithError("no account line is saved without a question");
@@ -274,10 +269,7 @@ void BM_TastetBeloebRundtur(benchmark::State &State)
     State.counters["gemninger_pr_runde"]
         = double(Kald(*miljoe, QStringLiteral("saveResultatBudgetLinie")) - gemninger) / double(State.iterations());
 }
-BENCHMARK(BM_TastetBeloebRundtur)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(q27bench::Gentagelser(20));
+BENCHMARK(BM_TastetBeloebRundtur)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(20));
 
 // The monthly-distribution frame in an owner of its own, showing account 1010 00 in the budget column.
 class TFordelingsVaert
@@ -362,8 +354,7 @@ void BM_MaanedRettet(benchmark::State &State)
         QApplication::processEvents();
         grid->repaint();
         State.PauseTiming();
-        const auto *linie
-            = static_cast<TBudgetMaanedsfordelingslinieStateCO *>(frame->Linier()->Objects(marts));
+        const auto *linie = static_cast<TBudgetMaanedsfordelingslinieStateCO *>(frame->Linier()->Objects(marts));
         vist = vist && linie->visBelobEkstern() == beloeb;
         State.ResumeTiming();
     }
@@ -377,14 +368,10 @@ BENCHMARK(BM_MaanedRettet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 // One key through the unfolded tab: the move and the repaint it causes; at either end the direction turns.
 void BM_GridTastetryk(benchmark::State &State)
 {
-    if (!Miljoe(State))
-        return;
-    std::unique_ptr<TfrmBudget> skaerm = AabnResultat(State);
+    std::unique_ptr<TfrmBudget> skaerm = AabnResultat(State, true);
     if (!skaerm)
         return;
     TQ27TreeGrid *grid = skaerm->gridResultat;
-    grid->ExpandAll();
-    grid->OpdaterVisning();
     QApplication::setActiveWindow(skaerm.get());
     grid->setFocus();
     grid->FocusCell(kBudgetBeloeb, grid->FixedRows(), true);
