@@ -284,11 +284,11 @@ public:
         system->BudgetFacade()->listResultatBudget(system->aktueltMedlem()->systemNummer(),
             system->aktuelBudgetVersionNr(), kolonner, linier, fejl, false, false, false, true,
             TfrmBudget::BrugConfig(), true, true);
-        FKolonner.reset(kolonner);
+        Kolonner.reset(kolonner);
         const TEjetObjektListe linierEjer(linier);
         const std::unique_ptr<TMultiError> fejlEjer(fejl);
-        for (int i = 0; FKolonner && i < FKolonner->Count(); ++i) {
-            auto *k = static_cast<TKolonneOpstillingStateCO *>(FKolonner->Objects(i));
+        for (int i = 0; Kolonner && i < Kolonner->Count(); ++i) {
+            auto *k = static_cast<TKolonneOpstillingStateCO *>(Kolonner->Objects(i));
             if (k->opgType() == budget::OpgaveType::BUDGETOPGAVE && !Ejer.AktuelKolonne)
                 Ejer.AktuelKolonne = k;
         }
@@ -302,7 +302,7 @@ public:
             State.SkipWithError("the distribution of 1010 00 did not show");
     }
 
-    TEjetObjektListe FKolonner;
+    TEjetObjektListe Kolonner;
     TBudgetTestEjer Ejer;
     TframeMaanedsfordeling *Frame = nullptr;
 };

@@ -54,10 +54,11 @@ void CopyState(TObj &Obj, bool Save, void (TObj::*ToValue)(TValue &) const, void
 
 // The same without a step before the generated members.
 template<class TObj, class TValue, class TAfter>
-void CopyState(TObj &Obj, bool Save, void (TObj::*ToValue)(TValue &) const, void (TObj::*FromValue)(const TValue &),
-    TAfter After)
+void CopyState(
+    TObj &Obj, bool Save, void (TObj::*ToValue)(TValue &) const, void (TObj::*FromValue)(const TValue &), TAfter After)
 {
-    CopyState(Obj, Save, ToValue, FromValue, [](const TValue &) { }, After);
+    CopyState(
+        Obj, Save, ToValue, FromValue, [](const TValue &) {}, After);
 }
 
 } // namespace ClientMemberCopy
