@@ -68,33 +68,47 @@ class TMiljoe : public StandinBench::TSkaermSession
 public:
     TMiljoe()
         : TSkaermSession({QStringLiteral("--budget-lines"), QString::number(kLinier)})
-    {
-        TJson_Controller::SetCurrent(&Transport);
-        // The server's questions are answered Yes, as a user going on would.
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &) {
-            ++Beskeder;
-            return KOVMessageBox::IDYES;
-        });
-    }
-    ~TMiljoe()
-    {
-        SetMessageBoxHook({});
-        TJson_Controller::SetCurrent(nullptr);
-    }
-    TMiljoe(const TMiljoe &) = delete;
-    TMiljoe &operator=(const TMiljoe &) = delete;
+    { }
 
     TResultatTransport Transport;
     int Beskeder = 0;
 };
 
-TMiljoe *Miljoe(benchmark::State &State)
+// The shared environment in use by one benchmark: while it lives the client talks through its transport
+// and the server's questions are answered Yes, as a user going on would. Empty, with the benchmark
+// skipped, when the environment could not be made.
+class TBrug
 {
-    TMiljoe *miljoe = StandinBench::FaellesMiljoe<TMiljoe>(State);
-    if (miljoe)
-        miljoe->Transport.Gentag = false;
-    return miljoe;
-}
+public:
+    explicit TBrug(benchmark::State &State)
+        : FMiljoe(StandinBench::FaellesMiljoe<TMiljoe>(State))
+    {
+        if (!FMiljoe)
+            return;
+        TJson_Controller::SetCurrent(&FMiljoe->Transport);
+        SetMessageBoxHook([miljoe = FMiljoe](const TKOVMessageBoxRequest &) {
+            ++miljoe->Beskeder;
+            return KOVMessageBox::IDYES;
+        });
+    }
+    ~TBrug()
+    {
+        if (!FMiljoe)
+            return;
+        FMiljoe->Transport.Gentag = false;
+        SetMessageBoxHook({});
+        TJson_Controller::SetCurrent(nullptr);
+    }
+    TBrug(const TBrug &) = delete;
+    TBrug &operator=(const TBrug &) = delete;
+
+    explicit operator bool() const { return FMiljoe != nullptr; }
+    TMiljoe &operator*() const { return *FMiljoe; }
+    TMiljoe *operator->() const { return FMiljoe; }
+
+private:
+    TMiljoe *FMiljoe;
+};
 
 // The requests of the operation that the stand-in has logged so far.
 qsizetype Kald(const TMiljoe &Miljoe, const QString &Operation)
@@ -114,12 +128,11 @@ std::unique_ptr<TfrmBudget> AabnSkaerm()
     return skaerm;
 }
 
-// The screen opened for a benchmark on the shared stand-in, its tab unfolded when asked; null, with the
-// benchmark skipped, when there is no stand-in or "R&esultat" did not list the generated lines in five
-// columns.
-std::unique_ptr<TfrmBudget> AabnResultat(benchmark::State &State, bool Udfoldet = false)
+// The screen opened for a benchmark, its tab unfolded when asked; null, with the benchmark skipped, when
+// there is no environment or "R&esultat" did not list the generated lines in five columns.
+std::unique_ptr<TfrmBudget> AabnResultat(const TBrug &Miljoe, benchmark::State &State, bool Udfoldet = false)
 {
-    if (!Miljoe(State))
+    if (!Miljoe)
         return nullptr;
     std::unique_ptr<TfrmBudget> skaerm = AabnSkaerm();
     if (skaerm->aktivFane() != TfrmBudget::fResultat || skaerm->gridResultat->listeAlle()->Count() < kLinier
@@ -136,17 +149,16 @@ std::unique_ptr<TfrmBudget> AabnResultat(benchmark::State &State, bool Udfoldet 
 
 void BM_ResultatFraSvarTilGrid(benchmark::State &State)
 {
-    std::unique_ptr<TfrmBudget> skaerm = AabnResultat(State);
+    const TBrug miljoe(State);
+    std::unique_ptr<TfrmBudget> skaerm = AabnResultat(miljoe, State);
     if (!skaerm)
         return;
-    TMiljoe *miljoe = Miljoe(State);
     miljoe->Transport.Gentag = true;
     TQ27TreeGrid *grid = skaerm->gridResultat;
     for (auto _ : State) {
         skaerm->indlaesResultat();
         grid->repaint();
     }
-    miljoe->Transport.Gentag = false;
     State.counters["linier"] = double(grid->listeAlle()->Count());
     State.counters["svar_MiB"] = double(miljoe->Transport.Svar.size()) / (1024.0 * 1024.0);
 }
@@ -160,10 +172,10 @@ BENCHMARK(BM_ResultatFraSvarTilGrid)
 // the stand-in); otherwise the whole opening with the stand-in.
 void Aabninger(benchmark::State &State, bool FraTekst)
 {
+    const TBrug miljoe(State);
     // The tab's answer text is kept by the opening before the runs.
-    if (FraTekst ? !AabnResultat(State) : !Miljoe(State))
+    if (FraTekst ? !AabnResultat(miljoe, State) : !miljoe)
         return;
-    TMiljoe *miljoe = Miljoe(State);
     miljoe->Transport.Gentag = FraTekst;
     int linier = 0;
     for (auto _ : State) {
@@ -174,7 +186,6 @@ void Aabninger(benchmark::State &State, bool FraTekst)
         QApplication::processEvents();
         State.ResumeTiming();
     }
-    miljoe->Transport.Gentag = false;
     if (linier < kLinier)
         State.SkipWithError("\"R&esultat\" did not list the 2,000 lines");
     State.counters["linier"] = linier;
@@ -238,10 +249,10 @@ TResultatBudgetLinieStateCO *LinieUdenSpoergsmaal(TMiljoe &Miljoe, TQ27TreeGrid 
 
 void BM_TastetBeloebRundtur(benchmark::State &State)
 {
-    std::unique_ptr<TfrmBudget> skaerm = AabnResultat(State, true);
+    const TBrug miljoe(State);
+    std::unique_ptr<TfrmBudget> skaerm = AabnResultat(miljoe, State, true);
     if (!skaerm)
         return;
-    TMiljoe *miljoe = Miljoe(State);
     TQ27TreeGrid *grid = skaerm->gridResultat;
     TResultatBudgetLinieStateCO *linie = LinieUdenSpoergsmaal(*miljoe, grid);
     if (!linie) {
@@ -309,7 +320,7 @@ public:
 
 void BM_MaanedRettet(benchmark::State &State)
 {
-    TMiljoe *miljoe = Miljoe(State);
+    const TBrug miljoe(State);
     if (!miljoe)
         return;
     TFordelingsVaert vaert(State);
@@ -368,7 +379,8 @@ BENCHMARK(BM_MaanedRettet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 // One key through the unfolded tab: the move and the repaint it causes; at either end the direction turns.
 void BM_GridTastetryk(benchmark::State &State)
 {
-    std::unique_ptr<TfrmBudget> skaerm = AabnResultat(State, true);
+    const TBrug miljoe(State);
+    std::unique_ptr<TfrmBudget> skaerm = AabnResultat(miljoe, State, true);
     if (!skaerm)
         return;
     TQ27TreeGrid *grid = skaerm->gridResultat;
