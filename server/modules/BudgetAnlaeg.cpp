@@ -610,66 +610,67 @@ void RegisterAnlaeg(TFacade &Facade)
     // The sold share is the server's again.
     Facade.beregnSolgtAndel(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TBeregnSolgtAndel &A) {
-            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &opgave) {
-                GemAnlaegVariabel(Db, opgave.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec), "solgt_andel", std::nullopt);
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
+                GemAnlaegVariabel(
+                    Db, Opgaven.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec), "solgt_andel", std::nullopt);
             });
         });
     Facade.saveAfskrivningSpecifikation(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveAfskrivningSpecifikation &A) {
-            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &opgave) {
-                GemAnlaegLinie(C, Db, A.systemNummer, opgave.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
+                GemAnlaegLinie(C, Db, A.systemNummer, Opgaven.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
                     Hovedmodul::Given(A.linie, "linie"));
             });
         });
     Facade.saveAfskrivningSpecifikationer(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveAfskrivningSpecifikationer &A) {
-            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &opgave) {
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
                 for (const auto &l : A.linier)
-                    GemAnlaegLinie(C, Db, A.systemNummer, opgave.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
+                    GemAnlaegLinie(C, Db, A.systemNummer, Opgaven.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
                         Hovedmodul::Given(l, "linie"));
             });
         });
     Facade.sletKorrektionPrimo(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSletKorrektionPrimo &A) {
-            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &opgave) {
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
                 int maskine = 0;
                 QString art;
                 if (AfAnlaegLinieId(Hovedmodul::Given(A.linie, "linie").id(), maskine, art))
-                    SletAnlaegKorrektion(Db, opgave.Id, maskine, 0);
+                    SletAnlaegKorrektion(Db, Opgaven.Id, maskine, 0);
             });
         });
     // The post-adjusting corrections of a machine's line: its typed months of depreciation (the additions
     // follow the investment figures and keep none of their own); the typed opening stays.
     Facade.sletKorrektionEfterpostering(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSletKorrektionEfterpostering &A) {
-            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &opgave) {
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
                 QString art;
                 const int maskine = AnlaegLinieMaskine(Db, A.systemNummer, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
                     Hovedmodul::Given(A.linie, "linie").id(), art);
                 TSqlStatement(
                     Db, "DELETE FROM budget_anlaeg_korrektion WHERE opgave_id = ?1 AND konto = ?2 AND maaned <> 0")
-                    .Bind(1, opgave.Id)
+                    .Bind(1, Opgaven.Id)
                     .Bind(2, maskine)
                     .Run();
             });
         });
     Facade.sletStoppedeFelter(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSletStoppedeFelter &A) {
-            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &opgave) {
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
                 const int konto = AnlaegKontoAf(A.kontoGrund, A.kontoSpec);
                 const std::pair<bool, const char *> felter[] = {{A.sletRestlevetid, "levetid_aar"},
                     {A.sletRestlevetid, "levetid_mdr"}, {A.sletErhvervsandel, "erhvervs_andel"},
                     {A.sletErhvervstype, "virksomheds_type"}, {A.sletInvesteringAktiv, "investerings_aktiv"}};
                 for (const auto &[slet, kolonne] : felter) {
                     if (slet)
-                        GemAnlaegVariabel(Db, opgave.Id, konto, kolonne, std::nullopt);
+                        GemAnlaegVariabel(Db, Opgaven.Id, konto, kolonne, std::nullopt);
                 }
             });
         });
     // The line's marked months lose their typed depreciation.
     Facade.sletKorrektionSolgtAndelOgScrapVardiMaaned(TAccess::Change(Right::Property("systemNummer")),
         [](TCall &C, TFacade::TSletKorrektionSolgtAndelOgScrapVardiMaaned &A) {
-            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &opgave) {
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
                 const auto &l = Hovedmodul::Given(A.linie, "linie");
                 int maskine = 0;
                 QString art;
@@ -677,7 +678,7 @@ void RegisterAnlaeg(TFacade &Facade)
                     return;
                 for (int i = 0; i < 12; ++i) {
                     if ((l.*kAnlaegMaanedMedlemmer[i].Tastet)())
-                        SletAnlaegKorrektion(Db, opgave.Id, maskine, AnlaegMaaned(opgave.FraDato, i));
+                        SletAnlaegKorrektion(Db, Opgaven.Id, maskine, AnlaegMaaned(Opgaven.FraDato, i));
                 }
             });
         });
