@@ -250,6 +250,18 @@ void KopierOgIndsaet(sqlite3 *Db, int SystemNummer, int VersionNr, const QString
         GemTastetTal(Db, i.Kolonne->Opgave, UserId, i.Konto, TDel::Ekstern, i.Tal.Oere, i.Tal.Kvantum);
 }
 
+// The copy and insert of a pane's figures in one transaction (the call's arguments as KopierOgIndsaet takes
+// them).
+template<class TArgs>
+void KopierOgIndsaetIRude(TCall &C, TArgs &A, const QString &RudeId)
+{
+    const QString bruger = Hovedmodul::Initialer(C);
+    C.Server.Db.Transaction([&](sqlite3 *Db) {
+        KopierOgIndsaet(Db, A.systemNummer, A.aktuelBudgetVersionNr, RudeId, A.kopiOgIndsaetListe, A.bekraeftet, bruger,
+            A.fejl, A.advarsler);
+    });
+}
+
 // Each order puts the closing (opening + movements) of a balance line in one column into the typed
 // opening of a balance line in another. A target that cannot be changed is refused in fejl on every pass;
 // a target whose opening is typed already is asked about in advarsler, and nothing is stored while a
@@ -417,21 +429,11 @@ void RegisterKopier(TFacade &Facade)
         });
     });
 
-    Facade.kopierOgIndsaetResultatBudget(
-        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TKopierOgIndsaetResultatBudget &A) {
-            const QString bruger = Hovedmodul::Initialer(C);
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KopierOgIndsaet(Db, A.systemNummer, A.aktuelBudgetVersionNr, QStringLiteral("RB"), A.kopiOgIndsaetListe,
-                    A.bekraeftet, bruger, A.fejl, A.advarsler);
-            });
-        });
+    Facade.kopierOgIndsaetResultatBudget(TAccess::Change(Right::Property("systemNummer")),
+        [](TCall &C, TFacade::TKopierOgIndsaetResultatBudget &A) { KopierOgIndsaetIRude(C, A, QStringLiteral("RB")); });
     Facade.kopierOgIndsaetFinansieringBudget(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TKopierOgIndsaetFinansieringBudget &A) {
-            const QString bruger = Hovedmodul::Initialer(C);
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KopierOgIndsaet(Db, A.systemNummer, A.aktuelBudgetVersionNr, QStringLiteral("IF"), A.kopiOgIndsaetListe,
-                    A.bekraeftet, bruger, A.fejl, A.advarsler);
-            });
+            KopierOgIndsaetIRude(C, A, QStringLiteral("IF"));
         });
     Facade.kopierUdvalgtUltimoTilPrimo(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TKopierUdvalgtUltimoTilPrimo &A) {
