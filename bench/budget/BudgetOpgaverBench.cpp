@@ -2,58 +2,38 @@
 // sorted and shown) and the list sorted by a click on a title. Target: under 50 ms.
 
 #include <memory>
-#include <stdexcept>
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include "../common/BenchSession.h"
 #include "../common/Gentagelser.h"
+#include "../common/SkaermSession.h"
 #include "controls/Q27BudgetGrid.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
-#include "modules/main/forms/Modules.h"
 
 namespace BudgetOpgaverBench {
 
 constexpr int kOpgaver = 500;
 
-// Tasks of alternatives 1 and 2 over places 0 to 249 and ten years, written straight into the database.
-void GenererOpgaver(const QString &Database)
+// Tasks of alternatives 1 and 2 over places 0 to 249 and ten years.
+QString OpgaverSql()
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(Database.toUtf8().constData(), &db) != SQLITE_OK)
-        throw std::runtime_error("the stand-in's database does not open");
-    sqlite3_busy_timeout(db, 10000);
-    const QByteArray sql
-        = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                         "INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, "
-                         "til_dato, overskrift, under_overskrift, ajour_dato, ajour_ini) SELECT 5001, 1, 1 + n.i % 2, "
-                         "n.i % 250, (2000 + n.i % 10) * 10000 + 701, (2001 + n.i % 10) * 10000 + 630, "
-                         "'Opgave ' || n.i, 'Sted ' || (n.i % 250), 20200101, 'DEMO' FROM n")
-              .arg(kOpgaver)
-              .toUtf8();
-    char *fejl = nullptr;
-    const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &fejl);
-    sqlite3_free(fejl);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("the budget tasks were not generated");
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, "
+                          "til_dato, overskrift, under_overskrift, ajour_dato, ajour_ini) SELECT 5001, 1, 1 + n.i % 2, "
+                          "n.i % 250, (2000 + n.i % 10) * 10000 + 701, (2001 + n.i % 10) * 10000 + 630, "
+                          "'Opgave ' || n.i, 'Sted ' || (n.i % 250), 20200101, 'DEMO' FROM n")
+        .arg(kOpgaver);
 }
 
-class TMiljoe : public StandinBench::TSession
+class TMiljoe : public StandinBench::TSkaermSession
 {
 public:
     TMiljoe()
-        : TSession(QStringList())
-    {
-        RegisterModules();
-        GenererOpgaver(DatabasePath());
-        VaelgDemoEjendom();
-        System().SetFuldAdgang(true);
-    }
+        : TSkaermSession({}, OpgaverSql())
+    { }
 };
 
 void BM_BudgetOpgaverAabnOgSorter(benchmark::State &State)

@@ -4,7 +4,6 @@
 // the whole chart in one page.
 
 #include <memory>
-#include <stdexcept>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,17 +11,15 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include "../common/BenchSession.h"
 #include "../common/Gentagelser.h"
+#include "../common/SkaermSession.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27RadioButton.h"
 #include "kovtools/KOVList.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
-#include "modules/main/forms/Modules.h"
 
 namespace KontoplanFrameBench {
 
@@ -30,40 +27,25 @@ constexpr int kKonti = 5000;
 
 // National accounts 8000-00 onwards, each made from the demo's 7110-00 with a text of its own; the
 // search word "Søgbar" is in every 500th.
-void GenererKonti(const QString &Database)
+QString KontiSql()
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(Database.toUtf8().constData(), &db) != SQLITE_OK)
-        throw std::runtime_error("the stand-in's database does not open");
-    sqlite3_busy_timeout(db, 10000);
-    const QByteArray sql = QStringLiteral(
+    return QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
         "INSERT OR IGNORE INTO konto_niveau (kontoplan_nr, kreds_nr, system_nummer, konto_nummer, medlemmer, "
         "ajour_dato, ajour_init) SELECT k.kontoplan_nr, -1, -1, 800000 + (n.i / 10) * 100 + n.i % 10, "
         "json_set(k.medlemmer, '$.tekstKontoplan', CASE WHEN n.i % 500 = 0 THEN 'Søgbar konto ' "
         "ELSE 'Konto ' END || n.i), k.ajour_dato, k.ajour_init FROM n, konto_niveau k "
         "WHERE k.konto_nummer = 711000 AND k.kreds_nr = -1")
-                               .arg(kKonti - 1)
-                               .toUtf8();
-    char *fejl = nullptr;
-    const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &fejl);
-    sqlite3_free(fejl);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("the accounts were not generated");
+        .arg(kKonti - 1);
 }
 
 // The server with the generated chart and the consultant logged on to Østergård, once for all.
-class TMiljoe : public StandinBench::TSession
+class TMiljoe : public StandinBench::TSkaermSession
 {
 public:
     TMiljoe()
-        : TSession(QStringList())
-    {
-        RegisterModules();
-        GenererKonti(DatabasePath());
-        VaelgDemoEjendom();
-    }
+        : TSkaermSession({}, KontiSql(), TAdgang::Demo)
+    { }
 
     static TMiljoe *Faelles(benchmark::State &State) { return StandinBench::FaellesMiljoe<TMiljoe>(State); }
 };

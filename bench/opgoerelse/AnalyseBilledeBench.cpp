@@ -8,27 +8,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../common/BenchSession.h"
 #include "../common/Gentagelser.h"
+#include "../common/SkaermSession.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVList.h"
-#include "modules/main/forms/Modules.h"
 #include "modules/opgoerelse/forms/FAnalyseSkabeloner.h"
 
 namespace AnalyseBilledeBench {
 
 constexpr int kLinier = 2000;
 
-class TMiljoe : public StandinBench::TSession
+class TMiljoe : public StandinBench::TSkaermSession
 {
 public:
     TMiljoe()
-        : TSession({QStringLiteral("--analysis-lines"), QString::number(kLinier)})
-    {
-        RegisterModules();
-        VaelgDemoEjendom();
-        System().SetFuldAdgang(true);
-    }
+        : TSkaermSession({QStringLiteral("--analysis-lines"), QString::number(kLinier)})
+    { }
 };
 
 void BM_IndlaesAnalyseBillede(benchmark::State &State)

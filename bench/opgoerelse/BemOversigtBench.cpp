@@ -3,18 +3,15 @@
 // 1280 x 800.
 
 #include <memory>
-#include <stdexcept>
 
 #include <QString>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include "../common/BenchSession.h"
 #include "../common/Gentagelser.h"
+#include "../common/SkaermSession.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVList.h"
-#include "modules/main/forms/Modules.h"
 #include "modules/opgoerelseadmin/forms/FBem2Oversigt.h"
 
 namespace BemOversigtBench {
@@ -22,37 +19,21 @@ namespace BemOversigtBench {
 constexpr int kBemerkninger = 2000;
 
 // Copies of the demo's first national remark, each named after its number.
-void GenererBemerkninger(const QString &Database)
+QString BemerkningerSql()
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(Database.toUtf8().constData(), &db) != SQLITE_OK)
-        throw std::runtime_error("the stand-in's database does not open");
-    sqlite3_busy_timeout(db, 10000);
-    const QByteArray sql = QStringLiteral(
+    return QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
         "INSERT INTO bem_linie (kreds_nr, system_nummer, medlemmer) SELECT -1, -1, "
         "json_set(b.medlemmer, '$.navn', 'Bem ' || n.i, '$.rekkeFoelge', n.i) FROM n, bem_linie b WHERE b.nr = 1")
-                               .arg(kBemerkninger - 1)
-                               .toUtf8();
-    char *fejl = nullptr;
-    const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &fejl);
-    sqlite3_free(fejl);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("the remarks were not generated");
+        .arg(kBemerkninger - 1);
 }
 
-class TMiljoe : public StandinBench::TSession
+class TMiljoe : public StandinBench::TSkaermSession
 {
 public:
     TMiljoe()
-        : TSession(QStringList())
-    {
-        RegisterModules();
-        GenererBemerkninger(DatabasePath());
-        VaelgDemoEjendom();
-        System().SetFuldAdgang(true);
-    }
+        : TSkaermSession({}, BemerkningerSql())
+    { }
 };
 
 void BM_BemOversigt(benchmark::State &State)

@@ -9,13 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../common/BenchSession.h"
 #include "../common/Gentagelser.h"
+#include "../common/SkaermSession.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVRequestHandler.h"
-#include "modules/main/forms/Modules.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 
 namespace {
@@ -52,16 +51,12 @@ namespace BilledeIndlaesBench {
 constexpr int kGenererede = 497;
 constexpr int kLinier = 500;
 
-class TMiljoe : public StandinBench::TSession
+class TMiljoe : public StandinBench::TSkaermSession
 {
 public:
     TMiljoe()
-        : TSession({QStringLiteral("--picture-lines"), QString::number(kGenererede)})
-    {
-        RegisterModules();
-        VaelgDemoEjendom();
-        System().SetFuldAdgang(true);
-    }
+        : TSkaermSession({QStringLiteral("--picture-lines"), QString::number(kGenererede)})
+    { }
 };
 
 bool VentPaaIndlaesning(TfrmOpgorelseBillede *Form)

@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../common/BenchSession.h"
 #include "../common/Gentagelser.h"
+#include "../common/SkaermSession.h"
 #include "controls/Q27Grid.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_i.h"
 #include "kovtools/KOVList.h"
@@ -16,7 +16,6 @@
 #include "modules/kontrol/businessclasses/KontrolDefinitionStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
 #include "modules/main/Q27CorbaObject.h"
-#include "modules/main/forms/Modules.h"
 #include "modules/opgoerelseadmin/forms/FKontrolDefinition.h"
 
 namespace KontrolDefinitionBench {
@@ -24,14 +23,12 @@ namespace KontrolDefinitionBench {
 constexpr int kNummer = 900;
 constexpr int kLinier = 300;
 
-class TMiljoe : public StandinBench::TSession
+class TMiljoe : public StandinBench::TSkaermSession
 {
 public:
     TMiljoe()
-        : TSession(QStringList())
+        : TSkaermSession({}, {}, TAdgang::Demo)
     {
-        RegisterModules();
-        VaelgDemoEjendom();
         corbafw::TSessionBrokerStub().createSession(TSikkerhedFacadeCO::EnCryptString(QStringLiteral("LANDSADM")),
             TSikkerhedFacadeCO::EnCryptString(QStringLiteral("landsadm")));
         System().SetUserName(QStringLiteral("LANDSADM"));

@@ -11,8 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../common/BenchSession.h"
 #include "../common/Gentagelser.h"
+#include "../common/SkaermSession.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -21,7 +21,6 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/MultiError.h"
-#include "modules/main/forms/Modules.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
@@ -62,16 +61,12 @@ constexpr int kLinier = 500;
 constexpr int kKonto = 601000;
 constexpr int kModkonto = 611000;
 
-class TMiljoe : public StandinBench::TSession
+class TMiljoe : public StandinBench::TSkaermSession
 {
 public:
     TMiljoe()
-        : TSession({QStringLiteral("--picture-lines"), QString::number(kGenererede)})
-    {
-        RegisterModules();
-        VaelgDemoEjendom();
-        System().SetFuldAdgang(true);
-    }
+        : TSkaermSession({QStringLiteral("--picture-lines"), QString::number(kGenererede)})
+    { }
 };
 
 bool VentPaaIndlaesning(TfrmOpgorelseBillede *Form)

@@ -8,14 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../common/BenchSession.h"
 #include "../common/Gentagelser.h"
+#include "../common/SkaermSession.h"
 #include "controls/Q27Grid.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_i.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/FacadeCalls.h"
-#include "modules/main/forms/Modules.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 #include "modules/opgoerelse/forms/frameMomsOpgoerelse.h"
 
@@ -24,15 +23,12 @@ namespace MomsGridBench {
 constexpr int kAngivelser = 12;
 constexpr int kLinier = 60;
 
-class TMiljoe : public StandinBench::TSession
+class TMiljoe : public StandinBench::TSkaermSession
 {
 public:
     TMiljoe()
-    {
-        RegisterModules();
-        VaelgDemoEjendom();
-        System().SetFuldAdgang(true);
-    }
+        : TSkaermSession(StandinBench::GeneratedPostings())
+    { }
 };
 
 // Twelve months of one year, each return with lines 100, 105, ... and its texts.

@@ -3,7 +3,6 @@
 // through the read of its lines and the controls made from them.
 
 #include <memory>
-#include <stdexcept>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,12 +10,10 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include "../common/BenchSession.h"
 #include "../common/Gentagelser.h"
+#include "../common/SkaermSession.h"
 #include "kovtools/KOVList.h"
-#include "modules/main/forms/Modules.h"
 #include "modules/opgoerelse/forms/FStatusSeddel.h"
 
 namespace StatusSeddelBench {
@@ -25,13 +22,9 @@ constexpr int kLinier = 300;
 
 // Lines after the demo slip's own, in groups of ten: a heading, seven entry fields, a two-value line and
 // a separator.
-void GenererLinier(const QString &Database)
+QString LinierSql()
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(Database.toUtf8().constData(), &db) != SQLITE_OK)
-        throw std::runtime_error("the stand-in's database does not open");
-    sqlite3_busy_timeout(db, 10000);
-    const QByteArray sql = QStringLiteral(
+    return QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
         "s(id, antal) AS (SELECT id, (SELECT COUNT(*) FROM statusseddel_linie l WHERE l.seddel = statusseddel.id) "
         "FROM statusseddel WHERE system_nummer = 5001 ORDER BY dato_fra DESC LIMIT 1) "
@@ -39,28 +32,16 @@ void GenererLinier(const QString &Database)
         "oplysning_sidste_aar2) SELECT s.id, s.antal + n.i, CASE n.i % 10 WHEN 1 THEN 8 WHEN 9 THEN 15 "
         "WHEN 0 THEN 13 ELSE 1 END, 'Oplysning ' || n.i, 'stk.', n.i, CASE n.i % 10 WHEN 9 THEN n.i ELSE '' "
         "END FROM n, s WHERE s.antal + n.i <= %2")
-                               .arg(kLinier)
-                               .arg(kLinier)
-                               .toUtf8();
-    char *fejl = nullptr;
-    const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &fejl);
-    sqlite3_free(fejl);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("the slip's lines were not generated");
+        .arg(kLinier)
+        .arg(kLinier);
 }
 
-class TMiljoe : public StandinBench::TSession
+class TMiljoe : public StandinBench::TSkaermSession
 {
 public:
     TMiljoe()
-        : TSession(QStringList())
-    {
-        RegisterModules();
-        GenererLinier(DatabasePath());
-        VaelgDemoEjendom();
-        System().SetFuldAdgang(true);
-    }
+        : TSkaermSession({}, LinierSql())
+    { }
 };
 
 // Chooses the current slip in "Vælg periode" once the list shows it and starts the clock at that choice.

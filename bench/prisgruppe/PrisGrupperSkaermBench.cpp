@@ -10,25 +10,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../common/BenchSession.h"
+#include "../common/SkaermSession.h"
 #include "controls/Q27Grid.h"
 #include "controls/ThreadFetchGridController.h"
 #include "kovtools/KOVList.h"
-#include "modules/main/forms/Modules.h"
 #include "modules/opgoerelse/forms/FPrisGrupper.h"
 #include "modules/opgoerelse/forms/PrisGrupperSelectionController.h"
 
 namespace PrisGrupperSkaermBench {
 
-class TSkaermMiljoe : public StandinBench::TSession
+class TSkaermMiljoe : public StandinBench::TSkaermSession
 {
 public:
     TSkaermMiljoe()
-        : TSession(QStringList())
-    {
-        RegisterModules();
-        VaelgDemoEjendom();
-    }
+        : TSkaermSession({}, {}, TAdgang::Demo)
+    { }
 };
 
 bool VentPaaSide(const std::function<bool()> &Klar)

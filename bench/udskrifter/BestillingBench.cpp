@@ -6,27 +6,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../common/BenchSession.h"
 #include "../common/Gentagelser.h"
+#include "../common/SkaermSession.h"
 #include "controls/Q27Grid.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "kovtools/KOVList.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/main/MultiError.h"
-#include "modules/main/forms/Modules.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 
 namespace BestillingBench {
 
-class TMiljoe : public StandinBench::TSession
+class TMiljoe : public StandinBench::TSkaermSession
 {
 public:
     TMiljoe()
-        : TSession(QStringList())
+        : TSkaermSession({})
     {
-        RegisterModules();
-        VaelgDemoEjendom();
-        System().SetFuldAdgang(true);
         // Edition A of 600 and of 620 ready for ordering, with the periods of the open orders.
         TBestillingsModulFacadeCO *facade = System().bestillingsModulFacade();
         TKOVObjectList *aabne = facade->listAabneBestillingsNumre(4, 5001, 0);

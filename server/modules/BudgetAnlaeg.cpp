@@ -147,6 +147,15 @@ TOpgave AendredeOpgave(
     return k.Opgave;
 }
 
+// Runs Aendring(Db, task) in one transaction on the task the call's column changes (see AendredeOpgave).
+template<class TArgs, class TAendring>
+void AendrOpgave(TCall &C, const TArgs &A, TAendring Aendring)
+{
+    const QString bruger = Hovedmodul::Initialer(C);
+    C.Server.Db.Transaction(
+        [&](sqlite3 *Db) { Aendring(Db, AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger)); });
+}
+
 TAnlaegVariable AnlaegVariable(sqlite3 *Db, qint64 OpgaveId, int Konto)
 {
     TAnlaegVariable v;
@@ -351,6 +360,18 @@ bool AfAnlaegLinieId(const QString &Id, int &Maskine, QString &Art)
     return ok;
 }
 
+// The machine and kind of a line of the account's register; a line of another register, or no register
+// line at all, is refused.
+int AnlaegLinieMaskine(sqlite3 *Db, int SystemNummer, int Konto, const QString &LinieId, QString &Art)
+{
+    int maskine = 0;
+    const auto maskiner = AnlaegMaskiner(Db, SystemNummer, Konto);
+    if (!AfAnlaegLinieId(LinieId, maskine, Art)
+        || std::none_of(maskiner.begin(), maskiner.end(), [maskine](const auto &M) { return M.first == maskine; }))
+        throw Afvisning(Db, kAnlaegLinieUkendt, LinieId);
+    return maskine;
+}
+
 struct TAnlaegRegister
 {
     budget::AfskrivningSpecifikationLinieStateArray Linier;
@@ -453,12 +474,8 @@ TAnlaegRegister AnlaegRegister(sqlite3 *Db, int SystemNummer, const TAnlaegKolon
 void GemAnlaegLinie(
     const TCall &C, sqlite3 *Db, int SystemNummer, qint64 OpgaveId, int Konto, const TAnlaegLinieState &L)
 {
-    int maskine = 0;
     QString art;
-    const auto maskiner = AnlaegMaskiner(Db, SystemNummer, Konto);
-    if (!AfAnlaegLinieId(L.id(), maskine, art)
-        || std::none_of(maskiner.begin(), maskiner.end(), [maskine](const auto &M) { return M.first == maskine; }))
-        throw Afvisning(Db, kAnlaegLinieUkendt, L.id());
+    const int maskine = AnlaegLinieMaskine(Db, SystemNummer, Konto, L.id(), art);
     const auto gem = [&](int Maaned, qint64 Oere) {
         TSqlStatement(Db,
             "INSERT OR REPLACE INTO budget_anlaeg_korrektion (opgave_id, konto, maaned, oere) VALUES (?1, ?2, ?3, ?4)")
@@ -593,85 +610,67 @@ void RegisterAnlaeg(TFacade &Facade)
     // The sold share is the server's again.
     Facade.beregnSolgtAndel(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TBeregnSolgtAndel &A) {
-            const QString bruger = Hovedmodul::Initialer(C);
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const TOpgave opgave = AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger);
-                GemAnlaegVariabel(Db, opgave.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec), "solgt_andel", std::nullopt);
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
+                GemAnlaegVariabel(
+                    Db, Opgaven.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec), "solgt_andel", std::nullopt);
             });
         });
     Facade.saveAfskrivningSpecifikation(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveAfskrivningSpecifikation &A) {
-            const QString bruger = Hovedmodul::Initialer(C);
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const TOpgave opgave = AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger);
-                GemAnlaegLinie(C, Db, A.systemNummer, opgave.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
+                GemAnlaegLinie(C, Db, A.systemNummer, Opgaven.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
                     Hovedmodul::Given(A.linie, "linie"));
             });
         });
     Facade.saveAfskrivningSpecifikationer(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveAfskrivningSpecifikationer &A) {
-            const QString bruger = Hovedmodul::Initialer(C);
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const TOpgave opgave = AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger);
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
                 for (const auto &l : A.linier)
-                    GemAnlaegLinie(C, Db, A.systemNummer, opgave.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
+                    GemAnlaegLinie(C, Db, A.systemNummer, Opgaven.Id, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
                         Hovedmodul::Given(l, "linie"));
             });
         });
     Facade.sletKorrektionPrimo(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSletKorrektionPrimo &A) {
-            const QString bruger = Hovedmodul::Initialer(C);
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const TOpgave opgave = AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger);
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
                 int maskine = 0;
                 QString art;
                 if (AfAnlaegLinieId(Hovedmodul::Given(A.linie, "linie").id(), maskine, art))
-                    SletAnlaegKorrektion(Db, opgave.Id, maskine, 0);
+                    SletAnlaegKorrektion(Db, Opgaven.Id, maskine, 0);
             });
         });
     // The post-adjusting corrections of a machine's line: its typed months of depreciation (the additions
     // follow the investment figures and keep none of their own); the typed opening stays.
     Facade.sletKorrektionEfterpostering(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSletKorrektionEfterpostering &A) {
-            const QString bruger = Hovedmodul::Initialer(C);
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const TOpgave opgave = AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger);
-                const auto &l = Hovedmodul::Given(A.linie, "linie");
-                int maskine = 0;
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
                 QString art;
-                const auto maskiner = AnlaegMaskiner(Db, A.systemNummer, AnlaegKontoAf(A.kontoGrund, A.kontoSpec));
-                if (!AfAnlaegLinieId(l.id(), maskine, art)
-                    || std::none_of(
-                        maskiner.begin(), maskiner.end(), [maskine](const auto &M) { return M.first == maskine; }))
-                    throw Afvisning(Db, kAnlaegLinieUkendt, l.id());
+                const int maskine = AnlaegLinieMaskine(Db, A.systemNummer, AnlaegKontoAf(A.kontoGrund, A.kontoSpec),
+                    Hovedmodul::Given(A.linie, "linie").id(), art);
                 TSqlStatement(
                     Db, "DELETE FROM budget_anlaeg_korrektion WHERE opgave_id = ?1 AND konto = ?2 AND maaned <> 0")
-                    .Bind(1, opgave.Id)
+                    .Bind(1, Opgaven.Id)
                     .Bind(2, maskine)
                     .Run();
             });
         });
     Facade.sletStoppedeFelter(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSletStoppedeFelter &A) {
-            const QString bruger = Hovedmodul::Initialer(C);
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const TOpgave opgave = AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger);
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
                 const int konto = AnlaegKontoAf(A.kontoGrund, A.kontoSpec);
                 const std::pair<bool, const char *> felter[] = {{A.sletRestlevetid, "levetid_aar"},
                     {A.sletRestlevetid, "levetid_mdr"}, {A.sletErhvervsandel, "erhvervs_andel"},
                     {A.sletErhvervstype, "virksomheds_type"}, {A.sletInvesteringAktiv, "investerings_aktiv"}};
                 for (const auto &[slet, kolonne] : felter) {
                     if (slet)
-                        GemAnlaegVariabel(Db, opgave.Id, konto, kolonne, std::nullopt);
+                        GemAnlaegVariabel(Db, Opgaven.Id, konto, kolonne, std::nullopt);
                 }
             });
         });
     // The line's marked months lose their typed depreciation.
     Facade.sletKorrektionSolgtAndelOgScrapVardiMaaned(TAccess::Change(Right::Property("systemNummer")),
         [](TCall &C, TFacade::TSletKorrektionSolgtAndelOgScrapVardiMaaned &A) {
-            const QString bruger = Hovedmodul::Initialer(C);
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                const TOpgave opgave = AendredeOpgave(Db, A.systemNummer, A.aktivKolonne, bruger);
+            AendrOpgave(C, A, [&](sqlite3 *Db, const TOpgave &Opgaven) {
                 const auto &l = Hovedmodul::Given(A.linie, "linie");
                 int maskine = 0;
                 QString art;
@@ -679,7 +678,7 @@ void RegisterAnlaeg(TFacade &Facade)
                     return;
                 for (int i = 0; i < 12; ++i) {
                     if ((l.*kAnlaegMaanedMedlemmer[i].Tastet)())
-                        SletAnlaegKorrektion(Db, opgave.Id, maskine, AnlaegMaaned(opgave.FraDato, i));
+                        SletAnlaegKorrektion(Db, Opgaven.Id, maskine, AnlaegMaaned(Opgaven.FraDato, i));
                 }
             });
         });

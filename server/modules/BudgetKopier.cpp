@@ -173,6 +173,50 @@ QString IndsaetKontoTekst(int Konto)
     return QStringLiteral("%1 %2").arg(Konto / 100).arg(Konto % 100, 2, 10, QLatin1Char('0'));
 }
 
+// One copy order's columns and lines, with the target's texts for the messages.
+struct TIndsaetOrdre
+{
+    const TKolonne *Fra = nullptr;
+    const TKolonne *Til = nullptr;
+    const TRudeLinie *Kilde = nullptr;
+    const TRudeLinie *Maal = nullptr;
+    QString KolonneTekst;
+    QString LinieTekst;
+};
+
+// The order's columns and lines of the pane; false, with the refusal in Fejl, when a column or line is
+// unknown or the target column cannot be changed (an accounts column, one without a task, or a task
+// another user has locked).
+bool FindIndsaetOrdre(sqlite3 *Db, const std::vector<TKolonne> &Kolonner, const std::vector<TRudeLinie> &Linier,
+    const QString &RudeId, const budget::TKopiOgIndsaetState &Ordre, const QString &UserId,
+    generel::InvalidStateStates &Fejl, TIndsaetOrdre &Fundet)
+{
+    const QString klasse = QStringLiteral("KopiOgIndsaetState");
+    Fundet.Fra = IndsaetKolonne(Kolonner, Ordre.kopiKolonne());
+    Fundet.Til = IndsaetKolonne(Kolonner, Ordre.indsaetKolonne());
+    if (!Fundet.Fra || !Fundet.Til) {
+        Fejl.append(BudgetIndvending(Db, kIndsaetKolonneUkendt, klasse, Ordre.id(),
+            {QString::number(!Fundet.Fra ? Ordre.kopiKolonne() : Ordre.indsaetKolonne())}));
+        return false;
+    }
+    Fundet.Kilde = IndsaetLinie(Linier, RudeId, Ordre.kopiLinieId());
+    Fundet.Maal = IndsaetLinie(Linier, RudeId, Ordre.indsaetLinieId());
+    if (!Fundet.Kilde || !Fundet.Maal) {
+        Fejl.append(BudgetIndvending(Db, kIndsaetLinieUkendt, klasse, Ordre.id()));
+        return false;
+    }
+    Fundet.KolonneTekst = QString::number(Fundet.Til->Nr);
+    Fundet.LinieTekst = IndsaetKontoTekst(Fundet.Maal->Konto);
+    const TOpgave &opgave = Fundet.Til->Opgave;
+    if (Fundet.Til->ErRegnskab() || opgave.Id == 0
+        || (opgave.Laast && opgave.LaastAf.compare(UserId, Qt::CaseInsensitive) != 0)) {
+        Fejl.append(BudgetIndvending(
+            Db, kIndsaetLaast, klasse, Ordre.indsaetLinieId(), {Fundet.KolonneTekst, Fundet.LinieTekst}));
+        return false;
+    }
+    return true;
+}
+
 // Each order copies the figure of a line in one column into a line of another as a typed figure. A
 // target that cannot be changed is refused in fejl on every pass, the repeated one included, so a refused
 // cell is never filled; a target that has a figure is asked about in advarsler. Nothing is stored while a
@@ -192,37 +236,30 @@ void KopierOgIndsaet(sqlite3 *Db, int SystemNummer, int VersionNr, const QString
     std::vector<TIndsaet> indsaet;
     for (const auto &o : Ordrer) {
         const auto &ordre = Hovedmodul::Given(o, "kopiOgIndsaet");
-        const TKolonne *fra = IndsaetKolonne(kolonner, ordre.kopiKolonne());
-        const TKolonne *til = IndsaetKolonne(kolonner, ordre.indsaetKolonne());
-        if (!fra || !til) {
-            Fejl.append(BudgetIndvending(Db, kIndsaetKolonneUkendt, QStringLiteral("KopiOgIndsaetState"), ordre.id(),
-                {QString::number(!fra ? ordre.kopiKolonne() : ordre.indsaetKolonne())}));
+        TIndsaetOrdre f;
+        if (!FindIndsaetOrdre(Db, kolonner, linier, RudeId, ordre, UserId, Fejl, f))
             continue;
-        }
-        const TRudeLinie *kilde = IndsaetLinie(linier, RudeId, ordre.kopiLinieId());
-        const TRudeLinie *maal = IndsaetLinie(linier, RudeId, ordre.indsaetLinieId());
-        if (!kilde || !maal) {
-            Fejl.append(BudgetIndvending(Db, kIndsaetLinieUkendt, QStringLiteral("KopiOgIndsaetState"), ordre.id()));
-            continue;
-        }
-        const QString kolonneTekst = QString::number(til->Nr);
-        const QString linieTekst = IndsaetKontoTekst(maal->Konto);
-        const bool laast = til->ErRegnskab() || til->Opgave.Id == 0
-            || (til->Opgave.Laast && til->Opgave.LaastAf.compare(UserId, Qt::CaseInsensitive) != 0);
-        if (laast) {
-            Fejl.append(BudgetIndvending(Db, kIndsaetLaast, QStringLiteral("KopiOgIndsaetState"),
-                ordre.indsaetLinieId(), {kolonneTekst, linieTekst}));
-            continue;
-        }
-        if (maal->Tal[til->Nr - 1].HarVaerdi() && !Bekraeftet)
+        if (f.Maal->Tal[f.Til->Nr - 1].HarVaerdi() && !Bekraeftet)
             Advarsler.append(BudgetIndvending(Db, kIndsaetOverskriv, QStringLiteral("KopiOgIndsaetState"),
-                ordre.indsaetLinieId(), {linieTekst, kolonneTekst}));
-        indsaet.push_back({til, maal->Konto, kilde->Tal[fra->Nr - 1]});
+                ordre.indsaetLinieId(), {f.LinieTekst, f.KolonneTekst}));
+        indsaet.push_back({f.Til, f.Maal->Konto, f.Kilde->Tal[f.Fra->Nr - 1]});
     }
     if (!Advarsler.isEmpty())
         return;
     for (const TIndsaet &i : indsaet)
         GemTastetTal(Db, i.Kolonne->Opgave, UserId, i.Konto, TDel::Ekstern, i.Tal.Oere, i.Tal.Kvantum);
+}
+
+// The copy and insert of a pane's figures in one transaction (the call's arguments as KopierOgIndsaet takes
+// them).
+template<class TArgs>
+void KopierOgIndsaetIRude(TCall &C, TArgs &A, const QString &RudeId)
+{
+    const QString bruger = Hovedmodul::Initialer(C);
+    C.Server.Db.Transaction([&](sqlite3 *Db) {
+        KopierOgIndsaet(Db, A.systemNummer, A.aktuelBudgetVersionNr, RudeId, A.kopiOgIndsaetListe, A.bekraeftet, bruger,
+            A.fejl, A.advarsler);
+    });
 }
 
 // Each order puts the closing (opening + movements) of a balance line in one column into the typed
@@ -244,34 +281,16 @@ void KopierUltimoTilPrimo(sqlite3 *Db, int SystemNummer, int VersionNr, const bu
     std::vector<TPrimo> primo;
     for (const auto &o : Ordrer) {
         const auto &ordre = Hovedmodul::Given(o, "kopiOgIndsaet");
-        const TKolonne *fra = IndsaetKolonne(kolonner, ordre.kopiKolonne());
-        const TKolonne *til = IndsaetKolonne(kolonner, ordre.indsaetKolonne());
-        if (!fra || !til) {
-            Fejl.append(BudgetIndvending(Db, kIndsaetKolonneUkendt, QStringLiteral("KopiOgIndsaetState"), ordre.id(),
-                {QString::number(!fra ? ordre.kopiKolonne() : ordre.indsaetKolonne())}));
+        TIndsaetOrdre f;
+        if (!FindIndsaetOrdre(Db, kolonner, linier, QStringLiteral("BA"), ordre, UserId, Fejl, f))
             continue;
-        }
-        const TRudeLinie *kilde = IndsaetLinie(linier, QStringLiteral("BA"), ordre.kopiLinieId());
-        const TRudeLinie *maal = IndsaetLinie(linier, QStringLiteral("BA"), ordre.indsaetLinieId());
-        if (!kilde || !maal) {
-            Fejl.append(BudgetIndvending(Db, kIndsaetLinieUkendt, QStringLiteral("KopiOgIndsaetState"), ordre.id()));
-            continue;
-        }
-        const QString kolonneTekst = QString::number(til->Nr);
-        const QString linieTekst = IndsaetKontoTekst(maal->Konto);
-        if (til->ErRegnskab() || til->Opgave.Id == 0
-            || (til->Opgave.Laast && til->Opgave.LaastAf.compare(UserId, Qt::CaseInsensitive) != 0)) {
-            Fejl.append(BudgetIndvending(Db, kIndsaetLaast, QStringLiteral("KopiOgIndsaetState"),
-                ordre.indsaetLinieId(), {kolonneTekst, linieTekst}));
-            continue;
-        }
-        const std::size_t i = std::size_t(fra->Nr - 1);
-        TTal ultimo = kilde->Primo[i];
-        ultimo.Laeg(kilde->Tal[i]);
-        if (!Bekraeftet && PrimoKorrektioner(Db, til->Opgave.Id).count(maal->Konto) != 0)
+        const std::size_t i = std::size_t(f.Fra->Nr - 1);
+        TTal ultimo = f.Kilde->Primo[i];
+        ultimo.Laeg(f.Kilde->Tal[i]);
+        if (!Bekraeftet && PrimoKorrektioner(Db, f.Til->Opgave.Id).count(f.Maal->Konto) != 0)
             Advarsler.append(BudgetIndvending(
-                Db, kPrimoRettet, QStringLiteral("KopiOgIndsaetState"), ordre.indsaetLinieId(), {linieTekst}));
-        primo.push_back({til->Opgave.Id, maal->Konto, ultimo});
+                Db, kPrimoRettet, QStringLiteral("KopiOgIndsaetState"), ordre.indsaetLinieId(), {f.LinieTekst}));
+        primo.push_back({f.Til->Opgave.Id, f.Maal->Konto, ultimo});
     }
     if (!Advarsler.isEmpty())
         return;
@@ -410,21 +429,11 @@ void RegisterKopier(TFacade &Facade)
         });
     });
 
-    Facade.kopierOgIndsaetResultatBudget(
-        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TKopierOgIndsaetResultatBudget &A) {
-            const QString bruger = Hovedmodul::Initialer(C);
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KopierOgIndsaet(Db, A.systemNummer, A.aktuelBudgetVersionNr, QStringLiteral("RB"), A.kopiOgIndsaetListe,
-                    A.bekraeftet, bruger, A.fejl, A.advarsler);
-            });
-        });
+    Facade.kopierOgIndsaetResultatBudget(TAccess::Change(Right::Property("systemNummer")),
+        [](TCall &C, TFacade::TKopierOgIndsaetResultatBudget &A) { KopierOgIndsaetIRude(C, A, QStringLiteral("RB")); });
     Facade.kopierOgIndsaetFinansieringBudget(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TKopierOgIndsaetFinansieringBudget &A) {
-            const QString bruger = Hovedmodul::Initialer(C);
-            C.Server.Db.Transaction([&](sqlite3 *Db) {
-                KopierOgIndsaet(Db, A.systemNummer, A.aktuelBudgetVersionNr, QStringLiteral("IF"), A.kopiOgIndsaetListe,
-                    A.bekraeftet, bruger, A.fejl, A.advarsler);
-            });
+            KopierOgIndsaetIRude(C, A, QStringLiteral("IF"));
         });
     Facade.kopierUdvalgtUltimoTilPrimo(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TKopierUdvalgtUltimoTilPrimo &A) {

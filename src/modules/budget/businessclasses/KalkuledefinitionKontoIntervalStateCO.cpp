@@ -6,10 +6,10 @@
 namespace {
 
 // The pair an empty account is sent as (-1, -1) reads as the empty account, not as -101.
-int KontoIntervalKonto(int Grund, int Spec)
+int KontoIntervalKonto(int Grund, int Under)
 {
-    return Grund == TQ27KontoNr::NullValue && Spec == TQ27KontoNr::NullValue ? TQ27KontoNr::NullValue
-                                                                             : Grund * 100 + Spec;
+    return Grund == TQ27KontoNr::NullValue && Under == TQ27KontoNr::NullValue ? TQ27KontoNr::NullValue
+                                                                              : Grund * 100 + Under;
 }
 
 } // namespace

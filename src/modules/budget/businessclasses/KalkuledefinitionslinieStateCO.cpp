@@ -5,19 +5,19 @@
 
 namespace {
 
-int KalkulelinieKonto(int Grund, int Spec)
+int KalkulelinieKonto(int Grund, int Under)
 {
-    return Grund < 1 ? TQ27KontoNr::NullValue : Grund * 100 + Spec;
+    return Grund < 1 ? TQ27KontoNr::NullValue : Grund * 100 + Under;
 }
 
 // A basic account of 0 (sub-account alone) counts as no account: both parts go as 0.
-void SendKalkulelinieKonto(const TQ27KontoNr &Konto, int &Grund, int &Spec)
+void SendKalkulelinieKonto(const TQ27KontoNr &Konto, int &Grund, int &Under)
 {
     Grund = 0;
-    Spec = 0;
+    Under = 0;
     if (Konto.GetGrundkonto() > 0) {
         Grund = Konto.GetGrundkonto();
-        Spec = Konto.GetSpecifikation();
+        Under = Konto.GetSpecifikation();
     }
 }
 

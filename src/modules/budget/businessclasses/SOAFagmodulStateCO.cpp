@@ -5,6 +5,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetUnderListe.h"
 #include "modules/budget/businessclasses/SOAKalkuleStateCO.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TSOAFagmodulStateCO::TSOAFagmodulStateCO()
     : FKalkulerList(budgetunderliste::NyListe(TSOAKalkuleStateCO::StaticClass()))
@@ -34,11 +35,9 @@ void TSOAFagmodulStateCO::Setslet(bool Value)
 
 void TSOAFagmodulStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TSOAFagmodulStateCO *>(Source);
-    if (!source || source == this)
+    const auto *source = ClientMemberCopy::Assign(*this, Source, &TSOAFagmodulStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     Setvalg(source->valg());
     Setslet(source->slet());
     FKalkulerList->Assign(source->FKalkulerList.get());
@@ -47,22 +46,10 @@ void TSOAFagmodulStateCO::Assign(TObject *Source)
 void TSOAFagmodulStateCO::CopyState(bool Save)
 {
     inherited::CopyState(Save);
-    if (Save) {
-        auto value = std::make_shared<budget::TSOAFagmodulState>();
-        MembersToValue(*value);
-        SetState(value);
-        return;
-    }
-    const auto value = StateAs<budget::TSOAFagmodulState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    budgetunderliste::Genopbyg(*FKalkulerList, TSOAKalkuleStateCO::StaticClass(), FKalkuler);
-    FValg = false;
-    FSlet = false;
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::CopyState(*this, Save, &TSOAFagmodulStateCO::MembersToValue,
+        &TSOAFagmodulStateCO::MembersFromValue, [this](const budget::TSOAFagmodulState &) {
+            budgetunderliste::Genopbyg(*FKalkulerList, TSOAKalkuleStateCO::StaticClass(), FKalkuler);
+            FValg = false;
+            FSlet = false;
+        });
 }

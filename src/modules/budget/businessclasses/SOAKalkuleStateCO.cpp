@@ -5,6 +5,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetUnderListe.h"
 #include "modules/budget/businessclasses/SOAKalkuleLinieStateCO.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TSOAKalkuleStateCO::TSOAKalkuleStateCO()
     : FKalkuleLinierList(budgetunderliste::NyListe(TSOAKalkuleLinieStateCO::StaticClass()))
@@ -17,31 +18,15 @@ TSOAKalkuleStateCO::~TSOAKalkuleStateCO()
 
 void TSOAKalkuleStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TSOAKalkuleStateCO *>(Source);
-    if (!source || source == this)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
-    FKalkuleLinierList->Assign(source->FKalkuleLinierList.get());
+    if (const auto *source = ClientMemberCopy::Assign(*this, Source, &TSOAKalkuleStateCO::AssignMembers))
+        FKalkuleLinierList->Assign(source->FKalkuleLinierList.get());
 }
 
 void TSOAKalkuleStateCO::CopyState(bool Save)
 {
     inherited::CopyState(Save);
-    if (Save) {
-        auto value = std::make_shared<budget::TSOAKalkuleState>();
-        MembersToValue(*value);
-        SetState(value);
-        return;
-    }
-    const auto value = StateAs<budget::TSOAKalkuleState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    budgetunderliste::Genopbyg(*FKalkuleLinierList, TSOAKalkuleLinieStateCO::StaticClass(), FKalkuleLinier);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::CopyState(*this, Save, &TSOAKalkuleStateCO::MembersToValue, &TSOAKalkuleStateCO::MembersFromValue,
+        [this](const budget::TSOAKalkuleState &) {
+            budgetunderliste::Genopbyg(*FKalkuleLinierList, TSOAKalkuleLinieStateCO::StaticClass(), FKalkuleLinier);
+        });
 }

@@ -124,14 +124,14 @@ TKOVForretningsKlasse *TBudgetFocusController::FindLinie(const TQ27KontoNr *Kont
     if (!soeg || start < 0 || start >= soeg->Count())
         return nullptr;
     const int grund = Konto->GetGrundkonto();
-    const int spec = Konto->GetSpecifikation();
+    const int under = Konto->GetSpecifikation();
     for (int i = start; i < soeg->Count(); ++i) {
         TKOVForretningsKlasse *linie = soeg->Objects(i);
         if (!linie)
             continue;
         bool passer = false;
         try {
-            passer = FokusHeltal(linie, "kontoGrund") == grund && FokusHeltal(linie, "kontoSpec") == spec;
+            passer = FokusHeltal(linie, "kontoGrund") == grund && FokusHeltal(linie, "kontoSpec") == under;
         } catch (const Exception &) {
             // A line of a grid's own search list without an account is no match.
             passer = false;

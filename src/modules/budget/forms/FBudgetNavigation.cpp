@@ -407,15 +407,15 @@ void TfrmBudget::visLinieIAnlaegskartotek()
     TQ27TreeGrid *grid = gridBalance;
     TKOVForretningsKlasse *linie = grid->GetCurrentObject();
     const int grund = NavLinieKonto(linie, "kontoGrund");
-    const int spec = NavLinieKonto(linie, "kontoSpec");
-    frmAKBalance->Q27KontoNrEditSoeg->setText(linie ? KontoFeltTekst(grund, spec) : QString());
+    const int under = NavLinieKonto(linie, "kontoSpec");
+    frmAKBalance->Q27KontoNrEditSoeg->setText(linie ? KontoFeltTekst(grund, under) : QString());
     frmAKBalance->btnNaesteKonto->setEnabled(grid->Row() < grid->RowCount() - 1);
     frmAKBalance->btnForrigeKonto->setEnabled(grid->Row() > grid->FixedRows());
     // A detail number beyond the set-up's columns, or a column without budget task, has no register.
     TKolonneOpstillingStateCO *kolonne = GetAktuelKolonne();
     if (!linie || !kolonne || kolonne->budgetOpgaveID().isEmpty())
         return;
-    frmAKBalance->VisKonto(grund, spec, kolonne->budgetOpgaveID(), kolonne);
+    frmAKBalance->VisKonto(grund, under, kolonne->budgetOpgaveID(), kolonne);
     anlaegskartotekVist = true;
 }
 
@@ -440,12 +440,12 @@ void TfrmBudget::pocBalanceChange()
     if (!linie)
         return;
     const int grund = NavLinieKonto(linie, "kontoGrund");
-    const int spec = NavLinieKonto(linie, "kontoSpec");
+    const int under = NavLinieKonto(linie, "kontoSpec");
     const bool anlaeg = GetBalanceKontoType(grund) == 2;
     if (panAnlaegsKartotek->isVisibleTo(this)) {
         // Nothing to follow before the register has shown an account, or while it shows this line's one.
         if (!frmAKBalance->kontoVist()
-            || (anlaeg && frmAKBalance->visteKontoGrund() == grund && frmAKBalance->visteKontoSpec() == spec))
+            || (anlaeg && frmAKBalance->visteKontoGrund() == grund && frmAKBalance->visteKontoSpec() == under))
             return;
     } else if (!frmMFBalance->Aktiveret || (!anlaeg && RammeViserLinie(gridBalance, frmMFBalance))) {
         return;

@@ -70,10 +70,10 @@ QString TfrmBudgetSuper::DubletKontiTekst(TKOVObjectList *Liste)
         const auto *konto = dynamic_cast<const TBudgetKontoNrOgTekst *>(Liste->Objects(i));
         if (!konto)
             continue;
-        const QString spec = konto->kontoSpec() >= 0 && konto->kontoSpec() < 10
+        const QString under = konto->kontoSpec() >= 0 && konto->kontoSpec() < 10
             ? QLatin1Char('0') + QString::number(konto->kontoSpec())
             : QString::number(konto->kontoSpec());
-        tekst += kBudgetLinieskift + QString::number(konto->kontoGrund()) + QLatin1Char(' ') + spec + QLatin1Char(' ')
+        tekst += kBudgetLinieskift + QString::number(konto->kontoGrund()) + QLatin1Char(' ') + under + QLatin1Char(' ')
             + konto->kontoTekst();
     }
     return tekst;

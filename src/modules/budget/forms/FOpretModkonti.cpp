@@ -328,7 +328,7 @@ bool TfrmOpretModkonti::HentModkonti(
     if (Tekst && modKonto)
         *Tekst = modKonto->tekstKontoplan();
     FSidsteGrund = ModKontoGrund;
-    FSidsteSpec = ModKontoSpec;
+    FSidsteUnder = ModKontoSpec;
     Vis = true;
     return false;
 }
@@ -336,12 +336,12 @@ bool TfrmOpretModkonti::HentModkonti(
 void TfrmOpretModkonti::KontoIndtastet(TBudgetMaanedsfordelingModKontoStateCO *Linie, TKOVError *&Fejl)
 {
     const int grund = Linie->konto()->GetGrundkonto();
-    const int spec = Linie->konto()->GetSpecifikation();
+    const int under = Linie->konto()->GetSpecifikation();
     if (grund <= 0)
         return;
     // A refused number is undone once the grid has shown its error.
     const auto fortryd = [this] { QTimer::singleShot(0, this, [this] { gridModKonti->CancelCellEdit(); }); };
-    if (grund == FKontoGrund && spec == FKontoSpec) {
+    if (grund == FKontoGrund && under == FKontoSpec) {
         Fejl = TKOVError::CreateCode(kModKonto, ModkontoErKontoen, QString());
         fortryd();
         return;
@@ -349,7 +349,7 @@ void TfrmOpretModkonti::KontoIndtastet(TBudgetMaanedsfordelingModKontoStateCO *L
     bool findes = false;
     bool vis = false;
     QString tekst;
-    if (HentModkonti(grund, spec, false, &findes, vis, &tekst))
+    if (HentModkonti(grund, under, false, &findes, vis, &tekst))
         return;
     if (!findes) {
         Fejl = TKOVError::CreateCode(kModKonto, UkendtKonto, QString());

@@ -107,5 +107,5 @@ private:
     bool FCommitted = false;
     bool FInternOpfrisk = false;
     int FSidsteGrund = 0;
-    int FSidsteSpec = 0;
+    int FSidsteUnder = 0;
 };

@@ -236,7 +236,7 @@ TfmAnlaegsKartotek::TfmAnlaegsKartotek(QWidget *Parent)
     };
     esAfskrivningVariable->SetOnKOVHandleError(fejl);
     esMain->SetOnKOVHandleError(fejl);
-    esMain->SetOnKOVPostCommit([this](QObject *) { GemLinier(FIndlaestGrund, FIndlaestSpec); });
+    esMain->SetOnKOVPostCommit([this](QObject *) { GemLinier(FIndlaestGrund, FIndlaestUnder); });
     pocAfskrivningVariable->SetOnKOVObjectChanged([this](const QString &Egenskab) {
         const std::pair<const char *, QWidget *> felter[] = {{"levetidAar", oedLevetidAar},
             {"levetidMdr", oedLevetidMd}, {"solgtAndel", oedSolgtAndel}, {"erhvervsAndel", oedErhvervsAndel},
@@ -558,7 +558,7 @@ void TfmAnlaegsKartotek::HentLinier(int KontoGrund, int KontoSpec)
     if (!FIndlaesningTilladt)
         return;
     FIndlaestGrund = KontoGrund;
-    FIndlaestSpec = KontoSpec;
+    FIndlaestUnder = KontoSpec;
     Ejer()->ClearFejlPanel();
 
     std::unique_ptr<TKOVObjectList> linier;
@@ -637,20 +637,20 @@ void TfmAnlaegsKartotek::HuskVariable()
 
 bool TfmAnlaegsKartotek::VisErhvervsAndel() const
 {
-    return FIndlaestGrund == 9900 && ((FIndlaestSpec >= 0 && FIndlaestSpec <= 49) || FIndlaestSpec >= 90);
+    return FIndlaestGrund == 9900 && ((FIndlaestUnder >= 0 && FIndlaestUnder <= 49) || FIndlaestUnder >= 90);
 }
 
 bool TfmAnlaegsKartotek::VisInvesteringsAktiv() const
 {
-    return (FIndlaestGrund == 9600 && FIndlaestSpec >= 90)
-        || (FIndlaestGrund == 9900 && FIndlaestSpec >= 50 && FIndlaestSpec <= 89);
+    return (FIndlaestGrund == 9600 && FIndlaestUnder >= 90)
+        || (FIndlaestGrund == 9900 && FIndlaestUnder >= 50 && FIndlaestUnder <= 89);
 }
 
 bool TfmAnlaegsKartotek::VisErhvervsType() const
 {
     const int g = FIndlaestGrund;
-    return ((g == 9600 || g == 9650 || g == 9750) && FIndlaestSpec >= 80)
-        || ((g == 9850 || g == 9900) && FIndlaestSpec >= 50);
+    return ((g == 9600 || g == 9650 || g == 9750) && FIndlaestUnder >= 80)
+        || ((g == 9850 || g == 9900) && FIndlaestUnder >= 50);
 }
 
 void TfmAnlaegsKartotek::InitVariabler()
@@ -700,7 +700,7 @@ void TfmAnlaegsKartotek::InitVariabler()
 
     lbAKKontotekstSoeg->clear();
     QString tekst;
-    if (FIndlaestGrund > 0 && FindKonto(FIndlaestGrund * 100 + FIndlaestSpec, &tekst))
+    if (FIndlaestGrund > 0 && FindKonto(FIndlaestGrund * 100 + FIndlaestUnder, &tekst))
         lbAKKontotekstSoeg->setText(tekst);
 
     VisKontoKolonner();
@@ -775,9 +775,9 @@ bool TfmAnlaegsKartotek::GemAendringer()
         return false;
     bool resultat = true;
     if (esAfskrivningVariable->HasChanges())
-        resultat = GemVariable(FIndlaestGrund, FIndlaestSpec);
+        resultat = GemVariable(FIndlaestGrund, FIndlaestUnder);
     if (resultat && esMain->HasChanges())
-        resultat = GemLinier(FIndlaestGrund, FIndlaestSpec);
+        resultat = GemLinier(FIndlaestGrund, FIndlaestUnder);
     return resultat;
 }
 
@@ -1047,7 +1047,7 @@ void TfmAnlaegsKartotek::Genvis()
 {
     if (FGenvisningUndertrykt)
         return;
-    HentLinier(FIndlaestGrund, FIndlaestSpec);
+    HentLinier(FIndlaestGrund, FIndlaestUnder);
     reqInitVariabler->PostRequest(nullptr);
     FKontoVist = true;
     FKontoTastet = false;
@@ -1141,12 +1141,12 @@ void TfmAnlaegsKartotek::pmSletUdvalgteKorrektionerClick()
     const int version = system->aktuelBudgetVersionNr();
     TKolonneOpstillingStateCO *kolonne = aktivKolonne();
     const int grund = FVisteKontoGrund;
-    const int spec = FVisteKontoSpec;
+    const int under = FVisteKontoSpec;
     const auto stop = [&](bool Rest, bool Erhverv, bool Type, bool ScrapKost, bool ScrapOp, bool Inv) {
         Korrektion(
             [&] {
                 facade->sletStoppedeFelter(
-                    systemNummer, kolonne, grund, spec, Rest, Erhverv, Type, ScrapKost, ScrapOp, Inv, version);
+                    systemNummer, kolonne, grund, under, Rest, Erhverv, Type, ScrapKost, ScrapOp, Inv, version);
             },
             true);
     };
@@ -1154,7 +1154,7 @@ void TfmAnlaegsKartotek::pmSletUdvalgteKorrektionerClick()
     if (QWidget *felt = VariabelFokus()) {
         if (felt == oedSolgtAndel) {
             Ejer()->ClearFejlPanel();
-            Korrektion([&] { facade->beregnSolgtAndel(systemNummer, kolonne, grund, spec, version); }, false);
+            Korrektion([&] { facade->beregnSolgtAndel(systemNummer, kolonne, grund, under, version); }, false);
         } else if (felt == oedLevetidAar || felt == oedLevetidMd) {
             stop(true, false, false, false, false, false);
         } else if (felt == oedErhvervsAndel) {
@@ -1177,7 +1177,9 @@ void TfmAnlaegsKartotek::pmSletUdvalgteKorrektionerClick()
             l->SetPropertyByName(AKMaaned("maanedVardiMd", kol - KolFoersteMaaned + 1, "Tastet"), true);
         }
         Korrektion(
-            [&] { facade->sletKorrektionSolgtAndelOgScrapVardiMaaned(systemNummer, kolonne, grund, spec, l, version); },
+            [&] {
+                facade->sletKorrektionSolgtAndelOgScrapVardiMaaned(systemNummer, kolonne, grund, under, l, version);
+            },
             false);
     };
     if ((l->solgtAndelLinie() || l->levetidAarLinie() || l->levetidMdrLinie() || l->erhvervsAndelLinie()
@@ -1196,9 +1198,10 @@ void TfmAnlaegsKartotek::pmSletUdvalgteKorrektionerClick()
             stop(false, false, false, l->scrapKostprisLinie(), l->scrapOpskrivningLinie(), false);
     }
     if (l->primoLinie())
-        Korrektion([&] { facade->sletKorrektionPrimo(systemNummer, kolonne, l, grund, spec, version); }, true);
+        Korrektion([&] { facade->sletKorrektionPrimo(systemNummer, kolonne, l, grund, under, version); }, true);
     if (l->afskrivningAnskaffelsesSumLinie())
-        Korrektion([&] { facade->sletKorrektionEfterpostering(systemNummer, kolonne, l, grund, spec, version); }, true);
+        Korrektion(
+            [&] { facade->sletKorrektionEfterpostering(systemNummer, kolonne, l, grund, under, version); }, true);
     if (l->nedskrivningLinie() || l->opskrivningLinie()) {
         if (kol < 0)
             return;
@@ -1206,7 +1209,7 @@ void TfmAnlaegsKartotek::pmSletUdvalgteKorrektionerClick()
             maanedKorrektion();
         else
             Korrektion(
-                [&] { facade->sletKorrektionEfterpostering(systemNummer, kolonne, l, grund, spec, version); }, true);
+                [&] { facade->sletKorrektionEfterpostering(systemNummer, kolonne, l, grund, under, version); }, true);
     }
 }
 

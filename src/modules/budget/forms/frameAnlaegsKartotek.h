@@ -186,7 +186,7 @@ private:
     int FVisteKontoSpec = 0;
     bool FKontoVist = false;
     int FIndlaestGrund = 0;
-    int FIndlaestSpec = 0;
+    int FIndlaestUnder = 0;
     QStringList FMaanedsNavne;
     bool FKontoTastet = false;
     bool FGenvisningUndertrykt = false;

@@ -1048,26 +1048,26 @@ bool TframeMaanedsfordeling::AnvendModkonto()
         return true;
     FModkontoTastet = false;
     const int grund = konto / 100;
-    const int spec = konto % 100;
-    if (grund == Konto->kontoGrundkonto() && spec == Konto->kontoSpecifikation()) {
+    const int under = konto % 100;
+    if (grund == Konto->kontoGrundkonto() && under == Konto->kontoSpecifikation()) {
         SaetAktuelModkonto(FAktuelModkonto, false);
         VisFejlKode(FejlModkontoErKontoen);
         return false;
     }
     for (int i = 0; FModKonti && i < FModKonti->Count(); ++i) {
         auto *m = static_cast<TBudgetMaanedsfordelingModKontoStateCO *>(FModKonti->Objects(i));
-        if (m->kontoGrund() == grund && m->kontoSpec() == spec) {
+        if (m->kontoGrund() == grund && m->kontoSpec() == under) {
             SaetAktuelModkonto(m, true);
             editMFFordelingsbeloebRight->setFocus();
             return true;
         }
     }
-    if (VisKonto(grund, spec, Konto->kontoGrundkonto(), Konto->kontoSpecifikation(), false, KontoKilde))
+    if (VisKonto(grund, under, Konto->kontoGrundkonto(), Konto->kontoSpecifikation(), false, KontoKilde))
         return true;
     TBudgetMaanedsfordelingModKontoStateCO *fundet = nullptr;
     for (int i = 0; FModKontoKonto && FModKonti && i < FModKonti->Count(); ++i) {
         auto *m = static_cast<TBudgetMaanedsfordelingModKontoStateCO *>(FModKonti->Objects(i));
-        if (m->kontoGrund() == grund && m->kontoSpec() == spec)
+        if (m->kontoGrund() == grund && m->kontoSpec() == under)
             fundet = m;
     }
     if (!fundet) {
@@ -1332,11 +1332,11 @@ void TframeMaanedsfordeling::Opdater()
     if (!FFordeling)
         return;
     const int grund = FAktuelModkonto ? FAktuelModkonto->kontoGrund() : 0;
-    const int spec = FAktuelModkonto ? FAktuelModkonto->kontoSpec() : 0;
+    const int under = FAktuelModkonto ? FAktuelModkonto->kontoSpec() : 0;
     TBudgetMaanedsfordelingStateCO *ny = nullptr;
     if (!KaldMedLister([&] {
             ny = SystemKlasse()->BudgetFacade()->opdaterMaanedsfordeling(
-                FLinier, FFordeling, !FEjer->IsOpstillingIntern(), FSaldi, FModKonti, grund, spec);
+                FLinier, FFordeling, !FEjer->IsOpstillingIntern(), FSaldi, FModKonti, grund, under);
         }))
         return;
     if (ny) {
@@ -1567,11 +1567,11 @@ bool TframeMaanedsfordeling::GemMaanedsfordeling(
     }
     FEjer->ClearFejlPanel();
     const auto medlem = SystemKlasse()->aktueltMedlem();
-    const auto laes = [&](int Grund, int Spec) -> bool {
+    const auto laes = [&](int Grund, int Under) -> bool {
         TKontoStateCO *k = nullptr;
         try {
             k = MedGenforsoeg([&] {
-                return SystemKlasse()->kontoplanFacade()->hentKontoGennemlaest(QLatin1Char('E'), Grund * 100 + Spec,
+                return SystemKlasse()->kontoplanFacade()->hentKontoGennemlaest(QLatin1Char('E'), Grund * 100 + Under,
                     medlem ? medlem->kontoplanNummer() : 0, medlem ? medlem->kredsNummer() : 0, SystemNummer());
             });
         } catch (const EKOVSaveException &) {
@@ -1581,7 +1581,7 @@ bool TframeMaanedsfordeling::GemMaanedsfordeling(
         if (!ibrug)
             FNytAnvendt = true;
         bool videre = true;
-        if (k && ModKonto && Grund == ModKonto->kontoGrund() && Spec == ModKonto->kontoSpec()) {
+        if (k && ModKonto && Grund == ModKonto->kontoGrund() && Under == ModKonto->kontoSpec()) {
             TKolonneOpstillingStateCO *aktuel = FEjer->GetAktuelKolonne();
             const int type = aktuel ? int(aktuel->opgType()) : 0;
             const QChar kode = ValgtDel() == INT ? k->aabningskodeInternOmsaetning()
@@ -1591,7 +1591,7 @@ bool TframeMaanedsfordeling::GemMaanedsfordeling(
                 && (type == int(budget::OpgaveType::RAABALANCEOPGAVE) || type == int(budget::OpgaveType::REGNSKABOPGAVE)
                     || type == int(budget::OpgaveType::BUDGETOPGAVE)
                     || type == int(budget::OpgaveType::FORVENTETRESULTATOPGAVE)))
-                videre = SpoergLukket(KontoTekst(Grund, Spec));
+                videre = SpoergLukket(KontoTekst(Grund, Under));
         }
         TKOVForretningsKlasse::Free(k);
         return videre;
@@ -1601,11 +1601,11 @@ bool TframeMaanedsfordeling::GemMaanedsfordeling(
         return true;
     }
     const int grund = Konto->kontoGrundkonto();
-    const int spec = Konto->kontoSpecifikation();
-    laes(grund, spec);
+    const int under = Konto->kontoSpecifikation();
+    laes(grund, under);
     TBudgetMaanedsfordelingStateCO *ny = nullptr;
     if (!KaldMedLister([&] {
-            ny = SystemKlasse()->BudgetFacade()->saveMaanedsfordeling(SystemNummer(), grund, spec,
+            ny = SystemKlasse()->BudgetFacade()->saveMaanedsfordeling(SystemNummer(), grund, under,
                 FEjer->GetValgtKolonne(), FLinier, FFordeling, !FEjer->IsOpstillingIntern(), FSaldi, ModKontiListe,
                 ModKonto ? ModKonto->kontoGrund() : 0, ModKonto ? ModKonto->kontoSpec() : 0, KontoKilde,
                 SystemKlasse()->aktuelBudgetVersionNr());
@@ -1623,7 +1623,7 @@ bool TframeMaanedsfordeling::GemMaanedsfordeling(
         const bool nyt = FNytAnvendt;
         FAendret = false;
         FNytAnvendt = false;
-        FEjer->maanedsfordelingSavedEvent(nyt ? grund : 0, nyt ? spec : 0);
+        FEjer->maanedsfordelingSavedEvent(nyt ? grund : 0, nyt ? under : 0);
     }
     return true;
 }
@@ -1648,15 +1648,15 @@ void TframeMaanedsfordeling::GemSaldo()
         : rbMFUltimo->isChecked()                      ? rbMFUltimo
                                                        : rbMFIntern;
     const int grund = Konto->kontoGrundkonto();
-    const int spec = Konto->kontoSpecifikation();
+    const int under = Konto->kontoSpecifikation();
     const bool gemt = Kald([&] {
-        SystemKlasse()->BudgetFacade()->saveMaanedsfordelingSaldo(SystemNummer(), grund, spec,
+        SystemKlasse()->BudgetFacade()->saveMaanedsfordelingSaldo(SystemNummer(), grund, under,
             FValgtKode ? FValgtKode->kode() : 0, FEjer->GetAktuelKolonne(), saldo,
             SystemKlasse()->aktuelBudgetVersionNr());
     });
     if (gemt) {
         FAendret = false;
-        VisKonto(0, 0, grund, spec, false, KontoKilde);
+        VisKonto(0, 0, grund, under, false, KontoKilde);
         FEjer->maanedsfordelingSavedEvent(0, 0);
     }
     vist->setChecked(true);
@@ -1757,14 +1757,14 @@ void TframeMaanedsfordeling::sletkorrektioner1Click()
         return;
     }
     const int grund = Konto->kontoGrundkonto();
-    const int spec = Konto->kontoSpecifikation();
+    const int under = Konto->kontoSpecifikation();
     const int modGrund = FAktuelModkonto ? FAktuelModkonto->kontoGrund() : 0;
-    const int modSpec = FAktuelModkonto ? FAktuelModkonto->kontoSpec() : 0;
+    const int modUnder = FAktuelModkonto ? FAktuelModkonto->kontoSpec() : 0;
     Kald([&] {
         SystemKlasse()->BudgetFacade()->deleteMaanedsfordelingsKorrektion(
-            SystemNummer(), grund, spec, FEjer->GetAktuelKolonne(), maaned, erSaldo, int(del), modGrund, modSpec);
+            SystemNummer(), grund, under, FEjer->GetAktuelKolonne(), maaned, erSaldo, int(del), modGrund, modUnder);
     });
-    VisKonto(0, 0, grund, spec, false, KontoKilde);
+    VisKonto(0, 0, grund, under, false, KontoKilde);
     FEjer->maanedsfordelingSavedEvent(0, 0);
 }
 
@@ -1775,12 +1775,12 @@ void TframeMaanedsfordeling::NulstilStatus()
     if (!gridMFPosteringer->HarFokus() && !pocMFSaldoer->CurrentObject())
         return;
     const int grund = Konto->kontoGrundkonto();
-    const int spec = Konto->kontoSpecifikation();
+    const int under = Konto->kontoSpecifikation();
     Kald([&] {
         SystemKlasse()->BudgetFacade()->deleteMaanedsfordelingStatus(
-            SystemNummer(), grund, spec, FEjer->GetAktuelKolonne());
+            SystemNummer(), grund, under, FEjer->GetAktuelKolonne());
     });
-    VisKonto(0, 0, grund, spec, false, KontoKilde);
+    VisKonto(0, 0, grund, under, false, KontoKilde);
     FEjer->maanedsfordelingSavedEvent(0, 0);
 }
 

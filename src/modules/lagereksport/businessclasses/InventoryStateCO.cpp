@@ -4,6 +4,7 @@
 
 #include "controls/Q27KontoNr.h"
 #include "interfaces/lagereksport/dk_kov_q27_lagereksport_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TInventoryStateCO::TInventoryStateCO()
     : FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
@@ -24,27 +25,16 @@ void TInventoryStateCO::Setkontonummer(TQ27KontoNr *Value)
 void TInventoryStateCO::CopyState(bool Save)
 {
     inherited::CopyState(Save);
-    if (Save) {
+    if (Save)
         FAccountNumber = FKontonummer->AsInteger();
-        auto value = std::make_shared<lagereksport::TInventoryState>();
-        MembersToValue(*value);
-        SetState(value);
-        return;
-    }
-    const auto value = StateAs<lagereksport::TInventoryState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    // The account first: a number it refuses stops the load before anything changed.
-    {
-        const bool tracking = Tracking();
-        SetTracking(false);
-        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
-        FKontonummer->SetAsInteger(value->accountNumber());
-    }
-    MembersFromValue(*value);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::CopyState(
+        *this, Save, &TInventoryStateCO::MembersToValue, &TInventoryStateCO::MembersFromValue,
+        // The account first: a number it refuses stops the load before anything changed.
+        [this](const lagereksport::TInventoryState &Value) {
+            const bool tracking = Tracking();
+            SetTracking(false);
+            auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+            FKontonummer->SetAsInteger(Value.accountNumber());
+        },
+        [](const lagereksport::TInventoryState &) {});
 }

@@ -294,8 +294,8 @@ TEST_F(BudgetBaseTest, TheDuplicateAccountTextListsEachAccountOnceInAccountOrder
     };
     for (const TCase &c : cases) {
         TKOVObjectList liste;
-        for (const auto &[grund, spec, tekst] : c.Konti)
-            TfrmBudgetSuper::TilfoejKontoNrOgTekst(&liste, grund, spec, tekst);
+        for (const auto &[grund, under, tekst] : c.Konti)
+            TfrmBudgetSuper::TilfoejKontoNrOgTekst(&liste, grund, under, tekst);
         EXPECT_EQ(TfrmBudgetSuper::DubletKontiTekst(&liste), c.Tekst);
         liste.ClearItems();
     }

@@ -69,9 +69,9 @@ protected:
         BudgetSkaermTest::TearDown();
     }
 
-    void Vis(int Grund, int Spec)
+    void Vis(int Grund, int Under)
     {
-        FFrame->VisKonto(Grund, Spec, FOpgaveId, FKolonne);
+        FFrame->VisKonto(Grund, Under, FOpgaveId, FKolonne);
         Vent();
     }
 

@@ -99,8 +99,8 @@ protected:
             return -1;
         try {
             const int grund = Linie->GetPropertyByName(QStringLiteral("kontoGrund")).toInt();
-            const int spec = Linie->GetPropertyByName(QStringLiteral("kontoSpec")).toInt();
-            return grund > 0 ? grund * 100 + spec : -1;
+            const int under = Linie->GetPropertyByName(QStringLiteral("kontoSpec")).toInt();
+            return grund > 0 ? grund * 100 + under : -1;
         } catch (const Exception &) {
             return -1;
         }
