@@ -13,6 +13,7 @@
 #include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
+#include "modules/budget/forms/FEnhedsKalkuleEjendom.h"
 #include "modules/budget/forms/FEnhedsKalkuleLand.h"
 #include "modules/budget/forms/FHentSidsteAarsPrimo.h"
 #include "modules/budget/forms/FIndlaesEjendomsKalkuler.h"
@@ -53,6 +54,7 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmMaanedsFordelingsKodeDialog>(440, 90);
     RegistrerForm<TfrmOpretModkonti>(499, 499);
     RegistrerForm<TfrmEnhedsKalkuleLand>(499, 499);
+    RegistrerForm<TfrmEnhedsKalkuleEjendom>(499, 499);
     RegistrerForm<TfrmLagerStatus>(90, 90);
     RegistrerFormAdgang(FormClass<TfrmBudgetAfstem>(), 430, 430);
     RegistrerFormAdgang(FormClass<TfrmHentSidsteAarsPrimo>(), -1, -1);

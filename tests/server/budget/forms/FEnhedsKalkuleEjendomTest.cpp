@@ -1,0 +1,197 @@
+// "Ejendomskalkule" of Vinterhvede (110) on Østergård as DEMO, opened directly as the budget screen opens
+// it: a corrected price is saved at once and "Slet udvalgte korrektioner" puts it back, the comment is kept
+// on closing, the branches step with F7 and F8 (Slagtesvin's calculation is locked) and Ctrl+D shows the
+// detail columns.
+
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "controls/Q27BudgetGrid.h"
+#include "controls/Q27ObjectControls.h"
+#include "interfaces/budget/co/EnhedsKalkuleEjendomStateCO.h"
+#include "kovtools/KOVDate.h"
+#include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
+#include "modules/budget/forms/FEnhedsKalkuleEjendom.h"
+#include "server/budget/forms/BudgetSkaermFixture.h"
+
+namespace StandinTest {
+namespace FEnhedsKalkuleEjendomTest {
+
+constexpr int kIngenSted = -2147483647;
+
+class FEnhedsKalkuleEjendomTest : public BudgetSkaermTest
+{
+protected:
+    void SetUp() override
+    {
+        BudgetSkaermTest::SetUp();
+        FSystem->SetUserName(QStringLiteral("DEMO"));
+        const int aar = QDate::currentDate().year();
+        FFra.SetAsInteger(aar * 10000 + 101);
+        FTil.SetAsInteger(aar * 10000 + 1231);
+    }
+    void TearDown() override
+    {
+        FForm.reset();
+        BudgetSkaermTest::TearDown();
+    }
+
+    TfrmEnhedsKalkuleEjendom *Aabn(int Gren, bool OpgaveLaast = false)
+    {
+        FForm.reset(TfrmQ27Dialog::Create<TfrmEnhedsKalkuleEjendom>(nullptr));
+        FForm->Aabn(Gren, 1, kIngenSted, &FFra, &FTil, OpgaveLaast);
+        FForm->show();
+        FForm->activateWindow();
+        QApplication::setActiveWindow(FForm.get());
+        Vent();
+        return FForm.get();
+    }
+
+    static int LinieRaekke(TQ27Grid *Grid, const QString &Tekst)
+    {
+        TKOVObjectList *viste = Grid->GetObjectList();
+        for (int i = 0; viste && i < viste->Count(); ++i) {
+            if (static_cast<TEnhedsKalkuleLinieStateCO *>(viste->Objects(i))->tekst() == Tekst)
+                return i;
+        }
+        return -1;
+    }
+
+    static const TEnhedsKalkuleLinieStateCO *LinieAf(TQ27Grid *Grid, const QString &Tekst)
+    {
+        const int i = LinieRaekke(Grid, Tekst);
+        return i < 0 ? nullptr : static_cast<TEnhedsKalkuleLinieStateCO *>(Grid->GetObjectList()->Objects(i));
+    }
+
+    // A column of the stand-in's line "Kerne" of Østergård's calculation of Vinterhvede.
+    qint64 Kerne(const char *Felt) const
+    {
+        return Count(std::string("SELECT ") + Felt
+            + " FROM budget_kalkule_linie WHERE tekst = 'Kerne' AND kalkule_id = (SELECT id FROM budget_kalkule "
+              "WHERE system_nummer = 5001 AND produktionsgren = 110)");
+    }
+
+    TKOVDate FFra;
+    TKOVDate FTil;
+    std::unique_ptr<TfrmEnhedsKalkuleEjendom> FForm;
+};
+
+TEST_F(FEnhedsKalkuleEjendomTest, ACorrectedPriceIsSavedAndItsCorrectionDeletedAgain)
+{
+    TfrmEnhedsKalkuleEjendom *form = Aabn(110);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Ejendomskalkule  110  Vinterhvede, Østergård"));
+    EXPECT_EQ(form->lbEnhedsKalkule->text(), QStringLiteral("Enhedskalkule - Ejendom"));
+    EXPECT_EQ(form->lbGyldigFra->text(), QStringLiteral("Kalkuleperiode"));
+    ASSERT_NE(form->Kalkule(), nullptr);
+    EXPECT_DOUBLE_EQ(form->Kalkule()->dbIalt(), 85 * 150 - 810 - 1900 - 1100);
+    const int kerne = LinieRaekke(form->grLinier, QStringLiteral("Kerne"));
+    ASSERT_GE(kerne, 0);
+    EXPECT_EQ(Kerne("tastet"), 0);
+
+    // The amount is the server's: not editable.
+    form->grLinier->setFocus();
+    form->grLinier->FocusCell(Kolonne(form->grLinier, QStringLiteral("beloebIAlt")), form->grLinier->FixedRows() + kerne, true);
+    EXPECT_EQ(form->grLinier->Editor(), nullptr);
+
+    Skriv(form->grLinier, Kolonne(form->grLinier, QStringLiteral("pris1")), kerne, QStringLiteral("160"));
+    Vent();
+    EXPECT_EQ(Kerne("pris"), 16000);
+    EXPECT_EQ(Kerne("tastet"), 1);
+    const TEnhedsKalkuleLinieStateCO *linie = LinieAf(form->grLinier, QStringLiteral("Kerne"));
+    ASSERT_NE(linie, nullptr);
+    EXPECT_DOUBLE_EQ(linie->beloebIAlt(), 85 * 160);
+    EXPECT_DOUBLE_EQ(form->Kalkule()->dbIalt(), 85 * 160 - 810 - 1900 - 1100);
+    EXPECT_FALSE(form->fmErrorPanel->HarFejl());
+
+    // The question is answered No first: nothing is deleted.
+    form->grLinier->SetRow(form->grLinier->FixedRows() + kerne);
+    FSvar = KOVMessageBox::IDNO;
+    QTest::keyClick(form->grLinier, Qt::Key_Delete, Qt::ControlModifier);
+    Vent();
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(FTitler.value(0), QStringLiteral("Advarsel"));
+    EXPECT_EQ(Kerne("pris"), 16000);
+
+    FSvar = KOVMessageBox::IDYES;
+    QTest::keyClick(form->grLinier, Qt::Key_Delete, Qt::ControlModifier);
+    Vent();
+    EXPECT_EQ(FBeskeder.size(), 2);
+    // Back to the national calculation's line.
+    EXPECT_EQ(Kerne("pris"), 15000);
+    EXPECT_EQ(Kerne("maengde"), 8000);
+    EXPECT_EQ(Kerne("tastet"), 0);
+    linie = LinieAf(form->grLinier, QStringLiteral("Kerne"));
+    ASSERT_NE(linie, nullptr);
+    EXPECT_DOUBLE_EQ(linie->pris1(), 150);
+    EXPECT_DOUBLE_EQ(linie->beloebIAlt(), 80 * 150);
+}
+
+TEST_F(FEnhedsKalkuleEjendomTest, TheCommentIsKeptOnClosing)
+{
+    TfrmEnhedsKalkuleEjendom *form = Aabn(110);
+    ASSERT_TRUE(form->obmMemo->isEnabled());
+    form->obmMemo->setFocus();
+    QTest::keyClicks(form->obmMemo, QStringLiteral("Sået tidligt"));
+    QTest::keyClick(form->pbLuk, Qt::Key_Space);
+    Vent();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kalkule WHERE system_nummer = 5001 AND produktionsgren = 110 "
+                    "AND kommentar = ?1",
+                  QString::fromUtf8("Sået tidligt")),
+        1);
+}
+
+TEST_F(FEnhedsKalkuleEjendomTest, StepsToTheLockedCalculationWithF7AndTogglesTheDetails)
+{
+    TfrmEnhedsKalkuleEjendom *form = Aabn(110);
+    EXPECT_EQ(form->btnDetaljerVis->text(), QStringLiteral("Vis detaljer"));
+    EXPECT_LT(Kolonne(form->grLinier, QStringLiteral("konto")), 0);
+    QTest::keyClick(form, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(form->btnDetaljerVis->text(), QStringLiteral("Skjul detaljer"));
+    EXPECT_EQ(form->mniDetaljer->text(), QStringLiteral("Skjul detaljer"));
+    EXPECT_GE(Kolonne(form->grLinier, QStringLiteral("konto")), 0);
+    // The property form keeps every column movable: none is fixed.
+    EXPECT_EQ(form->grLinier->FixedCols(), 0);
+    QTest::keyClick(form, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(form->btnDetaljerVis->text(), QStringLiteral("Vis detaljer"));
+
+    // Slagtesvin (20) comes before Vinterhvede and is the last one back.
+    EXPECT_TRUE(form->btnNavForrige->isEnabled());
+    EXPECT_FALSE(form->btnNavNaeste->isEnabled());
+    QTest::keyClick(form, Qt::Key_F7);
+    Vent();
+    EXPECT_EQ(form->lbNavigerInterval->text(), QStringLiteral("20"));
+    EXPECT_EQ(form->lbNavigerName->text(), QStringLiteral("Slagtesvin, Østergård"));
+    ASSERT_NE(form->Kalkule(), nullptr);
+    EXPECT_TRUE(form->Kalkule()->laast());
+    // Locked: nothing is editable, the correction delete and the comment are closed.
+    EXPECT_FALSE(form->mniSletUdvKorrektioner->isEnabled());
+    EXPECT_FALSE(form->obmMemo->isEnabled());
+    form->grLinier->setFocus();
+    form->grLinier->FocusCell(Kolonne(form->grLinier, QStringLiteral("pris1")), form->grLinier->FixedRows(), true);
+    EXPECT_EQ(form->grLinier->Editor(), nullptr);
+
+    QTest::keyClick(form, Qt::Key_F8);
+    Vent();
+    EXPECT_EQ(form->lbNavigerInterval->text(), QStringLiteral("110"));
+    EXPECT_TRUE(form->mniSletUdvKorrektioner->isEnabled());
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+        form->grab().save(sti);
+}
+
+TEST_F(FEnhedsKalkuleEjendomTest, ALockedBudgetTaskClosesTheLines)
+{
+    TfrmEnhedsKalkuleEjendom *form = Aabn(110, true);
+    EXPECT_FALSE(form->mniSletUdvKorrektioner->isEnabled());
+    EXPECT_FALSE(form->obmMemo->isEnabled());
+    form->grLinier->setFocus();
+    form->grLinier->FocusCell(Kolonne(form->grLinier, QStringLiteral("pris1")), form->grLinier->FixedRows(), true);
+    EXPECT_EQ(form->grLinier->Editor(), nullptr);
+}
+
+} // namespace FEnhedsKalkuleEjendomTest
+} // namespace StandinTest
