@@ -23,6 +23,7 @@
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/FOpretModkonti.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
+#include "modules/budget/forms/FUdskrivBudgetDialog.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -55,6 +56,7 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmOpretModkonti>(499, 499);
     RegistrerForm<TfrmEnhedsKalkuleLand>(499, 499);
     RegistrerForm<TfrmEnhedsKalkuleEjendom>(499, 499);
+    RegistrerForm<TfrmUdskrivBudgetDialog>(499, 499);
     RegistrerForm<TfrmLagerStatus>(90, 90);
     RegistrerFormAdgang(FormClass<TfrmBudgetAfstem>(), 430, 430);
     RegistrerFormAdgang(FormClass<TfrmHentSidsteAarsPrimo>(), -1, -1);

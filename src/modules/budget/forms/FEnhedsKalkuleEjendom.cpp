@@ -72,8 +72,7 @@ QColor farveForKode(budget::FarveKode Kode)
 const TfrmEnhedsKalkuleSuper::TForskelle &TfrmEnhedsKalkuleEjendom::Forskelle()
 {
     static const TForskelle forskelle{"Ejendomskalkule", "Enhedskalkule - Ejendom", "Kalkuleperiode",
-        "TEnhedsKalkuleEjendomStateCO", HelpContext, 930, false, false, "Forrige", "Næste",
-        "Vis alle/ Vis anvendte"};
+        "TEnhedsKalkuleEjendomStateCO", HelpContext, 930, false, false, "Forrige", "Næste", "Vis alle/ Vis anvendte"};
     return forskelle;
 }
 
@@ -108,7 +107,8 @@ void TfrmEnhedsKalkuleEjendom::OpretMenuer()
         QKeySequence(Qt::CTRL | Qt::Key_Delete));
     addAction(mniSletUdvKorrektioner);
     FRedigerMenu->addSeparator();
-    punkt(FRedigerMenu, mniFortryd, "mniFortryd", QStringLiteral("Fortryd rettelse"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    punkt(
+        FRedigerMenu, mniFortryd, "mniFortryd", QStringLiteral("Fortryd rettelse"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     addAction(mniFortryd);
     FRedigerMenu->addSeparator();
     FRedigerMenu->addAction(mniForrige);
@@ -281,9 +281,9 @@ void TfrmEnhedsKalkuleEjendom::indlaesMedKriterier()
         MedGenforsoeg([this] {
             grLinier->ClearList();
             TKOVObjectList *linier = nullptr;
-            TEnhedsKalkuleEjendomStateCO *kalkule = SystemKlasse()->BudgetFacade()->listEnhedsKalkuleEjendom(
-                SystemNummer(), FAlternativNr, FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, linier,
-                rbVisAlle->isChecked());
+            TEnhedsKalkuleEjendomStateCO *kalkule
+                = SystemKlasse()->BudgetFacade()->listEnhedsKalkuleEjendom(SystemNummer(), FAlternativNr,
+                    FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, linier, rbVisAlle->isChecked());
             VisSvar(kalkule, linier);
         });
     } catch (const EKOVSaveException &E) {
@@ -410,9 +410,9 @@ void TfrmEnhedsKalkuleEjendom::mniVisAjourfrtClick()
     const auto *linie = dynamic_cast<const TEnhedsKalkuleLinieStateCO *>(grLinier->GetCurrentObject());
     if (!linie)
         return;
-    const QString tekst = QStringLiteral("Ajourført af:\r\n%1 %2")
-                              .arg(linie->ajourIni(), linie->ajourDato() ? linie->ajourDato()->FormatDate(false)
-                                                                         : QString());
+    const QString tekst
+        = QStringLiteral("Ajourført af:\r\n%1 %2")
+              .arg(linie->ajourIni(), linie->ajourDato() ? linie->ajourDato()->FormatDate(false) : QString());
     const QRect celle = grLinier->CellRect(grLinier->Col(), grLinier->Row());
     VisHint(grLinier, 800, QString(tekst).replace(QLatin1String("\r\n"), QLatin1String("\n")), celle.top() - 30);
 }

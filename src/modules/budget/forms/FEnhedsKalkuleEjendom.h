@@ -20,8 +20,8 @@ public:
     Q_INVOKABLE explicit TfrmEnhedsKalkuleEjendom(QWidget *Owner = nullptr);
     ~TfrmEnhedsKalkuleEjendom() override;
 
-    static void visEjendomskalkule(int Produktionsgren, int AlternativNr, int StedNr,
-        const TKOVDate *BudgetPeriodeFra, const TKOVDate *BudgetPeriodeTil, bool OpgaveLaast);
+    static void visEjendomskalkule(int Produktionsgren, int AlternativNr, int StedNr, const TKOVDate *BudgetPeriodeFra,
+        const TKOVDate *BudgetPeriodeTil, bool OpgaveLaast);
 
     TEnhedsKalkuleEjendomStateCO *Kalkule() const;
 

@@ -200,8 +200,9 @@ void TfrmEnhedsKalkuleSuper::OpretMenu()
     punkt(menu, Udskriv1, "Udskriv1", QStringLiteral("Udskriv"), QKeySequence(Qt::CTRL | Qt::Key_P));
     FRedigerMenu = TilfoejMenu(mmMain, mniRediger, "mniRediger", QStringLiteral("&Rediger"));
     // Each form puts the branch stepping in its "&Rediger" after its own items.
-    for (auto [punktet, navn, tekst, tast] : {std::tuple{&mniForrige, "mniForrige", FForskelle.ForrigeTekst, Qt::Key_F7},
-             std::tuple{&mniNste, "mniNste", FForskelle.NaesteTekst, Qt::Key_F8}}) {
+    for (auto [punktet, navn, tekst, tast] :
+        {std::tuple{&mniForrige, "mniForrige", FForskelle.ForrigeTekst, Qt::Key_F7},
+            std::tuple{&mniNste, "mniNste", FForskelle.NaesteTekst, Qt::Key_F8}}) {
         *punktet = new QAction(QString::fromUtf8(tekst), this);
         (*punktet)->setObjectName(QString::fromLatin1(navn));
         (*punktet)->setShortcut(QKeySequence(tast));
@@ -265,9 +266,8 @@ void TfrmEnhedsKalkuleSuper::OpretLinieGrid()
         Skrift.setBold(linie->fed());
         Skrift.setItalic(linie->kursiv());
     });
-    grLinier->RegistrerVisMulighed(QStringLiteral("konto"), [this](TVisMulighederController *) {
-        mniVisKontoplanClick();
-    });
+    grLinier->RegistrerVisMulighed(
+        QStringLiteral("konto"), [this](TVisMulighederController *) { mniVisKontoplanClick(); });
     // The hint belongs to the line it was shown for.
     pocLinier->SetOnKOVChange([this](QObject *) { FjernHint(); });
 }

@@ -94,7 +94,8 @@ TEST_F(FEnhedsKalkuleEjendomTest, ACorrectedPriceIsSavedAndItsCorrectionDeletedA
 
     // The amount is the server's: not editable.
     form->grLinier->setFocus();
-    form->grLinier->FocusCell(Kolonne(form->grLinier, QStringLiteral("beloebIAlt")), form->grLinier->FixedRows() + kerne, true);
+    form->grLinier->FocusCell(
+        Kolonne(form->grLinier, QStringLiteral("beloebIAlt")), form->grLinier->FixedRows() + kerne, true);
     EXPECT_EQ(form->grLinier->Editor(), nullptr);
 
     Skriv(form->grLinier, Kolonne(form->grLinier, QStringLiteral("pris1")), kerne, QStringLiteral("160"));
