@@ -57,6 +57,8 @@ protected:
     THoved Hoved() const override;
     void Udskriv(bool Preview) override;
     bool KanVaelgeKonto() const override { return KanRette(); }
+    // A picked account is a correction like a typed one: saved at once.
+    void KontoValgt() override { gemLinie(); }
     bool KanSkifteDetaljer() const override;
     void opdaterNavigering() override;
 

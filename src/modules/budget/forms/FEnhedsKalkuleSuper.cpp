@@ -514,6 +514,7 @@ void TfrmEnhedsKalkuleSuper::mniVisKontoplanClick()
         linie->Setkonto(valgt.get());
     }
     grLinier->RedrawCurrentRow();
+    KontoValgt();
 }
 
 void TfrmEnhedsKalkuleSuper::VisHint(QWidget *Felt, int X, const QString &Tekst, int Y)

@@ -133,6 +133,8 @@ protected:
     virtual void Udskriv(bool Preview) = 0;
     // The property form picks an account when it may change the lines.
     virtual bool KanVaelgeKonto() const = 0;
+    // Runs after an account was picked into the current line.
+    virtual void KontoValgt() { }
     // The property form blocks the toggle while the error panel shows an error.
     virtual bool KanSkifteDetaljer() const { return true; }
     virtual void opdaterNavigering();

@@ -53,18 +53,20 @@ TfrmUdskrivBudgetDialog::TfrmUdskrivBudgetDialog(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmUdskrivBudgetDialog"));
     setWindowTitle(QStringLiteral("Udskriftsdialog - Budget"));
-    Build(this, Column({
-                    Q27_CONTROL(cbProduktionsbudget).Caption("Produktionsbudget"),
-                    Q27_CONTROL(cbEjendomskalkuler).Caption("Ejendomskalkule(r)"),
-                    Row({Spacing(20), Column({Q27_CONTROL(rbAktuel).Caption("Aktuel"),
-                                          Q27_CONTROL(rbVistIAktuelKolonne).Caption("Vist i aktuel kolonne"),
-                                          Q27_CONTROL(rbAlleIAktuelKolonne).Caption("Alle i aktuel kolonne"),
-                                          Q27_CONTROL(cbDetaljer).Caption("Detaljer")})}),
-                    Stretch(),
-                    Row({Stretch(), Q27_CONTROL(btnUdskriv).Caption("&Udskriv"),
-                        Q27_CONTROL(btnVisUdskrift).Caption("&Vis Udskrift"),
-                        Q27_CONTROL(btnAnnuller).Caption("Annu&ller").NoAutoDefault()}),
-                }));
+    Build(this,
+        Column({
+            Q27_CONTROL(cbProduktionsbudget).Caption("Produktionsbudget"),
+            Q27_CONTROL(cbEjendomskalkuler).Caption("Ejendomskalkule(r)"),
+            Row({Spacing(20),
+                Column({Q27_CONTROL(rbAktuel).Caption("Aktuel"),
+                    Q27_CONTROL(rbVistIAktuelKolonne).Caption("Vist i aktuel kolonne"),
+                    Q27_CONTROL(rbAlleIAktuelKolonne).Caption("Alle i aktuel kolonne"),
+                    Q27_CONTROL(cbDetaljer).Caption("Detaljer")})}),
+            Stretch(),
+            Row({Stretch(), Q27_CONTROL(btnUdskriv).Caption("&Udskriv"),
+                Q27_CONTROL(btnVisUdskrift).Caption("&Vis Udskrift"),
+                Q27_CONTROL(btnAnnuller).Caption("Annu&ller").NoAutoDefault()}),
+        }));
     auto *valg = new QButtonGroup(this);
     for (QRadioButton *knap : {rbAktuel, rbVistIAktuelKolonne, rbAlleIAktuelKolonne})
         valg->addButton(knap);
@@ -80,8 +82,8 @@ TfrmUdskrivBudgetDialog::~TfrmUdskrivBudgetDialog() = default;
 void TfrmUdskrivBudgetDialog::VisUdskriftsdialog(TfrmBudget *Skaerm, TProduktionsBudgetLinieStateCO *Linie,
     TKolonneOpstillingStateCO *Kolonne, TKOVObjectList *VisteLinier, TKOVObjectList *AlleLinier)
 {
-    std::unique_ptr<TfrmUdskrivBudgetDialog> dialog(
-        TfrmQ27Dialog::Create<TfrmUdskrivBudgetDialog>(Skaerm ? static_cast<QWidget *>(Skaerm) : QApplication::activeWindow()));
+    std::unique_ptr<TfrmUdskrivBudgetDialog> dialog(TfrmQ27Dialog::Create<TfrmUdskrivBudgetDialog>(
+        Skaerm ? static_cast<QWidget *>(Skaerm) : QApplication::activeWindow()));
     dialog->Aabn(Skaerm, Linie, Kolonne, VisteLinier, AlleLinier, true);
     dialog->exec();
 }

@@ -55,8 +55,7 @@ void TUdskrivBudgetControler::OpbygSidehoved(double Bredde)
     produktion->Bold = true;
     produktion->FontColour = TitleColour;
     produktion->FillColour = TitleFill;
-    TReportText *side
-        = ControlerTekst(hoved, QStringLiteral("Side [Page]"), QRectF(0, 0, Bredde, 8 * kControlerMm), 8);
+    TReportText *side = ControlerTekst(hoved, QStringLiteral("Side [Page]"), QRectF(0, 0, Bredde, 8 * kControlerMm), 8);
     side->HAlign = TReportText::THAlign::Right;
 }
 
@@ -70,8 +69,9 @@ void TUdskrivBudgetControler::OpbygSidefod(double Bredde)
     dato->HAlign = TReportText::THAlign::Right;
     const TSystemKlasse *system = SystemKlasse();
     const TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;
-    TReportText *navn = ControlerTekst(fod, QStringLiteral("Budget         ") + (medlem ? medlem->medlemNavn() : QString()),
-        QRectF(0, top, 210 - 2 * TReportPage::MarginMm - 50, 8 * kControlerMm), 8);
+    TReportText *navn
+        = ControlerTekst(fod, QStringLiteral("Budget         ") + (medlem ? medlem->medlemNavn() : QString()),
+            QRectF(0, top, 210 - 2 * TReportPage::MarginMm - 50, 8 * kControlerMm), 8);
     navn->FrameLines = TReportText::FrameTop;
     navn->FrameWidth = 3;
     navn->FrameColour = TitleFill;
@@ -83,7 +83,8 @@ void TUdskrivBudgetControler::BuildReport(const QString &Titel)
     if (!FGrid)
         return;
     const QString program = QGuiApplication::applicationDisplayName();
-    FRapport->Name = program + (Titel.trimmed().isEmpty() ? QStringLiteral(" - Udskrift") : QStringLiteral(" - ") + Titel);
+    FRapport->Name
+        = program + (Titel.trimmed().isEmpty() ? QStringLiteral(" - Udskrift") : QStringLiteral(" - ") + Titel);
     const TReportOrientation retning = Portrait ? TReportOrientation::Portrait : TReportOrientation::Landscape;
     const QSizeF omraade = TReportPage(retning).PrintableSize();
     OpbygSidehoved(omraade.width());

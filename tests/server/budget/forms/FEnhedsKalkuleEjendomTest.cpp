@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
 #include "modules/budget/forms/FEnhedsKalkuleEjendom.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
+#include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
 namespace FEnhedsKalkuleEjendomTest {
@@ -107,6 +109,18 @@ TEST_F(FEnhedsKalkuleEjendomTest, ACorrectedPriceIsSavedAndItsCorrectionDeletedA
     EXPECT_DOUBLE_EQ(linie->beloebIAlt(), 85 * 160);
     EXPECT_DOUBLE_EQ(form->Kalkule()->dbIalt(), 85 * 160 - 810 - 1900 - 1100);
     EXPECT_FALSE(form->fmErrorPanel->HarFejl());
+    // The corrected price is blue, the amount the server computes grey.
+    const auto farver = [form, kerne](const char *Egenskab) {
+        QColor baggrund = Qt::white;
+        QColor tekst = Qt::black;
+        QFont skrift;
+        const int kol = Kolonne(form->grLinier, QString::fromLatin1(Egenskab));
+        form->grLinier->CellColors(
+            kol, form->grLinier->FixedRows() + kerne, form->grLinier->GetColumnByGridCol(kol), baggrund, tekst, skrift);
+        return std::pair{baggrund, tekst};
+    };
+    EXPECT_EQ(farver("pris1").second, QColor(0, 0, 0xFF));
+    EXPECT_EQ(farver("beloebIAlt").first, QColor(0xEA, 0xEA, 0xEA));
 
     // The question is answered No first: nothing is deleted.
     form->grLinier->SetRow(form->grLinier->FixedRows() + kerne);
@@ -182,6 +196,29 @@ TEST_F(FEnhedsKalkuleEjendomTest, StepsToTheLockedCalculationWithF7AndTogglesThe
     EXPECT_TRUE(form->mniSletUdvKorrektioner->isEnabled());
     if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
         form->grab().save(sti);
+}
+
+TEST_F(FEnhedsKalkuleEjendomTest, AnAccountPickedFromTheChartIsSavedOnTheLine)
+{
+    const TModulDialoger::TRegistreringer foer = TModulDialoger::Registreringer();
+    const auto gendan = qScopeGuard([&foer] { TModulDialoger::Gendan(foer); });
+    TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TTestKontoplanVaelger>(102000, QString()));
+    TTestKontoplanVaelger::Kald.clear();
+    TfrmEnhedsKalkuleEjendom *form = Aabn(110);
+    QTest::keyClick(form, Qt::Key_D, Qt::ControlModifier);
+    const int kerne = LinieRaekke(form->grLinier, QStringLiteral("Kerne"));
+    form->grLinier->setFocus();
+    form->grLinier->FocusCell(
+        Kolonne(form->grLinier, QStringLiteral("konto")), form->grLinier->FixedRows() + kerne, false);
+    QTest::keyClick(form, Qt::Key_K, Qt::ControlModifier);
+    Vent();
+    // Opened at the line's account, with the transfer allowed.
+    ASSERT_EQ(TTestKontoplanVaelger::Kald.size(), 1);
+    EXPECT_TRUE(TTestKontoplanVaelger::Kald.at(0).startsWith(QStringLiteral("Nummer:1010")))
+        << TTestKontoplanVaelger::Kald.at(0).toStdString();
+    EXPECT_TRUE(TTestKontoplanVaelger::SidsteOverfoer);
+    EXPECT_EQ(Kerne("konto"), 102000);
+    EXPECT_EQ(Kerne("tastet"), 1);
 }
 
 TEST_F(FEnhedsKalkuleEjendomTest, ALockedBudgetTaskClosesTheLines)
