@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -293,6 +294,41 @@ bool TfrmEnhedsKalkuleSuper::Skrivebeskyttet(const TEnhedsKalkuleLinieStateCO *L
     if (Egenskab == QLatin1String("konto"))
         return Linie->kontoSkrivebeskyttet();
     return false;
+}
+
+int TfrmEnhedsKalkuleSuper::Streg(const TEnhedsKalkuleLinieStateCO *Linie, const QString &Egenskab)
+{
+    if (Egenskab == QLatin1String("maengde1"))
+        return Linie->maengde1Streg();
+    if (Egenskab == QLatin1String("maengde2"))
+        return Linie->maengde2Streg();
+    if (Egenskab == QLatin1String("pris1"))
+        return Linie->pris1Streg();
+    if (Egenskab == QLatin1String("pris2"))
+        return Linie->pris2Streg();
+    if (Egenskab == QLatin1String("beloebIAlt"))
+        return Linie->beloebIAltStreg();
+    if (Egenskab == QLatin1String("konto"))
+        return Linie->kontoStreg();
+    return 0;
+}
+
+void TfrmEnhedsKalkuleSuper::TegnStreg(QPainter &Painter, const QRect &Rect, int Streg)
+{
+    if (Streg <= 0)
+        return;
+    Painter.save();
+    Painter.setPen(Qt::black);
+    if (Streg == 1 || Streg == 3)
+        Painter.drawLine(Rect.left(), Rect.bottom(), Rect.right(), Rect.bottom());
+    if (Streg == 2 || Streg == 3)
+        Painter.drawLine(Rect.left(), Rect.top(), Rect.right(), Rect.top());
+    // The side rules reach one pixel past the cell, so that those of adjacent rows join.
+    if (Streg == 4)
+        Painter.drawLine(Rect.right(), Rect.top() - 1, Rect.right(), Rect.bottom() + 1);
+    if (Streg == 5)
+        Painter.drawLine(Rect.left(), Rect.top() - 1, Rect.left(), Rect.bottom() + 1);
+    Painter.restore();
 }
 
 int TfrmEnhedsKalkuleSuper::Decimaler(const TEnhedsKalkuleLinieStateCO *Linie, const QString &Egenskab)

@@ -16,6 +16,8 @@ class QColor;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPainter;
+class QRect;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
@@ -153,6 +155,9 @@ protected:
     static int SystemNummer();
     static int Decimaler(const TEnhedsKalkuleLinieStateCO *Linie, const QString &Egenskab);
     static bool Skrivebeskyttet(const TEnhedsKalkuleLinieStateCO *Linie, const QString &Egenskab);
+    // The rule code of a cell: 1 bottom edge, 2 top, 3 both, 4 right, 5 left, 0 or less none.
+    static int Streg(const TEnhedsKalkuleLinieStateCO *Linie, const QString &Egenskab);
+    static void TegnStreg(QPainter &Painter, const QRect &Rect, int Streg);
 
     QMenu *FRedigerMenu = nullptr;
     QMenu *FVisMenu = nullptr;

@@ -178,7 +178,7 @@ void TfrmUdskrivBudgetDialog::UdskrivProduktionsbudget(bool Preview)
     udskrift.CellFill = Qt::white;
     udskrift.BuildReport(windowTitle());
     if (Preview)
-        udskrift.Preview(this);
+        udskrift.Preview(PreviewEjer());
     else
         udskrift.Print();
 }
@@ -226,7 +226,13 @@ void TfrmUdskrivBudgetDialog::UdskrivEjendomskalkuler(bool Preview)
     TUdskrivBudgetEjendomskalkule udskrift(&kalkuler, linier, cbDetaljer->isChecked(), FKolonne,
         FKolonne->budgetPeriodeFra(), FKolonne->budgetPeriodeTil());
     if (Preview)
-        udskrift.visUdskrift(this);
+        udskrift.visUdskrift(PreviewEjer());
     else
         udskrift.udskriv();
+}
+
+QWidget *TfrmUdskrivBudgetDialog::PreviewEjer()
+{
+    // The dialog closes and is freed once the preview shows: the budget screen keeps the window.
+    return FBudgetSkaerm ? static_cast<QWidget *>(FBudgetSkaerm) : parentWidget();
 }

@@ -52,6 +52,7 @@ private:
     bool HarKalkule(const TKOVObjectList *Linier) const;
     bool HarKalkule(const TProduktionsBudgetLinieStateCO *Linie) const;
     void Udskriv(bool Preview);
+    QWidget *PreviewEjer();
 
     TfrmBudget *FBudgetSkaerm = nullptr;
     TProduktionsBudgetLinieStateCO *FAktuelLinie = nullptr;

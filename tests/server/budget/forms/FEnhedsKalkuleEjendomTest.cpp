@@ -145,6 +145,26 @@ TEST_F(FEnhedsKalkuleEjendomTest, ACorrectedPriceIsSavedAndItsCorrectionDeletedA
     EXPECT_DOUBLE_EQ(linie->beloebIAlt(), 80 * 150);
 }
 
+TEST_F(FEnhedsKalkuleEjendomTest, ARefusedSaveShowsTheReasonAndKeepsTheServersFigures)
+{
+    TfrmEnhedsKalkuleEjendom *form = Aabn(110);
+    // Locked by another user meanwhile.
+    Execute("UPDATE budget_kalkule SET laast = 1 WHERE system_nummer = 5001 AND produktionsgren = 110");
+    const int kerne = LinieRaekke(form->grLinier, QStringLiteral("Kerne"));
+    Skriv(form->grLinier, Kolonne(form->grLinier, QStringLiteral("pris1")), kerne, QStringLiteral("160"));
+    Vent();
+    EXPECT_TRUE(form->fmErrorPanel->HarFejl());
+    EXPECT_FALSE(PanelTekst(form->fmErrorPanel).isEmpty());
+    EXPECT_EQ(Kerne("pris"), 15000);
+    const TEnhedsKalkuleLinieStateCO *linie = LinieAf(form->grLinier, QStringLiteral("Kerne"));
+    ASSERT_NE(linie, nullptr);
+    EXPECT_DOUBLE_EQ(linie->pris1(), 150);
+    // The details stay as they are while the error shows.
+    QTest::keyClick(form, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(form->btnDetaljerVis->text(), QStringLiteral("Vis detaljer"));
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(FEnhedsKalkuleEjendomTest, TheCommentIsKeptOnClosing)
 {
     TfrmEnhedsKalkuleEjendom *form = Aabn(110);

@@ -3,6 +3,7 @@
 // calculations of the column (read through pdftotext), and without a printer the dialog says so and stays.
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -18,6 +19,8 @@
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FUdskrivBudgetDialog.h"
+#include "platform/Q27frxPreview.h"
+#include "platform/Report.h"
 #include "platform/Udskrivning.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
@@ -197,6 +200,32 @@ TEST_F(FUdskrivBudgetDialogTest, PrintsTheProductionBudgetAndThenTheColumnsCalcu
     const QString kalkuler = Tekst(pdf.at(1));
     for (const char *s : {"Vinterhvede, Østergård", "Enhedskalkule - Ejendom", "12.750,00", "Side 1"})
         EXPECT_TRUE(kalkuler.contains(QString::fromUtf8(s))) << s << "\n" << kalkuler.toStdString();
+}
+
+TEST_F(FUdskrivBudgetDialogTest, VisUdskriftPreviewsTheBudgetAndTheCurrentLinesCalculation)
+{
+    QList<QByteArray> pdf;
+    TUdskrivning::SetPrintKoe(std::make_unique<TBudgetKoe>(QStringList{QStringLiteral("Kontor")}, &pdf));
+    TfrmUdskrivBudgetDialog *d = Aabn(FGren, FKolonne);
+    QTest::keyClick(d->cbEjendomskalkuler, Qt::Key_Space);
+    QTest::keyClick(d->btnVisUdskrift, Qt::Key_Space);
+    Vent();
+    EXPECT_FALSE(d->isVisible());
+    // The budget screen keeps the previews once the dialog is gone.
+    FDialog.reset();
+    const QList<QDialog *> vinduer = FSkaerm->findChildren<QDialog *>(QStringLiteral("frmKalkuleUdskrift"));
+    ASSERT_EQ(vinduer.size(), 2);
+    QStringList navne;
+    for (QDialog *vindue : vinduer) {
+        EXPECT_TRUE(vindue->isVisible());
+        const auto *preview = vindue->findChild<TQ27frxPreview *>(QStringLiteral("frxPreview"));
+        ASSERT_NE(preview, nullptr);
+        EXPECT_GE(preview->PageCount(), 1);
+        navne.append(preview->Report()->Name);
+        delete vindue;
+    }
+    EXPECT_TRUE(navne.contains(QStringLiteral("Budgetkalkuler"))) << navne.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(pdf.isEmpty());
 }
 
 TEST_F(FUdskrivBudgetDialogTest, WithoutAPrinterTheDialogSaysSoAndStaysOpen)
