@@ -143,7 +143,7 @@ protected:
     // Empties the criteria grid too, in the national form.
     virtual void ToemGrids();
 
-    // The lines' column of the given property and the shown lines.
+    // Shows the lines read, which it releases, and the captions of the head now current.
     void VisLinier(TKOVObjectList *Linier);
     void VisIkkeDefineret(const TKOVError *Fejl);
     void opdaterOverskrifter();

@@ -15,6 +15,7 @@
 #include "controls/Q27ObjectControls.h"
 #include "interfaces/budget/co/EnhedsKalkuleEjendomStateCO.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVStdCtrls.h"
 #include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
 #include "modules/budget/forms/FEnhedsKalkuleEjendom.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
@@ -214,6 +215,13 @@ TEST_F(FEnhedsKalkuleEjendomTest, StepsToTheLockedCalculationWithF7AndTogglesThe
     Vent();
     EXPECT_EQ(form->lbNavigerInterval->text(), QStringLiteral("110"));
     EXPECT_TRUE(form->mniSletUdvKorrektioner->isEnabled());
+    // The line's update stamp in the hint; a move to another line takes it away.
+    form->grLinier->SetRow(form->grLinier->FixedRows());
+    form->Visinitdato1->trigger();
+    ASSERT_NE(form->HintVindue(), nullptr);
+    EXPECT_TRUE(form->HintVindue()->HintWindow()->text().startsWith(QString::fromUtf8("Ajourført af:\n")));
+    form->grLinier->SetRow(form->grLinier->FixedRows() + 1);
+    EXPECT_EQ(form->HintVindue(), nullptr);
     if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
         form->grab().save(sti);
 }
