@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSplitter>
 
+#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
@@ -219,8 +220,21 @@ void TfrmEnhedsKalkuleSuper::OpretMenu()
     QMenu *funktioner = TilfoejMenu(mmMain, mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
     punkt(funktioner, mniVisKontoplan, "mniVisKontoplan", QStringLiteral("Kontoplan..."),
         QKeySequence(Qt::CTRL | Qt::Key_K));
+    // The main window's set-up commands, run there.
+    QMenu *opsaetning = TilfoejMenu(mmMain, mniOpsaetning, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
+    for (const auto &[navn, tekst] : {std::pair{"mniGenerelt", "&Generelt..."},
+             std::pair{"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
+             std::pair{"mniOverspringFakturering", "Overspring &Fakturering..."}}) {
+        const char *hovedvindue = navn;
+        connect(TilfoejMenupunkt(this, opsaetning, navn, QString::fromUtf8(tekst)), &QAction::triggered, this,
+            [hovedvindue] { KoerHovedvindueHandling(hovedvindue); });
+    }
     QMenu *hjaelp = TilfoejMenu(mmMain, mniHjaelp, "mniHjaelp", QString::fromUtf8("&Hjælp"));
+    acHjaelp->setText(QString::fromUtf8("&Hjælp til aktuelt område"));
+    hjaelp->addAction(acHjaelp);
     punkt(hjaelp, mniFormHjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til Kalkule"));
+    QAction *om = TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
+    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 
     connect(Visudskrift1, &QAction::triggered, this, [this] { Visudskrift1Click(); });
     connect(Udskriv1, &QAction::triggered, this, [this] { Udskriv1Click(); });

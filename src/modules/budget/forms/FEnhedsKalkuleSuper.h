@@ -72,6 +72,7 @@ public:
     QAction *mniVisalleVisanvendte = nullptr;
     QAction *mniFunktioner = nullptr;
     QAction *mniVisKontoplan = nullptr;
+    QAction *mniOpsaetning = nullptr;
     QAction *mniHjaelp = nullptr;
     QAction *mniFormHjaelp = nullptr;
     QWidget *panMain = nullptr;
