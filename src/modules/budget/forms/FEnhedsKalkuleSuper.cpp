@@ -13,10 +13,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QTextCursor>
 
 #include "controls/FOm.h"
 #include "controls/FormUtil.h"
@@ -62,6 +65,8 @@ const TQ27Kolonne kKalkuleAjourKolonner[] = {
     {"Ajourført", "", "ajourIni", tyString, 75},
     {"-", "", "ajourDato", tyDate, 75},
 };
+
+constexpr int kKalkuleKommentarLaengde = 1000;
 
 // The detail columns "Vis detaljer" shows and "Skjul detaljer" hides, in their grid order.
 const char *const kKalkuleDetaljeKolonner[] = {"konto", "maengde2", "enhed2", "pris2", "internOms"};
@@ -153,6 +158,15 @@ TfrmEnhedsKalkuleSuper::TfrmEnhedsKalkuleSuper(const TForskelle &Forskelle, QWid
     oneBilag->SetKOVCifre(10);
     oneBilag->SetKOVDecimaler(0);
     oneBilag->SetKOVThousandSeparator(true);
+    // The comment holds at most 1000 characters: what goes beyond is not taken.
+    connect(obmMemo, &QPlainTextEdit::textChanged, this, [this] {
+        const QString tekst = obmMemo->toPlainText();
+        if (tekst.size() <= kKalkuleKommentarLaengde)
+            return;
+        const QSignalBlocker blokering(obmMemo);
+        obmMemo->setPlainText(tekst.left(kKalkuleKommentarLaengde));
+        obmMemo->moveCursor(QTextCursor::End);
+    });
     auto *visning = new QButtonGroup(this);
     visning->addButton(rbVisAlle);
     visning->addButton(rbVisAnvendte);

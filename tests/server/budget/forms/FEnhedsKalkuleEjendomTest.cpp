@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,13 @@ TEST_F(FEnhedsKalkuleEjendomTest, TheCommentIsKeptOnClosing)
     TfrmEnhedsKalkuleEjendom *form = Aabn(110);
     ASSERT_TRUE(form->obmMemo->isEnabled());
     form->obmMemo->setFocus();
+    QTest::keyClicks(form->obmMemo, QStringLiteral("Sået tidligt"));
+    // At most 1000 characters are taken.
+    const QString lang(995, QLatin1Char('x'));
+    form->obmMemo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form->obmMemo, lang);
+    EXPECT_EQ(form->obmMemo->toPlainText().size(), 1000);
+    QTest::keyClick(form->obmMemo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(form->obmMemo, QStringLiteral("Sået tidligt"));
     QTest::keyClick(form->pbLuk, Qt::Key_Space);
     Vent();
