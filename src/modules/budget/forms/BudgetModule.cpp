@@ -16,6 +16,7 @@
 #include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
+#include "modules/budget/forms/FEnhedsKalkuleEjendom.h"
 #include "modules/budget/forms/FEnhedsKalkuleLand.h"
 #include "modules/budget/forms/FHentSidsteAarsPrimo.h"
 #include "modules/budget/forms/FIndlaesEjendomsKalkuler.h"
@@ -26,6 +27,7 @@
 #include "modules/budget/forms/FOpretModkonti.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
 #include "modules/budget/forms/FVaelgNavnekonto.h"
+#include "modules/budget/forms/FUdskrivBudgetDialog.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -57,6 +59,8 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmMaanedsFordelingsKodeDialog>(440, 90);
     RegistrerForm<TfrmOpretModkonti>(499, 499);
     RegistrerForm<TfrmEnhedsKalkuleLand>(499, 499);
+    RegistrerForm<TfrmEnhedsKalkuleEjendom>(499, 499);
+    RegistrerForm<TfrmUdskrivBudgetDialog>(499, 499);
     RegistrerForm<TfrmLagerStatus>(90, 90);
     RegistrerFormAdgang(FormClass<TfrmBudgetAfstem>(), 430, 430);
     RegistrerFormAdgang(FormClass<TfrmHentSidsteAarsPrimo>(), -1, -1);
@@ -69,6 +73,7 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmBudgetKtoKobl>(-1, -1);
     RegistrerForm<TfrmBudgetIBeta>(-1, -1);
     for (const TfrmQ27Class klasse : {FormClass<TfrmBudgetIndlaesAndenEjendom>(), FormClass<TfrmVaelgNavnekonto>(),
-             FormClass<TfrmBudgetKtoKobl>(), FormClass<TfrmBudgetIBeta>()})
+             FormClass<TfrmBudgetKtoKobl>(), FormClass<TfrmBudgetIBeta>(), FormClass<TfrmEnhedsKalkuleEjendom>(),
+             FormClass<TfrmUdskrivBudgetDialog>()})
         TfrmMainForm::RegistrerModulKlasse(klasse);
 }

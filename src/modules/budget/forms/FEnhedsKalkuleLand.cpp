@@ -1,29 +1,21 @@
 #include "modules/budget/forms/FEnhedsKalkuleLand.h"
 
+#include <iterator>
 #include <memory>
 #include <utility>
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLabel>
+#include <QBoxLayout>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QSplitter>
 
 #include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
-#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
-#include "controls/Q27OpdateringsAdgang.h"
-#include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/EnhedsKalkuleEjendomStateCO.h"
 #include "interfaces/budget/co/EnhedsKalkuleLandStateCO.h"
 #include "interfaces/budget/co/UdvaelgelsesKriterieStateCO.h"
@@ -37,8 +29,6 @@
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
 #include "modules/budget/forms/UdskrivBudgetlandskalkule.h"
-#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
-#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -46,275 +36,85 @@ using namespace Q27Layout;
 
 namespace {
 
-const TQ27Kolonne kLandLinieKolonner[] = {
-    {"Emne", "", "tekst", tyString, 300, 50},
-    {"Kontonr", "", "konto", tyEmbedded, 66},
-    {"Kvantum 2", "", "maengde2", tyDouble, 85, 10, 8, 2, taRightJustify, false, true, true},
-    {"Enhed 2", "", "enhed2", tyString, 50},
-    {"Pris 2", "", "pris2", tyDouble, 85, 10, 8, 2, taRightJustify, false, true, true},
-    {"Kvantum", "", "maengde1", tyDouble, 85, 10, 8, 2, taRightJustify, false, true, true},
-    {"Enhed", "", "enhed1", tyString, 50},
-    {"Pris", "", "pris1", tyDouble, 85, 10, 8, 2, taRightJustify, false, true, true},
-    {"Beløb", "", "beloebIAlt", tyDouble, 85, 10, 10, 0, taRightJustify, false, true, true},
-    {"Intern oms.", "", "internOms", tyBoolean, 60},
-    {"Ajourført", "", "ajourIni", tyString, 75},
-    {"-", "", "ajourDato", tyDate, 75},
-};
-
 const TQ27Kolonne kLandUdvalgKolonner[] = {
     {"Produktionsforhold med indflydelse på mængde og pris", "", "tekst", tyString, 380, 60},
     {"", "", "aktuelKriterieKode", tyInteger, 150, 10, 10, 0, taRightJustify, true},
 };
 
-// The detail columns "Vis detaljer" shows and "Skjul detaljer" hides.
-const char *const kLandDetaljeKolonner[] = {"konto", "maengde2", "enhed2", "pris2", "internOms"};
+// What each of the first five feed plans means.
+const char *const kFoderplanTekster[] = {
+    "Sommer: Afgræsning. Vinter: 50 % Græsensilage, 50 % Majshelsæd",
+    "Sommer: Afgræsning. Vinter: 25 % Græsensilage, 75 % Majshelsæd",
+    "Sommer: Afgræsning. Vinter: Græsensilage, Majshelsæd, Kolbemajs",
+    "Staldfodring hele året: 1/3 Græsensilage, 2/3 Majshelsæd",
+    "Norfor, staldfodring hele året: 1/3 Græsensilage, 2/3 Majshelsæd",
+};
 
 const QColor kLandGraa(0xEA, 0xEA, 0xEA);
 const QColor kLandSkrivebeskyttet(0xB2, 0xB4, 0xBF);
 const QColor kLandKonto(0xD2, 0xE1, 0xF6);
 
-int LandSystemNummer()
-{
-    const TSystemKlasse *system = SystemKlasse();
-    return system && system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
-}
-
-bool LandSkrivebeskyttet(const TEnhedsKalkuleLinieStateCO *Linie, const QString &Egenskab)
-{
-    if (Egenskab == QLatin1String("maengde1"))
-        return Linie->maengde1Skrivebeskyttet();
-    if (Egenskab == QLatin1String("maengde2"))
-        return Linie->maengde2Skrivebeskyttet();
-    if (Egenskab == QLatin1String("pris1"))
-        return Linie->pris1Skrivebeskyttet();
-    if (Egenskab == QLatin1String("pris2"))
-        return Linie->pris2Skrivebeskyttet();
-    if (Egenskab == QLatin1String("beloebIAlt"))
-        return Linie->beloebIAltSkrivebeskyttet();
-    if (Egenskab == QLatin1String("konto"))
-        return Linie->kontoSkrivebeskyttet();
-    return false;
-}
-
-int LandDecimaler(const TEnhedsKalkuleLinieStateCO *Linie, const QString &Egenskab)
-{
-    if (Egenskab == QLatin1String("maengde1"))
-        return Linie->maengde1Decimaler();
-    if (Egenskab == QLatin1String("maengde2"))
-        return Linie->maengde2Decimaler();
-    if (Egenskab == QLatin1String("pris1"))
-        return Linie->pris1Decimaler();
-    if (Egenskab == QLatin1String("pris2"))
-        return Linie->pris2Decimaler();
-    if (Egenskab == QLatin1String("beloebIAlt"))
-        return Linie->beloebIAltDecimaler();
-    return -1;
-}
-
 } // namespace
 
+// The national form's entries of the family's table of differences.
+const TfrmEnhedsKalkuleSuper::TForskelle &TfrmEnhedsKalkuleLand::Forskelle()
+{
+    static const TfrmEnhedsKalkuleSuper::TForskelle forskelle{"Landskalkule", "Enhedskalkule - Land",
+        "Gyldighedsperiode", "TEnhedsKalkuleLandStateCO", TfrmEnhedsKalkuleLand::HelpContext, 847, true, true,
+        "Forrige landskalkule", "Næste landskalkule", "Vis alle / Vis anvendte"};
+    return forskelle;
+}
+
 TfrmEnhedsKalkuleLand::TfrmEnhedsKalkuleLand(QWidget *Owner)
-    : TfrmQ27Dialog(Owner)
+    : TfrmEnhedsKalkuleSuper(Forskelle(), Owner)
 {
     setObjectName(QStringLiteral("frmEnhedsKalkuleLand"));
-    setWindowTitle(QStringLiteral("Landskalkule"));
-    setProperty("HelpContext", HelpContext);
-    setSizeGripEnabled(true);
+    FRedigerMenu->addAction(mniForrige);
+    FRedigerMenu->addAction(mniNste);
 
-    esEnhedsKalkule = new TKOVEditSession(this);
-    esEnhedsKalkule->setObjectName(QStringLiteral("esEnhedsKalkule"));
-    pocEnhedsKalkule = new TKOVObjectController(this);
-    pocEnhedsKalkule->setObjectName(QStringLiteral("pocEnhedsKalkule"));
-    pocEnhedsKalkule->SetKOVClassType(QStringLiteral("TEnhedsKalkuleLandStateCO"));
-    pocEnhedsKalkule->SetKOVEditSession(esEnhedsKalkule);
-    pocLinier = new TKOVObjectController(this);
-    pocLinier->setObjectName(QStringLiteral("pocLinier"));
-    pocLinier->SetKOVClassType(QStringLiteral("TEnhedsKalkuleLinieStateCO"));
     esUdvalg = new TKOVEditSession(this);
     esUdvalg->setObjectName(QStringLiteral("esUdvalg"));
     ocUdvalg = new TKOVObjectController(this);
     ocUdvalg->setObjectName(QStringLiteral("ocUdvalg"));
     ocUdvalg->SetKOVClassType(QStringLiteral("TUdvaelgelsesKriterieStateCO"));
     ocUdvalg->SetKOVEditSession(esUdvalg);
-
-    OpretMenu();
-    splFejlpanel = new QSplitter(Qt::Vertical, this);
-    splFejlpanel->setObjectName(QStringLiteral("splFejlpanel"));
-    splFejlpanel->setChildrenCollapsible(false);
-    auto *indhold = new QWidget(splFejlpanel);
-    Build(indhold,
-        Column({
-                   Q27_CONTROL(grLinier).MinimumSize(640, 300).Stretch(3),
-                   Row({Stretch(), Label(QStringLiteral("DB pr. enhed:")),
-                       Q27_CONTROL(oneBilag).Bind("dbIalt").Enabled(false).MinimumWidth(110)}),
-                   Q27_CONTROL(grUdvalg).MinimumSize(640, 90).Stretch(1),
-                   Q27_CONTROL(obmMemo).Bind("kommentar").MinimumSize(640, 60),
-               })
-            .Margins(0),
-        pocEnhedsKalkule);
-    fmErrorPanel = new TfmErrorPanel(splFejlpanel);
-    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
-    fmErrorPanel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
-    splFejlpanel->addWidget(indhold);
-    splFejlpanel->addWidget(fmErrorPanel);
-    splFejlpanel->setStretchFactor(0, 1);
-    splFejlpanel->setStretchFactor(1, 0);
-
-    Build(this,
-        Column({
-                   Q27_CONTROL(panMain).Layout(Column({Q27_CONTROL(lbNavigerName).Caption("ikke defineret"),
-                       Q27_CONTROL(lbEnhedsKalkule).Caption("Enhedskalkule - Land")})),
-                   Q27_CONTROL(controlbarMain)
-                       .Layout(Row({Q27_CONTROL(btnDetaljerVis).Caption("Vis detaljer").NoAutoDefault(),
-                           Label(QStringLiteral("Ctrl+D")), Stretch()})),
-                   Row({Q27_CONTROL(lbGyldigFra).Caption("Gyldighedsperiode"),
-                       Q27_CONTROL(lbGyldigPeriodeTxt).Caption(""), Spacing(15),
-                       Q27_CONTROL(panNaviger)
-                           .Layout(Row({Q27_CONTROL(btnNavForrige).Caption("<").NoAutoDefault(),
-                               Q27_CONTROL(lbNavigerInterval).Caption("").MinimumWidth(60),
-                               Q27_CONTROL(btnNavNaeste).Caption(">").NoAutoDefault()})),
-                       Stretch(), Q27_CONTROL(rbVisAlle).Caption("Vis alle"),
-                       Q27_CONTROL(rbVisAnvendte).Caption("Vis anvendte")}),
-                   Widget(splFejlpanel).Stretch(1),
-                   Row({Stretch(), Q27_CONTROL(pbOverfoer).Caption("Ov&erfør").NoAutoDefault(),
-                       Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault()}),
-               })
-            .MenuBar(mmMain),
-        pocEnhedsKalkule);
-
-    QFont navn(QStringLiteral("Arial"));
-    navn.setPixelSize(37);
-    navn.setBold(true);
-    lbNavigerName->setFont(navn);
-    QFont titel = lbEnhedsKalkule->font();
-    titel.setBold(true);
-    lbEnhedsKalkule->setFont(titel);
-    for (QLabel *l : {lbNavigerName, lbEnhedsKalkule}) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-        l->setPalette(p);
-    }
-    QFont interval = lbNavigerInterval->font();
-    interval.setPixelSize(21);
-    lbNavigerInterval->setFont(interval);
-    lbNavigerInterval->setAlignment(Qt::AlignCenter);
-    oneBilag->SetKOVCifre(10);
-    oneBilag->SetKOVDecimaler(0);
-    oneBilag->SetKOVThousandSeparator(true);
+    auto *udvalg = new QWidget(this);
+    Build(udvalg, Column({Q27_CONTROL(grUdvalg).MinimumSize(640, 90)}).Margins(0));
+    // Between the DB per unit and the comment.
+    FIndhold->insertWidget(2, udvalg, 1);
+    pbOverfoer = new QPushButton(QStringLiteral("Ov&erfør"), this);
+    pbOverfoer->setObjectName(QStringLiteral("pbOverfoer"));
+    pbOverfoer->setAutoDefault(false);
+    FKnapper->insertWidget(1, pbOverfoer);
     obmMemo->setReadOnly(true);
-    auto *visning = new QButtonGroup(this);
-    visning->addButton(rbVisAlle);
-    visning->addButton(rbVisAnvendte);
-    rbVisAnvendte->setChecked(true);
-    OpretGrids();
-    fmErrorPanel->SkjulPanel();
 
-    connect(btnDetaljerVis, &QPushButton::clicked, this, [this] { btnDetaljerVisClick(); });
-    connect(btnNavForrige, &QPushButton::clicked, this, [this] { btnNavForrigeClick(); });
-    connect(btnNavNaeste, &QPushButton::clicked, this, [this] { btnNavNaesteClick(); });
-    connect(rbVisAlle, &QRadioButton::clicked, this, [this] { VisAlleEllerAnvendte(rbVisAlle); });
-    connect(rbVisAnvendte, &QRadioButton::clicked, this, [this] { VisAlleEllerAnvendte(rbVisAnvendte); });
-    connect(pbOverfoer, &QPushButton::clicked, this, [this] { pbOverfoerClick(); });
-    connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
-
-    // 650 x 847 at the least; wider, so that the grids' columns show whole in this platform's fonts, and
-    // clamped to the screen's work area.
-    QSize stoerrelse(960, 847);
-    if (const QScreen *skaerm = QGuiApplication::primaryScreen())
-        stoerrelse = stoerrelse.boundedTo(skaerm->availableGeometry().size() - QSize(10, 10));
-    resize(stoerrelse);
-    SetFirstControl(grLinier);
-}
-
-TfrmEnhedsKalkuleLand::~TfrmEnhedsKalkuleLand()
-{
-    pocEnhedsKalkule->SetObject(nullptr);
-    pocLinier->SetObject(nullptr);
-    ocUdvalg->SetObject(nullptr);
-    for (TQ27BudgetGrid *grid : {grLinier, grUdvalg}) {
-        grid->SetKOVLookupObjectController(nullptr);
-        grid->ClearList();
-    }
-    FreeAndNilObjectList(FProduktionsgrene);
-    TKOVForretningsKlasse::Free(FOverfoertKalkule);
-}
-
-void TfrmEnhedsKalkuleLand::OpretMenu()
-{
-    mmMain = new QMenuBar(this);
-    mmMain->setObjectName(QStringLiteral("mmMain"));
-    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-        addAction(Punkt);
-    };
-    QMenu *menu = TilfoejMenu(mmMain, mniMenu, "mniMenu", QStringLiteral("&Menu"));
-    punkt(menu, Visudskrift1, "Visudskrift1", QStringLiteral("Vis udskrift"), QKeySequence(Qt::CTRL | Qt::Key_U));
-    punkt(menu, Udskriv1, "Udskriv1", QStringLiteral("Udskriv"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QMenu *rediger = TilfoejMenu(mmMain, mniRediger, "mniRediger", QStringLiteral("&Rediger"));
-    punkt(rediger, mniForrige, "mniForrige", QStringLiteral("Forrige landskalkule"), QKeySequence(Qt::Key_F7));
-    punkt(rediger, mniNste, "mniNste", QString::fromUtf8("Næste landskalkule"), QKeySequence(Qt::Key_F8));
-    QMenu *vis = TilfoejMenu(mmMain, mniVis, "mniVis", QStringLiteral("&Vis"));
-    punkt(vis, mniVaerktoejslinie, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
-    mniVaerktoejslinie->setCheckable(true);
-    mniVaerktoejslinie->setChecked(true);
-    punkt(vis, mniDetaljer, "mniDetaljer", QStringLiteral("Vis detaljer"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    punkt(vis, mniVisalleVisanvendte, "mniVisalleVisanvendte", QStringLiteral("Vis alle / Vis anvendte"),
-        QKeySequence(Qt::Key_F9));
-    QMenu *hjaelp = TilfoejMenu(mmMain, mniHjaelp, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    punkt(hjaelp, mniFormHjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til Kalkule"));
-
-    connect(Visudskrift1, &QAction::triggered, this, [this] { Visudskrift1Click(); });
-    connect(Udskriv1, &QAction::triggered, this, [this] { Udskriv1Click(); });
-    connect(mniForrige, &QAction::triggered, this, [this] {
-        if (btnNavForrige->isEnabled())
-            btnNavForrigeClick();
-    });
-    connect(mniNste, &QAction::triggered, this, [this] {
-        if (btnNavNaeste->isEnabled())
-            btnNavNaesteClick();
-    });
-    connect(mniVaerktoejslinie, &QAction::toggled, this, [this](bool Vis) { controlbarMain->setVisible(Vis); });
-    connect(mniDetaljer, &QAction::triggered, this, [this] { btnDetaljerVisClick(); });
-    connect(mniVisalleVisanvendte, &QAction::triggered, this, [this] {
-        QRadioButton *anden = rbVisAlle->isChecked() ? rbVisAnvendte : rbVisAlle;
-        anden->setChecked(true);
-        VisAlleEllerAnvendte(anden);
-    });
-    connect(mniFormHjaelp, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-}
-
-void TfrmEnhedsKalkuleLand::OpretGrids()
-{
-    TilfoejKolonner(grLinier, kLandLinieKolonner);
-    grLinier->Loaded();
-    grLinier->SetKOVMaintainEmptyLine(false);
-    grLinier->SetKOVLookupObjectController(pocLinier);
     grLinier->SetKOVEditable(false);
     grLinier->SetOnKOVFieldEditAllowed([](TObject *, const QString &, bool &Tilladt) { Tilladt = false; });
-    grLinier->SetOnKOVCustomizeCell([](TKOVForretningsKlasse *Obj, const QString &Egenskab, TObjectColumn *Kolonne) {
-        const auto *linie = dynamic_cast<const TEnhedsKalkuleLinieStateCO *>(Obj);
-        const int decimaler = linie ? LandDecimaler(linie, Egenskab) : -1;
-        if (decimaler >= 0)
-            Kolonne->Decimals = decimaler;
-    });
-    grLinier->SetOnKOVCellFont([](TObject *Obj, const QString &Egenskab, QFont &Skrift) {
-        const auto *linie = dynamic_cast<const TEnhedsKalkuleLinieStateCO *>(Obj);
-        if (!linie || Egenskab == QLatin1String("ajourIni") || Egenskab == QLatin1String("ajourDato"))
-            return;
-        Skrift.setBold(linie->fed());
-        Skrift.setItalic(linie->kursiv());
-    });
     grLinier->SetOnKOVCellColors([this](TObject *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
         const auto *linie = dynamic_cast<const TEnhedsKalkuleLinieStateCO *>(Obj);
         if (!linie || !HarEjendomsAdgang())
             Baggrund = kLandGraa;
-        else if (LandSkrivebeskyttet(linie, Egenskab))
+        else if (Skrivebeskyttet(linie, Egenskab))
             Baggrund = kLandSkrivebeskyttet;
         else
             Baggrund = Egenskab == QLatin1String("konto") ? kLandKonto : kLandGraa;
     });
+    OpretUdvalg();
 
+    connect(pbOverfoer, &QPushButton::clicked, this, [this] { pbOverfoerClick(); });
+    connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
+}
+
+TfrmEnhedsKalkuleLand::~TfrmEnhedsKalkuleLand()
+{
+    ocUdvalg->SetObject(nullptr);
+    grUdvalg->SetKOVLookupObjectController(nullptr);
+    grUdvalg->ClearList();
+    TKOVForretningsKlasse::Free(FOverfoertKalkule);
+}
+
+void TfrmEnhedsKalkuleLand::OpretUdvalg()
+{
     TilfoejKolonner(grUdvalg, kLandUdvalgKolonner);
     TObjectColumn *kode = grUdvalg->FindColumn(QStringLiteral("aktuelKriterieKode"));
     kode->ColButtonStyle = cbsCombo;
@@ -355,6 +155,16 @@ void TfrmEnhedsKalkuleLand::OpretGrids()
             grUdvalg->SetTopRow(top);
         }
     });
+    grUdvalg->RegistrerVisMulighed(
+        QStringLiteral("aktuelKriterieKode"), [this](TVisMulighederController *) { mniVisMulighederClick(); });
+    ocUdvalg->SetOnKOVChange([this](QObject *) { FjernHint(); });
+
+    pmUdvalg = new QMenu(this);
+    pmUdvalg->setObjectName(QStringLiteral("pmUdvalg"));
+    mniVisMuligheder = pmUdvalg->addAction(QStringLiteral("Vis &indhold"));
+    mniVisMuligheder->setObjectName(QStringLiteral("mniVisMuligheder"));
+    grUdvalg->SetPopupMenu(pmUdvalg);
+    connect(mniVisMuligheder, &QAction::triggered, this, [this] { mniVisMulighederClick(); });
 }
 
 TEnhedsKalkuleEjendomStateCO *TfrmEnhedsKalkuleLand::visLandskalkule(int Produktionsgren, int AlternativNr, int StedNr,
@@ -367,21 +177,6 @@ TEnhedsKalkuleEjendomStateCO *TfrmEnhedsKalkuleLand::visLandskalkule(int Produkt
     return form->TagOverfoertKalkule();
 }
 
-void TfrmEnhedsKalkuleLand::Aabn(int Produktionsgren, int AlternativNr, int StedNr, const TKOVDate *BudgetPeriodeFra,
-    const TKOVDate *BudgetPeriodeTil, bool OpgaveLaast)
-{
-    FProduktionsgren = Produktionsgren;
-    FAlternativNr = AlternativNr;
-    FStedNr = StedNr;
-    FBudgetPeriodeFra = BudgetPeriodeFra;
-    FBudgetPeriodeTil = BudgetPeriodeTil;
-    FOpgaveLaast = OpgaveLaast;
-    // The form opens with the detail columns hidden.
-    btnDetaljerVis->setText(QStringLiteral("Skjul detaljer"));
-    btnDetaljerVisClick();
-    indlaesKalkule();
-}
-
 TEnhedsKalkuleLandStateCO *TfrmEnhedsKalkuleLand::Kalkule() const
 {
     return dynamic_cast<TEnhedsKalkuleLandStateCO *>(pocEnhedsKalkule->CurrentObject());
@@ -392,33 +187,21 @@ TEnhedsKalkuleEjendomStateCO *TfrmEnhedsKalkuleLand::TagOverfoertKalkule()
     return std::exchange(FOverfoertKalkule, nullptr);
 }
 
-bool TfrmEnhedsKalkuleLand::HarEjendomsAdgang() const
+bool TfrmEnhedsKalkuleLand::HarHoved() const
 {
-    return HarOpdateringsAdgang(QLatin1Char('E'), false);
+    return Kalkule() != nullptr;
 }
 
-void TfrmEnhedsKalkuleLand::indlaesKalkule()
+TfrmEnhedsKalkuleSuper::THoved TfrmEnhedsKalkuleLand::Hoved() const
 {
-    fmErrorPanel->RydFejl();
-    try {
-        MedGenforsoeg([this] {
-            if (!FProduktionsgrene)
-                FProduktionsgrene = SystemKlasse()->BudgetFacade()->listEjdAnvendteProduktionsgreneMedEjendomskalkule(
-                    LandSystemNummer(), FBudgetPeriodeFra, FBudgetPeriodeTil);
-            FAktuelPosition = FProduktionsgrene ? FProduktionsgrene->Count() : 0;
-            for (int i = 0; FProduktionsgrene && i < FProduktionsgrene->Count(); ++i) {
-                const auto *gren = dynamic_cast<const TProduktionsgrenStateCO *>(FProduktionsgrene->Objects(i));
-                if (gren && gren->produktionsGrensNummer() == FProduktionsgren) {
-                    FAktuelPosition = i;
-                    break;
-                }
-            }
-            hentKalkule();
-        });
-    } catch (const EKOVSaveException &E) {
-        VisIkkeDefineret(KaldetsFejl(E));
-    }
-    opdaterNavigering();
+    const TEnhedsKalkuleLandStateCO *kalkule = Kalkule();
+    return {kalkule->navn(), kalkule->kalkuleperiodeFra(), kalkule->kalkuleperiodeTil()};
+}
+
+TKOVObjectList *TfrmEnhedsKalkuleLand::hentProduktionsgrene()
+{
+    return SystemKlasse()->BudgetFacade()->listEjdAnvendteProduktionsgreneMedEjendomskalkule(
+        SystemNummer(), FBudgetPeriodeFra, FBudgetPeriodeTil);
 }
 
 void TfrmEnhedsKalkuleLand::hentKalkule()
@@ -428,14 +211,14 @@ void TfrmEnhedsKalkuleLand::hentKalkule()
         grLinier->ClearList();
         TKOVObjectList *linier = nullptr;
         TKOVObjectList *kriterier = nullptr;
-        TEnhedsKalkuleLandStateCO *kalkule = facade->listEnhedsKalkuleLand(LandSystemNummer(), FProduktionsgren,
+        TEnhedsKalkuleLandStateCO *kalkule = facade->listEnhedsKalkuleLand(SystemNummer(), FProduktionsgren,
             FBudgetPeriodeFra, FBudgetPeriodeTil, linier, kriterier, rbVisAlle->isChecked(), FAlternativNr);
         pocEnhedsKalkule->SetObject(kalkule);
         TKOVForretningsKlasse::Free(kalkule);
         FEjendomskalkuleLaast = false;
         try {
             TKOVObjectList *ejendomsLinier = nullptr;
-            TEnhedsKalkuleEjendomStateCO *ejendom = facade->listEnhedsKalkuleEjendom(LandSystemNummer(), FAlternativNr,
+            TEnhedsKalkuleEjendomStateCO *ejendom = facade->listEnhedsKalkuleEjendom(SystemNummer(), FAlternativNr,
                 FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, ejendomsLinier, false);
             FreeAndNilObjectList(ejendomsLinier);
             FEjendomskalkuleLaast = ejendom && ejendom->laast();
@@ -456,19 +239,12 @@ void TfrmEnhedsKalkuleLand::hentKalkule()
             rbVisAlle->setChecked(true);
             continue;
         }
-        VisLinier(linier, kriterier);
+        if (kriterier)
+            grUdvalg->ShowList(kriterier);
+        FreeAndNilObjectList(kriterier);
+        VisLinier(linier);
         return;
     }
-}
-
-void TfrmEnhedsKalkuleLand::VisLinier(TKOVObjectList *Linier, TKOVObjectList *Kriterier)
-{
-    grLinier->ShowList(Linier);
-    if (Kriterier)
-        grUdvalg->ShowList(Kriterier);
-    opdaterOverskrifter();
-    FreeAndNilObjectList(Linier);
-    FreeAndNilObjectList(Kriterier);
 }
 
 void TfrmEnhedsKalkuleLand::indlaesMedKriterier()
@@ -479,136 +255,49 @@ void TfrmEnhedsKalkuleLand::indlaesMedKriterier()
             grLinier->ClearList();
             TKOVObjectList *linier = nullptr;
             TEnhedsKalkuleLandStateCO *kalkule = SystemKlasse()->BudgetFacade()->listEnhedsKalkuleLandMedKriterier(
-                LandSystemNummer(), FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, linier,
+                SystemNummer(), FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, linier,
                 grUdvalg->GetObjectList(), rbVisAlle->isChecked(), FAlternativNr);
             pocEnhedsKalkule->SetObject(kalkule);
             TKOVForretningsKlasse::Free(kalkule);
             FKalkuleNavn = kalkule ? Kalkule()->navn() : QString();
-            VisLinier(linier, nullptr);
+            VisLinier(linier);
         });
     } catch (const EKOVSaveException &E) {
         VisIkkeDefineret(KaldetsFejl(E));
     }
 }
 
-void TfrmEnhedsKalkuleLand::VisIkkeDefineret(const TKOVError *Fejl)
+void TfrmEnhedsKalkuleLand::ToemGrids()
 {
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, 0, true);
-    pocEnhedsKalkule->SetObject(nullptr);
+    TfrmEnhedsKalkuleSuper::ToemGrids();
     TKOVObjectList tom;
-    grLinier->ShowList(&tom);
     grUdvalg->ShowList(&tom);
-    const QString gren = QString::number(FProduktionsgren);
-    setWindowTitle(QStringLiteral("Landskalkule  %1  ikke defineret").arg(gren));
-    lbGyldigPeriodeTxt->setText(QStringLiteral("?  til  ?"));
-    lbNavigerInterval->setText(gren);
-    lbNavigerName->setText(QStringLiteral("ikke defineret"));
-    UpdateControlStates();
-}
-
-void TfrmEnhedsKalkuleLand::opdaterOverskrifter()
-{
-    TEnhedsKalkuleLandStateCO *kalkule = Kalkule();
-    if (!kalkule) {
-        setWindowTitle(QStringLiteral("Landskalkule"));
-        return;
-    }
-    setWindowTitle(QStringLiteral("Landskalkule  %1  %2").arg(FProduktionsgren).arg(FKalkuleNavn));
-    QString periode = kalkule->kalkuleperiodeFra()->FormatDate(false);
-    if (kalkule->kalkuleperiodeTil()->AsInteger() > 0)
-        periode += QStringLiteral("  til  ") + kalkule->kalkuleperiodeTil()->FormatDate(false);
-    lbGyldigPeriodeTxt->setText(periode);
-    lbNavigerInterval->setText(QString::number(FProduktionsgren));
-    lbNavigerName->setText(FKalkuleNavn.isEmpty() ? QStringLiteral("ikke defineret") : FKalkuleNavn);
 }
 
 void TfrmEnhedsKalkuleLand::opdaterNavigering()
 {
-    const int antal = FProduktionsgrene ? FProduktionsgrene->Count() : 0;
-    btnNavForrige->setEnabled(FAktuelPosition != 0);
-    btnNavNaeste->setEnabled(FAktuelPosition < antal - 1);
-    mniForrige->setEnabled(btnNavForrige->isEnabled());
-    mniNste->setEnabled(btnNavNaeste->isEnabled());
+    TfrmEnhedsKalkuleSuper::opdaterNavigering();
     pbOverfoer->setEnabled(HarEjendomsAdgang() && !FOpgaveLaast && !FEjendomskalkuleLaast && Kalkule());
 }
 
-void TfrmEnhedsKalkuleLand::Naviger(int Retning)
+void TfrmEnhedsKalkuleLand::mniVisMulighederClick()
 {
-    QPushButton *knap = Retning < 0 ? btnNavForrige : btnNavNaeste;
-    btnNavForrige->setEnabled(false);
-    btnNavNaeste->setEnabled(false);
-    {
-        const TTimeglas timeglas;
-        const auto *gren
-            = dynamic_cast<const TProduktionsgrenStateCO *>(FProduktionsgrene->Objects(FAktuelPosition + Retning));
-        FProduktionsgren = gren->produktionsGrensNummer();
-        indlaesKalkule();
+    const auto *kriterie = dynamic_cast<const TUdvaelgelsesKriterieStateCO *>(grUdvalg->GetCurrentObject());
+    if (!kriterie)
+        return;
+    const bool foderplan = kriterie->tekst().toUpper() == QLatin1String("FODERPLAN");
+    QStringList tekster;
+    const auto muligheder = kriterie->muligeKriterier();
+    for (qsizetype i = 0; i < muligheder.size(); ++i) {
+        QString tekst = muligheder.at(i)->kriterieTekst();
+        if (foderplan && i < qsizetype(std::size(kFoderplanTekster)))
+            tekst += QStringLiteral(" - ") + QString::fromUtf8(kFoderplanTekster[i]);
+        tekster.append(tekst);
     }
-    if (knap->isEnabled())
-        knap->setFocus();
-}
-
-void TfrmEnhedsKalkuleLand::btnNavForrigeClick()
-{
-    Naviger(-1);
-}
-
-void TfrmEnhedsKalkuleLand::btnNavNaesteClick()
-{
-    Naviger(1);
-}
-
-void TfrmEnhedsKalkuleLand::btnDetaljerVisClick()
-{
-    const int raekke = grLinier->Row();
-    const int top = grLinier->TopRow();
-    const int kolonne = grLinier->Col();
-    const bool vist = btnDetaljerVis->text() == QLatin1String("Skjul detaljer");
-    if (vist) {
-        grLinier->SetFixedCols(0);
-        grLinier->SkjulKolonne(QStringLiteral("ajourIni"));
-        for (const char *egenskab : kLandDetaljeKolonner)
-            grLinier->SkjulKolonne(QString::fromLatin1(egenskab));
-    } else {
-        grLinier->SetFixedCols(1);
-        for (const char *egenskab : kLandDetaljeKolonner)
-            grLinier->VisKolonne(QString::fromLatin1(egenskab));
-    }
-    grLinier->RefreshList();
-    const QString tekst = vist ? QStringLiteral("Vis detaljer") : QStringLiteral("Skjul detaljer");
-    btnDetaljerVis->setText(tekst);
-    mniDetaljer->setText(tekst);
-    if (raekke < grLinier->RowCount()) {
-        grLinier->SetRow(raekke);
-        grLinier->SetTopRow(top);
-    }
-    if (kolonne < grLinier->ColCount())
-        grLinier->SetCol(std::max(kolonne, grLinier->FixedCols()));
-}
-
-void TfrmEnhedsKalkuleLand::VisAlleEllerAnvendte(QRadioButton *)
-{
-    rbVisAlle->setEnabled(false);
-    rbVisAnvendte->setEnabled(false);
-    const int raekke = grLinier->Row();
-    const auto *aktuel = dynamic_cast<const TEnhedsKalkuleLinieStateCO *>(grLinier->GetCurrentObject());
-    const int linieNr = aktuel ? aktuel->linieNr() : -1;
-    {
-        const TTimeglas timeglas;
-        indlaesMedKriterier();
-    }
-    TKOVObjectList *viste = grLinier->GetObjectList();
-    int ny = -1;
-    for (int i = 0; viste && linieNr >= 0 && i < viste->Count(); ++i) {
-        const auto *linie = dynamic_cast<const TEnhedsKalkuleLinieStateCO *>(viste->Objects(i));
-        if (linie && linie->linieNr() == linieNr)
-            ny = i + grLinier->FixedRows();
-    }
-    if (grLinier->RowCount() > grLinier->FixedRows())
-        grLinier->SetRow(ny >= 0 ? ny : std::min(raekke, grLinier->RowCount() - 1));
-    rbVisAlle->setEnabled(true);
-    rbVisAnvendte->setEnabled(true);
+    // Just right of the criterion column, above the current row.
+    const QRect celle = grUdvalg->CellRect(1, grUdvalg->Row());
+    const int forskydning = 13 * (int(tekster.size()) - 1) + 16;
+    VisHint(grUdvalg, celle.right() + 1, tekster.join(QLatin1Char('\n')), celle.top() - forskydning);
 }
 
 void TfrmEnhedsKalkuleLand::pbOverfoerClick()
@@ -620,7 +309,7 @@ void TfrmEnhedsKalkuleLand::pbOverfoerClick()
     TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
     const auto overfoer = [&](bool Bekraeftet) {
         TKOVForretningsKlasse::Free(FOverfoertKalkule);
-        FOverfoertKalkule = facade->overfoerEnhedsKalkuleLandTilEjendom(LandSystemNummer(), FAlternativNr, FStedNr,
+        FOverfoertKalkule = facade->overfoerEnhedsKalkuleLandTilEjendom(SystemNummer(), FAlternativNr, FStedNr,
             FBudgetPeriodeFra, FBudgetPeriodeTil, kalkule, grUdvalg->GetObjectList(), Bekraeftet);
     };
     try {
@@ -653,34 +342,10 @@ void TfrmEnhedsKalkuleLand::Udskriv(bool Preview)
     if (TEnhedsKalkuleLandStateCO *kalkule = Kalkule())
         hoveder.Add(kalkule);
     TUdskrivBudgetlandskalkule udskrift(&hoveder, {grLinier->GetObjectList()}, {grUdvalg->GetObjectList()},
-        btnDetaljerVis->text() == QLatin1String("Skjul detaljer"), nullptr, FBudgetPeriodeFra, FBudgetPeriodeTil);
+        DetaljerVist(), nullptr, FBudgetPeriodeFra, FBudgetPeriodeTil);
     hoveder.Clear();
     if (Preview)
         udskrift.visUdskrift(this);
     else
         udskrift.udskriv();
-}
-
-void TfrmEnhedsKalkuleLand::Visudskrift1Click()
-{
-    Udskriv(true);
-}
-
-void TfrmEnhedsKalkuleLand::Udskriv1Click()
-{
-    Udskriv(false);
-}
-
-bool TfrmEnhedsKalkuleLand::visFejlmeddelelse(TKOVError *Error, QWidget *)
-{
-    if (!Error)
-        return false;
-    fmErrorPanel->VisFejlOgPanel(Error, 0, true);
-    return true;
-}
-
-void TfrmEnhedsKalkuleLand::UpdateControlStates()
-{
-    TfrmQ27Dialog::UpdateControlStates();
-    TSplitterController::OpdaterFejlpanelOgGrid(grLinier, splFejlpanel, fmErrorPanel);
 }

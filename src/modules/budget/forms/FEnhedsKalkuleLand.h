@@ -3,29 +3,15 @@
 // Declares TfrmEnhedsKalkuleLand, "Landskalkule": the national unit calculation of a production branch for
 // the budget period, its lines read-only, the production conditions that adjust it chosen in a second
 // grid, and "Ov&erfør", which copies it to the property's own calculation. F7 and F8 step through the
-// branches that have a property calculation; "Vis alle" and "Vis anvendte" choose the lines the server
-// sends.
+// branches in use that have a national calculation.
 
-#include "controls/Q27Dialog.h"
+#include "modules/budget/forms/FEnhedsKalkuleSuper.h"
 
-class QAction;
-class QLabel;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
-class QSplitter;
+class QMenu;
 class TEnhedsKalkuleEjendomStateCO;
 class TEnhedsKalkuleLandStateCO;
-class TKOVDate;
-class TKOVObjectList;
-class TKOVEditSession;
-class TKOVObjectController;
-class TQ27BudgetGrid;
-class TQ27ObjectMemo;
-class TQ27ObjectNumEdit;
-class TfmErrorPanel;
 
-class TfrmEnhedsKalkuleLand : public TfrmQ27Dialog
+class TfrmEnhedsKalkuleLand : public TfrmEnhedsKalkuleSuper
 {
     Q_OBJECT
 
@@ -44,88 +30,36 @@ public:
     static TEnhedsKalkuleEjendomStateCO *visLandskalkule(int Produktionsgren, int AlternativNr, int StedNr,
         const TKOVDate *BudgetPeriodeFra, const TKOVDate *BudgetPeriodeTil, bool OpgaveLaast);
 
-    // What visLandskalkule does before the modal showing.
-    void Aabn(int Produktionsgren, int AlternativNr, int StedNr, const TKOVDate *BudgetPeriodeFra,
-        const TKOVDate *BudgetPeriodeTil, bool OpgaveLaast);
     TEnhedsKalkuleLandStateCO *Kalkule() const;
     // Taken by the caller: the form no longer frees it.
     TEnhedsKalkuleEjendomStateCO *TagOverfoertKalkule();
 
-    void indlaesKalkule();
-    void indlaesMedKriterier();
-    void btnNavForrigeClick();
-    void btnNavNaesteClick();
-    void btnDetaljerVisClick();
-    void VisAlleEllerAnvendte(QRadioButton *Knap);
+    void indlaesMedKriterier() override;
     void pbOverfoerClick();
-    void Visudskrift1Click();
-    void Udskriv1Click();
+    // "Vis &indhold": the possible values of the current criterion in the hint window.
+    void mniVisMulighederClick();
 
-    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
-    void UpdateControlStates() override;
-
-    QMenuBar *mmMain = nullptr;
-    QAction *mniMenu = nullptr;
-    QAction *Visudskrift1 = nullptr;
-    QAction *Udskriv1 = nullptr;
-    QAction *mniRediger = nullptr;
-    QAction *mniForrige = nullptr;
-    QAction *mniNste = nullptr;
-    QAction *mniVis = nullptr;
-    QAction *mniVaerktoejslinie = nullptr;
-    QAction *mniDetaljer = nullptr;
-    QAction *mniVisalleVisanvendte = nullptr;
-    QAction *mniHjaelp = nullptr;
-    QAction *mniFormHjaelp = nullptr;
-    QWidget *panMain = nullptr;
-    QLabel *lbNavigerName = nullptr;
-    QLabel *lbEnhedsKalkule = nullptr;
-    QWidget *controlbarMain = nullptr;
-    QPushButton *btnDetaljerVis = nullptr;
-    QLabel *lbGyldigFra = nullptr;
-    QLabel *lbGyldigPeriodeTxt = nullptr;
-    QWidget *panNaviger = nullptr;
-    QPushButton *btnNavForrige = nullptr;
-    QLabel *lbNavigerInterval = nullptr;
-    QPushButton *btnNavNaeste = nullptr;
-    QRadioButton *rbVisAlle = nullptr;
-    QRadioButton *rbVisAnvendte = nullptr;
-    TQ27BudgetGrid *grLinier = nullptr;
-    TQ27ObjectNumEdit *oneBilag = nullptr;
     TQ27BudgetGrid *grUdvalg = nullptr;
-    TQ27ObjectMemo *obmMemo = nullptr;
-    QSplitter *splFejlpanel = nullptr;
-    TfmErrorPanel *fmErrorPanel = nullptr;
     QPushButton *pbOverfoer = nullptr;
-    QPushButton *pbLuk = nullptr;
-    TKOVObjectController *pocEnhedsKalkule = nullptr;
-    TKOVEditSession *esEnhedsKalkule = nullptr;
-    TKOVObjectController *pocLinier = nullptr;
     TKOVObjectController *ocUdvalg = nullptr;
     TKOVEditSession *esUdvalg = nullptr;
+    QMenu *pmUdvalg = nullptr;
+    QAction *mniVisMuligheder = nullptr;
+
+protected:
+    TKOVObjectList *hentProduktionsgrene() override;
+    void hentKalkule() override;
+    bool HarHoved() const override;
+    THoved Hoved() const override;
+    void Udskriv(bool Preview) override;
+    bool KanVaelgeKonto() const override { return false; }
+    void opdaterNavigering() override;
+    void ToemGrids() override;
 
 private:
-    void OpretMenu();
-    void OpretGrids();
-    // Reads the head, lines and criteria into the grids; a save exception shows and empties them.
-    void hentKalkule();
-    void VisLinier(TKOVObjectList *Linier, TKOVObjectList *Kriterier);
-    void VisIkkeDefineret(const TKOVError *Fejl);
-    void opdaterOverskrifter();
-    void opdaterNavigering();
-    void Naviger(int Retning);
-    bool HarEjendomsAdgang() const;
-    void Udskriv(bool Preview);
+    static const TForskelle &Forskelle();
+    void OpretUdvalg();
 
-    int FProduktionsgren = 0;
-    int FAlternativNr = 0;
-    int FStedNr = 0;
-    const TKOVDate *FBudgetPeriodeFra = nullptr;
-    const TKOVDate *FBudgetPeriodeTil = nullptr;
-    bool FOpgaveLaast = false;
-    QString FKalkuleNavn;
-    TKOVObjectList *FProduktionsgrene = nullptr;
-    int FAktuelPosition = 0;
     bool FEjendomskalkuleLaast = false;
     TEnhedsKalkuleEjendomStateCO *FOverfoertKalkule = nullptr;
 };

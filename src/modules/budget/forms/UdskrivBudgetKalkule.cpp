@@ -115,20 +115,9 @@ void TUdskrivBudgetKalkule::opbygSidebaand()
     TReportBand &fod = FRapport->PageFooter;
     fod.Height = 25 * mmTilEnheder;
     const double top = fod.Height - 9 * mmTilEnheder;
-    QString ejendom;
     TSystemKlasse *system = SystemKlasse();
     TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;
-    if (medlem) {
-        if (system->aktuelKredsnr() >= 0)
-            ejendom = QString::number(system->aktuelKredsnr());
-        if (medlem->ejendomsNummer() >= 0)
-            ejendom += QLatin1Char('-') + QString::number(medlem->ejendomsNummer());
-    }
-    const QLocale dansk(QLocale::Danish);
-    const QString dato = QStringLiteral("Dato %1 Kl. %2     ejd. %3")
-                             .arg(dansk.toString(QDate::currentDate(), QLocale::ShortFormat),
-                                 QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), ejendom)
-                             .trimmed();
+    const QString dato = DatoOgEjendom();
     TReportText *hoejre = KalkuleBaandMemo(fod, dato, QRectF(0, top, bredde, 9 * mmTilEnheder), true);
     hoejre->FrameLines = TReportText::FrameTop;
     TReportText *venstre
@@ -278,24 +267,42 @@ void TUdskrivBudgetKalkule::opbygNoter(const QString &Kommentar, double &Y)
     tekst->VAlign = TReportText::TVAlign::Top;
 }
 
+QString TUdskrivBudgetKalkule::DatoOgEjendom()
+{
+    QString ejendom;
+    TSystemKlasse *system = SystemKlasse();
+    TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;
+    if (medlem) {
+        if (system->aktuelKredsnr() >= 0)
+            ejendom = QString::number(system->aktuelKredsnr());
+        if (medlem->ejendomsNummer() >= 0)
+            ejendom += QLatin1Char('-') + QString::number(medlem->ejendomsNummer());
+    }
+    const QLocale dansk(QLocale::Danish);
+    return QStringLiteral("Dato %1 Kl. %2     ejd. %3")
+        .arg(dansk.toString(QDate::currentDate(), QLocale::ShortFormat),
+            QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), ejendom)
+        .trimmed();
+}
+
 void TUdskrivBudgetKalkule::KontrollerPrinter()
 {
     if (TUdskrivning::AktuelPrinter().isEmpty())
         throw Exception(QStringLiteral("Der er ikke tilknyttet en Windows printer."));
 }
 
-void TUdskrivBudgetKalkule::visUdskrift(QWidget *Ejer)
+void TUdskrivBudgetKalkule::VisRapport(const std::shared_ptr<TReport> &Rapport, QWidget *Ejer)
 {
     KontrollerPrinter();
     auto *vindue = new QDialog(Ejer);
     vindue->setObjectName(QStringLiteral("frmKalkuleUdskrift"));
     vindue->setAttribute(Qt::WA_DeleteOnClose);
-    vindue->setWindowTitle(FRapport->Name);
+    vindue->setWindowTitle(Rapport->Name);
     vindue->resize(900, 700);
     auto *preview = new TQ27frxPreview(vindue);
     preview->setObjectName(QStringLiteral("frxPreview"));
     // The window keeps the pages for as long as it shows them.
-    std::shared_ptr<TReport> rapport = FRapport;
+    std::shared_ptr<TReport> rapport = Rapport;
     QObject::connect(preview, &QObject::destroyed, [rapport] {});
     preview->SetReport(rapport.get());
     auto *layout = new QVBoxLayout(vindue);
@@ -304,15 +311,24 @@ void TUdskrivBudgetKalkule::visUdskrift(QWidget *Ejer)
     vindue->show();
 }
 
-void TUdskrivBudgetKalkule::udskriv()
+void TUdskrivBudgetKalkule::UdskrivRapport(const TReport &Rapport)
 {
     KontrollerPrinter();
-    if (FRapport->PageCount() == 0)
+    if (Rapport.PageCount() == 0)
         return;
-    const QString fil
-        = TQ27FileUtils::MakeTempFileName(QStringLiteral("Budgetkalkuler"), QStringLiteral("pdf"), QString());
+    const QString fil = TQ27FileUtils::MakeTempFileName(QStringLiteral("Budget"), QStringLiteral("pdf"), QString());
     QString fejl;
-    if (!ReportOutput::WritePdf(*FRapport, fil, &fejl))
+    if (!ReportOutput::WritePdf(Rapport, fil, &fejl))
         throw Exception(fejl);
-    TUdskrivning::UdskrivFil(fil, FRapport->Name);
+    TUdskrivning::UdskrivFil(fil, Rapport.Name);
+}
+
+void TUdskrivBudgetKalkule::visUdskrift(QWidget *Ejer)
+{
+    VisRapport(FRapport, Ejer);
+}
+
+void TUdskrivBudgetKalkule::udskriv()
+{
+    UdskrivRapport(*FRapport);
 }

@@ -32,6 +32,14 @@ public:
 
     const TReport &Rapport() const { return *FRapport; }
 
+    // What the budget's printouts share: the printer check, the preview window (which keeps the pages
+    // while it shows them) and the print through the run's printer, and the footer's date and property.
+    static void KontrollerPrinter();
+    static void VisRapport(const std::shared_ptr<TReport> &Rapport, QWidget *Ejer);
+    static void UdskrivRapport(const TReport &Rapport);
+    // "Dato <date> Kl. <time>     ejd. <district>-<property>", trimmed.
+    static QString DatoOgEjendom();
+
     static constexpr double mmTilEnheder = 3.77953;
     static constexpr int skriftstoerrelse = 9;
     static constexpr double standardbredde = 60;
@@ -82,7 +90,6 @@ private:
     void opbygLinie(const TEnhedsKalkuleLinieStateCO &Linie, double Y);
     void opbygNoter(const QString &Kommentar, double &Y);
     void opbygSidebaand();
-    static void KontrollerPrinter();
 
     // Shared with a preview window that outlives the builder.
     std::shared_ptr<TReport> FRapport;

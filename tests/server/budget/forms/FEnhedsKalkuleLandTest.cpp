@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,13 @@
 #include "interfaces/budget/co/EnhedsKalkuleLandStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVObjectListCtrlFields.h"
+#include "kovtools/KOVStdCtrls.h"
 #include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
 #include "modules/budget/forms/FEnhedsKalkuleLand.h"
 #include "platform/Exception.h"
 #include "platform/Udskrivning.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
+#include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace StandinTest {
 namespace FEnhedsKalkuleLandTest {
@@ -184,6 +187,29 @@ TEST_F(FEnhedsKalkuleLandTest, F9SwitchesTheViewAndKeepsTheCurrentLine)
     const auto *efter = static_cast<TEnhedsKalkuleLinieStateCO *>(form->grLinier->GetCurrentObject());
     ASSERT_NE(efter, nullptr);
     EXPECT_EQ(efter->tekst(), tekst);
+}
+
+TEST_F(FEnhedsKalkuleLandTest, VisIndholdListsTheCriterionsValuesAndTheChartOpensWithoutAPick)
+{
+    TfrmEnhedsKalkuleLand *form = Aabn(110);
+    form->grUdvalg->setFocus();
+    form->grUdvalg->SetRow(form->grUdvalg->FixedRows() + 1);
+    form->mniVisMuligheder->trigger();
+    ASSERT_NE(form->HintVindue(), nullptr);
+    ASSERT_NE(form->HintVindue()->HintWindow(), nullptr);
+    EXPECT_EQ(form->HintVindue()->HintWindow()->text(), QString::fromUtf8("Konventionel\nØkologisk"));
+
+    const TModulDialoger::TRegistreringer foer = TModulDialoger::Registreringer();
+    const auto gendan = qScopeGuard([&foer] { TModulDialoger::Gendan(foer); });
+    TModulDialoger::RegistrerKontoplanVaelger(std::make_unique<TTestKontoplanVaelger>(102000, QString()));
+    TTestKontoplanVaelger::Kald.clear();
+    form->grLinier->setFocus();
+    form->grLinier->SetRow(form->grLinier->FixedRows());
+    QTest::keyClick(form, Qt::Key_K, Qt::ControlModifier);
+    // Not on the account column: unpositioned; the national lines take no account.
+    EXPECT_EQ(TTestKontoplanVaelger::Kald, QStringList{QStringLiteral("Nummer:")});
+    EXPECT_FALSE(TTestKontoplanVaelger::SidsteOverfoer);
+    EXPECT_EQ(static_cast<TEnhedsKalkuleLinieStateCO *>(form->grLinier->GetCurrentObject())->kontoGrund(), 1010);
 }
 
 TEST_F(FEnhedsKalkuleLandTest, WithoutAPrinterThePrintoutIsRefused)

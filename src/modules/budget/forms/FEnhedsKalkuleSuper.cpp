@@ -1,0 +1,621 @@
+#include "modules/budget/forms/FEnhedsKalkuleSuper.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <tuple>
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTextCursor>
+
+#include "controls/FOm.h"
+#include "controls/FormUtil.h"
+#include "controls/Q27BudgetGrid.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVStdCtrls.h"
+#include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenStateCO.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+const TQ27Kolonne kKalkuleLinieKolonner[] = {
+    {"Emne", "", "tekst", tyString, 300, 50},
+    {"Kontonr", "", "konto", tyEmbedded, 66},
+    {"Kvantum 2", "", "maengde2", tyDouble, 85, 10, 8, 2, taRightJustify, false, true, true},
+    {"Enhed 2", "", "enhed2", tyString, 50},
+    {"Pris 2", "", "pris2", tyDouble, 85, 10, 8, 2, taRightJustify, false, true, true},
+    {"Kvantum", "", "maengde1", tyDouble, 85, 10, 8, 2, taRightJustify, false, true, true},
+    {"Enhed", "", "enhed1", tyString, 50},
+    {"Pris", "", "pris1", tyDouble, 85, 10, 8, 2, taRightJustify, false, true, true},
+    {"Beløb", "", "beloebIAlt", tyDouble, 85, 10, 10, 0, taRightJustify, false, true, true},
+    {"Intern oms.", "", "internOms", tyBoolean, 60},
+};
+
+// The update stamp of the national form's lines.
+const TQ27Kolonne kKalkuleAjourKolonner[] = {
+    {"Ajourført", "", "ajourIni", tyString, 75},
+    {"-", "", "ajourDato", tyDate, 75},
+};
+
+constexpr int kKalkuleKommentarLaengde = 1000;
+
+// The detail columns "Vis detaljer" shows and "Skjul detaljer" hides, in their grid order.
+const char *const kKalkuleDetaljeKolonner[] = {"konto", "maengde2", "enhed2", "pris2", "internOms"};
+
+} // namespace
+
+TfrmEnhedsKalkuleSuper::TfrmEnhedsKalkuleSuper(const TForskelle &Forskelle, QWidget *Owner)
+    : TfrmQ27Dialog(Owner)
+    , FForskelle(Forskelle)
+{
+    setWindowTitle(QString::fromUtf8(Forskelle.Titel));
+    setProperty("HelpContext", Forskelle.HelpContext);
+    setSizeGripEnabled(true);
+
+    esEnhedsKalkule = new TKOVEditSession(this);
+    esEnhedsKalkule->setObjectName(QStringLiteral("esEnhedsKalkule"));
+    pocEnhedsKalkule = new TKOVObjectController(this);
+    pocEnhedsKalkule->setObjectName(QStringLiteral("pocEnhedsKalkule"));
+    pocEnhedsKalkule->SetKOVClassType(QString::fromLatin1(Forskelle.HovedKlasse));
+    pocEnhedsKalkule->SetKOVEditSession(esEnhedsKalkule);
+    pocLinier = new TKOVObjectController(this);
+    pocLinier->setObjectName(QStringLiteral("pocLinier"));
+    pocLinier->SetKOVClassType(QStringLiteral("TEnhedsKalkuleLinieStateCO"));
+
+    OpretMenu();
+    splFejlpanel = new QSplitter(Qt::Vertical, this);
+    splFejlpanel->setObjectName(QStringLiteral("splFejlpanel"));
+    splFejlpanel->setChildrenCollapsible(false);
+    auto *indhold = new QWidget(splFejlpanel);
+    Build(indhold,
+        Column({
+                   Q27_CONTROL(grLinier).MinimumSize(640, 300).Stretch(3),
+                   Row({Stretch(), Label(QStringLiteral("DB pr. enhed:")),
+                       Q27_CONTROL(oneBilag).Bind("dbIalt").Enabled(false).MinimumWidth(110)}),
+                   Q27_CONTROL(obmMemo).Bind("kommentar").MinimumSize(640, 60),
+               })
+            .Margins(0),
+        pocEnhedsKalkule);
+    FIndhold = qobject_cast<QBoxLayout *>(indhold->layout());
+    fmErrorPanel = new TfmErrorPanel(splFejlpanel);
+    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
+    fmErrorPanel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
+    splFejlpanel->addWidget(indhold);
+    splFejlpanel->addWidget(fmErrorPanel);
+    splFejlpanel->setStretchFactor(0, 1);
+    splFejlpanel->setStretchFactor(1, 0);
+
+    auto *knapper = new QWidget(this);
+    Build(knapper, Row({Stretch(), Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault()}).Margins(0));
+    FKnapper = qobject_cast<QBoxLayout *>(knapper->layout());
+
+    Build(this,
+        Column({
+                   Q27_CONTROL(panMain).Layout(Column({Q27_CONTROL(lbNavigerName).Caption("ikke defineret"),
+                       Q27_CONTROL(lbEnhedsKalkule).Caption(QString::fromUtf8(Forskelle.KalkuleTitel))})),
+                   Q27_CONTROL(controlbarMain)
+                       .Layout(Row({Q27_CONTROL(btnDetaljerVis).Caption("Vis detaljer").NoAutoDefault(),
+                           Label(QStringLiteral("Ctrl+D")), Stretch()})),
+                   Row({Q27_CONTROL(lbGyldigFra).Caption(QString::fromUtf8(Forskelle.PeriodeTekst)),
+                       Q27_CONTROL(lbGyldigPeriodeTxt).Caption(""), Spacing(15),
+                       Q27_CONTROL(panNaviger)
+                           .Layout(Row({Q27_CONTROL(btnNavForrige).Caption("<").NoAutoDefault(),
+                               Q27_CONTROL(lbNavigerInterval).Caption("").MinimumWidth(60),
+                               Q27_CONTROL(btnNavNaeste).Caption(">").NoAutoDefault()})),
+                       Stretch(), Q27_CONTROL(rbVisAlle).Caption("Vis alle"),
+                       Q27_CONTROL(rbVisAnvendte).Caption("Vis anvendte")}),
+                   Widget(splFejlpanel).Stretch(1),
+                   Widget(knapper),
+               })
+            .MenuBar(mmMain),
+        pocEnhedsKalkule);
+
+    QFont navn(QStringLiteral("Arial"));
+    navn.setPixelSize(37);
+    navn.setBold(true);
+    lbNavigerName->setFont(navn);
+    QFont titel = lbEnhedsKalkule->font();
+    titel.setBold(true);
+    lbEnhedsKalkule->setFont(titel);
+    for (QLabel *l : {lbNavigerName, lbEnhedsKalkule}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
+        l->setPalette(p);
+    }
+    QFont interval = lbNavigerInterval->font();
+    interval.setPixelSize(21);
+    lbNavigerInterval->setFont(interval);
+    lbNavigerInterval->setAlignment(Qt::AlignCenter);
+    oneBilag->SetKOVCifre(10);
+    oneBilag->SetKOVDecimaler(0);
+    oneBilag->SetKOVThousandSeparator(true);
+    // The comment holds at most 1000 characters: what goes beyond is not taken.
+    connect(obmMemo, &QPlainTextEdit::textChanged, this, [this] {
+        const QString tekst = obmMemo->toPlainText();
+        if (tekst.size() <= kKalkuleKommentarLaengde)
+            return;
+        const QSignalBlocker blokering(obmMemo);
+        obmMemo->setPlainText(tekst.left(kKalkuleKommentarLaengde));
+        obmMemo->moveCursor(QTextCursor::End);
+    });
+    auto *visning = new QButtonGroup(this);
+    visning->addButton(rbVisAlle);
+    visning->addButton(rbVisAnvendte);
+    rbVisAnvendte->setChecked(true);
+    OpretLinieGrid();
+    fmErrorPanel->SkjulPanel();
+
+    connect(btnDetaljerVis, &QPushButton::clicked, this, [this] { btnDetaljerVisClick(); });
+    connect(btnNavForrige, &QPushButton::clicked, this, [this] { btnNavForrigeClick(); });
+    connect(btnNavNaeste, &QPushButton::clicked, this, [this] { btnNavNaesteClick(); });
+    connect(rbVisAlle, &QRadioButton::clicked, this, [this] { VisAlleEllerAnvendte(rbVisAlle); });
+    connect(rbVisAnvendte, &QRadioButton::clicked, this, [this] { VisAlleEllerAnvendte(rbVisAnvendte); });
+
+    // 650 wide at the least; wider, so that the grids' columns show whole in this platform's fonts, and
+    // bounded by the screen's work area.
+    QSize stoerrelse(960, Forskelle.Hoejde);
+    if (const QScreen *skaerm = QGuiApplication::primaryScreen()) {
+        const QSize omraade = skaerm->availableGeometry().size() - QSize(10, 10);
+        stoerrelse.setHeight(std::min(stoerrelse.height(), omraade.height()));
+        if (Forskelle.BegraensBredde)
+            stoerrelse.setWidth(std::min(stoerrelse.width(), omraade.width()));
+    }
+    resize(stoerrelse);
+    SetFirstControl(grLinier);
+}
+
+TfrmEnhedsKalkuleSuper::~TfrmEnhedsKalkuleSuper()
+{
+    pocEnhedsKalkule->SetObject(nullptr);
+    pocLinier->SetObject(nullptr);
+    grLinier->SetKOVLookupObjectController(nullptr);
+    grLinier->ClearList();
+    FreeAndNilObjectList(FProduktionsgrene);
+}
+
+void TfrmEnhedsKalkuleSuper::OpretMenu()
+{
+    mmMain = new QMenuBar(this);
+    mmMain->setObjectName(QStringLiteral("mmMain"));
+    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
+                           const QKeySequence &Genvej = QKeySequence()) {
+        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
+        addAction(Punkt);
+    };
+    QMenu *menu = TilfoejMenu(mmMain, mniMenu, "mniMenu", QStringLiteral("&Menu"));
+    punkt(menu, Visudskrift1, "Visudskrift1", QStringLiteral("Vis udskrift"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    punkt(menu, Udskriv1, "Udskriv1", QStringLiteral("Udskriv"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    FRedigerMenu = TilfoejMenu(mmMain, mniRediger, "mniRediger", QStringLiteral("&Rediger"));
+    // Each form puts the branch stepping in its "&Rediger" after its own items.
+    for (auto [punktet, navn, tekst, tast] :
+        {std::tuple{&mniForrige, "mniForrige", FForskelle.ForrigeTekst, Qt::Key_F7},
+            std::tuple{&mniNste, "mniNste", FForskelle.NaesteTekst, Qt::Key_F8}}) {
+        *punktet = new QAction(QString::fromUtf8(tekst), this);
+        (*punktet)->setObjectName(QString::fromLatin1(navn));
+        (*punktet)->setShortcut(QKeySequence(tast));
+        addAction(*punktet);
+    }
+    FVisMenu = TilfoejMenu(mmMain, mniVis, "mniVis", QStringLiteral("&Vis"));
+    punkt(FVisMenu, mniVaerktoejslinie, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniVaerktoejslinie->setCheckable(true);
+    mniVaerktoejslinie->setChecked(true);
+    punkt(FVisMenu, mniDetaljer, "mniDetaljer", QStringLiteral("Vis detaljer"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    punkt(FVisMenu, mniVisalleVisanvendte, "mniVisalleVisanvendte", QString::fromUtf8(FForskelle.VisAlleTekst),
+        QKeySequence(Qt::Key_F9));
+    QMenu *funktioner = TilfoejMenu(mmMain, mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
+    punkt(funktioner, mniVisKontoplan, "mniVisKontoplan", QStringLiteral("Kontoplan..."),
+        QKeySequence(Qt::CTRL | Qt::Key_K));
+    // The main window's set-up commands, run there.
+    QMenu *opsaetning = TilfoejMenu(mmMain, mniOpsaetning, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
+    for (const auto &[navn, tekst] : {std::pair{"mniGenerelt", "&Generelt..."},
+             std::pair{"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
+             std::pair{"mniOverspringFakturering", "Overspring &Fakturering..."}}) {
+        const char *hovedvindue = navn;
+        connect(TilfoejMenupunkt(this, opsaetning, navn, QString::fromUtf8(tekst)), &QAction::triggered, this,
+            [hovedvindue] { KoerHovedvindueHandling(hovedvindue); });
+    }
+    QMenu *hjaelp = TilfoejMenu(mmMain, mniHjaelp, "mniHjaelp", QString::fromUtf8("&Hjælp"));
+    acHjaelp->setText(QString::fromUtf8("&Hjælp til aktuelt område"));
+    hjaelp->addAction(acHjaelp);
+    punkt(hjaelp, mniFormHjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til Kalkule"));
+    QAction *om = TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
+    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+
+    connect(Visudskrift1, &QAction::triggered, this, [this] { Visudskrift1Click(); });
+    connect(Udskriv1, &QAction::triggered, this, [this] { Udskriv1Click(); });
+    connect(mniForrige, &QAction::triggered, this, [this] {
+        if (btnNavForrige->isEnabled())
+            btnNavForrigeClick();
+    });
+    connect(mniNste, &QAction::triggered, this, [this] {
+        if (btnNavNaeste->isEnabled())
+            btnNavNaesteClick();
+    });
+    connect(mniVaerktoejslinie, &QAction::toggled, this, [this](bool Vis) { controlbarMain->setVisible(Vis); });
+    connect(mniDetaljer, &QAction::triggered, this, [this] { btnDetaljerVisClick(); });
+    connect(mniVisalleVisanvendte, &QAction::triggered, this, [this] {
+        QRadioButton *anden = rbVisAlle->isChecked() ? rbVisAnvendte : rbVisAlle;
+        anden->setChecked(true);
+        VisAlleEllerAnvendte(anden);
+    });
+    connect(mniVisKontoplan, &QAction::triggered, this, [this] { mniVisKontoplanClick(); });
+    const int hjaelpKontekst = FForskelle.HelpContext;
+    connect(mniFormHjaelp, &QAction::triggered, this, [hjaelpKontekst] { SystemKlasse()->ShowHelp(hjaelpKontekst); });
+}
+
+void TfrmEnhedsKalkuleSuper::OpretLinieGrid()
+{
+    TilfoejKolonner(grLinier, kKalkuleLinieKolonner);
+    if (!FForskelle.FasteKolonnerMedDetaljer)
+        grLinier->SetFixedCols(0);
+    else
+        TilfoejKolonner(grLinier, kKalkuleAjourKolonner);
+    grLinier->Loaded();
+    grLinier->SetKOVMaintainEmptyLine(false);
+    grLinier->SetKOVLookupObjectController(pocLinier);
+    grLinier->SetOnKOVCustomizeCell([](TKOVForretningsKlasse *Obj, const QString &Egenskab, TObjectColumn *Kolonne) {
+        const auto *linie = dynamic_cast<const TEnhedsKalkuleLinieStateCO *>(Obj);
+        const int decimaler = linie ? Decimaler(linie, Egenskab) : -1;
+        if (decimaler >= 0)
+            Kolonne->Decimals = decimaler;
+    });
+    grLinier->SetOnKOVCellFont([](TObject *Obj, const QString &Egenskab, QFont &Skrift) {
+        const auto *linie = dynamic_cast<const TEnhedsKalkuleLinieStateCO *>(Obj);
+        if (!linie || Egenskab == QLatin1String("ajourIni") || Egenskab == QLatin1String("ajourDato"))
+            return;
+        Skrift.setBold(linie->fed());
+        Skrift.setItalic(linie->kursiv());
+    });
+    grLinier->RegistrerVisMulighed(
+        QStringLiteral("konto"), [this](TVisMulighederController *) { mniVisKontoplanClick(); });
+    // The hint belongs to the line it was shown for.
+    pocLinier->SetOnKOVChange([this](QObject *) { FjernHint(); });
+}
+
+int TfrmEnhedsKalkuleSuper::SystemNummer()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    return system && system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
+}
+
+bool TfrmEnhedsKalkuleSuper::Skrivebeskyttet(const TEnhedsKalkuleLinieStateCO *Linie, const QString &Egenskab)
+{
+    if (Egenskab == QLatin1String("maengde1"))
+        return Linie->maengde1Skrivebeskyttet();
+    if (Egenskab == QLatin1String("maengde2"))
+        return Linie->maengde2Skrivebeskyttet();
+    if (Egenskab == QLatin1String("pris1"))
+        return Linie->pris1Skrivebeskyttet();
+    if (Egenskab == QLatin1String("pris2"))
+        return Linie->pris2Skrivebeskyttet();
+    if (Egenskab == QLatin1String("beloebIAlt"))
+        return Linie->beloebIAltSkrivebeskyttet();
+    if (Egenskab == QLatin1String("konto"))
+        return Linie->kontoSkrivebeskyttet();
+    return false;
+}
+
+int TfrmEnhedsKalkuleSuper::Streg(const TEnhedsKalkuleLinieStateCO *Linie, const QString &Egenskab)
+{
+    if (Egenskab == QLatin1String("maengde1"))
+        return Linie->maengde1Streg();
+    if (Egenskab == QLatin1String("maengde2"))
+        return Linie->maengde2Streg();
+    if (Egenskab == QLatin1String("pris1"))
+        return Linie->pris1Streg();
+    if (Egenskab == QLatin1String("pris2"))
+        return Linie->pris2Streg();
+    if (Egenskab == QLatin1String("beloebIAlt"))
+        return Linie->beloebIAltStreg();
+    if (Egenskab == QLatin1String("konto"))
+        return Linie->kontoStreg();
+    return 0;
+}
+
+void TfrmEnhedsKalkuleSuper::TegnStreg(QPainter &Painter, const QRect &Rect, int Streg)
+{
+    if (Streg <= 0)
+        return;
+    Painter.save();
+    Painter.setPen(Qt::black);
+    if (Streg == 1 || Streg == 3)
+        Painter.drawLine(Rect.left(), Rect.bottom(), Rect.right(), Rect.bottom());
+    if (Streg == 2 || Streg == 3)
+        Painter.drawLine(Rect.left(), Rect.top(), Rect.right(), Rect.top());
+    // The side rules reach one pixel past the cell, so that those of adjacent rows join.
+    if (Streg == 4)
+        Painter.drawLine(Rect.right(), Rect.top() - 1, Rect.right(), Rect.bottom() + 1);
+    if (Streg == 5)
+        Painter.drawLine(Rect.left(), Rect.top() - 1, Rect.left(), Rect.bottom() + 1);
+    Painter.restore();
+}
+
+int TfrmEnhedsKalkuleSuper::Decimaler(const TEnhedsKalkuleLinieStateCO *Linie, const QString &Egenskab)
+{
+    if (Egenskab == QLatin1String("maengde1"))
+        return Linie->maengde1Decimaler();
+    if (Egenskab == QLatin1String("maengde2"))
+        return Linie->maengde2Decimaler();
+    if (Egenskab == QLatin1String("pris1"))
+        return Linie->pris1Decimaler();
+    if (Egenskab == QLatin1String("pris2"))
+        return Linie->pris2Decimaler();
+    if (Egenskab == QLatin1String("beloebIAlt"))
+        return Linie->beloebIAltDecimaler();
+    return -1;
+}
+
+void TfrmEnhedsKalkuleSuper::Aabn(int Produktionsgren, int AlternativNr, int StedNr, const TKOVDate *BudgetPeriodeFra,
+    const TKOVDate *BudgetPeriodeTil, bool OpgaveLaast)
+{
+    FProduktionsgren = Produktionsgren;
+    FAlternativNr = AlternativNr;
+    FStedNr = StedNr;
+    FBudgetPeriodeFra = BudgetPeriodeFra;
+    FBudgetPeriodeTil = BudgetPeriodeTil;
+    FOpgaveLaast = OpgaveLaast;
+    // The form opens with the detail columns hidden.
+    btnDetaljerVis->setText(QStringLiteral("Skjul detaljer"));
+    btnDetaljerVisClick();
+    indlaesKalkule();
+}
+
+bool TfrmEnhedsKalkuleSuper::HarEjendomsAdgang() const
+{
+    return HarOpdateringsAdgang(QLatin1Char('E'), false);
+}
+
+bool TfrmEnhedsKalkuleSuper::DetaljerVist() const
+{
+    return btnDetaljerVis->text() == QLatin1String("Skjul detaljer");
+}
+
+void TfrmEnhedsKalkuleSuper::indlaesKalkule()
+{
+    fmErrorPanel->RydFejl();
+    try {
+        MedGenforsoeg([this] {
+            if (!FProduktionsgrene)
+                FProduktionsgrene = hentProduktionsgrene();
+            FAktuelPosition = FProduktionsgrene ? FProduktionsgrene->Count() : 0;
+            for (int i = 0; FProduktionsgrene && i < FProduktionsgrene->Count(); ++i) {
+                const auto *gren = dynamic_cast<const TProduktionsgrenStateCO *>(FProduktionsgrene->Objects(i));
+                if (gren && gren->produktionsGrensNummer() == FProduktionsgren) {
+                    FAktuelPosition = i;
+                    break;
+                }
+            }
+            hentKalkule();
+        });
+    } catch (const EKOVSaveException &E) {
+        VisIkkeDefineret(KaldetsFejl(E));
+    }
+    opdaterNavigering();
+}
+
+void TfrmEnhedsKalkuleSuper::VisLinier(TKOVObjectList *Linier)
+{
+    grLinier->ShowList(Linier);
+    opdaterOverskrifter();
+    FreeAndNilObjectList(Linier);
+}
+
+void TfrmEnhedsKalkuleSuper::ToemGrids()
+{
+    TKOVObjectList tom;
+    grLinier->ShowList(&tom);
+}
+
+void TfrmEnhedsKalkuleSuper::VisIkkeDefineret(const TKOVError *Fejl)
+{
+    if (Fejl)
+        fmErrorPanel->VisFejlOgPanel(Fejl, 0, true);
+    pocEnhedsKalkule->SetObject(nullptr);
+    ToemGrids();
+    const QString gren = QString::number(FProduktionsgren);
+    setWindowTitle(QStringLiteral("%1  %2  ikke defineret").arg(QString::fromUtf8(FForskelle.Titel), gren));
+    lbGyldigPeriodeTxt->setText(QStringLiteral("?  til  ?"));
+    lbNavigerInterval->setText(gren);
+    lbNavigerName->setText(QStringLiteral("ikke defineret"));
+    UpdateControlStates();
+}
+
+void TfrmEnhedsKalkuleSuper::opdaterOverskrifter()
+{
+    const QString titel = QString::fromUtf8(FForskelle.Titel);
+    if (!HarHoved()) {
+        setWindowTitle(titel);
+        return;
+    }
+    const THoved hoved = Hoved();
+    setWindowTitle(QStringLiteral("%1  %2  %3").arg(titel).arg(FProduktionsgren).arg(FKalkuleNavn));
+    QString periode = hoved.Fra->FormatDate(false);
+    if (hoved.Til->AsInteger() > 0)
+        periode += QStringLiteral("  til  ") + hoved.Til->FormatDate(false);
+    lbGyldigPeriodeTxt->setText(periode);
+    lbNavigerInterval->setText(QString::number(FProduktionsgren));
+    lbNavigerName->setText(FKalkuleNavn.isEmpty() ? QStringLiteral("ikke defineret") : FKalkuleNavn);
+}
+
+void TfrmEnhedsKalkuleSuper::opdaterNavigering()
+{
+    const int antal = FProduktionsgrene ? FProduktionsgrene->Count() : 0;
+    btnNavForrige->setEnabled(FAktuelPosition != 0);
+    btnNavNaeste->setEnabled(FAktuelPosition < antal - 1);
+    mniForrige->setEnabled(btnNavForrige->isEnabled());
+    mniNste->setEnabled(btnNavNaeste->isEnabled());
+}
+
+void TfrmEnhedsKalkuleSuper::Naviger(int Retning)
+{
+    QPushButton *knap = Retning < 0 ? btnNavForrige : btnNavNaeste;
+    btnNavForrige->setEnabled(false);
+    btnNavNaeste->setEnabled(false);
+    {
+        const TTimeglas timeglas;
+        const auto *gren
+            = dynamic_cast<const TProduktionsgrenStateCO *>(FProduktionsgrene->Objects(FAktuelPosition + Retning));
+        FProduktionsgren = gren->produktionsGrensNummer();
+        indlaesKalkule();
+    }
+    if (knap->isEnabled())
+        knap->setFocus();
+}
+
+void TfrmEnhedsKalkuleSuper::btnNavForrigeClick()
+{
+    Naviger(-1);
+}
+
+void TfrmEnhedsKalkuleSuper::btnNavNaesteClick()
+{
+    Naviger(1);
+}
+
+void TfrmEnhedsKalkuleSuper::btnDetaljerVisClick()
+{
+    if (!KanSkifteDetaljer())
+        return;
+    const int raekke = grLinier->Row();
+    const int top = grLinier->TopRow();
+    const int kolonne = grLinier->Col();
+    const bool vist = DetaljerVist();
+    if (vist) {
+        if (FForskelle.FasteKolonnerMedDetaljer) {
+            grLinier->SetFixedCols(0);
+            grLinier->SkjulKolonne(QStringLiteral("ajourIni"));
+        }
+        for (const char *egenskab : kKalkuleDetaljeKolonner)
+            grLinier->SkjulKolonne(QString::fromLatin1(egenskab));
+    } else {
+        if (FForskelle.FasteKolonnerMedDetaljer)
+            grLinier->SetFixedCols(1);
+        for (const char *egenskab : kKalkuleDetaljeKolonner)
+            grLinier->VisKolonne(QString::fromLatin1(egenskab));
+    }
+    grLinier->RefreshList();
+    const QString tekst = vist ? QStringLiteral("Vis detaljer") : QStringLiteral("Skjul detaljer");
+    btnDetaljerVis->setText(tekst);
+    mniDetaljer->setText(tekst);
+    if (raekke < grLinier->RowCount()) {
+        grLinier->SetRow(raekke);
+        grLinier->SetTopRow(top);
+    }
+    if (kolonne < grLinier->ColCount())
+        grLinier->SetCol(std::max(kolonne, grLinier->FixedCols()));
+}
+
+void TfrmEnhedsKalkuleSuper::VisAlleEllerAnvendte(QRadioButton *)
+{
+    rbVisAlle->setEnabled(false);
+    rbVisAnvendte->setEnabled(false);
+    const int raekke = grLinier->Row();
+    const int kolonne = grLinier->Col();
+    const auto *aktuel = dynamic_cast<const TEnhedsKalkuleLinieStateCO *>(grLinier->GetCurrentObject());
+    const int linieNr = aktuel ? aktuel->linieNr() : -1;
+    {
+        const TTimeglas timeglas;
+        indlaesMedKriterier();
+    }
+    TKOVObjectList *viste = grLinier->GetObjectList();
+    int ny = -1;
+    for (int i = 0; viste && linieNr >= 0 && i < viste->Count(); ++i) {
+        const auto *linie = dynamic_cast<const TEnhedsKalkuleLinieStateCO *>(viste->Objects(i));
+        if (linie && linie->linieNr() == linieNr)
+            ny = i + grLinier->FixedRows();
+    }
+    if (grLinier->RowCount() > grLinier->FixedRows())
+        grLinier->SetRow(ny >= 0 ? ny : std::min(raekke, grLinier->RowCount() - 1));
+    if (kolonne < grLinier->ColCount())
+        grLinier->SetCol(std::max(kolonne, grLinier->FixedCols()));
+    rbVisAlle->setEnabled(true);
+    rbVisAnvendte->setEnabled(true);
+}
+
+void TfrmEnhedsKalkuleSuper::mniVisKontoplanClick()
+{
+    auto *linie = dynamic_cast<TEnhedsKalkuleLinieStateCO *>(grLinier->GetCurrentObject());
+    if (!linie)
+        return;
+    const TObjectColumn *aktuel = grLinier->GetColumnByGridCol(grLinier->Col());
+    const bool paaKonto = aktuel && aktuel->PropertyName == QLatin1String("konto");
+    const QString prefix = paaKonto && linie->konto() ? linie->konto()->AsPresentation() : QString();
+    const bool vaelg = KanVaelgeKonto();
+    const std::unique_ptr<TQ27KontoNr> valgt(TModulDialoger::Kontoplan().VaelgKontonummer(prefix, vaelg));
+    if (!valgt || !vaelg)
+        return;
+    {
+        const TKOVSessionScope session(pocLinier->KOVEditSession());
+        linie->Setkonto(valgt.get());
+    }
+    grLinier->RedrawCurrentRow();
+    KontoValgt();
+}
+
+void TfrmEnhedsKalkuleSuper::VisHint(QWidget *Felt, int X, const QString &Tekst, int Y)
+{
+    if (!FHintVindue)
+        FHintVindue = std::make_unique<TKOVHintWindow>(this);
+    FHintVindue->ShowHint(Felt, X, Tekst, Y);
+    // The window is one line high; a text of several lines gets their height.
+    if (Tekst.contains(QLatin1Char('\n')))
+        FHintVindue->HintWindow()->adjustSize();
+}
+
+void TfrmEnhedsKalkuleSuper::FjernHint()
+{
+    FHintVindue.reset();
+}
+
+void TfrmEnhedsKalkuleSuper::Visudskrift1Click()
+{
+    Udskriv(true);
+}
+
+void TfrmEnhedsKalkuleSuper::Udskriv1Click()
+{
+    Udskriv(false);
+}
+
+bool TfrmEnhedsKalkuleSuper::visFejlmeddelelse(TKOVError *Error, QWidget *)
+{
+    if (!Error)
+        return false;
+    fmErrorPanel->VisFejlOgPanel(Error, 0, true);
+    return true;
+}
+
+void TfrmEnhedsKalkuleSuper::UpdateControlStates()
+{
+    TfrmQ27Dialog::UpdateControlStates();
+    TSplitterController::OpdaterFejlpanelOgGrid(grLinier, splFejlpanel, fmErrorPanel);
+}
