@@ -848,6 +848,15 @@ protected:
 
 TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegisteredDialog)
 {
+    // The module's printout dialog stands aside until the stand-in below registers.
+    const QString navn = QStringLiteral("TfrmUdskrivBudgetDialog");
+    const TfrmQ27Class dialog = TfrmMainForm::FindModulKlasse(navn);
+    TfrmMainForm::AfmeldModulKlasse(navn);
+    const auto tilbage = qScopeGuard([&] {
+        TfrmMainForm::AfmeldModulKlasse(navn);
+        if (!dialog.IsNull())
+            TfrmMainForm::RegistrerModulKlasse(navn, dialog);
+    });
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
     ASSERT_FALSE(HasFatalFailure());
     FSystem->SetUserName(QStringLiteral("DEMO"));
@@ -866,8 +875,7 @@ TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegiste
     TKOVIdle::Instance()->Idle();
     EXPECT_FALSE(udskriv->isEnabled());
     EXPECT_FALSE(vis->isEnabled());
-    TfrmMainForm::RegistrerModulKlasse(
-        QStringLiteral("TfrmUdskrivBudgetDialog"), TfrmQ27Class(&TDialogAttrap::staticMetaObject));
+    TfrmMainForm::RegistrerModulKlasse(navn, TfrmQ27Class(&TDialogAttrap::staticMetaObject));
     TKOVIdle::Instance()->Idle();
     EXPECT_FALSE(udskriv->isEnabled());
     ASSERT_TRUE(vis->isEnabled());
