@@ -45,6 +45,8 @@ budget::BudgetVersionState VeVersion(sqlite3 *Db, int VersionNr, const QString &
 {
     auto v = std::make_shared<budget::TBudgetVersionState>();
     v->setId(QString::number(VersionNr));
+    // Every version is a top row of the versions tree.
+    v->setNiveau(1);
     v->setVersionNr(VersionNr);
     v->setVersionNavn(Navn);
     v->setRuderIVersion(VeRuder(Db, VersionNr));

@@ -12,9 +12,12 @@
 #include "modules/budget/forms/FBudgetKopiKasseregistrering.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FBudgetSuper.h"
+#include "modules/budget/forms/FBudgetVersioner.h"
+#include "modules/budget/forms/FBudgetdefinition.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
 #include "modules/budget/forms/FEnhedsKalkuleLand.h"
 #include "modules/budget/forms/FHentSidsteAarsPrimo.h"
+#include "modules/budget/forms/FIndlaesBasisoplysninger.h"
 #include "modules/budget/forms/FIndlaesEjendomsKalkuler.h"
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
@@ -59,4 +62,11 @@ void RegisterBudgetModule()
     RegistrerFormAdgang(FormClass<TfrmBudgetKopiKasseregistrering>(), -1, -1);
     RegistrerFormAdgang(FormClass<TfrmIndlaesEjendomsKalkuler>(), 499, 499);
     RegistrerForm<Tfrmbasisoplysninger>(499, 499);
+    // The budget definition's administration: line control, its versions, the basis-information log.
+    RegistrerForm<TfrmBudgetdefinition>(499, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetdefinition>());
+    RegistrerForm<TfrmBudgetVersioner>(12, 10);
+    RegistrerForm<TfrmBudgetKopiVersioner>(12, 10);
+    RegistrerForm<TfrmIndlaesBasisoplysninger>(12, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesBasisoplysninger>());
 }

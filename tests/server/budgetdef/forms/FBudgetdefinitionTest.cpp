@@ -1,0 +1,409 @@
+// The line control of the budget definition and its versions against the stand-in, from the keyboard: the
+// panes of an area, a line saved when it is left, the columns and captions of each area, deleting all of
+// a pane's lines, the CSV export, and the versions dialog with its copy dialog and "Ov&erfør".
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "controls/Q27BudgetGrid.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/WebbrowserController.h"
+#include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
+#include "interfaces/budget/i/KommasepareretRapportSoegeParamState.h"
+#include "modules/budget/businessclasses/BudgetDefLinieStateCO.h"
+#include "modules/budget/businessclasses/BudgetKopiVersionStateCO.h"
+#include "modules/budget/businessclasses/BudgetVersionStateCO.h"
+#include "modules/budget/forms/FBudget.h"
+#include "modules/budget/forms/FBudgetVersioner.h"
+#include "modules/budget/forms/FBudgetdefinition.h"
+#include "server/budget/forms/BudgetSkaermFixture.h"
+
+namespace FBudgetdefinitionTest {
+
+using StandinTest::BudgetSkaermTest;
+
+class FBudgetdefinitionTest : public BudgetSkaermTest
+{
+protected:
+    void SetUp() override
+    {
+        BudgetSkaermTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogInd(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0);
+        FSystem->SetUserName(QStringLiteral("LANDSADM"));
+        // The national administrator changes the definition from one of his own districts.
+        FSystem->SetAktuelKredsnr(775);
+    }
+
+    void TearDown() override
+    {
+        FSkaerm.reset();
+        TfrmBudgetdefinition::SetGemFilDialog({});
+        Q27WebbrowserController::SetOpenUrlHook({});
+        BudgetSkaermTest::TearDown();
+    }
+
+    TfrmBudgetdefinition *Aabn()
+    {
+        FSkaerm = std::make_unique<TfrmBudgetdefinition>();
+        FSkaerm->resize(1280, 800);
+        FSkaerm->show();
+        FSkaerm->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(FSkaerm.get()));
+        return FSkaerm.get();
+    }
+
+    // Chooses the pane in "Opgaver :" with the arrow keys and leaves the list, as a user does.
+    void VaelgRude(const QString &Navn)
+    {
+        TQ27ObjectComboBox *liste = FSkaerm->cmbBudgettype;
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_Home);
+        for (int i = 0; i < liste->Items()->Count() && liste->text() != Navn; ++i)
+            QTest::keyClick(liste, Qt::Key_Down);
+        ASSERT_EQ(liste->text(), Navn);
+        QTest::keyClick(liste, Qt::Key_Tab);
+        Vent();
+    }
+
+    qint64 Linier(const char *Rude, int Version) const
+    {
+        return Count(std::string("SELECT count(*) FROM budget_def_linie WHERE rude_id = '") + Rude
+            + "' AND version_nr = " + std::to_string(Version));
+    }
+
+    QStringList Rudeliste() const
+    {
+        QStringList navne;
+        for (int i = 0; i < FSkaerm->cmbBudgettype->Items()->Count(); ++i)
+            navne.append(FSkaerm->cmbBudgettype->Items()->Strings(i));
+        return navne;
+    }
+
+    static bool Synlig(TQ27BudgetGrid *Grid, const char *Egenskab)
+    {
+        int c = 0;
+        const TObjectColumn *k = Grid->FindColumnByProperty(QLatin1String(Egenskab), true, c);
+        return k && k->Visible();
+    }
+
+    static QString Titel(TQ27BudgetGrid *Grid, const char *Egenskab)
+    {
+        int c = 0;
+        const TObjectColumn *k = Grid->FindColumnByProperty(QLatin1String(Egenskab), true, c);
+        return k ? k->ColName : QString();
+    }
+
+    std::unique_ptr<TfrmBudgetdefinition> FSkaerm;
+};
+
+TEST_F(FBudgetdefinitionTest, TheBudgetAreaListsItsPanesAndAChosenPaneShowsVersionZerosLinesAndItsColumns)
+{
+    TfrmBudgetdefinition *s = Aabn();
+    EXPECT_TRUE(s->windowTitle().startsWith(QStringLiteral("Budgetdefinition")));
+    EXPECT_TRUE(s->rbBudget->isChecked());
+    EXPECT_EQ(Rudeliste(),
+        (QStringList{QStringLiteral("Ingen valgt"), QStringLiteral("Produktionsbudget"), QStringLiteral("Resultatbudget"),
+            QStringLiteral("Investering og finansiering"), QStringLiteral("Balance"), QStringLiteral("Egenkapital"),
+            QStringLiteral("Supplerende oplysninger A"), QStringLiteral("Supplerende oplysninger B")}));
+    EXPECT_FALSE(s->grMain->isEnabled());
+    EXPECT_FALSE(s->grDetail->isEnabled());
+    s->UpdateControlStates();
+    EXPECT_TRUE(s->mniProduktionsgrene->isEnabled()) << "to browse with nothing chosen";
+    EXPECT_TRUE(s->mniVersioner->isVisible());
+
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    EXPECT_TRUE(s->grMain->isEnabled());
+    ASSERT_EQ(s->grMain->GetObjectList()->Count(), Linier("RB", 0));
+    EXPECT_GT(s->grMain->GetObjectList()->Count(), 0);
+    EXPECT_EQ(static_cast<TBudgetDefLinieStateCO *>(Linie(s->grMain, 0))->versionNr(), 0);
+    // An account pane: the account columns and sum rules, no branch interval.
+    EXPECT_TRUE(Synlig(s->grMain, "likTekst"));
+    EXPECT_FALSE(Synlig(s->grMain, "kolonneTekst1"));
+    EXPECT_TRUE(Synlig(s->grDetail, "fraintervalKontonummer"));
+    EXPECT_FALSE(Synlig(s->grDetail, "frainterval"));
+    EXPECT_EQ(Titel(s->grDetail, "refNr"), QStringLiteral("Ref. nr."));
+    s->UpdateControlStates();
+    EXPECT_TRUE(s->mniKontoplan->isEnabled());
+    EXPECT_FALSE(s->mniProduktionsgrene->isEnabled());
+    // The current line's intervals are the lower grid's.
+    const int medIntervaller = Count("SELECT count(*) FROM budget_def_interval i JOIN budget_def_linie l ON l.id = "
+                                     "i.linie_id WHERE l.rude_id = 'RB' AND l.version_nr = 0 AND l.linienr = "
+                                     "(SELECT min(linienr) FROM budget_def_linie WHERE rude_id = 'RB' AND version_nr = 0)");
+    EXPECT_EQ(s->grDetail->GetObjectList()->Count(), medIntervaller);
+
+    // The accounts area: its own panes, captions and supplementary kinds; the line grid is emptied.
+    QTest::mouseClick(s->rbRegnskab, Qt::LeftButton);
+    EXPECT_EQ(Rudeliste(), (QStringList{QStringLiteral("Ingen valgt"), QStringLiteral("Regnskab resultat")}));
+    EXPECT_EQ(s->grMain->GetObjectList()->Count(), 0);
+    VaelgRude(QStringLiteral("Regnskab resultat"));
+    EXPECT_EQ(Titel(s->grDetail, "refNr"), QStringLiteral("Kto. Ops. nr"));
+    EXPECT_EQ(Titel(s->grDetail, "oplysningTypeTekst"), QStringLiteral("Kto. Ops. type"));
+    int c = 0;
+    EXPECT_TRUE(s->grDetail->FindColumnByProperty(QStringLiteral("oplysningTypeTekst"), true, c)
+                    ->ComboValues.contains(QStringLiteral("SKY")));
+    EXPECT_TRUE(Synlig(s->grMain, "kolonneTekst1"));
+    EXPECT_TRUE(Synlig(s->grMain, "billedKodeRude"));
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty()) {
+        QTest::mouseClick(s->rbBudget, Qt::LeftButton);
+        VaelgRude(QStringLiteral("Resultatbudget"));
+        s->grab().save(sti);
+    }
+}
+
+TEST_F(FBudgetdefinitionTest, ANewLineIsSavedWhenLeftAndTakesIntervalsOnlyOnceStored)
+{
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    const qint64 foer = Linier("RB", 0);
+    s->grMain->setFocus();
+    Vent();
+    s->UpdateControlStates();
+    ASSERT_TRUE(s->mniNyLinie->isEnabled());
+    // From the menu: the open cell editor keeps Ctrl+Y for itself.
+    s->mniNyLinie->trigger();
+    Vent();
+    ASSERT_EQ(s->grMain->GetObjectList()->Count(), foer + 1);
+    EXPECT_EQ(s->grMain->GetObjectList()->IndexOf(s->AktuelLinie()), 1) << "after the first line";
+    auto *ny = s->AktuelLinie();
+    ASSERT_NE(ny, nullptr);
+    EXPECT_TRUE(ny->ObjectID().startsWith(QLatin1String("[NEW]")));
+    EXPECT_EQ(ny->kontoplan(), QStringLiteral("1")) << "an account pane's defaults";
+    EXPECT_FALSE(s->grDetail->GetObjectList()->Count() > 0);
+    const int linie = s->grMain->GetObjectList()->IndexOf(ny);
+    Skriv(s->grMain, Kolonne(s->grMain, QStringLiteral("linienr")), linie, QStringLiteral("995"));
+    Skriv(s->grMain, Kolonne(s->grMain, QStringLiteral("linieTekst")), linie, QStringLiteral("Ny linje"));
+    QTest::keyClick(s->grMain->Editor() ? s->grMain->Editor() : s->grMain, Qt::Key_Up);
+    Vent();
+    EXPECT_EQ(Linier("RB", 0), foer + 1) << PanelTekst(s->fmErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_def_linie WHERE rude_id = 'RB' AND version_nr = 0 AND linienr = 995 "
+                    "AND linietekst = 'Ny linje'"),
+        1);
+    EXPECT_FALSE(ny->ObjectID().startsWith(QLatin1String("[NEW]")));
+    EXPECT_EQ(Linier("RB", 1), foer) << "version 1 untouched";
+}
+
+TEST_F(FBudgetdefinitionTest, DeletingAllLinesAsksAndCancelDeletesNothing)
+{
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Balance"));
+    const qint64 foer = Linier("BA", 0);
+    ASSERT_GT(foer, 0);
+    FSvar = KOVMessageBox::IDCANCEL;
+    s->grMain->setFocus();
+    s->mniSletAlle->trigger();
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(FBeskeder.at(0),
+        QString::fromUtf8("Du er igang med at slette alle linier fra Balance i version 0. Ønsker du at fortsætte ? "));
+    EXPECT_EQ(Linier("BA", 0), foer);
+    EXPECT_EQ(s->grMain->GetObjectList()->Count(), foer);
+
+    FSvar = KOVMessageBox::IDOK;
+    s->mniSletAlle->trigger();
+    EXPECT_EQ(Linier("BA", 0), 0);
+    EXPECT_EQ(Linier("BA", 1), foer) << "only the current version";
+    EXPECT_EQ(s->grMain->GetObjectList()->Count(), 0);
+    EXPECT_EQ(PanelTekst(s->fmErrorPanel), QStringLiteral("Alle linier fra Balance i version 0 er slettet"));
+}
+
+TEST_F(FBudgetdefinitionTest, TheCsvExportWritesTheServersBytesUnchangedAndOpensThem)
+{
+    QTemporaryDir mappe;
+    QString foreslaaet;
+    TfrmBudgetdefinition::SetGemFilDialog([&](QWidget *, const QString &Forslag) {
+        foreslaaet = Forslag;
+        return mappe.filePath(QStringLiteral("linier"));
+    });
+    QList<QUrl> aabnet;
+    Q27WebbrowserController::SetOpenUrlHook([&](const QUrl &Url) {
+        aabnet.append(Url);
+        return true;
+    });
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    s->mniUdlaes->trigger();
+    EXPECT_EQ(foreslaaet, QStringLiteral("budgetdefinition.csv"));
+    const QString fil = mappe.filePath(QStringLiteral("linier.csv"));
+    ASSERT_EQ(aabnet, (QList<QUrl>{QUrl::fromLocalFile(fil)})) << PanelTekst(s->fmErrorPanel).toStdString();
+    QFile skrevet(fil);
+    ASSERT_TRUE(skrevet.open(QIODevice::ReadOnly));
+    auto param = std::make_shared<budget::TKommasepareretRapportSoegeParamState>();
+    param->setId(QString::number(Count("SELECT id FROM budget_def_rude WHERE rude_id = 'RB'")));
+    param->setVersionnr(0);
+    QByteArray server;
+    Facade()->hentKommasepareretRapport(1, param, server);
+    EXPECT_FALSE(server.isEmpty());
+    EXPECT_EQ(skrevet.readAll(), server);
+
+    // Cancelled: nothing is written or opened.
+    TfrmBudgetdefinition::SetGemFilDialog([](QWidget *, const QString &) { return QString(); });
+    s->mniUdlaes->trigger();
+    EXPECT_EQ(aabnet.size(), 1);
+}
+
+// -------------------------------------------------------------------------------------------------
+// Versions
+
+class FBudgetVersionerTest : public FBudgetdefinitionTest
+{
+protected:
+    // Runs Trin in the versions dialog that "Versioner..." opens, then closes what is still open.
+    void IVersioner(std::function<void(TfrmBudgetVersioner *)> Trin)
+    {
+        I<TfrmBudgetVersioner>(std::move(Trin));
+        FSkaerm->mniVersioner->trigger();
+    }
+
+    static QList<int> Numre(TfrmBudgetVersioner *D)
+    {
+        QList<int> numre;
+        for (int i = 0; i < D->grVersion->GetObjectList()->Count(); ++i)
+            numre.append(static_cast<TBudgetVersionStateCO *>(Linie(D->grVersion, i))->versionNr());
+        return numre;
+    }
+};
+
+TEST_F(FBudgetVersionerTest, ANewVersionIsSavedWhenLeftAndANumberInUseIsRefusedWithTheRowKept)
+{
+    Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    bool koert = false;
+    IVersioner([&](TfrmBudgetVersioner *d) {
+        koert = true;
+        EXPECT_EQ(Numre(d), (QList<int>{0, 1}));
+        EXPECT_EQ(d->AktuelVersion()->versionNr(), 0) << "the current budget version";
+        d->grVersion->setFocus();
+        Vent();
+        d->UpdateControlStates();
+        ASSERT_TRUE(d->mniNyVersion->isEnabled());
+        // From the pop-up menu: the open cell editor keeps Ctrl+Y for itself.
+        d->mniNyVersion->trigger();
+        Vent();
+        ASSERT_EQ(d->grVersion->GetObjectList()->Count(), 3);
+        const int ny = d->grVersion->GetObjectList()->IndexOf(d->AktuelVersion());
+        Skriv(d->grVersion, 0, ny, QStringLiteral("2"));
+        Skriv(d->grVersion, 1, ny, QString::fromUtf8("Forsøg"));
+        QTest::keyClick(d->grVersion->Editor() ? d->grVersion->Editor() : d->grVersion, Qt::Key_Up);
+        Vent();
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_version WHERE version_nr = 2"), 1)
+            << PanelTekst(d->fmErrorPanel).toStdString();
+
+        // Number 1 is in use: the refusal shows in the panel and the row stays as typed.
+        d->grVersion->setFocus();
+        Vent();
+        d->UpdateControlStates();
+        d->mniNyVersion->trigger();
+        Vent();
+        TBudgetVersionStateCO *dublet = d->AktuelVersion();
+        ASSERT_NE(dublet, nullptr);
+        const int r = d->grVersion->GetObjectList()->IndexOf(dublet);
+        Skriv(d->grVersion, 0, r, QStringLiteral("1"));
+        Skriv(d->grVersion, 1, r, QStringLiteral("Test"));
+        QTest::keyClick(d->grVersion->Editor() ? d->grVersion->Editor() : d->grVersion, Qt::Key_Up);
+        Vent();
+        EXPECT_TRUE(PanelTekst(d->fmErrorPanel).contains(QStringLiteral("allerede en budgetversion med nummer 1")))
+            << PanelTekst(d->fmErrorPanel).toStdString();
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_version"), 3);
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_version WHERE version_nr = 1 AND tekst = 'Test'"), 1);
+        ASSERT_GE(d->grVersion->GetObjectList()->IndexOf(dublet), 0) << "the refused row is kept";
+        EXPECT_EQ(dublet->versionNavn(), QStringLiteral("Test"));
+    });
+    EXPECT_TRUE(koert);
+}
+
+TEST_F(FBudgetVersionerTest, CopyingAPaneIntoAVersionWithLinesAsksAndReportsTheCopy)
+{
+    Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    Execute("UPDATE budget_def_linie SET linietekst = 'Kopieret tekst' WHERE rude_id = 'RB' AND version_nr = 0");
+    bool koert = false;
+    IVersioner([&](TfrmBudgetVersioner *d) {
+        auto kopi = std::make_shared<TModalDialogVenter<TfrmBudgetKopiVersioner>>();
+        kopi->Ved([&](TfrmBudgetKopiVersioner *k) {
+            koert = true;
+            ASSERT_EQ(k->grKopiVersion->GetObjectList()->Count(), 2);
+            EXPECT_EQ(k->grKopiVersion->Cells(0, k->grKopiVersion->FixedRows()).trimmed(), QStringLiteral("Kopier fra"));
+            EXPECT_EQ(k->Til()->rudeId(), QStringLiteral("RB"));
+            // Into version 1, in the same environment.
+            Skriv(k->grKopiVersion, Kolonne(k->grKopiVersion, QStringLiteral("versionNr")), 1, QStringLiteral("1"));
+            QTest::keyClick(k->grKopiVersion, Qt::Key_Up);
+            FBeskeder.clear();
+            k->btnKopier->click();
+            EXPECT_EQ(FBeskeder.size(), 1) << "the overwrite is asked";
+            EXPECT_EQ(PanelTekst(k->fmErrorPanel), QStringLiteral("Budgetversionen er kopieret."));
+            EXPECT_TRUE(k->Kopieret());
+            k->btnLuk->click();
+        });
+        d->btnKopier->click();
+        kopi->Stop();
+    });
+    EXPECT_TRUE(koert);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_def_linie WHERE rude_id = 'RB' AND version_nr = 1 AND linietekst = "
+                    "'Kopieret tekst'"),
+        Linier("RB", 0));
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_def_linie WHERE rude_id = 'BA' AND version_nr = 1 AND linietekst = "
+                    "'Kopieret tekst'"),
+        0)
+        << "only the pane";
+}
+
+TEST_F(FBudgetVersionerTest, DemosTransferOfVersionOneSetsTheCurrentVersionAndTheBudgetScreenListsIt)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 0);
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    Execute("UPDATE budget_def_linie SET linietekst = 'Kun i version 1' WHERE rude_id = 'RB' AND version_nr = 1 AND "
+            "linienr = (SELECT min(linienr) FROM budget_def_linie WHERE rude_id = 'RB' AND version_nr = 1)");
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    IVersioner([&](TfrmBudgetVersioner *d) {
+        d->GaaTilVersion(1);
+        ASSERT_EQ(d->AktuelVersion()->versionNr(), 1);
+        d->btnOverfoer->setFocus();
+        QTest::keyClick(d->btnOverfoer, Qt::Key_Space);
+    });
+    EXPECT_EQ(FSystem->aktuelBudgetVersionNr(), 1);
+    EXPECT_TRUE(FSystem->aktuelBudgetVersionNrOverfoert());
+    EXPECT_EQ(FSystem->aktuelBudgetVersionNavn(), QStringLiteral("Test"));
+    EXPECT_TRUE(s->windowTitle().contains(QStringLiteral(" (Version: 1 Test)"))) << s->windowTitle().toStdString();
+    ASSERT_GT(s->grMain->GetObjectList()->Count(), 0);
+    EXPECT_EQ(static_cast<TBudgetDefLinieStateCO *>(Linie(s->grMain, 0))->linieTekst(), QStringLiteral("Kun i version 1"));
+    FSkaerm.reset();
+
+    // The budget screen of Østergård reads the transferred version's definition.
+    FSystem->OpenMember(4, kEjendom, false);
+    auto budget = std::make_unique<TfrmBudget>();
+    budget->resize(1280, 800);
+    budget->show();
+    Vent();
+    TKOVObjectList *alle = budget->gridResultat->listeAlle();
+    bool fundet = false;
+    for (int i = 0; alle && i < alle->Count(); ++i)
+        fundet = fundet
+            || static_cast<TResultatBudgetLinieStateCO *>(alle->Objects(i))->linietekst() == QStringLiteral("Kun i version 1");
+    EXPECT_TRUE(fundet);
+}
+
+TEST_F(FBudgetVersionerTest, UsersAboveTypeTwelveHaveNoAccessToTheVersions)
+{
+    for (const int type : {13, 20, 440}) {
+        FSystem->SetaktuelBrugertype(type);
+        try {
+            std::unique_ptr<TfrmBudgetVersioner>(TfrmQ27Dialog::Create<TfrmBudgetVersioner>());
+            ADD_FAILURE() << "type " << type << " got the dialog";
+        } catch (const EIngenAdgang &E) {
+            EXPECT_EQ(E.Message(), QStringLiteral("Du har ikke adgang til dette billede"));
+        }
+    }
+    FSystem->SetaktuelBrugertype(12);
+    EXPECT_NO_THROW(std::unique_ptr<TfrmBudgetKopiVersioner>(TfrmQ27Dialog::Create<TfrmBudgetKopiVersioner>()));
+}
+
+} // namespace FBudgetdefinitionTest
