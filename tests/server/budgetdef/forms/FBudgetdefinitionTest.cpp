@@ -15,6 +15,7 @@
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/WebbrowserController.h"
+#include "kovtools/KOVEditSession.h"
 #include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
 #include "interfaces/budget/i/KommasepareretRapportSoegeParamState.h"
 #include "modules/budget/businessclasses/BudgetDefLinieStateCO.h"
@@ -336,6 +337,7 @@ TEST_F(FBudgetVersionerTest, CopyingAPaneIntoAVersionWithLinesAsksAndReportsTheC
             Skriv(k->grKopiVersion, Kolonne(k->grKopiVersion, QStringLiteral("versionNr")), 1, QStringLiteral("1"));
             QTest::keyClick(k->grKopiVersion, Qt::Key_Up);
             FBeskeder.clear();
+            EXPECT_EQ(k->Til()->versionNr(), 1);
             k->btnKopier->click();
             EXPECT_EQ(FBeskeder.size(), 1) << "the overwrite is asked";
             EXPECT_EQ(PanelTekst(k->fmErrorPanel), QStringLiteral("Budgetversionen er kopieret."));
