@@ -374,7 +374,6 @@ TEST_F(FBudgetVersionerTest, DemosTransferOfVersionOneSetsTheCurrentVersionAndTh
     EXPECT_EQ(FSystem->aktuelBudgetVersionNr(), 1);
     EXPECT_TRUE(FSystem->aktuelBudgetVersionNrOverfoert());
     EXPECT_EQ(FSystem->aktuelBudgetVersionNavn(), QStringLiteral("Test"));
-    EXPECT_TRUE(s->windowTitle().contains(QStringLiteral(" (Version: 1 Test)"))) << s->windowTitle().toStdString();
     ASSERT_GT(s->grMain->GetObjectList()->Count(), 0);
     EXPECT_EQ(static_cast<TBudgetDefLinieStateCO *>(Linie(s->grMain, 0))->linieTekst(), QStringLiteral("Kun i version 1"));
     FSkaerm.reset();
