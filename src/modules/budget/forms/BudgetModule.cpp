@@ -12,6 +12,7 @@
 #include "modules/budget/forms/FBudgetKopiKasseregistrering.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FBudgetSuper.h"
+#include "modules/budget/forms/FBudgetSupploplysninger.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FBudgetdefinition.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
@@ -62,11 +63,14 @@ void RegisterBudgetModule()
     RegistrerFormAdgang(FormClass<TfrmBudgetKopiKasseregistrering>(), -1, -1);
     RegistrerFormAdgang(FormClass<TfrmIndlaesEjendomsKalkuler>(), 499, 499);
     RegistrerForm<Tfrmbasisoplysninger>(499, 499);
-    // The budget definition's administration: line control, its versions, the basis-information log.
+    // The budget definition's administration: line control, its versions, the basis-information log, the
+    // supplementary information.
     RegistrerForm<TfrmBudgetdefinition>(499, 12);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetdefinition>());
     RegistrerForm<TfrmBudgetVersioner>(12, 10);
     RegistrerForm<TfrmBudgetKopiVersioner>(12, 10);
     RegistrerForm<TfrmIndlaesBasisoplysninger>(12, 12);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesBasisoplysninger>());
+    RegistrerForm<TfrmBudgetSupploplysninger>(98, 98);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetSupploplysninger>());
 }
