@@ -761,6 +761,11 @@ void TfrmBudgetdefinition::IndlaesLinier()
     TSystemKlasse *system = SystemKlasse();
     const int version = system->aktuelBudgetVersionNr();
     const QString rude = RudeId();
+    // The former lines go first: objects still shown would each be refreshed, and repainted, by the answer.
+    grDetail->ClearList();
+    grMain->ClearList();
+    FreeAndNilObjectList(FLinier);
+    FreeAndNilObjectList(FIntervaller);
     TKOVObjectList *linier = nullptr;
     TKOVObjectList *intervaller = nullptr;
     try {
@@ -773,6 +778,7 @@ void TfrmBudgetdefinition::IndlaesLinier()
     } catch (const EKOVSaveException &E) {
         FreeAndNilObjectList(linier);
         FreeAndNilObjectList(intervaller);
+        FIntervaller = new TKOVObjectList();
         VisFejl(KaldetsFejl(E));
         return;
     }
@@ -780,10 +786,7 @@ void TfrmBudgetdefinition::IndlaesLinier()
     if (linier && linier->Count() > 0
         && static_cast<TBudgetDefLinieStateCO *>(linier->Objects(0))->versionNr() != version)
         linier->ClearItems();
-    grDetail->ClearList();
     grMain->ShowList(linier);
-    FreeAndNilObjectList(FLinier);
-    FreeAndNilObjectList(FIntervaller);
     FLinier = linier;
     FIntervaller = intervaller ? intervaller : new TKOVObjectList();
     VisIntervaller();
