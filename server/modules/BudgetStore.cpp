@@ -417,8 +417,7 @@ qint64 StoreIndsaet(sqlite3 *Db, TSqlStatement &&Q)
 
 void SeedStoreDefinitioner(sqlite3 *Db)
 {
-    TStandinDatabase::Exec(
-        Db, "INSERT INTO budget_version (version_nr, tekst) VALUES (0, 'Standard'), (1, 'Test')");
+    TStandinDatabase::Exec(Db, "INSERT INTO budget_version (version_nr, tekst) VALUES (0, 'Standard'), (1, 'Test')");
     for (const TStoreDemoRude &r : kStoreRuder) {
         TSqlStatement(Db, "INSERT INTO budget_def_rude (rude_id, rude_navn, i_type, b_omraade) VALUES (?1, ?2, ?3, ?4)")
             .Bind(1, QString::fromUtf8(r.RudeId))

@@ -325,8 +325,9 @@ TBudgetSupLinieStateCO *TfrmBudgetSupploplysninger::AktuelLinie() const
 
 bool TfrmBudgetSupploplysninger::HarRet() const
 {
-    const QChar niveau = rbKreds->isChecked() ? QLatin1Char('K') : rbEjendom->isChecked() ? QLatin1Char('E')
-                                                                                          : QLatin1Char('L');
+    const QChar niveau = rbKreds->isChecked() ? QLatin1Char('K')
+        : rbEjendom->isChecked()              ? QLatin1Char('E')
+                                              : QLatin1Char('L');
     return HarOpdateringsAdgang(niveau, false);
 }
 
@@ -487,7 +488,8 @@ bool TfrmBudgetSupploplysninger::eventFilter(QObject *Watched, QEvent *Event)
             && (static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Return
                 || static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Enter);
         if (Event->type() == QEvent::FocusOut || enter) {
-            QMetaObject::invokeMethod(this, [this] { VaelgOpgave(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { VaelgOpgave(); }, Qt::QueuedConnection);
             if (enter)
                 return true;
         }

@@ -216,18 +216,16 @@ TfrmBudgetVersioner::TfrmBudgetVersioner(QWidget *Owner)
     grVersion->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
         const TBudgetVersionStateCO *v = VeVersionAf(Obj);
         Tilladt = v && v->niveau() != LaastNiveau
-            && (Egenskab == QLatin1String("versionNavn")
-                || (Egenskab == QLatin1String("versionNr") && !ErGemt(Obj)));
+            && (Egenskab == QLatin1String("versionNavn") || (Egenskab == QLatin1String("versionNr") && !ErGemt(Obj)));
     });
-    grVersion->SetOnKOVCellColors(
-        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
-            const TBudgetVersionStateCO *v = VeVersionAf(Obj);
-            const bool redigerbar = v && v->niveau() != LaastNiveau
-                && (Egenskab == QLatin1String("versionNavn")
-                    || (Egenskab == QLatin1String("versionNr") && !ErGemt(Obj)));
-            if (!redigerbar)
-                Baggrund = kVeGraa;
-        });
+    grVersion->SetOnKOVCellColors([this](
+                                      TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
+        const TBudgetVersionStateCO *v = VeVersionAf(Obj);
+        const bool redigerbar = v && v->niveau() != LaastNiveau
+            && (Egenskab == QLatin1String("versionNavn") || (Egenskab == QLatin1String("versionNr") && !ErGemt(Obj)));
+        if (!redigerbar)
+            Baggrund = kVeGraa;
+    });
     // Environments and panes show by name; a row of level 5 has no version number.
     grVersion->SetOnKOVTextPresentation([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QString &Tekst) {
         const TBudgetVersionStateCO *v = VeVersionAf(Obj);
@@ -615,10 +613,8 @@ TfrmBudgetKopiVersioner::TfrmBudgetKopiVersioner(QWidget *Owner)
         return Egenskab == QLatin1String("versionNr") || Egenskab == QLatin1String("rudeId")
             || Egenskab == QLatin1String("linieFra") || Egenskab == QLatin1String("linieTil");
     };
-    grKopiVersion->SetOnKOVFieldEditAllowed(
-        [redigerbar](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
-            Tilladt = redigerbar(Obj, Egenskab);
-        });
+    grKopiVersion->SetOnKOVFieldEditAllowed([redigerbar](TKOVForretningsKlasse *Obj, const QString &Egenskab,
+                                                bool &Tilladt) { Tilladt = redigerbar(Obj, Egenskab); });
     grKopiVersion->SetOnKOVCellColors(
         [redigerbar](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
             if (!redigerbar(Obj, Egenskab))

@@ -12,12 +12,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSplitter>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QScopeGuard>
-#include <QScopedValueRollback>
 
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
@@ -116,7 +116,7 @@ const TQ27Kolonne kBdIntervalKolonner[] = {
     {"-", "Til", "tilintervalKontonummer", tyEmbedded, 80, 7, 0, 0, taLeftJustify, true},
     {"Indgår ikke i sum", "", "undertrykBeregnSum", tyBoolean, 105, 1, 0, 0, taLeftJustify, true},
     {"Ref. nr.", "", "refNr", tyInteger, 85, 6, 6, 0, taRightJustify, true},
-    {"Rækkefølge", "", "raekkeFoelge", tyInteger, 70, 3, 3, 0, taRightJustify, true},
+    {"Rækkefølge", "", "raekkeFoelge", tyInteger, 85, 3, 3, 0, taRightJustify, true},
     {"Læses af", "Kontoplan", "kontoplan", tyString, 70, 6, 0, 0, taLeftJustify, true},
     {"-", "Virk.form", "virkform", tyString, 70, 6, 0, 0, taLeftJustify, true},
     {"Virk.kode", "", "virkkode", tyString, 80, 10, 0, 0, taLeftJustify, true},
@@ -178,8 +178,8 @@ const BdTSynlighed kBdLinieSynlighed[] = {
 // The columns of the accounts and preview pictures only; in the budget area they are always hidden.
 const char *const kBdBilledKolonner[] = {"kolonneTekst1", "kolonneTekst2", "kolonneTekst3", "kolonneTekst4",
     "billedKodeRude", "antalDecimaler1", "antalDecimaler2", "antalDecimaler3", "antalDecimaler4"};
-const char *const kBdBilledFlag[] = {
-    "00000011", "00000011", "00000011", "00000011", "00000010", "00000011", "00000011", "00000011", "00000011"};
+const char *const kBdBilledFlag[]
+    = {"00000011", "00000011", "00000011", "00000011", "00000010", "00000011", "00000011", "00000011", "00000011"};
 
 const BdTSynlighed kBdIntervalSynlighed[] = {
     {"frainterval", "10101001"},
@@ -229,6 +229,15 @@ void BdSaetSynlig(TQ27BudgetGrid *Grid, const char *Egenskab, bool Synlig)
             return;
         }
     }
+}
+
+// The grid's columns after their visibility changed. Reloading leaves one title row; the sub-titles get
+// their row back before the lines are shown again.
+void BdGenopbyg(TQ27BudgetGrid *Grid)
+{
+    Grid->ReloadColumns();
+    Grid->SetupTitleRows();
+    Grid->FillTitleCells(false);
 }
 
 TfrmBudgetdefinition::TGemFilDialog &BdGemFilDialog()
@@ -449,8 +458,8 @@ void TfrmBudgetdefinition::OpretKolonner()
     grMain->SetPopupMenu(pmLinier);
     grMain->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
         Tilladt = HarRet()
-            && !(Obj && !ErNy(Obj)
-                && (Egenskab == QLatin1String("ajourIni") || Egenskab == QLatin1String("ajourDato")));
+            && !(
+                Obj && !ErNy(Obj) && (Egenskab == QLatin1String("ajourIni") || Egenskab == QLatin1String("ajourDato")));
     });
     grMain->SetOnKOVCellColors([](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
         if (!HarRet()
@@ -465,13 +474,16 @@ void TfrmBudgetdefinition::OpretKolonner()
         {QStringLiteral("1"), QStringLiteral("5"), QString::fromUtf8("Fælles")});
     BdSaetListe(grDetail, "virkform", {QStringLiteral("S"), QStringLiteral("P"), QString::fromUtf8("Fælles")},
         {QStringLiteral("S"), QStringLiteral("P"), QString::fromUtf8("Fælles")});
-    BdSaetListe(grDetail, "virkkode", {QStringLiteral("Virksomhed"), QStringLiteral("Privat"), QString::fromUtf8("Fælles")},
+    BdSaetListe(grDetail, "virkkode",
+        {QStringLiteral("Virksomhed"), QStringLiteral("Privat"), QString::fromUtf8("Fælles")},
         {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")});
-    BdSaetListe(grDetail, "fortegn", {QStringLiteral("Positiv"), QStringLiteral("Negativ"), QString::fromUtf8("Fælles")},
+    BdSaetListe(grDetail, "fortegn",
+        {QStringLiteral("Positiv"), QStringLiteral("Negativ"), QString::fromUtf8("Fælles")},
         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")});
     BdSaetListe(grDetail, "primoUltimo", {QString(), QStringLiteral("Primo"), QStringLiteral("Ultimo")},
         {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
-    BdSaetListe(grDetail, "opstil", {QStringLiteral("A"), QStringLiteral("B")}, {QStringLiteral("0"), QStringLiteral("1")});
+    BdSaetListe(
+        grDetail, "opstil", {QStringLiteral("A"), QStringLiteral("B")}, {QStringLiteral("0"), QStringLiteral("1")});
     BdSaetListe(grDetail, "postType",
         {QString::fromUtf8("Omsætning"), QStringLiteral("Forskydning"), QStringLiteral("Saldo"),
             QString::fromUtf8("Bevægelser"), QString::fromUtf8("Intern omsætning"), QStringLiteral("Status")},
@@ -486,7 +498,8 @@ void TfrmBudgetdefinition::OpretKolonner()
     for (const char *noegle : {"raekkeFoelge", "frainterval", "tilinterval", "afsnit", "delAfsnit"})
         grDetail->KOVSortCollection()->AddSort(QLatin1String(noegle), soAscending);
     grDetail->SetPopupMenu(pmInterval);
-    grDetail->SetOnKOVRowEditAllowed([this](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = IntervalRedigerbar(); });
+    grDetail->SetOnKOVRowEditAllowed(
+        [this](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = IntervalRedigerbar(); });
     grDetail->SetOnKOVFieldEditAllowed(
         [this](TKOVForretningsKlasse *, const QString &, bool &Tilladt) { Tilladt = IntervalRedigerbar(); });
     grDetail->SetOnKOVCellColors([this](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &) {
@@ -496,9 +509,8 @@ void TfrmBudgetdefinition::OpretKolonner()
             && (Egenskab == QLatin1String("frainterval") || Egenskab == QLatin1String("tilinterval")))
             Baggrund = kBdLysblaa;
     });
-    grDetail->SetOnKOVNewObjectCreated([this](TKOVForretningsKlasse *Obj) {
-        IntervalOprettet(dynamic_cast<TBudgetDefLinieIntervalStateCO *>(Obj));
-    });
+    grDetail->SetOnKOVNewObjectCreated(
+        [this](TKOVForretningsKlasse *Obj) { IntervalOprettet(dynamic_cast<TBudgetDefLinieIntervalStateCO *>(Obj)); });
     // F4 picks a branch or an account for the cell, as the menu items do.
     grDetail->installEventFilter(this);
 }
@@ -672,10 +684,12 @@ void TfrmBudgetdefinition::FyldRudeliste()
         BdSaetListe(grDetail, "oplysningTypeTekst", {QStringLiteral("Driftskreditkonto"), QStringLiteral("Rentekonto")},
             {QStringLiteral("BET"), QStringLiteral("KTO")});
     else if (omraade == RegnskabsBillede)
-        BdSaetListe(grDetail, "oplysningTypeTekst", {QString(), QStringLiteral("SKY")}, {QString(), QStringLiteral("SKY")});
+        BdSaetListe(
+            grDetail, "oplysningTypeTekst", {QString(), QStringLiteral("SKY")}, {QString(), QStringLiteral("SKY")});
     else {
         const QStringList typer = {QStringLiteral("GEN"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-            QStringLiteral("4"), QStringLiteral("1S"), QStringLiteral("2S"), QStringLiteral("3S"), QStringLiteral("4S")};
+            QStringLiteral("4"), QStringLiteral("1S"), QStringLiteral("2S"), QStringLiteral("3S"),
+            QStringLiteral("4S")};
         BdSaetListe(grDetail, "oplysningTypeTekst", typer, typer);
     }
     grMain->setEnabled(false);
@@ -709,8 +723,8 @@ void TfrmBudgetdefinition::OpsaetKolonner()
         BdSaetSynlig(grMain, s.Egenskab, s.Flag[flag] == '1');
     for (const BdTSynlighed &s : kBdIntervalSynlighed)
         BdSaetSynlig(grDetail, s.Egenskab, s.Flag[flag] == '1');
-    grMain->ReloadColumns();
-    grDetail->ReloadColumns();
+    BdGenopbyg(grMain);
+    BdGenopbyg(grDetail);
 
     QString gren = QStringLiteral("Prodgrensinterval");
     QString ref = QStringLiteral("Ref. nr.");
@@ -846,8 +860,9 @@ void TfrmBudgetdefinition::NyLinie()
         return;
     if (!grid->UpdateCurrentRow())
         return;
-    TKOVForretningsKlasse *ny = grid == grMain ? static_cast<TKOVForretningsKlasse *>(CreateNew<TBudgetDefLinieStateCO>())
-                                               : CreateNew<TBudgetDefLinieIntervalStateCO>();
+    TKOVForretningsKlasse *ny = grid == grMain
+        ? static_cast<TKOVForretningsKlasse *>(CreateNew<TBudgetDefLinieStateCO>())
+        : CreateNew<TBudgetDefLinieIntervalStateCO>();
     const int indeks = NyRaekkeIndeks(grid);
     {
         const TKOVSessionScope session(grid == grMain ? esLinier : esInterval);
@@ -977,8 +992,8 @@ void TfrmBudgetdefinition::SletAlleLinier()
     const QString version = QString::number(SystemKlasse()->aktuelBudgetVersionNr());
     const QString spoergsmaal = QStringLiteral("Du er igang med at slette alle linier fra ") + rude
         + QStringLiteral(" i version ") + version + QString::fromUtf8(". Ønsker du at fortsætte ? ");
-    if (ShowKOVMessageBox(spoergsmaal, QString::fromUtf8("Bekræft"),
-            KOVMessageBox::MB_OKCANCEL | KOVMessageBox::MB_ICONQUESTION)
+    if (ShowKOVMessageBox(
+            spoergsmaal, QString::fromUtf8("Bekræft"), KOVMessageBox::MB_OKCANCEL | KOVMessageBox::MB_ICONQUESTION)
         != KOVMessageBox::IDOK)
         return;
     grMain->CancelCellEdit();

@@ -75,7 +75,8 @@ void TfrmIndlaesBasisoplysninger::IndlaesStatus()
     TKOVObjectList *log = nullptr;
     const bool ok = KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
-        log = MedGenforsoeg([this] { return SystemKlasse()->BudgetFacade()->listIndlaesBasisoplysningerLog(FStamdata); });
+        log = MedGenforsoeg(
+            [this] { return SystemKlasse()->BudgetFacade()->listIndlaesBasisoplysningerLog(FStamdata); });
     });
     FreeAndNilObjectList(FLog);
     FLog = log ? log : new TKOVObjectList();

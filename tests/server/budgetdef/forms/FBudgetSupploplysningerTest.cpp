@@ -105,7 +105,8 @@ TEST_F(FBudgetSupploplysningerTest, WithoutTheLandRightNoValueIsEditable)
     d->grMain->setFocus();
     d->grMain->FocusCell(1, d->grMain->FixedRows() + ansatte, true);
     EXPECT_EQ(d->grMain->Editor(), nullptr);
-    EXPECT_FALSE(d->VaerdiRedigerbar(static_cast<TBudgetSupLinieStateCO *>(BudgetSkaermTest::Linie(d->grMain, ansatte))));
+    EXPECT_FALSE(
+        d->VaerdiRedigerbar(static_cast<TBudgetSupLinieStateCO *>(BudgetSkaermTest::Linie(d->grMain, ansatte))));
 }
 
 } // namespace FBudgetSupploplysningerTest

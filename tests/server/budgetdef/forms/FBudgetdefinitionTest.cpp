@@ -15,9 +15,9 @@
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/WebbrowserController.h"
-#include "kovtools/KOVEditSession.h"
 #include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
 #include "interfaces/budget/i/KommasepareretRapportSoegeParamState.h"
+#include "kovtools/KOVEditSession.h"
 #include "modules/budget/businessclasses/BudgetDefLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetKopiVersionStateCO.h"
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
@@ -109,12 +109,15 @@ protected:
 TEST_F(FBudgetdefinitionTest, TheBudgetAreaListsItsPanesAndAChosenPaneShowsVersionZerosLinesAndItsColumns)
 {
     TfrmBudgetdefinition *s = Aabn();
+    EXPECT_EQ(s->grMain->FixedRows(), 2) << "at opening";
+    EXPECT_EQ(s->grDetail->FixedRows(), 2) << "at opening";
     EXPECT_TRUE(s->windowTitle().startsWith(QStringLiteral("Budgetdefinition")));
     EXPECT_TRUE(s->rbBudget->isChecked());
     EXPECT_EQ(Rudeliste(),
-        (QStringList{QStringLiteral("Ingen valgt"), QStringLiteral("Produktionsbudget"), QStringLiteral("Resultatbudget"),
-            QStringLiteral("Investering og finansiering"), QStringLiteral("Balance"), QStringLiteral("Egenkapital"),
-            QStringLiteral("Supplerende oplysninger A"), QStringLiteral("Supplerende oplysninger B")}));
+        (QStringList{QStringLiteral("Ingen valgt"), QStringLiteral("Produktionsbudget"),
+            QStringLiteral("Resultatbudget"), QStringLiteral("Investering og finansiering"), QStringLiteral("Balance"),
+            QStringLiteral("Egenkapital"), QStringLiteral("Supplerende oplysninger A"),
+            QStringLiteral("Supplerende oplysninger B")}));
     EXPECT_FALSE(s->grMain->isEnabled());
     EXPECT_FALSE(s->grDetail->isEnabled());
     s->UpdateControlStates();
@@ -123,6 +126,9 @@ TEST_F(FBudgetdefinitionTest, TheBudgetAreaListsItsPanesAndAChosenPaneShowsVersi
 
     VaelgRude(QStringLiteral("Resultatbudget"));
     EXPECT_TRUE(s->grMain->isEnabled());
+    EXPECT_EQ(s->grMain->FixedRows(), 2) << "title and sub-title";
+    EXPECT_EQ(s->grMain->Cells(0, 1).trimmed(), QStringLiteral("Nr"));
+    EXPECT_EQ(s->grMain->Cells(1, 1).trimmed(), QStringLiteral("Tekst")) << "the note is hidden here";
     ASSERT_EQ(s->grMain->GetObjectList()->Count(), Linier("RB", 0));
     EXPECT_GT(s->grMain->GetObjectList()->Count(), 0);
     EXPECT_EQ(static_cast<TBudgetDefLinieStateCO *>(Linie(s->grMain, 0))->versionNr(), 0);
@@ -136,9 +142,10 @@ TEST_F(FBudgetdefinitionTest, TheBudgetAreaListsItsPanesAndAChosenPaneShowsVersi
     EXPECT_TRUE(s->mniKontoplan->isEnabled());
     EXPECT_FALSE(s->mniProduktionsgrene->isEnabled());
     // The current line's intervals are the lower grid's.
-    const int medIntervaller = Count("SELECT count(*) FROM budget_def_interval i JOIN budget_def_linie l ON l.id = "
-                                     "i.linie_id WHERE l.rude_id = 'RB' AND l.version_nr = 0 AND l.linienr = "
-                                     "(SELECT min(linienr) FROM budget_def_linie WHERE rude_id = 'RB' AND version_nr = 0)");
+    const int medIntervaller
+        = Count("SELECT count(*) FROM budget_def_interval i JOIN budget_def_linie l ON l.id = "
+                "i.linie_id WHERE l.rude_id = 'RB' AND l.version_nr = 0 AND l.linienr = "
+                "(SELECT min(linienr) FROM budget_def_linie WHERE rude_id = 'RB' AND version_nr = 0)");
     EXPECT_EQ(s->grDetail->GetObjectList()->Count(), medIntervaller);
 
     // The accounts area: its own panes, captions and supplementary kinds; the line grid is emptied.
@@ -331,7 +338,8 @@ TEST_F(FBudgetVersionerTest, CopyingAPaneIntoAVersionWithLinesAsksAndReportsTheC
         kopi->Ved([&](TfrmBudgetKopiVersioner *k) {
             koert = true;
             ASSERT_EQ(k->grKopiVersion->GetObjectList()->Count(), 2);
-            EXPECT_EQ(k->grKopiVersion->Cells(0, k->grKopiVersion->FixedRows()).trimmed(), QStringLiteral("Kopier fra"));
+            EXPECT_EQ(
+                k->grKopiVersion->Cells(0, k->grKopiVersion->FixedRows()).trimmed(), QStringLiteral("Kopier fra"));
             EXPECT_EQ(k->Til()->rudeId(), QStringLiteral("RB"));
             // Into version 1, in the same environment.
             Skriv(k->grKopiVersion, Kolonne(k->grKopiVersion, QStringLiteral("versionNr")), 1, QStringLiteral("1"));
@@ -375,7 +383,8 @@ TEST_F(FBudgetVersionerTest, DemosTransferOfVersionOneSetsTheCurrentVersionAndTh
     EXPECT_TRUE(FSystem->aktuelBudgetVersionNrOverfoert());
     EXPECT_EQ(FSystem->aktuelBudgetVersionNavn(), QStringLiteral("Test"));
     ASSERT_GT(s->grMain->GetObjectList()->Count(), 0);
-    EXPECT_EQ(static_cast<TBudgetDefLinieStateCO *>(Linie(s->grMain, 0))->linieTekst(), QStringLiteral("Kun i version 1"));
+    EXPECT_EQ(
+        static_cast<TBudgetDefLinieStateCO *>(Linie(s->grMain, 0))->linieTekst(), QStringLiteral("Kun i version 1"));
     FSkaerm.reset();
 
     // The budget screen of Østergård reads the transferred version's definition.
@@ -388,7 +397,8 @@ TEST_F(FBudgetVersionerTest, DemosTransferOfVersionOneSetsTheCurrentVersionAndTh
     bool fundet = false;
     for (int i = 0; alle && i < alle->Count(); ++i)
         fundet = fundet
-            || static_cast<TResultatBudgetLinieStateCO *>(alle->Objects(i))->linietekst() == QStringLiteral("Kun i version 1");
+            || static_cast<TResultatBudgetLinieStateCO *>(alle->Objects(i))->linietekst()
+                == QStringLiteral("Kun i version 1");
     EXPECT_TRUE(fundet);
 }
 
