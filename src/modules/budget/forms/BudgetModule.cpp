@@ -26,6 +26,7 @@
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/FOpretModkonti.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
+#include "modules/budget/forms/FSupploplysningerdropdown.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -73,4 +74,6 @@ void RegisterBudgetModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesBasisoplysninger>());
     RegistrerForm<TfrmBudgetSupploplysninger>(98, 98);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetSupploplysninger>());
+    RegistrerForm<TfrmSupploplysningerdropdown>(499, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmSupploplysningerdropdown>());
 }
