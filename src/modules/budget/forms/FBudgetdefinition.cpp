@@ -25,6 +25,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
+#include "controls/VisMulighederController.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/WebbrowserController.h"
 #include "controls/frameErrorPanel.h"
@@ -511,7 +512,9 @@ void TfrmBudgetdefinition::OpretKolonner()
     });
     grDetail->SetOnKOVNewObjectCreated(
         [this](TKOVForretningsKlasse *Obj) { IntervalOprettet(dynamic_cast<TBudgetDefLinieIntervalStateCO *>(Obj)); });
-    // F4 picks a branch or an account for the cell, as the menu items do.
+    // F4 picks a branch or an account for the cell, as the menu items do, in the cell and its editor alike.
+    for (const TQ27Kolonne &k : kBdIntervalKolonner)
+        grDetail->RegistrerVisMulighed(QLatin1String(k.Egenskab), [this](TVisMulighederController *) { VisMulighed(); });
     grDetail->installEventFilter(this);
 }
 
@@ -1155,15 +1158,20 @@ bool TfrmBudgetdefinition::eventFilter(QObject *Watched, QEvent *Event)
     } else if (Watched == grDetail && Event->type() == QEvent::KeyPress) {
         const auto *tast = static_cast<QKeyEvent *>(Event);
         if (tast->key() == Qt::Key_F4 && tast->modifiers() == Qt::NoModifier) {
-            const int type = RudeType();
-            if (type == kBdProduktionsgren && cmbBudgettype->ItemIndex() > 0)
-                Produktionsgrene();
-            else if (type == kBdKonto || type == kBdAfstemningsgruppe)
-                Kontoplan();
+            VisMulighed();
             return true;
         }
     }
     return TfrmQ27::eventFilter(Watched, Event);
+}
+
+void TfrmBudgetdefinition::VisMulighed()
+{
+    const int type = RudeType();
+    if (type == kBdProduktionsgren && cmbBudgettype->ItemIndex() > 0)
+        Produktionsgrene();
+    else if (type == kBdKonto || type == kBdAfstemningsgruppe)
+        Kontoplan();
 }
 
 bool TfrmBudgetdefinition::FormKeyDown(QWidget *Sender, QKeyEvent *Event)

@@ -62,6 +62,9 @@ public:
     void Produktionsgrene();
     void Kontoplan();
     void Versioner();
+    // F4 in the interval grid: the branch chooser in a production-branch pane, the chart of accounts in an
+    // account or reconciliation pane.
+    void VisMulighed();
     void UdlaesTilExcel();
     // Whether the user may change the definition (the district-level update right).
     static bool HarRet();
