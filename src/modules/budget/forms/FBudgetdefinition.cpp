@@ -25,8 +25,8 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
-#include "controls/VisMulighederController.h"
 #include "controls/Q27OpdateringsAdgang.h"
+#include "controls/VisMulighederController.h"
 #include "controls/WebbrowserController.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/BudgetDefRudeStateCO.h"
@@ -514,7 +514,8 @@ void TfrmBudgetdefinition::OpretKolonner()
         [this](TKOVForretningsKlasse *Obj) { IntervalOprettet(dynamic_cast<TBudgetDefLinieIntervalStateCO *>(Obj)); });
     // F4 picks a branch or an account for the cell, as the menu items do, in the cell and its editor alike.
     for (const TQ27Kolonne &k : kBdIntervalKolonner)
-        grDetail->RegistrerVisMulighed(QLatin1String(k.Egenskab), [this](TVisMulighederController *) { VisMulighed(); });
+        grDetail->RegistrerVisMulighed(
+            QLatin1String(k.Egenskab), [this](TVisMulighederController *) { VisMulighed(); });
     grDetail->installEventFilter(this);
 }
 

@@ -47,8 +47,8 @@ bool KtRedigerbar(TKOVForretningsKlasse *Obj, const QString &Egenskab)
 {
     if (!TfrmSupploplysningerdropdown::HarRet())
         return false;
-    return !(Obj && !KtErNy(Obj)
-        && (Egenskab == QLatin1String("referenceTekst") || Egenskab == QLatin1String("aflKode")));
+    return !(
+        Obj && !KtErNy(Obj) && (Egenskab == QLatin1String("referenceTekst") || Egenskab == QLatin1String("aflKode")));
 }
 
 } // namespace

@@ -284,44 +284,44 @@ TEST_F(FBudgetVersionerTest, ANewVersionIsSavedWhenLeftAndANumberInUseIsRefusedW
     Aabn();
     VaelgRude(QStringLiteral("Resultatbudget"));
     bool koert = false;
-    IVersioner([&](TfrmBudgetVersioner *d) {
+    IVersioner([&](TfrmBudgetVersioner *D) {
         koert = true;
-        EXPECT_EQ(Numre(d), (QList<int>{0, 1}));
-        EXPECT_EQ(d->AktuelVersion()->versionNr(), 0) << "the current budget version";
-        d->grVersion->setFocus();
+        EXPECT_EQ(Numre(D), (QList<int>{0, 1}));
+        EXPECT_EQ(D->AktuelVersion()->versionNr(), 0) << "the current budget version";
+        D->grVersion->setFocus();
         Vent();
-        d->UpdateControlStates();
-        ASSERT_TRUE(d->mniNyVersion->isEnabled());
+        D->UpdateControlStates();
+        ASSERT_TRUE(D->mniNyVersion->isEnabled());
         // From the pop-up menu: the open cell editor keeps Ctrl+Y for itself.
-        d->mniNyVersion->trigger();
+        D->mniNyVersion->trigger();
         Vent();
-        ASSERT_EQ(d->grVersion->GetObjectList()->Count(), 3);
-        const int ny = d->grVersion->GetObjectList()->IndexOf(d->AktuelVersion());
-        Skriv(d->grVersion, 0, ny, QStringLiteral("2"));
-        Skriv(d->grVersion, 1, ny, QString::fromUtf8("Forsøg"));
-        QTest::keyClick(d->grVersion->Editor() ? d->grVersion->Editor() : d->grVersion, Qt::Key_Up);
+        ASSERT_EQ(D->grVersion->GetObjectList()->Count(), 3);
+        const int ny = D->grVersion->GetObjectList()->IndexOf(D->AktuelVersion());
+        Skriv(D->grVersion, 0, ny, QStringLiteral("2"));
+        Skriv(D->grVersion, 1, ny, QString::fromUtf8("Forsøg"));
+        QTest::keyClick(D->grVersion->Editor() ? D->grVersion->Editor() : D->grVersion, Qt::Key_Up);
         Vent();
         EXPECT_EQ(Count("SELECT count(*) FROM budget_version WHERE version_nr = 2"), 1)
-            << PanelTekst(d->fmErrorPanel).toStdString();
+            << PanelTekst(D->fmErrorPanel).toStdString();
 
         // Number 1 is in use: the refusal shows in the panel and the row stays as typed.
-        d->grVersion->setFocus();
+        D->grVersion->setFocus();
         Vent();
-        d->UpdateControlStates();
-        d->mniNyVersion->trigger();
+        D->UpdateControlStates();
+        D->mniNyVersion->trigger();
         Vent();
-        TBudgetVersionStateCO *dublet = d->AktuelVersion();
+        TBudgetVersionStateCO *dublet = D->AktuelVersion();
         ASSERT_NE(dublet, nullptr);
-        const int r = d->grVersion->GetObjectList()->IndexOf(dublet);
-        Skriv(d->grVersion, 0, r, QStringLiteral("1"));
-        Skriv(d->grVersion, 1, r, QStringLiteral("Test"));
-        QTest::keyClick(d->grVersion->Editor() ? d->grVersion->Editor() : d->grVersion, Qt::Key_Up);
+        const int r = D->grVersion->GetObjectList()->IndexOf(dublet);
+        Skriv(D->grVersion, 0, r, QStringLiteral("1"));
+        Skriv(D->grVersion, 1, r, QStringLiteral("Test"));
+        QTest::keyClick(D->grVersion->Editor() ? D->grVersion->Editor() : D->grVersion, Qt::Key_Up);
         Vent();
-        EXPECT_TRUE(PanelTekst(d->fmErrorPanel).contains(QStringLiteral("allerede en budgetversion med nummer 1")))
-            << PanelTekst(d->fmErrorPanel).toStdString();
+        EXPECT_TRUE(PanelTekst(D->fmErrorPanel).contains(QStringLiteral("allerede en budgetversion med nummer 1")))
+            << PanelTekst(D->fmErrorPanel).toStdString();
         EXPECT_EQ(Count("SELECT count(*) FROM budget_version"), 3);
         EXPECT_EQ(Count("SELECT count(*) FROM budget_version WHERE version_nr = 1 AND tekst = 'Test'"), 1);
-        ASSERT_GE(d->grVersion->GetObjectList()->IndexOf(dublet), 0) << "the refused row is kept";
+        ASSERT_GE(D->grVersion->GetObjectList()->IndexOf(dublet), 0) << "the refused row is kept";
         EXPECT_EQ(dublet->versionNavn(), QStringLiteral("Test"));
     });
     EXPECT_TRUE(koert);
@@ -333,26 +333,26 @@ TEST_F(FBudgetVersionerTest, CopyingAPaneIntoAVersionWithLinesAsksAndReportsTheC
     VaelgRude(QStringLiteral("Resultatbudget"));
     Execute("UPDATE budget_def_linie SET linietekst = 'Kopieret tekst' WHERE rude_id = 'RB' AND version_nr = 0");
     bool koert = false;
-    IVersioner([&](TfrmBudgetVersioner *d) {
+    IVersioner([&](TfrmBudgetVersioner *D) {
         auto kopi = std::make_shared<TModalDialogVenter<TfrmBudgetKopiVersioner>>();
-        kopi->Ved([&](TfrmBudgetKopiVersioner *k) {
+        kopi->Ved([&](TfrmBudgetKopiVersioner *K) {
             koert = true;
-            ASSERT_EQ(k->grKopiVersion->GetObjectList()->Count(), 2);
+            ASSERT_EQ(K->grKopiVersion->GetObjectList()->Count(), 2);
             EXPECT_EQ(
-                k->grKopiVersion->Cells(0, k->grKopiVersion->FixedRows()).trimmed(), QStringLiteral("Kopier fra"));
-            EXPECT_EQ(k->Til()->rudeId(), QStringLiteral("RB"));
+                K->grKopiVersion->Cells(0, K->grKopiVersion->FixedRows()).trimmed(), QStringLiteral("Kopier fra"));
+            EXPECT_EQ(K->Til()->rudeId(), QStringLiteral("RB"));
             // Into version 1, in the same environment.
-            Skriv(k->grKopiVersion, Kolonne(k->grKopiVersion, QStringLiteral("versionNr")), 1, QStringLiteral("1"));
-            QTest::keyClick(k->grKopiVersion, Qt::Key_Up);
+            Skriv(K->grKopiVersion, Kolonne(K->grKopiVersion, QStringLiteral("versionNr")), 1, QStringLiteral("1"));
+            QTest::keyClick(K->grKopiVersion, Qt::Key_Up);
             FBeskeder.clear();
-            EXPECT_EQ(k->Til()->versionNr(), 1);
-            k->btnKopier->click();
+            EXPECT_EQ(K->Til()->versionNr(), 1);
+            K->btnKopier->click();
             EXPECT_EQ(FBeskeder.size(), 1) << "the overwrite is asked";
-            EXPECT_EQ(PanelTekst(k->fmErrorPanel), QStringLiteral("Budgetversionen er kopieret."));
-            EXPECT_TRUE(k->Kopieret());
-            k->btnLuk->click();
+            EXPECT_EQ(PanelTekst(K->fmErrorPanel), QStringLiteral("Budgetversionen er kopieret."));
+            EXPECT_TRUE(K->Kopieret());
+            K->btnLuk->click();
         });
-        d->btnKopier->click();
+        D->btnKopier->click();
         kopi->Stop();
     });
     EXPECT_TRUE(koert);
@@ -373,11 +373,11 @@ TEST_F(FBudgetVersionerTest, DemosTransferOfVersionOneSetsTheCurrentVersionAndTh
             "linienr = (SELECT min(linienr) FROM budget_def_linie WHERE rude_id = 'RB' AND version_nr = 1)");
     TfrmBudgetdefinition *s = Aabn();
     VaelgRude(QStringLiteral("Resultatbudget"));
-    IVersioner([&](TfrmBudgetVersioner *d) {
-        d->GaaTilVersion(1);
-        ASSERT_EQ(d->AktuelVersion()->versionNr(), 1);
-        d->btnOverfoer->setFocus();
-        QTest::keyClick(d->btnOverfoer, Qt::Key_Space);
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        D->GaaTilVersion(1);
+        ASSERT_EQ(D->AktuelVersion()->versionNr(), 1);
+        D->btnOverfoer->setFocus();
+        QTest::keyClick(D->btnOverfoer, Qt::Key_Space);
     });
     EXPECT_EQ(FSystem->aktuelBudgetVersionNr(), 1);
     EXPECT_TRUE(FSystem->aktuelBudgetVersionNrOverfoert());
@@ -400,6 +400,41 @@ TEST_F(FBudgetVersionerTest, DemosTransferOfVersionOneSetsTheCurrentVersionAndTh
             || static_cast<TResultatBudgetLinieStateCO *>(alle->Objects(i))->linietekst()
                 == QStringLiteral("Kun i version 1");
     EXPECT_TRUE(fundet);
+}
+
+TEST_F(FBudgetVersionerTest, DeletingTheCurrentVersionAsksAndThenOnlyATransferLeaves)
+{
+    FSystem->SetaktuelBudgetVersionNr(1);
+    Aabn();
+    bool koert = false;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        koert = true;
+        ASSERT_EQ(D->AktuelVersion()->versionNr(), 1);
+        // No: nothing deleted, the list read again on version 0.
+        FSvar = KOVMessageBox::IDNO;
+        D->UpdateControlStates();
+        D->mniSletVersion->trigger();
+        ASSERT_EQ(FBeskeder.size(), 1);
+        EXPECT_EQ(FTitler.at(0), QString::fromUtf8("Bekræft"));
+        EXPECT_EQ(FBeskeder.at(0), QStringLiteral("Vil du slette budgetversion 1?"));
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_version"), 2);
+        EXPECT_EQ(D->AktuelVersion()->versionNr(), 0);
+
+        FSvar = KOVMessageBox::IDYES;
+        D->GaaTilVersion(1);
+        D->UpdateControlStates();
+        D->mniSletVersion->trigger();
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_version"), 1);
+        EXPECT_TRUE(D->AktuelVersionSlettet());
+        D->UpdateControlStates();
+        EXPECT_FALSE(D->btnLuk->isEnabled());
+        D->Luk();
+        EXPECT_TRUE(D->isVisible()) << "the deleted version may not stay current";
+        D->btnOverfoer->click();
+        EXPECT_FALSE(D->isVisible());
+    });
+    EXPECT_TRUE(koert);
+    EXPECT_EQ(FSystem->aktuelBudgetVersionNr(), 0);
 }
 
 TEST_F(FBudgetVersionerTest, UsersAboveTypeTwelveHaveNoAccessToTheVersions)

@@ -84,7 +84,8 @@ protected:
 TEST_F(LiniestyringHovedvindueTest, TheMenuItemOpensTheScreenAndATransferredVersionShowsInItsCaption)
 {
     FHoved->OpdaterMenuer();
-    for (const char *navn : {"mniLiniestyring", "mniIndlaesBasisoplysninger"}) {
+    for (const char *navn : {"mniLiniestyring", "mniIndlaesBasisoplysninger", "mniBudgetSupploplysninger",
+             "mniSupploplysningerKodetabel"}) {
         ASSERT_NE(Punkt(navn), nullptr) << navn;
         EXPECT_TRUE(Punkt(navn)->isEnabled()) << navn;
     }
