@@ -437,6 +437,27 @@ TEST_F(FBudgetVersionerTest, DeletingTheCurrentVersionAsksAndThenOnlyATransferLe
     EXPECT_EQ(FSystem->aktuelBudgetVersionNr(), 0);
 }
 
+TEST_F(FBudgetVersionerTest, ThePanesOfAVersionShowForTheCallingScreensAreaOnly)
+{
+    TfrmBudgetdefinition *s = Aabn();
+    QStringList budget;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        D->UpdateControlStates();
+        D->mniVisRuder->trigger();
+        budget = D->hintRuder->text().split(QLatin1Char('\n'));
+    });
+    EXPECT_TRUE(budget.contains(QStringLiteral("Resultatbudget"))) << budget.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(budget.contains(QStringLiteral("Preview resultat")));
+
+    QTest::mouseClick(s->rbPreview, Qt::LeftButton);
+    QString preview;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        D->mniVisRuder->trigger();
+        preview = D->hintRuder->text();
+    });
+    EXPECT_EQ(preview, QStringLiteral("Ingen ruder")) << "no preview pane has lines";
+}
+
 TEST_F(FBudgetVersionerTest, UsersAboveTypeTwelveHaveNoAccessToTheVersions)
 {
     for (const int type : {13, 20, 440}) {
