@@ -170,22 +170,24 @@ QString BudgetCsvLinie(const QStringList &Felter)
 }
 
 // The lines of a pane of the budget definition in a version, each with its intervals.
+// The pane is named by its object id, as the line-control screen sends it, or by its pane key.
 QString DefinitionRapport(sqlite3 *Db, const TKommasepareretRapportSoegeParamState &P)
 {
-    TSqlStatement rude(Db, "SELECT rude_navn FROM budget_def_rude WHERE trim(rude_id) = trim(?1)");
-    rude.Bind(1, P.id());
+    TSqlStatement rude(Db, "SELECT rude_id FROM budget_def_rude WHERE id = ?1 OR trim(rude_id) = trim(?2)");
+    rude.Bind(1, Hovedmodul::RowOfId(P.id())).Bind(2, P.id());
     if (!rude.Step())
         throw Afvisning(Db, kRudeUkendt, P.id());
+    const QString rudeId = rude.Text(0).trimmed();
     QString rapport = BudgetCsvLinie({QStringLiteral("Rude"), QStringLiteral("Version"), QStringLiteral("Linienr"),
         QStringLiteral("Art"), QStringLiteral("Tekst"), QStringLiteral("Fra"), QStringLiteral("Til")});
     TSqlStatement q(Db,
         "SELECT l.linienr, l.art, l.linietekst, i.fra_interval, i.til_interval FROM budget_def_linie l "
-        "LEFT JOIN budget_def_interval i ON i.linie_id = l.id WHERE trim(l.rude_id) = trim(?1) AND l.version_nr = ?2 "
+        "LEFT JOIN budget_def_interval i ON i.linie_id = l.id WHERE trim(l.rude_id) = ?1 AND l.version_nr = ?2 "
         "ORDER BY l.linienr, i.fra_interval");
-    q.Bind(1, P.id()).Bind(2, P.versionnr());
+    q.Bind(1, rudeId).Bind(2, P.versionnr());
     while (q.Step()) {
-        rapport += BudgetCsvLinie({P.id().trimmed(), QString::number(P.versionnr()), QString::number(q.Int(0)),
-            q.Text(1), q.Text(2), q.IsNull(3) ? QString() : QString::number(q.Int(3)),
+        rapport += BudgetCsvLinie({rudeId, QString::number(P.versionnr()), QString::number(q.Int(0)), q.Text(1),
+            q.Text(2), q.IsNull(3) ? QString() : QString::number(q.Int(3)),
             q.IsNull(4) ? QString() : QString::number(q.Int(4))});
     }
     return rapport;

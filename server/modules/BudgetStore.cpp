@@ -245,6 +245,7 @@ struct TStoreDemoRude
     const char *RudeId;
     const char *Navn;
     int IType; // budget::IntervalType
+    int Omraade = 0; // budget::BilledOmraade
 };
 
 constexpr TStoreDemoRude kStoreRuder[] = {
@@ -255,6 +256,9 @@ constexpr TStoreDemoRude kStoreRuder[] = {
     {"EK", "Egenkapital", 1},
     {"FA", "Supplerende oplysninger A", 4},
     {"FB", "Supplerende oplysninger B", 4},
+    // The accounts and preview pictures' panes, kept in the line control only.
+    {"RR", "Regnskab resultat", 1, 1},
+    {"PR", "Preview resultat", 7, 2},
 };
 
 struct TStoreDemoInterval
@@ -413,13 +417,13 @@ qint64 StoreIndsaet(sqlite3 *Db, TSqlStatement &&Q)
 
 void SeedStoreDefinitioner(sqlite3 *Db)
 {
-    TStandinDatabase::Exec(
-        Db, "INSERT INTO budget_version (version_nr, tekst) VALUES (0, 'Standard'), (1, 'Version 1')");
+    TStandinDatabase::Exec(Db, "INSERT INTO budget_version (version_nr, tekst) VALUES (0, 'Standard'), (1, 'Test')");
     for (const TStoreDemoRude &r : kStoreRuder) {
-        TSqlStatement(Db, "INSERT INTO budget_def_rude (rude_id, rude_navn, i_type, b_omraade) VALUES (?1, ?2, ?3, 0)")
+        TSqlStatement(Db, "INSERT INTO budget_def_rude (rude_id, rude_navn, i_type, b_omraade) VALUES (?1, ?2, ?3, ?4)")
             .Bind(1, QString::fromUtf8(r.RudeId))
             .Bind(2, QString::fromUtf8(r.Navn))
             .Bind(3, r.IType)
+            .Bind(4, r.Omraade)
             .Run();
     }
     for (const int version : {0, 1}) {

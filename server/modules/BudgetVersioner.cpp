@@ -45,6 +45,8 @@ budget::BudgetVersionState VeVersion(sqlite3 *Db, int VersionNr, const QString &
 {
     auto v = std::make_shared<budget::TBudgetVersionState>();
     v->setId(QString::number(VersionNr));
+    // Every version is a top row of the versions tree.
+    v->setNiveau(1);
     v->setVersionNr(VersionNr);
     v->setVersionNavn(Navn);
     v->setRuderIVersion(VeRuder(Db, VersionNr));
@@ -58,7 +60,8 @@ bool VeFindes(sqlite3 *Db, int VersionNr)
     return q.Step();
 }
 
-// The lines of a version in a pane ("" every pane) and a line range (0 to 0: all).
+// The lines of a version in a pane ("" or "0" every pane) and a line range (0 to 0: all; an empty bound is
+// open).
 struct TVeUdsnit
 {
     int VersionNr = 0;
@@ -69,7 +72,12 @@ struct TVeUdsnit
 
 TVeUdsnit VeUdsnit(const budget::TBudgetKopiVersionState &S)
 {
-    return {S.versionNr(), S.rudeId(), S.linieFra(), S.linieTil() == 0 && S.linieFra() == 0 ? 0 : S.linieTil()};
+    const int fra = qMax(S.linieFra(), 0);
+    int til = qMax(S.linieTil(), 0);
+    if (til == 0 && fra > 0)
+        til = 999999;
+    const QString rude = S.rudeId().trimmed();
+    return {S.versionNr(), rude == QLatin1String("0") ? QString() : rude, fra, til};
 }
 
 constexpr const char *kVeLinieFilter
@@ -203,7 +211,8 @@ void RegisterVersioner(TFacade &Facade)
         });
     });
 
-    // A version without id is new and takes a number not in use; a stored one changes its name.
+    // A version without id (or with the client's provisional one) is new and takes a number not in use; a
+    // stored one changes its name.
     Facade.saveBudgetVersion(land, [](TCall &C, TFacade::TSaveBudgetVersion &A) {
         const auto &v = Hovedmodul::Given(A.version, "Versionen");
         C.Server.Db.Transaction([&](sqlite3 *Db) {
@@ -212,7 +221,7 @@ void RegisterVersioner(TFacade &Facade)
                 throw Afvisning(Db, kVeNummerUgyldigt, v.id(), QStringLiteral("versionNr"));
             if (navn.isEmpty())
                 throw Afvisning(Db, kVeNavnMangler, v.id(), QStringLiteral("versionNavn"));
-            if (v.id().isEmpty()) {
+            if (Hovedmodul::ErNytId(v.id())) {
                 if (VeFindes(Db, v.versionNr()))
                     throw Afvisning(Db, kVeFindes, {}, QStringLiteral("versionNr"), {QString::number(v.versionNr())});
                 TSqlStatement(Db, "INSERT INTO budget_version (version_nr, tekst) VALUES (?1, ?2)")
@@ -257,6 +266,9 @@ void RegisterVersioner(TFacade &Facade)
                 throw Afvisning(Db, kVeUkendt);
             if (fra.versionNr() == til.versionNr())
                 throw Afvisning(Db, kVeSammeVersion);
+            // "Ingen valgt" names no pane.
+            if (fra.rudeId().trimmed() == QLatin1String("-1"))
+                throw Afvisning(Db, kRudeUkendt, fra.id(), QStringLiteral("rudeId"));
             TVeUdsnit maal = VeUdsnit(fra);
             maal.VersionNr = til.versionNr();
             if (!A.bekraeftet && VeAntalLinier(Db, maal) > 0) {

@@ -439,7 +439,7 @@ TEST_F(StandinBudget19Test, DistributionCodesPanesAndReports)
     EXPECT_EQ(FFacade.listBudgetMaanedsFordelinger(OpgaveType::FORVENTETRESULTATOPGAVE).size(), 7);
 
     const BudgetDefRudeStateArray ruder = FFacade.listBudgetDefRuder();
-    EXPECT_EQ(ruder.size(), 7);
+    EXPECT_EQ(ruder.size(), 9);
     BudgetDefLinieStateArray linier;
     BudgetDefLinieIntervalStateArray intervaller;
     FFacade.listBudgetDefLinier(QStringLiteral("RB"), 1, linier, intervaller);

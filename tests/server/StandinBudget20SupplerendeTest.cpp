@@ -58,7 +58,7 @@ TEST_F(StandinBudget20SupplerendeTest, DefinitionLinesKeepEveryMemberAndRefuseWh
 {
     LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
     EXPECT_EQ(FFacade.listDefRuderOnBilledOmraade(budget::BilledOmraade::BUDGETBILLEDE).size(), 7);
-    EXPECT_TRUE(FFacade.listDefRuderOnBilledOmraade(budget::BilledOmraade::PREVIEWBILLEDE).isEmpty());
+    EXPECT_EQ(FFacade.listDefRuderOnBilledOmraade(budget::BilledOmraade::PREVIEWBILLEDE).size(), 1);
     const auto oplysninger = FFacade.listBudgetDefRuderTilBilledKode(budget::BilledKode(1));
     ASSERT_EQ(oplysninger.size(), 2);
     EXPECT_EQ(oplysninger[0]->rudeId(), QStringLiteral("FA"));

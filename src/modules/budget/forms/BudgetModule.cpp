@@ -15,10 +15,14 @@
 #include "modules/budget/forms/FBudgetKtoKobl.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FBudgetSuper.h"
+#include "modules/budget/forms/FBudgetSupploplysninger.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
 #include "modules/budget/forms/FEnhedsKalkuleEjendom.h"
+#include "modules/budget/forms/FBudgetVersioner.h"
+#include "modules/budget/forms/FBudgetdefinition.h"
 #include "modules/budget/forms/FEnhedsKalkuleLand.h"
 #include "modules/budget/forms/FHentSidsteAarsPrimo.h"
+#include "modules/budget/forms/FIndlaesBasisoplysninger.h"
 #include "modules/budget/forms/FIndlaesEjendomsKalkuler.h"
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
@@ -28,6 +32,7 @@
 #include "modules/budget/forms/FRegnskabOpgave.h"
 #include "modules/budget/forms/FVaelgNavnekonto.h"
 #include "modules/budget/forms/FUdskrivBudgetDialog.h"
+#include "modules/budget/forms/FSupploplysningerdropdown.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -76,4 +81,16 @@ void RegisterBudgetModule()
              FormClass<TfrmBudgetKtoKobl>(), FormClass<TfrmBudgetIBeta>(), FormClass<TfrmEnhedsKalkuleEjendom>(),
              FormClass<TfrmUdskrivBudgetDialog>()})
         TfrmMainForm::RegistrerModulKlasse(klasse);
+    // The budget definition's administration: line control, its versions, the basis-information log, the
+    // supplementary information.
+    RegistrerForm<TfrmBudgetdefinition>(499, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetdefinition>());
+    RegistrerForm<TfrmBudgetVersioner>(12, 10);
+    RegistrerForm<TfrmBudgetKopiVersioner>(12, 10);
+    RegistrerForm<TfrmIndlaesBasisoplysninger>(12, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesBasisoplysninger>());
+    RegistrerForm<TfrmBudgetSupploplysninger>(98, 98);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetSupploplysninger>());
+    RegistrerForm<TfrmSupploplysningerdropdown>(499, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmSupploplysningerdropdown>());
 }

@@ -1,0 +1,293 @@
+#include "modules/budget/forms/FSupploplysningerdropdown.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "controls/Q27BudgetGrid.h"
+#include "controls/Q27GridKolonner.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/budget/co/ValgmulighedStateCO.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+
+using namespace Q27Layout;
+
+namespace {
+
+const QColor kKtGraa(0xEA, 0xEA, 0xEA);
+
+TValgmulighedStateCO *KtPostAf(TKOVForretningsKlasse *Obj)
+{
+    return dynamic_cast<TValgmulighedStateCO *>(Obj);
+}
+
+bool KtErNy(const TKOVForretningsKlasse *Obj)
+{
+    return Obj && Obj->ObjectID().startsWith(QLatin1String("[NEW]"));
+}
+
+// An entry's item text and clearing code are given when it is made.
+bool KtRedigerbar(TKOVForretningsKlasse *Obj, const QString &Egenskab)
+{
+    if (!TfrmSupploplysningerdropdown::HarRet())
+        return false;
+    return !(
+        Obj && !KtErNy(Obj) && (Egenskab == QLatin1String("referenceTekst") || Egenskab == QLatin1String("aflKode")));
+}
+
+} // namespace
+
+TfrmSupploplysningerdropdown::TfrmSupploplysningerdropdown(QWidget *Owner)
+    : TfrmQ27Dialog(Owner)
+{
+    setObjectName(QStringLiteral("frmSupploplysningerdropdown"));
+    setWindowTitle(QStringLiteral("Suppl. oplysninger opret kodetabel"));
+    setProperty("HelpContext", HelpContext);
+    esMain = new TKOVEditSession(this);
+    esMain->setObjectName(QStringLiteral("esMain"));
+    pocMain = new TKOVObjectController(this);
+    pocMain->setObjectName(QStringLiteral("pocMain"));
+    pocMain->SetKOVClassType(QStringLiteral("TValgmulighedStateCO"));
+    pocMain->SetKOVEditSession(esMain);
+
+    Build(this,
+        Column({
+            Row({Field(QString::fromUtf8("&Gå til Referencenr"), Q27_CONTROL(edGaaTil).MinimumWidth(70)), Stretch()}),
+            Q27_CONTROL(grMain).MinimumSize(700, 320).Stretch(1),
+            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+            Row({Stretch(), Q27_CONTROL(btnOK).Caption("OK").Default()}),
+        }));
+    fmErrorPanel->SkjulPanel();
+    edGaaTil->setMaxLength(6);
+    edGaaTil->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edGaaTil));
+    edGaaTil->installEventFilter(this);
+    hintAjour = new QLabel(this, Qt::ToolTip);
+    hintAjour->setObjectName(QStringLiteral("hintAjour"));
+    hintAjour->hide();
+
+    const auto punkt = [this](const char *Navn, const QString &Tekst, const QKeySequence &Genvej) {
+        auto *a = new QAction(Tekst, this);
+        a->setObjectName(QLatin1String(Navn));
+        a->setShortcut(Genvej);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+        return a;
+    };
+    mniNy = punkt("mniNy", QStringLiteral("N&y dropdowntekst"), Qt::CTRL | Qt::Key_Y);
+    mniSlet = punkt("mniSlet", QStringLiteral("&Slet dropdowntekst"), Qt::CTRL | Qt::Key_Delete);
+    mniFortryd = punkt("mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
+    mniVisAjourfoert = punkt("mniVisAjourfoert", QStringLiteral("Vis &ajourført"), Qt::CTRL | Qt::Key_A);
+    connect(mniNy, &QAction::triggered, this, [this] { NyDropdowntekst(); });
+    connect(mniSlet, &QAction::triggered, this, [this] { SletDropdowntekst(); });
+    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
+    connect(mniVisAjourfoert, &QAction::triggered, this, [this] { VisAjourfoert(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        if (grMain->UpdateCurrentRow())
+            done(Q27ModalResult::mrOk);
+    });
+
+    static const TQ27Kolonne kolonner[] = {
+        {"Referencenr.", "", "referenceNr", tyInteger, 85, 6, 6, 0, taRightJustify, true},
+        {"Tekst", "", "referenceTekst", tyString, 220, 60, 0, 0, taLeftJustify, true},
+        {"Aflusningskode", "", "aflKode", tyInteger, 95, 2, 2, 0, taRightJustify, true},
+        {"Sekvens", "", "sekvens", tyInteger, 60, 2, 2, 0, taRightJustify, true},
+        {"Værdi", "", "refVaerdi", tyInteger, 55, 2, 2, 0, taRightJustify, true},
+        {"Kodetekst", "", "tekst", tyString, 260, 50, 0, 0, taLeftJustify, true},
+    };
+    TilfoejKolonner(grMain, kolonner);
+    grMain->Loaded();
+    grMain->SetKOVLookupObjectController(pocMain);
+    grMain->SetKOVAutoCommit(true);
+    grMain->SetKOVEditable(true);
+    grMain->SetKOVMaintainEmptyLine(true);
+    grMain->SetKOVMultipleNewObjects(false);
+    for (const char *noegle : {"referenceNr", "sekvens", "refVaerdi"})
+        grMain->KOVSortCollection()->AddSort(QLatin1String(noegle), soAscending);
+    grMain->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
+        Tilladt = KtRedigerbar(Obj, Egenskab);
+    });
+    grMain->SetOnKOVCellColors([](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
+        if (!KtRedigerbar(Obj, Egenskab))
+            Baggrund = kKtGraa;
+    });
+    esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
+    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
+        VisFejl(Fejl, Obj);
+        Handled = true;
+    });
+    pocMain->SetOnKOVChange([this](QObject *) { hintAjour->hide(); });
+    Fyld();
+    SetFirstControl(grMain);
+}
+
+TfrmSupploplysningerdropdown::~TfrmSupploplysningerdropdown()
+{
+    grMain->SetKOVLookupObjectController(nullptr);
+    grMain->ClearList();
+    FreeAndNilObjectList(FPoster);
+}
+
+void TfrmSupploplysningerdropdown::VisSupploplysningerDropdown()
+{
+    const std::unique_ptr<TfrmSupploplysningerdropdown> dialog(
+        TfrmQ27Dialog::Create<TfrmSupploplysningerdropdown>(Hovedvindue()));
+    dialog->exec();
+}
+
+void TfrmSupploplysningerdropdown::Fyld()
+{
+    fmErrorPanel->RydOgSkjul();
+    TKOVObjectList *poster = nullptr;
+    KaldOgVisFejl(fmErrorPanel, [&] {
+        const TTimeglas timeglas;
+        poster = MedGenforsoeg([] { return SystemKlasse()->BudgetFacade()->listValgmuligheder(); });
+    });
+    grMain->ShowList(poster);
+    FreeAndNilObjectList(FPoster);
+    FPoster = poster;
+}
+
+TValgmulighedStateCO *TfrmSupploplysningerdropdown::AktuelPost() const
+{
+    return KtPostAf(pocMain->CurrentObject());
+}
+
+bool TfrmSupploplysningerdropdown::HarRet()
+{
+    return HarOpdateringsAdgang(QLatin1Char('K'), false);
+}
+
+void TfrmSupploplysningerdropdown::Gem()
+{
+    TValgmulighedStateCO *post = AktuelPost();
+    if (!post)
+        return;
+    if (!pocMain->UpdateObject()) {
+        VisFejl(nullptr, post);
+        return;
+    }
+    const TTimeglas timeglas;
+    SystemKlasse()->BudgetFacade()->saveValgmulighed(post, post->ObjectID());
+    fmErrorPanel->RydOgSkjul();
+    grMain->RedrawCurrentRow();
+}
+
+void TfrmSupploplysningerdropdown::NyDropdowntekst()
+{
+    if (!HarRet() || KtErNy(AktuelPost()) || !grMain->UpdateCurrentRow())
+        return;
+    auto *ny = CreateNew<TValgmulighedStateCO>();
+    const TKOVObjectList *liste = grMain->GetObjectList();
+    const int antal = liste ? liste->Count() : 0;
+    const int aktuel = grMain->Row() - grMain->FixedRows();
+    const int indeks = aktuel < 0 || aktuel >= antal ? antal : (aktuel == antal - 1 ? aktuel : aktuel + 1);
+    {
+        const TKOVSessionScope session(esMain);
+        grMain->InsertObject(ny, indeks, true, true);
+    }
+    TKOVForretningsKlasse::Free(ny);
+    grMain->setFocus();
+}
+
+void TfrmSupploplysningerdropdown::SletDropdowntekst()
+{
+    TValgmulighedStateCO *post = AktuelPost();
+    if (!post || !HarRet())
+        return;
+    grMain->CancelCellEdit();
+    try {
+        const TTimeglas timeglas;
+        if (!KtErNy(post))
+            SystemKlasse()->BudgetFacade()->deleteValgmulighed(post);
+    } catch (const EKOVSaveException &E) {
+        VisFejl(KaldetsFejl(E), post);
+        return;
+    }
+    grMain->ClearRowModified();
+    grMain->RemoveObject(post);
+    grMain->setFocus();
+}
+
+void TfrmSupploplysningerdropdown::Fortryd()
+{
+    fmErrorPanel->RydOgSkjul();
+    grMain->CancelCellEdit();
+    esMain->Rollback();
+    grMain->RedrawCurrentRow();
+}
+
+void TfrmSupploplysningerdropdown::VisAjourfoert()
+{
+    const TValgmulighedStateCO *post = AktuelPost();
+    if (!post)
+        return;
+    hintAjour->setText(QString::fromUtf8("Ajourført af:\n") + post->ajourIni() + QLatin1Char(' ')
+        + post->ajourDato()->AsPresentation());
+    hintAjour->setFixedSize(800, 30);
+    const QRect celle = grMain->CellRect(grMain->Col(), grMain->Row());
+    hintAjour->move(grMain->mapToGlobal(QPoint(celle.left(), celle.bottom() + 1)));
+    hintAjour->show();
+}
+
+void TfrmSupploplysningerdropdown::GaaTilReferencenr()
+{
+    bool ok = false;
+    const int nummer = edGaaTil->text().trimmed().toInt(&ok);
+    const TKOVObjectList *liste = grMain->GetObjectList();
+    for (int i = 0; ok && liste && i < liste->Count(); ++i) {
+        if (KtPostAf(liste->Objects(i))->referenceNr() == nummer) {
+            grMain->setFocus();
+            grMain->GotoCell(grMain->Col(), grMain->FixedRows() + i);
+            return;
+        }
+    }
+}
+
+void TfrmSupploplysningerdropdown::UpdateControlStates()
+{
+    TfrmQ27Dialog::UpdateControlStates();
+    const TValgmulighedStateCO *post = AktuelPost();
+    mniNy->setEnabled(HarRet() && !KtErNy(post));
+    mniSlet->setEnabled(post && HarRet());
+    TSplitterController::OpdaterFejlpanelOgGrid(grMain, nullptr, fmErrorPanel);
+}
+
+void TfrmSupploplysningerdropdown::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
+{
+    const TKOVError *vis = Fejl ? Fejl : (Obj ? Obj->Error() : nullptr);
+    if (vis)
+        fmErrorPanel->VisFejlOgPanel(vis, TfmErrorPanel::tyFejl, true);
+}
+
+bool TfrmSupploplysningerdropdown::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(fmErrorPanel, Error, Control);
+}
+
+bool TfrmSupploplysningerdropdown::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == edGaaTil && Event->type() == QEvent::KeyPress) {
+        const int tast = static_cast<QKeyEvent *>(Event)->key();
+        if (tast == Qt::Key_Return || tast == Qt::Key_Enter) {
+            GaaTilReferencenr();
+            return true;
+        }
+    }
+    return TfrmQ27Dialog::eventFilter(Watched, Event);
+}

@@ -1,0 +1,476 @@
+// The line control of the budget definition and its versions against the stand-in, from the keyboard: the
+// panes of an area, a line saved when it is left, the columns and captions of each area, deleting all of
+// a pane's lines, the CSV export, and the versions dialog with its copy dialog and "Ov&erfør".
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "controls/Q27BudgetGrid.h"
+#include "controls/Q27ObjectControls.h"
+#include "controls/WebbrowserController.h"
+#include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
+#include "interfaces/budget/i/KommasepareretRapportSoegeParamState.h"
+#include "kovtools/KOVEditSession.h"
+#include "modules/budget/businessclasses/BudgetDefLinieStateCO.h"
+#include "modules/budget/businessclasses/BudgetKopiVersionStateCO.h"
+#include "modules/budget/businessclasses/BudgetVersionStateCO.h"
+#include "modules/budget/forms/FBudget.h"
+#include "modules/budget/forms/FBudgetVersioner.h"
+#include "modules/budget/forms/FBudgetdefinition.h"
+#include "server/budget/forms/BudgetSkaermFixture.h"
+
+namespace FBudgetdefinitionTest {
+
+using StandinTest::BudgetSkaermTest;
+
+class FBudgetdefinitionTest : public BudgetSkaermTest
+{
+protected:
+    void SetUp() override
+    {
+        BudgetSkaermTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogInd(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0);
+        FSystem->SetUserName(QStringLiteral("LANDSADM"));
+        // The national administrator changes the definition from one of his own districts.
+        FSystem->SetAktuelKredsnr(775);
+    }
+
+    void TearDown() override
+    {
+        FSkaerm.reset();
+        TfrmBudgetdefinition::SetGemFilDialog({});
+        Q27WebbrowserController::SetOpenUrlHook({});
+        BudgetSkaermTest::TearDown();
+    }
+
+    TfrmBudgetdefinition *Aabn()
+    {
+        FSkaerm = std::make_unique<TfrmBudgetdefinition>();
+        FSkaerm->resize(1280, 800);
+        FSkaerm->show();
+        FSkaerm->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(FSkaerm.get()));
+        return FSkaerm.get();
+    }
+
+    // Chooses the pane in "Opgaver :" with the arrow keys and leaves the list, as a user does.
+    void VaelgRude(const QString &Navn)
+    {
+        TQ27ObjectComboBox *liste = FSkaerm->cmbBudgettype;
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_Home);
+        for (int i = 0; i < liste->Items()->Count() && liste->text() != Navn; ++i)
+            QTest::keyClick(liste, Qt::Key_Down);
+        ASSERT_EQ(liste->text(), Navn);
+        QTest::keyClick(liste, Qt::Key_Tab);
+        Vent();
+    }
+
+    qint64 Linier(const char *Rude, int Version) const
+    {
+        return Count(std::string("SELECT count(*) FROM budget_def_linie WHERE rude_id = '") + Rude
+            + "' AND version_nr = " + std::to_string(Version));
+    }
+
+    QStringList Rudeliste() const
+    {
+        QStringList navne;
+        for (int i = 0; i < FSkaerm->cmbBudgettype->Items()->Count(); ++i)
+            navne.append(FSkaerm->cmbBudgettype->Items()->Strings(i));
+        return navne;
+    }
+
+    static bool Synlig(TQ27BudgetGrid *Grid, const char *Egenskab)
+    {
+        int c = 0;
+        const TObjectColumn *k = Grid->FindColumnByProperty(QLatin1String(Egenskab), true, c);
+        return k && k->Visible();
+    }
+
+    static QString Titel(TQ27BudgetGrid *Grid, const char *Egenskab)
+    {
+        int c = 0;
+        const TObjectColumn *k = Grid->FindColumnByProperty(QLatin1String(Egenskab), true, c);
+        return k ? k->ColName : QString();
+    }
+
+    std::unique_ptr<TfrmBudgetdefinition> FSkaerm;
+};
+
+TEST_F(FBudgetdefinitionTest, TheBudgetAreaListsItsPanesAndAChosenPaneShowsVersionZerosLinesAndItsColumns)
+{
+    TfrmBudgetdefinition *s = Aabn();
+    EXPECT_EQ(s->grMain->FixedRows(), 2) << "at opening";
+    EXPECT_EQ(s->grDetail->FixedRows(), 2) << "at opening";
+    EXPECT_TRUE(s->windowTitle().startsWith(QStringLiteral("Budgetdefinition")));
+    EXPECT_TRUE(s->rbBudget->isChecked());
+    EXPECT_EQ(Rudeliste(),
+        (QStringList{QStringLiteral("Ingen valgt"), QStringLiteral("Produktionsbudget"),
+            QStringLiteral("Resultatbudget"), QStringLiteral("Investering og finansiering"), QStringLiteral("Balance"),
+            QStringLiteral("Egenkapital"), QStringLiteral("Supplerende oplysninger A"),
+            QStringLiteral("Supplerende oplysninger B")}));
+    EXPECT_FALSE(s->grMain->isEnabled());
+    EXPECT_FALSE(s->grDetail->isEnabled());
+    s->UpdateControlStates();
+    EXPECT_TRUE(s->mniProduktionsgrene->isEnabled()) << "to browse with nothing chosen";
+    EXPECT_TRUE(s->mniVersioner->isVisible());
+
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    EXPECT_TRUE(s->grMain->isEnabled());
+    EXPECT_EQ(s->grMain->FixedRows(), 2) << "title and sub-title";
+    EXPECT_EQ(s->grMain->Cells(0, 1).trimmed(), QStringLiteral("Nr"));
+    EXPECT_EQ(s->grMain->Cells(1, 1).trimmed(), QStringLiteral("Tekst")) << "the note is hidden here";
+    ASSERT_EQ(s->grMain->GetObjectList()->Count(), Linier("RB", 0));
+    EXPECT_GT(s->grMain->GetObjectList()->Count(), 0);
+    EXPECT_EQ(static_cast<TBudgetDefLinieStateCO *>(Linie(s->grMain, 0))->versionNr(), 0);
+    // An account pane: the account columns and sum rules, no branch interval.
+    EXPECT_TRUE(Synlig(s->grMain, "likTekst"));
+    EXPECT_FALSE(Synlig(s->grMain, "kolonneTekst1"));
+    EXPECT_TRUE(Synlig(s->grDetail, "fraintervalKontonummer"));
+    EXPECT_FALSE(Synlig(s->grDetail, "frainterval"));
+    EXPECT_EQ(Titel(s->grDetail, "refNr"), QStringLiteral("Ref. nr."));
+    s->UpdateControlStates();
+    EXPECT_TRUE(s->mniKontoplan->isEnabled());
+    EXPECT_FALSE(s->mniProduktionsgrene->isEnabled());
+    // The current line's intervals are the lower grid's.
+    const int medIntervaller
+        = Count("SELECT count(*) FROM budget_def_interval i JOIN budget_def_linie l ON l.id = "
+                "i.linie_id WHERE l.rude_id = 'RB' AND l.version_nr = 0 AND l.linienr = "
+                "(SELECT min(linienr) FROM budget_def_linie WHERE rude_id = 'RB' AND version_nr = 0)");
+    EXPECT_EQ(s->grDetail->GetObjectList()->Count(), medIntervaller);
+
+    // The accounts area: its own panes, captions and supplementary kinds; the line grid is emptied.
+    QTest::mouseClick(s->rbRegnskab, Qt::LeftButton);
+    EXPECT_EQ(Rudeliste(), (QStringList{QStringLiteral("Ingen valgt"), QStringLiteral("Regnskab resultat")}));
+    EXPECT_EQ(s->grMain->GetObjectList()->Count(), 0);
+    VaelgRude(QStringLiteral("Regnskab resultat"));
+    EXPECT_EQ(Titel(s->grDetail, "refNr"), QStringLiteral("Kto. Ops. nr"));
+    EXPECT_EQ(Titel(s->grDetail, "oplysningTypeTekst"), QStringLiteral("Kto. Ops. type"));
+    int c = 0;
+    EXPECT_TRUE(s->grDetail->FindColumnByProperty(QStringLiteral("oplysningTypeTekst"), true, c)
+                    ->ComboValues.contains(QStringLiteral("SKY")));
+    EXPECT_TRUE(Synlig(s->grMain, "kolonneTekst1"));
+    EXPECT_TRUE(Synlig(s->grMain, "billedKodeRude"));
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty()) {
+        QTest::mouseClick(s->rbBudget, Qt::LeftButton);
+        VaelgRude(QStringLiteral("Resultatbudget"));
+        s->grab().save(sti);
+    }
+}
+
+TEST_F(FBudgetdefinitionTest, ANewLineIsSavedWhenLeftAndTakesIntervalsOnlyOnceStored)
+{
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    const qint64 foer = Linier("RB", 0);
+    s->grMain->setFocus();
+    Vent();
+    s->UpdateControlStates();
+    ASSERT_TRUE(s->mniNyLinie->isEnabled());
+    // From the menu: the open cell editor keeps Ctrl+Y for itself.
+    s->mniNyLinie->trigger();
+    Vent();
+    ASSERT_EQ(s->grMain->GetObjectList()->Count(), foer + 1);
+    EXPECT_EQ(s->grMain->GetObjectList()->IndexOf(s->AktuelLinie()), 1) << "after the first line";
+    auto *ny = s->AktuelLinie();
+    ASSERT_NE(ny, nullptr);
+    EXPECT_TRUE(ny->ObjectID().startsWith(QLatin1String("[NEW]")));
+    EXPECT_EQ(ny->kontoplan(), QStringLiteral("1")) << "an account pane's defaults";
+    EXPECT_FALSE(s->grDetail->GetObjectList()->Count() > 0);
+    const int linie = s->grMain->GetObjectList()->IndexOf(ny);
+    Skriv(s->grMain, Kolonne(s->grMain, QStringLiteral("linienr")), linie, QStringLiteral("995"));
+    Skriv(s->grMain, Kolonne(s->grMain, QStringLiteral("linieTekst")), linie, QStringLiteral("Ny linje"));
+    QTest::keyClick(s->grMain->Editor() ? s->grMain->Editor() : s->grMain, Qt::Key_Up);
+    Vent();
+    EXPECT_EQ(Linier("RB", 0), foer + 1) << PanelTekst(s->fmErrorPanel).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_def_linie WHERE rude_id = 'RB' AND version_nr = 0 AND linienr = 995 "
+                    "AND linietekst = 'Ny linje'"),
+        1);
+    EXPECT_FALSE(ny->ObjectID().startsWith(QLatin1String("[NEW]")));
+    EXPECT_EQ(Linier("RB", 1), foer) << "version 1 untouched";
+}
+
+TEST_F(FBudgetdefinitionTest, DeletingAllLinesAsksAndCancelDeletesNothing)
+{
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Balance"));
+    const qint64 foer = Linier("BA", 0);
+    ASSERT_GT(foer, 0);
+    FSvar = KOVMessageBox::IDCANCEL;
+    s->grMain->setFocus();
+    s->mniSletAlle->trigger();
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(FBeskeder.at(0),
+        QString::fromUtf8("Du er igang med at slette alle linier fra Balance i version 0. Ønsker du at fortsætte ? "));
+    EXPECT_EQ(Linier("BA", 0), foer);
+    EXPECT_EQ(s->grMain->GetObjectList()->Count(), foer);
+
+    FSvar = KOVMessageBox::IDOK;
+    s->mniSletAlle->trigger();
+    EXPECT_EQ(Linier("BA", 0), 0);
+    EXPECT_EQ(Linier("BA", 1), foer) << "only the current version";
+    EXPECT_EQ(s->grMain->GetObjectList()->Count(), 0);
+    EXPECT_EQ(PanelTekst(s->fmErrorPanel), QStringLiteral("Alle linier fra Balance i version 0 er slettet"));
+}
+
+TEST_F(FBudgetdefinitionTest, TheCsvExportWritesTheServersBytesUnchangedAndOpensThem)
+{
+    QTemporaryDir mappe;
+    QString foreslaaet;
+    TfrmBudgetdefinition::SetGemFilDialog([&](QWidget *, const QString &Forslag) {
+        foreslaaet = Forslag;
+        return mappe.filePath(QStringLiteral("linier"));
+    });
+    QList<QUrl> aabnet;
+    Q27WebbrowserController::SetOpenUrlHook([&](const QUrl &Url) {
+        aabnet.append(Url);
+        return true;
+    });
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    s->mniUdlaes->trigger();
+    EXPECT_EQ(foreslaaet, QStringLiteral("budgetdefinition.csv"));
+    const QString fil = mappe.filePath(QStringLiteral("linier.csv"));
+    ASSERT_EQ(aabnet, (QList<QUrl>{QUrl::fromLocalFile(fil)})) << PanelTekst(s->fmErrorPanel).toStdString();
+    QFile skrevet(fil);
+    ASSERT_TRUE(skrevet.open(QIODevice::ReadOnly));
+    auto param = std::make_shared<budget::TKommasepareretRapportSoegeParamState>();
+    param->setId(QString::number(Count("SELECT id FROM budget_def_rude WHERE rude_id = 'RB'")));
+    param->setVersionnr(0);
+    QByteArray server;
+    Facade()->hentKommasepareretRapport(1, param, server);
+    EXPECT_FALSE(server.isEmpty());
+    EXPECT_EQ(skrevet.readAll(), server);
+
+    // Cancelled: nothing is written or opened.
+    TfrmBudgetdefinition::SetGemFilDialog([](QWidget *, const QString &) { return QString(); });
+    s->mniUdlaes->trigger();
+    EXPECT_EQ(aabnet.size(), 1);
+}
+
+// -------------------------------------------------------------------------------------------------
+// Versions
+
+class FBudgetVersionerTest : public FBudgetdefinitionTest
+{
+protected:
+    // Runs Trin in the versions dialog that "Versioner..." opens, then closes what is still open.
+    void IVersioner(std::function<void(TfrmBudgetVersioner *)> Trin)
+    {
+        I<TfrmBudgetVersioner>(std::move(Trin));
+        FSkaerm->mniVersioner->trigger();
+    }
+
+    static QList<int> Numre(TfrmBudgetVersioner *D)
+    {
+        QList<int> numre;
+        for (int i = 0; i < D->grVersion->GetObjectList()->Count(); ++i)
+            numre.append(static_cast<TBudgetVersionStateCO *>(Linie(D->grVersion, i))->versionNr());
+        return numre;
+    }
+};
+
+TEST_F(FBudgetVersionerTest, ANewVersionIsSavedWhenLeftAndANumberInUseIsRefusedWithTheRowKept)
+{
+    Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    bool koert = false;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        koert = true;
+        EXPECT_EQ(Numre(D), (QList<int>{0, 1}));
+        EXPECT_EQ(D->AktuelVersion()->versionNr(), 0) << "the current budget version";
+        D->grVersion->setFocus();
+        Vent();
+        D->UpdateControlStates();
+        ASSERT_TRUE(D->mniNyVersion->isEnabled());
+        // From the pop-up menu: the open cell editor keeps Ctrl+Y for itself.
+        D->mniNyVersion->trigger();
+        Vent();
+        ASSERT_EQ(D->grVersion->GetObjectList()->Count(), 3);
+        const int ny = D->grVersion->GetObjectList()->IndexOf(D->AktuelVersion());
+        Skriv(D->grVersion, 0, ny, QStringLiteral("2"));
+        Skriv(D->grVersion, 1, ny, QString::fromUtf8("Forsøg"));
+        QTest::keyClick(D->grVersion->Editor() ? D->grVersion->Editor() : D->grVersion, Qt::Key_Up);
+        Vent();
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_version WHERE version_nr = 2"), 1)
+            << PanelTekst(D->fmErrorPanel).toStdString();
+
+        // Number 1 is in use: the refusal shows in the panel and the row stays as typed.
+        D->grVersion->setFocus();
+        Vent();
+        D->UpdateControlStates();
+        D->mniNyVersion->trigger();
+        Vent();
+        TBudgetVersionStateCO *dublet = D->AktuelVersion();
+        ASSERT_NE(dublet, nullptr);
+        const int r = D->grVersion->GetObjectList()->IndexOf(dublet);
+        Skriv(D->grVersion, 0, r, QStringLiteral("1"));
+        Skriv(D->grVersion, 1, r, QStringLiteral("Test"));
+        QTest::keyClick(D->grVersion->Editor() ? D->grVersion->Editor() : D->grVersion, Qt::Key_Up);
+        Vent();
+        EXPECT_TRUE(PanelTekst(D->fmErrorPanel).contains(QStringLiteral("allerede en budgetversion med nummer 1")))
+            << PanelTekst(D->fmErrorPanel).toStdString();
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_version"), 3);
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_version WHERE version_nr = 1 AND tekst = 'Test'"), 1);
+        ASSERT_GE(D->grVersion->GetObjectList()->IndexOf(dublet), 0) << "the refused row is kept";
+        EXPECT_EQ(dublet->versionNavn(), QStringLiteral("Test"));
+    });
+    EXPECT_TRUE(koert);
+}
+
+TEST_F(FBudgetVersionerTest, CopyingAPaneIntoAVersionWithLinesAsksAndReportsTheCopy)
+{
+    Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    Execute("UPDATE budget_def_linie SET linietekst = 'Kopieret tekst' WHERE rude_id = 'RB' AND version_nr = 0");
+    bool koert = false;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        auto kopi = std::make_shared<TModalDialogVenter<TfrmBudgetKopiVersioner>>();
+        kopi->Ved([&](TfrmBudgetKopiVersioner *K) {
+            koert = true;
+            ASSERT_EQ(K->grKopiVersion->GetObjectList()->Count(), 2);
+            EXPECT_EQ(
+                K->grKopiVersion->Cells(0, K->grKopiVersion->FixedRows()).trimmed(), QStringLiteral("Kopier fra"));
+            EXPECT_EQ(K->Til()->rudeId(), QStringLiteral("RB"));
+            // Into version 1, in the same environment.
+            Skriv(K->grKopiVersion, Kolonne(K->grKopiVersion, QStringLiteral("versionNr")), 1, QStringLiteral("1"));
+            QTest::keyClick(K->grKopiVersion, Qt::Key_Up);
+            FBeskeder.clear();
+            EXPECT_EQ(K->Til()->versionNr(), 1);
+            K->btnKopier->click();
+            EXPECT_EQ(FBeskeder.size(), 1) << "the overwrite is asked";
+            EXPECT_EQ(PanelTekst(K->fmErrorPanel), QStringLiteral("Budgetversionen er kopieret."));
+            EXPECT_TRUE(K->Kopieret());
+            K->btnLuk->click();
+        });
+        D->btnKopier->click();
+        kopi->Stop();
+    });
+    EXPECT_TRUE(koert);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_def_linie WHERE rude_id = 'RB' AND version_nr = 1 AND linietekst = "
+                    "'Kopieret tekst'"),
+        Linier("RB", 0));
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_def_linie WHERE rude_id = 'BA' AND version_nr = 1 AND linietekst = "
+                    "'Kopieret tekst'"),
+        0)
+        << "only the pane";
+}
+
+TEST_F(FBudgetVersionerTest, DemosTransferOfVersionOneSetsTheCurrentVersionAndTheBudgetScreenListsIt)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 0);
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    Execute("UPDATE budget_def_linie SET linietekst = 'Kun i version 1' WHERE rude_id = 'RB' AND version_nr = 1 AND "
+            "linienr = (SELECT min(linienr) FROM budget_def_linie WHERE rude_id = 'RB' AND version_nr = 1)");
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        D->GaaTilVersion(1);
+        ASSERT_EQ(D->AktuelVersion()->versionNr(), 1);
+        D->btnOverfoer->setFocus();
+        QTest::keyClick(D->btnOverfoer, Qt::Key_Space);
+    });
+    EXPECT_EQ(FSystem->aktuelBudgetVersionNr(), 1);
+    EXPECT_TRUE(FSystem->aktuelBudgetVersionNrOverfoert());
+    EXPECT_EQ(FSystem->aktuelBudgetVersionNavn(), QStringLiteral("Test"));
+    ASSERT_GT(s->grMain->GetObjectList()->Count(), 0);
+    EXPECT_EQ(
+        static_cast<TBudgetDefLinieStateCO *>(Linie(s->grMain, 0))->linieTekst(), QStringLiteral("Kun i version 1"));
+    FSkaerm.reset();
+
+    // The budget screen of Østergård reads the transferred version's definition.
+    FSystem->OpenMember(4, kEjendom, false);
+    auto budget = std::make_unique<TfrmBudget>();
+    budget->resize(1280, 800);
+    budget->show();
+    Vent();
+    TKOVObjectList *alle = budget->gridResultat->listeAlle();
+    bool fundet = false;
+    for (int i = 0; alle && i < alle->Count(); ++i)
+        fundet = fundet
+            || static_cast<TResultatBudgetLinieStateCO *>(alle->Objects(i))->linietekst()
+                == QStringLiteral("Kun i version 1");
+    EXPECT_TRUE(fundet);
+}
+
+TEST_F(FBudgetVersionerTest, DeletingTheCurrentVersionAsksAndThenOnlyATransferLeaves)
+{
+    FSystem->SetaktuelBudgetVersionNr(1);
+    Aabn();
+    bool koert = false;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        koert = true;
+        ASSERT_EQ(D->AktuelVersion()->versionNr(), 1);
+        // No: nothing deleted, the list read again on version 0.
+        FSvar = KOVMessageBox::IDNO;
+        D->UpdateControlStates();
+        D->mniSletVersion->trigger();
+        ASSERT_EQ(FBeskeder.size(), 1);
+        EXPECT_EQ(FTitler.at(0), QString::fromUtf8("Bekræft"));
+        EXPECT_EQ(FBeskeder.at(0), QStringLiteral("Vil du slette budgetversion 1?"));
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_version"), 2);
+        EXPECT_EQ(D->AktuelVersion()->versionNr(), 0);
+
+        FSvar = KOVMessageBox::IDYES;
+        D->GaaTilVersion(1);
+        D->UpdateControlStates();
+        D->mniSletVersion->trigger();
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_version"), 1);
+        EXPECT_TRUE(D->AktuelVersionSlettet());
+        D->UpdateControlStates();
+        EXPECT_FALSE(D->btnLuk->isEnabled());
+        D->Luk();
+        EXPECT_TRUE(D->isVisible()) << "the deleted version may not stay current";
+        D->btnOverfoer->click();
+        EXPECT_FALSE(D->isVisible());
+    });
+    EXPECT_TRUE(koert);
+    EXPECT_EQ(FSystem->aktuelBudgetVersionNr(), 0);
+}
+
+TEST_F(FBudgetVersionerTest, ThePanesOfAVersionShowForTheCallingScreensAreaOnly)
+{
+    TfrmBudgetdefinition *s = Aabn();
+    QStringList budget;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        D->UpdateControlStates();
+        D->mniVisRuder->trigger();
+        budget = D->hintRuder->text().split(QLatin1Char('\n'));
+    });
+    EXPECT_TRUE(budget.contains(QStringLiteral("Resultatbudget"))) << budget.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(budget.contains(QStringLiteral("Preview resultat")));
+
+    QTest::mouseClick(s->rbPreview, Qt::LeftButton);
+    QString preview;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        D->mniVisRuder->trigger();
+        preview = D->hintRuder->text();
+    });
+    EXPECT_EQ(preview, QStringLiteral("Ingen ruder")) << "no preview pane has lines";
+}
+
+TEST_F(FBudgetVersionerTest, UsersAboveTypeTwelveHaveNoAccessToTheVersions)
+{
+    for (const int type : {13, 20, 440}) {
+        FSystem->SetaktuelBrugertype(type);
+        try {
+            std::unique_ptr<TfrmBudgetVersioner>(TfrmQ27Dialog::Create<TfrmBudgetVersioner>());
+            ADD_FAILURE() << "type " << type << " got the dialog";
+        } catch (const EIngenAdgang &E) {
+            EXPECT_EQ(E.Message(), QStringLiteral("Du har ikke adgang til dette billede"));
+        }
+    }
+    FSystem->SetaktuelBrugertype(12);
+    EXPECT_NO_THROW(std::unique_ptr<TfrmBudgetKopiVersioner>(TfrmQ27Dialog::Create<TfrmBudgetKopiVersioner>()));
+}
+
+} // namespace FBudgetdefinitionTest
