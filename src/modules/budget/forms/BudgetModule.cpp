@@ -16,11 +16,14 @@
 #include "modules/budget/forms/FEnhedsKalkuleLand.h"
 #include "modules/budget/forms/FHentSidsteAarsPrimo.h"
 #include "modules/budget/forms/FIndlaesEjendomsKalkuler.h"
+#include "modules/budget/forms/FKalkuleLinieKopi.h"
+#include "modules/budget/forms/FKalkuledefinition.h"
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/FLagerStatus.h"
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/FOpretModkonti.h"
+#include "modules/budget/forms/FProdukt.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
 #include "modules/main/forms/FMainForm.h"
@@ -59,4 +62,8 @@ void RegisterBudgetModule()
     RegistrerFormAdgang(FormClass<TfrmBudgetKopiKasseregistrering>(), -1, -1);
     RegistrerFormAdgang(FormClass<TfrmIndlaesEjendomsKalkuler>(), 499, 499);
     RegistrerForm<Tfrmbasisoplysninger>(499, 499);
+    // Calculation definitions, their line copy (no access of its own) and the products.
+    RegistrerForm<TfrmKalkuledefinition>(12, 12);
+    RegistrerFormAdgang(FormClass<TfrmKalkuleLinieKopi>(), -1, -1);
+    RegistrerForm<TfrmProdukt>(98, 12);
 }
