@@ -411,6 +411,22 @@ void SeedDefinitionDemo(sqlite3 *Db)
             linie->setFed(l.Type == KalkuleLinieType::DBIALT);
             linie->setBeloebIAltDecimaler(2);
             linie->setFordelingsKode(l.Nr == 10 ? 2 : 1);
+            // The rest of the line's layout, so that every column of the definition screen shows something.
+            linie->setProdukt(l.Type == KalkuleLinieType::DBIALT ? 0 : d.GrenFra + 10);
+            linie->setKursiv(l.Nr == 40);
+            linie->setVisAltid(l.Type == KalkuleLinieType::DBIALT);
+            linie->setPris1Decimaler(2);
+            linie->setMaengde1Decimaler(1);
+            linie->setKontoStreg(l.Type == KalkuleLinieType::DBIALT ? 1 : 0);
+            linie->setSumFormel(l.Type == KalkuleLinieType::DBIALT ? QStringLiteral("10+20+30+40") : QString());
+            const double jaevn[12] = {8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.37};
+            const double hoest[12] = {0, 0, 0, 0, 0, 0, 0, 30, 40, 30, 0, 0};
+            using T = TKalkuledefinitionslinieState;
+            void (T::*const aaret[12])(double) = {&T::setPct13, &T::setPct14, &T::setPct15, &T::setPct16,
+                &T::setPct17, &T::setPct18, &T::setPct19, &T::setPct20, &T::setPct21, &T::setPct22, &T::setPct23,
+                &T::setPct24};
+            for (int m = 0; m < 12; ++m)
+                (linie.get()->*aaret[m])(l.Nr == 10 ? hoest[m] : jaevn[m]);
             const qint64 raekke = GemKdLinie(Db, definition, linie);
             if (l.Konto > 0) {
                 TSqlStatement(
@@ -418,6 +434,15 @@ void SeedDefinitionDemo(sqlite3 *Db)
                     .Bind(1, raekke)
                     .Bind(2, l.Konto)
                     .Bind(3, l.Konto + 99)
+                    .Run();
+            }
+            // The seed takes its seed corn from two intervals.
+            if (l.Nr == 20) {
+                TSqlStatement(
+                    Db, "INSERT INTO budget_kalkuledef_interval (linie_id, konto_fra, konto_til) VALUES (?1, ?2, ?3)")
+                    .Bind(1, raekke)
+                    .Bind(2, l.Konto + 500)
+                    .Bind(3, l.Konto + 599)
                     .Run();
             }
         }

@@ -335,7 +335,8 @@ void TfrmKalkuleLinieKopi::UpdateControlStates()
         grKopiKalkuleLinier->GotoCell(grKopiKalkuleLinier->Col(), grKopiKalkuleLinier->FixedRows() + 1);
         grKopiKalkuleLinier->GaaTilKolonne(kKopiFraDato);
     }
-    TSplitterController::OpdaterFejlpanel(splFejlpanel, fmErrorPanel);
+    // The splitter holds the grid as well: only the panel comes and goes.
+    TSplitterController::OpdaterFejlpanel(nullptr, fmErrorPanel);
 }
 
 bool TfrmKalkuleLinieKopi::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -348,7 +348,6 @@ void TfrmKalkuledefinition::OpretGrid()
     type->ComboItems = {QStringLiteral("DEFAULTLINIE"), QStringLiteral("DBIALT"), QStringLiteral("BESFORSKYDNING"),
         QStringLiteral("BESSTATUSPRIMO"), QStringLiteral("BESSTATUSULTIMO")};
     grid->Loaded();
-    grid->SetFixedCols(2);
     grid->SetKOVLookupObjectController(pocMain);
     grid->SetPopupMenu(pmGrid);
     grid->SetKOVAutoCommit(true);
@@ -771,7 +770,8 @@ void TfrmKalkuledefinition::UpdateControlStates()
             std::pair{pmiKopi, mniKopi}, std::pair{pmiKopieringAfKalkulelinier, mniKopieringAfKalkulelinier},
             std::pair{pmiFortryd, mniFortryd}})
         popup->setEnabled(menu->isEnabled());
-    TSplitterController::OpdaterFejlpanelOgGrid(grid, splFejlpanel, fmErrorPanel);
+    // The splitter holds the grid as well: only the panel comes and goes.
+    TSplitterController::OpdaterFejlpanelOgGrid(grid, nullptr, fmErrorPanel);
 }
 
 bool TfrmKalkuledefinition::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

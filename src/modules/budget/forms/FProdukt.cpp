@@ -274,7 +274,8 @@ void TfrmProdukt::UpdateControlStates()
     mniSletProdukt->setEnabled(ret && gemt);
     mniNytProdukt->setEnabled(ret && (!produkt || gemt));
     mniFortrydRettelse->setEnabled(MaaRette());
-    TSplitterController::OpdaterFejlpanel(splFejlpanel, frameErrorPanel);
+    // The splitter holds the grid as well: only the panel comes and goes.
+    TSplitterController::OpdaterFejlpanel(nullptr, frameErrorPanel);
 }
 
 bool TfrmProdukt::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

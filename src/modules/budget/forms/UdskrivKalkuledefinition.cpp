@@ -169,8 +169,10 @@ void TUdskrivKalkuledefinition::Titelraekker(int Fra, int Til)
 {
     const double rh = FGitter.Raekkehoejde;
     const auto &k = FGitter.Kolonner;
+    // A column of its own title without a caption fills both title rows.
+    const auto hoej = [&k](int C) { return k[size_t(C)].Tekst.isEmpty() && k[size_t(C)].Gruppe != kKdFortsaetter; };
     for (int c = Fra; c < Til; ++c) {
-        if (k[size_t(c)].Tekst.isEmpty()) {
+        if (hoej(c)) {
             Celle(k[size_t(c)].Gruppe, FX[size_t(c)], FY, k[size_t(c)].Bredde, 2 * rh, false);
             continue;
         }
@@ -181,12 +183,12 @@ void TUdskrivKalkuledefinition::Titelraekker(int Fra, int Til)
         for (int g = c; gruppe == kKdFortsaetter && g > 0; --g)
             gruppe = k[size_t(g - 1)].Gruppe;
         double bredde = k[size_t(c)].Bredde;
-        for (int n = c + 1; n < Til && k[size_t(n)].Gruppe == kKdFortsaetter && !k[size_t(n)].Tekst.isEmpty(); ++n)
+        for (int n = c + 1; n < Til && k[size_t(n)].Gruppe == kKdFortsaetter; ++n)
             bredde += k[size_t(n)].Bredde;
         Celle(gruppe, FX[size_t(c)], FY, bredde, rh, false);
     }
     for (int c = Fra; c < Til; ++c)
-        if (!k[size_t(c)].Tekst.isEmpty())
+        if (!hoej(c))
             Celle(k[size_t(c)].Tekst, FX[size_t(c)], FY + rh, k[size_t(c)].Bredde, rh, false);
     FY += 2 * rh;
 }
