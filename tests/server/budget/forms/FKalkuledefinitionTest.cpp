@@ -127,6 +127,7 @@ protected:
     }
     void Gaa(const char *Egenskab, int Index) const
     {
+        QApplication::setActiveWindow(FSkaerm.get());
         Grid()->setFocus();
         Grid()->FocusCell(Kol(Egenskab), Grid()->FixedRows() + Index, true);
         QCoreApplication::processEvents();
@@ -149,8 +150,13 @@ protected:
         Grid()->UpdateCurrentCell();
     }
     // A key where the user is.
-    static void Tast(Qt::Key Tast, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    void Tast(Qt::Key Tast, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) const
     {
+        // Back from a dialog the screen is the active window again.
+        if (!QApplication::focusWidget()) {
+            QApplication::setActiveWindow(FSkaerm.get());
+            Grid()->setFocus();
+        }
         QWidget *felt = QApplication::focusWidget();
         ASSERT_NE(felt, nullptr);
         QTest::keyClick(felt, Tast, Modifiers);
@@ -226,7 +232,9 @@ TEST_F(FKalkuledefinitionTest, AChangedLineIsSavedWhenLeftAndANewOneWithItsNumbe
     EXPECT_EQ(ServerLinier().value(10)->tekst(), QStringLiteral("Udbytte, korn"));
 
     // Ctrl+Y puts a new line below line 20; it is stored once the user leaves it.
-    Tast(Qt::Key_Y, Qt::ControlModifier);
+    // The cell editor keeps Ctrl+Y for its own redo; on the grid it is the screen's.
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_Y, Qt::ControlModifier);
     ASSERT_EQ(Grid()->GetObjectList()->Count(), 6);
     EXPECT_TRUE(TKOVCorbaObject::IsNewID(Linie(2)));
     Indtast(Kol("linienr"), 2, QStringLiteral("25"));
@@ -488,6 +496,8 @@ TEST_F(FProduktTest, ThePickerStartsAtTheProductOrTheNearestBelowIt)
 
 TEST_F(FProduktTest, ANewProductIsSavedWhenLeftAndDeletedWithoutAsking)
 {
+    // The national administrator keeps products from a district of his own.
+    FSystem->SetAktuelKredsnr(775);
     QString fejl;
     qint64 gemt = 0;
     I<TfrmProdukt>([this, &fejl, &gemt](TfrmProdukt *D) {
@@ -495,9 +505,16 @@ TEST_F(FProduktTest, ANewProductIsSavedWhenLeftAndDeletedWithoutAsking)
         D->grProdukt->setFocus();
         D->grProdukt->GotoCell(0, D->grProdukt->FixedRows());
         D->UpdateControlStates();
+        ASSERT_TRUE(D->mniNytProdukt->isEnabled());
+        QApplication::setActiveWindow(D);
+        D->grProdukt->setFocus();
         QTest::keyClick(D->grProdukt, Qt::Key_Y, Qt::ControlModifier);
-        const int ny = D->grProdukt->GetObjectList()->IndexOf(D->AktueltProdukt());
+        QCoreApplication::processEvents();
+        // Below the current product, and current itself.
+        const TKOVObjectList *produkter = D->grProdukt->GetObjectList();
+        const int ny = produkter->Count() > 1 && TKOVCorbaObject::IsNewID(produkter->Objects(1)) ? 1 : -1;
         ASSERT_EQ(ny, 1);
+        EXPECT_EQ(D->grProdukt->Row(), D->grProdukt->FixedRows() + 1);
         Skriv(D->grProdukt, 0, ny, QStringLiteral("130"));
         Skriv(D->grProdukt, 1, ny, QStringLiteral("Havre"));
         D->grProdukt->FocusCell(1, D->grProdukt->FixedRows(), true);
