@@ -422,9 +422,8 @@ void SeedDefinitionDemo(sqlite3 *Db)
             const double jaevn[12] = {8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.37};
             const double hoest[12] = {0, 0, 0, 0, 0, 0, 0, 30, 40, 30, 0, 0};
             using T = TKalkuledefinitionslinieState;
-            void (T::*const aaret[12])(double) = {&T::setPct13, &T::setPct14, &T::setPct15, &T::setPct16,
-                &T::setPct17, &T::setPct18, &T::setPct19, &T::setPct20, &T::setPct21, &T::setPct22, &T::setPct23,
-                &T::setPct24};
+            void (T::*const aaret[12])(double) = {&T::setPct13, &T::setPct14, &T::setPct15, &T::setPct16, &T::setPct17,
+                &T::setPct18, &T::setPct19, &T::setPct20, &T::setPct21, &T::setPct22, &T::setPct23, &T::setPct24};
             for (int m = 0; m < 12; ++m)
                 (linie.get()->*aaret[m])(l.Nr == 10 ? hoest[m] : jaevn[m]);
             const qint64 raekke = GemKdLinie(Db, definition, linie);

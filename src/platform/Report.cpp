@@ -11,8 +11,8 @@ TReportPage::TReportPage(TReportOrientation Orientation, TReportPaper Paper)
 
 QSizeF TReportPage::PaperSize() const
 {
-    const QSizeF portrait = FPaper == TReportPaper::A3 ? QSizeF(MmToUnits(297), MmToUnits(420))
-                                                       : QSizeF(MmToUnits(210), MmToUnits(297));
+    const QSizeF portrait
+        = FPaper == TReportPaper::A3 ? QSizeF(MmToUnits(297), MmToUnits(420)) : QSizeF(MmToUnits(210), MmToUnits(297));
     return FOrientation == TReportOrientation::Portrait ? portrait : portrait.transposed();
 }
 

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
@@ -75,13 +76,18 @@ TfrmKalkuleLinieKopi::TfrmKalkuleLinieKopi(QWidget *Owner)
     splFejlpanel = new QSplitter(Qt::Vertical, this);
     splFejlpanel->setObjectName(QStringLiteral("splFejlpanel"));
     splFejlpanel->setChildrenCollapsible(false);
-    grKopiKalkuleLinier = new TQ27BudgetGrid(splFejlpanel);
+    // The grid's cell editors float on the grid's parent, which therefore is a plain holder, not the splitter.
+    auto *gitterHolder = new QWidget(splFejlpanel);
+    auto *gitterLayout = new QVBoxLayout(gitterHolder);
+    gitterLayout->setContentsMargins(0, 0, 0, 0);
+    grKopiKalkuleLinier = new TQ27BudgetGrid(gitterHolder);
+    gitterLayout->addWidget(grKopiKalkuleLinier);
     grKopiKalkuleLinier->setObjectName(QStringLiteral("grKopiKalkuleLinier"));
     grKopiKalkuleLinier->setMinimumSize(1040, 260);
     fmErrorPanel = new TfmErrorPanel(splFejlpanel);
     fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
     fmErrorPanel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
-    splFejlpanel->addWidget(grKopiKalkuleLinier);
+    splFejlpanel->addWidget(gitterHolder);
     splFejlpanel->addWidget(fmErrorPanel);
     splFejlpanel->setStretchFactor(0, 1);
     splFejlpanel->setStretchFactor(1, 0);
@@ -124,9 +130,8 @@ TfrmKalkuleLinieKopi::TfrmKalkuleLinieKopi(QWidget *Owner)
         if (Kol == VaelgKolonne)
             SaetValgt(Obj, Value.toBool());
     });
-    grid->SetOnKOVNewValue([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&) {
-        EfterRettelse(Obj, Egenskab);
-    });
+    grid->SetOnKOVNewValue(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&) { EfterRettelse(Obj, Egenskab); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         VisFejl(fmErrorPanel, Error, Obj);
         Handled = true;
@@ -307,7 +312,8 @@ void TfrmKalkuleLinieKopi::btnKopierClick()
         return;
     fmErrorPanel->RydFejl();
     if (FUdvalgte->Count() == 0) {
-        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, QStringLiteral("Ingen kalkuler valgt")));
+        const std::unique_ptr<TKOVError> fejl(
+            TKOVError::CreateCode(QString(), 0, QStringLiteral("Ingen kalkuler valgt")));
         VisFejl(fmErrorPanel, fejl.get());
         return;
     }

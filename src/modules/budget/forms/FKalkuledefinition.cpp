@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "controls/FOm.h"
 #include "controls/FormUtil.h"
@@ -157,7 +158,8 @@ int KdBasisArt(const QString &Egenskab)
 
 bool KdErOpslagsKolonne(const QString &Egenskab)
 {
-    return KdBasisArt(Egenskab) != 0 || KdErKontoKolonne(Egenskab) || Egenskab == kKdProdukt || Egenskab == kKdFordelingsKode;
+    return KdBasisArt(Egenskab) != 0 || KdErKontoKolonne(Egenskab) || Egenskab == kKdProdukt
+        || Egenskab == kKdFordelingsKode;
 }
 
 // pct01 to pct24: the month's number, else 0.
@@ -207,13 +209,18 @@ TfrmKalkuledefinition::TfrmKalkuledefinition(QWidget *Owner)
     splFejlpanel = new QSplitter(Qt::Vertical, this);
     splFejlpanel->setObjectName(QStringLiteral("splFejlpanel"));
     splFejlpanel->setChildrenCollapsible(false);
-    grid = new TQ27BudgetGrid(splFejlpanel);
+    // The grid's cell editors float on the grid's parent, which therefore is a plain holder, not the splitter.
+    auto *gitterHolder = new QWidget(splFejlpanel);
+    auto *gitterLayout = new QVBoxLayout(gitterHolder);
+    gitterLayout->setContentsMargins(0, 0, 0, 0);
+    grid = new TQ27BudgetGrid(gitterHolder);
+    gitterLayout->addWidget(grid);
     grid->setObjectName(QStringLiteral("grid"));
     grid->setMinimumSize(900, 300);
     fmErrorPanel = new TfmErrorPanel(splFejlpanel);
     fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
     fmErrorPanel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
-    splFejlpanel->addWidget(grid);
+    splFejlpanel->addWidget(gitterHolder);
     splFejlpanel->addWidget(fmErrorPanel);
     splFejlpanel->setStretchFactor(0, 1);
     splFejlpanel->setStretchFactor(1, 0);
@@ -278,7 +285,8 @@ void TfrmKalkuledefinition::OpretMenu()
     punkt(vis, mniVaerktoejslinie, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
     mniVis->setEnabled(false);
     QMenu *funktioner = TilfoejMenu(mnMain, mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
-    punkt(funktioner, mniKontoplan, "mniKontoplan", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
+    punkt(
+        funktioner, mniKontoplan, "mniKontoplan", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
     punkt(funktioner, mniKontointerval, "mniKontointerval", QStringLiteral("Konto&interval..."),
         QKeySequence(Qt::CTRL | Qt::Key_I));
     punkt(funktioner, mniProdukt, "mniProdukt", QStringLiteral("Produkt..."));
@@ -292,8 +300,8 @@ void TfrmKalkuledefinition::OpretMenu()
     punkt(opsaetning, mniGenerelt, "mniGenerelt", QStringLiteral("&Generelt..."));
     punkt(opsaetning, mniOverspringKasseregistrering, "mniOverspringKasseregistrering",
         QStringLiteral("Overspring &Kasseregistrering..."));
-    punkt(opsaetning, mniOverspringFakturering, "mniOverspringFakturering",
-        QStringLiteral("Overspring &Fakturering..."));
+    punkt(
+        opsaetning, mniOverspringFakturering, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
     QMenu *hjaelp = TilfoejMenu(mnMain, mniHjaelp, "mniHjaelp", QString::fromUtf8("&Hjælp"));
     punkt(hjaelp, mniHjaelpAktueltOmraade, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"),
         QKeySequence(Qt::Key_F1));
@@ -367,8 +375,9 @@ void TfrmKalkuledefinition::OpretGrid()
     grid->RegistrerVisMulighed(kKdProdukt, [this](TVisMulighederController *) { Produkt(); });
 
     grid->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = Egenskab != kKdMarkoer && Egenskab != QLatin1String("ajourIni") && Egenskab != QLatin1String("ajourDato")
-            && Egenskab != QLatin1String("ajourIniMf") && Egenskab != QLatin1String("ajourDatoMf");
+        Tilladt = Egenskab != kKdMarkoer && Egenskab != QLatin1String("ajourIni")
+            && Egenskab != QLatin1String("ajourDato") && Egenskab != QLatin1String("ajourIniMf")
+            && Egenskab != QLatin1String("ajourDatoMf");
     });
     grid->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Kol, QVariant &Value) {
         const auto *linie = dynamic_cast<const TKalkuledefinitionslinieStateCO *>(Obj);
@@ -518,8 +527,8 @@ void TfrmKalkuledefinition::KopierFordeling(
         const TKOVSessionScope session(esMain);
         Linie->SetfordelingsKode(Fordeling->kode());
         for (int m = 1; m <= 24; ++m)
-            Linie->SetPropertyByName(
-                QStringLiteral("pct%1").arg(m, 2, 10, QLatin1Char('0')), m - 1 < procenter.size() ? procenter.at(m - 1) : 0.0);
+            Linie->SetPropertyByName(QStringLiteral("pct%1").arg(m, 2, 10, QLatin1Char('0')),
+                m - 1 < procenter.size() ? procenter.at(m - 1) : 0.0);
     }
     grid->SetRowModified();
     grid->RedrawCurrentRow();
@@ -601,8 +610,8 @@ void TfrmKalkuledefinition::Kontoplan()
         return;
     const QString egenskab = AktuelEgenskab();
     const bool kontoKolonne = KdErKontoKolonne(egenskab);
-    const std::unique_ptr<TQ27KontoNr> valgt(
-        TfrmKontoplanDialog::VaelgKontonummer(kontoKolonne ? grid->GetKolonneTekst(egenskab) : QString(), kontoKolonne));
+    const std::unique_ptr<TQ27KontoNr> valgt(TfrmKontoplanDialog::VaelgKontonummer(
+        kontoKolonne ? grid->GetKolonneTekst(egenskab) : QString(), kontoKolonne));
     if (!valgt || !kontoKolonne)
         return;
     {
@@ -732,8 +741,7 @@ void TfrmKalkuledefinition::UdlaesTilExcel()
 
 void TfrmKalkuledefinition::Udskriv(bool Preview)
 {
-    const TKalkuledefinitionGitter gitter
-        = TKalkuledefinitionGitter::FraGrid(windowTitle(), grid, MarkoerKolonne);
+    const TKalkuledefinitionGitter gitter = TKalkuledefinitionGitter::FraGrid(windowTitle(), grid, MarkoerKolonne);
     TUdskrivKalkuledefinition udskrift(gitter);
     if (Preview)
         udskrift.VisUdskrift(this);
@@ -765,10 +773,9 @@ void TfrmKalkuledefinition::UpdateControlStates()
     mniNyKalkulelinje->setEnabled(true);
     mniSletKalkulelinje->setEnabled(linie != nullptr);
     mniKopi->setEnabled(linie && !TKOVCorbaObject::IsNewID(linie));
-    for (const auto &[popup, menu] :
-        {std::pair{pmiNyKalkulelinje, mniNyKalkulelinje}, std::pair{pmiSletKalkulelinje, mniSletKalkulelinje},
-            std::pair{pmiKopi, mniKopi}, std::pair{pmiKopieringAfKalkulelinier, mniKopieringAfKalkulelinier},
-            std::pair{pmiFortryd, mniFortryd}})
+    for (const auto &[popup, menu] : {std::pair{pmiNyKalkulelinje, mniNyKalkulelinje},
+             std::pair{pmiSletKalkulelinje, mniSletKalkulelinje}, std::pair{pmiKopi, mniKopi},
+             std::pair{pmiKopieringAfKalkulelinier, mniKopieringAfKalkulelinier}, std::pair{pmiFortryd, mniFortryd}})
         popup->setEnabled(menu->isEnabled());
     // The splitter holds the grid as well: only the panel comes and goes.
     TSplitterController::OpdaterFejlpanelOgGrid(grid, nullptr, fmErrorPanel);

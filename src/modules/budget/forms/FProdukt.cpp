@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 #include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
@@ -53,13 +54,18 @@ TfrmProdukt::TfrmProdukt(QWidget *Owner)
     splFejlpanel = new QSplitter(Qt::Vertical, this);
     splFejlpanel->setObjectName(QStringLiteral("splFejlpanel"));
     splFejlpanel->setChildrenCollapsible(false);
-    grProdukt = new TQ27BudgetGrid(splFejlpanel);
+    // The grid's cell editors float on the grid's parent, which therefore is a plain holder, not the splitter.
+    auto *gitterHolder = new QWidget(splFejlpanel);
+    auto *gitterLayout = new QVBoxLayout(gitterHolder);
+    gitterLayout->setContentsMargins(0, 0, 0, 0);
+    grProdukt = new TQ27BudgetGrid(gitterHolder);
+    gitterLayout->addWidget(grProdukt);
     grProdukt->setObjectName(QStringLiteral("grProdukt"));
     grProdukt->setMinimumSize(590, 480);
     frameErrorPanel = new TfmErrorPanel(splFejlpanel);
     frameErrorPanel->setObjectName(QStringLiteral("frameErrorPanel"));
     frameErrorPanel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
-    splFejlpanel->addWidget(grProdukt);
+    splFejlpanel->addWidget(gitterHolder);
     splFejlpanel->addWidget(frameErrorPanel);
     splFejlpanel->setStretchFactor(0, 1);
     splFejlpanel->setStretchFactor(1, 0);
@@ -78,8 +84,8 @@ TfrmProdukt::TfrmProdukt(QWidget *Owner)
         this, pmProdukt, "mniNytProdukt", QStringLiteral("N&y produkt"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     mniSletProdukt = BudgetMenupunkt(
         this, pmProdukt, "mniSletProdukt", QStringLiteral("Sl&et produkt"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortrydRettelse = BudgetMenupunkt(this, pmProdukt, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"),
-        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniFortrydRettelse = BudgetMenupunkt(
+        this, pmProdukt, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(mniNytProdukt, &QAction::triggered, this, [this] { NytProdukt(); });
     connect(mniSletProdukt, &QAction::triggered, this, [this] { SletProdukt(); });
     connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });

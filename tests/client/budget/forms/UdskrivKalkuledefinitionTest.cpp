@@ -171,8 +171,8 @@ TEST(UdskrivKalkuledefinitionTest, ALongDefinitionRepeatsTheSlicesTitleRowsOnEve
     const TReport &r = u.Rapport();
     ASSERT_GT(r.PageCount(), 4);
     const double top = r.PageHeader.Height;
-    const double bund = TReportPage(TReportOrientation::Landscape, TReportPaper::A3).PrintableSize().height()
-        - r.PageFooter.Height;
+    const double bund
+        = TReportPage(TReportOrientation::Landscape, TReportPaper::A3).PrintableSize().height() - r.PageFooter.Height;
     for (int p = 1; p < r.PageCount(); ++p) {
         SCOPED_TRACE(p);
         // Every page starts with a first title row at the top and the captions below it.
@@ -213,8 +213,8 @@ TEST(UdskrivKalkuledefinitionTest, HeaderFooterAndStampWithoutAProperty)
     EXPECT_EQ(fod.at(0), QStringLiteral("Side [Page]"));
     // No system object, so no property: the stamp ends with the time.
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Dato \\d\\d\\.\\d\\d\\.\\d{4} Kl\\. \\d\\d:\\d\\d:\\d\\d$"))
-            .match(fod.at(1))
-            .hasMatch())
+                    .match(fod.at(1))
+                    .hasMatch())
         << fod.at(1).toStdString();
 }
 

@@ -20,11 +20,11 @@
 #include <gtest/gtest.h>
 
 #include "controls/Q27BudgetGrid.h"
+#include "interfaces/budget/co/BasisoplysningStateCO.h"
 #include "interfaces/budget/co/KalkuleKopiStateCO.h"
 #include "interfaces/budget/co/MaanedsFordelingsStateCO.h"
 #include "interfaces/budget/co/ProduktStateCO.h"
 #include "interfaces/budget/i/KommasepareretRapportSoegeParamState.h"
-#include "interfaces/budget/co/BasisoplysningStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "modules/budget/businessclasses/KalkuledefinitionStateCO.h"
 #include "modules/budget/businessclasses/KalkuledefinitionslinieStateCO.h"
@@ -354,8 +354,8 @@ TEST(FKalkuleLinieKopiAntal, TheCountTextOfTheCopy)
         int Antal;
         const char *Tekst;
     };
-    for (const TTilfaelde &t : {TTilfaelde{0, "Ingen kalkulelinier"}, TTilfaelde{1, "1 kalkulelinie"},
-             TTilfaelde{12, "12 kalkulelinier"}})
+    for (const TTilfaelde &t :
+        {TTilfaelde{0, "Ingen kalkulelinier"}, TTilfaelde{1, "1 kalkulelinie"}, TTilfaelde{12, "12 kalkulelinier"}})
         EXPECT_EQ(TfrmKalkuleLinieKopi::AntalTekst(t.Antal), QString::fromLatin1(t.Tekst));
 }
 
@@ -371,7 +371,8 @@ TEST_F(FKalkuledefinitionTest, TheLineCopyAsksFirstNeedsATickedDefinitionAndAsks
         EXPECT_EQ(D->Kilde()->fraLinieNr(), 10);
         if (Vaelg) {
             D->grKopiKalkuleLinier->setFocus();
-            D->grKopiKalkuleLinier->FocusCell(TfrmKalkuleLinieKopi::VaelgKolonne, D->grKopiKalkuleLinier->FixedRows() + 1, true);
+            D->grKopiKalkuleLinier->FocusCell(
+                TfrmKalkuleLinieKopi::VaelgKolonne, D->grKopiKalkuleLinier->FixedRows() + 1, true);
             ASSERT_NE(D->grKopiKalkuleLinier->Editor(), nullptr);
             QTest::keyClick(D->grKopiKalkuleLinier->Editor(), Qt::Key_Space);
             D->grKopiKalkuleLinier->UpdateCurrentCell();
