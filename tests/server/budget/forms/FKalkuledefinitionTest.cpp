@@ -245,6 +245,14 @@ TEST_F(FKalkuledefinitionTest, AChangedLineIsSavedWhenLeftAndANewOneWithItsNumbe
     ASSERT_TRUE(linier.contains(25)) << PanelTekst(FSkaerm->fmErrorPanel).toStdString();
     EXPECT_EQ(linier.value(25)->tekst(), QStringLiteral("Kalk"));
 
+    // Ctrl+Del deletes it without asking.
+    Gaa("tekst", 2);
+    ASSERT_EQ(Linie(2)->linienr(), 25);
+    QTest::keyClick(Grid(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_FALSE(ServerLinier().contains(25));
+    EXPECT_EQ(Linie(2)->linienr(), 30);
+    EXPECT_TRUE(FBeskeder.isEmpty());
+
     // "&Kopi" of line 10: number 0 and no text, directly below it, not yet stored.
     Gaa("tekst", 0);
     FSkaerm->mniKopi->trigger();
@@ -495,6 +503,7 @@ TEST_F(FProduktTest, ThePickerStartsAtTheProductOrTheNearestBelowIt)
         EXPECT_EQ(StartRaekke(t.Start), t.Aktuel) << t.Start;
 }
 
+// Opened as the main window's "Produkter..." opens it: for maintenance, nothing to transfer.
 TEST_F(FProduktTest, ANewProductIsSavedWhenLeftAndDeletedWithoutAsking)
 {
     // The national administrator keeps products from a district of his own.
