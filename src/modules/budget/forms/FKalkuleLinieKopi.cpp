@@ -305,8 +305,10 @@ void TfrmKalkuleLinieKopi::btnKopierClick()
         const TTimeglas timeglas;
         overlap = SystemKlasse()->BudgetFacade()->checkForOverlap(kilde, FUdvalgte.get());
     } catch (const EKOVSaveException &E) {
+        // Without the check the copy could overwrite lines nobody was asked about: the error stays shown
+        // and nothing is copied.
         VisFejl(fmErrorPanel, KaldetsFejl(E));
-        overlap = 0;
+        return;
     }
     if (overlap >= 1 && !KopiBekraeft(OverlapSpoergsmaal, {QString::number(overlap)}))
         return;

@@ -422,6 +422,30 @@ TEST_F(FKalkuledefinitionTest, TheLineCopyAsksFirstNeedsATickedDefinitionAndAsks
     EXPECT_EQ(antal, QStringLiteral("enabled"));
 }
 
+TEST_F(FKalkuledefinitionTest, AFailedOverlapCheckCopiesNothing)
+{
+    Aabn();
+    Gaa("tekst", 0);
+    QString panel;
+    I<TfrmKalkuleLinieKopi>([this, &panel](TfrmKalkuleLinieKopi *D) {
+        TQ27BudgetGrid *g = D->grKopiKalkuleLinier;
+        g->setFocus();
+        g->FocusCell(TfrmKalkuleLinieKopi::VaelgKolonne, g->FixedRows() + 1, true);
+        QCoreApplication::processEvents();
+        ASSERT_NE(g->Editor(), nullptr);
+        QTest::keyClick(g->Editor(), Qt::Key_Space);
+        g->UpdateCurrentCell();
+        ASSERT_EQ(D->Udvalgte()->Count(), 1);
+        // The ticked definition goes away on the server meanwhile: the check cannot count its lines.
+        Facade()->deleteKalkuleDefinitioner({D->Udvalgte()->Objects(0)->ObjectID()});
+        QTest::mouseClick(D->btnKopier, Qt::LeftButton);
+        panel = PanelTekst(D->fmErrorPanel);
+    });
+    FSkaerm->mniKopieringAfKalkulelinier->trigger();
+    EXPECT_EQ(panel, QStringLiteral("Kalkulen, der skal kopieres til eller fra, findes ikke."));
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("kopierKalkuleLinier")), 0);
+}
+
 TEST_F(FKalkuledefinitionTest, TheExportWritesTheServersBytesToTheChosenCsvAndOpensIt)
 {
     Aabn();
