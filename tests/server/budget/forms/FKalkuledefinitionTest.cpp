@@ -498,6 +498,21 @@ TEST_F(FKalkuledefinitionTest, CtrlPPrintsTheGridAsAPdfOfFourSlices)
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(t))) << t;
 }
 
+TEST_F(FKalkuledefinitionTest, CtrlUPreviewsThePrintoutInAWindowOfItsOwn)
+{
+    Aabn();
+    QByteArray pdf;
+    TUdskrivning::SetPrintKoe(std::make_unique<TPdfKoe>(&pdf));
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_U, Qt::ControlModifier);
+    auto *vindue = FSkaerm->findChild<QDialog *>(QStringLiteral("frmKalkuledefinitionUdskrift"));
+    ASSERT_NE(vindue, nullptr);
+    EXPECT_TRUE(vindue->isVisible());
+    EXPECT_EQ(vindue->windowTitle(), QStringLiteral("Kalkuledefinition Planteavl - Udskrift"));
+    EXPECT_TRUE(pdf.isEmpty()) << "a preview prints nothing";
+    vindue->close();
+}
+
 class FProduktTest : public FKalkuledefinitionTest
 {
 protected:
