@@ -3,6 +3,8 @@
 // with its account intervals. They are national data: only the system and national administrators
 // change them. A copy of a definition takes its lines and intervals along.
 
+#include <algorithm>
+
 #include <QString>
 
 #include <boost/json.hpp>
@@ -196,6 +198,34 @@ qint64 GemKdLinie(sqlite3 *Db, qint64 Definition, const KalkuledefinitionslinieS
     if (sqlite3_changes(Db) == 0)
         throw Afvisning(Db, kKalkulelinieUkendt, Linie->id());
     return raekke;
+}
+
+// The interval members of a saved line are its first interval (kontoIntervalId): changed there, or the
+// line's first interval when it had none.
+void GemKdFoersteInterval(sqlite3 *Db, qint64 Linie, const TKalkuledefinitionslinieState &L)
+{
+    const qint64 fra = qint64(L.kontoGrundFra()) * 100 + L.kontoSpecFra();
+    const qint64 til = qint64(L.kontoGrundTil()) * 100 + L.kontoSpecTil();
+    const qint64 interval = Hovedmodul::RowOfId(L.kontoIntervalId());
+    if (interval != 0) {
+        TSqlStatement(Db,
+            "UPDATE budget_kalkuledef_interval SET konto_fra = ?3, konto_til = ?4 WHERE id = ?1 AND "
+            "linie_id = ?2")
+            .Bind(1, interval)
+            .Bind(2, Linie)
+            .Bind(3, fra)
+            .Bind(4, til)
+            .Run();
+        return;
+    }
+    TSqlStatement har(Db, "SELECT 1 FROM budget_kalkuledef_interval WHERE linie_id = ?1");
+    har.Bind(1, Linie);
+    if (L.kontoGrundFra() > 0 && !har.Step())
+        TSqlStatement(Db, "INSERT INTO budget_kalkuledef_interval (linie_id, konto_fra, konto_til) VALUES (?1, ?2, ?3)")
+            .Bind(1, Linie)
+            .Bind(2, fra)
+            .Bind(3, std::max(fra, til))
+            .Run();
 }
 
 KalkuledefinitionKontoIntervalState KdInterval(const TSqlStatement &Q)
@@ -596,7 +626,9 @@ void RegisterDefinitioner(TFacade &Facade)
             }
             linie->setAjourDato(idag);
             linie->setAjourIni(ini);
-            return FindKdLinie(Db, GemKdLinie(Db, definition, linie));
+            const qint64 raekke = GemKdLinie(Db, definition, linie);
+            GemKdFoersteInterval(Db, raekke, *linie);
+            return FindKdLinie(Db, raekke);
         });
     });
 

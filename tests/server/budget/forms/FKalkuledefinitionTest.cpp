@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/Q27BudgetGrid.h"
+#include "controls/Q27KontoNr.h"
 #include "interfaces/budget/co/BasisoplysningStateCO.h"
 #include "interfaces/budget/co/KalkuleKopiStateCO.h"
 #include "interfaces/budget/co/MaanedsFordelingsStateCO.h"
@@ -34,6 +35,9 @@
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/FProdukt.h"
 #include "modules/budget/forms/UdskrivKalkuledefinition.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontoplan/forms/FKontoplanDialog.h"
+#include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "platform/Udskrivning.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
@@ -353,6 +357,41 @@ TEST_F(FKalkuledefinitionTest, TheProductAndBasisLookupsFillTheirCells)
     Vent();
     EXPECT_EQ(ServerLinier().value(10)->produkt(), 120);
     EXPECT_EQ(ServerLinier().value(10)->pris1(), valgt);
+}
+
+TEST_F(FKalkuledefinitionTest, F4OnAnAccountCellTransfersTheAccountChosenInTheChart)
+{
+    // The chart of accounts is a property's.
+    LogInd(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, kEjendom);
+    Aabn();
+    Gaa("kontonummerTil", 0);
+    int taget = 0;
+    bool overfoer = false;
+    I<TfrmKontoplanDialog>([&taget, &overfoer](TfrmKontoplanDialog *D) {
+        TFmKontoplan *frame = D->frameKontoplan;
+        ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, 10000));
+        frame->GaaTilKonto(101005);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [frame] {
+                const TKontoStateCO *konto = frame->AktuelKonto();
+                return !frame->henter() && konto && konto->kontonummer()->AsInteger() == 101005;
+            },
+            10000));
+        taget = frame->AktuelKonto()->kontonummer()->AsInteger();
+        D->UpdateControlStates();
+        overfoer = D->pbOverfoer->isEnabled();
+        D->pbOverfoer->click();
+    });
+    F4();
+    Vent();
+    EXPECT_TRUE(overfoer);
+    ASSERT_EQ(taget, 101005);
+    ASSERT_NE(Linie(0)->kontonummerTil(), nullptr);
+    EXPECT_EQ(Linie(0)->kontonummerTil()->AsInteger(), 101005);
+    EXPECT_EQ(Grid()->Col(), Kol("kontonummerTil"));
+    Tast(Qt::Key_Down);
+    Vent();
+    EXPECT_EQ(ServerLinier().value(10)->kontoSpecTil(), 5);
 }
 
 TEST(FKalkuleLinieKopiAntal, TheCountTextOfTheCopy)
