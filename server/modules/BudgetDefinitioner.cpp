@@ -3,6 +3,8 @@
 // with its account intervals. They are national data: only the system and national administrators
 // change them. A copy of a definition takes its lines and intervals along.
 
+#include <algorithm>
+
 #include <QString>
 
 #include <boost/json.hpp>
@@ -196,6 +198,34 @@ qint64 GemKdLinie(sqlite3 *Db, qint64 Definition, const KalkuledefinitionslinieS
     if (sqlite3_changes(Db) == 0)
         throw Afvisning(Db, kKalkulelinieUkendt, Linie->id());
     return raekke;
+}
+
+// The interval members of a saved line are its first interval (kontoIntervalId): changed there, or the
+// line's first interval when it had none.
+void GemKdFoersteInterval(sqlite3 *Db, qint64 Linie, const TKalkuledefinitionslinieState &L)
+{
+    const qint64 fra = qint64(L.kontoGrundFra()) * 100 + L.kontoSpecFra();
+    const qint64 til = qint64(L.kontoGrundTil()) * 100 + L.kontoSpecTil();
+    const qint64 interval = Hovedmodul::RowOfId(L.kontoIntervalId());
+    if (interval != 0) {
+        TSqlStatement(Db,
+            "UPDATE budget_kalkuledef_interval SET konto_fra = ?3, konto_til = ?4 WHERE id = ?1 AND "
+            "linie_id = ?2")
+            .Bind(1, interval)
+            .Bind(2, Linie)
+            .Bind(3, fra)
+            .Bind(4, til)
+            .Run();
+        return;
+    }
+    TSqlStatement har(Db, "SELECT 1 FROM budget_kalkuledef_interval WHERE linie_id = ?1");
+    har.Bind(1, Linie);
+    if (L.kontoGrundFra() > 0 && !har.Step())
+        TSqlStatement(Db, "INSERT INTO budget_kalkuledef_interval (linie_id, konto_fra, konto_til) VALUES (?1, ?2, ?3)")
+            .Bind(1, Linie)
+            .Bind(2, fra)
+            .Bind(3, std::max(fra, til))
+            .Run();
 }
 
 KalkuledefinitionKontoIntervalState KdInterval(const TSqlStatement &Q)
@@ -411,6 +441,21 @@ void SeedDefinitionDemo(sqlite3 *Db)
             linie->setFed(l.Type == KalkuleLinieType::DBIALT);
             linie->setBeloebIAltDecimaler(2);
             linie->setFordelingsKode(l.Nr == 10 ? 2 : 1);
+            // The rest of the line's layout, so that every column of the definition screen shows something.
+            linie->setProdukt(l.Type == KalkuleLinieType::DBIALT ? 0 : d.GrenFra + 10);
+            linie->setKursiv(l.Nr == 40);
+            linie->setVisAltid(l.Type == KalkuleLinieType::DBIALT);
+            linie->setPris1Decimaler(2);
+            linie->setMaengde1Decimaler(1);
+            linie->setKontoStreg(l.Type == KalkuleLinieType::DBIALT ? 1 : 0);
+            linie->setSumFormel(l.Type == KalkuleLinieType::DBIALT ? QStringLiteral("10+20+30+40") : QString());
+            const double jaevn[12] = {8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.33, 8.37};
+            const double hoest[12] = {0, 0, 0, 0, 0, 0, 0, 30, 40, 30, 0, 0};
+            using T = TKalkuledefinitionslinieState;
+            void (T::*const aaret[12])(double) = {&T::setPct13, &T::setPct14, &T::setPct15, &T::setPct16, &T::setPct17,
+                &T::setPct18, &T::setPct19, &T::setPct20, &T::setPct21, &T::setPct22, &T::setPct23, &T::setPct24};
+            for (int m = 0; m < 12; ++m)
+                (linie.get()->*aaret[m])(l.Nr == 10 ? hoest[m] : jaevn[m]);
             const qint64 raekke = GemKdLinie(Db, definition, linie);
             if (l.Konto > 0) {
                 TSqlStatement(
@@ -418,6 +463,15 @@ void SeedDefinitionDemo(sqlite3 *Db)
                     .Bind(1, raekke)
                     .Bind(2, l.Konto)
                     .Bind(3, l.Konto + 99)
+                    .Run();
+            }
+            // The seed takes its seed corn from two intervals.
+            if (l.Nr == 20) {
+                TSqlStatement(
+                    Db, "INSERT INTO budget_kalkuledef_interval (linie_id, konto_fra, konto_til) VALUES (?1, ?2, ?3)")
+                    .Bind(1, raekke)
+                    .Bind(2, l.Konto + 500)
+                    .Bind(3, l.Konto + 599)
                     .Run();
             }
         }
@@ -572,7 +626,9 @@ void RegisterDefinitioner(TFacade &Facade)
             }
             linie->setAjourDato(idag);
             linie->setAjourIni(ini);
-            return FindKdLinie(Db, GemKdLinie(Db, definition, linie));
+            const qint64 raekke = GemKdLinie(Db, definition, linie);
+            GemKdFoersteInterval(Db, raekke, *linie);
+            return FindKdLinie(Db, raekke);
         });
     });
 

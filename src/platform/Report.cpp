@@ -4,14 +4,16 @@
 
 TReportObject::~TReportObject() = default;
 
-TReportPage::TReportPage(TReportOrientation Orientation)
+TReportPage::TReportPage(TReportOrientation Orientation, TReportPaper Paper)
     : FOrientation(Orientation)
+    , FPaper(Paper)
 { }
 
 QSizeF TReportPage::PaperSize() const
 {
-    const QSizeF a4(MmToUnits(210), MmToUnits(297));
-    return FOrientation == TReportOrientation::Portrait ? a4 : a4.transposed();
+    const QSizeF portrait
+        = FPaper == TReportPaper::A3 ? QSizeF(MmToUnits(297), MmToUnits(420)) : QSizeF(MmToUnits(210), MmToUnits(297));
+    return FOrientation == TReportOrientation::Portrait ? portrait : portrait.transposed();
 }
 
 QSizeF TReportPage::PrintableSize() const
@@ -40,8 +42,8 @@ void TReport::Clear()
     PageFooter.Clear();
 }
 
-TReportPage *TReport::AddPage(TReportOrientation Orientation)
+TReportPage *TReport::AddPage(TReportOrientation Orientation, TReportPaper Paper)
 {
-    FPages.push_back(std::make_unique<TReportPage>(Orientation));
+    FPages.push_back(std::make_unique<TReportPage>(Orientation, Paper));
     return FPages.back().get();
 }

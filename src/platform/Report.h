@@ -1,6 +1,6 @@
 #pragma once
 
-// The page model of printouts: a report of A4 pages, each holding text, line and shape objects placed in
+// The page model of printouts: a report of A4 (or A3) pages, each holding text, line and shape objects placed in
 // report units (1/96 inch) from the top left of the page's printable area, and a page header and footer
 // band that every page shows. Declares TReportObject, TReportText, TReportLine, TReportShape, TReportBand,
 // TReportPage and TReport.
@@ -14,6 +14,7 @@
 #include <QString>
 
 enum class TReportOrientation { Portrait, Landscape };
+enum class TReportPaper { A4, A3 };
 enum class TReportObjectKind { Text, Line, Shape };
 
 class TReportObject
@@ -112,13 +113,15 @@ private:
 class TReportPage
 {
 public:
-    explicit TReportPage(TReportOrientation Orientation = TReportOrientation::Portrait);
+    explicit TReportPage(
+        TReportOrientation Orientation = TReportOrientation::Portrait, TReportPaper Paper = TReportPaper::A4);
 
     // Page margins on every side, in millimetres.
     static constexpr double MarginMm = 10;
     static double MmToUnits(double Mm) { return Mm * 96.0 / 25.4; }
 
     TReportOrientation Orientation() const { return FOrientation; }
+    TReportPaper Paper() const { return FPaper; }
     // The whole sheet and its printable area, in report units.
     QSizeF PaperSize() const;
     QSizeF PrintableSize() const;
@@ -138,6 +141,7 @@ public:
 
 private:
     TReportOrientation FOrientation;
+    TReportPaper FPaper;
     std::vector<std::unique_ptr<TReportObject>> FObjects;
 };
 
@@ -149,7 +153,7 @@ public:
     TReportBand PageHeader;
     TReportBand PageFooter;
 
-    TReportPage *AddPage(TReportOrientation Orientation);
+    TReportPage *AddPage(TReportOrientation Orientation, TReportPaper Paper = TReportPaper::A4);
     // Pages and bands.
     void Clear();
     int PageCount() const { return int(FPages.size()); }

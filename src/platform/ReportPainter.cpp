@@ -114,7 +114,7 @@ void PaintReportShape(QPainter &Painter, const TReportShape &Shape, QPointF Orig
 
 QPageLayout ReportPageLayout(const TReportPage &Page)
 {
-    return QPageLayout(QPageSize(QPageSize::A4),
+    return QPageLayout(QPageSize(Page.Paper() == TReportPaper::A3 ? QPageSize::A3 : QPageSize::A4),
         Page.Orientation() == TReportOrientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
         QMarginsF(TReportPage::MarginMm, TReportPage::MarginMm, TReportPage::MarginMm, TReportPage::MarginMm),
         QPageLayout::Millimeter);

@@ -24,11 +24,14 @@
 #include "modules/budget/forms/FHentSidsteAarsPrimo.h"
 #include "modules/budget/forms/FIndlaesBasisoplysninger.h"
 #include "modules/budget/forms/FIndlaesEjendomsKalkuler.h"
+#include "modules/budget/forms/FKalkuleLinieKopi.h"
+#include "modules/budget/forms/FKalkuledefinition.h"
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/FLagerStatus.h"
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/FOpretModkonti.h"
+#include "modules/budget/forms/FProdukt.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
 #include "modules/budget/forms/FVaelgNavnekonto.h"
 #include "modules/budget/forms/FUdskrivBudgetDialog.h"
@@ -93,4 +96,8 @@ void RegisterBudgetModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetSupploplysninger>());
     RegistrerForm<TfrmSupploplysningerdropdown>(499, 12);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmSupploplysningerdropdown>());
+    // Calculation definitions, their line copy (no access of its own) and the products.
+    RegistrerForm<TfrmKalkuledefinition>(12, 12);
+    RegistrerFormAdgang(FormClass<TfrmKalkuleLinieKopi>(), -1, -1);
+    RegistrerForm<TfrmProdukt>(98, 12);
 }

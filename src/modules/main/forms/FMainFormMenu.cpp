@@ -21,6 +21,7 @@
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/budget/forms/FProdukt.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -720,6 +721,12 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modal("mniIndlaesBasisoplysninger", "TfrmIndlaesBasisoplysninger"),
             modal("mniDataTilFaggrene", "TfrmVaelgDataTilFaggrene"),
             modal("mniBudgetKontering", "TfrmBudgetKontering"),
+            // Plain maintenance: nothing to transfer, so no product comes back.
+            {"mniProdukter", {"TfrmProdukt"},
+                [](TfrmMainForm &) {
+                    TProduktStateCO *valgt = nullptr;
+                    TfrmProdukt::Vaelg(0, false, valgt);
+                }},
             modal("mniKassebogModtaget", "TfrmKassebogModtaget"),
             modul("mniDataoverforselKredsoversigt", "TfrmDataoverforselKredsoversigt"),
             modul("mniDataoverforselVirksomheder", "TfrmVirksomhedsTilladelserAfgiver"),
