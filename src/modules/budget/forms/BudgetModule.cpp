@@ -7,6 +7,7 @@
 #include "modules/budget/forms/FBasisoplysninger.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetAfstem.h"
+#include "modules/budget/forms/FBudgetKontrol.h"
 #include "modules/budget/forms/FBudgetKopi.h"
 #include "modules/budget/forms/FBudgetKopiAndenEjendom.h"
 #include "modules/budget/forms/FBudgetKopiKasseregistrering.h"
@@ -59,4 +60,7 @@ void RegisterBudgetModule()
     RegistrerFormAdgang(FormClass<TfrmBudgetKopiKasseregistrering>(), -1, -1);
     RegistrerFormAdgang(FormClass<TfrmIndlaesEjendomsKalkuler>(), 499, 499);
     RegistrerForm<Tfrmbasisoplysninger>(499, 499);
+    // The two follow-up screens are module windows of the main window.
+    RegistrerForm<TfrmBudgetKontrol>(499, 499);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetKontrol>());
 }
