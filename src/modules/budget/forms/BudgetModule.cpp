@@ -22,6 +22,7 @@
 #include "modules/budget/forms/FLagerStatus.h"
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/FOpretModkonti.h"
+#include "modules/budget/forms/FRaabalance.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
 #include "modules/main/forms/FMainForm.h"
@@ -63,4 +64,6 @@ void RegisterBudgetModule()
     // The two follow-up screens are module windows of the main window.
     RegistrerForm<TfrmBudgetKontrol>(499, 499);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetKontrol>());
+    RegistrerForm<TfrmRaabalance>(499, 499);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmRaabalance>());
 }

@@ -278,8 +278,8 @@ QString TfrmBudgetKontrol::KolonneOverskrift(int N) const
     if (ErBlank(k))
         return QString();
     const int i = N - 1;
-    static const QStringList basis = {QStringLiteral("Realiseret"), QStringLiteral("Budget"),
-        QStringLiteral("Afvigelse"), QString(), QString()};
+    static const QStringList basis
+        = {QStringLiteral("Realiseret"), QStringLiteral("Budget"), QStringLiteral("Afvigelse"), QString(), QString()};
     const OpgaveType type = k->opgType();
     QString overskrift = i < basis.size() ? basis.at(i) : QString();
     if (type == OpgaveType::AARSRAPPORTOPGAVE)
@@ -336,9 +336,7 @@ TfrmBudgetKontrolSuper::THoved TfrmBudgetKontrol::KolonneHoved(int N) const
     if (ErBlank(k))
         return h;
     h.Overskrift = KolonneOverskrift(N);
-    h.Laas = k->budgetOpgaveLaast()                    ? LaasRoed
-        : k->opgType() == OpgaveType::AARSRAPPORTOPGAVE ? LaasGroen
-                                                        : LaasIngen;
+    h.Laas = k->budgetOpgaveLaast() ? LaasRoed : k->opgType() == OpgaveType::AARSRAPPORTOPGAVE ? LaasGroen : LaasIngen;
     return h;
 }
 
@@ -473,8 +471,8 @@ void TfrmBudgetKontrol::SaetRealiseret(bool Realiseret)
     mniVisRegnskab->setChecked(!Realiseret);
     TSystemKlasse &system = System();
     MedGenforsoeg([&] {
-        system.stamoplysningerFacade()->writeStringConfig(SystemNummer(), QStringLiteral("BUDGET_BRUGER_VIS_REALISERET"),
-            Realiseret ? QStringLiteral("-1") : QStringLiteral("0"));
+        system.stamoplysningerFacade()->writeStringConfig(SystemNummer(),
+            QStringLiteral("BUDGET_BRUGER_VIS_REALISERET"), Realiseret ? QStringLiteral("-1") : QStringLiteral("0"));
     });
 }
 

@@ -274,31 +274,31 @@ void TfrmBudgetKontrolSuper::OpretKomponenter()
     panTop->setObjectName(QStringLiteral("panTop"));
 
     Build(this,
-        Column({
-                   Widget(panTop),
-                   Row({Q27_CONTROL(panFilter).NoFrame().Layout(
-                            Row({Label(QStringLiteral("Vis linjer:")),
-                                    Q27_CONTROL(rbVisAlle).Caption(QStringLiteral("&Alle")),
-                                    Q27_CONTROL(rbVisAnvendte).Caption(QStringLiteral("Anven&dte")),
-                                    Q27_CONTROL(rbOversigt).Caption(QStringLiteral("Oversigt")).Enabled(false),
-                                    Q27_CONTROL(btnBeregn).Caption(QStringLiteral("Beregn")).NoAutoDefault()})
-                                .Margins(0)),
-                       Spacing(16),
-                       Q27_CONTROL(panVis).NoFrame().Layout(
-                           Row({Label(QStringLiteral("Detalje niveau:")),
-                                   Q27_CONTROL(rbDetaljeNiveau1).Caption(QStringLiteral("&1")),
-                                   Q27_CONTROL(rbDetaljeNiveau2).Caption(QStringLiteral("&2")),
-                                   Q27_CONTROL(rbDetaljeNiveau3).Caption(QStringLiteral("&3"))})
-                               .Margins(0)),
-                       Spacing(16),
-                       Q27_CONTROL(panLikRegnskab)
-                           .NoFrame()
-                           .Layout(Row({Q27_CONTROL(rbKasseOmsaetning).Caption(QString::fromUtf8("Kasse oms&ætning")),
-                                           Q27_CONTROL(rbResultat).Caption(QStringLiteral("Res&ultat"))})
-                                       .Margins(0)),
-                       Stretch(1)}),
-                   Widget(Q27Splitter1).Stretch(1),
-               })
+        Column(
+            {
+                Widget(panTop),
+                Row({Q27_CONTROL(panFilter).NoFrame().Layout(Row(
+                         {Label(QStringLiteral("Vis linjer:")), Q27_CONTROL(rbVisAlle).Caption(QStringLiteral("&Alle")),
+                             Q27_CONTROL(rbVisAnvendte).Caption(QStringLiteral("Anven&dte")),
+                             Q27_CONTROL(rbOversigt).Caption(QStringLiteral("Oversigt")).Enabled(false),
+                             Q27_CONTROL(btnBeregn).Caption(QStringLiteral("Beregn")).NoAutoDefault()})
+                                                                 .Margins(0)),
+                    Spacing(16),
+                    Q27_CONTROL(panVis).NoFrame().Layout(
+                        Row({Label(QStringLiteral("Detalje niveau:")),
+                                Q27_CONTROL(rbDetaljeNiveau1).Caption(QStringLiteral("&1")),
+                                Q27_CONTROL(rbDetaljeNiveau2).Caption(QStringLiteral("&2")),
+                                Q27_CONTROL(rbDetaljeNiveau3).Caption(QStringLiteral("&3"))})
+                            .Margins(0)),
+                    Spacing(16),
+                    Q27_CONTROL(panLikRegnskab)
+                        .NoFrame()
+                        .Layout(Row({Q27_CONTROL(rbKasseOmsaetning).Caption(QString::fromUtf8("Kasse oms&ætning")),
+                                        Q27_CONTROL(rbResultat).Caption(QStringLiteral("Res&ultat"))})
+                                    .Margins(0)),
+                    Stretch(1)}),
+                Widget(Q27Splitter1).Stretch(1),
+            })
             .Margins(4)
             .Spacing(4));
     Build(panTop,
@@ -331,12 +331,12 @@ void TfrmBudgetKontrolSuper::OpretKomponenter()
         Build(Side, Indhold);
         pagecntrlBudget->addTab(Side, Titel);
     };
-    const auto navigation = [](TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste,
-                                const char *NaesteNavn) {
-        return Row({Stretch(1), Control(Forrige, ForrigeNavn).Caption(QStringLiteral("<<")).NoAutoDefault(),
-                       Control(Naeste, NaesteNavn).Caption(QStringLiteral(">>")).NoAutoDefault()})
-            .Margins(0);
-    };
+    const auto navigation
+        = [](TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste, const char *NaesteNavn) {
+              return Row({Stretch(1), Control(Forrige, ForrigeNavn).Caption(QStringLiteral("<<")).NoAutoDefault(),
+                             Control(Naeste, NaesteNavn).Caption(QStringLiteral(">>")).NoAutoDefault()})
+                  .Margins(0);
+          };
     side(tabResultat, "tabResultat", QStringLiteral("R&esultat"),
         Column({navigation(btnNavForrige, "btnNavForrige", btnNavNaeste, "btnNavNaeste"),
                    Row({Q27_CONTROL(gridResultat).Stretch(1), Q27_CONTROL(panFordeling)}).Margins(0).Stretch(1)})
@@ -380,7 +380,8 @@ void TfrmBudgetKontrolSuper::OpretKomponenter()
         Es->setObjectName(QString::fromLatin1(EsNavn));
         Poc->SetKOVEditSession(Es);
     };
-    controller(pocResultatKontrol, "pocResultatKontrol", esResultatKontrol, "esResultatKontrol", "TKOVForretningsKlasse");
+    controller(
+        pocResultatKontrol, "pocResultatKontrol", esResultatKontrol, "esResultatKontrol", "TKOVForretningsKlasse");
     controller(pocFinansieringKontrol, "pocFinansieringKontrol", esFinansieringKontrol, "esFinansieringKontrol",
         "TKOVForretningsKlasse");
     controller(pocBalanceKontrol, "pocBalanceKontrol", esBalanceKontrol, "esBalanceKontrol", "TKOVForretningsKlasse");
@@ -417,10 +418,8 @@ void TfrmBudgetKontrolSuper::OpretGrid(TQ27TreeGrid *Grid, TFane Fane)
     Grid->SetOnKOVGetValue([this, Fane](QObject *, TKOVForretningsKlasse *Obj, int Kol, QVariant &Value) {
         Value = CelleVaerdi(Fane, Obj, Kol);
     });
-    Grid->SetOnKOVCellColors(
-        [this, Fane](TKOVForretningsKlasse *Obj, const QString &Kol, QColor &Baggrund, QColor &Forgrund) {
-            CelleFarver(Fane, Obj, Kol.toInt(), Baggrund, Forgrund);
-        });
+    Grid->SetOnKOVCellColors([this, Fane](TKOVForretningsKlasse *Obj, const QString &Kol, QColor &Baggrund,
+                                 QColor &Forgrund) { CelleFarver(Fane, Obj, Kol.toInt(), Baggrund, Forgrund); });
     Grid->SetOnKOVCellFont(
         [](TKOVForretningsKlasse *Obj, const QString &, QFont &Skrift) { TfrmBudget::gridKOVCellFont(Obj, Skrift); });
     Grid->SetOnKOVNumberPresentation([this, Fane](TKOVForretningsKlasse *Obj, const QString &Kol, double,
@@ -559,14 +558,12 @@ TKOVEditSession *TfrmBudgetKontrolSuper::Session(TFane Fane) const
 
 TKOVObjectController *TfrmBudgetKontrolSuper::Controller(TFane Fane) const
 {
-    return Fane == fResultat ? pocResultatKontrol
-        : Fane == fFinansiering ? pocFinansieringKontrol
-                                : pocBalanceKontrol;
+    return Fane == fResultat ? pocResultatKontrol : Fane == fFinansiering ? pocFinansieringKontrol : pocBalanceKontrol;
 }
 
 int &TfrmBudgetKontrolSuper::Valgt(TFane Fane)
 {
-    return Fane == fResultat ? valgtKolonneResultat
+    return Fane == fResultat    ? valgtKolonneResultat
         : Fane == fFinansiering ? valgtKolonneFinansiering
                                 : valgtKolonneBalance;
 }
@@ -622,6 +619,7 @@ void TfrmBudgetKontrolSuper::opdaterSide(bool FuldBeregning)
 {
     if (FuldBeregning)
         markerAlleForaeldede(true);
+    FoerOpdatering();
     const TFane fane = aktivFane();
     TQ27TreeGrid *grid = faneGrid(fane);
     for (TQ27RadioButton *knap : {rbVisAlle, rbVisAnvendte, rbDetaljeNiveau1, rbDetaljeNiveau2, rbDetaljeNiveau3})
@@ -830,8 +828,8 @@ bool TfrmBudgetKontrolSuper::GemRammernesAendringer()
 {
     // Months typed in an open distribution pane and edits of the asset register are kept by their frames
     // until these save them; a cell of the grids is saved as soon as it is left.
-    const std::pair<TQ27Panel *, TframeMaanedsfordeling *> fordelinger[] = {
-        {panFordeling, frmMFResultat}, {panFordelingFinansiering, frmMFFinansiering}, {panFordelingBalance, frmMFBalance}};
+    const std::pair<TQ27Panel *, TframeMaanedsfordeling *> fordelinger[] = {{panFordeling, frmMFResultat},
+        {panFordelingFinansiering, frmMFFinansiering}, {panFordelingBalance, frmMFBalance}};
     for (const auto &[panel, ramme] : fordelinger) {
         if (panel->isVisibleTo(this) && ramme->Aktiveret && !ramme->GemAendringer())
             return false;

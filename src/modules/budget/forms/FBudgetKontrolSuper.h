@@ -55,8 +55,7 @@ public:
     bool Equals(const TKOVForretningsKlasse *Obj) const override;
 };
 
-class TBalanceKontrolNodeContainer
-    : public TBudgetNodeContainerAf<TBalanceKontrolNode, TBalanceKontrolNodeContainer>
+class TBalanceKontrolNodeContainer : public TBudgetNodeContainerAf<TBalanceKontrolNode, TBalanceKontrolNodeContainer>
 { };
 
 class TfrmBudgetKontrolSuper : public TfrmBudgetSuper
@@ -249,11 +248,13 @@ public:
 
 protected:
     // What each screen answers. The tab's list call; Fuldt the full-calculation flag.
-    virtual void ListFane(TFane Fane, TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl,
-        bool Fuldt) = 0;
+    virtual void ListFane(
+        TFane Fane, TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Fuldt)
+        = 0;
     // The tab's line save (the lines to show, errors and questions are the caller's).
     virtual void GemFaneLinie(TFane Fane, TKOVForretningsKlasse *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl,
-        bool Bekraeftet, TMultiError *&Spoergsmaal) = 0;
+        bool Bekraeftet, TMultiError *&Spoergsmaal)
+        = 0;
     // The tab's correction delete of one line in Kolonne (Balance: of its primo or ultimo values).
     virtual void SletFaneLinieKorrektioner(
         TFane Fane, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne, bool Primo, TMultiError *&Fejl)
@@ -277,8 +278,14 @@ protected:
     // The unit after an amount of column N; empty for none.
     virtual QString BeloebEnhed(TKOVForretningsKlasse *Linie, int N) const;
     virtual void mniBudgetopgaverClick() = 0;
+    // A double click on a title row: the budget tasks, then the refresh.
+    virtual void TitelDobbeltKlik();
     // After every refresh of the active tab, and when a tab's current line changed.
     virtual void EfterOpdatering() { }
+    // Before the active tab is refreshed.
+    virtual void FoerOpdatering() { }
+    // The last column the navigation may choose (the budget follow-up: the last used one).
+    virtual int NavGraense() const { return AntalBrugteKolonner(); }
     virtual void LinieFulgt(TFane Fane, TKOVForretningsKlasse *Linie);
     // The help caption of the merged menu and the screen's title.
     void FletMenu(const QString &Titel, const QString &Hjaelp);

@@ -206,10 +206,10 @@ void TfrmBudgetKontrolSuper::OpbygBalanceKolonner()
     const auto par = [&](int N) {
         const THoved h = KolonneHoved(N);
         const QString vm = QString::number(N);
-        TfrmBudget::tilfoejKolonne(grid, h.Overskrift, QStringLiteral("Primo"), h.Undertekst, vm, standard, 95, h.Laas,
-            laase);
-        TfrmBudget::tilfoejKolonne(grid, kKontrolFortsat, QStringLiteral("Ultimo"), h.Undertekst, vm, standard, 95,
-            h.Laas, laase);
+        TfrmBudget::tilfoejKolonne(
+            grid, h.Overskrift, QStringLiteral("Primo"), h.Undertekst, vm, standard, 95, h.Laas, laase);
+        TfrmBudget::tilfoejKolonne(
+            grid, kKontrolFortsat, QStringLiteral("Ultimo"), h.Undertekst, vm, standard, 95, h.Laas, laase);
     };
     // Quantity, price and amount of the primo or ultimo values of column N.
     const auto tre = [&](int N, const QString &Side) {
@@ -217,8 +217,8 @@ void TfrmBudgetKontrolSuper::OpbygBalanceKolonner()
         const QString vm = QString::number(N);
         TfrmBudget::tilfoejKolonne(grid, h.Overskrift, QStringLiteral("Kvantum"), QString(),
             Side + QLatin1Char(' ') + vm, standard, 95, h.Laas, laase);
-        TfrmBudget::tilfoejKolonne(grid, kKontrolFortsat, QStringLiteral("Pris"), QString(), vm, standard, 95, h.Laas,
-            laase);
+        TfrmBudget::tilfoejKolonne(
+            grid, kKontrolFortsat, QStringLiteral("Pris"), QString(), vm, standard, 95, h.Laas, laase);
         TfrmBudget::tilfoejKolonne(grid, kKontrolFortsat, beloeb, h.Undertekst, vm, standard, 95, h.Laas, laase);
     };
     const int b = valgtKolonneBalance;
@@ -253,7 +253,8 @@ int TfrmBudgetKontrolSuper::KolonneNrPaaFane(TFane Fane) const
             return 0;
         n = TfrmBudget::balanceKolonneNr(c, niveau, valgtKolonneBalance);
     } else {
-        n = TfrmBudget::resultatKolonneNr(c, niveau, Fane == fResultat ? valgtKolonneResultat : valgtKolonneFinansiering);
+        n = TfrmBudget::resultatKolonneNr(
+            c, niveau, Fane == fResultat ? valgtKolonneResultat : valgtKolonneFinansiering);
     }
     return n >= 1 && n <= 5 ? n : 0;
 }
@@ -273,8 +274,9 @@ TfrmBudgetKontrolSuper::TCelle TfrmBudgetKontrolSuper::Celle(TFane Fane, int Kol
     celle.Underoverskrift = kolonne->SubCaption;
     const int niveau = detaljeNiveau();
     if (Fane == fBalance) {
-        celle.N = niveau == 3 && valgtKolonneBalance <= 0 ? 0
-                                                          : TfrmBudget::balanceKolonneNr(Kol, niveau, valgtKolonneBalance);
+        celle.N = niveau == 3 && valgtKolonneBalance <= 0
+            ? 0
+            : TfrmBudget::balanceKolonneNr(Kol, niveau, valgtKolonneBalance);
         celle.Primo = ErPrimoCelle(Kol);
     } else {
         celle.N = TfrmBudget::resultatKolonneNr(

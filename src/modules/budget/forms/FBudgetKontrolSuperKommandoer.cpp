@@ -38,8 +38,7 @@ namespace {
 
 int LinieHeltal(const TKOVForretningsKlasse *Linie, const char *Navn)
 {
-    return Linie ? const_cast<TKOVForretningsKlasse *>(Linie)->GetPropertyByName(QString::fromLatin1(Navn)).toInt()
-                 : 0;
+    return Linie ? const_cast<TKOVForretningsKlasse *>(Linie)->GetPropertyByName(QString::fromLatin1(Navn)).toInt() : 0;
 }
 
 const QColor kKontrolGul(0xFF, 0xFF, 0x00);
@@ -129,7 +128,7 @@ void TfrmBudgetKontrolSuper::rbDetaljeNiveau1Click()
         genopbyg(PanelVist(fBalance) ? 2 : (h < 1 ? kolonne : (h + 1) / 2 + 1));
         btnNavForrigeBalance->setVisible(niveau >= 2);
         btnNavNaesteBalance->setVisible(niveau >= 2);
-        btnNavNaesteBalance->setEnabled(valgtKolonneBalance < 2 * AntalBrugteKolonner() - 1);
+        btnNavNaesteBalance->setEnabled(valgtKolonneBalance < 2 * NavGraense() - 1);
         btnNavForrigeBalance->setEnabled(valgtKolonneBalance > 1);
     }
     grid->setFocus();
@@ -172,7 +171,7 @@ void TfrmBudgetKontrolSuper::VisSkjulFordeling(TFane Fane)
         } else {
             if (b != 0 && b != c)
                 c = b;
-            naeste->setEnabled(c < AntalBrugteKolonner());
+            naeste->setEnabled(c < NavGraense());
         }
         forrige->setEnabled(c > 1);
     }
@@ -227,7 +226,7 @@ void TfrmBudgetKontrolSuper::NavKolonne(TFane Fane, int Retning)
         return;
     int &valgt = Valgt(Fane);
     // The choice stays within the columns the list holds (Balance: their primo/ultimo pairs).
-    const int brugte = std::max(AntalBrugteKolonner(), 1);
+    const int brugte = std::max(NavGraense(), 1);
     const int graense = Fane == fBalance ? std::min(9, 2 * brugte - 1) : std::min(5, brugte);
     if (Retning < 0 && valgt > 1)
         --valgt;
@@ -333,7 +332,7 @@ void TfrmBudgetKontrolSuper::gridDblClick(TFane Fane, int Raekke)
 {
     TQ27TreeGrid *grid = faneGrid(Fane);
     if (Raekke < grid->FixedRows()) {
-        mniBudgetopgaverClick();
+        TitelDobbeltKlik();
         return;
     }
     const int kolonne = grid->Col();
@@ -341,6 +340,12 @@ void TfrmBudgetKontrolSuper::gridDblClick(TFane Fane, int Raekke)
         valgtKolonneBalanceRedigering = KolonneNrPaaFane(fBalance);
     if (kolonne > (Fane == fBalance ? 1 : 2))
         (PanelVist(Fane) ? rbDetaljeNiveau1 : rbDetaljeNiveau3)->setChecked(true);
+}
+
+void TfrmBudgetKontrolSuper::TitelDobbeltKlik()
+{
+    mniBudgetopgaverClick();
+    OpdaterAktivSide(this);
 }
 
 void TfrmBudgetKontrolSuper::FoelgDetaljeKolonne()

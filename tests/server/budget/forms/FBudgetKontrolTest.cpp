@@ -69,10 +69,10 @@ protected:
             + std::to_string(SystemNummer) + " AND opfolgning_udvalgt = 1)";
         std::map<int, double> summer;
         for (int konto : Konti(SystemNummer)) {
-            summer[konto] = double(Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = "
-                                + std::to_string(SystemNummer) + " AND konto = " + std::to_string(konto)
-                                + " AND posterings_dato BETWEEN " + std::to_string(kAar * 10000 + 101) + " AND "
-                                + opgave))
+            summer[konto]
+                = double(Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = "
+                      + std::to_string(SystemNummer) + " AND konto = " + std::to_string(konto)
+                      + " AND posterings_dato BETWEEN " + std::to_string(kAar * 10000 + 101) + " AND " + opgave))
                 / 100;
         }
         return summer;
@@ -81,8 +81,8 @@ protected:
     std::vector<int> Konti(int SystemNummer) const
     {
         std::vector<int> konti;
-        const qint64 antal = Count("SELECT count(DISTINCT konto) FROM eksternpostering WHERE system_nummer = "
-            + std::to_string(SystemNummer));
+        const qint64 antal = Count(
+            "SELECT count(DISTINCT konto) FROM eksternpostering WHERE system_nummer = " + std::to_string(SystemNummer));
         for (qint64 i = 0; i < antal; ++i)
             konti.push_back(int(Count("SELECT DISTINCT konto FROM eksternpostering WHERE system_nummer = "
                 + std::to_string(SystemNummer) + " ORDER BY konto LIMIT 1 OFFSET " + std::to_string(i))));
@@ -142,8 +142,8 @@ TEST_F(FBudgetKontrolTest, ItOpensOnResultWithTheFollowUpHeadingsAndTheCashBooks
         EXPECT_TRUE(s->KolonneOverskrift(2).startsWith(QStringLiteral("Budget\r\n")));
         EXPECT_TRUE(s->KolonneOverskrift(3).startsWith(QStringLiteral("Afvigelse\r\n")));
         EXPECT_EQ(Resultat()->GetColumnByGridCol(3)->ColName, s->KolonneOverskrift(1));
-        EXPECT_TRUE(s->TekstKolonneOverskrift().endsWith(
-            QString::fromUtf8("Opfølgningsperiode: jan %1-dec %1").arg(kAar)))
+        EXPECT_TRUE(
+            s->TekstKolonneOverskrift().endsWith(QString::fromUtf8("Opfølgningsperiode: jan %1-dec %1").arg(kAar)))
             << s->TekstKolonneOverskrift().toStdString();
         EXPECT_EQ(Resultat()->GetColumnByGridCol(0)->ColName, s->TekstKolonneOverskrift());
 
@@ -165,15 +165,18 @@ TEST_F(FBudgetKontrolTest, ItOpensOnResultWithTheFollowUpHeadingsAndTheCashBooks
 TEST_F(FBudgetKontrolTest, TheReconciliationDateIsAskedOnceAndYesStoresIt)
 {
     const std::string opgave = "system_nummer = 5001 AND opfolgning_udvalgt = 1";
-    const int idag = QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day();
+    const int idag
+        = QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day();
     if (idag == kAar * 10000 + 101)
         GTEST_SKIP() << "on 1 January the follow-up cannot lie before today";
-    Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(kAar * 10000 + 101) + " WHERE " + opgave);
+    Execute(
+        "UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(kAar * 10000 + 101) + " WHERE " + opgave);
 
     FSvar = KOVMessageBox::IDNO;
     Aabn();
     const QString dato = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
-    ASSERT_EQ(Antal(QString::fromUtf8("afstemningsdato til ") + dato), 1) << FBeskeder.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(Antal(QString::fromUtf8("afstemningsdato til ") + dato), 1)
+        << FBeskeder.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Count("SELECT opfolgning_til_dato FROM budget_opgave WHERE " + opgave), kAar * 10000 + 101);
 
     FBeskeder.clear();
