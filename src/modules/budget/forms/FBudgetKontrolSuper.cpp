@@ -534,6 +534,9 @@ void TfrmBudgetKontrolSuper::showEvent(QShowEvent *Event)
     // The first list call is made when the Resultat tab is first shown.
     if (!FVist) {
         FVist = true;
+        // The grids take most of the height; the lower area what is left.
+        const int hoejde = std::max(Q27Splitter1->height(), 400);
+        Q27Splitter1->setSizes({hoejde * 7 / 10, hoejde * 3 / 10});
         tabShow(aktivFane());
     }
 }

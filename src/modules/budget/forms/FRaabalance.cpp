@@ -106,8 +106,8 @@ void TfrmRaabalance::FyldKolonneopsaetninger()
 {
     // The flag stays set while the list is filled, so its changes are not taken as choices.
     kolonneOpsaetningSkalIndlaeses = true;
-    TKOVObjectList *liste = MedGenforsoeg(
-        [&] { return System().BudgetFacade()->listKolonneOpsaetning(SystemNummer(), KolonneOpsType); });
+    TKOVObjectList *liste
+        = MedGenforsoeg([&] { return System().BudgetFacade()->listKolonneOpsaetning(SystemNummer(), KolonneOpsType); });
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     cmbKolonneopsaetning->clear();
     int valgt = -1;
@@ -292,22 +292,22 @@ void TfrmRaabalance::ListFane(
     const QString &config = TfrmBudget::BrugConfig();
     switch (Fane) {
     case fResultat:
-        facade->listResultatRaabalance(systemNummer, version, Kolonner, Linier, Fejl, anvendte, oversigt, kasse,
-            intern, config, Fuldt, true);
+        facade->listResultatRaabalance(
+            systemNummer, version, Kolonner, Linier, Fejl, anvendte, oversigt, kasse, intern, config, Fuldt, true);
         break;
     case fFinansiering:
-        facade->listInvesteringFinansRaabalance(systemNummer, version, Kolonner, Linier, Fejl, anvendte, oversigt,
-            kasse, intern, config, Fuldt, true);
+        facade->listInvesteringFinansRaabalance(
+            systemNummer, version, Kolonner, Linier, Fejl, anvendte, oversigt, kasse, intern, config, Fuldt, true);
         break;
     case fBalance:
-        facade->listBalanceRaabalance(systemNummer, version, Kolonner, Linier, Fejl, anvendte, oversigt, kasse, intern,
-            config, Fuldt, true);
+        facade->listBalanceRaabalance(
+            systemNummer, version, Kolonner, Linier, Fejl, anvendte, oversigt, kasse, intern, config, Fuldt, true);
         break;
     }
 }
 
-void TfrmRaabalance::GemFaneLinie(TFane Fane, TKOVForretningsKlasse *Linie, TKOVObjectList *&Linier,
-    TMultiError *&Fejl, bool Bekraeftet, TMultiError *&Spoergsmaal)
+void TfrmRaabalance::GemFaneLinie(TFane Fane, TKOVForretningsKlasse *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl,
+    bool Bekraeftet, TMultiError *&Spoergsmaal)
 {
     TSystemKlasse &system = System();
     TBudgetFacadeCO *facade = system.BudgetFacade();
@@ -320,8 +320,9 @@ void TfrmRaabalance::GemFaneLinie(TFane Fane, TKOVForretningsKlasse *Linie, TKOV
     const QString &config = TfrmBudget::BrugConfig();
     switch (Fane) {
     case fResultat:
-        facade->saveResultatRaabalanceLinie(systemNummer, version, static_cast<TResultatRaabalanceLinieStateCO *>(Linie),
-            Linier, Fejl, anvendte, oversigt, kasse, intern, config, Bekraeftet, Spoergsmaal);
+        facade->saveResultatRaabalanceLinie(systemNummer, version,
+            static_cast<TResultatRaabalanceLinieStateCO *>(Linie), Linier, Fejl, anvendte, oversigt, kasse, intern,
+            config, Bekraeftet, Spoergsmaal);
         break;
     case fFinansiering:
         facade->saveInvesteringFinansRaabalanceLinie(systemNummer, version,
@@ -378,9 +379,9 @@ void TfrmRaabalance::FoelgPrimoMenuer()
     // The primo items carry the start of the column's period in their captions.
     const TKolonneOpstillingStateCO *k = Kolonne(aktuelKolonneNr());
     const QString start = k && k->budgetPeriodeFra()
-        ? QStringLiteral("(%1)").arg(QDate::fromString(QString::number(k->budgetPeriodeFra()->AsInteger()),
-                                         QStringLiteral("yyyyMMdd"))
-                                         .toString(QStringLiteral("dd.MM.yy")))
+        ? QStringLiteral("(%1)").arg(
+            QDate::fromString(QString::number(k->budgetPeriodeFra()->AsInteger()), QStringLiteral("yyyyMMdd"))
+                .toString(QStringLiteral("dd.MM.yy")))
         : QString();
     for (QAction *a : {mniPrimoUltimoRegnskab, pmiPrimoUltimoRegnskab})
         a->setText(start + QStringLiteral(" Primo fra ultimo regnskab"));

@@ -45,8 +45,8 @@ public:
     bool kolonneOpsaetningSkalIndlaeses = true;
 
 protected:
-    void ListFane(TFane Fane, TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl,
-        bool Fuldt) override;
+    void ListFane(
+        TFane Fane, TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Fuldt) override;
     void GemFaneLinie(TFane Fane, TKOVForretningsKlasse *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl,
         bool Bekraeftet, TMultiError *&Spoergsmaal) override;
     void SletFaneLinieKorrektioner(TFane Fane, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne,

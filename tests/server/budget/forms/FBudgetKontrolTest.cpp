@@ -12,21 +12,30 @@
 
 #include <QAction>
 #include <QDate>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "controls/Q27BudgetGrid.h"
+#include "controls/Q27Button.h"
+#include "controls/Q27Label.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/ResultatKontrolLinieStateCO.h"
+#include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudgetKontrol.h"
+#include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FLagerStatus.h"
+#include "modules/budget/forms/frameBudgetKassekreditGraf.h"
 #include "modules/budget/forms/frameMaanedsfordeling.h"
 #include "modules/budget/forms/frameMaengdePrisVirkning.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -274,6 +283,58 @@ TEST_F(FBudgetKontrolTest, TheStockStatusOpensBesideTheScreenForTheTasksDate)
     s = Aabn();
     EXPECT_FALSE(s->mniStatusLager->isVisible());
     EXPECT_FALSE(s->mniStatusLager->isEnabled());
+}
+
+TEST_F(FBudgetKontrolTest, WithoutAFollowUpTaskTheTaskDialogOpensAndTheMarkedTaskBecomesIt)
+{
+    // Søndergård has this year's task, not chosen for the follow-up.
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 3001);
+    ASSERT_FALSE(HasFatalFailure());
+    const int idag
+        = QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day();
+    bool opfoelgning = false;
+    I<TfrmBudgetOpgaver>([&](TfrmBudgetOpgaver *D) {
+        Vent();
+        opfoelgning = !D->visAlle();
+        D->rbAlle->click();
+        Vent();
+        TQ27BudgetGrid *g = D->gridBudgetopgaver;
+        for (int i = 0; i < g->GetObjectList()->Count(); ++i) {
+            auto *o = static_cast<TBudgetOpgaveStateCO *>(g->GetObjectList()->Objects(i));
+            if (o->fraDato()->AsInteger() / 10000 != kAar)
+                continue;
+            o->SetopfolgningUdvalgt(true);
+            o->opfolgningTilDato()->SetAsInteger(idag);
+            g->GotoCell(1, g->FixedRows() + i);
+            D->Overfoer();
+            return;
+        }
+        ADD_FAILURE() << "no task of this year";
+    });
+    TfrmBudgetKontrol *s = Aabn();
+    QTest::qWait(200);
+    FVenter.reset();
+    EXPECT_TRUE(opfoelgning) << "the dialog opens in follow-up mode";
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE system_nummer = 5003 AND opfolgning_udvalgt = 1"), 1);
+    EXPECT_GE(s->AntalKolonner(), 3) << "the follow-up is listed";
+}
+
+TEST_F(FBudgetKontrolTest, TheOverdraftRunsToTheFollowUpDateAndAStoppedServerKeepsTheGrids)
+{
+    TfrmBudgetKontrol *s = Aabn();
+    s->pagecntrUdvkriterier->setCurrentWidget(s->tabKassekredit);
+    Vent();
+    EXPECT_TRUE(s->fmBudgetKassekreditGraf->ErKontrol());
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("listDriftskreditForAktivKontrolOpgave")), 1);
+
+    // The server gone while listing: the connection error goes up, the grid keeps its lines.
+    const int linier = Resultat()->listeAlle()->Count();
+    ASSERT_GT(linier, 0);
+    ASSERT_EQ(FServer->Stop(), 0);
+    FSystem->SetReconnectHandler([](TSystemKlasse *) { return false; });
+    EXPECT_ANY_THROW(s->OpdaterAktivSide(s));
+    EXPECT_EQ(Resultat()->listeAlle()->Count(), linier);
+    FSystem->SetReconnectHandler({});
 }
 
 } // namespace FBudgetKontrolTest

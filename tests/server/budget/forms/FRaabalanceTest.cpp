@@ -17,11 +17,15 @@
 #include <gtest/gtest.h>
 
 #include "controls/Q27BudgetGrid.h"
+#include "controls/Q27Button.h"
+#include "controls/Q27Label.h"
+#include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/ResultatRaabalanceLinieStateCO.h"
+#include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
@@ -145,8 +149,8 @@ TEST_F(FRaabalanceTest, ACorrectionOnARawBalanceColumnIsSavedShownWithItsUnitAnd
     Skriv(Resultat(), 6, LinieIndeks(Resultat(), 2110, 0), QStringLiteral("-12345"));
     Vent();
     EXPECT_GT(FServer->Log().count(QStringLiteral("saveResultatRaabalanceLinie")), gemninger);
-    EXPECT_GT(Count("SELECT count(*) FROM budget_tal WHERE tastet = 1 AND konto = 211000 AND opgave_id = " + kOpgave),
-        0);
+    EXPECT_GT(
+        Count("SELECT count(*) FROM budget_tal WHERE tastet = 1 AND konto = 211000 AND opgave_id = " + kOpgave), 0);
     linie = static_cast<TResultatRaabalanceLinieStateCO *>(LinieIAlle(Resultat(), 2110, 0));
     ASSERT_NE(linie, nullptr);
     EXPECT_DOUBLE_EQ(linie->resultatKol4(), -12345);
@@ -163,8 +167,8 @@ TEST_F(FRaabalanceTest, ACorrectionOnARawBalanceColumnIsSavedShownWithItsUnitAnd
     s->mniSletKolonneKorrektioner->trigger();
     Vent();
     EXPECT_EQ(FBeskeder.count(), 1);
-    EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE tastet = 1 AND konto = 211000 AND opgave_id = " + kOpgave),
-        0);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM budget_tal WHERE tastet = 1 AND konto = 211000 AND opgave_id = " + kOpgave), 0);
 }
 
 TEST_F(FRaabalanceTest, PrimoFromRealisedAsksAndTheRecalculationRunsTheServersCall)
@@ -203,7 +207,8 @@ TEST_F(FRaabalanceTest, TheStartUpsErrorsGoToThePanel)
     const auto tilbage = qScopeGuard([] { TJson_Controller::SetCurrent(nullptr); });
     TfrmRaabalance *s = Aabn();
     ASSERT_TRUE(s->fmErrorPanel->HarLinier());
-    EXPECT_TRUE(s->fmErrorPanel->LinjeTekst(0).contains(QStringLiteral("Opstart afvist"))) << s->fmErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(s->fmErrorPanel->LinjeTekst(0).contains(QStringLiteral("Opstart afvist")))
+        << s->fmErrorPanel->LinjeTekst(0).toStdString();
     EXPECT_GT(s->gridResultat->listeAlle()->Count(), 0) << "the tab is listed all the same";
 }
 
