@@ -648,9 +648,11 @@ void TfrmBudgetKontrolSuper::VaelgFilter(TQ27RadioButton *Knap)
 {
     Knap->setChecked(true);
     if (Knap == rbKasseOmsaetning || Knap == rbResultat) {
+        // The economic follow-up's cash-turnover mode hides the entry fields as well.
         const bool hoejre = Knap == rbResultat;
+        const bool venstre = hoejre || aktueltModul() != ModulRaabalance;
         for (TframeMaanedsfordeling *f : {frmMFResultat, frmMFFinansiering, frmMFBalance})
-            f->SetFordelingsLinieVisible(true, hoejre);
+            f->SetFordelingsLinieVisible(venstre, hoejre);
     }
     // The new listing asks for no full calculation.
     kunFilter = true;
