@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSizePolicy>
 #include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -131,6 +132,8 @@ void TfrmBudgetKontrol::OpretNedreOmraade()
     pagecntrUdvkriterier = new TQ27PageControl(panNederst);
     pagecntrUdvkriterier->setObjectName(QStringLiteral("pagecntrUdvkriterier"));
     pagecntrUdvkriterier->setToolTip(QStringLiteral("test"));
+    // The lower frames' wide grids scroll; they do not widen the screen.
+    pagecntrUdvkriterier->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const auto side = [this](QWidget *&Side, const char *Navn, const QString &Titel) {
         Side = new QWidget(pagecntrUdvkriterier);
         Side->setObjectName(QString::fromLatin1(Navn));

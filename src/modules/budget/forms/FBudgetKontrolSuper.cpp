@@ -820,11 +820,13 @@ void TfrmBudgetKontrolSuper::keyPressEvent(QKeyEvent *Event)
 void TfrmBudgetKontrolSuper::resizeEvent(QResizeEvent *Event)
 {
     TfrmBudgetSuper::resizeEvent(Event);
+    // The grid beside a pane keeps room for its account texts and the chosen column, drawn in the
+    // desktop's wider font.
     const auto bredde = [](QWidget *Side, int Fradrag) { return std::max(300, Side->width() - Fradrag); };
-    panFordeling->setFixedWidth(bredde(tabResultat, 554));
-    panFordelingFinansiering->setFixedWidth(bredde(tabFinansiering, 554));
-    panFordelingBalance->setFixedWidth(bredde(TabBalance, 491));
-    panAnlaegsKartotek->setFixedWidth(bredde(TabBalance, 491));
+    panFordeling->setFixedWidth(bredde(tabResultat, 620));
+    panFordelingFinansiering->setFixedWidth(bredde(tabFinansiering, 620));
+    panFordelingBalance->setFixedWidth(bredde(TabBalance, 540));
+    panAnlaegsKartotek->setFixedWidth(bredde(TabBalance, 540));
 }
 
 bool TfrmBudgetKontrolSuper::GemRammernesAendringer()

@@ -114,6 +114,9 @@ void TfrmBudgetKontrolSuper::rbDetaljeNiveau1Click()
         if (niveau == 3 && !PanelVist(fane))
             VisSkjulFordeling(fane);
         genopbyg(PanelVist(fane) ? 3 : (valgt < 1 ? kolonne : valgt + 2));
+        // Beside the pane the account texts stay in view.
+        if (PanelVist(fane))
+            grid->SetLeftCol(0);
     } else {
         int h = 0;
         if (niveau >= 2)
@@ -126,6 +129,8 @@ void TfrmBudgetKontrolSuper::rbDetaljeNiveau1Click()
         if (niveau == 3 && !PanelVist(fBalance))
             VisSkjulFordeling(fBalance);
         genopbyg(PanelVist(fBalance) ? 2 : (h < 1 ? kolonne : (h + 1) / 2 + 1));
+        if (PanelVist(fBalance))
+            grid->SetLeftCol(0);
         btnNavForrigeBalance->setVisible(niveau >= 2);
         btnNavNaesteBalance->setVisible(niveau >= 2);
         btnNavNaesteBalance->setEnabled(valgtKolonneBalance < 2 * NavGraense() - 1);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/Q27PageControl.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
 #include "modules/budget/forms/FBudgetKontrol.h"
 #include "modules/budget/forms/FLagerStatus.h"
@@ -52,6 +54,17 @@ TEST_F(FOpfoelgningHovedvindueTest, TheMenuItemsOpenBothFollowUpScreens)
     EXPECT_EQ(kontrol->pagecntrlBudget->currentWidget(), kontrol->tabResultat);
     EXPECT_GT(kontrol->gridResultat->listeAlle()->Count(), 0);
     Billede(QStringLiteral("budgetopfoelgning"));
+    // Level 3 beside the distribution, and Balance.
+    kontrol->gridResultat->setFocus();
+    kontrol->gridResultat->FocusCell(4, kontrol->gridResultat->FixedRows(), true);
+    kontrol->rbDetaljeNiveau3->setChecked(true);
+    QTest::qWait(100);
+    EXPECT_TRUE(kontrol->panFordeling->isVisible());
+    Billede(QStringLiteral("budgetopfoelgning-niveau3"));
+    kontrol->pagecntrlBudget->setCurrentWidget(kontrol->TabBalance);
+    QTest::qWait(100);
+    EXPECT_GT(kontrol->gridBalance->listeAlle()->Count(), 0);
+    Billede(QStringLiteral("budgetopfoelgning-balance"));
     kontrol->mniStatusLager->trigger();
     QTest::qWait(100);
     if (kontrol->lagerStatus) {
