@@ -13,6 +13,7 @@
 #include "../common/Gentagelser.h"
 #include "controls/Q27TreeGrid.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVSystemClass.h"
 #include "modules/budget/forms/FBudgetKontrol.h"
 #include "modules/budget/forms/frameMaengdePrisVirkning.h"
 #include "modules/main/forms/Modules.h"
@@ -28,6 +29,8 @@ public:
         RegisterModules();
         VaelgDemoEjendom();
         System().SetFuldAdgang(true);
+        // The opening's questions (the statement's periods without a task) are answered No, unseen.
+        SetMessageBoxHook([](const TKOVMessageBoxRequest &) { return KOVMessageBox::IDNO; });
     }
 };
 

@@ -337,4 +337,28 @@ TEST_F(FBudgetKontrolTest, TheOverdraftRunsToTheFollowUpDateAndAStoppedServerKee
     FSystem->SetReconnectHandler({});
 }
 
+TEST_F(FBudgetKontrolTest, TheBudgetColumnsAreNeverEditedHereWhateverTheLocksSay)
+{
+    TfrmBudgetKontrol *s = Aabn();
+    Resultat()->ExpandAll();
+    Resultat()->OpdaterVisning();
+    TResultatKontrolLinieStateCO *linie = Linie(211000);
+    ASSERT_NE(linie, nullptr);
+    // The server leaves the budget of the period open: the screen still keeps its cell closed.
+    ASSERT_FALSE(linie->isResultatLaastKol2());
+    EXPECT_FALSE(s->FeltRedigerbar(TfrmBudgetKontrolSuper::fResultat, linie, 4));
+    // The columns the screen takes follow the server's lock flags.
+    for (const int n : {1, 3, 5}) {
+        EXPECT_EQ(s->FeltRedigerbar(TfrmBudgetKontrolSuper::fResultat, linie, n + 2),
+            !linie->GetPropertyByName(QStringLiteral("isResultatLaastKol%1").arg(n)).toBool())
+            << n;
+    }
+    // Nothing is edited at level 3 beside the distribution.
+    Resultat()->setFocus();
+    Resultat()->FocusCell(4, Resultat()->FixedRows() + LinieIndeks(Resultat(), 2110, 0), true);
+    Niveau(3);
+    ASSERT_TRUE(s->panFordeling->isVisible());
+    EXPECT_FALSE(s->FeltRedigerbar(TfrmBudgetKontrolSuper::fResultat, linie, 3));
+}
+
 } // namespace FBudgetKontrolTest
