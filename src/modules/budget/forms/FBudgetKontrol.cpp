@@ -592,9 +592,9 @@ void TfrmBudgetKontrol::LagerStatusHaendelse(int Handling)
         TfrmLagerStatus *dialog = std::exchange(lagerStatus, nullptr);
         if (!dialog)
             return;
+        // The task whose date the dialog holds stays until the next one replaces it.
         dialog->close();
         dialog->deleteLater();
-        FLagerOpgave.reset();
         return;
     }
     OpdaterAktivSide(this);

@@ -601,6 +601,11 @@ void TfrmBudgetKontrolSuper::tabShow(TFane Fane)
         rbKasseOmsaetning->setEnabled(true);
         rbResultat->setEnabled(true);
     }
+    // The menus by tab: the recalculation and the popup's correction delete need the right to update.
+    const bool ret = HarOpdateringsAdgang(QLatin1Char('E'), false);
+    mniOpfriskSammenhaeng->setEnabled(ret);
+    pmiSletkorrektioner->setEnabled(ret && Fane != fBalance);
+    mniHentUltimoTilPrimo->setEnabled(false);
     opdaterSide(false);
     grid->setFocus();
 }
