@@ -196,6 +196,8 @@ void TfrmBudgetKontrolSuper::OpretMenuer()
 
     mniFunktioner = menu("mniFunktioner", "&Funktioner", 3);
     mniBudgetopgaver = punkt(mniFunktioner, "mniBudgetopgaver", "&Budgetopgaver...");
+    mniKontoplan = punkt(mniFunktioner, "mniKontoplan", "&Kontoplan...");
+    mniKontoplan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     SaetMenuHjaelp(mnMain);
 
     pmKontrol = new QMenu(this);
@@ -261,6 +263,7 @@ void TfrmBudgetKontrolSuper::OpretMenuer()
     connect(mniPersonlig, &QAction::triggered, this, [this] { VaelgVirkform(false); });
     connect(mniSelskab, &QAction::triggered, this, [this] { VaelgVirkform(true); });
     connect(mniBudgetopgaver, &QAction::triggered, this, [this] { mniBudgetopgaverClick(); });
+    connect(mniKontoplan, &QAction::triggered, this, [this] { mniKontoplanClick(); });
 }
 
 void TfrmBudgetKontrolSuper::OpretKomponenter()

@@ -146,6 +146,8 @@ public:
     void mniBeregnAutomatiskClick();
     void PrimoFra(bool UltimoRegnskab, QAction *Punkt, QAction *Andet);
     void mniRedigerClick();
+    // "&Kontoplan...": the chart of accounts on the focused grid's account, then the refresh.
+    void mniKontoplanClick();
     void pmKontrolPopup();
     void VaelgFilter(TQ27RadioButton *Knap);
     void VaelgOpstilling(bool Ekstern);
@@ -179,6 +181,7 @@ public:
     QAction *mniPersonlig = nullptr;
     QAction *mniSelskab = nullptr;
     QAction *mniBudgetopgaver = nullptr;
+    QAction *mniKontoplan = nullptr;
     QMenu *pmKontrol = nullptr;
     QMenu *pmiSlet = nullptr;
     QAction *pmiSletkorrektioner = nullptr;

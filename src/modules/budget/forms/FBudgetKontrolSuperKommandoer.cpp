@@ -11,8 +11,10 @@
 
 #include "controls/Q27BitBtn.h"
 #include "controls/Q27Button.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Label.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
@@ -645,6 +647,23 @@ void TfrmBudgetKontrolSuper::pmKontrolPopup()
         pmiPrimoUltimoRegnskab->setEnabled(kolonne->findesRegnskabFoerDenneKolonne());
         pmiPrimoRealiseret->setEnabled(true);
     }
+}
+
+void TfrmBudgetKontrolSuper::mniKontoplanClick()
+{
+    TQ27TreeGrid *grid = nullptr;
+    for (TQ27TreeGrid *g : {gridBalance, gridFinansiering, gridResultat}) {
+        if (g->HarFokus()) {
+            grid = g;
+            break;
+        }
+    }
+    TKOVForretningsKlasse *linie = grid ? grid->GetCurrentObject() : nullptr;
+    const int grund = LinieHeltal(linie, "kontoGrund");
+    const QString start = grund > 0 ? QString::number(grund * 100 + LinieHeltal(linie, "kontoSpec")) : QString();
+    QString tekst;
+    const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummerOgTekst(start, false, tekst));
+    OpdaterAktivSide(this);
 }
 
 // Views and filters ---------------------------------------------------------------------------------------------
