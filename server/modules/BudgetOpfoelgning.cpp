@@ -208,6 +208,18 @@ QString OpfDataTypeTekst(budget::OpgaveType Type)
 // The expected result's column, which the follow-up leaves blank when the screen does not show it.
 constexpr std::size_t kForventetKolonne = 4;
 
+// With the accounts' view ("Vis Regnskab" without "Vis Realiseret") the first column is the statement's; its
+// figures are the cash book's, which are this server's accounts.
+template<class TArgs>
+void VisRegnskab(TOpfKolonner &O, const TArgs &A)
+{
+    if (!A.visRegnskab || A.visRealiseret || O.Kolonner.isEmpty())
+        return;
+    O.Kolonner[0]->setOpgType(budget::OpgaveType::AARSRAPPORTOPGAVE);
+    O.Kolonner[0]->setDataTypeTekst(QStringLiteral("Regnskab"));
+    O.Kolonner[0]->setOverskrift(QStringLiteral("Regnskab"));
+}
+
 template<class TLinie, class TArgs>
 void ListResultatKontrol(TCall &C, TArgs &A, const char *RudeId)
 {
@@ -220,6 +232,7 @@ void ListResultatKontrol(TCall &C, TArgs &A, const char *RudeId)
             Db, A.systemNummer, &opgave, opgave.FraDato, OpfoelgningsDato(opgave), A.internOpstilling);
         if (!A.visForventetResultat)
             o.Blanker(kForventetKolonne);
+        VisRegnskab(o, A);
         A.kolonner = o.Kolonner;
         for (const TOpfLinie &l : OpfLinier(
                  Db, A.systemNummer, A.versionNr, QString::fromLatin1(RudeId), o.Pegere(), {.Anvendte = A.anvendte})) {
@@ -242,6 +255,7 @@ void ListBalanceKontrol(TCall &C, TFacade::TListBalanceKontrol &A)
             Db, A.systemNummer, &opgave, opgave.FraDato, OpfoelgningsDato(opgave), A.internOpstilling);
         if (!A.visForventetResultat)
             o.Blanker(kForventetKolonne);
+        VisRegnskab(o, A);
         const TOpfFigur primo = RealiseretMellem(Db, A.systemNummer, 0, OpfDagFoer(opgave.FraDato));
         // The deviation's opening is that of both sides, so none; its closing is the movements' deviation.
         const TOpfFigur ingen;

@@ -623,6 +623,13 @@ void SeedStoreOpgaver(sqlite3 *Db, int Aar)
     const qint64 oestergaard = SeedStoreOpgave(Db, 5001, 1, 2, Aar, opfolgning, 3000000001LL);
     const qint64 alternativ2 = SeedStoreOpgave(Db, 5001, 2, 0, Aar, 0, 3000000002LL);
     const qint64 vestergaard = SeedStoreOpgave(Db, 5002, 1, 2, Aar, Hovedmodul::Today(), 3000000003LL);
+    // Søndergård has this year's budget, not yet chosen for the follow-up.
+    TSqlStatement(Db,
+        "INSERT INTO budget_alternativ (system_nummer, alternativ_nr, tekst, ajour_dato, ajour_ini) "
+        "VALUES (5003, 1, 'Basis', ?1, 'DEMO')")
+        .Bind(1, Aar * 10000 + 101)
+        .Run();
+    SeedStoreOpgave(Db, 5003, 1, 2, Aar, 0, 3000000004LL);
     for (const auto &[systemNummer, opgave] : {std::pair{5001, oestergaard}, std::pair{5002, vestergaard}}) {
         SeedStoreOpsaetning(Db, systemNummer, 0, "Default kolonne opsætning",
             {{"Regnskab", 2, 1, false}, {"Budget", 1, 0, true}, {"Tom kolonne", 0, -1, false},

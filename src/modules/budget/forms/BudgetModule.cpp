@@ -9,6 +9,7 @@
 #include "modules/budget/forms/FBudgetAfstem.h"
 #include "modules/budget/forms/FBudgetIBeta.h"
 #include "modules/budget/forms/FBudgetIndlaesAndenEjendom.h"
+#include "modules/budget/forms/FBudgetKontrol.h"
 #include "modules/budget/forms/FBudgetKopi.h"
 #include "modules/budget/forms/FBudgetKopiAndenEjendom.h"
 #include "modules/budget/forms/FBudgetKopiKasseregistrering.h"
@@ -32,6 +33,7 @@
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/FOpretModkonti.h"
 #include "modules/budget/forms/FProdukt.h"
+#include "modules/budget/forms/FRaabalance.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
 #include "modules/budget/forms/FVaelgNavnekonto.h"
 #include "modules/budget/forms/FUdskrivBudgetDialog.h"
@@ -100,4 +102,9 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmKalkuledefinition>(12, 12);
     RegistrerFormAdgang(FormClass<TfrmKalkuleLinieKopi>(), -1, -1);
     RegistrerForm<TfrmProdukt>(98, 12);
+    // The two follow-up screens are module windows of the main window.
+    RegistrerForm<TfrmBudgetKontrol>(499, 499);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetKontrol>());
+    RegistrerForm<TfrmRaabalance>(499, 499);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmRaabalance>());
 }

@@ -1,0 +1,342 @@
+#pragma once
+
+// Declares TfrmBudgetKontrolSuper, what the two follow-up screens share: the budget follow-up screen
+// "Budgetopfølgning" (TfrmBudgetKontrol) and the economic follow-up screen "Økonomiopfølgning"
+// (TfrmRaabalance). Three tabs of tree grids (Resultat, Inv. Finansiering, Balance) over line objects the
+// server computes, up to five screen columns side by side, detail levels that widen one column or open
+// the monthly distribution (on Balance also the asset register) beside the grid, edits sent one line at a
+// time, and the shared menu commands. Each screen answers its own list, save and delete calls, headings
+// and editing rules through the operations below; and TBalanceKontrolNode, the node of a Balance line.
+//
+// The units: FBudgetKontrolSuper.cpp (components, menus, tabs, owner operations, closing),
+// FBudgetKontrolSuperGrid.cpp (listing, columns, cells, editing and saving), FBudgetKontrolSuperKommandoer.cpp
+// (detail levels, panes, navigation and the menu commands).
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+
+#include "controls/Q27TreeGrid.h"
+#include "modules/budget/forms/BudgetNoder.h"
+#include "modules/budget/forms/FBudgetSuper.h"
+#include "modules/main/EjetObjektListe.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QSplitter;
+class QVBoxLayout;
+class QWidget;
+class TKOVEditSession;
+class TKOVImageList;
+class TKOVObjectController;
+class TKOVForretningsKlasse;
+class TMultiError;
+class TQ27Button;
+class TQ27Label;
+class TQ27PageControl;
+class TQ27Panel;
+class TQ27RadioButton;
+class TfmAnlaegsKartotek;
+class TfmErrorPanel;
+class TframeMaanedsfordeling;
+
+// A Balance line of a follow-up screen (TBalanceKontrolLinieStateCO, TBalanceRaabalanceLinieStateCO): the
+// same line by object id; a line that may not unfold has no children.
+class TBalanceKontrolNode : public TNode
+{
+public:
+    explicit TBalanceKontrolNode(TKOVForretningsKlasse *Linie);
+    bool HarBoern() const override;
+    bool Equals(const TKOVForretningsKlasse *Obj) const override;
+};
+
+class TBalanceKontrolNodeContainer : public TBudgetNodeContainerAf<TBalanceKontrolNode, TBalanceKontrolNodeContainer>
+{ };
+
+class TfrmBudgetKontrolSuper : public TfrmBudgetSuper
+{
+    Q_OBJECT
+
+public:
+    enum TFane { fResultat = 0, fFinansiering, fBalance };
+    // Lock kinds of a column heading.
+    enum { LaasIngen = 0, LaasGroen = 1, LaasRoed = 2 };
+    // Questions of the shared commands.
+    static constexpr int SpmSletKolonne = 1810053;
+    static constexpr int SpmSletPrimo = 1810054;
+    static constexpr int SpmSletUltimo = 1810055;
+    static constexpr int SpmSletUdvalgte = 1810056;
+    static constexpr int SpmPrimoUltimoRegnskab = 1820332;
+    static constexpr int SpmPrimoRealiseret = 1820333;
+
+    explicit TfrmBudgetKontrolSuper(QWidget *Owner = nullptr);
+    ~TfrmBudgetKontrolSuper() override;
+
+    // The owner operations (slot order of TfrmBudgetSuper); aktueltModul and the column rules that differ
+    // are the screens' own.
+    void ClearFejlPanel() override;
+    void VisFejlIPanel(const TKOVError *Fejl, bool Ryd) override;
+    TKolonneOpstillingStateCO *GetAktuelKolonne() const override;
+    bool IsKolonneLaast(int KolonneNr) const override;
+    TKolonneOpstillingStateCO *GetValgtKolonne() const override;
+    void maanedsfordelingSavedEvent(int KontoGrund, int KontoSpec) override;
+    bool IsOpstillingIntern() const override;
+    void OpdaterAktivSide(QObject *Sender) override;
+    void anlaegskartotekSavedEvent() override;
+    bool IsAnlaegsKartotekKonto(int KontoGrund) const override;
+    TQ27TreeGrid *GetBalanceGrid() const override;
+    TKOVObjectList *GetKolonneListe() const override { return FKolonner.get(); }
+
+    // State as the other parts and the tests read it.
+    TFane aktivFane() const;
+    TQ27TreeGrid *faneGrid(TFane Fane) const;
+    TQ27TreeGrid *aktivGrid() const { return faneGrid(aktivFane()); }
+    int detaljeNiveau() const;
+    // Column N (1..) of the last list call; null when there is none.
+    TKolonneOpstillingStateCO *Kolonne(int N) const;
+    int AntalKolonner() const;
+    // The position of the last column that is not a DEFAULTOPGAVE (0 when none).
+    int AntalBrugteKolonner() const;
+    // The column of the tab's current grid column (0 none), and whether it is a primo column (Balance).
+    int KolonneNrPaaFane(TFane Fane) const;
+    int aktuelKolonneNr() const { return KolonneNrPaaFane(aktivFane()); }
+    bool ErPrimoCelle(int GridKolonne) const;
+    // The tab's chosen column (Balance: 1..10, odd = primo k with ultimo k, even = ultimo k with primo k+1).
+    int &Valgt(TFane Fane);
+    void markerAlleForaeldede(bool Foraeldet);
+    bool erForaeldet(TFane Fane) const { return FForaeldet[Fane]; }
+    // True when no filter-only change runs and all three tabs are stale; clears the filter-only flag.
+    bool skalBeregneFuldt();
+
+    // Refreshes the active tab: lists it when empty, reloads it when stale (expanded and current lines kept).
+    void opdaterSide(bool FuldBeregning);
+    void opdaterVisningUdenFuldBeregn();
+    void IndlaesFane(TFane Fane);
+    void OpbygKolonner(TFane Fane);
+
+    // Cells: value, colours, number text and editing of a grid's cell.
+    QVariant CelleVaerdi(TFane Fane, TKOVForretningsKlasse *Obj, int Kol);
+    void CelleFarver(TFane Fane, TKOVForretningsKlasse *Obj, int Kol, QColor &Baggrund, QColor &Forgrund);
+    void TalTekst(TFane Fane, TKOVForretningsKlasse *Obj, int Kol, QString &Tekst);
+    bool FeltRedigerbar(TFane Fane, TKOVForretningsKlasse *Obj, int Kol);
+    void GemVaerdi(TFane Fane, TKOVForretningsKlasse *Obj, int Kol, const QVariant &Vaerdi);
+    void NyVaerdi(TFane Fane, TKOVForretningsKlasse *Obj, int Kol);
+    // Saves the tab's current line; False when it was not saved (refused, a question answered No).
+    bool GemLinie(TFane Fane);
+
+    // Detail levels, panes and navigation.
+    void rbDetaljeNiveau1Click();
+    void VisSkjulFordeling(TFane Fane);
+    bool PanelVist(TFane Fane) const;
+    void NavKolonne(TFane Fane, int Retning);
+    void FlytKonto(int Retning);
+    void VisKontoIRamme(TFane Fane);
+    void gridDblClick(TFane Fane, int Raekke);
+    void LinieSkiftet(TFane Fane);
+
+    // The shared commands.
+    void mniSletUdvalgteKorrektionerClick();
+    void mniSletKolonneKorrektionerClick();
+    void mniOpfriskSammenhaengClick();
+    void mniBeregnAutomatiskClick();
+    void PrimoFra(bool UltimoRegnskab, QAction *Punkt, QAction *Andet);
+    void mniRedigerClick();
+    // "&Kontoplan...": the chart of accounts on the focused grid's account, then the refresh.
+    void mniKontoplanClick();
+    void pmKontrolPopup();
+    void VaelgFilter(TQ27RadioButton *Knap);
+    void VaelgOpstilling(bool Ekstern);
+    void VaelgVirkform(bool Selskab);
+    // The side frames in view save their pending edits; False when one refused, and the screen then stays.
+    bool GemRammernesAendringer();
+
+    // Asks the server's question Kode (Yes/No); True for Yes.
+    static bool Spoerg(int Kode, const QStringList &Parametre = {});
+
+    // Components (object names as the forms hold them).
+    QMenuBar *mnMain = nullptr;
+    QMenu *mniRediger = nullptr;
+    QMenu *mniVis = nullptr;
+    QMenu *mniFunktioner = nullptr;
+    QMenu *mniSlet = nullptr;
+    QAction *mniSletUdvalgteKorrektioner = nullptr;
+    QAction *mniSletKolonneKorrektioner = nullptr;
+    QAction *mniHentUltimoTilPrimo = nullptr;
+    QAction *mniOpfriskSammenhaeng = nullptr;
+    QAction *mniBeregnAutomatisk = nullptr;
+    QAction *mniPrimoUltimoRegnskab = nullptr;
+    QAction *mniPrimoRealiseret = nullptr;
+    QAction *mniForrigeKonto = nullptr;
+    QAction *mniNaesteKonto = nullptr;
+    QAction *mniVisAlleAnvendte = nullptr;
+    QAction *mniUdfoldLinie = nullptr;
+    QAction *mniUdfoldAlle = nullptr;
+    QAction *mniVisOpstillingB = nullptr;
+    QAction *mniVisOpstillingA = nullptr;
+    QAction *mniPersonlig = nullptr;
+    QAction *mniSelskab = nullptr;
+    QAction *mniBudgetopgaver = nullptr;
+    QAction *mniKontoplan = nullptr;
+    QMenu *pmKontrol = nullptr;
+    QMenu *pmiSlet = nullptr;
+    QAction *pmiSletkorrektioner = nullptr;
+    QAction *pmiPrimoUltimoRegnskab = nullptr;
+    QAction *pmiPrimoRealiseret = nullptr;
+
+    TQ27Panel *panTop = nullptr;
+    TQ27Label *lbOverskrift1 = nullptr;
+    TQ27Label *lbOverskriftOpstilling = nullptr;
+    TQ27Panel *panFilter = nullptr;
+    TQ27RadioButton *rbVisAlle = nullptr;
+    TQ27RadioButton *rbVisAnvendte = nullptr;
+    TQ27RadioButton *rbOversigt = nullptr;
+    TQ27Panel *panVis = nullptr;
+    TQ27RadioButton *rbDetaljeNiveau1 = nullptr;
+    TQ27RadioButton *rbDetaljeNiveau2 = nullptr;
+    TQ27RadioButton *rbDetaljeNiveau3 = nullptr;
+    TQ27Panel *panLikRegnskab = nullptr;
+    TQ27RadioButton *rbKasseOmsaetning = nullptr;
+    TQ27RadioButton *rbResultat = nullptr;
+    TQ27Button *btnBeregn = nullptr;
+    QSplitter *Q27Splitter1 = nullptr;
+    TQ27PageControl *pagecntrlBudget = nullptr;
+    QWidget *tabResultat = nullptr;
+    QWidget *tabFinansiering = nullptr;
+    QWidget *TabBalance = nullptr;
+    TQ27TreeGrid *gridResultat = nullptr;
+    TQ27TreeGrid *gridFinansiering = nullptr;
+    TQ27TreeGrid *gridBalance = nullptr;
+    TKOVObjectController *pocResultatKontrol = nullptr;
+    TKOVObjectController *pocFinansieringKontrol = nullptr;
+    TKOVObjectController *pocBalanceKontrol = nullptr;
+    TKOVEditSession *esResultatKontrol = nullptr;
+    TKOVEditSession *esFinansieringKontrol = nullptr;
+    TKOVEditSession *esBalanceKontrol = nullptr;
+    TQ27Panel *panFordeling = nullptr;
+    TQ27Panel *panFordelingFinansiering = nullptr;
+    TQ27Panel *panFordelingBalance = nullptr;
+    TQ27Panel *panAnlaegsKartotek = nullptr;
+    TframeMaanedsfordeling *frmMFResultat = nullptr;
+    TframeMaanedsfordeling *frmMFFinansiering = nullptr;
+    TframeMaanedsfordeling *frmMFBalance = nullptr;
+    TfmAnlaegsKartotek *frmAKBalance = nullptr;
+    TQ27Button *btnNavForrige = nullptr;
+    TQ27Button *btnNavNaeste = nullptr;
+    TQ27Button *btnNavForrigeFinansiering = nullptr;
+    TQ27Button *btnNavNaesteFinansiering = nullptr;
+    TQ27Button *btnNavForrigeBalance = nullptr;
+    TQ27Button *btnNavNaesteBalance = nullptr;
+    TfmErrorPanel *fmErrorPanel = nullptr;
+    // Below the error panel: the place of the budget follow-up screen's lower area.
+    QWidget *panNederst = nullptr;
+    QVBoxLayout *nederstLayout = nullptr;
+    std::unique_ptr<TKOVImageList> imgListPadlocks;
+
+    // The screen's state.
+    int valgtKolonneResultat = 0;
+    int valgtKolonneFinansiering = 0;
+    int valgtKolonneBalance = 0;
+    // The Balance column under the cursor at the last edit check or double click.
+    int valgtKolonneBalanceRedigering = 0;
+    bool kunFilter = false;
+    bool fanebladSkiftet = false;
+    int detaljeNiveauVedFaneskift = 1;
+    int kolonneVedFaneskift = 1;
+    bool anlaegskartotekVist = false;
+
+protected:
+    // What each screen answers. The tab's list call; Fuldt the full-calculation flag.
+    virtual void ListFane(
+        TFane Fane, TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Fuldt)
+        = 0;
+    // The tab's line save (the lines to show, errors and questions are the caller's).
+    virtual void GemFaneLinie(TFane Fane, TKOVForretningsKlasse *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl,
+        bool Bekraeftet, TMultiError *&Spoergsmaal)
+        = 0;
+    // The tab's correction delete of one line in Kolonne (Balance: of its primo or ultimo values).
+    virtual void SletFaneLinieKorrektioner(
+        TFane Fane, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne, bool Primo, TMultiError *&Fejl)
+        = 0;
+    // "Opfrisk sammenhænge mellem faner": the screen's recalculation call.
+    virtual void Genberegn() = 0;
+    // The heading, the sub-caption text of its amounts and the lock kind of column N (1..).
+    struct THoved
+    {
+        QString Overskrift;
+        QString Undertekst;
+        int Laas = LaasIngen;
+    };
+    virtual THoved KolonneHoved(int N) const = 0;
+    // The heading of the text columns.
+    virtual QString TekstKolonneOverskrift() const = 0;
+    // Whether the screen edits column N at all (Balance: its primo or its ultimo values).
+    virtual bool KolonneMaaRedigeres(TFane Fane, int N, bool Primo) const = 0;
+    // The column kinds whose corrections and primo the shared commands work on.
+    virtual bool KorrektionsKolonne(const TKolonneOpstillingStateCO *Kolonne) const = 0;
+    // The unit after an amount of column N; empty for none.
+    virtual QString BeloebEnhed(TKOVForretningsKlasse *Linie, int N) const;
+    virtual void mniBudgetopgaverClick() = 0;
+    // A double click on a title row: the budget tasks, then the refresh.
+    virtual void TitelDobbeltKlik();
+    // After every refresh of the active tab, and when a tab's current line changed.
+    virtual void EfterOpdatering() { }
+    // Before the active tab is refreshed.
+    virtual void FoerOpdatering() { }
+    // The last column the navigation may choose (the budget follow-up: the last used one).
+    virtual int NavGraense() const { return AntalBrugteKolonner(); }
+    virtual void LinieFulgt(TFane Fane, TKOVForretningsKlasse *Linie);
+    // The help caption of the merged menu and the screen's title.
+    void FletMenu(const QString &Titel, const QString &Hjaelp);
+    // Reads the layout and business-form settings, resets the business form once per property and reads
+    // the automatic calculation (creation, shared by both screens).
+    void LaesIndstillinger();
+
+    void showEvent(QShowEvent *Event) override;
+    void UpdateControlStates() override;
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+    void closeEvent(QCloseEvent *Event) override;
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+
+    TEjetObjektListe FKolonner;
+    // The properties (and typed flags) that the last typed value set, with their values, for its save.
+    std::vector<std::pair<QString, QVariant>> FTastede;
+    std::unique_ptr<TKOVError> FGemFejl;
+    bool FVist = false;
+    bool FOpretter = true;
+    bool FNiveauSkifter = false;
+    TFane FForrigeFane = fResultat;
+    bool FForaeldet[3] = {true, true, true};
+
+private:
+    void OpretMenuer();
+    void OpretKomponenter();
+    void OpretGrid(TQ27TreeGrid *Grid, TFane Fane);
+    void OpretRammer();
+    void tabShow(TFane Fane);
+    TQ27Panel *FordelingsPanel(TFane Fane) const;
+    TframeMaanedsfordeling *Fordeling(TFane Fane) const;
+    std::pair<TQ27Button *, TQ27Button *> NavKnapper(TFane Fane) const;
+    TKOVEditSession *Session(TFane Fane) const;
+    TKOVObjectController *Controller(TFane Fane) const;
+    // The chosen column that a detail level or pane works on, carried over a tab switch.
+    void FoelgDetaljeKolonne();
+    void OpbygResultatKolonner(TQ27TreeGrid *Grid, int Detalje, bool PanelVist);
+    void OpbygBalanceKolonner();
+    void SletKorrektioner(TFane Fane, bool Alle, TKOVForretningsKlasse *Linie);
+    TKOVObjectList *DubletKonti(TQ27TreeGrid *Grid, int FoersteRaekke, int SidsteRaekke) const;
+    // The cell's sub-caption, column number and primo side.
+    struct TCelle
+    {
+        QString Underoverskrift;
+        int N = 0;
+        bool Primo = false;
+    };
+    TCelle Celle(TFane Fane, int Kol) const;
+};

@@ -1,0 +1,364 @@
+// The budget follow-up screen against the stand-in, as DEMO: it opens on "R&esultat" with the follow-up's
+// headings, the realised figures are the cash book's sums, the reconciliation date is asked about once, the
+// views switch and persist, the quantity/price effect follows the line, the detail levels widen a column
+// and open the distribution, closing saves the distribution's pending months or stays open, and the stock
+// status opens beside the screen.
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QDate>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "controls/Q27BudgetGrid.h"
+#include "controls/Q27Button.h"
+#include "controls/Q27Label.h"
+#include "controls/Q27PageControl.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/Q27TreeGrid.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/budget/co/ResultatKontrolLinieStateCO.h"
+#include "interfaces/budget/dk_kov_q27_budget_i.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
+#include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/forms/FBudgetKontrol.h"
+#include "modules/budget/forms/FBudgetOpgaver.h"
+#include "modules/budget/forms/FLagerStatus.h"
+#include "modules/budget/forms/frameBudgetKassekreditGraf.h"
+#include "modules/budget/forms/frameMaanedsfordeling.h"
+#include "modules/budget/forms/frameMaengdePrisVirkning.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "server/budget/forms/BudgetSkaermFixture.h"
+
+namespace FBudgetKontrolTest {
+
+using StandinTest::BudgetSkaermTest;
+
+const int kAar = QDate::currentDate().year();
+
+class FBudgetKontrolTest : public BudgetSkaermTest
+{
+protected:
+    void TearDown() override
+    {
+        FSkaerm.reset();
+        BudgetSkaermTest::TearDown();
+    }
+
+    TfrmBudgetKontrol *Aabn()
+    {
+        FSkaerm.reset();
+        FSystem->SetUserName(QStringLiteral("DEMO"));
+        FSkaerm = std::make_unique<TfrmBudgetKontrol>();
+        FSkaerm->resize(1280, 800);
+        FSkaerm->show();
+        Vent();
+        Vent();
+        return FSkaerm.get();
+    }
+
+    TQ27TreeGrid *Resultat() const { return FSkaerm->gridResultat; }
+
+    // The cash book's sums per account (kroner) from the task's start to its follow-up date.
+    std::map<int, double> Posteringer(int SystemNummer) const
+    {
+        const std::string opgave = "(SELECT max(opfolgning_til_dato) FROM budget_opgave WHERE system_nummer = "
+            + std::to_string(SystemNummer) + " AND opfolgning_udvalgt = 1)";
+        std::map<int, double> summer;
+        for (int konto : Konti(SystemNummer)) {
+            summer[konto]
+                = double(Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = "
+                      + std::to_string(SystemNummer) + " AND konto = " + std::to_string(konto)
+                      + " AND posterings_dato BETWEEN " + std::to_string(kAar * 10000 + 101) + " AND " + opgave))
+                / 100;
+        }
+        return summer;
+    }
+
+    std::vector<int> Konti(int SystemNummer) const
+    {
+        std::vector<int> konti;
+        const qint64 antal = Count(
+            "SELECT count(DISTINCT konto) FROM eksternpostering WHERE system_nummer = " + std::to_string(SystemNummer));
+        for (qint64 i = 0; i < antal; ++i)
+            konti.push_back(int(Count("SELECT DISTINCT konto FROM eksternpostering WHERE system_nummer = "
+                + std::to_string(SystemNummer) + " ORDER BY konto LIMIT 1 OFFSET " + std::to_string(i))));
+        return konti;
+    }
+
+    // The line of that account (not a generated total) among all lines of Resultat.
+    TResultatKontrolLinieStateCO *Linie(int Konto) const
+    {
+        TKOVObjectList *alle = Resultat()->listeAlle();
+        for (int i = 0; i < alle->Count(); ++i) {
+            auto *l = static_cast<TResultatKontrolLinieStateCO *>(alle->Objects(i));
+            if (l->kontoGrund() * 100 + l->kontoSpec() == Konto && !l->genereretIalt())
+                return l;
+        }
+        return nullptr;
+    }
+
+    // Alt with a digit of the number pad, typed where the focus is.
+    void Niveau(int N)
+    {
+        QWidget *fokus = FSkaerm->focusWidget();
+        QTest::keyClick(fokus ? fokus : FSkaerm.get(), Qt::Key(Qt::Key_0 + N), Qt::AltModifier | Qt::KeypadModifier);
+        QTest::qWait(200);
+    }
+
+    // The messages that held Tekst.
+    qsizetype Antal(const QString &Tekst) const
+    {
+        return std::count_if(FBeskeder.cbegin(), FBeskeder.cend(), [&](const QString &B) { return B.contains(Tekst); });
+    }
+
+    QString Indstilling(const QString &Noegle) const
+    {
+        QString tekst;
+        FSystem->stamoplysningerFacade()->readStringConfig(FSystem->aktueltMedlemSystemNummer(), Noegle, tekst);
+        return tekst.trimmed();
+    }
+
+    std::unique_ptr<TfrmBudgetKontrol> FSkaerm;
+};
+
+TEST_F(FBudgetKontrolTest, ItOpensOnResultWithTheFollowUpHeadingsAndTheCashBooksSums)
+{
+    // Both properties: Østergård followed up to the later of 31 January and today, Vestergård to today.
+    for (const int ejendom : {kEjendom, kAndenEjendom}) {
+        SCOPED_TRACE(ejendom);
+        if (ejendom != kEjendom) {
+            LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, ejendom);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        TfrmBudgetKontrol *s = Aabn();
+        EXPECT_EQ(s->pagecntrlBudget->currentWidget(), s->tabResultat);
+        EXPECT_EQ(s->lbOverskrift1->text(), QString::fromUtf8("Budgetopfølgning"));
+        ASSERT_GE(s->AntalKolonner(), 3);
+        EXPECT_TRUE(s->KolonneOverskrift(1).startsWith(QStringLiteral("Realiseret\r\n")));
+        EXPECT_TRUE(s->KolonneOverskrift(2).startsWith(QStringLiteral("Budget\r\n")));
+        EXPECT_TRUE(s->KolonneOverskrift(3).startsWith(QStringLiteral("Afvigelse\r\n")));
+        EXPECT_EQ(Resultat()->GetColumnByGridCol(3)->ColName, s->KolonneOverskrift(1));
+        EXPECT_TRUE(
+            s->TekstKolonneOverskrift().endsWith(QString::fromUtf8("Opfølgningsperiode: jan %1-dec %1").arg(kAar)))
+            << s->TekstKolonneOverskrift().toStdString();
+        EXPECT_EQ(Resultat()->GetColumnByGridCol(0)->ColName, s->TekstKolonneOverskrift());
+
+        // Each account's realised figure is the cash book's sum with the line's sign; the deviation the
+        // difference to the budget.
+        int sammenlignet = 0;
+        for (const auto &[konto, sum] : Posteringer(ejendom == kEjendom ? 5001 : 5002)) {
+            TResultatKontrolLinieStateCO *l = Linie(konto);
+            if (!l)
+                continue;
+            EXPECT_NEAR(std::abs(l->resultatKol1()), std::abs(sum), 0.005) << konto;
+            EXPECT_NEAR(l->resultatKol3(), l->resultatKol1() - l->resultatKol2(), 0.005) << konto;
+            ++sammenlignet;
+        }
+        EXPECT_GT(sammenlignet, 3);
+    }
+}
+
+TEST_F(FBudgetKontrolTest, TheReconciliationDateIsAskedOnceAndYesStoresIt)
+{
+    const std::string opgave = "system_nummer = 5001 AND opfolgning_udvalgt = 1";
+    const int idag
+        = QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day();
+    if (idag == kAar * 10000 + 101)
+        GTEST_SKIP() << "on 1 January the follow-up cannot lie before today";
+    Execute(
+        "UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(kAar * 10000 + 101) + " WHERE " + opgave);
+
+    FSvar = KOVMessageBox::IDNO;
+    Aabn();
+    const QString dato = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    ASSERT_EQ(Antal(QString::fromUtf8("afstemningsdato til ") + dato), 1)
+        << FBeskeder.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Count("SELECT opfolgning_til_dato FROM budget_opgave WHERE " + opgave), kAar * 10000 + 101);
+
+    FBeskeder.clear();
+    FSvar = KOVMessageBox::IDYES;
+    Aabn();
+    ASSERT_EQ(Antal(QStringLiteral("afstemningsdato")), 1);
+    EXPECT_EQ(Count("SELECT opfolgning_til_dato FROM budget_opgave WHERE " + opgave), idag);
+    // Once stored, the next opening asks nothing.
+    FBeskeder.clear();
+    Aabn();
+    EXPECT_EQ(Antal(QStringLiteral("afstemningsdato")), 0);
+}
+
+TEST_F(FBudgetKontrolTest, TheAccountsAndRealisedViewsSwitchAndPersist)
+{
+    TfrmBudgetKontrol *s = Aabn();
+    ASSERT_TRUE(s->mniVisRealiseret->isChecked());
+    EXPECT_EQ(Indstilling(QStringLiteral("BUDGET_BRUGER_VIS_REALISERET")), QStringLiteral("-1"));
+
+    s->mniVisRegnskab->trigger();
+    Vent();
+    EXPECT_TRUE(s->mniVisRegnskab->isChecked());
+    EXPECT_FALSE(s->mniVisRealiseret->isChecked());
+    EXPECT_EQ(Indstilling(QStringLiteral("BUDGET_BRUGER_VIS_REALISERET")), QStringLiteral("0"));
+    ASSERT_NE(s->Kolonne(1), nullptr);
+    EXPECT_EQ(s->Kolonne(1)->opgType(), budget::OpgaveType::AARSRAPPORTOPGAVE);
+    EXPECT_TRUE(s->KolonneOverskrift(1).startsWith(QStringLiteral("Regnskab\r\nUdkast")));
+    EXPECT_TRUE(Resultat()->GetColumnByGridCol(3)->ColLockOptions().IsLocked);
+    EXPECT_EQ(Resultat()->GetColumnByGridCol(3)->ColLockOptions().LockedImageListIdx, 1);
+    EXPECT_TRUE(s->frameMPV1->Aarsrapport());
+
+    s->mniVisRealiseret->trigger();
+    Vent();
+    EXPECT_TRUE(s->mniVisRealiseret->isChecked());
+    EXPECT_EQ(s->Kolonne(1)->opgType(), budget::OpgaveType::REGNSKABOPGAVE);
+    EXPECT_EQ(Indstilling(QStringLiteral("BUDGET_BRUGER_VIS_REALISERET")), QStringLiteral("-1"));
+}
+
+TEST_F(FBudgetKontrolTest, TheEffectsFollowTheLineAndTheLevelsWidenAColumnAndOpenTheDistribution)
+{
+    TfrmBudgetKontrol *s = Aabn();
+    Resultat()->ExpandAll();
+    Resultat()->OpdaterVisning();
+    const int i = LinieIndeks(Resultat(), 2110, 0);
+    ASSERT_GE(i, 0);
+    Resultat()->setFocus();
+    Resultat()->FocusCell(4, Resultat()->FixedRows() + i, true);
+    Vent();
+    ASSERT_NE(s->frameMPV1->gridMain->GetObjectList(), nullptr);
+    EXPECT_GT(s->frameMPV1->gridMain->GetObjectList()->Count(), 0) << "the effects of 2110 00";
+
+    // Alt+2 on the number pad widens the column under the cursor into quantity, price and amount.
+    Niveau(2);
+    EXPECT_TRUE(s->rbDetaljeNiveau2->isChecked());
+    EXPECT_EQ(s->valgtKolonneResultat, 2);
+    EXPECT_EQ(Resultat()->GetColumnByGridCol(4)->SubCaption, QStringLiteral("Kvantum"));
+    EXPECT_EQ(Resultat()->GetColumnByGridCol(5)->SubCaption, QStringLiteral("Pris"));
+    EXPECT_EQ(Resultat()->GetColumnByGridCol(6)->SubCaption, QString::fromUtf8("Beløb"));
+    EXPECT_EQ(Resultat()->GetColumnByGridCol(3)->ColWidth, 125);
+
+    // Level 3 shows the distribution of the line's account beside the chosen column alone.
+    Niveau(3);
+    EXPECT_TRUE(s->panFordeling->isVisible());
+    EXPECT_EQ(Resultat()->ColCount(), 4);
+    ASSERT_NE(s->frmMFResultat->Konto, nullptr);
+    EXPECT_EQ(s->frmMFResultat->Konto->GetPropertyByName(QStringLiteral("kontoGrundkonto")).toInt(), 2110);
+    // The columns' Næste stops at the last column the list uses.
+    for (int trin = 0; trin < 8; ++trin)
+        s->NavKolonne(TfrmBudgetKontrolSuper::fResultat, 1);
+    EXPECT_EQ(s->valgtKolonneResultat, s->AntalBrugteKolonner());
+    EXPECT_FALSE(s->btnNavNaeste->isEnabled());
+    Niveau(1);
+    EXPECT_FALSE(s->panFordeling->isVisible());
+    EXPECT_EQ(s->valgtKolonneResultat, 0);
+}
+
+TEST_F(FBudgetKontrolTest, TheStockStatusOpensBesideTheScreenForTheTasksDate)
+{
+    TfrmBudgetKontrol *s = Aabn();
+    ASSERT_TRUE(s->mniStatusLager->isVisible());
+    s->mniStatusLager->trigger();
+    Vent();
+    ASSERT_NE(s->lagerStatus, nullptr);
+    EXPECT_TRUE(s->lagerStatus->isVisible());
+    EXPECT_FALSE(s->lagerStatus->isModal());
+    EXPECT_GT(s->lagerStatus->grBeholdninger->GetObjectList()->Count(), 0);
+    // "L&uk" calls back 0: the screen closes and forgets the dialog.
+    QTest::mouseClick(s->lagerStatus->btnLuk, Qt::LeftButton);
+    Vent();
+    EXPECT_EQ(s->lagerStatus, nullptr);
+
+    // From user type 13 the item is not there.
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 13, kEjendom);
+    ASSERT_FALSE(HasFatalFailure());
+    s = Aabn();
+    EXPECT_FALSE(s->mniStatusLager->isVisible());
+    EXPECT_FALSE(s->mniStatusLager->isEnabled());
+}
+
+TEST_F(FBudgetKontrolTest, WithoutAFollowUpTaskTheTaskDialogOpensAndTheMarkedTaskBecomesIt)
+{
+    // Søndergård has this year's task, not chosen for the follow-up.
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 3001);
+    ASSERT_FALSE(HasFatalFailure());
+    const int idag
+        = QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day();
+    bool opfoelgning = false;
+    I<TfrmBudgetOpgaver>([&](TfrmBudgetOpgaver *D) {
+        Vent();
+        opfoelgning = !D->visAlle();
+        D->rbAlle->click();
+        Vent();
+        TQ27BudgetGrid *g = D->gridBudgetopgaver;
+        for (int i = 0; i < g->GetObjectList()->Count(); ++i) {
+            auto *o = static_cast<TBudgetOpgaveStateCO *>(g->GetObjectList()->Objects(i));
+            if (o->fraDato()->AsInteger() / 10000 != kAar)
+                continue;
+            o->SetopfolgningUdvalgt(true);
+            o->opfolgningTilDato()->SetAsInteger(idag);
+            g->GotoCell(1, g->FixedRows() + i);
+            D->Overfoer();
+            return;
+        }
+        ADD_FAILURE() << "no task of this year";
+    });
+    TfrmBudgetKontrol *s = Aabn();
+    QTest::qWait(200);
+    FVenter.reset();
+    EXPECT_TRUE(opfoelgning) << "the dialog opens in follow-up mode";
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE system_nummer = 5003 AND opfolgning_udvalgt = 1"), 1);
+    EXPECT_GE(s->AntalKolonner(), 3) << "the follow-up is listed";
+}
+
+TEST_F(FBudgetKontrolTest, TheOverdraftRunsToTheFollowUpDateAndAStoppedServerKeepsTheGrids)
+{
+    TfrmBudgetKontrol *s = Aabn();
+    s->pagecntrUdvkriterier->setCurrentWidget(s->tabKassekredit);
+    Vent();
+    EXPECT_TRUE(s->fmBudgetKassekreditGraf->ErKontrol());
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("listDriftskreditForAktivKontrolOpgave")), 1);
+
+    // The server gone while listing: the connection error goes up, the grid keeps its lines.
+    const int linier = Resultat()->listeAlle()->Count();
+    ASSERT_GT(linier, 0);
+    ASSERT_EQ(FServer->Stop(), 0);
+    FSystem->SetReconnectHandler([](TSystemKlasse *) { return false; });
+    EXPECT_ANY_THROW(s->OpdaterAktivSide(s));
+    EXPECT_EQ(Resultat()->listeAlle()->Count(), linier);
+    FSystem->SetReconnectHandler({});
+}
+
+TEST_F(FBudgetKontrolTest, TheBudgetColumnsAreNeverEditedHereWhateverTheLocksSay)
+{
+    TfrmBudgetKontrol *s = Aabn();
+    Resultat()->ExpandAll();
+    Resultat()->OpdaterVisning();
+    TResultatKontrolLinieStateCO *linie = Linie(211000);
+    ASSERT_NE(linie, nullptr);
+    // The server leaves the budget of the period open: the screen still keeps its cell closed.
+    ASSERT_FALSE(linie->isResultatLaastKol2());
+    EXPECT_FALSE(s->FeltRedigerbar(TfrmBudgetKontrolSuper::fResultat, linie, 4));
+    // The columns the screen takes follow the server's lock flags.
+    for (const int n : {1, 3, 5}) {
+        EXPECT_EQ(s->FeltRedigerbar(TfrmBudgetKontrolSuper::fResultat, linie, n + 2),
+            !linie->GetPropertyByName(QStringLiteral("isResultatLaastKol%1").arg(n)).toBool())
+            << n;
+    }
+    // Nothing is edited at level 3 beside the distribution.
+    Resultat()->setFocus();
+    Resultat()->FocusCell(4, Resultat()->FixedRows() + LinieIndeks(Resultat(), 2110, 0), true);
+    Niveau(3);
+    ASSERT_TRUE(s->panFordeling->isVisible());
+    EXPECT_FALSE(s->FeltRedigerbar(TfrmBudgetKontrolSuper::fResultat, linie, 3));
+}
+
+} // namespace FBudgetKontrolTest
