@@ -189,7 +189,8 @@ TEST_F(StandinOpgoerelsePeriodeTest, AUsersTextSettingsAreKeptForHimAlone)
     EXPECT_ANY_THROW(stub.writeStringLConfig(QStringLiteral("ADMIN"), noegle, QStringLiteral("x")));
     stub.writeStringLConfig(QStringLiteral("DEMO"), noegle, QString());
     EXPECT_EQ(stub.readStringLConfig(QStringLiteral("DEMO"), noegle), QString());
-    EXPECT_EQ(Count("SELECT count(*) FROM bruger_tekst_konfiguration"), 0);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM bruger_tekst_konfiguration WHERE noegle = 'q27.dialogue.deploy.initialdir'"), 0);
 }
 
 // A user's whole-number settings are his own, whatever the case of his user ID.

@@ -18,9 +18,9 @@
 #include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/budget/forms/FBudgetSupploplysninger.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
-#include "modules/budget/forms/FEnhedsKalkuleEjendom.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FBudgetdefinition.h"
+#include "modules/budget/forms/FEnhedsKalkuleEjendom.h"
 #include "modules/budget/forms/FEnhedsKalkuleLand.h"
 #include "modules/budget/forms/FHentSidsteAarsPrimo.h"
 #include "modules/budget/forms/FIndlaesBasisoplysninger.h"
@@ -35,9 +35,9 @@
 #include "modules/budget/forms/FProdukt.h"
 #include "modules/budget/forms/FRaabalance.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
-#include "modules/budget/forms/FVaelgNavnekonto.h"
-#include "modules/budget/forms/FUdskrivBudgetDialog.h"
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
+#include "modules/budget/forms/FUdskrivBudgetDialog.h"
+#include "modules/budget/forms/FVaelgNavnekonto.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -82,9 +82,9 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmVaelgNavnekonto>(499, 499);
     RegistrerForm<TfrmBudgetKtoKobl>(-1, -1);
     RegistrerForm<TfrmBudgetIBeta>(-1, -1);
-    for (const TfrmQ27Class klasse : {FormClass<TfrmBudgetIndlaesAndenEjendom>(), FormClass<TfrmVaelgNavnekonto>(),
-             FormClass<TfrmBudgetKtoKobl>(), FormClass<TfrmBudgetIBeta>(), FormClass<TfrmEnhedsKalkuleEjendom>(),
-             FormClass<TfrmUdskrivBudgetDialog>()})
+    for (const TfrmQ27Class klasse :
+        {FormClass<TfrmBudgetIndlaesAndenEjendom>(), FormClass<TfrmVaelgNavnekonto>(), FormClass<TfrmBudgetKtoKobl>(),
+            FormClass<TfrmBudgetIBeta>(), FormClass<TfrmEnhedsKalkuleEjendom>(), FormClass<TfrmUdskrivBudgetDialog>()})
         TfrmMainForm::RegistrerModulKlasse(klasse);
     // The budget definition's administration: line control, its versions, the basis-information log, the
     // supplementary information.

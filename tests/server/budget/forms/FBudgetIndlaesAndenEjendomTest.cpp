@@ -297,6 +297,8 @@ TEST_F(FBudgetIndlaesHovedvindueTest, APropertyWithoutTasksStartsOnTheTaskSelect
 {
     // Søndergård (3001) has no budget task; Østergård sent it one of site 1.
     Execute(NyOpgaveSql(kOestergaard, 2, 1, Y() + 1));
+    // The case needs a property without tasks: Søndergård's are removed.
+    Execute("DELETE FROM budget_opgave WHERE system_nummer = 5003");
     Execute("INSERT INTO budget_kopi_anden_ejendom (system_nummer, til_system_nummer, opgave_ids) VALUES (5001, "
             "5003, (SELECT max(id) FROM budget_opgave))");
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("3001"));
