@@ -29,6 +29,7 @@ namespace {
 constexpr int kMfBaggrundAaben = 0xFFFFFF;
 constexpr int kMfBaggrundLaast = 0xC0C0C0;
 constexpr const char *kMfDelNavne[4] = {"Ekstern", "Intern", "Efterpost", "Ultimo"};
+constexpr const char kMfIalt[] = "Ialt";
 constexpr const char *kMfMaanedNavne[12] = {"Januar", "Februar", "Marts", "April", "Maj", "Juni", "Juli", "August",
     "September", "Oktober", "November", "December"};
 const QString kMfPrimo = QStringLiteral("Primo");
@@ -222,6 +223,9 @@ std::vector<TMfMaaned> MfFraLinier(sqlite3 *Db, const budget::BudgetMaanedsforde
     for (const auto &l : Linier) {
         if (!l)
             continue;
+        // The total line is computed, not stored.
+        if (l->maanedTekst().compare(QLatin1String(kMfIalt), Qt::CaseInsensitive) == 0)
+            continue;
         TMfMaaned m;
         m.Maaned = MfMaanedAfTekst(l->aarTekst(), l->maanedTekst());
         if (m.Maaned == 0)
@@ -242,11 +246,33 @@ std::vector<TMfMaaned> MfFraLinier(sqlite3 *Db, const budget::BudgetMaanedsforde
     return maaneder;
 }
 
+// The months and their total line "Ialt": the sum of each part's months, the closing part the last month's
+// (a balance, not a flow); locked, since it is computed.
 budget::BudgetMaanedsfordelingslinieStateArray MfLinier(int Konto, const std::vector<TMfMaaned> &Maaneder)
 {
     budget::BudgetMaanedsfordelingslinieStateArray linier;
-    for (const TMfMaaned &m : Maaneder)
+    TMfMaaned ialt;
+    for (const TMfMaaned &m : Maaneder) {
         linier.append(MfLinieState(Konto, m));
+        for (std::size_t p = 0; p < 4; ++p) {
+            TMfDel &sum = ialt.Dele[p];
+            const TMfDel &d = m.Dele[p];
+            const bool saldo = p == 3;
+            sum.OprOere = saldo ? d.OprOere : sum.OprOere + d.OprOere;
+            sum.OprKvantum = saldo ? d.OprKvantum : sum.OprKvantum + d.OprKvantum;
+            sum.VisOere = saldo ? d.VisOere : sum.VisOere + d.VisOere;
+            sum.VisKvantum = saldo ? d.VisKvantum : sum.VisKvantum + d.VisKvantum;
+        }
+    }
+    if (Maaneder.empty())
+        return linier;
+    ialt.Maaned = Maaneder.back().Maaned;
+    ialt.Laast = true;
+    budget::BudgetMaanedsfordelingslinieState l = MfLinieState(Konto, ialt);
+    l->setId(QStringLiteral("%1-ialt").arg(Konto));
+    l->setAarTekst(QString());
+    l->setMaanedTekst(QString::fromLatin1(kMfIalt));
+    linier.append(l);
     return linier;
 }
 

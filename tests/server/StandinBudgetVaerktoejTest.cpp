@@ -110,7 +110,11 @@ protected:
 TEST_F(StandinBudgetVaerktoejTest, TheListShowsTheTasksMonthsAndTheAccount)
 {
     const TFordeling f = List(211000);
-    ASSERT_EQ(f.Linier.size(), 12);
+    // Twelve months and their total line.
+    ASSERT_EQ(f.Linier.size(), 13);
+    const auto &iAlt = f.Linier.back();
+    EXPECT_EQ(iAlt->maanedTekst(), QStringLiteral("Ialt"));
+    EXPECT_TRUE(iAlt->laastMaaned());
     EXPECT_EQ(f.Hoved->kontoGrund(), 2110);
     EXPECT_FALSE(f.Konto->id().isEmpty());
     EXPECT_EQ(f.Hoved->kontoTekst(), f.Konto->tekstKontoplan());
@@ -120,7 +124,8 @@ TEST_F(StandinBudgetVaerktoejTest, TheListShowsTheTasksMonthsAndTheAccount)
     EXPECT_TRUE(List(211000, 0).Linier.at(0)->laastMaaned());
 
     double ialt = 0;
-    for (const auto &l : f.Linier) {
+    for (int i = 0; i < 12; ++i) {
+        const auto &l = f.Linier.at(i);
         ialt += l->visBelobEkstern();
         EXPECT_EQ(l->visBelobEkstern(), l->oprBelobEkstern()) << l->maanedTekst().toStdString();
         EXPECT_EQ(l->forgrundsfarveRGBEkstern(), 0x000000);
@@ -129,6 +134,7 @@ TEST_F(StandinBudgetVaerktoejTest, TheListShowsTheTasksMonthsAndTheAccount)
         Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE konto = 211000 AND del = 0 AND opgave_id = "
             + kOpgave));
     EXPECT_EQ(Oere(f.Hoved->fordelingspanelBelob()), Oere(ialt));
+    EXPECT_EQ(Oere(iAlt->visBelobEkstern()), Oere(ialt));
     ASSERT_TRUE(f.Saldo("Primo"));
     ASSERT_TRUE(f.Saldo("Ultimo"));
     EXPECT_EQ(Oere(f.Saldo("Ultimo")->visSaldoBelob()), Oere(f.Saldo("Primo")->visSaldoBelob()) + Oere(ialt));
@@ -140,7 +146,8 @@ TEST_F(StandinBudgetVaerktoejTest, TheHarvestCodeSpreadsAndTheSavedMonthsAreTheA
     // The budget column adds the production's share to the account's months.
     const double produktion = BudgetKolonne(211000) - foer.Hoved->fordelingspanelBelob();
     const TFordeling f = Fordel(foer, 2, budget::FordelingsMetode::ERSTAT, 120000);
-    ASSERT_EQ(f.Linier.size(), 12);
+    ASSERT_EQ(f.Linier.size(), 13);
+    EXPECT_EQ(f.Linier.back()->visBelobEkstern(), 120000);
     EXPECT_EQ(f.Maaned("August")->visBelobEkstern(), 36000);
     EXPECT_EQ(f.Maaned("September")->visBelobEkstern(), 48000);
     EXPECT_EQ(f.Maaned("Oktober")->visBelobEkstern(), 36000);

@@ -355,12 +355,14 @@ TEST_F(FBudgetRammerTest, LevelThreeOnResultatSpreadsAYearlyAmountByTheHarvestCo
     EXPECT_EQ(Maaned(f, QStringLiteral("September")), 48000);
     EXPECT_EQ(Maaned(f, QStringLiteral("Oktober")), 36000);
     EXPECT_EQ(Maaned(f, QStringLiteral("November")), 0);
-    // The year's total: the months add up to it and the panel shows it.
+    // The year's total: the months add up to it, the total line and the panel show it.
     double ialt = 0;
     for (const char *m : {"Januar", "Februar", "Marts", "April", "Maj", "Juni", "Juli", "August", "September",
              "Oktober", "November", "December"})
         ialt += Maaned(f, QString::fromLatin1(m));
     EXPECT_EQ(ialt, 120000);
+    EXPECT_EQ(Maaned(f, QStringLiteral("Ialt")), 120000);
+    EXPECT_EQ(MaanedsRaekke(f, QStringLiteral("Ialt")), 12);
     EXPECT_EQ(f->editMFFordelingsbeloeb->text(), QStringLiteral("120.000"));
     EXPECT_EQ(Gemt1010(7), 0);
     EXPECT_EQ(Gemt1010(8), 3600000);
