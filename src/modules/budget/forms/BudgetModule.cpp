@@ -7,10 +7,12 @@
 #include "modules/budget/forms/FBasisoplysninger.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetAfstem.h"
+#include "modules/budget/forms/FBudgetKontering.h"
 #include "modules/budget/forms/FBudgetKopi.h"
 #include "modules/budget/forms/FBudgetKopiAndenEjendom.h"
 #include "modules/budget/forms/FBudgetKopiKasseregistrering.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
+#include "modules/budget/forms/FBudgetSammenhaengVersioner.h"
 #include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
 #include "modules/budget/forms/FEnhedsKalkuleLand.h"
@@ -18,10 +20,12 @@
 #include "modules/budget/forms/FIndlaesEjendomsKalkuler.h"
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
+#include "modules/budget/forms/FKonteringKontoInterval.h"
 #include "modules/budget/forms/FLagerStatus.h"
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/FOpretModkonti.h"
 #include "modules/budget/forms/FRegnskabOpgave.h"
+#include "modules/budget/forms/FVaelgDataTilFaggrene.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -59,4 +63,11 @@ void RegisterBudgetModule()
     RegistrerFormAdgang(FormClass<TfrmBudgetKopiKasseregistrering>(), -1, -1);
     RegistrerFormAdgang(FormClass<TfrmIndlaesEjendomsKalkuler>(), 499, 499);
     RegistrerForm<Tfrmbasisoplysninger>(499, 499);
+    // Budget account links and their versions, and the transfer to the professional branches.
+    RegistrerForm<TfrmBudgetKontering>(98, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetKontering>());
+    RegistrerForm<TfrmKonteringKontoInterval>(12, 12);
+    RegistrerForm<TfrmBudgetSammenhaengVersioner>(12, 10);
+    RegistrerForm<TfrmVaelgDataTilFaggrene>(12, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVaelgDataTilFaggrene>());
 }

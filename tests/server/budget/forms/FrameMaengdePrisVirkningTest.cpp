@@ -10,6 +10,7 @@
 #include "interfaces/budget/dk_kov_q27_budget_decl.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/budget/forms/frameMaengdePrisVirkning.h"
+#include "modules/main/MultiError.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace FrameMaengdePrisVirkningTest {
