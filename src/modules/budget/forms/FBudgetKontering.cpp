@@ -204,8 +204,8 @@ void TfrmBudgetKontering::OpretMenuer()
     // Ctrl+K belongs to "&Kopi kontering", the first of the two items that the key was given to; two
     // equal shortcuts would run neither. The lookup key of an account cell opens the chart as well.
     mniKontoplan = TilfoejMenupunkt(this, funktioner, "mniKontoplan", QStringLiteral("K&ontoplan..."));
-    mniKontointerval = TilfoejMenupunkt(this, funktioner, "mniKontointerval", QStringLiteral("Konto&interval..."),
-        QKeySequence(Qt::CTRL | Qt::Key_I));
+    mniKontointerval = TilfoejMenupunkt(
+        this, funktioner, "mniKontointerval", QStringLiteral("Konto&interval..."), QKeySequence(Qt::CTRL | Qt::Key_I));
     mniKopierVersion = TilfoejMenupunkt(this, funktioner, "mniKopierVersion", QStringLiteral("Kopier version..."));
     mniVersioner = TilfoejMenupunkt(this, funktioner, "mniVersioner", QStringLiteral("Versioner..."));
     TilfoejMenu(mmMenu, punkt, "mniOpsaetning", Utf8Tekst("&Opsætning"));
@@ -265,9 +265,8 @@ void TfrmBudgetKontering::OpretGrid()
     grid->SetKOVTitleSort(true);
     grid->SetPopupMenu(pmGrid);
 
-    grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = MaaRedigere(Egenskab);
-    });
+    grid->SetOnKOVFieldEditAllowed(
+        [this](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) { Tilladt = MaaRedigere(Egenskab); });
     grid->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {
         if (Col != MarkoerKolonne)
             return;
@@ -499,8 +498,8 @@ void TfrmBudgetKontering::mniSletAlleClick()
     const TTimeglas timeglas;
     grMain->CancelCellEdit();
     esMain->Rollback();
-    if (!KaldOgVisFejl(frameErrorPanel,
-            [version] { SystemKlasse()->BudgetFacade()->deleteBudgetKonteringVerion(version); }))
+    if (!KaldOgVisFejl(
+            frameErrorPanel, [version] { SystemKlasse()->BudgetFacade()->deleteBudgetKonteringVerion(version); }))
         return;
     VaelgVersion(SystemKlasse()->aktuelBudgetVersionNr());
     cmbVersioner->setCurrentIndex(-1);
@@ -526,8 +525,8 @@ void TfrmBudgetKontering::mniKontoplanClick()
     const TKontoSaetter saet = KontoSaetter(egenskab);
     TBudgetKonteringStateCO *kontering = AktuelKontering();
     const bool overfoer = saet && kontering && MaaRedigere(egenskab);
-    const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(
-        saet ? grMain->GetKolonneTekst(egenskab) : QString(), overfoer));
+    const std::unique_ptr<TQ27KontoNr> konto(
+        TModulDialoger::Kontoplan().VaelgKontonummer(saet ? grMain->GetKolonneTekst(egenskab) : QString(), overfoer));
     if (!konto || !overfoer || AktuelKontering() != kontering)
         return;
     {

@@ -129,8 +129,7 @@ bool TfrmKopiBudgetKontering::MaaRedigere(const TBudgetKopiVersionStateCO *Raekk
 TBudgetKopiVersionStateCO *TfrmKopiBudgetKontering::Raekke(int Index) const
 {
     TKOVObjectList *liste = grKopiVersion->GetObjectList();
-    return liste && Index < liste->Count() ? static_cast<TBudgetKopiVersionStateCO *>(liste->Objects(Index))
-                                           : nullptr;
+    return liste && Index < liste->Count() ? static_cast<TBudgetKopiVersionStateCO *>(liste->Objects(Index)) : nullptr;
 }
 
 TBudgetKopiVersionStateCO *TfrmKopiBudgetKontering::FraRaekke() const

@@ -29,8 +29,8 @@ TfrmVaelgDataTilFaggrene::TfrmVaelgDataTilFaggrene(QWidget *Owner)
     Build(this,
         Column({
             Q27_CONTROL(lblTitel).Caption("Send data til faggrene"),
-            Row({Q27_CONTROL(lblModtager).Caption("Til modtager: "), Q27_CONTROL(lblModtagerNavn).Caption("Q27 Services"),
-                Stretch()}),
+            Row({Q27_CONTROL(lblModtager).Caption("Til modtager: "),
+                Q27_CONTROL(lblModtagerNavn).Caption("Q27 Services"), Stretch()}),
             Group(Q27_CONTROL(gbKalkuleDef), QStringLiteral("Kalkuledefinitioner - Produktionsgrene - Produktnumre"),
                 Column({Q27_CONTROL(rbKalkuleDefMark).Caption("Mark ( 100 - 5999 )"),
                     Q27_CONTROL(rbKalkuleDefKvag).Caption("Kvæg ( 6000- 6999 )"),

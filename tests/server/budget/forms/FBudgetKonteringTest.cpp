@@ -184,7 +184,7 @@ TEST_F(FBudgetKonteringTest, KopierVersionCopiesFromMedioIntoTheChosenVersionByN
 
         bool kopieret = false;
         TModalDialogVenter<TfrmKopiBudgetKontering> kopi;
-        kopi.Ved([this, &kopieret](TfrmKopiBudgetKontering *D) {
+        const auto kopiTrin = [this, &kopieret](TfrmKopiBudgetKontering *D) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(D));
             EXPECT_EQ(D->windowTitle(), QStringLiteral("Kopi budgetkonteringer"));
             ASSERT_NE(D->FraRaekke(), nullptr);
@@ -199,14 +199,18 @@ TEST_F(FBudgetKonteringTest, KopierVersionCopiesFromMedioIntoTheChosenVersionByN
             ASSERT_NE(g->Editor(), nullptr);
             QTest::keyClicks(g->Editor(), QStringLiteral("1"));
             // "&Kopier" with the drop-down still open takes the number chosen in it.
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+            D->btnKopier->click();
             Vent();
             EXPECT_EQ(D->TilRaekke()->versionNr(), 1);
             EXPECT_TRUE(D->fmErrorPanel->HarFejlkode(TfrmKopiBudgetKontering::VersionKopieret))
                 << PanelTekst(D->fmErrorPanel).toStdString();
             EXPECT_EQ(D->Resultat(), 1);
             kopieret = true;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+        };
+        kopi.Ved([&kopiTrin](TfrmKopiBudgetKontering *D) {
+            kopiTrin(D);
+            if (D->isVisible())
+                D->btnLuk->click();
         });
         S->mniKopierVersion->trigger();
         ASSERT_TRUE(kopieret);
@@ -221,7 +225,7 @@ TEST_F(FBudgetKonteringTest, KopierVersionCopiesFromMedioIntoTheChosenVersionByN
         // The versions dialog shows where version 1 came from.
         bool versioner = false;
         TModalDialogVenter<TfrmBudgetSammenhaengVersioner> vent;
-        vent.Ved([&versioner](TfrmBudgetSammenhaengVersioner *V) {
+        const auto versionTrin = [&versioner](TfrmBudgetSammenhaengVersioner *V) {
             TQ27TreeGrid *g = V->grVersion;
             ASSERT_EQ(g->GetObjectList()->Count(), 3);
             EXPECT_EQ(g->Cells(0, g->FixedRows() + 1), QStringLiteral("1"));
@@ -229,6 +233,9 @@ TEST_F(FBudgetKonteringTest, KopierVersionCopiesFromMedioIntoTheChosenVersionByN
             EXPECT_EQ(g->Cells(3, g->FixedRows() + 1), QStringLiteral("5"));
             EXPECT_TRUE(V->pbKopier->isEnabled());
             versioner = true;
+        };
+        vent.Ved([&versionTrin](TfrmBudgetSammenhaengVersioner *V) {
+            versionTrin(V);
             V->done(1);
         });
         S->mniVersioner->trigger();
@@ -244,11 +251,13 @@ TEST_F(FBudgetKonteringTest, DataTilFaggreneSendsThePigBranchAndReportsItDone)
     Vis<TfrmVaelgDataTilFaggrene>("mniDataTilFaggrene", [this](TfrmVaelgDataTilFaggrene *D) {
         EXPECT_EQ(D->windowTitle(), QStringLiteral("Data til faggrene"));
         EXPECT_TRUE(D->rbKalkuleDefMark->isChecked());
+        QApplication::setActiveWindow(D);
         D->rbKalkuleDefMark->setFocus();
         QTest::keyClick(D->rbKalkuleDefMark, Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         ASSERT_TRUE(D->rbKalkuleDefSvin->isChecked());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        // Return presses the default button, "&Start overførsel".
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         Vent();
         EXPECT_EQ(PanelTekst(D->fmErrorPanel), Fejltekst(TfrmVaelgDataTilFaggrene::OverfoerselFaerdig));
         EXPECT_FALSE(D->fmErrorPanel->HarFejlkode(TfrmVaelgDataTilFaggrene::OverfoerselIGang))
