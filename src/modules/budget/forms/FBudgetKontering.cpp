@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 
 #include "controls/AdvarselFremviser.h"
@@ -90,8 +91,9 @@ const TQ27Kolonne kKonteringKolonner[] = {
     {"-", "Til", "tmpKonteringKontoTil", tyEmbedded, 64, 7, 0, 0, taLeftJustify, true},
     {"Formel", "", "formel", tyInteger, 50, 3, 3, 0, taRightJustify, true},
     {"Navnekonto", "", "tmpNavneKonto", tyEmbedded, 70, 7, 0, 0, taLeftJustify, true},
-    {"Tilladte navnekonto intervaller", "Fra", "tmpKontoIntervalFra", tyEmbedded, 64, 7, 0, 0, taLeftJustify, true},
-    {"-", "Til", "tmpKontoIntervalTil", tyEmbedded, 64, 7, 0, 0, taLeftJustify, true},
+    // Wide enough for the group's title on one line.
+    {"Tilladte navnekonto intervaller", "Fra", "tmpKontoIntervalFra", tyEmbedded, 100, 7, 0, 0, taLeftJustify, true},
+    {"-", "Til", "tmpKontoIntervalTil", tyEmbedded, 100, 7, 0, 0, taLeftJustify, true},
     {"", "", "", tyString, 24, 1},
     {"Andet erhverv", "", "erhvervsType", tyString, 130, 20, 0, 0, taLeftJustify, true},
     {"Levetid", "År", "talkode1", tyInteger, 40, 3, 3, 0, taRightJustify, true},
@@ -154,7 +156,9 @@ TfrmBudgetKontering::TfrmBudgetKontering(QWidget *Owner)
     cmbVersioner->setMinimumContentsLength(4);
     frameErrorPanel->SkjulPanel();
     OpretGrid();
-    resize(1319, 698);
+    // The designed size, within the screen.
+    const QRect skaerm = screen() ? screen()->availableGeometry() : QRect(0, 0, 1319, 698);
+    resize(qMin(1319, skaerm.width()), qMin(698, skaerm.height()));
 
     esMain->SetOnKOVPostCommit([this](QObject *) {
         if (TBudgetKonteringStateCO *kontering = AktuelKontering()) {

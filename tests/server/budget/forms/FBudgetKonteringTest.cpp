@@ -25,6 +25,7 @@
 #include "modules/budget/businessclasses/BudgetKopiVersionStateCO.h"
 #include "modules/budget/forms/FBudgetKontering.h"
 #include "modules/budget/forms/FBudgetSammenhaengVersioner.h"
+#include "modules/budget/forms/FKonteringKontoInterval.h"
 #include "modules/budget/forms/FKopiBudgetkontering.h"
 #include "modules/budget/forms/FVaelgDataTilFaggrene.h"
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
@@ -164,6 +165,49 @@ TEST_F(FBudgetKonteringTest, ALinkWhoseIntervalRunsBackwardsIsRefusedAndNotSaved
         EXPECT_EQ(Konteringer(0), foer);
         ASSERT_NE(S->AktuelKontering(), nullptr);
         EXPECT_EQ(S->AktuelKontering()->konteringKontoTil(), 200000) << "the typed value stays";
+    });
+}
+
+// Ctrl+I opens the link's account intervals; an interval added there is saved when its row is left, and the
+// link, read again, shows the red marker of more than one interval.
+TEST_F(FBudgetKonteringTest, AnIntervalAddedInKontointervalIsSavedAndMarksTheLink)
+{
+    FVentedeDialoger << QStringLiteral("TfrmKonteringKontoInterval");
+    Vis<TfrmBudgetKontering>("mniBudgetKontering", [this](TfrmBudgetKontering *S) {
+        TQ27Grid *g = S->grMain;
+        ASSERT_EQ(Linier(g), 1);
+        const QString id = Kontering(g, 0)->ObjectID();
+        EXPECT_EQ(g->Cells(TfrmBudgetKontering::MarkoerKolonne, g->FixedRows()), QString());
+        bool vist = false;
+        TModalDialogVenter<TfrmKonteringKontoInterval> vent;
+        const auto trin = [this, &vist](TfrmKonteringKontoInterval *D) {
+            vist = true;
+            EXPECT_EQ(D->windowTitle(), QStringLiteral("KontoInterval"));
+            TQ27Grid *i = D->grKontoInterval;
+            ASSERT_EQ(Linier(i), 1);
+            Skriv(i, QStringLiteral("kontoNummerFra"), 1, QStringLiteral("300000"));
+            Skriv(i, QStringLiteral("kontoNummerTil"), 1, QStringLiteral("399999"));
+            EXPECT_TRUE(i->UpdateCurrentRow());
+            Vent();
+            EXPECT_FALSE(D->fmErrorPanel->HarLinier()) << PanelTekst(D->fmErrorPanel).toStdString();
+            EXPECT_TRUE(D->Aendret());
+        };
+        vent.Ved([&trin](TfrmKonteringKontoInterval *D) {
+            trin(D);
+            if (D->isVisible())
+                D->btnOK->click();
+        });
+        g->setFocus();
+        g->GotoCell(0, g->FixedRows());
+        Vent();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+        ASSERT_TRUE(vist);
+        EXPECT_EQ(Count("SELECT count(*) FROM budget_kontering_interval WHERE kontering_id = ?1 AND konto_fra = "
+                        "300000 AND konto_til = 399999",
+                      id),
+            1);
+        EXPECT_EQ(Kontering(g, 0)->kontoIntervalAntal(), 2);
+        EXPECT_EQ(g->Cells(TfrmBudgetKontering::MarkoerKolonne, g->FixedRows()), QString(QChar(0x25B6)));
     });
 }
 
