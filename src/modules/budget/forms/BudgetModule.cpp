@@ -21,6 +21,7 @@
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/FKonteringKontoInterval.h"
+#include "modules/budget/forms/FKopiBudgetkontering.h"
 #include "modules/budget/forms/FLagerStatus.h"
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/FOpretModkonti.h"
@@ -67,6 +68,8 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmBudgetKontering>(98, 12);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetKontering>());
     RegistrerForm<TfrmKonteringKontoInterval>(12, 12);
+    // The copy dialog opens only from the links screen and has that screen's levels.
+    RegistrerForm<TfrmKopiBudgetKontering>(98, 12);
     RegistrerForm<TfrmBudgetSammenhaengVersioner>(12, 10);
     RegistrerForm<TfrmVaelgDataTilFaggrene>(12, 12);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVaelgDataTilFaggrene>());
