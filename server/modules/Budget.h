@@ -400,6 +400,7 @@ constexpr int kVeKonteringUkendt = 1820621;
 constexpr int kVeErhvervsTypeUgyldig = 1820622;
 constexpr int kKaIntetValgt = 1820623;
 constexpr int kMfKodeUkendt = 1820624;
+constexpr int kVeMiljoeUkendt = 1820625;
 constexpr int kMfModkontoErKontoen = 1810058;
 // The distribution code that puts a balance at the end of the period.
 constexpr int kMfSaldoKode = 102;

@@ -163,6 +163,7 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {kVeSammeVersion, "Der kan ikke kopieres fra en version til den selv."},
     {kVeKonteringUkendt, "Budgetkontosammenhængen findes ikke."},
     {kVeErhvervsTypeUgyldig, "Erhvervstypen skal være Anden virksomhed 1-7 eller Udlejning."},
+    {kVeMiljoeUkendt, "Miljøet findes ikke: vælg Medio eller Produktion."},
     {kKaIntetValgt, "Vælg, hvad der skal overføres til faggrenene."},
     // Budget account links.
     {1897004, "Landskontokoblingerne er overført til ejendommen."},

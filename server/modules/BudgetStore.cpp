@@ -25,6 +25,14 @@ constexpr const char *kStoreSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS budget_version (
         version_nr INTEGER PRIMARY KEY,
         tekst TEXT NOT NULL))",
+    // Where the account links of a version were last copied from.
+    R"(CREATE TABLE IF NOT EXISTS budget_kontering_kopi (
+        version_nr INTEGER PRIMARY KEY,
+        fra_miljoe TEXT NOT NULL,
+        fra_version_nr INTEGER NOT NULL,
+        ajour_ini TEXT NOT NULL,
+        ajour_dato INTEGER NOT NULL,
+        ajour_klok INTEGER NOT NULL))",
     R"(CREATE TABLE IF NOT EXISTS budget_def_rude (
         id INTEGER PRIMARY KEY,
         rude_id TEXT NOT NULL UNIQUE,

@@ -15,6 +15,7 @@
 #include "StandinJson.h"
 #include "modules/Budget.h"
 #include "modules/Hovedmodul.h"
+#include "modules/UdskrifterProduktion.h"
 
 namespace Budget {
 
@@ -295,13 +296,23 @@ void RegisterVersioner(TFacade &Facade)
             C.Server.Db.With([&](sqlite3 *Db) {
                 A.Result.clear();
                 TSqlStatement q(Db,
-                    "SELECT DISTINCT k.version_nr, coalesce(v.tekst, '') FROM budget_kontering k LEFT JOIN "
-                    "budget_version v ON v.version_nr = k.version_nr ORDER BY 1");
+                    "SELECT k.version_nr, coalesce(v.tekst, ''), c.fra_miljoe, c.fra_version_nr, c.ajour_ini, "
+                    "c.ajour_dato, c.ajour_klok FROM (SELECT DISTINCT version_nr FROM budget_kontering) k "
+                    "LEFT JOIN budget_version v ON v.version_nr = k.version_nr "
+                    "LEFT JOIN budget_kontering_kopi c ON c.version_nr = k.version_nr ORDER BY 1");
                 while (q.Step()) {
                     auto s = std::make_shared<budget::TBudgetkontoSammenhaengVersionState>();
                     s->setId(QString::number(q.Int(0)));
+                    s->setNiveau(1);
                     s->setVersionNr(int(q.Int(0)));
                     s->setVersionNavn(q.Text(1));
+                    if (!q.IsNull(2)) {
+                        s->setFraMiljoe(q.FirstChar(2));
+                        s->setFraVersionNr(int(q.Int(3)));
+                        s->setFraAjourIni(q.Text(4));
+                        s->setFraAjourDato(int(q.Int(5)));
+                        s->setFraAjourKlok(int(q.Int(6)));
+                    }
                     A.Result.append(s);
                 }
             });
@@ -323,8 +334,14 @@ void RegisterVersioner(TFacade &Facade)
             const auto &til = Hovedmodul::Given(A.til, "Kopien til");
             C.Server.Db.Transaction([&](sqlite3 *Db) {
                 A.spoergsmaal.clear();
+                // The stand-in keeps one store for every environment: a copy from "Medio" or "Produktion"
+                // reads the same links.
+                if (fra.miljoe() != u'1' && fra.miljoe() != u'2')
+                    throw Afvisning(Db, kVeMiljoeUkendt, fra.id(), QStringLiteral("miljoe"));
                 if (VeAntalKonteringer(Db, fra.versionNr()) == 0)
-                    throw Afvisning(Db, kVeUkendt, fra.id());
+                    throw Afvisning(Db, kVeUkendt, fra.id(), QStringLiteral("versionNr"));
+                if (!VeFindes(Db, til.versionNr()))
+                    throw Afvisning(Db, kVeUkendt, til.id(), QStringLiteral("versionNr"));
                 if (fra.versionNr() == til.versionNr())
                     throw Afvisning(Db, kVeSammeVersion);
                 if (!A.bekraeftet && VeAntalKonteringer(Db, til.versionNr()) > 0) {
@@ -356,6 +373,16 @@ void RegisterVersioner(TFacade &Facade)
                         .Bind(2, ny)
                         .Run();
                 }
+                TSqlStatement(Db,
+                    "INSERT OR REPLACE INTO budget_kontering_kopi (version_nr, fra_miljoe, fra_version_nr, ajour_ini, "
+                    "ajour_dato, ajour_klok) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+                    .Bind(1, til.versionNr())
+                    .Bind(2, QString(fra.miljoe()))
+                    .Bind(3, fra.versionNr())
+                    .Bind(4, Hovedmodul::Initialer(C))
+                    .Bind(5, Hovedmodul::Today())
+                    .Bind(6, Udskrifter::Klokken())
+                    .Run();
             });
         });
 

@@ -474,6 +474,7 @@ TEST_F(StandinBudgetVaerktoejTest, VersionsAndTheirCopies)
         s->setId(QString::number(Version));
         s->setVersionNr(Version);
         s->setRudeId(QString::fromLatin1(Rude));
+        s->setMiljoe(u'2');
         s->setLinieFra(Fra);
         s->setLinieTil(Til);
         return s;
@@ -513,6 +514,24 @@ TEST_F(StandinBudgetVaerktoejTest, VersionsAndTheirCopies)
     EXPECT_EQ(Count("SELECT count(*) FROM budget_kontering_interval i JOIN budget_kontering k ON k.id = "
                     "i.kontering_id WHERE k.version_nr = 0"),
         2);
+    // The version shows where it was copied from.
+    const auto kopieret = FBudget.listBudgetkontoSammenhaengVersioner();
+    ASSERT_EQ(kopieret.size(), 2);
+    EXPECT_EQ(kopieret[0]->fraMiljoe(), u'2');
+    EXPECT_EQ(kopieret[0]->fraVersionNr(), 1);
+    EXPECT_EQ(kopieret[0]->fraAjourIni(), QStringLiteral("LANDSADM"));
+    // An unknown environment, or a version that is not a budget version, is refused and copies nothing.
+    auto ukendtMiljoe = side(1, "", 0, 0);
+    ukendtMiljoe->setMiljoe(u'7');
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.kopierBudgetKontoSammenhaengVersioner(ukendtMiljoe, side(0, "", 0, 0), true, spoergsmaal);
+    }),
+        1820625);
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.kopierBudgetKontoSammenhaengVersioner(side(1, "", 0, 0), side(42, "", 0, 0), true, spoergsmaal);
+    }),
+        1820618);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kontering WHERE version_nr = 42"), 0);
     FBudget.deleteBudgetKontoSammenhaengVersion(QStringLiteral("0"));
     EXPECT_EQ(FBudget.listBudgetKonteringerVersioner(), (QList<int>{1}));
 }

@@ -10,11 +10,13 @@
 #include "modules/budget/forms/FBudgetIBeta.h"
 #include "modules/budget/forms/FBudgetIndlaesAndenEjendom.h"
 #include "modules/budget/forms/FBudgetKontrol.h"
+#include "modules/budget/forms/FBudgetKontering.h"
 #include "modules/budget/forms/FBudgetKopi.h"
 #include "modules/budget/forms/FBudgetKopiAndenEjendom.h"
 #include "modules/budget/forms/FBudgetKopiKasseregistrering.h"
 #include "modules/budget/forms/FBudgetKtoKobl.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
+#include "modules/budget/forms/FBudgetSammenhaengVersioner.h"
 #include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/budget/forms/FBudgetSupploplysninger.h"
 #include "modules/budget/forms/FBudgetVaelg.h"
@@ -29,6 +31,8 @@
 #include "modules/budget/forms/FKalkuledefinition.h"
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
+#include "modules/budget/forms/FKonteringKontoInterval.h"
+#include "modules/budget/forms/FKopiBudgetkontering.h"
 #include "modules/budget/forms/FLagerStatus.h"
 #include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/FOpretModkonti.h"
@@ -38,6 +42,7 @@
 #include "modules/budget/forms/FSupploplysningerdropdown.h"
 #include "modules/budget/forms/FUdskrivBudgetDialog.h"
 #include "modules/budget/forms/FVaelgNavnekonto.h"
+#include "modules/budget/forms/FVaelgDataTilFaggrene.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
 #include "modules/main/forms/FMainForm.h"
 
@@ -107,4 +112,13 @@ void RegisterBudgetModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetKontrol>());
     RegistrerForm<TfrmRaabalance>(499, 499);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmRaabalance>());
+    // Budget account links and their versions, and the transfer to the professional branches.
+    RegistrerForm<TfrmBudgetKontering>(98, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetKontering>());
+    RegistrerForm<TfrmKonteringKontoInterval>(12, 12);
+    // The copy dialog opens only from the links screen and has that screen's levels.
+    RegistrerForm<TfrmKopiBudgetKontering>(98, 12);
+    RegistrerForm<TfrmBudgetSammenhaengVersioner>(12, 10);
+    RegistrerForm<TfrmVaelgDataTilFaggrene>(12, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVaelgDataTilFaggrene>());
 }
