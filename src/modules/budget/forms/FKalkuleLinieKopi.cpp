@@ -31,7 +31,7 @@ using namespace Q27Layout;
 
 namespace {
 
-const TQ27Kolonne kKopiKolonner[] = {
+const TQ27Kolonne kKalkuleKopiKolonner[] = {
     {"Vælg  kalkuler", "", "", tyBoolean, 50, 1, 0, 0, taCenter, true},
     {"", "", "kopierFraTil", tyString, 91, 20},
     {"Periode", "Fra", "fraDato", tyDate, 80, 10, 0, 0, taLeftJustify, true},
@@ -105,7 +105,7 @@ TfrmKalkuleLinieKopi::TfrmKalkuleLinieKopi(QWidget *Owner)
     lbKopieringBudgetopgave->setFont(titel);
 
     TQ27BudgetGrid *grid = grKopiKalkuleLinier;
-    TilfoejKolonner(grid, kKopiKolonner);
+    TilfoejKolonner(grid, kKalkuleKopiKolonner);
     grid->Loaded();
     grid->SetKOVLookupObjectController(pocMain);
     grid->SetKOVAutoCommit(true);

@@ -34,7 +34,7 @@ const QString kVersionNr = QStringLiteral("versionNr");
 // The client always runs as the production environment.
 constexpr char16_t kEgetMiljoe = u'2';
 
-const TQ27Kolonne kKopiKolonner[] = {
+const TQ27Kolonne kKonteringKopiKolonner[] = {
     {"", "", "kopierFraTil", tyString, 90, 20},
     {"Miljø", "", "miljoe", tyString, 100, 10, 0, 0, taLeftJustify, true},
     {"Version", "", "versionNr", tyString, 70, 3, 0, 0, taLeftJustify, true},
@@ -87,7 +87,7 @@ TfrmKopiBudgetKontering::~TfrmKopiBudgetKontering()
 void TfrmKopiBudgetKontering::OpretGrid()
 {
     TQ27Grid *grid = grKopiVersion;
-    TilfoejKolonner(grid, kKopiKolonner);
+    TilfoejKolonner(grid, kKonteringKopiKolonner);
     TObjectColumn *miljoe = grid->FindColumn(kMiljoe);
     miljoe->ColButtonStyle = cbsCombo;
     miljoe->ComboItems = {QStringLiteral("Medio"), QStringLiteral("Produktion")};

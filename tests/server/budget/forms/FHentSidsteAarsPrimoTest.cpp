@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/Q27Button.h"
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27RadioButton.h"
