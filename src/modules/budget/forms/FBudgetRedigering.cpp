@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <QAction>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include "controls/AdvarselFremviser.h"
@@ -287,25 +286,7 @@ void TfrmBudget::GemLinie(TFane Fane)
     const bool opstilling = IsOpstillingIntern() && !kasse;
     bool bekraeftet = false;
 
-    // The server's answer refreshes the shown line in place, so the session's log is undone before the
-    // call (a later undo would put the old figures over the answer) and the typed values go out unlogged.
-    const std::vector<std::pair<QString, QVariant>> tastede = std::move(FTastede);
-    FTastede.clear();
-    session->Rollback();
-    std::vector<std::pair<QString, QVariant>> gamle;
-    for (const auto &[navn, vaerdi] : tastede) {
-        gamle.emplace_back(navn, linie->GetPropertyByName(navn));
-        session->RestoreValue(linie, navn, vaerdi);
-    }
-    bool gemt = false;
-    // A line that was not saved shows its old figures again.
-    const auto tilbage = qScopeGuard([&] {
-        if (gemt)
-            return;
-        for (const auto &[navn, vaerdi] : gamle)
-            session->RestoreValue(linie, navn, vaerdi);
-        grid->RedrawList();
-    });
+    TUloggetGem tastning(session, linie, grid, FTastede);
 
     // True when the line was saved (the new lines shown), false when a question was answered No.
     const auto gem = [&]() {
@@ -338,7 +319,7 @@ void TfrmBudget::GemLinie(TFane Fane)
                 return false;
             bekraeftet = true;
         }
-        gemt = true;
+        tastning.SaetGemt();
         if (linier)
             grid->ReloadList(std::unique_ptr<TKOVObjectList>(linier.release()));
         SaetForaeldet(Fane, false);

@@ -2,9 +2,16 @@
 
 #include <memory>
 
+#include <QKeyEvent>
+
+#include "controls/Q27RadioButton.h"
+#include "controls/Q27TreeGrid.h"
+#include "controls/frameErrorPanel.h"
 #include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {
@@ -23,6 +30,58 @@ TfrmBudgetSuper::TfrmBudgetSuper(QWidget *Owner, Qt::WindowFlags Flags)
 }
 
 TfrmBudgetSuper::~TfrmBudgetSuper() = default;
+
+void TfrmBudgetSuper::ClearFejlPanel()
+{
+    fmErrorPanel->RydFejl();
+}
+
+void TfrmBudgetSuper::VisFejlIPanel(const TKOVError *Fejl, bool Ryd)
+{
+    if (Fejl)
+        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, Ryd);
+}
+
+bool TfrmBudgetSuper::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return TfrmQ27::VisFejlIPanel(fmErrorPanel, Error, Control);
+}
+
+bool TfrmBudgetSuper::IsAnlaegsKartotekKonto(int KontoGrund) const
+{
+    return GetBalanceKontoType(KontoGrund) == 2;
+}
+
+TKolonneOpstillingStateCO *TfrmBudgetSuper::Kolonne(int N) const
+{
+    if (!FKolonner || N < 1 || N > FKolonner->Count())
+        return nullptr;
+    return dynamic_cast<TKolonneOpstillingStateCO *>(FKolonner->Objects(N - 1));
+}
+
+void TfrmBudgetSuper::keyPressEvent(QKeyEvent *Event)
+{
+    // The glyphs that Alt with keypad digits would type are swallowed.
+    static const QString glyffer = QString::fromUtf8("☺☻♥♀♪▼");
+    if (!Event->text().isEmpty() && glyffer.contains(Event->text().at(0))) {
+        Event->accept();
+        return;
+    }
+    TfrmQ27::keyPressEvent(Event);
+}
+
+bool TfrmBudgetSuper::VaelgDetaljeNiveauMedAlt(
+    const QKeyEvent *Event, TQ27RadioButton *Niveau1, TQ27RadioButton *Niveau2, TQ27RadioButton *Niveau3)
+{
+    const Qt::KeyboardModifiers mod = Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    const int tast = Event->key();
+    if (mod != Qt::AltModifier || tast < Qt::Key_1 || tast > Qt::Key_3)
+        return false;
+    TQ27RadioButton *niveau = tast == Qt::Key_1 ? Niveau1 : tast == Qt::Key_2 ? Niveau2 : Niveau3;
+    if (niveau->isEnabled() && niveau->isVisible())
+        niveau->setChecked(true);
+    return true;
+}
 
 int TfrmBudgetSuper::GetBalanceKontoType(int KontoGrund)
 {
@@ -95,6 +154,30 @@ TfrmBudgetSuper *TfrmBudgetSuper::EjerAf(const QObject *Frame)
             return ejer;
     }
     return nullptr;
+}
+
+TfrmBudgetSuper::TUloggetGem::TUloggetGem(TKOVEditSession *Session, TKOVForretningsKlasse *Linie, TQ27TreeGrid *Grid,
+    std::vector<std::pair<QString, QVariant>> &Tastede)
+    : FSession(Session)
+    , FLinie(Linie)
+    , FGrid(Grid)
+{
+    const std::vector<std::pair<QString, QVariant>> tastede = std::move(Tastede);
+    Tastede.clear();
+    FSession->Rollback();
+    for (const auto &[navn, vaerdi] : tastede) {
+        FGamle.emplace_back(navn, FLinie->GetPropertyByName(navn));
+        FSession->RestoreValue(FLinie, navn, vaerdi);
+    }
+}
+
+TfrmBudgetSuper::TUloggetGem::~TUloggetGem()
+{
+    if (FGemt)
+        return;
+    for (const auto &[navn, vaerdi] : FGamle)
+        FSession->RestoreValue(FLinie, navn, vaerdi);
+    FGrid->RedrawList();
 }
 
 // TBudgetKontoNrOgTekst -------------------------------------------------------------------------------------
