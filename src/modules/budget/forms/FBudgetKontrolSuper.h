@@ -321,7 +321,6 @@ private:
     void OpbygResultatKolonner(TQ27TreeGrid *Grid, int Detalje, bool PanelVist);
     void OpbygBalanceKolonner();
     void SletKorrektioner(TFane Fane, bool Alle, TKOVForretningsKlasse *Linie);
-    TKOVObjectList *DubletKonti(TQ27TreeGrid *Grid, int FoersteRaekke, int SidsteRaekke) const;
     // The cell's sub-caption, column number and primo side.
     struct TCelle
     {

@@ -91,6 +91,9 @@ public:
     static QChar GetKodeVirkPrivatTegn(QChar KodeVirkprivat);
     // Adds a TBudgetKontoNrOgTekst to Liste unless one of the same account is there (the first text stays).
     static void TilfoejKontoNrOgTekst(TKOVObjectList *Liste, int KontoGrund, int KontoSpec, const QString &Tekst);
+    // A new list (the caller's) of the accounts of Grid's rows FoersteRaekke..SidsteRaekke that other lines of
+    // the grid's whole list hold too, as TBudgetKontoNrOgTekst with those lines' texts.
+    static TKOVObjectList *DubletKonti(TQ27TreeGrid *Grid, int FoersteRaekke, int SidsteRaekke);
     // The duplicate-account part of a delete warning: CR LF alone for an empty list, else a heading and one
     // line per account, sorted by account ("1234 05 Tekst"). Sorts Liste.
     static QString DubletKontiTekst(TKOVObjectList *Liste);
