@@ -40,20 +40,6 @@ QVariant Egenskab(const TKOVForretningsKlasse *Linie, const QString &Navn)
     return const_cast<TKOVForretningsKlasse *>(Linie)->GetPropertyByName(Navn);
 }
 
-// The stem of a value cell's property by its sub-caption: "resultatKol", "prisKol", "kvantumKol"; on
-// Balance "primoPrisKol", "ultimoResultatKol", ...
-QString VaerdiNavn(const QString &Underoverskrift, bool Balance, bool Primo)
-{
-    QString navn = QStringLiteral("ResultatKol");
-    if (Underoverskrift == QLatin1String("Kvantum"))
-        navn = QStringLiteral("KvantumKol");
-    else if (Underoverskrift == QLatin1String("Pris"))
-        navn = QStringLiteral("PrisKol");
-    if (Balance)
-        return (Primo ? QStringLiteral("primo") : QStringLiteral("ultimo")) + navn;
-    return navn.at(0).toLower() + navn.mid(1);
-}
-
 // "prisKol" -> "farvePrisKol", "isPrisLaastKol".
 QString FarveNavn(const QString &Vaerdi)
 {

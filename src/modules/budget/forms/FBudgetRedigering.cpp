@@ -42,20 +42,6 @@ double BudgetRedTal(const TKOVForretningsKlasse *Linie, const QString &Navn)
     return const_cast<TKOVForretningsKlasse *>(Linie)->GetPropertyByName(Navn).toDouble();
 }
 
-// The property that a value cell of an account grid shows, without the column number: "resultatKol",
-// "prisKol" or "kvantumKol" (Balance: prefixed "primo"/"ultimo" with a capital).
-QString BudgetVaerdiNavn(const QString &Underoverskrift, bool Balance, bool Primo)
-{
-    QString navn = QStringLiteral("ResultatKol");
-    if (Underoverskrift == QLatin1String("Kvantum"))
-        navn = QStringLiteral("KvantumKol");
-    else if (Underoverskrift == QLatin1String("Pris"))
-        navn = QStringLiteral("PrisKol");
-    if (Balance)
-        return (Primo ? QStringLiteral("primo") : QStringLiteral("ultimo")) + navn;
-    return navn.at(0).toLower() + navn.mid(1);
-}
-
 // The lock flag of that value: "isResultatLaastKol", "isPrimoPrisLaastKol", ...
 QString BudgetLaasNavn(const QString &VaerdiNavn)
 {
@@ -110,7 +96,7 @@ bool TfrmBudget::FeltRedigerbar(TFane Fane, TKOVForretningsKlasse *Obj, int Kol)
             || (udfoldetSum && !BudgetRedFlag(Obj, QStringLiteral("isHovedKontokoblingLinie"))))
             return false;
     }
-    const QString vaerdi = BudgetVaerdiNavn(celle.Underoverskrift, Fane == fBalance, celle.Primo);
+    const QString vaerdi = VaerdiNavn(celle.Underoverskrift, Fane == fBalance, celle.Primo);
     return !BudgetRedFlag(Obj, BudgetLaasNavn(vaerdi) + n);
 }
 
@@ -131,7 +117,7 @@ void TfrmBudget::GemVaerdi(TFane Fane, TKOVForretningsKlasse *Obj, int Kol, cons
         Obj->SetPropertyByName((enheder ? QStringLiteral("omfangkol") : QStringLiteral("dbkol")) + n, tal);
         return;
     }
-    const QString vaerdi = BudgetVaerdiNavn(celle.Underoverskrift, Fane == fBalance, celle.Primo);
+    const QString vaerdi = VaerdiNavn(celle.Underoverskrift, Fane == fBalance, celle.Primo);
     Obj->SetPropertyByName(vaerdi + n, tal);
     // The server takes a typed value as a correction and stops calculating it.
     Obj->SetPropertyByName(vaerdi + n + QStringLiteral("Tastet"), true);

@@ -93,6 +93,18 @@ int TfrmBudgetSuper::GetBalanceKontoType(int KontoGrund)
     return 1;
 }
 
+QString TfrmBudgetSuper::VaerdiNavn(const QString &Underoverskrift, bool Balance, bool Primo)
+{
+    QString navn = QStringLiteral("ResultatKol");
+    if (Underoverskrift == QLatin1String("Kvantum"))
+        navn = QStringLiteral("KvantumKol");
+    else if (Underoverskrift == QLatin1String("Pris"))
+        navn = QStringLiteral("PrisKol");
+    if (Balance)
+        return (Primo ? QStringLiteral("primo") : QStringLiteral("ultimo")) + navn;
+    return navn.at(0).toLower() + navn.mid(1);
+}
+
 QChar TfrmBudgetSuper::GetKodeVirkPrivatTegn(QChar KodeVirkprivat)
 {
     return KodeVirkprivat == QLatin1Char('2') ? QLatin1Char('P') : QChar();

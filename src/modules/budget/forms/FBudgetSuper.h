@@ -87,6 +87,10 @@ public:
     // 0 for no account (a heading or total line), 2 for the asset-register accounts 9600, 9650, ...,
     // 9950, 1 for any other account (one with a monthly distribution).
     static int GetBalanceKontoType(int KontoGrund);
+    // The property stem that a value cell shows by its sub-caption, without the column number:
+    // "resultatKol", "prisKol" or "kvantumKol"; on Balance prefixed "primo"/"ultimo" with a capital
+    // ("primoPrisKol", "ultimoResultatKol").
+    static QString VaerdiNavn(const QString &Underoverskrift, bool Balance, bool Primo);
     // 'P' for the business/private code '2', else the null character.
     static QChar GetKodeVirkPrivatTegn(QChar KodeVirkprivat);
     // Adds a TBudgetKontoNrOgTekst to Liste unless one of the same account is there (the first text stays).
