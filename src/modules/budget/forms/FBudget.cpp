@@ -735,29 +735,6 @@ void TfrmBudget::opdaterSide(TFane Fane, bool FuldBeregning, bool VisFordeling)
 
 // Owner operations --------------------------------------------------------------------------------------------
 
-void TfrmBudget::ClearFejlPanel()
-{
-    fmErrorPanel->RydFejl();
-}
-
-void TfrmBudget::VisFejlIPanel(const TKOVError *Fejl, bool Ryd)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, Ryd);
-}
-
-bool TfrmBudget::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
-{
-    return TfrmQ27::VisFejlIPanel(fmErrorPanel, Error, Control);
-}
-
-TKolonneOpstillingStateCO *TfrmBudget::Kolonne(int N) const
-{
-    if (!FKolonner || N < 1 || N > FKolonner->Count())
-        return nullptr;
-    return dynamic_cast<TKolonneOpstillingStateCO *>(FKolonner->Objects(N - 1));
-}
-
 int TfrmBudget::AntalKolonner() const
 {
     return FKolonner ? FKolonner->Count() : 0;
@@ -831,11 +808,6 @@ void TfrmBudget::anlaegskartotekSavedEvent()
 {
     markerAlleForaeldede(true);
     OpdaterAktivSide(this);
-}
-
-bool TfrmBudget::IsAnlaegsKartotekKonto(int KontoGrund) const
-{
-    return GetBalanceKontoType(KontoGrund) == 2;
 }
 
 TQ27TreeGrid *TfrmBudget::GetBalanceGrid() const
@@ -944,28 +916,7 @@ bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
             punkt->trigger();
         return true;
     }
-    // Alt with 1, 2 or 3 (on the number pad too) chooses the detail level.
-    const int tast = Event->key();
-    if (mod == Qt::AltModifier && tast >= Qt::Key_1 && tast <= Qt::Key_3) {
-        TQ27RadioButton *niveau = tast == Qt::Key_1 ? rbDetaljeNiveau1
-            : tast == Qt::Key_2                     ? rbDetaljeNiveau2
-                                                    : rbDetaljeNiveau3;
-        if (niveau->isEnabled() && niveau->isVisible())
-            niveau->setChecked(true);
-        return true;
-    }
-    return false;
-}
-
-void TfrmBudget::keyPressEvent(QKeyEvent *Event)
-{
-    // The glyphs that Alt with keypad digits would type are swallowed.
-    static const QString glyffer = QString::fromUtf8("☺☻♥♀♪▼");
-    if (!Event->text().isEmpty() && glyffer.contains(Event->text().at(0))) {
-        Event->accept();
-        return;
-    }
-    TfrmBudgetSuper::keyPressEvent(Event);
+    return VaelgDetaljeNiveauMedAlt(Event, rbDetaljeNiveau1, rbDetaljeNiveau2, rbDetaljeNiveau3);
 }
 
 void TfrmBudget::resizeEvent(QResizeEvent *Event)

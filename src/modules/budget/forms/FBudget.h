@@ -76,8 +76,6 @@ public:
     ~TfrmBudget() override;
 
     // The owner operations of the budget screens (slot order of TfrmBudgetSuper).
-    void ClearFejlPanel() override;
-    void VisFejlIPanel(const TKOVError *Fejl, bool Ryd) override;
     TKolonneOpstillingStateCO *GetAktuelKolonne() const override;
     bool IsKolonneLaast(int KolonneNr) const override;
     bool IsBalanceKolonneRedigerbar() const override;
@@ -87,7 +85,6 @@ public:
     void OpdaterAktivSide(QObject *Sender) override;
     int GetKontoKilde(TQ27TreeGrid *Grid) const override;
     void anlaegskartotekSavedEvent() override;
-    bool IsAnlaegsKartotekKonto(int KontoGrund) const override;
     TQ27TreeGrid *GetBalanceGrid() const override;
     int aktueltModul() const override;
 
@@ -120,8 +117,6 @@ public:
     TQ27TreeGrid *aktivGrid() const;
     int detaljeNiveau() const;
     int aktuelKolonneNr() const;
-    // Screen column N (1-5) of the last list call; null when there is none.
-    TKolonneOpstillingStateCO *Kolonne(int N) const;
     int AntalKolonner() const;
     TKOVObjectList *kolonnerListe() const { return FKolonner.get(); }
     // All five tabs stale, so each is listed again when next shown.
@@ -451,7 +446,6 @@ public:
     TQ27Button *btnNavNaesteBalance = nullptr;
     TQ27Button *btnNavForrigeEgenkapital = nullptr;
     TQ27Button *btnNavNaesteEgenkapital = nullptr;
-    TfmErrorPanel *fmErrorPanel = nullptr;
     // Lower tabs; their frames (fmUdvKrit "FA", fmDriftskredit "FB", fmBudgetKtoKoblDetail in
     // panKontoKoblinger, fmBudgetKassekreditGraf in panKassekredit) are placed by their own units.
     TQ27PageControl *pagecntrUdvkriterier = nullptr;
@@ -537,11 +531,9 @@ protected:
     void showEvent(QShowEvent *Event) override;
     void UpdateControlStates() override;
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
-    void keyPressEvent(QKeyEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
-    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
 
 private:
     void OpretKomponenter();
@@ -637,7 +629,6 @@ private:
     void SkrivEjendomsIndstilling(const QString &Noegle, bool Vaerdi);
     QList<TQ27TreeGrid *> FoldeGrids() const;
 
-    TEjetObjektListe FKolonner;
     // The errors of a walk over lines, shown after the refresh that follows the walk.
     std::vector<std::unique_ptr<TKOVError>> FHuskedeFejl;
     // The line the name-account hint was shown for (compared only).

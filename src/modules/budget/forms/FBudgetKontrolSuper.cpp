@@ -658,29 +658,6 @@ void TfrmBudgetKontrolSuper::opdaterSide(bool FuldBeregning)
 
 // Owner operations ---------------------------------------------------------------------------------------------
 
-void TfrmBudgetKontrolSuper::ClearFejlPanel()
-{
-    fmErrorPanel->RydFejl();
-}
-
-void TfrmBudgetKontrolSuper::VisFejlIPanel(const TKOVError *Fejl, bool Ryd)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, Ryd);
-}
-
-bool TfrmBudgetKontrolSuper::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
-{
-    return TfrmQ27::VisFejlIPanel(fmErrorPanel, Error, Control);
-}
-
-TKolonneOpstillingStateCO *TfrmBudgetKontrolSuper::Kolonne(int N) const
-{
-    if (!FKolonner || N < 1 || N > FKolonner->Count())
-        return nullptr;
-    return dynamic_cast<TKolonneOpstillingStateCO *>(FKolonner->Objects(N - 1));
-}
-
 int TfrmBudgetKontrolSuper::AntalKolonner() const
 {
     return FKolonner ? std::min(FKolonner->Count(), 5) : 0;
@@ -758,11 +735,6 @@ void TfrmBudgetKontrolSuper::anlaegskartotekSavedEvent()
     OpdaterAktivSide(this);
 }
 
-bool TfrmBudgetKontrolSuper::IsAnlaegsKartotekKonto(int KontoGrund) const
-{
-    return GetBalanceKontoType(KontoGrund) == 2;
-}
-
 TQ27TreeGrid *TfrmBudgetKontrolSuper::GetBalanceGrid() const
 {
     return gridBalance;
@@ -800,29 +772,7 @@ bool TfrmBudgetKontrolSuper::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
     if (TfrmBudgetSuper::FormKeyDown(Sender, Event))
         return true;
-    const Qt::KeyboardModifiers mod = Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    // Alt with 1, 2 or 3 (of the number pad too) chooses the detail level.
-    const int tast = Event->key();
-    if (mod == Qt::AltModifier && tast >= Qt::Key_1 && tast <= Qt::Key_3) {
-        TQ27RadioButton *niveau = tast == Qt::Key_1 ? rbDetaljeNiveau1
-            : tast == Qt::Key_2                     ? rbDetaljeNiveau2
-                                                    : rbDetaljeNiveau3;
-        if (niveau->isEnabled() && niveau->isVisible())
-            niveau->setChecked(true);
-        return true;
-    }
-    return false;
-}
-
-void TfrmBudgetKontrolSuper::keyPressEvent(QKeyEvent *Event)
-{
-    // The glyphs that Alt with keypad digits would type are swallowed.
-    static const QString glyffer = QString::fromUtf8("☺☻♥♀♪▼");
-    if (!Event->text().isEmpty() && glyffer.contains(Event->text().at(0))) {
-        Event->accept();
-        return;
-    }
-    TfrmBudgetSuper::keyPressEvent(Event);
+    return VaelgDetaljeNiveauMedAlt(Event, rbDetaljeNiveau1, rbDetaljeNiveau2, rbDetaljeNiveau3);
 }
 
 void TfrmBudgetKontrolSuper::resizeEvent(QResizeEvent *Event)

@@ -79,8 +79,6 @@ public:
 
     // The owner operations (slot order of TfrmBudgetSuper); aktueltModul and the column rules that differ
     // are the screens' own.
-    void ClearFejlPanel() override;
-    void VisFejlIPanel(const TKOVError *Fejl, bool Ryd) override;
     TKolonneOpstillingStateCO *GetAktuelKolonne() const override;
     bool IsKolonneLaast(int KolonneNr) const override;
     TKolonneOpstillingStateCO *GetValgtKolonne() const override;
@@ -88,7 +86,6 @@ public:
     bool IsOpstillingIntern() const override;
     void OpdaterAktivSide(QObject *Sender) override;
     void anlaegskartotekSavedEvent() override;
-    bool IsAnlaegsKartotekKonto(int KontoGrund) const override;
     TQ27TreeGrid *GetBalanceGrid() const override;
     TKOVObjectList *GetKolonneListe() const override { return FKolonner.get(); }
 
@@ -97,8 +94,6 @@ public:
     TQ27TreeGrid *faneGrid(TFane Fane) const;
     TQ27TreeGrid *aktivGrid() const { return faneGrid(aktivFane()); }
     int detaljeNiveau() const;
-    // Column N (1..) of the last list call; null when there is none.
-    TKolonneOpstillingStateCO *Kolonne(int N) const;
     int AntalKolonner() const;
     // The position of the last column that is not a DEFAULTOPGAVE (0 when none).
     int AntalBrugteKolonner() const;
@@ -231,7 +226,6 @@ public:
     TQ27Button *btnNavNaesteFinansiering = nullptr;
     TQ27Button *btnNavForrigeBalance = nullptr;
     TQ27Button *btnNavNaesteBalance = nullptr;
-    TfmErrorPanel *fmErrorPanel = nullptr;
     // Below the error panel: the place of the budget follow-up screen's lower area.
     QWidget *panNederst = nullptr;
     QVBoxLayout *nederstLayout = nullptr;
@@ -299,12 +293,9 @@ protected:
     void showEvent(QShowEvent *Event) override;
     void UpdateControlStates() override;
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
-    void keyPressEvent(QKeyEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
-    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
 
-    TEjetObjektListe FKolonner;
     // The properties (and typed flags) that the last typed value set, with their values, for its save.
     std::vector<std::pair<QString, QVariant>> FTastede;
     std::unique_ptr<TKOVError> FGemFejl;
@@ -330,7 +321,6 @@ private:
     void OpbygResultatKolonner(TQ27TreeGrid *Grid, int Detalje, bool PanelVist);
     void OpbygBalanceKolonner();
     void SletKorrektioner(TFane Fane, bool Alle, TKOVForretningsKlasse *Linie);
-    TKOVObjectList *DubletKonti(TQ27TreeGrid *Grid, int FoersteRaekke, int SidsteRaekke) const;
     // The cell's sub-caption, column number and primo side.
     struct TCelle
     {

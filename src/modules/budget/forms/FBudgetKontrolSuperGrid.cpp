@@ -5,7 +5,6 @@
 #include <memory>
 
 #include <QAction>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include "controls/AdvarselFremviser.h"
@@ -39,20 +38,6 @@ const QString kKontrolFortsat = QStringLiteral("-");
 QVariant Egenskab(const TKOVForretningsKlasse *Linie, const QString &Navn)
 {
     return const_cast<TKOVForretningsKlasse *>(Linie)->GetPropertyByName(Navn);
-}
-
-// The stem of a value cell's property by its sub-caption: "resultatKol", "prisKol", "kvantumKol"; on
-// Balance "primoPrisKol", "ultimoResultatKol", ...
-QString VaerdiNavn(const QString &Underoverskrift, bool Balance, bool Primo)
-{
-    QString navn = QStringLiteral("ResultatKol");
-    if (Underoverskrift == QLatin1String("Kvantum"))
-        navn = QStringLiteral("KvantumKol");
-    else if (Underoverskrift == QLatin1String("Pris"))
-        navn = QStringLiteral("PrisKol");
-    if (Balance)
-        return (Primo ? QStringLiteral("primo") : QStringLiteral("ultimo")) + navn;
-    return navn.at(0).toLower() + navn.mid(1);
 }
 
 // "prisKol" -> "farvePrisKol", "isPrisLaastKol".
@@ -440,25 +425,7 @@ bool TfrmBudgetKontrolSuper::GemLinie(TFane Fane)
         VisFejlIPanel(linie->Error(), true);
         return false;
     }
-    // The answer refreshes the shown line in place, so the session's log is undone before the call (a later
-    // undo would put the old figures over the answer) and the typed values go out unlogged.
-    const std::vector<std::pair<QString, QVariant>> tastede = std::move(FTastede);
-    FTastede.clear();
-    session->Rollback();
-    std::vector<std::pair<QString, QVariant>> gamle;
-    for (const auto &[navn, vaerdi] : tastede) {
-        gamle.emplace_back(navn, linie->GetPropertyByName(navn));
-        session->RestoreValue(linie, navn, vaerdi);
-    }
-    bool gemt = false;
-    // A line that was not saved shows its old figures again.
-    const auto tilbage = qScopeGuard([&] {
-        if (gemt)
-            return;
-        for (const auto &[navn, vaerdi] : gamle)
-            session->RestoreValue(linie, navn, vaerdi);
-        grid->RedrawList();
-    });
+    TUloggetGem tastning(session, linie, grid, FTastede);
     const auto gem = [&]() {
         bool bekraeftet = false;
         TEjetObjektListe linier;
@@ -480,7 +447,7 @@ bool TfrmBudgetKontrolSuper::GemLinie(TFane Fane)
                 return;
             bekraeftet = true;
         }
-        gemt = true;
+        tastning.SaetGemt();
         if (linier)
             grid->ReloadList(std::unique_ptr<TKOVObjectList>(linier.release()));
         FForaeldet[Fane] = false;
@@ -495,5 +462,5 @@ bool TfrmBudgetKontrolSuper::GemLinie(TFane Fane)
         FGemFejl.reset(fejl ? fejl->Clone() : nullptr);
         grid->CancelCellEdit();
     }
-    return gemt;
+    return tastning.Gemt();
 }

@@ -395,29 +395,6 @@ void TfrmBudgetKontrolSuper::FoelgDetaljeKolonne()
 
 // Deleting corrections -----------------------------------------------------------------------------------------
 
-TKOVObjectList *TfrmBudgetKontrolSuper::DubletKonti(TQ27TreeGrid *Grid, int FoersteRaekke, int SidsteRaekke) const
-{
-    auto *liste = new TKOVObjectList();
-    TKOVObjectList *alle = Grid->listeAlle();
-    const auto egenskab = [](TKOVForretningsKlasse *Linie, const char *Navn) {
-        return Linie->GetPropertyByName(QString::fromLatin1(Navn));
-    };
-    for (int r = FoersteRaekke; r <= SidsteRaekke; ++r) {
-        TKOVForretningsKlasse *linie = Grid->ObjectOfRow(r);
-        if (!linie || egenskab(linie, "kontoGrund").toInt() == 0)
-            continue;
-        for (int i = 0; alle && i < alle->Count(); ++i) {
-            TKOVForretningsKlasse *anden = alle->Objects(i);
-            if (egenskab(anden, "linienr") != egenskab(linie, "linienr")
-                && egenskab(anden, "kontoGrund") == egenskab(linie, "kontoGrund")
-                && egenskab(anden, "kontoSpec") == egenskab(linie, "kontoSpec"))
-                TilfoejKontoNrOgTekst(liste, egenskab(anden, "kontoGrund").toInt(),
-                    egenskab(anden, "kontoSpec").toInt(), egenskab(anden, "linietekst").toString());
-        }
-    }
-    return liste;
-}
-
 void TfrmBudgetKontrolSuper::mniSletUdvalgteKorrektionerClick()
 {
     ClearFejlPanel();

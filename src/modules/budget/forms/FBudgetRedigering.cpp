@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <QAction>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include "controls/AdvarselFremviser.h"
@@ -41,20 +40,6 @@ bool BudgetRedFlag(const TKOVForretningsKlasse *Linie, const QString &Navn)
 double BudgetRedTal(const TKOVForretningsKlasse *Linie, const QString &Navn)
 {
     return const_cast<TKOVForretningsKlasse *>(Linie)->GetPropertyByName(Navn).toDouble();
-}
-
-// The property that a value cell of an account grid shows, without the column number: "resultatKol",
-// "prisKol" or "kvantumKol" (Balance: prefixed "primo"/"ultimo" with a capital).
-QString BudgetVaerdiNavn(const QString &Underoverskrift, bool Balance, bool Primo)
-{
-    QString navn = QStringLiteral("ResultatKol");
-    if (Underoverskrift == QLatin1String("Kvantum"))
-        navn = QStringLiteral("KvantumKol");
-    else if (Underoverskrift == QLatin1String("Pris"))
-        navn = QStringLiteral("PrisKol");
-    if (Balance)
-        return (Primo ? QStringLiteral("primo") : QStringLiteral("ultimo")) + navn;
-    return navn.at(0).toLower() + navn.mid(1);
 }
 
 // The lock flag of that value: "isResultatLaastKol", "isPrimoPrisLaastKol", ...
@@ -111,7 +96,7 @@ bool TfrmBudget::FeltRedigerbar(TFane Fane, TKOVForretningsKlasse *Obj, int Kol)
             || (udfoldetSum && !BudgetRedFlag(Obj, QStringLiteral("isHovedKontokoblingLinie"))))
             return false;
     }
-    const QString vaerdi = BudgetVaerdiNavn(celle.Underoverskrift, Fane == fBalance, celle.Primo);
+    const QString vaerdi = VaerdiNavn(celle.Underoverskrift, Fane == fBalance, celle.Primo);
     return !BudgetRedFlag(Obj, BudgetLaasNavn(vaerdi) + n);
 }
 
@@ -132,7 +117,7 @@ void TfrmBudget::GemVaerdi(TFane Fane, TKOVForretningsKlasse *Obj, int Kol, cons
         Obj->SetPropertyByName((enheder ? QStringLiteral("omfangkol") : QStringLiteral("dbkol")) + n, tal);
         return;
     }
-    const QString vaerdi = BudgetVaerdiNavn(celle.Underoverskrift, Fane == fBalance, celle.Primo);
+    const QString vaerdi = VaerdiNavn(celle.Underoverskrift, Fane == fBalance, celle.Primo);
     Obj->SetPropertyByName(vaerdi + n, tal);
     // The server takes a typed value as a correction and stops calculating it.
     Obj->SetPropertyByName(vaerdi + n + QStringLiteral("Tastet"), true);
@@ -287,25 +272,7 @@ void TfrmBudget::GemLinie(TFane Fane)
     const bool opstilling = IsOpstillingIntern() && !kasse;
     bool bekraeftet = false;
 
-    // The server's answer refreshes the shown line in place, so the session's log is undone before the
-    // call (a later undo would put the old figures over the answer) and the typed values go out unlogged.
-    const std::vector<std::pair<QString, QVariant>> tastede = std::move(FTastede);
-    FTastede.clear();
-    session->Rollback();
-    std::vector<std::pair<QString, QVariant>> gamle;
-    for (const auto &[navn, vaerdi] : tastede) {
-        gamle.emplace_back(navn, linie->GetPropertyByName(navn));
-        session->RestoreValue(linie, navn, vaerdi);
-    }
-    bool gemt = false;
-    // A line that was not saved shows its old figures again.
-    const auto tilbage = qScopeGuard([&] {
-        if (gemt)
-            return;
-        for (const auto &[navn, vaerdi] : gamle)
-            session->RestoreValue(linie, navn, vaerdi);
-        grid->RedrawList();
-    });
+    TUloggetGem tastning(session, linie, grid, FTastede);
 
     // True when the line was saved (the new lines shown), false when a question was answered No.
     const auto gem = [&]() {
@@ -338,7 +305,7 @@ void TfrmBudget::GemLinie(TFane Fane)
                 return false;
             bekraeftet = true;
         }
-        gemt = true;
+        tastning.SaetGemt();
         if (linier)
             grid->ReloadList(std::unique_ptr<TKOVObjectList>(linier.release()));
         SaetForaeldet(Fane, false);

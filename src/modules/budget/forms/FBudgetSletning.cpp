@@ -43,29 +43,10 @@ int TfrmBudget::SletKode(TFane Fane, bool Alle) const
 
 TKOVObjectList *TfrmBudget::dubletKonti(int FoersteRaekke, int SidsteRaekke) const
 {
-    auto *liste = new TKOVObjectList();
     const TFane fane = aktivFane();
     if (fane != fResultat && fane != fFinansiering && fane != fBalance)
-        return liste;
-    TQ27TreeGrid *grid = faneGrid(fane);
-    TKOVObjectList *alle = grid->listeAlle();
-    const auto egenskab = [](TKOVForretningsKlasse *Linie, const char *Navn) {
-        return Linie->GetPropertyByName(QString::fromLatin1(Navn));
-    };
-    for (int r = FoersteRaekke; r <= SidsteRaekke; ++r) {
-        TKOVForretningsKlasse *linie = grid->ObjectOfRow(r);
-        if (!linie || egenskab(linie, "kontoGrund").toInt() == 0)
-            continue;
-        for (int i = 0; alle && i < alle->Count(); ++i) {
-            TKOVForretningsKlasse *anden = alle->Objects(i);
-            if (egenskab(anden, "linienr") != egenskab(linie, "linienr")
-                && egenskab(anden, "kontoGrund") == egenskab(linie, "kontoGrund")
-                && egenskab(anden, "kontoSpec") == egenskab(linie, "kontoSpec"))
-                TilfoejKontoNrOgTekst(liste, egenskab(anden, "kontoGrund").toInt(),
-                    egenskab(anden, "kontoSpec").toInt(), egenskab(anden, "linietekst").toString());
-        }
-    }
-    return liste;
+        return new TKOVObjectList();
+    return DubletKonti(faneGrid(fane), FoersteRaekke, SidsteRaekke);
 }
 
 void TfrmBudget::mniSletUdvalgteKorrektionerClick()

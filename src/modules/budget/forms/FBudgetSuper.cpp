@@ -2,9 +2,16 @@
 
 #include <memory>
 
+#include <QKeyEvent>
+
+#include "controls/Q27RadioButton.h"
+#include "controls/Q27TreeGrid.h"
+#include "controls/frameErrorPanel.h"
 #include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {
@@ -24,6 +31,58 @@ TfrmBudgetSuper::TfrmBudgetSuper(QWidget *Owner, Qt::WindowFlags Flags)
 
 TfrmBudgetSuper::~TfrmBudgetSuper() = default;
 
+void TfrmBudgetSuper::ClearFejlPanel()
+{
+    fmErrorPanel->RydFejl();
+}
+
+void TfrmBudgetSuper::VisFejlIPanel(const TKOVError *Fejl, bool Ryd)
+{
+    if (Fejl)
+        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, Ryd);
+}
+
+bool TfrmBudgetSuper::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return TfrmQ27::VisFejlIPanel(fmErrorPanel, Error, Control);
+}
+
+bool TfrmBudgetSuper::IsAnlaegsKartotekKonto(int KontoGrund) const
+{
+    return GetBalanceKontoType(KontoGrund) == 2;
+}
+
+TKolonneOpstillingStateCO *TfrmBudgetSuper::Kolonne(int N) const
+{
+    if (!FKolonner || N < 1 || N > FKolonner->Count())
+        return nullptr;
+    return dynamic_cast<TKolonneOpstillingStateCO *>(FKolonner->Objects(N - 1));
+}
+
+void TfrmBudgetSuper::keyPressEvent(QKeyEvent *Event)
+{
+    // The glyphs that Alt with keypad digits would type are swallowed.
+    static const QString glyffer = QString::fromUtf8("☺☻♥♀♪▼");
+    if (!Event->text().isEmpty() && glyffer.contains(Event->text().at(0))) {
+        Event->accept();
+        return;
+    }
+    TfrmQ27::keyPressEvent(Event);
+}
+
+bool TfrmBudgetSuper::VaelgDetaljeNiveauMedAlt(
+    const QKeyEvent *Event, TQ27RadioButton *Niveau1, TQ27RadioButton *Niveau2, TQ27RadioButton *Niveau3)
+{
+    const Qt::KeyboardModifiers mod = Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    const int tast = Event->key();
+    if (mod != Qt::AltModifier || tast < Qt::Key_1 || tast > Qt::Key_3)
+        return false;
+    TQ27RadioButton *niveau = tast == Qt::Key_1 ? Niveau1 : tast == Qt::Key_2 ? Niveau2 : Niveau3;
+    if (niveau->isEnabled() && niveau->isVisible())
+        niveau->setChecked(true);
+    return true;
+}
+
 int TfrmBudgetSuper::GetBalanceKontoType(int KontoGrund)
 {
     if (KontoGrund == 0)
@@ -32,6 +91,18 @@ int TfrmBudgetSuper::GetBalanceKontoType(int KontoGrund)
     if (KontoGrund >= 9600 && KontoGrund <= 9950 && KontoGrund % 50 == 0)
         return 2;
     return 1;
+}
+
+QString TfrmBudgetSuper::VaerdiNavn(const QString &Underoverskrift, bool Balance, bool Primo)
+{
+    QString navn = QStringLiteral("ResultatKol");
+    if (Underoverskrift == QLatin1String("Kvantum"))
+        navn = QStringLiteral("KvantumKol");
+    else if (Underoverskrift == QLatin1String("Pris"))
+        navn = QStringLiteral("PrisKol");
+    if (Balance)
+        return (Primo ? QStringLiteral("primo") : QStringLiteral("ultimo")) + navn;
+    return navn.at(0).toLower() + navn.mid(1);
 }
 
 QChar TfrmBudgetSuper::GetKodeVirkPrivatTegn(QChar KodeVirkprivat)
@@ -53,6 +124,29 @@ void TfrmBudgetSuper::TilfoejKontoNrOgTekst(TKOVObjectList *Liste, int KontoGrun
     ny->SetkontoSpec(KontoSpec);
     ny->SetkontoTekst(Tekst);
     Liste->Add(ny);
+}
+
+TKOVObjectList *TfrmBudgetSuper::DubletKonti(TQ27TreeGrid *Grid, int FoersteRaekke, int SidsteRaekke)
+{
+    auto *liste = new TKOVObjectList();
+    TKOVObjectList *alle = Grid->listeAlle();
+    const auto egenskab = [](TKOVForretningsKlasse *Linie, const char *Navn) {
+        return Linie->GetPropertyByName(QString::fromLatin1(Navn));
+    };
+    for (int r = FoersteRaekke; r <= SidsteRaekke; ++r) {
+        TKOVForretningsKlasse *linie = Grid->ObjectOfRow(r);
+        if (!linie || egenskab(linie, "kontoGrund").toInt() == 0)
+            continue;
+        for (int i = 0; alle && i < alle->Count(); ++i) {
+            TKOVForretningsKlasse *anden = alle->Objects(i);
+            if (egenskab(anden, "linienr") != egenskab(linie, "linienr")
+                && egenskab(anden, "kontoGrund") == egenskab(linie, "kontoGrund")
+                && egenskab(anden, "kontoSpec") == egenskab(linie, "kontoSpec"))
+                TilfoejKontoNrOgTekst(liste, egenskab(anden, "kontoGrund").toInt(),
+                    egenskab(anden, "kontoSpec").toInt(), egenskab(anden, "linietekst").toString());
+        }
+    }
+    return liste;
 }
 
 QString TfrmBudgetSuper::DubletKontiTekst(TKOVObjectList *Liste)
@@ -95,6 +189,30 @@ TfrmBudgetSuper *TfrmBudgetSuper::EjerAf(const QObject *Frame)
             return ejer;
     }
     return nullptr;
+}
+
+TfrmBudgetSuper::TUloggetGem::TUloggetGem(TKOVEditSession *Session, TKOVForretningsKlasse *Linie, TQ27TreeGrid *Grid,
+    std::vector<std::pair<QString, QVariant>> &Tastede)
+    : FSession(Session)
+    , FLinie(Linie)
+    , FGrid(Grid)
+{
+    const std::vector<std::pair<QString, QVariant>> tastede = std::move(Tastede);
+    Tastede.clear();
+    FSession->Rollback();
+    for (const auto &[navn, vaerdi] : tastede) {
+        FGamle.emplace_back(navn, FLinie->GetPropertyByName(navn));
+        FSession->RestoreValue(FLinie, navn, vaerdi);
+    }
+}
+
+TfrmBudgetSuper::TUloggetGem::~TUloggetGem()
+{
+    if (FGemt)
+        return;
+    for (const auto &[navn, vaerdi] : FGamle)
+        FSession->RestoreValue(FLinie, navn, vaerdi);
+    FGrid->RedrawList();
 }
 
 // TBudgetKontoNrOgTekst -------------------------------------------------------------------------------------

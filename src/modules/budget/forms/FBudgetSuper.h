@@ -8,16 +8,25 @@
 // two follow-up screens alike; aktueltModul tells them which screen it is. A frame finds its owner by
 // casting the widget that created it to TfrmBudgetSuper.
 
+#include <utility>
+#include <vector>
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include "controls/Q27Form.h"
 #include "kovtools/KOVForretningsKlasse.h"
+#include "modules/main/EjetObjektListe.h"
 
+class QKeyEvent;
+class TfmErrorPanel;
+class TKOVEditSession;
 class TKOVError;
 class TKOVObjectList;
 class TKolonneOpstillingStateCO;
+class TQ27RadioButton;
 class TQ27TreeGrid;
 
 class TfrmBudgetSuper : public TfrmQ27
@@ -33,10 +42,10 @@ public:
 
     // The owner operations, in slot order.
     // Clears the screen's error panel.
-    virtual void ClearFejlPanel() = 0;
+    virtual void ClearFejlPanel();
     // Shows the error (each error of a TMultiError) in the screen's error panel as an error line; Ryd
     // clears the panel first.
-    virtual void VisFejlIPanel(const TKOVError *Fejl, bool Ryd) = 0;
+    virtual void VisFejlIPanel(const TKOVError *Fejl, bool Ryd);
     // The screen column of the active tab's current grid column; null when that column belongs to none.
     virtual TKolonneOpstillingStateCO *GetAktuelKolonne() const = 0;
     // Screen column KolonneNr (below 1: the current one) may not be edited: there is no such column, or
@@ -59,7 +68,7 @@ public:
     // The asset-register frame saved: the screen marks its lists stale and refreshes the active tab.
     virtual void anlaegskartotekSavedEvent() = 0;
     // GetBalanceKontoType(KontoGrund) == 2.
-    virtual bool IsAnlaegsKartotekKonto(int KontoGrund) const = 0;
+    virtual bool IsAnlaegsKartotekKonto(int KontoGrund) const;
     // The Balance tab's grid.
     virtual TQ27TreeGrid *GetBalanceGrid() const = 0;
     // ModulBudget, ModulBudgetKontrol or ModulRaabalance.
@@ -68,14 +77,27 @@ public:
     // a screen without such a list.
     virtual TKOVObjectList *GetKolonneListe() const { return nullptr; }
 
+    // Screen column N (1..) of the last list call; null when there is none.
+    TKolonneOpstillingStateCO *Kolonne(int N) const;
+
+    // The error panel; each screen places it in its own layout.
+    TfmErrorPanel *fmErrorPanel = nullptr;
+
     // Shared rules of the screens; they use no state of the form.
     // 0 for no account (a heading or total line), 2 for the asset-register accounts 9600, 9650, ...,
     // 9950, 1 for any other account (one with a monthly distribution).
     static int GetBalanceKontoType(int KontoGrund);
+    // The property stem that a value cell shows by its sub-caption, without the column number:
+    // "resultatKol", "prisKol" or "kvantumKol"; on Balance prefixed "primo"/"ultimo" with a capital
+    // ("primoPrisKol", "ultimoResultatKol").
+    static QString VaerdiNavn(const QString &Underoverskrift, bool Balance, bool Primo);
     // 'P' for the business/private code '2', else the null character.
     static QChar GetKodeVirkPrivatTegn(QChar KodeVirkprivat);
     // Adds a TBudgetKontoNrOgTekst to Liste unless one of the same account is there (the first text stays).
     static void TilfoejKontoNrOgTekst(TKOVObjectList *Liste, int KontoGrund, int KontoSpec, const QString &Tekst);
+    // A new list (the caller's) of the accounts of Grid's rows FoersteRaekke..SidsteRaekke that other lines of
+    // the grid's whole list hold too, as TBudgetKontoNrOgTekst with those lines' texts.
+    static TKOVObjectList *DubletKonti(TQ27TreeGrid *Grid, int FoersteRaekke, int SidsteRaekke);
     // The duplicate-account part of a delete warning: CR LF alone for an empty list, else a heading and one
     // line per account, sorted by account ("1234 05 Tekst"). Sorts Liste.
     static QString DubletKontiTekst(TKOVObjectList *Liste);
@@ -85,6 +107,41 @@ public:
 
     // The budget screen that owns Frame (the widget that created it); null when none does.
     static TfrmBudgetSuper *EjerAf(const QObject *Frame);
+
+protected:
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+    // Alt with 1, 2 or 3 (of the number pad too) checks that detail level's button while it is enabled and
+    // shown; True when the key was such a one.
+    static bool VaelgDetaljeNiveauMedAlt(
+        const QKeyEvent *Event, TQ27RadioButton *Niveau1, TQ27RadioButton *Niveau2, TQ27RadioButton *Niveau3);
+
+    // The values typed into a line, put back unlogged for its save. The server's answer refreshes the shown
+    // line in place, so the session's log is undone first (a later undo would put the old figures over the
+    // answer). Unless SaetGemt is called, the line shows its old figures again when this ends.
+    class TUloggetGem
+    {
+    public:
+        // Takes Tastede (left empty).
+        TUloggetGem(TKOVEditSession *Session, TKOVForretningsKlasse *Linie, TQ27TreeGrid *Grid,
+            std::vector<std::pair<QString, QVariant>> &Tastede);
+        ~TUloggetGem();
+        TUloggetGem(const TUloggetGem &) = delete;
+        TUloggetGem &operator=(const TUloggetGem &) = delete;
+
+        void SaetGemt() { FGemt = true; }
+        bool Gemt() const { return FGemt; }
+
+    private:
+        TKOVEditSession *FSession;
+        TKOVForretningsKlasse *FLinie;
+        TQ27TreeGrid *FGrid;
+        std::vector<std::pair<QString, QVariant>> FGamle;
+        bool FGemt = false;
+    };
+
+    // The screen's columns of the last list call (TKolonneOpstillingStateCO).
+    TEjetObjektListe FKolonner;
 };
 
 // One account of the duplicate-account warning: basic account, sub-account and the text of its line.
