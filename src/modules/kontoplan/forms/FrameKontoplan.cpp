@@ -196,6 +196,9 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
     ForbindVaelgere();
     // After the frame's own controller handlers, which the display chains to.
     ovenliggende->Loaded();
+    // The refusal goes to the frame's own panel: the owner may still be building (this frame is its
+    // member only once built).
+    VaelgVisningFraOpsaetning();
 }
 
 TFmKontoplan::~TFmKontoplan()
@@ -362,7 +365,6 @@ void TFmKontoplan::Initialiser()
 {
     FInitialiserer = true;
     const auto slut = qScopeGuard([this] { FInitialiserer = false; });
-    VaelgVisningFraOpsaetning();
     TSystemKlasse *system = SystemKlasse();
     FStandardEjendom = driftsgren != nullptr;
     TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
