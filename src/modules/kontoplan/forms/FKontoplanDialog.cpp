@@ -229,8 +229,9 @@ void TfrmKontoplanDialog::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
     SpejlKontoplanMenuer();
-    pbOverfoer->setEnabled(FOverfoer);
-    mniOverfoer->setEnabled(FOverfoer);
+    const bool overfoer = FOverfoer && frameKontoplan->kontoplanNummer() >= 0;
+    pbOverfoer->setEnabled(overfoer);
+    mniOverfoer->setEnabled(overfoer);
     pbLuk->setEnabled(!FejlVises());
     const auto hovedpunkt = [](QAction *Punkt, const char *Navn) {
         auto *hoved = qobject_cast<TfrmMainForm *>(ApplicationMainForm());

@@ -79,6 +79,18 @@ const TQ27Kolonne kKontoplanKolonner[] = {
     {"Slettes", "", "slettet", tyBoolean, 40},
 };
 
+// Shows a refused call in Panel as Type: the server's own error when the exception carries one.
+void VisAfvisning(TfmErrorPanel *Panel, const Exception &E, int Type)
+{
+    const auto *kald = dynamic_cast<const EKOVException *>(&E);
+    if (kald && kald->Error()) {
+        Panel->VisFejlOgPanel(kald->Error(), Type, false);
+        return;
+    }
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+    Panel->VisFejlOgPanel(fejl.get(), Type, false);
+}
+
 const QString kAabenTekst = QStringLiteral("Åben navnekonto");
 const QString kLukTekst = QStringLiteral("Luk navnekonto");
 
@@ -184,6 +196,8 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
     ForbindVaelgere();
     // After the frame's own controller handlers, which the display chains to.
     ovenliggende->Loaded();
+    // The refusal goes to the frame's own panel: the owner may still be building (this frame is its
+    // member only once built).
     VaelgVisningFraOpsaetning();
 }
 
@@ -327,8 +341,8 @@ void TFmKontoplan::VaelgVisningFraOpsaetning()
         opsaetning = MedGenforsoeg(
             [&] { return system->opsaetningFacade()->hentGenerelOpsaetning(QLatin1Char(medlem ? 'E' : 'K')); });
     } catch (const Exception &E) {
-        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
-        system->ShowError(fejl.get(), this);
+        // Only the chosen view is lost: the chart shows all accounts, and the refusal is a warning.
+        VisAfvisning(errPanel, E, TfmErrorPanel::tyAdvarsel);
     }
     if (!opsaetning)
         return;
@@ -360,16 +374,25 @@ void TFmKontoplan::Initialiser()
         if (system->aktuelKredsnr() < 0 || FStandardEjendom) {
             FNiveau = QLatin1Char('L');
             rbLand->setChecked(true);
-            MedGenforsoeg([&] { system->kontoplanFacade()->listKontoPlanerLand(planer); });
         } else {
             FNiveau = QLatin1Char('K');
             rbKreds->setChecked(true);
-            MedGenforsoeg([&] { system->kontoplanFacade()->listKontoPlanerKreds(system->aktuelKredsnr(), planer); });
         }
     } else {
         FNiveau = QLatin1Char('E');
         rbEjendom->setChecked(true);
-        MedGenforsoeg([&] { system->kontoplanFacade()->listKontoPlanerKreds(system->aktuelKredsnr(), planer); });
+    }
+    try {
+        if (FNiveau == QLatin1Char('L'))
+            MedGenforsoeg([&] { system->kontoplanFacade()->listKontoPlanerLand(planer); });
+        else
+            MedGenforsoeg([&] { system->kontoplanFacade()->listKontoPlanerKreds(system->aktuelKredsnr(), planer); });
+    } catch (const Exception &E) {
+        // No chart is shown (number -1), so the refusal keeps nobody from closing.
+        FKontoplanNummer = -1;
+        VisAfvisning(errPanel, E, TfmErrorPanel::tyFejl);
+        OpdaterKontroller();
+        return;
     }
     FKontoplanNummer = driftsgrenKontoplan != 0 ? driftsgrenKontoplan : system->aktuelKontoplan();
     FKredsNummer = FStandardEjendom ? -1 : system->aktuelKredsnr();

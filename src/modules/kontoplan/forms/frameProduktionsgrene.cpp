@@ -422,8 +422,18 @@ void TfrmProduktionsgrene::StartVisAnvendte()
     else if (system->aktuelKredsnr() != -1)
         niveau = QLatin1Char('K');
     if (!niveau.isNull()) {
-        TGenerelOpsaetningStateCO *opsaetning
-            = MedGenforsoeg([&] { return SystemKlasse()->opsaetningFacade()->hentGenerelOpsaetning(niveau); });
+        TGenerelOpsaetningStateCO *opsaetning = nullptr;
+        try {
+            opsaetning
+                = MedGenforsoeg([&] { return SystemKlasse()->opsaetningFacade()->hentGenerelOpsaetning(niveau); });
+        } catch (const Exception &E) {
+            // A refused set-up only loses the chosen view: all branches are shown, with the refusal as a
+            // warning.
+            const auto *kald = dynamic_cast<const EKOVException *>(&E);
+            const std::unique_ptr<TKOVError> fejl(
+                kald && kald->Error() ? kald->Error()->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
+            errPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyAdvarsel, false);
+        }
         if (opsaetning) {
             vis = niveau == QLatin1Char('E') ? opsaetning->visProduktionsgrenEjendom()
                                              : opsaetning->visProduktionsgrenKreds();

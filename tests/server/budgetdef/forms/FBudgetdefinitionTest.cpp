@@ -7,23 +7,32 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include "controls/Q27BudgetGrid.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27ObjectControls.h"
+#include "controls/ThreadFetchGridController.h"
 #include "controls/WebbrowserController.h"
 #include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
 #include "interfaces/budget/i/KommasepareretRapportSoegeParamState.h"
 #include "kovtools/KOVEditSession.h"
+#include "modules/budget/businessclasses/BudgetDefLinieIntervalStateCO.h"
 #include "modules/budget/businessclasses/BudgetDefLinieStateCO.h"
 #include "modules/budget/businessclasses/BudgetKopiVersionStateCO.h"
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FBudgetdefinition.h"
+#include "modules/kontoplan/forms/FKontoplanDialog.h"
+#include "modules/kontoplan/forms/FProdGrene.h"
+#include "modules/kontoplan/forms/FrameKontoplan.h"
+#include "modules/kontoplan/forms/frameProduktionsgrene.h"
+#include "modules/kontoplanovrige/businessclasses/ProduktionsgrenStateCO.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace FBudgetdefinitionTest {
@@ -101,6 +110,16 @@ protected:
         int c = 0;
         const TObjectColumn *k = Grid->FindColumnByProperty(QLatin1String(Egenskab), true, c);
         return k ? k->ColName : QString();
+    }
+
+    // The first interval of the pane's first line, the cell of Egenskab focused as a user does.
+    void GaaTilInterval(TfrmBudgetdefinition *S, const QString &Egenskab)
+    {
+        TQ27BudgetGrid *g = S->grDetail;
+        ASSERT_GT(g->GetObjectList()->Count(), 0) << "the first line has intervals";
+        g->setFocus();
+        g->FocusCell(Kolonne(g, Egenskab), g->FixedRows(), false);
+        QTest::qWait(30);
     }
 
     std::unique_ptr<TfrmBudgetdefinition> FSkaerm;
@@ -220,6 +239,73 @@ TEST_F(FBudgetdefinitionTest, DeletingAllLinesAsksAndCancelDeletesNothing)
     EXPECT_EQ(Linier("BA", 1), foer) << "only the current version";
     EXPECT_EQ(s->grMain->GetObjectList()->Count(), 0);
     EXPECT_EQ(PanelTekst(s->fmErrorPanel), QStringLiteral("Alle linier fra Balance i version 0 er slettet"));
+}
+
+TEST_F(FBudgetdefinitionTest, AChartOfAccountsTheServerRefusesShowsTheRefusalInTheDialogAndChangesNothing)
+{
+    // District 775 is one the national administrator works from, but the server does not serve it.
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    GaaTilInterval(s, QStringLiteral("fraintervalKontonummer"));
+    const int foer = s->AktuelInterval()->fraintervalKontonummer()->AsInteger();
+    QString fejl;
+    bool aabnet = false;
+    I<TfrmKontoplanDialog>([&](TfrmKontoplanDialog *D) {
+        aabnet = true;
+        fejl = PanelTekst(D->frameKontoplan->errPanel);
+        D->UpdateControlStates();
+        EXPECT_FALSE(D->pbOverfoer->isEnabled()) << "no chart to pick from";
+        EXPECT_TRUE(D->pbLuk->isEnabled());
+        D->pbLuk->click();
+        EXPECT_FALSE(D->isVisible()) << "the refusal keeps nobody in the dialog";
+    });
+    QTest::keyClick(s->grDetail->Editor() ? s->grDetail->Editor() : s->grDetail, Qt::Key_F4);
+    Vent();
+    FVenter.reset();
+    EXPECT_TRUE(aabnet);
+    EXPECT_EQ(fejl.toStdString(), "Ukendt kreds: 775.") << FBeskeder.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(s->AktuelInterval()->fraintervalKontonummer()->AsInteger(), foer) << "nothing picked";
+}
+
+TEST_F(FBudgetdefinitionTest, ABranchPickedIntoAnIntervalIsSaved)
+{
+    // The national branches are read whatever the district, so the picker serves district 775 too.
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Produktionsbudget"));
+    s->grDetail->setFocus();
+    s->mniNyLinie->trigger();
+    Vent();
+    // The same branch into both ends, the way a user picks each cell.
+    int valgt = -1;
+    for (const char *ende : {"frainterval", "tilinterval"}) {
+        GaaTilInterval(s, QLatin1String(ende));
+        int denne = -1;
+        I<TfrmProdgrene>([&denne](TfrmProdgrene *D) {
+            TfrmProduktionsgrene *ramme = D->frameProdgrene;
+            TQ27Grid *g = ramme->grProduktionsgrene;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [ramme, g] { return !ramme->Hentning()->henter() && g->GetObjectList()->Count() > 0; }, 5000));
+            EXPECT_EQ(PanelTekst(ramme->errPanel).toStdString(), "Ukendt kreds: 775.") << "the district's view";
+            const int i = g->GetObjectList()->Count() - 1;
+            denne = static_cast<TProduktionsgrenStateCO *>(Linie(g, i))->produktionsGrensNummer();
+            g->setFocus();
+            g->GotoCell(g->Col(), g->FixedRows() + i);
+            QTest::mouseClick(D->btnOverfoer, Qt::LeftButton);
+        });
+        s->mniProduktionsgrene->trigger();
+        FVenter.reset();
+        ASSERT_GT(denne, 0) << ende;
+        valgt = denne;
+    }
+    EXPECT_EQ(s->AktuelInterval()->frainterval(), valgt);
+    EXPECT_EQ(s->AktuelInterval()->tilinterval(), valgt);
+    QTest::keyClick(s->grDetail->Editor() ? s->grDetail->Editor() : s->grDetail, Qt::Key_Down);
+    Vent();
+    EXPECT_EQ(Count(std::string("SELECT count(*) FROM budget_def_interval i JOIN budget_def_linie l ON l.id = "
+                                "i.linie_id WHERE l.rude_id = 'PB' AND l.version_nr = 0 AND i.fra_interval = ")
+                  + std::to_string(valgt) + " AND i.til_interval = " + std::to_string(valgt)),
+        1)
+        << PanelTekst(s->fmErrorPanel).toStdString();
 }
 
 TEST_F(FBudgetdefinitionTest, TheCsvExportWritesTheServersBytesUnchangedAndOpensThem)
