@@ -201,14 +201,14 @@ void TfrmBudgetKontrolSuper::VisKontoIRamme(TFane Fane)
     TQ27TreeGrid *grid = faneGrid(Fane);
     TKOVForretningsKlasse *linie = grid->GetCurrentObject();
     const int grund = LinieHeltal(linie, "kontoGrund");
-    const int spec = LinieHeltal(linie, "kontoSpec");
+    const int under = LinieHeltal(linie, "kontoSpec");
     if (Fane == fBalance && panAnlaegsKartotek->isVisibleTo(this)) {
-        frmAKBalance->Q27KontoNrEditSoeg->setText(TfrmBudget::KontoFeltTekst(grund, spec));
+        frmAKBalance->Q27KontoNrEditSoeg->setText(TfrmBudget::KontoFeltTekst(grund, under));
         frmAKBalance->btnNaesteKonto->setEnabled(grid->Row() < grid->RowCount() - 1);
         frmAKBalance->btnForrigeKonto->setEnabled(grid->Row() > grid->FixedRows());
         TKolonneOpstillingStateCO *kolonne = GetAktuelKolonne();
         if (linie && kolonne && !kolonne->budgetOpgaveID().isEmpty()) {
-            frmAKBalance->VisKonto(grund, spec, kolonne->budgetOpgaveID(), kolonne);
+            frmAKBalance->VisKonto(grund, under, kolonne->budgetOpgaveID(), kolonne);
             anlaegskartotekVist = true;
         }
         return;
@@ -216,13 +216,13 @@ void TfrmBudgetKontrolSuper::VisKontoIRamme(TFane Fane)
     TframeMaanedsfordeling *ramme = Fordeling(Fane);
     if (!FordelingsPanel(Fane)->isVisibleTo(this))
         return;
-    ramme->Q27KontoNrEditSoeg->setText(grund > 0 ? TframeMaanedsfordeling::KontoTekst(grund, spec) : QString());
+    ramme->Q27KontoNrEditSoeg->setText(grund > 0 ? TframeMaanedsfordeling::KontoTekst(grund, under) : QString());
     ramme->lbMFKontotekstSoeg->setText(
         linie ? linie->GetPropertyByName(QStringLiteral("linietekst")).toString() : QString());
     ramme->btnNaesteKonto->setEnabled(grid->Row() < grid->RowCount() - 1);
     ramme->btnForrigeKonto->setEnabled(grid->Row() > grid->FixedRows());
     if (grund > 0)
-        ramme->VisKonto(0, 0, grund, spec, rbKasseOmsaetning->isChecked(), Fane == fBalance ? 0 : GetKontoKilde(grid));
+        ramme->VisKonto(0, 0, grund, under, rbKasseOmsaetning->isChecked(), Fane == fBalance ? 0 : GetKontoKilde(grid));
     ramme->SetInternMulig(IsOpstillingIntern());
 }
 
@@ -308,12 +308,12 @@ void TfrmBudgetKontrolSuper::LinieSkiftet(TFane Fane)
         return;
     if (PanelVist(Fane)) {
         const int grund = LinieHeltal(linie, "kontoGrund");
-        const int spec = LinieHeltal(linie, "kontoSpec");
+        const int under = LinieHeltal(linie, "kontoSpec");
         bool skift = true;
         if (Fane == fBalance) {
             const bool anlaeg = GetBalanceKontoType(grund) == 2;
             skift = anlaeg != panAnlaegsKartotek->isVisibleTo(this) || !frmAKBalance->kontoVist()
-                || frmAKBalance->visteKontoGrund() != grund || frmAKBalance->visteKontoSpec() != spec;
+                || frmAKBalance->visteKontoGrund() != grund || frmAKBalance->visteKontoSpec() != under;
             if (anlaeg != panAnlaegsKartotek->isVisibleTo(this)) {
                 panFordelingBalance->setVisible(!anlaeg);
                 panAnlaegsKartotek->setVisible(anlaeg);
@@ -322,7 +322,7 @@ void TfrmBudgetKontrolSuper::LinieSkiftet(TFane Fane)
         const TframeMaanedsfordeling *ramme = Fordeling(Fane);
         if (Fane != fBalance || panFordelingBalance->isVisibleTo(this))
             skift = !ramme->Konto || ramme->Konto->GetPropertyByName(QStringLiteral("kontoGrundkonto")).toInt() != grund
-                || ramme->Konto->GetPropertyByName(QStringLiteral("kontoSpecifikation")).toInt() != spec;
+                || ramme->Konto->GetPropertyByName(QStringLiteral("kontoSpecifikation")).toInt() != under;
         if (skift && grund > 0)
             VisKontoIRamme(Fane);
     }

@@ -226,8 +226,8 @@ void TfrmBudget::visKontokoblingDetalje(TKOVForretningsKlasse *Linie, int Kolonn
     const bool kobling = Linie && Linie->GetPropertyByName(QStringLiteral("isKontokoblingLinie")).toBool();
     if (grund > 0 && !kobling && kolonne && kolonne->opgType() == budget::OpgaveType::BUDGETOPGAVE
         && kolonne->stedNr() != -1) {
-        const int spec = Linie->GetPropertyByName(QStringLiteral("kontoSpec")).toInt();
-        fmBudgetKtoKoblDetail->Vis(grund * 100 + spec, kolonne, fmErrorPanel);
+        const int under = Linie->GetPropertyByName(QStringLiteral("kontoSpec")).toInt();
+        fmBudgetKtoKoblDetail->Vis(grund * 100 + under, kolonne, fmErrorPanel);
     } else {
         fmBudgetKtoKoblDetail->Laas();
     }
@@ -362,15 +362,15 @@ void TfrmBudget::visLinieIFordeling(TQ27TreeGrid *Grid, TframeMaanedsfordeling *
 {
     TKOVForretningsKlasse *linie = Grid->ObjectOfRow(Grid->Row());
     const int grund = RammeLinieTal(linie, QStringLiteral("kontoGrund"));
-    const int spec = RammeLinieTal(linie, QStringLiteral("kontoSpec"));
+    const int under = RammeLinieTal(linie, QStringLiteral("kontoSpec"));
     Ramme->Q27KontoNrEditSoeg->setText(
-        grund == 0 && spec == 0 ? QString() : TframeMaanedsfordeling::KontoTekst(grund, spec));
+        grund == 0 && under == 0 ? QString() : TframeMaanedsfordeling::KontoTekst(grund, under));
     Ramme->lbMFKontotekstSoeg->setText(
         linie ? linie->GetPropertyByName(QStringLiteral("linietekst")).toString() : QString());
     Ramme->btnNaesteKonto->setEnabled(Grid->Row() < Grid->RowCount() - 1);
     Ramme->btnForrigeKonto->setEnabled(Grid->Row() > Grid->FixedRows());
     if (linie)
-        Ramme->VisKonto(0, 0, grund, spec, false, KontoKildeForLinie(Grid, linie));
+        Ramme->VisKonto(0, 0, grund, under, false, KontoKildeForLinie(Grid, linie));
 }
 
 void TfrmBudget::indlaesFordelingForAktuelLinie(TQ27TreeGrid *Grid, TframeMaanedsfordeling *Ramme)

@@ -278,30 +278,29 @@ QString TfrmRaabalance::BeloebEnhed(TKOVForretningsKlasse *Linie, int N) const
 
 // The server calls -------------------------------------------------------------------------------------------------
 
+TfrmRaabalance::TVisning TfrmRaabalance::Visning() const
+{
+    return {SystemNummer(), System().aktuelBudgetVersionNr(), rbVisAnvendte->isChecked(), rbOversigt->isChecked(),
+        rbKasseOmsaetning->isChecked(), IsOpstillingIntern(), TfrmBudget::BrugConfig()};
+}
+
 void TfrmRaabalance::ListFane(
     TFane Fane, TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Fuldt)
 {
-    TSystemKlasse &system = System();
-    TBudgetFacadeCO *facade = system.BudgetFacade();
-    const int systemNummer = SystemNummer();
-    const int version = system.aktuelBudgetVersionNr();
-    const bool anvendte = rbVisAnvendte->isChecked();
-    const bool oversigt = rbOversigt->isChecked();
-    const bool kasse = rbKasseOmsaetning->isChecked();
-    const bool intern = IsOpstillingIntern();
-    const QString &config = TfrmBudget::BrugConfig();
+    TBudgetFacadeCO *facade = System().BudgetFacade();
+    const TVisning v = Visning();
     switch (Fane) {
     case fResultat:
-        facade->listResultatRaabalance(
-            systemNummer, version, Kolonner, Linier, Fejl, anvendte, oversigt, kasse, intern, config, Fuldt, true);
+        facade->listResultatRaabalance(v.SystemNummer, v.Version, Kolonner, Linier, Fejl, v.Anvendte, v.Oversigt,
+            v.Kasse, v.Intern, v.Config, Fuldt, true);
         break;
     case fFinansiering:
-        facade->listInvesteringFinansRaabalance(
-            systemNummer, version, Kolonner, Linier, Fejl, anvendte, oversigt, kasse, intern, config, Fuldt, true);
+        facade->listInvesteringFinansRaabalance(v.SystemNummer, v.Version, Kolonner, Linier, Fejl, v.Anvendte,
+            v.Oversigt, v.Kasse, v.Intern, v.Config, Fuldt, true);
         break;
     case fBalance:
-        facade->listBalanceRaabalance(
-            systemNummer, version, Kolonner, Linier, Fejl, anvendte, oversigt, kasse, intern, config, Fuldt, true);
+        facade->listBalanceRaabalance(v.SystemNummer, v.Version, Kolonner, Linier, Fejl, v.Anvendte, v.Oversigt,
+            v.Kasse, v.Intern, v.Config, Fuldt, true);
         break;
     }
 }
@@ -309,29 +308,23 @@ void TfrmRaabalance::ListFane(
 void TfrmRaabalance::GemFaneLinie(TFane Fane, TKOVForretningsKlasse *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl,
     bool Bekraeftet, TMultiError *&Spoergsmaal)
 {
-    TSystemKlasse &system = System();
-    TBudgetFacadeCO *facade = system.BudgetFacade();
-    const int systemNummer = SystemNummer();
-    const int version = system.aktuelBudgetVersionNr();
-    const bool anvendte = rbVisAnvendte->isChecked();
-    const bool oversigt = rbOversigt->isChecked();
-    const bool kasse = rbKasseOmsaetning->isChecked();
-    const bool intern = IsOpstillingIntern();
-    const QString &config = TfrmBudget::BrugConfig();
+    TBudgetFacadeCO *facade = System().BudgetFacade();
+    const TVisning v = Visning();
     switch (Fane) {
     case fResultat:
-        facade->saveResultatRaabalanceLinie(systemNummer, version,
-            static_cast<TResultatRaabalanceLinieStateCO *>(Linie), Linier, Fejl, anvendte, oversigt, kasse, intern,
-            config, Bekraeftet, Spoergsmaal);
+        facade->saveResultatRaabalanceLinie(v.SystemNummer, v.Version,
+            static_cast<TResultatRaabalanceLinieStateCO *>(Linie), Linier, Fejl, v.Anvendte, v.Oversigt, v.Kasse,
+            v.Intern, v.Config, Bekraeftet, Spoergsmaal);
         break;
     case fFinansiering:
-        facade->saveInvesteringFinansRaabalanceLinie(systemNummer, version,
-            static_cast<TResultatRaabalanceLinieStateCO *>(Linie), Linier, Fejl, anvendte, oversigt, kasse, intern,
-            config, Bekraeftet, Spoergsmaal);
+        facade->saveInvesteringFinansRaabalanceLinie(v.SystemNummer, v.Version,
+            static_cast<TResultatRaabalanceLinieStateCO *>(Linie), Linier, Fejl, v.Anvendte, v.Oversigt, v.Kasse,
+            v.Intern, v.Config, Bekraeftet, Spoergsmaal);
         break;
     case fBalance:
-        facade->saveBalanceRaabalanceLinie(systemNummer, version, static_cast<TBalanceRaabalanceLinieStateCO *>(Linie),
-            Linier, Fejl, anvendte, oversigt, kasse, intern, config, Bekraeftet, Spoergsmaal);
+        facade->saveBalanceRaabalanceLinie(v.SystemNummer, v.Version,
+            static_cast<TBalanceRaabalanceLinieStateCO *>(Linie), Linier, Fejl, v.Anvendte, v.Oversigt, v.Kasse,
+            v.Intern, v.Config, Bekraeftet, Spoergsmaal);
         break;
     }
 }
@@ -339,30 +332,23 @@ void TfrmRaabalance::GemFaneLinie(TFane Fane, TKOVForretningsKlasse *Linie, TKOV
 void TfrmRaabalance::SletFaneLinieKorrektioner(
     TFane Fane, TKOVForretningsKlasse *Linie, TKolonneOpstillingStateCO *Kolonne, bool Primo, TMultiError *&Fejl)
 {
-    TSystemKlasse &system = System();
-    TBudgetFacadeCO *facade = system.BudgetFacade();
-    const int systemNummer = SystemNummer();
-    const int version = system.aktuelBudgetVersionNr();
-    const bool anvendte = rbVisAnvendte->isChecked();
-    const bool oversigt = rbOversigt->isChecked();
-    const bool kasse = rbKasseOmsaetning->isChecked();
-    const bool intern = IsOpstillingIntern();
-    const QString &config = TfrmBudget::BrugConfig();
+    TBudgetFacadeCO *facade = System().BudgetFacade();
+    const TVisning v = Visning();
     switch (Fane) {
     case fResultat:
-        facade->deleteResultatRaabalanceLinieKorrektioner(systemNummer, version,
-            static_cast<TResultatRaabalanceLinieStateCO *>(Linie), Fejl, Kolonne, anvendte, oversigt, kasse, intern,
-            config);
+        facade->deleteResultatRaabalanceLinieKorrektioner(v.SystemNummer, v.Version,
+            static_cast<TResultatRaabalanceLinieStateCO *>(Linie), Fejl, Kolonne, v.Anvendte, v.Oversigt, v.Kasse,
+            v.Intern, v.Config);
         break;
     case fFinansiering:
-        facade->deleteInvesteringFinansRaabalanceLinieKorrektioner(systemNummer, version,
-            static_cast<TResultatRaabalanceLinieStateCO *>(Linie), Fejl, Kolonne, anvendte, oversigt, kasse, intern,
-            config);
+        facade->deleteInvesteringFinansRaabalanceLinieKorrektioner(v.SystemNummer, v.Version,
+            static_cast<TResultatRaabalanceLinieStateCO *>(Linie), Fejl, Kolonne, v.Anvendte, v.Oversigt, v.Kasse,
+            v.Intern, v.Config);
         break;
     case fBalance:
-        facade->deleteBalanceRaabalanceLinieKorrektioner(systemNummer, version,
-            static_cast<TBalanceRaabalanceLinieStateCO *>(Linie), Kolonne, Fejl, Primo ? 4 : 5, anvendte, oversigt,
-            kasse, intern, config);
+        facade->deleteBalanceRaabalanceLinieKorrektioner(v.SystemNummer, v.Version,
+            static_cast<TBalanceRaabalanceLinieStateCO *>(Linie), Kolonne, Fejl, Primo ? 4 : 5, v.Anvendte, v.Oversigt,
+            v.Kasse, v.Intern, v.Config);
         break;
     }
 }

@@ -45,6 +45,18 @@ public:
     bool kolonneOpsaetningSkalIndlaeses = true;
 
 protected:
+    // What every list, save and delete of the raw trial balance sends beside its own arguments.
+    struct TVisning
+    {
+        int SystemNummer;
+        int Version;
+        bool Anvendte;
+        bool Oversigt;
+        bool Kasse;
+        bool Intern;
+        QString Config;
+    };
+    TVisning Visning() const;
     void ListFane(
         TFane Fane, TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError *&Fejl, bool Fuldt) override;
     void GemFaneLinie(TFane Fane, TKOVForretningsKlasse *Linie, TKOVObjectList *&Linier, TMultiError *&Fejl,
