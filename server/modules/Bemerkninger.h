@@ -57,7 +57,8 @@ TRecords GemOversigt(sqlite3 *Db, const TCall &Call, TVersion Version, const TVi
 boost::json::object SletOversigt(
     sqlite3 *Db, const TCall &Call, const TVisning &Visning, const boost::json::object &Linie);
 
-// The document of a line (first version); an empty id for a line without one.
+// The document of a line (first version), as the document editor exported it last; an empty id for an
+// unknown line.
 boost::json::object Dokument(sqlite3 *Db, const QString &BemerkningId);
 
 // National copy orders by running number; a save answers the order as stored.

@@ -20,6 +20,7 @@
 
 #include "StandinDatabase.h"
 #include "StandinJson.h"
+#include "modules/BemerkningDialogue.h"
 #include "modules/Bemerkninger.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
@@ -771,9 +772,16 @@ boost::json::object Dokument(sqlite3 *Db, const QString &BemerkningId)
         json["id"] = "";
         return json;
     }
+    // What the document editor exported last; a line without a text yet gets an empty document that
+    // names it, so that its export finds the line.
+    QByteArray dokument = BemerkningDialogue::SidsteEksport(Db, QStringLiteral("bem%1").arg(nr));
+    if (dokument.isEmpty())
+        dokument = q.Blob(0);
+    if (dokument.isEmpty())
+        dokument = QStringLiteral("<?xml version=\"1.0\"?><bemerkning nr=\"%1\"></bemerkning>").arg(nr).toUtf8();
     json["id"] = JsonText(QStringLiteral("dok%1").arg(nr));
     json["bemerkningId"] = JsonText(BemerkningId);
-    json["bemerkning_binaer"] = JsonText(QString::fromLatin1(q.Blob(0).toBase64()));
+    json["bemerkning_binaer"] = JsonText(QString::fromLatin1(dokument.toBase64()));
     return json;
 }
 

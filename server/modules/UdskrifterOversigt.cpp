@@ -17,6 +17,7 @@
 #include "StandinDatabase.h"
 #include "StandinRows.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_s.h"
+#include "modules/BemerkningDialogue.h"
 #include "modules/Hovedmodul.h"
 #include "modules/Kontoplan.h"
 #include "modules/Opgoerelse.h"
@@ -42,7 +43,7 @@ constexpr TFejl kSletteDatoUgyldig{1901104, "Slettedatoen %1 er ikke en gyldig d
 constexpr TFejl kAndenEjendom{1901105, "Udskriften hører ikke til den valgte ejendom."};
 constexpr TFejl kIkkeDokument{1901106, "Udskriften %1 er ikke et dokument."};
 constexpr TFejl kTomtDokument{1901107, "Dokumentet har intet indhold og kan ikke gemmes."};
-constexpr TFejl kBemerkningMangler{1901108, "Dokumentet mangler den budgetbemærkning, det hører til."};
+constexpr TFejl kBemerkningMangler{1901108, "Dokumentet mangler den bemærkning, det hører til."};
 constexpr TFejl kIkkeLinier{1901109, "Udskriften %1 er ikke dannet af printlinier."};
 
 // Texts the printout screens show; the stand-in itself never raises them.
@@ -258,17 +259,8 @@ DialogueUdskriftState GemRedigeret(
 
 void GemDlfExport(sqlite3 *Db, const TCall &C, const udskrifter::TDLFExportState &E)
 {
-    if (E.budgetBemerkningID().trimmed().isEmpty())
+    if (!BemerkningDialogue::GemEksport(Db, C, E))
         throw Refusal(kBemerkningMangler);
-    TSqlStatement(Db,
-        "INSERT INTO dlf_export (budget_bemerkning_id, indhold, tekst, ajour_dato, ajour_ini) "
-        "VALUES (?1, ?2, ?3, ?4, ?5)")
-        .Bind(1, E.budgetBemerkningID())
-        .BindBlob(2, E.byteArray())
-        .Bind(3, E.plaintextString())
-        .Bind(4, Hovedmodul::Today())
-        .Bind(5, Hovedmodul::Initialer(C))
-        .Run();
 }
 
 // The logged orders of the property whose ordered period meets Fra to Til (0: any), and the period they
@@ -395,7 +387,8 @@ void RegisterOversigt(TDispatcher &D)
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemRedigeret(Db, C, dokument, A.tekst); });
             A.fejl = {};
         });
-    // The document editor is the advisers' tool; farmers write no budget remarks.
+    // The document editor is the advisers' tool; farmers write no remarks. The remark's place is judged
+    // as its export is stored.
     f.saveDlfExport(TAccess::Change(Right::Types(UserGroup::All & ~UserGroup::Farmer)),
         [](TCall &C, TOversigtFacade::TSaveDlfExport &A) {
             const auto &eksport = Hovedmodul::Given(A.dlfExportState, "Dokumentet");

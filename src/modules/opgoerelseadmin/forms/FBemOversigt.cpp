@@ -1,5 +1,7 @@
 #include "modules/opgoerelseadmin/forms/FBemOversigt.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -48,6 +50,7 @@
 #include "modules/opgoerelseadmin/forms/FBemLovligPlacering.h"
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
 #include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
+#include "modules/udskrifter/forms/FDialogueBemEditor.h"
 
 using namespace Q27Layout;
 
@@ -1004,4 +1007,16 @@ void TfrmBemOversigt::SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produk
 void TfrmBemOversigt::VisKopiDialog()
 {
     TfrmLBemKopi::Vis(this);
+}
+
+void TfrmBemOversigt::AabnTekst(TKOVForretningsKlasse *Linie, bool Redigerbar)
+{
+    auto *linie = dynamic_cast<TBemerkningerOversigtStateCO *>(Linie);
+    if (!linie)
+        return;
+    const int raekke = grBemerkninger->Row();
+    TfrmDialogueBemEditor::Vis(this, linie, Redigerbar);
+    LaesListe();
+    if (grBemerkninger->RowCount() > grBemerkninger->FixedRows())
+        grBemerkninger->SetRow(std::clamp(raekke, grBemerkninger->FixedRows(), grBemerkninger->RowCount() - 1));
 }

@@ -291,8 +291,7 @@ class TfrmBemOversigt : public TfrmBemOversigtBase
 public:
     Q_INVOKABLE explicit TfrmBemOversigt(QWidget *Owner = nullptr);
 
-    // The first version's editor of remark documents is not part of this program yet.
-    bool TekstEditorFindes(TKOVForretningsKlasse *) const override { return false; }
+    bool TekstEditorFindes(TKOVForretningsKlasse *Obj) const override { return Obj != nullptr; }
 
 protected:
     TKOVObjectList *ListBestillinger() override;
@@ -302,5 +301,6 @@ protected:
     void SaetPlacering(TKOVForretningsKlasse *Obj, TKOVForretningsKlasse *Placering) override;
     void SaetProduktionsgren(TKOVForretningsKlasse *Obj, int Produktionsgren) override;
     void VisKopiDialog() override;
-    void AabnTekst(TKOVForretningsKlasse *, bool) override { }
+    // The line's document in the remark editor; then the list is read again, the same row current.
+    void AabnTekst(TKOVForretningsKlasse *Linie, bool Redigerbar) override;
 };

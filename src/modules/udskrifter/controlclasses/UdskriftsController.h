@@ -10,6 +10,7 @@
 
 class QWidget;
 class TDialogueUdskriftStateCO;
+class TDLFExportStateCO;
 class TKOVError;
 
 class TUdskriftsController
@@ -56,6 +57,16 @@ public:
         QWidget *Owner, const QString &UdskriftsType, const QString &Noegle, bool SumPrSe, int &Resultat);
     static TDialogueUdskriftStateCO *UdskrivSamtykker(QWidget *Owner, int &Resultat);
     static TDialogueUdskriftStateCO *UdskrivStatusseddel(QWidget *Owner, const QString &Noegle, int &Resultat);
+    // Remarks edited in the document-composition tool.
+    // The remark the tool wrote ("bemerkning.xml") as an export with the file's bytes, one reference for
+    // the caller; null when the file is missing. The file stays until the server has taken the export.
+    static TDLFExportStateCO *HentBemerkningExport();
+    // Sends the remark the tool wrote under BemerkningId (a budget remark's "opg:" or "kolops:" id; empty
+    // for a line of the remarks overview), once more after EReconnected; the remark and LiveOutput files
+    // go only once the server has taken it. Without the remark file nothing is sent and EKOVSaveException
+    // is raised with IngenBemerkningTekst as its error; the server's refusal passes on with its error.
+    static void GemBemerkningDLF(const QString &BemerkningId);
+    static const QString IngenBemerkningTekst;
     static constexpr int MomsOpgoerelseNummer = 485;
     static constexpr int UventetFejl = 1001012;
 };

@@ -12,6 +12,7 @@
 #include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FBestillingLandmand.h"
 #include "modules/udskrifter/forms/FBestillingsnumre.h"
+#include "modules/udskrifter/forms/FDialogueBemEditor.h"
 #include "modules/udskrifter/forms/FDialogueKonfiguration.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FOversigtDialogue.h"
@@ -75,4 +76,6 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmBestillingsnumre>(90, 90);
     RegistrerForm<TfrmSamlebestillinger>(90, 90);
     RegistrerForm<TfrmAfsnitOgNoter>(90, 90);
+    // The remark editor lets its own class function judge the user types beyond these levels.
+    RegistrerForm<TfrmDialogueBemEditor>(499, 499);
 }
