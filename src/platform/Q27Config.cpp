@@ -57,6 +57,7 @@ TQ27Config TQ27Config::Read(const QString &Path)
     text("pelvar/web", c.PelvarWeb);
     text("skat/momsTastSelv", c.SkatMomsTastSelv);
     bytes("update/publickey", c.UpdatePublicKey);
+    text("dokumentvaerktoej/program", c.DokumentvaerktoejProgram);
     return c;
 }
 

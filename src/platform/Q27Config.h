@@ -13,6 +13,7 @@
 //   [pelvar] web                          address of the sister sales product's web site
 //   [skat] momsTastSelv                   address of the tax authority's VAT self-service page
 //   [update] publickey                    base64 Ed25519 public key (DER) that signs the update catalog
+//   [dokumentvaerktoej] program           the document-composition tool's program; empty: none installed
 
 #include <QByteArray>
 #include <QString>
@@ -41,6 +42,7 @@ struct TQ27Config
     QString PelvarWeb;
     QString SkatMomsTastSelv;
     QByteArray UpdatePublicKey;
+    QString DokumentvaerktoejProgram;
 
     // The built-in values.
     static TQ27Config Defaults();

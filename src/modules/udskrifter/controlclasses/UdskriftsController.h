@@ -57,6 +57,14 @@ public:
         QWidget *Owner, const QString &UdskriftsType, const QString &Noegle, bool SumPrSe, int &Resultat);
     static TDialogueUdskriftStateCO *UdskrivSamtykker(QWidget *Owner, int &Resultat);
     static TDialogueUdskriftStateCO *UdskrivStatusseddel(QWidget *Owner, const QString &Noegle, int &Resultat);
+    // The document-composition tool's work files and the documents edited in it.
+    // Waits up to 31 rounds of 500 ms for the file at Sti, serving events meanwhile; gives up quietly.
+    // Beeps when "Q27_BEEP" is "YES": each round, and three times when the file is there.
+    static void VentPaaFil(const QString &Sti);
+    // Deletes every file of the work folder and every "DLF*.TMP" of the temporary folder; a file that
+    // cannot be deleted stays. Raises "Kan ikke slette tempfiler efter brug " with the reason otherwise.
+    static void DeleteTempFiles();
+
     // Remarks edited in the document-composition tool.
     // The remark the tool wrote ("bemerkning.xml") as an export with the file's bytes, one reference for
     // the caller; null when the file is missing. The file stays until the server has taken the export.
@@ -67,6 +75,7 @@ public:
     // is raised with IngenBemerkningTekst as its error; the server's refusal passes on with its error.
     static void GemBemerkningDLF(const QString &BemerkningId);
     static const QString IngenBemerkningTekst;
+
     static constexpr int MomsOpgoerelseNummer = 485;
     static constexpr int UventetFejl = 1001012;
 };
