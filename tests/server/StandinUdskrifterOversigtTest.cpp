@@ -174,9 +174,12 @@ TEST_F(StandinUdskrifterOversigtTest, DocumentsComeWithTheirBytesAndEditedOnesAr
 
     auto eksport = std::make_shared<udskrifter::TDLFExportState>();
     eksport->setByteArray(QByteArray("bem"));
-    eksport->setBudgetBemerkningID(QStringLiteral("77"));
+    const QString opgave = QStringLiteral("opg:")
+        + QString::number(Count("SELECT min(id) FROM budget_opgave WHERE system_nummer = 5001"));
+    eksport->setBudgetBemerkningID(opgave);
     FFacade.saveDlfExport(eksport);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM dlf_export WHERE budget_bemerkning_id = '77' AND ajour_ini = 'DEMO'"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM dlf_export WHERE budget_bemerkning_id = ?1 AND ajour_ini = 'DEMO'", opgave),
+        1);
     eksport->setBudgetBemerkningID(QString());
     EXPECT_EQ(RefusalCode([&] { FFacade.saveDlfExport(eksport); }), 1901108);
     LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));

@@ -262,12 +262,13 @@ protected:
     virtual void AabnTekst(TKOVForretningsKlasse *Linie, bool Redigerbar) = 0;
     // Saves the row with neither copy source nor confirmed question, asking nothing.
     void GemUdenSpoergsmaal(TKOVForretningsKlasse *Linie);
+    // Reads the overview's list again.
+    void LaesListe();
 
 private:
     void OpretMenuer();
     void OpretKolonner();
     void FormCreate();
-    void LaesListe();
     void VaelgNiveau(int Niveau);
     void esBemerkningKOVPostCommit();
     void SpoergOgGem(TKOVForretningsKlasse *Linie, bool Ny);
