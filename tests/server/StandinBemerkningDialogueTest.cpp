@@ -98,8 +98,8 @@ TEST_F(StandinBemerkningDialogueTest, ALinesDocumentIsItsLastExportOrAnEmptyOneT
 
     ASSERT_EQ(Gem(QString(), Eksport(nr, "Rettet i editoren")), 0);
     ASSERT_EQ(Gem(QString(), Eksport(nr, "Rettet igen")), 0);
-    EXPECT_EQ(FBemerkninger.listEjendomsBemBinaerDialogue(id, fil, false)->bemerkning_binaer(),
-        Eksport(nr, "Rettet igen"));
+    EXPECT_EQ(
+        FBemerkninger.listEjendomsBemBinaerDialogue(id, fil, false)->bemerkning_binaer(), Eksport(nr, "Rettet igen"));
 
     Execute("DELETE FROM dlf_export");
     Execute("UPDATE bem_dokument SET indhold = x'' WHERE nr = " + std::to_string(nr));

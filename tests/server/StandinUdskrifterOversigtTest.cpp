@@ -178,8 +178,8 @@ TEST_F(StandinUdskrifterOversigtTest, DocumentsComeWithTheirBytesAndEditedOnesAr
         + QString::number(Count("SELECT min(id) FROM budget_opgave WHERE system_nummer = 5001"));
     eksport->setBudgetBemerkningID(opgave);
     FFacade.saveDlfExport(eksport);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM dlf_export WHERE budget_bemerkning_id = ?1 AND ajour_ini = 'DEMO'", opgave),
-        1);
+    EXPECT_EQ(
+        Count("SELECT COUNT(*) FROM dlf_export WHERE budget_bemerkning_id = ?1 AND ajour_ini = 'DEMO'", opgave), 1);
     eksport->setBudgetBemerkningID(QString());
     EXPECT_EQ(RefusalCode([&] { FFacade.saveDlfExport(eksport); }), 1901108);
     LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));

@@ -14,12 +14,13 @@
 
 #include "controls/FOm.h"
 #include "controls/FormUtil.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
-#include "controls/Q27KontoNr.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
+#include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bemerkninger/co/BemerkningDialogueStateCO.h"
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_decl.h"
@@ -82,8 +83,8 @@ TfrmDialogueBemEditor::TfrmDialogueBemEditor(QWidget *Owner)
     setObjectName(QStringLiteral("frmDialogueBemEditor"));
     setWindowTitle(QStringLiteral("Editor -"));
 
-    OpretObjektController(this, pocBemOversigt, "pocBemOversigt", esBemOversigt, "esBemOversigt",
-        "TBemerkningerOversigtStateCO");
+    OpretObjektController(
+        this, pocBemOversigt, "pocBemOversigt", esBemOversigt, "esBemOversigt", "TBemerkningerOversigtStateCO");
     esBemOversigt->SetKOVPerformValidate(true);
     pocValgState = new TKOVObjectController(this);
     pocValgState->setObjectName(QStringLiteral("pocValgState"));
@@ -100,8 +101,8 @@ TfrmDialogueBemEditor::TfrmDialogueBemEditor(QWidget *Owner)
                                Q27_CONTROL(edBemerkNavn).Bind("navn").MinimumWidth(140).With(Laengde(15))),
                            Field("Dato fra:", Q27_CONTROL(edDatoFra).Bind("gyldigFra").MinimumWidth(80)),
                            Field("Dato t&il:", Q27_CONTROL(edDatoTil).Bind("gyldigTil").MinimumWidth(80)),
-                           Field("1&2 mdr.:", Q27_CONTROL(ed12mdr).Bind("tolvMaaneders").MinimumWidth(30).With(
-                                                  Laengde(2))),
+                           Field("1&2 mdr.:",
+                               Q27_CONTROL(ed12mdr).Bind("tolvMaaneders").MinimumWidth(30).With(Laengde(2))),
                            Stretch()})),
                    Q27_CONTROL(WebBrowser1)
                        .Layout(Column({Q27_CONTROL(lblDokument).Align(Qt::AlignCenter)}))
@@ -116,8 +117,6 @@ TfrmDialogueBemEditor::TfrmDialogueBemEditor(QWidget *Owner)
     fmErrorPanel->SkjulPanel();
     WebBrowser1->setFrameShape(QFrame::StyledPanel);
     lblDokument->setWordWrap(true);
-    // The start of the validity is the server's.
-    edDatoFra->setEnabled(false);
 
     esBemOversigt->SetOnKOVPostCommit([this](QObject *) { GemHoved(); });
     esBemOversigt->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
@@ -164,15 +163,16 @@ void TfrmDialogueBemEditor::OpretMenuer()
     mniNotater = TilfoejMenupunkt(
         this, funktioner, "mniNotater", QStringLiteral("&Notater oversigt..."), QKeySequence(Qt::CTRL | Qt::Key_N));
     QMenu *hjaelp = TilfoejMenu(mmEditor, mniHjaelpMenu, "mniHjaelpMenu", QString::fromUtf8("&Hjælp"));
-    mniHjaelpOmraade = TilfoejMenupunkt(this, hjaelp, "mniHjaelpOmraade",
-        QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
+    mniHjaelpOmraade = TilfoejMenupunkt(
+        this, hjaelp, "mniHjaelpOmraade", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
     mniHjaelpEditor = TilfoejMenupunkt(this, hjaelp, "mniHjaelpEditor", QString::fromUtf8("H&jælp til Editor"));
     mniOm = TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
 
     connect(mniRegnemaskine, &QAction::triggered, this,
         [] { TQ27Lommeregner::ShowCalculator(false, TQ27Lommeregner::NullValue); });
-    connect(mniKontoplan, &QAction::triggered, this,
-        [] { const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false)); });
+    connect(mniKontoplan, &QAction::triggered, this, [] {
+        const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false));
+    });
     connect(mniProduktionsgrene, &QAction::triggered, this, [] {
         bool aendret = false;
         TModulDialoger::VaelgProduktionsgren(QString(), QLatin1Char('E'), false, aendret);
@@ -326,6 +326,8 @@ void TfrmDialogueBemEditor::OpdaterKontroller()
         FRedigerbar = false;
     for (QWidget *felt : std::initializer_list<QWidget *>{edAktiv, edRekkefolge, edBemerkNavn, edDatoTil, ed12mdr})
         felt->setEnabled(FRedigerbar);
+    // The start of the validity is the server's.
+    edDatoFra->setEnabled(false);
     btnOK->setEnabled(FRedigerbar);
     OpdaterCaption();
 }

@@ -2,7 +2,8 @@
 // the property's fixed item 659399 asks for; a property remark on Østergård (10001) is created with its
 // placement chosen in "Vælg Placering", saved over the overlap question, changed and deleted as DEMO, and
 // dropped when the question is declined; a save the stopped stand-in never
-// answers keeps the row red with error 1002; the remark texts stay shut while their editors are missing;
+// answers keeps the row red with error 1002; a first-version remark's text opens in the remark editor,
+// editable where the row was made;
 // LANDSADM keeps a printout's legal placements and runs the national copy orders, seeing the number
 // copied, while a consultant only looks; the second version's search fields find a section and a note; the overview's
 // read stops after one repeat when the session keeps being renewed.
@@ -22,12 +23,14 @@
 #include "common/VedDialog.h"
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27Grid.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_co.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/bemerkninger/businessclasses/BemerkningerOversigtStateCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2OversigtStateCO.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
@@ -40,7 +43,9 @@
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
 #include "modules/opgoerelseadmin/forms/FMemo.h"
 #include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
+#include "modules/udskrifter/forms/FDialogueBemEditor.h"
 #include "modules/udskrifter/forms/FRichTextEditDialog2.h"
+#include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
@@ -85,6 +90,7 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
+        RegisterUdskrifterModule();
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -542,6 +548,57 @@ TEST_F(FBemOversigtTest, APlainTextOfPrintout685IsEditedInItsMemoAndSavedAtOnce)
                   QStringLiteral("%Ejeren har godkendt regnskabet.%")),
         1);
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+}
+
+// The first version's text is a document of the composition tool: "Åben bemærkning..." opens it in the
+// remark editor, editable only on a row of the level shown; the list is read again afterwards.
+TEST_F(FBemOversigtTest, AFirstVersionRemarkOpensInTheRemarkEditorEditableWhereItWasMade)
+{
+    Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
+    TfrmBemOversigt form;
+    form.show();
+    ASSERT_TRUE(form.rbEjendom->isChecked());
+    VaelgBestilling(&form, 600);
+    const struct
+    {
+        const char *Navn;
+        bool Redigerbar;
+    } cases[] = {{"Østergårds lager", true}, {"Lager", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        const TKOVObjectList *liste = form.grBemerkninger->GetObjectList();
+        int raekke = -1;
+        for (int i = 0; i < liste->Count(); ++i) {
+            if (static_cast<TBemerkningerOversigtStateCO *>(liste->Objects(i))->navn() == QString::fromUtf8(c.Navn))
+                raekke = form.grBemerkninger->FixedRows() + i;
+        }
+        ASSERT_GE(raekke, 0);
+        form.grBemerkninger->setFocus();
+        form.grBemerkninger->GotoCell(form.grBemerkninger->Col(), raekke);
+        Koer();
+        form.UpdateControlStates();
+        ASSERT_TRUE(form.mniAabenbemrkning->isEnabled());
+        const qint64 laesninger = FServer->Log().count(QStringLiteral("listBemOversigt"));
+        bool aabnet = false;
+        VedDialog<TfrmDialogueBemEditor>(&form, [&](TfrmDialogueBemEditor *Editor) {
+            aabnet = true;
+            EXPECT_TRUE(Editor->windowTitle().startsWith(QString::fromUtf8("Editor -  600 Årsrapport")));
+            const QString navn = Editor->edBemerkNavn->text();
+            EXPECT_TRUE(!navn.isEmpty() && QString::fromUtf8(c.Navn).startsWith(navn)) << navn.toStdString();
+            EXPECT_EQ(Editor->btnOK->isEnabled(), c.Redigerbar);
+            EXPECT_EQ(Editor->edBemerkNavn->isEnabled(), c.Redigerbar);
+            QTest::mouseClick(Editor->btnAnnuller, Qt::LeftButton);
+        });
+        form.mniAabenbemrkning->trigger();
+        Koer();
+        EXPECT_TRUE(aabnet);
+        EXPECT_GT(FServer
+                      ->WaitForLog(
+                          [&](const QString &Log) { return Log.count(QStringLiteral("listBemOversigt")) > laesninger; })
+                      .count(QStringLiteral("listBemOversigt")),
+            laesninger);
+        EXPECT_EQ(form.grBemerkninger->Row(), raekke);
+    }
 }
 
 TEST_F(FBemOversigtTest, PlacementsAndCopyOrdersAreReadOnlyToConsultants)
