@@ -91,19 +91,29 @@ TfrmDialogueBemEditor::TfrmDialogueBemEditor(QWidget *Owner)
     pocValgState->SetKOVClassType(QStringLiteral("TUdskriftsBestilValgStateCO"));
 
     OpretMenuer();
+    // The short fields keep their width; the name takes what is left of the row.
+    const auto smal = [](int Bredde) { return [Bredde](QWidget *Felt) { Felt->setMaximumWidth(Bredde); }; };
+    const auto dato = [smal](TControl<TQ27ObjectDateEdit> Felt, const char *Egenskab) {
+        return Felt.Bind(Egenskab).MinimumWidth(80).With(smal(100)).With([](TQ27ObjectDateEdit *E) {
+            E->KOVYearAttr()->SetFourDigits(false);
+            E->setMaxLength(8);
+        });
+    };
     Build(this,
         Column({
-                   Q27_CONTROL(panvalg1).Layout(
-                       Row({Field("&Aktiv:", Q27_CONTROL(edAktiv).Bind("aktiv").MinimumWidth(30).With(Laengde(1))),
-                           Field(QString::fromUtf8("R&ækkefølge:"),
-                               Q27_CONTROL(edRekkefolge).Bind("rekkeFoelge").MinimumWidth(50)),
-                           Field(QString::fromUtf8("&Bemærkn. Navn:"),
-                               Q27_CONTROL(edBemerkNavn).Bind("navn").MinimumWidth(140).With(Laengde(15))),
-                           Field("Dato fra:", Q27_CONTROL(edDatoFra).Bind("gyldigFra").MinimumWidth(80)),
-                           Field("Dato t&il:", Q27_CONTROL(edDatoTil).Bind("gyldigTil").MinimumWidth(80)),
-                           Field("1&2 mdr.:",
-                               Q27_CONTROL(ed12mdr).Bind("tolvMaaneders").MinimumWidth(30).With(Laengde(2))),
-                           Stretch()})),
+                   Q27_CONTROL(panvalg1).Layout(Row({
+                       Field("&Aktiv:",
+                           Q27_CONTROL(edAktiv).Bind("aktiv").MinimumWidth(30).With(Laengde(1)).With(smal(40))),
+                       Field(QString::fromUtf8("R&ækkefølge:"),
+                           Q27_CONTROL(edRekkefolge).Bind("rekkeFoelge").MinimumWidth(50).With(smal(70))),
+                       Field(QString::fromUtf8("&Bemærkn. Navn:"),
+                           Q27_CONTROL(edBemerkNavn).Bind("navn").MinimumWidth(160).With(Laengde(15)).With(smal(220))),
+                       Field("Dato fra:", dato(Q27_CONTROL(edDatoFra), "gyldigFra")),
+                       Field("Dato t&il:", dato(Q27_CONTROL(edDatoTil), "gyldigTil")),
+                       Field("1&2 mdr.:",
+                           Q27_CONTROL(ed12mdr).Bind("tolvMaaneders").MinimumWidth(30).With(Laengde(2)).With(smal(40))),
+                       Stretch(),
+                   })),
                    Q27_CONTROL(WebBrowser1)
                        .Layout(Column({Q27_CONTROL(lblDokument).Align(Qt::AlignCenter)}))
                        .MinimumSize(600, 300)
@@ -116,7 +126,6 @@ TfrmDialogueBemEditor::TfrmDialogueBemEditor(QWidget *Owner)
         pocBemOversigt);
     fmErrorPanel->SkjulPanel();
     WebBrowser1->setFrameShape(QFrame::StyledPanel);
-    lblDokument->setWordWrap(true);
 
     esBemOversigt->SetOnKOVPostCommit([this](QObject *) { GemHoved(); });
     esBemOversigt->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
