@@ -50,21 +50,6 @@ Q27_FORM_CLASS(TfrmDialogueBemEditor)
 
 namespace {
 
-// Runs the editor of a remark that Hent fetches: the old remark file first and last, the work folder
-// emptied on closing.
-template<class THent>
-void VisEditor(QWidget *Owner, bool Redigerbar, THent Hent)
-{
-    TfrmDialogueBemEditor::KontrollerAdgang();
-    TQ27FileUtils::deleteFileIfExists(TUdskriftsController::GetBemerkningXmlFile());
-    const std::unique_ptr<TfrmDialogueBemEditor> editor(TfrmQ27Dialog::Create<TfrmDialogueBemEditor>(Owner));
-    editor->SetRedigerbar(Redigerbar);
-    Hent(*editor);
-    editor->exec();
-    TUdskriftsController::DeleteTempFiles();
-    TQ27FileUtils::deleteFileIfExists(TUdskriftsController::GetBemerkningXmlFile());
-}
-
 QString Feltet(const char *Tekst, int Vaerdi)
 {
     return Vaerdi > 0 ? QString::fromUtf8(Tekst) + QString::number(Vaerdi) : QString();
@@ -213,16 +198,37 @@ void TfrmDialogueBemEditor::KontrollerAdgang()
 
 void TfrmDialogueBemEditor::Vis(QWidget *Owner, TBemerkningerOversigtStateCO *Oversigt, bool Redigerbar)
 {
-    VisEditor(Owner, Redigerbar, [Oversigt](TfrmDialogueBemEditor &Editor) { Editor.HentBemerkning(Oversigt); });
+    KontrollerAdgang();
+    const std::unique_ptr<TfrmDialogueBemEditor> editor(TfrmQ27Dialog::Create<TfrmDialogueBemEditor>(Owner));
+    editor->VisModal(Redigerbar, [&] { editor->HentBemerkning(Oversigt); });
 }
 
 void TfrmDialogueBemEditor::VisBudget(QWidget *Owner, TUdskriftsBestilValgStateCO *Valg, const QString &OpgaveId,
     const QString &KolonneopstillingId, bool Redigerbar)
 {
-    VisEditor(Owner, Redigerbar, [&](TfrmDialogueBemEditor &Editor) {
-        Editor.HentBudgetBemerkning(Valg, OpgaveId, KolonneopstillingId);
-        Editor.panvalg1->hide();
+    KontrollerAdgang();
+    const std::unique_ptr<TfrmDialogueBemEditor> editor(TfrmQ27Dialog::Create<TfrmDialogueBemEditor>(Owner));
+    editor->VisBudget(Valg, OpgaveId, KolonneopstillingId, Redigerbar);
+}
+
+void TfrmDialogueBemEditor::VisBudget(
+    TUdskriftsBestilValgStateCO *Valg, const QString &OpgaveId, const QString &KolonneopstillingId, bool Redigerbar)
+{
+    VisModal(Redigerbar, [&] {
+        HentBudgetBemerkning(Valg, OpgaveId, KolonneopstillingId);
+        panvalg1->hide();
     });
+}
+
+void TfrmDialogueBemEditor::VisModal(bool Redigerbar, const std::function<void()> &Hent)
+{
+    KontrollerAdgang();
+    TQ27FileUtils::deleteFileIfExists(TUdskriftsController::GetBemerkningXmlFile());
+    SetRedigerbar(Redigerbar);
+    Hent();
+    exec();
+    TUdskriftsController::DeleteTempFiles();
+    TQ27FileUtils::deleteFileIfExists(TUdskriftsController::GetBemerkningXmlFile());
 }
 
 TBemerkningerOversigtStateCO *TfrmDialogueBemEditor::Oversigt() const

@@ -5,6 +5,7 @@
 // shows its own fields above the document, saved with the overview's save; a remark of a budget printout
 // section shows the document only.
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -52,6 +53,9 @@ public:
     // The editor for the remark of a budget printout's line, belonging to the budget task OpgaveId and
     // the column set-up KolonneopstillingId.
     static void VisBudget(QWidget *Owner, TUdskriftsBestilValgStateCO *Valg, const QString &OpgaveId,
+        const QString &KolonneopstillingId, bool Redigerbar);
+    // The same on this editor, for callers that find it by class name and make it themselves.
+    Q_INVOKABLE void VisBudget(TUdskriftsBestilValgStateCO *Valg, const QString &OpgaveId,
         const QString &KolonneopstillingId, bool Redigerbar);
     static void KontrollerAdgang();
 
@@ -105,6 +109,9 @@ protected:
     void Loaded() override;
 
 private:
+    // Shows the remark that Hent fetches, modally: the old remark file deleted first and last, the work
+    // folder emptied on closing.
+    void VisModal(bool Redigerbar, const std::function<void()> &Hent);
     void OpretMenuer();
     TBemerkningerOversigtStateCO *Oversigt() const;
     TUdskriftsBestilValgStateCO *Valg() const;

@@ -76,6 +76,8 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmBestillingsnumre>(90, 90);
     RegistrerForm<TfrmSamlebestillinger>(90, 90);
     RegistrerForm<TfrmAfsnitOgNoter>(90, 90);
-    // The remark editor lets its own class function judge the user types beyond these levels.
+    // The remark editor judges the user types beyond these levels itself; the budget printout dialog
+    // finds it by class name.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDialogueBemEditor>());
     RegistrerForm<TfrmDialogueBemEditor>(499, 499);
 }

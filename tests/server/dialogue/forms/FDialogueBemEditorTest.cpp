@@ -26,6 +26,7 @@
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
 #include "modules/udskrifter/forms/FDialogueBemEditor.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
@@ -77,8 +78,8 @@ protected:
     // The line of that name as the property level (Ejendom true) or the national level sees it.
     TBemerkningerOversigtStateCO *Linie(const char *Navn, bool Ejendom = true)
     {
-        TKOVObjectList *linier = Held(FSystem->bemerkningerFacade()->listBemOversigt(-1, &FFra,
-            Ejendom ? kKreds : -1, false, bemerkninger::TypeList::ALLE, Ejendom ? kOestergaard : -1, &FTil));
+        TKOVObjectList *linier = Held(FSystem->bemerkningerFacade()->listBemOversigt(
+            -1, &FFra, Ejendom ? kKreds : -1, false, bemerkninger::TypeList::ALLE, Ejendom ? kOestergaard : -1, &FTil));
         for (int i = 0; linier && i < linier->Count(); ++i) {
             auto *linie = static_cast<TBemerkningerOversigtStateCO *>(linier->Items(i));
             if (linie->navn() == QString::fromUtf8(Navn))
@@ -98,8 +99,7 @@ protected:
     }
 
     // Opens the editor with Vis and runs Handling on it once it stands; false when it never stood.
-    bool IEditoren(
-        const std::function<void()> &Vis, const std::function<void(TfrmDialogueBemEditor *)> &Handling)
+    bool IEditoren(const std::function<void()> &Vis, const std::function<void(TfrmDialogueBemEditor *)> &Handling)
     {
         bool aabnet = false;
         QObject kontekst;
@@ -189,7 +189,9 @@ TEST_F(FDialogueBemEditorTest, AReadOnlyOpeningGreysTheHeaderAndCaptionsTheSecti
     EXPECT_TRUE(IEditoren([&] { TfrmDialogueBemEditor::Vis(nullptr, linie, false); },
         [&](TfrmDialogueBemEditor *Editor) {
             EXPECT_EQ(Editor->windowTitle(),
-                QStringLiteral("Editor -  %1 %2   Afsnit: 3").arg(linie->bestillingsNummer()).arg(linie->bestillingsNavn()));
+                QStringLiteral("Editor -  %1 %2   Afsnit: 3")
+                    .arg(linie->bestillingsNummer())
+                    .arg(linie->bestillingsNavn()));
             for (QWidget *felt : std::initializer_list<QWidget *>{Editor->edAktiv, Editor->edRekkefolge,
                      Editor->edBemerkNavn, Editor->edDatoFra, Editor->edDatoTil, Editor->ed12mdr, Editor->btnOK})
                 EXPECT_FALSE(felt->isEnabled()) << felt->objectName().toStdString();
@@ -206,8 +208,8 @@ TEST_F(FDialogueBemEditorTest, OkSavesTheHeaderAndSendsTheToolsTextUnderTheLine)
 {
     TBemerkningerOversigtStateCO *linie = Linie("Østergårds lager");
     ASSERT_NE(linie, nullptr);
-    const QString id = QStringLiteral("bem%1").arg(Count("SELECT nr FROM bem_linie WHERE medlemmer LIKE ?1",
-        QString::fromUtf8("%\"navn\":\"Østergårds lager\"%")));
+    const QString id = QStringLiteral("bem%1").arg(Count(
+        "SELECT nr FROM bem_linie WHERE medlemmer LIKE ?1", QString::fromUtf8("%\"navn\":\"Østergårds lager\"%")));
     // Left from an earlier run: gone before the document is fetched.
     SkrivFil(TUdskriftsController::GetBemerkningXmlFile(), "gammel");
     bool lukket = false;
@@ -239,21 +241,37 @@ TEST_F(FDialogueBemEditorTest, ABudgetRemarkIsSentWithTheIdOfItsTaskOrSetUp)
         = QString::number(Count("SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1"));
     const QString opsaetning
         = QString::number(Count("SELECT min(id) FROM budget_kolonne_opsaetning WHERE system_nummer = 5001"));
+    // The budget printout dialog finds the editor by class name and makes it itself.
+    const auto efterNavn = [&](TUdskriftsBestilValgStateCO *Valg) {
+        const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmDialogueBemEditor"));
+        ASSERT_FALSE(klasse.IsNull());
+        const std::unique_ptr<QObject> editor(klasse.MetaObject()->newInstance(Q_ARG(QWidget *, nullptr)));
+        ASSERT_TRUE(editor);
+        EXPECT_TRUE(QMetaObject::invokeMethod(editor.get(), "VisBudget", Q_ARG(TUdskriftsBestilValgStateCO *, Valg),
+            Q_ARG(QString, opgave), Q_ARG(QString, opsaetning), Q_ARG(bool, true)));
+    };
     const struct
     {
         int BstNr;
         int Afsnit;
         QString Id;
+        bool EfterNavn;
     } cases[] = {
-        {700, 61, QStringLiteral("kolops:") + opsaetning},
-        {700, 12, QStringLiteral("opg:") + opgave},
-        {710, 2, QStringLiteral("opg:") + opgave},
-        {730, 1, QStringLiteral("kolops:") + opsaetning},
+        {700, 61, QStringLiteral("kolops:") + opsaetning, false},
+        {700, 12, QStringLiteral("opg:") + opgave, false},
+        {710, 2, QStringLiteral("opg:") + opgave, true},
+        {730, 1, QStringLiteral("kolops:") + opsaetning, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.BstNr * 100 + c.Afsnit);
         TUdskriftsBestilValgStateCO *valg = Valg(c.BstNr, c.Afsnit);
-        EXPECT_TRUE(IEditoren([&] { TfrmDialogueBemEditor::VisBudget(nullptr, valg, opgave, opsaetning, true); },
+        EXPECT_TRUE(IEditoren(
+            [&] {
+                if (c.EfterNavn)
+                    efterNavn(valg);
+                else
+                    TfrmDialogueBemEditor::VisBudget(nullptr, valg, opgave, opsaetning, true);
+            },
             [&](TfrmDialogueBemEditor *Editor) {
                 EXPECT_EQ(Editor->windowTitle(), QStringLiteral("Editor -  Afsnit %1").arg(c.Afsnit));
                 EXPECT_FALSE(Editor->panvalg1->isVisible());
