@@ -157,8 +157,9 @@ void TfrmDialogueBemEditor::OpretMenuer()
     mniNotater = TilfoejMenupunkt(
         this, funktioner, "mniNotater", QStringLiteral("&Notater oversigt..."), QKeySequence(Qt::CTRL | Qt::Key_N));
     QMenu *hjaelp = TilfoejMenu(mmEditor, mniHjaelpMenu, "mniHjaelpMenu", QString::fromUtf8("&Hjælp"));
-    mniHjaelpOmraade = TilfoejMenupunkt(
-        this, hjaelp, "mniHjaelpOmraade", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
+    // F1 is the dialog's own help action; the menu shows it.
+    mniHjaelpOmraade
+        = TilfoejMenupunkt(this, hjaelp, "mniHjaelpOmraade", QString::fromUtf8("&Hjælp til aktuelt område\tF1"));
     mniHjaelpEditor = TilfoejMenupunkt(this, hjaelp, "mniHjaelpEditor", QString::fromUtf8("H&jælp til Editor"));
     mniOm = TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
 
@@ -173,7 +174,7 @@ void TfrmDialogueBemEditor::OpretMenuer()
     });
     connect(mniKontrolleroversigt, &QAction::triggered, this, [this] { mniKontrolleroversigtClick(); });
     connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
-    connect(mniHjaelpOmraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
+    connect(mniHjaelpOmraade, &QAction::triggered, this, [this] { acHjaelpExecute(); });
     connect(mniHjaelpEditor, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(EditorHelpContext); });
     connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
@@ -412,7 +413,8 @@ bool TfrmDialogueBemEditor::GemDokument(const QString &BemerkningId)
     }
     // Without a remark file the tool wrote nothing: it opens the document again, so that the remark can
     // be edited and OK pressed once more.
-    if (!FDokumentFil.isEmpty() && !QFile::exists(TUdskriftsController::GetBemerkningXmlFile()))
+    if (!FDokumentFil.isEmpty() && TDokumentvaerktoej::ErInstalleret()
+        && !QFile::exists(TUdskriftsController::GetBemerkningXmlFile()))
         Naviger(FDokumentFil);
     return false;
 }

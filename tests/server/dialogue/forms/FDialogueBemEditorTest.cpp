@@ -312,6 +312,25 @@ TEST_F(FDialogueBemEditorTest, WithoutTheToolsRemarkFileTheDialogStaysOpenAndCan
     EXPECT_EQ(Count("SELECT count(*) FROM dlf_export"), 0);
 }
 
+// Without a tool the document cannot be shown and nothing can be sent; the dialog says both.
+TEST_F(FDialogueBemEditorTest, WithoutAToolTheEditorSaysSoAndSendsNothing)
+{
+    QSettings(FFolder.filePath(QStringLiteral("q27.conf")), QSettings::IniFormat)
+        .remove(QStringLiteral("dokumentvaerktoej/program"));
+    TBemerkningerOversigtStateCO *linie = Linie("Østergårds lager");
+    ASSERT_NE(linie, nullptr);
+    EXPECT_TRUE(IEditoren([&] { TfrmDialogueBemEditor::Vis(nullptr, linie, true); },
+        [&](TfrmDialogueBemEditor *Editor) {
+            EXPECT_TRUE(Panel(Editor->fmErrorPanel).startsWith(QString::fromUtf8("Dokumentet kan ikke åbnes. Årsag: ")))
+                << Panel(Editor->fmErrorPanel).toStdString();
+            QTest::mouseClick(Editor->btnOK, Qt::LeftButton);
+            EXPECT_TRUE(Editor->isVisible());
+            EXPECT_EQ(Editor->fmErrorPanel->LinjeTekst(Editor->fmErrorPanel->LinjeAntal() - 1),
+                TUdskriftsController::IngenBemerkningTekst);
+        }));
+    EXPECT_EQ(Count("SELECT count(*) FROM dlf_export"), 0);
+}
+
 // A national line changed from the national level by a consultant: the header is refused, so the text is
 // not sent and the tool's file is kept for the next OK.
 TEST_F(FDialogueBemEditorTest, AHeaderTheServerRefusesKeepsTheDialogOpenWithTheTextUnsent)
