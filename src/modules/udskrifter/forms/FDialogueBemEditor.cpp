@@ -386,7 +386,12 @@ void TfrmDialogueBemEditor::btnOKClick()
         OpdaterAktivtFelt(pocBemOversigt);
         TKOVForretningsKlasse *fejlObjekt = nullptr;
         FGemtOk = true;
+        const bool gemIgen = FHovedIkkeGemt;
         esBemOversigt->SaveChanges(fejlObjekt);
+        // The session committed a header the server then refused: the line holds it still, and it goes
+        // again unchanged.
+        if (FGemtOk && gemIgen && FHovedIkkeGemt)
+            GemHoved();
         // A header that is not saved keeps the remark file for the next OK.
         if (!FGemtOk)
             return;
@@ -449,11 +454,14 @@ void TfrmDialogueBemEditor::GemHoved()
         });
         FreeAndNilObjectList(svar);
         FGemtOk = true;
+        FHovedIkkeGemt = false;
+        return;
     } catch (const EKOVSaveException &E) {
         VisKaldFejl(E, KaldetsFejl(E), E.Object());
     } catch (const std::exception &E) {
         VisKaldFejl(E, nullptr, nullptr);
     }
+    FHovedIkkeGemt = true;
 }
 
 void TfrmDialogueBemEditor::VisKaldFejl(const std::exception &E, const TKOVError *Fejl, TKOVForretningsKlasse *Obj)

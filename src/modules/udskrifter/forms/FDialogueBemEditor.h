@@ -130,6 +130,8 @@ private:
 
     bool FRedigerbar = false;
     bool FGemtOk = true;
+    // The server refused the last header save.
+    bool FHovedIkkeGemt = false;
     int FBudgetBestillingsnr = 0;
     QString FOpgaveId;
     QString FKolonneopstillingId;

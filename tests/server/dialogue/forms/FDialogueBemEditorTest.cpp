@@ -332,7 +332,7 @@ TEST_F(FDialogueBemEditorTest, WithoutAToolTheEditorSaysSoAndSendsNothing)
 }
 
 // A national line changed from the national level by a consultant: the header is refused, so the text is
-// not sent and the tool's file is kept for the next OK.
+// not sent and the tool's file is kept for the next OK, which saves both once the right is there.
 TEST_F(FDialogueBemEditorTest, AHeaderTheServerRefusesKeepsTheDialogOpenWithTheTextUnsent)
 {
     TBemerkningerOversigtStateCO *linie = Linie("Lager", false);
@@ -350,9 +350,15 @@ TEST_F(FDialogueBemEditorTest, AHeaderTheServerRefusesKeepsTheDialogOpenWithTheT
             EXPECT_TRUE(Panel(Editor->fmErrorPanel).contains(QStringLiteral("adgang")))
                 << Panel(Editor->fmErrorPanel).toStdString();
             EXPECT_TRUE(QFile::exists(TUdskriftsController::GetBemerkningXmlFile()));
+            EXPECT_EQ(Count("SELECT count(*) FROM dlf_export"), 0);
+            EXPECT_EQ(Count("SELECT count(*) FROM bem_linie WHERE medlemmer LIKE '%\"navn\":\"Lagre\"%'"), 0);
+            // Given the national right, the next OK saves the same header and sends the kept text.
+            Execute("UPDATE bruger SET bruger_type = 12 WHERE bruger_id = 'DEMO'");
+            QTest::mouseClick(Editor->btnOK, Qt::LeftButton);
+            EXPECT_FALSE(Editor->isVisible()) << Panel(Editor->fmErrorPanel).toStdString();
         }));
-    EXPECT_EQ(Count("SELECT count(*) FROM dlf_export"), 0);
-    EXPECT_EQ(Count("SELECT count(*) FROM bem_linie WHERE medlemmer LIKE '%\"navn\":\"Lagre\"%'"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM bem_linie WHERE medlemmer LIKE '%\"navn\":\"Lagre\"%'"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM dlf_export"), 1);
 }
 
 } // namespace FDialogueBemEditorTest
