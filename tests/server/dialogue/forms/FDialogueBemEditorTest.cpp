@@ -312,6 +312,23 @@ TEST_F(FDialogueBemEditorTest, WithoutTheToolsRemarkFileTheDialogStaysOpenAndCan
     EXPECT_EQ(Count("SELECT count(*) FROM dlf_export"), 0);
 }
 
+// The tool's file stays until the server has taken what it holds.
+TEST_F(FDialogueBemEditorTest, TheRemarkFileIsKeptUntilTheServerHasTakenIt)
+{
+    const QString xml = TUdskriftsController::GetBemerkningXmlFile();
+    const qint64 land = Count("SELECT nr FROM bem_linie WHERE medlemmer LIKE '%\"navn\":\"Lager\"%'");
+    const qint64 ejendom = Count(
+        "SELECT nr FROM bem_linie WHERE medlemmer LIKE ?1", QString::fromUtf8("%\"navn\":\"Østergårds lager\"%"));
+    // A national line is not a consultant's to change.
+    SkrivFil(xml, QStringLiteral("<bemerkning nr=\"%1\"></bemerkning>").arg(land).toUtf8());
+    EXPECT_EQ(Fejlkode([] { TUdskriftsController::GemBemerkningDLF(QString()); }), 1005001);
+    EXPECT_TRUE(QFile::exists(xml));
+    SkrivFil(xml, QStringLiteral("<bemerkning nr=\"%1\"></bemerkning>").arg(ejendom).toUtf8());
+    TUdskriftsController::GemBemerkningDLF(QString());
+    EXPECT_FALSE(QFile::exists(xml));
+    EXPECT_EQ(Eksporter(QStringLiteral("bem%1").arg(ejendom)), 1);
+}
+
 // Without a tool the document cannot be shown and nothing can be sent; the dialog says both.
 TEST_F(FDialogueBemEditorTest, WithoutAToolTheEditorSaysSoAndSendsNothing)
 {
