@@ -70,9 +70,9 @@ public:
     // the caller; null when the file is missing. The file stays until the server has taken the export.
     static TDLFExportStateCO *HentBemerkningExport();
     // Sends the remark the tool wrote under BemerkningId (a budget remark's "opg:" or "kolops:" id; empty
-    // for a line of the remarks overview), once more after EReconnected; the remark and LiveOutput files
-    // go only once the server has taken it. Without the remark file nothing is sent and EKOVSaveException
-    // is raised with IngenBemerkningTekst as its error; the server's refusal passes on with its error.
+    // for a line of the remarks overview), once more after EReconnected; the remark file goes only once
+    // the server has taken it. Without the remark file nothing is sent and EKOVSaveException is raised
+    // with IngenBemerkningTekst as its error; the server's refusal passes on with its error.
     static void GemBemerkningDLF(const QString &BemerkningId);
     static const QString IngenBemerkningTekst;
 

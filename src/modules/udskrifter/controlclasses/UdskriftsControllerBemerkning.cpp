@@ -36,6 +36,6 @@ void TUdskriftsController::GemBemerkningDLF(const QString &BemerkningId)
     const auto frigiv = qScopeGuard([eksport] { TKOVForretningsKlasse::Free(eksport); });
     eksport->SetbudgetBemerkningID(BemerkningId);
     MedGenforsoeg([eksport] { UdskrifterFacade()->saveDlfExport(eksport); });
+    // The LiveOutput file stays: it is a produced document's edit, which this save never sends.
     TQ27FileUtils::deleteFileIfExists(GetBemerkningXmlFile());
-    TQ27FileUtils::deleteFileIfExists(GetLiveOutputFile());
 }

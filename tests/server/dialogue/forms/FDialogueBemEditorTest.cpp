@@ -324,8 +324,11 @@ TEST_F(FDialogueBemEditorTest, TheRemarkFileIsKeptUntilTheServerHasTakenIt)
     EXPECT_EQ(Fejlkode([] { TUdskriftsController::GemBemerkningDLF(QString()); }), 1005001);
     EXPECT_TRUE(QFile::exists(xml));
     SkrivFil(xml, QStringLiteral("<bemerkning nr=\"%1\"></bemerkning>").arg(ejendom).toUtf8());
+    // A produced document's edit waiting beside it is not the remark's to delete.
+    SkrivFil(TUdskriftsController::GetLiveOutputFile(), "dokument");
     TUdskriftsController::GemBemerkningDLF(QString());
     EXPECT_FALSE(QFile::exists(xml));
+    EXPECT_TRUE(QFile::exists(TUdskriftsController::GetLiveOutputFile()));
     EXPECT_EQ(Eksporter(QStringLiteral("bem%1").arg(ejendom)), 1);
 }
 
