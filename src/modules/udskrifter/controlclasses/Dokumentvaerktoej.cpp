@@ -50,7 +50,8 @@ void TDokumentvaerktoej::Aabn(const QString &Fil)
     const QString program = kommando.takeFirst();
     FProces.start(program, kommando << Fil);
     if (!FProces.waitForStarted(kStartMs))
-        throw Exception(QStringLiteral("Dokumentværktøjet %1 kan ikke startes: %2").arg(program, FProces.errorString()));
+        throw Exception(
+            QStringLiteral("Dokumentværktøjet %1 kan ikke startes: %2").arg(program, FProces.errorString()));
 }
 
 void TDokumentvaerktoej::Aabn(const QString &Fil, const QByteArray &Indhold)
