@@ -53,8 +53,8 @@ void SeedDialogueDemo(sqlite3 *Db)
     Hovedmodul::GemFejltekst(Db, kUploadAfvist.Code, 1, QString::fromUtf8(kUploadAfvist.Text));
     const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, 5001);
     for (const int nummer : {700, 710, 730}) {
-        const long long id = GemDokument(Db, 5001, nummer, BestillingsNavn(Db, nummer), u'A', periode.Fra,
-            periode.Til, QStringLiteral("DEMO"), QStringLiteral("DLF"),
+        const long long id = GemDokument(Db, 5001, nummer, BestillingsNavn(Db, nummer), u'A', periode.Fra, periode.Til,
+            QStringLiteral("DEMO"), QStringLiteral("DLF"),
             QStringLiteral("DLF-dokument over Østergårds budget, bestilling %1").arg(nummer).toUtf8());
         TSqlStatement(Db, "UPDATE udskrift_oversigt SET budget = 1 WHERE id = ?1").Bind(1, qint64(id)).Run();
     }
@@ -66,8 +66,7 @@ void AfvisUploadEfterOenske(TStandinDatabase &Db)
         throw Refusal(kUploadAfvist);
 }
 
-void GemDialogueUpload(
-    sqlite3 *Db, const TCall &C, qint64 Raekke, const QByteArray &Dokument, const QString &XmlTekst)
+void GemDialogueUpload(sqlite3 *Db, const TCall &C, qint64 Raekke, const QByteArray &Dokument, const QString &XmlTekst)
 {
     if (Dokument.isEmpty() && XmlTekst.isEmpty())
         throw Refusal(kUploadTomt);

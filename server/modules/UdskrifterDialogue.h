@@ -23,7 +23,6 @@ void SeedDialogueDemo(sqlite3 *Db);
 void AfvisUploadEfterOenske(TStandinDatabase &Db);
 // Stores an upload of the document row: the bytes replace the document unless empty (an upload of the
 // member XML only), the XML text is kept unless empty. Refuses an upload with neither.
-void GemDialogueUpload(
-    sqlite3 *Db, const TCall &C, qint64 Raekke, const QByteArray &Dokument, const QString &XmlTekst);
+void GemDialogueUpload(sqlite3 *Db, const TCall &C, qint64 Raekke, const QByteArray &Dokument, const QString &XmlTekst);
 
 } // namespace Udskrifter

@@ -131,9 +131,9 @@ void TfrmVisUdskriftDialogue::OpretMenuer()
 TfrmVisUdskriftDialogue *TfrmVisUdskriftDialogue::AabnDokument(const QString &Id)
 {
     TfrmMainForm *hoved = Hovedvindue();
-    auto *vindue = hoved ? qobject_cast<TfrmVisUdskriftDialogue *>(
-                               hoved->AabnModul(FormClass<TfrmVisUdskriftDialogue>(), false, false))
-                         : nullptr;
+    auto *vindue = hoved
+        ? qobject_cast<TfrmVisUdskriftDialogue *>(hoved->AabnModul(FormClass<TfrmVisUdskriftDialogue>(), false, false))
+        : nullptr;
     if (vindue) {
         vindue->FId = Id;
         vindue->fmVisUdskriftDialogue->AabnDokument(Id, nullptr);

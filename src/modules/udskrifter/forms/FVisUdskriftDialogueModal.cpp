@@ -23,8 +23,7 @@ TfrmVisUdskriftDialogueModal::TfrmVisUdskriftDialogueModal(QWidget *Owner)
     setWindowTitle(QStringLiteral("Vis udskrift"));
     setSizeGripEnabled(true);
     fmVisUdskriftDialogue = new TfmVisUdskriftDialogue(this);
-    Build(this,
-        Column({Widget(fmVisUdskriftDialogue).Stretch(1), Row({Stretch(), Q27_CONTROL(btnOk).Caption("OK")})}));
+    Build(this, Column({Widget(fmVisUdskriftDialogue).Stretch(1), Row({Stretch(), Q27_CONTROL(btnOk).Caption("OK")})}));
     setMinimumSize(600, 400);
     // The screen's work area less 20 pixels on each side.
     if (const QScreen *skaerm = QGuiApplication::primaryScreen()) {

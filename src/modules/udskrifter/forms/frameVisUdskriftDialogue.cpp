@@ -57,9 +57,9 @@ TfmVisUdskriftDialogue::TfmVisUdskriftDialogue(QWidget *Parent)
     lblVaerktoej->setAlignment(Qt::AlignCenter);
     lblVaerktoej->setWordWrap(true);
     browserLayout->addWidget(lblVaerktoej);
-    Build(this, Column({Widget(panWebBrowser).Stretch(1),
-                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext)})
-                    .Margins(0));
+    Build(this,
+        Column({Widget(panWebBrowser).Stretch(1), Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext)})
+            .Margins(0));
     OnCreate();
 }
 
@@ -137,8 +137,8 @@ void TfmVisUdskriftDialogue::AabnDokument(const QString &Id, TDialogueUdskriftSt
         if (webBrowser)
             webBrowser->hide();
         if (BaggrundsGem())
-            FXmlTraadId = TDialogueSaveThreadController::StartXmlOvervaagning(
-                true, TUdskriftsController::PollInterval(), ny);
+            FXmlTraadId
+                = TDialogueSaveThreadController::StartXmlOvervaagning(true, TUdskriftsController::PollInterval(), ny);
     } else {
         VisIBrowser(fil);
     }

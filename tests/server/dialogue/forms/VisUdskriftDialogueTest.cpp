@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -18,10 +19,12 @@
 #include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
 #include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/controlclasses/DialogueSaveThreadController.h"
@@ -29,11 +32,28 @@
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FOversigtDialogue.h"
+#include "modules/udskrifter/forms/FVisUdskriftDialogue.h"
 #include "modules/udskrifter/forms/FVisUdskriftDialogueModal.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "modules/udskrifter/forms/frameOversigtDialogue.h"
 #include "modules/udskrifter/forms/frameVisUdskriftDialogue.h"
 #include "server/StandinFixture.h"
+
+// Qt's class names of screens in a named namespace would carry it: the Qt class stays anonymous.
+namespace {
+
+// Stands in for the task selection as the main window's start module.
+class TfrmDialogueTestStart : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmDialogueTestStart(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    { }
+};
+
+} // namespace
 
 namespace StandinTest {
 namespace VisUdskriftDialogueTest {
@@ -74,6 +94,18 @@ protected:
     void TearDown() override
     {
         FModal.reset();
+        FBestilling.reset();
+        if (FHoved) {
+            FSystem->SetHovedvindue(nullptr);
+            FSystem->SetTitelOpdatering(nullptr);
+            SetSystemKlasse(nullptr);
+            FHoved.reset();
+            SetSystemKlasse(FSystem);
+            if (FStartModul.IsNull())
+                TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmOpgavevalg"));
+            else
+                TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FStartModul);
+        }
         EXPECT_TRUE(TDialogueSaveThreadController::VentPaaAlle(30000));
         for (const char *navn :
             {"Q27_FAKE_TOOL_XML", "Q27_FAKE_TOOL_LIVEOUTPUT", "Q27_BACKGROUND_SAVE_DLF", "SAVE_DLF_DELAY"})
@@ -131,15 +163,40 @@ protected:
         FModal->SetUdskrift(udskrift);
         TKOVForretningsKlasse::Free(udskrift);
         FModal->show();
-        QTRY_VERIFY(FModal->fmVisUdskriftDialogue->Udskrift() || FModal->fmVisUdskriftDialogue->fmErrorPanel->LinjeAntal() > 0);
+        QTRY_VERIFY(
+            FModal->fmVisUdskriftDialogue->Udskrift() || FModal->fmVisUdskriftDialogue->fmErrorPanel->LinjeAntal() > 0);
     }
 
     TfmVisUdskriftDialogue *Frame() const { return FModal->fmVisUdskriftDialogue; }
+
+    void AabnHovedvindue()
+    {
+        FStartModul = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmOpgavevalg"));
+        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmDialogueTestStart>());
+        FHoved = std::make_unique<TfrmMainForm>();
+        FHoved->CompleteLoading();
+        QCoreApplication::processEvents();
+        FHoved->SetStartOp(false);
+        FHoved->resize(1280, 800);
+        FHoved->show();
+        QCoreApplication::processEvents();
+    }
+
+    static void Tryk(QWidget *Modtager, QKeyCombination Taster)
+    {
+        Modtager->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(Modtager->window());
+        QTest::keyClick(Modtager, Taster.key(), Taster.keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
 
     QTemporaryDir FTemp;
     QByteArray FGemtTmp;
     QStringList FBeskeder;
     std::unique_ptr<TfrmVisUdskriftDialogueModal> FModal;
+    std::unique_ptr<TfrmBestilling> FBestilling;
+    std::unique_ptr<TfrmMainForm> FHoved;
+    TfrmQ27Class FStartModul;
 };
 
 // The whole road of one document: the tool started on it, the XML it saves stored within a poll interval
@@ -286,5 +343,76 @@ TEST_F(VisUdskriftDialogueTest, TheBudgetOverviewOpensItsDocumentInTheModalWindo
     EXPECT_EQ(oversigt.result(), 1);
 }
 
+// The overview's DLF row outside budget-only mode opens in the module window, which saves it when it closes.
+TEST_F(VisUdskriftDialogueTest, ADLFRowOfTheOverviewOpensInTheModuleWindow)
+{
+    AabnHovedvindue();
+    TfrmOversigtDialogue oversigt(FHoved.get());
+    oversigt.Forbered(Id(570), nullptr);
+    ASSERT_EQ(oversigt.fmOversigtDialogue->AktuelType(), QStringLiteral("DLF"));
+    oversigt.show();
+    oversigt.mniVisUdskriftClick();
+    QTRY_VERIFY(!oversigt.isVisible());
+    auto *vindue = qobject_cast<TfrmVisUdskriftDialogue *>(FHoved->AktueltModul());
+    ASSERT_NE(vindue, nullptr);
+    EXPECT_TRUE(vindue->windowTitle().startsWith(QStringLiteral("Vis udskrift")));
+    ASSERT_NE(vindue->fmVisUdskriftDialogue->Udskrift(), nullptr);
+    EXPECT_EQ(vindue->fmVisUdskriftDialogue->Udskrift()->bstNr(), 570);
+    EXPECT_TRUE(vindue->fmVisUdskriftDialogue->Vaerktoej()->Koerer());
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(TUdskriftsController::GetMemberXmlFile())
+            && Uploads("udskrift_id = " + Id(570).toStdString()) == 1,
+        3000);
+    vindue->close();
+    ASSERT_TRUE(TDialogueSaveThreadController::VentPaaAlle(20000));
+    EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt WHERE id = " + Id(570).toStdString()
+                      + " AND dokument = CAST(?1 AS BLOB)",
+                  QStringLiteral("REDIGERET:DLF-dokument over Østergårds regnskab")),
+        1);
+}
+
+// While the edited document of an order number is still on its way to the server, the ordering screen
+// starts no order of that number.
+TEST_F(VisUdskriftDialogueTest, TheOrderingScreenWaitsWhileADocumentOfItsNumberIsSaved)
+{
+    FBestilling = std::make_unique<TfrmBestilling>();
+    FBestilling->resize(1280, 800);
+    FBestilling->show();
+    TQ27Grid *numre = FBestilling->grBestilling;
+    numre->setFocus();
+    QTRY_VERIFY(FServer->Log().count(QLatin1String("listUdgaver")) > 0);
+    const qsizetype foer = FServer->Log().count(QLatin1String("listUdgaver"));
+    for (TObject *o : *numre->GetObjectList()) {
+        if (static_cast<TBestillingStateCO *>(o)->bestillingsNummer() == 570)
+            numre->GotoCell(0, numre->RowOfObject(static_cast<TKOVForretningsKlasse *>(o)));
+    }
+    QTRY_VERIFY(FServer->Log().count(QLatin1String("listUdgaver")) > foer);
+    QTRY_VERIFY(FBestilling->grUdgaver->GetObjectList()->Count() > 0);
+    TQ27Grid *udgaver = FBestilling->grUdgaver;
+    udgaver->setFocus();
+    udgaver->GotoCell(0, udgaver->FixedRows());
+    QCoreApplication::processEvents();
+    Tryk(QApplication::focusWidget(), Qt::Key_Space);
+    Tryk(FBestilling.get(), Qt::CTRL | Qt::Key_F);
+    ASSERT_EQ(FBestilling->grValgteUdskrifter->GetObjectList()->Count(), 1);
+    ASSERT_EQ(static_cast<TBestillingStateCO *>(FBestilling->grValgteUdskrifter->GetObjectList()->Objects(0))
+                  ->bestillingsNummer(),
+        570);
+
+    // The save waits ten seconds before it sends, as SAVE_DLF_DELAY asks.
+    qputenv("SAVE_DLF_DELAY", "YES");
+    AabnModal(570);
+    QTRY_COMPARE_WITH_TIMEOUT(Uploads("udskrift_id = " + Id(570).toStdString()), 1, 3000);
+    FModal->btnOk->click();
+    ASSERT_TRUE(TDialogueSaveThreadController::ErDLFGemIGang(570));
+    const int starter = int(FServer->Log().count(QLatin1String("startBestillinger")));
+    Tryk(FBestilling.get(), Qt::CTRL | Qt::Key_B);
+    EXPECT_TRUE(FBestilling->fmErrorPanel->HarFejlkode(TfrmBestilling::GemmesStadig));
+    EXPECT_EQ(FServer->Log().count(QLatin1String("startBestillinger")), starter);
+    ASSERT_TRUE(TDialogueSaveThreadController::VentPaaAlle(30000));
+    EXPECT_FALSE(TDialogueSaveThreadController::ErDLFGemIGang(570));
+}
+
 } // namespace VisUdskriftDialogueTest
 } // namespace StandinTest
+
+#include "VisUdskriftDialogueTest.moc"
