@@ -44,8 +44,7 @@ QByteArray Dokument(qsizetype Stoerrelse)
 
 std::string Svar(qsizetype Stoerrelse)
 {
-    const TWireOperation *op
-        = Wire::FindOperation(udskrifter::UdskrifterFacade::WireInterface, "hentDialogueUdskrift");
+    const TWireOperation *op = Wire::FindOperation(udskrifter::UdskrifterFacade::WireInterface, "hentDialogueUdskrift");
     if (!op)
         throw std::logic_error("the printouts interface has no hentDialogueUdskrift");
     auto dokument = std::make_shared<udskrifter::TDialogueUdskriftState>();

@@ -163,7 +163,8 @@ void TDialogueSaveThread::OvervaagXml()
                 });
             FXmlTekst = QString::fromUtf8(TQ27FileUtils::ReadFileToBytes(fil, false));
         }
-        if (FXmlTekst.isEmpty()) {
+        // Without a document there is nothing to save the XML into: it waits for one that has.
+        if (FXmlTekst.isEmpty() || !FUdskrift) {
             Status(QStringLiteral("Venter ms=%1").arg(FPollInterval));
             Vent(FPollInterval);
             Status(QString());
@@ -177,7 +178,7 @@ void TDialogueSaveThread::OvervaagXml()
             igen = false;
             try {
                 Status(QStringLiteral("Opdaterer XML"));
-                gemt = !FUdskrift || TUdskriftsController::GemDialogueUdskrift(FUdskrift, true, false, FXmlTekst);
+                gemt = TUdskriftsController::GemDialogueUdskrift(FUdskrift, true, false, FXmlTekst);
                 if (gemt)
                     Status(QStringLiteral("XML opdateret"));
             } catch (const EWrongReconnectThread &) {
@@ -286,17 +287,35 @@ int TDialogueSaveThreadController::StopTraad(int Id)
     return 0;
 }
 
-bool TDialogueSaveThreadController::VentPaaAlle(int Ms)
+namespace {
+
+template<class TFaerdig>
+bool VentTil(int Ms, TFaerdig Faerdig)
 {
     const QDeadlineTimer frist(Ms);
-    const auto tom = [] {
-        TTraade &t = Traade();
-        const std::lock_guard laas(t.Laas);
-        return t.Liste.empty();
-    };
-    while (!tom() && !frist.hasExpired()) {
+    while (!Faerdig() && !frist.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
     }
-    return tom();
+    return Faerdig();
+}
+
+} // namespace
+
+bool TDialogueSaveThreadController::VentPaaTraad(int Id, int Ms)
+{
+    return VentTil(Ms, [Id] {
+        TTraade &t = Traade();
+        const std::lock_guard laas(t.Laas);
+        return std::none_of(t.Liste.begin(), t.Liste.end(), [Id](const TTraadPost &P) { return P.Id == Id; });
+    });
+}
+
+bool TDialogueSaveThreadController::VentPaaAlle(int Ms)
+{
+    return VentTil(Ms, [] {
+        TTraade &t = Traade();
+        const std::lock_guard laas(t.Laas);
+        return t.Liste.empty();
+    });
 }

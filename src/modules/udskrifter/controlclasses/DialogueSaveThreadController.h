@@ -72,6 +72,9 @@ public:
     // Stops the thread with the id (the last one of that id in the list) and takes it off the list;
     // answers 0, the cleared id.
     static int StopTraad(int Id);
+    // Waits, serving events, until the thread with the id has ended (also one stopped already) or Ms have
+    // passed; true when it has.
+    static bool VentPaaTraad(int Id, int Ms);
     // Waits, serving events, until no thread is listed or Ms have passed; true when none is left.
     static bool VentPaaAlle(int Ms);
 };

@@ -21,6 +21,7 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/Q27FileUtils.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
@@ -142,7 +143,7 @@ bool TUdskriftsController::GemDialogueUdskrift(
     std::unique_ptr<TKOVError> fejl;
     try {
         TMultiError *fejlListe = nullptr;
-        UdskrifterFacade()->saveDialogueUdskrift(Udskrift, tekst, fejlListe);
+        MedGenforsoeg([&] { UdskrifterFacade()->saveDialogueUdskrift(Udskrift, tekst, fejlListe); });
         const std::unique_ptr<TMultiError> liste(fejlListe);
         if (liste && liste->Count() > 0)
             fejl.reset(liste->GetError(0)->Clone());

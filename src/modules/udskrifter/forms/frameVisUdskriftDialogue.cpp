@@ -163,9 +163,13 @@ void TfmVisUdskriftDialogue::VisIBrowser(const QString &Fil)
 
 void TfmVisUdskriftDialogue::AfslutRedigering()
 {
-    // The watch goes first, so that it does not send the tool's last XML beside the frame.
-    if (FXmlTraadId != 0)
-        FXmlTraadId = TDialogueSaveThreadController::StopTraad(FXmlTraadId);
+    // The watch goes first, and its upload under way ends, so that it does not send the tool's last XML
+    // beside the frame.
+    if (FXmlTraadId != 0) {
+        const int id = FXmlTraadId;
+        FXmlTraadId = TDialogueSaveThreadController::StopTraad(id);
+        TDialogueSaveThreadController::VentPaaTraad(id, 10000);
+    }
     FVaerktoej->Luk(TUdskriftsController::GetMemberXmlFile());
     try {
         TUdskriftsController::GemDialogueUdskrift(FUdskrift, true, false);

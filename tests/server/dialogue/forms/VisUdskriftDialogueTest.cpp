@@ -212,6 +212,7 @@ TEST_F(VisUdskriftDialogueTest, ADocumentEditedInTheToolIsStoredWhileOpenAndWhen
     QTRY_COMPARE_WITH_TIMEOUT(XmlUploads(700), 1, 3000);
     QTRY_VERIFY(!QFile::exists(xml));
     const int sessioner = int(FServer->Log().count(QLatin1String("createSession")));
+    const QString cookie = FSystem->GetSessionCookie();
 
     FModal->btnOk->click();
     EXPECT_FALSE(Frame()->Vaerktoej()->Koerer());
@@ -220,6 +221,10 @@ TEST_F(VisUdskriftDialogueTest, ADocumentEditedInTheToolIsStoredWhileOpenAndWhen
     EXPECT_EQ(Gemt(700), 1);
     // The edited document went up on a session opened for it, which the save thread released again.
     EXPECT_EQ(FServer->Log().count(QLatin1String("createSession")), sessioner + 1);
+    EXPECT_EQ(FSystem->GetSessionCookie(), cookie);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM udskrift_oversigt WHERE id = " + Id(700).toStdString() + " AND ajour_ini = 'DEMO'"),
+        1);
     EXPECT_FALSE(QFile::exists(TUdskriftsController::GetLiveOutputFile()));
     EXPECT_FALSE(QFile::exists(TUdskriftsController::GetGemtDLFFil(Id(700))));
     EXPECT_TRUE(QDir(TUdskriftsController::GetDialogueFolder()).entryList(QDir::Files).isEmpty());
@@ -341,6 +346,20 @@ TEST_F(VisUdskriftDialogueTest, TheBudgetOverviewOpensItsDocumentInTheModalWindo
     QTRY_VERIFY(!oversigt.isVisible());
     EXPECT_EQ(vist, 710);
     EXPECT_EQ(oversigt.result(), 1);
+}
+
+// Each watch waits on a wake-up of its own: stopping one leaves the other waiting.
+TEST_F(VisUdskriftDialogueTest, StoppingOneWatchLeavesTheOtherWaiting)
+{
+    const int foerste = TDialogueSaveThreadController::StartXmlOvervaagning(true, 60000, nullptr);
+    const int anden = TDialogueSaveThreadController::StartXmlOvervaagning(true, 60000, nullptr);
+    EXPECT_EQ(TDialogueSaveThreadController::StartXmlOvervaagning(false, 60000, nullptr), 0);
+    QTest::qWait(100);
+    EXPECT_EQ(TDialogueSaveThreadController::StopTraad(foerste), 0);
+    EXPECT_TRUE(TDialogueSaveThreadController::VentPaaTraad(foerste, 2000));
+    EXPECT_FALSE(TDialogueSaveThreadController::VentPaaTraad(anden, 300));
+    TDialogueSaveThreadController::StopTraad(anden);
+    EXPECT_TRUE(TDialogueSaveThreadController::VentPaaTraad(anden, 2000));
 }
 
 // The overview's DLF row outside budget-only mode opens in the module window, which saves it when it closes.
