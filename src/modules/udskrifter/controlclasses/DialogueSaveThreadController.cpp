@@ -6,11 +6,9 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 
-#include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/Q27FileUtils.h"
 #include "modules/main/SystemKlasse.h"
