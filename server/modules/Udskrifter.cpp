@@ -23,6 +23,7 @@
 #include "modules/Kontoplan.h"
 #include "modules/StandinModules.h"
 #include "modules/Udskrifter.h"
+#include "modules/UdskrifterDialogue.h"
 #include "modules/UdskrifterProduktion.h"
 
 namespace Udskrifter {
@@ -73,6 +74,7 @@ void CreateSchema(sqlite3 *Db)
         TStandinDatabase::Exec(Db, sql);
     CreateProduktionSchema(Db);
     CreateSkabelonSchema(Db);
+    CreateDialogueSchema(Db);
 }
 
 DialogueDeployStateArray ListPakker(sqlite3 *Db)
@@ -195,6 +197,7 @@ void SeedDemo(sqlite3 *Db)
     SeedOversigtTekster(Db);
     SeedSkabelonTekster(Db);
     SeedProduktionDemo(Db);
+    SeedDialogueDemo(Db);
 }
 
 } // namespace

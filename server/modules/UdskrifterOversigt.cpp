@@ -24,6 +24,7 @@
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/OpgoerelseBillederPreview.h"
 #include "modules/Udskrifter.h"
+#include "modules/UdskrifterDialogue.h"
 #include "modules/UdskrifterProduktion.h"
 
 namespace Udskrifter {
@@ -243,17 +244,7 @@ DialogueUdskriftState GemRedigeret(
 {
     const qint64 raekke = RaekkeAf(Db, D.id());
     Dokument(Db, D.id(), false);
-    if (D.udskrift_binaer().isEmpty())
-        throw Refusal(kTomtDokument);
-    TSqlStatement(Db,
-        "UPDATE udskrift_oversigt SET dokument = ?2, dokument_tekst = ?3, ajour_ini = ?4, ajour_dato = ?5 "
-        "WHERE id = ?1")
-        .Bind(1, raekke)
-        .BindBlob(2, D.udskrift_binaer())
-        .Bind(3, Tekst)
-        .Bind(4, Hovedmodul::Initialer(C))
-        .Bind(5, Hovedmodul::Today())
-        .Run();
+    GemDialogueUpload(Db, C, raekke, D.udskrift_binaer(), Tekst);
     return Dokument(Db, D.id(), false);
 }
 
@@ -384,6 +375,7 @@ void RegisterOversigt(TDispatcher &D)
     f.saveDialogueUdskrift(TAccess::Change(Right::Stored("dialogueUdskriftState.id", kRaekkensSted)),
         [](TCall &C, TOversigtFacade::TSaveDialogueUdskrift &A) {
             const auto &dokument = Hovedmodul::Given(A.dialogueUdskriftState, "Dokumentet");
+            AfvisUploadEfterOenske(C.Server.Db);
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemRedigeret(Db, C, dokument, A.tekst); });
             A.fejl = {};
         });

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -35,6 +36,7 @@
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
 #include "modules/main/Json_Controller.h"
+#include "modules/main/KOVCorbaSession.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
@@ -508,6 +510,46 @@ TEST_F(JsonTransportTest, ChangedSessionLogsOnAgainAndRaisesReconnected)
     const auto received = FServer.Received();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[1].Cookie, "OpenShiftRouteID=route1;");
+}
+
+// A separate session of a background job carries its own cookies on the one transport: the program's
+// session is neither sent nor changed, and a session the server has dropped ends the job's session
+// instead of logging the program on again.
+TEST_F(JsonTransportTest, ASeparateSessionKeepsItsOwnCookiesBesideTheProgramsSession)
+{
+    FSystem->SetSessionCookie(QStringLiteral("GLOBAL"));
+    FServer.SetHandler([](const QString &Text, httplib::Response &Res) {
+        if (Text.contains(QLatin1String("createSession")))
+            Answer(Res, R"({"returnValue":{}})", {"JSESSIONID=SEP1; Path=/; HttpOnly"});
+        else if (Text.contains(QLatin1String("tabt")))
+            Answer(Res, R"({"returnValue":1})", {"JSESSIONID=NY; Path=/; HttpOnly"});
+        else
+            Answer(Res, R"({"returnValue":1})");
+    });
+    int connects = 0;
+    FSystem->SetConnectHandler([&connects](TSystemKlasse *, bool) { ++connects; });
+    {
+        const std::unique_ptr<TKOVCorbaSession> session
+            = TKOVCorbaSession::CreateSeparate(QStringLiteral("bruger"), 0, QStringLiteral("kode"));
+        EXPECT_EQ(session->SessionCookie, QStringLiteral("SEP1"));
+        {
+            const TKOVCorbaSession::TBinding binding(*session);
+            TJson_Controller::Send(Request("hent"));
+            EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("tabt")); }).section(u':', 0, 0),
+                QStringLiteral("ESeparateSessionLost"));
+        }
+        EXPECT_TRUE(session->SessionCookie.isEmpty());
+        TJson_Controller::Send(Request("hent"));
+    }
+    EXPECT_EQ(connects, 0);
+    EXPECT_EQ(FSystem->GetSessionCookie(), QStringLiteral("GLOBAL"));
+    const auto received = FServer.Received();
+    ASSERT_EQ(received.size(), 4u);
+    EXPECT_EQ(received[0].Cookie, "");
+    EXPECT_EQ(received[1].Cookie, "JSESSIONID=SEP1;");
+    EXPECT_EQ(received[2].Cookie, "JSESSIONID=SEP1;");
+    // The program's own call after the job, and no release of a session the server no longer has.
+    EXPECT_EQ(received[3].Cookie, "JSESSIONID=GLOBAL;");
 }
 
 TEST_F(JsonTransportTest, FailingNewLogOnPassesItsOwnException)

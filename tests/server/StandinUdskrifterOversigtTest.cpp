@@ -43,10 +43,15 @@ TEST_F(StandinUdskrifterOversigtTest, TheOverviewListsAPropertysRowsAndADistrict
     for (const OversigtState &r : FFacade.listOversigt(kKreds, kOestergaard, false))
         typer.append(QStringLiteral("%1 %2").arg(r->udskriftNr()).arg(r->udskriftstype()));
     typer.sort();
-    EXPECT_EQ(typer, QStringList({"501 PDF", "570 DLF", "600 AFP", "620 PDF", "685 PDF"}));
+    EXPECT_EQ(
+        typer, QStringList({"501 PDF", "570 DLF", "600 AFP", "620 PDF", "685 PDF", "700 DLF", "710 DLF", "730 DLF"}));
     EXPECT_TRUE(Raekke(kOestergaard, 620)->pdfOvfTilArkiv());
     EXPECT_TRUE(Raekke(kOestergaard, 685)->pdfOvfTilMail());
-    EXPECT_TRUE(FFacade.listOversigt(kKreds, kOestergaard, true).isEmpty());
+    QStringList budget;
+    for (const OversigtState &r : FFacade.listOversigt(kKreds, kOestergaard, true))
+        budget.append(QString::number(r->udskriftNr()));
+    budget.sort();
+    EXPECT_EQ(budget, QStringList({"700", "710", "730"}));
 
     Execute(
         "UPDATE udskrift_oversigt SET system_nummer = -1, budget = 1 WHERE system_nummer = 5001 AND udskrift_nr = 501");
@@ -171,6 +176,16 @@ TEST_F(StandinUdskrifterOversigtTest, DocumentsComeWithTheirBytesAndEditedOnesAr
     EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_oversigt WHERE dokument_tekst = '<xml/>'"), 1);
     dlf->setUdskrift_binaer({});
     EXPECT_EQ(RefusalCode([&] { FFacade.saveDialogueUdskrift(dlf, QString(), fejl); }), 1901107);
+    // The member XML alone leaves the document as it was; every upload is kept as it came.
+    FFacade.saveDialogueUdskrift(dlf, QStringLiteral("<medlem/>"), fejl);
+    EXPECT_EQ(FFacade.hentDialogueUdskrift(dlf->id(), QString(), true, interval)->udskrift_binaer(),
+        QByteArray("rettet\0dokument", 15));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM dialogue_upload WHERE xml_tekst = '<medlem/>' AND length(dokument) = 0"), 1);
+    // The option refuses the next upload once, and stores nothing of it.
+    Execute("INSERT INTO dialogue_afvis (antal) VALUES (1)");
+    EXPECT_EQ(RefusalCode([&] { FFacade.saveDialogueUdskrift(dlf, QStringLiteral("<igen/>"), fejl); }), 1901110);
+    FFacade.saveDialogueUdskrift(dlf, QStringLiteral("<igen/>"), fejl);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM dialogue_upload WHERE xml_tekst = '<igen/>'"), 1);
 
     auto eksport = std::make_shared<udskrifter::TDLFExportState>();
     eksport->setByteArray(QByteArray("bem"));

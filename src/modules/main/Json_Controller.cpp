@@ -24,6 +24,7 @@
 #include "interfaces/runtime/JsonReader.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "modules/main/CurlHandle.h"
+#include "modules/main/KOVCorbaSession.h"
 #include "modules/main/Q27FileUtils.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerWait.h"
@@ -473,8 +474,10 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
     TSystemKlasse *sys = SystemKlasse();
     if (!sys)
         throw EKOVFrameworkError(QStringLiteral("TJson_Controller.Send: there is no system object"));
-    const QString s0 = sys->GetSessionCookie();
-    const QString r0 = sys->GetRouteCookie();
+    // A separate session bound to this thread carries its own cookies; the global session's stay as they are.
+    TKOVCorbaSession *separate = TKOVCorbaSession::Bound();
+    const QString s0 = separate ? separate->SessionCookie : sys->GetSessionCookie();
+    const QString r0 = separate ? separate->RouteCookie : sys->GetRouteCookie();
     const QString url = sys->GetJsonUrl();
     const int timeout = sys->GetJsonTimeout();
     if (timeout < 0)
@@ -505,6 +508,10 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
     const QString r1 = CookieValue(lines, u"OpenShiftRouteID", QStringLiteral("set-cookie: OpenShiftRouteID="),
         QStringLiteral("; path=/; HttpOnly; Secure; SameSite=None"), r0);
 
+    if (separate && !s0.isEmpty() && s1 != s0) {
+        separate->SessionCookie.clear();
+        throw ESeparateSessionLost(QStringLiteral("Den separate session findes ikke længere på serveren"));
+    }
     if (!s0.isEmpty() && s1 != s0) {
         // Another session was handed out: log on again and let the caller repeat its call.
         sys->SetSessionCookie(QString());
@@ -513,6 +520,11 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
     }
 
     Wire::TJsonDocument answer = ParseAnswer(exchange.Body);
+    if (separate) {
+        separate->SessionCookie = s1;
+        separate->RouteCookie = r1;
+        return answer;
+    }
     sys->SetSessionCookie(s1);
     sys->SetRouteCookie(r1);
     return answer;

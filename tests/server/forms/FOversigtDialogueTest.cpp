@@ -184,8 +184,7 @@ TEST_F(OversigtTest, TheRowsShowWithTheirEditableCellsAndCommands)
         EXPECT_FALSE(Redigerbar("udskriftNavn"));
         EXPECT_EQ(FForm->mniUdskriv->isEnabled(), t.Pdf);
         EXPECT_EQ(FForm->mniPDFPrint->isEnabled(), t.Pdf);
-        // The document window of "DLF" documents is not in this client.
-        EXPECT_EQ(FForm->mniVisUdskrift->isEnabled(), QLatin1String(t.Type) != QLatin1String("DLF"));
+        EXPECT_TRUE(FForm->mniVisUdskrift->isEnabled());
     }
 }
 

@@ -64,6 +64,25 @@ public:
     // Deletes every file of the work folder and every "DLF*.TMP" of the temporary folder; a file that
     // cannot be deleted stays. Raises "Kan ikke slette tempfiler efter brug " with the reason otherwise.
     static void DeleteTempFiles();
+    // Uploads the edited document (the LiveOutput file's bytes when Dlf, else none) with the member XML
+    // (XmlTekst, or the member XML file read as UTF-8 when Xml and XmlTekst is empty) on the program's
+    // session; nothing without a file that a flag asks for. True when the server took it: then the files
+    // sent are deleted (unless the tool wrote them anew meanwhile). A refusal is shown with style 48 and
+    // leaves the files for the next attempt; other failures pass on.
+    static bool GemDialogueUdskrift(
+        TDialogueUdskriftStateCO *Udskrift, bool Xml, bool Dlf, const QString &XmlTekst = QString());
+    // Where the edited document of the document Id waits for its upload: "LiveOutput-<id>.dlf" in the
+    // temporary folder, a name of its own, so that the next document's LiveOutput file cannot take its place.
+    static QString GetGemtDLFFil(const QString &Id);
+    // Moves the LiveOutput file to GetGemtDLFFil(Id); false when there is none.
+    static bool TagLiveOutput(const QString &Id);
+    // Uploads the document's waiting edited file (GetGemtDLFFil) on a server session of its own, for a
+    // background thread; once more on a new session when the first was lost. True when the server took
+    // it (the file is deleted) or there was nothing to send; otherwise the user is told, with style 48,
+    // that the file is kept for the document's next opening.
+    static bool GemDLFEgenSession(TDialogueUdskriftStateCO *Udskrift);
+    // The document in the modal document window over Owner. Defined with the screens.
+    static void VisDialogueUdskriftModal(TDialogueUdskriftStateCO *Udskrift, QWidget *Owner);
 
     // Remarks edited in the document-composition tool.
     // The remark the tool wrote ("bemerkning.xml") as an export with the file's bytes, one reference for

@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -31,11 +33,14 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
+#include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
 #include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
 #include "modules/udskrifter/forms/FBestillingLandmand.h"
 #include "modules/udskrifter/forms/FUdskLog.h"
 #include "modules/udskrifter/forms/FVisUdskrift.h"
+#include "modules/udskrifter/forms/FVisUdskriftDialogue.h"
 #include "modules/udskrifter/forms/frameOversigtDialogue.h"
 
 Q27_FORM_CLASS(TfrmOversigtDialogue)
@@ -98,6 +103,10 @@ TfrmOversigtDialogue::TfrmOversigtDialogue(QWidget *Owner)
     setWindowTitle(QStringLiteral("Udskrifter-oversigt -Dialogue"));
     setProperty("HelpContext", HelpContext);
     FLaeseAdgang = !HarOpdateringsAdgang(QLatin1Char('E'), false);
+    // The budget printout ordering dialog is told by its class, or by its object name where only that is known.
+    FKunBudget = Owner
+        && (Owner->inherits("TfrmUdskriftsBestillingDialog")
+            || Owner->objectName() == QLatin1String("frmUdskriftsBestillingDialog"));
 
     mmOversigt = new QMenuBar(this);
     mmOversigt->setObjectName(QStringLiteral("mmOversigt"));
@@ -227,7 +236,7 @@ void TfrmOversigtDialogue::Forbered(const QString &Id, std::unique_ptr<TKOVError
     FId = Id;
     FVentendeFejl = std::move(Fejl);
     FUdskriftOenskes = false;
-    fmOversigtDialogue->Initialiser(false, fmErrorPanel);
+    fmOversigtDialogue->Initialiser(FKunBudget, fmErrorPanel);
     KaldOgVisFejl(fmErrorPanel, [&] { fmOversigtDialogue->Indlaes(Id); });
     TQ27Grid *grid = fmOversigtDialogue->grOversigt;
     int kolonne = -1;
@@ -255,10 +264,7 @@ bool TfrmOversigtDialogue::KanIkkeVises() const
     const QString type = fmOversigtDialogue->AktuelType();
     if (type.isEmpty())
         return true;
-    if (type == QLatin1String("DLF") && FLaeseAdgang)
-        return true;
-    // The document window for these types is not part of this client yet.
-    return type != QLatin1String("PDF") && type != QLatin1String("AFP");
+    return type == QLatin1String("DLF") && FLaeseAdgang;
 }
 
 void TfrmOversigtDialogue::mniVisUdskriftClick()
@@ -272,8 +278,19 @@ void TfrmOversigtDialogue::mniVisUdskriftClick()
 
 void TfrmOversigtDialogue::VisUdskrift()
 {
+    if (FKunBudget) {
+        VisBudgetUdskrift();
+        return;
+    }
     FId = fmOversigtDialogue->HentValgtId();
     const QString type = fmOversigtDialogue->AktuelType();
+    if (type == QLatin1String("DLF") || type == QLatin1String("TXT") || type == QLatin1String("HTML")) {
+        // Asked from the document window, that window shows it; otherwise it opens with it.
+        if (!qobject_cast<TfrmVisUdskriftDialogue *>(parentWidget()))
+            TfrmVisUdskriftDialogue::AabnDokument(FId);
+        done(Q27ModalResult::mrOk);
+        return;
+    }
     if (type == QLatin1String("AFP")) {
         // Asked from the viewer, the viewer shows it; otherwise the viewer opens with it.
         if (!qobject_cast<TfrmVisUdskrift *>(parentWidget()))
@@ -291,6 +308,25 @@ void TfrmOversigtDialogue::VisUdskrift()
     });
     if (!fil.isEmpty())
         TQ27FileUtils::ShellOpen(fil);
+}
+
+void TfrmOversigtDialogue::VisBudgetUdskrift()
+{
+    const TOversigtStateCO *raekke = fmOversigtDialogue->AktuelRaekke();
+    TDialogueUdskriftStateCO *udskrift = nullptr;
+    KaldOgVisFejl(fmErrorPanel, [&] {
+        const TTimeglas timeglas;
+        QString fil;
+        udskrift = TUdskriftsController::SaveDialogueUdskriftToFile(raekke->ObjectID(), nullptr, fil);
+        // The window writes a file of its own.
+        if (!fil.isEmpty())
+            QFile::remove(fil);
+    });
+    if (!udskrift)
+        return;
+    const auto frigiv = qScopeGuard([udskrift] { TKOVForretningsKlasse::Free(udskrift); });
+    TUdskriftsController::VisDialogueUdskriftModal(udskrift, this);
+    done(Q27ModalResult::mrOk);
 }
 
 void TfrmOversigtDialogue::Udskriv1Click()

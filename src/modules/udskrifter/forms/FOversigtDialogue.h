@@ -80,6 +80,8 @@ protected:
 private:
     bool KanIkkeVises() const;
     void VisUdskrift();
+    // Budget-only mode: the row's document in the modal document window, after which the overview closes.
+    void VisBudgetUdskrift();
     // One call of the transfer behind the progress dialog; answers 1904606 or 1904608 when the server
     // asks, else 0.
     int OverfoerTilUBX(const QString &LogId, int Niveau);
@@ -91,4 +93,6 @@ private:
     std::unique_ptr<TKOVError> FVentendeFejl;
     bool FUdskriftOenskes = false;
     bool FLaeseAdgang = false;
+    // Opened by the budget printout ordering dialog: only budget documents, shown in the modal window.
+    bool FKunBudget = false;
 };

@@ -23,6 +23,8 @@
 #include "modules/udskrifter/forms/FUdskLog.h"
 #include "modules/udskrifter/forms/FUdskrivValgPrinter.h"
 #include "modules/udskrifter/forms/FVisUdskrift.h"
+#include "modules/udskrifter/forms/FVisUdskriftDialogue.h"
+#include "modules/udskrifter/forms/FVisUdskriftDialogueModal.h"
 
 void RegisterUdskrifterModule()
 {
@@ -64,6 +66,10 @@ void RegisterUdskrifterModule()
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOversigtDialogue>());
     RegistrerForm<TfrmOversigtDialogue>(499, 499);
     RegistrerForm<TfrmUdskLog>(90, 90);
+    // The composition tool's documents: the module window, and the modal one of the budget orders.
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisUdskriftDialogue>());
+    RegistrerForm<TfrmVisUdskriftDialogue>(90, 90);
+    RegistrerForm<TfrmVisUdskriftDialogueModal>(499, 499);
     // The viewer's "Udskrifter-oversigt..." takes back the print-line printout chosen there.
     TfrmVisUdskrift::SetOversigtValg([](QWidget *Ejer, int AktuelId) {
         QString id = QString::number(AktuelId);

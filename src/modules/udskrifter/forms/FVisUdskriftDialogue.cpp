@@ -1,0 +1,238 @@
+#include "modules/udskrifter/forms/FVisUdskriftDialogue.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include "controls/Q27Layout.h"
+#include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
+#include "kovtools/KOVDate.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
+#include "modules/udskrifter/controlclasses/UdskriftsController.h"
+#include "modules/udskrifter/forms/frameVisUdskriftDialogue.h"
+
+using namespace Q27Layout;
+
+Q27_FORM_CLASS(TfrmVisUdskriftDialogue)
+
+namespace {
+
+// The overview opens by itself with every window but the first of a run.
+bool gOprettetFoer = false;
+
+} // namespace
+
+TfrmVisUdskriftDialogue::TfrmVisUdskriftDialogue(QWidget *Owner)
+    : TfrmQ27(Owner)
+{
+    setObjectName(QStringLiteral("frmVisUdskriftDialogue"));
+    setProperty("HelpContext", HelpContext);
+    OpretMenuer();
+
+    panVaerktoej = new QWidget(this);
+    panVaerktoej->setObjectName(QStringLiteral("panVaerktoej"));
+    const auto knap = [](QPushButton *&Knap, const char *Navn, const QString &Caption, const char *Genvej) {
+        return Column({Control(Knap, Navn).Caption(Caption).NoAutoDefault(),
+                          Label(QString::fromLatin1(Genvej)).Align(Qt::AlignHCenter)})
+            .Margins(0);
+    };
+    Build(panVaerktoej,
+        Row({knap(btnOversigt, "btnOversigt", QStringLiteral("Udskrifter-oversigt..."), "Alt+F+O"),
+                knap(btnKonto, "btnKonto", QStringLiteral("Kontoplan..."), "Alt+F+K"),
+                knap(btnProduktionsgrene, "btnProduktionsgrene", QStringLiteral("Produktionsgrene..."), "Alt+F+P"),
+                knap(btnNotater, "btnNotater", QStringLiteral("Notater oversigt..."), "Alt+F+N"),
+                knap(btnKontrolleroversigt, "btnKontrolleroversigt", QStringLiteral("Kontroller oversigt..."),
+                    "Alt+F+T"),
+                Stretch()})
+            .Margins(0));
+    fmVisUdskriftDialogue = new TfmVisUdskriftDialogue(this);
+    Build(this, Column({Widget(panVaerktoej), Widget(fmVisUdskriftDialogue).Stretch(1)}));
+    setMinimumSize(760, 500);
+
+    connect(btnOversigt, &QPushButton::clicked, mniUdskrifteroversigt, &QAction::trigger);
+    connect(btnKonto, &QPushButton::clicked, mniKonto, &QAction::trigger);
+    connect(btnProduktionsgrene, &QPushButton::clicked, mniProduktionsgrene, &QAction::trigger);
+    connect(btnNotater, &QPushButton::clicked, mniNotater, &QAction::trigger);
+    connect(btnKontrolleroversigt, &QPushButton::clicked, mniKontrolleroversigt, &QAction::trigger);
+
+    QString caption = QStringLiteral("Vis udskrift");
+    if (TfrmMainForm *hoved = Hovedvindue()) {
+        hoved->FletMenu(mmMain, QStringLiteral("Hjælp til Vis udskrift"));
+        hoved->TilfoejOpgavePeriode(caption);
+    }
+    setWindowTitle(caption);
+    if (gOprettetFoer)
+        QTimer::singleShot(0, this, [this] { mniUdskrifteroversigtClick(); });
+    gOprettetFoer = true;
+    UpdateControlStates();
+}
+
+TfrmVisUdskriftDialogue::~TfrmVisUdskriftDialogue() = default;
+
+void TfrmVisUdskriftDialogue::OpretMenuer()
+{
+    mmMain = new QMenuBar(this);
+    mmMain->setObjectName(QStringLiteral("mmMain"));
+    mmMain->setVisible(false);
+    QAction *punkt = nullptr;
+    QMenu *menu = TilfoejMenu(mmMain, punkt, "mniMenu", QStringLiteral("&Menu"));
+    punkt->setProperty("GroupIndex", 0);
+    mniUdskrifteroversigt = TilfoejMenupunkt(
+        this, menu, "mniUdskrifteroversigt", QStringLiteral("Udskrifter-&oversigt..."), Qt::CTRL | Qt::Key_O);
+    QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
+    punkt->setProperty("GroupIndex", 2);
+    mniViskontokort = TilfoejMenupunkt(this, vis, "mniViskontokort", QStringLiteral("Vis &kontokort..."), Qt::Key_F12);
+    mniProdgreneResultat
+        = TilfoejMenupunkt(this, vis, "mniProdgreneResultat", QStringLiteral("Vis &resultat produktionsgrene"));
+    mniRegnemaskine
+        = TilfoejMenupunkt(this, vis, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
+    mniMomstilsvar
+        = TilfoejMenupunkt(this, vis, "mniMomstilsvar", QStringLiteral("Momstilsvar (&x)"), Qt::CTRL | Qt::Key_X);
+    mniNotater = TilfoejMenupunkt(this, vis, "mniNotater", QStringLiteral("Notater oversigt..."), Qt::CTRL | Qt::Key_N);
+    mniKontrolleroversigt = TilfoejMenupunkt(
+        this, vis, "mniKontrolleroversigt", QStringLiteral("Kontroller oversigt..."), Qt::CTRL | Qt::Key_Q);
+    mniKonto = TilfoejMenupunkt(this, vis, "mniKonto", QStringLiteral("&Kontoplan..."), Qt::CTRL | Qt::Key_K);
+    mniProduktionsgrene = TilfoejMenupunkt(
+        this, vis, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."), Qt::CTRL | Qt::Key_G);
+    mniSteder = TilfoejMenupunkt(this, vis, "mniSteder", QStringLiteral("&Steder..."), Qt::CTRL | Qt::Key_S);
+
+    connect(mniUdskrifteroversigt, &QAction::triggered, this, [this] { mniUdskrifteroversigtClick(); });
+    connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
+    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
+    connect(mniProdgreneResultat, &QAction::triggered, this, [this] {
+        if (mniProdgreneResultat->isEnabled())
+            TModulDialoger::VisProdgreneResultat(this);
+    });
+    connect(mniMomstilsvar, &QAction::triggered, this, [this] {
+        if (mniMomstilsvar->isEnabled())
+            TModulDialoger::VisMomsOpgoerelse(this);
+    });
+    connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
+    connect(mniKontrolleroversigt, &QAction::triggered, this, [this] { mniKontrolleroversigtClick(); });
+    connect(mniKonto, &QAction::triggered, this, [this] { mniKontoClick(); });
+    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { mniProduktionsgreneClick(); });
+    connect(mniSteder, &QAction::triggered, this, [this] { mniStederClick(); });
+}
+
+TfrmVisUdskriftDialogue *TfrmVisUdskriftDialogue::AabnDokument(const QString &Id)
+{
+    TfrmMainForm *hoved = Hovedvindue();
+    auto *vindue = hoved
+        ? qobject_cast<TfrmVisUdskriftDialogue *>(hoved->AabnModul(FormClass<TfrmVisUdskriftDialogue>(), false, false))
+        : nullptr;
+    if (vindue) {
+        vindue->FId = Id;
+        vindue->fmVisUdskriftDialogue->AabnDokument(Id, nullptr);
+    }
+    return vindue;
+}
+
+void TfrmVisUdskriftDialogue::mniUdskrifteroversigtClick()
+{
+    const QString foer = FId;
+    TUdskriftsController::VisOversigtDialogue(this, FId);
+    // A document chosen there is shown here.
+    if (FId != foer && FId != QLatin1String("-1"))
+        fmVisUdskriftDialogue->AabnDokument(FId, nullptr);
+}
+
+void TfrmVisUdskriftDialogue::mniViskontokortClick()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    auto *periode = CreateNew<TPeriodeStateCO>();
+    const auto frigivPeriode = qScopeGuard([periode] { TKOVForretningsKlasse::Free(periode); });
+    periode->fraDato()->SetAsInteger(system ? system->opgaveValgFradato() : 0);
+    periode->tilDato()->SetAsInteger(system ? system->opgaveValgTildato() : 0);
+    auto *konto = CreateNew<TKontoStateCO>();
+    const auto frigivKonto = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
+    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
+}
+
+void TfrmVisUdskriftDialogue::mniNotaterClick()
+{
+    if (!mniNotater->isEnabled())
+        return;
+    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
+    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
+    TModulDialoger::VisNotater(this, parametre, fmVisUdskriftDialogue->fmErrorPanel, -1, -1);
+}
+
+void TfrmVisUdskriftDialogue::mniKontrolleroversigtClick()
+{
+    if (!mniKontrolleroversigt->isEnabled())
+        return;
+    QString billede;
+    TfrmKontrolUdfald::VisKontrolleroversigt(this, true, QString(), 0, 0, 0, true, billede, nullptr);
+    if (!billede.isEmpty())
+        TBilledController::AabnBillede(billede);
+}
+
+void TfrmVisUdskriftDialogue::mniKontoClick()
+{
+    if (mniKonto->isEnabled())
+        delete TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false);
+}
+
+void TfrmVisUdskriftDialogue::mniProduktionsgreneClick()
+{
+    if (!mniProduktionsgrene->isEnabled())
+        return;
+    bool aendret = false;
+    TModulDialoger::VaelgProduktionsgren(QString(), QLatin1Char('E'), false, aendret);
+}
+
+void TfrmVisUdskriftDialogue::mniStederClick()
+{
+    if (!mniSteder->isEnabled())
+        return;
+    const TKOVDate tom;
+    int sted = 0;
+    bool aendret = false;
+    TModulDialoger::VaelgStedKode(this, &tom, false, false, QLatin1Char('E'), sted, aendret);
+}
+
+void TfrmVisUdskriftDialogue::UpdateControlStates()
+{
+    TfrmQ27::UpdateControlStates();
+    const TSystemKlasse *system = SystemKlasse();
+    const bool ejendom = system && system->aktueltMedlem();
+    const auto aktiver = [ejendom](QAction *Punkt, QPushButton *Knap, bool Registreret) {
+        Punkt->setEnabled(ejendom && Registreret);
+        if (Knap)
+            Knap->setEnabled(Punkt->isEnabled());
+    };
+    aktiver(mniNotater, btnNotater, TModulDialoger::ErRegistreret(TModulDialog::Notater));
+    aktiver(mniKontrolleroversigt, btnKontrolleroversigt, true);
+    aktiver(mniKonto, btnKonto, TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+    aktiver(mniProduktionsgrene, btnProduktionsgrene, TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
+    aktiver(mniMomstilsvar, nullptr, TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse));
+    aktiver(mniSteder, nullptr, TModulDialoger::ErRegistreret(TModulDialog::Steder));
+    mniProdgreneResultat->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
+    if (TfrmMainForm *hoved = Hovedvindue(); hoved && hoved->AktueltModul() == this)
+        hoved->AktiverUdskriv(false);
+}
+
+bool TfrmVisUdskriftDialogue::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
+{
+    return VisFejlIPanel(fmVisUdskriftDialogue->fmErrorPanel, Error, Control);
+}
+
+void TfrmVisUdskriftDialogue::closeEvent(QCloseEvent *Event)
+{
+    fmVisUdskriftDialogue->OnClose();
+    TfrmQ27::closeEvent(Event);
+}
