@@ -105,8 +105,8 @@ protected:
         for (int runde = 0; runde < 6; ++runde)
             grid->ExpandAll();
         grid->OpdaterVisning();
-        const int raekke = Fane == TfrmBudget::fProduktion ? GrenRaekke(grid, Konto)
-                                                            : Raekke(grid, Konto / 100, Konto % 100);
+        const int raekke
+            = Fane == TfrmBudget::fProduktion ? GrenRaekke(grid, Konto) : Raekke(grid, Konto / 100, Konto % 100);
         ASSERT_GE(raekke, 0) << "the tab lists " << Konto;
         grid->setFocus();
         grid->FocusCell(GridKolonne, raekke, true);
@@ -225,13 +225,15 @@ TEST_F(BudgetSkaermForloebTest, TheNationalCalculationTransferredFromProductionF
     const double foer = ResultatLinie(101000) ? ResultatLinie(101000)->resultatKol2() : 0;
     const std::string egen = "(SELECT id FROM budget_kalkule WHERE system_nummer = 5001 AND produktionsgren = 110)";
     const std::string kerne
-        = "SELECT coalesce(sum(beloeb_oere), 0) FROM budget_kalkule_linie WHERE konto = 101000 AND kalkule_id = " + egen;
+        = "SELECT coalesce(sum(beloeb_oere), 0) FROM budget_kalkule_linie WHERE konto = 101000 AND kalkule_id = "
+        + egen;
     const qint64 kerneFoer = Count(kerne);
 
     double dbPrEnhed = 0;
     I<TfrmEnhedsKalkuleLand>([&dbPrEnhed, this](TfrmEnhedsKalkuleLand *L) {
         EXPECT_EQ(L->windowTitle(), QStringLiteral("Landskalkule  110  Vinterhvede"));
-        ASSERT_NE(L->Kalkule(), nullptr) << PanelTekst(L->fmErrorPanel).toStdString() << FServer->Log().right(3000).toStdString();
+        ASSERT_NE(L->Kalkule(), nullptr) << PanelTekst(L->fmErrorPanel).toStdString()
+                                         << FServer->Log().right(3000).toStdString();
         // "Økologisk" from the farming-form criterion's list.
         TQ27Grid *udvalg = L->grUdvalg;
         udvalg->setFocus();
