@@ -136,9 +136,8 @@ TEST_F(BudgetOpfoelgningSkaermTest, TheStockStatusFromTheScreenAsksThenStoresThe
     EXPECT_TRUE(PanelTekst(d->fmErrorPanel).contains(QString::fromUtf8("vist med rødt")));
     const std::string dato = "(SELECT opfolgning_til_dato FROM budget_opgave WHERE id = " + kOpgave + ")";
     const std::string sted = "(SELECT sted_nr FROM budget_opgave WHERE id = " + kOpgave + ")";
-    const std::string overfoert
-        = "SELECT count(*) FROM budget_lager_overfoersel WHERE system_nummer = 5001 AND dato = " + dato
-        + " AND sted_nr = " + sted;
+    const std::string overfoert = "SELECT count(*) FROM budget_lager_overfoersel WHERE system_nummer = 5001 AND dato = "
+        + dato + " AND sted_nr = " + sted;
     const qsizetype lister = Kald("listResultatKontrol");
 
     // 1720004, answered No: nothing sent.
