@@ -21,10 +21,8 @@
 #include "interfaces/budget/co/EnhedsKalkuleLandStateCO.h"
 #include "interfaces/budget/co/ProduktionsBudgetLinieStateCO.h"
 #include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVObjectListCtrlFields.h"
-#include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
@@ -32,7 +30,6 @@
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
-#include "modules/main/MultiError.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace BudgetSkaermForloebTest {
@@ -59,27 +56,6 @@ protected:
         QApplication::setActiveWindow(FSkaerm.get());
         Vent();
         return FSkaerm.get();
-    }
-
-    // Next year's task of alternative 1, January to December; its id.
-    QString NyOpgaveNaesteAar()
-    {
-        auto *o = CreateNew<TBudgetOpgaveStateCO>();
-        o->SetopgType(budget::OpgaveType::BUDGETOPGAVE);
-        o->SetalternativNr(1);
-        o->SetstedNr(KOVEmptyValue::Integer);
-        o->Setframdn(QStringLiteral("jan"));
-        o->Setfraaar(Y() + 1);
-        o->Settilmdn(QStringLiteral("dec"));
-        o->Settilaar(Y() + 1);
-        TMultiError *spoergsmaal = nullptr;
-        TKOVObjectList *gemte = Facade()->saveBudgetOpgave(
-            FSystem->aktueltMedlem()->systemNummer(), FSystem->aktuelBudgetVersionNr(), o, false, spoergsmaal);
-        delete spoergsmaal;
-        FreeAndNilObjectList(gemte);
-        const QString id = o->ObjectID();
-        o->Free();
-        return id;
     }
 
     // The grid row of the set-up dialog that shows the property.
@@ -115,16 +91,6 @@ protected:
         TKOVIdle::Instance()->Idle();
     }
 
-    static int GrenRaekke(TQ27TreeGrid *Grid, int Gren)
-    {
-        TKOVObjectList *viste = Grid->GetObjectList();
-        for (int i = 0; i < viste->Count(); ++i) {
-            if (viste->Objects(i)->GetPropertyByName(QStringLiteral("produktionsgrensNr")).toInt() == Gren)
-                return i + Grid->FixedRows();
-        }
-        return -1;
-    }
-
     // The line of the account that is no generated total, among all of "R&esultat"'s lines.
     TResultatBudgetLinieStateCO *ResultatLinie(int Konto) const
     {
@@ -142,7 +108,7 @@ protected:
 
 TEST_F(BudgetSkaermForloebTest, NextYearInColumnThreeThroughTheSetUpTakesAFigureTypedThere)
 {
-    const QString opgave = NyOpgaveNaesteAar();
+    const QString opgave = NyBudgetOpgave(Y() + 1);
     ASSERT_FALSE(opgave.isEmpty());
     TfrmBudget *s = Aabn();
     ASSERT_NE(s->Kolonne(3), nullptr);
