@@ -1,15 +1,19 @@
 // "Budgetopgaver" over 500 budget tasks of Østergård: the dialog opened (the tasks read from the stand-in,
-// sorted and shown) and the list sorted by a click on a title. Target: under 50 ms.
+// sorted and shown) and the list sorted by a click on a title; and the same from the command, as the budget
+// screen's "&Budgetopgaver..." opens it modally, to the sorted list painted. Target: under 50 ms.
 
 #include <memory>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include "../common/Gentagelser.h"
 #include "../common/SkaermSession.h"
 #include "controls/Q27BudgetGrid.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
 
@@ -58,6 +62,45 @@ void BM_BudgetOpgaverAabnOgSorter(benchmark::State &State)
 BENCHMARK(BM_BudgetOpgaverAabnOgSorter)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->Iterations(q27bench::Gentagelser(20));
+
+void BM_BudgetOpgaverFraKommandoTilMalet(benchmark::State &State)
+{
+    if (!StandinBench::FaellesMiljoe<TMiljoe>(State))
+        return;
+    int vist = 0;
+    for (auto _ : State) {
+        QElapsedTimer ur;
+        double sekunder = 0;
+        // Runs in the dialog's own event loop once it is the modal window.
+        QTimer vagt;
+        vagt.setInterval(0);
+        QObject::connect(&vagt, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<TfrmBudgetOpgaver *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            vagt.stop();
+            TQ27BudgetGrid *grid = dialog->gridBudgetopgaver;
+            grid->TitleClick(7, 0);
+            grid->repaint();
+            sekunder = double(ur.nsecsElapsed()) / 1e9;
+            vist = grid->GetObjectList()->Count();
+            dialog->done(0);
+        });
+        vagt.start();
+        ur.start();
+        TKOVError *fejl = nullptr;
+        TfrmBudgetOpgaver::VisBudgetOpgaver(fejl, nullptr);
+        const std::unique_ptr<TKOVError> fejlEjer(fejl);
+        State.SetIterationTime(sekunder);
+    }
+    if (vist < kOpgaver)
+        State.SkipWithError("the 500 tasks were not listed");
+    State.counters["opgaver"] = double(vist);
+}
+BENCHMARK(BM_BudgetOpgaverFraKommandoTilMalet)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(q27bench::Gentagelser(20));
 
 } // namespace BudgetOpgaverBench

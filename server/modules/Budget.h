@@ -334,6 +334,8 @@ budget::BudgetOpgaveState GemNyOpgave(
 // The set-up of a kind a property works with (0: none), and a set-up's columns in column order.
 qint64 AktuelOpsaetning(sqlite3 *Db, int SystemNummer, int Type);
 budget::KolonneOpstillingStateArray OpsaetningensKolonner(sqlite3 *Db, qint64 OpsaetningId);
+// The month abbreviation ("jan" to "dec") of a date yyyymmdd; empty for none.
+QString KolonneMaaned(int Dato);
 // Each file's handlers and refusal texts; the three below call them.
 void RegisterKolonner(TFacade &Facade);
 void RegisterProduktion(TFacade &Facade);

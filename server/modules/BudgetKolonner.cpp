@@ -40,12 +40,6 @@ constexpr TKolonneFejltekst kKolonneFejltekster[] = {
 constexpr const char *kKolonneMaaneder[]
     = {"jan", "feb", "mar", "apr", "maj", "jun", "jul", "aug", "sep", "okt", "nov", "dec"};
 
-QString KolonneMaaned(int Dato)
-{
-    const int m = Dato / 100 % 100;
-    return m >= 1 && m <= 12 ? QString::fromLatin1(kKolonneMaaneder[m - 1]) : QString();
-}
-
 budget::KolonneOpsaetningState OpsaetningAf(sqlite3 *Db, qint64 Id)
 {
     TSqlStatement q(Db,
@@ -247,6 +241,12 @@ void KopierAktuelleKolonner(sqlite3 *Db, qint64 Fra, qint64 Til)
 }
 
 } // namespace
+
+QString KolonneMaaned(int Dato)
+{
+    const int m = Dato / 100 % 100;
+    return m >= 1 && m <= 12 ? QString::fromLatin1(kKolonneMaaneder[m - 1]) : QString();
+}
 
 qint64 AktuelOpsaetning(sqlite3 *Db, int SystemNummer, int Type)
 {

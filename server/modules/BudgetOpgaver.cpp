@@ -119,16 +119,43 @@ budget::AlternativState AlternativAf(sqlite3 *Db, qint64 Id)
 }
 
 // The property's tasks in the order the task dialog shows them, those of Where only.
+// A task as its state reads it: the row of budget_opgave o with its alternative's text; ?2 is the user
+// asking. The row id is the last column.
+constexpr const char *kOpgaveSelect
+    = "SELECT o.opg_type, o.kolonne_nr AS kolonneNr, o.opr_kolonne AS oprKolonne, o.kolonne_type AS kolonneType, "
+      "o.alternativ_nr AS alternativNr, coalesce(a.tekst, '') AS alternativTekst, o.sted_nr AS stedNr, "
+      "coalesce((SELECT s.tekst FROM sted s WHERE s.system_nummer = o.system_nummer AND s.kode = o.sted_nr "
+      "ORDER BY s.dato_fra DESC LIMIT 1), '') AS stedTekst, o.fra_dato AS fraDato, o.fra_dato / 10000 AS fraaar, "
+      "o.til_dato AS tilDato, o.til_dato / 10000 AS tilaar, o.overskrift, o.under_overskrift AS underOverskrift, "
+      "o.opfolgning_udvalgt AS opfolgningUdvalgt, o.opfolgning_til_dato AS opfolgningTilDato, "
+      "o.opfolgning_overskrift AS opfolgningOverskrift, o.opfolgning_under_overskrift AS "
+      "opfolgningUnderOverskrift, o.opfolgning_time_stamp AS opfolgningTimeStamp_Key, o.laast, "
+      "o.laast AND lower(o.laast_af) = lower(?2) AS laastAfAktuelBruger, o.ajour_dato AS ajourDato, "
+      "o.ajour_ini AS ajourIni, o.id AS raekke FROM budget_opgave o LEFT JOIN budget_alternativ a "
+      "ON a.system_nummer = o.system_nummer AND a.alternativ_nr = o.alternativ_nr";
+constexpr int kOpgaveRaekkeKolonne = 23;
+
+budget::BudgetOpgaveState OpgaveStateAfRaekke(const TSqlStatement &Q)
+{
+    auto o = RowValue<budget::TBudgetOpgaveState>(Q);
+    o->setId(Hovedmodul::IdOfRow(Q.Int(kOpgaveRaekkeKolonne)));
+    o->setOpgType(budget::OpgaveType(Q.Int(0)));
+    o->setFramdn(MaanedTekst(o->fraDato()));
+    o->setTilmdn(MaanedTekst(o->tilDato()));
+    return o;
+}
+
+// The property's tasks that meet the condition, in one query.
 budget::BudgetOpgaveStateArray OpgaverHvor(
     sqlite3 *Db, int SystemNummer, const QString &UserId, const char *Where = "1 = 1")
 {
     TSqlStatement q(Db,
-        std::string("SELECT id FROM budget_opgave WHERE system_nummer = ?1 AND (") + Where
-            + ") ORDER BY fra_dato, alternativ_nr, sted_nr, id");
-    q.Bind(1, SystemNummer);
+        std::string(kOpgaveSelect) + " WHERE o.system_nummer = ?1 AND (" + Where
+            + ") ORDER BY o.fra_dato, o.alternativ_nr, o.sted_nr, o.id");
+    q.Bind(1, SystemNummer).Bind(2, UserId);
     budget::BudgetOpgaveStateArray opgaver;
     while (q.Step())
-        opgaver.append(OpgaveStateAf(Db, q.Int(0), UserId));
+        opgaver.append(OpgaveStateAfRaekke(q));
     return opgaver;
 }
 
@@ -539,27 +566,11 @@ generel::InvalidStateState Besked(sqlite3 *Db, int Code, const QString &ObjectId
 
 budget::BudgetOpgaveState OpgaveStateAf(sqlite3 *Db, qint64 Id, const QString &UserId)
 {
-    TSqlStatement q(Db,
-        "SELECT o.opg_type, o.kolonne_nr AS kolonneNr, o.opr_kolonne AS oprKolonne, o.kolonne_type AS kolonneType, "
-        "o.alternativ_nr AS alternativNr, coalesce(a.tekst, '') AS alternativTekst, o.sted_nr AS stedNr, "
-        "coalesce((SELECT s.tekst FROM sted s WHERE s.system_nummer = o.system_nummer AND s.kode = o.sted_nr "
-        "ORDER BY s.dato_fra DESC LIMIT 1), '') AS stedTekst, o.fra_dato AS fraDato, o.fra_dato / 10000 AS fraaar, "
-        "o.til_dato AS tilDato, o.til_dato / 10000 AS tilaar, o.overskrift, o.under_overskrift AS underOverskrift, "
-        "o.opfolgning_udvalgt AS opfolgningUdvalgt, o.opfolgning_til_dato AS opfolgningTilDato, "
-        "o.opfolgning_overskrift AS opfolgningOverskrift, o.opfolgning_under_overskrift AS "
-        "opfolgningUnderOverskrift, o.opfolgning_time_stamp AS opfolgningTimeStamp_Key, o.laast, "
-        "o.laast AND lower(o.laast_af) = lower(?2) AS laastAfAktuelBruger, o.ajour_dato AS ajourDato, "
-        "o.ajour_ini AS ajourIni FROM budget_opgave o LEFT JOIN budget_alternativ a "
-        "ON a.system_nummer = o.system_nummer AND a.alternativ_nr = o.alternativ_nr WHERE o.id = ?1");
+    TSqlStatement q(Db, std::string(kOpgaveSelect) + " WHERE o.id = ?1");
     q.Bind(1, Id).Bind(2, UserId);
     if (!q.Step())
         throw Hovedmodul::Refusal(Db, kOpgaveUkendt);
-    auto o = RowValue<budget::TBudgetOpgaveState>(q);
-    o->setId(Hovedmodul::IdOfRow(Id));
-    o->setOpgType(budget::OpgaveType(q.Int(0)));
-    o->setFramdn(MaanedTekst(o->fraDato()));
-    o->setTilmdn(MaanedTekst(o->tilDato()));
-    return o;
+    return OpgaveStateAfRaekke(q);
 }
 
 budget::BudgetOpgaveState GemNyOpgave(

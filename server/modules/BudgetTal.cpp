@@ -398,9 +398,9 @@ std::vector<TKolonne> Kolonner(sqlite3 *Db, int SystemNummer, int KolonneOpsType
             k.State->setTilDato(k.TilDato);
         }
         if (k.FraDato > 0) {
-            k.State->setFramdn(QString::number(k.FraDato / 100 % 100));
+            k.State->setFramdn(KolonneMaaned(k.FraDato));
             k.State->setFraaar(k.FraDato / 10000);
-            k.State->setTilmdn(QString::number(k.TilDato / 100 % 100));
+            k.State->setTilmdn(KolonneMaaned(k.TilDato));
             k.State->setTilaar(k.TilDato / 10000);
         }
         kolonner.push_back(std::move(k));

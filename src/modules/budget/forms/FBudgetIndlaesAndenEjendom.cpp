@@ -41,19 +41,8 @@ using namespace Q27Layout;
 
 namespace {
 
-const TQ27Kolonne kIndlaesKolonner[] = {
-    {"Vælg", "", "", tyBoolean, 98, 1, 0, 0, taCenter, true},
-    {"Alternativ", "", "alternativNr", tyInteger, 61, 3, 3, 0, taRightJustify},
-    {"Navn", "", "alternativTekst", tyString, 126, 50},
-    {"Sted", "", "stedNr", tyInteger, 35, 2, 2, 0, taRightJustify},
-    {"Navn", "", "stedTekst", tyString, 126, 45},
-    {"Periode", "Fra md", "framdn", tyString, 63, 3},
-    {"-", "Fra år", "fraaar", tyInteger, 54, 4, 4, 0, taRightJustify},
-    {"-", "Til md", "tilmdn", tyString, 63, 3},
-    {"-", "Til år", "tilaar", tyInteger, 54, 4, 4, 0, taRightJustify},
-    {"Opgavebeskrivelse", "Overskrift", "overskrift", tyString, 119, 50},
-    {"-", "Underoverskrift", "underOverskrift", tyString, 205, 50},
-};
+// The check column before the task's own.
+const TQ27Kolonne kIndlaesValgKolonne[] = {{"Vælg", "", "", tyBoolean, 98, 1, 0, 0, taCenter, true}};
 
 // The yellow of a task that cannot be taken.
 const QColor kIndlaesOverlap(0xFF, 0xFF, 0x00);
@@ -83,25 +72,15 @@ TfrmBudgetIndlaesAndenEjendom::TfrmBudgetIndlaesAndenEjendom(QWidget *Owner)
     setWindowTitle(QStringLiteral("Budgetter til indlæsning"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBudgetOpgaveStateCO"));
-    pocMain->SetKOVEditSession(esMain);
     grKopiBudget = new TQ27BudgetGrid(this);
     grKopiBudget->setObjectName(QStringLiteral("grKopiBudget"));
     fmErrorPanel = new TfmErrorPanel(this);
     fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
-    splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setObjectName(QStringLiteral("splitter"));
-    splitter->setChildrenCollapsible(false);
-    // The grid's in-cell editors float on the grid's parent: a holder of its own, not the splitter.
-    auto *gridPlads = new QWidget(splitter);
-    Build(gridPlads, Column({Widget(grKopiBudget)}).Margins(0));
-    splitter->addWidget(gridPlads);
-    splitter->addWidget(fmErrorPanel);
-    splitter->setStretchFactor(0, 1);
+    const TBudgetGridRedigering redigering
+        = OpretBudgetGridRedigering(this, QStringLiteral("TBudgetOpgaveStateCO"), grKopiBudget, fmErrorPanel);
+    esMain = redigering.Session;
+    pocMain = redigering.Controller;
+    splitter = redigering.Splitter;
 
     Build(this,
         Column({
@@ -170,7 +149,8 @@ bool TfrmBudgetIndlaesAndenEjendom::Vis()
 
 void TfrmBudgetIndlaesAndenEjendom::OpsaetGrid()
 {
-    TilfoejKolonner(grKopiBudget, kIndlaesKolonner);
+    TilfoejKolonner(grKopiBudget, kIndlaesValgKolonne);
+    TilfoejKolonner(grKopiBudget, BudgetOpgaveKolonner());
     grKopiBudget->Loaded();
     grKopiBudget->SetKOVLookupObjectController(pocMain);
     grKopiBudget->SetKOVEditable(true);

@@ -36,19 +36,8 @@ using namespace Q27Layout;
 
 namespace {
 
-const TQ27Kolonne kKopiAndenEjendomKolonner[] = {
-    {"Vælg", "", "", tyBoolean, 40, 1, 0, 0, taCenter, true},
-    {"Alternativ", "", "alternativNr", tyInteger, 61, 3, 3, 0, taRightJustify},
-    {"Navn", "", "alternativTekst", tyString, 126, 50},
-    {"Sted", "", "stedNr", tyInteger, 35, 2, 2, 0, taRightJustify},
-    {"Navn", "", "stedTekst", tyString, 126, 45},
-    {"Periode", "Fra md", "framdn", tyString, 63, 3},
-    {"-", "Fra år", "fraaar", tyInteger, 54, 4, 4, 0, taRightJustify},
-    {"-", "Til md", "tilmdn", tyString, 63, 3},
-    {"-", "Til år", "tilaar", tyInteger, 54, 4, 4, 0, taRightJustify},
-    {"Opgavebeskrivelse", "Overskrift", "overskrift", tyString, 119, 50},
-    {"-", "Underoverskrift", "underOverskrift", tyString, 205, 50},
-};
+// The check column before the task's own.
+const TQ27Kolonne kKopiAndenValgKolonne[] = {{"Vælg", "", "", tyBoolean, 40, 1, 0, 0, taCenter, true}};
 
 TBudgetOpgaveStateCO *KopiAndenOpgave(TKOVForretningsKlasse *Obj)
 {
@@ -116,7 +105,8 @@ TfrmBudgetKopiAndenEjendom::TfrmBudgetKopiAndenEjendom(QWidget *Owner, const QSt
     connect(pbKopier, &QPushButton::clicked, this, [this] { Kopier(); });
     connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
 
-    TilfoejKolonner(grKopiBudget, kKopiAndenEjendomKolonner);
+    TilfoejKolonner(grKopiBudget, kKopiAndenValgKolonne);
+    TilfoejKolonner(grKopiBudget, BudgetOpgaveKolonner());
     grKopiBudget->Loaded();
     grKopiBudget->BrugSkaermensSkrift();
     grKopiBudget->SetKOVLookupObjectController(pocKopi);

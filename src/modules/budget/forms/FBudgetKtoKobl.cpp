@@ -25,6 +25,7 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetMasterKtoKoblStateCO.h"
+#include "modules/budget/forms/FBudgetVaelg.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -63,25 +64,15 @@ TfrmBudgetKtoKobl::TfrmBudgetKtoKobl(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBudgetMasterKtoKoblStateCO"));
-    pocMain->SetKOVEditSession(esMain);
     grMain = new TQ27BudgetGrid(this);
     grMain->setObjectName(QStringLiteral("grMain"));
     frameErrorPanel = new TfmErrorPanel(this);
     frameErrorPanel->setObjectName(QStringLiteral("frameErrorPanel"));
-    splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setObjectName(QStringLiteral("splitter"));
-    splitter->setChildrenCollapsible(false);
-    // The grid's in-cell editors float on the grid's parent: a holder of its own, not the splitter.
-    auto *gridPlads = new QWidget(splitter);
-    Build(gridPlads, Column({Widget(grMain)}).Margins(0));
-    splitter->addWidget(gridPlads);
-    splitter->addWidget(frameErrorPanel);
-    splitter->setStretchFactor(0, 1);
+    const TBudgetGridRedigering redigering
+        = OpretBudgetGridRedigering(this, QStringLiteral("TBudgetMasterKtoKoblStateCO"), grMain, frameErrorPanel);
+    esMain = redigering.Session;
+    pocMain = redigering.Controller;
+    splitter = redigering.Splitter;
 
     Build(this,
         Column({

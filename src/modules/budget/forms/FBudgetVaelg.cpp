@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSplitter>
 
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
@@ -13,6 +14,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
@@ -28,7 +30,7 @@ namespace {
 
 const char *const kStartMaanedNoegle = "startMaaned";
 
-const TQ27Kolonne kBudgetValgKolonner[] = {
+const TQ27Kolonne kBudgetOpgaveKolonner[] = {
     {"Alternativ", "", "alternativNr", tyInteger, 61, 3, 3, 0, taRightJustify},
     {"Navn", "", "alternativTekst", tyString, 126, 50},
     {"Sted", "", "stedNr", tyInteger, 35, 2, 2, 0, taRightJustify},
@@ -50,6 +52,31 @@ int BudgetSystemNummer()
 {
     const TMedlemsoplysningerStateCO *medlem = SystemKlasse()->aktueltMedlem();
     return medlem ? medlem->systemNummer() : 0;
+}
+
+TBudgetGridRedigering OpretBudgetGridRedigering(QWidget *Form, const QString &Klasse, QWidget *Grid, QWidget *Panel)
+{
+    TBudgetGridRedigering dele;
+    dele.Session = new TKOVEditSession(Form);
+    dele.Session->setObjectName(QStringLiteral("esMain"));
+    dele.Controller = new TKOVObjectController(Form);
+    dele.Controller->setObjectName(QStringLiteral("pocMain"));
+    dele.Controller->SetKOVClassType(Klasse);
+    dele.Controller->SetKOVEditSession(dele.Session);
+    dele.Splitter = new QSplitter(Qt::Vertical, Form);
+    dele.Splitter->setObjectName(QStringLiteral("splitter"));
+    dele.Splitter->setChildrenCollapsible(false);
+    auto *gridPlads = new QWidget(dele.Splitter);
+    Build(gridPlads, Column({Widget(Grid)}).Margins(0));
+    dele.Splitter->addWidget(gridPlads);
+    dele.Splitter->addWidget(Panel);
+    dele.Splitter->setStretchFactor(0, 1);
+    return dele;
+}
+
+std::span<const TQ27Kolonne> BudgetOpgaveKolonner()
+{
+    return kBudgetOpgaveKolonner;
 }
 
 QMenu *BudgetMenu(QMenuBar *Bar, const char *Navn, const QString &Caption)
@@ -146,7 +173,7 @@ TfrmBudgetValg::TfrmBudgetValg(QWidget *Owner)
     titel.setBold(true);
     lblTitel->setFont(titel);
 
-    TilfoejKolonner(grBudgetValg, kBudgetValgKolonner);
+    TilfoejKolonner(grBudgetValg, BudgetOpgaveKolonner());
     grBudgetValg->Loaded();
     grBudgetValg->BrugSkaermensSkrift();
     grBudgetValg->SetKOVLookupObjectController(pocBudgetValg);

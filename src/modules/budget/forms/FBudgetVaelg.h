@@ -3,6 +3,8 @@
 // Declares TfrmBudgetValg, the choice of one budget task of the property ("Vælg Budgetopgave"), and the
 // order of budget tasks that every list of them shares.
 
+#include <span>
+
 #include <QKeySequence>
 #include <QString>
 
@@ -13,12 +15,15 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QSplitter;
 class TBudgetOpgaveStateCO;
+class TKOVEditSession;
 class TKOVForretningsKlasse;
 class TKOVObjectController;
 class TKOVObjectList;
 class TQ27Grid;
 class TfmErrorPanel;
+struct TQ27Kolonne;
 
 // The current property's system number, which every budget dialog passes with its calls.
 int BudgetSystemNummer();
@@ -27,6 +32,22 @@ int BudgetSystemNummer();
 QMenu *BudgetMenu(QMenuBar *Bar, const char *Navn, const QString &Caption);
 QAction *BudgetMenupunkt(
     QWidget *Form, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = QKeySequence());
+
+// What a dialog that edits one grid of client objects of a class sets up first: its edit session "esMain",
+// its controller "pocMain" of the class in that session, and the vertical "splitter" with the grid above the
+// error panel. The grid stands in a holder of its own there, since its in-cell editors float on the grid's
+// parent.
+struct TBudgetGridRedigering
+{
+    TKOVEditSession *Session = nullptr;
+    TKOVObjectController *Controller = nullptr;
+    QSplitter *Splitter = nullptr;
+};
+TBudgetGridRedigering OpretBudgetGridRedigering(QWidget *Form, const QString &Klasse, QWidget *Grid, QWidget *Panel);
+
+// The columns of a list of budget tasks from the alternative to the sub-heading, as every dialog that lists
+// tasks shows them.
+std::span<const TQ27Kolonne> BudgetOpgaveKolonner();
 
 // The month a task's period starts in, for sorting: "jan" and three blanks 1, "feb" 2 ... "dec" 12, any
 // other text 0.

@@ -617,5 +617,6 @@ bool TfrmEnhedsKalkuleSuper::visFejlmeddelelse(TKOVError *Error, QWidget *)
 void TfrmEnhedsKalkuleSuper::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
-    TSplitterController::OpdaterFejlpanelOgGrid(grLinier, splFejlpanel, fmErrorPanel);
+    // The splitter holds the lines as well as the panel: only the panel is shown or hidden.
+    TSplitterController::OpdaterFejlpanelOgGrid(grLinier, nullptr, fmErrorPanel);
 }

@@ -4,7 +4,8 @@
 // with DEMO logged on in district 4 and Østergård (10001) open, the system object ready with the budget
 // module registered and its budget facade, the message boxes recorded (answered by FSvar, Yes unless a test
 // says otherwise), a waiter that runs a test's steps in the first modal dialog of a class, and the grid
-// steps a user takes: find the row of an account, go to a cell, type into it.
+// steps a user takes: find the row of an account or branch, go to a cell, type into it; and a task of a
+// year saved for a test that needs one.
 
 #include <functional>
 #include <memory>
@@ -16,14 +17,17 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/forms/BudgetModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
 #include "server/StandinFixture.h"
@@ -92,6 +96,27 @@ protected:
 
     static void Vent() { QTest::qWait(30); }
 
+    // Saves a budget task of alternative 1 from January to December of the year, without a place; its id.
+    QString NyBudgetOpgave(int Aar)
+    {
+        auto *o = CreateNew<TBudgetOpgaveStateCO>();
+        o->SetopgType(budget::OpgaveType::BUDGETOPGAVE);
+        o->SetalternativNr(1);
+        o->SetstedNr(KOVEmptyValue::Integer);
+        o->Setframdn(QStringLiteral("jan"));
+        o->Setfraaar(Aar);
+        o->Settilmdn(QStringLiteral("dec"));
+        o->Settilaar(Aar);
+        TMultiError *spoergsmaal = nullptr;
+        TKOVObjectList *gemte = Facade()->saveBudgetOpgave(
+            FSystem->aktueltMedlem()->systemNummer(), FSystem->aktuelBudgetVersionNr(), o, false, spoergsmaal);
+        delete spoergsmaal;
+        FreeAndNilObjectList(gemte);
+        const QString id = o->ObjectID();
+        o->Free();
+        return id;
+    }
+
     // The account of a line (kontoGrund * 100 + kontoSpec); -1 for a line without one.
     static int KontoAf(TKOVForretningsKlasse *Linie)
     {
@@ -114,6 +139,17 @@ protected:
         for (int i = 0; viste && i < viste->Count(); ++i) {
             if (KontoAf(viste->Objects(i)) == KontoGrund * 100 + KontoSpec && Nr-- == 0)
                 return i;
+        }
+        return -1;
+    }
+
+    // The grid row (fixed rows counted) of the production branch's line; -1 when it is not shown.
+    static int GrenRaekke(TQ27Grid *Grid, int Gren)
+    {
+        TKOVObjectList *viste = Grid->GetObjectList();
+        for (int i = 0; viste && i < viste->Count(); ++i) {
+            if (viste->Objects(i)->GetPropertyByName(QStringLiteral("produktionsgrensNr")).toInt() == Gren)
+                return i + Grid->FixedRows();
         }
         return -1;
     }

@@ -90,6 +90,11 @@ TEST_F(FBudgetAfstemTest, OpensCollapsedOnColumnOneAndStepsColumnsWithinOneToFiv
     EXPECT_TRUE(dialog->btnNavForrige->isEnabled());
     EXPECT_TRUE(dialog->btnNavNaeste->isEnabled());
     EXPECT_EQ(dialog->gridAfstem->GetColumnByGridCol(kKvantum)->SubCaption, QStringLiteral("Kvantum"));
+    // The period under the heading names its months.
+    const QString aar = QString::number(dialog->aktuelKolonneOpstilling()->fraaar() % 100);
+    EXPECT_TRUE(dialog->gridAfstem->GetColumnByGridCol(kKvantum)->ColName.endsWith(
+        QStringLiteral("jan ") + aar + QStringLiteral("-dec ") + aar))
+        << dialog->gridAfstem->GetColumnByGridCol(kKvantum)->ColName.toStdString();
 
     Tryk(dialog->btnNavForrige);
     EXPECT_EQ(dialog->aktuelKolonne(), 1);

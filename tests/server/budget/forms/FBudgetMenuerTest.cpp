@@ -176,16 +176,6 @@ protected:
         Vent();
     }
 
-    static int GrenRaekke(TQ27TreeGrid *Grid, int Gren)
-    {
-        TKOVObjectList *viste = Grid->GetObjectList();
-        for (int i = 0; i < viste->Count(); ++i) {
-            if (viste->Objects(i)->GetPropertyByName(QStringLiteral("produktionsgrensNr")).toInt() == Gren)
-                return i + Grid->FixedRows();
-        }
-        return -1;
-    }
-
     // Every rule as the menus run them when they open.
     void Regler()
     {

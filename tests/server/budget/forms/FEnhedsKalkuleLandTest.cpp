@@ -15,6 +15,7 @@
 #include "interfaces/budget/co/EnhedsKalkuleEjendomStateCO.h"
 #include "interfaces/budget/co/EnhedsKalkuleLandStateCO.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVForm.h"
 #include "kovtools/KOVObjectListCtrlFields.h"
 #include "kovtools/KOVStdCtrls.h"
 #include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
@@ -113,6 +114,10 @@ TEST_F(FEnhedsKalkuleLandTest, ShowsTheCalculationAndReReadsItWhenACriterionChan
     EXPECT_DOUBLE_EQ(form->Kalkule()->dbIalt(), 8190);
     EXPECT_DOUBLE_EQ(Beloeb(form->grLinier, QStringLiteral("Kerne")), 12000);
     ASSERT_EQ(form->grUdvalg->GetObjectList()->Count(), 2);
+    TKOVIdle::Instance()->Idle();
+    EXPECT_TRUE(form->grLinier->isVisible()) << "the lines show while the panel holds no error";
+    EXPECT_TRUE(form->grUdvalg->isVisible());
+    EXPECT_FALSE(form->fmErrorPanel->isVisible());
 
     // "Økologisk": 70 % of the grain at 160 % of the price.
     NaesteVaerdi(form->grUdvalg, 1);

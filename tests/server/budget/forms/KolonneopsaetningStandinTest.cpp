@@ -11,14 +11,12 @@
 #include <QToolButton>
 
 #include "controls/Q27BudgetGrid.h"
-#include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
-#include "modules/main/MultiError.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace KolonneopsaetningStandinTest {
@@ -29,27 +27,6 @@ class KolonneopsaetningStandinTest : public BudgetSkaermTest
 {
 protected:
     static int Y() { return QDate::currentDate().year(); }
-
-    // Saves next year's task of alternative 1; its id.
-    QString NyOpgaveNaesteAar()
-    {
-        auto *o = CreateNew<TBudgetOpgaveStateCO>();
-        o->SetopgType(budget::OpgaveType::BUDGETOPGAVE);
-        o->SetalternativNr(1);
-        o->SetstedNr(KOVEmptyValue::Integer);
-        o->Setframdn(QStringLiteral("jan"));
-        o->Setfraaar(Y() + 1);
-        o->Settilmdn(QStringLiteral("dec"));
-        o->Settilaar(Y() + 1);
-        TMultiError *spoergsmaal = nullptr;
-        TKOVObjectList *gemte = Facade()->saveBudgetOpgave(
-            FSystem->aktueltMedlem()->systemNummer(), FSystem->aktuelBudgetVersionNr(), o, false, spoergsmaal);
-        delete spoergsmaal;
-        FreeAndNilObjectList(gemte);
-        const QString id = o->ObjectID();
-        o->Free();
-        return id;
-    }
 
     // The row of the grid that shows the property.
     static int Raekke(TfrmKolonneopsaetning *D, const char *PropName)
@@ -98,7 +75,7 @@ TEST_F(KolonneopsaetningStandinTest, APeriodStartingInJanuaryShowsItsYearAlone)
 
 TEST_F(KolonneopsaetningStandinTest, NextYearsTaskGoesIntoColumnThreeAndTheSetUpIsSavedUnderANewName)
 {
-    const QString opgave = NyOpgaveNaesteAar();
+    const QString opgave = NyBudgetOpgave(Y() + 1);
     ASSERT_FALSE(opgave.isEmpty());
     TfrmKolonneopsaetning dialog;
     dialog.show();
