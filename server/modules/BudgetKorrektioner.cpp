@@ -170,6 +170,38 @@ void KorrSlet(
     BeregnOpgave(Db, Opgave.Id);
 }
 
+// Moves a follow-up task's realised figures of an account by a difference.
+void KorrRetRealiseret(sqlite3 *Db, qint64 OpgaveId, int Konto, qint64 Oere, qint64 Kvantum)
+{
+    TSqlStatement(Db,
+        "INSERT INTO budget_opf_korrektion (opgave_id, konto, beloeb_oere, kvantum) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (opgave_id, konto) DO UPDATE SET beloeb_oere = beloeb_oere + excluded.beloeb_oere, "
+        "kvantum = kvantum + excluded.kvantum")
+        .Bind(1, OpgaveId)
+        .Bind(2, Konto)
+        .Bind(3, Oere)
+        .Bind(4, Kvantum)
+        .Run();
+}
+
+// The corrections of the accounts' realised figures in a follow-up task go.
+void KorrSletRealiseret(sqlite3 *Db, const TOpgave &Opgave, const QString &UserId, const QSet<int> &Konti)
+{
+    KraevAabenOpgave(Db, Opgave, UserId);
+    TSqlStatement q(Db, "DELETE FROM budget_opf_korrektion WHERE opgave_id = ?1 AND konto = ?2");
+    for (const int konto : Konti) {
+        q.Bind(1, Opgave.Id).Bind(2, konto);
+        q.Run();
+        q.Reset();
+    }
+}
+
+// The follow-up's realised column (its corrections are its own, beside the postings).
+bool KorrRealiseretKolonne(const budget::KolonneOpstillingState &Kolonne)
+{
+    return Kolonne && Kolonne->opgType() == budget::OpgaveType::REGNSKABOPGAVE;
+}
+
 // Whether a unit calculation of the task's production or an account link makes an amount on the
 // account, and so which question a change of it asks first (0: none).
 int KorrSpoergsmaal(sqlite3 *Db, const TOpgave &Opgave, int Konto)
@@ -225,7 +257,8 @@ QSet<int> KorrLiniensKonti(sqlite3 *Db, const TFelter &F, const TValueState &Lin
         return konti;
     }
     TSqlStatement q(Db,
-        "SELECT DISTINCT t.konto FROM budget_tal t JOIN budget_def_interval i ON t.konto BETWEEN i.fra_interval AND "
+        "SELECT DISTINCT t.konto FROM (SELECT opgave_id, konto FROM budget_tal UNION ALL SELECT opgave_id, konto "
+        "FROM budget_opf_korrektion) t JOIN budget_def_interval i ON t.konto BETWEEN i.fra_interval AND "
         "i.til_interval JOIN budget_def_linie d ON d.id = i.linie_id WHERE t.opgave_id = ?1 AND d.rude_id = ?2 AND "
         "d.linienr = ?3 AND d.version_nr = (SELECT coalesce(max(version_nr), 0) FROM budget_def_linie WHERE "
         "rude_id = ?2 AND version_nr IN (0, ?4))");
@@ -427,6 +460,9 @@ bool KorrGemOpfoelgningTal(sqlite3 *Db, const TCall &C, TArgs &A, const TKorrOpf
         {4, {O.Opgave, TDel::Ekstern, KorrNaesteMaaned(dato), til}},
     };
     // Every cell is read against the figures before the save: a column saved changes what the others show.
+    // Column 1, the realised figures, keeps a correction of its own.
+    const TTal realiseret = vist(0);
+    const std::optional<TKorrOenske> rettelse = KorrOenske(felter, linie, 1, realiseret, C, Side);
     std::vector<std::optional<TKorrOenske>> oensker;
     for (const auto &[kolonne, m] : maal)
         oensker.push_back(KorrOenske(felter, linie, int(kolonne) + 1, vist(kolonne), C, Side));
@@ -452,6 +488,32 @@ bool KorrGemOpfoelgningTal(sqlite3 *Db, const TCall &C, TArgs &A, const TKorrOpf
         spurgt = true;
         KorrGem(Db, m, konto, *oenske, [&, k = kolonne] { return vist(k); });
     }
+    // The source account picked for columns 1 and 5 of a result line (none stored: -1 or 0).
+    for (const int n : {1, 5}) {
+        const std::string felt = "kontoKildeKol" + std::to_string(n);
+        if (!Side.empty() || !felter.Hent<bool>(linie, felt + "Tastet"))
+            continue;
+        KraevAabenOpgave(Db, O.Opgave, Hovedmodul::Initialer(C));
+        const int kilde = felter.Hent<int>(linie, felt);
+        TSqlStatement(Db, "DELETE FROM budget_opf_kontokilde WHERE opgave_id = ?1 AND konto = ?2 AND kolonne_nr = ?3")
+            .Bind(1, O.Opgave.Id)
+            .Bind(2, konto)
+            .Bind(3, n)
+            .Run();
+        if (kilde > 0)
+            TSqlStatement(
+                Db, "INSERT INTO budget_opf_kontokilde (opgave_id, konto, kolonne_nr, kilde) VALUES (?1, ?2, ?3, ?4)")
+                .Bind(1, O.Opgave.Id)
+                .Bind(2, konto)
+                .Bind(3, n)
+                .Bind(4, kilde)
+                .Run();
+    }
+    if (rettelse) {
+        KraevAabenOpgave(Db, O.Opgave, Hovedmodul::Initialer(C));
+        KorrRetRealiseret(
+            Db, O.Opgave.Id, konto, rettelse->Oere - realiseret.Oere, rettelse->Kvantum - realiseret.Kvantum);
+    }
     return true;
 }
 
@@ -469,10 +531,11 @@ void KorrGemKontrolLinie(TCall &C, TArgs &A, const QString &RudeId)
             return;
         const TOpfKolonner k
             = OpfoelgningsKolonner(Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
+        const TKontoKilder kilder = KontoKilder(Db, o.Opgave.Id);
         for (const TOpfLinie &l :
             OpfLinier(Db, A.systemNummer, A.versionNr, RudeId, k.Pegere(), {.Anvendte = A.anvendte})) {
             auto svar = std::make_shared<budget::TResultatKontrolLinieState>();
-            FyldResultatLinie(*svar, l, k.Laast);
+            FyldResultatLinie(*svar, l, k.Laast, &kilder);
             A.linier.append(svar);
         }
     });
@@ -506,7 +569,7 @@ void KorrGemBalanceKontrol(TCall &C, TFacade::TSaveBalanceKontrolLinie &A)
         for (const TOpfLinie &l :
             OpfLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("BA"), figurer, {.Anvendte = A.anvendte})) {
             auto svar = std::make_shared<budget::TBalanceKontrolLinieState>();
-            FyldBalanceLinie(*svar, l, k.Laast);
+            FyldBalanceLinie(*svar, l, k.Laast, true);
             A.linier.append(svar);
         }
     });
@@ -574,8 +637,11 @@ void KorrSletLinie(TCall &C, int SystemNummer, int VersionNr, const TLinieState 
         const TOpgave opgave = KorrKolonnensOpgave(Db, SystemNummer, Kolonne, Opfoelgning);
         const QString id = felter.Hent<QString>(*Linie, "id");
         const QString rude = id.left(2);
-        KorrSlet(
-            Db, opgave, Hovedmodul::Initialer(C), KorrLiniensKonti(Db, felter, *Linie, opgave, rude, VersionNr), Dele);
+        const QSet<int> konti = KorrLiniensKonti(Db, felter, *Linie, opgave, rude, VersionNr);
+        if (Opfoelgning && KorrRealiseretKolonne(Kolonne))
+            KorrSletRealiseret(Db, opgave, Hovedmodul::Initialer(C), konti);
+        else
+            KorrSlet(Db, opgave, Hovedmodul::Initialer(C), konti, Dele);
     });
 }
 
@@ -693,6 +759,20 @@ constexpr const char *kKorrSchema[] = {
         beloeb_oere INTEGER NOT NULL,
         kvantum INTEGER NOT NULL DEFAULT 0,
         PRIMARY KEY (opgave_id, konto)))",
+    // A correction of a follow-up task's realised figures of an account, beside its postings.
+    R"(CREATE TABLE IF NOT EXISTS budget_opf_korrektion (
+        opgave_id INTEGER NOT NULL REFERENCES budget_opgave ON DELETE CASCADE,
+        konto INTEGER NOT NULL,
+        beloeb_oere INTEGER NOT NULL,
+        kvantum INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (opgave_id, konto)))",
+    // The account a follow-up task's investment account takes its figures from, in a column (1 or 5).
+    R"(CREATE TABLE IF NOT EXISTS budget_opf_kontokilde (
+        opgave_id INTEGER NOT NULL REFERENCES budget_opgave ON DELETE CASCADE,
+        konto INTEGER NOT NULL,
+        kolonne_nr INTEGER NOT NULL,
+        kilde INTEGER NOT NULL,
+        PRIMARY KEY (opgave_id, konto, kolonne_nr)))",
     // Where the follow-up of a site and period takes its openings from: 'R' last year's annual accounts,
     // 'F' the realised postings.
     R"(CREATE TABLE IF NOT EXISTS budget_primo_kilde (
@@ -867,6 +947,10 @@ void KorrSletBalance(TCall &C, int SystemNummer, const TLinieState &Linie,
         Hovedmodul::KontrollerEjendom(Db, SystemNummer);
         const TOpgave opgave = KorrKolonnensOpgave(Db, SystemNummer, Kolonne, Opfoelgning);
         const QSet<int> konti = KorrLiniensKonti(Db, felter, *Linie, opgave, QStringLiteral("BA"), 0);
+        if (Side != budget::PosteringsType::PRI && Opfoelgning && KorrRealiseretKolonne(Kolonne)) {
+            KorrSletRealiseret(Db, opgave, Hovedmodul::Initialer(C), konti);
+            return;
+        }
         if (Side != budget::PosteringsType::PRI) {
             KorrSlet(Db, opgave, Hovedmodul::Initialer(C), konti, {TDel::Ekstern});
             return;
@@ -1082,9 +1166,10 @@ void KorrPrimoKilde(TCall &C, int SystemNummer, int StedNr, int Fra, bool Regnsk
         if (!Hovedmodul::AfDato(Fra).isValid())
             throw Afvisning(Db, kPrimoDatoUgyldig, {}, QStringLiteral("budgetPeriodeFra"), {QString::number(Fra)});
         TSqlStatement opgaver(Db,
-            "SELECT id FROM budget_opgave WHERE system_nummer = ?1 AND sted_nr = ?2 AND opg_type = 1 AND fra_dato = ?3 "
-            "ORDER BY id");
-        opgaver.Bind(1, SystemNummer).Bind(2, StedNr).Bind(3, Fra);
+            "SELECT id FROM budget_opgave WHERE system_nummer = ?1 AND (sted_nr = ?2 OR (?2 = 0 AND sted_nr = ?4)) "
+            "AND opg_type = 1 AND fra_dato = ?3 ORDER BY id");
+        // Site 0 is a task without a site.
+        opgaver.Bind(1, SystemNummer).Bind(2, StedNr).Bind(3, Fra).Bind(4, kIngenSted);
         std::vector<TOpgave> opgaverne;
         while (opgaver.Step()) {
             TOpgave o;

@@ -215,6 +215,8 @@ void VisRegnskab(TOpfKolonner &O, const TArgs &A)
 {
     if (!A.visRegnskab || A.visRealiseret || O.Kolonner.isEmpty())
         return;
+    // The annual accounts take no corrections.
+    O.Laast[0] = true;
     O.Kolonner[0]->setOpgType(budget::OpgaveType::AARSRAPPORTOPGAVE);
     O.Kolonner[0]->setDataTypeTekst(QStringLiteral("Regnskab"));
     O.Kolonner[0]->setOverskrift(QStringLiteral("Regnskab"));
@@ -234,10 +236,11 @@ void ListResultatKontrol(TCall &C, TArgs &A, const char *RudeId)
             o.Blanker(kForventetKolonne);
         VisRegnskab(o, A);
         A.kolonner = o.Kolonner;
+        const TKontoKilder kilder = KontoKilder(Db, opgave.Id);
         for (const TOpfLinie &l : OpfLinier(
                  Db, A.systemNummer, A.versionNr, QString::fromLatin1(RudeId), o.Pegere(), {.Anvendte = A.anvendte})) {
             auto linie = std::make_shared<TLinie>();
-            FyldResultatLinie(*linie, l, o.Laast);
+            FyldResultatLinie(*linie, l, o.Laast, &kilder);
             A.linier.append(linie);
         }
     });
@@ -271,7 +274,7 @@ void ListBalanceKontrol(TCall &C, TFacade::TListBalanceKontrol &A)
         for (const TOpfLinie &l :
             OpfLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("BA"), figurer, {.Anvendte = A.anvendte})) {
             auto linie = std::make_shared<budget::TBalanceKontrolLinieState>();
-            FyldBalanceLinie(*linie, l, o.Laast);
+            FyldBalanceLinie(*linie, l, o.Laast, true);
             A.linier.append(linie);
         }
     });
@@ -301,6 +304,32 @@ TOpfFigur OpfFigur(const std::map<int, TTal> &Tal)
 TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 {
     return OpfFigur(PosteringerPrKonto(Db, SystemNummer, Fra, Til));
+}
+
+TKontoKilder KontoKilder(sqlite3 *Db, qint64 OpgaveId)
+{
+    TKontoKilder kilder;
+    TSqlStatement q(Db, "SELECT konto, kolonne_nr, kilde FROM budget_opf_kontokilde WHERE opgave_id = ?1");
+    q.Bind(1, OpgaveId);
+    while (q.Step()) {
+        const int kolonne = int(q.Int(1));
+        if (kolonne >= 1 && kolonne <= 5)
+            kilder[int(q.Int(0))][std::size_t(kolonne - 1)] = int(q.Int(2));
+    }
+    return kilder;
+}
+
+TOpfFigur RealiseretRettelser(sqlite3 *Db, qint64 OpgaveId)
+{
+    TOpfFigur figur;
+    TSqlStatement q(Db, "SELECT konto, beloeb_oere, kvantum FROM budget_opf_korrektion WHERE opgave_id = ?1");
+    q.Bind(1, OpgaveId);
+    while (q.Step()) {
+        const int konto = int(q.Int(0));
+        figur.Tal.insert(konto, {double(q.Int(1)) / 100.0, double(q.Int(2)) / 100.0});
+        figur.Tastet.insert(konto);
+    }
+    return figur;
 }
 
 TOpfFigur BudgetMellem(sqlite3 *Db, const TOpgave &Opgave, int Fra, int Til, bool MedIntern)
@@ -477,7 +506,8 @@ budget::KolonneOpstillingState OpfKolonne(int KolonneNr, const QString &Overskri
     if (!Opgave)
         return k;
     k->setAlternativNr(Opgave->AlternativNr);
-    k->setStedNr(Opgave->StedNr);
+    // A column's site: 0 for none, -1 for all sites.
+    k->setStedNr(Opgave->StedNr == kIngenSted ? 0 : Opgave->StedNr);
     k->setFramdn(QString::fromLatin1(kMaanedTekst[std::clamp(Opgave->FraDato / 100 % 100, 1, 12) - 1]));
     k->setFraaar(Opgave->FraDato / 10000);
     k->setTilmdn(QString::fromLatin1(kMaanedTekst[std::clamp(Opgave->TilDato / 100 % 100, 1, 12) - 1]));
@@ -492,10 +522,16 @@ budget::KolonneOpstillingState OpfKolonne(int KolonneNr, const QString &Overskri
     return k;
 }
 
-void FyldResultatLinie(TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast)
+void FyldResultatLinie(
+    TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast, const TKontoKilder *Kilder)
 {
     TOpfFelter f(Value);
     FyldLinieFelter(f, Linie);
+    if (Kilder && Linie.Konto > 0) {
+        if (const auto it = Kilder->constFind(Linie.Konto); it != Kilder->cend())
+            for (int n = 1; n <= 5; ++n)
+                f.Heltal("kontoKildeKol#", n, (*it)[std::size_t(n - 1)]);
+    }
     for (int n = 1; n <= 5; ++n) {
         const TOpfCelle &celle = OpfCelle(Linie, std::size_t(n - 1));
         const bool laast = std::size_t(n - 1) >= Laast.size() || Laast[std::size_t(n - 1)] || Linie.Konto == 0;
@@ -508,13 +544,14 @@ void FyldResultatLinie(TValueState &Value, const TOpfLinie &Linie, const std::ve
     }
 }
 
-void FyldBalanceLinie(TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast)
+void FyldBalanceLinie(TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast, bool PrimoLaast)
 {
     TOpfFelter f(Value);
     FyldLinieFelter(f, Linie);
     for (int n = 1; n <= 5; ++n) {
-        const bool laast = std::size_t(n - 1) >= Laast.size() || Laast[std::size_t(n - 1)] || Linie.Konto == 0;
+        const bool kolonneLaast = std::size_t(n - 1) >= Laast.size() || Laast[std::size_t(n - 1)] || Linie.Konto == 0;
         for (const bool ultimo : {false, true}) {
+            const bool laast = kolonneLaast || (PrimoLaast && !ultimo);
             const TOpfCelle &celle = OpfCelle(Linie, std::size_t(n - 1 + (ultimo ? 5 : 0)));
             const TOpfVaerdier v = OpfVaerdier(celle);
             const std::string p = ultimo ? "ultimo" : "primo";
@@ -533,9 +570,10 @@ TOpfKolonner OpfoelgningsKolonner(
     sqlite3 *Db, int SystemNummer, const TOpgave *Opgave, int Fra, int Til, bool MedIntern)
 {
     TOpfKolonner o;
-    const TOpfFigur realiseret = RealiseretMellem(Db, SystemNummer, Fra, Til);
+    TOpfFigur realiseret = RealiseretMellem(Db, SystemNummer, Fra, Til);
     TOpfFigur budget, aaret, resten;
     if (Opgave) {
+        realiseret = Kombiner(realiseret, RealiseretRettelser(Db, Opgave->Id), 1);
         // The budget of the period's months, the whole period's, and that of the months after the period.
         const int naesteMaaned = Hovedmodul::Dato(Hovedmodul::AfDato(Til / 100 * 100 + 1).addMonths(1));
         budget = BudgetMellem(Db, *Opgave, Fra / 100 * 100 + 1, OpfDagFoer(naesteMaaned), MedIntern);
@@ -568,9 +606,12 @@ TOpfKolonner OpfoelgningsKolonner(
     }
     // The realised column is the bookkeeping's.
     o.Kolonner[0]->setDataTypeTekst(QStringLiteral("Realiseret"));
-    // The budget columns take typed figures unless the task is locked; the others are computed.
+    // The realised figures take corrections and the budget columns typed figures unless the task is locked;
+    // the expected result takes typed months while the period has months after the follow-up date; the
+    // deviation is computed.
     const bool laast = !Opgave || Opgave->Laast;
-    o.Laast = {true, laast, true, laast, true};
+    const bool afsluttet = !Opgave || Til / 100 >= Opgave->TilDato / 100;
+    o.Laast = {laast, laast, true, laast, laast || afsluttet};
     o.Blank.assign(o.Kolonner.size(), false);
     return o;
 }

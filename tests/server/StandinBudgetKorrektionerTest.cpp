@@ -298,6 +298,73 @@ TEST_F(StandinBudgetKorrektionerTest, TheFollowUpsBudgetAndExpectedResultTakeTyp
     EXPECT_EQ(Oere(efter->resultatKol5()), Oere(linie->resultatKol5()));
 }
 
+TEST_F(StandinBudgetKorrektionerTest, TheFollowUpsRealisedFiguresTakeACorrectionBesideThePostings)
+{
+    const auto opfoelgning = [this](bool VisRegnskab = false) {
+        budget::KolonneOpstillingStateArray kolonner;
+        budget::ResultatKontrolLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        FBudget.listResultatKontrol(kOestergaard, 1, kolonner, linier, fejl, false, false, false, true, !VisRegnskab,
+            VisRegnskab, kConfig, true, true);
+        return std::pair{kolonner, linier};
+    };
+    const auto gem = [this](const budget::ResultatKontrolLinieState &Linie, double Realiseret) {
+        auto tastet = std::make_shared<budget::TResultatKontrolLinieState>(*Linie);
+        tastet->setResultatKol1(Realiseret);
+        tastet->setResultatKol1Tastet(true);
+        budget::ResultatKontrolLinieStateArray linier;
+        generel::InvalidStateStates fejl, spoergsmaal;
+        FBudget.saveResultatKontrolLinie(
+            kOestergaard, 1, tastet, linier, fejl, false, false, false, false, spoergsmaal);
+        EXPECT_TRUE(fejl.isEmpty() && spoergsmaal.isEmpty());
+        return KontoLinie(linier, 311000);
+    };
+    const std::string rettelse = "SELECT coalesce(sum(beloeb_oere), 0) FROM budget_opf_korrektion WHERE konto = "
+                                 "311000 AND opgave_id = "
+        + kOpgave;
+    Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(kAar) + "0630 WHERE id = " + kOpgave);
+    const auto [kolonner, liste] = opfoelgning();
+    const auto foer = KontoLinie(liste, 311000);
+    ASSERT_TRUE(foer);
+    // The realised column is open to corrections; a task without a site is a column of none (0).
+    EXPECT_FALSE(foer->isResultatLaastKol1());
+    EXPECT_EQ(kolonner[0]->stedNr(), 0);
+    const qint64 budgetMaaneder = Maaneder(311000);
+
+    // Two corrections in a row: the stored one is the typed figure less the postings.
+    for (const double typet : {foer->resultatKol1() - 1234.5, foer->resultatKol1() + 200}) {
+        const auto svar = gem(KontoLinie(opfoelgning().second, 311000), typet);
+        ASSERT_TRUE(svar);
+        EXPECT_EQ(Oere(svar->resultatKol1()), Oere(typet));
+        EXPECT_TRUE(svar->resultatKol1Tastet());
+        EXPECT_EQ(Oere(svar->resultatKol3()), Oere(svar->resultatKol1() - svar->resultatKol2()));
+        EXPECT_EQ(Count(rettelse), Oere(typet - foer->resultatKol1()));
+    }
+    EXPECT_EQ(Maaneder(311000), budgetMaaneder) << "the budget is untouched";
+    // The annual accounts' view takes none.
+    EXPECT_TRUE(KontoLinie(opfoelgning(true).second, 311000)->isResultatLaastKol1());
+
+    // A task locked by another refuses both the correction and its delete.
+    Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'ANDEN' WHERE id = " + kOpgave);
+    EXPECT_EQ(RefusalCode([&] { gem(KontoLinie(opfoelgning().second, 311000), 1); }), 1820302);
+    generel::InvalidStateStates fejl;
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.deleteResultatKontrolLinieKorrektioner(
+            kOestergaard, 1, KontoLinie(opfoelgning().second, 311000), fejl, kolonner[0], false, false);
+    }),
+        1820302);
+    EXPECT_EQ(Count(rettelse), Oere(200));
+
+    // Its delete gives the postings back.
+    Execute("UPDATE budget_opgave SET laast = 0, laast_af = '' WHERE id = " + kOpgave);
+    FBudget.deleteResultatKontrolLinieKorrektioner(
+        kOestergaard, 1, KontoLinie(opfoelgning().second, 311000), fejl, kolonner[0], false, false);
+    EXPECT_EQ(Count(rettelse), 0);
+    const auto efter = KontoLinie(opfoelgning().second, 311000);
+    EXPECT_EQ(Oere(efter->resultatKol1()), Oere(foer->resultatKol1()));
+    EXPECT_FALSE(efter->resultatKol1Tastet());
+}
+
 TEST_F(StandinBudgetKorrektionerTest, TheQuantityAndPriceEffectsAddUpToTheDeviation)
 {
     budget::KolonneOpstillingStateArray kolonner;
@@ -583,6 +650,23 @@ TEST_F(StandinBudgetBalanceTest, TheFollowUpScreensSaveTheirClosingsAndResults)
     ASSERT_TRUE(KontoLinie(kontrolSvar, konto));
     EXPECT_EQ(Oere(KontoLinie(kontrolSvar, konto)->ultimoResultatKol4()), Oere(kontrol->primoResultatKol4() + 4321));
     EXPECT_EQ(KontoLinie(kontrolSvar, konto)->ultimoResultatKol1(), kontrol->ultimoResultatKol1());
+
+    // Its realised closing takes a correction, its delete gives it back; the openings take none (the save
+    // takes closings only).
+    auto realiseret = std::make_shared<budget::TBalanceKontrolLinieState>(*KontoLinie(kontrolSvar, konto));
+    EXPECT_TRUE(realiseret->isPrimoResultatLaastKol1());
+    ASSERT_FALSE(realiseret->isUltimoResultatLaastKol1());
+    realiseret->setUltimoResultatKol1(realiseret->ultimoResultatKol1() + 99);
+    realiseret->setUltimoResultatKol1Tastet(true);
+    FBudget.saveBalanceKontrolLinie(
+        kOestergaard, 1, realiseret, kontrolSvar, fejl, false, false, false, false, spoergsmaal);
+    EXPECT_EQ(Oere(KontoLinie(kontrolSvar, konto)->ultimoResultatKol1()), Oere(realiseret->ultimoResultatKol1()));
+    EXPECT_EQ(
+        Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_opf_korrektion WHERE konto = " + std::to_string(konto)),
+        9900);
+    FBudget.deleteBalanceKontrolLinieKorrektioner(
+        kOestergaard, 1, KontoLinie(kontrolSvar, konto), fejl, kolonner[0], budget::PosteringsType::ULT);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_opf_korrektion"), 0);
 }
 
 // The tab's lines become client objects through the identity map: a second list refreshes the same
