@@ -105,6 +105,11 @@ bool TBalanceKontrolNode::Equals(const TKOVForretningsKlasse *Obj) const
     return Obj && objekt && Obj->ObjectID() == objekt->ObjectID();
 }
 
+QString TBalanceKontrolNode::Noegle() const
+{
+    return objekt ? objekt->ObjectID() : QString();
+}
+
 TfrmBudgetKontrolSuper::TfrmBudgetKontrolSuper(QWidget *Owner)
     : TfrmBudgetSuper(Owner)
     , imgListPadlocks(std::make_unique<TKOVImageList>(13, 14))

@@ -55,6 +55,7 @@ public:
     explicit TBalanceKontrolNode(TKOVForretningsKlasse *Linie);
     bool HarBoern() const override;
     bool Equals(const TKOVForretningsKlasse *Obj) const override;
+    QString Noegle() const override;
 };
 
 class TBalanceKontrolNodeContainer : public TBudgetNodeContainerAf<TBalanceKontrolNode, TBalanceKontrolNodeContainer>

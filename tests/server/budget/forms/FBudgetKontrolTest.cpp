@@ -527,6 +527,8 @@ TEST_F(FBudgetKontrolTest, TheOverdraftGraphScrollsInItsPanelByTheBarsArithmetic
 
     s->sbKassekredit->setValue(s->sbKassekredit->maximum());
     EXPECT_EQ(graf->y(), -s->sbKassekredit->maximum());
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+        s->grab().save(sti + QStringLiteral("-kassekredit.png"));
     s->sbKassekreditWidth->setValue(s->sbKassekreditWidth->maximum());
     EXPECT_EQ(graf->x(), -s->sbKassekreditWidth->maximum());
 }
