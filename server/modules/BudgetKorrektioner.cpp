@@ -8,12 +8,14 @@
 // removes the typed months and computes the account afresh.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include <QDate>
@@ -494,20 +496,7 @@ bool KorrGemOpfoelgningTal(sqlite3 *Db, const TCall &C, TArgs &A, const TKorrOpf
         if (!Side.empty() || !felter.Hent<bool>(linie, felt + "Tastet"))
             continue;
         KraevAabenOpgave(Db, O.Opgave, Hovedmodul::Initialer(C));
-        const int kilde = felter.Hent<int>(linie, felt);
-        TSqlStatement(Db, "DELETE FROM budget_opf_kontokilde WHERE opgave_id = ?1 AND konto = ?2 AND kolonne_nr = ?3")
-            .Bind(1, O.Opgave.Id)
-            .Bind(2, konto)
-            .Bind(3, n)
-            .Run();
-        if (kilde > 0)
-            TSqlStatement(
-                Db, "INSERT INTO budget_opf_kontokilde (opgave_id, konto, kolonne_nr, kilde) VALUES (?1, ?2, ?3, ?4)")
-                .Bind(1, O.Opgave.Id)
-                .Bind(2, konto)
-                .Bind(3, n)
-                .Bind(4, kilde)
-                .Run();
+        GemKontoKilde(Db, O.Opgave.Id, konto, n, felter.Hent<int>(linie, felt));
     }
     if (rettelse) {
         KraevAabenOpgave(Db, O.Opgave, Hovedmodul::Initialer(C));
@@ -531,7 +520,8 @@ void KorrGemKontrolLinie(TCall &C, TArgs &A, const QString &RudeId)
             return;
         const TOpfKolonner k
             = OpfoelgningsKolonner(Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
-        const TKontoKilder kilder = KontoKilder(Db, o.Opgave.Id);
+        const qint64 id = o.Opgave.Id;
+        const TKontoKilder kilder = KontoKilder(Db, {id, id, id, id, id});
         for (const TOpfLinie &l :
             OpfLinier(Db, A.systemNummer, A.versionNr, RudeId, k.Pegere(), {.Anvendte = A.anvendte})) {
             auto svar = std::make_shared<budget::TResultatKontrolLinieState>();
@@ -591,18 +581,22 @@ void KorrRaabalanceLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QS
     std::vector<TOpfFigur> figurer;
     std::vector<bool> laast;
     std::vector<bool> blank;
+    std::array<qint64, 5> opgaver{};
     for (const TKolonne &k : Kolonner(Db, SystemNummer, kKorrOpfoelgningsOpsaetning)) {
+        if (figurer.size() < opgaver.size())
+            opgaver[figurer.size()] = k.Opgave.Id;
         figurer.push_back(OpfFigur(KolonneTal(Db, SystemNummer, k, MedIntern)));
         laast.push_back(KorrRaabalanceLaast(k));
         blank.push_back(k.OpgType == int(budget::OpgaveType::DEFAULTOPGAVE));
     }
+    const TKontoKilder kilder = KontoKilder(Db, opgaver);
     std::vector<const TOpfFigur *> pegere;
     for (std::size_t i = 0; i < figurer.size(); ++i)
         pegere.push_back(blank[i] ? nullptr : &figurer[i]);
     laast.resize(5, true);
     for (const TOpfLinie &l : OpfLinier(Db, SystemNummer, VersionNr, RudeId, pegere, Filter)) {
         auto svar = std::make_shared<budget::TResultatRaabalanceLinieState>();
-        FyldResultatLinie(*svar, l, laast);
+        FyldResultatLinie(*svar, l, laast, &kilder);
         Linier.append(svar);
     }
 }
@@ -619,6 +613,19 @@ void KorrGemRaabalanceLinie(TCall &C, TArgs &A, const QString &RudeId)
         if (!KorrGemLinie(Db, C, A.systemNummer, A.linie, kKorrOpfoelgningsOpsaetning, A.internOpstilling,
                 TDel::Ekstern, A.bekraeftet, A.spoergsmaal))
             return;
+        // A source account picked in a column is kept in the column's task; a column without one refuses.
+        static const TFelter felter(std::remove_cvref_t<decltype(*A.linie)>::Struct);
+        const int konto = KorrKonto(felter, *A.linie);
+        const std::vector<TKolonne> kolonner = Kolonner(Db, A.systemNummer, kKorrOpfoelgningsOpsaetning);
+        for (int n = 1; n <= 5 && konto > 0; ++n) {
+            const std::string felt = "kontoKildeKol" + std::to_string(n);
+            if (!felter.Hent<bool>(*A.linie, felt + "Tastet"))
+                continue;
+            if (std::size_t(n) > kolonner.size() || kolonner[std::size_t(n - 1)].Opgave.Id == 0)
+                throw Hovedmodul::Refusal(Db, kRegnskabskolonne);
+            KraevAabenOpgave(Db, kolonner[std::size_t(n - 1)].Opgave, Hovedmodul::Initialer(C));
+            GemKontoKilde(Db, kolonner[std::size_t(n - 1)].Opgave.Id, konto, n, felter.Hent<int>(*A.linie, felt));
+        }
         KorrRaabalanceLinier(Db, A.systemNummer, A.versionNr, RudeId, A.internOpstilling,
             {.Anvendte = A.anvendte, .Oversigt = A.oversigt}, A.linier);
     });

@@ -236,7 +236,7 @@ void ListResultatKontrol(TCall &C, TArgs &A, const char *RudeId)
             o.Blanker(kForventetKolonne);
         VisRegnskab(o, A);
         A.kolonner = o.Kolonner;
-        const TKontoKilder kilder = KontoKilder(Db, opgave.Id);
+        const TKontoKilder kilder = KontoKilder(Db, {opgave.Id, opgave.Id, opgave.Id, opgave.Id, opgave.Id});
         for (const TOpfLinie &l : OpfLinier(
                  Db, A.systemNummer, A.versionNr, QString::fromLatin1(RudeId), o.Pegere(), {.Anvendte = A.anvendte})) {
             auto linie = std::make_shared<TLinie>();
@@ -306,17 +306,36 @@ TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til)
     return OpfFigur(PosteringerPrKonto(Db, SystemNummer, Fra, Til));
 }
 
-TKontoKilder KontoKilder(sqlite3 *Db, qint64 OpgaveId)
+TKontoKilder KontoKilder(sqlite3 *Db, const std::array<qint64, 5> &Opgaver)
 {
     TKontoKilder kilder;
-    TSqlStatement q(Db, "SELECT konto, kolonne_nr, kilde FROM budget_opf_kontokilde WHERE opgave_id = ?1");
-    q.Bind(1, OpgaveId);
-    while (q.Step()) {
-        const int kolonne = int(q.Int(1));
-        if (kolonne >= 1 && kolonne <= 5)
-            kilder[int(q.Int(0))][std::size_t(kolonne - 1)] = int(q.Int(2));
+    TSqlStatement q(Db, "SELECT konto, kilde FROM budget_opf_kontokilde WHERE opgave_id = ?1 AND kolonne_nr = ?2");
+    for (std::size_t i = 0; i < Opgaver.size(); ++i) {
+        if (Opgaver[i] <= 0)
+            continue;
+        q.Reset();
+        q.Bind(1, Opgaver[i]).Bind(2, int(i) + 1);
+        while (q.Step())
+            kilder[int(q.Int(0))][i] = int(q.Int(1));
     }
     return kilder;
+}
+
+void GemKontoKilde(sqlite3 *Db, qint64 OpgaveId, int Konto, int KolonneNr, int Kilde)
+{
+    TSqlStatement(Db, "DELETE FROM budget_opf_kontokilde WHERE opgave_id = ?1 AND konto = ?2 AND kolonne_nr = ?3")
+        .Bind(1, OpgaveId)
+        .Bind(2, Konto)
+        .Bind(3, KolonneNr)
+        .Run();
+    if (Kilde > 0)
+        TSqlStatement(
+            Db, "INSERT INTO budget_opf_kontokilde (opgave_id, konto, kolonne_nr, kilde) VALUES (?1, ?2, ?3, ?4)")
+            .Bind(1, OpgaveId)
+            .Bind(2, Konto)
+            .Bind(3, KolonneNr)
+            .Bind(4, Kilde)
+            .Run();
 }
 
 TOpfFigur RealiseretRettelser(sqlite3 *Db, qint64 OpgaveId)

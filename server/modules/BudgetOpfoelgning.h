@@ -48,10 +48,12 @@ TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til);
 // with MedIntern) and what its production adds, spread over the task's months by each account's
 // distribution code.
 TOpfFigur BudgetMellem(sqlite3 *Db, const TOpgave &Opgave, int Fra, int Til, bool MedIntern);
-// The source accounts chosen for a follow-up task's investment accounts, per account and column (index 0
-// column 1; 0 for none).
+// The source accounts chosen for the investment accounts, per account and column (index 0 column 1; 0 for
+// none): those of column n kept in the task Opgaver[n - 1] (0 for a column without a task).
 using TKontoKilder = QHash<int, std::array<int, 5>>;
-TKontoKilder KontoKilder(sqlite3 *Db, qint64 OpgaveId);
+TKontoKilder KontoKilder(sqlite3 *Db, const std::array<qint64, 5> &Opgaver);
+// Stores the source account that column KolonneNr of an account takes in a task (Kilde 0 or less: none).
+void GemKontoKilde(sqlite3 *Db, qint64 OpgaveId, int Konto, int KolonneNr, int Kilde);
 // The corrections typed into a follow-up task's realised figures, per account (all typed).
 TOpfFigur RealiseretRettelser(sqlite3 *Db, qint64 OpgaveId);
 // A + Fortegn * B per account; typed where either is.

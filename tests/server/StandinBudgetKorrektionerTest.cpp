@@ -365,6 +365,60 @@ TEST_F(StandinBudgetKorrektionerTest, TheFollowUpsRealisedFiguresTakeACorrection
     EXPECT_FALSE(efter->resultatKol1Tastet());
 }
 
+TEST_F(StandinBudgetKorrektionerTest, ANameAccountPickedIsKeptInTheColumnsTaskAndListedAgain)
+{
+    const std::string kilde = "SELECT coalesce(max(kilde), 0) FROM budget_opf_kontokilde WHERE konto = 641000";
+    generel::InvalidStateStates fejl, spoergsmaal;
+    // The follow-up: column 5 takes 6410 02, and -1 takes it away again.
+    const auto opfoelgning = [&] {
+        budget::KolonneOpstillingStateArray kolonner;
+        budget::ResultatKontrolLinieStateArray linier;
+        FBudget.listInvesteringFinansKontrol(
+            kOestergaard, 1, kolonner, linier, fejl, false, false, false, true, true, true, kConfig, true, true);
+        return KontoLinie(linier, 641000);
+    };
+    for (const int valgt : {641002, -1}) {
+        const auto foer = opfoelgning();
+        ASSERT_TRUE(foer);
+        auto linie = std::make_shared<budget::TResultatKontrolLinieState>(*foer);
+        linie->setKontoKildeKol5(valgt);
+        linie->setKontoKildeKol5Tastet(true);
+        budget::ResultatKontrolLinieStateArray svar;
+        FBudget.saveInvesteringFinansKontrolLinie(
+            kOestergaard, 1, linie, svar, fejl, false, false, false, false, spoergsmaal);
+        const int gemt = valgt > 0 ? valgt : 0;
+        ASSERT_TRUE(KontoLinie(svar, 641000)) << valgt;
+        EXPECT_EQ(KontoLinie(svar, 641000)->kontoKildeKol5(), gemt);
+        EXPECT_EQ(opfoelgning()->kontoKildeKol5(), gemt);
+        EXPECT_EQ(Count(kilde), gemt);
+    }
+
+    // The raw trial balance: its budget column (2) keeps it in its task, its accounts column has none.
+    budget::KolonneOpstillingStateArray kolonner;
+    budget::ResultatRaabalanceLinieStateArray raa;
+    FBudget.listInvesteringFinansRaabalance(
+        kOestergaard, 1, kolonner, raa, fejl, false, false, false, false, kConfig, true, true);
+    ASSERT_TRUE(KontoLinie(raa, 641000));
+    auto linie = std::make_shared<budget::TResultatRaabalanceLinieState>(*KontoLinie(raa, 641000));
+    linie->setKontoKildeKol2(641001);
+    linie->setKontoKildeKol2Tastet(true);
+    budget::ResultatRaabalanceLinieStateArray svar;
+    FBudget.saveInvesteringFinansRaabalanceLinie(
+        kOestergaard, 1, linie, svar, fejl, false, false, false, false, kConfig, false, spoergsmaal);
+    ASSERT_TRUE(KontoLinie(svar, 641000));
+    EXPECT_EQ(KontoLinie(svar, 641000)->kontoKildeKol2(), 641001);
+    EXPECT_EQ(Count(kilde), 641001);
+    linie->setKontoKildeKol2Tastet(false);
+    linie->setKontoKildeKol1(641003);
+    linie->setKontoKildeKol1Tastet(true);
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.saveInvesteringFinansRaabalanceLinie(
+            kOestergaard, 1, linie, svar, fejl, false, false, false, false, kConfig, false, spoergsmaal);
+    }),
+        1820303);
+    EXPECT_EQ(Count(kilde), 641001);
+}
+
 TEST_F(StandinBudgetKorrektionerTest, TheQuantityAndPriceEffectsAddUpToTheDeviation)
 {
     budget::KolonneOpstillingStateArray kolonner;
