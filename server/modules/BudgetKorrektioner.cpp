@@ -442,9 +442,7 @@ bool KorrGemOpfoelgningTal(sqlite3 *Db, const TCall &C, TArgs &A, const TKorrOpf
     const int konto = KorrKonto(felter, linie);
     if (konto <= 0)
         return true;
-    const TOpfTal primo = Side.empty()
-        ? TOpfTal{}
-        : RealiseretMellem(Db, A.systemNummer, 0, OpfDagFoer(O.Opgave.FraDato)).Tal.value(konto);
+    const TOpfTal primo = Side.empty() ? TOpfTal{} : OpfoelgningsPrimo(Db, A.systemNummer, O.Opgave).Tal.value(konto);
     const auto vist = [&](std::size_t Kolonne) {
         const TOpfKolonner k
             = OpfoelgningsKolonner(Db, A.systemNummer, &O.Opgave, O.Opgave.FraDato, O.Dato, A.internOpstilling);
@@ -546,7 +544,7 @@ void KorrGemBalanceKontrol(TCall &C, TFacade::TSaveBalanceKontrolLinie &A)
             return;
         const TOpfKolonner k
             = OpfoelgningsKolonner(Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
-        const TOpfFigur primo = RealiseretMellem(Db, A.systemNummer, 0, OpfDagFoer(o.Opgave.FraDato));
+        const TOpfFigur primo = OpfoelgningsPrimo(Db, A.systemNummer, o.Opgave);
         const TOpfFigur ingen;
         std::vector<TOpfFigur> ultimo;
         for (std::size_t i = 0; i < k.Figurer.size(); ++i)

@@ -259,7 +259,7 @@ void ListBalanceKontrol(TCall &C, TFacade::TListBalanceKontrol &A)
         if (!A.visForventetResultat)
             o.Blanker(kForventetKolonne);
         VisRegnskab(o, A);
-        const TOpfFigur primo = RealiseretMellem(Db, A.systemNummer, 0, OpfDagFoer(opgave.FraDato));
+        const TOpfFigur primo = OpfoelgningsPrimo(Db, A.systemNummer, opgave);
         // The deviation's opening is that of both sides, so none; its closing is the movements' deviation.
         const TOpfFigur ingen;
         std::vector<TOpfFigur> ultimo;
@@ -304,6 +304,30 @@ TOpfFigur OpfFigur(const std::map<int, TTal> &Tal)
 TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 {
     return OpfFigur(PosteringerPrKonto(Db, SystemNummer, Fra, Til));
+}
+
+namespace {
+
+// Where the follow-up of a task's site takes its openings from: 'R' the annual accounts, 'F' the realised
+// postings, a null character when none was chosen.
+QChar OpfPrimoKilde(sqlite3 *Db, int SystemNummer, const TOpgave &Opgave)
+{
+    TSqlStatement q(
+        Db, "SELECT kilde FROM budget_primo_kilde WHERE system_nummer = ?1 AND sted_nr = ?2 AND fra_dato = ?3");
+    q.Bind(1, SystemNummer).Bind(2, Opgave.StedNr == kIngenSted ? 0 : Opgave.StedNr).Bind(3, Opgave.FraDato);
+    return q.Step() && !q.Text(0).isEmpty() ? q.Text(0).at(0) : QChar();
+}
+
+} // namespace
+
+TOpfFigur OpfoelgningsPrimo(sqlite3 *Db, int SystemNummer, const TOpgave &Opgave)
+{
+    TOpfFigur primo = RealiseretMellem(Db, SystemNummer, 0, OpfDagFoer(Opgave.FraDato));
+    if (OpfPrimoKilde(Db, SystemNummer, Opgave) == QLatin1Char('R')) {
+        for (const auto &[konto, t] : PrimoKorrektioner(Db, Opgave.Id))
+            primo.Tal[konto] = {double(t.Oere) / 100.0, double(t.Kvantum) / 100.0};
+    }
+    return primo;
 }
 
 TKontoKilder KontoKilder(sqlite3 *Db, const std::array<qint64, 5> &Opgaver)
@@ -616,7 +640,18 @@ TOpfKolonner OpfoelgningsKolonner(
         if (q.Step())
             alternativ = q.Text(0);
     }
+    // The openings' source, and whether there are annual accounts before the task to take them from.
+    const QChar primoKilde = Opgave ? OpfPrimoKilde(Db, SystemNummer, *Opgave) : QChar();
+    bool regnskabFoer = false;
+    if (Opgave) {
+        TSqlStatement q(Db, "SELECT 1 FROM opgoerelsesopgave WHERE system_nummer = ?1 AND dato_til < ?2 LIMIT 1");
+        q.Bind(1, SystemNummer).Bind(2, Opgave->FraDato);
+        regnskabFoer = q.Step();
+    }
     for (auto &kolonne : o.Kolonner) {
+        kolonne->setPrimoRegnskabEnabled(primoKilde == QLatin1Char('R'));
+        kolonne->setPrimoRealiseretEnabled(primoKilde == QLatin1Char('F'));
+        kolonne->setFindesRegnskabFoerDenneKolonne(regnskabFoer);
         if (Opgave)
             kolonne->setAlternativTekst(alternativ);
         kolonne->setFraDato(Fra);

@@ -54,6 +54,9 @@ using TKontoKilder = QHash<int, std::array<int, 5>>;
 TKontoKilder KontoKilder(sqlite3 *Db, const std::array<qint64, 5> &Opgaver);
 // Stores the source account that column KolonneNr of an account takes in a task (Kilde 0 or less: none).
 void GemKontoKilde(sqlite3 *Db, qint64 OpgaveId, int Konto, int KolonneNr, int Kilde);
+// The openings of a follow-up task's balance: the postings before its start, or, once its site takes them
+// from the last annual accounts, the openings stored for the task.
+TOpfFigur OpfoelgningsPrimo(sqlite3 *Db, int SystemNummer, const TOpgave &Opgave);
 // The corrections typed into a follow-up task's realised figures, per account (all typed).
 TOpfFigur RealiseretRettelser(sqlite3 *Db, qint64 OpgaveId);
 // A + Fortegn * B per account; typed where either is.

@@ -723,6 +723,45 @@ TEST_F(StandinBudgetBalanceTest, TheFollowUpScreensSaveTheirClosingsAndResults)
     EXPECT_EQ(Count("SELECT count(*) FROM budget_opf_korrektion"), 0);
 }
 
+TEST_F(StandinBudgetBalanceTest, TheFollowUpsOpeningsFollowTheSourceChosenForItsSite)
+{
+    const int konto = FoersteKonto();
+    ASSERT_GT(konto, 0);
+    const auto opfoelgning = [this](budget::KolonneOpstillingStateArray &Kolonner) {
+        budget::BalanceKontrolLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        FBudget.listBalanceKontrol(
+            kOestergaard, 1, Kolonner, linier, fejl, false, false, false, true, true, true, kConfig, true, true);
+        return linier;
+    };
+    budget::KolonneOpstillingStateArray kolonner;
+    const auto foer = KontoLinie(opfoelgning(kolonner), konto);
+    ASSERT_TRUE(foer);
+    ASSERT_EQ(kolonner[0]->stedNr(), 0);
+    EXPECT_FALSE(kolonner[0]->primoRegnskabEnabled() || kolonner[0]->primoRealiseretEnabled());
+    EXPECT_EQ(kolonner[0]->findesRegnskabFoerDenneKolonne(),
+        Count("SELECT count(*) FROM opgoerelsesopgave WHERE system_nummer = 5001 AND dato_til < "
+            + std::to_string(kolonner[0]->budgetPeriodeFra()))
+            > 0);
+
+    // From the realised figures: the postings before the start, as before.
+    FBudget.setPrimoFraRealiseret(kOestergaard, 0, kolonner[0]->budgetPeriodeFra(), kolonner[0]->budgetPeriodeTil());
+    auto linie = KontoLinie(opfoelgning(kolonner), konto);
+    EXPECT_TRUE(kolonner[0]->primoRealiseretEnabled());
+    EXPECT_FALSE(kolonner[0]->primoRegnskabEnabled());
+    EXPECT_EQ(Oere(linie->primoResultatKol1()), Oere(foer->primoResultatKol1()));
+
+    // From the last annual accounts: the openings stored for the task.
+    FBudget.setPrimoFraUltimoRegnskab(
+        kOestergaard, 0, kolonner[0]->budgetPeriodeFra(), kolonner[0]->budgetPeriodeTil());
+    linie = KontoLinie(opfoelgning(kolonner), konto);
+    EXPECT_TRUE(kolonner[0]->primoRegnskabEnabled());
+    EXPECT_FALSE(kolonner[0]->primoRealiseretEnabled());
+    const std::string gemt = "FROM budget_primo WHERE konto = " + std::to_string(konto) + " AND opgave_id = " + kOpgave;
+    ASSERT_GT(Count("SELECT count(*) " + gemt), 0);
+    EXPECT_EQ(Oere(linie->primoResultatKol1()), Count("SELECT beloeb_oere " + gemt));
+}
+
 // The tab's lines become client objects through the identity map: a second list refreshes the same
 // objects with one notice each, and a line the screen marks typed goes out with its flag and comes back
 // into the same object.
