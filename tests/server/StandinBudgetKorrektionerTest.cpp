@@ -250,6 +250,8 @@ TEST_F(StandinBudgetKorrektionerTest, TheFollowUpsBudgetAndExpectedResultTakeTyp
     const auto [kolonner, foer] = opfoelgning();
     const auto linie = KontoLinie(foer, 311000);
     ASSERT_TRUE(linie);
+    // The expected result is open while the period has months after the follow-up date.
+    EXPECT_FALSE(linie->isResultatLaastKol5());
 
     struct TCase
     {
@@ -279,6 +281,7 @@ TEST_F(StandinBudgetKorrektionerTest, TheFollowUpsBudgetAndExpectedResultTakeTyp
     // Followed up to the period's end, the expected result is the realised one and refuses.
     Execute("UPDATE budget_opgave SET opfolgning_til_dato = til_dato WHERE id = " + kOpgave);
     auto forventet = std::make_shared<budget::TResultatKontrolLinieState>(*KontoLinie(opfoelgning().second, 311000));
+    EXPECT_TRUE(forventet->isResultatLaastKol5());
     forventet->setResultatKol5(-1000);
     forventet->setResultatKol5Tastet(true);
     EXPECT_EQ(RefusalCode([&] {
