@@ -326,8 +326,9 @@ TEST_F(StandinBudgetKorrektionerTest, TheFollowUpsRealisedFiguresTakeACorrection
                                  "311000 AND opgave_id = "
         + kOpgave;
     Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(kAar) + "0630 WHERE id = " + kOpgave);
-    const auto [kolonner, liste] = opfoelgning();
-    const auto foer = KontoLinie(liste, 311000);
+    const auto listet = opfoelgning();
+    const budget::KolonneOpstillingStateArray &kolonner = listet.first;
+    const auto foer = KontoLinie(listet.second, 311000);
     ASSERT_TRUE(foer);
     // The realised column is open to corrections; a task without a site is a column of none (0).
     EXPECT_FALSE(foer->isResultatLaastKol1());
