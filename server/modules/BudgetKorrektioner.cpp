@@ -8,12 +8,14 @@
 // removes the typed months and computes the account afresh.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include <QDate>
@@ -170,6 +172,38 @@ void KorrSlet(
     BeregnOpgave(Db, Opgave.Id);
 }
 
+// Moves a follow-up task's realised figures of an account by a difference.
+void KorrRetRealiseret(sqlite3 *Db, qint64 OpgaveId, int Konto, qint64 Oere, qint64 Kvantum)
+{
+    TSqlStatement(Db,
+        "INSERT INTO budget_opf_korrektion (opgave_id, konto, beloeb_oere, kvantum) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (opgave_id, konto) DO UPDATE SET beloeb_oere = beloeb_oere + excluded.beloeb_oere, "
+        "kvantum = kvantum + excluded.kvantum")
+        .Bind(1, OpgaveId)
+        .Bind(2, Konto)
+        .Bind(3, Oere)
+        .Bind(4, Kvantum)
+        .Run();
+}
+
+// The corrections of the accounts' realised figures in a follow-up task go.
+void KorrSletRealiseret(sqlite3 *Db, const TOpgave &Opgave, const QString &UserId, const QSet<int> &Konti)
+{
+    KraevAabenOpgave(Db, Opgave, UserId);
+    TSqlStatement q(Db, "DELETE FROM budget_opf_korrektion WHERE opgave_id = ?1 AND konto = ?2");
+    for (const int konto : Konti) {
+        q.Bind(1, Opgave.Id).Bind(2, konto);
+        q.Run();
+        q.Reset();
+    }
+}
+
+// The follow-up's realised column (its corrections are its own, beside the postings).
+bool KorrRealiseretKolonne(const budget::KolonneOpstillingState &Kolonne)
+{
+    return Kolonne && Kolonne->opgType() == budget::OpgaveType::REGNSKABOPGAVE;
+}
+
 // Whether a unit calculation of the task's production or an account link makes an amount on the
 // account, and so which question a change of it asks first (0: none).
 int KorrSpoergsmaal(sqlite3 *Db, const TOpgave &Opgave, int Konto)
@@ -225,7 +259,8 @@ QSet<int> KorrLiniensKonti(sqlite3 *Db, const TFelter &F, const TValueState &Lin
         return konti;
     }
     TSqlStatement q(Db,
-        "SELECT DISTINCT t.konto FROM budget_tal t JOIN budget_def_interval i ON t.konto BETWEEN i.fra_interval AND "
+        "SELECT DISTINCT t.konto FROM (SELECT opgave_id, konto FROM budget_tal UNION ALL SELECT opgave_id, konto "
+        "FROM budget_opf_korrektion) t JOIN budget_def_interval i ON t.konto BETWEEN i.fra_interval AND "
         "i.til_interval JOIN budget_def_linie d ON d.id = i.linie_id WHERE t.opgave_id = ?1 AND d.rude_id = ?2 AND "
         "d.linienr = ?3 AND d.version_nr = (SELECT coalesce(max(version_nr), 0) FROM budget_def_linie WHERE "
         "rude_id = ?2 AND version_nr IN (0, ?4))");
@@ -407,9 +442,7 @@ bool KorrGemOpfoelgningTal(sqlite3 *Db, const TCall &C, TArgs &A, const TKorrOpf
     const int konto = KorrKonto(felter, linie);
     if (konto <= 0)
         return true;
-    const TOpfTal primo = Side.empty()
-        ? TOpfTal{}
-        : RealiseretMellem(Db, A.systemNummer, 0, OpfDagFoer(O.Opgave.FraDato)).Tal.value(konto);
+    const TOpfTal primo = Side.empty() ? TOpfTal{} : OpfoelgningsPrimo(Db, A.systemNummer, O.Opgave).Tal.value(konto);
     const auto vist = [&](std::size_t Kolonne) {
         const TOpfKolonner k
             = OpfoelgningsKolonner(Db, A.systemNummer, &O.Opgave, O.Opgave.FraDato, O.Dato, A.internOpstilling);
@@ -427,6 +460,9 @@ bool KorrGemOpfoelgningTal(sqlite3 *Db, const TCall &C, TArgs &A, const TKorrOpf
         {4, {O.Opgave, TDel::Ekstern, KorrNaesteMaaned(dato), til}},
     };
     // Every cell is read against the figures before the save: a column saved changes what the others show.
+    // Column 1, the realised figures, keeps a correction of its own.
+    const TTal realiseret = vist(0);
+    const std::optional<TKorrOenske> rettelse = KorrOenske(felter, linie, 1, realiseret, C, Side);
     std::vector<std::optional<TKorrOenske>> oensker;
     for (const auto &[kolonne, m] : maal)
         oensker.push_back(KorrOenske(felter, linie, int(kolonne) + 1, vist(kolonne), C, Side));
@@ -452,6 +488,19 @@ bool KorrGemOpfoelgningTal(sqlite3 *Db, const TCall &C, TArgs &A, const TKorrOpf
         spurgt = true;
         KorrGem(Db, m, konto, *oenske, [&, k = kolonne] { return vist(k); });
     }
+    // The source account picked for columns 1 and 5 of a result line (none stored: -1 or 0).
+    for (const int n : {1, 5}) {
+        const std::string felt = "kontoKildeKol" + std::to_string(n);
+        if (!Side.empty() || !felter.Hent<bool>(linie, felt + "Tastet"))
+            continue;
+        KraevAabenOpgave(Db, O.Opgave, Hovedmodul::Initialer(C));
+        GemKontoKilde(Db, O.Opgave.Id, konto, n, felter.Hent<int>(linie, felt));
+    }
+    if (rettelse) {
+        KraevAabenOpgave(Db, O.Opgave, Hovedmodul::Initialer(C));
+        KorrRetRealiseret(
+            Db, O.Opgave.Id, konto, rettelse->Oere - realiseret.Oere, rettelse->Kvantum - realiseret.Kvantum);
+    }
     return true;
 }
 
@@ -469,10 +518,12 @@ void KorrGemKontrolLinie(TCall &C, TArgs &A, const QString &RudeId)
             return;
         const TOpfKolonner k
             = OpfoelgningsKolonner(Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
+        const qint64 id = o.Opgave.Id;
+        const TKontoKilder kilder = KontoKilder(Db, {id, id, id, id, id});
         for (const TOpfLinie &l :
             OpfLinier(Db, A.systemNummer, A.versionNr, RudeId, k.Pegere(), {.Anvendte = A.anvendte})) {
             auto svar = std::make_shared<budget::TResultatKontrolLinieState>();
-            FyldResultatLinie(*svar, l, k.Laast);
+            FyldResultatLinie(*svar, l, k.Laast, &kilder);
             A.linier.append(svar);
         }
     });
@@ -493,7 +544,7 @@ void KorrGemBalanceKontrol(TCall &C, TFacade::TSaveBalanceKontrolLinie &A)
             return;
         const TOpfKolonner k
             = OpfoelgningsKolonner(Db, A.systemNummer, &o.Opgave, o.Opgave.FraDato, o.Dato, A.internOpstilling);
-        const TOpfFigur primo = RealiseretMellem(Db, A.systemNummer, 0, OpfDagFoer(o.Opgave.FraDato));
+        const TOpfFigur primo = OpfoelgningsPrimo(Db, A.systemNummer, o.Opgave);
         const TOpfFigur ingen;
         std::vector<TOpfFigur> ultimo;
         for (std::size_t i = 0; i < k.Figurer.size(); ++i)
@@ -506,7 +557,7 @@ void KorrGemBalanceKontrol(TCall &C, TFacade::TSaveBalanceKontrolLinie &A)
         for (const TOpfLinie &l :
             OpfLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("BA"), figurer, {.Anvendte = A.anvendte})) {
             auto svar = std::make_shared<budget::TBalanceKontrolLinieState>();
-            FyldBalanceLinie(*svar, l, k.Laast);
+            FyldBalanceLinie(*svar, l, k.Laast, true);
             A.linier.append(svar);
         }
     });
@@ -528,18 +579,22 @@ void KorrRaabalanceLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QS
     std::vector<TOpfFigur> figurer;
     std::vector<bool> laast;
     std::vector<bool> blank;
+    std::array<qint64, 5> opgaver{};
     for (const TKolonne &k : Kolonner(Db, SystemNummer, kKorrOpfoelgningsOpsaetning)) {
+        if (figurer.size() < opgaver.size())
+            opgaver[figurer.size()] = k.Opgave.Id;
         figurer.push_back(OpfFigur(KolonneTal(Db, SystemNummer, k, MedIntern)));
         laast.push_back(KorrRaabalanceLaast(k));
         blank.push_back(k.OpgType == int(budget::OpgaveType::DEFAULTOPGAVE));
     }
+    const TKontoKilder kilder = KontoKilder(Db, opgaver);
     std::vector<const TOpfFigur *> pegere;
     for (std::size_t i = 0; i < figurer.size(); ++i)
         pegere.push_back(blank[i] ? nullptr : &figurer[i]);
     laast.resize(5, true);
     for (const TOpfLinie &l : OpfLinier(Db, SystemNummer, VersionNr, RudeId, pegere, Filter)) {
         auto svar = std::make_shared<budget::TResultatRaabalanceLinieState>();
-        FyldResultatLinie(*svar, l, laast);
+        FyldResultatLinie(*svar, l, laast, &kilder);
         Linier.append(svar);
     }
 }
@@ -556,6 +611,19 @@ void KorrGemRaabalanceLinie(TCall &C, TArgs &A, const QString &RudeId)
         if (!KorrGemLinie(Db, C, A.systemNummer, A.linie, kKorrOpfoelgningsOpsaetning, A.internOpstilling,
                 TDel::Ekstern, A.bekraeftet, A.spoergsmaal))
             return;
+        // A source account picked in a column is kept in the column's task; a column without one refuses.
+        static const TFelter felter(std::remove_cvref_t<decltype(*A.linie)>::Struct);
+        const int konto = KorrKonto(felter, *A.linie);
+        const std::vector<TKolonne> kolonner = Kolonner(Db, A.systemNummer, kKorrOpfoelgningsOpsaetning);
+        for (int n = 1; n <= 5 && konto > 0; ++n) {
+            const std::string felt = "kontoKildeKol" + std::to_string(n);
+            if (!felter.Hent<bool>(*A.linie, felt + "Tastet"))
+                continue;
+            if (std::size_t(n) > kolonner.size() || kolonner[std::size_t(n - 1)].Opgave.Id == 0)
+                throw Hovedmodul::Refusal(Db, kRegnskabskolonne);
+            KraevAabenOpgave(Db, kolonner[std::size_t(n - 1)].Opgave, Hovedmodul::Initialer(C));
+            GemKontoKilde(Db, kolonner[std::size_t(n - 1)].Opgave.Id, konto, n, felter.Hent<int>(*A.linie, felt));
+        }
         KorrRaabalanceLinier(Db, A.systemNummer, A.versionNr, RudeId, A.internOpstilling,
             {.Anvendte = A.anvendte, .Oversigt = A.oversigt}, A.linier);
     });
@@ -574,8 +642,11 @@ void KorrSletLinie(TCall &C, int SystemNummer, int VersionNr, const TLinieState 
         const TOpgave opgave = KorrKolonnensOpgave(Db, SystemNummer, Kolonne, Opfoelgning);
         const QString id = felter.Hent<QString>(*Linie, "id");
         const QString rude = id.left(2);
-        KorrSlet(
-            Db, opgave, Hovedmodul::Initialer(C), KorrLiniensKonti(Db, felter, *Linie, opgave, rude, VersionNr), Dele);
+        const QSet<int> konti = KorrLiniensKonti(Db, felter, *Linie, opgave, rude, VersionNr);
+        if (Opfoelgning && KorrRealiseretKolonne(Kolonne))
+            KorrSletRealiseret(Db, opgave, Hovedmodul::Initialer(C), konti);
+        else
+            KorrSlet(Db, opgave, Hovedmodul::Initialer(C), konti, Dele);
     });
 }
 
@@ -693,6 +764,20 @@ constexpr const char *kKorrSchema[] = {
         beloeb_oere INTEGER NOT NULL,
         kvantum INTEGER NOT NULL DEFAULT 0,
         PRIMARY KEY (opgave_id, konto)))",
+    // A correction of a follow-up task's realised figures of an account, beside its postings.
+    R"(CREATE TABLE IF NOT EXISTS budget_opf_korrektion (
+        opgave_id INTEGER NOT NULL REFERENCES budget_opgave ON DELETE CASCADE,
+        konto INTEGER NOT NULL,
+        beloeb_oere INTEGER NOT NULL,
+        kvantum INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (opgave_id, konto)))",
+    // The account a follow-up task's investment account takes its figures from, in a column (1 or 5).
+    R"(CREATE TABLE IF NOT EXISTS budget_opf_kontokilde (
+        opgave_id INTEGER NOT NULL REFERENCES budget_opgave ON DELETE CASCADE,
+        konto INTEGER NOT NULL,
+        kolonne_nr INTEGER NOT NULL,
+        kilde INTEGER NOT NULL,
+        PRIMARY KEY (opgave_id, konto, kolonne_nr)))",
     // Where the follow-up of a site and period takes its openings from: 'R' last year's annual accounts,
     // 'F' the realised postings.
     R"(CREATE TABLE IF NOT EXISTS budget_primo_kilde (
@@ -867,6 +952,10 @@ void KorrSletBalance(TCall &C, int SystemNummer, const TLinieState &Linie,
         Hovedmodul::KontrollerEjendom(Db, SystemNummer);
         const TOpgave opgave = KorrKolonnensOpgave(Db, SystemNummer, Kolonne, Opfoelgning);
         const QSet<int> konti = KorrLiniensKonti(Db, felter, *Linie, opgave, QStringLiteral("BA"), 0);
+        if (Side != budget::PosteringsType::PRI && Opfoelgning && KorrRealiseretKolonne(Kolonne)) {
+            KorrSletRealiseret(Db, opgave, Hovedmodul::Initialer(C), konti);
+            return;
+        }
         if (Side != budget::PosteringsType::PRI) {
             KorrSlet(Db, opgave, Hovedmodul::Initialer(C), konti, {TDel::Ekstern});
             return;
@@ -1082,9 +1171,10 @@ void KorrPrimoKilde(TCall &C, int SystemNummer, int StedNr, int Fra, bool Regnsk
         if (!Hovedmodul::AfDato(Fra).isValid())
             throw Afvisning(Db, kPrimoDatoUgyldig, {}, QStringLiteral("budgetPeriodeFra"), {QString::number(Fra)});
         TSqlStatement opgaver(Db,
-            "SELECT id FROM budget_opgave WHERE system_nummer = ?1 AND sted_nr = ?2 AND opg_type = 1 AND fra_dato = ?3 "
-            "ORDER BY id");
-        opgaver.Bind(1, SystemNummer).Bind(2, StedNr).Bind(3, Fra);
+            "SELECT id FROM budget_opgave WHERE system_nummer = ?1 AND (sted_nr = ?2 OR (?2 = 0 AND sted_nr = ?4)) "
+            "AND opg_type = 1 AND fra_dato = ?3 ORDER BY id");
+        // Site 0 is a task without a site.
+        opgaver.Bind(1, SystemNummer).Bind(2, StedNr).Bind(3, Fra).Bind(4, kIngenSted);
         std::vector<TOpgave> opgaverne;
         while (opgaver.Step()) {
             TOpgave o;

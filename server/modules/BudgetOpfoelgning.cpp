@@ -215,6 +215,8 @@ void VisRegnskab(TOpfKolonner &O, const TArgs &A)
 {
     if (!A.visRegnskab || A.visRealiseret || O.Kolonner.isEmpty())
         return;
+    // The annual accounts take no corrections.
+    O.Laast[0] = true;
     O.Kolonner[0]->setOpgType(budget::OpgaveType::AARSRAPPORTOPGAVE);
     O.Kolonner[0]->setDataTypeTekst(QStringLiteral("Regnskab"));
     O.Kolonner[0]->setOverskrift(QStringLiteral("Regnskab"));
@@ -234,10 +236,11 @@ void ListResultatKontrol(TCall &C, TArgs &A, const char *RudeId)
             o.Blanker(kForventetKolonne);
         VisRegnskab(o, A);
         A.kolonner = o.Kolonner;
+        const TKontoKilder kilder = KontoKilder(Db, {opgave.Id, opgave.Id, opgave.Id, opgave.Id, opgave.Id});
         for (const TOpfLinie &l : OpfLinier(
                  Db, A.systemNummer, A.versionNr, QString::fromLatin1(RudeId), o.Pegere(), {.Anvendte = A.anvendte})) {
             auto linie = std::make_shared<TLinie>();
-            FyldResultatLinie(*linie, l, o.Laast);
+            FyldResultatLinie(*linie, l, o.Laast, &kilder);
             A.linier.append(linie);
         }
     });
@@ -256,7 +259,7 @@ void ListBalanceKontrol(TCall &C, TFacade::TListBalanceKontrol &A)
         if (!A.visForventetResultat)
             o.Blanker(kForventetKolonne);
         VisRegnskab(o, A);
-        const TOpfFigur primo = RealiseretMellem(Db, A.systemNummer, 0, OpfDagFoer(opgave.FraDato));
+        const TOpfFigur primo = OpfoelgningsPrimo(Db, A.systemNummer, opgave);
         // The deviation's opening is that of both sides, so none; its closing is the movements' deviation.
         const TOpfFigur ingen;
         std::vector<TOpfFigur> ultimo;
@@ -271,7 +274,7 @@ void ListBalanceKontrol(TCall &C, TFacade::TListBalanceKontrol &A)
         for (const TOpfLinie &l :
             OpfLinier(Db, A.systemNummer, A.versionNr, QStringLiteral("BA"), figurer, {.Anvendte = A.anvendte})) {
             auto linie = std::make_shared<budget::TBalanceKontrolLinieState>();
-            FyldBalanceLinie(*linie, l, o.Laast);
+            FyldBalanceLinie(*linie, l, o.Laast, true);
             A.linier.append(linie);
         }
     });
@@ -301,6 +304,75 @@ TOpfFigur OpfFigur(const std::map<int, TTal> &Tal)
 TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 {
     return OpfFigur(PosteringerPrKonto(Db, SystemNummer, Fra, Til));
+}
+
+namespace {
+
+// Where the follow-up of a task's site takes its openings from: 'R' the annual accounts, 'F' the realised
+// postings, a null character when none was chosen.
+QChar OpfPrimoKilde(sqlite3 *Db, int SystemNummer, const TOpgave &Opgave)
+{
+    TSqlStatement q(
+        Db, "SELECT kilde FROM budget_primo_kilde WHERE system_nummer = ?1 AND sted_nr = ?2 AND fra_dato = ?3");
+    q.Bind(1, SystemNummer).Bind(2, Opgave.StedNr == kIngenSted ? 0 : Opgave.StedNr).Bind(3, Opgave.FraDato);
+    return q.Step() && !q.Text(0).isEmpty() ? q.Text(0).at(0) : QChar();
+}
+
+} // namespace
+
+TOpfFigur OpfoelgningsPrimo(sqlite3 *Db, int SystemNummer, const TOpgave &Opgave)
+{
+    TOpfFigur primo = RealiseretMellem(Db, SystemNummer, 0, OpfDagFoer(Opgave.FraDato));
+    if (OpfPrimoKilde(Db, SystemNummer, Opgave) == QLatin1Char('R')) {
+        for (const auto &[konto, t] : PrimoKorrektioner(Db, Opgave.Id))
+            primo.Tal[konto] = {double(t.Oere) / 100.0, double(t.Kvantum) / 100.0};
+    }
+    return primo;
+}
+
+TKontoKilder KontoKilder(sqlite3 *Db, const std::array<qint64, 5> &Opgaver)
+{
+    TKontoKilder kilder;
+    TSqlStatement q(Db, "SELECT konto, kilde FROM budget_opf_kontokilde WHERE opgave_id = ?1 AND kolonne_nr = ?2");
+    for (std::size_t i = 0; i < Opgaver.size(); ++i) {
+        if (Opgaver[i] <= 0)
+            continue;
+        q.Reset();
+        q.Bind(1, Opgaver[i]).Bind(2, int(i) + 1);
+        while (q.Step())
+            kilder[int(q.Int(0))][i] = int(q.Int(1));
+    }
+    return kilder;
+}
+
+void GemKontoKilde(sqlite3 *Db, qint64 OpgaveId, int Konto, int KolonneNr, int Kilde)
+{
+    TSqlStatement(Db, "DELETE FROM budget_opf_kontokilde WHERE opgave_id = ?1 AND konto = ?2 AND kolonne_nr = ?3")
+        .Bind(1, OpgaveId)
+        .Bind(2, Konto)
+        .Bind(3, KolonneNr)
+        .Run();
+    if (Kilde > 0)
+        TSqlStatement(
+            Db, "INSERT INTO budget_opf_kontokilde (opgave_id, konto, kolonne_nr, kilde) VALUES (?1, ?2, ?3, ?4)")
+            .Bind(1, OpgaveId)
+            .Bind(2, Konto)
+            .Bind(3, KolonneNr)
+            .Bind(4, Kilde)
+            .Run();
+}
+
+TOpfFigur RealiseretRettelser(sqlite3 *Db, qint64 OpgaveId)
+{
+    TOpfFigur figur;
+    TSqlStatement q(Db, "SELECT konto, beloeb_oere, kvantum FROM budget_opf_korrektion WHERE opgave_id = ?1");
+    q.Bind(1, OpgaveId);
+    while (q.Step()) {
+        const int konto = int(q.Int(0));
+        figur.Tal.insert(konto, {double(q.Int(1)) / 100.0, double(q.Int(2)) / 100.0});
+        figur.Tastet.insert(konto);
+    }
+    return figur;
 }
 
 TOpfFigur BudgetMellem(sqlite3 *Db, const TOpgave &Opgave, int Fra, int Til, bool MedIntern)
@@ -477,7 +549,8 @@ budget::KolonneOpstillingState OpfKolonne(int KolonneNr, const QString &Overskri
     if (!Opgave)
         return k;
     k->setAlternativNr(Opgave->AlternativNr);
-    k->setStedNr(Opgave->StedNr);
+    // A column's site: 0 for none, -1 for all sites.
+    k->setStedNr(Opgave->StedNr == kIngenSted ? 0 : Opgave->StedNr);
     k->setFramdn(QString::fromLatin1(kMaanedTekst[std::clamp(Opgave->FraDato / 100 % 100, 1, 12) - 1]));
     k->setFraaar(Opgave->FraDato / 10000);
     k->setTilmdn(QString::fromLatin1(kMaanedTekst[std::clamp(Opgave->TilDato / 100 % 100, 1, 12) - 1]));
@@ -492,10 +565,16 @@ budget::KolonneOpstillingState OpfKolonne(int KolonneNr, const QString &Overskri
     return k;
 }
 
-void FyldResultatLinie(TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast)
+void FyldResultatLinie(
+    TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast, const TKontoKilder *Kilder)
 {
     TOpfFelter f(Value);
     FyldLinieFelter(f, Linie);
+    if (Kilder && Linie.Konto > 0) {
+        if (const auto it = Kilder->constFind(Linie.Konto); it != Kilder->cend())
+            for (int n = 1; n <= 5; ++n)
+                f.Heltal("kontoKildeKol#", n, (*it)[std::size_t(n - 1)]);
+    }
     for (int n = 1; n <= 5; ++n) {
         const TOpfCelle &celle = OpfCelle(Linie, std::size_t(n - 1));
         const bool laast = std::size_t(n - 1) >= Laast.size() || Laast[std::size_t(n - 1)] || Linie.Konto == 0;
@@ -508,13 +587,14 @@ void FyldResultatLinie(TValueState &Value, const TOpfLinie &Linie, const std::ve
     }
 }
 
-void FyldBalanceLinie(TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast)
+void FyldBalanceLinie(TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast, bool PrimoLaast)
 {
     TOpfFelter f(Value);
     FyldLinieFelter(f, Linie);
     for (int n = 1; n <= 5; ++n) {
-        const bool laast = std::size_t(n - 1) >= Laast.size() || Laast[std::size_t(n - 1)] || Linie.Konto == 0;
+        const bool kolonneLaast = std::size_t(n - 1) >= Laast.size() || Laast[std::size_t(n - 1)] || Linie.Konto == 0;
         for (const bool ultimo : {false, true}) {
+            const bool laast = kolonneLaast || (PrimoLaast && !ultimo);
             const TOpfCelle &celle = OpfCelle(Linie, std::size_t(n - 1 + (ultimo ? 5 : 0)));
             const TOpfVaerdier v = OpfVaerdier(celle);
             const std::string p = ultimo ? "ultimo" : "primo";
@@ -533,9 +613,10 @@ TOpfKolonner OpfoelgningsKolonner(
     sqlite3 *Db, int SystemNummer, const TOpgave *Opgave, int Fra, int Til, bool MedIntern)
 {
     TOpfKolonner o;
-    const TOpfFigur realiseret = RealiseretMellem(Db, SystemNummer, Fra, Til);
+    TOpfFigur realiseret = RealiseretMellem(Db, SystemNummer, Fra, Til);
     TOpfFigur budget, aaret, resten;
     if (Opgave) {
+        realiseret = Kombiner(realiseret, RealiseretRettelser(Db, Opgave->Id), 1);
         // The budget of the period's months, the whole period's, and that of the months after the period.
         const int naesteMaaned = Hovedmodul::Dato(Hovedmodul::AfDato(Til / 100 * 100 + 1).addMonths(1));
         budget = BudgetMellem(Db, *Opgave, Fra / 100 * 100 + 1, OpfDagFoer(naesteMaaned), MedIntern);
@@ -559,7 +640,18 @@ TOpfKolonner OpfoelgningsKolonner(
         if (q.Step())
             alternativ = q.Text(0);
     }
+    // The openings' source, and whether there are annual accounts before the task to take them from.
+    const QChar primoKilde = Opgave ? OpfPrimoKilde(Db, SystemNummer, *Opgave) : QChar();
+    bool regnskabFoer = false;
+    if (Opgave) {
+        TSqlStatement q(Db, "SELECT 1 FROM opgoerelsesopgave WHERE system_nummer = ?1 AND dato_til < ?2 LIMIT 1");
+        q.Bind(1, SystemNummer).Bind(2, Opgave->FraDato);
+        regnskabFoer = q.Step();
+    }
     for (auto &kolonne : o.Kolonner) {
+        kolonne->setPrimoRegnskabEnabled(primoKilde == QLatin1Char('R'));
+        kolonne->setPrimoRealiseretEnabled(primoKilde == QLatin1Char('F'));
+        kolonne->setFindesRegnskabFoerDenneKolonne(regnskabFoer);
         if (Opgave)
             kolonne->setAlternativTekst(alternativ);
         kolonne->setFraDato(Fra);
@@ -568,9 +660,12 @@ TOpfKolonner OpfoelgningsKolonner(
     }
     // The realised column is the bookkeeping's.
     o.Kolonner[0]->setDataTypeTekst(QStringLiteral("Realiseret"));
-    // The budget columns take typed figures unless the task is locked; the others are computed.
+    // The realised figures take corrections and the budget columns typed figures unless the task is locked;
+    // the expected result takes typed months while the period has months after the follow-up date; the
+    // deviation is computed.
     const bool laast = !Opgave || Opgave->Laast;
-    o.Laast = {true, laast, true, laast, true};
+    const bool afsluttet = !Opgave || Til / 100 >= Opgave->TilDato / 100;
+    o.Laast = {laast, laast, true, laast, laast || afsluttet};
     o.Blank.assign(o.Kolonner.size(), false);
     return o;
 }

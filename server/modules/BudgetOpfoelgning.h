@@ -4,6 +4,7 @@
 // realised figures of a period, the budget's months of a period, the lines of a pane with their figures and
 // totals, and the writing of those lines into the answer's values.
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -47,6 +48,17 @@ TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til);
 // with MedIntern) and what its production adds, spread over the task's months by each account's
 // distribution code.
 TOpfFigur BudgetMellem(sqlite3 *Db, const TOpgave &Opgave, int Fra, int Til, bool MedIntern);
+// The source accounts chosen for the investment accounts, per account and column (index 0 column 1; 0 for
+// none): those of column n kept in the task Opgaver[n - 1] (0 for a column without a task).
+using TKontoKilder = QHash<int, std::array<int, 5>>;
+TKontoKilder KontoKilder(sqlite3 *Db, const std::array<qint64, 5> &Opgaver);
+// Stores the source account that column KolonneNr of an account takes in a task (Kilde 0 or less: none).
+void GemKontoKilde(sqlite3 *Db, qint64 OpgaveId, int Konto, int KolonneNr, int Kilde);
+// The openings of a follow-up task's balance: the postings before its start, or, once its site takes them
+// from the last annual accounts, the openings stored for the task.
+TOpfFigur OpfoelgningsPrimo(sqlite3 *Db, int SystemNummer, const TOpgave &Opgave);
+// The corrections typed into a follow-up task's realised figures, per account (all typed).
+TOpfFigur RealiseretRettelser(sqlite3 *Db, qint64 OpgaveId);
 // A + Fortegn * B per account; typed where either is.
 TOpfFigur Kombiner(const TOpfFigur &A, const TOpfFigur &B, double Fortegn);
 
@@ -129,11 +141,13 @@ budget::KolonneOpstillingState OpfKolonne(int KolonneNr, const QString &Overskri
     budget::OpgaveType OpgType, const TOpgave *Opgave);
 
 // Writes a line into a result-line value (of the follow-up, the raw trial balance or the Control review):
-// cell n into column n + 1; Laast[n] locks the column's figures.
-void FyldResultatLinie(TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast);
+// cell n into column n + 1; Laast[n] locks the column's figures; Kilder gives the line's source accounts.
+void FyldResultatLinie(
+    TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast, const TKontoKilder *Kilder = nullptr);
 // Writes a line into a balance-line value: cells 0 to 4 are the columns' opening figures, 5 to 9 their
-// closing figures.
-void FyldBalanceLinie(TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast);
+// closing figures. PrimoLaast locks every opening (a list whose save takes closings only).
+void FyldBalanceLinie(
+    TValueState &Value, const TOpfLinie &Linie, const std::vector<bool> &Laast, bool PrimoLaast = false);
 
 // The raw trial balance's start, company-form reset and lists (BudgetRaabalance.cpp), and the Control
 // review's result list (BudgetKontrol.cpp).

@@ -3,6 +3,8 @@
 // columns are those of the property's current set-up of the screen, their figures the figure engine's by
 // the column's kind (a raw-balance column: the cash book's postings to date plus the typed corrections).
 
+#include <array>
+
 #include <sqlite3.h>
 
 #include "StandinContext.h"
@@ -42,12 +44,16 @@ struct TRaabalanceKolonner
     std::vector<TOpfFigur> Primo;
     std::vector<bool> Laast;
     std::vector<bool> Blank;
+    // The task of each place (0 for none).
+    std::array<qint64, 5> Opgaver{};
 };
 
 TRaabalanceKolonner RaabalanceKolonner(sqlite3 *Db, int SystemNummer, bool MedIntern)
 {
     TRaabalanceKolonner k;
     for (const TKolonne &kolonne : Kolonner(Db, SystemNummer, kRaabalanceOpsaetning)) {
+        if (std::size_t(k.Kolonner.size()) < k.Opgaver.size())
+            k.Opgaver[std::size_t(k.Kolonner.size())] = kolonne.Opgave.Id;
         k.Kolonner.append(kolonne.State);
         k.Bevaegelse.push_back(OpfFigur(KolonneTal(Db, SystemNummer, kolonne, MedIntern)));
         k.Primo.push_back(OpfFigur(PrimoTal(Db, SystemNummer, kolonne)));
@@ -84,10 +90,11 @@ void ListResultatRaabalance(TCall &C, TArgs &A, const char *RudeId)
         for (std::size_t i = 0; i < k.Bevaegelse.size(); ++i)
             figurer.push_back(k.Blank[i] ? nullptr : &k.Bevaegelse[i]);
         A.kolonner = k.Kolonner;
+        const TKontoKilder kilder = KontoKilder(Db, k.Opgaver);
         for (const TOpfLinie &l :
             OpfLinier(Db, A.systemNummer, A.versionNr, QString::fromLatin1(RudeId), figurer, RaabalanceFilter(A))) {
             auto linie = std::make_shared<budget::TResultatRaabalanceLinieState>();
-            FyldResultatLinie(*linie, l, k.Laast);
+            FyldResultatLinie(*linie, l, k.Laast, &kilder);
             A.linier.append(linie);
         }
     });

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
+#include <QHash>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QString>
 
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVList.h"
@@ -66,6 +69,11 @@ void TNode::SaetHarBoern()
 bool TNode::Equals(const TKOVForretningsKlasse *Obj) const
 {
     return Obj == objekt;
+}
+
+QString TNode::Noegle() const
+{
+    return {};
 }
 
 // TQ27TreeGrid --------------------------------------------------------------------------------------
@@ -282,13 +290,33 @@ void TQ27TreeGrid::ReloadList(std::unique_ptr<TKOVObjectList> NyListe, const TOp
     TObj *aktuel = GetCurrentObject();
     holdt.Hold(aktuel);
     const int raekke = aktuel ? RowOfObject(aktuel) : Row();
-    // The fold state read before, by object; the objects stay alive until it has been handed on.
+    // The fold state read before, by object; the objects stay alive until it has been handed on. Nodes with
+    // a key are found again through it, the others by Equals over the whole list.
     std::vector<std::pair<TObj *, bool>> tidligere;
+    QHash<QString, std::vector<std::size_t>> medNoegle;
     for (int i = 0; FNodeListe && i < FNodeListe->Count(); ++i) {
         TNode *node = FNodeListe->Items(i);
         holdt.Hold(node->objekt);
+        if (const QString noegle = node->Noegle(); !noegle.isEmpty())
+            medNoegle[noegle].push_back(tidligere.size());
         tidligere.emplace_back(node->objekt, node->udfoldet);
     }
+    const auto fundet = [&](const TNode *Node) -> const std::pair<TObj *, bool> * {
+        const auto ligner = [Node](const std::pair<TObj *, bool> &Tidligere) { return Node->Equals(Tidligere.first); };
+        const QString noegle = Node->Noegle();
+        if (noegle.isEmpty()) {
+            const auto it = std::find_if(tidligere.cbegin(), tidligere.cend(), ligner);
+            return it != tidligere.cend() ? &*it : nullptr;
+        }
+        const auto kandidater = medNoegle.constFind(noegle);
+        if (kandidater == medNoegle.cend())
+            return nullptr;
+        for (const std::size_t i : *kandidater) {
+            if (ligner(tidligere[i]))
+                return &tidligere[i];
+        }
+        return nullptr;
+    };
 
     if (NyListe) {
         if (!FNodeListe)
@@ -302,10 +330,8 @@ void TQ27TreeGrid::ReloadList(std::unique_ptr<TKOVObjectList> NyListe, const TOp
     TObj *tilbage = nullptr;
     for (int i = 0; FNodeListe && i < FNodeListe->Count(); ++i) {
         TNode *node = FNodeListe->Items(i);
-        const auto fundet = std::find_if(tidligere.cbegin(), tidligere.cend(),
-            [node](const std::pair<TObj *, bool> &Tidligere) { return node->Equals(Tidligere.first); });
-        if (fundet != tidligere.cend())
-            node->udfoldet = fundet->second;
+        if (const std::pair<TObj *, bool> *foer = fundet(node))
+            node->udfoldet = foer->second;
         if (!tilbage && aktuel && node->Equals(aktuel))
             tilbage = node->objekt;
     }

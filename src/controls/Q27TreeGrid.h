@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QString>
 
 #include "controls/Q27BudgetGrid.h"
 #include "platform/TObject.h"
@@ -33,6 +34,9 @@ public:
     // Whether Obj is the object of this row in a list read again; the screens' nodes compare keys
     // such as the object id. The base compares the objects themselves.
     virtual bool Equals(const TKOVForretningsKlasse *Obj) const;
+    // The key under which a list read again finds this node's object: nodes that Equals takes for the
+    // same give the same key. Empty (the base) for a node without one, which Equals alone matches.
+    virtual QString Noegle() const;
 
     TKOVForretningsKlasse *GetObjekt() const { return objekt; }
     void SetObjekt(TKOVForretningsKlasse *Value) { objekt = Value; }

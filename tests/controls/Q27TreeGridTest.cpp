@@ -59,28 +59,40 @@ TTGLinie *LinieAf(const TKOVForretningsKlasse *Obj)
     return static_cast<TTGLinie *>(const_cast<TKOVForretningsKlasse *>(Obj));
 }
 
-// A screen's node: the same line by number; a locked line never has children.
+// A screen's node: the same line by number, which is its key unless it has none; a locked line never has
+// children.
 class TTGNode : public TNode
 {
 public:
-    explicit TTGNode(TTGLinie *Linie)
+    TTGNode(TTGLinie *Linie, bool MedNoegle)
         : TNode(true, Linie->niveau(), MaerkeFarve, Linie)
+        , FMedNoegle(MedNoegle)
     { }
+    QString Noegle() const override { return FMedNoegle ? QString::number(LinieAf(objekt)->Nr()) : QString(); }
     bool HarBoern() const override { return !LinieAf(objekt)->Laast && TNode::HarBoern(); }
     bool Equals(const TKOVForretningsKlasse *Obj) const override
     {
         return Obj && LinieAf(Obj)->Nr() == LinieAf(objekt)->Nr();
     }
+
+private:
+    bool FMedNoegle;
 };
 
 class TTGContainer : public TNodeContainer
 {
 public:
+    explicit TTGContainer(bool MedNoegle = true)
+        : FMedNoegle(MedNoegle)
+    { }
     std::unique_ptr<TNode> NyNode(TKOVForretningsKlasse *Objekt) override
     {
-        return std::make_unique<TTGNode>(LinieAf(Objekt));
+        return std::make_unique<TTGNode>(LinieAf(Objekt), FMedNoegle);
     }
-    std::unique_ptr<TNodeContainer> NyContainer() const override { return std::make_unique<TTGContainer>(); }
+    std::unique_ptr<TNodeContainer> NyContainer() const override { return std::make_unique<TTGContainer>(FMedNoegle); }
+
+private:
+    bool FMedNoegle;
 };
 
 // A tree grid of three columns (Nr, niveau, Nr) over lines numbered from 1 with the levels given.
@@ -133,10 +145,11 @@ protected:
     }
 
     // Shows the lines with everything folded.
-    void Vis(const std::vector<int> &Niveauer, const std::set<int> &Laaste = {}, int TraeKolonne = 0)
+    void Vis(
+        const std::vector<int> &Niveauer, const std::set<int> &Laaste = {}, int TraeKolonne = 0, bool MedNoegle = true)
     {
         FGrid->SetlisteAlle(Linier(Niveauer, 1, Laaste));
-        FGrid->BuildNodes(std::make_unique<TTGContainer>(), TraeKolonne);
+        FGrid->BuildNodes(std::make_unique<TTGContainer>(MedNoegle), TraeKolonne);
         FGrid->CollapseAll();
     }
 
@@ -238,26 +251,30 @@ TEST_F(Q27TreeGridTest, ALineThatMayNotBeUnfoldedHidesItsDeeperLinesFromViewAndS
 
 TEST_F(Q27TreeGridTest, ReloadingANewListKeepsTheUnfoldedNodesAndTheCurrentLine)
 {
-    Vis({1, 2, 3, 1, 2});
-    FGrid->Expand(Linie(1));
-    GaaTil(1, 4);
-    ASSERT_EQ(AktuelNr(), 4);
-    TTGLinie *gammel = Linie(4);
+    // Nodes with a key are found again through it, those without by Equals alone.
+    for (const bool medNoegle : {true, false}) {
+        SCOPED_TRACE(medNoegle);
+        Vis({1, 2, 3, 1, 2}, {}, 0, medNoegle);
+        FGrid->Expand(Linie(1));
+        GaaTil(1, 4);
+        ASSERT_EQ(AktuelNr(), 4);
+        TTGLinie *gammel = Linie(4);
 
-    // The lines read again, with a new first line.
-    auto ny = Linier({1}, 9);
-    auto igen = Linier({1, 2, 3, 1, 2});
-    for (int i = 0; i < igen->Count(); ++i)
-        ny->Add(igen->Objects(i));
-    igen->Clear();
-    FGrid->ReloadList(std::move(ny));
+        // The lines read again, with a new first line.
+        auto ny = Linier({1}, 9);
+        auto igen = Linier({1, 2, 3, 1, 2});
+        for (int i = 0; i < igen->Count(); ++i)
+            ny->Add(igen->Objects(i));
+        igen->Clear();
+        FGrid->ReloadList(std::move(ny));
 
-    EXPECT_EQ(Numre(FGrid->listeAlle()), (std::vector<int>{9, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(Viste(), (std::vector<int>{9, 1, 2, 4}));
-    EXPECT_NE(FGrid->GetCurrentObject(), gammel);
-    EXPECT_EQ(AktuelNr(), 4);
-    EXPECT_EQ(FGrid->Row(), RaekkeAf(4));
-    EXPECT_EQ(FGrid->Col(), 1);
+        EXPECT_EQ(Numre(FGrid->listeAlle()), (std::vector<int>{9, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(Viste(), (std::vector<int>{9, 1, 2, 4}));
+        EXPECT_NE(FGrid->GetCurrentObject(), gammel);
+        EXPECT_EQ(AktuelNr(), 4);
+        EXPECT_EQ(FGrid->Row(), RaekkeAf(4));
+        EXPECT_EQ(FGrid->Col(), 1);
+    }
 }
 
 TEST_F(Q27TreeGridTest, ReloadingThroughTheScreensRoutineKeepsTheFoldState)

@@ -152,8 +152,9 @@ TEST_F(StandinBudget22Test, TheFollowUpColumnsAreThePostingsAndTheBudgetOfTheTas
     EXPECT_EQ(korn->linietekst(), QStringLiteral("Salg af korn"));
     EXPECT_TRUE(korn->visKontonummer());
     EXPECT_FALSE(korn->id().isEmpty());
-    // The computed columns are locked; the budget's take typed figures.
-    EXPECT_TRUE(korn->isResultatLaastKol1());
+    // The deviation is computed and locked; the realised figures take corrections, the budget's typed
+    // figures.
+    EXPECT_FALSE(korn->isResultatLaastKol1());
     EXPECT_FALSE(korn->isResultatLaastKol2());
     EXPECT_TRUE(korn->isResultatLaastKol3());
 

@@ -250,6 +250,8 @@ TEST_F(StandinBudgetKorrektionerTest, TheFollowUpsBudgetAndExpectedResultTakeTyp
     const auto [kolonner, foer] = opfoelgning();
     const auto linie = KontoLinie(foer, 311000);
     ASSERT_TRUE(linie);
+    // The expected result is open while the period has months after the follow-up date.
+    EXPECT_FALSE(linie->isResultatLaastKol5());
 
     struct TCase
     {
@@ -279,6 +281,7 @@ TEST_F(StandinBudgetKorrektionerTest, TheFollowUpsBudgetAndExpectedResultTakeTyp
     // Followed up to the period's end, the expected result is the realised one and refuses.
     Execute("UPDATE budget_opgave SET opfolgning_til_dato = til_dato WHERE id = " + kOpgave);
     auto forventet = std::make_shared<budget::TResultatKontrolLinieState>(*KontoLinie(opfoelgning().second, 311000));
+    EXPECT_TRUE(forventet->isResultatLaastKol5());
     forventet->setResultatKol5(-1000);
     forventet->setResultatKol5Tastet(true);
     EXPECT_EQ(RefusalCode([&] {
@@ -296,6 +299,128 @@ TEST_F(StandinBudgetKorrektionerTest, TheFollowUpsBudgetAndExpectedResultTakeTyp
     const auto efter = KontoLinie(opfoelgning().second, 311000);
     EXPECT_EQ(Oere(efter->resultatKol4()), Oere(linie->resultatKol4()));
     EXPECT_EQ(Oere(efter->resultatKol5()), Oere(linie->resultatKol5()));
+}
+
+TEST_F(StandinBudgetKorrektionerTest, TheFollowUpsRealisedFiguresTakeACorrectionBesideThePostings)
+{
+    const auto opfoelgning = [this](bool VisRegnskab = false) {
+        budget::KolonneOpstillingStateArray kolonner;
+        budget::ResultatKontrolLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        FBudget.listResultatKontrol(kOestergaard, 1, kolonner, linier, fejl, false, false, false, true, !VisRegnskab,
+            VisRegnskab, kConfig, true, true);
+        return std::pair{kolonner, linier};
+    };
+    const auto gem = [this](const budget::ResultatKontrolLinieState &Linie, double Realiseret) {
+        auto tastet = std::make_shared<budget::TResultatKontrolLinieState>(*Linie);
+        tastet->setResultatKol1(Realiseret);
+        tastet->setResultatKol1Tastet(true);
+        budget::ResultatKontrolLinieStateArray linier;
+        generel::InvalidStateStates fejl, spoergsmaal;
+        FBudget.saveResultatKontrolLinie(
+            kOestergaard, 1, tastet, linier, fejl, false, false, false, false, spoergsmaal);
+        EXPECT_TRUE(fejl.isEmpty() && spoergsmaal.isEmpty());
+        return KontoLinie(linier, 311000);
+    };
+    const std::string rettelse = "SELECT coalesce(sum(beloeb_oere), 0) FROM budget_opf_korrektion WHERE konto = "
+                                 "311000 AND opgave_id = "
+        + kOpgave;
+    Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(kAar) + "0630 WHERE id = " + kOpgave);
+    const auto listet = opfoelgning();
+    const budget::KolonneOpstillingStateArray &kolonner = listet.first;
+    const auto foer = KontoLinie(listet.second, 311000);
+    ASSERT_TRUE(foer);
+    // The realised column is open to corrections; a task without a site is a column of none (0).
+    EXPECT_FALSE(foer->isResultatLaastKol1());
+    EXPECT_EQ(kolonner[0]->stedNr(), 0);
+    const qint64 budgetMaaneder = Maaneder(311000);
+
+    // Two corrections in a row: the stored one is the typed figure less the postings.
+    for (const double typet : {foer->resultatKol1() - 1234.5, foer->resultatKol1() + 200}) {
+        const auto svar = gem(KontoLinie(opfoelgning().second, 311000), typet);
+        ASSERT_TRUE(svar);
+        EXPECT_EQ(Oere(svar->resultatKol1()), Oere(typet));
+        EXPECT_TRUE(svar->resultatKol1Tastet());
+        EXPECT_EQ(Oere(svar->resultatKol3()), Oere(svar->resultatKol1() - svar->resultatKol2()));
+        EXPECT_EQ(Count(rettelse), Oere(typet - foer->resultatKol1()));
+    }
+    EXPECT_EQ(Maaneder(311000), budgetMaaneder) << "the budget is untouched";
+    // The annual accounts' view takes none.
+    EXPECT_TRUE(KontoLinie(opfoelgning(true).second, 311000)->isResultatLaastKol1());
+
+    // A task locked by another refuses both the correction and its delete.
+    Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'ANDEN' WHERE id = " + kOpgave);
+    EXPECT_EQ(RefusalCode([&] { gem(KontoLinie(opfoelgning().second, 311000), 1); }), 1820302);
+    generel::InvalidStateStates fejl;
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.deleteResultatKontrolLinieKorrektioner(
+            kOestergaard, 1, KontoLinie(opfoelgning().second, 311000), fejl, kolonner[0], false, false);
+    }),
+        1820302);
+    EXPECT_EQ(Count(rettelse), Oere(200));
+
+    // Its delete gives the postings back.
+    Execute("UPDATE budget_opgave SET laast = 0, laast_af = '' WHERE id = " + kOpgave);
+    FBudget.deleteResultatKontrolLinieKorrektioner(
+        kOestergaard, 1, KontoLinie(opfoelgning().second, 311000), fejl, kolonner[0], false, false);
+    EXPECT_EQ(Count(rettelse), 0);
+    const auto efter = KontoLinie(opfoelgning().second, 311000);
+    EXPECT_EQ(Oere(efter->resultatKol1()), Oere(foer->resultatKol1()));
+    EXPECT_FALSE(efter->resultatKol1Tastet());
+}
+
+TEST_F(StandinBudgetKorrektionerTest, ANameAccountPickedIsKeptInTheColumnsTaskAndListedAgain)
+{
+    const std::string kilde = "SELECT coalesce(max(kilde), 0) FROM budget_opf_kontokilde WHERE konto = 641000";
+    generel::InvalidStateStates fejl, spoergsmaal;
+    // The follow-up: column 5 takes 6410 02, and -1 takes it away again.
+    const auto opfoelgning = [&] {
+        budget::KolonneOpstillingStateArray kolonner;
+        budget::ResultatKontrolLinieStateArray linier;
+        FBudget.listInvesteringFinansKontrol(
+            kOestergaard, 1, kolonner, linier, fejl, false, false, false, true, true, true, kConfig, true, true);
+        return KontoLinie(linier, 641000);
+    };
+    for (const int valgt : {641002, -1}) {
+        const auto foer = opfoelgning();
+        ASSERT_TRUE(foer);
+        auto linie = std::make_shared<budget::TResultatKontrolLinieState>(*foer);
+        linie->setKontoKildeKol5(valgt);
+        linie->setKontoKildeKol5Tastet(true);
+        budget::ResultatKontrolLinieStateArray svar;
+        FBudget.saveInvesteringFinansKontrolLinie(
+            kOestergaard, 1, linie, svar, fejl, false, false, false, false, spoergsmaal);
+        const int gemt = valgt > 0 ? valgt : 0;
+        ASSERT_TRUE(KontoLinie(svar, 641000)) << valgt;
+        EXPECT_EQ(KontoLinie(svar, 641000)->kontoKildeKol5(), gemt);
+        EXPECT_EQ(opfoelgning()->kontoKildeKol5(), gemt);
+        EXPECT_EQ(Count(kilde), gemt);
+    }
+
+    // The raw trial balance: its budget column (2) keeps it in its task, its accounts column has none.
+    budget::KolonneOpstillingStateArray kolonner;
+    budget::ResultatRaabalanceLinieStateArray raa;
+    FBudget.listInvesteringFinansRaabalance(
+        kOestergaard, 1, kolonner, raa, fejl, false, false, false, false, kConfig, true, true);
+    ASSERT_TRUE(KontoLinie(raa, 641000));
+    auto linie = std::make_shared<budget::TResultatRaabalanceLinieState>(*KontoLinie(raa, 641000));
+    linie->setKontoKildeKol2(641001);
+    linie->setKontoKildeKol2Tastet(true);
+    budget::ResultatRaabalanceLinieStateArray svar;
+    FBudget.saveInvesteringFinansRaabalanceLinie(
+        kOestergaard, 1, linie, svar, fejl, false, false, false, false, kConfig, false, spoergsmaal);
+    ASSERT_TRUE(KontoLinie(svar, 641000));
+    EXPECT_EQ(KontoLinie(svar, 641000)->kontoKildeKol2(), 641001);
+    EXPECT_EQ(Count(kilde), 641001);
+    linie->setKontoKildeKol2Tastet(false);
+    linie->setKontoKildeKol1(641003);
+    linie->setKontoKildeKol1Tastet(true);
+    EXPECT_EQ(RefusalCode([&] {
+        FBudget.saveInvesteringFinansRaabalanceLinie(
+            kOestergaard, 1, linie, svar, fejl, false, false, false, false, kConfig, false, spoergsmaal);
+    }),
+        1820303);
+    EXPECT_EQ(Count(kilde), 641001);
 }
 
 TEST_F(StandinBudgetKorrektionerTest, TheQuantityAndPriceEffectsAddUpToTheDeviation)
@@ -583,6 +708,62 @@ TEST_F(StandinBudgetBalanceTest, TheFollowUpScreensSaveTheirClosingsAndResults)
     ASSERT_TRUE(KontoLinie(kontrolSvar, konto));
     EXPECT_EQ(Oere(KontoLinie(kontrolSvar, konto)->ultimoResultatKol4()), Oere(kontrol->primoResultatKol4() + 4321));
     EXPECT_EQ(KontoLinie(kontrolSvar, konto)->ultimoResultatKol1(), kontrol->ultimoResultatKol1());
+
+    // Its realised closing takes a correction, its delete gives it back; the openings take none (the save
+    // takes closings only).
+    auto realiseret = std::make_shared<budget::TBalanceKontrolLinieState>(*KontoLinie(kontrolSvar, konto));
+    EXPECT_TRUE(realiseret->isPrimoResultatLaastKol1());
+    ASSERT_FALSE(realiseret->isUltimoResultatLaastKol1());
+    realiseret->setUltimoResultatKol1(realiseret->ultimoResultatKol1() + 99);
+    realiseret->setUltimoResultatKol1Tastet(true);
+    FBudget.saveBalanceKontrolLinie(
+        kOestergaard, 1, realiseret, kontrolSvar, fejl, false, false, false, false, spoergsmaal);
+    EXPECT_EQ(Oere(KontoLinie(kontrolSvar, konto)->ultimoResultatKol1()), Oere(realiseret->ultimoResultatKol1()));
+    EXPECT_EQ(
+        Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_opf_korrektion WHERE konto = " + std::to_string(konto)),
+        9900);
+    FBudget.deleteBalanceKontrolLinieKorrektioner(
+        kOestergaard, 1, KontoLinie(kontrolSvar, konto), fejl, kolonner[0], budget::PosteringsType::ULT);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_opf_korrektion"), 0);
+}
+
+TEST_F(StandinBudgetBalanceTest, TheFollowUpsOpeningsFollowTheSourceChosenForItsSite)
+{
+    const int konto = FoersteKonto();
+    ASSERT_GT(konto, 0);
+    const auto opfoelgning = [this](budget::KolonneOpstillingStateArray &Kolonner) {
+        budget::BalanceKontrolLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        FBudget.listBalanceKontrol(
+            kOestergaard, 1, Kolonner, linier, fejl, false, false, false, true, true, true, kConfig, true, true);
+        return linier;
+    };
+    budget::KolonneOpstillingStateArray kolonner;
+    const auto foer = KontoLinie(opfoelgning(kolonner), konto);
+    ASSERT_TRUE(foer);
+    ASSERT_EQ(kolonner[0]->stedNr(), 0);
+    EXPECT_FALSE(kolonner[0]->primoRegnskabEnabled() || kolonner[0]->primoRealiseretEnabled());
+    EXPECT_EQ(kolonner[0]->findesRegnskabFoerDenneKolonne(),
+        Count("SELECT count(*) FROM opgoerelsesopgave WHERE system_nummer = 5001 AND dato_til < "
+            + std::to_string(kolonner[0]->budgetPeriodeFra()))
+            > 0);
+
+    // From the realised figures: the postings before the start, as before.
+    FBudget.setPrimoFraRealiseret(kOestergaard, 0, kolonner[0]->budgetPeriodeFra(), kolonner[0]->budgetPeriodeTil());
+    auto linie = KontoLinie(opfoelgning(kolonner), konto);
+    EXPECT_TRUE(kolonner[0]->primoRealiseretEnabled());
+    EXPECT_FALSE(kolonner[0]->primoRegnskabEnabled());
+    EXPECT_EQ(Oere(linie->primoResultatKol1()), Oere(foer->primoResultatKol1()));
+
+    // From the last annual accounts: the openings stored for the task.
+    FBudget.setPrimoFraUltimoRegnskab(
+        kOestergaard, 0, kolonner[0]->budgetPeriodeFra(), kolonner[0]->budgetPeriodeTil());
+    linie = KontoLinie(opfoelgning(kolonner), konto);
+    EXPECT_TRUE(kolonner[0]->primoRegnskabEnabled());
+    EXPECT_FALSE(kolonner[0]->primoRealiseretEnabled());
+    const std::string gemt = "FROM budget_primo WHERE konto = " + std::to_string(konto) + " AND opgave_id = " + kOpgave;
+    ASSERT_GT(Count("SELECT count(*) " + gemt), 0);
+    EXPECT_EQ(Oere(linie->primoResultatKol1()), Count("SELECT beloeb_oere " + gemt));
 }
 
 // The tab's lines become client objects through the identity map: a second list refreshes the same

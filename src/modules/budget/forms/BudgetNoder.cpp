@@ -69,6 +69,18 @@ TKontrolLinie KontrolLinieAf(const TKOVForretningsKlasse *Obj)
                                  .arg(Obj ? ClassNameOf(Obj) : QStringLiteral("null")));
 }
 
+QString ObjectIDNoegle(const TNode *Node)
+{
+    return Node->objekt ? Node->objekt->ObjectID() : QString();
+}
+
+template<class TLinie>
+QString LinienrNoegle(const TNode *Node)
+{
+    const TLinie *linie = NodeLinie<TLinie>(Node);
+    return linie ? QString::number(linie->linienr()) : QString();
+}
+
 template<class TLinie>
 bool SammeLinienr(const TNode *Node, const TKOVForretningsKlasse *Obj)
 {
@@ -102,6 +114,11 @@ bool TProduktionsBudgetNode::Equals(const TKOVForretningsKlasse *Obj) const
     return SammeObjectID(this, Obj);
 }
 
+QString TProduktionsBudgetNode::Noegle() const
+{
+    return ObjectIDNoegle(this);
+}
+
 // Result and financing --------------------------------------------------------------------------------------
 
 TResultatBudgetNode::TResultatBudgetNode(TKOVForretningsKlasse *Linie)
@@ -122,6 +139,11 @@ bool TResultatBudgetNode::Equals(const TKOVForretningsKlasse *Obj) const
     return SammeObjectID(this, Obj);
 }
 
+QString TResultatBudgetNode::Noegle() const
+{
+    return ObjectIDNoegle(this);
+}
+
 // Balance ---------------------------------------------------------------------------------------------------
 
 TBalanceNode::TBalanceNode(TKOVForretningsKlasse *Linie)
@@ -136,6 +158,11 @@ bool TBalanceNode::HarBoern() const
 bool TBalanceNode::Equals(const TKOVForretningsKlasse *Obj) const
 {
     return SammeObjectID(this, Obj);
+}
+
+QString TBalanceNode::Noegle() const
+{
+    return ObjectIDNoegle(this);
 }
 
 // Equity ----------------------------------------------------------------------------------------------------
@@ -154,6 +181,11 @@ bool TEgenkapitalNode::Equals(const TKOVForretningsKlasse *Obj) const
     return SammeObjectID(this, Obj);
 }
 
+QString TEgenkapitalNode::Noegle() const
+{
+    return ObjectIDNoegle(this);
+}
+
 // Follow-up result lines ------------------------------------------------------------------------------------
 
 TResultatBudgetKontrolNode::TResultatBudgetKontrolNode(TKOVForretningsKlasse *Linie)
@@ -170,6 +202,11 @@ bool TResultatBudgetKontrolNode::Equals(const TKOVForretningsKlasse *Obj) const
     return SammeObjectID(this, Obj);
 }
 
+QString TResultatBudgetKontrolNode::Noegle() const
+{
+    return ObjectIDNoegle(this);
+}
+
 // Asset register, printout lines and supplementary lines ----------------------------------------------------
 
 TAnlaegsKartotekNode::TAnlaegsKartotekNode(TKOVForretningsKlasse *Linie)
@@ -182,6 +219,11 @@ bool TAnlaegsKartotekNode::Equals(const TKOVForretningsKlasse *Obj) const
     return SammeLinienr<TAfskrivningSpecifikationLinieStateCO>(this, Obj);
 }
 
+QString TAnlaegsKartotekNode::Noegle() const
+{
+    return LinienrNoegle<TAfskrivningSpecifikationLinieStateCO>(this);
+}
+
 TUdskriftsBestilValgNode::TUdskriftsBestilValgNode(TKOVForretningsKlasse *Linie)
     : TNode(true, BudgetLinieAf<TUdskriftsBestilValgStateCO>(Linie, "TUdskriftsBestilValgNode")->niveau(),
         kBudgetNodeNavy, Linie)
@@ -190,6 +232,11 @@ TUdskriftsBestilValgNode::TUdskriftsBestilValgNode(TKOVForretningsKlasse *Linie)
 bool TUdskriftsBestilValgNode::Equals(const TKOVForretningsKlasse *Obj) const
 {
     return SammeLinienr<TUdskriftsBestilValgStateCO>(this, Obj);
+}
+
+QString TUdskriftsBestilValgNode::Noegle() const
+{
+    return LinienrNoegle<TUdskriftsBestilValgStateCO>(this);
 }
 
 TUdvkritNode::TUdvkritNode(TKOVForretningsKlasse *Linie)
@@ -201,4 +248,10 @@ bool TUdvkritNode::Equals(const TKOVForretningsKlasse *Obj) const
     const auto *egen = NodeLinie<TBudget5SupLinierStateCO>(this);
     const auto *anden = dynamic_cast<const TBudget5SupLinierStateCO *>(Obj);
     return egen && anden && egen->linienr() == anden->linienr() && egen->referenceNr() == anden->referenceNr();
+}
+
+QString TUdvkritNode::Noegle() const
+{
+    const auto *linie = NodeLinie<TBudget5SupLinierStateCO>(this);
+    return linie ? QStringLiteral("%1/%2").arg(linie->linienr()).arg(linie->referenceNr()) : QString();
 }

@@ -40,6 +40,7 @@ public:
     bool HarBoern() const override;
     void SaetHarBoern() override;
     bool Equals(const TKOVForretningsKlasse *Obj) const override;
+    QString Noegle() const override;
 };
 class TProduktionsBudgetNodeContainer
     : public TBudgetNodeContainerAf<TProduktionsBudgetNode, TProduktionsBudgetNodeContainer>
@@ -53,6 +54,7 @@ public:
     explicit TResultatBudgetNode(TKOVForretningsKlasse *Linie);
     bool HarBoern() const override;
     bool Equals(const TKOVForretningsKlasse *Obj) const override;
+    QString Noegle() const override;
 };
 class TResultatBudgetNodeContainer : public TBudgetNodeContainerAf<TResultatBudgetNode, TResultatBudgetNodeContainer>
 { };
@@ -64,6 +66,7 @@ public:
     explicit TBalanceNode(TKOVForretningsKlasse *Linie);
     bool HarBoern() const override;
     bool Equals(const TKOVForretningsKlasse *Obj) const override;
+    QString Noegle() const override;
 };
 class TBalanceNodeContainer : public TBudgetNodeContainerAf<TBalanceNode, TBalanceNodeContainer>
 { };
@@ -75,6 +78,7 @@ public:
     explicit TEgenkapitalNode(TKOVForretningsKlasse *Linie);
     bool HarBoern() const override;
     bool Equals(const TKOVForretningsKlasse *Obj) const override;
+    QString Noegle() const override;
 };
 class TEgenkapitalNodeContainer : public TBudgetNodeContainerAf<TEgenkapitalNode, TEgenkapitalNodeContainer>
 { };
@@ -87,6 +91,7 @@ public:
     explicit TResultatBudgetKontrolNode(TKOVForretningsKlasse *Linie);
     bool HarBoern() const override;
     bool Equals(const TKOVForretningsKlasse *Obj) const override;
+    QString Noegle() const override;
 };
 class TResultatBudgetKontrolNodeContainer
     : public TBudgetNodeContainerAf<TResultatBudgetKontrolNode, TResultatBudgetKontrolNodeContainer>
@@ -98,6 +103,7 @@ class TAnlaegsKartotekNode : public TNode
 public:
     explicit TAnlaegsKartotekNode(TKOVForretningsKlasse *Linie);
     bool Equals(const TKOVForretningsKlasse *Obj) const override;
+    QString Noegle() const override;
 };
 class TAnlaegsKartotekNodeContainer : public TBudgetNodeContainerAf<TAnlaegsKartotekNode, TAnlaegsKartotekNodeContainer>
 { };
@@ -108,6 +114,7 @@ class TUdskriftsBestilValgNode : public TNode
 public:
     explicit TUdskriftsBestilValgNode(TKOVForretningsKlasse *Linie);
     bool Equals(const TKOVForretningsKlasse *Obj) const override;
+    QString Noegle() const override;
 };
 class TUdskriftsBestilValgNodeContainer
     : public TBudgetNodeContainerAf<TUdskriftsBestilValgNode, TUdskriftsBestilValgNodeContainer>
@@ -119,6 +126,7 @@ class TUdvkritNode : public TNode
 public:
     explicit TUdvkritNode(TKOVForretningsKlasse *Linie);
     bool Equals(const TKOVForretningsKlasse *Obj) const override;
+    QString Noegle() const override;
 };
 class TUdvkritNodeContainer : public TBudgetNodeContainerAf<TUdvkritNode, TUdvkritNodeContainer>
 { };

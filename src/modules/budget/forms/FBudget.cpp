@@ -156,30 +156,15 @@ void TfrmBudget::OpretKomponenter()
             .Margins(4)
             .Spacing(4));
 
-    QFont overskrift(QStringLiteral("Arial"));
-    overskrift.setPixelSize(37);
-    overskrift.setBold(true);
-    lbOverskrift1->setFont(overskrift);
-    lbOverskrift1->setStyleSheet(QStringLiteral("color: #000080"));
-    QFont opstilling(QStringLiteral("Arial"));
-    opstilling.setPixelSize(20);
-    opstilling.setBold(true);
-    lbOverskriftOpstilling->setFont(opstilling);
-    lbOverskriftOpstilling->setStyleSheet(QStringLiteral("color: #000080"));
+    SaetOverskriftSkrift(lbOverskrift1, lbOverskriftOpstilling);
     rbVisAlle->setChecked(true);
     rbDetaljeNiveau1->setChecked(true);
     rbResultat->setChecked(true);
 
     // Upper tabs: a grid each, with its column navigation and side panels.
-    pagecntrlBudget = new TQ27PageControl(Q27Splitter1);
-    pagecntrlBudget->setObjectName(QStringLiteral("pagecntrlBudget"));
-    pagecntrlBudget->SetOwnerDraw(true);
-    pagecntrlBudget->setContextMenuPolicy(Qt::CustomContextMenu);
+    pagecntrlBudget = OpretFaneblade(Q27Splitter1);
     const auto side = [this](QWidget *&Side, const char *Navn, const QString &Titel, const TLayout &Indhold) {
-        Side = new QWidget(pagecntrlBudget);
-        Side->setObjectName(QString::fromLatin1(Navn));
-        Build(Side, Indhold);
-        pagecntrlBudget->addTab(Side, Titel);
+        TilfoejFane(pagecntrlBudget, Side, Navn, Titel, Indhold);
     };
     const auto navigation = [](TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste,
                                 const char *NaesteNavn) {
@@ -906,16 +891,8 @@ bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     }
     if (mod == Qt::AltModifier && Event->key() == Qt::Key_K && SkiftFokusTilRamme())
         return true;
-    // Ctrl+U and Ctrl+P run the main window's "Vis udskrift" and "Udskriv" while they are enabled.
-    if (mod == Qt::ControlModifier && (Event->key() == Qt::Key_U || Event->key() == Qt::Key_P)) {
-        const TSystemKlasse *system = SystemKlasse();
-        QWidget *hoved = system ? system->Hovedvindue() : nullptr;
-        const QString navn
-            = Event->key() == Qt::Key_U ? QStringLiteral("mniVisUdskrift2") : QStringLiteral("mniUdskriv");
-        if (QAction *punkt = hoved ? hoved->findChild<QAction *>(navn) : nullptr; punkt && punkt->isEnabled())
-            punkt->trigger();
+    if (KlikUdskriftMedCtrl(Event))
         return true;
-    }
     return VaelgDetaljeNiveauMedAlt(Event, rbDetaljeNiveau1, rbDetaljeNiveau2, rbDetaljeNiveau3);
 }
 

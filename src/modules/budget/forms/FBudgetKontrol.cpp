@@ -1,5 +1,7 @@
 #include "modules/budget/forms/FBudgetKontrol.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
@@ -164,9 +166,18 @@ void TfrmBudgetKontrol::OpretNedreOmraade()
     sbKassekreditWidth->hide();
     tabKassekredit->layout()->addWidget(kasse);
     tabKassekredit->layout()->addWidget(sbKassekreditWidth);
+    // The graph keeps its own size in its panel; the bars move it there.
     fmBudgetKassekreditGraf = new TfmBudgetKassekreditGraf(this);
     fmBudgetKassekreditGraf->setObjectName(QStringLiteral("fmBudgetKassekreditGraf"));
-    TfrmBudget::PlacerRamme(panKassekredit, fmBudgetKassekreditGraf);
+    fmBudgetKassekreditGraf->setParent(panKassekredit);
+    connect(sbKassekredit, &QScrollBar::valueChanged, this, [this](int Position) {
+        KassekreditRulning();
+        fmBudgetKassekreditGraf->move(fmBudgetKassekreditGraf->x(), -Position);
+    });
+    connect(sbKassekreditWidth, &QScrollBar::valueChanged, this, [this](int Position) {
+        KassekreditRulning();
+        fmBudgetKassekreditGraf->move(-Position, fmBudgetKassekreditGraf->y());
+    });
     nederstLayout->addWidget(pagecntrUdvkriterier, 1);
     connect(pagecntrUdvkriterier, &QTabWidget::currentChanged, this, [this] {
         QWidget *side = pagecntrUdvkriterier->currentWidget();
@@ -528,8 +539,35 @@ void TfrmBudgetKontrol::LinieFulgt(TFane Fane, TKOVForretningsKlasse *Linie)
         rbKasseOmsaetning->isChecked(), IsOpstillingIntern(), TfrmBudget::BrugConfig(), Linie->ObjectID());
 }
 
+void TfrmBudgetKontrol::KassekreditRulning()
+{
+    // The bottom bar first: whether it shows decides the panel's height.
+    const int bredere = fmBudgetKassekreditGraf->width() - panKassekredit->width();
+    sbKassekreditWidth->setVisible(bredere > 0);
+    if (bredere > 0) {
+        sbKassekreditWidth->setMaximum(bredere);
+        sbKassekreditWidth->setSingleStep(bredere / 5);
+        sbKassekreditWidth->setPageStep(bredere);
+    }
+    tabKassekredit->layout()->activate();
+    const int hoejde = fmBudgetKassekreditGraf->height();
+    const int synligHoejde = std::max(panKassekredit->height(), 1);
+    if (hoejde > synligHoejde) {
+        const int trin = hoejde / synligHoejde;
+        sbKassekredit->setMaximum(hoejde - synligHoejde);
+        sbKassekredit->setSingleStep(trin);
+        sbKassekredit->setPageStep(10 * trin);
+    } else {
+        sbKassekredit->setMaximum(0);
+    }
+}
+
 void TfrmBudgetKontrol::tabKassekreditShow()
 {
+    fmBudgetKassekreditGraf->resize(
+        fmBudgetKassekreditGraf->minimumSize().expandedTo(fmBudgetKassekreditGraf->sizeHint()));
+    fmBudgetKassekreditGraf->show();
+    KassekreditRulning();
     // The graph runs up to the follow-up date of the first column.
     const TKolonneOpstillingStateCO *foerste = Kolonne(1);
     const TKOVDate *til = foerste ? foerste->budgetOpfolgPeriodeTil() : nullptr;

@@ -48,6 +48,8 @@ public:
     void mniStatusLagerClick();
     void mniBudgetopgaverClick() override;
     void tabKassekreditShow();
+    // The overdraft graph's bars by its size against its panel's.
+    void KassekreditRulning();
 
     QAction *mniVisRealiseret = nullptr;
     QAction *mniVisRegnskab = nullptr;

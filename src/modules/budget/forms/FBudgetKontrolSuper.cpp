@@ -15,6 +15,7 @@
 #include "controls/Q27BitBtn.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Button.h"
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27Layout.h"
@@ -30,6 +31,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVStdCtrls.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudget.h"
@@ -101,6 +103,11 @@ bool TBalanceKontrolNode::HarBoern() const
 bool TBalanceKontrolNode::Equals(const TKOVForretningsKlasse *Obj) const
 {
     return Obj && objekt && Obj->ObjectID() == objekt->ObjectID();
+}
+
+QString TBalanceKontrolNode::Noegle() const
+{
+    return objekt ? objekt->ObjectID() : QString();
 }
 
 TfrmBudgetKontrolSuper::TfrmBudgetKontrolSuper(QWidget *Owner)
@@ -193,11 +200,18 @@ void TfrmBudgetKontrolSuper::OpretMenuer()
     mniPersonlig = punkt(mniVis, "mniPersonlig", "&Personlig", true);
     mniPersonlig->setChecked(true);
     mniSelskab = punkt(mniVis, "mniSelskab", "&Selskab", true);
+    N1 = mniVis->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    N1->setVisible(false);
+    mniVisNavnekonto = punkt(mniVis, "mniVisNavnekonto", "Vis &Anlægsaktiv konto");
+    mniVisNavnekonto->setVisible(false);
 
     mniFunktioner = menu("mniFunktioner", "&Funktioner", 3);
     mniBudgetopgaver = punkt(mniFunktioner, "mniBudgetopgaver", "&Budgetopgaver...");
     mniKontoplan = punkt(mniFunktioner, "mniKontoplan", "&Kontoplan...");
     mniKontoplan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    mniVaelgNavnekonto = punkt(mniFunktioner, "mniVaelgNavnekonto", "Vælg &Anlægsaktiv konto...");
+    mniGaaTilBalance = punkt(mniFunktioner, "mniGaaTilBalance", "Gå Til Balance");
     SaetMenuHjaelp(mnMain);
 
     pmKontrol = new QMenu(this);
@@ -213,6 +227,15 @@ void TfrmBudgetKontrolSuper::OpretMenuer()
     pmiPrimoRealiseret = pmKontrol->addAction(QStringLiteral("Primo fra realiseret"));
     pmiPrimoRealiseret->setObjectName(QStringLiteral("pmiPrimoRealiseret"));
     pmiPrimoRealiseret->setCheckable(true);
+    const auto pmi = [this](const char *Navn, const char *Caption) {
+        auto *a = new QAction(QString::fromUtf8(Caption), pmKontrol);
+        a->setObjectName(QString::fromLatin1(Navn));
+        pmKontrol->insertAction(pmiPrimoUltimoRegnskab, a);
+        return a;
+    };
+    pmiVisNavnekonto = pmi("pmiVisNavnekonto", "Vis &Anlægsaktiv konto...");
+    pmiGaaTilBalance = pmi("pmiGaaTilBalance", "Gå til Balance");
+    pmiVaelgNavnekonto = pmi("pmiVaelgNavnekonto", "Vælg Anlægsaktiv konto...");
 
     connect(mniRediger, &QMenu::aboutToShow, this, [this] { mniRedigerClick(); });
     connect(pmKontrol, &QMenu::aboutToShow, this, [this] { pmKontrolPopup(); });
@@ -264,6 +287,13 @@ void TfrmBudgetKontrolSuper::OpretMenuer()
     connect(mniSelskab, &QAction::triggered, this, [this] { VaelgVirkform(true); });
     connect(mniBudgetopgaver, &QAction::triggered, this, [this] { mniBudgetopgaverClick(); });
     connect(mniKontoplan, &QAction::triggered, this, [this] { mniKontoplanClick(); });
+    connect(mniFunktioner, &QMenu::aboutToShow, this, [this] { mniFunktionerClick(); });
+    for (QAction *a : {mniVisNavnekonto, pmiVisNavnekonto})
+        connect(a, &QAction::triggered, this, [this] { mniVisNavnekontoClick(); });
+    for (QAction *a : {mniVaelgNavnekonto, pmiVaelgNavnekonto})
+        connect(a, &QAction::triggered, this, [this] { mniVaelgNavnekontoClick(); });
+    for (QAction *a : {mniGaaTilBalance, pmiGaaTilBalance})
+        connect(a, &QAction::triggered, this, [this] { mniGaaTilBalanceClick(); });
 }
 
 void TfrmBudgetKontrolSuper::OpretKomponenter()
@@ -310,29 +340,14 @@ void TfrmBudgetKontrolSuper::OpretKomponenter()
             .Margins(0)
             .Spacing(8));
 
-    QFont overskrift(QStringLiteral("Arial"));
-    overskrift.setPixelSize(37);
-    overskrift.setBold(true);
-    lbOverskrift1->setFont(overskrift);
-    lbOverskrift1->setStyleSheet(QStringLiteral("color: #000080"));
-    QFont opstilling(QStringLiteral("Arial"));
-    opstilling.setPixelSize(20);
-    opstilling.setBold(true);
-    lbOverskriftOpstilling->setFont(opstilling);
-    lbOverskriftOpstilling->setStyleSheet(QStringLiteral("color: #000080"));
+    SaetOverskriftSkrift(lbOverskrift1, lbOverskriftOpstilling);
     rbVisAnvendte->setChecked(true);
     rbDetaljeNiveau1->setChecked(true);
     rbKasseOmsaetning->setChecked(true);
 
-    pagecntrlBudget = new TQ27PageControl(Q27Splitter1);
-    pagecntrlBudget->setObjectName(QStringLiteral("pagecntrlBudget"));
-    pagecntrlBudget->SetOwnerDraw(true);
-    pagecntrlBudget->setContextMenuPolicy(Qt::CustomContextMenu);
+    pagecntrlBudget = OpretFaneblade(Q27Splitter1);
     const auto side = [this](QWidget *&Side, const char *Navn, const QString &Titel, const TLayout &Indhold) {
-        Side = new QWidget(pagecntrlBudget);
-        Side->setObjectName(QString::fromLatin1(Navn));
-        Build(Side, Indhold);
-        pagecntrlBudget->addTab(Side, Titel);
+        TilfoejFane(pagecntrlBudget, Side, Navn, Titel, Indhold);
     };
     const auto navigation
         = [](TQ27Button *&Forrige, const char *ForrigeNavn, TQ27Button *&Naeste, const char *NaesteNavn) {
@@ -437,6 +452,8 @@ void TfrmBudgetKontrolSuper::OpretGrid(TQ27TreeGrid *Grid, TFane Fane)
         NyVaerdi(Fane, Obj, Kol.toInt());
     });
     Grid->SetOnDblClick([this, Fane, Grid](QObject *) { gridDblClick(Fane, Grid->Row()); });
+    // The text column's option (F4) opens the chart of accounts, as "&Kontoplan..." does.
+    Grid->RegistrerVisMulighedId(0, [this](TVisMulighederController *) { mniKontoplanClick(); });
     Controller(Fane)->SetOnKOVChange([this, Fane](QObject *) { LinieSkiftet(Fane); });
 }
 
@@ -609,6 +626,10 @@ void TfrmBudgetKontrolSuper::tabShow(TFane Fane)
     mniOpfriskSammenhaeng->setEnabled(ret);
     pmiSletkorrektioner->setEnabled(ret && Fane != fBalance);
     mniHentUltimoTilPrimo->setEnabled(false);
+    // The name-account items belong with Inv. Finansiering; opening the menus narrows them.
+    for (QAction *a : {mniVisNavnekonto, pmiVisNavnekonto, mniVaelgNavnekonto, pmiVaelgNavnekonto, mniGaaTilBalance,
+             pmiGaaTilBalance})
+        a->setEnabled(Fane == fFinansiering);
     opdaterSide(false);
     grid->setFocus();
 }
@@ -628,6 +649,7 @@ bool TfrmBudgetKontrolSuper::skalBeregneFuldt()
 
 void TfrmBudgetKontrolSuper::opdaterSide(bool FuldBeregning)
 {
+    FrigivNavnekontoHint();
     if (FuldBeregning)
         markerAlleForaeldede(true);
     FoerOpdatering();
@@ -771,6 +793,11 @@ void TfrmBudgetKontrolSuper::UpdateControlStates()
 bool TfrmBudgetKontrolSuper::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
     if (TfrmBudgetSuper::FormKeyDown(Sender, Event))
+        return true;
+    if (KlikUdskriftMedCtrl(Event))
+        return true;
+    const Qt::KeyboardModifiers mod = Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    if (mod == Qt::AltModifier && Event->key() == Qt::Key_K && SkiftFokusTilRamme())
         return true;
     return VaelgDetaljeNiveauMedAlt(Event, rbDetaljeNiveau1, rbDetaljeNiveau2, rbDetaljeNiveau3);
 }

@@ -35,8 +35,10 @@ class TKOVEditSession;
 class TKOVImageList;
 class TKOVObjectController;
 class TKOVForretningsKlasse;
+class TKOVHintWindow;
 class TMultiError;
 class TQ27Button;
+class TQ27KontoNr;
 class TQ27Label;
 class TQ27PageControl;
 class TQ27Panel;
@@ -53,6 +55,7 @@ public:
     explicit TBalanceKontrolNode(TKOVForretningsKlasse *Linie);
     bool HarBoern() const override;
     bool Equals(const TKOVForretningsKlasse *Obj) const override;
+    QString Noegle() const override;
 };
 
 class TBalanceKontrolNodeContainer : public TBudgetNodeContainerAf<TBalanceKontrolNode, TBalanceKontrolNodeContainer>
@@ -149,6 +152,18 @@ public:
     void VaelgVirkform(bool Selskab);
     // The side frames in view save their pending edits; False when one refused, and the screen then stays.
     bool GemRammernesAendringer();
+    // Alt+K at level 3: the focus between the active grid and the account field of the pane in view; False
+    // when there is none.
+    bool SkiftFokusTilRamme();
+
+    // The name accounts of the investment lines on Inv. Finansiering: the hint of the current cell's source
+    // account, the choice of it, and the way to its line on Balance.
+    void mniVisNavnekontoClick();
+    void mniVaelgNavnekontoClick();
+    void mniGaaTilBalanceClick();
+    void mniFunktionerClick();
+    // The hint of "Vis Anlægsaktiv konto" while shown; null otherwise.
+    TKOVHintWindow *NavnekontoHint() const { return FNavnekontoHint.get(); }
 
     // Asks the server's question Kode (Yes/No); True for Yes.
     static bool Spoerg(int Kode, const QStringList &Parametre = {});
@@ -177,11 +192,18 @@ public:
     QAction *mniSelskab = nullptr;
     QAction *mniBudgetopgaver = nullptr;
     QAction *mniKontoplan = nullptr;
+    QAction *N1 = nullptr;
+    QAction *mniVisNavnekonto = nullptr;
+    QAction *mniVaelgNavnekonto = nullptr;
+    QAction *mniGaaTilBalance = nullptr;
     QMenu *pmKontrol = nullptr;
     QMenu *pmiSlet = nullptr;
     QAction *pmiSletkorrektioner = nullptr;
     QAction *pmiPrimoUltimoRegnskab = nullptr;
     QAction *pmiPrimoRealiseret = nullptr;
+    QAction *pmiVisNavnekonto = nullptr;
+    QAction *pmiGaaTilBalance = nullptr;
+    QAction *pmiVaelgNavnekonto = nullptr;
 
     TQ27Panel *panTop = nullptr;
     TQ27Label *lbOverskrift1 = nullptr;
@@ -284,6 +306,11 @@ protected:
     // The last column the navigation may choose (the budget follow-up: the last used one).
     virtual int NavGraense() const { return AntalBrugteKolonner(); }
     virtual void LinieFulgt(TFane Fane, TKOVForretningsKlasse *Linie);
+    // The name-account items on Inv. Finansiering.
+    enum TNavnekontoPunkt { npVis, npGaaTil, npVaelg };
+    // Whether Punkt works from screen column N at all (the line's own conditions are shared); Popup for the
+    // popup's items.
+    virtual bool NavnekontoKolonne(TNavnekontoPunkt Punkt, int N, bool Popup) const;
     // The help caption of the merged menu and the screen's title.
     void FletMenu(const QString &Titel, const QString &Hjaelp);
     // Reads the layout and business-form settings, resets the business form once per property and reads
@@ -307,6 +334,10 @@ protected:
 
 private:
     void OpretMenuer();
+    // Enables the name-account items (menu and popup) by the current line and column of Inv. Finansiering.
+    void SaetNavnekontoPunkter(bool Popup);
+    void FrigivNavnekontoHint();
+    int KontoKilde(int N) const;
     void OpretKomponenter();
     void OpretGrid(TQ27TreeGrid *Grid, TFane Fane);
     void OpretRammer();
@@ -329,4 +360,7 @@ private:
         bool Primo = false;
     };
     TCelle Celle(TFane Fane, int Kol) const;
+
+    std::unique_ptr<TKOVHintWindow> FNavnekontoHint;
+    std::unique_ptr<TQ27KontoNr> FNavnekonto;
 };

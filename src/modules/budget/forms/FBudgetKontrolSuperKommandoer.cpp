@@ -24,10 +24,13 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVStdCtrls.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
+#include "modules/budget/forms/BudgetFocusController.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetKontrolSuper.h"
+#include "modules/budget/forms/FVaelgNavnekonto.h"
 #include "modules/budget/forms/frameAnlaegsKartotek.h"
 #include "modules/budget/forms/frameMaanedsfordeling.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
@@ -306,6 +309,8 @@ void TfrmBudgetKontrolSuper::LinieSkiftet(TFane Fane)
     TKOVForretningsKlasse *linie = grid->GetCurrentObject();
     if (!linie)
         return;
+    if (Fane == fFinansiering)
+        FrigivNavnekontoHint();
     if (PanelVist(Fane)) {
         const int grund = LinieHeltal(linie, "kontoGrund");
         const int under = LinieHeltal(linie, "kontoSpec");
@@ -612,6 +617,8 @@ void TfrmBudgetKontrolSuper::pmKontrolPopup()
     TQ27TreeGrid *grid = faneGrid(fane);
     const int n = aktuelKolonneNr();
     const TKolonneOpstillingStateCO *kolonne = Kolonne(n);
+    if (fane == fFinansiering)
+        SaetNavnekontoPunkter(true);
     if (grid->Col() == 0 || !KorrektionsKolonne(kolonne))
         return;
     pmiSlet->menuAction()->setEnabled(!IsKolonneLaast(n));
@@ -684,4 +691,117 @@ void TfrmBudgetKontrolSuper::VaelgVirkform(bool Selskab)
             QStringLiteral("BUDGET_BRUGER_VIRKFORM"), Selskab ? QStringLiteral("-1") : QStringLiteral("0"));
     });
     OpdaterAktivSide(this);
+}
+
+// The name accounts of Inv. Finansiering ------------------------------------------------------------------------
+
+bool TfrmBudgetKontrolSuper::NavnekontoKolonne(TNavnekontoPunkt Punkt, int N, bool Popup) const
+{
+    Q_UNUSED(Popup);
+    return Punkt == npVaelg ? N == 1 || N == 5 : N == 1 || N == 2 || N == 4 || N == 5;
+}
+
+int TfrmBudgetKontrolSuper::KontoKilde(int N) const
+{
+    TKOVForretningsKlasse *linie = gridFinansiering->GetCurrentObject();
+    return linie && N >= 1 && N <= 5 ? linie->GetPropertyByName(QStringLiteral("kontoKildeKol%1").arg(N)).toInt() : 0;
+}
+
+void TfrmBudgetKontrolSuper::SaetNavnekontoPunkter(bool Popup)
+{
+    TKOVForretningsKlasse *linie = gridFinansiering->GetCurrentObject();
+    const int n = gridFinansiering->Col() > 0 ? KolonneNrPaaFane(fFinansiering) : 0;
+    const bool investering
+        = linie && linie->GetPropertyByName(QStringLiteral("isInvesteringsKonto")).toBool() && n >= 1 && n <= 5;
+    const bool vis = investering && NavnekontoKolonne(npVis, n, Popup);
+    const bool gaaTil = investering && NavnekontoKolonne(npGaaTil, n, Popup) && KontoKilde(n) != 0;
+    const bool vaelg = investering && NavnekontoKolonne(npVaelg, n, Popup)
+        && (LinieHeltal(linie, "kontoGrund") != 0 || LinieHeltal(linie, "kontoSpec") != 0) && !IsKolonneLaast(n);
+    const std::pair<std::pair<QAction *, QAction *>, bool> punkter[] = {{{mniVisNavnekonto, pmiVisNavnekonto}, vis},
+        {{mniGaaTilBalance, pmiGaaTilBalance}, gaaTil}, {{mniVaelgNavnekonto, pmiVaelgNavnekonto}, vaelg}};
+    for (const auto &[par, tilladt] : punkter) {
+        par.first->setEnabled(tilladt);
+        par.second->setEnabled(tilladt);
+    }
+}
+
+void TfrmBudgetKontrolSuper::mniFunktionerClick()
+{
+    if (aktivFane() == fFinansiering)
+        SaetNavnekontoPunkter(false);
+}
+
+void TfrmBudgetKontrolSuper::FrigivNavnekontoHint()
+{
+    FNavnekontoHint.reset();
+    FNavnekonto.reset();
+}
+
+void TfrmBudgetKontrolSuper::mniVisNavnekontoClick()
+{
+    const int n = KolonneNrPaaFane(fFinansiering);
+    if (aktivFane() != fFinansiering || n < 1 || n > 5 || !gridFinansiering->GetCurrentObject())
+        return;
+    if (!FNavnekonto)
+        FNavnekonto = std::make_unique<TQ27KontoNr>(static_cast<QObject *>(this));
+    if (!FNavnekontoHint)
+        FNavnekontoHint = std::make_unique<TKOVHintWindow>(this);
+    FNavnekonto->SetAsInteger(std::max(KontoKilde(n), TQ27KontoNr::NullValue));
+    const QRect celle = gridFinansiering->CellRect(gridFinansiering->Col(), gridFinansiering->Row());
+    FNavnekontoHint->ShowHint(gridFinansiering, celle.left() + 10,
+        QStringLiteral("Navnekonto: ") + FNavnekonto->AsPresentation(), celle.top() - 36);
+}
+
+void TfrmBudgetKontrolSuper::mniVaelgNavnekontoClick()
+{
+    const int n = KolonneNrPaaFane(fFinansiering);
+    TKOVForretningsKlasse *linie = gridFinansiering->GetCurrentObject();
+    if (aktivFane() != fFinansiering || !NavnekontoKolonne(npVaelg, n, false) || !linie)
+        return;
+    int konto = 0;
+    if (!TfrmVaelgNavnekonto::Vaelg(this, LinieHeltal(linie, "kontoGrund"), LinieHeltal(linie, "kontoSpec"),
+            linie->GetPropertyByName(QStringLiteral("kodeVirkprivat")).toString(), konto))
+        return;
+    const QString felt = QStringLiteral("kontoKildeKol%1").arg(n);
+    linie->SetPropertyByName(felt, konto);
+    linie->SetPropertyByName(felt + QStringLiteral("Tastet"), true);
+    FTastede = {{felt, konto}, {felt + QStringLiteral("Tastet"), true}};
+    GemLinie(fFinansiering);
+    markerAlleForaeldede(true);
+}
+
+void TfrmBudgetKontrolSuper::mniGaaTilBalanceClick()
+{
+    if (aktivFane() != fFinansiering)
+        return;
+    TQ27KontoNr konto(static_cast<QObject *>(this));
+    konto.SetAsInteger(std::max(KontoKilde(KolonneNrPaaFane(fFinansiering)), TQ27KontoNr::NullValue));
+    if (konto.AsInteger() < 1)
+        return;
+    frmAKBalance->sidsteKonto()->SetAsInteger(0);
+    FrigivNavnekontoHint();
+    pagecntrlBudget->setCurrentWidget(TabBalance);
+    TBudgetFocusController *fokus = TBudgetFocusController::ForGrid(gridBalance);
+    fokus->NulstilSoegning();
+    if (TKOVForretningsKlasse *linie = fokus->FindLinie(&konto))
+        fokus->FokuserLinie(linie);
+}
+
+bool TfrmBudgetKontrolSuper::SkiftFokusTilRamme()
+{
+    if (detaljeNiveau() != 3)
+        return false;
+    const TFane fane = aktivFane();
+    QWidget *felt = nullptr;
+    if (fane == fBalance && panAnlaegsKartotek->isVisibleTo(this))
+        felt = frmAKBalance->Q27KontoNrEditSoeg;
+    else if (PanelVist(fane))
+        felt = Fordeling(fane)->Q27KontoNrEditSoeg;
+    if (!felt)
+        return false;
+    if (QApplication::focusWidget() == felt)
+        faneGrid(fane)->setFocus();
+    else
+        felt->setFocus();
+    return true;
 }

@@ -2,8 +2,13 @@
 
 #include <memory>
 
+#include <QAction>
+#include <QFont>
 #include <QKeyEvent>
 
+#include "controls/Q27Label.h"
+#include "controls/Q27Layout.h"
+#include "controls/Q27PageControl.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
@@ -68,6 +73,49 @@ void TfrmBudgetSuper::keyPressEvent(QKeyEvent *Event)
         return;
     }
     TfrmQ27::keyPressEvent(Event);
+}
+
+bool TfrmBudgetSuper::KlikUdskriftMedCtrl(const QKeyEvent *Event)
+{
+    const Qt::KeyboardModifiers mod = Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    if (mod != Qt::ControlModifier || (Event->key() != Qt::Key_U && Event->key() != Qt::Key_P))
+        return false;
+    const TSystemKlasse *system = SystemKlasse();
+    QWidget *hoved = system ? system->Hovedvindue() : nullptr;
+    const QString navn = Event->key() == Qt::Key_U ? QStringLiteral("mniVisUdskrift2") : QStringLiteral("mniUdskriv");
+    if (QAction *punkt = hoved ? hoved->findChild<QAction *>(navn) : nullptr; punkt && punkt->isEnabled())
+        punkt->trigger();
+    return true;
+}
+
+void TfrmBudgetSuper::SaetOverskriftSkrift(TQ27Label *Titel, TQ27Label *Opstilling)
+{
+    const std::pair<TQ27Label *, int> labels[] = {{Titel, 37}, {Opstilling, 20}};
+    for (const auto &[label, pixels] : labels) {
+        QFont skrift(QStringLiteral("Arial"));
+        skrift.setPixelSize(pixels);
+        skrift.setBold(true);
+        label->setFont(skrift);
+        label->setStyleSheet(QStringLiteral("color: #000080"));
+    }
+}
+
+TQ27PageControl *TfrmBudgetSuper::OpretFaneblade(QWidget *Parent)
+{
+    auto *faner = new TQ27PageControl(Parent);
+    faner->setObjectName(QStringLiteral("pagecntrlBudget"));
+    faner->SetOwnerDraw(true);
+    faner->setContextMenuPolicy(Qt::CustomContextMenu);
+    return faner;
+}
+
+void TfrmBudgetSuper::TilfoejFane(
+    TQ27PageControl *Faner, QWidget *&Side, const char *Navn, const QString &Titel, const Q27Layout::TLayout &Indhold)
+{
+    Side = new QWidget(Faner);
+    Side->setObjectName(QString::fromLatin1(Navn));
+    Q27Layout::Build(Side, Indhold);
+    Faner->addTab(Side, Titel);
 }
 
 bool TfrmBudgetSuper::VaelgDetaljeNiveauMedAlt(

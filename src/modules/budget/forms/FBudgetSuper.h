@@ -21,6 +21,11 @@
 #include "modules/main/EjetObjektListe.h"
 
 class QKeyEvent;
+namespace Q27Layout {
+class TLayout;
+}
+class TQ27Label;
+class TQ27PageControl;
 class TfmErrorPanel;
 class TKOVEditSession;
 class TKOVError;
@@ -115,6 +120,16 @@ protected:
     // shown; True when the key was such a one.
     static bool VaelgDetaljeNiveauMedAlt(
         const QKeyEvent *Event, TQ27RadioButton *Niveau1, TQ27RadioButton *Niveau2, TQ27RadioButton *Niveau3);
+    // Ctrl+U and Ctrl+P run the main window's "Vis udskrift" and "Udskriv" while they are enabled; True when
+    // the key was one of them (taken either way).
+    static bool KlikUdskriftMedCtrl(const QKeyEvent *Event);
+    // The screen's title and layout labels: bold Arial of 37 and 20 pixels in navy.
+    static void SaetOverskriftSkrift(TQ27Label *Titel, TQ27Label *Opstilling);
+    // The upper page control of the screen (its tabs owner-drawn, its popup the screen's), and a tab of it:
+    // a page named Navn laid out as Indhold.
+    static TQ27PageControl *OpretFaneblade(QWidget *Parent);
+    static void TilfoejFane(TQ27PageControl *Faner, QWidget *&Side, const char *Navn, const QString &Titel,
+        const Q27Layout::TLayout &Indhold);
 
     // The values typed into a line, put back unlogged for its save. The server's answer refreshes the shown
     // line in place, so the session's log is undone first (a later undo would put the old figures over the

@@ -64,6 +64,9 @@ TfrmRaabalance::TfrmRaabalance(QWidget *Owner)
     addAction(mniOpsaetning);
     connect(mniOpsaetning, &QAction::triggered, this, [this] { mniOpsaetningClick(); });
     rbVisAlle->setEnabled(false);
+    mniVaelgNavnekonto->setObjectName(QStringLiteral("mniVlgAnlgsaktivkonto1"));
+    mniGaaTilBalance->setText(QStringLiteral("Gå til Balance"));
+    pmiVisNavnekonto->setText(QStringLiteral("Vis Anlægsaktiv konto..."));
     connect(mniRediger, &QMenu::aboutToShow, this, [this] { FoelgPrimoMenuer(); });
     connect(pmKontrol, &QMenu::aboutToShow, this, [this] { FoelgPrimoMenuer(); });
     FormCreate();
@@ -264,6 +267,17 @@ bool TfrmRaabalance::KolonneMaaRedigeres(TFane Fane, int N, bool Primo) const
     Q_UNUSED(Primo);
     // The lock flags decide; no column is refused by its number.
     return N >= 1 && N <= 5;
+}
+
+bool TfrmRaabalance::NavnekontoKolonne(TNavnekontoPunkt Punkt, int N, bool Popup) const
+{
+    // Every column takes a name account; the way to Balance, and the popup's items, only go from a
+    // raw-balance column (the popup's of a site).
+    const TKolonneOpstillingStateCO *kolonne = Kolonne(N);
+    const bool raabalance = kolonne && kolonne->opgType() == OpgaveType::RAABALANCEOPGAVE;
+    if (N < 1 || N > 5 || (Popup && !(raabalance && kolonne->stedNr() != -1)))
+        return false;
+    return Punkt != npGaaTil || raabalance;
 }
 
 bool TfrmRaabalance::KorrektionsKolonne(const TKolonneOpstillingStateCO *Kolonne) const

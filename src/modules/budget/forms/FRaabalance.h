@@ -73,6 +73,7 @@ protected:
     int NavGraense() const override { return AntalKolonner(); }
     void FoelgPrimoMenuer();
     void TitelDobbeltKlik() override;
+    bool NavnekontoKolonne(TNavnekontoPunkt Punkt, int N, bool Popup) const override;
 
 private:
     void FormCreate();

@@ -1,8 +1,9 @@
 // The budget follow-up screen against the stand-in, as DEMO: it opens on "R&esultat" with the follow-up's
 // headings, the realised figures are the cash book's sums, the reconciliation date is asked about once, the
 // views switch and persist, the quantity/price effect follows the line, the detail levels widen a column
-// and open the distribution, closing saves the distribution's pending months or stays open, and the stock
-// status opens beside the screen.
+// and open the distribution, closing saves the distribution's pending months or stays open, the stock
+// status opens beside the screen, a correction of the realised figures is saved and removed, and the name
+// accounts of the investment lines are chosen, shown and followed to Balance.
 
 #include <algorithm>
 #include <cmath>
@@ -11,16 +12,24 @@
 #include <string>
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Button.h"
+#include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Label.h"
+#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
@@ -30,17 +39,20 @@
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVStdCtrls.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudgetKontrol.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
 #include "modules/budget/forms/FLagerStatus.h"
+#include "modules/budget/forms/FVaelgNavnekonto.h"
 #include "modules/budget/forms/frameBudgetKassekreditGraf.h"
 #include "modules/budget/forms/frameMaanedsfordeling.h"
 #include "modules/budget/forms/frameMaengdePrisVirkning.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
+#include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
 namespace FBudgetKontrolTest {
 
@@ -359,6 +371,166 @@ TEST_F(FBudgetKontrolTest, TheBudgetColumnsAreNeverEditedHereWhateverTheLocksSay
     Niveau(3);
     ASSERT_TRUE(s->panFordeling->isVisible());
     EXPECT_FALSE(s->FeltRedigerbar(TfrmBudgetKontrolSuper::fResultat, linie, 3));
+}
+
+TEST_F(FBudgetKontrolTest, ACorrectionOfTheRealisedFigureIsSavedAndTheSelectedCorrectionsRemoveIt)
+{
+    TfrmBudgetKontrol *s = Aabn();
+    Resultat()->ExpandAll();
+    Resultat()->OpdaterVisning();
+    TResultatKontrolLinieStateCO *linie = Linie(211000);
+    ASSERT_NE(linie, nullptr);
+    const double foer = linie->resultatKol1();
+    ASSERT_TRUE(s->FeltRedigerbar(TfrmBudgetKontrolSuper::fResultat, linie, 3));
+    const std::string rettelse = "SELECT coalesce(sum(beloeb_oere), 0) FROM budget_opf_korrektion WHERE konto = 211000";
+    const qsizetype gemninger = FServer->Log().count(QStringLiteral("saveResultatKontrolLinie"));
+
+    // Letters keep the old value and send nothing.
+    Skriv(Resultat(), 3, LinieIndeks(Resultat(), 2110, 0), QStringLiteral("abc"));
+    Vent();
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("saveResultatKontrolLinie")), gemninger);
+
+    Skriv(Resultat(), 3, LinieIndeks(Resultat(), 2110, 0), QStringLiteral("-12345"));
+    Vent();
+    Vent();
+    EXPECT_EQ(Count(rettelse), std::llround((-12345 - foer) * 100));
+    linie = Linie(211000);
+    ASSERT_NE(linie, nullptr);
+    EXPECT_DOUBLE_EQ(linie->resultatKol1(), -12345);
+    EXPECT_NEAR(linie->resultatKol3(), linie->resultatKol1() - linie->resultatKol2(), 0.005);
+
+    // "Udvalgte korrektioner" on the line asks once and removes it.
+    Resultat()->setFocus();
+    Resultat()->FocusCell(3, Resultat()->FixedRows() + LinieIndeks(Resultat(), 2110, 0), true);
+    emit s->mniRediger->aboutToShow();
+    ASSERT_TRUE(s->mniSletUdvalgteKorrektioner->isEnabled());
+    FBeskeder.clear();
+    s->mniSletUdvalgteKorrektioner->trigger();
+    Vent();
+    EXPECT_EQ(FBeskeder.count(), 1);
+    EXPECT_EQ(Count(rettelse), 0);
+    EXPECT_NEAR(Linie(211000)->resultatKol1(), foer, 0.005);
+}
+
+TEST_F(FBudgetKontrolTest, AnInvestmentLinesNameAccountIsChosenShownAndLeadsToItsBalanceLine)
+{
+    TfrmBudgetKontrol *s = Aabn();
+    // The machines have no figures: all lines are shown.
+    s->rbVisAlle->click();
+    s->pagecntrlBudget->setCurrentWidget(s->tabFinansiering);
+    Vent();
+    TQ27TreeGrid *finansiering = s->gridFinansiering;
+    finansiering->ExpandAll();
+    finansiering->OpdaterVisning();
+    int i = -1;
+    for (int r = 0; r < finansiering->GetObjectList()->Count() && i < 0; ++r) {
+        if (KontoAf(BudgetSkaermTest::Linie(finansiering, r)) > 0)
+            i = r;
+    }
+    ASSERT_GE(i, 0) << "an investment account on Inv. Finansiering";
+    const int konto = KontoAf(BudgetSkaermTest::Linie(finansiering, i));
+    finansiering->setFocus();
+    // Grid column 3 is column 1; column 3 takes no name account.
+    finansiering->FocusCell(5, finansiering->FixedRows() + i, true);
+    emit s->mniFunktioner->aboutToShow();
+    EXPECT_FALSE(s->mniVaelgNavnekonto->isEnabled());
+    finansiering->FocusCell(3, finansiering->FixedRows() + i, true);
+    emit s->mniFunktioner->aboutToShow();
+    ASSERT_TRUE(s->mniVaelgNavnekonto->isEnabled());
+    emit s->pmKontrol->aboutToShow();
+    EXPECT_TRUE(s->pmiVisNavnekonto->isEnabled());
+    EXPECT_FALSE(s->pmiGaaTilBalance->isEnabled()) << "no source account yet";
+
+    // The dialog's current row is the line's own account; it is stored as the source of column 1.
+    int valgt = 0;
+    I<TfrmVaelgNavnekonto>([&](TfrmVaelgNavnekonto *D) {
+        Vent();
+        valgt = D->kontoNr();
+        D->btnVaelgClick();
+    });
+    s->mniVaelgNavnekonto->trigger();
+    Vent();
+    FVenter.reset();
+    ASSERT_EQ(valgt, konto);
+    EXPECT_EQ(
+        Count("SELECT kilde FROM budget_opf_kontokilde WHERE kolonne_nr = 1 AND konto = " + std::to_string(konto)),
+        konto);
+    const int r = LinieIndeks(finansiering, konto / 100, konto % 100);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(
+        BudgetSkaermTest::Linie(finansiering, r)->GetPropertyByName(QStringLiteral("kontoKildeKol1")).toInt(), konto);
+
+    // "Vis Anlægsaktiv konto" shows it over the cell; a change of line takes the hint away.
+    finansiering->FocusCell(3, finansiering->FixedRows() + r, true);
+    s->pmiVisNavnekonto->trigger();
+    ASSERT_NE(s->NavnekontoHint(), nullptr);
+    EXPECT_EQ(s->NavnekontoHint()->HintWindow()->text(),
+        QStringLiteral("Navnekonto: %1 %2")
+            .arg(konto / 100, 4, 10, QLatin1Char('0'))
+            .arg(konto % 100, 2, 10, QLatin1Char('0')));
+
+    // "Gå til Balance" makes the source account's Balance line current.
+    emit s->pmKontrol->aboutToShow();
+    ASSERT_TRUE(s->pmiGaaTilBalance->isEnabled());
+    s->pmiGaaTilBalance->trigger();
+    Vent();
+    EXPECT_EQ(s->pagecntrlBudget->currentWidget(), s->TabBalance);
+    EXPECT_EQ(s->NavnekontoHint(), nullptr);
+    EXPECT_EQ(KontoAf(s->gridBalance->GetCurrentObject()), konto);
+}
+
+TEST_F(FBudgetKontrolTest, AltKMovesTheFocusToTheAccountFieldAndF4OnTheTextOpensTheChart)
+{
+    TfrmBudgetKontrol *s = Aabn();
+    Resultat()->ExpandAll();
+    Resultat()->OpdaterVisning();
+    Resultat()->setFocus();
+    Resultat()->FocusCell(3, Resultat()->FixedRows() + LinieIndeks(Resultat(), 2110, 0), true);
+    // Below level 3 there is no pane to go to.
+    EXPECT_FALSE(s->SkiftFokusTilRamme());
+    Niveau(3);
+    ASSERT_TRUE(s->panFordeling->isVisible());
+    QTest::keyClick(s->focusWidget(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), s->frmMFResultat->Q27KontoNrEditSoeg);
+    QTest::keyClick(s->focusWidget(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Resultat());
+    Niveau(1);
+
+    // F4 on the text column opens the chart on the line's account, as "&Kontoplan..." does.
+    const TModulDialoger::TRegistreringer foer = TModulDialoger::Registreringer();
+    const auto gendan = qScopeGuard([&foer] { TModulDialoger::Gendan(foer); });
+    TModulDialoger::RegistrerKontoplanVaelger(
+        std::make_unique<::StandinTest::TTestKontoplanVaelger>(211000, QString()));
+    ::StandinTest::TTestKontoplanVaelger::Kald.clear();
+    Resultat()->FocusCell(0, Resultat()->FixedRows() + LinieIndeks(Resultat(), 2110, 0), true);
+    QTest::keyClick(Resultat(), Qt::Key_F4);
+    Vent();
+    EXPECT_EQ(::StandinTest::TTestKontoplanVaelger::Kald, QStringList{QStringLiteral("OgTekst:211000")});
+}
+
+TEST_F(FBudgetKontrolTest, TheOverdraftGraphScrollsInItsPanelByTheBarsArithmetic)
+{
+    TfrmBudgetKontrol *s = Aabn();
+    s->pagecntrUdvkriterier->setCurrentWidget(s->tabKassekredit);
+    Vent();
+    QWidget *graf = s->fmBudgetKassekreditGraf;
+    const int hoejde = s->panKassekredit->height();
+    const int bredde = s->panKassekredit->width();
+    ASSERT_GT(graf->height(), hoejde) << "the graph is higher than its panel at 1280x800";
+    EXPECT_EQ(s->sbKassekredit->maximum(), graf->height() - hoejde);
+    EXPECT_EQ(s->sbKassekredit->singleStep(), graf->height() / hoejde);
+    EXPECT_EQ(s->sbKassekredit->pageStep(), 10 * (graf->height() / hoejde));
+    ASSERT_GT(graf->width(), bredde);
+    EXPECT_TRUE(s->sbKassekreditWidth->isVisible());
+    EXPECT_EQ(s->sbKassekreditWidth->maximum(), graf->width() - bredde);
+    EXPECT_EQ(s->sbKassekreditWidth->singleStep(), (graf->width() - bredde) / 5);
+
+    s->sbKassekredit->setValue(s->sbKassekredit->maximum());
+    EXPECT_EQ(graf->y(), -s->sbKassekredit->maximum());
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+        s->grab().save(sti + QStringLiteral("-kassekredit.png"));
+    s->sbKassekreditWidth->setValue(s->sbKassekreditWidth->maximum());
+    EXPECT_EQ(graf->x(), -s->sbKassekreditWidth->maximum());
 }
 
 } // namespace FBudgetKontrolTest

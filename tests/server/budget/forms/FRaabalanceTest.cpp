@@ -31,6 +31,7 @@
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudgetKontrol.h"
 #include "modules/budget/forms/FRaabalance.h"
+#include "modules/budget/forms/FVaelgNavnekonto.h"
 #include "modules/budget/forms/frameMaanedsfordeling.h"
 #include "modules/main/Json_Controller.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
@@ -281,6 +282,55 @@ TEST_F(FRaabalanceTest, TheColumnSteppingStopsAtTheLastEntryOfTheList)
     for (int trin = 0; trin < 12; ++trin)
         s->NavKolonne(TfrmBudgetKontrolSuper::fBalance, 1);
     EXPECT_EQ(s->valgtKolonneBalance, 5) << "primo/ultimo of the third entry";
+}
+
+TEST_F(FRaabalanceTest, ANameAccountIsChosenInAnyColumnAndLeadsToBalanceOnlyFromARawBalanceColumn)
+{
+    TilfoejRaabalanceKolonne();
+    // 6410 00 takes 6410 01 in the budget column (2) and in the raw-balance column (4).
+    Execute("INSERT INTO budget_opf_kontokilde (opgave_id, konto, kolonne_nr, kilde) SELECT id, 641000, 2, 641001 FROM "
+            "budget_opgave WHERE id = "
+        + kOpgave);
+    TfrmRaabalance *s = Aabn();
+    s->VaelgFilter(s->rbVisAlle);
+    s->pagecntrlBudget->setCurrentWidget(s->tabFinansiering);
+    Vent();
+    TQ27TreeGrid *grid = s->gridFinansiering;
+    grid->ExpandAll();
+    grid->OpdaterVisning();
+    const int i = LinieIndeks(grid, 6410, 0);
+    ASSERT_GE(i, 0);
+    grid->setFocus();
+    struct TCase
+    {
+        int Kolonne;
+        bool GaaTil; // menu and popup
+        bool PopupVaelg;
+    };
+    for (const TCase c : {TCase{2, false, false}, TCase{4, false, true}}) {
+        SCOPED_TRACE(c.Kolonne);
+        grid->FocusCell(c.Kolonne + 2, grid->FixedRows() + LinieIndeks(grid, 6410, 0), true);
+        emit s->mniFunktioner->aboutToShow();
+        EXPECT_TRUE(s->mniVaelgNavnekonto->isEnabled());
+        EXPECT_EQ(s->mniGaaTilBalance->isEnabled(), c.GaaTil);
+        emit s->pmKontrol->aboutToShow();
+        EXPECT_EQ(s->pmiVaelgNavnekonto->isEnabled(), c.PopupVaelg);
+    }
+    EXPECT_EQ(s->mniVaelgNavnekonto->objectName(), QStringLiteral("mniVlgAnlgsaktivkonto1"));
+
+    // Chosen in the raw-balance column, the line's own account is kept as that column's source, and from
+    // there "Gå til Balance" opens.
+    I<TfrmVaelgNavnekonto>([](TfrmVaelgNavnekonto *D) {
+        Vent();
+        D->btnVaelgClick();
+    });
+    s->mniVaelgNavnekonto->trigger();
+    Vent();
+    FVenter.reset();
+    EXPECT_EQ(Count("SELECT kilde FROM budget_opf_kontokilde WHERE kolonne_nr = 4 AND konto = 641000"), 641000);
+    grid->FocusCell(6, grid->FixedRows() + LinieIndeks(grid, 6410, 0), true);
+    emit s->mniFunktioner->aboutToShow();
+    EXPECT_TRUE(s->mniGaaTilBalance->isEnabled());
 }
 
 } // namespace FRaabalanceTest
