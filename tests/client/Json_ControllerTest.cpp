@@ -14,17 +14,20 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <boost/json.hpp>
 
@@ -645,6 +648,27 @@ TEST_F(JsonTransportTest, ConsecutiveCallsShareOneConnection)
     TJson_Controller::CloseConnections();
     TJson_Controller::Send(Request("after closing"));
     EXPECT_EQ(server.Connections(), 2);
+}
+
+TEST_F(JsonTransportTest, TheKeptConnectionIsNotPassedToStartedPrograms)
+{
+    TKeepAliveServer server;
+    FSystem->SetJsonUrl(server.Url());
+    TJson_Controller::Send(Request("first"));
+    // The client's end of the kept connection: the socket whose peer is the server's port.
+    const int port = QUrl(server.Url()).port();
+    int kept = 0;
+    for (const QString &name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System)) {
+        const int fd = name.toInt();
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0 || peer.sin_family != AF_INET
+            || ntohs(peer.sin_port) != port)
+            continue;
+        ++kept;
+        EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << "descriptor " << fd;
+    }
+    EXPECT_EQ(kept, 1);
 }
 
 TEST_F(JsonTransportTest, ACallWhoseKeptConnectionClosesUnansweredIsNotSentAgain)

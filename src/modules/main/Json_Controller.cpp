@@ -272,7 +272,9 @@ curl_socket_t OpenUnlessSent(void *Sent, curlsocktype, curl_sockaddr *Address)
 {
     if (*static_cast<const bool *>(Sent))
         return CURL_SOCKET_BAD;
-    return ::socket(Address->family, Address->socktype, Address->protocol);
+    // A kept connection must not pass into the programs the client starts (a browser, the updater): one
+    // that held it would keep it open after the client closed it.
+    return ::socket(Address->family, Address->socktype | SOCK_CLOEXEC, Address->protocol);
 }
 
 // Posts Body; status 0 when no HTTP exchange took place, 404 when the URL cannot be used. The transfer
