@@ -667,8 +667,10 @@ void TfrmKalkuledefinition::Produkt()
 void TfrmKalkuledefinition::Systemkalkule()
 {
     grid->UpdateCurrentRow();
+    // A calculation the server cannot make is refused in the panel; the screen stays as it was.
     if (FDefinition && KdVisSystemkalkuleHandling())
-        KdVisSystemkalkuleHandling()(this, FDefinition->ObjectID());
+        KaldOgVisFejl(
+            fmErrorPanel, [this] { KdVisSystemkalkuleHandling()(this, FDefinition->ObjectID()); }, true);
 }
 
 void TfrmKalkuledefinition::Basisoplysninger()
