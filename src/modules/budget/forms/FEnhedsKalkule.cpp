@@ -298,9 +298,14 @@ bool TfrmEnhedsKalkule::gemKalkule()
     TEnhedsKalkuleStateCO *kalkule = Kalkule();
     if (!kalkule)
         return true;
-    pocEnhedsKalkule->UpdateObject();
-    if (kalkule->kommentar() == FGemtKommentar)
+    // The memo's text is the comment, whether or not the controller has taken it yet.
+    const QString kommentar = obmMemo->toPlainText();
+    if (kommentar == FGemtKommentar)
         return true;
+    if (kalkule->kommentar() != kommentar) {
+        const TKOVSessionScope session(esEnhedsKalkule);
+        kalkule->Setkommentar(kommentar);
+    }
     try {
         const TTimeglas timeglas;
         MedGenforsoeg([this, kalkule] {
