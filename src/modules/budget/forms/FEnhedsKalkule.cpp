@@ -287,8 +287,9 @@ void TfrmEnhedsKalkule::mniVisAjourfoertClick()
     const auto *linie = dynamic_cast<const TEnhedsKalkuleLinieStateCO *>(grLinier->GetCurrentObject());
     if (!linie)
         return;
-    const QString tekst = QStringLiteral("Ajourført af:\n%1 %2").arg(
-        linie->ajourIni(), linie->ajourDato() ? linie->ajourDato()->FormatDate(false) : QString());
+    const QString tekst
+        = QStringLiteral("Ajourført af:\n%1 %2")
+              .arg(linie->ajourIni(), linie->ajourDato() ? linie->ajourDato()->FormatDate(false) : QString());
     const QRect celle = grLinier->CellRect(grLinier->Col(), grLinier->Row());
     VisHint(grLinier, 800, tekst, celle.top() - 30);
 }

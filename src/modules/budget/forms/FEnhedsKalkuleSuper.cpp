@@ -746,5 +746,6 @@ bool TfrmEnhedsKalkuleSuper::visFejlmeddelelse(TKOVError *Error, QWidget *)
 void TfrmEnhedsKalkuleSuper::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
-    TSplitterController::OpdaterFejlpanelOgGrid(grLinier, splFejlpanel, fmErrorPanel);
+    // The splitter holds the grids as well: only the panel comes and goes.
+    TSplitterController::OpdaterFejlpanelOgGrid(grLinier, nullptr, fmErrorPanel);
 }

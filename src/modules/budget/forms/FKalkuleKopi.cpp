@@ -7,9 +7,9 @@
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "controls/FormUtil.h"
+#include "controls/GridMedFejlpanel.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
@@ -54,24 +54,8 @@ TfrmKalkuleKopi::TfrmKalkuleKopi(QWidget *Owner)
     setWindowTitle(QStringLiteral("Kalkulekopi"));
     OpretObjektController(this, pocMain, "pocMain", esMain, "esMain", "TKalkuleKopiStateCO");
 
-    splFejlpanel = new QSplitter(Qt::Vertical, this);
-    splFejlpanel->setObjectName(QStringLiteral("splFejlpanel"));
-    splFejlpanel->setChildrenCollapsible(false);
-    // The grid's cell editors float on the grid's parent, which therefore is a plain holder, not the splitter.
-    auto *gitterHolder = new QWidget(splFejlpanel);
-    auto *gitterLayout = new QVBoxLayout(gitterHolder);
-    gitterLayout->setContentsMargins(0, 0, 0, 0);
-    grKopiKalkule = new TQ27BudgetGrid(gitterHolder);
-    gitterLayout->addWidget(grKopiKalkule);
-    grKopiKalkule->setObjectName(QStringLiteral("grKopiKalkule"));
-    grKopiKalkule->setMinimumSize(960, 110);
-    fmErrorPanel = new TfmErrorPanel(splFejlpanel);
-    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
-    fmErrorPanel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
-    splFejlpanel->addWidget(gitterHolder);
-    splFejlpanel->addWidget(fmErrorPanel);
-    splFejlpanel->setStretchFactor(0, 1);
-    splFejlpanel->setStretchFactor(1, 0);
+    splFejlpanel
+        = OpretGridMedFejlpanel(this, grKopiKalkule, "grKopiKalkule", fmErrorPanel, "fmErrorPanel", QSize(960, 110));
     Build(this,
         Column({
             Q27_CONTROL(lbOverskrift).Caption("Kopiering af periode og kalkuler"),
@@ -122,8 +106,7 @@ TfrmKalkuleKopi::~TfrmKalkuleKopi()
     grKopiKalkule->ClearList();
 }
 
-bool TfrmKalkuleKopi::VisKalkuleKopi(
-    QWidget *Owner, const TKOVObjectList *Udvalgte, int Metode, const QString &KildeId)
+bool TfrmKalkuleKopi::VisKalkuleKopi(QWidget *Owner, const TKOVObjectList *Udvalgte, int Metode, const QString &KildeId)
 {
     const std::unique_ptr<TfrmKalkuleKopi> dialog(TfrmQ27Dialog::Create<TfrmKalkuleKopi>(Owner));
     dialog->IndlaesKopiLinier(Udvalgte, Metode, KildeId);
@@ -196,7 +179,7 @@ void TfrmKalkuleKopi::Kopier()
         const TTimeglas timeglas;
         TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
         const int antal = FMetode == UdvalgteDefinitioner ? facade->kopierUdvalgteKalkuler(FUdvalgte, til)
-                                                           : facade->kopierKalkuler(fra, til);
+                                                          : facade->kopierKalkuler(fra, til);
         VisFejl(fmErrorPanel, KalkulerKopieret, {AntalTekst(antal)});
         btnKopier->setEnabled(false);
     } catch (const EKOVSaveException &E) {

@@ -14,9 +14,9 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "controls/FormUtil.h"
+#include "controls/GridMedFejlpanel.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
@@ -54,10 +54,10 @@ namespace {
 
 const TQ27Kolonne kKoKolonner[] = {
     {"Vælg  kalkuler", "", "", tyBoolean, 53, 1, 0, 0, taCenter, true},
-    {"Skabelon", "", "skabelon", tyBoolean, 55, 1, 0, 0, taCenter, true},
+    {"Skabelon", "", "skabelon", tyBoolean, 62, 1, 0, 0, taCenter, true},
     {"Produktionsgreninterval", "Fra", "prodgrenFra", tyInteger, 70, 4, 4, 0, taRightJustify, true},
     {"-", "Til", "prodgrenTil", tyInteger, 70, 4, 4, 0, taRightJustify, true},
-    {"Navn", "", "navn", tyString, 248, 60, 0, 0, taLeftJustify, true},
+    {"Navn", "", "navn", tyString, 248, 40, 0, 0, taLeftJustify, true},
     {"Periode", "Fra", "periodeFra", tyDate, 80, 10, 0, 0, taLeftJustify, true},
     {"-", "Til", "periodeTil", tyDate, 80, 10, 0, 0, taLeftJustify, true},
     {"Alle", "Prod.form", "produktionsForm", tyBoolean, 58, 1, 0, 0, taCenter, true},
@@ -137,24 +137,7 @@ TfrmKalkuleoversigt::TfrmKalkuleoversigt(QWidget *Owner)
     OpretObjektController(this, pocMain, "pocMain", esMain, "esMain", "TKalkuledefinitionStateCO");
     OpretMenuer();
 
-    splFejlpanel = new QSplitter(Qt::Vertical, this);
-    splFejlpanel->setObjectName(QStringLiteral("splFejlpanel"));
-    splFejlpanel->setChildrenCollapsible(false);
-    // The grid's cell editors float on the grid's parent, which therefore is a plain holder, not the splitter.
-    auto *gitterHolder = new QWidget(splFejlpanel);
-    auto *gitterLayout = new QVBoxLayout(gitterHolder);
-    gitterLayout->setContentsMargins(0, 0, 0, 0);
-    grid = new TQ27BudgetGrid(gitterHolder);
-    grid->setObjectName(QStringLiteral("grid"));
-    grid->setMinimumSize(800, 300);
-    gitterLayout->addWidget(grid);
-    fmErrorPanel = new TfmErrorPanel(splFejlpanel);
-    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
-    fmErrorPanel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
-    splFejlpanel->addWidget(gitterHolder);
-    splFejlpanel->addWidget(fmErrorPanel);
-    splFejlpanel->setStretchFactor(0, 1);
-    splFejlpanel->setStretchFactor(1, 0);
+    splFejlpanel = OpretGridMedFejlpanel(this, grid, "grid", fmErrorPanel, "fmErrorPanel", QSize(800, 300));
 
     const auto knap = [](const char *Tekst, QAction *Punkt) {
         return [Tekst, Punkt](QToolButton *Knap) {
@@ -166,19 +149,21 @@ TfrmKalkuleoversigt::TfrmKalkuleoversigt(QWidget *Owner)
     };
     Build(this,
         Column({
-            Q27_CONTROL(tbMain).Layout(Row({
-                Q27_CONTROL(sbNy).With(knap("Ny", mniNySystemkalkule)),
-                Q27_CONTROL(sbKopier).With(knap("Kopier", mniKopi)),
-                Q27_CONTROL(sbSlet).With(knap("Slet", nullptr)),
-                Q27_CONTROL(sbAabn).With(knap("Åbn...", mniAabnKalkuledefinition)),
-                Q27_CONTROL(sbDanXML).With(knap("Dan XML", mniDanXML)),
-                Q27_CONTROL(sbUdlaesExcel).With(knap("Udlæs til Excel...", mniUdlaesExcel)),
-                Stretch(),
-            }).Margins(0)),
+            Q27_CONTROL(tbMain).Layout(
+                Row({
+                        Q27_CONTROL(sbNy).With(knap("Ny", mniNySystemkalkule)),
+                        Q27_CONTROL(sbKopier).With(knap("Kopier", mniKopi)),
+                        Q27_CONTROL(sbSlet).With(knap("Slet", nullptr)),
+                        Q27_CONTROL(sbAabn).With(knap("Åbn...", mniAabnKalkuledefinition)),
+                        Q27_CONTROL(sbDanXML).With(knap("Dan XML", mniDanXML)),
+                        Q27_CONTROL(sbUdlaesExcel).With(knap("Udlæs til Excel...", mniUdlaesExcel)),
+                        Stretch(),
+                    })
+                    .Margins(0)),
             Row({Q27_CONTROL(rbVisAlle).Caption("Vis alle"), Q27_CONTROL(rbVisUdvalgte).Caption("Vis udvalgte"),
                 Spacing(24),
                 Column({Q27_CONTROL(edSenesteKopiering).MinimumWidth(420),
-                    Q27_CONTROL(edSenesteKopibestilling).MinimumWidth(420)})
+                           Q27_CONTROL(edSenesteKopibestilling).MinimumWidth(420)})
                     .Margins(0),
                 Stretch()}),
             Widget(splFejlpanel).Stretch(1),
@@ -233,14 +218,13 @@ void TfrmKalkuleoversigt::OpretMenuer()
     mniNySystemkalkule = TilfoejMenupunkt(
         this, rediger, "mniNySystemkalkule", QStringLiteral("N&y systemkalkule"), Qt::CTRL | Qt::Key_Y);
     mniSletAlle = TilfoejMenupunkt(this, rediger, "mniSletAlle", QStringLiteral("Slet alle systemkalkuler"));
-    mniSletUdvalgte = TilfoejMenupunkt(this, rediger, "mniSletUdvalgte", QStringLiteral("Slet udvalgte systemkalkuler"));
+    mniSletUdvalgte
+        = TilfoejMenupunkt(this, rediger, "mniSletUdvalgte", QStringLiteral("Slet udvalgte systemkalkuler"));
     mniKopi = TilfoejMenupunkt(this, rediger, "mniKopi", QStringLiteral("Kopi"), Qt::CTRL | Qt::Key_C);
-    mniKopierAlle
-        = TilfoejMenupunkt(this, rediger, "mniKopierAlle", QString::fromUtf8("Kopiér &alle systemkalkuler"));
+    mniKopierAlle = TilfoejMenupunkt(this, rediger, "mniKopierAlle", QString::fromUtf8("Kopiér &alle systemkalkuler"));
     mniKopierUdvalgte
         = TilfoejMenupunkt(this, rediger, "mniKopierUdvalgte", QString::fromUtf8("Kopiér ud&valgte systemkalkuler"));
-    mniKopierTilMiljoe
-        = TilfoejMenupunkt(this, rediger, "mniKopierTilMiljoe", QString::fromUtf8("Kopiër til &miljø"));
+    mniKopierTilMiljoe = TilfoejMenupunkt(this, rediger, "mniKopierTilMiljoe", QString::fromUtf8("Kopiër til &miljø"));
     mniAnnullerKopierTilMiljoe = TilfoejMenupunkt(
         this, rediger, "mniAnnullerKopierTilMiljoe", QString::fromUtf8("&Annullér kopiér til miljø"));
     mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
@@ -249,8 +233,8 @@ void TfrmKalkuleoversigt::OpretMenuer()
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     QMenu *funktioner = TilfoejMenu(mmMain, mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniAabnKalkuledefinition = TilfoejMenupunkt(
-        this, funktioner, "mniAabnKalkuledefinition", QString::fromUtf8("Åbn Kalkuledefinition..."));
+    mniAabnKalkuledefinition
+        = TilfoejMenupunkt(this, funktioner, "mniAabnKalkuledefinition", QString::fromUtf8("Åbn Kalkuledefinition..."));
     mniAabnSystemkalkule = TilfoejMenupunkt(
         this, funktioner, "mniAabnSystemkalkule", QString::fromUtf8("Åbn Systemkalkule..."), Qt::CTRL | Qt::Key_O);
     mniProduktionsgrene = TilfoejMenupunkt(
@@ -265,6 +249,9 @@ void TfrmKalkuleoversigt::OpretMenuer()
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
     }
+    // The main window's menus of the same groups give way to these while the window is its module.
+    for (const auto &[menu, gruppe] : {std::pair{rediger, 1}, std::pair{vis, 2}, std::pair{funktioner, 3}})
+        menu->setProperty("GroupIndex", gruppe);
     // A change of the menu, which follows a change of an item's state too, clears the error panel.
     for (QMenu *menu : {rediger, funktioner})
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateControlStates(); });
@@ -325,9 +312,8 @@ void TfrmKalkuleoversigt::OpretGrid()
     grid->SetPopupMenu(pmGrid);
     for (const char *dato : {"periodeFra", "periodeTil", "ajourDato"})
         TUtil::SaetFireCifretAar(grid, QString::fromLatin1(dato));
-    grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = MaaRedigere(Egenskab);
-    });
+    grid->SetOnKOVFieldEditAllowed(
+        [this](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) { Tilladt = MaaRedigere(Egenskab); });
     grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *, const QString &Egenskab, QColor &Baggrund, QColor &) {
         if (KoHarRet() && (Egenskab == kKoFra || Egenskab == kKoTil))
             Baggrund = kOpslag;
@@ -412,8 +398,7 @@ void TfrmKalkuleoversigt::VisGyldigePaaDato()
     TKOVObjectList *liste = nullptr;
     const bool listet = KaldOgVisFejl(fmErrorPanel, [&liste, dato] {
         const TTimeglas timeglas;
-        liste
-            = MedGenforsoeg([dato] { return SystemKlasse()->BudgetFacade()->listKalkuleDefinitionPaaDato(dato); });
+        liste = MedGenforsoeg([dato] { return SystemKlasse()->BudgetFacade()->listKalkuleDefinitionPaaDato(dato); });
     });
     // The selection lives within one date.
     if (FUdvalgte->Count() > 0) {
@@ -548,8 +533,8 @@ void TfrmKalkuleoversigt::Fortryd()
 bool TfrmKalkuleoversigt::BekraeftSletning(const QString &Hvad)
 {
     const TKOVObjectList *liste = grid->GetObjectList();
-    const auto *foerste = liste && liste->Count() > 0 ? dynamic_cast<const TKalkuledefinitionStateCO *>(liste->Objects(0))
-                                                      : nullptr;
+    const auto *foerste
+        = liste && liste->Count() > 0 ? dynamic_cast<const TKalkuledefinitionStateCO *>(liste->Objects(0)) : nullptr;
     if (!foerste)
         return false;
     return KoVisServerTekst(SletSpoergsmaal, {Hvad, KoDatoTekst(foerste->periodeFra())}, QStringLiteral("Advarsel"),
@@ -601,8 +586,7 @@ void TfrmKalkuleoversigt::SletUdvalgte()
     TKOVObjectList *liste = nullptr;
     KaldOgVisFejl(fmErrorPanel, [&liste, dato] {
         const TTimeglas timeglas;
-        liste
-            = MedGenforsoeg([dato] { return SystemKlasse()->BudgetFacade()->listKalkuleDefinitionPaaDato(dato); });
+        liste = MedGenforsoeg([dato] { return SystemKlasse()->BudgetFacade()->listKalkuleDefinitionPaaDato(dato); });
     });
     if (!liste || liste->Count() == 0) {
         FreeAndNilObjectList(liste);
@@ -655,7 +639,8 @@ void TfrmKalkuleoversigt::AabnSystemkalkule()
         return;
     const QString id = aktuel->ObjectID();
     // A calculation the server cannot make is refused in the panel.
-    KaldOgVisFejl(fmErrorPanel, [&id] { TfrmEnhedsKalkule::visSystemkalkule(id); }, true);
+    KaldOgVisFejl(
+        fmErrorPanel, [&id] { TfrmEnhedsKalkule::visSystemkalkule(id); }, true);
 }
 
 void TfrmKalkuleoversigt::Produktionsgrene()
@@ -668,8 +653,8 @@ void TfrmKalkuleoversigt::Produktionsgrene()
     const bool vaelg = til || (grid->HarFokus() && aktuel && fra);
     QString start = QStringLiteral("0");
     if (aktuel && (fra || til))
-        start = QStringLiteral("%1").arg(qMax(fra ? aktuel->prodgrenFra() : aktuel->prodgrenTil(), 0), 4, 10,
-            QLatin1Char('0'));
+        start = QStringLiteral("%1").arg(
+            qMax(fra ? aktuel->prodgrenFra() : aktuel->prodgrenTil(), 0), 4, 10, QLatin1Char('0'));
     bool aendret = false;
     const int gren = TfrmProdgrene::VaelgProduktionsgren(start, QLatin1Char('L'), aktuel && vaelg, aendret);
     if (!aktuel || !vaelg || gren < 0 || AktuelDefinition() != aktuel)
@@ -712,16 +697,16 @@ void TfrmKalkuleoversigt::VisKopiMeddelelser()
     KaldOgVisFejl(fmErrorPanel, [this] {
         TBestilKoerselStateCO *udfoert = SenesteBestilling(true);
         const auto frigivUdfoert = qScopeGuard([udfoert] { TKOVForretningsKlasse::Free(udfoert); });
-        edSenesteKopiering->setText(udfoert ? QStringLiteral("Seneste kopiering fra %1 til %2 den %3")
-                                                  .arg(udfoert->kopiFraMiljo(), udfoert->kopiTilMiljo(),
-                                                      KoDatoTekst(udfoert->logKoerselDato()))
-                                            : QStringLiteral("Ingen kopiering foretaget"));
+        edSenesteKopiering->setText(udfoert
+                ? QStringLiteral("Seneste kopiering fra %1 til %2 den %3")
+                      .arg(udfoert->kopiFraMiljo(), udfoert->kopiTilMiljo(), KoDatoTekst(udfoert->logKoerselDato()))
+                : QStringLiteral("Ingen kopiering foretaget"));
         TBestilKoerselStateCO *bestilt = SenesteBestilling(false);
         const auto frigivBestilt = qScopeGuard([bestilt] { TKOVForretningsKlasse::Free(bestilt); });
-        edSenesteKopibestilling->setText(bestilt ? QStringLiteral("Seneste kopibestilling fra %1 til %2 den %3")
-                                                       .arg(bestilt->kopiFraMiljo(), bestilt->kopiTilMiljo(),
-                                                           KoDatoTekst(bestilt->koerselDato()))
-                                                 : QStringLiteral("Ingen kopiering bestilt"));
+        edSenesteKopibestilling->setText(bestilt
+                ? QStringLiteral("Seneste kopibestilling fra %1 til %2 den %3")
+                      .arg(bestilt->kopiFraMiljo(), bestilt->kopiTilMiljo(), KoDatoTekst(bestilt->koerselDato()))
+                : QStringLiteral("Ingen kopiering bestilt"));
     });
 }
 
@@ -858,11 +843,11 @@ void TfrmKalkuleoversigt::UpdateControlStates()
     mniAabnKalkuledefinition->setEnabled(aktuel != nullptr);
     for (QAction *punkt : {mniKopierAlle, mniKopierUdvalgte, mniSletAlle, mniSletUdvalgte})
         punkt->setEnabled(udvalgte);
-    const std::pair<QAction *, QAction *> tvillinger[] = {{pmiNySystemkalkule, mniNySystemkalkule},
-        {pmiSletAlle, mniSletAlle}, {pmiSletUdvalgte, mniSletUdvalgte}, {pmiKopi, mniKopi},
-        {pmiKopierAlle, mniKopierAlle}, {pmiKopierUdvalgte, mniKopierUdvalgte},
-        {pmiKopierTilMiljoe, mniKopierTilMiljoe}, {pmiAnnullerKopierTilMiljoe, mniAnnullerKopierTilMiljoe},
-        {pmiAabnSystemkalkule, mniAabnSystemkalkule}, {pmiFortryd, mniFortryd}};
+    const std::pair<QAction *, QAction *> tvillinger[]
+        = {{pmiNySystemkalkule, mniNySystemkalkule}, {pmiSletAlle, mniSletAlle}, {pmiSletUdvalgte, mniSletUdvalgte},
+            {pmiKopi, mniKopi}, {pmiKopierAlle, mniKopierAlle}, {pmiKopierUdvalgte, mniKopierUdvalgte},
+            {pmiKopierTilMiljoe, mniKopierTilMiljoe}, {pmiAnnullerKopierTilMiljoe, mniAnnullerKopierTilMiljoe},
+            {pmiAabnSystemkalkule, mniAabnSystemkalkule}, {pmiFortryd, mniFortryd}};
     for (const auto &[popup, menu] : tvillinger)
         popup->setEnabled(menu->isEnabled());
     grid->SetKOVMaintainEmptyLine(KoHarRet());

@@ -15,7 +15,7 @@ constexpr int kUsIngenGren = int(0x80000001);
 TUdskrivBudgetsystemkalkule::TUdskrivBudgetsystemkalkule(const TKOVObjectList *Kalkuler,
     const QList<TKOVObjectList *> &Linier, bool VisDetaljer, TKolonneOpstillingStateCO *Kolonne)
     : TUdskrivBudgetKalkule(Kalkuler, Linier, VisDetaljer, Kolonne, Kolonne ? Kolonne->budgetPeriodeFra() : nullptr,
-          Kolonne ? Kolonne->budgetPeriodeTil() : nullptr)
+        Kolonne ? Kolonne->budgetPeriodeTil() : nullptr)
 {
     opbygRapport();
 }

@@ -11,8 +11,8 @@ class TUdskrivBudgetsystemkalkule : public TUdskrivBudgetKalkule
 public:
     // Kalkuler holds TEnhedsKalkuleStateCO heads, Linier their lines; Kolonne, when given, adds its budget
     // period under the validity period.
-    TUdskrivBudgetsystemkalkule(const TKOVObjectList *Kalkuler, const QList<TKOVObjectList *> &Linier,
-        bool VisDetaljer, TKolonneOpstillingStateCO *Kolonne);
+    TUdskrivBudgetsystemkalkule(const TKOVObjectList *Kalkuler, const QList<TKOVObjectList *> &Linier, bool VisDetaljer,
+        TKolonneOpstillingStateCO *Kolonne);
 
 protected:
     THoved Hoved(int Index) const override;

@@ -170,9 +170,12 @@ TEST_F(FKalkuleoversigtTest, ListsTheDefinitionsSortedAndSelectsOnlyWithinOneDat
     ASSERT_EQ(Linier(g), 3);
     EXPECT_EQ(Definition(g, 0)->navn(), QStringLiteral("Svineproduktion")) << "branch 1 first";
     EXPECT_LT(Definition(g, 1)->periodeFra()->AsInteger(), Definition(g, 2)->periodeFra()->AsInteger());
-    EXPECT_TRUE(S->edSenesteKopiering->text().startsWith(QStringLiteral("Seneste kopiering fra Test til Produktion den ")))
+    EXPECT_TRUE(
+        S->edSenesteKopiering->text().startsWith(QStringLiteral("Seneste kopiering fra Test til Produktion den ")))
         << S->edSenesteKopiering->text().toStdString();
     EXPECT_EQ(S->edSenesteKopibestilling->text(), QStringLiteral("Ingen kopiering bestilt"));
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+        FHovedvindue->grab().save(sti);
 
     // "Vis alle": no selection, no copies, deletes or environment copy.
     S->UpdateControlStates();
@@ -320,8 +323,10 @@ TEST_F(FKalkuleoversigtTest, TheEnvironmentCopyIsOrderedAndCancelledWithTheServe
     FSvar = KOVMessageBox::IDOK;
     S->mniKopierTilMiljoe->trigger();
     ASSERT_EQ(FBeskeder.size(), 1);
-    EXPECT_TRUE(FBeskeder.at(0).startsWith(QStringLiteral("Kopieringen af kalkulerne fra "))) << FBeskeder.at(0).toStdString();
-    EXPECT_TRUE(FBeskeder.at(0).contains(QStringLiteral(" er bestilt til kørsel den "))) << FBeskeder.at(0).toStdString();
+    EXPECT_TRUE(FBeskeder.at(0).startsWith(QStringLiteral("Kopieringen af kalkulerne fra ")))
+        << FBeskeder.at(0).toStdString();
+    EXPECT_TRUE(FBeskeder.at(0).contains(QStringLiteral(" er bestilt til kørsel den ")))
+        << FBeskeder.at(0).toStdString();
     EXPECT_EQ(Count("SELECT count(*) FROM budget_kopi_bestilling WHERE log_koersel_dato = 0"), 1);
     EXPECT_FALSE(S->mniKopierTilMiljoe->isEnabled());
     EXPECT_TRUE(S->mniAnnullerKopierTilMiljoe->isEnabled());
@@ -496,8 +501,8 @@ TEST_F(FKalkuleoversigtTest, OpensTheDefinitionAndItsSystemCalculation)
         });
         QApplication::setActiveWindow(FHovedvindue.get());
         Gaa(S->grid, QStringLiteral("navn"), Planteavl(S->grid));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : S->grid, Qt::Key_O,
-            Qt::ControlModifier);
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : S->grid, Qt::Key_O, Qt::ControlModifier);
     }
     EXPECT_EQ(kalkule, QStringLiteral("Enhedskalkule - System|Systemkalkule  100 - 199  Planteavl"));
 }
@@ -541,6 +546,10 @@ TEST_F(FEnhedsKalkuleSystemTest, StepsThroughTheDefinitionsWithTheDetailsHiddenA
     EXPECT_EQ(F->windowTitle(), QStringLiteral("Systemkalkule  1 - 99  Svineproduktion"));
     EXPECT_EQ(F->lbNavigerInterval->text(), QStringLiteral("1 - 99"));
     TQ27Grid *g = F->grLinier;
+    // The idle update without errors keeps the lines, the criteria and the comment in view.
+    F->UpdateControlStates();
+    for (QWidget *w : std::initializer_list<QWidget *>{g, F->grUdvalg, F->obmMemo})
+        EXPECT_TRUE(w->isVisibleTo(F.get())) << w->objectName().toStdString();
     EXPECT_EQ(g->GetColumnByGridCol(0)->PropertyName, QStringLiteral("konto"));
     EXPECT_EQ(g->KolonneIndeks(QStringLiteral("maengde2")), -1) << "details hidden";
 
@@ -551,6 +560,8 @@ TEST_F(FEnhedsKalkuleSystemTest, StepsThroughTheDefinitionsWithTheDetailsHiddenA
     for (int c = 0; c < 5; ++c)
         kolonner << g->GetColumnByGridCol(c)->PropertyName;
     EXPECT_EQ(kolonner.join(QLatin1Char(' ')), QStringLiteral("konto tekst maengde2 enhed2 pris2"));
+    if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
+        F->grab().save(sti);
 
     // The stand-in lists the definitions as stored: the pig definition after the two plant ones.
     ASSERT_TRUE(F->btnNavForrige->isEnabled());
@@ -637,7 +648,8 @@ TEST(UdskrivBudgetsystemkalkuleTest, TheFirstTitleNamesABranchIntervalOnceForASi
                 tekster << tekst->Text;
         EXPECT_EQ(tekster.value(0), QString::fromUtf8(t.Titel));
         EXPECT_EQ(tekster.value(1), QStringLiteral("Enhedskalkule - System"));
-        EXPECT_TRUE(tekster.value(2).startsWith(QStringLiteral("Gyldighedsperiode "))) << tekster.value(2).toStdString();
+        EXPECT_TRUE(tekster.value(2).startsWith(QStringLiteral("Gyldighedsperiode ")))
+            << tekster.value(2).toStdString();
         EXPECT_FALSE(tekster.join(QLatin1Char('|')).contains(QStringLiteral("Budgetperiode"))) << "no column given";
         hoveder.Clear();
         TKOVForretningsKlasse::Free(kalkule);
@@ -680,8 +692,8 @@ TEST_F(FKalkuleoversigtTest, TheDefinitionsAccountIntervalsAreListedInAccountOrd
     ASSERT_EQ(konti.size(), 2);
     EXPECT_LT(konti.at(0), konti.at(1));
     EXPECT_TRUE(aendret);
-    EXPECT_EQ(Count("SELECT count(*) FROM budget_kalkuledef_interval WHERE konto_fra = 205000 AND konto_til = 205099"),
-        1);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM budget_kalkuledef_interval WHERE konto_fra = 205000 AND konto_til = 205099"), 1);
 }
 
 } // namespace FKalkuleoversigtTest

@@ -1,0 +1,32 @@
+#include "controls/GridMedFejlpanel.h"
+
+#include <QSize>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "controls/Q27BudgetGrid.h"
+#include "controls/frameErrorPanel.h"
+
+QSplitter *OpretGridMedFejlpanel(QWidget *Form, TQ27BudgetGrid *&Grid, const char *GridNavn, TfmErrorPanel *&Panel,
+    const char *PanelNavn, const QSize &MinimumSize)
+{
+    auto *splitter = new QSplitter(Qt::Vertical, Form);
+    splitter->setObjectName(QStringLiteral("splFejlpanel"));
+    splitter->setChildrenCollapsible(false);
+    auto *holder = new QWidget(splitter);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Grid = new TQ27BudgetGrid(holder);
+    Grid->setObjectName(QLatin1String(GridNavn));
+    Grid->setMinimumSize(MinimumSize);
+    layout->addWidget(Grid);
+    Panel = new TfmErrorPanel(splitter);
+    Panel->setObjectName(QLatin1String(PanelNavn));
+    Panel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
+    splitter->addWidget(holder);
+    splitter->addWidget(Panel);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    return splitter;
+}
