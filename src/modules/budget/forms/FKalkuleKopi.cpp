@@ -9,10 +9,10 @@
 #include <QTimer>
 
 #include "controls/FormUtil.h"
-#include "controls/GridMedFejlpanel.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Util.h"
@@ -71,12 +71,7 @@ TfrmKalkuleKopi::TfrmKalkuleKopi(QWidget *Owner)
 
     TQ27BudgetGrid *grid = grKopiKalkule;
     TilfoejKolonner(grid, kKkKolonner);
-    grid->Loaded();
-    grid->SetKOVLookupObjectController(pocMain);
-    grid->SetKOVAutoCommit(true);
-    grid->SetKOVEditable(true);
-    grid->SetKOVMaintainEmptyLine(false);
-    grid->SetKOVMultipleNewObjects(false);
+    OpsaetRedigerbartGrid(grid, pocMain, false);
     for (const char *dato : {"fraDato", "tilDato", "ajourDato"})
         TUtil::SaetFireCifretAar(grid, QString::fromLatin1(dato));
     grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {

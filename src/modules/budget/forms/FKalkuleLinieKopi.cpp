@@ -7,10 +7,10 @@
 #include <QTimer>
 
 #include "controls/FormUtil.h"
-#include "controls/GridMedFejlpanel.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Util.h"
@@ -90,12 +90,7 @@ TfrmKalkuleLinieKopi::TfrmKalkuleLinieKopi(QWidget *Owner)
 
     TQ27BudgetGrid *grid = grKopiKalkuleLinier;
     TilfoejKolonner(grid, kKalkuleKopiKolonner);
-    grid->Loaded();
-    grid->SetKOVLookupObjectController(pocMain);
-    grid->SetKOVAutoCommit(true);
-    grid->SetKOVEditable(true);
-    grid->SetKOVMaintainEmptyLine(false);
-    grid->SetKOVMultipleNewObjects(false);
+    OpsaetRedigerbartGrid(grid, pocMain, false);
     TUtil::SaetFireCifretAar(grid, QStringLiteral("fraDato"));
     TUtil::SaetFireCifretAar(grid, QStringLiteral("tilDato"));
     TUtil::SaetFireCifretAar(grid, QStringLiteral("ajourDato"));

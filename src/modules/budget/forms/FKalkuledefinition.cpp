@@ -18,10 +18,10 @@
 
 #include "controls/FOm.h"
 #include "controls/FormUtil.h"
-#include "controls/GridMedFejlpanel.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
@@ -338,13 +338,8 @@ void TfrmKalkuledefinition::OpretGrid()
     type->ColButtonStyle = cbsCombo;
     type->ComboItems = {QStringLiteral("DEFAULTLINIE"), QStringLiteral("DBIALT"), QStringLiteral("BESFORSKYDNING"),
         QStringLiteral("BESSTATUSPRIMO"), QStringLiteral("BESSTATUSULTIMO")};
-    grid->Loaded();
-    grid->SetKOVLookupObjectController(pocMain);
+    OpsaetRedigerbartGrid(grid, pocMain, true);
     grid->SetPopupMenu(pmGrid);
-    grid->SetKOVAutoCommit(true);
-    grid->SetKOVEditable(true);
-    grid->SetKOVMaintainEmptyLine(true);
-    grid->SetKOVMultipleNewObjects(false);
     grid->KOVSortCollection()->AddSort(QStringLiteral("linienr"), soAscending);
 
     grid->RegistrerVisMulighed(QStringLiteral("pris1"), [this](TVisMulighederController *) { Basisoplysninger(); });

@@ -16,10 +16,10 @@
 #include <QToolButton>
 
 #include "controls/FormUtil.h"
-#include "controls/GridMedFejlpanel.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
@@ -47,6 +47,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/udskrifter/controlclasses/UdskrivGridController.h"
+#include "platform/Exception.h"
 
 using namespace Q27Layout;
 
@@ -302,12 +303,7 @@ void TfrmKalkuleoversigt::OpretMenuer()
 void TfrmKalkuleoversigt::OpretGrid()
 {
     TilfoejKolonner(grid, kKoKolonner);
-    grid->Loaded();
-    grid->SetKOVLookupObjectController(pocMain);
-    grid->SetKOVAutoCommit(true);
-    grid->SetKOVEditable(true);
-    grid->SetKOVMaintainEmptyLine(KoHarRet());
-    grid->SetKOVMultipleNewObjects(false);
+    OpsaetRedigerbartGrid(grid, pocMain, KoHarRet());
     grid->SetFixedCols(0);
     grid->SetPopupMenu(pmGrid);
     for (const char *dato : {"periodeFra", "periodeTil", "ajourDato"})
@@ -819,10 +815,16 @@ void TfrmKalkuleoversigt::Udskriv(bool Preview)
     udskrift.PrintPageNumbers = true;
     udskrift.Portrait = udskrift.FitsPortrait();
     udskrift.BuildReport(windowTitle());
-    if (Preview)
-        udskrift.Preview(this);
-    else
-        udskrift.Print(this);
+    // Without a printer the window says so in its panel.
+    try {
+        if (Preview)
+            udskrift.Preview(this);
+        else
+            udskrift.Print(this);
+    } catch (const Exception &E) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        VisFejl(fmErrorPanel, fejl.get());
+    }
 }
 
 bool TfrmKalkuleoversigt::UdvalgteKommandoer() const

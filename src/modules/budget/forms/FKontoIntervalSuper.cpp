@@ -12,6 +12,7 @@
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
@@ -80,13 +81,8 @@ TfrmKontoIntervalSuper::TfrmKontoIntervalSuper(const QString &KlasseNavn, int Ko
         {"-", "Til", "kontoNummerTil", tyEmbedded, KolonneBredde, 7, 0, 0, taLeftJustify, true},
     };
     TilfoejKolonner(grid, kolonner);
-    grid->Loaded();
+    OpsaetRedigerbartGrid(grid, pocKontoInterval, KiHarRet());
     grid->BrugSkaermensSkrift();
-    grid->SetKOVLookupObjectController(pocKontoInterval);
-    grid->SetKOVAutoCommit(true);
-    grid->SetKOVEditable(true);
-    grid->SetKOVMaintainEmptyLine(KiHarRet());
-    grid->SetKOVMultipleNewObjects(false);
     grid->SetPopupMenu(pmKontoInterval);
     grid->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
         Tilladt = KiHarRet() && (Egenskab == kKiFra || Egenskab == kKiTil);

@@ -10,10 +10,10 @@
 #include <QSplitter>
 
 #include "controls/FormUtil.h"
-#include "controls/GridMedFejlpanel.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"

@@ -18,8 +18,12 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -45,25 +49,13 @@
 #include "modules/budget/forms/FKalkuleoversigt.h"
 #include "modules/budget/forms/UdskrivBudgetsystemkalkule.h"
 #include "modules/main/Q27FileUtils.h"
+#include "modules/udskrifter/controlclasses/UdskrivGridController.h"
 #include "platform/Report.h"
+#include "server/budget/forms/FilFanger.h"
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
 
 namespace StandinTest {
 namespace FKalkuleoversigtTest {
-
-class TFilFanger : public QObject
-{
-    Q_OBJECT
-
-public:
-    TFilFanger() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Aabn"); }
-    ~TFilFanger() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    QStringList Filer;
-
-public Q_SLOTS:
-    void Aabn(const QUrl &Url) { Filer.append(Url.toLocalFile()); }
-};
 
 class FKalkuleoversigtTest : public OmraadeSkaermTest
 {
@@ -202,6 +194,41 @@ TEST_F(FKalkuleoversigtTest, ListsTheDefinitionsSortedAndSelectsOnlyWithinOneDat
     Vent();
     EXPECT_EQ(Linier(g), 1) << "last year's definition";
     EXPECT_EQ(S->Udvalgte()->Count(), 0);
+}
+
+// The main window's "Udskriv" prints the grid under the window's caption; without a printer the panel says so.
+TEST_F(FKalkuleoversigtTest, TheMainWindowsPrintItemPrintsTheGrid)
+{
+    TfrmKalkuleoversigt *S = Aabn();
+    ASSERT_NE(S, nullptr);
+    QTemporaryDir filer;
+    const QString pdf = filer.filePath(QStringLiteral("oversigt.pdf"));
+    bool printer = true;
+    TUdskrivGridController::SetPrinterFindes([&printer] { return printer; });
+    TUdskrivGridController::SetPrinterValg([&pdf](QWidget *, QPrinter &Printer) {
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(pdf);
+        return true;
+    });
+    const auto nulstil = qScopeGuard([] {
+        TUdskrivGridController::SetPrinterFindes(nullptr);
+        TUdskrivGridController::SetPrinterValg(nullptr);
+    });
+    QAction *udskriv = FHovedvindue->findChild<QAction *>(QStringLiteral("mniUdskriv"));
+    ASSERT_TRUE(udskriv && udskriv->isEnabled());
+    udskriv->trigger();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QProcess tekst;
+        tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(tekst.waitForFinished(30000));
+        const QString ud = QString::fromUtf8(tekst.readAllStandardOutput());
+        for (const char *forventet : {"Kalkuleoversigt", "Svineproduktion", "Planteavl"})
+            EXPECT_TRUE(ud.contains(QLatin1String(forventet))) << forventet << "\n" << ud.toStdString();
+    }
+    printer = false;
+    udskriv->trigger();
+    EXPECT_EQ(PanelTekst(S->fmErrorPanel), QStringLiteral("Der er ikke tilknyttet en Windows printer."));
 }
 
 // A copied definition keeps the criteria and period of its source but gets no branch interval or name until
@@ -585,7 +612,7 @@ TEST_F(FEnhedsKalkuleSystemTest, AnUnknownDefinitionIsRefusedToTheOpenerAndLeave
     EXPECT_FALSE(F->btnNavNaeste->isEnabled());
 }
 
-TEST_F(FEnhedsKalkuleSystemTest, TheReadOnlyColoursFollowTheBoxAndTheCommentIsKeptOnClose)
+TEST_F(FEnhedsKalkuleSystemTest, TheReadOnlyColoursFollowTheBoxAndTheCommentIsKeptOnAMoveAndOnClose)
 {
     std::unique_ptr<TfrmEnhedsKalkule> F = AabnKalkule("Planteavl");
     ASSERT_NE(F->Kalkule(), nullptr);
@@ -612,11 +639,17 @@ TEST_F(FEnhedsKalkuleSystemTest, TheReadOnlyColoursFollowTheBoxAndTheCommentIsKe
     EXPECT_EQ(FServer->Log().count(QStringLiteral("listEnhedsKalkuleMedKriterier")), kald + 1) << "read again";
     EXPECT_FALSE(farver().contains(QColor(0xB2, 0xB4, 0xBF).rgb()));
 
+    // A comment typed goes with a move to the previous definition, and one typed after it on "L&uk".
     F->obmMemo->setFocus();
     QTest::keyClicks(F->obmMemo, QStringLiteral("Ny note"));
+    QTest::keyClick(F.get(), Qt::Key_F7);
+    Vent();
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kalkuledef WHERE kommentar = 'Ny note'"), 1);
+    F->obmMemo->setFocus();
+    QTest::keyClicks(F->obmMemo, QStringLiteral("Sidste aar"));
     F->pbLuk->click();
     EXPECT_FALSE(F->isVisible());
-    EXPECT_EQ(Count("SELECT count(*) FROM budget_kalkuledef WHERE kommentar = 'Ny note'"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kalkuledef WHERE kommentar = 'Sidste aar'"), 1);
 }
 
 TEST(UdskrivBudgetsystemkalkuleTest, TheFirstTitleNamesABranchIntervalOnceForASingleBranch)
@@ -698,5 +731,3 @@ TEST_F(FKalkuleoversigtTest, TheDefinitionsAccountIntervalsAreListedInAccountOrd
 
 } // namespace FKalkuleoversigtTest
 } // namespace StandinTest
-
-#include "FKalkuleoversigtTest.moc"

@@ -1,4 +1,4 @@
-#include "controls/GridMedFejlpanel.h"
+#include "controls/Q27GridOpsaetning.h"
 
 #include <QSize>
 #include <QSplitter>
@@ -6,7 +6,9 @@
 #include <QWidget>
 
 #include "controls/Q27BudgetGrid.h"
+#include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVObjectController.h"
 
 QSplitter *OpretGridMedFejlpanel(QWidget *Form, TQ27BudgetGrid *&Grid, const char *GridNavn, TfmErrorPanel *&Panel,
     const char *PanelNavn, const QSize &MinimumSize)
@@ -29,4 +31,14 @@ QSplitter *OpretGridMedFejlpanel(QWidget *Form, TQ27BudgetGrid *&Grid, const cha
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     return splitter;
+}
+
+void OpsaetRedigerbartGrid(TQ27Grid *Grid, TKOVObjectController *Controller, bool TomLinie)
+{
+    Grid->Loaded();
+    Grid->SetKOVLookupObjectController(Controller);
+    Grid->SetKOVAutoCommit(true);
+    Grid->SetKOVEditable(true);
+    Grid->SetKOVMaintainEmptyLine(TomLinie);
+    Grid->SetKOVMultipleNewObjects(false);
 }
