@@ -174,37 +174,42 @@ TEST_F(FBudgetKonteringTest, DeletesAskFirstAndDeleteAllEmptiesOnlyTheShownVersi
 {
     Vis<TfrmBudgetKontering>("mniBudgetKontering", [this](TfrmBudgetKontering *S) {
         TQ27Grid *g = S->grMain;
-        ASSERT_EQ(Linier(g), 1);
         const qint64 version1 = Konteringer(1);
         ASSERT_GT(version1, 0);
-        g->setFocus();
-        g->GotoCell(Kolonne(g, QStringLiteral("formel")), g->FixedRows());
-        Vent();
-        FSvar = KOVMessageBox::IDNO;
-        S->mniSletKonteringClick();
-        EXPECT_EQ(FBeskeder.size(), 1);
-        EXPECT_EQ(Konteringer(0), 1) << "No keeps the link";
-        FSvar = KOVMessageBox::IDYES;
-        S->mniSletKonteringClick();
-        Vent();
-        EXPECT_EQ(Konteringer(0), 0);
-        EXPECT_EQ(Linier(g), 0);
-
         S->VaelgVersion(1);
         Vent();
         ASSERT_EQ(Linier(g), version1);
         S->UpdateControlStates();
         FSvar = KOVMessageBox::IDCANCEL;
         S->mniSletAlleClick();
-        EXPECT_EQ(Konteringer(1), version1) << "Cancel deletes nothing";
+        ASSERT_EQ(FBeskeder.size(), 1);
         EXPECT_TRUE(FBeskeder.constLast().startsWith(
             QString::fromUtf8("Du er igang med at slette alle konteringer i budgetkontosammenhænge versionsnr 1")));
+        EXPECT_EQ(Konteringer(1), version1) << "Cancel deletes nothing";
         FSvar = KOVMessageBox::IDOK;
         S->mniSletAlleClick();
         Vent();
         EXPECT_EQ(Konteringer(1), 0);
+        EXPECT_EQ(Konteringer(0), 1) << "the other version keeps its link";
         EXPECT_EQ(FBeskeder.constLast(),
             QString::fromUtf8("Alle konteringer i budgetkontosammenhænge versionsnr 1 er slettet"));
+
+        S->VaelgVersion(0);
+        Vent();
+        ASSERT_EQ(Linier(g), 1);
+        g->setFocus();
+        g->GotoCell(Kolonne(g, QStringLiteral("formel")), g->FixedRows());
+        Vent();
+        const int spurgt = FBeskeder.size();
+        FSvar = KOVMessageBox::IDNO;
+        S->mniSletKonteringClick();
+        EXPECT_EQ(FBeskeder.size(), spurgt + 1);
+        EXPECT_EQ(Konteringer(0), 1) << "No keeps the link";
+        FSvar = KOVMessageBox::IDYES;
+        S->mniSletKonteringClick();
+        Vent();
+        EXPECT_EQ(Konteringer(0), 0);
+        EXPECT_EQ(Linier(g), 0);
     });
 }
 
@@ -212,16 +217,17 @@ TEST_F(FBudgetKonteringTest, DeletesAskFirstAndDeleteAllEmptiesOnlyTheShownVersi
 TEST_F(FBudgetKonteringTest, AClickOnTheMarkerOpensTheLinksIntervals)
 {
     FVentedeDialoger << QStringLiteral("TfrmKonteringKontoInterval");
+    // Version 0's link gets a second interval.
+    Execute("INSERT INTO budget_kontering_interval (kontering_id, konto_fra, konto_til) "
+            "SELECT id, 500000, 599999 FROM budget_kontering WHERE version_nr = 0");
     Vis<TfrmBudgetKontering>("mniBudgetKontering", [this](TfrmBudgetKontering *S) {
-        S->VaelgVersion(1);
-        Vent();
         TQ27Grid *g = S->grMain;
         int raekke = -1;
         for (int i = 0; i < Linier(g) && raekke < 0; ++i) {
-            if (!g->Cells(TfrmBudgetKontering::MarkoerKolonne, g->FixedRows() + i).isEmpty())
+            if (Kontering(g, i)->kontoIntervalAntal() > 1)
                 raekke = g->FixedRows() + i;
         }
-        ASSERT_GE(raekke, 0) << "version 1 has a link with two intervals";
+        ASSERT_GE(raekke, 0) << "a link with two intervals";
         int intervaller = 0;
         TModalDialogVenter<TfrmKonteringKontoInterval> vent;
         vent.Ved([&intervaller](TfrmKonteringKontoInterval *D) {
