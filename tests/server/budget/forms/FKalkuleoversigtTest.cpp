@@ -321,6 +321,32 @@ TEST_F(FKalkuleoversigtTest, DeletingTheSelectionAsksWithItsCountAndNoDeletesNot
     EXPECT_EQ(S->Udvalgte()->Count(), 0);
 }
 
+// "Slet alle systemkalkuler" deletes the definitions of the shown date after its question and lists all again.
+TEST_F(FKalkuleoversigtTest, DeletingAllDeletesTheShownDateOnlyAndListsAllAgain)
+{
+    TfrmKalkuleoversigt *S = Aabn();
+    ASSERT_NE(S, nullptr);
+    TQ27Grid *g = S->grid;
+    Gaa(g, QStringLiteral("navn"), Planteavl(g));
+    S->rbVisUdvalgte->click();
+    Vent();
+    S->UpdateControlStates();
+    ASSERT_TRUE(S->mniSletAlle->isEnabled());
+    const QString dato = Definition(g, 0)->periodeFra()->AsPresentation();
+    S->mniSletAlle->trigger();
+    Vent();
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(
+        FBeskeder.at(0), Fejltekst(TfrmKalkuleoversigt::SletSpoergsmaal, {QStringLiteral("alle kalkuler"), dato}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM budget_kalkuledef WHERE periode_fra = %1")
+                        .arg(Aar() * 10000 + 101)
+                        .toStdString()),
+        0);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_kalkuledef"), 1) << "last year's stays";
+    EXPECT_TRUE(S->rbVisAlle->isChecked());
+    EXPECT_EQ(Linier(g), 1);
+}
+
 TEST(KalkuleoversigtTekster, CountsOfDefinitionsAndCalculations)
 {
     const struct
