@@ -39,7 +39,7 @@ TKalkuledefinitionKontoIntervalStateCO *TfrmKalkuleKontoInterval::AktueltInterva
 TKOVObjectList *TfrmKalkuleKontoInterval::ListIntervaller()
 {
     TKOVObjectList *liste = SystemKlasse()->BudgetFacade()->listKalkuleKontoIntervaller(FDefinitionId, FLinieId);
-    // In account order: the basic account, then the specification.
+    // In account order: the basic account, then its sub-account.
     if (liste && liste->Count() > 1) {
         liste->AddSortProperty(QStringLiteral("kontoGrundFra"), false);
         liste->AddSortProperty(QStringLiteral("kontoSpecFra"), false);
