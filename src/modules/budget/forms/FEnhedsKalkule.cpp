@@ -225,6 +225,9 @@ void TfrmEnhedsKalkule::hentKalkule()
 
 void TfrmEnhedsKalkule::indlaesMedKriterier()
 {
+    // A comment typed and not yet stored stays in the memo when the head is read again.
+    const QString getypet = obmMemo->toPlainText();
+    const bool getypetKommentar = Kalkule() && getypet != FGemtKommentar;
     MedGenforsoeg([this] {
         // The facade keeps line objects still held: released first, they come back as the server has them.
         grLinier->ClearList();
@@ -242,6 +245,8 @@ void TfrmEnhedsKalkule::indlaesMedKriterier()
         if (cbKalkuledef->isChecked())
             opdaterOverskrifter();
     });
+    if (getypetKommentar && Kalkule())
+        obmMemo->setPlainText(getypet);
 }
 
 void TfrmEnhedsKalkule::opdaterOverskrifter()

@@ -673,6 +673,10 @@ TEST_F(FEnhedsKalkuleSystemTest, TheReadOnlyColoursFollowTheBoxAndTheCommentIsKe
     EXPECT_EQ(Count("SELECT count(*) FROM budget_kalkuledef WHERE kommentar = 'Ny note'"), 1);
     F->obmMemo->setFocus();
     QTest::keyClicks(F->obmMemo, QStringLiteral("Sidste aar"));
+    // Read again with the box: the typed comment stays.
+    F->cbKalkuledef->click();
+    Vent();
+    EXPECT_EQ(F->obmMemo->toPlainText(), QStringLiteral("Sidste aar"));
     F->pbLuk->click();
     EXPECT_FALSE(F->isVisible());
     EXPECT_EQ(Count("SELECT count(*) FROM budget_kalkuledef WHERE kommentar = 'Sidste aar'"), 1);
