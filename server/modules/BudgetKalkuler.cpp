@@ -792,6 +792,8 @@ void RegisterKalkuler(TFacade &Facade)
             const QString metode
                 = A.kopiType == 2 ? QString::fromUtf8(kUdvalgteKalkuler) : QStringLiteral("Alle kalkuler");
             KalkuleKopiState til = KalkKopiRaekke(d, "Kopier til", metode);
+            // A row of its own for the client, which keeps one object per id.
+            til->setId(d->id() + QStringLiteral("/til"));
             til->setFraDato(EtAarSenere(d->periodeFra()));
             til->setTilDato(EtAarSenere(d->periodeTil()));
             return KalkuleKopiStateArray{KalkKopiRaekke(d, "Kopier fra", metode), til};

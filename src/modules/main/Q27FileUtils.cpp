@@ -1,6 +1,12 @@
 #include "modules/main/Q27FileUtils.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -73,6 +79,21 @@ QString TQ27FileUtils::GetTempSubDir(const QString &Subfolder)
         return temp;
     const QString path = temp + QLatin1Char('/') + Subfolder;
     if (!EnsureFolder(path))
+        throw Exception(QStringLiteral("Kan ikke oprette directory ") + path);
+    return path;
+}
+
+QString TQ27FileUtils::GetPrivateTempSubDir(const QString &Subfolder)
+{
+    const QString path = GetTempDir() + QLatin1Char('/') + Subfolder + QLatin1Char('-') + QString::number(getuid());
+    const QByteArray native = QFile::encodeName(path);
+    if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        throw Exception(QStringLiteral("Kan ikke oprette directory ") + path);
+    // Someone else may have made the name first: only a folder of this user, closed to others, is used.
+    struct stat info
+    { };
+    if (lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()
+        || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         throw Exception(QStringLiteral("Kan ikke oprette directory ") + path);
     return path;
 }
@@ -212,6 +233,23 @@ bool TQ27FileUtils::SaveByteArrayToFile(const QString &Path, const TQ27ByteArray
         throw Exception(QStringLiteral("Fejl ved forsøg på at danne ") + Path + QStringLiteral(" : ") + E.Message());
     }
     return true;
+}
+
+void TQ27FileUtils::ReplaceFileWithBytes(const QString &Path, const QByteArray &Bytes)
+{
+    try {
+        if (DiskFree(Path) < Bytes.size() + qint64(1048576))
+            throw Exception(QStringLiteral("Der er ikke nok diskplads nok."));
+        QTemporaryFile file(Path + QStringLiteral(".XXXXXX"));
+        if (!file.open() || file.write(Bytes) != Bytes.size() || !file.flush())
+            throw Exception(QStringLiteral("Fejl ved save fil"));
+        // rename replaces the name itself: a link standing there is replaced, its target left alone.
+        if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(Path).constData()) != 0)
+            throw Exception(QString::fromLocal8Bit(std::strerror(errno)));
+        file.setAutoRemove(false);
+    } catch (const Exception &E) {
+        throw Exception(QStringLiteral("Fejl ved forsøg på at danne ") + Path + QStringLiteral(" : ") + E.Message());
+    }
 }
 
 qint64 TQ27FileUtils::DiskFree(const QString &Path)

@@ -36,6 +36,10 @@ public:
     // beginning with Prefix), for files that another local user must not change or replace before they
     // are used. The caller removes it. Raises the system's error text when it cannot be made.
     static QString MakePrivateTempDir(const QString &Prefix);
+    // The temporary subfolder Subfolder + "-" + the user's id, for files of this user only: made with mode
+    // 0700 when missing; an existing one must be a folder (not a link) that the user owns and nobody else
+    // may use, else it raises "Kan ikke oprette directory <path>".
+    static QString GetPrivateTempSubDir(const QString &Subfolder);
     // A new unique file name with Prefix and "." + Extension in the temporary subfolder; no file is
     // left behind.
     static QString MakeTempFileName(const QString &Prefix, const QString &Extension, const QString &Subfolder);
@@ -61,6 +65,10 @@ public:
     // Writes the holder's bytes when the drive has room for them and 1 MiB more. Failures raise
     // "Fejl ved forsøg på at danne <path> : <reason>"; true.
     static bool SaveByteArrayToFile(const QString &Path, const TQ27ByteArrayHolder &Holder);
+    // Writes the bytes to a new file beside Path and renames it to Path, so that what stood there (also a
+    // link, which is not followed) is replaced whole. The same room check and errors as
+    // SaveByteArrayToFile.
+    static void ReplaceFileWithBytes(const QString &Path, const QByteArray &Bytes);
     // Free bytes on the drive of Path.
     static qint64 DiskFree(const QString &Path);
     // Replaces the free-space probe (tests); an empty one restores the drive's own answer.

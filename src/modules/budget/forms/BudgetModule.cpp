@@ -22,13 +22,17 @@
 #include "modules/budget/forms/FBudgetVaelg.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FBudgetdefinition.h"
+#include "modules/budget/forms/FEnhedsKalkule.h"
 #include "modules/budget/forms/FEnhedsKalkuleEjendom.h"
 #include "modules/budget/forms/FEnhedsKalkuleLand.h"
 #include "modules/budget/forms/FHentSidsteAarsPrimo.h"
 #include "modules/budget/forms/FIndlaesBasisoplysninger.h"
 #include "modules/budget/forms/FIndlaesEjendomsKalkuler.h"
+#include "modules/budget/forms/FKalkuleKontoInterval.h"
+#include "modules/budget/forms/FKalkuleKopi.h"
 #include "modules/budget/forms/FKalkuleLinieKopi.h"
 #include "modules/budget/forms/FKalkuledefinition.h"
+#include "modules/budget/forms/FKalkuleoversigt.h"
 #include "modules/budget/forms/FKolonneopsaetning.h"
 #include "modules/budget/forms/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/FKonteringKontoInterval.h"
@@ -121,4 +125,16 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmBudgetSammenhaengVersioner>(12, 10);
     RegistrerForm<TfrmVaelgDataTilFaggrene>(12, 12);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVaelgDataTilFaggrene>());
+    // The calculation overview (a module window) with its system calculation and its two dialogs;
+    // "Kalkuledefinition" opens the system calculation and a line's account intervals through them.
+    RegistrerForm<TfrmKalkuleoversigt>(499, 12);
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKalkuleoversigt>());
+    RegistrerForm<TfrmEnhedsKalkule>(499, 1);
+    RegistrerForm<TfrmKalkuleKopi>(499, 499);
+    RegistrerForm<TfrmKalkuleKontoInterval>(12, 12);
+    TfrmKalkuledefinition::SetVisSystemkalkule(
+        [](QWidget *, const QString &DefinitionId) { TfrmEnhedsKalkule::visSystemkalkule(DefinitionId); });
+    TfrmKalkuledefinition::SetVisKontoIntervaller([](QWidget *, const QString &DefinitionId, const QString &LinieId) {
+        return TfrmKalkuleKontoInterval::VisKontoIntervaller(DefinitionId, LinieId);
+    });
 }

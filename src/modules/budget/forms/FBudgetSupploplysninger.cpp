@@ -13,8 +13,10 @@
 
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
@@ -125,17 +127,9 @@ TfrmBudgetSupploplysninger::TfrmBudgetSupploplysninger(QWidget *Owner)
     cmbOpgave->SetUseValues(true);
     cmbOpgave->installEventFilter(this);
 
-    const auto punkt = [this](const char *Navn, const QString &Tekst, const QKeySequence &Genvej) {
-        auto *a = new QAction(Tekst, this);
-        a->setObjectName(QLatin1String(Navn));
-        a->setShortcut(Genvej);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-        return a;
-    };
-    mniSlet = punkt("mniSlet", QStringLiteral("&Slet Supplerende oplysning"), Qt::CTRL | Qt::Key_Delete);
-    mniFortryd = punkt("mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
-    mniKontoplan = punkt("mniKontoplan", QStringLiteral("Kontoplan..."), Qt::CTRL | Qt::Key_K);
+    mniSlet = TilfoejGenvej(this, "mniSlet", QStringLiteral("&Slet Supplerende oplysning"), Qt::CTRL | Qt::Key_Delete);
+    mniFortryd = TilfoejGenvej(this, "mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
+    mniKontoplan = TilfoejGenvej(this, "mniKontoplan", QStringLiteral("Kontoplan..."), Qt::CTRL | Qt::Key_K);
     connect(mniSlet, &QAction::triggered, this, [this] { Slet(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(mniKontoplan, &QAction::triggered, this, [this] { Kontoplan(); });
@@ -153,12 +147,7 @@ TfrmBudgetSupploplysninger::TfrmBudgetSupploplysninger(QWidget *Owner)
         {"Tildato", "", "tilDato", tyDate, 85, 10},
     };
     TilfoejKolonner(grMain, kolonner);
-    grMain->Loaded();
-    grMain->SetKOVLookupObjectController(pocMain);
-    grMain->SetKOVAutoCommit(true);
-    grMain->SetKOVEditable(true);
-    grMain->SetKOVMaintainEmptyLine(false);
-    grMain->SetKOVMultipleNewObjects(false);
+    OpsaetRedigerbartGrid(grMain, pocMain, false);
     grMain->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &V) {
         if (Kolonne == kSoVaerdiKolonne)
             V = Vaerdi(SoLinieAf(Obj));

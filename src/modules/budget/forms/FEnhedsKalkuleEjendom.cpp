@@ -239,7 +239,7 @@ void TfrmEnhedsKalkuleEjendom::visEjendomskalkule(int Produktionsgren, int Alter
     exec();
 }
 
-TKOVObjectList *TfrmEnhedsKalkuleEjendom::hentProduktionsgrene()
+TKOVObjectList *TfrmEnhedsKalkuleEjendom::hentNavigering()
 {
     return SystemKlasse()->BudgetFacade()->listEjdProduktionsgreneMedEjendomskalkule(
         SystemNummer(), FBudgetPeriodeFra, FBudgetPeriodeTil);

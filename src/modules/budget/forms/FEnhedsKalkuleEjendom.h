@@ -52,7 +52,7 @@ public:
     TKOVEditSession *esLinier = nullptr;
 
 protected:
-    TKOVObjectList *hentProduktionsgrene() override;
+    TKOVObjectList *hentNavigering() override;
     void hentKalkule() override;
     bool HarHoved() const override;
     THoved Hoved() const override;

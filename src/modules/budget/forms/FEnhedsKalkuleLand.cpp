@@ -7,14 +7,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
-#include "controls/Q27GridKolonner.h"
-#include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
 #include "interfaces/budget/co/EnhedsKalkuleEjendomStateCO.h"
 #include "interfaces/budget/co/EnhedsKalkuleLandStateCO.h"
@@ -32,14 +29,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
-using namespace Q27Layout;
-
 namespace {
-
-const TQ27Kolonne kLandUdvalgKolonner[] = {
-    {"Produktionsforhold med indflydelse på mængde og pris", "", "tekst", tyString, 380, 60},
-    {"", "", "aktuelKriterieKode", tyInteger, 150, 10, 10, 0, taRightJustify, true},
-};
 
 // What each of the first five feed plans means.
 const char *const kFoderplanTekster[] = {
@@ -72,16 +62,7 @@ TfrmEnhedsKalkuleLand::TfrmEnhedsKalkuleLand(QWidget *Owner)
     FRedigerMenu->addAction(mniForrige);
     FRedigerMenu->addAction(mniNste);
 
-    esUdvalg = new TKOVEditSession(this);
-    esUdvalg->setObjectName(QStringLiteral("esUdvalg"));
-    ocUdvalg = new TKOVObjectController(this);
-    ocUdvalg->setObjectName(QStringLiteral("ocUdvalg"));
-    ocUdvalg->SetKOVClassType(QStringLiteral("TUdvaelgelsesKriterieStateCO"));
-    ocUdvalg->SetKOVEditSession(esUdvalg);
-    auto *udvalg = new QWidget(this);
-    Build(udvalg, Column({Q27_CONTROL(grUdvalg).MinimumSize(640, 90)}).Margins(0));
-    // Between the DB per unit and the comment.
-    FIndhold->insertWidget(2, udvalg, 1);
+    OpretUdvalg(150, QStringLiteral("Vis &indhold"), [this] { return HarEjendomsAdgang(); });
     pbOverfoer = new QPushButton(QStringLiteral("Ov&erfør"), this);
     pbOverfoer->setObjectName(QStringLiteral("pbOverfoer"));
     pbOverfoer->setAutoDefault(false);
@@ -99,7 +80,6 @@ TfrmEnhedsKalkuleLand::TfrmEnhedsKalkuleLand(QWidget *Owner)
         else
             Baggrund = Egenskab == QLatin1String("konto") ? kLandKonto : kLandGraa;
     });
-    OpretUdvalg();
 
     connect(pbOverfoer, &QPushButton::clicked, this, [this] { pbOverfoerClick(); });
     connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
@@ -107,64 +87,7 @@ TfrmEnhedsKalkuleLand::TfrmEnhedsKalkuleLand(QWidget *Owner)
 
 TfrmEnhedsKalkuleLand::~TfrmEnhedsKalkuleLand()
 {
-    ocUdvalg->SetObject(nullptr);
-    grUdvalg->SetKOVLookupObjectController(nullptr);
-    grUdvalg->ClearList();
     TKOVForretningsKlasse::Free(FOverfoertKalkule);
-}
-
-void TfrmEnhedsKalkuleLand::OpretUdvalg()
-{
-    TilfoejKolonner(grUdvalg, kLandUdvalgKolonner);
-    TObjectColumn *kode = grUdvalg->FindColumn(QStringLiteral("aktuelKriterieKode"));
-    kode->ColButtonStyle = cbsCombo;
-    // A chosen value re-reads the calculation at once.
-    kode->ComboImmediateUpdate = true;
-    grUdvalg->Loaded();
-    grUdvalg->SetKOVMaintainEmptyLine(false);
-    grUdvalg->SetKOVEditable(true);
-    grUdvalg->SetFixedCols(0);
-    grUdvalg->SetKOVLookupObjectController(ocUdvalg);
-    grUdvalg->SetOnKOVFieldEditAllowed([this](TObject *, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = Egenskab == QLatin1String("aktuelKriterieKode") && HarEjendomsAdgang();
-    });
-    // The combo offers the criterion's own values: their codes, shown by their texts.
-    grUdvalg->SetOnKOVCustomizeCell([](TKOVForretningsKlasse *Obj, const QString &Egenskab, TObjectColumn *Kolonne) {
-        const auto *kriterie = dynamic_cast<const TUdvaelgelsesKriterieStateCO *>(Obj);
-        if (!kriterie || Egenskab != QLatin1String("aktuelKriterieKode"))
-            return;
-        Kolonne->ComboItems.clear();
-        Kolonne->ComboValues.clear();
-        for (const auto &mulig : kriterie->muligeKriterier()) {
-            Kolonne->ComboItems.append(mulig->kriterieTekst());
-            Kolonne->ComboValues.append(QString::number(mulig->kriterieKode()));
-        }
-    });
-    grUdvalg->SetOnKOVCellColors([this](TObject *, const QString &Egenskab, QColor &Baggrund, QColor &) {
-        Baggrund = Egenskab == QLatin1String("aktuelKriterieKode") && HarEjendomsAdgang() ? kLandKonto : kLandGraa;
-    });
-    grUdvalg->SetOnKOVNewValue([this](TKOVForretningsKlasse *, const QString &, TKOVError *&) {
-        const int raekke = grUdvalg->Row();
-        const int top = grUdvalg->TopRow();
-        {
-            const TTimeglas timeglas;
-            indlaesMedKriterier();
-        }
-        if (raekke < grUdvalg->RowCount()) {
-            grUdvalg->SetRow(raekke);
-            grUdvalg->SetTopRow(top);
-        }
-    });
-    grUdvalg->RegistrerVisMulighed(
-        QStringLiteral("aktuelKriterieKode"), [this](TVisMulighederController *) { mniVisMulighederClick(); });
-    ocUdvalg->SetOnKOVChange([this](QObject *) { FjernHint(); });
-
-    pmUdvalg = new QMenu(this);
-    pmUdvalg->setObjectName(QStringLiteral("pmUdvalg"));
-    mniVisMuligheder = pmUdvalg->addAction(QStringLiteral("Vis &indhold"));
-    mniVisMuligheder->setObjectName(QStringLiteral("mniVisMuligheder"));
-    grUdvalg->SetPopupMenu(pmUdvalg);
-    connect(mniVisMuligheder, &QAction::triggered, this, [this] { mniVisMulighederClick(); });
 }
 
 TEnhedsKalkuleEjendomStateCO *TfrmEnhedsKalkuleLand::visLandskalkule(int Produktionsgren, int AlternativNr, int StedNr,
@@ -198,7 +121,7 @@ TfrmEnhedsKalkuleSuper::THoved TfrmEnhedsKalkuleLand::Hoved() const
     return {kalkule->navn(), kalkule->kalkuleperiodeFra(), kalkule->kalkuleperiodeTil()};
 }
 
-TKOVObjectList *TfrmEnhedsKalkuleLand::hentProduktionsgrene()
+TKOVObjectList *TfrmEnhedsKalkuleLand::hentNavigering()
 {
     return SystemKlasse()->BudgetFacade()->listEjdAnvendteProduktionsgreneMedEjendomskalkule(
         SystemNummer(), FBudgetPeriodeFra, FBudgetPeriodeTil);
@@ -265,13 +188,6 @@ void TfrmEnhedsKalkuleLand::indlaesMedKriterier()
     } catch (const EKOVSaveException &E) {
         VisIkkeDefineret(KaldetsFejl(E));
     }
-}
-
-void TfrmEnhedsKalkuleLand::ToemGrids()
-{
-    TfrmEnhedsKalkuleSuper::ToemGrids();
-    TKOVObjectList tom;
-    grUdvalg->ShowList(&tom);
 }
 
 void TfrmEnhedsKalkuleLand::opdaterNavigering()

@@ -7,7 +7,6 @@
 
 #include "modules/budget/forms/FEnhedsKalkuleSuper.h"
 
-class QMenu;
 class TEnhedsKalkuleEjendomStateCO;
 class TEnhedsKalkuleLandStateCO;
 
@@ -37,28 +36,21 @@ public:
     void indlaesMedKriterier() override;
     void pbOverfoerClick();
     // "Vis &indhold": the possible values of the current criterion in the hint window.
-    void mniVisMulighederClick();
+    void mniVisMulighederClick() override;
 
-    TQ27BudgetGrid *grUdvalg = nullptr;
     QPushButton *pbOverfoer = nullptr;
-    TKOVObjectController *ocUdvalg = nullptr;
-    TKOVEditSession *esUdvalg = nullptr;
-    QMenu *pmUdvalg = nullptr;
-    QAction *mniVisMuligheder = nullptr;
 
 protected:
-    TKOVObjectList *hentProduktionsgrene() override;
+    TKOVObjectList *hentNavigering() override;
     void hentKalkule() override;
     bool HarHoved() const override;
     THoved Hoved() const override;
     void Udskriv(bool Preview) override;
     bool KanVaelgeKonto() const override { return false; }
     void opdaterNavigering() override;
-    void ToemGrids() override;
 
 private:
     static const TForskelle &Forskelle();
-    void OpretUdvalg();
 
     bool FEjendomskalkuleLaast = false;
     TEnhedsKalkuleEjendomStateCO *FOverfoertKalkule = nullptr;

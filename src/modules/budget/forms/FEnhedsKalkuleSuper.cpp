@@ -1,6 +1,7 @@
 #include "modules/budget/forms/FEnhedsKalkuleSuper.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <tuple>
@@ -32,6 +33,8 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/budget/co/UdvaelgelsesKriterieStateCO.h"
+#include "interfaces/budget/i/MuligeUdvaelgelsesKriterierState.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
@@ -60,6 +63,20 @@ const TQ27Kolonne kKalkuleLinieKolonner[] = {
     {"Intern oms.", "", "internOms", tyBoolean, 60},
 };
 
+// The system form's lines: the account column first.
+const TQ27Kolonne kSystemLinieKolonner[] = {
+    {"konto", "", "konto", tyEmbedded, 67},
+    {"Emne", "", "tekst", tyString, 300, 50},
+    {"Kvantum 2", "", "maengde2", tyDouble, 85, 10, 8, 2, taRightJustify, false, true, true},
+    {"Enhed 2", "", "enhed2", tyString, 50},
+    {"Pris 2", "", "pris2", tyDouble, 85, 10, 8, 2, taRightJustify, false, true, true},
+    {"Kvantum", "", "maengde1", tyDouble, 85, 10, 8, 2, taRightJustify, false, true, true},
+    {"Enhed", "", "enhed1", tyString, 50},
+    {"Pris", "", "pris1", tyDouble, 85, 10, 8, 2, taRightJustify, false, true, true},
+    {"Beløb", "", "beloebIAlt", tyDouble, 85, 10, 10, 0, taRightJustify, false, true, true},
+    {"Intern oms.", "", "internOms", tyBoolean, 60},
+};
+
 // The update stamp of the national form's lines.
 const TQ27Kolonne kKalkuleAjourKolonner[] = {
     {"Ajourført", "", "ajourIni", tyString, 75},
@@ -70,6 +87,11 @@ constexpr int kKalkuleKommentarLaengde = 1000;
 
 // The detail columns "Vis detaljer" shows and "Skjul detaljer" hides, in their grid order.
 const char *const kKalkuleDetaljeKolonner[] = {"konto", "maengde2", "enhed2", "pris2", "internOms"};
+// The system form keeps its account and internal-turnover columns in view.
+const char *const kSystemDetaljeKolonner[] = {"maengde2", "enhed2", "pris2"};
+
+const QColor kUdvalgGraa(0xEA, 0xEA, 0xEA);
+const QColor kUdvalgOpslag(0xD2, 0xE1, 0xF6);
 
 } // namespace
 
@@ -199,7 +221,12 @@ TfrmEnhedsKalkuleSuper::~TfrmEnhedsKalkuleSuper()
     pocLinier->SetObject(nullptr);
     grLinier->SetKOVLookupObjectController(nullptr);
     grLinier->ClearList();
-    FreeAndNilObjectList(FProduktionsgrene);
+    if (grUdvalg) {
+        ocUdvalg->SetObject(nullptr);
+        grUdvalg->SetKOVLookupObjectController(nullptr);
+        grUdvalg->ClearList();
+    }
+    FreeAndNilObjectList(FNavigering);
 }
 
 void TfrmEnhedsKalkuleSuper::OpretMenu()
@@ -231,6 +258,11 @@ void TfrmEnhedsKalkuleSuper::OpretMenu()
     punkt(FVisMenu, mniDetaljer, "mniDetaljer", QStringLiteral("Vis detaljer"), QKeySequence(Qt::CTRL | Qt::Key_D));
     punkt(FVisMenu, mniVisalleVisanvendte, "mniVisalleVisanvendte", QString::fromUtf8(FForskelle.VisAlleTekst),
         QKeySequence(Qt::Key_F9));
+    if (FForskelle.KontoFoerst) {
+        mniDetaljer->setCheckable(true);
+        FVisMenu->removeAction(mniVisalleVisanvendte);
+        removeAction(mniVisalleVisanvendte);
+    }
     QMenu *funktioner = TilfoejMenu(mmMain, mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
     punkt(funktioner, mniVisKontoplan, "mniVisKontoplan", QStringLiteral("Kontoplan..."),
         QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -274,7 +306,10 @@ void TfrmEnhedsKalkuleSuper::OpretMenu()
 
 void TfrmEnhedsKalkuleSuper::OpretLinieGrid()
 {
-    TilfoejKolonner(grLinier, kKalkuleLinieKolonner);
+    if (FForskelle.KontoFoerst)
+        TilfoejKolonner(grLinier, kSystemLinieKolonner);
+    else
+        TilfoejKolonner(grLinier, kKalkuleLinieKolonner);
     if (!FForskelle.FasteKolonnerMedDetaljer)
         grLinier->SetFixedCols(0);
     else
@@ -404,11 +439,11 @@ void TfrmEnhedsKalkuleSuper::indlaesKalkule()
     fmErrorPanel->RydFejl();
     try {
         MedGenforsoeg([this] {
-            if (!FProduktionsgrene)
-                FProduktionsgrene = hentProduktionsgrene();
-            FAktuelPosition = FProduktionsgrene ? FProduktionsgrene->Count() : 0;
-            for (int i = 0; FProduktionsgrene && i < FProduktionsgrene->Count(); ++i) {
-                const auto *gren = dynamic_cast<const TProduktionsgrenStateCO *>(FProduktionsgrene->Objects(i));
+            if (!FNavigering)
+                FNavigering = hentNavigering();
+            FAktuelPosition = FNavigering ? FNavigering->Count() : 0;
+            for (int i = 0; FNavigering && i < FNavigering->Count(); ++i) {
+                const auto *gren = dynamic_cast<const TProduktionsgrenStateCO *>(FNavigering->Objects(i));
                 if (gren && gren->produktionsGrensNummer() == FProduktionsgren) {
                     FAktuelPosition = i;
                     break;
@@ -433,6 +468,8 @@ void TfrmEnhedsKalkuleSuper::ToemGrids()
 {
     TKOVObjectList tom;
     grLinier->ShowList(&tom);
+    if (grUdvalg)
+        grUdvalg->ShowList(&tom);
 }
 
 void TfrmEnhedsKalkuleSuper::VisIkkeDefineret(const TKOVError *Fejl)
@@ -468,7 +505,7 @@ void TfrmEnhedsKalkuleSuper::opdaterOverskrifter()
 
 void TfrmEnhedsKalkuleSuper::opdaterNavigering()
 {
-    const int antal = FProduktionsgrene ? FProduktionsgrene->Count() : 0;
+    const int antal = FNavigering ? FNavigering->Count() : 0;
     btnNavForrige->setEnabled(FAktuelPosition != 0);
     btnNavNaeste->setEnabled(FAktuelPosition < antal - 1);
     mniForrige->setEnabled(btnNavForrige->isEnabled());
@@ -477,18 +514,24 @@ void TfrmEnhedsKalkuleSuper::opdaterNavigering()
 
 void TfrmEnhedsKalkuleSuper::Naviger(int Retning)
 {
+    if (!KanForlade())
+        return;
     QPushButton *knap = Retning < 0 ? btnNavForrige : btnNavNaeste;
     btnNavForrige->setEnabled(false);
     btnNavNaeste->setEnabled(false);
     {
         const TTimeglas timeglas;
-        const auto *gren
-            = dynamic_cast<const TProduktionsgrenStateCO *>(FProduktionsgrene->Objects(FAktuelPosition + Retning));
-        FProduktionsgren = gren->produktionsGrensNummer();
+        SaetNavigering(FAktuelPosition + Retning);
         indlaesKalkule();
     }
     if (knap->isEnabled())
         knap->setFocus();
+}
+
+void TfrmEnhedsKalkuleSuper::SaetNavigering(int Index)
+{
+    if (const auto *gren = dynamic_cast<const TProduktionsgrenStateCO *>(FNavigering->Objects(Index)))
+        FProduktionsgren = gren->produktionsGrensNummer();
 }
 
 void TfrmEnhedsKalkuleSuper::btnNavForrigeClick()
@@ -509,29 +552,115 @@ void TfrmEnhedsKalkuleSuper::btnDetaljerVisClick()
     const int top = grLinier->TopRow();
     const int kolonne = grLinier->Col();
     const bool vist = DetaljerVist();
-    if (vist) {
-        if (FForskelle.FasteKolonnerMedDetaljer) {
-            grLinier->SetFixedCols(0);
-            grLinier->SkjulKolonne(QStringLiteral("ajourIni"));
-        }
-        for (const char *egenskab : kKalkuleDetaljeKolonner)
-            grLinier->SkjulKolonne(QString::fromLatin1(egenskab));
-    } else {
-        if (FForskelle.FasteKolonnerMedDetaljer)
-            grLinier->SetFixedCols(1);
-        for (const char *egenskab : kKalkuleDetaljeKolonner)
-            grLinier->VisKolonne(QString::fromLatin1(egenskab));
-    }
+    DetaljeKolonner(!vist);
     grLinier->RefreshList();
     const QString tekst = vist ? QStringLiteral("Vis detaljer") : QStringLiteral("Skjul detaljer");
     btnDetaljerVis->setText(tekst);
-    mniDetaljer->setText(tekst);
+    if (FForskelle.KontoFoerst)
+        mniDetaljer->setChecked(!vist);
+    else
+        mniDetaljer->setText(tekst);
     if (raekke < grLinier->RowCount()) {
         grLinier->SetRow(raekke);
         grLinier->SetTopRow(top);
     }
     if (kolonne < grLinier->ColCount())
         grLinier->SetCol(std::max(kolonne, grLinier->FixedCols()));
+}
+
+void TfrmEnhedsKalkuleSuper::DetaljeKolonner(bool Vis)
+{
+    const auto kolonner = FForskelle.KontoFoerst ? std::span<const char *const>(kSystemDetaljeKolonner)
+                                                 : std::span<const char *const>(kKalkuleDetaljeKolonner);
+    if (FForskelle.FasteKolonnerMedDetaljer) {
+        grLinier->SetFixedCols(Vis ? 1 : 0);
+        if (!Vis)
+            grLinier->SkjulKolonne(QStringLiteral("ajourIni"));
+    }
+    for (const char *egenskab : kolonner) {
+        if (Vis)
+            grLinier->VisKolonne(QString::fromLatin1(egenskab));
+        else
+            grLinier->SkjulKolonne(QString::fromLatin1(egenskab));
+    }
+    // The system form's second quantity, unit and price come back right after the account and the text.
+    if (Vis && FForskelle.KontoFoerst) {
+        for (int plads = 2; plads < 2 + int(std::size(kSystemDetaljeKolonner)); ++plads) {
+            int fra = -1;
+            if (grLinier->FindColumnByProperty(QString::fromLatin1(kSystemDetaljeKolonner[plads - 2]), false, fra)
+                && fra != plads)
+                grLinier->MoveColumn(fra, plads);
+        }
+        grLinier->ArrangeColumns();
+    }
+}
+
+void TfrmEnhedsKalkuleSuper::OpretUdvalg(int KodeBredde, const QString &Mulighed, std::function<bool()> Redigerbar)
+{
+    esUdvalg = new TKOVEditSession(this);
+    esUdvalg->setObjectName(QStringLiteral("esUdvalg"));
+    ocUdvalg = new TKOVObjectController(this);
+    ocUdvalg->setObjectName(QStringLiteral("ocUdvalg"));
+    ocUdvalg->SetKOVClassType(QStringLiteral("TUdvaelgelsesKriterieStateCO"));
+    ocUdvalg->SetKOVEditSession(esUdvalg);
+    auto *udvalg = new QWidget(this);
+    Build(udvalg, Column({Q27_CONTROL(grUdvalg).MinimumSize(640, 90)}).Margins(0));
+    FIndhold->insertWidget(2, udvalg, 1);
+
+    const TQ27Kolonne kolonner[] = {
+        {"Produktionsforhold med indflydelse på mængde og pris", "", "tekst", tyString, 380, 60},
+        {"", "", "aktuelKriterieKode", tyInteger, KodeBredde, 10, 10, 0, taRightJustify, true},
+    };
+    TilfoejKolonner(grUdvalg, kolonner);
+    TObjectColumn *kode = grUdvalg->FindColumn(QStringLiteral("aktuelKriterieKode"));
+    kode->ColButtonStyle = cbsCombo;
+    // A chosen value re-reads the calculation at once.
+    kode->ComboImmediateUpdate = true;
+    grUdvalg->Loaded();
+    grUdvalg->SetKOVMaintainEmptyLine(false);
+    grUdvalg->SetKOVEditable(true);
+    grUdvalg->SetFixedCols(0);
+    grUdvalg->SetKOVLookupObjectController(ocUdvalg);
+    grUdvalg->SetOnKOVFieldEditAllowed([Redigerbar](TObject *, const QString &Egenskab, bool &Tilladt) {
+        Tilladt = Egenskab == QLatin1String("aktuelKriterieKode") && Redigerbar();
+    });
+    // The combo offers the criterion's own values: their codes, shown by their texts.
+    grUdvalg->SetOnKOVCustomizeCell([](TKOVForretningsKlasse *Obj, const QString &Egenskab, TObjectColumn *Kolonne) {
+        const auto *kriterie = dynamic_cast<const TUdvaelgelsesKriterieStateCO *>(Obj);
+        if (!kriterie || Egenskab != QLatin1String("aktuelKriterieKode"))
+            return;
+        Kolonne->ComboItems.clear();
+        Kolonne->ComboValues.clear();
+        for (const auto &mulig : kriterie->muligeKriterier()) {
+            Kolonne->ComboItems.append(mulig->kriterieTekst());
+            Kolonne->ComboValues.append(QString::number(mulig->kriterieKode()));
+        }
+    });
+    grUdvalg->SetOnKOVCellColors([Redigerbar](TObject *, const QString &Egenskab, QColor &Baggrund, QColor &) {
+        Baggrund = Egenskab == QLatin1String("aktuelKriterieKode") && Redigerbar() ? kUdvalgOpslag : kUdvalgGraa;
+    });
+    grUdvalg->SetOnKOVNewValue([this](TKOVForretningsKlasse *, const QString &, TKOVError *&) {
+        const int raekke = grUdvalg->Row();
+        const int top = grUdvalg->TopRow();
+        {
+            const TTimeglas timeglas;
+            indlaesMedKriterier();
+        }
+        if (raekke < grUdvalg->RowCount()) {
+            grUdvalg->SetRow(raekke);
+            grUdvalg->SetTopRow(top);
+        }
+    });
+    grUdvalg->RegistrerVisMulighed(
+        QStringLiteral("aktuelKriterieKode"), [this](TVisMulighederController *) { mniVisMulighederClick(); });
+    ocUdvalg->SetOnKOVChange([this](QObject *) { FjernHint(); });
+
+    pmUdvalg = new QMenu(this);
+    pmUdvalg->setObjectName(QStringLiteral("pmUdvalg"));
+    mniVisMuligheder = pmUdvalg->addAction(Mulighed);
+    mniVisMuligheder->setObjectName(QStringLiteral("mniVisMuligheder"));
+    grUdvalg->SetPopupMenu(pmUdvalg);
+    connect(mniVisMuligheder, &QAction::triggered, this, [this] { mniVisMulighederClick(); });
 }
 
 void TfrmEnhedsKalkuleSuper::VisAlleEllerAnvendte(QRadioButton *)
@@ -617,6 +746,6 @@ bool TfrmEnhedsKalkuleSuper::visFejlmeddelelse(TKOVError *Error, QWidget *)
 void TfrmEnhedsKalkuleSuper::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
-    // The splitter holds the lines as well as the panel: only the panel is shown or hidden.
+    // The splitter holds the grids as well: only the panel comes and goes.
     TSplitterController::OpdaterFejlpanelOgGrid(grLinier, nullptr, fmErrorPanel);
 }

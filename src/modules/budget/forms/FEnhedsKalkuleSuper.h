@@ -6,6 +6,7 @@
 // anvendte", the details toggle, "Kontoplan..." and the captions. What differs between the two forms is
 // given by the table TForskelle and by the hooks a form overrides.
 
+#include <functional>
 #include <memory>
 
 #include "controls/Q27Dialog.h"
@@ -43,7 +44,7 @@ public:
     void Aabn(int Produktionsgren, int AlternativNr, int StedNr, const TKOVDate *BudgetPeriodeFra,
         const TKOVDate *BudgetPeriodeTil, bool OpgaveLaast);
 
-    void indlaesKalkule();
+    virtual void indlaesKalkule();
     virtual void indlaesMedKriterier() = 0;
     void btnNavForrigeClick();
     void btnNavNaesteClick();
@@ -97,6 +98,12 @@ public:
     TKOVObjectController *pocEnhedsKalkule = nullptr;
     TKOVEditSession *esEnhedsKalkule = nullptr;
     TKOVObjectController *pocLinier = nullptr;
+    // The criteria grid of the forms that offer criteria (made by OpretUdvalg).
+    TQ27BudgetGrid *grUdvalg = nullptr;
+    TKOVObjectController *ocUdvalg = nullptr;
+    TKOVEditSession *esUdvalg = nullptr;
+    QMenu *pmUdvalg = nullptr;
+    QAction *mniVisMuligheder = nullptr;
 
 protected:
     // The table of what differs between the forms of the family.
@@ -115,6 +122,9 @@ protected:
         const char *ForrigeTekst;
         const char *NaesteTekst;
         const char *VisAlleTekst;
+        // The system form: the account column first ("konto"), the details only the second quantity,
+        // unit and price, "Vis detaljer" a check item and no view command in "&Vis".
+        bool KontoFoerst = false;
     };
 
     // The head as the captions and the printout need it.
@@ -128,7 +138,7 @@ protected:
     TfrmEnhedsKalkuleSuper(const TForskelle &Forskelle, QWidget *Owner);
 
     // Hooks of each form.
-    virtual TKOVObjectList *hentProduktionsgrene() = 0;
+    virtual TKOVObjectList *hentNavigering() = 0;
     // Reads head and lines (the national form also the criteria) into the grids.
     virtual void hentKalkule() = 0;
     virtual bool HarHoved() const = 0;
@@ -141,13 +151,21 @@ protected:
     // The property form blocks the toggle while the error panel shows an error.
     virtual bool KanSkifteDetaljer() const { return true; }
     virtual void opdaterNavigering();
+    // Whether the form may move to another entry (the system form stores its comment first).
+    virtual bool KanForlade() { return true; }
+    // Makes the entry at Index of the navigation list the one to load.
+    virtual void SaetNavigering(int Index);
     // Empties the criteria grid too, in the national form.
     virtual void ToemGrids();
 
     // Shows the lines read, which it releases, and the captions of the head now current.
     void VisLinier(TKOVObjectList *Linier);
     void VisIkkeDefineret(const TKOVError *Fejl);
-    void opdaterOverskrifter();
+    virtual void opdaterOverskrifter();
+    // The criteria grid with its combo column KodeBredde wide and the popup item Mulighed; Redigerbar says
+    // whether the criterion column may be changed. Placed between the DB per unit and the comment.
+    void OpretUdvalg(int KodeBredde, const QString &Mulighed, std::function<bool()> Redigerbar);
+    virtual void mniVisMulighederClick() { }
     bool HarEjendomsAdgang() const;
     bool DetaljerVist() const;
     // Shows Tekst in the hint window at X, Y of the lines grid (made on first use).
@@ -173,13 +191,14 @@ protected:
     const TKOVDate *FBudgetPeriodeTil = nullptr;
     bool FOpgaveLaast = false;
     QString FKalkuleNavn;
-    TKOVObjectList *FProduktionsgrene = nullptr;
+    TKOVObjectList *FNavigering = nullptr;
     int FAktuelPosition = 0;
 
 private:
     void OpretMenu();
     void OpretLinieGrid();
     void Naviger(int Retning);
+    void DetaljeKolonner(bool Vis);
 
     const TForskelle FForskelle;
     std::unique_ptr<TKOVHintWindow> FHintVindue;

@@ -5,12 +5,12 @@
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Util.h"
@@ -73,24 +73,8 @@ TfrmKalkuleLinieKopi::TfrmKalkuleLinieKopi(QWidget *Owner)
     setWindowTitle(QStringLiteral("Kalkuleliniekopi"));
     OpretObjektController(this, pocMain, "pocMain", esMain, "esMain", "TKalkuleKopiStateCO");
 
-    splFejlpanel = new QSplitter(Qt::Vertical, this);
-    splFejlpanel->setObjectName(QStringLiteral("splFejlpanel"));
-    splFejlpanel->setChildrenCollapsible(false);
-    // The grid's cell editors float on the grid's parent, which therefore is a plain holder, not the splitter.
-    auto *gitterHolder = new QWidget(splFejlpanel);
-    auto *gitterLayout = new QVBoxLayout(gitterHolder);
-    gitterLayout->setContentsMargins(0, 0, 0, 0);
-    grKopiKalkuleLinier = new TQ27BudgetGrid(gitterHolder);
-    gitterLayout->addWidget(grKopiKalkuleLinier);
-    grKopiKalkuleLinier->setObjectName(QStringLiteral("grKopiKalkuleLinier"));
-    grKopiKalkuleLinier->setMinimumSize(1040, 260);
-    fmErrorPanel = new TfmErrorPanel(splFejlpanel);
-    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
-    fmErrorPanel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
-    splFejlpanel->addWidget(gitterHolder);
-    splFejlpanel->addWidget(fmErrorPanel);
-    splFejlpanel->setStretchFactor(0, 1);
-    splFejlpanel->setStretchFactor(1, 0);
+    splFejlpanel = OpretGridMedFejlpanel(
+        this, grKopiKalkuleLinier, "grKopiKalkuleLinier", fmErrorPanel, "fmErrorPanel", QSize(1040, 260));
     Build(this,
         Column({
             Q27_CONTROL(lbKopieringBudgetopgave).Caption("Kopiering af kalkulelinier"),
@@ -106,12 +90,7 @@ TfrmKalkuleLinieKopi::TfrmKalkuleLinieKopi(QWidget *Owner)
 
     TQ27BudgetGrid *grid = grKopiKalkuleLinier;
     TilfoejKolonner(grid, kKalkuleKopiKolonner);
-    grid->Loaded();
-    grid->SetKOVLookupObjectController(pocMain);
-    grid->SetKOVAutoCommit(true);
-    grid->SetKOVEditable(true);
-    grid->SetKOVMaintainEmptyLine(false);
-    grid->SetKOVMultipleNewObjects(false);
+    OpsaetRedigerbartGrid(grid, pocMain, false);
     TUtil::SaetFireCifretAar(grid, QStringLiteral("fraDato"));
     TUtil::SaetFireCifretAar(grid, QStringLiteral("tilDato"));
     TUtil::SaetFireCifretAar(grid, QStringLiteral("ajourDato"));

@@ -15,13 +15,13 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
@@ -206,24 +206,7 @@ TfrmKalkuledefinition::TfrmKalkuledefinition(QWidget *Owner)
     esMain->SetKOVPerformValidate(true);
 
     OpretMenu();
-    splFejlpanel = new QSplitter(Qt::Vertical, this);
-    splFejlpanel->setObjectName(QStringLiteral("splFejlpanel"));
-    splFejlpanel->setChildrenCollapsible(false);
-    // The grid's cell editors float on the grid's parent, which therefore is a plain holder, not the splitter.
-    auto *gitterHolder = new QWidget(splFejlpanel);
-    auto *gitterLayout = new QVBoxLayout(gitterHolder);
-    gitterLayout->setContentsMargins(0, 0, 0, 0);
-    grid = new TQ27BudgetGrid(gitterHolder);
-    gitterLayout->addWidget(grid);
-    grid->setObjectName(QStringLiteral("grid"));
-    grid->setMinimumSize(900, 300);
-    fmErrorPanel = new TfmErrorPanel(splFejlpanel);
-    fmErrorPanel->setObjectName(QStringLiteral("fmErrorPanel"));
-    fmErrorPanel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
-    splFejlpanel->addWidget(gitterHolder);
-    splFejlpanel->addWidget(fmErrorPanel);
-    splFejlpanel->setStretchFactor(0, 1);
-    splFejlpanel->setStretchFactor(1, 0);
+    splFejlpanel = OpretGridMedFejlpanel(this, grid, "grid", fmErrorPanel, "fmErrorPanel", QSize(900, 300));
     Build(this,
         Column({
                    Row({Q27_CONTROL(lbOverskrift1).Caption("Kalkuledefinition"), Stretch(),
@@ -355,13 +338,8 @@ void TfrmKalkuledefinition::OpretGrid()
     type->ColButtonStyle = cbsCombo;
     type->ComboItems = {QStringLiteral("DEFAULTLINIE"), QStringLiteral("DBIALT"), QStringLiteral("BESFORSKYDNING"),
         QStringLiteral("BESSTATUSPRIMO"), QStringLiteral("BESSTATUSULTIMO")};
-    grid->Loaded();
-    grid->SetKOVLookupObjectController(pocMain);
+    OpsaetRedigerbartGrid(grid, pocMain, true);
     grid->SetPopupMenu(pmGrid);
-    grid->SetKOVAutoCommit(true);
-    grid->SetKOVEditable(true);
-    grid->SetKOVMaintainEmptyLine(true);
-    grid->SetKOVMultipleNewObjects(false);
     grid->KOVSortCollection()->AddSort(QStringLiteral("linienr"), soAscending);
 
     grid->RegistrerVisMulighed(QStringLiteral("pris1"), [this](TVisMulighederController *) { Basisoplysninger(); });
@@ -667,8 +645,10 @@ void TfrmKalkuledefinition::Produkt()
 void TfrmKalkuledefinition::Systemkalkule()
 {
     grid->UpdateCurrentRow();
+    // A calculation the server cannot make is refused in the panel; the screen stays as it was.
     if (FDefinition && KdVisSystemkalkuleHandling())
-        KdVisSystemkalkuleHandling()(this, FDefinition->ObjectID());
+        KaldOgVisFejl(
+            fmErrorPanel, [this] { KdVisSystemkalkuleHandling()(this, FDefinition->ObjectID()); }, true);
 }
 
 void TfrmKalkuledefinition::Basisoplysninger()

@@ -5,52 +5,30 @@
 
 #include <QString>
 
-#include "controls/Q27Dialog.h"
+#include "modules/budget/forms/FKontoIntervalSuper.h"
 
-class QAction;
-class QMenu;
-class QPushButton;
-class TKOVEditSession;
-class TKOVObjectController;
 class TKonteringKontoIntervalStateCO;
-class TQ27Grid;
-class TfmErrorPanel;
 
-class TfrmKonteringKontoInterval : public TfrmQ27Dialog
+class TfrmKonteringKontoInterval : public TfrmKontoIntervalSuper
 {
     Q_OBJECT
 
 public:
     Q_INVOKABLE explicit TfrmKonteringKontoInterval(QWidget *Owner = nullptr);
-    ~TfrmKonteringKontoInterval() override;
 
     // Shows the intervals of the link; True when one was saved or deleted.
     static bool Vis(const QString &KonteringId);
 
     void Aabn(const QString &KonteringId);
-    bool Aendret() const { return FAendret; }
     TKonteringKontoIntervalStateCO *AktueltInterval() const;
-    void UpdateControlStates();
 
-    void pmiNyClick();
-    void pmiSletClick();
-    void pmiFortrydClick();
-    void btnOKClick();
-
-    TQ27Grid *grKontoInterval = nullptr;
-    QMenu *pmKontoInterval = nullptr;
-    QAction *pmiNy = nullptr;
-    QAction *pmiSlet = nullptr;
-    QAction *pmiFortryd = nullptr;
-    TfmErrorPanel *fmErrorPanel = nullptr;
-    QPushButton *pbHjaelp = nullptr;
-    QPushButton *btnOK = nullptr;
-    TKOVObjectController *pocKontoInterval = nullptr;
-    TKOVEditSession *esMain = nullptr;
+protected:
+    TKOVObjectList *ListIntervaller() override;
+    void GemInterval(TKOVForretningsKlasse *Interval) override;
+    void SletInterval(TKOVForretningsKlasse *Interval) override;
+    TKOVForretningsKlasse *NytInterval() override;
+    TQ27KontoNr *KontoNummer(TKOVForretningsKlasse *Interval, bool Fra) const override;
 
 private:
-    void KontoplanOpslag();
-
     QString FKonteringId;
-    bool FAendret = false;
 };

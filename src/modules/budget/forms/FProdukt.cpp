@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSplitter>
-#include <QVBoxLayout>
 
 #include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
@@ -51,24 +51,8 @@ TfrmProdukt::TfrmProdukt(QWidget *Owner)
     OpretObjektController(this, pocMain, "pocMain", esMain, "esMain", "TProduktStateCO");
     esMain->SetKOVPerformValidate(true);
 
-    splFejlpanel = new QSplitter(Qt::Vertical, this);
-    splFejlpanel->setObjectName(QStringLiteral("splFejlpanel"));
-    splFejlpanel->setChildrenCollapsible(false);
-    // The grid's cell editors float on the grid's parent, which therefore is a plain holder, not the splitter.
-    auto *gitterHolder = new QWidget(splFejlpanel);
-    auto *gitterLayout = new QVBoxLayout(gitterHolder);
-    gitterLayout->setContentsMargins(0, 0, 0, 0);
-    grProdukt = new TQ27BudgetGrid(gitterHolder);
-    gitterLayout->addWidget(grProdukt);
-    grProdukt->setObjectName(QStringLiteral("grProdukt"));
-    grProdukt->setMinimumSize(590, 480);
-    frameErrorPanel = new TfmErrorPanel(splFejlpanel);
-    frameErrorPanel->setObjectName(QStringLiteral("frameErrorPanel"));
-    frameErrorPanel->setProperty("HelpContext", TfmErrorPanel::PanelHelpContext);
-    splFejlpanel->addWidget(gitterHolder);
-    splFejlpanel->addWidget(frameErrorPanel);
-    splFejlpanel->setStretchFactor(0, 1);
-    splFejlpanel->setStretchFactor(1, 0);
+    splFejlpanel
+        = OpretGridMedFejlpanel(this, grProdukt, "grProdukt", frameErrorPanel, "frameErrorPanel", QSize(590, 480));
     Build(this,
         Column({
             Widget(splFejlpanel).Stretch(1),

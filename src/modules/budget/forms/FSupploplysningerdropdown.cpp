@@ -11,7 +11,9 @@
 
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/ValgmulighedStateCO.h"
@@ -81,18 +83,10 @@ TfrmSupploplysningerdropdown::TfrmSupploplysningerdropdown(QWidget *Owner)
     hintAjour->setObjectName(QStringLiteral("hintAjour"));
     hintAjour->hide();
 
-    const auto punkt = [this](const char *Navn, const QString &Tekst, const QKeySequence &Genvej) {
-        auto *a = new QAction(Tekst, this);
-        a->setObjectName(QLatin1String(Navn));
-        a->setShortcut(Genvej);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-        return a;
-    };
-    mniNy = punkt("mniNy", QStringLiteral("N&y dropdowntekst"), Qt::CTRL | Qt::Key_Y);
-    mniSlet = punkt("mniSlet", QStringLiteral("&Slet dropdowntekst"), Qt::CTRL | Qt::Key_Delete);
-    mniFortryd = punkt("mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
-    mniVisAjourfoert = punkt("mniVisAjourfoert", QStringLiteral("Vis &ajourført"), Qt::CTRL | Qt::Key_A);
+    mniNy = TilfoejGenvej(this, "mniNy", QStringLiteral("N&y dropdowntekst"), Qt::CTRL | Qt::Key_Y);
+    mniSlet = TilfoejGenvej(this, "mniSlet", QStringLiteral("&Slet dropdowntekst"), Qt::CTRL | Qt::Key_Delete);
+    mniFortryd = TilfoejGenvej(this, "mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
+    mniVisAjourfoert = TilfoejGenvej(this, "mniVisAjourfoert", QStringLiteral("Vis &ajourført"), Qt::CTRL | Qt::Key_A);
     connect(mniNy, &QAction::triggered, this, [this] { NyDropdowntekst(); });
     connect(mniSlet, &QAction::triggered, this, [this] { SletDropdowntekst(); });
     connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
@@ -111,12 +105,7 @@ TfrmSupploplysningerdropdown::TfrmSupploplysningerdropdown(QWidget *Owner)
         {"Kodetekst", "", "tekst", tyString, 260, 50, 0, 0, taLeftJustify, true},
     };
     TilfoejKolonner(grMain, kolonner);
-    grMain->Loaded();
-    grMain->SetKOVLookupObjectController(pocMain);
-    grMain->SetKOVAutoCommit(true);
-    grMain->SetKOVEditable(true);
-    grMain->SetKOVMaintainEmptyLine(true);
-    grMain->SetKOVMultipleNewObjects(false);
+    OpsaetRedigerbartGrid(grMain, pocMain, true);
     for (const char *noegle : {"referenceNr", "sekvens", "refVaerdi"})
         grMain->KOVSortCollection()->AddSort(QLatin1String(noegle), soAscending);
     grMain->SetOnKOVFieldEditAllowed([](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {

@@ -174,12 +174,13 @@ void TUdskrivBudgetKalkule::opbygKalkule(int Index)
         if (Fed)
             memo->FontColour = KalkuleFarve(titelfarve);
     };
-    titel(
-        FVisDetaljer ? QString::number(hoved.prodgren) + QLatin1Char(' ') + hoved.navn : hoved.navn, 30, 40, 18, true);
+    titel(ForsteTitel(Index, hoved), 30, 40, 18, true);
     titel(AndenTitel(), 60, 40, 10, true);
-    titel(QStringLiteral("Kalkuleperiode %1 - %2").arg(hoved.kalkuleperiodeFra, hoved.kalkuleperiodeTil), 90, 70, 10,
-        false);
-    titel(QStringLiteral("Budgetperiode %1 - %2").arg(FPeriodeFra, FPeriodeTil), 110, 70, 10, false);
+    titel(QStringLiteral("%1 %2 - %3").arg(PeriodeTitel(), hoved.kalkuleperiodeFra, hoved.kalkuleperiodeTil), 90, 70,
+        10, false);
+    if (MedBudgetperiode())
+        titel(QStringLiteral("Budgetperiode %1 - %2").arg(FPeriodeFra, FPeriodeTil), 110, 70, 10, false);
+    const double overskrift = MedBudgetperiode() ? 160 : 140;
 
     struct TKolonne
     {
@@ -195,11 +196,11 @@ void TUdskrivBudgetKalkule::opbygKalkule(int Index)
     double x = 0;
     for (const TKolonne &k :
         FVisDetaljer ? std::span<const TKolonne>(medDetaljer) : std::span<const TKolonne>(udenDetaljer)) {
-        Celle(QString::fromUtf8(k.Tekst), x, 160, k.Bredde, k.Hoejre, true);
+        Celle(QString::fromUtf8(k.Tekst), x, overskrift, k.Bredde, k.Hoejre, true);
         x += k.Bredde;
     }
 
-    double y = 160;
+    double y = overskrift;
     const TKOVObjectList *linier = Index < FLinier.size() ? FLinier.at(Index) : nullptr;
     for (int i = 0; linier && i < linier->Count(); ++i) {
         if (y > Sidehoejde() - FRapport->PageFooter.Height - raekkehoejde) {
@@ -212,6 +213,11 @@ void TUdskrivBudgetKalkule::opbygKalkule(int Index)
     }
     opbygEkstra(Index, y);
     opbygNoter(hoved.kommentar, y);
+}
+
+QString TUdskrivBudgetKalkule::ForsteTitel(int, const THoved &Hoved) const
+{
+    return FVisDetaljer ? QString::number(Hoved.prodgren) + QLatin1Char(' ') + Hoved.navn : Hoved.navn;
 }
 
 void TUdskrivBudgetKalkule::opbygLinie(const TEnhedsKalkuleLinieStateCO &Linie, double Y)

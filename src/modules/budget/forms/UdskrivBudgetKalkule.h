@@ -66,6 +66,12 @@ protected:
     void opbygRapport();
     virtual THoved Hoved(int Index) const = 0;
     virtual QString AndenTitel() const = 0;
+    // The first title: with the details the branch before the name.
+    virtual QString ForsteTitel(int Index, const THoved &Hoved) const;
+    // The validity line's caption, and whether the budget period's line follows it (the heading row then
+    // lies 20 units lower).
+    virtual QString PeriodeTitel() const { return QStringLiteral("Kalkuleperiode"); }
+    virtual bool MedBudgetperiode() const { return true; }
     // Sections between the lines and the notes; Y is the position on the current page.
     virtual void opbygEkstra(int Index, double &Y);
 

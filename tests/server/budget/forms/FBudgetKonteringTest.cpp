@@ -168,6 +168,86 @@ TEST_F(FBudgetKonteringTest, ALinkWhoseIntervalRunsBackwardsIsRefusedAndNotSaved
     });
 }
 
+// "Sl&et kontering" asks first (No keeps the link); "Slet alle konteringer..." asks with OK/Cancel and
+// deletes the shown version's links only.
+TEST_F(FBudgetKonteringTest, DeletesAskFirstAndDeleteAllEmptiesOnlyTheShownVersion)
+{
+    Vis<TfrmBudgetKontering>("mniBudgetKontering", [this](TfrmBudgetKontering *S) {
+        TQ27Grid *g = S->grMain;
+        const qint64 version1 = Konteringer(1);
+        ASSERT_GT(version1, 0);
+        S->VaelgVersion(1);
+        Vent();
+        ASSERT_EQ(Linier(g), version1);
+        S->UpdateControlStates();
+        FSvar = KOVMessageBox::IDCANCEL;
+        S->mniSletAlleClick();
+        ASSERT_EQ(FBeskeder.size(), 1);
+        EXPECT_TRUE(FBeskeder.constLast().startsWith(
+            QString::fromUtf8("Du er igang med at slette alle konteringer i budgetkontosammenhænge versionsnr 1")));
+        EXPECT_EQ(Konteringer(1), version1) << "Cancel deletes nothing";
+        FSvar = KOVMessageBox::IDOK;
+        S->mniSletAlleClick();
+        Vent();
+        EXPECT_EQ(Konteringer(1), 0);
+        EXPECT_EQ(Konteringer(0), 1) << "the other version keeps its link";
+        EXPECT_EQ(FBeskeder.constLast(),
+            QString::fromUtf8("Alle konteringer i budgetkontosammenhænge versionsnr 1 er slettet"));
+
+        S->VaelgVersion(0);
+        Vent();
+        ASSERT_EQ(Linier(g), 1);
+        g->setFocus();
+        g->GotoCell(Kolonne(g, QStringLiteral("formel")), g->FixedRows());
+        Vent();
+        const int spurgt = FBeskeder.size();
+        FSvar = KOVMessageBox::IDNO;
+        S->mniSletKonteringClick();
+        EXPECT_EQ(FBeskeder.size(), spurgt + 1);
+        EXPECT_EQ(Konteringer(0), 1) << "No keeps the link";
+        FSvar = KOVMessageBox::IDYES;
+        S->mniSletKonteringClick();
+        Vent();
+        EXPECT_EQ(Konteringer(0), 0);
+        EXPECT_EQ(Linier(g), 0);
+    });
+}
+
+// A click on the red marker of a link with more intervals opens them; a click beside it does not.
+TEST_F(FBudgetKonteringTest, AClickOnTheMarkerOpensTheLinksIntervals)
+{
+    FVentedeDialoger << QStringLiteral("TfrmKonteringKontoInterval");
+    // Version 0's link gets a second interval.
+    Execute("INSERT INTO budget_kontering_interval (kontering_id, konto_fra, konto_til) "
+            "SELECT id, 500000, 599999 FROM budget_kontering WHERE version_nr = 0");
+    Vis<TfrmBudgetKontering>("mniBudgetKontering", [this](TfrmBudgetKontering *S) {
+        TQ27Grid *g = S->grMain;
+        int raekke = -1;
+        for (int i = 0; i < Linier(g) && raekke < 0; ++i) {
+            if (Kontering(g, i)->kontoIntervalAntal() > 1)
+                raekke = g->FixedRows() + i;
+        }
+        ASSERT_GE(raekke, 0) << "a link with two intervals";
+        int intervaller = 0;
+        TModalDialogVenter<TfrmKonteringKontoInterval> vent;
+        vent.Ved([&intervaller](TfrmKonteringKontoInterval *D) {
+            intervaller = Linier(D->grKontoInterval);
+            D->btnOK->click();
+        });
+        g->FocusCell(TfrmBudgetKontering::MarkoerKolonne, raekke, true);
+        const QRect markoer = g->CellRect(TfrmBudgetKontering::MarkoerKolonne, raekke);
+        ASSERT_FALSE(markoer.isEmpty());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, markoer.center());
+        QTest::qWait(200);
+        EXPECT_EQ(intervaller, 2);
+        intervaller = -1;
+        const QRect ved = g->CellRect(Kolonne(g, QStringLiteral("formel")), raekke);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, ved.center());
+        QTest::qWait(200);
+        EXPECT_EQ(intervaller, -1);
+    });
+}
+
 // Ctrl+I opens the link's account intervals; an interval added there is saved when its row is left, and the
 // link, read again, shows the red marker of more than one interval.
 TEST_F(FBudgetKonteringTest, AnIntervalAddedInKontointervalIsSavedAndMarksTheLink)

@@ -40,23 +40,10 @@
 #include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "platform/Udskrivning.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
+#include "server/budget/forms/FilFanger.h"
 
 namespace StandinTest {
 namespace FKalkuledefinitionTest {
-
-class TFilFanger : public QObject
-{
-    Q_OBJECT
-
-public:
-    TFilFanger() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Aabn"); }
-    ~TFilFanger() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    QStringList Filer;
-
-public Q_SLOTS:
-    void Aabn(const QUrl &Url) { Filer.append(Url.toLocalFile()); }
-};
 
 class TPdfKoe : public IPrintKoe
 {
@@ -627,5 +614,3 @@ TEST_F(FProduktTest, ANewProductIsSavedWhenLeftAndDeletedWithoutAsking)
 
 } // namespace FKalkuledefinitionTest
 } // namespace StandinTest
-
-#include "FKalkuledefinitionTest.moc"

@@ -1,0 +1,73 @@
+#include "modules/budget/forms/FKalkuleKontoInterval.h"
+
+#include <memory>
+
+#include "controls/FormUtil.h"
+#include "kovtools/KOVForm.h"
+#include "kovtools/KOVList.h"
+#include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/budget/businessclasses/KalkuledefinitionKontoIntervalStateCO.h"
+#include "modules/main/SystemKlasse.h"
+
+TfrmKalkuleKontoInterval::TfrmKalkuleKontoInterval(QWidget *Owner)
+    : TfrmKontoIntervalSuper(QStringLiteral("TKalkuledefinitionKontoIntervalStateCO"), 64, Owner)
+{
+    setObjectName(QStringLiteral("frmKalkuleKontoInterval"));
+}
+
+bool TfrmKalkuleKontoInterval::VisKontoIntervaller(const QString &DefinitionId, const QString &LinieId)
+{
+    const std::unique_ptr<TfrmKalkuleKontoInterval> dialog(
+        TfrmQ27Dialog::Create<TfrmKalkuleKontoInterval>(ApplicationMainForm()));
+    dialog->Aabn(DefinitionId, LinieId);
+    dialog->exec();
+    return dialog->Aendret();
+}
+
+void TfrmKalkuleKontoInterval::Aabn(const QString &DefinitionId, const QString &LinieId)
+{
+    FDefinitionId = DefinitionId;
+    FLinieId = LinieId;
+    Indlaes();
+}
+
+TKalkuledefinitionKontoIntervalStateCO *TfrmKalkuleKontoInterval::AktueltInterval() const
+{
+    return dynamic_cast<TKalkuledefinitionKontoIntervalStateCO *>(AktueltObjekt());
+}
+
+TKOVObjectList *TfrmKalkuleKontoInterval::ListIntervaller()
+{
+    TKOVObjectList *liste = SystemKlasse()->BudgetFacade()->listKalkuleKontoIntervaller(FDefinitionId, FLinieId);
+    // In account order: the basic account, then its sub-account.
+    if (liste && liste->Count() > 1) {
+        liste->AddSortProperty(QStringLiteral("kontoGrundFra"), false);
+        liste->AddSortProperty(QStringLiteral("kontoSpecFra"), false);
+        liste->Sort();
+        liste->ClearSortProperties();
+    }
+    return liste;
+}
+
+void TfrmKalkuleKontoInterval::GemInterval(TKOVForretningsKlasse *Interval)
+{
+    if (auto *interval = dynamic_cast<TKalkuledefinitionKontoIntervalStateCO *>(Interval))
+        SystemKlasse()->BudgetFacade()->saveKalkuleKontoInterval(interval, FDefinitionId, FLinieId);
+}
+
+void TfrmKalkuleKontoInterval::SletInterval(TKOVForretningsKlasse *Interval)
+{
+    if (auto *interval = dynamic_cast<TKalkuledefinitionKontoIntervalStateCO *>(Interval))
+        SystemKlasse()->BudgetFacade()->deleteKalkuleKontoInterval(interval);
+}
+
+TKOVForretningsKlasse *TfrmKalkuleKontoInterval::NytInterval()
+{
+    return CreateNew<TKalkuledefinitionKontoIntervalStateCO>();
+}
+
+TQ27KontoNr *TfrmKalkuleKontoInterval::KontoNummer(TKOVForretningsKlasse *Interval, bool Fra) const
+{
+    auto *interval = static_cast<TKalkuledefinitionKontoIntervalStateCO *>(Interval);
+    return Fra ? interval->kontoNummerFra() : interval->kontoNummerTil();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// Declares TfrmKalkuleKontoInterval, "KontoInterval": the account intervals of one line of a calculation
+// definition, listed in account order, each saved when its row is left or deleted at once.
+
+#include <QString>
+
+#include "modules/budget/forms/FKontoIntervalSuper.h"
+
+class TKalkuledefinitionKontoIntervalStateCO;
+
+class TfrmKalkuleKontoInterval : public TfrmKontoIntervalSuper
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmKalkuleKontoInterval(QWidget *Owner = nullptr);
+
+    // Shows the intervals of the definition's line; True when one was saved or deleted.
+    static bool VisKontoIntervaller(const QString &DefinitionId, const QString &LinieId);
+
+    void Aabn(const QString &DefinitionId, const QString &LinieId);
+    TKalkuledefinitionKontoIntervalStateCO *AktueltInterval() const;
+
+protected:
+    TKOVObjectList *ListIntervaller() override;
+    void GemInterval(TKOVForretningsKlasse *Interval) override;
+    void SletInterval(TKOVForretningsKlasse *Interval) override;
+    TKOVForretningsKlasse *NytInterval() override;
+    TQ27KontoNr *KontoNummer(TKOVForretningsKlasse *Interval, bool Fra) const override;
+
+private:
+    QString FDefinitionId;
+    QString FLinieId;
+};
