@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
