@@ -15,6 +15,7 @@
 
 #include "kovtools/KOVFormPlacement.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVIdlePause.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/WinUtils.h"
@@ -273,8 +274,31 @@ void TKOVIdle::Install()
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] { Instance()->Idle(); });
 }
 
+namespace {
+
+int gIdlePauses = 0;
+
+} // namespace
+
+TKOVIdlePause::TKOVIdlePause()
+{
+    ++gIdlePauses;
+}
+
+TKOVIdlePause::~TKOVIdlePause()
+{
+    --gIdlePauses;
+}
+
+bool TKOVIdlePause::Held()
+{
+    return gIdlePauses > 0;
+}
+
 void TKOVIdle::Idle()
 {
+    if (TKOVIdlePause::Held())
+        return;
     ++FPassCount;
     ++FPassDepth;
     // Forms created meanwhile join the pass; forms destroyed meanwhile leave a gap.

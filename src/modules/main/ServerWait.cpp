@@ -5,13 +5,17 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+
+#include "kovtools/KOVIdlePause.h"
 
 namespace {
 
@@ -138,7 +142,7 @@ void TServerWait::TScope::EndCancelLater()
         TScope *scope = gDefault.get();
         if (!scope || !scope->Cancelled())
             return;
-        if (scope->FDepth > 0)
+        if (scope->FLoops > 0)
             scope->EndCancelLater();
         else
             scope->FCancelled = false;
@@ -229,6 +233,7 @@ bool TServerWait::Run(const TTransfer &Transfer)
         return true;
     }
 
+    ++scope->FLoops;
     if (scope->FDepth++ == 0) {
         scope->FLasting = false;
         scope->FPresenter.WaitStarted();
@@ -245,6 +250,20 @@ bool TServerWait::Run(const TTransfer &Transfer)
         }
     });
     moment.start(MomentMs);
+
+    // The wait ends with its answer, not when its loop returns: a dialog that an event of the loop opened
+    // holds the loop up until it closes, and meanwhile it is neither to be shown over the dialog nor to
+    // keep the dialog's input (its closing among it) from it.
+    std::optional<TKOVIdlePause> noIdle(std::in_place);
+    bool ended = false;
+    const auto endWait = [scope, &moment, &ended, &noIdle] {
+        if (std::exchange(ended, true))
+            return;
+        noIdle.reset();
+        moment.stop();
+        if (--scope->FDepth == 0)
+            scope->FPresenter.WaitEnded();
+    };
 
     std::exception_ptr failure;
     // A call that may not be cancelled halfway stops only when the program ends.
@@ -267,7 +286,13 @@ bool TServerWait::Run(const TTransfer &Transfer)
         } catch (...) {
             failure = std::current_exception();
         }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &loop,
+            [&loop, &endWait] {
+                endWait();
+                loop.quit();
+            },
+            Qt::QueuedConnection);
     });
     loop.exec();
     // The loop also ends when the application quits; the transfer is not waited out then.
@@ -275,10 +300,8 @@ bool TServerWait::Run(const TTransfer &Transfer)
     worker->Finish();
     if (idle.size() < kMaxIdleTransferThreads)
         idle.push_back(std::move(worker));
-    moment.stop();
-
-    if (--scope->FDepth == 0)
-        scope->FPresenter.WaitEnded();
+    endWait();
+    --scope->FLoops;
     if (failure)
         std::rethrow_exception(failure);
     return !mayCancel || !scope->Cancelled();

@@ -73,7 +73,10 @@ public:
         TScope *FOuter;
         std::atomic<bool> FCancelled{false};
         int FTimedOutMs = 0;
+        // The waits under way, and those whose event loops still run: a wait ends with its answer, its
+        // loop returns once what the loop opened meanwhile (a dialog) has closed.
         int FDepth = 0;
+        int FLoops = 0;
         bool FLasting = false;
         bool FDefault = false;
     };

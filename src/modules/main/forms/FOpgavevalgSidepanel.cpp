@@ -9,6 +9,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "controls/Q27BrowserWindow.h"
 #include "controls/Q27ChromiumController.h"
 #include "controls/Q27Panel.h"
 #include "modules/main/forms/FOpgavevalg.h"
@@ -89,15 +90,18 @@ bool TfrmOpgavevalg::OpretBrowser()
     // The engine is set up for the process (renderhost as its subprocess) before any browser may exist.
     if (qEnvironmentVariableIsEmpty("QTWEBENGINEPROCESS_PATH"))
         return false;
-    webBrowserChromium = new QWebEngineView(panMiddleBrowser);
+    // In a window of its own, so that the main window keeps its native window and its plain drawing.
+    webBrowserChromium = new QWebEngineView;
     webBrowserChromium->setObjectName(QStringLiteral("webBrowserChromium"));
     webBrowserChromium->setPage(new TSidepanelSide(this, webBrowserChromium));
     TQ27ChromiumController::TilknytBrowser(webBrowserChromium);
+    auto *vindue = new TQ27BrowserWindow(webBrowserChromium, panMiddleBrowser);
+    vindue->setObjectName(QStringLiteral("browserVindue"));
     if (!panMiddleBrowser->layout()) {
         auto *layout = new QVBoxLayout(panMiddleBrowser);
         layout->setContentsMargins(0, 0, 0, 0);
     }
-    panMiddleBrowser->layout()->addWidget(webBrowserChromium);
+    panMiddleBrowser->layout()->addWidget(vindue);
     if (!FSidepanelURL.isEmpty())
         webBrowserChromium->load(FSidepanelURL);
     return true;

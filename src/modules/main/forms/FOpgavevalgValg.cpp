@@ -61,10 +61,12 @@ protected:
         if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType() || FForm->window() == FForm)
             return false;
         auto *widget = static_cast<QWidget *>(Watched);
-        if (widget != QApplication::focusWidget() || !FForm->isAncestorOf(widget))
+        if (widget != QApplication::focusWidget())
             return false;
-        // The side browser's keys reach the window only while its pop-ups leave them.
-        if (FForm->webBrowserChromium && FForm->webBrowserChromium->isAncestorOf(widget) && !FForm->VideresendTaster())
+        // The side browser sits in a window of its own; its keys reach the window only while its pop-ups
+        // leave them.
+        const bool browser = FForm->webBrowserChromium && FForm->webBrowserChromium->isAncestorOf(widget);
+        if (browser ? !FForm->VideresendTaster() : !FForm->isAncestorOf(widget))
             return false;
         return FForm->FormKeyDown(widget, static_cast<QKeyEvent *>(Event));
     }

@@ -1,7 +1,8 @@
 // The program's wait display for the server calls of every screen, with a transfer that answers after a
-// delay: a prompt call shows nothing (nor one made in a paint), a slow one shows "Af&bryd" after the
-// moment, cancelling ends the call and the command's later calls, the windows take no input while a call
-// waits but go on painting, and a call that may not be cancelled halfway says so and runs to its end.
+// delay: a prompt call shows nothing (nor one made in a paint, nor over a dialog opened while it waited,
+// which takes its input), a slow one shows "Af&bryd" after the moment, cancelling ends the call and the
+// command's later calls, the windows take no input while a call waits but go on painting (and no form's idle
+// step runs), and a call that may not be cancelled halfway says so and runs to its end.
 
 #include <chrono>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kovtools/KOVForm.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/forms/ServerWaitDisplay.h"
 
@@ -150,6 +153,64 @@ TEST_F(ServerWaitDisplayTest, AWaitIsShownWithAfbrydOnlyOnceItLastsPastTheMoment
         }
         EXPECT_FALSE(Shown());
     }
+}
+
+// A request handled in the wait's loop may open a modal dialog (at log-on, "Opfrisk berørt"): the wait's
+// loop then returns only once the dialog closes, but its prompt call is over: nothing is shown above the
+// dialog, which takes its input and closes with OK.
+TEST_F(ServerWaitDisplayTest, ADialogOpenedWhileAPromptCallWaitedIsNotCoveredAndClosesWithOk)
+{
+    bool vistOverDialog = false;
+    bool lukketMedOk = false;
+    QTimer::singleShot(0, [&] {
+        QDialog dialog(&FScreen);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        QElapsedTimer clock;
+        clock.start();
+        QTimer sample;
+        QObject::connect(&sample, &QTimer::timeout, [&] {
+            vistOverDialog = vistOverDialog || Shown();
+            if (clock.elapsed() > TServerWait::MomentMs + 400 && clock.elapsed() < 3000)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else if (clock.elapsed() >= 3000)
+                dialog.hide();
+        });
+        sample.start(10);
+        lukketMedOk = dialog.exec() == QDialog::Accepted;
+    });
+    EXPECT_TRUE(Call(50));
+    EXPECT_FALSE(vistOverDialog);
+    EXPECT_TRUE(lukketMedOk);
+    EXPECT_FALSE(Shown());
+}
+
+// A form whose construction calls the server (the cash book reads its defaults so): the idle step does not
+// run on it halfway, when the members it uses are not set yet.
+class TFormMedKald : public TKOVForm
+{
+public:
+    TFormMedKald()
+    {
+        EXPECT_TRUE(Call(TServerWait::MomentMs + 200));
+        FKlar = true;
+    }
+    void UpdateControlStates() override { FHalvvejs = FHalvvejs || !FKlar; }
+
+    bool FKlar = false;
+    bool FHalvvejs = false;
+};
+
+TEST_F(ServerWaitDisplayTest, TheIdleStepDoesNotRunOnAFormHalfwayThroughItsConstruction)
+{
+    const quint64 foer = TKOVIdle::Instance()->PassCount();
+    TFormMedKald form;
+    EXPECT_FALSE(form.FHalvvejs);
+    // Once it is built, the idle step runs as the loop goes idle.
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_GT(TKOVIdle::Instance()->PassCount(), foer);
 }
 
 TEST_F(ServerWaitDisplayTest, AfbrydEndsTheCallAndTheCommandsLaterCallsButNotTheNext)
