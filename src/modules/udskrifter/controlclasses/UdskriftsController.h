@@ -4,6 +4,7 @@
 // tool, fetching a produced document into a file, the entries of the produced-documents overview, and the
 // printout runs that wait for the server behind the progress dialog.
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -11,6 +12,8 @@
 class QWidget;
 class TDialogueUdskriftStateCO;
 class TKOVError;
+class TKOVForretningsKlasse;
+class TKOVObjectList;
 
 class TUdskriftsController
 {
@@ -56,6 +59,25 @@ public:
         QWidget *Owner, const QString &UdskriftsType, const QString &Noegle, bool SumPrSe, int &Resultat);
     static TDialogueUdskriftStateCO *UdskrivSamtykker(QWidget *Owner, int &Resultat);
     static TDialogueUdskriftStateCO *UdskrivStatusseddel(QWidget *Owner, const QString &Noegle, int &Resultat);
+    // Budget printouts: the order (a TUdskriftsBestilStateCO) with its lines (TUdskriftsBestilValgStateCO) of
+    // order number BestillingsNummer, as UdskriftsType ("PDF" or "CSV"), recalculated first when
+    // BeregnIndenUdskrift.
+    static TDialogueUdskriftStateCO *UdskrivBudget(QWidget *Owner, int BestillingsNummer, const QString &Caption,
+        const QString &UdskriftsType, TKOVForretningsKlasse *Bestilling, const TKOVObjectList *Valg,
+        bool BeregnIndenUdskrift, int &Resultat);
+    // The same with the order's own number.
+    static TDialogueUdskriftStateCO *UdlaesBudget(QWidget *Owner, int BestillingsNummer, const QString &Caption,
+        const QString &UdskriftsType, TKOVForretningsKlasse *Bestilling, const TKOVObjectList *Valg,
+        bool BeregnIndenUdskrift, int &Resultat);
+    // The same captioned "Udlæser..." for "CSV", else "Udskriver...".
+    static TDialogueUdskriftStateCO *UdskrivBudgetValg(QWidget *Owner, TKOVForretningsKlasse *Bestilling,
+        const TKOVObjectList *Valg, const QString &UdskriftsType, bool BeregnIndenUdskrift, int &Resultat);
+    // The budget module's printout call (its facade on the worker thread), installed by the module above:
+    // (version, system number, order number, output type, recalculate, order, lines) -> document or null.
+    using TBudgetUdskriftKald
+        = std::function<TDialogueUdskriftStateCO *(int VersionNr, int SystemNr, int BstNr, const QString &UdskriftsType,
+            bool BeregnIndenUdskrift, TKOVForretningsKlasse *Bestilling, const TKOVObjectList *Valg)>;
+    static void SetBudgetUdskriftKald(TBudgetUdskriftKald Kald);
     static constexpr int MomsOpgoerelseNummer = 485;
     static constexpr int UventetFejl = 1001012;
 };
