@@ -4,10 +4,10 @@
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/SystemKlasse.h"
-#include "platform/Exception.h"
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
 #include "modules/udskrifter/controlclasses/UdskriftsControllerKoersel.h"
+#include "platform/Exception.h"
 
 // The run's arguments: the order and its lines are held with a reference of the run's own, so the worker
 // reads them whatever the dialog does meanwhile.
@@ -59,8 +59,8 @@ void TUdskriftsController::SetBudgetUdskriftKald(TBudgetUdskriftKald Kald)
 }
 
 TDialogueUdskriftStateCO *TUdskriftsController::UdskrivBudget(QWidget *Owner, int BestillingsNummer,
-    const QString &Caption, const QString &UdskriftsType, TKOVForretningsKlasse *Bestilling,
-    const TKOVObjectList *Valg, bool BeregnIndenUdskrift, int &Resultat)
+    const QString &Caption, const QString &UdskriftsType, TKOVForretningsKlasse *Bestilling, const TKOVObjectList *Valg,
+    bool BeregnIndenUdskrift, int &Resultat)
 {
     auto *p = CreateNew<TProgressFuncBudgetUdskriftParameters>();
     p->BestillingsNummer = BestillingsNummer;
@@ -87,11 +87,11 @@ TDialogueUdskriftStateCO *TUdskriftsController::UdskrivBudget(QWidget *Owner, in
 }
 
 TDialogueUdskriftStateCO *TUdskriftsController::UdlaesBudget(QWidget *Owner, int /*BestillingsNummer*/,
-    const QString &Caption, const QString &UdskriftsType, TKOVForretningsKlasse *Bestilling,
-    const TKOVObjectList *Valg, bool BeregnIndenUdskrift, int &Resultat)
+    const QString &Caption, const QString &UdskriftsType, TKOVForretningsKlasse *Bestilling, const TKOVObjectList *Valg,
+    bool BeregnIndenUdskrift, int &Resultat)
 {
-    return UdskrivBudget(Owner, Bestilling ? Bestilling->GetPropertyByName(QStringLiteral("bstNr")).toInt() : 0, Caption, UdskriftsType, Bestilling, Valg,
-        BeregnIndenUdskrift, Resultat);
+    return UdskrivBudget(Owner, Bestilling ? Bestilling->GetPropertyByName(QStringLiteral("bstNr")).toInt() : 0,
+        Caption, UdskriftsType, Bestilling, Valg, BeregnIndenUdskrift, Resultat);
 }
 
 TDialogueUdskriftStateCO *TUdskriftsController::UdskrivBudgetValg(QWidget *Owner, TKOVForretningsKlasse *Bestilling,

@@ -55,8 +55,8 @@ constexpr int kOk = 1;
 
 QString MaanedAar(int Dato)
 {
-    static const char *const kMaaneder[] = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt",
-        "Nov", "Dec"};
+    static const char *const kMaaneder[]
+        = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
     const int maaned = Dato / 100 % 100;
     if (maaned < 1 || maaned > 12)
         return QString();
@@ -99,8 +99,8 @@ TfrmUdskriftsBestillingDialog::TfrmUdskriftsBestillingDialog(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
 
-    OpretObjektController(this, pocUdskriftBestil, "pocUdskriftBestil", esUdskriftBestil, "esUdskriftBestil",
-        "TUdskriftsBestilStateCO");
+    OpretObjektController(
+        this, pocUdskriftBestil, "pocUdskriftBestil", esUdskriftBestil, "esUdskriftBestil", "TUdskriftsBestilStateCO");
     pocUdskriftBestilValg = new TKOVObjectController(this);
     pocUdskriftBestilValg->setObjectName(QStringLiteral("pocUdskriftBestilValg"));
     pocUdskriftBestilValg->SetKOVClassType(QStringLiteral("TUdskriftsBestilValgStateCO"));
@@ -114,95 +114,101 @@ TfrmUdskriftsBestillingDialog::TfrmUdskriftsBestillingDialog(QWidget *Owner)
 
     OpretMenuer();
     auto *menu = findChild<QMenuBar *>(QStringLiteral("mmUdskriftsBestilling"));
-    const auto radioer = [](const QStringList &Punkter) {
-        return [Punkter](TQ27ObjectRadioGroup *G) { G->SetItems(Punkter); };
-    };
+    const auto radioer
+        = [](const QStringList &Punkter) { return [Punkter](TQ27ObjectRadioGroup *G) { G->SetItems(Punkter); }; };
     Build(this,
         Column({
-            Row({Q27_CONTROL(laTop), Q27_CONTROL(laOpgaveElKolonneOps), Stretch()}),
-            Row({
-                Column({
-                    Row({Label(QStringLiteral("Udgave:")), Q27_CONTROL(olcmbUdgaver).MinimumWidth(220).Stretch(1),
-                        Q27_CONTROL(btnGemSom).Caption("Gem som").NoAutoDefault()}),
-                    Row({Label(QStringLiteral("Vis:")), Q27_CONTROL(rbVisAlle).Caption("Alle"),
-                        Q27_CONTROL(rbUdvalgte).Caption("Udvalgte"), Stretch()}),
-                    Q27_CONTROL(otgAfsnit).MinimumSize(400, 360).Stretch(1),
-                })
-                    .Stretch(1),
-                Column({
-                    Group(Q27_CONTROL(gbUdskrivesFor), QString(),
-                        Row({Label(QStringLiteral("Kolonneopsætning:")), Q27_CONTROL(laKolonneOpsNavn), Stretch()})),
-                    Group(Q27_CONTROL(ogbBudgetOpgave), QString(),
-                        Grid({
-                            {Q27_CONTROL(laKolonne).Caption("Kolonne:"),
-                                Q27_CONTROL(ocmbKolonne).Bind("opgaveKolonne")},
-                            {Q27_CONTROL(laAlternativTitel).Caption("Alternativ:"), Q27_CONTROL(laAlternativ)},
-                            {Q27_CONTROL(laStedTitel).Caption("Sted:"), Q27_CONTROL(laSted)},
-                            {Q27_CONTROL(laPeriodeTitel).Caption("Periode:"), Q27_CONTROL(laPeriode)},
-                        })
-                            .ColumnStretch(1, 1)),
-                    Group(Q27_CONTROL(gbForside), QStringLiteral(" Forside "),
-                        Column({
-                            Row({
-                                Q27_CONTROL(orgOverskrift)
-                                    .Caption(QStringLiteral(" Overskrift "))
-                                    .With(radioer({QString(), QString()}))
-                                    .Bind("overskriftValg"),
-                                Q27_CONTROL(oedOverskrift).Bind(pocKolonneBestilling, "overskrift").MinimumWidth(180),
-                            }),
-                            Row({
-                                Q27_CONTROL(orgUnderoverskrift)
-                                    .Caption(QStringLiteral("Underoverskrift"))
-                                    .With(radioer({QString(), QString()}))
-                                    .Bind("visUnderoverskrift"),
-                                Q27_CONTROL(oedUnderOverskrift)
-                                    .Bind(pocKolonneBestilling, "underoverskrift")
-                                    .MinimumWidth(180),
-                            }),
-                        })),
-                    Group(Q27_CONTROL(gbGenerelt), QStringLiteral(" Generelt "),
-                        Column({
-                            Row({Q27_CONTROL(ocbTekstInternBrug).Caption("Tekst:").Bind("tilInternBrug"),
-                                Q27_CONTROL(laTilInternBrug).Caption("Til internt brug"), Stretch()}),
-                            Q27_CONTROL(ocbbelobSortHvid).Caption("Tal skrives med sort:").Bind("sortHvidBelob"),
-                            Q27_CONTROL(ocbUdkast).Caption("Udkast (vandmærke):").Bind("udkast"),
-                            Q27_CONTROL(ocbDuplex).Caption("Duplex:").Bind("duplex"),
-                            Row({Q27_CONTROL(ocbSideHoved).Caption("Sidehoved").Bind("sideHoved"),
-                                Q27_CONTROL(ocbSideFod).Caption("Sidefod").Bind("sideFod"), Stretch()}),
-                            Row({Q27_CONTROL(laVirksomhedsform).Caption("Virksomhedsform:"),
-                                Q27_CONTROL(laVirskomhedsform2), Stretch()}),
-                        })),
-                    Group(Q27_CONTROL(gbBalance), QStringLiteral(" Balance "),
-                        Column({Q27_CONTROL(ocbBalance)
-                                    .With(radioer({QStringLiteral("Balance udskrives med ultimo"),
-                                        QStringLiteral("Balance udskrives med primo og ultimo")}))
-                                    .Bind("balanceValg")})),
-                    Group(Q27_CONTROL(gbSpecifikation), QStringLiteral(" Specifikation "),
-                        Column({
-                            Q27_CONTROL(ocbMedKvantumPris).Caption("Med kvantum/pris").Bind("medKvantum"),
-                            Q27_CONTROL(ocbMedEksternIntern)
-                                .Caption("Med ekstern/intern omsætning og efterposteringer")
-                                .Bind("medEkstern"),
-                            Q27_CONTROL(ocbSpecIHeleTusinder)
-                                .Caption("Udskrift i hele 1.000 kr. og stk.")
-                                .Bind("specITusinder"),
-                            Row({Q27_CONTROL(laBagatel).Caption("Afvigelse mindre end, kr."),
-                                Q27_CONTROL(oneBagatelgraense).Bind("bagatelGraense").MinimumWidth(90),
-                                Q27_CONTROL(laUdskrivesIkke).Caption("udskrives ikke"), Stretch()}),
-                            Row({Q27_CONTROL(laVisningsmode), Q27_CONTROL(ocbVisningsmode),
-                                Q27_CONTROL(lbMdOpstilling).Caption("(Månedsopstilling)"), Stretch()}),
-                        })),
-                    Stretch(),
-                }),
-            })
-                .Stretch(1),
-            Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-            Row({Q27_CONTROL(btnExcel).Caption("Udlæs til Excel...").NoAutoDefault(),
-                Q27_CONTROL(btnUdskrifterOversigt).Caption("Udskrifter - &Oversigt").NoAutoDefault(), Stretch(),
-                Q27_CONTROL(btnVis).Caption(" &Vis udskrift").NoAutoDefault(),
-                Q27_CONTROL(btnUdskriv).Caption("U&dskriv").Default(),
-                Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault()}),
-        })
+                   Row({Q27_CONTROL(laTop), Q27_CONTROL(laOpgaveElKolonneOps), Stretch()}),
+                   Row({
+                           Column({
+                                      Row({Label(QStringLiteral("Udgave:")),
+                                          Q27_CONTROL(olcmbUdgaver).MinimumWidth(220).Stretch(1),
+                                          Q27_CONTROL(btnGemSom).Caption("Gem som").NoAutoDefault()}),
+                                      Row({Label(QStringLiteral("Vis:")), Q27_CONTROL(rbVisAlle).Caption("Alle"),
+                                          Q27_CONTROL(rbUdvalgte).Caption("Udvalgte"), Stretch()}),
+                                      Q27_CONTROL(otgAfsnit).MinimumSize(400, 360).Stretch(1),
+                                  })
+                               .Stretch(1),
+                           Column({
+                               Group(Q27_CONTROL(gbUdskrivesFor), QString(),
+                                   Row({Label(QStringLiteral("Kolonneopsætning:")), Q27_CONTROL(laKolonneOpsNavn),
+                                       Stretch()})),
+                               Group(Q27_CONTROL(ogbBudgetOpgave), QString(),
+                                   Grid({
+                                            {Q27_CONTROL(laKolonne).Caption("Kolonne:"),
+                                                Q27_CONTROL(ocmbKolonne).Bind("opgaveKolonne")},
+                                            {Q27_CONTROL(laAlternativTitel).Caption("Alternativ:"),
+                                                Q27_CONTROL(laAlternativ)},
+                                            {Q27_CONTROL(laStedTitel).Caption("Sted:"), Q27_CONTROL(laSted)},
+                                            {Q27_CONTROL(laPeriodeTitel).Caption("Periode:"), Q27_CONTROL(laPeriode)},
+                                        })
+                                       .ColumnStretch(1, 1)),
+                               Group(Q27_CONTROL(gbForside), QStringLiteral(" Forside "),
+                                   Column({
+                                       Row({
+                                           Q27_CONTROL(orgOverskrift)
+                                               .Caption(QStringLiteral(" Overskrift "))
+                                               .With(radioer({QString(), QString()}))
+                                               .Bind("overskriftValg"),
+                                           Q27_CONTROL(oedOverskrift)
+                                               .Bind(pocKolonneBestilling, "overskrift")
+                                               .MinimumWidth(180),
+                                       }),
+                                       Row({
+                                           Q27_CONTROL(orgUnderoverskrift)
+                                               .Caption(QStringLiteral("Underoverskrift"))
+                                               .With(radioer({QString(), QString()}))
+                                               .Bind("visUnderoverskrift"),
+                                           Q27_CONTROL(oedUnderOverskrift)
+                                               .Bind(pocKolonneBestilling, "underoverskrift")
+                                               .MinimumWidth(180),
+                                       }),
+                                   })),
+                               Group(Q27_CONTROL(gbGenerelt), QStringLiteral(" Generelt "),
+                                   Column({
+                                       Row({Q27_CONTROL(ocbTekstInternBrug).Caption("Tekst:").Bind("tilInternBrug"),
+                                           Q27_CONTROL(laTilInternBrug).Caption("Til internt brug"), Stretch()}),
+                                       Q27_CONTROL(ocbbelobSortHvid)
+                                           .Caption("Tal skrives med sort:")
+                                           .Bind("sortHvidBelob"),
+                                       Q27_CONTROL(ocbUdkast).Caption("Udkast (vandmærke):").Bind("udkast"),
+                                       Q27_CONTROL(ocbDuplex).Caption("Duplex:").Bind("duplex"),
+                                       Row({Q27_CONTROL(ocbSideHoved).Caption("Sidehoved").Bind("sideHoved"),
+                                           Q27_CONTROL(ocbSideFod).Caption("Sidefod").Bind("sideFod"), Stretch()}),
+                                       Row({Q27_CONTROL(laVirksomhedsform).Caption("Virksomhedsform:"),
+                                           Q27_CONTROL(laVirskomhedsform2), Stretch()}),
+                                   })),
+                               Group(Q27_CONTROL(gbBalance), QStringLiteral(" Balance "),
+                                   Column({Q27_CONTROL(ocbBalance)
+                                               .With(radioer({QStringLiteral("Balance udskrives med ultimo"),
+                                                   QStringLiteral("Balance udskrives med primo og ultimo")}))
+                                               .Bind("balanceValg")})),
+                               Group(Q27_CONTROL(gbSpecifikation), QStringLiteral(" Specifikation "),
+                                   Column({
+                                       Q27_CONTROL(ocbMedKvantumPris).Caption("Med kvantum/pris").Bind("medKvantum"),
+                                       Q27_CONTROL(ocbMedEksternIntern)
+                                           .Caption("Med ekstern/intern omsætning og efterposteringer")
+                                           .Bind("medEkstern"),
+                                       Q27_CONTROL(ocbSpecIHeleTusinder)
+                                           .Caption("Udskrift i hele 1.000 kr. og stk.")
+                                           .Bind("specITusinder"),
+                                       Row({Q27_CONTROL(laBagatel).Caption("Afvigelse mindre end, kr."),
+                                           Q27_CONTROL(oneBagatelgraense).Bind("bagatelGraense").MinimumWidth(90),
+                                           Q27_CONTROL(laUdskrivesIkke).Caption("udskrives ikke"), Stretch()}),
+                                       Row({Q27_CONTROL(laVisningsmode), Q27_CONTROL(ocbVisningsmode),
+                                           Q27_CONTROL(lbMdOpstilling).Caption("(Månedsopstilling)"), Stretch()}),
+                                   })),
+                               Stretch(),
+                           }),
+                       })
+                       .Stretch(1),
+                   Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
+                   Row({Q27_CONTROL(btnExcel).Caption("Udlæs til Excel...").NoAutoDefault(),
+                       Q27_CONTROL(btnUdskrifterOversigt).Caption("Udskrifter - &Oversigt").NoAutoDefault(), Stretch(),
+                       Q27_CONTROL(btnVis).Caption(" &Vis udskrift").NoAutoDefault(),
+                       Q27_CONTROL(btnUdskriv).Caption("U&dskriv").Default(),
+                       Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault()}),
+               })
             .MenuBar(menu),
         pocUdskriftBestil);
     QFont top = laTop->font();
@@ -224,7 +230,8 @@ TfrmUdskriftsBestillingDialog::TfrmUdskriftsBestillingDialog(QWidget *Owner)
     connect(rbVisAlle, &QRadioButton::clicked, this, [this] { VisLinier(); });
     connect(rbUdvalgte, &QRadioButton::clicked, this, [this] { VisLinier(); });
     connect(btnExcel, &QPushButton::clicked, this, [this] { UdlaesTilExcel(); });
-    connect(btnUdskrifterOversigt, &QPushButton::clicked, this, [this] { TUdskriftsController::VisAlleUdskrifter(this); });
+    connect(
+        btnUdskrifterOversigt, &QPushButton::clicked, this, [this] { TUdskriftsController::VisAlleUdskrifter(this); });
     connect(btnVis, &QPushButton::clicked, this, [this] { DanUdskrift(false); });
     connect(btnUdskriv, &QPushButton::clicked, this, [this] { DanUdskrift(true); });
     connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
@@ -315,8 +322,8 @@ void TfrmUdskriftsBestillingDialog::OpretMenuer()
     connect(mniGemSom, &QAction::triggered, this, [this] { GemSom(); });
     connect(mniSletUdgave, &QAction::triggered, this, [this] { SletUdgave(); });
     connect(mniHjaelpOmraade, &QAction::triggered, this, [this] { acHjaelpExecute(); });
-    connect(mniHjaelp, &QAction::triggered, this,
-        [this] { SystemKlasse()->ShowHelp(property("HelpContext").toInt()); });
+    connect(
+        mniHjaelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowHelp(property("HelpContext").toInt()); });
 }
 
 bool TfrmUdskriftsBestillingDialog::Aabn(
@@ -378,7 +385,8 @@ void TfrmUdskriftsBestillingDialog::IndretLayout(bool KasseOmsaetning)
     orgOverskrift->SetItems({QString::fromUtf8(t->Overskrift), QString()});
     QString under = QString::fromUtf8(KasseOmsaetning ? t->Kasse : t->Resultat);
     if (FForventetResultat && FBstNr != Oekonomiopfoelgning)
-        under += KasseOmsaetning ? QStringLiteral(" og forventet likviditet") : QStringLiteral(" og forventet resultat");
+        under
+            += KasseOmsaetning ? QStringLiteral(" og forventet likviditet") : QStringLiteral(" og forventet resultat");
     orgUnderoverskrift->SetItems({under, QString()});
     const QString gruppe = QString::fromUtf8(KasseOmsaetning ? t->GruppeKasse : t->GruppeResultat);
     if (KasseOmsaetning)
@@ -541,7 +549,8 @@ void TfrmUdskriftsBestillingDialog::IndlaesUdgaver()
     if (!FKolonner)
         FKolonner = new TKOVObjectList;
     TMultiError *fejl = nullptr;
-    FUdgaver = MedGenforsoeg([&] { return Facade()->listUdskriftsBestil(SystemNummer(), bstNr, FLinier, FKolonner, fejl); });
+    FUdgaver
+        = MedGenforsoeg([&] { return Facade()->listUdskriftsBestil(SystemNummer(), bstNr, FLinier, FKolonner, fejl); });
     const std::unique_ptr<TMultiError> fejlEjer(fejl);
     if (fejl && fejl->Count() > 0)
         VisFejl(fmErrorPanel, fejl->GetError(0));
@@ -638,10 +647,10 @@ void TfrmUdskriftsBestillingDialog::FyldKombobokse()
     if (FBstNr != Budget)
         return;
     TUdskriftsBestilStateCO *b = AktuelBestilling();
-    ocmbKolonne->SetItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-        QStringLiteral("5")});
-    ocmbKolonne->SetValues({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-        QStringLiteral("5")});
+    ocmbKolonne->SetItems(
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
+    ocmbKolonne->SetValues(
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
     ocmbKolonne->SetUseValues(true);
     ocmbKolonne->SetItemIndex(b->opgaveKolonne() - 1);
     if (ocbVisningsmode->count() > 0)
@@ -841,8 +850,8 @@ bool TfrmUdskriftsBestillingDialog::GemSom()
     FHuskUdgave.clear();
     TUdskriftsBestilStateCO *b = AktuelBestilling();
     const QString gammeltNavn = b->udgave();
-    static const char *const kTitler[] = {"Gem Udskrift - Budget", "Gem udskrift - Budgetopfølgning",
-        "Gem udskrift - Økonomiopfølgning"};
+    static const char *const kTitler[]
+        = {"Gem Udskrift - Budget", "Gem udskrift - Budgetopfølgning", "Gem udskrift - Økonomiopfølgning"};
     const char *titel = FBstNr == Budgetopfoelgning ? kTitler[1]
         : FBstNr == Oekonomiopfoelgning             ? kTitler[2]
                                                     : kTitler[0];

@@ -30,6 +30,7 @@
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
 #include "modules/budget/forms/BudgetNoder.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -117,21 +118,21 @@ void TfrmUdskriftsBestillingDialog::OpretTrae()
         }
         OpdaterTekstInternBrug();
     });
-    grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund,
-                                 QColor &Tekst) {
-        const TUdskriftsBestilValgStateCO *l = Linie(Obj);
-        Baggrund = kGraa;
-        if (!l || !HarOpdateringsret())
-            return;
-        if (!LinieKanVaelges(l)) {
-            Tekst = kDaempet;
-        } else if (Egenskab == kBemaerkning) {
-            Tekst = BemaerkningTilgaengelig(l) ? kRoed : kDaempet;
-            Baggrund = l->hasBemaerkning() ? kLyseblaa : kHvid;
-        } else if (Egenskab == kValg) {
-            Baggrund = l->hasBemaerkning() ? kLyseblaa : kHvid;
-        }
-    });
+    grid->SetOnKOVCellColors(
+        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
+            const TUdskriftsBestilValgStateCO *l = Linie(Obj);
+            Baggrund = kGraa;
+            if (!l || !HarOpdateringsret())
+                return;
+            if (!LinieKanVaelges(l)) {
+                Tekst = kDaempet;
+            } else if (Egenskab == kBemaerkning) {
+                Tekst = BemaerkningTilgaengelig(l) ? kRoed : kDaempet;
+                Baggrund = l->hasBemaerkning() ? kLyseblaa : kHvid;
+            } else if (Egenskab == kValg) {
+                Baggrund = l->hasBemaerkning() ? kLyseblaa : kHvid;
+            }
+        });
     grid->SetOnKOVCellFont([](TKOVForretningsKlasse *Obj, const QString &Egenskab, QFont &Font) {
         const TUdskriftsBestilValgStateCO *l = Linie(Obj);
         if (!l)
@@ -172,15 +173,16 @@ TUdskriftsBestilValgStateCO *TfrmUdskriftsBestillingDialog::AktuelLinie() const
 TKOVObjectList *TfrmUdskriftsBestillingDialog::BestillingsLinier() const
 {
     const auto *b = dynamic_cast<const TUdskriftsBestilStateCO *>(pocUdskriftBestil->CurrentObject());
-    const QString id = b ? b->ObjectID().trimmed() : QString();
+    // A new order's lines are those of no order.
+    const QString id = b && !TKOVCorbaObject::IsNewID(b) ? b->ObjectID().trimmed() : QString();
     QList<TUdskriftsBestilValgStateCO *> linier;
     for (int i = 0; FLinier && i < FLinier->Count(); ++i) {
         auto *l = Linie(FLinier->Objects(i));
         if (l && l->udskBestilID().trimmed() == id)
             linier.append(l);
     }
-    std::stable_sort(linier.begin(), linier.end(),
-        [](const TUdskriftsBestilValgStateCO *A, const TUdskriftsBestilValgStateCO *B) {
+    std::stable_sort(
+        linier.begin(), linier.end(), [](const TUdskriftsBestilValgStateCO *A, const TUdskriftsBestilValgStateCO *B) {
             return A->linienr() < B->linienr();
         });
     auto *liste = new TKOVObjectList;
@@ -206,6 +208,8 @@ void TfrmUdskriftsBestillingDialog::VisLinier()
         }
         FravaelgUtilladte(liste.get());
     }
+    // The grid keeps a reference to each line it shows.
+    liste->IncRefAll();
     pocUdskriftBestilValg->SetObject(nullptr);
     otgAfsnit->SetlisteAlle(std::move(liste));
     otgAfsnit->BuildNodes(std::make_unique<TUdskriftsBestilValgNodeContainer>(), kTekstKolonne);
@@ -350,7 +354,8 @@ void TfrmUdskriftsBestillingDialog::RedigerBemaerkning(
     TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
     const int systemNummer = SystemKlasse()->aktueltMedlemSystemNummer();
     TBudgetBemerkningStateCO *bemerkning = MedGenforsoeg([&] {
-        return facade->hentBudgetBemerkning(systemNummer, Linie->bstNr(), OpgaveId, OpsaetningId, Linie->afsnit(), 0, 0);
+        return facade->hentBudgetBemerkning(
+            systemNummer, Linie->bstNr(), OpgaveId, OpsaetningId, Linie->afsnit(), 0, 0);
     });
     if (!bemerkning)
         return;
@@ -367,7 +372,8 @@ void TfrmUdskriftsBestillingDialog::RedigerBemaerkning(
             throw Exception(QStringLiteral("Skærmen %1 kan ikke oprettes").arg(klasse.ClassName()));
         return;
     }
-    const QString titel = QStringLiteral("Budgetbemærkning - bestnr: %1, afsnit: %2").arg(Linie->bstNr()).arg(Linie->afsnit());
+    const QString titel
+        = QStringLiteral("Budgetbemærkning - bestnr: %1, afsnit: %2").arg(Linie->bstNr()).arg(Linie->afsnit());
     QString tekst = bemerkning->tekst();
     QString rtf;
     if (!TfrmRichTextEditDialog2::EditRtf(this, titel, tekst, rtf, Redigerbar))
