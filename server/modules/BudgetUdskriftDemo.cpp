@@ -131,8 +131,9 @@ void SeedUdskriftTraeDemo(sqlite3 *Db)
             "afsnit, is_rtf, is_plain_text, tekst) VALUES (?1, 700, ?2, '', 12, 1, 0, ?3)")
             .Bind(1, systemNummer)
             .Bind(2, Hovedmodul::IdOfRow(k.Opgave.Id))
-            .Bind(3, QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\r\n{\\f0 Resultatet er "
-                                    "forsigtigt sat.}\r\n}"))
+            .Bind(3,
+                QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\r\n{\\f0 Resultatet er "
+                               "forsigtigt sat.}\r\n}"))
             .Run();
     }
 }

@@ -19,6 +19,7 @@
 #include "controls/FStdTexboxDialog.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/Util.h"

@@ -169,7 +169,7 @@ public:
     TKOVObjectController *pocKolonneBestilling = nullptr;
     TKOVEditSession *esUdskriftBestil = nullptr;
 
-protected:
+    // Closing asks 1875001 while the order holds unsaved changes.
     void done(int Result) override;
 
 private:

@@ -53,12 +53,12 @@ const TQ27Kolonne kLinieKolonner[] = {
     {"", "", "", tyString, 18, 1, 0, 0, taCenter},
 };
 
-const QColor kGraa(234, 234, 234);
-const QColor kHvid(255, 255, 255);
-const QColor kLyseblaa(0xD2, 0xE1, 0xF6);
-const QColor kDaempet(0x80, 0x80, 0x80);
-const QColor kRoed(255, 0, 0);
-const QColor kGul(255, 255, 0);
+const QColor kCelleGraa(234, 234, 234);
+const QColor kCelleHvid(255, 255, 255);
+const QColor kBemaerkningBlaa(0xD2, 0xE1, 0xF6);
+const QColor kDaempetTekst(0x80, 0x80, 0x80);
+const QColor kMarkoerRoed(255, 0, 0);
+const QColor kMarkeringGul(255, 255, 0);
 
 // The remark marker: a red right-pointing triangle.
 const QString kMarkoer = QString(QChar(0x25B6));
@@ -121,16 +121,16 @@ void TfrmUdskriftsBestillingDialog::OpretTrae()
     grid->SetOnKOVCellColors(
         [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             const TUdskriftsBestilValgStateCO *l = Linie(Obj);
-            Baggrund = kGraa;
+            Baggrund = kCelleGraa;
             if (!l || !HarOpdateringsret())
                 return;
             if (!LinieKanVaelges(l)) {
-                Tekst = kDaempet;
+                Tekst = kDaempetTekst;
             } else if (Egenskab == kBemaerkning) {
-                Tekst = BemaerkningTilgaengelig(l) ? kRoed : kDaempet;
-                Baggrund = l->hasBemaerkning() ? kLyseblaa : kHvid;
+                Tekst = BemaerkningTilgaengelig(l) ? kMarkoerRoed : kDaempetTekst;
+                Baggrund = l->hasBemaerkning() ? kBemaerkningBlaa : kCelleHvid;
             } else if (Egenskab == kValg) {
-                Baggrund = l->hasBemaerkning() ? kLyseblaa : kHvid;
+                Baggrund = l->hasBemaerkning() ? kBemaerkningBlaa : kCelleHvid;
             }
         });
     grid->SetOnKOVCellFont([](TKOVForretningsKlasse *Obj, const QString &Egenskab, QFont &Font) {
@@ -397,7 +397,7 @@ void TfrmUdskriftsBestillingDialog::SletBemaerkning()
     if (!KanSletteBemaerkning())
         return;
     const int raekke = otgAfsnit->Row() - otgAfsnit->FixedRows();
-    otgAfsnit->MarkerOmraade(raekke, raekke, kGul, otgAfsnit->ColCount() - 1, 0);
+    otgAfsnit->MarkerOmraade(raekke, raekke, kMarkeringGul, otgAfsnit->ColCount() - 1, 0);
     const auto fjern = qScopeGuard([this] { otgAfsnit->FjernMarkering(); });
     const bool opsaetning = FBstNr == Oekonomiopfoelgning || (FBstNr == Budget && l->afsnit() == OpsaetningsAfsnit);
     QString hvor;

@@ -21,6 +21,9 @@
 #include "interfaces/budget/co/UdskriftsBestilValgStateCO.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
+#include "modules/budget/forms/FBudget.h"
+#include "modules/budget/forms/FBudgetKontrol.h"
+#include "modules/budget/forms/FRaabalance.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/forms/FMainForm.h"
@@ -164,8 +167,8 @@ protected:
 
     qint64 Udgaver(const QString &Navn) const
     {
-        return Count("SELECT count(*) FROM budget_udskrift_bestil WHERE bst_nr = 700 AND niveau = 'E' AND udgave = ?1",
-            Navn);
+        return Count(
+            "SELECT count(*) FROM budget_udskrift_bestil WHERE bst_nr = 700 AND niveau = 'E' AND udgave = ?1", Navn);
     }
 
     std::unique_ptr<TfrmUdskriftsBestillingDialog> FDialog;
@@ -399,6 +402,40 @@ TEST_F(FUdskriftsBestillingDialogTest, DeletingARemarkAsksFirst)
     Vent();
     EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << PanelTekst(d->fmErrorPanel).toStdString();
     EXPECT_EQ(Count("SELECT count(*) FROM budget_bemerkning WHERE afsnit = 61"), 0);
+}
+
+TEST_F(FUdskriftsBestillingDialogTest, TheBudgetScreensOrderTheirNumber)
+{
+    struct TTilfaelde
+    {
+        int Nr;
+        std::function<std::unique_ptr<QWidget>()> Skaerm;
+        std::function<void(QWidget *)> Bestil;
+    };
+    const TTilfaelde tilfaelde[] = {
+        {700, [] { return std::unique_ptr<QWidget>(new TfrmBudget); },
+            [](QWidget *S) { static_cast<TfrmBudget *>(S)->bestilBudgetUdskrift(); }},
+        {710, [] { return std::unique_ptr<QWidget>(new TfrmBudgetKontrol); },
+            [](QWidget *S) { static_cast<TfrmBudgetKontrol *>(S)->BestilBudgetUdskrift(710); }},
+        {730, [] { return std::unique_ptr<QWidget>(new TfrmRaabalance); },
+            [](QWidget *S) { static_cast<TfrmRaabalance *>(S)->BestilBudgetUdskrift(730); }},
+    };
+    for (const TTilfaelde &t : tilfaelde) {
+        SCOPED_TRACE(t.Nr);
+        const std::unique_ptr<QWidget> skaerm = t.Skaerm();
+        skaerm->resize(1280, 800);
+        skaerm->show();
+        Vent();
+        int nr = 0;
+        int linier = 0;
+        I<TfrmUdskriftsBestillingDialog>([&](TfrmUdskriftsBestillingDialog *D) {
+            nr = D->BestillingsNummer();
+            linier = D->otgAfsnit->GetObjectList()->Count();
+        });
+        t.Bestil(skaerm.get());
+        EXPECT_EQ(nr, t.Nr);
+        EXPECT_EQ(linier, 11);
+    }
 }
 
 } // namespace FUdskriftsBestillingDialogTest
