@@ -30,7 +30,8 @@ void TfrmBudgetKontrolSuper::TilbydBudgetUdskrift(int BestillingsNummer)
         return;
     hoved->AktiverUdskriv(!TfrmMainForm::FindModulKlasse(kBestillingsDialog).IsNull());
     if (QAction *udskriv = hoved->findChild<QAction *>(QStringLiteral("mniUdskriv")))
-        connect(udskriv, &QAction::triggered, this, [this, BestillingsNummer] { BestilBudgetUdskrift(BestillingsNummer); });
+        connect(
+            udskriv, &QAction::triggered, this, [this, BestillingsNummer] { BestilBudgetUdskrift(BestillingsNummer); });
 }
 
 void TfrmBudgetKontrolSuper::BestilBudgetUdskrift(int BestillingsNummer)
@@ -42,8 +43,8 @@ void TfrmBudgetKontrolSuper::BestilBudgetUdskrift(int BestillingsNummer)
     if (BestillingsNummer == 710) {
         // The follow-up printout needs the follow-up's budget task.
         const int systemNummer = SystemKlasse()->aktueltMedlemSystemNummer();
-        TBudgetOpgaveStateCO *opgave
-            = MedGenforsoeg([systemNummer] { return SystemKlasse()->BudgetFacade()->hentAktuelKontrolBudgetOpgave(systemNummer); });
+        TBudgetOpgaveStateCO *opgave = MedGenforsoeg(
+            [systemNummer] { return SystemKlasse()->BudgetFacade()->hentAktuelKontrolBudgetOpgave(systemNummer); });
         if (!opgave)
             return;
         opgave->Free();

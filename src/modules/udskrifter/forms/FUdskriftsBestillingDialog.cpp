@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 
 #include "controls/FStdTexboxDialog.h"
@@ -117,6 +119,80 @@ TfrmUdskriftsBestillingDialog::TfrmUdskriftsBestillingDialog(QWidget *Owner)
     auto *menu = findChild<QMenuBar *>(QStringLiteral("mmUdskriftsBestilling"));
     const auto radioer
         = [](const QStringList &Punkter) { return [Punkter](TQ27ObjectRadioGroup *G) { G->SetItems(Punkter); }; };
+    // The settings scroll where the screen is lower than they are.
+    auto *valg = new QWidget;
+    valg->setObjectName(QStringLiteral("pnlValg"));
+    Build(valg,
+        Column({
+            Group(Q27_CONTROL(gbUdskrivesFor), QString(),
+                Row({Label(QStringLiteral("Kolonneopsætning:")), Q27_CONTROL(laKolonneOpsNavn), Stretch()})),
+            Group(Q27_CONTROL(ogbBudgetOpgave), QString(),
+                Grid({
+                         {Q27_CONTROL(laKolonne).Caption("Kolonne:"), Q27_CONTROL(ocmbKolonne).Bind("opgaveKolonne")},
+                         {Q27_CONTROL(laAlternativTitel).Caption("Alternativ:"), Q27_CONTROL(laAlternativ)},
+                         {Q27_CONTROL(laStedTitel).Caption("Sted:"), Q27_CONTROL(laSted)},
+                         {Q27_CONTROL(laPeriodeTitel).Caption("Periode:"), Q27_CONTROL(laPeriode)},
+                     })
+                    .ColumnStretch(1, 1)),
+            Group(Q27_CONTROL(gbForside), QStringLiteral(" Forside "),
+                Column({
+                    Row({
+                        Q27_CONTROL(orgOverskrift)
+                            .Caption(QStringLiteral(" Overskrift "))
+                            .With(radioer({QString(), QString()}))
+                            .Bind("overskriftValg"),
+                        Q27_CONTROL(oedOverskrift).Bind(pocKolonneBestilling, "overskrift").MinimumWidth(180),
+                    }),
+                    Row({
+                        Q27_CONTROL(orgUnderoverskrift)
+                            .Caption(QStringLiteral("Underoverskrift"))
+                            .With(radioer({QString(), QString()}))
+                            .Bind("visUnderoverskrift"),
+                        Q27_CONTROL(oedUnderOverskrift).Bind(pocKolonneBestilling, "underoverskrift").MinimumWidth(180),
+                    }),
+                })),
+            Group(Q27_CONTROL(gbGenerelt), QStringLiteral(" Generelt "),
+                Column({
+                    Row({Q27_CONTROL(ocbTekstInternBrug).Caption("Tekst:").Bind("tilInternBrug"),
+                        Q27_CONTROL(laTilInternBrug).Caption("Til internt brug"), Stretch()}),
+                    Q27_CONTROL(ocbbelobSortHvid).Caption("Tal skrives med sort:").Bind("sortHvidBelob"),
+                    Q27_CONTROL(ocbUdkast).Caption("Udkast (vandmærke):").Bind("udkast"),
+                    Q27_CONTROL(ocbDuplex).Caption("Duplex:").Bind("duplex"),
+                    Row({Q27_CONTROL(ocbSideHoved).Caption("Sidehoved").Bind("sideHoved"),
+                        Q27_CONTROL(ocbSideFod).Caption("Sidefod").Bind("sideFod"), Stretch()}),
+                    Row({Q27_CONTROL(laVirksomhedsform).Caption("Virksomhedsform:"), Q27_CONTROL(laVirskomhedsform2),
+                        Stretch()}),
+                })),
+            Group(Q27_CONTROL(gbBalance), QStringLiteral(" Balance "),
+                Column({Q27_CONTROL(ocbBalance)
+                            .With(radioer({QStringLiteral("Balance udskrives med ultimo"),
+                                QStringLiteral("Balance udskrives med primo og ultimo")}))
+                            .Bind("balanceValg")})),
+            Group(Q27_CONTROL(gbSpecifikation), QStringLiteral(" Specifikation "),
+                Column({
+                    Q27_CONTROL(ocbMedKvantumPris).Caption("Med kvantum/pris").Bind("medKvantum"),
+                    Q27_CONTROL(ocbMedEksternIntern)
+                        .Caption("Med ekstern/intern omsætning og efterposteringer")
+                        .Bind("medEkstern"),
+                    Q27_CONTROL(ocbSpecIHeleTusinder)
+                        .Caption("Udskrift i hele 1.000 kr. og stk.")
+                        .Bind("specITusinder"),
+                    Row({Q27_CONTROL(laBagatel).Caption("Afvigelse mindre end, kr."),
+                        Q27_CONTROL(oneBagatelgraense).Bind("bagatelGraense").MinimumWidth(90),
+                        Q27_CONTROL(laUdskrivesIkke).Caption("udskrives ikke"), Stretch()}),
+                    Row({Q27_CONTROL(laVisningsmode), Q27_CONTROL(ocbVisningsmode),
+                        Q27_CONTROL(lbMdOpstilling).Caption("(Månedsopstilling)"), Stretch()}),
+                })),
+            Stretch(),
+        }),
+        pocUdskriftBestil);
+    sbValg = new QScrollArea;
+    sbValg->setObjectName(QStringLiteral("sbValg"));
+    sbValg->setFrameShape(QFrame::NoFrame);
+    sbValg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sbValg->setWidgetResizable(true);
+    sbValg->setWidget(valg);
+    sbValg->setMinimumWidth(valg->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     Build(this,
         Column({
                    Row({Q27_CONTROL(laTop), Q27_CONTROL(laOpgaveElKolonneOps), Stretch()}),
@@ -127,80 +203,10 @@ TfrmUdskriftsBestillingDialog::TfrmUdskriftsBestillingDialog(QWidget *Owner)
                                           Q27_CONTROL(btnGemSom).Caption("Gem som").NoAutoDefault()}),
                                       Row({Label(QStringLiteral("Vis:")), Q27_CONTROL(rbVisAlle).Caption("Alle"),
                                           Q27_CONTROL(rbUdvalgte).Caption("Udvalgte"), Stretch()}),
-                                      Q27_CONTROL(otgAfsnit).MinimumSize(400, 360).Stretch(1),
+                                      Q27_CONTROL(otgAfsnit).MinimumSize(400, 240).Stretch(1),
                                   })
                                .Stretch(1),
-                           Column({
-                               Group(Q27_CONTROL(gbUdskrivesFor), QString(),
-                                   Row({Label(QStringLiteral("Kolonneopsætning:")), Q27_CONTROL(laKolonneOpsNavn),
-                                       Stretch()})),
-                               Group(Q27_CONTROL(ogbBudgetOpgave), QString(),
-                                   Grid({
-                                            {Q27_CONTROL(laKolonne).Caption("Kolonne:"),
-                                                Q27_CONTROL(ocmbKolonne).Bind("opgaveKolonne")},
-                                            {Q27_CONTROL(laAlternativTitel).Caption("Alternativ:"),
-                                                Q27_CONTROL(laAlternativ)},
-                                            {Q27_CONTROL(laStedTitel).Caption("Sted:"), Q27_CONTROL(laSted)},
-                                            {Q27_CONTROL(laPeriodeTitel).Caption("Periode:"), Q27_CONTROL(laPeriode)},
-                                        })
-                                       .ColumnStretch(1, 1)),
-                               Group(Q27_CONTROL(gbForside), QStringLiteral(" Forside "),
-                                   Column({
-                                       Row({
-                                           Q27_CONTROL(orgOverskrift)
-                                               .Caption(QStringLiteral(" Overskrift "))
-                                               .With(radioer({QString(), QString()}))
-                                               .Bind("overskriftValg"),
-                                           Q27_CONTROL(oedOverskrift)
-                                               .Bind(pocKolonneBestilling, "overskrift")
-                                               .MinimumWidth(180),
-                                       }),
-                                       Row({
-                                           Q27_CONTROL(orgUnderoverskrift)
-                                               .Caption(QStringLiteral("Underoverskrift"))
-                                               .With(radioer({QString(), QString()}))
-                                               .Bind("visUnderoverskrift"),
-                                           Q27_CONTROL(oedUnderOverskrift)
-                                               .Bind(pocKolonneBestilling, "underoverskrift")
-                                               .MinimumWidth(180),
-                                       }),
-                                   })),
-                               Group(Q27_CONTROL(gbGenerelt), QStringLiteral(" Generelt "),
-                                   Column({
-                                       Row({Q27_CONTROL(ocbTekstInternBrug).Caption("Tekst:").Bind("tilInternBrug"),
-                                           Q27_CONTROL(laTilInternBrug).Caption("Til internt brug"), Stretch()}),
-                                       Q27_CONTROL(ocbbelobSortHvid)
-                                           .Caption("Tal skrives med sort:")
-                                           .Bind("sortHvidBelob"),
-                                       Q27_CONTROL(ocbUdkast).Caption("Udkast (vandmærke):").Bind("udkast"),
-                                       Q27_CONTROL(ocbDuplex).Caption("Duplex:").Bind("duplex"),
-                                       Row({Q27_CONTROL(ocbSideHoved).Caption("Sidehoved").Bind("sideHoved"),
-                                           Q27_CONTROL(ocbSideFod).Caption("Sidefod").Bind("sideFod"), Stretch()}),
-                                       Row({Q27_CONTROL(laVirksomhedsform).Caption("Virksomhedsform:"),
-                                           Q27_CONTROL(laVirskomhedsform2), Stretch()}),
-                                   })),
-                               Group(Q27_CONTROL(gbBalance), QStringLiteral(" Balance "),
-                                   Column({Q27_CONTROL(ocbBalance)
-                                               .With(radioer({QStringLiteral("Balance udskrives med ultimo"),
-                                                   QStringLiteral("Balance udskrives med primo og ultimo")}))
-                                               .Bind("balanceValg")})),
-                               Group(Q27_CONTROL(gbSpecifikation), QStringLiteral(" Specifikation "),
-                                   Column({
-                                       Q27_CONTROL(ocbMedKvantumPris).Caption("Med kvantum/pris").Bind("medKvantum"),
-                                       Q27_CONTROL(ocbMedEksternIntern)
-                                           .Caption("Med ekstern/intern omsætning og efterposteringer")
-                                           .Bind("medEkstern"),
-                                       Q27_CONTROL(ocbSpecIHeleTusinder)
-                                           .Caption("Udskrift i hele 1.000 kr. og stk.")
-                                           .Bind("specITusinder"),
-                                       Row({Q27_CONTROL(laBagatel).Caption("Afvigelse mindre end, kr."),
-                                           Q27_CONTROL(oneBagatelgraense).Bind("bagatelGraense").MinimumWidth(90),
-                                           Q27_CONTROL(laUdskrivesIkke).Caption("udskrives ikke"), Stretch()}),
-                                       Row({Q27_CONTROL(laVisningsmode), Q27_CONTROL(ocbVisningsmode),
-                                           Q27_CONTROL(lbMdOpstilling).Caption("(Månedsopstilling)"), Stretch()}),
-                                   })),
-                               Stretch(),
-                           }),
+                           Widget(sbValg),
                        })
                        .Stretch(1),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),

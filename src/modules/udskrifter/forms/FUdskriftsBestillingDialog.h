@@ -17,6 +17,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class TBudgetOpgaveStateCO;
 class TKOVEditSession;
 class TKOVForretningsKlasse;
@@ -106,6 +107,7 @@ public:
     QRadioButton *rbVisAlle = nullptr;
     QRadioButton *rbUdvalgte = nullptr;
     TQ27TreeGrid *otgAfsnit = nullptr;
+    QScrollArea *sbValg = nullptr;
     QGroupBox *gbUdskrivesFor = nullptr;
     QLabel *laKolonneOpsNavn = nullptr;
     QGroupBox *ogbBudgetOpgave = nullptr;
