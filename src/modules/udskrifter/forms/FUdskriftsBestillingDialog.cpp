@@ -112,8 +112,11 @@ TfrmUdskriftsBestillingDialog::TfrmUdskriftsBestillingDialog(QWidget *Owner)
     pocKolonneBestilling->setObjectName(QStringLiteral("pocKolonneBestilling"));
     pocKolonneBestilling->SetKOVClassType(QStringLiteral("TKolonneOpstillingStateCO"));
     pocKolonneBestilling->SetKOVEditSession(esUdskriftBestil);
-    // The dialog saves its order only by "Gem som": a commit marks what is shown as unchanged.
+    // The controls write their values at once; the dialog saves its order only by "Gem som": a commit marks what is
+    // shown as unchanged.
     esUdskriftBestil->SetOnKOVEditCommitObjectList([](TKOVList *Liste) { Liste->Clear(); });
+    pocUdskriftBestil->SetKOVRealTimeUpdating(true);
+    pocKolonneBestilling->SetKOVRealTimeUpdating(true);
 
     OpretMenuer();
     auto *menu = findChild<QMenuBar *>(QStringLiteral("mmUdskriftsBestilling"));

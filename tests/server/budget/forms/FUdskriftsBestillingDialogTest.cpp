@@ -275,6 +275,35 @@ TEST_F(FUdskriftsBestillingDialogTest, OnlyTheFirstPrintoutRecalculates)
     }
 }
 
+TEST_F(FUdskriftsBestillingDialogTest, AColumnWithoutTaskPrintsNothing)
+{
+    TFilFanger fanger;
+    TfrmUdskriftsBestillingDialog *d = Aabn(700);
+    Bestilling()->SetopgaveKolonne(9);
+    QTest::mouseClick(d->btnVis, Qt::LeftButton);
+    Vent();
+    EXPECT_EQ(PanelTekst(d->fmErrorPanel), QStringLiteral("Den valgte kolonne indeholder ingen budgetopgave."));
+    EXPECT_TRUE(fanger.Filer.isEmpty());
+    EXPECT_TRUE(d->Genberegn()) << "nothing was produced";
+}
+
+TEST_F(FUdskriftsBestillingDialogTest, ClosingWithChangesAsksFirst)
+{
+    TfrmUdskriftsBestillingDialog *d = Aabn(700);
+    d->btnLuk->click();
+    EXPECT_TRUE(FBeskeder.isEmpty()) << "nothing changed";
+    d = Aabn(700);
+    d->ocbUdkast->setFocus();
+    QTest::keyClick(d->ocbUdkast, Qt::Key_Space);
+    ASSERT_TRUE(Bestilling()->udkast());
+    FSvar = KOVMessageBox::IDCANCEL;
+    d->btnLuk->click();
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(FBeskeder[0], QStringLiteral("Udskriftsbestillingen er ændret.\rVil du gemme den?"));
+    EXPECT_EQ(FTitler[0], QStringLiteral("Bekræft"));
+    EXPECT_FALSE(d->isVisible()) << "Cancel closes without saving";
+}
+
 TEST_F(FUdskriftsBestillingDialogTest, TheExcelExportAsksAndAddsTheExtension)
 {
     TFilFanger fanger;
