@@ -551,6 +551,8 @@ void TfrmUdskriftsBestillingDialog::IndlaesUdgaver()
     fmErrorPanel->RydFejl();
     olcmbUdgaver->clear();
     const int bstNr = AktuelBestilling()->bstNr();
+    // The list call replaces the lines: nothing may still show them.
+    pocUdskriftBestilValg->SetObject(nullptr);
     pocUdskriftBestil->SetObject(nullptr);
     otgAfsnit->ClearList();
     FreeAndNilObjectList(FUdgaver);
