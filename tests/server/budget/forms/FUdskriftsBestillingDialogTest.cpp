@@ -358,6 +358,36 @@ TEST_F(FUdskriftsBestillingDialogTest, AChosenParentPassesItsChoiceToTheChildren
     EXPECT_EQ(Valg({2, 956}), QStringLiteral("01"));
 }
 
+TEST_F(FUdskriftsBestillingDialogTest, TheLiquidityViewLeavesOutTheOperatingCredit)
+{
+    TfrmUdskriftsBestillingDialog *d = Aabn(700);
+    ASSERT_EQ(d->ocbVisningsmode->count(), 2);
+    EXPECT_EQ(Valg({956}), QStringLiteral("1"));
+    d->ocbVisningsmode->setCurrentIndex(1);
+    emit d->ocbVisningsmode->activated(1);
+    EXPECT_TRUE(Bestilling()->likviditetMdUdskrift());
+    Klik(956);
+    EXPECT_EQ(Valg({956}), QStringLiteral("1")) << "the line may not be changed now";
+    d->rbVisAlle->click();
+    Vent();
+    EXPECT_EQ(Valg({956}), QStringLiteral("0")) << "the next rebuild clears it";
+}
+
+TEST_F(FUdskriftsBestillingDialogTest, UndoPutsBackTheEditionAsLoaded)
+{
+    TfrmUdskriftsBestillingDialog *d = Aabn(700);
+    d->ocbUdkast->setFocus();
+    QTest::keyClick(d->ocbUdkast, Qt::Key_Space);
+    Klik(640);
+    ASSERT_TRUE(Bestilling()->udkast());
+    ASSERT_EQ(Valg({640}), QStringLiteral("0"));
+    d->mniFortryd->trigger();
+    Vent();
+    EXPECT_FALSE(Bestilling()->udkast());
+    EXPECT_FALSE(d->ocbUdkast->isChecked());
+    EXPECT_EQ(Valg({640}), QStringLiteral("1"));
+}
+
 TEST_F(FUdskriftsBestillingDialogTest, ChosenLinesOnlyAndTheInternalUseText)
 {
     TfrmUdskriftsBestillingDialog *d = Aabn(710);
