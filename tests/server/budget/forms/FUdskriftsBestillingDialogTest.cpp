@@ -388,6 +388,56 @@ TEST_F(FUdskriftsBestillingDialogTest, UndoPutsBackTheEditionAsLoaded)
     EXPECT_EQ(Valg({640}), QStringLiteral("1"));
 }
 
+TEST_F(FUdskriftsBestillingDialogTest, CellsShowWhatMayBeChosenAndWhichSectionsHaveRemarks)
+{
+    const QColor graa(234, 234, 234);
+    const QColor hvid(255, 255, 255);
+    const QColor blaa(0xD2, 0xE1, 0xF6);
+    const QColor daempet(0x80, 0x80, 0x80);
+    const QColor roed(255, 0, 0);
+    struct TTilfaelde
+    {
+        const char *Navn;
+        int Nr;
+        bool Kasse;
+        bool Laeseadgang;
+        int ValgNr;
+        int Kolonne;
+        QColor Baggrund;
+        QColor Tekst;
+    };
+    const TTilfaelde tilfaelde[] = {
+        {"a remark's marker", 700, false, false, 21, 2, blaa, roed},
+        {"a remark's choice", 700, false, false, 21, 1, blaa, QColor()},
+        {"a line's text", 700, false, false, 21, 0, graa, QColor()},
+        {"a choice without remark", 700, false, false, 640, 1, hvid, QColor()},
+        {"cash turnover in 710", 710, true, false, 45, 1, graa, daempet},
+        {"cash turnover in 710, below", 710, true, false, 49, 1, graa, daempet},
+        {"read only", 700, false, true, 21, 2, graa, QColor()},
+    };
+    for (const TTilfaelde &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        FSystem->SetreadAdgang(t.Laeseadgang);
+        TfrmUdskriftsBestillingDialog *d = Aabn(t.Nr, t.Kasse);
+        TQ27TreeGrid *grid = d->otgAfsnit;
+        TUdskriftsBestilValgStateCO *l = Linie(t.ValgNr);
+        ASSERT_NE(l, nullptr);
+        const int raekke = grid->FixedRows() + grid->GetObjectList()->IndexOf(l);
+        QColor baggrund;
+        QColor tekst;
+        QFont font;
+        grid->CellColors(t.Kolonne, raekke, grid->GetColumnByGridCol(t.Kolonne), baggrund, tekst, font);
+        EXPECT_EQ(baggrund, t.Baggrund);
+        if (t.Tekst.isValid()) {
+            EXPECT_EQ(tekst, t.Tekst);
+        }
+        GaaTil(21, 0);
+        d->UpdateControlStates();
+        EXPECT_EQ(d->mniSletBemaerkning->isEnabled(), t.Nr == 700 && !t.Laeseadgang);
+    }
+    FSystem->SetreadAdgang(false);
+}
+
 TEST_F(FUdskriftsBestillingDialogTest, ChosenLinesOnlyAndTheInternalUseText)
 {
     TfrmUdskriftsBestillingDialog *d = Aabn(710);
