@@ -58,6 +58,9 @@ void BM_UdskriftsBestillingTrae(benchmark::State &State)
         State.SkipWithError("the edition did not show its 500 lines");
     State.counters["lines"] = linier;
 }
-BENCHMARK(BM_UdskriftsBestillingTrae)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(20));
+BENCHMARK(BM_UdskriftsBestillingTrae)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(q27bench::Gentagelser(20));
 
 } // namespace UdskriftsBestillingTraeBench
