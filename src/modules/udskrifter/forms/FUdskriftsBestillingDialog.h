@@ -71,7 +71,6 @@ public:
 
     int BestillingsNummer() const { return FBstNr; }
     TUdskriftsBestilStateCO *AktuelBestilling();
-    TKOVObjectList *Udgaver() const { return FUdgaver; }
     TKolonneOpstillingStateCO *Overskriftsholder() const;
     bool Genberegn() const { return FGenberegn; }
     const QString &KolonneOpsaetningId() const { return FKolonneOpsaetningId; }
@@ -192,7 +191,6 @@ private:
     void ForberedUdskrift(TUdskriftsBestilStateCO *Bestilling);
     void SaetTekstInternBrug(bool Aktiv);
     QString IndstillingsNoegle() const;
-    bool Kasse() const { return FKasseOmsaetning; }
     bool MaaLukke();
     void VisFejlKode(int Kode, const QStringList &Parametre = {});
 
