@@ -413,6 +413,8 @@ void RegisterMaanedsfordeling(TFacade &Facade);
 void RegisterDriftskredit(TFacade &Facade);
 void CreateUdskriftSchema(sqlite3 *Db);
 void SeedUdskriftDemo(sqlite3 *Db);
+// The orders' lines as a tree, the property edition of 700 and its remarks.
+void SeedUdskriftTraeDemo(sqlite3 *Db);
 void RegisterBudgetUdskrifter(TFacade &Facade);
 void RegisterVersioner(TFacade &Facade);
 void CreateKalkuleArkivSchema(sqlite3 *Db);

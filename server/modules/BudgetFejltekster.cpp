@@ -126,7 +126,12 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {1840002, "Vil du slette ejendomskalkulerne af de markerede linier?"},
     {1850008, "Oplysningen gemmes på alle budgetopgaver med samme konto eller betalingsart.\rVil du fortsætte?"},
     {1860001, "Kolonner, der begynder i forskellige måneder, kan ikke vises sammen."},
+    {1875001, "Udskriftsbestillingen er ændret.\rVil du gemme den?"},
+    {1875002, "Navn på udgaven:"},
+    {1875004, "Den valgte kolonne indeholder ingen budgetopgave."},
+    {1875007, "En beregnet kolonne kan ikke udskrives med afsnit 82, 83 og 85-89."},
     {1875008, "Vil du slette bemærkningen til %s i %s?"},
+    {1875011, "Vil du udlæse udskriften til Excel?"},
     // Line saves and their corrections.
     {kOverskrivKalkule, "Beløbet på konto %s beregnes af en enhedskalkule.\rVil du overskrive det?"},
     {kOverskrivKobling, "Beløbet på konto %s beregnes af en kontokobling.\rVil du overskrive det?"},

@@ -258,6 +258,7 @@ void CreateUdskriftSchema(sqlite3 *Db)
 void SeedUdskriftDemo(sqlite3 *Db)
 {
     SeedUdskrifter(Db);
+    SeedUdskriftTraeDemo(Db);
 }
 
 void RegisterBudgetUdskrifter(TFacade &Facade)
@@ -282,6 +283,17 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
             while (q.Step()) {
                 A.Result.append(UdBestilling(Db, q.Int(0)));
                 A.valg.append(UdValg(Db, q.Int(0)));
+            }
+            // A line is marked while its section has a remark of the property's.
+            TSqlStatement bem(Db,
+                "SELECT 1 FROM budget_bemerkning WHERE system_nummer = ?1 AND bst_nr = ?2 AND "
+                "afsnit = ?3");
+            for (const auto &v : A.valg) {
+                if (!v)
+                    continue;
+                bem.Reset();
+                bem.Bind(1, A.systemNummer).Bind(2, A.bstNr).Bind(3, v->afsnit());
+                v->setHasBemaerkning(bem.Step());
             }
             for (const TKolonne &k : Kolonner(Db, A.systemNummer, 0))
                 A.kolonner.append(k.State);

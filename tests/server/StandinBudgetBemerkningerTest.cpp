@@ -64,6 +64,8 @@ TEST_F(StandinBudgetBemerkningerTest, ASectionsRemarkIsSavedReadBackAndDeleted)
 TEST_F(StandinBudgetBemerkningerTest, ARemarkOfAnotherOrderOrOfAnotherPropertysTaskIsRefused)
 {
     const QString fremmed = QString::number(Count("SELECT id FROM budget_opgave WHERE system_nummer = 5002 LIMIT 1"));
+    // The demo's own remarks stay as they are.
+    const qint64 foer = Count("SELECT count(*) FROM budget_bemerkning");
     struct TCase
     {
         QString Id;
@@ -81,7 +83,7 @@ TEST_F(StandinBudgetBemerkningerTest, ARemarkOfAnotherOrderOrOfAnotherPropertysT
         b->setTekst(QStringLiteral("x"));
         EXPECT_EQ(RefusalCode([&] { FBudget.saveBudgetBemerkning(b); }), c.Kode) << c.Id.toStdString();
     }
-    EXPECT_EQ(Count("SELECT count(*) FROM budget_bemerkning"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_bemerkning"), foer);
 }
 
 // The editor's document of a section: the bytes stored last under "opg:" and the task, or "kolops:" and the

@@ -329,9 +329,17 @@ TEST_F(StandinBudgetVaerktoejTest, PrintoutOrdersAndTheirPrintouts)
     budget::KolonneOpstillingStateArray kolonner;
     generel::InvalidStateStates fejl;
     const auto udgaver = FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl);
-    ASSERT_EQ(udgaver.size(), 1);
+    // The national edition first, then the property's own; each with its eleven lines.
+    ASSERT_EQ(udgaver.size(), 2);
     EXPECT_EQ(udgaver[0]->niveau(), QStringLiteral("L"));
-    EXPECT_EQ(valg.size(), 4);
+    EXPECT_EQ(udgaver[1]->niveau(), QStringLiteral("E"));
+    EXPECT_EQ(valg.size(), 22);
+    budget::UdskriftsBestilValgStateArray landsValg;
+    for (const auto &v : valg) {
+        if (v->udskBestilID() == udgaver[0]->id())
+            landsValg.append(v);
+    }
+    ASSERT_EQ(landsValg.size(), 11);
     EXPECT_EQ(kolonner.size(), 5);
     EXPECT_TRUE(fejl.isEmpty());
     {
@@ -346,19 +354,22 @@ TEST_F(StandinBudgetVaerktoejTest, PrintoutOrdersAndTheirPrintouts)
     auto ny = std::make_shared<budget::TUdskriftsBestilState>(*udgaver[0]);
     ny->setUdgave(QStringLiteral("Min udgave"));
     ny->setGemSomNy(true);
-    budget::UdskriftsBestilValgStateArray linier = valg;
-    auto fravalgt = std::make_shared<budget::TUdskriftsBestilValgState>(*linier[1]);
+    budget::UdskriftsBestilValgStateArray linier = landsValg;
+    // "Investering og finansiering" left out.
+    const int finansiering = 6;
+    ASSERT_EQ(linier[finansiering]->afsnit(), 2);
+    auto fravalgt = std::make_shared<budget::TUdskriftsBestilValgState>(*linier[finansiering]);
     fravalgt->setValg(false);
-    linier[1] = fravalgt;
+    linier[finansiering] = fravalgt;
     const auto gemt = FBudget.saveUdskriftsBestil(kOestergaard, ny, linier, fejl, FKolonner[1]);
     ASSERT_TRUE(fejl.isEmpty());
     EXPECT_NE(gemt->id(), udgaver[0]->id());
     EXPECT_EQ(gemt->niveau(), QStringLiteral("E"));
     EXPECT_EQ(gemt->opgaveKolonne(), 2);
-    ASSERT_EQ(linier.size(), 4);
+    ASSERT_EQ(linier.size(), 11);
     EXPECT_EQ(linier[0]->udskBestilID(), gemt->id());
-    EXPECT_FALSE(linier[1]->valg());
-    EXPECT_EQ(FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl).size(), 2);
+    EXPECT_FALSE(linier[finansiering]->valg());
+    EXPECT_EQ(FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl).size(), 3);
 
     struct TCase
     {
@@ -374,12 +385,12 @@ TEST_F(StandinBudgetVaerktoejTest, PrintoutOrdersAndTheirPrintouts)
         auto b = std::make_shared<budget::TUdskriftsBestilState>(*udgaver[0]);
         b->setUdgave(c.Udgave);
         b->setGemSomNy(true);
-        budget::UdskriftsBestilValgStateArray l = valg;
+        budget::UdskriftsBestilValgStateArray l = landsValg;
         FBudget.saveUdskriftsBestil(kOestergaard, b, l, fejl, FKolonner[1]);
         ASSERT_EQ(fejl.size(), 1) << c.Navn;
         EXPECT_EQ(fejl[0]->errorCode(), c.Kode) << c.Navn;
     }
-    EXPECT_EQ(FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl).size(), 2);
+    EXPECT_EQ(FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl).size(), 3);
 
     // The printouts of the edition's chosen sections of the budget column.
     auto param = std::make_shared<budget::TUdskriftsParamState>();
@@ -405,7 +416,7 @@ TEST_F(StandinBudgetVaerktoejTest, PrintoutOrdersAndTheirPrintouts)
     EXPECT_NE(RefusalCode([&] { FBudget.deleteUdskriftsBestil(udgaver[0]->id(), QStringLiteral("L")); }), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_udskrift_bestil WHERE id = ?1", udgaver[0]->id()), 1);
     FBudget.deleteUdskriftsBestil(gemt->id(), QStringLiteral("E"));
-    EXPECT_EQ(FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl).size(), 1);
+    EXPECT_EQ(FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl).size(), 2);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_udskrift_valg WHERE bestil_id = ?1", gemt->id()), 0);
 }
 

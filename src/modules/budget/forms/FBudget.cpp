@@ -441,10 +441,12 @@ void TfrmBudget::FormCreate()
         hoved->TilfoejBudgetVersion(caption);
         hoved->SaetVisUdskriftTekst(QStringLiteral("Vis &udskrift fra skærmbillede"));
         // The main window's printouts run this screen's while it is open (see SaetUdskrifter).
-        hoved->AktiverUdskriv(false);
+        hoved->AktiverUdskriv(DialogFindes("TfrmUdskriftsBestillingDialog"));
         hoved->AktiverVisUdskrift(DialogFindes("TfrmUdskrivBudgetDialog"));
         if (QAction *vis = hoved->findChild<QAction *>(QStringLiteral("mniVisUdskrift2")))
             connect(vis, &QAction::triggered, this, [this] { mniVisUdskrift2Click(); });
+        if (QAction *udskriv = hoved->findChild<QAction *>(QStringLiteral("mniUdskriv")))
+            connect(udskriv, &QAction::triggered, this, [this] { bestilBudgetUdskrift(); });
     }
     setWindowTitle(caption);
 
@@ -495,15 +497,17 @@ void TfrmBudget::FormCreate()
 
 void TfrmBudget::SaetUdskrifter()
 {
-    // The budget's printout order ("&Udskriv...") comes with a later issue; the production printout ("Vis
-    // udskrift") once its dialog is registered. The main window enables both whenever it opens the screen.
+    // The budget's printout order ("&Udskriv...") and the production printout ("Vis udskrift") each once its
+    // dialog is registered. The main window enables both whenever it opens the screen.
     const TSystemKlasse *system = SystemKlasse();
     auto *hoved = system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
     if (!hoved || hoved->AktueltModul() != this)
         return;
     const bool vis = DialogFindes("TfrmUdskrivBudgetDialog");
-    if (QAction *punkt = hoved->findChild<QAction *>(QStringLiteral("mniUdskriv")); punkt && punkt->isEnabled())
-        hoved->AktiverUdskriv(false);
+    const bool bestil = DialogFindes("TfrmUdskriftsBestillingDialog");
+    if (QAction *punkt = hoved->findChild<QAction *>(QStringLiteral("mniUdskriv"));
+        punkt && punkt->isEnabled() != bestil)
+        hoved->AktiverUdskriv(bestil);
     if (QAction *punkt = hoved->findChild<QAction *>(QStringLiteral("mniVisUdskrift2"));
         punkt && punkt->isEnabled() != vis)
         hoved->AktiverVisUdskrift(vis);

@@ -270,10 +270,13 @@ public:
     void mniForrigeKontoClick();
     void mniNaesteKontoClick();
     // The main window's production printout while the screen is open: the visible monthly frame saves
-    // first. The budget's printout order ("&Udskriv...") is not offered yet.
+    // first.
     bool gemFordelingFoerUdskrift();
     void mniVisUdskrift2Click();
     void visProduktionsUdskrift();
+    // The main window's "&Udskriv...": the budget printout order (700) with the screen's layout and cash
+    // turnover; an edited heading refreshes the tab.
+    void bestilBudgetUdskrift();
     // A Yes/No question of the server's error text Kode titled "Advarsel"; True on Yes.
     static bool advarselJaNej(int Kode);
     // A dialog that another unit builds is found by its class name in the main window's registry
@@ -556,7 +559,7 @@ private:
     void VisSkjulFordeling(TFane Fane);
     void SaetBalancePanelBredde();
     void FormCreate();
-    // "&Udskriv..." disabled and "Vis udskrift" enabled by its dialog's registration, in the main window.
+    // "&Udskriv..." and "Vis udskrift" enabled by their dialogs' registration, in the main window.
     void SaetUdskrifter();
     void FormDestroy();
     // The tab's list call, the lines into the grid with a new node container, the columns rebuilt and the

@@ -720,6 +720,18 @@ void TfrmBudget::visProduktionsUdskrift()
     });
 }
 
+void TfrmBudget::bestilBudgetUdskrift()
+{
+    bool aendret = false;
+    VisDialog("TfrmUdskriftsBestillingDialog", [&](QObject *Dialog) {
+        return QMetaObject::invokeMethod(Dialog, "Aabn", Q_RETURN_ARG(bool, aendret), Q_ARG(int, 700),
+            Q_ARG(bool, rbKasseOmsaetning->isChecked()), Q_ARG(bool, false),
+            Q_ARG(bool, mniVisOpstillingA->isChecked()));
+    });
+    if (aendret)
+        OpdaterAktivSide(this);
+}
+
 // Dialogs by class name -----------------------------------------------------------------------------------------
 
 bool TfrmBudget::DialogFindes(const char *Klasse)

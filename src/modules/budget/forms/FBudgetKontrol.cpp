@@ -205,11 +205,9 @@ void TfrmBudgetKontrol::FormCreate()
     const std::unique_ptr<TMultiError> fejlEjer(fejl);
     pagecntrUdvkriterier->setCurrentWidget(tabMPV);
     FletMenu(QString::fromUtf8("Budgetopfølgning"), QString::fromUtf8("Hjælp til Budgetopfølgning"));
-    // The follow-up printouts are ordered through the document window, which has not come yet.
-    if (auto *hoved = qobject_cast<TfrmMainForm *>(system.Hovedvindue())) {
-        hoved->AktiverUdskriv(false);
+    if (auto *hoved = qobject_cast<TfrmMainForm *>(system.Hovedvindue()))
         hoved->AktiverVisUdskrift(false);
-    }
+    TilbydBudgetUdskrift(710);
     LaesIndstillinger();
     const auto vis = [this](auto Kald) {
         try {

@@ -92,6 +92,11 @@ public:
     TQ27TreeGrid *GetBalanceGrid() const override;
     TKOVObjectList *GetKolonneListe() const override { return FKolonner.get(); }
 
+    // The printout order of the screen (FBudgetKontrolSuperUdskrift.cpp): the main window's "&Udskriv..."
+    // opens the budget printout ordering dialog for BestillingsNummer while that dialog is registered.
+    void TilbydBudgetUdskrift(int BestillingsNummer);
+    void BestilBudgetUdskrift(int BestillingsNummer);
+
     // State as the other parts and the tests read it.
     TFane aktivFane() const;
     TQ27TreeGrid *faneGrid(TFane Fane) const;

@@ -92,6 +92,7 @@ void TfrmRaabalance::FormCreate()
         f->setProperty("HelpContext", HelpContext);
     }
     FletMenu(QString::fromUtf8("Økonomiopfølgning"), QString::fromUtf8("Hjælp til Økonomiopfølgning"));
+    TilbydBudgetUdskrift(730);
     LaesIndstillinger();
     if (fejl && fejl->Count() > 0)
         VisFejlIPanel(fejl, true);

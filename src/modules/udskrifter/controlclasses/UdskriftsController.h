@@ -4,6 +4,7 @@
 // tool, fetching a produced document into a file, the entries of the produced-documents overview, and the
 // printout runs that wait for the server behind the progress dialog.
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -12,6 +13,8 @@ class QWidget;
 class TDialogueUdskriftStateCO;
 class TDLFExportStateCO;
 class TKOVError;
+class TKOVForretningsKlasse;
+class TKOVObjectList;
 
 class TUdskriftsController
 {
@@ -95,6 +98,25 @@ public:
     static void GemBemerkningDLF(const QString &BemerkningId);
     static const QString IngenBemerkningTekst;
 
+    // Budget printouts: the order (a TUdskriftsBestilStateCO) with its lines (TUdskriftsBestilValgStateCO) of
+    // order number BestillingsNummer, as UdskriftsType ("PDF" or "CSV"), recalculated first when
+    // BeregnIndenUdskrift.
+    static TDialogueUdskriftStateCO *UdskrivBudget(QWidget *Owner, int BestillingsNummer, const QString &Caption,
+        const QString &UdskriftsType, TKOVForretningsKlasse *Bestilling, const TKOVObjectList *Valg,
+        bool BeregnIndenUdskrift, int &Resultat);
+    // The same with the order's own number.
+    static TDialogueUdskriftStateCO *UdlaesBudget(QWidget *Owner, int BestillingsNummer, const QString &Caption,
+        const QString &UdskriftsType, TKOVForretningsKlasse *Bestilling, const TKOVObjectList *Valg,
+        bool BeregnIndenUdskrift, int &Resultat);
+    // The same captioned "Udlæser..." for "CSV", else "Udskriver...".
+    static TDialogueUdskriftStateCO *UdskrivBudgetValg(QWidget *Owner, TKOVForretningsKlasse *Bestilling,
+        const TKOVObjectList *Valg, const QString &UdskriftsType, bool BeregnIndenUdskrift, int &Resultat);
+    // The budget module's printout call (its facade on the worker thread), installed by the module above:
+    // (version, system number, order number, output type, recalculate, order, lines) -> document or null.
+    using TBudgetUdskriftKald
+        = std::function<TDialogueUdskriftStateCO *(int VersionNr, int SystemNr, int BstNr, const QString &UdskriftsType,
+            bool BeregnIndenUdskrift, TKOVForretningsKlasse *Bestilling, const TKOVObjectList *Valg)>;
+    static void SetBudgetUdskriftKald(TBudgetUdskriftKald Kald);
     static constexpr int MomsOpgoerelseNummer = 485;
     static constexpr int UventetFejl = 1001012;
 };

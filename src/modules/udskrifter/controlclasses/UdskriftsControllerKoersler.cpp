@@ -12,21 +12,7 @@
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
-
-// What every run hands back: the result code, the document, and whether the worker lost its connection,
-// which only the GUI thread can make again.
-class TProgressFuncParameters : public TKOVForretningsKlasse
-{
-    KOV_CLASS(TProgressFuncParameters, TKOVForretningsKlasse)
-
-public:
-    int Resultat = 0;
-    TDialogueUdskriftStateCO *Udskrift = nullptr;
-    bool ForbindelseTabt = false;
-
-protected:
-    ~TProgressFuncParameters() override { TKOVForretningsKlasse::Free(Udskrift); }
-};
+#include "modules/udskrifter/controlclasses/UdskriftsControllerKoersel.h"
 
 class TProgressFuncEjendomUdskriftParameters : public TProgressFuncParameters
 {
@@ -62,18 +48,21 @@ KOV_END_CLASS
 KOV_BEGIN_CLASS(TProgressFuncStatusseddelParameters, TProgressFuncParameters);
 KOV_END_CLASS
 
+TProgressFuncParameters::~TProgressFuncParameters()
+{
+    TKOVForretningsKlasse::Free(Udskrift);
+}
+
 namespace {
 
-using TUdskriftsKald = std::function<TDialogueUdskriftStateCO *(TUdskrifterFacadeCO &Facade)>;
-
 // The worker: the call, once more after EReconnected; failures become the result code.
-void KoerUdskriftsKald(TProgressFuncParameters &P, TUdskrifterFacadeCO *Facade, const TUdskriftsKald &Kald)
+void KoerKald(TProgressFuncParameters &P, const TKoerselsKald &Kald)
 {
     try {
         try {
-            P.Udskrift = Kald(*Facade);
+            P.Udskrift = Kald();
         } catch (const EReconnected &) {
-            P.Udskrift = Kald(*Facade);
+            P.Udskrift = Kald();
         }
     } catch (const EWrongReconnectThread &) {
         P.ForbindelseTabt = true;
@@ -85,19 +74,31 @@ void KoerUdskriftsKald(TProgressFuncParameters &P, TUdskrifterFacadeCO *Facade, 
     }
 }
 
-// Runs the call behind the progress dialog. A connection lost in the worker is made again here, on the
-// GUI thread, and the call repeated once; when that fails the run ends with 1002 instead of an empty
-// success.
+using TUdskriftsKald = std::function<TDialogueUdskriftStateCO *(TUdskrifterFacadeCO &Facade)>;
+
+// A run of the printouts facade.
 TDialogueUdskriftStateCO *UdfoerUdskriftsKoersel(
     QWidget *Owner, const QString &Caption, TProgressFuncParameters *P, const TUdskriftsKald &Kald, int &Resultat)
 {
+    return UdfoerKoersel(
+        Owner, Caption, P,
+        [&Kald]() -> TKoerselsKald {
+            TUdskrifterFacadeCO *facade = UdskrifterFacade();
+            return [facade, &Kald] { return Kald(*facade); };
+        },
+        Resultat);
+}
+
+} // namespace
+
+TDialogueUdskriftStateCO *UdfoerKoersel(QWidget *Owner, const QString &Caption, TProgressFuncParameters *P,
+    const TKoerselsKaldFabrik &LavKald, int &Resultat)
+{
     for (int forsoeg = 0;; ++forsoeg) {
         P->ForbindelseTabt = false;
-        TUdskrifterFacadeCO *facade = UdskrifterFacade();
+        const TKoerselsKald kald = LavKald();
         TfrmQ27Progress::Udfoer(
-            Owner, Caption,
-            [facade, &Kald](
-                TObject *Data) { KoerUdskriftsKald(*static_cast<TProgressFuncParameters *>(Data), facade, Kald); },
+            Owner, Caption, [&kald](TObject *Data) { KoerKald(*static_cast<TProgressFuncParameters *>(Data), kald); },
             P);
         if (!P->ForbindelseTabt)
             break;
@@ -123,8 +124,6 @@ TDialogueUdskriftStateCO *UdfoerUdskriftsKoersel(
     P->Free();
     return udskrift;
 }
-
-} // namespace
 
 TDialogueUdskriftStateCO *TUdskriftsController::UdskrivMomsUdskrift(QWidget *Owner, int BestillingsNummer,
     const QString &Noegle, const QString &UdskriftsType, bool SumPrSe, int &Resultat)

@@ -1,8 +1,14 @@
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 
+#include <QScopeGuard>
+
 #include "controls/Q27Form.h"
+#include "interfaces/budget/co/UdskriftsParamStateCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
+#include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/reportandcalculate/businessclasses/ReportandcalculateRegistration.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
@@ -21,6 +27,7 @@
 #include "modules/udskrifter/forms/FSamlebestillinger.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
 #include "modules/udskrifter/forms/FUdskLog.h"
+#include "modules/udskrifter/forms/FUdskriftsBestillingDialog.h"
 #include "modules/udskrifter/forms/FUdskrivValgPrinter.h"
 #include "modules/udskrifter/forms/FVisUdskrift.h"
 #include "modules/udskrifter/forms/FVisUdskriftDialogue.h"
@@ -86,4 +93,21 @@ void RegisterUdskrifterModule()
     // finds it by class name.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDialogueBemEditor>());
     RegistrerForm<TfrmDialogueBemEditor>(499, 499);
+    // The budget screens open their printout order by class name; every user type may. Its printouts run
+    // on the budget facade.
+    TUdskriftsController::SetBudgetUdskriftKald(
+        [](int VersionNr, int SystemNr, int BstNr, const QString &Type, bool Beregn, TKOVForretningsKlasse *Bestilling,
+            const TKOVObjectList *Valg) {
+            auto *param = CreateNew<TUdskriftsParamStateCO>();
+            const auto frigiv = qScopeGuard([param] { param->Free(); });
+            param->SetversionNr(VersionNr);
+            param->SetsystemNr(SystemNr);
+            param->SetbstNr(BstNr);
+            param->SetudskriftsType(Type);
+            param->SetberegnIndenUdskrift(Beregn);
+            return SystemKlasse()->BudgetFacade()->udskrivBudgetUdskrift(
+                param, dynamic_cast<TUdskriftsBestilStateCO *>(Bestilling), Valg);
+        });
+    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmUdskriftsBestillingDialog>());
+    RegistrerForm<TfrmUdskriftsBestillingDialog>(999, 999);
 }

@@ -75,6 +75,11 @@ public:
         Kald << QStringLiteral("Vis");
         return true;
     }
+    Q_INVOKABLE bool Aabn(int Nr, bool Kasse, bool Forventet, bool Intern)
+    {
+        Kald << QStringLiteral("Aabn %1 %2 %3 %4").arg(Nr).arg(Kasse).arg(Forventet).arg(Intern);
+        return false;
+    }
     Q_INVOKABLE int Vaelg(int Grund, int Spec, const QString &Kode)
     {
         Kald << QStringLiteral("Vaelg %1 %2 %3").arg(Grund).arg(Spec).arg(Kode);
@@ -811,13 +816,14 @@ TEST_F(FBudgetMenuerTest, ChoosingAColumnSetUpSavesItAsTheNewestAndNewSavesNothi
     EXPECT_EQ(Kaldt("saveKolonneOpsaetning"), 1);
 }
 
-// Under the main window "&Udskriv..." stays disabled and "Vis udskrift" waits for its dialog's class.
+// Under the main window "&Udskriv..." and "Vis udskrift" wait for their dialogs' classes.
 class FBudgetMenuerHovedvindueTest : public StandinTest::KasseModulTest
 {
 protected:
     void TearDown() override
     {
         TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmUdskrivBudgetDialog"));
+        TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmUdskriftsBestillingDialog"));
         TDialogAttrap::Kald.clear();
         KasseModulTest::TearDown();
     }
@@ -838,14 +844,20 @@ protected:
 
 TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegisteredDialog)
 {
-    // The module's printout dialog stands aside until the stand-in below registers.
+    // The module's printout dialogs stand aside until the stand-ins below register.
     const QString navn = QStringLiteral("TfrmUdskrivBudgetDialog");
+    const QString bestilling = QStringLiteral("TfrmUdskriftsBestillingDialog");
     const TfrmQ27Class dialog = TfrmMainForm::FindModulKlasse(navn);
+    const TfrmQ27Class bestillingDialog = TfrmMainForm::FindModulKlasse(bestilling);
     TfrmMainForm::AfmeldModulKlasse(navn);
+    TfrmMainForm::AfmeldModulKlasse(bestilling);
     const auto tilbage = qScopeGuard([&] {
         TfrmMainForm::AfmeldModulKlasse(navn);
+        TfrmMainForm::AfmeldModulKlasse(bestilling);
         if (!dialog.IsNull())
             TfrmMainForm::RegistrerModulKlasse(navn, dialog);
+        if (!bestillingDialog.IsNull())
+            TfrmMainForm::RegistrerModulKlasse(bestilling, bestillingDialog);
     });
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
     ASSERT_FALSE(HasFatalFailure());
@@ -871,6 +883,17 @@ TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegiste
     ASSERT_TRUE(vis->isEnabled());
     QTest::keyClick(s->gridResultat, Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(TDialogAttrap::Kald.size(), 1);
+
+    // The printout order: 700 with the screen's cash turnover and layout.
+    TfrmMainForm::RegistrerModulKlasse(bestilling, TfrmQ27Class(&TDialogAttrap::staticMetaObject));
+    TKOVIdle::Instance()->Idle();
+    ASSERT_TRUE(udskriv->isEnabled());
+    QTest::keyClick(s->gridResultat, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(TDialogAttrap::Kald.size(), 2);
+    EXPECT_EQ(TDialogAttrap::Kald[1],
+        QStringLiteral("Aabn 700 %1 0 %2")
+            .arg(s->rbKasseOmsaetning->isChecked())
+            .arg(s->mniVisOpstillingA->isChecked()));
 }
 
 } // namespace FBudgetMenuerTest
