@@ -30,6 +30,7 @@
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVStdCtrls.h"
 #include "modules/budget/forms/FBudget.h"
+#include "modules/budget/forms/FBudgetKontrolSuper.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/forms/FMainForm.h"
@@ -894,6 +895,43 @@ TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegiste
         QStringLiteral("Aabn 700 %1 0 %2")
             .arg(s->rbKasseOmsaetning->isChecked())
             .arg(s->mniVisOpstillingA->isChecked()));
+}
+
+TEST_F(FBudgetMenuerHovedvindueTest, CtrlPOnTheFollowUpScreensOrdersTheirPrintout)
+{
+    const QString bestilling = QStringLiteral("TfrmUdskriftsBestillingDialog");
+    const TfrmQ27Class bestillingDialog = TfrmMainForm::FindModulKlasse(bestilling);
+    TfrmMainForm::AfmeldModulKlasse(bestilling);
+    const auto tilbage = qScopeGuard([&] {
+        TfrmMainForm::AfmeldModulKlasse(bestilling);
+        if (!bestillingDialog.IsNull())
+            TfrmMainForm::RegistrerModulKlasse(bestilling, bestillingDialog);
+    });
+    TfrmMainForm::RegistrerModulKlasse(bestilling, TfrmQ27Class(&TDialogAttrap::staticMetaObject));
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_FALSE(HasFatalFailure());
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    QAction *udskriv = FHovedvindue->findChild<QAction *>(QStringLiteral("mniUdskriv"));
+    ASSERT_NE(udskriv, nullptr);
+
+    const std::pair<const char *, int> skaerme[] = {{"mniBudgetKontrol", 710}, {"mniOkonomiopfoelg", 730}};
+    for (const auto &[punkt, nr] : skaerme) {
+        SCOPED_TRACE(nr);
+        TDialogAttrap::Kald.clear();
+        QAction *aabn = FHovedvindue->findChild<QAction *>(QString::fromLatin1(punkt));
+        ASSERT_NE(aabn, nullptr);
+        aabn->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return qobject_cast<TfrmBudgetKontrolSuper *>(FHovedvindue->AktueltModul()); }, 10000));
+        QTest::qWait(30);
+        auto *s = qobject_cast<TfrmBudgetKontrolSuper *>(FHovedvindue->AktueltModul());
+        TKOVIdle::Instance()->Idle();
+        ASSERT_TRUE(udskriv->isEnabled());
+        QTest::keyClick(s->gridResultat, Qt::Key_P, Qt::ControlModifier);
+        ASSERT_EQ(TDialogAttrap::Kald.size(), 1);
+        EXPECT_TRUE(TDialogAttrap::Kald[0].startsWith(QStringLiteral("Aabn %1 ").arg(nr)))
+            << TDialogAttrap::Kald[0].toStdString();
+    }
 }
 
 } // namespace FBudgetMenuerTest
