@@ -17,10 +17,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
-#include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
@@ -28,18 +26,13 @@
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
-#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
-#include "modules/kasseregistrering/forms/FKontokort.h"
-#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
-#include "modules/notater/businessclasses/NotatKaldParametre.h"
-#include "modules/opgoerelse/forms/BilledController.h"
-#include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
+#include "modules/udskrifter/forms/UdskriftVindueKommandoer.h"
 #include "modules/udskrifter/linebrowser/LinieBrowserUdskrift.h"
 #include "modules/udskrifter/linebrowser/UdskriftUdpakning.h"
 #include "platform/Q27frxPreview.h"
@@ -544,14 +537,7 @@ void TfrmVisUdskrift::mniUdskrifteroversigtClick()
 
 void TfrmVisUdskrift::mniViskontokortClick()
 {
-    const TSystemKlasse *system = SystemKlasse();
-    auto *periode = CreateNew<TPeriodeStateCO>();
-    const auto frigivPeriode = qScopeGuard([periode] { TKOVForretningsKlasse::Free(periode); });
-    periode->fraDato()->SetAsInteger(system ? system->opgaveValgFradato() : 0);
-    periode->tilDato()->SetAsInteger(system ? system->opgaveValgTildato() : 0);
-    auto *konto = CreateNew<TKontoStateCO>();
-    const auto frigivKonto = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
-    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
+    UdskriftVindueKommandoer::VisKontokort(this);
 }
 
 void TfrmVisUdskrift::mniProdgreneResultatClick()
@@ -568,45 +554,32 @@ void TfrmVisUdskrift::mniMomstilsvarClick()
 
 void TfrmVisUdskrift::mniNotaterClick()
 {
-    if (!mniNotater->isEnabled())
-        return;
-    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
-    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
-    TModulDialoger::VisNotater(this, parametre, fmErrorPanel, -1, -1);
+    if (mniNotater->isEnabled())
+        UdskriftVindueKommandoer::VisNotater(this, fmErrorPanel);
 }
 
 void TfrmVisUdskrift::mniKontrolleroversigtClick()
 {
-    if (!mniKontrolleroversigt->isEnabled())
-        return;
-    QString billede;
-    TfrmKontrolUdfald::VisKontrolleroversigt(this, true, QString(), 0, 0, 0, true, billede, nullptr);
-    if (!billede.isEmpty())
-        TBilledController::AabnBillede(billede);
+    if (mniKontrolleroversigt->isEnabled())
+        UdskriftVindueKommandoer::VisKontrolleroversigt(this);
 }
 
 void TfrmVisUdskrift::mniKontoClick()
 {
     if (mniKonto->isEnabled())
-        delete TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false);
+        UdskriftVindueKommandoer::VaelgKonto();
 }
 
 void TfrmVisUdskrift::mniProduktionsgreneClick()
 {
-    if (!mniProduktionsgrene->isEnabled())
-        return;
-    bool aendret = false;
-    TModulDialoger::VaelgProduktionsgren(QStringLiteral("0"), QLatin1Char('E'), false, aendret);
+    if (mniProduktionsgrene->isEnabled())
+        UdskriftVindueKommandoer::VaelgProduktionsgren(QStringLiteral("0"));
 }
 
 void TfrmVisUdskrift::mniStederClick()
 {
-    if (!mniSteder->isEnabled())
-        return;
-    const TKOVDate tom;
-    int sted = 0;
-    bool aendret = false;
-    TModulDialoger::VaelgStedKode(this, &tom, false, false, QLatin1Char('E'), sted, aendret);
+    if (mniSteder->isEnabled())
+        UdskriftVindueKommandoer::VaelgSted(this);
 }
 
 void TfrmVisUdskrift::Udskriftsgenerator1Click()

@@ -5,25 +5,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
 
-#include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
-#include "kovtools/KOVDate.h"
-#include "modules/kasseregistrering/forms/FKontokort.h"
-#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
-#include "modules/notater/businessclasses/NotatKaldParametre.h"
-#include "modules/opgoerelse/forms/BilledController.h"
-#include "modules/opgoerelse/forms/FKontrolUdfald.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
+#include "modules/udskrifter/forms/UdskriftVindueKommandoer.h"
 #include "modules/udskrifter/forms/frameVisUdskriftDialogue.h"
 
 using namespace Q27Layout;
@@ -153,57 +146,37 @@ void TfrmVisUdskriftDialogue::mniUdskrifteroversigtClick()
 
 void TfrmVisUdskriftDialogue::mniViskontokortClick()
 {
-    const TSystemKlasse *system = SystemKlasse();
-    auto *periode = CreateNew<TPeriodeStateCO>();
-    const auto frigivPeriode = qScopeGuard([periode] { TKOVForretningsKlasse::Free(periode); });
-    periode->fraDato()->SetAsInteger(system ? system->opgaveValgFradato() : 0);
-    periode->tilDato()->SetAsInteger(system ? system->opgaveValgTildato() : 0);
-    auto *konto = CreateNew<TKontoStateCO>();
-    const auto frigivKonto = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
-    TfrmKontokort::VisKontokort(this, nullptr, false, konto, periode, -1, -1, true);
+    UdskriftVindueKommandoer::VisKontokort(this);
 }
 
 void TfrmVisUdskriftDialogue::mniNotaterClick()
 {
-    if (!mniNotater->isEnabled())
-        return;
-    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
-    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
-    TModulDialoger::VisNotater(this, parametre, fmVisUdskriftDialogue->fmErrorPanel, -1, -1);
+    if (mniNotater->isEnabled())
+        UdskriftVindueKommandoer::VisNotater(this, fmVisUdskriftDialogue->fmErrorPanel);
 }
 
 void TfrmVisUdskriftDialogue::mniKontrolleroversigtClick()
 {
-    if (!mniKontrolleroversigt->isEnabled())
-        return;
-    QString billede;
-    TfrmKontrolUdfald::VisKontrolleroversigt(this, true, QString(), 0, 0, 0, true, billede, nullptr);
-    if (!billede.isEmpty())
-        TBilledController::AabnBillede(billede);
+    if (mniKontrolleroversigt->isEnabled())
+        UdskriftVindueKommandoer::VisKontrolleroversigt(this);
 }
 
 void TfrmVisUdskriftDialogue::mniKontoClick()
 {
     if (mniKonto->isEnabled())
-        delete TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false);
+        UdskriftVindueKommandoer::VaelgKonto();
 }
 
 void TfrmVisUdskriftDialogue::mniProduktionsgreneClick()
 {
-    if (!mniProduktionsgrene->isEnabled())
-        return;
-    bool aendret = false;
-    TModulDialoger::VaelgProduktionsgren(QString(), QLatin1Char('E'), false, aendret);
+    if (mniProduktionsgrene->isEnabled())
+        UdskriftVindueKommandoer::VaelgProduktionsgren(QString());
 }
 
 void TfrmVisUdskriftDialogue::mniStederClick()
 {
-    if (!mniSteder->isEnabled())
-        return;
-    const TKOVDate tom;
-    int sted = 0;
-    bool aendret = false;
-    TModulDialoger::VaelgStedKode(this, &tom, false, false, QLatin1Char('E'), sted, aendret);
+    if (mniSteder->isEnabled())
+        UdskriftVindueKommandoer::VaelgSted(this);
 }
 
 void TfrmVisUdskriftDialogue::UpdateControlStates()

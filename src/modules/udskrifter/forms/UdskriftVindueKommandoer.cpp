@@ -1,0 +1,65 @@
+#include "modules/udskrifter/forms/UdskriftVindueKommandoer.h"
+
+#include <QScopeGuard>
+#include <QString>
+
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27ModulDialoger.h"
+#include "interfaces/generel/dk_kov_q27_generel_co.h"
+#include "kovtools/KOVDate.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FKontrolUdfald.h"
+
+namespace UdskriftVindueKommandoer {
+
+void VisKontokort(QWidget *Owner)
+{
+    const TSystemKlasse *system = SystemKlasse();
+    auto *periode = CreateNew<TPeriodeStateCO>();
+    const auto frigivPeriode = qScopeGuard([periode] { TKOVForretningsKlasse::Free(periode); });
+    periode->fraDato()->SetAsInteger(system ? system->opgaveValgFradato() : 0);
+    periode->tilDato()->SetAsInteger(system ? system->opgaveValgTildato() : 0);
+    auto *konto = CreateNew<TKontoStateCO>();
+    const auto frigivKonto = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
+    TfrmKontokort::VisKontokort(Owner, nullptr, false, konto, periode, -1, -1, true);
+}
+
+void VisNotater(QWidget *Owner, TfmErrorPanel *Panel)
+{
+    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
+    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
+    TModulDialoger::VisNotater(Owner, parametre, Panel, -1, -1);
+}
+
+void VisKontrolleroversigt(QWidget *Owner)
+{
+    QString billede;
+    TfrmKontrolUdfald::VisKontrolleroversigt(Owner, true, QString(), 0, 0, 0, true, billede, nullptr);
+    if (!billede.isEmpty())
+        TBilledController::AabnBillede(billede);
+}
+
+void VaelgKonto()
+{
+    delete TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false);
+}
+
+void VaelgProduktionsgren(const QString &Gren)
+{
+    bool aendret = false;
+    TModulDialoger::VaelgProduktionsgren(Gren, QLatin1Char('E'), false, aendret);
+}
+
+void VaelgSted(QWidget *Owner)
+{
+    const TKOVDate tom;
+    int sted = 0;
+    bool aendret = false;
+    TModulDialoger::VaelgStedKode(Owner, &tom, false, false, QLatin1Char('E'), sted, aendret);
+}
+
+} // namespace UdskriftVindueKommandoer
