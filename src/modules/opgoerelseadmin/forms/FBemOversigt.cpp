@@ -902,15 +902,8 @@ void TfrmBemOversigtBase::mniNotaterClick()
 {
     if (!mniNotater->isEnabled() || !TModulDialoger::ErRegistreret(TModulDialog::Notater))
         return;
-    auto *parametre = CreateNew<TNotatKaldParametreCO>();
+    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
     const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
-    parametre->Setopgavetype(generel::Opgavetyper::FAERDIGGOERELSE);
-    const TSystemKlasse *system = SystemKlasse();
-    if (system->opgaveValgValgtOpgave() != 1 && system->opgaveValgValgtOpgave() != 11) {
-        TKOVDate dato;
-        dato.SetAsInteger(system->opgaveValgTildato());
-        parametre->SetvisDato(&dato);
-    }
     TModulDialoger::VisNotater(this, parametre, fmErrorPanel, 5, 20);
 }
 
