@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <QScopeGuard>
+
 #include "kovtools/KOVForretningsKlasse.h"
 
 class TObject;
@@ -24,6 +26,16 @@ TObj *Assign(TObj &Obj, TObject *Source, void (TObj::*AssignMembers)(const TObj 
     Obj.TObj::inherited::Assign(Source);
     (Obj.*AssignMembers)(*source);
     return source;
+}
+
+// For the rest of the caller's scope the object's changes make no edit-log entries and no notices of their
+// own: a load writes its typed values (account numbers, dates) like the generated fields.
+template<class TObj>
+[[nodiscard]] auto UntrackedLoad(TObj &Obj)
+{
+    const bool tracking = Obj.Tracking();
+    Obj.SetTracking(false);
+    return qScopeGuard([&Obj, tracking] { Obj.SetTracking(tracking); });
 }
 
 // CopyState's load after the base's: the id of the value received, and for a value with an id Before(value),

@@ -1,7 +1,5 @@
 #include "modules/kasseregistrering/businessclasses/AfstemningsLinieStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 #include "modules/main/ClientMemberCopy.h"
@@ -37,9 +35,7 @@ void TAfstemningsLinieStateCO::CopyState(bool Save)
         [&](const kasseregistrering::TAfstemningsLinieState &Value) {
             // The typed values first: a value they refuse stops the load before anything changed. They are
             // written like the fields, without an edit-log entry or a notice of their own.
-            const bool tracking = Tracking();
-            SetTracking(false);
-            auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
             FKontoNr->SetAsInteger(Value.kontoNummer());
         },
         [&](const kasseregistrering::TAfstemningsLinieState &) { FForventetSaldo = NullFloat; });

@@ -1,7 +1,5 @@
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 #include "kovtools/KOVDate.h"
@@ -121,9 +119,7 @@ void TControlFakturaDetailStateCO::CopyState(bool Save)
         [&](const kasseregistrering::TControlFakturaDetailState &Value) {
             // The typed values first: a value they refuse stops the load before anything changed. They are
             // written like the fields, without an edit-log entry or a notice of their own.
-            const bool tracking = Tracking();
-            SetTracking(false);
-            auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
             FPosteringsDato->SetAsInteger(Value.posteringsDato());
             FAjourfoertDato->SetAsInteger(Value.ajourfoertDato());
             // A line never moved has no earlier date: it is its posting date.

@@ -1,7 +1,5 @@
 #include "modules/kasseregistrering/businessclasses/ControlFakturaStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
@@ -84,9 +82,7 @@ void TControlFakturaStateCO::CopyState(bool Save)
         [&](const kasseregistrering::TControlFakturaState &Value) {
             // The typed values first: a value they refuse stops the load before anything changed. They are
             // written like the fields, without an edit-log entry or a notice of their own.
-            const bool tracking = Tracking();
-            SetTracking(false);
-            auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
             FPosteringsDato->SetAsInteger(Value.posteringsDato());
             FAjourfoertDato->SetAsInteger(Value.ajourfoertDato());
             FKontonummer->SetAsInteger(Value.kontoGrundkonto() * 100 + Value.kontoSpecifikation());

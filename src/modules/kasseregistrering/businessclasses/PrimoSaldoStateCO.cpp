@@ -1,7 +1,5 @@
 #include "modules/kasseregistrering/businessclasses/PrimoSaldoStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 #include "modules/main/ClientMemberCopy.h"
@@ -40,9 +38,7 @@ void TPrimoSaldoStateCO::CopyState(bool Save)
         [&](const kasseregistrering::TPrimoSaldoState &Value) {
             // The account number first: one it refuses stops the load before anything changed. It is written
             // like the fields, without an edit-log entry or a notice of its own.
-            const bool tracking = Tracking();
-            SetTracking(false);
-            auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
             FKontonummer->SetAsInteger(Value.grundKontoNummer() * 100 + Value.specKontoNummer());
         },
         [](const kasseregistrering::TPrimoSaldoState &) {});

@@ -1,7 +1,5 @@
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 
-#include <QScopeGuard>
-
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
 #include "kovtools/KOVSENumber.h"
 #include "modules/main/ClientMemberCopy.h"
@@ -48,9 +46,7 @@ void TStederStateCO::CopyState(bool Save)
             // The SE number first: a value it refuses stops the load before anything changed. It is written
             // like the fields, without an edit-log entry or a notice of its own. A negative SE number (the
             // server's empty integer) is no SE number rather than a place that cannot be read.
-            const bool tracking = Tracking();
-            SetTracking(false);
-            auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
             FSENr->SetAsInteger(qMax(Value.seNummer(), 0));
         },
         [](const kontoplanovrige::TStederState &) {});

@@ -1,7 +1,5 @@
 #include "modules/opgoerelse/businessclasses/BilledTilstandStateCO.h"
 
-#include <QScopeGuard>
-
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVTime.h"
@@ -164,9 +162,7 @@ void TBilledTilstandStateCO::CopyState(bool Save)
     ClientMemberCopy::LoadState(
         *this, &TBilledTilstandStateCO::MembersFromValue, [&](const opgoerelse::TBilledTilstandState &Value) {
             // Dates and times are loaded, not edited: their changes stay out of the edit log.
-            const bool tracking = Tracking();
-            SetTracking(false);
-            auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
             const struct
             {
                 const TOmraade &Omraade;

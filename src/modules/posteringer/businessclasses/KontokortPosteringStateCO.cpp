@@ -1,7 +1,5 @@
 #include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
 #include "modules/main/ClientMemberCopy.h"
@@ -86,9 +84,7 @@ void TKontokortPosteringStateCO::CopyState(bool Save)
             // A counter-account the number cannot hold is shown as none rather than refusing the whole line.
             const qint64 mod = qint64(FModKontoGrund) * 100 + FModKontoSpec;
             const bool ingen = mod <= 0 || mod > 999999 || FModKontoGrund == NullInt || FModKontoSpec == NullInt;
-            const bool tracking = Tracking();
-            SetTracking(false);
-            const auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
             FModKontonummer->SetAsInteger(ingen ? TQ27KontoNr::NullValue : int(mod));
         });
 }

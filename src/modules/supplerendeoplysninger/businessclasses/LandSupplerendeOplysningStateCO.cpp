@@ -77,9 +77,7 @@ void TLandSupplerendeOplysningStateCO::CopyState(bool Save)
     ClientMemberCopy::LoadState(
         *this, &TLandSupplerendeOplysningStateCO::MembersFromValue,
         [&](const supplerendeoplysninger::TLandSupplerendeOplysningState &Value) {
-            const bool tracking = Tracking();
-            SetTracking(false);
-            auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
             const int til = Value.gyldighedTilDato();
             FGyldighedTilDato->SetAsInteger(til == AabenSlutdato ? 0 : til);
         },

@@ -124,9 +124,7 @@ void TSupplerendeOplysningStateCO::CopyState(bool Save)
     ClientMemberCopy::LoadState(
         *this, &TSupplerendeOplysningStateCO::MembersFromValue,
         [&](const supplerendeoplysninger::TSupplerendeOplysningState &Value) {
-            const bool tracking = Tracking();
-            SetTracking(false);
-            auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
             FDatoOplysning->SetAsInteger(int(Value.datoOplysning()));
         },
         [](const supplerendeoplysninger::TSupplerendeOplysningState &) {});
