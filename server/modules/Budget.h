@@ -228,6 +228,34 @@ TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne, boo
 // task's typed opening replaces it.
 TKontoTal PrimoTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne);
 
+// A definition line of a pane as stored, with the intervals of accounts that feed it.
+struct TTalDefLinie
+{
+    qint64 Id = 0;
+    int Linienr = 0;
+    char Art = 'O';
+    int Niveau = 1;
+    QString Tekst;
+    bool Fed = false;
+    bool Kursiv = false;
+    bool VisAltid = false;
+    bool UndertrykVisSum = false;
+    bool VendFortegn = false;
+    int Udfold = 0;
+    QString LinieSum;
+    struct TInterval
+    {
+        int Fra;
+        int Til;
+        bool Primo;
+    };
+    std::vector<TInterval> Intervaller;
+};
+// The lines of a pane in version VersionNr (version 0 when that has none), in line order.
+std::vector<TTalDefLinie> TalDefLinier(sqlite3 *Db, const QString &RudeId, int VersionNr);
+// The property's chart: account → text.
+std::map<int, QString> TalKontoplan(sqlite3 *Db, int SystemNummer);
+
 enum class TVisning { Alle, Anvendte, Oversigt };
 
 // One line of a pane over the columns. Tal are the movements (for an opening line the opening), Primo

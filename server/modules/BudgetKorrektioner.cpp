@@ -395,8 +395,10 @@ bool KorrGemLinie(sqlite3 *Db, const TCall &C, int SystemNummer, const TLinieSta
     return true;
 }
 
-template<class TArgs>
-void KorrGemBudgetLinie(TCall &C, TArgs &A, const QString &RudeId)
+// A line save: the line must be given, the answer's lists start empty, and the save with its re-listing runs
+// in one transaction on the property, so that a refusal leaves nothing behind.
+template<class TArgs, class TGem>
+void KorrGemIEjendom(TCall &C, TArgs &A, TGem &&Gem)
 {
     Hovedmodul::Given(A.linie, "Linien");
     A.linier.clear();
@@ -404,6 +406,14 @@ void KorrGemBudgetLinie(TCall &C, TArgs &A, const QString &RudeId)
     A.spoergsmaal.clear();
     C.Server.Db.Transaction([&](sqlite3 *Db) {
         Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+        Gem(Db);
+    });
+}
+
+template<class TArgs>
+void KorrGemBudgetLinie(TCall &C, TArgs &A, const QString &RudeId)
+{
+    KorrGemIEjendom(C, A, [&](sqlite3 *Db) {
         if (!KorrGemLinie(Db, C, A.systemNummer, A.linie, kKorrStandardOpsaetning, A.internOpstilling, TDel::Ekstern,
                 A.bekraeftet, A.spoergsmaal))
             return;
@@ -507,12 +517,7 @@ bool KorrGemOpfoelgningTal(sqlite3 *Db, const TCall &C, TArgs &A, const TKorrOpf
 template<class TArgs>
 void KorrGemKontrolLinie(TCall &C, TArgs &A, const QString &RudeId)
 {
-    Hovedmodul::Given(A.linie, "Linien");
-    A.linier.clear();
-    A.fejl.clear();
-    A.spoergsmaal.clear();
-    C.Server.Db.Transaction([&](sqlite3 *Db) {
-        Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+    KorrGemIEjendom(C, A, [&](sqlite3 *Db) {
         const TKorrOpfoelgning o = KorrOpfoelgning(Db, A.systemNummer);
         if (!KorrGemOpfoelgningTal(Db, C, A, o, {}))
             return;
@@ -533,12 +538,7 @@ void KorrGemKontrolLinie(TCall &C, TArgs &A, const QString &RudeId)
 // and the opening + the column's movements, as its list gives them.
 void KorrGemBalanceKontrol(TCall &C, TFacade::TSaveBalanceKontrolLinie &A)
 {
-    Hovedmodul::Given(A.linie, "Linien");
-    A.linier.clear();
-    A.fejl.clear();
-    A.spoergsmaal.clear();
-    C.Server.Db.Transaction([&](sqlite3 *Db) {
-        Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+    KorrGemIEjendom(C, A, [&](sqlite3 *Db) {
         const TKorrOpfoelgning o = KorrOpfoelgning(Db, A.systemNummer);
         if (!KorrGemOpfoelgningTal(Db, C, A, o, "ultimo"))
             return;
@@ -602,12 +602,7 @@ void KorrRaabalanceLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QS
 template<class TArgs>
 void KorrGemRaabalanceLinie(TCall &C, TArgs &A, const QString &RudeId)
 {
-    Hovedmodul::Given(A.linie, "Linien");
-    A.linier.clear();
-    A.fejl.clear();
-    A.spoergsmaal.clear();
-    C.Server.Db.Transaction([&](sqlite3 *Db) {
-        Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+    KorrGemIEjendom(C, A, [&](sqlite3 *Db) {
         if (!KorrGemLinie(Db, C, A.systemNummer, A.linie, kKorrOpfoelgningsOpsaetning, A.internOpstilling,
                 TDel::Ekstern, A.bekraeftet, A.spoergsmaal))
             return;
@@ -629,24 +624,33 @@ void KorrGemRaabalanceLinie(TCall &C, TArgs &A, const QString &RudeId)
     });
 }
 
-// The deletes of a line's corrections in a column.
-template<class TLinieState>
-void KorrSletLinie(TCall &C, int SystemNummer, int VersionNr, const TLinieState &Linie,
-    const budget::KolonneOpstillingState &Kolonne, bool Opfoelgning, std::initializer_list<TDel> Dele)
+// A delete of a line's corrections in a column: line and column must be given, and the delete runs in one
+// transaction on the column's task of the property.
+template<class TArgs, class TSlet>
+void KorrSletIKolonne(TCall &C, TArgs &A, bool Opfoelgning, TSlet &&Slet)
 {
-    static const TFelter felter(std::remove_cvref_t<decltype(*Linie)>::Struct);
-    Hovedmodul::Given(Linie, "Linien");
-    Hovedmodul::Given(Kolonne, "Kolonnen");
+    static const TFelter felter(std::remove_cvref_t<decltype(*A.linie)>::Struct);
+    A.fejl.clear();
+    Hovedmodul::Given(A.linie, "Linien");
+    Hovedmodul::Given(A.kolonne, "Kolonnen");
     C.Server.Db.Transaction([&](sqlite3 *Db) {
-        Hovedmodul::KontrollerEjendom(Db, SystemNummer);
-        const TOpgave opgave = KorrKolonnensOpgave(Db, SystemNummer, Kolonne, Opfoelgning);
-        const QString id = felter.Hent<QString>(*Linie, "id");
-        const QString rude = id.left(2);
-        const QSet<int> konti = KorrLiniensKonti(Db, felter, *Linie, opgave, rude, VersionNr);
-        if (Opfoelgning && KorrRealiseretKolonne(Kolonne))
-            KorrSletRealiseret(Db, opgave, Hovedmodul::Initialer(C), konti);
+        Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+        Slet(Db, felter, KorrKolonnensOpgave(Db, A.systemNummer, A.kolonne, Opfoelgning));
+    });
+}
+
+// The deletes of a line's corrections in a column; a follow-up's realised column keeps its corrections
+// beside the postings.
+template<class TArgs>
+void KorrSletLinie(TCall &C, TArgs &A, int VersionNr, bool Opfoelgning, std::initializer_list<TDel> Dele)
+{
+    KorrSletIKolonne(C, A, Opfoelgning, [&](sqlite3 *Db, const TFelter &Felter, const TOpgave &Opgave) {
+        const QString rude = Felter.Hent<QString>(*A.linie, "id").left(2);
+        const QSet<int> konti = KorrLiniensKonti(Db, Felter, *A.linie, Opgave, rude, VersionNr);
+        if (Opfoelgning && KorrRealiseretKolonne(A.kolonne))
+            KorrSletRealiseret(Db, Opgave, Hovedmodul::Initialer(C), konti);
         else
-            KorrSlet(Db, opgave, Hovedmodul::Initialer(C), konti, Dele);
+            KorrSlet(Db, Opgave, Hovedmodul::Initialer(C), konti, Dele);
     });
 }
 
@@ -714,21 +718,16 @@ void KorrMaengdePris(TCall &C, TFacade::TListMaengdePrisVirkning &A)
 // columns; the lines come back as its list gives them, with the marks of the lines sent.
 void KorrGemAfstem(TCall &C, TFacade::TSaveAfstemInternLinie &A)
 {
-    Hovedmodul::Given(A.linie, "Linien");
     const QString rudeId = int(A.dialog) == 1 ? QStringLiteral("IF") : QStringLiteral("RB");
     QSet<int> markerede;
     for (const budget::ResultatBudgetLinieState &l : std::as_const(A.linier)) {
         if (l && l->udvalgtTilAfstem())
             markerede.insert(l->kontoGrund() * 100 + l->kontoSpec());
     }
-    if (A.linie->udvalgtTilAfstem())
+    if (A.linie && A.linie->udvalgtTilAfstem())
         markerede.insert(A.linie->kontoGrund() * 100 + A.linie->kontoSpec());
-    A.linier.clear();
     A.sumLinier.clear();
-    A.fejl.clear();
-    A.spoergsmaal.clear();
-    C.Server.Db.Transaction([&](sqlite3 *Db) {
-        Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+    KorrGemIEjendom(C, A, [&](sqlite3 *Db) {
         if (!KorrGemLinie(Db, C, A.systemNummer, A.linie, kKorrStandardOpsaetning, true, TDel::Intern, A.bekraeftet,
                 A.spoergsmaal))
             return;
@@ -886,12 +885,7 @@ bool KorrGemBalanceTal(sqlite3 *Db, const TCall &C, TArgs &A, int KolonneOpsType
 
 void KorrGemBalance(TCall &C, TFacade::TSaveBalanceLinie &A)
 {
-    Hovedmodul::Given(A.linie, "Linien");
-    A.linier.clear();
-    A.fejl.clear();
-    A.spoergsmaal.clear();
-    C.Server.Db.Transaction([&](sqlite3 *Db) {
-        Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+    KorrGemIEjendom(C, A, [&](sqlite3 *Db) {
         if (!KorrGemBalanceTal(Db, C, A, kKorrStandardOpsaetning))
             return;
         const std::vector<TKolonne> kolonner = Kolonner(Db, A.systemNummer, kKorrStandardOpsaetning);
@@ -905,12 +899,7 @@ void KorrGemBalance(TCall &C, TFacade::TSaveBalanceLinie &A)
 // list gives them.
 void KorrGemBalanceRaabalance(TCall &C, TFacade::TSaveBalanceRaabalanceLinie &A)
 {
-    Hovedmodul::Given(A.linie, "Linien");
-    A.linier.clear();
-    A.fejl.clear();
-    A.spoergsmaal.clear();
-    C.Server.Db.Transaction([&](sqlite3 *Db) {
-        Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+    KorrGemIEjendom(C, A, [&](sqlite3 *Db) {
         if (!KorrGemBalanceTal(Db, C, A, kKorrOpfoelgningsOpsaetning))
             return;
         std::vector<TOpfFigur> primo, ultimo;
@@ -941,29 +930,23 @@ void KorrGemBalanceRaabalance(TCall &C, TFacade::TSaveBalanceRaabalanceLinie &A)
 
 // The corrections of a balance line in a column: its typed opening (PRI) or its closing's corrections of
 // the movements (ULT).
-template<class TLinieState>
-void KorrSletBalance(TCall &C, int SystemNummer, const TLinieState &Linie,
-    const budget::KolonneOpstillingState &Kolonne, budget::PosteringsType Side, bool Opfoelgning)
+template<class TArgs>
+void KorrSletBalance(TCall &C, TArgs &A, bool Opfoelgning)
 {
-    static const TFelter felter(std::remove_cvref_t<decltype(*Linie)>::Struct);
-    Hovedmodul::Given(Linie, "Linien");
-    Hovedmodul::Given(Kolonne, "Kolonnen");
-    C.Server.Db.Transaction([&](sqlite3 *Db) {
-        Hovedmodul::KontrollerEjendom(Db, SystemNummer);
-        const TOpgave opgave = KorrKolonnensOpgave(Db, SystemNummer, Kolonne, Opfoelgning);
-        const QSet<int> konti = KorrLiniensKonti(Db, felter, *Linie, opgave, QStringLiteral("BA"), 0);
-        if (Side != budget::PosteringsType::PRI && Opfoelgning && KorrRealiseretKolonne(Kolonne)) {
-            KorrSletRealiseret(Db, opgave, Hovedmodul::Initialer(C), konti);
+    KorrSletIKolonne(C, A, Opfoelgning, [&](sqlite3 *Db, const TFelter &Felter, const TOpgave &Opgave) {
+        const QSet<int> konti = KorrLiniensKonti(Db, Felter, *A.linie, Opgave, QStringLiteral("BA"), 0);
+        if (A.postType != budget::PosteringsType::PRI && Opfoelgning && KorrRealiseretKolonne(A.kolonne)) {
+            KorrSletRealiseret(Db, Opgave, Hovedmodul::Initialer(C), konti);
             return;
         }
-        if (Side != budget::PosteringsType::PRI) {
-            KorrSlet(Db, opgave, Hovedmodul::Initialer(C), konti, {TDel::Ekstern});
+        if (A.postType != budget::PosteringsType::PRI) {
+            KorrSlet(Db, Opgave, Hovedmodul::Initialer(C), konti, {TDel::Ekstern});
             return;
         }
-        KraevAabenOpgave(Db, opgave, Hovedmodul::Initialer(C));
+        KraevAabenOpgave(Db, Opgave, Hovedmodul::Initialer(C));
         TSqlStatement q(Db, "DELETE FROM budget_primo WHERE opgave_id = ?1 AND konto = ?2");
         for (const int konto : konti) {
-            q.Bind(1, opgave.Id).Bind(2, konto);
+            q.Bind(1, Opgave.Id).Bind(2, konto);
             q.Run();
             q.Reset();
         }
@@ -1250,46 +1233,33 @@ void RegisterKorrektioner(TFacade &Facade)
 
     Facade.deleteResultatBudgetLinieKorrektioner(
         aendrer, [](TCall &C, TFacade::TDeleteResultatBudgetLinieKorrektioner &A) {
-            A.fejl.clear();
-            KorrSletLinie(C, A.systemNummer, A.versionNr, A.linie, A.kolonne, false, {TDel::Ekstern, TDel::Intern});
+            KorrSletLinie(C, A, A.versionNr, false, {TDel::Ekstern, TDel::Intern});
         });
     Facade.deleteResultatKontrolLinieKorrektioner(
         aendrer, [](TCall &C, TFacade::TDeleteResultatKontrolLinieKorrektioner &A) {
-            A.fejl.clear();
-            KorrSletLinie(C, A.systemNummer, A.versionNr, A.linie, A.kolonne, true, {TDel::Ekstern});
+            KorrSletLinie(C, A, A.versionNr, true, {TDel::Ekstern});
         });
     Facade.deleteResultatRaabalanceLinieKorrektioner(
         aendrer, [](TCall &C, TFacade::TDeleteResultatRaabalanceLinieKorrektioner &A) {
-            A.fejl.clear();
-            KorrSletLinie(C, A.systemNummer, A.versionNr, A.linie, A.kolonne, false, {TDel::Ekstern, TDel::Efterpost});
+            KorrSletLinie(C, A, A.versionNr, false, {TDel::Ekstern, TDel::Efterpost});
         });
     Facade.deleteInvesteringFinansRaabalanceLinieKorrektioner(
         aendrer, [](TCall &C, TFacade::TDeleteInvesteringFinansRaabalanceLinieKorrektioner &A) {
-            A.fejl.clear();
-            KorrSletLinie(C, A.systemNummer, A.versionNr, A.linie, A.kolonne, false, {TDel::Ekstern, TDel::Efterpost});
+            KorrSletLinie(C, A, A.versionNr, false, {TDel::Ekstern, TDel::Efterpost});
         });
     Facade.deleteUdvalgteKorrektionerType(aendrer, [](TCall &C, TFacade::TDeleteUdvalgteKorrektionerType &A) {
-        A.fejl.clear();
-        KorrSletLinie(C, A.systemNummer, 0, A.linie, A.kolonne, false, {TDel::Ekstern, TDel::Intern});
+        KorrSletLinie(C, A, 0, false, {TDel::Ekstern, TDel::Intern});
     });
 
     Facade.saveBalanceLinie(aendrer, &KorrGemBalance);
     Facade.saveBalanceRaabalanceLinie(aendrer, &KorrGemBalanceRaabalance);
     Facade.saveBalanceKontrolLinie(aendrer, &KorrGemBalanceKontrol);
-    Facade.deleteBalanceLinieKorrektioner(aendrer, [](TCall &C, TFacade::TDeleteBalanceLinieKorrektioner &A) {
-        A.fejl.clear();
-        KorrSletBalance(C, A.systemNummer, A.linie, A.kolonne, A.postType, false);
-    });
+    Facade.deleteBalanceLinieKorrektioner(
+        aendrer, [](TCall &C, TFacade::TDeleteBalanceLinieKorrektioner &A) { KorrSletBalance(C, A, false); });
     Facade.deleteBalanceKontrolLinieKorrektioner(
-        aendrer, [](TCall &C, TFacade::TDeleteBalanceKontrolLinieKorrektioner &A) {
-            A.fejl.clear();
-            KorrSletBalance(C, A.systemNummer, A.linie, A.kolonne, A.postType, true);
-        });
+        aendrer, [](TCall &C, TFacade::TDeleteBalanceKontrolLinieKorrektioner &A) { KorrSletBalance(C, A, true); });
     Facade.deleteBalanceRaabalanceLinieKorrektioner(
-        aendrer, [](TCall &C, TFacade::TDeleteBalanceRaabalanceLinieKorrektioner &A) {
-            A.fejl.clear();
-            KorrSletBalance(C, A.systemNummer, A.linie, A.kolonne, A.postType, false);
-        });
+        aendrer, [](TCall &C, TFacade::TDeleteBalanceRaabalanceLinieKorrektioner &A) { KorrSletBalance(C, A, false); });
     Facade.kopierBalanceUltimoTilPrimo(aendrer, [](TCall &C, TFacade::TKopierBalanceUltimoTilPrimo &A) {
         generel::InvalidStateStates spoergsmaal;
         KorrUltimoTilPrimo(C, A.systemNummer, A.versionNr, A.kolonne, nullptr, true, spoergsmaal, A.fejl);

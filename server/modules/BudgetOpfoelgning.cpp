@@ -432,48 +432,34 @@ std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, c
             for (auto it = f->Tal.cbegin(); it != f->Tal.cend(); ++it)
                 alleKonti.insert(it.key());
     // The property's chart: every account of it has its line, with the chart's text.
-    QHash<int, QString> kontoplan;
-    TSqlStatement kontoLaes(Db,
-        "SELECT k.grundkonto * 100 + k.specifikation, k.navn FROM konto k JOIN ejendom e ON e.kontoplan_nr = "
-        "k.kontoplan_nr WHERE e.system_nummer = ?1");
-    kontoLaes.Bind(1, SystemNummer);
-    while (kontoLaes.Step()) {
-        kontoplan.insert(int(kontoLaes.Int(0)), kontoLaes.Text(1));
-        alleKonti.insert(int(kontoLaes.Int(0)));
-    }
+    const std::map<int, QString> kontoplan = TalKontoplan(Db, SystemNummer);
+    for (const auto &[konto, tekst] : kontoplan)
+        alleKonti.insert(konto);
     std::vector<int> konti(alleKonti.cbegin(), alleKonti.cend());
     std::sort(konti.begin(), konti.end());
     std::vector<TOpfCelle> nul;
     for (const TOpfFigur *f : Figurer)
         nul.push_back({{}, f == nullptr, false});
 
-    // A version without lines of the pane shows those of version 0, as a session's first version.
-    TSqlStatement version(Db, "SELECT 1 FROM budget_def_linie WHERE rude_id = ?1 AND version_nr = ?2 LIMIT 1");
-    version.Bind(1, RudeId).Bind(2, VersionNr);
-    TSqlStatement q(Db,
-        "SELECT id, linienr, art, linietekst, niveau, fed, vis_altid, udfold, linie_sum "
-        "FROM budget_def_linie WHERE rude_id = ?1 AND version_nr = ?2 AND art IN ('O', 'T') ORDER BY linienr");
-    q.Bind(1, RudeId).Bind(2, version.Step() ? VersionNr : 0);
-    TSqlStatement intervaller(
-        Db, "SELECT fra_interval, til_interval FROM budget_def_interval WHERE linie_id = ?1 ORDER BY raekkefoelge");
-
     std::vector<TOpfLinie> linier;
     QHash<int, std::vector<TOpfCelle>> summer;
-    while (q.Step()) {
+    for (const TTalDefLinie &d : TalDefLinier(Db, RudeId, VersionNr)) {
+        if (d.Art != 'O' && d.Art != 'T')
+            continue;
         TOpfLinie hoved;
-        hoved.Linienr = int(q.Int(1));
+        hoved.Linienr = d.Linienr;
         hoved.Id = QStringLiteral("%1.%2").arg(RudeId).arg(hoved.Linienr);
-        hoved.Tekst = q.Text(3);
-        hoved.Niveau = int(q.Int(4));
-        hoved.Fed = q.Int(5) != 0;
-        hoved.VisAltid = q.Int(6) != 0;
+        hoved.Tekst = d.Tekst;
+        hoved.Niveau = d.Niveau;
+        hoved.Fed = d.Fed;
+        hoved.VisAltid = d.VisAltid;
         // A sum of accounts of different units has no quantity or price to show.
         hoved.UndertrykVisSum = true;
-        hoved.Udfold = budget::UdfoldType(std::clamp(int(q.Int(7)), 0, 2));
+        hoved.Udfold = budget::UdfoldType(std::clamp(d.Udfold, 0, 2));
         hoved.Celler = nul;
 
-        if (q.Text(2) == QLatin1String("T")) {
-            for (const auto &[nr, fortegn] : OpfLed(q.Text(8)))
+        if (d.Art == 'T') {
+            for (const auto &[nr, fortegn] : OpfLed(d.LinieSum))
                 AddCeller(hoved.Celler, summer.value(nr, nul), fortegn);
             summer.insert(hoved.Linienr, hoved.Celler);
             linier.push_back(std::move(hoved));
@@ -481,14 +467,9 @@ std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, c
         }
 
         std::vector<TOpfLinie> kontoLinier;
-        intervaller.Reset();
-        intervaller.Bind(1, q.Int(0));
-        std::vector<std::pair<int, int>> graenser;
-        while (intervaller.Step())
-            graenser.emplace_back(int(intervaller.Int(0)), int(intervaller.Int(1)));
         for (const int konto : konti) {
-            if (std::none_of(graenser.begin(), graenser.end(),
-                    [konto](const auto &G) { return konto >= G.first && konto <= G.second; }))
+            if (std::none_of(d.Intervaller.begin(), d.Intervaller.end(),
+                    [konto](const TTalDefLinie::TInterval &I) { return konto >= I.Fra && konto <= I.Til; }))
                 continue;
             TOpfLinie l;
             l.Linienr = hoved.Linienr;
@@ -507,7 +488,8 @@ std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, c
                         || l.Celler[std::size_t(Filter.Afvigelse)].Tal.Kvantum != 0));
             if (Filter.Oversigt || (Filter.Anvendte && !l.HarTal()) || !afviger)
                 continue;
-            l.Tekst = kontoplan.value(konto);
+            const auto tekst = kontoplan.find(konto);
+            l.Tekst = tekst == kontoplan.end() ? QString() : tekst->second;
             kontoLinier.push_back(std::move(l));
         }
         summer.insert(hoved.Linienr, hoved.Celler);

@@ -37,36 +37,14 @@ int TalDagFoer(int Dato)
     return Hovedmodul::Dato(Hovedmodul::AfDato(Dato).addDays(-1));
 }
 
-// A definition line as stored.
-struct TTalDefLinie
-{
-    qint64 Id = 0;
-    int Linienr = 0;
-    char Art = 'O';
-    int Niveau = 1;
-    QString Tekst;
-    bool Fed = false;
-    bool Kursiv = false;
-    bool VisAltid = false;
-    bool UndertrykVisSum = false;
-    bool VendFortegn = false;
-    int Udfold = 0;
-    QString LinieSum;
-    struct TInterval
-    {
-        int Fra;
-        int Til;
-        bool Primo;
-    };
-    std::vector<TInterval> Intervaller;
-};
-
 int TalDefinitionensVersion(sqlite3 *Db, const QString &RudeId, int VersionNr)
 {
     TSqlStatement q(Db, "SELECT 1 FROM budget_def_linie WHERE rude_id = ?1 AND version_nr = ?2 LIMIT 1");
     q.Bind(1, RudeId).Bind(2, VersionNr);
     return q.Step() ? VersionNr : 0;
 }
+
+} // namespace
 
 std::vector<TTalDefLinie> TalDefLinier(sqlite3 *Db, const QString &RudeId, int VersionNr)
 {
@@ -103,7 +81,6 @@ std::vector<TTalDefLinie> TalDefLinier(sqlite3 *Db, const QString &RudeId, int V
     return linier;
 }
 
-// The property's chart: account → text.
 std::map<int, QString> TalKontoplan(sqlite3 *Db, int SystemNummer)
 {
     std::map<int, QString> konti;
@@ -115,6 +92,8 @@ std::map<int, QString> TalKontoplan(sqlite3 *Db, int SystemNummer)
         konti.emplace(int(q.Int(0)), q.Text(1));
     return konti;
 }
+
+namespace {
 
 // A total's terms: "10+20-30", a line of another pane as "RB90".
 struct TTalLed

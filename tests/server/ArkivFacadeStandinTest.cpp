@@ -30,17 +30,16 @@ const int kAar = QDate::currentDate().year() * 10000;
 
 using TKriterier = std::function<void(TArkivBilagSoegeParamStateCO &)>;
 
-class ArkivFacadeStandinTest : public StandinTest
+class ArkivFacadeStandinTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterArkivClasses();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetAktuelKredsnr(4);
         FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(4, 10001, false));
         ASSERT_NE(FSystem->aktueltMedlem(), nullptr);

@@ -58,17 +58,9 @@ QString Dato(int MaanedDag, int AarTilbage = 0)
         .arg(d / 10000);
 }
 
-class BankdataFacadeStandinTest : public StandinTest
+class BankdataFacadeStandinTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     // Østergård reads cash-book files with the district's demo filter onto payment type 1 (the bank),
     // and knows the outside accounts 2000 (feed) and 6000 (bank).
     void OpsaetKasseimport()

@@ -41,7 +41,7 @@ QString Tilstande(const TKOVObjectList *Perioder, QChar (TTjekOgLaasAfstemPeriod
     return s;
 }
 
-class KasseregistreringTjekStandinTest : public StandinTest
+class KasseregistreringTjekStandinTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -49,10 +49,9 @@ protected:
         RegisterGenerelClasses();
         RegisterHovedmodulClasses();
         RegisterKasseregistreringClasses();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     }
 
     TKasseregistreringFacadeCO &Facade() { return *FSystem->kasseregistreringFacade(); }

@@ -43,7 +43,7 @@ qint64 Oere(double Kroner)
     return qint64(Kroner * 100 + (Kroner < 0 ? -0.5 : 0.5));
 }
 
-class MomsopgoerelseFacadeStandinTest : public StandinTest
+class MomsopgoerelseFacadeStandinTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -51,10 +51,9 @@ protected:
         RegisterHovedmodulClasses();
         RegisterMomsopgoerelseClasses();
         RegisterKurserClasses();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetAktuelKredsnr(4);
         FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(4, 10001, false));
         ASSERT_NE(FSystem->aktueltMedlem(), nullptr);

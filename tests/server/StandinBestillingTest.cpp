@@ -20,17 +20,9 @@ constexpr int kOestergaard = 5001;
 constexpr int kVestergaard = 5002;
 constexpr int kKreds = 4;
 
-class StandinBestillingTest : public StandinTest
+class StandinBestillingTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     // The open order Nr of the level, in all views, with the edition chosen.
     BestillingState Aaben(int Kreds, int System, int Nr, QChar Udgave)
     {

@@ -29,17 +29,16 @@ namespace StandinBestillingUdskriftTest {
 constexpr int kOestergaard = 5001;
 constexpr int kKreds = 4;
 
-class StandinBestillingUdskriftTest : public StandinTest
+class StandinBestillingUdskriftTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterBestillingsmodulClasses();
         RegisterUdskrifterClasses();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     }
 
     void TearDown() override

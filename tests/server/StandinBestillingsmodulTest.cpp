@@ -19,16 +19,15 @@ namespace StandinBestillingsmodulTest {
 
 const int kAar = QDate::currentDate().year();
 
-class StandinBestillingsmodulTest : public StandinTest
+class StandinBestillingsmodulTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterBestillingsmodulClasses();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     }
 
     TBestillingsModulFacadeCO &Facade() { return *FSystem->bestillingsModulFacade(); }

@@ -8,22 +8,14 @@
 
 #include <QDate>
 
-#include "StandinFixture.h"
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "StandinBudgetFixture.h"
 
 namespace StandinTest {
 
 namespace StandinBudgetAnlaegTest {
 
-constexpr int kOestergaard = 5001;
 constexpr int kTraktor = 641001;
 const int kAar = QDate::currentDate().year();
-const std::string kOpgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
-
-qint64 Oere(double Kroner)
-{
-    return std::llround(Kroner * 100);
-}
 
 struct TRegister
 {
@@ -44,20 +36,15 @@ struct TRegister
     }
 };
 
-class StandinBudgetAnlaegTest : public StandinTest
+class StandinBudgetAnlaegTest : public StandinBudgetTest
 {
 protected:
     void SetUp() override
     {
-        StandinTest::SetUp();
+        StandinBudgetTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        budget::KolonneOpstillingStateArray kolonner;
-        budget::ResultatBudgetLinieStateArray linier;
-        generel::InvalidStateStates fejl;
-        FBudget.listResultatBudget(kOestergaard, 1, kolonner, linier, fejl, true, false, false, false,
-            QStringLiteral("BRUG_CONFIG"), true, true);
+        const budget::KolonneOpstillingStateArray kolonner = Kolonner();
         ASSERT_GE(kolonner.size(), 2);
         FKolonne = kolonner[1];
         ASSERT_FALSE(FKolonne->budgetOpgaveID().isEmpty());
@@ -98,7 +85,6 @@ protected:
         EXPECT_TRUE(advarsler.isEmpty());
     }
 
-    budget::TBudgetFacadeStub FBudget;
     budget::KolonneOpstillingState FKolonne;
 };
 

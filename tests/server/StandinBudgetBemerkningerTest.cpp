@@ -12,15 +12,14 @@ namespace StandinBudgetBemerkningerTest {
 
 constexpr int kOestergaard = 5001;
 
-class StandinBudgetBemerkningerTest : public StandinTest
+class StandinBudgetBemerkningerTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FOpgave
             = QString::number(Count("SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1"));
         FOpsaetning

@@ -5,29 +5,18 @@
 
 #include <QDate>
 
-#include "StandinFixture.h"
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "StandinBudgetFixture.h"
 
 namespace StandinTest {
 
 namespace StandinBudgetGenberegnTest {
 
-constexpr int kOestergaard = 5001;
 constexpr int kVinterhvede = 110;
 const int kAar = QDate::currentDate().year();
-const std::string kOpgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
 
-class StandinBudgetGenberegnTest : public StandinTest
+class StandinBudgetGenberegnTest : public StandinBudgetTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     qint64 Tal(const char *Hvor) const
     {
         return Count(std::string("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE ") + Hvor
@@ -67,8 +56,6 @@ protected:
         f->setKalkuler({k});
         return f;
     }
-
-    budget::TBudgetFacadeStub FBudget;
 };
 
 TEST_F(StandinBudgetGenberegnTest, BeregnComputesTheFiguresAfreshAndKeepsTheTypedOnes)

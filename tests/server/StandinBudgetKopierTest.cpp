@@ -8,14 +8,12 @@
 
 #include <QDate>
 
-#include "StandinFixture.h"
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "StandinBudgetFixture.h"
 
 namespace StandinTest {
 
 namespace StandinBudgetKopierTest {
 
-constexpr int kOestergaard = 5001;
 constexpr int kVestergaard = 5002;
 constexpr int kIngenSted = -2147483647;
 const int kAar = QDate::currentDate().year();
@@ -26,11 +24,6 @@ std::string OpgaveAf(int Alternativ)
         + ")";
 }
 
-qint64 Oere(double Kroner)
-{
-    return std::llround(Kroner * 100);
-}
-
 struct TKopiSvar
 {
     generel::InvalidStateStates Fejl;
@@ -38,17 +31,9 @@ struct TKopiSvar
     generel::InvalidStateStates Spoergsmaal;
 };
 
-class StandinBudgetKopierTest : public StandinTest
+class StandinBudgetKopierTest : public StandinBudgetTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     // Last year's registrations into this year's task of the alternative.
     TKopiSvar KopierSidsteAar(int Alternativ, bool Bekraeftet)
     {
@@ -71,8 +56,6 @@ protected:
         return Count("SELECT count(*) FROM (" + posteringer + " EXCEPT " + tal + ")")
             + Count("SELECT count(*) FROM (" + tal + " EXCEPT " + posteringer + ")");
     }
-
-    budget::TBudgetFacadeStub FBudget;
 };
 
 TEST_F(StandinBudgetKopierTest, LastYearsRegistrationsCopiedIntoAnEmptyTaskEqualTheSumsPerAccountAndMonth)

@@ -9,9 +9,8 @@
 #include <QDate>
 #include <QScopeGuard>
 
-#include "StandinFixture.h"
+#include "StandinBudgetFixture.h"
 #include "client/StateCOTestUtil.h"
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
 #include "interfaces/budget/dk_kov_q27_budget_co.h"
 #include "modules/main/FacadeCalls.h"
 
@@ -19,15 +18,8 @@ namespace StandinTest {
 
 namespace StandinBudgetKorrektionerTest {
 
-constexpr int kOestergaard = 5001;
 const int kAar = QDate::currentDate().year();
-const std::string kOpgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
 const QString kConfig = QStringLiteral("BRUG_CONFIG");
-
-qint64 Oere(double Kroner)
-{
-    return std::llround(Kroner * 100);
-}
 
 template<class TArray>
 auto KontoLinie(const TArray &Linier, int Konto) -> typename TArray::value_type
@@ -55,17 +47,9 @@ struct TGemt
     generel::InvalidStateStates Spoergsmaal;
 };
 
-class StandinBudgetKorrektionerTest : public StandinTest
+class StandinBudgetKorrektionerTest : public StandinBudgetTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     budget::ResultatBudgetLinieStateArray Resultat()
     {
         budget::ResultatBudgetLinieStateArray linier;
@@ -107,7 +91,6 @@ protected:
             + ", 0) FROM budget_tal WHERE konto = " + std::to_string(Konto) + " AND opgave_id = " + kOpgave);
     }
 
-    budget::TBudgetFacadeStub FBudget;
     budget::KolonneOpstillingStateArray FKolonner;
 };
 

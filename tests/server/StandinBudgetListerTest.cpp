@@ -8,27 +8,19 @@
 
 #include <QDate>
 
-#include "StandinFixture.h"
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "StandinBudgetFixture.h"
 
 namespace StandinTest {
 
 namespace StandinBudgetListerTest {
 
-constexpr int kOestergaard = 5001;
 constexpr int kIngenSted = -2147483647;
 const int kAar = QDate::currentDate().year();
-const std::string kOpgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
 
 std::string SidsteAar(const char *Fra, const char *Til)
 {
     const std::string aar = std::to_string(kAar - 1);
     return " BETWEEN " + aar + Fra + " AND " + aar + Til;
-}
-
-qint64 Oere(double Kroner)
-{
-    return std::llround(Kroner * 100);
 }
 
 struct TResultat
@@ -56,17 +48,9 @@ struct TResultat
     }
 };
 
-class StandinBudgetListerTest : public StandinTest
+class StandinBudgetListerTest : public StandinBudgetTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     TResultat Resultat(bool Anvendte = true, bool Oversigt = false, bool Intern = false)
     {
         TResultat r;
@@ -74,8 +58,6 @@ protected:
             QStringLiteral("BRUG_CONFIG"), true, true);
         return r;
     }
-
-    budget::TBudgetFacadeStub FBudget;
 };
 
 TEST_F(StandinBudgetListerTest, TheResultListHasTheSetUpsColumnsAndTheAccountsPostings)

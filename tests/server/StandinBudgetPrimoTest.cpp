@@ -8,14 +8,12 @@
 
 #include <QDate>
 
-#include "StandinFixture.h"
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "StandinBudgetFixture.h"
 
 namespace StandinTest {
 
 namespace StandinBudgetPrimoTest {
 
-constexpr int kOestergaard = 5001;
 constexpr int kBank = 601000;
 const int kAar = QDate::currentDate().year();
 const std::string kOpgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1 AND "
@@ -23,27 +21,14 @@ const std::string kOpgave = "(SELECT id FROM budget_opgave WHERE system_nummer =
     + std::to_string(kAar * 10000 + 101) + ")";
 const QString kConfig = QStringLiteral("BRUG_CONFIG");
 
-qint64 Oere(double Kroner)
-{
-    return std::llround(Kroner * 100);
-}
-
 std::string Tal(qint64 Vaerdi)
 {
     return std::to_string(Vaerdi);
 }
 
-class StandinBudgetPrimoTest : public StandinTest
+class StandinBudgetPrimoTest : public StandinBudgetTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     // The postings of the account before the day.
     qint64 PosteringerFoer(int Konto, int Dag)
     {
@@ -93,7 +78,6 @@ protected:
         return nullptr;
     }
 
-    budget::TBudgetFacadeStub FBudget;
     budget::KolonneOpstillingStateArray FKolonner;
 };
 

@@ -9,20 +9,11 @@
 
 #include <QDate>
 
-#include "StandinFixture.h"
-#include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "StandinBudgetFixture.h"
 
 namespace StandinTest {
 
 namespace StandinBudgetVaerktoejTest {
-
-constexpr int kOestergaard = 5001;
-const std::string kOpgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
-
-qint64 Oere(double Kroner)
-{
-    return std::llround(Kroner * 100);
-}
 
 struct TFordeling
 {
@@ -50,19 +41,15 @@ struct TFordeling
     }
 };
 
-class StandinBudgetVaerktoejTest : public StandinTest
+class StandinBudgetVaerktoejTest : public StandinBudgetTest
 {
 protected:
     void SetUp() override
     {
-        StandinTest::SetUp();
+        StandinBudgetTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        budget::ResultatBudgetLinieStateArray linier;
-        generel::InvalidStateStates fejl;
-        FBudget.listResultatBudget(kOestergaard, 1, FKolonner, linier, fejl, true, false, false, false,
-            QStringLiteral("BRUG_CONFIG"), true, true);
+        FKolonner = Kolonner();
         ASSERT_EQ(FKolonner.size(), 5);
     }
 
@@ -103,7 +90,6 @@ protected:
         return 0;
     }
 
-    budget::TBudgetFacadeStub FBudget;
     budget::KolonneOpstillingStateArray FKolonner;
 };
 

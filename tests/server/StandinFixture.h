@@ -196,6 +196,19 @@ protected:
     QString FPassword;
 };
 
+// The same fixture with the demo consultant logged on.
+class StandinDemoTest : public StandinTest
+{
+protected:
+    void SetUp() override
+    {
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    }
+};
+
 // The days whose kept cash-book totals (per property, payment type and day) differ from the sum of the
 // postings; 0 when the totals are right.
 inline constexpr const char *kKasseDagsumAfvigelser

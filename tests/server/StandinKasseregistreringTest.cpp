@@ -67,17 +67,9 @@ QList<int> Loebenumre(const EksternposteringStateArray &Side)
     return numre;
 }
 
-class StandinKasseregistreringTest : public StandinTest
+class StandinKasseregistreringTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     TKasseregistreringFacadeStub FStub;
 };
 

@@ -13,17 +13,9 @@ namespace StandinTest {
 
 namespace StandinKontoplanDemoTest {
 
-class StandinKontoplanDemoTest : public StandinTest
+class StandinKontoplanDemoTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     kontoplan::TKontoplanFacadeStub FKonti;
     kontoplanovrige::TKontoplanOvrigeFacadeStub FOvrige;
 };

@@ -15,17 +15,9 @@ constexpr int kKontoplan = 1;
 constexpr int kKreds = 4;
 constexpr int kEjendom = 5001;
 
-class StandinKontoplanOvrigeTest : public StandinTest
+class StandinKontoplanOvrigeTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     kontoplanovrige::ProduktionsgrenStateArray Grene(int KredsNr, int SystemNr, int Fra = 0, int Antal = 0,
         bool Fremad = true, kontoplanovrige::ListTyper Type = kontoplanovrige::ListTyper::VIS_ALLE)
     {

@@ -21,17 +21,16 @@
 namespace StandinTest {
 namespace StandinOpgoerelseBillederAfskrivningFacadeTest {
 
-class StandinOpgoerelseBillederAfskrivningFacadeTest : public StandinTest
+class StandinOpgoerelseBillederAfskrivningFacadeTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelsebillederClasses();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetAktuelKredsnr(4);
         FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(4, 10001, false));
         ASSERT_NE(FSystem->aktueltMedlem(), nullptr);

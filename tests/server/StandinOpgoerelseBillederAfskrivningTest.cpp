@@ -20,15 +20,14 @@ using opgoerelsebilleder::OpgoerelseStateArray;
 constexpr int kMaskiner = 6410;
 constexpr int kMejetaersker = 2;
 
-class StandinOpgoerelseBillederAfskrivningTest : public StandinTest
+class StandinOpgoerelseBillederAfskrivningTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         hovedmodul::TStamoplysningerFacadeStub stamdata;
         const hovedmodul::MedlemsoplysningerState medlem = stamdata.hentStamoplysninger(4, 10001);
         ASSERT_TRUE(medlem);

@@ -22,15 +22,14 @@ constexpr double kIngenVaerdi = -1e125;
 const opgoerelsebilleder::Niveau kLand{0};
 const opgoerelsebilleder::Niveau kEjendom{2};
 
-class StandinOpgoerelseBillederAnalyseTest : public StandinTest
+class StandinOpgoerelseBillederAnalyseTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         hovedmodul::TStamoplysningerFacadeStub stamdata;
         ASSERT_EQ(stamdata.hentStamoplysninger(4, 10001)->systemNummer(), kOestergaard);
     }

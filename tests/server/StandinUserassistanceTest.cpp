@@ -24,17 +24,16 @@
 namespace StandinTest {
 namespace StandinUserassistanceTest {
 
-class StandinUserassistanceTest : public StandinTest
+class StandinUserassistanceTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterUserassistanceClasses();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     }
 };
 

@@ -29,17 +29,16 @@ namespace FAarsOpgoerelseSkatTest {
 
 const int kAar = QDate::currentDate().year();
 
-class AarsOpgoerelseSkatTest : public StandinTest
+class AarsOpgoerelseSkatTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterBestillingsmodulModule();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetAktuelKredsnr(4);
         // Amounts as a Danish desktop shows them.
         QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));

@@ -29,7 +29,7 @@
 namespace StandinTest {
 namespace FBevUltimoAfskrivningerDialogTest {
 
-class FBevUltimoAfskrivningerDialogTest : public StandinTest
+class FBevUltimoAfskrivningerDialogTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -37,10 +37,9 @@ protected:
         RegisterHovedmodulClasses();
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetAktuelKredsnr(4);
         FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(4, 10001, false));
         ASSERT_NE(FSystem->aktueltMedlem(), nullptr);

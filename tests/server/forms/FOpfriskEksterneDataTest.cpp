@@ -34,17 +34,16 @@
 namespace StandinTest {
 namespace FOpfriskEksterneDataTest {
 
-class OpgavevalgDialogerTest : public StandinTest
+class OpgavevalgDialogerTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         // The consultant of district 4, who may change its properties' data.
         FSystem->SetaktuelBrugertype(10);
         FSystem->SetAktuelKredsnr(4);

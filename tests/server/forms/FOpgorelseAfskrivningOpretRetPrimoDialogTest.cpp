@@ -38,7 +38,7 @@ using TDialog = TfrmOpgorelseAfskrivningOpretRetPrimoDialog;
 
 constexpr int kObjekt = 960000;
 
-class FOpgorelseAfskrivningOpretRetPrimoDialogTest : public StandinTest
+class FOpgorelseAfskrivningOpretRetPrimoDialogTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -48,10 +48,9 @@ protected:
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
         TSystemKlasse::SetNoConnectionDialog({});
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         // Error texts are read in this session, not in a service session that would log it off.
         FSystem->SetLoggetPaa(true);
         FSystem->SetaktuelBrugertype(10);

@@ -47,7 +47,7 @@ using TPrimo = TfrmOpgorelseAfskrivningOpretRetPrimoDialog;
 
 constexpr int kObjekt = 960000;
 
-class FOpgorelseAfskrivningSpecifikationsDialogTest : public StandinTest
+class FOpgorelseAfskrivningSpecifikationsDialogTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -58,10 +58,9 @@ protected:
         RegisterOpgoerelseModule();
         TSystemKlasse::SetNoConnectionDialog({});
         FDialoger = TOpgoerelseBilledDialoger::Registreringer();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         // Error texts are read in this session, not in a service session that would log it off.
         FSystem->SetLoggetPaa(true);
         FSystem->SetaktuelBrugertype(10);

@@ -35,7 +35,7 @@ QString Vist(int Dato)
         .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0'));
 }
 
-class FOpgorelseForskelsbelobTest : public StandinTest
+class FOpgorelseForskelsbelobTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -43,10 +43,9 @@ protected:
         RegisterHovedmodulClasses();
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetaktuelBrugertype(10);
         FSystem->SetAktuelKredsnr(4);
         FSystem->OpenMember(4, 10001, false);

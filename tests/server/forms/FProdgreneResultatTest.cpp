@@ -22,7 +22,7 @@
 namespace StandinTest {
 namespace FProdgreneResultatTest {
 
-class FProdgreneResultatTest : public StandinTest
+class FProdgreneResultatTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -30,10 +30,9 @@ protected:
         RegisterHovedmodulClasses();
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetaktuelBrugertype(10);
         FSystem->SetAktuelKredsnr(4);
         FSystem->OpenMember(4, 10001, false);

@@ -32,17 +32,16 @@ const QString kAndenLinie = QStringLiteral("   -1;-1;-1;-1;-1;-1;-1  ");
 const QString kRequest
     = QStringLiteral("001;Bestilling;20250101;20251231;20240101;20241231;600;A;-1;-1;-1;-1;-1;-1;-1");
 
-class FRapportgenTestTest : public StandinTest
+class FRapportgenTestTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterUdskrifterModule();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetLoggetPaa(true);
         FSystem->SetAktuelKredsnr(4);
         FSystem->SetaktuelBrugertype(10);

@@ -13,16 +13,15 @@
 namespace StandinTest {
 namespace FSkatteberegningDataTest {
 
-class FSkatteberegningDataTest : public StandinTest
+class FSkatteberegningDataTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterOpgoerelsebillederClasses();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     }
 };
 

@@ -52,7 +52,7 @@ public:
     bool GenberegningSekundaerSupplerendeKunNul() const override { return false; }
 };
 
-class FStatusEfterposteringerLilleDialogTest : public StandinTest
+class FStatusEfterposteringerLilleDialogTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -64,10 +64,9 @@ protected:
         // A lost connection shows its error in the dialog here; a no-connection box that an earlier test's
         // module registration installed would wait for an answer nobody gives.
         TSystemKlasse::SetNoConnectionDialog({});
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetaktuelBrugertype(10);
         FSystem->SetAktuelKredsnr(4);
         FSystem->OpenMember(4, 10001, false);

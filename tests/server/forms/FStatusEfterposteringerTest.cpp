@@ -68,7 +68,7 @@ public:
     int BilledDele() const override { return BILLEDDEL_PRIMAERE_KONTI; }
 };
 
-class FStatusEfterposteringerTest : public StandinTest
+class FStatusEfterposteringerTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -78,10 +78,9 @@ protected:
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
         TSystemKlasse::SetNoConnectionDialog({});
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetaktuelBrugertype(10);
         FSystem->SetAktuelKredsnr(4);
         FSystem->OpenMember(4, 10001, false);

@@ -34,7 +34,7 @@
 namespace StandinTest {
 namespace FVisMuligeFormlerTest {
 
-class FVisMuligeFormlerTest : public StandinTest
+class FVisMuligeFormlerTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -43,10 +43,9 @@ protected:
         RegisterPrisgruppeClasses();
         RegisterKurserClasses();
         RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         // As the log-on dialog leaves it: error texts are read in the user's session.
         FSystem->SetLoggetPaa(true);
         FSystem->SetaktuelBrugertype(10);

@@ -26,7 +26,7 @@
 namespace StandinTest {
 namespace FVurderingsoplysningerTest {
 
-class FVurderingsoplysningerTest : public StandinTest
+class FVurderingsoplysningerTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -34,10 +34,9 @@ protected:
         RegisterHovedmodulClasses();
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetaktuelBrugertype(10);
         FSystem->SetAktuelKredsnr(4);
         FSystem->OpenMember(4, 10001, false);

@@ -24,17 +24,9 @@ QList<int> Koder(const generel::InvalidStateStates &Liste)
     return koder;
 }
 
-class StandinOphaevLaasTest : public StandinTest
+class StandinOphaevLaasTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     // Østergård's locked statement tasks of last year, the one of Area marked.
     opgoerelse::OpgoerelsesopgaveStateArray Opgaver(const QString &Omraade, const QString &Markering)
     {

@@ -1,6 +1,7 @@
 #include "modules/arkiv/businessclasses/ArkivBilagSoegeParamStateCO.h"
 
 #include "interfaces/arkiv/dk_kov_q27_arkiv_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TArkivBilagSoegeParamStateCO::TArkivBilagSoegeParamStateCO()
 {
@@ -20,13 +21,6 @@ void TArkivBilagSoegeParamStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<arkiv::TArkivBilagSoegeParamState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TArkivBilagSoegeParamStateCO::MembersFromValue, [](const arkiv::TArkivBilagSoegeParamState &) {});
 }

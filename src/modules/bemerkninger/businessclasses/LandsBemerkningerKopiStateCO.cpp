@@ -1,6 +1,7 @@
 #include "modules/bemerkninger/businessclasses/LandsBemerkningerKopiStateCO.h"
 
 #include "interfaces/bemerkninger/dk_kov_q27_bemerkninger_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 namespace {
 constexpr int kIngenAfsnit = -1;
@@ -36,15 +37,9 @@ void TLandsBemerkningerKopiStateCO::CopyState(bool Save)
         Replace(FDelafsnitFra, NullInt, kIngenAfsnit);
         return;
     }
-    const auto value = StateAs<bemerkninger::TLandsBemerkningerKopiState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    Replace(FAfsnitFra, kIngenAfsnit, NullInt);
-    Replace(FDelafsnitFra, kIngenAfsnit, NullInt);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(*this, &TLandsBemerkningerKopiStateCO::MembersFromValue,
+        [&](const bemerkninger::TLandsBemerkningerKopiState &) {
+            Replace(FAfsnitFra, kIngenAfsnit, NullInt);
+            Replace(FDelafsnitFra, kIngenAfsnit, NullInt);
+        });
 }

@@ -135,6 +135,17 @@ void ScreenList(TKOVObjectList *&Kolonner, TKOVObjectList *&Linier, TMultiError 
     FacadeCalls::SetErrors(Fejl, fejl, false);
 }
 
+// A delete of a line's corrections: the line's pending edits are taken first, and the server's errors go to
+// Fejl when there are any. Call(linie, fejl) fills the stub's out parameter.
+template<class TLineCO, class TCall>
+void CorrectionDelete(TLineCO *Linie, TMultiError *&Fejl, TCall Call)
+{
+    Linie->SaveObject();
+    generel::InvalidStateStates fejl;
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleCallError, true, [&] { Call(Linie->GetState(), fejl); });
+    FacadeCalls::SetErrors(Fejl, fejl, false);
+}
+
 // A budget line's save. With questions only Spoergsmaal is set: the screen asks and saves again with
 // its confirmation; the lines and errors of that answer would show a save that did not happen. Otherwise
 // Linier receives the changed lines and Fejl the errors, when there are any. Call(linie, linier, fejl,

@@ -98,40 +98,30 @@ void TBudgetFacadeCO::deleteResultatKontrolLinieKorrektioner(int SystemNummer, i
     TResultatKontrolLinieStateCO *Linie, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne, bool KasseOmsaetning,
     bool InternOpstilling)
 {
-    Linie->SaveObject();
-    generel::InvalidStateStates fejl;
-    BudgetRead([&] {
-        Stub().deleteResultatKontrolLinieKorrektioner(SystemNummer, AktuelBudgetVersionNr, Linie->GetState(), fejl,
-            Kolonne->GetState(), KasseOmsaetning, InternOpstilling);
+    CorrectionDelete(Linie, Fejl, [&](const auto &Value, auto &Fej) {
+        Stub().deleteResultatKontrolLinieKorrektioner(
+            SystemNummer, AktuelBudgetVersionNr, Value, Fej, Kolonne->GetState(), KasseOmsaetning, InternOpstilling);
     });
-    SetErrors(Fejl, fejl, false);
 }
 
 void TBudgetFacadeCO::deleteResultatRaabalanceLinieKorrektioner(int SystemNummer, int AktuelBudgetVersionNr,
     TResultatRaabalanceLinieStateCO *Linie, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne, bool Anvendte,
     bool Oversigt, bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning)
 {
-    Linie->SaveObject();
-    generel::InvalidStateStates fejl;
-    BudgetRead([&] {
-        Stub().deleteResultatRaabalanceLinieKorrektioner(SystemNummer, AktuelBudgetVersionNr, Linie->GetState(), fejl,
+    CorrectionDelete(Linie, Fejl, [&](const auto &Value, auto &Fej) {
+        Stub().deleteResultatRaabalanceLinieKorrektioner(SystemNummer, AktuelBudgetVersionNr, Value, Fej,
             Kolonne->GetState(), Anvendte, Oversigt, KasseOmsaetning, InternOpstilling, Opsaetning);
     });
-    SetErrors(Fejl, fejl, false);
 }
 
 void TBudgetFacadeCO::deleteInvesteringFinansRaabalanceLinieKorrektioner(int SystemNummer, int AktuelBudgetVersionNr,
     TResultatRaabalanceLinieStateCO *Linie, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne, bool Anvendte,
     bool Oversigt, bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning)
 {
-    Linie->SaveObject();
-    generel::InvalidStateStates fejl;
-    BudgetRead([&] {
-        Stub().deleteInvesteringFinansRaabalanceLinieKorrektioner(SystemNummer, AktuelBudgetVersionNr,
-            Linie->GetState(), fejl, Kolonne->GetState(), Anvendte, Oversigt, KasseOmsaetning, InternOpstilling,
-            Opsaetning);
+    CorrectionDelete(Linie, Fejl, [&](const auto &Value, auto &Fej) {
+        Stub().deleteInvesteringFinansRaabalanceLinieKorrektioner(SystemNummer, AktuelBudgetVersionNr, Value, Fej,
+            Kolonne->GetState(), Anvendte, Oversigt, KasseOmsaetning, InternOpstilling, Opsaetning);
     });
-    SetErrors(Fejl, fejl, false);
 }
 
 void TBudgetFacadeCO::deleteBalanceKontrolLinieKorrektioner(int SystemNummer, int AktuelBudgetVersionNr,
@@ -149,14 +139,11 @@ void TBudgetFacadeCO::deleteBalanceRaabalanceLinieKorrektioner(int SystemNummer,
     TBalanceRaabalanceLinieStateCO *Linie, TKolonneOpstillingStateCO *Kolonne, TMultiError *&Fejl, int PostType,
     bool Anvendte, bool Oversigt, bool KasseOmsaetning, bool InternOpstilling, const QString &Opsaetning)
 {
-    Linie->SaveObject();
-    generel::InvalidStateStates fejl;
-    BudgetRead([&] {
-        Stub().deleteBalanceRaabalanceLinieKorrektioner(SystemNummer, AktuelBudgetVersionNr, Linie->GetState(), fejl,
+    CorrectionDelete(Linie, Fejl, [&](const auto &Value, auto &Fej) {
+        Stub().deleteBalanceRaabalanceLinieKorrektioner(SystemNummer, AktuelBudgetVersionNr, Value, Fej,
             Kolonne->GetState(), static_cast<budget::PosteringsType>(PostType), Anvendte, Oversigt, KasseOmsaetning,
             InternOpstilling, Opsaetning);
     });
-    SetErrors(Fejl, fejl, false);
 }
 
 void TBudgetFacadeCO::deleteUdvalgteKorrektionerType(

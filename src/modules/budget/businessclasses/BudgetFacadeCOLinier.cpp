@@ -104,13 +104,10 @@ void TBudgetFacadeCO::deleteResultatBudgetLinieKorrektioner(int SystemNummer, in
     TResultatBudgetLinieStateCO *Linie, TMultiError *&Fejl, TKolonneOpstillingStateCO *Kolonne, bool Alle,
     bool InternOpstilling)
 {
-    Linie->SaveObject();
-    generel::InvalidStateStates fejl;
-    BudgetRead([&] {
+    CorrectionDelete(Linie, Fejl, [&](const auto &Value, auto &Fej) {
         Stub().deleteResultatBudgetLinieKorrektioner(
-            SystemNummer, AktuelBudgetVersionNr, Linie->GetState(), fejl, Kolonne->GetState(), Alle, InternOpstilling);
+            SystemNummer, AktuelBudgetVersionNr, Value, Fej, Kolonne->GetState(), Alle, InternOpstilling);
     });
-    FacadeCalls::SetErrors(Fejl, fejl, false);
 }
 
 void TBudgetFacadeCO::genberegnRuderMedSupplerende(int SystemNummer, int AktuelBudgetVersionNr, bool VisAnvendte,

@@ -2,6 +2,7 @@
 
 #include "interfaces/budget/i/KalkuledefinitionState.h"
 #include "kovtools/KOVDate.h"
+#include "modules/main/ClientMemberCopy.h"
 
 namespace {
 
@@ -29,14 +30,6 @@ void TKalkuledefinitionStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<TKalkuledefinitionValue>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    FKommentar = value->kommentar();
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(*this, &TKalkuledefinitionStateCO::MembersFromValue,
+        [&](const TKalkuledefinitionValue &Value) { FKommentar = Value.kommentar(); });
 }

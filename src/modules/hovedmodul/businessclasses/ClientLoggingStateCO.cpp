@@ -1,6 +1,7 @@
 #include "modules/hovedmodul/businessclasses/ClientLoggingStateCO.h"
 
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TClientLoggingStateCO::TClientLoggingStateCO() = default;
 
@@ -30,16 +31,10 @@ void TClientLoggingStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<hovedmodul::TClientLoggingState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    FTatmsec = int(quint32(value->tatmsec()));
-    FMemsize = int(quint32(value->memsize()));
-    FPagingsize = int(quint32(value->pagingsize()));
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TClientLoggingStateCO::MembersFromValue, [&](const hovedmodul::TClientLoggingState &Value) {
+            FTatmsec = int(quint32(Value.tatmsec()));
+            FMemsize = int(quint32(Value.memsize()));
+            FPagingsize = int(quint32(Value.pagingsize()));
+        });
 }

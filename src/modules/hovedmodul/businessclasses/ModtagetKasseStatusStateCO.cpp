@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ void TModtagetKasseStatusStateCO::Setmodtaget(const QList<bool> &Value)
 
 void TModtagetKasseStatusStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TModtagetKasseStatusStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TModtagetKasseStatusStateCO::AssignMembers);
 }
 
 void TModtagetKasseStatusStateCO::CopyState(bool Save)
@@ -50,14 +47,6 @@ void TModtagetKasseStatusStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<hovedmodul::TModtagetKasseStatusState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    FModtaget = WithEveryMonth(FModtaget);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(*this, &TModtagetKasseStatusStateCO::MembersFromValue,
+        [&](const hovedmodul::TModtagetKasseStatusState &) { FModtaget = WithEveryMonth(FModtaget); });
 }

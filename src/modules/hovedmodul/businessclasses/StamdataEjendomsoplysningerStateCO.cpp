@@ -2,6 +2,7 @@
 
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
 #include "kovtools/KOVSENumber.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TStamdataEjendomsoplysningerStateCO::TStamdataEjendomsoplysningerStateCO()
     : FSeNr(std::make_unique<TKOVSENumber>(this, QStringLiteral("seNr")))
@@ -19,11 +20,7 @@ TStamdataEjendomsoplysningerStateCO::~TStamdataEjendomsoplysningerStateCO() = de
 
 void TStamdataEjendomsoplysningerStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TStamdataEjendomsoplysningerStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TStamdataEjendomsoplysningerStateCO::AssignMembers);
 }
 
 void TStamdataEjendomsoplysningerStateCO::SetseNr(TKOVSENumber *Value)
@@ -47,16 +44,12 @@ void TStamdataEjendomsoplysningerStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<hovedmodul::TStamdataEjendomsoplysningerState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    // The SE numbers first: a number they refuse stops the load before a field changed.
-    FSeNr->SetAsInteger(value->seNr());
-    FSeNrSted0->SetAsInteger(value->seNrSted0());
-    MembersFromValue(*value);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TStamdataEjendomsoplysningerStateCO::MembersFromValue,
+        [&](const hovedmodul::TStamdataEjendomsoplysningerState &Value) {
+            // The SE numbers first: a number they refuse stops the load before a field changed.
+            FSeNr->SetAsInteger(Value.seNr());
+            FSeNrSted0->SetAsInteger(Value.seNrSted0());
+        },
+        [](const hovedmodul::TStamdataEjendomsoplysningerState &) {});
 }

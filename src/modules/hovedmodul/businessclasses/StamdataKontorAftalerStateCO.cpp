@@ -1,6 +1,7 @@
 #include "modules/hovedmodul/businessclasses/StamdataKontorAftalerStateCO.h"
 
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TStamdataKontorAftalerStateCO::TStamdataKontorAftalerStateCO() = default;
 
@@ -8,11 +9,7 @@ TStamdataKontorAftalerStateCO::~TStamdataKontorAftalerStateCO() = default;
 
 void TStamdataKontorAftalerStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TStamdataKontorAftalerStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TStamdataKontorAftalerStateCO::AssignMembers);
 }
 
 void TStamdataKontorAftalerStateCO::CopyState(bool Save)
@@ -25,14 +22,8 @@ void TStamdataKontorAftalerStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<hovedmodul::TStamdataKontorAftalerState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    FKodeForsendelsesAdresse = IntToNull(FKodeForsendelsesAdresse);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TStamdataKontorAftalerStateCO::MembersFromValue, [&](const hovedmodul::TStamdataKontorAftalerState &) {
+            FKodeForsendelsesAdresse = IntToNull(FKodeForsendelsesAdresse);
+        });
 }

@@ -2,6 +2,7 @@
 
 #include "controls/Q27KontoNr.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TStamdataOpsaetninge_fakturaStateCO::TStamdataOpsaetninge_fakturaStateCO()
     : FStartDaKontoTmp(std::make_unique<TQ27KontoNr>(this, QStringLiteral("startDaKontoTmp")))
@@ -11,11 +12,7 @@ TStamdataOpsaetninge_fakturaStateCO::~TStamdataOpsaetninge_fakturaStateCO() = de
 
 void TStamdataOpsaetninge_fakturaStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TStamdataOpsaetninge_fakturaStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TStamdataOpsaetninge_fakturaStateCO::AssignMembers);
 }
 
 void TStamdataOpsaetninge_fakturaStateCO::SetstartDaKontoTmp(TQ27KontoNr *Value)
@@ -35,14 +32,8 @@ void TStamdataOpsaetninge_fakturaStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<hovedmodul::TStamdataOpsaetninge_fakturaState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    FStartDaKontoTmp->SetAsInteger(FStartDaKonto == 0 ? TQ27KontoNr::NullValue : FStartDaKonto);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(*this, &TStamdataOpsaetninge_fakturaStateCO::MembersFromValue,
+        [&](const hovedmodul::TStamdataOpsaetninge_fakturaState &) {
+            FStartDaKontoTmp->SetAsInteger(FStartDaKonto == 0 ? TQ27KontoNr::NullValue : FStartDaKonto);
+        });
 }

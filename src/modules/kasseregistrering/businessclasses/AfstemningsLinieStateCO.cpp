@@ -1,9 +1,8 @@
 #include "modules/kasseregistrering/businessclasses/AfstemningsLinieStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TAfstemningsLinieStateCO::TAfstemningsLinieStateCO()
     : FKontoNr(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontoNr")))
@@ -31,24 +30,15 @@ void TAfstemningsLinieStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<kasseregistrering::TAfstemningsLinieState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    // The typed values first: a value they refuse stops the load before anything changed. They are
-    // written like the fields, without an edit-log entry or a notice of their own.
-    {
-        const bool tracking = Tracking();
-        SetTracking(false);
-        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
-        FKontoNr->SetAsInteger(value->kontoNummer());
-    }
-    MembersFromValue(*value);
-    FForventetSaldo = NullFloat;
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TAfstemningsLinieStateCO::MembersFromValue,
+        [&](const kasseregistrering::TAfstemningsLinieState &Value) {
+            // The typed values first: a value they refuse stops the load before anything changed. They are
+            // written like the fields, without an edit-log entry or a notice of their own.
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
+            FKontoNr->SetAsInteger(Value.kontoNummer());
+        },
+        [&](const kasseregistrering::TAfstemningsLinieState &) { FForventetSaldo = NullFloat; });
 }
 
 void TAfstemningsLinieStateCO::SetforventetSaldo(double Value)

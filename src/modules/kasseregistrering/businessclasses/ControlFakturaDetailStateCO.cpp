@@ -1,10 +1,9 @@
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 #include "kovtools/KOVDate.h"
+#include "modules/main/ClientMemberCopy.h"
 
 void TControlFakturaDetailStateCO::CreateNew()
 {
@@ -115,33 +114,26 @@ void TControlFakturaDetailStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<kasseregistrering::TControlFakturaDetailState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    // The typed values first: a value they refuse stops the load before anything changed. They are
-    // written like the fields, without an edit-log entry or a notice of their own.
-    {
-        const bool tracking = Tracking();
-        SetTracking(false);
-        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
-        FPosteringsDato->SetAsInteger(value->posteringsDato());
-        FAjourfoertDato->SetAsInteger(value->ajourfoertDato());
-        // A line never moved has no earlier date: it is its posting date.
-        FGammelPosteringsDato->SetAsInteger(
-            value->gammelPosteringsDato() == 0 ? value->posteringsDato() : value->gammelPosteringsDato());
-        FKontonummer->SetAsInteger(value->kontoGrundkonto() * 100 + value->kontoSpecifikation());
-    }
-    MembersFromValue(*value);
-    FIdfelt2 = IntToNull(FIdfelt2);
-    FKodeBetalingsart = IntToNull(FKodeBetalingsart);
-    FBilagPostering = IntToNull(FBilagPostering);
-    FLinkToBilagsNr = FBilagPostering;
-    FKodeMoms = IntToNullWhen(FKodeMoms, -1);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TControlFakturaDetailStateCO::MembersFromValue,
+        [&](const kasseregistrering::TControlFakturaDetailState &Value) {
+            // The typed values first: a value they refuse stops the load before anything changed. They are
+            // written like the fields, without an edit-log entry or a notice of their own.
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
+            FPosteringsDato->SetAsInteger(Value.posteringsDato());
+            FAjourfoertDato->SetAsInteger(Value.ajourfoertDato());
+            // A line never moved has no earlier date: it is its posting date.
+            FGammelPosteringsDato->SetAsInteger(
+                Value.gammelPosteringsDato() == 0 ? Value.posteringsDato() : Value.gammelPosteringsDato());
+            FKontonummer->SetAsInteger(Value.kontoGrundkonto() * 100 + Value.kontoSpecifikation());
+        },
+        [&](const kasseregistrering::TControlFakturaDetailState &) {
+            FIdfelt2 = IntToNull(FIdfelt2);
+            FKodeBetalingsart = IntToNull(FKodeBetalingsart);
+            FBilagPostering = IntToNull(FBilagPostering);
+            FLinkToBilagsNr = FBilagPostering;
+            FKodeMoms = IntToNullWhen(FKodeMoms, -1);
+        });
 }
 
 void TControlFakturaDetailStateCO::Setkontonummer(TQ27KontoNr *Value)

@@ -1,12 +1,11 @@
 #include "modules/kasseregistrering/businessclasses/ControlFakturaStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/kasseregistrering/businessclasses/ControlFakturaDetailStateCO.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TControlFakturaStateCO::TControlFakturaStateCO()
     : FDetailLinier(NewDetailList())
@@ -78,27 +77,20 @@ void TControlFakturaStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<kasseregistrering::TControlFakturaState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    // The typed values first: a value they refuse stops the load before anything changed. They are
-    // written like the fields, without an edit-log entry or a notice of their own.
-    {
-        const bool tracking = Tracking();
-        SetTracking(false);
-        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
-        FPosteringsDato->SetAsInteger(value->posteringsDato());
-        FAjourfoertDato->SetAsInteger(value->ajourfoertDato());
-        FKontonummer->SetAsInteger(value->kontoGrundkonto() * 100 + value->kontoSpecifikation());
-    }
-    MembersFromValue(*value);
-    FDetailListe = value->detailListe();
-    RebuildDetailLinier();
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TControlFakturaStateCO::MembersFromValue,
+        [&](const kasseregistrering::TControlFakturaState &Value) {
+            // The typed values first: a value they refuse stops the load before anything changed. They are
+            // written like the fields, without an edit-log entry or a notice of their own.
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
+            FPosteringsDato->SetAsInteger(Value.posteringsDato());
+            FAjourfoertDato->SetAsInteger(Value.ajourfoertDato());
+            FKontonummer->SetAsInteger(Value.kontoGrundkonto() * 100 + Value.kontoSpecifikation());
+        },
+        [&](const kasseregistrering::TControlFakturaState &Value) {
+            FDetailListe = Value.detailListe();
+            RebuildDetailLinier();
+        });
 }
 
 void TControlFakturaStateCO::SetdetailListe(const kasseregistrering::ControlFakturaDetailStateArray &Value)

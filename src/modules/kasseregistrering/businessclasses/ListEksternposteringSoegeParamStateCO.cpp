@@ -2,6 +2,7 @@
 
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
 #include "kovtools/KOVDate.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TListEksternposteringSoegeParamStateCO::TListEksternposteringSoegeParamStateCO()
 {
@@ -23,13 +24,6 @@ void TListEksternposteringSoegeParamStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<kasseregistrering::TListEksternposteringSoegeParamState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(*this, &TListEksternposteringSoegeParamStateCO::MembersFromValue,
+        [](const kasseregistrering::TListEksternposteringSoegeParamState &) {});
 }

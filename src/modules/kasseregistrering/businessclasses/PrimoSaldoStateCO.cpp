@@ -1,9 +1,8 @@
 #include "modules/kasseregistrering/businessclasses/PrimoSaldoStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TPrimoSaldoStateCO::TPrimoSaldoStateCO()
     : FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
@@ -34,21 +33,13 @@ void TPrimoSaldoStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<kasseregistrering::TPrimoSaldoState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    // The account number first: one it refuses stops the load before anything changed. It is written
-    // like the fields, without an edit-log entry or a notice of its own.
-    {
-        const bool tracking = Tracking();
-        SetTracking(false);
-        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
-        FKontonummer->SetAsInteger(value->grundKontoNummer() * 100 + value->specKontoNummer());
-    }
-    MembersFromValue(*value);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TPrimoSaldoStateCO::MembersFromValue,
+        [&](const kasseregistrering::TPrimoSaldoState &Value) {
+            // The account number first: one it refuses stops the load before anything changed. It is written
+            // like the fields, without an edit-log entry or a notice of its own.
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
+            FKontonummer->SetAsInteger(Value.grundKontoNummer() * 100 + Value.specKontoNummer());
+        },
+        [](const kasseregistrering::TPrimoSaldoState &) {});
 }

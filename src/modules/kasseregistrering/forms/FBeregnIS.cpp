@@ -21,8 +21,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmBeregnIS)
-
 namespace {
 
 int BeregningSystemNummer()

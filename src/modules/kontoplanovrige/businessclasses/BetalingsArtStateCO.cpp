@@ -1,9 +1,8 @@
 #include "modules/kontoplanovrige/businessclasses/BetalingsArtStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TBetalingsArtStateCO::TBetalingsArtStateCO()
     : FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
@@ -33,24 +32,16 @@ void TBetalingsArtStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<kontoplanovrige::TBetalingsArtState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    // The account number first: a value it refuses stops the load before anything changed. It is
-    // written like the fields, without an edit-log entry or a notice of its own. A payment type sent
-    // back without an account (-1 and -1) has no account number, not the number -101.
-    {
-        const bool tracking = Tracking();
-        SetTracking(false);
-        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
-        const int grund = value->grundKontoNummer();
-        const int underkonto = value->specKontoNummer();
-        FKontonummer->SetAsInteger(grund < 0 || underkonto < 0 ? TQ27KontoNr::NullValue : grund * 100 + underkonto);
-    }
-    MembersFromValue(*value);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TBetalingsArtStateCO::MembersFromValue,
+        [&](const kontoplanovrige::TBetalingsArtState &Value) {
+            // The account number first: a value it refuses stops the load before anything changed. It is
+            // written like the fields, without an edit-log entry or a notice of its own. A payment type sent
+            // back without an account (-1 and -1) has no account number, not the number -101.
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
+            const int grund = Value.grundKontoNummer();
+            const int underkonto = Value.specKontoNummer();
+            FKontonummer->SetAsInteger(grund < 0 || underkonto < 0 ? TQ27KontoNr::NullValue : grund * 100 + underkonto);
+        },
+        [](const kontoplanovrige::TBetalingsArtState &) {});
 }

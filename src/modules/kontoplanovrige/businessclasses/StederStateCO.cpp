@@ -1,9 +1,8 @@
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 
-#include <QScopeGuard>
-
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_i.h"
 #include "kovtools/KOVSENumber.h"
+#include "modules/main/ClientMemberCopy.h"
 #include "modules/main/LevelMarkers.h"
 
 TStederStateCO::TStederStateCO()
@@ -41,22 +40,14 @@ void TStederStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<kontoplanovrige::TStederState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    // The SE number first: a value it refuses stops the load before anything changed. It is written
-    // like the fields, without an edit-log entry or a notice of its own. A negative SE number (the
-    // server's empty integer) is no SE number rather than a place that cannot be read.
-    {
-        const bool tracking = Tracking();
-        SetTracking(false);
-        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
-        FSENr->SetAsInteger(qMax(value->seNummer(), 0));
-    }
-    MembersFromValue(*value);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TStederStateCO::MembersFromValue,
+        [&](const kontoplanovrige::TStederState &Value) {
+            // The SE number first: a value it refuses stops the load before anything changed. It is written
+            // like the fields, without an edit-log entry or a notice of its own. A negative SE number (the
+            // server's empty integer) is no SE number rather than a place that cannot be read.
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
+            FSENr->SetAsInteger(qMax(Value.seNummer(), 0));
+        },
+        [](const kontoplanovrige::TStederState &) {});
 }

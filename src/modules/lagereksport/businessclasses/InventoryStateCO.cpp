@@ -1,7 +1,5 @@
 #include "modules/lagereksport/businessclasses/InventoryStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "interfaces/lagereksport/dk_kov_q27_lagereksport_i.h"
 #include "modules/main/ClientMemberCopy.h"
@@ -31,9 +29,7 @@ void TInventoryStateCO::CopyState(bool Save)
         *this, Save, &TInventoryStateCO::MembersToValue, &TInventoryStateCO::MembersFromValue,
         // The account first: a number it refuses stops the load before anything changed.
         [this](const lagereksport::TInventoryState &Value) {
-            const bool tracking = Tracking();
-            SetTracking(false);
-            auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
             FKontonummer->SetAsInteger(Value.accountNumber());
         },
         [](const lagereksport::TInventoryState &) {});

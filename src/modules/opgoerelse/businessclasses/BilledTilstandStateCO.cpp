@@ -1,10 +1,9 @@
 #include "modules/opgoerelse/businessclasses/BilledTilstandStateCO.h"
 
-#include <QScopeGuard>
-
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVTime.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TBilledTilstandStateCO::TBilledTilstandStateCO()
     : FMoms{std::make_unique<TKOVDate>(this, QStringLiteral("momsDato")),
@@ -160,35 +159,25 @@ void TBilledTilstandStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<opgoerelse::TBilledTilstandState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    {
-        // Dates and times are loaded, not edited: their changes stay out of the edit log.
-        const bool tracking = Tracking();
-        SetTracking(false);
-        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
-        const struct
-        {
-            const TOmraade &Omraade;
-            int Dato;
-            int Klok;
-        } omraader[] = {
-            {FMoms, value->momsDato(), value->momsKlok()},
-            {FSkat, value->skatDato(), value->skatKlok()},
-            {FDrift, value->driftDato(), value->driftKlok()},
-            {FLikv, value->likvDato(), value->likvKlok()},
-        };
-        for (const auto &o : omraader) {
-            o.Omraade.Dato->SetAsInteger(o.Dato);
-            o.Omraade.Klok->SetAsInteger(o.Klok);
-            SafeKlok(o.Omraade);
-        }
-    }
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TBilledTilstandStateCO::MembersFromValue, [&](const opgoerelse::TBilledTilstandState &Value) {
+            // Dates and times are loaded, not edited: their changes stay out of the edit log.
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
+            const struct
+            {
+                const TOmraade &Omraade;
+                int Dato;
+                int Klok;
+            } omraader[] = {
+                {FMoms, Value.momsDato(), Value.momsKlok()},
+                {FSkat, Value.skatDato(), Value.skatKlok()},
+                {FDrift, Value.driftDato(), Value.driftKlok()},
+                {FLikv, Value.likvDato(), Value.likvKlok()},
+            };
+            for (const auto &o : omraader) {
+                o.Omraade.Dato->SetAsInteger(o.Dato);
+                o.Omraade.Klok->SetAsInteger(o.Klok);
+                SafeKlok(o.Omraade);
+            }
+        });
 }

@@ -1,6 +1,7 @@
 #include "modules/opgoerelse/businessclasses/OpfriskBerortOpgavePeriodeStateCO.h"
 
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TOpfriskBerortOpgavePeriodeStateCO::TOpfriskBerortOpgavePeriodeStateCO() = default;
 
@@ -8,31 +9,18 @@ TOpfriskBerortOpgavePeriodeStateCO::~TOpfriskBerortOpgavePeriodeStateCO() = defa
 
 void TOpfriskBerortOpgavePeriodeStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TOpfriskBerortOpgavePeriodeStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TOpfriskBerortOpgavePeriodeStateCO::AssignMembers);
 }
 
 void TOpfriskBerortOpgavePeriodeStateCO::CopyState(bool Save)
 {
     inherited::CopyState(Save);
-    if (Save) {
-        auto value = std::make_shared<opgoerelse::TOpfriskBerortOpgavePeriodeState>();
-        MembersToValue(*value);
-        SetState(value);
-        return;
-    }
-    const auto value = StateAs<opgoerelse::TOpfriskBerortOpgavePeriodeState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    // The id property before the dates: a load a bad date stops has taken the id already.
-    FId = value->id();
-    MembersFromValue(*value);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::CopyState(
+        *this, Save, &TOpfriskBerortOpgavePeriodeStateCO::MembersToValue,
+        &TOpfriskBerortOpgavePeriodeStateCO::MembersFromValue,
+        [&](const opgoerelse::TOpfriskBerortOpgavePeriodeState &Value) {
+            // The id property before the dates: a load a bad date stops has taken the id already.
+            FId = Value.id();
+        },
+        [](const opgoerelse::TOpfriskBerortOpgavePeriodeState &) {});
 }

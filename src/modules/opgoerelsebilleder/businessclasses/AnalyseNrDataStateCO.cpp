@@ -4,6 +4,7 @@
 
 #include "interfaces/opgoerelsebilleder/i/AnalyseNrDataState.h"
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
+#include "modules/main/ClientMemberCopy.h"
 
 namespace {
 
@@ -61,19 +62,13 @@ void TAnalyseNrDataStateCO::CopyState(bool Save)
                     *kolonne.Data = *kolonne.Start;
         return;
     }
-    const auto value = StateAs<opgoerelsebilleder::TAnalyseNrDataState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    startLinieTilstand = FLinieTilstand;
-    for (const TKolonne &kolonne : Kolonner()) {
-        *kolonne.Start = *kolonne.Data;
-        if (!FUdskrivLinie)
-            *kolonne.Data = 0.0;
-    }
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TAnalyseNrDataStateCO::MembersFromValue, [&](const opgoerelsebilleder::TAnalyseNrDataState &) {
+            startLinieTilstand = FLinieTilstand;
+            for (const TKolonne &kolonne : Kolonner()) {
+                *kolonne.Start = *kolonne.Data;
+                if (!FUdskrivLinie)
+                    *kolonne.Data = 0.0;
+            }
+        });
 }

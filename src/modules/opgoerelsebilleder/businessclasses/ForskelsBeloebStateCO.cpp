@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 
 #include "interfaces/opgoerelsebilleder/i/ForskelsBeloebState.h"
+#include "modules/main/ClientMemberCopy.h"
 
 namespace {
 
@@ -56,17 +57,10 @@ void TForskelsBeloebStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<TValue>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    for (const auto &gruppe : grupper)
-        if (Alle(gruppe, 0))
-            for (int *tal : gruppe)
-                *tal = NullInt;
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(*this, &TForskelsBeloebStateCO::MembersFromValue, [&](const TValue &) {
+        for (const auto &gruppe : grupper)
+            if (Alle(gruppe, 0))
+                for (int *tal : gruppe)
+                    *tal = NullInt;
+    });
 }

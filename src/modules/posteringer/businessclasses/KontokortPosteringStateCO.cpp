@@ -1,9 +1,8 @@
 #include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TKontokortPosteringStateCO::TKontokortPosteringStateCO()
     : FModKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("modkontonummer")))
@@ -73,27 +72,19 @@ void TKontokortPosteringStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<posteringer::TKontokortPosteringState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    FBilagPostering = IntToNull(FBilagPostering);
-    FIdfelt2 = IntToNull(FIdfelt2);
-    FKvantum1 = FloatToNull(FKvantum1);
-    FKvantum2 = FloatToNull(FKvantum2);
-    FKodeMoms = IntToNullWhen(FKodeMoms, -1);
-    FKodeSted = IntToNullWhen(FKodeSted, -1);
-    FKodeProduktionsgren = IntToNullWhen(FKodeProduktionsgren, -1);
-    // A counter-account the number cannot hold is shown as none rather than refusing the whole line.
-    const qint64 mod = qint64(FModKontoGrund) * 100 + FModKontoSpec;
-    const bool ingen = mod <= 0 || mod > 999999 || FModKontoGrund == NullInt || FModKontoSpec == NullInt;
-    const bool tracking = Tracking();
-    SetTracking(false);
-    const auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
-    FModKontonummer->SetAsInteger(ingen ? TQ27KontoNr::NullValue : int(mod));
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TKontokortPosteringStateCO::MembersFromValue, [&](const posteringer::TKontokortPosteringState &) {
+            FBilagPostering = IntToNull(FBilagPostering);
+            FIdfelt2 = IntToNull(FIdfelt2);
+            FKvantum1 = FloatToNull(FKvantum1);
+            FKvantum2 = FloatToNull(FKvantum2);
+            FKodeMoms = IntToNullWhen(FKodeMoms, -1);
+            FKodeSted = IntToNullWhen(FKodeSted, -1);
+            FKodeProduktionsgren = IntToNullWhen(FKodeProduktionsgren, -1);
+            // A counter-account the number cannot hold is shown as none rather than refusing the whole line.
+            const qint64 mod = qint64(FModKontoGrund) * 100 + FModKontoSpec;
+            const bool ingen = mod <= 0 || mod > 999999 || FModKontoGrund == NullInt || FModKontoSpec == NullInt;
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
+            FModKontonummer->SetAsInteger(ingen ? TQ27KontoNr::NullValue : int(mod));
+        });
 }

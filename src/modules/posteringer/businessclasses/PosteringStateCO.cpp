@@ -4,6 +4,7 @@
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
 #include "kovtools/KOVDate.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/ClientMemberCopy.h"
 #include "modules/main/ServerCodes.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -196,14 +197,6 @@ void TPosteringStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<posteringer::TPosteringState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    AfterLoad();
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TPosteringStateCO::MembersFromValue, [&](const posteringer::TPosteringState &) { AfterLoad(); });
 }

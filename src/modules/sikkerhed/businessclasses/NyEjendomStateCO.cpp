@@ -1,6 +1,7 @@
 #include "modules/sikkerhed/businessclasses/NyEjendomStateCO.h"
 
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TNyEjendomStateCO::TNyEjendomStateCO() = default;
 
@@ -48,14 +49,6 @@ void TNyEjendomStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<sikkerhed::TNyEjendomState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    FDriftsgrene = value->driftsgrene();
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(*this, &TNyEjendomStateCO::MembersFromValue,
+        [&](const sikkerhed::TNyEjendomState &Value) { FDriftsgrene = Value.driftsgrene(); });
 }

@@ -10,6 +10,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVNumEdit.h"
 #include "kovtools/KOVUtils.h"
+#include "modules/main/ClientMemberCopy.h"
 
 namespace {
 
@@ -73,22 +74,14 @@ void TLandSupplerendeOplysningStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<supplerendeoplysninger::TLandSupplerendeOplysningState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    {
-        const bool tracking = Tracking();
-        SetTracking(false);
-        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
-        const int til = value->gyldighedTilDato();
-        FGyldighedTilDato->SetAsInteger(til == AabenSlutdato ? 0 : til);
-    }
-    MembersFromValue(*value);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TLandSupplerendeOplysningStateCO::MembersFromValue,
+        [&](const supplerendeoplysninger::TLandSupplerendeOplysningState &Value) {
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
+            const int til = Value.gyldighedTilDato();
+            FGyldighedTilDato->SetAsInteger(til == AabenSlutdato ? 0 : til);
+        },
+        [](const supplerendeoplysninger::TLandSupplerendeOplysningState &) {});
 }
 
 QString TLandSupplerendeOplysningStateCO::DatoTekst() const

@@ -7,6 +7,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVNumEdit.h"
 #include "kovtools/KOVUtils.h"
+#include "modules/main/ClientMemberCopy.h"
 
 using supplerendeoplysninger::SupplOplNiveau;
 using supplerendeoplysninger::SupplOplType;
@@ -120,21 +121,13 @@ void TSupplerendeOplysningStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<supplerendeoplysninger::TSupplerendeOplysningState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    {
-        const bool tracking = Tracking();
-        SetTracking(false);
-        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
-        FDatoOplysning->SetAsInteger(int(value->datoOplysning()));
-    }
-    MembersFromValue(*value);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(
+        *this, &TSupplerendeOplysningStateCO::MembersFromValue,
+        [&](const supplerendeoplysninger::TSupplerendeOplysningState &Value) {
+            const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
+            FDatoOplysning->SetAsInteger(int(Value.datoOplysning()));
+        },
+        [](const supplerendeoplysninger::TSupplerendeOplysningState &) {});
 }
 
 QString TSupplerendeOplysningStateCO::display() const

@@ -45,16 +45,15 @@ namespace FISSammensaetningTest {
 constexpr int kKreds = 4;
 constexpr int kAndeleForStore = 1403017;
 
-class FISSammensaetningTest : public StandinTest
+class FISSammensaetningTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterHovedmodulModule();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetLoggetPaa(true);
         FSystem->SetaktuelBrugertype(10);
         FSystem->SetAktuelKredsnr(kKreds);

@@ -45,16 +45,15 @@ constexpr int kEjendomUkendt = 1101001;
 // The frame's grid: the mark of cash postings and the state text beside it.
 constexpr int kKasse = 2;
 
-class FOphaevLaasPaaEjendomTest : public StandinTest
+class FOphaevLaasPaaEjendomTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterModules();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetUserName(QStringLiteral("DEMO"));
         FSystem->SetLoggetPaa(true);
         const std::unique_ptr<TKOVError> fejl(FSystem->sikkerhedFacade()->logPaa(0, false));

@@ -76,16 +76,15 @@ struct TPost
     double Kvantum1 = 0;
 };
 
-class KontokortTest : public StandinTest
+class KontokortTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterModules();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         // The consultant of district 4, who may change its properties' data.
         FSystem->SetaktuelBrugertype(10);
         FSystem->OpenMember(4, 10001, false);

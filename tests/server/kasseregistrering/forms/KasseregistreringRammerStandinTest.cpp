@@ -30,16 +30,15 @@
 namespace StandinTest {
 namespace KasseregistreringRammerStandinTest {
 
-class KasseregistreringRammerStandinTest : public StandinTest
+class KasseregistreringRammerStandinTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterModules();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetUserName(QStringLiteral("DEMO"));
         const std::unique_ptr<TKOVError> fejl(FSystem->sikkerhedFacade()->logPaa(10001, false));
         ASSERT_FALSE(fejl);

@@ -74,7 +74,7 @@ bool Vent(const std::function<bool()> &Klar, int Ms = 10000)
     return true;
 }
 
-class FProdGreneTest : public StandinTest
+class FProdGreneTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -82,10 +82,9 @@ protected:
         RegisterHovedmodulClasses();
         RegisterOpsaetningClasses();
         RegisterKontoplanModule();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetLoggetPaa(true);
         FSystem->SetaktuelBrugertype(10);
         FSystem->SetAktuelKredsnr(4);

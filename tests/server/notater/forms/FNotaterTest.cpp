@@ -119,16 +119,15 @@ void VaelgKonto(TfrmNotater *Dialog, int Konto)
     VentPaaVisning();
 }
 
-class NotaterTest : public StandinTest
+class NotaterTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterModules();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         // Error texts are then read in this session, not in a service session of their own.
         FSystem->SetLoggetPaa(true);
         FSystem->SetaktuelBrugertype(10);

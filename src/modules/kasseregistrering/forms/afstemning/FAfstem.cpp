@@ -32,8 +32,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmAfstem)
-
 namespace {
 
 const QString kForventet = QStringLiteral("forventetSaldo");

@@ -41,16 +41,15 @@ constexpr int kOm = 4;
 constexpr int kRet = 6;
 constexpr int kIntern = 8;
 
-class TjekOgLaasStandinTest : public StandinTest
+class TjekOgLaasStandinTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
     {
         RegisterModules();
-        StandinTest::SetUp();
+        StandinDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
         FSystem->SetUserName(QStringLiteral("DEMO"));
         AabnEjendom(10001);
         FEjer = std::make_unique<QWidget>();
