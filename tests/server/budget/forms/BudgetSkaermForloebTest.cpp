@@ -135,7 +135,8 @@ TEST_F(BudgetSkaermForloebTest, NextYearInColumnThreeThroughTheSetUpTakesAFigure
         });
         QTest::keyClick(grid, Qt::Key_F4);
         vaelgOpgave.Stop();
-        Vent();
+        // The choice reaches the column through the event loop: on a busy machine that takes a while.
+        (void)QTest::qWaitFor([&] { return D->Kolonne(3) && D->Kolonne(3)->budgetOpgaveID() == opgave; }, 10000);
         ASSERT_NE(D->Kolonne(3), nullptr);
         EXPECT_EQ(D->Kolonne(3)->budgetOpgaveID(), opgave);
 
@@ -152,7 +153,7 @@ TEST_F(BudgetSkaermForloebTest, NextYearInColumnThreeThroughTheSetUpTakesAFigure
     });
     s->findChild<QAction *>(QStringLiteral("mniOpsaetning"))->trigger();
     FVenter.reset();
-    Vent();
+    (void)QTest::qWaitFor([&] { return s->Kolonne(3) && s->Kolonne(3)->budgetOpgaveID() == opgave; }, 10000);
     ASSERT_TRUE(gemt) << "the set-up was saved under its new name";
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(QLatin1Char('\n')).toStdString();
 
