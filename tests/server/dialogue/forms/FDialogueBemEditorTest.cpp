@@ -105,6 +105,9 @@ protected:
         QObject kontekst;
         VedDialog<TfrmDialogueBemEditor>(&kontekst, [&](TfrmDialogueBemEditor *Editor) {
             aabnet = true;
+            // A field typed into has focus only in an active window; on a busy machine it comes late.
+            Editor->activateWindow();
+            (void)QTest::qWaitForWindowActive(Editor);
             Handling(Editor);
             // What a test left open closes, so that Vis returns.
             if (Editor->isVisible())
