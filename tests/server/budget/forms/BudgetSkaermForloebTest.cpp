@@ -3,6 +3,7 @@
 // national calculation of Vinterhvede (110) transferred from "Landskalkule" with its contribution margin and
 // its grain account following on "&Produktion" and "R&esultat".
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -123,16 +125,25 @@ TEST_F(BudgetSkaermForloebTest, NextYearInColumnThreeThroughTheSetUpTakesAFigure
         ASSERT_GE(periode, 0);
         grid->setFocus();
         grid->FocusCell(3, periode, true);
-        vaelgOpgave.Ved([&opgave](TfrmBudgetOpgaver *V) {
+        // The dialog lists its tasks while it is being shown (a server call with its own event loop): the
+        // task's row is looked for again, after the call has returned, until the list holds it.
+        int forsoeg = 0;
+        std::function<void(TfrmBudgetOpgaver *)> vaelg = [&](TfrmBudgetOpgaver *V) {
             TQ27BudgetGrid *g = V->gridBudgetopgaver;
-            for (int i = 0; i < g->GetObjectList()->Count(); ++i) {
+            for (int i = 0; g->GetObjectList() && i < g->GetObjectList()->Count(); ++i) {
                 if (g->GetObjectList()->Objects(i)->ObjectID() == opgave) {
                     g->setFocus();
                     g->GotoCell(1, g->FixedRows() + i);
+                    QTest::keyClick(V->pbOverfoer, Qt::Key_Space);
+                    return;
                 }
             }
-            QTest::keyClick(V->pbOverfoer, Qt::Key_Space);
-        });
+            if (++forsoeg < 1000)
+                QTimer::singleShot(10, V, [V, &vaelg] { vaelg(V); });
+            else
+                QTest::keyClick(V->pbOverfoer, Qt::Key_Space);
+        };
+        vaelgOpgave.Ved(vaelg);
         QTest::keyClick(grid, Qt::Key_F4);
         vaelgOpgave.Stop();
         // The choice reaches the column through the event loop: on a busy machine that takes a while.
