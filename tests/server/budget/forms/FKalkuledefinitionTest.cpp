@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VaelgFil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27KontoNr.h"
 #include "interfaces/budget/co/BasisoplysningStateCO.h"
@@ -482,8 +483,7 @@ TEST_F(FKalkuledefinitionTest, TheExportWritesTheServersBytesToTheChosenCsvAndOp
         auto *d = qobject_cast<QFileDialog *>(Dialog);
         ASSERT_NE(d, nullptr);
         forslag = d->selectedFiles().value(0);
-        d->selectFile(mappe.filePath(QStringLiteral("eksport")));
-        Dialog->accept();
+        VaelgFil(d, mappe.filePath(QStringLiteral("eksport")));
     });
     QTest::mouseClick(FSkaerm->sbUdlaesExcel, Qt::LeftButton);
     Vent();

@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "common/VaelgFil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
@@ -461,8 +462,7 @@ TEST_F(FKalkuleoversigtTest, TheExportWritesTheServersBytesToTheChosenCsvAndOpen
         auto *d = qobject_cast<QFileDialog *>(Dialog);
         ASSERT_NE(d, nullptr);
         forslag = d->selectedFiles().value(0);
-        d->selectFile(mappe.filePath(QStringLiteral("oversigt")));
-        Dialog->accept();
+        VaelgFil(d, mappe.filePath(QStringLiteral("oversigt")));
     });
     S->mniUdlaesExcel->trigger();
     Vent();

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VaelgFil.h"
 #include "controls/FStdTexboxDialog.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27TreeGrid.h"
@@ -321,10 +322,7 @@ TEST_F(FUdskriftsBestillingDialogTest, TheExcelExportAsksAndAddsTheExtension)
     const QString fil = mappe.filePath(QStringLiteral("budget"));
     // The progress form comes first: the waiter looks for the save dialog itself.
     TModalDialogVenter<QFileDialog> venter;
-    venter.Ved([fil](QFileDialog *D) {
-        D->selectFile(fil);
-        static_cast<QDialog *>(D)->accept();
-    });
+    venter.Ved([fil](QFileDialog *D) { VaelgFil(D, fil); });
     d->btnExcel->click();
     Vent();
     ASSERT_EQ(fanger.Filer, QStringList{fil + QStringLiteral(".csv")});
