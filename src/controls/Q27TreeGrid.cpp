@@ -258,6 +258,30 @@ void TQ27TreeGrid::Collapse(TObj *Objekt)
     SaetUdfoldet(NodeOf(Objekt), false);
 }
 
+void TQ27TreeGrid::SkiftUdfoldning(TObj *Objekt)
+{
+    const int i = Objekt ? NodeIndex(Objekt) : -1;
+    if (i < 0)
+        return;
+    if (FNodeListe->Items(i)->udfoldet)
+        Collapse(Objekt);
+    else
+        Expand(Objekt);
+}
+
+void TQ27TreeGrid::SkiftUdfoldningAlle()
+{
+    if (!FNodeListe)
+        return;
+    bool alle = true;
+    for (int i = 0; i < FNodeListe->Count(); ++i)
+        alle = alle && FNodeListe->Items(i)->udfoldet;
+    if (alle)
+        CollapseAll();
+    else
+        ExpandAll();
+}
+
 int TQ27TreeGrid::LastChildRow(TObj *Objekt) const
 {
     int i = FListeViste->IndexOf(Objekt);

@@ -104,6 +104,10 @@ public:
     void CollapseAll();
     void Expand(TObj *Objekt);
     void Collapse(TObj *Objekt);
+    // Folds the object's node when it is unfolded, else unfolds it; nothing for an object without a node.
+    void SkiftUdfoldning(TObj *Objekt);
+    // Folds every node when all are unfolded, else unfolds them all.
+    void SkiftUdfoldningAlle();
     // The index of the object's node; -1 when none.
     int NodeIndex(const TObj *Objekt) const;
     // The index in listeViste of the object's last descendant shown; -1 when the object is not shown.

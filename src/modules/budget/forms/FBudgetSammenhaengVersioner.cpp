@@ -185,25 +185,12 @@ void TfrmBudgetSammenhaengVersioner::pbKopierClick()
 
 void TfrmBudgetSammenhaengVersioner::mniUdfoldClick()
 {
-    TBudgetkontoSammenhaengVersionStateCO *v = AktuelVersion();
-    const int indeks = v ? grVersion->NodeIndex(v) : -1;
-    if (!grVersion->hasFocus() || indeks < 0)
-        return;
-    if (grVersion->nodeListe()->Items(indeks)->udfoldet)
-        grVersion->Collapse(v);
-    else
-        grVersion->Expand(v);
+    if (grVersion->hasFocus())
+        grVersion->SkiftUdfoldning(AktuelVersion());
 }
 
 void TfrmBudgetSammenhaengVersioner::mniUdfoldAlleClick()
 {
-    if (!grVersion->hasFocus() || !grVersion->nodeListe())
-        return;
-    bool alle = true;
-    for (int i = 0; i < grVersion->nodeListe()->Count(); ++i)
-        alle = alle && grVersion->nodeListe()->Items(i)->udfoldet;
-    if (alle)
-        grVersion->CollapseAll();
-    else
-        grVersion->ExpandAll();
+    if (grVersion->hasFocus())
+        grVersion->SkiftUdfoldningAlle();
 }

@@ -484,29 +484,14 @@ void TfrmBudgetVersioner::VisRuder()
 
 void TfrmBudgetVersioner::UdfoldLinie()
 {
-    TKOVForretningsKlasse *v = pocVersion->CurrentObject();
-    if (!grVersion->HarFokus() || !v)
-        return;
-    const int i = grVersion->NodeIndex(v);
-    if (i < 0)
-        return;
-    if (grVersion->nodeListe()->Items(i)->udfoldet)
-        grVersion->Collapse(v);
-    else
-        grVersion->Expand(v);
+    if (grVersion->HarFokus())
+        grVersion->SkiftUdfoldning(pocVersion->CurrentObject());
 }
 
 void TfrmBudgetVersioner::UdfoldAlle()
 {
-    if (!grVersion->HarFokus() || !grVersion->nodeListe())
-        return;
-    bool alle = true;
-    for (int i = 0; i < grVersion->nodeListe()->Count(); ++i)
-        alle = alle && grVersion->nodeListe()->Items(i)->udfoldet;
-    if (alle)
-        grVersion->CollapseAll();
-    else
-        grVersion->ExpandAll();
+    if (grVersion->HarFokus())
+        grVersion->SkiftUdfoldningAlle();
 }
 
 void TfrmBudgetVersioner::KopierVersion()
