@@ -123,8 +123,12 @@ TEST_F(BudgetSkaermForloebTest, NextYearInColumnThreeThroughTheSetUpTakesAFigure
         TQ27BudgetGrid *grid = D->gridKolonner;
         const int periode = ParameterRaekke(D, "periode");
         ASSERT_GE(periode, 0);
+        // F4 picks only while the grid holds the focus, which an inactive window does not give.
+        D->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(D));
         grid->setFocus();
         grid->FocusCell(3, periode, true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->HarFokus(); }));
         // The dialog lists its tasks while it is being shown (a server call with its own event loop): the
         // task's row is looked for again, after the call has returned, until the list holds it.
         int forsoeg = 0;
