@@ -5,6 +5,18 @@
 #include <QApplication>
 #include <QTimer>
 
+// Whether Dialog, shown, is also the active window, as a user meets it: focus and keys reach its
+// controls only then, and a loaded machine activates a window some ticks after it shows. It asks for
+// the activation itself and, after Ventet ticks of at most half a second, goes on without it.
+inline bool DialogKlarTilBrugeren(QWidget *Dialog, int &Ventet)
+{
+    if (Dialog->isActiveWindow() || Ventet >= 25)
+        return true;
+    if (Ventet++ == 0)
+        Dialog->activateWindow();
+    return false;
+}
+
 // Runs Action on the next modal dialog of type T, once: a dialog that opens inside a call of the code
 // under test (a message box, a dialog a command opens, the no-connection dialog during a server call's
 // wait). The timer goes with Context.
@@ -13,8 +25,10 @@ void VedDialog(QObject *Context, std::function<void(T *)> Action)
 {
     auto *timer = new QTimer(Context);
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action, venter = 0]() mutable {
         if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            if (!DialogKlarTilBrugeren(dialog, venter))
+                return;
             timer->stop();
             timer->deleteLater();
             Action(dialog);

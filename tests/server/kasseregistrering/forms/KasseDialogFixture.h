@@ -19,6 +19,7 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVSystemClass.h"
 
+#include "common/VedDialog.h"
 #include "modules/bankdata/forms/BankdataModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -36,8 +37,10 @@ public:
         FTimer = std::make_unique<QTimer>();
         FTimer->setInterval(10);
         QTimer *timer = FTimer.get();
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, Action, venter = 0]() mutable {
             if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+                if (!DialogKlarTilBrugeren(dialog, venter))
+                    return;
                 timer->stop();
                 Action(dialog);
             }
