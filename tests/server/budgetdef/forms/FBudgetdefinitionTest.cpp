@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FBudgetdefinition.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/forms/FKontoplanDialog.h"
 #include "modules/kontoplan/forms/FProdGrene.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
@@ -49,7 +51,13 @@ protected:
             return;
         LogInd(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0);
         FSystem->SetUserName(QStringLiteral("LANDSADM"));
-        // The national administrator changes the definition from one of his own districts.
+        // The national administrator changes the definition from one of his own districts, which the server
+        // keeps as any district: its chart is the national one with a text of its own.
+        Execute("INSERT INTO kreds (kreds_nr, navn) VALUES (775, 'Landskontoret for budget')");
+        Execute("INSERT INTO konto_niveau (kontoplan_nr, kreds_nr, system_nummer, konto_nummer, medlemmer, ajour_dato, "
+                "ajour_init) SELECT kontoplan_nr, 775, -1, konto_nummer, json_set(medlemmer, '$.tekstKontoplan', "
+                "'Mineralfoder, landskontoret'), ajour_dato, ajour_init FROM konto_niveau WHERE konto_nummer = 201005 "
+                "AND kreds_nr = -1 AND system_nummer = -1");
         FSystem->SetAktuelKredsnr(775);
     }
 
@@ -120,6 +128,27 @@ protected:
         g->setFocus();
         g->FocusCell(Kolonne(g, Egenskab), g->FixedRows(), false);
         QTest::qWait(30);
+    }
+
+    // Picks the account at Konto in the chart-of-accounts dialog and takes it over; "L&uk" when it cannot.
+    static void OverfoerKonto(TfrmKontoplanDialog *Dialog, int Konto)
+    {
+        TFmKontoplan *frame = Dialog->frameKontoplan;
+        const bool hentet = QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, 10000);
+        EXPECT_EQ(frame->cmbKontoplan->currentText(), QStringLiteral("1")) << "the district's chart is served";
+        if (hentet)
+            frame->GaaTilKonto(Konto);
+        const bool fundet = hentet
+            && QTest::qWaitFor(
+                [frame, Konto] {
+                    const TKontoStateCO *konto = frame->AktuelKonto();
+                    return !frame->henter() && konto && konto->kontonummer()->AsInteger() == Konto;
+                },
+                10000);
+        Dialog->UpdateControlStates();
+        EXPECT_TRUE(fundet) << Konto;
+        EXPECT_TRUE(Dialog->pbOverfoer->isEnabled()) << "the update right of his own district";
+        (fundet && Dialog->pbOverfoer->isEnabled() ? Dialog->pbOverfoer : Dialog->pbLuk)->click();
     }
 
     std::unique_ptr<TfrmBudgetdefinition> FSkaerm;
@@ -241,9 +270,50 @@ TEST_F(FBudgetdefinitionTest, DeletingAllLinesAsksAndCancelDeletesNothing)
     EXPECT_EQ(PanelTekst(s->fmErrorPanel), QStringLiteral("Alle linier fra Balance i version 0 er slettet"));
 }
 
+TEST_F(FBudgetdefinitionTest, AccountsPickedIntoAnIntervalWithF4AndTheMenuAreSaved)
+{
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    ASSERT_TRUE(s->grDetail->isEnabled());
+    GaaTilInterval(s, QStringLiteral("fraintervalKontonummer"));
+    TBudgetDefLinieIntervalStateCO *interval = s->AktuelInterval();
+    ASSERT_NE(interval, nullptr);
+    const qint64 intervaller = Count("SELECT count(*) FROM budget_def_interval");
+
+    // "Fra" with F4 in its cell.
+    I<TfrmKontoplanDialog>([](TfrmKontoplanDialog *D) { OverfoerKonto(D, 201005); });
+    QTest::keyClick(s->grDetail->Editor() ? s->grDetail->Editor() : s->grDetail, Qt::Key_F4);
+    Vent();
+    FVenter.reset();
+    EXPECT_EQ(s->AktuelInterval()->fraintervalKontonummer()->AsInteger(), 201005);
+
+    // "Til" with "&Kontoplan..." of the menu.
+    GaaTilInterval(s, QStringLiteral("tilintervalKontonummer"));
+    I<TfrmKontoplanDialog>([](TfrmKontoplanDialog *D) { OverfoerKonto(D, 211000); });
+    s->UpdateControlStates();
+    ASSERT_TRUE(s->mniKontoplan->isEnabled());
+    s->mniKontoplan->trigger();
+    Vent();
+    FVenter.reset();
+    EXPECT_EQ(s->AktuelInterval()->tilintervalKontonummer()->AsInteger(), 211000);
+    EXPECT_EQ(s->grDetail->Col(), Kolonne(s->grDetail, QStringLiteral("tilintervalKontonummer")))
+        << "back in the column picked into";
+
+    // Leaving the row stores the interval.
+    QTest::keyClick(s->grDetail->Editor() ? s->grDetail->Editor() : s->grDetail, Qt::Key_Down);
+    Vent();
+    EXPECT_EQ(PanelTekst(s->fmErrorPanel), QString());
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM budget_def_interval i JOIN budget_def_linie l ON l.id = i.linie_id "
+              "WHERE l.rude_id = 'RB' AND l.version_nr = 0 AND i.fra_interval = 201005 AND i.til_interval = 211000"),
+        1);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_def_interval"), intervaller) << "the interval changed, none added";
+}
+
 TEST_F(FBudgetdefinitionTest, AChartOfAccountsTheServerRefusesShowsTheRefusalInTheDialogAndChangesNothing)
 {
-    // District 775 is one the national administrator works from, but the server does not serve it.
+    // District 780 is one the national administrator works from, but the server does not know it.
+    FSystem->SetAktuelKredsnr(780);
     TfrmBudgetdefinition *s = Aabn();
     VaelgRude(QStringLiteral("Resultatbudget"));
     GaaTilInterval(s, QStringLiteral("fraintervalKontonummer"));
@@ -263,13 +333,13 @@ TEST_F(FBudgetdefinitionTest, AChartOfAccountsTheServerRefusesShowsTheRefusalInT
     Vent();
     FVenter.reset();
     EXPECT_TRUE(aabnet);
-    EXPECT_EQ(fejl.toStdString(), "Ukendt kreds: 775.") << FBeskeder.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(fejl.toStdString(), "Ukendt kreds: 780.") << FBeskeder.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(s->AktuelInterval()->fraintervalKontonummer()->AsInteger(), foer) << "nothing picked";
 }
 
 TEST_F(FBudgetdefinitionTest, ABranchPickedIntoAnIntervalIsSaved)
 {
-    // The national branches are read whatever the district, so the picker serves district 775 too.
+    // The national branches, as the district sees them.
     TfrmBudgetdefinition *s = Aabn();
     VaelgRude(QStringLiteral("Produktionsbudget"));
     s->grDetail->setFocus();
@@ -285,7 +355,7 @@ TEST_F(FBudgetdefinitionTest, ABranchPickedIntoAnIntervalIsSaved)
             TQ27Grid *g = ramme->grProduktionsgrene;
             ASSERT_TRUE(QTest::qWaitFor(
                 [ramme, g] { return !ramme->Hentning()->henter() && g->GetObjectList()->Count() > 0; }, 5000));
-            EXPECT_EQ(PanelTekst(ramme->errPanel).toStdString(), "Ukendt kreds: 775.") << "the district's view";
+            EXPECT_EQ(PanelTekst(ramme->errPanel).toStdString(), "") << "the district's view";
             const int i = g->GetObjectList()->Count() - 1;
             denne = static_cast<TProduktionsgrenStateCO *>(Linie(g, i))->produktionsGrensNummer();
             g->setFocus();
