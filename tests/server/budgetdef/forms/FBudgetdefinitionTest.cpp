@@ -614,6 +614,57 @@ TEST_F(FBudgetVersionerTest, ThePanesOfAVersionShowForTheCallingScreensAreaOnly)
     EXPECT_EQ(preview, QStringLiteral("Ingen ruder")) << "no preview pane has lines";
 }
 
+TEST_F(FBudgetVersionerTest, TheFoldKeysFoldAndUnfoldAVersionAndAllVersions)
+{
+    // Version 2 is kept under version 1, where the users only read it.
+    Execute("INSERT INTO budget_version (version_nr, tekst, niveau) VALUES (2, 'Arkiv', 5)");
+    Aabn();
+    bool koert = false;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        koert = true;
+        TQ27TreeGrid *g = D->grVersion;
+        // The version names the grid shows, top to bottom.
+        const auto viste = [g] {
+            QStringList navne;
+            for (int r = g->FixedRows(); r < g->RowCount(); ++r)
+                navne.append(g->Cells(1, r).trimmed());
+            return navne;
+        };
+        const auto tast = [g](Qt::KeyboardModifiers Med) {
+            g->setFocus();
+            QTest::keyClick(g->Editor() ? g->Editor() : static_cast<QWidget *>(g), Qt::Key_F9, Med);
+            Vent();
+        };
+        EXPECT_EQ(viste(), (QStringList{QStringLiteral("Standard"), QStringLiteral("Test")})) << "folded at opening";
+
+        D->GaaTilVersion(1);
+        Vent();
+        tast(Qt::ControlModifier);
+        EXPECT_EQ(viste(), (QStringList{QStringLiteral("Standard"), QStringLiteral("Test"), QStringLiteral("Arkiv")}));
+        // The read-only version shows no number and takes no commands but the fold keys.
+        D->GaaTilVersion(2);
+        Vent();
+        ASSERT_EQ(D->AktuelVersion()->versionNr(), 2);
+        EXPECT_EQ(g->Cells(0, g->FixedRows() + 2).trimmed(), QString());
+        D->UpdateControlStates();
+        for (QAction *a : {D->mniNyVersion, D->mniSletVersion, D->mniVisRuder})
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        EXPECT_FALSE(D->btnOverfoer->isEnabled());
+        EXPECT_TRUE(D->mniUdfold->isEnabled());
+        D->GaaTilVersion(1);
+        Vent();
+        tast(Qt::ControlModifier);
+        EXPECT_EQ(viste(), (QStringList{QStringLiteral("Standard"), QStringLiteral("Test")}));
+
+        // All: unfolded while one is folded, folded once all are unfolded.
+        tast(Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(viste(), (QStringList{QStringLiteral("Standard"), QStringLiteral("Test"), QStringLiteral("Arkiv")}));
+        tast(Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(viste(), (QStringList{QStringLiteral("Standard"), QStringLiteral("Test")}));
+    });
+    EXPECT_TRUE(koert);
+}
+
 TEST_F(FBudgetVersionerTest, UsersAboveTypeTwelveHaveNoAccessToTheVersions)
 {
     for (const int type : {13, 20, 440}) {
