@@ -558,6 +558,38 @@ TEST_F(FBudgetVersionerTest, DemosTransferOfVersionOneSetsTheCurrentVersionAndTh
     EXPECT_TRUE(fundet);
 }
 
+TEST_F(FBudgetVersionerTest, ATransferOfARenamedVersionAnotherSessionRemovedShowsTheRefusalAndChangesNothing)
+{
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    const int linier = s->grMain->GetObjectList()->Count();
+    bool koert = false;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        koert = true;
+        D->GaaTilVersion(1);
+        Vent();
+        ASSERT_EQ(D->AktuelVersion()->versionNr(), 1);
+        const int r = D->grVersion->GetObjectList()->IndexOf(D->AktuelVersion());
+        Skriv(D->grVersion, 1, r, QStringLiteral("Test omdøbt"));
+        // Meanwhile another session deletes the version.
+        Execute("DELETE FROM budget_def_linie WHERE version_nr = 1");
+        Execute("DELETE FROM budget_version WHERE version_nr = 1");
+        D->btnOverfoer->setFocus();
+        QTest::keyClick(D->btnOverfoer, Qt::Key_Space);
+        Vent();
+        EXPECT_TRUE(D->isVisible()) << "the version is not handed over";
+        EXPECT_FALSE(D->Overfoert());
+        EXPECT_EQ(PanelTekst(D->fmErrorPanel).toStdString(), "Budgetversionen findes ikke.");
+        EXPECT_EQ(D->AktuelVersion()->versionNavn(), QStringLiteral("Test omdøbt")) << "the row as the user left it";
+    });
+    EXPECT_TRUE(koert);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_version"), 1) << "the removed version is not stored again";
+    EXPECT_EQ(FSystem->aktuelBudgetVersionNr(), 0);
+    EXPECT_FALSE(FSystem->aktuelBudgetVersionNrOverfoert());
+    EXPECT_FALSE(s->windowTitle().contains(QStringLiteral("Version:")));
+    EXPECT_EQ(s->grMain->GetObjectList()->Count(), linier) << "version 0's lines still shown";
+}
+
 TEST_F(FBudgetVersionerTest, DeletingTheCurrentVersionAsksAndThenOnlyATransferLeaves)
 {
     FSystem->SetaktuelBudgetVersionNr(1);
