@@ -299,13 +299,14 @@ void RegisterVersioner(TFacade &Facade)
                 A.Result.clear();
                 TSqlStatement q(Db,
                     "SELECT k.version_nr, coalesce(v.tekst, ''), c.fra_miljoe, c.fra_version_nr, c.ajour_ini, "
-                    "c.ajour_dato, c.ajour_klok FROM (SELECT DISTINCT version_nr FROM budget_kontering) k "
+                    "c.ajour_dato, c.ajour_klok, coalesce(v.niveau, 1) FROM (SELECT DISTINCT version_nr FROM "
+                    "budget_kontering) k "
                     "LEFT JOIN budget_version v ON v.version_nr = k.version_nr "
                     "LEFT JOIN budget_kontering_kopi c ON c.version_nr = k.version_nr ORDER BY 1");
                 while (q.Step()) {
                     auto s = std::make_shared<budget::TBudgetkontoSammenhaengVersionState>();
                     s->setId(QString::number(q.Int(0)));
-                    s->setNiveau(1);
+                    s->setNiveau(int(q.Int(7)));
                     s->setVersionNr(int(q.Int(0)));
                     s->setVersionNavn(q.Text(1));
                     if (!q.IsNull(2)) {
