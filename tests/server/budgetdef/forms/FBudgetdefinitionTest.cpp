@@ -521,6 +521,37 @@ TEST_F(FBudgetVersionerTest, CopyingAPaneIntoAVersionWithLinesAsksAndReportsTheC
         << "only the pane";
 }
 
+TEST_F(FBudgetVersionerTest, ACopyIntoAVersionAnotherSessionRemovedShowsTheRefusalAndCopiesNothing)
+{
+    Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    const qint64 foer = Count("SELECT count(*) FROM budget_def_linie WHERE version_nr = 0");
+    bool koert = false;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        auto kopi = std::make_shared<TModalDialogVenter<TfrmBudgetKopiVersioner>>();
+        kopi->Ved([&](TfrmBudgetKopiVersioner *K) {
+            koert = true;
+            Skriv(K->grKopiVersion, Kolonne(K->grKopiVersion, QStringLiteral("versionNr")), 1, QStringLiteral("1"));
+            QTest::keyClick(K->grKopiVersion, Qt::Key_Up);
+            Execute("DELETE FROM budget_def_linie WHERE version_nr = 1");
+            Execute("DELETE FROM budget_version WHERE version_nr = 1");
+            FBeskeder.clear();
+            K->btnKopier->click();
+            EXPECT_TRUE(FBeskeder.isEmpty()) << "nothing to confirm";
+            EXPECT_EQ(PanelTekst(K->fmErrorPanel).toStdString(), "Budgetversionen findes ikke.");
+            EXPECT_FALSE(K->Kopieret());
+            EXPECT_TRUE(K->isVisible());
+            K->btnLuk->click();
+        });
+        D->btnKopier->click();
+        kopi->Stop();
+    });
+    EXPECT_TRUE(koert);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_def_linie WHERE version_nr = 0"), foer);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_def_linie WHERE version_nr = 1"), 0) << "nothing copied";
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_version"), 1);
+}
+
 TEST_F(FBudgetVersionerTest, DemosTransferOfVersionOneSetsTheCurrentVersionAndTheBudgetScreenListsIt)
 {
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 0);
