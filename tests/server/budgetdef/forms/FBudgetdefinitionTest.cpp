@@ -286,6 +286,10 @@ TEST_F(FBudgetdefinitionTest, AccountsPickedIntoAnIntervalWithF4AndTheMenuAreSav
     Vent();
     FVenter.reset();
     EXPECT_EQ(s->AktuelInterval()->fraintervalKontonummer()->AsInteger(), 201005);
+    EXPECT_EQ(
+        s->grDetail->Cells(Kolonne(s->grDetail, QStringLiteral("fraintervalKontonummer")), s->grDetail->FixedRows())
+            .trimmed(),
+        QStringLiteral("2010 05"));
 
     // "Til" with "&Kontoplan..." of the menu.
     GaaTilInterval(s, QStringLiteral("tilintervalKontonummer"));
