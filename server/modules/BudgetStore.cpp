@@ -22,9 +22,12 @@ namespace Budget {
 namespace {
 
 constexpr const char *kStoreSchema[] = {
+    // niveau: the version's level in the versions tree; a version below the level of the one before it is
+    // shown under it, and the users only read one of level 5.
     R"(CREATE TABLE IF NOT EXISTS budget_version (
         version_nr INTEGER PRIMARY KEY,
-        tekst TEXT NOT NULL))",
+        tekst TEXT NOT NULL,
+        niveau INTEGER NOT NULL DEFAULT 1))",
     // Where the account links of a version were last copied from.
     R"(CREATE TABLE IF NOT EXISTS budget_kontering_kopi (
         version_nr INTEGER PRIMARY KEY,

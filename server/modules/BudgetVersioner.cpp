@@ -42,12 +42,11 @@ budget::BudgetDefRudeStateArray VeRuder(sqlite3 *Db, int VersionNr)
     return ruder;
 }
 
-budget::BudgetVersionState VeVersion(sqlite3 *Db, int VersionNr, const QString &Navn)
+budget::BudgetVersionState VeVersion(sqlite3 *Db, int VersionNr, const QString &Navn, int Niveau)
 {
     auto v = std::make_shared<budget::TBudgetVersionState>();
     v->setId(QString::number(VersionNr));
-    // Every version is a top row of the versions tree.
-    v->setNiveau(1);
+    v->setNiveau(Niveau);
     v->setVersionNr(VersionNr);
     v->setVersionNavn(Navn);
     v->setRuderIVersion(VeRuder(Db, VersionNr));
@@ -197,9 +196,9 @@ void RegisterVersioner(TFacade &Facade)
     Facade.listBudgetVersioner(TAccess::Read, [](TCall &C, TFacade::TListBudgetVersioner &A) {
         C.Server.Db.With([&](sqlite3 *Db) {
             A.Result.clear();
-            TSqlStatement q(Db, "SELECT version_nr, tekst FROM budget_version ORDER BY version_nr");
+            TSqlStatement q(Db, "SELECT version_nr, tekst, niveau FROM budget_version ORDER BY version_nr");
             while (q.Step())
-                A.Result.append(VeVersion(Db, int(q.Int(0)), q.Text(1)));
+                A.Result.append(VeVersion(Db, int(q.Int(0)), q.Text(1), int(q.Int(2))));
         });
     });
 
@@ -237,7 +236,10 @@ void RegisterVersioner(TFacade &Facade)
                     .Bind(2, navn)
                     .Run();
             }
-            A.Result = VeVersion(Db, v.versionNr(), navn);
+            TSqlStatement niveau(Db, "SELECT niveau FROM budget_version WHERE version_nr = ?1");
+            niveau.Bind(1, v.versionNr());
+            niveau.Step();
+            A.Result = VeVersion(Db, v.versionNr(), navn, int(niveau.Int(0)));
             A.Result->setAjourDato(Hovedmodul::Today());
             A.Result->setAjourIni(Hovedmodul::Initialer(C));
         });
@@ -297,13 +299,14 @@ void RegisterVersioner(TFacade &Facade)
                 A.Result.clear();
                 TSqlStatement q(Db,
                     "SELECT k.version_nr, coalesce(v.tekst, ''), c.fra_miljoe, c.fra_version_nr, c.ajour_ini, "
-                    "c.ajour_dato, c.ajour_klok FROM (SELECT DISTINCT version_nr FROM budget_kontering) k "
+                    "c.ajour_dato, c.ajour_klok, coalesce(v.niveau, 1) FROM (SELECT DISTINCT version_nr FROM "
+                    "budget_kontering) k "
                     "LEFT JOIN budget_version v ON v.version_nr = k.version_nr "
                     "LEFT JOIN budget_kontering_kopi c ON c.version_nr = k.version_nr ORDER BY 1");
                 while (q.Step()) {
                     auto s = std::make_shared<budget::TBudgetkontoSammenhaengVersionState>();
                     s->setId(QString::number(q.Int(0)));
-                    s->setNiveau(1);
+                    s->setNiveau(int(q.Int(7)));
                     s->setVersionNr(int(q.Int(0)));
                     s->setVersionNavn(q.Text(1));
                     if (!q.IsNull(2)) {

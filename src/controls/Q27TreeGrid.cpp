@@ -273,9 +273,10 @@ void TQ27TreeGrid::SkiftUdfoldningAlle()
 {
     if (!FNodeListe)
         return;
+    // A node without children never unfolds, so only the others count.
     bool alle = true;
     for (int i = 0; i < FNodeListe->Count(); ++i)
-        alle = alle && FNodeListe->Items(i)->udfoldet;
+        alle = alle && (!FNodeListe->Items(i)->HarBoern() || FNodeListe->Items(i)->udfoldet);
     if (alle)
         CollapseAll();
     else

@@ -106,7 +106,7 @@ public:
     void Collapse(TObj *Objekt);
     // Folds the object's node when it is unfolded, else unfolds it; nothing for an object without a node.
     void SkiftUdfoldning(TObj *Objekt);
-    // Folds every node when all are unfolded, else unfolds them all.
+    // Folds every node when all that have children are unfolded, else unfolds those.
     void SkiftUdfoldningAlle();
     // The index of the object's node; -1 when none.
     int NodeIndex(const TObj *Objekt) const;

@@ -233,6 +233,21 @@ TEST_F(Q27TreeGridTest, ExpandAndCollapseFoldOneNodeAndKeepLeavesAsTheyAre)
     EXPECT_EQ(FGrid->NodeIndex(nullptr), -1);
 }
 
+TEST_F(Q27TreeGridTest, TogglingAllUnfoldsWhileAParentIsFoldedAndFoldsOnceAllParentsAreUnfolded)
+{
+    // Lines 3, 4 and 6 are leaves, which never unfold.
+    Vis({1, 2, 3, 2, 1, 2});
+    FGrid->Expand(Linie(1));
+    FGrid->SkiftUdfoldningAlle();
+    EXPECT_EQ(Viste(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    FGrid->SkiftUdfoldningAlle();
+    EXPECT_EQ(Viste(), (std::vector<int>{1, 5}));
+    FGrid->SkiftUdfoldning(Linie(5));
+    EXPECT_EQ(Viste(), (std::vector<int>{1, 5, 6}));
+    FGrid->SkiftUdfoldning(Linie(5));
+    EXPECT_EQ(Viste(), (std::vector<int>{1, 5}));
+}
+
 TEST_F(Q27TreeGridTest, ALineThatMayNotBeUnfoldedHidesItsDeeperLinesFromViewAndSearch)
 {
     TNodeContainer *haandteretNoder = nullptr;

@@ -89,6 +89,11 @@ TfrmBudgetSammenhaengVersioner::TfrmBudgetSammenhaengVersioner(QWidget *Owner)
         QKeySequence(Qt::CTRL | Qt::Key_F9));
     mniUdfoldAlle = TilfoejMenupunkt(this, pmVersion, "mniUdfoldAlle",
         QStringLiteral("U&dfold alle linier/ Sammenfold alle linier"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+    // The pop-up menu is shown only on demand, so its keys are the dialog's.
+    for (QAction *punkt : {mniUdfold, mniUdfoldAlle}) {
+        punkt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(punkt);
+    }
     connect(mniUdfold, &QAction::triggered, this, [this] { mniUdfoldClick(); });
     connect(mniUdfoldAlle, &QAction::triggered, this, [this] { mniUdfoldAlleClick(); });
 

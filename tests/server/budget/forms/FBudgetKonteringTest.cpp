@@ -370,6 +370,50 @@ TEST_F(FBudgetKonteringTest, KopierVersionCopiesFromMedioIntoTheChosenVersionByN
         1);
 }
 
+TEST_F(FBudgetKonteringTest, TheVersionsFoldKeysFoldAndUnfoldAVersionAndAllVersions)
+{
+    // Version 5 is kept under version 1, where the users only read it.
+    Execute("INSERT INTO budget_version (version_nr, tekst, niveau) VALUES (5, 'Fem', 5)");
+    Execute("INSERT INTO budget_kontering (version_nr, konto_fra, konto_til, tekst) VALUES (5, 500000, 599999, "
+            "'Fem')");
+    FVentedeDialoger << QStringLiteral("TfrmBudgetSammenhaengVersioner");
+    Vis<TfrmBudgetKontering>("mniBudgetKontering", [](TfrmBudgetKontering *S) {
+        bool koert = false;
+        TModalDialogVenter<TfrmBudgetSammenhaengVersioner> vent;
+        vent.Ved([&koert](TfrmBudgetSammenhaengVersioner *V) {
+            koert = true;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(V));
+            TQ27TreeGrid *g = V->grVersion;
+            // The version numbers the grid shows, top to bottom; the read-only version shows none.
+            const auto viste = [g] {
+                QStringList numre;
+                for (int r = g->FixedRows(); r < g->RowCount(); ++r)
+                    numre.append(g->Cells(0, r).trimmed());
+                return numre;
+            };
+            const auto tast = [g](Qt::KeyboardModifiers Med) {
+                g->setFocus();
+                g->FocusCell(1, g->FixedRows() + 1, true);
+                Vent();
+                QTest::keyClick(g->Editor() ? g->Editor() : static_cast<QWidget *>(g), Qt::Key_F9, Med);
+                Vent();
+            };
+            EXPECT_EQ(viste(), (QStringList{QStringLiteral("0"), QStringLiteral("1")})) << "folded at opening";
+            tast(Qt::ControlModifier);
+            EXPECT_EQ(viste(), (QStringList{QStringLiteral("0"), QStringLiteral("1"), QString()}));
+            tast(Qt::ControlModifier);
+            EXPECT_EQ(viste(), (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+            tast(Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(viste(), (QStringList{QStringLiteral("0"), QStringLiteral("1"), QString()}));
+            tast(Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(viste(), (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+            V->done(1);
+        });
+        S->mniVersioner->trigger();
+        EXPECT_TRUE(koert);
+    });
+}
+
 TEST_F(FBudgetKonteringTest, DataTilFaggreneSendsThePigBranchAndReportsItDone)
 {
     Vis<TfrmVaelgDataTilFaggrene>("mniDataTilFaggrene", [this](TfrmVaelgDataTilFaggrene *D) {

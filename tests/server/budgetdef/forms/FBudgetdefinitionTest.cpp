@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
 #include "modules/budget/forms/FBudgetdefinition.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/forms/FKontoplanDialog.h"
 #include "modules/kontoplan/forms/FProdGrene.h"
 #include "modules/kontoplan/forms/FrameKontoplan.h"
@@ -49,7 +51,13 @@ protected:
             return;
         LogInd(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0);
         FSystem->SetUserName(QStringLiteral("LANDSADM"));
-        // The national administrator changes the definition from one of his own districts.
+        // The national administrator changes the definition from one of his own districts, which the server
+        // keeps as any district: its chart is the national one with a text of its own.
+        Execute("INSERT INTO kreds (kreds_nr, navn) VALUES (775, 'Landskontoret for budget')");
+        Execute("INSERT INTO konto_niveau (kontoplan_nr, kreds_nr, system_nummer, konto_nummer, medlemmer, ajour_dato, "
+                "ajour_init) SELECT kontoplan_nr, 775, -1, konto_nummer, json_set(medlemmer, '$.tekstKontoplan', "
+                "'Mineralfoder, landskontoret'), ajour_dato, ajour_init FROM konto_niveau WHERE konto_nummer = 201005 "
+                "AND kreds_nr = -1 AND system_nummer = -1");
         FSystem->SetAktuelKredsnr(775);
     }
 
@@ -120,6 +128,27 @@ protected:
         g->setFocus();
         g->FocusCell(Kolonne(g, Egenskab), g->FixedRows(), false);
         QTest::qWait(30);
+    }
+
+    // Picks the account at Konto in the chart-of-accounts dialog and takes it over; "L&uk" when it cannot.
+    static void OverfoerKonto(TfrmKontoplanDialog *Dialog, int Konto)
+    {
+        TFmKontoplan *frame = Dialog->frameKontoplan;
+        const bool hentet = QTest::qWaitFor([frame] { return frame->faerdig() && !frame->henter(); }, 10000);
+        EXPECT_EQ(frame->cmbKontoplan->currentText(), QStringLiteral("1")) << "the district's chart is served";
+        if (hentet)
+            frame->GaaTilKonto(Konto);
+        const bool fundet = hentet
+            && QTest::qWaitFor(
+                [frame, Konto] {
+                    const TKontoStateCO *konto = frame->AktuelKonto();
+                    return !frame->henter() && konto && konto->kontonummer()->AsInteger() == Konto;
+                },
+                10000);
+        Dialog->UpdateControlStates();
+        EXPECT_TRUE(fundet) << Konto;
+        EXPECT_TRUE(Dialog->pbOverfoer->isEnabled()) << "the update right of his own district";
+        (fundet && Dialog->pbOverfoer->isEnabled() ? Dialog->pbOverfoer : Dialog->pbLuk)->click();
     }
 
     std::unique_ptr<TfrmBudgetdefinition> FSkaerm;
@@ -241,9 +270,54 @@ TEST_F(FBudgetdefinitionTest, DeletingAllLinesAsksAndCancelDeletesNothing)
     EXPECT_EQ(PanelTekst(s->fmErrorPanel), QStringLiteral("Alle linier fra Balance i version 0 er slettet"));
 }
 
+TEST_F(FBudgetdefinitionTest, AccountsPickedIntoAnIntervalWithF4AndTheMenuAreSaved)
+{
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    ASSERT_TRUE(s->grDetail->isEnabled());
+    GaaTilInterval(s, QStringLiteral("fraintervalKontonummer"));
+    TBudgetDefLinieIntervalStateCO *interval = s->AktuelInterval();
+    ASSERT_NE(interval, nullptr);
+    const qint64 intervaller = Count("SELECT count(*) FROM budget_def_interval");
+
+    // "Fra" with F4 in its cell.
+    I<TfrmKontoplanDialog>([](TfrmKontoplanDialog *D) { OverfoerKonto(D, 201005); });
+    QTest::keyClick(s->grDetail->Editor() ? s->grDetail->Editor() : s->grDetail, Qt::Key_F4);
+    Vent();
+    FVenter.reset();
+    EXPECT_EQ(s->AktuelInterval()->fraintervalKontonummer()->AsInteger(), 201005);
+    EXPECT_EQ(
+        s->grDetail->Cells(Kolonne(s->grDetail, QStringLiteral("fraintervalKontonummer")), s->grDetail->FixedRows())
+            .trimmed(),
+        QStringLiteral("2010 05"));
+
+    // "Til" with "&Kontoplan..." of the menu.
+    GaaTilInterval(s, QStringLiteral("tilintervalKontonummer"));
+    I<TfrmKontoplanDialog>([](TfrmKontoplanDialog *D) { OverfoerKonto(D, 211000); });
+    s->UpdateControlStates();
+    ASSERT_TRUE(s->mniKontoplan->isEnabled());
+    s->mniKontoplan->trigger();
+    Vent();
+    FVenter.reset();
+    EXPECT_EQ(s->AktuelInterval()->tilintervalKontonummer()->AsInteger(), 211000);
+    EXPECT_EQ(s->grDetail->Col(), Kolonne(s->grDetail, QStringLiteral("tilintervalKontonummer")))
+        << "back in the column picked into";
+
+    // Leaving the row stores the interval.
+    QTest::keyClick(s->grDetail->Editor() ? s->grDetail->Editor() : s->grDetail, Qt::Key_Down);
+    Vent();
+    EXPECT_EQ(PanelTekst(s->fmErrorPanel), QString());
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM budget_def_interval i JOIN budget_def_linie l ON l.id = i.linie_id "
+              "WHERE l.rude_id = 'RB' AND l.version_nr = 0 AND i.fra_interval = 201005 AND i.til_interval = 211000"),
+        1);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_def_interval"), intervaller) << "the interval changed, none added";
+}
+
 TEST_F(FBudgetdefinitionTest, AChartOfAccountsTheServerRefusesShowsTheRefusalInTheDialogAndChangesNothing)
 {
-    // District 775 is one the national administrator works from, but the server does not serve it.
+    // District 780 is one the national administrator works from, but the server does not know it.
+    FSystem->SetAktuelKredsnr(780);
     TfrmBudgetdefinition *s = Aabn();
     VaelgRude(QStringLiteral("Resultatbudget"));
     GaaTilInterval(s, QStringLiteral("fraintervalKontonummer"));
@@ -263,13 +337,13 @@ TEST_F(FBudgetdefinitionTest, AChartOfAccountsTheServerRefusesShowsTheRefusalInT
     Vent();
     FVenter.reset();
     EXPECT_TRUE(aabnet);
-    EXPECT_EQ(fejl.toStdString(), "Ukendt kreds: 775.") << FBeskeder.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(fejl.toStdString(), "Ukendt kreds: 780.") << FBeskeder.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(s->AktuelInterval()->fraintervalKontonummer()->AsInteger(), foer) << "nothing picked";
 }
 
 TEST_F(FBudgetdefinitionTest, ABranchPickedIntoAnIntervalIsSaved)
 {
-    // The national branches are read whatever the district, so the picker serves district 775 too.
+    // The national branches, as the district sees them.
     TfrmBudgetdefinition *s = Aabn();
     VaelgRude(QStringLiteral("Produktionsbudget"));
     s->grDetail->setFocus();
@@ -285,7 +359,7 @@ TEST_F(FBudgetdefinitionTest, ABranchPickedIntoAnIntervalIsSaved)
             TQ27Grid *g = ramme->grProduktionsgrene;
             ASSERT_TRUE(QTest::qWaitFor(
                 [ramme, g] { return !ramme->Hentning()->henter() && g->GetObjectList()->Count() > 0; }, 5000));
-            EXPECT_EQ(PanelTekst(ramme->errPanel).toStdString(), "Ukendt kreds: 775.") << "the district's view";
+            EXPECT_EQ(PanelTekst(ramme->errPanel).toStdString(), "") << "the district's view";
             const int i = g->GetObjectList()->Count() - 1;
             denne = static_cast<TProduktionsgrenStateCO *>(Linie(g, i))->produktionsGrensNummer();
             g->setFocus();
@@ -451,6 +525,37 @@ TEST_F(FBudgetVersionerTest, CopyingAPaneIntoAVersionWithLinesAsksAndReportsTheC
         << "only the pane";
 }
 
+TEST_F(FBudgetVersionerTest, ACopyIntoAVersionAnotherSessionRemovedShowsTheRefusalAndCopiesNothing)
+{
+    Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    const qint64 foer = Count("SELECT count(*) FROM budget_def_linie WHERE version_nr = 0");
+    bool koert = false;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        auto kopi = std::make_shared<TModalDialogVenter<TfrmBudgetKopiVersioner>>();
+        kopi->Ved([&](TfrmBudgetKopiVersioner *K) {
+            koert = true;
+            Skriv(K->grKopiVersion, Kolonne(K->grKopiVersion, QStringLiteral("versionNr")), 1, QStringLiteral("1"));
+            QTest::keyClick(K->grKopiVersion, Qt::Key_Up);
+            Execute("DELETE FROM budget_def_linie WHERE version_nr = 1");
+            Execute("DELETE FROM budget_version WHERE version_nr = 1");
+            FBeskeder.clear();
+            K->btnKopier->click();
+            EXPECT_TRUE(FBeskeder.isEmpty()) << "nothing to confirm";
+            EXPECT_EQ(PanelTekst(K->fmErrorPanel).toStdString(), "Budgetversionen findes ikke.");
+            EXPECT_FALSE(K->Kopieret());
+            EXPECT_TRUE(K->isVisible());
+            K->btnLuk->click();
+        });
+        D->btnKopier->click();
+        kopi->Stop();
+    });
+    EXPECT_TRUE(koert);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_def_linie WHERE version_nr = 0"), foer);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_def_linie WHERE version_nr = 1"), 0) << "nothing copied";
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_version"), 1);
+}
+
 TEST_F(FBudgetVersionerTest, DemosTransferOfVersionOneSetsTheCurrentVersionAndTheBudgetScreenListsIt)
 {
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 0);
@@ -486,6 +591,38 @@ TEST_F(FBudgetVersionerTest, DemosTransferOfVersionOneSetsTheCurrentVersionAndTh
             || static_cast<TResultatBudgetLinieStateCO *>(alle->Objects(i))->linietekst()
                 == QStringLiteral("Kun i version 1");
     EXPECT_TRUE(fundet);
+}
+
+TEST_F(FBudgetVersionerTest, ATransferOfARenamedVersionAnotherSessionRemovedShowsTheRefusalAndChangesNothing)
+{
+    TfrmBudgetdefinition *s = Aabn();
+    VaelgRude(QStringLiteral("Resultatbudget"));
+    const int linier = s->grMain->GetObjectList()->Count();
+    bool koert = false;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        koert = true;
+        D->GaaTilVersion(1);
+        Vent();
+        ASSERT_EQ(D->AktuelVersion()->versionNr(), 1);
+        const int r = D->grVersion->GetObjectList()->IndexOf(D->AktuelVersion());
+        Skriv(D->grVersion, 1, r, QStringLiteral("Test omdøbt"));
+        // Meanwhile another session deletes the version.
+        Execute("DELETE FROM budget_def_linie WHERE version_nr = 1");
+        Execute("DELETE FROM budget_version WHERE version_nr = 1");
+        D->btnOverfoer->setFocus();
+        QTest::keyClick(D->btnOverfoer, Qt::Key_Space);
+        Vent();
+        EXPECT_TRUE(D->isVisible()) << "the version is not handed over";
+        EXPECT_FALSE(D->Overfoert());
+        EXPECT_EQ(PanelTekst(D->fmErrorPanel).toStdString(), "Budgetversionen findes ikke.");
+        EXPECT_EQ(D->AktuelVersion()->versionNavn(), QStringLiteral("Test omdøbt")) << "the row as the user left it";
+    });
+    EXPECT_TRUE(koert);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_version"), 1) << "the removed version is not stored again";
+    EXPECT_EQ(FSystem->aktuelBudgetVersionNr(), 0);
+    EXPECT_FALSE(FSystem->aktuelBudgetVersionNrOverfoert());
+    EXPECT_FALSE(s->windowTitle().contains(QStringLiteral("Version:")));
+    EXPECT_EQ(s->grMain->GetObjectList()->Count(), linier) << "version 0's lines still shown";
 }
 
 TEST_F(FBudgetVersionerTest, DeletingTheCurrentVersionAsksAndThenOnlyATransferLeaves)
@@ -542,6 +679,57 @@ TEST_F(FBudgetVersionerTest, ThePanesOfAVersionShowForTheCallingScreensAreaOnly)
         preview = D->hintRuder->text();
     });
     EXPECT_EQ(preview, QStringLiteral("Ingen ruder")) << "no preview pane has lines";
+}
+
+TEST_F(FBudgetVersionerTest, TheFoldKeysFoldAndUnfoldAVersionAndAllVersions)
+{
+    // Version 2 is kept under version 1, where the users only read it.
+    Execute("INSERT INTO budget_version (version_nr, tekst, niveau) VALUES (2, 'Arkiv', 5)");
+    Aabn();
+    bool koert = false;
+    IVersioner([&](TfrmBudgetVersioner *D) {
+        koert = true;
+        TQ27TreeGrid *g = D->grVersion;
+        // The version names the grid shows, top to bottom.
+        const auto viste = [g] {
+            QStringList navne;
+            for (int r = g->FixedRows(); r < g->RowCount(); ++r)
+                navne.append(g->Cells(1, r).trimmed());
+            return navne;
+        };
+        const auto tast = [g](Qt::KeyboardModifiers Med) {
+            g->setFocus();
+            QTest::keyClick(g->Editor() ? g->Editor() : static_cast<QWidget *>(g), Qt::Key_F9, Med);
+            Vent();
+        };
+        EXPECT_EQ(viste(), (QStringList{QStringLiteral("Standard"), QStringLiteral("Test")})) << "folded at opening";
+
+        D->GaaTilVersion(1);
+        Vent();
+        tast(Qt::ControlModifier);
+        EXPECT_EQ(viste(), (QStringList{QStringLiteral("Standard"), QStringLiteral("Test"), QStringLiteral("Arkiv")}));
+        // The read-only version shows no number and takes no commands but the fold keys.
+        D->GaaTilVersion(2);
+        Vent();
+        ASSERT_EQ(D->AktuelVersion()->versionNr(), 2);
+        EXPECT_EQ(g->Cells(0, g->FixedRows() + 2).trimmed(), QString());
+        D->UpdateControlStates();
+        for (QAction *a : {D->mniNyVersion, D->mniSletVersion, D->mniVisRuder})
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        EXPECT_FALSE(D->btnOverfoer->isEnabled());
+        EXPECT_TRUE(D->mniUdfold->isEnabled());
+        D->GaaTilVersion(1);
+        Vent();
+        tast(Qt::ControlModifier);
+        EXPECT_EQ(viste(), (QStringList{QStringLiteral("Standard"), QStringLiteral("Test")}));
+
+        // All: unfolded while one is folded, folded once all are unfolded.
+        tast(Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(viste(), (QStringList{QStringLiteral("Standard"), QStringLiteral("Test"), QStringLiteral("Arkiv")}));
+        tast(Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(viste(), (QStringList{QStringLiteral("Standard"), QStringLiteral("Test")}));
+    });
+    EXPECT_TRUE(koert);
 }
 
 TEST_F(FBudgetVersionerTest, UsersAboveTypeTwelveHaveNoAccessToTheVersions)
