@@ -4,6 +4,7 @@
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/ModulTjenester.h"
 
 void RegisterFaktureringModule()
 {
@@ -13,6 +14,7 @@ void RegisterFaktureringModule()
     done = true;
 
     RegisterFaktureringClasses();
+    ModulTjenester().VisIndlaesLogo = VisIndlaesLogo;
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesLogo>());
 }

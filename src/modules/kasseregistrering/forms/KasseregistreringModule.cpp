@@ -26,6 +26,7 @@
 #include "modules/kasseregistrering/forms/afstemning/FTjek.h"
 #include "modules/kasseregistrering/forms/afstemning/FTjekOgLaas.h"
 #include "modules/kasseregistrering/forms/afstemning/frameTjekOgLaas.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/import/FIndlaesData.h"
 #include "modules/kasseregistrering/forms/import/FIndlaesKundevare.h"
 #include "modules/kasseregistrering/forms/import/FKontoRelation.h"
@@ -33,6 +34,7 @@
 #include "modules/kasseregistrering/forms/import/FVisImportFiltre.h"
 #include "modules/kasseregistrering/forms/import/FVisKildeFil.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/ModulTjenester.h"
 
 void RegisterKasseregistreringModule()
 {
@@ -42,6 +44,11 @@ void RegisterKasseregistreringModule()
     done = true;
 
     RegisterKasseregistreringClasses();
+    // The main window leaves the cash book only with every posting saved and free of errors.
+    ModulTjenester().ModulKanForlades = [](TfrmQ27 *Modul) {
+        auto *kassebog = qobject_cast<TfrmKasseregistrering *>(Modul);
+        return !kassebog || kassebog->framePosteringsGrid->KanForlade();
+    };
 
     // The cash-book screen, opened by the main window by its class name.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistrering>());

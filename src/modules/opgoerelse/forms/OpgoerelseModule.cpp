@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include <QScopeGuard>
+
 #include "controls/Q27Form.h"
 #include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVClass.h"
+#include "kovtools/KOVForretningsKlasse.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerRegistration.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
@@ -12,6 +15,7 @@
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/ModulTjenester.h"
 #include "modules/notater/businessclasses/NotaterRegistration.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/controlclasses/MemFormelLinieState.h"
@@ -61,6 +65,7 @@
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 #include "modules/opgoerelse/forms/MomsOpgoerelseParameter.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
+#include "modules/opgoerelse/forms/SupplerendeOplysningHentGemController.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
 #include "modules/opgoerelseadmin/forms/FBem2Oversigt.h"
 #include "modules/opgoerelseadmin/forms/FBemOversigt.h"
@@ -71,6 +76,7 @@
 #include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
 #include "modules/opgoerelseadmin/forms/KontrolAdminSkaerme.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 
 void RegisterOpgoerelseModule()
 {
@@ -80,6 +86,16 @@ void RegisterOpgoerelseModule()
     done = true;
 
     RegisterOpgoerelseClasses();
+    // What main's screens ask of the supplementary information.
+    ModulTjenester().VisSupplerendeOplysninger = [](int Betegnelse, int Venstre, QWidget *Owner) {
+        TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(Betegnelse, Venstre, Owner);
+    };
+    ModulTjenester().FastOplysningSand = [](int ReferenceNummer) {
+        TSupplerendeOplysningStateCO *oplysning
+            = TSupplerendeOplysningHentGemController::HentFastOplysning(ReferenceNummer, nullptr);
+        const auto frigiv = qScopeGuard([oplysning] { TKOVForretningsKlasse::Free(oplysning); });
+        return oplysning && oplysning->isOplTilgaengelig() && oplysning->boolskOplysning();
+    };
     // The remarks administration of both remark versions and its placement chooser; their grids find the
     // rows' classes by name.
     RegisterBemerkningerClasses();
