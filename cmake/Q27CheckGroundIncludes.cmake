@@ -1,14 +1,14 @@
 # The include rules between the modules (src/modules/<module>/), run as a script:
-#   cmake -D LIST=<file> [-D FORMS_LIST=<file>] [-D MAIN_MODULES=<module>,...] [-D MAIN_SCREENS=OFF]
-#       [-D STAMP=<file>] -P Q27CheckGroundIncludes.cmake
+#   cmake -D LIST=<file> [-D FORMS_LIST=<file>] [-D MAIN_MODULES=<module>,...] [-D STAMP=<file>]
+#       -P Q27CheckGroundIncludes.cmake
 # LIST and FORMS_LIST name files that hold the ground's and the screens' file lists (CMake lists). The build fails, naming
 # the files, when
 #   - a ground file includes a screen: screens live in forms/ folders and stand above the ground;
 #   - main's ground includes a module other than MAIN_MODULES (main is included by every module, so the
 #     modules it needs for its own work must stand below all the others);
-#   - main's screens include a module other than MAIN_MODULES (unless MAIN_SCREENS is OFF): they open other
-#     modules' screens through the registry (class names, the module dialogs) and reach other modules
-#     through entries main declares and the modules install (modules/main/forms/ModulTjenester.h);
+#   - main's screens include a module other than MAIN_MODULES: they open other modules' screens through the
+#     registry (class names, the module dialogs) and reach other modules through interfaces main declares
+#     and the modules install (modules/main/forms/ModulTjenester.h, modules/main/OpgavevalgInterface.h);
 #   - the modules' ground includes each other in a cycle (an include of main closes no cycle).
 # Cycles among the modules' screens (a screen including another module's screen) only warn. Writes STAMP
 # when nothing fails.
@@ -185,9 +185,6 @@ endif()
 
 set(offenders "")
 foreach(file IN LISTS forms_files)
-    if(DEFINED MAIN_SCREENS AND NOT MAIN_SCREENS)
-        break()
-    endif()
     if(NOT file MATCHES ".*/modules/main/forms/")
         continue()
     endif()

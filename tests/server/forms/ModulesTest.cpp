@@ -68,6 +68,23 @@ TEST(Modules, EveryModuleInstallsWhatMainsScreensRunOfIt)
         {"VisSupplerendeOplysninger", bool(t.VisSupplerendeOplysninger)},
         {"FastOplysningSand", bool(t.FastOplysningSand)},
         {"VisUdskriftsoversigt", bool(t.VisUdskriftsoversigt)},
+        {"VisAarsOpgoerelseSkat", bool(t.VisAarsOpgoerelseSkat)},
+        {"MaaKontrolOplysningerHentes", bool(t.MaaKontrolOplysningerHentes)},
+        {"HentKontrolOplysningerFraSkat", bool(t.HentKontrolOplysningerFraSkat)},
+        {"HentFoersteLogo", bool(t.HentFoersteLogo)},
+        {"VaelgLogo", bool(t.VaelgLogo)},
+        {"IndlaesLogoBillede", bool(t.IndlaesLogoBillede)},
+        {"VisTomtKontokort", bool(t.VisTomtKontokort)},
+        {"VisPeriodeForslag", bool(t.VisPeriodeForslag)},
+        {"VisKontrolleroversigt", bool(t.VisKontrolleroversigt)},
+        {"VisTilstandeOversigt", bool(t.VisTilstandeOversigt)},
+        {"AabnBillede", bool(t.AabnBillede)},
+        {"VisOpgaveOversigt", bool(t.VisOpgaveOversigt)},
+        {"HentBruttoraekkefolge", bool(t.HentBruttoraekkefolge)},
+        {"NotatParametreForOpgavevalget", bool(t.NotatParametreForOpgavevalget)},
+        {"VisSupplerendeOpgoerelseTilvalg", bool(t.VisSupplerendeOpgoerelseTilvalg)},
+        {"VisOverfoerStatusOplysninger", bool(t.VisOverfoerStatusOplysninger)},
+        {"VisOpfriskEksterneData", bool(t.VisOpfriskEksterneData)},
     };
     for (const auto &c : cases)
         EXPECT_TRUE(c.Sat) << c.Navn;

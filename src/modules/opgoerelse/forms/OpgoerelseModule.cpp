@@ -1,7 +1,9 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 
+#include <functional>
 #include <utility>
 
+#include <QCheckBox>
 #include <QScopeGuard>
 
 #include "controls/Q27Form.h"
@@ -12,10 +14,12 @@
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/ModulTjenester.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/notater/businessclasses/NotaterRegistration.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/controlclasses/MemFormelLinieState.h"
@@ -75,6 +79,7 @@
 #include "modules/opgoerelseadmin/forms/FKopierFormelled.h"
 #include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
 #include "modules/opgoerelseadmin/forms/KontrolAdminSkaerme.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 
@@ -95,6 +100,33 @@ void RegisterOpgoerelseModule()
             = TSupplerendeOplysningHentGemController::HentFastOplysning(ReferenceNummer, nullptr);
         const auto frigiv = qScopeGuard([oplysning] { TKOVForretningsKlasse::Free(oplysning); });
         return oplysning && oplysning->isOplTilgaengelig() && oplysning->boolskOplysning();
+    };
+    // What the task selection runs of the statement.
+    TModulTjenester &tjenester = ModulTjenester();
+    tjenester.VisKontrolleroversigt = [](QWidget *Owner, QString &Billede) {
+        TfrmKontrolUdfald::VisKontrolleroversigt(Owner, true, QString(), 0, 0, 0, true, Billede, nullptr);
+    };
+    tjenester.VisTilstandeOversigt = [](QWidget *Owner, const TKOVDate &Fra, const TKOVDate &Til, QString &Billede) {
+        TfrmOpgoerelseStatusBillede::VisTilstandeOversigt(Owner, Fra, Til, true, Billede);
+    };
+    tjenester.AabnBillede = TBilledController::AabnBillede;
+    tjenester.VisOpgaveOversigt = TfrmOpgaveOversigt::VisOpgaveOversigt;
+    tjenester.HentBruttoraekkefolge
+        = [] { return SystemKlasse()->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave(); };
+    tjenester.NotatParametreForOpgavevalget = []() -> TKOVForretningsKlasse * {
+        return TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
+    };
+    tjenester.VisSupplerendeOpgoerelseTilvalg
+        = [](const QString &OkTekst) { return VisSupplerendeOpgoerelseTilvalg(OkTekst); };
+    tjenester.VisOverfoerStatusOplysninger = VisOverfoerStatusOplysninger;
+    tjenester.VisOpfriskEksterneData = [](QWidget *Owner, const TKOVObjectList *Liste, bool UdenSkat,
+                                           const std::function<void(const TKOVError *Fejl)> &VedFejl) {
+        TfrmOpfriskEksterneData dialog(Owner);
+        dialog.SetListe(Liste);
+        dialog.cbUdenSkat->setChecked(UdenSkat);
+        dialog.exec();
+        if (dialog.Fejl())
+            VedFejl(dialog.Fejl());
     };
     // The remarks administration of both remark versions and its placement chooser; their grids find the
     // rows' classes by name.
