@@ -6,6 +6,9 @@
 #   - a ground file includes a screen: screens live in forms/ folders and stand above the ground;
 #   - main's ground includes a module other than MAIN_MODULES (main is included by every module, so the
 #     modules it needs for its own work must stand below all the others);
+#   - main's screens include a module other than MAIN_MODULES: they open other modules' screens through the
+#     registry (class names, the module dialogs) and reach other modules through interfaces main declares
+#     and the modules install (modules/main/forms/ModulTjenester.h, modules/main/OpgavevalgInterface.h);
 #   - the modules' ground includes each other in a cycle (an include of main closes no cycle).
 # Cycles among the modules' screens (a screen including another module's screen) only warn. Writes STAMP
 # when nothing fails.
@@ -178,6 +181,25 @@ if(cycles)
     list(JOIN cycles "\n  " text)
     string(APPEND failures "\nThe modules' ground includes each other in a cycle (move the shared declaration "
         "down, or reach the module above through a hook it installs):\n  ${text}")
+endif()
+
+set(offenders "")
+foreach(file IN LISTS forms_files)
+    if(NOT file MATCHES ".*/modules/main/forms/")
+        continue()
+    endif()
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]modules/[^/\">]+/")
+    foreach(include IN LISTS includes)
+        string(REGEX MATCH "modules/([^/\">]+)/" path "${include}")
+        if(NOT CMAKE_MATCH_1 STREQUAL "main" AND NOT CMAKE_MATCH_1 IN_LIST MAIN_MODULES)
+            string(APPEND offenders "\n  ${file}: ${include}")
+        endif()
+    endforeach()
+endforeach()
+if(offenders)
+    list(JOIN MAIN_MODULES ", " allowed)
+    string(APPEND failures "\nMain's screens include modules other than ${allowed} (open a screen through the "
+        "registry by its class name; reach another module through an interface main declares):${offenders}")
 endif()
 
 if(forms_files)

@@ -2,7 +2,8 @@
 # and on variants of it, each a copy in WORK with one header rewritten:
 #   cmake -D SCRIPT=<check> -D TREE=<planted tree> -D WORK=<scratch folder> -P CheckGroundIncludesTest.cmake
 # The planted tree: alfa and beta include each other, main and hovedmodul too (main may include hovedmodul,
-# and every module main), and the screens of alfa and beta include each other.
+# and every module main), the screens of alfa and beta include each other, and main's screen includes
+# hovedmodul and main.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -61,6 +62,14 @@ q27_check(no_cycle "${beta}" "#include \"modules/main/System.h\"\n" PASS "Screen
 q27_check(main_includes_another "modules/main/System.h" "#include \"modules/alfa/businessclasses/Alfa.h\"\n" FAIL
     "Main's ground includes modules other than hovedmodul"
     "modules/main/System.h: #include \"modules/alfa/businessclasses/Alfa.h\"")
+# Main's screens may include main and hovedmodul only, whether the other module's ground or its screens.
+foreach(included IN ITEMS "modules/alfa/businessclasses/Alfa.h" "modules/beta/forms/FBeta.h")
+    string(REGEX REPLACE "^modules/([^/]+)/.*" "\\1" module "${included}")
+    q27_check(main_screen_includes_${module} "modules/main/forms/FMain.h"
+        "#include \"modules/main/System.h\"\n#include \"${included}\"\n" FAIL
+        "Main's screens include modules other than hovedmodul"
+        "modules/main/forms/FMain.h: #include \"${included}\"")
+endforeach()
 q27_check(ground_includes_screen "${beta}" "#include \"modules/beta/forms/FBeta.h\"\n" FAIL
     "The ground library includes screens" "${beta}: #include \"modules/beta/forms/FBeta.h\"")
 

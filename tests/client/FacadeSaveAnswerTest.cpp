@@ -145,6 +145,7 @@
 #include "modules/kurser/businessclasses/KurserRegistration.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/Q27CorbaFacade.h"
+#include "modules/main/SidepanelFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
@@ -195,7 +196,6 @@
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
-#include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
 
 namespace FacadeSaveAnswerTest {

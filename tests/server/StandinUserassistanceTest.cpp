@@ -17,8 +17,8 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/ErrorLog.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/SidepanelFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
 
 namespace StandinTest {

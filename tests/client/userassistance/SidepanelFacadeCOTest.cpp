@@ -9,8 +9,8 @@
 #include "client/CannedExchange.h"
 #include "client/FacadeTestFixture.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/SidepanelFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
 
 namespace SidepanelFacadeCOTest {

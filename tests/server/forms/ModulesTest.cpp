@@ -18,6 +18,7 @@
 #include "modules/main/forms/FBilagPaaVejViewer.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/ModulTjenester.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/opgoerelse/forms/FAnalyseFordeling.h"
 #include "modules/opgoerelse/forms/FAnalyseLinier.h"
@@ -44,6 +45,49 @@ TEST(Modules, EveryDeclaredFormClassHasAccessLevels)
 {
     RegisterModules();
     EXPECT_EQ(FormKlasserUdenAdgang(), QStringList());
+}
+
+// Main's menu runs the other modules through the entries they install; an entry left empty would leave its
+// item doing nothing once the start-up has registered everything.
+TEST(Modules, EveryModuleInstallsWhatMainsScreensRunOfIt)
+{
+    RegisterModules();
+    const TModulTjenester &t = ModulTjenester();
+    const struct
+    {
+        const char *Navn;
+        bool Sat;
+    } cases[] = {
+        {"FindesBudgetKopiOpgave", bool(t.FindesBudgetKopiOpgave)},
+        {"FindesBudgetOpgaver", bool(t.FindesBudgetOpgaver)},
+        {"VisProdukter", bool(t.VisProdukter)},
+        {"VisIndlaesLogo", bool(t.VisIndlaesLogo)},
+        {"ModulKanForlades", bool(t.ModulKanForlades)},
+        {"VisOverspringKasseregistrering", bool(t.VisOverspringKasseregistrering)},
+        {"VisOverspringFakturering", bool(t.VisOverspringFakturering)},
+        {"VisSupplerendeOplysninger", bool(t.VisSupplerendeOplysninger)},
+        {"FastOplysningSand", bool(t.FastOplysningSand)},
+        {"VisUdskriftsoversigt", bool(t.VisUdskriftsoversigt)},
+        {"VisAarsOpgoerelseSkat", bool(t.VisAarsOpgoerelseSkat)},
+        {"MaaKontrolOplysningerHentes", bool(t.MaaKontrolOplysningerHentes)},
+        {"HentKontrolOplysningerFraSkat", bool(t.HentKontrolOplysningerFraSkat)},
+        {"HentFoersteLogo", bool(t.HentFoersteLogo)},
+        {"VaelgLogo", bool(t.VaelgLogo)},
+        {"IndlaesLogoBillede", bool(t.IndlaesLogoBillede)},
+        {"VisTomtKontokort", bool(t.VisTomtKontokort)},
+        {"VisPeriodeForslag", bool(t.VisPeriodeForslag)},
+        {"VisKontrolleroversigt", bool(t.VisKontrolleroversigt)},
+        {"VisTilstandeOversigt", bool(t.VisTilstandeOversigt)},
+        {"AabnBillede", bool(t.AabnBillede)},
+        {"VisOpgaveOversigt", bool(t.VisOpgaveOversigt)},
+        {"HentBruttoraekkefolge", bool(t.HentBruttoraekkefolge)},
+        {"NotatParametreForOpgavevalget", bool(t.NotatParametreForOpgavevalget)},
+        {"VisSupplerendeOpgoerelseTilvalg", bool(t.VisSupplerendeOpgoerelseTilvalg)},
+        {"VisOverfoerStatusOplysninger", bool(t.VisOverfoerStatusOplysninger)},
+        {"VisOpfriskEksterneData", bool(t.VisOpfriskEksterneData)},
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(c.Sat) << c.Navn;
 }
 
 // The screens that are not open to everybody keep their levels, also through a class that inherits them.

@@ -1,9 +1,12 @@
 #include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
 
 #include "controls/Q27Form.h"
+#include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
 #include "modules/bestillingsmodul/forms/FBestilKoersel.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/ModulTjenester.h"
 
 void RegisterBestillingsmodulModule()
 {
@@ -13,6 +16,15 @@ void RegisterBestillingsmodulModule()
     done = true;
 
     RegisterBestillingsmodulClasses();
+    // What the task selection runs of the ordering.
+    TModulTjenester &tjenester = ModulTjenester();
+    tjenester.VisAarsOpgoerelseSkat = TfrmAarsOpgoerelseSkat::VisAarsOpgoerelseSkat;
+    tjenester.MaaKontrolOplysningerHentes = [](int SystemNummer) {
+        return SystemKlasse()->bestillingsModulFacade()->maaKontrolOplysningerHentes(SystemNummer);
+    };
+    tjenester.HentKontrolOplysningerFraSkat = [](int SystemNummer, TMultiError *&Fejl) {
+        SystemKlasse()->bestillingsModulFacade()->hentKontrolOplysningerFraSkat(SystemNummer, Fejl);
+    };
     RegistrerForm<TfrmAarsOpgoerelseSkat>(98, 98);
     RegistrerForm<TfrmBestilKoersel>(12, 12);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/Q27Form.h"
 #include "kovtools/KOVClass.h"
+#include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/budget/forms/FAlternativ.h"
 #include "modules/budget/forms/FBasisoplysninger.h"
@@ -48,7 +49,9 @@
 #include "modules/budget/forms/FVaelgDataTilFaggrene.h"
 #include "modules/budget/forms/FVaelgNavnekonto.h"
 #include "modules/budget/forms/kolonneOpstillingParameter.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/ModulTjenester.h"
 
 void RegisterBudgetModule()
 {
@@ -58,6 +61,20 @@ void RegisterBudgetModule()
     done = true;
 
     RegisterBudgetClasses();
+    // What the main menu asks of the budget.
+    TModulTjenester &tjenester = ModulTjenester();
+    tjenester.FindesBudgetKopiOpgave = [](int SystemNummer) {
+        TBudgetFacadeCO *budget = SystemKlasse()->BudgetFacade();
+        return budget && budget->findesBudgetKopiOpgave(SystemNummer);
+    };
+    tjenester.FindesBudgetOpgaver = [](int SystemNummer) {
+        TBudgetFacadeCO *budget = SystemKlasse()->BudgetFacade();
+        return budget && budget->findesBudgetOpgaver(SystemNummer);
+    };
+    tjenester.VisProdukter = [] {
+        TProduktStateCO *valgt = nullptr;
+        TfrmProdukt::Vaelg(0, false, valgt);
+    };
     // The accounts of the delete commands' duplicate-account warning.
     RegistrerBudgetKontoNrOgTekst();
     // The rows of the column set-up dialog's grid.

@@ -1,9 +1,16 @@
 #include "modules/fakturering/forms/FaktureringModule.h"
 
+#include <QByteArray>
+
 #include "controls/Q27Form.h"
+#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
+#include "modules/fakturering/businessclasses/LogoStateCO.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/main/EjetObjektListe.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/ModulTjenester.h"
 
 void RegisterFaktureringModule()
 {
@@ -13,6 +20,16 @@ void RegisterFaktureringModule()
     done = true;
 
     RegisterFaktureringClasses();
+    ModulTjenester().VisIndlaesLogo = VisIndlaesLogo;
+    ModulTjenester().VaelgLogo = VaelgLogo;
+    ModulTjenester().IndlaesLogoBillede = IndlaesLogoBillede;
+    ModulTjenester().HentFoersteLogo = [](int KredsNummer, int SystemNummer, int Nummer) {
+        const TEjetObjektListe logoer(
+            SystemKlasse()->faktureringFacade()->hentLogoer(KredsNummer, SystemNummer, Nummer));
+        const auto *foerste
+            = logoer && logoer->Count() > 0 ? dynamic_cast<const TLogoStateCO *>(logoer->Items(0)) : nullptr;
+        return foerste ? foerste->logo() : QByteArray();
+    };
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesLogo>());
 }

@@ -1,5 +1,7 @@
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 
+#include <QScopeGuard>
+
 #include "controls/PelvarWeb.h"
 #include "controls/Q27Form.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringRegistration.h"
@@ -26,13 +28,17 @@
 #include "modules/kasseregistrering/forms/afstemning/FTjek.h"
 #include "modules/kasseregistrering/forms/afstemning/FTjekOgLaas.h"
 #include "modules/kasseregistrering/forms/afstemning/frameTjekOgLaas.h"
+#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/import/FIndlaesData.h"
 #include "modules/kasseregistrering/forms/import/FIndlaesKundevare.h"
 #include "modules/kasseregistrering/forms/import/FKontoRelation.h"
 #include "modules/kasseregistrering/forms/import/FKopierKontorelationer.h"
 #include "modules/kasseregistrering/forms/import/FVisImportFiltre.h"
 #include "modules/kasseregistrering/forms/import/FVisKildeFil.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/ModulTjenester.h"
+#include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 
 void RegisterKasseregistreringModule()
 {
@@ -42,6 +48,23 @@ void RegisterKasseregistreringModule()
     done = true;
 
     RegisterKasseregistreringClasses();
+    // The main window leaves the cash book only with every posting saved and free of errors.
+    ModulTjenester().ModulKanForlades = [](TfrmQ27 *Modul) {
+        auto *kassebog = qobject_cast<TfrmKasseregistrering *>(Modul);
+        return !kassebog || kassebog->framePosteringsGrid->KanForlade();
+    };
+    // The task selection's account card opens on an empty account.
+    ModulTjenester().VisTomtKontokort = [](QWidget *Owner) {
+        TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+        const auto frigiv = qScopeGuard([konto] { konto->Free(); });
+        TfrmKontokort::VisKontokort(Owner, nullptr, false, konto, nullptr, -1, -1, true);
+    };
+    ModulTjenester().VisPeriodeForslag
+        = [](TKOVDate *FraDato, TKOVDate *TilDato, TKOVDate *SidsteFraDato, TKOVDate *SidsteTilDato, QWidget *Owner,
+              IOpgavevalg *Opgave, const QString &Caption, bool VisSidsteAar, bool Foreslaa) {
+              return VisPeriodeForslag(FraDato, TilDato, SidsteFraDato, SidsteTilDato, Owner,
+                  static_cast<TOpgavevalgStateCO *>(Opgave), Caption, VisSidsteAar, Foreslaa);
+          };
 
     // The cash-book screen, opened by the main window by its class name.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistrering>());

@@ -19,6 +19,7 @@
 #include "modules/kontoplan/forms/SupplerendeTekstLinie.h"
 #include "modules/kontoplanovrige/businessclasses/KontoplanOvrigeRegistration.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/ModulTjenester.h"
 
 void RegisterKontoplanModule()
 {
@@ -29,6 +30,8 @@ void RegisterKontoplanModule()
 
     RegisterKontoplanClasses();
     RegisterKontoplanOvrigeClasses();
+    ModulTjenester().VisOverspringKasseregistrering = VisOverspringKasseregistrering;
+    ModulTjenester().VisOverspringFakturering = VisOverspringFakturering;
 
     // The chart of accounts: frame, window, picker, headings, supplementary texts, used marks.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontoplan>());

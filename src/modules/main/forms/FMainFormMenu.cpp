@@ -20,23 +20,14 @@
 #include "controls/WebbrowserController.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
-#include "modules/budget/businessclasses/BudgetFacadeCO.h"
-#include "modules/budget/forms/FProdukt.h"
-#include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/hovedmodul/forms/FMasterForReferencenumre.h"
 #include "modules/hovedmodul/forms/FPingDialog.h"
 #include "modules/hovedmodul/forms/FVaelgKreds.h"
-#include "modules/kasseregistrering/forms/FKasseregistrering.h"
-#include "modules/kasseregistrering/forms/framePosteringsGrid.h"
-#include "modules/kontoplan/forms/FFeltOverspring.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/BilledNavigation.h"
-#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
-#include "modules/opgoerelse/forms/SupplerendeOplysningHentGemController.h"
-#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
-#include "modules/udskrifter/controlclasses/UdskriftsController.h"
+#include "modules/main/forms/ModulTjenester.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
 
@@ -56,11 +47,8 @@ const char *BemOversigtSkaerm()
 {
     if (!SystemKlasse()->aktueltMedlem())
         return "TfrmBem2Oversigt";
-    TSupplerendeOplysningStateCO *oplysning
-        = TSupplerendeOplysningHentGemController::HentFastOplysning(kBemerkninger2Oplysning, nullptr);
-    const auto frigiv = qScopeGuard([oplysning] { TKOVForretningsKlasse::Free(oplysning); });
-    return oplysning && oplysning->isOplTilgaengelig() && oplysning->boolskOplysning() ? "TfrmBem2Oversigt"
-                                                                                       : "TfrmBemOversigt";
+    const auto &sand = ModulTjenester().FastOplysningSand;
+    return sand && sand(kBemerkninger2Oplysning) ? "TfrmBem2Oversigt" : "TfrmBemOversigt";
 }
 
 // What the rules look at.
@@ -548,11 +536,12 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             {"mniBudget", {"TfrmBudget"},
                 [](TfrmMainForm &Form) {
                     TSystemKlasse *system = SystemKlasse();
-                    TBudgetFacadeCO *budget = system ? system->BudgetFacade() : nullptr;
+                    const TModulTjenester &budget = ModulTjenester();
                     const int systemNummer = system ? system->aktueltMedlemSystemNummer() : 0;
-                    if (budget && !FindModulKlasse(QStringLiteral("TfrmBudgetIndlaesAndenEjendom")).IsNull()
-                        && budget->findesBudgetKopiOpgave(systemNummer)) {
-                        const bool harOpgaver = budget->findesBudgetOpgaver(systemNummer);
+                    if (system && budget.FindesBudgetKopiOpgave && budget.FindesBudgetOpgaver
+                        && !FindModulKlasse(QStringLiteral("TfrmBudgetIndlaesAndenEjendom")).IsNull()
+                        && budget.FindesBudgetKopiOpgave(systemNummer)) {
+                        const bool harOpgaver = budget.FindesBudgetOpgaver(systemNummer);
                         const bool indlaest = Form.VisModal("TfrmBudgetIndlaesAndenEjendom") == Q27ModalResult::mrOk;
                         if (!harOpgaver && !indlaest) {
                             Form.AktiverMenuer(false);
@@ -610,7 +599,8 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                     const TSystemKlasse *system = SystemKlasse();
                     bestilling(Form, system && system->aktueltMedlem());
                     QString id = QStringLiteral("-1");
-                    TUdskriftsController::VisOversigtDialogue(&Form, id);
+                    if (const auto &oversigt = ModulTjenester().VisUdskriftsoversigt)
+                        oversigt(&Form, id, nullptr);
                 }},
             modul("mniBenchmarking", "TfrmEmbedUBX"),
 
@@ -673,8 +663,9 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                     if (Form.VisModal("TfrmKredsBestilling") != Q27ModalResult::mrOk)
                         return;
                     QString id = QStringLiteral("-1");
-                    TUdskriftsController::VisOversigtDialogue(
-                        &Form, id, std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), 1901200, QString())));
+                    if (const auto &oversigt = ModulTjenester().VisUdskriftsoversigt)
+                        oversigt(&Form, id,
+                            std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), 1901200, QString())));
                 }},
             modal("mniBankOplysninger", "TfrmBcAftaleCertifikat"),
 
@@ -685,8 +676,8 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             {"mniSkiftKreds", {"TfrmVaelgKreds"},
                 [](TfrmMainForm &Form) {
                     // The cash book lets go only with every posting saved and free of errors.
-                    if (auto *kassebog = qobject_cast<TfrmKasseregistrering *>(Form.FAktueltModul.data());
-                        kassebog && !kassebog->framePosteringsGrid->KanForlade())
+                    if (const auto &kanForlades = ModulTjenester().ModulKanForlades;
+                        kanForlades && Form.FAktueltModul && !kanForlades(Form.FAktueltModul))
                         return;
                     if (TfrmVaelgKreds::SkiftKreds()) {
                         Form.OpdaterCaption();
@@ -724,8 +715,8 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             // Plain maintenance: nothing to transfer, so no product comes back.
             {"mniProdukter", {"TfrmProdukt"},
                 [](TfrmMainForm &) {
-                    TProduktStateCO *valgt = nullptr;
-                    TfrmProdukt::Vaelg(0, false, valgt);
+                    if (const auto &produkter = ModulTjenester().VisProdukter)
+                        produkter();
                 }},
             modal("mniKassebogModtaget", "TfrmKassebogModtaget"),
             modul("mniDataoverforselKredsoversigt", "TfrmDataoverforselKredsoversigt"),
@@ -761,8 +752,8 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modul("mniLandSupplerendeOplysninger", "TfrmLandSupplerendeOplysninger"),
             {"mniEjendomSupplerendeOplysninger", {"TfrmSupplerendeOplysninger"},
                 [](TfrmMainForm &Form) {
-                    TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(
-                        int(supplerendeoplysninger::SupplOplDialogbetegnelse::T_BILLEDKODER), -1, &Form);
+                    if (const auto &vis = ModulTjenester().VisSupplerendeOplysninger)
+                        vis(int(supplerendeoplysninger::SupplOplDialogbetegnelse::T_BILLEDKODER), -1, &Form);
                 }},
             modul("mniLandskoersel", "TfrmLandskoersel"),
             {"mniPingDialog", {}, [](TfrmMainForm &Form) { VisPingDialog(&Form); }},
@@ -777,7 +768,11 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                 [](TfrmMainForm &Form) { Form.OverspringKasseregistrering(); }},
             {"mniOverspringFakturering", {"TfrmFeltOverspring"},
                 [](TfrmMainForm &Form) { Form.OverspringFakturering(); }},
-            {"mniIndlaesLogo", {"TfrmIndlaesLogo"}, [](TfrmMainForm &Form) { VisIndlaesLogo(&Form); }},
+            {"mniIndlaesLogo", {"TfrmIndlaesLogo"},
+                [](TfrmMainForm &Form) {
+                    if (const auto &logo = ModulTjenester().VisIndlaesLogo)
+                        logo(&Form);
+                }},
         };
     }();
     return handlinger;
@@ -945,7 +940,8 @@ void TfrmMainForm::Generelt()
 void TfrmMainForm::OverspringKasseregistrering(TfrmQ27 *KaldendeForm)
 {
     const QPointer<TfrmQ27> kaldende(KaldendeForm);
-    VisOverspringKasseregistrering();
+    if (const auto &overspring = ModulTjenester().VisOverspringKasseregistrering)
+        overspring();
     if (TfrmQ27 *modul = FAktueltModul)
         SendKOVMessage(modul, MainFormMsg::KasseOverspringLukket);
     if (kaldende && kaldende != FAktueltModul)
@@ -954,7 +950,8 @@ void TfrmMainForm::OverspringKasseregistrering(TfrmQ27 *KaldendeForm)
 
 void TfrmMainForm::OverspringFakturering()
 {
-    VisOverspringFakturering();
+    if (const auto &overspring = ModulTjenester().VisOverspringFakturering)
+        overspring();
     if (TfrmQ27 *modul = FAktueltModul)
         SendKOVMessage(modul, MainFormMsg::FakturaOverspringLukket);
 }

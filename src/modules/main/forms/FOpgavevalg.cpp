@@ -35,12 +35,11 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/OpgavevalgInterface.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalgIntern.h"
 #include "modules/main/forms/frameOpgaver.h"
-#include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
-#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
 using namespace opgavevalg;
@@ -214,7 +213,7 @@ TfrmOpgavevalg::~TfrmOpgavevalg()
     timerOpgave->stop();
     pocMain->SetObject(nullptr);
     if (FGemtKopi)
-        FGemtKopi->Free();
+        FGemtKopi->Objekt()->Free();
 }
 
 void TfrmOpgavevalg::OpretMenu()

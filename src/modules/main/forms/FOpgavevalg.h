@@ -37,8 +37,8 @@ class TKOVPersistentObjectController;
 class TKOVSpeedButton;
 class TKOVVerticalSplitter;
 class TMultiError;
-class TOpgavevalgStateCO;
-class TOpgoerelsesopgaveStateCO;
+class IOpgavevalg;
+class IOpgoerelsesopgave;
 class TQ27CheckBox;
 class TQ27DateEdit;
 class TQ27Edit;
@@ -152,14 +152,14 @@ public:
     // A new VAT task through the period dialog; refused without update access.
     void OpretOpgave();
     // Makes Opgave the property's current task and reloads the choice.
-    void SkiftOpgave(TOpgoerelsesopgaveStateCO *Opgave);
+    void SkiftOpgave(IOpgoerelsesopgave *Opgave);
     // "Suppl. opgør&else": a new selection first needs its distribution pictures confirmed.
     void StartSupplerendeOpgoerelse();
 
     // The task choice bound to the window; null when none.
-    TOpgavevalgStateCO *Valg() const;
+    IOpgavevalg *Valg() const;
     // The saved copy: the choice as last loaded or saved.
-    TOpgavevalgStateCO *GemtKopi() const { return FGemtKopi; }
+    IOpgavevalg *GemtKopi() const { return FGemtKopi; }
     int Tilstand() const { return FTilstand; }
     // The highlighted, enabled panel; 0 when none.
     int ValgtPanel() const;
@@ -386,7 +386,7 @@ private:
     // The number in the property field; 0x80000001 when it holds none.
     int FeltEjendom() const;
     void VisEjendom(bool RydNummer);
-    void BindValg(TOpgavevalgStateCO *Valg);
+    void BindValg(IOpgavevalg *Valg);
     void Nulstil(bool RydNummer);
     bool KontrollerEjendom();
     void SlipEjendom(bool RydNummer);
@@ -442,7 +442,7 @@ private:
     bool DatoerGyldige() const;
     void VisPeriode();
     void GemPeriode();
-    void OverfoerDatoer(int Opgave, bool TilValg, TOpgavevalgStateCO *Valg);
+    void OverfoerDatoer(int Opgave, bool TilValg, IOpgavevalg *Valg);
     void DatoExit(TQ27DateEdit *Edit);
     void SaetValgtOpgave(int Opgave);
 
@@ -485,7 +485,7 @@ private:
     // The property's statement tasks sorted by period, then area.
     std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> HentOpgaveListe();
 
-    TOpgavevalgStateCO *FGemtKopi = nullptr;
+    IOpgavevalg *FGemtKopi = nullptr;
     std::unique_ptr<TpersonOplStatusEjendom> FPersonOpl;
     int FTilstand = tiVis;
     bool FIndtastet = false;

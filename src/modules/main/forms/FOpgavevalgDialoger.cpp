@@ -11,27 +11,16 @@
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
-#include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
-#include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
-#include "modules/fakturering/businessclasses/LogoStateCO.h"
-#include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/kasseregistrering/forms/FKontokort.h"
-#include "modules/kontoplan/businessclasses/KontoStateCO.h"
-#include "modules/main/EjetObjektListe.h"
+#include "modules/main/OpgavevalgInterface.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/FOpgavevalgIntern.h"
 #include "modules/main/forms/FVaelgEjendom.h"
-#include "modules/notater/businessclasses/NotatKaldParametre.h"
-#include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
-#include "modules/opgoerelse/forms/BilledController.h"
-#include "modules/opgoerelse/forms/FKontrolUdfald.h"
-#include "modules/opgoerelse/forms/FOpgaveOversigt.h"
-#include "modules/opgoerelse/forms/FOpgoerelseStatusBillede.h"
-#include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
+#include "modules/main/forms/ModulTjenester.h"
 
 using namespace opgavevalg;
 
@@ -66,14 +55,16 @@ void TfrmOpgavevalg::mniVaelgEjendomClick()
 
 void TfrmOpgavevalg::mniTilvalgAfFordelingsbillederClick()
 {
-    VisSupplerendeOpgoerelseTilvalg(QStringLiteral("&OK"));
+    if (const auto &tilvalg = ModulTjenester().VisSupplerendeOpgoerelseTilvalg)
+        tilvalg(QStringLiteral("&OK"));
 }
 
 void TfrmOpgavevalg::mniAarsopgoerelsefraSKATClick()
 {
     const TSystemKlasse *system = SystemKlasse();
-    if (system)
-        TfrmAarsOpgoerelseSkat::VisAarsOpgoerelseSkat(system->opgaveValgFradato(), system->opgaveValgTildato());
+    const auto &vis = ModulTjenester().VisAarsOpgoerelseSkat;
+    if (system && vis)
+        vis(system->opgaveValgFradato(), system->opgaveValgTildato());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -81,20 +72,20 @@ void TfrmOpgavevalg::mniAarsopgoerelsefraSKATClick()
 
 bool TfrmOpgavevalg::HentLogo(int KredsNummer, int SystemNummer, int Nummer, QByteArray &Billede)
 {
-    TFaktureringFacadeCO *facade = SystemKlasse()->faktureringFacade();
-    TEjetObjektListe logoer;
+    const auto &hent = ModulTjenester().HentFoersteLogo;
+    if (!hent)
+        return false;
+    QByteArray foerste;
     try {
-        logoer.reset(facade->hentLogoer(KredsNummer, SystemNummer, Nummer));
+        foerste = hent(KredsNummer, SystemNummer, Nummer);
     } catch (const EReconnected &) {
         // The new session answers, but a list fetched across the reconnection is not trusted.
-        const TEjetObjektListe igen(facade->hentLogoer(KredsNummer, SystemNummer, Nummer));
+        hent(KredsNummer, SystemNummer, Nummer);
         return false;
     }
-    const auto *foerste
-        = logoer && logoer->Count() > 0 ? dynamic_cast<const TLogoStateCO *>(logoer->Items(0)) : nullptr;
-    if (!foerste || foerste->logo().isEmpty())
+    if (foerste.isEmpty())
         return false;
-    Billede = foerste->logo();
+    Billede = foerste;
     return true;
 }
 
@@ -147,7 +138,8 @@ void TfrmOpgavevalg::VisLogo()
     if (!fundet && niveau == QLatin1Char('K'))
         fundet = HentLogo(0, 0, 0, bytes);
     QImage billede;
-    if (fundet && IndlaesLogoBillede(billede, bytes) && !billede.isNull())
+    const auto &indlaes = ModulTjenester().IndlaesLogoBillede;
+    if (fundet && indlaes && indlaes(billede, bytes) && !billede.isNull())
         SaetLogo(billede);
 }
 
@@ -169,17 +161,19 @@ void TfrmOpgavevalg::OpdaterLogo()
 void TfrmOpgavevalg::mniViskontokortClick()
 {
     GemOpgavevalg(true, true);
-    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
-    const auto frigiv = qScopeGuard([konto] { konto->Free(); });
-    TfrmKontokort::VisKontokort(this, nullptr, false, konto, nullptr, -1, -1, true);
+    if (const auto &kontokort = ModulTjenester().VisTomtKontokort)
+        kontokort(this);
 }
 
 void TfrmOpgavevalg::mniKontrolleroversigtClick()
 {
+    const TModulTjenester &tjenester = ModulTjenester();
+    if (!tjenester.VisKontrolleroversigt)
+        return;
     QString billede;
-    TfrmKontrolUdfald::VisKontrolleroversigt(this, true, QString(), 0, 0, 0, true, billede, nullptr);
-    if (!billede.isEmpty())
-        TBilledController::AabnBillede(billede);
+    tjenester.VisKontrolleroversigt(this, billede);
+    if (!billede.isEmpty() && tjenester.AabnBillede)
+        tjenester.AabnBillede(billede);
 }
 
 void TfrmOpgavevalg::mniOpgaveOversigtClick()
@@ -188,14 +182,15 @@ void TfrmOpgavevalg::mniOpgaveOversigtClick()
     const bool drift = cbDriftIBrug->isChecked();
     const bool likv = cbLikvIBrug->isChecked();
     fmErrorPanel->RydAlt();
-    if (!TfrmOpgaveOversigt::VisOpgaveOversigt(this, 20, fmErrorPanel))
+    const auto &oversigt = ModulTjenester().VisOpgaveOversigt;
+    if (!oversigt || !oversigt(this, 20, fmErrorPanel))
         return;
     FStatusseddelTilbudt = false;
     HentOpgavevalg(true);
     OpbygOpgoerelsesMenu();
     OpdaterOverskrift();
     // A statement area taken into use there shows the pictures it touched.
-    const TOpgavevalgStateCO *valg = Valg();
+    const IOpgavevalg *valg = Valg();
     if (valg && rbVisKunMoms->isChecked()
         && ((valg->skatIBrug() && !skat) || (valg->driftIBrug() && !drift) || (valg->likvIBrug() && !likv)))
         rbVisBeroertBeregn->setChecked(true);
@@ -206,24 +201,26 @@ void TfrmOpgavevalg::mniOpgaveOversigtClick()
 void TfrmOpgavevalg::mniTilstandeOversigtClick()
 {
     const TSystemKlasse *system = SystemKlasse();
-    if (!system)
+    const TModulTjenester &tjenester = ModulTjenester();
+    if (!system || !tjenester.VisTilstandeOversigt)
         return;
     TKOVDate fra;
     TKOVDate til;
     fra.SetAsInteger(system->opgaveValgFradato());
     til.SetAsInteger(system->opgaveValgTildato());
     QString billede;
-    TfrmOpgoerelseStatusBillede::VisTilstandeOversigt(this, fra, til, true, billede);
-    if (!billede.isEmpty())
-        TBilledController::AabnBillede(billede);
+    tjenester.VisTilstandeOversigt(this, fra, til, billede);
+    if (!billede.isEmpty() && tjenester.AabnBillede)
+        tjenester.AabnBillede(billede);
 }
 
 void TfrmOpgavevalg::mniNotaterClick()
 {
-    if (!TModulDialoger::ErRegistreret(TModulDialog::Notater))
+    const auto &parametreFor = ModulTjenester().NotatParametreForOpgavevalget;
+    if (!TModulDialoger::ErRegistreret(TModulDialog::Notater) || !parametreFor)
         return;
-    auto *parametre = TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
-    const auto frigiv = qScopeGuard([parametre] { parametre->Free(); });
+    TKOVForretningsKlasse *parametre = parametreFor();
+    const auto frigiv = qScopeGuard([parametre] { TKOVForretningsKlasse::Free(parametre); });
     TModulDialoger::VisNotater(this, parametre, fmErrorPanel, 20, 5);
 }
 
@@ -238,7 +235,8 @@ void TfrmOpgavevalg::mniLogoClick()
     int kreds = 0;
     int nummer = 0;
     // Closed with "L&uk", the choice stays as it was.
-    if (!VaelgLogo(this, billede, systemNummer, kreds, nummer))
+    const auto &vaelg = ModulTjenester().VaelgLogo;
+    if (!vaelg || !vaelg(this, billede, systemNummer, kreds, nummer))
         return;
     const QString noegle = QString::fromLatin1(kLogoNoegle);
     if (billede.isNull()) {

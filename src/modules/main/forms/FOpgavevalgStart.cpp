@@ -22,24 +22,17 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
-#include "modules/bestillingsmodul/businessclasses/BestillingsModulFacadeCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/OpgavevalgInterface.h"
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FBekraeftRetopgaveStamdata.h"
 #include "modules/main/forms/FBilagPaaVejViewer.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/FOpgavevalgIntern.h"
-#include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
-#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
-#include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
-#include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
-#include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
-#include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
-#include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
-#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/main/forms/ModulTjenester.h"
 #include "platform/KOVMessages.h"
 
 using namespace opgavevalg;
@@ -66,8 +59,8 @@ bool TfrmOpgavevalg::HentKontroloplysninger()
     try {
         TTimeglas timeglas;
         MedGenforsoeg([&] {
-            system->bestillingsModulFacade()->hentKontrolOplysningerFraSkat(
-                system->aktueltMedlem()->systemNummer(), fejlListe);
+            if (const auto &hent = ModulTjenester().HentKontrolOplysningerFraSkat)
+                hent(system->aktueltMedlem()->systemNummer(), fejlListe);
             return 0;
         });
     } catch (const EKOVSaveException &e) {
@@ -98,7 +91,7 @@ void TfrmOpgavevalg::TjekStatusseddel()
         findes = MedGenforsoeg([&] {
             delete meddelelser;
             meddelelser = nullptr;
-            return system->opgoerelseFacade()->findesStatusSeddel(system->opgaveValgFradato(), meddelelser,
+            return OpgavevalgFacade().findesStatusSeddel(system->opgaveValgFradato(), meddelelser,
                 system->aktueltMedlem()->systemNummer(), system->opgaveValgTildato());
         });
     } catch (const EKOVSaveException &e) {
@@ -109,7 +102,8 @@ void TfrmOpgavevalg::TjekStatusseddel()
     const std::unique_ptr<TMultiError> frigiv(meddelelser);
     if (findes && meddelelser && meddelelser->Count() > 0) {
         FStatusseddelTilbudt = true;
-        VisOverfoerStatusOplysninger(this, fmErrorPanel, meddelelser->GetError(0));
+        if (const auto &overfoer = ModulTjenester().VisOverfoerStatusOplysninger)
+            overfoer(this, fmErrorPanel, meddelelser->GetError(0));
     }
 }
 
@@ -132,7 +126,7 @@ void TfrmOpgavevalg::TjekStamdataAendret()
     const int systemNummer = system->aktueltMedlem()->systemNummer();
     try {
         request->Aendret = MedGenforsoeg([&] {
-            return system->opgoerelseFacade()->erStamdataAendret(
+            return OpgavevalgFacade().erStamdataAendret(
                 request->Drift, request->Likv, request->Moms, request->Skat, systemNummer);
         });
     } catch (const EKOVSaveException &e) {
@@ -146,7 +140,7 @@ void TfrmOpgavevalg::TjekStamdataAendret()
 void TfrmOpgavevalg::StamdataAendretUdfoer(const TStamdataAendretRequest &Request)
 {
     TSystemKlasse *system = SystemKlasse();
-    TOpgavevalgStateCO *valg = Valg();
+    IOpgavevalg *valg = Valg();
     if (!system || !valg || !system->aktueltMedlem())
         return;
     if (Request.Aendret) {
@@ -165,7 +159,7 @@ void TfrmOpgavevalg::StamdataAendretUdfoer(const TStamdataAendretRequest &Reques
             return;
         }
         try {
-            system->opgoerelseFacade()->stamdataAendretUdfald(Request.Drift && valg->driftIBrug(),
+            OpgavevalgFacade().stamdataAendretUdfald(Request.Drift && valg->driftIBrug(),
                 Request.Likv && valg->likvIBrug(), Request.Moms && valg->momsIBrug(), valg, true,
                 Request.Skat && valg->skatIBrug());
         } catch (const EKOVSaveException &e) {
@@ -176,7 +170,7 @@ void TfrmOpgavevalg::StamdataAendretUdfoer(const TStamdataAendretRequest &Reques
         return;
     }
     try {
-        system->opgoerelseFacade()->stamdataAendretUdfald(
+        OpgavevalgFacade().stamdataAendretUdfald(
             valg->driftIBrug(), valg->likvIBrug(), valg->momsIBrug(), valg, false, valg->skatIBrug());
     } catch (const EKOVSaveException &e) {
         const TKOVError *fejl = FejlAf(e);
@@ -187,10 +181,9 @@ void TfrmOpgavevalg::StamdataAendretUdfoer(const TStamdataAendretRequest &Reques
 
 void TfrmOpgavevalg::OvertagStamdata(bool Moms, bool Skat, bool Drift, bool Likv)
 {
-    TSystemKlasse *system = SystemKlasse();
-    TOpgavevalgStateCO *valg = Valg();
-    TOpgavevalgStateCO *frisk = CreateNew<TOpgavevalgStateCO>();
-    const auto frigiv = qScopeGuard([frisk] { frisk->Free(); });
+    IOpgavevalg *valg = Valg();
+    IOpgavevalg *frisk = OpgavevalgFacade().NytOpgavevalg();
+    const auto frigiv = qScopeGuard([frisk] { frisk->Objekt()->Free(); });
     frisk->opgoerelseFradato()->SetAsInteger(valg->opgoerelseFradato()->AsInteger());
     frisk->opgoerelseTildato()->SetAsInteger(valg->opgoerelseTildato()->AsInteger());
     frisk->SetmomsIBrug(valg->momsIBrug());
@@ -202,10 +195,9 @@ void TfrmOpgavevalg::OvertagStamdata(bool Moms, bool Skat, bool Drift, bool Likv
     int moms = 0;
     int skat = 0;
     try {
-        MedGenforsoeg(
-            [&] { return system->opgoerelseFacade()->hentStamoplOgOpgaveTilstand(drift, likv, moms, frisk, skat); });
+        MedGenforsoeg([&] { return OpgavevalgFacade().hentStamoplOgOpgaveTilstand(drift, likv, moms, frisk, skat); });
     } catch (const EKOVSaveException &) {
-        VisFejl(valg->Error(), TfmErrorPanel::tyFejl, true);
+        VisFejl(valg->Objekt()->Error(), TfmErrorPanel::tyFejl, true);
     }
     // An area whose state is 5 drops out of the task.
     frisk->SetmomsIBrug(frisk->momsIBrug() && moms != 5);
@@ -219,9 +211,9 @@ void TfrmOpgavevalg::OvertagStamdata(bool Moms, bool Skat, bool Drift, bool Likv
     valg->SetlikvBeroert(valg->likvBeroert() && valg->likvIBrug() && likv != 5);
     TMultiError *fejlListe = nullptr;
     try {
-        system->opgoerelseFacade()->retOpgave(FGemtKopi, fejlListe, valg);
-        system->opgoerelseFacade()->stamdataAendretUdfald(Drift, Likv, Moms, valg, false, Skat);
-        FGemtKopi->Assign(valg);
+        OpgavevalgFacade().retOpgave(FGemtKopi, fejlListe, valg);
+        OpgavevalgFacade().stamdataAendretUdfald(Drift, Likv, Moms, valg, false, Skat);
+        FGemtKopi->Objekt()->Assign(valg->Objekt());
     } catch (const EKOVSaveException &e) {
         VisFejl(FejlAf(e), TfmErrorPanel::tyFejl, true);
     }
@@ -244,7 +236,7 @@ void TfrmOpgavevalg::reqTjekOpfriskBeroertKOVExecute()
         nullptr, [](TKOVObjectList *L) { FreeAndNilObjectList(L); });
     try {
         TTimeglas timeglas;
-        liste.reset(system->opgoerelseFacade()->listOpfriskBerortEksterneData(system->aktueltMedlem()->systemNummer()));
+        liste.reset(OpgavevalgFacade().listOpfriskBerortEksterneData(system->aktueltMedlem()->systemNummer()));
     } catch (const EKOVSaveException &e) {
         std::unique_ptr<TKOVError> kopi(FejlAf(e) ? FejlAf(e)->Clone() : nullptr);
         visFejlmeddelelse(kopi.get(), nullptr);
@@ -252,14 +244,11 @@ void TfrmOpgavevalg::reqTjekOpfriskBeroertKOVExecute()
     }
     if (!liste || liste->Count() == 0)
         return;
-    TfrmOpfriskEksterneData dialog(this);
-    dialog.SetListe(liste.get());
-    dialog.cbUdenSkat->setChecked(!cbSkatOvfFraTS->isChecked());
-    dialog.exec();
-    if (dialog.Fejl()) {
-        Beep();
-        VisFejl(dialog.Fejl(), TfmErrorPanel::tyInformation, false);
-    }
+    if (const auto &opfrisk = ModulTjenester().VisOpfriskEksterneData)
+        opfrisk(this, liste.get(), !cbSkatOvfFraTS->isChecked(), [this](const TKOVError *Fejl) {
+            Beep();
+            VisFejl(Fejl, TfmErrorPanel::tyInformation, false);
+        });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -324,12 +313,12 @@ void TfrmOpgavevalg::GemFoerStart()
 void TfrmOpgavevalg::OpbygOpgoerelsesMenu()
 {
     const auto &opbyg = BilledNavigation().OpbygOpgoerelsesMenu;
+    const auto &hent = ModulTjenester().HentBruttoraekkefolge;
     TSystemKlasse *system = SystemKlasse();
-    if (!opbyg || !system || !system->aktueltMedlem() || system->aktuelBrugerErFagkonsulent())
+    if (!opbyg || !hent || !system || !system->aktueltMedlem() || system->aktuelBrugerErFagkonsulent())
         return;
     try {
-        const QStringList koder = MedGenforsoeg(
-            [system] { return system->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave(); });
+        const QStringList koder = MedGenforsoeg([&hent] { return hent(); });
         opbyg(koder);
     } catch (const EKOVSaveException &e) {
         VisSaveFejl(e);
@@ -353,7 +342,7 @@ void TfrmOpgavevalg::StartOpgoerelse()
         const bool accepteret = BekraeftOgSendIgen<TMultiError>(
             [&](TMultiError *&Advarsler, int Accept) {
                 TTimeglas timeglas;
-                billede = system->opgoerelseFacade()->startOpgorelse(false, Advarsler, Accept);
+                billede = OpgavevalgFacade().startOpgorelse(false, Advarsler, Accept);
             },
             AdvarselsVaegt);
         if (!accepteret)
@@ -373,8 +362,8 @@ bool TfrmOpgavevalg::MaaKontroloplysningerHentes()
         return false;
     const int systemNummer = system->aktueltMedlem()->systemNummer();
     try {
-        return MedGenforsoeg(
-            [&] { return system->bestillingsModulFacade()->maaKontrolOplysningerHentes(systemNummer); });
+        const auto &maa = ModulTjenester().MaaKontrolOplysningerHentes;
+        return maa && MedGenforsoeg([&] { return maa(systemNummer); });
     } catch (const EKOVSaveException &e) {
         const std::unique_ptr<TKOVError> kopi(FejlAf(e) ? FejlAf(e)->Clone() : nullptr);
         VisFejl(kopi.get(), TfmErrorPanel::tyFejl, true);
@@ -391,10 +380,10 @@ std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> TfrmOpgavevalg::Hent
         nullptr, [](TKOVObjectList *L) { FreeAndNilObjectList(L); });
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem()->systemNummer();
-    liste.reset(MedGenforsoeg([&] { return system->opgoerelseFacade()->listOpgoerelsesopgaver(systemNummer); }));
+    liste.reset(MedGenforsoeg([&] { return OpgavevalgFacade().listOpgoerelsesopgaver(systemNummer); }));
     // By period, then area; an insertion sort keeps tasks of equal keys in the server's order.
     const auto noegle = [&liste](int I) {
-        const auto *o = static_cast<TOpgoerelsesopgaveStateCO *>(liste->Items(I));
+        const auto *o = dynamic_cast<IOpgoerelsesopgave *>(liste->Items(I));
         return std::make_tuple(o->datoFra()->AsInteger(), o->datoTil()->AsInteger(), o->opgoerelsesomraade());
     };
     for (int i = 1; i < liste->Count(); ++i)
@@ -415,7 +404,7 @@ bool TfrmOpgavevalg::SpoergNyOpgave(int Kode)
 void TfrmOpgavevalg::StartMomsOpgave()
 {
     TSystemKlasse *system = SystemKlasse();
-    TOpgavevalgStateCO *valg = Valg();
+    IOpgavevalg *valg = Valg();
     if (!system || !valg || !system->aktueltMedlem())
         return;
     std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> liste(nullptr, nullptr);
@@ -428,18 +417,17 @@ void TfrmOpgavevalg::StartMomsOpgave()
     const int afstemtTil = system->opgaveValgAfstemtTil();
     const int fra = valg->opgoerelseFradato()->AsInteger();
     const int til = valg->opgoerelseTildato()->AsInteger();
-    const auto opgave = [&liste](int I) { return static_cast<TOpgoerelsesopgaveStateCO *>(liste->Items(I)); };
-    const auto erMoms
-        = [](const TOpgoerelsesopgaveStateCO *O) { return O->opgoerelsesomraade() == QLatin1String("Moms"); };
-    const auto laast = [](const TOpgoerelsesopgaveStateCO *O) { return O->tilstandOpgoerelse() == QLatin1String("L"); };
+    const auto opgave = [&liste](int I) { return dynamic_cast<IOpgoerelsesopgave *>(liste->Items(I)); };
+    const auto erMoms = [](const IOpgoerelsesopgave *O) { return O->opgoerelsesomraade() == QLatin1String("Moms"); };
+    const auto laast = [](const IOpgoerelsesopgave *O) { return O->tilstandOpgoerelse() == QLatin1String("L"); };
     // The last open VAT task of the sorted list that passes Betingelse.
-    const auto sidsteAabne = [&](const auto &Betingelse) -> TOpgoerelsesopgaveStateCO * {
+    const auto sidsteAabne = [&](const auto &Betingelse) -> IOpgoerelsesopgave * {
         for (int i = liste->Count() - 1; i >= 0; --i)
             if (erMoms(opgave(i)) && !laast(opgave(i)) && Betingelse(opgave(i)))
                 return opgave(i);
         return nullptr;
     };
-    const auto skiftOgStart = [this](TOpgoerelsesopgaveStateCO *P) {
+    const auto skiftOgStart = [this](IOpgoerelsesopgave *P) {
         SkiftOpgave(P);
         QCoreApplication::processEvents();
         StartOpgoerelse();
@@ -461,8 +449,8 @@ void TfrmOpgavevalg::StartMomsOpgave()
                 StartOpgoerelse();
             return;
         }
-        TOpgoerelsesopgaveStateCO *senere
-            = sidsteAabne([til](const TOpgoerelsesopgaveStateCO *O) { return O->datoTil()->AsInteger() > til; });
+        IOpgoerelsesopgave *senere
+            = sidsteAabne([til](const IOpgoerelsesopgave *O) { return O->datoTil()->AsInteger() > til; });
         if (!senere) {
             if (SpoergNyOpgave(1501244))
                 OpretOpgave();
@@ -478,7 +466,7 @@ void TfrmOpgavevalg::StartMomsOpgave()
             skiftOgStart(senere);
         return;
     }
-    TOpgoerelsesopgaveStateCO *aaben = sidsteAabne([](const TOpgoerelsesopgaveStateCO *) { return true; });
+    IOpgoerelsesopgave *aaben = sidsteAabne([](const IOpgoerelsesopgave *) { return true; });
     if (!aaben)
         OpretOpgave();
     else if (aaben->datoTil()->AsInteger() < afstemtTil && SpoergNyOpgave(1501240))
@@ -494,29 +482,29 @@ void TfrmOpgavevalg::OpretOpgave()
         return;
     }
     mniNyClick();
-    if (TOpgavevalgStateCO *valg = Valg())
+    if (IOpgavevalg *valg = Valg())
         valg->SetmomsIBrug(true);
     cbMomsIBrug->setChecked(true);
     FStartEfterPeriodeDialog = true;
     reqPeriodeDialog->PostRequest(nullptr);
 }
 
-void TfrmOpgavevalg::SkiftOpgave(TOpgoerelsesopgaveStateCO *Opgave)
+void TfrmOpgavevalg::SkiftOpgave(IOpgoerelsesopgave *Opgave)
 {
     TSystemKlasse *system = SystemKlasse();
     if (!system || !system->aktueltMedlem())
         return;
-    Opgave->SetError(nullptr);
+    Opgave->Objekt()->SetError(nullptr);
     try {
-        system->opgoerelseFacade()->skiftOpgoerelsesopgave(Opgave, system->aktueltMedlem()->systemNummer());
+        OpgavevalgFacade().skiftOpgoerelsesopgave(Opgave, system->aktueltMedlem()->systemNummer());
         system->SetopgaveValgFradato(Opgave->datoFra()->AsInteger());
         system->SetopgaveValgTildato(Opgave->datoTil()->AsInteger());
         if (const auto &nulstil = BilledNavigation().NulstilHistorik)
             nulstil();
     } catch (...) {
         // The switch is best effort: the window goes on with the choice the server holds.
-        if (Opgave->Error())
-            VisFejl(Opgave->Error(), TfmErrorPanel::tyFejl, true);
+        if (const TKOVError *fejl = Opgave->Objekt()->Error())
+            VisFejl(fejl, TfmErrorPanel::tyFejl, true);
     }
     HentOpgavevalg(true);
     OpbygOpgoerelsesMenu();
@@ -539,19 +527,20 @@ void TfrmOpgavevalg::StartSupplerendeOpgoerelse()
         bool fastlaast = false;
         TMultiError *advarsler = nullptr;
         const auto frigivAdvarsler = qScopeGuard([&advarsler] { delete advarsler; });
-        TSupplerendeOpgoerelseTilvalgStateCO *tilvalg = MedGenforsoeg([&] {
+        TKOVForretningsKlasse *tilvalg = MedGenforsoeg([&] {
             delete advarsler;
             advarsler = nullptr;
-            return system->opgoerelseFacade()->hentSupplerendeOpgoerelseTilvalg(systemNummer, fastlaast, advarsler);
+            return OpgavevalgFacade().hentSupplerendeOpgoerelseTilvalg(systemNummer, fastlaast, advarsler);
         });
         const bool ny = TKOVCorbaObject::IsNewID(tilvalg);
         tilvalg->Free();
-        if (ny && !VisSupplerendeOpgoerelseTilvalg(QStringLiteral("&OK")))
+        const auto &vis = ModulTjenester().VisSupplerendeOpgoerelseTilvalg;
+        if (ny && (!vis || !vis(QStringLiteral("&OK"))))
             return;
         QString billede;
         {
             TTimeglas timeglas;
-            billede = system->opgoerelseFacade()->startSupplerendeOpgorelse();
+            billede = OpgavevalgFacade().startSupplerendeOpgorelse();
         }
         VisBilledform()(billede, fmErrorPanel);
     } catch (const EKOVSaveException &e) {

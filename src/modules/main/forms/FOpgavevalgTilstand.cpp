@@ -20,12 +20,12 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVStdCtrls.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/OpgavevalgInterface.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/FOpgavevalgIntern.h"
 #include "modules/main/forms/frameOpgaver.h"
-#include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 
 using namespace opgavevalg;
 
@@ -233,7 +233,7 @@ void TfrmOpgavevalg::MarkerOpgave(int Opgave)
         MarkerPanel(paneler.value(Opgave));
         return;
     }
-    const TOpgavevalgStateCO *valg = Valg();
+    const IOpgavevalg *valg = Valg();
     if ((Opgave == 2 || Opgave == 6) && valg) {
         const bool kunMoms = valg->momsIBrug() && !valg->skatIBrug() && !valg->driftIBrug() && !valg->likvIBrug();
         MarkerPanel(kunMoms ? 4 : Opgave == 2 ? 6 : 10);
@@ -381,7 +381,7 @@ bool TfrmOpgavevalg::SkalViseLogo() const
     const int nummer = FeltEjendom();
     if (nummer == IngenEjendom || nummer <= 0)
         return false;
-    const TOpgavevalgStateCO *valg = Valg();
+    const IOpgavevalg *valg = Valg();
     const int panel = ValgtPanel();
     const int opgave = panel != 0 ? PanelOpgave(panel) : valg ? valg->opgave() : 0;
     return !((opgave == 2 || opgave == 6) && valg && (valg->skatIBrug() || valg->driftIBrug()));
@@ -407,14 +407,14 @@ void TfrmOpgavevalg::VisOpgaveDele(bool FraTimer)
     panPerioder->setVisible((opgoerelse || !medNummer) && k);
     panVisning->setVisible(opgoerelse && k);
     panIBrug->setVisible(opgoerelse && k);
-    if (const TOpgavevalgStateCO *valg = Valg()) {
+    if (const IOpgavevalg *valg = Valg()) {
         panMoms->setVisible(opgoerelse && valg->momsIBrug() && k);
         panLikv->setVisible(opgoerelse && valg->likvIBrug() && k);
         panDrift->setVisible(opgoerelse && valg->driftIBrug() && k);
         panSkat->setVisible(opgoerelse && valg->skatIBrug() && k);
     }
     if (panel == 9 && k) {
-        if (TOpgavevalgStateCO *valg = Valg()) {
+        if (IOpgavevalg *valg = Valg()) {
             OverfoerDatoer(FSidsteOpgave, true, valg);
             OverfoerDatoer(valg->opgave(), true, valg);
             FSidsteOpgave = valg->opgave();
@@ -508,7 +508,7 @@ void TfrmOpgavevalg::KlargoerVinduet()
         for (TQ27RadioButton *r : {rbVisBeroertBeregn, rbVisBeroert, rbVisKunMoms, rbVisAlle})
             r->setEnabled(true);
         SaetSammensaetningAktiv(true);
-        if (const TOpgavevalgStateCO *valg = Valg()) {
+        if (const IOpgavevalg *valg = Valg()) {
             cbMomsIBrug->setEnabled(cbMomsIBrug->isEnabled() && valg->momsFindes());
             cbSkatIBrug->setEnabled(cbSkatIBrug->isEnabled() && valg->skatFindes());
             cbDriftIBrug->setEnabled(cbDriftIBrug->isEnabled() && valg->driftFindes());
@@ -563,7 +563,7 @@ void TfrmOpgavevalg::TilpasTilBrugerKategori()
         tbNotater->setVisible(kategori != 12);
         lbNotater->setVisible(kategori != 12);
     }
-    const TOpgavevalgStateCO *valg = Valg();
+    const IOpgavevalg *valg = Valg();
     const bool primo = kategori <= 7 && valg && medNummer && !valg->genOpgoerelsesOmraadeFindes() && system
         && system->aktuelBrugertype() < 400;
     SaetPanelAktiv(9, primo && PanelAktiv(9));
@@ -616,7 +616,7 @@ void TfrmOpgavevalg::AktiverOpgavePaneler()
         if (kategori <= 10) {
             if (system->aktueltMedlem() && !system->aktuelBrugerErFagkonsulent()) {
                 opgoerelse = true;
-                const TOpgavevalgStateCO *valg = Valg();
+                const IOpgavevalg *valg = Valg();
                 suppl = kategori != 10 && valg && valg->driftIBrug();
             }
             moms = opgoerelse;
@@ -796,7 +796,7 @@ void TfrmOpgavevalg::OpdaterMenupunkter()
     for (QAction *punkt : {mniRegnemaskine, mniPelvar, mniRegnskaber, mniProduktionsgrenstal, Skatter1})
         punkt->setEnabled(true);
     mniNy->setEnabled(m == tiVis && opgoerelsesPanel && ok && aaben && kategori != 12 && a);
-    const TOpgavevalgStateCO *valg = Valg();
+    const IOpgavevalg *valg = Valg();
     const bool sammensaetningAendret = valg
         && (valg->momsIBrug() != FGemtKopi->momsIBrug() || valg->skatIBrug() != FGemtKopi->skatIBrug()
             || valg->driftIBrug() != FGemtKopi->driftIBrug() || valg->likvIBrug() != FGemtKopi->likvIBrug());

@@ -28,17 +28,15 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/OpgavevalgInterface.h"
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/FOpgavevalgIntern.h"
+#include "modules/main/forms/ModulTjenester.h"
 #include "modules/main/forms/frameOpgaver.h"
-#include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
-#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
-#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
 using namespace opgavevalg;
@@ -137,7 +135,8 @@ void TfrmOpgavevalg::Forbind()
     for (const auto &s : supplerende) {
         connect(s.Punkt, &QAction::triggered, this, [this, s] {
             try {
-                TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(s.Betegnelse, -1, this);
+                if (const auto &vis = ModulTjenester().VisSupplerendeOplysninger)
+                    vis(s.Betegnelse, -1, this);
             } catch (const std::exception &E) {
                 if (TfrmMainForm *hoved = Hovedvindue())
                     hoved->HaandterUndtagelse(E);
@@ -176,7 +175,7 @@ void TfrmOpgavevalg::FormCreate()
     palette.setColor(QPalette::WindowText, QColor(0x08, 0x28, 0x6B));
     lbNavn->setPalette(palette);
     fmErrorPanel->SetBip(false);
-    FGemtKopi = CreateNew<TOpgavevalgStateCO>();
+    FGemtKopi = OpgavevalgFacade().NytOpgavevalg();
     FSidsteOpgave = 0;
     Nulstil(true);
     OpdaterOverskrift();
@@ -218,7 +217,7 @@ void TfrmOpgavevalg::closeEvent(QCloseEvent *Event)
         Event->ignore();
         return;
     }
-    if (TOpgavevalgStateCO *valg = Valg())
+    if (IOpgavevalg *valg = Valg())
         OverfoerDatoer(valg->opgave(), true, valg);
     TfrmQ27::closeEvent(Event);
 }
@@ -274,9 +273,9 @@ bool TfrmOpgavevalg::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
     return true;
 }
 
-TOpgavevalgStateCO *TfrmOpgavevalg::Valg() const
+IOpgavevalg *TfrmOpgavevalg::Valg() const
 {
-    return static_cast<TOpgavevalgStateCO *>(pocMain->CurrentObject());
+    return dynamic_cast<IOpgavevalg *>(pocMain->CurrentObject());
 }
 
 bool TfrmOpgavevalg::HarAabenEjendom() const
@@ -322,9 +321,9 @@ void TfrmOpgavevalg::VisEjendom(bool RydNummer)
     }
 }
 
-void TfrmOpgavevalg::BindValg(TOpgavevalgStateCO *Ny)
+void TfrmOpgavevalg::BindValg(IOpgavevalg *Ny)
 {
-    pocMain->SetObject(Ny);
+    pocMain->SetObject(Ny ? Ny->Objekt() : nullptr);
 }
 
 void TfrmOpgavevalg::Nulstil(bool RydNummer)
@@ -333,13 +332,13 @@ void TfrmOpgavevalg::Nulstil(bool RydNummer)
     VisEjendom(RydNummer);
     TSystemKlasse *system = SystemKlasse();
     if (!HarAabenEjendom() || (system && system->aktuelBrugertype() > 440)) {
-        TOpgavevalgStateCO *ny = CreateNew<TOpgavevalgStateCO>();
+        IOpgavevalg *ny = OpgavevalgFacade().NytOpgavevalg();
         BindValg(ny);
-        ny->Free();
+        ny->Objekt()->Free();
     } else if (KontrollerEjendom()) {
         HentOpgavevalg(false);
     }
-    TOpgavevalgStateCO *valg = Valg();
+    IOpgavevalg *valg = Valg();
     if (system)
         system->SetopgaveValgAfstemtTil(valg ? valg->datoSidsteAfstemning()->AsInteger() : 0);
     if (valg)
@@ -529,7 +528,7 @@ void TfrmOpgavevalg::reqNyEjendomKOVExecute()
     } else {
         HentOpgavevalg(false);
         VisEjendom(false);
-        const TOpgavevalgStateCO *valg = Valg();
+        const IOpgavevalg *valg = Valg();
         system->SetopgaveValgAfstemtTil(valg ? valg->datoSidsteAfstemning()->AsInteger() : 0);
         OpdaterOverskrift();
     }
@@ -558,10 +557,10 @@ void TfrmOpgavevalg::HentOpgavevalg(bool BevarMarkering)
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
     TMultiError *fejlListe = nullptr;
-    TOpgavevalgStateCO *hentet = MedGenforsoeg([&] {
+    IOpgavevalg *hentet = MedGenforsoeg([&] {
         delete fejlListe;
         fejlListe = nullptr;
-        return system->opgoerelseFacade()->hentOpgave(fejlListe, systemNummer);
+        return OpgavevalgFacade().hentOpgave(fejlListe, systemNummer);
     });
     const std::unique_ptr<TMultiError> fejl(fejlListe);
     TjekStamdataAendret();
@@ -572,15 +571,15 @@ void TfrmOpgavevalg::HentOpgavevalg(bool BevarMarkering)
                 fmErrorPanel->FjernFejl(1501022);
             } else if (hentet) {
                 std::unique_ptr<TKOVError> kode(TKOVError::CreateCode(QString(), 1501022, QString()));
-                hentet->SetErrorCode(kode.get());
+                hentet->Objekt()->SetErrorCode(kode.get());
             }
         } else {
             Beep();
         }
     }
-    if (hentet && hentet->Error() && FVisFejl) {
+    if (hentet && hentet->Objekt()->Error() && FVisFejl) {
         Beep();
-        VisFejl(hentet->Error(), TfmErrorPanel::tyFejl, true);
+        VisFejl(hentet->Objekt()->Error(), TfmErrorPanel::tyFejl, true);
         MarkerPanel(3);
     }
     if (!hentet)
@@ -610,8 +609,8 @@ void TfrmOpgavevalg::HentOpgavevalg(bool BevarMarkering)
     if (system->aktueltMedlem())
         TjekPersonOplysninger(system->aktueltMedlem()->ejendomsNummer(), true);
     GemPeriode();
-    FGemtKopi->Assign(hentet);
-    hentet->Free();
+    FGemtKopi->Objekt()->Assign(hentet->Objekt());
+    hentet->Objekt()->Free();
     TjekStatusseddel();
 }
 
@@ -630,7 +629,7 @@ bool TfrmOpgavevalg::GemOpgavevalg(bool Stille, bool RydPanel)
             return true;
         }
     }
-    TOpgavevalgStateCO *valg = Valg();
+    IOpgavevalg *valg = Valg();
     if (!valg)
         return false;
     if (!cbMomsIBrug->isChecked() && rbVisKunMoms->isChecked())
@@ -646,7 +645,7 @@ bool TfrmOpgavevalg::GemOpgavevalg(bool Stille, bool RydPanel)
         const int kode = koder.value(panel);
         if (valg->opgave() != kode)
             aendret = true;
-        else if (TKOVCorbaObject::IsNewID(valg))
+        else if (TKOVCorbaObject::IsNewID(valg->Objekt()))
             aendret = true;
         valg->Setopgave(kode);
     } else if (panel == 6 || panel == 10 || panel == 9) {
@@ -662,7 +661,7 @@ bool TfrmOpgavevalg::GemOpgavevalg(bool Stille, bool RydPanel)
         valg->Setopgave(kode);
         OverfoerDatoer(kode, true, valg);
     }
-    valg->MarkAffected(FGemtKopi);
+    valg->MarkAffected(FGemtKopi->Objekt());
     const bool beroert = valg->momsBeroert() || valg->skatBeroert() || valg->driftBeroert() || valg->likvBeroert();
     if (FTilstand == tiNy) {
         valg->SetmomsNy(valg->momsBeroert());
@@ -702,7 +701,7 @@ bool TfrmOpgavevalg::GemOpgavevalg(bool Stille, bool RydPanel)
             MedGenforsoeg([&] {
                 delete fejlListe;
                 fejlListe = nullptr;
-                system->opgoerelseFacade()->retOpgave(FGemtKopi, fejlListe, valg);
+                OpgavevalgFacade().retOpgave(FGemtKopi, fejlListe, valg);
                 return 0;
             });
             reqRetOpgaveGennemfoert->PostRequest(nullptr);
@@ -710,13 +709,13 @@ bool TfrmOpgavevalg::GemOpgavevalg(bool Stille, bool RydPanel)
             MedGenforsoeg([&] {
                 delete fejlListe;
                 fejlListe = nullptr;
-                return system->opgoerelseFacade()->gemOpgave(fejlListe, valg);
+                return OpgavevalgFacade().gemOpgave(fejlListe, valg);
             });
         }
     } catch (const EKOVSaveException &e) {
         // A refused save is no save: the saved copy and the mode stay as they were, and the user sees why.
         delete fejlListe;
-        const TKOVError *aarsag = valg->Error() ? valg->Error() : FejlAf(e);
+        const TKOVError *aarsag = valg->Objekt()->Error() ? valg->Objekt()->Error() : FejlAf(e);
         std::unique_ptr<TKOVError> kopi(aarsag ? aarsag->Clone() : TKOVError::CreateCode(QString(), 1003, QString()));
         const QScopeGuard gendan([this, vis = FVisFejl] { FVisFejl = vis; });
         FVisFejl = false;
@@ -728,7 +727,7 @@ bool TfrmOpgavevalg::GemOpgavevalg(bool Stille, bool RydPanel)
         return true;
     }
     const std::unique_ptr<TMultiError> fejl(fejlListe);
-    FGemtKopi->Assign(valg);
+    FGemtKopi->Objekt()->Assign(valg->Objekt());
     if (!Stille)
         TjekStamdataAendret();
     FTilstand = tiVis;
@@ -763,14 +762,14 @@ void TfrmOpgavevalg::mniNyClick()
             SaetDato(edit, 0);
     }
     FTilstand = tiNy;
-    if (TOpgavevalgStateCO *valg = Valg()) {
+    if (IOpgavevalg *valg = Valg()) {
         valg->SetmomsIBrug(false);
         valg->SetskatIBrug(false);
         valg->SetdriftIBrug(false);
         valg->SetlikvIBrug(false);
         valg->Setvisning(1);
         rbVisBeroertBeregn->setChecked(true);
-        FGemtKopi->Assign(valg);
+        FGemtKopi->Objekt()->Assign(valg->Objekt());
         pocMain->PerformFieldAction(KOVFieldAction::Show);
     }
     QCoreApplication::processEvents();
@@ -823,7 +822,7 @@ void TfrmOpgavevalg::reqPeriodeDialogKOVExecute()
         return;
     FPeriodeDialogAaben = true;
     const QScopeGuard lukket([this] { FPeriodeDialogAaben = false; });
-    TOpgavevalgStateCO *valg = Valg();
+    IOpgavevalg *valg = Valg();
     if (valg)
         valg->SetmomsLynmoms(false);
     fmErrorPanel->Ryd(true);
@@ -840,7 +839,10 @@ void TfrmOpgavevalg::reqPeriodeDialogKOVExecute()
     sidsteTil.SetAsInteger(Dato(edSidsteTilDato));
     int resultat = 0;
     try {
-        resultat = VisPeriodeForslag(&fra, &til, &sidsteFra, &sidsteTil, this, valg, QString(), true, true);
+        const auto &forslag = ModulTjenester().VisPeriodeForslag;
+        if (!forslag)
+            return;
+        resultat = forslag(&fra, &til, &sidsteFra, &sidsteTil, this, valg, QString(), true, true);
     } catch (const std::exception &) {
         return;
     }
@@ -1020,7 +1022,7 @@ void TfrmOpgavevalg::GemPeriode()
     system->SetopgaveValgSidsteTildato(Dato(edSidsteTilDato));
 }
 
-void TfrmOpgavevalg::OverfoerDatoer(int Opgave, bool TilValg, TOpgavevalgStateCO *Valg)
+void TfrmOpgavevalg::OverfoerDatoer(int Opgave, bool TilValg, IOpgavevalg *Valg)
 {
     if (TilValg) {
         GemPeriode();

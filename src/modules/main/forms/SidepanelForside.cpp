@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/SidepanelFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
 
 namespace {
 

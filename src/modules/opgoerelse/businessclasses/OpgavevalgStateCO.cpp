@@ -224,8 +224,9 @@ void TOpgavevalgStateCO::MarkAffected(const TObject *Other)
     SetlikvBeroert(egne.Likv != andre.Likv);
 }
 
-void TOpgavevalgStateCO::TakeOverStamdata(const TOpgavevalgStateCO *Other)
+void TOpgavevalgStateCO::TakeOverStamdata(const IOpgavevalg *Valg)
 {
+    const auto *Other = dynamic_cast<const TOpgavevalgStateCO *>(Valg);
     if (!Other)
         return;
     using T = TOpgavevalg;

@@ -8,15 +8,19 @@
 #include <QString>
 
 #include "interfaces/opgoerelse/co/OpgavevalgStateCO.h"
+#include "modules/main/OpgavevalgInterface.h"
 #include "modules/main/Q27CorbaObject.h"
 
-class TOpgavevalgStateCO : public TQ27CorbaObject
+class TOpgavevalgStateCO : public TQ27CorbaObject, public IOpgavevalg
 {
     KOV_CLASS(TOpgavevalgStateCO, TQ27CorbaObject)
     Q27_CLIENT_MEMBERS(TOpgavevalgStateCO)
 
 public:
     TOpgavevalgStateCO();
+
+    TKOVForretningsKlasse *Objekt() override { return this; }
+    const TKOVForretningsKlasse *Objekt() const override { return this; }
 
     // The short-period flag of an area as 2 (short) or 1; writing 2 sets the flag, anything else
     // clears it.
@@ -62,10 +66,10 @@ public:
     // and the affected, exists and new flags are not compared).
     bool SameSettings(const TObject *Other) const;
     // Sets each area's affected flag to whether its settings differ from Other's.
-    void MarkAffected(const TObject *Other);
+    void MarkAffected(const TObject *Other) override;
     // For each area in use in Other: marks it affected when its master data differ, then
     // copies them.
-    void TakeOverStamdata(const TOpgavevalgStateCO *Other);
+    void TakeOverStamdata(const IOpgavevalg *Other) override;
 
     // From another task choice only: every property.
     void Assign(TObject *Source) override;

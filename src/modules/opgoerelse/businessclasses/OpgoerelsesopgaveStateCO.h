@@ -4,15 +4,19 @@
 // ("L" locked, "T" checked) and completion, its printout numbers and the flags of what it covers.
 
 #include "interfaces/opgoerelse/co/OpgoerelsesopgaveStateCO.h"
+#include "modules/main/OpgavevalgInterface.h"
 #include "modules/main/Q27CorbaObject.h"
 
-class TOpgoerelsesopgaveStateCO : public TQ27CorbaObject
+class TOpgoerelsesopgaveStateCO : public TQ27CorbaObject, public IOpgoerelsesopgave
 {
     KOV_CLASS(TOpgoerelsesopgaveStateCO, TQ27CorbaObject)
     Q27_CLIENT_MEMBERS(TOpgoerelsesopgaveStateCO)
 
 public:
     TOpgoerelsesopgaveStateCO();
+
+    TKOVForretningsKlasse *Objekt() override { return this; }
+    const TKOVForretningsKlasse *Objekt() const override { return this; }
 
     // From another object of the class only (itself included): every property.
     void Assign(TObject *Source) override;

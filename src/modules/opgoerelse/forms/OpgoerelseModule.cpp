@@ -1,17 +1,25 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 
+#include <functional>
 #include <utility>
+
+#include <QCheckBox>
+#include <QScopeGuard>
 
 #include "controls/Q27Form.h"
 #include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVClass.h"
+#include "kovtools/KOVForretningsKlasse.h"
 #include "modules/bemerkninger/businessclasses/BemerkningerRegistration.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/ModulTjenester.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
 #include "modules/notater/businessclasses/NotaterRegistration.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
 #include "modules/opgoerelse/controlclasses/MemFormelLinieState.h"
@@ -61,6 +69,7 @@
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
 #include "modules/opgoerelse/forms/MomsOpgoerelseParameter.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
+#include "modules/opgoerelse/forms/SupplerendeOplysningHentGemController.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
 #include "modules/opgoerelseadmin/forms/FBem2Oversigt.h"
 #include "modules/opgoerelseadmin/forms/FBemOversigt.h"
@@ -70,7 +79,9 @@
 #include "modules/opgoerelseadmin/forms/FKopierFormelled.h"
 #include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
 #include "modules/opgoerelseadmin/forms/KontrolAdminSkaerme.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 
 void RegisterOpgoerelseModule()
 {
@@ -80,6 +91,43 @@ void RegisterOpgoerelseModule()
     done = true;
 
     RegisterOpgoerelseClasses();
+    // What main's screens ask of the supplementary information.
+    ModulTjenester().VisSupplerendeOplysninger = [](int Betegnelse, int Venstre, QWidget *Owner) {
+        TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(Betegnelse, Venstre, Owner);
+    };
+    ModulTjenester().FastOplysningSand = [](int ReferenceNummer) {
+        TSupplerendeOplysningStateCO *oplysning
+            = TSupplerendeOplysningHentGemController::HentFastOplysning(ReferenceNummer, nullptr);
+        const auto frigiv = qScopeGuard([oplysning] { TKOVForretningsKlasse::Free(oplysning); });
+        return oplysning && oplysning->isOplTilgaengelig() && oplysning->boolskOplysning();
+    };
+    // What the task selection runs of the statement.
+    TModulTjenester &tjenester = ModulTjenester();
+    tjenester.VisKontrolleroversigt = [](QWidget *Owner, QString &Billede) {
+        TfrmKontrolUdfald::VisKontrolleroversigt(Owner, true, QString(), 0, 0, 0, true, Billede, nullptr);
+    };
+    tjenester.VisTilstandeOversigt = [](QWidget *Owner, const TKOVDate &Fra, const TKOVDate &Til, QString &Billede) {
+        TfrmOpgoerelseStatusBillede::VisTilstandeOversigt(Owner, Fra, Til, true, Billede);
+    };
+    tjenester.AabnBillede = TBilledController::AabnBillede;
+    tjenester.VisOpgaveOversigt = TfrmOpgaveOversigt::VisOpgaveOversigt;
+    tjenester.HentBruttoraekkefolge
+        = [] { return SystemKlasse()->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave(); };
+    tjenester.NotatParametreForOpgavevalget = []() -> TKOVForretningsKlasse * {
+        return TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
+    };
+    tjenester.VisSupplerendeOpgoerelseTilvalg
+        = [](const QString &OkTekst) { return VisSupplerendeOpgoerelseTilvalg(OkTekst); };
+    tjenester.VisOverfoerStatusOplysninger = VisOverfoerStatusOplysninger;
+    tjenester.VisOpfriskEksterneData = [](QWidget *Owner, const TKOVObjectList *Liste, bool UdenSkat,
+                                           const std::function<void(const TKOVError *Fejl)> &VedFejl) {
+        TfrmOpfriskEksterneData dialog(Owner);
+        dialog.SetListe(Liste);
+        dialog.cbUdenSkat->setChecked(UdenSkat);
+        dialog.exec();
+        if (dialog.Fejl())
+            VedFejl(dialog.Fejl());
+    };
     // The remarks administration of both remark versions and its placement chooser; their grids find the
     // rows' classes by name.
     RegisterBemerkningerClasses();

@@ -1,15 +1,20 @@
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 
+#include <memory>
+#include <utility>
+
 #include <QScopeGuard>
 
 #include "controls/Q27Form.h"
 #include "interfaces/budget/co/UdskriftsParamStateCO.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/ModulTjenester.h"
 #include "modules/reportandcalculate/businessclasses/ReportandcalculateRegistration.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
@@ -43,6 +48,9 @@ void RegisterUdskrifterModule()
     RegisterUdskrifterClasses();
     RegisterReportandcalculateClasses();
     RegisterBestillingsmodulClasses();
+    ModulTjenester().VisUdskriftsoversigt = [](QWidget *Owner, QString &Id, std::unique_ptr<TKOVError> Fejl) {
+        TUdskriftsController::VisOversigtDialogue(Owner, Id, std::move(Fejl));
+    };
 
     // The main window's menu rules decide who orders the district printout.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKredsBestilling>());

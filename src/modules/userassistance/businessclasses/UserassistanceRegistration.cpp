@@ -1,6 +1,6 @@
 #include "modules/userassistance/businessclasses/UserassistanceRegistration.h"
 
-#include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
+#include "modules/main/SidepanelFacadeCO.h"
 
 void RegisterUserassistanceClasses()
 {

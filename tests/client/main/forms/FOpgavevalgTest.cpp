@@ -40,6 +40,7 @@
 #include "interfaces/runtime/JsonReader.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVSystemClass.h"
+#include "modules/bestillingsmodul/forms/BestillingsmodulModule.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/Json_Controller.h"
@@ -107,6 +108,8 @@ protected:
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
         RegisterFaktureringModule();
+        // The tax authority's control information is ordered through the ordering module.
+        RegisterBestillingsmodulModule();
         RegistrerOpgavevalg();
         FMainFormTest::SetUp();
         TJson_Controller::SetCurrent(&FExchange);
@@ -420,7 +423,7 @@ TEST_F(FOpgavevalgTest, ASaveTheServerRefusesKeepsTheSavedCopyAndShowsWhy)
     FSystem->SetFuldAdgang(true);
     FSystem->OpenMember(4, 10001, false);
     TfrmOpgavevalg *form = Vindue(10);
-    TOpgavevalgStateCO *valg = form->Valg();
+    IOpgavevalg *valg = form->Valg();
     ASSERT_NE(valg, nullptr);
     ASSERT_FALSE(form->GemtKopi()->momsIBrug());
 

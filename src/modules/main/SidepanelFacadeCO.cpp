@@ -1,7 +1,8 @@
-#include "modules/userassistance/businessclasses/SidepanelFacadeCO.h"
+#include "modules/main/SidepanelFacadeCO.h"
 
 #include "interfaces/userassistance/dk_kov_q27_userassistance_c.h"
 #include "kovtools/KOVClassBuilder.h"
+#include "modules/main/SystemKlasse.h"
 
 KOV_BEGIN_CLASS(TSidepanelFacadeCO, TQ27CorbaFacade);
 KOV_END_CLASS
@@ -32,4 +33,9 @@ userassistance::TSidepanelFacadeStub &TSidepanelFacadeCO::Stub()
 void TSidepanelFacadeCO::getFrontpageSidepanelURL(int SystemNummer, QString &Url)
 {
     Guarded(&HandleSaveError, nullptr, [&] { Url = Stub().getFrontpageSidepanelURL(SystemNummer); });
+}
+
+TSidepanelFacadeCO *TSystemKlasse::sidepanelFacade()
+{
+    return static_cast<TSidepanelFacadeCO *>(GetFacade(FSidepanelFacade, TSidepanelFacadeCO::StaticClass()));
 }

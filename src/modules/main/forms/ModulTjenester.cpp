@@ -1,0 +1,7 @@
+#include "modules/main/forms/ModulTjenester.h"
+
+TModulTjenester &ModulTjenester()
+{
+    static TModulTjenester tjenester;
+    return tjenester;
+}

@@ -1,0 +1,3 @@
+#pragma once
+#include "modules/hovedmodul/businessclasses/Stamdata.h"
+#include "modules/main/System.h"
