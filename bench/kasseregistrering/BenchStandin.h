@@ -76,10 +76,11 @@ inline QString LoadedDatabase(const QStringList &Data)
     const auto known = loaded.find(Data);
     if (known != loaded.end())
         return known->second;
+    // Data is added to a copy of the demo data alone, which is loaded once as well (first: it takes a
+    // folder of its own).
+    const QString demo = Data.isEmpty() ? QString() : LoadedDatabase({});
     QString database;
     const QString path = folder.filePath(QString::number(loaded.size()));
-    // Data is added to a copy of the demo data alone, which is loaded once as well.
-    const QString demo = Data.isEmpty() ? QString() : LoadedDatabase({});
     if (folder.isValid() && QDir().mkpath(path) && (Data.isEmpty() || !demo.isEmpty())) {
         const QString file = path + QStringLiteral("/standin.db");
         if (Data.isEmpty() || QFile::copy(demo, file)) {
