@@ -35,3 +35,15 @@ function(q27_generated_units target)
     q27_precompile_headers(${objects} ${kinds})
     target_link_libraries(${target} PRIVATE ${objects})
 endfunction()
+
+# A library's moc unit (every moc output of its headers in one unit, the screens' 278 of them) is generated
+# glue as well: in the sanitizer build it compiles unoptimised, under AddressSanitizer only and without the
+# library's precompiled header, which was made with -O1 (the screens' unit: 40-45 to 16-19 CPU-s).
+# q27_moc_unit(<target>)
+function(q27_moc_unit target)
+    if(NOT Q27_SANITIZE)
+        return()
+    endif()
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp" PROPERTIES
+        SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS "-fno-sanitize=undefined;$<$<CONFIG:Debug>:-O0>")
+endfunction()

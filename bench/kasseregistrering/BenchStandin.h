@@ -3,9 +3,11 @@
 // The stand-in server of the cash-book benchmarks: the demo data and 100,000 generated postings of
 // property 10001, on a free port, as its own process as it is for the client.
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -27,6 +29,73 @@ inline QStringList GeneratedPostings()
     return {QStringLiteral("--generate-postings"), QStringLiteral("10001:%1").arg(kPostings)};
 }
 
+// The server's arguments that only load data into its database at start-up, each with its value.
+inline bool IsDataOption(const QString &Arg)
+{
+    static const QStringList data = {QStringLiteral("--generate-postings"), QStringLiteral("--generate-accounts"),
+        QStringLiteral("--picture-lines"), QStringLiteral("--analysis-lines"), QStringLiteral("--budget-lines"),
+        QStringLiteral("--printout-pages")};
+    return data.contains(Arg);
+}
+
+// Starts the stand-in in Process on Database with the demo data and Args on a free port; its address,
+// once it listens. Its standard error goes to ErrorFile.
+inline QString StartServer(
+    QProcess &Process, const QString &Database, const QStringList &Args, const QString &ErrorFile)
+{
+    Process.setStandardErrorFile(ErrorFile);
+    StartTiedToProgram(Process, QStringLiteral(Q27_STANDIN_PATH),
+        QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"), Database,
+            QStringLiteral("--seed-demo")}
+            + Args);
+    static const QRegularExpression listening(QStringLiteral("listening on (http://\\S+/clientapi)"));
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray output;
+    while (timer.elapsed() < 60000) {
+        Process.waitForReadyRead(100);
+        output += Process.readAllStandardOutput();
+        const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output));
+        if (match.hasMatch())
+            return match.captured(1);
+        if (Process.state() == QProcess::NotRunning)
+            break;
+    }
+    throw std::runtime_error("the stand-in server did not start");
+}
+
+// The run of every benchmark once under the sanitizers (Q27_BENCH_ONCE) starts many servers with the same
+// data, whose loading and generating cost a sanitizer build of the stand-in seconds each: there they start
+// from copies of a database loaded once per program and set of data arguments (the demo data alone
+// included), as the stand-in's tests do. A measured run loads its data in each server itself, as before.
+// The database for Data, or an empty string when there is none to copy.
+inline QString LoadedDatabase(const QStringList &Data)
+{
+    static QTemporaryDir folder;
+    static std::map<QStringList, QString> loaded;
+    const auto known = loaded.find(Data);
+    if (known != loaded.end())
+        return known->second;
+    // Data is added to a copy of the demo data alone, which is loaded once as well (first: it takes a
+    // folder of its own).
+    const QString demo = Data.isEmpty() ? QString() : LoadedDatabase({});
+    QString database;
+    const QString path = folder.filePath(QString::number(loaded.size()));
+    if (folder.isValid() && QDir().mkpath(path) && (Data.isEmpty() || !demo.isEmpty())) {
+        const QString file = path + QStringLiteral("/standin.db");
+        if (Data.isEmpty() || QFile::copy(demo, file)) {
+            QProcess server;
+            StartServer(server, file, Data, path + QStringLiteral("/stderr.txt"));
+            server.terminate();
+            if (server.waitForFinished(60000) && server.exitStatus() == QProcess::NormalExit && server.exitCode() == 0
+                && !QFile::exists(file + QStringLiteral("-wal")))
+                database = file;
+        }
+    }
+    loaded.emplace(Data, database);
+    return database;
+}
+
 // The stand-in with the demo data and kPostings generated postings of property 10001 (or what Ekstra
 // asks for instead), on a free port.
 class TStandin
@@ -40,27 +109,23 @@ public:
         const QString config = FFolder.filePath(QStringLiteral("q27.conf"));
         QFile(config).open(QIODevice::WriteOnly);
         qputenv("Q27_CONFIG", config.toLocal8Bit());
-        FProcess.setStandardErrorFile(FFolder.filePath(QStringLiteral("stderr.txt")));
-        StartTiedToProgram(FProcess, QStringLiteral(Q27_STANDIN_PATH),
-            QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"),
-                FFolder.filePath(QStringLiteral("standin.db")), QStringLiteral("--seed-demo")}
-                + Ekstra);
-        static const QRegularExpression listening(QStringLiteral("listening on (http://\\S+/clientapi)"));
-        QElapsedTimer timer;
-        timer.start();
-        QByteArray output;
-        while (timer.elapsed() < 60000) {
-            FProcess.waitForReadyRead(100);
-            output += FProcess.readAllStandardOutput();
-            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output));
-            if (match.hasMatch()) {
-                FUrl = match.captured(1);
-                return;
+        QStringList args = Ekstra;
+        if (qEnvironmentVariableIsSet("Q27_BENCH_ONCE")) {
+            QStringList data;
+            QStringList other;
+            for (qsizetype i = 0; i < Ekstra.size(); ++i) {
+                if (IsDataOption(Ekstra[i]) && i + 1 < Ekstra.size()) {
+                    data << Ekstra[i] << Ekstra[i + 1];
+                    ++i;
+                } else {
+                    other << Ekstra[i];
+                }
             }
-            if (FProcess.state() == QProcess::NotRunning)
-                break;
+            const QString loaded = LoadedDatabase(data);
+            if (!loaded.isEmpty() && QFile::copy(loaded, DatabasePath()))
+                args = other;
         }
-        throw std::runtime_error("the stand-in server did not start");
+        FUrl = StartServer(FProcess, DatabasePath(), args, LogPath());
     }
 
     ~TStandin()
