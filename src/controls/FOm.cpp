@@ -6,10 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Q27_FORM_CLASS(TfrmOm)
-
 // Open to every user.
-static const bool TfrmOmAdgang = (RegistrerFormAdgang(FormClass<TfrmOm>(), -1, -1), true);
+static const bool TfrmOmAdgang = (RegistrerForm<TfrmOm>(-1, -1), true);
 
 TfrmOm::TfrmOm(QWidget *Owner)
     : TfrmQ27Dialog(Owner)

@@ -6,10 +6,8 @@
 #include "controls/Q27Button.h"
 #include "controls/Q27Label.h"
 
-Q27_FORM_CLASS(TfrmShowMessage)
-
 // Open to every user.
-static const bool TfrmShowMessageAdgang = (RegistrerFormAdgang(FormClass<TfrmShowMessage>(), -1, -1), true);
+static const bool TfrmShowMessageAdgang = (RegistrerForm<TfrmShowMessage>(-1, -1), true);
 
 namespace {
 

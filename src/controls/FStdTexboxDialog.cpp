@@ -11,10 +11,8 @@
 #include "controls/Q27Panel.h"
 #include "controls/Q27SystemInterface.h"
 
-Q27_FORM_CLASS(TfrmStdTexboxDialog)
-
 // Open to every user.
-static const bool TfrmStdTexboxDialogAdgang = (RegistrerFormAdgang(FormClass<TfrmStdTexboxDialog>(), -1, -1), true);
+static const bool TfrmStdTexboxDialogAdgang = (RegistrerForm<TfrmStdTexboxDialog>(-1, -1), true);
 
 TfrmStdTexboxDialog::TfrmStdTexboxDialog(QWidget *Owner)
     : TfrmQ27Dialog(Owner)

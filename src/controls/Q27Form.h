@@ -49,7 +49,7 @@ public:
     bool operator==(const TfrmQ27Class &Other) const { return FMetaObject == Other.FMetaObject; }
 
     // Class functions, each dispatched to the most derived definition declared for the class (see
-    // Q27_FORM_CLASS).
+    // TfrmQ27::DeclareFormClass).
     bool AdgangTilladt(int Brugertype, int LaeseAdgang, int SkriveAdgang) const;
     bool HarAdgangForBrugertype(int Brugertype) const;
     bool HarAdgang() const;
@@ -99,7 +99,7 @@ public:
     bool LandmandOpdateringsAdgang() const;
 
     // Class functions; a form class redefines one as a static function of the same signature and
-    // declares itself with Q27_FORM_CLASS. Callers go through TfrmQ27Class, which dispatches.
+    // is declared with DeclareFormClass (RegistrerForm). Callers go through TfrmQ27Class, which dispatches.
     // True when the read level is -1 or at least the user type; the write level takes no part.
     static bool AdgangTilladt(TfrmQ27Class Self, int Brugertype, int LaeseAdgang, int SkriveAdgang);
     static bool HarAdgangForBrugertype(TfrmQ27Class Self, int Brugertype);
@@ -107,7 +107,7 @@ public:
     static bool HarAdgang(TfrmQ27Class Self);
 
     // Declares a form class: enters it in the list of product form classes and records its class
-    // functions. Used through Q27_FORM_CLASS.
+    // functions. A module's registration declares its forms through RegistrerForm.
     template<class F>
     static void DeclareFormClass()
     {
@@ -259,9 +259,6 @@ private:
     QMetaObject::Connection FFocusConnection;
 };
 
-// Declares a product form class in its source file (see TfrmQ27::DeclareFormClass).
-#define Q27_FORM_CLASS(Cls) static const bool Q27FormClassDeclared_##Cls = (TfrmQ27::DeclareFormClass<Cls>(), true);
-
 // The access registry of the program, made on first use.
 TQ27FormAdgang *GetFormAdgangRegister();
 // Registers the read and write level of a form class, at program start. A read level below the write
@@ -275,7 +272,7 @@ void RegistrerForm(int LaeseAdgang, int SkriveAdgang)
     TfrmQ27::DeclareFormClass<F>();
     RegistrerFormAdgang(FormClass<F>(), LaeseAdgang, SkriveAdgang);
 }
-// The declared form classes (Q27_FORM_CLASS) with no access registration in their chain; such a
+// The declared form classes (TfrmQ27::DeclareFormClass) with no access registration in their chain; such a
 // form is open to every user type and nobody may write in it.
 QStringList FormKlasserUdenAdgang();
 // In debug builds, writes a warning that lists FormKlasserUdenAdgang (nothing when it is empty).

@@ -25,10 +25,8 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "platform/Exception.h"
 
-Q27_FORM_CLASS(TQ27Lommeregner)
-
 // Open to every user.
-static const bool TQ27LommeregnerAdgang = (RegistrerFormAdgang(FormClass<TQ27Lommeregner>(), -1, -1), true);
+static const bool TQ27LommeregnerAdgang = (RegistrerForm<TQ27Lommeregner>(-1, -1), true);
 
 namespace {
 

@@ -138,9 +138,7 @@ public:
 };
 
 // Registered as the access registry wants: user types up to 12.
-Q27_FORM_CLASS(TdlgTestBetalingsarter)
-static const bool TdlgTestBetalingsarterAdgang
-    = (RegistrerFormAdgang(FormClass<TdlgTestBetalingsarter>(), 12, 12), true);
+static const bool TdlgTestBetalingsarterAdgang = (RegistrerForm<TdlgTestBetalingsarter>(12, 12), true);
 
 class Q27ModulDialogerTest : public ::testing::Test
 {

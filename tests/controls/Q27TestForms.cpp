@@ -9,17 +9,14 @@ bool TfrmAdgang70::HarAdgang(TfrmQ27Class Self)
     return TfrmQ27::HarAdgang(Self) || (system && system->aktuelBrugertype() == 70);
 }
 
-// As the form units do in their initialisation.
+// As the form units do in their initialisation; two classes are declared without any access registration.
 static const bool TestFormsRegistered = [] {
-    RegistrerFormAdgang(FormClass<TfrmAdgang9090>(), 90, 90);
+    RegistrerForm<TfrmAdgang9090>(90, 90);
     RegistrerFormAdgang(FormClass<TfrmAdgang9812>(), 98, 12);
     RegistrerFormAdgang(FormClass<TfrmAdgangEgen>(), 30, 21);
-    RegistrerFormAdgang(FormClass<TfrmAdgang70>(), 30, 30);
+    RegistrerForm<TfrmAdgang70>(30, 30);
     RegistrerFormAdgang(FormClass<TdlgAdgang1212>(), 12, 12);
+    TfrmQ27::DeclareFormClass<TfrmUdenAdgang>();
+    TfrmQ27::DeclareFormClass<TdlgUdenAdgang>();
     return true;
 }();
-
-Q27_FORM_CLASS(TfrmAdgang9090)
-Q27_FORM_CLASS(TfrmUdenAdgang)
-Q27_FORM_CLASS(TfrmAdgang70)
-Q27_FORM_CLASS(TdlgUdenAdgang)

@@ -3,6 +3,7 @@
 #include "controls/Q27KontoNr.h"
 #include "interfaces/bankdata/dk_kov_q27_bankdata_i.h"
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TBankdataSammenhaengStateCO::TBankdataSammenhaengStateCO()
     : FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
@@ -21,11 +22,9 @@ void TBankdataSammenhaengStateCO::CreateNew()
 
 void TBankdataSammenhaengStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBankdataSammenhaengStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TBankdataSammenhaengStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     Setkontonummer(source->kontonummer());
 }
 

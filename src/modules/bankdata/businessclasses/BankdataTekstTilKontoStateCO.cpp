@@ -2,6 +2,7 @@
 
 #include "controls/Q27KontoNr.h"
 #include "interfaces/bankdata/dk_kov_q27_bankdata_i.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TBankdataTekstTilKontoStateCO::TBankdataTekstTilKontoStateCO()
     : FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
@@ -11,11 +12,9 @@ TBankdataTekstTilKontoStateCO::~TBankdataTekstTilKontoStateCO() = default;
 
 void TBankdataTekstTilKontoStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBankdataTekstTilKontoStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TBankdataTekstTilKontoStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     Setkontonummer(source->kontonummer());
 }
 

@@ -8,6 +8,7 @@
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_i.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVTime.h"
+#include "modules/main/ClientMemberCopy.h"
 #include "modules/main/Q27CorbaFacade.h"
 
 TRegnskabStateCO::TRegnskabStateCO() = default;
@@ -32,18 +33,15 @@ void TRegnskabStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<bestillingsmodul::TRegnskabState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    bestillingsmodul::TRegnskabState loaded(*value);
-    loaded.setKoerselsKlok(KoerselsKlokFromServer(value->koerselsKlok()));
+    ClientMemberCopy::LoadState(*this, &TRegnskabStateCO::MembersFromServerValue,
+        [this](const bestillingsmodul::TRegnskabState &Value) { FKoerselsKlokRaw = Value.koerselsKlok(); });
+}
+
+void TRegnskabStateCO::MembersFromServerValue(const bestillingsmodul::TRegnskabState &Value)
+{
+    bestillingsmodul::TRegnskabState loaded(Value);
+    loaded.setKoerselsKlok(KoerselsKlokFromServer(Value.koerselsKlok()));
     MembersFromValue(loaded);
-    FKoerselsKlokRaw = value->koerselsKlok();
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
 }
 
 void TRegnskabStateCO::UpdateFromSavedState(const std::shared_ptr<bestillingsmodul::TRegnskabState> &Saved)

@@ -33,5 +33,8 @@ protected:
     ~TRegnskabStateCO() override;
 
 private:
+    // The generated members from a value of the server, the run time read as hhmmss.
+    void MembersFromServerValue(const bestillingsmodul::TRegnskabState &Value);
+
     int FKoerselsKlokRaw = 0;
 };

@@ -5,6 +5,7 @@
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_decl.h"
 #include "kovtools/KOVForretningsKlasseAssociation.h"
 #include "modules/budget/businessclasses/BudgetKonti.h"
+#include "modules/main/ClientMemberCopy.h"
 
 namespace {
 
@@ -40,11 +41,9 @@ TBudgetDefLinieIntervalStateCO::~TBudgetDefLinieIntervalStateCO()
 
 void TBudgetDefLinieIntervalStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBudgetDefLinieIntervalStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TBudgetDefLinieIntervalStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     SetbudgetDefLinieID(source->budgetDefLinieID());
 }
 

@@ -3,6 +3,7 @@
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetKonti.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TBudgetDefLinieStateCO::TBudgetDefLinieStateCO()
     : FNavneKontoNr(std::make_unique<TQ27KontoNr>(this, QStringLiteral("navneKontoNr")))
@@ -21,11 +22,9 @@ void TBudgetDefLinieStateCO::CreateNew()
 
 void TBudgetDefLinieStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBudgetDefLinieStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TBudgetDefLinieStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     FNavneKontoNr->Assign(source->navneKontoNr());
 }
 

@@ -1,16 +1,13 @@
 #include "modules/budget/businessclasses/BudgetKonti.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_decl.h"
+#include "modules/main/ClientMemberCopy.h"
 #include "modules/main/Q27CorbaObject.h"
 
 void LoadBudgetKonto(TQ27CorbaObject *Obj, TQ27KontoNr &Konto, int Value)
 {
-    const bool tracking = Obj->Tracking();
-    Obj->SetTracking(false);
-    auto restore = qScopeGuard([Obj, tracking] { Obj->SetTracking(tracking); });
+    const auto untracked = ClientMemberCopy::UntrackedLoad(*Obj);
     Konto.SetAsInteger(Value);
 }
 

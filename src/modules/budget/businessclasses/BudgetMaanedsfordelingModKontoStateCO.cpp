@@ -1,6 +1,7 @@
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingModKontoStateCO.h"
 
 #include "controls/Q27KontoNr.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TBudgetMaanedsfordelingModKontoStateCO::TBudgetMaanedsfordelingModKontoStateCO()
     : FKonto(std::make_unique<TQ27KontoNr>(this, QStringLiteral("konto")))
@@ -18,11 +19,9 @@ void TBudgetMaanedsfordelingModKontoStateCO::Setkonto(TQ27KontoNr *Value)
 
 void TBudgetMaanedsfordelingModKontoStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBudgetMaanedsfordelingModKontoStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TBudgetMaanedsfordelingModKontoStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     KontoFraDele();
 }
 

@@ -1,5 +1,7 @@
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingslinieStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 namespace {
 
 constexpr int HvidTekst = 0xFFFFFF;
@@ -12,11 +14,9 @@ TBudgetMaanedsfordelingslinieStateCO::~TBudgetMaanedsfordelingslinieStateCO() = 
 
 void TBudgetMaanedsfordelingslinieStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBudgetMaanedsfordelingslinieStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TBudgetMaanedsfordelingslinieStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     FDataReplicationIntern = 0;
     FDataReplicationEfterpost = 0;
 }

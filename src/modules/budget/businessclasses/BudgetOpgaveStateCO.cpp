@@ -1,6 +1,7 @@
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 
 #include "kovtools/KOVDate.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TBudgetOpgaveStateCO::TBudgetOpgaveStateCO() = default;
 
@@ -8,11 +9,9 @@ TBudgetOpgaveStateCO::~TBudgetOpgaveStateCO() = default;
 
 void TBudgetOpgaveStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBudgetOpgaveStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TBudgetOpgaveStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     SetopfolgningVisAarsRegnskab(source->opfolgningVisAarsRegnskab());
 }
 

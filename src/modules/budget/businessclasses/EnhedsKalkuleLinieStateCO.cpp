@@ -2,6 +2,7 @@
 
 #include "controls/Q27KontoNr.h"
 #include "modules/budget/businessclasses/BudgetKonti.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TEnhedsKalkuleLinieStateCO::TEnhedsKalkuleLinieStateCO()
     : FKonto(std::make_unique<TQ27KontoNr>(this, QStringLiteral("konto")))
@@ -11,11 +12,9 @@ TEnhedsKalkuleLinieStateCO::~TEnhedsKalkuleLinieStateCO() = default;
 
 void TEnhedsKalkuleLinieStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TEnhedsKalkuleLinieStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TEnhedsKalkuleLinieStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     LoadKonto();
 }
 

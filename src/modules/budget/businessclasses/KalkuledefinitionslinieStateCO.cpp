@@ -2,6 +2,7 @@
 
 #include "controls/Q27KontoNr.h"
 #include "modules/budget/businessclasses/BudgetKonti.h"
+#include "modules/main/ClientMemberCopy.h"
 
 namespace {
 
@@ -42,11 +43,9 @@ void TKalkuledefinitionslinieStateCO::CreateNew()
 
 void TKalkuledefinitionslinieStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TKalkuledefinitionslinieStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TKalkuledefinitionslinieStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     LoadKonti();
 }
 

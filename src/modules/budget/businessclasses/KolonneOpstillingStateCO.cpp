@@ -1,16 +1,16 @@
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TKolonneOpstillingStateCO::TKolonneOpstillingStateCO() = default;
 
 TKolonneOpstillingStateCO::~TKolonneOpstillingStateCO() = default;
 
 void TKolonneOpstillingStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TKolonneOpstillingStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TKolonneOpstillingStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     FBudgetOpfolgPeriodeFra->Assign(source->budgetOpfolgPeriodeFra());
 }
 

@@ -37,6 +37,7 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
 #include "modules/kontoplan/forms/FKontoplanDialog.h"
+#include "modules/main/ClientMemberCopy.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -75,25 +76,6 @@ bool AKTom(double Vaerdi)
 {
     return Vaerdi == 0 || Vaerdi == kAKTomVaerdi || Vaerdi == double(TQ27CorbaObject::NullInt);
 }
-
-// Values set without the edit log and notices, as the server's own.
-class TAKUdenSporing
-{
-public:
-    explicit TAKUdenSporing(TKOVForretningsKlasse *Obj)
-        : FObj(Obj)
-        , FFoer(Obj->Tracking())
-    {
-        Obj->SetTracking(false);
-    }
-    ~TAKUdenSporing() { FObj->SetTracking(FFoer); }
-    TAKUdenSporing(const TAKUdenSporing &) = delete;
-    TAKUdenSporing &operator=(const TAKUdenSporing &) = delete;
-
-private:
-    TKOVForretningsKlasse *FObj;
-    bool FFoer;
-};
 
 // A caption the grid keeps also while the column is hidden.
 void AKSaetTitel(TObjectColumn *Kolonne, const QString &Titel)
@@ -593,7 +575,7 @@ void TfmAnlaegsKartotek::HentLinier(int KontoGrund, int KontoSpec)
 
     for (int i = 0; i < linier->Count(); ++i) {
         if (auto *linie = AKLinieAf(linier->Objects(i))) {
-            const TAKUdenSporing ingenLog(linie);
+            const auto ingenLog = ClientMemberCopy::UntrackedLoad(*linie);
             linie->Setlinietekst(
                 QString(4 * std::max(linie->niveau(), 0), QLatin1Char(' ')) + linie->linietekst().trimmed());
         }
@@ -806,7 +788,7 @@ void TfmAnlaegsKartotek::NulstilTastetMarker()
     TAfskrivningVariableStateCO *v = FVariable;
     if (!v)
         return;
-    const TAKUdenSporing ingenLog(v);
+    const auto ingenLog = ClientMemberCopy::UntrackedLoad(*v);
     v->SetlevetidAarTastet(false);
     v->SetlevetidMdrTastet(false);
     v->SetafskrivningMdrTastet(false);
@@ -1173,7 +1155,7 @@ void TfmAnlaegsKartotek::pmSletUdvalgteKorrektionerClick()
     const bool maaned = kol >= KolFoersteMaaned && kol < KolonneAntal;
     const auto maanedKorrektion = [&] {
         if (maaned) {
-            const TAKUdenSporing ingenLog(l);
+            const auto ingenLog = ClientMemberCopy::UntrackedLoad(*l);
             l->SetPropertyByName(AKMaaned("maanedVardiMd", kol - KolFoersteMaaned + 1, "Tastet"), true);
         }
         Korrektion(

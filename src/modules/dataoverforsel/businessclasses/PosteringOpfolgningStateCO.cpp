@@ -2,6 +2,7 @@
 
 #include "controls/Q27KontoNr.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_decl.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TPosteringOpfolgningStateCO::TPosteringOpfolgningStateCO()
     : FBMLKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("bMLKontonummer")))
@@ -36,11 +37,9 @@ TQ27KontoNr *TPosteringOpfolgningStateCO::bPosteringKontonummer() const
 
 void TPosteringOpfolgningStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TPosteringOpfolgningStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TPosteringOpfolgningStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     FBMLKontonummer->SetAsInteger(FMlKontoGrund * 100 + FMlKontoSpec);
     FBSegmentKontonummer->SetAsInteger(FSegmentKontoGrund * 100 + FSegmentKontoSpec);
     FBPosteringKontonummer->SetAsInteger(FPosteringsKontoGrund * 100 + FPosteringsKontoSpec);

@@ -1,6 +1,7 @@
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
 
 #include "kovtools/KOVDate.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TLogoStateCO::TLogoStateCO() = default;
 
@@ -23,9 +24,5 @@ QString TLogoStateCO::ajourIniBeregnet() const
 
 void TLogoStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TLogoStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TLogoStateCO::AssignMembers);
 }

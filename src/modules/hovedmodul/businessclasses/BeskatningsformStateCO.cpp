@@ -1,14 +1,12 @@
 #include "modules/hovedmodul/businessclasses/BeskatningsformStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TBeskatningsformStateCO::TBeskatningsformStateCO() = default;
 
 TBeskatningsformStateCO::~TBeskatningsformStateCO() = default;
 
 void TBeskatningsformStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBeskatningsformStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TBeskatningsformStateCO::AssignMembers);
 }

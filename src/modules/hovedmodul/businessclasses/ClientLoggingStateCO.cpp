@@ -9,11 +9,9 @@ TClientLoggingStateCO::~TClientLoggingStateCO() = default;
 
 void TClientLoggingStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TClientLoggingStateCO *>(Source);
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TClientLoggingStateCO::AssignMembers);
     if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     Settatmsec(source->tatmsec());
     Setmemsize(source->memsize());
     Setpagingsize(source->pagingsize());

@@ -1,14 +1,12 @@
 #include "modules/hovedmodul/businessclasses/EnvironmentInfoStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TEnvironmentInfoStateCO::TEnvironmentInfoStateCO() = default;
 
 TEnvironmentInfoStateCO::~TEnvironmentInfoStateCO() = default;
 
 void TEnvironmentInfoStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TEnvironmentInfoStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TEnvironmentInfoStateCO::AssignMembers);
 }

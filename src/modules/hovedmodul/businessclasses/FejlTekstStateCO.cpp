@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "kovtools/KOVList.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TFejlTekstStateCO::TFejlTekstStateCO() = default;
 
@@ -21,9 +22,5 @@ QString TFejlTekstStateCO::TextOfError(const TKOVObjectList &Lines, int FejlNumm
 
 void TFejlTekstStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TFejlTekstStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TFejlTekstStateCO::AssignMembers);
 }

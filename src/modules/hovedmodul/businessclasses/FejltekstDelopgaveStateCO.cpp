@@ -1,14 +1,12 @@
 #include "modules/hovedmodul/businessclasses/FejltekstDelopgaveStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TFejltekstDelopgaveStateCO::TFejltekstDelopgaveStateCO() = default;
 
 TFejltekstDelopgaveStateCO::~TFejltekstDelopgaveStateCO() = default;
 
 void TFejltekstDelopgaveStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TFejltekstDelopgaveStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TFejltekstDelopgaveStateCO::AssignMembers);
 }

@@ -1,14 +1,12 @@
 #include "modules/hovedmodul/businessclasses/HjaelpeOmraadeStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 THjaelpeOmraadeStateCO::THjaelpeOmraadeStateCO() = default;
 
 THjaelpeOmraadeStateCO::~THjaelpeOmraadeStateCO() = default;
 
 void THjaelpeOmraadeStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<THjaelpeOmraadeStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &THjaelpeOmraadeStateCO::AssignMembers);
 }

@@ -1,14 +1,12 @@
 #include "modules/hovedmodul/businessclasses/HjaelpesammenhaengStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 THjaelpesammenhaengStateCO::THjaelpesammenhaengStateCO() = default;
 
 THjaelpesammenhaengStateCO::~THjaelpesammenhaengStateCO() = default;
 
 void THjaelpesammenhaengStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<THjaelpesammenhaengStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &THjaelpesammenhaengStateCO::AssignMembers);
 }

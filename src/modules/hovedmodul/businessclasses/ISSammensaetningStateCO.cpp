@@ -4,6 +4,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/hovedmodul/businessclasses/ISOplStateCO.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TISSammensaetningStateCO::TISSammensaetningStateCO()
     : FPartnerListe(std::make_unique<TKOVObjectList>())
@@ -21,11 +22,9 @@ TISSammensaetningStateCO::~TISSammensaetningStateCO()
 
 void TISSammensaetningStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TISSammensaetningStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TISSammensaetningStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     FPartnerListe->Assign(source->FPartnerListe.get());
 }
 

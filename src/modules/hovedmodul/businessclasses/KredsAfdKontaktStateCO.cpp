@@ -1,14 +1,12 @@
 #include "modules/hovedmodul/businessclasses/KredsAfdKontaktStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TKredsAfdKontaktStateCO::TKredsAfdKontaktStateCO() = default;
 
 TKredsAfdKontaktStateCO::~TKredsAfdKontaktStateCO() = default;
 
 void TKredsAfdKontaktStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TKredsAfdKontaktStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TKredsAfdKontaktStateCO::AssignMembers);
 }

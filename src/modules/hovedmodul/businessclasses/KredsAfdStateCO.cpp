@@ -1,6 +1,7 @@
 #include "modules/hovedmodul/businessclasses/KredsAfdStateCO.h"
 
 #include "kovtools/KOVSENumber.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TKredsAfdStateCO::TKredsAfdStateCO()
 {
@@ -13,9 +14,5 @@ TKredsAfdStateCO::~TKredsAfdStateCO() = default;
 
 void TKredsAfdStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TKredsAfdStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TKredsAfdStateCO::AssignMembers);
 }

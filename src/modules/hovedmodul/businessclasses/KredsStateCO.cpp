@@ -1,6 +1,7 @@
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
 
 #include "kovtools/KOVSENumber.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TKredsStateCO::TKredsStateCO()
 {
@@ -13,9 +14,5 @@ TKredsStateCO::~TKredsStateCO() = default;
 
 void TKredsStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TKredsStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TKredsStateCO::AssignMembers);
 }

@@ -1,14 +1,12 @@
 #include "modules/hovedmodul/businessclasses/ListModtagetKassebogParamStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TListModtagetKassebogParamStateCO::TListModtagetKassebogParamStateCO() = default;
 
 TListModtagetKassebogParamStateCO::~TListModtagetKassebogParamStateCO() = default;
 
 void TListModtagetKassebogParamStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TListModtagetKassebogParamStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TListModtagetKassebogParamStateCO::AssignMembers);
 }

@@ -1,5 +1,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TMedlemsoplysningerStateCO::TMedlemsoplysningerStateCO() = default;
 
 TMedlemsoplysningerStateCO::~TMedlemsoplysningerStateCO() = default;
@@ -14,9 +16,5 @@ QString TMedlemsoplysningerStateCO::medlemNavn() const
 
 void TMedlemsoplysningerStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TMedlemsoplysningerStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TMedlemsoplysningerStateCO::AssignMembers);
 }

@@ -1,14 +1,12 @@
 #include "modules/hovedmodul/businessclasses/NedlagtEjendomStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TNedlagtEjendomStateCO::TNedlagtEjendomStateCO() = default;
 
 TNedlagtEjendomStateCO::~TNedlagtEjendomStateCO() = default;
 
 void TNedlagtEjendomStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TNedlagtEjendomStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TNedlagtEjendomStateCO::AssignMembers);
 }

@@ -1,14 +1,12 @@
 #include "modules/hovedmodul/businessclasses/StamdataCprNumreStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TStamdataCprNumreStateCO::TStamdataCprNumreStateCO() = default;
 
 TStamdataCprNumreStateCO::~TStamdataCprNumreStateCO() = default;
 
 void TStamdataCprNumreStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TStamdataCprNumreStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TStamdataCprNumreStateCO::AssignMembers);
 }

@@ -1,14 +1,12 @@
 #include "modules/hovedmodul/businessclasses/StamdataFasteDelStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TStamdataFasteDelStateCO::TStamdataFasteDelStateCO() = default;
 
 TStamdataFasteDelStateCO::~TStamdataFasteDelStateCO() = default;
 
 void TStamdataFasteDelStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TStamdataFasteDelStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TStamdataFasteDelStateCO::AssignMembers);
 }

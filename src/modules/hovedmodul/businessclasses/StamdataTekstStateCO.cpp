@@ -1,14 +1,12 @@
 #include "modules/hovedmodul/businessclasses/StamdataTekstStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TStamdataTekstStateCO::TStamdataTekstStateCO() = default;
 
 TStamdataTekstStateCO::~TStamdataTekstStateCO() = default;
 
 void TStamdataTekstStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TStamdataTekstStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TStamdataTekstStateCO::AssignMembers);
 }

@@ -8,6 +8,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/ClientMemberCopy.h"
 #include "modules/main/ServerCodes.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -198,11 +199,9 @@ void TEksternposteringStateCO::ListObjects(const TKOVClass *Self, TKOVHint *Hint
 
 void TEksternposteringStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TEksternpostering *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TEksternposteringStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     // By value: the account setter would clear the codes just copied.
     FKontonummer.Assign(this, kKontonummer, source->FKontonummer, source, kKontonummer);
 }

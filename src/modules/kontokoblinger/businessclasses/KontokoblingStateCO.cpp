@@ -1,9 +1,8 @@
 #include "modules/kontokoblinger/businessclasses/KontokoblingStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVEditSession.h"
+#include "modules/main/ClientMemberCopy.h"
 
 void MarkChangedLevels(TQ27CorbaObject *Obj)
 {
@@ -19,9 +18,7 @@ void MarkChangedLevels(TQ27CorbaObject *Obj)
 
 void LoadKontonummer(TQ27CorbaObject *Obj, TQ27KontoNr &Kontonummer, int Grundkonto, int Specifikation)
 {
-    const bool tracking = Obj->Tracking();
-    Obj->SetTracking(false);
-    auto restore = qScopeGuard([Obj, tracking] { Obj->SetTracking(tracking); });
+    const auto untracked = ClientMemberCopy::UntrackedLoad(*Obj);
     Kontonummer.SetAsInteger(Grundkonto * 100 + Specifikation);
 }
 

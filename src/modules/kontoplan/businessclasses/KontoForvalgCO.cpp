@@ -2,6 +2,7 @@
 
 #include "interfaces/kontoplan/dk_kov_q27_kontoplan_i.h"
 #include "kovtools/KOVClassBuilder.h"
+#include "modules/main/ClientMemberCopy.h"
 
 using TForvalg = TKontoForvalgCO;
 
@@ -47,20 +48,17 @@ void TKontoForvalgCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<kontoplan::TKontoForvalg>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    FTekstPostering = value->tekstPostering();
-    FKodeMomsiu = value->kodeMomsiu();
-    FKodeSted = value->kodeSted();
-    FKodeVirkprivat = value->kodeVirkprivat();
-    FKodePerson = value->kodePerson();
-    FKodeProduktionsgren = value->kodeProduktionsgren();
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    ClientMemberCopy::LoadState(*this, &TKontoForvalgCO::FieldsFromValue, [](const kontoplan::TKontoForvalg &) {});
+}
+
+void TKontoForvalgCO::FieldsFromValue(const kontoplan::TKontoForvalg &Value)
+{
+    FTekstPostering = Value.tekstPostering();
+    FKodeMomsiu = Value.kodeMomsiu();
+    FKodeSted = Value.kodeSted();
+    FKodeVirkprivat = Value.kodeVirkprivat();
+    FKodePerson = Value.kodePerson();
+    FKodeProduktionsgren = Value.kodeProduktionsgren();
 }
 
 std::shared_ptr<kontoplan::TKontoForvalg> TKontoForvalgCO::GetState()

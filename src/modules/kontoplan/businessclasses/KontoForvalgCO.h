@@ -49,6 +49,8 @@ protected:
     ~TKontoForvalgCO() override;
 
 private:
+    void FieldsFromValue(const kontoplan::TKontoForvalg &Value);
+
     QString FTekstPostering;
     int FKodeMomsiu = 0;
     int FKodeSted = 0;

@@ -1,6 +1,7 @@
 #include "modules/kontoplan/businessclasses/KontoOverskriftStateCO.h"
 
 #include "controls/Q27KontoNr.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TKontoOverskriftStateCO::TKontoOverskriftStateCO()
     : FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
@@ -20,11 +21,7 @@ void TKontoOverskriftStateCO::Setkontonummer(TQ27KontoNr *Value)
 
 void TKontoOverskriftStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TKontoOverskriftStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TKontoOverskriftStateCO::AssignMembers);
 }
 
 void TKontoOverskriftStateCO::BeforeSend()

@@ -6,6 +6,7 @@
 #include "kovtools/KOVClass.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVTaskBroker.h"
+#include "modules/main/ClientMemberCopy.h"
 #include "modules/main/FacadeCalls.h"
 
 namespace {
@@ -122,11 +123,9 @@ int TKontoStateCO::KodeFraServer(int Value)
 
 void TKontoStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TKontoStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TKontoStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     FKontonummer->Assign(source->kontonummer());
 }
 

@@ -1,5 +1,7 @@
 #include "modules/kontoplan/businessclasses/ListKontiSoegeParamStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TListKontiSoegeParamStateCO::TListKontiSoegeParamStateCO() = default;
 
 TListKontiSoegeParamStateCO::~TListKontiSoegeParamStateCO() = default;
@@ -16,9 +18,5 @@ void TListKontiSoegeParamStateCO::CreateNew()
 
 void TListKontiSoegeParamStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TListKontiSoegeParamStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TListKontiSoegeParamStateCO::AssignMembers);
 }

@@ -1,14 +1,12 @@
 #include "modules/kontoplan/businessclasses/ListKontoOverskrifterParamStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TListKontoOverskrifterParamStateCO::TListKontoOverskrifterParamStateCO() = default;
 
 TListKontoOverskrifterParamStateCO::~TListKontoOverskrifterParamStateCO() = default;
 
 void TListKontoOverskrifterParamStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TListKontoOverskrifterParamStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TListKontoOverskrifterParamStateCO::AssignMembers);
 }

@@ -4,6 +4,7 @@
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_i.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVTaskBroker.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TMomsTilsvarStateCO::TMomsTilsvarStateCO()
     : FMomslinierObjectList(std::make_unique<TKOVObjectList>())
@@ -29,11 +30,9 @@ void TMomsTilsvarStateCO::CreateNew()
 
 void TMomsTilsvarStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TMomsTilsvarStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TMomsTilsvarStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     FMomslinierObjectList->Assign(source->FMomslinierObjectList.get());
 }
 
@@ -50,17 +49,13 @@ void TMomsTilsvarStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<momsopgoerelse::TMomsTilsvarState>();
-    if (!value)
-        return;
-    FMomslinier = value->momslinier();
-    RebuildLinier();
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
-    MembersFromValue(*value);
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    // The lines follow every value received, also one without an id.
+    if (const auto value = StateAs<momsopgoerelse::TMomsTilsvarState>()) {
+        FMomslinier = value->momslinier();
+        RebuildLinier();
+    }
+    ClientMemberCopy::LoadState(
+        *this, &TMomsTilsvarStateCO::MembersFromValue, [](const momsopgoerelse::TMomsTilsvarState &) {});
 }
 
 // A line already alive is refreshed from its newer value, not made twice; the old elements are released

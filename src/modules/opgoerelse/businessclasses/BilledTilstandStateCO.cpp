@@ -127,11 +127,9 @@ TKOVTime *TBilledTilstandStateCO::safeLikvKlok() const
 
 void TBilledTilstandStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBilledTilstandStateCO *>(Source);
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TBilledTilstandStateCO::AssignMembers);
     if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     SetmomsDato(source->momsDato());
     SetmomsKlok(source->momsKlok());
     SetskatDato(source->skatDato());

@@ -1,14 +1,12 @@
 #include "modules/opgoerelse/businessclasses/DatoOgInitialStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TDatoOgInitialStateCO::TDatoOgInitialStateCO() = default;
 
 TDatoOgInitialStateCO::~TDatoOgInitialStateCO() = default;
 
 void TDatoOgInitialStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TDatoOgInitialStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TDatoOgInitialStateCO::AssignMembers);
 }

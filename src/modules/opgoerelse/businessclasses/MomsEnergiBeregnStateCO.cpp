@@ -1,14 +1,12 @@
 #include "modules/opgoerelse/businessclasses/MomsEnergiBeregnStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TMomsEnergiBeregnStateCO::TMomsEnergiBeregnStateCO() = default;
 
 TMomsEnergiBeregnStateCO::~TMomsEnergiBeregnStateCO() = default;
 
 void TMomsEnergiBeregnStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TMomsEnergiBeregnStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TMomsEnergiBeregnStateCO::AssignMembers);
 }

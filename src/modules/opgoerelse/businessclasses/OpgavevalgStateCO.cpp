@@ -1,5 +1,7 @@
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -264,11 +266,7 @@ void TOpgavevalgStateCO::TakeOverStamdata(const IOpgavevalg *Valg)
 
 void TOpgavevalgStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TOpgavevalg *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TOpgavevalgStateCO::AssignMembers);
 }
 
 void TOpgavevalgStateCO::AfterLoad()

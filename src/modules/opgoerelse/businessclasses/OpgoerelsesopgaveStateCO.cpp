@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "kovtools/KOVDate.h"
+#include "modules/main/ClientMemberCopy.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ TOpgoerelsesopgaveStateCO::~TOpgoerelsesopgaveStateCO() = default;
 
 void TOpgoerelsesopgaveStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TOpgoerelsesopgaveStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TOpgoerelsesopgaveStateCO::AssignMembers);
 }
 
 bool TOpgoerelsesopgaveStateCO::SameValues(const TOpgoerelsesopgaveStateCO &Other) const

@@ -1,14 +1,12 @@
 #include "modules/opgoerelse/businessclasses/StatusBilledeSammentaelStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TStatusBilledeSammentaelStateCO::TStatusBilledeSammentaelStateCO() = default;
 
 TStatusBilledeSammentaelStateCO::~TStatusBilledeSammentaelStateCO() = default;
 
 void TStatusBilledeSammentaelStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TStatusBilledeSammentaelStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TStatusBilledeSammentaelStateCO::AssignMembers);
 }

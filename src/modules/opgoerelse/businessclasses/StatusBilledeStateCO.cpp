@@ -1,5 +1,7 @@
 #include "modules/opgoerelse/businessclasses/StatusBilledeStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TStatusBilledeStateCO::TStatusBilledeStateCO() = default;
 
 TStatusBilledeStateCO::~TStatusBilledeStateCO() = default;
@@ -13,9 +15,5 @@ void TStatusBilledeStateCO::GenberegnOptaellinger(const TStatusBilledeTilstandSt
 
 void TStatusBilledeStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TStatusBilledeStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TStatusBilledeStateCO::AssignMembers);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kovtools/KOVList.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TStatusBilledeTilstandStateCO::TStatusBilledeTilstandStateCO() = default;
 
@@ -47,9 +48,5 @@ void TStatusBilledeTilstandStateCO::GenberegnOptaellingerListe(const TValgte &Va
 
 void TStatusBilledeTilstandStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TStatusBilledeTilstandStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TStatusBilledeTilstandStateCO::AssignMembers);
 }

@@ -1,14 +1,12 @@
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TStatusoplysningerStateCO::TStatusoplysningerStateCO() = default;
 
 TStatusoplysningerStateCO::~TStatusoplysningerStateCO() = default;
 
 void TStatusoplysningerStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TStatusoplysningerStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TStatusoplysningerStateCO::AssignMembers);
 }

@@ -1,14 +1,12 @@
 #include "modules/opgoerelse/businessclasses/StatusseddelLinieStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TStatusseddelLinieStateCO::TStatusseddelLinieStateCO() = default;
 
 TStatusseddelLinieStateCO::~TStatusseddelLinieStateCO() = default;
 
 void TStatusseddelLinieStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TStatusseddelLinieStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TStatusseddelLinieStateCO::AssignMembers);
 }

@@ -1,6 +1,7 @@
 #include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
 
 #include "kovtools/KOVDate.h"
+#include "modules/main/ClientMemberCopy.h"
 
 TStatusseddelStateCO::TStatusseddelStateCO() = default;
 
@@ -34,9 +35,5 @@ QString TStatusseddelStateCO::Tilstand(int &Dato, QString &Initialer) const
 
 void TStatusseddelStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TStatusseddelStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TStatusseddelStateCO::AssignMembers);
 }

@@ -1,14 +1,12 @@
 #include "modules/opgoerelse/businessclasses/SupplerendeOpgoerelseTilvalgStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TSupplerendeOpgoerelseTilvalgStateCO::TSupplerendeOpgoerelseTilvalgStateCO() = default;
 
 TSupplerendeOpgoerelseTilvalgStateCO::~TSupplerendeOpgoerelseTilvalgStateCO() = default;
 
 void TSupplerendeOpgoerelseTilvalgStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TSupplerendeOpgoerelseTilvalgStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TSupplerendeOpgoerelseTilvalgStateCO::AssignMembers);
 }

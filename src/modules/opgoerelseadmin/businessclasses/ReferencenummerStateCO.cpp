@@ -2,6 +2,7 @@
 
 #include "controls/Q27KontoNr.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_i.h"
+#include "modules/main/ClientMemberCopy.h"
 #include "modules/opgoerelseadmin/businessclasses/BetingelseStateCO.h"
 #include "modules/opgoerelseadmin/businessclasses/IntervalGraenser.h"
 
@@ -41,11 +42,9 @@ void TReferencenummerStateCO::SetkontonummerTil(TQ27KontoNr *Value)
 // The account numbers by value, the other members through their setters.
 void TReferencenummerStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TReferencenummerStateCO *>(Source);
-    if (!source || source == this)
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TReferencenummerStateCO::AssignMembers);
+    if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     SetkontonummerFra(source->FKontonummerFra.get());
     SetkontonummerTil(source->FKontonummerTil.get());
 }

@@ -1,14 +1,12 @@
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsInOutStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TBundledCallsInOutStateCO::TBundledCallsInOutStateCO() = default;
 
 TBundledCallsInOutStateCO::~TBundledCallsInOutStateCO() = default;
 
 void TBundledCallsInOutStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBundledCallsInOutStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TBundledCallsInOutStateCO::AssignMembers);
 }

@@ -1,14 +1,12 @@
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsInStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TBundledCallsInStateCO::TBundledCallsInStateCO() = default;
 
 TBundledCallsInStateCO::~TBundledCallsInStateCO() = default;
 
 void TBundledCallsInStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBundledCallsInStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TBundledCallsInStateCO::AssignMembers);
 }

@@ -1,14 +1,12 @@
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsOutStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TBundledCallsOutStateCO::TBundledCallsOutStateCO() = default;
 
 TBundledCallsOutStateCO::~TBundledCallsOutStateCO() = default;
 
 void TBundledCallsOutStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBundledCallsOutStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TBundledCallsOutStateCO::AssignMembers);
 }

@@ -1,5 +1,7 @@
 #include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TFeltOverspringStateCO::TFeltOverspringStateCO() = default;
 
 TFeltOverspringStateCO::~TFeltOverspringStateCO() = default;
@@ -24,9 +26,5 @@ void TFeltOverspringStateCO::SetMaerke(int Index, QChar Value)
 
 void TFeltOverspringStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TFeltOverspringStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TFeltOverspringStateCO::AssignMembers);
 }

@@ -1,9 +1,8 @@
 #include "modules/prisgruppe/businessclasses/KonteringStateCO.h"
 
-#include <QScopeGuard>
-
 #include "controls/Q27KontoNr.h"
 #include "kovtools/KOVDate.h"
+#include "modules/main/ClientMemberCopy.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
 
@@ -78,9 +77,7 @@ Q27_KONTERING_KONTONR(tilGrundlag2TQ27KontoNr, FTilGrundlag2Nr)
 
 void TKonteringStateCO::AccountNumbersFromFields()
 {
-    const bool tracking = Tracking();
-    SetTracking(false);
-    auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+    const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
     const auto fra = [](TQ27KontoNr &Nummer, int Konto, QChar Niv) {
         Nummer.SetAsInteger(Konto == 0 && ErTomtNiveau(Niv) ? TQ27KontoNr::NullValue : Konto);
     };
@@ -117,9 +114,7 @@ void TKonteringStateCO::BeforeSend()
 void TKonteringStateCO::AfterLoad()
 {
     {
-        const bool tracking = Tracking();
-        SetTracking(false);
-        auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+        const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
         FKontoNr->SetAsInteger(FKonto);
     }
     AccountNumbersFromFields();

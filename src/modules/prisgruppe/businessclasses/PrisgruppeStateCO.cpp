@@ -1,9 +1,8 @@
 #include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
 
-#include <QScopeGuard>
-
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
+#include "modules/main/ClientMemberCopy.h"
 #include "modules/main/SystemKlasse.h"
 
 void MarkChangedLevels(TQ27CorbaObject *Obj, std::initializer_list<std::pair<const char *, const char *>> Navne)
@@ -59,9 +58,7 @@ void TPrisgruppeStateCO::SetNewDefaults()
 
 void TPrisgruppeStateCO::BlankLevelsToNull()
 {
-    const bool tracking = Tracking();
-    SetTracking(false);
-    auto restore = qScopeGuard([this, tracking] { SetTracking(tracking); });
+    const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
     const auto tomt = ErTomtNiveau;
     if (FSats1 == 0.0 && tomt(FSats1Niv))
         Setsats1(NullFloat);

@@ -1,14 +1,12 @@
 #include "modules/sikkerhed/businessclasses/BrugerLegaliseringStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TBrugerLegaliseringStateCO::TBrugerLegaliseringStateCO() = default;
 
 TBrugerLegaliseringStateCO::~TBrugerLegaliseringStateCO() = default;
 
 void TBrugerLegaliseringStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBrugerLegaliseringStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TBrugerLegaliseringStateCO::AssignMembers);
 }

@@ -1,6 +1,7 @@
 #include "modules/sikkerhed/businessclasses/BrugerStateCO.h"
 
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
+#include "modules/main/ClientMemberCopy.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
@@ -40,11 +41,9 @@ void TBrugerStateCO::CreateNew()
 
 void TBrugerStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TBrugerStateCO *>(Source);
+    auto *source = ClientMemberCopy::Assign(*this, Source, &TBrugerStateCO::AssignMembers);
     if (!source)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
     SetbrugerID(source->brugerID());
     SetkredsID(source->kredsID());
     // The copy sends what the source would send: its stored password, or the one typed into it.
@@ -64,24 +63,22 @@ void TBrugerStateCO::CopyState(bool Save)
         SetState(value);
         return;
     }
-    const auto value = StateAs<sikkerhed::TBrugerState>();
-    if (!value)
-        return;
-    SetObjectID(value->id());
-    if (value->id().isEmpty())
-        return;
     // The ids first: a user id that does not decipher stops the load before a field changed, so no
     // enciphered text is ever held as a clear one.
-    const QString brugerID = TSikkerhedFacadeCO::DeCryptString(value->brugerID());
-    const QString kredsID
-        = value->kredsID().isEmpty() ? QString() : TSikkerhedFacadeCO::DeCryptString(value->kredsID());
-    MembersFromValue(*value);
-    FBrugerID = brugerID;
-    FKredsID = kredsID;
-    FEjendomsNummer = IntToNull(FEjendomsNummer);
-    FKredsNummer = IntToNull(FKredsNummer);
-    FServerPassword = value->password();
-    FPassword.clear();
-    if (Reloading() && IsRegistered())
-        Notify(nullptr, KOVNotice::Changed, nullptr);
+    QString brugerID;
+    QString kredsID;
+    ClientMemberCopy::LoadState(
+        *this, &TBrugerStateCO::MembersFromValue,
+        [&](const sikkerhed::TBrugerState &Value) {
+            brugerID = TSikkerhedFacadeCO::DeCryptString(Value.brugerID());
+            kredsID = Value.kredsID().isEmpty() ? QString() : TSikkerhedFacadeCO::DeCryptString(Value.kredsID());
+        },
+        [&](const sikkerhed::TBrugerState &Value) {
+            FBrugerID = brugerID;
+            FKredsID = kredsID;
+            FEjendomsNummer = IntToNull(FEjendomsNummer);
+            FKredsNummer = IntToNull(FKredsNummer);
+            FServerPassword = Value.password();
+            FPassword.clear();
+        });
 }

@@ -1,14 +1,12 @@
 #include "modules/sikkerhed/businessclasses/KredsoplysningerStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TKredsoplysningerStateCO::TKredsoplysningerStateCO() = default;
 
 TKredsoplysningerStateCO::~TKredsoplysningerStateCO() = default;
 
 void TKredsoplysningerStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TKredsoplysningerStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TKredsoplysningerStateCO::AssignMembers);
 }

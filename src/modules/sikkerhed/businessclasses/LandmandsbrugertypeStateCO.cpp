@@ -1,14 +1,12 @@
 #include "modules/sikkerhed/businessclasses/LandmandsbrugertypeStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TLandmandsbrugertypeStateCO::TLandmandsbrugertypeStateCO() = default;
 
 TLandmandsbrugertypeStateCO::~TLandmandsbrugertypeStateCO() = default;
 
 void TLandmandsbrugertypeStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TLandmandsbrugertypeStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TLandmandsbrugertypeStateCO::AssignMembers);
 }

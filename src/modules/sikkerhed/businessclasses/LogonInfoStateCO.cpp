@@ -1,14 +1,12 @@
 #include "modules/sikkerhed/businessclasses/LogonInfoStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TLogonInfoStateCO::TLogonInfoStateCO() = default;
 
 TLogonInfoStateCO::~TLogonInfoStateCO() = default;
 
 void TLogonInfoStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TLogonInfoStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TLogonInfoStateCO::AssignMembers);
 }

@@ -1,14 +1,12 @@
 #include "modules/sikkerhed/businessclasses/ServiceStateCO.h"
 
+#include "modules/main/ClientMemberCopy.h"
+
 TServiceStateCO::TServiceStateCO() = default;
 
 TServiceStateCO::~TServiceStateCO() = default;
 
 void TServiceStateCO::Assign(TObject *Source)
 {
-    auto *source = dynamic_cast<TServiceStateCO *>(Source);
-    if (!source)
-        return;
-    inherited::Assign(Source);
-    AssignMembers(*source);
+    ClientMemberCopy::Assign(*this, Source, &TServiceStateCO::AssignMembers);
 }

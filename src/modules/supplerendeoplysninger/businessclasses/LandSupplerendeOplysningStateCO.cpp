@@ -43,11 +43,9 @@ void TLandSupplerendeOplysningStateCO::CreateNew()
 
 void TLandSupplerendeOplysningStateCO::Assign(TObject *Source)
 {
-    auto *kilde = dynamic_cast<TLandSupplerendeOplysningStateCO *>(Source);
+    auto *kilde = ClientMemberCopy::Assign(*this, Source, &TLandSupplerendeOplysningStateCO::AssignMembers);
     if (!kilde)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*kilde);
     FGyldighedTilDato->Assign(kilde->FGyldighedTilDato.get());
     FFejlramt = kilde->FFejlramt;
     FFejl->Assign(kilde->FFejl.get());

@@ -91,11 +91,9 @@ void TSupplerendeOplysningStateCO::CreateNew()
 
 void TSupplerendeOplysningStateCO::Assign(TObject *Source)
 {
-    auto *kilde = dynamic_cast<TSupplerendeOplysningStateCO *>(Source);
+    auto *kilde = ClientMemberCopy::Assign(*this, Source, &TSupplerendeOplysningStateCO::AssignMembers);
     if (!kilde)
         return;
-    inherited::Assign(Source);
-    AssignMembers(*kilde);
     FDatoOplysning->Assign(kilde->FDatoOplysning.get());
     FFejlramt = kilde->FFejlramt;
     FFejl->Assign(kilde->FFejl.get());

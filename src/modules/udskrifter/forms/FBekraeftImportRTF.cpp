@@ -15,8 +15,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmBekraeftImportRTF)
-
 TfrmBekraeftImportRTF::TfrmBekraeftImportRTF(QWidget *Owner, QTextEdit *Editor, const QString &Filnavn)
     : TfrmQ27Dialog(Owner, DialogFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint))
     , FEditor(Editor)

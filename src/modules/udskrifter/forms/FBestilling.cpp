@@ -67,8 +67,6 @@
 #include "modules/udskrifter/forms/FRapportgenTest.h"
 #include "modules/udskrifter/forms/FSamlebestillinger.h"
 
-Q27_FORM_CLASS(TfrmBestilling)
-
 namespace {
 
 const TQ27Kolonne kAabneKolonner[] = {

@@ -36,8 +36,6 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 
-Q27_FORM_CLASS(TfrmBestillingLandmand)
-
 namespace {
 
 const TQ27Kolonne kLandmandKolonner[] = {

@@ -46,8 +46,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmDialogueBemEditor)
-
 namespace {
 
 QString Feltet(const char *Tekst, int Vaerdi)

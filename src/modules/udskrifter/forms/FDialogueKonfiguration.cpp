@@ -26,8 +26,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmDialogueKonfiguration)
-
 namespace {
 
 const TQ27Kolonne kDialogueKolonner[] = {

@@ -20,8 +20,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmKredsBestilling)
-
 namespace {
 
 // The questions and the error the system object shows in its own box.

@@ -43,8 +43,6 @@
 #include "modules/udskrifter/forms/FVisUdskriftDialogue.h"
 #include "modules/udskrifter/forms/frameOversigtDialogue.h"
 
-Q27_FORM_CLASS(TfrmOversigtDialogue)
-
 namespace {
 
 bool gLandmandBestilling = false;

@@ -26,8 +26,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmRapportgenTest)
-
 namespace {
 
 QPointer<TfrmRapportgenTest> GAabenRapportgenTest;

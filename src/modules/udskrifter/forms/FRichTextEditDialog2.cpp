@@ -43,8 +43,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmRichTextEditDialog2)
-
 namespace {
 
 const QString kRtfFilter = QStringLiteral("Rich text format (*.rtf)");

@@ -28,8 +28,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmUdlaesDataOpl)
-
 namespace {
 
 TfrmUdlaesDataOpl::TFilVaelger &UdlaesFilVaelger()

@@ -24,8 +24,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmUdskLog)
-
 namespace {
 
 const TQ27Kolonne kUdskLogKolonner[] = {

@@ -13,8 +13,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmUdskrivValgPrinter)
-
 TfrmUdskrivValgPrinter::TfrmUdskrivValgPrinter(QWidget *Owner, const QString &Filnavn, const QString &Dokumentnavn)
     : TfrmQ27Dialog(Owner)
     , FFilnavn(Filnavn)

@@ -41,8 +41,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmVisUdskrift)
-
 namespace {
 
 TfrmVisUdskrift::TPrinterValg &VisPrinterValg()

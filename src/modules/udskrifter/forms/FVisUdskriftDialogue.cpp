@@ -21,8 +21,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmVisUdskriftDialogue)
-
 namespace {
 
 // The overview opens by itself with every window but the first of a run.

@@ -14,8 +14,6 @@
 
 using namespace Q27Layout;
 
-Q27_FORM_CLASS(TfrmVisUdskriftDialogueModal)
-
 TfrmVisUdskriftDialogueModal::TfrmVisUdskriftDialogueModal(QWidget *Owner)
     : TfrmQ27Dialog(Owner)
 {
