@@ -489,15 +489,15 @@ void TfrmEnhedsKalkuleSuper::VisIkkeDefineret(const TKOVError *Fejl)
 void TfrmEnhedsKalkuleSuper::opdaterOverskrifter()
 {
     const QString titel = QString::fromUtf8(FForskelle.Titel);
-    if (!HarHoved()) {
+    const std::optional<THoved> hoved = Hoved();
+    if (!hoved) {
         setWindowTitle(titel);
         return;
     }
-    const THoved hoved = Hoved();
     setWindowTitle(QStringLiteral("%1  %2  %3").arg(titel).arg(FProduktionsgren).arg(FKalkuleNavn));
-    QString periode = hoved.Fra->FormatDate(false);
-    if (hoved.Til->AsInteger() > 0)
-        periode += QStringLiteral("  til  ") + hoved.Til->FormatDate(false);
+    QString periode = hoved->Fra->FormatDate(false);
+    if (hoved->Til->AsInteger() > 0)
+        periode += QStringLiteral("  til  ") + hoved->Til->FormatDate(false);
     lbGyldigPeriodeTxt->setText(periode);
     lbNavigerInterval->setText(QString::number(FProduktionsgren));
     lbNavigerName->setText(FKalkuleNavn.isEmpty() ? QStringLiteral("ikke defineret") : FKalkuleNavn);
