@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27GridOpsaetning.h"
@@ -94,12 +95,7 @@ TfrmBudgetSupploplysninger::TfrmBudgetSupploplysninger(QWidget *Owner)
     setObjectName(QStringLiteral("frmBudgetSupploplysninger"));
     setWindowTitle(QStringLiteral("Supplerende oplysninger budget"));
     setProperty("HelpContext", HelpContext);
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBudgetSupLinieStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TBudgetSupLinieStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "controls/AdvarselFremviser.h"
+#include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -152,12 +153,7 @@ TfrmBudgetVersioner::TfrmBudgetVersioner(QWidget *Owner)
     setObjectName(QStringLiteral("frmBudgetVersioner"));
     setWindowTitle(QStringLiteral("Budgetversioner"));
     setProperty("HelpContext", HelpContext);
-    esVersion = new TKOVEditSession(this);
-    esVersion->setObjectName(QStringLiteral("esVersion"));
-    pocVersion = new TKOVObjectController(this);
-    pocVersion->setObjectName(QStringLiteral("pocVersion"));
-    pocVersion->SetKOVClassType(QStringLiteral("TBudgetVersionStateCO"));
-    pocVersion->SetKOVEditSession(esVersion);
+    OpretObjektController<TBudgetVersionStateCO>(this, pocVersion, "pocVersion", esVersion, "esVersion");
 
     Build(this,
         Column({
@@ -557,12 +553,7 @@ TfrmBudgetKopiVersioner::TfrmBudgetKopiVersioner(QWidget *Owner)
     setObjectName(QStringLiteral("frmBudgetKopiVersioner"));
     setWindowTitle(QStringLiteral("Kopiering af version"));
     setProperty("HelpContext", HelpContext);
-    esKopi = new TKOVEditSession(this);
-    esKopi->setObjectName(QStringLiteral("esKopi"));
-    pocKopi = new TKOVObjectController(this);
-    pocKopi->setObjectName(QStringLiteral("pocKopi"));
-    pocKopi->SetKOVClassType(QStringLiteral("TBudgetKopiVersionStateCO"));
-    pocKopi->SetKOVEditSession(esKopi);
+    OpretObjektController<TBudgetKopiVersionStateCO>(this, pocKopi, "pocKopi", esKopi, "esKopi");
 
     Build(this,
         Column({

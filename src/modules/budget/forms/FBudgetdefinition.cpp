@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -273,18 +274,8 @@ TfrmBudgetdefinition::TfrmBudgetdefinition(QWidget *Owner)
     setObjectName(QStringLiteral("frmBudgetdefinition"));
     setProperty("HelpContext", HelpContext);
 
-    esLinier = new TKOVEditSession(this);
-    esLinier->setObjectName(QStringLiteral("esLinier"));
-    pocLinier = new TKOVObjectController(this);
-    pocLinier->setObjectName(QStringLiteral("pocLinier"));
-    pocLinier->SetKOVClassType(QStringLiteral("TBudgetDefLinieStateCO"));
-    pocLinier->SetKOVEditSession(esLinier);
-    esInterval = new TKOVEditSession(this);
-    esInterval->setObjectName(QStringLiteral("esInterval"));
-    pocInterval = new TKOVObjectController(this);
-    pocInterval->setObjectName(QStringLiteral("pocInterval"));
-    pocInterval->SetKOVClassType(QStringLiteral("TBudgetDefLinieIntervalStateCO"));
-    pocInterval->SetKOVEditSession(esInterval);
+    OpretObjektController<TBudgetDefLinieStateCO>(this, pocLinier, "pocLinier", esLinier, "esLinier");
+    OpretObjektController<TBudgetDefLinieIntervalStateCO>(this, pocInterval, "pocInterval", esInterval, "esInterval");
 
     OpretMenuer();
 

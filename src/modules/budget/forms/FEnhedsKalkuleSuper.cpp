@@ -597,12 +597,7 @@ void TfrmEnhedsKalkuleSuper::DetaljeKolonner(bool Vis)
 
 void TfrmEnhedsKalkuleSuper::OpretUdvalg(int KodeBredde, const QString &Mulighed, std::function<bool()> Redigerbar)
 {
-    esUdvalg = new TKOVEditSession(this);
-    esUdvalg->setObjectName(QStringLiteral("esUdvalg"));
-    ocUdvalg = new TKOVObjectController(this);
-    ocUdvalg->setObjectName(QStringLiteral("ocUdvalg"));
-    ocUdvalg->SetKOVClassType(QStringLiteral("TUdvaelgelsesKriterieStateCO"));
-    ocUdvalg->SetKOVEditSession(esUdvalg);
+    OpretObjektController<TUdvaelgelsesKriterieStateCO>(this, ocUdvalg, "ocUdvalg", esUdvalg, "esUdvalg");
     auto *udvalg = new QWidget(this);
     Build(udvalg, Column({Q27_CONTROL(grUdvalg).MinimumSize(640, 90)}).Margins(0));
     FIndhold->insertWidget(2, udvalg, 1);

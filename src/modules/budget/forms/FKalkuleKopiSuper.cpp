@@ -26,7 +26,7 @@ using namespace Q27Layout;
 TfrmKalkuleKopiSuper::TfrmKalkuleKopiSuper(QWidget *Owner)
     : TfrmQ27Dialog(Owner)
 {
-    OpretObjektController(this, pocMain, "pocMain", esMain, "esMain", "TKalkuleKopiStateCO");
+    OpretObjektController<TKalkuleKopiStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 }
 
 TfrmKalkuleKopiSuper::~TfrmKalkuleKopiSuper()

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27GridOpsaetning.h"
@@ -61,12 +62,7 @@ TfrmSupploplysningerdropdown::TfrmSupploplysningerdropdown(QWidget *Owner)
     setObjectName(QStringLiteral("frmSupploplysningerdropdown"));
     setWindowTitle(QStringLiteral("Suppl. oplysninger opret kodetabel"));
     setProperty("HelpContext", HelpContext);
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TValgmulighedStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TValgmulighedStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({
