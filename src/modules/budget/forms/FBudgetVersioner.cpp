@@ -244,7 +244,7 @@ TfrmBudgetVersioner::TfrmBudgetVersioner(QWidget *Owner)
         });
     esVersion->SetOnKOVPostCommit([this](QObject *) { GemVersion(); });
     esVersion->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Fejl, Obj);
+        VisFejl(fmErrorPanel, Fejl, Obj);
         Handled = true;
     });
     pocVersion->SetOnKOVChange([this](QObject *) { hintRuder->hide(); });
@@ -344,13 +344,6 @@ QString TfrmBudgetVersioner::RudeNavn(const QString &RudeId) const
     return id;
 }
 
-void TfrmBudgetVersioner::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
-{
-    const TKOVError *vis = Fejl ? Fejl : (Obj ? Obj->Error() : nullptr);
-    if (vis)
-        fmErrorPanel->VisFejlOgPanel(vis, TfmErrorPanel::tyFejl, true);
-}
-
 bool TfrmBudgetVersioner::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
     return VisFejlIPanel(fmErrorPanel, Error, Control);
@@ -418,7 +411,7 @@ void TfrmBudgetVersioner::SletVersion()
             const TTimeglas timeglas;
             SystemKlasse()->BudgetFacade()->deleteBudgetVersion(v);
         } catch (const EKOVSaveException &E) {
-            VisFejl(KaldetsFejl(E), v);
+            VisFejl(fmErrorPanel, KaldetsFejl(E), v);
             return;
         }
         if (nr == SystemKlasse()->aktuelBudgetVersionNr())
@@ -601,7 +594,7 @@ TfrmBudgetKopiVersioner::TfrmBudgetKopiVersioner(QWidget *Owner)
             Tekst = VeMiljoeTekst(o->miljoe());
     });
     esKopi->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Fejl, Obj);
+        VisFejl(fmErrorPanel, Fejl, Obj);
         Handled = true;
     });
     pocKopi->SetOnKOVChange([this](QObject *) { fmErrorPanel->RydOgSkjul(); });
@@ -660,13 +653,6 @@ void TfrmBudgetKopiVersioner::Initialiser(TBudgetKopiVersionStateCO *Fra)
     grKopiVersion->GotoCell(grKopiVersion->KolonneIndeks(QStringLiteral("rudeId")), grKopiVersion->FixedRows());
 }
 
-void TfrmBudgetKopiVersioner::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
-{
-    const TKOVError *vis = Fejl ? Fejl : (Obj ? Obj->Error() : nullptr);
-    if (vis)
-        fmErrorPanel->VisFejlOgPanel(vis, TfmErrorPanel::tyFejl, true);
-}
-
 bool TfrmBudgetKopiVersioner::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
     return VisFejlIPanel(fmErrorPanel, Error, Control);
@@ -691,7 +677,7 @@ void TfrmBudgetKopiVersioner::Kopier()
     try {
         spoergsmaal = kopier(false);
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
+        VisFejl(fmErrorPanel, KaldetsFejl(E));
         return;
     }
     if (!spoergsmaal || spoergsmaal->Count() == 0) {
@@ -708,7 +694,7 @@ void TfrmBudgetKopiVersioner::Kopier()
     try {
         kopier(true);
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
+        VisFejl(fmErrorPanel, KaldetsFejl(E));
         return;
     }
     const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(

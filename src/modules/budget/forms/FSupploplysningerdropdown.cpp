@@ -113,7 +113,7 @@ TfrmSupploplysningerdropdown::TfrmSupploplysningerdropdown(QWidget *Owner)
     });
     esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Fejl, Obj);
+        VisFejl(fmErrorPanel, Fejl, Obj);
         Handled = true;
     });
     pocMain->SetOnKOVChange([this](QObject *) { hintAjour->hide(); });
@@ -164,7 +164,7 @@ void TfrmSupploplysningerdropdown::Gem()
     if (!post)
         return;
     if (!pocMain->UpdateObject()) {
-        VisFejl(nullptr, post);
+        VisFejl(fmErrorPanel, nullptr, post);
         return;
     }
     const TTimeglas timeglas;
@@ -201,7 +201,7 @@ void TfrmSupploplysningerdropdown::SletDropdowntekst()
         if (!KtErNy(post))
             SystemKlasse()->BudgetFacade()->deleteValgmulighed(post);
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E), post);
+        VisFejl(fmErrorPanel, KaldetsFejl(E), post);
         return;
     }
     grMain->ClearRowModified();
@@ -251,13 +251,6 @@ void TfrmSupploplysningerdropdown::UpdateControlStates()
     mniNy->setEnabled(HarRet() && !KtErNy(post));
     mniSlet->setEnabled(post && HarRet());
     TSplitterController::OpdaterFejlpanelOgGrid(grMain, nullptr, fmErrorPanel);
-}
-
-void TfrmSupploplysningerdropdown::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
-{
-    const TKOVError *vis = Fejl ? Fejl : (Obj ? Obj->Error() : nullptr);
-    if (vis)
-        fmErrorPanel->VisFejlOgPanel(vis, TfmErrorPanel::tyFejl, true);
 }
 
 bool TfrmSupploplysningerdropdown::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
