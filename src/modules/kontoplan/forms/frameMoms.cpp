@@ -55,25 +55,24 @@ TKOVObjectList *TMomsGridController::laesFraServer(int, bool, int)
         [this] { return SystemKlasse()->kontoplanOvrigeFacade()->listMomsSatser(FKriterier->VisGaeldende()); });
 }
 
-void TMomsGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
+void TMomsGridController::Gem(TMomsSatsStateCO *Linie)
 {
     const TTimeglas timeglas;
-    SystemKlasse()->kontoplanOvrigeFacade()->saveMomsSats(static_cast<TMomsSatsStateCO *>(Obj));
+    SystemKlasse()->kontoplanOvrigeFacade()->saveMomsSats(Linie);
 }
 
-void TMomsGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
+void TMomsGridController::Slet(TMomsSatsStateCO *Linie)
 {
-    DimensionsDialog::SletMedServerFejl(Obj, [Obj] {
+    DimensionsDialog::SletMedServerFejl(Linie, [Linie] {
         const TTimeglas timeglas;
-        SystemKlasse()->kontoplanOvrigeFacade()->deleteMomsSats(static_cast<TMomsSatsStateCO *>(Obj));
+        SystemKlasse()->kontoplanOvrigeFacade()->deleteMomsSats(Linie);
     });
-    Obj->DeleteObject(nullptr);
+    Linie->DeleteObject(nullptr);
 }
 
-int TMomsGridController::KeyValue(TKOVForretningsKlasse *Obj)
+int TMomsGridController::Noegle(const TMomsSatsStateCO *Linie)
 {
-    const auto *sats = static_cast<TMomsSatsStateCO *>(Obj);
-    return DimensionLinier::KodeOgDatoNoegle(sats->momsKode(), sats->datoFra());
+    return DimensionLinier::KodeOgDatoNoegle(Linie->momsKode(), Linie->datoFra());
 }
 
 // ---------------------------------------------------------------------------------------------------
