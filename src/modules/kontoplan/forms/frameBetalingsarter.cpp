@@ -115,8 +115,8 @@ TfmBetalingsarter::TfmBetalingsarter(QWidget *Parent)
     : TfmNiveauRamme(Parent)
 {
     setObjectName(QStringLiteral("fmBetalingsarter"));
-    DimensionLinier::OpretController(
-        this, pocBetalingsArter, "pocBetalingsArter", esBetalingsArter, "esBetalingsArter", "TBetalingsArtStateCO");
+    DimensionLinier::OpretController<TBetalingsArtStateCO>(
+        this, pocBetalingsArter, "pocBetalingsArter", esBetalingsArter, "esBetalingsArter");
     reqSetGridPosition = new TKOVRequestHandler(this);
     reqSetGridPosition->setObjectName(QStringLiteral("reqSetGridPosition"));
 

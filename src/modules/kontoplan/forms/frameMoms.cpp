@@ -12,6 +12,7 @@
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/kontoplanovrige/co/MomsSatsStateCO.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -83,7 +84,7 @@ TfmMoms::TfmMoms(QWidget *Parent)
     , FKriterier(std::make_unique<TMomsSelectionController>(this, [this] { Genlaes(); }))
 {
     setObjectName(QStringLiteral("fmMoms"));
-    DimensionLinier::OpretController(this, pocMoms, "pocMoms", esMoms, "esMoms", "TMomsSatsStateCO");
+    DimensionLinier::OpretController<TMomsSatsStateCO>(this, pocMoms, "pocMoms", esMoms, "esMoms");
     reqSetGridPosition = new TKOVRequestHandler(this);
     reqSetGridPosition->setObjectName(QStringLiteral("reqSetGridPosition"));
 

@@ -116,7 +116,7 @@ TfmSteder::TfmSteder(QWidget *Parent)
     , FKriterier(std::make_unique<TStederSelectionController>(this, [this] { Genlaes(); }))
 {
     setObjectName(QStringLiteral("fmSteder"));
-    DimensionLinier::OpretController(this, pocSteder, "pocSteder", esSteder, "esSteder", "TStederStateCO");
+    DimensionLinier::OpretController<TStederStateCO>(this, pocSteder, "pocSteder", esSteder, "esSteder");
     const auto handler = [this](TKOVRequestHandler *&Handler, const char *Navn) {
         Handler = new TKOVRequestHandler(this);
         Handler->setObjectName(QString::fromLatin1(Navn));
