@@ -937,17 +937,8 @@ bool TfrmKonteringPrisGrupper::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 void TfrmKonteringPrisGrupper::pbOkClick()
 {
-    if (!grKonteringPrisgrupper->UpdateCurrentRow())
-        return;
-    TKOVForretningsKlasse *fejl = nullptr;
-    try {
-        if (esKonteringPrisgrupper->HasChanges() && !esKonteringPrisgrupper->SaveChanges(fejl))
-            return;
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
-        return;
-    }
-    done(Q27ModalResult::mrOk);
+    if (GemPrisgruppeRettelser(grKonteringPrisgrupper, esKonteringPrisgrupper, errPanel))
+        done(Q27ModalResult::mrOk);
 }
 
 void TfrmKonteringPrisGrupper::UpdateControlStates()

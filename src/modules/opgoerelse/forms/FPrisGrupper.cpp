@@ -657,17 +657,8 @@ bool TfrmPrisGrupper::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 void TfrmPrisGrupper::pbOkClick()
 {
-    if (!grPrisgrupper->UpdateCurrentRow())
-        return;
-    TKOVForretningsKlasse *fejl = nullptr;
-    try {
-        if (esPrisgrupper->HasChanges() && !esPrisgrupper->SaveChanges(fejl))
-            return;
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
-        return;
-    }
-    done(Q27ModalResult::mrOk);
+    if (GemPrisgruppeRettelser(grPrisgrupper, esPrisgrupper, errPanel))
+        done(Q27ModalResult::mrOk);
 }
 
 void TfrmPrisGrupper::UpdateControlStates()

@@ -10,6 +10,14 @@
 #include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
 
+class TKOVEditSession;
+class TQ27Grid;
+class TfmErrorPanel;
+
+// What OK does in the price-group dialogs before they close: the current row stored, then the session's
+// changes saved, a refusal of the server shown in Panel. True when the dialog may close.
+bool GemPrisgruppeRettelser(TQ27Grid *Grid, TKOVEditSession *Session, TfmErrorPanel *Panel);
+
 class TPrisGrupperSelectionController : public TDialogKriterieController
 {
 public:
