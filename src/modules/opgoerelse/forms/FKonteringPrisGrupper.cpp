@@ -1,17 +1,16 @@
 #include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
 
 #include <memory>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -492,14 +491,8 @@ int TfrmKonteringPrisGrupper::GetSkriveAdgang() const
 void TfrmKonteringPrisGrupper::showEvent(QShowEvent *Event)
 {
     TfrmQ27Dialog::showEvent(Event);
-    if (FPlaceret)
-        return;
-    FPlaceret = true;
-    const QScreen *skaerm = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!skaerm)
-        return;
-    const QRect omraade = skaerm->availableGeometry();
-    setGeometry(x(), omraade.top() + 20, width(), qMax(minimumHeight(), omraade.height() - 80));
+    if (!std::exchange(FPlaceret, true))
+        PlacerPrisgruppeDialog(this);
 }
 
 TKonteringStateCO *TfrmKonteringPrisGrupper::AktuelKontering() const

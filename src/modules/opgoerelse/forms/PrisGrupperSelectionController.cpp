@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QString>
+#include <QWidget>
 
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
@@ -107,4 +111,14 @@ bool GemPrisgruppeRettelser(TQ27Grid *Grid, TKOVEditSession *Session, TfmErrorPa
         TfrmQ27::VisFejl(Panel, TfrmQ27::KaldetsFejl(E));
         return false;
     }
+}
+
+void PlacerPrisgruppeDialog(QWidget *Dialog)
+{
+    const QScreen *skaerm = Dialog->screen() ? Dialog->screen() : QGuiApplication::primaryScreen();
+    if (!skaerm)
+        return;
+    const QRect omraade = skaerm->availableGeometry();
+    Dialog->setGeometry(
+        Dialog->x(), omraade.top() + 20, Dialog->width(), qMax(Dialog->minimumHeight(), omraade.height() - 80));
 }
