@@ -31,6 +31,23 @@ public:
     bool maaSlette(TKOVObjectList *) override { return true; }
 };
 
+// The same for a controller that saves, deletes and keys its lines as objects of TLinie.
+template<class TLinie>
+class TNiveauLinieGridController : public TNiveauGridController<TLinie>
+{
+public:
+    using TFagImplGridController::gemPaaServer;
+    using TFagImplGridController::sletPaaServer;
+    void gemPaaServer(TKOVForretningsKlasse *Obj) final { Gem(static_cast<TLinie *>(Obj)); }
+    void sletPaaServer(TKOVForretningsKlasse *Obj) final { Slet(static_cast<TLinie *>(Obj)); }
+    int KeyValue(TKOVForretningsKlasse *Obj) final { return Noegle(static_cast<TLinie *>(Obj)); }
+
+protected:
+    virtual void Gem(TLinie *Linie) = 0;
+    virtual void Slet(TLinie *Linie) = 0;
+    virtual int Noegle(const TLinie *Linie) = 0;
+};
+
 class TfmNiveauRamme : public TframeQ27
 {
     Q_OBJECT

@@ -225,12 +225,7 @@ TfrmOpsaetningBankdata::TfrmOpsaetningBankdata(QWidget *Owner)
     pocImportFilter->setObjectName(QStringLiteral("pocImportFilter"));
     pocImportFilter->SetKOVClassType(QStringLiteral("TImportFilterStateCO"));
     pocImportFilter->SetKOVEditSession(esImportFilter);
-    esFelter = new TKOVEditSession(this);
-    esFelter->setObjectName(QStringLiteral("esFelter"));
-    pocFelter = new TKOVObjectController(this);
-    pocFelter->setObjectName(QStringLiteral("pocFelter"));
-    pocFelter->SetKOVClassType(QStringLiteral("TImportFilterStateCO"));
-    pocFelter->SetKOVEditSession(esFelter);
+    OpretObjektController<TImportFilterStateCO>(this, pocFelter, "pocFelter", esFelter, "esFelter");
     reqOpdaterGrids = new TKOVRequestHandler(this);
     reqOpdaterGrids->setObjectName(QStringLiteral("reqOpdaterGrids"));
     reqOpdaterGrids->SetKOVFreeOnRequestHandled(false);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27ModulDialoger.h"
@@ -48,12 +49,7 @@ TfrmTilknytSammenhaeng::TfrmTilknytSammenhaeng(QWidget *Owner)
     setWindowTitle(QStringLiteral("Tilknyt sammenhæng"));
     setProperty("HelpContext", HelpContext);
 
-    esTilknyt = new TKOVEditSession(this);
-    esTilknyt->setObjectName(QStringLiteral("esTilknyt"));
-    pocTilknyt = new TKOVObjectController(this);
-    pocTilknyt->setObjectName(QStringLiteral("pocTilknyt"));
-    pocTilknyt->SetKOVClassType(QStringLiteral("TTilknytSammenhaengCO"));
-    pocTilknyt->SetKOVEditSession(esTilknyt);
+    OpretObjektController<TTilknytSammenhaengCO>(this, pocTilknyt, "pocTilknyt", esTilknyt, "esTilknyt");
 
     Build(this,
         Column({

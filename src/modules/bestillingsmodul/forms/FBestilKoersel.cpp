@@ -23,6 +23,8 @@
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/bestillingsmodul/co/KoerselsBestillingStateCO.h"
+#include "interfaces/bestillingsmodul/co/KoerselsTypeStateCO.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -236,10 +238,10 @@ void TfrmBestilKoersel::OpretMenu()
 
 void TfrmBestilKoersel::OpretGrids()
 {
-    OpretObjektController(
-        this, pocKoerselsType, "pocKoerselsType", esKoerselsType, "esKoerselsType", "TKoerselsTypeStateCO");
-    OpretObjektController(this, pocKoerselsBestilling, "pocKoerselsBestilling", esKoerselsBestilling,
-        "esKoerselsBestilling", "TKoerselsBestillingStateCO");
+    OpretObjektController<TKoerselsTypeStateCO>(
+        this, pocKoerselsType, "pocKoerselsType", esKoerselsType, "esKoerselsType");
+    OpretObjektController<TKoerselsBestillingStateCO>(
+        this, pocKoerselsBestilling, "pocKoerselsBestilling", esKoerselsBestilling, "esKoerselsBestilling");
 
     grKoerselsType = new TQ27Grid;
     grKoerselsType->setObjectName(QStringLiteral("grKoerselsType"));

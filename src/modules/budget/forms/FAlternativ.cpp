@@ -49,7 +49,7 @@ TfrmAlternativ::TfrmAlternativ(QWidget *Owner, bool Overfoer)
     setWindowTitle(QStringLiteral("Alternativer"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController(this, pocAlternativ, "pocAlternativ", esAlternativ, "esAlternativ", "TAlternativStateCO");
+    OpretObjektController<TAlternativStateCO>(this, pocAlternativ, "pocAlternativ", esAlternativ, "esAlternativ");
     esAlternativ->SetKOVPerformValidate(true);
 
     Build(this,

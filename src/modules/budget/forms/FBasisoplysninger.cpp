@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -47,12 +48,8 @@ Tfrmbasisoplysninger::Tfrmbasisoplysninger(QWidget *Owner)
     setWindowTitle(QStringLiteral("Basisoplysninger"));
     setProperty("HelpContext", HelpContext);
 
-    esBasisoplysningerSoegeParam = new TKOVEditSession(this);
-    esBasisoplysningerSoegeParam->setObjectName(QStringLiteral("esBasisoplysningerSoegeParam"));
-    pocBasisoplysningerSoegeParam = new TKOVObjectController(this);
-    pocBasisoplysningerSoegeParam->setObjectName(QStringLiteral("pocBasisoplysningerSoegeParam"));
-    pocBasisoplysningerSoegeParam->SetKOVClassType(QStringLiteral("TBasisoplysningSoegeParamStateCO"));
-    pocBasisoplysningerSoegeParam->SetKOVEditSession(esBasisoplysningerSoegeParam);
+    OpretObjektController<TBasisoplysningSoegeParamStateCO>(this, pocBasisoplysningerSoegeParam,
+        "pocBasisoplysningerSoegeParam", esBasisoplysningerSoegeParam, "esBasisoplysningerSoegeParam");
     ocLinier = new TKOVObjectController(this);
     ocLinier->setObjectName(QStringLiteral("ocLinier"));
     ocLinier->SetKOVClassType(QStringLiteral("TBasisoplysningStateCO"));

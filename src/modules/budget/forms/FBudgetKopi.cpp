@@ -81,7 +81,7 @@ TfrmBudgetKopi::TfrmBudgetKopi(QWidget *Owner, TBudgetKopiStateCO *Ordre)
     if (FOrdre)
         FOrdre->IncRefCount();
 
-    OpretObjektController(this, pocKopi, "pocKopi", esKopi, "esKopi", "TBudgetKopiStateCO");
+    OpretObjektController<TBudgetKopiStateCO>(this, pocKopi, "pocKopi", esKopi, "esKopi");
 
     Build(this,
         Column({

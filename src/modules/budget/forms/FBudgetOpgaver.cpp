@@ -107,8 +107,8 @@ TfrmBudgetOpgaver::TfrmBudgetOpgaver(
     setWindowTitle(QStringLiteral("Budgetopgaver"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController(
-        this, pocBudgetopgaver, "pocBudgetopgaver", esBudgetopgaver, "esBudgetopgaver", "TBudgetOpgaveStateCO");
+    OpretObjektController<TBudgetOpgaveStateCO>(
+        this, pocBudgetopgaver, "pocBudgetopgaver", esBudgetopgaver, "esBudgetopgaver");
     esBudgetopgaver->SetKOVPerformValidate(true);
     FOpdateringsAdgang = HarOpdateringsAdgang(QLatin1Char('E'), false);
     OpretMenuer();

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27GridOpsaetning.h"
@@ -94,12 +95,7 @@ TfrmBudgetSupploplysninger::TfrmBudgetSupploplysninger(QWidget *Owner)
     setObjectName(QStringLiteral("frmBudgetSupploplysninger"));
     setWindowTitle(QStringLiteral("Supplerende oplysninger budget"));
     setProperty("HelpContext", HelpContext);
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBudgetSupLinieStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TBudgetSupLinieStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({
@@ -225,7 +221,7 @@ TfrmBudgetSupploplysninger::TfrmBudgetSupploplysninger(QWidget *Owner)
     });
     esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Fejl, Obj);
+        VisFejl(fmErrorPanel, Fejl, Obj);
         Handled = true;
     });
     Fyld();
@@ -392,7 +388,7 @@ void TfrmBudgetSupploplysninger::Gem()
         return;
     fmErrorPanel->RydOgSkjul();
     if (!pocMain->UpdateObject()) {
-        VisFejl(nullptr, linie);
+        VisFejl(fmErrorPanel, nullptr, linie);
         return;
     }
     TSystemKlasse *system = SystemKlasse();
@@ -421,7 +417,7 @@ void TfrmBudgetSupploplysninger::Slet()
         const TTimeglas timeglas;
         Erstat(linie, system->BudgetFacade()->deleteBudgetSup(systemNummer, kSoLandsNiveau, linie));
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E), linie);
+        VisFejl(fmErrorPanel, KaldetsFejl(E), linie);
         return;
     }
     grMain->ClearRowModified();
@@ -456,13 +452,6 @@ void TfrmBudgetSupploplysninger::UpdateControlStates()
     mniSlet->setEnabled(AktuelLinie() && ret);
     mniFortryd->setEnabled(ret);
     TSplitterController::OpdaterFejlpanelOgGrid(grMain, nullptr, fmErrorPanel);
-}
-
-void TfrmBudgetSupploplysninger::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
-{
-    const TKOVError *vis = Fejl ? Fejl : (Obj ? Obj->Error() : nullptr);
-    if (vis)
-        fmErrorPanel->VisFejlOgPanel(vis, TfmErrorPanel::tyFejl, true);
 }
 
 bool TfrmBudgetSupploplysninger::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -67,7 +67,6 @@ protected:
 
 private:
     void Gem();
-    void VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj = nullptr);
     QVariant Vaerdi(TBudgetSupLinieStateCO *Linie) const;
     void SaetVaerdi(TBudgetSupLinieStateCO *Linie, const QVariant &Vaerdi);
     // Whether the line's value is the empty marker of its kind.

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "controls/AdvarselFremviser.h"
+#include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -152,12 +153,7 @@ TfrmBudgetVersioner::TfrmBudgetVersioner(QWidget *Owner)
     setObjectName(QStringLiteral("frmBudgetVersioner"));
     setWindowTitle(QStringLiteral("Budgetversioner"));
     setProperty("HelpContext", HelpContext);
-    esVersion = new TKOVEditSession(this);
-    esVersion->setObjectName(QStringLiteral("esVersion"));
-    pocVersion = new TKOVObjectController(this);
-    pocVersion->setObjectName(QStringLiteral("pocVersion"));
-    pocVersion->SetKOVClassType(QStringLiteral("TBudgetVersionStateCO"));
-    pocVersion->SetKOVEditSession(esVersion);
+    OpretObjektController<TBudgetVersionStateCO>(this, pocVersion, "pocVersion", esVersion, "esVersion");
 
     Build(this,
         Column({
@@ -248,7 +244,7 @@ TfrmBudgetVersioner::TfrmBudgetVersioner(QWidget *Owner)
         });
     esVersion->SetOnKOVPostCommit([this](QObject *) { GemVersion(); });
     esVersion->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Fejl, Obj);
+        VisFejl(fmErrorPanel, Fejl, Obj);
         Handled = true;
     });
     pocVersion->SetOnKOVChange([this](QObject *) { hintRuder->hide(); });
@@ -348,13 +344,6 @@ QString TfrmBudgetVersioner::RudeNavn(const QString &RudeId) const
     return id;
 }
 
-void TfrmBudgetVersioner::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
-{
-    const TKOVError *vis = Fejl ? Fejl : (Obj ? Obj->Error() : nullptr);
-    if (vis)
-        fmErrorPanel->VisFejlOgPanel(vis, TfmErrorPanel::tyFejl, true);
-}
-
 bool TfrmBudgetVersioner::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
     return VisFejlIPanel(fmErrorPanel, Error, Control);
@@ -422,7 +411,7 @@ void TfrmBudgetVersioner::SletVersion()
             const TTimeglas timeglas;
             SystemKlasse()->BudgetFacade()->deleteBudgetVersion(v);
         } catch (const EKOVSaveException &E) {
-            VisFejl(KaldetsFejl(E), v);
+            VisFejl(fmErrorPanel, KaldetsFejl(E), v);
             return;
         }
         if (nr == SystemKlasse()->aktuelBudgetVersionNr())
@@ -557,12 +546,7 @@ TfrmBudgetKopiVersioner::TfrmBudgetKopiVersioner(QWidget *Owner)
     setObjectName(QStringLiteral("frmBudgetKopiVersioner"));
     setWindowTitle(QStringLiteral("Kopiering af version"));
     setProperty("HelpContext", HelpContext);
-    esKopi = new TKOVEditSession(this);
-    esKopi->setObjectName(QStringLiteral("esKopi"));
-    pocKopi = new TKOVObjectController(this);
-    pocKopi->setObjectName(QStringLiteral("pocKopi"));
-    pocKopi->SetKOVClassType(QStringLiteral("TBudgetKopiVersionStateCO"));
-    pocKopi->SetKOVEditSession(esKopi);
+    OpretObjektController<TBudgetKopiVersionStateCO>(this, pocKopi, "pocKopi", esKopi, "esKopi");
 
     Build(this,
         Column({
@@ -610,7 +594,7 @@ TfrmBudgetKopiVersioner::TfrmBudgetKopiVersioner(QWidget *Owner)
             Tekst = VeMiljoeTekst(o->miljoe());
     });
     esKopi->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Fejl, Obj);
+        VisFejl(fmErrorPanel, Fejl, Obj);
         Handled = true;
     });
     pocKopi->SetOnKOVChange([this](QObject *) { fmErrorPanel->RydOgSkjul(); });
@@ -669,13 +653,6 @@ void TfrmBudgetKopiVersioner::Initialiser(TBudgetKopiVersionStateCO *Fra)
     grKopiVersion->GotoCell(grKopiVersion->KolonneIndeks(QStringLiteral("rudeId")), grKopiVersion->FixedRows());
 }
 
-void TfrmBudgetKopiVersioner::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
-{
-    const TKOVError *vis = Fejl ? Fejl : (Obj ? Obj->Error() : nullptr);
-    if (vis)
-        fmErrorPanel->VisFejlOgPanel(vis, TfmErrorPanel::tyFejl, true);
-}
-
 bool TfrmBudgetKopiVersioner::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
 {
     return VisFejlIPanel(fmErrorPanel, Error, Control);
@@ -700,7 +677,7 @@ void TfrmBudgetKopiVersioner::Kopier()
     try {
         spoergsmaal = kopier(false);
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
+        VisFejl(fmErrorPanel, KaldetsFejl(E));
         return;
     }
     if (!spoergsmaal || spoergsmaal->Count() == 0) {
@@ -717,7 +694,7 @@ void TfrmBudgetKopiVersioner::Kopier()
     try {
         kopier(true);
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
+        VisFejl(fmErrorPanel, KaldetsFejl(E));
         return;
     }
     const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(

@@ -103,7 +103,6 @@ private:
     int Niveau() const;
     bool ErGemt(const TKOVForretningsKlasse *Obj) const;
     QString RudeNavn(const QString &RudeId) const;
-    void VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj = nullptr);
 
     QString FRudeId;
     int FOmraade = 0;
@@ -144,8 +143,6 @@ public:
     TKOVEditSession *esKopi = nullptr;
 
 private:
-    void VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj = nullptr);
-
     TBudgetKopiVersionStateCO *FFra = nullptr;
     TBudgetKopiVersionStateCO *FTil = nullptr;
     TKOVObjectList *FRuder = nullptr;

@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -273,18 +274,8 @@ TfrmBudgetdefinition::TfrmBudgetdefinition(QWidget *Owner)
     setObjectName(QStringLiteral("frmBudgetdefinition"));
     setProperty("HelpContext", HelpContext);
 
-    esLinier = new TKOVEditSession(this);
-    esLinier->setObjectName(QStringLiteral("esLinier"));
-    pocLinier = new TKOVObjectController(this);
-    pocLinier->setObjectName(QStringLiteral("pocLinier"));
-    pocLinier->SetKOVClassType(QStringLiteral("TBudgetDefLinieStateCO"));
-    pocLinier->SetKOVEditSession(esLinier);
-    esInterval = new TKOVEditSession(this);
-    esInterval->setObjectName(QStringLiteral("esInterval"));
-    pocInterval = new TKOVObjectController(this);
-    pocInterval->setObjectName(QStringLiteral("pocInterval"));
-    pocInterval->SetKOVClassType(QStringLiteral("TBudgetDefLinieIntervalStateCO"));
-    pocInterval->SetKOVEditSession(esInterval);
+    OpretObjektController<TBudgetDefLinieStateCO>(this, pocLinier, "pocLinier", esLinier, "esLinier");
+    OpretObjektController<TBudgetDefLinieIntervalStateCO>(this, pocInterval, "pocInterval", esInterval, "esInterval");
 
     OpretMenuer();
 
@@ -324,7 +315,7 @@ TfrmBudgetdefinition::TfrmBudgetdefinition(QWidget *Owner)
     esInterval->SetOnKOVPostCommit([this](QObject *) { GemInterval(); });
     for (TKOVEditSession *s : {esLinier, esInterval}) {
         s->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-            VisFejl(Fejl, Obj);
+            VisFejl(fmErrorPanel, Fejl, Obj);
             Handled = true;
         });
     }
@@ -589,14 +580,6 @@ int TfrmBudgetdefinition::NyRaekkeIndeks(TQ27BudgetGrid *Grid)
     return aktuel == antal - 1 ? aktuel : aktuel + 1;
 }
 
-void TfrmBudgetdefinition::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
-{
-    const TKOVError *vis = Fejl ? Fejl : (Obj ? Obj->Error() : nullptr);
-    if (!vis)
-        return;
-    fmErrorPanel->VisFejlOgPanel(vis, TfmErrorPanel::tyFejl, true);
-}
-
 void TfrmBudgetdefinition::RydFejl()
 {
     fmErrorPanel->RydOgSkjul();
@@ -797,7 +780,7 @@ void TfrmBudgetdefinition::IndlaesLinier()
         FreeAndNilObjectList(linier);
         FreeAndNilObjectList(intervaller);
         FIntervaller = new TKOVObjectList();
-        VisFejl(KaldetsFejl(E));
+        VisFejl(fmErrorPanel, KaldetsFejl(E));
         return;
     }
     // Lines of another version than the current one are not this screen's.
@@ -888,7 +871,7 @@ void TfrmBudgetdefinition::GemLinie()
     if (!linie)
         return;
     if (!pocLinier->UpdateObject()) {
-        VisFejl(nullptr, linie);
+        VisFejl(fmErrorPanel, nullptr, linie);
         return;
     }
     TSystemKlasse *system = SystemKlasse();
@@ -929,7 +912,7 @@ void TfrmBudgetdefinition::GemInterval()
     if (!interval || !linie)
         return;
     if (!pocInterval->UpdateObject()) {
-        VisFejl(nullptr, interval);
+        VisFejl(fmErrorPanel, nullptr, interval);
         return;
     }
     const int i = cmbBudgettype->ItemIndex();
@@ -974,7 +957,7 @@ void TfrmBudgetdefinition::SletLinie()
                 SystemKlasse()->BudgetFacade()->deleteBudgetDefLinie(RudeId(), obj->ObjectID());
         }
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E), obj);
+        VisFejl(fmErrorPanel, KaldetsFejl(E), obj);
         return;
     }
     if (detalje && FIntervaller) {
@@ -1013,7 +996,7 @@ void TfrmBudgetdefinition::SletAlleLinier()
             return;
         }
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
+        VisFejl(fmErrorPanel, KaldetsFejl(E));
         return;
     }
     VaelgRude();
@@ -1125,7 +1108,7 @@ void TfrmBudgetdefinition::UdlaesTilExcel()
         TQ27FileUtils::SaveByteArrayToFile(fil, holder);
     } catch (const Exception &E) {
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
-        VisFejl(fejl.get());
+        VisFejl(fmErrorPanel, fejl.get());
         return;
     }
     Q27WebbrowserController::OpenUrl(QUrl::fromLocalFile(fil));

@@ -128,7 +128,6 @@ private:
     void GemInterval();
     void LinieOprettet(TBudgetDefLinieStateCO *Linie);
     void IntervalOprettet(TBudgetDefLinieIntervalStateCO *Interval);
-    void VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj = nullptr);
     void RydFejl();
     void OpdaterCaption();
     bool IntervalRedigerbar() const;

@@ -55,16 +55,10 @@ void SkOpgavePeriode(TKOVDate &Fra, TKOVDate &Til)
 
 } // namespace
 
-// The system form's entries of the family's table of differences.
-const TfrmEnhedsKalkuleSuper::TForskelle &TfrmEnhedsKalkule::Forskelle()
-{
-    static const TForskelle forskelle{"Systemkalkule", "Enhedskalkule - System", "Kalkule-def.-periode",
-        "TEnhedsKalkuleStateCO", HelpContext, 825, true, false, "Forrige", "Næste", "", true};
-    return forskelle;
-}
-
 TfrmEnhedsKalkule::TfrmEnhedsKalkule(QWidget *Owner)
-    : TfrmEnhedsKalkuleSuper(Forskelle(), Owner)
+    : TfrmEnhedsKalkuleSuper({"Systemkalkule", "Enhedskalkule - System", "Kalkule-def.-periode",
+                                 "TEnhedsKalkuleStateCO", HelpContext, 825, true, false, "Forrige", "Næste", "", true},
+        Owner)
 {
     setObjectName(QStringLiteral("frmEnhedsKalkule"));
     rbVisAlle->setText(QStringLiteral("Vis &alle"));
@@ -156,15 +150,12 @@ TEnhedsKalkuleStateCO *TfrmEnhedsKalkule::Kalkule() const
     return dynamic_cast<TEnhedsKalkuleStateCO *>(pocEnhedsKalkule->CurrentObject());
 }
 
-bool TfrmEnhedsKalkule::HarHoved() const
-{
-    return Kalkule() != nullptr;
-}
-
-TfrmEnhedsKalkuleSuper::THoved TfrmEnhedsKalkule::Hoved() const
+std::optional<TfrmEnhedsKalkuleSuper::THoved> TfrmEnhedsKalkule::Hoved() const
 {
     const TEnhedsKalkuleStateCO *kalkule = Kalkule();
-    return {kalkule->navn(), kalkule->periodeFra(), kalkule->periodeTil()};
+    if (!kalkule)
+        return std::nullopt;
+    return THoved{kalkule->navn(), kalkule->periodeFra(), kalkule->periodeTil()};
 }
 
 TKOVObjectList *TfrmEnhedsKalkule::hentNavigering()

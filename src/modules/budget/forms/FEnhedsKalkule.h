@@ -48,18 +48,14 @@ public:
 protected:
     TKOVObjectList *hentNavigering() override;
     void hentKalkule() override;
-    bool HarHoved() const override;
-    THoved Hoved() const override;
+    std::optional<THoved> Hoved() const override;
     void Udskriv(bool Preview) override;
-    bool KanVaelgeKonto() const override { return false; }
     bool KanForlade() override { return gemKalkule(); }
     void SaetNavigering(int Index) override;
     void opdaterNavigering() override;
     void opdaterOverskrifter() override;
 
 private:
-    static const TForskelle &Forskelle();
-
     QString FKalkuleId;
     QString FGemtKommentar;
 };

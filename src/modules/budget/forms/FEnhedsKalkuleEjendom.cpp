@@ -68,16 +68,11 @@ QColor farveForKode(budget::FarveKode Kode)
 
 } // namespace
 
-// The property form's entries of the family's table of differences.
-const TfrmEnhedsKalkuleSuper::TForskelle &TfrmEnhedsKalkuleEjendom::Forskelle()
-{
-    static const TForskelle forskelle{"Ejendomskalkule", "Enhedskalkule - Ejendom", "Kalkuleperiode",
-        "TEnhedsKalkuleEjendomStateCO", HelpContext, 930, false, false, "Forrige", "Næste", "Vis alle/ Vis anvendte"};
-    return forskelle;
-}
-
 TfrmEnhedsKalkuleEjendom::TfrmEnhedsKalkuleEjendom(QWidget *Owner)
-    : TfrmEnhedsKalkuleSuper(Forskelle(), Owner)
+    : TfrmEnhedsKalkuleSuper(
+        {"Ejendomskalkule", "Enhedskalkule - Ejendom", "Kalkuleperiode", "TEnhedsKalkuleEjendomStateCO", HelpContext,
+            930, false, false, "Forrige", "Næste", "Vis alle/ Vis anvendte"},
+        Owner)
 {
     setObjectName(QStringLiteral("frmEnhedsKalkuleEjendom"));
     esLinier = new TKOVEditSession(this);
@@ -195,15 +190,12 @@ TEnhedsKalkuleEjendomStateCO *TfrmEnhedsKalkuleEjendom::Kalkule() const
     return dynamic_cast<TEnhedsKalkuleEjendomStateCO *>(pocEnhedsKalkule->CurrentObject());
 }
 
-bool TfrmEnhedsKalkuleEjendom::HarHoved() const
-{
-    return Kalkule() != nullptr;
-}
-
-TfrmEnhedsKalkuleSuper::THoved TfrmEnhedsKalkuleEjendom::Hoved() const
+std::optional<TfrmEnhedsKalkuleSuper::THoved> TfrmEnhedsKalkuleEjendom::Hoved() const
 {
     const TEnhedsKalkuleEjendomStateCO *kalkule = Kalkule();
-    return {kalkule->navn(), kalkule->kalkuleperiodeFra(), kalkule->kalkuleperiodeTil()};
+    if (!kalkule)
+        return std::nullopt;
+    return THoved{kalkule->navn(), kalkule->kalkuleperiodeFra(), kalkule->kalkuleperiodeTil()};
 }
 
 bool TfrmEnhedsKalkuleEjendom::KanRette() const

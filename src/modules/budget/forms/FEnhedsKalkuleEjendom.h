@@ -54,8 +54,7 @@ public:
 protected:
     TKOVObjectList *hentNavigering() override;
     void hentKalkule() override;
-    bool HarHoved() const override;
-    THoved Hoved() const override;
+    std::optional<THoved> Hoved() const override;
     void Udskriv(bool Preview) override;
     bool KanVaelgeKonto() const override { return KanRette(); }
     // A picked account is a correction like a typed one: saved at once.
@@ -64,7 +63,6 @@ protected:
     void opdaterNavigering() override;
 
 private:
-    static const TForskelle &Forskelle();
     void OpretMenuer();
     void OpretCelleRegler();
     // With update access and neither the calculation nor the budget task locked.

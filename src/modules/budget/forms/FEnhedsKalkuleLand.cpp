@@ -46,17 +46,11 @@ const QColor kLandKonto(0xD2, 0xE1, 0xF6);
 
 } // namespace
 
-// The national form's entries of the family's table of differences.
-const TfrmEnhedsKalkuleSuper::TForskelle &TfrmEnhedsKalkuleLand::Forskelle()
-{
-    static const TfrmEnhedsKalkuleSuper::TForskelle forskelle{"Landskalkule", "Enhedskalkule - Land",
-        "Gyldighedsperiode", "TEnhedsKalkuleLandStateCO", TfrmEnhedsKalkuleLand::HelpContext, 847, true, true,
-        "Forrige landskalkule", "Næste landskalkule", "Vis alle / Vis anvendte"};
-    return forskelle;
-}
-
 TfrmEnhedsKalkuleLand::TfrmEnhedsKalkuleLand(QWidget *Owner)
-    : TfrmEnhedsKalkuleSuper(Forskelle(), Owner)
+    : TfrmEnhedsKalkuleSuper(
+        {"Landskalkule", "Enhedskalkule - Land", "Gyldighedsperiode", "TEnhedsKalkuleLandStateCO", HelpContext, 847,
+            true, true, "Forrige landskalkule", "Næste landskalkule", "Vis alle / Vis anvendte"},
+        Owner)
 {
     setObjectName(QStringLiteral("frmEnhedsKalkuleLand"));
     FRedigerMenu->addAction(mniForrige);
@@ -110,15 +104,12 @@ TEnhedsKalkuleEjendomStateCO *TfrmEnhedsKalkuleLand::TagOverfoertKalkule()
     return std::exchange(FOverfoertKalkule, nullptr);
 }
 
-bool TfrmEnhedsKalkuleLand::HarHoved() const
-{
-    return Kalkule() != nullptr;
-}
-
-TfrmEnhedsKalkuleSuper::THoved TfrmEnhedsKalkuleLand::Hoved() const
+std::optional<TfrmEnhedsKalkuleSuper::THoved> TfrmEnhedsKalkuleLand::Hoved() const
 {
     const TEnhedsKalkuleLandStateCO *kalkule = Kalkule();
-    return {kalkule->navn(), kalkule->kalkuleperiodeFra(), kalkule->kalkuleperiodeTil()};
+    if (!kalkule)
+        return std::nullopt;
+    return THoved{kalkule->navn(), kalkule->kalkuleperiodeFra(), kalkule->kalkuleperiodeTil()};
 }
 
 TKOVObjectList *TfrmEnhedsKalkuleLand::hentNavigering()

@@ -43,15 +43,11 @@ public:
 protected:
     TKOVObjectList *hentNavigering() override;
     void hentKalkule() override;
-    bool HarHoved() const override;
-    THoved Hoved() const override;
+    std::optional<THoved> Hoved() const override;
     void Udskriv(bool Preview) override;
-    bool KanVaelgeKonto() const override { return false; }
     void opdaterNavigering() override;
 
 private:
-    static const TForskelle &Forskelle();
-
     bool FEjendomskalkuleLaast = false;
     TEnhedsKalkuleEjendomStateCO *FOverfoertKalkule = nullptr;
 };

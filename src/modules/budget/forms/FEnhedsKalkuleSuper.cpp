@@ -489,15 +489,15 @@ void TfrmEnhedsKalkuleSuper::VisIkkeDefineret(const TKOVError *Fejl)
 void TfrmEnhedsKalkuleSuper::opdaterOverskrifter()
 {
     const QString titel = QString::fromUtf8(FForskelle.Titel);
-    if (!HarHoved()) {
+    const std::optional<THoved> hoved = Hoved();
+    if (!hoved) {
         setWindowTitle(titel);
         return;
     }
-    const THoved hoved = Hoved();
     setWindowTitle(QStringLiteral("%1  %2  %3").arg(titel).arg(FProduktionsgren).arg(FKalkuleNavn));
-    QString periode = hoved.Fra->FormatDate(false);
-    if (hoved.Til->AsInteger() > 0)
-        periode += QStringLiteral("  til  ") + hoved.Til->FormatDate(false);
+    QString periode = hoved->Fra->FormatDate(false);
+    if (hoved->Til->AsInteger() > 0)
+        periode += QStringLiteral("  til  ") + hoved->Til->FormatDate(false);
     lbGyldigPeriodeTxt->setText(periode);
     lbNavigerInterval->setText(QString::number(FProduktionsgren));
     lbNavigerName->setText(FKalkuleNavn.isEmpty() ? QStringLiteral("ikke defineret") : FKalkuleNavn);
@@ -597,12 +597,7 @@ void TfrmEnhedsKalkuleSuper::DetaljeKolonner(bool Vis)
 
 void TfrmEnhedsKalkuleSuper::OpretUdvalg(int KodeBredde, const QString &Mulighed, std::function<bool()> Redigerbar)
 {
-    esUdvalg = new TKOVEditSession(this);
-    esUdvalg->setObjectName(QStringLiteral("esUdvalg"));
-    ocUdvalg = new TKOVObjectController(this);
-    ocUdvalg->setObjectName(QStringLiteral("ocUdvalg"));
-    ocUdvalg->SetKOVClassType(QStringLiteral("TUdvaelgelsesKriterieStateCO"));
-    ocUdvalg->SetKOVEditSession(esUdvalg);
+    OpretObjektController<TUdvaelgelsesKriterieStateCO>(this, ocUdvalg, "ocUdvalg", esUdvalg, "esUdvalg");
     auto *udvalg = new QWidget(this);
     Build(udvalg, Column({Q27_CONTROL(grUdvalg).MinimumSize(640, 90)}).Margins(0));
     FIndhold->insertWidget(2, udvalg, 1);

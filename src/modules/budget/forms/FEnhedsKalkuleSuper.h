@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "controls/Q27Dialog.h"
 
@@ -141,11 +142,11 @@ protected:
     virtual TKOVObjectList *hentNavigering() = 0;
     // Reads head and lines (the national form also the criteria) into the grids.
     virtual void hentKalkule() = 0;
-    virtual bool HarHoved() const = 0;
-    virtual THoved Hoved() const = 0;
+    // None while no calculation is loaded.
+    virtual std::optional<THoved> Hoved() const = 0;
     virtual void Udskriv(bool Preview) = 0;
     // The property form picks an account when it may change the lines.
-    virtual bool KanVaelgeKonto() const = 0;
+    virtual bool KanVaelgeKonto() const { return false; }
     // Runs after an account was picked into the current line.
     virtual void KontoValgt() { }
     // The property form blocks the toggle while the error panel shows an error.

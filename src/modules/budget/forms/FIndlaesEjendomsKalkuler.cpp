@@ -13,6 +13,7 @@
 
 #include "controls/FOm.h"
 #include "controls/FRichTextEditDialog.h"
+#include "controls/FormUtil.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -95,12 +96,7 @@ TfrmIndlaesEjendomsKalkuler::TfrmIndlaesEjendomsKalkuler(TKolonneOpstillingState
     setProperty("HelpContext", kKalkuleHjaelp);
     OpbygMenu();
 
-    esMaster = new TKOVEditSession(this);
-    esMaster->setObjectName(QStringLiteral("esMaster"));
-    pocMaster = new TKOVObjectController(this);
-    pocMaster->setObjectName(QStringLiteral("pocMaster"));
-    pocMaster->SetKOVClassType(QStringLiteral("TSOAFagmodulStateCO"));
-    pocMaster->SetKOVEditSession(esMaster);
+    OpretObjektController<TSOAFagmodulStateCO>(this, pocMaster, "pocMaster", esMaster, "esMaster");
     pocDetail = new TKOVObjectController(this);
     pocDetail->setObjectName(QStringLiteral("pocDetail"));
     pocDetail->SetKOVClassType(QStringLiteral("TSOAKalkuleStateCO"));

@@ -3,14 +3,12 @@
 #include <memory>
 
 #include "controls/FormUtil.h"
-#include "kovtools/KOVForm.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
-#include "modules/budget/businessclasses/KalkuledefinitionKontoIntervalStateCO.h"
 #include "modules/main/SystemKlasse.h"
 
 TfrmKalkuleKontoInterval::TfrmKalkuleKontoInterval(QWidget *Owner)
-    : TfrmKontoIntervalSuper(QStringLiteral("TKalkuledefinitionKontoIntervalStateCO"), 64, Owner)
+    : TfrmKontoIntervalAf(64, Owner)
 {
     setObjectName(QStringLiteral("frmKalkuleKontoInterval"));
 }
@@ -31,11 +29,6 @@ void TfrmKalkuleKontoInterval::Aabn(const QString &DefinitionId, const QString &
     Indlaes();
 }
 
-TKalkuledefinitionKontoIntervalStateCO *TfrmKalkuleKontoInterval::AktueltInterval() const
-{
-    return dynamic_cast<TKalkuledefinitionKontoIntervalStateCO *>(AktueltObjekt());
-}
-
 TKOVObjectList *TfrmKalkuleKontoInterval::ListIntervaller()
 {
     TKOVObjectList *liste = SystemKlasse()->BudgetFacade()->listKalkuleKontoIntervaller(FDefinitionId, FLinieId);
@@ -49,25 +42,12 @@ TKOVObjectList *TfrmKalkuleKontoInterval::ListIntervaller()
     return liste;
 }
 
-void TfrmKalkuleKontoInterval::GemInterval(TKOVForretningsKlasse *Interval)
+void TfrmKalkuleKontoInterval::Gem(TKalkuledefinitionKontoIntervalStateCO *Interval)
 {
-    if (auto *interval = dynamic_cast<TKalkuledefinitionKontoIntervalStateCO *>(Interval))
-        SystemKlasse()->BudgetFacade()->saveKalkuleKontoInterval(interval, FDefinitionId, FLinieId);
+    SystemKlasse()->BudgetFacade()->saveKalkuleKontoInterval(Interval, FDefinitionId, FLinieId);
 }
 
-void TfrmKalkuleKontoInterval::SletInterval(TKOVForretningsKlasse *Interval)
+void TfrmKalkuleKontoInterval::Slet(TKalkuledefinitionKontoIntervalStateCO *Interval)
 {
-    if (auto *interval = dynamic_cast<TKalkuledefinitionKontoIntervalStateCO *>(Interval))
-        SystemKlasse()->BudgetFacade()->deleteKalkuleKontoInterval(interval);
-}
-
-TKOVForretningsKlasse *TfrmKalkuleKontoInterval::NytInterval()
-{
-    return CreateNew<TKalkuledefinitionKontoIntervalStateCO>();
-}
-
-TQ27KontoNr *TfrmKalkuleKontoInterval::KontoNummer(TKOVForretningsKlasse *Interval, bool Fra) const
-{
-    auto *interval = static_cast<TKalkuledefinitionKontoIntervalStateCO *>(Interval);
-    return Fra ? interval->kontoNummerFra() : interval->kontoNummerTil();
+    SystemKlasse()->BudgetFacade()->deleteKalkuleKontoInterval(Interval);
 }

@@ -5,11 +5,10 @@
 
 #include <QString>
 
+#include "modules/budget/businessclasses/KalkuledefinitionKontoIntervalStateCO.h"
 #include "modules/budget/forms/FKontoIntervalSuper.h"
 
-class TKalkuledefinitionKontoIntervalStateCO;
-
-class TfrmKalkuleKontoInterval : public TfrmKontoIntervalSuper
+class TfrmKalkuleKontoInterval : public TfrmKontoIntervalAf<TKalkuledefinitionKontoIntervalStateCO>
 {
     Q_OBJECT
 
@@ -20,14 +19,11 @@ public:
     static bool VisKontoIntervaller(const QString &DefinitionId, const QString &LinieId);
 
     void Aabn(const QString &DefinitionId, const QString &LinieId);
-    TKalkuledefinitionKontoIntervalStateCO *AktueltInterval() const;
 
 protected:
     TKOVObjectList *ListIntervaller() override;
-    void GemInterval(TKOVForretningsKlasse *Interval) override;
-    void SletInterval(TKOVForretningsKlasse *Interval) override;
-    TKOVForretningsKlasse *NytInterval() override;
-    TQ27KontoNr *KontoNummer(TKOVForretningsKlasse *Interval, bool Fra) const override;
+    void Gem(TKalkuledefinitionKontoIntervalStateCO *Interval) override;
+    void Slet(TKalkuledefinitionKontoIntervalStateCO *Interval) override;
 
 private:
     QString FDefinitionId;

@@ -48,57 +48,17 @@ const QString kKkKopierTil = QStringLiteral("Kopier til");
 } // namespace
 
 TfrmKalkuleKopi::TfrmKalkuleKopi(QWidget *Owner)
-    : TfrmQ27Dialog(Owner)
+    : TfrmKalkuleKopiSuper(Owner)
 {
     setObjectName(QStringLiteral("frmKalkuleKopi"));
     setWindowTitle(QStringLiteral("Kalkulekopi"));
-    OpretObjektController(this, pocMain, "pocMain", esMain, "esMain", "TKalkuleKopiStateCO");
-
-    splFejlpanel
-        = OpretGridMedFejlpanel(this, grKopiKalkule, "grKopiKalkule", fmErrorPanel, "fmErrorPanel", QSize(960, 110));
-    Build(this,
-        Column({
-            Q27_CONTROL(lbOverskrift).Caption("Kopiering af periode og kalkuler"),
-            Widget(splFejlpanel).Stretch(1),
-            Row({Stretch(), Q27_CONTROL(btnKopier).Caption("&Kopier").Default(),
-                Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault(),
-                Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
-        }));
-    fmErrorPanel->SkjulPanel();
-    QFont titel = lbOverskrift->font();
-    titel.setBold(true);
-    lbOverskrift->setFont(titel);
-
-    TQ27BudgetGrid *grid = grKopiKalkule;
-    TilfoejKolonner(grid, kKkKolonner);
-    OpsaetRedigerbartGrid(grid, pocMain, false);
-    for (const char *dato : {"fraDato", "tilDato", "ajourDato"})
-        TUtil::SaetFireCifretAar(grid, QString::fromLatin1(dato));
-    grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = MaaRedigere(Obj, Egenskab);
-    });
-    grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
-        if (!MaaRedigere(Obj, Egenskab))
-            Baggrund = kIkkeRedigerbar;
-    });
-    grid->SetOnKOVNewValue([this](TKOVForretningsKlasse *, const QString &, TKOVError *&) { fmErrorPanel->RydFejl(); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
-
+    Opbyg(lbOverskrift, "lbOverskrift", "Kopiering af periode og kalkuler", grKopiKalkule, "grKopiKalkule",
+        QSize(960, 110), kKkKolonner, true);
+    grKopiKalkule->SetOnKOVNewValue(
+        [this](TKOVForretningsKlasse *, const QString &, TKOVError *&) { fmErrorPanel->RydFejl(); });
     connect(btnKopier, &QPushButton::clicked, this, [this] { Kopier(); });
-    connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
     connect(pbHjaelp, &QPushButton::clicked, this, [this] { SystemKlasse()->ShowFormHelp(this); });
     resize(1000, 260);
-    SetFirstControl(grid);
-}
-
-TfrmKalkuleKopi::~TfrmKalkuleKopi()
-{
-    pocMain->SetObject(nullptr);
-    grKopiKalkule->SetKOVLookupObjectController(nullptr);
-    grKopiKalkule->ClearList();
 }
 
 bool TfrmKalkuleKopi::VisKalkuleKopi(QWidget *Owner, const TKOVObjectList *Udvalgte, int Metode, const QString &KildeId)
@@ -160,10 +120,7 @@ void TfrmKalkuleKopi::Kopier()
     FResultat = true;
     if (!grKopiKalkule->UpdateCurrentRow())
         return;
-    const std::unique_ptr<TKOVError> spoergsmaal(TKOVError::CreateCode(QString(), StartSpoergsmaal, QString()));
-    spoergsmaal->SetStyle(TKOVError::QuestionStyle);
-    spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
-    if (SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) != 6)
+    if (!Bekraeft(StartSpoergsmaal))
         return;
     fmErrorPanel->RydFejl();
     TKalkuleKopiStateCO *fra = Raekke(0);
@@ -182,16 +139,4 @@ void TfrmKalkuleKopi::Kopier()
         grKopiKalkule->GotoCell(grKopiKalkule->Col(), grKopiKalkule->FixedRows() + 1);
         grKopiKalkule->GaaTilKolonne(QStringLiteral("tilDato"));
     }
-}
-
-void TfrmKalkuleKopi::UpdateControlStates()
-{
-    TfrmQ27Dialog::UpdateControlStates();
-    if (fmErrorPanel)
-        TSplitterController::OpdaterFejlpanel(nullptr, fmErrorPanel);
-}
-
-bool TfrmKalkuleKopi::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
-{
-    return VisFejlIPanel(fmErrorPanel, Error, Control);
 }

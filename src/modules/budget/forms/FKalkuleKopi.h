@@ -6,31 +6,24 @@
 
 #include <QString>
 
-#include "controls/Q27Dialog.h"
+#include "modules/budget/forms/FKalkuleKopiSuper.h"
 
 class QLabel;
-class QPushButton;
-class QSplitter;
-class TKOVEditSession;
-class TKOVObjectController;
 class TKOVObjectList;
 class TKalkuleKopiStateCO;
 class TQ27BudgetGrid;
-class TfmErrorPanel;
 
-class TfrmKalkuleKopi : public TfrmQ27Dialog
+class TfrmKalkuleKopi : public TfrmKalkuleKopiSuper
 {
     Q_OBJECT
 
 public:
-    static constexpr int StartSpoergsmaal = 1810381;
     static constexpr int KalkulerKopieret = 1810395;
     // The copy methods: all calculations of one definition, or the chosen definitions.
     static constexpr int EnDefinition = 1;
     static constexpr int UdvalgteDefinitioner = 2;
 
     Q_INVOKABLE explicit TfrmKalkuleKopi(QWidget *Owner = nullptr);
-    ~TfrmKalkuleKopi() override;
 
     // Udvalgte (not owned; for method 2 only) are the chosen definitions. True when "&Kopier" was pressed,
     // whether or not anything was copied.
@@ -38,31 +31,20 @@ public:
 
     // What VisKalkuleKopi does before the modal showing.
     void IndlaesKopiLinier(const TKOVObjectList *Udvalgte, int Metode, const QString &KildeId);
-    bool Resultat() const { return FResultat; }
     TKalkuleKopiStateCO *Raekke(int Index) const;
     // "Ingen kalkuler", "1 kalkule", "3 kalkuler".
     static QString AntalTekst(int Antal);
 
     void Kopier();
 
-    void UpdateControlStates() override;
-    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
-
     QLabel *lbOverskrift = nullptr;
     TQ27BudgetGrid *grKopiKalkule = nullptr;
-    QSplitter *splFejlpanel = nullptr;
-    TfmErrorPanel *fmErrorPanel = nullptr;
-    QPushButton *btnKopier = nullptr;
-    QPushButton *btnLuk = nullptr;
-    QPushButton *pbHjaelp = nullptr;
-    TKOVObjectController *pocMain = nullptr;
-    TKOVEditSession *esMain = nullptr;
+
+protected:
+    bool MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const override;
 
 private:
-    bool MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const;
-
     int FMetode = EnDefinition;
     QString FKildeId;
     const TKOVObjectList *FUdvalgte = nullptr;
-    bool FResultat = false;
 };

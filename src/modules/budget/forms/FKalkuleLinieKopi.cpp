@@ -55,52 +55,17 @@ int KopiDatoTal(const TKOVDate *Dato)
     return Dato ? Dato->AsInteger() : 0;
 }
 
-bool KopiBekraeft(int Kode, const QStringList &Parametre = {})
-{
-    const std::unique_ptr<TKOVError> spoergsmaal(TKOVError::CreateFmt(QString(), Kode, QString(), Parametre));
-    spoergsmaal->SetStyle(TKOVError::QuestionStyle);
-    spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
-    return SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) == 6;
-}
-
 } // namespace
 
 TfrmKalkuleLinieKopi::TfrmKalkuleLinieKopi(QWidget *Owner)
-    : TfrmQ27Dialog(Owner)
+    : TfrmKalkuleKopiSuper(Owner)
     , FUdvalgte(std::make_unique<TKOVObjectList>())
 {
     setObjectName(QStringLiteral("frmKalkuleLinieKopi"));
     setWindowTitle(QStringLiteral("Kalkuleliniekopi"));
-    OpretObjektController(this, pocMain, "pocMain", esMain, "esMain", "TKalkuleKopiStateCO");
-
-    splFejlpanel = OpretGridMedFejlpanel(
-        this, grKopiKalkuleLinier, "grKopiKalkuleLinier", fmErrorPanel, "fmErrorPanel", QSize(1040, 260));
-    Build(this,
-        Column({
-            Q27_CONTROL(lbKopieringBudgetopgave).Caption("Kopiering af kalkulelinier"),
-            Widget(splFejlpanel).Stretch(1),
-            Row({Stretch(), Q27_CONTROL(btnKopier).Caption("&Kopier").NoAutoDefault(),
-                Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault(),
-                Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
-        }));
-    fmErrorPanel->SkjulPanel();
-    QFont titel = lbKopieringBudgetopgave->font();
-    titel.setBold(true);
-    lbKopieringBudgetopgave->setFont(titel);
-
+    Opbyg(lbKopieringBudgetopgave, "lbKopieringBudgetopgave", "Kopiering af kalkulelinier", grKopiKalkuleLinier,
+        "grKopiKalkuleLinier", QSize(1040, 260), kKalkuleKopiKolonner, false);
     TQ27BudgetGrid *grid = grKopiKalkuleLinier;
-    TilfoejKolonner(grid, kKalkuleKopiKolonner);
-    OpsaetRedigerbartGrid(grid, pocMain, false);
-    TUtil::SaetFireCifretAar(grid, QStringLiteral("fraDato"));
-    TUtil::SaetFireCifretAar(grid, QStringLiteral("tilDato"));
-    TUtil::SaetFireCifretAar(grid, QStringLiteral("ajourDato"));
-    grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = MaaRedigere(Obj, Egenskab);
-    });
-    grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &) {
-        if (!MaaRedigere(Obj, Egenskab))
-            Baggrund = kIkkeRedigerbar;
-    });
     grid->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kol, QVariant &Value) {
         if (Kol == VaelgKolonne)
             Value = ErValgt(Obj);
@@ -111,23 +76,13 @@ TfrmKalkuleLinieKopi::TfrmKalkuleLinieKopi(QWidget *Owner)
     });
     grid->SetOnKOVNewValue(
         [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&) { EfterRettelse(Obj, Egenskab); });
-    esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(fmErrorPanel, Error, Obj);
-        Handled = true;
-    });
-
     connect(btnKopier, &QPushButton::clicked, this, [this] { btnKopierClick(); });
-    connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });
     resize(1078, 389);
-    SetFirstControl(grid);
 }
 
 TfrmKalkuleLinieKopi::~TfrmKalkuleLinieKopi()
 {
     FUdvalgte->Clear();
-    pocMain->SetObject(nullptr);
-    grKopiKalkuleLinier->SetKOVLookupObjectController(nullptr);
-    grKopiKalkuleLinier->ClearList();
 }
 
 bool TfrmKalkuleLinieKopi::Vis(
@@ -277,7 +232,7 @@ void TfrmKalkuleLinieKopi::btnKopierClick()
         return;
     FResultat = true;
     TKalkuleKopiStateCO *kilde = Kilde();
-    if (!kilde || !KopiBekraeft(StartSpoergsmaal))
+    if (!kilde || !Bekraeft(StartSpoergsmaal))
         return;
     int overlap = 0;
     try {
@@ -289,7 +244,7 @@ void TfrmKalkuleLinieKopi::btnKopierClick()
         VisFejl(fmErrorPanel, KaldetsFejl(E));
         return;
     }
-    if (overlap >= 1 && !KopiBekraeft(OverlapSpoergsmaal, {QString::number(overlap)}))
+    if (overlap >= 1 && !Bekraeft(OverlapSpoergsmaal, {QString::number(overlap)}))
         return;
     fmErrorPanel->RydFejl();
     if (FUdvalgte->Count() == 0) {
@@ -310,7 +265,7 @@ void TfrmKalkuleLinieKopi::btnKopierClick()
 
 void TfrmKalkuleLinieKopi::UpdateControlStates()
 {
-    TfrmQ27Dialog::UpdateControlStates();
+    TfrmKalkuleKopiSuper::UpdateControlStates();
     if (!grKopiKalkuleLinier)
         return;
     if (FFokusTilLinieNr) {
@@ -322,11 +277,4 @@ void TfrmKalkuleLinieKopi::UpdateControlStates()
         grKopiKalkuleLinier->GotoCell(grKopiKalkuleLinier->Col(), grKopiKalkuleLinier->FixedRows() + 1);
         grKopiKalkuleLinier->GaaTilKolonne(kKopiFraDato);
     }
-    // The splitter holds the grid as well: only the panel comes and goes.
-    TSplitterController::OpdaterFejlpanel(nullptr, fmErrorPanel);
-}
-
-bool TfrmKalkuleLinieKopi::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
-{
-    return VisFejlIPanel(fmErrorPanel, Error, Control);
 }

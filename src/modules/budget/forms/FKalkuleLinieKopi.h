@@ -9,21 +9,16 @@
 
 #include <QString>
 
-#include "controls/Q27Dialog.h"
+#include "modules/budget/forms/FKalkuleKopiSuper.h"
 
 class QLabel;
-class QPushButton;
-class QSplitter;
-class TKOVEditSession;
-class TKOVObjectController;
 class TKOVObjectList;
 class TKalkuleKopiStateCO;
 class TKalkuledefinitionStateCO;
 class TKalkuledefinitionslinieStateCO;
 class TQ27BudgetGrid;
-class TfmErrorPanel;
 
-class TfrmKalkuleLinieKopi : public TfrmQ27Dialog
+class TfrmKalkuleLinieKopi : public TfrmKalkuleKopiSuper
 {
     Q_OBJECT
 
@@ -31,7 +26,6 @@ public:
     // Questions and messages of the copy, their texts the server's.
     static constexpr int TilLinieForLav = 1810360;
     static constexpr int OverlapSpoergsmaal = 1810371;
-    static constexpr int StartSpoergsmaal = 1810381;
     static constexpr int LinierKopieret = 1810395;
     // The grid column of the tick box.
     static constexpr int VaelgKolonne = 0;
@@ -44,7 +38,6 @@ public:
 
     // What Vis does before the modal showing.
     void Aabn(TKalkuledefinitionStateCO *Definition, TKalkuledefinitionslinieStateCO *Linie);
-    bool Resultat() const { return FResultat; }
     TKOVObjectList *Udvalgte() const { return FUdvalgte.get(); }
     TKalkuleKopiStateCO *Kilde() const;
     // "Ingen kalkulelinier", "1 kalkulelinie", "12 kalkulelinier".
@@ -53,22 +46,16 @@ public:
     void btnKopierClick();
 
     void UpdateControlStates() override;
-    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
 
     QLabel *lbKopieringBudgetopgave = nullptr;
     TQ27BudgetGrid *grKopiKalkuleLinier = nullptr;
-    QSplitter *splFejlpanel = nullptr;
-    TfmErrorPanel *fmErrorPanel = nullptr;
-    QPushButton *btnKopier = nullptr;
-    QPushButton *btnLuk = nullptr;
-    QPushButton *pbHjaelp = nullptr;
-    TKOVObjectController *pocMain = nullptr;
-    TKOVEditSession *esMain = nullptr;
+
+protected:
+    bool MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const override;
 
 private:
     void opbyg_grKopiKalkuleLinier(int Dato);
     void EfterRettelse(TKOVForretningsKlasse *Obj, const QString &Egenskab);
-    bool MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const;
     bool ErValgt(const TKOVForretningsKlasse *Obj) const;
     void SaetValgt(TKOVForretningsKlasse *Obj, bool Valgt);
     void SaetTilLinieNr(int TilLinieNr);
@@ -78,7 +65,6 @@ private:
     TKalkuledefinitionslinieStateCO *FLinie = nullptr;
     // The ticked rows; the grid owns them.
     std::unique_ptr<TKOVObjectList> FUdvalgte;
-    bool FResultat = false;
     bool FFokusTilLinieNr = false;
     bool FFokusFraDato = false;
 };

@@ -202,7 +202,7 @@ TfrmKalkuledefinition::TfrmKalkuledefinition(QWidget *Owner)
     setObjectName(QStringLiteral("frmKalkuledefinition"));
     setWindowTitle(QStringLiteral("Kalkuledefinition "));
     setSizeGripEnabled(true);
-    OpretObjektController(this, pocMain, "pocMain", esMain, "esMain", "TKalkuledefinitionslinieStateCO");
+    OpretObjektController<TKalkuledefinitionslinieStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     esMain->SetKOVPerformValidate(true);
 
     OpretMenu();

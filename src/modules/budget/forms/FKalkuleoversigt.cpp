@@ -135,7 +135,7 @@ TfrmKalkuleoversigt::TfrmKalkuleoversigt(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     // The window's short-cuts reach it also from a cell's editor (FormKeyDown).
     SetKeyPreviewEmbedded(true);
-    OpretObjektController(this, pocMain, "pocMain", esMain, "esMain", "TKalkuledefinitionStateCO");
+    OpretObjektController<TKalkuledefinitionStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     OpretMenuer();
 
     splFejlpanel = OpretGridMedFejlpanel(this, grid, "grid", fmErrorPanel, "fmErrorPanel", QSize(800, 300));

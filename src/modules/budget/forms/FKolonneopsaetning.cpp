@@ -184,7 +184,7 @@ TfrmKolonneopsaetning::TfrmKolonneopsaetning(QWidget *Owner, int KolonneOpsType,
         setProperty("HelpContext", RaabalanceHelpContext);
     FOpdatering = HarOpdateringsAdgang(QLatin1Char('E'), false);
 
-    OpretObjektController(this, pocKolonner, "pocKolonner", esKolonner, "esKolonner", "TkolonneOpstillingParameter");
+    OpretObjektController<TkolonneOpstillingParameter>(this, pocKolonner, "pocKolonner", esKolonner, "esKolonner");
     OpretMenuer();
     Build(this,
         Column({

@@ -3,14 +3,12 @@
 #include <memory>
 
 #include "controls/FormUtil.h"
-#include "kovtools/KOVForm.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
-#include "modules/budget/businessclasses/KonteringKontoIntervalStateCO.h"
 #include "modules/main/SystemKlasse.h"
 
 TfrmKonteringKontoInterval::TfrmKonteringKontoInterval(QWidget *Owner)
-    : TfrmKontoIntervalSuper(QStringLiteral("TKonteringKontoIntervalStateCO"), 90, Owner)
+    : TfrmKontoIntervalAf(90, Owner)
 {
     setObjectName(QStringLiteral("frmKonteringKontoInterval"));
 }
@@ -30,35 +28,17 @@ void TfrmKonteringKontoInterval::Aabn(const QString &KonteringId)
     Indlaes();
 }
 
-TKonteringKontoIntervalStateCO *TfrmKonteringKontoInterval::AktueltInterval() const
-{
-    return dynamic_cast<TKonteringKontoIntervalStateCO *>(AktueltObjekt());
-}
-
 TKOVObjectList *TfrmKonteringKontoInterval::ListIntervaller()
 {
     return SystemKlasse()->BudgetFacade()->listKonteringKontoIntervaller(FKonteringId);
 }
 
-void TfrmKonteringKontoInterval::GemInterval(TKOVForretningsKlasse *Interval)
+void TfrmKonteringKontoInterval::Gem(TKonteringKontoIntervalStateCO *Interval)
 {
-    if (auto *interval = dynamic_cast<TKonteringKontoIntervalStateCO *>(Interval))
-        SystemKlasse()->BudgetFacade()->saveKonteringKontoInterval(interval, FKonteringId);
+    SystemKlasse()->BudgetFacade()->saveKonteringKontoInterval(Interval, FKonteringId);
 }
 
-void TfrmKonteringKontoInterval::SletInterval(TKOVForretningsKlasse *Interval)
+void TfrmKonteringKontoInterval::Slet(TKonteringKontoIntervalStateCO *Interval)
 {
-    if (auto *interval = dynamic_cast<TKonteringKontoIntervalStateCO *>(Interval))
-        SystemKlasse()->BudgetFacade()->deleteKonteringKontoInterval(interval);
-}
-
-TKOVForretningsKlasse *TfrmKonteringKontoInterval::NytInterval()
-{
-    return CreateNew<TKonteringKontoIntervalStateCO>();
-}
-
-TQ27KontoNr *TfrmKonteringKontoInterval::KontoNummer(TKOVForretningsKlasse *Interval, bool Fra) const
-{
-    auto *interval = static_cast<TKonteringKontoIntervalStateCO *>(Interval);
-    return Fra ? interval->kontoNummerFra() : interval->kontoNummerTil();
+    SystemKlasse()->BudgetFacade()->deleteKonteringKontoInterval(Interval);
 }

@@ -5,11 +5,10 @@
 
 #include <QString>
 
+#include "modules/budget/businessclasses/KonteringKontoIntervalStateCO.h"
 #include "modules/budget/forms/FKontoIntervalSuper.h"
 
-class TKonteringKontoIntervalStateCO;
-
-class TfrmKonteringKontoInterval : public TfrmKontoIntervalSuper
+class TfrmKonteringKontoInterval : public TfrmKontoIntervalAf<TKonteringKontoIntervalStateCO>
 {
     Q_OBJECT
 
@@ -20,14 +19,11 @@ public:
     static bool Vis(const QString &KonteringId);
 
     void Aabn(const QString &KonteringId);
-    TKonteringKontoIntervalStateCO *AktueltInterval() const;
 
 protected:
     TKOVObjectList *ListIntervaller() override;
-    void GemInterval(TKOVForretningsKlasse *Interval) override;
-    void SletInterval(TKOVForretningsKlasse *Interval) override;
-    TKOVForretningsKlasse *NytInterval() override;
-    TQ27KontoNr *KontoNummer(TKOVForretningsKlasse *Interval, bool Fra) const override;
+    void Gem(TKonteringKontoIntervalStateCO *Interval) override;
+    void Slet(TKonteringKontoIntervalStateCO *Interval) override;
 
 private:
     QString FKonteringId;

@@ -6,6 +6,7 @@
 // its intervals are listed, saved and deleted.
 
 #include "controls/Q27Dialog.h"
+#include "kovtools/KOVForretningsKlasse.h"
 
 class QAction;
 class QMenu;
@@ -64,4 +65,38 @@ private:
     void KontoplanOpslag();
 
     bool FAendret = false;
+};
+
+// The half of an interval dialog that depends only on the intervals' client class TInterval (with the
+// companions kontoNummerFra and kontoNummerTil): each dialog says only how one is listed, saved and deleted.
+template<class TInterval>
+class TfrmKontoIntervalAf : public TfrmKontoIntervalSuper
+{
+public:
+    TInterval *AktueltInterval() const { return dynamic_cast<TInterval *>(AktueltObjekt()); }
+
+protected:
+    TfrmKontoIntervalAf(int KolonneBredde, QWidget *Owner)
+        : TfrmKontoIntervalSuper(TInterval::StaticClass()->ClassName(), KolonneBredde, Owner)
+    { }
+
+    virtual void Gem(TInterval *Interval) = 0;
+    virtual void Slet(TInterval *Interval) = 0;
+
+    void GemInterval(TKOVForretningsKlasse *Interval) final
+    {
+        if (auto *interval = dynamic_cast<TInterval *>(Interval))
+            Gem(interval);
+    }
+    void SletInterval(TKOVForretningsKlasse *Interval) final
+    {
+        if (auto *interval = dynamic_cast<TInterval *>(Interval))
+            Slet(interval);
+    }
+    TKOVForretningsKlasse *NytInterval() final { return CreateNew<TInterval>(); }
+    TQ27KontoNr *KontoNummer(TKOVForretningsKlasse *Interval, bool Fra) const final
+    {
+        auto *interval = static_cast<TInterval *>(Interval);
+        return Fra ? interval->kontoNummerFra() : interval->kontoNummerTil();
+    }
 };

@@ -49,12 +49,7 @@ TfrmKopiBudgetKontering::TfrmKopiBudgetKontering(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmKopiBudgetKontering"));
     setWindowTitle(QStringLiteral("Kopi budgetkonteringer"));
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBudgetKopiVersionStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TBudgetKopiVersionStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -38,12 +39,7 @@ TfrmMaanedsFordelingsKodeDialog::TfrmMaanedsFordelingsKodeDialog(QWidget *Owner)
     setWindowTitle(QStringLiteral("Fordelingskoder"));
     setSizeGripEnabled(true);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TMaanedsFordelingsStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TMaanedsFordelingsStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
@@ -87,12 +88,7 @@ TfrmOpretModkonti::TfrmOpretModkonti(QWidget *Owner)
     FModKonti = new TKOVObjectList();
     FAendrede = new TKOVObjectList();
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocModkonto = new TKOVObjectController(this);
-    pocModkonto->setObjectName(QStringLiteral("pocModkonto"));
-    pocModkonto->SetKOVClassType(QStringLiteral("TBudgetMaanedsfordelingModKontoStateCO"));
-    pocModkonto->SetKOVEditSession(esMain);
+    OpretObjektController<TBudgetMaanedsfordelingModKontoStateCO>(this, pocModkonto, "pocModkonto", esMain, "esMain");
 
     pmModKonto = new QMenu(this);
     pmModKonto->setObjectName(QStringLiteral("pmModKonto"));

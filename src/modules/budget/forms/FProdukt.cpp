@@ -48,7 +48,7 @@ TfrmProdukt::TfrmProdukt(QWidget *Owner)
     setObjectName(QStringLiteral("frmProdukt"));
     setWindowTitle(QStringLiteral("Produkt"));
     setProperty("HelpContext", HelpContext);
-    OpretObjektController(this, pocMain, "pocMain", esMain, "esMain", "TProduktStateCO");
+    OpretObjektController<TProduktStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     esMain->SetKOVPerformValidate(true);
 
     splFejlpanel

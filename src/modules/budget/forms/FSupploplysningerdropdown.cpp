@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27GridOpsaetning.h"
@@ -61,12 +62,7 @@ TfrmSupploplysningerdropdown::TfrmSupploplysningerdropdown(QWidget *Owner)
     setObjectName(QStringLiteral("frmSupploplysningerdropdown"));
     setWindowTitle(QStringLiteral("Suppl. oplysninger opret kodetabel"));
     setProperty("HelpContext", HelpContext);
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TValgmulighedStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TValgmulighedStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({
@@ -117,7 +113,7 @@ TfrmSupploplysningerdropdown::TfrmSupploplysningerdropdown(QWidget *Owner)
     });
     esMain->SetOnKOVPostCommit([this](QObject *) { Gem(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Fejl, Obj);
+        VisFejl(fmErrorPanel, Fejl, Obj);
         Handled = true;
     });
     pocMain->SetOnKOVChange([this](QObject *) { hintAjour->hide(); });
@@ -168,7 +164,7 @@ void TfrmSupploplysningerdropdown::Gem()
     if (!post)
         return;
     if (!pocMain->UpdateObject()) {
-        VisFejl(nullptr, post);
+        VisFejl(fmErrorPanel, nullptr, post);
         return;
     }
     const TTimeglas timeglas;
@@ -205,7 +201,7 @@ void TfrmSupploplysningerdropdown::SletDropdowntekst()
         if (!KtErNy(post))
             SystemKlasse()->BudgetFacade()->deleteValgmulighed(post);
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E), post);
+        VisFejl(fmErrorPanel, KaldetsFejl(E), post);
         return;
     }
     grMain->ClearRowModified();
@@ -255,13 +251,6 @@ void TfrmSupploplysningerdropdown::UpdateControlStates()
     mniNy->setEnabled(HarRet() && !KtErNy(post));
     mniSlet->setEnabled(post && HarRet());
     TSplitterController::OpdaterFejlpanelOgGrid(grMain, nullptr, fmErrorPanel);
-}
-
-void TfrmSupploplysningerdropdown::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
-{
-    const TKOVError *vis = Fejl ? Fejl : (Obj ? Obj->Error() : nullptr);
-    if (vis)
-        fmErrorPanel->VisFejlOgPanel(vis, TfmErrorPanel::tyFejl, true);
 }
 
 bool TfrmSupploplysningerdropdown::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -61,7 +61,6 @@ protected:
 
 private:
     void Gem();
-    void VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj = nullptr);
 
     TKOVObjectList *FPoster = nullptr;
 };

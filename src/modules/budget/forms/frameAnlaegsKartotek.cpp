@@ -110,18 +110,9 @@ TfmAnlaegsKartotek::TfmAnlaegsKartotek(QWidget *Parent)
     setObjectName(QStringLiteral("frmAKBalance"));
     setProperty("HelpContext", HelpContext);
 
-    esAfskrivningVariable = new TKOVEditSession(this);
-    esAfskrivningVariable->setObjectName(QStringLiteral("esAfskrivningVariable"));
-    pocAfskrivningVariable = new TKOVObjectController(this);
-    pocAfskrivningVariable->setObjectName(QStringLiteral("pocAfskrivningVariable"));
-    pocAfskrivningVariable->SetKOVClassType(QStringLiteral("TAfskrivningVariableStateCO"));
-    pocAfskrivningVariable->SetKOVEditSession(esAfskrivningVariable);
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TAfskrivningSpecifikationLinieStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TAfskrivningVariableStateCO>(
+        this, pocAfskrivningVariable, "pocAfskrivningVariable", esAfskrivningVariable, "esAfskrivningVariable");
+    OpretObjektController<TAfskrivningSpecifikationLinieStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     reqInitVariabler = new TKOVRequestHandler(this);
     reqInitVariabler->setObjectName(QStringLiteral("reqInitVariabler"));
     reqInitVariabler->SetOnKOVExecute([this](QObject *) { InitVariabler(); });

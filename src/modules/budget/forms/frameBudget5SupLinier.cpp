@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27KontoNr.h"
@@ -132,12 +133,7 @@ TfmBudget5SupLinier::TfmBudget5SupLinier(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("fmBudget5SupLinier"));
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBudget5SupLinierStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TBudget5SupLinierStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     reqRedrawList = new TKOVRequestHandler(this);
     reqRedrawList->setObjectName(QStringLiteral("reqRedrawList"));
     reqRedrawList->SetOnKOVExecute([this](QObject *) { grMain->RedrawList(); });

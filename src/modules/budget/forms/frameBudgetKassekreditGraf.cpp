@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include "controls/FormUtil.h"
 #include "controls/KOVChart.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27CheckBox.h"
@@ -118,12 +119,7 @@ TfmBudgetKassekreditGraf::TfmBudgetKassekreditGraf(TfrmBudgetSuper *Owner)
     setObjectName(QStringLiteral("fmBudgetKassekreditGraf"));
     setMinimumSize(1292, 560);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TDriftskreditStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TDriftskreditStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     auto *gridPlads = new QWidget(this);
     gridPlads->setObjectName(QStringLiteral("panGridPlads"));

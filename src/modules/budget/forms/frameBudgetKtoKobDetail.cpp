@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 
 #include "controls/AdvarselFremviser.h"
+#include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Form.h"
@@ -59,12 +60,7 @@ TfmBudgetKtoKoblDetail::TfmBudgetKtoKoblDetail(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("fmBudgetKtoKoblDetail"));
-    esDetail = new TKOVEditSession(this);
-    esDetail->setObjectName(QStringLiteral("esDetail"));
-    pocDetail = new TKOVObjectController(this);
-    pocDetail->setObjectName(QStringLiteral("pocDetail"));
-    pocDetail->SetKOVClassType(QStringLiteral("TBudgetDetailKtoKoblStateCO"));
-    pocDetail->SetKOVEditSession(esDetail);
+    OpretObjektController<TBudgetDetailKtoKoblStateCO>(this, pocDetail, "pocDetail", esDetail, "esDetail");
 
     Build(this,
         Column({

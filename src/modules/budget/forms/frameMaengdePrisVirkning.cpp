@@ -4,6 +4,7 @@
 
 #include <QFont>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -47,12 +48,7 @@ TframeMPV::TframeMPV(TfrmBudgetSuper *Owner)
     , FEjer(Owner)
 {
     setObjectName(QStringLiteral("frameMPV"));
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TMaengdePrisLinieStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TMaengdePrisLinieStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({Q27_CONTROL(Q27Panel1).NoFrame().Layout(Column({Q27_CONTROL(gridMain)}).Margins(0)).Stretch(1)})

@@ -106,7 +106,7 @@ TEFakturaOversigtStateCO *TfrmEfakturaOversigt::HentValgtFaktura()
     try {
         return MedGenforsoeg([&] { return SystemKlasse()->efakturaFacade()->listEfakturaOversigt(id); });
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
+        VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr, false);
         return nullptr;
     }
 }

@@ -127,7 +127,7 @@ void TfrmEfakturaSoeg::Find(bool Ryd)
         const TTimeglas timeglas;
         liste = MedGenforsoeg([&] { return List(fra, til); });
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
+        VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr, false);
         return;
     }
     pocMain->SetObject(nullptr);
@@ -138,16 +138,10 @@ void TfrmEfakturaSoeg::Find(bool Ryd)
     OpdaterKnapper();
 }
 
-void TfrmEfakturaSoeg::VisFejl(const TKOVError *Fejl)
-{
-    if (Fejl)
-        frameErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, false);
-}
-
 void TfrmEfakturaSoeg::VisFejlTekst(const QString &Tekst)
 {
     const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, Tekst));
-    VisFejl(fejl.get());
+    VisFejl(frameErrorPanel, fejl.get(), nullptr, false);
 }
 
 void TfrmEfakturaSoeg::RydFejl()

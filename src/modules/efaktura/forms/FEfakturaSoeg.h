@@ -39,7 +39,6 @@ public:
 
     // Lists with the search strip's values; RydFejl clears the error panel first.
     void Find(bool RydFejl = true);
-    void VisFejl(const TKOVError *Fejl);
     void VisFejlTekst(const QString &Tekst);
     void RydFejl();
 

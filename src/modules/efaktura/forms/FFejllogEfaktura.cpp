@@ -115,7 +115,7 @@ TEFakturaFejlStateCO *TfrmFejllogEfaktura::HentValgtFaktura()
     try {
         return MedGenforsoeg([&] { return SystemKlasse()->efakturaFacade()->listFejletEfaktura(id); });
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
+        VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr, false);
         return nullptr;
     }
 }

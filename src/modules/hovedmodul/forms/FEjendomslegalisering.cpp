@@ -65,8 +65,8 @@ TfrmEjendomslegalisering::TfrmEjendomslegalisering(QWidget *Owner)
     setWindowTitle(QStringLiteral("Adgang til ejendom"));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController(this, pocLegaliseringer, "pocLegaliseringer", esLegaliseringer, "esLegaliseringer",
-        "TBrugerLegaliseringStateCO");
+    DimensionLinier::OpretController<TBrugerLegaliseringStateCO>(
+        this, pocLegaliseringer, "pocLegaliseringer", esLegaliseringer, "esLegaliseringer");
     OpretMenuer();
 
     Build(this,

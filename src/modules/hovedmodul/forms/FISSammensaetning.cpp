@@ -67,8 +67,7 @@ TfrmISSammensaetning::TfrmISSammensaetning(QWidget *Owner)
     setObjectName(QStringLiteral("frmISSammensaetning"));
     setWindowTitle(QString::fromUtf8("I/S Sammensætning"));
     setProperty("HelpContext", HelpContext);
-    DimensionLinier::OpretController(
-        this, pocISDeltager, "pocISDeltager", esISDeltager, "esISDeltager", "TISOplStateCO");
+    DimensionLinier::OpretController<TISOplStateCO>(this, pocISDeltager, "pocISDeltager", esISDeltager, "esISDeltager");
     OpretMenu();
 
     Build(this,

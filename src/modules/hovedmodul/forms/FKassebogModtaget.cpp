@@ -52,12 +52,7 @@ TfrmKassebogModtaget::TfrmKassebogModtaget(QWidget *Owner)
     setWindowTitle(QStringLiteral("Kassebog modtaget"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVPersistentObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TModtagetKasseStatusStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TModtagetKasseStatusStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     reqListModtagetKassebog = new TKOVRequestHandler(this);
     reqListModtagetKassebog->setObjectName(QStringLiteral("reqListModtagetKassebog"));
     reqListModtagetKassebog->SetOnKOVExecute([this](QObject *) { reqListModtagetKassebogKOVExecute(); });

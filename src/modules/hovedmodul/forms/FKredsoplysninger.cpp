@@ -60,8 +60,8 @@ TfrmKredsoplysninger::TfrmKredsoplysninger(QWidget *Owner)
     setWindowTitle(QStringLiteral("Kredsoplysninger"));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController(this, pocKredsoplysninger, "pocKredsoplysninger", esKredsoplysninger,
-        "esKredsoplysninger", "TKredsoplysningerStateCO");
+    DimensionLinier::OpretController<TKredsoplysningerStateCO>(
+        this, pocKredsoplysninger, "pocKredsoplysninger", esKredsoplysninger, "esKredsoplysninger");
     pmKredsoplysninger = new QMenu(this);
     pmKredsoplysninger->setObjectName(QStringLiteral("pmKredsoplysninger"));
     pmiNyKreds = DimensionLinier::MenuPunkt(

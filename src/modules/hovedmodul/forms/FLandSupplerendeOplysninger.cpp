@@ -135,7 +135,7 @@ TfrmLandSupplerendeOplysninger::TfrmLandSupplerendeOplysninger(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmLandSupplerendeOplysninger"));
     setProperty("HelpContext", HelpContext);
-    DimensionLinier::OpretController(this, pocMain, "pocMain", esMain, "esMain", "TLandSupplerendeOplysningStateCO");
+    DimensionLinier::OpretController<TLandSupplerendeOplysningStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     OpretMenuer();
     QWidget *toolbar = OpretToolbar();
 

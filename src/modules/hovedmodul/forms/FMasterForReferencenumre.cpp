@@ -20,6 +20,7 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/supplerendeoplysninger/co/MasterStateCO.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -145,7 +146,7 @@ TfrmMasterForReferencenumre::TfrmMasterForReferencenumre(QWidget *Owner)
     setWindowTitle(QStringLiteral("Master for referencenumre"));
     setProperty("HelpContext", HelpContext);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    DimensionLinier::OpretController(this, pocMain, "pocMain", esMain, "esMain", "TMasterStateCO");
+    DimensionLinier::OpretController<TMasterStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     OpretMenuer();
 
     Build(this,

@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -95,12 +96,7 @@ TFrmStamdataKreds::TFrmStamdataKreds(QWidget *Owner)
     // F6, Enter in the record and Ctrl+Del in the grids are the window's own in the main window too.
     SetKeyPreviewEmbedded(true);
 
-    esKreds = new TKOVEditSession(this);
-    esKreds->setObjectName(QStringLiteral("esKreds"));
-    pocKreds = new TKOVObjectController(this);
-    pocKreds->setObjectName(QStringLiteral("pocKreds"));
-    pocKreds->SetKOVClassType(QStringLiteral("TKredsStateCO"));
-    pocKreds->SetKOVEditSession(esKreds);
+    OpretObjektController<TKredsStateCO>(this, pocKreds, "pocKreds", esKreds, "esKreds");
     esMain = new TKOVEditSession(this);
     esMain->setObjectName(QStringLiteral("esMain"));
     const auto controller = [this](TKOVObjectController *&Controller, const char *Navn, const char *Klasse) {

@@ -17,6 +17,8 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/hovedmodul/co/JobHistoryStateCO.h"
+#include "interfaces/hovedmodul/co/JobsHistoryFilterParamStateCO.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -45,18 +47,9 @@ TfrmUpdateJobHistoryTable::TfrmUpdateJobHistoryTable(QWidget *Owner)
     setWindowTitle(QStringLiteral("Update job history table"));
     setProperty("HelpContext", HelpContext);
 
-    esJobHistoryFilterParam = new TKOVEditSession(this);
-    esJobHistoryFilterParam->setObjectName(QStringLiteral("esJobHistoryFilterParam"));
-    pocJobHistoryFilterParam = new TKOVPersistentObjectController(this);
-    pocJobHistoryFilterParam->setObjectName(QStringLiteral("pocJobHistoryFilterParam"));
-    pocJobHistoryFilterParam->SetKOVClassType(QStringLiteral("TJobsHistoryFilterParamStateCO"));
-    pocJobHistoryFilterParam->SetKOVEditSession(esJobHistoryFilterParam);
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVPersistentObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TJobHistoryStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TJobsHistoryFilterParamStateCO>(
+        this, pocJobHistoryFilterParam, "pocJobHistoryFilterParam", esJobHistoryFilterParam, "esJobHistoryFilterParam");
+    OpretObjektController<TJobHistoryStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     reqStartJobs = new TKOVRequestHandler(this);
     reqStartJobs->setObjectName(QStringLiteral("reqStartJobs"));
     reqStartJobs->SetOnKOVExecute([this](QObject *) { btnFindClick(); });

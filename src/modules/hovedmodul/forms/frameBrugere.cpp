@@ -175,7 +175,7 @@ TfmBrugere::TfmBrugere(QWidget *Parent)
 {
     setObjectName(QStringLiteral("frameBrugere"));
     setProperty("HelpContext", HelpContext);
-    DimensionLinier::OpretController(this, pocBrugere, "pocBrugere", esBrugere, "esBrugere", "TBrugerStateCO");
+    DimensionLinier::OpretController<TBrugerStateCO>(this, pocBrugere, "pocBrugere", esBrugere, "esBrugere");
     reqHentBrugere = new TKOVRequestHandler(this);
     reqHentBrugere->setObjectName(QStringLiteral("reqHentBrugere"));
     reqHentBrugere->SetOnKOVExecute([this](QObject *) { HentBrugere(); });

@@ -50,12 +50,8 @@ TfmPelvarSalgFakturaListe::TfmPelvarSalgFakturaListe(QWidget *Owner)
     setWindowTitle(QStringLiteral("Pelvar Salg-Fakturaoversigt"));
     setProperty("HelpContext", HelpContext);
 
-    esFakturaListe = new TKOVEditSession(this);
-    esFakturaListe->setObjectName(QStringLiteral("esFakturaListe"));
-    pocSoegeParam = new TKOVObjectController(this);
-    pocSoegeParam->setObjectName(QStringLiteral("pocSoegeParam"));
-    pocSoegeParam->SetKOVClassType(QStringLiteral("TFakturaSalgListeSoegeParamStateCO"));
-    pocSoegeParam->SetKOVEditSession(esFakturaListe);
+    OpretObjektController<TFakturaSalgListeSoegeParamStateCO>(
+        this, pocSoegeParam, "pocSoegeParam", esFakturaListe, "esFakturaListe");
     pocFakturaListe = new TKOVPersistentObjectController(this);
     pocFakturaListe->setObjectName(QStringLiteral("pocFakturaListe"));
     pocFakturaListe->SetKOVClassType(QStringLiteral("TFakturaSalgListeStateCO"));

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27ErrorList.h"
 #include "controls/Q27Grid.h"
@@ -51,12 +52,7 @@ TfrmPrimosaldi::TfrmPrimosaldi(QWidget *Owner)
     setWindowTitle(QStringLiteral("Opret primosaldi til kasseregistrering"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVPersistentObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TPrimoSaldoStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TPrimoSaldoStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
@@ -41,12 +42,8 @@ TfrmVisPerioder::TfrmVisPerioder(QWidget *Owner)
     setWindowTitle(QStringLiteral("Vis perioder"));
     setProperty("HelpContext", HelpContext);
 
-    esVisPerioder = new TKOVEditSession(this);
-    esVisPerioder->setObjectName(QStringLiteral("esVisPerioder"));
-    pocVisPerioder = new TKOVPersistentObjectController(this);
-    pocVisPerioder->setObjectName(QStringLiteral("pocVisPerioder"));
-    pocVisPerioder->SetKOVClassType(QStringLiteral("TPeriodeTilstandStateCO"));
-    pocVisPerioder->SetKOVEditSession(esVisPerioder);
+    OpretObjektController<TPeriodeTilstandStateCO>(
+        this, pocVisPerioder, "pocVisPerioder", esVisPerioder, "esVisPerioder");
 
     Build(this,
         Column({

@@ -106,42 +106,39 @@ TKOVObjectList *TKoblingDetailGridController::laesFraServer(int, bool, int)
     });
 }
 
-void TKoblingDetailGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
+void TKoblingDetailGridController::Gem(TKoblingDetailStateCO *Linie)
 {
     const TKoblingDetailSelectionController &k = *FKriterier;
     const TTimeglas timeglas;
     MedGenforsoeg([&] {
-        SystemKlasse()->kontokoblingerFacade()->saveDetailKobling(static_cast<TKoblingDetailStateCO *>(Obj),
-            k.Kobling(), quint8(k.AktueltNiveau()), SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(),
-            k.SystemNummer());
+        SystemKlasse()->kontokoblingerFacade()->saveDetailKobling(Linie, k.Kobling(), quint8(k.AktueltNiveau()),
+            SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
     });
 }
 
-void TKoblingDetailGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
+void TKoblingDetailGridController::Slet(TKoblingDetailStateCO *Linie)
 {
     const TKoblingDetailSelectionController &k = *FKriterier;
     try {
         const TTimeglas timeglas;
         MedGenforsoeg([&] {
-            SystemKlasse()->kontokoblingerFacade()->deleteDetailKobling(static_cast<TKoblingDetailStateCO *>(Obj),
-                k.Kobling(), quint8(k.AktueltNiveau()), SystemKlasse()->aktuelKontoplan(), k.KredsNummer(),
-                k.KunAktive(), k.SystemNummer());
+            SystemKlasse()->kontokoblingerFacade()->deleteDetailKobling(Linie, k.Kobling(), quint8(k.AktueltNiveau()),
+                SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
         });
     } catch (const EKOVSaveException &E) {
-        throw EQ27ServerFejl(TfrmQ27::KaldetsFejl(E), Obj);
+        throw EQ27ServerFejl(TfrmQ27::KaldetsFejl(E), Linie);
     }
 }
 
-int TKoblingDetailGridController::KeyValue(TKOVForretningsKlasse *Obj)
+int TKoblingDetailGridController::Noegle(const TKoblingDetailStateCO *Linie)
 {
-    const auto *linie = static_cast<TKoblingDetailStateCO *>(Obj);
-    switch (linie->oprindelsesKode().unicode()) {
+    switch (Linie->oprindelsesKode().unicode()) {
     case u'L':
-        return 100000000 + linie->loebeNr();
+        return 100000000 + Linie->loebeNr();
     case u'K':
-        return 200000000 + linie->loebeNr();
+        return 200000000 + Linie->loebeNr();
     case u'E':
-        return 300000000 + linie->loebeNr();
+        return 300000000 + Linie->loebeNr();
     default:
         return 0;
     }

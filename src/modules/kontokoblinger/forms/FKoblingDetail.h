@@ -54,21 +54,21 @@ private:
 };
 
 // The server side of the lines grid: the detail lines of the criteria's link at its level.
-class TKoblingDetailGridController : public TNiveauGridController<TKoblingDetailStateCO>
+class TKoblingDetailGridController : public TNiveauLinieGridController<TKoblingDetailStateCO>
 {
 public:
     explicit TKoblingDetailGridController(TKoblingDetailSelectionController *Kriterier);
 
     // The whole list, in the server's order; read again after EReconnected until it succeeds.
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-    using TFagImplGridController::gemPaaServer;
-    void gemPaaServer(TKOVForretningsKlasse *Obj) override;
-    using TFagImplGridController::sletPaaServer;
-    // A refusal arrives as EQ27ServerFejl with the line.
-    void sletPaaServer(TKOVForretningsKlasse *Obj) override;
-    // National lines before district lines before property lines, each by serial number.
-    int KeyValue(TKOVForretningsKlasse *Obj) override;
     bool tjekDubletter() override;
+
+protected:
+    void Gem(TKoblingDetailStateCO *Linie) override;
+    // A refusal arrives as EQ27ServerFejl with the line.
+    void Slet(TKoblingDetailStateCO *Linie) override;
+    // National lines before district lines before property lines, each by serial number.
+    int Noegle(const TKoblingDetailStateCO *Linie) override;
 
 private:
     TKoblingDetailSelectionController *FKriterier;

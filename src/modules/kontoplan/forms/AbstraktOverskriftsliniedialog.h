@@ -12,6 +12,7 @@
 
 #include "controls/Q27Dialog.h"
 #include "controls/Q27GridKolonner.h"
+#include "kovtools/KOVForretningsKlasse.h"
 
 class QAction;
 class QLabel;
@@ -136,4 +137,29 @@ private:
     QPushButton *FLuk = nullptr;
     TfmErrorPanel *FPanel = nullptr;
     QAction *FSlet = nullptr;
+};
+
+// The half of a heading-line dialog that depends only on its lines' class TLinie (with kontoNiveau) and on
+// the controller of its call, TKontroller (with DialogController and Niveau).
+template<class TLinie, class TKontroller>
+class TOverskriftsliniedialogAf : public TAbstraktOverskriftsliniedialog
+{
+public:
+    TLinie *AktuelLinie() const { return dynamic_cast<TLinie *>(AktueltObjekt()); }
+
+protected:
+    using TAbstraktOverskriftsliniedialog::TAbstraktOverskriftsliniedialog;
+
+    static TLinie *SomLinie(TKOVForretningsKlasse *Obj) { return static_cast<TLinie *>(Obj); }
+
+    TOverskriftsDialogController *Regler() const final
+    {
+        return FKontroller ? FKontroller->DialogController() : nullptr;
+    }
+    int Niveau() const final { return FKontroller->Niveau(); }
+    int LinieNiveau(TKOVForretningsKlasse *Obj) const final { return static_cast<int>(SomLinie(Obj)->kontoNiveau()); }
+    TKOVForretningsKlasse *NyLinieObjekt() const final { return CreateNew<TLinie>(); }
+
+    // The call's controller (not owned; it outlives the dialog).
+    TKontroller *FKontroller = nullptr;
 };

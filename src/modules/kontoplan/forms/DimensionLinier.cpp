@@ -39,13 +39,8 @@ QAction *MenuPunkt(QWidget *Frame, QMenu *Menu, const char *Navn, const QString 
 void OpretController(QWidget *Frame, TKOVObjectController *&Controller, const char *ControllerNavn,
     TKOVEditSession *&Session, const char *SessionNavn, const char *Klasse)
 {
-    Session = new TKOVEditSession(Frame);
-    Session->setObjectName(QString::fromLatin1(SessionNavn));
+    OpretObjektController(Frame, Controller, ControllerNavn, Session, SessionNavn, Klasse);
     Session->SetKOVPerformValidate(true);
-    Controller = new TKOVObjectController(Frame);
-    Controller->setObjectName(QString::fromLatin1(ControllerNavn));
-    Controller->SetKOVClassType(QString::fromLatin1(Klasse));
-    Controller->SetKOVEditSession(Session);
 }
 
 void OpsaetGrid(TQ27Grid *Grid, TKOVObjectController *Controller, QMenu *Menu, int MinimumHoejde)

@@ -8,6 +8,9 @@
 #include <QChar>
 #include <QString>
 
+#include "controls/FormUtil.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVObjectController.h"
 #include "modules/main/ServerKald.h"
 
 class QAction;
@@ -15,8 +18,6 @@ class QKeySequence;
 class QMenu;
 class QWidget;
 class TAbstraktGridController;
-class TKOVEditSession;
-class TKOVObjectController;
 class TQ27Grid;
 class TKOVDate;
 class TKOVForretningsKlasse;
@@ -31,7 +32,16 @@ bool HarSkriveadgang(const QWidget *Frame, QChar Niveau);
 // A pop-up menu item of the frame, named, with its short cut working anywhere in the frame.
 QAction *MenuPunkt(QWidget *Frame, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej);
 
-// The object controller of a frame's grid, of class Klasse, with its edit session; both owned by Frame.
+// The object controller of a frame's grid, of the client class TKlasse, with its edit session, which
+// validates; both owned by Frame.
+template<class TKlasse>
+void OpretController(QWidget *Frame, TKOVObjectController *&Controller, const char *ControllerNavn,
+    TKOVEditSession *&Session, const char *SessionNavn)
+{
+    OpretObjektController<TKlasse>(Frame, Controller, ControllerNavn, Session, SessionNavn);
+    Session->SetKOVPerformValidate(true);
+}
+// The same for a class given by its name.
 void OpretController(QWidget *Frame, TKOVObjectController *&Controller, const char *ControllerNavn,
     TKOVEditSession *&Session, const char *SessionNavn, const char *Klasse);
 

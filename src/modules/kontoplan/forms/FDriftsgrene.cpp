@@ -97,7 +97,7 @@ TfrmDriftsgrene::TfrmDriftsgrene(QWidget *Owner)
     setWindowTitle(QStringLiteral("Vedligehold standard ejendomme"));
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
-    DimensionLinier::OpretController(this, pocMain, "pocMain", esMain, "esMain", "TDriftsgrenStateCO");
+    DimensionLinier::OpretController<TDriftsgrenStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     OpretMenuer();
     OpretVaerktoejslinie();
 

@@ -55,12 +55,7 @@ TfrmFeltOverspring::TfrmFeltOverspring(QWidget *Owner, int Art, const QString &C
     setWindowTitle(QStringLiteral("Feltoverspring") + CaptionTillaeg);
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TFeltOverspringStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TFeltOverspringStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({

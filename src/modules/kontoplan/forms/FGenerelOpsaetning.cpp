@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27ComboBox.h"
 #include "controls/Q27GroupBox.h"
@@ -17,6 +18,7 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/opsaetning/co/GenerelOpsaetningStateCO.h"
 #include "interfaces/opsaetning/dk_kov_q27_opsaetning_co.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -54,12 +56,7 @@ TfrmGenerelOpsaetning::TfrmGenerelOpsaetning(QWidget *Owner)
     setWindowTitle(QString::fromUtf8("Generel opsætning"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TGenerelOpsaetningStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TGenerelOpsaetningStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({

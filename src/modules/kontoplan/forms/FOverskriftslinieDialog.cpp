@@ -9,8 +9,6 @@
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVObjectController.h"
-#include "modules/kontoplan/businessclasses/KontoOverskriftStateCO.h"
-#include "modules/kontoplan/forms/KontoOverskrift.h"
 #include "modules/kontoplan/forms/OverskriftsDialogController.h"
 #include "modules/main/ServerKald.h"
 
@@ -21,15 +19,10 @@ const TQ27Kolonne kOverskriftslinieDialogKolonner[] = {
     {"Overskrift", "", "overskriftsTekst", tyString, 500, 45, 0, 0, taLeftJustify, true},
 };
 
-TKontoOverskriftStateCO *KontoLinie(TKOVForretningsKlasse *Obj)
-{
-    return static_cast<TKontoOverskriftStateCO *>(Obj);
-}
-
 } // namespace
 
 TOverskriftsliniedialog::TOverskriftsliniedialog(QWidget *Owner)
-    : TAbstraktOverskriftsliniedialog(Owner,
+    : TOverskriftsliniedialogAf(Owner,
         // The lines are the tree's headings: Cancel undoes what was typed and answers "cancel".
         {"Overskriftsliniedialog", HelpContext, "TKontoOverskriftStateCO", QStringLiteral("kontonummer"),
             kOverskriftslinieDialogKolonner, 600,
@@ -52,7 +45,7 @@ void TOverskriftsliniedialog::Init(TKontoOverskriftsDialogController *Kontroller
 
 void TOverskriftsliniedialog::showEvent(QShowEvent *Event)
 {
-    TAbstraktOverskriftsliniedialog::showEvent(Event);
+    TOverskriftsliniedialogAf::showEvent(Event);
     if (FPlaceret)
         return;
     FPlaceret = true;
@@ -62,40 +55,15 @@ void TOverskriftsliniedialog::showEvent(QShowEvent *Event)
     QTimer::singleShot(0, this, [this] { grOverskriftslinier->setFocus(); });
 }
 
-TKontoOverskriftStateCO *TOverskriftsliniedialog::AktuelLinie() const
-{
-    return dynamic_cast<TKontoOverskriftStateCO *>(AktueltObjekt());
-}
-
-TOverskriftsDialogController *TOverskriftsliniedialog::Regler() const
-{
-    return FKontroller ? FKontroller->DialogController() : nullptr;
-}
-
-int TOverskriftsliniedialog::Niveau() const
-{
-    return FKontroller->Niveau();
-}
-
-int TOverskriftsliniedialog::LinieNiveau(TKOVForretningsKlasse *Linie) const
-{
-    return int(KontoLinie(Linie)->kontoNiveau());
-}
-
-TKOVForretningsKlasse *TOverskriftsliniedialog::NyLinieObjekt() const
-{
-    return CreateNew<TKontoOverskriftStateCO>();
-}
-
 bool TOverskriftsliniedialog::ErTom(TKOVForretningsKlasse *Linie) const
 {
-    const TKontoOverskriftStateCO *linie = KontoLinie(Linie);
+    const TKontoOverskriftStateCO *linie = SomLinie(Linie);
     return linie->kontonummer()->AsInteger() <= 0 && linie->overskriftsTekst().isEmpty();
 }
 
 void TOverskriftsliniedialog::NoegleIndtastet(TKOVForretningsKlasse *Linie, TKOVEditSession *Session)
 {
-    TKontoOverskriftStateCO *linie = KontoLinie(Linie);
+    TKontoOverskriftStateCO *linie = SomLinie(Linie);
     if (!Session) {
         linie->SetfraKontoNummer(linie->kontonummer()->AsInteger());
         return;
@@ -108,7 +76,7 @@ void TOverskriftsliniedialog::GemPaaServer(TKOVForretningsKlasse *Linie)
 {
     TKontoOverskriftController gem;
     const TTimeglas timeglas;
-    MedGenforsoeg([&] { gem.Gem(FKontroller->Parameter(), FKontroller->Niveau(), KontoLinie(Linie)); });
+    MedGenforsoeg([&] { gem.Gem(FKontroller->Parameter(), FKontroller->Niveau(), SomLinie(Linie)); });
 }
 
 void TOverskriftsliniedialog::Slet(
@@ -117,7 +85,7 @@ void TOverskriftsliniedialog::Slet(
     const bool slettet = Regler()->SletLinie(Linie, Gemt, [this](TKOVForretningsKlasse *Obj) {
         const TTimeglas timeglas;
         TKontoOverskriftController slet;
-        return MedGenforsoeg([&] { return slet.Slet(FKontroller->Parameter(), KontoLinie(Obj)); });
+        return MedGenforsoeg([&] { return slet.Slet(FKontroller->Parameter(), SomLinie(Obj)); });
     });
     if (slettet)
         FAendret = true;

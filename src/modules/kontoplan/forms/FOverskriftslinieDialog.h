@@ -3,12 +3,12 @@
 // The dialog "Overskriftslinier": the headings one level below a heading of the chart of accounts, each
 // starting at an account inside the heading's range. A committed line is saved on the server at once.
 
+#include "modules/kontoplan/businessclasses/KontoOverskriftStateCO.h"
 #include "modules/kontoplan/forms/AbstraktOverskriftsliniedialog.h"
+#include "modules/kontoplan/forms/KontoOverskrift.h"
 
-class TKontoOverskriftStateCO;
-class TKontoOverskriftsDialogController;
-
-class TOverskriftsliniedialog : public TAbstraktOverskriftsliniedialog
+class TOverskriftsliniedialog
+    : public TOverskriftsliniedialogAf<TKontoOverskriftStateCO, TKontoOverskriftsDialogController>
 {
     Q_OBJECT
 
@@ -19,8 +19,6 @@ public:
 
     // Edits the lines of Kontroller's call (not owned; it outlives the dialog).
     void Init(TKontoOverskriftsDialogController *Kontroller);
-
-    TKontoOverskriftStateCO *AktuelLinie() const;
 
     QPushButton *pbLuk = nullptr;
     QPushButton *pbHjaelp = nullptr;
@@ -33,10 +31,6 @@ public:
 protected:
     void showEvent(QShowEvent *Event) override;
 
-    TOverskriftsDialogController *Regler() const override;
-    int Niveau() const override;
-    int LinieNiveau(TKOVForretningsKlasse *Linie) const override;
-    TKOVForretningsKlasse *NyLinieObjekt() const override;
     bool ErTom(TKOVForretningsKlasse *Linie) const override;
     // The account typed is the line's from-account.
     void NoegleIndtastet(TKOVForretningsKlasse *Linie, TKOVEditSession *Session) override;
@@ -44,6 +38,5 @@ protected:
     void Slet(TKOVForretningsKlasse *Linie, const std::function<bool(TKOVForretningsKlasse *)> &Gemt) override;
 
 private:
-    TKontoOverskriftsDialogController *FKontroller = nullptr;
     bool FPlaceret = false;
 };

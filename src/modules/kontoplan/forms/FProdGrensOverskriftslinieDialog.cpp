@@ -1,20 +1,13 @@
 #include "modules/kontoplan/forms/FProdGrensOverskriftslinieDialog.h"
 
 #include "controls/Q27Grid.h"
-#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/kontoplan/forms/Niveau.h"
 #include "modules/kontoplan/forms/OverskriftsDialogController.h"
-#include "modules/kontoplan/forms/ProdGrensOverskrift.h"
 
 namespace {
 
 const QString kFra = QStringLiteral("fraProduktionsGren");
-
-TProduktionsgrenOverskriftStateCO *GrenLinie(TKOVForretningsKlasse *Obj)
-{
-    return static_cast<TProduktionsgrenOverskriftStateCO *>(Obj);
-}
 
 const TQ27Kolonne kProdGrensOverskriftslinieDialogKolonner[] = {
     {"Nr.", "", "fraProduktionsGren", tyInteger, 75, 4, 4, 0, taRightJustify, true},
@@ -24,7 +17,7 @@ const TQ27Kolonne kProdGrensOverskriftslinieDialogKolonner[] = {
 } // namespace
 
 TProdGrensOverskriftsliniedialog::TProdGrensOverskriftsliniedialog(QWidget *Owner)
-    : TAbstraktOverskriftsliniedialog(Owner,
+    : TOverskriftsliniedialogAf(Owner,
         {"ProdGrensOverskriftsliniedialog", HelpContext, "TProduktionsgrenOverskriftStateCO", kFra,
             kProdGrensOverskriftslinieDialogKolonner, 580,
             QString::fromUtf8("Nummer skal være større end eller lig fra-nummeret"),
@@ -41,50 +34,25 @@ TProdGrensOverskriftsliniedialog::TProdGrensOverskriftsliniedialog(QWidget *Owne
 
 void TProdGrensOverskriftsliniedialog::SaetController(TProduktionsgrensOverskriftsDialogController *Controller)
 {
-    FController = Controller;
+    FKontroller = Controller;
     FAendret = false;
-}
-
-TProduktionsgrenOverskriftStateCO *TProdGrensOverskriftsliniedialog::AktuelLinie() const
-{
-    return dynamic_cast<TProduktionsgrenOverskriftStateCO *>(AktueltObjekt());
 }
 
 bool TProdGrensOverskriftsliniedialog::ErTom(TKOVForretningsKlasse *Linie) const
 {
-    const TProduktionsgrenOverskriftStateCO *linie = GrenLinie(Linie);
+    const TProduktionsgrenOverskriftStateCO *linie = SomLinie(Linie);
     return linie->fraProduktionsGren() <= 0 && linie->overskriftsTekst().isEmpty();
-}
-
-TOverskriftsDialogController *TProdGrensOverskriftsliniedialog::Regler() const
-{
-    return FController ? FController->DialogController() : nullptr;
 }
 
 void TProdGrensOverskriftsliniedialog::GemPaaServer(TKOVForretningsKlasse *Linie)
 {
-    FController->GemOverskrift(GrenLinie(Linie));
-}
-
-int TProdGrensOverskriftsliniedialog::Niveau() const
-{
-    return FController->Niveau();
-}
-
-TKOVForretningsKlasse *TProdGrensOverskriftsliniedialog::NyLinieObjekt() const
-{
-    return CreateNew<TProduktionsgrenOverskriftStateCO>();
-}
-
-int TProdGrensOverskriftsliniedialog::LinieNiveau(TKOVForretningsKlasse *Linie) const
-{
-    return static_cast<int>(GrenLinie(Linie)->kontoNiveau());
+    FKontroller->GemOverskrift(SomLinie(Linie));
 }
 
 void TProdGrensOverskriftsliniedialog::Slet(
     TKOVForretningsKlasse *Linie, const std::function<bool(TKOVForretningsKlasse *)> &Gemt)
 {
-    FAendret = FController->SletLinie(GrenLinie(Linie), Gemt);
+    FAendret = FKontroller->SletLinie(SomLinie(Linie), Gemt);
 }
 
 void TProdGrensOverskriftsliniedialog::FokusNoegle()

@@ -4,13 +4,14 @@
 // starting at a branch number inside the heading's range. A committed line is saved on the server at
 // once.
 
+#include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "modules/kontoplan/forms/AbstraktOverskriftsliniedialog.h"
+#include "modules/kontoplan/forms/ProdGrensOverskrift.h"
 
 class TKOVRequestHandler;
-class TProduktionsgrenOverskriftStateCO;
-class TProduktionsgrensOverskriftsDialogController;
 
-class TProdGrensOverskriftsliniedialog : public TAbstraktOverskriftsliniedialog
+class TProdGrensOverskriftsliniedialog
+    : public TOverskriftsliniedialogAf<TProduktionsgrenOverskriftStateCO, TProduktionsgrensOverskriftsDialogController>
 {
     Q_OBJECT
 
@@ -21,8 +22,6 @@ public:
 
     // The controller of the call (not owned; it outlives the dialog); the dialog is unchanged.
     void SaetController(TProduktionsgrensOverskriftsDialogController *Controller);
-
-    TProduktionsgrenOverskriftStateCO *AktuelLinie() const;
 
     QPushButton *btnLuk = nullptr;
     QPushButton *btnHjaelp = nullptr;
@@ -35,15 +34,8 @@ public:
     QAction *mniFortrydRettelser = nullptr;
 
 protected:
-    TOverskriftsDialogController *Regler() const override;
-    int Niveau() const override;
-    int LinieNiveau(TKOVForretningsKlasse *Linie) const override;
-    TKOVForretningsKlasse *NyLinieObjekt() const override;
     bool ErTom(TKOVForretningsKlasse *Linie) const override;
     void GemPaaServer(TKOVForretningsKlasse *Linie) override;
     void Slet(TKOVForretningsKlasse *Linie, const std::function<bool(TKOVForretningsKlasse *)> &Gemt) override;
     void FokusNoegle() override;
-
-private:
-    TProduktionsgrensOverskriftsDialogController *FController = nullptr;
 };

@@ -85,28 +85,27 @@ TKOVObjectList *TBetalingsArterGridController::laesFraServer(int, bool, int)
     });
 }
 
-void TBetalingsArterGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
+void TBetalingsArterGridController::Gem(TBetalingsArtStateCO *Linie)
 {
     const TSystemKlasse *system = SystemKlasse();
     const TTimeglas timeglas;
-    SystemKlasse()->kontoplanOvrigeFacade()->SaveBetalingsArt(static_cast<TBetalingsArtStateCO *>(Obj), Niveau(),
-        system->aktuelKontoplan(), system->aktuelKredsnr(), BetalingsartSystemNummer());
+    SystemKlasse()->kontoplanOvrigeFacade()->SaveBetalingsArt(
+        Linie, Niveau(), system->aktuelKontoplan(), system->aktuelKredsnr(), BetalingsartSystemNummer());
 }
 
-void TBetalingsArterGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
+void TBetalingsArterGridController::Slet(TBetalingsArtStateCO *Linie)
 {
-    auto *art = static_cast<TBetalingsArtStateCO *>(Obj);
     const TSystemKlasse *system = SystemKlasse();
-    DimensionsDialog::SletMedServerFejl(Obj, [&] {
+    DimensionsDialog::SletMedServerFejl(Linie, [&] {
         const TTimeglas timeglas;
-        SystemKlasse()->kontoplanOvrigeFacade()->DeleteBetalingsArt(art, art->betalingsArtNummer(), Niveau(),
+        SystemKlasse()->kontoplanOvrigeFacade()->DeleteBetalingsArt(Linie, Linie->betalingsArtNummer(), Niveau(),
             system->aktuelKontoplan(), system->aktuelKredsnr(), BetalingsartSystemNummer());
     });
 }
 
-int TBetalingsArterGridController::KeyValue(TKOVForretningsKlasse *Obj)
+int TBetalingsArterGridController::Noegle(const TBetalingsArtStateCO *Linie)
 {
-    return static_cast<TBetalingsArtStateCO *>(Obj)->betalingsArtNummer();
+    return Linie->betalingsArtNummer();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -116,8 +115,8 @@ TfmBetalingsarter::TfmBetalingsarter(QWidget *Parent)
     : TfmNiveauRamme(Parent)
 {
     setObjectName(QStringLiteral("fmBetalingsarter"));
-    DimensionLinier::OpretController(
-        this, pocBetalingsArter, "pocBetalingsArter", esBetalingsArter, "esBetalingsArter", "TBetalingsArtStateCO");
+    DimensionLinier::OpretController<TBetalingsArtStateCO>(
+        this, pocBetalingsArter, "pocBetalingsArter", esBetalingsArter, "esBetalingsArter");
     reqSetGridPosition = new TKOVRequestHandler(this);
     reqSetGridPosition->setObjectName(QStringLiteral("reqSetGridPosition"));
 

@@ -28,7 +28,7 @@ class TfmErrorPanel;
 
 // The server side of the grid. The level follows the session: the property when one is chosen, else
 // the district, else the nation (where there are no payment types).
-class TBetalingsArterGridController : public TNiveauGridController<TBetalingsArtStateCO>
+class TBetalingsArterGridController : public TNiveauLinieGridController<TBetalingsArtStateCO>
 {
 public:
     // 'E', 'K' or 'L'; the level number 2, 1 or 0.
@@ -36,13 +36,13 @@ public:
     static int Niveau();
 
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-    using TFagImplGridController::gemPaaServer;
-    void gemPaaServer(TKOVForretningsKlasse *Obj) override;
-    using TFagImplGridController::sletPaaServer;
+
+protected:
+    void Gem(TBetalingsArtStateCO *Linie) override;
     // The line takes the server's answer (at a property: the district's payment type it no longer takes),
     // or goes when nothing remains; a refusal arrives as EQ27ServerFejl with the line.
-    void sletPaaServer(TKOVForretningsKlasse *Obj) override;
-    int KeyValue(TKOVForretningsKlasse *Obj) override;
+    void Slet(TBetalingsArtStateCO *Linie) override;
+    int Noegle(const TBetalingsArtStateCO *Linie) override;
 };
 
 class TfmBetalingsarter : public TfmNiveauRamme

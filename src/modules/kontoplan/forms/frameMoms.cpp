@@ -12,6 +12,7 @@
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/kontoplanovrige/co/MomsSatsStateCO.h"
 #include "interfaces/kontoplanovrige/dk_kov_q27_kontoplanovrige_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -55,25 +56,24 @@ TKOVObjectList *TMomsGridController::laesFraServer(int, bool, int)
         [this] { return SystemKlasse()->kontoplanOvrigeFacade()->listMomsSatser(FKriterier->VisGaeldende()); });
 }
 
-void TMomsGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
+void TMomsGridController::Gem(TMomsSatsStateCO *Linie)
 {
     const TTimeglas timeglas;
-    SystemKlasse()->kontoplanOvrigeFacade()->saveMomsSats(static_cast<TMomsSatsStateCO *>(Obj));
+    SystemKlasse()->kontoplanOvrigeFacade()->saveMomsSats(Linie);
 }
 
-void TMomsGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
+void TMomsGridController::Slet(TMomsSatsStateCO *Linie)
 {
-    DimensionsDialog::SletMedServerFejl(Obj, [Obj] {
+    DimensionsDialog::SletMedServerFejl(Linie, [Linie] {
         const TTimeglas timeglas;
-        SystemKlasse()->kontoplanOvrigeFacade()->deleteMomsSats(static_cast<TMomsSatsStateCO *>(Obj));
+        SystemKlasse()->kontoplanOvrigeFacade()->deleteMomsSats(Linie);
     });
-    Obj->DeleteObject(nullptr);
+    Linie->DeleteObject(nullptr);
 }
 
-int TMomsGridController::KeyValue(TKOVForretningsKlasse *Obj)
+int TMomsGridController::Noegle(const TMomsSatsStateCO *Linie)
 {
-    const auto *sats = static_cast<TMomsSatsStateCO *>(Obj);
-    return DimensionLinier::KodeOgDatoNoegle(sats->momsKode(), sats->datoFra());
+    return DimensionLinier::KodeOgDatoNoegle(Linie->momsKode(), Linie->datoFra());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -84,7 +84,7 @@ TfmMoms::TfmMoms(QWidget *Parent)
     , FKriterier(std::make_unique<TMomsSelectionController>(this, [this] { Genlaes(); }))
 {
     setObjectName(QStringLiteral("fmMoms"));
-    DimensionLinier::OpretController(this, pocMoms, "pocMoms", esMoms, "esMoms", "TMomsSatsStateCO");
+    DimensionLinier::OpretController<TMomsSatsStateCO>(this, pocMoms, "pocMoms", esMoms, "esMoms");
     reqSetGridPosition = new TKOVRequestHandler(this);
     reqSetGridPosition->setObjectName(QStringLiteral("reqSetGridPosition"));
 

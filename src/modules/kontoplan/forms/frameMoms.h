@@ -24,18 +24,18 @@ class TSimpleFetchGridController;
 class TfmErrorPanel;
 
 // The server side of the grid: every VAT rate, or those that apply now, by code and start date.
-class TMomsGridController : public TNiveauGridController<TMomsSatsStateCO>
+class TMomsGridController : public TNiveauLinieGridController<TMomsSatsStateCO>
 {
 public:
     explicit TMomsGridController(TMomsSelectionController *Kriterier);
 
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-    using TFagImplGridController::gemPaaServer;
-    void gemPaaServer(TKOVForretningsKlasse *Obj) override;
-    using TFagImplGridController::sletPaaServer;
+
+protected:
+    void Gem(TMomsSatsStateCO *Linie) override;
     // A refusal arrives as EQ27ServerFejl with the rate; a deleted rate is deleted on the client too.
-    void sletPaaServer(TKOVForretningsKlasse *Obj) override;
-    int KeyValue(TKOVForretningsKlasse *Obj) override;
+    void Slet(TMomsSatsStateCO *Linie) override;
+    int Noegle(const TMomsSatsStateCO *Linie) override;
 
 private:
     TMomsSelectionController *FKriterier;

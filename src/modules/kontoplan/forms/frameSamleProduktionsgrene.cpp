@@ -73,32 +73,30 @@ TKOVObjectList *TSamleProdGrenGridController::laesFraServer(int Noegle, bool, in
     }
 }
 
-void TSamleProdGrenGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
+void TSamleProdGrenGridController::Gem(TSamleProduktionsgrensIntervalStateCO *Linie)
 {
     const TTimeglas timeglas;
-    SystemKlasse()->kontoplanOvrigeFacade()->saveSamleProduktionsgrenInterval(
-        static_cast<TSamleProduktionsgrensIntervalStateCO *>(Obj), SystemKlasse()->aktuelKredsnr(),
+    SystemKlasse()->kontoplanOvrigeFacade()->saveSamleProduktionsgrenInterval(Linie, SystemKlasse()->aktuelKredsnr(),
         FHoved ? FHoved->samleProduktionsGrensNummer() : 0, FHoved ? FHoved->systemNummer() : ValgtSystemNummer());
 }
 
-void TSamleProdGrenGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
+void TSamleProdGrenGridController::Slet(TSamleProduktionsgrensIntervalStateCO *Linie)
 {
     // A line never stored has nothing on the server to delete.
-    if (!TKOVCorbaObject::IsNewID(Obj)) {
-        DimensionsDialog::SletMedServerFejl(Obj, [this, Obj] {
+    if (!TKOVCorbaObject::IsNewID(Linie)) {
+        DimensionsDialog::SletMedServerFejl(Linie, [this, Linie] {
             const TTimeglas timeglas;
-            SystemKlasse()->kontoplanOvrigeFacade()->deleteSamleProduktionsgrenInterval(
-                static_cast<TSamleProduktionsgrensIntervalStateCO *>(Obj),
+            SystemKlasse()->kontoplanOvrigeFacade()->deleteSamleProduktionsgrenInterval(Linie,
                 FHoved ? FHoved->samleProduktionsGrensNummer() : 0,
                 FHoved ? FHoved->systemNummer() : ValgtSystemNummer());
         });
     }
-    Obj->DeleteObject(nullptr);
+    Linie->DeleteObject(nullptr);
 }
 
-int TSamleProdGrenGridController::KeyValue(TKOVForretningsKlasse *Obj)
+int TSamleProdGrenGridController::Noegle(const TSamleProduktionsgrensIntervalStateCO *Linie)
 {
-    return static_cast<TSamleProduktionsgrensIntervalStateCO *>(Obj)->fraProduktionsGrensNummer();
+    return Linie->fraProduktionsGrensNummer();
 }
 
 bool TSamleProdGrenGridController::tjekDubletter()

@@ -26,7 +26,7 @@ class TSimpleFetchGridController;
 class TfmErrorPanel;
 
 // The server side of the intervals grid, in the current district and property.
-class TSamleProdGrenGridController : public TNiveauGridController<TSamleProduktionsgrensIntervalStateCO>
+class TSamleProdGrenGridController : public TNiveauLinieGridController<TSamleProduktionsgrensIntervalStateCO>
 {
 public:
     TSamleProdGrenGridController();
@@ -35,17 +35,17 @@ public:
     // The intervals of the collective branch that branch Noegle belongs to, ascending by first number;
     // read again while the session is re-created under it. Replaces the head.
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-    using TFagImplGridController::gemPaaServer;
-    void gemPaaServer(TKOVForretningsKlasse *Obj) override;
-    using TFagImplGridController::sletPaaServer;
-    // The interval goes on the client too; a refusal arrives as EQ27ServerFejl with the interval.
-    void sletPaaServer(TKOVForretningsKlasse *Obj) override;
-    int KeyValue(TKOVForretningsKlasse *Obj) override;
     // Two intervals may start at the same number; the server decides.
     bool tjekDubletter() override;
 
     // The head of the collective branch last read; null before the first read.
     TSamleProduktionsgrenStateCO *Hoved() const { return FHoved; }
+
+protected:
+    void Gem(TSamleProduktionsgrensIntervalStateCO *Linie) override;
+    // The interval goes on the client too; a refusal arrives as EQ27ServerFejl with the interval.
+    void Slet(TSamleProduktionsgrensIntervalStateCO *Linie) override;
+    int Noegle(const TSamleProduktionsgrensIntervalStateCO *Linie) override;
 
 private:
     // One reference.

@@ -74,28 +74,26 @@ TKOVObjectList *TStederGridController::laesFraServer(int, bool, int)
     });
 }
 
-void TStederGridController::gemPaaServer(TKOVForretningsKlasse *Obj)
+void TStederGridController::Gem(TStederStateCO *Linie)
 {
-    auto *sted = static_cast<TStederStateCO *>(Obj);
     const TStederSelectionController &k = *FKriterier;
     const TTimeglas timeglas;
     SystemKlasse()->kontoplanOvrigeFacade()->SaveSted(
-        sted->datoFra(), k.AktueltNiveau(), k.KredsNummer(), sted, k.SystemNummer());
+        Linie->datoFra(), k.AktueltNiveau(), k.KredsNummer(), Linie, k.SystemNummer());
 }
 
-void TStederGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
+void TStederGridController::Slet(TStederStateCO *Linie)
 {
-    auto *sted = static_cast<TStederStateCO *>(Obj);
     const TStederSelectionController &k = *FKriterier;
-    DimensionsDialog::SletMedServerFejl(Obj, [&] {
+    DimensionsDialog::SletMedServerFejl(Linie, [&] {
         const TTimeglas timeglas;
         SystemKlasse()->kontoplanOvrigeFacade()->DeleteSted(
-            sted->datoFra(), sted->kodeSted(), k.AktueltNiveau(), k.KredsNummer(), sted, k.SystemNummer());
+            Linie->datoFra(), Linie->kodeSted(), k.AktueltNiveau(), k.KredsNummer(), Linie, k.SystemNummer());
     });
     if (k.AktueltNiveau() == KontoKoblingNiveau::Land)
-        sted->SetsletMarkeret(true);
+        Linie->SetsletMarkeret(true);
     else
-        sted->DeleteObject(nullptr);
+        Linie->DeleteObject(nullptr);
 }
 
 TKOVForretningsKlasse *TStederGridController::nytObjekt()
@@ -105,10 +103,9 @@ TKOVForretningsKlasse *TStederGridController::nytObjekt()
     return sted;
 }
 
-int TStederGridController::KeyValue(TKOVForretningsKlasse *Obj)
+int TStederGridController::Noegle(const TStederStateCO *Linie)
 {
-    const auto *sted = static_cast<TStederStateCO *>(Obj);
-    return DimensionLinier::KodeOgDatoNoegle(sted->kodeSted(), sted->datoFra());
+    return DimensionLinier::KodeOgDatoNoegle(Linie->kodeSted(), Linie->datoFra());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -119,7 +116,7 @@ TfmSteder::TfmSteder(QWidget *Parent)
     , FKriterier(std::make_unique<TStederSelectionController>(this, [this] { Genlaes(); }))
 {
     setObjectName(QStringLiteral("fmSteder"));
-    DimensionLinier::OpretController(this, pocSteder, "pocSteder", esSteder, "esSteder", "TStederStateCO");
+    DimensionLinier::OpretController<TStederStateCO>(this, pocSteder, "pocSteder", esSteder, "esSteder");
     const auto handler = [this](TKOVRequestHandler *&Handler, const char *Navn) {
         Handler = new TKOVRequestHandler(this);
         Handler->setObjectName(QString::fromLatin1(Navn));

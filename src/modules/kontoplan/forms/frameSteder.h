@@ -24,20 +24,20 @@ class TStederStateCO;
 class TfmErrorPanel;
 
 // The server side of the grid: the places of the criteria's level, by number and start date.
-class TStederGridController : public TNiveauGridController<TStederStateCO>
+class TStederGridController : public TNiveauLinieGridController<TStederStateCO>
 {
 public:
     explicit TStederGridController(TStederSelectionController *Kriterier);
 
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
-    using TFagImplGridController::gemPaaServer;
-    void gemPaaServer(TKOVForretningsKlasse *Obj) override;
-    using TFagImplGridController::sletPaaServer;
-    // A refusal arrives as EQ27ServerFejl with the place; the nation keeps a deleted place, marked.
-    void sletPaaServer(TKOVForretningsKlasse *Obj) override;
     // A place of the criteria's level.
     TKOVForretningsKlasse *nytObjekt() override;
-    int KeyValue(TKOVForretningsKlasse *Obj) override;
+
+protected:
+    void Gem(TStederStateCO *Linie) override;
+    // A refusal arrives as EQ27ServerFejl with the place; the nation keeps a deleted place, marked.
+    void Slet(TStederStateCO *Linie) override;
+    int Noegle(const TStederStateCO *Linie) override;
 
 private:
     TStederSelectionController *FKriterier;

@@ -43,10 +43,8 @@ TKOVObjectList *TLagerEksportFacadeCO::getInventory(int SystemNummer, const TKOV
 void TLagerEksportFacadeCO::saveInventoriesBudgetKontrol(
     int SystemNummer, const TKOVDate *Dato, int Nummer, int StedNr, const TKOVObjectList *Liste)
 {
-    try {
+    Guarded(&HandleObjectSaveError, nullptr, [&] {
         Stub().saveInventoriesBudgetKontrol(
             SystemNummer, DatoTal(Dato), Nummer, StedNr, StatesOf<TInventoryStateCO>(Liste));
-    } catch (const std::exception &E) {
-        HandleObjectSaveError(E, nullptr);
-    }
+    });
 }

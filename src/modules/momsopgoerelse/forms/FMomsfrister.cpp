@@ -16,6 +16,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/momsopgoerelse/co/MomsTerminerStateCO.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -61,8 +62,8 @@ TfrmMomsfrister::TfrmMomsfrister(QWidget *Owner)
     setObjectName(QStringLiteral("frmMomsfrister"));
     setWindowTitle(QStringLiteral("Momsfrister"));
 
-    DimensionLinier::OpretController(
-        this, pocMomsfrister, "pocMomsfrister", esMomsfrister, "esMomsfrister", "TMomsTerminerStateCO");
+    DimensionLinier::OpretController<TMomsTerminerStateCO>(
+        this, pocMomsfrister, "pocMomsfrister", esMomsfrister, "esMomsfrister");
     pmMomsfrister = new QMenu(this);
     pmMomsfrister->setObjectName(QStringLiteral("pmMomsfrister"));
     Ny1 = DimensionLinier::MenuPunkt(this, pmMomsfrister, "Ny1", QStringLiteral("Ny"), Qt::CTRL | Qt::Key_Y);

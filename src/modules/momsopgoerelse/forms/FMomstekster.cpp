@@ -10,6 +10,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/momsopgoerelse/co/MomsTekstStateCO.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -36,8 +37,8 @@ TfrmMomstekster::TfrmMomstekster(QWidget *Owner)
     setObjectName(QStringLiteral("frmMomstekster"));
     setWindowTitle(QStringLiteral("Momstekster"));
 
-    DimensionLinier::OpretController(
-        this, pocMomstekster, "pocMomstekster", esMomstekster, "esMomstekster", "TMomsTekstStateCO");
+    DimensionLinier::OpretController<TMomsTekstStateCO>(
+        this, pocMomstekster, "pocMomstekster", esMomstekster, "esMomstekster");
     using namespace Q27Layout;
     Build(this,
         Column({

@@ -66,7 +66,7 @@ TfrmAnalyseKolonneindhold::TfrmAnalyseKolonneindhold(
 {
     setProperty("HelpContext", HelpKontekst);
 
-    DimensionLinier::OpretController(this, pocMain, "pocMain", esMain, "esMain", "TAnalyseIntervalStateCO");
+    DimensionLinier::OpretController<TAnalyseIntervalStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
     mniNytInterval = DimensionLinier::MenuPunkt(

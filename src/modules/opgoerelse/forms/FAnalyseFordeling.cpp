@@ -14,6 +14,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelsebilleder/co/AnalyseFordelingStateCO.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForm.h"
@@ -58,7 +59,7 @@ TfrmAnalyseFordeling::TfrmAnalyseFordeling(QWidget *Owner, int AnalyseNr, bool K
     setWindowTitle(QStringLiteral("Standardkolonne - ") + TAnalyseUtilController::AnalyseNavn(AnalyseNr));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController(this, pocMain, "pocMain", esMain, "esMain", "TAnalyseFordelingStateCO");
+    DimensionLinier::OpretController<TAnalyseFordelingStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
     mniNyFordeling = DimensionLinier::MenuPunkt(

@@ -75,7 +75,7 @@ TfrmAnalyseLinier::TfrmAnalyseLinier(QWidget *Owner, int AnalyseNr)
     setWindowTitle(QStringLiteral("Analyse linier - ") + TAnalyseUtilController::AnalyseNavn(AnalyseNr));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController(this, pocMain, "pocMain", esMain, "esMain", "TAnalyseLinieStateCO");
+    DimensionLinier::OpretController<TAnalyseLinieStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
     mniNyLinie = DimensionLinier::MenuPunkt(

@@ -94,7 +94,7 @@ TfrmKolonneOverskrift::TfrmKolonneOverskrift(
     setWindowTitle(QString::fromUtf8("Kolonneopsætning - ") + TAnalyseUtilController::AnalyseNavn(AnalyseNr));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController(this, pocMain, "pocMain", esMain, "esMain", "TAnalyseKolonneOverskriftStateCO");
+    DimensionLinier::OpretController<TAnalyseKolonneOverskriftStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
     mniNytKolonne = DimensionLinier::MenuPunkt(

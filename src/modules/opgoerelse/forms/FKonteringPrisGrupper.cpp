@@ -1,17 +1,16 @@
 #include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
 
 #include <memory>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -492,14 +491,8 @@ int TfrmKonteringPrisGrupper::GetSkriveAdgang() const
 void TfrmKonteringPrisGrupper::showEvent(QShowEvent *Event)
 {
     TfrmQ27Dialog::showEvent(Event);
-    if (FPlaceret)
-        return;
-    FPlaceret = true;
-    const QScreen *skaerm = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!skaerm)
-        return;
-    const QRect omraade = skaerm->availableGeometry();
-    setGeometry(x(), omraade.top() + 20, width(), qMax(minimumHeight(), omraade.height() - 80));
+    if (!std::exchange(FPlaceret, true))
+        PlacerPrisgruppeDialog(this);
 }
 
 TKonteringStateCO *TfrmKonteringPrisGrupper::AktuelKontering() const
@@ -937,17 +930,8 @@ bool TfrmKonteringPrisGrupper::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 void TfrmKonteringPrisGrupper::pbOkClick()
 {
-    if (!grKonteringPrisgrupper->UpdateCurrentRow())
-        return;
-    TKOVForretningsKlasse *fejl = nullptr;
-    try {
-        if (esKonteringPrisgrupper->HasChanges() && !esKonteringPrisgrupper->SaveChanges(fejl))
-            return;
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
-        return;
-    }
-    done(Q27ModalResult::mrOk);
+    if (GemPrisgruppeRettelser(grKonteringPrisgrupper, esKonteringPrisgrupper, errPanel))
+        done(Q27ModalResult::mrOk);
 }
 
 void TfrmKonteringPrisGrupper::UpdateControlStates()

@@ -126,9 +126,9 @@ TfrmMomsOpgoerelse::TfrmMomsOpgoerelse(QWidget *Owner)
     });
     fmMomsOpgoerelse1->esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         if (Error)
-            VisFejl(Error);
+            VisFejl(fmErrorPanel1, Error);
         else if (Obj && Obj->Error() && Obj->Error()->Code() != AdvarselAfvist)
-            VisFejl(Obj->Error());
+            VisFejl(fmErrorPanel1, Obj->Error());
         Handled = true;
     });
 
@@ -286,15 +286,9 @@ bool TfrmMomsOpgoerelse::HentAngivelser(TKOVObjectList *&Angivelser, TKOVObjectL
     return true;
 }
 
-void TfrmMomsOpgoerelse::VisFejl(const TKOVError *Fejl)
-{
-    if (Fejl)
-        fmErrorPanel1->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-}
-
 void TfrmMomsOpgoerelse::VisSaveFejl(const EKOVSaveException &E)
 {
-    VisFejl(KaldetsFejl(E));
+    VisFejl(fmErrorPanel1, KaldetsFejl(E));
     fmMomsOpgoerelse1->FokuserGrid();
 }
 

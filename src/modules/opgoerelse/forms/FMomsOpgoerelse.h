@@ -103,7 +103,6 @@ private:
     // The id of the current return's printout and receipt: its orgId in the sums per SE number.
     QString AktueltId();
     bool SumPrSe() const;
-    void VisFejl(const TKOVError *Fejl);
     void VisSaveFejl(const EKOVSaveException &E);
     void PostCommit();
     void KanBlivePlaceret(int Kolonne, bool &Tilladt);

@@ -397,12 +397,7 @@ void TfrmOpgaveOversigt::OpretMenu()
 
 void TfrmOpgaveOversigt::OpretGrid()
 {
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TOpgoerelsesopgaveStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TOpgoerelsesopgaveStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     pocMain->SetOnKOVChange([this](QObject *) { LukAjourfoering(); });
 
     TilfoejKolonner(grid, kOversigtKolonner);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
+#include "controls/FormUtil.h"
 #include "controls/PosteringDialogUtil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
@@ -101,12 +102,7 @@ TfrmOpgorelseAfskrivningOpretRetPrimoDialog::TfrmOpgorelseAfskrivningOpretRetPri
     setWindowTitle(QStringLiteral("Opret/ret primo afskrivninger"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TOpgoerelseStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TOpgoerelseStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({

@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "controls/FOm.h"
+#include "controls/FormUtil.h"
 #include "controls/PosteringDialogUtil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
@@ -102,12 +103,7 @@ TfrmOpgoerelseAfskrivningSpecifikation::TfrmOpgoerelseAfskrivningSpecifikation(Q
     setProperty("HelpContext", HelpContext);
     FNoegle = CreateNew<TKontoNummer14CifretStateCO>();
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TOpgoerelseStateCO"));
-    pocMain->SetKOVEditSession(esMain);
+    OpretObjektController<TOpgoerelseStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     cbControlBar = new QToolBar(this);
     cbControlBar->setObjectName(QStringLiteral("cbControlBar"));
 

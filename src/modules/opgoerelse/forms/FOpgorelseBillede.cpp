@@ -28,6 +28,7 @@
 #include <QToolBar>
 
 #include "controls/AbstraktGridController.h"
+#include "controls/FormUtil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
@@ -153,12 +154,8 @@ TfrmOpgorelseBillede::~TfrmOpgorelseBillede()
 
 void TfrmOpgorelseBillede::OpretKontroller()
 {
-    esPrimaerkonti = new TKOVEditSession(this);
-    esPrimaerkonti->setObjectName(QStringLiteral("esPrimaerkonti"));
-    pocPrimaerKonto = new TKOVObjectController(this);
-    pocPrimaerKonto->setObjectName(QStringLiteral("pocPrimaerKonto"));
-    pocPrimaerKonto->SetKOVClassType(QStringLiteral("TOpgoerelseStateCO"));
-    pocPrimaerKonto->SetKOVEditSession(esPrimaerkonti);
+    OpretObjektController<TOpgoerelseStateCO>(
+        this, pocPrimaerKonto, "pocPrimaerKonto", esPrimaerkonti, "esPrimaerkonti");
     FStatusPanel = std::make_unique<TBilledStatusPanel>(this);
     for (TKOVRequestHandler **handler :
         {&reqIndlaesData, &reqGenindlaesData, &reqBeregn, &reqOpdaterBillede, &reqRefreshRow}) {

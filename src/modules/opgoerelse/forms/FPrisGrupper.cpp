@@ -1,15 +1,15 @@
 #include "modules/opgoerelse/forms/FPrisGrupper.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -287,14 +287,8 @@ int TfrmPrisGrupper::GetSkriveAdgang() const
 void TfrmPrisGrupper::showEvent(QShowEvent *Event)
 {
     TfrmQ27Dialog::showEvent(Event);
-    if (FPlaceret)
-        return;
-    FPlaceret = true;
-    const QScreen *skaerm = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!skaerm)
-        return;
-    const QRect omraade = skaerm->availableGeometry();
-    setGeometry(x(), omraade.top() + 20, width(), qMax(minimumHeight(), omraade.height() - 80));
+    if (!std::exchange(FPlaceret, true))
+        PlacerPrisgruppeDialog(this);
 }
 
 TPrisgruppeStateCO *TfrmPrisGrupper::AktuelPrisgruppe() const
@@ -657,17 +651,8 @@ bool TfrmPrisGrupper::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 
 void TfrmPrisGrupper::pbOkClick()
 {
-    if (!grPrisgrupper->UpdateCurrentRow())
-        return;
-    TKOVForretningsKlasse *fejl = nullptr;
-    try {
-        if (esPrisgrupper->HasChanges() && !esPrisgrupper->SaveChanges(fejl))
-            return;
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
-        return;
-    }
-    done(Q27ModalResult::mrOk);
+    if (GemPrisgruppeRettelser(grPrisgrupper, esPrisgrupper, errPanel))
+        done(Q27ModalResult::mrOk);
 }
 
 void TfrmPrisGrupper::UpdateControlStates()

@@ -23,6 +23,7 @@
 #include <QToolTip>
 
 #include "controls/FOm.h"
+#include "controls/FormUtil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
@@ -200,12 +201,8 @@ TfrmTekstSumLinier::TfrmTekstSumLinier(QWidget *Owner)
     setWindowTitle(QStringLiteral("Tekster og sumlinier"));
     setProperty("HelpContext", HelpContext);
 
-    esTekstSumLinier = new TKOVEditSession(this);
-    esTekstSumLinier->setObjectName(QStringLiteral("esTekstSumLinier"));
-    pocTekstSumLinier = new TKOVPersistentObjectController(this);
-    pocTekstSumLinier->setObjectName(QStringLiteral("pocTekstSumLinier"));
-    pocTekstSumLinier->SetKOVClassType(QStringLiteral("TTekstSumLinierStateCO"));
-    pocTekstSumLinier->SetKOVEditSession(esTekstSumLinier);
+    OpretObjektController<TTekstSumLinierStateCO>(
+        this, pocTekstSumLinier, "pocTekstSumLinier", esTekstSumLinier, "esTekstSumLinier");
 
     OpretMenuer();
     auto *menuLinie = findChild<QMenuBar *>(QStringLiteral("mmTekstSumLinier"));

@@ -2,9 +2,17 @@
 
 #include <memory>
 
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QString>
+#include <QWidget>
 
+#include "controls/Q27Form.h"
+#include "controls/Q27Grid.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
@@ -90,4 +98,27 @@ void TPrisGrupperGridController::sletPaaServer(TKOVForretningsKlasse *Obj)
         SystemKlasse()->prisgruppeFacade()->sletPrisgruppe(gruppe);
     else
         SystemKlasse()->prisgruppeFacade()->sletPrisgruppeVersion(FValg->Kreds(), gruppe, FValg->SystemNummer());
+}
+
+bool GemPrisgruppeRettelser(TQ27Grid *Grid, TKOVEditSession *Session, TfmErrorPanel *Panel)
+{
+    if (!Grid->UpdateCurrentRow())
+        return false;
+    TKOVForretningsKlasse *fejl = nullptr;
+    try {
+        return !Session->HasChanges() || Session->SaveChanges(fejl);
+    } catch (const EKOVSaveException &E) {
+        TfrmQ27::VisFejl(Panel, TfrmQ27::KaldetsFejl(E));
+        return false;
+    }
+}
+
+void PlacerPrisgruppeDialog(QWidget *Dialog)
+{
+    const QScreen *skaerm = Dialog->screen() ? Dialog->screen() : QGuiApplication::primaryScreen();
+    if (!skaerm)
+        return;
+    const QRect omraade = skaerm->availableGeometry();
+    Dialog->setGeometry(
+        Dialog->x(), omraade.top() + 20, Dialog->width(), qMax(Dialog->minimumHeight(), omraade.height() - 80));
 }

@@ -10,6 +10,18 @@
 #include "modules/kontokoblinger/forms/KontoKoblingKriterier.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
 
+class QWidget;
+class TKOVEditSession;
+class TQ27Grid;
+class TfmErrorPanel;
+
+// What OK does in the price-group dialogs before they close: the current row stored, then the session's
+// changes saved, a refusal of the server shown in Panel. True when the dialog may close.
+bool GemPrisgruppeRettelser(TQ27Grid *Grid, TKOVEditSession *Session, TfmErrorPanel *Panel);
+// Where the price-group dialogs stand when first shown: the whole height of the screen's free area but
+// 80 pixels, 20 pixels from its top.
+void PlacerPrisgruppeDialog(QWidget *Dialog);
+
 class TPrisGrupperSelectionController : public TDialogKriterieController
 {
 public:

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
+#include "controls/FormUtil.h"
 #include "controls/OpfriskBeroertController.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
@@ -93,12 +94,8 @@ TfmKontrolUdfald::TfmKontrolUdfald(QWidget *Parent)
 {
     setObjectName(QStringLiteral("fmKontrolUdfald"));
 
-    esKontrolUdfald = new TKOVEditSession(this);
-    esKontrolUdfald->setObjectName(QStringLiteral("esKontrolUdfald"));
-    pocKontrolUdfald = new TKOVPersistentObjectController(this);
-    pocKontrolUdfald->setObjectName(QStringLiteral("pocKontrolUdfald"));
-    pocKontrolUdfald->SetKOVClassType(QStringLiteral("TKontrolMemStateCO"));
-    pocKontrolUdfald->SetKOVEditSession(esKontrolUdfald);
+    OpretObjektController<TKontrolMemStateCO>(
+        this, pocKontrolUdfald, "pocKontrolUdfald", esKontrolUdfald, "esKontrolUdfald");
 
     Build(this,
         Column({

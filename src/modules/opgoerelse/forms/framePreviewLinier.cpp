@@ -11,11 +11,13 @@
 #include <QMenu>
 #include <QRegularExpression>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelsebilleder/co/PreviewLinieStateCO.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
 #include "kovtools/KOVEditSession.h"
@@ -52,12 +54,8 @@ TfmPreviewLinier::TfmPreviewLinier(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("fmPreviewLinier"));
-    esPreviewLinier = new TKOVEditSession(this);
-    esPreviewLinier->setObjectName(QStringLiteral("esPreviewLinier"));
-    pocPreviewLinier = new TKOVObjectController(this);
-    pocPreviewLinier->setObjectName(QStringLiteral("pocPreviewLinier"));
-    pocPreviewLinier->SetKOVClassType(QStringLiteral("TPreviewLinieStateCO"));
-    pocPreviewLinier->SetKOVEditSession(esPreviewLinier);
+    OpretObjektController<TPreviewLinieStateCO>(
+        this, pocPreviewLinier, "pocPreviewLinier", esPreviewLinier, "esPreviewLinier");
     Build(this, Column({Q27_CONTROL(tgrPreviewLinier).Stretch(1)}).Margins(0));
     TilfoejKolonner(tgrPreviewLinier, kPreviewLinieKolonner);
     tgrPreviewLinier->Loaded();

@@ -113,8 +113,8 @@ TfmSupplerendeOplysninger::TfmSupplerendeOplysninger(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("fmSupplerendeOplysninger"));
-    DimensionLinier::OpretController(
-        this, pocMain, "pocMain", esSupplerendeOplysninger, "esSupplerendeOplysninger", "TSupplerendeOplysningBatchCO");
+    DimensionLinier::OpretController<TSupplerendeOplysningBatchCO>(
+        this, pocMain, "pocMain", esSupplerendeOplysninger, "esSupplerendeOplysninger");
     reqRepositioner = new TKOVRequestHandler(this);
     reqRepositioner->setObjectName(QStringLiteral("reqRepositioner"));
 

@@ -400,12 +400,6 @@ void TfrmDatatilknytning::closeEvent(QCloseEvent *Event)
     TfrmQ27::closeEvent(Event);
 }
 
-void TfrmDatatilknytning::VisFejl(const TKOVError *Fejl)
-{
-    if (Fejl)
-        TfrmQ27::VisFejl(fmErrorPanel, Fejl);
-}
-
 void TfrmDatatilknytning::UpdateControlStates()
 {
     TfrmQ27::UpdateControlStates();

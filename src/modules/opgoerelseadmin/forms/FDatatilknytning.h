@@ -128,8 +128,6 @@ public:
     void VisAktueltPanel();
     // The form closes only when the active frame's row can be committed.
     bool FormCloseQuery();
-    // Frames report an error here.
-    void VisFejl(const TKOVError *Fejl);
 
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;

@@ -13,6 +13,7 @@
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/kontrol/co/KontrolKopiStateCO.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -48,7 +49,7 @@ TfrmIgangKontrolProd::TfrmIgangKontrolProd(QWidget *Owner)
     setObjectName(QStringLiteral("frmIgangKontrolProd"));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController(this, pocMain, "pocMain", esMain, "esMain", "TKontrolKopiStateCO");
+    DimensionLinier::OpretController<TKontrolKopiStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
     mneSlet = DimensionLinier::MenuPunkt(this, pmMain, "mneSlet", QStringLiteral("Slet"), Qt::CTRL | Qt::Key_Delete);

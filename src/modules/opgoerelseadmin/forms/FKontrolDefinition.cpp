@@ -228,18 +228,8 @@ TfrmKontrolDefinition::TfrmKontrolDefinition(QWidget *Owner)
     setObjectName(QStringLiteral("frmKontrolDefinition"));
     SetKeyPreviewEmbedded(true);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TKontrolDefinitionStateCO"));
-    pocMain->SetKOVEditSession(esMain);
-    esLinier = new TKOVEditSession(this);
-    esLinier->setObjectName(QStringLiteral("esLinier"));
-    pocLinier = new TKOVObjectController(this);
-    pocLinier->setObjectName(QStringLiteral("pocLinier"));
-    pocLinier->SetKOVClassType(QStringLiteral("TKontrolDefinitionLinieStateCO"));
-    pocLinier->SetKOVEditSession(esLinier);
+    OpretObjektController<TKontrolDefinitionStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    OpretObjektController<TKontrolDefinitionLinieStateCO>(this, pocLinier, "pocLinier", esLinier, "esLinier");
 
     OpretMenuer();
     cbarMain = new TQ27ControlBar(this);

@@ -117,7 +117,7 @@ TfrmKontrolGraenser::TfrmKontrolGraenser(QWidget *Owner)
     setObjectName(QStringLiteral("frmKontrolGraenser"));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController(this, pocMain, "pocMain", esMain, "esMain", "TKontrolMemStateCO");
+    DimensionLinier::OpretController<TKontrolMemStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     reqList = new TKOVRequestHandler(this);
     reqList->setObjectName(QStringLiteral("reqList"));
     reqList->SetOnKOVExecute([this](QObject *) { Laes(); });

@@ -214,7 +214,7 @@ void TfmDatatilknytning::Opsaet(TDatatilknytningController *Controller, int Anve
 void TfmDatatilknytning::VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
 {
     if (FController)
-        FController->Form->VisFejl(Fejl ? Fejl : (Obj ? Obj->Error() : nullptr));
+        TfrmQ27::VisFejl(FController->Form->fmErrorPanel, Fejl, Obj);
     const TKOVObjectList *liste = grFrame->GetObjectList();
     if (const int index = liste && Obj ? liste->IndexOf(Obj) : -1; index >= 0)
         grFrame->RedrawRow(index);

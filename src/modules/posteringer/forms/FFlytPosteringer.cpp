@@ -190,7 +190,7 @@ TFrmFlytPosteringer::TFrmFlytPosteringer(QWidget *Owner)
     pocMain->SetOnKOVChange([this](QObject *) { SaetSletRaekke(); });
     esMain->SetOnKOVPostCommit([this](QObject *) { GemFlytning(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Fejl ? Fejl : (Obj ? Obj->Error() : nullptr));
+        VisFejl(fmMeddelelsespanel, Fejl, Obj);
         Handled = true;
     });
     connect(pbOK, &QPushButton::clicked, this, [this] { pbOKClick(); });
@@ -453,12 +453,6 @@ void TFrmFlytPosteringer::NiveauKlik()
     IndlaesFlytninger();
 }
 
-void TFrmFlytPosteringer::VisFejl(const TKOVError *Fejl)
-{
-    if (Fejl)
-        fmMeddelelsespanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-}
-
 void TFrmFlytPosteringer::IndlaesFlytninger()
 {
     TTimeglas timeglas;
@@ -480,14 +474,14 @@ void TFrmFlytPosteringer::IndlaesFlytninger()
                 Niveau(), FFlytningVenter, fejl, Nummer(), VisAlle(), true);
         });
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
+        VisFejl(fmMeddelelsespanel, KaldetsFejl(E));
         return;
     }
     const std::unique_ptr<TMultiError> ejer(fejl);
     if (liste)
         grFlytninger->ShowList(liste);
     if (fejl && fejl->Count() > 0)
-        VisFejl(fejl);
+        VisFejl(fmMeddelelsespanel, fejl);
     SaetFlyt();
 }
 
@@ -602,7 +596,7 @@ void TFrmFlytPosteringer::mniFlytClick()
                     venter, flyttet, id, SystemNummer(), VisAlle(), true);
             });
         } catch (const EKOVSaveException &E) {
-            VisFejl(KaldetsFejl(E));
+            VisFejl(fmMeddelelsespanel, KaldetsFejl(E));
             GaaTilNaesteFlytning();
             return;
         }
@@ -652,7 +646,7 @@ void TFrmFlytPosteringer::GaaTilNaesteFlytning()
     try {
         MedGenforsoeg([&] { SystemKlasse()->posteringerFacade()->hentNaesteFlytning(SystemNummer(), id); });
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
+        VisFejl(fmMeddelelsespanel, KaldetsFejl(E));
         return;
     }
     const TKOVObjectList *liste = grFlytninger->GetObjectList();
@@ -683,7 +677,7 @@ void TFrmFlytPosteringer::mniSletClick()
         TTimeglas timeglas;
         MedGenforsoeg([&] { SystemKlasse()->posteringerFacade()->sletFlytning(Niveau(), FFlytningVenter, flytning); });
     } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
+        VisFejl(fmMeddelelsespanel, KaldetsFejl(E));
         return;
     }
     grFlytninger->RemoveObject(flytning);

@@ -121,7 +121,6 @@ private:
     int Nummer() const;
     int SystemNummer() const;
     bool VisAlle() const;
-    void VisFejl(const TKOVError *Fejl);
 
     int FBrugertype = 0;
     bool FSkrivebeskyttet = false;

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 
+#include "controls/FormUtil.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
@@ -59,12 +60,7 @@ TfrmAfstem::TfrmAfstem(QWidget *Owner)
     // Taken before the dialog has a panel of its own.
     EjerPanel = Owner ? Owner->findChild<TfmErrorPanel *>() : nullptr;
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocAfstemningsLinie = new TKOVObjectController(this);
-    pocAfstemningsLinie->setObjectName(QStringLiteral("pocAfstemningsLinie"));
-    pocAfstemningsLinie->SetKOVClassType(QStringLiteral("TAfstemningsLinieStateCO"));
-    pocAfstemningsLinie->SetKOVEditSession(esMain);
+    OpretObjektController<TAfstemningsLinieStateCO>(this, pocAfstemningsLinie, "pocAfstemningsLinie", esMain, "esMain");
 
     Build(this,
         Column({
