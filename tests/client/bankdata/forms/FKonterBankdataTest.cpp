@@ -222,4 +222,34 @@ TEST_F(KonterBankdataTest, RememberedLinesStayWhenTheServerRefusesThemAndAreForg
     EXPECT_EQ(dialog->Huskes()->Count(), 0);
 }
 
+// In a font larger than the one the columns were designed for, every column's title fits its title cells:
+// its longest word on one line and its lines within the title's height.
+TEST_F(KonterBankdataTest, EveryColumnTitleFitsItsCellsInALargerFont)
+{
+    const QFont foer = QApplication::font();
+    const auto tilbage = qScopeGuard([&foer] { QApplication::setFont(foer); });
+    QFont stor = foer;
+    stor.setPointSizeF(foer.pointSizeF() * 1.6);
+    QApplication::setFont(stor);
+    ChooseMember();
+    FSystem->SetLoggetPaa(true);
+    FExchange.Answers.push_back(cannedexchange::List(""));
+    const std::unique_ptr<TfrmKonterBankdata> dialog(TfrmQ27Dialog::Create<TfrmKonterBankdata>(nullptr));
+    dialog->show();
+    auto *grid = dialog->findChild<TQ27Grid *>(QStringLiteral("grPosteringer"));
+    ASSERT_NE(grid, nullptr);
+    const QFontMetrics titel(grid->KOVTitleFont());
+    const int hoejde = grid->RowHeights(0) + (grid->FixedRows() > 1 ? grid->RowHeights(1) + 1 : 0);
+    for (int kolonne = 0; kolonne < grid->ColCount(); ++kolonne) {
+        const QString tekst = grid->Cells(kolonne, 0);
+        if (tekst.isEmpty() || tekst == QLatin1String("-"))
+            continue;
+        const int bredde = grid->ColWidths(kolonne) - KOVCellMargin - 1;
+        const QRect behov
+            = titel.boundingRect(QRect(0, 0, bredde, 1000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, tekst);
+        EXPECT_LE(behov.width(), bredde) << tekst.toStdString();
+        EXPECT_LE(behov.height(), hoejde) << tekst.toStdString();
+    }
+}
+
 } // namespace FKonterBankdataTest
