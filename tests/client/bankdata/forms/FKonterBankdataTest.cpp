@@ -4,7 +4,10 @@
 #include <memory>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QRect>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -18,6 +21,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
 #include "modules/bankdata/businessclasses/BankdataTekstTilKontoStateCO.h"
 #include "modules/bankdata/forms/BankdataModule.h"
@@ -222,9 +226,10 @@ TEST_F(KonterBankdataTest, RememberedLinesStayWhenTheServerRefusesThemAndAreForg
     EXPECT_EQ(dialog->Huskes()->Count(), 0);
 }
 
-// In a font larger than the one the columns were designed for, every column's title fits its title cells:
-// its longest word on one line and its lines within the title's height.
-TEST_F(KonterBankdataTest, EveryColumnTitleFitsItsCellsInALargerFont)
+// With the application's font larger than the screens are designed for, every column's title still fits
+// its title cells, in the title font the grid draws it in: its longest word on one line and its lines
+// within the title's height.
+TEST_F(KonterBankdataTest, EveryColumnTitleFitsItsCellsAlsoWithALargerApplicationFont)
 {
     const QFont foer = QApplication::font();
     const auto tilbage = qScopeGuard([&foer] { QApplication::setFont(foer); });
