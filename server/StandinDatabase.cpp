@@ -176,6 +176,12 @@ QString TSqlStatement::Text(int Column) const
     return QString::fromUtf8(text, sqlite3_column_bytes(FStatement, Column));
 }
 
+std::string_view TSqlStatement::Utf8(int Column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(FStatement, Column));
+    return text ? std::string_view(text, std::size_t(sqlite3_column_bytes(FStatement, Column))) : std::string_view();
+}
+
 QChar TSqlStatement::FirstChar(int Column) const
 {
     const auto *text = sqlite3_column_text(FStatement, Column);
@@ -292,6 +298,10 @@ TStandinDatabase::TStandinDatabase(const QString &Path)
         Exec(FDb, "PRAGMA journal_mode=WAL");
         Exec(FDb, "PRAGMA synchronous=NORMAL");
         Exec(FDb, "PRAGMA foreign_keys=ON");
+        // Large reads (an account card of tens of thousands of postings spread over the table) read the
+        // file's pages in place and keep them, rather than copying each page in again per request.
+        Exec(FDb, "PRAGMA mmap_size=4294967296");
+        Exec(FDb, "PRAGMA cache_size=-262144");
         const TSchemaStep shared[] = {&CreateSharedTables};
         CreateTables(shared);
     } catch (...) {

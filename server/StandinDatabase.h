@@ -44,6 +44,8 @@ public:
     qint64 Int(int Column) const;
     double Real(int Column) const;
     QString Text(int Column) const;
+    // The text of a column as SQLite holds it, in UTF-8; valid until the next step.
+    std::string_view Utf8(int Column) const;
     // The first character of a text column; a blank for an empty text or none.
     QChar FirstChar(int Column) const;
     QByteArray Blob(int Column) const;

@@ -312,7 +312,8 @@ TDispatcher::TResult TDispatcher::Call(
         return result;
     }
 
-    TCall call{Server, *op, session ? session->Id : std::string(), session ? session->User : std::nullopt, {}};
+    TCall call{
+        Server, *op, session ? session->Id : std::string(), session ? session->User : std::nullopt, {}, false, {}};
     try {
         TCallArgs args(*op);
         // The client writes every value in its declared JSON kind; anything else is a faulty request.
@@ -327,7 +328,7 @@ TDispatcher::TResult TDispatcher::Call(
         if (const std::optional<TRight> &right = served->Access.Right(); right && !right->InAnswer)
             CheckRight(Server, *right, *op, call, args.Pointers());
         served->Invoke(call, args.Pointers(), args.ResultPointer());
-        result.Answer = AnswerText(*op, args.Pointers(), args.ResultPointer());
+        result.Answer = AnswerText(*op, args.Pointers(), args.ResultPointer(), std::move(call.ResultText));
         result.SetCookie = call.SetCookie;
         result.Unanswered = call.Unanswered;
         result.Outcome = call.Unanswered ? QStringLiteral("ok, connection dropped unanswered") : QStringLiteral("ok");
@@ -346,12 +347,28 @@ TDispatcher::TResult TDispatcher::Call(
     return result;
 }
 
-std::string TDispatcher::AnswerText(const TWireOperation &Operation, void *const *Args, const void *Result)
+void TDispatcher::AppendValue(std::string &Out, const TWireType &Type, const void *Value)
+{
+    ::AppendValue(Out, Type, Value);
+}
+
+std::string TDispatcher::AnswerText(
+    const TWireOperation &Operation, void *const *Args, const void *Result, std::string ResultText)
 {
     std::string text = "{";
     if (Operation.Result && Operation.Result->Kind != TWireKind::Interface) {
-        text.append("\"returnValue\":");
-        AppendResult(text, *Operation.Result, Result);
+        const bool sequence = Operation.Result->Kind == TWireKind::Sequence;
+        if (ResultText.empty()) {
+            text.append("\"returnValue\":");
+            AppendResult(text, *Operation.Result, Result);
+        } else {
+            // A result of many megabytes gets its frame in place instead of being copied into a new text.
+            text.append(sequence ? "\"returnValue\":[null," : "\"returnValue\":");
+            ResultText.insert(0, text);
+            text = std::move(ResultText);
+            if (sequence)
+                text.push_back(']');
+        }
     }
     bool first = true;
     for (std::size_t i = 0; i < Operation.ParamCount; ++i) {

@@ -97,6 +97,9 @@ struct TCall
     std::optional<TSessionUser> User; // the logged-on user of that session
     std::string SetCookie; // a session ID to hand out with the answer
     bool Unanswered = false; // the handler did its work; the connection closes without an answer
+    // The result as the answer writes it, when the handler wrote it itself (a list of tens of thousands
+    // of rows, written straight from the database); empty: the answer writes the result value.
+    std::string ResultText;
 };
 
 // The handlers of one interface's operations. The generated skeletons (<unit>_s.h) derive from it: one
@@ -191,7 +194,13 @@ public:
     // The text of an answer ("returnValue" and "returnOutparameters") as the wire's compact writer gives
     // it for Wire::WriteAnswer, written straight from the values: a page of a thousand postings is
     // answered without a value tree.
-    static std::string AnswerText(const TWireOperation &Operation, void *const *Args, const void *Result);
+    // ResultText, when not empty, is the result already written (TCall::ResultText); the answer is made
+    // in its buffer.
+    static std::string AnswerText(
+        const TWireOperation &Operation, void *const *Args, const void *Result, std::string ResultText = {});
+
+    // A value of Type as the answer writes it (Wire::AppendCompact of Wire::Encode's value).
+    static void AppendValue(std::string &Out, const TWireType &Type, const void *Value);
 
 private:
     TStandinSkeleton *KnownSkeleton(std::string_view Name);

@@ -1,10 +1,14 @@
 #include "StandinRows.h"
 
+#include <string_view>
+#include <vector>
+
 #include <QByteArray>
 #include <QChar>
 #include <QString>
 
 #include "StandinDatabase.h"
+#include "StandinDispatcher.h"
 #include "interfaces/runtime/ValueState.h"
 #include "interfaces/runtime/WireTypes.h"
 #include "platform/Exception.h"
@@ -48,4 +52,92 @@ void ReadMembers(const TSqlStatement &Q, TValueState &Value)
                                     QLatin1String(member.Key.data(), qsizetype(member.Key.size()))));
         }
     }
+}
+
+namespace {
+
+// Text that the answer writes as it stands: printable ASCII without quote or backslash.
+bool PlainAscii(std::string_view Text)
+{
+    for (const char c : Text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void AppendRowMembers(std::string &Out, const TSqlStatement &Q, const TWireStruct &Struct)
+{
+    const std::vector<int> &columns = Q.MemberColumns(Struct);
+    auto *empty = const_cast<TValueState *>(Struct.EmptyValue());
+    Out.push_back('{');
+    for (std::size_t i = 0; i < Struct.MemberCount; ++i) {
+        if (i > 0)
+            Out.push_back(',');
+        const TWireMember &member = Struct.Members[i];
+        Out.push_back('"');
+        Out.append(member.Key);
+        Out.append("\":", 2);
+        const TWireType &type = *member.Type;
+        const int column = columns[i];
+        if (column < 0) {
+            TDispatcher::AppendValue(Out, type, member.Field(empty));
+            continue;
+        }
+        // Each value as ReadMembers reads it, written by the answer's own writer; most texts are plain
+        // and go from the row as they are.
+        switch (type.Kind) {
+        case TWireKind::Long: {
+            const int value = int(Q.Int(column));
+            TDispatcher::AppendValue(Out, type, &value);
+            break;
+        }
+        case TWireKind::LongLong: {
+            const qint64 value = Q.Int(column);
+            TDispatcher::AppendValue(Out, type, &value);
+            break;
+        }
+        case TWireKind::Double: {
+            const double value = Q.Real(column);
+            TDispatcher::AppendValue(Out, type, &value);
+            break;
+        }
+        case TWireKind::Boolean: {
+            const bool value = Q.Int(column) != 0;
+            TDispatcher::AppendValue(Out, type, &value);
+            break;
+        }
+        case TWireKind::String:
+        case TWireKind::WString: {
+            const std::string_view text = Q.Utf8(column);
+            if (PlainAscii(text)) {
+                Out.push_back('"');
+                Out.append(text);
+                Out.push_back('"');
+            } else {
+                const QString value = QString::fromUtf8(text.data(), qsizetype(text.size()));
+                TDispatcher::AppendValue(Out, type, &value);
+            }
+            break;
+        }
+        case TWireKind::Char: {
+            const QChar value = Q.FirstChar(column);
+            TDispatcher::AppendValue(Out, type, &value);
+            break;
+        }
+        case TWireKind::Octets: {
+            const QByteArray value = Q.Blob(column);
+            TDispatcher::AppendValue(Out, type, &value);
+            break;
+        }
+        default:
+            throw Exception(QStringLiteral("%1.%2: a result column cannot fill a member of this type")
+                                .arg(QLatin1String(Struct.Name.data(), qsizetype(Struct.Name.size())),
+                                    QLatin1String(member.Key.data(), qsizetype(member.Key.size()))));
+        }
+    }
+    Out.push_back('}');
 }

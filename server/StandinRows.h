@@ -4,9 +4,11 @@
 // its columns after the members they fill (`ajour_dato AS ajourfoertDato`), and one call fills them all.
 
 #include <memory>
+#include <string>
 
 class TSqlStatement;
 class TValueState;
+struct TWireStruct;
 
 // Writes the current row of Q into Value: every member whose key names a result column takes that
 // column after the member's type (long, long long, double, boolean as non-zero, string, wstring, char as
@@ -23,3 +25,8 @@ std::shared_ptr<T> RowValue(const TSqlStatement &Q)
     ReadMembers(Q, *value);
     return value;
 }
+
+// Writes the current row of Q as the answer writes a value of Struct that ReadMembers filled from it
+// (TDispatcher::AppendValue), without making the value: a list of tens of thousands of rows is written
+// straight from the statement. Members without a column are written empty.
+void AppendRowMembers(std::string &Out, const TSqlStatement &Q, const TWireStruct &Struct);

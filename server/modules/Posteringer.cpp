@@ -7,13 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include <QDate>
 #include <QDateTime>
-#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <sqlite3.h>
@@ -319,31 +320,34 @@ struct TKortFilter
 // postings with their counter-postings, and the cash book's, which count on both bases as external
 // postings, with the client's empty numbers as the statement keeps them (0, or -1 for the codes). A
 // cash-book line's id is its row after "K", so that it names no posting of the statement. Its
-// counter-account is its payment type's account: the column holds the payment type, and Kortlinier
-// looks the property's types up once.
-constexpr const char *kKortKilder[] = {
-    "(SELECT 0 AS kilde, p.id AS raekke, CAST(p.id AS TEXT) AS id, p.system_nummer, p.dato, p.konto, "
-    "p.regnskabs_type, p.kode_ajour, '' AS betalingsart, p.tekst, p.idfelt1, p.idfelt2, p.bilag, "
-    "COALESCE(m.konto, 0) AS modkonto, p.kvantum2_hundrededele AS kvantum2, p.kvantum1_hundrededele AS kvantum1, "
-    "p.belob_oere, p.kode_moms, p.kode_sted, p.kode_produktionsgren, p.kode_aflusning, p.indberetter_kode, "
-    "p.kode_virkprivat, p.kode_person, p.kode_godkend, p.posteringsundertype, p.loebenummer, "
-    "p.posterings_type AS type_kode, p.ajour_dato, p.ajour_ini, p.url_oprindelse, p.url, '' AS arkiv_kommentar, "
-    "'' AS efaktura_note "
-    "FROM postering p LEFT JOIN postering m ON m.id = p.modpostering_id) p",
-    "(SELECT 1 AS kilde, e.id AS raekke, 'K' || e.id AS id, e.system_nummer, e.posterings_dato AS dato, e.konto, "
-    "'F' AS regnskabs_type, e.kode_ajour, "
-    "CASE WHEN e.kode_betalingsart > 0 THEN CAST(e.kode_betalingsart AS TEXT) ELSE '' END AS betalingsart, e.tekst, "
-    "e.idfelt1, CASE WHEN e.idfelt2 = -2147483647 THEN 0 ELSE e.idfelt2 END AS idfelt2, "
-    "CASE WHEN e.bilag = -2147483647 THEN 0 ELSE e.bilag END AS bilag, e.kode_betalingsart AS modkonto, "
-    "CASE WHEN e.kvantum2 > -1e100 THEN CAST(round(e.kvantum2 * 100) AS INTEGER) ELSE 0 END AS kvantum2, "
-    "CASE WHEN e.kvantum1 > -1e100 THEN CAST(round(e.kvantum1 * 100) AS INTEGER) ELSE 0 END AS kvantum1, "
-    "e.belob_oere, CASE WHEN e.kode_moms = -2147483647 THEN -1 ELSE e.kode_moms END AS kode_moms, "
-    "CASE WHEN e.kode_sted = -2147483647 THEN -1 ELSE e.kode_sted END AS kode_sted, "
-    "CASE WHEN e.kode_produktionsgren = -2147483647 THEN -1 ELSE e.kode_produktionsgren END AS kode_produktionsgren, "
-    "e.kode_aflusning, e.indberetter_kode, e.kode_virkprivat, e.kode_person, e.kode_godkend, e.posteringsundertype, "
-    "e.loebenummer, 'E' AS type_kode, e.ajour_dato, e.ajour_ini, e.url_oprindelse, e.url, e.arkiv_kommentar, "
-    "e.efaktura_note FROM eksternpostering e) p",
-};
+// counter-account is its payment type's account (Modkonto: the property's types, looked up once).
+std::string KortKilde(int Kilde, const std::string &Modkonto)
+{
+    if (Kilde == 0)
+        return "(SELECT 0 AS kilde, p.id AS raekke, CAST(p.id AS TEXT) AS id, p.system_nummer, p.dato, p.konto, "
+               "p.regnskabs_type, p.kode_ajour, '' AS betalingsart, p.tekst, p.idfelt1, p.idfelt2, p.bilag, "
+               "COALESCE(m.konto, 0) AS modkonto, p.kvantum2_hundrededele AS kvantum2, "
+               "p.kvantum1_hundrededele AS kvantum1, p.belob_oere, p.kode_moms, p.kode_sted, "
+               "p.kode_produktionsgren, p.kode_aflusning, p.indberetter_kode, p.kode_virkprivat, p.kode_person, "
+               "p.kode_godkend, p.posteringsundertype, p.loebenummer, p.posterings_type AS type_kode, p.ajour_dato, "
+               "p.ajour_ini, p.url_oprindelse, p.url, '' AS arkiv_kommentar, '' AS efaktura_note "
+               "FROM postering p LEFT JOIN postering m ON m.id = p.modpostering_id) p";
+    return "(SELECT 1 AS kilde, e.id AS raekke, 'K' || e.id AS id, e.system_nummer, e.posterings_dato AS dato, "
+           "e.konto, 'F' AS regnskabs_type, e.kode_ajour, "
+           "CASE WHEN e.kode_betalingsart > 0 THEN CAST(e.kode_betalingsart AS TEXT) ELSE '' END AS betalingsart, "
+           "e.tekst, e.idfelt1, CASE WHEN e.idfelt2 = -2147483647 THEN 0 ELSE e.idfelt2 END AS idfelt2, "
+           "CASE WHEN e.bilag = -2147483647 THEN 0 ELSE e.bilag END AS bilag, "
+        + Modkonto
+        + " AS modkonto, "
+          "CASE WHEN e.kvantum2 > -1e100 THEN CAST(round(e.kvantum2 * 100) AS INTEGER) ELSE 0 END AS kvantum2, "
+          "CASE WHEN e.kvantum1 > -1e100 THEN CAST(round(e.kvantum1 * 100) AS INTEGER) ELSE 0 END AS kvantum1, "
+          "e.belob_oere, CASE WHEN e.kode_moms = -2147483647 THEN -1 ELSE e.kode_moms END AS kode_moms, "
+          "CASE WHEN e.kode_sted = -2147483647 THEN -1 ELSE e.kode_sted END AS kode_sted, "
+          "CASE WHEN e.kode_produktionsgren = -2147483647 THEN -1 ELSE e.kode_produktionsgren END "
+          "AS kode_produktionsgren, e.kode_aflusning, e.indberetter_kode, e.kode_virkprivat, e.kode_person, "
+          "e.kode_godkend, e.posteringsundertype, e.loebenummer, 'E' AS type_kode, e.ajour_dato, e.ajour_ini, "
+          "e.url_oprindelse, e.url, e.arkiv_kommentar, e.efaktura_note FROM eksternpostering e) p";
+}
 
 // The postings of the card: the account (or every sub-account of the basic account), the period and the
 // codes that are not blank or -1. The accounts are listed one by one, so that the index narrows each by
@@ -369,77 +373,99 @@ void BindFilter(TSqlStatement &Q, const TKortFilter &F)
         .Bind(9, F.Produktionsgren);
 }
 
-// The account of each payment type of the property, its own type before the district's.
-QHash<int, int> BetalingsartKonti(sqlite3 *Db, int SystemNummer)
+// The account of each payment type of the property, its own type before the district's, as an SQL
+// expression of the cash-book posting's payment type (0 for none or an unknown one). The numbers are the
+// database's own whole numbers.
+std::string BetalingsartKonti(sqlite3 *Db, int SystemNummer)
 {
     TSqlStatement q(Db,
         "SELECT b.nummer, COALESCE(b.grundkonto * 100 + b.specifikation, 0) FROM ejendom j JOIN betalingsart b "
         "ON b.kontoplan_nr = j.kontoplan_nr AND b.kreds_nr = j.kreds_nr AND b.system_nummer IN (-1, j.system_nummer) "
         "WHERE j.system_nummer = ?1 ORDER BY b.nummer, b.system_nummer DESC");
     q.Bind(1, SystemNummer);
-    QHash<int, int> konti;
-    while (q.Step())
-        if (const int nummer = int(q.Int(0)); !konti.contains(nummer))
-            konti.insert(nummer, int(q.Int(1)));
-    return konti;
+    QSet<qint64> kendte;
+    std::string udtryk;
+    while (q.Step()) {
+        if (const qint64 nummer = q.Int(0); !kendte.contains(nummer)) {
+            kendte.insert(nummer);
+            udtryk += " WHEN " + std::to_string(nummer) + " THEN " + std::to_string(q.Int(1));
+        }
+    }
+    return udtryk.empty() ? std::string("0") : "CASE e.kode_betalingsart" + udtryk + " ELSE 0 END";
 }
 
-// The card's lines and their sums, read in one pass: common postings ('F') count on both bases, 'S' on
-// the tax and 'D' on the operating basis. The lines are ordered by date, the statement's before the
-// cash book's, each in the order stored; sorted here, as a sort in the query holds whole rows.
-posteringer::KontokortPosteringStateArray Kortlinier(
-    sqlite3 *Db, const TKortFilter &F, posteringer::KontokortSummerState &Summer)
+// The card's lines, written as the answer writes a KontokortPosteringStateArray, and their sums, read in
+// one pass: common postings ('F') count on both bases, 'S' on the tax and 'D' on the operating basis.
+// The lines are ordered by date, the statement's before the cash book's, each in the order stored: each
+// line is written as it is read, and the written lines are put in that order here, as a sort in the query
+// holds whole rows.
+std::string Kortlinier(sqlite3 *Db, const TKortFilter &F, posteringer::KontokortSummerState &Summer)
 {
-    const QHash<int, int> betalingsartKonti = BetalingsartKonti(Db, F.SystemNummer);
-    // The order's key of each line: date, source, row.
-    std::vector<std::tuple<qint64, qint64, qint64, qsizetype>> orden;
-    posteringer::KontokortPosteringStateArray linier;
+    const std::string modkonto = BetalingsartKonti(Db, F.SystemNummer);
+    struct TLinie
+    {
+        qint64 Dato;
+        qint64 Kilde;
+        qint64 Raekke;
+        std::size_t Fra;
+        std::size_t Til;
+        bool operator<(const TLinie &O) const
+        {
+            return std::tie(Dato, Kilde, Raekke) < std::tie(O.Dato, O.Kilde, O.Raekke);
+        }
+    };
+    std::vector<TLinie> linier;
+    std::string tekst;
+    tekst.reserve(std::size_t(1) << 20);
     // Quantity 2, quantity 1 and amount in hundredths, on the tax basis and on the operating basis.
     qint64 skat[3] = {};
     qint64 drift[3] = {};
-    for (const char *kilde : kKortKilder) {
+    const TWireStruct &linie = *posteringer::TKontokortPosteringState::WireType.Struct;
+    for (int kilde = 0; kilde < 2; ++kilde) {
+        // Columns 0 to 5 are the order's key, the sums' figures and the type; the rest are named after
+        // the members they fill.
         TSqlStatement q(Db,
-            std::string(
-                "SELECT p.id AS id, p.konto, p.dato AS dato, p.regnskabs_type AS regnskabsType, "
-                "p.kode_ajour AS kodeAjour, p.tekst AS tekstPostering, p.idfelt1 AS idfelt1, p.idfelt2 AS idfelt2, "
-                "p.bilag AS bilagPostering, p.modkonto, p.kvantum2, p.kvantum1, p.belob_oere, "
-                "p.kode_moms AS kodeMoms, p.kode_sted AS kodeSted, p.kode_produktionsgren AS kodeProduktionsgren, "
-                "p.kode_aflusning AS kodeAflusning, p.indberetter_kode AS indberetterKode, "
-                "p.kode_virkprivat AS kodeVirkprivat, p.kode_person AS kodePerson, p.kode_godkend AS kodeGodkend, "
-                "p.posteringsundertype AS posteringsundertype, p.loebenummer AS lobenummerPostering, "
-                "p.type_kode AS typeKode, p.ajour_dato AS ajourfoertDato, p.ajour_ini AS ajourfoertInitialer, "
-                "p.url_oprindelse AS urlOprindelse, p.url AS url, p.betalingsart AS betalingsArt, "
-                "p.arkiv_kommentar AS arkivKommentar, p.efaktura_note AS eFakturaNote, p.kilde, p.raekke FROM ")
-                + kilde + KortBetingelse(F));
+            "SELECT p.dato AS noegle_dato, p.kilde, p.raekke, p.kvantum2 AS sum_kvantum2, p.kvantum1 AS sum_kvantum1, "
+            "p.belob_oere AS sum_belob, p.id AS id, "
+            "p.system_nummer AS systemNummer, p.konto / 100 AS kontoGrund, p.konto % 100 AS kontoSpec, "
+            "p.dato AS dato, p.regnskabs_type AS regnskabsType, p.kode_ajour AS kodeAjour, "
+            "p.betalingsart AS betalingsArt, p.tekst AS tekstPostering, p.idfelt1 AS idfelt1, "
+            "p.idfelt2 AS idfelt2, p.bilag AS bilagPostering, p.modkonto / 100 AS modKontoGrund, "
+            "p.modkonto % 100 AS modKontoSpec, p.kvantum2 / 100.0 AS kvantum2, p.kvantum1 / 100.0 AS kvantum1, "
+            "p.belob_oere / 100.0 AS belob, p.kode_moms AS kodeMoms, p.kode_sted AS kodeSted, "
+            "p.kode_produktionsgren AS kodeProduktionsgren, p.kode_aflusning AS kodeAflusning, "
+            "p.indberetter_kode AS indberetterKode, p.kode_virkprivat AS kodeVirkprivat, "
+            "p.kode_person AS kodePerson, p.kode_godkend AS kodeGodkend, "
+            "p.posteringsundertype AS posteringsundertype, p.loebenummer AS lobenummerPostering, "
+            "p.type_kode AS typeKode, p.ajour_dato AS ajourfoertDato, p.ajour_ini AS ajourfoertInitialer, "
+            "p.url_oprindelse AS urlOprindelse, p.url AS url, p.arkiv_kommentar AS arkivKommentar, "
+            "p.efaktura_note AS eFakturaNote FROM "
+                + KortKilde(kilde, modkonto) + KortBetingelse(F));
         BindFilter(q, F);
         while (q.Step()) {
-            auto l = RowValue<posteringer::TKontokortPosteringState>(q);
-            l->setSystemNummer(F.SystemNummer);
-            l->setKontoGrund(int(q.Int(1) / 100));
-            l->setKontoSpec(int(q.Int(1) % 100));
-            const int mod = int(q.Int(9));
-            const int modkonto = q.Int(31) == 0 ? mod : (q.IsNull(9) ? 0 : betalingsartKonti.value(mod, 0));
-            l->setModKontoGrund(modkonto / 100);
-            l->setModKontoSpec(modkonto % 100);
-            orden.emplace_back(q.Int(2), q.Int(31), q.Int(32), linier.size());
-            l->setKvantum2(double(q.Int(10)) / 100);
-            l->setKvantum1(double(q.Int(11)) / 100);
-            l->setBelob(double(q.Int(12)) / 100);
-            const QString type = q.Text(3);
+            const std::size_t fra = tekst.size();
+            AppendRowMembers(tekst, q, linie);
+            linier.push_back({q.Int(0), q.Int(1), q.Int(2), fra, tekst.size()});
+            const std::string_view type = q.Utf8(11);
             for (int i = 0; i < 3; ++i) {
-                if (type == u"F" || type == u"S")
-                    skat[i] += q.Int(10 + i);
-                if (type == u"F" || type == u"D")
-                    drift[i] += q.Int(10 + i);
+                if (type == "F" || type == "S")
+                    skat[i] += q.Int(3 + i);
+                if (type == "F" || type == "D")
+                    drift[i] += q.Int(3 + i);
             }
-            linier.append(l);
         }
     }
-    std::sort(orden.begin(), orden.end());
-    posteringer::KontokortPosteringStateArray ordnet;
-    ordnet.reserve(linier.size());
-    for (const auto &noegle : orden)
-        ordnet.append(std::move(linier[std::get<3>(noegle)]));
+    std::sort(linier.begin(), linier.end());
+    std::string ordnet;
+    // With room for the answer's frame around the list and its sums after it.
+    ordnet.reserve(tekst.size() + linier.size() + 1024);
+    ordnet.push_back('[');
+    for (const TLinie &l : linier) {
+        if (ordnet.size() > 1)
+            ordnet.push_back(',');
+        ordnet.append(tekst, l.Fra, l.Til - l.Fra);
+    }
+    ordnet.push_back(']');
     Summer = std::make_shared<posteringer::TKontokortSummerState>();
     Summer->setId(QStringLiteral("%1:%2").arg(F.SystemNummer).arg(F.KontoFra));
     Summer->setSkatKvantum2(double(skat[0]) / 100);
@@ -839,7 +865,7 @@ void RegisterHandlers(TDispatcher &D)
             Hovedmodul::TegnTekst(A.kodePerson), A.kodeSted, A.kodeProduktionsgren};
         C.Server.Db.With([&](sqlite3 *Db) {
             KontrollerEjendom(Db, A.systemNummer);
-            A.Result = Kortlinier(Db, filter, A.summer);
+            C.ResultText = Kortlinier(Db, filter, A.summer);
             A.summer->setKontoTekst(KontoTekst(Db, A.systemNummer, filter.KontoFra));
         });
     });

@@ -4,7 +4,10 @@
 #include <memory>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QRect>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -18,6 +21,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
 #include "modules/bankdata/businessclasses/BankdataTekstTilKontoStateCO.h"
 #include "modules/bankdata/forms/BankdataModule.h"
@@ -220,6 +224,37 @@ TEST_F(KonterBankdataTest, RememberedLinesStayWhenTheServerRefusesThemAndAreForg
     EXPECT_NE(kald.find("Husleje"), std::string::npos);
     EXPECT_NE(kald.find("2800"), std::string::npos);
     EXPECT_EQ(dialog->Huskes()->Count(), 0);
+}
+
+// With the application's font larger than the screens are designed for, every column's title still fits
+// its title cells, in the title font the grid draws it in: its longest word on one line and its lines
+// within the title's height.
+TEST_F(KonterBankdataTest, EveryColumnTitleFitsItsCellsAlsoWithALargerApplicationFont)
+{
+    const QFont foer = QApplication::font();
+    const auto tilbage = qScopeGuard([&foer] { QApplication::setFont(foer); });
+    QFont stor = foer;
+    stor.setPointSizeF(foer.pointSizeF() * 1.6);
+    QApplication::setFont(stor);
+    ChooseMember();
+    FSystem->SetLoggetPaa(true);
+    FExchange.Answers.push_back(cannedexchange::List(""));
+    const std::unique_ptr<TfrmKonterBankdata> dialog(TfrmQ27Dialog::Create<TfrmKonterBankdata>(nullptr));
+    dialog->show();
+    auto *grid = dialog->findChild<TQ27Grid *>(QStringLiteral("grPosteringer"));
+    ASSERT_NE(grid, nullptr);
+    const QFontMetrics titel(grid->KOVTitleFont());
+    const int hoejde = grid->RowHeights(0) + (grid->FixedRows() > 1 ? grid->RowHeights(1) + 1 : 0);
+    for (int kolonne = 0; kolonne < grid->ColCount(); ++kolonne) {
+        const QString tekst = grid->Cells(kolonne, 0);
+        if (tekst.isEmpty() || tekst == QLatin1String("-"))
+            continue;
+        const int bredde = grid->ColWidths(kolonne) - KOVCellMargin - 1;
+        const QRect behov
+            = titel.boundingRect(QRect(0, 0, bredde, 1000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, tekst);
+        EXPECT_LE(behov.width(), bredde) << tekst.toStdString();
+        EXPECT_LE(behov.height(), hoejde) << tekst.toStdString();
+    }
 }
 
 } // namespace FKonterBankdataTest
