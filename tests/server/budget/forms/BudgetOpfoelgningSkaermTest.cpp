@@ -97,13 +97,16 @@ TEST_F(BudgetOpfoelgningSkaermTest, TheEffectsOfALineAddUpToTheDeviationItsRowSh
     QTest::keyClick(grid, Qt::Key_Down);
     // The screen follows the line once the cursor has rested on it for the grid's change delay.
     const qsizetype virkninger = Kald("listMaengdePrisVirkning");
-    QTest::qWait(600);
+    TQ27BudgetGrid *virkning = s->frameMPV1->gridMain;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const TKOVObjectList *vist = virkning->GetObjectList();
+        return Kald("listMaengdePrisVirkning") > virkninger && vist && vist->Count() > 0;
+    }));
     EXPECT_EQ(Kald("listMaengdePrisVirkning"), virkninger + 1);
     const auto *linie = static_cast<TResultatKontrolLinieStateCO *>(grid->GetCurrentObject());
     ASSERT_NE(linie, nullptr);
     ASSERT_EQ(KontoAf(const_cast<TResultatKontrolLinieStateCO *>(linie)), 111000);
 
-    TQ27BudgetGrid *virkning = s->frameMPV1->gridMain;
     TKOVObjectList *linier = virkning->GetObjectList();
     ASSERT_NE(linier, nullptr);
     ASSERT_EQ(linier->Count(), 3) << "quantity, price and amount";

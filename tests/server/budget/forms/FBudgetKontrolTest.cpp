@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/VentPaaKlik.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27KontoNrEdit.h"
@@ -76,6 +77,10 @@ protected:
         FSkaerm = std::make_unique<TfrmBudgetKontrol>();
         FSkaerm->resize(1280, 800);
         FSkaerm->show();
+        // Keys and mnemonics reach only the active window; a dialog the screen opens on showing takes the
+        // activation itself.
+        FSkaerm->activateWindow();
+        QTest::qWaitFor([this] { return FSkaerm->isActiveWindow() || QApplication::activeModalWidget(); });
         Vent();
         Vent();
         return FSkaerm.get();
@@ -127,7 +132,7 @@ protected:
     {
         QWidget *fokus = FSkaerm->focusWidget();
         QTest::keyClick(fokus ? fokus : FSkaerm.get(), Qt::Key(Qt::Key_0 + N), Qt::AltModifier | Qt::KeypadModifier);
-        QTest::qWait(200);
+        EXPECT_TRUE(VentPaaKlik(FSkaerm.get()));
     }
 
     // The messages that held Tekst.

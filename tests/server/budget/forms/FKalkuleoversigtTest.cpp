@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "client/ZipTestUtil.h"
 #include "common/VaelgFil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Grid.h"
@@ -420,7 +421,10 @@ TEST_F(FKalkuleoversigtTest, DanXmlStoresTheFourArchivesInTheUsersOwnFolderWitho
         EXPECT_FALSE(QFileInfo(fil).isSymLink()) << fil.toStdString();
         QFile f(fil);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fil.toStdString();
-        EXPECT_EQ(f.readAll(), xml[i]->xMLByteArray()) << fil.toStdString();
+        // The server stamps each archive with the time it was made, so the entries are compared.
+        const auto gemt = ReadArchive(f.readAll());
+        EXPECT_FALSE(gemt.empty()) << fil.toStdString();
+        EXPECT_EQ(gemt, ReadArchive(xml[i]->xMLByteArray())) << fil.toStdString();
         TKOVForretningsKlasse::Free(xml[i]);
     }
     ASSERT_TRUE(offer.open(QIODevice::ReadOnly));

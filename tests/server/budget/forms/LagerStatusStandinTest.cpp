@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/VentPaaKlik.h"
 #include "kovtools/KOVDate.h"
 #include "modules/budget/forms/FLagerStatus.h"
 #include "modules/lagereksport/businessclasses/InventoryStateCO.h"
@@ -21,13 +22,13 @@ namespace LagerStatusStandinTest {
 using StandinTest::BudgetSkaermTest;
 
 // A key as the user presses it: to the control that has the focus in Vindue. A mnemonic clicks its button
-// after a short animation.
+// after a short animation, which is waited for.
 void Tast(QWidget *Vindue, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
 {
     QWidget *fokus = QApplication::focusWidget();
     QTest::keyClick(fokus && fokus->window() == Vindue->window() ? fokus : Vindue, Key, Modifiers);
     if (Modifiers & Qt::AltModifier)
-        QTest::qWait(200);
+        EXPECT_TRUE(VentPaaKlik(Vindue));
 }
 
 class LagerStatusStandinTest : public BudgetSkaermTest

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "common/VaelgFil.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27NumEdit.h"
@@ -98,9 +99,7 @@ protected:
     {
         QTimer::singleShot(0, [Fil] {
             QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            dialog->selectFile(Fil);
-            QMetaObject::invokeMethod(dialog, "accept");
+            VaelgFil(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()), Fil);
         });
         Knap->click();
     }

@@ -61,6 +61,7 @@ protected:
     void Genaktiver()
     {
         QApplication::setActiveWindow(FHovedvindue.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(FHovedvindue.get()));
         Vent();
     }
 
@@ -117,8 +118,9 @@ protected:
     {
         ASSERT_NE(Celle(), nullptr) << Hvor;
         EXPECT_EQ(QApplication::focusWidget(), Celle()) << Hvor;
+        // The cell may hold its text selected, which the key replaces: a digit unlike the text shows either way.
         const QString foer = Celle()->text();
-        Tryk(Qt::Key_1);
+        Tryk(foer == QLatin1String("1") ? Qt::Key_2 : Qt::Key_1);
         EXPECT_NE(Celle()->text(), foer) << Hvor;
     }
 };
