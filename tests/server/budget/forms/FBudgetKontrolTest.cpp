@@ -78,9 +78,9 @@ protected:
         FSkaerm->resize(1280, 800);
         FSkaerm->show();
         // Keys and mnemonics reach only the active window; a dialog the screen opens on showing takes the
-        // activation itself.
+        // activation itself, and one answered while the screen was shown may leave no window active.
         FSkaerm->activateWindow();
-        QTest::qWaitFor([this] { return FSkaerm->isActiveWindow() || QApplication::activeModalWidget(); });
+        (void)QTest::qWaitFor([this] { return FSkaerm->isActiveWindow() || QApplication::activeModalWidget(); });
         Vent();
         Vent();
         return FSkaerm.get();

@@ -27,8 +27,9 @@ void Tast(QWidget *Vindue, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::No
 {
     QWidget *fokus = QApplication::focusWidget();
     QTest::keyClick(fokus && fokus->window() == Vindue->window() ? fokus : Vindue, Key, Modifiers);
-    if (Modifiers & Qt::AltModifier)
+    if (Modifiers & Qt::AltModifier) {
         EXPECT_TRUE(VentPaaKlik(Vindue));
+    }
 }
 
 class LagerStatusStandinTest : public BudgetSkaermTest
