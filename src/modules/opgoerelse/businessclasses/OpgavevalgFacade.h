@@ -13,8 +13,8 @@ public:
     IOpgavevalg *gemOpgave(TMultiError *&Fejl, IOpgavevalg *Opgave) override;
     void retOpgave(IOpgavevalg *Gammel, TMultiError *&Fejl, IOpgavevalg *Opgave) override;
     bool erStamdataAendret(bool &Drift, bool &Likviditet, bool &Moms, bool &Skat, int SystemNummer) override;
-    IOpgavevalg *hentStamoplOgOpgaveTilstand(int &TilstandDrift, int &TilstandLikv, int &TilstandMoms,
-        IOpgavevalg *Opgave, int &TilstandSkat) override;
+    IOpgavevalg *hentStamoplOgOpgaveTilstand(
+        int &TilstandDrift, int &TilstandLikv, int &TilstandMoms, IOpgavevalg *Opgave, int &TilstandSkat) override;
     void stamdataAendretUdfald(
         bool Drift, bool Likviditet, bool Moms, IOpgavevalg *Opgave, bool RettetIkke, bool Skat) override;
     bool findesStatusSeddel(int FraDato, TMultiError *&Meddelelser, int SystemNummer, int TilDato) override;
