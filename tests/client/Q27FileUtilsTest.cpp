@@ -1,7 +1,11 @@
 // Temporary files, whole-file reads and writes, the log's append and the PDF helpers.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -158,7 +162,23 @@ TEST_F(Q27FileUtilsTest, PrintPdfReplacesOlderFilesAndPrintsWithoutShowing)
     EXPECT_EQ(koe->Udskrifter[1].Fil, second);
     EXPECT_FALSE(QFile::exists(first));
     EXPECT_EQ(Read(second), QByteArray("%PDF-1 second"));
-    EXPECT_EQ(QFileInfo(second).absolutePath(), TQ27FileUtils::GetTempSubDir(QStringLiteral("q27pdfprint")));
+    EXPECT_EQ(QFileInfo(second).absolutePath(), TQ27FileUtils::GetPrivateTempSubDir(QStringLiteral("q27pdfprint")));
+}
+
+TEST_F(Q27FileUtilsTest, PrintoutsGoToAFolderClosedToTheMachinesOtherUsers)
+{
+    const auto koe = TFakePrintKoe::Installer();
+    const QString fil = TQ27FileUtils::PrintPdf("%PDF-1 regnskab", true);
+    const QFileInfo mappe(QFileInfo(fil).absolutePath());
+    EXPECT_EQ(mappe.ownerId(), getuid());
+    EXPECT_EQ(mappe.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther), 0);
+
+    // Opened to others (or made so by someone else first): nothing is written there or printed.
+    ASSERT_EQ(chmod(QFile::encodeName(mappe.filePath()).constData(), 0777), 0);
+    EXPECT_EQ(MessageOf([] { TQ27FileUtils::PrintPdf("%PDF-1 igen", true); }),
+        QStringLiteral("Kan ikke oprette directory ") + mappe.filePath());
+    EXPECT_EQ(koe->Udskrifter.size(), 1U);
+    ASSERT_EQ(chmod(QFile::encodeName(mappe.filePath()).constData(), 0700), 0);
 }
 
 TEST_F(Q27FileUtilsTest, APdfTheQueueRefusesRaisesItsReason)

@@ -52,11 +52,14 @@ void WriteWhole(const QString &Path, const char *Bytes, qsizetype Count)
         throw Exception(file.errorString());
 }
 
-// The file name of a new PDF in the print folder, after older ones are deleted.
+// The file name of a new PDF in the print folder, after older ones are deleted. The folder is the user's
+// own: the accounts printed there are not for the machine's other users, and nobody else can put a file or a
+// link where the next printout is written.
 QString NewPdfPath()
 {
-    TQ27FileUtils::DeleteOldFiles(kPdfFolder, kPdfMask);
-    return TQ27FileUtils::MakeTempFileName(kPdfPrefix, kPdfExtension, kPdfFolder);
+    const QString folder = QFileInfo(TQ27FileUtils::GetPrivateTempSubDir(kPdfFolder)).fileName();
+    TQ27FileUtils::DeleteOldFiles(folder, kPdfMask);
+    return TQ27FileUtils::MakeTempFileName(kPdfPrefix, kPdfExtension, folder);
 }
 
 } // namespace

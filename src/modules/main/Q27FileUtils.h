@@ -81,7 +81,9 @@ public:
     // non-blank, else "For ensikkerheds skyld SKAL både subfolder og fileMask angives".
     static void DeleteOldFiles(const QString &Subfolder, const QString &Mask);
 
-    // Saves the bytes as a new "q27*.pdf" in "q27pdfprint" (after deleting older ones) and opens it.
+    // Saves the bytes as a new "q27*.pdf" in the user's own "q27pdfprint-<uid>" (after deleting older ones)
+    // and opens it. A folder of that name that is not the user's own, closed to others, raises
+    // "Kan ikke oprette directory <path>".
     static void ShowPdf(const TQ27ByteArrayHolder &Holder);
     // The same file handling; with Print the document goes to the run's current printer without being
     // shown, else it is opened. Answers the file written. A job the printer's queue refuses raises
