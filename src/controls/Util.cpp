@@ -1,5 +1,6 @@
 #include "controls/Util.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QFileDialog>
@@ -607,6 +608,10 @@ void TUtil::SaetFireCifretAar(TKOVObjectListCtrl *Grid, const QString &PropertyN
     if (!Grid)
         return;
     int gridCol = -1;
-    if (TObjectColumn *column = Grid->FindColumnByProperty(PropertyName, true, gridCol))
+    if (TObjectColumn *column = Grid->FindColumnByProperty(PropertyName, true, gridCol)) {
         column->FourDigitsYear = true;
+        // A column laid out for two digits gets the room the year's other two take in the grid's font.
+        if (gridCol >= 0 && gridCol < Grid->ColCount())
+            Grid->SetColWidths(gridCol, std::max(Grid->ColWidths(gridCol), Grid->LeastColumnWidth(column)));
+    }
 }

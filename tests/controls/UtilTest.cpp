@@ -1,5 +1,6 @@
 #include <memory>
 
+#include <QFontMetrics>
 #include <QSettings>
 #include <QTime>
 
@@ -327,15 +328,20 @@ TEST(UtilTest, OpenUrlReportsWhatCannotBeOpenedInThePanel)
     }
 }
 
-TEST(UtilTest, SaetFireCifretAarMarksOnlyThePropertysColumn)
+TEST(UtilTest, SaetFireCifretAarMarksOnlyThePropertysColumnAndGivesItRoomForTheYear)
 {
     TKOVObjectListCtrl grid;
+    QFont stor = grid.font();
+    stor.setPixelSize(16);
+    grid.setFont(stor);
     for (const char *name : {"Tekst", "Konto.Dato", "Dato2"}) {
         TObjectColumn *column = grid.KOVColumns()->Add();
         column->PropertyName = QString::fromLatin1(name);
         column->ColType = tyDate;
+        column->ColWidth = 20;
     }
     grid.Loaded();
+    const int toCifre = grid.ColWidths(1);
 
     TUtil::SaetFireCifretAar(&grid, QStringLiteral("dato"));
     TUtil::SaetFireCifretAar(&grid, QStringLiteral("Findes"));
@@ -345,6 +351,9 @@ TEST(UtilTest, SaetFireCifretAarMarksOnlyThePropertysColumn)
     for (int i = 0; i < grid.KOVColumns()->Count(); ++i)
         fourDigits.push_back(grid.KOVColumns()->GetItem(i)->FourDigitsYear);
     EXPECT_EQ(fourDigits, (std::vector<bool>{false, true, false}));
+    EXPECT_GE(grid.ColWidths(1), QFontMetrics(stor).horizontalAdvance(QStringLiteral("31-12-2026")));
+    EXPECT_GT(grid.ColWidths(1), toCifre);
+    EXPECT_EQ(grid.ColWidths(2), toCifre);
 }
 
 } // namespace UtilTest
