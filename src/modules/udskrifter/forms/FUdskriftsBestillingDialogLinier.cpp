@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStyle>
 
 #include "controls/AdvarselFremviser.h"
 #include "controls/Q27GridKolonner.h"
@@ -80,6 +81,7 @@ void TfrmUdskriftsBestillingDialog::OpretTrae()
     TQ27TreeGrid *grid = otgAfsnit;
     TilfoejKolonner(grid, kLinieKolonner);
     grid->Loaded();
+    grid->FindColumn(kValg)->CheckBoxFramed = true;
     grid->BrugSkaermensSkrift();
     grid->SetDefaultRowHeight(21);
     grid->SetKOVLookupObjectController(pocUdskriftBestilValg);
@@ -88,6 +90,12 @@ void TfrmUdskriftsBestillingDialog::OpretTrae()
     grid->SetKOVMaintainEmptyLine(false);
     grid->SetKOVMultipleNewObjects(false);
     grid->SetPopupMenu(pmUdskriftsBestilling);
+    // Room for the columns as the screen's font draws them beside the frame and the vertical scroll bar, so
+    // that "Vælg" and the remark marker are in view.
+    int bredde = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    for (int c = 0; c < grid->ColCount(); ++c)
+        bredde += grid->ColWidths(c);
+    grid->setMinimumWidth(bredde);
     grid->SetOnKOVFillColPropertyName([](int Col, QString &Egenskab) {
         if (Col == kBemaerkningsKolonne)
             Egenskab = kBemaerkning;

@@ -213,6 +213,10 @@ TEST_F(FUdskriftsBestillingDialogTest, EachModeHasItsCaptionsAndControls)
         EXPECT_EQ(d->btnExcel->isVisible(), t.Excel);
         EXPECT_EQ(d->ocbVisningsmode != nullptr, t.Nr == 700);
         EXPECT_EQ(d->otgAfsnit->GetObjectList()->Count(), 11) << "the national edition's lines, all expanded";
+        int kolonner = 0;
+        for (int c = 0; c < d->otgAfsnit->ColCount(); ++c)
+            kolonner += d->otgAfsnit->ColWidths(c);
+        EXPECT_GE(d->otgAfsnit->viewport()->width(), kolonner) << "\"Vælg\" and the remark marker in view";
     }
 }
 
