@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -277,6 +280,7 @@ void TKOVIdle::Install()
 namespace {
 
 int gIdlePauses = 0;
+std::vector<std::function<void()>> gAfterPause;
 
 } // namespace
 
@@ -287,12 +291,25 @@ TKOVIdlePause::TKOVIdlePause()
 
 TKOVIdlePause::~TKOVIdlePause()
 {
-    --gIdlePauses;
+    if (--gIdlePauses > 0)
+        return;
+    // Work run here may take a pause of its own; what it defers waits for that one.
+    std::vector<std::function<void()>> work = std::exchange(gAfterPause, {});
+    for (const std::function<void()> &w : work)
+        w();
 }
 
 bool TKOVIdlePause::Held()
 {
     return gIdlePauses > 0;
+}
+
+void TKOVIdlePause::AfterPause(std::function<void()> Work)
+{
+    if (gIdlePauses > 0)
+        gAfterPause.push_back(std::move(Work));
+    else
+        Work();
 }
 
 void TKOVIdle::Idle()

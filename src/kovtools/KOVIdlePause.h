@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
+
 // A pause of the framework forms' idle step: no pass runs while one is held. The event loop of a server
 // call's wait runs while a form may be halfway through its construction, when its idle step would use
-// members not set yet.
+// members not set yet. Deferred requests posted meanwhile wait for the pause's end for the same reason.
 
 class TKOVIdlePause
 {
@@ -14,4 +16,6 @@ public:
 
     // Whether a pause is held.
     static bool Held();
+    // Runs Work once the last pause ends (at once when none is held), in the order given.
+    static void AfterPause(std::function<void()> Work);
 };

@@ -6,6 +6,7 @@
 
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVIdlePause.h"
 
 // ---------------------------------------------------------------------------------------------------
 // TKOVDelayedFreeRequest
@@ -82,6 +83,15 @@ void TKOVRequestHandler::HandleMessage()
 {
     // The work may free the handler (its form closes, say); nothing is touched after that.
     QPointer<TKOVRequestHandler> self(this);
+    // A request met in a server call's wait runs after the call's answer, as the work that posted it
+    // expects: that work (a property being opened, say) may be the one waiting, halfway through.
+    if (TKOVIdlePause::Held()) {
+        TKOVIdlePause::AfterPause([self] {
+            if (self)
+                QCoreApplication::postEvent(self->FWindow, new QEvent(static_cast<QEvent::Type>(MessageType())));
+        });
+        return;
+    }
     try {
         if (FOnKOVExecute)
             FOnKOVExecute(this);

@@ -4,6 +4,7 @@
 // command's later calls, the windows take no input while a call waits but go on painting (and no form's idle
 // step runs), and a call that may not be cancelled halfway says so and runs to its end.
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include "kovtools/KOVForm.h"
+#include "kovtools/KOVRequestHandler.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/forms/ServerWaitDisplay.h"
 
@@ -211,6 +213,27 @@ TEST_F(ServerWaitDisplayTest, TheIdleStepDoesNotRunOnAFormHalfwayThroughItsConst
     QTimer::singleShot(50, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_GT(TKOVIdle::Instance()->PassCount(), foer);
+}
+
+// A deferred request that the wait's loop meets runs once the call has its answer: the work that posted
+// it may be the one waiting (opening a property posts the window's rebuild, then reads the property).
+TEST_F(ServerWaitDisplayTest, ARequestPostedBeforeACallRunsAfterItsAnswer)
+{
+    TKOVRequestHandler handler(nullptr);
+    std::atomic<bool> besvaret{false};
+    bool koert = false;
+    bool efterSvaret = false;
+    handler.SetOnKOVExecute([&](QObject *) {
+        koert = true;
+        efterSvaret = besvaret.load();
+    });
+    handler.PostRequest(nullptr);
+    EXPECT_TRUE(TServerWait::Run([&besvaret](const TServerWait::TCancelled &) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(TServerWait::MomentMs + 100));
+        besvaret = true;
+    }));
+    EXPECT_TRUE(QTest::qWaitFor([&koert] { return koert; }, 1000));
+    EXPECT_TRUE(efterSvaret);
 }
 
 TEST_F(ServerWaitDisplayTest, AfbrydEndsTheCallAndTheCommandsLaterCallsButNotTheNext)
