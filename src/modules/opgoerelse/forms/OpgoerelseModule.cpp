@@ -1,9 +1,9 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
-#include <QCheckBox>
 #include <QScopeGuard>
 
 #include "controls/Q27Form.h"
@@ -121,12 +121,8 @@ void RegisterOpgoerelseModule()
     tjenester.VisOverfoerStatusOplysninger = VisOverfoerStatusOplysninger;
     tjenester.VisOpfriskEksterneData = [](QWidget *Owner, const TKOVObjectList *Liste, bool UdenSkat,
                                            const std::function<void(const TKOVError *Fejl)> &VedFejl) {
-        TfrmOpfriskEksterneData dialog(Owner);
-        dialog.SetListe(Liste);
-        dialog.cbUdenSkat->setChecked(UdenSkat);
-        dialog.exec();
-        if (dialog.Fejl())
-            VedFejl(dialog.Fejl());
+        if (const std::unique_ptr<TKOVError> fejl(VisOpfriskEksterneData(Owner, Liste, !UdenSkat)); fejl)
+            VedFejl(fejl.get());
     };
     // The remarks administration of both remark versions and its placement chooser; their grids find the
     // rows' classes by name.
