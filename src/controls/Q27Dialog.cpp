@@ -51,6 +51,19 @@ void TfrmQ27Dialog::setVisible(bool Visible)
     // A dialog made without Create is checked before it first appears.
     if (Visible && !FAdgangKontrolleret)
         KontrollerAdgang();
+    // Loading comes first: it sets the product's font, which the size depends on. Loaded centred it
+    // perhaps before its layout had given it its size: one that nobody has placed since is centred again at
+    // the size it appears in.
+    if (Visible && IsLoading())
+        CompleteLoading();
+    if (Visible && FCentreretPaa) {
+        if (pos() == *FCentreretPaa) {
+            if (!testAttribute(Qt::WA_Resized))
+                adjustSize();
+            CenterOnScreen();
+        }
+        FCentreretPaa.reset();
+    }
     TfrmQ27::setVisible(Visible);
 }
 
@@ -73,6 +86,8 @@ void TfrmQ27Dialog::Loaded()
 {
     TfrmQ27::Loaded();
     CenterOnScreen();
+    if (!isVisible())
+        FCentreretPaa = pos();
 }
 
 void TfrmQ27Dialog::acHjaelpExecute()

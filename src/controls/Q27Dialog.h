@@ -5,7 +5,10 @@
 // access to its class.
 
 #include <memory>
+#include <optional>
 #include <utility>
+
+#include <QPoint>
 
 #include "controls/Q27Form.h"
 #include "platform/Exception.h"
@@ -69,4 +72,6 @@ protected:
 
 private:
     bool FAdgangKontrolleret = false;
+    // Where Loaded centred the dialog, until it is first shown.
+    std::optional<QPoint> FCentreretPaa;
 };

@@ -116,7 +116,9 @@ void TKOVForm::CenterOnScreen()
     if (!s)
         return;
     const QRect area = s->geometry();
-    move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
+    // A form larger than the screen keeps its top left corner on it.
+    move(std::max(area.x(), area.x() + area.width() / 2 - width() / 2),
+        std::max(area.y(), area.y() + area.height() / 2 - height() / 2));
 }
 
 void TKOVForm::FocusFirstControl()

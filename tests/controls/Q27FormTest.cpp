@@ -681,6 +681,30 @@ TEST(Q27Dialog, F1AsksTheSystemObjectForTheDialogsHelpAndLoadingCentresIt)
     EXPECT_EQ(dialog->x(), screen.x() + screen.width() / 2 - dialog->width() / 2);
 }
 
+// Loading centres a dialog before it is first shown, when its layout has not yet given it its size.
+TEST(Q27Dialog, ADialogSizedByItsLayoutIsCentredAtTheSizeItAppearsInUnlessPlacedSince)
+{
+    TQ27TestSystemScope scope;
+    for (const bool placeret : {false, true}) {
+        SCOPED_TRACE(placeret);
+        std::unique_ptr<TdlgUdenAdgang> dialog(TfrmQ27Dialog::Create<TdlgUdenAdgang>());
+        auto *indhold = new QWidget(dialog.get());
+        indhold->setMinimumSize(600, 300);
+        (new QVBoxLayout(dialog.get()))->addWidget(indhold);
+        QCoreApplication::sendPostedEvents(dialog.get());
+        ASSERT_FALSE(dialog->IsLoading());
+        if (placeret)
+            dialog->move(10, 20);
+        dialog->show();
+        const QRect screen = dialog->screen()->geometry();
+        EXPECT_GE(dialog->width(), 600);
+        EXPECT_EQ(dialog->pos(),
+            placeret ? QPoint(10, 20)
+                     : QPoint(screen.x() + screen.width() / 2 - dialog->width() / 2,
+                         screen.y() + screen.height() / 2 - dialog->height() / 2));
+    }
+}
+
 } // namespace Q27FormTest
 
 #include "Q27FormTest.moc"
