@@ -1,10 +1,12 @@
 #include "modules/udskrifter/forms/FUdskriftsBestillingDialog.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -195,7 +197,8 @@ TfrmUdskriftsBestillingDialog::TfrmUdskriftsBestillingDialog(QWidget *Owner)
     sbValg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sbValg->setWidgetResizable(true);
     sbValg->setWidget(valg);
-    sbValg->setMinimumWidth(valg->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+    TilpasValgBredde();
+    valg->installEventFilter(this);
     Build(this,
         Column({
                    Row({Q27_CONTROL(laTop), Q27_CONTROL(laOpgaveElKolonneOps), Stretch()}),
@@ -442,6 +445,21 @@ void TfrmUdskriftsBestillingDialog::IndretLayout(bool KasseOmsaetning)
         laOpgaveElKolonneOps->clear();
         ocbSpecIHeleTusinder->setText(QStringLiteral("Udskrift i hele 1.000 kr."));
     }
+}
+
+bool TfrmUdskriftsBestillingDialog::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // The settings' texts follow the order and its columns, and the product's font comes with loading.
+    if (Event->type() == QEvent::LayoutRequest && sbValg && Watched == sbValg->widget())
+        TilpasValgBredde();
+    return TfrmQ27Dialog::eventFilter(Watched, Event);
+}
+
+void TfrmUdskriftsBestillingDialog::TilpasValgBredde()
+{
+    const QWidget *valg = sbValg->widget();
+    const int bredde = std::max(valg->sizeHint().width(), valg->minimumSizeHint().width());
+    sbValg->setMinimumWidth(bredde + 2 * sbValg->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 TUdskriftsBestilStateCO *TfrmUdskriftsBestillingDialog::AktuelBestilling()

@@ -177,6 +177,9 @@ private:
     void OpretMenuer();
     void OpretTrae();
     void IndretLayout(bool KasseOmsaetning);
+    // The settings pane scrolls only up and down: it takes the width of its content.
+    void TilpasValgBredde();
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
     void InitKolonneOpsaetning();
     void InitBudgetopfoelgning();
     void IndlaesUdgaver();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUrl>
@@ -218,6 +219,13 @@ TEST_F(FUdskriftsBestillingDialogTest, EachModeHasItsCaptionsAndControls)
             kolonner += d->otgAfsnit->ColWidths(c);
         EXPECT_GE(d->otgAfsnit->viewport()->width(), kolonner) << "\"Vælg\" and the remark marker in view";
     }
+    // The follow-up of cash turnover with the expected liquidity has the longest texts; the settings pane,
+    // which does not scroll sideways, takes their width.
+    FDialog.reset(TfrmQ27Dialog::Create<TfrmUdskriftsBestillingDialog>(nullptr));
+    FDialog->Indret(710, true, true, true);
+    FDialog->show();
+    Vent();
+    EXPECT_GE(FDialog->sbValg->viewport()->width(), FDialog->sbValg->widget()->minimumSizeHint().width());
 }
 
 TEST_F(FUdskriftsBestillingDialogTest, SaveAsNewOnlyUnderANewName)
