@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -9,6 +10,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVObjectListCtrl.h"
 
 QSplitter *OpretGridMedFejlpanel(QWidget *Form, TQ27BudgetGrid *&Grid, const char *GridNavn, TfmErrorPanel *&Panel,
     const char *PanelNavn, const QSize &MinimumSize)
@@ -41,4 +43,12 @@ void OpsaetRedigerbartGrid(TQ27Grid *Grid, TKOVObjectController *Controller, boo
     Grid->SetKOVEditable(true);
     Grid->SetKOVMaintainEmptyLine(TomLinie);
     Grid->SetKOVMultipleNewObjects(false);
+}
+
+int BreddeTilAlleKolonner(const TKOVObjectListCtrl *Grid)
+{
+    int bredde = 2 * Grid->frameWidth() + Grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    for (int c = 0; c < Grid->ColCount(); ++c)
+        bredde += Grid->ColWidths(c);
+    return bredde;
 }

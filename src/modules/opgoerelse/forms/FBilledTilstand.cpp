@@ -5,10 +5,10 @@
 
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStyle>
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27Layout.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
@@ -76,12 +76,7 @@ TfrmBilledTilstand::TfrmBilledTilstand(QWidget *Owner)
     grid->SetKOVEditable(false);
     grid->SetKOVMaintainEmptyLine(false);
     grid->SetColor(Qt::white);
-    int bredde = 0;
-    for (int c = 0; c < grid->ColCount(); ++c)
-        bredde += grid->ColWidths(c);
-    // Beside the columns the frame and the vertical scroll bar: no column hides behind it.
-    bredde += 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    grid->setMinimumSize(bredde, grid->DefaultRowHeight() * 8);
+    grid->setMinimumSize(BreddeTilAlleKolonner(grid), grid->DefaultRowHeight() * 8);
 
     reqIndlaes = new TKOVRequestHandler(this);
     reqIndlaes->setObjectName(QStringLiteral("reqIndlaes"));

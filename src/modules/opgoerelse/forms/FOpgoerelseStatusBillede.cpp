@@ -7,11 +7,11 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStyle>
 
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/frameErrorPanel.h"
@@ -188,12 +188,7 @@ TfrmOpgoerelseStatusBillede::TfrmOpgoerelseStatusBillede(QWidget *Owner)
     grid->SetKOVLookupObjectController(pocBilleder);
     grid->SetKOVEditable(false);
     grid->SetKOVMaintainEmptyLine(false);
-    int bredde = 0;
-    for (int c = 0; c < grid->ColCount(); ++c)
-        bredde += grid->ColWidths(c);
-    // Beside the columns the frame and the vertical scroll bar: no column hides behind it.
-    bredde += 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    grid->setMinimumSize(bredde, grid->DefaultRowHeight() * 14);
+    grid->setMinimumSize(BreddeTilAlleKolonner(grid), grid->DefaultRowHeight() * 14);
 
     reqIndlaes = new TKOVRequestHandler(this);
     reqIndlaes->setObjectName(QStringLiteral("reqIndlaes"));

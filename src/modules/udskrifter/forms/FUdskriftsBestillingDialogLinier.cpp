@@ -12,10 +12,10 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QStyle>
 
 #include "controls/AdvarselFremviser.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27TreeGrid.h"
@@ -90,12 +90,8 @@ void TfrmUdskriftsBestillingDialog::OpretTrae()
     grid->SetKOVMaintainEmptyLine(false);
     grid->SetKOVMultipleNewObjects(false);
     grid->SetPopupMenu(pmUdskriftsBestilling);
-    // Room for the columns as the screen's font draws them beside the frame and the vertical scroll bar, so
-    // that "Vælg" and the remark marker are in view.
-    int bredde = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    for (int c = 0; c < grid->ColCount(); ++c)
-        bredde += grid->ColWidths(c);
-    grid->setMinimumWidth(bredde);
+    // Room for the columns as the screen's font draws them, so that "Vælg" and the remark marker are in view.
+    grid->setMinimumWidth(BreddeTilAlleKolonner(grid));
     grid->SetOnKOVFillColPropertyName([](int Col, QString &Egenskab) {
         if (Col == kBemaerkningsKolonne)
             Egenskab = kBemaerkning;
