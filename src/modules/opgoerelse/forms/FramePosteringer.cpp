@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 
+#include "controls/FormUtil.h"
 #include "controls/PosteringDialogUtil.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Form.h"
@@ -64,7 +65,6 @@ const TQ27Kolonne kPosteringerKolonner[] = {
 constexpr int kTekstKolonne = 2;
 constexpr int kAccepteret = 64;
 
-const QString kKontonummer = QStringLiteral("kontonummer");
 const QString kBelob = QStringLiteral("belob");
 const QString kKvantum1 = QStringLiteral("kvantum1Postering");
 const QString kKvantum2 = QStringLiteral("kvantum2Postering");
