@@ -29,6 +29,7 @@
 #include "modules/hovedmodul/forms/FUpdateJobHistoryTable.h"
 #include "modules/hovedmodul/forms/FVaelgKreds.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/ModulTjenester.h"
 
 void RegisterHovedmodulModule()
 {
@@ -38,6 +39,9 @@ void RegisterHovedmodulModule()
     done = true;
 
     RegisterHovedmodulClasses();
+    // The main menu's change of district and reference-number master.
+    ModulTjenester().SkiftKreds = &TfrmVaelgKreds::SkiftKreds;
+    ModulTjenester().VisReferencenumre = [] { TfrmMasterForReferencenumre::VaelgReferencenummer(QString(), false); };
 
     // Error texts and help links: open to whoever the main window lets in.
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmFejltekster>());

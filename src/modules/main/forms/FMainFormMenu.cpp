@@ -22,11 +22,9 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/hovedmodul/forms/FMasterForReferencenumre.h"
-#include "modules/hovedmodul/forms/FPingDialog.h"
-#include "modules/hovedmodul/forms/FVaelgKreds.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/BilledNavigation.h"
+#include "modules/main/forms/FPingDialog.h"
 #include "modules/main/forms/ModulTjenester.h"
 #include "platform/Exception.h"
 #include "platform/KOVMessages.h"
@@ -679,7 +677,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                     if (const auto &kanForlades = ModulTjenester().ModulKanForlades;
                         kanForlades && Form.FAktueltModul && !kanForlades(Form.FAktueltModul))
                         return;
-                    if (TfrmVaelgKreds::SkiftKreds()) {
+                    if (const auto &skift = ModulTjenester().SkiftKreds; skift && skift()) {
                         Form.OpdaterCaption();
                         SendKOVMessage(&Form, MainFormMsg::KredsSkiftet);
                     }
@@ -748,7 +746,10 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modul("mniOverfoerRegnskaber", "TfrmRegnskab"),
             modul("mniOverfoerselRegnskabsdatabase", "TfrmOverfoerselRegnskab"),
             {"mniMasterForReferencenumre", {"TfrmMasterForReferencenumre"},
-                [](TfrmMainForm &) { TfrmMasterForReferencenumre::VaelgReferencenummer(QString(), false); }},
+                [](TfrmMainForm &) {
+                    if (const auto &vis = ModulTjenester().VisReferencenumre)
+                        vis();
+                }},
             modul("mniLandSupplerendeOplysninger", "TfrmLandSupplerendeOplysninger"),
             {"mniEjendomSupplerendeOplysninger", {"TfrmSupplerendeOplysninger"},
                 [](TfrmMainForm &Form) {

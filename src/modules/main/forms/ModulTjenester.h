@@ -26,6 +26,10 @@ class TfrmQ27;
 
 struct TModulTjenester
 {
+    // Main module: the change of district (True when the user changed it); the reference-number master,
+    // to maintain and not to choose from.
+    std::function<bool()> SkiftKreds;
+    std::function<void()> VisReferencenumre;
     // Budget: whether the property has budget tasks that another property sent it, and tasks of its own.
     std::function<bool(int SystemNummer)> FindesBudgetKopiOpgave;
     std::function<bool(int SystemNummer)> FindesBudgetOpgaver;

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "modules/hovedmodul/forms/FPingDialog.h"
+#include "modules/main/forms/FPingDialog.h"
 #include "server/kontoplan/forms/DimensionLinierFixture.h"
 
 namespace StandinTest {

@@ -1,4 +1,4 @@
-#include "modules/hovedmodul/forms/FPingDialog.h"
+#include "modules/main/forms/FPingDialog.h"
 
 #include <memory>
 
