@@ -26,7 +26,6 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
-#include "modules/bankdata/forms/FKonterBankdata.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/FindPosteringerSoegeParam.h"
@@ -38,7 +37,6 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/FPelvarSalgFakturaListe.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
-#include "modules/kontokoblinger/forms/FKontoKobOversigt.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
@@ -100,7 +98,8 @@ void TfmPosteringsGrid::ForbindKommandoer()
     kommando(mniKonterBankdata, &TfmPosteringsGrid::KonterBankdata);
     connect(mniKontokoblinger, &QAction::triggered, this, [this] {
         LukHint(false);
-        VisKontokoblingerForPostering(this);
+        if (const auto &vis = Tjenester().VisKontokoblinger)
+            vis(this);
     });
 
     grPosteringer->SetOnMouseUp(
@@ -461,10 +460,11 @@ void TfmPosteringsGrid::VisPelvarSalgFakturaliste()
 
 void TfmPosteringsGrid::KonterBankdata()
 {
-    if (!KanForlade())
+    const auto &konter = Tjenester().KonterBankdata;
+    if (!konter || !KanForlade())
         return;
     TTilknytSammenhaengCO *kobling = nullptr;
-    const TEjetObjektListe linier(TfrmKonterBankdata::KonterBankdata(this, kobling));
+    const TEjetObjektListe linier(konter(this, kobling));
     const auto frigiv = qScopeGuard([kobling] { TKOVForretningsKlasse::Free(kobling); });
     if (!linier || !kobling)
         return;

@@ -25,8 +25,9 @@ void RegisterKontokoblingerModule()
     // by name, registered above).
     RegistrerForm<TfrmKoblingDetail>(90, 90);
     RegistrerForm<TfrmKontoKobOversigt>(90, 90);
-    // "K&ontokoblinger oversigt..." of the cash-book screen: the property's links for the current posting's
-    // period; the grid's links are read again afterwards.
+    // The posting grid's "Kontokoblinger...", and the cash-book screen's "K&ontokoblinger oversigt...": the
+    // property's links for the current posting's period; the grid's links are read again afterwards.
+    TfmPosteringsGrid::Tjenester().VisKontokoblinger = &VisKontokoblingerForPostering;
     TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKontokoblinger"), [](TfrmKasseregistrering &Form) {
         Form.framePosteringsGrid->LukHint(false);
         VisKontokoblingerForPostering(Form.framePosteringsGrid);

@@ -14,10 +14,10 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
 #include "modules/bankdata/businessclasses/BankdataRegistration.h"
-#include "modules/bankdata/forms/BankfilVisning.h"
 #include "modules/fakturering/businessclasses/FakturaVareCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/kasseregistrering/businessclasses/BankdataKassepostCO.h"
+#include "modules/kasseregistrering/forms/import/BankfilVisning.h"
 
 namespace BankfilVisningTest {
 

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 
 #include "common/VaelgFil.h"
-#include "modules/bankdata/forms/HentBankfil.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/forms/import/HentBankfil.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {

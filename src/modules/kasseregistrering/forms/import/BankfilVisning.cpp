@@ -1,4 +1,4 @@
-#include "modules/bankdata/forms/BankfilVisning.h"
+#include "modules/kasseregistrering/forms/import/BankfilVisning.h"
 
 #include <algorithm>
 #include <functional>

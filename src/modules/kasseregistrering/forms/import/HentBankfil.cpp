@@ -1,4 +1,4 @@
-#include "modules/bankdata/forms/HentBankfil.h"
+#include "modules/kasseregistrering/forms/import/HentBankfil.h"
 
 #include <QDir>
 #include <QFileDialog>
