@@ -10,8 +10,6 @@
 #include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVClass.h"
 #include "kovtools/KOVForretningsKlasse.h"
-#include "modules/bemerkninger/businessclasses/BemerkningerRegistration.h"
-#include "modules/bemerkninger2/businessclasses/Bemerkninger2Registration.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/main/SystemKlasse.h"
@@ -71,14 +69,6 @@
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/SupplerendeOplysningHentGemController.h"
 #include "modules/opgoerelse/forms/VisProdgreneResultat.h"
-#include "modules/opgoerelseadmin/forms/FBem2Oversigt.h"
-#include "modules/opgoerelseadmin/forms/FBemOversigt.h"
-#include "modules/opgoerelseadmin/forms/FBilledtilknytning.h"
-#include "modules/opgoerelseadmin/forms/FDatatilknytning.h"
-#include "modules/opgoerelseadmin/forms/FKontrolDefinition.h"
-#include "modules/opgoerelseadmin/forms/FKopierFormelled.h"
-#include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
-#include "modules/opgoerelseadmin/forms/KontrolAdminSkaerme.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
@@ -124,15 +114,6 @@ void RegisterOpgoerelseModule()
         if (const std::unique_ptr<TKOVError> fejl(VisOpfriskEksterneData(Owner, Liste, !UdenSkat)); fejl)
             VedFejl(fejl.get());
     };
-    // The remarks administration of both remark versions and its placement chooser; their grids find the
-    // rows' classes by name.
-    RegisterBemerkningerClasses();
-    RegisterBemerkninger2Classes();
-    RegistrerForm<TfrmVelgPlacering>(90, 90);
-    RegistrerForm<TfrmBemOversigt>(90, 90);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBemOversigt>());
-    RegistrerForm<TfrmBem2Oversigt>(90, 90);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBem2Oversigt>());
     RegistrerForm<TfrmOverfoerStatusOplysninger>(98, 98);
     RegistrerForm<TfrmOpfriskEksterneData>(90, 31);
     RegistrerForm<TfrmOpgaveOversigt>(TfrmOpgaveOversigt::LaeseAdgang, TfrmOpgaveOversigt::SkriveAdgang);
@@ -223,13 +204,9 @@ void RegisterOpgoerelseModule()
     TOpgoerelseBilledDialoger::Registreringer().MomsOpgoerelse
         = [](QWidget *Owner) { TModulDialoger::VisMomsOpgoerelse(Owner); };
     TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsOpgoerelse>());
-    // The picture order and the data links of the statement administration, from the main menu.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBilledtilknytning>());
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDatatilknytning>());
 
     RegistrerAnalyseBilleder();
     RegistrerFordelingskontroller();
-    RegistrerKontrolAdminSkaerme();
     RegistrerMomsBillede();
     RegistrerPreviewBilleder();
 
@@ -254,9 +231,4 @@ void RegisterOpgoerelseModule()
     navigation.NaesteBillede = &TBilledController::NaesteBillede;
     navigation.VisBilledeForForm = &TBilledController::VisBilledeForForm;
     RegistrerBilledNavigation(std::move(navigation));
-
-    // What a user may do in the control definitions follows from the user type alone.
-    RegistrerForm<TfrmKontrolDefinition>(-1, -1);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolDefinition>());
-    RegistrerForm<TfrmKopierFormelled>(-1, -1);
 }

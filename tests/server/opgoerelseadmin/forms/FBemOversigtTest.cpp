@@ -43,6 +43,7 @@
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
 #include "modules/opgoerelseadmin/forms/FMemo.h"
 #include "modules/opgoerelseadmin/forms/FVelgPlacering.h"
+#include "modules/opgoerelseadmin/forms/OpgoerelseadminModule.h"
 #include "modules/udskrifter/forms/FDialogueBemEditor.h"
 #include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
@@ -90,6 +91,7 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
+        RegisterOpgoerelseadminModule();
         RegisterUdskrifterModule();
         StandinTest::SetUp();
         if (HasFatalFailure())
