@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <QByteArray>
+#include <QChar>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,8 @@ struct TModulTjenester
     // Printouts: the document overview on the document Id (a text the dialog may change), with an
     // optional message to show first.
     std::function<void(QWidget *Owner, QString &Id, std::unique_ptr<TKOVError> Fejl)> VisUdskriftsoversigt;
+    // Printouts: the sections and notes of an order's edition at a level.
+    std::function<void(QWidget *Owner, int Bestillingsnummer, QChar Udgave, QChar Niveau)> VisAfsnitOgNoter;
 
     // What the task selection runs of the modules. Ordering: the tax authority's annual statement for a
     // period, and its control information (whether it should be fetched, and fetching it).

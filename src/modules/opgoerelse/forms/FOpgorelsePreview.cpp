@@ -37,6 +37,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/ModulTjenester.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/BilledStatusPanel.h"
@@ -47,7 +48,6 @@
 #include "modules/opgoerelse/forms/framePreviewBemerkninger.h"
 #include "modules/opgoerelse/forms/framePreviewLinier.h"
 #include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
-#include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "platform/KOVMessages.h"
 
 using namespace Q27Layout;
@@ -210,8 +210,11 @@ void TfrmOpgorelsePreview::OpretPreviewKontroller()
     connect(tbPreviewTjekBillede, &QPushButton::clicked, mniTjekBillede, &QAction::trigger);
     connect(tbPreviewVisKontokort, &QPushButton::clicked, mniVisKontokort, &QAction::trigger);
     connect(mniAfsnitNoter, &QAction::triggered, this, [this] {
+        const auto &vis = ModulTjenester().VisAfsnitOgNoter;
+        if (!vis)
+            return;
         const QChar udgave = SystemKlasse()->aktuelBrugertype() < 30 ? QLatin1Char('A') : QLatin1Char('J');
-        TfrmAfsnitOgNoter::Vis(this, FBestillingsnummer, udgave, QChar(u'E'));
+        vis(this, FBestillingsnummer, udgave, QChar(u'E'));
     });
     connect(mniTeksterSumlinier, &QAction::triggered, this, [this] {
         TfrmTekstSumLinier dialog(this);

@@ -27,9 +27,9 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FRichTextEditDialog2.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
-#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 
 using namespace Q27Layout;
 

@@ -17,10 +17,10 @@
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2FacadeCO.h"
 #include "modules/bemerkninger2/businessclasses/Bemerkninger2OversigtStateCO.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FRichTextEditDialog2.h"
 #include "modules/opgoerelseadmin/forms/BemOversigtLinie.h"
 #include "modules/opgoerelseadmin/forms/FLBemKopi.h"
 #include "modules/opgoerelseadmin/forms/FMemo.h"
-#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 
 using namespace Q27Layout;
 

@@ -36,7 +36,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
-#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
+#include "modules/main/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/forms/FUdskriftsBestillingDialog.h"
 #include "platform/Exception.h"
 

@@ -13,13 +13,14 @@
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FBekraeftImportRTF.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/FRichTextEditDialog2.h"
 #include "modules/main/forms/ModulTjenester.h"
 #include "modules/reportandcalculate/businessclasses/ReportandcalculateRegistration.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
 #include "modules/udskrifter/forms/FAfsnitOgNoter.h"
-#include "modules/udskrifter/forms/FBekraeftImportRTF.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FBestillingLandmand.h"
 #include "modules/udskrifter/forms/FBestillingsnumre.h"
@@ -28,7 +29,6 @@
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FOversigtDialogue.h"
 #include "modules/udskrifter/forms/FRapportgenTest.h"
-#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/forms/FSamlebestillinger.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
 #include "modules/udskrifter/forms/FUdskLog.h"
@@ -48,6 +48,7 @@ void RegisterUdskrifterModule()
     RegisterUdskrifterClasses();
     RegisterReportandcalculateClasses();
     RegisterBestillingsmodulClasses();
+    ModulTjenester().VisAfsnitOgNoter = &TfrmAfsnitOgNoter::Vis;
     ModulTjenester().VisUdskriftsoversigt = [](QWidget *Owner, QString &Id, std::unique_ptr<TKOVError> Fejl) {
         TUdskriftsController::VisOversigtDialogue(Owner, Id, std::move(Fejl));
     };

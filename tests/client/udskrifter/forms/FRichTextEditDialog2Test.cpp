@@ -26,8 +26,8 @@
 #include "controls/FShowMessage.h"
 #include "controls/Q27Button.h"
 #include "controls/Q27Label.h"
-#include "modules/udskrifter/forms/FBekraeftImportRTF.h"
-#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
+#include "modules/main/forms/FBekraeftImportRTF.h"
+#include "modules/main/forms/FRichTextEditDialog2.h"
 #include "platform/Rtf.h"
 
 namespace FRichTextEditDialog2Test {

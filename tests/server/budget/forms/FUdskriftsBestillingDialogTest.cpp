@@ -29,7 +29,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/forms/FMainForm.h"
-#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
+#include "modules/main/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/forms/FUdskriftsBestillingDialog.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"

@@ -32,6 +32,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FRichTextEditDialog2.h"
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FOpgorelsePreview.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
@@ -40,7 +41,6 @@
 #include "modules/opgoerelse/forms/framePreviewLinier.h"
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
 #include "modules/udskrifter/forms/FAfsnitOgNoter.h"
-#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "server/StandinFixture.h"
 

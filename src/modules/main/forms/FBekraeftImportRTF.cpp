@@ -1,4 +1,4 @@
-#include "modules/udskrifter/forms/FBekraeftImportRTF.h"
+#include "modules/main/forms/FBekraeftImportRTF.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "modules/udskrifter/forms/FRichTextEditDialog2.h"
+#include "modules/main/forms/FRichTextEditDialog2.h"
 
 #include <cmath>
 #include <memory>
@@ -38,7 +38,7 @@
 #include "controls/Q27Menupunkt.h"
 #include "controls/frameErrorPanel.h"
 #include "modules/main/Q27FileUtils.h"
-#include "modules/udskrifter/forms/FBekraeftImportRTF.h"
+#include "modules/main/forms/FBekraeftImportRTF.h"
 #include "platform/Rtf.h"
 
 using namespace Q27Layout;
