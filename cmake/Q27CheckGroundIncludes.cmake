@@ -9,9 +9,13 @@
 #   - main's screens include a module other than MAIN_MODULES: they open other modules' screens through the
 #     registry (class names, the module dialogs) and reach other modules through interfaces main declares
 #     and the modules install (modules/main/forms/ModulTjenester.h, modules/main/OpgavevalgInterface.h);
-#   - the modules' ground includes each other in a cycle (an include of main closes no cycle).
-# Cycles among the modules' screens (a screen including another module's screen) only warn. Writes STAMP
-# when nothing fails.
+#   - the modules' ground includes each other in a cycle (an include of main closes no cycle);
+#   - the modules' screens include each other's screens in a cycle, main's among them: every module's
+#     screens include main's, so main's screens stand at the bottom and include no screen that reaches
+#     them back.
+# The ground never includes a screen, so with these the modules' includes, ground and screens together,
+# have no cycle. The layering of the screens that this leaves is written down in CONTRIBUTING.md. Writes
+# STAMP when nothing fails.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -207,7 +211,9 @@ if(forms_files)
     q27_find_cycles(forms cycles)
     if(cycles)
         list(JOIN cycles "\n  " text)
-        message(WARNING "Screens of modules include each other's screens in a cycle:\n  ${text}")
+        string(APPEND failures "\nScreens of modules include each other's screens in a cycle (open the screen "
+            "above through the registry by its class name or an entry its module installs, or move the shared "
+            "piece down to the lower module):\n  ${text}")
     endif()
 endif()
 

@@ -9,15 +9,16 @@ cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
 
-# Runs the check on a copy of the tree whose header Header (relative to the tree, none when empty) reads
-# Text; Expect is PASS or FAIL, and the check's output must hold each further argument.
-function(q27_check name header text expect)
+# Runs the check on a copy of the tree whose headers Headers (a list relative to the tree, none when empty)
+# read the texts of the list Texts, one each; Expect is PASS or FAIL, and the check's output must hold each
+# further argument.
+function(q27_check name headers texts expect)
     set(folder "${WORK}/${name}")
     file(REMOVE_RECURSE "${folder}")
     file(COPY "${TREE}/" DESTINATION "${folder}")
-    if(header)
+    foreach(header text IN ZIP_LISTS headers texts)
         file(WRITE "${folder}/${header}" "${text}")
-    endif()
+    endforeach()
     file(GLOB_RECURSE files "${folder}/modules/*.h")
     set(ground ${files})
     list(FILTER ground EXCLUDE REGEX "/modules/[^/]+/forms/")
@@ -52,13 +53,24 @@ endfunction()
 
 set(alfa "modules/alfa/businessclasses/Alfa.h")
 set(beta "modules/beta/businessclasses/Beta.h")
+set(fbeta "modules/beta/forms/FBeta.h")
+set(uden_cykel "#include \"modules/main/System.h\"\n")
 q27_check(cycle "" "" FAIL "alfa -> beta -> alfa"
     "${alfa}: #include \"modules/beta/businessclasses/Beta.h\""
     "${beta}: #include \"modules/alfa/businessclasses/Alfa.h\""
-    # The screens' cycle warns as well.
     "Screens of modules include each other's screens in a cycle"
-    "modules/beta/forms/FBeta.h: #include \"modules/alfa/forms/FAlfa.h\"")
-q27_check(no_cycle "${beta}" "#include \"modules/main/System.h\"\n" PASS "Screens of modules include each other's")
+    "${fbeta}: #include \"modules/alfa/forms/FAlfa.h\"")
+# The screens' cycle alone fails the check as the ground's does.
+q27_check(screens_cycle "${beta}" "${uden_cykel}" FAIL
+    "Screens of modules include each other's screens in a cycle" "alfa -> beta -> alfa"
+    "${fbeta}: #include \"modules/alfa/forms/FAlfa.h\"")
+q27_check(no_cycle "${beta};${fbeta}" "${uden_cykel};#include \"modules/beta/businessclasses/Beta.h\"\n" PASS)
+# Main's screens may include hovedmodul's, but every module's screens include main's: an include of main's
+# screens closes a cycle like any other.
+q27_check(screens_cycle_through_main "${beta};${fbeta};modules/main/forms/FMain.h;modules/hovedmodul/forms/FHoved.h"
+    "${uden_cykel};${uden_cykel};#include \"modules/hovedmodul/forms/FHoved.h\"\n;#include \"modules/main/forms/FMain.h\"\n"
+    FAIL "Screens of modules include each other's screens in a cycle" "hovedmodul -> main -> hovedmodul"
+    "modules/main/forms/FMain.h: #include \"modules/hovedmodul/forms/FHoved.h\"")
 q27_check(main_includes_another "modules/main/System.h" "#include \"modules/alfa/businessclasses/Alfa.h\"\n" FAIL
     "Main's ground includes modules other than hovedmodul"
     "modules/main/System.h: #include \"modules/alfa/businessclasses/Alfa.h\"")
