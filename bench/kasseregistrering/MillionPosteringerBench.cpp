@@ -4,14 +4,17 @@
 // the card's dialog from its creation until the first page of lines is painted.
 
 #include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
 #include "../common/Gentagelser.h"
+#include "../common/ServerLog.h"
 #include "KassebogSession.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
@@ -143,7 +146,11 @@ void BM_MillionKontokort(benchmark::State &State)
     const int konto = int(State.range(0));
     auto *periode = DetteAar();
     qint64 antal = 0;
+    const qint64 offset = QFileInfo(miljoe->LogPath()).size();
+    std::vector<double> totalMs;
     for (auto _ : State) {
+        QElapsedTimer tid;
+        tid.start();
         TKontokortSummerStateCO *summer = nullptr;
         TKOVObjectList *linier = miljoe->System().posteringerFacade()->udtraekKontokort(
             konto / 100, summer, konto % 100, periode, QChar(u' '), -1, -1, miljoe->SystemNummer(), QChar(u' '));
@@ -151,8 +158,20 @@ void BM_MillionKontokort(benchmark::State &State)
         FreeAndNilObjectList(linier);
         if (summer)
             summer->Free();
+        totalMs.push_back(double(tid.nsecsElapsed()) / 1e6);
     }
     State.counters["lines"] = double(antal);
+    // The server's own share (its query and answer text) and the rest: the transfer, the decoding, the
+    // client objects and their release.
+    const std::vector<double> serverMs
+        = StandinBench::ServerMs(miljoe->LogPath(), offset, QStringLiteral("udtraekKontokort"));
+    if (serverMs.size() == totalMs.size()) {
+        std::vector<double> clientMs(totalMs.size());
+        for (std::size_t i = 0; i < totalMs.size(); ++i)
+            clientMs[i] = totalMs[i] - serverMs[i];
+        State.counters["server_ms_median"] = StandinBench::Percentile(serverMs, 0.5);
+        State.counters["client_ms_median"] = StandinBench::Percentile(clientMs, 0.5);
+    }
     periode->Free();
 }
 // 5110-00 holds the fewest of the generated postings, 2010-00 ("Indkøbt foder") the most.
