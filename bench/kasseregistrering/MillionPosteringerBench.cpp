@@ -4,14 +4,20 @@
 // the card's dialog from its creation until the first page of lines is painted.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
+#include "../common/BareParse.h"
+#include "../common/CannedAnswer.h"
 #include "../common/Gentagelser.h"
+#include "../common/ServerLog.h"
 #include "KassebogSession.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
@@ -21,6 +27,9 @@
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
+#include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
+#include "interfaces/runtime/JsonReader.h"
+#include "interfaces/runtime/WireCodec.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVRequestHandler.h"
@@ -134,6 +143,18 @@ TPeriodeStateCO *DetteAar()
     return periode;
 }
 
+// The lines of the card of Konto (account * 100 + sub-account) over Periode, through the facade; the sums
+// go at once.
+TKOVObjectList *Kontokortet(TMillionMiljoe &Miljoe, int Konto, TPeriodeStateCO *Periode)
+{
+    TKontokortSummerStateCO *summer = nullptr;
+    TKOVObjectList *linier = Miljoe.System().posteringerFacade()->udtraekKontokort(
+        Konto / 100, summer, Konto % 100, Periode, QChar(u' '), -1, -1, Miljoe.SystemNummer(), QChar(u' '));
+    if (summer)
+        summer->Free();
+    return linier;
+}
+
 // The card of the basic account (argument: account * 100 + sub-account) over the current year.
 void BM_MillionKontokort(benchmark::State &State)
 {
@@ -143,20 +164,105 @@ void BM_MillionKontokort(benchmark::State &State)
     const int konto = int(State.range(0));
     auto *periode = DetteAar();
     qint64 antal = 0;
+    const qint64 offset = QFileInfo(miljoe->LogPath()).size();
+    std::vector<double> totalMs;
     for (auto _ : State) {
-        TKontokortSummerStateCO *summer = nullptr;
-        TKOVObjectList *linier = miljoe->System().posteringerFacade()->udtraekKontokort(
-            konto / 100, summer, konto % 100, periode, QChar(u' '), -1, -1, miljoe->SystemNummer(), QChar(u' '));
+        QElapsedTimer tid;
+        tid.start();
+        TKOVObjectList *linier = Kontokortet(*miljoe, konto, periode);
         antal = linier->Count();
         FreeAndNilObjectList(linier);
-        if (summer)
-            summer->Free();
+        totalMs.push_back(double(tid.nsecsElapsed()) / 1e6);
     }
     State.counters["lines"] = double(antal);
+    // The server's own share (its query and answer text) and the rest: the transfer, the decoding, the
+    // client objects and their release.
+    const std::vector<double> serverMs
+        = StandinBench::ServerMs(miljoe->LogPath(), offset, QStringLiteral("udtraekKontokort"));
+    if (serverMs.size() == totalMs.size()) {
+        std::vector<double> clientMs(totalMs.size());
+        for (std::size_t i = 0; i < totalMs.size(); ++i)
+            clientMs[i] = totalMs[i] - serverMs[i];
+        State.counters["server_ms_median"] = StandinBench::Percentile(serverMs, 0.5);
+        State.counters["client_ms_median"] = StandinBench::Percentile(clientMs, 0.5);
+    }
     periode->Free();
 }
 // 5110-00 holds the fewest of the generated postings, 2010-00 ("Indkøbt foder") the most.
 BENCHMARK(BM_MillionKontokort)->Arg(511000)->Arg(201000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The transport that lets each answer through and keeps the text of the last.
+class TGemtSvar : public TJson_Controller
+{
+public:
+    std::string Tekst;
+
+protected:
+    Wire::TJsonDocument DoSend(const QString &RequestText) override
+    {
+        Wire::TJsonDocument svar = TJson_Controller::DoSend(RequestText);
+        Tekst = std::string(svar.Text());
+        return svar;
+    }
+};
+
+// The client's steps with the card's answer (argument as above), the answer fetched once from the server and
+// then given by a canned transport, each step timed by the thread's CPU clock: the bare parse of the text
+// for comparison, the transport's check that reads the lines into value classes, the client objects made
+// from them in the identity map, and the objects' release. What the extract adds to these is the server's
+// time and the transfer.
+void BM_MillionKontokortTrin(benchmark::State &State)
+{
+    TMillionMiljoe *miljoe = TMillionMiljoe::Faelles(State);
+    if (!miljoe)
+        return;
+    const int konto = int(State.range(0));
+    auto *periode = DetteAar();
+    const auto udtraek = [&] { return Kontokortet(*miljoe, konto, periode); };
+    std::string tekst;
+    {
+        TGemtSvar gemt;
+        TJson_Controller::SetCurrent(&gemt);
+        TKOVObjectList *linier = udtraek();
+        FreeAndNilObjectList(linier);
+        TJson_Controller::SetCurrent(nullptr);
+        tekst = std::move(gemt.Tekst);
+    }
+    const TWireOperation *op = Wire::FindOperation(posteringer::PosteringerFacade::WireInterface, "udtraekKontokort");
+    BenchMeasure::TCannedAnswer kanal(tekst);
+    TJson_Controller::SetCurrent(&kanal);
+    const QByteArray svar = QByteArray::fromStdString(tekst);
+    double parse = 0, scan = 0, objekter = 0, frigivelse = 0;
+    qint64 antal = 0;
+    for (auto _ : State) {
+        const double t0 = BenchMeasure::ThreadSeconds();
+        BenchMeasure::BareParse(tekst);
+        const double t1 = BenchMeasure::ThreadSeconds();
+        boost::system::error_code fejl;
+        benchmark::DoNotOptimize(Wire::ScanAnswer(svar, op, fejl));
+        const double t2 = BenchMeasure::ThreadSeconds();
+        TKOVObjectList *linier = udtraek();
+        const double t3 = BenchMeasure::ThreadSeconds();
+        antal = linier->Count();
+        FreeAndNilObjectList(linier);
+        const double t4 = BenchMeasure::ThreadSeconds();
+        parse += t1 - t0;
+        scan += t2 - t1;
+        objekter += (t3 - t2) - (t2 - t1);
+        frigivelse += t4 - t3;
+        State.SetIterationTime(t4 - t1);
+    }
+    TJson_Controller::SetCurrent(nullptr);
+    const double runder = double(State.iterations());
+    State.counters["lines"] = double(antal);
+    State.counters["answer_mb"] = double(tekst.size()) / 1e6;
+    State.counters["bare_parse_ms"] = parse * 1000 / runder;
+    State.counters["scan_ms"] = scan * 1000 / runder;
+    State.counters["objects_ms"] = objekter * 1000 / runder;
+    State.counters["release_ms"] = frigivelse * 1000 / runder;
+    periode->Free();
+}
+BENCHMARK(BM_MillionKontokortTrin)->Arg(511000)->Arg(201000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The card's dialog of an account (argument as above) as the cash book opens it: created, its fetch run
 // and the first page of lines painted with the sums.

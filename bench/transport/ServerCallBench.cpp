@@ -3,19 +3,16 @@
 // log: what the client adds to a call. The session's own id is the call, so the server does next to
 // nothing.
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <optional>
 #include <vector>
 
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
 
 #include "../common/BenchSession.h"
+#include "../common/ServerLog.h"
 #include "modules/main/ServerWait.h"
 
 namespace ServerCallBench {
@@ -35,31 +32,6 @@ struct TNoPresenter : IServerWaitPresenter
     void WaitLasting() override { }
     void WaitEnded() override { }
 };
-
-// The server's times in milliseconds of the getSessionID calls its log holds after Offset bytes.
-std::vector<double> ServerMs(const QString &LogPath, qint64 Offset)
-{
-    static const QRegularExpression line(QStringLiteral("getSessionID ([0-9.]+) ms 200"));
-    std::vector<double> times;
-    QFile file(LogPath);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(Offset))
-        return times;
-    while (!file.atEnd()) {
-        const QRegularExpressionMatch match = line.match(QString::fromUtf8(file.readLine()));
-        if (match.hasMatch())
-            times.push_back(match.captured(1).toDouble());
-    }
-    return times;
-}
-
-double Percentile(std::vector<double> Values, double Fraction)
-{
-    if (Values.empty())
-        return 0;
-    std::sort(Values.begin(), Values.end());
-    const auto rank = std::size_t(std::ceil(Fraction * double(Values.size())));
-    return Values[std::clamp<std::size_t>(rank, 1, Values.size()) - 1];
-}
 
 // Argument 0: a call outside a wait scope, whose transfer runs on the calling thread; 1: inside a scope on
 // the GUI thread, as a screen calls, whose transfer runs on a worker while the GUI thread's events go on.
@@ -84,7 +56,8 @@ void BM_ServerCall(benchmark::State &State)
         benchmark::DoNotOptimize(session.getSessionID());
         totalMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    const std::vector<double> serverMs = ServerMs(miljoe->LogPath(), offset);
+    const std::vector<double> serverMs
+        = StandinBench::ServerMs(miljoe->LogPath(), offset, QStringLiteral("getSessionID"));
     if (serverMs.size() != totalMs.size()) {
         State.SkipWithError("the server's log does not hold a line for each call");
         return;
@@ -92,10 +65,10 @@ void BM_ServerCall(benchmark::State &State)
     std::vector<double> clientMs(totalMs.size());
     for (std::size_t i = 0; i < totalMs.size(); ++i)
         clientMs[i] = totalMs[i] - serverMs[i];
-    State.counters["client_ms_median"] = Percentile(clientMs, 0.5);
-    State.counters["client_ms_p99"] = Percentile(clientMs, 0.99);
-    State.counters["server_ms_median"] = Percentile(serverMs, 0.5);
-    State.counters["total_ms_p99"] = Percentile(totalMs, 0.99);
+    State.counters["client_ms_median"] = StandinBench::Percentile(clientMs, 0.5);
+    State.counters["client_ms_p99"] = StandinBench::Percentile(clientMs, 0.99);
+    State.counters["server_ms_median"] = StandinBench::Percentile(serverMs, 0.5);
+    State.counters["total_ms_p99"] = StandinBench::Percentile(totalMs, 0.99);
 }
 BENCHMARK(BM_ServerCall)->ArgName("scope")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -407,20 +407,24 @@ std::string Kortlinier(sqlite3 *Db, const TKortFilter &F, posteringer::Kontokort
         qint64 Dato;
         qint64 Kilde;
         qint64 Raekke;
-        std::size_t Fra;
-        std::size_t Til;
+        const char *Tekst;
+        std::size_t Laengde;
         bool operator<(const TLinie &O) const
         {
             return std::tie(Dato, Kilde, Raekke) < std::tie(O.Dato, O.Kilde, O.Raekke);
         }
     };
     std::vector<TLinie> linier;
-    std::string tekst;
-    tekst.reserve(std::size_t(1) << 20);
+    // The lines are written into blocks of a fixed size that never grow once a line is in them, so that a
+    // card of many megabytes is neither copied nor mapped afresh each time its text outgrows its buffer.
+    constexpr std::size_t kBlok = std::size_t(1) << 20;
+    std::vector<std::string> blokke;
+    std::size_t laengde = 0;
     // Quantity 2, quantity 1 and amount in hundredths, on the tax basis and on the operating basis.
     qint64 skat[3] = {};
     qint64 drift[3] = {};
     const TWireStruct &linie = *posteringer::TKontokortPosteringState::WireType.Struct;
+    std::string raekke;
     for (int kilde = 0; kilde < 2; ++kilde) {
         // Columns 0 to 5 are the order's key, the sums' figures and the type; the rest are named after
         // the members they fill.
@@ -443,9 +447,16 @@ std::string Kortlinier(sqlite3 *Db, const TKortFilter &F, posteringer::Kontokort
                 + KortKilde(kilde, modkonto) + KortBetingelse(F));
         BindFilter(q, F);
         while (q.Step()) {
-            const std::size_t fra = tekst.size();
-            AppendRowMembers(tekst, q, linie);
-            linier.push_back({q.Int(0), q.Int(1), q.Int(2), fra, tekst.size()});
+            raekke.clear();
+            AppendRowMembers(raekke, q, linie);
+            if (blokke.empty() || blokke.back().capacity() - blokke.back().size() < raekke.size()) {
+                blokke.emplace_back().reserve(std::max(kBlok, raekke.size()));
+            }
+            std::string &blok = blokke.back();
+            const std::size_t fra = blok.size();
+            blok.append(raekke);
+            linier.push_back({q.Int(0), q.Int(1), q.Int(2), blok.data() + fra, raekke.size()});
+            laengde += raekke.size();
             const std::string_view type = q.Utf8(11);
             for (int i = 0; i < 3; ++i) {
                 if (type == "F" || type == "S")
@@ -458,12 +469,12 @@ std::string Kortlinier(sqlite3 *Db, const TKortFilter &F, posteringer::Kontokort
     std::sort(linier.begin(), linier.end());
     std::string ordnet;
     // With room for the answer's frame around the list and its sums after it.
-    ordnet.reserve(tekst.size() + linier.size() + 1024);
+    ordnet.reserve(laengde + linier.size() + 1024);
     ordnet.push_back('[');
     for (const TLinie &l : linier) {
         if (ordnet.size() > 1)
             ordnet.push_back(',');
-        ordnet.append(tekst, l.Fra, l.Til - l.Fra);
+        ordnet.append(l.Tekst, l.Laengde);
     }
     ordnet.push_back(']');
     Summer = std::make_shared<posteringer::TKontokortSummerState>();

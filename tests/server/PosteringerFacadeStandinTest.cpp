@@ -4,10 +4,13 @@
 // moves the postings of one account to another, refused while both accounts are the same, confirmed past
 // its warning and carried out.
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "StandinFacadeFixture.h"
 #include "controls/Q27KontoNr.h"
@@ -135,6 +138,21 @@ protected:
     {
         return {Linier->Count(), qRound64(Summer->skatBelob() * 100), qRound64(Summer->driftBelob() * 100),
             qRound64(Summer->skatKvantum1() * 100), qRound64(Summer->driftKvantum1() * 100)};
+    }
+
+    // The key each line of a card is ordered by: its date, whether it is the cash book's (id "K" and the
+    // row) and its row.
+    using TNoegle = std::tuple<int, bool, qint64>;
+    static std::vector<TNoegle> Noegler(const TKOVObjectList *Linier)
+    {
+        std::vector<TNoegle> noegler;
+        for (int i = 0; i < Linier->Count(); ++i) {
+            const auto *l = static_cast<const TKontokortPosteringStateCO *>(Linier->Objects(i));
+            const QString id = l->ObjectID();
+            const bool kassebog = id.startsWith(u'K');
+            noegler.emplace_back(l->dato()->AsInteger(), kassebog, (kassebog ? id.mid(1) : id).toLongLong());
+        }
+        return noegler;
     }
 
     TKort Kort(int Konto, int Underkonto)
@@ -521,23 +539,42 @@ TEST_F(PosteringerFacadeStandinTest, TheAccountCardListsByDateTheStatementBefore
     TKontokortSummerStateCO *summer = nullptr;
     const TKOVObjectList *linier = Kontokort(kFoder, -1, summer);
     EXPECT_EQ(linier->Count(), Databasen(201000, 201099).Linier);
-    using TNoegle = std::tuple<int, bool, qint64>;
     std::optional<TNoegle> forrige;
     int begge = 0;
-    for (int i = 0; i < linier->Count(); ++i) {
-        const auto *l = static_cast<const TKontokortPosteringStateCO *>(linier->Objects(i));
-        const QString id = l->ObjectID();
-        const bool kassebog = id.startsWith(u'K');
-        const TNoegle noegle{l->dato()->AsInteger(), kassebog, (kassebog ? id.mid(1) : id).toLongLong()};
+    for (const TNoegle &noegle : Noegler(linier)) {
         if (forrige) {
-            EXPECT_LT(*forrige, noegle) << id.toStdString();
-            begge += std::get<0>(*forrige) == dato && std::get<0>(noegle) == dato && !std::get<1>(*forrige) && kassebog
+            EXPECT_LT(*forrige, noegle) << std::get<2>(noegle);
+            begge += std::get<0>(*forrige) == dato && std::get<0>(noegle) == dato && !std::get<1>(*forrige)
+                    && std::get<1>(noegle)
                 ? 1
                 : 0;
         }
         forrige = noegle;
     }
     EXPECT_EQ(begge, 1);
+}
+
+class PosteringerFacadeMangePosteringerTest : public PosteringerFacadeStandinTest
+{
+protected:
+    QStringList ServerArgs() const override
+    {
+        return PosteringerFacadeStandinTest::ServerArgs()
+            + QStringList{QStringLiteral("--generate-postings"), QStringLiteral("10001:100000")};
+    }
+};
+
+// A card of some megabytes, which the server writes in several pieces and puts in order: every line once,
+// in the card's order, with the database's sums.
+TEST_F(PosteringerFacadeMangePosteringerTest, TheBusiestAccountsCardHoldsEveryLineInOrder)
+{
+    TKontokortSummerStateCO *summer = nullptr;
+    const TKOVObjectList *linier = Kontokort(kFoder, 0, summer);
+    ASSERT_NE(summer, nullptr);
+    EXPECT_GT(linier->Count(), 3000);
+    EXPECT_EQ(Aflaest(linier, summer), Databasen(kFoder, kFoder));
+    const std::vector<TNoegle> noegler = Noegler(linier);
+    EXPECT_EQ(std::adjacent_find(noegler.begin(), noegler.end(), std::greater_equal<>()), noegler.end());
 }
 
 TEST_F(PosteringerFacadeStandinTest, AnOrderMovesThePostingsOfOneAccountToAnother)
