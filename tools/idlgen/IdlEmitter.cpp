@@ -1579,6 +1579,26 @@ bool Assigned(const TMember &Member)
     return !Member.ReadOnly && !Member.NotAssigned;
 }
 
+// A member the class record publishes straight from its field, through the class's table of fields: a
+// number, boolean, text, character or enumeration with the generated getter and setter.
+bool InFieldTable(const TClientMember &Member)
+{
+    static const std::set<std::string> kinds = {"int", "qint64", "double", "bool", "QString", "QChar"};
+    return Member.Typed.empty() && Member.Relation.empty() && !Member.Held && !Member.Sequence && !Member.Texts
+        && !Member.Rare && !Member.Lazy && !Member.Member->OwnGetter && !Member.Member->OwnSetter
+        && kinds.count(Member.FieldType);
+}
+
+// The members of a class's table of fields, in property order.
+std::vector<const TClientMember *> FieldTable(const TClientClass &C)
+{
+    std::vector<const TClientMember *> fields;
+    for (const auto &p : C.Properties)
+        if (p.Member && InFieldTable(*p.Member))
+            fields.push_back(p.Member);
+    return fields;
+}
+
 std::vector<TClientClass> ClientClasses(const TModule &Module)
 {
     std::vector<TClientClass> result;
@@ -1676,6 +1696,8 @@ std::vector<std::pair<std::string, std::string>> TUnitWriter::ClientHeaders()
                     lines.push_back(std::move(line));
         lines.push_back("");
         lines.push_back("private:");
+        if (!FieldTable(c).empty())
+            lines.push_back("    static const TClientField ClientFields[];");
         if (c.Decl->AfterLoad)
             lines.push_back("    /* Written by the class: derived values once the members are read. */");
         if (c.Decl->AfterLoad)
@@ -1771,10 +1793,27 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
         const std::string value = "::" + FModule.Ns + "::T" + c.Decl->Name;
         if (c.Decl->PlainClass)
             s << "\n" << cls << "::" << cls << "() = default;\n\n" << cls << "::~" << cls << "() = default;\n";
+        // The members of the table of fields go in runs through one routine; the others each as a property.
+        const std::vector<const TClientMember *> fields = FieldTable(c);
+        std::size_t runStart = 0;
+        std::size_t runEnd = 0;
+        const auto run = [&](const char *Before, const char *After) {
+            std::string text;
+            if (runEnd > runStart)
+                text = Before + std::string(runStart ? "ClientFields + " + std::to_string(runStart) : "ClientFields")
+                    + ", " + std::to_string(runEnd - runStart) + After;
+            runStart = runEnd;
+            return text;
+        };
         s << "\nKOV_BEGIN_CLASS(" << cls << ", " << cls << "::inherited)";
         for (const auto &p : c.Properties) {
             if (p.Unpublished)
                 continue;
+            if (p.Member && InFieldTable(*p.Member)) {
+                ++runEnd;
+                continue;
+            }
+            s << run("\n    .Properties(&AddClientFields, ", ")");
             const std::string name = p.Member ? p.Member->Property : p.Own;
             const bool readOnly = p.ReadOnly || (p.Member && p.Member->Member->ReadOnly);
             const std::string accessor = p.Member && p.Member->Texts ? name + "AsVariant" : name;
@@ -1785,7 +1824,30 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
             if (p.Member && !p.Member->Member->TypeName.empty())
                 s << "\n    .Type(" << Quote(p.Member->Member->TypeName) << ")";
         }
-        s << ";\nKOV_END_CLASS\n";
+        s << run("\n    .Properties(&AddClientFields, ", ")") << ";\nKOV_END_CLASS\n";
+        if (!fields.empty()) {
+            s << "\nconstinit const TClientField " << cls << "::ClientFields[] = {\n";
+            for (const TClientMember *m : fields) {
+                std::vector<std::string> flags;
+                if (m->Member->ReadOnly)
+                    flags.push_back("TClientField::ReadOnly");
+                if (m->Member->UpCase)
+                    flags.push_back("TClientField::UpCase");
+                if (c.Decl->PlainGetters)
+                    flags.push_back("TClientField::PlainGetter");
+                if (m->Member->NotAssigned)
+                    flags.push_back("TClientField::NotAssigned");
+                if (!m->Enum.empty())
+                    flags.push_back("TClientField::Enum");
+                s << "    {u" << Quote(m->Property) << ", &" << cls << "::" << m->Field;
+                for (std::size_t k = 0; k < flags.size(); ++k)
+                    s << (k ? " | " : ", ") << flags[k];
+                if (!m->Member->TypeName.empty())
+                    s << (flags.empty() ? ", 0, " : ", ") << Quote(m->Member->TypeName);
+                s << "},\n";
+            }
+            s << "};\n";
+        }
         for (const auto &m : c.Members) {
             const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
             if (!m.Relation.empty()) {
@@ -1851,13 +1913,25 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
             = std::any_of(c.Members.begin(), c.Members.end(), [](const auto &M) { return Assigned(*M.Member); });
         s << "\nvoid " << cls << "::AssignMembers(" << (assigns ? "" : "[[maybe_unused]] ") << "const " << cls
           << " &Source)\n{\n";
-        for (const auto &p : c.Properties)
-            if (p.Member && Assigned(*p.Member->Member) && !p.Member->Relation.empty())
+        runStart = runEnd = 0;
+        for (const auto &p : c.Properties) {
+            if (p.Member && InFieldTable(*p.Member)) {
+                // A run starts at a field that Assign copies; AssignFields passes over the others.
+                if (runEnd == runStart && !Assigned(*p.Member->Member))
+                    ++runStart;
+                ++runEnd;
+                continue;
+            }
+            if (!p.Member || !Assigned(*p.Member->Member))
+                continue;
+            s << run("    AssignFields(Source, ", ");\n");
+            if (!p.Member->Relation.empty())
                 // By id, so that a related object that is not loaded stays linked.
                 s << "    " << p.Member->Field << "->SetAsID(Source." << p.Member->Field << "->AsID());\n";
-            else if (p.Member && Assigned(*p.Member->Member))
+            else
                 s << "    Set" << p.Member->Property << "(Source." << p.Member->Property << "());\n";
-        s << "}\n";
+        }
+        s << run("    AssignFields(Source, ", ");\n") << "}\n";
 
         s << "\nvoid " << cls << "::MembersToValue(" << value << " &Value) const\n{\n";
         if (c.HasId && !c.IdCarried)
