@@ -589,19 +589,56 @@ struct TPartItem
     std::function<void(std::ostream &)> Write;
 };
 
-// Spreads the items over Parts files in their order, each part taking about the same weight: an item goes
-// to the part that its middle falls into. Answers each item's part.
+// Spreads the items over Parts files in their order: no part weighs more than it must (the least cap with
+// which the items fit), and within that each part takes about an even share of what is left, an item going
+// to the part its middle falls into; every part gets an item while there are enough. Answers each item's part.
 std::vector<std::size_t> SpreadOverParts(const std::vector<TPartItem> &Items, std::size_t Parts)
 {
+    // The parts the items from First on take when each takes items while it stays within Cap.
+    const auto partsFrom = [&Items](std::size_t First, std::size_t Cap) {
+        std::size_t parts = 0;
+        std::size_t weight = 0;
+        for (std::size_t i = First; i < Items.size(); ++i) {
+            if (parts == 0 || weight + Items[i].Weight > Cap) {
+                ++parts;
+                weight = 0;
+            }
+            weight += Items[i].Weight;
+        }
+        return parts;
+    };
+    std::size_t cap = 0;
     std::size_t total = 0;
-    for (const TPartItem &item : Items)
+    for (const TPartItem &item : Items) {
+        cap = std::max(cap, item.Weight);
         total += item.Weight;
+    }
+    for (std::size_t high = total; cap < high;) {
+        const std::size_t middle = (cap + high) / 2;
+        if (partsFrom(0, middle) <= Parts)
+            high = middle;
+        else
+            cap = middle + 1;
+    }
     std::vector<std::size_t> part(Items.size(), 0);
-    std::size_t before = 0;
+    std::size_t current = 0;
+    std::size_t weight = 0; // of the current part
+    std::size_t left = total; // of the items from i on
     for (std::size_t i = 0; i < Items.size(); ++i) {
-        if (total)
-            part[i] = std::min(Parts - 1, (2 * before + Items[i].Weight) * Parts / (2 * total));
-        before += Items[i].Weight;
+        const std::size_t w = Items[i].Weight;
+        if (weight > 0 && current + 1 < Parts) {
+            const std::size_t share = (weight + left) / (Parts - current);
+            const bool full = weight + w > cap;
+            const bool past = 2 * weight + w > 2 * share && partsFrom(i, cap) <= Parts - current - 1;
+            const bool needed = Items.size() - i <= Parts - current - 1;
+            if (full || past || needed) {
+                ++current;
+                weight = 0;
+            }
+        }
+        weight += w;
+        left -= w;
+        part[i] = current;
     }
     return part;
 }
