@@ -1926,12 +1926,16 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
             if (c.Decl->OnlyReceived)
                 s << "    if (Save)\n        return;\n";
             else
+                // The value is made by its wire type and read through a plain pointer: no shared-pointer code
+                // of its class here.
                 s << "    if (Save) {\n"
-                  << (c.Decl->BeforeSend ? "        BeforeSend();\n" : "") << "        auto value = std::make_shared<"
-                  << value << ">();\n"
-                  << "        MembersToValue(*value);\n        SetState(value);\n        return;\n    }\n";
+                  << (c.Decl->BeforeSend ? "        BeforeSend();\n" : "") << "        std::shared_ptr<" << value
+                  << "> value;\n        " << value << "::Struct.CreateInSlot(&value);\n"
+                  << "        MembersToValue(*value);\n        SetState(std::move(value));\n        return;\n    }\n";
             if (!c.Decl->OnlySent) {
-                s << "    const auto value = StateAs<" << value << ">();\n    if (!value)\n        return;\n";
+                s << "    const std::shared_ptr<TValueState> state = State();\n    const auto *value = "
+                     "dynamic_cast<const "
+                  << value << " *>(state.get());\n    if (!value)\n        return;\n";
                 if (c.HasId)
                     s << "    SetObjectID(value->id());\n    if (value->id().isEmpty())\n        return;\n";
                 s << "    MembersFromValue(*value);\n"
