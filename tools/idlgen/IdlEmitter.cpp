@@ -644,9 +644,10 @@ std::vector<std::size_t> SpreadOverParts(const std::vector<TPartItem> &Items, st
 }
 
 // The weights of the items of the parts, as measured in the sanitizer build: a value class's compile time
-// is mostly its own (its list, shared pointer and destructor code), a client class's about that of a dozen
-// of its members; an operation compiles at almost no cost, but its parameter table and its line of the
-// table of operations take room. q27_generate_interfaces counts the same weights from the IDL when it
+// is mostly its own (its list, shared pointer and destructor code); a client class takes the compile time
+// of about 19 of its members (most of them a line of its table of fields) and the text of about 8, and a
+// dozen keeps a part within both; an operation compiles at almost no cost, but its parameter table and its
+// line of the table of operations take room. q27_generate_interfaces counts the same weights from the IDL when it
 // decides the number of parts.
 constexpr std::size_t kRecordWeight = 30; // plus 1 per member
 constexpr std::size_t kClientClassWeight = 12; // plus 1 per member

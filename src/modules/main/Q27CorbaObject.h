@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 
 #include <QChar>
 #include <QString>
@@ -161,59 +162,13 @@ struct TClientField
     };
 
     // An enumeration is held as its int (Flags with Enum).
-    template<class T>
-    constexpr TClientField(
-        const char16_t *Name, int T::*Member, unsigned char Flags = 0, const char *TypeName = nullptr)
+    template<class T, class V>
+    constexpr TClientField(const char16_t *Name, V T::*Member, unsigned char Flags = 0, const char *TypeName = nullptr)
         : Name(Name)
         , TypeName(TypeName)
-        , Kind(Flags & Enum ? Enumeration : Integer)
+        , Kind(KindOf<V>(Flags))
         , Flags(Flags)
-        , Field{.Integer = static_cast<int TQ27CorbaObject::*>(Member)}
-    { }
-    template<class T>
-    constexpr TClientField(
-        const char16_t *Name, qint64 T::*Member, unsigned char Flags = 0, const char *TypeName = nullptr)
-        : Name(Name)
-        , TypeName(TypeName)
-        , Kind(Int64)
-        , Flags(Flags)
-        , Field{.Int64 = static_cast<qint64 TQ27CorbaObject::*>(Member)}
-    { }
-    template<class T>
-    constexpr TClientField(
-        const char16_t *Name, double T::*Member, unsigned char Flags = 0, const char *TypeName = nullptr)
-        : Name(Name)
-        , TypeName(TypeName)
-        , Kind(Double)
-        , Flags(Flags)
-        , Field{.Double = static_cast<double TQ27CorbaObject::*>(Member)}
-    { }
-    template<class T>
-    constexpr TClientField(
-        const char16_t *Name, bool T::*Member, unsigned char Flags = 0, const char *TypeName = nullptr)
-        : Name(Name)
-        , TypeName(TypeName)
-        , Kind(Boolean)
-        , Flags(Flags)
-        , Field{.Boolean = static_cast<bool TQ27CorbaObject::*>(Member)}
-    { }
-    template<class T>
-    constexpr TClientField(
-        const char16_t *Name, QString T::*Member, unsigned char Flags = 0, const char *TypeName = nullptr)
-        : Name(Name)
-        , TypeName(TypeName)
-        , Kind(Text)
-        , Flags(Flags)
-        , Field{.Text = static_cast<QString TQ27CorbaObject::*>(Member)}
-    { }
-    template<class T>
-    constexpr TClientField(
-        const char16_t *Name, QChar T::*Member, unsigned char Flags = 0, const char *TypeName = nullptr)
-        : Name(Name)
-        , TypeName(TypeName)
-        , Kind(Char)
-        , Flags(Flags)
-        , Field{.Char = static_cast<QChar TQ27CorbaObject::*>(Member)}
+        , Field(FieldOf<V>(static_cast<V TQ27CorbaObject::*>(Member)))
     { }
 
     const char16_t *Name; // the property's
@@ -221,6 +176,41 @@ struct TClientField
     TKind Kind;
     unsigned char Flags;
     TField Field;
+
+private:
+    template<class V>
+    static constexpr TKind KindOf(unsigned char Flags)
+    {
+        if constexpr (std::is_same_v<V, int>)
+            return Flags & Enum ? Enumeration : Integer;
+        else if constexpr (std::is_same_v<V, qint64>)
+            return Int64;
+        else if constexpr (std::is_same_v<V, double>)
+            return Double;
+        else if constexpr (std::is_same_v<V, bool>)
+            return Boolean;
+        else if constexpr (std::is_same_v<V, QString>)
+            return Text;
+        else
+            return Char;
+    }
+
+    template<class V>
+    static constexpr TField FieldOf(V TQ27CorbaObject::*Member)
+    {
+        if constexpr (std::is_same_v<V, int>)
+            return {.Integer = Member};
+        else if constexpr (std::is_same_v<V, qint64>)
+            return {.Int64 = Member};
+        else if constexpr (std::is_same_v<V, double>)
+            return {.Double = Member};
+        else if constexpr (std::is_same_v<V, bool>)
+            return {.Boolean = Member};
+        else if constexpr (std::is_same_v<V, QString>)
+            return {.Text = Member};
+        else
+            return {.Char = Member};
+    }
 };
 
 // Adds the properties of a table of generated members to a class record, in table order (through

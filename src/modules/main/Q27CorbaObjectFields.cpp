@@ -1,4 +1,5 @@
 #include <memory>
+#include <type_traits>
 
 #include "kovtools/KOVClassBuilder.h"
 #include "modules/main/Q27CorbaObject.h"
@@ -86,35 +87,44 @@ void AssignClientField(TQ27CorbaObject &Target, const TQ27CorbaObject &Source, c
     Target.SetField(name, Target.*member, ClientFieldStored<V>(Field, Source.*member));
 }
 
+// Calls Do with the field's C++ type (an enumeration's is int).
+template<class F>
+void ForKind(const TClientField &Field, F &&Do)
+{
+    switch (Field.Kind) {
+    case TClientField::Integer:
+    case TClientField::Enumeration:
+        Do(std::type_identity<int>());
+        break;
+    case TClientField::Int64:
+        Do(std::type_identity<qint64>());
+        break;
+    case TClientField::Double:
+        Do(std::type_identity<double>());
+        break;
+    case TClientField::Boolean:
+        Do(std::type_identity<bool>());
+        break;
+    case TClientField::Text:
+        Do(std::type_identity<QString>());
+        break;
+    case TClientField::Char:
+        Do(std::type_identity<QChar>());
+        break;
+    }
+}
+
 } // namespace
 
 void AddClientFields(TKOVClass *Class, const TClientField *Fields, std::size_t Count)
 {
     for (std::size_t k = 0; k < Count; ++k) {
         const TClientField &field = Fields[k];
-        switch (field.Kind) {
-        case TClientField::Integer:
-            Class->AddProperty(ClientFieldProperty<int>(field));
-            break;
-        case TClientField::Enumeration:
+        if (field.Kind == TClientField::Enumeration)
             Class->AddProperty(ClientFieldProperty<int, TClientEnumTraits>(field));
-            break;
-        case TClientField::Int64:
-            Class->AddProperty(ClientFieldProperty<qint64>(field));
-            break;
-        case TClientField::Double:
-            Class->AddProperty(ClientFieldProperty<double>(field));
-            break;
-        case TClientField::Boolean:
-            Class->AddProperty(ClientFieldProperty<bool>(field));
-            break;
-        case TClientField::Text:
-            Class->AddProperty(ClientFieldProperty<QString>(field));
-            break;
-        case TClientField::Char:
-            Class->AddProperty(ClientFieldProperty<QChar>(field));
-            break;
-        }
+        else
+            ForKind(field,
+                [Class, &field]<class V>(std::type_identity<V>) { Class->AddProperty(ClientFieldProperty<V>(field)); });
     }
 }
 
@@ -122,28 +132,9 @@ void TQ27CorbaObject::AssignFields(const TQ27CorbaObject &Source, const TClientF
 {
     for (std::size_t k = 0; k < Count; ++k) {
         const TClientField &field = Fields[k];
-        if (field.Flags & (TClientField::ReadOnly | TClientField::NotAssigned))
-            continue;
-        switch (field.Kind) {
-        case TClientField::Integer:
-        case TClientField::Enumeration:
-            AssignClientField<int>(*this, Source, field);
-            break;
-        case TClientField::Int64:
-            AssignClientField<qint64>(*this, Source, field);
-            break;
-        case TClientField::Double:
-            AssignClientField<double>(*this, Source, field);
-            break;
-        case TClientField::Boolean:
-            AssignClientField<bool>(*this, Source, field);
-            break;
-        case TClientField::Text:
-            AssignClientField<QString>(*this, Source, field);
-            break;
-        case TClientField::Char:
-            AssignClientField<QChar>(*this, Source, field);
-            break;
-        }
+        if (!(field.Flags & (TClientField::ReadOnly | TClientField::NotAssigned)))
+            ForKind(field, [this, &Source, &field]<class V>(std::type_identity<V>) {
+                AssignClientField<V>(*this, Source, field);
+            });
     }
 }
