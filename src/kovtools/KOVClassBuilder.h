@@ -211,6 +211,16 @@ public:
         return *this;
     }
 
+    // Properties of a table, in their place in the order, made by one routine for every class (the
+    // generated members of many classes: no code per property).
+    template<class E>
+    TKOVClassBuilder &Properties(void (*Add)(TKOVClass *, const E *, std::size_t), const E *Entries, std::size_t Count)
+    {
+        Add(FClass, Entries, Count);
+        FLast = nullptr;
+        return *this;
+    }
+
     // The class record is complete once the declaration statement ends.
     operator const TKOVClass *() const { return FClass; }
 

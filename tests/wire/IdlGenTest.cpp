@@ -302,6 +302,40 @@ TEST(IdlGen, AUnitInPartsHasEachDeclarationOnceAndNoStalePart)
     EXPECT_TRUE(ReadFile(part("i", 1)).contains("ProbeFacade::WireOperations[]"));
 }
 
+// No part weighs more than it must: two large classes between small ones go to parts of their own, where
+// an even share of the weight would put both in the middle part.
+TEST(IdlGen, APartTakesNoMoreWeightThanItMust)
+{
+    QByteArray idl = "module dk.kov.q27.probe;\n";
+    const auto client = [&idl](const QByteArray &Name, int Members) {
+        idl += "@client(\"T" + Name + "CO\") @plainClass struct " + Name + " {";
+        for (int m = 0; m < Members; ++m)
+            idl += " long m" + QByteArray::number(m) + ";";
+        idl += " };\n";
+    };
+    client("S0", 1);
+    client("S1", 1);
+    client("B0", 30);
+    client("B1", 30);
+    client("S2", 1);
+    client("S3", 1);
+    QTemporaryDir dir;
+    ASSERT_EQ(Generate(dir, idl, QStringLiteral("io"), {QStringLiteral("--parts"), QStringLiteral("o=3")}).exitCode, 0);
+    const auto partOf = [&dir](const char *Cls) {
+        for (int p = 1; p <= 3; ++p) {
+            const QString name = QStringLiteral("out/dk_kov_q27_probe_co%1.cpp")
+                                     .arg(p == 1 ? QString() : QStringLiteral("_%1").arg(p));
+            if (ReadFile(dir.filePath(name)).contains(QByteArray("void T") + Cls + "CO::AssignMembers("))
+                return p;
+        }
+        return 0;
+    };
+    EXPECT_EQ(partOf("S0"), 1);
+    EXPECT_EQ(partOf("S1"), 1);
+    EXPECT_NE(partOf("B0"), partOf("B1"));
+    EXPECT_EQ(partOf("S3"), 3);
+}
+
 // A plain class is declared in its "_co" header and defined in the module's source, which includes no
 // hand-written header for it; each class's entry in ClientClasses[] names its server class name and, for a
 // class in another module's folder, that folder, which the registration walks.

@@ -589,27 +589,65 @@ struct TPartItem
     std::function<void(std::ostream &)> Write;
 };
 
-// Spreads the items over Parts files in their order, each part taking about the same weight: an item goes
-// to the part that its middle falls into. Answers each item's part.
+// Spreads the items over Parts files in their order: no part weighs more than it must (the least cap with
+// which the items fit), and within that each part takes about an even share of what is left, an item going
+// to the part its middle falls into; every part gets an item while there are enough. Answers each item's part.
 std::vector<std::size_t> SpreadOverParts(const std::vector<TPartItem> &Items, std::size_t Parts)
 {
+    // The parts the items from First on take when each takes items while it stays within Cap.
+    const auto partsFrom = [&Items](std::size_t First, std::size_t Cap) {
+        std::size_t parts = 0;
+        std::size_t weight = 0;
+        for (std::size_t i = First; i < Items.size(); ++i) {
+            if (parts == 0 || weight + Items[i].Weight > Cap) {
+                ++parts;
+                weight = 0;
+            }
+            weight += Items[i].Weight;
+        }
+        return parts;
+    };
+    std::size_t cap = 0;
     std::size_t total = 0;
-    for (const TPartItem &item : Items)
+    for (const TPartItem &item : Items) {
+        cap = std::max(cap, item.Weight);
         total += item.Weight;
+    }
+    for (std::size_t high = total; cap < high;) {
+        const std::size_t middle = (cap + high) / 2;
+        if (partsFrom(0, middle) <= Parts)
+            high = middle;
+        else
+            cap = middle + 1;
+    }
     std::vector<std::size_t> part(Items.size(), 0);
-    std::size_t before = 0;
+    std::size_t current = 0;
+    std::size_t weight = 0; // of the current part
+    std::size_t left = total; // of the items from i on
     for (std::size_t i = 0; i < Items.size(); ++i) {
-        if (total)
-            part[i] = std::min(Parts - 1, (2 * before + Items[i].Weight) * Parts / (2 * total));
-        before += Items[i].Weight;
+        const std::size_t w = Items[i].Weight;
+        if (weight > 0 && current + 1 < Parts) {
+            const std::size_t share = (weight + left) / (Parts - current);
+            const bool full = weight + w > cap;
+            const bool past = 2 * weight + w > 2 * share && partsFrom(i, cap) <= Parts - current - 1;
+            const bool needed = Items.size() - i <= Parts - current - 1;
+            if (full || past || needed) {
+                ++current;
+                weight = 0;
+            }
+        }
+        weight += w;
+        left -= w;
+        part[i] = current;
     }
     return part;
 }
 
 // The weights of the items of the parts, as measured in the sanitizer build: a value class's compile time
-// is mostly its own (its list, shared pointer and destructor code), a client class's about that of a dozen
-// of its members; an operation compiles at almost no cost, but its parameter table and its line of the
-// table of operations take room. q27_generate_interfaces counts the same weights from the IDL when it
+// is mostly its own (its list, shared pointer and destructor code); a client class takes the compile time
+// of about 19 of its members (most of them a line of its table of fields) and the text of about 8, and a
+// dozen keeps a part within both; an operation compiles at almost no cost, but its parameter table and its
+// line of the table of operations take room. q27_generate_interfaces counts the same weights from the IDL when it
 // decides the number of parts.
 constexpr std::size_t kRecordWeight = 30; // plus 1 per member
 constexpr std::size_t kClientClassWeight = 12; // plus 1 per member
@@ -1579,6 +1617,26 @@ bool Assigned(const TMember &Member)
     return !Member.ReadOnly && !Member.NotAssigned;
 }
 
+// A member the class record publishes straight from its field, through the class's table of fields: a
+// number, boolean, text, character or enumeration with the generated getter and setter.
+bool InFieldTable(const TClientMember &Member)
+{
+    static const std::set<std::string> kinds = {"int", "qint64", "double", "bool", "QString", "QChar"};
+    return Member.Typed.empty() && Member.Relation.empty() && !Member.Held && !Member.Sequence && !Member.Texts
+        && !Member.Rare && !Member.Lazy && !Member.Member->OwnGetter && !Member.Member->OwnSetter
+        && kinds.count(Member.FieldType);
+}
+
+// The members of a class's table of fields, in property order.
+std::vector<const TClientMember *> FieldTable(const TClientClass &C)
+{
+    std::vector<const TClientMember *> fields;
+    for (const auto &p : C.Properties)
+        if (p.Member && InFieldTable(*p.Member))
+            fields.push_back(p.Member);
+    return fields;
+}
+
 std::vector<TClientClass> ClientClasses(const TModule &Module)
 {
     std::vector<TClientClass> result;
@@ -1676,6 +1734,8 @@ std::vector<std::pair<std::string, std::string>> TUnitWriter::ClientHeaders()
                     lines.push_back(std::move(line));
         lines.push_back("");
         lines.push_back("private:");
+        if (!FieldTable(c).empty())
+            lines.push_back("    static const TClientField ClientFields[];");
         if (c.Decl->AfterLoad)
             lines.push_back("    /* Written by the class: derived values once the members are read. */");
         if (c.Decl->AfterLoad)
@@ -1771,10 +1831,27 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
         const std::string value = "::" + FModule.Ns + "::T" + c.Decl->Name;
         if (c.Decl->PlainClass)
             s << "\n" << cls << "::" << cls << "() = default;\n\n" << cls << "::~" << cls << "() = default;\n";
+        // The members of the table of fields go in runs through one routine; the others each as a property.
+        const std::vector<const TClientMember *> fields = FieldTable(c);
+        std::size_t runStart = 0;
+        std::size_t runEnd = 0;
+        const auto run = [&](const char *Before, const char *After) {
+            std::string text;
+            if (runEnd > runStart)
+                text = Before + std::string(runStart ? "ClientFields + " + std::to_string(runStart) : "ClientFields")
+                    + ", " + std::to_string(runEnd - runStart) + After;
+            runStart = runEnd;
+            return text;
+        };
         s << "\nKOV_BEGIN_CLASS(" << cls << ", " << cls << "::inherited)";
         for (const auto &p : c.Properties) {
             if (p.Unpublished)
                 continue;
+            if (p.Member && InFieldTable(*p.Member)) {
+                ++runEnd;
+                continue;
+            }
+            s << run("\n    .Properties(&AddClientFields, ", ")");
             const std::string name = p.Member ? p.Member->Property : p.Own;
             const bool readOnly = p.ReadOnly || (p.Member && p.Member->Member->ReadOnly);
             const std::string accessor = p.Member && p.Member->Texts ? name + "AsVariant" : name;
@@ -1785,7 +1862,30 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
             if (p.Member && !p.Member->Member->TypeName.empty())
                 s << "\n    .Type(" << Quote(p.Member->Member->TypeName) << ")";
         }
-        s << ";\nKOV_END_CLASS\n";
+        s << run("\n    .Properties(&AddClientFields, ", ")") << ";\nKOV_END_CLASS\n";
+        if (!fields.empty()) {
+            s << "\nconstinit const TClientField " << cls << "::ClientFields[] = {\n";
+            for (const TClientMember *m : fields) {
+                std::vector<std::string> flags;
+                if (m->Member->ReadOnly)
+                    flags.push_back("TClientField::ReadOnly");
+                if (m->Member->UpCase)
+                    flags.push_back("TClientField::UpCase");
+                if (c.Decl->PlainGetters)
+                    flags.push_back("TClientField::PlainGetter");
+                if (m->Member->NotAssigned)
+                    flags.push_back("TClientField::NotAssigned");
+                if (!m->Enum.empty())
+                    flags.push_back("TClientField::Enum");
+                s << "    {u" << Quote(m->Property) << ", &" << cls << "::" << m->Field;
+                for (std::size_t k = 0; k < flags.size(); ++k)
+                    s << (k ? " | " : ", ") << flags[k];
+                if (!m->Member->TypeName.empty())
+                    s << (flags.empty() ? ", 0, " : ", ") << Quote(m->Member->TypeName);
+                s << "},\n";
+            }
+            s << "};\n";
+        }
         for (const auto &m : c.Members) {
             const std::string name = "QStringLiteral(" + Quote(m.Property) + ")";
             if (!m.Relation.empty()) {
@@ -1827,12 +1927,16 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
             if (c.Decl->OnlyReceived)
                 s << "    if (Save)\n        return;\n";
             else
+                // The value is made by its wire type and read through a plain pointer: no shared-pointer code
+                // of its class here.
                 s << "    if (Save) {\n"
-                  << (c.Decl->BeforeSend ? "        BeforeSend();\n" : "") << "        auto value = std::make_shared<"
-                  << value << ">();\n"
-                  << "        MembersToValue(*value);\n        SetState(value);\n        return;\n    }\n";
+                  << (c.Decl->BeforeSend ? "        BeforeSend();\n" : "") << "        std::shared_ptr<" << value
+                  << "> value;\n        " << value << "::Struct.CreateInSlot(&value);\n"
+                  << "        MembersToValue(*value);\n        SetState(std::move(value));\n        return;\n    }\n";
             if (!c.Decl->OnlySent) {
-                s << "    const auto value = StateAs<" << value << ">();\n    if (!value)\n        return;\n";
+                s << "    const std::shared_ptr<TValueState> state = State();\n    const auto *value = "
+                     "dynamic_cast<const "
+                  << value << " *>(state.get());\n    if (!value)\n        return;\n";
                 if (c.HasId)
                     s << "    SetObjectID(value->id());\n    if (value->id().isEmpty())\n        return;\n";
                 s << "    MembersFromValue(*value);\n"
@@ -1851,13 +1955,25 @@ std::vector<std::string> TUnitWriter::ClientSource(std::size_t Parts)
             = std::any_of(c.Members.begin(), c.Members.end(), [](const auto &M) { return Assigned(*M.Member); });
         s << "\nvoid " << cls << "::AssignMembers(" << (assigns ? "" : "[[maybe_unused]] ") << "const " << cls
           << " &Source)\n{\n";
-        for (const auto &p : c.Properties)
-            if (p.Member && Assigned(*p.Member->Member) && !p.Member->Relation.empty())
+        runStart = runEnd = 0;
+        for (const auto &p : c.Properties) {
+            if (p.Member && InFieldTable(*p.Member)) {
+                // A run starts at a field that Assign copies; AssignFields passes over the others.
+                if (runEnd == runStart && !Assigned(*p.Member->Member))
+                    ++runStart;
+                ++runEnd;
+                continue;
+            }
+            if (!p.Member || !Assigned(*p.Member->Member))
+                continue;
+            s << run("    AssignFields(Source, ", ");\n");
+            if (!p.Member->Relation.empty())
                 // By id, so that a related object that is not loaded stays linked.
                 s << "    " << p.Member->Field << "->SetAsID(Source." << p.Member->Field << "->AsID());\n";
-            else if (p.Member && Assigned(*p.Member->Member))
+            else
                 s << "    Set" << p.Member->Property << "(Source." << p.Member->Property << "());\n";
-        s << "}\n";
+        }
+        s << run("    AssignFields(Source, ", ");\n") << "}\n";
 
         s << "\nvoid " << cls << "::MembersToValue(" << value << " &Value) const\n{\n";
         if (c.HasId && !c.IdCarried)

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 
 #include <QChar>
 #include <QString>
@@ -15,9 +16,11 @@
 #include "modules/main/Q27LazyValue.h"
 
 class TKOVAssociation;
+class TKOVClass;
 class TKOVDate;
 class TKOVSENumber;
 class TKOVTime;
+struct TClientField;
 struct TWireType;
 
 // The members a client class has from its IDL structure (generated into interfaces/<module>/..._co.h),
@@ -128,6 +131,8 @@ protected:
     TTypedField<TKOVSENumber> NewSENumber(const QString &Name);
     // The association of a generated relation member; the object's list of associations owns it.
     TKOVAssociation *NewAssociation(const QString &Name);
+    // Assign of the generated members of a table (TClientField) that Assign copies, in table order.
+    void AssignFields(const TQ27CorbaObject &Source, const TClientField *Fields, std::size_t Count);
 
 private:
     // True when writes of the property are compared by the change filter.
@@ -136,3 +141,78 @@ private:
     QVariant FOldValue;
     int FLogCount = 0;
 };
+
+// A generated member of a number, boolean, text, character or enumeration that the class record publishes
+// straight from its field: one routine over the class's table (ClientFields[] of its "_co" unit) makes the
+// properties and Assign copies them, instead of code per member and class. A property so made behaves as
+// the generated getter and setter: reading completes a partial load first unless the class's getters read
+// plainly, writing goes through SetField, upper-cased for @upcase.
+struct TClientField
+{
+    enum TKind : unsigned char { Integer, Int64, Double, Boolean, Text, Char, Enumeration };
+    enum TFlag : unsigned char { ReadOnly = 1, UpCase = 2, PlainGetter = 4, NotAssigned = 8, Enum = 16 };
+    union TField
+    {
+        int TQ27CorbaObject::*Integer;
+        qint64 TQ27CorbaObject::*Int64;
+        double TQ27CorbaObject::*Double;
+        bool TQ27CorbaObject::*Boolean;
+        QString TQ27CorbaObject::*Text;
+        QChar TQ27CorbaObject::*Char;
+    };
+
+    // An enumeration is held as its int (Flags with Enum).
+    template<class T, class V>
+    constexpr TClientField(const char16_t *Name, V T::*Member, unsigned char Flags = 0, const char *TypeName = nullptr)
+        : Name(Name)
+        , TypeName(TypeName)
+        , Kind(KindOf<V>(Flags))
+        , Flags(Flags)
+        , Field(FieldOf<V>(static_cast<V TQ27CorbaObject::*>(Member)))
+    { }
+
+    const char16_t *Name; // the property's
+    const char *TypeName; // the class record's type name when not the kind's, else null
+    TKind Kind;
+    unsigned char Flags;
+    TField Field;
+
+private:
+    template<class V>
+    static constexpr TKind KindOf(unsigned char Flags)
+    {
+        if constexpr (std::is_same_v<V, int>)
+            return Flags & Enum ? Enumeration : Integer;
+        else if constexpr (std::is_same_v<V, qint64>)
+            return Int64;
+        else if constexpr (std::is_same_v<V, double>)
+            return Double;
+        else if constexpr (std::is_same_v<V, bool>)
+            return Boolean;
+        else if constexpr (std::is_same_v<V, QString>)
+            return Text;
+        else
+            return Char;
+    }
+
+    template<class V>
+    static constexpr TField FieldOf(V TQ27CorbaObject::*Member)
+    {
+        if constexpr (std::is_same_v<V, int>)
+            return {.Integer = Member};
+        else if constexpr (std::is_same_v<V, qint64>)
+            return {.Int64 = Member};
+        else if constexpr (std::is_same_v<V, double>)
+            return {.Double = Member};
+        else if constexpr (std::is_same_v<V, bool>)
+            return {.Boolean = Member};
+        else if constexpr (std::is_same_v<V, QString>)
+            return {.Text = Member};
+        else
+            return {.Char = Member};
+    }
+};
+
+// Adds the properties of a table of generated members to a class record, in table order (through
+// TKOVClassBuilder::Properties).
+void AddClientFields(TKOVClass *Class, const TClientField *Fields, std::size_t Count);
