@@ -418,6 +418,9 @@ TEST_F(FVisUdskriftTest, TheStatementScreensOpenFromTheViewerThoseOfThePropertyO
 TEST_F(FVisUdskriftTest, CraftedPrintoutsAreReadOnlyThroughTheirDataOrRefused)
 {
     const QString udpak = QString::fromUtf8("Kan ikke udpakke data fra server. Årsag: ");
+    // A crafted entry "../x" must not land beside the temporary folder (something else may own that name).
+    const QString udenfor = QDir::temp().absoluteFilePath(QStringLiteral("../x"));
+    const bool fandtesFoer = QFile::exists(udenfor);
     const struct
     {
         int Nummer;
@@ -439,7 +442,7 @@ TEST_F(FVisUdskriftTest, CraftedPrintoutsAreReadOnlyThroughTheirDataOrRefused)
     FForm->VisUdskrift(Id(5002, 902));
     for (const QString &l : FForm->Renderer()->Lines)
         EXPECT_FALSE(l.contains(u'\t'));
-    EXPECT_FALSE(QFile::exists(QDir::temp().filePath(QStringLiteral("../x"))));
+    EXPECT_EQ(QFile::exists(udenfor), fandtesFoer);
 }
 
 TEST_F(FVisUdskriftTest, AServerGoneWhileFetchingLeavesTheViewerEmptyAndUsable)
