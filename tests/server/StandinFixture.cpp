@@ -319,6 +319,10 @@ void StandinTest::SetUp()
 {
     FProcessState = std::make_unique<TProcessState>();
     FProcessState->Record();
+    // The no-connection dialog is the test's own choice. The main module's registration installs it once
+    // per program, so a test that loses its server would otherwise meet it, with nobody to answer it, or
+    // not, by the order the tests run in.
+    TSystemKlasse::SetNoConnectionDialog({});
     ASSERT_TRUE(FFolder.isValid());
     WriteConfig(QString());
     FServer.emplace(FFolder.path());
@@ -355,6 +359,7 @@ void StandinTest::TearDown()
         QThread::msleep(5);
     }
     EXPECT_FALSE(SaveThreadRuns()) << "a cash-book save thread still runs after its test";
+    TSystemKlasse::SetNoConnectionDialog({});
     SetSystemKlasse(nullptr);
     if (FSystem)
         FSystem->Free();

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVList.h"
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
@@ -107,6 +108,7 @@ protected:
         }
         ASSERT_TRUE(QTest::qWaitFor([this] { return Form() != nullptr; }, kVentMs));
         ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+        ASSERT_TRUE(VentPaaHentning(Frame(), kVentMs));
         Vent();
     }
 
@@ -224,18 +226,20 @@ TEST_F(KasseArbejdsdagTest, FiftyPostingsTypedAcrossAServerRestartAreEachStoredO
         return;
     const int port = FServer->Port();
 
-    // The box is answered as the typist does: Enter on "Etabler forbindelse" while the server is still
-    // gone, which fails and keeps the box, then Enter again once it is back.
+    // The box is answered as the typist does once it is in front: Enter on "Etabler forbindelse" while the
+    // server is still gone, which fails and keeps the box, then Enter again once it is back.
     TBoksen boksen;
     FVentedeDialoger.append(QStringLiteral("TfrmNoConnection"));
     QPointer<TfrmNoConnection> besvaret;
+    int venter = 0;
     QTimer svarer;
     svarer.setInterval(20);
     QObject::connect(&svarer, &QTimer::timeout, [&] {
         auto *boks = qobject_cast<TfrmNoConnection *>(QApplication::activeModalWidget());
-        if (!boks || boks == besvaret)
+        if (!boks || boks == besvaret || !DialogKlarTilBrugeren(boks, venter))
             return;
         besvaret = boks;
+        venter = 0;
         ++boksen.Gange;
         QApplication::processEvents();
         const auto enter = [boks] {

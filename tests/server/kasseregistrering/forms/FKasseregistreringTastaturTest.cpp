@@ -33,7 +33,7 @@ constexpr int kTastBilag = 87001;
 class KasseTastaturTest : public KasseModulTest
 {
 protected:
-    // Logs on and opens "Kasseregistrering" by keyboard; true once the first page is shown.
+    // Logs on and opens "Kasseregistrering" by keyboard, until the first page is shown and the grid takes keys.
     void Aabn()
     {
         LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
@@ -48,6 +48,7 @@ protected:
         }
         ASSERT_TRUE(QTest::qWaitFor([this] { return Form() != nullptr; }, kTastVentMs));
         ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kTastVentMs));
+        ASSERT_TRUE(VentPaaHentning(Frame(), kTastVentMs));
         Vent();
     }
 

@@ -332,6 +332,7 @@ protected:
         FForm = AabnSomDemo(Ejendom);
         ASSERT_NE(FForm, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([this] { return Frame()->ListeStatus() == 1; }, kVentMs));
+        ASSERT_TRUE(VentPaaHentning(Frame(), kVentMs));
         Vent();
     }
 
@@ -348,6 +349,8 @@ protected:
     // The empty new line, then a posting: Tab to each field and its value typed, Return at the end.
     void TastLinie(int Dato, int Bilag, const QString &Konto, const QString &Beloeb, const QString &Be = {})
     {
+        // After a page is read (the screen refreshed, say) the grid drops keys until the rows around it are in.
+        ASSERT_TRUE(VentPaaHentning(Frame(), kVentMs));
         QApplication::setActiveWindow(FHovedvindue.get());
         Grid()->setFocus();
         // After Return the cursor is on a new line already; the empty line below it is clicked otherwise.

@@ -129,6 +129,7 @@ protected:
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
         ASSERT_TRUE(Vent([this] { return Frame()->ListeStatus() == 1; }));
+        ASSERT_TRUE(VentPaaHentning(Frame()));
         FForm->UpdateControlStates();
     }
 

@@ -46,6 +46,7 @@
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
 #include "server/StandinFixture.h"
+#include "server/kasseregistrering/forms/DatoTastning.h"
 
 namespace StandinTest {
 namespace framePosteringsGridTest {
@@ -123,6 +124,7 @@ protected:
         // Short-cuts work in the active window only.
         QApplication::setActiveWindow(FVaert.get());
         ASSERT_TRUE(Vent([this] { return Frame()->ListeStatus() == 1; }));
+        ASSERT_TRUE(VentPaaHentning(Frame()));
         Grid()->setFocus();
     }
 
