@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QShowEvent>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "controls/FormUtil.h"
@@ -503,6 +505,17 @@ void TfrmKasseregistrering::GaaTilPostering(TEksternposteringStateCO *Postering)
 
 void TfrmKasseregistrering::SendTastTilGrid(int Key)
 {
+    // The grid refuses keys while its rows are being fetched; a key sent then would be lost and a walk
+    // over the postings would take the unmoved row for the end. It waits, as the user does under the
+    // hourglass, until the fetch gives the keys back.
+    const TQ27Grid *grid = framePosteringsGrid->grPosteringer;
+    if (!grid->tasterAktive()) {
+        QTimer vaekker;
+        vaekker.start(50);
+        const QDeadlineTimer frist(10000);
+        while (!grid->tasterAktive() && !frist.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
     QKeyEvent tast(QEvent::KeyPress, Key, Qt::NoModifier);
     QCoreApplication::sendEvent(framePosteringsGrid->grPosteringer, &tast);
 }

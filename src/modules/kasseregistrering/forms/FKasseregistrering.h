@@ -57,7 +57,7 @@ public:
     TEksternposteringStateCO *AktuelPostering() const;
     // Moves the grid's current row to the row that shows Postering.
     void GaaTilPostering(TEksternposteringStateCO *Postering);
-    // One key-down of Key to the posting grid.
+    // One key-down of Key to the posting grid, once the grid takes keys (at most 10 s after a fetch began).
     void SendTastTilGrid(int Key);
     // Reads the postings from the server again.
     virtual void Opfrisk();

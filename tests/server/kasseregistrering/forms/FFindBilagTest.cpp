@@ -313,6 +313,22 @@ TEST_F(FFindBilagTest, TheWalkPassesPostingsWithAVoucherOrOfDataTransferAndStops
     }
 }
 
+TEST_F(FFindBilagTest, TheWalkWaitsWhileTheCashBookFetchesInsteadOfReportingTheEnd)
+{
+    AabnSkaerm();
+    ASSERT_FALSE(HasFatalFailure());
+    TfrmFindBilag *dialog = AabnDialog(2);
+    ASSERT_FALSE(HasFatalFailure());
+    // The grid refuses keys while its rows are fetched; here the fetch gives them back a moment after the
+    // click.
+    TQ27Grid *grid = FSkaerm->framePosteringsGrid->grPosteringer;
+    grid->SettasterAktive(false);
+    QTimer::singleShot(300, grid, [grid] { grid->SettasterAktive(true); });
+    QTest::mouseClick(dialog->btnNaeste, Qt::LeftButton);
+    EXPECT_FALSE(dialog->fmErrorPanel->HarFejlkode(TfrmFindBilag::IngenFlerePosteringer));
+    EXPECT_EQ(dialog->Postering(), Postering(3));
+}
+
 TEST_F(FFindBilagTest, TheCashBooksCommandOpensTheDialogForTheCurrentPosting)
 {
     AabnSkaerm();
