@@ -32,7 +32,7 @@ q27_add_module(main GROUND hovedmodul opsaetning sikkerhed SCREENS sikkerhed/for
 q27_add_module(momsopgoerelse SCREENS kontoplan/forms)
 q27_add_module(notater SCREENS kasseregistrering/forms)
 q27_add_module(opgoerelse
-    GROUND generel
+    GROUND generel posteringer
     SCREENS bestillingsmodul fakturering kasseregistrering/forms kontokoblinger/forms kontoplan/forms kontrol
         kurser momsopgoerelse notater/forms opgoerelseadmin opgoerelsebilleder posteringer prisgruppe
         supplerendeoplysninger udskrifter)
