@@ -117,6 +117,10 @@ q27_check(screens_bring_their_ground "${acyclic};${alfa};modules/alfa/forms/FAlf
     PASS)
 q27_check(ground_undeclared "${acyclic}" "${acyclic_texts}" FAIL "Modules include modules they do not declare"
     "${alfa}: #include \"modules/beta/businessclasses/Beta.h\" (alfa's ground declares no use of beta's ground)")
+# A module's generated client-object members are its ground; the wire's runtime belongs to no module.
+q27_check(generated_members_undeclared "${acyclic};${alfa}"
+    "${acyclic_texts};#include \"interfaces/beta/co/BetaStateCO.h\"\n#include \"interfaces/runtime/Wire.h\"\n" FAIL
+    "${alfa}: #include \"interfaces/beta/co/BetaStateCO.h\" (alfa's ground declares no use of beta's ground)")
 # Beta's ground alone gives alfa's screens no use of beta's screens.
 q27_declare(beta "")
 q27_check(screens_undeclared "${acyclic}" "${acyclic_texts}" FAIL
