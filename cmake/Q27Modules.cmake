@@ -6,7 +6,7 @@
 #   GROUND: the modules whose ground the module's ground uses (and so its screens);
 #   SCREENS: what the module's screens use besides: a module's ground (<module>) or its screens
 #   (<module>/forms, which come with everything those screens use).
-# Every module uses main, ground and screens, without saying so. Main's GROUND are the modules whose ground
+# Every module uses main's ground without saying so, and main's screens unless those use the module's. Main's GROUND are the modules whose ground
 # makes the base with main's (system object, transport, session): they use nothing but the base in their
 # ground.
 
@@ -62,4 +62,22 @@ function(q27_write_module_declarations file)
         string(APPEND text "set(Ground_${module} ${ground})\nset(Screens_${module} ${screens})\n")
     endforeach()
     file(CONFIGURE OUTPUT "${file}" CONTENT "${text}")
+endfunction()
+
+# Into <out_var>: the libraries of declared uses (<module>, <module>/forms): a module's ground is q27_mod_<module>,
+# main's and that of main's GROUND q27_client, a module's screens q27_mod_<module>_forms.
+function(q27_module_targets out_var)
+    get_property(base GLOBAL PROPERTY Q27_MODULE_GROUND_main)
+    set(targets)
+    foreach(used IN LISTS ARGN)
+        if(used MATCHES "^(.+)/forms$")
+            list(APPEND targets q27_mod_${CMAKE_MATCH_1}_forms)
+        elseif(used STREQUAL "main" OR used IN_LIST base)
+            list(APPEND targets q27_client)
+        else()
+            list(APPEND targets q27_mod_${used})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES targets)
+    set(${out_var} ${targets} PARENT_SCOPE)
 endfunction()
