@@ -1,6 +1,6 @@
 # The include rules between the modules (src/modules/<module>/), run as a script:
-#   cmake -D LIST=<file> [-D FORMS_LIST=<file>] [-D MAIN_MODULES=<module>,...] [-D STAMP=<file>]
-#       -P Q27CheckGroundIncludes.cmake
+#   cmake -D LIST=<file> [-D FORMS_LIST=<file>] [-D MAIN_MODULES=<module>,...] [-D DECLARATIONS=<file>]
+#       [-D STAMP=<file>] -P Q27CheckGroundIncludes.cmake
 # LIST and FORMS_LIST name files that hold the ground's and the screens' file lists (CMake lists). The build fails, naming
 # the files, when
 #   - a ground file includes a screen: screens live in forms/ folders and stand above the ground;
@@ -12,7 +12,10 @@
 #   - the modules' ground includes each other in a cycle (an include of main closes no cycle);
 #   - the modules' screens include each other's screens in a cycle, main's among them: every module's
 #     screens include main's, so main's screens stand at the bottom and include no screen that reaches
-#     them back.
+#     them back;
+#   - a module's ground or screens include a module they do not use by the declarations of DECLARATIONS
+#     (a script that sets Modules, Ground_<module> and Screens_<module>; see cmake/Q27Modules.cmake),
+#     directly or through a declared module.
 # The ground never includes a screen, so with these the modules' includes, ground and screens together,
 # have no cycle. The layering of the screens that this leaves is written down in CONTRIBUTING.md. Writes
 # STAMP when nothing fails.
@@ -214,6 +217,75 @@ if(forms_files)
         string(APPEND failures "\nScreens of modules include each other's screens in a cycle (open the screen "
             "above through the registry by its class name or an entry its module installs, or move the shared "
             "piece down to the lower module):\n  ${text}")
+    endif()
+endif()
+
+if(DECLARATIONS)
+    include("${DECLARATIONS}")
+    # A module's ground (<module>) and its screens (<module>/forms) use what they declare; every module uses
+    # main's ground, and main's screens unless they use the module's.
+    foreach(module IN LISTS Modules)
+        set(Uses_${module} ${Ground_${module}})
+        set(Uses_${module}/forms ${module} ${Screens_${module}})
+        if(NOT module STREQUAL "main")
+            list(APPEND Uses_${module} main)
+            if(NOT "${module}/forms" IN_LIST Screens_main)
+                list(APPEND Uses_${module}/forms main/forms)
+            endif()
+        endif()
+    endforeach()
+    set(offenders "")
+    foreach(file IN LISTS ground_files forms_files)
+        if(NOT file MATCHES ".*/modules/([^/]+)/(forms/)?")
+            continue()
+        endif()
+        set(from "${CMAKE_MATCH_1}")
+        set(node "${from}")
+        set(what "${from}'s ground declares")
+        if(CMAKE_MATCH_2)
+            set(node "${from}/forms")
+            set(what "${from}'s screens declare")
+        endif()
+        if(NOT from IN_LIST Modules)
+            string(APPEND offenders "\n  ${file}: the module ${from} is not declared")
+            continue()
+        endif()
+        if(NOT DEFINED Reach_${node})
+            set(reached "")
+            set(queue ${Uses_${node}})
+            while(queue)
+                list(POP_FRONT queue current)
+                if(NOT current IN_LIST reached)
+                    list(APPEND reached ${current})
+                    list(APPEND queue ${Uses_${current}})
+                endif()
+            endwhile()
+            set(Reach_${node} ${reached})
+        endif()
+        # A module's generated client-object members (interfaces/<module>/co/, <unit>_co.h) are its ground's.
+        file(STRINGS "${file}" includes REGEX
+            "^[ \t]*#[ \t]*include[ \t]*[\"<](modules/[^/\">]+/|interfaces/[^/\">]+/(co/|[^/\">]*_co\\.h))")
+        foreach(include IN LISTS includes)
+            string(REGEX MATCH "(modules|interfaces)/([^/\">]+)/([^\">]*)" path "${include}")
+            set(to "${CMAKE_MATCH_2}")
+            if(CMAKE_MATCH_1 STREQUAL "interfaces" AND NOT to IN_LIST Modules)
+                continue()
+            endif()
+            set(used "${to}")
+            set(used_text "${to}'s ground")
+            if(CMAKE_MATCH_3 MATCHES "(^|/)forms/")
+                set(used "${to}/forms")
+                set(used_text "${to}'s screens")
+            endif()
+            if(NOT to STREQUAL from AND NOT used IN_LIST Reach_${node})
+                string(APPEND offenders "\n  ${file}: ${include} (${what} no use of ${used_text})")
+            endif()
+        endforeach()
+    endforeach()
+    if(offenders)
+        string(APPEND failures "\nModules include modules they do not declare (declare the use in "
+            "src/modules/Modules.cmake, GROUND for the ground and SCREENS for the screens, or reach the module "
+            "through a hook it installs):${offenders}")
     endif()
 endif()
 

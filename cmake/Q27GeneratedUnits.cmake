@@ -8,10 +8,12 @@
 # optimised test programs build them at Q27_GENERATED_OPTIMISATION (-O1: a quarter less than -O2; the code
 # they test by hand keeps -O2).
 
-# q27_generated_units(<target> [WIDGETS] [JSON] SOURCES <generated files> DEPENDS <libraries> INCLUDES <dirs>)
-# DEPENDS and INCLUDES: what the units need of <target>'s own usage requirements.
+# q27_generated_units(<target> [WIDGETS] [JSON] [PCH_FROM <object library>] SOURCES <generated files>
+#     DEPENDS <libraries> INCLUDES <dirs>)
+# DEPENDS and INCLUDES: what the units need of <target>'s own usage requirements. PCH_FROM: the object library of
+# another target whose precompiled header the units share (the modules' libraries share the base's).
 function(q27_generated_units target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS;JSON" "" "SOURCES;DEPENDS;INCLUDES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS;JSON" "PCH_FROM" "SOURCES;DEPENDS;INCLUDES")
     set_source_files_properties(${arg_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     if(NOT Q27_SANITIZE)
         if(Q27_GENERATED_OPTIMISATION)
@@ -32,7 +34,11 @@ function(q27_generated_units target)
             list(APPEND kinds ${kind})
         endif()
     endforeach()
-    q27_precompile_headers(${objects} ${kinds})
+    if(arg_PCH_FROM AND Q27_PCH)
+        target_precompile_headers(${objects} REUSE_FROM ${arg_PCH_FROM})
+    else()
+        q27_precompile_headers(${objects} ${kinds})
+    endif()
     target_link_libraries(${target} PRIVATE ${objects})
 endfunction()
 

@@ -11,7 +11,7 @@ set(failures "")
 
 # Runs the check on a copy of the tree whose headers Headers (a list relative to the tree, none when empty)
 # read the texts of the list Texts, one each; Expect is PASS or FAIL, and the check's output must hold each
-# further argument.
+# further argument. The modules' declarations are those of the variable declarations where it is set.
 function(q27_check name headers texts expect)
     set(folder "${WORK}/${name}")
     file(REMOVE_RECURSE "${folder}")
@@ -26,9 +26,14 @@ function(q27_check name headers texts expect)
     list(FILTER forms INCLUDE REGEX "/modules/[^/]+/forms/")
     file(WRITE "${folder}/ground.txt" "${ground}")
     file(WRITE "${folder}/forms.txt" "${forms}")
+    set(declared "")
+    if(declarations)
+        file(WRITE "${folder}/declarations.cmake" "${declarations}")
+        set(declared -D "DECLARATIONS=${folder}/declarations.cmake")
+    endif()
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -D "LIST=${folder}/ground.txt" -D "FORMS_LIST=${folder}/forms.txt"
-            -D "MAIN_MODULES=hovedmodul" -P "${SCRIPT}"
+            -D "MAIN_MODULES=hovedmodul" ${declared} -P "${SCRIPT}"
         RESULT_VARIABLE result
         OUTPUT_VARIABLE output
         ERROR_VARIABLE output)
@@ -84,6 +89,45 @@ foreach(included IN ITEMS "modules/alfa/businessclasses/Alfa.h" "modules/beta/fo
 endforeach()
 q27_check(ground_includes_screen "${beta}" "#include \"modules/beta/forms/FBeta.h\"\n" FAIL
     "The ground library includes screens" "${beta}: #include \"modules/beta/forms/FBeta.h\"")
+
+# The declarations: on the tree without cycles (alfa's ground includes beta's, alfa's screens beta's screens)
+# and variants, each include of another module must be declared by the includer, ground and screens apart,
+# or come through a declared module (hovedmodul's ground through main's).
+set(acyclic "${beta};${fbeta}")
+set(acyclic_texts "${uden_cykel};#include \"modules/beta/businessclasses/Beta.h\"\n")
+# q27_declare(<alfa's ground> <alfa's screens> [<modules>]): the declarations of the planted modules.
+function(q27_declare ground screens)
+    set(modules alfa beta hovedmodul main)
+    if(ARGC GREATER 2)
+        set(modules "${ARGV2}")
+    endif()
+    string(CONCAT text "set(Modules ${modules})\nset(Ground_main hovedmodul)\nset(Ground_alfa ${ground})\n"
+        "set(Screens_alfa ${screens})\n")
+    set(declarations "${text}" PARENT_SCOPE)
+endfunction()
+q27_declare(beta beta/forms)
+q27_check(declared "${acyclic}" "${acyclic_texts}" PASS)
+q27_check(declared_through_main "${acyclic};${alfa}"
+    "${acyclic_texts};#include \"modules/beta/businessclasses/Beta.h\"\n#include \"modules/hovedmodul/businessclasses/Stamdata.h\"\n"
+    PASS)
+# Beta's screens bring beta's ground to alfa's screens, not to its ground.
+q27_declare("" beta/forms)
+q27_check(screens_bring_their_ground "${acyclic};${alfa};modules/alfa/forms/FAlfa.h"
+    "${acyclic_texts};${uden_cykel};#include \"modules/beta/businessclasses/Beta.h\"\n#include \"modules/beta/forms/FBeta.h\"\n"
+    PASS)
+q27_check(ground_undeclared "${acyclic}" "${acyclic_texts}" FAIL "Modules include modules they do not declare"
+    "${alfa}: #include \"modules/beta/businessclasses/Beta.h\" (alfa's ground declares no use of beta's ground)")
+# A module's generated client-object members are its ground; the wire's runtime belongs to no module.
+q27_check(generated_members_undeclared "${acyclic};${alfa}"
+    "${acyclic_texts};#include \"interfaces/beta/co/BetaStateCO.h\"\n#include \"interfaces/runtime/Wire.h\"\n" FAIL
+    "${alfa}: #include \"interfaces/beta/co/BetaStateCO.h\" (alfa's ground declares no use of beta's ground)")
+# Beta's ground alone gives alfa's screens no use of beta's screens.
+q27_declare(beta "")
+q27_check(screens_undeclared "${acyclic}" "${acyclic_texts}" FAIL
+    "modules/alfa/forms/FAlfa.h: #include \"modules/beta/forms/FBeta.h\" (alfa's screens declare no use of beta's screens)")
+q27_declare(beta beta/forms "alfa;hovedmodul;main")
+q27_check(module_undeclared "${acyclic}" "${acyclic_texts}" FAIL "${fbeta}: the module beta is not declared")
+unset(declarations)
 
 if(failures)
     message(FATAL_ERROR "The include check answered wrongly:${failures}")

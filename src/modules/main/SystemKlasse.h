@@ -636,11 +636,12 @@ private:
     TQ27CorbaFacade *FReportGeneratorFacade = nullptr;
     std::shared_ptr<TQ27CorbaFacade> FKasseregistreringFacade;
     std::shared_ptr<TQ27CorbaFacade> FPrisgruppeFacade;
-    // Deletes the cache where its class is known (with the statement pictures), so that this header needs
-    // only its name.
+    // Deletes the cache through the function of its creator (the statement pictures), who knows its class:
+    // the system object knows only its name.
     struct TCacheControllerDeleter
     {
-        void operator()(TCacheController *Cache) const;
+        void (*Delete)(TCacheController *Cache);
+        void operator()(TCacheController *Cache) const { Delete(Cache); }
     };
     std::unique_ptr<TCacheController, TCacheControllerDeleter> FCacheController;
     TQ27ClientLoggingController FClientLoggingController;

@@ -18,10 +18,10 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/opgoerelse/businessclasses/DatoOgInitialStateCO.h"
-#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelse/businessclasses/MomsEnergiBeregnStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 
 namespace OpgoerelseFacadeCOTjekTest {
 

@@ -18,12 +18,12 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelse/forms/FBevUltimoAfskrivningerDialog.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {

@@ -13,6 +13,7 @@
 #include "controls/FormUtil.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27ObjectControls.h"
+#include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/EnhedsKalkuleEjendomStateCO.h"
 #include "interfaces/budget/co/EnhedsKalkuleLandStateCO.h"
 #include "interfaces/budget/co/UdvaelgelsesKriterieStateCO.h"

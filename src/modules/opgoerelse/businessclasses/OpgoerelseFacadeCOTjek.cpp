@@ -10,9 +10,9 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/main/FacadeCalls.h"
-#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCOCalls.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 
 using namespace FacadeCalls;
 using opgoerelsefacade::MedOpgavePeriode;

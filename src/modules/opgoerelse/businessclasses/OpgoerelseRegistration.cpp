@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_co.h"
-#include "interfaces/posteringer/dk_kov_q27_posteringer_co.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgFacade.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
@@ -16,7 +15,6 @@ void RegisterOpgoerelseClasses()
     done = true;
 
     RegisterClientClasses(opgoerelse::ClientClasses, opgoerelse::ClientClassCount);
-    RegisterClientClasses(posteringer::ClientClasses, posteringer::ClientClassCount, "opgoerelse");
     RegisterClass(TOpgoerelseFacadeCO::StaticClass());
     // The task selection reaches the statement facade through the interface main declares.
     RegistrerOpgavevalgFacade(std::make_unique<TOpgavevalgFacade>());

@@ -45,7 +45,6 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
-#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelsesopgaveStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
@@ -61,6 +60,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseNrDataStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 

@@ -20,9 +20,9 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 
 using namespace Q27Layout;
 

@@ -36,7 +36,6 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
-#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelse/forms/AfskrivningsRegler.h"
 #include "modules/opgoerelse/forms/FBevUltimoAfskrivningerDialog.h"
 #include "modules/opgoerelse/forms/FKontrolUdfald.h"
@@ -46,6 +45,7 @@
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 #include "platform/Variants.h"
 
 using namespace Q27Layout;

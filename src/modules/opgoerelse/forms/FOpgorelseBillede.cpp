@@ -48,7 +48,6 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/controlclasses/PosteringsGruppeFunktioner.h"
@@ -59,6 +58,7 @@
 #include "modules/opgoerelseadmin/businessclasses/OpgoerelseAdminFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 #include "platform/Exception.h"
 
 using namespace Q27Layout;

@@ -47,7 +47,6 @@
 #include "modules/notater/businessclasses/NotatStateCO.h"
 #include "modules/notater/businessclasses/NotaterFacadeCO.h"
 #include "modules/notater/forms/frameNotatListe.h"
-#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/forms/BilledController.h"
@@ -61,6 +60,7 @@
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 
 namespace {
 

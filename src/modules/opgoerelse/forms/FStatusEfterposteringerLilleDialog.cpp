@@ -29,9 +29,9 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 

@@ -21,7 +21,6 @@
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelse/forms/BilledeUnderOpdatering.h"
 #include "modules/opgoerelse/forms/FBevUltimoAfskrivningerDialog.h"
 #include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
@@ -37,6 +36,7 @@
 #include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 

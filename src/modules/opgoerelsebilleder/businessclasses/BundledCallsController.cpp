@@ -13,13 +13,13 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseSvarCache.h"
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsInOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsInStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsOutStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 
@@ -57,13 +57,9 @@ void TBundledCallsObject::SetOutState(TBundledCallsOutStateCO *Value)
 TCacheController *TSystemKlasse::CacheController()
 {
     if (!FCacheController)
-        FCacheController.reset(new TCacheController);
+        FCacheController = std::unique_ptr<TCacheController, TCacheControllerDeleter>(
+            new TCacheController, {[](TCacheController *Cache) { delete Cache; }});
     return FCacheController.get();
-}
-
-void TSystemKlasse::TCacheControllerDeleter::operator()(TCacheController *Cache) const
-{
-    delete Cache;
 }
 
 TCacheController::~TCacheController()

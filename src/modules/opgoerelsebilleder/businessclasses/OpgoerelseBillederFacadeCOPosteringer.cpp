@@ -9,11 +9,11 @@
 #include "kovtools/KOVList.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/MultiError.h"
-#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/ForskelsBeloebStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCOCalls.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 
 using namespace FacadeCalls;

@@ -1,4 +1,4 @@
-#include "modules/opgoerelse/businessclasses/KontoNummer14CifretStateCO.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 
 #include "modules/main/ClientMemberCopy.h"
 
