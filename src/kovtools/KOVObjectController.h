@@ -131,6 +131,12 @@ public:
     QString KOVClassType() const { return FKOVClassType; }
     // Resolves the object class among the registered classes (none when not registered).
     void SetKOVClassType(const QString &Value);
+    // The object class by its type, so that a renamed class is a compile error rather than no class.
+    template<class TKlasse>
+    void SetKOVClassType()
+    {
+        SetKOVClassType(TKlasse::StaticClass()->ClassName());
+    }
     bool KOVRealTimeUpdating() const { return FKOVRealTimeUpdating; }
     void SetKOVRealTimeUpdating(bool Value) { FKOVRealTimeUpdating = Value; }
     TKOVRealEditSession *KOVEditSession() const;

@@ -61,7 +61,7 @@ TfrmBankdataTekstTilKonto::TfrmBankdataTekstTilKonto(QWidget *Owner)
     esMain->SetKOVPerformValidate(true);
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBankdataTekstTilKontoStateCO"));
+    pocMain->SetKOVClassType<TBankdataTekstTilKontoStateCO>();
     pocMain->SetKOVEditSession(esMain);
 
     OpretMenuer();

@@ -43,7 +43,7 @@ TfrmBankdataVaelgKontoforslag::TfrmBankdataVaelgKontoforslag(QWidget *Owner)
     esMain->SetKOVPerformValidate(false);
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBankdataTekstTilKontoStateCO"));
+    pocMain->SetKOVClassType<TBankdataTekstTilKontoStateCO>();
     pocMain->SetKOVEditSession(esMain);
 
     Build(this,

@@ -109,7 +109,7 @@ TfrmKonterBankdata::TfrmKonterBankdata(QWidget *Owner)
     esMain->SetKOVPerformValidate(false);
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBankdataKassepostCO"));
+    pocMain->SetKOVClassType<TBankdataKassepostCO>();
     pocMain->SetKOVEditSession(esMain);
 
     OpretMenu();

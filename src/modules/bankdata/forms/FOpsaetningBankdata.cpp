@@ -223,7 +223,7 @@ TfrmOpsaetningBankdata::TfrmOpsaetningBankdata(QWidget *Owner)
     esImportFilter->SetKOVPerformValidate(true);
     pocImportFilter = new TKOVPersistentObjectController(this);
     pocImportFilter->setObjectName(QStringLiteral("pocImportFilter"));
-    pocImportFilter->SetKOVClassType(QStringLiteral("TImportFilterStateCO"));
+    pocImportFilter->SetKOVClassType<TImportFilterStateCO>();
     pocImportFilter->SetKOVEditSession(esImportFilter);
     OpretObjektController<TImportFilterStateCO>(this, pocFelter, "pocFelter", esFelter, "esFelter");
     reqOpdaterGrids = new TKOVRequestHandler(this);

@@ -74,7 +74,7 @@ TfrmVaelgOpsaetningBankdata::TfrmVaelgOpsaetningBankdata(QWidget *Owner)
     esTilknytSammenhaeng->SetKOVPerformValidate(true);
     pocTilknytSammenhaeng = new TKOVObjectController(this);
     pocTilknytSammenhaeng->setObjectName(QStringLiteral("pocTilknytSammenhaeng"));
-    pocTilknytSammenhaeng->SetKOVClassType(QStringLiteral("TBankdataSammenhaengStateCO"));
+    pocTilknytSammenhaeng->SetKOVClassType<TBankdataSammenhaengStateCO>();
     pocTilknytSammenhaeng->SetKOVEditSession(esTilknytSammenhaeng);
 
     OpretMenuer();

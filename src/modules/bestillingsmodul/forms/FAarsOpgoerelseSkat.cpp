@@ -217,7 +217,7 @@ void TfrmAarsOpgoerelseSkat::OpbygGrid()
     grdLinier->SetKOVEditable(false);
     grdLinier->Loaded();
     grdLinier->SetallExpanded(true);
-    FController->SetKOVClassType(QStringLiteral("TAarsopgoerelseSkatStateCO"));
+    FController->SetKOVClassType<TAarsopgoerelseSkatStateCO>();
     grdLinier->SetKOVLookupObjectController(FController);
     // Room for every column with its grid line, and the scroll bar.
     int bredde = 0;

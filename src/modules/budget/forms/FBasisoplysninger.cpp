@@ -52,7 +52,7 @@ Tfrmbasisoplysninger::Tfrmbasisoplysninger(QWidget *Owner)
         "pocBasisoplysningerSoegeParam", esBasisoplysningerSoegeParam, "esBasisoplysningerSoegeParam");
     ocLinier = new TKOVObjectController(this);
     ocLinier->setObjectName(QStringLiteral("ocLinier"));
-    ocLinier->SetKOVClassType(QStringLiteral("TBasisoplysningStateCO"));
+    ocLinier->SetKOVClassType<TBasisoplysningStateCO>();
 
     Build(this,
         Column({

@@ -138,7 +138,7 @@ TfrmBudgetAfstem::TfrmBudgetAfstem(bool IsFinansiering, int Kolonne, QWidget *Ow
     esAfstem->SetKOVPerformValidate(true);
     pocAfstem = new TKOVObjectController(this);
     pocAfstem->setObjectName(QStringLiteral("pocAfstem"));
-    pocAfstem->SetKOVClassType(QStringLiteral("TResultatBudgetLinieStateCO"));
+    pocAfstem->SetKOVClassType<TResultatBudgetLinieStateCO>();
     pocAfstem->SetKOVEditSession(esAfstem);
 
     gridAfstem = new TQ27TreeGrid(this);

@@ -135,7 +135,7 @@ TfrmBudgetKontering::TfrmBudgetKontering(QWidget *Owner)
     esMain->SetKOVPerformValidate(true);
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBudgetKonteringStateCO"));
+    pocMain->SetKOVClassType<TBudgetKonteringStateCO>();
     pocMain->SetKOVEditSession(esMain);
     OpretMenuer();
 

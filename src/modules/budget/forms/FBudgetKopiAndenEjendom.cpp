@@ -59,7 +59,7 @@ TfrmBudgetKopiAndenEjendom::TfrmBudgetKopiAndenEjendom(QWidget *Owner, const QSt
 
     pocKopi = new TKOVObjectController(this);
     pocKopi->setObjectName(QStringLiteral("pocKopi"));
-    pocKopi->SetKOVClassType(QStringLiteral("TBudgetOpgaveStateCO"));
+    pocKopi->SetKOVClassType<TBudgetOpgaveStateCO>();
 
     QLabel *lblEjendom = nullptr;
     QLabel *lblNavn = nullptr;

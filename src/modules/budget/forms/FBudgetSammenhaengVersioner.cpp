@@ -64,7 +64,7 @@ TfrmBudgetSammenhaengVersioner::TfrmBudgetSammenhaengVersioner(QWidget *Owner)
     setSizeGripEnabled(true);
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBudgetkontoSammenhaengVersionStateCO"));
+    pocMain->SetKOVClassType<TBudgetkontoSammenhaengVersionStateCO>();
 
     Build(this,
         Column({

@@ -158,7 +158,7 @@ TfrmBudgetValg::TfrmBudgetValg(QWidget *Owner)
 
     pocBudgetValg = new TKOVObjectController(this);
     pocBudgetValg->setObjectName(QStringLiteral("pocBudgetValg"));
-    pocBudgetValg->SetKOVClassType(QStringLiteral("TBudgetOpgaveStateCO"));
+    pocBudgetValg->SetKOVClassType<TBudgetOpgaveStateCO>();
 
     Build(this,
         Column({

@@ -111,7 +111,7 @@ TfrmEnhedsKalkuleSuper::TfrmEnhedsKalkuleSuper(const TForskelle &Forskelle, QWid
     pocEnhedsKalkule->SetKOVEditSession(esEnhedsKalkule);
     pocLinier = new TKOVObjectController(this);
     pocLinier->setObjectName(QStringLiteral("pocLinier"));
-    pocLinier->SetKOVClassType(QStringLiteral("TEnhedsKalkuleLinieStateCO"));
+    pocLinier->SetKOVClassType<TEnhedsKalkuleLinieStateCO>();
 
     OpretMenu();
     splFejlpanel = new QSplitter(Qt::Vertical, this);

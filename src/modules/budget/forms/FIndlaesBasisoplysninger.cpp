@@ -102,7 +102,7 @@ TfrmIndlaesBasisoplysningerLog::TfrmIndlaesBasisoplysningerLog(QWidget *Owner)
     setWindowTitle(QString::fromUtf8("Log over indlæsninger"));
     ocLog = new TKOVObjectController(this);
     ocLog->setObjectName(QStringLiteral("ocLog"));
-    ocLog->SetKOVClassType(QStringLiteral("TIndlaesBasisoplysningerLogStateCO"));
+    ocLog->SetKOVClassType<TIndlaesBasisoplysningerLogStateCO>();
     Build(this,
         Column({
             Q27_CONTROL(gridLog).MinimumSize(520, 260).Stretch(1),

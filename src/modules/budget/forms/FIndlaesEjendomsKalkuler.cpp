@@ -31,6 +31,7 @@
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/businessclasses/SOAFagmodulStateCO.h"
+#include "modules/budget/businessclasses/SOAKalkuleStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/MultiError.h"
@@ -99,7 +100,7 @@ TfrmIndlaesEjendomsKalkuler::TfrmIndlaesEjendomsKalkuler(TKolonneOpstillingState
     OpretObjektController<TSOAFagmodulStateCO>(this, pocMaster, "pocMaster", esMaster, "esMaster");
     pocDetail = new TKOVObjectController(this);
     pocDetail->setObjectName(QStringLiteral("pocDetail"));
-    pocDetail->SetKOVClassType(QStringLiteral("TSOAKalkuleStateCO"));
+    pocDetail->SetKOVClassType<TSOAKalkuleStateCO>();
     gMaster = new TQ27BudgetGrid(this);
     gMaster->setObjectName(QStringLiteral("gMaster"));
     gDetail = new TQ27BudgetGrid(this);

@@ -77,7 +77,7 @@ TfrmLagerStatus::TfrmLagerStatus(QWidget *Owner)
 
     pocInventory = new TKOVObjectController(this);
     pocInventory->setObjectName(QStringLiteral("pocInventory"));
-    pocInventory->SetKOVClassType(QStringLiteral("TInventoryStateCO"));
+    pocInventory->SetKOVClassType<TInventoryStateCO>();
 
     Build(this,
         Column({

@@ -51,7 +51,7 @@ TfrmRegnskabOpgave::TfrmRegnskabOpgave(QWidget *Owner, int OpgType, FokusOpgaveP
 
     pocOpgaver = new TKOVObjectController(this);
     pocOpgaver->setObjectName(QStringLiteral("pocOpgaver"));
-    pocOpgaver->SetKOVClassType(QStringLiteral("TRegnskabOpgaveStateCO"));
+    pocOpgaver->SetKOVClassType<TRegnskabOpgaveStateCO>();
 
     Build(this,
         Column({

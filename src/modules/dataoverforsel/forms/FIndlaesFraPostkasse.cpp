@@ -83,7 +83,7 @@ TfrmIndlaesFraPostkasse::TfrmIndlaesFraPostkasse(QWidget *Owner)
     esKredsPostkasse->SetKOVPerformValidate(true);
     pocKredsPostkasse = new TKOVObjectController(this);
     pocKredsPostkasse->setObjectName(QStringLiteral("pocKredsPostkasse"));
-    pocKredsPostkasse->SetKOVClassType(QStringLiteral("TKredsPostkasseStateCO"));
+    pocKredsPostkasse->SetKOVClassType<TKredsPostkasseStateCO>();
     pocKredsPostkasse->SetKOVEditSession(esKredsPostkasse);
 
     OpretMenu();

@@ -125,7 +125,7 @@ TfrmIndlaesLogo::TfrmIndlaesLogo(QWidget *Owner, bool Valg)
     grLogoer->SetFyldKolonne(QStringLiteral("ajourIniBeregnet"));
     ocLogo = new TKOVObjectController(this);
     ocLogo->setObjectName(QStringLiteral("ocLogo"));
-    ocLogo->SetKOVClassType(QStringLiteral("TLogoStateCO"));
+    ocLogo->SetKOVClassType<TLogoStateCO>();
     grLogoer->SetKOVLookupObjectController(ocLogo);
     grLogoer->SetKOVEditable(false);
     ocLogo->SetOnKOVChange([this](QObject *) {

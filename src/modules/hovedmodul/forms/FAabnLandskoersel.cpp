@@ -49,7 +49,7 @@ TfrmAabnLandskoersel::TfrmAabnLandskoersel(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TLandslogStateCO"));
+    pocMain->SetKOVClassType<TLandslogStateCO>();
 
     Build(this,
         Column({

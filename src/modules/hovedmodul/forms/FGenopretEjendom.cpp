@@ -67,7 +67,7 @@ TfrmGenopretEjendom::TfrmGenopretEjendom(QWidget *Owner)
     grMain->Loaded();
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TNedlagtEjendomStateCO"));
+    pocMain->SetKOVClassType<TNedlagtEjendomStateCO>();
     esMain = new TKOVEditSession(this);
     esMain->setObjectName(QStringLiteral("esMain"));
     esMain->SetKOVPerformValidate(true);

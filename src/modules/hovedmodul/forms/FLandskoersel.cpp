@@ -99,14 +99,14 @@ TfrmLandskoersel::TfrmLandskoersel(QWidget *Owner)
     esKoersel->SetKOVPerformValidate(false);
     pocKoersel = new TKOVObjectController(this);
     pocKoersel->setObjectName(QStringLiteral("pocKoersel"));
-    pocKoersel->SetKOVClassType(QStringLiteral("TLandslogStateCO"));
+    pocKoersel->SetKOVClassType<TLandslogStateCO>();
     pocKoersel->SetKOVEditSession(esKoersel);
     esLinier = new TKOVEditSession(this);
     esLinier->setObjectName(QStringLiteral("esLinier"));
     esLinier->SetKOVPerformValidate(false);
     pocLinier = new TKOVObjectController(this);
     pocLinier->setObjectName(QStringLiteral("pocLinier"));
-    pocLinier->SetKOVClassType(QStringLiteral("TLandsloglinieStateCO"));
+    pocLinier->SetKOVClassType<TLandsloglinieStateCO>();
     pocLinier->SetKOVEditSession(esLinier);
     reqAabn = new TKOVRequestHandler(this);
     reqAabn->setObjectName(QStringLiteral("reqAabn"));

@@ -128,11 +128,11 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
     esFastedel->SetKOVPerformValidate(true);
     pocFasteDel = new TKOVPersistentObjectController(this);
     pocFasteDel->setObjectName(QStringLiteral("pocFasteDel"));
-    pocFasteDel->SetKOVClassType(QStringLiteral("TStamdataFasteDelStateCO"));
+    pocFasteDel->SetKOVClassType<TStamdataFasteDelStateCO>();
     pocFasteDel->SetKOVEditSession(esFastedel);
     ocStatusOplysninger = new TKOVPersistentObjectController(this);
     ocStatusOplysninger->setObjectName(QStringLiteral("ocStatusOplysninger"));
-    ocStatusOplysninger->SetKOVClassType(QStringLiteral("TStatusoplysningerStateCO"));
+    ocStatusOplysninger->SetKOVClassType<TStatusoplysningerStateCO>();
     reqIndlaesDataFastDel = new TKOVRequestHandler(this);
     reqIndlaesDataFastDel->setObjectName(QStringLiteral("reqIndlaesDataFastDel"));
     reqIndlaesDataFastDel->SetOnKOVExecute([this](QObject *) { reqIndlaesDataFastDelKOVExecute(); });

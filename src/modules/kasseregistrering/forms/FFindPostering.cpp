@@ -96,7 +96,7 @@ TfrmFindPosteringer::TfrmFindPosteringer(QWidget *Owner)
     esMain->setObjectName(QStringLiteral("esMain"));
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TFindPosteringerStateCO"));
+    pocMain->SetKOVClassType<TFindPosteringerStateCO>();
     pocMain->SetKOVEditSession(esMain);
 
     Build(this,

@@ -38,7 +38,7 @@ TfrmMomsEnergiBeregn::TfrmMomsEnergiBeregn(QWidget *Owner)
     esMomsEnergiBeregn->SetKOVPerformValidate(false);
     MomsEnergiBeregnObjectController = new TKOVObjectController(this);
     MomsEnergiBeregnObjectController->setObjectName(QStringLiteral("MomsEnergiBeregnObjectController"));
-    MomsEnergiBeregnObjectController->SetKOVClassType(QStringLiteral("TMomsEnergiBeregnStateCO"));
+    MomsEnergiBeregnObjectController->SetKOVClassType<TMomsEnergiBeregnStateCO>();
     MomsEnergiBeregnObjectController->SetKOVEditSession(esMomsEnergiBeregn);
 
     Build(this,

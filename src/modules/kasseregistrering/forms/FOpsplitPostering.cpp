@@ -124,7 +124,7 @@ TfrmOpsplitPostering::TfrmOpsplitPostering(
     esMain->SetOnKOVPostCommit([this](QObject *) { esMainKOVPostCommit(); });
     pocMain = new TKOVPersistentObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TEksternposteringStateCO"));
+    pocMain->SetKOVClassType<TEksternposteringStateCO>();
     pocMain->SetKOVEditSession(esMain);
 
     OpretMenu();

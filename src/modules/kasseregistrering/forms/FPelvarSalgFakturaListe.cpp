@@ -54,7 +54,7 @@ TfmPelvarSalgFakturaListe::TfmPelvarSalgFakturaListe(QWidget *Owner)
         this, pocSoegeParam, "pocSoegeParam", esFakturaListe, "esFakturaListe");
     pocFakturaListe = new TKOVPersistentObjectController(this);
     pocFakturaListe->setObjectName(QStringLiteral("pocFakturaListe"));
-    pocFakturaListe->SetKOVClassType(QStringLiteral("TFakturaSalgListeStateCO"));
+    pocFakturaListe->SetKOVClassType<TFakturaSalgListeStateCO>();
     pocFakturaListe->SetKOVEditSession(esFakturaListe);
 
     Build(this,

@@ -192,7 +192,7 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
         [this](QObject *, TKOVForretningsKlasse *&Obj, TKOVError *&) { esMainKOVValidateSession(Obj); });
     pocMain = new TKOVPersistentObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TEksternposteringStateCO"));
+    pocMain->SetKOVClassType<TEksternposteringStateCO>();
     pocMain->SetKOVEditSession(esMain);
     pocMain->SetKOVRealTimeUpdating(true);
     pocMain->SetOnKOVChange([this](QObject *) { pocMainKOVChange(); });

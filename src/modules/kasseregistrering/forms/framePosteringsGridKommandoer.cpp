@@ -122,7 +122,7 @@ void TfmPosteringsGrid::ByggSumKolonner()
     // The grid reads the bound columns' values through a controller of the sums' class.
     auto *summer = new TKOVObjectController(this);
     summer->setObjectName(QStringLiteral("ocFindSum"));
-    summer->SetKOVClassType(QStringLiteral("TFindSumStateCO"));
+    summer->SetKOVClassType<TFindSumStateCO>();
     grFindSum->SetKOVLookupObjectController(summer);
     grFindSum->SetOnKOVRowEditAllowed([](TKOVForretningsKlasse *, bool &Allowed) { Allowed = false; });
     grFindSum->SetKOVEditable(false);

@@ -168,14 +168,14 @@ TfrmKoblingDetail::TfrmKoblingDetail(QWidget *Owner)
     esKontoKobling->SetKOVPerformValidate(true);
     pocKontoKobling = new TKOVObjectController(this);
     pocKontoKobling->setObjectName(QStringLiteral("pocKontoKobling"));
-    pocKontoKobling->SetKOVClassType(QStringLiteral("TKontokoblingStateCO"));
+    pocKontoKobling->SetKOVClassType<TKontokoblingStateCO>();
     pocKontoKobling->SetKOVEditSession(esKontoKobling);
     esKoblingDetail = new TKOVEditSession(this);
     esKoblingDetail->setObjectName(QStringLiteral("esKoblingDetail"));
     esKoblingDetail->SetKOVPerformValidate(true);
     pocKoblingDetail = new TKOVObjectController(this);
     pocKoblingDetail->setObjectName(QStringLiteral("pocKoblingDetail"));
-    pocKoblingDetail->SetKOVClassType(QStringLiteral("TKoblingDetailStateCO"));
+    pocKoblingDetail->SetKOVClassType<TKoblingDetailStateCO>();
     pocKoblingDetail->SetKOVEditSession(esKoblingDetail);
 
     OpretMenuer();

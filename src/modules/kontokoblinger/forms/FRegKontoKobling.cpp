@@ -82,7 +82,7 @@ TfrmFRegKontoKobling::TfrmFRegKontoKobling(QWidget *Owner)
     esMain->SetKOVPerformValidate(true);
     pocMain = new TKOVPersistentObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TEksternposteringStateCO"));
+    pocMain->SetKOVClassType<TEksternposteringStateCO>();
     pocMain->SetKOVEditSession(esMain);
 
     OpretMenuer();

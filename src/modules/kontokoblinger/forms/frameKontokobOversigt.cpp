@@ -73,7 +73,7 @@ TfmKontokobOversigt::TfmKontokobOversigt(QWidget *Parent)
     esKontokobOversigt->SetKOVPerformValidate(true);
     pocKontokobOversigt = new TKOVObjectController(this);
     pocKontokobOversigt->setObjectName(QStringLiteral("pocKontokobOversigt"));
-    pocKontokobOversigt->SetKOVClassType(QStringLiteral("TKontokoblingStateCO"));
+    pocKontokobOversigt->SetKOVClassType<TKontokoblingStateCO>();
     pocKontokobOversigt->SetKOVEditSession(esKontokobOversigt);
 
     tbKontokobOversigt = new QToolBar(this);

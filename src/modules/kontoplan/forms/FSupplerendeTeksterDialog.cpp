@@ -38,11 +38,11 @@ TdlgSupplerendeTekster::TdlgSupplerendeTekster(QWidget *Owner)
     esMain->SetKOVPerformValidate(true);
     pocKonto = new TKOVObjectController(this);
     pocKonto->setObjectName(QStringLiteral("pocKonto"));
-    pocKonto->SetKOVClassType(QStringLiteral("TKontoStateCO"));
+    pocKonto->SetKOVClassType<TKontoStateCO>();
     pocKonto->SetKOVEditSession(esMain);
     pocSupplerendeTekst = new TKOVObjectController(this);
     pocSupplerendeTekst->setObjectName(QStringLiteral("pocSupplerendeTekst"));
-    pocSupplerendeTekst->SetKOVClassType(QStringLiteral("TSupplerendeTekstLinieCO"));
+    pocSupplerendeTekst->SetKOVClassType<TSupplerendeTekstLinieCO>();
     pocSupplerendeTekst->SetKOVEditSession(esMain);
 
     Build(this,

@@ -106,7 +106,7 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
     esMain->SetKOVPerformValidate(true);
     pocGrid = new TKOVObjectController(this);
     pocGrid->setObjectName(QStringLiteral("pocGrid"));
-    pocGrid->SetKOVClassType(QStringLiteral("TKontoStateCO"));
+    pocGrid->SetKOVClassType<TKontoStateCO>();
     pocGrid->SetKOVEditSession(esMain);
     OpretMenuer();
 

@@ -191,7 +191,7 @@ TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
     esProdGrene->SetKOVPerformValidate(true);
     pocProdgrene = new TKOVObjectController(this);
     pocProdgrene->setObjectName(QStringLiteral("pocProdgrene"));
-    pocProdgrene->SetKOVClassType(QStringLiteral("TProduktionsgrenStateCO"));
+    pocProdgrene->SetKOVClassType<TProduktionsgrenStateCO>();
     pocProdgrene->SetKOVEditSession(esProdGrene);
     reqSetProdGrenGridPos = new TKOVRequestHandler(this);
     reqSetProdGrenGridPos->setObjectName(QStringLiteral("reqSetProdGrenGridPos"));

@@ -117,7 +117,7 @@ TfmSamleProdgrene::TfmSamleProdgrene(QWidget *Parent)
     esSamleProdGrene->SetKOVPerformValidate(true);
     pocSamleProdgrene = new TKOVObjectController(this);
     pocSamleProdgrene->setObjectName(QStringLiteral("pocSamleProdgrene"));
-    pocSamleProdgrene->SetKOVClassType(QStringLiteral("TSamleProduktionsgrensIntervalStateCO"));
+    pocSamleProdgrene->SetKOVClassType<TSamleProduktionsgrensIntervalStateCO>();
     pocSamleProdgrene->SetKOVEditSession(esSamleProdGrene);
     reqSetGridPosition = new TKOVRequestHandler(this);
     reqSetGridPosition->setObjectName(QStringLiteral("reqSetGridPosition"));

@@ -58,7 +58,7 @@ TfrmLagerStatusRaw::TfrmLagerStatusRaw(QWidget *Owner)
 
     pocInventory = new TKOVObjectController(this);
     pocInventory->setObjectName(QStringLiteral("pocInventory"));
-    pocInventory->SetKOVClassType(QStringLiteral("TInventoryStateCO"));
+    pocInventory->SetKOVClassType<TInventoryStateCO>();
 
     Build(this,
         Column({

@@ -148,6 +148,7 @@ TfrmOpgavevalg::TfrmOpgavevalg(QWidget *Owner)
     esMain->setObjectName(QStringLiteral("esMain"));
     pocMain = new TKOVPersistentObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
+    // The statement module registers the class; main knows it by name only.
     pocMain->SetKOVClassType(QStringLiteral("TOpgavevalgStateCO"));
     pocMain->SetKOVRealTimeUpdating(true);
     pocMain->SetKOVEditSession(esMain);

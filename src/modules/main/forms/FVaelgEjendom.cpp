@@ -65,7 +65,7 @@ TfrmVaelgEjendom::TfrmVaelgEjendom(QWidget *Owner)
     grLegaliseringer->SetFyldKolonne(QStringLiteral("ejendomNavn"));
     grLegaliseringer->SetKOVEditable(false);
     grLegaliseringer->setMinimumSize(bredde + 30, 240);
-    FLookup->SetKOVClassType(QStringLiteral("TBrugerLegaliseringStateCO"));
+    FLookup->SetKOVClassType<TBrugerLegaliseringStateCO>();
     grLegaliseringer->SetKOVLookupObjectController(FLookup.get());
     FLegaliseringer->SorterEfterKreds = true;
     FHentning = std::make_unique<TSimpleFetchGridController>(grLegaliseringer, FLegaliseringer.get());

@@ -59,7 +59,7 @@ TfmNotatListe::TfmNotatListe(QWidget *Parent)
     setObjectName(QStringLiteral("fmNotatListe"));
     pocNotat = new TKOVObjectController(this);
     pocNotat->setObjectName(QStringLiteral("pocNotat"));
-    pocNotat->SetKOVClassType(QStringLiteral("TNotatStateCO"));
+    pocNotat->SetKOVClassType<TNotatStateCO>();
 
     Build(this, Column({Q27_CONTROL(grNotater).MinimumSize(400, 120).Stretch(1)}).Margins(0));
     TilfoejKolonner(grNotater, kNotatListeKolonner);

@@ -66,11 +66,11 @@ TfmNotatVedligehold::TfmNotatVedligehold(QWidget *Parent)
     esMain->SetKOVPerformValidate(true);
     pocNotat = new TKOVObjectController(this);
     pocNotat->setObjectName(QStringLiteral("pocNotat"));
-    pocNotat->SetKOVClassType(QStringLiteral("TNotatStateCO"));
+    pocNotat->SetKOVClassType<TNotatStateCO>();
     pocNotat->SetKOVEditSession(esMain);
     pocLinie = new TKOVObjectController(this);
     pocLinie->setObjectName(QStringLiteral("pocLinie"));
-    pocLinie->SetKOVClassType(QStringLiteral("TNotatTekstLinieCO"));
+    pocLinie->SetKOVClassType<TNotatTekstLinieCO>();
     pocLinie->SetKOVEditSession(esMain);
 
     Build(this,

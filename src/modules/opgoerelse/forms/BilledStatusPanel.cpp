@@ -18,7 +18,7 @@ TBilledStatusPanel::TBilledStatusPanel(QObject *Owner)
 {
     ocStatusOplysninger = new TKOVObjectController(Owner);
     ocStatusOplysninger->setObjectName(QStringLiteral("ocStatusOplysninger"));
-    ocStatusOplysninger->SetKOVClassType(QStringLiteral("TStatusoplysningerStateCO"));
+    ocStatusOplysninger->SetKOVClassType<TStatusoplysningerStateCO>();
 }
 
 TBilledStatusPanel::~TBilledStatusPanel()

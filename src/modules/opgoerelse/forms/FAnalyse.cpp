@@ -215,11 +215,11 @@ void TfrmAnalyse::OpretKontroller()
     esMain->SetKOVPerformValidate(true);
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TAnalyseNrDataStateCO"));
+    pocMain->SetKOVClassType<TAnalyseNrDataStateCO>();
     pocMain->SetKOVEditSession(esMain);
     ocStatusOplysninger = new TKOVObjectController(this);
     ocStatusOplysninger->setObjectName(QStringLiteral("ocStatusOplysninger"));
-    ocStatusOplysninger->SetKOVClassType(QStringLiteral("TStatusoplysningerStateCO"));
+    ocStatusOplysninger->SetKOVClassType<TStatusoplysningerStateCO>();
     reqSetStartVaerdier = new TKOVRequestHandler(this);
     reqSetStartVaerdier->setObjectName(QStringLiteral("reqSetStartVaerdier"));
 

@@ -69,7 +69,7 @@ TfrmBevUltimoAfskrivningerDialog::TfrmBevUltimoAfskrivningerDialog(QWidget *Owne
 
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBevUltimoAfskStateCO"));
+    pocMain->SetKOVClassType<TBevUltimoAfskStateCO>();
     TQ27Grid *grid = grBevUltimoAfskrivninger;
     TilfoejKolonner(grid, kBevaegelseKolonner);
     const QFontMetrics maal(grid->font());

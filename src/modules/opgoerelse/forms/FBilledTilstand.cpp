@@ -16,6 +16,7 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/businessclasses/BilledTilstandStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 
 using namespace Q27Layout;
@@ -66,7 +67,7 @@ TfrmBilledTilstand::TfrmBilledTilstand(QWidget *Owner)
 
     pocTilstand = new TKOVObjectController(this);
     pocTilstand->setObjectName(QStringLiteral("pocTilstand"));
-    pocTilstand->SetKOVClassType(QStringLiteral("TBilledTilstandStateCO"));
+    pocTilstand->SetKOVClassType<TBilledTilstandStateCO>();
     TilfoejKolonner(grid, kTilstandKolonner);
     grid->Loaded();
     // In the dialog's font the designed widths keep every column in sight on a small screen.

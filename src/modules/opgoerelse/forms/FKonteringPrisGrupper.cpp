@@ -210,7 +210,7 @@ TfrmKonteringPrisGrupper::TfrmKonteringPrisGrupper(QWidget *Owner)
     esKonteringPrisgrupper->SetKOVPerformValidate(true);
     pocKontering = new TKOVObjectController(this);
     pocKontering->setObjectName(QStringLiteral("pocKontering"));
-    pocKontering->SetKOVClassType(QStringLiteral("TKonteringStateCO"));
+    pocKontering->SetKOVClassType<TKonteringStateCO>();
     pocKontering->SetKOVEditSession(esKonteringPrisgrupper);
     reqKontering = new TKOVRequestHandler(this);
     reqKontering->setObjectName(QStringLiteral("reqKontering"));

@@ -106,7 +106,7 @@ TFrmKursoversigt::TFrmKursoversigt(QWidget *Owner)
     grKursliste->SetKOVTitleSort(false);
     pocKurs = new TKOVObjectController(this);
     pocKurs->setObjectName(QStringLiteral("pocKurs"));
-    pocKurs->SetKOVClassType(QStringLiteral("TPapirStateCO"));
+    pocKurs->SetKOVClassType<TPapirStateCO>();
     grKursliste->SetKOVLookupObjectController(pocKurs);
 
     reqFokus = new TKOVRequestHandler(this);

@@ -23,7 +23,7 @@ TfrmMomsKvittering::TfrmMomsKvittering(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     ocMain = new TKOVObjectController(this);
     ocMain->setObjectName(QStringLiteral("ocMain"));
-    ocMain->SetKOVClassType(QStringLiteral("TMomsKvitteringStateCO"));
+    ocMain->SetKOVClassType<TMomsKvitteringStateCO>();
 
     Build(this,
         Column({

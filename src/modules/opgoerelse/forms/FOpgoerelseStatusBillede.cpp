@@ -104,13 +104,13 @@ TfrmOpgoerelseStatusBillede::TfrmOpgoerelseStatusBillede(QWidget *Owner)
 
     pocStatusBilled = new TKOVObjectController(this);
     pocStatusBilled->setObjectName(QStringLiteral("pocStatusBilled"));
-    pocStatusBilled->SetKOVClassType(QStringLiteral("TStatusBilledeStateCO"));
+    pocStatusBilled->SetKOVClassType<TStatusBilledeStateCO>();
     pocSammentael = new TKOVObjectController(this);
     pocSammentael->setObjectName(QStringLiteral("pocSammentael"));
-    pocSammentael->SetKOVClassType(QStringLiteral("TStatusBilledeSammentaelStateCO"));
+    pocSammentael->SetKOVClassType<TStatusBilledeSammentaelStateCO>();
     pocBilleder = new TKOVObjectController(this);
     pocBilleder->setObjectName(QStringLiteral("pocBilleder"));
-    pocBilleder->SetKOVClassType(QStringLiteral("TStatusBilledeTilstandStateCO"));
+    pocBilleder->SetKOVClassType<TStatusBilledeTilstandStateCO>();
 
     const QString aabne = QString::fromUtf8("Åbne");
     Build(this,

@@ -62,7 +62,7 @@ TfrmForskelsBelob::TfrmForskelsBelob(QWidget *Owner)
     esMain->setObjectName(QStringLiteral("esMain"));
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TForskelsBeloebStateCO"));
+    pocMain->SetKOVClassType<TForskelsBeloebStateCO>();
     pocMain->SetKOVEditSession(esMain);
     pocMain->SetKOVRealTimeUpdating(true);
 

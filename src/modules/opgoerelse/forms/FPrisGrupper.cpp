@@ -82,7 +82,7 @@ TfrmPrisGrupper::TfrmPrisGrupper(QWidget *Owner)
     esPrisgrupper->SetKOVPerformValidate(true);
     pocPrisgrupper = new TKOVObjectController(this);
     pocPrisgrupper->setObjectName(QStringLiteral("pocPrisgrupper"));
-    pocPrisgrupper->SetKOVClassType(QStringLiteral("TPrisgruppeStateCO"));
+    pocPrisgrupper->SetKOVClassType<TPrisgruppeStateCO>();
     pocPrisgrupper->SetKOVEditSession(esPrisgrupper);
     reqPrisgrupper = new TKOVRequestHandler(this);
     reqPrisgrupper->setObjectName(QStringLiteral("reqPrisgrupper"));

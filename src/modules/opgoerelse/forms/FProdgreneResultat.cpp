@@ -69,7 +69,7 @@ TfrmProdgreneResultat::TfrmProdgreneResultat(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     ocProdgreneResultat = new TKOVObjectController(this);
     ocProdgreneResultat->setObjectName(QStringLiteral("ocProdgreneResultat"));
-    ocProdgreneResultat->SetKOVClassType(QStringLiteral("TVisProdgreneResultat"));
+    ocProdgreneResultat->SetKOVClassType<TVisProdgreneResultat>();
 
     Build(this,
         Column({

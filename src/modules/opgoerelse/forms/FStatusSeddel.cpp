@@ -147,7 +147,7 @@ TfrmStatusseddelListe::TfrmStatusseddelListe(QWidget *Owner, TKOVObjectList *Sed
 
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TStatusseddelStateCO"));
+    pocMain->SetKOVClassType<TStatusseddelStateCO>();
 
     Build(this,
         Column({

@@ -37,7 +37,7 @@ TfrmSupplerendeOpgoerelseTilvalg::TfrmSupplerendeOpgoerelseTilvalg(QWidget *Owne
     esMain->setObjectName(QStringLiteral("esMain"));
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TSupplerendeOpgoerelseTilvalgStateCO"));
+    pocMain->SetKOVClassType<TSupplerendeOpgoerelseTilvalgStateCO>();
     pocMain->SetKOVEditSession(esMain);
 
     Build(this,

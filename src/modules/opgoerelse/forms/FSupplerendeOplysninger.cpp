@@ -28,6 +28,7 @@
 #include "modules/opgoerelse/forms/SupplOplVisning.h"
 #include "modules/opgoerelse/forms/SupplerendeOplysningerSelectionController.h"
 #include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 #include "modules/supplerendeoplysninger/controlclasses/PeriodeStrategi.h"
 #include "modules/supplerendeoplysninger/controlclasses/SOBatchStrategy.h"
@@ -44,7 +45,7 @@ TfrmSupplerendeOplysninger::TfrmSupplerendeOplysninger(QWidget *Owner)
 
     pocAjour = new TKOVObjectController(this);
     pocAjour->setObjectName(QStringLiteral("pocAjour"));
-    pocAjour->SetKOVClassType(QStringLiteral("TSupplerendeOplysningBatchCO"));
+    pocAjour->SetKOVClassType<TSupplerendeOplysningBatchCO>();
 
     using namespace Q27Layout;
     const auto panel = [](TControl<TQ27Panel> Panel, std::initializer_list<TItem> Indhold) {

@@ -48,7 +48,7 @@ TfrmVaelgKontroldef::TfrmVaelgKontroldef(QWidget *Owner, bool KanOverfoere, int 
 
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TKontrolDefinitionOversigtStateCO"));
+    pocMain->SetKOVClassType<TKontrolDefinitionOversigtStateCO>();
 
     Build(this,
         Column({

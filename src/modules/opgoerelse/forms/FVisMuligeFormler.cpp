@@ -98,7 +98,7 @@ TfrmVisMuligeFormler::TfrmVisMuligeFormler(QWidget *Owner)
     grFormler->SetFyldKolonne(QStringLiteral("beskrivelse"));
     pocFormler = new TKOVObjectController(this);
     pocFormler->setObjectName(QStringLiteral("pocFormler"));
-    pocFormler->SetKOVClassType(QStringLiteral("TMemFormelLinieStateCO"));
+    pocFormler->SetKOVClassType<TMemFormelLinieStateCO>();
     grFormler->SetKOVLookupObjectController(pocFormler);
     // A formula's number shows on its first line only.
     grFormler->SetOnKOVCellColors(

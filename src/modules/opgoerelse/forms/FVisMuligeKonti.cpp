@@ -48,7 +48,7 @@ TfrmVisMuligeKonti::TfrmVisMuligeKonti(QWidget *Owner)
     grMuligeKonti->SetKOVTitleSort(false);
     auto *poc = new TKOVObjectController(this);
     poc->setObjectName(QStringLiteral("pocMuligeKonti"));
-    poc->SetKOVClassType(QStringLiteral("TKontoIntervalTilFormel"));
+    poc->SetKOVClassType<TKontoIntervalTilFormel>();
     grMuligeKonti->SetKOVLookupObjectController(poc);
     grMuligeKonti->SetOnKOVCellColors(
         [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kMuligeKontiFarve; });

@@ -70,7 +70,7 @@ TfrmVurderingsoplysninger::TfrmVurderingsoplysninger(QWidget *Owner)
     setWindowTitle(QStringLiteral("Vurderingsoplysninger"));
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBbrVurderingSpecifikationCO"));
+    pocMain->SetKOVClassType<TBbrVurderingSpecifikationCO>();
 
     Build(this,
         Column({

@@ -164,7 +164,7 @@ TfmPosteringer::TfmPosteringer(QWidget *Parent)
     esMain->SetKOVPerformValidate(true);
     pocPostering = new TKOVObjectController(this);
     pocPostering->setObjectName(QStringLiteral("pocPostering"));
-    pocPostering->SetKOVClassType(QStringLiteral("TPosteringStateCO"));
+    pocPostering->SetKOVClassType<TPosteringStateCO>();
     pocPostering->SetKOVEditSession(esMain);
     const auto handler = [this](TKOVRequestHandler *&Handler, const char *Navn) {
         Handler = new TKOVRequestHandler(this);

@@ -120,7 +120,7 @@ void TfmDisponeringLinier::OpretKolonner()
     tgrDispLinier->SetKOVEditable(false);
     tgrDispLinier->Loaded();
     tgrDispLinier->SetallExpanded(true);
-    pocDispLinier->SetKOVClassType(QStringLiteral("TIndkomstDisponeringLinieStateCO"));
+    pocDispLinier->SetKOVClassType<TIndkomstDisponeringLinieStateCO>();
     tgrDispLinier->SetKOVLookupObjectController(pocDispLinier);
 
     const TQ27TreeGrid::TOnKOVGetValue indryk = tgrDispLinier->OnKOVGetValue();

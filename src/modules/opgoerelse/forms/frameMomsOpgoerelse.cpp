@@ -134,7 +134,7 @@ TfmMomsOpgoerelse::TfmMomsOpgoerelse(QWidget *Parent)
     });
     pocMain = new TKOVPersistentObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TMomsOpgoerelseParameter"));
+    pocMain->SetKOVClassType<TMomsOpgoerelseParameter>();
     pocMain->SetKOVRealTimeUpdating(true);
     pocMain->SetKOVEditSession(esMain);
     reqFocusGrid = new TKOVRequestHandler(this);

@@ -96,7 +96,7 @@ TfmPreviewBemerkninger::TfmPreviewBemerkninger(QWidget *Parent)
     setObjectName(QStringLiteral("fmPreviewBemerkninger"));
     pocPreviewBemerkninger = new TKOVObjectController(this);
     pocPreviewBemerkninger->setObjectName(QStringLiteral("pocPreviewBemerkninger"));
-    pocPreviewBemerkninger->SetKOVClassType(QStringLiteral("TPreviewBemerkningStateCO"));
+    pocPreviewBemerkninger->SetKOVClassType<TPreviewBemerkningStateCO>();
     Build(this, Column({Q27_CONTROL(grBemerkninger).Stretch(1)}).Margins(0));
     TilfoejKolonner(grBemerkninger, kPreviewBemerkningKolonner);
     grBemerkninger->Loaded();

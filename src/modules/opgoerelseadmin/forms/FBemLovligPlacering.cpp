@@ -59,7 +59,7 @@ TfrmBemLovligPlacering::TfrmBemLovligPlacering(QWidget *Owner, int Bestillingsnu
     esMain->SetKOVPerformValidate(true);
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TBemerkningerIdentStateCO"));
+    pocMain->SetKOVClassType<TBemerkningerIdentStateCO>();
     pocMain->SetKOVEditSession(esMain);
 
     Build(this,

@@ -62,7 +62,7 @@ TfrmBilledtilknytning::TfrmBilledtilknytning(QWidget *Owner)
     esBilledPlacering->SetKOVPerformValidate(true);
     ocBilledPlacering = new TKOVObjectController(this);
     ocBilledPlacering->setObjectName(QStringLiteral("ocBilledPlacering"));
-    ocBilledPlacering->SetKOVClassType(QStringLiteral("TBilledPlaceringStateCO"));
+    ocBilledPlacering->SetKOVClassType<TBilledPlaceringStateCO>();
     ocBilledPlacering->SetKOVEditSession(esBilledPlacering);
 
     Build(this,

@@ -41,7 +41,7 @@ TfrmUdskrivKontroldef::TfrmUdskrivKontroldef(QWidget *Owner)
     esUdskrivKontrolDef->SetKOVPerformValidate(true);
     ocUdskrivKontrolDef = new TKOVObjectController(this);
     ocUdskrivKontrolDef->setObjectName(QStringLiteral("ocUdskrivKontrolDef"));
-    ocUdskrivKontrolDef->SetKOVClassType(QStringLiteral("TUdskrivKontrolDefState"));
+    ocUdskrivKontrolDef->SetKOVClassType<TUdskrivKontrolDefState>();
     ocUdskrivKontrolDef->SetKOVEditSession(esUdskrivKontrolDef);
     reqSetFocusControllerGrid = new TKOVRequestHandler(this);
     reqSetFocusControllerGrid->setObjectName(QStringLiteral("reqSetFocusControllerGrid"));

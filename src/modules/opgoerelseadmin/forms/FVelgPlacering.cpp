@@ -121,10 +121,10 @@ TfrmVelgPlacering::TfrmVelgPlacering(QWidget *Owner, int Kredsnummer, int Afsnit
 
     pocAfsnit = new TKOVObjectController(this);
     pocAfsnit->setObjectName(QStringLiteral("pocAfsnit"));
-    pocAfsnit->SetKOVClassType(QStringLiteral("TBemerkningerAfsnitStateCO"));
+    pocAfsnit->SetKOVClassType<TBemerkningerAfsnitStateCO>();
     pocPlacering = new TKOVObjectController(this);
     pocPlacering->setObjectName(QStringLiteral("pocPlacering"));
-    pocPlacering->SetKOVClassType(QStringLiteral("TBemerkningerPlaceringStateCO"));
+    pocPlacering->SetKOVClassType<TBemerkningerPlaceringStateCO>();
 
     Build(this,
         Column({

@@ -143,7 +143,7 @@ TFrmFlytPosteringer::TFrmFlytPosteringer(QWidget *Owner)
     esMain->SetKOVPerformValidate(true);
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TFlytningAfPosterStateCO"));
+    pocMain->SetKOVClassType<TFlytningAfPosterStateCO>();
     pocMain->SetKOVEditSession(esMain);
     reqVaelgRaekke = new TKOVRequestHandler(this);
     reqVaelgRaekke->setObjectName(QStringLiteral("reqVaelgRaekke"));

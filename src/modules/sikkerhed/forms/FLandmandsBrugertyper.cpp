@@ -67,7 +67,7 @@ TfrmLandmandsBrugertyper::TfrmLandmandsBrugertyper(QWidget *Owner)
     grBrugertyper->Loaded();
     ocBrugertyper = new TKOVObjectController(this);
     ocBrugertyper->setObjectName(QStringLiteral("ocBrugertyper"));
-    ocBrugertyper->SetKOVClassType(QStringLiteral("TLandmandsbrugertypeStateCO"));
+    ocBrugertyper->SetKOVClassType<TLandmandsbrugertypeStateCO>();
     grBrugertyper->SetKOVLookupObjectController(ocBrugertyper);
     grBrugertyper->SetKOVEditable(false);
 

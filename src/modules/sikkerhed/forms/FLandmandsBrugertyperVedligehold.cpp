@@ -50,7 +50,7 @@ TfrmLandmandsBrugertyperVedligehold::TfrmLandmandsBrugertyperVedligehold(QWidget
     grBrugertype->Loaded();
     ocBrugertype = new TKOVObjectController(this);
     ocBrugertype->setObjectName(QStringLiteral("ocBrugertype"));
-    ocBrugertype->SetKOVClassType(QStringLiteral("TLandmandsbrugertypeStateCO"));
+    ocBrugertype->SetKOVClassType<TLandmandsbrugertypeStateCO>();
     esBrugertype = new TKOVEditSession(this);
     esBrugertype->setObjectName(QStringLiteral("esBrugertype"));
     ocBrugertype->SetKOVEditSession(esBrugertype);

@@ -80,7 +80,7 @@ TfrmOpretNyEjendom::TfrmOpretNyEjendom(bool Demo, QWidget *Owner)
     esMain->setObjectName(QStringLiteral("esMain"));
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TNyEjendomStateCO"));
+    pocMain->SetKOVClassType<TNyEjendomStateCO>();
     pocMain->SetKOVEditSession(esMain);
     reqInit = new TKOVRequestHandler(this);
     reqInit->setObjectName(QStringLiteral("reqInit"));
@@ -151,7 +151,7 @@ TfrmOpretNyEjendom::TfrmOpretNyEjendom(bool Demo, QWidget *Owner)
     tekst->ReadOnly = true;
     grDriftsgrene->Loaded();
     grDriftsgrene->SetKOVEditable(true);
-    FDriftsgrenLookup->SetKOVClassType(QStringLiteral("TDriftsgrenStateCO"));
+    FDriftsgrenLookup->SetKOVClassType<TDriftsgrenStateCO>();
     grDriftsgrene->SetKOVLookupObjectController(FDriftsgrenLookup.get());
 
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });

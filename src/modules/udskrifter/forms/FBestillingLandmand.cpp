@@ -184,7 +184,7 @@ void TfrmBestillingLandmand::OpretGrid()
     esBestillingLandmand->setObjectName(QStringLiteral("esBestillingLandmand"));
     pocBestillingLandmand = new TKOVObjectController(this);
     pocBestillingLandmand->setObjectName(QStringLiteral("pocBestillingLandmand"));
-    pocBestillingLandmand->SetKOVClassType(QStringLiteral("TBestillingStateCO"));
+    pocBestillingLandmand->SetKOVClassType<TBestillingStateCO>();
     pocBestillingLandmand->SetKOVEditSession(esBestillingLandmand);
 
     grBestillingLandmand = new TQ27Grid;

@@ -71,7 +71,7 @@ TfrmDialogueBemEditor::TfrmDialogueBemEditor(QWidget *Owner)
     esBemOversigt->SetKOVPerformValidate(true);
     pocValgState = new TKOVObjectController(this);
     pocValgState->setObjectName(QStringLiteral("pocValgState"));
-    pocValgState->SetKOVClassType(QStringLiteral("TUdskriftsBestilValgStateCO"));
+    pocValgState->SetKOVClassType<TUdskriftsBestilValgStateCO>();
 
     OpretMenuer();
     // The short fields keep their width; the name takes what is left of the row.

@@ -60,7 +60,7 @@ TfrmUdskLog::TfrmUdskLog(QWidget *Owner)
 
     pocUdskLog = new TKOVObjectController(this);
     pocUdskLog->setObjectName(QStringLiteral("pocUdskLog"));
-    pocUdskLog->SetKOVClassType(QStringLiteral("TUdskLogStateCO"));
+    pocUdskLog->SetKOVClassType<TUdskLogStateCO>();
     esUdskLog = new TKOVEditSession(this);
     esUdskLog->setObjectName(QStringLiteral("esUdskLog"));
     pocUdskLog->SetKOVEditSession(esUdskLog);

@@ -108,11 +108,11 @@ TfrmUdskriftsBestillingDialog::TfrmUdskriftsBestillingDialog(QWidget *Owner)
         this, pocUdskriftBestil, "pocUdskriftBestil", esUdskriftBestil, "esUdskriftBestil", "TUdskriftsBestilStateCO");
     pocUdskriftBestilValg = new TKOVObjectController(this);
     pocUdskriftBestilValg->setObjectName(QStringLiteral("pocUdskriftBestilValg"));
-    pocUdskriftBestilValg->SetKOVClassType(QStringLiteral("TUdskriftsBestilValgStateCO"));
+    pocUdskriftBestilValg->SetKOVClassType<TUdskriftsBestilValgStateCO>();
     pocUdskriftBestilValg->SetKOVEditSession(esUdskriftBestil);
     pocKolonneBestilling = new TKOVObjectController(this);
     pocKolonneBestilling->setObjectName(QStringLiteral("pocKolonneBestilling"));
-    pocKolonneBestilling->SetKOVClassType(QStringLiteral("TKolonneOpstillingStateCO"));
+    pocKolonneBestilling->SetKOVClassType<TKolonneOpstillingStateCO>();
     pocKolonneBestilling->SetKOVEditSession(esUdskriftBestil);
     // The controls write their values at once; the dialog saves its order only by "Gem som": a commit marks what is
     // shown as unchanged.

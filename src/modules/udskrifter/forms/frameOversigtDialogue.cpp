@@ -88,7 +88,7 @@ TfmOversigtDialogue::TfmOversigtDialogue(QWidget *Parent)
 
     pocOversigt = new TKOVObjectController(this);
     pocOversigt->setObjectName(QStringLiteral("pocOversigt"));
-    pocOversigt->SetKOVClassType(QStringLiteral("TOversigtStateCO"));
+    pocOversigt->SetKOVClassType<TOversigtStateCO>();
     esOversigt = new TKOVEditSession(this);
     esOversigt->setObjectName(QStringLiteral("esOversigt"));
     esOversigt->SetKOVPerformValidate(true);

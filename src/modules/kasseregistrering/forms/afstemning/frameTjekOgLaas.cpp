@@ -231,7 +231,7 @@ TfmTjekOgLaas::TfmTjekOgLaas(QWidget *Parent)
     esMain->setObjectName(QStringLiteral("esMain"));
     pocTjekOgLaas = new TKOVObjectController(this);
     pocTjekOgLaas->setObjectName(QStringLiteral("pocTjekOgLaas"));
-    pocTjekOgLaas->SetKOVClassType(QStringLiteral("TTjekOgLaasAfstemPeriodeStateCO"));
+    pocTjekOgLaas->SetKOVClassType<TTjekOgLaasAfstemPeriodeStateCO>();
     pocTjekOgLaas->SetKOVEditSession(esMain);
     // The marks are sent by the dialog's action, never saved row by row.
     grTjekOgLaas->SetKOVAutoCommit(false);

@@ -78,7 +78,7 @@ TfrmIndlaesData::TfrmIndlaesData(QWidget *Owner)
     esOpsaetning->SetKOVPerformValidate(true);
     pocOpsaetning = new TKOVPersistentObjectController(this);
     pocOpsaetning->setObjectName(QStringLiteral("pocOpsaetning"));
-    pocOpsaetning->SetKOVClassType(QStringLiteral("TOpsaetIndlaesDataStateCO"));
+    pocOpsaetning->SetKOVClassType<TOpsaetIndlaesDataStateCO>();
     pocOpsaetning->SetKOVEditSession(esOpsaetning);
     esOpsaetning->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         VisFejl(fmErrorPanel, Error, Obj);

@@ -104,7 +104,7 @@ TfrmIndlaesKundevare::TfrmIndlaesKundevare(QWidget *Owner)
     esOpsaetning->SetKOVPerformValidate(true);
     pocOpsaetning = new TKOVPersistentObjectController(this);
     pocOpsaetning->setObjectName(QStringLiteral("pocOpsaetning"));
-    pocOpsaetning->SetKOVClassType(QStringLiteral("TOpsaetIndlaesDataStateCO"));
+    pocOpsaetning->SetKOVClassType<TOpsaetIndlaesDataStateCO>();
     pocOpsaetning->SetKOVEditSession(esOpsaetning);
     const auto anmodning
         = [this](TKOVRequestHandler *&Member, const char *Navn, void (TfrmIndlaesKundevare::*Udfoer)()) {

@@ -64,7 +64,7 @@ TfrmKontoRelation::TfrmKontoRelation(QWidget *Owner)
     esMain->SetKOVPerformValidate(true);
     pocMain = new TKOVObjectController(this);
     pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QStringLiteral("TKontorelationStateCO"));
+    pocMain->SetKOVClassType<TKontorelationStateCO>();
     pocMain->SetKOVEditSession(esMain);
 
     OpretMenuer();

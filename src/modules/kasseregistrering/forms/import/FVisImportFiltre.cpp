@@ -43,7 +43,7 @@ TfrmVisImportFiltre::TfrmVisImportFiltre(QWidget *Owner)
 
     pocImportFiltre = new TKOVPersistentObjectController(this);
     pocImportFiltre->setObjectName(QStringLiteral("pocImportFiltre"));
-    pocImportFiltre->SetKOVClassType(QStringLiteral("TImportFilterStateCO"));
+    pocImportFiltre->SetKOVClassType<TImportFilterStateCO>();
 
     Build(this,
         Column({
