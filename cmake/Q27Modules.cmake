@@ -6,9 +6,9 @@
 #   GROUND: the modules whose ground the module's ground uses (and so its screens);
 #   SCREENS: what the module's screens use besides: a module's ground (<module>) or its screens
 #   (<module>/forms, which come with everything those screens use).
-# Every module uses main's ground without saying so, and main's screens unless those use the module's. Main's GROUND are the modules whose ground
-# makes the base with main's (system object, transport, session): they use nothing but the base in their
-# ground.
+# Every module uses main's ground without saying so, and main's screens unless those use the module's.
+# Main's GROUND are the modules whose ground makes the base with main's (system object, transport, session):
+# they use nothing but the base in their ground.
 
 set(Q27_MODULES_DIR "${PROJECT_SOURCE_DIR}/src/modules")
 

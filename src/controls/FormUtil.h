@@ -29,7 +29,7 @@ void OpretObjektController(QWidget *Form, TController *&Poc, const char *PocNavn
     Es->setObjectName(QLatin1String(EsNavn));
     Poc = new TController(Form);
     Poc->setObjectName(QLatin1String(PocNavn));
-    Poc->SetKOVClassType(TKlasse::StaticClass()->ClassName());
+    Poc->template SetKOVClassType<TKlasse>();
     Poc->SetKOVEditSession(Es);
 }
 
