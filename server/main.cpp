@@ -13,6 +13,7 @@
 
 #include <malloc.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QList>
@@ -24,6 +25,7 @@
 #include "RequestLog.h"
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinForkServer.h"
 #include "StandinServer.h"
 #include "modules/Bankdata.h"
 #include "modules/Budget.h"
@@ -412,6 +414,22 @@ int Serve(const TOptions &Options)
     return served ? 0 : 1;
 }
 
+// The program on its command line: options, then the server.
+int Main(const QStringList &Args)
+{
+    QString error;
+    const std::optional<TOptions> options = ParseOptions(Args, error);
+    if (!options) {
+        Print(stderr, QStringLiteral("q27-standin: %1\n\n").arg(error) + QString::fromUtf8(kUsage));
+        return 2;
+    }
+    if (options->Help) {
+        Print(stdout, QString::fromUtf8(kUsage));
+        return 0;
+    }
+    return Serve(*options);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -429,15 +447,13 @@ int main(int argc, char *argv[])
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    QString error;
-    const std::optional<TOptions> options = ParseOptions(args, error);
-    if (!options) {
-        Print(stderr, QStringLiteral("q27-standin: %1\n\n").arg(error) + QString::fromUtf8(kUsage));
-        return 2;
+    // A test program's fork server, on the socket it passed down (not in the help: nobody else can use it).
+    // It ends with its test program, whose servers have each checked their own leaks.
+    if (args.size() == 3 && args[1] == QLatin1String("--fork-server")) {
+        bool ok = false;
+        const int control = args[2].toInt(&ok);
+        if (ok && control > STDERR_FILENO)
+            ::_exit(StandinFork::Run(control, Main));
     }
-    if (options->Help) {
-        Print(stdout, QString::fromUtf8(kUsage));
-        return 0;
-    }
-    return Serve(*options);
+    return Main(args);
 }
