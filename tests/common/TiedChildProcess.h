@@ -4,6 +4,7 @@
 // SIGKILL, a time-out): a server a test or a benchmark starts must not run on without it.
 
 #include <csignal>
+#include <functional>
 #include <stdexcept>
 
 #include <sys/prctl.h>
@@ -15,16 +16,20 @@
 
 // Starts Program in Process; the kernel kills it when the starting thread ends. So only the main
 // thread, which lives as long as the program, may start one: any other raises std::logic_error.
-inline void StartTiedToProgram(QProcess &Process, const QString &Program, const QStringList &Args)
+// InChild runs in the child before Program is executed (async-signal-safe calls only).
+inline void StartTiedToProgram(
+    QProcess &Process, const QString &Program, const QStringList &Args, const std::function<void()> &InChild = {})
 {
     const pid_t parent = ::getpid();
     if (::gettid() != parent)
         throw std::logic_error("a child tied to the program is started from its main thread");
-    Process.setChildProcessModifier([parent] {
+    Process.setChildProcessModifier([parent, InChild] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         // The parent may have died before the signal was asked for: then nobody would send it.
         if (::getppid() != parent)
             ::_exit(127);
+        if (InChild)
+            InChild();
     });
     Process.start(Program, Args);
 }

@@ -1,8 +1,21 @@
 #include "StandinFixture.h"
 
+#include "StandinForkServer.h"
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <map>
+#include <set>
+#include <stdexcept>
 #include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDate>
@@ -31,6 +44,8 @@
 #include "platform/RndCrypt.h"
 #include "platform/WireCipher.h"
 
+extern char **environ;
+
 namespace StandinTest {
 
 const char kTransportKey[] = "T3st-Transport-Key-0123456789abc";
@@ -40,6 +55,154 @@ const char kServiceUser[] = "TESTSERVICE";
 const char kServicePassword[] = "svc-Pw-7";
 
 // -- TStandinProcess -------------------------------------------------------------------------------------
+
+namespace {
+
+// The program's fork server: one q27-standin process, started with the first server, that forks the
+// others. It ends with the program (its socket closes, and the kernel kills it besides), and its servers
+// with it. Used from the main thread only, as the fork server's life is tied to the thread that starts it.
+class TStandinForkServer
+{
+public:
+    static TStandinForkServer &Instance()
+    {
+        static TStandinForkServer instance;
+        return instance;
+    }
+
+    // The program's end closes the socket, which ends the fork server; it is waited for, so that its
+    // time counts in the program's.
+    ~TStandinForkServer()
+    {
+        if (FControl >= 0)
+            ::close(FControl);
+        FProcess.waitForFinished(10000);
+    }
+
+    // Forks a server that runs with Args (without the program name), its standard output and error in the
+    // files named, in this program's environment and working folder. The process id; 0 when none started.
+    qint64 Start(const QStringList &Args, const QString &Output, const QString &Errors)
+    {
+        if (::gettid() != ::getpid())
+            throw std::logic_error("a child tied to the program is started from its main thread");
+        if (FControl < 0 && !Open())
+            return 0;
+        QByteArray message;
+        const auto field = [&message](const QByteArray &Text) {
+            message += Text;
+            message += '\0';
+        };
+        field(QFile::encodeName(QDir::currentPath()));
+        field(QFile::encodeName(Output));
+        field(QFile::encodeName(Errors));
+        field(QByteArray::number(Args.size() + 1));
+        field(QFile::encodeName(QStringLiteral(Q27_STANDIN_PATH)));
+        for (const QString &arg : Args)
+            field(arg.toLocal8Bit());
+        for (char **entry = environ; *entry; ++entry)
+            field(QByteArray(*entry));
+        FStarted.reset();
+        if (::send(FControl, message.constData(), size_t(message.size()), MSG_NOSIGNAL) != message.size()) {
+            Lose();
+            return 0;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        while (!FStarted && FControl >= 0 && timer.elapsed() < 10000)
+            Read(100);
+        return FStarted ? FStarted->Pid : 0;
+    }
+
+    // The wait status of the server Pid once it has ended, after up to Milliseconds of waiting for it.
+    std::optional<int> WaitForEnd(qint64 Pid, int Milliseconds)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (bool read = false;; read = true) {
+            const auto ended = FEnded.find(Pid);
+            if (ended != FEnded.end())
+                return ended->second;
+            const qint64 left = Milliseconds - timer.elapsed();
+            if (read && left <= 0)
+                return std::nullopt;
+            Read(int(std::max<qint64>(left, 0)));
+        }
+    }
+
+    void Forget(qint64 Pid) { FEnded.erase(Pid); }
+
+private:
+    bool Open()
+    {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
+            return false;
+        FProcess.waitForFinished(1000);
+        FProcess.setStandardOutputFile(QProcess::nullDevice());
+        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const int child = ends[1];
+        StartTiedToProgram(FProcess, QStringLiteral(Q27_STANDIN_PATH),
+            {QStringLiteral("--fork-server"), QString::number(child)}, [child] { ::fcntl(child, F_SETFD, 0); });
+        ::close(child);
+        if (!FProcess.waitForStarted(10000)) {
+            ::close(ends[0]);
+            return false;
+        }
+        FControl = ends[0];
+        return true;
+    }
+
+    // A lost fork server has taken its servers with it.
+    void Lose()
+    {
+        ::close(FControl);
+        FControl = -1;
+        for (const qint64 pid : FRunning)
+            FEnded[pid] = W_EXITCODE(0, SIGKILL);
+        FRunning.clear();
+    }
+
+    // Takes the notes that arrive within Milliseconds.
+    void Read(int Milliseconds)
+    {
+        // Without a fork server (a negative descriptor) the poll only waits.
+        pollfd wait{FControl, POLLIN, 0};
+        if (::poll(&wait, 1, Milliseconds) <= 0 || FControl < 0)
+            return;
+        StandinFork::TNote note;
+        for (;;) {
+            const ssize_t size = ::recv(FControl, &note, sizeof note, MSG_DONTWAIT);
+            if (size < 0 && (errno == EAGAIN || errno == EINTR))
+                return;
+            if (size != sizeof note) {
+                Lose();
+                return;
+            }
+            if (note.Kind == StandinFork::kStarted) {
+                FStarted = note;
+                if (note.Pid > 0)
+                    FRunning.insert(note.Pid);
+            } else if (note.Kind == StandinFork::kEnded) {
+                FRunning.erase(note.Pid);
+                FEnded[note.Pid] = note.Status;
+            }
+        }
+    }
+
+    QProcess FProcess;
+    int FControl = -1;
+    std::optional<StandinFork::TNote> FStarted;
+    std::set<qint64> FRunning;
+    std::map<qint64, int> FEnded;
+};
+
+// The exit code of a wait status; -1 for a server killed by a signal.
+int ExitCode(int Status)
+{
+    return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+}
+
+} // namespace
 
 TStandinProcess::TStandinProcess(const QString &Folder)
     : FFolder(Folder)
@@ -68,6 +231,8 @@ QString TStandinProcess::Url() const
 
 bool TStandinProcess::Running() const
 {
+    if (FForkedPid != 0)
+        return !TStandinForkServer::Instance().WaitForEnd(FForkedPid, 0);
     return FProcess.state() != QProcess::NotRunning;
 }
 
@@ -103,8 +268,8 @@ QString TStandinProcess::Output() const
 bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
 {
     ++FRun;
-    FProcess.setStandardOutputFile(FFolder + QStringLiteral("/stdout-%1.txt").arg(FRun));
-    FProcess.setStandardErrorFile(FFolder + QStringLiteral("/stderr-%1.txt").arg(FRun));
+    const QString output = FFolder + QStringLiteral("/stdout-%1.txt").arg(FRun);
+    const QString errors = FFolder + QStringLiteral("/stderr-%1.txt").arg(FRun);
     // A hash of the real strength takes a sanitizer build most of a second, and every server start and
     // log-on makes or checks some.
     QStringList args{
@@ -112,9 +277,18 @@ bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
     if (FHashIterations > 0)
         args += {QStringLiteral("--hash-iterations"), QString::number(FHashIterations)};
     args += ExtraArgs;
-    StartTiedToProgram(FProcess, QStringLiteral(Q27_STANDIN_PATH), args);
-    if (!FProcess.waitForStarted(10000))
-        return false;
+    const bool forked = qEnvironmentVariableIntValue("Q27_STANDIN_EXEC") == 0;
+    if (forked) {
+        FForkedPid = TStandinForkServer::Instance().Start(args, output, errors);
+        if (FForkedPid == 0)
+            return false;
+    } else {
+        FProcess.setStandardOutputFile(output);
+        FProcess.setStandardErrorFile(errors);
+        StartTiedToProgram(FProcess, QStringLiteral(Q27_STANDIN_PATH), args);
+        if (!FProcess.waitForStarted(10000))
+            return false;
+    }
     static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/clientapi"));
     QElapsedTimer timer;
     timer.start();
@@ -124,7 +298,9 @@ bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
             FPort = match.captured(1).toInt();
             return true;
         }
-        if (FProcess.waitForFinished(50))
+        // A forked server comes up in a few tens of milliseconds: it is looked for more often.
+        if (forked ? TStandinForkServer::Instance().WaitForEnd(FForkedPid, 5).has_value()
+                   : FProcess.waitForFinished(50))
             return false;
     }
     return false;
@@ -132,6 +308,22 @@ bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
 
 int TStandinProcess::Stop()
 {
+    if (FForkedPid != 0) {
+        TStandinForkServer &forkServer = TStandinForkServer::Instance();
+        const pid_t pid = pid_t(FForkedPid);
+        FForkedPid = 0;
+        std::optional<int> status = forkServer.WaitForEnd(pid, 0);
+        if (!status) {
+            ::kill(pid, SIGTERM);
+            status = forkServer.WaitForEnd(pid, 20000);
+        }
+        if (!status) {
+            ::kill(pid, SIGKILL);
+            forkServer.WaitForEnd(pid, 5000);
+        }
+        forkServer.Forget(pid);
+        return status ? ExitCode(*status) : -1;
+    }
     FProcess.terminate();
     if (!FProcess.waitForFinished(20000)) {
         FProcess.kill();

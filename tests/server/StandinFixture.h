@@ -40,7 +40,9 @@ extern const char kServicePassword[];
 inline constexpr int kHashIterations = 1000;
 
 // The server process. Its standard output and error go to files in the folder, so a busy server never
-// waits for the test to read them.
+// waits for the test to read them. The program's servers are forked by one q27-standin process started
+// for it, which has loaded the program and set up the sanitizers once; with Q27_STANDIN_EXEC=1 in the
+// environment each server is a program started on its own instead.
 class TStandinProcess
 {
 public:
@@ -52,12 +54,13 @@ public:
     bool Start(const QStringList &ExtraArgs = {}, int Port = 0);
     // PBKDF2 iterations of the hashes the server makes (kHashIterations unless set; 0: the server's own).
     void SetHashIterations(int Iterations) { FHashIterations = Iterations; }
-    // SIGTERM, then waits for the end; answers the exit code (-1 when it had to be killed).
+    // SIGTERM, then waits for the end; answers the exit code (-1 when it had to be killed or was killed
+    // by a signal).
     int Stop();
     bool Running() const;
 
     int Port() const { return FPort; }
-    qint64 Pid() const { return FProcess.processId(); }
+    qint64 Pid() const { return FForkedPid != 0 ? FForkedPid : FProcess.processId(); }
     QString Url() const;
     QString BaseUrl() const;
     QString DatabasePath() const;
@@ -71,6 +74,8 @@ public:
 private:
     QString FFolder;
     QProcess FProcess;
+    // The server the program's fork server made; 0 when it was started as a program, or has stopped.
+    qint64 FForkedPid = 0;
     int FPort = 0;
     int FRun = 0;
     int FHashIterations = kHashIterations;
