@@ -338,7 +338,7 @@ TEST_F(StandinTest, ManyLargeBodiesWithoutASessionCostLittleMemory)
 // allocator shows it.
 TEST_F(StandinTest, LargeCallsOfALoggedOnSessionGiveTheirMemoryBack)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(Q27_ADDRESS_SANITIZER)
     GTEST_SKIP() << "ASan's allocator keeps freed memory; the release build runs this test";
 #endif
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
