@@ -112,7 +112,7 @@ bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
     if (FHashIterations > 0)
         args += {QStringLiteral("--hash-iterations"), QString::number(FHashIterations)};
     args += ExtraArgs;
-    StartTiedToProgram(FProcess, QStringLiteral(Q27_STANDIN_PATH), args);
+    StartTiedToProgram(FProcess, StandinProgram(), args);
     if (!FProcess.waitForStarted(10000))
         return false;
     static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/clientapi"));
@@ -142,6 +142,11 @@ int TStandinProcess::Stop()
 }
 
 // -- TWireClient -----------------------------------------------------------------------------------------
+
+QString StandinProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" Q27_STANDIN_FROM_TESTS);
+}
 
 QString Credential(const QString &Text)
 {
