@@ -41,7 +41,7 @@
 #include "modules/opgoerelse/forms/frameKontroludfaldListe.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
 namespace {
@@ -178,27 +178,25 @@ private:
 namespace StandinTest {
 namespace FOpgorelseBilledeKommandoerTest {
 
-class FOpgorelseBilledeKommandoerTest : public StandinTest
+class FOpgorelseBilledeKommandoerTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
         FDialoger = TOpgoerelseBilledDialoger::Registreringer();
         FModulDialoger = TModulDialoger::Registreringer();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
             return FSvar.isEmpty() ? KOVMessageBox::IDYES : FSvar.takeFirst();
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
         FSystem->SetFuldAdgang(true);
     }
 
@@ -209,7 +207,7 @@ protected:
         SetMessageBoxHook(nullptr);
         TOpgoerelseBilledDialoger::Gendan(FDialoger);
         TModulDialoger::Gendan(FModulDialoger);
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     static void Koer()

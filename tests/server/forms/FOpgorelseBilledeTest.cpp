@@ -28,7 +28,7 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
 namespace {
@@ -161,25 +161,23 @@ public:
 namespace StandinTest {
 namespace FOpgorelseBilledeTest {
 
-class FOpgorelseBilledeTest : public StandinTest
+class FOpgorelseBilledeTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
             return KOVMessageBox::IDYES;
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
         FSystem->SetFuldAdgang(true);
         KaldteFelter().clear();
     }
@@ -190,7 +188,7 @@ protected:
         Koer();
         SetMessageBoxHook(nullptr);
         EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     static void Koer()

@@ -28,7 +28,7 @@
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "platform/Exception.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FOpgorelseSkabelonTest {
@@ -60,27 +60,23 @@ QString Felter(const TfrmOpgorelseBillede *Form)
     return felter.join(u',');
 }
 
-class FOpgorelseSkabelonTest : public StandinTest
+class FOpgorelseSkabelonTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
             return KOVMessageBox::IDYES;
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
-        FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
-        FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
+        VaelgOpgaveAar(true);
         FSystem->SetFuldAdgang(true);
         FDialoger = TOpgoerelseBilledDialoger::Registreringer();
     }
@@ -92,7 +88,7 @@ protected:
         TOpgoerelseBilledDialoger::Gendan(FDialoger);
         SetMessageBoxHook(nullptr);
         EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     static void Koer()

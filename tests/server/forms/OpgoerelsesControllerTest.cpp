@@ -16,19 +16,21 @@
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/OpgoerelsesController.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace OpgoerelsesControllerTest {
 
-class OpgoerelsesControllerTest : public StandinTest
+class OpgoerelsesControllerTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
@@ -40,18 +42,14 @@ protected:
             ++FEnergiValg;
             return Ud->momsEnergiBeregninger();
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
     }
 
     void TearDown() override
     {
         SetMessageBoxHook(nullptr);
         TOpgoerelsesController::RegistrerVaelgEnergiBeregninger(nullptr);
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     QStringList FBeskeder;

@@ -37,7 +37,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseNrDataStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
 namespace {
@@ -62,7 +62,7 @@ constexpr int kSalgAfAfgroeder = 110; // a detail line on account 101000
 constexpr int kIndtaegterIAlt = 190; // its sum line
 constexpr int kResultat = 900;
 
-class FAnalyseTest : public StandinTest
+class FAnalyseTest : public StandinPaaloggetTest
 {
 protected:
     void SetUp() override
@@ -71,20 +71,14 @@ protected:
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
         TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmAnalyseTestStart>());
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
             return FSvar;
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
         FSystem->SetFuldAdgang(true);
         TBilledController::RydHistorik();
         FHoved = std::make_unique<TfrmMainForm>();
@@ -112,7 +106,7 @@ protected:
         TBilledController::RydHistorik();
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
         SetMessageBoxHook(nullptr);
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     static void Koer()

@@ -47,7 +47,7 @@
 #include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringLinieStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FOpgorelseIndkomstDispSkatTest {
@@ -56,15 +56,17 @@ constexpr int kKonjunktur = 4;
 const QString kIndskud = QStringLiteral("Indskud på konjunkturudligningskonto");
 const QString kEfter = QStringLiteral("Resultat efter konjunkturudligning");
 
-class FOpgorelseIndkomstDispSkatTest : public StandinTest
+class FOpgorelseIndkomstDispSkatTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterSupplerendeoplysningerClasses();
         RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
@@ -73,13 +75,7 @@ protected:
         });
         FDialoger = TOpgoerelseBilledDialoger::Registreringer();
         FModulDialoger = TModulDialoger::Registreringer();
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
-        FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
-        FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
+        VaelgOpgaveAar(true);
         FSystem->SetFuldAdgang(true);
     }
 
@@ -90,7 +86,7 @@ protected:
         FForm.reset();
         Koer();
         SetMessageBoxHook(nullptr);
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     static void Koer()

@@ -31,7 +31,7 @@
 #include "modules/opgoerelse/forms/OpgoerelsesController.h"
 #include "modules/opgoerelse/forms/frameMomsOpgoerelse.h"
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
@@ -68,14 +68,16 @@ public Q_SLOTS:
     void Aabn(const QUrl &Url) { Filer.append(Url.toLocalFile()); }
 };
 
-class FOpgorelseMomsTest : public StandinTest
+class FOpgorelseMomsTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
@@ -89,13 +91,7 @@ protected:
                 v->setEfterAngiv(true);
             return valg;
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
-        FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
-        FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
+        VaelgOpgaveAar(true);
         FSystem->SetFuldAdgang(true);
     }
 
@@ -105,7 +101,7 @@ protected:
         Koer();
         TOpgoerelsesController::RegistrerVaelgEnergiBeregninger({});
         SetMessageBoxHook(nullptr);
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     static void Koer()

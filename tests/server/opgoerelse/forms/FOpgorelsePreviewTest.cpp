@@ -42,32 +42,28 @@
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
 #include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FOpgorelsePreviewTest {
 
-class FOpgorelsePreviewTest : public StandinTest
+class FOpgorelsePreviewTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
             return KOVMessageBox::IDYES;
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
-        FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
-        FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
+        VaelgOpgaveAar(true);
         FSystem->SetFuldAdgang(true);
     }
 
@@ -77,7 +73,7 @@ protected:
         Koer();
         SetMessageBoxHook(nullptr);
         EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     static void Koer()
