@@ -41,7 +41,7 @@
 #include "modules/opgoerelse/forms/frameKontroludfaldListe.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
-#include "server/StandinPaaloggetFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
 namespace {
@@ -178,26 +178,19 @@ private:
 namespace StandinTest {
 namespace FOpgorelseBilledeKommandoerTest {
 
-class FOpgorelseBilledeKommandoerTest : public StandinPaaloggetTest
+class FOpgorelseBilledeKommandoerTest : public OpgoerelseBilledeSkaermTest<TfrmOpgorelseBillede>
 {
 protected:
-    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
+    bool SidsteAar() const override { return false; }
 
     void SetUp() override
     {
+        // The registrations as the module leaves them, before the test replaces some.
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
         FDialoger = TOpgoerelseBilledDialoger::Registreringer();
         FModulDialoger = TModulDialoger::Registreringer();
-        StandinPaaloggetTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            return FSvar.isEmpty() ? KOVMessageBox::IDYES : FSvar.takeFirst();
-        });
-        VaelgOpgaveAar();
-        FSystem->SetFuldAdgang(true);
+        OpgoerelseBilledeSkaermTest::SetUp();
     }
 
     void TearDown() override
@@ -207,15 +200,7 @@ protected:
         SetMessageBoxHook(nullptr);
         TOpgoerelseBilledDialoger::Gendan(FDialoger);
         TModulDialoger::Gendan(FModulDialoger);
-        StandinPaaloggetTest::TearDown();
-    }
-
-    static void Koer()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        OpgoerelseBilledeSkaermTest::TearDown();
     }
 
     void Aabn()
@@ -280,9 +265,6 @@ protected:
             "SELECT COUNT(*) FROM opgoerelsesbillede_beregning WHERE system_nummer = 5001 AND billed_kode = 'FI'");
     }
 
-    std::unique_ptr<TfrmOpgorelseBillede> FForm;
-    QStringList FBeskeder;
-    QList<int> FSvar;
     TOpgoerelseBilledDialoger::TRegistreringer FDialoger;
     TModulDialoger::TRegistreringer FModulDialoger;
 };

@@ -28,7 +28,7 @@
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "platform/Exception.h"
-#include "server/StandinPaaloggetFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 namespace StandinTest {
 namespace FOpgorelseSkabelonTest {
@@ -60,24 +60,14 @@ QString Felter(const TfrmOpgorelseBillede *Form)
     return felter.join(u',');
 }
 
-class FOpgorelseSkabelonTest : public StandinPaaloggetTest
+class FOpgorelseSkabelonTest : public OpgoerelseBilledeSkaermTest<TfrmSkabelonBillede>
 {
 protected:
-    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
-
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterOpgoerelseModule();
-        StandinPaaloggetTest::SetUp();
+        OpgoerelseBilledeSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            return KOVMessageBox::IDYES;
-        });
-        VaelgOpgaveAar(true);
-        FSystem->SetFuldAdgang(true);
         FDialoger = TOpgoerelseBilledDialoger::Registreringer();
     }
 
@@ -86,17 +76,8 @@ protected:
         FForm.reset();
         Koer();
         TOpgoerelseBilledDialoger::Gendan(FDialoger);
-        SetMessageBoxHook(nullptr);
         EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
-        StandinPaaloggetTest::TearDown();
-    }
-
-    static void Koer()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        OpgoerelseBilledeSkaermTest::TearDown();
     }
 
     // Opens the registered picture of the code, loaded.
@@ -129,9 +110,7 @@ protected:
         return linie;
     }
 
-    std::unique_ptr<TfrmSkabelonBillede> FForm;
     TOpgoerelseBilledDialoger::TRegistreringer FDialoger;
-    QStringList FBeskeder;
 };
 
 TEST_F(FOpgorelseSkabelonTest, EachTemplateShowsItsColumnsDefaultTabAndSortingSet)

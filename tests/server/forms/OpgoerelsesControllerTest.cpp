@@ -16,27 +16,19 @@
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/OpgoerelsesController.h"
-#include "server/StandinPaaloggetFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 namespace StandinTest {
 namespace OpgoerelsesControllerTest {
 
-class OpgoerelsesControllerTest : public StandinPaaloggetTest
+class OpgoerelsesControllerTest : public OpgoerelseSkaermTest
 {
 protected:
-    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
-
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterOpgoerelseModule();
-        StandinPaaloggetTest::SetUp();
+        OpgoerelseSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            return FSvar;
-        });
         // The energy-calculation dialog's OK: every calculation offered, as offered.
         TOpgoerelsesController::RegistrerVaelgEnergiBeregninger([this](TOpgoerelseMomsOutStateCO *Ud) {
             ++FEnergiValg;
@@ -47,12 +39,12 @@ protected:
 
     void TearDown() override
     {
-        SetMessageBoxHook(nullptr);
         TOpgoerelsesController::RegistrerVaelgEnergiBeregninger(nullptr);
-        StandinPaaloggetTest::TearDown();
+        OpgoerelseSkaermTest::TearDown();
     }
 
-    QStringList FBeskeder;
+    int Svar() override { return FSvar; }
+
     int FSvar = KOVMessageBox::IDYES;
     int FEnergiValg = 0;
 };

@@ -33,7 +33,7 @@
 #include "modules/opgoerelse/forms/FOpgaveOversigt.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
-#include "server/StandinPaaloggetFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 namespace StandinTest {
 namespace FOpgaveOversigtTest {
@@ -41,16 +41,12 @@ namespace FOpgaveOversigtTest {
 constexpr int kKreds = 4;
 constexpr int kSystemNummer = 5001;
 
-class OpgaveOversigtTest : public StandinPaaloggetTest
+class OpgaveOversigtTest : public OpgoerelseSkaermTest
 {
 protected:
-    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
-
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterOpgoerelseModule();
-        StandinPaaloggetTest::SetUp();
+        OpgoerelseSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
@@ -59,12 +55,6 @@ protected:
             return FSvar;
         });
         ASSERT_EQ(FSystem->aktueltMedlemSystemNummer(), kSystemNummer);
-    }
-
-    void TearDown() override
-    {
-        SetMessageBoxHook(nullptr);
-        StandinPaaloggetTest::TearDown();
     }
 
     // Opens the overview through its show procedure and runs Trin once its list is in; answers the

@@ -42,46 +42,20 @@
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
 #include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
-#include "server/StandinPaaloggetFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 namespace StandinTest {
 namespace FOpgorelsePreviewTest {
 
-class FOpgorelsePreviewTest : public StandinPaaloggetTest
+class FOpgorelsePreviewTest : public OpgoerelseBilledeSkaermTest<TfrmOpgorelsePreview>
 {
 protected:
-    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
-
-    void SetUp() override
-    {
-        RegisterHovedmodulClasses();
-        RegisterOpgoerelseModule();
-        StandinPaaloggetTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            return KOVMessageBox::IDYES;
-        });
-        VaelgOpgaveAar(true);
-        FSystem->SetFuldAdgang(true);
-    }
-
     void TearDown() override
     {
         FForm.reset();
         Koer();
-        SetMessageBoxHook(nullptr);
         EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
-        StandinPaaloggetTest::TearDown();
-    }
-
-    static void Koer()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        OpgoerelseBilledeSkaermTest::TearDown();
     }
 
     // Opens the registered picture of the code, loaded.
@@ -123,9 +97,6 @@ protected:
         }
         return -1;
     }
-
-    std::unique_ptr<TfrmOpgorelsePreview> FForm;
-    QStringList FBeskeder;
 };
 
 TEST_F(FOpgorelsePreviewTest, TheTaxPreviewShowsItsTabsAndTheChartOfFiveYears)
