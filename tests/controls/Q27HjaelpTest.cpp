@@ -8,7 +8,7 @@
 #include "controls/WebbrowserController.h"
 
 // The browser engine is not built for the address sanitizer.
-#if __has_include(<QWebEngineView>) && !defined(__SANITIZE_ADDRESS__)
+#if __has_include(<QWebEngineView>) && !defined(Q27_ADDRESS_SANITIZER)
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSignalSpy>
@@ -157,7 +157,7 @@ TEST(HjaelpefremviserTest, WithoutServerTheFailureIsShown)
 }
 
 // The browser engine is not built for the address sanitizer, so it runs only in plain builds.
-#if __has_include(<QWebEngineView>) && !defined(__SANITIZE_ADDRESS__)
+#if __has_include(<QWebEngineView>) && !defined(Q27_ADDRESS_SANITIZER)
 
 TEST(WebbrowserControllerTest, HtmlIsShownInTheBrowser)
 {

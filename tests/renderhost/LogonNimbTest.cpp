@@ -1,7 +1,7 @@
 // The identity log-on window: the token read from a page, and the window against the real stand-in's
 // identity pages, where only a token of the service's own host logs on.
 
-#ifdef Q27_STANDIN_PATH
+#ifdef Q27_STANDIN_FROM_TESTS
 
 #include <chrono>
 #include <functional>

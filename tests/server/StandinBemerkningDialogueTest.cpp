@@ -12,17 +12,9 @@
 namespace StandinTest {
 namespace StandinBemerkningDialogueTest {
 
-class StandinBemerkningDialogueTest : public StandinTest
+class StandinBemerkningDialogueTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     qint64 Linie(const char *Navn) const
     {
         return Count("SELECT nr FROM bem_linie WHERE medlemmer LIKE ?1",

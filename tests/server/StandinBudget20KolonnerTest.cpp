@@ -22,15 +22,9 @@ int Aar()
     return QDate::currentDate().year();
 }
 
-class StandinBudget20KolonnerTest : public StandinTest
+class StandinBudget20KolonnerTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     // The branch line of the production budget with its column 2 (the budget task's).
     budget::ProduktionsBudgetLinieState Gren(const QString &Tekst)
     {

@@ -28,15 +28,9 @@ std::string Tal(qint64 Value)
     return std::to_string(Value);
 }
 
-class StandinBudget20OpgaverTest : public StandinTest
+class StandinBudget20OpgaverTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     // Østergård's task of an alternative in the year Y.
     BudgetOpgaveState Opgave(int Alternativ, int Aar)
     {

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -338,9 +339,10 @@ TEST_F(StandinTest, ManyLargeBodiesWithoutASessionCostLittleMemory)
 // allocator shows it.
 TEST_F(StandinTest, LargeCallsOfALoggedOnSessionGiveTheirMemoryBack)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "ASan's allocator keeps freed memory; the release build runs this test";
-#endif
+    // Asked of the running program, not of the compiler: the optimised programs link this unit as the
+    // sanitizer tree compiled it.
+    if (dlsym(RTLD_DEFAULT, "__asan_init"))
+        GTEST_SKIP() << "ASan's allocator keeps freed memory; the release build runs this test";
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     const std::string body = LargeRequest(9 << 20);
     ASSERT_GT(body.size(), std::size_t(12) << 20);

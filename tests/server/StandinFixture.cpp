@@ -96,7 +96,7 @@ public:
         field(QFile::encodeName(Output));
         field(QFile::encodeName(Errors));
         field(QByteArray::number(Args.size() + 1));
-        field(QFile::encodeName(QStringLiteral(Q27_STANDIN_PATH)));
+        field(QFile::encodeName(StandinProgram()));
         for (const QString &arg : Args)
             field(arg.toLocal8Bit());
         for (char **entry = environ; *entry; ++entry)
@@ -141,7 +141,7 @@ private:
         FProcess.setStandardOutputFile(QProcess::nullDevice());
         FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const int child = ends[1];
-        StartTiedToProgram(FProcess, QStringLiteral(Q27_STANDIN_PATH),
+        StartTiedToProgram(FProcess, StandinProgram(),
             {QStringLiteral("--fork-server"), QString::number(child)}, [child] { ::fcntl(child, F_SETFD, 0); });
         ::close(child);
         if (!FProcess.waitForStarted(10000)) {
@@ -285,7 +285,7 @@ bool TStandinProcess::Start(const QStringList &ExtraArgs, int Port)
     } else {
         FProcess.setStandardOutputFile(output);
         FProcess.setStandardErrorFile(errors);
-        StartTiedToProgram(FProcess, QStringLiteral(Q27_STANDIN_PATH), args);
+        StartTiedToProgram(FProcess, StandinProgram(), args);
         if (!FProcess.waitForStarted(10000))
             return false;
     }
@@ -334,6 +334,11 @@ int TStandinProcess::Stop()
 }
 
 // -- TWireClient -----------------------------------------------------------------------------------------
+
+QString StandinProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" Q27_STANDIN_FROM_TESTS);
+}
 
 QString Credential(const QString &Text)
 {

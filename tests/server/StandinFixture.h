@@ -148,6 +148,10 @@ private:
     TWireClient FClient;
 };
 
+// The stand-in program of the test program's own build tree, found beside it rather than by a path
+// compiled in, so that an optimised tree can link the test objects another tree compiled.
+QString StandinProgram();
+
 // The wire text of a user name or password (the client's encoding under the test's key).
 QString Credential(const QString &Text);
 

@@ -23,16 +23,9 @@ constexpr int kOestergaard = 5001;
 constexpr int kVestergaard = 5002;
 constexpr int kSoendergaard = 5003;
 
-class StandinOpgoerelseBillederIndkomstTest : public StandinTest
+class StandinOpgoerelseBillederIndkomstTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (!HasFatalFailure())
-            LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     static opgoerelsebilleder::IndkomstDisponeringInParamState InParam(
         int SystemNummer, int OpfriskAnfordring = 0, bool VisAlle = false)
     {

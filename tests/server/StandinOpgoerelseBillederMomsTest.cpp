@@ -21,16 +21,9 @@ constexpr int kVestergaard = 5002;
 constexpr int kKoebsmoms = 1;
 constexpr int kSalgsmoms = 2;
 
-class StandinOpgoerelseBillederMomsTest : public StandinTest
+class StandinOpgoerelseBillederMomsTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (!HasFatalFailure())
-            LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     static OpgoerelseMomsInState Anmodning(int SystemNummer)
     {
         auto in = std::make_shared<opgoerelsebilleder::TOpgoerelseMomsInState>();

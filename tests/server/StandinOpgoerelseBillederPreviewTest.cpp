@@ -18,16 +18,9 @@ constexpr int kOestergaard = 5001;
 constexpr int kVestergaard = 5002;
 constexpr int kKreds = 4;
 
-class StandinOpgoerelseBillederPreviewTest : public StandinTest
+class StandinOpgoerelseBillederPreviewTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (!HasFatalFailure())
-            LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     PreviewOutState Preview(int SystemNummer = kOestergaard, const QString &Kode = QStringLiteral("GS"),
         bool SidsteAar = true, QChar Udgave = u'A')
     {

@@ -36,16 +36,9 @@ constexpr int kVestergaard = 5002;
 constexpr int kKorn = 101000;
 constexpr int kBank = 601000;
 
-class StandinOpgoerelseBillederTest : public StandinTest
+class StandinOpgoerelseBillederTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (!HasFatalFailure())
-            LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     struct TBillede
     {
         std::map<int, opgoerelsebilleder::OpgoerelseState> Primaer;

@@ -18,16 +18,9 @@ namespace StandinOpgoerelsePeriodeTest {
 constexpr int kOestergaard = 5001;
 constexpr int kVestergaard = 5002;
 
-class StandinOpgoerelsePeriodeTest : public StandinTest
+class StandinOpgoerelsePeriodeTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (!HasFatalFailure())
-            LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     static generel::PeriodeState Periode(int Fra, int Til)
     {
         auto p = std::make_shared<generel::TPeriodeState>();

@@ -26,7 +26,7 @@ TRun RunStandin(const QStringList &Args, const QString &Config = QString())
     if (!Config.isEmpty())
         environment.insert(QStringLiteral("Q27_CONFIG"), Config);
     process.setProcessEnvironment(environment);
-    StartTiedToProgram(process, QStringLiteral(Q27_STANDIN_PATH), Args);
+    StartTiedToProgram(process, StandinTest::StandinProgram(), Args);
     TRun run;
     if (!process.waitForFinished(30000)) {
         process.kill();

@@ -41,16 +41,9 @@ bool IsDateBetween(int Yyyymmdd, const QDate &First, const QDate &Last)
     return date.isValid() && date >= First && date <= Last;
 }
 
-class StandinStamoplysningerTest : public StandinTest
+class StandinStamoplysningerTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (!HasFatalFailure())
-            LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     hovedmodul::TStamoplysningerFacadeStub FFacade;
 };
 

@@ -29,7 +29,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FIndlaesLogoTest {
@@ -72,22 +72,19 @@ QStringList Indlaeste(const TfrmIndlaesLogo &Form)
     return indlaeste;
 }
 
-class FIndlaesLogoTest : public StandinTest
+class FIndlaesLogoTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Ejendom = 0}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterFaktureringModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(FFiler.isValid());
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        // Logged on: error texts are read in the user's session, not in a service session of their own.
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->SetaktuelBrugertype(10);
         TfrmIndlaesLogo::SetFilVaelger([this](QWidget *, const QString &) { return FValgtFil; });
     }
 
@@ -95,7 +92,7 @@ protected:
     {
         FForm.reset();
         TfrmIndlaesLogo::SetFilVaelger(nullptr);
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     void VaelgMedlem(int EjendomsNummer)

@@ -31,13 +31,11 @@
 #include "modules/opgoerelse/forms/FMomsOpgoerelse.h"
 #include "modules/opgoerelse/forms/MomsOpgoerelseParameter.h"
 #include "modules/opgoerelse/forms/frameMomsOpgoerelse.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FMomsOpgoerelseTest {
 
-constexpr int kKreds = 4;
-constexpr int kOestergaard = 10001;
 constexpr int kSalg = 100;
 constexpr int kTilsvar = 699;
 
@@ -72,13 +70,15 @@ public Q_SLOTS:
     void Aabn(const QUrl &Url) { Filer.append(Url.toLocalFile()); }
 };
 
-class MomsOpgoerelseTest : public StandinTest
+class MomsOpgoerelseTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
+
     void SetUp() override
     {
         RegisterModules();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
@@ -87,16 +87,13 @@ protected:
                 return FAnnuller ? KOVMessageBox::IDCANCEL : KOVMessageBox::IDOK;
             return KOVMessageBox::IDYES;
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(kKreds, kOestergaard, false);
     }
 
     void TearDown() override
     {
         FDialog.reset();
         SetMessageBoxHook(nullptr);
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     void Aabn()

@@ -32,7 +32,7 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
-#include "server/StandinFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 namespace StandinTest {
 namespace FOpgoerelseStatusBilledeTest {
@@ -67,33 +67,24 @@ QString Celle(const TfrmOpgoerelseStatusBillede *Dialog, const QString &Kode, co
     return Dialog->grid->Cells(Kolonne(Dialog->grid, Egenskab), Raekke(Dialog, Kode)).trimmed();
 }
 
-class StatusBilledeTest : public StandinTest
+class StatusBilledeTest : public OpgoerelseSkaermTest
 {
 protected:
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        OpgoerelseSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            return KOVMessageBox::IDOK;
-        });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(kKreds, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
     }
 
     void TearDown() override
     {
-        SetMessageBoxHook(nullptr);
         EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
-        StandinTest::TearDown();
+        OpgoerelseSkaermTest::TearDown();
     }
+
+    int Svar() override { return KOVMessageBox::IDOK; }
 
     // Opens the overview of the year AarTilbage years back and runs Trin once its pictures are in; the
     // dialog closes with "L&uk" unless Trin closed it. Answers the picture handed back.
@@ -133,8 +124,6 @@ protected:
     {
         return Count(std::string("SELECT COUNT(*) FROM kontrol_udfald WHERE system_nummer = 5001 AND ") + Hvor);
     }
-
-    QStringList FBeskeder;
 };
 
 TEST_F(StatusBilledeTest, TheOverviewListsTheTasksPicturesWithTheirStatesAndCounts)

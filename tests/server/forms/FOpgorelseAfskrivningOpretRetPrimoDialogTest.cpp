@@ -29,7 +29,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FOpgorelseAfskrivningOpretRetPrimoDialogTest {
@@ -38,7 +38,7 @@ using TDialog = TfrmOpgorelseAfskrivningOpretRetPrimoDialog;
 
 constexpr int kObjekt = 960000;
 
-class FOpgorelseAfskrivningOpretRetPrimoDialogTest : public StandinDemoTest
+class FOpgorelseAfskrivningOpretRetPrimoDialogTest : public StandinPaaloggetTest
 {
 protected:
     void SetUp() override
@@ -48,15 +48,9 @@ protected:
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
         TSystemKlasse::SetNoConnectionDialog({});
-        StandinDemoTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        // Error texts are read in this session, not in a service session that would log it off.
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
         FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
         FSystem->SetopgaveValgFradato(DemoDato(0, 101));
         FSystem->SetopgaveValgTildato(DemoDato(0, 1231));

@@ -36,7 +36,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FOpgorelseAfskrivningSpecifikationsDialogTest {
@@ -47,7 +47,7 @@ using TPrimo = TfrmOpgorelseAfskrivningOpretRetPrimoDialog;
 
 constexpr int kObjekt = 960000;
 
-class FOpgorelseAfskrivningSpecifikationsDialogTest : public StandinDemoTest
+class FOpgorelseAfskrivningSpecifikationsDialogTest : public StandinPaaloggetTest
 {
 protected:
     void SetUp() override
@@ -58,15 +58,9 @@ protected:
         RegisterOpgoerelseModule();
         TSystemKlasse::SetNoConnectionDialog({});
         FDialoger = TOpgoerelseBilledDialoger::Registreringer();
-        StandinDemoTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        // Error texts are read in this session, not in a service session that would log it off.
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
         FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
         FSystem->SetopgaveValgFradato(DemoDato(0, 101));
         FSystem->SetopgaveValgTildato(DemoDato(0, 1231));

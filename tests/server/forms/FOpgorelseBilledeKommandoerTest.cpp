@@ -41,7 +41,7 @@
 #include "modules/opgoerelse/forms/frameKontroludfaldListe.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
-#include "server/StandinFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
 namespace {
@@ -178,28 +178,19 @@ private:
 namespace StandinTest {
 namespace FOpgorelseBilledeKommandoerTest {
 
-class FOpgorelseBilledeKommandoerTest : public StandinTest
+class FOpgorelseBilledeKommandoerTest : public OpgoerelseBilledeSkaermTest<TfrmOpgorelseBillede>
 {
 protected:
+    bool SidsteAar() const override { return false; }
+
     void SetUp() override
     {
+        // The registrations as the module leaves them, before the test replaces some.
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
         FDialoger = TOpgoerelseBilledDialoger::Registreringer();
         FModulDialoger = TModulDialoger::Registreringer();
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            return FSvar.isEmpty() ? KOVMessageBox::IDYES : FSvar.takeFirst();
-        });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
-        FSystem->SetFuldAdgang(true);
+        OpgoerelseBilledeSkaermTest::SetUp();
     }
 
     void TearDown() override
@@ -209,15 +200,7 @@ protected:
         SetMessageBoxHook(nullptr);
         TOpgoerelseBilledDialoger::Gendan(FDialoger);
         TModulDialoger::Gendan(FModulDialoger);
-        StandinTest::TearDown();
-    }
-
-    static void Koer()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        OpgoerelseBilledeSkaermTest::TearDown();
     }
 
     void Aabn()
@@ -282,9 +265,6 @@ protected:
             "SELECT COUNT(*) FROM opgoerelsesbillede_beregning WHERE system_nummer = 5001 AND billed_kode = 'FI'");
     }
 
-    std::unique_ptr<TfrmOpgorelseBillede> FForm;
-    QStringList FBeskeder;
-    QList<int> FSvar;
     TOpgoerelseBilledDialoger::TRegistreringer FDialoger;
     TModulDialoger::TRegistreringer FModulDialoger;
 };

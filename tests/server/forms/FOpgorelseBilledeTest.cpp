@@ -28,7 +28,7 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
-#include "server/StandinFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
 namespace {
@@ -161,26 +161,16 @@ public:
 namespace StandinTest {
 namespace FOpgorelseBilledeTest {
 
-class FOpgorelseBilledeTest : public StandinTest
+class FOpgorelseBilledeTest : public OpgoerelseBilledeSkaermTest<TfrmOpgorelseBillede>
 {
 protected:
+    bool SidsteAar() const override { return false; }
+
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        OpgoerelseBilledeSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            return KOVMessageBox::IDYES;
-        });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
-        FSystem->SetFuldAdgang(true);
         KaldteFelter().clear();
     }
 
@@ -188,17 +178,8 @@ protected:
     {
         FForm.reset();
         Koer();
-        SetMessageBoxHook(nullptr);
         EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
-        StandinTest::TearDown();
-    }
-
-    static void Koer()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        OpgoerelseBilledeSkaermTest::TearDown();
     }
 
     TfrmOpgorelseBillede *Aabn()
@@ -265,9 +246,6 @@ protected:
         grid->CellColors(
             kolonne, grid->FixedRows() + Indeks, grid->GetColumnByGridCol(kolonne), Baggrund, Tekst, skrift);
     }
-
-    std::unique_ptr<TfrmOpgorelseBillede> FForm;
-    QStringList FBeskeder;
 };
 
 TEST_F(FOpgorelseBilledeTest, TheDeferredLoadShowsTheStandinsLinesStatusAndTheTabsOfTheMask)

@@ -21,7 +21,7 @@
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FOpgorelseForskelsbelobTest {
@@ -35,23 +35,20 @@ QString Vist(int Dato)
         .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0'));
 }
 
-class FOpgorelseForskelsbelobTest : public StandinDemoTest
+class FOpgorelseForskelsbelobTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.LoggetPaa = false}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
-        StandinDemoTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBokse.append(Request.Text);
             return KOVMessageBox::IDOK;

@@ -28,7 +28,7 @@
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "platform/Exception.h"
-#include "server/StandinFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 namespace StandinTest {
 namespace FOpgorelseSkabelonTest {
@@ -60,28 +60,14 @@ QString Felter(const TfrmOpgorelseBillede *Form)
     return felter.join(u',');
 }
 
-class FOpgorelseSkabelonTest : public StandinTest
+class FOpgorelseSkabelonTest : public OpgoerelseBilledeSkaermTest<TfrmSkabelonBillede>
 {
 protected:
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        OpgoerelseBilledeSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            return KOVMessageBox::IDYES;
-        });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
-        FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
-        FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
-        FSystem->SetFuldAdgang(true);
         FDialoger = TOpgoerelseBilledDialoger::Registreringer();
     }
 
@@ -90,17 +76,8 @@ protected:
         FForm.reset();
         Koer();
         TOpgoerelseBilledDialoger::Gendan(FDialoger);
-        SetMessageBoxHook(nullptr);
         EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
-        StandinTest::TearDown();
-    }
-
-    static void Koer()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        OpgoerelseBilledeSkaermTest::TearDown();
     }
 
     // Opens the registered picture of the code, loaded.
@@ -133,9 +110,7 @@ protected:
         return linie;
     }
 
-    std::unique_ptr<TfrmSkabelonBillede> FForm;
     TOpgoerelseBilledDialoger::TRegistreringer FDialoger;
-    QStringList FBeskeder;
 };
 
 TEST_F(FOpgorelseSkabelonTest, EachTemplateShowsItsColumnsDefaultTabAndSortingSet)

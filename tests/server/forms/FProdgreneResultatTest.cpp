@@ -17,28 +17,25 @@
 #include "modules/opgoerelse/forms/FProdgreneResultat.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FProdgreneResultatTest {
 
-class FProdgreneResultatTest : public StandinDemoTest
+class FProdgreneResultatTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.LoggetPaa = false}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
-        StandinDemoTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
         FDialog = std::make_unique<TfrmProdgreneResultat>();
         FDialog->show();
         FDialog->Initialiser();

@@ -30,7 +30,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FStatusEfterposteringerLilleDialogTest {
@@ -52,9 +52,11 @@ public:
     bool GenberegningSekundaerSupplerendeKunNul() const override { return false; }
 };
 
-class FStatusEfterposteringerLilleDialogTest : public StandinDemoTest
+class FStatusEfterposteringerLilleDialogTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.LoggetPaa = false}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
@@ -64,16 +66,11 @@ protected:
         // A lost connection shows its error in the dialog here; a no-connection box that an earlier test's
         // module registration installed would wait for an answer nobody gives.
         TSystemKlasse::SetNoConnectionDialog({});
-        StandinDemoTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
         FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
         // The demo's own adjusting postings would blur the counts.
         Execute("DELETE FROM postering WHERE posterings_type = 'E'");
     }

@@ -40,7 +40,7 @@
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FStatusEfterposteringerTest {
@@ -68,9 +68,11 @@ public:
     int BilledDele() const override { return BILLEDDEL_PRIMAERE_KONTI; }
 };
 
-class FStatusEfterposteringerTest : public StandinDemoTest
+class FStatusEfterposteringerTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.LoggetPaa = false}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
@@ -78,16 +80,11 @@ protected:
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
         TSystemKlasse::SetNoConnectionDialog({});
-        StandinDemoTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
         FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
         // The demo's own postings of the test's accounts would blur the counts; its other status postings
         // keep the picture's recalculation allowed.
         Execute("DELETE FROM postering WHERE posterings_type IN ('E', 'I') OR konto IN (601000, 701000, 711000)");

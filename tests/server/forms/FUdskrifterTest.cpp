@@ -31,7 +31,7 @@
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FUdskrifterTest {
@@ -49,21 +49,19 @@ void SaetDato(TQ27DateEdit *Edit, int Dato)
     Edit->ShowValue();
 }
 
-class FUdskrifterTest : public StandinTest
+class FUdskrifterTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Ejendom = 0}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterUdskrifterModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(FFiler.isValid());
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->SetaktuelBrugertype(10);
         TfrmUdlaesDataOpl::SetFilVaelger([this](QWidget *, const QString &Forslag) {
             FForslag = Forslag;
             ++FSpurgt;
@@ -74,7 +72,7 @@ protected:
     void TearDown() override
     {
         TfrmUdlaesDataOpl::SetFilVaelger(nullptr);
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     QTemporaryDir FFiler;

@@ -29,12 +29,12 @@
 #include "modules/opgoerelse/forms/FVisMuligeKonti.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeRegistration.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FVisMuligeFormlerTest {
 
-class FVisMuligeFormlerTest : public StandinDemoTest
+class FVisMuligeFormlerTest : public StandinPaaloggetTest
 {
 protected:
     void SetUp() override
@@ -43,16 +43,10 @@ protected:
         RegisterPrisgruppeClasses();
         RegisterKurserClasses();
         RegisterOpgoerelseModule();
-        StandinDemoTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        // As the log-on dialog leaves it: error texts are read in the user's session.
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
     }
 
     // The dialog shown with its formulas read.

@@ -48,7 +48,7 @@
 #include "modules/udskrifter/linebrowser/LinieBrowserUdskrift.h"
 #include "platform/Q27frxPreview.h"
 #include "platform/Report.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 #include "server/StandinPrintLinier.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
@@ -90,9 +90,11 @@ QString AabnetDialog(QObject *Kontekst, const std::function<void()> &Aabn)
     return vist;
 }
 
-class FVisUdskriftTest : public StandinTest
+class FVisUdskriftTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Ejendom = 0}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
@@ -100,14 +102,10 @@ protected:
         // The statement work's dialogs that the viewer opens.
         RegisterKontoplanModule();
         RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(FFiler.isValid());
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->SetaktuelBrugertype(10);
         TfrmVisUdskrift::SetPrinterValg([this](QWidget *, QPrinter &Printer) {
             Printer.setOutputFormat(QPrinter::PdfFormat);
             Printer.setOutputFileName(FFiler.filePath(QStringLiteral("udskrift.pdf")));
@@ -124,7 +122,7 @@ protected:
         FForm.reset();
         TfrmVisUdskrift::SetPrinterValg(nullptr);
         TfrmVisUdskrift::SetFilValg(nullptr);
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     int Id(int SystemNummer, int Nummer) const
@@ -462,9 +460,11 @@ TEST_F(FVisUdskriftTest, AServerGoneWhileFetchingLeavesTheViewerEmptyAndUsable)
 }
 
 // The viewer as the main window's module: the main "&Udskriv..." prints the printout shown.
-class FVisUdskriftModulTest : public StandinTest
+class FVisUdskriftModulTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Ejendom = 0}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
@@ -473,13 +473,9 @@ protected:
         RegisterKontoplanModule();
         RegisterOpgoerelseModule();
         TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmVisUdskriftTestStart>());
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
         FSystem->SetFuldAdgang(true);
         FHoved = std::make_unique<TfrmMainForm>();
         FHoved->CompleteLoading();
@@ -501,7 +497,7 @@ protected:
             SetSystemKlasse(FSystem);
         }
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     std::unique_ptr<TfrmMainForm> FHoved;

@@ -16,45 +16,35 @@
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/OpgoerelsesController.h"
-#include "server/StandinFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 namespace StandinTest {
 namespace OpgoerelsesControllerTest {
 
-class OpgoerelsesControllerTest : public StandinTest
+class OpgoerelsesControllerTest : public OpgoerelseSkaermTest
 {
 protected:
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        OpgoerelseSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            return FSvar;
-        });
         // The energy-calculation dialog's OK: every calculation offered, as offered.
         TOpgoerelsesController::RegistrerVaelgEnergiBeregninger([this](TOpgoerelseMomsOutStateCO *Ud) {
             ++FEnergiValg;
             return Ud->momsEnergiBeregninger();
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
     }
 
     void TearDown() override
     {
-        SetMessageBoxHook(nullptr);
         TOpgoerelsesController::RegistrerVaelgEnergiBeregninger(nullptr);
-        StandinTest::TearDown();
+        OpgoerelseSkaermTest::TearDown();
     }
 
-    QStringList FBeskeder;
+    int Svar() override { return FSvar; }
+
     int FSvar = KOVMessageBox::IDYES;
     int FEnergiValg = 0;
 };

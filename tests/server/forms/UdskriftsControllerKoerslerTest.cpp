@@ -13,7 +13,7 @@
 #include "modules/main/forms/Modules.h"
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace UdskriftsControllerKoerslerTest {
@@ -45,24 +45,21 @@ const TKoerselsTilfaelde kKoersler[] = {
         "udskrivStatusseddel"},
 };
 
-class KoerslerTest : public StandinTest
+class KoerslerTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
+
     void SetUp() override
     {
         RegisterModules();
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
+        StandinPaaloggetTest::SetUp();
     }
 
     void TearDown() override
     {
         FSystem->SetReconnectHandler({});
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     int Kald(const char *Operation) const { return int(FServer->Log().count(QLatin1String(Operation))); }

@@ -16,16 +16,9 @@ constexpr int kKreds = 4;
 constexpr int kOestergaard = 5001;
 constexpr int kVestergaard = 5002;
 
-class StandinStamdataSiderTest : public StandinTest
+class StandinStamdataSiderTest : public StandinDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        StandinTest::SetUp();
-        if (!HasFatalFailure())
-            LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    }
-
     hovedmodul::StamdataCprNumreState GemCpr(
         int SystemNummer, const QString &Ejer, const QString &Aegtefaelle, generel::InvalidStateStates &Fejl)
     {

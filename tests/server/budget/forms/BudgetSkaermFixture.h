@@ -30,12 +30,12 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
 
-class BudgetSkaermTest : public StandinTest
+class BudgetSkaermTest : public StandinPaaloggetTest
 {
 protected:
     static constexpr int kEjendom = 10001;
@@ -45,7 +45,7 @@ protected:
     {
         RegisterHovedmodulClasses();
         RegisterBudgetModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
@@ -53,29 +53,13 @@ protected:
             FTitler.append(Request.Caption);
             return FSvar;
         });
-        LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, kEjendom);
     }
 
     void TearDown() override
     {
         FVenter.reset();
         SetMessageBoxHook({});
-        StandinTest::TearDown();
-    }
-
-    // Logs on as that user type, in district 4, with the property open (none for 0).
-    void LogInd(const QString &Bruger, const QString &Kode, int Brugertype, int Ejendom)
-    {
-        if (FSystem->aktueltMedlem())
-            FSystem->OpenMember(-1, -1, false);
-        LogOn(Bruger, Kode);
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(Brugertype);
-        FSystem->SetAktuelKredsnr(4);
-        if (Ejendom > 0) {
-            FSystem->OpenMember(4, Ejendom, false);
-            ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
-        }
+        StandinPaaloggetTest::TearDown();
     }
 
     TBudgetFacadeCO *Facade() const { return FSystem->BudgetFacade(); }

@@ -37,7 +37,7 @@
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "modules/udskrifter/forms/frameOversigtDialogue.h"
 #include "modules/udskrifter/forms/frameVisUdskriftDialogue.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt class stays anonymous.
 namespace {
@@ -64,14 +64,16 @@ QByteArray Laes(const QString &Sti)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class VisUdskriftDialogueTest : public StandinTest
+class VisUdskriftDialogueTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt, .BrugerNavn = true}; }
+
     void SetUp() override
     {
         RegisterHovedmodulClasses();
         RegisterUdskrifterModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(FTemp.isValid());
@@ -81,11 +83,7 @@ protected:
             FBeskeder.append(Request.Text);
             return int(KOVMessageBox::IDOK);
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetUserName(QStringLiteral("DEMO"));
         FSystem->SetPassWord(QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
         Vaerktoej(FakeDokumentvaerktoej());
         qputenv("Q27_FAKE_TOOL_XML", QFile::encodeName(TUdskriftsController::GetMemberXmlFile()));
         qputenv("Q27_FAKE_TOOL_LIVEOUTPUT", QFile::encodeName(TUdskriftsController::GetLiveOutputFile()));
@@ -112,7 +110,7 @@ protected:
             qunsetenv(navn);
         SetMessageBoxHook(nullptr);
         qputenv("TMPDIR", FGemtTmp);
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     void Vaerktoej(const QString &Program)

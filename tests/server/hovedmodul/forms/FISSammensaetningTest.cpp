@@ -36,7 +36,7 @@
 #include "modules/hovedmodul/forms/HovedmodulModule.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/SystemKlasse.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 #include "server/hovedmodul/forms/KassebogJobHistorikFixture.h"
 
 namespace StandinTest {
@@ -45,20 +45,18 @@ namespace FISSammensaetningTest {
 constexpr int kKreds = 4;
 constexpr int kAndeleForStore = 1403017;
 
-class FISSammensaetningTest : public StandinDemoTest
+class FISSammensaetningTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Ejendom = 0}; }
+
     void SetUp() override
     {
         RegisterHovedmodulModule();
-        StandinDemoTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(kKreds);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
     }
 
     // Opens the dialog on the property of that number (0: none selected); Modal as the menu opens it.

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include <QApplication>
-#include <QDate>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -25,7 +24,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/forms/HovedmodulModule.h"
 #include "modules/main/SystemKlasse.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 
@@ -49,13 +48,13 @@ public:
 };
 
 template<class TSide>
-class StamdataSideTest : public StandinTest
+class StamdataSideTest : public StandinPaaloggetTest
 {
 protected:
     void SetUp() override
     {
         RegisterHovedmodulModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
@@ -73,7 +72,7 @@ protected:
             FSidsteDialog = dialog;
         });
         FDialogLukker->start(500);
-        LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
+        VaelgOpgaveAar();
     }
 
     void TearDown() override
@@ -81,22 +80,15 @@ protected:
         FDialogLukker.reset();
         FVaert.reset();
         SetMessageBoxHook({});
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     // Logs on as Bruger of user type Type with property Ejendom of district 4 open.
     void LogInd(const QString &Bruger, const QString &Kode, int Type, int Ejendom)
     {
         FVaert.reset();
-        LogOn(Bruger, Kode);
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(Type);
-        FSystem->SetAktuelKredsnr(4);
-        const int aar = QDate::currentDate().year();
-        FSystem->SetopgaveValgFradato(aar * 10000 + 101);
-        FSystem->SetopgaveValgTildato(aar * 10000 + 1231);
-        FSystem->OpenMember(4, Ejendom, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
+        StandinPaaloggetTest::LogInd(Bruger, Kode, Type, Ejendom);
+        VaelgOpgaveAar();
     }
 
     // A new page, read and shown; the one before goes.

@@ -26,7 +26,7 @@
 #include "modules/kasseregistrering/forms/KasseregistreringModule.h"
 #include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 #include "modules/main/SystemKlasse.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 template<class T>
 class TModalDialogVenter
@@ -55,11 +55,13 @@ private:
 
 namespace StandinTest {
 
-class KasseDialogTest : public StandinTest
+class KasseDialogTest : public StandinPaaloggetTest
 {
 protected:
     // The property number the test works on.
     virtual int Ejendom() const = 0;
+
+    TPaalogning Paalogning() const override { return {.Ejendom = Ejendom()}; }
 
     void SetUp() override
     {
@@ -67,16 +69,9 @@ protected:
         RegisterKasseregistreringModule();
         RegisterKontokoblingerModule();
         RegisterBankdataModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        // As after the log-on dialog: error texts are then read in the user's own session.
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, Ejendom(), false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
         FSystemNummer = QString::number(FSystem->aktueltMedlem()->systemNummer());
     }
 
@@ -106,7 +101,7 @@ protected:
     {
         SetMessageBoxHook({});
         FSkaerm.reset();
-        StandinTest::TearDown();
+        KasseDialogTest::TearDown();
     }
 
     // Each message box as it is shown, before FSvar answers it.

@@ -51,7 +51,7 @@
 #include "modules/main/forms/Modules.h"
 #include "modules/udskrifter/controlclasses/UdskrivGridController.h"
 #include "platform/Report.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 #include "server/kasseregistrering/forms/DatoTastning.h"
 
 namespace StandinTest {
@@ -81,13 +81,15 @@ void Tast(QLineEdit *Felt, const QString &Tekst)
     QTest::keyClicks(Felt, Tekst);
 }
 
-class GridKommandoerTest : public StandinTest
+class GridKommandoerTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.BrugerNavn = true}; }
+
     void SetUp() override
     {
         RegisterModules();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
@@ -98,13 +100,6 @@ protected:
             FAabnet.append(Url.toString());
             return true;
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetUserName(QStringLiteral("DEMO"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
     }
 
     void TearDown() override
@@ -119,7 +114,7 @@ protected:
         // The modules' registration installed the no-connection dialog; none is left behind to wait for an
         // answer in the tests that follow.
         TSystemKlasse::SetNoConnectionDialog({});
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     void Aabn()

@@ -45,7 +45,7 @@
 #include "modules/opsaetning/businessclasses/FeltOverspringStateCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 #include "server/kasseregistrering/forms/DatoTastning.h"
 
 namespace StandinTest {
@@ -79,9 +79,11 @@ public:
     TfmErrorPanel *fmErrorPanel = nullptr;
 };
 
-class PosteringsGridTest : public StandinTest
+class PosteringsGridTest : public StandinPaaloggetTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt, .Ejendom = 0, .BrugerNavn = true}; }
+
     void SetUp() override
     {
         RegisterGenerelClasses();
@@ -91,7 +93,7 @@ protected:
         RegisterKasseregistreringModule();
         RegisterKontokoblingerModule();
         RegisterBankdataModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
@@ -99,18 +101,13 @@ protected:
             FStile.append(Request.Flags);
             return FSvar;
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        // As the log-on dialog leaves it: the user's own settings are read under his name, and error texts
-        // are read in his session.
-        FSystem->SetUserName(QStringLiteral("DEMO"));
-        FSystem->SetLoggetPaa(true);
     }
 
     void TearDown() override
     {
         FVaert.reset();
         SetMessageBoxHook(nullptr);
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     // Opens the property and the frame on it, and waits for the first page.

@@ -24,12 +24,12 @@
 #include "modules/kontokoblinger/forms/KontokoblingerModule.h"
 #include "modules/kontoplan/forms/KontoplanModule.h"
 #include "modules/main/SystemKlasse.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
 
-class DimensionDialogTest : public StandinTest
+class DimensionDialogTest : public StandinPaaloggetTest
 {
 protected:
     void SetUp() override
@@ -39,36 +39,20 @@ protected:
         RegisterKontokoblingerModule();
         RegisterBankdataModule();
         RegisterKontoplanModule();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
             return KOVMessageBox::IDYES;
         });
-        LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
     }
 
     void TearDown() override
     {
         FVenter.reset();
         SetMessageBoxHook({});
-        StandinTest::TearDown();
-    }
-
-    // Logs on as the user of that type, in district 4, with the property open (none for 0).
-    void LogInd(const QString &Bruger, const QString &Kode, int Brugertype, int Ejendom)
-    {
-        if (FSystem->aktueltMedlem())
-            FSystem->OpenMember(-1, -1, false);
-        LogOn(Bruger, Kode);
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(Brugertype);
-        FSystem->SetAktuelKredsnr(4);
-        if (Ejendom > 0) {
-            FSystem->OpenMember(4, Ejendom, false);
-            ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
-        }
+        StandinPaaloggetTest::TearDown();
     }
 
     // Runs Trin in the first modal dialog of class T once it shows; a dialog a failed step left open is

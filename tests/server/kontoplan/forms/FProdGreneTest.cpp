@@ -47,7 +47,7 @@
 #include "modules/kontoplanovrige/businessclasses/SamleProduktionsgrensIntervalStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/opsaetning/businessclasses/OpsaetningRegistration.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FProdGreneTest {
@@ -74,7 +74,7 @@ bool Vent(const std::function<bool()> &Klar, int Ms = 10000)
     return true;
 }
 
-class FProdGreneTest : public StandinDemoTest
+class FProdGreneTest : public StandinPaaloggetTest
 {
 protected:
     void SetUp() override
@@ -82,14 +82,9 @@ protected:
         RegisterHovedmodulClasses();
         RegisterOpsaetningClasses();
         RegisterKontoplanModule();
-        StandinDemoTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
         FSystemNummer = FSystem->aktueltMedlem()->systemNummer();
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FSpurgt.append(Request.Caption + QLatin1Char('|') + Request.Text);

@@ -23,11 +23,11 @@
 #include "modules/kontoplan/forms/FrameKontoplan.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 
-class KontoplanFrameTest : public StandinTest
+class KontoplanFrameTest : public StandinPaaloggetTest
 {
 protected:
     static constexpr int kTidsgraenseMs = 20000;
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         RegisterModules();
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         Execute("INSERT INTO konto_tekst (tekst_id, linier) VALUES ('TEST690000', "
@@ -48,12 +48,6 @@ protected:
                 "ajour_dato, ajour_init) SELECT k.kontoplan_nr, -1, -1, n.g * 100, json_set(k.medlemmer, "
                 "'$.tekstKontoplan', 'Genereret konto ' || n.g), k.ajour_dato, k.ajour_init FROM n, konto_niveau k "
                 "WHERE k.konto_nummer = 711000 AND k.kreds_nr = -1");
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
             return KOVMessageBox::IDOK;
@@ -63,7 +57,7 @@ protected:
     void TearDown() override
     {
         SetMessageBoxHook({});
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     // Runs the event loop until Done or the time limit; false on the limit.

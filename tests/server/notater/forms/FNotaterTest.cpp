@@ -39,6 +39,7 @@
 #include "modules/notater/forms/frameNotatListe.h"
 #include "modules/notater/forms/frameNotatVedligehold.h"
 #include "modules/opgoerelse/forms/FNotater.h"
+#include "server/StandinPaaloggetFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
@@ -119,21 +120,15 @@ void VaelgKonto(TfrmNotater *Dialog, int Konto)
     VentPaaVisning();
 }
 
-class NotaterTest : public StandinDemoTest
+class NotaterTest : public StandinPaaloggetTest
 {
 protected:
     void SetUp() override
     {
         RegisterModules();
-        StandinDemoTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        // Error texts are then read in this session, not in a service session of their own.
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FSpurgt.append(Request.Text);
             return FSvar.isEmpty() ? KOVMessageBox::IDYES : FSvar.takeFirst();

@@ -37,7 +37,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/AnalyseNrDataStateCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
-#include "server/StandinFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
 namespace {
@@ -62,29 +62,19 @@ constexpr int kSalgAfAfgroeder = 110; // a detail line on account 101000
 constexpr int kIndtaegterIAlt = 190; // its sum line
 constexpr int kResultat = 900;
 
-class FAnalyseTest : public StandinTest
+class FAnalyseTest : public OpgoerelseSkaermTest
 {
 protected:
+    TPaalogning Paalogning() const override { return {}; }
+
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
         RegisterOpgoerelsebillederClasses();
-        RegisterOpgoerelseModule();
         TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmAnalyseTestStart>());
-        StandinTest::SetUp();
+        OpgoerelseSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            return FSvar;
-        });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
         FSystem->SetFuldAdgang(true);
         TBilledController::RydHistorik();
         FHoved = std::make_unique<TfrmMainForm>();
@@ -111,17 +101,10 @@ protected:
         }
         TBilledController::RydHistorik();
         TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
-        SetMessageBoxHook(nullptr);
-        StandinTest::TearDown();
+        OpgoerelseSkaermTest::TearDown();
     }
 
-    static void Koer()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    int Svar() override { return FSvar; }
 
     // The picture of the item of "&Supplerende opgørelse", as the main window shows it.
     TfrmAnalyse *Aabn(const char *Punkt)
@@ -213,7 +196,6 @@ protected:
     }
 
     std::unique_ptr<TfrmMainForm> FHoved;
-    QStringList FBeskeder;
     int FSvar = KOVMessageBox::IDYES;
     qint64 FDemoPosteringer = 0;
 };

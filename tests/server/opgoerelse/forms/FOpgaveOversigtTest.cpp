@@ -33,7 +33,7 @@
 #include "modules/opgoerelse/forms/FOpgaveOversigt.h"
 #include "modules/opgoerelse/forms/OpgoerelseBilledDialoger.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
-#include "server/StandinFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 namespace StandinTest {
 namespace FOpgaveOversigtTest {
@@ -41,14 +41,12 @@ namespace FOpgaveOversigtTest {
 constexpr int kKreds = 4;
 constexpr int kSystemNummer = 5001;
 
-class OpgaveOversigtTest : public StandinTest
+class OpgaveOversigtTest : public OpgoerelseSkaermTest
 {
 protected:
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        OpgoerelseSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
@@ -56,16 +54,7 @@ protected:
             FStil = Request.Flags;
             return FSvar;
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(kKreds, 10001, false);
         ASSERT_EQ(FSystem->aktueltMedlemSystemNummer(), kSystemNummer);
-    }
-
-    void TearDown() override
-    {
-        SetMessageBoxHook(nullptr);
-        StandinTest::TearDown();
     }
 
     // Opens the overview through its show procedure and runs Trin once its list is in; answers the

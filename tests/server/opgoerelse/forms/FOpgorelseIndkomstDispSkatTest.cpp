@@ -47,7 +47,7 @@
 #include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
 #include "modules/opgoerelsebilleder/businessclasses/IndkomstDisponeringLinieStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
-#include "server/StandinFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 namespace StandinTest {
 namespace FOpgorelseIndkomstDispSkatTest {
@@ -56,49 +56,24 @@ constexpr int kKonjunktur = 4;
 const QString kIndskud = QStringLiteral("Indskud på konjunkturudligningskonto");
 const QString kEfter = QStringLiteral("Resultat efter konjunkturudligning");
 
-class FOpgorelseIndkomstDispSkatTest : public StandinTest
+class FOpgorelseIndkomstDispSkatTest : public OpgoerelseBilledeSkaermTest<TfrmOpgorelseIndkomstDispSkat>
 {
 protected:
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
         RegisterSupplerendeoplysningerClasses();
-        RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        OpgoerelseBilledeSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            return FSvar.isEmpty() ? KOVMessageBox::IDYES : FSvar.takeFirst();
-        });
         FDialoger = TOpgoerelseBilledDialoger::Registreringer();
         FModulDialoger = TModulDialoger::Registreringer();
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
-        FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
-        FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
-        FSystem->SetFuldAdgang(true);
     }
 
     void TearDown() override
     {
         TOpgoerelseBilledDialoger::Gendan(FDialoger);
         TModulDialoger::Gendan(FModulDialoger);
-        FForm.reset();
-        Koer();
-        SetMessageBoxHook(nullptr);
-        StandinTest::TearDown();
-    }
-
-    static void Koer()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        OpgoerelseBilledeSkaermTest::TearDown();
     }
 
     // The application's idle pass, in which the picture enables its commands for the focus.
@@ -207,9 +182,6 @@ protected:
         return Count("SELECT COUNT(*) FROM opgoerelseslinie_tjek WHERE system_nummer = 5001 AND billed_kode = 'IDS'");
     }
 
-    std::unique_ptr<TfrmOpgorelseIndkomstDispSkat> FForm;
-    QStringList FBeskeder;
-    QList<int> FSvar;
     TOpgoerelseBilledDialoger::TRegistreringer FDialoger;
     TModulDialoger::TRegistreringer FModulDialoger;
 };

@@ -31,8 +31,8 @@
 #include "modules/opgoerelse/forms/OpgoerelsesController.h"
 #include "modules/opgoerelse/forms/frameMomsOpgoerelse.h"
 #include "modules/opgoerelse/forms/frameTilknyttedeKonti.h"
-#include "server/StandinFixture.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
 namespace {
@@ -68,20 +68,14 @@ public Q_SLOTS:
     void Aabn(const QUrl &Url) { Filer.append(Url.toLocalFile()); }
 };
 
-class FOpgorelseMomsTest : public StandinTest
+class FOpgorelseMomsTest : public OpgoerelseBilledeSkaermTest<TfrmOpgorelseMoms>
 {
 protected:
     void SetUp() override
     {
-        RegisterHovedmodulClasses();
-        RegisterOpgoerelseModule();
-        StandinTest::SetUp();
+        OpgoerelseBilledeSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            return KOVMessageBox::IDYES;
-        });
         // The energy choice: the difference is declared afterwards.
         TOpgoerelsesController::RegistrerVaelgEnergiBeregninger([](TOpgoerelseMomsOutStateCO *Ud) {
             opgoerelse::MomsEnergiBeregnStateArray valg = Ud->momsEnergiBeregninger();
@@ -89,14 +83,6 @@ protected:
                 v->setEfterAngiv(true);
             return valg;
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
-        FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
-        FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
-        FSystem->SetFuldAdgang(true);
     }
 
     void TearDown() override
@@ -104,16 +90,7 @@ protected:
         FForm.reset();
         Koer();
         TOpgoerelsesController::RegistrerVaelgEnergiBeregninger({});
-        SetMessageBoxHook(nullptr);
-        StandinTest::TearDown();
-    }
-
-    static void Koer()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        OpgoerelseBilledeSkaermTest::TearDown();
     }
 
     TfrmOpgorelseMoms *Aabn()
@@ -132,9 +109,6 @@ protected:
         Koer();
         return FForm.get();
     }
-
-    std::unique_ptr<TfrmOpgorelseMoms> FForm;
-    QStringList FBeskeder;
 };
 
 TEST_F(FOpgorelseMomsTest, TheReturnsOfThePeriodAreShownAndOneIsLocked)

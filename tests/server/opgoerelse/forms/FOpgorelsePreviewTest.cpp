@@ -42,50 +42,20 @@
 #include "modules/opgoerelsebilleder/businessclasses/PreviewBemerkningStateCO.h"
 #include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
-#include "server/StandinFixture.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 namespace StandinTest {
 namespace FOpgorelsePreviewTest {
 
-class FOpgorelsePreviewTest : public StandinTest
+class FOpgorelsePreviewTest : public OpgoerelseBilledeSkaermTest<TfrmOpgorelsePreview>
 {
 protected:
-    void SetUp() override
-    {
-        RegisterHovedmodulClasses();
-        RegisterOpgoerelseModule();
-        StandinTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
-            FBeskeder.append(Request.Text);
-            return KOVMessageBox::IDYES;
-        });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->OpenMember(4, 10001, false);
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
-        FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
-        FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
-        FSystem->SetFuldAdgang(true);
-    }
-
     void TearDown() override
     {
         FForm.reset();
         Koer();
-        SetMessageBoxHook(nullptr);
         EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
-        StandinTest::TearDown();
-    }
-
-    static void Koer()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        OpgoerelseBilledeSkaermTest::TearDown();
     }
 
     // Opens the registered picture of the code, loaded.
@@ -127,9 +97,6 @@ protected:
         }
         return -1;
     }
-
-    std::unique_ptr<TfrmOpgorelsePreview> FForm;
-    QStringList FBeskeder;
 };
 
 TEST_F(FOpgorelsePreviewTest, TheTaxPreviewShowsItsTabsAndTheChartOfFiveYears)

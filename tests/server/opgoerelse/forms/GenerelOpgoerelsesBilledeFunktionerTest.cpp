@@ -42,7 +42,7 @@
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "platform/Exception.h"
-#include "server/StandinFixture.h"
+#include "server/StandinPaaloggetFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
 namespace {
@@ -131,7 +131,7 @@ struct TForslagKald
     bool Kontokort = false;
 };
 
-class GenerelOpgoerelsesBilledeFunktionerTest : public StandinTest
+class GenerelOpgoerelsesBilledeFunktionerTest : public StandinPaaloggetTest
 {
 protected:
     void SetUp() override
@@ -139,7 +139,7 @@ protected:
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
         TSystemKlasse::SetNoConnectionDialog({});
-        StandinTest::SetUp();
+        StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
         FDialoger = TOpgoerelseBilledDialoger::Registreringer();
@@ -147,15 +147,8 @@ protected:
             FBeskeder.append(Request.Text);
             return KOVMessageBox::IDYES;
         });
-        LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        FSystem->SetLoggetPaa(true);
-        FSystem->SetaktuelBrugertype(10);
-        FSystem->SetAktuelKredsnr(4);
-        FSystem->OpenMember(4, 10001, false);
-        ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
         FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
-        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
-        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        VaelgOpgaveAar();
         FSystem->SetFuldAdgang(true);
         // The demo's own adjusting postings would blur the counts.
         Execute("DELETE FROM postering WHERE posterings_type = 'E'");
@@ -168,7 +161,7 @@ protected:
         TOpgoerelseBilledDialoger::Gendan(FDialoger);
         SetMessageBoxHook(nullptr);
         EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
-        StandinTest::TearDown();
+        StandinPaaloggetTest::TearDown();
     }
 
     static void Koer()

@@ -1,0 +1,85 @@
+#pragma once
+
+// Declares TPaalogning and StandinPaaloggetTest: a stand-in fixture logged on as the log-on dialog leaves
+// the client, by default the demo consultant DEMO of district 4 with Østergård (property 10001) open. A
+// screen test derives from it and keeps only its own steps; the registry, the system object and the
+// windows are put back as StandinTest found them.
+
+#include <optional>
+
+#include <QString>
+
+#include "modules/main/SystemKlasse.h"
+#include "server/StandinFixture.h"
+
+namespace StandinTest {
+
+// Who logs on, and what of the log-on dialog's work the system object gets.
+struct TPaalogning
+{
+    QString Bruger = QStringLiteral("DEMO");
+    QString Kode = QStringLiteral("demo");
+    // The client's user type, with the district 4 as the current one; none leaves both unset.
+    std::optional<int> Brugertype = 10;
+    // The property of district 4 that is opened (and locked); 0 for none.
+    int Ejendom = 10001;
+    // The user's own settings are read under his name.
+    bool BrugerNavn = false;
+    // Logged on as after the dialog: error texts are read in the user's session, not in a service session.
+    bool LoggetPaa = true;
+};
+
+class StandinPaaloggetTest : public StandinTest
+{
+protected:
+    static constexpr int kDemoKreds = 4;
+
+    void SetUp() override
+    {
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LogInd(Paalogning());
+    }
+
+    // The log-on of SetUp.
+    virtual TPaalogning Paalogning() const { return {}; }
+
+    // Logs on anew; the property open until now is let go first.
+    void LogInd(const TPaalogning &Paalogning)
+    {
+        if (FSystem->aktueltMedlem())
+            FSystem->OpenMember(-1, -1, false);
+        LogOn(Paalogning.Bruger, Paalogning.Kode);
+        if (Paalogning.BrugerNavn)
+            FSystem->SetUserName(Paalogning.Bruger);
+        if (Paalogning.LoggetPaa)
+            FSystem->SetLoggetPaa(true);
+        if (Paalogning.Brugertype) {
+            FSystem->SetaktuelBrugertype(*Paalogning.Brugertype);
+            FSystem->SetAktuelKredsnr(kDemoKreds);
+        }
+        if (Paalogning.Ejendom > 0) {
+            FSystem->OpenMember(kDemoKreds, Paalogning.Ejendom, false);
+            ASSERT_NE(FSystem->aktueltMedlem(), nullptr) << "property " << Paalogning.Ejendom;
+        }
+    }
+
+    void LogInd(const QString &Bruger, const QString &Kode, int Brugertype, int Ejendom)
+    {
+        LogInd(TPaalogning{Bruger, Kode, Brugertype, Ejendom});
+    }
+
+    // The task selection's period, the current year; with SidsteAar last year as the one before it.
+    void VaelgOpgaveAar(bool SidsteAar = false)
+    {
+        FSystem->SetopgaveValgFradato(DemoDato(0, 101));
+        FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
+        if (SidsteAar) {
+            FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
+            FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
+        }
+    }
+};
+
+} // namespace StandinTest

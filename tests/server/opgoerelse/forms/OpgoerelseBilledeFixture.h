@@ -1,0 +1,93 @@
+#pragma once
+
+// Declares OpgoerelseSkaermTest and OpgoerelseBilledeSkaermTest: what the tests of the statement's screens
+// share. The statement module registered, DEMO logged on with Østergård (10001) open, and the message boxes'
+// texts recorded in FBeskeder and answered by Svar(). A statement picture's test adds full access for the task
+// selection's year (with last year's before it unless SidsteAar() says no), answers from FSvar (Yes once it
+// runs out), and the picture in FForm, closed before the server goes.
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QStringList>
+
+#include "kovtools/KOVMessagingBox.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "server/StandinPaaloggetFixture.h"
+
+namespace StandinTest {
+
+class OpgoerelseSkaermTest : public StandinPaaloggetTest
+{
+protected:
+    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
+
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterOpgoerelseModule();
+        StandinPaaloggetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            return Svar();
+        });
+    }
+
+    void TearDown() override
+    {
+        SetMessageBoxHook(nullptr);
+        StandinPaaloggetTest::TearDown();
+    }
+
+    // The answer to the message box shown now.
+    virtual int Svar() { return KOVMessageBox::IDYES; }
+
+    // Runs what the screens left for the event loop, deferred deletes included.
+    static void Koer()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    QStringList FBeskeder;
+};
+
+template<class TForm>
+class OpgoerelseBilledeSkaermTest : public OpgoerelseSkaermTest
+{
+protected:
+    // Whether last year is the task selection's year before the current one.
+    virtual bool SidsteAar() const { return true; }
+
+    void SetUp() override
+    {
+        OpgoerelseSkaermTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        VaelgOpgaveAar(SidsteAar());
+        FSystem->SetFuldAdgang(true);
+    }
+
+    void TearDown() override
+    {
+        FForm.reset();
+        Koer();
+        OpgoerelseSkaermTest::TearDown();
+    }
+
+    int Svar() override { return FSvar.isEmpty() ? KOVMessageBox::IDYES : FSvar.takeFirst(); }
+
+    std::unique_ptr<TForm> FForm;
+    QList<int> FSvar;
+};
+
+} // namespace StandinTest
