@@ -1,8 +1,14 @@
 #include "StandinDatabase.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <set>
+
+#include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
 
 #include <QFile>
 
@@ -277,6 +283,91 @@ void AddMissingColumns(sqlite3 *Db, sqlite3 *Reference, const std::string &Table
     }
 }
 
+// FNV-1a over Size bytes, continuing from Hash.
+std::uint32_t StampHash(std::uint32_t Hash, const void *Data, std::size_t Size)
+{
+    const auto *bytes = static_cast<const unsigned char *>(Data);
+    for (std::size_t i = 0; i < Size; ++i)
+        Hash = (Hash ^ bytes[i]) * 16777619u;
+    return Hash;
+}
+
+struct TBuildIdSearch
+{
+    const char *Address = nullptr;
+    std::uint32_t Hash = 0;
+};
+
+// The linker's build id of the loaded object holding Search's address, hashed into Search.
+int FindBuildId(dl_phdr_info *Info, std::size_t, void *Data)
+{
+    TBuildIdSearch &search = *static_cast<TBuildIdSearch *>(Data);
+    const auto holds = [&](const ElfW(Phdr) & Segment) {
+        const char *start = reinterpret_cast<const char *>(Info->dlpi_addr + Segment.p_vaddr);
+        return Segment.p_type == PT_LOAD && search.Address >= start && search.Address < start + Segment.p_memsz;
+    };
+    if (std::none_of(Info->dlpi_phdr, Info->dlpi_phdr + Info->dlpi_phnum, holds))
+        return 0;
+    for (int i = 0; i < Info->dlpi_phnum; ++i) {
+        const ElfW(Phdr) &segment = Info->dlpi_phdr[i];
+        if (segment.p_type != PT_NOTE)
+            continue;
+        const char *note = reinterpret_cast<const char *>(Info->dlpi_addr + segment.p_vaddr);
+        const char *end = note + segment.p_memsz;
+        while (note + sizeof(ElfW(Nhdr)) <= end) {
+            ElfW(Nhdr) header;
+            std::memcpy(&header, note, sizeof header);
+            const char *name = note + sizeof header;
+            const char *description = name + ((header.n_namesz + 3) & ~3u);
+            if (header.n_type == NT_GNU_BUILD_ID && header.n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
+                search.Hash = StampHash(2166136261u, description, header.n_descsz);
+                return 1;
+            }
+            note = description + ((header.n_descsz + 3) & ~3u);
+        }
+    }
+    return 1;
+}
+
+// The hashed build id of the loaded object holding Address; 0 when the linker gave it none.
+std::uint32_t BuildIdHash(const void *Address)
+{
+    TBuildIdSearch search;
+    search.Address = static_cast<const char *>(Address);
+    dl_iterate_phdr(&FindBuildId, &search);
+    return search.Hash;
+}
+
+// The build of Steps and of the comparison that completes their tables, from the build ids of the code
+// holding them; 0 when some of it has no id.
+std::uint32_t BuildStamp(std::span<const TStandinDatabase::TSchemaStep> Steps)
+{
+    std::uint32_t stamp = BuildIdHash(reinterpret_cast<const void *>(&AddMissingColumns));
+    for (const TStandinDatabase::TSchemaStep step : Steps) {
+        const std::uint32_t build = BuildIdHash(reinterpret_cast<const void *>(step));
+        if (stamp == 0 || build == 0)
+            return 0;
+        stamp = StampHash(stamp, &build, sizeof build);
+    }
+    return stamp;
+}
+
+qint64 PragmaValue(sqlite3 *Db, const char *Pragma)
+{
+    TSqlStatement statement(Db, Pragma);
+    return statement.Step() ? statement.Int(0) : 0;
+}
+
+// The stamp of a database that Build has set up, its schema as it is now; 0 without a build.
+std::int32_t SchemaStamp(sqlite3 *Db, std::uint32_t Build)
+{
+    if (Build == 0)
+        return 0;
+    const qint64 version = PragmaValue(Db, "PRAGMA schema_version");
+    const std::int32_t stamp = std::int32_t(StampHash(Build, &version, sizeof version));
+    return stamp == 0 ? 1 : stamp;
+}
+
 } // namespace
 
 // -- TStandinDatabase ------------------------------------------------------------------------------------
@@ -316,24 +407,34 @@ TStandinDatabase::~TStandinDatabase()
     sqlite3_close(FDb);
 }
 
-void TStandinDatabase::CreateTables(std::span<const TSchemaStep> Steps)
+void TStandinDatabase::CreateTables(std::span<const TSchemaStep> Steps, bool Stamped)
 {
+    std::lock_guard guard(FLock);
+    // No table can lack a column when this build has set up the schema as it stands: the comparison
+    // with a reference database (half the set-up's time) is left out then.
+    FBuild = Stamped ? BuildStamp(Steps) : 0;
+    const std::int32_t stamp = SchemaStamp(FDb, FBuild);
+    const bool current = stamp != 0 && PragmaValue(FDb, "PRAGMA user_version") == stamp;
     // The same steps on an empty database show the columns each table has now.
     sqlite3 *reference = nullptr;
-    if (sqlite3_open(":memory:", &reference) != SQLITE_OK) {
+    if (!current && sqlite3_open(":memory:", &reference) != SQLITE_OK) {
         sqlite3_close(reference);
         throw Exception(QStringLiteral("SQLite: cannot open a database in memory"));
     }
     const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> closeReference(reference, &sqlite3_close);
-    std::lock_guard guard(FLock);
     for (const TSchemaStep step : Steps) {
-        const std::set<std::string> before = TableNames(reference);
-        step(reference);
+        std::set<std::string> before;
+        if (!current) {
+            before = TableNames(reference);
+            step(reference);
+        }
         Exec(FDb, "BEGIN IMMEDIATE");
         try {
-            for (const std::string &table : TableNames(reference)) {
-                if (!before.contains(table))
-                    AddMissingColumns(FDb, reference, table);
+            if (!current) {
+                for (const std::string &table : TableNames(reference)) {
+                    if (!before.contains(table))
+                        AddMissingColumns(FDb, reference, table);
+                }
             }
             step(FDb);
             Exec(FDb, "COMMIT");
@@ -342,6 +443,14 @@ void TStandinDatabase::CreateTables(std::span<const TSchemaStep> Steps)
             throw;
         }
     }
+}
+
+void TStandinDatabase::StampSchema()
+{
+    std::lock_guard guard(FLock);
+    const std::int32_t stamp = SchemaStamp(FDb, FBuild);
+    if (stamp != 0 && PragmaValue(FDb, "PRAGMA user_version") != stamp)
+        Exec(FDb, ("PRAGMA user_version = " + std::to_string(stamp)).c_str());
 }
 
 void TStandinDatabase::Exec(sqlite3 *Db, const char *Sql, bool IgnoreErrors)

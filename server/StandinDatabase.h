@@ -3,6 +3,7 @@
 // The stand-in's SQLite database: one connection shared by the request threads, used by one thread at a
 // time. Every value goes into SQL through a bound parameter.
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <span>
@@ -112,7 +113,13 @@ public:
     // keeps its rows and first gets the columns added since, as the step creates them on an empty
     // database, so that the step's indexes, the demo data and the queries find them. Raises Exception
     // naming a column that cannot be added to existing rows (a key, or required without a default).
-    void CreateTables(std::span<const TSchemaStep> Steps);
+    // Stamped: the steps are the whole set-up of this build. A database that StampSchema marked with its
+    // schema unchanged since has every column already, and only the steps run (a fresh copy of a prepared
+    // database starts much faster).
+    void CreateTables(std::span<const TSchemaStep> Steps, bool Stamped = false);
+    // Marks the schema, as the last stamped CreateTables and what came after it have left it, as this
+    // build's (kept in the database's user version).
+    void StampSchema();
 
     // Runs SQL text without parameters (schema statements); raises Exception on a failure unless
     // IgnoreErrors.
@@ -121,4 +128,6 @@ public:
 private:
     std::mutex FLock;
     sqlite3 *FDb = nullptr;
+    // The build of the last CreateTables's steps when they were the whole set-up; 0 otherwise.
+    std::uint32_t FBuild = 0;
 };

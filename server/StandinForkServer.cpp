@@ -72,8 +72,8 @@ bool RedirectTo(const std::string &Path, int Fd)
 }
 
 // The forked server: from here on it is the program started with the request's arguments.
-[[noreturn]] void RunForked(pid_t ForkServer, const TForkRequest &Request,
-    const std::function<int(const QStringList &)> &Main)
+[[noreturn]] void RunForked(
+    pid_t ForkServer, const TForkRequest &Request, const std::function<int(const QStringList &)> &Main)
 {
     // The server ends with the fork server, which ends with the test program.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -290,7 +290,7 @@ int Serve(const TOptions &Options)
             if (module->CreateSchema)
                 schemas.push_back(module->CreateSchema);
         }
-        db->CreateTables(schemas);
+        db->CreateTables(schemas, true);
     } catch (const Exception &e) {
         Print(stderr, QStringLiteral("q27-standin: %1\n").arg(e.Message()));
         return 1;
@@ -374,6 +374,7 @@ int Serve(const TOptions &Options)
                     : QStringLiteral("demo files not written: %1").arg(fejl));
         }
         service.get();
+        db->StampSchema();
         // The write-ahead log grows to the largest transaction and keeps its size; the start-up's bulk
         // inserts go into the database file now, and the log starts empty.
         db->With([](sqlite3 *Handle) { TStandinDatabase::Exec(Handle, "PRAGMA wal_checkpoint(TRUNCATE)"); });

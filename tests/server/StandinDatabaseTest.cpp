@@ -1,6 +1,6 @@
 // A database that an earlier stand-in made: its tables keep their rows and get the columns added since,
 // so that the new indexes and queries find them; a column that existing rows cannot get stops the start
-// with its name and changes nothing.
+// with its name and changes nothing. A database stamped by the set-up of this build skips the comparison.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -86,6 +86,26 @@ TEST_F(StandinDatabaseTest, AColumnTheRowsCannotGetNamesItselfAndChangesNothing)
     }
     EXPECT_EQ(Tekst(db, "SELECT count(*) FROM pragma_table_info('i_brug')"), "2");
     EXPECT_EQ(Tekst(db, "SELECT bruger_id FROM i_brug"), "DEMO");
+}
+
+// The stamp lets a start skip the comparison with the reference only after a whole set-up, and only while
+// the schema is as it was stamped: a column dropped since comes back.
+TEST_F(StandinDatabaseTest, TheStampCoversAWholeSetUpAndNoLaterSchemaChange)
+{
+    const TStandinDatabase::TSchemaStep now[] = {&TablesNow};
+    {
+        TStandinDatabase db(Sti());
+        db.CreateTables(now);
+        db.StampSchema();
+        EXPECT_EQ(Tekst(db, "PRAGMA user_version"), "0");
+        db.CreateTables(now, true);
+        db.StampSchema();
+        EXPECT_NE(Tekst(db, "PRAGMA user_version"), "0");
+        db.With([](sqlite3 *Db) { TStandinDatabase::Exec(Db, "ALTER TABLE i_brug DROP COLUMN antal"); });
+    }
+    TStandinDatabase db(Sti());
+    db.CreateTables(now, true);
+    EXPECT_EQ(Tekst(db, "SELECT count(*) FROM pragma_table_info('i_brug')"), "4");
 }
 
 } // namespace StandinDatabaseTest

@@ -141,8 +141,8 @@ private:
         FProcess.setStandardOutputFile(QProcess::nullDevice());
         FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const int child = ends[1];
-        StartTiedToProgram(FProcess, StandinProgram(),
-            {QStringLiteral("--fork-server"), QString::number(child)}, [child] { ::fcntl(child, F_SETFD, 0); });
+        StartTiedToProgram(FProcess, StandinProgram(), {QStringLiteral("--fork-server"), QString::number(child)},
+            [child] { ::fcntl(child, F_SETFD, 0); });
         ::close(child);
         if (!FProcess.waitForStarted(10000)) {
             ::close(ends[0]);
