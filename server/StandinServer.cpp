@@ -45,8 +45,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr char kClientApi[] = "/clientapi";
 constexpr char kJson[] = "application/json";
-// Threads that serve requests whose headers are in. A sender that stalls in its body holds one until
-// its time is up, so there are enough for many of them besides the clients of a busy demo or load test.
+// Threads that serve requests whose headers are in, at most. A sender that stalls in its body holds one
+// until its time is up, so there are enough for many of them besides the clients of a busy demo or load
+// test. They are started as requests find none idle: a test's server, with one client, needs a few.
 constexpr std::size_t kWorkers = 128;
 // The request line and headers of one request; the client's take a few hundred bytes.
 constexpr std::size_t kMaxHeaders = 16 * 1024;
@@ -508,10 +509,15 @@ struct TStandinServer::TPrivate
     // in, else to the waiting ones; the one closest to its time limit goes when too many wait.
     void Park(std::vector<std::unique_ptr<TConnection>> &Waiting, std::unique_ptr<TConnection> Connection,
         Clock::time_point Now);
+    // On the listening thread: a worker takes the request, a new one when none is idle.
     void Enqueue(std::unique_ptr<TConnection> Connection);
 
     // A worker thread: serves requests until Run ends.
     void Work();
+    void StartWorker()
+    {
+        Workers.emplace_back([this] { Work(); });
+    }
     // Serves one request; whether the connection may carry another.
     bool ServeRequest(TConnection &Connection);
 
@@ -525,7 +531,9 @@ struct TStandinServer::TPrivate
     std::mutex QueueLock;
     std::condition_variable QueueReady;
     std::deque<std::unique_ptr<TConnection>> Queue; // requests whose headers are in
+    std::size_t Idle = 0; // workers waiting for a request
     bool NoMoreWork = false;
+    std::vector<std::thread> Workers; // started and joined by the listening thread
 
     std::mutex ReturnLock;
     std::vector<std::unique_ptr<TConnection>> Returned; // from the workers, to wait for their next request
@@ -729,11 +737,21 @@ void TStandinServer::TPrivate::Park(
 
 void TStandinServer::TPrivate::Enqueue(std::unique_ptr<TConnection> Connection)
 {
+    bool start = false;
     {
         std::lock_guard lock(QueueLock);
         Queue.push_back(std::move(Connection));
+        start = Queue.size() > Idle && Workers.size() < kWorkers;
     }
     QueueReady.notify_one();
+    if (!start)
+        return;
+    // Without another thread the request waits for a busy worker.
+    try {
+        StartWorker();
+    } catch (const std::system_error &e) {
+        RequestLog::Message(QStringLiteral("cannot start a worker: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
 }
 
 void TStandinServer::TPrivate::Work()
@@ -742,7 +760,9 @@ void TStandinServer::TPrivate::Work()
         std::unique_ptr<TConnection> connection;
         {
             std::unique_lock lock(QueueLock);
+            ++Idle;
             QueueReady.wait(lock, [this] { return !Queue.empty() || NoMoreWork; });
+            --Idle;
             if (Queue.empty())
                 return;
             connection = std::move(Queue.front());
@@ -870,11 +890,9 @@ bool TStandinServer::Run()
     const socket_t listener = FPrivate->Http.Listener();
     if (listener == INVALID_SOCKET || FPrivate->Wake < 0)
         return false;
-    std::vector<std::thread> workers;
     bool served = false;
     try {
-        for (std::size_t i = 0; i < kWorkers; ++i)
-            workers.emplace_back([this] { FPrivate->Work(); });
+        FPrivate->StartWorker();
         served = FPrivate->Listen(listener);
     } catch (const std::system_error &e) {
         RequestLog::Message(QStringLiteral("cannot serve: %1").arg(QString::fromLocal8Bit(e.what())));
@@ -885,8 +903,9 @@ bool TStandinServer::Run()
         FPrivate->NoMoreWork = true;
     }
     FPrivate->QueueReady.notify_all();
-    for (std::thread &worker : workers)
+    for (std::thread &worker : FPrivate->Workers)
         worker.join();
+    FPrivate->Workers.clear();
     {
         std::lock_guard lock(FPrivate->ReturnLock);
         FPrivate->Returned.clear();
