@@ -2,7 +2,7 @@
 # mechanical, and most of their compile time in the sanitizer build went to optimising them. There they
 # compile as an object library of their own, unoptimised and under AddressSanitizer only (UBSan doubled
 # their time), with a precompiled header made with those flags: 408 CPU-s became 268, its headers
-# included. The hand-written code they serve keeps -O1 and both sanitizers. Elsewhere they compile with
+# included. The hand-written code they serve keeps -Og and both sanitizers. Elsewhere they compile with
 # their target. They come in parts of a measured size: batched, they would only make fewer and longer
 # units. (The stand-in's skeletons are small: a header of their own would cost what -O0 saves.) The
 # optimised test programs build them at Q27_GENERATED_OPTIMISATION (-O1: a quarter less than -O2; the code
@@ -44,7 +44,7 @@ endfunction()
 
 # A library's moc unit (every moc output of its headers in one unit, the screens' 278 of them) is generated
 # glue as well: in the sanitizer build it compiles unoptimised, under AddressSanitizer only and without the
-# library's precompiled header, which was made with -O1 (the screens' unit: 40-45 to 16-19 CPU-s).
+# library's precompiled header, which was made with -Og (the screens' unit: 40-45 to 16-19 CPU-s).
 # q27_moc_unit(<target>)
 function(q27_moc_unit target)
     if(NOT Q27_SANITIZE)

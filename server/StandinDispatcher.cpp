@@ -352,21 +352,22 @@ void TDispatcher::AppendValue(std::string &Out, const TWireType &Type, const voi
     ::AppendValue(Out, Type, Value);
 }
 
+std::string_view TDispatcher::ResultFrame(const TWireOperation &Operation)
+{
+    return Operation.Result->Kind == TWireKind::Sequence ? "{\"returnValue\":[null," : "{\"returnValue\":";
+}
+
 std::string TDispatcher::AnswerText(
     const TWireOperation &Operation, void *const *Args, const void *Result, std::string ResultText)
 {
     std::string text = "{";
     if (Operation.Result && Operation.Result->Kind != TWireKind::Interface) {
-        const bool sequence = Operation.Result->Kind == TWireKind::Sequence;
         if (ResultText.empty()) {
             text.append("\"returnValue\":");
             AppendResult(text, *Operation.Result, Result);
         } else {
-            // A result of many megabytes gets its frame in place instead of being copied into a new text.
-            text.append(sequence ? "\"returnValue\":[null," : "\"returnValue\":");
-            ResultText.insert(0, text);
             text = std::move(ResultText);
-            if (sequence)
+            if (Operation.Result->Kind == TWireKind::Sequence)
                 text.push_back(']');
         }
     }

@@ -97,8 +97,9 @@ struct TCall
     std::optional<TSessionUser> User; // the logged-on user of that session
     std::string SetCookie; // a session ID to hand out with the answer
     bool Unanswered = false; // the handler did its work; the connection closes without an answer
-    // The result as the answer writes it, when the handler wrote it itself (a list of tens of thousands
-    // of rows, written straight from the database); empty: the answer writes the result value.
+    // The beginning of the answer up to and with the result, when the handler wrote the result itself (a
+    // list of tens of thousands of rows, written straight from the database) after
+    // TDispatcher::ResultFrame; empty: the answer writes the result value.
     std::string ResultText;
 };
 
@@ -194,10 +195,14 @@ public:
     // The text of an answer ("returnValue" and "returnOutparameters") as the wire's compact writer gives
     // it for Wire::WriteAnswer, written straight from the values: a page of a thousand postings is
     // answered without a value tree.
-    // ResultText, when not empty, is the result already written (TCall::ResultText); the answer is made
-    // in its buffer.
+    // ResultText, when not empty, is the answer's beginning with the result already written
+    // (TCall::ResultText); the answer goes on in its buffer.
     static std::string AnswerText(
         const TWireOperation &Operation, void *const *Args, const void *Result, std::string ResultText = {});
+
+    // What an answer's text holds before the result of Operation (which returns a value): a handler that
+    // writes its result itself writes it after this, so that the answer need not move it.
+    static std::string_view ResultFrame(const TWireOperation &Operation);
 
     // A value of Type as the answer writes it (Wire::AppendCompact of Wire::Encode's value).
     static void AppendValue(std::string &Out, const TWireType &Type, const void *Value);

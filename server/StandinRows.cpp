@@ -1,5 +1,6 @@
 #include "StandinRows.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,20 +68,35 @@ bool PlainAscii(std::string_view Text)
     return true;
 }
 
+// What the answer writes before each member's value of Struct, the brace or the comma included, made
+// once per thread and structure: a row's tens of keys go out in one piece each.
+const std::vector<std::string> &MemberHeads(const TWireStruct &Struct)
+{
+    thread_local const TWireStruct *known = nullptr;
+    thread_local std::vector<std::string> heads;
+    if (known != &Struct) {
+        heads.clear();
+        for (std::size_t i = 0; i < Struct.MemberCount; ++i) {
+            const std::string_view key = Struct.Members[i].Key;
+            heads.push_back((i == 0 ? "{\"" : ",\"") + std::string(key) + "\":");
+        }
+        known = &Struct;
+    }
+    return heads;
+}
+
 } // namespace
 
 void AppendRowMembers(std::string &Out, const TSqlStatement &Q, const TWireStruct &Struct)
 {
     const std::vector<int> &columns = Q.MemberColumns(Struct);
+    const std::vector<std::string> &heads = MemberHeads(Struct);
     auto *empty = const_cast<TValueState *>(Struct.EmptyValue());
-    Out.push_back('{');
+    if (Struct.MemberCount == 0)
+        Out.push_back('{');
     for (std::size_t i = 0; i < Struct.MemberCount; ++i) {
-        if (i > 0)
-            Out.push_back(',');
+        Out.append(heads[i]);
         const TWireMember &member = Struct.Members[i];
-        Out.push_back('"');
-        Out.append(member.Key);
-        Out.append("\":", 2);
         const TWireType &type = *member.Type;
         const int column = columns[i];
         if (column < 0) {
@@ -124,6 +140,13 @@ void AppendRowMembers(std::string &Out, const TSqlStatement &Q, const TWireStruc
             break;
         }
         case TWireKind::Char: {
+            // Most codes are one plain ASCII character, written as they stand.
+            const std::string_view text = Q.Utf8(column);
+            if (!text.empty() && PlainAscii(text.substr(0, 1))) {
+                const char plain[] = {'"', text[0], '"'};
+                Out.append(plain, sizeof plain);
+                break;
+            }
             const QChar value = Q.FirstChar(column);
             TDispatcher::AppendValue(Out, type, &value);
             break;

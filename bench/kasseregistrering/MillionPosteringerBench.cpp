@@ -33,6 +33,7 @@
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVRequestHandler.h"
+#include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
@@ -40,6 +41,7 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/kasseregistrering/forms/frameSummer.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/main/MultiError.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
@@ -132,6 +134,47 @@ void BM_MillionSaldoPrBetalingsart(benchmark::State &State)
     }
 }
 BENCHMARK(BM_MillionSaldoPrBetalingsart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reconciliation's balances of the property over the period the server proposes and over the current
+// year, as the reconciliation screen lists them, with the server's own share from its request log.
+void BM_MillionAfstemningsSaldi(benchmark::State &State)
+{
+    TMillionMiljoe *miljoe = TMillionMiljoe::Faelles(State);
+    if (!miljoe)
+        return;
+    auto facade = miljoe->System().kasseregistreringFacade();
+    TKOVDate fra;
+    TKOVDate til;
+    auto *fraPeger = &fra;
+    auto *tilPeger = &til;
+    if (State.range(0) == 0) {
+        facade->foreslaaAfstemningPeriode(fraPeger, miljoe->SystemNummer(), tilPeger);
+    } else {
+        const int aar = QDate::currentDate().year();
+        fra.SetAsInteger(aar * 10000 + 101);
+        til.SetAsInteger(aar * 10000 + 1231);
+    }
+    const qint64 offset = QFileInfo(miljoe->LogPath()).size();
+    qint64 antal = 0;
+    for (auto _ : State) {
+        TPosteringError *fejl = nullptr;
+        TPosteringError *advarsler = nullptr;
+        TMultiError *spoergsmaal = nullptr;
+        TKOVObjectList *linier
+            = facade->listAfstemningsSaldi(fejl, &fra, advarsler, spoergsmaal, 0, miljoe->SystemNummer(), &til);
+        antal = linier->Count();
+        FreeAndNilObjectList(linier);
+        delete fejl;
+        delete advarsler;
+        delete spoergsmaal;
+    }
+    State.counters["lines"] = double(antal);
+    State.counters["period_days"] = til.AsDate() - fra.AsDate() + 1;
+    State.counters["server_ms_median"] = StandinBench::Percentile(
+        StandinBench::ServerMs(miljoe->LogPath(), offset, QStringLiteral("listAfstemningsSaldi")), 0.5);
+}
+// 0: the proposed period; 1: the current year.
+BENCHMARK(BM_MillionAfstemningsSaldi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The current year, as the card's period.
 TPeriodeStateCO *DetteAar()

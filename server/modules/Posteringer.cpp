@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -394,12 +396,13 @@ std::string BetalingsartKonti(sqlite3 *Db, int SystemNummer)
     return udtryk.empty() ? std::string("0") : "CASE e.kode_betalingsart" + udtryk + " ELSE 0 END";
 }
 
-// The card's lines, written as the answer writes a KontokortPosteringStateArray, and their sums, read in
-// one pass: common postings ('F') count on both bases, 'S' on the tax and 'D' on the operating basis.
-// The lines are ordered by date, the statement's before the cash book's, each in the order stored: each
-// line is written as it is read, and the written lines are put in that order here, as a sort in the query
-// holds whole rows.
-std::string Kortlinier(sqlite3 *Db, const TKortFilter &F, posteringer::KontokortSummerState &Summer)
+// The card's lines, written after Frame as the answer writes a KontokortPosteringStateArray, and their
+// sums, read in one pass: common postings ('F') count on both bases, 'S' on the tax and 'D' on the
+// operating basis. The lines are ordered by date, the statement's before the cash book's, each in the
+// order stored: each line is written as it is read, and the written lines are put in that order here, as
+// a sort in the query holds whole rows.
+std::string Kortlinier(
+    sqlite3 *Db, const TKortFilter &F, std::string_view Frame, posteringer::KontokortSummerState &Summer)
 {
     const std::string modkonto = BetalingsartKonti(Db, F.SystemNummer);
     struct TLinie
@@ -407,24 +410,27 @@ std::string Kortlinier(sqlite3 *Db, const TKortFilter &F, posteringer::Kontokort
         qint64 Dato;
         qint64 Kilde;
         qint64 Raekke;
-        const char *Tekst;
-        std::size_t Laengde;
+        std::uint32_t Blok;
+        std::uint32_t Fra;
+        std::uint32_t Laengde;
         bool operator<(const TLinie &O) const
         {
             return std::tie(Dato, Kilde, Raekke) < std::tie(O.Dato, O.Kilde, O.Raekke);
         }
     };
     std::vector<TLinie> linier;
-    // The lines are written into blocks of a fixed size that never grow once a line is in them, so that a
-    // card of many megabytes is neither copied nor mapped afresh each time its text outgrows its buffer.
+    // Each line is written straight into a block, a new one begun once a block holds kBlok: a card of many
+    // megabytes is neither copied nor mapped afresh each time its text outgrows its buffer. A line is
+    // known by its place in its block, which stays the same should a block that holds an odd long line
+    // grow.
     constexpr std::size_t kBlok = std::size_t(1) << 20;
+    constexpr std::size_t kLinieplads = std::size_t(64) << 10;
     std::vector<std::string> blokke;
     std::size_t laengde = 0;
     // Quantity 2, quantity 1 and amount in hundredths, on the tax basis and on the operating basis.
     qint64 skat[3] = {};
     qint64 drift[3] = {};
     const TWireStruct &linie = *posteringer::TKontokortPosteringState::WireType.Struct;
-    std::string raekke;
     for (int kilde = 0; kilde < 2; ++kilde) {
         // Columns 0 to 5 are the order's key, the sums' figures and the type; the rest are named after
         // the members they fill.
@@ -447,16 +453,15 @@ std::string Kortlinier(sqlite3 *Db, const TKortFilter &F, posteringer::Kontokort
                 + KortKilde(kilde, modkonto) + KortBetingelse(F));
         BindFilter(q, F);
         while (q.Step()) {
-            raekke.clear();
-            AppendRowMembers(raekke, q, linie);
-            if (blokke.empty() || blokke.back().capacity() - blokke.back().size() < raekke.size()) {
-                blokke.emplace_back().reserve(std::max(kBlok, raekke.size()));
-            }
+            if (blokke.empty() || blokke.back().size() >= kBlok)
+                blokke.emplace_back().reserve(kBlok + kLinieplads);
             std::string &blok = blokke.back();
             const std::size_t fra = blok.size();
-            blok.append(raekke);
-            linier.push_back({q.Int(0), q.Int(1), q.Int(2), blok.data() + fra, raekke.size()});
-            laengde += raekke.size();
+            AppendRowMembers(blok, q, linie);
+            const std::size_t linielaengde = blok.size() - fra;
+            linier.push_back({q.Int(0), q.Int(1), q.Int(2), std::uint32_t(blokke.size() - 1), std::uint32_t(fra),
+                std::uint32_t(linielaengde)});
+            laengde += linielaengde;
             const std::string_view type = q.Utf8(11);
             for (int i = 0; i < 3; ++i) {
                 if (type == "F" || type == "S")
@@ -468,13 +473,14 @@ std::string Kortlinier(sqlite3 *Db, const TKortFilter &F, posteringer::Kontokort
     }
     std::sort(linier.begin(), linier.end());
     std::string ordnet;
-    // With room for the answer's frame around the list and its sums after it.
-    ordnet.reserve(laengde + linier.size() + 1024);
+    // With room for the rest of the answer around the list and its sums after it.
+    ordnet.reserve(Frame.size() + laengde + linier.size() + 1024);
+    ordnet.append(Frame);
     ordnet.push_back('[');
-    for (const TLinie &l : linier) {
-        if (ordnet.size() > 1)
+    for (std::size_t i = 0; i < linier.size(); ++i) {
+        if (i > 0)
             ordnet.push_back(',');
-        ordnet.append(l.Tekst, l.Laengde);
+        ordnet.append(blokke[linier[i].Blok], linier[i].Fra, linier[i].Laengde);
     }
     ordnet.push_back(']');
     Summer = std::make_shared<posteringer::TKontokortSummerState>();
@@ -876,7 +882,7 @@ void RegisterHandlers(TDispatcher &D)
             Hovedmodul::TegnTekst(A.kodePerson), A.kodeSted, A.kodeProduktionsgren};
         C.Server.Db.With([&](sqlite3 *Db) {
             KontrollerEjendom(Db, A.systemNummer);
-            C.ResultText = Kortlinier(Db, filter, A.summer);
+            C.ResultText = Kortlinier(Db, filter, TDispatcher::ResultFrame(C.Operation), A.summer);
             A.summer->setKontoTekst(KontoTekst(Db, A.systemNummer, filter.KontoFra));
         });
     });

@@ -372,6 +372,46 @@ TEST_F(JsonTransportTest, ALargeAnswerArrivesWhole)
     }
 }
 
+// The expected operation's answer is read as it arrives, in pieces of any size, with its length announced
+// or in chunks; a call that gets no answer (a failed status) leaves the expectation to the next answer.
+TEST_F(JsonTransportTest, TheExpectedAnswerIsReadAsItArrives)
+{
+    const TWireOperation operation{};
+    const std::string json = R"({"returnValue":"Bl\u00e5b\u00e6r \"x\"","returnOutparameters":[1.5E3,"æ"]})";
+    for (const std::size_t piece : {std::size_t(1), std::size_t(7), json.size()}) {
+        for (const bool chunked : {false, true}) {
+            SCOPED_TRACE(std::to_string(piece) + (chunked ? " chunked" : " with its length"));
+            FServer.SetHandler([&json, chunked, piece](const QString &, httplib::Response &Res) {
+                if (!chunked) {
+                    Answer(Res, json);
+                    return;
+                }
+                Res.set_chunked_content_provider(
+                    "application/json", [&json, piece](size_t Offset, httplib::DataSink &Sink) {
+                        if (Offset < json.size())
+                            Sink.write(json.data() + Offset, std::min(piece, json.size() - Offset));
+                        else
+                            Sink.done();
+                        return true;
+                    });
+            });
+            const TJson_Controller::TExpectedAnswer expected(operation);
+            const Wire::TJsonDocument answer = TJson_Controller::Send(QStringLiteral("{}"));
+            EXPECT_EQ(answer.ReadFor(), &operation);
+            EXPECT_NE(answer.TakeReadValues(), nullptr);
+            EXPECT_EQ(answer.Text(), json);
+            EXPECT_EQ(answer.Object().at("returnValue").as_string(), "Blåbær \"x\"");
+        }
+    }
+    FServer.SetHandler([&json](const QString &, httplib::Response &Res) {
+        Res.status = 500;
+        Res.set_content(json, "application/json");
+    });
+    const TJson_Controller::TExpectedAnswer expected(operation);
+    EXPECT_THROW(TJson_Controller::Send(QStringLiteral("{}")), Exception);
+    EXPECT_EQ(TJson_Controller::ParseAnswer(QByteArray("{}")).ReadFor(), &operation);
+}
+
 TEST_F(JsonTransportTest, CookieHeaderAndStoredValues)
 {
     struct TCase

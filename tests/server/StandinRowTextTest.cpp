@@ -103,7 +103,7 @@ TEST_F(StandinRowTextTest, AnAnswerAroundAWrittenResultIsTheAnswerOfItsValue)
             }
         const std::string hele = TDispatcher::AnswerText(*op, vaerdier.Pointers(), vaerdier.ResultPointer());
 
-        std::string skrevet;
+        std::string skrevet(TDispatcher::ResultFrame(*op));
         TDispatcher::AppendValue(skrevet, *op->Result, &linier);
         linier.clear();
         EXPECT_EQ(TDispatcher::AnswerText(*op, vaerdier.Pointers(), vaerdier.ResultPointer(), skrevet), hele)

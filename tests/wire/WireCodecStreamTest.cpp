@@ -2,8 +2,10 @@
 // answer both give the same values and the same step count, or the same failure; the events are read
 // wherever the answer has the wire's form, and left to the document where it has not.
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -275,6 +277,60 @@ TEST(WireAnswerEvents, TheValuesReadInTheCheckAreForTheirOperationOnly)
     Wire::ReadAnswer(answer, add, nullptr, &result, &marker);
     EXPECT_EQ(result, 7);
     EXPECT_TRUE(answer.Parsed());
+}
+
+// The document of Text given to the answer reader in pieces of Size bytes.
+Wire::TJsonDocument InPieces(
+    const std::string &Text, std::size_t Size, const TWireOperation &Operation, boost::system::error_code &Error)
+{
+    Wire::TAnswerReader reader(&Operation);
+    for (std::size_t at = 0; at < Text.size(); at += Size)
+        reader.Append(Text.data() + at, std::min(Size, Text.size() - at));
+    return reader.Finish(Error);
+}
+
+// However an answer is split as it arrives (inside a key, a string, an escape, a number or a character of
+// several bytes), it reads as the whole text: the same failure, root and values, read in the same pass.
+TEST(WireAnswerEvents, AnAnswerInPiecesReadsAsTheWholeText)
+{
+    std::vector<std::pair<const TWireOperation *, std::string>> answers;
+    for (const TCase &c : Cases())
+        answers.emplace_back(&Op(*c.Iface, c.Operation), c.Text);
+    const TWireOperation &add = Op(TestFacade::WireInterface, "add");
+    const TWireOperation &konto = Op(TestFacade::WireInterface, "konto");
+    answers.emplace_back(&konto, "{\"returnValue\":{\"navn\":\"\u00e6\\u00f8\xe2\x82\xac\xf0\x9f\x98\x80\\\"\"}} ");
+    for (const std::string &text :
+        std::vector<std::string>{"", "{\"returnValue\":1", "{\"returnValue\":1}x", "{\"returnValue\":1} [",
+            "{\"returnValue\":\"\xff\"}", "{\"returnValue\":\"\xc3\"}", "{\"returnValue\":\"\xe2\x82\"}",
+            "{\"x\":\"\xe2\x82\xac\"}\xe2\x82", "[1]", "5", "  {\"returnValue\":12} "})
+        answers.emplace_back(&add, text);
+
+    for (const auto &[operation, text] : answers) {
+        boost::system::error_code wholeError;
+        const QByteArray bytes = QByteArray::fromStdString(text);
+        const bool readInThePass = bool(Wire::ScanAnswer(bytes, operation, wholeError).TakeReadValues());
+        const Wire::TJsonDocument whole = Wire::ScanAnswer(bytes, operation, wholeError);
+        const auto read = [&Operation = *operation](const Wire::TJsonDocument &Answer) {
+            return Outcome(Operation, [&](const TCallValues &V, int &Marker) {
+                Wire::ReadAnswer(Answer, Operation, V.Args(), V.Result(), &Marker);
+            });
+        };
+        const TOutcome expected = wholeError ? TOutcome() : read(Wire::ScanAnswer(bytes, operation, wholeError));
+        for (std::size_t size = 1; size <= std::max<std::size_t>(text.size(), 1); ++size) {
+            SCOPED_TRACE(std::string(operation->Name) + " " + text + " in pieces of " + std::to_string(size));
+            boost::system::error_code error;
+            const Wire::TJsonDocument pieces = InPieces(text, size, *operation, error);
+            EXPECT_EQ(error, wholeError);
+            EXPECT_EQ(pieces.Text(), whole.Text());
+            if (wholeError)
+                continue;
+            EXPECT_EQ(pieces.IsObject(), whole.IsObject());
+            EXPECT_EQ(pieces.HasRootMember("returnValue"), whole.HasRootMember("returnValue"));
+            EXPECT_EQ(pieces.ReadFor(), operation);
+            EXPECT_EQ(bool(InPieces(text, size, *operation, error).TakeReadValues()), readInThePass);
+            EXPECT_EQ(read(pieces), expected);
+        }
+    }
 }
 
 TEST(WireAnswerEvents, ABuiltDocumentIsReadAsBefore)

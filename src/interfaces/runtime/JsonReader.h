@@ -73,4 +73,27 @@ TJsonDocument ScanJson(QByteArray Text, boost::system::error_code &Error);
 // The same, reading the text in the same pass as an answer of Op (when given), for Wire::ReadAnswer.
 TJsonDocument ScanAnswer(QByteArray Text, const TWireOperation *Op, boost::system::error_code &Error);
 
+// ScanAnswer of a text that comes in pieces: each piece is checked (and read as Op's answer) as it comes,
+// while the rest is on its way. Finish gives what ScanAnswer gives for the whole text, wherever it was split.
+class TAnswerReader
+{
+public:
+    explicit TAnswerReader(const TWireOperation *Op);
+    ~TAnswerReader();
+    TAnswerReader(const TAnswerReader &) = delete;
+    TAnswerReader &operator=(const TAnswerReader &) = delete;
+
+    // Room for a text of Size bytes, made before its first piece.
+    void Reserve(std::size_t Size);
+    bool Empty() const;
+    void Append(const char *Data, std::size_t Size);
+    TJsonDocument Finish(boost::system::error_code &Error);
+
+    // The reader's state, defined where it is read.
+    struct TPrivate;
+
+private:
+    std::unique_ptr<TPrivate> FState;
+};
+
 } // namespace Wire

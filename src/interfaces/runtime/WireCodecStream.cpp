@@ -3,6 +3,7 @@
 // that follow the wire's form; anything else (a value that fails, a repeated member, a text that is no
 // JSON) it leaves to the reader of the parsed document, which then raises what the call is to raise.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -618,6 +619,130 @@ TJsonDocument ScanAnswer(QByteArray Text, const TWireOperation *Op, boost::syste
     std::shared_ptr<void> values = handler.Values();
     return TJsonDocument::Scanned(
         std::move(Text), handler.RootIsObject(), std::move(handler.RootKeys()), std::move(values), Op);
+}
+
+namespace {
+
+// The length of the part of Text that ends with a whole UTF-8 sequence: a sequence cut at its end waits
+// for its next piece, so that the check of the pieces is the check of the whole text.
+std::size_t WholeSequences(std::string_view Text)
+{
+    const std::size_t size = Text.size();
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, size); ++back) {
+        const auto c = static_cast<unsigned char>(Text[size - back]);
+        if ((c & 0xC0) == 0x80)
+            continue;
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return length > back ? size - back : size;
+    }
+    return size;
+}
+
+} // namespace
+
+// What the reader keeps between its pieces, behind an interface: the parser's handler is the file's own.
+struct TAnswerReader::TPrivate
+{
+    virtual ~TPrivate() = default;
+    virtual void Reserve(std::size_t Size) = 0;
+    virtual bool Empty() const = 0;
+    virtual void Append(const char *Data, std::size_t Size) = 0;
+    virtual TJsonDocument Finish(boost::system::error_code &Error) = 0;
+};
+
+namespace {
+
+// The pieces are read by a parser that leaves the UTF-8 to the reader's own check of the same pieces; a
+// text that fails that check, that is no JSON or that goes on after its value is read again whole by
+// ScanAnswer, for the failure or the reading it gives.
+class TPieceReader final : public TAnswerReader::TPrivate
+{
+public:
+    explicit TPieceReader(const TWireOperation *Op)
+        : FOp(Op)
+        , FParser(Options(), Op)
+    { }
+
+    void Reserve(std::size_t Size) override { FText.reserve(qsizetype(Size)); }
+    bool Empty() const override { return FText.isEmpty(); }
+
+    void Append(const char *Data, std::size_t Size) override
+    {
+        FText.append(Data, qsizetype(Size));
+        if (FBroken)
+            return;
+        // A value read already leaves the rest to the whole text's reading, where it is extra data.
+        error_code error;
+        if (FParser.done() || FParser.write_some(true, Data, Size, error) != Size || error) {
+            FBroken = true;
+            return;
+        }
+        if (FUtf8) {
+            const std::string_view rest = Unchecked();
+            const std::size_t whole = WholeSequences(rest);
+            FUtf8 = Intern::IsUtf8(rest.substr(0, whole));
+            FChecked += whole;
+        }
+    }
+
+    TJsonDocument Finish(boost::system::error_code &Error) override
+    {
+        error_code error;
+        if (!FBroken && !FParser.done())
+            FParser.write_some(false, nullptr, 0, error);
+        if (FBroken || error || !FParser.done() || !FUtf8 || !Intern::IsUtf8(Unchecked()))
+            return ScanAnswer(std::move(FText), FOp, Error);
+        Error = {};
+        TAnswerHandler &handler = FParser.handler();
+        std::shared_ptr<void> values = handler.Values();
+        return TJsonDocument::Scanned(
+            std::move(FText), handler.RootIsObject(), std::move(handler.RootKeys()), std::move(values), FOp);
+    }
+
+private:
+    static boost::json::parse_options Options()
+    {
+        boost::json::parse_options options;
+        options.allow_invalid_utf8 = true;
+        return options;
+    }
+
+    std::string_view Unchecked() const { return {FText.constData() + FChecked, std::size_t(FText.size()) - FChecked}; }
+
+    const TWireOperation *FOp;
+    QByteArray FText;
+    boost::json::basic_parser<TAnswerHandler> FParser;
+    std::size_t FChecked = 0; // the bytes of the text checked as UTF-8
+    bool FUtf8 = true;
+    bool FBroken = false; // the parser stopped: Finish reads the whole text again
+};
+
+} // namespace
+
+TAnswerReader::TAnswerReader(const TWireOperation *Op)
+    : FState(std::make_unique<TPieceReader>(Op))
+{ }
+
+TAnswerReader::~TAnswerReader() = default;
+
+void TAnswerReader::Reserve(std::size_t Size)
+{
+    FState->Reserve(Size);
+}
+
+bool TAnswerReader::Empty() const
+{
+    return FState->Empty();
+}
+
+void TAnswerReader::Append(const char *Data, std::size_t Size)
+{
+    FState->Append(Data, Size);
+}
+
+TJsonDocument TAnswerReader::Finish(boost::system::error_code &Error)
+{
+    return FState->Finish(Error);
 }
 
 bool ReadAnswerText(std::string_view Text, const TWireOperation &Op, void *const *Args, void *Result, int *Marker)

@@ -214,25 +214,27 @@ size_t AppendToByteArray(char *Data, size_t Size, size_t Count, void *Target)
 constexpr curl_off_t kMaxReservedAnswer = 128 * 1024 * 1024;
 constexpr long kAnswerBufferSize = 512 * 1024;
 
-// The answer's body and the exchange it comes in.
+// The reader of the answer's body and the exchange it comes in.
 struct TAnswerBody
 {
-    QByteArray *Body;
+    Wire::TAnswerReader *Reader;
     CURL *Handle;
 };
 
-// As AppendToByteArray, with room made at once for the length the answer announces: an answer of many
-// megabytes is not copied each time it outgrows its buffer.
+// Each piece of the body is read as it comes, while the rest is on its way; room is made at once for the
+// length the answer announces, so that an answer of many megabytes is not copied each time it outgrows
+// its buffer.
 size_t AppendToAnswerBody(char *Data, size_t Size, size_t Count, void *Target)
 {
     const auto *answer = static_cast<const TAnswerBody *>(Target);
-    if (answer->Body->isEmpty()) {
+    if (answer->Reader->Empty()) {
         curl_off_t length = -1;
         if (curl_easy_getinfo(answer->Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0
             && length <= kMaxReservedAnswer)
-            answer->Body->reserve(qsizetype(length));
+            answer->Reader->Reserve(std::size_t(length));
     }
-    return AppendToByteArray(Data, Size, Count, answer->Body);
+    answer->Reader->Append(Data, Size * Count);
+    return Size * Count;
 }
 
 // The HTTP client's own time-out, for a time-out setting of 0.
@@ -247,7 +249,6 @@ struct TExchange
     long Status = 0;
     bool TimedOut = false;
     QByteArray Headers;
-    QByteArray Body;
 };
 
 int StopWhenCancelled(void *Cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -277,10 +278,10 @@ curl_socket_t OpenUnlessSent(void *Sent, curlsocktype, curl_sockaddr *Address)
     return ::socket(Address->family, Address->socktype | SOCK_CLOEXEC, Address->protocol);
 }
 
-// Posts Body; status 0 when no HTTP exchange took place, 404 when the URL cannot be used. The transfer
-// stops soon after Cancelled turns true.
+// Posts Body and gives the answer's body to Answer; status 0 when no HTTP exchange took place, 404 when
+// the URL cannot be used. The transfer stops soon after Cancelled turns true.
 TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &CookieLine, int TimeoutMs,
-    const TServerWait::TCancelled &Cancelled)
+    const TServerWait::TCancelled &Cancelled, Wire::TAnswerReader &Answer)
 {
     TExchange result;
     std::unique_ptr<curl_slist, TSlistDeleter> headers;
@@ -320,7 +321,7 @@ TExchange Post(const QString &Url, const QByteArray &Body, const QByteArray &Coo
     curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &sent);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &AppendToByteArray);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &result.Headers);
-    TAnswerBody body{&result.Body, h};
+    TAnswerBody body{&Answer, h};
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendToAnswerBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
     // Large reads: a page or a card of several megabytes comes in fewer pieces.
@@ -381,6 +382,23 @@ QString CookieValue(
             value = rest;
     }
     return value;
+}
+
+// The operation the next answer read on this thread is read as (TExpectedAnswer).
+thread_local const TWireOperation *gExpectedAnswer = nullptr;
+
+// The answer as Send gives it: a parse failure, an answer that is no object, or the mapped server exception
+// of its "exception" member are raised.
+Wire::TJsonDocument CheckedAnswer(Wire::TJsonDocument Answer, const boost::system::error_code &Error)
+{
+    if (Error)
+        throw Exception(QString::fromStdString(Error.message()));
+    if (!Answer.IsObject())
+        throw Exception(QStringLiteral("TJson_Controller.Send: the answer is not a JSON object"));
+    // Only an answer with an "exception" member can hold one; the others need not be built for the check.
+    if (Answer.HasRootMember("exception"))
+        RaiseServerException(Answer.Object());
+    return Answer;
 }
 
 } // namespace
@@ -488,8 +506,11 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
     const QByteArray body = RequestBody(RequestText);
     const QByteArray cookieLine = CookieLine(s0, r0);
     TExchange exchange;
-    const bool answered = TServerWait::Run(
-        [&](const TServerWait::TCancelled &Cancelled) { exchange = Post(url, body, cookieLine, timeout, Cancelled); });
+    // Read as the expected answer only once it is taken as this call's answer, below.
+    Wire::TAnswerReader reader(gExpectedAnswer);
+    const bool answered = TServerWait::Run([&](const TServerWait::TCancelled &Cancelled) {
+        exchange = Post(url, body, cookieLine, timeout, Cancelled, reader);
+    });
     if (!answered)
         throw EServerWaitCancelled(QStringLiteral("Ventetiden på serveren blev afbrudt"));
     if (exchange.TimedOut)
@@ -521,7 +542,11 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
         throw EReconnected(QStringLiteral("Reconnected"));
     }
 
-    Wire::TJsonDocument answer = ParseAnswer(exchange.Body);
+    // Only the first answer read is the expected one's.
+    gExpectedAnswer = nullptr;
+    boost::system::error_code error;
+    Wire::TJsonDocument answer = reader.Finish(error);
+    answer = CheckedAnswer(std::move(answer), error);
     if (separate) {
         separate->SessionCookie = s1;
         separate->RouteCookie = r1;
@@ -549,12 +574,6 @@ Wire::TJsonDocument TJson_Controller::ParseAnswer(QByteArrayView Body)
     return ParseAnswer(Body.toByteArray());
 }
 
-namespace {
-
-thread_local const TWireOperation *gExpectedAnswer = nullptr;
-
-} // namespace
-
 TJson_Controller::TExpectedAnswer::TExpectedAnswer(const TWireOperation &Operation)
     : FPrevious(std::exchange(gExpectedAnswer, &Operation))
 { }
@@ -569,14 +588,7 @@ Wire::TJsonDocument TJson_Controller::ParseAnswer(const QByteArray &Body)
     boost::system::error_code error;
     // Only the first answer read is the expected one's.
     Wire::TJsonDocument answer = Wire::ScanAnswer(Body, std::exchange(gExpectedAnswer, nullptr), error);
-    if (error)
-        throw Exception(QString::fromStdString(error.message()));
-    if (!answer.IsObject())
-        throw Exception(QStringLiteral("TJson_Controller.Send: the answer is not a JSON object"));
-    // Only an answer with an "exception" member can hold one; the others need not be built for the check.
-    if (answer.HasRootMember("exception"))
-        RaiseServerException(answer.Object());
-    return answer;
+    return CheckedAnswer(std::move(answer), error);
 }
 
 // -- Base64 and text helpers ------------------------------------------------------------------------
