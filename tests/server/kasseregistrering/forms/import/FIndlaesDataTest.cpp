@@ -216,6 +216,10 @@ TEST_F(IndlaesDataTest, TheWaitForATransferCannotBeCancelledHalfwayAndTheFileIsP
     ASSERT_NE(form, nullptr);
     const QString sti = Kassefil("vent.csv", kLinier);
     const qint64 foer = Posteringer();
+    // On a quiet machine the optimised server posts the file within the moment before the wait window
+    // shows: each posted line is made to take some 40 microseconds longer (about a second for the file).
+    Execute("CREATE TRIGGER vent_paa_overfoersel AFTER INSERT ON eksternpostering BEGIN SELECT count(*) FROM "
+            "(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 250) SELECT x FROM c); END");
     TServerWaitDisplay visning;
     bool vist = false;
     bool afbryd = true;
