@@ -23,6 +23,8 @@ using TFacade = userassistance::TSidepanelFacadeSkeleton;
 constexpr int kNullInteger = -2147483647;
 
 const QString kForside = QStringLiteral("forside-");
+// The system number the client asks the front page for while no property is open.
+constexpr int kIngenEjendom = -1;
 
 // The property number of a system number; an unknown one is refused.
 int EjendomsNummer(sqlite3 *Db, int SystemNummer)
@@ -39,7 +41,9 @@ void RegisterHandlers(TDispatcher &D)
     auto &facade = D.Serve<TFacade>();
 
     facade.getFrontpageSidepanelURL(TAccess::Read, [](TCall &C, TFacade::TGetFrontpageSidepanelURL &A) {
-        C.Server.Db.With([&A](sqlite3 *Db) { EjendomsNummer(Db, A.systemNummer); });
+        // Before a property is chosen the panel shows the front page of no property.
+        if (A.systemNummer != kIngenEjendom)
+            C.Server.Db.With([&A](sqlite3 *Db) { EjendomsNummer(Db, A.systemNummer); });
         A.Result
             = C.Server.BaseUrl + QStringLiteral("/sidepanel/forside?id=") + kForside + QString::number(A.systemNummer);
     });

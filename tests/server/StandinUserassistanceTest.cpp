@@ -56,6 +56,10 @@ TEST_F(StandinUserassistanceTest, TheFrontPageOfAPropertyIsAPageOfTheStandin)
     EXPECT_EQ(state->id(), QStringLiteral("forside-5001"));
     EXPECT_EQ(state->ejendomsNummer(), 10001);
     EXPECT_EQ(state->senesteArkivDato(), -2147483647);
+
+    // Without a current property the client asks for -1: the same page, naming no property.
+    FSystem->sidepanelFacade()->getFrontpageSidepanelURL(-1, url);
+    EXPECT_EQ(url, FServer->BaseUrl() + QStringLiteral("/sidepanel/forside?id=forside--1"));
 }
 
 TEST_F(StandinUserassistanceTest, UnknownPropertiesAndIdsAreRefused)
