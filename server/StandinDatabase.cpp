@@ -6,7 +6,6 @@
 #include <memory>
 #include <set>
 
-#include <dlfcn.h>
 #include <elf.h>
 #include <link.h>
 

@@ -14,15 +14,21 @@
 #include <QString>
 #include <QStringList>
 
-// Starts Program in Process; the kernel kills it when the starting thread ends. So only the main
-// thread, which lives as long as the program, may start one: any other raises std::logic_error.
-// InChild runs in the child before Program is executed (async-signal-safe calls only).
+// The kernel kills a tied child when the thread that started it ends. So only the main thread, which
+// lives as long as the program, may start one: any other raises std::logic_error.
+inline void RequireMainThread()
+{
+    if (::gettid() != ::getpid())
+        throw std::logic_error("a child tied to the program is started from its main thread");
+}
+
+// Starts Program in Process, tied to the program (RequireMainThread). InChild runs in the child before
+// Program is executed (async-signal-safe calls only).
 inline void StartTiedToProgram(
     QProcess &Process, const QString &Program, const QStringList &Args, const std::function<void()> &InChild = {})
 {
+    RequireMainThread();
     const pid_t parent = ::getpid();
-    if (::gettid() != parent)
-        throw std::logic_error("a child tied to the program is started from its main thread");
     Process.setChildProcessModifier([parent, InChild] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         // The parent may have died before the signal was asked for: then nobody would send it.

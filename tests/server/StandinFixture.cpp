@@ -8,7 +8,6 @@
 #include <csignal>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <thread>
 
 #include <fcntl.h>
@@ -83,8 +82,7 @@ public:
     // files named, in this program's environment and working folder. The process id; 0 when none started.
     qint64 Start(const QStringList &Args, const QString &Output, const QString &Errors)
     {
-        if (::gettid() != ::getpid())
-            throw std::logic_error("a child tied to the program is started from its main thread");
+        RequireMainThread();
         if (FControl < 0 && !Open())
             return 0;
         QByteArray message;
