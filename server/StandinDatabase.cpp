@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <set>
 
 #include <elf.h>
@@ -373,6 +374,11 @@ std::int32_t SchemaStamp(sqlite3 *Db, std::uint32_t Build)
 
 TStandinDatabase::TStandinDatabase(const QString &Path)
 {
+    // SQLite's memory statistics take one lock of the whole process around each allocation, which
+    // threads reading one card together would queue on; nothing reads them. Only possible before SQLite's
+    // first use in the process, so a later database leaves the setting as it is.
+    static std::once_flag uden;
+    std::call_once(uden, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     const QByteArray path = QFile::encodeName(Path);
     if (sqlite3_open_v2(
             path.constData(), &FDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
@@ -403,7 +409,32 @@ TStandinDatabase::TStandinDatabase(const QString &Path)
 
 TStandinDatabase::~TStandinDatabase()
 {
+    for (sqlite3 *reader : FReaders)
+        sqlite3_close(reader);
     sqlite3_close(FDb);
+}
+
+std::span<sqlite3 *const> TStandinDatabase::Readers(std::size_t Count)
+{
+    const char *file = sqlite3_db_filename(FDb, "main");
+    if (!file || !*file)
+        return {};
+    while (FReaders.size() < Count) {
+        sqlite3 *reader = nullptr;
+        if (sqlite3_open_v2(file, &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            // Fewer helpers, not a failed read: the shared connection reads the rest.
+            sqlite3_close(reader);
+            break;
+        }
+        sqlite3_busy_timeout(reader, 5000);
+        // A row's values (its tens of columns) come from the connection's own memory, not the C library's
+        // arenas that the threads would take turns at.
+        sqlite3_db_config(reader, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 256, 1024);
+        Exec(reader, "PRAGMA mmap_size=4294967296");
+        Exec(reader, "PRAGMA cache_size=-65536");
+        FReaders.push_back(reader);
+    }
+    return std::span<sqlite3 *const>(FReaders).first(std::min(Count, FReaders.size()));
 }
 
 void TStandinDatabase::CreateTables(std::span<const TSchemaStep> Steps, bool Stamped)

@@ -1,7 +1,8 @@
 #pragma once
 
 // The stand-in's SQLite database: one connection shared by the request threads, used by one thread at a
-// time. Every value goes into SQL through a bound parameter.
+// time, and read-only ones that threads share one large read with. Every value goes into SQL through a
+// bound parameter.
 
 #include <cstdint>
 #include <map>
@@ -85,6 +86,11 @@ public:
         return Work(FDb);
     }
 
+    // Up to Count further read-only connections to the file, for one large read that threads share; only
+    // inside With, whose lock keeps every writer of this server out, so that each sees what the shared
+    // connection sees. They stay open for the next such read. None for a database without a file.
+    std::span<sqlite3 *const> Readers(std::size_t Count);
+
     // Runs Work(sqlite3 *) in one transaction, rolled back when Work raises.
     template<class F>
     decltype(auto) Transaction(F &&Work)
@@ -128,6 +134,7 @@ public:
 private:
     std::mutex FLock;
     sqlite3 *FDb = nullptr;
+    std::vector<sqlite3 *> FReaders;
     // The build of the last CreateTables's steps when they were the whole set-up; 0 otherwise.
     std::uint32_t FBuild = 0;
 };

@@ -179,6 +179,25 @@ void AppendResult(std::string &Out, const TWireType &Type, const void *Value)
         Out.push_back(']');
 }
 
+// The out parameters of an answer, after its result when there is one.
+void AppendOutParameters(std::string &Text, const TWireOperation &Operation, void *const *Args, bool AfterResult)
+{
+    bool first = true;
+    for (std::size_t i = 0; i < Operation.ParamCount; ++i) {
+        const TWireParam &param = Operation.Params[i];
+        if (param.Direction == TWireDirection::In)
+            continue;
+        if (first)
+            Text.append(AfterResult ? ",\"returnOutparameters\":[" : "\"returnOutparameters\":[");
+        else
+            Text.push_back(',');
+        first = false;
+        AppendResult(Text, *param.Type, Args[i]);
+    }
+    if (!first)
+        Text.push_back(']');
+}
+
 // Refuses, before the handler runs, a call by a user who lacks the operation's right.
 void CheckRight(
     TStandinContext &Server, const TRight &Right, const TWireOperation &Operation, const TCall &Call, void *const *Args)
@@ -313,7 +332,7 @@ TDispatcher::TResult TDispatcher::Call(
     }
 
     TCall call{
-        Server, *op, session ? session->Id : std::string(), session ? session->User : std::nullopt, {}, false, {}};
+        Server, *op, session ? session->Id : std::string(), session ? session->User : std::nullopt, {}, false, {}, {}};
     try {
         TCallArgs args(*op);
         // The client writes every value in its declared JSON kind; anything else is a faulty request.
@@ -328,7 +347,13 @@ TDispatcher::TResult TDispatcher::Call(
         if (const std::optional<TRight> &right = served->Access.Right(); right && !right->InAnswer)
             CheckRight(Server, *right, *op, call, args.Pointers());
         served->Invoke(call, args.Pointers(), args.ResultPointer());
-        result.Answer = AnswerText(*op, args.Pointers(), args.ResultPointer(), std::move(call.ResultText));
+        if (call.ResultPieces.empty()) {
+            result.Answer = AnswerText(*op, args.Pointers(), args.ResultPointer(), std::move(call.ResultText));
+        } else {
+            result.Answer = std::move(call.ResultText);
+            result.AnswerRest = std::move(call.ResultPieces);
+            AppendAnswerEnd(result.AnswerRest.emplace_back(), *op, args.Pointers());
+        }
         result.SetCookie = call.SetCookie;
         result.Unanswered = call.Unanswered;
         result.Outcome = call.Unanswered ? QStringLiteral("ok, connection dropped unanswered") : QStringLiteral("ok");
@@ -360,31 +385,27 @@ std::string_view TDispatcher::ResultFrame(const TWireOperation &Operation)
 std::string TDispatcher::AnswerText(
     const TWireOperation &Operation, void *const *Args, const void *Result, std::string ResultText)
 {
-    std::string text = "{";
-    if (Operation.Result && Operation.Result->Kind != TWireKind::Interface) {
-        if (ResultText.empty()) {
-            text.append("\"returnValue\":");
-            AppendResult(text, *Operation.Result, Result);
-        } else {
-            text = std::move(ResultText);
-            if (Operation.Result->Kind == TWireKind::Sequence)
-                text.push_back(']');
-        }
+    if (!Operation.Result || Operation.Result->Kind == TWireKind::Interface) {
+        std::string text = "{";
+        AppendOutParameters(text, Operation, Args, false);
+        text.push_back('}');
+        return text;
     }
-    bool first = true;
-    for (std::size_t i = 0; i < Operation.ParamCount; ++i) {
-        const TWireParam &param = Operation.Params[i];
-        if (param.Direction == TWireDirection::In)
-            continue;
-        if (first)
-            text.append(text.size() > 1 ? ",\"returnOutparameters\":[" : "\"returnOutparameters\":[");
-        else
-            text.push_back(',');
-        first = false;
-        AppendResult(text, *param.Type, Args[i]);
+    if (!ResultText.empty()) {
+        AppendAnswerEnd(ResultText, Operation, Args);
+        return ResultText;
     }
-    if (!first)
-        text.push_back(']');
+    std::string text = "{\"returnValue\":";
+    AppendResult(text, *Operation.Result, Result);
+    AppendOutParameters(text, Operation, Args, true);
     text.push_back('}');
     return text;
+}
+
+void TDispatcher::AppendAnswerEnd(std::string &Text, const TWireOperation &Operation, void *const *Args)
+{
+    if (Operation.Result->Kind == TWireKind::Sequence)
+        Text.push_back(']');
+    AppendOutParameters(Text, Operation, Args, true);
+    Text.push_back('}');
 }

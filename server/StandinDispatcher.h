@@ -101,6 +101,9 @@ struct TCall
     // list of tens of thousands of rows, written straight from the database) after
     // TDispatcher::ResultFrame; empty: the answer writes the result value.
     std::string ResultText;
+    // The rest of the result after ResultText, when the handler wrote it in pieces (a list written by
+    // threads of their own): the answer sends them one after the other rather than copying them into one.
+    std::vector<std::string> ResultPieces;
 };
 
 // The handlers of one interface's operations. The generated skeletons (<unit>_s.h) derive from it: one
@@ -181,7 +184,8 @@ public:
 
     struct TResult
     {
-        std::string Answer; // the answer's JSON text
+        std::string Answer; // the answer's JSON text, or its beginning when AnswerRest is not empty
+        std::vector<std::string> AnswerRest; // the rest of the text, piece by piece
         std::string SetCookie; // empty: no Set-Cookie line
         std::string Operation; // "<interface>.<operation>" for the request log
         QString Outcome; // "ok" or what went wrong, for the request log
@@ -199,6 +203,8 @@ public:
     // (TCall::ResultText); the answer goes on in its buffer.
     static std::string AnswerText(
         const TWireOperation &Operation, void *const *Args, const void *Result, std::string ResultText = {});
+    // What AnswerText writes after a result already written, appended to Text.
+    static void AppendAnswerEnd(std::string &Text, const TWireOperation &Operation, void *const *Args);
 
     // What an answer's text holds before the result of Operation (which returns a value): a handler that
     // writes its result itself writes it after this, so that the answer need not move it.

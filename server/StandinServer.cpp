@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -624,10 +625,28 @@ void TStandinServer::TPrivate::ClientApi(
     }
     if (!result.SetCookie.empty())
         SetSessionCookie(Res, result.SetCookie);
-    // A page's answer is large: it moves into the response rather than being copied.
-    Res.body = std::move(result.Answer);
     RequestLog::Answering(Req.method, Req.path, Res.status == -1 ? 200 : Res.status);
-    Res.set_header("Content-Type", kJson);
+    if (result.AnswerRest.empty()) {
+        // A page's answer is large: it moves into the response rather than being copied.
+        Res.body = std::move(result.Answer);
+        Res.set_header("Content-Type", kJson);
+        return;
+    }
+    // An answer written in pieces (tens of megabytes) goes out piece by piece, never copied into one.
+    auto pieces = std::make_shared<std::vector<std::string>>(std::move(result.AnswerRest));
+    pieces->insert(pieces->begin(), std::move(result.Answer));
+    std::size_t length = 0;
+    for (const std::string &piece : *pieces)
+        length += piece.size();
+    Res.set_content_provider(length, kJson, [pieces](std::size_t Offset, std::size_t, httplib::DataSink &Sink) {
+        std::size_t at = 0;
+        for (const std::string &piece : *pieces) {
+            if (Offset < at + piece.size())
+                return Sink.write(piece.data() + (Offset - at), piece.size() - (Offset - at));
+            at += piece.size();
+        }
+        return false;
+    });
 }
 
 bool TStandinServer::TPrivate::Listen(int Listener)

@@ -79,7 +79,7 @@ public:
                 kasseregistrering::KasseregistreringFacade::WireInterface.Name);
             const std::size_t index = std::size_t(&ListPosteringer() - skeleton->Interface().Operations);
             TCall c{server.Context(), ListPosteringer(), server.Session(),
-                TSessionUser{QStringLiteral("DEMO"), QString(), 10, 4, false}, {}, false, {}};
+                TSessionUser{QStringLiteral("DEMO"), QString(), 10, 4, false}, {}, false, {}, {}};
             skeleton->Served(index)->Invoke(c, Args.Pointers(), Args.ResultPointer());
         };
         call(PageRequest(1, nullptr), first);

@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -351,18 +354,21 @@ std::string KortKilde(int Kilde, const std::string &Modkonto)
           "e.url_oprindelse, e.url, e.arkiv_kommentar, e.efaktura_note FROM eksternpostering e) p";
 }
 
-// The postings of the card: the account (or every sub-account of the basic account), the period and the
-// codes that are not blank or -1. The accounts are listed one by one, so that the index narrows each by
-// the period too (a range of accounts would leave every date of them to be read); ?4 and ?5 are unused.
+// The postings of the card: the account (or every sub-account of the basic account) and the period. The
+// accounts are listed one by one, so that the index narrows each by the period too (a range of accounts
+// would leave every date of them to be read).
 std::string KortBetingelse(const TKortFilter &F)
 {
     std::string konti;
     for (int konto = F.KontoFra; konto <= F.KontoTil; ++konto)
         konti += (konti.empty() ? "" : ", ") + std::to_string(konto);
-    return " WHERE p.system_nummer = ?1 AND p.dato BETWEEN ?2 AND ?3 AND p.konto IN (" + konti
-        + ") AND (?6 = ' ' OR p.kode_virkprivat = ?6) AND (?7 = ' ' OR p.kode_person = ?7) "
-          "AND (?8 = -1 OR p.kode_sted = ?8) AND (?9 = -1 OR p.kode_produktionsgren = ?9)";
+    return " WHERE p.system_nummer = ?1 AND p.dato BETWEEN ?2 AND ?3 AND p.konto IN (" + konti + ")";
 }
+
+// The codes of the filter that are not blank or -1.
+constexpr const char *kKortKoder = " AND (?6 = ' ' OR p.kode_virkprivat = ?6) "
+                                   "AND (?7 = ' ' OR p.kode_person = ?7) AND (?8 = -1 OR p.kode_sted = ?8) "
+                                   "AND (?9 = -1 OR p.kode_produktionsgren = ?9)";
 
 void BindFilter(TSqlStatement &Q, const TKortFilter &F)
 {
@@ -396,93 +402,170 @@ std::string BetalingsartKonti(sqlite3 *Db, int SystemNummer)
     return udtryk.empty() ? std::string("0") : "CASE e.kode_betalingsart" + udtryk + " ELSE 0 END";
 }
 
-// The card's lines, written after Frame as the answer writes a KontokortPosteringStateArray, and their
-// sums, read in one pass: common postings ('F') count on both bases, 'S' on the tax and 'D' on the
-// operating basis. The lines are ordered by date, the statement's before the cash book's, each in the
-// order stored: each line is written as it is read, and the written lines are put in that order here, as
-// a sort in the query holds whole rows.
-std::string Kortlinier(
-    sqlite3 *Db, const TKortFilter &F, std::string_view Frame, posteringer::KontokortSummerState &Summer)
+// The dates of the card's lines in their order, from the indexes alone.
+std::vector<qint64> KortDatoer(sqlite3 *Db, const TKortFilter &F, const std::string &Modkonto)
 {
-    const std::string modkonto = BetalingsartKonti(Db, F.SystemNummer);
+    std::vector<qint64> datoer;
+    for (int kilde = 0; kilde < 2; ++kilde) {
+        TSqlStatement q(Db, "SELECT p.dato FROM " + KortKilde(kilde, Modkonto) + KortBetingelse(F));
+        q.Bind(1, F.SystemNummer).Bind(2, F.Fra).Bind(3, F.Til);
+        while (q.Step())
+            datoer.push_back(q.Int(0));
+    }
+    std::sort(datoer.begin(), datoer.end());
+    return datoer;
+}
+
+// The card's lines of the days Fra to Til, read on a connection of its own: written in the card's order
+// with commas between them, and their sums (quantity 2, quantity 1 and amount in hundredths, on the
+// tax and on the operating basis).
+struct TKortDel
+{
+    qint64 Fra = 0;
+    qint64 Til = 0;
+    std::size_t Antal = 0;
+    std::string Tekst;
+    qint64 Skat[3] = {};
+    qint64 Drift[3] = {};
+    std::exception_ptr Fejl;
+};
+
+void LaesKortDel(sqlite3 *Db, const TKortFilter &F, const std::string &Modkonto, TKortDel &Del)
+{
+    // The lines in the order read, each known by its place in the card's order and in the text read.
     struct TLinie
     {
         qint64 Dato;
         qint64 Kilde;
         qint64 Raekke;
-        std::uint32_t Blok;
-        std::uint32_t Fra;
-        std::uint32_t Laengde;
+        std::size_t Fra;
+        std::size_t Laengde;
         bool operator<(const TLinie &O) const
         {
             return std::tie(Dato, Kilde, Raekke) < std::tie(O.Dato, O.Kilde, O.Raekke);
         }
     };
     std::vector<TLinie> linier;
-    // Each line is written straight into a block, a new one begun once a block holds kBlok: a card of many
-    // megabytes is neither copied nor mapped afresh each time its text outgrows its buffer. A line is
-    // known by its place in its block, which stays the same should a block that holds an odd long line
-    // grow.
-    constexpr std::size_t kBlok = std::size_t(1) << 20;
-    constexpr std::size_t kLinieplads = std::size_t(64) << 10;
-    std::vector<std::string> blokke;
-    std::size_t laengde = 0;
-    // Quantity 2, quantity 1 and amount in hundredths, on the tax basis and on the operating basis.
-    qint64 skat[3] = {};
-    qint64 drift[3] = {};
-    const TWireStruct &linie = *posteringer::TKontokortPosteringState::WireType.Struct;
-    for (int kilde = 0; kilde < 2; ++kilde) {
-        // Columns 0 to 5 are the order's key, the sums' figures and the type; the rest are named after
-        // the members they fill.
-        TSqlStatement q(Db,
-            "SELECT p.dato AS noegle_dato, p.kilde, p.raekke, p.kvantum2 AS sum_kvantum2, p.kvantum1 AS sum_kvantum1, "
-            "p.belob_oere AS sum_belob, p.id AS id, "
-            "p.system_nummer AS systemNummer, p.konto / 100 AS kontoGrund, p.konto % 100 AS kontoSpec, "
-            "p.dato AS dato, p.regnskabs_type AS regnskabsType, p.kode_ajour AS kodeAjour, "
-            "p.betalingsart AS betalingsArt, p.tekst AS tekstPostering, p.idfelt1 AS idfelt1, "
-            "p.idfelt2 AS idfelt2, p.bilag AS bilagPostering, p.modkonto / 100 AS modKontoGrund, "
-            "p.modkonto % 100 AS modKontoSpec, p.kvantum2 / 100.0 AS kvantum2, p.kvantum1 / 100.0 AS kvantum1, "
-            "p.belob_oere / 100.0 AS belob, p.kode_moms AS kodeMoms, p.kode_sted AS kodeSted, "
-            "p.kode_produktionsgren AS kodeProduktionsgren, p.kode_aflusning AS kodeAflusning, "
-            "p.indberetter_kode AS indberetterKode, p.kode_virkprivat AS kodeVirkprivat, "
-            "p.kode_person AS kodePerson, p.kode_godkend AS kodeGodkend, "
-            "p.posteringsundertype AS posteringsundertype, p.loebenummer AS lobenummerPostering, "
-            "p.type_kode AS typeKode, p.ajour_dato AS ajourfoertDato, p.ajour_ini AS ajourfoertInitialer, "
-            "p.url_oprindelse AS urlOprindelse, p.url AS url, p.arkiv_kommentar AS arkivKommentar, "
-            "p.efaktura_note AS eFakturaNote FROM "
-                + KortKilde(kilde, modkonto) + KortBetingelse(F));
-        BindFilter(q, F);
-        while (q.Step()) {
-            if (blokke.empty() || blokke.back().size() >= kBlok)
-                blokke.emplace_back().reserve(kBlok + kLinieplads);
-            std::string &blok = blokke.back();
-            const std::size_t fra = blok.size();
-            AppendRowMembers(blok, q, linie);
-            const std::size_t linielaengde = blok.size() - fra;
-            linier.push_back({q.Int(0), q.Int(1), q.Int(2), std::uint32_t(blokke.size() - 1), std::uint32_t(fra),
-                std::uint32_t(linielaengde)});
-            laengde += linielaengde;
-            const std::string_view type = q.Utf8(11);
-            for (int i = 0; i < 3; ++i) {
-                if (type == "F" || type == "S")
-                    skat[i] += q.Int(3 + i);
-                if (type == "F" || type == "D")
-                    drift[i] += q.Int(3 + i);
+    linier.reserve(Del.Antal);
+    // About what a line of the generated and the demo's postings takes; a longer one only grows the text.
+    constexpr std::size_t kLinieTegn = 720;
+    std::string laest;
+    laest.reserve(Del.Antal * kLinieTegn);
+    const TWireStruct &struktur = *posteringer::TKontokortPosteringState::WireType.Struct;
+    // One snapshot for both sources.
+    TStandinDatabase::Exec(Db, "BEGIN");
+    try {
+        for (int kilde = 0; kilde < 2; ++kilde) {
+            // Columns 0 to 5 are the order's key, the sums' figures and the type; the rest are named
+            // after the members they fill.
+            TSqlStatement q(Db,
+                "SELECT p.dato AS noegle_dato, p.kilde, p.raekke, p.kvantum2 AS sum_kvantum2, "
+                "p.kvantum1 AS sum_kvantum1, p.belob_oere AS sum_belob, p.id AS id, "
+                "p.system_nummer AS systemNummer, p.konto / 100 AS kontoGrund, p.konto % 100 AS kontoSpec, "
+                "p.dato AS dato, p.regnskabs_type AS regnskabsType, p.kode_ajour AS kodeAjour, "
+                "p.betalingsart AS betalingsArt, p.tekst AS tekstPostering, p.idfelt1 AS idfelt1, "
+                "p.idfelt2 AS idfelt2, p.bilag AS bilagPostering, p.modkonto / 100 AS modKontoGrund, "
+                "p.modkonto % 100 AS modKontoSpec, p.kvantum2 / 100.0 AS kvantum2, p.kvantum1 / 100.0 AS kvantum1, "
+                "p.belob_oere / 100.0 AS belob, p.kode_moms AS kodeMoms, p.kode_sted AS kodeSted, "
+                "p.kode_produktionsgren AS kodeProduktionsgren, p.kode_aflusning AS kodeAflusning, "
+                "p.indberetter_kode AS indberetterKode, p.kode_virkprivat AS kodeVirkprivat, "
+                "p.kode_person AS kodePerson, p.kode_godkend AS kodeGodkend, "
+                "p.posteringsundertype AS posteringsundertype, p.loebenummer AS lobenummerPostering, "
+                "p.type_kode AS typeKode, p.ajour_dato AS ajourfoertDato, p.ajour_ini AS ajourfoertInitialer, "
+                "p.url_oprindelse AS urlOprindelse, p.url AS url, p.arkiv_kommentar AS arkivKommentar, "
+                "p.efaktura_note AS eFakturaNote FROM "
+                    + KortKilde(kilde, Modkonto) + KortBetingelse(F) + kKortKoder);
+            BindFilter(q, F);
+            q.Bind(2, Del.Fra).Bind(3, Del.Til);
+            while (q.Step()) {
+                const std::size_t fra = laest.size();
+                AppendRowMembers(laest, q, struktur);
+                linier.push_back({q.Int(0), q.Int(1), q.Int(2), fra, laest.size() - fra});
+                const std::string_view type = q.Utf8(11);
+                for (int i = 0; i < 3; ++i) {
+                    if (type == "F" || type == "S")
+                        Del.Skat[i] += q.Int(3 + i);
+                    if (type == "F" || type == "D")
+                        Del.Drift[i] += q.Int(3 + i);
+                }
             }
         }
+        TStandinDatabase::Exec(Db, "COMMIT");
+    } catch (...) {
+        TStandinDatabase::Exec(Db, "ROLLBACK", true);
+        throw;
     }
     std::sort(linier.begin(), linier.end());
-    std::string ordnet;
-    // With room for the rest of the answer around the list and its sums after it.
-    ordnet.reserve(Frame.size() + laengde + linier.size() + 1024);
-    ordnet.append(Frame);
-    ordnet.push_back('[');
-    for (std::size_t i = 0; i < linier.size(); ++i) {
-        if (i > 0)
-            ordnet.push_back(',');
-        ordnet.append(blokke[linier[i].Blok], linier[i].Fra, linier[i].Laengde);
+    Del.Tekst.reserve(laest.size() + linier.size());
+    for (const TLinie &linie : linier) {
+        if (!Del.Tekst.empty())
+            Del.Tekst.push_back(',');
+        Del.Tekst.append(laest, linie.Fra, linie.Laengde);
     }
-    ordnet.push_back(']');
+}
+
+// The card's lines as the answer writes a KontokortPosteringStateArray after its frame, in Stykker, and
+// their sums: common postings ('F') count on both bases, 'S' on the tax and 'D' on the operating basis. A card
+// of thousands of lines is read in runs of days by threads of their own on read-only connections, which
+// the database's lock keeps on the shared connection's view; the lines' dates, from the indexes, share
+// them out evenly.
+void Kortlinier(TStandinDatabase &Database, sqlite3 *Db, const TKortFilter &F, std::vector<std::string> &Stykker,
+    posteringer::KontokortSummerState &Summer)
+{
+    const std::string modkonto = BetalingsartKonti(Db, F.SystemNummer);
+    const std::vector<qint64> datoer = KortDatoer(Db, F, modkonto);
+    constexpr std::size_t kLinierPrDel = 4000;
+    constexpr std::size_t kFlestDele = 8;
+    const std::size_t onsket = std::min(
+        {kFlestDele, std::size_t(std::max(1u, std::thread::hardware_concurrency())), datoer.size() / kLinierPrDel + 1});
+    const std::span<sqlite3 *const> laesere = onsket > 1 ? Database.Readers(onsket - 1) : std::span<sqlite3 *const>();
+    // Each run ends with a whole day, so that no day is in two.
+    std::vector<TKortDel> dele;
+    for (std::size_t fra = 0; fra < datoer.size() || dele.empty();) {
+        TKortDel &del = dele.emplace_back();
+        del.Fra = dele.size() == 1 ? F.Fra : datoer[fra];
+        std::size_t til = std::max(fra + 1, datoer.size() * dele.size() / (laesere.size() + 1));
+        if (dele.size() == laesere.size() + 1 || til >= datoer.size()) {
+            del.Til = F.Til;
+            til = datoer.size();
+        } else {
+            while (til < datoer.size() && datoer[til] == datoer[til - 1])
+                ++til;
+            del.Til = til < datoer.size() ? datoer[til] - 1 : F.Til;
+        }
+        del.Antal = til - std::min(fra, til);
+        fra = til;
+    }
+    {
+        std::vector<std::jthread> traade;
+        for (std::size_t i = 1; i < dele.size(); ++i) {
+            traade.emplace_back([&, i] {
+                try {
+                    LaesKortDel(laesere[i - 1], F, modkonto, dele[i]);
+                } catch (...) {
+                    dele[i].Fejl = std::current_exception();
+                }
+            });
+        }
+        LaesKortDel(Db, F, modkonto, dele[0]);
+    }
+    qint64 skat[3] = {};
+    qint64 drift[3] = {};
+    Stykker.clear();
+    for (TKortDel &del : dele) {
+        if (del.Fejl)
+            std::rethrow_exception(del.Fejl);
+        for (int i = 0; i < 3; ++i) {
+            skat[i] += del.Skat[i];
+            drift[i] += del.Drift[i];
+        }
+        if (del.Tekst.empty())
+            continue;
+        if (!Stykker.empty())
+            Stykker.emplace_back(",");
+        Stykker.push_back(std::move(del.Tekst));
+    }
+    Stykker.emplace_back("]");
     Summer = std::make_shared<posteringer::TKontokortSummerState>();
     Summer->setId(QStringLiteral("%1:%2").arg(F.SystemNummer).arg(F.KontoFra));
     Summer->setSkatKvantum2(double(skat[0]) / 100);
@@ -491,7 +574,6 @@ std::string Kortlinier(
     Summer->setDriftKvantum2(double(drift[0]) / 100);
     Summer->setDriftKvantum1(double(drift[1]) / 100);
     Summer->setDriftBelob(double(drift[2]) / 100);
-    return ordnet;
 }
 
 QString KontoTekst(sqlite3 *Db, int SystemNummer, int Konto)
@@ -882,7 +964,8 @@ void RegisterHandlers(TDispatcher &D)
             Hovedmodul::TegnTekst(A.kodePerson), A.kodeSted, A.kodeProduktionsgren};
         C.Server.Db.With([&](sqlite3 *Db) {
             KontrollerEjendom(Db, A.systemNummer);
-            C.ResultText = Kortlinier(Db, filter, TDispatcher::ResultFrame(C.Operation), A.summer);
+            Kortlinier(C.Server.Db, Db, filter, C.ResultPieces, A.summer);
+            C.ResultText = std::string(TDispatcher::ResultFrame(C.Operation)) + '[';
             A.summer->setKontoTekst(KontoTekst(Db, A.systemNummer, filter.KontoFra));
         });
     });
