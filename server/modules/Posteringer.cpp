@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -402,18 +403,18 @@ std::string BetalingsartKonti(sqlite3 *Db, int SystemNummer)
     return udtryk.empty() ? std::string("0") : "CASE e.kode_betalingsart" + udtryk + " ELSE 0 END";
 }
 
-// The dates of the card's lines in their order, from the indexes alone.
-std::vector<qint64> KortDatoer(sqlite3 *Db, const TKortFilter &F, const std::string &Modkonto)
+// The days of the card's lines in their order with the lines of each, from the indexes alone.
+std::map<qint64, std::size_t> KortDage(sqlite3 *Db, const TKortFilter &F, const std::string &Modkonto)
 {
-    std::vector<qint64> datoer;
+    std::map<qint64, std::size_t> dage;
     for (int kilde = 0; kilde < 2; ++kilde) {
-        TSqlStatement q(Db, "SELECT p.dato FROM " + KortKilde(kilde, Modkonto) + KortBetingelse(F));
+        TSqlStatement q(
+            Db, "SELECT p.dato, count(*) FROM " + KortKilde(kilde, Modkonto) + KortBetingelse(F) + " GROUP BY p.dato");
         q.Bind(1, F.SystemNummer).Bind(2, F.Fra).Bind(3, F.Til);
         while (q.Step())
-            datoer.push_back(q.Int(0));
+            dage[q.Int(0)] += std::size_t(q.Int(1));
     }
-    std::sort(datoer.begin(), datoer.end());
-    return datoer;
+    return dage;
 }
 
 // The card's lines of the days Fra to Til, read on a connection of its own: written in the card's order
@@ -507,35 +508,35 @@ void LaesKortDel(sqlite3 *Db, const TKortFilter &F, const std::string &Modkonto,
 // The card's lines as the answer writes a KontokortPosteringStateArray after its frame, in Stykker, and
 // their sums: common postings ('F') count on both bases, 'S' on the tax and 'D' on the operating basis. A card
 // of thousands of lines is read in runs of days by threads of their own on read-only connections, which
-// the database's lock keeps on the shared connection's view; the lines' dates, from the indexes, share
+// the database's lock keeps on the shared connection's view; the lines' days, from the indexes, share
 // them out evenly.
 void Kortlinier(TStandinDatabase &Database, sqlite3 *Db, const TKortFilter &F, std::vector<std::string> &Stykker,
     posteringer::KontokortSummerState &Summer)
 {
     const std::string modkonto = BetalingsartKonti(Db, F.SystemNummer);
-    const std::vector<qint64> datoer = KortDatoer(Db, F, modkonto);
+    const std::map<qint64, std::size_t> dage = KortDage(Db, F, modkonto);
+    std::size_t antal = 0;
+    for (const auto &[dag, linier] : dage)
+        antal += linier;
     constexpr std::size_t kLinierPrDel = 4000;
     constexpr std::size_t kFlestDele = 8;
     const std::size_t onsket = std::min(
-        {kFlestDele, std::size_t(std::max(1u, std::thread::hardware_concurrency())), datoer.size() / kLinierPrDel + 1});
+        {kFlestDele, std::size_t(std::max(1u, std::thread::hardware_concurrency())), antal / kLinierPrDel + 1});
     const std::span<sqlite3 *const> laesere = onsket > 1 ? Database.Readers(onsket - 1) : std::span<sqlite3 *const>();
-    // Each run ends with a whole day, so that no day is in two.
-    std::vector<TKortDel> dele;
-    for (std::size_t fra = 0; fra < datoer.size() || dele.empty();) {
-        TKortDel &del = dele.emplace_back();
-        del.Fra = dele.size() == 1 ? F.Fra : datoer[fra];
-        std::size_t til = std::max(fra + 1, datoer.size() * dele.size() / (laesere.size() + 1));
-        if (dele.size() == laesere.size() + 1 || til >= datoer.size()) {
-            del.Til = F.Til;
-            til = datoer.size();
-        } else {
-            while (til < datoer.size() && datoer[til] == datoer[til - 1])
-                ++til;
-            del.Til = til < datoer.size() ? datoer[til] - 1 : F.Til;
+    // Runs of whole days, each ending once it holds its share of the lines; the last takes the rest of
+    // the period.
+    std::vector<TKortDel> dele(1);
+    dele[0].Fra = F.Fra;
+    std::size_t foer = 0;
+    for (const auto &[dag, linier] : dage) {
+        if (dele.size() < laesere.size() + 1 && foer > 0 && foer >= antal * dele.size() / (laesere.size() + 1)) {
+            dele.back().Til = dag - 1;
+            dele.emplace_back().Fra = dag;
         }
-        del.Antal = til - std::min(fra, til);
-        fra = til;
+        dele.back().Antal += linier;
+        foer += linier;
     }
+    dele.back().Til = F.Til;
     {
         std::vector<std::jthread> traade;
         for (std::size_t i = 1; i < dele.size(); ++i) {
