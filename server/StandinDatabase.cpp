@@ -431,7 +431,7 @@ std::span<sqlite3 *const> TStandinDatabase::Readers(std::size_t Count)
         // arenas that the threads would take turns at.
         sqlite3_db_config(reader, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 256, 1024);
         Exec(reader, "PRAGMA mmap_size=4294967296");
-        Exec(reader, "PRAGMA cache_size=-65536");
+        Exec(reader, "PRAGMA cache_size=-16384");
         FReaders.push_back(reader);
     }
     return std::span<sqlite3 *const>(FReaders).first(std::min(Count, FReaders.size()));
