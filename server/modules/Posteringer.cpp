@@ -519,7 +519,7 @@ void Kortlinier(TStandinDatabase &Database, sqlite3 *Db, const TKortFilter &F, s
     for (const auto &[dag, linier] : dage)
         antal += linier;
     constexpr std::size_t kLinierPrDel = 4000;
-    constexpr std::size_t kFlestDele = 8;
+    constexpr std::size_t kFlestDele = 12;
     const std::size_t onsket = std::min(
         {kFlestDele, std::size_t(std::max(1u, std::thread::hardware_concurrency())), antal / kLinierPrDel + 1});
     const std::span<sqlite3 *const> laesere = onsket > 1 ? Database.Readers(onsket - 1) : std::span<sqlite3 *const>();
