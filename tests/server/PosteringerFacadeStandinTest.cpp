@@ -564,8 +564,8 @@ protected:
     }
 };
 
-// A card of some megabytes, which the server writes in several pieces and puts in order: every line once,
-// in the card's order, with the database's sums.
+// A card of some megabytes, which the server reads in runs of days on several threads and sends in
+// pieces: every line once, in the card's order, with the database's sums.
 TEST_F(PosteringerFacadeMangePosteringerTest, TheBusiestAccountsCardHoldsEveryLineInOrder)
 {
     TKontokortSummerStateCO *summer = nullptr;
@@ -575,6 +575,8 @@ TEST_F(PosteringerFacadeMangePosteringerTest, TheBusiestAccountsCardHoldsEveryLi
     EXPECT_EQ(Aflaest(linier, summer), Databasen(kFoder, kFoder));
     const std::vector<TNoegle> noegler = Noegler(linier);
     EXPECT_EQ(std::adjacent_find(noegler.begin(), noegler.end(), std::greater_equal<>()), noegler.end());
+    // Every sub-account, read in the same runs of days.
+    EXPECT_EQ(Kort(kFoder, -1), Databasen(201000, 201099));
 }
 
 TEST_F(PosteringerFacadeStandinTest, AnOrderMovesThePostingsOfOneAccountToAnother)
