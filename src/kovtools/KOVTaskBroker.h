@@ -8,7 +8,6 @@
 
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 
 #include <QHash>
 #include <QList>
@@ -16,7 +15,7 @@
 #include <QString>
 
 #include "kovtools/KOVClass.h"
-#include "platform/StringHash.h"
+#include "kovtools/KOVIdIndex.h"
 
 class QObject;
 class TKOVForretningsKlasse;
@@ -31,6 +30,7 @@ class TKOVObjectNode
 {
 public:
     TKOVForretningsKlasse *Object = nullptr;
+    QString Id; // the ObjectID the object is registered under
     int RefCount = 1;
     QList<QPointer<QObject>> Views;
     quint64 ViewsVersion = 0; // changes with every attach and detach
@@ -47,7 +47,7 @@ public:
     const TKOVClass *Class;
     TKOVClassNode *Parent;
     // ObjectID (exact case) -> object nodes; several only when the same id was registered twice.
-    std::unordered_multimap<QString, TKOVObjectNode *, TStringHash> Ids;
+    TKOVIdIndex Ids;
     QList<QPointer<QObject>> ClassViews;
     quint64 ClassViewsVersion = 0;
     QList<TKOVObjectList *> Lists;
