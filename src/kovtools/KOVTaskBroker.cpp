@@ -226,7 +226,8 @@ QList<QObject *> TKOVTaskBroker::GetViews(const TKOVForretningsKlasse *Obj) cons
 
 namespace {
 
-void AddOnce(QList<QPointer<QObject>> &Views, quint64 &Version, QObject *View)
+template<class TViews>
+void AddOnce(TViews &Views, quint64 &Version, QObject *View)
 {
     if (View && !Views.contains(View)) {
         Views.append(View);
@@ -234,7 +235,8 @@ void AddOnce(QList<QPointer<QObject>> &Views, quint64 &Version, QObject *View)
     }
 }
 
-void RemoveView(QList<QPointer<QObject>> &Views, quint64 &Version, QObject *View)
+template<class TViews>
+void RemoveView(TViews &Views, quint64 &Version, QObject *View)
 {
     if (Views.removeIf([View](const QPointer<QObject> &V) { return V == View || V.isNull(); }) > 0)
         ++Version;
@@ -392,7 +394,7 @@ void TKOVTaskBroker::Notify(TKOVForretningsKlasse *Obj, QObject *Sender, int Kin
         told.insert(Sender);
     // Handlers may attach or detach views; when they did, the scan starts again from the first view.
     // No view is told twice about one notice.
-    auto deliverAll = [&](const QList<QPointer<QObject>> &Views, const quint64 &Version) {
+    auto deliverAll = [&](const auto &Views, const quint64 &Version) {
         qsizetype i = 0;
         while (i < Views.size()) {
             QObject *receiver = Views.at(i).data();

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVarLengthArray>
 
 #include "kovtools/KOVClass.h"
 #include "kovtools/KOVIdIndex.h"
@@ -32,7 +33,9 @@ public:
     TKOVForretningsKlasse *Object = nullptr;
     QString Id; // the ObjectID the object is registered under
     int RefCount = 1;
-    QList<QPointer<QObject>> Views;
+    // Held in the node while there is one: most objects are shown by one screen at a time, and a list of
+    // thousands attaches its grid to each.
+    QVarLengthArray<QPointer<QObject>, 1> Views;
     quint64 ViewsVersion = 0; // changes with every attach and detach
     TKOVClassNode *ClassNode = nullptr;
     quint64 Sequence = 0; // registration order, for a stable order among ids equal without case
