@@ -18,6 +18,10 @@
 
 #include <QString>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 #include "interfaces/runtime/JsonReader.h"
 #include "interfaces/runtime/ValueState.h"
 #include "interfaces/runtime/WireCodec.h"
@@ -700,6 +704,22 @@ namespace {
 // The pieces are read by a parser that leaves the UTF-8 to the reader's own check of the same pieces; a
 // text that fails that check, that is no JSON or that goes on after its value is read again whole by
 // ScanAnswer, for the failure or the reading it gives.
+// A text of many megabytes is written once into memory fresh from the system; in huge pages that takes
+// one page fault per 2 MiB instead of one per 4 KiB.
+constexpr std::size_t kHugeText = std::size_t(8) << 20;
+
+void PreferHugePages([[maybe_unused]] char *Data, [[maybe_unused]] std::size_t Size)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(Data) + huge - 1) & ~(huge - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(Data) + Size) & ~(huge - 1);
+    // Only a hint: without huge pages the text is written as before.
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#endif
+}
+
 class TPieceReader final : public TAnswerReader::TPrivate
 {
 public:
@@ -708,7 +728,12 @@ public:
         , FParser(Options(), Op)
     { }
 
-    void Reserve(std::size_t Size) override { FText.reserve(qsizetype(Size)); }
+    void Reserve(std::size_t Size) override
+    {
+        FText.reserve(qsizetype(Size));
+        if (Size >= kHugeText)
+            PreferHugePages(FText.data(), Size);
+    }
     bool Empty() const override { return FText.isEmpty(); }
 
     void Append(const char *Data, std::size_t Size) override
