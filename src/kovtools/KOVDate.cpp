@@ -319,6 +319,17 @@ void TKOVDate::SetAsInteger(int Value)
     NotifyOwner(NotifyChanged);
 }
 
+bool TKOVDate::TakesIntegerAsIs(int Value)
+{
+    if (Value == 0)
+        return true;
+    if (Value < 10000000 || Value > 99999999)
+        return false;
+    double date = 0;
+    return TryEncodeDate(Value / 10000, Value / 100 % 100, Value % 100, date) && date != EmptyValue
+        && date != InfiniteValue;
+}
+
 void TKOVDate::SetAsString(const QString &Value)
 {
     SetAsInteger(StrToInt(Value));

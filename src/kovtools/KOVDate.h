@@ -83,6 +83,10 @@ public:
     // yyyymmdd; 0 empties the value, 99999999 makes it infinite when AllowInfinite. Anything else that is
     // no date raises EKOVInvalidValue (code 1) and leaves the value as it was.
     void SetAsInteger(int Value) override;
+    // Whether a date set to Value answers Value itself as its integer: 0, or eight digits naming a day
+    // other than the two that read back as the infinite and the empty date. A holder of the integer alone
+    // need not make a date to check such a value.
+    static bool TakesIntegerAsIs(int Value);
     // A decimal integer passed to SetAsInteger; another text raises EConvertError.
     void SetAsString(const QString &Value) override;
     // The Variant's integer passed to SetAsInteger; Null empties the value.

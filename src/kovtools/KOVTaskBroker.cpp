@@ -23,8 +23,8 @@ TKOVClassNode::TKOVClassNode(const TKOVClass *Cls, TKOVClassNode *Parent)
 
 TKOVClassNode::~TKOVClassNode()
 {
-    for (auto &entry : Ids)
-        delete entry.second;
+    for (TKOVObjectNode *node : Ids)
+        delete node;
     qDeleteAll(Children);
 }
 
@@ -32,8 +32,8 @@ QList<TKOVObjectNode *> TKOVClassNode::SortedObjects() const
 {
     QList<TKOVObjectNode *> nodes;
     nodes.reserve(qsizetype(Ids.size()));
-    for (const auto &entry : Ids)
-        nodes.append(entry.second);
+    for (TKOVObjectNode *node : Ids)
+        nodes.append(node);
     std::sort(nodes.begin(), nodes.end(), [](const TKOVObjectNode *A, const TKOVObjectNode *B) {
         const int c = QString::compare(A->Object->ObjectID(), B->Object->ObjectID(), Qt::CaseInsensitive);
         return c != 0 ? c < 0 : A->Sequence < B->Sequence;
@@ -89,12 +89,7 @@ TKOVClassNode *TKOVTaskBroker::ClassNode(const TKOVClass *Class)
 
 TKOVObjectNode *TKOVTaskBroker::FindNode(TKOVClassNode *ClassNode, const QString &ObjectID) const
 {
-    TKOVObjectNode *found = nullptr;
-    const auto range = ClassNode->Ids.equal_range(ObjectID);
-    for (auto it = range.first; it != range.second; ++it) {
-        if (!found || it->second->Sequence < found->Sequence)
-            found = it->second;
-    }
+    TKOVObjectNode *found = ClassNode->Ids.Find(ObjectID);
     if (found)
         return found;
     for (TKOVClassNode *child : ClassNode->Children) {
@@ -122,26 +117,6 @@ void MonitorUpdate(TKOVForretningsKlasse *Obj)
         monitor->UpdateObject(Obj);
 }
 
-// Removes one node from an id index; the entry is looked for under its id first, then anywhere, so that
-// an ObjectID changed behind the map's back still goes.
-void RemoveEntry(
-    std::unordered_multimap<QString, TKOVObjectNode *, TStringHash> &Ids, const QString &Id, TKOVObjectNode *Node)
-{
-    const auto range = Ids.equal_range(Id);
-    for (auto it = range.first; it != range.second; ++it) {
-        if (it->second == Node) {
-            Ids.erase(it);
-            return;
-        }
-    }
-    for (auto it = Ids.begin(); it != Ids.end(); ++it) {
-        if (it->second == Node) {
-            Ids.erase(it);
-            return;
-        }
-    }
-}
-
 } // namespace
 
 void TKOVTaskBroker::AddObject(TKOVForretningsKlasse *Obj)
@@ -153,7 +128,8 @@ void TKOVTaskBroker::AddObject(TKOVForretningsKlasse *Obj)
     node->Object = Obj;
     node->ClassNode = ClassNode(Obj->ClassType());
     node->Sequence = ++FSequence;
-    node->ClassNode->Ids.emplace(Obj->ObjectID(), node);
+    node->Id = Obj->ObjectID();
+    node->ClassNode->Ids.Insert(node);
     Obj->SetIdentityNode(node);
     MonitorAdd(Obj);
 }
@@ -166,8 +142,8 @@ void TKOVTaskBroker::RemoveID(TKOVForretningsKlasse *Obj)
         return;
     if (TTaskBrokerMonitor *monitor = TaskBrokerMonitor())
         monitor->RemoveObject(Obj);
-    // The entry is found by its node, so an ObjectID changed behind the map's back still goes.
-    RemoveEntry(node->ClassNode->Ids, Obj->ObjectID(), node);
+    // Under the id it was registered with, so an ObjectID changed behind the map's back still goes.
+    node->ClassNode->Ids.Remove(node);
     delete node;
     Obj->SetIdentityNode(nullptr);
 }
@@ -178,8 +154,9 @@ void TKOVTaskBroker::ChangeObjectID(TKOVForretningsKlasse *Obj, const QString &N
     TKOVObjectNode *node = Obj->IdentityNode();
     if (!Obj->IsLive() || !node)
         return;
-    RemoveEntry(node->ClassNode->Ids, Obj->ObjectID(), node);
-    node->ClassNode->Ids.emplace(NewID, node);
+    node->ClassNode->Ids.Remove(node);
+    node->Id = NewID;
+    node->ClassNode->Ids.Insert(node);
     AssociationBroker()->UpdateReferringIDs(Obj, NewID);
     Obj->SetObjectID(NewID);
 }
@@ -249,7 +226,8 @@ QList<QObject *> TKOVTaskBroker::GetViews(const TKOVForretningsKlasse *Obj) cons
 
 namespace {
 
-void AddOnce(QList<QPointer<QObject>> &Views, quint64 &Version, QObject *View)
+template<class TViews>
+void AddOnce(TViews &Views, quint64 &Version, QObject *View)
 {
     if (View && !Views.contains(View)) {
         Views.append(View);
@@ -257,7 +235,8 @@ void AddOnce(QList<QPointer<QObject>> &Views, quint64 &Version, QObject *View)
     }
 }
 
-void RemoveView(QList<QPointer<QObject>> &Views, quint64 &Version, QObject *View)
+template<class TViews>
+void RemoveView(TViews &Views, quint64 &Version, QObject *View)
 {
     if (Views.removeIf([View](const QPointer<QObject> &V) { return V == View || V.isNull(); }) > 0)
         ++Version;
@@ -415,7 +394,7 @@ void TKOVTaskBroker::Notify(TKOVForretningsKlasse *Obj, QObject *Sender, int Kin
         told.insert(Sender);
     // Handlers may attach or detach views; when they did, the scan starts again from the first view.
     // No view is told twice about one notice.
-    auto deliverAll = [&](const QList<QPointer<QObject>> &Views, const quint64 &Version) {
+    auto deliverAll = [&](const auto &Views, const quint64 &Version) {
         qsizetype i = 0;
         while (i < Views.size()) {
             QObject *receiver = Views.at(i).data();

@@ -8,15 +8,15 @@
 
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVarLengthArray>
 
 #include "kovtools/KOVClass.h"
-#include "platform/StringHash.h"
+#include "kovtools/KOVIdIndex.h"
 
 class QObject;
 class TKOVForretningsKlasse;
@@ -31,8 +31,11 @@ class TKOVObjectNode
 {
 public:
     TKOVForretningsKlasse *Object = nullptr;
+    QString Id; // the ObjectID the object is registered under
     int RefCount = 1;
-    QList<QPointer<QObject>> Views;
+    // Held in the node while there is one: most objects are shown by one screen at a time, and a list of
+    // thousands attaches its grid to each.
+    QVarLengthArray<QPointer<QObject>, 1> Views;
     quint64 ViewsVersion = 0; // changes with every attach and detach
     TKOVClassNode *ClassNode = nullptr;
     quint64 Sequence = 0; // registration order, for a stable order among ids equal without case
@@ -47,7 +50,7 @@ public:
     const TKOVClass *Class;
     TKOVClassNode *Parent;
     // ObjectID (exact case) -> object nodes; several only when the same id was registered twice.
-    std::unordered_multimap<QString, TKOVObjectNode *, TStringHash> Ids;
+    TKOVIdIndex Ids;
     QList<QPointer<QObject>> ClassViews;
     quint64 ClassViewsVersion = 0;
     QList<TKOVObjectList *> Lists;

@@ -85,7 +85,8 @@ private:
         const std::lock_guard lock(KOVObjectLock());
         QSet<QString> objects;
         const std::function<void(const TKOVClassNode *)> add = [&](const TKOVClassNode *Node) {
-            for (const auto &[id, node] : Node->Ids) {
+            for (const TKOVObjectNode *node : Node->Ids) {
+                const QString &id = node->Id;
                 if (!TKOVCorbaObject::IsNewID(id) && node->Object->IsLive() && !node->Object->IsDeleting())
                     objects.insert(QStringLiteral("%1 %2 (%3)").arg(Node->Class->ClassName(), id).arg(node->RefCount));
             }

@@ -105,6 +105,21 @@ TEST(KOVDate, IntegerFormsRoundTripAndInvalidDatesKeepTheValue)
         [](const TKOVDate &Value, const TIntegerFormCase &C) { EXPECT_EQ(Value.IsEmpty(), C.value == 0) << C.value; });
 }
 
+// A holder that keeps the integer alone takes it unchecked exactly when a date would answer it unchanged.
+TEST(KOVDate, AnIntegerIsTakenAsIsOnlyWhenADateAnswersItUnchanged)
+{
+    for (const int value : {20240305, 20240229, 10000101, 99991231, 0, 2024011, 20230229, 20241301, 20240100, 99999999,
+             10000000, -20240101, 18991229, 18991230, 18991231, 18991228}) {
+        bool unchanged = false;
+        try {
+            TKOVDate date;
+            date.SetAsInteger(value);
+            unchanged = date.AsInteger() == value;
+        } catch (const EKOVInvalidValue &) { }
+        EXPECT_EQ(TKOVDate::TakesIntegerAsIs(value), unchanged) << value;
+    }
+}
+
 TEST(KOVDate, ConversionFailureNamesValueAndProperty)
 {
     auto holder = NewHolder();

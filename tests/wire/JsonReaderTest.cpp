@@ -66,10 +66,14 @@ TEST(JsonDocument, MaskedAnswerOutlivesTheDocument)
 TEST(JsonDocument, ScanFindsTheSameFaultsAsTheParse)
 {
     const std::string deep = std::string(33, '[') + std::string(33, ']');
-    for (const std::string &text : std::vector<std::string>{"", "{\"a\":", "[1,]", "nul", "{\"a\":1}x", "{\"a\":1} ",
-             deep, "{\"a\":\"\xc3\"}", "{\"a\":\"\xed\xa0\x80\"}", "{\"a\":\"\xc0\xaf\"}",
-             "{\"a\":\"\xf4\x90\x80\x80\"}", "\xef\xbb\xbf{}", "{\"\xe6\":1}", "{\"a\":\"\xc3\xa6\"}",
-             "{\"a\":\"\\uD800\"}", "{\"a\":\"\x01\"}", "{\"a\":1e400}", "{} \xff"}) {
+    std::vector<std::string> texts{"", "{\"a\":", "[1,]", "nul", "{\"a\":1}x", "{\"a\":1} ", deep, "{\"a\":\"\xc3\"}",
+        "{\"a\":\"\xed\xa0\x80\"}", "{\"a\":\"\xc0\xaf\"}", "{\"a\":\"\xf4\x90\x80\x80\"}", "\xef\xbb\xbf{}",
+        "{\"\xe6\":1}", "{\"a\":\"\xc3\xa6\"}", "{\"a\":\"\\uD800\"}", "{\"a\":\"\x01\"}", "{\"a\":1e400}", "{} \xff"};
+    // A faulty or a sound sequence after long runs of ASCII, at each place in the blocks they are checked in.
+    for (const std::size_t at : {25, 26, 31, 32, 57, 58, 63, 64, 90})
+        for (const char *sequence : {"\xc3", "\xc3\xa6"})
+            texts.push_back("{\"a\":\"" + std::string(at, 'a') + sequence + std::string(40, 'b') + "\"}");
+    for (const std::string &text : texts) {
         boost::system::error_code parseError;
         const Wire::TJsonDocument parsed = Wire::ParseJson(text, parseError);
         boost::system::error_code scanError;

@@ -183,6 +183,16 @@ const std::vector<TCase> &Cases()
                   R"("returnOutparameters":[[null,[{"errorCode":7,"errorTexts":["a"],"errorOfType":{"value":2}}]],3,{"aInt":9,)"
                 + kEnums + "}]}",
             true},
+        // Texts of a member repeated item after item, changed, escaped, back again, a number between them,
+        // and texts that differ in characters the narrow string shows alike.
+        {&TestFacade::WireInterface, "lenientList",
+            R"({"returnValue":[null,[{"navn":"Kø"},{"navn":"Kø"},{"navn":"K\u00f8"},{"navn":"Kx"},{"navn":"K\u4e00"},)"
+            R"({"navn":"K\u4e01"},{"navn":5},{"navn":"Kø"},{"navn":""},{"navn":"Kø"}]]})",
+            true},
+        {&TestFacade::WireInterface, "listSubs",
+            R"({"returnValue":[null,[{"aSubString":"a\u4e00"},{"aSubString":"a\u4e00"},{"aSubString":"a\u4e01"},)"
+            R"({"aSubString":"ab","aSubArray":[{"navn":"ab"},{"navn":"a\u4e00"}]},{"aSubString":"a\u4e00"}]]})",
+            true},
         // Out parameters before or after the result, and more of them than the operation has.
         {&TestFacade::WireInterface, "outBeforeIn", R"({"returnOutparameters":[7,"x",9]})", true},
         {&TestFacade::WireInterface, "inoutStructure",
@@ -192,6 +202,7 @@ const std::vector<TCase> &Cases()
         // Null where the policy reads it as absent.
         {&TestFacade::WireInterface, "lenientNulls",
             R"({"returnValue":{"aChar":null,"aSub":null,"aArray":null,"aPair":[null,2],)" + kEnums + "}}", true},
+        {&TestFacade::WireInterface, "lenientNulls", R"({"returnValue":{"aChar":"A\u00e6",)" + kEnums + "}}", true},
         {&TestFacade::WireInterface, "lenientList", R"({"returnValue":[null,null]})", true},
         {&TestFacade::WireInterface, "lenientList", R"({"returnValue":[null,[null,{"nr":null}]]})", true},
         {&LenientFacade::WireInterface, "konto", R"({"returnValue":null})", true},

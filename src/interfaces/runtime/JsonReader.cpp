@@ -31,6 +31,14 @@ bool Intern::IsUtf8(std::string_view Text)
     const auto *p = reinterpret_cast<const unsigned char *>(Text.data());
     const auto *end = p + Text.size();
     while (p < end) {
+        // Runs of ASCII, most of an answer, 32 bytes at a time.
+        while (end - p >= 32) {
+            std::uint64_t blocks[4];
+            std::memcpy(blocks, p, 32);
+            if ((blocks[0] | blocks[1] | blocks[2] | blocks[3]) & 0x8080808080808080ULL)
+                break;
+            p += 32;
+        }
         if (end - p >= 8) {
             std::uint64_t block;
             std::memcpy(&block, p, 8);

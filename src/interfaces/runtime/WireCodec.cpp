@@ -484,7 +484,10 @@ void Intern::DecodeScalar(const TWireType &Type, const TScalar &Json, void *Valu
     case TWireKind::Char: {
         QChar c;
         const std::string_view text = ReadText(Type, Json, Policy, scratch);
-        if (!text.empty()) {
+        if (!text.empty() && static_cast<unsigned char>(text[0]) < 0x80) {
+            // An ASCII first character is its own UTF-16 unit: no text is decoded for the usual codes.
+            c = QChar(char16_t(text[0]));
+        } else if (!text.empty()) {
             // The first UTF-16 unit of the text.
             const QString decoded = QString::fromUtf8(text.data(), std::min<qsizetype>(4, text.size()));
             if (!decoded.isEmpty())

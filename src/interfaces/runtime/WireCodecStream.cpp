@@ -8,12 +8,19 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/json/array.hpp>
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/string.hpp>
+
+#include <QString>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "interfaces/runtime/JsonReader.h"
 #include "interfaces/runtime/ValueState.h"
@@ -70,11 +77,22 @@ enum class TRole : unsigned char {
     Outs, // "returnOutparameters"
 };
 
+// The last text a member of a structure type was read from and the string it gave. A long list repeats
+// most of its texts line after line (the posting text, the initials, the codes): a text equal to the last
+// shares that string instead of decoding and allocating its own.
+struct TLastText
+{
+    std::string Text;
+    QString Decoded;
+    bool Held = false;
+};
+
 struct TTarget
 {
     TRole Role = TRole::Skip;
     const TWireType *Type = nullptr;
     void *Value = nullptr;
+    TLastText *Last = nullptr; // a member of a structure: its last text
 };
 
 enum class TFrameKind : unsigned char { Root, Outs, ResultItems, Sequence, Struct, Enum, Interval, Skip };
@@ -86,6 +104,7 @@ struct TFrame
     const TWireType *Type = nullptr;
     void *Value = nullptr;
     TValueState *Object = nullptr; // Struct
+    TLastText *LastTexts = nullptr; // Struct: one per member
     std::size_t Count = 0; // elements so far (arrays)
     std::size_t SeenAt = 0; // first of the frame's marks of the members it has had
     std::size_t NextMember = 0; // Struct: the member expected next
@@ -319,8 +338,10 @@ private:
             const TWireStruct &desc = *target.Type->Struct;
             // The value object goes to its holder before its members are read, as the document reader does.
             TValueState *object = desc.CreateInSlot(target.Value);
+            TLastText *lastTexts = LastTextsOf(desc);
             TFrame &frame = Push(TFrameKind::Struct, target.Type, target.Value);
             frame.Object = object;
+            frame.LastTexts = lastTexts;
             frame.SeenAt = Mark(desc.MemberCount);
             return;
         }
@@ -510,7 +531,7 @@ private:
             }
             See(frame, i);
             frame.NextMember = i + 1;
-            frame.Next = {TRole::Plain, desc.Members[i].Type, desc.Members[i].Field(frame.Object)};
+            frame.Next = {TRole::Plain, desc.Members[i].Type, desc.Members[i].Field(frame.Object), &frame.LastTexts[i]};
             break;
         }
         case TFrameKind::Enum:
@@ -549,10 +570,37 @@ private:
             Decode(type, nullptr, target.Value, FOp.Policy);
             return;
         }
-        if (Intern::IsScalar(type.Kind))
+        if (target.Last && Json.Kind == kind::string
+            && (type.Kind == TWireKind::String || type.Kind == TWireKind::WString))
+            DecodeText(type, Json.Text, *static_cast<QString *>(target.Value), *target.Last);
+        else if (Intern::IsScalar(type.Kind))
             Intern::DecodeScalar(type, Json, target.Value, FOp.Policy);
         else if (type.Kind != TWireKind::Interface)
             FallBack();
+    }
+
+    // The last texts of the members of Desc, made on its first object.
+    TLastText *LastTextsOf(const TWireStruct &Desc)
+    {
+        for (const auto &[desc, texts] : FLastTexts)
+            if (desc == &Desc)
+                return texts.get();
+        return FLastTexts.emplace_back(&Desc, std::make_unique<TLastText[]>(Desc.MemberCount)).second.get();
+    }
+
+    void DecodeText(const TWireType &Type, std::string_view Text, QString &Value, TLastText &Last)
+    {
+        if (Last.Held && SameKey(Last.Text, Text)) {
+            Value = Last.Decoded;
+            return;
+        }
+        TScalar scalar;
+        scalar.Kind = kind::string;
+        scalar.Text = Text;
+        Intern::DecodeScalar(Type, scalar, &Value, FOp.Policy);
+        Last.Text.assign(Text);
+        Last.Decoded = Value;
+        Last.Held = true;
     }
 
     // The end of the answer: what it left out reads as absent.
@@ -581,6 +629,7 @@ private:
     std::size_t FDepth = 0;
     bool FRootIsObject = false;
     std::vector<std::string> FRootKeys;
+    std::vector<std::pair<const TWireStruct *, std::unique_ptr<TLastText[]>>> FLastTexts;
 };
 
 } // namespace
@@ -655,6 +704,22 @@ namespace {
 // The pieces are read by a parser that leaves the UTF-8 to the reader's own check of the same pieces; a
 // text that fails that check, that is no JSON or that goes on after its value is read again whole by
 // ScanAnswer, for the failure or the reading it gives.
+// A text of many megabytes is written once into memory fresh from the system; in huge pages that takes
+// one page fault per 2 MiB instead of one per 4 KiB.
+constexpr std::size_t kHugeText = std::size_t(8) << 20;
+
+void PreferHugePages([[maybe_unused]] char *Data, [[maybe_unused]] std::size_t Size)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(Data) + huge - 1) & ~(huge - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(Data) + Size) & ~(huge - 1);
+    // Only a hint: without huge pages the text is written as before.
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#endif
+}
+
 class TPieceReader final : public TAnswerReader::TPrivate
 {
 public:
@@ -663,7 +728,12 @@ public:
         , FParser(Options(), Op)
     { }
 
-    void Reserve(std::size_t Size) override { FText.reserve(qsizetype(Size)); }
+    void Reserve(std::size_t Size) override
+    {
+        FText.reserve(qsizetype(Size));
+        if (Size >= kHugeText)
+            PreferHugePages(FText.data(), Size);
+    }
     bool Empty() const override { return FText.isEmpty(); }
 
     void Append(const char *Data, std::size_t Size) override

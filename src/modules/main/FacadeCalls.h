@@ -105,6 +105,7 @@ inline TKOVObjectList *ListFromStates(
         throw EKOVFrameworkError(QStringLiteral("%1 is not a server-bound class").arg(Class->ClassName()));
     corbaHint->SetRefresh(Refresh == TRefresh::Reload);
     corbaHint->SetStates(std::move(States));
+    corbaHint->SetStatesReadOnce(true);
     return Class->List(hint.get());
 }
 

@@ -93,7 +93,13 @@ void TKOVCorbaObject::ListObjects(const TKOVClass *Self, TKOVHint *Hint, TKOVObj
     const bool locked = TaskBroker()->IsLocked(Self);
     if (locked && !corbaHint->IgnoreLockInMemory())
         return;
-    if (!corbaHint->States().isEmpty()) {
+    if (corbaHint->StatesReadOnce() && !corbaHint->States().isEmpty()) {
+        QList<std::shared_ptr<TValueState>> states = corbaHint->TakeStates();
+        for (std::shared_ptr<TValueState> &value : states) {
+            AddFromState(corbaHint, value, List);
+            value.reset();
+        }
+    } else if (!corbaHint->States().isEmpty()) {
         for (const std::shared_ptr<TValueState> &value : corbaHint->States())
             AddFromState(corbaHint, value, List);
     } else if (corbaHint->State()) {

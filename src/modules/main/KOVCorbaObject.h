@@ -5,6 +5,7 @@
 // object with the registry of server class names, and the facade base.
 
 #include <memory>
+#include <utility>
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,12 @@ public:
     // The values to list, in order; when empty, State alone.
     const QList<std::shared_ptr<TValueState>> &States() const { return FStates; }
     void SetStates(QList<std::shared_ptr<TValueState>> Values) { FStates = std::move(Values); }
+    // The hint is listed once, by its maker: each value is let go as soon as its object is made, so that
+    // the objects of a long list take the memory of the values before them instead of memory fresh from
+    // the system. States is empty afterwards.
+    void SetStatesReadOnce(bool Value) { FStatesReadOnce = Value; }
+    bool StatesReadOnce() const { return FStatesReadOnce; }
+    QList<std::shared_ptr<TValueState>> TakeStates() { return std::exchange(FStates, {}); }
     const std::shared_ptr<TValueState> &State() const { return FState; }
     void SetState(std::shared_ptr<TValueState> Value) { FState = std::move(Value); }
     // The names of the properties added to the hint, in order.
@@ -42,6 +49,7 @@ private:
     QList<std::shared_ptr<TValueState>> FStates;
     std::shared_ptr<TValueState> FState;
     QStringList FPropertyNames;
+    bool FStatesReadOnce = false;
 };
 
 // Administration object of a server-bound class. The one of TKOVCorbaObject itself also holds the

@@ -52,9 +52,7 @@ public:
             return;
         }
         Owner->OnPreSetProperty(Name);
-        T check;
-        check.SetAsInteger(Value);
-        FInteger = check.AsInteger();
+        FInteger = Checked(Value);
         Owner->OnPostSetProperty(Name);
     }
 
@@ -73,6 +71,19 @@ public:
     }
 
 private:
+    // The integer a value set to Value answers; a value is made for the check only where the type cannot
+    // tell without one.
+    static int Checked(int Value)
+    {
+        if constexpr (requires { T::TakesIntegerAsIs(Value); }) {
+            if (T::TakesIntegerAsIs(Value))
+                return Value;
+        }
+        T check;
+        check.SetAsInteger(Value);
+        return check.AsInteger();
+    }
+
     mutable T *FValue = nullptr;
     int FInteger = 0;
 };

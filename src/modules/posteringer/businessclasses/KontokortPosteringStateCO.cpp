@@ -1,23 +1,27 @@
 #include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
 
-#include "controls/Q27KontoNr.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
 #include "modules/main/ClientMemberCopy.h"
 
-TKontokortPosteringStateCO::TKontokortPosteringStateCO()
-    : FModKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("modkontonummer")))
-{ }
+namespace {
+
+const QString kModKontonummer = QStringLiteral("modkontonummer");
+
+} // namespace
+
+TKontokortPosteringStateCO::TKontokortPosteringStateCO() = default;
 
 TKontokortPosteringStateCO::~TKontokortPosteringStateCO() = default;
 
 TQ27KontoNr *TKontokortPosteringStateCO::modKontonummer() const
 {
-    return Loaded(QStringLiteral("modkontonummer"), FModKontonummer).get();
+    CheckLoaded(kModKontonummer);
+    return FModKontonummer.Get(this, kModKontonummer);
 }
 
 void TKontokortPosteringStateCO::SetmodKontonummer(TQ27KontoNr *Value)
 {
-    FModKontonummer->Assign(Value);
+    FModKontonummer.Get(this, kModKontonummer)->Assign(Value);
 }
 
 void TKontokortPosteringStateCO::SetsumMarkering(bool Value)
@@ -85,6 +89,6 @@ void TKontokortPosteringStateCO::CopyState(bool Save)
             const qint64 mod = qint64(FModKontoGrund) * 100 + FModKontoSpec;
             const bool ingen = mod <= 0 || mod > 999999 || FModKontoGrund == NullInt || FModKontoSpec == NullInt;
             const auto untracked = ClientMemberCopy::UntrackedLoad(*this);
-            FModKontonummer->SetAsInteger(ingen ? TQ27KontoNr::NullValue : int(mod));
+            FModKontonummer.SetAsInteger(this, kModKontonummer, ingen ? TQ27KontoNr::NullValue : int(mod));
         });
 }

@@ -5,14 +5,12 @@
 // objects it holds the nulls, so the grid shows empty cells: no voucher, reference or quantity (0 on the
 // wire) and no VAT code, place or production branch (-1 on the wire) are null in the line.
 
-#include <memory>
-
 #include <QString>
 
+#include "controls/Q27KontoNr.h"
 #include "interfaces/posteringer/co/KontokortPosteringStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
-
-class TQ27KontoNr;
+#include "modules/main/Q27LazyValue.h"
 
 class TKontokortPosteringStateCO : public TQ27CorbaObject
 {
@@ -45,6 +43,7 @@ protected:
     ~TKontokortPosteringStateCO() override;
 
 private:
-    std::unique_ptr<TQ27KontoNr> FModKontonummer;
+    // Made when a screen first shows it, like the dates: a card of many lines shows few at a time.
+    TLazyValue<TQ27KontoNr> FModKontonummer;
     bool FSumMarkering = false;
 };
