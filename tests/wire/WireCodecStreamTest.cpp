@@ -344,6 +344,30 @@ TEST(WireAnswerEvents, AnAnswerInPiecesReadsAsTheWholeText)
     }
 }
 
+// An answer of many megabytes whose announced length has its memory made ready on the side: read the same
+// whether the announcement was right or short (the text moves to larger memory while that runs).
+TEST(WireAnswerEvents, ALargeAnswerReadsTheSameWhateverLengthItAnnounced)
+{
+    const TWireOperation &konto = Op(TestFacade::WireInterface, "konto");
+    const std::string navn(std::size_t(9) << 20, 'x');
+    const std::string text = "{\"returnValue\":{\"navn\":\"" + navn + "\"}}";
+    for (const std::size_t announced : {text.size(), text.size() / 2, std::size_t(0)}) {
+        SCOPED_TRACE(announced);
+        Wire::TAnswerReader reader(&konto);
+        if (announced > 0)
+            reader.Reserve(announced);
+        constexpr std::size_t kPiece = 512 * 1024;
+        for (std::size_t at = 0; at < text.size(); at += kPiece)
+            reader.Append(text.data() + at, std::min(kPiece, text.size() - at));
+        boost::system::error_code error;
+        const Wire::TJsonDocument answer = reader.Finish(error);
+        ASSERT_FALSE(error);
+        EXPECT_EQ(answer.Text(), text);
+        EXPECT_EQ(answer.ReadFor(), &konto);
+        EXPECT_TRUE(answer.TakeReadValues());
+    }
+}
+
 TEST(WireAnswerEvents, ABuiltDocumentIsReadAsBefore)
 {
     const TWireOperation &operation = Op(TestFacade::WireInterface, "add");

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -704,19 +705,26 @@ namespace {
 // The pieces are read by a parser that leaves the UTF-8 to the reader's own check of the same pieces; a
 // text that fails that check, that is no JSON or that goes on after its value is read again whole by
 // ScanAnswer, for the failure or the reading it gives.
-// A text of many megabytes is written once into memory fresh from the system; in huge pages that takes
-// one page fault per 2 MiB instead of one per 4 KiB.
-constexpr std::size_t kHugeText = std::size_t(8) << 20;
+// A text of many megabytes is written once into memory fresh from the system. A thread of its own makes
+// that memory ready ahead of the pieces, without touching what they hold, so that the reading thread
+// neither stops at a page fault per 4 KiB nor clears the pages itself.
+constexpr std::size_t kLargeText = std::size_t(8) << 20;
 
-void PreferHugePages([[maybe_unused]] char *Data, [[maybe_unused]] std::size_t Size)
+std::jthread Prefault([[maybe_unused]] char *Data, [[maybe_unused]] std::size_t Size)
 {
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
-    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(Data) + huge - 1) & ~(huge - 1);
-    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(Data) + Size) & ~(huge - 1);
-    // Only a hint: without huge pages the text is written as before.
-    if (to > from)
-        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    return std::jthread([Data, Size](std::stop_token Stop) {
+        constexpr std::uintptr_t kPage = 4096;
+        constexpr std::uintptr_t kStep = std::uintptr_t(1) << 20;
+        std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(Data) + kPage - 1) & ~(kPage - 1);
+        const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(Data) + Size) & ~(kPage - 1);
+        // A system without the advice leaves the faults to the reading thread.
+        for (; at < end && !Stop.stop_requested(); at += kStep)
+            if (madvise(reinterpret_cast<void *>(at), std::min(kStep, end - at), MADV_POPULATE_WRITE) != 0)
+                return;
+    });
+#else
+    return {};
 #endif
 }
 
@@ -730,14 +738,18 @@ public:
 
     void Reserve(std::size_t Size) override
     {
+        StopPrefault();
         FText.reserve(qsizetype(Size));
-        if (Size >= kHugeText)
-            PreferHugePages(FText.data(), Size);
+        if (Size >= kLargeText)
+            FPrefault = Prefault(FText.data(), std::size_t(FText.capacity()));
     }
     bool Empty() const override { return FText.isEmpty(); }
 
     void Append(const char *Data, std::size_t Size) override
     {
+        // A text longer than announced moves to new memory.
+        if (FText.size() + qsizetype(Size) > FText.capacity())
+            StopPrefault();
         FText.append(Data, qsizetype(Size));
         if (FBroken)
             return;
@@ -757,6 +769,7 @@ public:
 
     TJsonDocument Finish(boost::system::error_code &Error) override
     {
+        StopPrefault();
         error_code error;
         if (!FBroken && !FParser.done())
             FParser.write_some(false, nullptr, 0, error);
@@ -785,6 +798,16 @@ private:
     std::size_t FChecked = 0; // the bytes of the text checked as UTF-8
     bool FUtf8 = true;
     bool FBroken = false; // the parser stopped: Finish reads the whole text again
+    // Last, so that it stops before the text goes.
+    std::jthread FPrefault;
+
+    void StopPrefault()
+    {
+        if (FPrefault.joinable()) {
+            FPrefault.request_stop();
+            FPrefault.join();
+        }
+    }
 };
 
 } // namespace
