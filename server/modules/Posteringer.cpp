@@ -505,11 +505,11 @@ void LaesKortDel(sqlite3 *Db, const TKortFilter &F, const std::string &Modkonto,
     }
 }
 
-// The card's lines as the answer writes a KontokortPosteringStateArray after its frame, in Stykker, and
-// their sums: common postings ('F') count on both bases, 'S' on the tax and 'D' on the operating basis. A card
-// of thousands of lines is read in runs of days by threads of their own on read-only connections, which
-// the database's lock keeps on the shared connection's view; the lines' days, from the indexes, share
-// them out evenly.
+// The card's lines as the answer writes the items of a KontokortPosteringStateArray, in pieces with the
+// commas between them (Stykker), and their sums: common postings ('F') count on both bases, 'S' on the tax and 'D' on
+// the operating basis. A card of thousands of lines is read in runs of days by threads of their own on read-only
+// connections, which the database's lock keeps on the shared connection's view; the lines' days, from the indexes,
+// share them out evenly.
 void Kortlinier(TStandinDatabase &Database, sqlite3 *Db, const TKortFilter &F, std::vector<std::string> &Stykker,
     posteringer::KontokortSummerState &Summer)
 {
@@ -566,7 +566,6 @@ void Kortlinier(TStandinDatabase &Database, sqlite3 *Db, const TKortFilter &F, s
             Stykker.emplace_back(",");
         Stykker.push_back(std::move(del.Tekst));
     }
-    Stykker.emplace_back("]");
     Summer = std::make_shared<posteringer::TKontokortSummerState>();
     Summer->setId(QStringLiteral("%1:%2").arg(F.SystemNummer).arg(F.KontoFra));
     Summer->setSkatKvantum2(double(skat[0]) / 100);
@@ -965,8 +964,9 @@ void RegisterHandlers(TDispatcher &D)
             Hovedmodul::TegnTekst(A.kodePerson), A.kodeSted, A.kodeProduktionsgren};
         C.Server.Db.With([&](sqlite3 *Db) {
             KontrollerEjendom(Db, A.systemNummer);
-            Kortlinier(C.Server.Db, Db, filter, C.ResultPieces, A.summer);
             C.ResultText = std::string(TDispatcher::ResultFrame(C.Operation)) + '[';
+            Kortlinier(C.Server.Db, Db, filter, C.ResultPieces, A.summer);
+            C.ResultPieces.emplace_back("]");
             A.summer->setKontoTekst(KontoTekst(Db, A.systemNummer, filter.KontoFra));
         });
     });

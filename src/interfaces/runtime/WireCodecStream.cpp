@@ -702,9 +702,6 @@ struct TAnswerReader::TPrivate
 
 namespace {
 
-// The pieces are read by a parser that leaves the UTF-8 to the reader's own check of the same pieces; a
-// text that fails that check, that is no JSON or that goes on after its value is read again whole by
-// ScanAnswer, for the failure or the reading it gives.
 // A text of many megabytes is written once into memory fresh from the system. A thread of its own makes
 // that memory ready ahead of the pieces, without touching what they hold, so that the reading thread
 // neither stops at a page fault per 4 KiB nor clears the pages itself.
@@ -728,6 +725,9 @@ std::jthread Prefault([[maybe_unused]] char *Data, [[maybe_unused]] std::size_t 
 #endif
 }
 
+// The pieces are read by a parser that leaves the UTF-8 to the reader's own check of the same pieces; a
+// text that fails that check, that is no JSON or that goes on after its value is read again whole by
+// ScanAnswer, for the failure or the reading it gives.
 class TPieceReader final : public TAnswerReader::TPrivate
 {
 public:

@@ -1,5 +1,6 @@
 #include "modules/posteringer/businessclasses/KontokortPosteringStateCO.h"
 
+#include "controls/Q27KontoNr.h"
 #include "interfaces/posteringer/dk_kov_q27_posteringer_i.h"
 #include "modules/main/ClientMemberCopy.h"
 

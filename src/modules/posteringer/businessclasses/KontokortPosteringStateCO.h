@@ -7,10 +7,11 @@
 
 #include <QString>
 
-#include "controls/Q27KontoNr.h"
 #include "interfaces/posteringer/co/KontokortPosteringStateCO.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/Q27LazyValue.h"
+
+class TQ27KontoNr;
 
 class TKontokortPosteringStateCO : public TQ27CorbaObject
 {
