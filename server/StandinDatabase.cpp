@@ -422,7 +422,7 @@ std::span<sqlite3 *const> TStandinDatabase::Readers(std::size_t Count)
     while (FReaders.size() < Count) {
         sqlite3 *reader = nullptr;
         if (sqlite3_open_v2(file, &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-            // Fewer helpers, not a failed read: the shared connection reads the rest.
+            // Fewer readers, not a failed read: the shared connection reads the rest.
             sqlite3_close(reader);
             break;
         }
