@@ -3,6 +3,7 @@
 // wherever the answer has the wire's form, and left to the document where it has not.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -291,10 +292,12 @@ TEST(WireAnswerEvents, TheValuesReadInTheCheckAreForTheirOperationOnly)
 }
 
 // The document of Text given to the answer reader in pieces of Size bytes.
-Wire::TJsonDocument InPieces(
-    const std::string &Text, std::size_t Size, const TWireOperation &Operation, boost::system::error_code &Error)
+Wire::TJsonDocument InPieces(const std::string &Text, std::size_t Size, const TWireOperation &Operation,
+    boost::system::error_code &Error, std::size_t Announced = 0)
 {
     Wire::TAnswerReader reader(&Operation);
+    if (Announced > 0)
+        reader.Reserve(Announced);
     for (std::size_t at = 0; at < Text.size(); at += Size)
         reader.Append(Text.data() + at, std::min(Size, Text.size() - at));
     return reader.Finish(Error);
@@ -365,6 +368,73 @@ TEST(WireAnswerEvents, ALargeAnswerReadsTheSameWhateverLengthItAnnounced)
         EXPECT_EQ(answer.Text(), text);
         EXPECT_EQ(answer.ReadFor(), &konto);
         EXPECT_TRUE(answer.TakeReadValues());
+    }
+}
+
+// A long list of structures in an answer of many megabytes is read in runs on other threads: wherever the
+// cuts between runs fall (between elements, inside a text, inside a nested list), whether an element far
+// into the list is not JSON, fails or is left to the document, and whether the announced length was right
+// or short (the text moves while runs are read), the answer reads as the whole text.
+TEST(WireAnswerEvents, ALongListReadInRunsReadsAsTheWholeText)
+{
+    const std::string filler(200, 'x');
+    const auto sub = [&](int I, const std::string &Text, const std::string &Long) {
+        return R"({"aSubString":")" + Text + R"(","aSubArray":[],"aSubLong":)"
+            + (Long.empty() ? std::to_string(I) : Long) + R"(,"aSubBool":true})";
+    };
+    constexpr int kFar = 20000;
+    struct TList
+    {
+        const char *Name;
+        const char *Operation;
+        std::string Head;
+        std::function<std::string(int)> Element;
+        std::string Tail;
+    };
+    const std::string subsHead = R"({"returnValue":[null,[)";
+    const std::vector<TList> lists = {
+        {"elements only", "listSubs", subsHead, [&](int I) { return sub(I, filler, ""); }, "]]}"},
+        {"cuts in texts", "listSubs", subsHead,
+            [&](int I) { return sub(I, I < kFar ? filler : R"(a},{\"b},{)" + filler, ""); }, "]]}"},
+        {"cuts in nested lists", "listSubs", subsHead,
+            [&](int I) {
+                return I < kFar ? sub(I, filler, "")
+                                : R"({"aSubString":"a","aSubArray":[{"nr":1},{"nr":2,"navn":"},{"}],"aSubLong":3})";
+            },
+            "]]}"},
+        {"not JSON far in", "listSubs", subsHead, [&](int I) { return sub(I, filler, I == kFar ? "1,," : ""); }, "]]}"},
+        {"a failing value far in", "listSubs", subsHead,
+            [&](int I) { return sub(I, filler, I == kFar ? R"("x")" : ""); }, "]]}"},
+        {"a repeated member far in", "listSubs", subsHead,
+            [&](int I) { return sub(I, filler, I == kFar ? R"(1,"aSubLong":2)" : ""); }, "]]}"},
+        {"an out parameter", "inoutStructure", R"({"returnOutparameters":[{"nr":1},[null,[)",
+            [&](int I) { return R"({"nr":)" + std::to_string(I) + R"(,"navn":")" + filler + R"(","new":2})"; }, "]]]}"},
+    };
+    constexpr std::size_t kSize = std::size_t(9) << 20;
+    for (const TList &list : lists) {
+        std::string text = list.Head;
+        for (int i = 0; text.size() < kSize; ++i)
+            text += (i ? "," : "") + list.Element(i);
+        text += list.Tail;
+        const TWireOperation &operation = Op(TestFacade::WireInterface, list.Operation);
+        const QByteArray bytes = QByteArray::fromStdString(text);
+        boost::system::error_code wholeError;
+        const bool readInThePass = bool(Wire::ScanAnswer(bytes, &operation, wholeError).TakeReadValues());
+        const TOutcome expected = wholeError ? TOutcome() : FromObject(operation, text);
+        for (const std::size_t announced : {text.size(), text.size() / 2}) {
+            SCOPED_TRACE(std::string(list.Name) + ", announced " + std::to_string(announced));
+            boost::system::error_code error;
+            const Wire::TJsonDocument pieces = InPieces(text, 64 * 1024, operation, error, announced);
+            EXPECT_EQ(error, wholeError);
+            if (wholeError)
+                continue;
+            EXPECT_EQ(Outcome(operation,
+                          [&](const TCallValues &V, int &Marker) {
+                              Wire::ReadAnswer(pieces, operation, V.Args(), V.Result(), &Marker);
+                          }),
+                expected);
+            EXPECT_EQ(bool(InPieces(text, 64 * 1024, operation, error, announced).TakeReadValues()), readInThePass);
+        }
     }
 }
 

@@ -4,10 +4,15 @@
 // JSON) it leaves to the reader of the parsed document, which then raises what the call is to raise.
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -164,6 +169,16 @@ public:
         FStack.reserve(8);
     }
 
+    // Reads a run of the elements of a sequence of Sequence, written as an array of its own, into Into.
+    TAnswerHandler(const TWireOperation *Op, const TWireType *Sequence, void *Into)
+        : FOp(*Op)
+        , FDeclined(false)
+        , FRunType(Sequence)
+        , FRunValue(Into)
+    {
+        FStack.reserve(8);
+    }
+
     // The values read; null when the answer is left to the document.
     std::unique_ptr<TReadValues> Values()
     {
@@ -173,6 +188,31 @@ public:
     }
     bool RootIsObject() const { return FRootIsObject; }
     std::vector<std::string> &RootKeys() { return FRootKeys; }
+
+    // A run read whole, with nothing declined.
+    bool ReadRun() const { return FRunType && FDone && !FDeclined; }
+
+    // The depth of the frame of a sequence of structures, a result or an out parameter, that the reading is
+    // inside; 0 where it is in none. Such a sequence can be read in runs.
+    std::size_t RunDepth() const
+    {
+        if (FDeclined)
+            return 0;
+        for (std::size_t i = 1; i < FStack.size() && i < 4; ++i)
+            if (FStack[i].Kind == TFrameKind::Sequence && FStack[i - 1].Kind == TFrameKind::ResultItems
+                && FStack[i].Type->Element->Kind == TWireKind::Struct)
+                return i + 1;
+        return 0;
+    }
+    // Nothing of an element of that sequence is open.
+    bool BetweenElements(std::size_t Depth) const { return !FDeclined && FStack.size() == Depth; }
+    const TWireType &InnermostType() const { return *FStack.back().Type; }
+    // Appends the elements of runs, read by other handlers, to the innermost sequence.
+    void JoinRuns(void *const *Runs, std::size_t Count)
+    {
+        const TFrame &frame = FStack.back();
+        frame.Type->SeqJoin(frame.Value, Runs, Count);
+    }
 
     bool on_document_begin(error_code &) { return true; }
     bool on_document_end(error_code &) { return true; }
@@ -326,6 +366,8 @@ private:
     void ObjectBegin()
     {
         if (FStack.empty()) {
+            if (FRunType)
+                FallBack();
             Push(TFrameKind::Root).SeenAt = Mark(2);
             return;
         }
@@ -383,8 +425,12 @@ private:
 
     void ArrayBegin()
     {
-        if (FStack.empty())
-            FallBack();
+        if (FStack.empty()) {
+            if (!FRunType)
+                FallBack();
+            Push(TFrameKind::Sequence, FRunType, FRunValue);
+            return;
+        }
         TTarget target;
         if (!Opens(target))
             return;
@@ -429,6 +475,8 @@ private:
             break;
         }
         FStack.pop_back();
+        if (FStack.empty() && FRunType)
+            FDone = true;
     }
 
     TFrame &Push(TFrameKind Kind, const TWireType *Type = nullptr, void *Value = nullptr)
@@ -631,6 +679,8 @@ private:
     bool FRootIsObject = false;
     std::vector<std::string> FRootKeys;
     std::vector<std::pair<const TWireStruct *, std::unique_ptr<TLastText[]>>> FLastTexts;
+    const TWireType *FRunType = nullptr; // a run: the sequence it belongs to
+    void *FRunValue = nullptr;
 };
 
 } // namespace
@@ -725,6 +775,122 @@ std::jthread Prefault([[maybe_unused]] char *Data, [[maybe_unused]] std::size_t 
 #endif
 }
 
+boost::json::parse_options ReaderOptions()
+{
+    boost::json::parse_options options;
+    options.allow_invalid_utf8 = true;
+    return options;
+}
+
+// A long list of structures, the result of an answer of many megabytes, is read on several threads: once
+// the reading stands between two of the list's elements, the text that follows is cut as it comes into runs
+// of about a megabyte, each ending with an element's "}" before ",{", and each run is read as an array of
+// its own. A run read whole from the start of an element ends where an element ends, so the runs themselves
+// prove that the cuts were between elements (and not within a text or a nested object); when a run fails,
+// the list is read on from where the runs began.
+constexpr std::size_t kRunText = std::size_t(4) << 20; // the least announced length read in runs
+constexpr std::size_t kRunLength = std::size_t(1) << 20;
+constexpr unsigned kRunThreads = 6;
+
+bool ReadRun(const TWireOperation &Op, const TWireType &Sequence, std::string_view Text, void *Into)
+{
+    boost::json::basic_parser<TAnswerHandler> parser(ReaderOptions(), &Op, &Sequence, Into);
+    error_code error;
+    if (parser.write_some(true, "[", 1, error) != 1 || error)
+        return false;
+    if (parser.write_some(true, Text.data(), Text.size(), error) != Text.size() || error)
+        return false;
+    if (parser.write_some(false, "]", 1, error) != 1 || error)
+        return false;
+    return parser.done() && parser.handler().ReadRun();
+}
+
+// The runs of one list and the threads that read them, started as runs come.
+class TRunReaders
+{
+public:
+    TRunReaders(const TWireOperation *Op, const TWireType *Sequence)
+        : FOp(Op)
+        , FSequence(Sequence)
+        , FMaxThreads(std::clamp(std::thread::hardware_concurrency(), 1U, kRunThreads))
+    { }
+
+    ~TRunReaders()
+    {
+        FFailed = true;
+        Close();
+    }
+
+    void Add(std::string_view Text)
+    {
+        {
+            const std::lock_guard lock(FLock);
+            FRuns.push_back({Text, TValue(FSequence->Create(), FSequence->Destroy)});
+        }
+        FWake.notify_one();
+        if (FThreads.size() < FMaxThreads)
+            FThreads.emplace_back([this] { Work(); });
+    }
+
+    // Waits for every run: their sequences in order, or none where one was not read whole.
+    std::vector<TValue> Take()
+    {
+        Close();
+        std::vector<TValue> runs;
+        if (FFailed)
+            return runs;
+        runs.reserve(FRuns.size());
+        for (TRun &run : FRuns)
+            runs.push_back(std::move(run.Value));
+        return runs;
+    }
+
+private:
+    struct TRun
+    {
+        std::string_view Text;
+        TValue Value;
+    };
+
+    void Close()
+    {
+        {
+            const std::lock_guard lock(FLock);
+            FClosed = true;
+        }
+        FWake.notify_all();
+        FThreads.clear();
+    }
+
+    void Work()
+    {
+        for (;;) {
+            TRun *run;
+            {
+                std::unique_lock lock(FLock);
+                FWake.wait(lock, [this] { return FClosed || FNext < FRuns.size(); });
+                if (FNext == FRuns.size())
+                    return;
+                run = &FRuns[FNext++];
+            }
+            if (!FFailed && !ReadRun(*FOp, *FSequence, run->Text, run->Value.get()))
+                FFailed = true;
+        }
+    }
+
+    const TWireOperation *FOp;
+    const TWireType *FSequence;
+    const unsigned FMaxThreads;
+    std::mutex FLock;
+    std::condition_variable FWake;
+    std::deque<TRun> FRuns; // a deque: a run stays where it is while more are added
+    std::size_t FNext = 0;
+    bool FClosed = false;
+    std::atomic<bool> FFailed = false;
+    // Last, so that the threads stop before the runs go.
+    std::vector<std::jthread> FThreads;
+};
+
 // The pieces are read by a parser that leaves the UTF-8 to the reader's own check of the same pieces; a
 // text that fails that check, that is no JSON or that goes on after its value is read again whole by
 // ScanAnswer, for the failure or the reading it gives.
@@ -733,7 +899,7 @@ class TPieceReader final : public TAnswerReader::TPrivate
 public:
     explicit TPieceReader(const TWireOperation *Op)
         : FOp(Op)
-        , FParser(Options(), Op)
+        , FParser(ReaderOptions(), Op)
     { }
 
     void Reserve(std::size_t Size) override
@@ -742,34 +908,35 @@ public:
         FText.reserve(qsizetype(Size));
         if (Size >= kLargeText)
             FPrefault = Prefault(FText.data(), std::size_t(FText.capacity()));
+        FAnnounced = Size;
+        FRunsWanted = FOp && Size >= kRunText && std::thread::hardware_concurrency() > 1;
     }
     bool Empty() const override { return FText.isEmpty(); }
 
     void Append(const char *Data, std::size_t Size) override
     {
-        // A text longer than announced moves to new memory.
-        if (FText.size() + qsizetype(Size) > FText.capacity())
+        // A text longer than announced moves to new memory, once the runs read from the old are taken.
+        if (FText.size() + qsizetype(Size) > FText.capacity()) {
             StopPrefault();
+            EndRuns();
+        }
         FText.append(Data, qsizetype(Size));
         if (FBroken)
             return;
-        // A value read already leaves the rest to the whole text's reading, where it is extra data.
-        error_code error;
-        if (FParser.done() || FParser.write_some(true, Data, Size, error) != Size || error) {
-            FBroken = true;
-            return;
-        }
         if (FUtf8) {
             const std::string_view rest = Unchecked();
             const std::size_t whole = WholeSequences(rest);
             FUtf8 = Intern::IsUtf8(rest.substr(0, whole));
             FChecked += whole;
         }
+        Read();
     }
 
     TJsonDocument Finish(boost::system::error_code &Error) override
     {
         StopPrefault();
+        EndRuns();
+        Read();
         error_code error;
         if (!FBroken && !FParser.done())
             FParser.write_some(false, nullptr, 0, error);
@@ -783,22 +950,90 @@ public:
     }
 
 private:
-    static boost::json::parse_options Options()
+    std::string_view Text() const { return {FText.constData(), std::size_t(FText.size())}; }
+    std::string_view Unchecked() const { return Text().substr(FChecked); }
+
+    // Reads what has come, as it comes or in runs; a list worth reading in runs is first read up to the
+    // end of one of its elements.
+    void Read()
     {
-        boost::json::parse_options options;
-        options.allow_invalid_utf8 = true;
-        return options;
+        const std::string_view text = Text();
+        while (!FBroken && !FRuns && FFed < text.size()) {
+            std::size_t to = text.size();
+            std::size_t depth = 0;
+            if (FRunsWanted && FAnnounced - FFed >= 2 * kRunLength && (depth = FParser.handler().RunDepth()) != 0) {
+                const std::size_t cut = text.find("},{", FFed);
+                if (cut != std::string_view::npos && cut + 2 < text.size())
+                    to = cut + 2;
+                else
+                    depth = 0;
+            }
+            if (!Feed(to))
+                return;
+            if (depth != 0 && FParser.handler().BetweenElements(depth)) {
+                FRuns = std::make_unique<TRunReaders>(FOp, &FParser.handler().InnermostType());
+                FRunsWanted = false;
+                FCut = FFed;
+            }
+        }
+        if (FRuns)
+            CutRuns();
     }
 
-    std::string_view Unchecked() const { return {FText.constData() + FChecked, std::size_t(FText.size()) - FChecked}; }
+    bool Feed(std::size_t To)
+    {
+        const std::size_t size = To - FFed;
+        error_code error;
+        if (FParser.done() || FParser.write_some(true, FText.constData() + FFed, size, error) != size || error) {
+            FBroken = true;
+            return false;
+        }
+        FFed = To;
+        return true;
+    }
+
+    void CutRuns()
+    {
+        const std::string_view text = Text();
+        while (text.size() - FCut > kRunLength) {
+            const std::size_t cut = text.find("},{", FCut + kRunLength);
+            if (cut == std::string_view::npos || cut + 2 >= text.size())
+                return;
+            FRuns->Add(text.substr(FCut, cut + 1 - FCut));
+            FCut = cut + 2;
+        }
+    }
+
+    // The runs' elements join the list, whose reading goes on after the last run; where a run failed, it
+    // goes on where the runs began.
+    void EndRuns()
+    {
+        if (!FRuns)
+            return;
+        std::vector<TValue> runs = FRuns->Take();
+        FRuns.reset();
+        if (runs.empty())
+            return;
+        std::vector<void *> values;
+        values.reserve(runs.size());
+        for (const TValue &run : runs)
+            values.push_back(run.get());
+        FParser.handler().JoinRuns(values.data(), values.size());
+        FFed = FCut;
+    }
 
     const TWireOperation *FOp;
     QByteArray FText;
     boost::json::basic_parser<TAnswerHandler> FParser;
+    std::size_t FFed = 0; // the bytes of the text given to the parser, or read in runs
     std::size_t FChecked = 0; // the bytes of the text checked as UTF-8
+    std::size_t FAnnounced = 0;
+    std::size_t FCut = 0; // where the next run begins
     bool FUtf8 = true;
     bool FBroken = false; // the parser stopped: Finish reads the whole text again
-    // Last, so that it stops before the text goes.
+    bool FRunsWanted = false;
+    // Last, so that they stop before the text goes.
+    std::unique_ptr<TRunReaders> FRuns;
     std::jthread FPrefault;
 
     void StopPrefault()

@@ -88,6 +88,8 @@ struct TWireType
     void (*Swap)(void *, void *);
     // Sequence: appends a default element and answers its storage (valid until the next append).
     void *(*SeqAppend)(void *);
+    // Sequence: moves the elements of Count other sequences, in their order, to the end of the first.
+    void (*SeqJoin)(void *, void *const *, std::size_t);
 };
 
 namespace Wire {
@@ -138,6 +140,22 @@ void *SequenceAppend(void *List)
     return &l->emplace_back();
 }
 
+template<class L>
+void SequenceJoin(void *List, void *const *Runs, std::size_t Count)
+{
+    auto *l = static_cast<L *>(List);
+    qsizetype size = l->size();
+    for (std::size_t k = 0; k < Count; ++k)
+        size += static_cast<const L *>(Runs[k])->size();
+    l->reserve(size);
+    for (std::size_t k = 0; k < Count; ++k) {
+        auto *run = static_cast<L *>(Runs[k]);
+        for (auto &element : *run)
+            l->push_back(std::move(element));
+        run->clear();
+    }
+}
+
 template<class T>
 void SwapValues(void *A, void *B)
 {
@@ -183,7 +201,7 @@ template<class T>
 constexpr TWireType ScalarType(TWireKind Kind, std::string_view Name)
 {
     return {Kind, Name, nullptr, nullptr, nullptr, &CreateValue<T>, &DestroyValue<T>, nullptr, nullptr, nullptr, 0,
-        nullptr, nullptr, false, &SwapValues<T>, nullptr};
+        nullptr, nullptr, false, &SwapValues<T>, nullptr, nullptr};
 }
 
 template<class L>
@@ -191,14 +209,14 @@ constexpr TWireType SequenceType(std::string_view Name, const TWireType *Element
 {
     return {TWireKind::Sequence, Name, Element, nullptr, nullptr, &CreateValue<L>, &DestroyValue<L>, &SequenceSize<L>,
         &SequenceResize<L>, &SequenceData<L>, sizeof(typename L::value_type), nullptr, nullptr, HasSecrets,
-        &SwapValues<L>, &SequenceAppend<L>};
+        &SwapValues<L>, &SequenceAppend<L>, &SequenceJoin<L>};
 }
 
 template<class E>
 constexpr TWireType EnumType(std::string_view Name, const TWireEnum *Desc)
 {
     return {TWireKind::Enum, Name, nullptr, nullptr, Desc, &CreateValue<E>, &DestroyValue<E>, nullptr, nullptr, nullptr,
-        0, &EnumOrdinal<E>, &SetEnumOrdinal<E>, false, &SwapValues<E>, nullptr};
+        0, &EnumOrdinal<E>, &SetEnumOrdinal<E>, false, &SwapValues<E>, nullptr, nullptr};
 }
 
 template<class T>
@@ -206,7 +224,7 @@ constexpr TWireType StructType(std::string_view Name, const TWireStruct *Desc, b
 {
     using Slot = std::shared_ptr<T>;
     return {TWireKind::Struct, Name, nullptr, Desc, nullptr, &CreateValue<Slot>, &DestroyValue<Slot>, nullptr, nullptr,
-        nullptr, 0, nullptr, nullptr, HasSecrets, &SwapValues<Slot>, nullptr};
+        nullptr, 0, nullptr, nullptr, HasSecrets, &SwapValues<Slot>, nullptr, nullptr};
 }
 
 template<class I>
@@ -214,7 +232,7 @@ constexpr TWireType InterfaceType(std::string_view Name)
 {
     using Ref = std::shared_ptr<I>;
     return {TWireKind::Interface, Name, nullptr, nullptr, nullptr, &CreateValue<Ref>, &DestroyValue<Ref>, nullptr,
-        nullptr, nullptr, 0, nullptr, nullptr, false, &SwapValues<Ref>, nullptr};
+        nullptr, nullptr, 0, nullptr, nullptr, false, &SwapValues<Ref>, nullptr, nullptr};
 }
 
 // The built-in types and the sequences of them.
