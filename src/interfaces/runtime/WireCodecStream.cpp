@@ -790,6 +790,7 @@ boost::json::parse_options ReaderOptions()
 // the list is read on from where the runs began.
 constexpr std::size_t kRunText = std::size_t(4) << 20; // the least announced length read in runs
 constexpr std::size_t kRunLength = std::size_t(1) << 20;
+constexpr std::size_t kShortestRun = std::size_t(64) << 10;
 constexpr unsigned kRunThreads = 6;
 
 bool ReadRun(const TWireOperation &Op, const TWireType &Sequence, std::string_view Text, void *Into)
@@ -995,13 +996,21 @@ private:
     void CutRuns()
     {
         const std::string_view text = Text();
-        while (text.size() - FCut > kRunLength) {
-            const std::size_t cut = text.find("},{", FCut + kRunLength);
+        for (std::size_t length = RunLength(); text.size() - FCut > length; length = RunLength()) {
+            const std::size_t cut = text.find("},{", FCut + length);
             if (cut == std::string_view::npos || cut + 2 >= text.size())
                 return;
             FRuns->Add(text.substr(FCut, cut + 1 - FCut));
             FCut = cut + 2;
         }
+    }
+
+    // Shorter runs towards the announced end, so that the last are read soon after the text is in, and
+    // little is left to the reading after them.
+    std::size_t RunLength() const
+    {
+        const std::size_t left = FAnnounced > FCut ? FAnnounced - FCut : 0;
+        return std::clamp(left / kRunThreads, kShortestRun, kRunLength);
     }
 
     // The runs' elements join the list, whose reading goes on after the last run; where a run failed, it

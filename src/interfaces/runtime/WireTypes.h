@@ -147,7 +147,8 @@ void SequenceJoin(void *List, void *const *Runs, std::size_t Count)
     qsizetype size = l->size();
     for (std::size_t k = 0; k < Count; ++k)
         size += static_cast<const L *>(Runs[k])->size();
-    l->reserve(size);
+    // Room besides for the elements that follow the runs.
+    l->reserve(size + size / 8);
     for (std::size_t k = 0; k < Count; ++k) {
         auto *run = static_cast<L *>(Runs[k]);
         for (auto &element : *run)
