@@ -555,6 +555,44 @@ TEST_F(JsonTransportTest, ChangedSessionLogsOnAgainAndRaisesReconnected)
     EXPECT_EQ(received[1].Cookie, "OpenShiftRouteID=route1;");
 }
 
+// Another thread logs off or on while a call is out (the server's handler stands in for it): the call's
+// answer, late, must not bring back the session it went out with, nor log on once more.
+TEST_F(JsonTransportTest, ACallThatEndsAfterAnotherThreadReplacedTheSessionLeavesTheNewOne)
+{
+    struct TCase
+    {
+        const char *Name;
+        QString Replacement;
+        std::vector<std::string> SetCookies;
+        QString Raised;
+    };
+    const TCase cases[] = {
+        {"answered under the old session", QStringLiteral("NEW"), {"JSESSIONID=OLD; Path=/; HttpOnly"}, kNoException},
+        {"logged off meanwhile", QString(), {}, kNoException},
+        {"another session handed out", QStringLiteral("NEW"), {"JSESSIONID=OTHER; Path=/; HttpOnly"},
+            QStringLiteral("EReconnected: Reconnected")},
+    };
+    int connects = 0;
+    FSystem->SetConnectHandler([&connects](TSystemKlasse *, bool) { ++connects; });
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        FSystem->SetSessionCookie(QStringLiteral("OLD"));
+        FSystem->SetRouteCookie(QStringLiteral("route1"));
+        const QString replacement = c.Replacement;
+        std::vector<std::string> setCookies = c.SetCookies;
+        setCookies.push_back("OpenShiftRouteID=route2; path=/; HttpOnly; Secure; SameSite=None");
+        FServer.SetHandler([this, replacement, setCookies](const QString &, httplib::Response &Res) {
+            FSystem->SetSessionCookie(replacement);
+            FSystem->SetRouteCookie(QStringLiteral("route3"));
+            Answer(Res, R"({"returnValue":1})", setCookies);
+        });
+        EXPECT_EQ(ClassAndMessageOf([] { TJson_Controller::Send(Request("hent")); }), c.Raised);
+        EXPECT_EQ(FSystem->GetSessionCookie(), c.Replacement);
+        EXPECT_EQ(FSystem->GetRouteCookie(), QStringLiteral("route3"));
+    }
+    EXPECT_EQ(connects, 0);
+}
+
 // A separate session of a background job carries its own cookies on the one transport: the program's
 // session is neither sent nor changed, and a session the server has dropped ends the job's session
 // instead of logging the program on again.

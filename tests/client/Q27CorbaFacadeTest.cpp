@@ -18,6 +18,9 @@ namespace Q27CorbaFacadeTest {
 
 using Facade = TQ27CorbaFacade;
 
+// What the user reads when a helper's own reconnect reaches him: never an empty message.
+constexpr char kReconnected[] = "Forbindelsen til serveren blev genoprettet - prøv igen.";
+
 // What a helper did: the exception it raised (null when it returned).
 std::exception_ptr Outcome(const std::function<void()> &Run)
 {
@@ -320,7 +323,7 @@ TEST_F(Q27CorbaFacadeTest, ReadFailures)
             "EKOVSaveException", "", 0},
         {"a call without an answer reconnects",
             [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), H); }, true,
-            true, "EReconnected", "", 1},
+            true, "EReconnected", kReconnected, 1},
         {"a call without an answer, no connection",
             [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")), H); }, true,
             false, "ENoConnection", "Kunne ikke få forbindelse til serveren", 1},
@@ -330,13 +333,13 @@ TEST_F(Q27CorbaFacadeTest, ReadFailures)
         {"reconnected passes", [](auto H) { return HandleFailure(EReconnected(QStringLiteral("Reconnected")), H); },
             true, true, "EReconnected", "Reconnected", 0},
         {"transport failure, no reraise, reconnected",
-            [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD")), H); }, false, true, "EReconnected", "",
-            1},
+            [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD")), H); }, false, true, "EReconnected",
+            kReconnected, 1},
         {"transport failure, no reraise, no connection",
             [](auto H) { return HandleFailure(Exception(QStringLiteral("BAD")), H); }, false, false, "ENoConnection",
             "Kunne ikke få forbindelse til serveren", 1},
         {"lost connection", [](auto H) { return HandleFailure(EExternalException(QString()), H); }, true, true,
-            "EReconnected", "", 1},
+            "EReconnected", kReconnected, 1},
         {"lost connection, no connection", [](auto H) { return HandleFailure(ESystemException(QString()), H); }, true,
             false, "ENoConnection", "Kunne ikke få forbindelse til serveren", 1},
     };
@@ -434,7 +437,7 @@ TEST_F(Q27CorbaFacadeTest, GuardedHandsOnlyItsCaughtTypeToTheHandler)
             "BAD RETURNCODE FROM REQUEST: 404", -1, 0},
         {"call error without reraise", false, [] { throw Exception(QStringLiteral("BAD")); },
             [](const std::exception &E, TTestVareStateCO *) { Facade::HandleCallError(E, false); }, true,
-            "EReconnected", "", -1, 1},
+            "EReconnected", kReconnected, -1, 1},
         {"save error", false, [] { throw std::runtime_error("x"); },
             [](const std::exception &E, TTestVareStateCO *O) { Facade::HandleSaveError(E, O); }, true,
             "EKOVSaveException", "", 1003, 0},

@@ -126,12 +126,13 @@ TEST_F(KasseregistreringSaveStressTest, PostingsSavedOnAWorkerThreadWhileTheGuiT
             ASSERT_NE(posting->Error(), nullptr) << posting->tekstPostering().toStdString();
             ++fejlede;
             posting->SetError(nullptr);
-            // A call that still finds the connection lost reconnects and asks its caller to repeat it
-            // once, as the cash book's callers do.
+            // With the worker done and the session open again the save goes through; the facade raises
+            // a refusal as EKOVSaveException with the reason on the posting, which the failure names.
             try {
                 FSystem->kasseregistreringFacade()->savePostering(posting, false);
-            } catch (const EReconnected &) {
-                FSystem->kasseregistreringFacade()->savePostering(posting, false);
+            } catch (const EKOVSaveException &) {
+                ADD_FAILURE() << posting->tekstPostering().toStdString() << ": "
+                              << (posting->Error() ? posting->Error()->Text().toStdString() : std::string());
             }
         }
         EXPECT_FALSE(TKOVCorbaObject::IsNewID(posting)) << posting->tekstPostering().toStdString();

@@ -536,9 +536,10 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
         throw ESeparateSessionLost(QStringLiteral("Den separate session findes ikke længere på serveren"));
     }
     if (!s0.isEmpty() && s1 != s0) {
-        // Another session was handed out: log on again and let the caller repeat its call.
-        sys->SetSessionCookie(QString());
-        sys->Connect(false);
+        // Another session was handed out: log on again and let the caller repeat its call. When another
+        // thread has replaced the session meanwhile, the repeat goes under that one instead.
+        if (sys->ReplaceSessionCookie(s0, QString()))
+            sys->Connect(false);
         throw EReconnected(QStringLiteral("Reconnected"));
     }
 
@@ -552,8 +553,7 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
         separate->RouteCookie = r1;
         return answer;
     }
-    sys->SetSessionCookie(s1);
-    sys->SetRouteCookie(r1);
+    sys->ReplaceSessionCookie(s0, s1, r1);
     return answer;
 }
 

@@ -55,6 +55,11 @@ TKOVError *TQ27CorbaFacade::NewError(int Code)
     return TKOVError::CreateCode(QString(), Code, text);
 }
 
+QString TQ27CorbaFacade::ReconnectedText()
+{
+    return QStringLiteral("Forbindelsen til serveren blev genoprettet - prøv igen.");
+}
+
 TQ27CorbaFacade::~TQ27CorbaFacade() = default;
 
 void TQ27CorbaFacade::CreateNewOnSession(TKOVCorbaSession *)
@@ -176,7 +181,7 @@ void TQ27CorbaFacade::HandleConnectionError()
     if (IsClosing())
         return;
     if (ReconnectSession())
-        throw EReconnected(QString());
+        throw EReconnected(ReconnectedText());
     if (!IsClosing())
         throw ENoConnection(QStringLiteral("Kunne ikke få forbindelse til serveren"));
 }

@@ -61,6 +61,9 @@ public:
     static constexpr int ErrUnknownServerError = 1003;
     // A new built-in error of one of those codes, with its text; the caller owns it.
     static TKOVError *NewError(int Code);
+    // The text of the EReconnected raised once the session was opened anew: it reaches the user when the
+    // caller's one repeat meets yet another reconnect.
+    static QString ReconnectedText();
 
     TQ27CorbaFacade();
 

@@ -120,6 +120,25 @@ void TSystemKlasse::SetRouteCookie(const QString &Value)
     FRouteCookie = Value;
 }
 
+bool TSystemKlasse::ReplaceSessionCookie(const QString &Sent, const QString &Session)
+{
+    std::lock_guard guard(FTransportLock);
+    if (FSessionCookie != Sent)
+        return false;
+    FSessionCookie = Session;
+    return true;
+}
+
+bool TSystemKlasse::ReplaceSessionCookie(const QString &Sent, const QString &Session, const QString &Route)
+{
+    std::lock_guard guard(FTransportLock);
+    if (FSessionCookie != Sent)
+        return false;
+    FSessionCookie = Session;
+    FRouteCookie = Route;
+    return true;
+}
+
 void TSystemKlasse::getMirtaUrl(int EnvType, bool UseRegistryOverride, QString &Url) const
 {
     Url.clear();

@@ -51,7 +51,7 @@ void ForeslaaPeriode(TKOVDate *&FraDato, TKOVDate *&TilDato, TCall Call)
         throw;
     TSystemKlasse *system = SystemKlasse();
     if (system && system->Reconnect())
-        throw EReconnected(QString());
+        throw EReconnected(TQ27CorbaFacade::ReconnectedText());
     throw Exception(QStringLiteral("Kunne ikke få forbindelse til serveren"));
 }
 
