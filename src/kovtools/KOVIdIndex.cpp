@@ -105,3 +105,9 @@ TKOVObjectNode *TKOVIdIndex::Find(const QString &Id) const
     }
     return found;
 }
+
+void TKOVIdIndex::Prefetch(const QString &Id) const
+{
+    if (FCapacity > 0)
+        __builtin_prefetch(&FSlots[HashOf(Id) & (FCapacity - 1)]);
+}

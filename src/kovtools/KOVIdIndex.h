@@ -44,6 +44,8 @@ public:
     void Remove(TKOVObjectNode *Node);
     // Of the nodes under Id the one registered first (lowest Sequence); null for none.
     TKOVObjectNode *Find(const QString &Id) const;
+    // Brings the slot where a look-up of Id begins into the cache, for a look-up soon after.
+    void Prefetch(const QString &Id) const;
 
     std::size_t size() const { return FCount; }
     TIterator begin() const { return TIterator(this, 0); }

@@ -171,6 +171,14 @@ TKOVForretningsKlasse *TKOVTaskBroker::FindObject(const QString &ObjectID, const
     return node->Object;
 }
 
+void TKOVTaskBroker::PrefetchIds(const TKOVClass *Class, const QString *const *Ids, std::size_t Count)
+{
+    const std::lock_guard guard(KOVObjectLock());
+    const TKOVIdIndex &index = ClassNode(Class)->Ids;
+    for (std::size_t i = 0; i < Count; ++i)
+        index.Prefetch(*Ids[i]);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Reference counts and views
 

@@ -71,6 +71,9 @@ public:
     void RemoveID(TKOVForretningsKlasse *Obj);
     void ChangeObjectID(TKOVForretningsKlasse *Obj, const QString &NewID);
     TKOVForretningsKlasse *FindObject(const QString &ObjectID, const TKOVClass *Class, bool IncludeDeleted);
+    // Readies the look-ups of Ids among Class's own objects that follow soon: in a large index each is a
+    // miss in the cache, which a long list read afresh would otherwise wait for line after line.
+    void PrefetchIds(const TKOVClass *Class, const QString *const *Ids, std::size_t Count);
 
     void IncRefCount(TKOVForretningsKlasse *Obj);
     bool DecRefCount(TKOVForretningsKlasse *Obj);

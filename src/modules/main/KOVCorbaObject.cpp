@@ -1,8 +1,12 @@
 #include "modules/main/KOVCorbaObject.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QScopeGuard>
 
+#include "interfaces/runtime/ValueState.h"
+#include "interfaces/runtime/WireTypes.h"
 #include "kovtools/KOVAssociationBroker.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -24,6 +28,56 @@ namespace {
 const QString kNewPrefix = QStringLiteral("[NEW]");
 
 TKOVCorbaSession *gCorbaSession = nullptr;
+
+// The look-ups of the ids of a long list's values, readied a batch ahead of the lines that make them.
+class TIdLookAhead
+{
+public:
+    TIdLookAhead(const TKOVClass *Class, const QList<std::shared_ptr<TValueState>> &Values)
+        : FClass(Class)
+        , FValues(Values)
+    { }
+
+    // Before the value at Index: at the start of each batch, the batch after it is readied.
+    void Before(qsizetype Index)
+    {
+        if (FValues.size() < kLongList || Index % kBatch != 0)
+            return;
+        const qsizetype end = std::min(Index + 2 * kBatch, FValues.size());
+        const QString *ids[kBatch];
+        std::size_t count = 0;
+        for (qsizetype i = Index + kBatch; i < end; ++i)
+            if (const QString *id = IdOf(FValues[i].get()))
+                ids[count++] = id;
+        if (count > 0)
+            TaskBroker()->PrefetchIds(FClass, ids, count);
+    }
+
+private:
+    static constexpr qsizetype kLongList = 1000;
+    static constexpr qsizetype kBatch = 16;
+
+    // The value's "id" member, which becomes its object's id; the member's place is kept per structure.
+    const QString *IdOf(TValueState *Value)
+    {
+        if (!Value)
+            return nullptr;
+        const TWireStruct &desc = Value->WireStruct();
+        if (&desc != FStruct) {
+            FStruct = &desc;
+            FId = nullptr;
+            for (std::size_t i = 0; i < desc.MemberCount; ++i)
+                if (desc.Members[i].Key == "id" && desc.Members[i].Type->Kind == TWireKind::String)
+                    FId = &desc.Members[i];
+        }
+        return FId ? static_cast<const QString *>(FId->Field(Value)) : nullptr;
+    }
+
+    const TKOVClass *FClass;
+    const QList<std::shared_ptr<TValueState>> &FValues;
+    const TWireStruct *FStruct = nullptr;
+    const TWireMember *FId = nullptr;
+};
 
 TKOVCorbaObjectAdm *RegistryAdm()
 {
@@ -95,9 +149,11 @@ void TKOVCorbaObject::ListObjects(const TKOVClass *Self, TKOVHint *Hint, TKOVObj
         return;
     if (corbaHint->StatesReadOnce() && !corbaHint->States().isEmpty()) {
         QList<std::shared_ptr<TValueState>> states = corbaHint->TakeStates();
-        for (std::shared_ptr<TValueState> &value : states) {
-            AddFromState(corbaHint, value, List);
-            value.reset();
+        TIdLookAhead ahead(corbaHint->HintClass(), states);
+        for (qsizetype i = 0; i < states.size(); ++i) {
+            ahead.Before(i);
+            AddFromState(corbaHint, states[i], List);
+            states[i].reset();
         }
     } else if (!corbaHint->States().isEmpty()) {
         for (const std::shared_ptr<TValueState> &value : corbaHint->States())
