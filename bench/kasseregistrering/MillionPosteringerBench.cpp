@@ -3,6 +3,8 @@
 // the account card of the current year for a quiet account and for the busiest one: its extract alone, and
 // the card's dialog from its creation until the first page of lines is painted.
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -253,7 +255,8 @@ protected:
 // then given by a canned transport, each step timed by the thread's CPU clock: the bare parse of the text
 // for comparison, the transport's check that reads the lines into value classes, the client objects made
 // from them in the identity map, and the objects' release. What the extract adds to these is the server's
-// time and the transfer.
+// time and the transfer. Beside them, by the wall clock, the same check as the transport makes it of an
+// answer that comes in pieces with its length announced: a long list is read on several threads there.
 void BM_MillionKontokortTrin(benchmark::State &State)
 {
     TMillionMiljoe *miljoe = TMillionMiljoe::Faelles(State);
@@ -275,9 +278,20 @@ void BM_MillionKontokortTrin(benchmark::State &State)
     BenchMeasure::TCannedAnswer kanal(tekst);
     TJson_Controller::SetCurrent(&kanal);
     const QByteArray svar = QByteArray::fromStdString(tekst);
-    double parse = 0, scan = 0, objekter = 0, frigivelse = 0;
+    double parse = 0, scan = 0, objekter = 0, frigivelse = 0, stykker = 0;
     qint64 antal = 0;
     for (auto _ : State) {
+        const auto s0 = std::chrono::steady_clock::now();
+        {
+            Wire::TAnswerReader laeser(op);
+            laeser.Reserve(tekst.size());
+            constexpr std::size_t kStykke = 512 * 1024;
+            for (std::size_t ved = 0; ved < tekst.size(); ved += kStykke)
+                laeser.Append(tekst.data() + ved, std::min(kStykke, tekst.size() - ved));
+            boost::system::error_code fejl;
+            benchmark::DoNotOptimize(laeser.Finish(fejl));
+        }
+        stykker += std::chrono::duration<double>(std::chrono::steady_clock::now() - s0).count();
         const double t0 = BenchMeasure::ThreadSeconds();
         BenchMeasure::BareParse(tekst);
         const double t1 = BenchMeasure::ThreadSeconds();
@@ -301,6 +315,7 @@ void BM_MillionKontokortTrin(benchmark::State &State)
     State.counters["answer_mb"] = double(tekst.size()) / 1e6;
     State.counters["bare_parse_ms"] = parse * 1000 / runder;
     State.counters["scan_ms"] = scan * 1000 / runder;
+    State.counters["pieces_ms"] = stykker * 1000 / runder;
     State.counters["objects_ms"] = objekter * 1000 / runder;
     State.counters["release_ms"] = frigivelse * 1000 / runder;
     periode->Free();
