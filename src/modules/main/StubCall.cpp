@@ -1,8 +1,11 @@
 #include "modules/main/StubCall.h"
 
+#include <memory>
 #include <optional>
 
 #include <boost/json/object.hpp>
+
+#include <QThreadPool>
 
 #include "interfaces/runtime/JsonReader.h"
 #include "interfaces/runtime/JsonWriter.h"
@@ -15,6 +18,19 @@ namespace {
 QString Latin1(std::string_view Text)
 {
     return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+// An answer of several megabytes, once read, is let go on a thread of the pool: giving its memory back to the
+// system takes milliseconds that the caller, often a screen, need not wait for.
+constexpr std::size_t kLargeAnswer = std::size_t(4) << 20;
+
+void LetGo(std::optional<Wire::TJsonDocument> &Answer)
+{
+    if (!Answer || Answer->Text().size() < kLargeAnswer)
+        return;
+    auto held = std::make_shared<Wire::TJsonDocument>(std::move(*Answer));
+    Answer.reset();
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
 }
 
 } // namespace
@@ -62,6 +78,7 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
                     Operation.HasSecrets ? Wire::MaskedAnswer(answer->Object(), Operation) : answer->Object()));
 
         Wire::ReadAnswer(*answer, Operation, Args, Result, &marker);
+        LetGo(answer);
     } catch (const Exception &e) {
         const QString text = QStringLiteral(" ** Exception after lineid %1 message %2 ClassName:%3\r\n")
                                  .arg(marker)
