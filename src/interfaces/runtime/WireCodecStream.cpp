@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -829,8 +830,12 @@ public:
             FRuns.push_back({Text, TValue(FSequence->Create(), FSequence->Destroy)});
         }
         FWake.notify_one();
-        if (FThreads.size() < FMaxThreads)
-            FThreads.emplace_back([this] { Work(); });
+        // A thread the system does not give leaves its runs to the others, or all to the reading after them.
+        if (FThreads.size() < FMaxThreads) {
+            try {
+                FThreads.emplace_back([this] { Work(); });
+            } catch (const std::system_error &) { }
+        }
     }
 
     // Waits for every run: their sequences in order, or none where one was not read whole.
@@ -838,7 +843,7 @@ public:
     {
         Close();
         std::vector<TValue> runs;
-        if (FFailed)
+        if (FFailed || FNext < FRuns.size())
             return runs;
         runs.reserve(FRuns.size());
         for (TRun &run : FRuns)
@@ -874,8 +879,13 @@ private:
                     return;
                 run = &FRuns[FNext++];
             }
-            if (!FFailed && !ReadRun(*FOp, *FSequence, run->Text, run->Value.get()))
+            // Whatever stops a run (memory running out as well) leaves the list to the reading after them.
+            try {
+                if (!FFailed && !ReadRun(*FOp, *FSequence, run->Text, run->Value.get()))
+                    FFailed = true;
+            } catch (...) {
                 FFailed = true;
+            }
         }
     }
 
