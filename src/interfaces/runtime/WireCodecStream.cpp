@@ -783,7 +783,7 @@ boost::json::parse_options ReaderOptions()
     return options;
 }
 
-// A long list of structures, the result of an answer of many megabytes, is read on several threads: once
+// A long list of structures, the result of an answer of several megabytes, is read on several threads: once
 // the reading stands between two of the list's elements, the text that follows is cut as it comes into runs
 // of about a megabyte, each ending with an element's "}" before ",{", and each run is read as an array of
 // its own. A run read whole from the start of an element ends where an element ends, so the runs themselves
