@@ -356,14 +356,8 @@ TEST(WireAnswerEvents, ALargeAnswerReadsTheSameWhateverLengthItAnnounced)
     const std::string text = "{\"returnValue\":{\"navn\":\"" + navn + "\"}}";
     for (const std::size_t announced : {text.size(), text.size() / 2, std::size_t(0)}) {
         SCOPED_TRACE(announced);
-        Wire::TAnswerReader reader(&konto);
-        if (announced > 0)
-            reader.Reserve(announced);
-        constexpr std::size_t kPiece = 512 * 1024;
-        for (std::size_t at = 0; at < text.size(); at += kPiece)
-            reader.Append(text.data() + at, std::min(kPiece, text.size() - at));
         boost::system::error_code error;
-        const Wire::TJsonDocument answer = reader.Finish(error);
+        const Wire::TJsonDocument answer = InPieces(text, 512 * 1024, konto, error, announced);
         ASSERT_FALSE(error);
         EXPECT_EQ(answer.Text(), text);
         EXPECT_EQ(answer.ReadFor(), &konto);

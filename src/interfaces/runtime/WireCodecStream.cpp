@@ -191,7 +191,7 @@ public:
     std::vector<std::string> &RootKeys() { return FRootKeys; }
 
     // A run read whole, with nothing declined.
-    bool ReadRun() const { return FRunType && FDone && !FDeclined; }
+    bool RunWhole() const { return FRunType && FDone && !FDeclined; }
 
     // The depth of the frame of a sequence of structures, a result or an out parameter, that the reading is
     // inside; 0 where it is in none. Such a sequence can be read in runs.
@@ -793,6 +793,8 @@ constexpr std::size_t kRunText = std::size_t(4) << 20; // the least announced le
 constexpr std::size_t kRunLength = std::size_t(1) << 20;
 constexpr std::size_t kShortestRun = std::size_t(64) << 10;
 constexpr unsigned kRunThreads = 6;
+// Where one element of a list ends and the next begins, unless it stands in a text or a nested object.
+constexpr std::string_view kBetweenElements = "},{";
 
 bool ReadRun(const TWireOperation &Op, const TWireType &Sequence, std::string_view Text, void *Into)
 {
@@ -804,7 +806,7 @@ bool ReadRun(const TWireOperation &Op, const TWireType &Sequence, std::string_vi
         return false;
     if (parser.write_some(false, "]", 1, error) != 1 || error)
         return false;
-    return parser.done() && parser.handler().ReadRun();
+    return parser.done() && parser.handler().RunWhole();
 }
 
 // The runs of one list and the threads that read them, started as runs come.
@@ -920,7 +922,7 @@ public:
         if (Size >= kLargeText)
             FPrefault = Prefault(FText.data(), std::size_t(FText.capacity()));
         FAnnounced = Size;
-        FRunsWanted = FOp && Size >= kRunText && std::thread::hardware_concurrency() > 1;
+        FRunsWanted = Size >= kRunText && std::thread::hardware_concurrency() > 1;
     }
     bool Empty() const override { return FText.isEmpty(); }
 
@@ -973,7 +975,7 @@ private:
             std::size_t to = text.size();
             std::size_t depth = 0;
             if (FRunsWanted && FAnnounced - FFed >= 2 * kRunLength && (depth = FParser.handler().RunDepth()) != 0) {
-                const std::size_t cut = text.find("},{", FFed);
+                const std::size_t cut = text.find(kBetweenElements, FFed);
                 if (cut != std::string_view::npos && cut + 2 < text.size())
                     to = cut + 2;
                 else
@@ -1007,7 +1009,7 @@ private:
     {
         const std::string_view text = Text();
         for (std::size_t length = RunLength(); text.size() - FCut > length; length = RunLength()) {
-            const std::size_t cut = text.find("},{", FCut + length);
+            const std::size_t cut = text.find(kBetweenElements, FCut + length);
             if (cut == std::string_view::npos || cut + 2 >= text.size())
                 return;
             FRuns->Add(text.substr(FCut, cut + 1 - FCut));

@@ -120,22 +120,15 @@ void TSystemKlasse::SetRouteCookie(const QString &Value)
     FRouteCookie = Value;
 }
 
-bool TSystemKlasse::ReplaceSessionCookie(const QString &Sent, const QString &Session)
+bool TSystemKlasse::ReplaceSessionCookie(
+    const QString &Sent, const QString &Session, const std::optional<QString> &Route)
 {
     std::lock_guard guard(FTransportLock);
     if (FSessionCookie != Sent)
         return false;
     FSessionCookie = Session;
-    return true;
-}
-
-bool TSystemKlasse::ReplaceSessionCookie(const QString &Sent, const QString &Session, const QString &Route)
-{
-    std::lock_guard guard(FTransportLock);
-    if (FSessionCookie != Sent)
-        return false;
-    FSessionCookie = Session;
-    FRouteCookie = Route;
+    if (Route)
+        FRouteCookie = *Route;
     return true;
 }
 

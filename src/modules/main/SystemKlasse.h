@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include <QList>
 #include <QMap>
@@ -144,11 +145,11 @@ public:
     QString GetRouteCookie() const;
     void SetRouteCookie(const QString &Value);
     // What a call sent under the session cookie Sent does to the cookies: set the session cookie to Session
-    // (and the route cookie to Route), only while the session cookie is still Sent, so that a call that
-    // ends after another thread logged off or on does not bring back the session it went out with. True
-    // when set.
-    bool ReplaceSessionCookie(const QString &Sent, const QString &Session);
-    bool ReplaceSessionCookie(const QString &Sent, const QString &Session, const QString &Route);
+    // (and the route cookie to Route, where given), only while the session cookie is still Sent, so that a
+    // call that ends after another thread logged off or on does not bring back the session it went out
+    // with. True when set.
+    bool ReplaceSessionCookie(
+        const QString &Sent, const QString &Session, const std::optional<QString> &Route = std::nullopt);
 
     // The client API endpoint of an environment: 2 production, 1 test, 0 local; any other leaves Url
     // empty. With UseRegistryOverride the value "Server" of the Tarvik settings replaces it unless
