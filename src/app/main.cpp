@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "JourneyProbe.h"
 #include "controls/Q27ChromiumController.h"
 #include "controls/Q27ControlsRegistration.h"
 #include "modules/main/Q27Application.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     // Classes and process-wide objects of the framework and the product, before anything else.
     RegisterControlsClasses();
     RegisterModules();
+    TJourneyProbe::StartFromEnvironment(&app);
 
     return Q27Main(QApplication::arguments().mid(1));
 }

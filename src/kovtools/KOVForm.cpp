@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -237,6 +238,15 @@ bool TKOVForm::IsOwnerLoading(const QObject *Object)
 bool TKOVForm::event(QEvent *Event)
 {
     if (Event->type() == LoadedEventType()) {
+        // A server call's wait in a constructor (the first statement picture marks the statement in use)
+        // runs the event loop while the derived classes are not built yet: their Loaded would not run.
+        if (TKOVIdlePause::Held()) {
+            TKOVIdlePause::AfterPause([form = QPointer<TKOVForm>(this)] {
+                if (form)
+                    QCoreApplication::postEvent(form, new QEvent(LoadedEventType()));
+            });
+            return true;
+        }
         CompleteLoading();
         return true;
     }

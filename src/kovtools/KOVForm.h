@@ -79,9 +79,9 @@ public:
     TKOVFormPlacement *GetPlacement(bool Create);
 
     // Loading lasts from construction until the form's set-up is complete: until the event loop
-    // first runs after construction, or the form is first shown, or CompleteLoading is called,
-    // whichever comes first. Loaded runs once at that moment; forms take part in the idle loop from
-    // then on until their destruction starts.
+    // first runs after construction (outside a server call's wait), or the form is first shown, or
+    // CompleteLoading is called, whichever comes first. Loaded runs once at that moment; forms take
+    // part in the idle loop from then on until their destruction starts.
     bool IsLoading() const { return FLoading; }
     bool IsDestroying() const { return FDestroying; }
     void CompleteLoading();

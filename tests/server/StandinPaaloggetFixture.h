@@ -3,13 +3,17 @@
 // Declares TPaalogning and StandinPaaloggetTest: a stand-in fixture logged on as the log-on dialog leaves
 // the client, by default the demo consultant DEMO of district 4 with Østergård (property 10001) open. A
 // screen test derives from it and keeps only its own steps; the registry, the system object and the
-// windows are put back as StandinTest found them.
+// windows are put back as StandinTest found them. Where a fixture says so (VentSomProgrammet), the server
+// calls of the GUI thread wait as they do in the program: on the event loop, behind the program's wait
+// display, so that what the loop delivers meanwhile (posted loads, deferred requests, a form's completed
+// loading) comes when it comes for the user.
 
 #include <optional>
 
 #include <QString>
 
 #include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/ServerWaitDisplay.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -39,11 +43,22 @@ protected:
         StandinTest::SetUp();
         if (HasFatalFailure())
             return;
+        if (VentSomProgrammet())
+            FVentevisning.emplace();
         LogInd(Paalogning());
+    }
+
+    void TearDown() override
+    {
+        FVentevisning.reset();
+        StandinTest::TearDown();
     }
 
     // The log-on of SetUp.
     virtual TPaalogning Paalogning() const { return {}; }
+    // Whether the calls wait on the event loop as in the program (else each call returns before anything
+    // else runs).
+    virtual bool VentSomProgrammet() const { return false; }
 
     // Logs on anew; the property open until now is let go first.
     void LogInd(const TPaalogning &Paalogning)
@@ -80,6 +95,9 @@ protected:
             FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
         }
     }
+
+private:
+    std::optional<TServerWaitDisplay> FVentevisning;
 };
 
 } // namespace StandinTest

@@ -1,0 +1,25 @@
+#pragma once
+
+// The journeys' window on the running program: with Q27_JOURNEY_PROBE set to a socket path, the program
+// answers on that local socket what its windows show (titles, texts, grid cells, menus, the focus), one
+// JSON line per command line. It only reads: the journeys type and click through the X server as a
+// user does, and nothing of the program runs because a question came.
+
+#include <QObject>
+
+class QLocalServer;
+class QLocalSocket;
+
+class TJourneyProbe : public QObject
+{
+public:
+    // Listens when the environment names a socket; otherwise there is no probe.
+    static void StartFromEnvironment(QObject *Owner);
+
+private:
+    TJourneyProbe(QObject *Owner, QLocalServer *Server);
+    void Accept();
+    void Read(QLocalSocket *Socket);
+
+    QLocalServer *FServer;
+};

@@ -1,0 +1,395 @@
+"""What every journey shares: the built program against a stand-in of its own, on a virtual display of its own
+with a window manager, typed to through the X server as a user types, and read back through the program's
+probe (its windows, texts, grids and menus), the stand-in's database and its record of client errors.
+
+A journey waits for what it expects with a deadline, never for a fixed time, and runs on a private display,
+port and folder, so that journeys run in parallel and under load.
+"""
+
+import argparse
+import ctypes
+import json
+import os
+import shutil
+import signal
+import socket
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+# Deadlines are for a loaded machine running the sanitizer build: a step that takes longer is a fault.
+DEFAULT_DEADLINE = 60.0
+# The program and the stand-in run on the tests' own date, as every test program does; the journey's own
+# clock (its deadlines) and the display stay on the machine's.
+ON_TEST_DATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "on-test-date")
+
+
+class JourneyFailure(Exception):
+    pass
+
+
+def _die_with_journey():
+    # A journey ended by its time-out leaves no display, server or program behind.
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+class Journey:
+    def __init__(self, build_dir, name, user="DEMO", password="demo", property_number="10001"):
+        self.build_dir = os.path.abspath(build_dir)
+        self.name = name
+        self.user, self.password, self.property_number = user, password, property_number
+        self.dir = tempfile.mkdtemp(prefix=f"q27-journey-{name}-")
+        self.db = os.path.join(self.dir, "standin.db")
+        self.probe_path = os.path.join(self.dir, "probe")
+        self.processes = {}
+        self.port = None
+        self.display = None
+        self.steps = []
+
+    # ------------------------------------------------------------------------------------------------
+    # Processes
+
+    def _start(self, key, argv, env=None, log=None):
+        out = open(os.path.join(self.dir, f"{log or key}.log"), "ab")
+        process = subprocess.Popen(argv, stdout=out, stderr=subprocess.STDOUT, env=env or os.environ.copy(),
+                                   start_new_session=True, preexec_fn=_die_with_journey)
+        self.processes[key] = process
+        return process
+
+    def _stop(self, key, sig=signal.SIGTERM, timeout=15.0):
+        process = self.processes.pop(key, None)
+        if not process or process.poll() is not None:
+            return
+        try:
+            os.killpg(process.pid, sig)
+            process.wait(timeout)
+        except (ProcessLookupError, subprocess.TimeoutExpired):
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            process.wait()
+
+    def start_display(self):
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x800x24", "-nolisten",
+                                 "tcp", "-noreset"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+                                stderr=open(os.path.join(self.dir, "xvfb.log"), "wb"), start_new_session=True,
+                                preexec_fn=_die_with_journey)
+        os.close(write_fd)
+        self.processes["xvfb"] = xvfb
+        number = b""
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise JourneyFailure("Xvfb did not start")
+                number += chunk
+        self.display = ":" + number.decode().strip()
+        env = self.env()
+        # A Danish keyboard, as the users have: "ø" and "æ" of the mnemonics are keys of their own.
+        subprocess.run(["setxkbmap", "-layout", "dk"], env=env, check=True)
+        self._start("wm", ["openbox", "--sm-disable"], env)
+        self.wait(self._wm_ready, "the window manager")
+
+    def _wm_ready(self):
+        # openbox owns the screen's window-manager selection once it runs.
+        result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env(), capture_output=True,
+                                text=True)
+        return "window id" in result.stdout
+
+    def start_standin(self, seed=True):
+        server = os.path.join(self.build_dir, "server", "q27-standin")
+        address = f"127.0.0.1:{self.port or 0}"
+        argv = [ON_TEST_DATE, server, "--listen", address, "--db", self.db, "--hash-iterations", "1000"]
+        if seed and not os.path.exists(self.db):
+            argv.append("--seed-demo")
+        log = os.path.join(self.dir, "standin.log")
+        start = os.path.getsize(log) if os.path.exists(log) else 0
+        process = self._start("standin", argv, log="standin")
+
+        def listening():
+            if process.poll() is not None:
+                raise JourneyFailure("the stand-in ended: " + self.tail("standin.log"))
+            with open(log, "rb") as f:
+                f.seek(start)
+                for line in f.read().decode(errors="replace").splitlines():
+                    if "q27-standin listening on http://" in line:
+                        return line.split("http://", 1)[1].split("/", 1)[0]
+            return None
+
+        address = self.wait(listening, "the stand-in to listen")
+        self.port = int(address.rsplit(":", 1)[1])
+        with open(os.path.join(self.dir, "q27.conf"), "w") as conf:
+            endpoint = f"http://127.0.0.1:{self.port}/clientapi"
+            conf.write(f"[endpoints]\nproduction={endpoint}\ntest={endpoint}\nlocal={endpoint}\n")
+
+    def stop_standin(self):
+        self._stop("standin")
+
+    def env(self):
+        env = os.environ.copy()
+        home = os.path.join(self.dir, "home")
+        runtime = os.path.join(self.dir, "run")
+        os.makedirs(home, exist_ok=True)
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env.update({
+            "DISPLAY": self.display or "", "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"), "XDG_RUNTIME_DIR": runtime,
+            "Q27_CONFIG": os.path.join(self.dir, "q27.conf"), "Q27_JOURNEY_PROBE": self.probe_path,
+            "QT_QPA_PLATFORM": "xcb", "LANG": "da_DK.UTF-8", "LC_ALL": "C.UTF-8",
+            # Memory faults of the program are reported into the journey's folder and fail it; what the
+            # program keeps at its end is the unit tests' business. The browser engine's library frees a
+            # page's objects with a size of its own (inside the library, not ours), which would end the
+            # program whenever the side panel's page goes.
+            "ASAN_OPTIONS": (env.get("ASAN_OPTIONS", "") + ":" if env.get("ASAN_OPTIONS") else "")
+                            + f"detect_leaks=0:new_delete_type_mismatch=0:log_path={os.path.join(self.dir, 'asan')}",
+            "UBSAN_OPTIONS": f"print_stacktrace=1:log_path={os.path.join(self.dir, 'ubsan')}",
+        })
+        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("QT_QPA_PLATFORM_PLUGIN_PATH", None)
+        if os.geteuid() == 0:
+            env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+        return env
+
+    def start_client(self):
+        client = os.path.join(self.build_dir, "src", "app", "q27total")
+        self._start("client", [ON_TEST_DATE, client], self.env())
+        self.wait(lambda: os.path.exists(self.probe_path) and self.probe("windows") is not None, "the program to start")
+
+    def client_running(self):
+        process = self.processes.get("client")
+        return process is not None and process.poll() is None
+
+    def close(self):
+        for key in ("client", "standin", "wm", "xvfb"):
+            self._stop(key)
+
+    def tail(self, log, lines=15):
+        path = os.path.join(self.dir, log)
+        if not os.path.exists(path):
+            return ""
+        with open(path, "rb") as f:
+            return "\n".join(f.read().decode(errors="replace").splitlines()[-lines:])
+
+    # ------------------------------------------------------------------------------------------------
+    # Reading the program
+
+    def probe(self, command):
+        try:
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
+                s.settimeout(20)
+                s.connect(self.probe_path)
+                s.sendall(command.encode() + b"\n")
+                data = b""
+                while not data.endswith(b"\n"):
+                    chunk = s.recv(1 << 16)
+                    if not chunk:
+                        return None
+                    data += chunk
+                return json.loads(data)
+        except (OSError, ValueError):
+            return None
+
+    def windows(self):
+        return self.probe("windows") or []
+
+    def window_titles(self):
+        return [w["title"] for w in self.windows()]
+
+    def texts(self, window=""):
+        answer = self.probe("texts " + window) or {}
+        return answer.get("controls", [])
+
+    def control(self, name):
+        for window in self.windows():
+            for c in self.texts(window["name"]):
+                if c.get("name") == name:
+                    return c
+        return None
+
+    def wait(self, condition, what, deadline=DEFAULT_DEADLINE):
+        end = time.monotonic() + deadline
+        while True:
+            if "client" in self.processes and not self.client_running():
+                raise JourneyFailure(f"the program ended while waiting for {what}:\n" + self.tail("client.log"))
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > end:
+                raise JourneyFailure(f"waited {deadline:.0f} s for {what}")
+            time.sleep(0.1)
+
+    def wait_window(self, title, deadline=DEFAULT_DEADLINE, active=False):
+        """The window whose title holds the text (an MDI child counts), once it is shown."""
+        def found():
+            for w in self.windows():
+                if title in w["title"] and (not active or w["active"] or w["mdi"]):
+                    return w
+            return None
+        return self.wait(found, f'the window "{title}" (open: {self.window_titles()})', deadline)
+
+    def wait_no_window(self, title, deadline=DEFAULT_DEADLINE):
+        self.wait(lambda: not any(title in w["title"] for w in self.windows()), f'the window "{title}" to close',
+                  deadline)
+
+    def wait_text(self, text, window="", deadline=DEFAULT_DEADLINE):
+        """A control of the window (the active one by default) that shows the text."""
+        def found():
+            for c in self.texts(window):
+                if text in c.get("text", "") or any(text in cell for row in c.get("cells", []) for cell in row):
+                    return c
+            return None
+        return self.wait(found, f'"{text}" in {window or "the active window"}', deadline)
+
+    def wait_focus(self, name, deadline=DEFAULT_DEADLINE):
+        return self.wait(lambda: (self.probe("focus") or {}).get("name") == name, f"the focus in {name}", deadline)
+
+    def wait_focus_in(self, name, deadline=DEFAULT_DEADLINE):
+        """The focus in the named control or in a control inside it (a grid's cell editor)."""
+        def inside():
+            focus = self.probe("focus") or {}
+            return focus.get("name") == name or name in focus.get("within", [])
+        return self.wait(inside, f"the focus in {name}", deadline)
+
+    def grid(self, name):
+        return self.control(name) or {}
+
+    def tab_to(self, grid, col, presses=25):
+        """Tabs through the grid's cells until its cursor stands in the column."""
+        for _ in range(presses):
+            if self.grid(grid).get("col") == col:
+                return
+            self.key("Tab")
+        self.wait(lambda: self.grid(grid).get("col") == col, f"the cursor of {grid} in column {col}", deadline=5)
+
+    def menu_item(self, name, items=None):
+        for item in self.probe("menus") if items is None else items:
+            if item.get("name") == name:
+                return item
+            found = self.menu_item(name, item.get("items", []))
+            if found:
+                return found
+        return None
+
+    def choose(self, menu_key, name, deadline=DEFAULT_DEADLINE):
+        """Opens a menu of the main window by its key and chooses the item of that object name, as a user does:
+        with the item's underlined letter once it shows enabled."""
+        self.key(menu_key)
+        item = self.wait(lambda: (item := self.menu_item(name, self.probe("popup") or [])) and item["enabled"]
+                         and item, f"the menu item {name} enabled", deadline)
+        text = item["text"]
+        self.key(text[text.index("&") + 1].lower())
+
+    # ------------------------------------------------------------------------------------------------
+    # Typing, as a user does: through the X server to whatever window has the focus
+
+    def key(self, *keys):
+        for k in keys:
+            self._xdotool("key", "--clearmodifiers", k)
+            time.sleep(0.05)
+
+    def type(self, text):
+        self._xdotool("type", "--clearmodifiers", "--delay", "20", "--", text)
+
+    def click(self, x, y):
+        self._xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def _xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env(), check=True, capture_output=True)
+
+    # ------------------------------------------------------------------------------------------------
+    # The stand-in's database
+
+    def sql(self, query, *params):
+        con = sqlite3.connect(f"file:{self.db}?mode=ro", uri=True, timeout=10)
+        try:
+            return con.execute(query, params).fetchall()
+        finally:
+            con.close()
+
+    def client_errors(self):
+        return [row[0] for row in self.sql("SELECT tekst FROM klient_fejl ORDER BY rowid")]
+
+    # ------------------------------------------------------------------------------------------------
+    # The way in every journey takes
+
+    def log_on(self):
+        """Log-on as the journey's user, to the task selection "Opgavevalg"."""
+        self.wait_window("Startklient")
+        self.wait_focus("edUser")
+        self.type(self.user)
+        self.key("Tab")
+        self.type(self.password)
+        self.key("Tab")
+        if self.property_number:
+            self.type(self.property_number)
+        self.key("Return")
+        self.wait_window("Opgavevalg")
+        # The demo's external data ask once at log-on whether to refresh the pictures they touch.
+        self.answer_refresh_question()
+
+    def answer_refresh_question(self):
+        try:
+            self.wait_window("Opfrisk berørt", deadline=5)
+        except JourneyFailure:
+            return
+        self.key("Escape")
+        self.wait_no_window("Opfrisk berørt")
+
+    def step(self, text):
+        self.steps.append(text)
+        print(f"[{time.strftime('%H:%M:%S')}] {self.name}: {text}", flush=True)
+
+
+def asan_reports(journey):
+    return [f for f in os.listdir(journey.dir) if f.startswith(("asan", "ubsan"))]
+
+
+def run(name, body, **kwargs):
+    """Runs one journey: display, stand-in, program, the body, then the checks every journey makes."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True, help="the build tree with src/app/q27total and the stand-in")
+    parser.add_argument("--keep", action="store_true", help="keep the journey's folder")
+    args = parser.parse_args()
+    journey = Journey(args.build, name, **kwargs)
+    ok = False
+    try:
+        journey.start_display()
+        journey.start_standin()
+        journey.start_client()
+        body(journey)
+        errors = journey.client_errors()
+        if errors:
+            raise JourneyFailure("the stand-in received client error reports:\n" + "\n".join(errors))
+        if asan_reports(journey):
+            raise JourneyFailure("the sanitizers reported: " + ", ".join(asan_reports(journey)))
+        ok = True
+    except Exception as e:
+        print(f"{name}: FAILED after: {journey.steps[-1] if journey.steps else 'the start'}", file=sys.stderr)
+        if isinstance(e, JourneyFailure):
+            print(str(e), file=sys.stderr)
+        else:
+            traceback.print_exc()
+        try:
+            print("windows:", json.dumps(journey.windows(), ensure_ascii=False), file=sys.stderr)
+            print("focus:", json.dumps(journey.probe("focus"), ensure_ascii=False)[:1000], file=sys.stderr)
+            print("texts:", json.dumps(journey.texts(), ensure_ascii=False)[:4000], file=sys.stderr)
+            if os.path.exists(journey.db):
+                print("client errors:", journey.client_errors(), file=sys.stderr)
+        except Exception:
+            pass
+        print("client log:\n" + journey.tail("client.log", 30), file=sys.stderr)
+        for report in asan_reports(journey):
+            print(f"{report}:\n" + journey.tail(report, 40), file=sys.stderr)
+    finally:
+        journey.close()
+        if ok and not args.keep:
+            shutil.rmtree(journey.dir, ignore_errors=True)
+        else:
+            print(f"{name}: its folder is {journey.dir}", file=sys.stderr)
+    sys.exit(0 if ok else 1)

@@ -1,0 +1,102 @@
+// The statement pictures as the main window opens them for the demo consultant on Østergård (10001): the
+// first picture marks the statement in use on the server while it is being built, and that call's wait
+// runs the event loop, as every call of the program does. The picture still completes its set-up as
+// itself and shows its lines, with nothing reported to the server as a client error.
+
+#include <memory>
+
+#include <QTest>
+
+#include "controls/Q27FormAdgang.h"
+#include "controls/Q27Grid.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/opgoerelse/forms/BilledController.h"
+#include "modules/opgoerelse/forms/FOpgorelseBillede.h"
+#include "modules/opgoerelse/forms/FOpgorelseBilledeSuper.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
+
+// Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
+namespace {
+
+// Stands in for the task selection as the main window's start module.
+class TfrmBilledeFraHovedvindueStart : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmBilledeFraHovedvindueStart(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    { }
+};
+
+} // namespace
+
+namespace StandinTest {
+namespace BilledeFraHovedvindueTest {
+
+class BilledeFraHovedvindueTest : public OpgoerelseSkaermTest
+{
+protected:
+    bool VentSomProgrammet() const override { return true; }
+
+    void SetUp() override
+    {
+        RegisterOpgoerelsebillederClasses();
+        TfrmMainForm::RegistrerModulKlasse(
+            QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmBilledeFraHovedvindueStart>());
+        OpgoerelseSkaermTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        VaelgOpgaveAar(true);
+        FSystem->SetFuldAdgang(true);
+        TBilledController::RydHistorik();
+        FHoved = std::make_unique<TfrmMainForm>();
+        FHoved->SetStartOp(false);
+        FHoved->show();
+        QTRY_VERIFY(!FHoved->IsLoading());
+        TBilledController::OpbygOpgoerelsesMenu(
+            FSystem->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave());
+    }
+
+    void TearDown() override
+    {
+        if (FHoved) {
+            FHoved->AabnModul(FormClass<TfrmBilledeFraHovedvindueStart>(), false, false);
+            QTRY_COMPARE(TfrmOpgorelseBilledeSuper::AabneBilleder(), 0);
+            FSystem->SetHovedvindue(nullptr);
+            FSystem->SetTitelOpdatering(nullptr);
+            SetSystemKlasse(nullptr);
+            FHoved.reset();
+            SetSystemKlasse(FSystem);
+        }
+        TBilledController::RydHistorik();
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        OpgoerelseSkaermTest::TearDown();
+    }
+
+    std::unique_ptr<TfrmMainForm> FHoved;
+};
+
+TEST_F(BilledeFraHovedvindueTest, TheFirstPictureOpenedCompletesItsSetUpAndShowsItsLines)
+{
+    ASSERT_EQ(TfrmOpgorelseBilledeSuper::AabneBilleder(), 0);
+    TBilledController::VisBilledform(QStringLiteral("FI"), nullptr);
+
+    TfrmOpgorelseBillede *billede = nullptr;
+    QTRY_VERIFY((billede = qobject_cast<TfrmOpgorelseBillede *>(FHoved->AktueltModul())) != nullptr);
+    EXPECT_EQ(billede->windowTitle(), QString::fromUtf8("Indlån og andre tilgodehavender"));
+    TQ27Grid *grid = billede->findChild<TQ27Grid *>(QStringLiteral("grPrimaerKonti"));
+    ASSERT_NE(grid, nullptr);
+    QTRY_VERIFY(grid->RowCount() > grid->FixedRows() + 1);
+    EXPECT_EQ(grid->Cells(3, grid->FixedRows()).trimmed(), QStringLiteral("6010 00"));
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
+}
+
+} // namespace BilledeFraHovedvindueTest
+} // namespace StandinTest
+
+#include "BilledeFraHovedvindueTest.moc"
