@@ -10,6 +10,7 @@
 
 #include "StandinDatabase.h"
 #include "StandinUsers.h"
+#include "modules/Hovedmodul.h"
 #include "modules/StandinModules.h"
 
 namespace {
@@ -214,7 +215,7 @@ void LoadShared(sqlite3 *Db, const std::vector<TPasswordHash> &Hashes)
 
 } // namespace
 
-bool LoadDemoData(TStandinDatabase &Db, const QString &ServiceUser)
+bool LoadDemoData(TStandinDatabase &Db, const QString &ServiceUser, const QDate &Dag)
 {
     // A database that holds data costs no hashing.
     if (Db.With([&ServiceUser](sqlite3 *Db) { return HoldsData(Db, ServiceUser); }))
@@ -223,6 +224,8 @@ bool LoadDemoData(TStandinDatabase &Db, const QString &ServiceUser)
     return Db.Transaction([&](sqlite3 *Db) {
         if (HoldsData(Db, ServiceUser))
             return false;
+        // Every module takes the day from Hovedmodul::Idag.
+        const Hovedmodul::TDemoDag dag(Dag.isValid() ? Dag : Hovedmodul::Idag());
         LoadShared(Db, hashes);
         for (const TStandinModule *module : StandinModules()) {
             if (module->SeedDemo)

@@ -15,6 +15,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
@@ -29,6 +30,7 @@
 #include "StandinServer.h"
 #include "modules/Bankdata.h"
 #include "modules/Budget.h"
+#include "modules/Hovedmodul.h"
 #include "modules/Kasseregistrering.h"
 #include "modules/Kontoplan.h"
 #include "modules/OpgoerelseBilleder.h"
@@ -49,10 +51,13 @@ Options:
   --listen ADDRESS:PORT  address to serve on (default 127.0.0.1:7070; port 0 takes a free port)
   --db FILE              SQLite database, created when missing (default q27-standin.db)
   --seed-demo            load the demo data when the database is empty
+  --demo-date YYYY-MM-DD load the demo data, and date what the options below add, as of that day
+                         instead of today
   --generate-postings PROPERTY:N
                          add N generated cash-book postings (1 to 10000000) to the property with
                          property number PROPERTY (e.g. 10001:100000) at start-up, dated in
-                         the previous and the current calendar year; may be given more than once
+                         the demo's previous and current year up to the day; may be given more
+                         than once
   --generate-accounts CHART:N
                          add N generated national accounts (1 to 500000) to the chart of accounts
                          CHART (e.g. 1:5000) at start-up, spread over the account numbers, every
@@ -66,7 +71,7 @@ Options:
   --printout-pages N     produce a print-line printout of N pages (1 to 9000) of account lines for the
                          property 10001 at start-up, order 999 in its printout overview
   --demo-files FOLDER    write the demo's sample bank, cash-book and chart-of-accounts files, dated
-                         in the current year, into FOLDER at start-up
+                         in the demo's current year up to the day, into FOLDER at start-up
   --max-body BYTES       largest request body of a logged-on session (default 16777216)
   --max-anonymous-body BYTES
                          largest request body without a logged-on session (default 65536, at most
@@ -94,6 +99,7 @@ struct TOptions
     int Port = 7070;
     QString Database = QStringLiteral("q27-standin.db");
     bool SeedDemo = false;
+    QDate DemoDato; // --demo-date; invalid: today
     // Property number and count of each --generate-postings.
     QList<std::pair<int, qint64>> GenererPosteringer;
     // Chart and count of each --generate-accounts.
@@ -142,6 +148,15 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
             o.Help = true;
         } else if (arg == QLatin1String("--seed-demo")) {
             o.SeedDemo = true;
+        } else if (arg == QLatin1String("--demo-date")) {
+            QString text;
+            if (!value(text))
+                return std::nullopt;
+            o.DemoDato = QDate::fromString(text, Qt::ISODate);
+            if (!o.DemoDato.isValid()) {
+                Error = QStringLiteral("--demo-date: %1 is not a day as YYYY-MM-DD").arg(text);
+                return std::nullopt;
+            }
         } else if (arg == QLatin1String("--generate-postings") || arg == QLatin1String("--generate-accounts")) {
             const bool konti = arg == QLatin1String("--generate-accounts");
             const qint64 hoejst = konti ? 500000 : 10000000;
@@ -315,6 +330,8 @@ int Serve(const TOptions &Options)
     try {
         for (const TStandinModule *module : StandinModules())
             module->RegisterHandlers(context.Dispatcher);
+        // The demo data and what the options add are dated as of one day.
+        const Hovedmodul::TDemoDag dag(Options.DemoDato.isValid() ? Options.DemoDato : QDate::currentDate());
         // The service account's password hash is checked (or made) beside the rest of the start-up work.
         std::future<void> service = std::async(std::launch::async,
             [&] { context.Users.EnsureServiceAccount(config.ServiceUser, config.ServicePassword); });

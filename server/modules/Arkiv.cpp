@@ -291,7 +291,7 @@ constexpr TDemoBilag kDemoBilag[] = {
 // year: the first posting of the voucher, with its date, text and amount, archived two days later.
 void SeedSidsteAar(sqlite3 *Db)
 {
-    const int sidsteAar = (QDate::currentDate().year() - 1) * 10000;
+    const int sidsteAar = (Hovedmodul::DemoAar() - 1) * 10000;
     TSqlStatement q(Db,
         "SELECT p.posterings_dato, p.bilag, p.tekst, p.belob_oere FROM eksternpostering p "
         "WHERE p.system_nummer = 5001 AND p.posterings_dato BETWEEN ?1 AND ?2 AND p.bilag % 150 = 0 "
@@ -328,7 +328,7 @@ void SeedDemo(sqlite3 *Db)
 {
     SeedTekster(Db);
     SeedSidsteAar(Db);
-    const int aar = QDate::currentDate().year() * 10000;
+    const int aar = Hovedmodul::DemoAar() * 10000;
     const auto dato = [aar](int MaanedDag) { return MaanedDag == 0 ? 0 : aar + MaanedDag; };
     for (const TDemoBilag &b : kDemoBilag) {
         TSqlStatement q(Db,

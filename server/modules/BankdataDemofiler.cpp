@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "modules/Bankdata.h"
+#include "modules/Hovedmodul.h"
 #include "platform/Win1252.h"
 
 namespace Bankdata {
@@ -104,9 +105,10 @@ bool WriteBankdataDemoFiles(const QString &Folder, QString &Error)
         Error = QStringLiteral("%1: the folder cannot be made").arg(Folder);
         return false;
     }
-    const QDate idag = QDate::currentDate();
-    const QDate nytaar(idag.year(), 1, 2);
-    const qint64 dage = std::max<qint64>(nytaar.daysTo(idag), 0);
+    // From the start of the demo's year up to today.
+    const int aar = Hovedmodul::DemoAar();
+    const QDate nytaar(aar, 1, 2);
+    const qint64 dage = std::max<qint64>(nytaar.daysTo(Hovedmodul::Idag()), 0);
 
     constexpr int kAntalBanklinier = 50;
     constexpr int kFoersteBankbilag = 9001;
@@ -125,7 +127,7 @@ bool WriteBankdataDemoFiles(const QString &Folder, QString &Error)
     int bilag = 0;
     for (const TKasselinie &l : kKasselinier)
         kasse.append(QStringLiteral("%1;%2;%3;%4;%5")
-                         .arg(DatoTekst(QDate(idag.year(), l.MaanedDag / 100, l.MaanedDag % 100)))
+                         .arg(DatoTekst(QDate(aar, l.MaanedDag / 100, l.MaanedDag % 100)))
                          .arg(++bilag)
                          .arg(l.Konto)
                          .arg(QString::fromUtf8(l.Tekst), Kroner(l.Oere)));

@@ -1034,7 +1034,7 @@ boost::json::object DemoIdent(const TDemoIdent &I)
     json["note"] = JsonText(QString::fromUtf8(I.Note));
     json["sekvens"] = I.Sekvens;
     json["placeringsTekst"] = JsonText(QString::fromUtf8(I.Placering));
-    json["ajourDato"] = (QDate::currentDate().year() - 1) * 10000 + 101;
+    json["ajourDato"] = (Hovedmodul::DemoAar() - 1) * 10000 + 101;
     json["ajourInit"] = "DEMO";
     json["prodgrenTilladt"] = I.Prodgren;
     json["kredsNummer"] = I.Kreds;
@@ -1043,7 +1043,7 @@ boost::json::object DemoIdent(const TDemoIdent &I)
 
 boost::json::object DemoLinie(const TDemoLinie &L)
 {
-    const int aar = QDate::currentDate().year();
+    const int aar = Hovedmodul::DemoAar();
     const TDemoIdent &ident = kIdenter[L.Ident];
     const char *navn = "";
     for (const TDemoBestilling &b : kBestillinger) {
@@ -1147,7 +1147,7 @@ void SeedDemo(sqlite3 *Db)
     ejendomAktiv["aktiv"] = "N";
     SkrivTilpasning(Db, 14, TNiveau{kKreds, kOestergaard}, ejendomAktiv);
 
-    const int aar = QDate::currentDate().year();
+    const int aar = Hovedmodul::DemoAar();
     TSqlStatement(Db, "INSERT INTO bem_kopi (medlemmer) VALUES (?1)")
         .Bind(1, Serialize(DemoKopi(600, 1, 620, (aar - 1) * 10000 + 101, (aar - 1) * 10000 + 215)))
         .Run();

@@ -236,7 +236,7 @@ constexpr TDemoLinie kOestergaard[] = {
 
 void SeedDemo(sqlite3 *Db)
 {
-    const int aar = QDate::currentDate().year();
+    const int aar = Hovedmodul::DemoAar();
     int nr = 0;
     for (const TDemoLinie &l : kOestergaard) {
         TSqlStatement linie(Db,

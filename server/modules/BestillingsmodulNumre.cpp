@@ -610,7 +610,7 @@ constexpr const char *kDemoUdgaver[] = {"Fuld udgave", "Ejerudgave", "Pengeinsti
 // farmers' printouts of user types 30 to 39 and two collective orders of district 4.
 void SeedNumreDemo(sqlite3 *Db)
 {
-    const int aar = QDate::currentDate().year();
+    const int aar = Hovedmodul::DemoAar();
     for (const TDemoOrdre &o : kDemoOrdrer) {
         int fra = 0;
         int til = 0;

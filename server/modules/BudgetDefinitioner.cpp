@@ -409,7 +409,7 @@ void CreateDefinitionSchema(sqlite3 *Db)
 
 void SeedDefinitionDemo(sqlite3 *Db)
 {
-    const int aar = Hovedmodul::Today() / 10000;
+    const int aar = Hovedmodul::DemoAar();
     for (const TDemoKalkuledef &d : kDemoKalkuledefs) {
         TSqlStatement(Db,
             "INSERT INTO budget_kalkuledef (navn, periode_fra, periode_til, prodgren_fra, prodgren_til, skabelon, "

@@ -96,7 +96,7 @@ budget::SOAKalkuleLinieState KaLinie(int ProduktNummer, const budget::SOAKalkule
 // Østergård's waiting field-crop delivery: Vinterhvede on 120 ha for this year's budget task.
 budget::SOAFagmodulState KaDemoLevering()
 {
-    const int aar = QDate::currentDate().year();
+    const int aar = Hovedmodul::DemoAar();
     auto k = std::make_shared<budget::TSOAKalkuleState>();
     k->setId(QStringLiteral("110"));
     k->setHoestAar(aar);

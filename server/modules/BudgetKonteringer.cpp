@@ -280,7 +280,7 @@ void CreateKonteringSchema(sqlite3 *Db)
 
 void SeedKonteringDemo(sqlite3 *Db)
 {
-    const int aar = Hovedmodul::Today() / 10000;
+    const int aar = Hovedmodul::DemoAar();
     TSqlStatement(Db,
         "INSERT INTO budget_ktokobl_master (hoved_konto, beregn_fra, forvalg_moms, forvalg_virk_priv, ajour_dato, "
         "ajour_ini) VALUES (111000, 0, 'U', '1', ?1, 'DEMO')")

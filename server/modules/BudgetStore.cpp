@@ -615,7 +615,8 @@ void SeedStoreOpsaetning(sqlite3 *Db, int SystemNummer, int Type, const char *Na
 
 void SeedStoreOpgaver(sqlite3 *Db, int Aar)
 {
-    const int opfolgning = std::max(Aar * 10000 + 131, Hovedmodul::Today());
+    // Followed up to today, or to the year's end once the year is over.
+    const int opfolgning = std::min(Hovedmodul::Today(), Aar * 10000 + 1231);
     for (const int systemNummer : {5001, 5002}) {
         for (const int alternativ : {1, 2}) {
             if (systemNummer == 5002 && alternativ == 2)
@@ -633,7 +634,7 @@ void SeedStoreOpgaver(sqlite3 *Db, int Aar)
     // A time stamp beyond 32 bits, as the server's are.
     const qint64 oestergaard = SeedStoreOpgave(Db, 5001, 1, 2, Aar, opfolgning, 3000000001LL);
     const qint64 alternativ2 = SeedStoreOpgave(Db, 5001, 2, 0, Aar, 0, 3000000002LL);
-    const qint64 vestergaard = SeedStoreOpgave(Db, 5002, 1, 2, Aar, Hovedmodul::Today(), 3000000003LL);
+    const qint64 vestergaard = SeedStoreOpgave(Db, 5002, 1, 2, Aar, opfolgning, 3000000003LL);
     // Søndergård has this year's budget, not yet chosen for the follow-up.
     TSqlStatement(Db,
         "INSERT INTO budget_alternativ (system_nummer, alternativ_nr, tekst, ajour_dato, ajour_ini) "
@@ -877,7 +878,7 @@ void CreateStoreSchema(sqlite3 *Db)
 
 void SeedStoreDemo(sqlite3 *Db)
 {
-    const int aar = QDate::currentDate().year();
+    const int aar = Hovedmodul::DemoAar();
     SeedStoreDefinitioner(Db);
     SeedStoreEgenkapital(Db);
     SeedStoreFordelinger(Db);

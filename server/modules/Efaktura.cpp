@@ -5,7 +5,6 @@
 // the server's own address.
 
 #include <QByteArray>
-#include <QDate>
 #include <QString>
 
 #include <sqlite3.h>
@@ -237,7 +236,7 @@ QByteArray Dokument(const char *Nummer, const char *Leverandor, double Beloeb)
 
 void SeedDemo(sqlite3 *Db)
 {
-    const int idag = Hovedmodul::Dato(QDate::currentDate());
+    const int idag = Hovedmodul::Today();
     struct TFejl
     {
         const char *Id;
@@ -279,7 +278,8 @@ void SeedDemo(sqlite3 *Db)
         const char *Status;
         const char *Url;
     };
-    // The third one's address is no web address: the client must not open it.
+    // They came in today, due on the day. The third one's address is no web address: the client must not open
+    // it.
     const TModtaget modtaget[] = {
         {"M-2001", 12345678, "Foderstoffen Øst A/S", 11223344, "A-5490", true, 12500.00, "Modtaget",
             "{base}/efaktura?faktura=M-2001"},
@@ -300,7 +300,7 @@ void SeedDemo(sqlite3 *Db)
             .Bind(5, m.Cvr)
             .Bind(6, QString::fromUtf8(m.Nummer))
             .Bind(7, m.Mailadvis ? 1 : 0)
-            .Bind(8, Hovedmodul::Dato(QDate::currentDate().addDays(14)))
+            .Bind(8, idag)
             .Bind(9, QString::number(m.Beloeb, 'f', 2))
             .Bind(10, QString::fromUtf8(m.Status))
             .Bind(11, QString::fromUtf8(m.Url))

@@ -74,9 +74,43 @@ QDate AfDato(int Dato)
     return QDate(Dato / 10000, Dato / 100 % 100, Dato % 100);
 }
 
+namespace {
+
+// The day the demo data load as of on this thread; invalid outside TDemoDag.
+thread_local QDate demoDag;
+
+} // namespace
+
+QDate Idag()
+{
+    return demoDag.isValid() ? demoDag : QDate::currentDate();
+}
+
 int Today()
 {
-    return Dato(QDate::currentDate());
+    return Dato(Idag());
+}
+
+int DemoAar()
+{
+    const QDate idag = Idag();
+    return idag.month() <= 3 ? idag.year() - 1 : idag.year();
+}
+
+bool DemoAaretOmme()
+{
+    return DemoAar() < Idag().year();
+}
+
+TDemoDag::TDemoDag(const QDate &Dag)
+    : FFoer(demoDag)
+{
+    demoDag = Dag;
+}
+
+TDemoDag::~TDemoDag()
+{
+    demoDag = FFoer;
 }
 
 QString Initialer(const TCall &Call)

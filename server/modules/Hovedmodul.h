@@ -92,8 +92,28 @@ qint64 Hundrededele(const TCall &Call, double Value);
 int Dato(const QDate &Dag);
 // The day of a yyyymmdd; an invalid QDate when the calendar lacks it.
 QDate AfDato(int Dato);
-// Today as yyyymmdd.
+// Today: the current date, or while the demo data loads on this thread, the day it is loaded as of.
+QDate Idag();
+// Idag as yyyymmdd.
 int Today();
+// The year the demo data make current: the task choices' statement year, the budgets' year and the
+// year of the fixed demo dates. It is the year of Idag, but in its first quarter the year just ended: its
+// postings complete, its statement still to be worked, while the new year has begun beside it.
+int DemoAar();
+// Whether the demo's year is over: Idag is in the first quarter of the year after it.
+bool DemoAaretOmme();
+// While it lives, Idag answers Dag on this thread: the demo data then load as of that day.
+class TDemoDag
+{
+public:
+    explicit TDemoDag(const QDate &Dag);
+    ~TDemoDag();
+    TDemoDag(const TDemoDag &) = delete;
+    TDemoDag &operator=(const TDemoDag &) = delete;
+
+private:
+    QDate FFoer;
+};
 // Who changed a row: the logged-on user's ID.
 QString Initialer(const TCall &Call);
 

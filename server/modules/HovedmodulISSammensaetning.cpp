@@ -464,7 +464,7 @@ void SeedISSammensaetningDemo(sqlite3 *Db)
         GemFejltekst(Db, t.Kode, 1, QString::fromUtf8(t.Tekst));
 
     // Fælles I/S (3000) is owned by Søndergård (3001) with 60 % and Nordgård (3002) with 40 % from the
-    // start of the current year.
+    // start of the demo's year.
     TEjendom is;
     TEjendom soendergaard;
     TEjendom nordgaard;
@@ -476,7 +476,7 @@ void SeedISSammensaetningDemo(sqlite3 *Db)
         "INSERT INTO is_periode (system_nummer, dato_fra, dato_til, antal_dele, ajour_dato, ajour_ini) "
         "VALUES (?1, ?2, ?3, ?4, ?2, 'DEMO')")
         .Bind(1, is.SystemNummer)
-        .Bind(2, Dato(QDate(QDate::currentDate().year(), 1, 1)))
+        .Bind(2, Dato(QDate(DemoAar(), 1, 1)))
         .Bind(3, kAabenSlut)
         .Bind(4, kProcent * 100)
         .Run();

@@ -109,7 +109,7 @@ void CreateJobHistorikSchema(sqlite3 *Db)
 
 void SeedJobHistorikDemo(sqlite3 *Db)
 {
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Idag();
     for (const TDemoKoersel &k : kDemoJobs) {
         const int dato = Dato(idag.addDays(-k.DageSiden));
         TSqlStatement(Db,

@@ -143,7 +143,7 @@ void SeedKassebogDemo(sqlite3 *Db)
             .Bind(2, QString::fromLatin1(h.Hold))
             .Run();
     }
-    const int aar = Today() / 10000;
+    const int aar = DemoAar();
     for (const TDemoModtaget &m : kDemoModtaget) {
         TSqlStatement(Db,
             "INSERT INTO modtaget_kassebog (system_nummer, aar, modtaget_type, maaneder, ajour_dato, ajour_init) "

@@ -55,7 +55,7 @@ void SeedNedlagteDemo(sqlite3 *Db)
         "SELECT 5009, kreds_nr, 3009, 'Nørremark', kontoplan_nr FROM ejendom WHERE system_nummer = 5001")
         .Run();
     TSqlStatement(Db, "INSERT INTO ejendom_nedlagt (system_nummer, dato_slet) VALUES (5009, ?1)")
-        .Bind(1, Dato(QDate::currentDate().addMonths(-2)))
+        .Bind(1, Dato(Idag().addMonths(-2)))
         .Run();
     GemFejltekst(Db, kNedlagtUkendt, 1, QStringLiteral("Ejendommen er ikke nedlagt."));
     GemFejltekst(Db, kNedlagteIngenAdgang, 1, QStringLiteral("Du har ikke adgang til kredsens nedlagte ejendomme."));

@@ -217,10 +217,12 @@ constexpr char kDemoTilstande[] = {'A', 'B', 'T', 'O'};
 
 void SeedDemo(sqlite3 *Db)
 {
-    // The accounting years from the one before last year, which is closed and locked, to the current one.
+    // The accounting years from the one before last year, which is closed and locked, to the current one,
+    // and in the first quarter the new year's beside them.
     const int aar = AktueltAar();
+    const int idag = Hovedmodul::Today();
     for (const int systemNummer : {kOestergaard, kVestergaard, kSoendergaard}) {
-        for (int regnskabsaar = aar - 2; regnskabsaar <= aar; ++regnskabsaar) {
+        for (int regnskabsaar = aar - 2; regnskabsaar <= idag / 10000; ++regnskabsaar) {
             TSqlStatement(
                 Db, "INSERT INTO kasse_regnskabsaar (system_nummer, fra_dato, til_dato, laast) VALUES (?1, ?2, ?3, ?4)")
                 .Bind(1, systemNummer)
@@ -231,14 +233,22 @@ void SeedDemo(sqlite3 *Db)
         }
     }
     const int sidsteAar = (aar - 1) * 10000;
-    for (const char tilstand : kDemoTilstande) {
+    // The states of a December.
+    const auto december = [Db](int Aar, char Tilstand) {
         TSqlStatement(Db,
             "INSERT INTO kasse_periodetilstand (system_nummer, fra_dato, til_dato, tilstand) VALUES (?1, ?2, ?3, ?4)")
             .Bind(1, kOestergaard)
-            .Bind(2, sidsteAar + 1201)
-            .Bind(3, sidsteAar + 1231)
-            .Bind(4, QString(QLatin1Char(tilstand)))
+            .Bind(2, Aar * 10000 + 1201)
+            .Bind(3, Aar * 10000 + 1231)
+            .Bind(4, QString(QLatin1Char(Tilstand)))
             .Run();
+    };
+    for (const char tilstand : kDemoTilstande)
+        december(aar - 1, tilstand);
+    // A year that is over is reconciled and checked up to its end, so that its statement can be worked.
+    if (Hovedmodul::DemoAaretOmme()) {
+        for (const char tilstand : {'A', 'B', 'T'})
+            december(aar, tilstand);
     }
     // Østergård opens its cash book at the start of last year; Vestergård has no opening balances and no
     // reconciliation, and its postings run from last year up to today.
@@ -250,9 +260,8 @@ void SeedDemo(sqlite3 *Db)
     SeedGemTekster(Db);
     // Østergård is run as a partnership of two.
     SeedISDemo(Db, kOestergaard);
-    const int tilIdag = std::max(aar * 10000 + 131, Hovedmodul::Today());
-    GenererPosteringer(Db, kVestergaard, kVestergaardAntal, sidsteAar + 101, tilIdag);
-    GenererPosteringer(Db, kSoendergaard, kSoendergaardAntal, aar * 10000 + 101, tilIdag);
+    GenererPosteringer(Db, kVestergaard, kVestergaardAntal, sidsteAar + 101, idag);
+    GenererPosteringer(Db, kSoendergaard, kSoendergaardAntal, aar * 10000 + 101, idag);
     for (const TDemoPostering &p : kDemoPosteringer) {
         TSqlStatement(Db,
             "INSERT INTO eksternpostering (system_nummer, posterings_dato, posterings_type, indberetter_kode, "
@@ -272,12 +281,11 @@ void SeedDemo(sqlite3 *Db)
             .Run();
     }
     SeedFindDemo(Db, kOestergaard, aar);
-    // After its January, Østergård's year goes on up to today at last year's pace.
+    // After its January, Østergård's year goes on up to today at last year's pace (into the new year's
+    // first quarter when the year is over).
     const QDate februar(aar, 2, 1);
-    const qint64 dage = februar.daysTo(QDate::currentDate()) + 1;
-    if (dage > 0)
-        GenererPosteringer(Db, kOestergaard, std::max<qint64>(1, kOestergaardAntal * dage / 365), aar * 10000 + 201,
-            Hovedmodul::Today());
+    const qint64 dage = februar.daysTo(Hovedmodul::Idag()) + 1;
+    GenererPosteringer(Db, kOestergaard, std::max<qint64>(1, kOestergaardAntal * dage / 365), aar * 10000 + 201, idag);
 }
 
 } // namespace
@@ -362,7 +370,7 @@ void GemTekst(sqlite3 *Db, const TFejl &Fejl)
 
 int AktueltAar()
 {
-    return QDate::currentDate().year();
+    return Hovedmodul::DemoAar();
 }
 
 int SidsteAfstemning(sqlite3 *Db, int SystemNummer)

@@ -148,8 +148,7 @@ void RegisterBilag(TFacade &Facade);
 void RegisterControl(TFacade &Facade);
 std::optional<QString> EksterntBilag(TStandinDatabase &Db, int SystemNummer, int Faktura, const QString &Signatur);
 
-// The current calendar year on the day the database is seeded or the server starts; the demo data's
-// years are counted back from it.
+// The demo data's current year (Hovedmodul::DemoAar); their years are counted back from it.
 int AktueltAar();
 
 // Adds Antal generated postings to the property SystemNummer, spread over the days from Fra to Til:

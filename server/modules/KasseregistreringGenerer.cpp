@@ -6,6 +6,7 @@
 // thousand kroner and a million (income and costs take turns as the balance asks), and the cash never
 // below nothing (money is drawn from the bank into the till before a cash payment it cannot meet).
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -286,5 +287,6 @@ void GenererPosteringerForEjendom(sqlite3 *Db, int EjendomsNummer, qint64 Antal)
         throw Exception(QStringLiteral("--generate-postings: property number %1 is used in more than one district")
                             .arg(EjendomsNummer));
     const int aar = Kasseregistrering::AktueltAar();
-    Kasseregistrering::GenererPosteringer(Db, systemNummer, Antal, (aar - 1) * 10000 + 101, aar * 10000 + 1231);
+    Kasseregistrering::GenererPosteringer(
+        Db, systemNummer, Antal, (aar - 1) * 10000 + 101, std::min(aar * 10000 + 1231, Hovedmodul::Today()));
 }

@@ -802,7 +802,7 @@ void SeedDemoKobling(
     constexpr int kKontoplan = 1;
     const TNiveau ejendom{kKreds, kOestergaard};
     boost::json::object link;
-    link["gyldigFra"] = (QDate::currentDate().year() - 1) * 10000 + 101;
+    link["gyldigFra"] = (Hovedmodul::DemoAar() - 1) * 10000 + 101;
     link["gyldigTil"] = 0;
     link["koblingNavn"] = JsonText(QString::fromUtf8(Navn));
     link["aktivKode"] = JsonText(QStringLiteral("A"));

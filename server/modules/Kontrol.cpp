@@ -674,7 +674,7 @@ void SeedDemo(sqlite3 *Db)
     for (const TFejl &t : kTekster)
         Hovedmodul::GemFejltekst(
             Db, t.Code, 1, QString::fromUtf8(t.Text).replace(QLatin1String("%1"), QLatin1String("%s")));
-    const int aar = Hovedmodul::Today() / 10000;
+    const int aar = Hovedmodul::DemoAar();
     for (const TDemoKontrol &k : kDemoKontroller) {
         auto o = std::make_shared<TKontrolOplysningState>();
         o->setId(QStringLiteral("L%1").arg(k.Nr));

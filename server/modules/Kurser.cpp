@@ -156,7 +156,7 @@ constexpr TPapir kPapirer[] = {
 void SeedDemo(sqlite3 *Db)
 {
     Hovedmodul::GemFejltekst(Db, kDatoraekkefoelge, 1, QString::fromUtf8(kDatoraekkefoelgeTekst));
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Hovedmodul::Idag();
     const QDate foerste = QDate(idag.year(), idag.month(), 1).addMonths(1 - kMaaneder);
     for (const TPapir &p : kPapirer) {
         const bool valuta = QLatin1String(p.Type) == QLatin1String("Valuta");

@@ -202,7 +202,7 @@ void SeedDemo(sqlite3 *Db)
     Hovedmodul::GemFejltekstOmraade(Db, 720, QStringLiteral("Lagereksport"));
     for (const TTekst &t : kTekster)
         Hovedmodul::GemFejltekst(Db, t.Kode, 1, QString::fromUtf8(t.Tekst));
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Hovedmodul::Idag();
     const QDate foerste = QDate(idag.year(), idag.month(), 1).addMonths(1 - kMaaneder);
     TSqlStatement ins(Db,
         "INSERT INTO lager_beholdning (system_nummer, dato, linie_nr, id, stockName, productCode, accountNumber, "

@@ -752,7 +752,8 @@ void RegisterHandlers(TDispatcher &D)
 }
 
 // Østergård's (10001) returns, quarterly, of the years of its postings: the VAT of its sales and purchases
-// from the cash book, last year's locked and transferred with their receipts, this year's checked.
+// from the cash book, last year's locked and transferred with their receipts, this year's checked as far
+// as its quarters have begun.
 void SeedTilsvar(sqlite3 *Db)
 {
     TSqlStatement se(Db, "SELECT se_nr FROM ejendom_stamdata WHERE system_nummer = ?1");
@@ -760,10 +761,13 @@ void SeedTilsvar(sqlite3 *Db)
     if (!se.Step())
         return;
     const int seNr = int(se.Int(0));
-    const int aar = QDate::currentDate().year();
+    const int aar = Hovedmodul::DemoAar();
+    const QDate idag = Hovedmodul::Idag();
     for (int regnskabsaar = aar - 1; regnskabsaar <= aar; ++regnskabsaar) {
         for (int kvartal = 0; kvartal < 4; ++kvartal) {
             const QDate primo(regnskabsaar, 1 + 3 * kvartal, 1);
+            if (primo > idag)
+                break;
             const int fra = Hovedmodul::Dato(primo);
             const int til = Hovedmodul::Dato(primo.addMonths(3).addDays(-1));
             const OpgoerelseBillederMoms::TMomssummer sum = OpgoerelseBillederMoms::Momssummer(
@@ -776,7 +780,7 @@ void SeedTilsvar(sqlite3 *Db)
             t->setMomsprincip(kKvartal);
             t->setOmfang(kOmfangMoms);
             t->setTilstand(regnskabsaar < aar ? u' ' : u'T');
-            t->setAjourdato(til);
+            t->setAjourdato(std::min(til, Hovedmodul::Dato(idag)));
             t->setAjourinit(QStringLiteral("DEMO"));
             // Purchases are posted as negative amounts: line 200 shows their VAT as a deduction.
             const struct
@@ -804,7 +808,8 @@ void SeedTilsvar(sqlite3 *Db)
     }
 }
 
-// The error texts of area 31, the VAT texts, and the terms of every principle from the year before last on.
+// The error texts of area 31, the VAT texts, and the terms of every principle from the year before last on,
+// each year's entered on its first day.
 void SeedDemo(sqlite3 *Db)
 {
     Hovedmodul::GemFejltekstOmraade(Db, 31, QStringLiteral("Momsopgørelse og kurser"));
@@ -816,11 +821,11 @@ void SeedDemo(sqlite3 *Db)
             .Bind(2, QString::fromUtf8(t.Tekst))
             .Run();
     }
-    const int aar = QDate::currentDate().year();
+    const int aar = Hovedmodul::DemoAar();
     // Months per period of the principles 1 half-yearly, 2 quarterly, 3 monthly, and the payment deadline:
     // the 1st of the third month after the period, the 25th of the next month for monthly returns.
     const int maaneder[] = {0, 6, 3, 1};
-    for (int regnskabsaar = aar - 2; regnskabsaar <= aar; ++regnskabsaar) {
+    for (int regnskabsaar = aar - 2; regnskabsaar <= Hovedmodul::Idag().year(); ++regnskabsaar) {
         for (int princip = 1; princip <= 3; ++princip) {
             for (int nr = 1; nr * maaneder[princip] <= 12; ++nr) {
                 const QDate primo(regnskabsaar, 1 + (nr - 1) * maaneder[princip], 1);
@@ -829,12 +834,13 @@ void SeedDemo(sqlite3 *Db)
                 TSqlStatement(Db,
                     "INSERT INTO moms_termin (moms_princip, periode_nummer, primo, ultimo, frist, ajour_dato, "
                     "ajour_ini) "
-                    "VALUES (?1, ?2, ?3, ?4, ?5, ?3, 'DEMO')")
+                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 'DEMO')")
                     .Bind(1, princip)
                     .Bind(2, nr)
                     .Bind(3, Hovedmodul::Dato(primo))
                     .Bind(4, Hovedmodul::Dato(ultimo))
                     .Bind(5, Hovedmodul::Dato(frist))
+                    .Bind(6, regnskabsaar * 10000 + 101)
                     .Run();
             }
         }

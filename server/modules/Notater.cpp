@@ -345,7 +345,7 @@ void SeedDemo(sqlite3 *Db)
     for (const TTekst &t : kTekster)
         Hovedmodul::GemFejltekst(Db, t.Kode, 1, QString::fromUtf8(t.Tekst));
 
-    const int aar = Hovedmodul::Today() / 10000;
+    const int aar = Hovedmodul::DemoAar();
     const int iAar = aar * 10000;
     const int sidsteAar = (aar - 1) * 10000;
     struct TDemo

@@ -454,8 +454,8 @@ int Dato(int Aar, int Maaned, int Dag)
     return Aar * 10000 + Maaned * 100 + Dag;
 }
 
-// A calendar-year task choice of the current year with the previous year as last year's period and
-// the opening balance of the previous year, reconciled up to last year's end.
+// A calendar-year task choice of the year Aar with the previous year as last year's period and the
+// opening balance of the previous year, reconciled up to last year's end (or its own, once it is over).
 OpgavevalgState DemoOpgave(int SystemNummer, int Aar)
 {
     auto o = std::make_shared<TOpgavevalgState>();
@@ -472,16 +472,26 @@ OpgavevalgState DemoOpgave(int SystemNummer, int Aar)
     o->setPrimoSidsteTildato(Dato(Aar - 2, 12, 31));
     o->setGenOpgoerelsestype(QLatin1Char('C'));
     o->setGenOpgoerelsesOmraadeFindes(true);
-    // Reconciled up to the end of last year, so that the task selection offers the statement tasks.
-    o->setDatoSidsteAfstemning(Dato(Aar - 1, 12, 31));
+    // Reconciled, so that the task selection offers the statement tasks.
+    o->setDatoSidsteAfstemning(Dato(Hovedmodul::DemoAaretOmme() ? Aar : Aar - 1, 12, 31));
     return o;
 }
 
 // Østergård (10001) does VAT, tax and operating statements, and its previous year's tasks are locked;
-// Vestergård (10002) does VAT and liquidity.
+// Vestergård (10002) does VAT and liquidity. Each task choice is of the demo's year; once that is over,
+// the new year's tasks stand beside its own.
 void SeedDemo(sqlite3 *Db)
 {
-    const int aar = QDate::currentDate().year();
+    const int aar = Hovedmodul::DemoAar();
+    const auto gem = [Db, aar](int SystemNummer, const TOpgavevalgState &Opgave) {
+        GemOpgavevalg(Db, SystemNummer, Opgave);
+        if (!Hovedmodul::DemoAaretOmme())
+            return;
+        TOpgavevalgState nytAar(Opgave);
+        nytAar.setOpgoerelseFradato(Dato(aar + 1, 1, 1));
+        nytAar.setOpgoerelseTildato(Dato(aar + 1, 12, 31));
+        GemOpgaver(Db, SystemNummer, nytAar);
+    };
 
     OpgavevalgState oestergaard = DemoOpgave(5001, aar);
     oestergaard->setMomsIBrug(true);
@@ -501,7 +511,7 @@ void SeedDemo(sqlite3 *Db)
     forrige->setSkatIBrug(true);
     forrige->setDriftIBrug(true);
     GemOpgaver(Db, 5001, *forrige, kLaast);
-    GemOpgavevalg(Db, 5001, *oestergaard);
+    gem(5001, *oestergaard);
 
     OpgavevalgState vestergaard = DemoOpgave(5002, aar);
     vestergaard->setMomsIBrug(true);
@@ -509,7 +519,7 @@ void SeedDemo(sqlite3 *Db)
     vestergaard->setLikvIBrug(true);
     vestergaard->setLikvFindes(true);
     vestergaard->setLikvBudgetkontrol(true);
-    GemOpgavevalg(Db, 5002, *vestergaard);
+    gem(5002, *vestergaard);
 
     // Søndergård and Nordgård do VAT and operating statements; their partnership only the operating one.
     for (const int systemNummer : {5003, 5004}) {
@@ -518,12 +528,12 @@ void SeedDemo(sqlite3 *Db)
         opgave->setMomsFindes(true);
         opgave->setDriftIBrug(true);
         opgave->setDriftFindes(true);
-        GemOpgavevalg(Db, systemNummer, *opgave);
+        gem(systemNummer, *opgave);
     }
     OpgavevalgState faelles = DemoOpgave(5005, aar);
     faelles->setDriftIBrug(true);
     faelles->setDriftFindes(true);
-    GemOpgavevalg(Db, 5005, *faelles);
+    gem(5005, *faelles);
 
     Opgoerelse::SeedStatusseddelDemo(Db, aar);
     Opgoerelse::SeedStatusseddelDannet(Db, aar);

@@ -883,12 +883,13 @@ void DemoPar(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Konto, int 
 namespace {
 
 // A year's internal turnover and adjusting postings: grain of the own harvest sown, the subsidy of the year
-// accrued, the private share of electricity and water.
+// accrued, the private share of electricity and water. A year still running has them up to today.
 void DemoAaretsPosteringer(sqlite3 *Db, int SystemNummer, int Aar)
 {
-    DemoPar(Db, SystemNummer, 'I', Aar * 10000 + 630, 101000, 221000, "Korn til udsæd", 1800000, 600000);
-    DemoPar(Db, SystemNummer, 'E', Aar * 10000 + 1231, 131000, 621000, "Periodisering af tilskud", 1200000);
-    DemoPar(Db, SystemNummer, 'E', Aar * 10000 + 1231, 331000, 711000, "Privat andel af el og vand", -240000);
+    const auto dato = [Aar](int MaanedDag) { return std::min(Aar * 10000 + MaanedDag, Hovedmodul::Today()); };
+    DemoPar(Db, SystemNummer, 'I', dato(630), 101000, 221000, "Korn til udsæd", 1800000, 600000);
+    DemoPar(Db, SystemNummer, 'E', dato(1231), 131000, 621000, "Periodisering af tilskud", 1200000);
+    DemoPar(Db, SystemNummer, 'E', dato(1231), 331000, 711000, "Privat andel af el og vand", -240000);
 }
 
 // The opening balances at the end of the year before last, the statement postings of last and this year,
@@ -942,7 +943,7 @@ void SeedDemo(sqlite3 *Db)
             }
         }
     }
-    const int aar = QDate::currentDate().year();
+    const int aar = Hovedmodul::DemoAar();
     for (const int systemNummer : {5001, 5002})
         SeedEjendom(Db, systemNummer, aar);
     SeedTjekTekster(Db);

@@ -739,9 +739,10 @@ constexpr int kEgenkapital = 701000;
 
 // The machinery's statement postings, so that the pictures' lines show what the depreciation lines do: the
 // status of last year's opening and of this year's, against the equity; the additions bought on credit and
-// the depreciation of both years as adjusting postings.
+// the depreciation of both years as adjusting postings (this year's up to today while it runs).
 void SeedMaskinposteringer(sqlite3 *Db, int Aar)
 {
+    const auto iAar = [Aar](int MaanedDag) { return std::min(Aar * 10000 + MaanedDag, Hovedmodul::Today()); };
     const auto status = [Db](int Dato, int Konto, qint64 Oere) {
         if (Oere != 0)
             OpgoerelseBilleder::DemoPostering(Db, kOestergaard, 'U', Dato, Konto, "Primosaldo", Oere);
@@ -758,9 +759,9 @@ void SeedMaskinposteringer(sqlite3 *Db, int Aar)
         status(forrigeUltimo, a.Konto, a.SidstePrimoOere);
         efterpostering(sidsteUltimo, a.Konto, kAfskrivningKonto, "Afskrivning", a.PrimoOere - a.SidstePrimoOere);
         status(sidsteUltimo, a.Konto, a.PrimoOere);
-        efterpostering(Aar * 10000 + 501, a.Konto, kKreditorer, a.TilgangTekst, a.TilgangOere);
-        efterpostering(Aar * 10000 + 1231, a.Konto, kAfskrivningKonto, "Afskrivning",
-            -Afskrivning(a.PrimoOere, a.TilgangOere, a.Sats));
+        efterpostering(iAar(501), a.Konto, kKreditorer, a.TilgangTekst, a.TilgangOere);
+        efterpostering(
+            iAar(1231), a.Konto, kAfskrivningKonto, "Afskrivning", -Afskrivning(a.PrimoOere, a.TilgangOere, a.Sats));
     }
     // The statement carries no result over into the equity, so its status stays as it was.
     status(forrigeUltimo, kEgenkapital, -sidstePrimo);
@@ -854,7 +855,7 @@ void SeedForskelleDemo(sqlite3 *Db, int Aar)
 
 void SeedDemo(sqlite3 *Db)
 {
-    const int aar = QDate::currentDate().year();
+    const int aar = Hovedmodul::DemoAar();
     GemTekster(Db, 790, "Opgørelsesbilleder", kTekster, int(std::size(kTekster)));
     GemTekster(Db, 718, "Opgørelse", &kBilledeBeroert, 1);
 

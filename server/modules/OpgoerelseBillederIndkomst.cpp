@@ -591,7 +591,7 @@ void SeedDemo(sqlite3 *Db)
             .Bind(6, int(supplerendeoplysninger::SupplOplDialogbetegnelse::MED_GENNEMLAESNING))
             .Run();
     }
-    const int aar = Hovedmodul::Today() / 10000;
+    const int aar = Hovedmodul::DemoAar();
     TSqlStatement(Db,
         "INSERT INTO suppl_vaerdi (reference_nummer, niveau, kreds_nummer, system_nummer, produktionsgren, sted, "
         "dato_start, dato_slut, tal, ajour_dato, ajour_ini) VALUES (?1, 2, -1, ?2, 0, 0, ?3, ?4, 2500000, ?3, 'DEMO')")

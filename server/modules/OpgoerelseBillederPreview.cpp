@@ -650,7 +650,7 @@ void SeedDemo(sqlite3 *Db)
         {"E", 5001, 1, 20, 1, "Interessentskab",
             "Østergård drives som interessentskab af to interessenter med 60 % og 40 %."},
     };
-    const int aarsStart = QDate::currentDate().year() * 10000 + 101;
+    const int aarsStart = Hovedmodul::DemoAar() * 10000 + 101;
     for (const TDemoBemerkning &b : kDemo) {
         TSqlStatement(Db,
             "INSERT INTO preview_bemerkning (niveau, system_nummer, afsnit, rekke_foelge, tekst_nummer, navn, tekst, "

@@ -110,7 +110,7 @@ void SikrTabeller(sqlite3 *Db)
             dato_til INTEGER NOT NULL,
             kilde TEXT NOT NULL))");
         if (EjendomFindes(Db, kDemoSystemNummer)) {
-            const int aar = QDate::currentDate().year();
+            const int aar = Hovedmodul::DemoAar();
             for (const char *kilde : {"statusseddel", "kontrolTS"}) {
                 TSqlStatement(Db,
                     "INSERT INTO opfrisk_beroert (system_nummer, dato_fra, dato_til, kilde) VALUES (?1, ?2, ?3, ?4)")

@@ -330,7 +330,7 @@ void SeedPrisgrupper(sqlite3 *Db)
 {
     static const char *const kNavne[]
         = {"Maskiner", "Driftsbygninger", "Inventar", "Kvæg", "Svin", "Korn", "Gødning", "Foder", "Brændstof", "Løn"};
-    const int fra = (QDate::currentDate().year() - 1) * 10000 + 101;
+    const int fra = (Hovedmodul::DemoAar() - 1) * 10000 + 101;
     for (int i = 1; i <= 150; ++i) {
         TRaekke r;
         r.Noegle = i * 10;

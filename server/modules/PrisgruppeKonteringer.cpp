@@ -252,7 +252,7 @@ void SeedKonteringer(sqlite3 *Db)
     static const int kKonti[] = {101000, 101005, 111000, 111005, 121000, 131000, 201000, 201005, 211000, 221000, 231000,
         301000, 311000, 321000, 331000, 341000, 401000, 411000, 501000, 511000, 601000, 601005, 611000, 621000, 631000,
         641000, 641001, 641002, 641003, 641004, 651000, 652000, 690000, 690001, 690002, 701000, 711000};
-    const int fra = (QDate::currentDate().year() - 1) * 10000 + 101;
+    const int fra = (Hovedmodul::DemoAar() - 1) * 10000 + 101;
     int nr = 0;
     for (const int konto : kKonti) {
         std::vector<int> formler;

@@ -5,6 +5,7 @@
 // not tied to a period) holds its value from a day on: a change from this period ends the value before
 // it and stops before a later value, which the consequence checks show the user first.
 
+#include <algorithm>
 #include <span>
 
 #include <QStringList>
@@ -595,7 +596,8 @@ void SeedDemo(sqlite3 *Db)
             .Bind(7, int(o.Periodespecifik))
             .Run();
     }
-    const int aar = Hovedmodul::Today() / 10000;
+    const int aar = Hovedmodul::DemoAar();
+    const int idag = Hovedmodul::Today();
     const struct
     {
         int Reference;
@@ -612,13 +614,14 @@ void SeedDemo(sqlite3 *Db)
         {110120, 1, (aar - 3) * 10000 + 101, 0, 0, true, 0},
         {110210, 2, (aar - 2) * 10000 + 101, aar * 10000 + 1231, 120000, false, 0},
         {110210, 2, (aar + 1) * 10000 + 101, 0, 150000, false, 0},
-        {110200, 2, aar * 10000 + 101, aar * 10000 + 1231, 0, false, aar * 10000 + 1230},
+        {110200, 2, aar * 10000 + 101, aar * 10000 + 1231, 0, false, std::min(aar * 10000 + 1230, idag)},
     };
+    // Each is entered on its first day, a later one today.
     for (const auto &v : vaerdier) {
         TSqlStatement(Db,
             "INSERT INTO suppl_vaerdi (reference_nummer, niveau, kreds_nummer, system_nummer, produktionsgren, "
             "sted, dato_start, dato_slut, tal, boolsk, dato, ajour_dato, ajour_ini) "
-            "VALUES (?1, ?2, ?3, ?4, 0, 0, ?5, ?6, ?7, ?8, ?9, ?5, 'DEMO')")
+            "VALUES (?1, ?2, ?3, ?4, 0, 0, ?5, ?6, ?7, ?8, ?9, ?10, 'DEMO')")
             .Bind(1, v.Reference)
             .Bind(2, v.Niveau)
             .Bind(3, v.Niveau == 1 ? 4 : -1)
@@ -628,6 +631,7 @@ void SeedDemo(sqlite3 *Db)
             .Bind(7, v.Tal)
             .Bind(8, int(v.Boolsk))
             .Bind(9, v.Dato)
+            .Bind(10, std::min(v.Start, idag))
             .Run();
     }
     // Østergård (10001) keeps its remarks in the second version; a fixed item of no picture or dialog.

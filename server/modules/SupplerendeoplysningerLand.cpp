@@ -459,7 +459,7 @@ void SeedLandDemo(sqlite3 *Db)
         {200, "Antal årsværk", 'V', 0, 100},
         {300, "Areal i hektar", 'F', 0, 99999},
     };
-    const int aar = Hovedmodul::Today() / 10000;
+    const int aar = Hovedmodul::DemoAar();
     for (const auto &d : masters) {
         TSqlStatement(Db,
             "INSERT INTO suppl_oplysning (reference_nummer, tekst, type, sortering, billed_kode, dialog_betegnelse, "

@@ -77,6 +77,8 @@ TEST(StandinOptionsTest, HelpAndOptionErrors)
             QStringLiteral("is not a number from")},
         {"no read time", {QStringLiteral("--read-timeout"), QStringLiteral("0")}, {}, 2,
             QStringLiteral("is not a number from")},
+        {"demo date no day", {QStringLiteral("--demo-date"), QStringLiteral("2027-02-30")}, {}, 2,
+            QStringLiteral("--demo-date: 2027-02-30 is not a day as YYYY-MM-DD")},
         {"database folder missing",
             {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"),
                 folder.filePath(QStringLiteral("missing/x.db"))},
