@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -175,11 +174,16 @@ QJsonArray ProbeMenu(const QList<QAction *> &Actions)
     return items;
 }
 
-QWidget *ProbeMainWindow()
+// The menu bar of the main window: the visible window that has one.
+QMenuBar *ProbeMenuBar()
 {
     for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *main = qobject_cast<QMainWindow *>(top); main && main->isVisible() && main->menuWidget())
-            return main;
+        if (!top->isVisible())
+            continue;
+        for (QMenuBar *bar : top->findChildren<QMenuBar *>()) {
+            if (bar->isVisible())
+                return bar;
+        }
     }
     return nullptr;
 }
@@ -216,13 +220,17 @@ QJsonValue ProbeAnswer(const QString &Line)
         return o;
     }
     if (command == QLatin1String("menus")) {
-        QWidget *main = ProbeMainWindow();
-        auto *bar = main ? qobject_cast<QMenuBar *>(static_cast<QMainWindow *>(main)->menuWidget()) : nullptr;
+        QMenuBar *bar = ProbeMenuBar();
         return bar ? ProbeMenu(bar->actions()) : QJsonArray();
     }
     if (command == QLatin1String("popup")) {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        return menu ? QJsonValue(ProbeMenu(menu->actions())) : QJsonValue();
+        if (!menu)
+            return QJsonValue();
+        QJsonObject o{{"items", ProbeMenu(menu->actions())}};
+        if (QAction *active = menu->activeAction())
+            o["active"] = active->objectName().isEmpty() ? active->text() : active->objectName();
+        return o;
     }
     if (command == QLatin1String("focus")) {
         QWidget *w = QApplication::focusWidget();

@@ -280,7 +280,8 @@ class Journey:
         """Opens a menu of the main window by its key and chooses the item of that object name, as a user does:
         with the item's underlined letter once it shows enabled."""
         self.key(menu_key)
-        item = self.wait(lambda: (item := self.menu_item(name, self.probe("popup") or [])) and item["enabled"]
+        item = self.wait(lambda: (item := self.menu_item(name, (self.probe("popup") or {}).get("items", [])))
+                         and item["enabled"]
                          and item, f"the menu item {name} enabled", deadline)
         text = item["text"]
         self.key(text[text.index("&") + 1].lower())
@@ -333,9 +334,9 @@ class Journey:
         # The demo's external data ask once at log-on whether to refresh the pictures they touch.
         self.answer_refresh_question()
 
-    def answer_refresh_question(self):
+    def answer_refresh_question(self, deadline=5):
         try:
-            self.wait_window("Opfrisk berørt", deadline=5)
+            self.wait_window("Opfrisk berørt", deadline=deadline)
         except JourneyFailure:
             return
         self.key("Escape")
@@ -355,7 +356,7 @@ def run(name, body, **kwargs):
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True, help="the build tree with src/app/q27total and the stand-in")
     parser.add_argument("--keep", action="store_true", help="keep the journey's folder")
-    args = parser.parse_args()
+    args, _ = parser.parse_known_args()
     journey = Journey(args.build, name, **kwargs)
     ok = False
     try:

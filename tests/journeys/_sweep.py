@@ -1,0 +1,156 @@
+"""The sweep: every enabled item of the main window's menus, as the menus themselves list them, chosen once from the
+task selection by keyboard. Each must open its window or a clear message, report no client error to the server
+and leave the program with its "Menu"; the windows it opened are closed again with Escape (or the window
+manager's close), a module window by going back to "Opgave&valg"."""
+
+import journey
+
+# Items that end the session or the program: the sweep would end with them.
+LEAVES_THE_PROGRAM = {"mniAfslut", "mniLogAf", "mniSkiftBruger"}
+# How long an item may take before the sweep calls it unanswered.
+ANSWER_DEADLINE = 15.0
+
+
+def key_of(item):
+    return item["name"] or item["text"]
+
+
+def leaves(items, path=()):
+    for item in items:
+        if not item["visible"] or not item["enabled"] or item["text"] == "dummy":
+            continue
+        if "items" in item:
+            yield from leaves(item["items"], path + (item,))
+        else:
+            yield path + (item,)
+
+
+def mnemonic(text):
+    i = text.find("&")
+    return text[i + 1].lower() if 0 <= i < len(text) - 1 else None
+
+
+def choose(j, path):
+    """Opens the path's menus by keyboard and chooses its item; False when the menus no longer hold it."""
+    top = path[0]
+    letter = mnemonic(top["text"])
+    if not letter:
+        return False
+    j.key(f"alt+{letter}")
+    for depth, item in enumerate(path[1:], start=1):
+        try:
+            j.wait(lambda: j.probe("popup"), "the menu to open", deadline=10)
+        except journey.JourneyFailure:
+            return False
+        for _ in range(80):
+            popup = j.probe("popup") or {}
+            if popup.get("active") == key_of(item):
+                break
+            j.key("Down")
+        else:
+            j.key("Escape", "Escape", "Escape")
+            return False
+        j.key("Right" if depth < len(path) - 1 else "Return")
+    return True
+
+
+def state(j):
+    windows = j.windows()
+    modules = [w["name"] for w in windows if w["mdi"]]
+    dialogs = [(w["name"], w["title"]) for w in windows if not w["mdi"] and w["title"] and w["name"] != "frmMainForm"]
+    return modules, dialogs
+
+
+def close_dialogs(j, before_dialogs):
+    for _ in range(6):
+        _, dialogs = state(j)
+        extra = [d for d in dialogs if d not in before_dialogs]
+        if not extra:
+            return True
+        # A question asked on the way out ("gem ændringer?") is answered no.
+        j.key("Escape")
+        try:
+            j.wait(lambda: [d for d in state(j)[1] if d not in before_dialogs] != extra, "the dialog to close",
+                   deadline=5)
+        except journey.JourneyFailure:
+            j.key("n")
+            try:
+                j.wait(lambda: [d for d in state(j)[1] if d not in before_dialogs] != extra, "the dialog to close",
+                       deadline=3)
+            except journey.JourneyFailure:
+                j.key("alt+F4")
+    return not [d for d in state(j)[1] if d not in before_dialogs]
+
+
+def back_to_task_selection(j):
+    if state(j)[0] == ["frmOpgavevalg"]:
+        return True
+    opgavevalg = j.menu_item("mniOpgavevalg")
+    if not opgavevalg:
+        return False
+    choose(j, (j.probe("menus")[0], opgavevalg))
+    close_dialogs(j, [])
+    try:
+        j.wait(lambda: state(j)[0] == ["frmOpgavevalg"], "the task selection again", deadline=20)
+    except journey.JourneyFailure:
+        return False
+    # The task selection asks again about the external data that touch the pictures.
+    j.answer_refresh_question(deadline=3)
+    return True
+
+
+def sweep(j, wanted):
+    """Sweeps the items whose path of menu texts (without "&") starts with one of the wanted paths."""
+    findings = []
+    chosen = 0
+
+    def plain(path):
+        return tuple(item["text"].replace("&", "") for item in path)
+
+    paths = [p for p in leaves(j.probe("menus")) if any(plain(p)[:len(w)] == w for w in wanted)]
+    for path in paths:
+        item = path[-1]
+        label = " > ".join(plain(path))
+        if item["name"] in LEAVES_THE_PROGRAM:
+            continue
+        # The menus change with the module shown; an item is looked up afresh from the task selection.
+        if not j.menu_item(item["name"]) if item["name"] else False:
+            continue
+        j.step(f"menu {label}")
+        errors_before = len(j.client_errors())
+        modules_before, dialogs_before = state(j)
+        if not choose(j, path):
+            findings.append(f"{label}: not reachable by keyboard")
+            j.key("Escape", "Escape")
+            continue
+        chosen += 1
+        try:
+            j.wait(lambda: state(j) != (modules_before, dialogs_before), "an answer", deadline=ANSWER_DEADLINE)
+        except journey.JourneyFailure:
+            # An item may act without a window of its own (undo, a toggle); what it must not do is fail.
+            j.step(f"{label}: no window opened")
+        if not close_dialogs(j, dialogs_before):
+            findings.append(f"{label}: its window would not close: {state(j)[1]}")
+            break
+        if not back_to_task_selection(j):
+            findings.append(f"{label}: no way back to the task selection")
+            break
+        errors = j.client_errors()[errors_before:]
+        if errors:
+            lines = errors[0].splitlines()
+            reported = next((lines[i + 1] for i, line in enumerate(lines[:-1]) if "klient-exception" in line), lines[0])
+            findings.append(f"{label}: client error reported: {reported}")
+        if not j.menu_item("mniHovedmenu"):
+            findings.append(f'{label}: the menu bar lost "Menu"')
+    return chosen, findings
+
+
+def run(name, wanted, **kwargs):
+    def body(j):
+        j.step("log-on")
+        j.log_on()
+        chosen, findings = sweep(j, wanted)
+        j.step(f"{chosen} items chosen")
+        if findings:
+            raise journey.JourneyFailure("the sweep found:\n" + "\n".join(findings))
+    journey.run(name, body, **kwargs)
