@@ -1,5 +1,6 @@
 // The budget follow-up's lists: its result, investment and balance tabs for the task the property follows
-// up. Five columns: "Realiseret", the cash book's postings from the task's start to its follow-up date;
+// up. Five columns: "Realiseret", the cash book's postings and the statement's adjusting and internal ones
+// from the task's start to its follow-up date;
 // "Budget", the task's months to that date; "Afvigelse", the realised less that budget; the year's budget;
 // and "Forventet resultat", the realised plus the budget's months after the follow-up date. The balance
 // shows each column's opening balance (the postings before the task's start) and its closing one (the
@@ -301,9 +302,9 @@ TOpfFigur OpfFigur(const std::map<int, TTal> &Tal)
     return figur;
 }
 
-TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til, bool MedIntern)
 {
-    return OpfFigur(PosteringerPrKonto(Db, SystemNummer, Fra, Til));
+    return OpfFigur(PosteringerPrKonto(Db, SystemNummer, Fra, Til, MedIntern));
 }
 
 namespace {
@@ -595,7 +596,7 @@ TOpfKolonner OpfoelgningsKolonner(
     sqlite3 *Db, int SystemNummer, const TOpgave *Opgave, int Fra, int Til, bool MedIntern)
 {
     TOpfKolonner o;
-    TOpfFigur realiseret = RealiseretMellem(Db, SystemNummer, Fra, Til);
+    TOpfFigur realiseret = RealiseretMellem(Db, SystemNummer, Fra, Til, MedIntern);
     TOpfFigur budget, aaret, resten;
     if (Opgave) {
         realiseret = Kombiner(realiseret, RealiseretRettelser(Db, Opgave->Id), 1);

@@ -42,8 +42,9 @@ struct TOpfFigur
 
 // The figure engine's figures per account (øre and hundredths) in kroner and units.
 TOpfFigur OpfFigur(const std::map<int, TTal> &Tal);
-// The sums of a property's cash-book postings per account from the day Fra to the day Til, both included.
-TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til);
+// The sums of a property's postings per account from the day Fra to the day Til, both included, as
+// PosteringerPrKonto gives them.
+TOpfFigur RealiseretMellem(sqlite3 *Db, int SystemNummer, int Fra, int Til, bool MedIntern = true);
 // A task's budget per account in the months of the days Fra..Til: its figures (the internal part only
 // with MedIntern) and what its production adds, spread over the task's months by each account's
 // distribution code.

@@ -15,6 +15,7 @@
 #include "StandinRows.h"
 #include "modules/Budget.h"
 #include "modules/Hovedmodul.h"
+#include "modules/Posteringsfortegn.h"
 
 namespace Budget {
 
@@ -280,17 +281,28 @@ bool TKolonne::ErRegnskab() const
     return OpgType == kTalRegnskab || OpgType == kTalRaabalance;
 }
 
-TKontoTal PosteringerPrKonto(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+TKontoTal PosteringerPrKonto(sqlite3 *Db, int SystemNummer, int Fra, int Til, bool MedIntern)
 {
+    using Posteringsfortegn::Beloeb;
+    using Posteringsfortegn::SomKassebog;
+    using Posteringsfortegn::TPost;
     TKontoTal tal;
     if (Til < Fra)
         return tal;
+    // The cash book's postings and the statement's adjusting and internal ones, in the statement's sign;
+    // the budget keeps its figures as the cash book does.
     TSqlStatement q(Db,
-        "SELECT konto, sum(belob_oere), sum(kvantum1) FROM eksternpostering WHERE system_nummer = ?1 AND "
-        "posterings_dato BETWEEN ?2 AND ?3 GROUP BY konto");
-    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
+        "SELECT konto, sum(oere), sum(kvantum) FROM (SELECT konto, " + Beloeb(TPost::Kassebog, "belob_oere")
+            + " AS oere, " + Beloeb(TPost::Kassebog, "CAST(kvantum1 AS REAL)")
+            + " AS kvantum FROM eksternpostering WHERE system_nummer = ?1 AND posterings_dato BETWEEN ?2 AND ?3 "
+              "UNION ALL SELECT konto, "
+            + Beloeb(TPost::Opgoerelse, "belob_oere") + ", "
+            + Beloeb(TPost::Opgoerelse, "kvantum1_hundrededele / 100.0")
+            + " FROM postering WHERE system_nummer = ?1 AND (posterings_type = 'E' OR (?4 AND posterings_type = "
+              "'I')) AND dato BETWEEN ?2 AND ?3) GROUP BY konto");
+    q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til).Bind(4, MedIntern ? 1 : 0);
     while (q.Step())
-        tal[int(q.Int(0))] = TTal{q.Int(1), std::llround(q.Real(2) * 100), false, true};
+        tal[int(q.Int(0))] = TTal{SomKassebog(q.Int(1)), std::llround(SomKassebog(q.Real(2)) * 100), false, true};
     return tal;
 }
 
@@ -398,10 +410,10 @@ TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne, boo
         return {};
     switch (Kolonne.OpgType) {
     case kTalRegnskab:
-        return PosteringerPrKonto(Db, SystemNummer, Kolonne.FraDato, Kolonne.TilDato);
+        return PosteringerPrKonto(Db, SystemNummer, Kolonne.FraDato, Kolonne.TilDato, MedIntern);
     case kTalRaabalance: {
-        TKontoTal tal
-            = PosteringerPrKonto(Db, SystemNummer, Kolonne.FraDato, std::min(Kolonne.TilDato, Hovedmodul::Today()));
+        TKontoTal tal = PosteringerPrKonto(
+            Db, SystemNummer, Kolonne.FraDato, std::min(Kolonne.TilDato, Hovedmodul::Today()), MedIntern);
         if (Kolonne.Opgave.Id > 0) {
             TKontoTal rettelser;
             for (const auto &[konto, t] : OpgaveTal(Db, Kolonne.Opgave.Id)) {
@@ -423,7 +435,7 @@ TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne, boo
         if (Kolonne.Opgave.Id == 0)
             return {};
         const int opfoelgning = std::max(Kolonne.Opgave.OpfolgningTilDato, TalDagFoer(Kolonne.FraDato));
-        TKontoTal tal = PosteringerPrKonto(Db, SystemNummer, Kolonne.FraDato, opfoelgning);
+        TKontoTal tal = PosteringerPrKonto(Db, SystemNummer, Kolonne.FraDato, opfoelgning, MedIntern);
         // The months after the follow-up date's month.
         const int efter = Hovedmodul::Dato(Hovedmodul::AfDato(opfoelgning / 100 * 100 + 1).addMonths(1));
         TalLaegTil(tal, OpgaveTal(Db, Kolonne.Opgave.Id, efter, 0, MedIntern));

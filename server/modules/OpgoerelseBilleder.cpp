@@ -27,6 +27,7 @@
 #include "modules/Opgoerelse.h"
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/Posteringer.h"
+#include "modules/Posteringsfortegn.h"
 #include "modules/Sikkerhed.h"
 #include "modules/StandinModules.h"
 #include "modules/SupplerendeoplysningerLand.h"
@@ -314,27 +315,39 @@ std::map<qint64, int> Betalingsarter(sqlite3 *Db, int SystemNummer)
     return result;
 }
 
-// The sums per account of the intervals over the period Fra to Til: the opening from the status postings
-// of the day before, the movements from the cash book (each posting on its account and on its payment
-// type's account), the internal turnover and the adjusting postings of the period, and the status
-// postings of its last day.
+// The sums per account of the intervals over the period Fra to Til, in the statement's sign: the opening
+// from the status postings of the day before, the movements from the cash book (each posting on its
+// account and on its payment type's account), the internal turnover and the adjusting postings of the
+// period, and the status postings of its last day.
 TSummer Summer(sqlite3 *Db, int SystemNummer, int Fra, int Til, const QList<TInterval> &Intervaller)
 {
+    using Posteringsfortegn::Beloeb;
+    using Posteringsfortegn::TPost;
     TSummer summer;
     if (Intervaller.isEmpty())
         return summer;
+    const std::map<qint64, int> betalingsarter = Betalingsarter(Db, SystemNummer);
+    std::string journalKonti;
+    for (const auto &[nummer, konto] : betalingsarter)
+        journalKonti += (journalKonti.empty() ? "" : ", ") + std::to_string(konto);
+    const auto kvantum = [](const char *Kolonne) {
+        return Beloeb(TPost::Kassebog,
+            std::string("CASE WHEN ") + Kolonne + " > -1e100 THEN CAST(round(" + Kolonne
+                + " * 100) AS INTEGER) ELSE 0 END");
+    };
     TSqlStatement q(Db,
-        "WITH " + IntervalTabel(Intervaller.size(), 5)
-            + " SELECT konto, art, SUM(b), SUM(k1), SUM(k2) FROM ("
-              "SELECT e.konto AS konto, 'M' AS art, e.belob_oere AS b, "
-              "CASE WHEN e.kvantum1 > -1e100 THEN CAST(round(e.kvantum1 * 100) AS INTEGER) ELSE 0 END AS k1, "
-              "CASE WHEN e.kvantum2 > -1e100 THEN CAST(round(e.kvantum2 * 100) AS INTEGER) ELSE 0 END AS k2 "
-              "FROM iv JOIN eksternpostering e ON e.system_nummer = ?1 AND e.konto BETWEEN iv.fra AND iv.til "
-              "AND e.posterings_dato BETWEEN ?2 AND ?3 "
-              "UNION ALL "
+        "WITH " + IntervalTabel(Intervaller.size(), 5) + " SELECT konto, art, SUM(b), SUM(k1), SUM(k2) FROM ("
+            + "SELECT e.konto AS konto, 'M' AS art, " + Beloeb(TPost::Kassebog, "e.belob_oere") + " AS b, "
+            + kvantum("e.kvantum1") + " AS k1, " + kvantum("e.kvantum2")
+            + " AS k2 FROM iv JOIN eksternpostering e ON e.system_nummer = ?1 AND e.konto BETWEEN iv.fra AND iv.til "
+              "AND e.posterings_dato BETWEEN ?2 AND ?3"
+            + (journalKonti.empty() ? std::string() : " AND e.konto NOT IN (" + journalKonti + ")")
+            + " UNION ALL "
               "SELECT s.konto, CASE WHEN s.posterings_type <> 'U' THEN s.posterings_type WHEN s.dato = ?3 THEN 'S' "
-              "ELSE 'P' END, s.belob_oere, s.kvantum1_hundrededele, s.kvantum2_hundrededele "
-              "FROM iv JOIN postering s ON s.system_nummer = ?1 AND s.konto BETWEEN iv.fra AND iv.til "
+              "ELSE 'P' END, "
+            + Beloeb(TPost::Opgoerelse, "s.belob_oere") + ", " + Beloeb(TPost::Opgoerelse, "s.kvantum1_hundrededele")
+            + ", " + Beloeb(TPost::Opgoerelse, "s.kvantum2_hundrededele")
+            + " FROM iv JOIN postering s ON s.system_nummer = ?1 AND s.konto BETWEEN iv.fra AND iv.til "
               "AND ((s.posterings_type IN ('I', 'E') AND s.dato BETWEEN ?2 AND ?3) "
               "OR (s.posterings_type = 'U' AND s.dato IN (?4, ?3)))"
               ") GROUP BY konto, art");
@@ -363,14 +376,15 @@ TSummer Summer(sqlite3 *Db, int SystemNummer, int Fra, int Til, const QList<TInt
         }
     }
     std::map<qint64, int> modkonti;
-    for (const auto &[nummer, konto] : Betalingsarter(Db, SystemNummer)) {
+    for (const auto &[nummer, konto] : betalingsarter) {
         if (IInterval(Intervaller, konto))
             modkonti[nummer] = konto;
     }
     if (modkonti.empty())
         return summer;
-    std::string sql = "SELECT kode_betalingsart, SUM(belob_oere) FROM eksternpostering WHERE system_nummer = ?1 "
-                      "AND posterings_dato BETWEEN ?2 AND ?3 AND kode_betalingsart IN (";
+    std::string sql = "SELECT kode_betalingsart, SUM(" + Beloeb(TPost::Betalingsart, "belob_oere")
+        + ") FROM eksternpostering WHERE system_nummer = ?1 AND posterings_dato BETWEEN ?2 AND ?3 "
+          "AND kode_betalingsart IN (";
     for (std::size_t i = 0; i < modkonti.size(); ++i)
         sql += (i ? ", ?" : "?") + std::to_string(4 + i);
     TSqlStatement m(Db, sql + ") GROUP BY kode_betalingsart");
@@ -567,8 +581,8 @@ void BeregnBillede(sqlite3 *Db, int SystemNummer, const QString &Kode)
 }
 
 // The bank picture may not leave the bank account 6110 00 overdrawn when the period opened it in credit: its
-// recalculation is refused with that account as the first in error. An account that opened overdrawn (the
-// demo's) is the user's own arrangement with the bank.
+// recalculation is refused with that account as the first in error. An account that opened overdrawn is
+// the user's own arrangement with the bank.
 constexpr int kNegativKonto = 611000;
 constexpr TFejl kKontoNegativ{1702130, "Konto %1 må ikke være negativ efter beregningen. Ret linien, og beregn igen."};
 
@@ -882,14 +896,15 @@ void DemoPar(sqlite3 *Db, int SystemNummer, char Type, int Dato, int Konto, int 
 
 namespace {
 
-// A year's internal turnover and adjusting postings: grain of the own harvest sown, the subsidy of the year
-// accrued, the private share of electricity and water. A year still running has them up to today.
+// A year's internal turnover and adjusting postings, debit first: grain of the own harvest sown (the seed
+// a cost, the grain sold), the subsidy of the year accrued (a receivable, an income), the private share of
+// electricity and water (drawn, off the costs). A year still running has them up to today.
 void DemoAaretsPosteringer(sqlite3 *Db, int SystemNummer, int Aar)
 {
     const auto dato = [Aar](int MaanedDag) { return std::min(Aar * 10000 + MaanedDag, Hovedmodul::Today()); };
-    DemoPar(Db, SystemNummer, 'I', dato(630), 101000, 221000, "Korn til udsæd", 1800000, 600000);
-    DemoPar(Db, SystemNummer, 'E', dato(1231), 131000, 621000, "Periodisering af tilskud", 1200000);
-    DemoPar(Db, SystemNummer, 'E', dato(1231), 331000, 711000, "Privat andel af el og vand", -240000);
+    DemoPar(Db, SystemNummer, 'I', dato(630), 221000, 101000, "Korn til udsæd", 1800000, 600000);
+    DemoPar(Db, SystemNummer, 'E', dato(1231), 621000, 131000, "Periodisering af tilskud", 1200000);
+    DemoPar(Db, SystemNummer, 'E', dato(1231), 711000, 331000, "Privat andel af el og vand", 240000);
 }
 
 // The opening balances at the end of the year before last, the statement postings of last and this year,

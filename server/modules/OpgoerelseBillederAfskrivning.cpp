@@ -21,6 +21,7 @@
 #include "modules/Hovedmodul.h"
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/OpgoerelseBillederAfskrivning.h"
+#include "modules/Posteringsfortegn.h"
 #include "modules/StandinModules.h"
 
 namespace OpgoerelseBillederAfskrivning {
@@ -963,13 +964,17 @@ void GemTekster(sqlite3 *Db, int Omraade, const char *Navn, const TFejl *Fejl, i
 
 QList<TBevaegelse> Bevaegelser(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 {
+    using Posteringsfortegn::Beloeb;
+    using Posteringsfortegn::TPost;
     TSqlStatement q(Db,
-        "SELECT konto / 1000, gren, sted, sum(oere) FROM ("
-        "SELECT konto, kode_produktionsgren AS gren, kode_sted AS sted, belob_oere - belob_moms_oere AS oere "
-        "FROM eksternpostering WHERE system_nummer = ?1 AND posterings_dato BETWEEN ?2 AND ?3 "
-        "UNION ALL SELECT konto, kode_produktionsgren, kode_sted, belob_oere FROM postering "
-        "WHERE system_nummer = ?1 AND dato BETWEEN ?2 AND ?3 AND posterings_type IN ('E', 'I')) "
-        "GROUP BY konto / 1000, gren, sted");
+        "SELECT konto / 1000, gren, sted, sum(oere) FROM (SELECT konto, kode_produktionsgren AS gren, "
+        "kode_sted AS sted, "
+            + Beloeb(TPost::Kassebog, "belob_oere - belob_moms_oere")
+            + " AS oere FROM eksternpostering WHERE system_nummer = ?1 AND posterings_dato BETWEEN ?2 AND ?3 "
+              "UNION ALL SELECT konto, kode_produktionsgren, kode_sted, "
+            + Beloeb(TPost::Opgoerelse, "belob_oere")
+            + " FROM postering WHERE system_nummer = ?1 AND dato BETWEEN ?2 AND ?3 AND posterings_type IN ('E', "
+              "'I')) GROUP BY konto / 1000, gren, sted");
     q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
     QList<TBevaegelse> bevaegelser;
     while (q.Step()) {

@@ -25,6 +25,7 @@
 #include "modules/Kontrol.h"
 #include "modules/Opgoerelse.h"
 #include "modules/OpgoerelseBilleder.h"
+#include "modules/Posteringsfortegn.h"
 #include "modules/StandinModules.h"
 #include "modules/SupplerendeoplysningerLand.h"
 
@@ -116,14 +117,14 @@ struct TTal
     qint64 UdligningMax = 0;
     bool UdligningMaxSat = false;
 
-    // The balances of the result accounts from Fra to Til.
+    // The balances of the result accounts from Fra to Til as the cash book states them: a profit positive.
     qint64 Sum(int Fra, int Til) const
     {
         qint64 sum = 0;
         for (const auto &l : Resultatkonti) {
             const int konto = l->kontoGrund() * 100 + l->kontoSpecifikation();
             if (konto >= Fra && konto <= Til)
-                sum += Oere(l->saldoBelob());
+                sum += Posteringsfortegn::SomKassebog(Oere(l->saldoBelob()));
         }
         return sum;
     }
@@ -142,7 +143,7 @@ TTal Beregn(sqlite3 *Db, int SystemNummer, const TOpgavePeriode &P)
     TTal tal;
     tal.Resultatkonti = OpgoerelseBilleder::Kontolinier(Db, SystemNummer, P, kResultatFra, kResultatTil, true);
     for (const auto &l : OpgoerelseBilleder::Kontolinier(Db, SystemNummer, P, kPrivatFra, kPrivatTil, false))
-        tal.Privatforbrug -= Oere(l->omsaetningIAltBelob());
+        tal.Privatforbrug += Oere(l->omsaetningIAltBelob());
     tal.UdligningMax = std::max<qint64>(0, tal.Resultat() / 100 * 100);
     // The property's own values in force in the period.
     const auto vaerdi = [&](int Reference, const char *Felt) -> std::optional<qint64> {

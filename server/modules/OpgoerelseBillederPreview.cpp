@@ -23,6 +23,7 @@
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/OpgoerelseBillederAfskrivning.h"
 #include "modules/OpgoerelseBillederPreview.h"
+#include "modules/Posteringsfortegn.h"
 #include "modules/StandinModules.h"
 
 namespace OpgoerelseBillederPreview {
@@ -303,8 +304,9 @@ TFaner Linjefaner(sqlite3 *Db, int SystemNummer, int Bestilling, const TBillede 
     privat.Overskrift(QStringLiteral("Privatøkonomi"), A.Aar);
     privat.Beloeb(QStringLiteral("Årets resultat"), A.NuAf(kResultat), A.SidstAf(kResultat));
     Gruppe(privat, A, kPrivat);
-    privat.Beloeb(QStringLiteral("Overført til egenkapital"), A.NuAf(kResultat) + A.NuAf(kPrivat),
-        A.SidstAf(kResultat) + A.SidstAf(kPrivat), true);
+    // The drawings, a balance account's debit, leave the result less.
+    privat.Beloeb(QStringLiteral("Overført til egenkapital"), A.NuAf(kResultat) - A.NuAf(kPrivat),
+        A.SidstAf(kResultat) - A.SidstAf(kPrivat), true);
     faner.Fane[3] = privat.Fane(QStringLiteral("Privatøkonomi"));
 
     // The cost share in percent (with one decimal, held as hundredths) and the result per month.
@@ -566,7 +568,7 @@ void Behandl(sqlite3 *Db, const TCall &Call, const opgoerelsebilleder::TPreviewI
         const int til = AarTilbage(periode.Til, tilbage);
         auto s = std::make_shared<opgoerelsebilleder::TPreviewStatistikState>();
         s->setId(QStringLiteral("%1:%2").arg(bestilling).arg(fra));
-        s->setValue(Resultat(tilbage == 0 ? aar.Nu : OpgoerelseBilleder::Saldi(Db, systemNummer, fra, til)));
+        s->setValue(Resultat(tilbage == 0 ? aar.Nu : Rapportsaldi(Db, systemNummer, fra, til)));
         s->setDescription(QString::number(Hovedmodul::AfDato(til).year()));
         statistik.append(s);
     }
@@ -670,13 +672,21 @@ void SeedDemo(sqlite3 *Db)
 
 } // namespace
 
+TSaldi Rapportsaldi(sqlite3 *Db, int SystemNummer, int Fra, int Til)
+{
+    TSaldi saldi = OpgoerelseBilleder::Saldi(Db, SystemNummer, Fra, Til);
+    for (auto s = saldi.begin(); s != saldi.end() && s->first <= kResultat.Til; ++s)
+        s->second = Posteringsfortegn::SomKassebog(s->second);
+    return saldi;
+}
+
 TAar AarsSaldi(sqlite3 *Db, int SystemNummer, const OpgoerelseBilleder::TOpgavePeriode &P)
 {
     const int sidsteFra = P.SidsteFra != 0 ? P.SidsteFra : AarTilbage(P.Fra, 1);
     const int sidsteTil = P.SidsteTil != 0 ? P.SidsteTil : AarTilbage(P.Til, 1);
     TAar aar;
-    aar.Nu = OpgoerelseBilleder::Saldi(Db, SystemNummer, P.Fra, P.Til);
-    aar.Sidst = OpgoerelseBilleder::Saldi(Db, SystemNummer, sidsteFra, sidsteTil);
+    aar.Nu = Rapportsaldi(Db, SystemNummer, P.Fra, P.Til);
+    aar.Sidst = Rapportsaldi(Db, SystemNummer, sidsteFra, sidsteTil);
     aar.Aar = Hovedmodul::AfDato(P.Til).year();
     return aar;
 }

@@ -2,7 +2,9 @@
 
 // The balances the operating statement is made of: the accounts' balances of a period and of the year
 // before, and the groups of accounts that its results and balance sum. The preview and the produced
-// annual report both show these figures, so the two agree.
+// annual report both show these figures, so the two agree. They state the result as the farm's: the result
+// accounts as the cash book does (income positive, costs negative, a profit positive), the balance as the
+// statement's lines do (assets positive, liabilities negative).
 
 #include <map>
 
@@ -54,6 +56,9 @@ struct TAar
     qint64 NuAf(const TGruppe &G) const { return Sum(Nu, G.Fra, G.Til); }
     qint64 SidstAf(const TGruppe &G) const { return Sum(Sidst, G.Fra, G.Til); }
 };
+
+// The balances of the accounts with postings from Fra to Til.
+TSaldi Rapportsaldi(sqlite3 *Db, int SystemNummer, int Fra, int Til);
 
 // The balances of the period P and of last year (P's own last year, else the year before P), and the year
 // P ends in.

@@ -1,8 +1,8 @@
 // The statement-pictures facade's result per production branch: over the period of the property's task
 // choice, the movements of its postings that carry a production branch, summed by branch into the lines
-// of a contribution-margin statement. The cells hold the line's amount in kroner (the stand-in keeps no
-// unit counts to divide by). The area only has to be one of the nine; a place other than 0 takes the
-// postings of that place alone.
+// of a contribution-margin statement, which states them as the cash book does (sales positive, costs
+// negative). The cells hold the line's amount in kroner (the stand-in keeps no unit counts to divide by).
+// The area only has to be one of the nine; a place other than 0 takes the postings of that place alone.
 
 #include <initializer_list>
 #include <map>
@@ -14,6 +14,7 @@
 #include "modules/Hovedmodul.h"
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/OpgoerelseBillederAfskrivning.h"
+#include "modules/Posteringsfortegn.h"
 
 namespace OpgoerelseBillederAfskrivning {
 namespace {
@@ -66,7 +67,7 @@ void Resultat(sqlite3 *Db, TFacade::TListProdgreneResultat &A)
         std::map<int, double> &gren = belob[b.Gren];
         for (const TResultatLinie &l : kLinier) {
             if (b.Gruppe >= l.FraGruppe && b.Gruppe <= l.TilGruppe)
-                gren[l.Nr] += b.Belob;
+                gren[l.Nr] += Posteringsfortegn::SomKassebog(b.Belob);
         }
     }
     for (auto &[gren, linier] : belob) {

@@ -34,6 +34,7 @@
 #include "modules/Kontoplan.h"
 #include "modules/OpgoerelseBilleder.h"
 #include "modules/Posteringer.h"
+#include "modules/Posteringsfortegn.h"
 #include "modules/StandinModules.h"
 
 namespace Posteringer {
@@ -324,11 +325,14 @@ struct TKortFilter
 
 // Every posting of the card in one form, from two sources read one after the other: the statement's
 // postings with their counter-postings, and the cash book's, which count on both bases as external
-// postings, with the client's empty numbers as the statement keeps them (0, or -1 for the codes). A
-// cash-book line's id is its row after "K", so that it names no posting of the statement. Its
-// counter-account is its payment type's account (Modkonto: the property's types, looked up once).
+// postings, with the client's empty numbers as the statement keeps them (0, or -1 for the codes). Both
+// in the statement's sign, as the card's sums add them. A cash-book line's id is its row after "K", so
+// that it names no posting of the statement. Its counter-account is its payment type's account
+// (Modkonto: the property's types, looked up once).
 std::string KortKilde(int Kilde, const std::string &Modkonto)
 {
+    using Posteringsfortegn::Beloeb;
+    using Posteringsfortegn::TPost;
     if (Kilde == 0)
         return "(SELECT 0 AS kilde, p.id AS raekke, CAST(p.id AS TEXT) AS id, p.system_nummer, p.dato, p.konto, "
                "p.regnskabs_type, p.kode_ajour, '' AS betalingsart, p.tekst, p.idfelt1, p.idfelt2, p.bilag, "
@@ -343,11 +347,14 @@ std::string KortKilde(int Kilde, const std::string &Modkonto)
            "CASE WHEN e.kode_betalingsart > 0 THEN CAST(e.kode_betalingsart AS TEXT) ELSE '' END AS betalingsart, "
            "e.tekst, e.idfelt1, CASE WHEN e.idfelt2 = -2147483647 THEN 0 ELSE e.idfelt2 END AS idfelt2, "
            "CASE WHEN e.bilag = -2147483647 THEN 0 ELSE e.bilag END AS bilag, "
-        + Modkonto
-        + " AS modkonto, "
-          "CASE WHEN e.kvantum2 > -1e100 THEN CAST(round(e.kvantum2 * 100) AS INTEGER) ELSE 0 END AS kvantum2, "
-          "CASE WHEN e.kvantum1 > -1e100 THEN CAST(round(e.kvantum1 * 100) AS INTEGER) ELSE 0 END AS kvantum1, "
-          "e.belob_oere, CASE WHEN e.kode_moms = -2147483647 THEN -1 ELSE e.kode_moms END AS kode_moms, "
+        + Modkonto + " AS modkonto, "
+        + Beloeb(
+            TPost::Kassebog, "CASE WHEN e.kvantum2 > -1e100 THEN CAST(round(e.kvantum2 * 100) AS INTEGER) ELSE 0 END")
+        + " AS kvantum2, "
+        + Beloeb(
+            TPost::Kassebog, "CASE WHEN e.kvantum1 > -1e100 THEN CAST(round(e.kvantum1 * 100) AS INTEGER) ELSE 0 END")
+        + " AS kvantum1, " + Beloeb(TPost::Kassebog, "e.belob_oere")
+        + " AS belob_oere, CASE WHEN e.kode_moms = -2147483647 THEN -1 ELSE e.kode_moms END AS kode_moms, "
           "CASE WHEN e.kode_sted = -2147483647 THEN -1 ELSE e.kode_sted END AS kode_sted, "
           "CASE WHEN e.kode_produktionsgren = -2147483647 THEN -1 ELSE e.kode_produktionsgren END "
           "AS kode_produktionsgren, e.kode_aflusning, e.indberetter_kode, e.kode_virkprivat, e.kode_person, "

@@ -148,9 +148,10 @@ protected:
         return {Aflaest(primaer), Aflaest(sekundaer)};
     }
 
-    // The same figures by SQL over the stand-in's postings in the task period: the cash book's movements,
-    // the statement's internal turnover and adjusting postings, and the status postings of the day before
-    // it as the opening. The accounts Fra to Til with any posting.
+    // The same figures by SQL over the stand-in's postings in the task period, debit positive: the cash
+    // book's movements (a receipt credits the posting's account), the statement's internal turnover and
+    // adjusting postings, and the status postings of the day before it as the opening. The accounts Fra to
+    // Til with any posting, none of them a payment type's.
     TLinier Databasen(int Fra, int Til) const
     {
         const std::string periode
@@ -182,7 +183,7 @@ protected:
         TLinier result;
         for (const int konto : alle) {
             TLinie &l = result[konto];
-            l.Omsaetning = sum(kasse, konto);
+            l.Omsaetning = -sum(kasse, konto);
             l.Intern = sum(postering + " AND posterings_type = 'I'" + perioden, konto);
             l.Efterpostering = sum(postering + " AND posterings_type = 'E'" + perioden, konto);
             l.Primo = sum(postering + " AND posterings_type = 'U' AND dato = " + primo, konto);
@@ -232,8 +233,8 @@ protected:
     QList<TKOVForretningsKlasse *> FHeld;
 };
 
-// The grain picture's own lines and its linked cost lines are the postings' sums; a cash-book posting on
-// grain raises its movements, and a status posting on the bank is its closing.
+// The grain picture's own lines and its linked cost lines are the postings' sums; a cash-book sale of grain
+// credits its movements, and a status posting on the bank is its closing.
 TEST_F(OpgoerelseBillederFacadeStandinTest, ThePicturesLinesAreTheSumsOfThePostings)
 {
     const auto [korn, omkostninger] = Billede(QStringLiteral("KK"));
@@ -249,8 +250,8 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, ThePicturesLinesAreTheSumsOfThePosti
     FSystem->kasseregistreringFacade()->savePostering(kasse, false);
     ASSERT_EQ(kasse->Error(), nullptr);
     TLinie ventet = korn.at(kKorn);
-    ventet.Omsaetning += 100000;
-    ventet.Ultimo += 100000;
+    ventet.Omsaetning -= 100000;
+    ventet.Ultimo -= 100000;
     const TLinier kornEfter = Billede(QStringLiteral("KK")).first;
     EXPECT_EQ(kornEfter.at(kKorn), ventet);
     EXPECT_EQ(kornEfter, Databasen(101000, 101099));

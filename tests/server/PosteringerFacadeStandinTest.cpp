@@ -163,8 +163,9 @@ protected:
         return summer ? Aflaest(linier, summer) : TKort();
     }
 
-    // The database's own figures for the property's postings of 2025 on the accounts Fra to Til: the
-    // statement's postings and the cash book's, which count on both bases.
+    // The database's own figures for the property's postings of 2025 on the accounts Fra to Til, debit
+    // positive: the statement's postings and the cash book's, which count on both bases, a receipt as a
+    // credit of the posting's account.
     TKort Databasen(int Fra, int Til) const
     {
         const std::string konti = " AND konto BETWEEN " + std::to_string(Fra) + " AND " + std::to_string(Til);
@@ -174,16 +175,16 @@ protected:
             = " FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato BETWEEN 20250101 AND 20251231"
             + konti;
         const std::string kasseKvantum1
-            = "SELECT COALESCE(SUM(CASE WHEN kvantum1 > -1e100 THEN CAST(round(kvantum1 * 100) AS INTEGER) END), 0)";
+            = "SELECT -COALESCE(SUM(CASE WHEN kvantum1 > -1e100 THEN CAST(round(kvantum1 * 100) AS INTEGER) END), 0)";
         const auto begge = [&](const std::string &Postering, const std::string &Kasse) {
             return Count("SELECT (" + Postering + ") + (" + Kasse + ")");
         };
         TKort k;
         k.Linier = begge("SELECT count(*)" + postering, "SELECT count(*)" + kasse);
         k.Skat = begge("SELECT COALESCE(SUM(belob_oere), 0)" + postering + " AND regnskabs_type IN ('F', 'S')",
-            "SELECT COALESCE(SUM(belob_oere), 0)" + kasse);
+            "SELECT -COALESCE(SUM(belob_oere), 0)" + kasse);
         k.Drift = begge("SELECT COALESCE(SUM(belob_oere), 0)" + postering + " AND regnskabs_type IN ('F', 'D')",
-            "SELECT COALESCE(SUM(belob_oere), 0)" + kasse);
+            "SELECT -COALESCE(SUM(belob_oere), 0)" + kasse);
         k.SkatKvantum1
             = begge("SELECT COALESCE(SUM(kvantum1_hundrededele), 0)" + postering + " AND regnskabs_type IN ('F', 'S')",
                 kasseKvantum1 + kasse);

@@ -128,13 +128,7 @@ TEST_F(StandinBestillingUdskriftTest, TheAnnualReportStartedReadsBackWithTheResu
         linier += del.value_or(QStringList());
     }
     FreeAndNilObjectList(dele);
-    const std::string periode = " BETWEEN " + std::to_string(fra) + " AND " + std::to_string(til);
-    const qint64 resultat = Count("SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE system_nummer = "
-                                  "5001 AND konto < 600000 AND posterings_dato"
-                                + periode)
-        + Count("SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE system_nummer = 5001 AND konto < 600000 "
-                "AND posterings_type IN ('I', 'E') AND dato"
-            + periode);
+    const qint64 resultat = Count(ResultatSql(5001, fra, til));
     EXPECT_NE(resultat, 0);
     const auto driftsresultat = std::find_if(linier.begin(), linier.end(),
         [](const QString &L) { return L.mid(129, 50).trimmed() == QLatin1String("Driftsresultat"); });

@@ -59,12 +59,11 @@ protected:
     {
         return Count("SELECT opfolgning_til_dato FROM budget_opgave WHERE id = " + Opgave());
     }
-    // The cash book's postings of an account between two days, in kroner.
+    // The postings of an account between two days, in kroner, as the cash book states them.
     double Realiseret(int Konto, qint64 Fra, qint64 Til) const
     {
-        return double(Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 "
-                            "AND konto = "
-                   + Tal(Konto) + " AND posterings_dato BETWEEN " + Tal(Fra) + " AND " + Tal(Til)))
+        return double(
+                   Count(KassefortegnSql(5001, "konto = " + Tal(Konto), " BETWEEN " + Tal(Fra) + " AND " + Tal(Til))))
             / 100.0;
     }
     // The task's figures of an account in the months from one to another (yyyymm), in kroner: the parts of

@@ -233,12 +233,9 @@ TEST_F(StandinBudgetListerTest, BalanceAndEquityFromLastYearsClosing)
             continue;
         ++konti;
         const std::string konto = std::to_string(l->kontoGrund() * 100 + l->kontoSpec());
-        const qint64 primo = Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = "
-                                   "5001 AND konto = "
-            + konto + " AND posterings_dato < " + std::to_string(kAar - 1) + "0101");
-        const qint64 aaret = Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = "
-                                   "5001 AND konto = "
-            + konto + " AND posterings_dato" + SidsteAar("0101", "1231"));
+        const qint64 primo
+            = Count(KassefortegnSql(5001, "konto = " + konto, " < " + std::to_string(kAar - 1) + "0101"));
+        const qint64 aaret = Count(KassefortegnSql(5001, "konto = " + konto, SidsteAar("0101", "1231")));
         EXPECT_EQ(Oere(l->primoResultatKol1()), primo) << konto;
         EXPECT_EQ(Oere(l->ultimoResultatKol1()), primo + aaret) << konto;
         EXPECT_TRUE(l->isPrimoResultatLaastKol1());
@@ -257,10 +254,8 @@ TEST_F(StandinBudgetListerTest, BalanceAndEquityFromLastYearsClosing)
     };
     ASSERT_TRUE(linie(10) && linie(20) && linie(30) && linie(90));
     EXPECT_EQ(Oere(linie(20)->resultatKol1()), Oere(Resultat().Linie(90)->resultatKol1()));
-    EXPECT_EQ(Oere(linie(30)->resultatKol1()),
-        -Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND konto = "
-               "711000 AND posterings_dato"
-            + SidsteAar("0101", "1231")));
+    EXPECT_EQ(
+        Oere(linie(30)->resultatKol1()), -Count(KassefortegnSql(5001, "konto = 711000", SidsteAar("0101", "1231"))));
     EXPECT_EQ(Oere(linie(90)->resultatKol1()),
         Oere(linie(10)->resultatKol1()) + Oere(linie(20)->resultatKol1()) - Oere(linie(30)->resultatKol1()));
 }

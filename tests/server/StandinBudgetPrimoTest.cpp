@@ -29,11 +29,10 @@ std::string Tal(qint64 Vaerdi)
 class StandinBudgetPrimoTest : public StandinBudgetTest
 {
 protected:
-    // The postings of the account before the day.
+    // The postings of the account before the day, as the cash book states them.
     qint64 PosteringerFoer(int Konto, int Dag)
     {
-        return Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND konto = "
-            + Tal(Konto) + " AND posterings_dato < " + Tal(Dag));
+        return Count(KassefortegnSql(5001, "konto = " + Tal(Konto), " < " + Tal(Dag)));
     }
 
     // The task's typed opening of the account (-1: none).
@@ -96,19 +95,20 @@ TEST_F(StandinBudgetPrimoTest, LastYearsAccountsCloseIntoTheTasksOpeningsAndSumm
     EXPECT_EQ(TastetPrimo(kBank), bank);
     EXPECT_EQ(Oere(BalanceLinie(kBank)->primoResultatKol2()), bank);
 
-    // Two machines with last year's closings: summed, 6410 00 opens with both and each machine with 0.
+    // The machines with last year's closings (last year's depreciation, and on two of them a cash-book
+    // posting each): summed, 6410 00 opens with them all and each machine with 0.
     for (const char *maskine : {"641001", "641002"})
         Execute(std::string("UPDATE eksternpostering SET konto = ") + maskine
             + " WHERE id = (SELECT min(id) FROM eksternpostering WHERE system_nummer = 5001 AND konto = 611000 AND "
               "posterings_dato < "
             + Tal(primo) + ")");
     const qint64 traktor = PosteringerFoer(641001, primo);
-    const qint64 mejetaersker = PosteringerFoer(641002, primo);
-    const qint64 maskiner = PosteringerFoer(641000, primo);
+    const qint64 maskiner = Count(KassefortegnSql(5001, "konto BETWEEN 641000 AND 641099", " < " + Tal(primo)));
     s = KopierUltimo(false, 1, ultimo, primo, true);
     EXPECT_TRUE(s.Fejl.isEmpty());
     ASSERT_NE(traktor, 0);
-    EXPECT_EQ(TastetPrimo(641000), maskiner + traktor + mejetaersker);
+    EXPECT_NE(maskiner, traktor + PosteringerFoer(641002, primo)) << "the others are depreciated too";
+    EXPECT_EQ(TastetPrimo(641000), maskiner);
     EXPECT_EQ(TastetPrimo(641001), 0);
     EXPECT_EQ(TastetPrimo(641002), 0);
     EXPECT_EQ(TastetPrimo(kBank), bank);

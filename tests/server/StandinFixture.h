@@ -226,6 +226,26 @@ inline constexpr const char *kKasseDagsumAfvigelser
       "FROM eksternpostering GROUP BY system_nummer, kode_betalingsart, posterings_dato) "
       "GROUP BY system_nummer, betalingsart, dato, belob_oere, antal HAVING count(*) <> 2)";
 
+// The SQL of the sum in øre of a property's postings on the accounts Konti (a condition on konto) dated
+// Dato (a condition such as " BETWEEN 20260101 AND 20261231") as the cash book states it (income and
+// receipts positive): the cash book's as it keeps them, the statement's adjusting and internal postings,
+// which are stored debit positive, negated.
+inline std::string KassefortegnSql(int SystemNummer, const std::string &Konti, const std::string &Dato)
+{
+    const std::string hvor = "system_nummer = " + std::to_string(SystemNummer) + " AND " + Konti + " AND ";
+    return "SELECT (SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE " + hvor + "posterings_dato" + Dato
+        + ") - (SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE " + hvor
+        + "posterings_type IN ('E', 'I') AND dato" + Dato + ")";
+}
+
+// The SQL of a property's result over the days Fra to Til as the reports state it, a profit positive: its
+// postings on the result accounts (below 6000 00) as the cash book states them.
+inline std::string ResultatSql(int SystemNummer, int Fra, int Til)
+{
+    return KassefortegnSql(
+        SystemNummer, "konto < 600000", " BETWEEN " + std::to_string(Fra) + " AND " + std::to_string(Til));
+}
+
 // A day of the demo data, which counts its years back from the current one on the day it is seeded:
 // AarTilbage 0 is the current year, 1 last year, 2 the locked year before it. MaanedDag is e.g. 1231.
 int DemoDato(int AarTilbage, int MaanedDag);

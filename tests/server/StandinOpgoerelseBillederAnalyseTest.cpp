@@ -34,13 +34,13 @@ protected:
         ASSERT_EQ(stamdata.hentStamoplysninger(4, 10001)->systemNummer(), kOestergaard);
     }
 
-    // The movements of Østergård's postings from Fra to Til in øre, as the postings tables hold them, that
-    // satisfy the condition on konto, gren and sted.
+    // The movements of Østergård's postings from Fra to Til in øre, debit positive (a cash-book receipt, net
+    // of VAT, credits its account), that satisfy the condition on konto, gren and sted.
     qint64 Sum(int Fra, int Til, const std::string &Hvor) const
     {
         const std::string periode = std::to_string(Fra) + " AND " + std::to_string(Til);
         return Count("SELECT coalesce(sum(oere), 0) FROM (SELECT konto, kode_produktionsgren AS gren, kode_sted AS "
-                     "sted, belob_oere - belob_moms_oere AS oere FROM eksternpostering WHERE system_nummer = 5001 "
+                     "sted, belob_moms_oere - belob_oere AS oere FROM eksternpostering WHERE system_nummer = 5001 "
                      "AND posterings_dato BETWEEN "
             + periode
             + " UNION ALL SELECT konto, kode_produktionsgren, kode_sted, belob_oere FROM postering WHERE "
@@ -69,7 +69,8 @@ protected:
     opgoerelsebilleder::TOpgoerelseBillederFacadeStub FStub;
 };
 
-// The cells are the amounts of the task period's postings by branch: sales and unit costs, their margin.
+// The cells are the amounts of the task period's postings by branch as the cash book states them (sales
+// positive, costs negative): sales and unit costs, their margin.
 TEST_F(StandinOpgoerelseBillederAnalyseTest, ProductionBranchResultsAreTheSumsOfThePostings)
 {
     const auto resultat = [this](int Sted) {
@@ -93,8 +94,8 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, ProductionBranchResultsAreTheSumsOf
     const int til = DemoDato(0, 1231);
     for (const auto &g : grene) {
         const std::string gren = "gren = " + std::to_string(g->prodGrenNr());
-        const qint64 salg = Sum(fra, til, gren + " AND konto / 1000 BETWEEN 100 AND 199");
-        const qint64 styk = Sum(fra, til, gren + " AND konto / 1000 BETWEEN 200 AND 299");
+        const qint64 salg = -Sum(fra, til, gren + " AND konto / 1000 BETWEEN 100 AND 199");
+        const qint64 styk = -Sum(fra, til, gren + " AND konto / 1000 BETWEEN 200 AND 299");
         const int nr = g->prodGrenNr();
         EXPECT_NEAR(celler.at({nr, 1}), double(salg) / 100, 0.005) << nr;
         EXPECT_NEAR(celler.at({nr, 2}), double(styk) / 100, 0.005) << nr;
@@ -104,14 +105,14 @@ TEST_F(StandinOpgoerelseBillederAnalyseTest, ProductionBranchResultsAreTheSumsOf
     qint64 alle = 0;
     for (const auto &[noegle, v] : celler)
         alle += noegle.second == 5 ? qRound64(v * 100) : 0;
-    EXPECT_EQ(alle, Sum(fra, til, "gren >= 0 AND konto / 1000 BETWEEN 100 AND 599"));
+    EXPECT_EQ(alle, -Sum(fra, til, "gren >= 0 AND konto / 1000 BETWEEN 100 AND 599"));
     EXPECT_NE(alle, 0) << "the demo postings of January carry branches";
 
     // A place takes its own postings alone.
     const auto [stedGrene, stedLinier, stedCeller] = resultat(2);
     for (const auto &g : stedGrene) {
         const std::string hvor = "sted = 2 AND gren = " + std::to_string(g->prodGrenNr()) + " AND konto / 1000 < 200";
-        EXPECT_NEAR(stedCeller.at({g->prodGrenNr(), 1}), double(Sum(fra, til, hvor)) / 100, 0.005);
+        EXPECT_NEAR(stedCeller.at({g->prodGrenNr(), 1}), double(-Sum(fra, til, hvor)) / 100, 0.005);
     }
 
     opgoerelsebilleder::ProdgreneResultatProdgrenStateArray grene0;

@@ -76,17 +76,8 @@ protected:
         return 0;
     }
 
-    // SQL's balances of the result accounts over the task period (the current year).
-    qint64 Resultatkonti() const
-    {
-        const std::string periode = std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
-        return Count("SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 "
-                     "AND konto < 600000 AND posterings_dato BETWEEN "
-                   + periode)
-            + Count("SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE system_nummer = 5001 "
-                    "AND konto < 600000 AND posterings_type IN ('I', 'E') AND dato BETWEEN "
-                + periode);
-    }
+    // SQL's result of the result accounts over the task period (the current year), a profit positive.
+    qint64 Resultatkonti() const { return Count(ResultatSql(5001, DemoDato(0, 101), DemoDato(0, 1231))); }
 
     TIndkomstDisponeringInparamStateCO *FIn = nullptr;
     TIndkomstDisponeringOutStateCO *FOut = nullptr;

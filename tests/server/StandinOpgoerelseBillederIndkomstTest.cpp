@@ -74,16 +74,11 @@ protected:
         return 0;
     }
 
-    // SQL's balances of the result accounts (below basic account 6000) over the current year: the cash
-    // book's postings and the statement's internal turnover and adjusting postings.
+    // SQL's result of the result accounts (below basic account 6000) over the current year, a profit
+    // positive: the cash book's postings and the statement's internal turnover and adjusting postings.
     qint64 Resultatkonti(int SystemNummer = kOestergaard) const
     {
-        const std::string periode = std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
-        const std::string system = std::to_string(SystemNummer);
-        return Count("SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE system_nummer = " + system
-                   + " AND konto < 600000 AND posterings_dato BETWEEN " + periode)
-            + Count("SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE system_nummer = " + system
-                + " AND konto < 600000 AND posterings_type IN ('I', 'E') AND dato BETWEEN " + periode);
+        return Count(ResultatSql(SystemNummer, DemoDato(0, 101), DemoDato(0, 1231)));
     }
 
     opgoerelsebilleder::TOpgoerelseBillederFacadeStub FStub;
@@ -120,7 +115,7 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, TheFirstCalculationShowsTheYearsRe
         EXPECT_NE(l->saldoBelob(), 0) << "only the accounts with an amount";
         konti += Oere(l->saldoBelob());
     }
-    EXPECT_EQ(konti, resultat) << "the linked accounts are the result accounts";
+    EXPECT_EQ(konti, -resultat) << "the linked accounts are the result accounts, debit positive";
     EXPECT_GT(Behandl(0, true)->faneOverblik()->sekundaerKonti().size(), overblik->sekundaerKonti().size())
         << "all the chart's result accounts";
     for (const auto &l : linier) {
@@ -208,7 +203,8 @@ TEST_F(StandinOpgoerelseBillederIndkomstTest, APostingOnTheResultAccountsAsksBef
     const IndkomstDisponeringOutState bekraeftet = Behandl(64);
     EXPECT_TRUE(bekraeftet->spoergsmaal().isEmpty());
     EXPECT_EQ(bekraeftet->bundledCallStat(), BundledCallStatus::BUNDLEDCALLSTATUS_OK);
-    EXPECT_EQ(Vaerdi(bekraeftet->fastSammendrag()->linier(), QStringLiteral("Årets resultat")), foer + 123400);
+    EXPECT_EQ(Vaerdi(bekraeftet->fastSammendrag()->linier(), QStringLiteral("Årets resultat")), foer - 123400)
+        << "a debit on the subsidies";
     EXPECT_EQ(Vaerdi(bekraeftet->fastSammendrag()->linier(), QStringLiteral("Årets resultat")), Resultatkonti());
     EXPECT_EQ(bekraeftet->statusOplysninger()->tilstandSkat(), QStringLiteral("Beregnet"));
     EXPECT_TRUE(Behandl()->spoergsmaal().isEmpty());

@@ -56,18 +56,11 @@ protected:
         return navne;
     }
 
-    // The year's result of the property in øre: its cash-book and its internal and adjusting postings on
-    // the accounts below 6000.
+    // The year's result of the property in øre, a profit positive: its cash-book and its internal and
+    // adjusting postings on the accounts below 6000.
     qint64 Resultat(int AarTilbage) const
     {
-        const std::string periode = " BETWEEN " + std::to_string(DemoDato(AarTilbage, 101)) + " AND "
-            + std::to_string(DemoDato(AarTilbage, 1231));
-        return Count("SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 "
-                     "AND konto < 600000 AND posterings_dato"
-                   + periode)
-            + Count("SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE system_nummer = 5001 "
-                    "AND konto < 600000 AND posterings_type IN ('I', 'E') AND dato"
-                + periode);
+        return Count(ResultatSql(5001, DemoDato(AarTilbage, 101), DemoDato(AarTilbage, 1231)));
     }
 
     static qint64 Oere(double Kroner) { return qint64(Kroner * 100 + (Kroner < 0 ? -0.5 : 0.5)); }

@@ -145,7 +145,8 @@ protected:
 };
 
 // Opening from the status postings of the day before the period, movements from the cash book, internal
-// turnover and adjusting postings from the statement's postings; the result of an operating account.
+// turnover and adjusting postings from the statement's postings, all debit positive (a cash-book sale is a
+// credit on its account); the result of an operating account.
 TEST_F(StandinOpgoerelseBillederTest, TheGrainPictureSumsTheDemoPostingsOfTheTaskPeriod)
 {
     // Plant protection without an amount this year shows how a line without amounts is left out.
@@ -159,7 +160,7 @@ TEST_F(StandinOpgoerelseBillederTest, TheGrainPictureSumsTheDemoPostingsOfTheTas
         SCOPED_TRACE(konto);
         EXPECT_GE(konto, 101000);
         EXPECT_LE(konto, 101099);
-        EXPECT_EQ(Oere(l->omsaetningBelob()), Kasse(konto));
+        EXPECT_EQ(Oere(l->omsaetningBelob()), -Kasse(konto));
         EXPECT_EQ(Oere(l->internomsaetningBelob()), Statement('I', konto));
         EXPECT_EQ(Oere(l->efterposteringBelob()), Statement('E', konto));
         EXPECT_EQ(Oere(l->primoBelob()), Statement('U', konto, DemoDato(1, 1231)));
@@ -169,9 +170,9 @@ TEST_F(StandinOpgoerelseBillederTest, TheGrainPictureSumsTheDemoPostingsOfTheTas
         EXPECT_EQ(l->saldoBelob(), l->omsaetningIAltBelob());
         EXPECT_EQ(l->kodeSted(), -1);
     }
-    EXPECT_EQ(Oere(kk.Primaer.at(kKorn)->internomsaetningBelob()), 1800000) << "grain of the own harvest sown";
+    EXPECT_EQ(Oere(kk.Primaer.at(kKorn)->internomsaetningBelob()), -1800000) << "grain of the own harvest sown";
     ASSERT_TRUE(kk.Sekundaer.count(221000));
-    EXPECT_EQ(Oere(kk.Sekundaer.at(221000)->internomsaetningBelob()), -1800000);
+    EXPECT_EQ(Oere(kk.Sekundaer.at(221000)->internomsaetningBelob()), 1800000) << "a cost of seed";
     EXPECT_EQ(kk.Primaer.at(kKorn)->kontotekst(), QStringLiteral("Salg af korn"));
     for (const auto &[konto, l] : kk.Sekundaer) {
         EXPECT_GE(konto, 211000);
@@ -183,15 +184,15 @@ TEST_F(StandinOpgoerelseBillederTest, TheGrainPictureSumsTheDemoPostingsOfTheTas
     EXPECT_EQ(RefusalCode([this] { Beregn(QStringLiteral("XX")); }), 1702120);
 }
 
-// A cash-book posting counts on its account and on its payment type's account; a status posting of the
-// period's last day is the closing, which the proposal then closes the line on.
+// A cash-book posting counts on its payment type's account as it is and on its own account negated; a
+// status posting of the period's last day is the closing, which the proposal then closes the line on.
 TEST_F(StandinOpgoerelseBillederTest, PostingsChangeTheLinesAndTheProposalClosesOnTheStatus)
 {
     const TBillede foer = Beregn(QStringLiteral("FI"));
     const double korn = Beregn(QStringLiteral("KK")).Primaer.at(kKorn)->omsaetningBelob();
     ASSERT_TRUE(foer.Primaer.count(kBank));
     Kassepostering(kKorn, 1000, DemoDato(0, 310));
-    EXPECT_DOUBLE_EQ(Beregn(QStringLiteral("KK")).Primaer.at(kKorn)->omsaetningBelob(), korn + 1000);
+    EXPECT_DOUBLE_EQ(Beregn(QStringLiteral("KK")).Primaer.at(kKorn)->omsaetningBelob(), korn - 1000);
     const TBillede efter = Beregn(QStringLiteral("FI"));
     EXPECT_DOUBLE_EQ(efter.Primaer.at(kBank)->omsaetningBelob(), foer.Primaer.at(kBank)->omsaetningBelob() + 1000);
 
@@ -428,7 +429,7 @@ TEST_F(StandinOpgoerelseBillederTest, TheClientFacadeReadsAndRecalculatesAPictur
     auto *korn = static_cast<TOpgoerelseStateCO *>(primaer->Objects(0));
     EXPECT_EQ(korn->kontonummer()->AsInteger(), kKorn);
     EXPECT_DOUBLE_EQ(korn->omsaetningBelob(), stub.Primaer.at(kKorn)->omsaetningBelob());
-    EXPECT_DOUBLE_EQ(korn->internomsaetningBelob(), 18000);
+    EXPECT_DOUBLE_EQ(korn->internomsaetningBelob(), -18000);
     FreeAndNilObjectList(primaer);
     FreeAndNilObjectList(sekundaer);
 

@@ -65,14 +65,7 @@ TEST_F(StandinUdskrifterProduktionTest, TheAnnualReportShowsTheResultThePostings
     const QStringList linier = Linier(raekke->udskriftID());
     ASSERT_FALSE(linier.isEmpty());
 
-    const std::string periode
-        = " BETWEEN " + std::to_string(raekke->periodeFraDato()) + " AND " + std::to_string(raekke->periodeTilDato());
-    const qint64 resultat = Count("SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE system_nummer = "
-                                  "5001 AND konto < 600000 AND posterings_dato"
-                                + periode)
-        + Count("SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE system_nummer = 5001 "
-                "AND konto < 600000 AND posterings_type IN ('I', 'E') AND dato"
-            + periode);
+    const qint64 resultat = Count(ResultatSql(5001, raekke->periodeFraDato(), raekke->periodeTilDato()));
     const auto driftsresultat = std::find_if(linier.begin(), linier.end(),
         [](const QString &L) { return L.mid(129, 50).trimmed() == QLatin1String("Driftsresultat"); });
     ASSERT_NE(driftsresultat, linier.end());

@@ -208,8 +208,8 @@ TEST_F(FVisUdskriftTest, TheAnnualReportIsShownSearchedZoomedAndPrinted)
     }
 }
 
-// Each result account's line carries the sum of its postings over the year, as the database adds them, and
-// the operating result is the operating preview's.
+// Each result account's line carries the sum of its postings over the year as the cash book states them,
+// and the operating result is the operating preview's.
 TEST_F(FVisUdskriftTest, ThePrintedAnnualReportHoldsEachAccountsPostingsAndThePreviewsResult)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -229,7 +229,7 @@ TEST_F(FVisUdskriftTest, ThePrintedAnnualReportHoldsEachAccountsPostingsAndThePr
     const std::string poster = "(SELECT konto, belob_oere FROM eksternpostering WHERE system_nummer = 5001 AND "
                                "posterings_dato"
         + periode
-        + " UNION ALL SELECT konto, belob_oere FROM postering WHERE system_nummer = 5001 AND posterings_type IN "
+        + " UNION ALL SELECT konto, -belob_oere FROM postering WHERE system_nummer = 5001 AND posterings_type IN "
           "('I', 'E') AND dato"
         + periode + ")";
     int konti = 0;

@@ -88,7 +88,8 @@ protected:
 
     TQ27TreeGrid *Resultat() const { return FSkaerm->gridResultat; }
 
-    // The cash book's sums per account (kroner) from the task's start to its follow-up date.
+    // The postings' sums per account (kroner) from the task's start to its follow-up date, as the cash book
+    // states them.
     std::map<int, double> Posteringer(int SystemNummer) const
     {
         const std::string opgave = "(SELECT max(opfolgning_til_dato) FROM budget_opgave WHERE system_nummer = "
@@ -96,9 +97,8 @@ protected:
         std::map<int, double> summer;
         for (int konto : Konti(SystemNummer)) {
             summer[konto]
-                = double(Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = "
-                      + std::to_string(SystemNummer) + " AND konto = " + std::to_string(konto)
-                      + " AND posterings_dato BETWEEN " + std::to_string(kAar * 10000 + 101) + " AND " + opgave))
+                = double(Count(::StandinTest::KassefortegnSql(SystemNummer, "konto = " + std::to_string(konto),
+                      " BETWEEN " + std::to_string(kAar * 10000 + 101) + " AND " + opgave)))
                 / 100;
         }
         return summer;
@@ -173,7 +173,7 @@ TEST_F(FBudgetKontrolTest, ItOpensOnResultWithTheFollowUpHeadingsAndTheCashBooks
             << s->TekstKolonneOverskrift().toStdString();
         EXPECT_EQ(Resultat()->GetColumnByGridCol(0)->ColName, s->TekstKolonneOverskrift());
 
-        // Each account's realised figure is the cash book's sum with the line's sign; the deviation the
+        // Each account's realised figure is the postings' sum with the line's sign; the deviation the
         // difference to the budget.
         int sammenlignet = 0;
         for (const auto &[konto, sum] : Posteringer(ejendom == kEjendom ? 5001 : 5002)) {

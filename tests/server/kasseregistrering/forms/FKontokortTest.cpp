@@ -242,8 +242,9 @@ protected:
         qint64 Linier = 0;
     };
 
-    // The database's own figures for an account interval and a period, in øre: the statement's postings
-    // and the cash book's, which count on both bases.
+    // The database's own figures for an account interval and a period, in øre, debit positive: the
+    // statement's postings and the cash book's, which count on both bases, a receipt as a credit of the
+    // posting's account.
     TSummer Databasen(int Fra, int Til, TPeriodeStateCO *Periode) const
     {
         const std::string konti = " AND konto BETWEEN " + std::to_string(Fra) + " AND " + std::to_string(Til);
@@ -253,13 +254,13 @@ protected:
         const std::string kasse
             = "FROM eksternpostering WHERE system_nummer = 5001" + konti + " AND posterings_dato" + periode;
         const auto begge = [this](const std::string &Postering, const std::string &Kasse) {
-            return Count("SELECT (" + Postering + ") + (" + Kasse + ")");
+            return Count("SELECT (" + Postering + ") - (" + Kasse + ")");
         };
         const std::string sum = "SELECT COALESCE(SUM(belob_oere), 0) ";
         TSummer s;
         s.Skat = begge(sum + hvor + " AND regnskabs_type IN ('F', 'S')", sum + kasse);
         s.Drift = begge(sum + hvor + " AND regnskabs_type IN ('F', 'D')", sum + kasse);
-        s.Linier = begge("SELECT count(*) " + hvor, "SELECT count(*) " + kasse);
+        s.Linier = Count("SELECT (SELECT count(*) " + hvor + ") + (SELECT count(*) " + kasse + ")");
         return s;
     }
 
@@ -344,8 +345,8 @@ TEST_F(KontokortTest, TheCardShowsTheLinesAndSumsTheDatabaseHolds)
 }
 
 // A posting saved in the cash book is a line of the card with its values: an external posting on both
-// bases, its payment type's account (the property's own savings account) as counter-account, and its
-// empty quantity and place as nulls.
+// bases, its payment a debit of the account (amount and quantity negated), its payment type's account (the
+// property's own savings account) as counter-account, and its empty quantity and place as nulls.
 TEST_F(KontokortTest, ACashBookPostingIsALineOfTheCardWithItsValues)
 {
     auto *postering = Held(CreateNew<TEksternposteringStateCO>());
@@ -378,8 +379,8 @@ TEST_F(KontokortTest, ACashBookPostingIsALineOfTheCardWithItsValues)
     EXPECT_EQ(l->kontoGrund() * 100 + l->kontoSpec(), kFeriepenge);
     EXPECT_EQ(l->tekstPostering(), QStringLiteral("Feriepenge til medhjælper"));
     EXPECT_EQ(l->bilagPostering(), 77001);
-    EXPECT_EQ(l->belob(), -1250.4);
-    EXPECT_EQ(l->kvantum1(), 12.5);
+    EXPECT_EQ(l->belob(), 1250.4);
+    EXPECT_EQ(l->kvantum1(), -12.5);
     EXPECT_EQ(l->kvantum2(), TQ27CorbaObject::NullFloat);
     EXPECT_EQ(l->kodeMoms(), 1);
     EXPECT_EQ(l->kodeSted(), TQ27CorbaObject::NullInt);
@@ -393,9 +394,9 @@ TEST_F(KontokortTest, ACashBookPostingIsALineOfTheCardWithItsValues)
     EXPECT_EQ(l->lobenummerPostering(), postering->lobenummerPostering());
     EXPECT_EQ(l->ajourfoertInitialer(), QStringLiteral("DEMO"));
     EXPECT_EQ(l->arkivKommentar(), QStringLiteral("Se følgesedlen"));
-    EXPECT_EQ(kort->edSkatBelob->GetKOVValue(), -1250.4);
-    EXPECT_EQ(kort->edDriftBelob->GetKOVValue(), -1250.4);
-    EXPECT_EQ(kort->edSkatKvantum1->GetKOVValue(), 12.5);
+    EXPECT_EQ(kort->edSkatBelob->GetKOVValue(), 1250.4);
+    EXPECT_EQ(kort->edDriftBelob->GetKOVValue(), 1250.4);
+    EXPECT_EQ(kort->edSkatKvantum1->GetKOVValue(), -12.5);
     const TSummer databasen = Databasen(kFeriepenge, kFeriepenge, Aaret(0));
     EXPECT_EQ(Vist(kort).Skat, databasen.Skat);
     EXPECT_EQ(Vist(kort).Linier, databasen.Linier);
