@@ -148,9 +148,8 @@ TEST_P(StandinDemoDatoTest, TheYearWorkedOnHasItsStatementReadyAndTheNewYearsTas
     std::map<int, std::map<QString, QString>> opgaver;
     for (const opgoerelse::OpgoerelsesopgaveState &o : opgoerelse.listOpgoerelsesopgaver(kOestergaard))
         opgaver[o->datoFra() / 10000][o->opgoerelsesomraade()] = o->tilstandOpgoerelse();
-    const std::map<QString, QString> laast{
-        {QStringLiteral("Drift"), QStringLiteral("L")}, {QStringLiteral("Moms"), QStringLiteral("L")},
-        {QStringLiteral("Skat"), QStringLiteral("L")}};
+    const std::map<QString, QString> laast{{QStringLiteral("Drift"), QStringLiteral("L")},
+        {QStringLiteral("Moms"), QStringLiteral("L")}, {QStringLiteral("Skat"), QStringLiteral("L")}};
     const std::map<QString, QString> aaben{
         {QStringLiteral("Drift"), QString()}, {QStringLiteral("Moms"), QString()}, {QStringLiteral("Skat"), QString()}};
     std::map<int, std::map<QString, QString>> forventet{{FAar - 1, laast}, {FAar, aaben}};
@@ -164,11 +163,11 @@ TEST_P(StandinDemoDatoTest, TheYearWorkedOnHasItsStatementReadyAndTheNewYearsTas
 
     // Every month of the year has its postings, and the cash book takes the new year's.
     EXPECT_EQ(Count("SELECT count(DISTINCT posterings_dato / 100) FROM eksternpostering WHERE system_nummer = 5001 "
-                  "AND posterings_dato / 10000 = "
-            + aar),
+                    "AND posterings_dato / 10000 = "
+                  + aar),
         omme ? 12 : FDag.month());
     EXPECT_EQ(Count("SELECT count(*) FROM kasse_regnskabsaar WHERE system_nummer = 5001 AND laast = 0 AND til_dato >= "
-            + std::to_string(Dato(FDag))),
+                  + std::to_string(Dato(FDag))),
         1);
     // Reconciled and checked up to the end of the year that is over; up to last year's otherwise.
     EXPECT_EQ(Count("SELECT max(til_dato) FROM kasse_periodetilstand WHERE system_nummer = 5001 AND tilstand = 'A'"),
@@ -181,15 +180,16 @@ TEST_P(StandinDemoDatoTest, TheYearWorkedOnHasItsStatementReadyAndTheNewYearsTas
     EXPECT_EQ(opgoerelse.startOpgorelse(kOestergaard, fejl, 0), QStringLiteral("FI"));
     EXPECT_TRUE(fejl.isEmpty());
     EXPECT_EQ(Count("SELECT count(*) FROM statusseddel WHERE system_nummer = 5001 AND dato_fra = " + aar + "0101"), 1);
-    EXPECT_GT(Count("SELECT count(*) FROM udskrift_oversigt WHERE system_nummer = 5001 AND periode_fra = " + aar + "0101"),
+    EXPECT_GT(
+        Count("SELECT count(*) FROM udskrift_oversigt WHERE system_nummer = 5001 AND periode_fra = " + aar + "0101"),
         0);
 }
 
 // The first days of the year and of April, on either side of the change of year worked on, and the middle
 // of the year.
 INSTANTIATE_TEST_SUITE_P(Dage, StandinDemoDatoTest,
-    ::testing::Values(TDag{"NewYearsDay", 1, 1}, TDag{"LastOfMarch", 3, 31}, TDag{"FirstOfApril", 4, 1},
-        TDag{"MidJune", 6, 15}),
+    ::testing::Values(
+        TDag{"NewYearsDay", 1, 1}, TDag{"LastOfMarch", 3, 31}, TDag{"FirstOfApril", 4, 1}, TDag{"MidJune", 6, 15}),
     [](const ::testing::TestParamInfo<TDag> &Info) { return std::string(Info.param.Navn); });
 
 } // namespace StandinDemoDatoTest

@@ -107,8 +107,8 @@ protected:
         notater::NotatStateArray notater;
         supplerendeoplysninger::SupplerendeOplysningStateArray primaerSuppl, sekundaerSuppl;
         generel::InvalidStateStates meddelelser;
-        opgoerelsebilleder::TOpgoerelseBillederFacadeStub().beregnOpgoerelse(1, Kode, kOestergaard, false, false,
-            false, primaer, sekundaer, notater, primaerSuppl, sekundaerSuppl, meddelelser);
+        opgoerelsebilleder::TOpgoerelseBillederFacadeStub().beregnOpgoerelse(1, Kode, kOestergaard, false, false, false,
+            primaer, sekundaer, notater, primaerSuppl, sekundaerSuppl, meddelelser);
         for (const auto &l : primaer) {
             if (l->kontoGrund() * 100 + l->kontoSpecifikation() == Konto)
                 return l;
@@ -185,8 +185,8 @@ protected:
         QStringList linier;
         TKOVObjectList *dele = udskrifter.listUdskrift(id);
         for (int i = 0; dele && i < dele->Count(); ++i)
-            linier += Udpakket(Udpak(static_cast<TUdskriftStateCO *>(dele->Objects(i))->linier()).Data.value_or(
-                                   QByteArray()))
+            linier += Udpakket(
+                Udpak(static_cast<TUdskriftStateCO *>(dele->Objects(i))->linier()).Data.value_or(QByteArray()))
                           .value_or(QStringList());
         FreeAndNilObjectList(dele);
         return linier;
