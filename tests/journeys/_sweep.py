@@ -25,35 +25,6 @@ def leaves(items, path=()):
             yield path + (item,)
 
 
-def mnemonic(text):
-    i = text.find("&")
-    return text[i + 1].lower() if 0 <= i < len(text) - 1 else None
-
-
-def choose(j, path):
-    """Opens the path's menus by keyboard and chooses its item; False when the menus no longer hold it."""
-    top = path[0]
-    letter = mnemonic(top["text"])
-    if not letter:
-        return False
-    j.key(f"alt+{letter}")
-    for depth, item in enumerate(path[1:], start=1):
-        try:
-            j.wait(lambda: j.probe("popup"), "the menu to open", deadline=10)
-        except journey.JourneyFailure:
-            return False
-        for _ in range(80):
-            popup = j.probe("popup") or {}
-            if popup.get("active") == key_of(item):
-                break
-            j.key("Down")
-        else:
-            j.key("Escape", "Escape", "Escape")
-            return False
-        j.key("Right" if depth < len(path) - 1 else "Return")
-    return True
-
-
 def state(j):
     windows = j.windows()
     modules = [w["name"] for w in windows if w["mdi"]]
@@ -88,7 +59,7 @@ def back_to_task_selection(j):
     opgavevalg = j.menu_item("mniOpgavevalg")
     if not opgavevalg:
         return False
-    choose(j, (j.probe("menus")[0], opgavevalg))
+    j.choose_path((j.probe("menus")[0], opgavevalg))
     close_dialogs(j, [])
     try:
         j.wait(lambda: state(j)[0] == ["frmOpgavevalg"], "the task selection again", deadline=20)
@@ -119,7 +90,7 @@ def sweep(j, wanted):
         j.step(f"menu {label}")
         errors_before = len(j.client_errors())
         modules_before, dialogs_before = state(j)
-        if not choose(j, path):
+        if not j.choose_path(path):
             findings.append(f"{label}: not reachable by keyboard")
             j.key("Escape", "Escape")
             continue

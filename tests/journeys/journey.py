@@ -276,6 +276,45 @@ class Journey:
                 return found
         return None
 
+    def menu_path(self, name, items=None, path=()):
+        """The items from the menu bar down to the main window's menu item of that object name."""
+        for item in self.probe("menus") if items is None else items:
+            if item.get("name") == name:
+                return path + (item,)
+            found = self.menu_path(name, item.get("items", []), path + (item,))
+            if found:
+                return found
+        return None
+
+    def choose_path(self, path):
+        """Opens the path's menus by keyboard, the menu bar's by its underlined letter, and chooses its last item
+        with the arrow keys and Enter; False when the menus do not hold it."""
+        text = path[0]["text"]
+        if "&" not in text[:-1]:
+            return False
+        self.key(f"alt+{text[text.index('&') + 1].lower()}")
+        for depth, item in enumerate(path[1:], start=1):
+            try:
+                self.wait(lambda: self.probe("popup"), "the menu to open", deadline=10)
+            except JourneyFailure:
+                return False
+            for _ in range(80):
+                if (self.probe("popup") or {}).get("active") == (item["name"] or item["text"]):
+                    break
+                self.key("Down")
+            else:
+                self.key("Escape", "Escape", "Escape")
+                return False
+            self.key("Right" if depth < len(path) - 1 else "Return")
+        return True
+
+    def choose_item(self, name, deadline=DEFAULT_DEADLINE):
+        """Chooses the main window's menu item of that object name by keyboard, once it is enabled."""
+        path = self.wait(lambda: (p := self.menu_path(name)) and all(i["enabled"] for i in p) and p,
+                         f"the menu item {name} enabled", deadline)
+        if not self.choose_path(path):
+            raise JourneyFailure(f"the menu item {name} cannot be reached by keyboard")
+
     def choose(self, menu_key, name, deadline=DEFAULT_DEADLINE):
         """Opens a menu of the main window by its key and chooses the item of that object name, as a user does:
         with the item's underlined letter once it shows enabled."""

@@ -245,10 +245,10 @@ TEST_F(StandinBudget22Test, HeadingsAndTotalsSumTheirAccounts)
         linier.begin(), linier.end(), [](const auto &L) { return L->linietekst() == QStringLiteral("Resultat"); });
     ASSERT_NE(resultat, linier.end());
     EXPECT_NEAR((*resultat)->resultatKol1(), overskrifter, 0.005);
+    // The realised result is the postings' as the cash book states them, the statement's included.
     EXPECT_NEAR((*resultat)->resultatKol1(),
-        double(Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND konto "
-                     "BETWEEN 100000 AND 599999 AND posterings_dato BETWEEN "
-            + Tal(DemoDato(0, 101)) + " AND " + Tal(OpfoelgningsDato())))
+        double(Count(KassefortegnSql(5001, "konto BETWEEN 100000 AND 599999",
+            " BETWEEN " + Tal(DemoDato(0, 101)) + " AND " + Tal(OpfoelgningsDato()))))
             / 100.0,
         0.005);
 }

@@ -1,0 +1,44 @@
+"""The statement's result as DEMO on Østergård (10001): the "GD" preview's "Årets resultat" is what the postings of
+the task's year give with the one sign (the cash book's, income positive; the statement's adjusting and internal
+postings, kept debit positive, turned)."""
+
+import journey
+
+
+def result_sql(j, year):
+    period = f"BETWEEN {year}0101 AND {year}1231"
+    return j.sql("SELECT (SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND "
+                 f"konto < 600000 AND posterings_dato {period}) - (SELECT COALESCE(SUM(belob_oere), 0) FROM postering "
+                 f"WHERE system_nummer = 5001 AND konto < 600000 AND posterings_type IN ('E', 'I') AND dato {period})"
+                 )[0][0]
+
+
+def preview_result(j):
+    for row in j.grid("tgrPreviewLinier").get("cells", []):
+        if len(row) > 2 and row[1].strip() == "Årets resultat" and row[2].strip():
+            return int(row[2].replace(".", ""))
+    return None
+
+
+def body(j):
+    j.step("log-on and the statement started")
+    j.log_on()
+    j.key("alt+oslash")
+    j.wait(lambda: j.control("gbSkat"), "the statement task's set-up")
+    j.choose("alt+f", "mniStartOpgoerelse")
+    j.wait_window("Bekræft")
+    j.key("n")
+    j.wait_window("Indlån og andre tilgodehavender")
+
+    j.step('the "GD" preview')
+    j.choose_item("mniGD")
+    shown = j.wait(lambda: preview_result(j), '"Årets resultat" in the preview')
+    # The preview heads its figures with the task's year.
+    year = next(int(row[2]) for row in j.grid("tgrPreviewLinier")["cells"] if len(row) > 2 and row[2].strip().isdigit()
+                and len(row[2].strip()) == 4)
+    expected = round(result_sql(j, year) / 100)
+    if shown != expected:
+        raise journey.JourneyFailure(f'"Årets resultat" shows {shown}, the postings of {year} give {expected}')
+
+
+journey.run("resultat", body)
