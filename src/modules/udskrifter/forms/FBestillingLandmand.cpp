@@ -428,7 +428,7 @@ bool TfrmBestillingLandmand::BekraeftAdvarsler(TMultiError *Advarsler, TQ27Grid 
         tekst.replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
         advarsel->SetText(tekst);
         // The server asks whether to go on (replace, produce again): a question to answer Yes or No.
-        advarsel->SetStyle(KOVMessageBox::MB_YESNO | KOVMessageBox::MB_ICONQUESTION);
+        advarsel->SetStyle(TKOVError::QuestionStyle);
         advarsel->SetTitle(QString::fromUtf8("Bekræft"));
         if (SystemKlasse()->ShowError(advarsel, Grid) != KOVMessageBox::IDYES)
             return false;
