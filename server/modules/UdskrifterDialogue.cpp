@@ -52,8 +52,15 @@ void SeedDialogueDemo(sqlite3 *Db)
 {
     Hovedmodul::GemFejltekst(Db, kUploadAfvist.Code, 1, QString::fromUtf8(kUploadAfvist.Text));
     const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, 5001);
-    for (const int nummer : {700, 710, 730}) {
-        const long long id = GemDokument(Db, 5001, nummer, BestillingsNavn(Db, nummer), u'A', periode.Fra, periode.Til,
+    // The budget printouts under the names their ordering dialog gives them; the catalogue of orders has
+    // no budget printouts.
+    const struct
+    {
+        int Nummer;
+        const char *Navn;
+    } budgetUdskrifter[] = {{700, "Budget"}, {710, "Budgetopfølgning"}, {730, "Økonomiopfølgning"}};
+    for (const auto &[nummer, navn] : budgetUdskrifter) {
+        const long long id = GemDokument(Db, 5001, nummer, QString::fromUtf8(navn), u'A', periode.Fra, periode.Til,
             QStringLiteral("DEMO"), QStringLiteral("DLF"),
             QStringLiteral("DLF-dokument over Østergårds budget, bestilling %1").arg(nummer).toUtf8());
         TSqlStatement(Db, "UPDATE udskrift_oversigt SET budget = 1 WHERE id = ?1").Bind(1, qint64(id)).Run();

@@ -663,12 +663,12 @@ TPrintLinier Aarsrapport(sqlite3 *Db, int SystemNummer, int Fra, int Til, QChar 
     return linier;
 }
 
-TPrintLinier ProeveSider(int Sider)
+TPrintLinier ProeveSider(int Sider, int Fra, int Til)
 {
-    TFod fod{u'A', 20250101, 20251231, Hovedmodul::Today(), 0, 5001, 4, 999, QStringLiteral("Prøveudskrift")};
+    TFod fod{u'A', Fra, Til, Hovedmodul::Today(), 0, 5001, 4, 999, QStringLiteral("Prøveudskrift")};
     TSider sider(fod, 0);
     for (int side = 1; side <= Sider; ++side) {
-        sider.NySide(1, QStringLiteral("Prøveudskrift"), Kolonneoverskrift(2025));
+        sider.NySide(1, QStringLiteral("Prøveudskrift"), Kolonneoverskrift(Fra / 10000));
         for (int i = 1; i < kLinierPrSide; ++i)
             sider.Tilfoej(Kontolinie(Meta("010"), QStringLiteral("%1-00").arg(1000 + i), QString(),
                 qint64(side) * 100000 + i * 100, qint64(i) * 100, QStringLiteral("Side %1 linie %2").arg(side).arg(i)));
@@ -971,8 +971,10 @@ void CreateProduktionSchema(sqlite3 *Db)
 
 long long ProducerProeveUdskrift(sqlite3 *Db, int Sider)
 {
-    return GemUdskrift(Db, 5001, 999, QStringLiteral("Prøveudskrift %1 sider").arg(Sider), u'A', 20250101, 20251231,
-        QStringLiteral("DEMO"), ProeveSider(Sider));
+    // Østergård's statement year, which the pages print.
+    const OpgoerelseBilleder::TOpgavePeriode periode = OpgoerelseBilleder::OpgavePeriode(Db, 5001);
+    return GemUdskrift(Db, 5001, 999, QStringLiteral("Prøveudskrift %1 sider").arg(Sider), u'A', periode.Fra,
+        periode.Til, QStringLiteral("DEMO"), ProeveSider(Sider, periode.Fra, periode.Til));
 }
 
 void SeedProduktionDemo(sqlite3 *Db)
@@ -1007,7 +1009,7 @@ void SeedProduktionDemo(sqlite3 *Db)
     GemZippet(Db, raekke(901, "Alle linietyper"), alle, ZipDele(alle));
 
     // Two parts, the second plain text with tabs in place of blanks.
-    const TPrintLinier proeve = ProeveSider(2);
+    const TPrintLinier proeve = ProeveSider(2, vestergaard.Fra, vestergaard.Til);
     const TPrintLinier foersteDel(proeve.begin(), proeve.begin() + qsizetype(proeve.size() / 2));
     QByteArray upakket;
     for (auto l = proeve.begin() + qsizetype(proeve.size() / 2); l != proeve.end(); ++l)
@@ -1016,7 +1018,7 @@ void SeedProduktionDemo(sqlite3 *Db)
         {{Zip({{"Q27zip.dat", Pak(foersteDel)}}), foersteDel.size()},
             {Zip({{"Q27zip.dat", upakket}}), proeve.size() - foersteDel.size()}});
 
-    const TPrintLinier side = ProeveSider(1);
+    const TPrintLinier side = ProeveSider(1, vestergaard.Fra, vestergaard.Til);
     GemZippet(Db, raekke(903, "Zip med stier"), side,
         {{Zip({{"Q27zip.dat", Pak(side)}, {"../x", QByteArray("uden for")}, {"/x", QByteArray("roden")}}),
             side.size()}});

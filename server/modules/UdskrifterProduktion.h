@@ -65,8 +65,8 @@ QString Beloeb(qint64 Oere);
 // The annual report (order 600) of a property for the period (the task period when Fra is 0), in
 // edition Udgave.
 TPrintLinier Aarsrapport(sqlite3 *Db, int SystemNummer, int Fra, int Til, QChar Udgave);
-// A printout of Sider pages of account lines, for benches and tests.
-TPrintLinier ProeveSider(int Sider);
+// A printout of Sider pages of account lines for the period Fra to Til, for benches and tests.
+TPrintLinier ProeveSider(int Sider, int Fra, int Til);
 // A printout with lines of every ident family and every heading variant.
 TPrintLinier AlleLinietyper();
 
@@ -104,7 +104,7 @@ void CreateProduktionSchema(sqlite3 *Db);
 // Vestergård, Søndergård and Nordgård (5002-5004).
 void SeedProduktionDemo(sqlite3 *Db);
 
-// A printout of Sider pages of Østergård (order 999) for benches; answers its row's id.
+// A printout of Sider pages of Østergård (order 999) for benches, of its statement year; answers its row's id.
 long long ProducerProeveUdskrift(sqlite3 *Db, int Sider);
 
 } // namespace Udskrifter

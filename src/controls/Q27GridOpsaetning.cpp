@@ -48,7 +48,9 @@ void OpsaetRedigerbartGrid(TQ27Grid *Grid, TKOVObjectController *Controller, boo
 int BreddeTilAlleKolonner(const TKOVObjectListCtrl *Grid)
 {
     int bredde = 2 * Grid->frameWidth() + Grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    // Each column takes its vertical line beside its width.
+    const int linie = (Grid->Options() & (goFixedVertLine | goVertLine)) ? Grid->GridLineWidth() : 0;
     for (int c = 0; c < Grid->ColCount(); ++c)
-        bredde += Grid->ColWidths(c);
+        bredde += Grid->ColWidths(c) + linie;
     return bredde;
 }

@@ -22,6 +22,6 @@ QSplitter *OpretGridMedFejlpanel(QWidget *Form, TQ27BudgetGrid *&Grid, const cha
 // one new row at a time; TomLinie keeps an empty row at the end for a new object.
 void OpsaetRedigerbartGrid(TQ27Grid *Grid, TKOVObjectController *Controller, bool TomLinie);
 
-// The width that shows every column of Grid as laid out, beside its frame and vertical scroll bar: no
-// column hides behind the bar.
+// The width that shows every column of Grid as laid out, with its lines, beside its frame and vertical
+// scroll bar: no column hides behind the bar.
 int BreddeTilAlleKolonner(const TKOVObjectListCtrl *Grid);

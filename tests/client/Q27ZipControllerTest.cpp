@@ -147,9 +147,17 @@ TEST_F(Q27ZipControllerTest, UnzipDoesNotFollowALinkOutOfTheTargetFolder)
 TEST_F(Q27ZipControllerTest, UnzipOfWhatIsNoArchiveFails)
 {
     Write(Path(QStringLiteral("ikke.zip")), "dette er ingen zip-fil");
-    for (const QString &file : {Path(QStringLiteral("ikke.zip")), Path(QStringLiteral("mangler.zip"))}) {
-        const QString message = MessageOf([&] { TQ27ZipController::Unzip(file, Target()); });
+    // The zip library's reason in Danish.
+    const struct
+    {
+        const char *Fil;
+        const char *Aarsag;
+    } cases[] = {{"ikke.zip", "(Ikke et zip-arkiv)"}, {"mangler.zip", "(Filen findes ikke)"}};
+    for (const auto &c : cases) {
+        const QString message
+            = MessageOf([&] { TQ27ZipController::Unzip(Path(QString::fromLatin1(c.Fil)), Target()); });
         EXPECT_TRUE(message.startsWith(kUnzipError + QStringLiteral(": "))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QString::fromUtf8(c.Aarsag))) << message.toStdString();
     }
     EXPECT_EQ(FilesBelow(Target()), QStringList());
 }

@@ -1,7 +1,8 @@
-// The demo chart of accounts and its dimensions hold what the chart-of-accounts screens are checked
-// with: Østergård's own accounts 1234-00 and 1234-56, the name account's supplementary lines above its
-// members, headings three deep, VAT rates in force and expired, crop branches outside any collective
-// branch beside an empty one, and payment types the property takes, leaves and owns.
+// The demo chart of accounts names every account the demo posts on, and it and its dimensions hold what
+// the chart-of-accounts screens are checked with: Østergård's own accounts 1234-00 and 1234-56, the name
+// account's supplementary lines above its members, headings three deep, VAT rates in force and expired,
+// crop branches outside any collective branch beside an empty one, and payment types the property takes,
+// leaves and owns.
 
 #include <algorithm>
 
@@ -45,6 +46,16 @@ TEST_F(StandinKontoplanDemoTest, TheAccountsAndHeadingsOfTheChecks)
     }
     std::sort(dybder.begin(), dybder.end());
     EXPECT_EQ(dybder, QList<int>({0, 1, 2, 3}));
+}
+
+// A printout or a picture names each account by the chart: every account the demo posts on for a property,
+// in its cash book or its statement, has its name there.
+TEST_F(StandinKontoplanDemoTest, EveryAccountTheDemoPostsOnHasItsName)
+{
+    const std::string uden = "FROM (SELECT konto FROM eksternpostering UNION SELECT konto FROM postering) p "
+                             "WHERE NOT EXISTS (SELECT 1 FROM konto_niveau n WHERE n.konto_nummer = p.konto "
+                             "AND json_extract(n.medlemmer, '$.tekstKontoplan') <> '')";
+    EXPECT_EQ(Count("SELECT count(*) " + uden), 0) << "the first: " << Count("SELECT min(konto) " + uden);
 }
 
 TEST_F(StandinKontoplanDemoTest, TheDimensionsOfTheChecks)

@@ -1,7 +1,8 @@
 // The printouts the stand-in produces, read as the viewer reads them: the parts of a printout fetched,
 // each unzipped for its one entry "Q27zip.dat" and unpacked by the test's own reader. Østergård's annual
 // report shows the result its postings sum to; the demo's crafted printouts are what the viewer's tests
-// of bad input need; a printout of many pages comes in parts of at most 999 lines.
+// of bad input need, and its budget printouts carry their names; a printout of many pages comes in parts of
+// at most 999 lines and prints the statement year.
 
 #include <algorithm>
 #include <optional>
@@ -160,6 +161,17 @@ TEST_F(StandinUdskrifterProduktionTest, TheCraftedPrintoutsHoldWhatTheViewersTes
         })) << ident;
 }
 
+// The overview names each printout of the demo as the user orders it: the budget printouts too.
+TEST_F(StandinUdskrifterProduktionTest, TheDemosBudgetPrintoutsCarryTheirNames)
+{
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    QStringList navne;
+    for (const udskrifter::OversigtState &r : FFacade.listOversigt(kKreds, kOestergaard, true))
+        navne.append(QStringLiteral("%1 %2").arg(r->udskriftNr()).arg(r->udskriftNavn()));
+    navne.sort();
+    EXPECT_EQ(navne.join(u'|').toStdString(), "700 Budget|710 Budgetopfølgning|730 Økonomiopfølgning");
+}
+
 class StandinUdskrifterSiderTest : public StandinUdskrifterProduktionTest
 {
 protected:
@@ -184,6 +196,41 @@ TEST_F(StandinUdskrifterSiderTest, APrintoutOfManyPagesComesInPartsOfAtMost999Li
     const QStringList linier = Linier(raekke->udskriftID());
     EXPECT_EQ(linier.size(), dele[1]->tilLinie());
     EXPECT_EQ(std::count_if(linier.begin(), linier.end(), [](const QString &L) { return L.startsWith(u'1'); }), 25);
+}
+
+// Its row, each page's footer and each column heading carry Østergård's statement year.
+TEST_F(StandinUdskrifterSiderTest, APrintoutOfManyPagesPrintsTheStatementYear)
+{
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const auto dato = [this](const char *Medlem) {
+        return int(Count(std::string("SELECT json_extract(medlemmer, '$.") + Medlem
+            + "') FROM opgavevalg WHERE system_nummer = 5001"));
+    };
+    const int fra = dato("opgoerelseFradato");
+    const int til = dato("opgoerelseTildato");
+    const udskrifter::OversigtState raekke = Raekke(kOestergaard, 999);
+    EXPECT_EQ(raekke->periodeFraDato(), fra);
+    EXPECT_EQ(raekke->periodeTilDato(), til);
+    // The footer's dates as ddmmyy.
+    const auto kort = [](int Dato) {
+        return QStringLiteral("%1%2%3")
+            .arg(Dato % 100, 2, 10, QLatin1Char('0'))
+            .arg(Dato / 100 % 100, 2, 10, QLatin1Char('0'))
+            .arg(Dato / 10000 % 100, 2, 10, QLatin1Char('0'));
+    };
+    int fodlinier = 0;
+    int aarstal = 0;
+    for (const QString &l : Linier(raekke->udskriftID())) {
+        if (l.mid(1, 3) == QLatin1String("B00")) {
+            ++fodlinier;
+            EXPECT_EQ(l.mid(12, 12).toStdString(), (kort(fra) + kort(til)).toStdString());
+        } else if (l.mid(1, 3) == QLatin1String("O10") && l.mid(6, 2) == QLatin1String("O2")) {
+            ++aarstal;
+            EXPECT_EQ(l.mid(11, 60).trimmed().toStdString(), std::to_string(fra / 10000));
+        }
+    }
+    EXPECT_EQ(fodlinier, 25);
+    EXPECT_EQ(aarstal, 25);
 }
 
 } // namespace StandinUdskrifterProduktionTest

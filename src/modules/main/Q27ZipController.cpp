@@ -14,6 +14,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/main/Q27FileUtils.h"
 #include "platform/Exception.h"
+#include "platform/ZipFejltekst.h"
 
 namespace {
 
@@ -34,18 +35,9 @@ struct TZipFileCloser
     void operator()(zip_file_t *File) const { zip_fclose(File); }
 };
 
-QString ZipErrorText(int Code)
-{
-    zip_error_t error;
-    zip_error_init_with_code(&error, Code);
-    const QString text = QString::fromUtf8(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return text;
-}
-
 QString ArchiveErrorText(zip_t *Archive)
 {
-    return QString::fromUtf8(zip_error_strerror(zip_get_error(Archive)));
+    return ZipFejltekst(zip_error_code_zip(zip_get_error(Archive)));
 }
 
 TZipPtr OpenArchive(const QString &Path, int Flags)
@@ -53,7 +45,7 @@ TZipPtr OpenArchive(const QString &Path, int Flags)
     int code = 0;
     zip_t *archive = zip_open(QFile::encodeName(Path).constData(), Flags, &code);
     if (!archive)
-        throw Exception(QStringLiteral("arkivet %1 kan ikke åbnes (%2)").arg(Path, ZipErrorText(code)));
+        throw Exception(QStringLiteral("arkivet %1 kan ikke åbnes (%2)").arg(Path, ZipFejltekst(code)));
     return TZipPtr(archive);
 }
 
@@ -135,8 +127,8 @@ void ExtractFile(zip_t *Archive, const TEntry &Entry, const QString &Folder)
     for (;;) {
         const zip_int64_t read = zip_fread(source.get(), buffer, sizeof buffer);
         if (read < 0)
-            throw Exception(
-                QStringLiteral("%1: %2").arg(Entry.Path, QString::fromUtf8(zip_file_strerror(source.get()))));
+            throw Exception(QStringLiteral("%1: %2").arg(
+                Entry.Path, ZipFejltekst(zip_error_code_zip(zip_file_get_error(source.get())))));
         if (read == 0)
             break;
         if (target.write(buffer, read) != read)

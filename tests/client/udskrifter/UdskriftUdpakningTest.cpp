@@ -33,6 +33,17 @@ QString Refusal(const QByteArray &Packed)
     return {};
 }
 
+// The refusal's message for a zipped printout part, or "" when it was unpacked.
+QString ZipAfvisning(const QByteArray &Zip)
+{
+    try {
+        TUdskriftUdpakning::PakUdskriftUd(Zip);
+    } catch (const EUdskriftUdpakning &e) {
+        return e.Message();
+    }
+    return {};
+}
+
 TEST(UdskriftUdpakning, PackedRecordsAreDecodedOneAfterAnotherIntoBlankLines)
 {
     const QByteArray packed = QByteArray("\x1e"
@@ -196,6 +207,33 @@ TEST(UdskriftUdpakning, OnlyTheEntryQ27zipDatIsReadFromTheZipInMemory)
     EXPECT_TRUE(missing.contains(QStringLiteral("Q27zip.dat")));
     EXPECT_TRUE(refusal(QByteArray("ikke en zip")).startsWith(kPrefix));
     EXPECT_TRUE(refusal(QByteArray()).startsWith(kPrefix));
+}
+
+// The reasons come in Danish: the zip library's own texts are English.
+TEST(UdskriftUdpakning, TheReasonsOfARefusedZipAreDanish)
+{
+    const QByteArray zip = Zip({{"Q27zip.dat", QByteArray(400, 'x')}});
+    // A byte of the deflated data changed, after the local header (30 bytes) and its name (10).
+    const auto aendret = [&zip](int At) {
+        QByteArray bytes = zip;
+        bytes[At] = char(bytes[At] ^ 0x55);
+        return bytes;
+    };
+    const struct
+    {
+        const char *Name;
+        QByteArray Bytes;
+        QString Aarsag;
+    } cases[] = {
+        // That it is no zip archive at all the reason says once.
+        {"no zip", QByteArray("ikke en zip"), QStringLiteral("Data fra serveren er ikke en zip-fil")},
+        {"damaged data", aendret(43), QStringLiteral("Filen Q27zip.dat kan ikke læses (Fejl i komprimeringen)")},
+        // The deflated data end before the entry's size, without an error of the library's.
+        {"data ending early", aendret(41),
+            QStringLiteral("Filen Q27zip.dat kan ikke læses (Data slutter for tidligt)")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ZipAfvisning(c.Bytes).toStdString(), (kPrefix + c.Aarsag).toStdString()) << c.Name;
 }
 
 } // namespace UdskriftUdpakningTest

@@ -243,7 +243,7 @@ TEST_F(BestillingLandmandTest, Ordering486AsksAboutTheLockedTaskFirst)
     EXPECT_EQ(FEjer->Koder, QList<int>({TfrmBestillingLandmand::OversigtEfterBestilling}));
 }
 
-// Without a grid the round asks each question and sends the confirmed call only after OK.
+// Without a grid the round asks each question and sends the confirmed call only after Yes.
 TEST_F(BestillingLandmandTest, ASecondOrderOfAPrintoutIsConfirmedWithoutAGrid)
 {
     Aabn();
@@ -255,12 +255,12 @@ TEST_F(BestillingLandmandTest, ASecondOrderOfAPrintoutIsConfirmedWithoutAGrid)
     EXPECT_TRUE(FBeskeder.isEmpty());
     const qint64 logget = Count("SELECT count(*) FROM udskrift_log WHERE bst_nr = 420");
 
-    FSvar = KOVMessageBox::IDCANCEL;
+    FSvar = KOVMessageBox::IDNO;
     EXPECT_FALSE(TfrmBestillingLandmand::StartBestillinger(liste, nullptr, FForm->fmErrorPanel));
     EXPECT_EQ(FBeskeder.size(), 1);
     EXPECT_EQ(Kald("startLandmandBestillinger"), 2);
 
-    FSvar = KOVMessageBox::IDOK;
+    FSvar = KOVMessageBox::IDYES;
     EXPECT_TRUE(TfrmBestillingLandmand::StartBestillinger(liste, nullptr, FForm->fmErrorPanel));
     EXPECT_EQ(FBeskeder.size(), 2);
     EXPECT_EQ(Kald("startLandmandBestillinger"), 4);

@@ -72,6 +72,7 @@ protected:
             return;
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
+            FKasser.append(Request);
             return FSvar;
         });
     }
@@ -195,6 +196,7 @@ protected:
     TfrmQ27Class FStartModul;
     TfrmBestilling *FKredsForm = nullptr;
     QStringList FBeskeder;
+    QList<TKOVMessageBoxRequest> FKasser;
     int FSvar = KOVMessageBox::IDOK;
     QObject FKontekst;
 };
@@ -237,20 +239,23 @@ TEST_F(BestillingTest, ATickedEditionIsTransferredAndStartedOnceTheQuestionIsAcc
     if (const QString sti = qEnvironmentVariable("Q27_SKAERMBILLEDE"); !sti.isEmpty())
         FForm->grab().save(sti);
 
-    // The demo produced 600 A for the period already: the server asks first.
+    // The demo produced 600 A for the period already: the server asks first, a question under "Bekræft".
     const qint64 raekker = Count("SELECT count(*) FROM udskrift_oversigt");
-    FSvar = KOVMessageBox::IDCANCEL;
+    FSvar = KOVMessageBox::IDNO;
     const int starter = Kald("startBestillinger");
     Tryk(FForm.get(), Qt::CTRL | Qt::Key_B);
     ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_TRUE(FBeskeder[0].endsWith(QStringLiteral("Vil du danne den igen?"))) << FBeskeder[0].toStdString();
+    EXPECT_EQ(FKasser[0].Caption.toStdString(), "Bekræft");
+    EXPECT_EQ(FKasser[0].Flags & 0xFF, KOVMessageBox::MB_YESNO | KOVMessageBox::MB_ICONQUESTION);
     EXPECT_EQ(
         FServer->WaitForLog([&](const QString &L) { return L.count(QStringLiteral("startBestillinger")) > starter; })
             .count(QStringLiteral("startBestillinger")),
         starter + 1)
-        << "Cancel sends nothing more";
+        << "No sends nothing more";
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt"), raekker);
 
-    FSvar = KOVMessageBox::IDOK;
+    FSvar = KOVMessageBox::IDYES;
     FBeskeder.clear();
     // The overview opens with the message and the new printout current.
     bool besked = false;

@@ -5,6 +5,7 @@
 // sister product's site), F4 chooses a property, and the logo choice is kept per property.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include <QAction>
@@ -283,6 +284,34 @@ TEST_F(OpgavevalgTest, AConsultantOpensAPropertyMakesANewTaskAndFindsItAgain)
     EXPECT_TRUE(form->cbDriftIBrug->isChecked());
     EXPECT_EQ(form->edFradato->text(), QStringLiteral("01-07-25"));
     EXPECT_EQ(form->edTilDato->text(), QStringLiteral("30-06-26"));
+}
+
+// The side browser lies over the middle's groups and the logo: what it covers is hidden, not drawn over its
+// page, without a property as with one whose logo is shown.
+TEST_F(OpgavevalgTest, NothingOfTheMiddleIsDrawnOverTheSidePanel)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_NE(form, nullptr);
+    const auto sidepanel
+        = [form] { return form->panMiddleBrowser->isVisibleTo(form) && !form->panMiddleBrowser->geometry().isEmpty(); };
+    const auto over = [form] {
+        QStringList over;
+        for (QWidget *w :
+            std::initializer_list<QWidget *>{form->panSkat, form->panDrift, form->panMoms, form->panLikv, form->logo}) {
+            if (w->isVisibleTo(form) && w->geometry().intersects(form->panMiddleBrowser->geometry()))
+                over.append(w->objectName());
+        }
+        return over.join(u',').toStdString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(sidepanel, 5000));
+    EXPECT_EQ(over(), "");
+
+    QApplication::setActiveWindow(FHovedvindue.get());
+    form->edEjendom->setFocus();
+    QTest::keyClicks(form->edEjendom, QStringLiteral("10001"));
+    QTest::keyClick(form->edEjendom, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([form, sidepanel] { return form->LogoIndlaest() && sidepanel(); }, 10000));
+    EXPECT_EQ(over(), "");
 }
 
 TEST_F(OpgavevalgTest, ANewTasksPeriodComesFromTheServersProposal)

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
 
 #include "common/VedDialog.h"
@@ -314,6 +315,31 @@ TEST_F(StatusBilledeTest, ThePictureStateShowsWhoSetEachStateAndNoTimeWithoutADa
     EXPECT_FALSE(raekker[0].endsWith(QStringLiteral(" -"))) << raekker[0].toStdString();
     EXPECT_TRUE(raekker[1].startsWith(QStringLiteral("Tjekket - DEMO - - - -"))) << raekker[1].toStdString();
     EXPECT_EQ(raekker[2], QStringLiteral("Godkendt - - KONS - - -"));
+}
+
+// The dialogs are as wide as their columns: the last one, lines included, is in view without scrolling.
+TEST_F(StatusBilledeTest, TheOverviewAndThePictureStateShowTheirLastColumnWhole)
+{
+    const auto sesHelt = [](TQ27Grid *Grid) {
+        SCOPED_TRACE(Grid->window()->objectName().toStdString());
+        const QRect sidste = Grid->CellRect(Grid->ColCount() - 1, 0);
+        EXPECT_FALSE(sidste.isEmpty());
+        EXPECT_LT(sidste.right(), Grid->viewport()->width());
+        EXPECT_FALSE(Grid->horizontalScrollBar()->isVisible());
+    };
+    IOversigten([&](TfrmOpgoerelseStatusBillede *Dialog) {
+        sesHelt(Dialog->grid);
+        Dialog->grid->GotoCell(0, Raekke(Dialog, QStringLiteral("FI")));
+        Dialog->UpdateControlStates();
+        VedDialog<TfrmBilledTilstand>(Dialog, [&](TfrmBilledTilstand *Tilstand) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [Tilstand] { return Tilstand->grid->GetObjectList() && Tilstand->grid->GetObjectList()->Count() > 0; },
+                5000));
+            sesHelt(Tilstand->grid);
+            Tilstand->btnLuk->click();
+        });
+        Dialog->btnBilledtilstand->click();
+    });
 }
 
 TEST_F(StatusBilledeTest, TheDepreciationTotalsAddUpTheAccountsOfTheirPicture)

@@ -357,7 +357,7 @@ void TfrmMainForm::OpretMenu()
     fyld(hoved,
         {{"N4", nullptr}, {"mniVisUdskrift2", "Vis udskrift"}, {"mniUdskriv", "&Udskriv..."}, {"N8", nullptr},
             {"mniNaesteBillede", "Billed fr&em"}, {"mniForrigeBillede", "Billed &tilbage"}, {"N9", nullptr},
-            {"mniGenstart", "&Genstart (kun KOV)"}, {"mniJobHistory", "Update &JobHistory"},
+            {"mniGenstart", "&Genstart (kun KOV)"}, {"mniJobHistory", "Opdater &jobhistorik"},
             {"mniAfslut", "&Afslut Q27"}});
 
     NyMenu(mainMenu, "mniRediger", QString::fromUtf8("&Redigér"))->setProperty(kGruppe, 1);

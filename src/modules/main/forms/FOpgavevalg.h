@@ -429,6 +429,9 @@ private:
     void SaetLogo(const QImage &Billede);
     // Shows or hides the logo as the task wants it, hiding the tax and operations groups under it.
     void OpdaterLogo();
+    // While the side browser is shown, the groups and the logo it lies over are hidden: one shown later gets
+    // its window above the browser's and is drawn over the page.
+    void SkjulUnderSidepanel();
 
     // The side browser (FOpgavevalgSidepanel.cpp): created once the engine runs, loading the page waiting
     // for it; False before that.

@@ -156,6 +156,7 @@ void TfrmOpgavevalg::OpdaterLogo()
         panSkat->show();
         panDrift->show();
     }
+    SkjulUnderSidepanel();
 }
 
 void TfrmOpgavevalg::mniViskontokortClick()

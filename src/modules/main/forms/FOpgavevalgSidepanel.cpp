@@ -1,8 +1,10 @@
 // The task selection's side browser: the user-assistance page of the open property beside the task
 // panels, its pop-ups, and its creation once the browser engine runs.
 
+#include <initializer_list>
 #include <stdexcept>
 
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -81,6 +83,15 @@ void TfrmOpgavevalg::VisSidepanel(bool Skjul)
               else if (!OpretBrowser())
                   timerWebbrowser->start();
           });
+    SkjulUnderSidepanel();
+}
+
+void TfrmOpgavevalg::SkjulUnderSidepanel()
+{
+    if (!panMiddleBrowser->isVisibleTo(panMiddle))
+        return;
+    for (QWidget *under : std::initializer_list<QWidget *>{panSkat, panDrift, panMoms, panLikv, logo})
+        under->hide();
 }
 
 bool TfrmOpgavevalg::OpretBrowser()

@@ -1,6 +1,9 @@
 #include "modules/opgoerelse/forms/BilledStatusPanel.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "controls/Q27Form.h"
 #include "controls/Q27ObjectControls.h"
@@ -13,6 +16,28 @@
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 
 using namespace Q27Layout;
+
+namespace {
+
+// The widest of the states the server gives a picture's area, and of its counts.
+const QString kBredesteTilstand = QStringLiteral("Beregnet");
+const QString kBredesteAntal = QStringLiteral("999");
+
+// The width a line edit needs to show Tekst whole, measured as the edit measures its contents: its
+// margins and the cursor beside the text, then the style's frame.
+int StatusFeltBredde(const QLineEdit *Felt, const QString &Tekst)
+{
+    const QMargins margins = Felt->textMargins() + Felt->contentsMargins();
+    const int tekst = Felt->fontMetrics().horizontalAdvance(Tekst) + 2 * 2 + 1 + margins.left() + margins.right();
+    QStyleOptionFrame option;
+    option.initFrom(Felt);
+    option.lineWidth = Felt->hasFrame() ? Felt->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Felt) : 0;
+    return Felt->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(tekst, Felt->fontMetrics().height()), Felt)
+        .width();
+}
+
+} // namespace
 
 TBilledStatusPanel::TBilledStatusPanel(QObject *Owner)
 {
@@ -60,15 +85,20 @@ void TBilledStatusPanel::Opsaet()
         felt->setFocusPolicy(Qt::NoFocus);
         felt->setMaximumWidth(90);
     }
+    // A squeezed row takes its room from the counts: a state keeps room for its whole word, which a
+    // narrower field would show scrolled to its end.
+    for (TQ27ObjectEdit *tilstand : {edTilstandMoms, edTilstandDrift, edTilstandLikv, edTilstandSkat}) {
+        const int bredde = StatusFeltBredde(tilstand, kBredesteTilstand);
+        tilstand->setMinimumWidth(bredde);
+        tilstand->setMaximumWidth(qMax(bredde, 90));
+    }
 }
 
 void TBilledStatusPanel::Smal()
 {
-    for (QWidget *tilstand : {edTilstandMoms, edTilstandDrift, edTilstandLikv, edTilstandSkat})
-        tilstand->setMinimumWidth(62);
-    for (QWidget *antal :
+    for (TQ27ObjectEdit *antal :
         {edAabneKontroller, edAccepteredeKontroller, edAabneNotater, edAccepteredeNotater, edFejlKontroller})
-        antal->setMaximumWidth(36);
+        antal->setMaximumWidth(StatusFeltBredde(antal, kBredesteAntal));
 }
 
 bool TBilledStatusPanel::Opdater(const QString &Kode, TfmErrorPanel *Panel)

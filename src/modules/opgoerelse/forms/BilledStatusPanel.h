@@ -27,9 +27,10 @@ public:
 
     // The panel's description for the form's layout; Naeste receives the button.
     Q27Layout::TControl<TQ27Panel> Beskrivelse(QPushButton *&Naeste);
-    // After the form's layout is built: the fields are read-only and take no focus.
+    // After the form's layout is built: the fields are read-only and take no focus, and the states keep
+    // room for their words.
     void Opsaet();
-    // For pictures that need the width: the states keep room for their words, the counts give it up.
+    // For pictures that need the width: the counts give it up, down to three digits.
     void Smal();
     // Reads the status of the picture Kode for the current member (once more after a reconnect) and shows
     // it; a refused read goes to Panel and keeps what is shown. Answers whether it was read.

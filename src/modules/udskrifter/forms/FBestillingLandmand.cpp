@@ -427,8 +427,10 @@ bool TfrmBestillingLandmand::BekraeftAdvarsler(TMultiError *Advarsler, TQ27Grid 
         QString tekst = advarsel->Text();
         tekst.replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
         advarsel->SetText(tekst);
-        advarsel->SetStyle(49);
-        if (SystemKlasse()->ShowError(advarsel, Grid) != KOVMessageBox::IDOK)
+        // The server asks whether to go on (replace, produce again): a question to answer Yes or No.
+        advarsel->SetStyle(TKOVError::QuestionStyle);
+        advarsel->SetTitle(QString::fromUtf8("Bekræft"));
+        if (SystemKlasse()->ShowError(advarsel, Grid) != KOVMessageBox::IDYES)
             return false;
     }
     return true;

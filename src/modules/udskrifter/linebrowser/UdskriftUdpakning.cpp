@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include "platform/Win1252.h"
+#include "platform/ZipFejltekst.h"
 
 namespace {
 
@@ -26,11 +27,6 @@ int TreCifre(const QByteArray &Data, qsizetype At)
     return value;
 }
 
-QString ZipFejltekst(zip_error_t *Error)
-{
-    return QString::fromLocal8Bit(zip_error_strerror(Error));
-}
-
 } // namespace
 
 EUdskriftUdpakning::EUdskriftUdpakning(const QString &Aarsag)
@@ -44,10 +40,12 @@ QByteArray TUdskriftUdpakning::LaesZipData(const QByteArray &Zip)
     zip_source_t *source = zip_source_buffer_create(Zip.constData(), zip_uint64_t(Zip.size()), 0, &error);
     zip_t *archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
     if (!archive) {
-        const QString reason = ZipFejltekst(&error);
+        const int kode = zip_error_code_zip(&error);
         zip_error_fini(&error);
         zip_source_free(source);
-        throw EUdskriftUdpakning(QStringLiteral("Data fra serveren er ikke en zip-fil (%1)").arg(reason));
+        // That it is no zip archive at all the sentence says already.
+        const QString aarsag = kode == ZIP_ER_NOZIP ? QString() : QStringLiteral(" (%1)").arg(ZipFejltekst(kode));
+        throw EUdskriftUdpakning(QStringLiteral("Data fra serveren er ikke en zip-fil") + aarsag);
     }
     zip_error_fini(&error);
 
@@ -59,15 +57,18 @@ QByteArray TUdskriftUdpakning::LaesZipData(const QByteArray &Zip)
     if (index < 0) {
         failure = QStringLiteral("Filen Q27zip.dat findes ikke i data fra serveren");
     } else if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-        failure = QString::fromLocal8Bit(zip_strerror(archive));
+        failure = ZipFejltekst(zip_error_code_zip(zip_get_error(archive)));
     } else if (zip_file_t *file = zip_fopen_index(archive, zip_uint64_t(index), 0); !file) {
-        failure = QString::fromLocal8Bit(zip_strerror(archive));
+        failure = ZipFejltekst(zip_error_code_zip(zip_get_error(archive)));
     } else {
         data.resize(qsizetype(stat.size));
         const zip_int64_t read = zip_fread(file, data.data(), stat.size);
-        if (read < 0 || zip_uint64_t(read) != stat.size)
+        if (read < 0 || zip_uint64_t(read) != stat.size) {
+            // A read that ends early without an error of the library's: the data are shorter than the entry.
+            const int kode = zip_error_code_zip(zip_file_get_error(file));
             failure = QStringLiteral("Filen Q27zip.dat kan ikke læses (%1)")
-                          .arg(QString::fromLocal8Bit(zip_file_strerror(file)));
+                          .arg(ZipFejltekst(kode == ZIP_ER_OK ? ZIP_ER_EOF : kode));
+        }
         zip_fclose(file);
     }
     zip_discard(archive);

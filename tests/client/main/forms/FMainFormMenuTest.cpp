@@ -1,7 +1,9 @@
+#include <functional>
 #include <vector>
 
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include "FMainFormTestFixture.h"
@@ -500,6 +502,35 @@ TEST_F(FMainFormMenuTest, NoTwoItemsOfAMenuShareAMnemonic)
     // The district consultant sees the most items.
     Saet(10, 0xFFFF, true, Fuld);
     EXPECT_EQ(DelteMnemonikker(Form()->mainMenu).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The items speak Danish: none that the district consultant sees carries an English word of a menu.
+TEST_F(FMainFormMenuTest, TheItemsTheConsultantSeesAreDanish)
+{
+    Saet(10, 0xFFFF, true, Fuld);
+    const QStringList engelske = {QStringLiteral("Update"), QStringLiteral("History"), QStringLiteral("Delete"),
+        QStringLiteral("Save"), QStringLiteral("Open"), QStringLiteral("Print"), QStringLiteral("Close"),
+        QStringLiteral("Exit"), QStringLiteral("Settings"), QStringLiteral("View"), QStringLiteral("Edit"),
+        QStringLiteral("File"), QStringLiteral("Help")};
+    // The words of a caption, a word in camel case taken apart.
+    const QRegularExpression skel(QStringLiteral("[^\\p{L}]+|(?<=\\p{Ll})(?=\\p{Lu})"));
+    QStringList fundne;
+    std::function<void(const QList<QAction *> &)> saml = [&](const QList<QAction *> &Punkter) {
+        for (const QAction *punkt : Punkter) {
+            if (punkt->isSeparator() || !punkt->isVisible())
+                continue;
+            for (const QString &ord : QString(punkt->text()).remove(u'&').split(skel, Qt::SkipEmptyParts)) {
+                if (engelske.contains(ord)) {
+                    fundne << punkt->text();
+                    break;
+                }
+            }
+            if (const QMenu *under = punkt->menu())
+                saml(under->actions());
+        }
+    };
+    saml(Form()->mainMenu->actions());
+    EXPECT_EQ(fundne.join(u'\n').toStdString(), "");
 }
 
 TEST_F(FMainFormMenuTest, HandlersOpenTheirScreensWithTheirSettings)
