@@ -57,7 +57,7 @@ protected:
         FHoved = std::make_unique<TfrmMainForm>();
         FHoved->SetStartOp(false);
         FHoved->show();
-        QTRY_VERIFY(!FHoved->IsLoading());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !FHoved->IsLoading(); }));
         TBilledController::OpbygOpgoerelsesMenu(
             FSystem->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave());
     }
@@ -66,7 +66,7 @@ protected:
     {
         if (FHoved) {
             FHoved->AabnModul(FormClass<TfrmBilledeFraHovedvindueStart>(), false, false);
-            QTRY_COMPARE(TfrmOpgorelseBilledeSuper::AabneBilleder(), 0);
+            EXPECT_TRUE(QTest::qWaitFor([] { return TfrmOpgorelseBilledeSuper::AabneBilleder() == 0; }));
             FSystem->SetHovedvindue(nullptr);
             FSystem->SetTitelOpdatering(nullptr);
             SetSystemKlasse(nullptr);
@@ -87,11 +87,12 @@ TEST_F(BilledeFraHovedvindueTest, TheFirstPictureOpenedCompletesItsSetUpAndShows
     TBilledController::VisBilledform(QStringLiteral("FI"), nullptr);
 
     TfrmOpgorelseBillede *billede = nullptr;
-    QTRY_VERIFY((billede = qobject_cast<TfrmOpgorelseBillede *>(FHoved->AktueltModul())) != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (billede = qobject_cast<TfrmOpgorelseBillede *>(FHoved->AktueltModul())) != nullptr; }));
     EXPECT_EQ(billede->windowTitle(), QString::fromUtf8("Indlån og andre tilgodehavender"));
     TQ27Grid *grid = billede->findChild<TQ27Grid *>(QStringLiteral("grPrimaerKonti"));
     ASSERT_NE(grid, nullptr);
-    QTRY_VERIFY(grid->RowCount() > grid->FixedRows() + 1);
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->RowCount() > grid->FixedRows() + 1; }));
     EXPECT_EQ(grid->Cells(3, grid->FixedRows()).trimmed(), QStringLiteral("6010 00"));
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }
