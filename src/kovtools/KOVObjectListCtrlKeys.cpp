@@ -377,6 +377,12 @@ void TKOVObjectListCtrl::MouseDown(Qt::MouseButton Button, TShiftState Shift, in
     if (moving)
         return;
     TKOVObjectStringGrid::MouseDown(Button, Shift, X, Y);
+    // A row's fixed cells belong to its object too: a press there makes the row current, in the column
+    // the cursor is in.
+    if (Button == Qt::LeftButton && !(Shift & ssDouble) && GridState() == TGridState::gsNormal && hasFocus()
+        && FMouseRow >= FixedRows() && FMouseRow != Row() && FMouseCol >= 0 && FMouseCol < FixedCols()
+        && ObjectOfRow(FMouseRow))
+        FocusCell(Col(), FMouseRow, true);
     // The editor placed under the mouse takes a second press as a double click.
     if (Button == Qt::LeftButton && FEditor)
         SendKOVMessage(FEditor, KOVMsg::GridMouseDown, FLastPressStamp);

@@ -13,6 +13,8 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -20,6 +22,7 @@
 #include <QUrl>
 
 #include "common/VedDialog.h"
+#include "common/VentPaaLoekken.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Dialog.h"
 #include "controls/Q27Grid.h"
@@ -363,6 +366,46 @@ TEST_F(OpgavevalgTest, ANewTasksPeriodComesFromTheServersProposal)
     EXPECT_EQ(form->Valg()->opgoerelseTildato()->AsInteger(), DemoDato(0, 1231));
     EXPECT_EQ(SystemKlasse()->opgaveValgFradato(), DemoDato(0, 101));
     EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1501050));
+}
+
+// Østergård's task holds the operations statement ("Drift" ticked as the task is loaded, never clicked):
+// with "Suppl. opgørelse" chosen, "&Supplerende opgørelse" opens its analysis pictures, and with a picture in
+// the task selection's place it is still there. "&Menu" is opened on the menu bar and chosen from by its
+// keys, its rules applied as it opens; the waits run the event loop as the program's, idle steps and all.
+TEST_F(OpgavevalgTest, TheSupplementaryStatementOpensItsAnalysesForATaskWithTheOperationsStatement)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(VentPaaLoekken([form] { return form->cbDriftIBrug->isChecked(); }, 10000));
+    // The refresh question the window opened on its own took the activation along.
+    FHovedvindue->activateWindow();
+    ASSERT_TRUE(VentPaaLoekken([this] { return FHovedvindue->isActiveWindow(); }));
+    QTest::mouseClick(form->fmOpgaver->panOpgSuplOpgoerelse, Qt::LeftButton);
+    ASSERT_TRUE(VentPaaLoekken([form] { return form->ValgtPanel() == 10; }));
+
+    QMenuBar *bar = FHovedvindue->mainMenu;
+    QAction *hovedmenu = FHovedvindue->findChild<QMenu *>(QStringLiteral("mniHovedmenu"))->menuAction();
+    QMenu *supplerende = FHovedvindue->findChild<QMenu *>(QStringLiteral("mniSupplerendeOpgoerelse"));
+    const auto aabnMenu = [&] {
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(hovedmenu).center());
+        return VentPaaLoekken([] { return QApplication::activePopupWidget() != nullptr; });
+    };
+    ASSERT_TRUE(aabnMenu());
+    ASSERT_TRUE(supplerende->menuAction()->isEnabled());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
+    ASSERT_TRUE(VentPaaLoekken([&] { return QApplication::activePopupWidget() == supplerende; }));
+    QTest::keyClick(supplerende, Qt::Key_D);
+    ASSERT_TRUE(VentPaaLoekken(
+        [this] {
+            const TfrmQ27 *modul = FHovedvindue->AktueltModul();
+            return modul && QLatin1String(modul->metaObject()->className()) == QLatin1String("TfrmAnalyseDriftsgrene");
+        },
+        10000));
+
+    ASSERT_TRUE(aabnMenu());
+    EXPECT_TRUE(supplerende->menuAction()->isEnabled());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
 }
 
 TEST_F(OpgavevalgTest, AnEditedTaskWithAnInvalidPeriodShowsTheErrorAndIsNotSaved)

@@ -212,6 +212,9 @@ TfrmOpgavevalg::TfrmOpgavevalg(QWidget *Owner)
 TfrmOpgavevalg::~TfrmOpgavevalg()
 {
     timerOpgave->stop();
+    // The task chosen stays chosen when the window goes (a picture opens in its place).
+    for (TQ27ObjectCheckBox *box : {cbMomsIBrug, cbSkatIBrug, cbDriftIBrug, cbLikvIBrug})
+        box->blockSignals(true);
     pocMain->SetObject(nullptr);
     if (FGemtKopi)
         FGemtKopi->Objekt()->Free();

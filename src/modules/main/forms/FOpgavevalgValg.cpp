@@ -89,8 +89,10 @@ void TfrmOpgavevalg::Forbind()
         fmOpgaver->Label(nummer)->installEventFilter(this);
     }
     fmOpgaver->btSkjulKnap->installEventFilter(this);
+    // The system object follows the boxes however they change: clicked, or showing a choice loaded or
+    // cleared.
     for (TQ27ObjectCheckBox *box : {cbMomsIBrug, cbSkatIBrug, cbDriftIBrug, cbLikvIBrug})
-        connect(box, &QCheckBox::clicked, this, [this] { SpecIBrugClick(); });
+        connect(box, &QCheckBox::toggled, this, [this] { SpecIBrugClick(); });
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     connect(timerOpgave, &QTimer::timeout, this, [this] { timerOpgaveTimer(); });
     connect(timerWebbrowser, &QTimer::timeout, this, [this] { timerWebbrowserTimer(); });

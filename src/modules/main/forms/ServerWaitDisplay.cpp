@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -160,6 +161,12 @@ void TServerWaitDisplay::WaitEnded()
         qApp->removeEventFilter(this);
         FFiltering = false;
     }
+    FPressedDuring = Qt::NoButton;
+    for (THeldRelease &held : FHeldReleases) {
+        if (held.Receiver)
+            QCoreApplication::postEvent(held.Receiver, held.Event.release());
+    }
+    FHeldReleases.clear();
     const bool shown = FWindow && FWindow->isVisible();
     if (FWindow)
         FWindow->hide();
@@ -184,5 +191,18 @@ bool TServerWaitDisplay::InWindow(QObject *Receiver) const
 
 bool TServerWaitDisplay::eventFilter(QObject *Watched, QEvent *Event)
 {
-    return IsInput(Event->type()) && !InWindow(Watched);
+    if (!IsInput(Event->type()) || InWindow(Watched))
+        return false;
+    // A mouse event is taken from the first that would get it, the window as a rule.
+    const QEvent::Type type = Event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        FPressedDuring |= static_cast<QMouseEvent *>(Event)->button();
+    } else if (type == QEvent::MouseButtonRelease) {
+        const auto *release = static_cast<QMouseEvent *>(Event);
+        if (FPressedDuring & release->button())
+            FPressedDuring &= ~release->button();
+        else
+            FHeldReleases.push_back({Watched, std::unique_ptr<QMouseEvent>(release->clone())});
+    }
+    return true;
 }

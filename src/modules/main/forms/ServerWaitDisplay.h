@@ -4,7 +4,11 @@
 // while a call waits, the program's windows take no input (a second click cannot start a second call,
 // the menu runs nothing, no window closes) but go on repainting; a wait that lasts past a moment shows
 // a small window over the active one with "Af&bryd", or, for a call that may not be cancelled halfway,
-// with why it cannot be.
+// with why it cannot be. The release of a mouse button pressed before the call reaches its window
+// after the call: the widget pressed holds the mouse until it sees it.
+
+#include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -13,6 +17,7 @@
 
 class QDialog;
 class QLabel;
+class QMouseEvent;
 class QPushButton;
 class QWidget;
 
@@ -48,4 +53,12 @@ private:
     QPushButton *FCancel = nullptr;
     QPointer<QWidget> FFocusBefore;
     bool FFiltering = false;
+    // The buttons pressed while the call waits: their releases go with them.
+    Qt::MouseButtons FPressedDuring;
+    struct THeldRelease
+    {
+        QPointer<QObject> Receiver;
+        std::unique_ptr<QMouseEvent> Event;
+    };
+    std::vector<THeldRelease> FHeldReleases;
 };

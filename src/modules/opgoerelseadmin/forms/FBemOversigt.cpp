@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -320,6 +321,7 @@ void TfrmBemOversigtBase::Opret(std::unique_ptr<TBemOversigtGridController> Grid
     connect(cbVisRettede, &QCheckBox::clicked, this, [this](bool Valgt) { FKriterier->SetVisRettede(Valgt); });
     connect(cmbBestilling, &QComboBox::activated, this, [this] { cmbBestillingExit(); });
     connect(cmbBestilling->lineEdit(), &QLineEdit::returnPressed, this, [this] { cmbBestillingExit(); });
+    cmbBestilling->installEventFilter(this);
     TfmNiveauRamme::OpdaterVedRaekkeskift(this, grBemerkninger, [this] { UpdateControlStates(); });
     SetFirstControl(cmbBestilling);
     FormCreate();
@@ -332,10 +334,12 @@ void TfrmBemOversigtBase::OpretMenuer()
     mmBemOversigt->hide();
     tbBemOversigt = new QToolBar(this);
     tbBemOversigt->setObjectName(QStringLiteral("tbBemOversigt"));
-    const auto menu = [this](const char *Navn, const QString &Caption) {
+    // The group indexes of the main window's menus that these take the place of while the overview is open.
+    const auto menu = [this](const char *Navn, const QString &Caption, int Gruppe) {
         QMenu *m = mmBemOversigt->addMenu(Caption);
         m->setObjectName(QString::fromLatin1(Navn));
         m->menuAction()->setObjectName(QString::fromLatin1(Navn));
+        m->setProperty("GroupIndex", Gruppe);
         return m;
     };
     const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
@@ -346,17 +350,17 @@ void TfrmBemOversigtBase::OpretMenuer()
         Punkt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(Punkt);
     };
-    QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"));
+    QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"), 1);
     punkt(rediger, mniNy, "mniNy", QString::fromUtf8("Ny bemærkning"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     punkt(rediger, mniSlet, "mniSlet", QString::fromUtf8("Slet bemærkning"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     punkt(rediger, mniFortryd, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     punkt(rediger, mniKopi, "mniKopi", QStringLiteral("Kopi"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
+    QMenu *vis = menu("mniVis", QStringLiteral("&Vis"), 2);
     punkt(vis, mniViskontokort, "mniViskontokort", QStringLiteral("Vis &kontokort..."));
     punkt(vis, mniVaerktoejslinie, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
-    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
+    QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
     punkt(funktioner, mniVaelgPlacering, "mniVaelgPlacering", QString::fromUtf8("Vælg placering..."),
         QKeySequence(Qt::Key_F12));
     punkt(funktioner, mniAabenbemrkning, "mniAabenbemrkning", QString::fromUtf8("Åben bemærkning..."),
@@ -943,6 +947,18 @@ bool TfrmBemOversigtBase::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
     const bool vist = VisFejlIPanel(fmErrorPanel, Error, Control);
     UpdateControlStates();
     return vist;
+}
+
+bool TfrmBemOversigtBase::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == cmbBestilling && Event->type() == QEvent::FocusOut && isVisible()) {
+        // Its own list, a message box or another window taking the focus does not leave it; nor does the
+        // overview closing.
+        const Qt::FocusReason grund = static_cast<QFocusEvent *>(Event)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+            cmbBestillingExit();
+    }
+    return TfrmQ27::eventFilter(Watched, Event);
 }
 
 void TfrmBemOversigtBase::closeEvent(QCloseEvent *Event)

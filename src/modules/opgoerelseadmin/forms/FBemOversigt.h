@@ -248,6 +248,8 @@ protected:
     // Builds the screen for the version's grid controller and row class and runs the form's creation.
     void Opret(std::unique_ptr<TBemOversigtGridController> GridController, const QString &RaekkeKlasse);
     void closeEvent(QCloseEvent *Event) override;
+    // Leaving "Be&st.:" applies its printout, as Enter in it does.
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
     virtual TKOVObjectList *ListBestillinger() = 0;
     virtual TBemLinie Linie(TKOVForretningsKlasse *Obj) const = 0;

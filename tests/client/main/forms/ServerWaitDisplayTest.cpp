@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,33 @@ TEST_F(ServerWaitDisplayTest, WhileACallWaitsTheWindowsPaintButTakeNoInput)
     EXPECT_EQ(FEdit->text(), QStringLiteral("abc"));
     QTest::mouseClick(FButton, Qt::LeftButton);
     EXPECT_EQ(calls, 2);
+}
+
+// A press that starts a call (a radio button checked as the mouse goes down, a field left for a grid) is let
+// go while the call waits: the window gets the release after the call, and the widget pressed is let go
+// and clicked, as when the user lets go later; a whole click meanwhile is still dropped.
+TEST_F(ServerWaitDisplayTest, TheReleaseOfAPressThatStartedTheCallReachesItsWidgetAfterTheCall)
+{
+    QWindow *vindue = FScreen.windowHandle();
+    const QPoint knap = FButton->mapTo(&FScreen, FButton->rect().center());
+    int clicks = 0;
+    bool downAfterCall = false;
+    QObject::connect(FButton, &QPushButton::clicked, [&clicks] { ++clicks; });
+    const auto forbindelse = QObject::connect(FButton, &QPushButton::pressed, [&] {
+        QTimer::singleShot(0, [&] { QTest::mouseRelease(vindue, Qt::LeftButton, Qt::NoModifier, knap); });
+        QTimer::singleShot(50, [&] { QTest::mouseClick(vindue, Qt::LeftButton, Qt::NoModifier, knap); });
+        Call(300);
+        downAfterCall = FButton->isDown();
+    });
+    QTest::mousePress(vindue, Qt::LeftButton, Qt::NoModifier, knap);
+    EXPECT_TRUE(downAfterCall);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !FButton->isDown(); }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(clicks, 1);
+
+    QObject::disconnect(forbindelse);
+    QTest::mouseClick(vindue, Qt::LeftButton, Qt::NoModifier, knap);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(ServerWaitDisplayTest, ACallThatMayNotBeCancelledHalfwaySaysSoAndRunsToItsEnd)

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "common/VedDialog.h"
+#include "common/VentPaaLoekken.h"
 #include "controls/Q27Grid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
@@ -73,6 +74,33 @@ protected:
         const bool udfoert = TfrmOpgaveOversigt::VisOpgaveOversigt(nullptr, -1, &FKalderPanel);
         EXPECT_TRUE(koert);
         return udfoert;
+    }
+
+    // Opens the overview as the task selection does, on its window at top 20, and runs Trin once it is the
+    // active window; the commands' states are left to the event loop's idle steps. Escape closes it
+    // afterwards.
+    void SomIOpgavevalg(const std::function<void(TfrmOpgaveOversigt *)> &Trin)
+    {
+        QWidget ejer;
+        ejer.resize(1024, 700);
+        ejer.show();
+        bool koert = false;
+        VedDialog<TfrmOpgaveOversigt>(&ejer, [&](TfrmOpgaveOversigt *Dialog) {
+            Trin(Dialog);
+            koert = true;
+            if (Dialog->isVisible())
+                QTest::keyClick(Dialog, Qt::Key_Escape);
+        });
+        TfrmOpgaveOversigt::VisOpgaveOversigt(&ejer, 20, &FKalderPanel);
+        EXPECT_TRUE(koert);
+    }
+
+    // A press of the mouse on the task's row in the grid's column, as the user clicks.
+    static void Klik(TfrmOpgaveOversigt *Dialog, int Indeks, int Kolonne)
+    {
+        const QRect celle = Dialog->grid->CellRect(Kolonne, Indeks + Dialog->grid->FixedRows());
+        ASSERT_FALSE(celle.isEmpty()) << "column " << Kolonne << " out of view";
+        QTest::mouseClick(Dialog->grid->viewport(), Qt::LeftButton, Qt::NoModifier, celle.center());
     }
 
     static TOpgoerelsesopgaveStateCO *Raekke(TfrmOpgaveOversigt *Dialog, int Indeks)
@@ -204,6 +232,40 @@ TEST_F(OpgaveOversigtTest, CtrlTChecksAndCtrlLLocksTheTaxTaskAndThePicturesReadI
     EXPECT_EQ(status->tilstandSkat(), QString::fromUtf8("Låst"));
     EXPECT_NE(status->tilstandMoms(), QString::fromUtf8("Låst"));
     status->Free();
+}
+
+// A click anywhere on a task's row, in the fixed columns that stay in view too, makes it the task that the
+// commands act on.
+TEST_F(OpgaveOversigtTest, AClickAnywhereOnARowMakesItsTaskTheOneTheCommandsActOn)
+{
+    SomIOpgavevalg([&](TfrmOpgaveOversigt *Dialog) {
+        // "Aktiv", "Opgave" and "On-Line" are fixed; "Opg." and "Nr. 1" scroll.
+        const struct
+        {
+            int Kolonne;
+            const char *Omraade;
+            int AarTilbage;
+        } klik[] = {{0, "Moms", 1}, {3, "Skat", 0}, {4, "Drift", 1}, {10, "Moms", 0}, {12, "Skat", 1}};
+        for (const auto &k : klik) {
+            const int indeks = Indeks(Dialog, k.Omraade, k.AarTilbage);
+            ASSERT_GE(indeks, 0);
+            Klik(Dialog, indeks, k.Kolonne);
+            EXPECT_TRUE(VentPaaLoekken([&] { return Dialog->AktuelOpgave() == Raekke(Dialog, indeks); }, 2000))
+                << "column " << k.Kolonne << ", " << k.Omraade << " " << k.AarTilbage;
+        }
+
+        // From last year's locked tax task, a click on this year's in "Opgave" and Ctrl+T check this year's.
+        const int skat = Indeks(Dialog, "Skat");
+        Klik(Dialog, skat, 3);
+        ASSERT_TRUE(VentPaaLoekken(
+            [&] { return Dialog->AktuelOpgave() == Raekke(Dialog, skat) && Dialog->mniTjekOpgoerelse->isEnabled(); },
+            2000));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        EXPECT_TRUE(VentPaaLoekken([&] { return Tilstand("Skat") == QStringLiteral("T"); }, 5000));
+        EXPECT_FALSE(Dialog->fmErrorPanel->HarLinier());
+        EXPECT_EQ(Tilstand("Drift"), QString());
+        EXPECT_EQ(Tilstand("Moms"), QString());
+    });
 }
 
 TEST_F(OpgaveOversigtTest, ALockByAnotherSessionClosesTheOverviewAtTheNextCheckWith1610033)

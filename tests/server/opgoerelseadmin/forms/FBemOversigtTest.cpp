@@ -19,8 +19,11 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
 
 #include "common/VedDialog.h"
+#include "common/VentPaaLoekken.h"
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
@@ -37,6 +40,7 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/FRichTextEditDialog2.h"
+#include "modules/main/forms/ServerWaitDisplay.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelseadmin/forms/FBem2Oversigt.h"
 #include "modules/opgoerelseadmin/forms/FBemLovligPlacering.h"
@@ -255,6 +259,85 @@ TEST_F(FBemOversigtTest, TheMenuItemOpensTheVersionThePropertysFixedItemNames)
         FHoved->AabnModul(FormClass<TfrmBemTestStart>(), false, false);
         Koer();
     }
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+}
+
+// As DEMO on Østergård from the shown main window, as the program opens it: the overview's menus take the
+// places of the main window's "&Redigér", "&Vis" and "&Funktioner" once, "&Menu" and the others staying;
+// leaving "Be&stillingsnr.:" with a click on the grid lists printout 600 with the property's own three
+// lines, whose commands the overview then offers ("Vælg placering..." for a new row), and the grid sees the
+// mouse let go while the list was read; the main window's own menus come back when the overview goes.
+TEST_F(FBemOversigtTest, FromTheMainWindowItListsThePrintoutAndLeavesTheMainMenus)
+{
+    Som(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 10001);
+    // The program's server calls wait in its wait display, taking no input meanwhile.
+    TServerWaitDisplay venteVisning;
+    Hovedvindue();
+    FHoved->show();
+    FHoved->activateWindow();
+    ASSERT_TRUE(VentPaaLoekken([this] { return FHoved->isActiveWindow(); }));
+    const auto menulinje = [this] {
+        QStringList menuer;
+        for (const QAction *menu : FHoved->mainMenu->actions())
+            if (menu->isVisible())
+                menuer.append(menu->text());
+        return menuer.join(u' ');
+    };
+    const QString egne = menulinje();
+    ASSERT_EQ(egne, QString::fromUtf8("&Menu &Redigér &Vis &Funktioner &Opsætning &Hjælp"));
+
+    FHoved->findChild<QAction *>(QStringLiteral("mniBemaerkningerOversigt"))->trigger();
+    TfrmBemOversigtBase *form = nullptr;
+    ASSERT_TRUE(VentPaaLoekken(
+        [&] {
+            form = qobject_cast<TfrmBemOversigtBase *>(FHoved->AktueltModul());
+            return form && form->cmbBestilling->hasFocus();
+        },
+        5000));
+    EXPECT_EQ(menulinje(), QString::fromUtf8("&Menu &Rediger &Vis &Funktioner &Opsætning &Hjælp"));
+    EXPECT_EQ(form->cmbBestilling->currentText(), QString::fromUtf8("600  Årsrapport"));
+
+    // A click on the grid's first line leaves the printout box, which reads the list as the mouse goes
+    // down; the user lets go while the server answers, and the grid sees it let go.
+    TQ27Grid *grid = form->grBemerkninger;
+    const QPoint forste = grid->CellRect(0, grid->FixedRows()).center();
+    QTimer::singleShot(
+        0, form, [grid, forste] { QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, forste); });
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, forste);
+    ASSERT_TRUE(VentPaaLoekken([&] { return form->Kriterier()->Bestillingsnummer() == 600; }, 5000));
+    EXPECT_TRUE(VentPaaLoekken([&] { return grid->GridState() == TGridState::gsNormal; }, 2000));
+    const TKOVObjectList *liste = grid->GetObjectList();
+    int egenRaekke = -1;
+    int egne10001 = 0;
+    for (int i = 0; i < liste->Count(); ++i) {
+        const auto *linie = dynamic_cast<const TBemerkninger2OversigtStateCO *>(liste->Objects(i));
+        ASSERT_NE(linie, nullptr);
+        EXPECT_EQ(linie->bestillingsNummer(), 600);
+        if (linie->oprindelsesKode() == u'E') {
+            ++egne10001;
+            egenRaekke = i;
+        }
+    }
+    EXPECT_EQ(egne10001, 3);
+    ASSERT_GE(egenRaekke, 0);
+    const QRect celle = grid->CellRect(grid->KolonneIndeks(QStringLiteral("navn")), grid->FixedRows() + egenRaekke);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, celle.center());
+    EXPECT_TRUE(VentPaaLoekken(
+        [&] {
+            return form->AktuelLinie() == liste->Objects(egenRaekke) && form->tbNy->isEnabled()
+                && form->tbSlet->isEnabled() && form->tbAabenbemrkning->isEnabled();
+        },
+        5000));
+
+    // "Ny" makes a row whose placement is chosen next.
+    QTest::mouseClick(form->tbBemOversigt->widgetForAction(form->tbNy), Qt::LeftButton);
+    EXPECT_TRUE(VentPaaLoekken([&] {
+        const auto *ny = dynamic_cast<const TBemerkninger2OversigtStateCO *>(form->AktuelLinie());
+        return ny && !ny->Stored() && form->tbVaelgPlacering->isEnabled();
+    }));
+
+    FHoved->AabnModul(FormClass<TfrmBemTestStart>(), false, false);
+    EXPECT_TRUE(VentPaaLoekken([&] { return menulinje() == egne; }, 5000)) << menulinje().toStdString();
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
 }
 
