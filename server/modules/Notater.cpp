@@ -12,6 +12,7 @@
 #include "StandinRows.h"
 #include "interfaces/notater/dk_kov_q27_notater_s.h"
 #include "modules/Hovedmodul.h"
+#include "modules/Kasseregistrering.h"
 #include "modules/Kontoplan.h"
 #include "modules/StandinModules.h"
 
@@ -171,6 +172,41 @@ qint64 AndreGyldige(sqlite3 *Db, const TNotatState &N, qint64 Raekke)
     return q.Int(0);
 }
 
+// The property's accounting year that holds Dato; the calendar year where it has none.
+Kasseregistrering::TRegnskabsaar NotatAar(sqlite3 *Db, int SystemNummer, int Dato)
+{
+    Kasseregistrering::TRegnskabsaar aar;
+    if (!Kasseregistrering::FindRegnskabsaar(Db, SystemNummer, Dato, aar))
+        aar = {Dato / 10000 * 10000 + 101, Dato / 10000 * 10000 + 1231, false};
+    return aar;
+}
+
+// The period a note is valid for, from the start of its period (for a note without one, of the period
+// that holds the date it is saved for): that period, that and the next one, or from it on without end.
+// An expired note, and one saved for no date, keep the period they have.
+TNotatState MedPeriode(sqlite3 *Db, const TNotatState &N, int Dato)
+{
+    TNotatState n = N;
+    const int fra = n.notatPeriodefra() != 0 ? n.notatPeriodefra() : Dato;
+    if (fra == 0 || n.notatGyldighed() == NotatGyldigheder::UDLOEBET)
+        return n;
+    const Kasseregistrering::TRegnskabsaar aar = NotatAar(Db, n.systemNummer(), fra);
+    n.setNotatPeriodefra(aar.Fra);
+    switch (n.notatGyldighed()) {
+    case NotatGyldigheder::DENNE_PERIODE:
+        n.setNotatPeriodetil(aar.Til);
+        break;
+    case NotatGyldigheder::NAESTE_PERIODE:
+        n.setNotatPeriodetil(
+            NotatAar(Db, n.systemNummer(), Hovedmodul::Dato(Hovedmodul::AfDato(aar.Til).addDays(1))).Til);
+        break;
+    default:
+        n.setNotatPeriodetil(0);
+        break;
+    }
+    return n;
+}
+
 // Stores the note as sent (a new one as the property's next running number); accepted with Accept.
 qint64 Gem(sqlite3 *Db, const TCall &C, const TNotatState &N, qint64 Raekke, const QString &KontoTekst, bool Accept)
 {
@@ -250,7 +286,7 @@ void GemNotat(sqlite3 *Db, TCall &C, TFacade::TGemNotat &A)
         A.Result = std::make_shared<TNotatState>(n);
         return;
     }
-    raekke = Gem(Db, C, n, raekke, kontoTekst, handling == Handlinger::ACCEPTER_BEKRAEFTET);
+    raekke = Gem(Db, C, MedPeriode(Db, n, A.dato), raekke, kontoTekst, handling == Handlinger::ACCEPTER_BEKRAEFTET);
     // Confirmed: the old valid notes on the account expire.
     if (handling == Handlinger::GEM_BEKRAEFTET && andre) {
         TSqlStatement(Db,

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "kovtools/KOVUtils.h"
+
 TKOVChartSerie::TKOVChartSerie(TKOVChartSerieType Type, const QString &Titel, const QColor &Farve)
     : FType(Type)
     , FTitel(Titel)
@@ -152,6 +154,15 @@ QStringList UnikkeKategorier(const QStringList &Kategorier)
 
 } // namespace
 
+QValueAxis *NyBeloebsAkse(QChart *Diagram)
+{
+    Diagram->setLocale(FormatLocale());
+    Diagram->setLocalizeNumbers(true);
+    auto *akse = new QValueAxis();
+    akse->setLabelFormat(QStringLiteral("%.0f"));
+    return akse;
+}
+
 void TKOVChart::Opdater()
 {
     QChart *diagram = chart();
@@ -163,9 +174,8 @@ void TKOVChart::Opdater()
 
     auto *x = new QBarCategoryAxis();
     x->append(UnikkeKategorier(Kategorier()));
-    auto *y = new QValueAxis();
+    QValueAxis *y = NyBeloebsAkse(diagram);
     y->setTitleText(FVaerdiAkseTitel);
-    y->setLabelFormat(QStringLiteral("%.0f"));
     diagram->addAxis(x, Qt::AlignBottom);
     diagram->addAxis(y, Qt::AlignLeft);
 

@@ -18,8 +18,13 @@
 
 class QChart;
 class QChartView;
+class QValueAxis;
 
 enum class TKOVChartSerieType { Linie, Soejle };
+
+// A value axis for amounts on the chart: whole numbers in the program's number form ("1.222.399"),
+// whatever the machine's locale. The caller adds it to the chart.
+QValueAxis *NyBeloebsAkse(QChart *Diagram);
 
 struct TKOVChartPunkt
 {

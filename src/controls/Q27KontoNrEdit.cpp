@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include "controls/ComponentUtility.h"
 #include "controls/Q27KontoNr.h"
@@ -32,7 +33,9 @@ void TQ27KontoNrEdit::SetvaliderKontonummer(bool Value)
 
 void TQ27KontoNrEdit::ShowValue()
 {
-    SetText(GetEmbeddedObject()->AsPresentation());
+    // The text being typed, once stored, stays in the compact form it is typed in.
+    const TKOVEmbeddedClass *value = GetEmbeddedObject();
+    SetText(FGemmer && hasFocus() ? value->AsString() : value->AsPresentation());
 }
 
 void TQ27KontoNrEdit::StoreText()
@@ -43,6 +46,7 @@ void TQ27KontoNrEdit::StoreText()
     const QString shown = Text();
     if (shown == value->AsPresentation() || shown == value->AsString())
         return;
+    const QScopedValueRollback gemmer(FGemmer, true);
     TKOVEmbeddedEdit::StoreText();
 }
 

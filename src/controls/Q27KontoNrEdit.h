@@ -24,7 +24,8 @@ public:
     bool validerKontonummer() const { return FValiderKontonummer; }
     void SetvaliderKontonummer(bool Value);
 
-    // The text = the account's shown form (empty for no account).
+    // The text = the account's shown form (empty for no account); the compact form when the focused
+    // edit stores its own text.
     void ShowValue() override;
     // Stores the text unless it is the account's own shown or compact form.
     void StoreText() override;
@@ -41,5 +42,6 @@ protected:
 
 private:
     bool FRefocusing = false;
+    bool FGemmer = false;
     bool FValiderKontonummer = true;
 };

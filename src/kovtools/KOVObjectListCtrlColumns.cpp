@@ -497,10 +497,13 @@ void TKOVObjectListCtrl::FillTitleCells(bool SetWidths)
         TObjectColumn *column = GetColumnByGridCol(col);
         if (!column)
             continue;
+        // A heading shows its caption without the mnemonic mark.
         if (FixedRows() > 0)
-            SetCells(col, 0, translate(column->ColName));
+            SetCells(col, 0, StripMnemonic(translate(column->ColName)));
         if (FTwoTitleRows)
-            SetCells(col, 1, translate(column->SubCaptionText.isEmpty() ? column->SubCaption : column->SubCaptionText));
+            SetCells(col, 1,
+                StripMnemonic(
+                    translate(column->SubCaptionText.isEmpty() ? column->SubCaption : column->SubCaptionText)));
         if (SetWidths)
             SetColWidths(col, LeastColumnWidth(column));
     }

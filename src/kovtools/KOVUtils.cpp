@@ -243,6 +243,18 @@ bool IsNumericText(const QString &S)
     return true;
 }
 
+QString StripMnemonic(const QString &Text)
+{
+    QString shown;
+    shown.reserve(Text.size());
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text.at(i) == u'&' && ++i == Text.size())
+            break;
+        shown += Text.at(i);
+    }
+    return shown;
+}
+
 QString CopyUpTo(const QString &S, QChar Ch)
 {
     const qsizetype p = S.indexOf(Ch);

@@ -77,6 +77,8 @@ void PadString(const QString &Text, int Width, QChar PadChar, QString &Result, b
 QString PadString(const QString &Text, int Width, QChar PadChar, bool Left);
 // Digits, at most one decimal separator and a leading minus; the empty text and "-" count as numeric.
 bool IsNumericText(const QString &S);
+// The text as a caption shows it: the "&" that marks a mnemonic dropped, "&&" shown as one "&".
+QString StripMnemonic(const QString &Text);
 QString CopyUpTo(const QString &S, QChar Ch);
 QString CopyUpToFrom(const QString &S, int Index, QChar Ch);
 QString CopyAfterLast(const QString &S, QChar Ch);

@@ -224,6 +224,8 @@ TEST(KOVUtils, SmallTextRoutines)
     EXPECT_EQ(CopyLeft(QStringLiteral("abc"), 2), QStringLiteral("ab"));
     EXPECT_EQ(CopyLeft(QStringLiteral("abc"), 9), QStringLiteral("abc"));
     EXPECT_EQ(CopyLeft(QStringLiteral("abc"), -1), QString());
+    EXPECT_EQ(StripMnemonic(QStringLiteral("Tekst (&X)")), QStringLiteral("Tekst (X)"));
+    EXPECT_EQ(StripMnemonic(QStringLiteral("R && D&")), QStringLiteral("R & D"));
     EXPECT_EQ(ReverseText(QStringLiteral("æøå")), QStringLiteral("åøæ"));
     // A character outside the basic plane stays one character.
     EXPECT_EQ(ReverseText(QStringLiteral("a\U0001F600b")), QStringLiteral("b\U0001F600a"));

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "common/VedDialog.h"
@@ -217,6 +218,31 @@ TEST_F(MomsOpgoerelseTest, ARaisedSalesLineRaisesThePayableLineIsSavedOnLeavingA
     EXPECT_DOUBLE_EQ(Beloeb(AarsKolonne(), kSalg), salg + 150);
     EXPECT_DOUBLE_EQ(Beloeb(AarsKolonne(), kTilsvar), tilsvar + 150);
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(QLatin1Char('|')).toStdString();
+}
+
+// Moved to the last return, further right than the dialog is wide, the captions stay in their column at the
+// left edge, and the amounts read in the program's number form.
+TEST_F(MomsOpgoerelseTest, TheCaptionsStayInViewWhenTheReturnsAreScrolledRight)
+{
+    Aabn();
+    VisAlle();
+    TQ27Grid *grid = Grid();
+    const int tilsvar = grid->FixedRows() + Raekke(kTilsvar);
+    const int sidste = grid->ColCount() - 1;
+    ASSERT_TRUE(grid->CellRect(sidste, tilsvar).isEmpty()) << "every return in view";
+    grid->setFocus();
+    for (int k = 0; k < sidste; ++k)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->Col() == sidste && !grid->CellRect(sidste, tilsvar).isEmpty(); }))
+        << grid->Col();
+    const QRect tekst = grid->CellRect(0, tilsvar);
+    EXPECT_FALSE(tekst.isEmpty());
+    EXPECT_EQ(tekst.left(), 0);
+    EXPECT_LT(tekst.right(), grid->CellRect(sidste, tilsvar).left());
+    EXPECT_EQ(grid->Cells(0, tilsvar).toStdString(), "Momstilsvar");
+    const QRegularExpression dansk(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+    for (int c = 1; c <= sidste; ++c)
+        EXPECT_TRUE(dansk.match(grid->Cells(c, tilsvar)).hasMatch()) << grid->Cells(c, tilsvar).toStdString();
 }
 
 TEST_F(MomsOpgoerelseTest, LettersInAnAmountChangeNothing)

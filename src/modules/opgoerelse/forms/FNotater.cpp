@@ -317,7 +317,13 @@ void TfrmNotater::FokuserNotat()
         FFoersteFokus = false;
     });
     const int konto = TastetKonto();
-    if (konto > 0 && !frameNotatListe->VisKonto(konto)) {
+    const bool fundet = konto > 0 && frameNotatListe->VisKonto(konto);
+    if (fundet) {
+        // What was said of an earlier account no longer holds; the next account typed replaces this one.
+        frameErrorPanel->Ryd(true);
+        if (edKonto->hasFocus())
+            edKonto->selectAll();
+    } else if (konto > 0) {
         // The next account's note, in list order.
         const TKOVObjectList *notater = frameNotatListe->grNotater->GetObjectList();
         for (int i = 0; notater && i < notater->Count(); ++i) {

@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QValueAxis>
 
+#include "controls/KOVChart.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
@@ -427,9 +428,8 @@ void TfrmOpgorelsePreview::VisDiagram(const TPreviewSvar &Svar)
     x->append(kategorier);
     diagram->addAxis(x, Qt::AlignBottom);
     serie->attachAxis(x);
-    auto *y = new QValueAxis();
+    QValueAxis *y = NyBeloebsAkse(diagram);
     y->setRange(mindst, stoerst > mindst ? stoerst : mindst + 1);
-    y->setLabelFormat(QStringLiteral("%.0f"));
     diagram->addAxis(y, Qt::AlignLeft);
     serie->attachAxis(y);
 }

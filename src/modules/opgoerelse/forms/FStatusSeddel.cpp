@@ -101,7 +101,14 @@ int SeddelArt(int DataType)
 
 QString SeddelDato(const TKOVDate *Dato)
 {
-    return Dato && Dato->AsInteger() != 0 ? Dato->AsString() : QString();
+    return Dato && Dato->AsInteger() != 0 ? Dato->AsPresentation() : QString();
+}
+
+// The screen's work area of the window: its own screen's, else the primary one's.
+QRect SeddelArbejdsomraade(const QWidget *Vindue)
+{
+    const QScreen *skaerm = Vindue->screen() ? Vindue->screen() : QGuiApplication::primaryScreen();
+    return skaerm ? skaerm->availableGeometry() : QRect();
 }
 
 const TQ27Kolonne kStatusseddelKolonner[] = {
@@ -263,8 +270,7 @@ TfrmStatusSeddel::TfrmStatusSeddel(QWidget *Owner)
     connect(pbLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *) { OpdaterKommandoer(); });
 
-    if (const QScreen *skaerm = QGuiApplication::primaryScreen())
-        setGeometry(skaerm->availableGeometry());
+    FyldArbejdsomraadet();
     OpdaterCaption();
     OpdaterStatus();
     QTimer::singleShot(0, this, [this] { VisAllePerioder(); });
@@ -433,8 +439,37 @@ void TfrmStatusSeddel::OpdaterKommandoer()
     mniAfstem->setEnabled(FSeddel && MaaOpdatere());
 }
 
+QMargins TfrmStatusSeddel::Ramme() const
+{
+    const QRect ydre = frameGeometry();
+    const QRect indre = geometry();
+    return {indre.left() - ydre.left(), indre.top() - ydre.top(), ydre.right() - indre.right(),
+        ydre.bottom() - indre.bottom()};
+}
+
+void TfrmStatusSeddel::FyldArbejdsomraadet()
+{
+    const QRect omraade = SeddelArbejdsomraade(this);
+    if (omraade.isEmpty())
+        return;
+    FRamme = Ramme();
+    setGeometry(omraade.marginsRemoved(FRamme));
+}
+
+bool TfrmStatusSeddel::event(QEvent *Event)
+{
+    const bool behandlet = TfrmQ27Dialog::event(Event);
+    // The window manager frames the window only once it is shown: placed again when its frame changes.
+    const QEvent::Type type = Event->type();
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && isVisible() && Ramme() != FRamme)
+        FyldArbejdsomraadet();
+    return behandlet;
+}
+
 void TfrmStatusSeddel::VisAllePerioder()
 {
+    if (const QRect omraade = SeddelArbejdsomraade(this); !omraade.isEmpty())
+        move(omraade.topLeft());
     fmErrorPanel->RydFejl();
     TSystemKlasse *system = SystemKlasse();
     const TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;

@@ -5,6 +5,7 @@
 // year's values, free-text fields). Leaving a changed entry field saves its line; "Godkend" approves the
 // slip, after which nothing on it can be changed; "Afstem" lists the server's findings.
 
+#include <QMargins>
 #include <QScrollArea>
 #include <QString>
 
@@ -116,10 +117,15 @@ public:
     QWidget *Felt(int I, bool Anden = false) const;
 
 protected:
+    bool event(QEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
 private:
+    // The dialog fills the screen's work area with its frame.
+    void FyldArbejdsomraadet();
+    // The frame around the dialog's client area; none until the window manager has framed it.
+    QMargins Ramme() const;
     void OpretMenuer();
     void OpdaterCaption();
     void OpdaterStatus();
@@ -139,6 +145,7 @@ private:
     static void SaetTekst(QWidget *Felt, const QString &Tekst);
 
     TStatusseddelStateCO *FSeddel = nullptr;
+    QMargins FRamme;
     TKOVObjectList *FSedler = nullptr;
     TKOVObjectList *FLinier = nullptr;
     QWidget *FAktueltFelt = nullptr;

@@ -168,6 +168,7 @@ TfmMomsOpgoerelse::TfmMomsOpgoerelse(QWidget *Parent)
     grid->SetKOVAutoCommit(true);
     grid->SetKOVMaintainEmptyLine(false);
     grid->SetKOVMultipleNewObjects(false);
+    grid->KOVOptions().VisitFixedCols = true;
     grid->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Value) {
         if (FGenopbygger || Kolonne < 1)
             return;
@@ -298,6 +299,8 @@ void TfmMomsOpgoerelse::OpbygGrid(bool VisAlle, bool SumPrSENr)
             kolonne->ReadOnly = !kolonne->Editable;
         }
         grid->Loaded();
+        // The captions stay in view when the returns are scrolled; the cursor may still stand on them.
+        grid->SetFixedCols(grid->ColCount() > 1 ? 1 : 0);
         grid->FillTitleCells(true);
     }
 

@@ -300,7 +300,7 @@ TEST_F(NotaterTest, GoingToAnAccountFindsItsNoteOrTheNextOne)
 {
     TfrmNotater *dialog = Aabn(Opgavetyper::OPGOERELSE, kBank);
     // Compact while it has the focus.
-    EXPECT_EQ(dialog->edKonto->text(), QStringLiteral("601000"));
+    EXPECT_EQ(dialog->edKonto->text().toStdString(), "601000");
     ASSERT_NE(dialog->frameNotatListe->AktuelNotat(), nullptr);
     EXPECT_EQ(dialog->frameNotatListe->AktuelNotat()->notatkontoGrundkonto(), 6010);
     EXPECT_EQ(QApplication::focusWidget(), dialog->edKonto);
@@ -382,6 +382,126 @@ TEST_F(NotaterTest, ARefusedSaveShowsItsErrorAndKeepsTheText)
         ASSERT_NE(notat, nullptr);
         EXPECT_EQ(notat->kontonummer()->AsInteger(), c.Konto);
         EXPECT_EQ(dialog->frameNotatVedligehold->grTekster->Cells(0, 1), c.Tekst);
+    }
+}
+
+// The dialog as the task selection opens it with Ctrl+N: for completion and the task period's last day, the
+// steps it takes by itself left to the event loop.
+class NotaterSomBrugerenTest : public NotaterTest
+{
+protected:
+    TfrmNotater *AabnFraOpgavevalg()
+    {
+        auto *parametre = CreateNew<TNotatKaldParametreCO>();
+        parametre->Setopgavetype(Opgavetyper::FAERDIGGOERELSE);
+        TKOVDate tilDato;
+        tilDato.SetAsInteger(DemoDato(0, 1231));
+        parametre->SetvisDato(&tilDato);
+        FDialog.reset(TfrmQ27Dialog::Create<TfrmNotater>(nullptr));
+        FDialog->Initialiser(parametre, nullptr, -1, -1);
+        parametre->Free();
+        FDialog->show();
+        QApplication::setActiveWindow(FDialog.get());
+        // The list's current note is shown for editing after its pause.
+        TfrmNotater *dialog = FDialog.get();
+        EXPECT_TRUE(QTest::qWaitFor([dialog] {
+            return dialog->frameNotatListe->AktuelNotat()
+                && dialog->frameNotatVedligehold->AktuelNotat() == dialog->frameNotatListe->AktuelNotat();
+        }));
+        return dialog;
+    }
+
+    static void Taster(Qt::Key Tast, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Tast, Modifiers);
+    }
+
+    static void Skriv(const QString &Tekst) { QTest::keyClicks(QApplication::focusWidget(), Tekst); }
+
+    // Whether the list's current note comes to stand on the account.
+    static bool StaarPaaKonto(const TfrmNotater *Dialog, int Konto)
+    {
+        return QTest::qWaitFor([&] {
+            const TNotatStateCO *n = Dialog->frameNotatListe->AktuelNotat();
+            return n && n->kontonummer()->AsInteger() == Konto;
+        });
+    }
+};
+
+// The text grid's heading shows its caption without the mnemonic mark.
+TEST_F(NotaterSomBrugerenTest, TheTextGridsHeadingShowsNoAmpersand)
+{
+    TfrmNotater *dialog = AabnFraOpgavevalg();
+    EXPECT_EQ(dialog->frameNotatVedligehold->grTekster->Cells(0, 0).toStdString(), "Tekst (X)");
+}
+
+// "G&å til konto" after a first search: the next account typed replaces the one found (which the field
+// shows in the form it is typed in), and a refused account's message goes when an account is found.
+TEST_F(NotaterSomBrugerenTest, AnAccountTypedAfterASearchIsFoundAndClearsTheEarlierMessage)
+{
+    TfrmNotater *dialog = AabnFraOpgavevalg();
+    QTest::keyClick(dialog, Qt::Key_Aring, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), dialog->edKonto);
+    Skriv(QStringLiteral("6010"));
+    Taster(Qt::Key_Return);
+    EXPECT_TRUE(StaarPaaKonto(dialog, kBank));
+    EXPECT_EQ(dialog->edKonto->text().toStdString(), "601000");
+
+    Skriv(QStringLiteral("601000"));
+    Taster(Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::focusWidget() != dialog->edKonto; }));
+    EXPECT_EQ(dialog->edKonto->text().toStdString(), "6010 00");
+    EXPECT_EQ(Panel(dialog->frameErrorPanel), "");
+    EXPECT_TRUE(StaarPaaKonto(dialog, kBank));
+
+    // Five digits are no account: the field keeps the focus and says so, until an account is found.
+    QTest::keyClick(dialog, Qt::Key_Aring, Qt::AltModifier);
+    Skriv(QStringLiteral("60100"));
+    Taster(Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return Panel(dialog->frameErrorPanel) == "Ugyldigt kontonummer"; }))
+        << Panel(dialog->frameErrorPanel);
+    ASSERT_EQ(QApplication::focusWidget(), dialog->edKonto);
+    dialog->edKonto->selectAll();
+    Skriv(QStringLiteral("601000"));
+    Taster(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return Panel(dialog->frameErrorPanel).empty(); }))
+        << Panel(dialog->frameErrorPanel);
+    EXPECT_TRUE(StaarPaaKonto(dialog, kBank));
+}
+
+// A new note is kept for the period of the date the dialog was opened for, as its validity says: this
+// year, this and next year, or from this year on.
+TEST_F(NotaterSomBrugerenTest, ANewNoteIsStoredWithThePeriodOfItsValidity)
+{
+    const struct
+    {
+        const char *Tekst;
+        TQ27RadioButton *TfmNotatVedligehold::*Gyldighed;
+        int Fra;
+        int Til;
+    } cases[] = {
+        {"Denne periode", &TfmNotatVedligehold::rbDennePeriode, DemoDato(0, 101), DemoDato(0, 1231)},
+        {"Denne og naeste", &TfmNotatVedligehold::rbDennePlusNaeste, DemoDato(0, 101), DemoDato(-1, 1231)},
+        {"Fremover", &TfmNotatVedligehold::rbDennePlusFremtidige, DemoDato(0, 101), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Tekst);
+        TfrmNotater *dialog = AabnFraOpgavevalg();
+        TfmNotatVedligehold *ramme = dialog->frameNotatVedligehold;
+        dialog->frameNotatListe->grNotater->setFocus();
+        Taster(Qt::Key_Y, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), ramme->edKontonummerNotat);
+        Skriv(QString::number(kFeriepenge));
+        (ramme->*c.Gyldighed)->setFocus();
+        Taster(Qt::Key_Space);
+        Taster(Qt::Key_X, Qt::AltModifier);
+        Skriv(QString::fromLatin1(c.Tekst));
+        Taster(Qt::Key_M, Qt::ControlModifier);
+        const std::string hvor = std::string(" FROM notat WHERE grundkonto = 4110 AND tekst = '") + c.Tekst + "'";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Count("SELECT count(*)" + hvor) == 1; }))
+            << Panel(dialog->frameErrorPanel);
+        EXPECT_EQ(Count("SELECT periode_fra" + hvor), c.Fra);
+        EXPECT_EQ(Count("SELECT periode_til" + hvor), c.Til);
     }
 }
 

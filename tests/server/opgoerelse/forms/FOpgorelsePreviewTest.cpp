@@ -4,18 +4,23 @@
 // and their editing in the RTF editor; a group line's text saved under the preview's order; and the
 // operating preview's edition choice and its lower pane on a remark tab.
 
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTest>
@@ -356,6 +361,38 @@ TEST_F(FOpgorelsePreviewTest, TheOperatingPreviewCalculatesAnotherEditionOnce)
     Koer();
     EXPECT_EQ(form->Bestillingsnummer(), anden);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM preview_bestilling WHERE udgave = 'C'"), 1);
+}
+
+// The labels the chart draws on its value axis: its texts but the years under the bars.
+QStringList VaerdiLabels(const QChartView *Diagram)
+{
+    QStringList aar;
+    for (QAbstractAxis *akse : Diagram->chart()->axes(Qt::Horizontal))
+        if (auto *kategorier = qobject_cast<QBarCategoryAxis *>(akse))
+            aar = kategorier->categories();
+    QStringList labels;
+    for (const QGraphicsItem *item : Diagram->scene()->items()) {
+        const auto *tekst = dynamic_cast<const QGraphicsTextItem *>(item);
+        if (tekst && tekst->isVisible() && !tekst->toPlainText().isEmpty() && !aar.contains(tekst->toPlainText()))
+            labels.append(tekst->toPlainText());
+    }
+    return labels;
+}
+
+// The operating preview's chart of the year's result reads its amounts with the thousands separated, as
+// every amount of the program.
+TEST_F(FOpgorelsePreviewTest, TheChartsValueAxisReadsInTheProgramsNumberForm)
+{
+    TfrmOpgorelsePreview *form = Aabn(QStringLiteral("GD"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([form] { return VaerdiLabels(form->chartHistory).size() > 2; }));
+    const QStringList labels = VaerdiLabels(form->chartHistory);
+    const QRegularExpression dansk(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*$"));
+    for (const QString &label : labels)
+        EXPECT_TRUE(dansk.match(label).hasMatch()) << label.toStdString();
+    // The result of a year runs to more than a thousand.
+    EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QString &L) { return L.contains(u'.'); }))
+        << labels.join(u' ').toStdString();
 }
 
 TEST_F(FOpgorelsePreviewTest, TheControllerUnpacksTheAnswerAndKeepsWhatItDidNotBring)

@@ -6,8 +6,10 @@
 
 #include <functional>
 
+#include <QDate>
 #include <QDesktopServices>
 #include <QFile>
+#include <QScreen>
 
 #include <QLineEdit>
 #include <QMenu>
@@ -142,6 +144,33 @@ TEST_F(StatusSeddelTest, TheChosenSlipIsBuiltAndAnEntrySavedWhenItsFieldIsLeft)
     EXPECT_EQ(static_cast<TStatusseddelLinieStateCO *>(linier->Objects(kAreal))->oplysning(), QStringLiteral("142,5"));
     EXPECT_EQ(
         static_cast<TStatusseddelLinieStateCO *>(linier->Objects(kBesaetning))->oplysning2(), QStringLiteral("96"));
+}
+
+// A day (yyyymmdd) in the program's date form.
+QString Dag(int Dato)
+{
+    return QDate::fromString(QString::number(Dato), QStringLiteral("yyyyMMdd")).toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+// The dialog fills the screen's work area with its frame, so that the status fields and "L&uk" are on the
+// screen; its caption names the property and the chosen slip's period.
+TEST_F(StatusSeddelTest, TheDialogFillsTheScreensWorkAreaAndItsCaptionNamesThePeriod)
+{
+    TfrmStatusSeddel dialog;
+    Aabn(dialog);
+    const QRect omraade = dialog.screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.frameGeometry() == omraade; }))
+        << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " " << dialog.frameGeometry().width()
+        << "x" << dialog.frameGeometry().height();
+    for (QWidget *felt : std::initializer_list<QWidget *>{dialog.lblStatus, dialog.lblStatusDato, dialog.lblStatusIni,
+             dialog.edStatus, dialog.edStatusDato, dialog.edStatusIni, dialog.pbLuk}) {
+        const QRect paaSkaermen(felt->mapToGlobal(QPoint(0, 0)), felt->size());
+        EXPECT_TRUE(felt->isVisible() && omraade.contains(paaSkaermen)) << felt->objectName().toStdString();
+    }
+    EXPECT_EQ(dialog.windowTitle().toStdString(),
+        QStringLiteral(" 10001  Jens Hansen [Indberet Statusseddel  [%1  -  %2]")
+            .arg(Dag(DemoDato(0, 101)), Dag(DemoDato(0, 1231)))
+            .toStdString());
 }
 
 // "Udskriv PDF" shows the slip's printout; a run whose server stays away shows 1002.
