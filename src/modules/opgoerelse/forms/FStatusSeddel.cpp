@@ -402,11 +402,11 @@ void TfrmStatusSeddel::OpdaterCaption()
         caption += QString::number(m->ejendomsNummer()) + QStringLiteral("  ") + m->medlemNavn().trimmed();
     if (system && system->readAdgang())
         caption += QString::fromUtf8(" (LÆS adgang)");
-    caption += QStringLiteral(" [Indberet Statusseddel");
+    // The period in brackets of its own; the name has none that would stay open.
+    caption += QStringLiteral(" Indberet Statusseddel");
     if (FSeddel && FSeddel->datoFra()->AsInteger() != 0 && FSeddel->datoTil()->AsInteger() != 0)
         caption += QStringLiteral("  [") + SeddelDato(FSeddel->datoFra()) + QStringLiteral("  -  ")
-            + SeddelDato(FSeddel->datoTil());
-    caption += QLatin1Char(']');
+            + SeddelDato(FSeddel->datoTil()) + QLatin1Char(']');
     setWindowTitle(caption);
 }
 

@@ -120,7 +120,7 @@ TEST_F(StatusSeddelTest, TheChosenSlipIsBuiltAndAnEntrySavedWhenItsFieldIsLeft)
 {
     TfrmStatusSeddel dialog;
     Aabn(dialog);
-    EXPECT_TRUE(dialog.windowTitle().contains(QStringLiteral("[Indberet Statusseddel  [")));
+    EXPECT_TRUE(dialog.windowTitle().contains(QStringLiteral(" Indberet Statusseddel  [")));
     EXPECT_EQ(dialog.edStatus->text(), QStringLiteral("Dannet"));
     EXPECT_EQ(dialog.edStatusIni->text(), QStringLiteral("SERVER"));
     ASSERT_NE(Edit(dialog, kBesaetning, true), nullptr);
@@ -168,7 +168,7 @@ TEST_F(StatusSeddelTest, TheDialogFillsTheScreensWorkAreaAndItsCaptionNamesThePe
         EXPECT_TRUE(felt->isVisible() && omraade.contains(paaSkaermen)) << felt->objectName().toStdString();
     }
     EXPECT_EQ(dialog.windowTitle().toStdString(),
-        QStringLiteral(" 10001  Jens Hansen [Indberet Statusseddel  [%1  -  %2]")
+        QStringLiteral(" 10001  Jens Hansen Indberet Statusseddel  [%1  -  %2]")
             .arg(Dag(DemoDato(0, 101)), Dag(DemoDato(0, 1231)))
             .toStdString());
 }
