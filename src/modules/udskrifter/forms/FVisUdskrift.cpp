@@ -527,7 +527,9 @@ void TfrmVisUdskrift::mniUdskrivsideClick()
         return;
     QPrinter &printer = VisPrinter();
     printer.setDocName(rapport->Name);
+    // Every page, and the printout's pages offered as the range.
     printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(1, rapport->PageCount());
     const TPrinterValg &valg = VisPrinterValg();
     bool ok = false;
     if (valg) {

@@ -89,8 +89,8 @@ std::vector<TOrd> PdfOrd(const QString &Fil, int Side)
             QString::number(Side), Fil, QStringLiteral("-")});
     tekst.waitForFinished(30000);
     const QString html = QString::fromUtf8(tekst.readAllStandardOutput());
-    static const QRegularExpression ord(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    static const QRegularExpression ord(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
     std::vector<TOrd> ordene;
     for (auto m = ord.globalMatch(html); m.hasNext();) {
         const QRegularExpressionMatch o = m.next();
@@ -104,8 +104,8 @@ int PdfSider(const QString &Fil)
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {Fil});
     info.waitForFinished(30000);
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                          .match(QString::fromUtf8(info.readAllStandardOutput()));
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -367,9 +367,11 @@ TEST_F(UdskrifterSkaermTest, TheStatementsHeadingsEndWhereTheirAmountsEnd)
     EXPECT_NEAR(overskrifter[1].XMax, beloeb[beloeb.size() - 2].XMax, 0.6) << overskrifter[1].Tekst.toStdString();
     EXPECT_NEAR(overskrifter[2].XMax, beloeb.back().XMax, 0.6) << overskrifter[2].Tekst.toStdString();
     // A note number stands under "Note".
-    EXPECT_TRUE(std::any_of(note + 1, ordene.end(), [&](const TOrd &O) {
-        return O.YMin > note->YMin + 1 && ErTal(O.Tekst) && std::abs(O.XMax - note->XMax) < 0.6;
-    })) << "Note ends at " << note->XMax;
+    EXPECT_TRUE(std::any_of(note + 1, ordene.end(),
+        [&](const TOrd &O) {
+            return O.YMin > note->YMin + 1 && ErTal(O.Tekst) && std::abs(O.XMax - note->XMax) < 0.6;
+        }))
+        << "Note ends at " << note->XMax;
 }
 
 TEST_F(UdskrifterSkaermTest, ThePageFieldFollowsThePageShownAndPageDownPages)
@@ -481,9 +483,9 @@ TEST_F(UdskrifterSkaermTest, TheViewerAndTheDocumentWindowTakeTheMenuPlacesOfThe
         EXPECT_EQ(vist.count(QLatin1String(titel)), 1) << titel << ": " << vist.join(u' ').toStdString();
 }
 
-// The server lost while the viewer fetches the printout chosen; once the connection is made again the
-// printout shows with its pages in the middle of the view.
-TEST_F(UdskrifterSkaermTest, AfterAReconnectThePagesStandInTheMiddle)
+// The server lost while the viewer fetches the printout chosen: once the connection is made again through
+// the no-connection box, the printout shows with its page in the middle of the view.
+TEST_F(UdskrifterSkaermTest, AfterAReconnectWhileFetchingThePrintoutShowsInTheMiddle)
 {
     // The session is made again as the program makes it, with the user's log-on.
     FSystem->SetConnectHandler(nullptr);
@@ -505,7 +507,9 @@ TEST_F(UdskrifterSkaermTest, AfterAReconnectThePagesStandInTheMiddle)
     });
     Tast(viser->edSide, Qt::CTRL | Qt::Key_O);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return forbundet && !QApplication::activeModalWidget() && Viser() && Viser()->Rapport().PageCount() > 0; },
+        [&] {
+            return forbundet && !QApplication::activeModalWidget() && Viser() && Viser()->Rapport().PageCount() > 0;
+        },
         kVentMs));
     // At the whole page (the test's screen is narrower than a page at 100 %).
     viser = Viser();
@@ -581,7 +585,8 @@ TEST_F(OversigtSkaermTest, TheOverviewOpensAtItsFirstColumnInTheProgramsFont)
     EXPECT_EQ(vist.Titler.value(0).toStdString(), "Nr");
     EXPECT_EQ(vist.Titler.value(1).toStdString(), "Udskrift");
     for (const char *print : {"Print", "Antal"})
-        EXPECT_FALSE(vist.Titler.contains(QLatin1String(print))) << print << ": " << vist.Titler.join(u' ').toStdString();
+        EXPECT_FALSE(vist.Titler.contains(QLatin1String(print)))
+            << print << ": " << vist.Titler.join(u' ').toStdString();
     EXPECT_TRUE(vist.SkaermensSkrift);
     EXPECT_EQ(vist.Initialer.toStdString(), "DEMO");
     EXPECT_TRUE(vist.InitialerHele);
@@ -609,7 +614,9 @@ TEST_F(OversigtSkaermTest, TheCommandsShortCutsHoldInACellEditor)
         EXPECT_NE(editor, grid) << "the cell's editor has the focus";
         QTest::keyClick(editor, Qt::Key_Delete, Qt::ControlModifier);
         slettet = QTest::qWaitFor(
-            [this, id] { return Count("SELECT COUNT(*) FROM udskrift_oversigt WHERE id = " + std::to_string(id)) == 0; },
+            [this, id] {
+                return Count("SELECT COUNT(*) FROM udskrift_oversigt WHERE id = " + std::to_string(id)) == 0;
+            },
             kVentMs);
         QTest::mouseClick(D->btnOK, Qt::LeftButton);
     });
