@@ -39,7 +39,6 @@ using udskrifter::OversigtState;
 
 constexpr TFejl kUdskriftUkendt{1901101, "Udskriften %1 findes ikke."};
 constexpr TFejl kSiderOmbyttet{1901102, "Fra-siden må ikke ligge efter til-siden."};
-constexpr TFejl kAntalUgyldigt{1901103, "Antal kopier skal være fra 0 til 99."};
 constexpr TFejl kSletteDatoUgyldig{1901104, "Slettedatoen %1 er ikke en gyldig dato."};
 constexpr TFejl kAndenEjendom{1901105, "Udskriften hører ikke til den valgte ejendom."};
 constexpr TFejl kIkkeDokument{1901106, "Udskriften %1 er ikke et dokument."};
@@ -59,9 +58,9 @@ constexpr TFejl kLinieIkkeGemt{1110005, "Linien er ikke gemt."};
 constexpr TFejl kTjekketOpgave{1110019, "Opgaven er tjekket. %s Vil du gemme alligevel?"};
 constexpr TFejl kLaastOpgave{1110020, "Opgaven er låst. %s"};
 
-constexpr const TFejl *kOversigtTekster[] = {&kUdskriftUkendt, &kSiderOmbyttet, &kAntalUgyldigt, &kSletteDatoUgyldig,
-    &kAndenEjendom, &kIkkeDokument, &kTomtDokument, &kBemerkningMangler, &kIkkeLinier, &kIngenTempNavn, &kMailIgen,
-    &kSideUkendt, &kSoegTom, &kArkivIgen, &kBestilt, &kAabnerIkke, &kLinieIkkeGemt, &kTjekketOpgave, &kLaastOpgave};
+constexpr const TFejl *kOversigtTekster[] = {&kUdskriftUkendt, &kSiderOmbyttet, &kSletteDatoUgyldig, &kAndenEjendom,
+    &kIkkeDokument, &kTomtDokument, &kBemerkningMangler, &kIkkeLinier, &kIngenTempNavn, &kMailIgen, &kSideUkendt,
+    &kSoegTom, &kArkivIgen, &kBestilt, &kAabnerIkke, &kLinieIkkeGemt, &kTjekketOpgave, &kLaastOpgave};
 
 // The place of a stored row: its district, and its property when it has one.
 constexpr const char *kRaekkensSted
@@ -71,11 +70,12 @@ constexpr const char *kRaekkensSted
 // The milliseconds the document window waits between looks at the work file of an opened document.
 constexpr int kPollInterval = 500;
 
+// A row's antal is the number of pages its printout has (the overview's "Antal sider"), not a setting.
 constexpr const char *kOversigtKolonner
     = "SELECT id, system_nummer AS systemNummer, id AS udskriftID, udskrift_nr AS udskriftNr, "
       "udskrift_navn AS udskriftNavn, udgave, maerke, fejl, print_kov AS printKOV, print_kov_niv AS printKOVNiv, "
       "print_lok AS printLok, print_lok_niv AS printLokNiv, fra_side AS fraSide, fra_side_niv AS fraSideNiv, "
-      "til_side AS tilSide, til_side_niv AS tilSideNiv, antal, dannet_dato AS dannetDato, "
+      "til_side AS tilSide, til_side_niv AS tilSideNiv, antal_sider AS antal, dannet_dato AS dannetDato, "
       "dannet_klok AS dannetKlok, slette_dato AS sletteDato, slette_dato_niv AS sletteDatoNiv, overfoert, "
       "periode_fra AS periodeFraDato, periode_til AS periodeTilDato, pdf_anfordret AS pDFAnfordret, "
       "ajour_ini AS ajourfoertInitialer, landmand, udskriftstype, pdf_arkiv AS pdfOvfTilArkiv, "
@@ -132,14 +132,12 @@ OversigtState GemOversigt(sqlite3 *Db, const TCall &C, const udskrifter::TOversi
     const OversigtState gemt = Oversigt(Db, raekke);
     if (Ny.fraSide() > 0 && Ny.tilSide() > 0 && Ny.fraSide() > Ny.tilSide())
         throw Refusal(kSiderOmbyttet);
-    if (Ny.antal() < 0 || Ny.antal() > 99)
-        throw Refusal(kAntalUgyldigt);
     if (Ny.sletteDato() != 0 && !Hovedmodul::AfDato(Ny.sletteDato()).isValid())
         throw Refusal(kSletteDatoUgyldig, QString::number(Ny.sletteDato()));
     TSqlStatement(Db,
         "UPDATE udskrift_oversigt SET maerke = ?2, print_kov = ?3, print_kov_niv = ?4, print_lok = ?5, "
-        "print_lok_niv = ?6, fra_side = ?7, fra_side_niv = ?8, til_side = ?9, til_side_niv = ?10, antal = ?11, "
-        "slette_dato = ?12, slette_dato_niv = ?13, ajour_ini = ?14, ajour_dato = ?15, pdf_udskrevet = ?16 "
+        "print_lok_niv = ?6, fra_side = ?7, fra_side_niv = ?8, til_side = ?9, til_side_niv = ?10, "
+        "slette_dato = ?11, slette_dato_niv = ?12, ajour_ini = ?13, ajour_dato = ?14, pdf_udskrevet = ?15 "
         "WHERE id = ?1")
         .Bind(1, raekke)
         .Bind(2, Ny.maerke())
@@ -151,12 +149,11 @@ OversigtState GemOversigt(sqlite3 *Db, const TCall &C, const udskrifter::TOversi
         .Bind(8, Niveau(std::max(Ny.fraSide(), 0) != gemt->fraSide(), gemt->fraSideNiv()))
         .Bind(9, std::max(Ny.tilSide(), 0))
         .Bind(10, Niveau(std::max(Ny.tilSide(), 0) != gemt->tilSide(), gemt->tilSideNiv()))
-        .Bind(11, Ny.antal())
-        .Bind(12, Ny.sletteDato())
-        .Bind(13, Niveau(Ny.sletteDato() != gemt->sletteDato(), gemt->sletteDatoNiv()))
-        .Bind(14, Hovedmodul::Initialer(C))
-        .Bind(15, Hovedmodul::Today())
-        .Bind(16, int(Ny.pdfUdskrevet()))
+        .Bind(11, Ny.sletteDato())
+        .Bind(12, Niveau(Ny.sletteDato() != gemt->sletteDato(), gemt->sletteDatoNiv()))
+        .Bind(13, Hovedmodul::Initialer(C))
+        .Bind(14, Hovedmodul::Today())
+        .Bind(15, int(Ny.pdfUdskrevet()))
         .Run();
     return Oversigt(Db, raekke);
 }

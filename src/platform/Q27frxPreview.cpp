@@ -244,6 +244,8 @@ void TQ27frxPreview::resizeEvent(QResizeEvent *Event)
     LayoutPages();
     if (FZoomMode != TZoomMode::Default && FPageNo > 0)
         ScrollToPage(FPageNo - 1);
+    else
+        UpdatePageFromScroll();
 }
 
 void TQ27frxPreview::keyPressEvent(QKeyEvent *Event)
@@ -277,8 +279,10 @@ void TQ27frxPreview::LayoutPages()
     const int count = PageCount();
     if (count == 0) {
         FContentSize = QSize();
+        FScrollingToPage = true;
         horizontalScrollBar()->setRange(0, 0);
         verticalScrollBar()->setRange(0, 0);
+        FScrollingToPage = false;
         return;
     }
     QSizeF largest;
@@ -322,8 +326,11 @@ void TQ27frxPreview::LayoutPages()
     for (QRectF &rect : FPageRects)
         rect.translate(shift, 0);
     FContentSize = QSize(int(widest + shift), int(y));
+    // A range that shrinks moves the bar, which is no page chosen: the caller scrolls to the page it keeps.
+    FScrollingToPage = true;
     horizontalScrollBar()->setRange(0, std::max(0, FContentSize.width() - viewport()->width()));
     verticalScrollBar()->setRange(0, std::max(0, FContentSize.height() - viewport()->height()));
+    FScrollingToPage = false;
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setPageStep(viewport()->height());
     horizontalScrollBar()->setSingleStep(20);

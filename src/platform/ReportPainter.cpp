@@ -1,7 +1,11 @@
 #include "platform/ReportPainter.h"
 
+#include <numeric>
+#include <vector>
+
 #include <QFont>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -194,18 +198,21 @@ QString TReportPainter::FamilyFor(const QString &FontName)
     return FontName;
 }
 
-bool ReportOutput::PaintReport(const TReport &Report, QPagedPaintDevice &Device)
+namespace {
+
+// Paints the report's pages of Indices (from 0, in order) on the device, each page in its own orientation.
+bool PaintReportPages(const TReport &Report, QPagedPaintDevice &Device, const std::vector<int> &Indices)
 {
-    if (Report.PageCount() == 0)
+    if (Indices.empty())
         return false;
-    Device.setPageLayout(ReportPageLayout(Report.Page(0)));
+    Device.setPageLayout(ReportPageLayout(Report.Page(Indices.front())));
     QPainter painter;
     if (!painter.begin(&Device))
         return false;
-    for (int i = 0; i < Report.PageCount(); ++i) {
-        const TReportPage &page = Report.Page(i);
-        if (i > 0) {
-            Device.setPageLayout(ReportPageLayout(page));
+    for (std::size_t n = 0; n < Indices.size(); ++n) {
+        const int i = Indices[n];
+        if (n > 0) {
+            Device.setPageLayout(ReportPageLayout(Report.Page(i)));
             if (!Device.newPage()) {
                 painter.end();
                 return false;
@@ -215,6 +222,15 @@ bool ReportOutput::PaintReport(const TReport &Report, QPagedPaintDevice &Device)
         TReportPainter::PaintPage(painter, Report, i, QPointF(0, 0), Device.logicalDpiX() / 96.0);
     }
     return painter.end();
+}
+
+} // namespace
+
+bool ReportOutput::PaintReport(const TReport &Report, QPagedPaintDevice &Device)
+{
+    std::vector<int> sider(std::size_t(Report.PageCount()));
+    std::iota(sider.begin(), sider.end(), 0);
+    return PaintReportPages(Report, Device, sider);
 }
 
 bool ReportOutput::WritePdf(const TReport &Report, const QString &FileName, QString *Error)
@@ -239,5 +255,11 @@ bool ReportOutput::Print(const TReport &Report, QPrinter &Printer)
 {
     Printer.setDocName(Report.Name);
     Printer.setFullPage(false);
-    return PaintReport(Report, Printer);
+    const QPageRanges valgte = Printer.printRange() == QPrinter::PageRange ? Printer.pageRanges() : QPageRanges();
+    std::vector<int> sider;
+    for (int i = 0; i < Report.PageCount(); ++i) {
+        if (valgte.isEmpty() || valgte.contains(i + 1))
+            sider.push_back(i);
+    }
+    return PaintReportPages(Report, Printer, sider);
 }

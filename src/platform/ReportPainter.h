@@ -39,7 +39,8 @@ namespace ReportOutput {
 bool PaintReport(const TReport &Report, QPagedPaintDevice &Device);
 // Writes the report to a PDF file; false with the reason in Error.
 bool WritePdf(const TReport &Report, const QString &FileName, QString *Error = nullptr);
-// Prints the report on the printer as set up (a print dialog may have chosen it, or a file to write).
+// Prints the report on the printer as set up (a print dialog may have chosen it, or a file to write): the
+// pages of the printer's page range, or all.
 bool Print(const TReport &Report, QPrinter &Printer);
 
 } // namespace ReportOutput

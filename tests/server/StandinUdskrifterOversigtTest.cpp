@@ -1,7 +1,8 @@
-// The overview of produced printouts on the stand-in: rows per property or district, print settings
-// with their level markers and deletion date stored, deletion, the PDF flags, documents with their bytes,
-// edited uploads and remark exports stored, the print log with its period and the one-page printouts; and
-// the refusals of bad values and of users without the right, which change nothing.
+// The overview of produced printouts on the stand-in: rows per property or district with their number of
+// pages, print settings with their level markers and deletion date stored, deletion, the PDF flags,
+// documents with their bytes, edited uploads and remark exports stored, the print log with its period and
+// the one-page printouts; and the refusals of bad values and of users without the right, which change
+// nothing.
 
 #include <algorithm>
 
@@ -45,6 +46,10 @@ TEST_F(StandinUdskrifterOversigtTest, TheOverviewListsAPropertysRowsAndADistrict
     typer.sort();
     EXPECT_EQ(
         typer, QStringList({"501 PDF", "570 DLF", "600 AFP", "620 PDF", "685 PDF", "700 DLF", "710 DLF", "730 DLF"}));
+    // A row's antal is its printout's number of pages.
+    EXPECT_EQ(Raekke(kOestergaard, 600)->antal(),
+        Count("SELECT antal_sider FROM udskrift_oversigt WHERE system_nummer = 5001 AND udskrift_nr = 600"));
+    EXPECT_GT(Raekke(kOestergaard, 600)->antal(), 1);
     EXPECT_TRUE(Raekke(kOestergaard, 620)->pdfOvfTilArkiv());
     EXPECT_TRUE(Raekke(kOestergaard, 685)->pdfOvfTilMail());
     QStringList budget;
@@ -69,7 +74,9 @@ TEST_F(StandinUdskrifterOversigtTest, PrintSettingsAreStoredWithTheirMarkersAndB
     raekke->setPrintLok(QStringLiteral("kontor"));
     raekke->setFraSide(2);
     raekke->setTilSide(3);
-    raekke->setAntal(2);
+    const int sider = raekke->antal();
+    // The number of pages is the server's: one sent back changes nothing.
+    raekke->setAntal(sider + 100);
     raekke->setSletteDato(sletteDato);
     const OversigtState gemt = FFacade.saveOversigt(raekke);
     EXPECT_EQ(gemt->id(), raekke->id());
@@ -80,7 +87,7 @@ TEST_F(StandinUdskrifterOversigtTest, PrintSettingsAreStoredWithTheirMarkersAndB
     EXPECT_EQ(gemt->sletteDatoNiv(), u'*');
     const OversigtState igen = Raekke(kOestergaard, 600);
     EXPECT_EQ(igen->sletteDato(), sletteDato);
-    EXPECT_EQ(igen->antal(), 2);
+    EXPECT_EQ(igen->antal(), sider);
     EXPECT_EQ(igen->tilSide(), 3);
     EXPECT_EQ(igen->ajourfoertInitialer(), QStringLiteral("DEMO"));
 
@@ -92,7 +99,6 @@ TEST_F(StandinUdskrifterOversigtTest, PrintSettingsAreStoredWithTheirMarkersAndB
     };
     const TTilfaelde tilfaelde[] = {
         {"pages reversed", [](udskrifter::TOversigtState &R) { R.setFraSide(5); }, 1901102},
-        {"copies", [](udskrifter::TOversigtState &R) { R.setAntal(100); }, 1901103},
         {"date", [](udskrifter::TOversigtState &R) { R.setSletteDato(20250231); }, 1901104},
         {"unknown row", [](udskrifter::TOversigtState &R) { R.setId(QStringLiteral("999999")); }, 1901101},
     };
@@ -108,10 +114,10 @@ TEST_F(StandinUdskrifterOversigtTest, PrintSettingsAreStoredWithTheirMarkersAndB
     // Without an update legalisation on the property nothing is stored.
     LogOn(QStringLiteral("LANDMAND"), QStringLiteral("landmand"));
     const OversigtState vest = Raekke(kVestergaard, 901);
-    vest->setAntal(7);
+    vest->setMaerke(QStringLiteral("afvist"));
     EXPECT_EQ(RefusalCode([&] { FFacade.saveOversigt(vest); }), 1005001);
     EXPECT_EQ(RefusalCode([&] { FFacade.sendPDFTilArkiv(kKreds, kVestergaard, vest); }), 1005001);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_oversigt WHERE antal = 7 OR pdf_arkiv = 1"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM udskrift_oversigt WHERE maerke = 'afvist' OR pdf_arkiv = 1"), 1);
 }
 
 TEST_F(StandinUdskrifterOversigtTest, ARowIsDeletedWithItsPartsOnlyFromItsOwnProperty)

@@ -164,7 +164,8 @@ TEST_F(OversigtTest, TheRowsShowWithTheirEditableCellsAndCommands)
     Aaben();
     ASSERT_GT(Grid()->GetObjectList()->Count(), 3);
     // DEMO is no district or land administrator: no print columns.
-    EXPECT_FALSE(Grid()->KOVColumns()->GetItem(6)->Visible());
+    int kolonne = -1;
+    EXPECT_EQ(Grid()->FindColumnByProperty(QStringLiteral("printLok"), false, kolonne), nullptr);
     EXPECT_TRUE(FForm->mniOverfoer->isEnabled());
 
     struct TTilfaelde

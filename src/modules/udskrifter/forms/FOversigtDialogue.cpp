@@ -37,6 +37,7 @@
 #include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"
+#include "modules/udskrifter/forms/BestillingsListe.h"
 #include "modules/udskrifter/forms/FBestillingLandmand.h"
 #include "modules/udskrifter/forms/FUdskLog.h"
 #include "modules/udskrifter/forms/FVisUdskrift.h"
@@ -202,6 +203,10 @@ TfrmOversigtDialogue::TfrmOversigtDialogue(QWidget *Owner)
             });
     });
     SetFirstControl(f->grOversigt);
+    // A cell editor would take Ctrl+U, Ctrl+Z and the others for its own.
+    new TGridKommandoTaster(this, {f->grOversigt},
+        {mniVisUdskrift, mniUdskriv, mniPDFPrint, mniOverfoer, mniSletLinie, mniFortryd, mniRegnemaskine, mniNotater,
+            mniKontroller});
 
     // Top 20; narrower screens get the whole width.
     if (const QScreen *skaerm = screen()) {
@@ -236,16 +241,26 @@ void TfrmOversigtDialogue::Forbered(const QString &Id, std::unique_ptr<TKOVError
     FUdskriftOenskes = false;
     fmOversigtDialogue->Initialiser(FKunBudget, fmErrorPanel);
     KaldOgVisFejl(fmErrorPanel, [&] { fmOversigtDialogue->Indlaes(Id); });
+    FPrintKolonneValgt = false;
+    UpdateControlStates();
+}
+
+void TfrmOversigtDialogue::VaelgPrintKolonne()
+{
     TQ27Grid *grid = fmOversigtDialogue->grOversigt;
     int kolonne = -1;
     if (grid->FindColumnByProperty(QStringLiteral("printLok"), false, kolonne) && kolonne >= 0 && grid->Row() >= 0)
         grid->GotoCell(kolonne, grid->Row());
-    UpdateControlStates();
+    FPrintKolonneValgt = true;
 }
 
 void TfrmOversigtDialogue::showEvent(QShowEvent *Event)
 {
     TfrmQ27Dialog::showEvent(Event);
+    // Only the grid shown has its width: moved to the column before, it would scroll its first columns
+    // out of view.
+    if (!FPrintKolonneValgt)
+        VaelgPrintKolonne();
     if (FVentendeFejl) {
         SystemKlasse()->GetErrorText(FVentendeFejl.get());
         fmErrorPanel->VisFejlOgPanel(FVentendeFejl.get(), TfmErrorPanel::tyInformation, true);

@@ -88,10 +88,13 @@ private:
     // Asks Kode as a question of style Stil; true on Yes or OK.
     bool Spoerg(int Kode, int Stil);
     void VisFejlkode(int Kode);
+    // The current cell to the local print setting's column, where that column is shown.
+    void VaelgPrintKolonne();
 
     QString FId = QStringLiteral("-1");
     std::unique_ptr<TKOVError> FVentendeFejl;
     bool FUdskriftOenskes = false;
+    bool FPrintKolonneValgt = true;
     bool FLaeseAdgang = false;
     // Opened by the budget printout ordering dialog: only budget documents, shown in the modal window.
     bool FKunBudget = false;

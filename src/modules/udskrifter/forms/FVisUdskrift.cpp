@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QFileDialog>
@@ -59,6 +60,20 @@ TfrmVisUdskrift::TOversigtValg &VisOversigtValg()
 {
     static TfrmVisUdskrift::TOversigtValg valg;
     return valg;
+}
+
+// The printer of the run: the next print dialog starts where the last printout went, a printer or a file.
+QPrinter &VisPrinter()
+{
+    static QPrinter *printer = nullptr;
+    if (!printer) {
+        printer = new QPrinter(QPrinter::HighResolution);
+        qAddPostRoutine([] {
+            delete printer;
+            printer = nullptr;
+        });
+    }
+    return *printer;
 }
 
 // The list's objects are released with it.
@@ -179,7 +194,10 @@ TfrmVisUdskrift::TfrmVisUdskrift(QWidget *Owner)
     connect(cmbZoom, &QComboBox::currentIndexChanged, this, [this] { cmbZoomChange(); });
     connect(Preview, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &Punkt) { pmVisUdskrift->popup(Preview->mapToGlobal(Punkt)); });
-    connect(Preview, &TQ27frxPreview::PageChanged, this, [this] { OpdaterTilstand(); });
+    connect(Preview, &TQ27frxPreview::PageChanged, this, [this](int Side) {
+        FoelgSide(Side);
+        OpdaterTilstand();
+    });
 
     QString caption = QStringLiteral("Vis udskrift");
     if (TfrmMainForm *hoved = Hovedvindue()) {
@@ -197,6 +215,8 @@ TfrmVisUdskrift::TfrmVisUdskrift(QWidget *Owner)
     AktiverEjendomspunkter();
     OpdaterTilstand();
     SetFirstControl(edSide);
+    // As the main window's module, the paging keys of the fields reach this window, not the main window.
+    SetKeyPreviewEmbedded(true);
 }
 
 TfrmVisUdskrift::~TfrmVisUdskrift()
@@ -210,8 +230,9 @@ void TfrmVisUdskrift::OpretMenuer()
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->setVisible(false);
     QAction *punkt = nullptr;
+    // The main window merges a menu in place of its own of the same group, which the menu carries.
     QMenu *menu = TilfoejMenu(mmMain, punkt, "mniMenu", QStringLiteral("&Menu"));
-    punkt->setProperty("GroupIndex", 0);
+    menu->setProperty("GroupIndex", 0);
     mniUdskriv = TilfoejMenupunkt(this, menu, "mniUdskrivside", QStringLiteral("&Udskriv..."), Qt::CTRL | Qt::Key_P);
     mniGemSomPdf = TilfoejMenupunkt(this, menu, "mniGemSomPdf", QStringLiteral("Gem som &PDF..."));
     mniUdskrifteroversigt = TilfoejMenupunkt(
@@ -219,11 +240,10 @@ void TfrmVisUdskrift::OpretMenuer()
     N1 = menu->addSeparator();
     Udskriftsgenerator1 = TilfoejMenupunkt(this, menu, "Udskriftsgenerator1", QStringLiteral("Udskriftsgenerator..."));
     Udskriftsmetadata1 = TilfoejMenupunkt(this, menu, "Udskriftsmetadata1", QStringLiteral("Udskriftsmetadata..."));
-    TilfoejMenu(mmMain, mniRediger, "mniRediger", QStringLiteral("Rediger"));
-    mniRediger->setProperty("GroupIndex", 1);
+    TilfoejMenu(mmMain, mniRediger, "mniRediger", QStringLiteral("Rediger"))->setProperty("GroupIndex", 1);
     mniRediger->setEnabled(false);
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
-    punkt->setProperty("GroupIndex", 2);
+    vis->setProperty("GroupIndex", 2);
     mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", QString::fromUtf8("Værktøjslinie"));
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
@@ -303,6 +323,8 @@ void TfrmVisUdskrift::VisUdskrift(int UdskriftId)
         OpdaterTilstand();
         return;
     }
+    // The panel tells of the printout shown, not of the one before it.
+    fmErrorPanel->RydFejl();
     const TTimeglas timeglas;
     const std::unique_ptr<TKOVObjectList, TVisListeFrigiver> liste(HentUdskrift(UdskriftId));
     if (!liste) {
@@ -401,17 +423,28 @@ void TfrmVisUdskrift::OpdaterTilstand()
         hoved->AktiverUdskriv(sider);
 }
 
+void TfrmVisUdskrift::FoelgSide(int Side)
+{
+    edSide->setText(Side > 0 ? QString::number(Side) : QString());
+    FSideFulgt = true;
+    // Typing in the field replaces the page it follows.
+    if (edSide->hasFocus())
+        edSide->selectAll();
+}
+
 void TfrmVisUdskrift::btFindClick()
 {
     fmErrorPanel->RydFejl();
     const int side = edSide->text().toInt();
-    if (side == 0) {
+    // The page the field follows is not asked for while there is a text to find: Find finds the next hit.
+    if (side == 0 || (FSideFulgt && !edTekst->text().trimmed().isEmpty())) {
         if (edTekst->text().trimmed().isEmpty()) {
             VisFejl(fmErrorPanel, SoegTekstTom);
             edTekst->setFocus();
             return;
         }
         Preview->Find(edTekst->text().trimmed());
+        FoelgSide(Preview->PageNo());
         return;
     }
     if (side <= FRapport->PageCount()) {
@@ -440,6 +473,7 @@ bool TfrmVisUdskrift::eventFilter(QObject *Watched, QEvent *Event)
         if (!tast->text().isEmpty() || tast->key() == Qt::Key_Backspace || tast->key() == Qt::Key_Delete) {
             fmErrorPanel->RydFejl();
             (side ? edTekst : edSide)->clear();
+            FSideFulgt = false;
         }
     } else if (Event->type() == QEvent::FocusOut) {
         if (side && !edSide->text().isEmpty() && edSide->text().toInt() > FRapport->PageCount()) {
@@ -491,14 +525,18 @@ void TfrmVisUdskrift::mniUdskrivsideClick()
     const std::unique_ptr<TReport> rapport = UdskriftsRapport();
     if (!rapport)
         return;
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter &printer = VisPrinter();
     printer.setDocName(rapport->Name);
+    // Every page, and the printout's pages offered as the range.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(1, rapport->PageCount());
     const TPrinterValg &valg = VisPrinterValg();
     bool ok = false;
     if (valg) {
         ok = valg(this, printer);
     } else {
         QPrintDialog dialog(&printer, this);
+        dialog.setMinMax(1, rapport->PageCount());
         ok = dialog.exec() == QDialog::Accepted;
     }
     if (ok && !ReportOutput::Print(*rapport, printer))

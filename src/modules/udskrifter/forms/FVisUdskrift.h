@@ -133,6 +133,8 @@ private:
     void OpretMenuer();
     void Render(const QStringList &Linier, int FontSizeStep, int WidthMode, bool DrawFrames);
     void OpdaterTilstand();
+    // The page field shows the page in view.
+    void FoelgSide(int Side);
     void AktiverEjendomspunkter();
     void VisFejltekst(const QString &Tekst);
     // The printout built for printing; empty when there is nothing to print.
@@ -142,4 +144,6 @@ private:
     std::unique_ptr<TLinieBrowserUdskrift> FRenderer;
     int FAktuelId = -1;
     bool FOptaget = false;
+    // The page field holds the page in view, not one typed.
+    bool FSideFulgt = false;
 };

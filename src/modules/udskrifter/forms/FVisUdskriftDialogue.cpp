@@ -81,12 +81,13 @@ void TfrmVisUdskriftDialogue::OpretMenuer()
     mmMain->setObjectName(QStringLiteral("mmMain"));
     mmMain->setVisible(false);
     QAction *punkt = nullptr;
+    // The main window merges a menu in place of its own of the same group, which the menu carries.
     QMenu *menu = TilfoejMenu(mmMain, punkt, "mniMenu", QStringLiteral("&Menu"));
-    punkt->setProperty("GroupIndex", 0);
+    menu->setProperty("GroupIndex", 0);
     mniUdskrifteroversigt = TilfoejMenupunkt(
         this, menu, "mniUdskrifteroversigt", QStringLiteral("Udskrifter-&oversigt..."), Qt::CTRL | Qt::Key_O);
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
-    punkt->setProperty("GroupIndex", 2);
+    vis->setProperty("GroupIndex", 2);
     mniViskontokort = TilfoejMenupunkt(this, vis, "mniViskontokort", QStringLiteral("Vis &kontokort..."), Qt::Key_F12);
     mniProdgreneResultat
         = TilfoejMenupunkt(this, vis, "mniProdgreneResultat", QStringLiteral("Vis &resultat produktionsgrene"));

@@ -103,6 +103,10 @@ TfmOversigtDialogue::TfmOversigtDialogue(QWidget *Parent)
     for (int i = kFoerstePrintKolonne; i <= kSidstePrintKolonne; ++i)
         grOversigt->KOVColumns()->GetItem(i)->SetVisible(printKolonner);
     grOversigt->Loaded();
+    // A list in the screen's font, its hidden columns laid out of the grid.
+    grOversigt->BrugSkaermensSkrift();
+    if (!printKolonner)
+        grOversigt->ReloadColumns();
     grOversigt->SetKOVLookupObjectController(pocOversigt);
     grOversigt->SetKOVEditable(true);
     grOversigt->SetKOVMaintainEmptyLine(false);

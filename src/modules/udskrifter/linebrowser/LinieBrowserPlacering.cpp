@@ -46,6 +46,14 @@ QString SammensatFodtekst(TLinieLayout::TSammensat Slags, int Felt, const QStrin
     }
 }
 
+QString UdenEfterstillede(const QString &Text)
+{
+    qsizetype slut = Text.size();
+    while (slut > 0 && Text.at(slut - 1).isSpace())
+        --slut;
+    return Text.left(slut);
+}
+
 bool ErTLinieIdent(const QString &Ident)
 {
     return Ident == QLatin1String("090") || Ident == QLatin1String("091") || Ident == QLatin1String("092")
@@ -124,6 +132,9 @@ void TLinieBrowserUdskrift::PlaceFields(int Index, const TLinieBrowserUdskriftsm
                 memo->Bold = true;
             if (layout->Sammensat != TLinieLayout::TSammensat::Ingen)
                 memo->Text = SammensatFodtekst(layout->Sammensat, felt, Fields, memo->Text);
+            // A right-aligned text ends at its slot's edge; the blanks that fill its field would move it left.
+            if (plads->Hoejre)
+                memo->Text = UdenEfterstillede(memo->Text);
             PlaceField(Page, *memo, plads->X, plads->RaekkeOver ? Position - LineHeight : Position, plads->Bredde,
                 height, plads->Hoejre ? 17 : 16);
             if (plads->Regel > 0)
