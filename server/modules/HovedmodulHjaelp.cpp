@@ -131,6 +131,15 @@ void SeedHjaelpDemo(sqlite3 *Db)
 
 void RegisterHjaelp(TFacade &Facade)
 {
+    // A link's number is the help context it answers; a context without a link has no help page.
+    Facade.hentHyperlinkTilHjaelp(TAccess::Read, [](TCall &C, TFacade::THentHyperlinkTilHjaelp &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            TSqlStatement q(Db, "SELECT hyperlink FROM hjaelp_link WHERE ident = ?1 ORDER BY omraade_nr LIMIT 1");
+            q.Bind(1, A.hjaelpeKontekst);
+            return q.Step() ? q.Text(0) : QString();
+        });
+    });
+
     Facade.listHjaelpeOmraade(TAccess::Read, [](TCall &C, TFacade::TListHjaelpeOmraade &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) {
             TSqlStatement q(Db, std::string(kSelectOmraade) + "ORDER BY omraade_nr");

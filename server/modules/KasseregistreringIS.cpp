@@ -1,8 +1,10 @@
-// The I/S settlement of a property run as a partnership: the period proposed for it and the calculation
-// that posts each partner's share of the period's result to the partner's account. The partners' shares
-// follow an agreement that the user accepts before the first calculation; a period that was settled
-// before is settled again only when the user accepts that too. Settlement postings carry "IS" in their
-// first reference field.
+// The I/S of a property run as a partnership: the participants of its composition with their shares, the
+// period proposed for its settlement and the calculation that posts each partner's share of the period's
+// result to the partner's account. The partners' shares follow an agreement that the user accepts before
+// the first calculation; a period that was settled before is settled again only when the user accepts
+// that too. Settlement postings carry "IS" in their first reference field.
+
+#include <memory>
 
 #include <QDate>
 #include <QList>
@@ -133,6 +135,36 @@ void Bogfoer(sqlite3 *Db, int SystemNummer, int Fra, int Til, const QList<TInter
     }
 }
 
+// The participants of the property's I/S composition valid at the date, each with its number (kontospec) and
+// its share in per cent of the composition's shares; none for a property without a composition that day.
+kasseregistrering::KredsISOplysningStateArray KredsISOplysninger(
+    sqlite3 *Db, int KredsNummer, int SystemNummer, qint64 Dag)
+{
+    Hovedmodul::KontrollerEjendom(Db, SystemNummer);
+    TSqlStatement q(Db,
+        "SELECT d.id, e.ejendoms_nummer, e.kontoplan_nr, e.navn, d.kontospec, d.andel, p.antal_dele FROM is_periode p "
+        "JOIN is_deltager d ON d.periode_id = p.id JOIN ejendom e ON e.system_nummer = d.system_nummer "
+        "JOIN ejendom i ON i.system_nummer = p.system_nummer WHERE p.system_nummer = ?1 AND i.kreds_nr = ?2 "
+        "AND p.dato_fra <= ?3 AND p.dato_til >= ?3 ORDER BY d.kontospec");
+    q.Bind(1, SystemNummer).Bind(2, KredsNummer).Bind(3, Dag);
+    kasseregistrering::KredsISOplysningStateArray deltagere;
+    while (q.Step()) {
+        auto d = std::make_shared<kasseregistrering::TKredsISOplysningState>();
+        d->setId(Hovedmodul::IdOfRow(q.Int(0)));
+        d->setEjendom(int(q.Int(1)));
+        d->setKontoplannr(int(q.Int(2)));
+        d->setEjendomNavn(q.Text(3));
+        d->setKontospec(int(q.Int(4)));
+        // Shares are kept in hundredths.
+        const qint64 antalDele = q.Int(6);
+        d->setAndel(double(q.Int(5)) / 100);
+        d->setAntalDele(double(antalDele) / 100);
+        d->setPctAndel(antalDele > 0 ? double(q.Int(5)) * 100 / double(antalDele) : 0);
+        deltagere.append(d);
+    }
+    return deltagere;
+}
+
 // One call of the calculation: the questions not answered in this call are asked, and nothing is
 // posted until every question has an answer.
 bool BeregnIS(sqlite3 *Db, TFacade::TBeregnIS &A)
@@ -230,6 +262,10 @@ void SeedISDemo(sqlite3 *Db, int SystemNummer)
 
 void RegisterIS(TFacade &Facade)
 {
+    Facade.listKredsISOplysninger(TAccess::Read, [](TCall &C, TFacade::TListKredsISOplysninger &A) {
+        A.Result = C.Server.Db.With(
+            [&A](sqlite3 *Db) { return KredsISOplysninger(Db, A.kredsNummer, A.systemNummer, A.dato); });
+    });
     Facade.foreslaaISPeriode(TAccess::Read, [](TCall &C, TFacade::TForeslaaISPeriode &A) {
         C.Server.Db.With([&A](sqlite3 *Db) { ForeslaaISPeriode(Db, A.systemNummer, A.fraDato, A.tilDato); });
     });

@@ -32,5 +32,9 @@ bool VisPelvarWeb()
             QStringLiteral("Pelvar"), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONEXCLAMATION);
         return false;
     }
-    return Q27WebbrowserController::OpenUrl(url);
+    if (Q27WebbrowserController::OpenUrl(url))
+        return true;
+    ShowKOVMessageBox(Q27WebbrowserController::IkkeAabnetTekst(QStringLiteral("Pelvars hjemmeside"), url),
+        QStringLiteral("Pelvar"), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONEXCLAMATION);
+    return false;
 }

@@ -51,6 +51,12 @@ QUrl Q27WebbrowserController::WebAdresse(const QString &Tekst)
     return QUrl(Tekst, QUrl::TolerantMode);
 }
 
+QString Q27WebbrowserController::IkkeAabnetTekst(const QString &Hvad, const QUrl &Url)
+{
+    return QStringLiteral("Kunne ikke åbne %1 %2: der er ingen webbrowser til at vise den.")
+        .arg(Hvad, Url.toDisplayString());
+}
+
 bool Q27WebbrowserController::OpenExternal(const QString &FilEllerAdresse)
 {
     if (FilEllerAdresse.isEmpty())

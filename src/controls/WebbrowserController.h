@@ -22,6 +22,9 @@ public:
     static bool IsUrl(const QString &Tekst);
     // The address of a text that IsUrl accepts; "www." gets "http://" in front.
     static QUrl WebAdresse(const QString &Tekst);
+    // What the user is told when the desktop would not open Url, a web page named Hvad ("Pelvars
+    // hjemmeside"): no browser took it.
+    static QString IkkeAabnetTekst(const QString &Hvad, const QUrl &Url);
 
     // Every hand-over to the desktop goes through this hook when one is set (tests); an empty hook
     // restores QDesktopServices. The hook answers whether the open succeeded.

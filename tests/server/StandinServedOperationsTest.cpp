@@ -189,9 +189,9 @@ const TServedTable kExpected = {
             "readStringConfig", "writeStringConfig", "clearCache",
             // The per-user whole-number settings of the cash book, and the per-user texts.
             "readIntegerLConfig", "writeIntegerLConfig", "readStringLConfig", "writeStringLConfig",
-            // The help areas and their links.
-            "listHjaelpeOmraade", "saveHjaelpeOmraade", "deleteHjaelpeOmraade", "listHjaelpeSammenhaeng",
-            "saveHjaelpeSammenhaeng", "deleteHjaelpeSammenhaeng",
+            // The help areas and their links, and the link of a help context.
+            "hentHyperlinkTilHjaelp", "listHjaelpeOmraade", "saveHjaelpeOmraade", "deleteHjaelpeOmraade",
+            "listHjaelpeSammenhaeng", "saveHjaelpeSammenhaeng", "deleteHjaelpeSammenhaeng",
             // The received cash books and the job history.
             "listModtagetKassebog", "saveModtagetKassebog", "listJobsHistory", "saveJobHistory",
             // The I/S compositions.
@@ -219,9 +219,9 @@ const TServedTable kExpected = {
             // The reconciliation with its proposals and status.
             "foreslaaAfstemningPeriode", "findDefaultSoegePeriode", "listAfstemningsSaldi", "udfoerAfstemning",
             "checkAfstemningsStatus",
-            // The I/S settlement and the searches for flagged postings.
-            "foreslaaISPeriode", "beregnIS", "listFejlramtePosteringer", "listAdvarselsramtePosteringer",
-            "listFakturaPosteringer",
+            // The I/S distribution and settlement and the searches for flagged postings.
+            "listKredsISOplysninger", "foreslaaISPeriode", "beregnIS", "listFejlramtePosteringer",
+            "listAdvarselsramtePosteringer", "listFakturaPosteringer",
             // The split of a posting and the VAT of its parts.
             "saveOpsplittedePosteringerDelphi", "beregnPostLinieMoms", "beregnMomsForFastMomsSats",
             // Voucher addresses of postings: typed, from the archive, at the outside source; the link of an

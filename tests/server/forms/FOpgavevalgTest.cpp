@@ -612,6 +612,89 @@ TEST_F(OpgavevalgTest, PelvarOpensTheSistersSiteOfTheSettingInTheBrowser)
     form->mniPelvar->trigger();
     // q27.conf of the test leaves the address at its built-in value.
     EXPECT_EQ(aabnet, QStringList({QString::fromLatin1(Q27ConfigDefaults::PelvarWeb)}));
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+
+    // Without a browser to take the site the user is told so.
+    Q27WebbrowserController::SetOpenUrlHook([](const QUrl &) { return false; });
+    form->mniPelvar->trigger();
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_TRUE(FBeskeder.first().startsWith(QStringLiteral("Kunne ikke åbne Pelvars hjemmeside ")))
+        << FBeskeder.first().toStdString();
+}
+
+// "&e-faktura (webside)" hands the server's address to the browser; when no browser takes it, the task
+// selection's error panel says so.
+TEST_F(OpgavevalgTest, TheEInvoiceSiteThatNoBrowserTakesIsToldOf)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_NE(form, nullptr);
+    AabnEjendom(form, QStringLiteral("10001"));
+    if (HasFatalFailure())
+        return;
+    auto *efaktura = FHovedvindue->findChild<QAction *>(QStringLiteral("mniEfaktura"));
+    ASSERT_NE(efaktura, nullptr);
+    QTRY_VERIFY(efaktura->isEnabled());
+    for (const bool aabnes : {true, false}) {
+        SCOPED_TRACE(aabnes);
+        QStringList aabnet;
+        Q27WebbrowserController::SetOpenUrlHook([&aabnet, aabnes](const QUrl &Url) {
+            aabnet.append(Url.toString());
+            return aabnes;
+        });
+        const auto nulstil = qScopeGuard([] { Q27WebbrowserController::SetOpenUrlHook({}); });
+        form->fmErrorPanel->RydFejl();
+        efaktura->trigger();
+        ASSERT_EQ(aabnet.size(), 1);
+        EXPECT_TRUE(aabnet.first().endsWith(QStringLiteral("/efaktura"))) << aabnet.first().toStdString();
+        const QString vist = form->fmErrorPanel->LinjeAntal() > 0 ? form->fmErrorPanel->LinjeTekst(0) : QString();
+        EXPECT_EQ(vist.contains(QStringLiteral("Kunne ikke åbne e-faktura-websiden ")), !aabnes) << vist.toStdString();
+        EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+    }
+}
+
+// Help of a context hands the page of the link with the context's number to the browser; a context without a
+// link shows nothing, and neither is a fault.
+TEST_F(OpgavevalgTest, TheHelpOfAContextOpensItsLinkOrNothing)
+{
+    ASSERT_NE(LogInd(QStringLiteral("DEMO"), QStringLiteral("demo")), nullptr);
+    Execute("INSERT INTO hjaelp_link (omraade_nr, ident, hyperlink, ajour_dato, ajour_ini) VALUES (61, 8000100, "
+            "'https://hjaelp.q27.example/opgavevalg.html', 20260101, 'LANDSADM')");
+    QStringList aabnet;
+    Q27WebbrowserController::SetOpenUrlHook([&aabnet](const QUrl &Url) {
+        aabnet.append(Url.toString());
+        return true;
+    });
+    const auto nulstil = qScopeGuard([] { Q27WebbrowserController::SetOpenUrlHook({}); });
+    SystemKlasse()->ShowHelp(8000100);
+    SystemKlasse()->ShowHelp(8000101);
+    EXPECT_EQ(aabnet, QStringList{QStringLiteral("https://hjaelp.q27.example/opgavevalg.html")});
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
+}
+
+// After "&Statusseddel" of the main window the task selection offers the status note again, with no fault.
+TEST_F(OpgavevalgTest, TheStatusNoteItemLeavesTheTaskSelectionToCheckAgain)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_NE(form, nullptr);
+    AabnEjendom(form, QStringLiteral("10001"));
+    if (HasFatalFailure())
+        return;
+    auto *statusseddel = FHovedvindue->findChild<QAction *>(QStringLiteral("mniStatusSeddel"));
+    ASSERT_NE(statusseddel, nullptr);
+    QTRY_VERIFY(statusseddel->isEnabled());
+    // The status slip opens on its list of slips; declined, the slip closes too.
+    FVentedeDialoger = {QStringLiteral("TfrmStatusseddelListe")};
+    QString aabnet;
+    VedDialog<QDialog>(form, [&aabnet](QDialog *Dialog) {
+        aabnet = QString::fromLatin1(Dialog->metaObject()->className());
+        Dialog->reject();
+    });
+    statusseddel->trigger();
+    EXPECT_EQ(aabnet, QStringLiteral("TfrmStatusseddelListe"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
 }
 
 TEST_F(OpgavevalgTest, F4ChoosesALegalisedPropertyAndOpensIt)

@@ -351,6 +351,8 @@ void TfrmBudgetdefinition::OpretMenuer()
     // Merged into the main window's menu.
     mmMain->hide();
     QMenu *rediger = TilfoejMenu(mmMain, mniRediger, "mniRediger", QStringLiteral("&Rediger"));
+    // Merged in place of the main window's "&Redigér"; without its group it would take the place of "&Menu".
+    rediger->setProperty("GroupIndex", 1);
     mniNyLinie = TilfoejMenupunkt(this, rediger, "mniNyLinie", QStringLiteral("N&y linie"), Qt::CTRL | Qt::Key_Y);
     mniSletLinie
         = TilfoejMenupunkt(this, rediger, "mniSletLinie", QStringLiteral("&Slet linie"), Qt::CTRL | Qt::Key_Delete);
@@ -365,6 +367,7 @@ void TfrmBudgetdefinition::OpretMenuer()
     });
     QAction *punkt = nullptr;
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
+    funktioner->setProperty("GroupIndex", 3);
     mniProduktionsgrene = TilfoejMenupunkt(
         this, funktioner, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."), Qt::CTRL | Qt::Key_G);
     mniKontoplan

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -289,6 +290,17 @@ void TfrmFeltOverspring::pbLukClick()
 {
     if (grOverspring->UpdateCurrentRow())
         done(Q27ModalResult::mrOk);
+}
+
+bool TfrmFeltOverspring::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        grOverspring->CancelCellEdit();
+        fmErrorPanel->RydFejl();
+        done(Q27ModalResult::mrOk);
+        return true;
+    }
+    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }
 
 TKOVForretningsKlasse *TfrmFeltOverspring::KredsensFelt()

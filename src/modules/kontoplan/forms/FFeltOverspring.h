@@ -46,6 +46,9 @@ public:
     TFeltOverspringStateCO *AktuelFelt() const;
 
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+    // Escape, also from the editing grid: the row not yet stored is thrown away and the dialog closes as
+    // "L&uk" does, since every row committed before is stored already.
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     TQ27RadioButton *rbKreds = nullptr;
     TQ27RadioButton *rbEjendom = nullptr;

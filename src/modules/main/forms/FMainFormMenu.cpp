@@ -877,9 +877,11 @@ void TfrmMainForm::VisEfaktura()
     TSystemKlasse *system = SystemKlasse();
     QString fejl;
     try {
-        if (HarEfakturaUrl() && Q27WebbrowserController::IsUrl(FEfakturaUrl))
-            Q27WebbrowserController::OpenUrl(Q27WebbrowserController::WebAdresse(FEfakturaUrl));
-        else
+        if (HarEfakturaUrl() && Q27WebbrowserController::IsUrl(FEfakturaUrl)) {
+            const QUrl adresse = Q27WebbrowserController::WebAdresse(FEfakturaUrl);
+            if (!Q27WebbrowserController::OpenUrl(adresse))
+                fejl = Q27WebbrowserController::IkkeAabnetTekst(QStringLiteral("e-faktura-websiden"), adresse);
+        } else
             fejl = QStringLiteral("URL til e_faktura er ikke valid");
     } catch (const Exception &E) {
         fejl = QStringLiteral("URL til e_faktura gave en exception (") + E.Message() + QLatin1Char(')');

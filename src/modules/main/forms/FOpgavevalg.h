@@ -134,7 +134,7 @@ public:
     // Puts Nummer into the property field and accepts it.
     void AabnEjendomsnummer(int Nummer);
     // After the main window's status-note dialog: the next idle update checks again.
-    void GenoptagStatusseddelTjek();
+    Q_INVOKABLE void GenoptagStatusseddelTjek();
     // Offers the status note of the chosen statement period once per property.
     void TjekStatusseddel();
     // Asks, then orders the control information of the chosen period; False when the order failed.

@@ -213,6 +213,12 @@ void TfrmUdskrivKontroldef::StartUdskrift()
 bool TfrmUdskrivKontroldef::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
     const bool ctrl = Event->modifiers() & Qt::ControlModifier;
+    // The editing grid would keep Escape for its cell: it is "Ann&uller", the range being typed with it.
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        grUdskrivKontrolDef->CancelCellEdit();
+        done(Q27ModalResult::mrCancel);
+        return true;
+    }
     if (Event->key() == Qt::Key_F6 && !grUdskrivKontrolDef->UpdateCurrentRow())
         return true;
     if (ctrl && grUdskrivKontrolDef->HarFokus()) {

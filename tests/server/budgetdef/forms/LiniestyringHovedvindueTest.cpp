@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
@@ -95,6 +96,14 @@ TEST_F(LiniestyringHovedvindueTest, TheMenuItemOpensTheScreenAndATransferredVers
     ASSERT_NE(skaerm, nullptr);
     EXPECT_EQ(skaerm->windowTitle().left(16), QStringLiteral("Budgetdefinition"));
     EXPECT_FALSE(skaerm->windowTitle().contains(QStringLiteral("Version")));
+    // Its menus take the places of the main window's "&Redigér" and "&Funktioner"; "&Menu" stays.
+    QStringList menuer;
+    for (const QAction *menu : FHoved->mainMenu->actions())
+        menuer.append(menu->text());
+    EXPECT_EQ(menuer,
+        (QStringList{QStringLiteral("&Menu"), QStringLiteral("&Rediger"), QStringLiteral("&Vis"),
+            QStringLiteral("&Funktioner"), QStringLiteral("&Opsætning"), QStringLiteral("&Hjælp")}))
+        << menuer.join(u' ').toStdString();
 
     I<TfrmBudgetVersioner>([](TfrmBudgetVersioner *D) {
         D->GaaTilVersion(1);

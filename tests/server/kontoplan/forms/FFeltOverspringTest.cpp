@@ -169,6 +169,33 @@ TEST_F(FeltOverspringTest, ACancelledDialogKeepsTheSettingsAndTheDistrictLevelHa
     EXPECT_EQ(FSystem->kasseregistreringOverspringsOplysninger(), foer);
 }
 
+// Escape in the cell being typed closes the dialog as "L&uk" does: the rows committed are stored and the entry
+// screens read them again, the cell being typed is thrown away.
+TEST_F(FeltOverspringTest, EscapeInTheEditingGridClosesLikeLukWithoutTheCellBeingTyped)
+{
+    bool lukket = false;
+    const bool ok = Vis([&lukket](TfrmFeltOverspring *Dialog) {
+        Skriv(Dialog, kIdfelt1, 0, QStringLiteral("j"));
+        TQ27Grid *grid = Dialog->grOverspring;
+        grid->GotoCell(2, grid->FixedRows() + kPosteringstekst);
+        QCoreApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("j"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        lukket = QTest::qWaitFor([Dialog] { return !Dialog->isVisible(); }, 5000);
+    });
+    EXPECT_TRUE(lukket);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Count("SELECT 1 FROM overspring WHERE kreds_nr = 4 AND system_nummer = ?1 AND art = 1 AND "
+                    "felt_nummer = 1 AND vaerdier = 'JN'",
+                  FSystemNummer),
+        1);
+    EXPECT_EQ(Count("SELECT count(*) FROM overspring o JOIN overspring_felt f ON f.kreds_nr = o.kreds_nr AND f.art = "
+                    "o.art AND f.felt_nummer = o.felt_nummer WHERE o.system_nummer = ?1 AND o.art = 1 AND "
+                    "f.felt_navn_vis = 'Posteringstekst' AND substr(o.vaerdier, 2, 1) = 'J'",
+                  FSystemNummer),
+        0);
+}
+
 // A screen that runs the cash book's field skip through the main window and counts what it is told.
 class TKaldendeForm : public TfrmQ27
 {

@@ -445,5 +445,40 @@ TEST_F(FSupplerendeOplysningerTest, TheViewOfADesignationSetsTheDialogUp)
     }
 }
 
+// The I/S distribution heads a column for each participant of the composition with its property and share;
+// a property without a composition shows no participant's column and no error.
+TEST_F(FSupplerendeOplysningerTest, TheISDistributionHeadsAColumnForEachParticipant)
+{
+    LogIndSom(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_FALSE(HasFatalFailure());
+    const struct
+    {
+        int Ejendom;
+        QStringList Deltagere;
+    } ejendomme[] = {
+        {3000, {QStringLiteral("01: 3001 | 60.00 %"), QStringLiteral("02: 3002 | 40.00 %")}},
+        {10001, {}},
+    };
+    for (const auto &e : ejendomme) {
+        SCOPED_TRACE(e.Ejendom);
+        FSystem->OpenMember(4, e.Ejendom, false);
+        TfrmSupplerendeOplysninger dialog(FHovedvindue.get());
+        dialog.Opsaet(34, -1);
+        dialog.show();
+        TQ27Grid *grid = dialog.fmSupplerendeOplysninger->grSupplerendeOplysninger;
+        const auto deltagere = [grid] {
+            QStringList kolonner;
+            for (int c = 0; c < grid->ColCount(); ++c) {
+                const TObjectColumn *k = grid->GetColumnByGridCol(c);
+                if (k && k->PropertyName.startsWith(QLatin1String("oplysning")))
+                    kolonner.append(k->ColName + QStringLiteral(" | ") + k->SubCaption);
+            }
+            return kolonner;
+        };
+        QTRY_COMPARE(deltagere(), e.Deltagere);
+        EXPECT_FALSE(dialog.errPanel->HarFejl()) << dialog.errPanel->LinjeTekst(0).toStdString();
+    }
+}
+
 } // namespace FSupplerendeOplysningerTest
 } // namespace StandinTest

@@ -82,6 +82,24 @@ TEST_F(UdskrivKontroldefTest, OpensWithOneEmptyRangeInTheFocusedGridAndTheCaptio
     EXPECT_TRUE(aabnet);
 }
 
+// Escape in the range being typed is "Ann&uller": nothing is ordered.
+TEST_F(UdskrivKontroldefTest, EscapeInTheEditingGridCancelsTheDialog)
+{
+    QObject vent;
+    bool lukket = false;
+    VedDialog<TfrmUdskrivKontroldef>(&vent, [&lukket](TfrmUdskrivKontroldef *Dialog) {
+        QTRY_VERIFY(Dialog->grUdskrivKontrolDef->HarFokus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        lukket = QTest::qWaitFor([Dialog] { return !Dialog->isVisible(); }, 5000);
+        if (!lukket)
+            QTest::mouseClick(Dialog->btnAnuller, Qt::LeftButton);
+    });
+    TfrmUdskrivKontroldef::Vis(nullptr, 0);
+    EXPECT_TRUE(lukket);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM kontrol_udskrift"), 0);
+}
+
 TEST_F(UdskrivKontroldefTest, EachBadRangeIsRefusedWithItsErrorAndTheRowKept)
 {
     const struct
