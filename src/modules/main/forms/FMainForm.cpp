@@ -76,11 +76,10 @@ void TFreeOldFormRequest::Execute()
         return;
     try {
         Form->close();
-        // The module goes before its frame: a module that saves on its way out waits for the server in an
-        // event loop, and the frame's children must stay whole for whatever that loop runs meanwhile.
-        const QPointer<QMdiSubWindow> ramme = qobject_cast<QMdiSubWindow *>(Form->parentWidget());
-        delete Form.data();
-        delete ramme.data();
+        if (auto *ramme = qobject_cast<QMdiSubWindow *>(Form->parentWidget()))
+            delete ramme;
+        else
+            delete Form.data();
     } catch (...) {
         // The new module is shown already; a module that fails on its way out must not stop it.
     }
