@@ -3,6 +3,8 @@ task selection by keyboard. Each must open its window or a clear message, report
 and leave the program with its "Menu"; the windows it opened are closed again with Escape (or the window
 manager's close), a module window by going back to "Opgave&valg"."""
 
+import time
+
 import journey
 
 # Items that end the session or the program: the sweep would end with them.
@@ -53,21 +55,29 @@ def close_dialogs(j, before_dialogs):
     return not [d for d in state(j)[1] if d not in before_dialogs]
 
 
-def back_to_task_selection(j):
-    if state(j)[0] == ["frmOpgavevalg"]:
-        return True
-    opgavevalg = j.menu_item("mniOpgavevalg")
-    if not opgavevalg:
-        return False
-    j.choose_path((j.probe("menus")[0], opgavevalg))
-    close_dialogs(j, [])
-    try:
-        j.wait(lambda: state(j)[0] == ["frmOpgavevalg"], "the task selection again", deadline=20)
-    except journey.JourneyFailure:
-        return False
-    # The task selection asks again about the external data that touch the pictures.
-    j.answer_refresh_question(deadline=3)
-    return True
+def back_to_task_selection(j, deadline=40):
+    """Back to "Opgave&valg" alone. A window may still be on its way when this starts (a question the module
+    asks as it opens, the old module being freed): what comes is closed and the choice made again."""
+    end = time.monotonic() + deadline
+    chosen = False
+    while time.monotonic() < end:
+        close_dialogs(j, [])
+        modules, dialogs = state(j)
+        if modules == ["frmOpgavevalg"] and not dialogs:
+            if chosen:
+                # The task selection asks again about the external data that touch the pictures.
+                j.answer_refresh_question(deadline=3)
+            return True
+        if modules != ["frmOpgavevalg"]:
+            opgavevalg = j.menu_item("mniOpgavevalg")
+            if opgavevalg and opgavevalg["enabled"]:
+                chosen = j.choose_path((j.probe("menus")[0], opgavevalg)) or chosen
+        try:
+            j.wait(lambda: state(j) == (["frmOpgavevalg"], []) or state(j)[1], "the task selection or a question",
+                   deadline=10)
+        except journey.JourneyFailure:
+            pass
+    return False
 
 
 def sweep(j, wanted):
@@ -89,8 +99,17 @@ def sweep(j, wanted):
             continue
         j.step(f"menu {label}")
         errors_before = len(j.client_errors())
+        # A question of the item before may come after the sweep was back.
+        if state(j) != (["frmOpgavevalg"], []):
+            back_to_task_selection(j)
         modules_before, dialogs_before = state(j)
-        if not j.choose_path(path):
+        chosen_now = j.choose_path(path)
+        if not chosen_now and state(j)[1] != dialogs_before:
+            # A question of the item before came late and took the keys: answered, the item is chosen again.
+            j.key("Escape", "Escape")
+            close_dialogs(j, dialogs_before)
+            chosen_now = back_to_task_selection(j) and j.choose_path(path)
+        if not chosen_now:
             findings.append(f"{label}: not reachable by keyboard")
             j.key("Escape", "Escape")
             continue
