@@ -312,21 +312,31 @@ class Journey:
         """Chooses the main window's menu item of that object name by keyboard, once it is enabled."""
         path = self.wait(lambda: (p := self.menu_path(name)) and all(i["enabled"] for i in p) and p,
                          f"the menu item {name} enabled", deadline)
-        if not self.choose_path(path):
-            raise JourneyFailure(f"the menu item {name} cannot be reached by keyboard")
+        # A menu opened while the program is still busy may not open; the user opens it again.
+        for _ in range(3):
+            if self.choose_path(path):
+                return
+            self.key("Escape", "Escape", "Escape")
+        raise JourneyFailure(f"the menu item {name} cannot be reached by keyboard")
 
     def choose(self, menu_key, name, deadline=DEFAULT_DEADLINE):
         """Opens a menu of the main window by its key and chooses the item of that object name, as a user does:
-        with the item's underlined letter once it shows enabled."""
-        self.key(menu_key)
-        item = self.wait(lambda: (item := self.menu_item(name, (self.probe("popup") or {}).get("items", [])))
-                         and item["enabled"]
-                         and item, f"the menu item {name} enabled", deadline)
+        with the item's underlined letter once it shows enabled. An open menu shows the state it opened with,
+        so a menu whose item is still disabled is closed and opened again."""
+        end = time.monotonic() + deadline
+        while True:
+            self.key(menu_key)
+            try:
+                item = self.wait(lambda: (item := self.menu_item(name, (self.probe("popup") or {}).get("items", [])))
+                                 and item["enabled"] and item, f"the menu item {name} enabled",
+                                 min(3.0, max(0.1, end - time.monotonic())))
+                break
+            except JourneyFailure:
+                self.key("Escape")
+                if time.monotonic() > end:
+                    raise
         text = item["text"]
         self.key(text[text.index("&") + 1].lower())
-
-    # ------------------------------------------------------------------------------------------------
-    # Typing, as a user does: through the X server to whatever window has the focus
 
     def key(self, *keys):
         for k in keys:

@@ -29,11 +29,22 @@ def body(j):
     day = j.sql("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001")[0][0]
     dato = f"{day % 100:02d}{day // 100 % 100:02d}{day // 10000 % 100:02d}"
 
-    j.key("ctrl+y")
+    def new_line():
+        g = j.grid("grPosteringer")
+        return g and g.get("col") == DATO and not g["cells"][g["row"]][DATO].strip("_- ")
+
+    # "Ny" (Ctrl+Y) acts once the screen has set itself up; until then the user presses it again.
+    j.wait(lambda: (j.control("tbNyPostering") or {}).get("enabled"), '"Ny" enabled')
+    for _ in range(10):
+        j.key("ctrl+y")
+        try:
+            j.wait(new_line, "a new line", deadline=5)
+            break
+        except journey.JourneyFailure:
+            pass
     for bilag, konto, beloeb in POSTERINGER:
         j.step(f"voucher {bilag} typed")
-        j.wait(lambda: (g := j.grid("grPosteringer")) and g.get("col") == DATO and
-               not any(g["cells"][g["row"]][DATO].strip("_- ")), "a new line")
+        j.wait(new_line, "a new line")
         j.type(dato)
         j.tab_to("grPosteringer", BILAG)
         j.type(bilag)
