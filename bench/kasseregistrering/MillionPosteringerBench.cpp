@@ -110,10 +110,14 @@ void BM_MillionKassebogAabnes(benchmark::State &State)
         vaert->fmPosteringsGrid->grPosteringer->repaint();
         vaert->fmSummer->repaint();
         State.PauseTiming();
-        if (!vaert->fmSummer->Saldi() || vaert->fmSummer->Saldi()->Count() == 0)
-            State.SkipWithError("no balances");
+        const bool saldi = vaert->fmSummer->Saldi() && vaert->fmSummer->Saldi()->Count() > 0;
         vaert.reset();
         QApplication::processEvents();
+        // A skipped run must leave the loop with its timing paused.
+        if (!saldi) {
+            State.SkipWithError("no balances");
+            break;
+        }
         State.ResumeTiming();
     }
 }
@@ -178,10 +182,12 @@ void BM_MillionAfstemningsSaldi(benchmark::State &State)
 // 0: the proposed period; 1: the current year.
 BENCHMARK(BM_MillionAfstemningsSaldi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The current year, as the card's period.
+// The current year of the generated postings, as the card's period: until April the server's books are
+// still in the year just ended.
 TPeriodeStateCO *DetteAar()
 {
-    const int aar = QDate::currentDate().year();
+    const QDate idag = QDate::currentDate();
+    const int aar = idag.month() <= 3 ? idag.year() - 1 : idag.year();
     auto *periode = CreateNew<TPeriodeStateCO>();
     periode->fraDato()->SetAsInteger(aar * 10000 + 101);
     periode->tilDato()->SetAsInteger(aar * 10000 + 1231);
@@ -345,10 +351,12 @@ void BM_MillionKontokortVises(benchmark::State &State)
         kort->panSum->repaint();
         State.PauseTiming();
         antal = kort->gridPosteringer->GetObjectList()->Count();
-        if (antal == 0)
-            State.SkipWithError("no lines");
         kort.reset();
         QApplication::processEvents();
+        if (antal == 0) {
+            State.SkipWithError("no lines");
+            break;
+        }
         State.ResumeTiming();
     }
     State.counters["lines"] = double(antal);
