@@ -8,6 +8,7 @@
 
 #include "modules/OpgoerelseOpfrisk.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QDate>
@@ -62,6 +63,9 @@ constexpr const char *kTilvalg[] = {"fordeling_daekningsbidrag", "fordeling_kapa
     "fordeling_driftsgrene", "fordeling_aktiviteter", "fordeling_steder", "foelsomhed_udbytter_og_pris",
     "maal_og_potentiale", "fremskrivning"};
 constexpr std::size_t kTilvalgAntal = std::size(kTilvalg);
+// The analysis picture of each option, in the same order.
+constexpr const char *kTilvalgBilleder[] = {"SÆ", "SK", "SD", "SA", "SS", "SØ", "SP", "SF"};
+static_assert(std::size(kTilvalgBilleder) == kTilvalgAntal);
 
 using TTilvalg = TSupplerendeOpgoerelseTilvalgState;
 using TValg = std::array<bool, kTilvalgAntal>;
@@ -280,6 +284,19 @@ void Register(opgoerelse::TOpgoerelseFacadeSkeleton &Facade)
             auto tilvalg = StoredTilvalg(Db, A.systemNummer);
             A.flag = tilvalg != nullptr;
             return tilvalg ? tilvalg : std::make_shared<TSupplerendeOpgoerelseTilvalgState>();
+        });
+    });
+
+    // The supplementary statement starts at the first analysis picture chosen among the options (the first
+    // of them all when none is chosen).
+    Facade.startSupplerendeOpgorelse(TAccess::Read, [](TCall &C, TFacade::TStartSupplerendeOpgorelse &A) {
+        A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
+            SikrTabeller(Db);
+            CheckEjendom(Db, A.systemNummer);
+            const auto tilvalg = StoredTilvalg(Db, A.systemNummer);
+            const TValg valg = tilvalg ? Valg(*tilvalg) : TValg{};
+            const auto valgt = std::find(valg.begin(), valg.end(), true);
+            return QString::fromUtf8(kTilvalgBilleder[valgt == valg.end() ? 0 : valgt - valg.begin()]);
         });
     });
 

@@ -287,7 +287,7 @@ const TServedTable kExpected = {
             "validerArealOgBonitet",
             // The refresh of touched periods and the supplementary-statement options.
             "listOpfriskBerortEksterneData", "annullerOpfriskBerortEksterneData", "opfriskBeroertEksterneData",
-            "hentSupplerendeOpgoerelseTilvalg", "gemSupplerendeOpgoerelseTilvalg",
+            "hentSupplerendeOpgoerelseTilvalg", "gemSupplerendeOpgoerelseTilvalg", "startSupplerendeOpgorelse",
             // The period dialog and the account card.
             "hentStamopl", "foreslaaOpgoerelsesPeriode", "erLandmandsOpgave", "checkModEksisterendeOpgaver",
             // The VAT and energy-duty calculation's locked SE numbers.

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDate>
@@ -406,6 +407,38 @@ TEST_F(OpgavevalgTest, TheSupplementaryStatementOpensItsAnalysesForATaskWithTheO
     EXPECT_TRUE(supplerende->menuAction()->isEnabled());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+}
+
+// Chosen by its panel's key and started, the supplementary statement asks for its options the first time and opens
+// the first analysis picture chosen there.
+TEST_F(OpgavevalgTest, TheSupplementaryStatementStartsAtTheFirstAnalysisChosen)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(VentPaaLoekken([form] { return form->cbDriftIBrug->isChecked(); }, 10000));
+    FHovedvindue->activateWindow();
+    ASSERT_TRUE(VentPaaLoekken([this] { return FHovedvindue->isActiveWindow(); }));
+    FVentedeDialoger = {QStringLiteral("TfrmSupplerendeOpgoerelseTilvalg")};
+    bool spurgt = false;
+    VedDialog<QDialog>(form, [&spurgt](QDialog *Dialog) {
+        spurgt = true;
+        Dialog->findChild<QAbstractButton *>(QStringLiteral("cbFordelingDriftsgrene"))->click();
+        Dialog->findChild<QAbstractButton *>(QStringLiteral("pbOk"))->click();
+    });
+    QTest::keyClick(FHovedvindue.get(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(VentPaaLoekken([form] { return form->ValgtPanel() == 10; }));
+    ASSERT_TRUE(VentPaaLoekken([form] { return form->btnStart->isEnabled(); }));
+    QTest::mouseClick(form->btnStart, Qt::LeftButton);
+    ASSERT_TRUE(VentPaaLoekken(
+        [this] {
+            const TfrmQ27 *modul = FHovedvindue->AktueltModul();
+            return modul && QLatin1String(modul->metaObject()->className()) == QLatin1String("TfrmAnalyseDriftsgrene");
+        },
+        10000));
+    EXPECT_TRUE(spurgt);
+    EXPECT_EQ(Count("SELECT count(*) FROM supplerende_tilvalg WHERE fordeling_driftsgrene = 1"), 1);
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }
 
 TEST_F(OpgavevalgTest, AnEditedTaskWithAnInvalidPeriodShowsTheErrorAndIsNotSaved)
