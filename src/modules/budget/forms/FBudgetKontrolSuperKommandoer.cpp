@@ -517,16 +517,16 @@ void TfrmBudgetKontrolSuper::mniBeregnAutomatiskClick()
 {
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlemSystemNummer();
-    TBudgetFacadeCO *facade = system->BudgetFacade();
     try {
         if (mniBeregnAutomatisk->isChecked()) {
-            MedGenforsoeg([&] { facade->inaktiverAutomatiskBeregning(systemNummer); });
+            MedGenforsoeg(&TSystemKlasse::BudgetFacade,
+                [&](TBudgetFacadeCO *facade) { facade->inaktiverAutomatiskBeregning(systemNummer); });
             mniBeregnAutomatisk->setChecked(false);
         } else {
             TTimeglas timeglas;
             const bool kasse = rbKasseOmsaetning->isChecked();
             TMultiError *fejl = nullptr;
-            MedGenforsoeg([&] {
+            MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *facade) {
                 facade->aktiverAutomatiskBeregning(systemNummer, system->aktuelBudgetVersionNr(), aktueltModul(), fejl,
                     false, IsOpstillingIntern() && !kasse, kasse, true);
             });

@@ -457,13 +457,12 @@ void TfmBudget5SupLinier::SaetVaerdi(TKOVForretningsKlasse *Obj, int Kolonne, co
 void TfmBudget5SupLinier::VisLinier(bool BeholdNoder)
 {
     TSystemKlasse *system = SystemKlasse();
-    TBudgetFacadeCO *facade = system->BudgetFacade();
     const int systemNummer = system->aktueltMedlemSystemNummer();
     const int version = system->aktuelBudgetVersionNr();
     std::unique_ptr<TKOVObjectList> liste;
     try {
         const TTimeglas timeglas;
-        liste.reset(MedGenforsoeg([&] {
+        liste.reset(MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *facade) {
             return FOpfoelgning ? facade->listBudgetSupLinier(FRudeID, systemNummer, version, 1)
                                 : facade->listBudget5SupLinier(FRudeID, systemNummer, version);
         }));
