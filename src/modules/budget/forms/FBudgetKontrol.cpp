@@ -197,8 +197,8 @@ void TfrmBudgetKontrol::FormCreate()
     int dato = 0;
     QString reference;
     TMultiError *fejl = nullptr;
-    const bool findes = MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *facade) {
-        return facade->findesAktuelKontrolBudgetOpgave(systemNummer, dato, reference, fejl, IsOpstillingIntern(),
+    const bool findes = MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *Facade) {
+        return Facade->findesAktuelKontrolBudgetOpgave(systemNummer, dato, reference, fejl, IsOpstillingIntern(),
             rbKasseOmsaetning->isChecked(), system.aktuelBudgetVersionNr());
     });
     const std::unique_ptr<TMultiError> fejlEjer(fejl);
@@ -216,9 +216,9 @@ void TfrmBudgetKontrol::FormCreate()
             return true;
         }
     };
-    SaetRealiseret(vis([&](TBudgetFacadeCO *facade) { return facade->visBudgetKontrolRealiseret(systemNummer); }));
+    SaetRealiseret(vis([&](TBudgetFacadeCO *Facade) { return Facade->visBudgetKontrolRealiseret(systemNummer); }));
     const bool forventet
-        = vis([&](TBudgetFacadeCO *facade) { return facade->visBudgetKontrolForventet(systemNummer); });
+        = vis([&](TBudgetFacadeCO *Facade) { return Facade->visBudgetKontrolForventet(systemNummer); });
     mniVisForventetResultat->setChecked(forventet);
     mniVisBudgetHeleAaret->setChecked(forventet);
     const bool lager = system.aktuelBrugertype() < 13;

@@ -520,14 +520,14 @@ void TfrmBudgetKontrolSuper::mniBeregnAutomatiskClick()
     try {
         if (mniBeregnAutomatisk->isChecked()) {
             MedGenforsoeg(&TSystemKlasse::BudgetFacade,
-                [&](TBudgetFacadeCO *facade) { facade->inaktiverAutomatiskBeregning(systemNummer); });
+                [&](TBudgetFacadeCO *Facade) { Facade->inaktiverAutomatiskBeregning(systemNummer); });
             mniBeregnAutomatisk->setChecked(false);
         } else {
             TTimeglas timeglas;
             const bool kasse = rbKasseOmsaetning->isChecked();
             TMultiError *fejl = nullptr;
-            MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *facade) {
-                facade->aktiverAutomatiskBeregning(systemNummer, system->aktuelBudgetVersionNr(), aktueltModul(), fejl,
+            MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *Facade) {
+                Facade->aktiverAutomatiskBeregning(systemNummer, system->aktuelBudgetVersionNr(), aktueltModul(), fejl,
                     false, IsOpstillingIntern() && !kasse, kasse, true);
             });
             const std::unique_ptr<TMultiError> fejlEjer(fejl);

@@ -462,9 +462,9 @@ void TfmBudget5SupLinier::VisLinier(bool BeholdNoder)
     std::unique_ptr<TKOVObjectList> liste;
     try {
         const TTimeglas timeglas;
-        liste.reset(MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *facade) {
-            return FOpfoelgning ? facade->listBudgetSupLinier(FRudeID, systemNummer, version, 1)
-                                : facade->listBudget5SupLinier(FRudeID, systemNummer, version);
+        liste.reset(MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *Facade) {
+            return FOpfoelgning ? Facade->listBudgetSupLinier(FRudeID, systemNummer, version, 1)
+                                : Facade->listBudget5SupLinier(FRudeID, systemNummer, version);
         }));
     } catch (const EKOVSaveException &E) {
         VisFejl(TfrmQ27::KaldetsFejl(E), nullptr);
