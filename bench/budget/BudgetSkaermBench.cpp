@@ -4,7 +4,8 @@
 //   refreshed) and in a first opening (made anew, the opening's other calls included) (under 120 ms);
 // - the screen from "&Budget" to its painted tab, the stand-in's listing included (under 300 ms);
 // - a typed amount's round trip: the save, the answer's lines through ReloadList, the painted grid (under
-//   250 ms);
+//   250 ms); and the same when the save finds the connection lost and the session is made anew before the
+//   save is repeated, as after "Etabler forbindelse" (under 400 ms);
 // - a month typed in the monthly-distribution grid, recalculated by opdaterMaanedsfordeling and shown
 //   (under 50 ms);
 // - the grid's share of a keystroke: Down or Up through the unfolded lines, with the repaint (under 16 ms).
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -23,6 +25,7 @@
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27TreeGrid.h"
 #include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
+#include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVSystemClass.h"
@@ -35,6 +38,7 @@
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/MultiError.h"
+#include "modules/main/Q27CorbaFacade.h"
 
 namespace BudgetSkaermBench {
 
@@ -49,10 +53,16 @@ class TResultatTransport : public TJson_Controller
 public:
     bool Gentag = false;
     QByteArray Svar;
+    // The next line save finds the connection lost, as when the server went away under it.
+    bool AfbrydNaesteGem = false;
 
 protected:
     Wire::TJsonDocument DoSend(const QString &RequestText) override
     {
+        if (AfbrydNaesteGem && RequestText.contains(QLatin1String(R"("methodName":"saveResultatBudgetLinie")"))) {
+            AfbrydNaesteGem = false;
+            throw EExternalException(QStringLiteral("Forbindelsen blev afbrudt"));
+        }
         const bool resultat = RequestText.contains(QLatin1String(R"("methodName":"listResultatBudget")"));
         if (resultat && Gentag && !Svar.isEmpty())
             return ParseAnswer(Svar);
@@ -281,6 +291,58 @@ void BM_TastetBeloebRundtur(benchmark::State &State)
         = double(Kald(*miljoe, QStringLiteral("saveResultatBudgetLinie")) - gemninger) / double(State.iterations());
 }
 BENCHMARK(BM_TastetBeloebRundtur)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(20));
+
+// The round trip of a typed amount whose save finds the connection lost: the reconnect makes the session anew
+// as "Etabler forbindelse" does (a new session, the client registered, the property opened again, the facades
+// made anew), and the save is repeated through the new facade and stored once.
+void BM_TastetBeloebMedGenforbindelse(benchmark::State &State)
+{
+    const TBrug miljoe(State);
+    std::unique_ptr<TfrmBudget> skaerm = AabnResultat(miljoe, State, true);
+    if (!skaerm)
+        return;
+    TQ27TreeGrid *grid = skaerm->gridResultat;
+    TResultatBudgetLinieStateCO *linie = LinieUdenSpoergsmaal(*miljoe, grid);
+    if (!linie) {
+        State.SkipWithError("no account line is saved without a question");
+        return;
+    }
+    TSystemKlasse &system = miljoe->System();
+    int genforbindelser = 0;
+    system.SetReconnectHandler([&genforbindelser](TSystemKlasse *System) {
+        ++genforbindelser;
+        System->ClearFacades();
+        corbafw::TSessionBrokerStub().createSession(TSikkerhedFacadeCO::EnCryptString(QStringLiteral("DEMO")),
+            TSikkerhedFacadeCO::EnCryptString(QStringLiteral("demo")));
+        const std::unique_ptr<TKOVError> svar(System->sikkerhedFacade()->logPaa(10001, true));
+        System->OpenMember(4, 10001, false);
+        return System->aktueltMedlem() != nullptr;
+    });
+    const auto nulstil = qScopeGuard([&system] { system.SetReconnectHandler({}); });
+    const qsizetype gemninger = Kald(*miljoe, QStringLiteral("saveResultatBudgetLinie"));
+    double beloeb = linie->resultatKol2();
+    bool gemt = true;
+    for (auto _ : State) {
+        State.PauseTiming();
+        beloeb += 100;
+        if (!Skriv(grid, linie, beloeb)) {
+            State.SkipWithError("the budget amount is not editable");
+            return;
+        }
+        miljoe->Transport.AfbrydNaesteGem = true;
+        State.ResumeTiming();
+        Gem(grid);
+        gemt = gemt && linie->resultatKol2() == beloeb && linie->resultatKol2Tastet();
+    }
+    if (!gemt || genforbindelser != int(State.iterations()))
+        State.SkipWithError("a typed amount did not come back saved after one reconnect");
+    State.counters["gemninger_pr_runde"]
+        = double(Kald(*miljoe, QStringLiteral("saveResultatBudgetLinie")) - gemninger) / double(State.iterations());
+}
+BENCHMARK(BM_TastetBeloebMedGenforbindelse)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(q27bench::Gentagelser(10));
 
 // The monthly-distribution frame in an owner of its own, showing account 1010 00 in the budget column.
 class TFordelingsVaert

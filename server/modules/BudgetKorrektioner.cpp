@@ -563,15 +563,6 @@ void KorrGemBalanceKontrol(TCall &C, TFacade::TSaveBalanceKontrolLinie &A)
     });
 }
 
-// A column of the raw trial balance that takes no typing: the accounts', and one of a locked task or of none
-// (its raw-balance columns of a task take corrections).
-bool KorrRaabalanceLaast(const TKolonne &K)
-{
-    const bool regnskab = K.OpgType == int(budget::OpgaveType::REGNSKABOPGAVE)
-        || K.OpgType == int(budget::OpgaveType::AARSRAPPORTOPGAVE);
-    return regnskab || K.Opgave.Id == 0 || K.Opgave.Laast;
-}
-
 // The raw trial balance's lines over its set-up's columns, as its list gives them.
 void KorrRaabalanceLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QString &RudeId, bool MedIntern,
     const TOpfFilter &Filter, budget::ResultatRaabalanceLinieStateArray &Linier)
@@ -584,7 +575,7 @@ void KorrRaabalanceLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const QS
         if (figurer.size() < opgaver.size())
             opgaver[figurer.size()] = k.Opgave.Id;
         figurer.push_back(OpfFigur(KolonneTal(Db, SystemNummer, k, MedIntern)));
-        laast.push_back(KorrRaabalanceLaast(k));
+        laast.push_back(RaabalanceKolonneLaast(k));
         blank.push_back(k.OpgType == int(budget::OpgaveType::DEFAULTOPGAVE));
     }
     const TKontoKilder kilder = KontoKilder(Db, opgaver);
@@ -908,7 +899,7 @@ void KorrGemBalanceRaabalance(TCall &C, TFacade::TSaveBalanceRaabalanceLinie &A)
             primo.push_back(OpfFigur(PrimoTal(Db, A.systemNummer, k)));
             ultimo.push_back(
                 Kombiner(primo.back(), OpfFigur(KolonneTal(Db, A.systemNummer, k, A.internOpstilling)), 1));
-            laast.push_back(KorrRaabalanceLaast(k));
+            laast.push_back(RaabalanceKolonneLaast(k));
             blank.push_back(k.OpgType == int(budget::OpgaveType::DEFAULTOPGAVE));
         }
         std::vector<const TOpfFigur *> figurer(10, nullptr);

@@ -19,6 +19,7 @@ class TValueState;
 
 namespace Budget {
 
+struct TKolonne;
 struct TOpgave;
 struct TTal;
 
@@ -140,6 +141,10 @@ std::vector<TOpfLinie> OpfLinier(sqlite3 *Db, int SystemNummer, int VersionNr, c
 budget::KolonneOpstillingState OpfBlankKolonne(int KolonneNr);
 budget::KolonneOpstillingState OpfKolonne(int KolonneNr, const QString &Overskrift, const QString &Underoverskrift,
     budget::OpgaveType OpgType, const TOpgave *Opgave);
+
+// A column of the raw trial balance that takes no typing: the accounts', the computed expected result, and one
+// of a locked task or of none (its raw-balance and budget columns of a task take typed figures).
+bool RaabalanceKolonneLaast(const TKolonne &K);
 
 // Writes a line into a result-line value (of the follow-up, the raw trial balance or the Control review):
 // cell n into column n + 1; Laast[n] locks the column's figures; Kilder gives the line's source accounts.

@@ -57,11 +57,7 @@ TRaabalanceKolonner RaabalanceKolonner(sqlite3 *Db, int SystemNummer, bool MedIn
         k.Kolonner.append(kolonne.State);
         k.Bevaegelse.push_back(OpfFigur(KolonneTal(Db, SystemNummer, kolonne, MedIntern)));
         k.Primo.push_back(OpfFigur(PrimoTal(Db, SystemNummer, kolonne)));
-        // The accounts take no typing, nor a column of a locked task or of none; a raw-balance column of a
-        // task takes the corrections.
-        const bool regnskab = kolonne.OpgType == int(budget::OpgaveType::REGNSKABOPGAVE)
-            || kolonne.OpgType == int(budget::OpgaveType::AARSRAPPORTOPGAVE);
-        k.Laast.push_back(regnskab || kolonne.Opgave.Id == 0 || kolonne.Opgave.Laast);
+        k.Laast.push_back(RaabalanceKolonneLaast(kolonne));
         k.Blank.push_back(kolonne.OpgType == int(budget::OpgaveType::DEFAULTOPGAVE));
     }
     while (k.Kolonner.size() < 5) {
@@ -130,6 +126,14 @@ void ListBalanceRaabalance(TCall &C, TFacade::TListBalanceRaabalance &A)
 constexpr TAccess kRaabalanceRet = TAccess::Change(Right::Property("systemNummer", TLegalisation::Read));
 
 } // namespace
+
+bool RaabalanceKolonneLaast(const TKolonne &K)
+{
+    const bool beregnet = K.OpgType == int(budget::OpgaveType::REGNSKABOPGAVE)
+        || K.OpgType == int(budget::OpgaveType::AARSRAPPORTOPGAVE)
+        || K.OpgType == int(budget::OpgaveType::FORVENTETRESULTATOPGAVE);
+    return beregnet || K.Opgave.Id == 0 || K.Opgave.Laast;
+}
 
 void CreateRaabalanceSchema(sqlite3 *Db)
 {

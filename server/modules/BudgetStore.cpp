@@ -647,8 +647,12 @@ void SeedStoreOpgaver(sqlite3 *Db, int Aar)
             {{"Regnskab", 2, 1, false}, {"Budget", 1, 0, true}, {"Tom kolonne", 0, -1, false},
                 {"Tom kolonne", 0, -1, false}, {"Tom kolonne", 0, -1, false}},
             Aar, opgave);
+        // The follow-up's set-up; the economic follow-up types its corrections on the raw trial balance of
+        // the task's year.
         SeedStoreOpsaetning(Db, systemNummer, 1, "Opfølgning",
-            {{"Realiseret", 2, 0, false}, {"Budget", 1, 0, true}, {"Forventet resultat", 9, 0, false}}, Aar, opgave);
+            {{"Realiseret", 2, 0, false}, {"Budget", 1, 0, true}, {"Forventet resultat", 9, 0, true},
+                {"Råbalance", 8, 0, true}},
+            Aar, opgave);
     }
     for (const qint64 opgave : {oestergaard, alternativ2, vestergaard})
         BeregnOpgave(Db, opgave);

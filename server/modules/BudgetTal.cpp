@@ -38,6 +38,42 @@ int TalDagFoer(int Dato)
     return Hovedmodul::Dato(Hovedmodul::AfDato(Dato).addDays(-1));
 }
 
+// The corrections typed on a raw-balance column of the task: its post-adjustment part, whatever the month.
+TKontoTal TalRaabalanceRettelser(sqlite3 *Db, qint64 OpgaveId)
+{
+    TKontoTal tal;
+    TSqlStatement q(Db,
+        "SELECT konto, sum(beloeb_oere), sum(kvantum) FROM budget_tal WHERE opgave_id = ?1 AND del = ?2 AND tastet = 1 "
+        "GROUP BY konto");
+    q.Bind(1, OpgaveId).Bind(2, int(TDel::Efterpost));
+    while (q.Step())
+        tal[int(q.Int(0))] = TTal{q.Int(1), q.Int(2), true, true};
+    return tal;
+}
+
+// A task's budget of the months from the day Fra on: its external and (with MedIntern) internal parts, and
+// the production's share of those months; the raw balance's corrections are not budget.
+TKontoTal TalBudgetFra(sqlite3 *Db, const TOpgave &Opgave, int Fra, bool MedIntern)
+{
+    TKontoTal tal;
+    TSqlStatement q(Db,
+        "SELECT konto, sum(beloeb_oere), sum(kvantum), max(tastet) FROM budget_tal WHERE opgave_id = ?1 AND "
+        "(del = 0 OR (?3 AND del = 1)) AND maaned >= ?2 GROUP BY konto");
+    q.Bind(1, Opgave.Id).Bind(2, Fra / 100).Bind(3, MedIntern ? 1 : 0);
+    while (q.Step())
+        tal[int(q.Int(0))] = TTal{q.Int(1), q.Int(2), q.Int(3) != 0, true};
+    for (const auto &[konto, t] : ProduktionsTal(Db, Opgave)) {
+        const int kode = KontoFordeling(Db, konto);
+        TTal andel{0, 0, false, true};
+        for (const auto &[maaned, oere] : Fordel(Db, kode, Opgave.FraDato, Opgave.TilDato, t.Oere))
+            andel.Oere += maaned >= Fra / 100 ? oere : 0;
+        for (const auto &[maaned, kvantum] : Fordel(Db, kode, Opgave.FraDato, Opgave.TilDato, t.Kvantum))
+            andel.Kvantum += maaned >= Fra / 100 ? kvantum : 0;
+        tal[konto].Laeg(andel);
+    }
+    return tal;
+}
+
 int TalDefinitionensVersion(sqlite3 *Db, const QString &RudeId, int VersionNr)
 {
     TSqlStatement q(Db, "SELECT 1 FROM budget_def_linie WHERE rude_id = ?1 AND version_nr = ?2 LIMIT 1");
@@ -414,14 +450,8 @@ TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne, boo
     case kTalRaabalance: {
         TKontoTal tal = PosteringerPrKonto(
             Db, SystemNummer, Kolonne.FraDato, std::min(Kolonne.TilDato, Hovedmodul::Today()), MedIntern);
-        if (Kolonne.Opgave.Id > 0) {
-            TKontoTal rettelser;
-            for (const auto &[konto, t] : OpgaveTal(Db, Kolonne.Opgave.Id)) {
-                if (t.Tastet)
-                    rettelser.emplace(konto, t);
-            }
-            TalLaegTil(tal, rettelser);
-        }
+        if (Kolonne.Opgave.Id > 0)
+            TalLaegTil(tal, TalRaabalanceRettelser(Db, Kolonne.Opgave.Id));
         return tal;
     }
     case kTalBudget: {
@@ -434,11 +464,13 @@ TKontoTal KolonneTal(sqlite3 *Db, int SystemNummer, const TKolonne &Kolonne, boo
     case kTalForventet: {
         if (Kolonne.Opgave.Id == 0)
             return {};
+        // As the budget follow-up has it: the realised figures to the follow-up date, here the raw balance's
+        // (the postings and the corrections typed on it), and the budget of the months after.
         const int opfoelgning = std::max(Kolonne.Opgave.OpfolgningTilDato, TalDagFoer(Kolonne.FraDato));
         TKontoTal tal = PosteringerPrKonto(Db, SystemNummer, Kolonne.FraDato, opfoelgning, MedIntern);
-        // The months after the follow-up date's month.
+        TalLaegTil(tal, TalRaabalanceRettelser(Db, Kolonne.Opgave.Id));
         const int efter = Hovedmodul::Dato(Hovedmodul::AfDato(opfoelgning / 100 * 100 + 1).addMonths(1));
-        TalLaegTil(tal, OpgaveTal(Db, Kolonne.Opgave.Id, efter, 0, MedIntern));
+        TalLaegTil(tal, TalBudgetFra(Db, Kolonne.Opgave, efter, MedIntern));
         return tal;
     }
     default:

@@ -27,8 +27,10 @@
 #include "kovtools/KOVUtils.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/ServerExceptions.h"
+#include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace SystemKlasseFacaderTest {
@@ -255,6 +257,36 @@ TEST_F(SystemKlasseFacaderTest, AWorkersSlowReportLeavesTheFacadesFreeMeanwhile)
     const std::string report = boost::json::parse(FExchange.Requests[1].Args).as_array().at(0).as_string().c_str();
     EXPECT_NE(report.find("Username: DEMO\r\n"), std::string::npos) << report;
     EXPECT_NE(report.find(R"("methodName":"getCurrentDate")"), std::string::npos) << report;
+}
+
+// A reconnect clears the facades while a screen's call may still hold one to repeat through: the one held
+// stays usable, the retry given the getter repeats through the new one, and a shared facade held by reference
+// outlives the clearing too.
+TEST_F(SystemKlasseFacaderTest, AFacadeHeldAcrossAReconnectStaysUsable)
+{
+    Init(R"("30000")");
+    TStamoplysningerFacadeCO *holdt = FSystem->stamoplysningerFacade();
+    TKasseregistreringFacadeCO &kasse = *FSystem->kasseregistreringFacade();
+    FSystem->ClearFacades();
+    EXPECT_NE(FSystem->stamoplysningerFacade(), holdt);
+    FExchange.Answers = {Value("20261230")};
+    EXPECT_EQ(holdt->getCurrentDate(), 20261230);
+    EXPECT_TRUE(kasse.IsLive());
+
+    std::vector<TStamoplysningerFacadeCO *> forsoeg;
+    const int dato = MedGenforsoeg(&TSystemKlasse::stamoplysningerFacade, [&](TStamoplysningerFacadeCO *Facade) {
+        forsoeg.push_back(Facade);
+        if (forsoeg.size() == 1) {
+            FSystem->ClearFacades();
+            throw EReconnected(QStringLiteral("genoprettet"));
+        }
+        FExchange.Answers = {Value("20261231")};
+        return Facade->getCurrentDate();
+    });
+    EXPECT_EQ(dato, 20261231);
+    ASSERT_EQ(forsoeg.size(), 2u);
+    EXPECT_NE(forsoeg[1], forsoeg[0]);
+    EXPECT_EQ(forsoeg[1], FSystem->stamoplysningerFacade());
 }
 
 TEST_F(SystemKlasseFacaderTest, NoReportIsSentBeforeTheTransportIsSetUp)

@@ -61,8 +61,11 @@ TEST_F(StandinBudget20KolonnerTest, TheSeededSetUpsOfBothKinds)
     EXPECT_GT(opfolgning->timeStamp_Key(), 2147483647LL);
     const auto kolonner1
         = FFacade.listKolonneOpstillingTilKolonneOpsaetning(kOestergaard, KolonneOpsType(1), opfolgning->id());
-    ASSERT_EQ(kolonner1.size(), 3);
+    ASSERT_EQ(kolonner1.size(), 4);
     EXPECT_EQ(kolonner1[2]->overskrift(), QStringLiteral("Forventet resultat"));
+    EXPECT_FALSE(kolonner1[2]->budgetOpgaveID().isEmpty());
+    EXPECT_EQ(kolonner1[3]->opgType(), budget::OpgaveType::RAABALANCEOPGAVE);
+    EXPECT_EQ(kolonner1[3]->budgetOpgaveID(), kolonner1[1]->budgetOpgaveID());
     EXPECT_EQ(FFacade.listKolonneOpsaetning(kOestergaard, KolonneOpsType(0), 1).size(), 1);
     EXPECT_FALSE(FFacade.kolonneOpsaetningIndeholderLaastBudgetOpgave(kOestergaard, opfolgning->id()));
     Execute("UPDATE budget_opgave SET laast = 1 WHERE system_nummer = 5001 AND kolonne_nr = 2");

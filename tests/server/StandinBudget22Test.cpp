@@ -300,36 +300,41 @@ TEST_F(StandinBudget22Test, TheRawTrialBalanceAddsItsTypedCorrectionsToThePostin
                     "intern_opstilling = 1 AND startet_dato = "
                   + Tal(Idag())),
         1);
-    // A raw-balance column of the task, whose typed figures of grain sales are the corrections.
-    Execute("UPDATE budget_kolonne SET opg_type = 8, budget_opgave_id = " + Opgave()
-        + " WHERE kolonne_nr = 1 AND opsaetning_id = (SELECT id FROM budget_kolonne_opsaetning WHERE "
-          "system_nummer = 5001 AND kolonne_ops_type = 1)");
-    Execute("UPDATE budget_tal SET tastet = 1 WHERE konto = 101000 AND opgave_id = " + Opgave());
+    // The demo's raw-balance column (4) of the task; grain sales have corrections typed on it (the task's
+    // post-adjustments), and a typed budget figure, which is no correction.
+    Execute("INSERT INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere, kvantum, tastet) SELECT opgave_id, "
+            "konto, 2, maaned, beloeb_oere / 10, 0, 1 FROM budget_tal WHERE del = 0 AND konto = "
+        + Tal(kKorn) + " AND opgave_id = " + Opgave());
+    Execute(
+        "UPDATE budget_tal SET tastet = 1 WHERE del = 0 AND konto = " + Tal(kKorn) + " AND opgave_id = " + Opgave());
+    const double korrektioner = double(Count("SELECT sum(beloeb_oere) FROM budget_tal WHERE del = 2 AND konto = "
+                                    + Tal(kKorn) + " AND opgave_id = " + Opgave()))
+        / 100.0;
+    ASSERT_NE(korrektioner, 0);
 
     budget::KolonneOpstillingStateArray kolonner;
     budget::ResultatRaabalanceLinieStateArray linier;
     budget::TBudgetFacadeStub().listResultatRaabalance(kSystemNummer, kVersion, kolonner, linier, fejl, false, false,
         true, true, QStringLiteral("BRUG_CONFIG"), true, true);
-    // The set-up of the screen (realised, budget, expected result), the other two places blank.
+    // The set-up of the screen (realised, budget, expected result, raw trial balance), the last place blank.
     ASSERT_EQ(kolonner.size(), 5);
     EXPECT_EQ(kolonner[0]->overskrift(), QStringLiteral("Realiseret"));
     EXPECT_EQ(kolonner[2]->overskrift(), QStringLiteral("Forventet resultat"));
-    EXPECT_EQ(kolonner[3]->opgType(), budget::OpgaveType::DEFAULTOPGAVE);
+    EXPECT_EQ(kolonner[3]->opgType(), budget::OpgaveType::RAABALANCEOPGAVE);
+    EXPECT_EQ(kolonner[4]->opgType(), budget::OpgaveType::DEFAULTOPGAVE);
     const auto korn = Linie(linier, kKorn);
     ASSERT_NE(korn, nullptr);
     const qint64 y = DemoDato(0, 0) / 10000;
-    const double korrektioner = Budget(kKorn, 0, 999999);
-    ASSERT_NE(korrektioner, 0);
-    EXPECT_DOUBLE_EQ(korn->resultatKol1(), Realiseret(kKorn, y * 10000 + 101, Idag()) + korrektioner);
-    EXPECT_TRUE(korn->resultatKol1Tastet());
-    EXPECT_EQ(korn->farveResultatKol1(), 0x0000FF);
+    EXPECT_DOUBLE_EQ(korn->resultatKol4(), Realiseret(kKorn, y * 10000 + 101, Idag()) + korrektioner);
+    EXPECT_TRUE(korn->resultatKol4Tastet());
+    EXPECT_EQ(korn->farveResultatKol4(), 0x0000FF);
     // The raw-balance column takes corrections; the expected result is computed.
-    EXPECT_FALSE(korn->isResultatLaastKol1());
+    EXPECT_FALSE(korn->isResultatLaastKol4());
     EXPECT_TRUE(korn->isResultatLaastKol3());
     EXPECT_NEAR(korn->resultatKol2(), Linie(BudgetSkaerm(), kKorn)->resultatKol2(), 0.005);
-    // The blank places' cells are empty.
-    EXPECT_EQ(korn->resultatKol4(), -1e125);
-    EXPECT_EQ(korn->farveResultatKol4(), 0xFFFFFF);
+    // The blank place's cells are empty.
+    EXPECT_EQ(korn->resultatKol5(), -1e125);
+    EXPECT_EQ(korn->farveResultatKol5(), 0xFFFFFF);
 
     // A balance account opens with the postings before the year and closes with this year's to date.
     const qint64 konto
@@ -340,16 +345,65 @@ TEST_F(StandinBudget22Test, TheRawTrialBalanceAddsItsTypedCorrectionsToThePostin
         true, true, QStringLiteral("BRUG_CONFIG"), true, true);
     const auto bank = Linie(balance, int(konto));
     ASSERT_NE(bank, nullptr);
-    EXPECT_DOUBLE_EQ(bank->primoResultatKol1(), Realiseret(int(konto), 0, DemoDato(1, 1231)));
+    EXPECT_DOUBLE_EQ(bank->primoResultatKol4(), Realiseret(int(konto), 0, DemoDato(1, 1231)));
     EXPECT_DOUBLE_EQ(
-        bank->ultimoResultatKol1() - bank->primoResultatKol1(), Realiseret(int(konto), y * 10000 + 101, Idag()));
-    EXPECT_EQ(bank->ultimoResultatKol4(), -1e125);
+        bank->ultimoResultatKol4() - bank->primoResultatKol4(), Realiseret(int(konto), y * 10000 + 101, Idag()));
+    EXPECT_EQ(bank->ultimoResultatKol5(), -1e125);
 
     // The overview keeps the headings with their sums and no account.
     budget::TBudgetFacadeStub().listResultatRaabalance(kSystemNummer, kVersion, kolonner, linier, fejl, false, true,
         true, true, QStringLiteral("BRUG_CONFIG"), false, true);
     EXPECT_FALSE(linier.isEmpty());
     EXPECT_TRUE(std::none_of(linier.begin(), linier.end(), [](const auto &L) { return L->kontoGrund() != 0; }));
+}
+
+// The demo's follow-up as seeded, followed up to the end of June: the expected result is the raw trial
+// balance to that date and the budget of the months after, and a correction typed on the raw trial balance
+// goes there (the task's post-adjustments), not into the budget's own figures, and moves the expected result.
+TEST_F(StandinBudget22Test, TheDemosFollowUpCorrectsTheRawTrialBalanceAndExpectsTheResultThere)
+{
+    constexpr int kSalg = 121000;
+    const qint64 y = DemoDato(0, 0) / 10000;
+    Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + Tal(y * 10000 + 630) + " WHERE id = " + Opgave());
+    const auto liste = [&] {
+        budget::KolonneOpstillingStateArray kolonner;
+        budget::ResultatRaabalanceLinieStateArray linier;
+        generel::InvalidStateStates fejl;
+        budget::TBudgetFacadeStub().listResultatRaabalance(kSystemNummer, kVersion, kolonner, linier, fejl, false,
+            false, true, true, QStringLiteral("BRUG_CONFIG"), true, true);
+        EXPECT_TRUE(fejl.isEmpty());
+        return linier;
+    };
+    const auto budgetDele = [&] {
+        return Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE del IN (0, 1) AND konto = "
+            + Tal(kSalg) + " AND opgave_id = " + Opgave());
+    };
+    const auto foer = Linie(liste(), kSalg);
+    ASSERT_NE(foer, nullptr);
+    const double resten = Budget(kSalg, y * 100 + 7, y * 100 + 12);
+    ASSERT_NE(resten, 0);
+    EXPECT_DOUBLE_EQ(foer->resultatKol3(), Realiseret(kSalg, y * 10000 + 101, y * 10000 + 630) + resten);
+    EXPECT_DOUBLE_EQ(foer->resultatKol4(), Realiseret(kSalg, y * 10000 + 101, Idag()));
+    ASSERT_FALSE(foer->isResultatLaastKol4());
+    const qint64 budget = budgetDele();
+
+    auto rettet = std::make_shared<budget::TResultatRaabalanceLinieState>(*foer);
+    rettet->setResultatKol4(foer->resultatKol4() + 5000);
+    rettet->setResultatKol4Tastet(true);
+    budget::ResultatRaabalanceLinieStateArray svar;
+    generel::InvalidStateStates fejl;
+    generel::InvalidStateStates spoergsmaal;
+    budget::TBudgetFacadeStub().saveResultatRaabalanceLinie(kSystemNummer, kVersion, rettet, svar, fejl, false, false,
+        true, true, QStringLiteral("BRUG_CONFIG"), true, spoergsmaal);
+    EXPECT_TRUE(fejl.isEmpty());
+    const auto efter = Linie(svar, kSalg);
+    ASSERT_NE(efter, nullptr);
+    EXPECT_DOUBLE_EQ(efter->resultatKol4(), foer->resultatKol4() + 5000);
+    EXPECT_DOUBLE_EQ(efter->resultatKol3(), foer->resultatKol3() + 5000);
+    EXPECT_EQ(budgetDele(), budget);
+    EXPECT_EQ(Count("SELECT sum(beloeb_oere) FROM budget_tal WHERE del = 2 AND tastet = 1 AND konto = " + Tal(kSalg)
+                  + " AND opgave_id = " + Opgave()),
+        500000);
 }
 
 TEST_F(StandinBudget22Test, TheCompanyFormResetClearsTheStoredChoice)

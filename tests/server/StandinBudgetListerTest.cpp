@@ -168,34 +168,38 @@ TEST_F(StandinBudgetListerTest, TheInternalReconciliationKeepsTheMarksOfTheLines
 TEST_F(StandinBudgetListerTest, TheRawTrialBalanceAndTheExpectedResultColumns)
 {
     // Columns 3 and 4 of the standard set-up show the budget task as a raw trial balance and as the
-    // expected result; the budget of 111000 is a typed correction.
+    // expected result, followed up to the end of June; 121000 has a correction typed on the raw trial balance
+    // and a typed budget figure, which is no correction.
     Execute(
         "UPDATE budget_kolonne SET opg_type = CASE kolonne_nr WHEN 3 THEN 8 ELSE 9 END, budget_opgave_id = " + kOpgave
         + " WHERE kolonne_nr IN (3, 4) AND opsaetning_id = (SELECT id FROM budget_kolonne_opsaetning WHERE "
           "system_nummer = 5001 AND kolonne_ops_type = 0)");
-    Execute("UPDATE budget_tal SET tastet = 1 WHERE konto = 111000 AND opgave_id = " + kOpgave);
+    const std::string aar = std::to_string(kAar);
+    Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + aar + "0630 WHERE id = " + kOpgave);
+    Execute("UPDATE budget_tal SET tastet = 1 WHERE konto = 121000 AND opgave_id = " + kOpgave);
+    constexpr qint64 kRettelse = 1234500;
+    Execute("INSERT INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere, kvantum, tastet) VALUES (" + kOpgave
+        + ", 121000, 2, " + aar + "03, " + std::to_string(kRettelse) + ", 0, 1)");
     const QDate idag = QDate::currentDate();
     const std::string iDag = std::to_string(idag.year() * 10000 + idag.month() * 100 + idag.day());
-    const std::string opfoelgning = "(SELECT opfolgning_til_dato FROM budget_opgave WHERE id = " + kOpgave + ")";
-    const std::string aar = std::to_string(kAar);
     const auto posteringer = [&](const std::string &Til) {
         return Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND konto = "
-                     "111000 AND posterings_dato BETWEEN "
+                     "121000 AND posterings_dato BETWEEN "
             + aar + "0101 AND " + Til);
     };
-    const qint64 budget
-        = Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE konto = 111000 AND opgave_id = " + kOpgave);
-    const qint64 resten = Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE konto = 111000 AND "
-                                "maaned > "
-        + opfoelgning + " / 100 AND opgave_id = " + kOpgave);
+    // The budget of the months after the follow-up date (121000 takes nothing from the production).
+    const qint64 resten = Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE konto = 121000 AND "
+                                "del IN (0, 1) AND maaned > "
+        + aar + "06 AND opgave_id = " + kOpgave);
+    ASSERT_NE(resten, 0);
 
     const TResultat r = Resultat();
     ASSERT_EQ(r.Kolonner[2]->opgType(), budget::OpgaveType::RAABALANCEOPGAVE);
-    const auto svin = r.Konto(111000);
-    ASSERT_TRUE(svin);
-    EXPECT_EQ(Oere(svin->resultatKol3()), posteringer(iDag) + budget);
-    EXPECT_TRUE(svin->isResultatLaastKol3());
-    EXPECT_EQ(Oere(svin->resultatKol4()), posteringer(opfoelgning) + resten);
+    const auto salg = r.Konto(121000);
+    ASSERT_TRUE(salg);
+    EXPECT_EQ(Oere(salg->resultatKol3()), posteringer(iDag) + kRettelse);
+    EXPECT_TRUE(salg->isResultatLaastKol3());
+    EXPECT_EQ(Oere(salg->resultatKol4()), posteringer(aar + "0630") + kRettelse + resten);
 }
 
 TEST_F(StandinBudgetListerTest, AGreaterExtentRaisesTheResultByTheDBAndTheAccountsByTheirLines)

@@ -3,6 +3,9 @@
 // What the screens share around a server call: the hourglass for its length, and the one repeat of a
 // call whose session was re-created under it.
 
+#include <functional>
+#include <type_traits>
+
 #include "controls/ListThread.h"
 #include "modules/main/SystemKlasse.h"
 
@@ -26,4 +29,13 @@ auto MedGenforsoeg(TCall Call)
     } catch (const EReconnected &) {
         return Call();
     }
+}
+
+// Runs Call with the facade the system object's getter Facade gives (&TSystemKlasse::BudgetFacade), once more
+// with the facade it gives then when the call raised EReconnected: the reconnect made new facades.
+template<class TGetter, class TCall>
+requires std::is_member_function_pointer_v<TGetter>
+auto MedGenforsoeg(TGetter Facade, TCall Call)
+{
+    return MedGenforsoeg([&] { return Call(std::invoke(Facade, SystemKlasse())); });
 }

@@ -51,7 +51,7 @@ TSystemKlasse::~TSystemKlasse()
         TJson_Controller::SetErrorReportSender(nullptr);
     SetkasseregistreringOverspringsOplysninger(nullptr);
     SetfaktureringOverspringsOplysninger(nullptr);
-    ClearFacades();
+    FrigivAfloesteFacader();
     SetaktueltMedlem(nullptr);
     ClearErrorTextCache();
     // The connections of its session go with it.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include <QList>
 #include <QMap>
@@ -205,8 +206,7 @@ public:
     // The report-generator facade (the test run of a printout).
     TReportGeneratorTestFacadeCO *ReportGeneratorFacade();
     // The cash-book facade is shared with the background save thread: a caller holds it for the length of
-    // its call, and ClearFacades only drops the system object's share. The last share is given back on
-    // the GUI thread.
+    // its call. The last share is given back on the GUI thread.
     std::shared_ptr<TKasseregistreringFacadeCO> kasseregistreringFacade();
     // The price-groups facade, shared in the same way: the price-group and posting-rule grids call it on
     // their list threads while a reconnect may clear the facades on the GUI thread.
@@ -215,7 +215,10 @@ public:
     // A change of the current member empties it: its answer belongs to the property it was made for.
     // Defined with the statement pictures' combined call.
     TCacheController *CacheController();
-    // Releases the facade objects; the next read makes new ones (before a new session).
+    // Lets the facade objects go; the next read makes new ones (before a new session). A reconnect clears them
+    // while a screen's call may still hold one, to repeat through it: the facades hold no state of their own
+    // and go through the system object's transport, so the ones let go stay usable until the system object
+    // ends.
     void ClearFacades();
     // Whether the server wants the client's own log.
     TQ27ClientLoggingController &clientLoggingController() { return FClientLoggingController; }
@@ -522,6 +525,8 @@ protected:
 
 private:
     TQ27CorbaFacade *GetFacade(TQ27CorbaFacade *&Field, const TKOVClass *FacadeClass);
+    // ClearFacades, then frees the facades let go before (when the system object ends).
+    void FrigivAfloesteFacader();
     // A facade that worker threads share, made as GetFacade makes one; its last share is given back on the
     // GUI thread.
     std::shared_ptr<TQ27CorbaFacade> GetSharedFacade(
@@ -643,6 +648,9 @@ private:
     TQ27CorbaFacade *FReportGeneratorFacade = nullptr;
     std::shared_ptr<TQ27CorbaFacade> FKasseregistreringFacade;
     std::shared_ptr<TQ27CorbaFacade> FPrisgruppeFacade;
+    // The facades ClearFacades let go, freed with the system object.
+    std::vector<TQ27CorbaFacade *> FAfloesteFacader;
+    std::vector<std::shared_ptr<TQ27CorbaFacade>> FAfloesteDelteFacader;
     // Deletes the cache through the function of its creator (the statement pictures), who knows its class:
     // the system object knows only its name.
     struct TCacheControllerDeleter

@@ -74,21 +74,30 @@ std::shared_ptr<TQ27CorbaFacade> TSystemKlasse::GetSharedFacade(
 void TSystemKlasse::ClearFacades()
 {
     std::lock_guard guard(FFacadeLock);
-    for (TQ27CorbaFacade **field : {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade,
-             &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade, &FOpgoerelseFacade,
-             &FBestillingsModulFacade, &FFaktureringFacade, &FOpgoerelseBillederFacade, &FPosteringerFacade,
-             &FArkivFacade, &FOpgoerelseAdminFacade, &FDataoverforselFacade, &FBankdataFacade, &FNotatFacade,
-             &FBemerkningerFacade, &FBemerkninger2Facade, &FKontrolFacade, &FKursFacade, &FLagerEksportFacade,
-             &FMomsOpgoerelseFacade, &FSupplerendeOplysningerFacade, &FEFakturaFacade, &FBudgetFacade}) {
-        TQ27CorbaFacade *facade = *field;
-        *field = nullptr;
-        TKOVForretningsKlasse::Free(facade);
+    for (TQ27CorbaFacade **field :
+        {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade, &FKontoplanOvrigeFacade, &FKontoplanFacade,
+            &FSidepanelFacade, &FOpgoerelseFacade, &FBestillingsModulFacade, &FFaktureringFacade,
+            &FOpgoerelseBillederFacade, &FPosteringerFacade, &FArkivFacade, &FOpgoerelseAdminFacade,
+            &FDataoverforselFacade, &FBankdataFacade, &FNotatFacade, &FBemerkningerFacade, &FBemerkninger2Facade,
+            &FKontrolFacade, &FKursFacade, &FLagerEksportFacade, &FMomsOpgoerelseFacade, &FSupplerendeOplysningerFacade,
+            &FEFakturaFacade, &FBudgetFacade, &FKontokoblingerFacade, &FReportGeneratorFacade}) {
+        if (TQ27CorbaFacade *facade = std::exchange(*field, nullptr))
+            FAfloesteFacader.push_back(facade);
     }
-    TKOVForretningsKlasse::Free(std::exchange(FKontokoblingerFacade, nullptr));
-    TKOVForretningsKlasse::Free(std::exchange(FReportGeneratorFacade, nullptr));
-    // A call in progress keeps its own share until it returns.
-    FKasseregistreringFacade.reset();
-    FPrisgruppeFacade.reset();
+    for (std::shared_ptr<TQ27CorbaFacade> *field : {&FKasseregistreringFacade, &FPrisgruppeFacade}) {
+        if (*field)
+            FAfloesteDelteFacader.push_back(std::exchange(*field, {}));
+    }
+}
+
+void TSystemKlasse::FrigivAfloesteFacader()
+{
+    ClearFacades();
+    std::lock_guard guard(FFacadeLock);
+    for (TQ27CorbaFacade *facade : std::exchange(FAfloesteFacader, {}))
+        TKOVForretningsKlasse::Free(facade);
+    // A worker's call still in progress keeps its own share until it returns.
+    FAfloesteDelteFacader.clear();
 }
 
 void TSystemKlasse::InitJsonTransport()

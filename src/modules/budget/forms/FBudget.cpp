@@ -450,9 +450,11 @@ void TfrmBudget::FormCreate()
     }
     setWindowTitle(caption);
 
-    TStamoplysningerFacadeCO *stam = system.stamoplysningerFacade();
     QString advarsel;
-    MedGenforsoeg([&] { stam->readStringLConfig(system.UserName(), QStringLiteral("BUDGET_ADVARSEL_VIS"), advarsel); });
+    MedGenforsoeg([&] {
+        system.stamoplysningerFacade()->readStringLConfig(
+            system.UserName(), QStringLiteral("BUDGET_ADVARSEL_VIS"), advarsel);
+    });
     bool laesbar = false;
     const bool visBesked = BudgetLaesBool(advarsel, laesbar);
     beskedVedStart = true;
@@ -464,7 +466,8 @@ void TfrmBudget::FormCreate()
 
     const int systemNummer = BudgetSkaermSystemNummer();
     QString opstillingB;
-    stam->readStringConfig(systemNummer, QStringLiteral("BUDGET_BRUGER_OPSTILLING_B"), opstillingB);
+    system.stamoplysningerFacade()->readStringConfig(
+        systemNummer, QStringLiteral("BUDGET_BRUGER_OPSTILLING_B"), opstillingB);
     bool ok = false;
     const bool ekstern = !opstillingB.trimmed().isEmpty() && BudgetLaesBool(opstillingB, ok) && ok;
     lbOverskriftOpstilling->setText(ekstern ? QStringLiteral("-  Eksternt  ") : QStringLiteral("-  Internt"));
@@ -482,13 +485,14 @@ void TfrmBudget::FormCreate()
     btnBeregn->setVisible(!automatisk);
 
     QString virkform;
-    stam->readStringConfig(systemNummer, QStringLiteral("BUDGET_BRUGER_VIRKFORM"), virkform);
+    system.stamoplysningerFacade()->readStringConfig(systemNummer, QStringLiteral("BUDGET_BRUGER_VIRKFORM"), virkform);
     const bool selskab = BudgetLaesBool(virkform, ok) && ok;
     mniSelskab->setChecked(selskab);
     mniPersonlig->setChecked(!selskab);
 
     mniVisalleKonti->setChecked(
-        stam->readIntegerLConfig(system.UserName(), QStringLiteral("BUDGET_BRUGER_VISKONTI")) == 1);
+        system.stamoplysningerFacade()->readIntegerLConfig(system.UserName(), QStringLiteral("BUDGET_BRUGER_VISKONTI"))
+        == 1);
     mnIndlsbudgetfraandenejd->setEnabled(
         DialogFindes("TfrmBudgetIndlaesAndenEjendom") && budget->findesBudgetKopiOpgave(systemNummer));
     fmUdvKrit->Initialiser(QStringLiteral("FA"), gridProduktion, fmErrorPanel, false);

@@ -193,13 +193,12 @@ void TfrmBudgetKontrol::OpretNedreOmraade()
 void TfrmBudgetKontrol::FormCreate()
 {
     TSystemKlasse &system = System();
-    TBudgetFacadeCO *facade = system.BudgetFacade();
     const int systemNummer = SystemNummer();
     int dato = 0;
     QString reference;
     TMultiError *fejl = nullptr;
-    const bool findes = MedGenforsoeg([&] {
-        return facade->findesAktuelKontrolBudgetOpgave(systemNummer, dato, reference, fejl, IsOpstillingIntern(),
+    const bool findes = MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *Facade) {
+        return Facade->findesAktuelKontrolBudgetOpgave(systemNummer, dato, reference, fejl, IsOpstillingIntern(),
             rbKasseOmsaetning->isChecked(), system.aktuelBudgetVersionNr());
     });
     const std::unique_ptr<TMultiError> fejlEjer(fejl);
@@ -211,14 +210,15 @@ void TfrmBudgetKontrol::FormCreate()
     LaesIndstillinger();
     const auto vis = [this](auto Kald) {
         try {
-            return MedGenforsoeg(Kald);
+            return MedGenforsoeg(&TSystemKlasse::BudgetFacade, Kald);
         } catch (const EKOVSaveException &E) {
             VisFejlIPanel(KaldetsFejl(E), false);
             return true;
         }
     };
-    SaetRealiseret(vis([&] { return facade->visBudgetKontrolRealiseret(systemNummer); }));
-    const bool forventet = vis([&] { return facade->visBudgetKontrolForventet(systemNummer); });
+    SaetRealiseret(vis([&](TBudgetFacadeCO *Facade) { return Facade->visBudgetKontrolRealiseret(systemNummer); }));
+    const bool forventet
+        = vis([&](TBudgetFacadeCO *Facade) { return Facade->visBudgetKontrolForventet(systemNummer); });
     mniVisForventetResultat->setChecked(forventet);
     mniVisBudgetHeleAaret->setChecked(forventet);
     const bool lager = system.aktuelBrugertype() < 13;

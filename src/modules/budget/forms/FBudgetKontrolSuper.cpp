@@ -520,26 +520,31 @@ void TfrmBudgetKontrolSuper::LaesIndstillinger()
 {
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlemSystemNummer();
-    TStamoplysningerFacadeCO *stam = system->stamoplysningerFacade();
     QString tekst;
-    MedGenforsoeg([&] { stam->readStringConfig(systemNummer, QStringLiteral("BUDGET_BRUGER_OPSTILLING_B"), tekst); });
+    MedGenforsoeg([&] {
+        system->stamoplysningerFacade()->readStringConfig(
+            systemNummer, QStringLiteral("BUDGET_BRUGER_OPSTILLING_B"), tekst);
+    });
     const bool ekstern = KontrolLaesBool(tekst);
     lbOverskriftOpstilling->setText(ekstern ? QStringLiteral("-  Eksternt  ") : QStringLiteral("-  Internt"));
     mniVisOpstillingB->setChecked(ekstern);
     mniVisOpstillingA->setChecked(!ekstern);
-    TBudgetFacadeCO *budget = system->BudgetFacade();
     if (!system->resetVirksomhedsForm()) {
-        MedGenforsoeg([&] { budget->resetVirksomhedsform(systemNummer); });
+        MedGenforsoeg([&] { system->BudgetFacade()->resetVirksomhedsform(systemNummer); });
         system->SetresetVirksomhedsForm(true);
     }
     tekst.clear();
-    MedGenforsoeg([&] { stam->readStringConfig(systemNummer, QStringLiteral("BUDGET_BRUGER_VIRKFORM"), tekst); });
+    MedGenforsoeg([&] {
+        system->stamoplysningerFacade()->readStringConfig(
+            systemNummer, QStringLiteral("BUDGET_BRUGER_VIRKFORM"), tekst);
+    });
     const bool selskab = KontrolLaesBool(tekst);
     mniSelskab->setChecked(selskab);
     mniPersonlig->setChecked(!selskab);
     bool automatisk = true;
     try {
-        automatisk = MedGenforsoeg([&] { return budget->isAutomatiskBeregningAktiveret(systemNummer); });
+        automatisk
+            = MedGenforsoeg([&] { return system->BudgetFacade()->isAutomatiskBeregningAktiveret(systemNummer); });
     } catch (const EKOVSaveException &E) {
         VisFejlIPanel(KaldetsFejl(E), false);
     }

@@ -517,17 +517,17 @@ void TfrmBudgetKontrolSuper::mniBeregnAutomatiskClick()
 {
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlemSystemNummer();
-    TBudgetFacadeCO *facade = system->BudgetFacade();
     try {
         if (mniBeregnAutomatisk->isChecked()) {
-            MedGenforsoeg([&] { facade->inaktiverAutomatiskBeregning(systemNummer); });
+            MedGenforsoeg(&TSystemKlasse::BudgetFacade,
+                [&](TBudgetFacadeCO *Facade) { Facade->inaktiverAutomatiskBeregning(systemNummer); });
             mniBeregnAutomatisk->setChecked(false);
         } else {
             TTimeglas timeglas;
             const bool kasse = rbKasseOmsaetning->isChecked();
             TMultiError *fejl = nullptr;
-            MedGenforsoeg([&] {
-                facade->aktiverAutomatiskBeregning(systemNummer, system->aktuelBudgetVersionNr(), aktueltModul(), fejl,
+            MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *Facade) {
+                Facade->aktiverAutomatiskBeregning(systemNummer, system->aktuelBudgetVersionNr(), aktueltModul(), fejl,
                     false, IsOpstillingIntern() && !kasse, kasse, true);
             });
             const std::unique_ptr<TMultiError> fejlEjer(fejl);

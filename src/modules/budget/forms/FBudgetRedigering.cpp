@@ -263,7 +263,6 @@ void TfrmBudget::GemLinie(TFane Fane)
         return;
     }
     TSystemKlasse *system = SystemKlasse();
-    TBudgetFacadeCO *facade = system->BudgetFacade();
     const int systemNummer = system->aktueltMedlem()->systemNummer();
     const int version = system->aktuelBudgetVersionNr();
     const bool anvendte = rbVisAnvendte->isChecked();
@@ -275,7 +274,7 @@ void TfrmBudget::GemLinie(TFane Fane)
     TUloggetGem tastning(session, linie, grid, FTastede);
 
     // True when the line was saved (the new lines shown), false when a question was answered No.
-    const auto gem = [&]() {
+    const auto gem = [&](TBudgetFacadeCO *Facade) {
         TEjetObjektListe linier;
         std::unique_ptr<TMultiError> fejl;
         for (;;) {
@@ -285,14 +284,14 @@ void TfrmBudget::GemLinie(TFane Fane)
             {
                 TTimeglas timeglas;
                 if (Fane == fBalance)
-                    facade->saveBalanceLinie(systemNummer, version, static_cast<TBalanceLinieStateCO *>(linie), nye,
+                    Facade->saveBalanceLinie(systemNummer, version, static_cast<TBalanceLinieStateCO *>(linie), nye,
                         modtagetFejl, anvendte, oversigt, kasse, opstilling, BrugConfig(), bekraeftet, spoergsmaal);
                 else if (Fane == fResultat)
-                    facade->saveResultatBudgetLinie(systemNummer, version,
+                    Facade->saveResultatBudgetLinie(systemNummer, version,
                         static_cast<TResultatBudgetLinieStateCO *>(linie), nye, modtagetFejl, anvendte, oversigt, kasse,
                         opstilling, BrugConfig(), bekraeftet, spoergsmaal);
                 else
-                    facade->saveInvesteringFinansLinie(systemNummer, version,
+                    Facade->saveInvesteringFinansLinie(systemNummer, version,
                         static_cast<TResultatBudgetLinieStateCO *>(linie), nye, modtagetFejl, anvendte, oversigt, kasse,
                         opstilling, BrugConfig(), bekraeftet, spoergsmaal);
             }
@@ -314,7 +313,7 @@ void TfrmBudget::GemLinie(TFane Fane)
         return true;
     };
     try {
-        MedGenforsoeg(gem);
+        MedGenforsoeg(&TSystemKlasse::BudgetFacade, gem);
     } catch (const EKOVSaveException &E) {
         // Refused, with or without an object: the figure is not saved, so the reason shows and the cell
         // takes its old value again.

@@ -349,13 +349,12 @@ bool TfrmEnhedsKalkuleEjendom::sletKorrektioner()
         VisLinieFejl(nullptr, linie);
         return false;
     }
-    TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
     try {
         for (bool bekraeftet : {false, true}) {
             TMultiError *advarsler = nullptr;
             MedGenforsoeg([&] {
-                facade->deleteUdvalgteKorrektioner(SystemNummer(), FAlternativNr, FProduktionsgren, FBudgetPeriodeFra,
-                    FBudgetPeriodeTil, linie, bekraeftet, advarsler);
+                SystemKlasse()->BudgetFacade()->deleteUdvalgteKorrektioner(SystemNummer(), FAlternativNr,
+                    FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, linie, bekraeftet, advarsler);
             });
             const std::unique_ptr<TMultiError> spurgt(advarsler);
             if (!spurgt || spurgt->Count() == 0)

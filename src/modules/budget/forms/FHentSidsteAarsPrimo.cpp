@@ -184,7 +184,6 @@ void TfrmHentSidsteAarsPrimo::btnKopierClick()
 bool TfrmHentSidsteAarsPrimo::KopierFraBudget()
 {
     TSystemKlasse *system = SystemKlasse();
-    TBudgetFacadeCO *facade = system->BudgetFacade();
     const int systemNummer = system->aktueltMedlemSystemNummer();
     const int version = system->aktuelBudgetVersionNr();
     // A refusal means nothing was copied: the dialog stays open with the reasons shown.
@@ -192,7 +191,8 @@ bool TfrmHentSidsteAarsPrimo::KopierFraBudget()
         if (!Bekraeft(kPrimoFraBudget))
             return false;
         TMultiError *fejl = nullptr;
-        MedGenforsoeg([&] { facade->kopierBalanceUltimoTilPrimo(systemNummer, version, FKolonne, fejl); });
+        MedGenforsoeg(
+            [&] { system->BudgetFacade()->kopierBalanceUltimoTilPrimo(systemNummer, version, FKolonne, fejl); });
         const std::unique_ptr<TMultiError> fejlliste(fejl);
         return !VisLister({fejlliste.get()});
     }
@@ -203,7 +203,7 @@ bool TfrmHentSidsteAarsPrimo::KopierFraBudget()
         TMultiError *spoergsmaal = nullptr;
         TMultiError *fejl = nullptr;
         MedGenforsoeg([&] {
-            facade->kopierBalanceUdvalgteUltimoTilPrimo(
+            system->BudgetFacade()->kopierBalanceUdvalgteUltimoTilPrimo(
                 systemNummer, version, FKolonne, FLinier, udfoer, spoergsmaal, fejl);
         });
         const std::unique_ptr<TMultiError> spurgt(spoergsmaal);
@@ -221,7 +221,6 @@ bool TfrmHentSidsteAarsPrimo::KopierStatus(bool Forventet)
     if (!Bekraeft(Forventet ? kPrimoFraForventet : kPrimoFraRegnskab))
         return false;
     TSystemKlasse *system = SystemKlasse();
-    TBudgetFacadeCO *facade = system->BudgetFacade();
     const int systemNummer = system->aktueltMedlemSystemNummer();
     const int ultimo = Dato(edUltimoRegnskab);
     const int primo = Dato(edPrimoBudget);
@@ -229,12 +228,12 @@ bool TfrmHentSidsteAarsPrimo::KopierStatus(bool Forventet)
     TMultiError *advarsler = nullptr;
     MedGenforsoeg([&] {
         if (Forventet)
-            facade->kopierForventetStatusUltimoTilBudgetopgave(systemNummer, FKolonne->alternativNr(),
+            system->BudgetFacade()->kopierForventetStatusUltimoTilBudgetopgave(systemNummer, FKolonne->alternativNr(),
                 FKolonne->stedNr(), ultimo, primo, cbSummerAnlaegsaktiver->isChecked(), FLinier, fejl, advarsler,
                 system->aktuelBudgetVersionNr());
         else
-            facade->kopierStatusUltimoTilBudgetopgave(systemNummer, FKolonne->alternativNr(), FKolonne->stedNr(),
-                ultimo, primo, cbSummerAnlaegsaktiver->isChecked(), FLinier, fejl, advarsler,
+            system->BudgetFacade()->kopierStatusUltimoTilBudgetopgave(systemNummer, FKolonne->alternativNr(),
+                FKolonne->stedNr(), ultimo, primo, cbSummerAnlaegsaktiver->isChecked(), FLinier, fejl, advarsler,
                 system->aktuelBudgetVersionNr());
     });
     const std::unique_ptr<TMultiError> fejlliste(fejl);

@@ -980,10 +980,12 @@ void TfmAnlaegsKartotek::LaesIndstillinger()
     FLaeserIndstillinger = true;
     const auto faerdig = qScopeGuard([this] { FLaeserIndstillinger = false; });
     const int systemNummer = system->aktueltMedlemSystemNummer();
-    TStamoplysningerFacadeCO *facade = system->stamoplysningerFacade();
-    cbVisKonto->setChecked(MedGenforsoeg([&] { return facade->readIntegerConfig(systemNummer, kAKVisKonto); }) == 1);
-    cbVisMaaneder->setChecked(
-        MedGenforsoeg([&] { return facade->readIntegerConfig(systemNummer, kAKVisMaaneder); }) == 1);
+    cbVisKonto->setChecked(MedGenforsoeg([&] {
+        return system->stamoplysningerFacade()->readIntegerConfig(systemNummer, kAKVisKonto);
+    }) == 1);
+    cbVisMaaneder->setChecked(MedGenforsoeg([&] {
+        return system->stamoplysningerFacade()->readIntegerConfig(systemNummer, kAKVisMaaneder);
+    }) == 1);
 }
 
 bool TfmAnlaegsKartotek::SkrivIndstilling(const QString &Noegle, bool Vaerdi)

@@ -457,15 +457,14 @@ void TfmBudget5SupLinier::SaetVaerdi(TKOVForretningsKlasse *Obj, int Kolonne, co
 void TfmBudget5SupLinier::VisLinier(bool BeholdNoder)
 {
     TSystemKlasse *system = SystemKlasse();
-    TBudgetFacadeCO *facade = system->BudgetFacade();
     const int systemNummer = system->aktueltMedlemSystemNummer();
     const int version = system->aktuelBudgetVersionNr();
     std::unique_ptr<TKOVObjectList> liste;
     try {
         const TTimeglas timeglas;
-        liste.reset(MedGenforsoeg([&] {
-            return FOpfoelgning ? facade->listBudgetSupLinier(FRudeID, systemNummer, version, 1)
-                                : facade->listBudget5SupLinier(FRudeID, systemNummer, version);
+        liste.reset(MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *Facade) {
+            return FOpfoelgning ? Facade->listBudgetSupLinier(FRudeID, systemNummer, version, 1)
+                                : Facade->listBudget5SupLinier(FRudeID, systemNummer, version);
         }));
     } catch (const EKOVSaveException &E) {
         VisFejl(TfrmQ27::KaldetsFejl(E), nullptr);

@@ -152,16 +152,15 @@ TKOVObjectList *TPosteringGridController::laesFraServer(int Noegle, bool Frem, i
 
 TKOVObjectList *TPosteringGridController::LaesSide(TListEksternposteringSoegeParamStateCO *Param, bool MedFejl)
 {
-    TKasseregistreringFacadeCO &facade = *SystemKlasse()->kasseregistreringFacade();
     if (!MedFejl)
-        return facade.listPosteringer(Param);
+        return SystemKlasse()->kasseregistreringFacade()->listPosteringer(Param);
     TPosteringError *fejl = nullptr;
     TPosteringError *meddelelser = nullptr;
     TKOVObjectList *side = nullptr;
     try {
-        side = facade.listPosteringerFejlOgMedd(Param, fejl, meddelelser);
+        side = SystemKlasse()->kasseregistreringFacade()->listPosteringerFejlOgMedd(Param, fejl, meddelelser);
     } catch (const EReconnected &) {
-        return facade.listPosteringer(Param);
+        return SystemKlasse()->kasseregistreringFacade()->listPosteringer(Param);
     }
     FordelFejl(fejl, side);
     FordelFejl(meddelelser, side);

@@ -167,10 +167,11 @@ TKontoStateCO *TFmKontoplan::HentOvenliggendeKonto()
     const bool ejendom = FNiveau == QLatin1Char('E');
     const QChar niveau = QLatin1Char(ejendom ? 'K' : 'L');
     const int kreds = ejendom ? FKredsNummer : -1;
-    TKontoplanFacadeCO *facade = SystemKlasse()->kontoplanFacade();
     const auto hent = [&](int KontoNummer) {
-        return MedGenforsoeg(
-            [&] { return facade->hentKontoGennemlaest(niveau, KontoNummer, FKontoplanNummer, kreds, -1); });
+        return MedGenforsoeg([&] {
+            return SystemKlasse()->kontoplanFacade()->hentKontoGennemlaest(
+                niveau, KontoNummer, FKontoplanNummer, kreds, -1);
+        });
     };
     TKontoStateCO *over = hent(Nummer(konto));
     if (!over)

@@ -61,15 +61,16 @@ void TKontoOverskriftController::Gem(
 {
     Overskrift->SetkontoNiveau(kontoplan::KontoNiveauer(Niveau));
     Overskrift->SaveObject();
-    TKontoplanFacadeCO *facade = SystemKlasse()->kontoplanFacade();
-    facade->saveKontoOverskrift(Parameter.kontoplanNummer, Parameter.kredsNummer, Overskrift, Parameter.systemNummer);
+    SystemKlasse()->kontoplanFacade()->saveKontoOverskrift(
+        Parameter.kontoplanNummer, Parameter.kredsNummer, Overskrift, Parameter.systemNummer);
 
     auto *param = CreateNew<TListKontoOverskrifterParamStateCO>();
     const auto frigivParam = qScopeGuard([param] { TKOVForretningsKlasse::Free(param); });
     param->SetkontoplanNummer(Parameter.kontoplanNummer);
     param->SetkredsNummer(Parameter.kredsNummer);
     param->SetsystemNummer(Parameter.systemNummer);
-    TKOVObjectList *gemte = MedGenforsoeg([&] { return facade->listKontoOverskrifter(param); });
+    TKOVObjectList *gemte
+        = MedGenforsoeg([&] { return SystemKlasse()->kontoplanFacade()->listKontoOverskrifter(param); });
     TKontoOverskrift adapter;
     TagGemtOverskrift(adapter, Overskrift, gemte);
 }

@@ -57,10 +57,12 @@ void TProduktionsOverskriftController::Gem(
     Overskrift->SetkontoNiveau(TNiveau::TilKontoNiveau(KontoNiveau));
     Overskrift->SaveObject();
     const TTimeglas timeglas;
-    TKontoplanOvrigeFacadeCO *facade = SystemKlasse()->kontoplanOvrigeFacade();
-    facade->saveProduktionsgrenOverskrift(Valg.KredsNummer(), Overskrift, Valg.SystemNummer());
-    TKOVObjectList *gemte = MedGenforsoeg(
-        [&] { return facade->listProduktionsgrenOverskrifter(Valg.KredsNummer(), Valg.SystemNummer()); });
+    SystemKlasse()->kontoplanOvrigeFacade()->saveProduktionsgrenOverskrift(
+        Valg.KredsNummer(), Overskrift, Valg.SystemNummer());
+    TKOVObjectList *gemte = MedGenforsoeg([&] {
+        return SystemKlasse()->kontoplanOvrigeFacade()->listProduktionsgrenOverskrifter(
+            Valg.KredsNummer(), Valg.SystemNummer());
+    });
     TProdgrensOverskrift adapter;
     TagGemtOverskrift(adapter, Overskrift, gemte);
 }

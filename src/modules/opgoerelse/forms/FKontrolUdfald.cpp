@@ -333,7 +333,6 @@ void TfrmKontrolUdfald::BeregnAfsluttet()
     TSystemKlasse *system = SystemKlasse();
     if (!system->aktueltMedlem())
         return;
-    TOpgoerelseFacadeCO *facade = system->opgoerelseFacade();
     const int systemNummer = system->aktueltMedlemSystemNummer();
     TOpgavevalgStateCO *opgave = nullptr;
     TOpgavevalgStateCO *ny = nullptr;
@@ -344,7 +343,7 @@ void TfrmKontrolUdfald::BeregnAfsluttet()
     try {
         opgave = MedGenforsoeg([&] {
             TMultiError *fejl = nullptr;
-            TOpgavevalgStateCO *valg = facade->hentOpgave(fejl, systemNummer);
+            TOpgavevalgStateCO *valg = system->opgoerelseFacade()->hentOpgave(fejl, systemNummer);
             delete fejl;
             return valg;
         });
@@ -354,8 +353,8 @@ void TfrmKontrolUdfald::BeregnAfsluttet()
         ny->SetopgoerelseFradato(opgave->opgoerelseFradato());
         ny->SetopgoerelseTildato(opgave->opgoerelseTildato());
         int drift = 0, likv = 0, moms = 0, skat = 0;
-        TOpgavevalgStateCO *svar
-            = MedGenforsoeg([&] { return facade->hentStamoplOgOpgaveTilstand(drift, likv, moms, ny, skat); });
+        TOpgavevalgStateCO *svar = MedGenforsoeg(
+            [&] { return system->opgoerelseFacade()->hentStamoplOgOpgaveTilstand(drift, likv, moms, ny, skat); });
         if (svar && svar != ny)
             TKOVForretningsKlasse::Free(svar);
         FAfsluttet = (!opgave->driftIBrug() || drift == kAfsluttet) && (!opgave->momsIBrug() || moms == kAfsluttet)

@@ -448,14 +448,15 @@ void TfrmOpgaveOversigt::Indlaes()
     LukAjourfoering();
     grid->ClearList();
     FrigivLister();
-    TOpgoerelseFacadeCO *facade = SystemKlasse()->opgoerelseFacade();
     const int systemNummer = SystemNummer();
     const TTimeglas timeglas;
     try {
-        FListe = MedGenforsoeg([&] { return facade->listOpgoerelsesopgaver(systemNummer); });
+        FListe
+            = MedGenforsoeg([&] { return SystemKlasse()->opgoerelseFacade()->listOpgoerelsesopgaver(systemNummer); });
         grid->ShowList(FListe);
         GivSuffiks(FListe, QStringLiteral("x"));
-        FSnapshot = MedGenforsoeg([&] { return facade->listOpgoerelsesopgaver(systemNummer); });
+        FSnapshot
+            = MedGenforsoeg([&] { return SystemKlasse()->opgoerelseFacade()->listOpgoerelsesopgaver(systemNummer); });
         GivSuffiks(FSnapshot, QStringLiteral("y"));
     } catch (const std::exception &E) {
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, FejlBesked(E)));

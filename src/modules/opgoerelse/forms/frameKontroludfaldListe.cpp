@@ -298,17 +298,16 @@ void TfmKontrolUdfald::GenindlaesListe()
     }
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem() ? system->aktueltMedlemSystemNummer() : -1;
-    TKontrolFacadeCO *facade = system->kontrolFacade();
     TKOVObjectList *liste = nullptr;
     const bool hentet = Kald([&] {
         liste = MedGenforsoeg([&] {
             if (FListeart == lkAlleUdslag)
-                return facade->hentKontrolUdfaldAlleMedUdslag(systemNummer);
+                return system->kontrolFacade()->hentKontrolUdfaldAlleMedUdslag(systemNummer);
             if (FListeart == lkAlle)
-                return facade->hentKontrolUdfaldAlle(systemNummer);
+                return system->kontrolFacade()->hentKontrolUdfaldAlle(systemNummer);
             if (FStamdata)
-                return facade->hentKontrolUdfaldStamdata(systemNummer);
-            return facade->hentKontrolUdfaldRelevante(FBilledkode, systemNummer);
+                return system->kontrolFacade()->hentKontrolUdfaldStamdata(systemNummer);
+            return system->kontrolFacade()->hentKontrolUdfaldRelevante(FBilledkode, systemNummer);
         });
     });
     if (hentet && liste) {
@@ -434,10 +433,9 @@ bool TfmKontrolUdfald::GemBemaerkning()
         u->Setlikv(cbL->isChecked());
     if (u->drift() != cbD->isChecked())
         u->Setdrift(cbD->isChecked());
-    TKontrolFacadeCO *facade = SystemKlasse()->kontrolFacade();
     if (!Kald([&] {
             MedGenforsoeg([&] {
-                facade->gemKontrolUdfald(u);
+                SystemKlasse()->kontrolFacade()->gemKontrolUdfald(u);
                 return 0;
             });
         }))
@@ -575,9 +573,8 @@ bool TfmKontrolUdfald::OphaevAccept()
     TKontrolUdfaldStateCO *u = ValgtUdfald();
     if (!u)
         return false;
-    TKontrolFacadeCO *facade = SystemKlasse()->kontrolFacade();
     TKOVError *spoergsmaal = nullptr;
-    if (!Kald([&] { facade->ophaevAcceptAfKontroludfald(u, spoergsmaal, 0); })) {
+    if (!Kald([&] { SystemKlasse()->kontrolFacade()->ophaevAcceptAfKontroludfald(u, spoergsmaal, 0); })) {
         delete spoergsmaal;
         return false;
     }
@@ -587,7 +584,8 @@ bool TfmKontrolUdfald::OphaevAccept()
         const int svar = TOpfriskBeroertController::BekraeftAdvarsel(dynamic_cast<IQ27ErrorList *>(advarsel.get()));
         if (svar != TOpfriskBeroertController::Accepteret)
             return false;
-        const bool ok = Kald([&] { facade->ophaevAcceptAfKontroludfald(u, spoergsmaal, svar); });
+        const bool ok
+            = Kald([&] { SystemKlasse()->kontrolFacade()->ophaevAcceptAfKontroludfald(u, spoergsmaal, svar); });
         delete spoergsmaal;
         if (!ok)
             return false;
@@ -619,10 +617,9 @@ void TfmKontrolUdfald::SletAccepteretKontrolUdfald()
     const TAktuelleValg valg = HentAktuelleValg();
     if (!valg.Udfald)
         return;
-    TKontrolFacadeCO *facade = SystemKlasse()->kontrolFacade();
     if (!Kald([&] {
             MedGenforsoeg([&] {
-                facade->sletAccepteretKontroludfald(valg.Udfald);
+                SystemKlasse()->kontrolFacade()->sletAccepteretKontroludfald(valg.Udfald);
                 return 0;
             });
         }))

@@ -997,13 +997,15 @@ void TfrmBestilling::OverfoerBestilling()
         return;
     const int kreds = KredsNummer();
     const int system = SystemNummer();
-    TBestillingsModulFacadeCO *facade = SystemKlasse()->bestillingsModulFacade();
     std::unique_ptr<TMultiError> meddelelser;
     try {
         const TTimeglas timeglas;
         TMultiError *spoergsmaal = nullptr;
         TMultiError *svar = nullptr;
-        MedGenforsoeg([&] { facade->overfoerBestillinger(spoergsmaal, nye, false, svar, kreds, system); });
+        MedGenforsoeg([&] {
+            SystemKlasse()->bestillingsModulFacade()->overfoerBestillinger(
+                spoergsmaal, nye, false, svar, kreds, system);
+        });
         const std::unique_ptr<TMultiError> spoerg(spoergsmaal);
         meddelelser.reset(svar);
         if (spoerg && spoerg->Count() > 0) {
@@ -1013,7 +1015,9 @@ void TfrmBestilling::OverfoerBestilling()
             }
             TMultiError *ingen = nullptr;
             svar = nullptr;
-            MedGenforsoeg([&] { facade->overfoerBestillinger(ingen, nye, true, svar, kreds, system); });
+            MedGenforsoeg([&] {
+                SystemKlasse()->bestillingsModulFacade()->overfoerBestillinger(ingen, nye, true, svar, kreds, system);
+            });
             delete ingen;
             meddelelser.reset(svar);
         }
@@ -1075,13 +1079,13 @@ void TfrmBestilling::StartBestilling()
         return;
     const int kreds = KredsNummer();
     const int system = SystemNummer();
-    TBestillingsModulFacadeCO *facade = SystemKlasse()->bestillingsModulFacade();
     const QString format = QStringLiteral("DIALOGUE");
     try {
         TMultiError *spoergsmaal = nullptr;
         TMultiError *meddelelser = nullptr;
         MedGenforsoeg([&] {
-            facade->startBestillinger(spoergsmaal, false, meddelelser, kreds, system, version, driverfil, format);
+            SystemKlasse()->bestillingsModulFacade()->startBestillinger(
+                spoergsmaal, false, meddelelser, kreds, system, version, driverfil, format);
         });
         const std::unique_ptr<TMultiError> spoerg(spoergsmaal);
         std::unique_ptr<TMultiError> svar(meddelelser);
@@ -1092,7 +1096,8 @@ void TfrmBestilling::StartBestilling()
             TMultiError *ingen = nullptr;
             meddelelser = nullptr;
             MedGenforsoeg([&] {
-                facade->startBestillinger(ingen, true, meddelelser, kreds, system, version, driverfil, format);
+                SystemKlasse()->bestillingsModulFacade()->startBestillinger(
+                    ingen, true, meddelelser, kreds, system, version, driverfil, format);
             });
             delete ingen;
             svar.reset(meddelelser);

@@ -247,20 +247,25 @@ void TfrmDialogueBemEditor::HentBemerkning(TBemerkningerOversigtStateCO *Oversig
     const auto frigiv = qScopeGuard([&bemerkning] { TKOVForretningsKlasse::Free(bemerkning); });
     try {
         const TTimeglas timeglas;
-        TBemerkningerFacadeCO *facade = SystemKlasse()->bemerkningerFacade();
         const bool skrivebeskyttet = !FRedigerbar;
         switch (Oversigt ? Oversigt->bemerkningNiveau().unicode() : 0) {
         case u'E':
-            bemerkning = MedGenforsoeg(
-                [&] { return facade->listEjendomsBemBinaerDialogue(Oversigt->ObjectID(), skrivebeskyttet); });
+            bemerkning = MedGenforsoeg([&] {
+                return SystemKlasse()->bemerkningerFacade()->listEjendomsBemBinaerDialogue(
+                    Oversigt->ObjectID(), skrivebeskyttet);
+            });
             break;
         case u'K':
-            bemerkning = MedGenforsoeg(
-                [&] { return facade->listKredsBemBinaerDialogue(Oversigt->ObjectID(), skrivebeskyttet); });
+            bemerkning = MedGenforsoeg([&] {
+                return SystemKlasse()->bemerkningerFacade()->listKredsBemBinaerDialogue(
+                    Oversigt->ObjectID(), skrivebeskyttet);
+            });
             break;
         case u'L':
-            bemerkning = MedGenforsoeg(
-                [&] { return facade->listLandsBemBinaerDialogue(Oversigt->ObjectID(), skrivebeskyttet); });
+            bemerkning = MedGenforsoeg([&] {
+                return SystemKlasse()->bemerkningerFacade()->listLandsBemBinaerDialogue(
+                    Oversigt->ObjectID(), skrivebeskyttet);
+            });
             break;
         default:
             break;

@@ -355,10 +355,9 @@ void TfrmUdskriftsBestillingDialog::VisBemaerkning()
 void TfrmUdskriftsBestillingDialog::RedigerBemaerkning(
     TUdskriftsBestilValgStateCO *Linie, const QString &OpgaveId, bool Redigerbar, const QString &OpsaetningId)
 {
-    TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
     const int systemNummer = SystemKlasse()->aktueltMedlemSystemNummer();
     TBudgetBemerkningStateCO *bemerkning = MedGenforsoeg([&] {
-        return facade->hentBudgetBemerkning(
+        return SystemKlasse()->BudgetFacade()->hentBudgetBemerkning(
             systemNummer, Linie->bstNr(), OpgaveId, OpsaetningId, Linie->afsnit(), 0, 0);
     });
     if (!bemerkning)
@@ -383,7 +382,7 @@ void TfrmUdskriftsBestillingDialog::RedigerBemaerkning(
     if (!TfrmRichTextEditDialog2::EditRtf(this, titel, tekst, rtf, Redigerbar))
         return;
     bemerkning->Settekst(TfrmRichTextEditDialog2::UdenLinieskift(rtf));
-    MedGenforsoeg([&] { facade->saveBudgetBemerkning(bemerkning); });
+    MedGenforsoeg([&] { SystemKlasse()->BudgetFacade()->saveBudgetBemerkning(bemerkning); });
 }
 
 void TfrmUdskriftsBestillingDialog::SletBemaerkning()

@@ -169,12 +169,7 @@ TEST_F(BudgetOpfoelgningSkaermTest, TheStockStatusFromTheScreenAsksThenStoresThe
 
 TEST_F(BudgetOpfoelgningSkaermTest, ARawBalanceCorrectionTheServerQuestionsIsAskedUnderBekraeft)
 {
-    // A raw-balance column of Østergård's task in DEMO's set-up of the screen.
-    Execute("INSERT INTO budget_kolonne (opsaetning_id, kolonne_nr, overskrift, opg_type, data_type_tekst, "
-            "alternativ_nr, sted_nr, fra_dato, til_dato, budget_opgave_id) SELECT (SELECT id FROM "
-            "budget_kolonne_opsaetning WHERE system_nummer = 5001 AND kolonne_ops_type = 1), 4, 'Korrigeret', 8, "
-            "'Råbalance', 1, 1, fra_dato, til_dato, id FROM budget_opgave WHERE id = "
-        + kOpgave);
+    // The raw-balance column of Østergård's task in DEMO's set-up of the screen.
     auto *s = Aabn<TfrmRaabalance>();
     ASSERT_NE(s->Kolonne(4), nullptr);
     ASSERT_EQ(s->Kolonne(4)->opgType(), budget::OpgaveType::RAABALANCEOPGAVE);

@@ -442,6 +442,37 @@ TEST_F(FBudgetTest, AStoppedStandInFailsTheSaveAndARestartedOneTakesIt)
         Count("SELECT count(*) FROM budget_tal WHERE tastet = 1 AND konto = 211000 AND opgave_id = " + kOpgave), 0);
 }
 
+// As "Etabler forbindelse" after a restart: the save that lost its server reconnects (the facades cleared, a
+// new session with the property), and its repeat stores the figure once.
+TEST_F(FBudgetTest, ASaveThatReconnectsInTheMiddleIsRepeatedAndStoredOnce)
+{
+    Aabn();
+    VisKonto(2110, 0);
+    const int port = FServer->Port();
+    ASSERT_EQ(FServer->Stop(), 0);
+    int genforbindelser = 0;
+    FSystem->SetReconnectHandler([&](TSystemKlasse *System) {
+        ++genforbindelser;
+        System->ClearFacades();
+        if (!FServer->Start(ServerArgs(), port))
+            return false;
+        LogInd(Paalogning());
+        return true;
+    });
+    const auto nulstil = qScopeGuard([this] { FSystem->SetReconnectHandler({}); });
+    Skriv(Resultat(), 4, Indeks(2110, 0), QStringLiteral("250000"));
+    Vent();
+    EXPECT_EQ(genforbindelser, 1);
+    EXPECT_EQ(Linie(2110, 0)->resultatKol2(), 250000);
+    EXPECT_EQ(PanelTekst(FSkaerm->fmErrorPanel), QString());
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM budget_tal WHERE tastet = 1 AND konto = 211000 AND opgave_id = " + kOpgave), 12);
+    // Read anew, the server has the figure.
+    Aabn();
+    VisKonto(2110, 0);
+    EXPECT_EQ(Linie(2110, 0)->resultatKol2(), 250000);
+}
+
 TEST_F(FBudgetTest, CellsShowBlankParenthesesDecimalsAndAccountNumbersByTheLinesRules)
 {
     TfrmBudget *s = Aabn();

@@ -40,9 +40,6 @@ namespace FRaabalanceTest {
 
 using StandinTest::BudgetSkaermTest;
 
-// The raw-balance column added to DEMO's set-up of the screen: Østergård's task, on site 1.
-const std::string kOpsaetning
-    = "(SELECT id FROM budget_kolonne_opsaetning WHERE system_nummer = 5001 AND kolonne_ops_type = 1)";
 const std::string kOpgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1)";
 
 // The transport to the stand-in, except that the start-up call answers an error.
@@ -80,14 +77,6 @@ protected:
         FSkaerm->show();
         Vent();
         return FSkaerm.get();
-    }
-
-    void TilfoejRaabalanceKolonne()
-    {
-        Execute("INSERT INTO budget_kolonne (opsaetning_id, kolonne_nr, overskrift, opg_type, data_type_tekst, "
-                "alternativ_nr, sted_nr, fra_dato, til_dato, budget_opgave_id) SELECT "
-            + kOpsaetning + ", 4, 'Korrigeret', 8, 'Råbalance', 1, 1, fra_dato, til_dato, id FROM budget_opgave "
-            + "WHERE id = " + kOpgave);
     }
 
     TQ27TreeGrid *Resultat() const { return FSkaerm->gridResultat; }
@@ -128,7 +117,6 @@ TEST_F(FRaabalanceTest, ItOpensWithTheSetUpsColumnsAndTheNewestSetUpChosen)
 
 TEST_F(FRaabalanceTest, ACorrectionOnARawBalanceColumnIsSavedShownWithItsUnitAndRemoved)
 {
-    TilfoejRaabalanceKolonne();
     TfrmRaabalance *s = Aabn();
     ASSERT_NE(s->Kolonne(4), nullptr);
     ASSERT_EQ(s->Kolonne(4)->opgType(), budget::OpgaveType::RAABALANCEOPGAVE);
@@ -150,8 +138,13 @@ TEST_F(FRaabalanceTest, ACorrectionOnARawBalanceColumnIsSavedShownWithItsUnitAnd
     Skriv(Resultat(), 6, LinieIndeks(Resultat(), 2110, 0), QStringLiteral("-12345"));
     Vent();
     EXPECT_GT(FServer->Log().count(QStringLiteral("saveResultatRaabalanceLinie")), gemninger);
-    EXPECT_GT(
-        Count("SELECT count(*) FROM budget_tal WHERE tastet = 1 AND konto = 211000 AND opgave_id = " + kOpgave), 0);
+    // A correction of the raw trial balance, not of the budget.
+    EXPECT_GT(Count("SELECT count(*) FROM budget_tal WHERE del = 2 AND tastet = 1 AND konto = 211000 AND opgave_id = "
+                  + kOpgave),
+        0);
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE del = 0 AND tastet = 1 AND konto = 211000 AND opgave_id = "
+                  + kOpgave),
+        0);
     linie = static_cast<TResultatRaabalanceLinieStateCO *>(LinieIAlle(Resultat(), 2110, 0));
     ASSERT_NE(linie, nullptr);
     EXPECT_DOUBLE_EQ(linie->resultatKol4(), -12345);
@@ -174,7 +167,9 @@ TEST_F(FRaabalanceTest, ACorrectionOnARawBalanceColumnIsSavedShownWithItsUnitAnd
 
 TEST_F(FRaabalanceTest, PrimoFromRealisedAsksAndTheRecalculationRunsTheServersCall)
 {
-    TilfoejRaabalanceKolonne();
+    // The primo commands take a column of a site.
+    Execute("UPDATE budget_kolonne SET sted_nr = 1 WHERE opg_type = 8 AND opsaetning_id = (SELECT id FROM "
+            "budget_kolonne_opsaetning WHERE system_nummer = 5001 AND kolonne_ops_type = 1)");
     TfrmRaabalance *s = Aabn();
     s->pagecntrlBudget->setCurrentWidget(s->TabBalance);
     Vent();
@@ -286,7 +281,6 @@ TEST_F(FRaabalanceTest, TheColumnSteppingStopsAtTheLastEntryOfTheList)
 
 TEST_F(FRaabalanceTest, ANameAccountIsChosenInAnyColumnAndLeadsToBalanceOnlyFromARawBalanceColumn)
 {
-    TilfoejRaabalanceKolonne();
     // 6410 00 takes 6410 01 in the budget column (2) and in the raw-balance column (4).
     Execute("INSERT INTO budget_opf_kontokilde (opgave_id, konto, kolonne_nr, kilde) SELECT id, 641000, 2, 641001 FROM "
             "budget_opgave WHERE id = "
