@@ -20,6 +20,7 @@
 
 #include "../common/Gentagelser.h"
 #include "../common/SkaermSession.h"
+#include "SlutPostering.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "kovtools/KOVList.h"
@@ -31,6 +32,7 @@
 #include "modules/main/forms/ServerWaitDisplay.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/FOpgorelseBilledeSuper.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 
 namespace StartOpgoerelseBench {
 
@@ -44,8 +46,8 @@ public:
     // The task selection opens with the statement's task chosen for Østergård.
     TMiljoe()
         : TSkaermSession({QStringLiteral("--picture-lines"), QString::number(kGenererede)},
-              QStringLiteral("UPDATE opgavevalg SET medlemmer = json_set(medlemmer, '$.opgave', 2) "
-                             "WHERE system_nummer = 5001"))
+            QStringLiteral("UPDATE opgavevalg SET medlemmer = json_set(medlemmer, '$.opgave', 2) "
+                           "WHERE system_nummer = 5001"))
     { }
 };
 
@@ -189,5 +191,42 @@ void BM_StartOpgoerelse(benchmark::State &State)
     State.counters["lines"] = linier;
 }
 BENCHMARK(BM_StartOpgoerelse)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(q27bench::Gentagelser(10));
+
+// On the picture "Start opgørelse" opened: the bank's closing amount changed as "Slut postering" saves it
+// (the combined call with the posting, its counter-posting and the recalculation), then the picture's
+// reload until its lines are painted again. The amount moves back and forth, so the data stays as it was.
+void BM_StartOpgoerelseLinieAendring(benchmark::State &State)
+{
+    TMiljoe *miljoe = StandinBench::FaellesMiljoe<TMiljoe>(State);
+    if (!miljoe)
+        return;
+    THovedvindue hoved(miljoe->System());
+    TfrmOpgorelseBillede *billede = hoved.TilOpgavevalg(true) ? hoved.StartOpgoerelse() : nullptr;
+    if (!billede) {
+        State.SkipWithError("the first picture did not show its 500 lines");
+        return;
+    }
+    double beloeb = 150;
+    for (auto _ : State) {
+        if (!SlutPostering::GemAendring(
+                billede, beloeb, QStringLiteral("TfrmStatusEfterPosteringLilleDialog.gemPosteringer"))) {
+            State.SkipWithError("the change was refused");
+            break;
+        }
+        beloeb = -beloeb;
+        billede->IndlaesDataSenere(0);
+        if (!VentTil([billede] { return !billede->reqIndlaesData->HasWaitingRequest(); })) {
+            State.SkipWithError("the reload did not run");
+            break;
+        }
+        billede->grPrimaerKonti->repaint();
+    }
+    TBundledCallsController::DiscardBundledCalls();
+    State.counters["lines"] = billede->grPrimaerKonti->GetObjectList()->Count();
+}
+BENCHMARK(BM_StartOpgoerelseLinieAendring)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(q27bench::Gentagelser(20));
 
 } // namespace StartOpgoerelseBench
