@@ -21,6 +21,20 @@ def focus_name(j):
     return (j.probe("focus") or {}).get("name")
 
 
+def press(j, key, done, what, tries=3, deadline=10):
+    """Presses the key until what it does shows. While a call of the program waits for the server (the ordering
+    screen fetches the editions of the order the cursor rests on) its windows take no keys: the user, seeing
+    nothing happen, presses again."""
+    for _ in range(tries - 1):
+        j.key(key)
+        try:
+            return j.wait(done, what, deadline)
+        except journey.JourneyFailure:
+            pass
+    j.key(key)
+    return j.wait(done, what)
+
+
 def tab_to(j, name, presses=20):
     for _ in range(presses):
         if focus_name(j) == name:
@@ -36,32 +50,31 @@ def body(j):
     j.wait_window("Bestilling")
     j.wait(lambda: any(len(r) > 1 and r[0].strip() == "600" for r in j.grid("grBestilling").get("cells", [])),
            "order 600 among the open orders")
-    j.key("alt+a")
-    j.wait_focus("grBestilling")
+    press(j, "alt+a", lambda: focus_name(j) == "grBestilling", "the focus in the open orders")
 
     j.step("600 A ticked and transferred")
-    for _ in range(12):
+    for _ in range(20):
         if current_order(j) == "600":
             break
         j.key("Down")
     j.wait(lambda: current_order(j) == "600", "the cursor on order 600")
     # The editions follow once the cursor rests; 600 has the district's own edition names.
     j.wait(lambda: any("Kredsens udgave A" in r for r in j.grid("grUdgaver").get("cells", [])), "the editions of 600")
-    j.key("alt+u")
-    j.wait_focus_in("gbUdgaver")
+    press(j, "alt+u", lambda: "gbUdgaver" in (j.probe("focus") or {}).get("within", []), "the focus in the editions")
     j.wait(lambda: j.grid("grUdgaver")["row"] == 2, "the cursor on edition A")
-    j.key("space")
-    j.wait(lambda: j.grid("grUdgaver")["cells"][2][0] == "1", "edition A ticked")
-    j.key("ctrl+f")
-    j.wait(lambda: [r[:3] for r in j.grid("grValgteUdskrifter")["cells"][2:]] == [["600", "Årsrapport", "A"]],
-           "600 A alone ready for ordering")
+    press(j, "space", lambda: j.grid("grUdgaver")["cells"][2][0] == "1", "edition A ticked")
+    press(j, "ctrl+f", lambda: len(j.grid("grValgteUdskrifter")["cells"]) > 2
+          and j.grid("grValgteUdskrifter")["cells"][2][0].strip(), "a printout ready for ordering")
+    ready = [r[:3] for r in j.grid("grValgteUdskrifter")["cells"][2:]]
+    if ready != [["600", "Årsrapport", "A"]]:
+        raise journey.JourneyFailure(f"ready for ordering: {ready}")
 
     j.step("the order started: the demo produced 600 A before, so it asks first")
     produced = j.sql("SELECT count(*) FROM udskrift_oversigt WHERE udskrift_nr = 600")[0][0]
-    j.key("ctrl+b")
-    j.wait_window("Bekræft")
+    press(j, "ctrl+b", lambda: any(w["title"] == "Bekræft" for w in j.windows()), "the question")
     j.wait_text("Vil du danne den igen?")
-    j.key("j")
+    j.wait_focus_in("qt_msgbox_buttonbox")
+    press(j, "j", lambda: not any(w["title"] == "Bekræft" for w in j.windows()), "the question answered")
     j.wait_window("Udskrifter-oversigt")
     j.wait_text("Bestillingen er igangsat")
     if j.sql("SELECT count(*) FROM udskrift_oversigt WHERE udskrift_nr = 600")[0][0] != produced + 1:
@@ -71,17 +84,17 @@ def body(j):
         raise journey.JourneyFailure(f"the overview's current row is {grid['cells'][grid['row']]}")
 
     j.step("viewed")
-    j.key("ctrl+u")
-    j.wait_window("Vis udskrift")
-    pages = int(j.wait(lambda: (c := j.control("lbSideAf")) and re.fullmatch(r"af (\d+)", c["text"])
+    press(j, "ctrl+u", lambda: not any("Udskrifter-oversigt" in w["title"] for w in j.windows()), "the viewer")
+    j.wait_window("Vis udskrift", active=True)
+    # The count shows "af 0" until the printout is unpacked.
+    pages = int(j.wait(lambda: (c := j.control("lbSideAf")) and re.fullmatch(r"af [1-9]\d*", c["text"])
                        and c["text"][3:], "the viewer's page count"))
     if pages < 4:
         raise journey.JourneyFailure(f"the annual report has {pages} pages, the range 1-3 would not be a part")
 
     j.step('pages 1 to 3 printed to a file through "Udskriv..."')
     pdf = os.path.join(j.dir, "aarsrapport.pdf")
-    j.key("ctrl+p")
-    j.wait_window("Udskriv", active=True)
+    press(j, "ctrl+p", lambda: any(w["title"] == "Udskriv" and w["active"] for w in j.windows()), "the print dialog")
     j.wait(lambda: (c := j.control("printers")) and c["text"].startswith("Udskriv til fil"),
            'the printer "Udskriv til fil"')
     j.key("alt+v")
