@@ -56,7 +56,8 @@ inline void UdfyldPostering(TPosteringStateCO *Postering, int Konto, double Belo
 
 // Saves the posting of Beloeb on the bank account with its counter-posting in one combined call that
 // recalculates the picture; the server's questions are accepted. False when the save is refused.
-inline bool GemAendring(TfrmOpgorelseBillede *Form, double Beloeb, const QString &Kilde = QStringLiteral("LinieAendringBench"))
+inline bool GemAendring(
+    TfrmOpgorelseBillede *Form, double Beloeb, const QString &Kilde = QStringLiteral("LinieAendringBench"))
 {
     TPosteringStateCO *postering = CreateNew<TPosteringStateCO>();
     TPosteringStateCO *mod = CreateNew<TPosteringStateCO>();
@@ -73,8 +74,8 @@ inline bool GemAendring(TfrmOpgorelseBillede *Form, double Beloeb, const QString
     for (const int niveau : {0, 64}) {
         TMultiError *spoergsmaal = nullptr;
         try {
-            TBundledCallsController::ExecuteBundledCalls(Kilde, niveau, niveau,
-                Form->BilledDele(), mod, postering, Form->BilledKode(), Form->VisAlle(), false, false, spoergsmaal);
+            TBundledCallsController::ExecuteBundledCalls(Kilde, niveau, niveau, Form->BilledDele(), mod, postering,
+                Form->BilledKode(), Form->VisAlle(), false, false, spoergsmaal);
         } catch (...) {
             delete spoergsmaal;
             return false;
