@@ -7,23 +7,18 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QScopeGuard>
 
 #include <benchmark/benchmark.h>
 
 #include "../common/Gentagelser.h"
 #include "../common/SkaermSession.h"
+#include "SlutPostering.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
-#include "controls/Q27KontoNr.h"
-#include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVRequestHandler.h"
-#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
-#include "modules/main/MultiError.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
-#include "modules/posteringer/businessclasses/PosteringStateCO.h"
 
 namespace {
 
@@ -57,9 +52,6 @@ namespace LinieAendringBench {
 
 constexpr int kGenererede = 497;
 constexpr int kLinier = 500;
-// The bank account whose closing amount changes and the cash account taking the difference.
-constexpr int kKonto = 601000;
-constexpr int kModkonto = 611000;
 
 class TMiljoe : public StandinBench::TSkaermSession
 {
@@ -81,68 +73,6 @@ bool VentPaaIndlaesning(TfrmOpgorelseBillede *Form)
     return true;
 }
 
-void SaetDato(TPosteringStateCO *Postering, void (TPosteringStateCO::*Setter)(TKOVDate *), int Dato)
-{
-    TKOVDate dato;
-    dato.SetAsInteger(Dato);
-    (Postering->*Setter)(&dato);
-}
-
-void UdfyldPostering(TPosteringStateCO *Postering, int Konto, double Beloeb)
-{
-    TSystemKlasse *system = SystemKlasse();
-    TQ27KontoNr nummer;
-    nummer.SetAsInteger(Konto);
-    Postering->Setkontonummer(&nummer);
-    Postering->SetkontoGrundkonto(Konto / 100);
-    Postering->SetkontoSpecifikation(Konto % 100);
-    Postering->Setbelob(Beloeb);
-    Postering->Setkvantum1Postering(0);
-    Postering->Setkvantum2Postering(0);
-    Postering->SetbilagPostering(0);
-    Postering->SettekstPostering(QStringLiteral("Slutpostering"));
-    Postering->SetdebetKredit(QLatin1Char(Beloeb < 0 ? 'K' : 'D'));
-    SaetDato(Postering, &TPosteringStateCO::SetajourfoertDato, system->opgaveValgTildato());
-    SaetDato(Postering, &TPosteringStateCO::Setdato, system->opgaveValgFradato());
-    SaetDato(Postering, &TPosteringStateCO::SetdatoUltimo, system->opgaveValgTildato());
-    Postering->SetlobenummerPostering(0);
-    Postering->SetposteringsTypeKode(QLatin1Char('E'));
-    Postering->SetregnskabsType(QLatin1Char('F'));
-    Postering->SetsystemNummer(system->aktueltMedlem()->systemNummer());
-}
-
-// Saves the posting of Beloeb on the bank account with its counter-posting in one combined call that
-// recalculates the picture; the server's questions are accepted. False when the save is refused.
-bool GemAendring(TfrmOpgorelseBillede *Form, double Beloeb)
-{
-    TPosteringStateCO *postering = CreateNew<TPosteringStateCO>();
-    TPosteringStateCO *mod = CreateNew<TPosteringStateCO>();
-    const auto frigiv = qScopeGuard([postering, mod] {
-        postering->SetModpostering(nullptr);
-        mod->SetModpostering(nullptr);
-        postering->Free();
-        mod->Free();
-    });
-    UdfyldPostering(postering, kKonto, Beloeb);
-    UdfyldPostering(mod, kModkonto, -Beloeb);
-    postering->SetModpostering(mod);
-    mod->SetModpostering(postering);
-    for (const int niveau : {0, 64}) {
-        TMultiError *spoergsmaal = nullptr;
-        try {
-            TBundledCallsController::ExecuteBundledCalls(QStringLiteral("LinieAendringBench"), niveau, niveau,
-                Form->BilledDele(), mod, postering, Form->BilledKode(), Form->VisAlle(), false, false, spoergsmaal);
-        } catch (...) {
-            delete spoergsmaal;
-            return false;
-        }
-        const std::unique_ptr<TMultiError> ejet(spoergsmaal);
-        if (!ejet || ejet->Count() == 0)
-            return true;
-    }
-    return false;
-}
-
 void BM_LinieAendring(benchmark::State &State)
 {
     if (!StandinBench::FaellesMiljoe<TMiljoe>(State))
@@ -156,7 +86,7 @@ void BM_LinieAendring(benchmark::State &State)
     }
     double beloeb = 150;
     for (auto _ : State) {
-        if (!GemAendring(form.get(), beloeb)) {
+        if (!SlutPostering::GemAendring(form.get(), beloeb)) {
             State.SkipWithError("the change was refused");
             break;
         }

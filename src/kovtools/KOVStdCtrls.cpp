@@ -85,6 +85,9 @@ TKOVSpeedButton::TKOVSpeedButton(QWidget *Parent)
     : QToolButton(Parent)
 {
     setAutoRaise(true);
+    // A speed button is pressed with the mouse or by its menu item's key; it never takes the focus, so a
+    // screen opens in its first field rather than on its tool bar.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 TKOVSpeedButton::~TKOVSpeedButton()

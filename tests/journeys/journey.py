@@ -362,6 +362,16 @@ class Journey:
         finally:
             con.close()
 
+    def result_sql(self, year, system_number=5001):
+        """The property's result of the year in øre as the reports state it, a profit positive: its postings on the
+        result accounts (below 6000 00) with the one sign, the cash book's as kept, the statement's adjusting and
+        internal postings (stored debit positive) turned."""
+        period = f"BETWEEN {year}0101 AND {year}1231"
+        where = f"system_nummer = {system_number} AND konto < 600000 AND"
+        return self.sql(f"SELECT (SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE {where} "
+                        f"posterings_dato {period}) - (SELECT COALESCE(SUM(belob_oere), 0) FROM postering WHERE "
+                        f"{where} posterings_type IN ('E', 'I') AND dato {period})")[0][0]
+
     def client_errors(self):
         return [row[0] for row in self.sql("SELECT tekst FROM klient_fejl ORDER BY rowid")]
 

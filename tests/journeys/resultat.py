@@ -5,14 +5,6 @@ postings, kept debit positive, turned)."""
 import journey
 
 
-def result_sql(j, year):
-    period = f"BETWEEN {year}0101 AND {year}1231"
-    return j.sql("SELECT (SELECT COALESCE(SUM(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND "
-                 f"konto < 600000 AND posterings_dato {period}) - (SELECT COALESCE(SUM(belob_oere), 0) FROM postering "
-                 f"WHERE system_nummer = 5001 AND konto < 600000 AND posterings_type IN ('E', 'I') AND dato {period})"
-                 )[0][0]
-
-
 def preview_result(j):
     for row in j.grid("tgrPreviewLinier").get("cells", []):
         if len(row) > 2 and row[1].strip() == "Årets resultat" and row[2].strip():
@@ -36,7 +28,7 @@ def body(j):
     # The preview heads its figures with the task's year.
     year = next(int(row[2]) for row in j.grid("tgrPreviewLinier")["cells"] if len(row) > 2 and row[2].strip().isdigit()
                 and len(row[2].strip()) == 4)
-    expected = round(result_sql(j, year) / 100)
+    expected = round(j.result_sql(year) / 100)
     if shown != expected:
         raise journey.JourneyFailure(f'"Årets resultat" shows {shown}, the postings of {year} give {expected}')
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
 
 #include "common/VedDialog.h"
 #include "controls/Q27ControlBar.h"
@@ -430,6 +431,22 @@ TEST_F(BestillingTest, TheCommandsFollowTheLevel)
     EXPECT_TRUE(FForm->contolbarMain->isVisible());
     FForm->mniVaerktoejslinie->trigger();
     EXPECT_FALSE(FForm->contolbarMain->isVisible());
+}
+
+// The tool bar's buttons run their commands by their keys: the screen opens in its period bar, and F6 moves
+// on to the open orders and the editions.
+TEST_F(BestillingTest, TheScreenOpensInItsFieldsAndF6MovesThroughItsPanels)
+{
+    Aaben();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::focusWidget(), FForm->edPeriodeFra)
+        << QApplication::focusWidget()->objectName().toStdString();
+    Tryk(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), FForm->grBestilling);
+    Tryk(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_TRUE(FForm->gbUdgaver->isAncestorOf(QApplication::focusWidget()));
+    for (QWidget *knap : FForm->contolbarMain->findChildren<QToolButton *>())
+        EXPECT_EQ(knap->focusPolicy(), Qt::NoFocus) << knap->objectName().toStdString();
 }
 
 TEST_F(BestillingTest, TheDetailColumnsAreKeptForTheProperty)
