@@ -133,6 +133,9 @@ TAnlaegKolonne AnlaegKolonne(
     } else {
         a.FraDato = k.budgetPeriodeFra() > 0 ? k.budgetPeriodeFra() : k.fraDato();
     }
+    // The register's months run from the column's first date, so a column must have one.
+    if (!QDate(a.FraDato / 10000, a.FraDato / 100 % 100, 1).isValid())
+        throw EStandinFault::InvalidState(QStringLiteral("Kolonnens periode er ugyldig."));
     return a;
 }
 
