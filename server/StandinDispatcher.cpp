@@ -344,7 +344,8 @@ TDispatcher::TResult TDispatcher::Call(
             // A secret argument's text must not reach the answer or the log.
             throw EStandinFault::UnreadableArguments(*op, op->HasSecrets ? QString() : e.Message());
         }
-        if (const std::optional<TRight> &right = served->Access.Right(); right && !right->InAnswer)
+        if (const std::optional<TRight> &right = served->Access.Right();
+            right && !right->InAnswer && RightAsked(*right, *op, args.Pointers()))
             CheckRight(Server, *right, *op, call, args.Pointers());
         served->Invoke(call, args.Pointers(), args.ResultPointer());
         if (call.ResultPieces.empty()) {

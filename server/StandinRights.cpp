@@ -39,6 +39,11 @@ std::optional<TArgument> FindArgument(const TWireOperation &Operation, std::stri
     return std::nullopt;
 }
 
+bool IsFlag(const TWireType &Type)
+{
+    return Type.Kind == TWireKind::Boolean || Type.Kind == TWireKind::Long || Type.Kind == TWireKind::LongLong;
+}
+
 bool IsNumber(const TWireType &Type)
 {
     return Type.Kind == TWireKind::Long || Type.Kind == TWireKind::LongLong;
@@ -204,8 +209,33 @@ TPlace PlaceOf(sqlite3 *Db, const TRight &Right, const TWireOperation &Operation
     return place;
 }
 
+bool RightAsked(const TRight &Right, const TWireOperation &Operation, void *const *Args)
+{
+    bool flagsNamed = false;
+    for (const char *flag : Right.ChangesWhen) {
+        if (!flag)
+            continue;
+        flagsNamed = true;
+        const std::optional<TArgument> argument = FindArgument(Operation, flag);
+        const void *value = argument ? Storage(Operation, *argument, Args) : nullptr;
+        if (!value)
+            continue;
+        if (argument->Type->Kind == TWireKind::Boolean ? *static_cast<const bool *>(value)
+                                                       : NumberOf(Operation, flag, Args) != 0)
+            return true;
+    }
+    return !flagsNamed;
+}
+
 std::optional<QString> RightMismatch(const TRight &Right, const TWireOperation &Operation)
 {
+    for (const char *flag : Right.ChangesWhen) {
+        if (!flag)
+            continue;
+        const std::optional<TArgument> argument = FindArgument(Operation, flag);
+        if (!argument || !IsFlag(*argument->Type))
+            return QStringLiteral("cannot read the flag %1").arg(QString::fromUtf8(flag));
+    }
     const auto check = [&Operation](const char *Path, bool Text) -> std::optional<QString> {
         if (!Path)
             return std::nullopt;

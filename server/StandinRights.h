@@ -4,6 +4,7 @@
 // operation declares its right beside its registration; the dispatcher checks it before the handler
 // runs, so that a refusal changes nothing and takes no lock.
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -83,6 +84,10 @@ struct TRight
     // The handler judges the right and answers a refusal among the call's objections, as the operation's
     // answer carries them; the dispatcher lets the call through to it.
     bool InAnswer = false;
+    // For a call that only reads unless asked to do a step that writes: the flags (arguments or members
+    // of one, boolean or number) that ask for such a step. The right is asked when any of them is set
+    // (true, or a number other than 0); none named: on every call.
+    std::array<const char *, 3> ChangesWhen{};
 
     // This right with one member changed (defined before its users, which constant evaluation needs).
     template<class T>
@@ -97,6 +102,10 @@ struct TRight
     constexpr TRight AnywhereFor(unsigned Who) const { return With(&TRight::Anywhere, Who); }
     constexpr TRight InOwnDistrictFor(unsigned Who) const { return With(&TRight::InOwnDistrict, Who); }
     constexpr TRight RefusedInAnswer() const { return With(&TRight::InAnswer, true); }
+    constexpr TRight ChangingWhen(const char *Flag, const char *Other = nullptr, const char *Third = nullptr) const
+    {
+        return With(&TRight::ChangesWhen, std::array<const char *, 3>{Flag, Other, Third});
+    }
 };
 
 // The usual rights.
@@ -156,6 +165,10 @@ bool RightAllows(sqlite3 *Db, const TRight &Right, const TUserRecord &User, cons
 
 // The place a call's arguments give; Args are the call's argument slots.
 TPlace PlaceOf(sqlite3 *Db, const TRight &Right, const TWireOperation &Operation, void *const *Args);
+
+// Whether a call with these arguments asks for the right: always, unless the right names the flags of
+// its writing steps and none of them is set.
+bool RightAsked(const TRight &Right, const TWireOperation &Operation, void *const *Args);
 
 // Null when each argument the right names is an argument of Operation (or a member of one) of a kind it
 // can be read as; otherwise what is wrong.

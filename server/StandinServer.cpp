@@ -346,6 +346,7 @@ public:
     void CloseAfter() { FClose = true; }
     // The connection ends without the answer: nothing more is written to it.
     void Abandon() { FAbandoned = true; }
+    bool Abandoned() const { return FAbandoned; }
     bool TimedOut() const { return FTimedOut; }
     // Whether the connection may carry a further request.
     bool Reusable() const { return !FClose && !FFailed; }
@@ -599,11 +600,16 @@ void TStandinServer::TPrivate::ClientApi(
         tooLarge();
         return;
     }
+    // A body that does not come in time ends as a request whose headers did not: the connection is closed
+    // unanswered, and the client takes it for a lost connection whichever part of the request was late.
+    if (!read && tStream && tStream->TimedOut()) {
+        RequestLog::Note(
+            {}, QStringLiteral("connection dropped: its body was not in within %1 s").arg(Limits.ReadTimeout.count()));
+        tStream->Abandon();
+        return;
+    }
     if (!read) {
-        RequestLog::Note({},
-            tStream && tStream->TimedOut()
-                ? QStringLiteral("bad request: the body was not in within %1 s").arg(Limits.ReadTimeout.count())
-                : QStringLiteral("bad request: the body could not be read"));
+        RequestLog::Note({}, QStringLiteral("bad request: the body could not be read"));
         AnswerFault(Res, 400, Unreadable());
         return;
     }
@@ -861,6 +867,9 @@ TStandinServer::TStandinServer(TStandinContext &Context, const TStandinLimits &L
         // A failed request may have left bytes unread: its connection ends with the answer.
         if (tStream)
             tStream->CloseAfter();
+        // A request left unanswered on purpose keeps the reason it was noted with.
+        if (tStream && tStream->Abandoned())
+            return;
         Res.set_header("Connection", "close");
         if (!Res.body.empty())
             return;

@@ -133,6 +133,10 @@ TAnlaegKolonne AnlaegKolonne(
     } else {
         a.FraDato = k.budgetPeriodeFra() > 0 ? k.budgetPeriodeFra() : k.fraDato();
     }
+    // The register's months run from the column's first date: a column with neither a task nor a period
+    // has none.
+    if (!QDate(a.FraDato / 10000, a.FraDato / 100 % 100, 1).isValid())
+        throw Hovedmodul::Refusal(Db, kOpgaveUkendt);
     return a;
 }
 

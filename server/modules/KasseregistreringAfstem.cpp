@@ -166,12 +166,14 @@ void RegisterAfstem(TFacade &Facade)
     Facade.foreslaaAfstemningPeriode(TAccess::Read, [](TCall &C, TFacade::TForeslaaAfstemningPeriode &A) {
         C.Server.Db.With([&A](sqlite3 *Db) { ForeslaaAfstemningsPeriode(Db, A.systemNummer, A.fraDato, A.tilDato); });
     });
-    Facade.listAfstemningsSaldi(TAccess::Read, [](TCall &C, TFacade::TListAfstemningsSaldi &A) {
-        A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            return ListAfstemningsSaldi(
-                Db, A.systemNummer, int(A.fraDato), int(A.tilDato), A.opfriskAnfordring, A.fejl, A.opfriskBeroerte);
+    // The user's Yes to the refresh of what the period's postings touch changes the property.
+    Facade.listAfstemningsSaldi(TAccess::Change(Right::Property("systemNummer").ChangingWhen("opfriskAnfordring")),
+        [](TCall &C, TFacade::TListAfstemningsSaldi &A) {
+            A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
+                return ListAfstemningsSaldi(
+                    Db, A.systemNummer, int(A.fraDato), int(A.tilDato), A.opfriskAnfordring, A.fejl, A.opfriskBeroerte);
+            });
         });
-    });
     Facade.udfoerAfstemning(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TUdfoerAfstemning &A) {
             C.Server.Db.Transaction(

@@ -425,12 +425,13 @@ void RegisterHandlers(TDispatcher &D)
 
     // A statement starts at its task's first picture and goes on in the task's order; the stand-in asks
     // nothing.
+    // They move the session's own current picture.
     facade.startOpgorelse(
-        TAccess::Read, [](TCall &C, TFacade::TStartOpgorelse &A) { A.Result = FoersteBillede(C, A.systemNummer); });
-    facade.startOpgorelseMSletStatus(TAccess::Read,
+        TAccess::Own, [](TCall &C, TFacade::TStartOpgorelse &A) { A.Result = FoersteBillede(C, A.systemNummer); });
+    facade.startOpgorelseMSletStatus(TAccess::Own,
         [](TCall &C, TFacade::TStartOpgorelseMSletStatus &A) { A.Result = FoersteBillede(C, A.systemNummer); });
     facade.naeste(
-        TAccess::Read, [](TCall &C, TFacade::TNaeste &A) { A.Result = FoersteBillede(C, A.systemNummer, false); });
+        TAccess::Own, [](TCall &C, TFacade::TNaeste &A) { A.Result = FoersteBillede(C, A.systemNummer, false); });
 
     Opgoerelse::RegisterStatusseddel(facade);
     Opgoerelse::RegisterLaas(facade);
@@ -447,6 +448,7 @@ void CreateSchema(sqlite3 *Db)
     Opgoerelse::CreateStatusseddelSchema(Db);
     Opgoerelse::CreateMomsSchema(Db);
     Opgoerelse::CreateOpgaveSchema(Db);
+    OpgoerelseOpfrisk::CreateSchema(Db);
 }
 
 int Dato(int Aar, int Maaned, int Dag)
@@ -482,6 +484,7 @@ OpgavevalgState DemoOpgave(int SystemNummer, int Aar)
 // the new year's tasks stand beside its own.
 void SeedDemo(sqlite3 *Db)
 {
+    OpgoerelseOpfrisk::SeedDemo(Db);
     const int aar = Hovedmodul::DemoAar();
     const auto gem = [Db, aar](int SystemNummer, const TOpgavevalgState &Opgave) {
         GemOpgavevalg(Db, SystemNummer, Opgave);

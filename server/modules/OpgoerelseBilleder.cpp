@@ -1115,8 +1115,11 @@ void RegisterStatus(TDispatcher &D)
 
 } // namespace
 
-// The property's update right, as a save of postings asks it.
-constexpr TRight kRetGemPostering = Right::Property("inState.sysNummer");
+// The combined call writes the picture's property when it saves, calculates the picture or runs the
+// controls; with only its reading steps it reads.
+constexpr TRight kRetBundledCalls
+    = Right::Property("inState.sysNummer")
+          .ChangingWhen("inState.udfoerSavePostering", "inState.udfoerBeregnBillede", "inState.udfoerUdforKontroller");
 
 void RegisterHandlers(TDispatcher &D)
 {
@@ -1131,7 +1134,7 @@ void RegisterHandlers(TDispatcher &D)
         A.primaerSupplerendeOplysninger = o.PrimaerSupplerende;
     });
 
-    facade.beregnBillede(TAccess::Read, [](TCall &C, TFacade::TBeregnBillede &A) {
+    facade.beregnBillede(TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TBeregnBillede &A) {
         A.foersteFejlidentState = IngenKonto();
         C.Server.Db.Transaction([&A](sqlite3 *Db) {
             if (NegativBankkonto(Db, A.systemNummer, A.billedKode)) {
@@ -1192,7 +1195,7 @@ void RegisterHandlers(TDispatcher &D)
 
     // A picture outside the chosen task's pictures and the analysis pictures may not go on, nor one of a
     // statement that another session has open; the stand-in warns of nothing.
-    facade.aktiverBillede(TAccess::Read, [](TCall &C, TFacade::TAktiverBillede &A) {
+    facade.aktiverBillede(TAccess::Own, [](TCall &C, TFacade::TAktiverBillede &A) {
         static const QStringList analyser = {QStringLiteral("SA"), QStringLiteral("SD"), QStringLiteral("SK"),
             QString::fromUtf8("SÆ"), QStringLiteral("SS"), QStringLiteral("SF"), QString::fromUtf8("SØ"),
             QStringLiteral("SP"), QStringLiteral("SO")};
@@ -1227,16 +1230,22 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
 
-    facade.DoBundledCalls(TAccess::Read, [](TCall &C, TFacade::TDoBundledCalls &A) {
+    facade.DoBundledCalls(TAccess::Change(kRetBundledCalls), [](TCall &C, TFacade::TDoBundledCalls &A) {
         const opgoerelsebilleder::TBundledCallsInState &in = Hovedmodul::Given(A.inState, "Kaldets inddata");
-        // The combined call mostly reads; a save in it needs the update right a plain save needs.
-        if (in.udfoerSavePostering()) {
+        // The postings are stored on the properties they name, which may differ from the picture's: each
+        // needs the right too, and a refusal leaves the whole call undone.
+        if (in.udfoerSavePostering() && A.inOutState) {
             const bool ret = C.Server.Db.With([&](sqlite3 *Db) {
-                return RightAllows(Db, kRetGemPostering, Sikkerhed::SessionUser(C, Db), TPlace{-1, in.sysNummer()});
+                const TUserRecord bruger = Sikkerhed::SessionUser(C, Db);
+                for (const posteringer::PosteringState &p : {A.inOutState->postering(), A.inOutState->modPostering()}) {
+                    if (p && !RightAllows(Db, kRetBundledCalls, bruger, TPlace{-1, p->systemNummer()}))
+                        return false;
+                }
+                return true;
             });
             if (!ret)
                 throw EStandinFault::InvalidState(
-                    QString::fromUtf8(kRetGemPostering.Refusal.Text), kRetGemPostering.Refusal.Code);
+                    QString::fromUtf8(kRetBundledCalls.Refusal.Text), kRetBundledCalls.Refusal.Code);
         }
         // Its postings stay unsaved while another session has the statement open.
         if (in.udfoerSavePostering() && IBrugIAndenSession(C, in.sysNummer()))

@@ -524,12 +524,14 @@ void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
 
-    facade.behandlIndkomstDisponering(TAccess::Read, [](TCall &C, TFacade::TBehandlIndkomstDisponering &A) {
-        const TIn &in = Hovedmodul::Given(A.inParam, "Kaldets inddata");
-        auto out = std::make_shared<TOut>();
-        C.Server.Db.Transaction([&](sqlite3 *Db) { BehandlIndkomstDisponering(Db, in, *out); });
-        A.outParam = out;
-    });
+    // The picture's calculation marks it calculated and runs its controls.
+    facade.behandlIndkomstDisponering(
+        TAccess::Change(Right::Property("inParam.sysNummer")), [](TCall &C, TFacade::TBehandlIndkomstDisponering &A) {
+            const TIn &in = Hovedmodul::Given(A.inParam, "Kaldets inddata");
+            auto out = std::make_shared<TOut>();
+            C.Server.Db.Transaction([&](sqlite3 *Db) { BehandlIndkomstDisponering(Db, in, *out); });
+            A.outParam = out;
+        });
 
     facade.HentTestSkatteberegning(TAccess::Read, [](TCall &, TFacade::THentTestSkatteberegning &A) {
         const QString param = A.param.trimmed();

@@ -297,12 +297,14 @@ void Behandl(sqlite3 *Db, const TCall &Call, const TOpgoerelseMomsInState &In, T
 
 void RegisterHandlers(TDispatcher &D)
 {
-    D.Serve<TFacade>().behandlOpgoerelseMoms(TAccess::Read, [](TCall &C, TFacade::TBehandlOpgoerelseMoms &A) {
-        const TOpgoerelseMomsInState &in = Hovedmodul::Given(A.inState, "Momsbilledets inddata");
-        auto out = std::make_shared<TOpgoerelseMomsOutState>();
-        C.Server.Db.Transaction([&](sqlite3 *Db) { Behandl(Db, C, in, *out); });
-        A.outState = out;
-    });
+    // The picture's calculation marks it calculated and stores the energy choices.
+    D.Serve<TFacade>().behandlOpgoerelseMoms(
+        TAccess::Change(Right::Property("inState.sysNummer")), [](TCall &C, TFacade::TBehandlOpgoerelseMoms &A) {
+            const TOpgoerelseMomsInState &in = Hovedmodul::Given(A.inState, "Momsbilledets inddata");
+            auto out = std::make_shared<TOpgoerelseMomsOutState>();
+            C.Server.Db.Transaction([&](sqlite3 *Db) { Behandl(Db, C, in, *out); });
+            A.outState = out;
+        });
 }
 
 // Østergård's VAT picture was calculated, and a posting has affected it since.

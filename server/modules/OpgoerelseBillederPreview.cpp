@@ -581,12 +581,14 @@ void Behandl(sqlite3 *Db, const TCall &Call, const opgoerelsebilleder::TPreviewI
 void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
-    facade.behandlPreview(TAccess::Read, [](TCall &C, TFacade::TBehandlPreview &A) {
-        const auto &in = Hovedmodul::Given(A.inState, "Forhåndsvisningens inddata");
-        auto out = std::make_shared<opgoerelsebilleder::TPreviewOutState>();
-        C.Server.Db.Transaction([&](sqlite3 *Db) { Behandl(Db, C, in, *out); });
-        A.outState = out;
-    });
+    // The preview orders a printout of the property and stores its calculation.
+    facade.behandlPreview(
+        TAccess::Change(Right::Property("inState.sysNummer")), [](TCall &C, TFacade::TBehandlPreview &A) {
+            const auto &in = Hovedmodul::Given(A.inState, "Forhåndsvisningens inddata");
+            auto out = std::make_shared<opgoerelsebilleder::TPreviewOutState>();
+            C.Server.Db.Transaction([&](sqlite3 *Db) { Behandl(Db, C, in, *out); });
+            A.outState = out;
+        });
     facade.savePreviewLinie(
         TAccess::Change(Right::ByPlace("kredsnr", "systemNummer")), [](TCall &C, TFacade::TSavePreviewLinie &A) {
             const auto &linie = Hovedmodul::Given(A.linie, "Linien");

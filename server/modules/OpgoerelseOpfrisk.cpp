@@ -89,60 +89,11 @@ void SaetValg(TTilvalg &T, const TValg &V)
     T.setFremskrivning(V[7]);
 }
 
-bool TabelFindes(sqlite3 *Db, const char *Navn)
-{
-    TSqlStatement q(Db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-    q.Bind(1, QString::fromLatin1(Navn));
-    return q.Step();
-}
-
 bool EjendomFindes(sqlite3 *Db, int SystemNummer)
 {
     TSqlStatement q(Db, "SELECT 1 FROM ejendom WHERE system_nummer = ?1");
     q.Bind(1, SystemNummer);
     return q.Step();
-}
-
-// The tables, made on first use: the module registers its handlers only.
-void SikrTabeller(sqlite3 *Db)
-{
-    if (!TabelFindes(Db, "opfrisk_beroert")) {
-        TStandinDatabase::Exec(Db, R"(CREATE TABLE opfrisk_beroert (
-            id INTEGER PRIMARY KEY,
-            system_nummer INTEGER NOT NULL REFERENCES ejendom,
-            dato_fra INTEGER NOT NULL,
-            dato_til INTEGER NOT NULL,
-            kilde TEXT NOT NULL))");
-        if (EjendomFindes(Db, kDemoSystemNummer)) {
-            const int aar = Hovedmodul::DemoAar();
-            for (const char *kilde : {"statusseddel", "kontrolTS"}) {
-                TSqlStatement(Db,
-                    "INSERT INTO opfrisk_beroert (system_nummer, dato_fra, dato_til, kilde) VALUES (?1, ?2, ?3, ?4)")
-                    .Bind(1, kDemoSystemNummer)
-                    .Bind(2, aar * 10000 + 101)
-                    .Bind(3, aar * 10000 + 1231)
-                    .Bind(4, QString::fromLatin1(kilde))
-                    .Run();
-            }
-        }
-    }
-    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS opfrisk_afgoerelse (
-        system_nummer INTEGER PRIMARY KEY REFERENCES ejendom,
-        handling TEXT NOT NULL,
-        uden_skat INTEGER NOT NULL))");
-    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS supplerende_tilvalg (
-        id INTEGER PRIMARY KEY,
-        system_nummer INTEGER NOT NULL UNIQUE REFERENCES ejendom,
-        fordeling_daekningsbidrag INTEGER NOT NULL,
-        fordeling_kapacitetsomkostninger INTEGER NOT NULL,
-        fordeling_driftsgrene INTEGER NOT NULL,
-        fordeling_aktiviteter INTEGER NOT NULL,
-        fordeling_steder INTEGER NOT NULL,
-        foelsomhed_udbytter_og_pris INTEGER NOT NULL,
-        maal_og_potentiale INTEGER NOT NULL,
-        fremskrivning INTEGER NOT NULL,
-        ajourfoert_dato INTEGER NOT NULL,
-        ajourfoert_initialer TEXT NOT NULL))");
 }
 
 opgoerelse::OpfriskBerortOpgavePeriodeStateArray Beroerte(sqlite3 *Db, int SystemNummer)
@@ -235,9 +186,51 @@ opgoerelse::SupplerendeOpgoerelseTilvalgState GemTilvalg(
 
 } // namespace
 
+void CreateSchema(sqlite3 *Db)
+{
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS opfrisk_beroert (
+        id INTEGER PRIMARY KEY,
+        system_nummer INTEGER NOT NULL REFERENCES ejendom,
+        dato_fra INTEGER NOT NULL,
+        dato_til INTEGER NOT NULL,
+        kilde TEXT NOT NULL))");
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS opfrisk_afgoerelse (
+        system_nummer INTEGER PRIMARY KEY REFERENCES ejendom,
+        handling TEXT NOT NULL,
+        uden_skat INTEGER NOT NULL))");
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS supplerende_tilvalg (
+        id INTEGER PRIMARY KEY,
+        system_nummer INTEGER NOT NULL UNIQUE REFERENCES ejendom,
+        fordeling_daekningsbidrag INTEGER NOT NULL,
+        fordeling_kapacitetsomkostninger INTEGER NOT NULL,
+        fordeling_driftsgrene INTEGER NOT NULL,
+        fordeling_aktiviteter INTEGER NOT NULL,
+        fordeling_steder INTEGER NOT NULL,
+        foelsomhed_udbytter_og_pris INTEGER NOT NULL,
+        maal_og_potentiale INTEGER NOT NULL,
+        fremskrivning INTEGER NOT NULL,
+        ajourfoert_dato INTEGER NOT NULL,
+        ajourfoert_initialer TEXT NOT NULL))");
+}
+
+void SeedDemo(sqlite3 *Db)
+{
+    if (!EjendomFindes(Db, kDemoSystemNummer))
+        return;
+    const int aar = Hovedmodul::DemoAar();
+    for (const char *kilde : {"statusseddel", "kontrolTS"}) {
+        TSqlStatement(
+            Db, "INSERT INTO opfrisk_beroert (system_nummer, dato_fra, dato_til, kilde) VALUES (?1, ?2, ?3, ?4)")
+            .Bind(1, kDemoSystemNummer)
+            .Bind(2, aar * 10000 + 101)
+            .Bind(3, aar * 10000 + 1231)
+            .Bind(4, QString::fromLatin1(kilde))
+            .Run();
+    }
+}
+
 bool ErBeroert(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 {
-    SikrTabeller(Db);
     TSqlStatement q(Db, "SELECT 1 FROM opfrisk_beroert WHERE system_nummer = ?1 AND dato_fra <= ?3 AND dato_til >= ?2");
     q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
     return q.Step();
@@ -245,7 +238,6 @@ bool ErBeroert(sqlite3 *Db, int SystemNummer, int Fra, int Til)
 
 void Opfrisk(sqlite3 *Db, int SystemNummer)
 {
-    SikrTabeller(Db);
     Afgoer(Db, SystemNummer, "opfrisk", false);
 }
 
@@ -253,7 +245,6 @@ void Register(opgoerelse::TOpgoerelseFacadeSkeleton &Facade)
 {
     Facade.listOpfriskBerortEksterneData(TAccess::Read, [](TCall &C, TFacade::TListOpfriskBerortEksterneData &A) {
         A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            SikrTabeller(Db);
             CheckEjendom(Db, A.systemNummer);
             return Beroerte(Db, A.systemNummer);
         });
@@ -261,25 +252,18 @@ void Register(opgoerelse::TOpgoerelseFacadeSkeleton &Facade)
 
     Facade.opfriskBeroertEksterneData(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TOpfriskBeroertEksterneData &A) {
-            C.Server.Db.Transaction([&A](sqlite3 *Db) {
-                SikrTabeller(Db);
-                Afgoer(Db, A.systemNummer, "opfrisk", A.udenSkat);
-            });
+            C.Server.Db.Transaction([&A](sqlite3 *Db) { Afgoer(Db, A.systemNummer, "opfrisk", A.udenSkat); });
         });
 
     Facade.annullerOpfriskBerortEksterneData(
         TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TAnnullerOpfriskBerortEksterneData &A) {
-            C.Server.Db.Transaction([&A](sqlite3 *Db) {
-                SikrTabeller(Db);
-                Afgoer(Db, A.systemNummer, "annuller", false);
-            });
+            C.Server.Db.Transaction([&A](sqlite3 *Db) { Afgoer(Db, A.systemNummer, "annuller", false); });
         });
 
     // Without stored options the answer has no id, so the client starts new ones; stored options are
     // fixed (the flag).
     Facade.hentSupplerendeOpgoerelseTilvalg(TAccess::Read, [](TCall &C, TFacade::THentSupplerendeOpgoerelseTilvalg &A) {
         A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            SikrTabeller(Db);
             CheckEjendom(Db, A.systemNummer);
             auto tilvalg = StoredTilvalg(Db, A.systemNummer);
             A.flag = tilvalg != nullptr;
@@ -305,7 +289,6 @@ void Register(opgoerelse::TOpgoerelseFacadeSkeleton &Facade)
             const TSupplerendeOpgoerelseTilvalgState &tilvalg = Hovedmodul::Given(A.tilvalg, "Tilvalget");
             const QString initialer = Hovedmodul::Initialer(C);
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
-                SikrTabeller(Db);
                 CheckEjendom(Db, A.systemNummer);
                 return GemTilvalg(Db, A.systemNummer, tilvalg, initialer);
             });

@@ -10,6 +10,9 @@ struct sqlite3;
 namespace OpgoerelseOpfrisk {
 
 void Register(opgoerelse::TOpgoerelseFacadeSkeleton &Facade);
+void CreateSchema(sqlite3 *Db);
+// The demo property's statement period touched by a status slip and a control.
+void SeedDemo(sqlite3 *Db);
 
 // For the cash book's reconciliation: whether outside data touched a statement period of the property
 // that overlaps Fra to Til, and the refresh that settles the property's touched periods.

@@ -151,15 +151,16 @@ TEST_F(StubCallTest, SecretsGoToTheServerButNotIntoTheLogOrTheReport)
     for (const QString &text : {log, FReports[0]}) {
         EXPECT_FALSE(text.contains(QLatin1String("hemmelig"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QLatin1String("4321"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QLatin1String("\"bruger\":\"kreds12\",\"password\":\"\""))) << text.toStdString();
     }
+    EXPECT_TRUE(log.contains(QLatin1String("\"bruger\":\"kreds12\",\"password\":\"\""))) << log.toStdString();
+    EXPECT_FALSE(FReports[0].contains(QLatin1String("kreds12"))) << FReports[0].toStdString();
     EXPECT_TRUE(
         log.contains(QLatin1String(" <- {\"returnOutparameters\":[{\"bruger\":\"kreds12\",\"password\":\"\"}]}")));
     // What was read before the failure does not reach the caller.
     EXPECT_FALSE(saved);
 }
 
-TEST_F(StubCallTest, TransportFailureIsReportedWithTheRequestAndRaisedUnchanged)
+TEST_F(StubCallTest, TransportFailureIsReportedWithItsOperationAndRaisedUnchanged)
 {
     FExchange.Reply = [](const QString &) -> boost::json::object { throw EReconnected(QStringLiteral("Reconnected")); };
     try {
@@ -175,11 +176,27 @@ TEST_F(StubCallTest, TransportFailureIsReportedWithTheRequestAndRaisedUnchanged)
     EXPECT_TRUE(report.startsWith(
         QStringLiteral("Text:  ** Exception after lineid 2000005 message Reconnected ClassName:EReconnected\r\n")))
         << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("Request: ") + kHead + "\"add\",\"args\":[1,2]}\r\n"));
+    EXPECT_TRUE(report.contains(QStringLiteral("Request: ") + kHead + "\"add\"}\r\n")) << report.toStdString();
     EXPECT_FALSE(report.contains(QLatin1String("Response: ")));
 }
 
-TEST_F(StubCallTest, ReadFailureNamesALaterStepAndCarriesTheAnswer)
+// A file of megabytes sent in a call that runs out of time stays out of the report, which names the
+// operation and its failure.
+TEST_F(StubCallTest, AFailedCallsReportCarriesNoneOfItsArguments)
+{
+    FExchange.Reply = [](const QString &) -> boost::json::object {
+        throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0"));
+    };
+    const QByteArray fil(2 * 1024 * 1024, 'x');
+    EXPECT_THROW(FStub.bytes(fil), Exception);
+    ASSERT_EQ(FReports.size(), 1u);
+    EXPECT_LT(FReports[0].size(), 1000) << FReports[0].left(300).toStdString();
+    EXPECT_TRUE(FReports[0].contains(QStringLiteral("Request: ") + kHead + "\"bytes\"}\r\n"))
+        << FReports[0].toStdString();
+    EXPECT_TRUE(FReports[0].contains(QLatin1String("message BAD RETURNCODE FROM REQUEST: 0")));
+}
+
+TEST_F(StubCallTest, ReadFailureNamesALaterStepAndCarriesNoneOfTheAnswer)
 {
     Answer("{\"returnValue\":\"abc\"}");
     EXPECT_THROW(FStub.add(1, 2), EWireConvertError);
@@ -188,7 +205,7 @@ TEST_F(StubCallTest, ReadFailureNamesALaterStepAndCarriesTheAnswer)
         QLatin1String(" ** Exception after lineid 2000007 message TestFacade.add returnValue: 'abc' is not a "
                       "valid long value ClassName:EWireConvertError\r\n")))
         << FReports[0].toStdString();
-    EXPECT_TRUE(FReports[0].contains(QLatin1String("Response: {\"returnValue\":\"abc\"}\r\n")));
+    EXPECT_FALSE(FReports[0].contains(QLatin1String("Response: "))) << FReports[0].toStdString();
 
     FReports.clear();
     Answer("{}");

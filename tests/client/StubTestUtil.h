@@ -192,7 +192,8 @@ protected:
         EXPECT_TRUE(FReports.empty());
     }
 
-    // Each case's answer fails its call, which is reported once with that answer.
+    // Each case's answer fails its call, which is reported once, naming the operation and carrying none
+    // of the answer.
     void RunFailures(std::span<const TReadCase<TStub>> Cases)
     {
         for (const TReadCase<TStub> &c : Cases) {
@@ -201,8 +202,8 @@ protected:
             Answer(c.Answer);
             c.Call(FStub);
             ASSERT_EQ(FReports.size(), 1u);
-            EXPECT_TRUE(FReports[0].contains(QStringLiteral("Response: ") + QString::fromStdString(c.Answer)))
-                << FReports[0].toStdString();
+            EXPECT_TRUE(FReports[0].contains(QLatin1String("\"methodName\":\"")));
+            EXPECT_FALSE(FReports[0].contains(QLatin1String("Response: "))) << FReports[0].toStdString();
         }
     }
 

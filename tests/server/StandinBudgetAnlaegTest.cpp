@@ -254,6 +254,15 @@ TEST_F(StandinBudgetAnlaegTest, ALockedTaskAndAForeignLineAreRefusedAndChangeNot
     EXPECT_EQ(Count("SELECT count(*) FROM budget_anlaeg_korrektion"), 0);
 }
 
+// A column with neither a task nor a period has no months for the register: refused, and the server
+// answers on.
+TEST_F(StandinBudgetAnlaegTest, AColumnWithoutTaskOrPeriodIsRefused)
+{
+    FKolonne = std::make_shared<budget::TKolonneOpstillingState>();
+    EXPECT_EQ(RefusalCode([this] { Register(); }), 1820301);
+    EXPECT_EQ(RefusalCode([this] { FKolonne = Kolonner()[1]; }), 0);
+}
+
 // The name accounts of an asset line: the machines beside the heading account, which is the default; an
 // account of a relation lists the relation's accounts.
 TEST_F(StandinBudgetAnlaegTest, TheNameAccountsOfALineAreItsSpecificationsOrItsRelationsAccounts)

@@ -193,7 +193,9 @@ TEST_F(StandinSlowSendersTest, SlowSendersAreDroppedWhenTheirTimeIsUp)
         {"idle", "", "", "", 1.5, 5},
         {"half the headers", PostHeaders("Content-Length: 2000").substr(0, 30), "", "", 1.5, 5},
         {"headers trickling", "POST /clientapi HTTP/1.1\r\n", slowHeaders, "", 1.5, 5},
-        {"body trickling", PostHeaders("Content-Length: 2000"), std::string(2000, '{'), "HTTP/1.1 400 ", 1.5, 5},
+        // A late body, as a large upload meets a server held up: no answer, as for late headers, so the
+        // client sees the lost connection it sees for any other call that ran out of time.
+        {"body trickling", PostHeaders("Content-Length: 2000"), std::string(2000, '{'), "", 1.5, 5},
         {"idle after an answer", "GET /efaktura HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "", "HTTP/1.1 200 ", 1.5, 5},
         // Headers past their limit end at once, without their time.
         {"headers without end", "POST /clientapi HTTP/1.1\r\nX-Long: " + std::string(64 * 1024, 'a'), "", nullptr, 0,
@@ -230,15 +232,18 @@ TEST_F(StandinSlowSendersTest, SlowSendersAreDroppedWhenTheirTimeIsUp)
         SCOPED_TRACE(c.Name);
         EXPECT_GE(closedAfter[i], c.MinSeconds);
         EXPECT_LE(closedAfter[i], c.MaxSeconds);
-        if (c.Answer) {
+        if (c.Answer && *c.Answer) {
             EXPECT_EQ(connections[i]->Received().substr(0, std::strlen(c.Answer)), c.Answer);
+        } else if (c.Answer) {
+            EXPECT_EQ(connections[i]->Received(), std::string());
         }
     }
-    const QString log = FServer->WaitForLog(
-        [](const QString &Log) { return Log.contains(QStringLiteral("bad request: the body was not in within 2 s")); });
+    const QString log = FServer->WaitForLog([](const QString &Log) {
+        return Log.contains(QStringLiteral("connection dropped: its body was not in within 2 s"));
+    });
     EXPECT_EQ(log.count(QStringLiteral("connection dropped: its request was not in within 2 s")), 2)
         << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("bad request: the body was not in within 2 s"))) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("connection dropped: its body was not in within 2 s")), 1) << log.toStdString();
 
     // The server serves on.
     hovedmodul::TStamoplysningerFacadeStub facade;

@@ -303,6 +303,35 @@ TEST_F(StandinOpgoerelseBillederTest, TheCombinedCallSavesOnlyWithTheUpdateRight
     EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer);
 }
 
+// The postings go to the property each names: a farmer with the right on the picture's property is
+// refused the postings he would store on another, and nothing of the call is done.
+TEST_F(StandinOpgoerelseBillederTest, TheCombinedCallSavesOnlyWhereThePostingsPropertyAllows)
+{
+    LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));
+    constexpr int kSoendergaard = 5003;
+    auto in = std::make_shared<opgoerelsebilleder::TBundledCallsInState>();
+    in->setId(QStringLiteral("[NEW]b3"));
+    in->setSysNummer(kOestergaard);
+    in->setBilledUndertype(QStringLiteral("KK"));
+    in->setUdfoerSavePostering(true);
+    in->setUdfoerBeregnBillede(true);
+    auto inOut = std::make_shared<opgoerelsebilleder::TBundledCallsInOutState>();
+    posteringer::PosteringState efterpostering = Statuspostering(kKorn, 500);
+    posteringer::PosteringState mod = Statuspostering(kBank, -500);
+    for (const posteringer::PosteringState &p : {efterpostering, mod}) {
+        p->setSystemNummer(kSoendergaard);
+        p->setPosteringsTypeKode(u'E');
+    }
+    inOut->setPostering(efterpostering);
+    inOut->setModPostering(mod);
+    const qint64 foer = Count("SELECT count(*) FROM postering");
+    const QString tilstand = Tilstand(QStringLiteral("KK"));
+    opgoerelsebilleder::BundledCallsOutState out;
+    EXPECT_EQ(RefusalCode([&] { FStub.DoBundledCalls(in, inOut, out); }), 1005001);
+    EXPECT_EQ(Count("SELECT count(*) FROM postering"), foer);
+    EXPECT_EQ(Tilstand(QStringLiteral("KK")), tilstand) << "the picture is not calculated either";
+}
+
 TEST_F(StandinOpgoerelseBillederTest, ALockedTaskRefusesTheCalculation)
 {
     Execute("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L' WHERE system_nummer = 5001 AND dato_fra = "

@@ -1,12 +1,13 @@
 // The rights of the stand-in's operations. Every registration says whether it reads or changes; a change
-// declares its right, and the dispatcher refuses a user without it before the handler runs: the test
-// calls every changing operation as such a user and finds the refusal and the database unchanged, and
-// as a user with the right and finds no refusal.
+// declares its right, and the dispatcher refuses a user without it before the handler runs. What a call
+// writes decides whether it changes: the test calls every operation registered as a read as it is called
+// to do its work and finds the database unchanged; it calls every changing operation as each kind of user
+// without the right and finds the refusal and the database unchanged, and as a user with the right and
+// finds no refusal.
 
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,43 +70,56 @@ const TServedOperation &FindServed(const std::string &Name)
     throw Exception(QStringLiteral("not served: %1").arg(QString::fromStdString(Name)));
 }
 
-// Sets the number that an argument (or a member of a structure argument, made when absent) holds.
-void SetNumber(const TWireOperation &Operation, void *const *Args, std::string_view Path, int Value)
+// The storage of an argument, or of a member of a structure argument ("postering.systemNummer", a member
+// of a member too), with the structures on the way made when absent.
+std::pair<void *, const TWireType *> Slot(const TWireOperation &Operation, void *const *Args, std::string_view Path)
 {
-    const std::size_t dot = Path.find('.');
+    std::size_t dot = Path.find('.');
     for (std::size_t i = 0; i < Operation.ParamCount; ++i) {
         const TWireParam &param = Operation.Params[i];
         if (param.Name != Path.substr(0, dot))
             continue;
         void *storage = Args[i];
         const TWireType *type = param.Type;
-        if (dot != std::string_view::npos) {
-            const TWireStruct &desc = *param.Type->Struct;
-            auto *value = const_cast<TValueState *>(desc.SlotValue(Args[i]));
+        while (dot != std::string_view::npos) {
+            const std::size_t next = Path.find('.', dot + 1);
+            const std::string_view key = Path.substr(dot + 1, next == std::string_view::npos ? next : next - dot - 1);
+            const TWireStruct &desc = *type->Struct;
+            auto *value = const_cast<TValueState *>(desc.SlotValue(storage));
             if (!value)
-                value = desc.CreateInSlot(Args[i]);
+                value = desc.CreateInSlot(storage);
+            const TWireMember *member = nullptr;
             for (std::size_t m = 0; m < desc.MemberCount; ++m) {
-                if (desc.Members[m].Key == Path.substr(dot + 1)) {
-                    storage = desc.Members[m].Field(value);
-                    type = desc.Members[m].Type;
-                }
+                if (desc.Members[m].Key == key)
+                    member = &desc.Members[m];
             }
+            if (!member)
+                break;
+            storage = member->Field(value);
+            type = member->Type;
+            dot = next;
         }
-        if (type->Kind == TWireKind::LongLong)
-            *static_cast<qint64 *>(storage) = Value;
-        else
-            *static_cast<int *>(storage) = Value;
-        return;
+        if (dot == std::string_view::npos)
+            return {storage, type};
     }
     throw Exception(QStringLiteral("no argument %1").arg(QString::fromUtf8(Path.data(), qsizetype(Path.size()))));
 }
 
-void SetText(const TWireOperation &Operation, void *const *Args, std::string_view Name, const QString &Value)
+// Sets the number (or flag: 0 is false) that an argument or a member holds.
+void SetNumber(const TWireOperation &Operation, void *const *Args, std::string_view Path, int Value)
 {
-    for (std::size_t i = 0; i < Operation.ParamCount; ++i) {
-        if (Operation.Params[i].Name == Name)
-            *static_cast<QString *>(Args[i]) = Value;
-    }
+    const auto [storage, type] = Slot(Operation, Args, Path);
+    if (type->Kind == TWireKind::LongLong)
+        *static_cast<qint64 *>(storage) = Value;
+    else if (type->Kind == TWireKind::Boolean)
+        *static_cast<bool *>(storage) = Value != 0;
+    else
+        *static_cast<int *>(storage) = Value;
+}
+
+void SetText(const TWireOperation &Operation, void *const *Args, std::string_view Path, const QString &Value)
+{
+    *static_cast<QString *>(Slot(Operation, Args, Path).first) = Value;
 }
 
 // What a call's arguments are set to, beyond their empty values.
@@ -120,6 +134,65 @@ constexpr int kOestergaard = 5001;
 constexpr int kVestergaard = 5002;
 constexpr int kSoendergaard = 5003;
 constexpr int kDemoKreds = 4;
+
+// Fills a value as a call that works on Østergård's current picture has it: a property's number, the
+// demo district, the picture's code, the first edition, every flag set, every structure made with its
+// members filled.
+void FillForWork(const TWireType &Type, void *Storage, std::string_view Name, int Depth)
+{
+    std::string name(Name);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char C) { return char(std::tolower(C)); });
+    const auto has = [&name](const char *Part) { return name.find(Part) != std::string::npos; };
+    switch (Type.Kind) {
+    case TWireKind::Long:
+    case TWireKind::LongLong: {
+        const int value = has("sysn") || has("systemn") ? kOestergaard : has("kreds") ? kDemoKreds : 0;
+        if (Type.Kind == TWireKind::LongLong)
+            *static_cast<qint64 *>(Storage) = value;
+        else
+            *static_cast<int *>(Storage) = value;
+        break;
+    }
+    case TWireKind::Boolean:
+        *static_cast<bool *>(Storage) = true;
+        break;
+    case TWireKind::String:
+    case TWireKind::WString:
+        if (has("billedkode") || has("billedundertype"))
+            *static_cast<QString *>(Storage) = QStringLiteral("FI");
+        break;
+    case TWireKind::Char:
+        if (has("udgave"))
+            *static_cast<QChar *>(Storage) = u'A';
+        break;
+    case TWireKind::Struct:
+        if (Depth < 3) {
+            const TWireStruct &desc = *Type.Struct;
+            TValueState *value = desc.CreateInSlot(Storage);
+            for (std::size_t m = 0; m < desc.MemberCount; ++m)
+                FillForWork(*desc.Members[m].Type, desc.Members[m].Field(value), desc.Members[m].Key, Depth + 1);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// The calls that the filling above does not bring to their work, with what brings them there.
+const std::map<std::string, TFill> &ToTheirWork()
+{
+    static const std::map<std::string, TFill> fills = {
+        {"OpgoerelseBillederFacade.behandlPreview", {{}, {{"inState.billedUndertype", QStringLiteral("GD")}}}},
+        {"OpgoerelseBillederFacade.behandlOpgoerelseMoms",
+            {{{"inState.opfriskAnfordring", 64}}, {{"inState.billedUndertype", QStringLiteral("MX")}}}},
+        {"OpgoerelseBillederFacade.behandlIndkomstDisponering", {{{"inParam.opfriskAnfordring", 64}}, {}}},
+        // The calculation and the controls without a save, whose blank posting would stop the call.
+        {"OpgoerelseBillederFacade.DoBundledCalls", {{{"inState.udfoerSavePostering", 0}}, {}}},
+        {"KasseregistreringFacade.listAfstemningsSaldi",
+            {{{"fraDato", 20260101}, {"tilDato", 20261130}, {"opfriskAnfordring", 64}}, {}}},
+    };
+    return fills;
+}
 
 class StandinRightsTest : public StandinTest
 {
@@ -153,10 +226,15 @@ protected:
         return known->second;
     }
 
-    // The call as User; empty when it was answered, else the error text of its exception.
-    QString CallAs(const QString &User, const TWireOperation &Operation, const TFill &Fill)
+    // The call as User; empty when it was answered, else the error text of its exception. ForWork: the
+    // arguments are first filled as FillForWork does.
+    QString CallAs(const QString &User, const TWireOperation &Operation, const TFill &Fill, bool ForWork = false)
     {
         TCallArgs args(Operation);
+        for (std::size_t i = 0; ForWork && i < Operation.ParamCount; ++i) {
+            if (Operation.Params[i].Direction != TWireDirection::Out)
+                FillForWork(*Operation.Params[i].Type, args.Pointers()[i], Operation.Params[i].Name, 0);
+        }
         for (const auto &[path, value] : Fill.Numbers)
             SetNumber(Operation, args.Pointers(), path, value);
         for (const auto &[name, value] : Fill.Texts)
@@ -276,27 +354,51 @@ const std::set<std::string> kEveryUser = {"Session.addProperty", "Stamoplysninge
     // judges as the saves' rights do.
     "PrisgruppeFacade.stopPrisgruppe", "PrisgruppeFacade.stopKontering",
     // The update of the monthly distribution that the client sends: it computes and stores nothing.
-    "BudgetFacade.opdaterMaanedsfordeling"};
-
-// Names that say an operation changes something.
-const std::regex kChangeName(
-    "(save|Save|gem|Gem|slet|Slet|delete|opret|Opret|write|laas|ophaev|kopier|copy|flyt|stop|trigger|accepter|"
-    "afvis|annuller|overfoer|udfoer|fjern|create|link|saet|marker|skift|frigiv|change|tjek|ret|opfrisk|opdater)[A-Z]?."
-    "*");
+    "BudgetFacade.opdaterMaanedsfordeling",
+    // The session's own current statement picture.
+    "OpgoerelseFacade.startOpgorelse", "OpgoerelseFacade.startOpgorelseMSletStatus", "OpgoerelseFacade.naeste",
+    "OpgoerelseBillederFacade.aktiverBillede"};
 
 TEST(StandinRights, EveryOperationThatChangesDeclaresWhoMay)
 {
     std::set<std::string> everyUser;
     for (const TServedOperation &op : ServedOperations()) {
-        const std::string name(op.Operation->Name);
-        if (op.Access.Kind() == TAccess::TKind::Read && !op.Access.Right()) {
-            EXPECT_FALSE(std::regex_match(name, kChangeName)) << op.Name << " is registered as a read";
-        }
         if (op.Access.Kind() == TAccess::TKind::Change && op.Access.Right()->Level == TLevel::EveryUser
             && op.Access.Right()->Groups == UserGroup::All)
             everyUser.insert(op.Name);
     }
     EXPECT_EQ(everyUser, kEveryUser);
+}
+
+// An operation registered as a read that writes, or a change that writes without being asked for a
+// writing step, would escape every right: each is called, by a user with the right, as it is called to do
+// its work, and leaves the database as it was.
+TEST_F(StandinRightsTest, OnlyTheChangesWrite)
+{
+    Client(QStringLiteral("DEMO"));
+    int called = 0;
+    for (const TServedOperation &op : ServedOperations()) {
+        const std::optional<TRight> &right = op.Access.Right();
+        const bool read = op.Access.Kind() == TAccess::TKind::Read;
+        const bool flagged = right && right->ChangesWhen[0];
+        if (!read && !flagged)
+            continue;
+        TFill fill;
+        if (const auto known = ToTheirWork().find(op.Name); known != ToTheirWork().end())
+            fill = known->second;
+        for (const char *flag : right ? right->ChangesWhen : std::array<const char *, 3>{}) {
+            if (flag && !read)
+                fill.Numbers.emplace_back(flag, 0);
+        }
+        const std::string before = Snapshot();
+        const QString answer = CallAs(QStringLiteral("DEMO"), *op.Operation, fill, true);
+        ASSERT_FALSE(answer.startsWith(QLatin1String("failed: "))) << op.Name << ": " << answer.toStdString();
+        EXPECT_TRUE(Snapshot() == before)
+            << op.Name << (read ? " is registered as a read" : " asks for no writing step") << " but wrote ("
+            << answer.toStdString() << ")";
+        ++called;
+    }
+    EXPECT_GT(called, 300);
 }
 
 TEST(StandinRights, ARightThatNamesAMissingArgumentStopsTheStart)
@@ -323,12 +425,56 @@ TEST(StandinRights, ARightThatNamesAMissingArgumentStopsTheStart)
     EXPECT_NO_THROW(skeleton.Bad(index, "laasSystemNummer"));
 }
 
-// Each changing operation as a stranger to the place it touches (Stranger) and as a user with the right
-// (Holder), with the arguments that name the place.
+// The users without a legalisation on Søndergård and Østergård, each with his group and district.
+struct TStranger
+{
+    const char *User;
+    unsigned Group;
+    int KredsNr;
+};
+constexpr TStranger kStrangers[] = {{"BONDE", UserGroup::Farmer, kDemoKreds}, {"FREMMED", UserGroup::Consultant, 12},
+    {"KREDS12", UserGroup::DistrictAdmin, 12}, {"ASSISTENT", UserGroup::Employee, kDemoKreds}};
+
+bool OwnDistrictSuffices(const TRight &Right, const TStranger &Stranger)
+{
+    return (Stranger.Group & Right.InOwnDistrict) || Right.Legalisation == TLegalisation::OwnDistrict;
+}
+
+// Whether the stranger has no right to the place a plan's call names: a property of the demo district
+// that he holds no legalisation on, or the demo district, or the national data.
+bool Refused(const TRight &Right, const TStranger &Stranger, bool PropertyNamed)
+{
+    if (!(Stranger.Group & Right.Groups))
+        return true;
+    if (Stranger.Group & Right.Anywhere)
+        return false;
+    const bool ownDistrict = Stranger.KredsNr == kDemoKreds;
+    switch (Right.Level) {
+    case TLevel::EveryUser:
+        return false;
+    case TLevel::National:
+        return true;
+    case TLevel::District:
+    case TLevel::DistrictOfProperty:
+        return !ownDistrict;
+    case TLevel::Property:
+        return !(ownDistrict && OwnDistrictSuffices(Right, Stranger));
+    case TLevel::ByPlace:
+        if (PropertyNamed)
+            return !(ownDistrict && OwnDistrictSuffices(Right, Stranger));
+        return !ownDistrict
+            || !(Stranger.Group
+                & (UserGroup::System | UserGroup::Consultant | UserGroup::National | UserGroup::DistrictAdmin));
+    }
+    return false;
+}
+
+// Each changing operation as every user without the right to the place it touches (Strangers) and as a
+// user with the right (Holder), with the arguments that name the place and ask for a writing step.
 struct TPlan
 {
     std::string Name;
-    QString Stranger;
+    std::vector<QString> Strangers;
     QString Holder;
     TFill Fill;
 };
@@ -345,27 +491,24 @@ std::vector<TPlan> Plans()
             if (Path)
                 plan.Fill.Numbers.emplace_back(Path, Value);
         };
+        fill(right->ChangesWhen[0], 1);
         switch (right->Level) {
         case TLevel::EveryUser:
             if (right->Groups & UserGroup::Farmer)
                 continue;
-            plan.Stranger = QStringLiteral("BONDE");
             plan.Holder = QStringLiteral("ADMIN");
             break;
         case TLevel::National:
-            plan.Stranger = QStringLiteral("DEMO");
             plan.Holder = QStringLiteral("LANDSADM");
             break;
         case TLevel::District:
             fill(right->District, kDemoKreds);
-            plan.Stranger = QStringLiteral("FREMMED");
             plan.Holder = (right->Groups & UserGroup::Consultant) ? QStringLiteral("DEMO")
                 : (right->Groups & UserGroup::DistrictAdmin)      ? QStringLiteral("KREDSADMIN")
                                                                   : QStringLiteral("ADMIN");
             break;
         case TLevel::DistrictOfProperty:
             fill(right->Property, kOestergaard);
-            plan.Stranger = QStringLiteral("ASSISTENT");
             plan.Holder = QStringLiteral("DEMO");
             break;
         case TLevel::Property:
@@ -374,10 +517,16 @@ std::vector<TPlan> Plans()
                 continue; // a stored object's place: the cases of the strangers' calls below
             fill(right->District, kDemoKreds);
             fill(right->Property, right->Property ? kSoendergaard : -1);
-            plan.Stranger = right->Property ? QStringLiteral("BONDE") : QStringLiteral("FREMMED");
             plan.Holder = QStringLiteral("DEMO");
             break;
         }
+        for (const TStranger &stranger : kStrangers) {
+            if (Refused(*right, stranger, right->Property != nullptr))
+                plan.Strangers.push_back(QString::fromUtf8(stranger.User));
+        }
+        // A national change by DEMO, a consultant of the demo district.
+        if (right->Level == TLevel::National)
+            plan.Strangers.push_back(QStringLiteral("DEMO"));
         plans.push_back(plan);
     }
     // The empty district of the call is a new one, which only the system administrator makes.
@@ -388,18 +537,25 @@ std::vector<TPlan> Plans()
     return plans;
 }
 
-TEST_F(StandinRightsTest, EachChangeIsRefusedToAUserWithoutTheRight)
+TEST_F(StandinRightsTest, EachChangeIsRefusedToEveryUserWithoutTheRight)
 {
     const std::vector<TPlan> plans = Plans();
     ASSERT_GT(plans.size(), 150u);
-    for (const TPlan &plan : plans)
-        ExpectRefused(plan.Name, plan.Stranger, plan.Fill);
+    for (const TPlan &plan : plans) {
+        EXPECT_FALSE(plan.Strangers.empty()) << plan.Name << " is refused to none of the test's users";
+        for (const QString &stranger : plan.Strangers)
+            ExpectRefused(plan.Name, stranger, plan.Fill);
+    }
     // A read legalisation is no update right.
     for (const TServedOperation &op : ServedOperations()) {
         const std::optional<TRight> &right = op.Access.Right();
         if (op.Access.Kind() == TAccess::TKind::Change && right && right->Level == TLevel::Property
-            && right->Legalisation == TLegalisation::Update && (right->Groups & UserGroup::Farmer))
-            ExpectRefused(op.Name, QStringLiteral("BONDE"), TFill{{{right->Property, kVestergaard}}, {}});
+            && right->Legalisation == TLegalisation::Update && (right->Groups & UserGroup::Farmer)) {
+            TFill fill{{{right->Property, kVestergaard}}, {}};
+            if (right->ChangesWhen[0])
+                fill.Numbers.emplace_back(right->ChangesWhen[0], 1);
+            ExpectRefused(op.Name, QStringLiteral("BONDE"), fill);
+        }
     }
 }
 
@@ -498,6 +654,30 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
     for (const TCase &c : cases)
         ExpectRefused(c.Name, QString::fromUtf8(c.User), c.Fill);
     EXPECT_EQ(Count("SELECT count(*) FROM notat WHERE id = ?1", QString::number(notat)), 1);
+
+    // The calculations of a picture of Vestergård, which BONDE may only read and the others have no
+    // legalisation on; the postings of a combined call stored where they say, not on the picture's property.
+    const TFill beregn{{{"systemNummer", kVestergaard}}, {{"billedKode", QStringLiteral("FI")}}};
+    const TFill samlet{{{"inState.sysNummer", kVestergaard}, {"inState.udfoerBeregnBillede", 1},
+                           {"inState.udfoerUdforKontroller", 1}, {"inState.udfoerBeregnOpgoerelse", 1}},
+        {{"inState.billedUndertype", QStringLiteral("FI")}}};
+    const TFill preview{{{"inState.sysNummer", kVestergaard}}, {{"inState.billedUndertype", QStringLiteral("GD")}}};
+    for (const TStranger &stranger : kStrangers) {
+        const QString user = QString::fromUtf8(stranger.User);
+        ExpectRefused("OpgoerelseBillederFacade.beregnBillede", user, beregn);
+        ExpectRefused("OpgoerelseBillederFacade.DoBundledCalls", user, samlet);
+        ExpectRefused("OpgoerelseBillederFacade.behandlPreview", user, preview);
+    }
+    ExpectRefused("OpgoerelseBillederFacade.DoBundledCalls", QStringLiteral("BONDE"),
+        {{{"inState.sysNummer", kOestergaard}, {"inState.udfoerSavePostering", 1},
+             {"inOutState.postering.systemNummer", kSoendergaard},
+             {"inOutState.modPostering.systemNummer", kSoendergaard}},
+            {}});
+    EXPECT_EQ(CallAs(QStringLiteral("DEMO"), *FindServed("OpgoerelseBillederFacade.DoBundledCalls").Operation, samlet),
+        QString());
+    EXPECT_EQ(Count("SELECT count(*) FROM opgoerelsesbillede_beregning WHERE system_nummer = 5002 AND billed_kode = "
+                    "'FI' AND beroert = 0"),
+        1);
 
     // With the right: DEMO's note goes, and DEMO reads the CPR numbers of the property he works on.
     EXPECT_EQ(CallAs(QStringLiteral("DEMO"), *FindServed("NotaterFacade.sletNotat").Operation,

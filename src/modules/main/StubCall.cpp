@@ -83,16 +83,19 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
         const QString text = QStringLiteral(" ** Exception after lineid %1 message %2 ClassName:%3\r\n")
                                  .arg(marker)
                                  .arg(e.Message(), e.ClassName());
-        // The report must not replace the failure the caller is to receive.
+        // The report must not replace the failure the caller is to receive. It names the operation and
+        // its failure, never the arguments or the answer: they are the user's data (a file of megabytes,
+        // a card's lines) and may hold what no report should.
         try {
-            std::optional<boost::json::object> maskedRequest;
-            std::optional<boost::json::object> maskedAnswer;
-            if (request)
-                maskedRequest = Wire::MaskedRequest(*request, Operation);
-            if (answer)
-                maskedAnswer = Wire::MaskedAnswer(answer->Object(), Operation);
-            TJson_Controller::LogException(
-                text, maskedRequest ? &*maskedRequest : nullptr, maskedAnswer ? &*maskedAnswer : nullptr);
+            std::optional<boost::json::object> operation;
+            if (request) {
+                operation.emplace();
+                for (const char *key : {"facadeClassName", "methodName"}) {
+                    if (const boost::json::value *value = request->if_contains(key))
+                        (*operation)[key] = *value;
+                }
+            }
+            TJson_Controller::LogException(text, operation ? &*operation : nullptr, nullptr);
         } catch (...) { }
         throw;
     }

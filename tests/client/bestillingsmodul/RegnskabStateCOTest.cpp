@@ -165,7 +165,7 @@ TEST_F(RegnskabStateCOTest, TheTransferredAccountsAndTheTotalsTravelAsTheyCame)
             R"("foiOverfoert":false,"foiOverfoertDato":0,"foiGenoverfoer":false,"foiSlet":true,)"
             R"("ajourfoertDato":20250113,"ajourfoertInitialer":"ØB"})"},
         {"transfer totals", &RoundTrip<TSummerOverfoertRegnskabStateCO, TSummerOverfoertRegnskabState>,
-            R"({"id":"S1","brhRegnskaber":120,"brhProdgrene":-2147483647,"foiRegnskaber":7})"},
+            R"({"id":"S1","qhRegnskaber":120,"qhProdgrene":-2147483647,"foiRegnskaber":7})"},
         {"delivery totals", &RoundTrip<TRegnskabSummerStateCO, TRegnskabSummerState>,
             R"({"id":"RS1","holdOverfoerte":3,"holdIkkeOverfoerte":2,"holdIalt":5,"kredsOverfoerte":40,)"
             R"("kredsIkkeOverfoerte":-2147483647,"kredsIalt":45})"},

@@ -139,7 +139,7 @@ const std::string kOverfoert
       R"("pgrenKlarDato":20250301,"pgrenOverfoert":false,"pgrenOverfoertDato":0,"pgrenGenoverfoer":false,)"
       R"("pgrenSlet":false,"foiKlar":false,"foiKlarDato":0,"foiOverfoert":false,"foiOverfoertDato":0,)"
       R"("foiGenoverfoer":false,"foiSlet":false,"ajourfoertDato":20250302,"ajourfoertInitialer":"kø"})";
-const std::string kSummerOverfoert = R"({"id":"so","brhRegnskaber":12,"brhProdgrene":30,"foiRegnskaber":4})";
+const std::string kSummerOverfoert = R"({"id":"so","qhRegnskaber":12,"qhProdgrene":30,"foiRegnskaber":4})";
 const std::string kRegnskab
     = R"({"id":"r1","systemNummer":5001,"ejendomsNummer":10001,"kodeSkema":5,"modtager":"Erhvervsstyrelsen",)"
       R"("afsend":true,"afsendIkke":false,"afsendDato":20250310,"afsendKlok":101500,"bestillingsNummer":600,)"
@@ -344,7 +344,12 @@ std::vector<TCase> OperationCases()
                     "[" + kOverfoert + "]");
             }},
         {30, "summerOverfoerteRegnskaber", "[4,2024]", Value(kSummerOverfoert),
-            [](TStub &S) { EXPECT_EQ(Text(S.summerOverfoerteRegnskaber(4, 2024)), kSummerOverfoert); }},
+            [](TStub &S) {
+                const SummerOverfoertRegnskabState summer = S.summerOverfoerteRegnskaber(4, 2024);
+                EXPECT_EQ(Text(summer), kSummerOverfoert);
+                EXPECT_EQ(summer->qhRegnskaber(), 12);
+                EXPECT_EQ(summer->qhProdgrene(), 30);
+            }},
         // The dates as the answer orders them.
         {31, "listOverfoerselsDatoer", R"([{"value":3},2024])", R"({"returnValue":[0,[20250302,20250110]]})",
             [](TStub &S) {

@@ -633,7 +633,7 @@ TEST_F(PosteringerStubTest, LogLinesOfACall)
 }
 
 // A failed send is reported with the request and without an answer, and passes on unchanged.
-TEST_F(PosteringerStubTest, AFailedSendIsReportedWithTheRequestOnly)
+TEST_F(PosteringerStubTest, AFailedSendIsReportedWithItsOperationOnly)
 {
     FExchange.Failure = [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 500")); };
     generel::InvalidStateStates fejl, spoergsmaal;
@@ -646,7 +646,9 @@ TEST_F(PosteringerStubTest, AFailedSendIsReportedWithTheRequestOnly)
     ASSERT_EQ(FReports.size(), 1u);
     EXPECT_TRUE(FReports[0].contains(QStringLiteral(" ** Exception after lineid ")));
     EXPECT_TRUE(FReports[0].contains(QStringLiteral("message BAD RETURNCODE FROM REQUEST: 500 ClassName:Exception")));
-    EXPECT_TRUE(FReports[0].contains(QStringLiteral("Request: ") + QString::fromStdString(FExchange.Requests[0])));
+    EXPECT_TRUE(FReports[0].contains(
+        QStringLiteral("Request: ") + QString::fromStdString(Request("deletePostering", std::nullopt))))
+        << FReports[0].toStdString();
     EXPECT_FALSE(FReports[0].contains(QStringLiteral("Response: ")));
 }
 

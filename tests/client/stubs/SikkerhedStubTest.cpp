@@ -472,7 +472,7 @@ TEST_F(SikkerhedStubTest, APasswordChangeThatFailsIsReportedWithoutThePasswords)
         EReconnected);
     ASSERT_EQ(FReports.size(), 1u);
     EXPECT_TRUE(FReports[0].contains(
-        QStringLiteral("Request: ") + QString::fromStdString(Request("skiftPassword", R"(["","",false])"))))
+        QStringLiteral("Request: ") + QString::fromStdString(Request("skiftPassword", std::nullopt))))
         << FReports[0].toStdString();
     EXPECT_FALSE(FReports[0].contains(QLatin1String("bnk")));
     EXPECT_FALSE(LogText().contains(QLatin1String("bnk")));

@@ -333,8 +333,10 @@ void TfrmIndlaesData::HentFilterNiveau(int Art)
     TImportFilterStateCO *filter = nullptr;
     KaldOgVisFejl(fmErrorPanel, [&] {
         const TTimeglas timeglas;
-        filter = system->bankdataFacade()->hentImportfilterPaaFilterNavn(
-            NiveauBogstav(niveau), navn->text(), ImportFilterType(Art), system->aktuelKredsnr(), systemNummer);
+        filter = MedGenforsoeg([&] {
+            return system->bankdataFacade()->hentImportfilterPaaFilterNavn(
+                NiveauBogstav(niveau), navn->text(), ImportFilterType(Art), system->aktuelKredsnr(), systemNummer);
+        });
     });
     if (!filter)
         return;

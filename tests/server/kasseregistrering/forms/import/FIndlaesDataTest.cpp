@@ -6,6 +6,7 @@
 // relations of "Kontorelation"; the wait for a transfer cannot be cancelled halfway. And the searches
 // of "Kontorelation".
 
+#include <csignal>
 #include <memory>
 
 #include <QAction>
@@ -204,6 +205,50 @@ TEST_F(IndlaesDataTest, AFileWhoseTransferRunsOutOfTimeIsPostedOnceWhateverTheUs
     ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 60000));
     EXPECT_EQ(FBeskeder.size(), 1);
     EXPECT_EQ(Posteringer(), foer + kLinier);
+}
+
+// The filter's look-up runs out of time while the server is held up: "Ingen forbindelse" comes, as for
+// any call, and once it has made the session anew the look-up is made again and the filter's level shown.
+TEST_F(IndlaesDataTest, ALookUpThatRunsOutOfTimeGoesOnAfterTheSessionIsMadeAnew)
+{
+    TfrmIndlaesData *form = Aabn();
+    ASSERT_NE(form, nullptr);
+    const pid_t server = pid_t(FServer->Pid());
+    const int normal = FSystem->GetJsonTimeout();
+    bool stoppet = false;
+    const auto fortsaet = qScopeGuard([&] {
+        ::kill(server, SIGCONT);
+        FSystem->SetJsonTimeout(normal);
+    });
+    int vist = 0;
+    // "Etabler forbindelse" once the server answers again.
+    const auto etabler = [&](TSystemKlasse &System, QWidget *) {
+        ++vist;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !stoppet; }, 10000));
+        System.SetJsonTimeout(normal);
+        System.SetversionTjekket(false);
+        System.Connect(false);
+        const std::unique_ptr<TKOVError> svar(System.sikkerhedFacade()->logPaa(10001, true));
+        System.OpenMember(kKreds, 10001, false);
+        return true;
+    };
+    TSystemKlasse::SetNoConnectionDialog({nullptr, etabler});
+    form->oedDataNiveau->clear();
+    Skriv(form->oedImportfilternavnData, kKassefilter);
+    FSystem->SetJsonTimeout(300);
+    ::kill(server, SIGSTOP);
+    stoppet = true;
+    QTimer::singleShot(1500, [&] {
+        ::kill(server, SIGCONT);
+        stoppet = false;
+    });
+    QTest::keyClick(form->oedImportfilternavnData, Qt::Key_Return);
+    EXPECT_EQ(vist, 1);
+    EXPECT_FALSE(form->oedDataNiveau->text().isEmpty());
+    EXPECT_FALSE(form->fmErrorPanel->HarLinier()) << form->fmErrorPanel->LinjeTekst(0).toStdString();
+    // Left while the server answers, not when the screen goes.
+    form->edDatafilTilOverfoersel->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([form] { return form->edDatafilTilOverfoersel->hasFocus(); }, 5000));
 }
 
 // The wait for a transfer under way offers no cancel and says why; Escape or a cancel of the wait does
