@@ -274,8 +274,7 @@ void Register(opgoerelse::TOpgoerelseFacadeSkeleton &Facade)
     // The supplementary statement starts at the first analysis picture chosen among the options (the first
     // of them all when none is chosen).
     Facade.startSupplerendeOpgorelse(TAccess::Read, [](TCall &C, TFacade::TStartSupplerendeOpgorelse &A) {
-        A.Result = C.Server.Db.Transaction([&A](sqlite3 *Db) {
-            SikrTabeller(Db);
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
             CheckEjendom(Db, A.systemNummer);
             const auto tilvalg = StoredTilvalg(Db, A.systemNummer);
             const TValg valg = tilvalg ? Valg(*tilvalg) : TValg{};
