@@ -75,11 +75,16 @@ void TFreeOldFormRequest::Execute()
     if (!Form)
         return;
     try {
+        // What the module stores on its way out is stored while it is whole: a call's wait runs the event
+        // loop, and nothing may meet a window half freed then.
+        SendKOVMessage(Form, MainFormMsg::ModulLukkes);
+        if (!Form)
+            return;
         Form->close();
-        if (auto *ramme = qobject_cast<QMdiSubWindow *>(Form->parentWidget()))
-            delete ramme;
-        else
-            delete Form.data();
+        // The module before its frame: a destructor that still calls the server finds its frame whole.
+        const QPointer<QMdiSubWindow> ramme = qobject_cast<QMdiSubWindow *>(Form->parentWidget());
+        delete Form.data();
+        delete ramme.data();
     } catch (...) {
         // The new module is shown already; a module that fails on its way out must not stop it.
     }
@@ -159,10 +164,9 @@ TfrmMainForm::TfrmMainForm(QWidget *Owner)
 TfrmMainForm::~TfrmMainForm()
 {
     TSystemKlasse *system = SystemKlasse();
-    if (TfrmQ27 *modul = FAktueltModul) {
+    if (FAktueltModul) {
         if (system)
             system->SetvedAtAfslutte(true);
-        SendKOVMessage(modul, MainFormMsg::ModulLukkes);
         LukModul();
     }
     if (system) {
