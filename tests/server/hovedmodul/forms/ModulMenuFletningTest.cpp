@@ -1,0 +1,89 @@
+// The module windows of "Ad&ministration" and "Færdiggørelse af udskrifter" merged into the main window as
+// DEMO on Østergård (10001) opens them: their menus take the places of the main window's menus of the same
+// kind, "&Menu" stays, and "Opgave&valg" leads back by keyboard.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "modules/main/forms/FMainForm.h"
+#include "server/kasseregistrering/forms/KasseModulFixture.h"
+
+namespace StandinTest {
+namespace ModulMenuFletningTest {
+
+constexpr int kVentMs = 30000;
+
+class ModulMenuFletningTest : public KasseModulTest
+{
+protected:
+    QStringList Menulinie() const
+    {
+        QStringList menuer;
+        for (const QAction *menu : FHovedvindue->mainMenu->actions()) {
+            if (menu->isVisible())
+                menuer.append(menu->text());
+        }
+        return menuer;
+    }
+};
+
+TEST_F(ModulMenuFletningTest, AModulesMenusReplaceTheirOwnKindAndMenuLeadsBack)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_FALSE(HasFatalFailure());
+    const struct
+    {
+        const char *Punkt;
+        const char *Klasse;
+        QStringList Menuer;
+        // The dialog the screen opens as it starts; it is declined.
+        const char *Dialog = nullptr;
+    } cases[] = {
+        {"mniLandSupplerendeOplysninger", "TfrmLandSupplerendeOplysninger",
+            {"&Menu", "&Rediger", "&Vis", "&Funktioner", QString::fromUtf8("&Opsætning"), QString::fromUtf8("&Hjælp")}},
+        {"mniLandskoersel", "TfrmLandskoersel",
+            {"&Menu", QString::fromUtf8("&Redigér"), "&Vis", "&Funktioner", QString::fromUtf8("&Opsætning"),
+                QString::fromUtf8("&Hjælp")},
+            "TfrmAabnLandskoersel"},
+        // Its own "Vis" and "Opsætning" are hidden, and hide the main window's.
+        {"mniBenchmarking", "TfrmEmbedUBX", {"&Menu", "Rediger", "&Funktioner", QString::fromUtf8("&Hjælp")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Klasse);
+        QAction *punkt = FHovedvindue->findChild<QAction *>(QLatin1String(c.Punkt));
+        ASSERT_NE(punkt, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, kVentMs));
+        punkt->trigger();
+        QPointer<QWidget> modul;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                modul = FHovedvindue->AktueltModul();
+                return modul && QLatin1String(modul->metaObject()->className()) == QLatin1String(c.Klasse);
+            },
+            kVentMs));
+        EXPECT_EQ(Menulinie(), c.Menuer) << Menulinie().join(u' ').toStdString();
+        if (c.Dialog) {
+            // Its loop runs inside the screen's start: it is seen from a timer of that loop.
+            bool set = false;
+            QTimer kig;
+            QObject::connect(&kig, &QTimer::timeout, [&] {
+                const QWidget *dialog = QApplication::activeModalWidget();
+                set = set || (dialog && QLatin1String(dialog->metaObject()->className()) == QLatin1String(c.Dialog));
+            });
+            kig.start(5);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return set && !QApplication::activeModalWidget(); }, kVentMs));
+        }
+        QApplication::setActiveWindow(FHovedvindue.get());
+        QTest::keyClick(FHovedvindue.get(), Qt::Key_M, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_V);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Opgavevalg() && !modul; }, kVentMs));
+    }
+}
+
+} // namespace ModulMenuFletningTest
+} // namespace StandinTest
