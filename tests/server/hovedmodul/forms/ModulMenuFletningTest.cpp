@@ -9,8 +9,29 @@
 #include <QTest>
 #include <QTimer>
 
+#include "controls/Q27FormAdgang.h"
+#include "modules/hovedmodul/forms/FEmbedUBX.h"
 #include "modules/main/forms/FMainForm.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
+
+// Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
+namespace {
+
+// The benchmark window without its browser, whose engine is not for a test program.
+class TfrmUBXUdenBrowser : public TfrmEmbedUBX
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmUBXUdenBrowser(QWidget *Owner = nullptr)
+        : TfrmEmbedUBX(Owner)
+    { }
+
+protected:
+    void Naviger(const QUrl &) override { }
+};
+
+} // namespace
 
 namespace StandinTest {
 namespace ModulMenuFletningTest {
@@ -20,6 +41,18 @@ constexpr int kVentMs = 30000;
 class ModulMenuFletningTest : public KasseModulTest
 {
 protected:
+    void SetUp() override
+    {
+        KasseModulTest::SetUp();
+        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmEmbedUBX"), FormClass<TfrmUBXUdenBrowser>());
+    }
+
+    void TearDown() override
+    {
+        KasseModulTest::TearDown();
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmEmbedUBX>());
+    }
+
     QStringList Menulinie() const
     {
         QStringList menuer;
@@ -57,24 +90,25 @@ TEST_F(ModulMenuFletningTest, AModulesMenusReplaceTheirOwnKindAndMenuLeadsBack)
         QAction *punkt = FHovedvindue->findChild<QAction *>(QLatin1String(c.Punkt));
         ASSERT_NE(punkt, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, kVentMs));
+        // The dialog's loop runs inside the screen's start: it is seen from a timer of that loop.
+        bool set = false;
+        QTimer kig;
+        QObject::connect(&kig, &QTimer::timeout, [&] {
+            const QWidget *dialog = QApplication::activeModalWidget();
+            set = set
+                || (c.Dialog && dialog && QLatin1String(dialog->metaObject()->className()) == QLatin1String(c.Dialog));
+        });
+        kig.start(5);
         punkt->trigger();
         QPointer<QWidget> modul;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 modul = FHovedvindue->AktueltModul();
-                return modul && QLatin1String(modul->metaObject()->className()) == QLatin1String(c.Klasse);
+                return modul && modul->inherits(c.Klasse);
             },
             kVentMs));
         EXPECT_EQ(Menulinie(), c.Menuer) << Menulinie().join(u' ').toStdString();
         if (c.Dialog) {
-            // Its loop runs inside the screen's start: it is seen from a timer of that loop.
-            bool set = false;
-            QTimer kig;
-            QObject::connect(&kig, &QTimer::timeout, [&] {
-                const QWidget *dialog = QApplication::activeModalWidget();
-                set = set || (dialog && QLatin1String(dialog->metaObject()->className()) == QLatin1String(c.Dialog));
-            });
-            kig.start(5);
             ASSERT_TRUE(QTest::qWaitFor([&] { return set && !QApplication::activeModalWidget(); }, kVentMs));
         }
         QApplication::setActiveWindow(FHovedvindue.get());
@@ -87,3 +121,5 @@ TEST_F(ModulMenuFletningTest, AModulesMenusReplaceTheirOwnKindAndMenuLeadsBack)
 
 } // namespace ModulMenuFletningTest
 } // namespace StandinTest
+
+#include "ModulMenuFletningTest.moc"
