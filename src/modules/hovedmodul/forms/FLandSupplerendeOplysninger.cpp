@@ -218,7 +218,7 @@ void TfrmLandSupplerendeOplysninger::OpretMenuer()
     mniStandardSortering = TilfoejMenupunkt(this, vis, "mniStandardSortering", QStringLiteral("Standard sortering"));
     mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Utf8Tekst("Værktøjslinie"));
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
-    // Merged in place of the main window's menus of the same group; without one they would take the place of "&Menu".
+    // Merged in place of the main window's menus of the same group; without a group each would replace "&Menu".
     rediger->setProperty("GroupIndex", 1);
     vis->setProperty("GroupIndex", 2);
     funktioner->setProperty("GroupIndex", 3);
