@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "controls/FOm.h"
@@ -59,6 +60,19 @@ int GruppeAf(const QAction *Menu)
     return menu ? menu->property(kGruppe).toInt() : 0;
 }
 
+// How soon a module kept by a dialog's loop is tried again: the loop may wait under another dialog's.
+constexpr int kFrigivIgenMs = 50;
+
+// A dialog of Form (or of one of its controls) whose loop runs, perhaps under a later dialog's.
+TfrmQ27Dialog *AabentDialogAf(const QWidget *Form)
+{
+    for (TfrmQ27Dialog *dialog : Form->findChildren<TfrmQ27Dialog *>()) {
+        if (dialog->KoererLoekke())
+            return dialog;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TfrmMainForm *Hovedvindue()
@@ -74,6 +88,20 @@ void TFreeOldFormRequest::Execute()
 {
     if (!Form)
         return;
+    // A dialog of the module still runs its loop (the new module was chosen before the dialog came): the
+    // dialog is closed and the module freed once the code that opened it has returned.
+    if (TfrmQ27Dialog *dialog = AabentDialogAf(Form)) {
+        if (dialog->isVisible())
+            dialog->reject();
+        QTimer::singleShot(kFrigivIgenMs, qApp, [Form = Form] {
+            auto *igen = new TFreeOldFormRequest;
+            igen->Form = Form;
+            auto *handler = new TKOVRequestHandler(nullptr);
+            handler->SetKOVFreeOnRequestHandled(true);
+            handler->PostRequest(igen);
+        });
+        return;
+    }
     try {
         // What the module stores on its way out is stored while it is whole: a call's wait runs the event
         // loop, and nothing may meet a window half freed then.

@@ -1,6 +1,7 @@
 // The module windows of "Ad&ministration" and "Færdiggørelse af udskrifter" merged into the main window as
 // DEMO on Østergård (10001) opens them: their menus take the places of the main window's menus of the same
-// kind, "&Menu" stays, and "Opgave&valg" leads back by keyboard.
+// kind, "&Menu" stays, and "Opgave&valg" leads back by keyboard, also when chosen while the dialog a screen
+// opens as it starts is still on its way.
 
 #include <QAction>
 #include <QApplication>
@@ -117,6 +118,33 @@ TEST_F(ModulMenuFletningTest, AModulesMenusReplaceTheirOwnKindAndMenuLeadsBack)
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_V);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Opgavevalg() && !modul; }, kVentMs));
     }
+}
+
+TEST_F(ModulMenuFletningTest, TaskSelectionChosenWhileTheStartDialogOfLandskoerselRunsClosesItFirst)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_FALSE(HasFatalFailure());
+    FVentedeDialoger.append(QStringLiteral("TfrmAabnLandskoersel"));
+    QAction *opgavevalg = FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"));
+    // The choice typed ahead reaches the main window inside the dialog's loop.
+    bool valgt = false;
+    QTimer kig;
+    QObject::connect(&kig, &QTimer::timeout, [&] {
+        const QWidget *dialog = QApplication::activeModalWidget();
+        if (!valgt && dialog && dialog->inherits("TfrmAabnLandskoersel")) {
+            valgt = true;
+            opgavevalg->trigger();
+        }
+    });
+    kig.start(5);
+    QAction *punkt = FHovedvindue->findChild<QAction *>(QStringLiteral("mniLandskoersel"));
+    ASSERT_TRUE(QTest::qWaitFor([punkt] { return punkt->isEnabled(); }, kVentMs));
+    punkt->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return valgt && Opgavevalg() && !QApplication::activeModalWidget(); }, kVentMs));
+    // Freed once the dialog's loop has returned.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return FHovedvindue->findChild<QWidget *>(QStringLiteral("frmLandskoersel")) == nullptr; }, kVentMs));
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }
 
 } // namespace ModulMenuFletningTest
