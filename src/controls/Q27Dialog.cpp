@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include "controls/Q27SystemInterface.h"
 
@@ -36,6 +38,13 @@ int TfrmQ27Dialog::exec()
 {
     if (!FAdgangKontrolleret)
         KontrollerAdgang();
+    // The dialog may be freed from inside its loop: the count is left alone then.
+    const QPointer<TfrmQ27Dialog> selv(this);
+    ++FLoekker;
+    const auto ude = qScopeGuard([&selv] {
+        if (selv)
+            --selv->FLoekker;
+    });
     return TfrmQ27::exec();
 }
 

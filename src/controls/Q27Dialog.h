@@ -54,6 +54,8 @@ public:
     void KontrollerAdgang();
 
     int exec() override;
+    // Whether exec runs, also while a later dialog's loop runs above it.
+    bool KoererLoekke() const { return FLoekker > 0; }
     void open() override;
     void setVisible(bool Visible) override;
     // Cancel: closes with mrCancel. A dialog whose cancel does more (a grid's cell edit thrown away, a
@@ -72,6 +74,7 @@ protected:
 
 private:
     bool FAdgangKontrolleret = false;
+    int FLoekker = 0;
     // Where Loaded centred the dialog, until it is first shown.
     std::optional<QPoint> FCentreretPaa;
 };

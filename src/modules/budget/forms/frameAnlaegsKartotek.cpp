@@ -233,7 +233,7 @@ TfmAnlaegsKartotek::TfmAnlaegsKartotek(QWidget *Parent)
     }
     grtMain->SetPopupMenu(pmAnlaegsKartotek);
     // The grid's cell editors are its children: Enter there saves as Enter on the grid does.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *Ny) {
+    FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *Ny) {
         if (Ny && grtMain->isAncestorOf(Ny))
             Ny->installEventFilter(this);
     });
@@ -245,6 +245,8 @@ TfmAnlaegsKartotek::TfmAnlaegsKartotek(QWidget *Parent)
 
 TfmAnlaegsKartotek::~TfmAnlaegsKartotek()
 {
+    // Qt keeps the connection until the base object goes: the focus moves while the controls are freed.
+    disconnect(FFokusForbindelse);
     pocAfskrivningVariable->SetObject(nullptr);
     grtMain->SetKOVLookupObjectController(nullptr);
     grtMain->ClearList();

@@ -143,6 +143,7 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    QMetaObject::Connection FFokusForbindelse;
     void OpretKolonner();
     void LaesIndstillinger();
     bool SkrivIndstilling(const QString &Noegle, bool Vaerdi);

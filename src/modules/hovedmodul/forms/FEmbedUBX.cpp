@@ -37,13 +37,18 @@ TfrmEmbedUBX::TfrmEmbedUBX(QWidget *Owner)
     // Merged into the main window's menu.
     mmMain->hide();
     QAction *punkt = nullptr;
-    TilfoejMenu(mmMain, punkt, "mniRediger", QStringLiteral("Rediger"));
+    QMenu *rediger = TilfoejMenu(mmMain, punkt, "mniRediger", QStringLiteral("Rediger"));
     punkt->setEnabled(false);
-    TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
+    QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
     punkt->setVisible(false);
-    TilfoejMenu(mmMain, punkt, "mniOpsaetning", Utf8Tekst("&Opsætning"));
+    QMenu *opsaetning = TilfoejMenu(mmMain, punkt, "mniOpsaetning", Utf8Tekst("&Opsætning"));
     punkt->setVisible(false);
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
+    // Merged in place of the main window's menus of the same group; without a group each would replace "&Menu".
+    rediger->setProperty("GroupIndex", 1);
+    vis->setProperty("GroupIndex", 2);
+    funktioner->setProperty("GroupIndex", 3);
+    opsaetning->setProperty("GroupIndex", 4);
     connect(TilfoejMenupunkt(this, funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine.."),
                 QKeySequence(Qt::CTRL | Qt::Key_Return)),
         &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });

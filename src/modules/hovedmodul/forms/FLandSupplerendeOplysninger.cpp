@@ -218,6 +218,10 @@ void TfrmLandSupplerendeOplysninger::OpretMenuer()
     mniStandardSortering = TilfoejMenupunkt(this, vis, "mniStandardSortering", QStringLiteral("Standard sortering"));
     mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Utf8Tekst("Værktøjslinie"));
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
+    // Merged in place of the main window's menus of the same group; without a group each would replace "&Menu".
+    rediger->setProperty("GroupIndex", 1);
+    vis->setProperty("GroupIndex", 2);
+    funktioner->setProperty("GroupIndex", 3);
     mniRegnemaskine = TilfoejMenupunkt(this, funktioner, "mniRegnemaskine", QStringLiteral("Regnemaskine..."),
         QKeySequence(Qt::CTRL | Qt::Key_Return));
     mniProduktionsgrene = TilfoejMenupunkt(this, funktioner, "mniProduktionsgrene",

@@ -184,6 +184,10 @@ void TfrmLandskoersel::OpretMenuer()
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
     mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Utf8Tekst("&Værktøjslinie"));
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
+    // Merged in place of the main window's menus of the same group; without a group each would replace "&Menu".
+    rediger->setProperty("GroupIndex", 1);
+    vis->setProperty("GroupIndex", 2);
+    funktioner->setProperty("GroupIndex", 3);
     mniAabn = TilfoejMenupunkt(this, funktioner, "mniAabn", Utf8Tekst("Åbn..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     mniSlet = TilfoejMenupunkt(this, funktioner, "mniSlet", QStringLiteral("Slet refnr."));
     mniGem = TilfoejMenupunkt(this, funktioner, "mniGem", QStringLiteral("Gem refnr."));

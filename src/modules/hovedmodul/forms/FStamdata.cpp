@@ -279,7 +279,8 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
         if (Egenskab == QLatin1String("navn"))
             NavnVist(oedNavn->text());
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Gammel, QWidget *Ny) { FokusSkift(Gammel, Ny); });
+    FFokusForbindelse = connect(
+        qApp, &QApplication::focusChanged, this, [this](QWidget *Gammel, QWidget *Ny) { FokusSkift(Gammel, Ny); });
 
     OpretSider();
     FormCreate();
@@ -287,6 +288,8 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
 
 TfrmStamdata::~TfrmStamdata()
 {
+    // Qt keeps the connection until the base object goes: the focus moves while the controls are freed.
+    disconnect(FFokusForbindelse);
     pocFasteDel->SetObject(nullptr);
     ocStatusOplysninger->SetObject(nullptr);
     fmOpgavestyring->Afslut();

@@ -185,6 +185,7 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
 
 private:
+    QMetaObject::Connection FFokusForbindelse;
     // "&Notater oversigt...": the notes of the completion for the task's end date.
     void VisNotater();
     // What the screen does with a page: its frame, its load, its save with what the screen adds

@@ -180,7 +180,7 @@ TFrmStamdataKreds::TFrmStamdataKreds(QWidget *Owner)
     esKreds->SetOnKOVHandleError(sessionsFejl);
 
     connect(pcKreds, &QTabWidget::currentChanged, this, [this](int Fane) { FaneSkiftet(Fane); });
-    connect(qApp, &QApplication::focusChanged, this, [this] {
+    FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this] {
         if (FFokusTjekVentes)
             return;
         FFokusTjekVentes = true;
@@ -205,6 +205,8 @@ TFrmStamdataKreds::TFrmStamdataKreds(QWidget *Owner)
 
 TFrmStamdataKreds::~TFrmStamdataKreds()
 {
+    // Qt keeps the connection until the base object goes: the focus moves while the controls are freed.
+    disconnect(FFokusForbindelse);
     for (TKOVObjectController *poc : {pocKontakt, pocSkat, pocArkiv, pocKreds})
         poc->SetObject(nullptr);
     for (TQ27Grid *grid : {grKontakt, grSkat, grArkiv}) {

@@ -128,6 +128,7 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
 
 private:
+    QMetaObject::Connection FFokusForbindelse;
     void OpretMenuer();
     void OpretKolonner();
     void OpsaetGrid(TQ27Grid *Grid, TKOVObjectController *Controller);

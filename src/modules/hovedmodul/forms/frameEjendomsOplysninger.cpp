@@ -216,7 +216,7 @@ TfmEjendomsOplysninger::TfmEjendomsOplysninger(QWidget *Parent)
         if (!KontrollerEanNr())
             Fejl = TKOVError::CreateCode(QStringLiteral("eanNr"), FEanFejl, QString());
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Foer, QWidget *Nu) {
+    FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Foer, QWidget *Nu) {
         if (Nu && isAncestorOf(Nu) && !(Foer && isAncestorOf(Foer)))
             SaetTilstand();
     });
@@ -224,6 +224,8 @@ TfmEjendomsOplysninger::TfmEjendomsOplysninger(QWidget *Parent)
 
 TfmEjendomsOplysninger::~TfmEjendomsOplysninger()
 {
+    // Qt keeps the connection until the base object goes: the focus moves while the controls are freed.
+    disconnect(FFokusForbindelse);
     pocEjendomsOplysninger->SetObject(nullptr);
     for (TSupplerendeOplysningStateCO *oplysning : {FOverfoerselsplan, FTestejendom}) {
         if (oplysning)

@@ -111,6 +111,7 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    QMetaObject::Connection FFokusForbindelse;
     // The one-time question of a CVR or SE field on its first key; false drops the key.
     bool BekraeftOverskrivning(TQ27ObjectSENumberEdit *Felt);
     void ForladSeNr();

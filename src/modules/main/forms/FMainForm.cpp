@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "controls/FOm.h"
@@ -59,6 +60,19 @@ int GruppeAf(const QAction *Menu)
     return menu ? menu->property(kGruppe).toInt() : 0;
 }
 
+// How soon a module kept by a dialog's loop is tried again: the loop may wait under another dialog's.
+constexpr int kFrigivIgenMs = 50;
+
+// A dialog of Form (or of one of its controls) whose loop runs, perhaps under a later dialog's.
+TfrmQ27Dialog *AabentDialogAf(const QWidget *Form)
+{
+    for (TfrmQ27Dialog *dialog : Form->findChildren<TfrmQ27Dialog *>()) {
+        if (dialog->KoererLoekke())
+            return dialog;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TfrmMainForm *Hovedvindue()
@@ -74,12 +88,31 @@ void TFreeOldFormRequest::Execute()
 {
     if (!Form)
         return;
+    // A dialog of the module still runs its loop (the new module was chosen before the dialog came): the
+    // dialog is closed and the module freed once the code that opened it has returned.
+    if (TfrmQ27Dialog *dialog = AabentDialogAf(Form)) {
+        if (dialog->isVisible())
+            dialog->reject();
+        QTimer::singleShot(kFrigivIgenMs, qApp, [Form = Form] {
+            auto *igen = new TFreeOldFormRequest;
+            igen->Form = Form;
+            auto *handler = new TKOVRequestHandler(nullptr);
+            handler->SetKOVFreeOnRequestHandled(true);
+            handler->PostRequest(igen);
+        });
+        return;
+    }
     try {
+        // What the module stores on its way out is stored while it is whole: a call's wait runs the event
+        // loop, and nothing may meet a window half freed then.
+        SendKOVMessage(Form, MainFormMsg::ModulLukkes);
+        if (!Form)
+            return;
         Form->close();
-        if (auto *ramme = qobject_cast<QMdiSubWindow *>(Form->parentWidget()))
-            delete ramme;
-        else
-            delete Form.data();
+        // The module before its frame: a destructor that still calls the server finds its frame whole.
+        const QPointer<QMdiSubWindow> ramme = qobject_cast<QMdiSubWindow *>(Form->parentWidget());
+        delete Form.data();
+        delete ramme.data();
     } catch (...) {
         // The new module is shown already; a module that fails on its way out must not stop it.
     }
@@ -159,10 +192,9 @@ TfrmMainForm::TfrmMainForm(QWidget *Owner)
 TfrmMainForm::~TfrmMainForm()
 {
     TSystemKlasse *system = SystemKlasse();
-    if (TfrmQ27 *modul = FAktueltModul) {
+    if (FAktueltModul) {
         if (system)
             system->SetvedAtAfslutte(true);
-        SendKOVMessage(modul, MainFormMsg::ModulLukkes);
         LukModul();
     }
     if (system) {

@@ -28,7 +28,7 @@ class QVBoxLayout;
 // The messages between the main window and its module windows that the framework does not send
 // itself (see KOVMsg for the others).
 namespace MainFormMsg {
-constexpr int ModulLukkes = 0x4C8; // to the module: it is about to be closed as the program ends
+constexpr int ModulLukkes = 0x4C8; // to the module: it is about to be closed and freed
 constexpr int KasseOverspringLukket = 0x4C9; // to the module: the cash-book field-skip dialog closed
 constexpr int GenereltAendret = 0x4CC; // to the module: the general settings changed
 constexpr int GenereltMaaAendres = 0x4CD; // to the module: may they change now (non-zero: no)

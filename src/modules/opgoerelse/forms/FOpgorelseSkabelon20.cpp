@@ -219,6 +219,10 @@ void TfrmSkabelon20::OpretKommandoer()
     mniVis->setObjectName(QStringLiteral("mniVis"));
     mniFunktioner = mmOpgorelse->addMenu(QStringLiteral("&Funktioner"));
     mniFunktioner->setObjectName(QStringLiteral("mniFunktioner"));
+    // Merged in place of the main window's menus of the same group; without a group each would replace "&Menu".
+    mniRediger->setProperty("GroupIndex", 1);
+    mniVis->setProperty("GroupIndex", 2);
+    mniFunktioner->setProperty("GroupIndex", 3);
     const auto punkt = [this](const char *Navn, const QString &Tekst, const QKeySequence &Genvej) {
         QAction *action = mniFunktioner->addAction(Tekst);
         action->setObjectName(QString::fromLatin1(Navn));

@@ -433,6 +433,8 @@ TfrmKontrolDefinition::TfrmKontrolDefinition(QWidget *Owner)
 
 TfrmKontrolDefinition::~TfrmKontrolDefinition()
 {
+    // Qt keeps the connection until the base object goes: the focus moves while the controls are freed.
+    disconnect(FFokusForbindelse);
     pocMain->SetObject(nullptr);
     pocLinier->SetObject(nullptr);
     grid->SetKOVLookupObjectController(nullptr);
@@ -586,7 +588,7 @@ void TfrmKontrolDefinition::OpretKolonner()
     });
     grid->SetOnSelectCell(
         [this](QObject *, int, int, bool &) { QTimer::singleShot(0, this, [this] { UpdateControlStates(); }); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *Ny) {
+    FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *Ny) {
         if (!Ny || FGridIndgaaet || (Ny != grid && !grid->isAncestorOf(Ny)))
             return;
         FGridIndgaaet = true;

@@ -177,6 +177,7 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
 
 private:
+    QMetaObject::Connection FFokusForbindelse;
     void OpretMenuer();
     void OpretKolonner();
     void VisTabelType();

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include "controls/Q27Button.h"
 #include "controls/Q27Grid.h"
@@ -24,6 +29,7 @@
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/ServerWaitDisplay.h"
 #include "platform/KOVMessages.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
@@ -300,6 +306,117 @@ TEST_F(KasseregistreringControlTest, ARefusedCheckIsShownAsAWarningAndTheCheckSt
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Control Interessent"));
     EXPECT_TRUE(form->btnOpfrisk->isEnabled());
     EXPECT_TRUE(form->btnNext->isEnabled());
+}
+
+// The program's wait display, which also tells whether a call is waiting.
+class TVentevisning : public TServerWaitDisplay
+{
+public:
+    void WaitStarted() override
+    {
+        FVenter = true;
+        TServerWaitDisplay::WaitStarted();
+    }
+    void WaitEnded() override
+    {
+        FVenter = false;
+        TServerWaitDisplay::WaitEnded();
+    }
+
+    bool FVenter = false;
+};
+
+// The way out of the cash book and of its Control review, with the calls waiting on the event loop as in
+// the program and a timer walking the windows as the journeys' probe does.
+class KasseregistreringUdgangTest : public KasseModulTest
+{
+protected:
+    void SetUp() override
+    {
+        KasseModulTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FVentevisning.emplace();
+        LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    }
+
+    void TearDown() override
+    {
+        KasseModulTest::TearDown();
+        FVentevisning.reset();
+    }
+
+    // "&Menu" and the keys of its sub-menus, by keyboard.
+    void Menu(std::initializer_list<Qt::Key> Taster)
+    {
+        QApplication::setActiveWindow(FHovedvindue.get());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return FHovedvindue->findChild<QAction *>(QStringLiteral("mniHovedmenu"))->isEnabled(); },
+            kVentMs));
+        QTest::keyClick(FHovedvindue.get(), Qt::Key_M, Qt::AltModifier);
+        for (Qt::Key tast : Taster) {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+            QTest::keyClick(QApplication::activePopupWidget(), tast);
+        }
+    }
+
+    int Gemninger() const { return int(FServer->Log().count(QStringLiteral("gemForvalgsLinie "))); }
+
+    std::optional<TVentevisning> FVentevisning;
+};
+
+TEST_F(KasseregistreringUdgangTest, LeavingForTaskSelectionStoresTheDefaultsOnceWhileTheWindowsAreWhole)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    int gennemgangeUnderVent = 0;
+    QTimer vandrer;
+    vandrer.setInterval(0);
+    QObject::connect(&vandrer, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (QMdiArea *area : top->findChildren<QMdiArea *>()) {
+                for (QMdiSubWindow *ramme : area->subWindowList()) {
+                    if (QWidget *modul = ramme->widget())
+                        modul->findChildren<QWidget *>();
+                }
+            }
+        }
+        if (FVentevisning->FVenter)
+            ++gennemgangeUnderVent;
+    });
+    vandrer.start();
+
+    const struct
+    {
+        Qt::Key Tast;
+        const char *Klasse;
+    } cases[] = {{Qt::Key_K, "TfrmKasseregistrering"}, {Qt::Key_Y, "TfrmKasseregistreringControl"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Klasse);
+        Menu({Qt::Key_R, c.Tast});
+        if (HasFatalFailure())
+            return;
+        QPointer<QWidget> modul;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                modul = FHovedvindue->AktueltModul();
+                return modul && QLatin1String(modul->metaObject()->className()) == QLatin1String(c.Klasse);
+            },
+            kVentMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return FHovedvindue->findChild<QAction *>(QStringLiteral("mniOpgavevalg"))->isEnabled(); },
+            kVentMs));
+        const int gemninger = Gemninger();
+        const int gennemgange = gennemgangeUnderVent;
+
+        Menu({Qt::Key_V});
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Opgavevalg() && !modul; }, kVentMs));
+        EXPECT_EQ(Gemninger(), gemninger + 1);
+        EXPECT_GT(gennemgangeUnderVent, gennemgange) << "the windows were walked while a call waited";
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM forvalgslinie WHERE system_nummer = 5001"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }
 
 } // namespace FKasseregistreringControlTest

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QMenuBar>
 #include <QTest>
 
 #include "controls/Q27FormAdgang.h"
@@ -15,6 +16,7 @@
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/FOpgorelseBillede.h"
 #include "modules/opgoerelse/forms/FOpgorelseBilledeSuper.h"
+#include "modules/opgoerelse/forms/FOpgorelseIndkomstDispSkat.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
@@ -94,6 +96,28 @@ TEST_F(BilledeFraHovedvindueTest, TheFirstPictureOpenedCompletesItsSetUpAndShows
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->RowCount() > grid->FixedRows() + 1; }));
     EXPECT_EQ(grid->Cells(3, grid->FixedRows()).trimmed(), QStringLiteral("6010 00"));
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
+}
+
+// The income disposition from the statement menu merges its menus where the main window's of the same kind
+// stand: "&Menu" stays.
+TEST_F(BilledeFraHovedvindueTest, TheIncomeDispositionKeepsTheMainMenu)
+{
+    TBilledController::VisBilledform(QStringLiteral("IDS"), nullptr);
+    TfrmOpgorelseIndkomstDispSkat *billede = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        billede = qobject_cast<TfrmOpgorelseIndkomstDispSkat *>(FHoved->AktueltModul());
+        return billede && FHoved->mainMenu->actions().contains(billede->mniFunktioner->menuAction());
+    }));
+    QStringList menuer;
+    for (const QAction *menu : FHoved->mainMenu->actions()) {
+        if (menu->isVisible())
+            menuer.append(menu->text());
+    }
+    EXPECT_EQ(menuer,
+        (QStringList{QStringLiteral("&Menu"), QString::fromUtf8("&Redigér"), QStringLiteral("&Vis"),
+            QStringLiteral("&Funktioner"), QString::fromUtf8("&Opsætning"), QString::fromUtf8("&Hjælp")}))
+        << menuer.join(u' ').toStdString();
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }
 
