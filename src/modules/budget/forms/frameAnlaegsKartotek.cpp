@@ -245,6 +245,8 @@ TfmAnlaegsKartotek::TfmAnlaegsKartotek(QWidget *Parent)
 
 TfmAnlaegsKartotek::~TfmAnlaegsKartotek()
 {
+    // A focus change while the screen is freed (a call's wait on its way out) must not reach it.
+    disconnect(qApp, nullptr, this, nullptr);
     pocAfskrivningVariable->SetObject(nullptr);
     grtMain->SetKOVLookupObjectController(nullptr);
     grtMain->ClearList();

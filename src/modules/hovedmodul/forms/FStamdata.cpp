@@ -287,6 +287,8 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
 
 TfrmStamdata::~TfrmStamdata()
 {
+    // A focus change while the screen is freed (a call's wait on its way out) must not reach it.
+    disconnect(qApp, nullptr, this, nullptr);
     pocFasteDel->SetObject(nullptr);
     ocStatusOplysninger->SetObject(nullptr);
     fmOpgavestyring->Afslut();

@@ -205,6 +205,8 @@ TFrmStamdataKreds::TFrmStamdataKreds(QWidget *Owner)
 
 TFrmStamdataKreds::~TFrmStamdataKreds()
 {
+    // A focus change while the screen is freed (a call's wait on its way out) must not reach it.
+    disconnect(qApp, nullptr, this, nullptr);
     for (TKOVObjectController *poc : {pocKontakt, pocSkat, pocArkiv, pocKreds})
         poc->SetObject(nullptr);
     for (TQ27Grid *grid : {grKontakt, grSkat, grArkiv}) {

@@ -224,6 +224,8 @@ TfmEjendomsOplysninger::TfmEjendomsOplysninger(QWidget *Parent)
 
 TfmEjendomsOplysninger::~TfmEjendomsOplysninger()
 {
+    // A focus change while the screen is freed (a call's wait on its way out) must not reach it.
+    disconnect(qApp, nullptr, this, nullptr);
     pocEjendomsOplysninger->SetObject(nullptr);
     for (TSupplerendeOplysningStateCO *oplysning : {FOverfoerselsplan, FTestejendom}) {
         if (oplysning)

@@ -76,10 +76,11 @@ void TFreeOldFormRequest::Execute()
         return;
     try {
         Form->close();
-        if (auto *ramme = qobject_cast<QMdiSubWindow *>(Form->parentWidget()))
-            delete ramme;
-        else
-            delete Form.data();
+        // The module goes before its frame: a module that saves on its way out waits for the server in an
+        // event loop, and the frame's children must stay whole for whatever that loop runs meanwhile.
+        const QPointer<QMdiSubWindow> ramme = qobject_cast<QMdiSubWindow *>(Form->parentWidget());
+        delete Form.data();
+        delete ramme.data();
     } catch (...) {
         // The new module is shown already; a module that fails on its way out must not stop it.
     }

@@ -433,6 +433,8 @@ TfrmKontrolDefinition::TfrmKontrolDefinition(QWidget *Owner)
 
 TfrmKontrolDefinition::~TfrmKontrolDefinition()
 {
+    // A focus change while the screen is freed (a call's wait on its way out) must not reach it.
+    disconnect(qApp, nullptr, this, nullptr);
     pocMain->SetObject(nullptr);
     pocLinier->SetObject(nullptr);
     grid->SetKOVLookupObjectController(nullptr);

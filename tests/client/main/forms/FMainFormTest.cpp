@@ -1,4 +1,40 @@
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
 #include "FMainFormTestFixture.h"
+#include "common/VentPaaLoekken.h"
+
+// Qt's class name of a class in a named namespace carries that namespace, and screens are told apart by
+// their class names: the Qt class stays in the anonymous namespace.
+namespace {
+
+// A module that saves on its way out: it waits in an event loop, as a server call does, while the program
+// goes on walking its windows (the idle step, a timer).
+class TfrmGemmendeTestModul : public TfrmTestModul
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmGemmendeTestModul(QWidget *Owner = nullptr)
+        : TfrmTestModul(Owner)
+    { }
+
+    ~TfrmGemmendeTestModul() override
+    {
+        QEventLoop venter;
+        QTimer::singleShot(0, &venter, [&venter] {
+            for (QWidget *vindue : QApplication::topLevelWidgets())
+                Fundne += int(vindue->findChildren<QWidget *>().size());
+            venter.quit();
+        });
+        venter.exec();
+    }
+
+    inline static int Fundne = 0;
+};
+
+} // namespace
 
 namespace FMainFormTest {
 
@@ -253,6 +289,18 @@ TEST_F(FMainFormTest, OneModuleWindowAtATime)
     EXPECT_EQ(form->mdiArea->subWindowList().size(), 1);
 }
 
+TEST_F(FMainFormTest, AModuleThatWaitsOnItsWayOutLeavesTheWindowsWhole)
+{
+    TfrmMainForm *form = KlarForm();
+    QPointer<TfrmQ27> gammel(form->AabnModul(FormClass<TfrmGemmendeTestModul>(), false, false));
+    ASSERT_FALSE(gammel.isNull());
+    TfrmGemmendeTestModul::Fundne = 0;
+    ASSERT_NE(form->AabnModul(FormClass<TfrmTestModul>(), false, false), nullptr);
+    ASSERT_TRUE(VentPaaLoekken([&] { return gammel.isNull(); }));
+    EXPECT_GT(TfrmGemmendeTestModul::Fundne, 0);
+    EXPECT_EQ(form->mdiArea->subWindowList().size(), 1);
+}
+
 TEST_F(FMainFormTest, ARefusedCloseOrAMissingAccessKeepsTheOpenModule)
 {
     TfrmMainForm *form = KlarForm();
@@ -350,3 +398,5 @@ TEST_F(FMainFormTest, ClosingWhileAClientUpdateEndsTheProgramDoesNotLogOff)
 }
 
 } // namespace FMainFormTest
+
+#include "FMainFormTest.moc"
