@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -182,6 +184,31 @@ TEST_F(FMainFormTest, AModuleMenuReplacesTheMenuOfItsGroupUntilTheModuleGoes)
     EXPECT_EQ(synlige(), egne);
     delete modulMenu;
     EXPECT_EQ(synlige(), egne);
+}
+
+TEST_F(FMainFormTest, AModuleMenuWithoutAGroupTakesThePlaceOfTheMainMenuOfItsName)
+{
+    auto *modulMenu = new QMenuBar;
+    // One named by its item, one by the menu itself.
+    QMenu *rediger = modulMenu->addMenu(QStringLiteral("Redigér"));
+    rediger->menuAction()->setObjectName(QStringLiteral("mniRediger"));
+    QMenu *funktioner = modulMenu->addMenu(QStringLiteral("Funktioner"));
+    funktioner->setObjectName(QStringLiteral("mniFunktioner"));
+    const QList<QAction *> modulets = {rediger->menuAction(), funktioner->menuAction()};
+    const QList<QAction *> egne = Form()->mainMenu->actions();
+    Form()->FletMenu(modulMenu, QStringLiteral("Hjælp"));
+    QList<QAction *> synlige;
+    for (QAction *top : Form()->mainMenu->actions()) {
+        if (top->isVisible())
+            synlige.append(top);
+    }
+    const auto egen = [&egne](const char *Navn) {
+        return *std::find_if(egne.begin(), egne.end(), [Navn](QAction *A) { return A->objectName() == Navn; });
+    };
+    EXPECT_EQ(synlige,
+        (QList<QAction *>{
+            egen("mniHovedmenu"), modulets[0], egen("mniVis"), modulets[1], egen("mniOpsaetning"), egen("mniHjaelp")}));
+    delete modulMenu;
 }
 
 TEST_F(FMainFormTest, TestItemsAreHiddenAndThePingItemShowsOnlyForAnExactYes)
