@@ -71,7 +71,11 @@ def back_to_task_selection(j, deadline=40):
         if modules != ["frmOpgavevalg"]:
             opgavevalg = j.menu_item("mniOpgavevalg")
             if opgavevalg and opgavevalg["enabled"]:
-                chosen = j.choose_path((j.probe("menus")[0], opgavevalg)) or chosen
+                # A module still busy opening does not open its menu yet: the user closes it and tries again.
+                if not j.choose_path((j.probe("menus")[0], opgavevalg), menu_deadline=3):
+                    j.key("Escape", "Escape")
+                    continue
+                chosen = True
         try:
             j.wait(lambda: state(j) == (["frmOpgavevalg"], []) or state(j)[1], "the task selection or a question",
                    deadline=10)
@@ -80,8 +84,10 @@ def back_to_task_selection(j, deadline=40):
     return False
 
 
-def sweep(j, wanted):
-    """Sweeps the items whose path of menu texts (without "&") starts with one of the wanted paths."""
+def sweep(j, wanted, late_questions=None):
+    """Sweeps the items whose path of menu texts (without "&") starts with one of the wanted paths. An item of
+    late_questions (object name: the question's title) asks once its window is up: the sweep waits for the
+    question and answers it no, as a user does before going on."""
     findings = []
     chosen = 0
 
@@ -110,6 +116,10 @@ def sweep(j, wanted):
             close_dialogs(j, dialogs_before)
             chosen_now = back_to_task_selection(j) and j.choose_path(path)
         if not chosen_now:
+            # A menu opened while the program is still busy may not open; the user opens it again.
+            j.key("Escape", "Escape")
+            chosen_now = back_to_task_selection(j) and j.choose_path(path)
+        if not chosen_now:
             findings.append(f"{label}: not reachable by keyboard")
             j.key("Escape", "Escape")
             continue
@@ -119,6 +129,11 @@ def sweep(j, wanted):
         except journey.JourneyFailure:
             # An item may act without a window of its own (undo, a toggle); what it must not do is fail.
             j.step(f"{label}: no window opened")
+        if item["name"] in (late_questions or {}):
+            try:
+                j.wait_window(late_questions[item["name"]], deadline=ANSWER_DEADLINE)
+            except journey.JourneyFailure:
+                j.step(f"{label}: its question did not come")
         if not close_dialogs(j, dialogs_before):
             findings.append(f"{label}: its window would not close: {state(j)[1]}")
             break
@@ -135,11 +150,21 @@ def sweep(j, wanted):
     return chosen, findings
 
 
-def run(name, wanted, **kwargs):
+def choose_task(j, key, menu):
+    """Chooses a task of the task selection by its key, once the menu of the task's work (its object name) is
+    enabled."""
+    j.key(key)
+    j.wait(lambda: (item := j.menu_item(menu)) and item["enabled"], f"the menu {menu} enabled")
+
+
+def run(name, wanted, prepare=None, late_questions=None, **kwargs):
+    """The sweep after log-on and, when given, prepare(j): what the user does in the task selection first."""
     def body(j):
         j.step("log-on")
         j.log_on()
-        chosen, findings = sweep(j, wanted)
+        if prepare:
+            prepare(j)
+        chosen, findings = sweep(j, wanted, late_questions)
         j.step(f"{chosen} items chosen")
         if findings:
             raise journey.JourneyFailure("the sweep found:\n" + "\n".join(findings))
