@@ -60,11 +60,13 @@ def back_to_task_selection(j, deadline=40):
     asks as it opens, the old module being freed): what comes is closed and the choice made again."""
     end = time.monotonic() + deadline
     chosen = False
+    refresh_answered = False
     while time.monotonic() < end:
+        refresh_answered = refresh_answered or (chosen and any("Opfrisk berørt" in d[1] for d in state(j)[1]))
         close_dialogs(j, [])
         modules, dialogs = state(j)
         if modules == ["frmOpgavevalg"] and not dialogs:
-            if chosen:
+            if chosen and not refresh_answered:
                 # The task selection asks again about the external data that touch the pictures.
                 j.answer_refresh_question(deadline=3)
             return True
