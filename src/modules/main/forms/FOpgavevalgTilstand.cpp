@@ -245,14 +245,16 @@ void TfrmOpgavevalg::MarkerOpgave(int Opgave)
 void TfrmOpgavevalg::PanelEnter(int Nummer)
 {
     // While a task is made or edited the panels are disabled, and the focus passes through the next one on
-    // its way out: that neither saves the task being edited nor makes a new task of another panel's kind.
+    // its way out: that neither saves the task being edited nor makes a new task of another panel's kind. A
+    // new task is saved by "Gem opgave" once its period is typed (the focus comes back to its panel when the
+    // menu that chose "Ny opgave" closes).
     if (FTilstand == tiRet)
         return;
     const int markeret = MarkeretPanel();
     timerOpgave->start();
     MarkerPanel(FTilstand == tiNy && markeret != 0 ? markeret : Nummer);
     fmOpgaver->Panel(Nummer)->setFrameShadow(QFrame::Sunken);
-    if (!fmErrorPanel->HarFejl())
+    if (FTilstand != tiNy && !fmErrorPanel->HarFejl())
         GemOpgavevalg(true, false);
 }
 
