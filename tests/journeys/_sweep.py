@@ -86,17 +86,26 @@ def back_to_task_selection(j, deadline=40):
     return False
 
 
-def sweep(j, wanted, late_questions=None):
-    """Sweeps the items whose path of menu texts (without "&") starts with one of the wanted paths. An item of
-    late_questions (object name: the question's title) asks once its window is up: the sweep waits for the
-    question and answers it no, as a user does before going on."""
+def sweep(j, wanted, late_questions=None, part=None, also=()):
+    """Sweeps the items whose path of menu texts (without "&") starts with one of the wanted paths; with part
+    (k, n) the k-th of n equal shares of them (a menu too long for one journey, shared so that an item added
+    later is swept too), then those of also. An item of late_questions (object name: the question's title) asks
+    once its window is up: the sweep waits for the question and answers it no, as a user does before going on."""
     findings = []
     chosen = 0
 
     def plain(path):
         return tuple(item["text"].replace("&", "") for item in path)
 
-    paths = [p for p in leaves(j.probe("menus")) if any(plain(p)[:len(w)] == w for w in wanted)]
+    def matching(menus, prefixes):
+        return [p for p in leaves(menus) if any(plain(p)[:len(w)] == w for w in prefixes)]
+
+    menus = j.probe("menus")
+    paths = matching(menus, wanted)
+    if part:
+        share = -(-len(paths) // part[1])
+        paths = paths[part[0] * share:(part[0] + 1) * share]
+    paths += matching(menus, also)
     for path in paths:
         item = path[-1]
         label = " > ".join(plain(path))
@@ -159,14 +168,14 @@ def choose_task(j, key, menu):
     j.wait(lambda: (item := j.menu_item(menu)) and item["enabled"], f"the menu {menu} enabled")
 
 
-def run(name, wanted, prepare=None, late_questions=None, **kwargs):
+def run(name, wanted, prepare=None, late_questions=None, part=None, also=(), **kwargs):
     """The sweep after log-on and, when given, prepare(j): what the user does in the task selection first."""
     def body(j):
         j.step("log-on")
         j.log_on()
         if prepare:
             prepare(j)
-        chosen, findings = sweep(j, wanted, late_questions)
+        chosen, findings = sweep(j, wanted, late_questions, part, also)
         j.step(f"{chosen} items chosen")
         if findings:
             raise journey.JourneyFailure("the sweep found:\n" + "\n".join(findings))

@@ -1,9 +1,6 @@
-"""The sweep of the first items of "Menu > Kreds" (the district's data, control limits, price groups and bank data)
-as DEMO on Østergård (10001)."""
+"""The sweep of the first half of "Menu > Kreds" (the district's data, control limits, price groups, bank data) as
+DEMO on Østergård (10001)."""
 
 import _sweep
 
-ITEMS = ["Stamoplysninger kreds", "Kontrolgrænser", "Prisgrupper", "Kontering af prisgrupper", "Opsætning bankdata",
-         "Opsætning indlæs data"]
-
-_sweep.run("sweep_kreds_demo", [("Menu", "Kreds", item) for item in ITEMS])
+_sweep.run("sweep_kreds_demo", [("Menu", "Kreds")], part=(0, 2))

@@ -1,11 +1,8 @@
-"""The sweep of the statement's first pictures in "Menu > Opgørelse af regnskab" (financial items, property value,
-livestock), of the pictures' states and of "Start opgørelse", as DEMO on Østergård (10001) with the task
-"Opgørelse" chosen."""
+"""The sweep of the first third of the statement's pictures in "Menu > Opgørelse af regnskab", of the pictures'
+states and of "Start opgørelse", as DEMO on Østergård (10001) with the task "Opgørelse" chosen."""
 
 import _sweep
 
-MENUS = ["Finansielle aktiver og passiver", "Ejendomsværdi", "Husdyrbrug"]
-
-_sweep.run("sweep_opgoerelse_demo", [("Menu", "Opgørelse af regnskab", menu) for menu in MENUS]
-           + [("Vis", "Tilstande oversigt"), ("Funktioner", "Start opgørelse")],
+_sweep.run("sweep_opgoerelse_demo", [("Menu", "Opgørelse af regnskab")], part=(0, 3),
+           also=[("Vis", "Tilstande oversigt"), ("Funktioner", "Start opgørelse")],
            prepare=lambda j: _sweep.choose_task(j, "alt+oslash", "mniOpgoerelse"))

@@ -1,10 +1,7 @@
-"""The sweep of the distributions in "Menu > Supplerende opgørelse" (the analysis pictures) as DEMO on Østergård
-(10001) with the task "Suppl. opgørelse" chosen."""
+"""The sweep of the first half of "Menu > Supplerende opgørelse" (the analysis pictures: the distributions) as DEMO
+on Østergård (10001) with the task "Suppl. opgørelse" chosen."""
 
 import _sweep
 
-ITEMS = ["Fordeling af dækningsbidrag", "Fordeling på driftsgrene", "Fordeling på driftsgrene 2",
-         "Fordeling på aktiviteter", "Fordeling på steder"]
-
-_sweep.run("sweep_supplerende_demo", [("Menu", "Supplerende opgørelse", item) for item in ITEMS],
+_sweep.run("sweep_supplerende_demo", [("Menu", "Supplerende opgørelse")], part=(0, 2),
            prepare=lambda j: _sweep.choose_task(j, "alt+e", "mniSupplerendeOpgoerelse"))
