@@ -849,6 +849,9 @@ const TDemoBillede kDemoBilleder[] = {
     {"IDS", "Indkomstdisponering og skatteberegning", "S", {}, {{100000, 599999}, {710000, 719999}}},
     {"GS", "SKAT Preview", "S", {}, {}},
     {"GD", "DURAD Avuroru", "D", {}, {}},
+    // The distribution controls, opened from the supplementary statement's menu: a picture of the chart in no
+    // task's order, without lines in the demo.
+    {"SO", "Fordelingskontroller", "", {}, {}},
 };
 
 constexpr int kDemoKontoplan = 1;

@@ -284,6 +284,8 @@ public:
     bool DuplicateFromAbove();
     // The editor (a select box: its inner edit) has the focus.
     bool EditorHasFocus() const;
+    // False while the grid itself fills or hides its editor: a change of the editor then is none of the user's.
+    bool TracksEditorChanges() const { return FTrackEditorChanges; }
     // A select box editor whose typed value does not parse: the error is shown and True answered.
     bool SelectBoxRefuses();
     // The lookup controller's edit session; null without controller or session.

@@ -60,18 +60,24 @@ def back_to_task_selection(j, deadline=40):
     asks as it opens, the old module being freed): what comes is closed and the choice made again."""
     end = time.monotonic() + deadline
     chosen = False
+    refresh_answered = False
     while time.monotonic() < end:
+        refresh_answered = refresh_answered or (chosen and any("Opfrisk berørt" in d[1] for d in state(j)[1]))
         close_dialogs(j, [])
         modules, dialogs = state(j)
         if modules == ["frmOpgavevalg"] and not dialogs:
-            if chosen:
+            if chosen and not refresh_answered:
                 # The task selection asks again about the external data that touch the pictures.
                 j.answer_refresh_question(deadline=3)
             return True
         if modules != ["frmOpgavevalg"]:
             opgavevalg = j.menu_item("mniOpgavevalg")
             if opgavevalg and opgavevalg["enabled"]:
-                chosen = j.choose_path((j.probe("menus")[0], opgavevalg)) or chosen
+                # A module still busy opening does not open its menu yet: the user closes it and tries again.
+                if not j.choose_path((j.probe("menus")[0], opgavevalg), menu_deadline=3):
+                    j.key("Escape", "Escape")
+                    continue
+                chosen = True
         try:
             j.wait(lambda: state(j) == (["frmOpgavevalg"], []) or state(j)[1], "the task selection or a question",
                    deadline=10)
@@ -80,15 +86,26 @@ def back_to_task_selection(j, deadline=40):
     return False
 
 
-def sweep(j, wanted):
-    """Sweeps the items whose path of menu texts (without "&") starts with one of the wanted paths."""
+def sweep(j, wanted, late_questions=None, part=None, also=()):
+    """Sweeps the items whose path of menu texts (without "&") starts with one of the wanted paths; with part
+    (k, n) the k-th of n equal shares of them (a menu too long for one journey, shared so that an item added
+    later is swept too), then those of also. An item of late_questions (object name: the question's title) asks
+    once its window is up: the sweep waits for the question and answers it no, as a user does before going on."""
     findings = []
     chosen = 0
 
     def plain(path):
         return tuple(item["text"].replace("&", "") for item in path)
 
-    paths = [p for p in leaves(j.probe("menus")) if any(plain(p)[:len(w)] == w for w in wanted)]
+    def matching(menus, prefixes):
+        return [p for p in leaves(menus) if any(plain(p)[:len(w)] == w for w in prefixes)]
+
+    menus = j.probe("menus")
+    paths = matching(menus, wanted)
+    if part:
+        share = -(-len(paths) // part[1])
+        paths = paths[part[0] * share:(part[0] + 1) * share]
+    paths += matching(menus, also)
     for path in paths:
         item = path[-1]
         label = " > ".join(plain(path))
@@ -110,6 +127,10 @@ def sweep(j, wanted):
             close_dialogs(j, dialogs_before)
             chosen_now = back_to_task_selection(j) and j.choose_path(path)
         if not chosen_now:
+            # A menu opened while the program is still busy may not open; the user opens it again.
+            j.key("Escape", "Escape")
+            chosen_now = back_to_task_selection(j) and j.choose_path(path)
+        if not chosen_now:
             findings.append(f"{label}: not reachable by keyboard")
             j.key("Escape", "Escape")
             continue
@@ -119,6 +140,11 @@ def sweep(j, wanted):
         except journey.JourneyFailure:
             # An item may act without a window of its own (undo, a toggle); what it must not do is fail.
             j.step(f"{label}: no window opened")
+        if item["name"] in (late_questions or {}):
+            try:
+                j.wait_window(late_questions[item["name"]], deadline=ANSWER_DEADLINE)
+            except journey.JourneyFailure:
+                j.step(f"{label}: its question did not come")
         if not close_dialogs(j, dialogs_before):
             findings.append(f"{label}: its window would not close: {state(j)[1]}")
             break
@@ -135,11 +161,21 @@ def sweep(j, wanted):
     return chosen, findings
 
 
-def run(name, wanted, **kwargs):
+def choose_task(j, key, menu):
+    """Chooses a task of the task selection by its key, once the menu of the task's work (its object name) is
+    enabled."""
+    j.key(key)
+    j.wait(lambda: (item := j.menu_item(menu)) and item["enabled"], f"the menu {menu} enabled")
+
+
+def run(name, wanted, prepare=None, late_questions=None, part=None, also=(), **kwargs):
+    """The sweep after log-on and, when given, prepare(j): what the user does in the task selection first."""
     def body(j):
         j.step("log-on")
         j.log_on()
-        chosen, findings = sweep(j, wanted)
+        if prepare:
+            prepare(j)
+        chosen, findings = sweep(j, wanted, late_questions, part, also)
         j.step(f"{chosen} items chosen")
         if findings:
             raise journey.JourneyFailure("the sweep found:\n" + "\n".join(findings))

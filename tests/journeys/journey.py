@@ -286,16 +286,16 @@ class Journey:
                 return found
         return None
 
-    def choose_path(self, path):
+    def choose_path(self, path, menu_deadline=10):
         """Opens the path's menus by keyboard, the menu bar's by its underlined letter, and chooses its last item
-        with the arrow keys and Enter; False when the menus do not hold it."""
+        with the arrow keys and Enter; False when the menus do not hold it or a menu did not open in time."""
         text = path[0]["text"]
         if "&" not in text[:-1]:
             return False
         self.key(f"alt+{text[text.index('&') + 1].lower()}")
         for depth, item in enumerate(path[1:], start=1):
             try:
-                self.wait(lambda: self.probe("popup"), "the menu to open", deadline=10)
+                self.wait(lambda: self.probe("popup"), "the menu to open", deadline=menu_deadline)
             except JourneyFailure:
                 return False
             for _ in range(80):

@@ -362,6 +362,17 @@ TEST_F(StandinOpgoerelseBillederTest, TheTaskPicturesAreTheOnesItsAreasShow)
     }
 }
 
+// The supplementary statement's distribution controls open as a picture of the demo chart, without lines; a
+// picture the chart lacks is refused.
+TEST_F(StandinOpgoerelseBillederTest, TheDistributionControlsAreAPictureOfTheChartOutsideTheTaskOrder)
+{
+    EXPECT_EQ(RefusalCode([this] { Beregn(QStringLiteral("SO")); }), 0);
+    const TBillede so = Beregn(QStringLiteral("SO"));
+    EXPECT_TRUE(so.Primaer.empty());
+    EXPECT_TRUE(so.Sekundaer.empty());
+    EXPECT_EQ(RefusalCode([this] { Beregn(QStringLiteral("XX")); }), 1702120);
+}
+
 // An unknown property, one without a saved task choice and a period the wrong way round are refused.
 TEST_F(StandinOpgoerelseBillederTest, AnUnknownPropertyATaskChoiceMissingAndABadPeriodAreRefused)
 {

@@ -9,6 +9,7 @@
 #include <QWebEngineView>
 
 #include "controls/FormUtil.h"
+#include "controls/Q27BrowserWindow.h"
 #include "controls/Q27ChromiumController.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
@@ -73,10 +74,12 @@ TfrmEmbedUBX::~TfrmEmbedUBX() = default;
 QWebEngineView *TfrmEmbedUBX::Browser()
 {
     if (!FBrowser) {
-        FBrowser = new QWebEngineView(FBrowserPlads);
+        // In a window of its own: a view joining the main window would have its native window made anew, and
+        // the task selection's side panel would lose the native window it is embedded with.
+        FBrowser = new QWebEngineView;
         FBrowser->setObjectName(QStringLiteral("wbUBX"));
         TQ27ChromiumController::TilknytBrowser(FBrowser);
-        FBrowserPlads->layout()->addWidget(FBrowser);
+        FBrowserPlads->layout()->addWidget(new TQ27BrowserWindow(FBrowser, FBrowserPlads));
         connect(FBrowser, &QWebEngineView::titleChanged, this, [this](const QString &Titel) { TitelSkiftet(Titel); });
         connect(FBrowser, &QWebEngineView::loadFinished, this, [this](bool Ok) {
             if (!Ok && FBrowser->url() != QUrl(QStringLiteral("about:blank")))

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -54,10 +55,20 @@ bool ErEnAf(const TfrmQ27Class &Klasse, std::initializer_list<const char *> Navn
 // The group index of a top menu: a module's menu replaces the main menu's of the same index.
 const char *const kGruppe = "GroupIndex";
 
+// A module's menu without a group of its own takes that of the main menu of its name ("mniRediger" that of
+// "&Redigér"; the name of its item or of the menu itself): group 0 would take the place of "&Menu", and with it
+// the way back to the task selection.
 int GruppeAf(const QAction *Menu)
 {
     const QMenu *menu = Menu->menu();
-    return menu ? menu->property(kGruppe).toInt() : 0;
+    if (!menu)
+        return 0;
+    const QVariant gruppe = menu->property(kGruppe);
+    if (gruppe.isValid())
+        return gruppe.toInt();
+    static const QHash<QString, int> efterNavn = {{QStringLiteral("mniRediger"), 1}, {QStringLiteral("mniVis"), 2},
+        {QStringLiteral("mniFunktioner"), 3}, {QStringLiteral("mniOpsaetning"), 4}, {QStringLiteral("mniHjaelp"), 5}};
+    return efterNavn.value(Menu->objectName(), efterNavn.value(menu->objectName(), 0));
 }
 
 // How soon a module kept by a dialog's loop is tried again: the loop may wait under another dialog's.

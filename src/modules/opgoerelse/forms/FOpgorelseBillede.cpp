@@ -293,9 +293,9 @@ void TfrmOpgorelseBillede::OpsaetPrimaerGrid()
         [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Forgrund) {
             CelleFarver(dynamic_cast<TOpgoerelseStateCO *>(Obj), Egenskab, Baggrund, Forgrund);
         });
-    // A key typed into an editable cell makes the line changed.
+    // A key typed into an editable cell makes the line changed; the cell's value put into the editor does not.
     grPrimaerKonti->SetOnKOVEditChanged([this](QObject *) {
-        if (!FFortryder)
+        if (!FFortryder && grPrimaerKonti->TracksEditorChanges())
             FLinieAendret = true;
     });
     esPrimaerkonti->SetOnKOVPostCommit([this](QObject *) { GemLinie(); });

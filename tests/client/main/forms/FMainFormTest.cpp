@@ -1,4 +1,42 @@
+#include <algorithm>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
 #include "FMainFormTestFixture.h"
+#include "common/VentPaaLoekken.h"
+
+// Qt's class name of a class in a named namespace carries that namespace, and screens are told apart by
+// their class names: the Qt class stays in the anonymous namespace.
+namespace {
+
+// A module that saves on its way out: it waits in an event loop, as a server call does, while the program
+// goes on walking its windows (the idle step, a timer).
+class TfrmGemmendeTestModul : public TfrmTestModul
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmGemmendeTestModul(QWidget *Owner = nullptr)
+        : TfrmTestModul(Owner)
+    { }
+
+    ~TfrmGemmendeTestModul() override
+    {
+        QEventLoop venter;
+        QTimer::singleShot(0, &venter, [&venter] {
+            for (QWidget *vindue : QApplication::topLevelWidgets())
+                Fundne += int(vindue->findChildren<QWidget *>().size());
+            venter.quit();
+        });
+        venter.exec();
+    }
+
+    inline static int Fundne = 0;
+};
+
+} // namespace
 
 namespace FMainFormTest {
 
@@ -148,6 +186,31 @@ TEST_F(FMainFormTest, AModuleMenuReplacesTheMenuOfItsGroupUntilTheModuleGoes)
     EXPECT_EQ(synlige(), egne);
 }
 
+TEST_F(FMainFormTest, AModuleMenuWithoutAGroupTakesThePlaceOfTheMainMenuOfItsName)
+{
+    auto *modulMenu = new QMenuBar;
+    // One named by its item, one by the menu itself.
+    QMenu *rediger = modulMenu->addMenu(QStringLiteral("Redigér"));
+    rediger->menuAction()->setObjectName(QStringLiteral("mniRediger"));
+    QMenu *funktioner = modulMenu->addMenu(QStringLiteral("Funktioner"));
+    funktioner->setObjectName(QStringLiteral("mniFunktioner"));
+    const QList<QAction *> modulets = {rediger->menuAction(), funktioner->menuAction()};
+    const QList<QAction *> egne = Form()->mainMenu->actions();
+    Form()->FletMenu(modulMenu, QStringLiteral("Hjælp"));
+    QList<QAction *> synlige;
+    for (QAction *top : Form()->mainMenu->actions()) {
+        if (top->isVisible())
+            synlige.append(top);
+    }
+    const auto egen = [&egne](const char *Navn) {
+        return *std::find_if(egne.begin(), egne.end(), [Navn](QAction *A) { return A->objectName() == Navn; });
+    };
+    EXPECT_EQ(synlige,
+        (QList<QAction *>{
+            egen("mniHovedmenu"), modulets[0], egen("mniVis"), modulets[1], egen("mniOpsaetning"), egen("mniHjaelp")}));
+    delete modulMenu;
+}
+
 TEST_F(FMainFormTest, TestItemsAreHiddenAndThePingItemShowsOnlyForAnExactYes)
 {
     struct TCase
@@ -253,6 +316,18 @@ TEST_F(FMainFormTest, OneModuleWindowAtATime)
     EXPECT_EQ(form->mdiArea->subWindowList().size(), 1);
 }
 
+TEST_F(FMainFormTest, AModuleThatWaitsOnItsWayOutLeavesTheWindowsWhole)
+{
+    TfrmMainForm *form = KlarForm();
+    QPointer<TfrmQ27> gammel(form->AabnModul(FormClass<TfrmGemmendeTestModul>(), false, false));
+    ASSERT_FALSE(gammel.isNull());
+    TfrmGemmendeTestModul::Fundne = 0;
+    ASSERT_NE(form->AabnModul(FormClass<TfrmTestModul>(), false, false), nullptr);
+    ASSERT_TRUE(VentPaaLoekken([&] { return gammel.isNull(); }));
+    EXPECT_GT(TfrmGemmendeTestModul::Fundne, 0);
+    EXPECT_EQ(form->mdiArea->subWindowList().size(), 1);
+}
+
 TEST_F(FMainFormTest, ARefusedCloseOrAMissingAccessKeepsTheOpenModule)
 {
     TfrmMainForm *form = KlarForm();
@@ -350,3 +425,5 @@ TEST_F(FMainFormTest, ClosingWhileAClientUpdateEndsTheProgramDoesNotLogOff)
 }
 
 } // namespace FMainFormTest
+
+#include "FMainFormTest.moc"

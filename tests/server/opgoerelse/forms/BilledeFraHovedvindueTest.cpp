@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 
@@ -118,6 +119,30 @@ TEST_F(BilledeFraHovedvindueTest, TheIncomeDispositionKeepsTheMainMenu)
         (QStringList{QStringLiteral("&Menu"), QString::fromUtf8("&Redigér"), QStringLiteral("&Vis"),
             QStringLiteral("&Funktioner"), QString::fromUtf8("&Opsætning"), QString::fromUtf8("&Hjælp")}))
         << menuer.join(u' ').toStdString();
+}
+
+// Opened and left untouched, a picture lets the user go (here back to the task selection): the depreciation
+// overviews open with the cursor in their "Saldo" code, which the user has not changed.
+TEST_F(BilledeFraHovedvindueTest, APictureOpenedAndLeftUntouchedLetsTheUserGo)
+{
+    for (const char *kode : {"FI", "AOD", "AOS"}) {
+        SCOPED_TRACE(kode);
+        TBilledController::VisBilledform(QString::fromLatin1(kode), nullptr);
+        TfrmOpgorelseBillede *billede = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            billede = qobject_cast<TfrmOpgorelseBillede *>(FHoved->AktueltModul());
+            return billede && billede->BilledKode() == QLatin1String(kode);
+        }));
+        TQ27Grid *grid = billede->findChild<TQ27Grid *>(QStringLiteral("grPrimaerKonti"));
+        ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->RowCount() > grid->FixedRows() + 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([billede] { return !billede->IsLoading(); }));
+        grid->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([billede] { return billede->isAncestorOf(QApplication::focusWidget()); }));
+
+        FHoved->AabnModul(FormClass<TfrmBilledeFraHovedvindueStart>(), false, false);
+        EXPECT_TRUE(qobject_cast<TfrmBilledeFraHovedvindueStart *>(FHoved->AktueltModul()));
+        EXPECT_TRUE(QTest::qWaitFor([] { return TfrmOpgorelseBilledeSuper::AabneBilleder() == 0; }));
+    }
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }
 
