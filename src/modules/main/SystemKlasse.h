@@ -675,6 +675,8 @@ private:
     std::atomic<bool> FServiceSession{false};
     // A session opened on a worker thread waits for the GUI thread to re-open the property in it.
     std::atomic<bool> FEjendomVenter{false};
+    // GUI thread: the property is being re-opened in a new session.
+    bool FGenaabner = false;
 };
 
 // The program's system object; null before the program main has made it and after it is freed.

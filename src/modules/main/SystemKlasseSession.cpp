@@ -173,13 +173,16 @@ void TSystemKlasse::ForbindIgen()
     if (FServiceSession)
         return;
     FEjendomVenter = true;
-    if (OnGuiThread())
+    // A session handed out anew to the re-opening's own calls is re-opened by the next call.
+    if (OnGuiThread() && !FGenaabner)
         GenaabnVentendeEjendom();
 }
 
 void TSystemKlasse::GenaabnEjendom()
 {
     FEjendomVenter = false;
+    FGenaabner = true;
+    const auto slut = qScopeGuard([this] { FGenaabner = false; });
     TMedlemsoplysningerStateCO *medlem = aktueltMedlem();
     const int ejendomsNummer = medlem ? medlem->ejendomsNummer() : -1;
     // The log-on's answer was taken at the first log-on.
