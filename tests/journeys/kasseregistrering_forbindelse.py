@@ -1,6 +1,6 @@
-"""The cash book of Østergård (10001) as DEMO: postings typed one after the other, the server stopped at the
-80th and every "Ingen forbindelse" box answered with Escape, the server started again while the box is up:
-every posting is stored once and none twice."""
+"""The cash book of Østergård (10001) as DEMO: 200 postings typed one after the other, the server stopped at the
+80th and every "Ingen forbindelse" box answered with Escape, which tries again: the box stays while the server
+is away, and once it is started again Escape connects. Every posting is stored once, none twice."""
 
 import time
 
@@ -64,6 +64,7 @@ def body(j):
     j.key("Return")
 
     started = time.monotonic()
+    server_away = False
     for i in range(1, ANTAL):
         bilag = FOERSTE_BILAG + i
         j.wait(new_line, f"a new line for voucher {bilag}")
@@ -73,30 +74,25 @@ def body(j):
         if i + 1 == STOP_VED:
             j.step(f"the server stopped at posting {STOP_VED}")
             j.stop_standin()
+            server_away = True
         j.key("Return")
-        if i + 1 == STOP_VED:
-            # Escape is the box's default: it tries again, and the box stays while the server is away.
+        if server_away:
             j.wait_window(BOKS)
-            j.step("Escape while the server is away")
+        if box_up(j):
+            # Escape is the box's default: it tries again, and the box stays while the server is away.
+            j.step("Escape at the box")
             j.key("Escape")
-            j.wait_text("Forbindelsen kunne ikke etableres", window="frmNoConnection", deadline=30)
-            j.wait_window(BOKS, deadline=5)
-            j.step("the server started, Escape again")
-            j.start_standin()
-            j.key("Escape")
+            if server_away:
+                j.wait_text("Forbindelsen kunne ikke etableres", window="frmNoConnection", deadline=30)
+                j.wait_window(BOKS, deadline=5)
+                j.step("the server started, Escape again")
+                j.start_standin()
+                server_away = False
+                j.key("Escape")
             j.wait_no_window(BOKS)
-        # Any later box is answered as the first.
-        while box_up(j):
-            j.key("Escape")
-            time.sleep(0.2)
     j.step(f"{ANTAL - 1} postings typed in {time.monotonic() - started:.0f} s")
 
-    j.step("each stored once")
-    j.wait(lambda: stored(j) == (ANTAL, ANTAL), f"{ANTAL} postings stored once: {stored(j)}")
-    doubled = j.sql("SELECT count(*) FROM (SELECT bilag FROM eksternpostering WHERE system_nummer = 5001 AND bilag "
-                    "BETWEEN ? AND ? GROUP BY bilag HAVING count(*) > 1)", FOERSTE_BILAG, FOERSTE_BILAG + ANTAL - 1)
-    if doubled[0][0]:
-        raise journey.JourneyFailure(f"{doubled[0][0]} postings stored twice")
-
+    j.step("each stored once, none twice")
+    j.wait(lambda: stored(j) == (ANTAL, ANTAL), f"{ANTAL} postings stored once (stored, of them distinct): {stored(j)}")
 
 journey.run("kasseregistrering_forbindelse", body)
