@@ -195,17 +195,14 @@ void TSystemKlasse::GenaabnEjendom()
     OpdaterHovedvindueTitel();
 }
 
-bool TSystemKlasse::GenaabnVentendeEjendom()
+void TSystemKlasse::GenaabnVentendeEjendom()
 {
     // Once per session: the calls of the re-opening itself must not start it again.
     if (!OnGuiThread() || !FEjendomVenter.exchange(false))
-        return true;
+        return;
     try {
         GenaabnEjendom();
-        return true;
-    } catch (const Exception &) {
-        return false;
-    }
+    } catch (const Exception &) { }
 }
 
 void TSystemKlasse::ConnectServiceUser()

@@ -235,7 +235,9 @@ void TfrmNoConnection::etablerForbindelse()
 bool TfrmNoConnection::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
 {
     if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
-        pbEtabelerForbndelse->click();
+        // An attempt under way is not started again from inside its own wait.
+        if (!gForsoegIgang)
+            pbEtabelerForbndelse->click();
         return true;
     }
     return TfrmQ27Dialog::FormKeyDown(Sender, Event);
