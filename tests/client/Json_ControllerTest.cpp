@@ -531,6 +531,8 @@ TEST_F(JsonTransportTest, ChangedSessionLogsOnAgainAndRaisesReconnected)
     FServer.SetHandler([](const QString &Text, httplib::Response &Res) {
         if (Text.contains(QLatin1String("createSession")))
             Answer(Res, R"({"returnValue":{}})", {"JSESSIONID=NEW2; Path=/; HttpOnly"});
+        else if (Text.contains(QLatin1String("logPaa")))
+            Answer(Res, R"({"returnValue":null})");
         else
             Answer(Res, R"({"returnValue":1})",
                 {"JSESSIONID=OTHER; Path=/; HttpOnly",
@@ -551,8 +553,11 @@ TEST_F(JsonTransportTest, ChangedSessionLogsOnAgainAndRaisesReconnected)
     EXPECT_EQ(FSystem->GetSessionCookie(), QStringLiteral("NEW2"));
     EXPECT_EQ(FSystem->GetRouteCookie(), QStringLiteral("route1"));
     const auto received = FServer.Received();
-    ASSERT_EQ(received.size(), 2u);
+    ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[1].Cookie, "OpenShiftRouteID=route1;");
+    // The client is registered with the new session (no property is open to lock again there).
+    EXPECT_TRUE(received[2].Text.contains(QLatin1String("\"logPaa\""))) << received[2].Text.toStdString();
+    EXPECT_EQ(received[2].Cookie, "JSESSIONID=NEW2;OpenShiftRouteID=route1;");
 }
 
 // Another thread logs off or on while a call is out (the server's handler stands in for it): the call's

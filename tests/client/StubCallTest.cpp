@@ -162,19 +162,21 @@ TEST_F(StubCallTest, SecretsGoToTheServerButNotIntoTheLogOrTheReport)
 
 TEST_F(StubCallTest, TransportFailureIsReportedWithItsOperationAndRaisedUnchanged)
 {
-    FExchange.Reply = [](const QString &) -> boost::json::object { throw EReconnected(QStringLiteral("Reconnected")); };
+    FExchange.Reply = [](const QString &) -> boost::json::object {
+        throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0"));
+    };
     try {
         FStub.add(1, 2);
         FAIL() << "no failure";
-    } catch (const EReconnected &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Reconnected"));
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("BAD RETURNCODE FROM REQUEST: 0"));
     }
     ASSERT_EQ(FReports.size(), 1u);
     const QString &report = FReports[0];
     // Steps of slot 1 (counted from 0): request 2000001, the two arguments 2000002 and 2000003, the log
     // line 2000004, the send 2000005.
-    EXPECT_TRUE(report.startsWith(
-        QStringLiteral("Text:  ** Exception after lineid 2000005 message Reconnected ClassName:EReconnected\r\n")))
+    EXPECT_TRUE(report.startsWith(QStringLiteral(
+        "Text:  ** Exception after lineid 2000005 message BAD RETURNCODE FROM REQUEST: 0 ClassName:Exception\r\n")))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("Request: ") + kHead + "\"add\"}\r\n")) << report.toStdString();
     EXPECT_FALSE(report.contains(QLatin1String("Response: ")));
@@ -194,6 +196,14 @@ TEST_F(StubCallTest, AFailedCallsReportCarriesNoneOfItsArguments)
     EXPECT_TRUE(FReports[0].contains(QStringLiteral("Request: ") + kHead + "\"bytes\"}\r\n"))
         << FReports[0].toStdString();
     EXPECT_TRUE(FReports[0].contains(QLatin1String("message BAD RETURNCODE FROM REQUEST: 0")));
+}
+
+// A session the server handed out anew is no fault of the client's: the caller repeats the call.
+TEST_F(StubCallTest, ANewSessionIsRaisedUnchangedWithoutAReport)
+{
+    FExchange.Reply = [](const QString &) -> boost::json::object { throw EReconnected(QStringLiteral("Reconnected")); };
+    EXPECT_THROW(FStub.add(1, 2), EReconnected);
+    EXPECT_TRUE(FReports.empty());
 }
 
 TEST_F(StubCallTest, ReadFailureNamesALaterStepAndCarriesNoneOfTheAnswer)

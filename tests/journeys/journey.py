@@ -343,8 +343,8 @@ class Journey:
             self._xdotool("key", "--clearmodifiers", k)
             time.sleep(0.05)
 
-    def type(self, text):
-        self._xdotool("type", "--clearmodifiers", "--delay", "20", "--", text)
+    def type(self, text, delay=20):
+        self._xdotool("type", "--clearmodifiers", "--delay", str(delay), "--", text)
 
     def click(self, x, y):
         self._xdotool("mousemove", "--sync", str(x), str(y), "click", "1")

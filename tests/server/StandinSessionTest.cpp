@@ -199,9 +199,10 @@ TEST_F(StandinTest, ARestartedServerMakesTheClientLogOnAgainOnce)
     // The second start found its demo data in place and loaded nothing twice.
     EXPECT_TRUE(FServer->Log().contains(QStringLiteral("demo data not loaded")));
     EXPECT_EQ(Count("SELECT count(*) FROM bruger WHERE bruger_id = 'DEMO'"), 1);
-    // Refused call, new log-on, repeated call.
-    const QString log = FServer->WaitForLog([&](const QString &L) { return ClientApiLines(L) - linesBefore >= 3; });
-    EXPECT_EQ(ClientApiLines(log) - linesBefore, 3);
+    // Refused call, new log-on, the client registered with the new session, repeated call.
+    const QString log = FServer->WaitForLog([&](const QString &L) { return ClientApiLines(L) - linesBefore >= 4; });
+    EXPECT_EQ(ClientApiLines(log) - linesBefore, 4);
+    EXPECT_EQ(log.count(QStringLiteral("SikkerhedFacade.logPaa")), 1) << log.toStdString();
 }
 
 TEST_F(StandinTest, ASessionThatRanOutIsUnknown)

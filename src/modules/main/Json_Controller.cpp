@@ -496,6 +496,9 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
         throw EKOVFrameworkError(QStringLiteral("TJson_Controller.Send: there is no system object"));
     // A separate session bound to this thread carries its own cookies; the global session's stay as they are.
     TKOVCorbaSession *separate = TKOVCorbaSession::Bound();
+    // A session a worker opened anew holds the property once the GUI thread has opened it there.
+    if (!separate)
+        sys->GenaabnVentendeEjendom();
     const QString s0 = separate ? separate->SessionCookie : sys->GetSessionCookie();
     const QString r0 = separate ? separate->RouteCookie : sys->GetRouteCookie();
     const QString url = sys->GetJsonUrl();
@@ -539,7 +542,7 @@ Wire::TJsonDocument TJson_Controller::DoSend(const QString &RequestText)
         // Another session was handed out: log on again and let the caller repeat its call. When another
         // thread has replaced the session meanwhile, the repeat goes under that one instead.
         if (sys->ReplaceSessionCookie(s0, QString()))
-            sys->Connect(false);
+            sys->ForbindIgen();
         throw EReconnected(QStringLiteral("Reconnected"));
     }
 

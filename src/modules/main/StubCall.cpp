@@ -79,6 +79,10 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
 
         Wire::ReadAnswer(*answer, Operation, Args, Result, &marker);
         LetGo(answer);
+    } catch (const EReconnected &) {
+        // The server handed out another session and carried out nothing: no fault of the client's; the
+        // caller makes the call again.
+        throw;
     } catch (const Exception &e) {
         const QString text = QStringLiteral(" ** Exception after lineid %1 message %2 ClassName:%3\r\n")
                                  .arg(marker)

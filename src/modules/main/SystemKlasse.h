@@ -234,6 +234,18 @@ public:
     // out another session. Raises what the session start raises. An installed handler replaces the
     // session start (tests).
     virtual void Connect(bool WithTimeOut);
+    // The server handed out another session (it restarted, or the session ran out): a new session, in
+    // which the client is registered and the current property opened again, as the no-connection
+    // dialog does. Off the GUI thread only the session is opened; the rest is left to
+    // GenaabnVentendeEjendom, which the next call of the GUI thread runs first. A failure to re-open
+    // leaves the session as it is.
+    void ForbindIgen();
+    // Registers the client with a session opened anew and opens the current property in it again (the
+    // new session holds neither); EEjendomLaast when another user has locked the property meanwhile.
+    void GenaabnEjendom();
+    // GUI thread: GenaabnEjendom, once, when a session opened on another thread waits for it. A failure
+    // is not raised: the calls that follow meet the server's refusal.
+    void GenaabnVentendeEjendom();
     using TConnectHandler = std::function<void(TSystemKlasse *Self, bool WithTimeOut)>;
     void SetConnectHandler(TConnectHandler Handler);
 
@@ -670,6 +682,10 @@ private:
     std::mutex FFejltekstLock;
     QMap<int, TKOVObjectList *> FFejltekstCache;
     std::atomic<bool> FServiceSession{false};
+    // A session opened on a worker thread waits for the GUI thread to re-open the property in it.
+    std::atomic<bool> FEjendomVenter{false};
+    // GUI thread: the property is being re-opened in a new session.
+    bool FGenaabner = false;
 };
 
 // The program's system object; null before the program main has made it and after it is freed.

@@ -20,6 +20,7 @@
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVUtils.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/ServerWait.h"
@@ -164,6 +165,44 @@ void TSystemKlasse::Connect(bool WithTimeOut)
     });
     if (!FVersionTjekket)
         CheckVersion();
+}
+
+void TSystemKlasse::ForbindIgen()
+{
+    Connect(false);
+    if (FServiceSession)
+        return;
+    FEjendomVenter = true;
+    // A session handed out anew to the re-opening's own calls is re-opened by the next call.
+    if (OnGuiThread() && !FGenaabner)
+        GenaabnVentendeEjendom();
+}
+
+void TSystemKlasse::GenaabnEjendom()
+{
+    FEjendomVenter = false;
+    FGenaabner = true;
+    const auto slut = qScopeGuard([this] { FGenaabner = false; });
+    TMedlemsoplysningerStateCO *medlem = aktueltMedlem();
+    const int ejendomsNummer = medlem ? medlem->ejendomsNummer() : -1;
+    // The log-on's answer was taken at the first log-on.
+    const std::unique_ptr<TKOVError> svar(sikkerhedFacade()->logPaa(ejendomsNummer, true));
+    if (!medlem)
+        return;
+    OpenMember(aktuelKredsnr(), ejendomsNummer, false);
+    if (!aktueltMedlem() || readAdgang())
+        throw EEjendomLaast(QStringLiteral("Ejendommen er låst af en anden bruger"));
+    OpdaterHovedvindueTitel();
+}
+
+void TSystemKlasse::GenaabnVentendeEjendom()
+{
+    // Once per session: the calls of the re-opening itself must not start it again.
+    if (!OnGuiThread() || !FEjendomVenter.exchange(false))
+        return;
+    try {
+        GenaabnEjendom();
+    } catch (const Exception &) { }
 }
 
 void TSystemKlasse::ConnectServiceUser()

@@ -466,10 +466,10 @@ TEST_F(SikkerhedStubTest, PasswordsGoToTheServerButNotIntoTheLog)
 
 TEST_F(SikkerhedStubTest, APasswordChangeThatFailsIsReportedWithoutThePasswords)
 {
-    FExchange.Failure = [] { throw EReconnected(QStringLiteral("Reconnected")); };
+    FExchange.Failure = [] { throw Exception(QStringLiteral("BAD RETURNCODE FROM REQUEST: 0")); };
     EXPECT_THROW(FStub.skiftPassword(
                      QStringLiteral("bnkAAAAAAAAAAAAAAAAAAA=="), QStringLiteral("bnkAAAAAAAAAAAAAAAAAAA=="), false),
-        EReconnected);
+        Exception);
     ASSERT_EQ(FReports.size(), 1u);
     EXPECT_TRUE(FReports[0].contains(
         QStringLiteral("Request: ") + QString::fromStdString(Request("skiftPassword", std::nullopt))))

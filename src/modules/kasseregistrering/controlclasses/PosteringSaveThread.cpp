@@ -52,6 +52,9 @@ bool NoAnswer(const std::exception &E)
         || TJson_Controller::IsNoAnswer(E);
 }
 
+// How often one save is made again in a session the server handed out anew.
+constexpr int kNyeSessionerPrGemning = 3;
+
 // The server keeps amounts in øre.
 constexpr double kHalvOere = 0.005;
 
@@ -311,6 +314,7 @@ void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
     bool saveAgain = false;
     try {
         std::shared_ptr<TKasseregistreringFacadeCO> facade;
+        int nyeSessioner = 0;
         bool done = false;
         while (!done && !Closing()) {
             done = true;
@@ -352,6 +356,17 @@ void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
                 if (!prepared || Closing())
                     break;
                 facade->SendSave(save);
+            } catch (const EReconnected &) {
+                // The server knew the session no more and carried out nothing: the save is made again in
+                // the new session once the property is open there, a few times at most.
+                if (++nyeSessioner > kNyeSessionerPrGemning)
+                    throw;
+                Synchronize([&] {
+                    FLost->Unanswered.remove(Postering->ObjectID());
+                    SystemKlasse()->GenaabnVentendeEjendom();
+                });
+                done = false;
+                continue;
             } catch (const std::exception &E) {
                 if (!NoAnswer(E)) {
                     if (prepared)

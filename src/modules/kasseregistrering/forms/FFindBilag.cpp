@@ -73,7 +73,7 @@ const TQ27Kolonne kPosteringKolonner[] = {
     {"Bilag", "", "bilagPostering", tyNumeric, 53, 10, 5, 0, taRightJustify},
     {"Kontonr", "", "kontonummer", tyEmbedded, 66},
     {"Tekst", "", "", tyString, 220},
-    {"Kvantum 1", "", "kvantum1Postering", tyNumeric, 85, 10, 8, 1, taRightJustify},
+    {"Kvantum 1", "", "kvantum1Postering", tyNumeric, 85, 10, 8, 1, taRightJustify, false, true, true},
     {"Beløb", "", "belob", tyNumeric, 110, 10, 9, 2, taRightJustify, false, true, true},
     {"M", "", "kodeMoms", tyNumeric, 25, 10, 1, 0, taRightJustify},
 };

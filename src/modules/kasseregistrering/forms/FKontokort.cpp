@@ -84,8 +84,8 @@ const TQ27Kolonne kKontokortKolonner[] = {
     {"Bilag", "", "bilagPostering", tyNumeric, 53, 10, 0, 0, taRightJustify},
     {"", "", "bilagSymbol", tyString, 20, 3, 0, 0, taCenter},
     {"Modkonto", "", "modKontonummer", tyEmbedded, 66, 10, 0, 0, taLeftJustify},
-    {"Kvantum 2", "", "kvantum2", tyNumeric, 85, 10, 8, 1, taRightJustify},
-    {"Kvantum 1", "", "kvantum1", tyNumeric, 85, 10, 8, 1, taRightJustify},
+    {"Kvantum 2", "", "kvantum2", tyNumeric, 85, 10, 8, 1, taRightJustify, false, true, true},
+    {"Kvantum 1", "", "kvantum1", tyNumeric, 85, 10, 8, 1, taRightJustify, false, true, true},
     {"Beløb", "", "belob", tyNumeric, 122, 10, 9, 2, taRightJustify, false, true, true},
     {"Sum", "", "", tyBoolean, 30, 10, 0, 0, taCenter, true},
     {"Sp", "", "kontoSpec", tyNumeric, 25, 10, 0, 0, taRightJustify},
@@ -247,11 +247,16 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
     frameErrorPanel->SkjulPanel();
     OpretKolonner();
 
-    // Sizeable, at its designed size where the screen has room for it.
+    // Sizeable, at its designed size where the screen has room for it with a frame such as its owner's:
+    // the window manager frames the card only once it is shown.
     setMinimumSize(1030, 535);
     QSize stoerrelse(1204, 825);
-    if (const QScreen *skaerm = QGuiApplication::primaryScreen())
-        stoerrelse = stoerrelse.boundedTo(skaerm->availableGeometry().size());
+    if (const QScreen *skaerm = Owner ? Owner->screen() : QGuiApplication::primaryScreen()) {
+        QSize plads = skaerm->availableGeometry().size();
+        if (const QWidget *ejer = Owner ? Owner->window() : nullptr)
+            plads -= ejer->frameGeometry().size() - ejer->size();
+        stoerrelse = stoerrelse.boundedTo(plads);
+    }
     resize(stoerrelse.expandedTo(minimumSize()));
 
     pocKontoState->SetOnKOVChange([this](QObject *) {
@@ -659,13 +664,30 @@ void TfrmKontokort::FormShow()
         rbSidsteAar->setChecked(true);
 }
 
+bool TfrmKontokort::event(QEvent *Event)
+{
+    const bool behandlet = TfrmQ27Dialog::event(Event);
+    // The window manager frames and places the card after it is shown: whatever it did, the card is
+    // brought whole onto its screen again.
+    const QEvent::Type type = Event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize) && FVist && isVisible() && !FPasser && !ErHelPaaSkaermen())
+        PasSkaermen();
+    return behandlet;
+}
+
+bool TfrmKontokort::ErHelPaaSkaermen() const
+{
+    const QScreen *skaerm = screen();
+    return !skaerm || skaerm->availableGeometry().contains(frameGeometry());
+}
+
 void TfrmKontokort::PasSkaermen()
 {
     const QScreen *skaerm = screen();
     if (!skaerm)
         return;
-    // The whole card, its frame and its buttons, on the screen it opens on: moved in where its size allows,
-    // else kept at its place and made smaller.
+    FPasser = true;
+    const auto passet = qScopeGuard([this] { FPasser = false; });
     const QRect frit = skaerm->availableGeometry();
     const QRect ramme = frameGeometry();
     const auto ind = [](int Sted, int Foerste, int Laengde, int Plads) {

@@ -72,8 +72,8 @@ private:
 };
 
 const TQ27Kolonne KSumKolonner[] = {
-    {"Kvantum 1", "", "kvantum1", tyDouble, 125, 10, 8, 1, taRightJustify},
-    {"Kvantum 2", "", "kvantum2", tyDouble, 113, 10, 8, 1, taRightJustify},
+    {"Kvantum 1", "", "kvantum1", tyDouble, 125, 10, 8, 1, taRightJustify, false, true, true},
+    {"Kvantum 2", "", "kvantum2", tyDouble, 113, 10, 8, 1, taRightJustify, false, true, true},
     {"Beløb", "Brutto", "bruttoBeloeb", tyDouble, 137, 12, 9, 2, taRightJustify, false, true, true},
     {"-", "Moms", "momsBeloeb", tyDouble, 137, 12, 9, 2, taRightJustify, false, true, true},
     {"-", "Netto", "nettoBeloeb", tyDouble, 150, 12, 9, 2, taRightJustify, false, true, true},

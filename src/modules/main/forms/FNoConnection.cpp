@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -18,9 +19,7 @@
 
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
-#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
 
 namespace {
 
@@ -127,16 +126,7 @@ void TfrmNoConnection::ForbindOgGenaabn()
 {
     FSystem.SetversionTjekket(false);
     FSystem.Connect(false);
-    TMedlemsoplysningerStateCO *medlem = FSystem.aktueltMedlem();
-    const int ejendomsNummer = medlem ? medlem->ejendomsNummer() : -1;
-    // Registers the client with the new session; the log-on's answer was taken at the first log-on.
-    const std::unique_ptr<TKOVError> svar(FSystem.sikkerhedFacade()->logPaa(ejendomsNummer, true));
-    if (medlem) {
-        FSystem.OpenMember(FSystem.aktuelKredsnr(), ejendomsNummer, false);
-        if (!FSystem.aktueltMedlem() || FSystem.readAdgang())
-            throw EEjendomLaast(QStringLiteral("Ejendommen er låst af en anden bruger"));
-        FSystem.OpdaterHovedvindueTitel();
-    }
+    FSystem.GenaabnEjendom();
 }
 
 void TfrmNoConnection::VisIkkeGemte()
@@ -240,6 +230,17 @@ void TfrmNoConnection::etablerForbindelse()
         throw EUnknownReconnectError(QStringLiteral("Ukendt fejl under forsøg på at connecte: ") + E.Message());
     }
     done(Q27ModalResult::mrOk);
+}
+
+bool TfrmNoConnection::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        // An attempt under way is not started again from inside its own wait.
+        if (!gForsoegIgang)
+            pbEtabelerForbndelse->click();
+        return true;
+    }
+    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
 }
 
 void TfrmNoConnection::pbAfslutClick()

@@ -6,6 +6,7 @@
 
 #include "controls/Q27Dialog.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class TSystemKlasse;
@@ -42,6 +43,9 @@ public:
     static int IkkeGemte();
 
 protected:
+    // Escape is the box's default, "Etabler forbindelse": closed without a session, the postings typed
+    // meanwhile would have nowhere to go.
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
     // Ends the process at once; with postings not yet stored only when the user confirms that they are
     // lost.
     virtual void pbAfslutClick();

@@ -398,14 +398,22 @@ protected:
     static void Tast(const QString &Tekst)
     {
         for (const QChar tegn : Tekst) {
-            QTest::keyClick(QApplication::focusWidget(), tegn.toLatin1());
+            QTest::keyClick(Fokus(), tegn.toLatin1());
             QApplication::processEvents();
         }
     }
     static void Tryk(Qt::Key Tast, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(QApplication::focusWidget(), Tast, Modifiers);
+        QTest::keyClick(Fokus(), Tast, Modifiers);
         QApplication::processEvents();
+    }
+    // The widget the keys go to; a box that closed under the typist's hands gives the focus back a moment
+    // later.
+    static QWidget *Fokus()
+    {
+        if (!QApplication::focusWidget())
+            static_cast<void>(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000));
+        return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     }
 
     TEksternposteringStateCO *Find(int Bilag) const
@@ -1126,6 +1134,126 @@ TEST_F(KasseregistreringIndtastningTest, ALineTypedWhileTheServerIsKilledIsStore
     EXPECT_EQ(linie->Error(), nullptr) << linie->Error()->Text().toStdString();
     EXPECT_EQ(Gemte(kBilag, kBilag), 1);
     EXPECT_EQ(Gemte(kBilag + 1, kBilag + 1), 1);
+}
+
+// 200 lines typed, the server gone from the 80th on, and every "Ingen forbindelse" answered with Escape:
+// Escape is the box's default, so once the server is back the session and the property are opened again
+// and every line is stored once.
+TEST_F(KasseregistreringIndtastningTest, EscapeAtTheNoConnectionBoxLosesNoLineOfTwoHundred)
+{
+    TfrmNoConnection::Install();
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    const int port = FServer->Port();
+    const int dato = DemoDato(0, 310);
+    int bokse = 0;
+    int escapes = 0;
+    bool startet = false;
+    qsizetype logFoer = 0;
+    FVentedeDialoger.append(QStringLiteral("TfrmNoConnection"));
+    std::function<void()> vedBoksen;
+    vedBoksen = [&] {
+        VedDialog<TfrmNoConnection>(FHovedvindue.get(), [&](TfrmNoConnection *D) {
+            ++bokse;
+            const QPointer<TfrmNoConnection> boks(D);
+            // Escape while the server is still gone; the server is started, and Escape again while the box
+            // is up.
+            for (bool foerste = true; boks && boks->isVisible(); foerste = false) {
+                if (!foerste && !startet) {
+                    startet = FServer->Start(ServerArgs(), port);
+                    logFoer = FServer->Log().size();
+                }
+                if (!foerste && escapes > 5) {
+                    boks->etablerForbindelse();
+                    break;
+                }
+                ++escapes;
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : D, Qt::Key_Escape);
+                QApplication::processEvents();
+            }
+            if (!startet) {
+                startet = FServer->Start(ServerArgs(), port);
+                logFoer = FServer->Log().size();
+            }
+            // The user clicks back into the grid when the box left the focus nowhere.
+            QTimer::singleShot(0, Grid(), [this] {
+                if (!QApplication::focusWidget())
+                    Grid()->setFocus();
+            });
+            vedBoksen();
+        });
+    };
+    vedBoksen();
+    for (int i = 0; i < 200; ++i) {
+        // After a box the user goes back to the grid's empty line.
+        const int bokseFoer = bokse;
+        if (i == 79) {
+            FFoerReturn = [this] {
+                ::kill(pid_t(FServer->Pid()), SIGKILL);
+                FServer->Stop();
+            };
+        }
+        TastLinie(dato, kBilag + i, QStringLiteral("2010"), QStringLiteral("%1,50").arg(i + 1));
+        FFoerReturn = nullptr;
+        if (HasFatalFailure())
+            return;
+        // The user goes on once the box has gone.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return !qobject_cast<TfrmNoConnection *>(QApplication::activeModalWidget()); }, kVentMs));
+        FKunReturn = bokse == bokseFoer && QApplication::focusWidget();
+    }
+    if (!startet) {
+        ASSERT_TRUE(FServer->Start(ServerArgs(), port));
+    }
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+    EXPECT_GE(bokse, 1);
+    EXPECT_EQ(Gemte(kBilag, kBilag + 199), 200);
+    EXPECT_EQ(Count("SELECT count(DISTINCT bilag) FROM eksternpostering WHERE bilag BETWEEN " + std::to_string(kBilag)
+                  + " AND " + std::to_string(kBilag + 199)),
+        200);
+    int fejl = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (const TEksternposteringStateCO *linie = Find(kBilag + i); !linie || linie->Error())
+            ++fejl;
+    }
+    EXPECT_EQ(fejl, 0);
+    // The new session registered the client and locked the property again.
+    const QString efter = FServer->Log().mid(logFoer);
+    EXPECT_TRUE(efter.contains(QStringLiteral("logPaa"))) << efter.left(2000).toStdString();
+    EXPECT_TRUE(efter.contains(QStringLiteral("laasEjendom"))) << efter.left(2000).toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
+}
+
+// The server restarted between two lines: the next save meets a session the server no longer knows, and
+// is made again in a new one, with the client registered and the property locked there first.
+TEST_F(KasseregistreringIndtastningTest, ASaveInASessionTheServerForgotIsMadeAgainWithThePropertyOpen)
+{
+    Aabn();
+    if (HasFatalFailure())
+        return;
+    TastLinie(DemoDato(0, 310), kBilag, QStringLiteral("2010"), QStringLiteral("10"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    const int port = FServer->Port();
+    FServer->Stop();
+    ASSERT_TRUE(FServer->Start(ServerArgs(), port));
+    const qsizetype logFoer = FServer->Log().size();
+    TastLinie(DemoDato(0, 310), kBilag + 1, QStringLiteral("2010"), QStringLiteral("11"));
+    ASSERT_TRUE(Frame()->VentPaaGemning());
+    Vent();
+    const TEksternposteringStateCO *linie = Find(kBilag + 1);
+    ASSERT_NE(linie, nullptr);
+    EXPECT_EQ(linie->Error(), nullptr) << linie->Error()->Text().toStdString();
+    EXPECT_EQ(Gemte(kBilag, kBilag + 1), 2);
+    const QString efter = FServer->Log().mid(logFoer);
+    const qsizetype nySession = efter.indexOf(QStringLiteral("unknown session"));
+    ASSERT_GE(nySession, 0) << efter.toStdString();
+    const qsizetype laast = efter.indexOf(QStringLiteral("laasEjendom"), nySession);
+    EXPECT_GT(efter.indexOf(QStringLiteral("logPaa"), nySession), nySession) << efter.toStdString();
+    EXPECT_GT(laast, nySession) << efter.toStdString();
+    EXPECT_GT(efter.indexOf(QStringLiteral("savePostering"), laast), laast) << efter.toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0) << efter.toStdString();
 }
 
 // The server dies before the next line is typed, the account's text fetched from the chart: leaving the

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -342,6 +343,39 @@ TEST_F(KontokortTest, TheCardShowsTheLinesAndSumsTheDatabaseHolds)
     ASSERT_FALSE(linier.isEmpty());
     EXPECT_EQ(linier.first()->modKontonummer()->AsInteger(), kBank);
     EXPECT_EQ(linier.first()->kvantum2(), TQ27CorbaObject::NullFloat);
+}
+
+// A quantity reads in the Danish number form, with its thousands point as the amount and the sums beside it.
+// The window manager frames and places the card only after it is shown: placed lower, below a title bar,
+// the card is brought back whole onto its screen, its OK with it.
+TEST_F(KontokortTest, QuantitiesShowThousandsAndTheCardStaysWholeOnItsScreen)
+{
+    Gem({{kFeriepenge, 2429.60, u'F', u'E', DemoDato(0, 110), 20546.4}});
+    TfrmKontokort *kort = Aabn(kFeriepenge, Aaret(0));
+    TQ27Grid *grid = kort->gridPosteringer;
+    ASSERT_EQ(Linier(kort).size(), 1);
+    const int raekke = grid->RowOfObject(Linier(kort).first());
+    QStringList vist;
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        if (const TObjectColumn *kolonne = grid->GetColumnByGridCol(c))
+            vist.append(kolonne->PropertyName + u'=' + grid->Cells(c, raekke));
+    }
+    EXPECT_TRUE(vist.contains(QStringLiteral("kvantum1=20.546,4"))) << vist.join(u' ').toStdString();
+    EXPECT_TRUE(vist.contains(QStringLiteral("belob=2.429,60"))) << vist.join(u' ').toStdString();
+    EXPECT_EQ(kort->edSkatKvantum1->text(), QStringLiteral("20.546,40"));
+
+    const QRect frit = kort->screen()->availableGeometry();
+    const auto hel = [&] {
+        return frit.contains(kort->frameGeometry())
+            && frit.contains(QRect(kort->btnOk->mapToGlobal(QPoint(0, 0)), kort->btnOk->size()));
+    };
+    EXPECT_TRUE(hel());
+    for (const QPoint sted : {QPoint(kort->x(), frit.top() + 20), QPoint(frit.right() - 100, frit.bottom() - 100)}) {
+        kort->move(sted);
+        EXPECT_TRUE(QTest::qWaitFor(hel, 2000))
+            << kort->frameGeometry().x() << "," << kort->frameGeometry().y() << " " << kort->frameGeometry().width()
+            << "x" << kort->frameGeometry().height() << " on " << frit.width() << "x" << frit.height();
+    }
 }
 
 // A posting saved in the cash book is a line of the card with its values: an external posting on both

@@ -238,6 +238,54 @@ TEST_F(GridKommandoerTest, ASearchShowsWhatSqlFindsIsEditedThereAndEndsOnThePage
         Count("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001"));
 }
 
+// Quantities read in the Danish number form, with thousands points as the amounts beside them: in the
+// posting grid of a search result and in the result's sums.
+TEST_F(GridKommandoerTest, QuantitiesShowThousandsPointsInTheSearchResultAndItsSums)
+{
+    const int fra = DemoDato(1, 301);
+    const int til = DemoDato(1, 331);
+    const std::string hvor = " FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato BETWEEN "
+        + std::to_string(fra) + " AND " + std::to_string(til) + " AND konto / 100 = 2010";
+    const QString id = QString::number(Count("SELECT min(id)" + hvor));
+    Execute("UPDATE eksternpostering SET kvantum1 = 20546.4, kvantum2 = -1234.5 WHERE id = " + id.toStdString());
+    Aabn();
+    VedDialog<TfrmFindPosteringer>(FForm.get(), [fra, til](TfrmFindPosteringer *Dialog) {
+        Tast(Dialog->odanfordringFraDato, Tastet(fra));
+        Tast(Dialog->odanfordringTilDato, Tastet(til));
+        Tast(Dialog->edKontoIntervalFraKontonr, QStringLiteral("201000"));
+        Dialog->btnFind->click();
+    });
+    Koer(FForm->mniFind);
+    ASSERT_EQ(Frame()->Visning(), 1);
+
+    int raekke = -1;
+    for (int i = 0; i < Antal(); ++i) {
+        if (Postering(i)->ObjectID() == id)
+            raekke = Grid()->RowOfObject(Postering(i));
+    }
+    ASSERT_GE(raekke, 0);
+    const auto kolonne = [](TQ27Grid *G, const QString &Egenskab) {
+        for (int c = 0; c < G->ColCount(); ++c) {
+            if (G->ColPropName(G->GetColumnByGridCol(c)) == Egenskab)
+                return c;
+        }
+        return -1;
+    };
+    EXPECT_EQ(Grid()->Cells(kolonne(Grid(), QStringLiteral("kvantum1Postering")), raekke).toStdString(), "20.546,4");
+    EXPECT_EQ(Grid()->Cells(kolonne(Grid(), QStringLiteral("kvantum2Postering")), raekke).toStdString(), "-1.234,5");
+
+    // The sums: tenths as the screen shows them.
+    TQ27Grid *summer = Frame()->grFindSum;
+    ASSERT_EQ(summer->GetObjectList()->Count(), 1);
+    const auto tiendedele = [](qint64 Tiendedele) { return DanskBeloeb(Tiendedele * 10).chopped(1); };
+    for (const auto &[egenskab, felt] : {std::pair{"kvantum1", "kvantum1"}, std::pair{"kvantum2", "kvantum2"}}) {
+        SCOPED_TRACE(egenskab);
+        const qint64 sum = Count(std::string("SELECT CAST(round(sum(") + felt + ") * 10) AS INTEGER)" + hvor);
+        EXPECT_EQ(summer->Cells(kolonne(summer, QString::fromLatin1(egenskab)), summer->FixedRows()).toStdString(),
+            tiendedele(sum).toStdString());
+    }
+}
+
 TEST_F(GridKommandoerTest, TheFoundPostingsPrintWithTheGridsTitlesAndRows)
 {
     Aabn();

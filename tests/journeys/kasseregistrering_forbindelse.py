@@ -1,0 +1,98 @@
+"""The cash book of Østergård (10001) as DEMO: 200 postings typed one after the other, the server stopped at the
+80th and every "Ingen forbindelse" box answered with Escape, which tries again: the box stays while the server
+is away, and once it is started again Escape connects. Every posting is stored once, none twice."""
+
+import time
+
+import journey
+
+DATO, BILAG, BE, KONTONR, BELOEB = 0, 3, 5, 6, 11
+ANTAL = 200
+STOP_VED = 80
+FOERSTE_BILAG = 7001
+BOKS = "Ingen forbindelse"
+
+
+def stored(j):
+    return j.sql("SELECT count(*), count(DISTINCT bilag) FROM eksternpostering WHERE system_nummer = 5001 AND "
+                 "bilag BETWEEN ? AND ?", FOERSTE_BILAG, FOERSTE_BILAG + ANTAL - 1)[0]
+
+
+def box_up(j):
+    return any(BOKS in w["title"] for w in j.windows())
+
+
+def body(j):
+    j.step("log-on and the cash book")
+    j.log_on()
+    j.key("alt+k")
+    j.key("alt+s")
+    j.wait_window("Kasseregistrering")
+    day = j.sql("SELECT max(posterings_dato) FROM eksternpostering WHERE system_nummer = 5001")[0][0]
+    dato = f"{day % 100:02d}{day // 100 % 100:02d}{day // 10000 % 100:02d}"
+
+    def new_line():
+        g = j.grid("grPosteringer")
+        return g and g.get("col") == DATO and not g["cells"][g["row"]][DATO].strip("_- ")
+
+    # "Ny" (Ctrl+Y) acts once the screen has set itself up; until then the user presses it again.
+    j.wait(lambda: (j.control("tbNyPostering") or {}).get("enabled"), '"Ny" enabled')
+    for _ in range(10):
+        j.key("ctrl+y")
+        try:
+            j.wait(new_line, "a new line", deadline=5)
+            break
+        except journey.JourneyFailure:
+            pass
+
+    # The first line is typed field by field, counting the Tabs between the fields; the others are typed
+    # in one go, as a typist who knows the screen types them.
+    j.step("the first posting, field by field")
+    j.wait(new_line, "a new line")
+    tabs = {}
+    j.type(dato)
+    for col, text in ((BILAG, str(FOERSTE_BILAG)), (BE, "1"), (KONTONR, "201000"), (BELOEB, "1,50")):
+        count = 0
+        for _ in range(25):
+            if j.grid("grPosteringer").get("col") == col:
+                break
+            j.key("Tab")
+            count += 1
+        j.wait(lambda: j.grid("grPosteringer").get("col") == col, f"the cursor in column {col}", deadline=5)
+        tabs[col] = count
+        j.type(text)
+    j.key("Return")
+
+    started = time.monotonic()
+    server_away = False
+    for i in range(1, ANTAL):
+        bilag = FOERSTE_BILAG + i
+        j.wait(new_line, f"a new line for voucher {bilag}")
+        line = dato + "\t" * tabs[BILAG] + str(bilag) + "\t" * tabs[BE] + "1" + "\t" * tabs[KONTONR] + "201000" \
+            + "\t" * tabs[BELOEB] + f"{i + 1},50"
+        j.type(line, delay=8)
+        if i + 1 == STOP_VED:
+            j.step(f"the server stopped at posting {STOP_VED}")
+            j.stop_standin()
+            server_away = True
+        j.key("Return")
+        if server_away:
+            j.wait_window(BOKS)
+        if box_up(j):
+            # Escape is the box's default: it tries again, and the box stays while the server is away.
+            j.step("Escape at the box")
+            j.key("Escape")
+            if server_away:
+                j.wait_text("Forbindelsen kunne ikke etableres", window="frmNoConnection", deadline=30)
+                j.wait_window(BOKS, deadline=5)
+                j.step("the server started, Escape again")
+                j.start_standin()
+                server_away = False
+                j.key("Escape")
+            j.wait_no_window(BOKS)
+    j.step(f"{ANTAL - 1} postings typed in {time.monotonic() - started:.0f} s")
+
+    j.step("each stored once, none twice")
+    j.wait(lambda: stored(j) == (ANTAL, ANTAL), f"{ANTAL} postings stored once (stored, of them distinct): {stored(j)}")
+
+journey.run("kasseregistrering_forbindelse", body)
