@@ -378,6 +378,56 @@ TEST_F(BudgetOpgaverStandinTest, TheTargetPropertyIsCheckedWhenItsFieldIsLeft)
     }
 }
 
+TEST_F(BudgetOpgaverStandinTest, ACopyToAnotherPropertyTellsWhichTasksItLeftOutAndWhy)
+{
+    // Østergård's own site 3, which Vestergård (10002) does not have, and the national site 1.
+    for (const auto &[sted, aar] : {std::pair{3, Y() + 1}, std::pair{1, Y() + 2}}) {
+        Execute("INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, til_dato) "
+                "VALUES (5001, 1, 2, "
+            + std::to_string(sted) + ", " + std::to_string(aar * 10000 + 101) + ", "
+            + std::to_string(aar * 10000 + 1231) + ")");
+    }
+    const std::string ordrer = "SELECT count(*) FROM budget_kopi_anden_ejendom WHERE til_system_nummer = 5002";
+    const struct
+    {
+        int Alternativ;
+        int Aar;
+        const char *Panel; // the start of the panel's first line
+        int Spoergsmaal; // questions asked
+        bool Gemt;
+    } cases[] = {
+        // The demo's task of all sites: nothing is sent, and the user is told.
+        {1, Y(), "Budgetopgaven (1) Basis, jan ", 0, false},
+        {2, Y() + 1, "Ejendom 10002 har ikke sted 3", 1, false},
+        {2, Y() + 2, "Budgetopgaverne er kopieret til den anden ejendom", 1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.Alternativ) + "/" + std::to_string(c.Aar));
+        FBeskeder.clear();
+        TfrmBudgetKopiAndenEjendom dialog;
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.edEjendomTil->setFocus();
+        QTest::keyClicks(dialog.edEjendomTil, QStringLiteral("10002"));
+        QTest::keyClick(dialog.edEjendomTil, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.pbKopier->isEnabled(); }, 5000));
+        TQ27Grid *grid = dialog.grKopiBudget;
+        TBudgetOpgaveStateCO *opgave = Opgave(grid, c.Alternativ, c.Aar);
+        ASSERT_NE(opgave, nullptr);
+        grid->setFocus();
+        grid->FocusCell(0, grid->FixedRows() + Index(grid, opgave), true);
+        QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Space);
+        grid->UpdateCurrentCell();
+        QTest::keyClick(dialog.pbKopier, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.fmErrorPanel->HarLinier(); }, 5000));
+        EXPECT_TRUE(PanelTekst(dialog.fmErrorPanel).startsWith(QString::fromUtf8(c.Panel)))
+            << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_EQ(FBeskeder.size(), c.Spoergsmaal) << FBeskeder.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Count(ordrer), c.Gemt ? 1 : 0);
+    }
+}
+
 TEST_F(BudgetOpgaverStandinTest, TheTaskChoiceFiltersOnlyWhenBothAlternativeAndPlaceAreGiven)
 {
     auto *ny = NyOpgave(2, Y() + 1, "jan", 1);

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include <QAction>
+#include <QDate>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -27,8 +30,10 @@
 #include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/budget/businessclasses/BudgetKopiStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudget.h"
+#include "modules/budget/forms/FBudgetKopi.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/forms/FMainForm.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
@@ -640,6 +645,65 @@ TEST_F(FBudgetTest, TheDetailColumnFollowsTheCursorAndTheScreenColumnCarriesOver
     EXPECT_FALSE(s->fanebladSkiftet);
     EXPECT_EQ(s->gridBalance->Col(), 4);
     EXPECT_EQ(s->aktuelKolonneNr(), 2);
+}
+
+TEST_F(FBudgetTest, NextYearsBudgetCopiedFromThisYearsShowsThisYearsResult)
+{
+    const int aar = QDate::currentDate().year();
+    TKOVObjectList *opgaver = nullptr;
+    Facade()->listBudgetOpgaver(FSystem->aktueltMedlem()->systemNummer(), opgaver, false);
+    TBudgetKopiStateCO *ordre = CreateNew<TBudgetKopiStateCO>();
+    for (int i = 0; opgaver && i < opgaver->Count(); ++i) {
+        auto *o = static_cast<TBudgetOpgaveStateCO *>(opgaver->Objects(i));
+        if (o->alternativNr() != 1 || o->fraaar() != aar)
+            continue;
+        ordre->SetbudgetOpgaveId(o->ObjectID());
+        ordre->SetopgType(o->opgType());
+        ordre->SetalternativNr(1);
+        ordre->SetstedNr(o->stedNr());
+        ordre->Setframdn(o->framdn());
+        ordre->Setfraaar(aar);
+        ordre->Settilmdn(o->tilmdn());
+        ordre->SetvisTilaar(o->tilaar());
+        ordre->Setoverskrift(o->overskrift());
+    }
+    FreeAndNilObjectList(opgaver);
+    ASSERT_FALSE(ordre->budgetOpgaveId().isEmpty());
+    {
+        TfrmBudgetKopi kopi(nullptr, ordre);
+        ordre->Free();
+        kopi.show();
+        kopi.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&kopi));
+        QTest::mouseClick(kopi.rbAarsbudget, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&kopi] { return kopi.rbAarsbudget->isChecked(); }, 2000));
+        ASSERT_EQ(kopi.KopierTil()->fraaar(), aar + 1);
+        QTest::keyClick(kopi.pbKopier, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&kopi] { return kopi.kopieret(); }, 5000))
+            << (kopi.fmErrorPanel->HarLinier() ? kopi.fmErrorPanel->LinjeTekst(0).toStdString() : std::string());
+    }
+    const std::string naeste = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1 "
+                               "AND fra_dato = "
+        + std::to_string((aar + 1) * 10000 + 101) + ")";
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE tastet = 1 AND opgave_id = " + naeste),
+        Count("SELECT count(*) FROM budget_tal WHERE tastet = 1 AND opgave_id = " + kOpgave))
+        << "computed figures stay computed";
+    // Next year's task beside this year's in the budget's column 3.
+    Execute("UPDATE budget_kolonne SET opg_type = 1, budget_opgave_id = " + naeste
+        + " WHERE kolonne_nr = 3 AND opsaetning_id = (SELECT id FROM budget_kolonne_opsaetning WHERE "
+          "system_nummer = 5001 AND kolonne_ops_type = 0 AND aktuel = 1)");
+
+    Aabn();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
+    const TKOVObjectList *alle = Resultat()->listeAlle();
+    const TResultatBudgetLinieStateCO *resultat = nullptr;
+    for (int i = 0; i < alle->Count(); ++i) {
+        if (static_cast<TResultatBudgetLinieStateCO *>(alle->Objects(i))->linienr() == 90)
+            resultat = static_cast<TResultatBudgetLinieStateCO *>(alle->Objects(i));
+    }
+    ASSERT_NE(resultat, nullptr);
+    EXPECT_NE(resultat->resultatKol2(), 0.0);
+    EXPECT_DOUBLE_EQ(resultat->resultatKol3(), resultat->resultatKol2()) << "the unit calculations' amounts came along";
 }
 
 // The main window's "&Budget" opens the screen for the chosen property, maximised.
