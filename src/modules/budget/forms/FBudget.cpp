@@ -205,6 +205,11 @@ void TfrmBudget::OpretKomponenter()
         auto *layout = new QVBoxLayout(panel);
         layout->setContentsMargins(0, 0, 0, 0);
     }
+    for (const TFane fane : {fResultat, fFinansiering, fBalance, fEgenkapital}) {
+        const auto [forrige, naeste] = NavKnapper(fane);
+        forrige->setToolTip(QStringLiteral("Forrige kolonne (Ctrl+F7)"));
+        naeste->setToolTip(QString::fromUtf8("Næste kolonne (Ctrl+F8)"));
+    }
 
     // Below: the error panel and the lower tabs, whose frames their own units place.
     auto *nederst = new QWidget(Q27Splitter1);
@@ -895,6 +900,14 @@ bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     }
     if (mod == Qt::AltModifier && Event->key() == Qt::Key_K && SkiftFokusTilRamme())
         return true;
+    // The tab's column steps "<<" and ">>", where they are shown.
+    if (mod == Qt::ControlModifier && (Event->key() == Qt::Key_F7 || Event->key() == Qt::Key_F8)) {
+        const auto [forrige, naeste] = NavKnapper(aktivFane());
+        TQ27Button *knap = Event->key() == Qt::Key_F7 ? forrige : naeste;
+        if (knap && knap->isVisibleTo(this) && knap->isEnabled())
+            knap->click();
+        return true;
+    }
     if (KlikUdskriftMedCtrl(Event))
         return true;
     return VaelgDetaljeNiveauMedAlt(Event, rbDetaljeNiveau1, rbDetaljeNiveau2, rbDetaljeNiveau3);

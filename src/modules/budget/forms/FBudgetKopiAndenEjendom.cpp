@@ -37,7 +37,7 @@ using namespace Q27Layout;
 namespace {
 
 // The check column before the task's own.
-const TQ27Kolonne kKopiAndenValgKolonne[] = {{"Vælg", "", "", tyBoolean, 40, 1, 0, 0, taCenter, true}};
+const TQ27Kolonne kKopiAndenValgKolonne[] = {{"Vælg", "", "", tyBoolean, 40, 1, 0, 0, taCenter, true, false}};
 
 TBudgetOpgaveStateCO *KopiAndenOpgave(TKOVForretningsKlasse *Obj)
 {
@@ -138,7 +138,7 @@ TfrmBudgetKopiAndenEjendom::TfrmBudgetKopiAndenEjendom(QWidget *Owner, const QSt
             if (o && PeriodeNoegle(o) == periode)
                 SaetValgt(o, valg);
         }
-        grKopiBudget->RedrawList();
+        GentegnRaekker(grKopiBudget);
     });
     grKopiBudget->SetOnKOVCustomTitleSort([this](TObjectColumn *Kolonne, TSortOrder) {
         if (!Kolonne || Kolonne->PropertyName.isEmpty())

@@ -429,10 +429,17 @@ void TfrmBudget::FordelingFoelgerLinie(TFane Fane)
 bool TfrmBudget::SkiftFokusTilRamme()
 {
     const TFane fane = aktivFane();
-    if (detaljeNiveau() != 3 || fane == fProduktion)
-        return false;
-    const QWidget *fokus = QApplication::focusWidget();
     TQ27TreeGrid *grid = faneGrid(fane);
+    // Without a side frame to go to, the key puts the focus in the tab's grid.
+    const auto tilGrid = [grid] {
+        if (!grid || !grid->isVisible() || grid->HarFokus())
+            return false;
+        grid->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    };
+    if (detaljeNiveau() != 3 || fane == fProduktion)
+        return tilGrid();
+    const QWidget *fokus = QApplication::focusWidget();
     TframeMaanedsfordeling *ramme = FordelingsRamme(fane);
     const bool fordeling = !FordelingsPanel(fane)->isHidden();
     if (fane == fBalance) {
@@ -444,11 +451,11 @@ bool TfrmBudget::SkiftFokusTilRamme()
         else if (fordeling)
             ramme->Q27KontoNrEditSoeg->setFocus();
         else
-            return false;
+            return tilGrid();
         return true;
     }
     if (!fordeling)
-        return false;
+        return tilGrid();
     if (fokus == ramme->Q27KontoNrEditSoeg)
         grid->setFocus();
     else

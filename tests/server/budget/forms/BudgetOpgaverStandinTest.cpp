@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/VentPaaLoekken.h"
 #include "controls/FShowMessage.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Button.h"
@@ -426,6 +429,68 @@ TEST_F(BudgetOpgaverStandinTest, ACopyToAnotherPropertyTellsWhichTasksItLeftOutA
         EXPECT_EQ(FBeskeder.size(), c.Spoergsmaal) << FBeskeder.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(Count(ordrer), c.Gemt ? 1 : 0);
     }
+}
+
+TEST_F(BudgetOpgaverStandinTest, CopyingATaskStaysAtHandWhenEditIsOpenedFromTheKeyboard)
+{
+    TfrmBudgetOpgaver dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    TQ27BudgetGrid *grid = dialog.gridBudgetopgaver;
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->GetObjectList()->Count() > 0; }, 5000));
+    grid->setFocus();
+    grid->FocusCell(1, grid->FixedRows(), true);
+    QAction *kopier = dialog.mniKopierBudgetopgave;
+    ASSERT_TRUE(VentPaaLoekken([kopier] { return kopier->isEnabled(); })) << "the grid has the focus";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(VentPaaLoekken([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+        << "Alt+R opens \"Rediger\"";
+    EXPECT_FALSE(VentPaaLoekken([kopier] { return !kopier->isEnabled(); }, 300))
+        << "\"Kopier budgetopgave...\" stays enabled while the menu is open";
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    if (QApplication::activePopupWidget())
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
+TEST_F(BudgetOpgaverStandinTest, SpaceTicksTheTaskInTheCopyToAnotherPropertyAndCtrlTabLeavesTheGrid)
+{
+    TfrmBudgetKopiAndenEjendom dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    TQ27Grid *grid = dialog.grKopiBudget;
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->GetObjectList()->Count() >= 2; }, 5000));
+    // From the property field: Tab, Tab to the first task's "Vælg".
+    dialog.edEjendomTil->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->HarFokus(); }, 2000));
+    const int foerste = grid->FixedRows();
+    ASSERT_EQ(grid->Row(), foerste);
+    const auto vist = [grid](int Raekke) {
+        const QString tekst = grid->Cells(0, Raekke);
+        return tekst == QLatin1String("1");
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vist(foerste); }, 2000)) << grid->Cells(0, foerste).toStdString();
+    EXPECT_EQ(grid->Row(), foerste) << "Space ticks and stays on the task";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vist(foerste + 1); }, 2000));
+    EXPECT_EQ(grid->Row(), foerste + 1) << "the cursor stays on the task ticked";
+    EXPECT_TRUE(vist(foerste));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !vist(foerste + 1); }, 2000)) << "a second Space unticks";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([grid] { return !grid->HarFokus(); }, 2000)) << "Ctrl+Tab leaves the grid";
+    EXPECT_EQ(QApplication::focusWidget(),
+        dialog.pbKopier->isEnabled() ? static_cast<QWidget *>(dialog.pbKopier) : static_cast<QWidget *>(dialog.pbLuk));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([grid] { return grid->HarFokus(); }, 2000)) << "Shift+Tab goes back into it";
 }
 
 TEST_F(BudgetOpgaverStandinTest, TheTaskChoiceFiltersOnlyWhenBothAlternativeAndPlaceAreGiven)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QPushButton>
 #include <QRadioButton>
@@ -704,6 +705,35 @@ TEST_F(FBudgetTest, NextYearsBudgetCopiedFromThisYearsShowsThisYearsResult)
     ASSERT_NE(resultat, nullptr);
     EXPECT_NE(resultat->resultatKol2(), 0.0);
     EXPECT_DOUBLE_EQ(resultat->resultatKol3(), resultat->resultatKol2()) << "the unit calculations' amounts came along";
+}
+
+TEST_F(FBudgetTest, KeysPutTheFocusInTheGridTakeItOutAndStepTheDetailColumn)
+{
+    TfrmBudget *s = Aabn();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
+    // Alt+K from the line filter puts the focus in the tab's grid; Ctrl+Tab leaves it again.
+    s->rbVisAlle->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([s] { return s->rbVisAlle->hasFocus(); }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Resultat()->HarFokus(); }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Resultat()->HarFokus(); }, 2000)) << "Ctrl+Tab leaves the grid";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->HarFokus(); }, 2000));
+
+    // At detail level 3 Ctrl+F8 and Ctrl+F7 step the detail column as ">>" and "<<" do.
+    QTest::mouseClick(s->rbDetaljeNiveau3, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([s] { return s->btnNavNaeste->isVisible() && s->btnNavNaeste->isEnabled(); }, 5000));
+    Resultat()->setFocus();
+    const int foer = s->valgtKolonneResultat;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([s, foer] { return s->valgtKolonneResultat == foer + 1; }, 2000))
+        << foer << " " << s->valgtKolonneResultat;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([s, foer] { return s->valgtKolonneResultat == foer; }, 2000));
+    EXPECT_EQ(s->btnNavNaeste->toolTip(), QString::fromUtf8("Næste kolonne (Ctrl+F8)"));
 }
 
 // The main window's "&Budget" opens the screen for the chosen property, maximised.
