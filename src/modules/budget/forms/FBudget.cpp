@@ -99,6 +99,9 @@ TfrmBudget::TfrmBudget(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmBudget"));
     setWindowTitle(QStringLiteral("Budget"));
+    // Inside the main window the screen's own keys (Alt+K, the column steps, the detail levels, copy and
+    // paste of postings) are still its own.
+    SetKeyPreviewEmbedded(true);
     imgListPadlocks->Add(BudgetHaengelaas(QColor(0xFF, 0x00, 0x00)));
     imgListPadlocks->Add(BudgetHaengelaas(QColor(0x00, 0xC0, 0x00)));
     OpretMenuer();

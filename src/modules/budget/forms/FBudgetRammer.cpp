@@ -17,6 +17,7 @@
 #include "controls/Q27BitBtn.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Button.h"
+#include "controls/Q27ComboBox.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27NumEdit.h"
@@ -430,11 +431,19 @@ bool TfrmBudget::SkiftFokusTilRamme()
 {
     const TFane fane = aktivFane();
     TQ27TreeGrid *grid = faneGrid(fane);
-    // Without a side frame to go to, the key puts the focus in the tab's grid.
-    const auto tilGrid = [grid] {
-        if (!grid || !grid->isVisible() || grid->HarFokus())
+    // Without a side frame to go to, the key puts the focus in the tab's grid, and from the grid back.
+    const auto tilGrid = [this, grid] {
+        if (!grid || !grid->isVisible())
             return false;
-        grid->setFocus(Qt::ShortcutFocusReason);
+        if (!grid->HarFokus()) {
+            FFokusFoerGrid = QApplication::focusWidget();
+            grid->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        QWidget *tilbage = FFokusFoerGrid && FFokusFoerGrid->isVisible() && FFokusFoerGrid->isEnabled()
+            ? FFokusFoerGrid.data()
+            : static_cast<QWidget *>(cmbKolonneopsaetning);
+        tilbage->setFocus(Qt::ShortcutFocusReason);
         return true;
     };
     if (detaljeNiveau() != 3 || fane == fProduktion)

@@ -766,4 +766,25 @@ TEST_F(FBudgetHovedvindueTest, TheMainWindowsBudgetCommandOpensTheScreen)
     }
 }
 
+TEST_F(FBudgetHovedvindueTest, InsideTheMainWindowAltKPutsTheFocusInTheGrid)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_FALSE(HasFatalFailure());
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    FHovedvindue->findChild<QAction *>(QStringLiteral("mniBudget"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
+    auto *skaerm = qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul());
+    FHovedvindue->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FHovedvindue.get()));
+    ASSERT_TRUE(QTest::qWaitFor([skaerm] { return skaerm->gridResultat->listeAlle()->Count() > 0; }, 10000));
+    skaerm->cmbKolonneopsaetning->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([skaerm] { return skaerm->cmbKolonneopsaetning->hasFocus(); }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([skaerm] { return skaerm->gridResultat->HarFokus(); }, 2000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string());
+    // Inside the main window Ctrl+Tab steps between its windows; Alt+K takes the focus back out of the grid.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([skaerm] { return skaerm->cmbKolonneopsaetning->hasFocus(); }, 2000));
+}
+
 } // namespace FBudgetTest
