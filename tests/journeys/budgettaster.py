@@ -1,6 +1,7 @@
 """The budget by keyboard alone as DEMO on Østergård (10001): Alt+K puts the focus in the result grid and takes it
 out again; at detail level 3 Ctrl+F8 steps the detail column as ">>" does; in "Budgetopgaver" the grid
-keeps "Kopier budgetopgave..." while "Rediger" is opened with Alt+R, and Ctrl+Tab leaves the grid for "OK"."""
+keeps "Kopier budgetopgave..." while "Rediger" is opened with Alt+R, and Ctrl+Tab leaves the grid for "OK";
+"Kolonneopsætning" opens in the middle of the screen."""
 
 import journey
 
@@ -39,6 +40,15 @@ def body(j):
         raise journey.JourneyFailure('"<<" is enabled at the first detail column')
     j.key("ctrl+F8")
     j.wait(lambda: (j.control("btnNavForrige") or {}).get("enabled"), 'Ctrl+F8 to step on ("<<" enabled)', deadline=10)
+
+    j.step('"Kolonneopsætning" in the middle of the screen')
+    j.choose("alt+f", "mniOpsaetning")
+    window = j.wait_window("Kolonneopsætning", active=True)
+    left, top, width, _ = window["rect"]
+    if abs(left + width / 2 - 640) > 40:
+        raise journey.JourneyFailure(f'"Kolonneopsætning" opens at x {left}, {width} wide, on a screen 1280 wide')
+    j.key("Escape")
+    j.wait_no_window("Kolonneopsætning")
 
     j.step('"Budgetopgaver" and Alt+R')
     j.choose("alt+f", "mniBudgetopgaver")

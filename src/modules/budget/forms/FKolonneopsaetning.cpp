@@ -1,5 +1,6 @@
 #include "modules/budget/forms/FKolonneopsaetning.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -241,8 +243,13 @@ bool TfrmKolonneopsaetning::Vis(QWidget *Owner, int KolonneOpsType, bool FraRaab
 {
     const std::unique_ptr<TfrmKolonneopsaetning> dialog(TfrmQ27Dialog::Create<TfrmKolonneopsaetning>(
         Owner ? Owner : ApplicationMainForm(), KolonneOpsType, FraRaabalance));
-    if (KolonneOpsType == 0)
-        dialog->move(dialog->x(), 290);
+    if (KolonneOpsType == 0) {
+        // Below the budget's headings, in the middle of the screen (at its left edge when it is narrower).
+        dialog->adjustSize();
+        const QRect skaerm = dialog->screen()->availableGeometry();
+        const int x = skaerm.left() + std::max(0, (skaerm.width() - dialog->frameGeometry().width()) / 2);
+        dialog->move(x, skaerm.top() + 290);
+    }
     dialog->exec();
     return true;
 }

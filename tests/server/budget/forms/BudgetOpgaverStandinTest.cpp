@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "common/VentPaaLoekken.h"
 #include "controls/FShowMessage.h"
@@ -428,6 +429,25 @@ TEST_F(BudgetOpgaverStandinTest, ACopyToAnotherPropertyTellsWhichTasksItLeftOutA
             << PanelTekst(dialog.fmErrorPanel).toStdString();
         EXPECT_EQ(FBeskeder.size(), c.Spoergsmaal) << FBeskeder.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(Count(ordrer), c.Gemt ? 1 : 0);
+    }
+}
+
+TEST_F(BudgetOpgaverStandinTest, TheTasksShowTheirDatesWithFourDigitYears)
+{
+    TfrmBudgetOpgaver dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    TQ27BudgetGrid *grid = dialog.gridBudgetopgaver;
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->GetObjectList()->Count() > 0; }, 5000));
+    TBudgetOpgaveStateCO *opgave = Opgave(grid, 1, Y());
+    ASSERT_NE(opgave, nullptr);
+    ASSERT_FALSE(opgave->opfolgningTilDato()->IsEmpty()) << "the demo follows this year's task up";
+    const int raekke = grid->FixedRows() + Index(grid, opgave);
+    const QRegularExpression fireCifre(QStringLiteral("\\d\\d-\\d\\d-\\d{4}$"));
+    for (const char *egenskab : {"opfolgningTilDato", "laastAf"}) {
+        const QString tekst = grid->Cells(Kolonne(grid, QLatin1String(egenskab)), raekke).trimmed();
+        EXPECT_TRUE(fireCifre.match(tekst).hasMatch()) << egenskab << ": " << tekst.toStdString();
     }
 }
 

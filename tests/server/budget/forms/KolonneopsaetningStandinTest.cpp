@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include "controls/Q27BudgetGrid.h"
@@ -250,6 +251,28 @@ TEST_F(KolonneopsaetningStandinTest, SaveAsUnderANewNameKeepsTheSetUpItCameFrom)
     EXPECT_EQ(Count(GemteKolonner("Sammenligning")), 5);
     EXPECT_EQ(Count(gemte), 5) << "the set-up it came from keeps its name and columns";
     EXPECT_EQ(Count(gemte + " AND k.opg_type = 1"), budgetKolonner);
+}
+
+TEST_F(KolonneopsaetningStandinTest, TheBudgetsSetUpOpensInTheMiddleOfTheScreen)
+{
+    QRect ramme;
+    QRect skaerm;
+    I<TfrmKolonneopsaetning>([&](TfrmKolonneopsaetning *D) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(D));
+        ramme = D->frameGeometry();
+        skaerm = D->screen()->availableGeometry();
+        QTest::keyClick(D->pbLuk, Qt::Key_Space);
+    });
+    EXPECT_TRUE(TfrmKolonneopsaetning::Vis(nullptr, 0, false));
+    FVenter.reset();
+    ASSERT_FALSE(ramme.isEmpty());
+    EXPECT_EQ(ramme.top(), skaerm.top() + 290);
+    if (ramme.width() <= skaerm.width()) {
+        EXPECT_LE(std::abs(ramme.center().x() - skaerm.center().x()), 1) << ramme.left() << " on " << skaerm.width();
+        EXPECT_LE(ramme.right(), skaerm.right());
+    } else {
+        EXPECT_EQ(ramme.left(), skaerm.left());
+    }
 }
 
 TEST_F(KolonneopsaetningStandinTest, DeletingAndClosingWithUnsavedChangesAskFirst)
