@@ -73,28 +73,29 @@ const QString kMfUltimo = QStringLiteral("Ultimo");
 // The part names of the line's properties, in column order from column 2.
 const char *const kMfDelNavne[] = {"Ekstern", "Intern", "Efterpost", "Ultimo"};
 
+// Quantities and prices in the number form of the amounts beside them, thousands separated.
 const TQ27Kolonne kMfLinieKolonner[] = {
     {"År", "", "aarTekst", tyString, 38, 4},
     {"Md", "", "maanedTekst", tyString, 76, 10},
-    {"Kvantum", "", "visKvantum1Ekstern", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, false},
-    {"Pris", "", "visPrisEkstern", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, false},
+    {"Kvantum", "", "visKvantum1Ekstern", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, true},
+    {"Pris", "", "visPrisEkstern", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, true},
     {"Beløb", "", "visBelobEkstern", tyDouble, 80, 9, 9, 0, taRightJustify, true, true, true},
     {" ", "", "", tyString, 22, 2},
-    {"Kvantum", "", "visKvantum1Intern", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, false},
-    {"Pris", "", "visPrisIntern", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, false},
+    {"Kvantum", "", "visKvantum1Intern", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, true},
+    {"Pris", "", "visPrisIntern", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, true},
     {"Beløb", "", "visBelobIntern", tyDouble, 80, 9, 9, 0, taRightJustify, true, true, true},
-    {"Kvantum", "", "visKvantum1Efterpost", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, false},
-    {"Pris", "", "visPrisEfterpost", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, false},
+    {"Kvantum", "", "visKvantum1Efterpost", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, true},
+    {"Pris", "", "visPrisEfterpost", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, true},
     {"Beløb", "", "visBelobEfterpost", tyDouble, 80, 9, 9, 0, taRightJustify, true, true, true},
-    {"Kvantum", "", "visKvantum1Ultimo", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, false},
-    {"Pris", "", "visPrisUltimo", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, false},
+    {"Kvantum", "", "visKvantum1Ultimo", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, true},
+    {"Pris", "", "visPrisUltimo", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, true},
     {"Belob", "", "visBelobUltimo", tyDouble, 80, 9, 9, 0, taRightJustify, true, true, true},
 };
 
 const TQ27Kolonne kMfSaldoKolonner[] = {
     {"", "", "saldoTekst", tyString, 76 + 38, 10},
-    {"", "", "visSaldoKvantum1", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, false},
-    {"", "", "visSaldoPris", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, false},
+    {"", "", "visSaldoKvantum1", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, true},
+    {"", "", "visSaldoPris", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, true},
     {"", "", "visSaldoBelob", tyDouble, 80, 9, 9, 0, taRightJustify, true, true, true},
 };
 

@@ -199,6 +199,22 @@ TEST_F(FrameMaanedsfordelingStandinTest, AYearlyAmountIsSpreadByTheHarvestCodeAn
     EXPECT_EQ(GemteRaekker(), raekker);
 }
 
+TEST_F(FrameMaanedsfordelingStandinTest, QuantitiesShowTheirThousandsAsTheAmountsBesideThem)
+{
+    // August: 1,155 units for 115,500 kroner.
+    Execute("INSERT OR REPLACE INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere, kvantum, tastet) VALUES ("
+        + std::to_string(FOpgave) + ", 101000, 0, " + std::to_string(FAar * 100 + 8) + ", 11550000, 115500, 1)");
+    Vis1010();
+    ASSERT_FALSE(HasFatalFailure());
+    TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
+    const int raekke = grid->FixedRows() + FFrame->Linier()->IndexOf(Maaned(QStringLiteral("August")));
+    const auto celle = [grid, raekke](const char *Egenskab) {
+        return grid->Cells(Kolonne(grid, QLatin1String(Egenskab)), raekke).trimmed().toStdString();
+    };
+    EXPECT_EQ(celle("visBelobEkstern"), "115.500");
+    EXPECT_EQ(celle("visKvantum1Ekstern"), "1.155");
+}
+
 TEST_F(FrameMaanedsfordelingStandinTest, F4InTheCodeFieldOpensTheCodesAndTheChosenOneComesIntoTheField)
 {
     Vis1010();
