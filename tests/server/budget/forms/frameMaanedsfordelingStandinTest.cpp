@@ -215,6 +215,28 @@ TEST_F(FrameMaanedsfordelingStandinTest, QuantitiesShowTheirThousandsAsTheAmount
     EXPECT_EQ(celle("visKvantum1Ekstern"), "1.155");
 }
 
+TEST_F(FrameMaanedsfordelingStandinTest, KeysInAMonthOfAnAccountClosedForMonthlyEntryChangeNothingAndSayWhy)
+{
+    // 1010 00 closed for the external turnover.
+    Execute("UPDATE konto_niveau SET medlemmer = json_set(medlemmer, '$.aabningskodeEksternOmsaetning', ' ') WHERE "
+            "kreds_nr = -1 AND system_nummer = -1 AND konto_nummer = 101000");
+    Vis1010();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(FFrame->Fordeling()->aabenForEkstern());
+    const qsizetype gemninger = FServer->Log().count(QStringLiteral("saveMaanedsfordeling"));
+    TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
+    const int linie = int(FFrame->Linier()->IndexOf(Maaned(QStringLiteral("August"))));
+    FokuserCelle(grid, Kolonne(grid, QStringLiteral("visBelobEkstern")), linie);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FEjer->fmErrorPanel->HarLinier(); }, 2000));
+    EXPECT_TRUE(PanelTekst(FEjer->fmErrorPanel).startsWith(QStringLiteral("Feltet kan ikke rettes")))
+        << PanelTekst(FEjer->fmErrorPanel).toStdString();
+    EXPECT_FALSE(FFrame->Aendret());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("saveMaanedsfordeling")), gemninger) << "nothing to save";
+}
+
 TEST_F(FrameMaanedsfordelingStandinTest, F4InTheCodeFieldOpensTheCodesAndTheChosenOneComesIntoTheField)
 {
     Vis1010();
