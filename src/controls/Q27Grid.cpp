@@ -956,7 +956,8 @@ void TQ27Grid::CellColors(
 
 void TQ27Grid::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState)
 {
-    QPainter *canvas = Canvas();
+    // A title cell is drawn on the title's own painter; the padlock of a locked column goes there too.
+    QPainter *canvas = CellPainter();
     TObjectColumn *column = GetColumnByGridCol(ACol);
     if (column && column->ColType == tyEmbeddedObject) {
         if (canvas)

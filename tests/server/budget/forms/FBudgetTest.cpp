@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -734,6 +735,31 @@ TEST_F(FBudgetTest, KeysPutTheFocusInTheGridTakeItOutAndStepTheDetailColumn)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([s, foer] { return s->valgtKolonneResultat == foer; }, 2000));
     EXPECT_EQ(s->btnNavNaeste->toolTip(), QString::fromUtf8("Næste kolonne (Ctrl+F8)"));
+}
+
+TEST_F(FBudgetTest, ALockedTasksColumnShowsARedPadlockInItsHeading)
+{
+    Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'KREDSADMIN' WHERE id = " + kOpgave);
+    TfrmBudget *s = Aabn();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
+    ASSERT_TRUE(s->Kolonne(2)->budgetOpgaveLaast());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
+    // The red of the padlock in the heading rows of screen column 2 (grid column 4), none in column 1's.
+    const auto roede = [this](int GridKolonne) {
+        TQ27TreeGrid *grid = Resultat();
+        const QImage billede = grid->viewport()->grab().toImage();
+        const QRect celle = grid->CellRect(GridKolonne, grid->FixedRows());
+        int antal = 0;
+        for (int y = 0; y < celle.top() && y < billede.height(); ++y) {
+            for (int x = celle.left(); x <= celle.right() && x < billede.width(); ++x) {
+                const QColor c = billede.pixelColor(x, y);
+                antal += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            }
+        }
+        return antal;
+    };
+    EXPECT_GT(roede(4), 0) << "a red padlock over the locked task's column";
+    EXPECT_EQ(roede(3), 0);
 }
 
 // The main window's "&Budget" opens the screen for the chosen property, maximised.
