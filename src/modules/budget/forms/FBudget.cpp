@@ -903,6 +903,8 @@ bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     }
     if (mod == Qt::AltModifier && Event->key() == Qt::Key_K && SkiftFokusTilRamme())
         return true;
+    if (LaastKolonneTastet(Event))
+        return true;
     // The tab's column steps "<<" and ">>", where they are shown.
     if (mod == Qt::ControlModifier && (Event->key() == Qt::Key_F7 || Event->key() == Qt::Key_F8)) {
         const auto [forrige, naeste] = NavKnapper(aktivFane());
@@ -914,6 +916,21 @@ bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     if (KlikUdskriftMedCtrl(Event))
         return true;
     return VaelgDetaljeNiveauMedAlt(Event, rbDetaljeNiveau1, rbDetaljeNiveau2, rbDetaljeNiveau3);
+}
+
+bool TfrmBudget::LaastKolonneTastet(const QKeyEvent *Event)
+{
+    if ((Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || Event->text().isEmpty()
+        || !Event->text().at(0).isPrint())
+        return false;
+    const TQ27TreeGrid *grid = faneGrid(aktivFane());
+    const TKolonneOpstillingStateCO *kolonne = grid && grid->HarFokus() ? Kolonne(aktuelKolonneNr()) : nullptr;
+    if (!kolonne || !kolonne->budgetOpgaveLaast())
+        return false;
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0,
+        QString::fromUtf8("Budgetopgaven i kolonne %1 er låst og kan ikke rettes.").arg(aktuelKolonneNr())));
+    VisFejl(fmErrorPanel, fejl.get());
+    return true;
 }
 
 void TfrmBudget::resizeEvent(QResizeEvent *Event)

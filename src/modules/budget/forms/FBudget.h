@@ -614,6 +614,8 @@ private:
     // Alt+K at detail level 3: between the grid and the account field of the side frame in view; without a
     // side frame, into the tab's grid and out again to where the focus came from.
     bool SkiftFokusTilRamme();
+    // A character typed into a column whose task is locked: the user is told, the key goes nowhere.
+    bool LaastKolonneTastet(const QKeyEvent *Event);
     // The control Alt+K took the focus from into the grid.
     QPointer<QWidget> FFokusFoerGrid;
     // Terms of the menu rules: a budget column (a budget task of one site), the current Produktion column

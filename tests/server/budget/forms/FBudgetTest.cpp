@@ -760,6 +760,18 @@ TEST_F(FBudgetTest, ALockedTasksColumnShowsARedPadlockInItsHeading)
     };
     EXPECT_GT(roede(4), 0) << "a red padlock over the locked task's column";
     EXPECT_EQ(roede(3), 0);
+
+    // A figure typed there is refused with a word.
+    VisKonto(1010, 0);
+    const int linie = Indeks(1010, 0);
+    ASSERT_GE(linie, 0);
+    Resultat()->setFocus();
+    Resultat()->FocusCell(4, Resultat()->FixedRows() + linie, true);
+    ASSERT_EQ(s->aktuelKolonneNr(), 2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    EXPECT_TRUE(QTest::qWaitFor([s] { return s->fmErrorPanel->HarLinier(); }, 2000));
+    EXPECT_EQ(PanelTekst(s->fmErrorPanel), QString::fromUtf8("Budgetopgaven i kolonne 2 er låst og kan ikke rettes."));
+    EXPECT_EQ(Gemninger(), 0);
 }
 
 // The main window's "&Budget" opens the screen for the chosen property, maximised.
