@@ -128,6 +128,8 @@ struct TOpgave
     QString LaastAf;
 };
 bool FindOpgave(sqlite3 *Db, qint64 Id, TOpgave &Opgave);
+// Whether the property has the place (its own, its district's or a national one).
+bool EjendomHarSted(sqlite3 *Db, int SystemNummer, int StedNr);
 // The task of an id the client sent; refused (kOpgaveUkendt) when there is none.
 TOpgave Opgave(sqlite3 *Db, const QString &Id);
 // The budget task a column names by alternative, site and period; false when none (an accounts column).
@@ -466,6 +468,8 @@ constexpr int kKopiSammeEjendom = 1820714;
 // The copy order to another property: the number names no property; the property itself.
 constexpr int kKopiEjendomUkendt = 1820086;
 constexpr int kKopiEgenEjendom = 1820087;
+// A task of a place the property copied to does not have.
+constexpr int kKopiStedMangler = 1820094;
 constexpr int kIndsaetLaast = 1820720;
 constexpr int kIndsaetOverskriv = 1820721; // a warning until the call is repeated
 constexpr int kIndsaetLinieUkendt = 1820722;

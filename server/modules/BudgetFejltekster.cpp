@@ -107,6 +107,7 @@ constexpr TBudgetTekst kBudgetTekster[] = {
     {1820091, "Budgetopgaverne er kopieret til den anden ejendom."},
     {1820092, "Budgetopgaverne er overført."},
     {1820093, "Årene passer ikke sammen.\rTil-året må ikke ligge før fra-året."},
+    {1820094, "Ejendom %s har ikke sted %s: budgetopgaven for alternativ %s kan ikke kopieres dertil."},
     {1820102, "Vil du slette kolonneopsætningen?"},
     {1820103, "Ændringerne er ikke gemt.\rVil du lukke alligevel?"},
     {1820104, "Kolonneopsætningen er gemt."},

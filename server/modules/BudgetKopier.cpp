@@ -112,6 +112,13 @@ budget::BudgetKopiTilAndenEjendomState KopiOrdreAf(sqlite3 *Db, int TilSystemNum
     return k;
 }
 
+int KopiEjendomsNummer(sqlite3 *Db, int SystemNummer)
+{
+    TSqlStatement q(Db, "SELECT ejendoms_nummer FROM ejendom WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    return q.Step() ? int(q.Int(0)) : 0;
+}
+
 void GemKopiOrdre(sqlite3 *Db, const budget::TBudgetKopiTilAndenEjendomState &K, const QString &UserId)
 {
     Hovedmodul::KontrollerEjendom(Db, K.systemNummer());
@@ -126,6 +133,11 @@ void GemKopiOrdre(sqlite3 *Db, const budget::TBudgetKopiTilAndenEjendomState &K,
         const TOpgave opgave = Opgave(Db, id);
         if (opgave.SystemNummer != K.systemNummer())
             throw Hovedmodul::Refusal(Db, kOpgaveUkendt);
+        if (opgave.StedNr >= 0 && !EjendomHarSted(Db, K.tilSystemnummer(), opgave.StedNr)) {
+            throw Afvisning(Db, kKopiStedMangler, id, QStringLiteral("stedNr"),
+                {QString::number(KopiEjendomsNummer(Db, K.tilSystemnummer())), QString::number(opgave.StedNr),
+                    QStringLiteral("%1, %2").arg(opgave.AlternativNr).arg(opgave.FraDato / 10000)});
+        }
         rader.append(QString::number(opgave.Id));
     }
     const QTime nu = QTime::currentTime();
@@ -346,6 +358,16 @@ void KopierKontokoblingHovedkonto(sqlite3 *Db, const TFacade::TKopierOgIndsaetKo
 }
 
 } // namespace
+
+bool EjendomHarSted(sqlite3 *Db, int SystemNummer, int StedNr)
+{
+    TSqlStatement q(Db,
+        "SELECT 1 FROM sted s JOIN ejendom e ON e.system_nummer = ?1 WHERE s.kode = ?2 "
+        "AND coalesce(s.slet_markeret, 0) = 0 AND ((s.kreds_nr = -1 AND s.system_nummer = -1) "
+        "OR (s.kreds_nr = e.kreds_nr AND s.system_nummer IN (-1, ?1))) LIMIT 1");
+    q.Bind(1, SystemNummer).Bind(2, StedNr);
+    return q.Step();
+}
 
 void CreateKopierSchema(sqlite3 *Db)
 {

@@ -370,6 +370,44 @@ struct TKopi
     TKopiMaal Maal;
 };
 
+// The unit calculations that gave the source's branches their amounts, for the target's alternative, site
+// and period where it has none of its own there: the copy's branches are computed as the source's were.
+void KopierKalkuler(sqlite3 *Db, const TOpgave &Kilde, qint64 MaalId, const QString &UserId)
+{
+    TOpgave maal;
+    if (!FindOpgave(Db, MaalId, maal))
+        return;
+    TSqlStatement grene(Db, "SELECT DISTINCT produktionsgren FROM budget_omfang WHERE opgave_id = ?1");
+    grene.Bind(1, MaalId);
+    while (grene.Step()) {
+        const int gren = int(grene.Int(0));
+        const qint64 kilde = KalkuleForOpgave(Db, Kilde, gren);
+        if (kilde == 0 || KalkuleForOpgave(Db, maal, gren) != 0)
+            continue;
+        TSqlStatement(Db,
+            "INSERT INTO budget_kalkule (system_nummer, alternativ_nr, sted_nr, produktionsgren, periode_fra, "
+            "periode_til, navn, kommentar, jordtype, driftsform, ajour_dato, ajour_ini) SELECT ?2, ?3, ?4, "
+            "produktionsgren, ?5, ?6, navn, kommentar, jordtype, driftsform, ?7, ?8 FROM budget_kalkule WHERE id = ?1")
+            .Bind(1, kilde)
+            .Bind(2, maal.SystemNummer)
+            .Bind(3, maal.AlternativNr)
+            .Bind(4, maal.StedNr)
+            .Bind(5, maal.FraDato)
+            .Bind(6, maal.TilDato)
+            .Bind(7, Hovedmodul::Today())
+            .Bind(8, UserId)
+            .Run();
+        const qint64 ny = sqlite3_last_insert_rowid(Db);
+        TSqlStatement(Db,
+            "INSERT INTO budget_kalkule_linie (kalkule_id, linie_nr, tekst, konto, maengde, enhed, pris, beloeb_oere, "
+            "maengde2, enhed2, pris2, fed, tastet) SELECT ?2, linie_nr, tekst, konto, maengde, enhed, pris, "
+            "beloeb_oere, maengde2, enhed2, pris2, fed, tastet FROM budget_kalkule_linie WHERE kalkule_id = ?1")
+            .Bind(1, kilde)
+            .Bind(2, ny)
+            .Run();
+    }
+}
+
 // Copies a source task into its target, creating the target; the target's earlier figures and extents
 // give way. Months move by whole years with the period.
 void UdfoerKopi(sqlite3 *Db, int SystemNummer, const TKopi &K, TKopiArt Art, qint64 Maal, const QString &UserId)
@@ -402,16 +440,18 @@ void UdfoerKopi(sqlite3 *Db, int SystemNummer, const TKopi &K, TKopiArt Art, qin
         .Bind(1, K.Kilde.Id)
         .Bind(2, Maal)
         .Run();
+    KopierKalkuler(Db, K.Kilde, Maal, UserId);
     if (Art == TKopiArt::Produktion) {
         BeregnOpgave(Db, Maal);
         return;
     }
     TSqlStatement(Db, "DELETE FROM budget_tal WHERE opgave_id = ?1").Bind(1, Maal).Run();
-    // The follow-up's realised months come from the postings; the budget's months after it.
+    // The follow-up's realised months come from the postings; the budget's months after it, a computed
+    // figure still computed, so that a later computation of the copy replaces it.
     const int opfolgning = Art == TKopiArt::ForventetResultat ? K.Kilde.OpfolgningTilDato / 100 : 0;
     TSqlStatement(Db,
         "INSERT OR REPLACE INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere, kvantum, tastet) "
-        "SELECT ?2, konto, del, maaned + ?3 * 100, beloeb_oere, kvantum, 1 FROM budget_tal "
+        "SELECT ?2, konto, del, maaned + ?3 * 100, beloeb_oere, kvantum, tastet FROM budget_tal "
         "WHERE opgave_id = ?1 AND maaned > ?4 AND maaned + ?3 * 100 BETWEEN ?5 AND ?6")
         .Bind(1, K.Kilde.Id)
         .Bind(2, Maal)
@@ -533,6 +573,14 @@ void KopierFraAndenEjendom(const TCall &C, sqlite3 *Db, int FraSystemNummer, int
             ordre->underOverskrift()};
         if (Overlapper(Db, SystemNummer, k.Maal.Alternativ, k.Maal.Sted, k.Maal.Fra, k.Maal.Til, 0) != 0) {
             Fejl.append(Besked(Db, kOpgaveOverlapper, ordre->budgetOpgaveId()));
+            continue;
+        }
+        if (k.Maal.Sted >= 0 && !EjendomHarSted(Db, SystemNummer, k.Maal.Sted)) {
+            TSqlStatement nr(Db, "SELECT ejendoms_nummer FROM ejendom WHERE system_nummer = ?1");
+            nr.Bind(1, SystemNummer);
+            Fejl.append(Besked(Db, kKopiStedMangler, ordre->budgetOpgaveId(),
+                {nr.Step() ? QString::number(nr.Int(0)) : QString(), QString::number(k.Maal.Sted),
+                    QStringLiteral("%1, %2").arg(k.Maal.Alternativ).arg(k.Maal.Fra / 10000)}));
             continue;
         }
         if (FindAlternativ(Db, SystemNummer, k.Maal.Alternativ) == 0) {

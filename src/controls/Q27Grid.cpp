@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 
 #include "controls/Q27EmbeddedObjInterface.h"
 #include "controls/Q27KontoNrEdit.h"
@@ -100,9 +102,34 @@ QColor TQ27Grid::CurrentReadOnlyColor(bool Focused)
     return ColorOf(Focused ? 0xD0C4BF : 0xDDD7D4);
 }
 
+namespace {
+
+// The control that had the focus when the keyboard took it to a menu bar (Alt, or a menu's Alt key);
+// null while no menu holds it.
+QPointer<QWidget> gFokusFoerMenu;
+
+void FoelgMenuFokus()
+{
+    static bool forbundet = false;
+    if (forbundet || !qApp)
+        return;
+    forbundet = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *Gammel, QWidget *Ny) {
+        const auto menu
+            = [](const QWidget *W) { return qobject_cast<const QMenuBar *>(W) || qobject_cast<const QMenu *>(W); };
+        if (!menu(Ny))
+            gFokusFoerMenu = nullptr;
+        else if (!menu(Gammel))
+            gFokusFoerMenu = Gammel;
+    });
+}
+
+} // namespace
+
 TQ27Grid::TQ27Grid(QWidget *Parent)
     : TKOVObjectListCtrl(Parent)
 {
+    FoelgMenuFokus();
     SetOptions(Options() & ~TGridOptions(goFixedHorzLine));
     KOVOptions().UseDupKey = true;
     SetKOVTitleSort(false);
@@ -305,7 +332,29 @@ void TQ27Grid::VisKolonne(const QString &PropertyName)
 
 bool TQ27Grid::HarFokus() const
 {
-    return hasFocus() || EditorHasFocus() || FTabFlytning;
+    if (hasFocus() || EditorHasFocus() || FTabFlytning)
+        return true;
+    // A menu opened from the keyboard holds the focus while it is open; the grid keeps it for its commands.
+    const QWidget *foer = gFokusFoerMenu;
+    const QWidget *editor = Editor();
+    return foer && (foer == this || isAncestorOf(foer) || (editor && (foer == editor || editor->isAncestorOf(foer))));
+}
+
+void TQ27Grid::ForladGrid(bool Frem)
+{
+    const QWidget *editor = Editor();
+    QWidget *w = this;
+    for (int i = 0; i < 10000; ++i) {
+        w = Frem ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == this)
+            return;
+        const bool egen = isAncestorOf(w) || (editor && (w == editor || editor->isAncestorOf(w)));
+        if (!egen && w->window() == window() && w->isVisible() && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            w->setFocus(Frem ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
 }
 
 void TQ27Grid::GenvisEditor()
@@ -602,6 +651,9 @@ void TQ27Grid::keyPressEvent(QKeyEvent *Event)
     } else if (key == Qt::Key_Left && modifiers == Qt::AltModifier) {
         PreviousPicture();
         handled = true;
+    } else if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (modifiers & Qt::ControlModifier)) {
+        ForladGrid(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+        handled = true;
     } else if (key == Qt::Key_F4 && !modifiers) {
         handled = EditorKey(key, Event->modifiers());
     } else if ((key == Qt::Key_Plus || key == Qt::Key_Slash) && IsKeypad(Event->modifiers())) {
@@ -651,6 +703,11 @@ bool TQ27Grid::eventFilter(QObject *Watched, QEvent *Event)
         FEditorModifiers = key->modifiers();
         // The editor floats on the grid's parent: Tab would move the focus on before the editor saw it.
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        // Ctrl+Tab and Ctrl+Shift+Tab leave the grid, whose Tab moves between its fields.
+        if (tab && (key->modifiers() & Qt::ControlModifier) && !(key->modifiers() & Qt::AltModifier)) {
+            ForladGrid(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
         if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             int code = key->key();
             if (EditorKey(code, key->modifiers()))
@@ -899,7 +956,8 @@ void TQ27Grid::CellColors(
 
 void TQ27Grid::DrawCell(int ACol, int ARow, const QRect &ARect, TGridDrawState AState)
 {
-    QPainter *canvas = Canvas();
+    // A title cell is drawn on the title's own painter; the padlock of a locked column goes there too.
+    QPainter *canvas = CellPainter();
     TObjectColumn *column = GetColumnByGridCol(ACol);
     if (column && column->ColType == tyEmbeddedObject) {
         if (canvas)

@@ -131,8 +131,11 @@ public:
     // redrawn. Nothing without a current row.
     void SaetValgtVaerdi(TKOVRealEditSession *Session, const QString &PropertyName, const std::function<void()> &Saet);
 
-    // State
+    // State. The grid holds the focus also while a menu opened from the keyboard holds it.
     bool HarFokus() const;
+    // Puts the focus on the control after (Frem) or before the grid and its editor, as Tab does
+    // between other controls.
+    void ForladGrid(bool Frem);
     void GenvisEditor();
     void SkiftRedigerbar();
     virtual void RydListe();

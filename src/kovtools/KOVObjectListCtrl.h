@@ -403,6 +403,8 @@ protected:
     void ChangeTimer();
     bool IsEmptyLine(int ARow) const;
     bool HasFocusOrEditor() const;
+    // The painter of the cell being drawn: the title's while a title cell is drawn, else the grid's.
+    QPainter *CellPainter() const { return FTitlePainter ? FTitlePainter : Canvas(); }
     void TakeObject(TObj *Obj);
     void ReleaseObject(TObj *Obj);
     void AddReferrer(TObj *Related, TObj *Obj);

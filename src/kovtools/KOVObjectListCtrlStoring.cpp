@@ -118,7 +118,9 @@ bool TKOVObjectListCtrl::StoreCellValue()
         if (!column->EventBased || !DoSetValue(obj, gridCol, Value, unboundError))
             ShowCellValue(obj, gridCol, Value);
         error.reset(unboundError);
-        SetCells(gridCol, Row(), FormatText(Value, column.get()));
+        // A check box paints from "1" and "0", as the rows are filled.
+        SetCells(gridCol, Row(),
+            column->ColType == tyBoolean ? FormatBoolean(Value, column.get()) : FormatText(Value, column.get()));
     };
     try {
         switch (column->ColType) {

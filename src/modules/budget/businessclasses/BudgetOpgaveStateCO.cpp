@@ -17,5 +17,5 @@ void TBudgetOpgaveStateCO::Assign(TObject *Source)
 
 QString TBudgetOpgaveStateCO::laastAf() const
 {
-    return FAjourIni + u' ' + (FAjourDato->IsEmpty() ? QString() : FAjourDato->FormatDate(false));
+    return FAjourIni + u' ' + (FAjourDato->IsEmpty() ? QString() : FAjourDato->FormatDate(true));
 }

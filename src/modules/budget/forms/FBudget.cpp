@@ -99,6 +99,9 @@ TfrmBudget::TfrmBudget(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmBudget"));
     setWindowTitle(QStringLiteral("Budget"));
+    // Inside the main window the screen's own keys (Alt+K, the column steps, the detail levels, copy and
+    // paste of postings) are still its own.
+    SetKeyPreviewEmbedded(true);
     imgListPadlocks->Add(BudgetHaengelaas(QColor(0xFF, 0x00, 0x00)));
     imgListPadlocks->Add(BudgetHaengelaas(QColor(0x00, 0xC0, 0x00)));
     OpretMenuer();
@@ -204,6 +207,11 @@ void TfrmBudget::OpretKomponenter()
         {panFordeling, panFordelingFinansiering, panFordelingBalance, panFordelingEgenkapital, panAnlaegsKartotek}) {
         auto *layout = new QVBoxLayout(panel);
         layout->setContentsMargins(0, 0, 0, 0);
+    }
+    for (const TFane fane : {fResultat, fFinansiering, fBalance, fEgenkapital}) {
+        const auto [forrige, naeste] = NavKnapper(fane);
+        forrige->setToolTip(QStringLiteral("Forrige kolonne (Ctrl+F7)"));
+        naeste->setToolTip(QString::fromUtf8("Næste kolonne (Ctrl+F8)"));
     }
 
     // Below: the error panel and the lower tabs, whose frames their own units place.
@@ -899,9 +907,34 @@ bool TfrmBudget::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
     }
     if (mod == Qt::AltModifier && Event->key() == Qt::Key_K && SkiftFokusTilRamme())
         return true;
+    if (LaastKolonneTastet(Event))
+        return true;
+    // The tab's column steps "<<" and ">>", where they are shown.
+    if (mod == Qt::ControlModifier && (Event->key() == Qt::Key_F7 || Event->key() == Qt::Key_F8)) {
+        const auto [forrige, naeste] = NavKnapper(aktivFane());
+        TQ27Button *knap = Event->key() == Qt::Key_F7 ? forrige : naeste;
+        if (knap && knap->isVisibleTo(this) && knap->isEnabled())
+            knap->click();
+        return true;
+    }
     if (KlikUdskriftMedCtrl(Event))
         return true;
     return VaelgDetaljeNiveauMedAlt(Event, rbDetaljeNiveau1, rbDetaljeNiveau2, rbDetaljeNiveau3);
+}
+
+bool TfrmBudget::LaastKolonneTastet(const QKeyEvent *Event)
+{
+    if ((Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || Event->text().isEmpty()
+        || !Event->text().at(0).isPrint())
+        return false;
+    const TQ27TreeGrid *grid = faneGrid(aktivFane());
+    const TKolonneOpstillingStateCO *kolonne = grid && grid->HarFokus() ? Kolonne(aktuelKolonneNr()) : nullptr;
+    if (!kolonne || !kolonne->budgetOpgaveLaast())
+        return false;
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0,
+        QString::fromUtf8("Budgetopgaven i kolonne %1 er låst og kan ikke rettes.").arg(aktuelKolonneNr())));
+    VisFejl(fmErrorPanel, fejl.get());
+    return true;
 }
 
 void TfrmBudget::resizeEvent(QResizeEvent *Event)

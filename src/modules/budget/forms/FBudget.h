@@ -21,6 +21,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -610,8 +611,13 @@ private:
     void SaetKassekreditRaekkevidde();
     // The side panels of the tab as wide as the tab leaves beside the grid's columns.
     void SaetSidePanelBredde(TFane Fane);
-    // Alt+K at detail level 3: between the grid and the account field of the side frame in view.
+    // Alt+K at detail level 3: between the grid and the account field of the side frame in view; without a
+    // side frame, into the tab's grid and out again to where the focus came from.
     bool SkiftFokusTilRamme();
+    // A character typed into a column whose task is locked: the user is told, the key goes nowhere.
+    bool LaastKolonneTastet(const QKeyEvent *Event);
+    // The control Alt+K took the focus from into the grid.
+    QPointer<QWidget> FFokusFoerGrid;
     // Terms of the menu rules: a budget column (a budget task of one site), the current Produktion column
     // shows "DB" or "Enheder", the line has a property calculation in screen column N.
     bool ErBudgetKolonne(int N) const;

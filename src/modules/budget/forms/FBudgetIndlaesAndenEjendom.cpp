@@ -42,7 +42,7 @@ using namespace Q27Layout;
 namespace {
 
 // The check column before the task's own.
-const TQ27Kolonne kIndlaesValgKolonne[] = {{"Vælg", "", "", tyBoolean, 98, 1, 0, 0, taCenter, true}};
+const TQ27Kolonne kIndlaesValgKolonne[] = {{"Vælg", "", "", tyBoolean, 98, 1, 0, 0, taCenter, true, false}};
 
 // The yellow of a task that cannot be taken.
 const QColor kIndlaesOverlap(0xFF, 0xFF, 0x00);
@@ -349,7 +349,7 @@ void TfrmBudgetIndlaesAndenEjendom::FluebenSat(TBudgetOpgaveStateCO *Opgave)
                 SaetValgt(o, vaerdi);
         }
     }
-    grKopiBudget->RedrawList();
+    GentegnRaekker(grKopiBudget);
 }
 
 void TfrmBudgetIndlaesAndenEjendom::cbAlleClick()

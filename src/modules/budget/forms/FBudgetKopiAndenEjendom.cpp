@@ -37,7 +37,7 @@ using namespace Q27Layout;
 namespace {
 
 // The check column before the task's own.
-const TQ27Kolonne kKopiAndenValgKolonne[] = {{"Vælg", "", "", tyBoolean, 40, 1, 0, 0, taCenter, true}};
+const TQ27Kolonne kKopiAndenValgKolonne[] = {{"Vælg", "", "", tyBoolean, 40, 1, 0, 0, taCenter, true, false}};
 
 TBudgetOpgaveStateCO *KopiAndenOpgave(TKOVForretningsKlasse *Obj)
 {
@@ -138,7 +138,7 @@ TfrmBudgetKopiAndenEjendom::TfrmBudgetKopiAndenEjendom(QWidget *Owner, const QSt
             if (o && PeriodeNoegle(o) == periode)
                 SaetValgt(o, valg);
         }
-        grKopiBudget->RedrawList();
+        GentegnRaekker(grKopiBudget);
     });
     grKopiBudget->SetOnKOVCustomTitleSort([this](TObjectColumn *Kolonne, TSortOrder) {
         if (!Kolonne || Kolonne->PropertyName.isEmpty())
@@ -179,6 +179,18 @@ QString TfrmBudgetKopiAndenEjendom::PeriodeNoegle(const TBudgetOpgaveStateCO *Op
 QString TfrmBudgetKopiAndenEjendom::Noegle(const TBudgetOpgaveStateCO *Opgave)
 {
     return PeriodeNoegle(Opgave) + QLatin1Char('|') + QString::number(Opgave->stedNr());
+}
+
+QString TfrmBudgetKopiAndenEjendom::OpgaveBeskrivelse(const TBudgetOpgaveStateCO *Opgave)
+{
+    QString periode = QString::number(Opgave->fraaar());
+    if (!Opgave->framdn().trimmed().isEmpty())
+        periode = QStringLiteral("%1 %2-%3 %4")
+                      .arg(Opgave->framdn().trimmed())
+                      .arg(Opgave->fraaar())
+                      .arg(Opgave->tilmdn().trimmed())
+                      .arg(Opgave->tilaar());
+    return QStringLiteral("(%1) %2, %3").arg(Opgave->alternativNr()).arg(Opgave->alternativTekst().trimmed(), periode);
 }
 
 bool TfrmBudgetKopiAndenEjendom::Valgt(const TBudgetOpgaveStateCO *Opgave) const
@@ -311,11 +323,24 @@ void TfrmBudgetKopiAndenEjendom::Kopier()
 {
     fmErrorPanel->RydFejl();
     QStringList ider;
+    QStringList udenSted;
     const TKOVObjectList *liste = grKopiBudget->GetObjectList();
     for (int i = 0; liste && i < liste->Count(); ++i) {
         const TBudgetOpgaveStateCO *o = KopiAndenOpgave(liste->Objects(i));
-        if (o && Valgt(o) && o->stedNr() >= 0)
+        if (!o || !Valgt(o))
+            continue;
+        if (o->stedNr() >= 0)
             ider.append(o->ObjectID());
+        else
+            udenSted.append(OpgaveBeskrivelse(o));
+    }
+    // A task of all places is not sent; the user is told which were left out.
+    for (const QString &opgave : std::as_const(udenSted)) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0,
+            QString::fromUtf8("Budgetopgaven %1 er ikke kopieret: den har intet sted, og kun et steds "
+                              "budgetopgaver kan kopieres til en anden ejendom.")
+                .arg(opgave)));
+        VisFejl(fmErrorPanel, fejl.get(), nullptr, false);
     }
     if (ider.isEmpty()) {
         FKopieret = true;
@@ -335,7 +360,7 @@ void TfrmBudgetKopiAndenEjendom::Kopier()
         const TTimeglas timeglas;
         SystemKlasse()->BudgetFacade()->saveBudgetKopiTilAndenEjendom(ordre);
     } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+        VisFejl(fmErrorPanel, KaldetsFejl(E), nullptr, false);
         return;
     }
     VisFejl(fmErrorPanel, KopieretTilAnden, {}, false);

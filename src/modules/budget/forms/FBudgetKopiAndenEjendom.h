@@ -70,6 +70,8 @@ private:
     // The five fields a row and a task are matched on.
     static QString Noegle(const TBudgetOpgaveStateCO *Opgave);
     static QString PeriodeNoegle(const TBudgetOpgaveStateCO *Opgave);
+    // "(alternative) text, period" for the messages.
+    static QString OpgaveBeskrivelse(const TBudgetOpgaveStateCO *Opgave);
 
     int FTilSystemnummer = 0;
     bool FKopieret = false;

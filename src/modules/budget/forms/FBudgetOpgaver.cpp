@@ -21,6 +21,7 @@
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/AlternativStateCO.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
@@ -242,6 +243,7 @@ void TfrmBudgetOpgaver::OpretGrid()
     }
     grid->Loaded();
     grid->BrugSkaermensSkrift();
+    TUtil::SaetFireCifretAar(grid, QStringLiteral("opfolgningTilDato"));
     grid->SetKOVLookupObjectController(pocBudgetopgaver);
     grid->SetKOVAutoCommit(true);
     grid->SetKOVMultipleNewObjects(false);

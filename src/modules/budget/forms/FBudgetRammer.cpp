@@ -17,6 +17,7 @@
 #include "controls/Q27BitBtn.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Button.h"
+#include "controls/Q27ComboBox.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Label.h"
 #include "controls/Q27NumEdit.h"
@@ -429,10 +430,25 @@ void TfrmBudget::FordelingFoelgerLinie(TFane Fane)
 bool TfrmBudget::SkiftFokusTilRamme()
 {
     const TFane fane = aktivFane();
-    if (detaljeNiveau() != 3 || fane == fProduktion)
-        return false;
-    const QWidget *fokus = QApplication::focusWidget();
     TQ27TreeGrid *grid = faneGrid(fane);
+    // Without a side frame to go to, the key puts the focus in the tab's grid, and from the grid back.
+    const auto tilGrid = [this, grid] {
+        if (!grid || !grid->isVisible())
+            return false;
+        if (!grid->HarFokus()) {
+            FFokusFoerGrid = QApplication::focusWidget();
+            grid->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        QWidget *tilbage = FFokusFoerGrid && FFokusFoerGrid->isVisible() && FFokusFoerGrid->isEnabled()
+            ? FFokusFoerGrid.data()
+            : static_cast<QWidget *>(cmbKolonneopsaetning);
+        tilbage->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    };
+    if (detaljeNiveau() != 3 || fane == fProduktion)
+        return tilGrid();
+    const QWidget *fokus = QApplication::focusWidget();
     TframeMaanedsfordeling *ramme = FordelingsRamme(fane);
     const bool fordeling = !FordelingsPanel(fane)->isHidden();
     if (fane == fBalance) {
@@ -444,11 +460,11 @@ bool TfrmBudget::SkiftFokusTilRamme()
         else if (fordeling)
             ramme->Q27KontoNrEditSoeg->setFocus();
         else
-            return false;
+            return tilGrid();
         return true;
     }
     if (!fordeling)
-        return false;
+        return tilGrid();
     if (fokus == ramme->Q27KontoNrEditSoeg)
         grid->setFocus();
     else

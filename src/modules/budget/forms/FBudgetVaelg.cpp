@@ -107,6 +107,13 @@ int BudgetOpgaveStartMaaned(const QString &Framdn)
     return 0;
 }
 
+void GentegnRaekker(TQ27Grid *Grid)
+{
+    const TKOVObjectList *liste = Grid->GetObjectList();
+    for (int i = 0; liste && i < liste->Count(); ++i)
+        Grid->RedrawRow(i);
+}
+
 void SorterBudgetOpgaver(TKOVObjectList *Liste, const QString &Egenskab, bool Faldende)
 {
     if (!Liste)

@@ -59,6 +59,10 @@ int BudgetOpgaveStartMaaned(const QString &Framdn);
 // then alternativNr, fraaar, start month, stedNr. The list is left without sort keys.
 void SorterBudgetOpgaver(TKOVObjectList *Liste, const QString &Egenskab, bool Faldende);
 
+// Every row of Grid painted anew with the cursor left where it stands (a redraw of the whole list puts it
+// on the first row): after a tick that other rows follow.
+void GentegnRaekker(TQ27Grid *Grid);
+
 // The title-click state of a task list: a new title sorts ascending, the same title again flips.
 struct TBudgetOpgaveSortering
 {

@@ -1,5 +1,6 @@
 #include "modules/budget/forms/FKolonneopsaetning.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -160,6 +162,12 @@ QString AlternativTekstAf(const TKolonneOpstillingStateCO *K, const QString &Ing
     return QStringLiteral("(%1) %2").arg(K->alternativNr()).arg(K->alternativTekst());
 }
 
+// A task's or column's place number; the server's empty value is no place, 0, as a column stores it.
+int KolonneSted(int StedNr)
+{
+    return StedNr == NullInt ? 0 : StedNr;
+}
+
 QString StedTekstAf(const TKolonneOpstillingStateCO *K, const QString &Ingen)
 {
     // The server's empty value is no place either.
@@ -235,8 +243,13 @@ bool TfrmKolonneopsaetning::Vis(QWidget *Owner, int KolonneOpsType, bool FraRaab
 {
     const std::unique_ptr<TfrmKolonneopsaetning> dialog(TfrmQ27Dialog::Create<TfrmKolonneopsaetning>(
         Owner ? Owner : ApplicationMainForm(), KolonneOpsType, FraRaabalance));
-    if (KolonneOpsType == 0)
-        dialog->move(dialog->x(), 290);
+    if (KolonneOpsType == 0) {
+        // Below the budget's headings, in the middle of the screen (at its left edge when it is narrower).
+        dialog->adjustSize();
+        const QRect skaerm = dialog->screen()->availableGeometry();
+        const int x = skaerm.left() + std::max(0, (skaerm.width() - dialog->frameGeometry().width()) / 2);
+        dialog->move(x, skaerm.top() + 290);
+    }
     dialog->exec();
     return true;
 }
@@ -782,7 +795,7 @@ void TfrmKolonneopsaetning::FyldFraOpgave(
     K->SetkolType(KolonneTypeAfOpgave(T->kolonneType()));
     K->SetalternativNr(T->alternativNr());
     K->SetalternativTekst(T->alternativTekst());
-    K->SetstedNr(T->stedNr() == NullInt ? 0 : T->stedNr());
+    K->SetstedNr(KolonneSted(T->stedNr()));
     K->SetstedTekst(T->stedTekst());
     K->Setframdn(T->framdn());
     K->Setfraaar(T->fraaar());
@@ -957,8 +970,8 @@ void TfrmKolonneopsaetning::VaelgBudgetOpgave()
         FyldFraOpgave(k, c, valgt, type == 9);
         Genopbyg();
     }
-    // Columns whose task is gone are cleared; one whose task was replaced by one of the same alternative,
-    // place and period keeps its content.
+    // Columns whose task is gone are cleared; one whose task still exists, or was replaced by one of the
+    // same alternative, place and period, keeps its content.
     bool ryddet = false;
     for (int i = 0; FKolonner && i < FKolonner->Count(); ++i) {
         auto *kol = static_cast<TKolonneOpstillingStateCO *>(FKolonner->Objects(i));
@@ -967,10 +980,10 @@ void TfrmKolonneopsaetning::VaelgBudgetOpgave()
         bool behold = valgt && kol->budgetOpgaveID() == valgt->ObjectID();
         for (int j = 0; !behold && j < opgaver->Count(); ++j) {
             const auto *o = static_cast<const TBudgetOpgaveStateCO *>(opgaver->Objects(j));
-            const int sted = o->stedNr() == NullInt ? -1 : o->stedNr();
-            behold = o->alternativNr() == kol->alternativNr() && sted == kol->stedNr()
-                && KolonneDag(o->fraDato()) == KolonneDag(kol->budgetPeriodeFra())
-                && KolonneDag(o->tilDato()) == KolonneDag(kol->budgetPeriodeTil());
+            behold = o->ObjectID() == kol->budgetOpgaveID()
+                || (o->alternativNr() == kol->alternativNr() && KolonneSted(o->stedNr()) == KolonneSted(kol->stedNr())
+                    && KolonneDag(o->fraDato()) == KolonneDag(kol->budgetPeriodeFra())
+                    && KolonneDag(o->tilDato()) == KolonneDag(kol->budgetPeriodeTil()));
         }
         if (!behold) {
             RydKolonne(kol);

@@ -58,6 +58,7 @@ bool TfrmKolonneopsaetningGem::Vis(QWidget *Owner, int KolonneOpsType, const QSt
 {
     const std::unique_ptr<TfrmKolonneopsaetningGem> dialog(TfrmQ27Dialog::Create<TfrmKolonneopsaetningGem>(
         Owner ? Owner : ApplicationMainForm(), KolonneOpsType, OpsaetningId, Kolonner));
+    dialog->FForeslaaetNavn = Navn;
     dialog->edKolonneopsaetning->setText(Navn);
     dialog->exec();
     return dialog->gemt();
@@ -73,7 +74,8 @@ void TfrmKolonneopsaetningGem::pbOKClick()
 {
     TKolonneOpsaetningStateCO *opsaetning = CreateNew<TKolonneOpsaetningStateCO>();
     const auto frigiv = qScopeGuard([opsaetning] { TKOVForretningsKlasse::Free(opsaetning); });
-    if (!FOpsaetningId.isEmpty())
+    // A set-up saved under another name is a new one; the one it came from stays as it was.
+    if (!FOpsaetningId.isEmpty() && edKolonneopsaetning->text().trimmed() == FForeslaaetNavn.trimmed())
         opsaetning->SetObjectID(FOpsaetningId);
     opsaetning->SetkolonneOpsNavn(edKolonneopsaetning->text());
     FGemt = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Declares TfrmKolonneopsaetningGem, "Gem kolonneopsætning": the five shown columns of a column set-up saved
-// under the name typed.
+// under the name typed, as a new set-up unless the name is the one proposed.
 
 #include <QString>
 
@@ -45,6 +45,7 @@ protected:
 private:
     int FKolonneOpsType;
     QString FOpsaetningId;
+    QString FForeslaaetNavn;
     const TKOVObjectList *FKolonner;
     bool FGemt = false;
 };

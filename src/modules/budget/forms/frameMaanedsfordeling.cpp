@@ -73,28 +73,35 @@ const QString kMfUltimo = QStringLiteral("Ultimo");
 // The part names of the line's properties, in column order from column 2.
 const char *const kMfDelNavne[] = {"Ekstern", "Intern", "Efterpost", "Ultimo"};
 
+// A key that would type into a cell or clear it.
+bool MfTasterRetter(int Key)
+{
+    return (Key >= Qt::Key_Space && Key <= Qt::Key_AsciiTilde) || Key == Qt::Key_Delete || Key == Qt::Key_Backspace;
+}
+
+// Quantities and prices in the number form of the amounts beside them, thousands separated.
 const TQ27Kolonne kMfLinieKolonner[] = {
     {"År", "", "aarTekst", tyString, 38, 4},
     {"Md", "", "maanedTekst", tyString, 76, 10},
-    {"Kvantum", "", "visKvantum1Ekstern", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, false},
-    {"Pris", "", "visPrisEkstern", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, false},
+    {"Kvantum", "", "visKvantum1Ekstern", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, true},
+    {"Pris", "", "visPrisEkstern", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, true},
     {"Beløb", "", "visBelobEkstern", tyDouble, 80, 9, 9, 0, taRightJustify, true, true, true},
     {" ", "", "", tyString, 22, 2},
-    {"Kvantum", "", "visKvantum1Intern", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, false},
-    {"Pris", "", "visPrisIntern", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, false},
+    {"Kvantum", "", "visKvantum1Intern", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, true},
+    {"Pris", "", "visPrisIntern", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, true},
     {"Beløb", "", "visBelobIntern", tyDouble, 80, 9, 9, 0, taRightJustify, true, true, true},
-    {"Kvantum", "", "visKvantum1Efterpost", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, false},
-    {"Pris", "", "visPrisEfterpost", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, false},
+    {"Kvantum", "", "visKvantum1Efterpost", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, true},
+    {"Pris", "", "visPrisEfterpost", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, true},
     {"Beløb", "", "visBelobEfterpost", tyDouble, 80, 9, 9, 0, taRightJustify, true, true, true},
-    {"Kvantum", "", "visKvantum1Ultimo", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, false},
-    {"Pris", "", "visPrisUltimo", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, false},
+    {"Kvantum", "", "visKvantum1Ultimo", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, true},
+    {"Pris", "", "visPrisUltimo", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, true},
     {"Belob", "", "visBelobUltimo", tyDouble, 80, 9, 9, 0, taRightJustify, true, true, true},
 };
 
 const TQ27Kolonne kMfSaldoKolonner[] = {
     {"", "", "saldoTekst", tyString, 76 + 38, 10},
-    {"", "", "visSaldoKvantum1", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, false},
-    {"", "", "visSaldoPris", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, false},
+    {"", "", "visSaldoKvantum1", tyDouble, 68, 9, 9, 2, taRightJustify, true, true, true},
+    {"", "", "visSaldoPris", tyDouble, 56, 6, 6, 2, taRightJustify, true, true, true},
     {"", "", "visSaldoBelob", tyDouble, 80, 9, 9, 0, taRightJustify, true, true, true},
 };
 
@@ -404,7 +411,14 @@ void TframeMaanedsfordeling::OpretGitre()
                 });
             } else if (Key != Qt::Key_Up && Key != Qt::Key_Down && Key != Qt::Key_Left && Key != Qt::Key_Right
                 && Key != Qt::Key_Tab && Key != Qt::Key_Backtab && Key != Qt::Key_Shift && Key != Qt::Key_Control) {
-                FAendret = true;
+                // A key in a cell that may not be changed changes nothing, and the user is told why.
+                TKOVForretningsKlasse *obj = g->GetCurrentObject();
+                const TObjectColumn *kolonne = g->GetCurrentColumn();
+                const QString egenskab = kolonne ? kolonne->PropertyName : QString();
+                if (obj && (g == gridMFPosteringer ? CelleRedigerbar(obj, egenskab) : SaldoRedigerbar(obj, egenskab)))
+                    FAendret = true;
+                else if (obj && kolonne && kolonne->Editable && MfTasterRetter(Key))
+                    VisIkkeRedigerbar();
             }
         });
     }
@@ -671,6 +685,14 @@ bool TframeMaanedsfordeling::KaldMedLister(const std::function<void()> &Opkald)
     if (saldi != FSaldi)
         FreeAndNilObjectList(saldi);
     return true;
+}
+
+void TframeMaanedsfordeling::VisIkkeRedigerbar()
+{
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0,
+        QString::fromUtf8(
+            "Feltet kan ikke rettes: kontoen er lukket for indtastning her, eller budgetopgaven er låst.")));
+    FEjer->VisFejlIPanel(fejl.get(), true);
 }
 
 void TframeMaanedsfordeling::VisFejlKode(int Kode)

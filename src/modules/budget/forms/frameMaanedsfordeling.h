@@ -253,6 +253,8 @@ private:
     // The same for a call that answers new month and saldo lists; the lists held before are freed.
     bool KaldMedLister(const std::function<void()> &Opkald);
     void VisFejlKode(int Kode);
+    // Why a key in a cell that may not be changed did nothing.
+    void VisIkkeRedigerbar();
     int SystemNummer() const;
     int KodefeltVaerdi() const;
     void OpdaterPopup();

@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
+#include "common/VentPaaLoekken.h"
 #include "controls/FShowMessage.h"
 #include "controls/Q27BudgetGrid.h"
 #include "controls/Q27Button.h"
@@ -376,6 +380,137 @@ TEST_F(BudgetOpgaverStandinTest, TheTargetPropertyIsCheckedWhenItsFieldIsLeft)
         EXPECT_EQ(dialog.edNavnTil->text().isEmpty(), !c.Kopier);
         EXPECT_EQ(dialog.tilSystemnummer() != 0, c.Kopier);
     }
+}
+
+TEST_F(BudgetOpgaverStandinTest, ACopyToAnotherPropertyTellsWhichTasksItLeftOutAndWhy)
+{
+    // Østergård's own site 3, which Vestergård (10002) does not have, and the national site 1.
+    for (const auto &[sted, aar] : {std::pair{3, Y() + 1}, std::pair{1, Y() + 2}}) {
+        Execute("INSERT INTO budget_opgave (system_nummer, opg_type, alternativ_nr, sted_nr, fra_dato, til_dato) "
+                "VALUES (5001, 1, 2, "
+            + std::to_string(sted) + ", " + std::to_string(aar * 10000 + 101) + ", "
+            + std::to_string(aar * 10000 + 1231) + ")");
+    }
+    const std::string ordrer = "SELECT count(*) FROM budget_kopi_anden_ejendom WHERE til_system_nummer = 5002";
+    const struct
+    {
+        int Alternativ;
+        int Aar;
+        const char *Panel; // the start of the panel's first line
+        int Spoergsmaal; // questions asked
+        bool Gemt;
+    } cases[] = {
+        // The demo's task of all sites: nothing is sent, and the user is told.
+        {1, Y(), "Budgetopgaven (1) Basis, jan ", 0, false},
+        {2, Y() + 1, "Ejendom 10002 har ikke sted 3", 1, false},
+        {2, Y() + 2, "Budgetopgaverne er kopieret til den anden ejendom", 1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.Alternativ) + "/" + std::to_string(c.Aar));
+        FBeskeder.clear();
+        TfrmBudgetKopiAndenEjendom dialog;
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.edEjendomTil->setFocus();
+        QTest::keyClicks(dialog.edEjendomTil, QStringLiteral("10002"));
+        QTest::keyClick(dialog.edEjendomTil, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.pbKopier->isEnabled(); }, 5000));
+        TQ27Grid *grid = dialog.grKopiBudget;
+        TBudgetOpgaveStateCO *opgave = Opgave(grid, c.Alternativ, c.Aar);
+        ASSERT_NE(opgave, nullptr);
+        grid->setFocus();
+        grid->FocusCell(0, grid->FixedRows() + Index(grid, opgave), true);
+        QTest::keyClick(grid->Editor() ? grid->Editor() : static_cast<QWidget *>(grid), Qt::Key_Space);
+        grid->UpdateCurrentCell();
+        QTest::keyClick(dialog.pbKopier, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.fmErrorPanel->HarLinier(); }, 5000));
+        EXPECT_TRUE(PanelTekst(dialog.fmErrorPanel).startsWith(QString::fromUtf8(c.Panel)))
+            << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_EQ(FBeskeder.size(), c.Spoergsmaal) << FBeskeder.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Count(ordrer), c.Gemt ? 1 : 0);
+    }
+}
+
+TEST_F(BudgetOpgaverStandinTest, TheTasksShowTheirDatesWithFourDigitYears)
+{
+    TfrmBudgetOpgaver dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    TQ27BudgetGrid *grid = dialog.gridBudgetopgaver;
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->GetObjectList()->Count() > 0; }, 5000));
+    TBudgetOpgaveStateCO *opgave = Opgave(grid, 1, Y());
+    ASSERT_NE(opgave, nullptr);
+    ASSERT_FALSE(opgave->opfolgningTilDato()->IsEmpty()) << "the demo follows this year's task up";
+    const int raekke = grid->FixedRows() + Index(grid, opgave);
+    const QRegularExpression fireCifre(QStringLiteral("\\d\\d-\\d\\d-\\d{4}$"));
+    for (const char *egenskab : {"opfolgningTilDato", "laastAf"}) {
+        const QString tekst = grid->Cells(Kolonne(grid, QLatin1String(egenskab)), raekke).trimmed();
+        EXPECT_TRUE(fireCifre.match(tekst).hasMatch()) << egenskab << ": " << tekst.toStdString();
+    }
+}
+
+TEST_F(BudgetOpgaverStandinTest, CopyingATaskStaysAtHandWhenEditIsOpenedFromTheKeyboard)
+{
+    TfrmBudgetOpgaver dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    TQ27BudgetGrid *grid = dialog.gridBudgetopgaver;
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->GetObjectList()->Count() > 0; }, 5000));
+    grid->setFocus();
+    grid->FocusCell(1, grid->FixedRows(), true);
+    QAction *kopier = dialog.mniKopierBudgetopgave;
+    ASSERT_TRUE(VentPaaLoekken([kopier] { return kopier->isEnabled(); })) << "the grid has the focus";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(VentPaaLoekken([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+        << "Alt+R opens \"Rediger\"";
+    EXPECT_FALSE(VentPaaLoekken([kopier] { return !kopier->isEnabled(); }, 300))
+        << "\"Kopier budgetopgave...\" stays enabled while the menu is open";
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    if (QApplication::activePopupWidget())
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
+TEST_F(BudgetOpgaverStandinTest, SpaceTicksTheTaskInTheCopyToAnotherPropertyAndCtrlTabLeavesTheGrid)
+{
+    TfrmBudgetKopiAndenEjendom dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    TQ27Grid *grid = dialog.grKopiBudget;
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->GetObjectList()->Count() >= 2; }, 5000));
+    // From the property field: Tab, Tab to the first task's "Vælg".
+    dialog.edEjendomTil->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->HarFokus(); }, 2000));
+    const int foerste = grid->FixedRows();
+    ASSERT_EQ(grid->Row(), foerste);
+    const auto vist = [grid](int Raekke) {
+        const QString tekst = grid->Cells(0, Raekke);
+        return tekst == QLatin1String("1");
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vist(foerste); }, 2000)) << grid->Cells(0, foerste).toStdString();
+    EXPECT_EQ(grid->Row(), foerste) << "Space ticks and stays on the task";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vist(foerste + 1); }, 2000));
+    EXPECT_EQ(grid->Row(), foerste + 1) << "the cursor stays on the task ticked";
+    EXPECT_TRUE(vist(foerste));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !vist(foerste + 1); }, 2000)) << "a second Space unticks";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([grid] { return !grid->HarFokus(); }, 2000)) << "Ctrl+Tab leaves the grid";
+    EXPECT_EQ(QApplication::focusWidget(),
+        dialog.pbKopier->isEnabled() ? static_cast<QWidget *>(dialog.pbKopier) : static_cast<QWidget *>(dialog.pbLuk));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([grid] { return grid->HarFokus(); }, 2000)) << "Shift+Tab goes back into it";
 }
 
 TEST_F(BudgetOpgaverStandinTest, TheTaskChoiceFiltersOnlyWhenBothAlternativeAndPlaceAreGiven)

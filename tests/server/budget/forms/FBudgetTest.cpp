@@ -10,6 +10,11 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -27,8 +32,10 @@
 #include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/budget/businessclasses/BudgetKopiStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudget.h"
+#include "modules/budget/forms/FBudgetKopi.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/forms/FMainForm.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
@@ -673,6 +680,131 @@ TEST_F(FBudgetTest, TheDetailColumnFollowsTheCursorAndTheScreenColumnCarriesOver
     EXPECT_EQ(s->aktuelKolonneNr(), 2);
 }
 
+TEST_F(FBudgetTest, NextYearsBudgetCopiedFromThisYearsShowsThisYearsResult)
+{
+    const int aar = QDate::currentDate().year();
+    TKOVObjectList *opgaver = nullptr;
+    Facade()->listBudgetOpgaver(FSystem->aktueltMedlem()->systemNummer(), opgaver, false);
+    TBudgetKopiStateCO *ordre = CreateNew<TBudgetKopiStateCO>();
+    for (int i = 0; opgaver && i < opgaver->Count(); ++i) {
+        auto *o = static_cast<TBudgetOpgaveStateCO *>(opgaver->Objects(i));
+        if (o->alternativNr() != 1 || o->fraaar() != aar)
+            continue;
+        ordre->SetbudgetOpgaveId(o->ObjectID());
+        ordre->SetopgType(o->opgType());
+        ordre->SetalternativNr(1);
+        ordre->SetstedNr(o->stedNr());
+        ordre->Setframdn(o->framdn());
+        ordre->Setfraaar(aar);
+        ordre->Settilmdn(o->tilmdn());
+        ordre->SetvisTilaar(o->tilaar());
+        ordre->Setoverskrift(o->overskrift());
+    }
+    FreeAndNilObjectList(opgaver);
+    ASSERT_FALSE(ordre->budgetOpgaveId().isEmpty());
+    {
+        TfrmBudgetKopi kopi(nullptr, ordre);
+        ordre->Free();
+        kopi.show();
+        kopi.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&kopi));
+        QTest::mouseClick(kopi.rbAarsbudget, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&kopi] { return kopi.rbAarsbudget->isChecked(); }, 2000));
+        ASSERT_EQ(kopi.KopierTil()->fraaar(), aar + 1);
+        QTest::keyClick(kopi.pbKopier, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&kopi] { return kopi.kopieret(); }, 5000))
+            << (kopi.fmErrorPanel->HarLinier() ? kopi.fmErrorPanel->LinjeTekst(0).toStdString() : std::string());
+    }
+    const std::string naeste = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1 "
+                               "AND fra_dato = "
+        + std::to_string((aar + 1) * 10000 + 101) + ")";
+    EXPECT_EQ(Count("SELECT count(*) FROM budget_tal WHERE tastet = 1 AND opgave_id = " + naeste),
+        Count("SELECT count(*) FROM budget_tal WHERE tastet = 1 AND opgave_id = " + kOpgave))
+        << "computed figures stay computed";
+    // Next year's task beside this year's in the budget's column 3.
+    Execute("UPDATE budget_kolonne SET opg_type = 1, budget_opgave_id = " + naeste
+        + " WHERE kolonne_nr = 3 AND opsaetning_id = (SELECT id FROM budget_kolonne_opsaetning WHERE "
+          "system_nummer = 5001 AND kolonne_ops_type = 0 AND aktuel = 1)");
+
+    Aabn();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
+    const TKOVObjectList *alle = Resultat()->listeAlle();
+    const TResultatBudgetLinieStateCO *resultat = nullptr;
+    for (int i = 0; i < alle->Count(); ++i) {
+        if (static_cast<TResultatBudgetLinieStateCO *>(alle->Objects(i))->linienr() == 90)
+            resultat = static_cast<TResultatBudgetLinieStateCO *>(alle->Objects(i));
+    }
+    ASSERT_NE(resultat, nullptr);
+    EXPECT_NE(resultat->resultatKol2(), 0.0);
+    EXPECT_DOUBLE_EQ(resultat->resultatKol3(), resultat->resultatKol2()) << "the unit calculations' amounts came along";
+}
+
+TEST_F(FBudgetTest, KeysPutTheFocusInTheGridTakeItOutAndStepTheDetailColumn)
+{
+    TfrmBudget *s = Aabn();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
+    // Alt+K from the line filter puts the focus in the tab's grid; Ctrl+Tab leaves it again.
+    s->rbVisAlle->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([s] { return s->rbVisAlle->hasFocus(); }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Resultat()->HarFokus(); }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Resultat()->HarFokus(); }, 2000)) << "Ctrl+Tab leaves the grid";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->HarFokus(); }, 2000));
+
+    // At detail level 3 Ctrl+F8 and Ctrl+F7 step the detail column as ">>" and "<<" do.
+    QTest::mouseClick(s->rbDetaljeNiveau3, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([s] { return s->btnNavNaeste->isVisible() && s->btnNavNaeste->isEnabled(); }, 5000));
+    Resultat()->setFocus();
+    const int foer = s->valgtKolonneResultat;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([s, foer] { return s->valgtKolonneResultat == foer + 1; }, 2000))
+        << foer << " " << s->valgtKolonneResultat;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([s, foer] { return s->valgtKolonneResultat == foer; }, 2000));
+    EXPECT_EQ(s->btnNavNaeste->toolTip(), QString::fromUtf8("Næste kolonne (Ctrl+F8)"));
+}
+
+TEST_F(FBudgetTest, ALockedTasksColumnShowsARedPadlockInItsHeading)
+{
+    Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'KREDSADMIN' WHERE id = " + kOpgave);
+    TfrmBudget *s = Aabn();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
+    ASSERT_TRUE(s->Kolonne(2)->budgetOpgaveLaast());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
+    // The red of the padlock in the heading rows of screen column 2 (grid column 4), none in column 1's.
+    const auto roede = [this](int GridKolonne) {
+        TQ27TreeGrid *grid = Resultat();
+        const QImage billede = grid->viewport()->grab().toImage();
+        const QRect celle = grid->CellRect(GridKolonne, grid->FixedRows());
+        int antal = 0;
+        for (int y = 0; y < celle.top() && y < billede.height(); ++y) {
+            for (int x = celle.left(); x <= celle.right() && x < billede.width(); ++x) {
+                const QColor c = billede.pixelColor(x, y);
+                antal += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            }
+        }
+        return antal;
+    };
+    EXPECT_GT(roede(4), 0) << "a red padlock over the locked task's column";
+    EXPECT_EQ(roede(3), 0);
+
+    // A figure typed there is refused with a word.
+    VisKonto(1010, 0);
+    const int linie = Indeks(1010, 0);
+    ASSERT_GE(linie, 0);
+    Resultat()->setFocus();
+    Resultat()->FocusCell(4, Resultat()->FixedRows() + linie, true);
+    ASSERT_EQ(s->aktuelKolonneNr(), 2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    EXPECT_TRUE(QTest::qWaitFor([s] { return s->fmErrorPanel->HarLinier(); }, 2000));
+    EXPECT_EQ(PanelTekst(s->fmErrorPanel), QString::fromUtf8("Budgetopgaven i kolonne 2 er låst og kan ikke rettes."));
+    EXPECT_EQ(Gemninger(), 0);
+}
+
 // The main window's "&Budget" opens the screen for the chosen property, maximised.
 class FBudgetHovedvindueTest : public StandinTest::KasseModulTest
 { };
@@ -701,6 +833,27 @@ TEST_F(FBudgetHovedvindueTest, TheMainWindowsBudgetCommandOpensTheScreen)
                 sti + QLatin1Char('-') + skaerm->pagecntrlBudget->widget(i)->objectName() + QStringLiteral(".png"));
         }
     }
+}
+
+TEST_F(FBudgetHovedvindueTest, InsideTheMainWindowAltKPutsTheFocusInTheGrid)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_FALSE(HasFatalFailure());
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    FHovedvindue->findChild<QAction *>(QStringLiteral("mniBudget"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul()); }, 10000));
+    auto *skaerm = qobject_cast<TfrmBudget *>(FHovedvindue->AktueltModul());
+    FHovedvindue->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FHovedvindue.get()));
+    ASSERT_TRUE(QTest::qWaitFor([skaerm] { return skaerm->gridResultat->listeAlle()->Count() > 0; }, 10000));
+    skaerm->cmbKolonneopsaetning->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([skaerm] { return skaerm->cmbKolonneopsaetning->hasFocus(); }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([skaerm] { return skaerm->gridResultat->HarFokus(); }, 2000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string());
+    // Inside the main window Ctrl+Tab steps between its windows; Alt+K takes the focus back out of the grid.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([skaerm] { return skaerm->cmbKolonneopsaetning->hasFocus(); }, 2000));
 }
 
 } // namespace FBudgetTest

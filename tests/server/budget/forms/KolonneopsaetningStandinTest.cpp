@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include "controls/Q27BudgetGrid.h"
@@ -46,6 +47,48 @@ protected:
             ? QString()
             : D->CelleTekst(
                 static_cast<TkolonneOpstillingParameter *>(D->gridKolonner->GetObjectList()->Objects(r)), GridKolonne);
+    }
+
+    void Aabn(TfrmKolonneopsaetning &D)
+    {
+        D.show();
+        D.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&D));
+        ASSERT_TRUE(QTest::qWaitFor([&D] { return D.Kolonne(5) != nullptr; }, 5000));
+    }
+
+    // F4 on the grid column's period and "Overfør" on the task of alternative 1 and the year.
+    void VaelgOpgave(TfrmKolonneopsaetning &D, int GridKolonne, int Aar)
+    {
+        TQ27BudgetGrid *grid = D.gridKolonner;
+        D.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&D));
+        grid->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->HarFokus(); }, 2000));
+        grid->FocusCell(GridKolonne, grid->FixedRows() + Raekke(&D, "periode"), true);
+        bool fundet = false;
+        I<TfrmBudgetOpgaver>([Aar, &fundet](TfrmBudgetOpgaver *O) {
+            TQ27BudgetGrid *g = O->gridBudgetopgaver;
+            for (int i = 0; i < g->GetObjectList()->Count(); ++i) {
+                auto *o = static_cast<TBudgetOpgaveStateCO *>(g->GetObjectList()->Objects(i));
+                if (o->alternativNr() == 1 && o->fraaar() == Aar && !fundet) {
+                    fundet = true;
+                    g->setFocus();
+                    g->GotoCell(1, g->FixedRows() + i);
+                }
+            }
+            QTest::keyClick(O->pbOverfoer, Qt::Key_Space);
+        });
+        QTest::keyClick(grid, Qt::Key_F4);
+        FVenter.reset();
+        EXPECT_TRUE(fundet) << Aar;
+    }
+
+    std::string GemteKolonner(const char *Navn) const
+    {
+        return "SELECT count(*) FROM budget_kolonne k JOIN budget_kolonne_opsaetning o ON o.id = k.opsaetning_id "
+               "WHERE o.kolonne_ops_type = 0 AND o.system_nummer = "
+            + std::to_string(FSystem->aktueltMedlem()->systemNummer()) + " AND o.navn = '" + Navn + "'";
     }
 };
 
@@ -129,6 +172,107 @@ TEST_F(KolonneopsaetningStandinTest, NextYearsTaskGoesIntoColumnThreeAndTheSetUp
                   + opgave.toStdString()),
         1)
         << opgave.toStdString();
+}
+
+TEST_F(KolonneopsaetningStandinTest, ThisYearsAndNextYearsBudgetStandSideBySide)
+{
+    const QString naeste = NyBudgetOpgave(Y() + 1);
+    ASSERT_FALSE(naeste.isEmpty());
+    TfrmKolonneopsaetning dialog;
+    Aabn(dialog);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString iaar = dialog.Kolonne(2)->budgetOpgaveID();
+    ASSERT_FALSE(iaar.isEmpty()) << "the demo's column 2 shows this year's budget";
+    ASSERT_EQ(Celle(&dialog, "periode", 2), QString::number(Y()));
+
+    // The demo's column, stored without a place, keeps its task beside the one chosen.
+    VaelgOpgave(dialog, 3, Y() + 1);
+    EXPECT_EQ(dialog.Kolonne(3)->budgetOpgaveID(), naeste);
+    EXPECT_EQ(dialog.Kolonne(2)->budgetOpgaveID(), iaar);
+    EXPECT_EQ(Celle(&dialog, "periode", 2), QString::number(Y()));
+    EXPECT_EQ(Celle(&dialog, "opgType", 2), QStringLiteral("Budget"));
+    // So does a column just filled from a task without a place when the next one is chosen.
+    VaelgOpgave(dialog, 4, Y());
+    EXPECT_EQ(dialog.Kolonne(3)->budgetOpgaveID(), naeste);
+    EXPECT_EQ(Celle(&dialog, "periode", 3), QString::number(Y() + 1));
+    EXPECT_EQ(dialog.Kolonne(4)->budgetOpgaveID(), iaar);
+    EXPECT_EQ(dialog.Kolonne(2)->budgetOpgaveID(), iaar);
+
+    const QString navn = dialog.cmbKolonneOpsaetning->currentText();
+    ASSERT_TRUE(dialog.Gem());
+    const std::string gemte = GemteKolonner(navn.toUtf8().constData());
+    EXPECT_EQ(Count(gemte + " AND k.budget_opgave_id = " + naeste.toStdString()), 1);
+    EXPECT_EQ(Count(gemte + " AND k.budget_opgave_id = " + iaar.toStdString()), 2);
+}
+
+TEST_F(KolonneopsaetningStandinTest, SaveAsUnderANewNameKeepsTheSetUpItCameFrom)
+{
+    TfrmKolonneopsaetning dialog;
+    Aabn(dialog);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString navn = dialog.cmbKolonneOpsaetning->currentText();
+    ASSERT_EQ(navn, QString::fromUtf8("Default kolonne opsætning"));
+    const std::string gemte = GemteKolonner("Default kolonne opsætning");
+    const std::string opsaetninger = "SELECT count(*) FROM budget_kolonne_opsaetning WHERE kolonne_ops_type = 0 "
+                                     "AND system_nummer = "
+        + std::to_string(FSystem->aktueltMedlem()->systemNummer());
+    const qint64 foer = Count(opsaetninger);
+    const qint64 budgetKolonner = Count(gemte + " AND k.opg_type = 1");
+    ASSERT_GT(budgetKolonner, 0);
+    const struct
+    {
+        const char *Navn;
+        int Nye; // set-ups added
+    } cases[] = {
+        {"Sammenligning", 1},
+        // The name proposed saves the set-up itself again.
+        {"Sammenligning", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        const qint64 antal = Count(opsaetninger);
+        dialog.gridKolonner->setFocus();
+        dialog.gridKolonner->FocusCell(1, dialog.gridKolonner->FixedRows() + Raekke(&dialog, "periode"), true);
+        dialog.SletKolonne();
+        I<TfrmKolonneopsaetningGem>([&c](TfrmKolonneopsaetningGem *D) {
+            D->edKolonneopsaetning->selectAll();
+            QTest::keyClicks(D->edKolonneopsaetning, QString::fromUtf8(c.Navn));
+            QTest::keyClick(D->pbOK, Qt::Key_Space);
+        });
+        QTest::keyClick(dialog.pbGemSom, Qt::Key_Space);
+        FVenter.reset();
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.fmErrorPanel->HarLinier(); }, 5000));
+        EXPECT_TRUE(PanelTekst(dialog.fmErrorPanel).startsWith(QString::fromUtf8("Kolonneopsætningen er gemt")))
+            << PanelTekst(dialog.fmErrorPanel).toStdString();
+        EXPECT_EQ(Count(opsaetninger), antal + c.Nye);
+        EXPECT_EQ(dialog.cmbKolonneOpsaetning->currentText(), QString::fromUtf8(c.Navn)) << "the saved one is shown";
+    }
+    EXPECT_EQ(Count(opsaetninger), foer + 1);
+    EXPECT_EQ(Count(GemteKolonner("Sammenligning")), 5);
+    EXPECT_EQ(Count(gemte), 5) << "the set-up it came from keeps its name and columns";
+    EXPECT_EQ(Count(gemte + " AND k.opg_type = 1"), budgetKolonner);
+}
+
+TEST_F(KolonneopsaetningStandinTest, TheBudgetsSetUpOpensInTheMiddleOfTheScreen)
+{
+    QRect ramme;
+    QRect skaerm;
+    I<TfrmKolonneopsaetning>([&](TfrmKolonneopsaetning *D) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(D));
+        ramme = D->frameGeometry();
+        skaerm = D->screen()->availableGeometry();
+        QTest::keyClick(D->pbLuk, Qt::Key_Space);
+    });
+    EXPECT_TRUE(TfrmKolonneopsaetning::Vis(nullptr, 0, false));
+    FVenter.reset();
+    ASSERT_FALSE(ramme.isEmpty());
+    EXPECT_EQ(ramme.top(), skaerm.top() + 290);
+    if (ramme.width() <= skaerm.width()) {
+        EXPECT_LE(std::abs(ramme.center().x() - skaerm.center().x()), 1) << ramme.left() << " on " << skaerm.width();
+        EXPECT_LE(ramme.right(), skaerm.right());
+    } else {
+        EXPECT_EQ(ramme.left(), skaerm.left());
+    }
 }
 
 TEST_F(KolonneopsaetningStandinTest, DeletingAndClosingWithUnsavedChangesAskFirst)

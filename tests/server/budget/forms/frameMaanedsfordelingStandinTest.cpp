@@ -199,6 +199,44 @@ TEST_F(FrameMaanedsfordelingStandinTest, AYearlyAmountIsSpreadByTheHarvestCodeAn
     EXPECT_EQ(GemteRaekker(), raekker);
 }
 
+TEST_F(FrameMaanedsfordelingStandinTest, QuantitiesShowTheirThousandsAsTheAmountsBesideThem)
+{
+    // August: 1,155 units for 115,500 kroner.
+    Execute("INSERT OR REPLACE INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere, kvantum, tastet) VALUES ("
+        + std::to_string(FOpgave) + ", 101000, 0, " + std::to_string(FAar * 100 + 8) + ", 11550000, 115500, 1)");
+    Vis1010();
+    ASSERT_FALSE(HasFatalFailure());
+    TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
+    const int raekke = grid->FixedRows() + FFrame->Linier()->IndexOf(Maaned(QStringLiteral("August")));
+    const auto celle = [grid, raekke](const char *Egenskab) {
+        return grid->Cells(Kolonne(grid, QLatin1String(Egenskab)), raekke).trimmed().toStdString();
+    };
+    EXPECT_EQ(celle("visBelobEkstern"), "115.500");
+    EXPECT_EQ(celle("visKvantum1Ekstern"), "1.155");
+}
+
+TEST_F(FrameMaanedsfordelingStandinTest, KeysInAMonthOfAnAccountClosedForMonthlyEntryChangeNothingAndSayWhy)
+{
+    // 1010 00 closed for the external turnover.
+    Execute("UPDATE konto_niveau SET medlemmer = json_set(medlemmer, '$.aabningskodeEksternOmsaetning', ' ') WHERE "
+            "kreds_nr = -1 AND system_nummer = -1 AND konto_nummer = 101000");
+    Vis1010();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(FFrame->Fordeling()->aabenForEkstern());
+    const qsizetype gemninger = FServer->Log().count(QStringLiteral("saveMaanedsfordeling"));
+    TQ27BudgetGrid *grid = FFrame->gridMFPosteringer;
+    const int linie = int(FFrame->Linier()->IndexOf(Maaned(QStringLiteral("August"))));
+    FokuserCelle(grid, Kolonne(grid, QStringLiteral("visBelobEkstern")), linie);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FEjer->fmErrorPanel->HarLinier(); }, 2000));
+    EXPECT_TRUE(PanelTekst(FEjer->fmErrorPanel).startsWith(QStringLiteral("Feltet kan ikke rettes")))
+        << PanelTekst(FEjer->fmErrorPanel).toStdString();
+    EXPECT_FALSE(FFrame->Aendret());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(FServer->Log().count(QStringLiteral("saveMaanedsfordeling")), gemninger) << "nothing to save";
+}
+
 TEST_F(FrameMaanedsfordelingStandinTest, F4InTheCodeFieldOpensTheCodesAndTheChosenOneComesIntoTheField)
 {
     Vis1010();
