@@ -38,8 +38,8 @@ def body(j):
     before = j.control("btnNavForrige") or {}
     if before.get("enabled"):
         raise journey.JourneyFailure('"<<" is enabled at the first detail column')
-    j.key("ctrl+F8")
-    j.wait(lambda: (j.control("btnNavForrige") or {}).get("enabled"), 'Ctrl+F8 to step on ("<<" enabled)', deadline=10)
+    j.key_until(["ctrl+F8"], lambda: (j.control("btnNavForrige") or {}).get("enabled"),
+                'Ctrl+F8 to step on ("<<" enabled)')
 
     j.step('"Kolonneopsætning" in the middle of the screen')
     j.choose("alt+f", "mniOpsaetning")
@@ -47,8 +47,7 @@ def body(j):
     left, top, width, _ = window["rect"]
     if abs(left + width / 2 - 640) > 40:
         raise journey.JourneyFailure(f'"Kolonneopsætning" opens at x {left}, {width} wide, on a screen 1280 wide')
-    j.key("Escape")
-    j.wait_no_window("Kolonneopsætning")
+    j.key_until(["Escape"], lambda: "Kolonneopsætning" not in j.window_titles(), '"Kolonneopsætning" closed')
 
     j.step('"Budgetopgaver" and Alt+R')
     j.choose("alt+f", "mniBudgetopgaver")

@@ -343,6 +343,17 @@ class Journey:
             self._xdotool("key", "--clearmodifiers", k)
             time.sleep(0.05)
 
+    def key_until(self, keys, condition, what, tries=3, each=5):
+        """Presses keys and waits for condition; a key the program let go while it waited for the server is
+        pressed again, as a user presses it again when nothing happens."""
+        for attempt in range(tries):
+            self.key(*keys)
+            try:
+                return self.wait(condition, what, deadline=each)
+            except JourneyFailure:
+                if attempt == tries - 1:
+                    raise
+
     def type(self, text, delay=20):
         self._xdotool("type", "--clearmodifiers", "--delay", str(delay), "--", text)
 
