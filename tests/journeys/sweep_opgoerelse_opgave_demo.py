@@ -1,8 +1,7 @@
-"""The sweep of the task's editing ("Redigér": undo and the task edited) as DEMO on Østergård (10001) with the
-task "Opgørelse" chosen. "Ny opgave" from the menu is left out: the focus coming back to the task's panel
-saves the new task before its period is typed, which the stand-in refuses."""
+"""The sweep of the task's editing ("Redigér": a new task, undo, the task edited) as DEMO on Østergård (10001)
+with the task "Opgørelse" chosen."""
 
 import _sweep
 
-_sweep.run("sweep_opgoerelse_opgave_demo", [("Redigér", "Fortryd"), ("Redigér", "Ret opgave")],
+_sweep.run("sweep_opgoerelse_opgave_demo", [("Redigér",)],
            prepare=lambda j: _sweep.choose_task(j, "alt+oslash", "mniOpgoerelse"))

@@ -252,7 +252,9 @@ void TfrmOpgavevalg::PanelEnter(int Nummer)
     timerOpgave->start();
     MarkerPanel(FTilstand == tiNy && markeret != 0 ? markeret : Nummer);
     fmOpgaver->Panel(Nummer)->setFrameShadow(QFrame::Sunken);
-    if (!fmErrorPanel->HarFejl())
+    // A new task goes to the server once it has a period: the focus comes back to its panel as the menu that
+    // chose "Ny opgave" closes, before the period is typed, and the server refuses a task without one.
+    if (!fmErrorPanel->HarFejl() && !(FTilstand == tiNy && KontrollerPeriode() != 0))
         GemOpgavevalg(true, false);
 }
 

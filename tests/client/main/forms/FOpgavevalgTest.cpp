@@ -587,8 +587,16 @@ TEST_F(FOpgavevalgTest, ItsOwnErrorCodesAreShownWithTheirTexts)
     const TCase cases[] = {
         {"likviditet med drift", gem({&TfrmOpgavevalg::cbLikvIBrug, &TfrmOpgavevalg::cbDriftIBrug}), 1501011,
             QString::fromUtf8("Likviditet kan ikke vælges sammen med drift eller skat"), false},
-        {"ingen opgørelse", gem({&TfrmOpgavevalg::cbMomsIBrug}), 1501012, QString::fromUtf8("Vælg mindst én opgørelse"),
-            false},
+        // A new task starts with no area in use; Enter in an area box asks for its period, which checks the
+        // composition first.
+        {"ingen opgørelse",
+            [this](TfrmOpgavevalg *Form) {
+                ASSERT_TRUE(Form->mniNy->isEnabled());
+                Form->mniNy->trigger();
+                QTest::keyClick(Form->cbMomsIBrug, Qt::Key_Return);
+                KoerUdskudte();
+            },
+            1501012, QString::fromUtf8("Vælg mindst én opgørelse"), false},
         {"spærret ejendom",
             [this](TfrmOpgavevalg *Form) {
                 FExchange.Answers["checkEjendom"] = R"({"returnValue":5})";
