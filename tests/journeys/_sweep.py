@@ -168,6 +168,64 @@ def choose_task(j, key, menu):
     j.wait(lambda: (item := j.menu_item(menu)) and item["enabled"], f"the menu {menu} enabled")
 
 
+# The keys of the letters a panel's caption may underline that are no key names of their own.
+KEY_NAMES = {"ø": "oslash", "æ": "ae", "å": "aring"}
+
+
+def sweep_panels(j, late_questions=None):
+    """Chooses every enabled panel of the task selection by its underlined letter and starts it ("Start", Alt+S),
+    as the menus' items are swept; a panel without a letter has no key and is left to its menu item."""
+    findings = []
+    chosen = 0
+    panels = [c for c in j.texts("frmOpgavevalg") if c["name"].startswith("lbOpg") and c["enabled"]
+              and "&" in c["text"]]
+    for panel in panels:
+        label = panel["text"].replace("&", "")
+        letter = panel["text"][panel["text"].index("&") + 1].lower()
+        j.step(f"panel {label}")
+        if state(j) != (["frmOpgavevalg"], []):
+            back_to_task_selection(j)
+        errors_before = len(j.client_errors())
+        modules_before, dialogs_before = state(j)
+        j.key(f"alt+{KEY_NAMES.get(letter, letter)}")
+        chosen += 1
+        try:
+            # "Start" pressed before the window has taken the panel in does nothing; the user presses it again.
+            j.key_until(["alt+s"], lambda: state(j) != (modules_before, dialogs_before), "an answer", tries=2,
+                        each=ANSWER_DEADLINE / 2)
+        except journey.JourneyFailure:
+            findings.append(f"panel {label}: started, nothing opened")
+        if panel["name"] in (late_questions or {}):
+            try:
+                j.wait_window(late_questions[panel["name"]], deadline=ANSWER_DEADLINE)
+            except journey.JourneyFailure:
+                j.step(f"panel {label}: its question did not come")
+        if not close_dialogs(j, dialogs_before):
+            findings.append(f"panel {label}: its window would not close: {state(j)[1]}")
+            break
+        if not back_to_task_selection(j):
+            findings.append(f"panel {label}: no way back to the task selection")
+            break
+        errors = j.client_errors()[errors_before:]
+        if errors:
+            findings.append(f"panel {label}: client error reported: {errors[0].splitlines()[0]}")
+        if not j.menu_item("mniHovedmenu"):
+            findings.append(f'panel {label}: the menu bar lost "Menu"')
+    return chosen, findings
+
+
+def run_panels(name, late_questions=None, **kwargs):
+    """The sweep of the task selection's panels after log-on."""
+    def body(j):
+        j.step("log-on")
+        j.log_on()
+        chosen, findings = sweep_panels(j, late_questions)
+        j.step(f"{chosen} panels started")
+        if findings:
+            raise journey.JourneyFailure("the sweep found:\n" + "\n".join(findings))
+    journey.run(name, body, **kwargs)
+
+
 def run(name, wanted, prepare=None, late_questions=None, part=None, also=(), **kwargs):
     """The sweep after log-on and, when given, prepare(j): what the user does in the task selection first."""
     def body(j):
