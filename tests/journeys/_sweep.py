@@ -140,25 +140,33 @@ def sweep(j, wanted, late_questions=None, part=None, also=()):
         except journey.JourneyFailure:
             # An item may act without a window of its own (undo, a toggle); what it must not do is fail.
             j.step(f"{label}: no window opened")
-        if item["name"] in (late_questions or {}):
-            try:
-                j.wait_window(late_questions[item["name"]], deadline=ANSWER_DEADLINE)
-            except journey.JourneyFailure:
-                j.step(f"{label}: its question did not come")
-        if not close_dialogs(j, dialogs_before):
-            findings.append(f"{label}: its window would not close: {state(j)[1]}")
+        if not settle(j, label, (late_questions or {}).get(item["name"]), dialogs_before, errors_before, findings):
             break
-        if not back_to_task_selection(j):
-            findings.append(f"{label}: no way back to the task selection")
-            break
-        errors = j.client_errors()[errors_before:]
-        if errors:
-            lines = errors[0].splitlines()
-            reported = next((lines[i + 1] for i, line in enumerate(lines[:-1]) if "klient-exception" in line), lines[0])
-            findings.append(f"{label}: client error reported: {reported}")
-        if not j.menu_item("mniHovedmenu"):
-            findings.append(f'{label}: the menu bar lost "Menu"')
     return chosen, findings
+
+
+def settle(j, label, late_question, dialogs_before, errors_before, findings):
+    """After a choice: waits for its late question (a window title) when it asks one, closes what it opened and
+    goes back to the task selection, noting in findings what went wrong; False when the sweep cannot go on."""
+    if late_question:
+        try:
+            j.wait_window(late_question, deadline=ANSWER_DEADLINE)
+        except journey.JourneyFailure:
+            j.step(f"{label}: its question did not come")
+    if not close_dialogs(j, dialogs_before):
+        findings.append(f"{label}: its window would not close: {state(j)[1]}")
+        return False
+    if not back_to_task_selection(j):
+        findings.append(f"{label}: no way back to the task selection")
+        return False
+    errors = j.client_errors()[errors_before:]
+    if errors:
+        lines = errors[0].splitlines()
+        reported = next((lines[i + 1] for i, line in enumerate(lines[:-1]) if "klient-exception" in line), lines[0])
+        findings.append(f"{label}: client error reported: {reported}")
+    if not j.menu_item("mniHovedmenu"):
+        findings.append(f'{label}: the menu bar lost "Menu"')
+    return True
 
 
 def choose_task(j, key, menu):
@@ -180,9 +188,9 @@ def sweep_panels(j, late_questions=None):
     panels = [c for c in j.texts("frmOpgavevalg") if c["name"].startswith("lbOpg") and c["enabled"]
               and "&" in c["text"]]
     for panel in panels:
-        label = panel["text"].replace("&", "")
+        label = "panel " + panel["text"].replace("&", "")
         letter = panel["text"][panel["text"].index("&") + 1].lower()
-        j.step(f"panel {label}")
+        j.step(label)
         if state(j) != (["frmOpgavevalg"], []):
             back_to_task_selection(j)
         errors_before = len(j.client_errors())
@@ -194,47 +202,25 @@ def sweep_panels(j, late_questions=None):
             j.key_until(["alt+s"], lambda: state(j) != (modules_before, dialogs_before), "an answer", tries=2,
                         each=ANSWER_DEADLINE / 2)
         except journey.JourneyFailure:
-            findings.append(f"panel {label}: started, nothing opened")
-        if panel["name"] in (late_questions or {}):
-            try:
-                j.wait_window(late_questions[panel["name"]], deadline=ANSWER_DEADLINE)
-            except journey.JourneyFailure:
-                j.step(f"panel {label}: its question did not come")
-        if not close_dialogs(j, dialogs_before):
-            findings.append(f"panel {label}: its window would not close: {state(j)[1]}")
+            findings.append(f"{label}: started, nothing opened")
+        if not settle(j, label, (late_questions or {}).get(panel["name"]), dialogs_before, errors_before, findings):
             break
-        if not back_to_task_selection(j):
-            findings.append(f"panel {label}: no way back to the task selection")
-            break
-        errors = j.client_errors()[errors_before:]
-        if errors:
-            findings.append(f"panel {label}: client error reported: {errors[0].splitlines()[0]}")
-        if not j.menu_item("mniHovedmenu"):
-            findings.append(f'panel {label}: the menu bar lost "Menu"')
     return chosen, findings
 
 
-def run_panels(name, late_questions=None, **kwargs):
-    """The sweep of the task selection's panels after log-on."""
-    def body(j):
-        j.step("log-on")
-        j.log_on()
-        chosen, findings = sweep_panels(j, late_questions)
-        j.step(f"{chosen} panels started")
-        if findings:
-            raise journey.JourneyFailure("the sweep found:\n" + "\n".join(findings))
-    journey.run(name, body, **kwargs)
-
-
-def run(name, wanted, prepare=None, late_questions=None, part=None, also=(), **kwargs):
-    """The sweep after log-on and, when given, prepare(j): what the user does in the task selection first."""
+def run(name, wanted, prepare=None, late_questions=None, part=None, also=(), panels=False, **kwargs):
+    """The sweep after log-on and, when given, prepare(j): what the user does in the task selection first; with
+    panels the task selection's panels, else the menus' items whose paths start with one of wanted."""
     def body(j):
         j.step("log-on")
         j.log_on()
         if prepare:
             prepare(j)
-        chosen, findings = sweep(j, wanted, late_questions, part, also)
-        j.step(f"{chosen} items chosen")
+        if panels:
+            chosen, findings = sweep_panels(j, late_questions)
+        else:
+            chosen, findings = sweep(j, wanted, late_questions, part, also)
+        j.step(f"{chosen} chosen")
         if findings:
             raise journey.JourneyFailure("the sweep found:\n" + "\n".join(findings))
     journey.run(name, body, **kwargs)

@@ -3,5 +3,5 @@ with "Start"."""
 
 import _sweep
 
-_sweep.run_panels("sweep_paneler_bonde", late_questions={"lbOpgBudgetKontrol": "Bekræft"}, user="BONDE",
-                  password="bonde")
+_sweep.run("sweep_paneler_bonde", None, panels=True, late_questions={"lbOpgBudgetKontrol": "Bekræft"},
+           user="BONDE", password="bonde")

@@ -2,4 +2,4 @@
 
 import _sweep
 
-_sweep.run_panels("sweep_paneler_demo", late_questions={"lbOpgBudgetKontrol": "Bekræft"})
+_sweep.run("sweep_paneler_demo", None, panels=True, late_questions={"lbOpgBudgetKontrol": "Bekræft"})
