@@ -579,19 +579,45 @@ bool TfrmQ27::BekraeftHverAdvarsel(const IQ27ErrorList *Advarsler)
     return TAdvarselFremviser::VisAdvarsler(Advarsler, 0, QStringLiteral("Advarsel"));
 }
 
-bool TfrmQ27::KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &Kald, bool Ryd)
+bool TfrmQ27::KaldOgVis(
+    const std::function<void()> &Kald, const TFejlVisning &Saadan, const std::function<void(const TKOVError *)> &Vis)
 {
     try {
         Kald();
         return true;
     } catch (const EKOVSaveException &E) {
         const TKOVError *fejl = KaldetsFejl(E);
-        if (!fejl)
+        if (!fejl && Saadan.Obj)
+            fejl = Saadan.Obj->Error();
+        if (!fejl && Saadan.KastUdenFejl)
             throw;
-        if (Panel)
-            Panel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, Ryd);
+        if (Saadan.Bip)
+            QApplication::beep();
+        Vis(fejl);
+        if (Saadan.Fokus && CanFocus(Saadan.Fokus))
+            Saadan.Fokus->setFocus(Qt::OtherFocusReason);
+        if (Saadan.Derefter)
+            Saadan.Derefter(E);
     }
     return false;
+}
+
+bool TfrmQ27::KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &Kald, const TFejlVisning &Saadan)
+{
+    return KaldOgVis(Kald, Saadan, [&](const TKOVError *Fejl) {
+        if (Panel && Fejl)
+            Panel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, Saadan.Ryd);
+    });
+}
+
+bool TfrmQ27::KaldOgVisFejlIBoks(const std::function<void()> &Kald, const TFejlVisning &Saadan)
+{
+    return KaldOgVis(Kald, Saadan, [](const TKOVError *Fejl) {
+        if (!Fejl || !SystemObject())
+            return;
+        const std::unique_ptr<TKOVError> kopi(Fejl->Clone());
+        SystemObject()->ShowError(kopi.get(), nullptr);
+    });
 }
 
 bool TfrmQ27::VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl, TKOVForretningsKlasse *Obj, bool Ryd)

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 #include <QList>
 #include <QPointer>
@@ -30,6 +32,24 @@ class TQ27ControlBar;
 class TQ27FormAdgang;
 class TQ27Panel;
 class TfmErrorPanel;
+
+// How TfrmQ27::KaldOgVisFejl shows a failed server call, and what else the screen does then; written with
+// designated initialisers, {.Ryd = true, .Fokus = edNavn}.
+struct TFejlVisning
+{
+    // The panel is cleared before the error is shown.
+    bool Ryd = false;
+    // Its error is shown where the exception carries none (the line the server refused).
+    TKOVForretningsKlasse *Obj = nullptr;
+    // Takes the focus once the error is shown.
+    QWidget *Fokus = nullptr;
+    // A beep goes before the error.
+    bool Bip = false;
+    // False: a failure without an error to show is answered as a failed call instead of raised on.
+    bool KastUdenFejl = true;
+    // What the screen does besides showing the error (a rollback, a refresh, a way back), with the failure.
+    std::function<void(const EKOVSaveException &)> Derefter = nullptr;
+};
 
 // A product form class as a value: the class reference that the class functions and the access
 // registry take. FormClass<F>() names F's class; a form's Klasse() its own.
@@ -190,10 +210,34 @@ public:
     void SetKeyPreviewEmbedded(bool Value) { FKeyPreviewEmbedded = Value; }
     bool KeyPreviewEmbedded() const { return FKeyPreviewEmbedded; }
 
-    // Runs a server call; when it fails with a save exception, its error (KaldetsFejl) is shown as an error
-    // in Panel (cleared first with Ryd; none: nothing is shown) and the panel made visible. An exception
-    // that carries no error is raised on. Answers whether the call went through.
-    static bool KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &Kald, bool Ryd = false);
+    // Runs a server call; when it fails with a save exception, its error (KaldetsFejl, else Saadan.Obj's)
+    // is shown as an error in Panel (none: nothing is shown) and the panel made visible, then the rest of
+    // Saadan is done. An exception that carries no error is raised on unless Saadan says otherwise.
+    // Answers whether the call went through:
+    //   KaldOgVisFejl(fmErrorPanel, [&] { facade->gem(linie); }, {.Ryd = true, .Fokus = edNavn});
+    static bool KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &Kald, const TFejlVisning &Saadan = {});
+    // The same for a call that answers a value: the value, or nothing when the call failed.
+    //   if (const auto linier = KaldOgVisFejl(fmErrorPanel, [&] { return facade->listLinier(nr); })) ...
+    template<class TKald>
+    requires(!std::is_void_v<std::invoke_result_t<TKald &>>) static std::optional<
+        std::decay_t<std::invoke_result_t<TKald &>>> KaldOgVisFejl(TfmErrorPanel *Panel, TKald &&Kald,
+        const TFejlVisning &Saadan = {})
+    {
+        std::optional<std::decay_t<std::invoke_result_t<TKald &>>> svar;
+        KaldOgVisFejl(Panel, std::function<void()>([&] { svar.emplace(Kald()); }), Saadan);
+        return svar;
+    }
+    // The same for a screen without an error panel: the error in a message box (the system object's
+    // ShowError, focusing Saadan.Fokus once it is closed).
+    static bool KaldOgVisFejlIBoks(const std::function<void()> &Kald, const TFejlVisning &Saadan = {});
+    template<class TKald>
+    requires(!std::is_void_v<std::invoke_result_t<TKald &>>) static std::optional<
+        std::decay_t<std::invoke_result_t<TKald &>>> KaldOgVisFejlIBoks(TKald &&Kald, const TFejlVisning &Saadan = {})
+    {
+        std::optional<std::decay_t<std::invoke_result_t<TKald &>>> svar;
+        KaldOgVisFejlIBoks(std::function<void()>([&] { svar.emplace(Kald()); }), Saadan);
+        return svar;
+    }
     // Shows Fejl, else Obj's own error, as an error in Panel (cleared first with Ryd) and makes the panel
     // visible; nothing without a panel or an error. Answers whether an error was shown.
     static bool VisFejl(
@@ -239,6 +283,9 @@ protected:
     bool focusNextPrevChild(bool Next) override;
 
 private:
+    // KaldOgVisFejl's run: Vis shows the error found (null: none, when Saadan lets that pass).
+    static bool KaldOgVis(const std::function<void()> &Kald, const TFejlVisning &Saadan,
+        const std::function<void(const TKOVError *)> &Vis);
     void VisControlBar(qintptr Bar);
     void SkiftControlBar(qintptr Bar);
     TQ27ControlBar *FindBarByHandle(qintptr Bar) const;

@@ -1,9 +1,12 @@
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QStringList>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -180,8 +183,7 @@ TEST_F(Q27FormServerKald, AFailedCallShowsItsErrorInThePanel)
     // Without one, the error of the object it names; Ryd clears what the panel held.
     auto *objekt = CreateNew<TKaldTestObjekt>();
     objekt->SetError(TKOVError::CreateCode(QString(), 3, QStringLiteral("Objektets fejl")));
-    EXPECT_FALSE(TKaldForm::KaldOgVisFejl(
-        form.Panel, [&] { throw EKOVSaveException(objekt); }, true));
+    EXPECT_FALSE(TKaldForm::KaldOgVisFejl(form.Panel, [&] { throw EKOVSaveException(objekt); }, {.Ryd = true}));
     objekt->Free();
     EXPECT_FALSE(form.Panel->HarFejlkode(2));
     EXPECT_TRUE(form.Panel->HarFejlkode(3));
@@ -191,6 +193,59 @@ TEST_F(Q27FormServerKald, AFailedCallShowsItsErrorInThePanel)
     EXPECT_FALSE(TKaldForm::KaldOgVisFejl(form.Panel, [&] { throw GemFejl(gammel.get()); }));
     EXPECT_TRUE(form.Panel->HarFejlkode(1));
     EXPECT_TRUE(form.Panel->HarFejlkode(3));
+}
+
+TEST_F(Q27FormServerKald, WhatTheScreenDoesBesidesShowingComesAfterTheError)
+{
+    TKaldForm form;
+    auto *felt = new QLineEdit(&form);
+    form.show();
+    auto *objekt = CreateNew<TKaldTestObjekt>();
+    const auto frigiv = qScopeGuard([objekt] { objekt->Free(); });
+    objekt->SetError(TKOVError::CreateCode(QString(), 3, QStringLiteral("Linjens fejl")));
+
+    // An exception without an error shows the refused line's, then the screen's own step runs and the
+    // field takes the focus.
+    bool panelVistFoerst = false;
+    EXPECT_FALSE(TKaldForm::KaldOgVisFejl(form.Panel, [] { throw EKOVSaveException(nullptr); },
+        {.Obj = objekt, .Fokus = felt, .Derefter = [&](const EKOVSaveException &) {
+             panelVistFoerst = form.Panel->HarFejlkode(3);
+         }}));
+    EXPECT_TRUE(panelVistFoerst);
+    QTRY_VERIFY(felt->hasFocus());
+
+    // Told so, a failure with nothing to show is a failed call, not raised on, and leaves the panel as it was.
+    bool derefter = false;
+    EXPECT_FALSE(TKaldForm::KaldOgVisFejl(form.Panel, [] { throw EKOVSaveException(nullptr); },
+        {.Ryd = true, .KastUdenFejl = false, .Derefter = [&](const EKOVSaveException &) { derefter = true; }}));
+    EXPECT_TRUE(derefter);
+    EXPECT_TRUE(form.Panel->HarFejlkode(3));
+}
+
+TEST_F(Q27FormServerKald, AValueIsAnsweredOnlyWhenTheCallWentThrough)
+{
+    TKaldForm form;
+    const auto fejl = std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), 2, QStringLiteral("Egen fejl")));
+
+    const std::optional<int> svar = TKaldForm::KaldOgVisFejl(form.Panel, [] { return 7; });
+    EXPECT_EQ(svar, 7);
+    const std::optional<int> fejlet = TKaldForm::KaldOgVisFejl(form.Panel, [&]() -> int { throw GemFejl(fejl.get()); });
+    EXPECT_FALSE(fejlet.has_value());
+    EXPECT_TRUE(form.Panel->HarFejlkode(2));
+}
+
+TEST_F(Q27FormServerKald, WithoutAPanelTheErrorIsShownInAMessageBox)
+{
+    const auto fejl = std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), 2, QStringLiteral("Egen fejl")));
+
+    EXPECT_TRUE(TfrmQ27::KaldOgVisFejlIBoks([] {}));
+    EXPECT_TRUE(FSpurgt.isEmpty());
+    EXPECT_FALSE(TfrmQ27::KaldOgVisFejlIBoks([&] { throw GemFejl(fejl.get()); }));
+    ASSERT_EQ(FSpurgt.size(), 1);
+    EXPECT_TRUE(FSpurgt.front().contains(QStringLiteral("Egen fejl"))) << FSpurgt.front().toStdString();
+    EXPECT_EQ(TfrmQ27::KaldOgVisFejlIBoks([&]() -> QString { throw GemFejl(fejl.get()); }), std::nullopt);
+    EXPECT_EQ(TfrmQ27::KaldOgVisFejlIBoks([] { return QStringLiteral("svar"); }), QStringLiteral("svar"));
+    EXPECT_EQ(FSpurgt.size(), 2);
 }
 
 TEST_F(Q27FormServerKald, VisFejlShowsTheErrorElseTheObjectsOwnInThePanel)

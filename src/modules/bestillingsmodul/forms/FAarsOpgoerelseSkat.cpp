@@ -320,8 +320,7 @@ TKOVObjectList *TfrmAarsOpgoerelseSkat::Forskelle()
 
 bool TfrmAarsOpgoerelseSkat::VisLinier(TKOVObjectList *(TfrmAarsOpgoerelseSkat::*Liste)())
 {
-    const bool vist = KaldOgVisFejl(
-        frameErrorPanel,
+    const bool vist = KaldOgVisFejl(frameErrorPanel,
         [&] {
             auto kopi = std::make_unique<TKOVObjectList>();
             kopi->Assign((this->*Liste)());
@@ -333,7 +332,7 @@ bool TfrmAarsOpgoerelseSkat::VisLinier(TKOVObjectList *(TfrmAarsOpgoerelseSkat::
                 grdLinier->ReloadList(std::move(kopi));
             }
         },
-        true);
+        {.Ryd = true});
     if (!vist)
         OpdaterTilstande();
     return vist;

@@ -159,8 +159,7 @@ void TfrmBudgetKopiKasseregistrering::btnKopierClick()
     const int fra = Dato(edFraDato);
     const int til = Dato(edTilDato);
     const TTimeglas timeglas;
-    KaldOgVisFejl(
-        fmErrorPanel,
+    KaldOgVisFejl(fmErrorPanel,
         [&] {
             for (bool bekraeftet : {false, true}) {
                 TMultiError *fejl = nullptr;
@@ -187,5 +186,5 @@ void TfrmBudgetKopiKasseregistrering::btnKopierClick()
                 return;
             }
         },
-        true);
+        {.Ryd = true});
 }

@@ -167,15 +167,14 @@ void TfrmHentSidsteAarsPrimo::btnKopierClick()
     bool kopieret = false;
     {
         const TTimeglas timeglas;
-        KaldOgVisFejl(
-            fmErrorPanel,
+        KaldOgVisFejl(fmErrorPanel,
             [&] {
                 if (rbFraBudget->isChecked())
                     kopieret = KopierFraBudget();
                 else
                     kopieret = KopierStatus(rbFraForventetRegnskab->isChecked());
             },
-            true);
+            {.Ryd = true});
     }
     if (kopieret)
         done(Q27ModalResult::mrOk);

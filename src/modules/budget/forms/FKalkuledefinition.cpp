@@ -648,7 +648,7 @@ void TfrmKalkuledefinition::Systemkalkule()
     // A calculation the server cannot make is refused in the panel; the screen stays as it was.
     if (FDefinition && KdVisSystemkalkuleHandling())
         KaldOgVisFejl(
-            fmErrorPanel, [this] { KdVisSystemkalkuleHandling()(this, FDefinition->ObjectID()); }, true);
+            fmErrorPanel, [this] { KdVisSystemkalkuleHandling()(this, FDefinition->ObjectID()); }, {.Ryd = true});
 }
 
 void TfrmKalkuledefinition::Basisoplysninger()

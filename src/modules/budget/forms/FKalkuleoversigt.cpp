@@ -635,8 +635,7 @@ void TfrmKalkuleoversigt::AabnSystemkalkule()
         return;
     const QString id = aktuel->ObjectID();
     // A calculation the server cannot make is refused in the panel.
-    KaldOgVisFejl(
-        fmErrorPanel, [&id] { TfrmEnhedsKalkule::visSystemkalkule(id); }, true);
+    KaldOgVisFejl(fmErrorPanel, [&id] { TfrmEnhedsKalkule::visSystemkalkule(id); }, {.Ryd = true});
 }
 
 void TfrmKalkuleoversigt::Produktionsgrene()

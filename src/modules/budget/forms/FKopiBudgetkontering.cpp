@@ -184,8 +184,7 @@ void TfrmKopiBudgetKontering::btnKopierClick()
         return;
     const TTimeglas timeglas;
     fmErrorPanel->RydOgSkjul();
-    KaldOgVisFejl(
-        fmErrorPanel,
+    KaldOgVisFejl(fmErrorPanel,
         [&] {
             TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
             TMultiError *modtaget = nullptr;
@@ -202,5 +201,5 @@ void TfrmKopiBudgetKontering::btnKopierClick()
             FResultat = til->versionNr();
             GivVersionsliste(grKopiVersion->Row());
         },
-        true);
+        {.Ryd = true});
 }

@@ -76,8 +76,7 @@ void TfrmVaelgDataTilFaggrene::btnStartClick()
     repaint();
     const TTimeglas timeglas;
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    KaldOgVisFejl(
-        fmErrorPanel,
+    KaldOgVisFejl(fmErrorPanel,
         [&] {
             try {
                 SystemKlasse()->BudgetFacade()->overfoerXMLTilFaggrene(param);
@@ -88,7 +87,7 @@ void TfrmVaelgDataTilFaggrene::btnStartClick()
             }
             VisFejl(fmErrorPanel, OverfoerselFaerdig);
         },
-        true);
+        {.Ryd = true});
 }
 
 void TfrmVaelgDataTilFaggrene::btnLukClick()

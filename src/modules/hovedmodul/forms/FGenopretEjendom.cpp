@@ -137,13 +137,12 @@ void TfrmGenopretEjendom::IndlaesListe()
     const TTimeglas timeglas;
     // The list hands out a reference to each property; the grid takes its own.
     TEjetObjektListe liste;
-    KaldOgVisFejl(
-        fmErrorPanel,
+    KaldOgVisFejl(fmErrorPanel,
         [&] {
             liste.reset(MedGenforsoeg(
                 [this] { return SystemKlasse()->stamoplysningerFacade()->listKredsNedlagteEjendomme(FKredsNr); }));
         },
-        true);
+        {.Ryd = true});
     if (!liste)
         return;
     for (int i = 0; i < liste->Count(); ++i) {

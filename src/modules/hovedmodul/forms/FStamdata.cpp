@@ -624,14 +624,13 @@ bool TfrmStamdata::GemFasteDel()
     if (!esFastedel->HasChanges())
         return true;
     TSystemKlasse &system = System();
-    const bool gemt = KaldOgVisFejl(
-        frameErrorPanel,
+    const bool gemt = KaldOgVisFejl(frameErrorPanel,
         [&] {
             MedGenforsoeg([&] {
                 system.stamoplysningerFacade()->saveStamdataFasteDel(system.aktuelKredsnr(), fasteDel, SystemNummer());
             });
         },
-        true);
+        {.Ryd = true});
     if (!gemt)
         return false;
     esFastedel->Commit();

@@ -185,12 +185,12 @@ void TfrmFindFejlramte::foreslaaPeriode()
         } else {
             bool foreslaaet = false;
             const auto kald = [&] { foreslaaet = afstem.ForeslaaISPeriode(afstem.sysNummer, fra, til); };
-            foreslaa(KaldOgVisFejl(fmErrorPanel, kald, true) && foreslaaet);
+            foreslaa(KaldOgVisFejl(fmErrorPanel, kald, {.Ryd = true}) && foreslaaet);
         }
         break;
     case TFindFejlRamteController::ftAdvarsler:
         foreslaa(KaldOgVisFejl(
-            fmErrorPanel, [&] { afstem.ForeslaaSoegePeriode(afstem.sysNummer, fra, til); }, true));
+            fmErrorPanel, [&] { afstem.ForeslaaSoegePeriode(afstem.sysNummer, fra, til); }, {.Ryd = true}));
         break;
     case TFindFejlRamteController::ftFaktura: {
         const int afstemtTil = system->opgaveValgAfstemtTil();

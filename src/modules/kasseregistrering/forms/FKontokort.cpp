@@ -1064,8 +1064,7 @@ void TfrmKontokort::reqFremsoegKOVExecute()
     const int systemNummer = KontokortSystemNummer();
     if (systemNummer == 0)
         return;
-    KaldOgVisFejl(
-        frameErrorPanel,
+    KaldOgVisFejl(frameErrorPanel,
         [&] {
             TTimeglas timeglas;
             TKontokortSummerStateCO *summer = nullptr;
@@ -1078,7 +1077,7 @@ void TfrmKontokort::reqFremsoegKOVExecute()
             FKontoSummer = summer;
             pocKontosummer->SetObject(summer);
         },
-        true);
+        {.Ryd = true});
 }
 
 void TfrmKontokort::UpdateControlStates()

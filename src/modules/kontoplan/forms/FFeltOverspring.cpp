@@ -205,8 +205,7 @@ void TfrmFeltOverspring::Laes()
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     QStringList navne;
     const TOverspringSelectionController &k = *FKriterier;
-    KaldOgVisFejl(
-        fmErrorPanel,
+    KaldOgVisFejl(fmErrorPanel,
         [&liste, &navne, &k] {
             const TTimeglas timeglas;
             liste = MedGenforsoeg([&] {
@@ -214,7 +213,7 @@ void TfrmFeltOverspring::Laes()
                     k.KredsNummer(), navne, k.Art(), k.SystemNummer());
             });
         },
-        true);
+        {.Ryd = true});
     FOpdateringsret = HarOpdateringsAdgang(k.Niveau(), false);
     if (!FKolonnerLavet && liste) {
         FKolonnerLavet = true;

@@ -167,14 +167,13 @@ void TfrmGenerelOpsaetning::Laes()
     SkjulHint();
     TGenerelOpsaetningStateCO *opsaetning = nullptr;
     const QChar niveau = FKriterier->Niveau();
-    KaldOgVisFejl(
-        fmErrorPanel,
+    KaldOgVisFejl(fmErrorPanel,
         [&opsaetning, niveau] {
             const TTimeglas timeglas;
             opsaetning
                 = MedGenforsoeg([niveau] { return SystemKlasse()->opsaetningFacade()->hentGenerelOpsaetning(niveau); });
         },
-        true);
+        {.Ryd = true});
     pocMain->SetObject(opsaetning);
     TKOVForretningsKlasse::Free(FOpsaetning);
     FOpsaetning = opsaetning;
@@ -276,13 +275,12 @@ bool TfrmGenerelOpsaetning::Gem()
         return true;
     TGenerelOpsaetningStateCO *opsaetning = FOpsaetning;
     const QChar niveau = FKriterier->Niveau();
-    return KaldOgVisFejl(
-        fmErrorPanel,
+    return KaldOgVisFejl(fmErrorPanel,
         [opsaetning, niveau] {
             const TTimeglas timeglas;
             SystemKlasse()->opsaetningFacade()->gemGenerelOpsaetning(niveau, opsaetning);
         },
-        true);
+        {.Ryd = true});
 }
 
 void TfrmGenerelOpsaetning::NiveauKlik(QChar Niveau)

@@ -68,13 +68,12 @@ TfrmKontoplanMarkerAnvendteKonti::~TfrmKontoplanMarkerAnvendteKonti() = default;
 
 bool TfrmKontoplanMarkerAnvendteKonti::Trin(const std::function<void()> &Kald)
 {
-    return KaldOgVisFejl(
-        fmErrorPanel,
+    return KaldOgVisFejl(fmErrorPanel,
         [&Kald] {
             const TTimeglas timeglas;
             MedGenforsoeg(Kald);
         },
-        true);
+        {.Ryd = true});
 }
 
 void TfrmKontoplanMarkerAnvendteKonti::btnOkClick()

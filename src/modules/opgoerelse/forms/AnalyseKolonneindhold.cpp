@@ -310,8 +310,7 @@ void TfrmAnalyseKolonneindhold::SletInterval()
     TSystemKlasse *system = SystemKlasse();
     bool foerste = true;
     bool bekraeftet = true;
-    const bool gik = KaldOgVisFejl(
-        fmErrorPanel,
+    const bool gik = KaldOgVisFejl(fmErrorPanel,
         [&] {
             for (;;) {
                 TMultiError *modtaget = nullptr;
@@ -331,7 +330,7 @@ void TfrmAnalyseKolonneindhold::SletInterval()
                 foerste = false;
             }
         },
-        true);
+        {.Ryd = true});
     fmErrorPanel->RydFejl();
     if (gik && bekraeftet) {
         FAendret = true;

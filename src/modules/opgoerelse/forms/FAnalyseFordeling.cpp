@@ -206,13 +206,12 @@ void TfrmAnalyseFordeling::SletFordeling()
         return;
     grAnalyseFordeling->CancelCellEdit();
     const QChar art = TAnalyseUtilController::Fordelingsart(FAnalyseNr);
-    if (KaldOgVisFejl(
-            fmErrorPanel,
+    if (KaldOgVisFejl(fmErrorPanel,
             [fordeling, art] {
                 const TTimeglas timeglas;
                 SystemKlasse()->opgoerelseBillederFacade()->deleteAnalyseFordeling(fordeling, art);
             },
-            true)) {
+            {.Ryd = true})) {
         fmErrorPanel->RydFejl();
         Laes();
     }

@@ -229,13 +229,12 @@ void TfrmAnalyseLinier::SletLinie()
     if (!mniSletLinie->isEnabled() || !linie)
         return;
     grAnalyseLinier->CancelCellEdit();
-    if (KaldOgVisFejl(
-            fmErrorPanel,
+    if (KaldOgVisFejl(fmErrorPanel,
             [this, linie] {
                 const TTimeglas timeglas;
                 SystemKlasse()->opgoerelseBillederFacade()->deleteAnalyseLinie(linie, FAnalyseNr);
             },
-            true)) {
+            {.Ryd = true})) {
         fmErrorPanel->RydFejl();
         FAendret = true;
         Laes();

@@ -385,14 +385,13 @@ void TfrmKolonneOverskrift::SletKolonne()
     if (!mniSletKolonne->isEnabled() || !overskrift)
         return;
     grKolonneOverskrift->CancelCellEdit();
-    const bool slettet = KaldOgVisFejl(
-        fmErrorPanel,
+    const bool slettet = KaldOgVisFejl(fmErrorPanel,
         [this, overskrift] {
             const TTimeglas timeglas;
             SystemKlasse()->opgoerelseBillederFacade()->deleteKolonneOverskrift(
                 FAnalyseNr, FBilledKode, overskrift, NiveauNummer(), SystemKlasse()->aktueltMedlemSystemNummer());
         },
-        true);
+        {.Ryd = true});
     if (!slettet) {
         OpdaterKontroller();
         return;

@@ -544,14 +544,13 @@ bool TfrmTekstSumLinier::LandmandTjek()
     }
     TKOVObjectList *liste = nullptr;
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (!KaldOgVisFejl(
-            fmErrorPanel,
+    if (!KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
                 liste = MedGenforsoeg(
                     [&] { return system->bestillingsModulFacade()->findLandmandsBestNumre(brugertype); });
             },
-            true))
+            {.Ryd = true}))
         return false;
     bool bestilling = false;
     bool udgave = false;
@@ -639,8 +638,7 @@ void TfrmTekstSumLinier::IndlaesLinier()
     TKOVObjectList *hentet = nullptr;
     const auto frigiv = qScopeGuard([&hentet] { FreeAndNilObjectList(hentet); });
     const QChar niveau = FNiveau;
-    if (!KaldOgVisFejl(
-            fmErrorPanel,
+    if (!KaldOgVisFejl(fmErrorPanel,
             [&] {
                 hentet = MedGenforsoeg([&] {
                     TBestillingsModulFacadeCO *f = system->bestillingsModulFacade();
@@ -653,7 +651,7 @@ void TfrmTekstSumLinier::IndlaesLinier()
                         nr, system->aktuelKredsnr(), m ? m->systemNummer() : -1, udgave);
                 });
             },
-            true))
+            {.Ryd = true}))
         return;
     FBestilling = nr;
     FUdgave = udgave;

@@ -1173,13 +1173,12 @@ void TfrmKontrolDefinition::GemEfterCommit()
         liste->Add(linie);
     bool ok = false;
     try {
-        ok = KaldOgVisFejl(
-            fmErrorPanel,
+        ok = KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
                 MedGenforsoeg([&] { SystemKlasse()->kontrolFacade()->gemKontrolDefinition(FTabelType, liste, d); });
             },
-            true);
+            {.Ryd = true});
     } catch (const std::exception &E) {
         ShowKOVMessageBox(FailureText(E), windowTitle(), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);
     }
@@ -1289,13 +1288,12 @@ void TfrmKontrolDefinition::SletDefinition()
     const int nummer = d->kontrolNr();
     bool ok = false;
     try {
-        ok = KaldOgVisFejl(
-            fmErrorPanel,
+        ok = KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
                 MedGenforsoeg([&] { SystemKlasse()->kontrolFacade()->sletKontrolDefinition(d); });
             },
-            true);
+            {.Ryd = true});
     } catch (const std::exception &E) {
         ShowKOVMessageBox(FailureText(E), windowTitle(), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);
     }
@@ -1482,8 +1480,7 @@ void TfrmKontrolDefinition::Test()
     const int systemNummer = medlem ? medlem->systemNummer() : -1;
     QString resultat;
     try {
-        KaldOgVisFejl(
-            fmErrorPanel,
+        KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
                 MedGenforsoeg([&] {
@@ -1491,7 +1488,7 @@ void TfrmKontrolDefinition::Test()
                         FTabelType, liste, d, periode, SystemKlasse()->aktuelKredsnr(), systemNummer, resultat);
                 });
             },
-            true);
+            {.Ryd = true});
     } catch (const std::exception &E) {
         resultat.clear();
         ShowKOVMessageBox(FailureText(E), windowTitle(), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);

@@ -127,7 +127,7 @@ void TfrmLandmandsBrugertyperVedligehold::btnOKClick()
     }
     // After a failure the user corrects the lines or cancels; nothing was saved.
     if (KaldOgVisFejl(
-            fmErrorPanel, [&] { SystemKlasse()->sikkerhedFacade()->gemLandmandsbrugertype(&linier); }, true))
+            fmErrorPanel, [&] { SystemKlasse()->sikkerhedFacade()->gemLandmandsbrugertype(&linier); }, {.Ryd = true}))
         done(Q27ModalResult::mrOk);
 }
 

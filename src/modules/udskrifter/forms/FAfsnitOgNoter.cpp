@@ -536,14 +536,13 @@ bool TfrmAfsnitOgNoter::KontrollerBestillingsnr()
     }
     TKOVObjectList *liste = nullptr;
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (!KaldOgVisFejl(
-            fmErrorPanel,
+    if (!KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
                 liste = MedGenforsoeg(
                     [&] { return system->bestillingsModulFacade()->findLandmandsBestNumre(brugertype); });
             },
-            true))
+            {.Ryd = true}))
         return false;
     bool bestilling = false;
     bool udgave = false;
@@ -816,13 +815,12 @@ void TfrmAfsnitOgNoter::SletAfsnit()
     const int del = afsnit->delAfsnitNummer();
     grAfsnit->CancelCellEdit();
     // A refused delete is shown here rather than left to break off the dialog.
-    if (KaldOgVisFejl(
-            fmErrorPanel,
+    if (KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
                 SystemKlasse()->bestillingsModulFacade()->deleteAfsnit(FHentetBestillingsnr, kreds, nr, del);
             },
-            true)) {
+            {.Ryd = true})) {
         HentAfsnit();
         HentNoter();
     }
@@ -850,14 +848,13 @@ void TfrmAfsnitOgNoter::SletNote()
     const int alt = note->altNote();
     const int delNote = note->delNote();
     grNoter->CancelCellEdit();
-    if (KaldOgVisFejl(
-            fmErrorPanel,
+    if (KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
                 SystemKlasse()->bestillingsModulFacade()->deleteNote(
                     FHentetBestillingsnr, kreds, nr, del, nummer, alt, delNote);
             },
-            true))
+            {.Ryd = true}))
         HentNoter();
     OpdaterMenuer();
 }

@@ -1188,12 +1188,11 @@ void TfrmBestilling::NulstilStatusPaaKoersler()
         advarsel->Text(), QStringLiteral("Advarsel"), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONEXCLAMATION);
     const int kreds = KredsNummer();
     const int system = SystemNummer();
-    KaldOgVisFejl(
-        fmErrorPanel,
+    KaldOgVisFejl(fmErrorPanel,
         [&] {
             MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->nulstilStatusPaaKoersler(kreds, system); });
         },
-        true);
+        {.Ryd = true});
 }
 
 void TfrmBestilling::AfsnitNoter()

@@ -341,15 +341,14 @@ void TfrmBestillingsnumre::HentBestillingsnumre()
     const bool ikkeLand = FNiveau != u'L';
     TKOVObjectList *liste = nullptr;
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (!KaldOgVisFejl(
-            fmErrorPanel,
+    if (!KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
                 liste = MedGenforsoeg([ikkeLand] {
                     return SystemKlasse()->bestillingsModulFacade()->listBestillingsnumreLand(ikkeLand);
                 });
             },
-            true))
+            {.Ryd = true}))
         return;
     esBestillingsnummer->Rollback();
     grBestillingsnumre->ShowList(liste);
@@ -427,14 +426,13 @@ void TfrmBestillingsnumre::SletLinie()
         const int nr = nummer->bestillingsNummer();
         const int kreds = KredsNummer();
         const QChar bogstav = udgave->udgave();
-        if (KaldOgVisFejl(
-                fmErrorPanel,
+        if (KaldOgVisFejl(fmErrorPanel,
                 [=] {
                     const TTimeglas timeglas;
                     MedGenforsoeg(
                         [=] { SystemKlasse()->bestillingsModulFacade()->deleteUdgavenavn(nr, kreds, bogstav); });
                 },
-                true))
+                {.Ryd = true}))
             HentUdgavenavne();
         grUdgavenavne->setFocus();
         return;
@@ -455,13 +453,12 @@ void TfrmBestillingsnumre::SletLinie()
             spoergsmaal, QString::fromUtf8("Bekræft"), KOVMessageBox::MB_YESNO | KOVMessageBox::MB_ICONQUESTION)
         != KOVMessageBox::IDYES)
         return;
-    if (KaldOgVisFejl(
-            fmErrorPanel,
+    if (KaldOgVisFejl(fmErrorPanel,
             [nr] {
                 const TTimeglas timeglas;
                 MedGenforsoeg([nr] { SystemKlasse()->bestillingsModulFacade()->deleteBestillingsnummerLand(nr); });
             },
-            true))
+            {.Ryd = true}))
         HentBestillingsnumre();
     grBestillingsnumre->setFocus();
 }

@@ -125,8 +125,7 @@ void TfrmDialogueKonfiguration::Laes()
     fmErrorPanel->RydFejl();
     TEjetObjektListe liste;
     KaldOgVisFejl(
-        fmErrorPanel, [&] { liste.reset(MedGenforsoeg([] { return UdskrifterFacade()->listDialogueDeploy(); })); },
-        false);
+        fmErrorPanel, [&] { liste.reset(MedGenforsoeg([] { return UdskrifterFacade()->listDialogueDeploy(); })); });
     if (liste)
         grDialogueKonfiguration->ShowList(liste.get());
 }
@@ -182,8 +181,8 @@ void TfrmDialogueKonfiguration::btnDeployClick()
     }
     for (int i = 0; i < pakker.size(); ++i)
         pakker[i]->SetbyteArray(indhold[i]);
-    const bool sendt = KaldOgVisFejl(
-        fmErrorPanel, [&] { UdskrifterFacade()->saveDialogueDeploy(pakker); }, true);
+    const bool sendt
+        = KaldOgVisFejl(fmErrorPanel, [&] { UdskrifterFacade()->saveDialogueDeploy(pakker); }, {.Ryd = true});
     if (!sendt)
         return;
     Laes();

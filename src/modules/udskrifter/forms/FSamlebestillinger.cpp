@@ -373,15 +373,14 @@ void TfrmSamlebestillinger::HentBestillingsnumre()
     const int kreds = KredsNummer();
     TKOVObjectList *liste = nullptr;
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    if (!KaldOgVisFejl(
-            fmErrorPanel,
+    if (!KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
                 liste = MedGenforsoeg([kreds] {
                     return SystemKlasse()->bestillingsModulFacade()->listBestillingsnumreMedUdgavenavne(kreds);
                 });
             },
-            true))
+            {.Ryd = true}))
         return;
     grBestillingsnumre->ShowList(liste);
 }
@@ -442,14 +441,13 @@ void TfrmSamlebestillinger::SletLinie()
     }
     const int kreds = KredsNummer();
     const int nr = samle->samlebestillingsnr();
-    if (KaldOgVisFejl(
-            fmErrorPanel,
+    if (KaldOgVisFejl(fmErrorPanel,
             [=] {
                 const TTimeglas timeglas;
                 MedGenforsoeg(
                     [=] { SystemKlasse()->bestillingsModulFacade()->deleteSamlebestillingsnummer(kreds, nr); });
             },
-            true))
+            {.Ryd = true}))
         HentSamlebestillinger();
     grSamlebestillinger->setFocus();
 }

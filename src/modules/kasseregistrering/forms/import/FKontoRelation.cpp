@@ -319,13 +319,12 @@ void TfrmKontoRelation::SletRelation()
     const auto frigiv = qScopeGuard([relation] { TKOVForretningsKlasse::Free(relation); });
     grKontorelation->CancelCellEdit();
     esMain->Rollback();
-    const bool slettet = KaldOgVisFejl(
-        fmErrorPanel,
+    const bool slettet = KaldOgVisFejl(fmErrorPanel,
         [relation] {
             const TTimeglas timeglas;
             MedGenforsoeg([relation] { SystemKlasse()->bankdataFacade()->sletKontorelation(relation); });
         },
-        true);
+        {.Ryd = true});
     if (slettet && grKontorelation->GetObjectList()->IndexOf(relation) >= 0)
         grKontorelation->RemoveObject(relation);
     grKontorelation->setFocus();

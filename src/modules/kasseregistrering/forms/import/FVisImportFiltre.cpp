@@ -198,9 +198,9 @@ void TfrmVisImportFiltre::Slet()
     // The grid's reference keeps the filter alive while the facade deletes it.
     filter->IncRefCount();
     const auto slip = qScopeGuard([filter] { filter->Free(); });
-    const bool slettet = KaldOgVisFejl(
-        fmErrorPanel,
-        [filter] { MedGenforsoeg([filter] { SystemKlasse()->bankdataFacade()->sletImportfilter(filter); }); }, true);
+    const bool slettet = KaldOgVisFejl(fmErrorPanel,
+        [filter] { MedGenforsoeg([filter] { SystemKlasse()->bankdataFacade()->sletImportfilter(filter); }); },
+        {.Ryd = true});
     if (slettet && grImportFiltre->RowOfObject(filter) >= 0)
         grImportFiltre->RemoveObject(filter);
     UpdateControlStates();
