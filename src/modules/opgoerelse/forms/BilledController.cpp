@@ -149,31 +149,34 @@ QString TBilledController::BilledKodeAf(TfrmQ27Class FormKlasse)
 // ---------------------------------------------------------------------------------------------------
 // The registry
 
-void TBilledController::RegistrerBillede(const QString &Kode, TfrmQ27Class FormKlasse, const QString &Caption)
+void TBilledController::RegistrerBillede(const QString &Kode, TfrmQ27Class FormKlasse, const QString &Caption,
+    const QString &Vinduestitel, const QString &HjaelpTitel)
 {
     if (Kode.isEmpty() || FormKlasse.IsNull())
         throw Exception(QStringLiteral("Billedet %1 har ingen billedkode").arg(FormKlasse.ClassName()));
     TBilledController &c = Instans();
     const QString noegle = Kode.toUpper();
     if (!c.FRegistrering.contains(noegle))
-        c.FRegistrering.insert(noegle, TBilledInfo{Kode, FormKlasse, Caption});
+        c.FRegistrering.insert(noegle, TBilledInfo{Kode, FormKlasse, Caption, Vinduestitel, HjaelpTitel});
 }
 
 TBilledInfo TBilledController::ErstatBillede(const QString &Kode, TfrmQ27Class FormKlasse, const QString &Caption)
 {
     TBilledController &c = Instans();
     const QString noegle = Kode.toUpper();
-    const TBilledInfo tidligere = c.FRegistrering.value(noegle, TBilledInfo{Kode, TfrmQ27Class(), QString()});
+    const TBilledInfo tidligere = c.FRegistrering.value(noegle, TBilledInfo{Kode, TfrmQ27Class(), QString(), {}, {}});
     if (FormKlasse.IsNull())
         c.FRegistrering.remove(noegle);
     else
-        c.FRegistrering.insert(noegle, TBilledInfo{Kode, FormKlasse, Caption});
+        c.FRegistrering.insert(noegle, TBilledInfo{Kode, FormKlasse, Caption, {}, {}});
     return tidligere;
 }
 
 void TBilledController::GendanBillede(const TBilledInfo &Tidligere, const QString &Kode)
 {
     ErstatBillede(Kode, Tidligere.FormKlasse, Tidligere.Caption);
+    if (!Tidligere.FormKlasse.IsNull())
+        Instans().FRegistrering.insert(Kode.toUpper(), Tidligere);
 }
 
 const TBilledInfo *TBilledController::FindBillede(const QString &Kode)

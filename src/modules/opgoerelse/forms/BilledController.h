@@ -25,12 +25,15 @@ class TKOVError;
 class TfmErrorPanel;
 class TfrmOpgorelseBilledeSuper;
 
-// The form class of a picture and its menu caption.
+// The form class of a picture, its menu caption and, for a picture of the catalogue, its window caption and
+// help title (empty: the form's own).
 struct TBilledInfo
 {
     QString Kode;
     TfrmQ27Class FormKlasse;
     QString Caption;
+    QString Vinduestitel;
+    QString HjaelpTitel;
 };
 
 // A row of the help-context table: the base, the offsets of the picture's six parts and the codes it
@@ -53,7 +56,8 @@ class TBilledController
 public:
     // Registers the form of a picture code with its menu caption; a code already registered keeps its
     // first form. A class without a picture code raises.
-    static void RegistrerBillede(const QString &Kode, TfrmQ27Class FormKlasse, const QString &Caption);
+    static void RegistrerBillede(const QString &Kode, TfrmQ27Class FormKlasse, const QString &Caption,
+        const QString &Vinduestitel = {}, const QString &HjaelpTitel = {});
     // Under the class's own picture code.
     template<class F>
     static void RegistrerBillede(const QString &Caption)

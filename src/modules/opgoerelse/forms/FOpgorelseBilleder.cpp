@@ -202,8 +202,8 @@ void TBilledKatalog::Registrer()
 {
     for (const TBilledKatalogPost &post : kBilledKatalog) {
         const TfrmQ27Class klasse = post.Klasse();
-        TBilledController::RegistrerBillede(
-            TBilledController::BilledKodeAf(klasse), klasse, QString::fromUtf8(post.MenuCaption));
+        TBilledController::RegistrerBillede(TBilledController::BilledKodeAf(klasse), klasse,
+            QString::fromUtf8(post.MenuCaption), Vinduestitel(post), HjaelpTitel(post));
     }
     RegistrerForm<TfrmSkabelon4>(98, 80);
     RegistrerForm<TfrmTilgodehavender>(98, 80);

@@ -8,7 +8,7 @@
 #include "controls/AbstraktGridController.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
-#include "modules/opgoerelse/forms/FOpgorelseBilleder.h"
+#include "modules/opgoerelse/forms/BilledController.h"
 #include "modules/opgoerelse/forms/SupplOplArbejdsblok.h"
 #include "modules/opgoerelse/forms/frameKontroludfaldListe.h"
 #include "modules/opgoerelse/forms/frameSupplerendeOplysninger.h"
@@ -132,17 +132,23 @@ TfrmSkabelonBillede::TfrmSkabelonBillede(
     }
 }
 
+const TBilledInfo *TfrmSkabelonBillede::Registrering() const
+{
+    const TBilledInfo *info = TBilledController::FindBillede(BilledKode());
+    return info && info->FormKlasse == Klasse() ? info : nullptr;
+}
+
 void TfrmSkabelonBillede::Loaded()
 {
-    if (const TBilledKatalogPost *post = TBilledKatalog::Find(Klasse()))
-        setWindowTitle(TBilledKatalog::Vinduestitel(*post));
+    if (const TBilledInfo *info = Registrering(); info && !info->Vinduestitel.isEmpty())
+        setWindowTitle(info->Vinduestitel);
     TfrmOpgorelseBillede::Loaded();
 }
 
 QString TfrmSkabelonBillede::HjaelpTitel() const
 {
-    if (const TBilledKatalogPost *post = TBilledKatalog::Find(Klasse()))
-        return TBilledKatalog::HjaelpTitel(*post);
+    if (const TBilledInfo *info = Registrering(); info && !info->HjaelpTitel.isEmpty())
+        return info->HjaelpTitel;
     return QString::fromUtf8("Hjælp til ") + windowTitle();
 }
 

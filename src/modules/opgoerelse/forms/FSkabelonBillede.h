@@ -67,6 +67,8 @@ private:
     void Tilfoej(const TMidte &Kolonne);
 };
 
+struct TBilledInfo;
+
 class TfrmSkabelonBillede : public TfrmOpgorelseBillede
 {
     Q_OBJECT
@@ -76,7 +78,7 @@ public:
     // frame's own.
     TfrmSkabelonBillede(QWidget *Owner, const TSkabelonKolonner &Primaer, const TSkabelonKolonner &Tilknyttet);
 
-    // The picture catalogue's help title of the class.
+    // The help title the class was registered with as a picture, else "Hjælp til " and the window caption.
     QString HjaelpTitel() const override;
     int BilledDele() const override;
     QRadioButton *FoersteAktiveFane() override;
@@ -105,4 +107,8 @@ protected:
         const QString &KnapTekst, const QKeySequence &Genvej);
     // Hides a toolbar button.
     void SkjulKnap(const char *KnapNavn);
+
+private:
+    // The picture registration of this class under its code; null when another class (or none) has it.
+    const TBilledInfo *Registrering() const;
 };
