@@ -4,6 +4,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/opgoerelse/forms/BilledController.h"
+#include "platform/Exception.h"
 
 namespace {
 
@@ -30,31 +31,65 @@ void TilfoejFordelingsKolonner(TfrmAnalyse *Form)
         udskriv->ColButtonStyle = cbsCombo;
 }
 
+// The templates' rules, by template number.
+const TAnalyseSkabelonRegler kAnalyseSkabeloner[] = {
+    // Nr, sum rest, summed columns 1-6, typed columns 2-5, rest in 1, delete, check, offset, posted, save on
+    // change, locked from 7000, period shift
+    {1, true, {true, true, true, true, true, true}, {true, true, true, true}, true, true, true, 2, true, false, true,
+        true},
+    {2, false, {true, true, false, true, false, false}, {false, true, true, false}, false, false, false, 1, false, true,
+        true, false},
+    {3, false, {false, false, false, false, false, true}, {true, false, false, true}, false, false, false, 1, false,
+        true, false, false},
+    {4, true, {true, true, true, true, true, true}, {true, true, true, true}, true, true, true, 2, true, false, true,
+        false},
+};
+
+// The analysis pictures, in the order of their registration.
+const TAnalyseBilledPost kAnalyseBilleder[] = {
+    {10, "Fordel via Aktivitet", "Fordeling på &aktiviteter", "ANALYSE_AKTIVITETER_UDSKRIVES_IKKE", 8450100},
+    {11, "Fordel via DG", "Fordeling på &driftsgrene", "ANALYSE_DRIFTSGRENE_UDSKRIVES_IKKE", 8450110},
+    {12, "Fordel via DG 2", "Fordeling på driftsgrene &2", "ANALYSE_KAPAOMKOSTNINGER_UDSKRIVES_IKKE", 8450120},
+    {13, "Fordel DB", "Fordeling af d&ækningsbidrag", "ANALYSE_DAEKNINGSBIDRAG_UDSKRIVES_IKKE", 8450130},
+    {30, "Fordel via Steder", "Fordeling på &steder", "ANALYSE_STEDOPDELT_UDSKRIVES_IKKE", 8450140},
+    {40, "Fremskrivning", "Fremskrivning", "ANALYSE_FREMSKRIVNING_UDSKRIVES_IKKE", 8450150},
+    {50, "Følsomhed", "Følsomhed på &udbytter og priser", "ANALYSE_FOELSOMHED_UDSKRIVES_IKKE", 8450160},
+    {51, "Mål og potentiale", "Mål og &potentiale", "ANALYSE_MAAL_UDSKRIVES_IKKE", 8450170},
+};
+
+const TAnalyseBilledPost &AnalyseBilledPost(int AnalyseNr)
+{
+    for (const TAnalyseBilledPost &post : kAnalyseBilleder)
+        if (post.AnalyseNr == AnalyseNr)
+            return post;
+    throw Exception(QStringLiteral("Analysen %1 er ikke i tabellen").arg(AnalyseNr));
+}
+
 } // namespace
 
-TfrmAnalyseSkabelon1::TfrmAnalyseSkabelon1(QWidget *Owner)
+TfrmAnalyseSkabelon::TfrmAnalyseSkabelon(QWidget *Owner, int SkabelonNr, int AnalyseNr)
     : TfrmAnalyse(Owner)
+    , FRegler(kAnalyseSkabeloner[SkabelonNr - 1])
+    , FPost(AnalyseBilledPost(AnalyseNr))
 {
-    setObjectName(QStringLiteral("frmAnalyseSkabelon1"));
+    setObjectName(QStringLiteral("frmAnalyseSkabelon%1").arg(SkabelonNr));
 }
 
-TfrmAnalyseSkabelon2::TfrmAnalyseSkabelon2(QWidget *Owner)
-    : TfrmAnalyse(Owner)
-{
-    setObjectName(QStringLiteral("frmAnalyseSkabelon2"));
-}
+TfrmAnalyseSkabelon1::TfrmAnalyseSkabelon1(QWidget *Owner, int AnalyseNr)
+    : TfrmAnalyseSkabelon(Owner, 1, AnalyseNr)
+{ }
 
-TfrmAnalyseSkabelon3::TfrmAnalyseSkabelon3(QWidget *Owner)
-    : TfrmAnalyse(Owner)
-{
-    setObjectName(QStringLiteral("frmAnalyseSkabelon3"));
-}
+TfrmAnalyseSkabelon2::TfrmAnalyseSkabelon2(QWidget *Owner, int AnalyseNr)
+    : TfrmAnalyseSkabelon(Owner, 2, AnalyseNr)
+{ }
 
-TfrmAnalyseSkabelon4::TfrmAnalyseSkabelon4(QWidget *Owner)
-    : TfrmAnalyse(Owner)
-{
-    setObjectName(QStringLiteral("frmAnalyseSkabelon4"));
-}
+TfrmAnalyseSkabelon3::TfrmAnalyseSkabelon3(QWidget *Owner, int AnalyseNr)
+    : TfrmAnalyseSkabelon(Owner, 3, AnalyseNr)
+{ }
+
+TfrmAnalyseSkabelon4::TfrmAnalyseSkabelon4(QWidget *Owner, int AnalyseNr)
+    : TfrmAnalyseSkabelon(Owner, 4, AnalyseNr)
+{ }
 
 void TfrmAnalyseSkabelon1::TilfoejGridKolonner()
 {
@@ -84,80 +119,29 @@ void TfrmAnalyseSkabelon3::TilfoejGridKolonner()
     TilfoejKolonner(grAnalyse, kolonner);
 }
 
-TfrmAnalyseAktiviteter::TfrmAnalyseAktiviteter(QWidget *Owner)
-    : TfrmAnalyseSkabelon4(Owner)
-{
-    setObjectName(QStringLiteral("frmAnalyseAktiviteter"));
-}
-
-TfrmAnalyseDriftsgrene::TfrmAnalyseDriftsgrene(QWidget *Owner)
-    : TfrmAnalyseSkabelon1(Owner)
-{
-    setObjectName(QStringLiteral("frmAnalyseDriftsgrene"));
-}
-
-TfrmAnalyseKapaOmkostninger::TfrmAnalyseKapaOmkostninger(QWidget *Owner)
-    : TfrmAnalyseSkabelon1(Owner)
-{
-    setObjectName(QStringLiteral("frmAnalyseKapaOmkostninger"));
-}
-
-TfrmAnalyseDaekningsbidrag::TfrmAnalyseDaekningsbidrag(QWidget *Owner)
-    : TfrmAnalyseSkabelon1(Owner)
-{
-    setObjectName(QStringLiteral("frmAnalyseDaekningsbidrag"));
-}
-
-TfrmAnalyseStedopdelt::TfrmAnalyseStedopdelt(QWidget *Owner)
-    : TfrmAnalyseSkabelon4(Owner)
-{
-    setObjectName(QStringLiteral("frmAnalyseStedopdelt"));
-}
-
-TfrmAnalyseFremskrivning::TfrmAnalyseFremskrivning(QWidget *Owner)
-    : TfrmAnalyseSkabelon2(Owner)
-{
-    setObjectName(QStringLiteral("frmAnalyseFremskrivning"));
-}
-
-TfrmAnalyseFoelsomhed::TfrmAnalyseFoelsomhed(QWidget *Owner)
-    : TfrmAnalyseSkabelon3(Owner)
-{
-    setObjectName(QStringLiteral("frmAnalyseFoelsomhed"));
-}
-
-TfrmAnalyseMaal::TfrmAnalyseMaal(QWidget *Owner)
-    : TfrmAnalyseSkabelon3(Owner)
-{
-    setObjectName(QStringLiteral("frmAnalyseMaal"));
-}
-
 void RegistrerAnalyseBilleder()
 {
     // The pictures inherit the access levels of the analysis form.
     RegistrerForm<TfrmAnalyse>(98, 50);
+    const auto registrer = [](TfrmQ27Class Klasse, int AnalyseNr) {
+        TfrmMainForm::RegistrerModulKlasse(Klasse);
+        TBilledController::RegistrerBillede(TBilledController::BilledKodeAf(Klasse), Klasse,
+            QString::fromUtf8(AnalyseBilledPost(AnalyseNr).MenuCaption));
+    };
     TfrmQ27::DeclareFormClass<TfrmAnalyseAktiviteter>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseAktiviteter>());
-    TBilledController::RegistrerBillede<TfrmAnalyseAktiviteter>(QString::fromUtf8("Fordeling på &aktiviteter"));
+    registrer(FormClass<TfrmAnalyseAktiviteter>(), 10);
     TfrmQ27::DeclareFormClass<TfrmAnalyseDriftsgrene>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseDriftsgrene>());
-    TBilledController::RegistrerBillede<TfrmAnalyseDriftsgrene>(QString::fromUtf8("Fordeling på &driftsgrene"));
+    registrer(FormClass<TfrmAnalyseDriftsgrene>(), 11);
     TfrmQ27::DeclareFormClass<TfrmAnalyseKapaOmkostninger>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseKapaOmkostninger>());
-    TBilledController::RegistrerBillede<TfrmAnalyseKapaOmkostninger>(QString::fromUtf8("Fordeling på driftsgrene &2"));
+    registrer(FormClass<TfrmAnalyseKapaOmkostninger>(), 12);
     TfrmQ27::DeclareFormClass<TfrmAnalyseDaekningsbidrag>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseDaekningsbidrag>());
-    TBilledController::RegistrerBillede<TfrmAnalyseDaekningsbidrag>(QString::fromUtf8("Fordeling af d&ækningsbidrag"));
+    registrer(FormClass<TfrmAnalyseDaekningsbidrag>(), 13);
     TfrmQ27::DeclareFormClass<TfrmAnalyseStedopdelt>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseStedopdelt>());
-    TBilledController::RegistrerBillede<TfrmAnalyseStedopdelt>(QString::fromUtf8("Fordeling på &steder"));
+    registrer(FormClass<TfrmAnalyseStedopdelt>(), 30);
     TfrmQ27::DeclareFormClass<TfrmAnalyseFremskrivning>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseFremskrivning>());
-    TBilledController::RegistrerBillede<TfrmAnalyseFremskrivning>(QString::fromUtf8("Fremskrivning"));
+    registrer(FormClass<TfrmAnalyseFremskrivning>(), 40);
     TfrmQ27::DeclareFormClass<TfrmAnalyseFoelsomhed>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseFoelsomhed>());
-    TBilledController::RegistrerBillede<TfrmAnalyseFoelsomhed>(QString::fromUtf8("Følsomhed på &udbytter og priser"));
+    registrer(FormClass<TfrmAnalyseFoelsomhed>(), 50);
     TfrmQ27::DeclareFormClass<TfrmAnalyseMaal>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseMaal>());
-    TBilledController::RegistrerBillede<TfrmAnalyseMaal>(QString::fromUtf8("Mål og &potentiale"));
+    registrer(FormClass<TfrmAnalyseMaal>(), 51);
 }
