@@ -24,6 +24,7 @@
 #include "controls/Q27TreeGrid.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/AfstemInternFilterGruppeStateCO.h"
+#include "interfaces/budget/dk_kov_q27_budget_decl.h"
 #include "interfaces/budget/co/ResultatBudgetLinieStateCO.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"

@@ -14,6 +14,7 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelsebilleder/co/BevUltimoAfskStateCO.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"

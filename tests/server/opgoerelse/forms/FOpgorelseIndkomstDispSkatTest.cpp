@@ -29,6 +29,7 @@
 #include "controls/Q27PageControl.h"
 #include "controls/Q27XTrackBar.h"
 #include "controls/frameErrorPanel.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVMessagingBox.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
