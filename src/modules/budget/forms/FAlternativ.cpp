@@ -183,14 +183,15 @@ void TfrmAlternativ::GemAlternativ()
         VisFejl(fmErrorPanel, alternativ->Error(), alternativ);
         return;
     }
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg(
-            [alternativ] { SystemKlasse()->BudgetFacade()->saveAlternativ(alternativ, BudgetSystemNummer()); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), alternativ);
+    const bool gemt = KaldOgVisFejl(fmErrorPanel,
+        [alternativ] {
+            const TTimeglas timeglas;
+            MedGenforsoeg(
+                [alternativ] { SystemKlasse()->BudgetFacade()->saveAlternativ(alternativ, BudgetSystemNummer()); });
+        },
+        {.Ryd = true, .Obj = alternativ, .KastUdenFejl = false});
+    if (!gemt)
         grid->CancelCellEdit();
-    }
     grid->RedrawCurrentRow();
 }
 
@@ -224,13 +225,13 @@ void TfrmAlternativ::SletAlternativ()
     }
     alternativ->IncRefCount();
     const auto frigiv = qScopeGuard([alternativ] { TKOVForretningsKlasse::Free(alternativ); });
-    try {
-        const TTimeglas timeglas;
-        SystemKlasse()->BudgetFacade()->deleteAlternativ(alternativ->ObjectID());
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), alternativ);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [alternativ] {
+                const TTimeglas timeglas;
+                SystemKlasse()->BudgetFacade()->deleteAlternativ(alternativ->ObjectID());
+            },
+            {.Ryd = true, .Obj = alternativ, .KastUdenFejl = false}))
         return;
-    }
     grid->CancelCellEdit();
     esAlternativ->Rollback();
     grid->RemoveObject(alternativ);

@@ -755,32 +755,35 @@ void TfrmBudgetAfstem::gemLinie()
     std::unique_ptr<TKOVObjectList> svar;
     TEjetObjektListe nyeSummer;
     std::unique_ptr<TMultiError> advarsler;
-    try {
-        MedGenforsoeg([&] {
-            for (bool bekraeftet : {false, true}) {
-                std::unique_ptr<TKOVObjectList> sendt = KopiAf(gridAfstem->listeViste());
-                TKOVObjectList *linier = sendt.get();
-                TKOVObjectList *sumLinier = FSumLinier.get();
-                TMultiError *fejl = nullptr;
-                TMultiError *spoergsmaal = nullptr;
-                system->BudgetFacade()->saveAfstemInternLinie(system->aktueltMedlemSystemNummer(),
-                    system->aktuelBudgetVersionNr(), FIsFinansiering ? 1 : 0, linier, sumLinier, valgtGruppe(),
-                    rbVisAlle->isChecked(), linie, fejl, bekraeftet, spoergsmaal);
-                sendt->ClearItems();
-                advarsler.reset(fejl);
-                nyeSummer.reset(sumLinier == FSumLinier.get() ? nullptr : sumLinier);
-                const std::unique_ptr<TMultiError> spurgt(spoergsmaal);
-                if (spurgt && spurgt->Count() > 0) {
-                    if (bekraeftet || !TAdvarselFremviser::VisAdvarsler(spurgt.get(), 0, QString::fromUtf8("Bekræft")))
-                        return;
-                    continue;
+    const bool gemt = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            MedGenforsoeg([&] {
+                for (bool bekraeftet : {false, true}) {
+                    std::unique_ptr<TKOVObjectList> sendt = KopiAf(gridAfstem->listeViste());
+                    TKOVObjectList *linier = sendt.get();
+                    TKOVObjectList *sumLinier = FSumLinier.get();
+                    TMultiError *fejl = nullptr;
+                    TMultiError *spoergsmaal = nullptr;
+                    system->BudgetFacade()->saveAfstemInternLinie(system->aktueltMedlemSystemNummer(),
+                        system->aktuelBudgetVersionNr(), FIsFinansiering ? 1 : 0, linier, sumLinier, valgtGruppe(),
+                        rbVisAlle->isChecked(), linie, fejl, bekraeftet, spoergsmaal);
+                    sendt->ClearItems();
+                    advarsler.reset(fejl);
+                    nyeSummer.reset(sumLinier == FSumLinier.get() ? nullptr : sumLinier);
+                    const std::unique_ptr<TMultiError> spurgt(spoergsmaal);
+                    if (spurgt && spurgt->Count() > 0) {
+                        if (bekraeftet
+                            || !TAdvarselFremviser::VisAdvarsler(spurgt.get(), 0, QString::fromUtf8("Bekræft")))
+                            return;
+                        continue;
+                    }
+                    svar.reset(linier == sendt.get() ? nullptr : linier);
+                    return;
                 }
-                svar.reset(linier == sendt.get() ? nullptr : linier);
-                return;
-            }
-        });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), linie);
+            });
+        },
+        {.Ryd = true, .Obj = linie, .KastUdenFejl = false});
+    if (!gemt) {
         gridAfstem->CancelCellEdit();
         return;
     }
@@ -827,22 +830,21 @@ void TfrmBudgetAfstem::sletKorrektioner(bool Alle)
             break;
         if (linie->kontoGrund() <= 0)
             continue;
-        try {
-            TMultiError *fejl = nullptr;
-            MedGenforsoeg([&] {
-                system->BudgetFacade()->deleteUdvalgteKorrektionerType(
-                    system->aktueltMedlemSystemNummer(), linie, kolonne, fejl);
-            });
-            const std::unique_ptr<TMultiError> fejlliste(fejl);
-            if (fejlliste && fejlliste->Count() > 0)
-                fmErrorPanel->VisFejl(fejlliste.get(), TfmErrorPanel::tyFejl, true);
-        } catch (const EKOVSaveException &E) {
-            // Only the first line's failure is shown; the walk goes on past later ones.
-            if (foerste) {
-                VisFejl(fmErrorPanel, KaldetsFejl(E), linie);
-                gridAfstem->CancelCellEdit();
-            }
-        }
+        // Only the first line's failure is shown; the walk goes on past later ones.
+        const bool slettet = KaldOgVisFejl(foerste ? fmErrorPanel : nullptr,
+            [&] {
+                TMultiError *fejl = nullptr;
+                MedGenforsoeg([&] {
+                    system->BudgetFacade()->deleteUdvalgteKorrektionerType(
+                        system->aktueltMedlemSystemNummer(), linie, kolonne, fejl);
+                });
+                const std::unique_ptr<TMultiError> fejlliste(fejl);
+                if (fejlliste && fejlliste->Count() > 0)
+                    fmErrorPanel->VisFejl(fejlliste.get(), TfmErrorPanel::tyFejl, true);
+            },
+            {.Ryd = true, .Obj = foerste ? linie : nullptr, .KastUdenFejl = false});
+        if (!slettet && foerste)
+            gridAfstem->CancelCellEdit();
         foerste = false;
     }
 }

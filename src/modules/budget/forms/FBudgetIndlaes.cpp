@@ -91,27 +91,27 @@ void TfrmBudget::IndlaesFane(TFane Fane)
     {
         TTimeglas timeglas;
         ClearFejlPanel();
-        try {
-            MedGenforsoeg([&] {
-                TKOVObjectList *kolonner = nullptr;
-                TKOVObjectList *linier = nullptr;
-                TMultiError *fejl = nullptr;
-                ListFane(Fane, kolonner, linier, fejl);
-                const std::unique_ptr<TMultiError> fejlEjer(fejl);
-                if (kolonner)
-                    FKolonner.reset(kolonner);
-                grid->SetlisteAlle(std::unique_ptr<TKOVObjectList>(linier ? linier : new TKOVObjectList()));
-                if (fejl && fejl->Count() > 0)
-                    VisFejlIPanel(fejl, true);
-                grid->BuildNodes(BudgetNodeContainer(Fane), 0);
-                grid->CollapseAll();
-            });
-        } catch (const EKOVSaveException &E) {
-            VisFejlIPanel(KaldetsFejl(E), true);
-            // The production tab stops here; the others build their columns from the columns they had.
-            if (Fane == fProduktion)
-                return;
-        }
+        const bool indlaest = KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                MedGenforsoeg([&] {
+                    TKOVObjectList *kolonner = nullptr;
+                    TKOVObjectList *linier = nullptr;
+                    TMultiError *fejl = nullptr;
+                    ListFane(Fane, kolonner, linier, fejl);
+                    const std::unique_ptr<TMultiError> fejlEjer(fejl);
+                    if (kolonner)
+                        FKolonner.reset(kolonner);
+                    grid->SetlisteAlle(std::unique_ptr<TKOVObjectList>(linier ? linier : new TKOVObjectList()));
+                    if (fejl && fejl->Count() > 0)
+                        VisFejlIPanel(fejl, true);
+                    grid->BuildNodes(BudgetNodeContainer(Fane), 0);
+                    grid->CollapseAll();
+                });
+            },
+            {.Ryd = true, .KastUdenFejl = false});
+        // The production tab stops here; the others build their columns from the columns they had.
+        if (!indlaest && Fane == fProduktion)
+            return;
     }
     OpbygKolonner(Fane);
     if (Fane != fProduktion)

@@ -436,14 +436,14 @@ void TfrmBudgetIndlaesAndenEjendom::btnOverfoerClick()
     if (!TAdvarselFremviser::VisAdvarsler(&spoergsmaal, 256, QString::fromUtf8("Bekræft")))
         return;
     TMultiError *afvist = nullptr;
-    try {
-        const TTimeglas timeglas;
-        system->BudgetFacade()->kopierBudgetAndenEjendom(FFraSystemNummer, system->aktueltMedlemSystemNummer(),
-            system->aktuelBudgetVersionNr(), &kopier, false, afvist);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                system->BudgetFacade()->kopierBudgetAndenEjendom(FFraSystemNummer, system->aktueltMedlemSystemNummer(),
+                    system->aktuelBudgetVersionNr(), &kopier, false, afvist);
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     const std::unique_ptr<TMultiError> afvisninger(afvist);
     if (afvisninger && afvisninger->Count() > 0) {
         TAdvarselFremviser::VisAdvarsler(afvisninger.get(), 0, QString::fromUtf8("Bekræft"));

@@ -267,17 +267,17 @@ void TfrmBudget::beregn(bool Fuld)
     if (aktivFane() != fEgenkapital)
         aktivGrid()->CancelCellEdit();
     TSystemKlasse *system = SystemKlasse();
-    try {
-        TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            system->BudgetFacade()->genberegnRuderMedSupplerende(system->aktueltMedlemSystemNummer(),
-                system->aktuelBudgetVersionNr(), rbVisAnvendte->isChecked(), rbVisOversigt->isChecked(),
-                rbKasseOmsaetning->isChecked(), IsOpstillingIntern(), Fuld);
-            OpdaterAktivSide(this);
-        });
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            TTimeglas timeglas;
+            MedGenforsoeg([&] {
+                system->BudgetFacade()->genberegnRuderMedSupplerende(system->aktueltMedlemSystemNummer(),
+                    system->aktuelBudgetVersionNr(), rbVisAnvendte->isChecked(), rbVisOversigt->isChecked(),
+                    rbKasseOmsaetning->isChecked(), IsOpstillingIntern(), Fuld);
+                OpdaterAktivSide(this);
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
 }
 
 void TfrmBudget::mniBeregnAutomatiskClick()
@@ -297,17 +297,17 @@ bool TfrmBudget::aktiverAutomatiskBeregning()
 {
     TSystemKlasse *system = SystemKlasse();
     TMultiError *advarsler = nullptr;
-    try {
-        TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            system->BudgetFacade()->aktiverAutomatiskBeregning(system->aktueltMedlemSystemNummer(),
-                system->aktuelBudgetVersionNr(), aktueltModul(), advarsler, false,
-                IsOpstillingIntern() && !rbKasseOmsaetning->isChecked(), rbKasseOmsaetning->isChecked(), true);
-        });
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                TTimeglas timeglas;
+                MedGenforsoeg([&] {
+                    system->BudgetFacade()->aktiverAutomatiskBeregning(system->aktueltMedlemSystemNummer(),
+                        system->aktuelBudgetVersionNr(), aktueltModul(), advarsler, false,
+                        IsOpstillingIntern() && !rbKasseOmsaetning->isChecked(), rbKasseOmsaetning->isChecked(), true);
+                });
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return false;
-    }
     const TSpoergsmaal ejer(advarsler);
     kolonneOpsaetningAendret = false;
     if (advarsler && advarsler->Count() > 0)
@@ -318,27 +318,25 @@ bool TfrmBudget::aktiverAutomatiskBeregning()
 bool TfrmBudget::inaktiverAutomatiskBeregning()
 {
     TSystemKlasse *system = SystemKlasse();
-    try {
-        MedGenforsoeg(
-            [&] { system->BudgetFacade()->inaktiverAutomatiskBeregning(system->aktueltMedlemSystemNummer()); });
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
-        return false;
-    }
-    return true;
+    return KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            MedGenforsoeg(
+                [&] { system->BudgetFacade()->inaktiverAutomatiskBeregning(system->aktueltMedlemSystemNummer()); });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
 }
 
 bool TfrmBudget::automatiskBeregningAktiv()
 {
     TSystemKlasse *system = SystemKlasse();
-    try {
-        return MedGenforsoeg([&] {
-            return system->BudgetFacade()->isAutomatiskBeregningAktiveret(system->aktueltMedlemSystemNummer());
-        });
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
-        return true;
-    }
+    return KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            return MedGenforsoeg([&] {
+                return system->BudgetFacade()->isAutomatiskBeregningAktiveret(system->aktueltMedlemSystemNummer());
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false})
+        .value_or(true);
 }
 
 // Copies --------------------------------------------------------------------------------------------------------

@@ -474,13 +474,13 @@ void TfrmBudgetKontering::mniSletKonteringClick()
     const auto frigiv = qScopeGuard([kontering] { TKOVForretningsKlasse::Free(kontering); });
     grMain->CancelCellEdit();
     esMain->Rollback();
-    try {
-        const TTimeglas timeglas;
-        SystemKlasse()->BudgetFacade()->deleteBudgetKontering(kontering);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(frameErrorPanel, KaldetsFejl(E), kontering);
+    if (!KaldOgVisFejl(frameErrorPanel,
+            [kontering] {
+                const TTimeglas timeglas;
+                SystemKlasse()->BudgetFacade()->deleteBudgetKontering(kontering);
+            },
+            {.Ryd = true, .Obj = kontering, .KastUdenFejl = false}))
         return;
-    }
     grMain->RemoveObject(kontering);
     frameErrorPanel->RydFejl();
     grMain->setFocus();

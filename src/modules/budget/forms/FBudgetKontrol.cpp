@@ -209,12 +209,9 @@ void TfrmBudgetKontrol::FormCreate()
     TilbydBudgetUdskrift(710);
     LaesIndstillinger();
     const auto vis = [this](auto Kald) {
-        try {
-            return MedGenforsoeg(&TSystemKlasse::BudgetFacade, Kald);
-        } catch (const EKOVSaveException &E) {
-            VisFejlIPanel(KaldetsFejl(E), false);
-            return true;
-        }
+        return KaldOgVisFejl(
+            fmErrorPanel, [&] { return MedGenforsoeg(&TSystemKlasse::BudgetFacade, Kald); }, {.KastUdenFejl = false})
+            .value_or(true);
     };
     SaetRealiseret(vis([&](TBudgetFacadeCO *Facade) { return Facade->visBudgetKontrolRealiseret(systemNummer); }));
     const bool forventet
@@ -247,14 +244,14 @@ void TfrmBudgetKontrol::NyAfstemDato(int Dato, const QString &Reference)
     TSystemKlasse &system = System();
     TMultiError *spoergsmaal = nullptr;
     TMultiError *fejl = nullptr;
-    try {
-        TTimeglas timeglas;
-        system.BudgetFacade()->saveBudgetOpfolgningTimeStampTilDato(
-            SystemNummer(), Reference, spoergsmaal, true, false, fejl, system.aktuelBudgetVersionNr());
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                TTimeglas timeglas;
+                system.BudgetFacade()->saveBudgetOpfolgningTimeStampTilDato(
+                    SystemNummer(), Reference, spoergsmaal, true, false, fejl, system.aktuelBudgetVersionNr());
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     const std::unique_ptr<TMultiError> spoergsmaalEjer(spoergsmaal);
     const std::unique_ptr<TMultiError> fejlEjer(fejl);
     OpdaterAktivSide(this);
@@ -265,21 +262,20 @@ void TfrmBudgetKontrol::NyAfstemDato(int Dato, const QString &Reference)
 void TfrmBudgetKontrol::DanBudgetOpgaverSomFindesIRegnskabet()
 {
     TBudgetFacadeCO *facade = System().BudgetFacade();
-    try {
-        TTimeglas timeglas;
-        TMultiError *spoergsmaal = nullptr;
-        facade->danBudgetOpgaverSomFindesIRegnskabet(SystemNummer(), false, spoergsmaal);
-        const std::unique_ptr<TMultiError> ejer(spoergsmaal);
-        if (spoergsmaal && spoergsmaal->Count() > 0
-            && TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft"))) {
-            TMultiError *igen = nullptr;
-            facade->danBudgetOpgaverSomFindesIRegnskabet(SystemNummer(), true, igen);
-            delete igen;
-        }
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E))
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            TTimeglas timeglas;
+            TMultiError *spoergsmaal = nullptr;
+            facade->danBudgetOpgaverSomFindesIRegnskabet(SystemNummer(), false, spoergsmaal);
+            const std::unique_ptr<TMultiError> ejer(spoergsmaal);
+            if (spoergsmaal && spoergsmaal->Count() > 0
+                && TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft"))) {
+                TMultiError *igen = nullptr;
+                facade->danBudgetOpgaverSomFindesIRegnskabet(SystemNummer(), true, igen);
+                delete igen;
+            }
+        },
+        {.Ryd = true, .KastUdenFejl = false});
 }
 
 // Headings ------------------------------------------------------------------------------------------------------
@@ -584,14 +580,14 @@ void TfrmBudgetKontrol::mniBudgetopgaverClick()
     if (!valgt)
         return;
     DanBudgetOpgaverSomFindesIRegnskabet();
-    try {
-        MedGenforsoeg([&] {
-            System().BudgetFacade()->budgetKontrolBeregning(
-                SystemNummer(), IsOpstillingIntern(), rbKasseOmsaetning->isChecked());
-        });
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            MedGenforsoeg([&] {
+                System().BudgetFacade()->budgetKontrolBeregning(
+                    SystemNummer(), IsOpstillingIntern(), rbKasseOmsaetning->isChecked());
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
     OpdaterAktivSide(this);
     if (fejl)
         fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyAdvarsel, true);
@@ -599,12 +595,13 @@ void TfrmBudgetKontrol::mniBudgetopgaverClick()
 
 TBudgetOpgaveStateCO *TfrmBudgetKontrol::HentAktuelOpgave()
 {
-    try {
-        return MedGenforsoeg([&] { return System().BudgetFacade()->hentAktuelKontrolBudgetOpgave(SystemNummer()); });
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
-        return nullptr;
-    }
+    return KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            return MedGenforsoeg(
+                [&] { return System().BudgetFacade()->hentAktuelKontrolBudgetOpgave(SystemNummer()); });
+        },
+        {.Ryd = true, .KastUdenFejl = false})
+        .value_or(nullptr);
 }
 
 void TfrmBudgetKontrol::mniStatusLagerClick()

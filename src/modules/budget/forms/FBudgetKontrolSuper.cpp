@@ -541,13 +541,12 @@ void TfrmBudgetKontrolSuper::LaesIndstillinger()
     const bool selskab = KontrolLaesBool(tekst);
     mniSelskab->setChecked(selskab);
     mniPersonlig->setChecked(!selskab);
-    bool automatisk = true;
-    try {
-        automatisk
-            = MedGenforsoeg([&] { return system->BudgetFacade()->isAutomatiskBeregningAktiveret(systemNummer); });
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), false);
-    }
+    const bool automatisk = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            return MedGenforsoeg([&] { return system->BudgetFacade()->isAutomatiskBeregningAktiveret(systemNummer); });
+        },
+        {.KastUdenFejl = false})
+                                .value_or(true);
     mniBeregnAutomatisk->setChecked(automatisk);
     btnBeregn->setEnabled(!automatisk);
     btnBeregn->setVisible(!automatisk);

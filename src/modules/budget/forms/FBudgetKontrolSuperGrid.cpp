@@ -110,25 +110,25 @@ void TfrmBudgetKontrolSuper::IndlaesFane(TFane Fane)
     {
         TTimeglas timeglas;
         const bool fuldt = skalBeregneFuldt();
-        try {
-            MedGenforsoeg([&] {
-                TKOVObjectList *kolonner = nullptr;
-                TKOVObjectList *linier = nullptr;
-                TMultiError *fejl = nullptr;
-                ListFane(Fane, kolonner, linier, fejl, fuldt);
-                const std::unique_ptr<TMultiError> fejlEjer(fejl);
-                if (kolonner)
-                    FKolonner.reset(kolonner);
-                grid->SetlisteAlle(std::unique_ptr<TKOVObjectList>(linier ? linier : new TKOVObjectList()));
-                if (fejl && fejl->Count() > 0)
-                    VisFejlIPanel(fejl, true);
-                grid->BuildNodes(NodeContainer(Fane), 0);
-                grid->CollapseAll();
-            });
-        } catch (const EKOVSaveException &E) {
-            // The grid keeps its lines and the columns of the last listing.
-            VisFejlIPanel(KaldetsFejl(E), true);
-        }
+        // The grid keeps its lines and the columns of the last listing when the listing fails.
+        KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                MedGenforsoeg([&] {
+                    TKOVObjectList *kolonner = nullptr;
+                    TKOVObjectList *linier = nullptr;
+                    TMultiError *fejl = nullptr;
+                    ListFane(Fane, kolonner, linier, fejl, fuldt);
+                    const std::unique_ptr<TMultiError> fejlEjer(fejl);
+                    if (kolonner)
+                        FKolonner.reset(kolonner);
+                    grid->SetlisteAlle(std::unique_ptr<TKOVObjectList>(linier ? linier : new TKOVObjectList()));
+                    if (fejl && fejl->Count() > 0)
+                        VisFejlIPanel(fejl, true);
+                    grid->BuildNodes(NodeContainer(Fane), 0);
+                    grid->CollapseAll();
+                });
+            },
+            {.Ryd = true, .KastUdenFejl = false});
     }
     OpbygKolonner(Fane);
     grid->SetCurrentRow(raekke);
@@ -454,13 +454,11 @@ bool TfrmBudgetKontrolSuper::GemLinie(TFane Fane)
         if (fejl && fejl->Count() > 0)
             VisFejlIPanel(fejl.get(), false);
     };
-    try {
-        MedGenforsoeg(gem);
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = KaldetsFejl(E);
-        VisFejlIPanel(fejl, true);
-        FGemFejl.reset(fejl ? fejl->Clone() : nullptr);
-        grid->CancelCellEdit();
-    }
+    KaldOgVisFejl(fmErrorPanel, [&] { MedGenforsoeg(gem); },
+        {.Ryd = true, .KastUdenFejl = false, .Derefter = [&](const EKOVSaveException &E) {
+             const TKOVError *fejl = KaldetsFejl(E);
+             FGemFejl.reset(fejl ? fejl->Clone() : nullptr);
+             grid->CancelCellEdit();
+         }});
     return tastning.Gemt();
 }

@@ -483,15 +483,12 @@ void TfrmBudgetKontrolSuper::SletKorrektioner(TFane Fane, bool Alle, TKOVForretn
                    .toBool())
             continue;
         TMultiError *fejl = nullptr;
-        try {
-            MedGenforsoeg([&] { SletFaneLinieKorrektioner(Fane, l, kolonne, primo, fejl); });
-        } catch (const EKOVSaveException &E) {
-            // A refusal of the first line is shown; the run goes on with the next line.
-            if (foerste) {
-                VisFejlIPanel(KaldetsFejl(E), false);
-                grid->CancelCellEdit();
-            }
-        }
+        // A refusal of the first line is shown; the run goes on with the next line.
+        const bool slettet = KaldOgVisFejl(foerste ? fmErrorPanel : nullptr,
+            [&] { MedGenforsoeg([&] { SletFaneLinieKorrektioner(Fane, l, kolonne, primo, fejl); }); },
+            {.KastUdenFejl = false});
+        if (!slettet && foerste)
+            grid->CancelCellEdit();
         foerste = false;
         const std::unique_ptr<TMultiError> fejlEjer(fejl);
         if (fejl && fejl->Count() > 0)
@@ -504,12 +501,12 @@ void TfrmBudgetKontrolSuper::SletKorrektioner(TFane Fane, bool Alle, TKOVForretn
 void TfrmBudgetKontrolSuper::mniOpfriskSammenhaengClick()
 {
     aktivGrid()->CancelCellEdit();
-    try {
-        TTimeglas timeglas;
-        MedGenforsoeg([&] { Genberegn(); });
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            TTimeglas timeglas;
+            MedGenforsoeg([&] { Genberegn(); });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
     OpdaterAktivSide(this);
 }
 
@@ -517,27 +514,27 @@ void TfrmBudgetKontrolSuper::mniBeregnAutomatiskClick()
 {
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlemSystemNummer();
-    try {
-        if (mniBeregnAutomatisk->isChecked()) {
-            MedGenforsoeg(&TSystemKlasse::BudgetFacade,
-                [&](TBudgetFacadeCO *Facade) { Facade->inaktiverAutomatiskBeregning(systemNummer); });
-            mniBeregnAutomatisk->setChecked(false);
-        } else {
-            TTimeglas timeglas;
-            const bool kasse = rbKasseOmsaetning->isChecked();
-            TMultiError *fejl = nullptr;
-            MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *Facade) {
-                Facade->aktiverAutomatiskBeregning(systemNummer, system->aktuelBudgetVersionNr(), aktueltModul(), fejl,
-                    false, IsOpstillingIntern() && !kasse, kasse, true);
-            });
-            const std::unique_ptr<TMultiError> fejlEjer(fejl);
-            if (fejl && fejl->Count() > 0)
-                VisFejlIPanel(fejl, true);
-            mniBeregnAutomatisk->setChecked(true);
-        }
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            if (mniBeregnAutomatisk->isChecked()) {
+                MedGenforsoeg(&TSystemKlasse::BudgetFacade,
+                    [&](TBudgetFacadeCO *Facade) { Facade->inaktiverAutomatiskBeregning(systemNummer); });
+                mniBeregnAutomatisk->setChecked(false);
+            } else {
+                TTimeglas timeglas;
+                const bool kasse = rbKasseOmsaetning->isChecked();
+                TMultiError *fejl = nullptr;
+                MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *Facade) {
+                    Facade->aktiverAutomatiskBeregning(systemNummer, system->aktuelBudgetVersionNr(), aktueltModul(),
+                        fejl, false, IsOpstillingIntern() && !kasse, kasse, true);
+                });
+                const std::unique_ptr<TMultiError> fejlEjer(fejl);
+                if (fejl && fejl->Count() > 0)
+                    VisFejlIPanel(fejl, true);
+                mniBeregnAutomatisk->setChecked(true);
+            }
+        },
+        {.Ryd = true, .KastUdenFejl = false});
     btnBeregn->setEnabled(!mniBeregnAutomatisk->isChecked());
     btnBeregn->setVisible(btnBeregn->isEnabled());
 }
@@ -563,17 +560,17 @@ void TfrmBudgetKontrolSuper::PrimoFra(bool UltimoRegnskab, QAction *Punkt, QActi
     const int systemNummer = system->aktueltMedlemSystemNummer();
     const int fra = kolonne->budgetPeriodeFra() ? kolonne->budgetPeriodeFra()->AsInteger() : 0;
     const int til = kolonne->budgetOpfolgPeriodeTil() ? kolonne->budgetOpfolgPeriodeTil()->AsInteger() : 0;
-    try {
-        TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            if (UltimoRegnskab)
-                system->BudgetFacade()->setPrimoFraUltimoRegnskab(systemNummer, kolonne->stedNr(), fra, til);
-            else
-                system->BudgetFacade()->setPrimoFraRealiseret(systemNummer, kolonne->stedNr(), fra, til);
-        });
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            TTimeglas timeglas;
+            MedGenforsoeg([&] {
+                if (UltimoRegnskab)
+                    system->BudgetFacade()->setPrimoFraUltimoRegnskab(systemNummer, kolonne->stedNr(), fra, til);
+                else
+                    system->BudgetFacade()->setPrimoFraRealiseret(systemNummer, kolonne->stedNr(), fra, til);
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
     OpdaterAktivSide(this);
 }
 

@@ -226,14 +226,14 @@ void TfrmBudgetKopi::Start()
     if (!FOrdre)
         return;
     // The expected result can be copied only from a task that the follow-up runs up to a date.
-    try {
-        TBudgetOpgaveStateCO *kilde
-            = SystemKlasse()->BudgetFacade()->hentBudgetOpgave(BudgetSystemNummer(), FOrdre->budgetOpgaveId());
-        const auto frigiv = qScopeGuard([kilde] { TKOVForretningsKlasse::Free(kilde); });
-        rbForventet->setEnabled(kilde && kilde->opfolgningUdvalgt() && kilde->opfolgningTilDato()->AsInteger() > 0);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [this] {
+            TBudgetOpgaveStateCO *kilde
+                = SystemKlasse()->BudgetFacade()->hentBudgetOpgave(BudgetSystemNummer(), FOrdre->budgetOpgaveId());
+            const auto frigiv = qScopeGuard([kilde] { TKOVForretningsKlasse::Free(kilde); });
+            rbForventet->setEnabled(kilde && kilde->opfolgningUdvalgt() && kilde->opfolgningTilDato()->AsInteger() > 0);
+        },
+        {.Ryd = true, .KastUdenFejl = false});
 }
 
 void TfrmBudgetKopi::FyldRaekker()
@@ -472,15 +472,15 @@ void TfrmBudgetKopi::Kopier()
         return;
     }
     const auto send = [this](bool Samtykke, TMultiError *&Spoergsmaal) {
-        try {
-            const TTimeglas timeglas;
-            Send(Samtykke, Spoergsmaal);
-        } catch (const EKOVSaveException &E) {
-            delete std::exchange(Spoergsmaal, nullptr);
-            VisFejl(fmErrorPanel, KaldetsFejl(E));
-            return false;
-        }
-        return true;
+        if (KaldOgVisFejl(fmErrorPanel,
+                [&] {
+                    const TTimeglas timeglas;
+                    Send(Samtykke, Spoergsmaal);
+                },
+                {.Ryd = true, .KastUdenFejl = false}))
+            return true;
+        delete std::exchange(Spoergsmaal, nullptr);
+        return false;
     };
     TMultiError *spoergsmaal = nullptr;
     if (!send(false, spoergsmaal))

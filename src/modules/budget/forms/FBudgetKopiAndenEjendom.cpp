@@ -356,13 +356,13 @@ void TfrmBudgetKopiAndenEjendom::Kopier()
     ordre->SetsystemNummer(BudgetSystemNummer());
     ordre->SettilSystemnummer(FTilSystemnummer);
     ordre->SetbudgetOpgaveIds(ider);
-    try {
-        const TTimeglas timeglas;
-        SystemKlasse()->BudgetFacade()->saveBudgetKopiTilAndenEjendom(ordre);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), nullptr, false);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                SystemKlasse()->BudgetFacade()->saveBudgetKopiTilAndenEjendom(ordre);
+            },
+            {.KastUdenFejl = false}))
         return;
-    }
     VisFejl(fmErrorPanel, KopieretTilAnden, {}, false);
     FKopieret = true;
 }

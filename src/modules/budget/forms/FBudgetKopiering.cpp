@@ -217,20 +217,22 @@ void TfrmBudget::gridKopiTil()
         return Bekraeftet || TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft"));
     };
     std::unique_ptr<TMultiError> fejl;
-    try {
-        if (!send(false, fejl))
-            return;
-        if (fejl && fejl->Count() > 0)
-            VisFejlIPanel(fejl.get(), false);
-        send(true, fejl);
-        if (fejl && fejl->Count() > 0) {
-            VisFejlIPanel(fejl.get(), false);
-            return;
-        }
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
+    const std::optional<bool> indsat = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            if (!send(false, fejl))
+                return false;
+            if (fejl && fejl->Count() > 0)
+                VisFejlIPanel(fejl.get(), false);
+            send(true, fejl);
+            if (fejl && fejl->Count() > 0) {
+                VisFejlIPanel(fejl.get(), false);
+                return false;
+            }
+            return true;
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!indsat.value_or(false))
         return;
-    }
     // The copy stays, so that it can be pasted again.
     const int kopi = kopiKolonne;
     grid->FjernMarkering();
@@ -301,17 +303,19 @@ void TfrmBudget::pmiIndstudvalgtekontokoblingerClick()
         return std::unique_ptr<TMultiError>(modtaget);
     };
     const int raekke = grid->RowOfObject(maal);
-    try {
-        const std::unique_ptr<TMultiError> spoergsmaal = send(false);
-        grid->MarkerOmraade(raekke, raekke, kBudgetGul, maalKolonne, maalKolonne);
-        const auto fjern = qScopeGuard([grid] { grid->FjernMarkering(); });
-        if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal.get(), 0, QString::fromUtf8("Bekræft")))
-            return;
-        send(true);
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
+    const std::optional<bool> indsat = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const std::unique_ptr<TMultiError> spoergsmaal = send(false);
+            grid->MarkerOmraade(raekke, raekke, kBudgetGul, maalKolonne, maalKolonne);
+            const auto fjern = qScopeGuard([grid] { grid->FjernMarkering(); });
+            if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal.get(), 0, QString::fromUtf8("Bekræft")))
+                return false;
+            send(true);
+            return true;
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!indsat.value_or(false))
         return;
-    }
     // The coupling's postings follow it onto the target account; then the copy ends.
     const int kopiGruppe = kopiKolonne;
     OpdaterAktivSide(this);
@@ -357,28 +361,31 @@ void TfrmBudget::KopierultimotiludvalgteprimoClick()
     TBudgetFacadeCO *facade = system->BudgetFacade();
     const int systemNummer = system->aktueltMedlem()->systemNummer();
     const int version = system->aktuelBudgetVersionNr();
-    try {
-        for (const bool bekraeftet : {false, true}) {
-            TMultiError *modtagetFejl = nullptr;
-            TMultiError *modtagetSpoergsmaal = nullptr;
-            {
-                TTimeglas timeglas;
-                facade->kopierBalanceUdvalgteUltimoTilPrimo(
-                    systemNummer, version, kolonne, valgte.get(), bekraeftet, modtagetSpoergsmaal, modtagetFejl);
+    const std::optional<bool> kopieret = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            for (const bool bekraeftet : {false, true}) {
+                TMultiError *modtagetFejl = nullptr;
+                TMultiError *modtagetSpoergsmaal = nullptr;
+                {
+                    TTimeglas timeglas;
+                    facade->kopierBalanceUdvalgteUltimoTilPrimo(
+                        systemNummer, version, kolonne, valgte.get(), bekraeftet, modtagetSpoergsmaal, modtagetFejl);
+                }
+                const std::unique_ptr<TMultiError> fejl(modtagetFejl);
+                const std::unique_ptr<TMultiError> spoergsmaal(modtagetSpoergsmaal);
+                if (fejl && fejl->Count() > 0) {
+                    VisFejlIPanel(fejl.get(), false);
+                    return false;
+                }
+                if (!bekraeftet
+                    && !TAdvarselFremviser::VisAdvarsler(spoergsmaal.get(), 0, QString::fromUtf8("Bekræft")))
+                    return false;
             }
-            const std::unique_ptr<TMultiError> fejl(modtagetFejl);
-            const std::unique_ptr<TMultiError> spoergsmaal(modtagetSpoergsmaal);
-            if (fejl && fejl->Count() > 0) {
-                VisFejlIPanel(fejl.get(), false);
-                return;
-            }
-            if (!bekraeftet && !TAdvarselFremviser::VisAdvarsler(spoergsmaal.get(), 0, QString::fromUtf8("Bekræft")))
-                return;
-        }
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
+            return true;
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!kopieret.value_or(false))
         return;
-    }
     grid->FjernMarkering();
     valgte.reset();
     OpdaterAktivSide(this);

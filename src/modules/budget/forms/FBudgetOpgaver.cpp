@@ -621,28 +621,29 @@ void TfrmBudgetOpgaver::GemBudgetOpgave()
         opgave->SetopgType(budget::OpgaveType::BUDGETOPGAVE);
     TKOVObjectList *gemte = nullptr;
     const auto frigiv = qScopeGuard([&gemte] { FreeAndNilObjectList(gemte); });
-    try {
-        MedGenforsoeg([&] {
-            const TTimeglas timeglas;
-            FreeAndNilObjectList(gemte);
-            TMultiError *spoergsmaal = nullptr;
-            gemte = SystemKlasse()->BudgetFacade()->saveBudgetOpgave(
-                BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), opgave, false, spoergsmaal);
-            const std::unique_ptr<TMultiError> frigivSpoergsmaal(spoergsmaal);
-            if (!spoergsmaal || spoergsmaal->Count() == 0)
-                return;
-            FreeAndNilObjectList(gemte);
-            if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft")))
-                return;
-            TMultiError *igen = nullptr;
-            gemte = SystemKlasse()->BudgetFacade()->saveBudgetOpgave(
-                BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), opgave, true, igen);
-            delete igen;
-        });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), opgave);
+    const bool gemt = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            MedGenforsoeg([&] {
+                const TTimeglas timeglas;
+                FreeAndNilObjectList(gemte);
+                TMultiError *spoergsmaal = nullptr;
+                gemte = SystemKlasse()->BudgetFacade()->saveBudgetOpgave(
+                    BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), opgave, false, spoergsmaal);
+                const std::unique_ptr<TMultiError> frigivSpoergsmaal(spoergsmaal);
+                if (!spoergsmaal || spoergsmaal->Count() == 0)
+                    return;
+                FreeAndNilObjectList(gemte);
+                if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft")))
+                    return;
+                TMultiError *igen = nullptr;
+                gemte = SystemKlasse()->BudgetFacade()->saveBudgetOpgave(
+                    BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), opgave, true, igen);
+                delete igen;
+            });
+        },
+        {.Ryd = true, .Obj = opgave, .KastUdenFejl = false});
+    if (!gemt)
         return;
-    }
     if (!gemte) {
         FortrydRettelse();
         return;
@@ -665,31 +666,30 @@ void TfrmBudgetOpgaver::GemBudgetOpgave()
 bool TfrmBudgetOpgaver::GemOpfoelgningTilDato(TBudgetOpgaveStateCO *Opgave)
 {
     TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
-    try {
-        const TTimeglas timeglas;
-        TMultiError *spoergsmaal = nullptr;
-        TMultiError *advarsler = nullptr;
-        facade->saveBudgetOpfolgningTimeStampTilDato(BudgetSystemNummer(), Opgave->ObjectID(), spoergsmaal, false, true,
-            advarsler, SystemKlasse()->aktuelBudgetVersionNr());
-        const std::unique_ptr<TMultiError> frigivSpoergsmaal(spoergsmaal);
-        delete std::exchange(FAdvarsler, advarsler);
-        if (spoergsmaal && spoergsmaal->Count() > 0) {
-            if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft")))
-                return false;
-            delete std::exchange(FAdvarsler, nullptr);
-            TMultiError *igen = nullptr;
-            advarsler = nullptr;
-            facade->saveBudgetOpfolgningTimeStampTilDato(BudgetSystemNummer(), Opgave->ObjectID(), igen, true, false,
-                advarsler, SystemKlasse()->aktuelBudgetVersionNr());
-            delete igen;
-            FAdvarsler = advarsler;
-        }
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), Opgave);
-        gridBudgetopgaver->setFocus();
-        return false;
-    }
-    return true;
+    return KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            TMultiError *spoergsmaal = nullptr;
+            TMultiError *advarsler = nullptr;
+            facade->saveBudgetOpfolgningTimeStampTilDato(BudgetSystemNummer(), Opgave->ObjectID(), spoergsmaal, false,
+                true, advarsler, SystemKlasse()->aktuelBudgetVersionNr());
+            const std::unique_ptr<TMultiError> frigivSpoergsmaal(spoergsmaal);
+            delete std::exchange(FAdvarsler, advarsler);
+            if (spoergsmaal && spoergsmaal->Count() > 0) {
+                if (!TAdvarselFremviser::VisAdvarsler(spoergsmaal, 0, QString::fromUtf8("Bekræft")))
+                    return false;
+                delete std::exchange(FAdvarsler, nullptr);
+                TMultiError *igen = nullptr;
+                advarsler = nullptr;
+                facade->saveBudgetOpfolgningTimeStampTilDato(BudgetSystemNummer(), Opgave->ObjectID(), igen, true,
+                    false, advarsler, SystemKlasse()->aktuelBudgetVersionNr());
+                delete igen;
+                FAdvarsler = advarsler;
+            }
+            return true;
+        },
+        {.Ryd = true, .Obj = Opgave, .Fokus = gridBudgetopgaver, .KastUdenFejl = false})
+        .value_or(false);
 }
 
 void TfrmBudgetOpgaver::Overfoer()
@@ -744,14 +744,14 @@ void TfrmBudgetOpgaver::SletBudgetOpgave()
     TKOVObjectList *slettede = nullptr;
     const auto frigiv = qScopeGuard([&slettede] { FreeAndNilObjectList(slettede); });
     const QString id = opgave->ObjectID();
-    try {
-        const TTimeglas timeglas;
-        slettede = SystemKlasse()->BudgetFacade()->deleteBudgetOpgave(
-            BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), id);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                slettede = SystemKlasse()->BudgetFacade()->deleteBudgetOpgave(
+                    BudgetSystemNummer(), SystemKlasse()->aktuelBudgetVersionNr(), id);
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     gridBudgetopgaver->CancelCellEdit();
     esBudgetopgaver->Rollback();
     for (int i = 0; slettede && i < slettede->Count(); ++i) {

@@ -214,23 +214,24 @@ void TfrmBudget::GemProduktionsVaerdi(bool Omfang)
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem()->systemNummer();
     TTimeglas timeglas;
-    try {
-        MedGenforsoeg([&] {
-            if (Omfang)
-                system->BudgetFacade()->saveProduktionsOmfang(systemNummer, kolonne->alternativNr(), kolonne->stedNr(),
-                    kolonne->budgetPeriodeFra(), kolonne->budgetPeriodeTil(), gren,
-                    linie->GetPropertyByName(QStringLiteral("referenceNr")).toInt(), vaerdi);
-            else
-                system->BudgetFacade()->saveDBKorrektion(systemNummer, system->aktuelBudgetVersionNr(),
-                    kolonne->alternativNr(), kolonne->stedNr(), kolonne->budgetPeriodeFra(),
-                    kolonne->budgetPeriodeTil(), gren, vaerdi);
-        });
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = KaldetsFejl(E);
-        VisFejlIPanel(fejl, true);
-        FGemFejl.reset(fejl ? fejl->Clone() : nullptr);
-        gridProduktion->CancelCellEdit();
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            MedGenforsoeg([&] {
+                if (Omfang)
+                    system->BudgetFacade()->saveProduktionsOmfang(systemNummer, kolonne->alternativNr(),
+                        kolonne->stedNr(), kolonne->budgetPeriodeFra(), kolonne->budgetPeriodeTil(), gren,
+                        linie->GetPropertyByName(QStringLiteral("referenceNr")).toInt(), vaerdi);
+                else
+                    system->BudgetFacade()->saveDBKorrektion(systemNummer, system->aktuelBudgetVersionNr(),
+                        kolonne->alternativNr(), kolonne->stedNr(), kolonne->budgetPeriodeFra(),
+                        kolonne->budgetPeriodeTil(), gren, vaerdi);
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false, .Derefter = [&](const EKOVSaveException &E) {
+             const TKOVError *fejl = KaldetsFejl(E);
+             FGemFejl.reset(fejl ? fejl->Clone() : nullptr);
+             gridProduktion->CancelCellEdit();
+         }});
 }
 
 // Saving an account line ---------------------------------------------------------------------------------------
@@ -312,16 +313,14 @@ void TfrmBudget::GemLinie(TFane Fane)
             VisFejlIPanel(fejl.get(), false);
         return true;
     };
-    try {
-        MedGenforsoeg(&TSystemKlasse::BudgetFacade, gem);
-    } catch (const EKOVSaveException &E) {
-        // Refused, with or without an object: the figure is not saved, so the reason shows and the cell
-        // takes its old value again.
-        const TKOVError *fejl = KaldetsFejl(E);
-        VisFejlIPanel(fejl, true);
-        FGemFejl.reset(fejl ? fejl->Clone() : nullptr);
-        grid->CancelCellEdit();
-    }
+    // Refused, with or without an object: the figure is not saved, so the reason shows and the cell takes its
+    // old value again.
+    KaldOgVisFejl(fmErrorPanel, [&] { MedGenforsoeg(&TSystemKlasse::BudgetFacade, gem); },
+        {.Ryd = true, .KastUdenFejl = false, .Derefter = [&](const EKOVSaveException &E) {
+             const TKOVError *fejl = KaldetsFejl(E);
+             FGemFejl.reset(fejl ? fejl->Clone() : nullptr);
+             grid->CancelCellEdit();
+         }});
 }
 
 void TfrmBudget::esProdbudgetKOVHandleError(TKOVForretningsKlasse *ObjectInError, TKOVError *Error, bool &Handled)

@@ -43,8 +43,7 @@ void TfrmBudgetSuper::ClearFejlPanel()
 
 void TfrmBudgetSuper::VisFejlIPanel(const TKOVError *Fejl, bool Ryd)
 {
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, Ryd);
+    VisFejl(fmErrorPanel, Fejl, nullptr, Ryd);
 }
 
 bool TfrmBudgetSuper::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

@@ -413,13 +413,13 @@ void TfrmBudgetSupploplysninger::Slet()
     linie->fraDato()->SetAsInteger(system->opgaveValgFradato());
     linie->tilDato()->SetAsInteger(system->opgaveValgTildato());
     const int systemNummer = system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
-    try {
-        const TTimeglas timeglas;
-        Erstat(linie, system->BudgetFacade()->deleteBudgetSup(systemNummer, kSoLandsNiveau, linie));
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), linie);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                Erstat(linie, system->BudgetFacade()->deleteBudgetSup(systemNummer, kSoLandsNiveau, linie));
+            },
+            {.Ryd = true, .Obj = linie, .KastUdenFejl = false}))
         return;
-    }
     grMain->ClearRowModified();
     grMain->RedrawCurrentRow();
 }

@@ -407,13 +407,13 @@ void TfrmBudgetVersioner::SletVersion()
         TKOVError::CreateFmt(QString(), SpmSletVersion, QString(), {QString::number(nr)}));
     const std::unique_ptr<TMultiError> liste(TMultiError::CreateFromError(spm.get()));
     if (TAdvarselFremviser::VisAdvarsler(liste.get(), KOVMessageBox::MB_DEFBUTTON2, kVeBekraeft)) {
-        try {
-            const TTimeglas timeglas;
-            SystemKlasse()->BudgetFacade()->deleteBudgetVersion(v);
-        } catch (const EKOVSaveException &E) {
-            VisFejl(fmErrorPanel, KaldetsFejl(E), v);
+        if (!KaldOgVisFejl(fmErrorPanel,
+                [v] {
+                    const TTimeglas timeglas;
+                    SystemKlasse()->BudgetFacade()->deleteBudgetVersion(v);
+                },
+                {.Ryd = true, .Obj = v, .KastUdenFejl = false}))
             return;
-        }
         if (nr == SystemKlasse()->aktuelBudgetVersionNr())
             FAktuelSlettet = true;
         fmErrorPanel->RydOgSkjul();
@@ -674,12 +674,8 @@ void TfrmBudgetKopiVersioner::Kopier()
         return std::unique_ptr<TMultiError>(svar);
     };
     std::unique_ptr<TMultiError> spoergsmaal;
-    try {
-        spoergsmaal = kopier(false);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    if (!KaldOgVisFejl(fmErrorPanel, [&] { spoergsmaal = kopier(false); }, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     if (!spoergsmaal || spoergsmaal->Count() == 0) {
         FKopieret = true;
         grKopiVersion->RedrawList();
@@ -691,12 +687,8 @@ void TfrmBudgetKopiVersioner::Kopier()
         return;
     }
     spoergsmaal.reset();
-    try {
-        kopier(true);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    if (!KaldOgVisFejl(fmErrorPanel, [&] { kopier(true); }, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(
         QString(), FFra->miljoe() == FTil->miljoe() ? MeddKopieret : MeddKopieretAndetMiljoe, QString()));
     fmErrorPanel->VisFejlOgPanel(besked.get(), TfmErrorPanel::tyAdvarsel, true);

@@ -185,12 +185,10 @@ void TfrmBudget::cmbKolonneopsaetningChange()
     const auto frigiv = qScopeGuard([opsaetning] { TKOVForretningsKlasse::Free(opsaetning); });
     opsaetning->SetObjectID(id);
     opsaetning->SetkolonneOpsNavn(cmbKolonneopsaetning->Items()->Strings(i));
-    try {
-        system->BudgetFacade()->saveKolonneOpsaetning(system->aktueltMedlemSystemNummer(), 0, opsaetning);
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] { system->BudgetFacade()->saveKolonneOpsaetning(system->aktueltMedlemSystemNummer(), 0, opsaetning); },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     kolonneOpsaetningerSkalIndlaeses = true;
     kolonneOpsaetningAendret = true;
     OpdaterAktivSide(this);

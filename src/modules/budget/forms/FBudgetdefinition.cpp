@@ -772,18 +772,20 @@ void TfrmBudgetdefinition::IndlaesLinier()
     FreeAndNilObjectList(FIntervaller);
     TKOVObjectList *linier = nullptr;
     TKOVObjectList *intervaller = nullptr;
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            FreeAndNilObjectList(linier);
-            FreeAndNilObjectList(intervaller);
-            system->BudgetFacade()->listBudgetDefLinier(rude, version, linier, intervaller);
-        });
-    } catch (const EKOVSaveException &E) {
+    const bool hentet = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            MedGenforsoeg([&] {
+                FreeAndNilObjectList(linier);
+                FreeAndNilObjectList(intervaller);
+                system->BudgetFacade()->listBudgetDefLinier(rude, version, linier, intervaller);
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!hentet) {
         FreeAndNilObjectList(linier);
         FreeAndNilObjectList(intervaller);
         FIntervaller = new TKOVObjectList();
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
         return;
     }
     // Lines of another version than the current one are not this screen's.
@@ -951,18 +953,19 @@ void TfrmBudgetdefinition::SletLinie()
     if (!obj)
         return;
     grid->CancelCellEdit();
-    try {
-        const TTimeglas timeglas;
-        if (!ErNy(obj)) {
-            if (detalje)
-                SystemKlasse()->BudgetFacade()->deleteBudgetDefLinieIntv(RudeId(), AktuelLinie(), obj->ObjectID());
-            else
-                SystemKlasse()->BudgetFacade()->deleteBudgetDefLinie(RudeId(), obj->ObjectID());
-        }
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), obj);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                if (!ErNy(obj)) {
+                    if (detalje)
+                        SystemKlasse()->BudgetFacade()->deleteBudgetDefLinieIntv(
+                            RudeId(), AktuelLinie(), obj->ObjectID());
+                    else
+                        SystemKlasse()->BudgetFacade()->deleteBudgetDefLinie(RudeId(), obj->ObjectID());
+                }
+            },
+            {.Ryd = true, .Obj = obj, .KastUdenFejl = false}))
         return;
-    }
     if (detalje && FIntervaller) {
         if (const int i = FIntervaller->IndexOf(obj); i >= 0) {
             FIntervaller->Delete(i);
@@ -989,19 +992,21 @@ void TfrmBudgetdefinition::SletAlleLinier()
     grMain->CancelCellEdit();
     esLinier->Rollback();
     grMain->ClearRowModified();
-    try {
-        const TTimeglas timeglas;
-        try {
-            SystemKlasse()->BudgetFacade()->deleteVersionBudgetDefLinier(RudeId(), version.toInt());
-        } catch (const EReconnected &) {
-            // The session was made anew under the call: the delete goes once more, and that is all.
-            SystemKlasse()->BudgetFacade()->deleteVersionBudgetDefLinier(RudeId(), version.toInt());
-            return;
-        }
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    const std::optional<bool> videre = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            try {
+                SystemKlasse()->BudgetFacade()->deleteVersionBudgetDefLinier(RudeId(), version.toInt());
+            } catch (const EReconnected &) {
+                // The session was made anew under the call: the delete goes once more, and that is all.
+                SystemKlasse()->BudgetFacade()->deleteVersionBudgetDefLinier(RudeId(), version.toInt());
+                return false;
+            }
+            return true;
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!videre.value_or(false))
         return;
-    }
     VaelgRude();
     const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), 0,
         QStringLiteral("Alle linier fra ") + rude + QStringLiteral(" i version ") + version

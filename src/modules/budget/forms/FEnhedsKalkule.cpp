@@ -303,15 +303,15 @@ bool TfrmEnhedsKalkule::gemKalkule()
         const TKOVSessionScope session(esEnhedsKalkule);
         kalkule->Setkommentar(kommentar);
     }
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg([this, kalkule] {
-            SystemKlasse()->BudgetFacade()->saveKalkuleKommentar(FKalkuleId, kalkule->kommentar());
-        });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), kalkule);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [this, kalkule] {
+                const TTimeglas timeglas;
+                MedGenforsoeg([this, kalkule] {
+                    SystemKlasse()->BudgetFacade()->saveKalkuleKommentar(FKalkuleId, kalkule->kommentar());
+                });
+            },
+            {.Ryd = true, .Obj = kalkule, .KastUdenFejl = false}))
         return false;
-    }
     FGemtKommentar = kalkule->kommentar();
     fmErrorPanel->RydFejl();
     return true;

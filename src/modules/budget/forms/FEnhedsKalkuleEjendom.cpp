@@ -267,18 +267,20 @@ void TfrmEnhedsKalkuleEjendom::hentKalkule()
 
 void TfrmEnhedsKalkuleEjendom::indlaesMedKriterier()
 {
-    try {
-        MedGenforsoeg([this] {
-            grLinier->ClearList();
-            TKOVObjectList *linier = nullptr;
-            TEnhedsKalkuleEjendomStateCO *kalkule
-                = SystemKlasse()->BudgetFacade()->listEnhedsKalkuleEjendom(SystemNummer(), FAlternativNr,
-                    FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, linier, rbVisAlle->isChecked());
-            VisSvar(kalkule, linier);
-        });
-    } catch (const EKOVSaveException &E) {
-        VisIkkeDefineret(KaldetsFejl(E));
-    }
+    const bool indlaest = KaldOgVisFejl(fmErrorPanel,
+        [this] {
+            MedGenforsoeg([this] {
+                grLinier->ClearList();
+                TKOVObjectList *linier = nullptr;
+                TEnhedsKalkuleEjendomStateCO *kalkule
+                    = SystemKlasse()->BudgetFacade()->listEnhedsKalkuleEjendom(SystemNummer(), FAlternativNr,
+                        FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, linier, rbVisAlle->isChecked());
+                VisSvar(kalkule, linier);
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!indlaest)
+        VisIkkeDefineret();
     opdaterNavigering();
 }
 
@@ -299,12 +301,6 @@ void TfrmEnhedsKalkuleEjendom::opdaterNavigering()
     obmMemo->setPalette(p);
 }
 
-void TfrmEnhedsKalkuleEjendom::VisLinieFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Linie)
-{
-    VisFejl(fmErrorPanel, Fejl, Linie);
-    UpdateControlStates();
-}
-
 void TfrmEnhedsKalkuleEjendom::gemLinie()
 {
     fmErrorPanel->RydFejl();
@@ -313,29 +309,34 @@ void TfrmEnhedsKalkuleEjendom::gemLinie()
         return;
     pocLinier->UpdateObject();
     if (!linie->Validate()) {
-        VisLinieFejl(nullptr, linie);
+        VisFejl(fmErrorPanel, nullptr, linie);
+        UpdateControlStates();
         return;
     }
     // The answer replaces the grid's lines; the line sent stays alive until the call is done.
     linie->IncRefCount();
     const auto slip = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
     TSystemKlasse *system = SystemKlasse();
-    try {
-        MedGenforsoeg([&] {
-            TKOVObjectList *linier = nullptr;
-            TEnhedsKalkuleEjendomStateCO *kalkule = system->BudgetFacade()->saveEnhedsKalkuleEjendom(SystemNummer(),
-                system->aktuelBudgetVersionNr(), FAlternativNr, FStedNr, FProduktionsgren, FBudgetPeriodeFra,
-                FBudgetPeriodeTil, linie, linier, rbVisAlle->isChecked());
-            // The answer refreshed the edited objects in place: a rollback would put the old values back.
-            esLinier->ClearLog();
-            VisSvar(kalkule, linier);
-        });
-    } catch (const EKOVSaveException &E) {
-        // The grid goes back to what the server last sent.
-        esLinier->Rollback();
-        VisLinieFejl(KaldetsFejl(E), linie);
-        grLinier->RefreshList();
-    }
+    // The rollback goes before the error is shown.
+    KaldOgVisFejl(nullptr,
+        [&] {
+            MedGenforsoeg([&] {
+                TKOVObjectList *linier = nullptr;
+                TEnhedsKalkuleEjendomStateCO *kalkule = system->BudgetFacade()->saveEnhedsKalkuleEjendom(SystemNummer(),
+                    system->aktuelBudgetVersionNr(), FAlternativNr, FStedNr, FProduktionsgren, FBudgetPeriodeFra,
+                    FBudgetPeriodeTil, linie, linier, rbVisAlle->isChecked());
+                // The answer refreshed the edited objects in place: a rollback would put the old values back.
+                esLinier->ClearLog();
+                VisSvar(kalkule, linier);
+            });
+        },
+        {.KastUdenFejl = false, .Derefter = [&](const EKOVSaveException &E) {
+             // The grid goes back to what the server last sent.
+             esLinier->Rollback();
+             VisFejl(fmErrorPanel, KaldetsFejl(E), linie);
+             UpdateControlStates();
+             grLinier->RefreshList();
+         }});
 }
 
 bool TfrmEnhedsKalkuleEjendom::sletKorrektioner()
@@ -346,26 +347,31 @@ bool TfrmEnhedsKalkuleEjendom::sletKorrektioner()
         return false;
     pocLinier->UpdateObject();
     if (!linie->Validate()) {
-        VisLinieFejl(nullptr, linie);
+        VisFejl(fmErrorPanel, nullptr, linie);
+        UpdateControlStates();
         return false;
     }
-    try {
-        for (bool bekraeftet : {false, true}) {
-            TMultiError *advarsler = nullptr;
-            MedGenforsoeg([&] {
-                SystemKlasse()->BudgetFacade()->deleteUdvalgteKorrektioner(SystemNummer(), FAlternativNr,
-                    FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, linie, bekraeftet, advarsler);
-            });
-            const std::unique_ptr<TMultiError> spurgt(advarsler);
-            if (!spurgt || spurgt->Count() == 0)
-                return true;
-            if (bekraeftet || !BekraeftHverAdvarsel(spurgt.get()))
-                return false;
-        }
-    } catch (const EKOVSaveException &E) {
-        VisLinieFejl(KaldetsFejl(E), linie);
-        grLinier->CancelCellEdit();
-    }
+    const std::optional<bool> slettet = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            for (bool bekraeftet : {false, true}) {
+                TMultiError *advarsler = nullptr;
+                MedGenforsoeg([&] {
+                    SystemKlasse()->BudgetFacade()->deleteUdvalgteKorrektioner(SystemNummer(), FAlternativNr,
+                        FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, linie, bekraeftet, advarsler);
+                });
+                const std::unique_ptr<TMultiError> spurgt(advarsler);
+                if (!spurgt || spurgt->Count() == 0)
+                    return true;
+                if (bekraeftet || !BekraeftHverAdvarsel(spurgt.get()))
+                    return false;
+            }
+            return false;
+        },
+        {.Ryd = true, .Obj = linie, .KastUdenFejl = false});
+    if (slettet)
+        return *slettet;
+    UpdateControlStates();
+    grLinier->CancelCellEdit();
     return false;
 }
 
@@ -413,16 +419,19 @@ bool TfrmEnhedsKalkuleEjendom::gemKalkule()
         return true;
     pocEnhedsKalkule->UpdateObject();
     if (!kalkule->Validate()) {
-        VisLinieFejl(nullptr, kalkule);
+        VisFejl(fmErrorPanel, nullptr, kalkule);
+        UpdateControlStates();
         return false;
     }
     if (kalkule->kommentar() == FGemtKommentar || !obmMemo->isEnabled())
         return true;
     fmErrorPanel->RydFejl();
-    try {
-        SystemKlasse()->BudgetFacade()->saveEjendomKalkuleKommentar(kalkule->ObjectID(), kalkule->kommentar());
-    } catch (const EKOVSaveException &E) {
-        VisLinieFejl(KaldetsFejl(E), kalkule);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [kalkule] {
+                SystemKlasse()->BudgetFacade()->saveEjendomKalkuleKommentar(kalkule->ObjectID(), kalkule->kommentar());
+            },
+            {.Ryd = true, .Obj = kalkule, .KastUdenFejl = false})) {
+        UpdateControlStates();
         return false;
     }
     FGemtKommentar = kalkule->kommentar();

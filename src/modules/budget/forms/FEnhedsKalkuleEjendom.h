@@ -70,7 +70,6 @@ private:
     bool MaaRedigere(const TEnhedsKalkuleLinieStateCO *Linie, const QString &Egenskab) const;
     // Shows the lines of a read or a save, with the head.
     void VisSvar(TEnhedsKalkuleEjendomStateCO *Kalkule, TKOVObjectList *Linier);
-    void VisLinieFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Linie);
 
     // The comment as the server last sent it, so that closing sends only a change.
     QString FGemtKommentar;

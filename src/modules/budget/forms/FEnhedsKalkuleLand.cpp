@@ -164,22 +164,24 @@ void TfrmEnhedsKalkuleLand::hentKalkule()
 
 void TfrmEnhedsKalkuleLand::indlaesMedKriterier()
 {
-    try {
-        MedGenforsoeg([this] {
-            // The facade keeps line objects still held: released first, they come back as the server has them.
-            grLinier->ClearList();
-            TKOVObjectList *linier = nullptr;
-            TEnhedsKalkuleLandStateCO *kalkule = SystemKlasse()->BudgetFacade()->listEnhedsKalkuleLandMedKriterier(
-                SystemNummer(), FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, linier,
-                grUdvalg->GetObjectList(), rbVisAlle->isChecked(), FAlternativNr);
-            pocEnhedsKalkule->SetObject(kalkule);
-            TKOVForretningsKlasse::Free(kalkule);
-            FKalkuleNavn = kalkule ? Kalkule()->navn() : QString();
-            VisLinier(linier);
-        });
-    } catch (const EKOVSaveException &E) {
-        VisIkkeDefineret(KaldetsFejl(E));
-    }
+    const bool indlaest = KaldOgVisFejl(fmErrorPanel,
+        [this] {
+            MedGenforsoeg([this] {
+                // The facade keeps line objects still held: released first, they come back as the server has them.
+                grLinier->ClearList();
+                TKOVObjectList *linier = nullptr;
+                TEnhedsKalkuleLandStateCO *kalkule = SystemKlasse()->BudgetFacade()->listEnhedsKalkuleLandMedKriterier(
+                    SystemNummer(), FProduktionsgren, FBudgetPeriodeFra, FBudgetPeriodeTil, linier,
+                    grUdvalg->GetObjectList(), rbVisAlle->isChecked(), FAlternativNr);
+                pocEnhedsKalkule->SetObject(kalkule);
+                TKOVForretningsKlasse::Free(kalkule);
+                FKalkuleNavn = kalkule ? Kalkule()->navn() : QString();
+                VisLinier(linier);
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!indlaest)
+        VisIkkeDefineret();
 }
 
 void TfrmEnhedsKalkuleLand::opdaterNavigering()

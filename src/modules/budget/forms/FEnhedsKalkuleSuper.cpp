@@ -437,23 +437,25 @@ bool TfrmEnhedsKalkuleSuper::DetaljerVist() const
 void TfrmEnhedsKalkuleSuper::indlaesKalkule()
 {
     fmErrorPanel->RydFejl();
-    try {
-        MedGenforsoeg([this] {
-            if (!FNavigering)
-                FNavigering = hentNavigering();
-            FAktuelPosition = FNavigering ? FNavigering->Count() : 0;
-            for (int i = 0; FNavigering && i < FNavigering->Count(); ++i) {
-                const auto *gren = dynamic_cast<const TProduktionsgrenStateCO *>(FNavigering->Objects(i));
-                if (gren && gren->produktionsGrensNummer() == FProduktionsgren) {
-                    FAktuelPosition = i;
-                    break;
+    const bool indlaest = KaldOgVisFejl(fmErrorPanel,
+        [this] {
+            MedGenforsoeg([this] {
+                if (!FNavigering)
+                    FNavigering = hentNavigering();
+                FAktuelPosition = FNavigering ? FNavigering->Count() : 0;
+                for (int i = 0; FNavigering && i < FNavigering->Count(); ++i) {
+                    const auto *gren = dynamic_cast<const TProduktionsgrenStateCO *>(FNavigering->Objects(i));
+                    if (gren && gren->produktionsGrensNummer() == FProduktionsgren) {
+                        FAktuelPosition = i;
+                        break;
+                    }
                 }
-            }
-            hentKalkule();
-        });
-    } catch (const EKOVSaveException &E) {
-        VisIkkeDefineret(KaldetsFejl(E));
-    }
+                hentKalkule();
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!indlaest)
+        VisIkkeDefineret();
     opdaterNavigering();
 }
 
@@ -472,10 +474,8 @@ void TfrmEnhedsKalkuleSuper::ToemGrids()
         grUdvalg->ShowList(&tom);
 }
 
-void TfrmEnhedsKalkuleSuper::VisIkkeDefineret(const TKOVError *Fejl)
+void TfrmEnhedsKalkuleSuper::VisIkkeDefineret()
 {
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, 0, true);
     pocEnhedsKalkule->SetObject(nullptr);
     ToemGrids();
     const QString gren = QString::number(FProduktionsgren);

@@ -161,7 +161,8 @@ protected:
 
     // Shows the lines read, which it releases, and the captions of the head now current.
     void VisLinier(TKOVObjectList *Linier);
-    void VisIkkeDefineret(const TKOVError *Fejl);
+    // After a failed read, whose error is shown: the screen as for a calculation not defined.
+    void VisIkkeDefineret();
     virtual void opdaterOverskrifter();
     // The criteria grid with its combo column KodeBredde wide and the popup item Mulighed; Redigerbar says
     // whether the criterion column may be changed. Placed between the DB per unit and the comment.

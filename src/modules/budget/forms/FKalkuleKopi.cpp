@@ -127,15 +127,17 @@ void TfrmKalkuleKopi::Kopier()
     TKalkuleKopiStateCO *til = Raekke(1);
     if (!fra || !til)
         return;
-    try {
-        const TTimeglas timeglas;
-        TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
-        const int antal = FMetode == UdvalgteDefinitioner ? facade->kopierUdvalgteKalkuler(FUdvalgte, til)
-                                                          : facade->kopierKalkuler(fra, til);
-        VisFejl(fmErrorPanel, KalkulerKopieret, {AntalTekst(antal)});
-        btnKopier->setEnabled(false);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), til);
+    const bool kopieret = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            TBudgetFacadeCO *facade = SystemKlasse()->BudgetFacade();
+            const int antal = FMetode == UdvalgteDefinitioner ? facade->kopierUdvalgteKalkuler(FUdvalgte, til)
+                                                              : facade->kopierKalkuler(fra, til);
+            VisFejl(fmErrorPanel, KalkulerKopieret, {AntalTekst(antal)});
+            btnKopier->setEnabled(false);
+        },
+        {.Ryd = true, .Obj = til, .KastUdenFejl = false});
+    if (!kopieret) {
         grKopiKalkule->GotoCell(grKopiKalkule->Col(), grKopiKalkule->FixedRows() + 1);
         grKopiKalkule->GaaTilKolonne(QStringLiteral("tilDato"));
     }

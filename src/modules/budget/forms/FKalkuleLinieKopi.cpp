@@ -115,13 +115,15 @@ void TfrmKalkuleLinieKopi::opbyg_grKopiKalkuleLinier(int Dato)
     TKOVObjectList *kandidater = nullptr;
     const auto frigiv = qScopeGuard([&kandidater] { FreeAndNilObjectList(kandidater); });
     FUdvalgte->Clear();
-    try {
-        const TTimeglas timeglas;
-        const QString definition = FDefinition ? FDefinition->ObjectID() : QString();
-        const QString linie = FLinie ? FLinie->ObjectID() : QString();
-        kandidater = SystemKlasse()->BudgetFacade()->listKalkulelinieKopiState(definition, linie, Dato);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    const bool hentet = KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            const QString definition = FDefinition ? FDefinition->ObjectID() : QString();
+            const QString linie = FLinie ? FLinie->ObjectID() : QString();
+            kandidater = SystemKlasse()->BudgetFacade()->listKalkulelinieKopiState(definition, linie, Dato);
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!hentet) {
         FFokusFraDato = true;
         esMain->Rollback();
         return;
@@ -235,15 +237,15 @@ void TfrmKalkuleLinieKopi::btnKopierClick()
     if (!kilde || !Bekraeft(StartSpoergsmaal))
         return;
     int overlap = 0;
-    try {
-        const TTimeglas timeglas;
-        overlap = SystemKlasse()->BudgetFacade()->checkForOverlap(kilde, FUdvalgte.get());
-    } catch (const EKOVSaveException &E) {
-        // Without the check the copy could overwrite lines nobody was asked about: the error stays shown
-        // and nothing is copied.
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    // Without the check the copy could overwrite lines nobody was asked about: the error stays shown and
+    // nothing is copied.
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                overlap = SystemKlasse()->BudgetFacade()->checkForOverlap(kilde, FUdvalgte.get());
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     if (overlap >= 1 && !Bekraeft(OverlapSpoergsmaal, {QString::number(overlap)}))
         return;
     fmErrorPanel->RydFejl();
@@ -253,14 +255,14 @@ void TfrmKalkuleLinieKopi::btnKopierClick()
         VisFejl(fmErrorPanel, fejl.get());
         return;
     }
-    try {
-        const TTimeglas timeglas;
-        const int antal = SystemKlasse()->BudgetFacade()->kopierKalkuleLinier(kilde, FUdvalgte.get());
-        VisFejl(fmErrorPanel, LinierKopieret, {AntalTekst(antal)});
-        btnKopier->setEnabled(false);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            const int antal = SystemKlasse()->BudgetFacade()->kopierKalkuleLinier(kilde, FUdvalgte.get());
+            VisFejl(fmErrorPanel, LinierKopieret, {AntalTekst(antal)});
+            btnKopier->setEnabled(false);
+        },
+        {.Ryd = true, .KastUdenFejl = false});
 }
 
 void TfrmKalkuleLinieKopi::UpdateControlStates()

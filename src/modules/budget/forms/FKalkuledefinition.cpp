@@ -457,13 +457,13 @@ void TfrmKalkuledefinition::GemLinie()
         return;
     }
     const QString id = FDefinition->ObjectID();
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&id, linie] { SystemKlasse()->BudgetFacade()->saveKalkuleLinie(id, linie); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), linie);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&id, linie] {
+                const TTimeglas timeglas;
+                MedGenforsoeg([&id, linie] { SystemKlasse()->BudgetFacade()->saveKalkuleLinie(id, linie); });
+            },
+            {.Ryd = true, .Obj = linie, .KastUdenFejl = false}))
         return;
-    }
     grid->RedrawCurrentRow();
 }
 
@@ -552,13 +552,13 @@ void TfrmKalkuledefinition::SletLinie()
     const auto frigiv = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
     grid->CancelCellEdit();
     esMain->Rollback();
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg([linie] { SystemKlasse()->BudgetFacade()->deleteKalkuleLinie(linie); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), linie);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [linie] {
+                const TTimeglas timeglas;
+                MedGenforsoeg([linie] { SystemKlasse()->BudgetFacade()->deleteKalkuleLinie(linie); });
+            },
+            {.Ryd = true, .Obj = linie, .KastUdenFejl = false}))
         return;
-    }
     esMain->RemoveObject(linie);
     if (grid->GetObjectList()->IndexOf(linie) >= 0)
         grid->RemoveObject(linie);

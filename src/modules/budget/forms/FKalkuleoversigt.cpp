@@ -505,14 +505,14 @@ void TfrmKalkuleoversigt::GemKalkuledefinition()
         return;
     }
     const QString kilde = FKopiKilde;
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg(
-            [definition, &kilde] { SystemKlasse()->BudgetFacade()->saveKalkuleDefinition(definition, kilde); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), definition);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [definition, &kilde] {
+                const TTimeglas timeglas;
+                MedGenforsoeg(
+                    [definition, &kilde] { SystemKlasse()->BudgetFacade()->saveKalkuleDefinition(definition, kilde); });
+            },
+            {.Ryd = true, .Obj = definition, .KastUdenFejl = false}))
         return;
-    }
     FKopiKilde.clear();
     grid->RedrawCurrentRow();
 }

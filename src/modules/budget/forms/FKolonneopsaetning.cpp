@@ -834,17 +834,16 @@ bool TfrmKolonneopsaetning::GemOpsaetning()
             viste.Add(k);
     }
     const auto gem = [&](bool Bekraeftet, TMultiError *&Advarsler) {
-        try {
-            const TTimeglas timeglas;
-            SystemKlasse()->BudgetFacade()->saveKolonneOpsaetningMedOpstilling(BudgetSystemNummer(), Advarsler,
-                Bekraeftet, FKolonneOpsType, opsaetning, &viste, SystemKlasse()->aktuelBudgetVersionNr());
-        } catch (const EKOVSaveException &E) {
-            delete std::exchange(Advarsler, nullptr);
-            VisFejl(fmErrorPanel, KaldetsFejl(E));
-            gridKolonner->setFocus();
-            return false;
-        }
-        return true;
+        if (KaldOgVisFejl(fmErrorPanel,
+                [&] {
+                    const TTimeglas timeglas;
+                    SystemKlasse()->BudgetFacade()->saveKolonneOpsaetningMedOpstilling(BudgetSystemNummer(), Advarsler,
+                        Bekraeftet, FKolonneOpsType, opsaetning, &viste, SystemKlasse()->aktuelBudgetVersionNr());
+                },
+                {.Ryd = true, .Fokus = gridKolonner, .KastUdenFejl = false}))
+            return true;
+        delete std::exchange(Advarsler, nullptr);
+        return false;
     };
     TMultiError *advarsler = nullptr;
     if (!gem(false, advarsler))

@@ -81,17 +81,16 @@ void TfrmKolonneopsaetningGem::pbOKClick()
     FGemt = false;
     fmErrorPanel->RydFejl();
     const auto gem = [this, opsaetning](bool Bekraeftet, TMultiError *&Advarsler) {
-        try {
-            const TTimeglas timeglas;
-            SystemKlasse()->BudgetFacade()->saveKolonneOpsaetningMedOpstilling(BudgetSystemNummer(), Advarsler,
-                Bekraeftet, FKolonneOpsType, opsaetning, FKolonner, SystemKlasse()->aktuelBudgetVersionNr());
-        } catch (const EKOVSaveException &E) {
-            delete std::exchange(Advarsler, nullptr);
-            VisFejl(fmErrorPanel, KaldetsFejl(E));
-            edKolonneopsaetning->setFocus();
-            return false;
-        }
-        return true;
+        if (KaldOgVisFejl(fmErrorPanel,
+                [&] {
+                    const TTimeglas timeglas;
+                    SystemKlasse()->BudgetFacade()->saveKolonneOpsaetningMedOpstilling(BudgetSystemNummer(), Advarsler,
+                        Bekraeftet, FKolonneOpsType, opsaetning, FKolonner, SystemKlasse()->aktuelBudgetVersionNr());
+                },
+                {.Ryd = true, .Fokus = edKolonneopsaetning, .KastUdenFejl = false}))
+            return true;
+        delete std::exchange(Advarsler, nullptr);
+        return false;
     };
     TMultiError *advarsler = nullptr;
     if (!gem(false, advarsler))

@@ -176,13 +176,13 @@ void TfrmProdukt::GemProdukt()
     TProduktStateCO *produkt = AktueltProdukt();
     if (!produkt)
         return;
-    try {
-        const TTimeglas timeglas;
-        SystemKlasse()->BudgetFacade()->saveProdukt(produkt);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(frameErrorPanel, KaldetsFejl(E), produkt);
+    if (!KaldOgVisFejl(frameErrorPanel,
+            [produkt] {
+                const TTimeglas timeglas;
+                SystemKlasse()->BudgetFacade()->saveProdukt(produkt);
+            },
+            {.Ryd = true, .Obj = produkt, .KastUdenFejl = false}))
         return;
-    }
     frameErrorPanel->RydFejl();
     grProdukt->RedrawCurrentRow();
 }
@@ -217,13 +217,13 @@ void TfrmProdukt::SletProdukt()
     const auto frigiv = qScopeGuard([produkt] { TKOVForretningsKlasse::Free(produkt); });
     grProdukt->CancelCellEdit();
     esMain->Rollback();
-    try {
-        const TTimeglas timeglas;
-        SystemKlasse()->BudgetFacade()->deleteProdukt(produkt);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(frameErrorPanel, KaldetsFejl(E), produkt);
+    if (!KaldOgVisFejl(frameErrorPanel,
+            [produkt] {
+                const TTimeglas timeglas;
+                SystemKlasse()->BudgetFacade()->deleteProdukt(produkt);
+            },
+            {.Ryd = true, .Obj = produkt, .KastUdenFejl = false}))
         return;
-    }
     esMain->RemoveObject(produkt);
     if (grProdukt->GetObjectList()->IndexOf(produkt) >= 0)
         grProdukt->RemoveObject(produkt);

@@ -139,14 +139,14 @@ void TfrmRaabalance::cmbKolonneopsaetningChange()
     const auto frigiv = qScopeGuard([opsaetning] { TKOVForretningsKlasse::Free(opsaetning); });
     opsaetning->SetObjectID(id);
     opsaetning->SetkolonneOpsNavn(cmbKolonneopsaetning->currentText());
-    try {
-        TTimeglas timeglas;
-        System().BudgetFacade()->saveKolonneOpsaetning(SystemNummer(), KolonneOpsType, opsaetning);
-    } catch (const EKOVSaveException &E) {
-        // The grids keep the columns of the last listing and the list the user's choice.
-        VisFejlIPanel(KaldetsFejl(E), true);
+    // On a refusal the grids keep the columns of the last listing and the list the user's choice.
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                TTimeglas timeglas;
+                System().BudgetFacade()->saveKolonneOpsaetning(SystemNummer(), KolonneOpsType, opsaetning);
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     kolonneOpsaetningSkalIndlaeses = true;
     OpdaterAktivSide(this);
 }
@@ -399,14 +399,14 @@ void TfrmRaabalance::mniBudgetopgaverClick()
     const std::unique_ptr<TKOVError> fejlEjer(fejl);
     if (!valgt)
         return;
-    try {
-        MedGenforsoeg([&] {
-            System().BudgetFacade()->budgetKontrolBeregning(
-                SystemNummer(), IsOpstillingIntern(), rbKasseOmsaetning->isChecked());
-        });
-    } catch (const EKOVSaveException &E) {
-        VisFejlIPanel(KaldetsFejl(E), true);
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            MedGenforsoeg([&] {
+                System().BudgetFacade()->budgetKontrolBeregning(
+                    SystemNummer(), IsOpstillingIntern(), rbKasseOmsaetning->isChecked());
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
     OpdaterAktivSide(this);
     if (fejl)
         fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyAdvarsel, true);

@@ -196,14 +196,14 @@ void TfrmSupploplysningerdropdown::SletDropdowntekst()
     if (!post || !HarRet())
         return;
     grMain->CancelCellEdit();
-    try {
-        const TTimeglas timeglas;
-        if (!KtErNy(post))
-            SystemKlasse()->BudgetFacade()->deleteValgmulighed(post);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), post);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                if (!KtErNy(post))
+                    SystemKlasse()->BudgetFacade()->deleteValgmulighed(post);
+            },
+            {.Ryd = true, .Obj = post, .KastUdenFejl = false}))
         return;
-    }
     grMain->ClearRowModified();
     grMain->RemoveObject(post);
     grMain->setFocus();

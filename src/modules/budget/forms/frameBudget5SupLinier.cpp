@@ -172,7 +172,7 @@ TfmBudget5SupLinier::TfmBudget5SupLinier(QWidget *Parent)
     OpretKolonner();
     esMain->SetOnKOVPostCommit([this](QObject *) { GemEfterCommit(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Error, Obj);
+        TfrmQ27::VisFejl(FFejlpanel, Error, Obj);
         Handled = true;
     });
 }
@@ -204,11 +204,6 @@ void TfmBudget5SupLinier::Initialiser(
     FEjerGrid = Grid;
     FFejlpanel = Fejlpanel;
     FOpfoelgning = Opfoelgning;
-}
-
-void TfmBudget5SupLinier::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
-{
-    TfrmQ27::VisFejl(FFejlpanel, Fejl, Obj, true);
 }
 
 void TfmBudget5SupLinier::OpretKolonner()
@@ -460,16 +455,16 @@ void TfmBudget5SupLinier::VisLinier(bool BeholdNoder)
     const int systemNummer = system->aktueltMedlemSystemNummer();
     const int version = system->aktuelBudgetVersionNr();
     std::unique_ptr<TKOVObjectList> liste;
-    try {
-        const TTimeglas timeglas;
-        liste.reset(MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *Facade) {
-            return FOpfoelgning ? Facade->listBudgetSupLinier(FRudeID, systemNummer, version, 1)
-                                : Facade->listBudget5SupLinier(FRudeID, systemNummer, version);
-        }));
-    } catch (const EKOVSaveException &E) {
-        VisFejl(TfrmQ27::KaldetsFejl(E), nullptr);
+    if (!TfrmQ27::KaldOgVisFejl(FFejlpanel,
+            [&] {
+                const TTimeglas timeglas;
+                liste.reset(MedGenforsoeg(&TSystemKlasse::BudgetFacade, [&](TBudgetFacadeCO *Facade) {
+                    return FOpfoelgning ? Facade->listBudgetSupLinier(FRudeID, systemNummer, version, 1)
+                                        : Facade->listBudget5SupLinier(FRudeID, systemNummer, version);
+                }));
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     if (!liste)
         liste = std::make_unique<TKOVObjectList>();
 
@@ -522,7 +517,7 @@ bool TfmBudget5SupLinier::GemLinie()
     if (!linie)
         return false;
     if (!grMain->UpdateCurrentCell() || !linie->Validate()) {
-        VisFejl(nullptr, linie);
+        TfrmQ27::VisFejl(FFejlpanel, nullptr, linie);
         return false;
     }
     if (SupErKonto(linie->oplysningType())) {
@@ -562,19 +557,20 @@ void TfmBudget5SupLinier::pmiSletClick()
             linie->SetPropertyByName(SupNavn("numeriskOplysningKol", n, "Tastet"), true);
     }
     if (!linie->Validate()) {
-        VisFejl(nullptr, linie);
+        TfrmQ27::VisFejl(FFejlpanel, nullptr, linie);
         return;
     }
     TSystemKlasse *system = SystemKlasse();
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            system->BudgetFacade()->deleteBudget5SupLinier(FRudeID, system->aktueltMedlemSystemNummer(), linie);
-        });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(TfrmQ27::KaldetsFejl(E), nullptr);
+    const bool slettet = TfrmQ27::KaldOgVisFejl(FFejlpanel,
+        [&] {
+            const TTimeglas timeglas;
+            MedGenforsoeg([&] {
+                system->BudgetFacade()->deleteBudget5SupLinier(FRudeID, system->aktueltMedlemSystemNummer(), linie);
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!slettet)
         grMain->CancelCellEdit();
-    }
     grMain->RedrawCurrentRow();
     esMain->Rollback();
     VisLinier(true);

@@ -82,7 +82,6 @@ private:
     void SaetVaerdi(TKOVForretningsKlasse *Obj, int Kolonne, const QVariant &Vaerdi);
     void GemEfterCommit();
     bool GemLinie();
-    void VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj);
 
     QString FRudeID;
     mutable TfrmBudgetSuper *FEjer = nullptr;

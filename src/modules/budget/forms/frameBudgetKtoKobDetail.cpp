@@ -119,7 +119,7 @@ TfmBudgetKtoKoblDetail::TfmBudgetKtoKoblDetail(QWidget *Parent)
     OpretKolonner();
     esDetail->SetOnKOVPostCommit([this](QObject *) { GemKobling(); });
     esDetail->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Error ? Error : (Obj ? Obj->Error() : nullptr));
+        TfrmQ27::VisFejl(FFejlpanel, Error, Obj);
         Handled = true;
     });
     pocDetail->SetOnKOVChange([this](QObject *) { RydFejl(); });
@@ -261,11 +261,6 @@ void TfmBudgetKtoKoblDetail::RydFejl()
 {
     if (FFejlpanel)
         FFejlpanel->RydFejl();
-}
-
-void TfmBudgetKtoKoblDetail::VisFejl(const TKOVError *Fejl)
-{
-    TfrmQ27::VisFejl(FFejlpanel, Fejl, nullptr, true);
 }
 
 void TfmBudgetKtoKoblDetail::Vis(int HovedKonto, TKolonneOpstillingStateCO *Kolonne, TfmErrorPanel *Fejlpanel)
@@ -421,13 +416,13 @@ void TfmBudgetKtoKoblDetail::SletKoblingClick()
         return;
     const std::unique_ptr<TBudgetKtoKoblParamStateCO, void (*)(TKOVForretningsKlasse *)> param(
         NyeParametre(), &TKOVForretningsKlasse::Free);
-    try {
-        const TTimeglas timeglas;
-        SystemKlasse()->BudgetFacade()->deleteBudgetDetailKtoKobl(param.get(), kobling);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(TfrmQ27::KaldetsFejl(E));
+    if (!TfrmQ27::KaldOgVisFejl(FFejlpanel,
+            [&] {
+                const TTimeglas timeglas;
+                SystemKlasse()->BudgetFacade()->deleteBudgetDetailKtoKobl(param.get(), kobling);
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     RydFejl();
     if (rbVisEjendom->isChecked())
         Genvis();
@@ -441,25 +436,27 @@ void TfmBudgetKtoKoblDetail::btnOverfoerClick()
     TSystemKlasse *system = SystemKlasse();
     const std::unique_ptr<TBudgetKtoKoblParamStateCO, void (*)(TKOVForretningsKlasse *)> param(
         NyeParametre(), &TKOVForretningsKlasse::Free);
-    try {
-        for (;;) {
-            TMultiError *modtaget = nullptr;
-            {
-                const TTimeglas timeglas;
-                system->BudgetFacade()->overfoerBudgetDetailKtoKobl(
-                    param.get(), modtaget, system->aktuelBudgetVersionNr());
+    const std::optional<bool> overfoert = TfrmQ27::KaldOgVisFejl(FFejlpanel,
+        [&] {
+            for (;;) {
+                TMultiError *modtaget = nullptr;
+                {
+                    const TTimeglas timeglas;
+                    system->BudgetFacade()->overfoerBudgetDetailKtoKobl(
+                        param.get(), modtaget, system->aktuelBudgetVersionNr());
+                }
+                const std::unique_ptr<TMultiError> advarsler(modtaget);
+                if (!advarsler || advarsler->Count() == 0)
+                    break;
+                if (!TAdvarselFremviser::VisAdvarsler(advarsler.get(), 0, kKoblBekraeft))
+                    return false;
+                param->SetignorerAdvarsler(true);
             }
-            const std::unique_ptr<TMultiError> advarsler(modtaget);
-            if (!advarsler || advarsler->Count() == 0)
-                break;
-            if (!TAdvarselFremviser::VisAdvarsler(advarsler.get(), 0, kKoblBekraeft))
-                return;
-            param->SetignorerAdvarsler(true);
-        }
-    } catch (const EKOVSaveException &E) {
-        VisFejl(TfrmQ27::KaldetsFejl(E));
+            return true;
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!overfoert.value_or(false))
         return;
-    }
     Genvis();
     if (FFejlpanel) {
         const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), MeddOverfoert, QString()));

@@ -95,7 +95,6 @@ private:
     void Genvis();
     void GemKobling();
     void RydFejl();
-    void VisFejl(const TKOVError *Fejl);
     void VisKontoOpslag();
     // A new coupling in the views of the property or of those in force starts with the column's period.
     void NyKoblingOprettet(TBudgetDetailKtoKoblStateCO *Kobling);
