@@ -308,119 +308,36 @@ void TPosteringSaveThread::run()
     Synchronize([this] { EndQueue(); });
 }
 
+// One save of a posting: made again in a new session or after a reconnect, each time in the same steps.
+struct TPosteringSaveThread::TSaveRun
+{
+    TEksternposteringStateCO *Postering = nullptr;
+    std::shared_ptr<TKasseregistreringFacadeCO> Facade;
+    // Whether the posting was new when its request was last built.
+    bool WasNew = false;
+    // The user changed values during the save: the posting is queued again.
+    bool SaveAgain = false;
+    int NyeSessioner = 0;
+
+    // This attempt: the value whose answer an earlier save lost, the request and its answer.
+    TPosteringSave Lost;
+    TPosteringSave Save;
+    bool Prepared = false;
+};
+
 void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
 {
-    bool wasNew = false;
-    bool saveAgain = false;
+    TSaveRun run;
+    run.Postering = Postering;
     try {
-        std::shared_ptr<TKasseregistreringFacadeCO> facade;
-        int nyeSessioner = 0;
-        bool done = false;
-        while (!done && !Closing()) {
-            done = true;
-            TPosteringSave lost;
-            Synchronize([&] {
-                facade = SystemKlasse()->kasseregistreringFacade();
-                lost.Sent = FLost->Unanswered.value(Postering->ObjectID());
-                lost.KontoChanged = Postering->kontoChanged();
-            });
-            if (!facade)
-                break;
-            TPosteringSave save;
-            bool prepared = false;
-            try {
-                // Whether the save whose answer was lost stored the posting; then it is saved again as
-                // that posting, else as a new one.
-                if (lost.Sent) {
-                    const auto underKey = facade->ReadUnderKey(lost, kPosteringerUnderNoegle);
-                    Synchronize([&] {
-                        FLost->Unanswered.remove(Postering->ObjectID());
-                        if (const EksternposteringState stored
-                            = FindLost(*lost.Sent, lost.KontoChanged, underKey, FLost->StoredIds))
-                            TakeIdentity(Postering, Postering->GetState(), *stored, FLost->StoredIds);
-                    });
-                }
-                // The request is built from the posting on the GUI thread, where the grid edits it.
-                Synchronize([&] {
-                    wasNew = TKOVCorbaObject::IsNewID(Postering);
-                    try {
-                        facade->PrepareSave(Postering, Postering->kontoChanged(), save);
-                    } catch (const std::exception &E) {
-                        facade->ApplySaveFailure(Postering, E);
-                    }
-                    prepared = true;
-                    if (wasNew)
-                        FLost->Unanswered.insert(Postering->ObjectID(), save.Sent);
-                    SetBackgroundCallRunning(false);
-                });
-                if (!prepared || Closing())
-                    break;
-                facade->SendSave(save);
-            } catch (const EReconnected &) {
-                // The server knew the session no more and carried out nothing: the save is made again in
-                // the new session once the property is open there, a few times at most.
-                if (++nyeSessioner > kNyeSessionerPrGemning)
-                    throw;
-                Synchronize([&] {
-                    FLost->Unanswered.remove(Postering->ObjectID());
-                    SystemKlasse()->GenaabnVentendeEjendom();
-                });
-                done = false;
-                continue;
-            } catch (const std::exception &E) {
-                if (!NoAnswer(E)) {
-                    if (prepared)
-                        Synchronize([&] {
-                            FLost->Unanswered.remove(Postering->ObjectID());
-                            facade->ApplySaveFailure(Postering, E);
-                        });
-                    throw;
-                }
-                if (Closing())
-                    break;
-                // The reconnect dialog runs on the GUI thread only; after a new session the save is
-                // made again.
-                bool reconnected = false;
-                try {
-                    Synchronize([&] { reconnected = SystemKlasse()->Reconnect(); });
-                } catch (const EUnknownReconnectError &) {
-                    Synchronize([] { SystemKlasse()->Reconnect(); });
-                }
-                if (!reconnected) {
-                    if (!Closing())
-                        Synchronize([&] { HandleError(Postering, TQ27CorbaFacade::ErrConnectionLost, wasNew); });
-                    break;
-                }
-                done = false;
-                continue;
-            }
-            Synchronize([&] {
-                FLost->Unanswered.remove(Postering->ObjectID());
-                // Values the user changed during the save were committed while the posting was queued;
-                // they stay and are saved next.
-                const EksternposteringState now = Postering->GetState();
-                const bool edited = !SameValues(*save.Sent, *now, false);
-                std::exception_ptr failure;
-                try {
-                    facade->ApplySave(Postering, save);
-                    FLost->StoredIds.insert(Postering->ObjectID());
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-                if (edited) {
-                    Postering->SetError(nullptr);
-                    TakeIdentity(Postering, now, *Postering->GetState(), FLost->StoredIds);
-                    saveAgain = true;
-                }
-                if (failure)
-                    std::rethrow_exception(failure);
-            });
-        }
+        bool again = true;
+        while (again && !Closing())
+            again = SaveOnce(run);
     } catch (const EKOVSaveException &) {
         // The facade has put the reason on the posting.
     } catch (const ENoConnection &) {
         if (!Closing())
-            Synchronize([&] { HandleError(Postering, TQ27CorbaFacade::ErrConnectionLost, wasNew); });
+            Synchronize([&] { HandleError(Postering, TQ27CorbaFacade::ErrConnectionLost, run.WasNew); });
     } catch (const std::exception &E) {
         if (Closing())
             return;
@@ -429,11 +346,143 @@ void TPosteringSaveThread::SavePosting(TEksternposteringStateCO *Postering)
     if (Closing())
         return;
     try {
-        Synchronize([&] { FinishSave(Postering, saveAgain); });
+        Synchronize([&] { FinishSave(Postering, run.SaveAgain); });
     } catch (const std::exception &E) {
         if (!Closing())
             HandleException(Postering, E);
     }
+}
+
+bool TPosteringSaveThread::SaveOnce(TSaveRun &Run)
+{
+    if (!StartAttempt(Run))
+        return false;
+    try {
+        RecoverLostAnswer(Run);
+        if (!Prepare(Run) || Closing())
+            return false;
+        Run.Facade->SendSave(Run.Save);
+    } catch (const EReconnected &) {
+        // The server knew the session no more and carried out nothing: the save is made again in the
+        // new session once the property is open there, a few times at most.
+        if (++Run.NyeSessioner > kNyeSessionerPrGemning)
+            throw;
+        ReopenProperty(Run);
+        return true;
+    } catch (const std::exception &E) {
+        if (!NoAnswer(E)) {
+            if (Run.Prepared)
+                RejectSave(Run, E);
+            throw;
+        }
+        return Reconnect(Run);
+    }
+    ApplyAnswer(Run);
+    return false;
+}
+
+bool TPosteringSaveThread::StartAttempt(TSaveRun &Run)
+{
+    Run.Lost = TPosteringSave();
+    Synchronize([&] {
+        Run.Facade = SystemKlasse()->kasseregistreringFacade();
+        Run.Lost.Sent = FLost->Unanswered.value(Run.Postering->ObjectID());
+        Run.Lost.KontoChanged = Run.Postering->kontoChanged();
+    });
+    Run.Save = TPosteringSave();
+    Run.Prepared = false;
+    return bool(Run.Facade);
+}
+
+void TPosteringSaveThread::RecoverLostAnswer(TSaveRun &Run)
+{
+    // Whether the save whose answer was lost stored the posting; then it is saved again as that
+    // posting, else as a new one.
+    if (!Run.Lost.Sent)
+        return;
+    const auto underKey = Run.Facade->ReadUnderKey(Run.Lost, kPosteringerUnderNoegle);
+    Synchronize([&] {
+        FLost->Unanswered.remove(Run.Postering->ObjectID());
+        if (const EksternposteringState stored
+            = FindLost(*Run.Lost.Sent, Run.Lost.KontoChanged, underKey, FLost->StoredIds))
+            TakeIdentity(Run.Postering, Run.Postering->GetState(), *stored, FLost->StoredIds);
+    });
+}
+
+bool TPosteringSaveThread::Prepare(TSaveRun &Run)
+{
+    // The request is built from the posting on the GUI thread, where the grid edits it.
+    Synchronize([&] {
+        Run.WasNew = TKOVCorbaObject::IsNewID(Run.Postering);
+        try {
+            Run.Facade->PrepareSave(Run.Postering, Run.Postering->kontoChanged(), Run.Save);
+        } catch (const std::exception &E) {
+            Run.Facade->ApplySaveFailure(Run.Postering, E);
+        }
+        Run.Prepared = true;
+        if (Run.WasNew)
+            FLost->Unanswered.insert(Run.Postering->ObjectID(), Run.Save.Sent);
+        SetBackgroundCallRunning(false);
+    });
+    return Run.Prepared;
+}
+
+void TPosteringSaveThread::ReopenProperty(TSaveRun &Run)
+{
+    Synchronize([&] {
+        FLost->Unanswered.remove(Run.Postering->ObjectID());
+        SystemKlasse()->GenaabnVentendeEjendom();
+    });
+}
+
+void TPosteringSaveThread::RejectSave(TSaveRun &Run, const std::exception &E)
+{
+    Synchronize([&] {
+        FLost->Unanswered.remove(Run.Postering->ObjectID());
+        Run.Facade->ApplySaveFailure(Run.Postering, E);
+    });
+}
+
+bool TPosteringSaveThread::Reconnect(TSaveRun &Run)
+{
+    if (Closing())
+        return false;
+    // The reconnect dialog runs on the GUI thread only.
+    bool reconnected = false;
+    try {
+        Synchronize([&] { reconnected = SystemKlasse()->Reconnect(); });
+    } catch (const EUnknownReconnectError &) {
+        Synchronize([] { SystemKlasse()->Reconnect(); });
+    }
+    if (!reconnected && !Closing())
+        Synchronize([&] { HandleError(Run.Postering, TQ27CorbaFacade::ErrConnectionLost, Run.WasNew); });
+    return reconnected;
+}
+
+void TPosteringSaveThread::ApplyAnswer(TSaveRun &Run)
+{
+    Synchronize([&] {
+        TEksternposteringStateCO *postering = Run.Postering;
+        FLost->Unanswered.remove(postering->ObjectID());
+        // Values the user changed during the save were committed while the posting was queued; they
+        // stay and are saved next.
+        const EksternposteringState now = postering->GetState();
+        const bool edited = !SameValues(*Run.Save.Sent, *now, false);
+        std::exception_ptr failure;
+        try {
+            Run.Facade->ApplySave(postering, Run.Save);
+            FLost->StoredIds.insert(postering->ObjectID());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (edited) {
+            postering->SetError(nullptr);
+            TakeIdentity(postering, now, *postering->GetState(), FLost->StoredIds);
+            Run.SaveAgain = true;
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+    });
 }
 
 void TPosteringSaveThread::HandleException(TEksternposteringStateCO *Postering, const std::exception &E)

@@ -64,6 +64,7 @@ protected:
 private:
     struct TSyncCall;
     struct TLostAnswers;
+    struct TSaveRun;
 
     // Runs Action on the GUI thread and waits for it; false when it could not run (the application is
     // gone). Exceptions of Action pass to the caller.
@@ -72,6 +73,24 @@ private:
     TEksternposteringStateCO *Head();
     void WaitForWork();
     void SavePosting(TEksternposteringStateCO *Postering);
+    // The steps of one attempt of a save, in order. SaveOnce runs them and answers whether the save is
+    // to be made again (in a new session, or after a reconnect).
+    bool SaveOnce(TSaveRun &Run);
+    // The facade and what an earlier save of the posting lost; false without a facade.
+    bool StartAttempt(TSaveRun &Run);
+    // Finds the posting that an earlier save stored without its answer, and takes its identity.
+    void RecoverLostAnswer(TSaveRun &Run);
+    // Builds the request; false when it could not run.
+    bool Prepare(TSaveRun &Run);
+    // The server handed out a new session: the property is opened there again.
+    void ReopenProperty(TSaveRun &Run);
+    // The server refused the save: the facade puts the reason on the posting.
+    void RejectSave(TSaveRun &Run, const std::exception &E);
+    // The call got no answer: true when the user reconnected; else, unless the program closes, the
+    // posting carries error 1002.
+    bool Reconnect(TSaveRun &Run);
+    // Puts the answer on the posting; values the user changed meanwhile have it queued again.
+    void ApplyAnswer(TSaveRun &Run);
     // GUI thread: the end of one save (remove from the queue, redraw, message, finish signal). A
     // posting to be saved again goes to the end of the queue.
     void FinishSave(TEksternposteringStateCO *Postering, bool SaveAgain);
