@@ -62,6 +62,8 @@ protected:
             FHovedvindue.reset();
             SetSystemKlasse(FSystem);
         }
+        // A window freed later still holds its list threads, which call the server until it is gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetMessageBoxHook(nullptr);
         // A test that installed the no-connection dialog leaves none behind to wait for an answer.
         TSystemKlasse::SetNoConnectionDialog({});
