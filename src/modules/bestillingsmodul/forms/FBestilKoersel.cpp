@@ -87,12 +87,13 @@ void VisListe(TQ27Grid *Grid, TfmErrorPanel *Panel, const QString &Navn, TKOVObj
     TKOVObjectList *liste = nullptr;
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     try {
-        const TTimeglas timeglas;
-        liste = MedGenforsoeg(Kald);
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = TfrmQ27::KaldetsFejl(E))
-            TfrmQ27::VisFejl(Panel, fejl, nullptr, false);
-        return;
+        if (!TfrmQ27::KaldOgVisFejl(Panel,
+                [&] {
+                    const TTimeglas timeglas;
+                    liste = MedGenforsoeg(Kald);
+                },
+                {.KastUdenFejl = false}))
+            return;
     } catch (const std::exception &) {
         const std::unique_ptr<TKOVError> fejl(
             TKOVError::CreateCode(QString(), 0, QStringLiteral("Fejl i bestillingsModulFacade.%1()").arg(Navn)));
@@ -424,13 +425,13 @@ void TfrmBestilKoersel::SletBestilling()
     if (!BekraeftSletning(
             QString::fromUtf8("Er du sikker på, at du vil slette kørselsbestilling %1?").arg(bestilling->nr())))
         return;
-    try {
-        const TTimeglas timeglas;
-        SystemKlasse()->bestillingsModulFacade()->sletKoerselBestilling(bestilling);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), E.Object());
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [bestilling] {
+                const TTimeglas timeglas;
+                SystemKlasse()->bestillingsModulFacade()->sletKoerselBestilling(bestilling);
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     IndlaesKoerselsBestillinger();
 }
 

@@ -253,7 +253,8 @@ void TfrmIndlaesFraPostkasse::LaesPostkasser()
                 liste = DataoverforselFacade()->ListKredsPostkasser();
             } catch (const std::exception &E) {
                 const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, QString::fromUtf8(E.what())));
-                VisFejl(fejl.get());
+                TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
+                OpdaterFejlpanelOgFokus();
             }
         }
     }
@@ -326,7 +327,8 @@ void TfrmIndlaesFraPostkasse::esKredsPostkasseKOVPostCommit()
         }
     } catch (const std::exception &E) {
         delete modtaget;
-        VisFejl(UkendtFejl(E).get());
+        TfrmQ27::VisFejl(fmErrorPanel, UkendtFejl(E).get());
+        OpdaterFejlpanelOgFokus();
         return;
     }
     const std::unique_ptr<TPosteringError> fejl(modtaget);
@@ -334,7 +336,8 @@ void TfrmIndlaesFraPostkasse::esKredsPostkasseKOVPostCommit()
     FRaekkerGemt = true;
     if (!fejl)
         return;
-    VisFejl(fejl.get());
+    TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
+    OpdaterFejlpanelOgFokus();
     if (TKOVCorbaObject::IsNewID(postkasse))
         SaetFejletOprettelse(postkasse);
 }
@@ -386,20 +389,25 @@ void TfrmIndlaesFraPostkasse::mniSletLinieClick()
         grid->DisablePaint();
         const auto tegn = qScopeGuard([grid] { grid->EnablePaint(); });
         try {
-            const TTimeglas timeglas;
-            DataoverforselFacade()->SletKredsPostkasse(postkasse, modtaget);
-        } catch (const EKOVSaveException &E) {
-            if (const TKOVError *fejl = KaldetsFejl(E))
-                VisFejl(fejl);
-            return;
+            if (!KaldOgVisFejl(fmErrorPanel,
+                    [&] {
+                        const TTimeglas timeglas;
+                        DataoverforselFacade()->SletKredsPostkasse(postkasse, modtaget);
+                    },
+                    {.Ryd = true, .KastUdenFejl = false})) {
+                OpdaterFejlpanelOgFokus();
+                return;
+            }
         } catch (const std::exception &E) {
-            VisFejl(UkendtFejl(E).get());
+            TfrmQ27::VisFejl(fmErrorPanel, UkendtFejl(E).get());
+            OpdaterFejlpanelOgFokus();
             return;
         }
     }
     if (modtaget) {
         const std::unique_ptr<TPosteringError> fejl(modtaget);
-        VisFejl(fejl.get());
+        TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
+        OpdaterFejlpanelOgFokus();
         return;
     }
     if (postkasse == FFejletOprettelse)
@@ -486,9 +494,8 @@ bool TfrmIndlaesFraPostkasse::visFejlmeddelelse(TKOVError *Error, QWidget *Contr
     return vist;
 }
 
-void TfrmIndlaesFraPostkasse::VisFejl(const TKOVError *Error)
+void TfrmIndlaesFraPostkasse::OpdaterFejlpanelOgFokus()
 {
-    TfrmQ27::VisFejl(fmErrorPanel, Error);
     OpdaterFejlpanel();
     grIndlaesFraPostkasse->setFocus();
 }

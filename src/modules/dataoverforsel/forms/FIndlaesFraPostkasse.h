@@ -92,8 +92,8 @@ private:
     void grIndlaesFraPostkasseKOVNewValue(TKOVForretningsKlasse *Obj, const QString &Egenskab, TKOVError *&Error);
     void esKredsPostkasseKOVPostCommit();
     void esKredsPostkasseKOVHandleError(TKOVForretningsKlasse *ObjectInError, TKOVError *Error, bool &Handled);
-    // Shows Error in the panel and gives the grid the focus.
-    void VisFejl(const TKOVError *Error);
+    // After an error: the panel's share of the splitter, and the focus in the grid.
+    void OpdaterFejlpanelOgFokus();
     void SaetFejletOprettelse(TKredsPostkasseStateCO *Postkasse);
     void OpdaterFejlpanel();
 

@@ -103,12 +103,10 @@ TEFakturaOversigtStateCO *TfrmEfakturaOversigt::HentValgtFaktura()
     if (!valgt)
         return nullptr;
     const QString id = valgt->ObjectID();
-    try {
-        return MedGenforsoeg([&] { return SystemKlasse()->efakturaFacade()->listEfakturaOversigt(id); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr, false);
-        return nullptr;
-    }
+    return KaldOgVisFejl(frameErrorPanel,
+        [&] { return MedGenforsoeg([&] { return SystemKlasse()->efakturaFacade()->listEfakturaOversigt(id); }); },
+        {.KastUdenFejl = false})
+        .value_or(nullptr);
 }
 
 void TfrmEfakturaOversigt::GemPaaPC()

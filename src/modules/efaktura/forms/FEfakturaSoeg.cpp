@@ -123,25 +123,19 @@ void TfrmEfakturaSoeg::Find(bool Ryd)
     const int til = Dato(deTilDato);
     TKOVObjectList *liste = nullptr;
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    try {
-        const TTimeglas timeglas;
-        liste = MedGenforsoeg([&] { return List(fra, til); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr, false);
+    if (!KaldOgVisFejl(frameErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                liste = MedGenforsoeg([&] { return List(fra, til); });
+            },
+            {.KastUdenFejl = false}))
         return;
-    }
     pocMain->SetObject(nullptr);
     if (liste)
         grMain->ShowList(liste);
     else
         grMain->RydListe();
     OpdaterKnapper();
-}
-
-void TfrmEfakturaSoeg::VisFejlTekst(const QString &Tekst)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, Tekst));
-    VisFejl(frameErrorPanel, fejl.get(), nullptr, false);
 }
 
 void TfrmEfakturaSoeg::RydFejl()
@@ -195,9 +189,10 @@ void TfrmEfakturaSoeg::ForbindRaekkeKnap(
 {
     connect(Knap, &QPushButton::clicked, this, [this, Valgt, Mangler, Handling] {
         RydFejl();
-        if (!Valgt())
-            VisFejlTekst(QString::fromUtf8(Mangler));
-        else
+        if (!Valgt()) {
+            const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, QString::fromUtf8(Mangler)));
+            VisFejl(frameErrorPanel, fejl.get(), nullptr, false);
+        } else
             Handling();
     });
 }

@@ -39,7 +39,6 @@ public:
 
     // Lists with the search strip's values; RydFejl clears the error panel first.
     void Find(bool RydFejl = true);
-    void VisFejlTekst(const QString &Tekst);
     void RydFejl();
 
     // The CVR number of a field; TomtCvr while it is empty.

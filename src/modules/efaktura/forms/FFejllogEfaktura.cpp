@@ -112,12 +112,10 @@ TEFakturaFejlStateCO *TfrmFejllogEfaktura::HentValgtFaktura()
     if (!valgt)
         return nullptr;
     const QString id = valgt->ObjectID();
-    try {
-        return MedGenforsoeg([&] { return SystemKlasse()->efakturaFacade()->listFejletEfaktura(id); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr, false);
-        return nullptr;
-    }
+    return KaldOgVisFejl(frameErrorPanel,
+        [&] { return MedGenforsoeg([&] { return SystemKlasse()->efakturaFacade()->listFejletEfaktura(id); }); },
+        {.KastUdenFejl = false})
+        .value_or(nullptr);
 }
 
 void TfrmFejllogEfaktura::GemPaaPC()

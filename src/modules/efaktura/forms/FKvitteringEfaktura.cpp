@@ -104,8 +104,10 @@ void TfrmKvitteringEfaktura::ValgtRaekkeSkiftet()
 {
     RydFejl();
     const TEFakturaKvitteringStateCO *kvittering = ValgtKvittering();
-    if (kvittering && !kvittering->q27Fejltekst().isEmpty())
-        VisFejlTekst(kvittering->q27Fejltekst());
+    if (kvittering && !kvittering->q27Fejltekst().isEmpty()) {
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, kvittering->q27Fejltekst()));
+        VisFejl(frameErrorPanel, fejl.get(), nullptr, false);
+    }
 }
 
 void TfrmKvitteringEfaktura::OpdaterKnapper()

@@ -92,7 +92,7 @@ TfrmEjendomslegalisering::TfrmEjendomslegalisering(QWidget *Owner)
 
     esLegaliseringer->SetOnKOVPostCommit([this](QObject *) { GemLegalisering(); });
     esLegaliseringer->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Obj, Fejl);
+        VisEfterAlvor(Obj, Fejl);
         Handled = true;
     });
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
@@ -271,11 +271,9 @@ void TfrmEjendomslegalisering::Slet()
     grLegaliseringer->CancelCellEdit();
     TBrugerLegaliseringStateCO *legalisering = AktuelLegalisering();
     fmErrorPanel->RydFejl();
-    try {
-        FHentning->sletMarkeredeLinier();
-    } catch (const EKOVSaveException &E) {
-        VisFejl(legalisering, KaldetsFejl(E));
-    }
+    KaldOgVisFejl(nullptr, [this] { FHentning->sletMarkeredeLinier(); },
+        {.KastUdenFejl = false,
+            .Derefter = [&](const EKOVSaveException &E) { VisEfterAlvor(legalisering, KaldetsFejl(E)); }});
     grLegaliseringer->setFocus();
     UpdateControlStates();
 }
@@ -341,7 +339,7 @@ void TfrmEjendomslegalisering::GemLegalisering()
     QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
 }
 
-void TfrmEjendomslegalisering::VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
+void TfrmEjendomslegalisering::VisEfterAlvor(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
 {
     const TKOVError *fejl = Fejl ? Fejl : (Obj ? Obj->Error() : nullptr);
     if (const auto *liste = dynamic_cast<const TMultiError *>(fejl)) {

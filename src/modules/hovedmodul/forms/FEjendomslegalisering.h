@@ -99,7 +99,8 @@ private:
     void OphaevFind();
     void VaelgBrugertype();
     void GemLegalisering();
-    void VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
+    // Fejl, else Obj's error, at its own severity (a list as warnings), with a beep.
+    void VisEfterAlvor(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
     void TegnAktuelRaekke();
     void pbOkClick();
 

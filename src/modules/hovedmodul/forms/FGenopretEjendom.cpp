@@ -168,21 +168,21 @@ void TfrmGenopretEjendom::btnOpretClick()
         auto *ejendom = static_cast<TNedlagtEjendomStateCO *>(vist->Items(i));
         if (ejendom->datoSlet()->AsInteger() != 0)
             continue;
-        try {
-            MedGenforsoeg([ejendom] { SystemKlasse()->stamoplysningerFacade()->saveNedlagtEjendom(ejendom); });
-        } catch (const EKOVSaveException &E) {
+        // The property's own refusal goes before the call's and marks its line.
+        const auto visFejl = [this, ejendom](const EKOVSaveException &E) {
             if (const TKOVError *egen = ejendom->Error()) {
-                fmErrorPanel->VisFejlOgPanel(egen, TfmErrorPanel::tyFejl, true);
+                VisFejl(fmErrorPanel, egen);
                 grMain->RedrawList();
                 grMain->FocusErrorObject(ejendom);
-                return;
-            }
-            const TKOVError *fejl = KaldetsFejl(E);
-            if (!fejl)
-                throw;
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+            } else
+                VisFejl(fmErrorPanel, KaldetsFejl(E));
+        };
+        if (!KaldOgVisFejl(nullptr,
+                [ejendom] {
+                    MedGenforsoeg([ejendom] { SystemKlasse()->stamoplysningerFacade()->saveNedlagtEjendom(ejendom); });
+                },
+                {.Obj = ejendom, .Derefter = visFejl}))
             return;
-        }
     }
     IndlaesListe();
 }

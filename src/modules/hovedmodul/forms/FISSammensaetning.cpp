@@ -219,12 +219,12 @@ void TfrmISSammensaetning::FyldISListe()
 {
     const TTimeglas timeglas;
     TKOVObjectList *liste = nullptr;
-    try {
-        liste = MedGenforsoeg(
-            [this] { return SystemKlasse()->stamoplysningerFacade()->getPartnerShipForKreds(FKredsNr, FDato); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), nullptr, false);
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            liste = MedGenforsoeg(
+                [this] { return SystemKlasse()->stamoplysningerFacade()->getPartnerShipForKreds(FKredsNr, FDato); });
+        },
+        {.KastUdenFejl = false});
     QStringList emner;
     QStringList vaerdier;
     for (int i = 0; liste && i < liste->Count(); ++i) {
@@ -254,13 +254,13 @@ void TfrmISSammensaetning::LaesSammensaetning()
     FNytISTilstand = false;
     const int ejendom = cbEjendomsNr->text().trimmed().toInt();
     TMultiError *modtaget = nullptr;
-    try {
-        FSammensaetning = MedGenforsoeg([&] {
-            return SystemKlasse()->stamoplysningerFacade()->getPartnerShip(FKredsNr, ejendom, FDato, modtaget);
-        });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), nullptr, false);
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            FSammensaetning = MedGenforsoeg([&] {
+                return SystemKlasse()->stamoplysningerFacade()->getPartnerShip(FKredsNr, ejendom, FDato, modtaget);
+            });
+        },
+        {.KastUdenFejl = false});
     const std::unique_ptr<TMultiError> fejl(modtaget);
     if (fejl && fejl->Count() > 0)
         fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);

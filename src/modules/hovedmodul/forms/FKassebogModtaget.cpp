@@ -210,13 +210,13 @@ void TfrmKassebogModtaget::reqListModtagetKassebogKOVExecute()
 
     TKOVObjectList *liste = nullptr;
     const auto frigivListe = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    try {
-        liste = MedGenforsoeg([param] { return SystemKlasse()->stamoplysningerFacade()->listModtagetKassebog(param); });
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E))
-            frameErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+    if (!KaldOgVisFejl(frameErrorPanel,
+            [&] {
+                liste = MedGenforsoeg(
+                    [param] { return SystemKlasse()->stamoplysningerFacade()->listModtagetKassebog(param); });
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     SaetSortering();
     if (liste)
         grModtaget->ShowList(liste);

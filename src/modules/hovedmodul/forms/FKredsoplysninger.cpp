@@ -218,10 +218,8 @@ void TfrmKredsoplysninger::Slet()
     grKredsoplysninger->CancelCellEdit();
     TKredsoplysningerStateCO *kreds = AktuelKreds();
     fmErrorPanel->RydFejl();
-    try {
-        FHentning->sletMarkeredeLinier();
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), kreds);
+    if (!KaldOgVisFejl(fmErrorPanel, [this] { FHentning->sletMarkeredeLinier(); },
+            {.Ryd = true, .Obj = kreds, .KastUdenFejl = false})) {
         UpdateControlStates();
         if (const int index = grKredsoplysninger->GetObjectList()->IndexOf(kreds); index >= 0)
             grKredsoplysninger->RedrawRow(index);

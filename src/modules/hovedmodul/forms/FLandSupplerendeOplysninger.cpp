@@ -451,11 +451,8 @@ void TfrmLandSupplerendeOplysninger::SletOplysning()
         return;
     fmErrorPanel->RydFejl();
     grLandSupplerendeOplysninger->CancelCellEdit();
-    try {
-        FHentning->sletMarkeredeLinier();
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), linie);
-    }
+    KaldOgVisFejl(
+        fmErrorPanel, [this] { FHentning->sletMarkeredeLinier(); }, {.Ryd = true, .Obj = linie, .KastUdenFejl = false});
     grLandSupplerendeOplysninger->setFocus();
 }
 

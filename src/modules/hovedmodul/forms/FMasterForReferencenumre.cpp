@@ -496,12 +496,9 @@ void TfrmMasterForReferencenumre::SletReferencenummer()
     if (!master || esMain->HasChanges())
         return;
     fmErrorPanel->RydFejl();
-    try {
-        FFag->sletPaaServer(master);
+    if (KaldOgVisFejl(
+            fmErrorPanel, [&] { FFag->sletPaaServer(master); }, {.Ryd = true, .Obj = master, .KastUdenFejl = false}))
         grMasterForReferencenumre->RedrawCurrentRow();
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), master);
-    }
     grMasterForReferencenumre->setFocus();
 }
 

@@ -742,11 +742,8 @@ bool TfrmStamdata::GemSide(TSide Side)
     bool gemt = !frameErrorPanel->HarFejl();
     if (gemt) {
         try {
-            gemt = side.Gem();
-        } catch (const EKOVSaveException &E) {
-            if (const TKOVError *fejl = KaldetsFejl(E))
-                frameErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
-            gemt = false;
+            if (!KaldOgVisFejl(frameErrorPanel, [&] { gemt = side.Gem(); }, {.KastUdenFejl = false}))
+                gemt = false;
         } catch (const EServerException &) {
             VisServerfejl();
             gemt = false;

@@ -429,12 +429,13 @@ bool TFrmStamdataKreds::GemKreds()
         UpdateControlStates();
     } else if (esKreds->HasChanges()) {
         fmErrorPanel->RydFejl();
-        try {
-            const TTimeglas timeglas;
-            SystemKlasse()->stamoplysningerFacade()->saveKreds(FKreds);
-            esKreds->Commit();
-        } catch (const EKOVSaveException &E) {
-            VisFejl(fmErrorPanel, KaldetsFejl(E), E.Object());
+        if (!KaldOgVisFejl(fmErrorPanel,
+                [this] {
+                    const TTimeglas timeglas;
+                    SystemKlasse()->stamoplysningerFacade()->saveKreds(FKreds);
+                    esKreds->Commit();
+                },
+                {.Ryd = true, .KastUdenFejl = false})) {
             UpdateControlStates();
             gemt = false;
         }

@@ -285,11 +285,8 @@ void TfrmUpdateJobHistoryTable::osbCompleteClick()
     TKOVForretningsKlasse *fejlramt = nullptr;
     if (!esMain->SaveChanges(fejlramt))
         return;
-    try {
-        SystemKlasse()->stamoplysningerFacade()->saveJobHistory(koersel);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(frameErrorPanel, E.Error(), E.Object());
-    }
+    KaldOgVisFejl(frameErrorPanel, [koersel] { SystemKlasse()->stamoplysningerFacade()->saveJobHistory(koersel); },
+        {.Ryd = true, .KastUdenFejl = false});
     grJobHistoryList->RedrawCurrentRow();
 }
 

@@ -111,15 +111,12 @@ bool TfrmVaelgKreds::KontrollerKreds()
         VisFejl(fmErrorPanel, kIngenKreds, {}, false);
     } else {
         const int kreds = int(edKredsnummer->GetValueAsInt64());
-        try {
-            const QString navn
-                = MedGenforsoeg([kreds] { return SystemKlasse()->sikkerhedFacade()->hentKredsnavn(kreds); });
-            edKredsnavn->setText(navn);
-        } catch (const EKOVSaveException &E) {
-            if (const TKOVError *fejl = KaldetsFejl(E))
-                fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
-            edKredsnummer->setFocus();
-        }
+        if (const auto navn = KaldOgVisFejl(fmErrorPanel,
+                [kreds] {
+                    return MedGenforsoeg([kreds] { return SystemKlasse()->sikkerhedFacade()->hentKredsnavn(kreds); });
+                },
+                {.Fokus = edKredsnummer, .KastUdenFejl = false}))
+            edKredsnavn->setText(*navn);
     }
     return !fmErrorPanel->HarFejl();
 }

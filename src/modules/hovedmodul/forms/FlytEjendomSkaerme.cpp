@@ -196,8 +196,10 @@ void TfrmFlytEjendomOrdrer::Byg(QWidget *Overskrift)
     });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
         const TKOVError *vist = Fejl ? Fejl : (Obj ? Obj->Error() : nullptr);
-        if (vist)
-            VisFejl(vist);
+        if (vist) {
+            TfrmQ27::VisFejl(fmErrorPanel, vist);
+            OpdaterFejlpanel();
+        }
         Handled = true;
     });
     SetFirstControl(grMain);
@@ -284,11 +286,9 @@ void TfrmFlytEjendomOrdrer::IndlaesOrdrer()
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     {
         const TTimeglas timeglas;
-        try {
-            liste = MedGenforsoeg([this] { return HentOrdrer(); });
-        } catch (const EKOVSaveException &E) {
-            if (const TKOVError *fejl = KaldetsFejl(E))
-                VisFejl(fejl);
+        if (!KaldOgVisFejl(fmErrorPanel, [&] { liste = MedGenforsoeg([this] { return HentOrdrer(); }); },
+                {.Ryd = true, .KastUdenFejl = false})) {
+            OpdaterFejlpanel();
             return;
         }
     }
@@ -330,15 +330,18 @@ void TfrmFlytEjendomOrdrer::mniSletClick()
         esMain->Rollback();
     }
     bool slettet = false;
-    try {
-        const TTimeglas timeglas;
-        slettet = MedGenforsoeg([&] { return SletOrdre(ordre); });
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = ordre->Error() ? ordre->Error() : KaldetsFejl(E);
-        if (fejl)
-            VisFejl(fejl);
+    // The order's own refusal goes before the call's.
+    const auto visFejl = [this, ordre](const EKOVSaveException &E) {
+        TfrmQ27::VisFejl(fmErrorPanel, ordre->Error() ? ordre->Error() : KaldetsFejl(E));
+        OpdaterFejlpanel();
+    };
+    if (!KaldOgVisFejl(nullptr,
+            [&] {
+                const TTimeglas timeglas;
+                slettet = MedGenforsoeg([&] { return SletOrdre(ordre); });
+            },
+            {.KastUdenFejl = false, .Derefter = visFejl}))
         return;
-    }
     if (!slettet)
         return;
     grMain->RemoveObject(ordre);
@@ -378,12 +381,6 @@ void TfrmFlytEjendomOrdrer::mniKvitClick()
 void TfrmFlytEjendomOrdrer::RydFejl()
 {
     fmErrorPanel->RydOgSkjul();
-    OpdaterFejlpanel();
-}
-
-void TfrmFlytEjendomOrdrer::VisFejl(const TKOVError *Fejl)
-{
-    TfrmQ27::VisFejl(fmErrorPanel, Fejl);
     OpdaterFejlpanel();
 }
 

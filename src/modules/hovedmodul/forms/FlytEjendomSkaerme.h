@@ -123,7 +123,6 @@ private:
     void OpretMenuer();
     void OpretVaerktoejslinie();
     void OpretGrid();
-    void VisFejl(const TKOVError *Fejl);
     void OpdaterFejlpanel();
     void RydFejl();
 

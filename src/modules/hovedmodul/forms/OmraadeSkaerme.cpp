@@ -375,10 +375,7 @@ void TfrmOmraadeLinier::Slet()
         return;
     FGrid->CancelCellEdit();
     TKOVForretningsKlasse *linie = AktuelLinie();
-    try {
-        SletLinier();
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), linie);
+    if (!KaldOgVisFejl(fmErrorPanel, [this] { SletLinier(); }, {.Ryd = true, .Obj = linie, .KastUdenFejl = false})) {
         UpdateControlStates();
         if (const int index = FGrid->GetObjectList()->IndexOf(linie); index >= 0)
             FGrid->RedrawRow(index);
@@ -541,10 +538,8 @@ void TfrmOmraadeDialog::Slet()
     TKOVForretningsKlasse *omraade = AktueltOmraade();
     // Even a refused delete may have changed what the server holds.
     FAendret = true;
-    try {
-        SletOmraader();
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), omraade);
+    if (!KaldOgVisFejl(
+            fmErrorPanel, [this] { SletOmraader(); }, {.Ryd = true, .Obj = omraade, .KastUdenFejl = false})) {
         UpdateControlStates();
         if (const int index = grOmraader->GetObjectList()->IndexOf(omraade); index >= 0)
             grOmraader->RedrawRow(index);

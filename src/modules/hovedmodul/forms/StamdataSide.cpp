@@ -31,14 +31,12 @@ void Deaktiver(QWidget *Felt)
 
 bool Kald(TfmErrorPanel *Panel, const std::function<void()> &Kald)
 {
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg(Kald);
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(Panel, TfrmQ27::KaldetsFejl(E), nullptr, false);
-        return false;
-    }
-    return true;
+    return TfrmQ27::KaldOgVisFejl(Panel,
+        [&] {
+            const TTimeglas timeglas;
+            MedGenforsoeg(Kald);
+        },
+        {.KastUdenFejl = false});
 }
 
 void Bind(TKOVPersistentObjectController *Controller, TKOVForretningsKlasse *Obj, const TKOVClass *Klasse)

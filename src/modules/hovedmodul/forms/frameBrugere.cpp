@@ -218,7 +218,7 @@ TfmBrugere::TfmBrugere(QWidget *Parent)
     esBrugere->SetOnKOVPreCommit([this](QObject *) { BekraeftNyAdgangskode(); });
     esBrugere->SetOnKOVPostCommit([this](QObject *) { Gem(); });
     esBrugere->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Obj, Fejl);
+        VisEfterAlvor(Obj, Fejl);
         Handled = true;
     });
 
@@ -584,7 +584,7 @@ bool TfmBrugere::VisInaktiveBrugere(bool Vis)
     if (FInaktive->IsEmpty()) {
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), IngenInaktiveFejl, QString()));
         fejl->SetSeverity(TKOVError::sevInformation);
-        VisFejl(nullptr, fejl.get());
+        VisEfterAlvor(nullptr, fejl.get());
         return false;
     }
     visListe(FInaktive.get());
@@ -649,12 +649,11 @@ void TfmBrugere::SletBruger()
     grBrugere->CancelCellEdit();
     bruger->IncRefCount();
     const auto slip = qScopeGuard([bruger] { bruger->Free(); });
-    try {
-        FHentning->sletMarkeredeLinier();
-    } catch (const EKOVSaveException &E) {
-        VisFejl(bruger, TfrmQ27::KaldetsFejl(E));
-        RedrawBruger(bruger);
-    }
+    TfrmQ27::KaldOgVisFejl(nullptr, [this] { FHentning->sletMarkeredeLinier(); },
+        {.KastUdenFejl = false, .Derefter = [&](const EKOVSaveException &E) {
+             VisEfterAlvor(bruger, TfrmQ27::KaldetsFejl(E));
+             RedrawBruger(bruger);
+         }});
     // A deleted user leaves the lists that are shown again later.
     if (grBrugere->GetObjectList()->IndexOf(bruger) < 0) {
         for (TKOVObjectList *liste : {FAlle.get(), FInaktive.get()}) {
@@ -740,7 +739,7 @@ void TfmBrugere::Gem()
     QTimer::singleShot(0, this, [this] { OpdaterMenuer(); });
 }
 
-void TfmBrugere::VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
+void TfmBrugere::VisEfterAlvor(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
 {
     const auto bip = qScopeGuard([] { QApplication::beep(); });
     if (!Fejl && Obj)

@@ -113,7 +113,8 @@ private:
     void NyVaerdi(TBrugerStateCO *Bruger, const QString &Kolonne);
     void BekraeftNyAdgangskode();
     void Gem();
-    void VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
+    // Fejl, else Obj's error, at its own severity (a list as warnings), with a beep.
+    void VisEfterAlvor(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
     void TitelSortering(int Kolonne);
     void RedrawBruger(TBrugerStateCO *Bruger);
     static int Niveau();

@@ -221,11 +221,8 @@ void TAbstraktOverskriftsliniedialog::SletLinie()
     const auto frigiv = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
     grOverskriftslinier->CancelCellEdit();
     es->Rollback();
-    try {
-        Slet(linie, [this](TKOVForretningsKlasse *Linie) { return ErGemt(Linie); });
-    } catch (const EKOVSaveException &E) {
-        VisLinieFejl(KaldetsFejl(E));
-    }
+    KaldOgVisFejl(nullptr, [&] { Slet(linie, [this](TKOVForretningsKlasse *Linie) { return ErGemt(Linie); }); },
+        {.KastUdenFejl = false, .Derefter = [this](const EKOVSaveException &E) { VisLinieFejl(KaldetsFejl(E)); }});
     grOverskriftslinier->setFocus();
     Opdater();
 }

@@ -69,9 +69,9 @@ void TfrmBetalingsarter::pbOverfoerClick()
     if (!fmBetalingsarter->grBetalingsarter->UpdateCurrentRow())
         return;
     if (fmBetalingsarter->raBetalingsart->isChecked() && fmBetalingsarter->AktuelKode().isEmpty()) {
-        const std::unique_ptr<TKOVError> fejl(
-            TKOVError::CreateCode(QString(), TfmBetalingsarter::IngenBetalingsartFejl, QString()));
-        fmBetalingsarter->VisFejl(nullptr, fejl.get());
+        VisFejl(fmBetalingsarter->fmErrorPanel, TfmBetalingsarter::IngenBetalingsartFejl);
+        fmBetalingsarter->grBetalingsarter->setFocus();
+        fmBetalingsarter->OpdaterKontroller();
         return;
     }
     FValgt = true;

@@ -307,12 +307,9 @@ void TfrmDriftsgrene::mniSletClick()
         return;
     frameErrorPanel->RydFejl();
     grDriftsgrene->CancelCellEdit();
-    try {
-        FHentning->sletMarkeredeLinier();
-    } catch (const EKOVSaveException &E) {
-        VisFejl(frameErrorPanel, KaldetsFejl(E), driftsgren);
+    if (!KaldOgVisFejl(frameErrorPanel, [this] { FHentning->sletMarkeredeLinier(); },
+            {.Ryd = true, .Obj = driftsgren, .KastUdenFejl = false}))
         grDriftsgrene->RedrawCurrentRow();
-    }
 }
 
 void TfrmDriftsgrene::mniFortrydClick()

@@ -146,10 +146,9 @@ void TfrmProdgrene::btnSamleProduktionsgrenClick()
                                                               : gren->produktionsGrensNummer();
     const int niveau = frameProdgrene->Valg()->AktueltNiveau();
     const std::unique_ptr<TfmSamleproduktionsgrene> dialog(TfrmQ27Dialog::Create<TfmSamleproduktionsgrene>(this));
-    try {
-        dialog->Initialiser(samle, niveau);
-    } catch (const EKOVSaveException &E) {
-        frameProdgrene->VisFejl(nullptr, KaldetsFejl(E));
+    if (!KaldOgVisFejl(frameProdgrene->errPanel, [&] { dialog->Initialiser(samle, niveau); },
+            {.Ryd = true, .KastUdenFejl = false})) {
+        frameProdgrene->OpdaterKontroller();
         return;
     }
     dialog->fmSamleProdgrene1->SetErstat(

@@ -746,15 +746,15 @@ void TFmKontoplan::RetTekst()
 void TFmKontoplan::OverskriftRettet(QTreeWidgetItem *Node, const QString &Tekst)
 {
     auto *overskrift = static_cast<TKontoOverskriftStateCO *>(tOverskriftsTreeViewController::Overskrift(Node));
-    try {
-        MedGenforsoeg([&] {
-            TKontoOverskriftController().GemMedTekst(
-                TKontoPlanParameter(FKontoplanNummer, FKredsNummer, FSystemNummer), NiveauIndeks(), Tekst, overskrift);
-        });
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = TfrmQ27::KaldetsFejl(E))
-            errPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
-    }
+    TfrmQ27::KaldOgVisFejl(errPanel,
+        [&] {
+            MedGenforsoeg([&] {
+                TKontoOverskriftController().GemMedTekst(
+                    TKontoPlanParameter(FKontoplanNummer, FKredsNummer, FSystemNummer), NiveauIndeks(), Tekst,
+                    overskrift);
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
     tvOverskrifter->viewport()->update();
 }
 

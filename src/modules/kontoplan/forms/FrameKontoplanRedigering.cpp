@@ -261,13 +261,12 @@ void TFmKontoplan::SletKonto()
         grKonti->DisablePaint();
         const auto maler = qScopeGuard([this] { grKonti->EnablePaint(); });
         const QScopedValueRollback<bool> flytter(FFlytterGrid, true);
-        try {
-            MedGenforsoeg([&] { SystemKlasse()->kontoplanFacade()->DeleteKonto(konto, FNiveau); });
-        } catch (const EKOVSaveException &) {
-            if (konto->Error())
-                errPanel->VisFejlOgPanel(konto->Error(), TfmErrorPanel::tyFejl, true);
+        // Only the account's own refusal is shown.
+        if (!TfrmQ27::KaldOgVisFejl(nullptr,
+                [&] { MedGenforsoeg([&] { SystemKlasse()->kontoplanFacade()->DeleteKonto(konto, FNiveau); }); },
+                {.KastUdenFejl = false,
+                    .Derefter = [&](const EKOVSaveException &) { TfrmQ27::VisFejl(errPanel, konto->Error()); }}))
             return;
-        }
         for (int i = SidsteTekstRaekke(index); i > index; --i)
             grKonti->RemoveObject(static_cast<TKOVForretningsKlasse *>(raekker->Items(i)));
         if (rbVisAlle->isChecked() && FNiveau != QLatin1Char('L')) {

@@ -327,16 +327,11 @@ void TfmBetalingsarter::GemEllerFravaelg(TBetalingsArtStateCO *Art)
             Genlaes();
             FHentning->gaaTilLinie(nummer);
             LinieSkiftet();
-            VisFejl(nullptr, fejl.get());
+            TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
+            grBetalingsarter->setFocus();
+            OpdaterKontroller();
         });
     }
-}
-
-void TfmBetalingsarter::VisFejl(TKOVForretningsKlasse *Linie, const TKOVError *Fejl)
-{
-    TfrmQ27::VisFejl(fmErrorPanel, Fejl, Linie);
-    grBetalingsarter->setFocus();
-    OpdaterKontroller();
 }
 
 void TfmBetalingsarter::NyBetalingsart()

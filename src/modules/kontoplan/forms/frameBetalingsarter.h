@@ -80,8 +80,6 @@ public:
     // A new number object (no owner) with the account of the current payment type when the property
     // takes or owns it; else null.
     TQ27KontoNr *AktuelKonto() const;
-    // Shows the error in the panel and focuses the grid.
-    void VisFejl(TKOVForretningsKlasse *Linie, const TKOVError *Fejl);
     // The account card of the current payment type's account.
     void VisKontokort();
 

@@ -622,12 +622,6 @@ void TfrmProduktionsgrene::ErstatLinie(TProduktionsgrenStateCO *Produktionsgren)
     pocProdgrene->SetObject(Produktionsgren);
 }
 
-void TfrmProduktionsgrene::VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
-{
-    TfrmQ27::VisFejl(errPanel, Fejl, Obj);
-    OpdaterKontroller();
-}
-
 void TfrmProduktionsgrene::OpretPgren()
 {
     OpdaterKontroller();
@@ -646,7 +640,8 @@ void TfrmProduktionsgrene::SletLinier()
     try {
         FHentning->sletMarkeredeLinier();
     } catch (const EQ27ServerFejl &E) {
-        VisFejl(E.Object(), E.Fejl());
+        TfrmQ27::VisFejl(errPanel, E.Fejl(), E.Object());
+        OpdaterKontroller();
     }
     FAendret = true;
     grProduktionsgrene->RedrawList();
@@ -745,11 +740,9 @@ void TfrmProduktionsgrene::RetOverskriftstekst()
 
 void TfrmProduktionsgrene::OverskriftRettet(QTreeWidgetItem *Node, const QString &Tekst)
 {
-    try {
-        MedGenforsoeg([&] { FOverskrifter->RetTekst(*FValg, Node, Tekst); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(nullptr, TfrmQ27::KaldetsFejl(E));
-    }
+    if (!TfrmQ27::KaldOgVisFejl(errPanel, [&] { MedGenforsoeg([&] { FOverskrifter->RetTekst(*FValg, Node, Tekst); }); },
+            {.Ryd = true, .KastUdenFejl = false}))
+        OpdaterKontroller();
 }
 
 void TfrmProduktionsgrene::RedigerOverskrifter()
@@ -757,12 +750,12 @@ void TfrmProduktionsgrene::RedigerOverskrifter()
     OpdaterKontroller();
     if (!mniRedigerOverskrifter->isEnabled())
         return;
-    try {
+    const auto rediger = [this] {
         FTraeSkift = true;
         const auto slut = qScopeGuard([this] { FTraeSkift = false; });
         FOverskrifter->RedigerOverskrifter(*FValg);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(nullptr, TfrmQ27::KaldetsFejl(E));
-    }
+    };
+    if (!TfrmQ27::KaldOgVisFejl(errPanel, rediger, {.Ryd = true, .KastUdenFejl = false}))
+        OpdaterKontroller();
     OpdaterKontroller();
 }

@@ -91,7 +91,6 @@ public:
     // Puts Produktionsgren in place of the loaded row of its number; nothing without such a row.
     void ErstatLinie(TProduktionsgrenStateCO *Produktionsgren);
     void GaaTilLinie(int Nummer);
-    void VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
 
     TProduktionsgrenStateCO *AktuelLinie() const;
     TProduktionsgrensOverskriftsController *Overskrifter() const { return FOverskrifter.get(); }

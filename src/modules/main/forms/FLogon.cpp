@@ -231,18 +231,18 @@ void TfrmLogon::VisServerFejl(const TServerWait::TScope &Scope)
                                             : KonfigurationsFejl();
     if (!tekst.isEmpty()) {
         const std::unique_ptr<TKOVError> fejl(FejlMedTekst(tekst));
-        VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
+        VisFejl(frameErrorpanel, fejl.get(), nullptr, false);
         return;
     }
     const std::unique_ptr<TKOVError> fejl(FejlMedKode(kIngenForbindelse));
-    VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
+    VisFejl(frameErrorpanel, fejl.get(), nullptr, false);
     if (Scope.TimedOutMs() > 0) {
         const int sekunder = qMax(1, (Scope.TimedOutMs() + 500) / 1000);
         const std::unique_ptr<TKOVError> tid(
             FejlMedTekst(QStringLiteral("Serveren svarede ikke inden for %1 %2.")
                              .arg(sekunder)
                              .arg(sekunder == 1 ? QStringLiteral("sekund") : QStringLiteral("sekunder"))));
-        VisFejl(tid.get(), TfmErrorPanel::tyFejl);
+        VisFejl(frameErrorpanel, tid.get(), nullptr, false);
     }
 }
 
@@ -385,11 +385,6 @@ bool TfrmLogon::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
     return VisFejlIPanel(frameErrorpanel, Error, Control);
 }
 
-void TfrmLogon::VisFejl(const TKOVError *Error, int Type)
-{
-    frameErrorpanel->VisFejl(Error, Type, false);
-}
-
 void TfrmLogon::BrugerEllerKodeAendret()
 {
     mniLogInd->setEnabled(!edUser->text().isEmpty() && !edPassword->text().isEmpty());
@@ -407,7 +402,7 @@ void TfrmLogon::StartOpdatering(const QString &KraevetVersion)
     const std::unique_ptr<TKOVError> fejl(TSystemKlasse::StartAutoUpdate(KraevetVersion, true));
     if (fejl) {
         setEnabled(true);
-        VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
+        VisFejl(frameErrorpanel, fejl.get(), nullptr, false);
     }
 }
 
@@ -450,7 +445,7 @@ void TfrmLogon::TjekVersionsnummer()
         }
     }
     if (fejl)
-        VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
+        VisFejl(frameErrorpanel, fejl.get(), nullptr, false);
     if (serverFejl)
         VisServerFejl(vent);
     // After a cancelled wait nothing more is asked of the server or fetched.
@@ -512,7 +507,7 @@ bool TfrmLogon::LogOn(bool Identity)
                 break;
             auto *spoergsmaal = dynamic_cast<TMultiError *>(svar.get());
             if (!spoergsmaal) {
-                VisFejl(svar.get(), TfmErrorPanel::tyFejl);
+                VisFejl(frameErrorpanel, svar.get(), nullptr, false);
                 opgiv = true;
                 break;
             }
@@ -520,11 +515,11 @@ bool TfrmLogon::LogOn(bool Identity)
             if (kode == kKodeUdloeberIMorgen) {
                 opgiv = !(AskChangeTomorrow() || ChangePassword(true));
             } else if (kode == kIdentitetAfvist) {
-                VisFejl(svar.get(), TfmErrorPanel::tyFejl);
+                VisFejl(frameErrorpanel, svar.get(), nullptr, false);
                 system->SetidentitetsUrl(QString());
                 opgiv = true;
             } else if (kode == kKodeMidlertidig || kode == kKodeUdloebet) {
-                VisFejl(svar.get(), TfmErrorPanel::tyFejl);
+                VisFejl(frameErrorpanel, svar.get(), nullptr, false);
                 if (ChangePassword(true))
                     // A demo user connects anew with the new password.
                     igen = system->demoBruger();
@@ -534,7 +529,7 @@ bool TfrmLogon::LogOn(bool Identity)
                 system->SetidentitetsUrl(QString());
                 FailLogon(kIdentitetFejlet, nullptr);
             } else {
-                VisFejl(svar.get(), TfmErrorPanel::tyFejl);
+                VisFejl(frameErrorpanel, svar.get(), nullptr, false);
                 opgiv = true;
             }
         } while (igen);
@@ -587,7 +582,7 @@ bool TfrmLogon::LogOn(bool Identity)
     markoer.reset();
     if (fejl || serverFejl) {
         if (fejl)
-            VisFejl(fejl.get(), TfmErrorPanel::tyFejl);
+            VisFejl(frameErrorpanel, fejl.get(), nullptr, false);
         else
             VisServerFejl(vent);
         if (rydKodeVedFejl) {
@@ -673,7 +668,7 @@ void TfrmLogon::mniInstallerLiveEditorClick()
     Beskyttet([this] {
         TAutoUpdate::GeninstallerLiveEditor();
         const std::unique_ptr<TKOVError> besked(FejlMedKode(TAutoUpdate::LiveEditorGeninstalleres));
-        VisFejl(besked.get(), TfmErrorPanel::tyInformation);
+        frameErrorpanel->VisFejl(besked.get(), TfmErrorPanel::tyInformation, false);
     });
 }
 

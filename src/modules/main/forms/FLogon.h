@@ -114,7 +114,6 @@ private:
     void StartOpdatering(const QString &KraevetVersion);
     // The property number typed in; 0 when the field is empty.
     int Ejendomsnummer() const;
-    void VisFejl(const TKOVError *Error, int Type);
 
     QString FToolName;
     std::optional<QStringList> FArgumenter;

@@ -332,7 +332,7 @@ bool TfmNotatVedligehold::GemNotat(
     if (Fejlpanel)
         Fejlpanel->Ryd(true);
     TNotaterFacadeCO *facade = SystemKlasse()->notatFacade();
-    try {
+    const auto gem = [&] {
         facade->gemNotat(Handling, Parametre, Notat);
         if (const auto *advarsler = dynamic_cast<const TMultiError *>(Notat->Error())) {
             bool andetAfvist = false;
@@ -357,11 +357,9 @@ bool TfmNotatVedligehold::GemNotat(
                 return false;
             }
         }
-    } catch (const EKOVSaveException &e) {
-        TfrmQ27::VisFejl(Fejlpanel, TfrmQ27::KaldetsFejl(e), Notat);
-        return false;
-    }
-    return true;
+        return true;
+    };
+    return TfrmQ27::KaldOgVisFejl(Fejlpanel, gem, {.Ryd = true, .Obj = Notat, .KastUdenFejl = false}).value_or(false);
 }
 
 bool TfmNotatVedligehold::GemAktuelNotat()
@@ -370,12 +368,9 @@ bool TfmNotatVedligehold::GemAktuelNotat()
     if (!notat)
         return false;
     grTekster->UpdateCurrentRow();
-    try {
-        esMain->Commit();
-    } catch (const EKOVSaveException &e) {
-        TfrmQ27::VisFejl(FFejlpanel, TfrmQ27::KaldetsFejl(e), notat);
+    if (!TfrmQ27::KaldOgVisFejl(
+            FFejlpanel, [this] { esMain->Commit(); }, {.Ryd = true, .Obj = notat, .KastUdenFejl = false}))
         return false;
-    }
     return GemNotat(notat, Handlinger::GEM, FParametre, FFejlpanel);
 }
 
@@ -421,12 +416,9 @@ bool TfmNotatVedligehold::SletNotat()
     esMain->Rollback();
     notat->IncRefCount();
     const auto frigiv = qScopeGuard([notat] { notat->Free(); });
-    try {
-        SystemKlasse()->notatFacade()->sletNotat(notat);
-    } catch (const EKOVSaveException &e) {
-        TfrmQ27::VisFejl(FFejlpanel, TfrmQ27::KaldetsFejl(e), notat);
+    if (!TfrmQ27::KaldOgVisFejl(FFejlpanel, [notat] { SystemKlasse()->notatFacade()->sletNotat(notat); },
+            {.Ryd = true, .Obj = notat, .KastUdenFejl = false}))
         return false;
-    }
     grTekster->ClearList();
     pocNotat->SetObject(nullptr);
     OpdaterKontroller();

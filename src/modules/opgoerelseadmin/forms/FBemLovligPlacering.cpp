@@ -97,7 +97,8 @@ TfrmBemLovligPlacering::TfrmBemLovligPlacering(QWidget *Owner, int Bestillingsnu
 
     esMain->SetOnKOVPostCommit([this](QObject *) { esMainKOVPostCommit(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Error, Obj);
+        VisFejl(fmErrorPanel, Error, Obj);
+        UpdateControlStates();
         Handled = true;
     });
     connect(pbNy, &QPushButton::clicked, this, [this] { NyClick(); });
@@ -194,11 +195,13 @@ void TfrmBemLovligPlacering::SletClick()
     const auto frigiv = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
     gMain->CancelCellEdit();
     esMain->Rollback();
-    try {
-        const TTimeglas timeglas;
-        SystemKlasse()->bemerkningerFacade()->sletBemerkningerIdent(linie);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E), linie);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [linie] {
+                const TTimeglas timeglas;
+                SystemKlasse()->bemerkningerFacade()->sletBemerkningerIdent(linie);
+            },
+            {.Ryd = true, .Obj = linie, .KastUdenFejl = false})) {
+        UpdateControlStates();
         return;
     }
     esMain->RemoveObject(linie);
@@ -240,12 +243,6 @@ void TfrmBemLovligPlacering::esMainKOVPostCommit()
     const std::unique_ptr<TKOVError> besked(TKOVError::CreateFmt(QString(), PlaceringGemt, QString(), {}));
     fmErrorPanel->VisFejlOgPanel(besked.get(), TfmErrorPanel::tyInformation, true);
     QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
-}
-
-void TfrmBemLovligPlacering::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
-{
-    TfrmQ27::VisFejl(fmErrorPanel, Fejl, Obj);
-    UpdateControlStates();
 }
 
 void TfrmBemLovligPlacering::UpdateControlStates()

@@ -50,7 +50,6 @@ private:
     void FortrydClick();
     void OkClick();
     void esMainKOVPostCommit();
-    void VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj = nullptr);
 
     int FBestillingsnummer;
 };

@@ -308,7 +308,9 @@ void TfrmBemOversigtBase::Opret(std::unique_ptr<TBemOversigtGridController> Grid
 
     esBemerkning->SetOnKOVPostCommit([this](QObject *) { esBemerkningKOVPostCommit(); });
     esBemerkning->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Error, Obj);
+        VisFejl(fmErrorPanel, Error, Obj);
+        grBemerkninger->RedrawList();
+        UpdateControlStates();
         Handled = true;
     });
 
@@ -764,7 +766,9 @@ void TfrmBemOversigtBase::mniSletClick()
     try {
         FHentning->sletMarkeredeLinier();
     } catch (const EQ27ServerFejl &E) {
-        VisFejl(E.Fejl(), E.Object());
+        VisFejl(fmErrorPanel, E.Fejl(), E.Object());
+        grBemerkninger->RedrawList();
+        UpdateControlStates();
     }
     UpdateControlStates();
     grBemerkninger->setFocus();
@@ -933,13 +937,6 @@ void TfrmBemOversigtBase::mniViskontokortClick()
 void TfrmBemOversigtBase::mniKontoClick()
 {
     TKOVForretningsKlasse::Free(TModulDialoger::Kontoplan().VaelgKonto(QString(), false));
-}
-
-void TfrmBemOversigtBase::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
-{
-    TfrmQ27::VisFejl(fmErrorPanel, Fejl, Obj);
-    grBemerkninger->RedrawList();
-    UpdateControlStates();
 }
 
 bool TfrmBemOversigtBase::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

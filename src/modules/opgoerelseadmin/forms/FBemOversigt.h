@@ -275,7 +275,6 @@ private:
     void esBemerkningKOVPostCommit();
     void SpoergOgGem(TKOVForretningsKlasse *Linie, bool Ny);
     void SaetKopiKilde(TKOVForretningsKlasse *Kilde);
-    void VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj = nullptr);
     bool ErGemt(TKOVForretningsKlasse *Obj) const;
     bool Ejendomsuafhaengig() const;
 

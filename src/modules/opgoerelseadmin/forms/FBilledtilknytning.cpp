@@ -125,7 +125,8 @@ TfrmBilledtilknytning::TfrmBilledtilknytning(QWidget *Owner)
         }
     });
     esBilledPlacering->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Obj, Fejl);
+        VisFejl(fmErrorPanel, Fejl, Obj);
+        TegnRaekke(Obj);
         Handled = true;
     });
 
@@ -192,19 +193,18 @@ void TfrmBilledtilknytning::mniSletClick()
     const auto frigiv = qScopeGuard([raekke] { TKOVForretningsKlasse::Free(raekke); });
     if (!TKOVCorbaObject::IsNewID(raekke)) {
         esBilledPlacering->Rollback();
-        try {
-            const TTimeglas timeglas;
-            SystemKlasse()->opgoerelseAdminFacade()->sletBilledPlacering(
-                static_cast<TBilledPlaceringStateCO *>(raekke));
-        } catch (const EKOVSaveException &E) {
-            const TKOVError *fejl = KaldetsFejl(E);
-            if (!fejl && !raekke->Error())
-                throw;
-            VisFejl(raekke, fejl);
-            QApplication::beep();
-            grBilledPlacering->setFocus();
+        if (!KaldOgVisFejl(fmErrorPanel,
+                [raekke] {
+                    const TTimeglas timeglas;
+                    SystemKlasse()->opgoerelseAdminFacade()->sletBilledPlacering(
+                        static_cast<TBilledPlaceringStateCO *>(raekke));
+                },
+                {.Ryd = true,
+                    .Obj = raekke,
+                    .Fokus = grBilledPlacering,
+                    .Bip = true,
+                    .Derefter = [this, raekke](const EKOVSaveException &) { TegnRaekke(raekke); }}))
             return;
-        }
     }
     if (grBilledPlacering->GetObjectList()->IndexOf(raekke) >= 0)
         grBilledPlacering->RemoveObject(raekke);
@@ -220,9 +220,8 @@ void TfrmBilledtilknytning::mniFortrydClick()
     fmErrorPanel->RydFejl();
 }
 
-void TfrmBilledtilknytning::VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
+void TfrmBilledtilknytning::TegnRaekke(TKOVForretningsKlasse *Obj)
 {
-    TfrmQ27::VisFejl(fmErrorPanel, Fejl, Obj);
     const TKOVObjectList *liste = grBilledPlacering->GetObjectList();
     if (const int index = liste && Obj ? liste->IndexOf(Obj) : -1; index >= 0)
         grBilledPlacering->RedrawRow(index);

@@ -51,7 +51,8 @@ public:
 
 private:
     TKOVForretningsKlasse *AktuelRaekke() const;
-    void VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
+    // Redraws Obj's row, as an error marks it.
+    void TegnRaekke(TKOVForretningsKlasse *Obj);
 
     bool FKunLaes = false;
 };

@@ -193,12 +193,12 @@ void TfrmIgangKontrolProd::Slet()
     gMain->CancelCellEdit();
     TKontrolKopiStateCO *kopi = AktuelKopi();
     fmErrorPanel->RydFejl();
-    try {
-        const TTimeglas timeglas;
-        FHentning->sletMarkeredeLinier();
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), kopi);
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [this] {
+            const TTimeglas timeglas;
+            FHentning->sletMarkeredeLinier();
+        },
+        {.Ryd = true, .Obj = kopi, .KastUdenFejl = false});
     gMain->setFocus();
     OpdaterMenu();
 }

@@ -610,24 +610,20 @@ void TfrmKontrolGraenser::Ret()
 
 bool TfrmKontrolGraenser::KaldPaaKontrol(const std::function<void()> &Kald)
 {
-    TKontrolMemStateCO *raekke = AktuelRaekke();
-    try {
-        const TTimeglas timeglas;
-        Kald();
-        return true;
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = KaldetsFejl(E);
-        if (!fejl && E.Object())
-            fejl = E.Object()->Error();
-        if (fejl) {
-            VisFejl(fmErrorPanel, fejl, raekke);
-        } else {
+    // A failure without an error says what it was in a box.
+    const auto derefter = [this](const EKOVSaveException &E) {
+        if (!KaldetsFejl(E)) {
             const std::unique_ptr<TKOVError> besked(TKOVError::CreateCode(QString(), 0, QString::fromUtf8(E.what())));
             SystemKlasse()->ShowError(besked.get(), this);
         }
         grKontroller->RedrawList();
-        return false;
-    }
+    };
+    return KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            Kald();
+        },
+        {.Ryd = true, .KastUdenFejl = false, .Derefter = derefter});
 }
 
 void TfrmKontrolGraenser::SletVersion()

@@ -120,14 +120,13 @@ void TfrmKopierFormelled::btnKopierClick()
     FOrdre->Setnummer(nummer);
     FOrdre->SethvisSaa(rbTilHvis->isChecked() ? HvisSaaKode::HVIS : HvisSaaKode::SAA);
     FOrdre->SetformelLed(led.at(0));
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg([this] { SystemKlasse()->kontrolFacade()->validerKontrolKopierFormelled(FOrdre); });
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E))
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [this] {
+                const TTimeglas timeglas;
+                MedGenforsoeg([this] { SystemKlasse()->kontrolFacade()->validerKontrolKopierFormelled(FOrdre); });
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     FKopieret = true;
     done(Q27ModalResult::mrOk);
 }

@@ -142,7 +142,8 @@ void TfrmLBemKopiBase::Opret(const QString &RaekkeKlasse, const QString &Overskr
 
     esLBemKopi->SetOnKOVPostCommit([this](QObject *) { esLBemKopiKOVPostCommit(); });
     esLBemKopi->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Error, Obj);
+        VisFejl(fmErrorPanel, Error, Obj);
+        UpdateControlStates();
         gridLBemKopi->RedrawCurrentRow();
         Handled = true;
     });
@@ -223,11 +224,13 @@ void TfrmLBemKopiBase::SletLinieClick()
     const auto frigiv = qScopeGuard([linie] { TKOVForretningsKlasse::Free(linie); });
     gridLBemKopi->CancelCellEdit();
     esLBemKopi->Rollback();
-    try {
-        const TTimeglas timeglas;
-        Slet(linie);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E), linie);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                Slet(linie);
+            },
+            {.Ryd = true, .Obj = linie, .KastUdenFejl = false})) {
+        UpdateControlStates();
         return;
     }
     esLBemKopi->RemoveObject(linie);
@@ -283,12 +286,6 @@ void TfrmLBemKopiBase::esLBemKopiKOVPostCommit()
     });
     const TTimeglas timeglas;
     MedGenforsoeg([this, linie] { Gem(linie); });
-}
-
-void TfrmLBemKopiBase::VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj)
-{
-    TfrmQ27::VisFejl(fmErrorPanel, Fejl, Obj);
-    UpdateControlStates();
 }
 
 void TfrmLBemKopiBase::UpdateControlStates()

@@ -72,7 +72,6 @@ private:
     void KopierClick();
     void LukClick();
     void esLBemKopiKOVPostCommit();
-    void VisFejl(const TKOVError *Fejl, TKOVForretningsKlasse *Obj = nullptr);
     // The title "Kopi" / "dato" switches the list between copy date order and running number order.
     void SkiftSortering();
 

@@ -193,7 +193,9 @@ void TfmDatatilknytning::Opret(const char *Klasse, std::span<const TQ27Kolonne> 
             QTimer::singleShot(0, FController->Form, [form = FController->Form] { form->UpdateControlStates(); });
     });
     esFrame->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejl(Obj, Fejl);
+        if (FController)
+            TfrmQ27::VisFejl(FController->Form->fmErrorPanel, Fejl, Obj);
+        TegnFejlramtRaekke(Obj);
         Handled = true;
     });
 }
@@ -211,10 +213,8 @@ void TfmDatatilknytning::Opsaet(TDatatilknytningController *Controller, int Anve
         panRamme->setProperty("HelpContext", HelpContext);
 }
 
-void TfmDatatilknytning::VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
+void TfmDatatilknytning::TegnFejlramtRaekke(TKOVForretningsKlasse *Obj)
 {
-    if (FController)
-        TfrmQ27::VisFejl(FController->Form->fmErrorPanel, Fejl, Obj);
     const TKOVObjectList *liste = grFrame->GetObjectList();
     if (const int index = liste && Obj ? liste->IndexOf(Obj) : -1; index >= 0)
         grFrame->RedrawRow(index);
@@ -315,19 +315,17 @@ void TfmDatatilknytning::SletAktuelRaekke()
     const auto frigiv = qScopeGuard([raekke] { TKOVForretningsKlasse::Free(raekke); });
     if (!TKOVCorbaObject::IsNewID(raekke)) {
         esFrame->Rollback();
-        try {
-            const TTimeglas timeglas;
-            SletRaekke(raekke);
-        } catch (const EKOVSaveException &E) {
-            const TKOVError *fejl = TfrmQ27::KaldetsFejl(E);
-            if (fejl || raekke->Error()) {
-                VisFejl(raekke, fejl);
-                QApplication::beep();
-                grFrame->setFocus();
-                return;
-            }
-            throw;
-        }
+        if (!TfrmQ27::KaldOgVisFejl(FController ? FController->Form->fmErrorPanel : nullptr,
+                [&] {
+                    const TTimeglas timeglas;
+                    SletRaekke(raekke);
+                },
+                {.Ryd = true,
+                    .Obj = raekke,
+                    .Fokus = grFrame,
+                    .Bip = true,
+                    .Derefter = [this, raekke](const EKOVSaveException &) { TegnFejlramtRaekke(raekke); }}))
+            return;
     }
     if (grFrame->GetObjectList()->IndexOf(raekke) >= 0)
         grFrame->RemoveObject(raekke);

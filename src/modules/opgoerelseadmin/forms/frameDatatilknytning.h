@@ -90,7 +90,8 @@ protected:
 
 private:
     void SaetMenuTilstand();
-    void VisFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
+    // Redraws Obj's row, as an error marks it, and the form's control states.
+    void TegnFejlramtRaekke(TKOVForretningsKlasse *Obj);
 
     QChar FBogstav;
     bool FSkrivebeskyttet = false;

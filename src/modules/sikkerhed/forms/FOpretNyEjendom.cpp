@@ -167,7 +167,7 @@ TfrmOpretNyEjendom::TfrmOpretNyEjendom(bool Demo, QWidget *Owner)
     });
     esMain->SetOnKOVPreCommit([this](QObject *) { Opret(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Error ? Error : (Obj ? Obj->Error() : nullptr));
+        VisOprettelsesfejl(Error ? Error : (Obj ? Obj->Error() : nullptr));
         Handled = true;
     });
 
@@ -266,7 +266,7 @@ void TfrmOpretNyEjendom::pbAnnullerClick()
         done(Q27ModalResult::mrCancel);
 }
 
-void TfrmOpretNyEjendom::VisFejl(const TKOVError *Fejl)
+void TfrmOpretNyEjendom::VisOprettelsesfejl(const TKOVError *Fejl)
 {
     fmErrorPanel->VisPanel();
     if (Fejl && Fejl->Code() == kEjendomsNrOptaget && NyEjendom()) {

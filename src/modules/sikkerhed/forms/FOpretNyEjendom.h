@@ -42,7 +42,7 @@ public:
     void TilpasLayout();
     // Shows a failed save: code 1517002 (number taken) brings the server's next number, the errors
     // of a multiple error are kept in the panel.
-    void VisFejl(const TKOVError *Fejl);
+    void VisOprettelsesfejl(const TKOVError *Fejl);
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
 
     TQ27Panel *panInformation;
