@@ -184,18 +184,20 @@ void TfrmBevUltimoAfskrivningerDialog::IndlaesLinier()
     TQ27Grid *grid = grBevUltimoAfskrivninger;
     grid->setUpdatesEnabled(false);
     try {
-        const TTimeglas timeglas;
-        TKOVObjectList *bevaegelser = MedGenforsoeg([&] {
-            return SystemKlasse()->opgoerelseBillederFacade()->listBevUltimoAfskStates(
-                linie->kontoGrund(), linie->kontoSpecifikation());
-        });
-        grid->ClearList();
-        FreeAndNilObjectList(FBevaegelser);
-        FBevaegelser = bevaegelser;
-        grid->ShowList(FBevaegelser);
-        fmErrorPanel->RydFejl();
-    } catch (const EKOVSaveException &E) {
-        visFejlmeddelelse(KaldetsFejl(E));
+        KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                TKOVObjectList *bevaegelser = MedGenforsoeg([&] {
+                    return SystemKlasse()->opgoerelseBillederFacade()->listBevUltimoAfskStates(
+                        linie->kontoGrund(), linie->kontoSpecifikation());
+                });
+                grid->ClearList();
+                FreeAndNilObjectList(FBevaegelser);
+                FBevaegelser = bevaegelser;
+                grid->ShowList(FBevaegelser);
+                fmErrorPanel->RydFejl();
+            },
+            {.Ryd = true, .KastUdenFejl = false});
     } catch (const EKOVException &E) {
         const std::unique_ptr<TKOVError> fejl(
             E.Error() ? E.Error()->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));

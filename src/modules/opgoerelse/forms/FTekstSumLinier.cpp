@@ -584,20 +584,21 @@ bool TfrmTekstSumLinier::BestillingTjek()
         return false;
     }
     QString navn;
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->hentUdskriftNavn(nr.toInt(), navn); });
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = KaldetsFejl(E);
-        if (fejl && fejl->Code() == UdfyldBestilling) {
-            VisListe(nullptr);
-            FBestilling = -1;
-            OpdaterKommandoer();
-        }
-        VisFejl(fmErrorPanel, fejl, nullptr, true);
-        QTimer::singleShot(0, this, [this] { edBestillingsnr->setFocus(); });
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->hentUdskriftNavn(nr.toInt(), navn); });
+            },
+            {.Ryd = true, .KastUdenFejl = false, .Derefter = [this](const EKOVSaveException &E) {
+                 const TKOVError *fejl = KaldetsFejl(E);
+                 if (fejl && fejl->Code() == UdfyldBestilling) {
+                     VisListe(nullptr);
+                     FBestilling = -1;
+                     OpdaterKommandoer();
+                 }
+                 QTimer::singleShot(0, this, [this] { edBestillingsnr->setFocus(); });
+             }}))
         return false;
-    }
     edBestillingsTekst->setText(navn);
     return true;
 }
@@ -609,22 +610,24 @@ bool TfrmTekstSumLinier::UdgaveTjek()
         return false;
     QString navn;
     const int kreds = FNiveau == u'L' ? -1 : SystemKlasse()->aktuelKredsnr();
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            SystemKlasse()->bestillingsModulFacade()->hentUdgaveNavn(nr.toInt(), kreds, edUdgave->text().at(0), navn);
-        });
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = KaldetsFejl(E);
-        if (fejl && fejl->Code() == UkendtUdgave) {
-            VisListe(nullptr);
-            FBestilling = -1;
-            OpdaterKommandoer();
-        }
-        VisFejl(fmErrorPanel, fejl, nullptr, true);
-        QTimer::singleShot(0, this, [this] { edBestillingsnr->setFocus(); });
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                MedGenforsoeg([&] {
+                    SystemKlasse()->bestillingsModulFacade()->hentUdgaveNavn(
+                        nr.toInt(), kreds, edUdgave->text().at(0), navn);
+                });
+            },
+            {.Ryd = true, .KastUdenFejl = false, .Derefter = [this](const EKOVSaveException &E) {
+                 const TKOVError *fejl = KaldetsFejl(E);
+                 if (fejl && fejl->Code() == UkendtUdgave) {
+                     VisListe(nullptr);
+                     FBestilling = -1;
+                     OpdaterKommandoer();
+                 }
+                 QTimer::singleShot(0, this, [this] { edBestillingsnr->setFocus(); });
+             }}))
         return false;
-    }
     edUdgaveTxt->setText(navn);
     return true;
 }
