@@ -132,7 +132,7 @@ void TfrmBevUltimoAfskrivningerDialog::Start(TKOVObjectList *Linier, TKOVError *
     edGaaTilKonto->setText(konto.AsPresentation());
     GaaTilKonto();
     if (Besked)
-        visFejlmeddelelse(Besked);
+        TfrmQ27::VisFejl(fmErrorPanel, Besked);
 }
 
 TOpgoerelseStateCO *TfrmBevUltimoAfskrivningerDialog::Linie(int Indeks) const
@@ -149,7 +149,7 @@ void TfrmBevUltimoAfskrivningerDialog::GaaTilKonto()
         gaaTil.SetAsString(edGaaTilKonto->text().trimmed());
     } catch (const EKOVInvalidValue &E) {
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), E.Code, E.Message()));
-        visFejlmeddelelse(fejl.get());
+        TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
         return;
     }
     const int konto = gaaTil.IsEmpty() ? 0 : gaaTil.AsInteger();
@@ -201,7 +201,7 @@ void TfrmBevUltimoAfskrivningerDialog::IndlaesLinier()
     } catch (const EKOVException &E) {
         const std::unique_ptr<TKOVError> fejl(
             E.Error() ? E.Error()->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
-        visFejlmeddelelse(fejl.get());
+        TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
     }
     grid->setUpdatesEnabled(true);
 }
@@ -240,13 +240,6 @@ void TfrmBevUltimoAfskrivningerDialog::OpdaterKnapper()
 {
     btnNaeste->setEnabled(FLinier && FIndeks < FLinier->Count() - 1 && FIndeks >= 0);
     btnForegaaende->setEnabled(FIndeks > 0);
-}
-
-bool TfrmBevUltimoAfskrivningerDialog::visFejlmeddelelse(const TKOVError *Fejl)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-    return true;
 }
 
 QChar GemLinieNoegle(const TOpgoerelseStateCO *Linie, TKontoNummer14CifretStateCO *Noegle)

@@ -264,9 +264,9 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::OpsaetGrid()
     esMain->SetOnKOVPostCommit([this](QObject *) { GemAendring(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
         if (Obj && Obj->Error()) {
-            visFejlmeddelelse(Obj->Error());
+            TfrmQ27::VisFejl(fmErrorPanel, Obj->Error());
         } else if (Fejl) {
-            visFejlmeddelelse(Fejl);
+            TfrmQ27::VisFejl(fmErrorPanel, Fejl);
             if (TOpgoerelseStateCO *linie = AktuelLinie())
                 linie->SetError(Fejl->Clone());
             grOpretRetPrimo->RedrawRow(grOpretRetPrimo->Row());
@@ -470,7 +470,7 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::IndlaesLinier()
     } catch (const EKOVException &E) {
         const std::unique_ptr<TKOVError> fejl(
             E.Error() ? E.Error()->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
-        visFejlmeddelelse(fejl.get());
+        TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
     }
     if (raekke < grid->RowCount())
         grid->SetRow(raekke);
@@ -561,7 +561,7 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::GemAendring()
                     niveau = 64;
                 }
                 if (postering->Error())
-                    visFejlmeddelelse(postering->Error());
+                    TfrmQ27::VisFejl(fmErrorPanel, postering->Error());
                 return true;
             },
             {.Ryd = true, .KastUdenFejl = false});
@@ -769,11 +769,4 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::VaelgKonto()
         TQ27KontoNr::SetIgnorerValidering(false);
     }
     edGaaTilKonto->setFocus();
-}
-
-bool TfrmOpgorelseAfskrivningOpretRetPrimoDialog::visFejlmeddelelse(const TKOVError *Fejl)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-    return true;
 }

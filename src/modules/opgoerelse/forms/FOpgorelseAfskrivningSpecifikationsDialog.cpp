@@ -561,7 +561,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::IndlaesLinier()
     } catch (const EKOVException &E) {
         const std::unique_ptr<TKOVError> fejl(
             E.Error() ? E.Error()->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
-        visFejlmeddelelse(fejl.get());
+        TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
     }
 }
 
@@ -642,7 +642,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::PosterAendring(bool Poster)
             TfrmQ27::VisFejl(fmErrorPanel, E.Object() && E.Object()->Error() ? E.Object()->Error() : E.Error());
             MarkerFejlPaaLinie(E.Object(), E.Error());
         } else
-            visFejlmeddelelse(KaldetsFejl(E));
+            TfrmQ27::VisFejl(fmErrorPanel, KaldetsFejl(E));
     }
 }
 
@@ -928,11 +928,4 @@ bool TfrmOpgoerelseAfskrivningSpecifikation::eventFilter(QObject *Watched, QEven
         }
     }
     return TfrmQ27Dialog::eventFilter(Watched, Event);
-}
-
-bool TfrmOpgoerelseAfskrivningSpecifikation::visFejlmeddelelse(const TKOVError *Fejl)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-    return true;
 }

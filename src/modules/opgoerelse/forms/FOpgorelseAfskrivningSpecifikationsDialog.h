@@ -156,8 +156,6 @@ private:
     int GaaTilKontonummer() const;
     QVariant CelleVaerdi(TOpgoerelseStateCO *Linie, int Kolonne) const;
     void SaetCelle(TOpgoerelseStateCO *Linie, int Kolonne, const QVariant &Vaerdi);
-    // Shows Fejl in the error panel and answers true.
-    bool visFejlmeddelelse(const TKOVError *Fejl);
 
     TfrmOpgorelseBillede *FBillede = nullptr;
     TKOVObjectList *FLinier = nullptr;

@@ -525,11 +525,6 @@ void TfrmTekstSumLinier::VisMaaleKolonner()
     resize(width() + (vis ? 1 : -1) * (50 + 50 + 40 + 4), height());
 }
 
-void TfrmTekstSumLinier::VisKode(int Kode, const QStringList &Tekster)
-{
-    VisFejl(fmErrorPanel, Kode, Tekster, true);
-}
-
 bool TfrmTekstSumLinier::LandmandTjek()
 {
     TSystemKlasse *system = SystemKlasse();
@@ -538,7 +533,7 @@ bool TfrmTekstSumLinier::LandmandTjek()
         return true;
     const QString nr = edBestillingsnr->text().trimmed();
     if (nr.isEmpty()) {
-        VisKode(UdfyldBestilling);
+        VisFejl(fmErrorPanel, UdfyldBestilling);
         edBestillingsnr->setFocus();
         return false;
     }
@@ -563,11 +558,11 @@ bool TfrmTekstSumLinier::LandmandTjek()
         udgave = udgave || (!u.isEmpty() && QString(l->udgave()) == u);
     }
     if (!bestilling) {
-        VisKode(LandmandBestilling, {nr, QString::number(brugertype)});
+        VisFejl(fmErrorPanel, LandmandBestilling, {nr, QString::number(brugertype)});
         return false;
     }
     if (!udgave) {
-        VisKode(LandmandUdgave, {nr, u, QString::number(brugertype)});
+        VisFejl(fmErrorPanel, LandmandUdgave, {nr, u, QString::number(brugertype)});
         return false;
     }
     return true;
@@ -579,7 +574,7 @@ bool TfrmTekstSumLinier::BestillingTjek()
     if (nr == QLatin1String("-1"))
         return false;
     if (nr.isEmpty()) {
-        VisKode(UdfyldBestilling);
+        VisFejl(fmErrorPanel, UdfyldBestilling);
         edBestillingsnr->setFocus();
         return false;
     }
@@ -786,7 +781,7 @@ void TfrmTekstSumLinier::FindNote(const QString &Note)
     if (raekke >= 0)
         grTekstSumLinier->GotoCell(kTslTekst, grTekstSumLinier->FixedRows() + raekke);
     if (fundet < 0)
-        VisKode(NoteIkkeFundet);
+        VisFejl(fmErrorPanel, NoteIkkeFundet);
 }
 
 void TfrmTekstSumLinier::NyTekst()
@@ -863,7 +858,7 @@ bool TfrmTekstSumLinier::eventFilter(QObject *Watched, QEvent *Event)
         const QString u = edUdgave->text().toUpper();
         edUdgave->setText(u);
         if (u.size() != 1 || u.at(0) < u'A' || u.at(0) > u'J') {
-            VisKode(UgyldigUdgave);
+            VisFejl(fmErrorPanel, UgyldigUdgave);
             QTimer::singleShot(0, this, [this] { edUdgave->setFocus(); });
         }
     }
