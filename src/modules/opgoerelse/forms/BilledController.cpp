@@ -376,13 +376,9 @@ void TBilledController::OpdaterBilledform()
     FAktiveret = true;
 }
 
-bool TBilledController::VisBilledFejl(const TKOVError *Fejl)
+TfmErrorPanel *TBilledController::BilledFejlPanel() const
 {
-    TfmErrorPanel *panel = FAktuelBilledform ? FAktuelBilledform->FejlPanel() : FFejlpanel.data();
-    if (!panel)
-        return false;
-    TfrmQ27::VisFejl(panel, Fejl);
-    return true;
+    return FAktuelBilledform ? FAktuelBilledform->FejlPanel() : FFejlpanel.data();
 }
 
 void TBilledController::VisNaesteBillede()
@@ -416,11 +412,11 @@ void TBilledController::VisNaesteBillede()
         VisBilledform(kode, c.FFejlpanel);
     } catch (const EKOVSaveException &E) {
         if (E.Object())
-            c.VisBilledFejl(E.Object()->Error());
+            TfrmQ27::VisFejl(c.BilledFejlPanel(), E.Object()->Error());
         else if (E.Error() && E.Error()->Code() == kOpgoerelseAfsluttet)
             c.TilbageTilOpgavevalg();
         else
-            c.VisBilledFejl(E.Error());
+            TfrmQ27::VisFejl(c.BilledFejlPanel(), E.Error());
     }
 }
 

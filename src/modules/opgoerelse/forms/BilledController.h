@@ -118,7 +118,8 @@ private:
     // Opens the pending form class as the main window's module window and updates it.
     void AabnVentende();
     void OpdaterBilledform();
-    bool VisBilledFejl(const TKOVError *Fejl);
+    // Where a picture's error is shown: the open picture's panel, else the one the controller was given.
+    TfmErrorPanel *BilledFejlPanel() const;
     // Back to the task selection after the server ended the statement (error 1701002).
     void TilbageTilOpgavevalg();
     bool Gaa(int Fra, int Til);

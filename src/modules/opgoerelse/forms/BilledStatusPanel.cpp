@@ -105,13 +105,13 @@ bool TBilledStatusPanel::Opdater(const QString &Kode, TfmErrorPanel *Panel)
 {
     TSystemKlasse *system = SystemKlasse();
     TStatusoplysningerStateCO *status = nullptr;
-    try {
-        status = MedGenforsoeg(
-            [&] { return system->opgoerelseFacade()->hentStatusoplysninger(system->aktueltMedlem(), Kode); });
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(Panel, TfrmQ27::KaldetsFejl(E), nullptr, false);
+    if (!TfrmQ27::KaldOgVisFejl(Panel,
+            [&] {
+                status = MedGenforsoeg(
+                    [&] { return system->opgoerelseFacade()->hentStatusoplysninger(system->aktueltMedlem(), Kode); });
+            },
+            {.KastUdenFejl = false}))
         return false;
-    }
     Vis(status);
     return true;
 }

@@ -626,15 +626,15 @@ void TfrmAnalyse::IndlaesBillede()
     TSystemKlasse *system = SystemKlasse();
     const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
     TKOVObjectList *linier = nullptr;
-    try {
-        linier = MedGenforsoeg([&] {
-            return system->opgoerelseBillederFacade()->listAnalyseBillede(FAnalyseNr,
-                TAnalyseUtilController::Fordelingsart(FAnalyseNr), PeriodeFra(), medlem ? medlem->systemNummer() : 0,
-                PeriodeTil(), ErAktuelPeriode(), BilledKode());
-        });
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(fmErrorPanel, TfrmQ27::KaldetsFejl(E), nullptr);
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            linier = MedGenforsoeg([&] {
+                return system->opgoerelseBillederFacade()->listAnalyseBillede(FAnalyseNr,
+                    TAnalyseUtilController::Fordelingsart(FAnalyseNr), PeriodeFra(),
+                    medlem ? medlem->systemNummer() : 0, PeriodeTil(), ErAktuelPeriode(), BilledKode());
+            });
+        },
+        {.Ryd = true, .KastUdenFejl = false});
     VisLinier(linier);
     reqSetStartVaerdier->PostRequest(new TAnalyseStartVaerdier(this));
     grAnalyse->SetCol(std::min(3, grAnalyse->ColCount() - 1));
@@ -1190,12 +1190,13 @@ bool TfrmAnalyse::TjekLinie(TAnalyseNrDataStateCO *Linie)
     bool ok = true;
     for (;;) {
         TMultiError *spoergsmaal = nullptr;
-        try {
-            system->opgoerelseFacade()->tjekLinie(
-                linie, linie->tjekKode(), linie->regnskabstype(), spoergsmaal, niveau, BilledKode());
-        } catch (const EKOVSaveException &E) {
+        if (!KaldOgVisFejl(fmErrorPanel,
+                [&] {
+                    system->opgoerelseFacade()->tjekLinie(
+                        linie, linie->tjekKode(), linie->regnskabstype(), spoergsmaal, niveau, BilledKode());
+                },
+                {.Ryd = true, .Obj = linie, .KastUdenFejl = false})) {
             delete spoergsmaal;
-            TfrmQ27::VisFejl(fmErrorPanel, TfrmQ27::KaldetsFejl(E), linie);
             ok = false;
             break;
         }
@@ -1269,15 +1270,14 @@ void TfrmAnalyse::TjekBilledeKlik()
         k->SetkontoSpecifikation(l->gemPaaKontoSpec());
         konti->Add(k);
     }
-    try {
-        TTimeglas timeglas;
-        system->opgoerelseFacade()->tjekBillede(
-            konti, system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0, BilledKode());
-    } catch (const EKOVSaveException &E) {
-        QApplication::beep();
-        TfrmQ27::VisFejl(fmErrorPanel, TfrmQ27::KaldetsFejl(E), nullptr);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                TTimeglas timeglas;
+                system->opgoerelseFacade()->tjekBillede(
+                    konti, system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0, BilledKode());
+            },
+            {.Ryd = true, .Bip = true, .KastUdenFejl = false}))
         return;
-    }
     for (TAnalyseNrDataStateCO *l : Linier()) {
         if (l->sumNiveau() != 0 || l->tomLinie())
             continue;
@@ -1366,17 +1366,17 @@ void TfrmAnalyse::BeregnElOpfrisk()
     TSystemKlasse *system = SystemKlasse();
     const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
     TKOVObjectList *linier = nullptr;
-    try {
-        TTimeglas timeglas;
-        linier = MedGenforsoeg([&] {
-            return system->opgoerelseBillederFacade()->beregnAnalyseBillede(FAnalyseNr,
-                TAnalyseUtilController::Fordelingsart(FAnalyseNr), PeriodeFra(), medlem ? medlem->systemNummer() : 0,
-                PeriodeTil(), ErAktuelPeriode(), BilledKode());
-        });
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(fmErrorPanel, TfrmQ27::KaldetsFejl(E), nullptr);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                TTimeglas timeglas;
+                linier = MedGenforsoeg([&] {
+                    return system->opgoerelseBillederFacade()->beregnAnalyseBillede(FAnalyseNr,
+                        TAnalyseUtilController::Fordelingsart(FAnalyseNr), PeriodeFra(),
+                        medlem ? medlem->systemNummer() : 0, PeriodeTil(), ErAktuelPeriode(), BilledKode());
+                });
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     {
         const QScopedValueRollback<bool> fortryder(FFortryder, true);
         esMain->Rollback();
@@ -1404,13 +1404,14 @@ void TfrmAnalyse::OpdaterStatus()
     if (!system || !system->aktueltMedlem() || !panStatus->isVisibleTo(this))
         return;
     TStatusoplysningerStateCO *status = nullptr;
-    try {
-        status = MedGenforsoeg(
-            [&] { return system->opgoerelseFacade()->hentStatusoplysninger(system->aktueltMedlem(), BilledKode()); });
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(fmErrorPanel, TfrmQ27::KaldetsFejl(E), nullptr, false);
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                status = MedGenforsoeg([&] {
+                    return system->opgoerelseFacade()->hentStatusoplysninger(system->aktueltMedlem(), BilledKode());
+                });
+            },
+            {.KastUdenFejl = false}))
         return;
-    }
     ocStatusOplysninger->SetObject(status);
     TKOVForretningsKlasse::Free(FStatus);
     FStatus = status;
@@ -1450,14 +1451,14 @@ bool TfrmAnalyse::KanLukke()
         spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
         if (system->ShowError(spoergsmaal.get(), this) == KOVMessageBox::IDNO)
             return false;
-        try {
-            system->opgoerelseBillederFacade()->deleteAnalyseBillede(FAnalyseNr,
-                TAnalyseUtilController::Fordelingsart(FAnalyseNr), PeriodeFra(), system->aktuelKredsnr(), systemNummer,
-                PeriodeTil(), ErAktuelPeriode(), Tilstand());
-        } catch (const EKOVSaveException &E) {
-            TfrmQ27::VisFejl(fmErrorPanel, TfrmQ27::KaldetsFejl(E), nullptr);
+        if (!KaldOgVisFejl(fmErrorPanel,
+                [&] {
+                    system->opgoerelseBillederFacade()->deleteAnalyseBillede(FAnalyseNr,
+                        TAnalyseUtilController::Fordelingsart(FAnalyseNr), PeriodeFra(), system->aktuelKredsnr(),
+                        systemNummer, PeriodeTil(), ErAktuelPeriode(), Tilstand());
+                },
+                {.Ryd = true, .KastUdenFejl = false}))
             return false;
-        }
         FLukketAfgjort = true;
         return true;
     }
@@ -1474,15 +1475,15 @@ bool TfrmAnalyse::KanLukke()
                     l->SaveObject();
             }
         }
-        try {
-            TTimeglas timeglas;
-            system->opgoerelseBillederFacade()->saveAnalyseBillederListe(grAnalyse->GetObjectList(), FAnalyseNr,
-                TAnalyseUtilController::Fordelingsart(FAnalyseNr), PeriodeFra(), system->aktuelKredsnr(), systemNummer,
-                PeriodeTil(), ErAktuelPeriode(), Tilstand());
-        } catch (const EKOVSaveException &E) {
-            TfrmQ27::VisFejl(fmErrorPanel, TfrmQ27::KaldetsFejl(E), nullptr);
+        if (!KaldOgVisFejl(fmErrorPanel,
+                [&] {
+                    TTimeglas timeglas;
+                    system->opgoerelseBillederFacade()->saveAnalyseBillederListe(grAnalyse->GetObjectList(), FAnalyseNr,
+                        TAnalyseUtilController::Fordelingsart(FAnalyseNr), PeriodeFra(), system->aktuelKredsnr(),
+                        systemNummer, PeriodeTil(), ErAktuelPeriode(), Tilstand());
+                },
+                {.Ryd = true, .KastUdenFejl = false}))
             return false;
-        }
     }
     FLukketAfgjort = true;
     return true;

@@ -133,7 +133,7 @@ void TfrmBevUltimoAfskrivningerDialog::Start(TKOVObjectList *Linier, TKOVError *
     edGaaTilKonto->setText(konto.AsPresentation());
     GaaTilKonto();
     if (Besked)
-        visFejlmeddelelse(Besked);
+        TfrmQ27::VisFejl(fmErrorPanel, Besked);
 }
 
 TOpgoerelseStateCO *TfrmBevUltimoAfskrivningerDialog::Linie(int Indeks) const
@@ -150,7 +150,7 @@ void TfrmBevUltimoAfskrivningerDialog::GaaTilKonto()
         gaaTil.SetAsString(edGaaTilKonto->text().trimmed());
     } catch (const EKOVInvalidValue &E) {
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), E.Code, E.Message()));
-        visFejlmeddelelse(fejl.get());
+        TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
         return;
     }
     const int konto = gaaTil.IsEmpty() ? 0 : gaaTil.AsInteger();
@@ -185,22 +185,24 @@ void TfrmBevUltimoAfskrivningerDialog::IndlaesLinier()
     TQ27Grid *grid = grBevUltimoAfskrivninger;
     grid->setUpdatesEnabled(false);
     try {
-        const TTimeglas timeglas;
-        TKOVObjectList *bevaegelser = MedGenforsoeg([&] {
-            return SystemKlasse()->opgoerelseBillederFacade()->listBevUltimoAfskStates(
-                linie->kontoGrund(), linie->kontoSpecifikation());
-        });
-        grid->ClearList();
-        FreeAndNilObjectList(FBevaegelser);
-        FBevaegelser = bevaegelser;
-        grid->ShowList(FBevaegelser);
-        fmErrorPanel->RydFejl();
-    } catch (const EKOVSaveException &E) {
-        visFejlmeddelelse(KaldetsFejl(E));
+        KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                TKOVObjectList *bevaegelser = MedGenforsoeg([&] {
+                    return SystemKlasse()->opgoerelseBillederFacade()->listBevUltimoAfskStates(
+                        linie->kontoGrund(), linie->kontoSpecifikation());
+                });
+                grid->ClearList();
+                FreeAndNilObjectList(FBevaegelser);
+                FBevaegelser = bevaegelser;
+                grid->ShowList(FBevaegelser);
+                fmErrorPanel->RydFejl();
+            },
+            {.Ryd = true, .KastUdenFejl = false});
     } catch (const EKOVException &E) {
         const std::unique_ptr<TKOVError> fejl(
             E.Error() ? E.Error()->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
-        visFejlmeddelelse(fejl.get());
+        TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
     }
     grid->setUpdatesEnabled(true);
 }
@@ -239,13 +241,6 @@ void TfrmBevUltimoAfskrivningerDialog::OpdaterKnapper()
 {
     btnNaeste->setEnabled(FLinier && FIndeks < FLinier->Count() - 1 && FIndeks >= 0);
     btnForegaaende->setEnabled(FIndeks > 0);
-}
-
-bool TfrmBevUltimoAfskrivningerDialog::visFejlmeddelelse(const TKOVError *Fejl)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-    return true;
 }
 
 QChar GemLinieNoegle(const TOpgoerelseStateCO *Linie, TKontoNummer14CifretStateCO *Noegle)

@@ -63,8 +63,6 @@ private:
     void IndlaesLinier();
     void VaelgKonto();
     void OpdaterKnapper();
-    // Shows Fejl in the error panel and answers true.
-    bool visFejlmeddelelse(const TKOVError *Fejl);
 
     TKOVObjectList *FLinier = nullptr;
     TKOVObjectList *FBevaegelser = nullptr;

@@ -250,7 +250,8 @@ TfrmKonteringPrisGrupper::TfrmKonteringPrisGrupper(QWidget *Owner)
 
     esKonteringPrisgrupper->SetOnKOVPostCommit([this](QObject *) { EfterCommit(); });
     esKonteringPrisgrupper->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisSessionsFejl(Obj, Fejl);
+        TfrmQ27::VisFejl(errPanel, Fejl, Obj);
+        GentegnFejlRaekke(Obj);
         Handled = true;
     });
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
@@ -338,11 +339,12 @@ void TfrmKonteringPrisGrupper::OpretMenuer()
     connect(mniNy, &QAction::triggered, this, [this] { Ny(); });
     // A copy is the current row saved as the commit saves it.
     connect(mniKopi, &QAction::triggered, this, [this] {
-        try {
-            EfterCommit();
-        } catch (const EKOVSaveException &E) {
-            VisSessionsFejl(AktuelKontering(), KaldetsFejl(E));
-        }
+        TKonteringStateCO *kontering = AktuelKontering();
+        KaldOgVisFejl(errPanel, [this] { EfterCommit(); },
+            {.Ryd = true,
+                .Obj = kontering,
+                .KastUdenFejl = false,
+                .Derefter = [this, kontering](const EKOVSaveException &) { GentegnFejlRaekke(kontering); }});
     });
     connect(mniStopSammenhaeng, &QAction::triggered, this, [this] { StopSammenhaeng(); });
     connect(mniSletSammenhaeng, &QAction::triggered, this, [this] { SletSammenhaeng(); });
@@ -533,12 +535,13 @@ void TfrmKonteringPrisGrupper::Genindlaes()
         return;
     const TTimeglas timeglas;
     const TKonteringStateCO *kontering = AktuelKontering();
-    try {
-        FHentning->genlaesLinie(TIntegerGKItem(
-            kontering ? TKonteringPrisGrupperGridController::LavNoegle(kontering->konto(), kontering->formel()) : 0));
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
-    }
+    KaldOgVisFejl(errPanel,
+        [&] {
+            FHentning->genlaesLinie(TIntegerGKItem(kontering
+                    ? TKonteringPrisGrupperGridController::LavNoegle(kontering->konto(), kontering->formel())
+                    : 0));
+        },
+        {.Ryd = true, .KastUdenFejl = false});
     grKonteringPrisgrupper->SetKOVMaintainEmptyLine(false);
     UpdateControlStates();
 }
@@ -578,11 +581,12 @@ void TfrmKonteringPrisGrupper::HentOverskrifter()
         FOverskriftKonto = -1;
     }
     TKonteringOverskriftStateCO *overskrift = nullptr;
-    try {
-        overskrift
-            = MedGenforsoeg([&] { return SystemKlasse()->prisgruppeFacade()->hentKonteringOverskrift(formel, konto); });
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
+    if (!KaldOgVisFejl(errPanel,
+            [&] {
+                overskrift = MedGenforsoeg(
+                    [&] { return SystemKlasse()->prisgruppeFacade()->hentKonteringOverskrift(formel, konto); });
+            },
+            {.Ryd = true, .KastUdenFejl = false})) {
         FOverskriftFejl = true;
         return;
     }
@@ -634,9 +638,8 @@ void TfrmKonteringPrisGrupper::EfterCommit()
     UpdateControlStates();
 }
 
-void TfrmKonteringPrisGrupper::VisSessionsFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
+void TfrmKonteringPrisGrupper::GentegnFejlRaekke(TKOVForretningsKlasse *Obj)
 {
-    TfrmQ27::VisFejl(errPanel, Fejl, Obj);
     if (Obj) {
         const int raekke = grKonteringPrisgrupper->GetObjectList()->IndexOf(Obj);
         if (raekke >= 0)
@@ -702,17 +705,19 @@ void TfrmKonteringPrisGrupper::SletVersionKlik()
             {KonteringDato(kontering->fraDato()), KonteringDato(kontering->tilDato()),
                 KonteringKontoTekst(konto / 100, konto % 100), QString::number(kontering->formel())}))
         return;
-    try {
-        if (TKOVCorbaObject::IsNewID(kontering)) {
-            esKonteringPrisgrupper->RemoveObject(kontering);
-            grKonteringPrisgrupper->RemoveObject(kontering);
-        } else {
-            FValg->SetSletMaade(TKonteringPrisGrupperGridController::SletVersion);
-            FHentning->sletMarkeredeLinier();
-        }
-    } catch (const EKOVSaveException &E) {
-        VisSessionsFejl(kontering, KaldetsFejl(E));
-    }
+    KaldOgVisFejl(errPanel,
+        [&] {
+            if (TKOVCorbaObject::IsNewID(kontering)) {
+                esKonteringPrisgrupper->RemoveObject(kontering);
+                grKonteringPrisgrupper->RemoveObject(kontering);
+            } else {
+                FValg->SetSletMaade(TKonteringPrisGrupperGridController::SletVersion);
+                FHentning->sletMarkeredeLinier();
+            }
+        },
+        {.Ryd = true, .Obj = kontering, .KastUdenFejl = false, .Derefter = [&](const EKOVSaveException &) {
+             GentegnFejlRaekke(kontering);
+         }});
     UpdateControlStates();
     grKonteringPrisgrupper->setFocus();
 }
@@ -739,13 +744,14 @@ void TfrmKonteringPrisGrupper::StopSammenhaeng()
                 slut}))
         return;
     errPanel->RydFejl();
-    try {
-        const TTimeglas timeglas;
-        const TKOVDate *fraDato = kontering->fraDato();
-        SystemKlasse()->prisgruppeFacade()->stopKontering(formel, fraDato ? fraDato->AsInteger() : 0, kontering,
-            grundkonto, fra, til, SystemKlasse()->opgaveValgTildato());
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
+    if (!KaldOgVisFejl(errPanel,
+            [&] {
+                const TTimeglas timeglas;
+                const TKOVDate *fraDato = kontering->fraDato();
+                SystemKlasse()->prisgruppeFacade()->stopKontering(formel, fraDato ? fraDato->AsInteger() : 0, kontering,
+                    grundkonto, fra, til, SystemKlasse()->opgaveValgTildato());
+            },
+            {.Ryd = true, .KastUdenFejl = false})) {
         UpdateControlStates();
         return;
     }
@@ -762,40 +768,42 @@ void TfrmKonteringPrisGrupper::SletSammenhaeng()
         return;
     const int grundkonto = kontering->konto() / 100;
     const int formel = kontering->formel();
-    bool flere = false;
-    try {
-        flere = SystemKlasse()->prisgruppeFacade()->findesFlereKonteringerKontogrund(kontering);
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
+    const std::optional<bool> flere = KaldOgVisFejl(errPanel,
+        [&] { return SystemKlasse()->prisgruppeFacade()->findesFlereKonteringerKontogrund(kontering); },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (!flere)
         return;
-    }
-    try {
-        if (flere) {
-            int fra = kontering->konto() % 100;
-            int til = fra;
-            const std::unique_ptr<TKOVError> meddelelse(TKOVError::CreateFmt(QString(), MeddelSlet, QString(),
-                {KonteringKontoTekst(grundkonto, fra), QString::number(formel), KonteringSlutTekst()}));
-            if (TfrmStopSletKontering::VisStopSletKontering(this, meddelelse.get(), 0, fra, til, grundkonto)
-                    != Q27ModalResult::mrOk
-                || !SpoergKontering(SpoergSletInterval,
-                    {KonteringKontoTekst(grundkonto, fra), KonteringKontoTekst(grundkonto, til),
-                        QString::number(formel)}))
-                return;
-            SystemKlasse()->prisgruppeFacade()->sletKontering(formel, kontering, grundkonto, fra, til);
-            FHentning->genlaesLinie(
-                TIntegerGKItem(TKonteringPrisGrupperGridController::LavNoegle(grundkonto * 100 + fra, 0)));
-        } else if (SpoergKontering(SpoergSletGrundkonto, {QString::number(grundkonto)})) {
-            if (TKOVCorbaObject::IsNewID(kontering)) {
-                esKonteringPrisgrupper->RemoveObject(kontering);
-                grKonteringPrisgrupper->RemoveObject(kontering);
-            } else {
-                FValg->SetSletMaade(TKonteringPrisGrupperGridController::SletGrundkonto);
-                FHentning->sletMarkeredeLinier();
+    // False where the user called the deletion off.
+    const std::optional<bool> videre = KaldOgVisFejl(errPanel,
+        [&] {
+            if (*flere) {
+                int fra = kontering->konto() % 100;
+                int til = fra;
+                const std::unique_ptr<TKOVError> meddelelse(TKOVError::CreateFmt(QString(), MeddelSlet, QString(),
+                    {KonteringKontoTekst(grundkonto, fra), QString::number(formel), KonteringSlutTekst()}));
+                if (TfrmStopSletKontering::VisStopSletKontering(this, meddelelse.get(), 0, fra, til, grundkonto)
+                        != Q27ModalResult::mrOk
+                    || !SpoergKontering(SpoergSletInterval,
+                        {KonteringKontoTekst(grundkonto, fra), KonteringKontoTekst(grundkonto, til),
+                            QString::number(formel)}))
+                    return false;
+                SystemKlasse()->prisgruppeFacade()->sletKontering(formel, kontering, grundkonto, fra, til);
+                FHentning->genlaesLinie(
+                    TIntegerGKItem(TKonteringPrisGrupperGridController::LavNoegle(grundkonto * 100 + fra, 0)));
+            } else if (SpoergKontering(SpoergSletGrundkonto, {QString::number(grundkonto)})) {
+                if (TKOVCorbaObject::IsNewID(kontering)) {
+                    esKonteringPrisgrupper->RemoveObject(kontering);
+                    grKonteringPrisgrupper->RemoveObject(kontering);
+                } else {
+                    FValg->SetSletMaade(TKonteringPrisGrupperGridController::SletGrundkonto);
+                    FHentning->sletMarkeredeLinier();
+                }
             }
-        }
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
-    }
+            return true;
+        },
+        {.Ryd = true, .KastUdenFejl = false});
+    if (videre == false)
+        return;
     UpdateControlStates();
     grKonteringPrisgrupper->setFocus();
 }

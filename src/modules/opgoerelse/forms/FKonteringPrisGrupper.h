@@ -134,7 +134,8 @@ private:
     void Leveret(int Art);
     void HentOverskrifter();
     void EfterCommit();
-    void VisSessionsFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
+    // Redraws the row of a line whose error is shown, and the commands' states.
+    void GentegnFejlRaekke(TKOVForretningsKlasse *Obj);
     void FoerRaekkeskift();
     void GaaTilNoegle(int Noegle);
     void Ny();

@@ -273,23 +273,23 @@ bool TfrmMomsOpgoerelse::HentAngivelser(TKOVObjectList *&Angivelser, TKOVObjectL
     if (!system || !system->aktueltMedlem())
         return false;
     const int systemNummer = system->aktueltMedlem()->systemNummer();
-    try {
-        Angivelser = MedGenforsoeg([&] {
-            FreeAndNilObjectList(Tekster);
-            return system->momsOpgoerelseFacade()->listMomsOpgoerelse(
-                Tekster, systemNummer, rbVisAlle->isChecked(), SumPrSe());
-        });
-    } catch (const EKOVSaveException &E) {
-        VisSaveFejl(E);
-        return false;
-    }
-    return true;
+    return KaldOgVisFejl(
+        fmErrorPanel1,
+        [&] {
+            Angivelser = MedGenforsoeg([&] {
+                FreeAndNilObjectList(Tekster);
+                return system->momsOpgoerelseFacade()->listMomsOpgoerelse(
+                    Tekster, systemNummer, rbVisAlle->isChecked(), SumPrSe());
+            });
+        },
+        FejlMedGridFokus());
 }
 
-void TfrmMomsOpgoerelse::VisSaveFejl(const EKOVSaveException &E)
+TFejlVisning TfrmMomsOpgoerelse::FejlMedGridFokus()
 {
-    VisFejl(fmErrorPanel1, KaldetsFejl(E));
-    fmMomsOpgoerelse1->FokuserGrid();
+    return {.Ryd = true, .KastUdenFejl = false, .Derefter = [this](const EKOVSaveException &) {
+                fmMomsOpgoerelse1->FokuserGrid();
+            }};
 }
 
 bool TfrmMomsOpgoerelse::BekraeftAdvarsler(const TMultiError &Fejl)
@@ -315,12 +315,13 @@ bool TfrmMomsOpgoerelse::GemAngivelse(TMomsTilsvarStateCO *Angivelse)
     TMomsOpgoerelseFacadeCO *facade = system->momsOpgoerelseFacade();
     const auto gem = [&](bool Bekraeftet, std::unique_ptr<TMultiError> &Advarsler) {
         TMultiError *fejl = nullptr;
-        try {
-            TKOVForretningsKlasse::Free(facade->saveMomsAngivelse(fejl, Bekraeftet, Angivelse, systemNummer));
-        } catch (const EKOVSaveException &E) {
-            VisSaveFejl(E);
+        if (!KaldOgVisFejl(
+                fmErrorPanel1,
+                [&] {
+                    TKOVForretningsKlasse::Free(facade->saveMomsAngivelse(fejl, Bekraeftet, Angivelse, systemNummer));
+                },
+                FejlMedGridFokus()))
             throw EKOVSaveException(Angivelse);
-        }
         Advarsler.reset(fejl);
     };
     std::unique_ptr<TMultiError> advarsler;
@@ -424,22 +425,24 @@ bool TfrmMomsOpgoerelse::SletAngivelse()
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
     TMomsOpgoerelseFacadeCO *facade = system->momsOpgoerelseFacade();
-    try {
-        TMultiError *fejl = nullptr;
-        facade->deleteMomsAngivelse(fejl, systemNummer, a->ObjectID(), false);
-        const std::unique_ptr<TMultiError> advarsler(fejl);
-        if (advarsler && advarsler->Count() > 0) {
-            if (!BekraeftAdvarsler(*advarsler))
-                return false;
-            TMultiError *igen = nullptr;
-            facade->deleteMomsAngivelse(igen, systemNummer, a->ObjectID(), true);
-            delete igen;
-        }
-    } catch (const EKOVSaveException &E) {
-        VisSaveFejl(E);
-        return false;
-    }
-    return fjern();
+    // Answers whether the return was deleted, its warnings confirmed.
+    const std::optional<bool> slettet = KaldOgVisFejl(
+        fmErrorPanel1,
+        [&] {
+            TMultiError *fejl = nullptr;
+            facade->deleteMomsAngivelse(fejl, systemNummer, a->ObjectID(), false);
+            const std::unique_ptr<TMultiError> advarsler(fejl);
+            if (advarsler && advarsler->Count() > 0) {
+                if (!BekraeftAdvarsler(*advarsler))
+                    return false;
+                TMultiError *igen = nullptr;
+                facade->deleteMomsAngivelse(igen, systemNummer, a->ObjectID(), true);
+                delete igen;
+            }
+            return true;
+        },
+        FejlMedGridFokus());
+    return slettet.value_or(false) && fjern();
 }
 
 void TfrmMomsOpgoerelse::Slet()
@@ -505,12 +508,14 @@ void TfrmMomsOpgoerelse::Laas(bool TastSelv)
     TMomsTilsvarStateCO *a = AktuelAngivelse();
     if (!a)
         return;
-    try {
-        TKOVForretningsKlasse::Free(TastSelv ? Controller().LaasAngivelseTastSelv(a) : Controller().LaasAngivelse(a));
-    } catch (const EKOVSaveException &E) {
-        VisSaveFejl(E);
+    if (!KaldOgVisFejl(
+            fmErrorPanel1,
+            [&] {
+                TKOVForretningsKlasse::Free(
+                    TastSelv ? Controller().LaasAngivelseTastSelv(a) : Controller().LaasAngivelse(a));
+            },
+            FejlMedGridFokus()))
         return;
-    }
     Indlaes(false);
     fmMomsOpgoerelse1->GentegnAktuelKolonne();
 }
@@ -522,14 +527,16 @@ void TfrmMomsOpgoerelse::LaasOverfoer()
         return;
     const int kolonne = fmMomsOpgoerelse1->AktuelKolonne();
     TMultiError *fejl = nullptr;
-    try {
-        if (Controller().LaasOgOverfoerTilSkat(a, fejl, false)) {
-            Indlaes(true);
-            fmMomsOpgoerelse1->SaetKolonne(kolonne);
-        }
-    } catch (const EKOVSaveException &E) {
+    if (!KaldOgVisFejl(
+            fmErrorPanel1,
+            [&] {
+                if (Controller().LaasOgOverfoerTilSkat(a, fejl, false)) {
+                    Indlaes(true);
+                    fmMomsOpgoerelse1->SaetKolonne(kolonne);
+                }
+            },
+            FejlMedGridFokus())) {
         delete fejl;
-        VisSaveFejl(E);
         return;
     }
     const std::unique_ptr<TMultiError> liste(fejl);
@@ -548,13 +555,16 @@ void TfrmMomsOpgoerelse::TestOverfoer()
         return;
     QString resultat;
     try {
-        MedGenforsoeg([&] {
-            Controller().TestOverfoerTilSkat(a, false, resultat);
-            return 0;
-        });
-    } catch (const EKOVSaveException &E) {
-        VisSaveFejl(E);
-        return;
+        if (!KaldOgVisFejl(
+                fmErrorPanel1,
+                [&] {
+                    MedGenforsoeg([&] {
+                        Controller().TestOverfoerTilSkat(a, false, resultat);
+                        return 0;
+                    });
+                },
+                FejlMedGridFokus()))
+            return;
     } catch (const std::exception &E) {
         ShowKOVMessageBox(FailureText(E), QString(), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);
         return;

@@ -103,7 +103,8 @@ private:
     // The id of the current return's printout and receipt: its orgId in the sums per SE number.
     QString AktueltId();
     bool SumPrSe() const;
-    void VisSaveFejl(const EKOVSaveException &E);
+    // How a refused command's error is shown: the panel cleared, then the grid gets the focus back.
+    TFejlVisning FejlMedGridFokus();
     void PostCommit();
     void KanBlivePlaceret(int Kolonne, bool &Tilladt);
     void Ny();

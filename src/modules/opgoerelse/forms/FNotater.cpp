@@ -298,15 +298,16 @@ void TfrmNotater::soegekriterierAendret()
         kriterie = SoegeKriterier::RELEVANTE;
     else if (rbAlleGyldige->isChecked())
         kriterie = SoegeKriterier::ALLE_GYLDIGE;
-    try {
-        const TTimeglas timeglas;
-        frameNotatListe->IndlaesNotater(kriterie);
-    } catch (const EKOVSaveException &e) {
-        VisFejl(FKaldersFejlpanel, KaldetsFejl(e));
-        FAfbrudt = true;
-        if (isVisible())
-            done(Q27ModalResult::mrCancel);
-    }
+    KaldOgVisFejl(FKaldersFejlpanel,
+        [&] {
+            const TTimeglas timeglas;
+            frameNotatListe->IndlaesNotater(kriterie);
+        },
+        {.Ryd = true, .KastUdenFejl = false, .Derefter = [this](const EKOVSaveException &) {
+             FAfbrudt = true;
+             if (isVisible())
+                 done(Q27ModalResult::mrCancel);
+         }});
 }
 
 void TfrmNotater::FokuserNotat()

@@ -679,14 +679,14 @@ void TfrmOpgaveOversigt::VisAjourfoering()
     periode->SetfraDato(opgave->datoFra());
     periode->SettilDato(opgave->datoTil());
     TDatoOgInitialStateCO *svar = nullptr;
-    try {
-        const TTimeglas timeglas;
-        svar = SystemKlasse()->opgoerelseFacade()->visInitialer(
-            opgave->opgoerelsesomraade(), periode, SystemNummer(), art);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                svar = SystemKlasse()->opgoerelseFacade()->visInitialer(
+                    opgave->opgoerelsesomraade(), periode, SystemNummer(), art);
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     const auto frigivSvar = qScopeGuard([svar] {
         if (svar)
             svar->Free();

@@ -3,7 +3,6 @@
 #include <iterator>
 #include <memory>
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -236,13 +235,6 @@ void TfrmOpgoerelseStatusBillede::UpdateControlStates()
     btnBilledtilstand->setEnabled(grid->GetCurrentObject() != nullptr);
 }
 
-void TfrmOpgoerelseStatusBillede::VisFejl(const TKOVError *Fejl)
-{
-    QApplication::beep();
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-}
-
 void TfrmOpgoerelseStatusBillede::Indlaes()
 {
     FIndlaeser = true;
@@ -256,15 +248,15 @@ void TfrmOpgoerelseStatusBillede::Indlaes()
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     TKOVForretningsKlasse::Free(FStatus);
     FStatus = CreateNew<TStatusBilledeStateCO>();
-    try {
-        MedGenforsoeg([&] {
-            FreeAndNilObjectList(liste);
-            system->opgoerelseFacade()->listBilledStatusser(
-                liste, &FFra, FStatus, system->aktueltMedlemSystemNummer(), &FTil);
-        });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            MedGenforsoeg([&] {
+                FreeAndNilObjectList(liste);
+                system->opgoerelseFacade()->listBilledStatusser(
+                    liste, &FFra, FStatus, system->aktueltMedlemSystemNummer(), &FTil);
+            });
+        },
+        {.Ryd = true, .Bip = true, .KastUdenFejl = false});
     pocStatusBilled->SetObject(FStatus);
     SaetFiltre();
     HentSammentael();
@@ -313,16 +305,16 @@ void TfrmOpgoerelseStatusBillede::Genberegn()
 
 void TfrmOpgoerelseStatusBillede::HentSammentael()
 {
-    try {
-        TStatusBilledeSammentaelStateCO *sammentael = MedGenforsoeg([this] {
-            return SystemKlasse()->opgoerelseFacade()->listKontroludfaldSammentael(
-                cbDrift->isChecked(), cbLikviditet->isChecked(), cbMoms->isChecked(), cbSkat->isChecked());
-        });
-        pocSammentael->SetObject(sammentael);
-        TKOVForretningsKlasse::Free(sammentael);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [this] {
+            TStatusBilledeSammentaelStateCO *sammentael = MedGenforsoeg([this] {
+                return SystemKlasse()->opgoerelseFacade()->listKontroludfaldSammentael(
+                    cbDrift->isChecked(), cbLikviditet->isChecked(), cbMoms->isChecked(), cbSkat->isChecked());
+            });
+            pocSammentael->SetObject(sammentael);
+            TKOVForretningsKlasse::Free(sammentael);
+        },
+        {.Ryd = true, .Bip = true, .KastUdenFejl = false});
 }
 
 void TfrmOpgoerelseStatusBillede::VisBilledtilstand()
@@ -337,14 +329,14 @@ void TfrmOpgoerelseStatusBillede::VisBilledtilstand()
 void TfrmOpgoerelseStatusBillede::GaaTilBillede()
 {
     TBundledCallsController::DiscardBundledCalls();
-    try {
-        MedGenforsoeg([] {
-            SystemKlasse()->stamoplysningerFacade()->clearCache(ServerCaches());
-            return 0;
-        });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [] {
+            MedGenforsoeg([] {
+                SystemKlasse()->stamoplysningerFacade()->clearCache(ServerCaches());
+                return 0;
+            });
+        },
+        {.Ryd = true, .Bip = true, .KastUdenFejl = false});
     const auto *billede = dynamic_cast<const TStatusBilledeTilstandStateCO *>(grid->GetCurrentObject());
     if (!billede)
         return;

@@ -12,7 +12,6 @@
 
 class QGroupBox;
 class QPushButton;
-class TKOVError;
 class TKOVObjectController;
 class TKOVRequestHandler;
 class TQ27CheckBox;
@@ -83,7 +82,6 @@ private:
     void HentSammentael();
     void VisBilledtilstand();
     void GaaTilBillede();
-    void VisFejl(const TKOVError *Fejl);
 
     TKOVDate FFra;
     TKOVDate FTil;

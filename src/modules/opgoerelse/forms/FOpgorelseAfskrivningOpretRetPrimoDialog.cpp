@@ -264,9 +264,9 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::OpsaetGrid()
     esMain->SetOnKOVPostCommit([this](QObject *) { GemAendring(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
         if (Obj && Obj->Error()) {
-            visFejlmeddelelse(Obj->Error());
+            TfrmQ27::VisFejl(fmErrorPanel, Obj->Error());
         } else if (Fejl) {
-            visFejlmeddelelse(Fejl);
+            TfrmQ27::VisFejl(fmErrorPanel, Fejl);
             if (TOpgoerelseStateCO *linie = AktuelLinie())
                 linie->SetError(Fejl->Clone());
             grOpretRetPrimo->RedrawRow(grOpretRetPrimo->Row());
@@ -373,16 +373,16 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::GaaTilKonto(bool Enter)
 void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::HentHoved(int Konto)
 {
     TOpgoerelseStateCO *hoved = nullptr;
-    try {
-        const TTimeglas timeglas;
-        hoved = MedGenforsoeg([&] {
-            return SystemKlasse()->opgoerelseBillederFacade()->danOpgoerelseStateObjekt(
-                Konto / 100, Konto % 100, FUndertype);
-        });
-    } catch (const EKOVSaveException &E) {
-        visFejlmeddelelse(KaldetsFejl(E));
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                hoved = MedGenforsoeg([&] {
+                    return SystemKlasse()->opgoerelseBillederFacade()->danOpgoerelseStateObjekt(
+                        Konto / 100, Konto % 100, FUndertype);
+                });
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     if (FHovedEget)
         TKOVForretningsKlasse::Free(FHoved);
     FHoved = hoved;
@@ -451,23 +451,26 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::IndlaesLinier()
     grid->CancelCellEdit();
     esMain->Rollback();
     try {
-        const TTimeglas timeglas;
-        TKOVObjectList *linier = MedGenforsoeg([&] {
-            return SystemKlasse()->opgoerelseBillederFacade()->listAfskrivningSpecifikation(FHentTilstand,
-                QStringLiteral("AOD_ORP"), konto.GetGrundkonto(), konto.GetSpecifikation(), FUndertype, Visning());
-        });
-        grid->ClearList();
-        if (FDetaljer)
-            FreeAndNilObjectList(FDetaljer);
-        FDetaljer = linier;
-        grid->ShowList(FDetaljer);
-        grid->GenvisEditor();
-    } catch (const EKOVSaveException &E) {
-        visFejlmeddelelse(KaldetsFejl(E));
+        KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                TKOVObjectList *linier = MedGenforsoeg([&] {
+                    return SystemKlasse()->opgoerelseBillederFacade()->listAfskrivningSpecifikation(FHentTilstand,
+                        QStringLiteral("AOD_ORP"), konto.GetGrundkonto(), konto.GetSpecifikation(), FUndertype,
+                        Visning());
+                });
+                grid->ClearList();
+                if (FDetaljer)
+                    FreeAndNilObjectList(FDetaljer);
+                FDetaljer = linier;
+                grid->ShowList(FDetaljer);
+                grid->GenvisEditor();
+            },
+            {.Ryd = true, .KastUdenFejl = false});
     } catch (const EKOVException &E) {
         const std::unique_ptr<TKOVError> fejl(
             E.Error() ? E.Error()->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
-        visFejlmeddelelse(fejl.get());
+        TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
     }
     if (raekke < grid->RowCount())
         grid->SetRow(raekke);
@@ -537,27 +540,33 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::GemAendring()
     postering->Setkvantum2Postering(linie->primoKvantum2() - linie->beregnetPrimoKvantum2());
     postering->Setbelob(PrimoAfrund(linie->primoBelob() - linie->beregnetPrimoBelob()));
     try {
-        int niveau = 0;
-        for (;;) {
-            TMultiError *s = nullptr;
-            system->posteringerFacade()->saveStatusposteringPrimo(niveau, postering, s);
-            const std::unique_ptr<TMultiError> spoergsmaal(s);
-            if (!spoergsmaal || spoergsmaal->Count() == 0)
-                break;
-            // Only a confirmed question saves at 64; declined, the typed values stay unsaved in the
-            // grid with the questions in the panel.
-            if (!TPosteringDialogUtil::BekraeftAdvarsler(spoergsmaal.get())) {
-                fmErrorPanel->VisFejlOgPanel(spoergsmaal.get(), TfmErrorPanel::tyFejl, false);
-                fmErrorPanel->FjernDubletter();
-                grOpretRetPrimo->RedrawRow(grOpretRetPrimo->Row());
-                return;
-            }
-            niveau = 64;
-        }
-        if (postering->Error())
-            visFejlmeddelelse(postering->Error());
-    } catch (const EKOVSaveException &E) {
-        visFejlmeddelelse(KaldetsFejl(E));
+        // False where a question was declined.
+        const std::optional<bool> videre = KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                int niveau = 0;
+                for (;;) {
+                    TMultiError *s = nullptr;
+                    system->posteringerFacade()->saveStatusposteringPrimo(niveau, postering, s);
+                    const std::unique_ptr<TMultiError> spoergsmaal(s);
+                    if (!spoergsmaal || spoergsmaal->Count() == 0)
+                        break;
+                    // Only a confirmed question saves at 64; declined, the typed values stay unsaved in the
+                    // grid with the questions in the panel.
+                    if (!TPosteringDialogUtil::BekraeftAdvarsler(spoergsmaal.get())) {
+                        fmErrorPanel->VisFejlOgPanel(spoergsmaal.get(), TfmErrorPanel::tyFejl, false);
+                        fmErrorPanel->FjernDubletter();
+                        grOpretRetPrimo->RedrawRow(grOpretRetPrimo->Row());
+                        return false;
+                    }
+                    niveau = 64;
+                }
+                if (postering->Error())
+                    TfrmQ27::VisFejl(fmErrorPanel, postering->Error());
+                return true;
+            },
+            {.Ryd = true, .KastUdenFejl = false});
+        if (videre == false)
+            return;
     } catch (...) {
         reqGenlaesBillede->PostRequest(nullptr);
         throw;
@@ -760,11 +769,4 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::VaelgKonto()
         TQ27KontoNr::SetIgnorerValidering(false);
     }
     edGaaTilKonto->setFocus();
-}
-
-bool TfrmOpgorelseAfskrivningOpretRetPrimoDialog::visFejlmeddelelse(const TKOVError *Fejl)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-    return true;
 }

@@ -121,8 +121,6 @@ private:
     QVariant CelleVaerdi(TOpgoerelseStateCO *Linie, int Kolonne) const;
     void SaetCelle(TOpgoerelseStateCO *Linie, int Kolonne, const QVariant &Vaerdi, TKOVError *&Fejl);
     int Visning() const;
-    // Shows Fejl in the error panel and answers true.
-    bool visFejlmeddelelse(const TKOVError *Fejl);
 
     TKOVObjectList *FLinier = nullptr;
     TKOVObjectList *FDetaljer = nullptr;

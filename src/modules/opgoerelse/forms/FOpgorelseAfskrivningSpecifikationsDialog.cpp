@@ -405,7 +405,8 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpsaetGrid()
             PosterAendring(true);
     });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisFejlPaaLinie(Obj, Fejl);
+        TfrmQ27::VisFejl(fmErrorPanel, Obj && Obj->Error() ? Obj->Error() : Fejl);
+        MarkerFejlPaaLinie(Obj, Fejl);
         Handled = true;
     });
 }
@@ -547,18 +548,20 @@ void TfrmOpgoerelseAfskrivningSpecifikation::IndlaesLinier()
     const auto gendan = qScopeGuard([grid] { grid->setUpdatesEnabled(true); });
     GlemSession();
     try {
-        const TTimeglas timeglas;
-        TKOVObjectList *linier = MedGenforsoeg([&] {
-            return SystemKlasse()->opgoerelseBillederFacade()->listAfskrivningSpecifikation(FBeregnTilstand, QString(),
-                objekt->kontoGrund(), objekt->kontoSpecifikation(), FUndertype, VisAlle() ? 1 : 0);
-        });
-        ErstatLinier(linier);
-    } catch (const EKOVSaveException &E) {
-        visFejlmeddelelse(KaldetsFejl(E));
+        KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                TKOVObjectList *linier = MedGenforsoeg([&] {
+                    return SystemKlasse()->opgoerelseBillederFacade()->listAfskrivningSpecifikation(FBeregnTilstand,
+                        QString(), objekt->kontoGrund(), objekt->kontoSpecifikation(), FUndertype, VisAlle() ? 1 : 0);
+                });
+                ErstatLinier(linier);
+            },
+            {.Ryd = true, .KastUdenFejl = false});
     } catch (const EKOVException &E) {
         const std::unique_ptr<TKOVError> fejl(
             E.Error() ? E.Error()->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
-        visFejlmeddelelse(fejl.get());
+        TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
     }
 }
 
@@ -635,10 +638,11 @@ void TfrmOpgoerelseAfskrivningSpecifikation::PosterAendring(bool Poster)
         if (grid->isVisible() && grid->isEnabled())
             grid->setFocus();
     } catch (const EKOVSaveException &E) {
-        if (slutPostering)
-            VisFejlPaaLinie(E.Object(), E.Error());
-        else
-            visFejlmeddelelse(KaldetsFejl(E));
+        if (slutPostering) {
+            TfrmQ27::VisFejl(fmErrorPanel, E.Object() && E.Object()->Error() ? E.Object()->Error() : E.Error());
+            MarkerFejlPaaLinie(E.Object(), E.Error());
+        } else
+            TfrmQ27::VisFejl(fmErrorPanel, KaldetsFejl(E));
     }
 }
 
@@ -654,47 +658,48 @@ void TfrmOpgoerelseAfskrivningSpecifikation::Beregn(bool VisFejl)
     GlemSession();
     bool ok = false;
     std::unique_ptr<TMultiError> fejl;
-    try {
-        int niveau = 0;
-        for (;;) {
-            bool beregnet = false;
-            TMultiError *f = nullptr;
-            TMultiError *m = nullptr;
-            TMultiError *s = nullptr;
-            TKOVObjectList *linier = SystemKlasse()->opgoerelseBillederFacade()->beregnAfskrivningsObjekt(
-                beregnet, QString(), f, niveau, FBeregnTilstand, m, objekt, s, FUndertype, VisAlle() ? 1 : 0);
-            fejl.reset(f);
-            const std::unique_ptr<TMultiError> meddelelser(m);
-            const std::unique_ptr<TMultiError> spoergsmaal(s);
-            if (spoergsmaal && spoergsmaal->Count() > 0) {
-                if (linier)
-                    FreeAndNilObjectList(linier);
-                if (!TPosteringDialogUtil::BekraeftAdvarsler(spoergsmaal.get()))
-                    break;
-                niveau = 64;
-                continue;
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            int niveau = 0;
+            for (;;) {
+                bool beregnet = false;
+                TMultiError *f = nullptr;
+                TMultiError *m = nullptr;
+                TMultiError *s = nullptr;
+                TKOVObjectList *linier = SystemKlasse()->opgoerelseBillederFacade()->beregnAfskrivningsObjekt(
+                    beregnet, QString(), f, niveau, FBeregnTilstand, m, objekt, s, FUndertype, VisAlle() ? 1 : 0);
+                fejl.reset(f);
+                const std::unique_ptr<TMultiError> meddelelser(m);
+                const std::unique_ptr<TMultiError> spoergsmaal(s);
+                if (spoergsmaal && spoergsmaal->Count() > 0) {
+                    if (linier)
+                        FreeAndNilObjectList(linier);
+                    if (!TPosteringDialogUtil::BekraeftAdvarsler(spoergsmaal.get()))
+                        break;
+                    niveau = 64;
+                    continue;
+                }
+                ok = beregnet;
+                if (ok && linier) {
+                    ErstatLinier(linier);
+                } else {
+                    if (linier)
+                        FreeAndNilObjectList(linier);
+                    TOpgoerelseStateCO *aktuel = AktuelLinie();
+                    if (aktuel && fejl && fejl->Count() > 0)
+                        aktuel->SetError(fejl->Clone());
+                }
+                if (meddelelser && meddelelser->Count() > 0)
+                    fmErrorPanel->VisFejlOgPanel(meddelelser.get(), TfmErrorPanel::tyFejl, false);
+                break;
             }
-            ok = beregnet;
-            if (ok && linier) {
-                ErstatLinier(linier);
-            } else {
-                if (linier)
-                    FreeAndNilObjectList(linier);
-                TOpgoerelseStateCO *aktuel = AktuelLinie();
-                if (aktuel && fejl && fejl->Count() > 0)
-                    aktuel->SetError(fejl->Clone());
-            }
-            if (meddelelser && meddelelser->Count() > 0)
-                fmErrorPanel->VisFejlOgPanel(meddelelser.get(), TfmErrorPanel::tyFejl, false);
-            break;
-        }
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *kaldetsFejl = KaldetsFejl(E);
-        visFejlmeddelelse(kaldetsFejl);
-        if (!kaldetsFejl || kaldetsFejl->Code() != UdenBeregningKode)
-            FBeregnTilstand = 2;
-    }
-    try {
+        },
+        {.Ryd = true, .KastUdenFejl = false, .Derefter = [this](const EKOVSaveException &E) {
+             const TKOVError *kaldetsFejl = KaldetsFejl(E);
+             if (!kaldetsFejl || kaldetsFejl->Code() != UdenBeregningKode)
+                 FBeregnTilstand = 2;
+         }});
+    const auto kontroller = [&] {
         FBeregn.UdfoerKontroller(FUndertype, SpecSystemNummer(), fmErrorPanel, SpecKredsNummer());
         if (fejl && fejl->Count() > 0) {
             if (!ok) {
@@ -703,11 +708,12 @@ void TfrmOpgoerelseAfskrivningSpecifikation::Beregn(bool VisFejl)
             }
             fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
         }
-    } catch (const EKOVSaveException &E) {
-        if (!VisFejl)
-            throw;
-        visFejlmeddelelse(KaldetsFejl(E));
-    }
+    };
+    // Without VisFejl the caller shows the refused line.
+    if (VisFejl)
+        KaldOgVisFejl(fmErrorPanel, kontroller, {.Ryd = true, .KastUdenFejl = false});
+    else
+        kontroller();
 }
 
 void TfrmOpgoerelseAfskrivningSpecifikation::HuskPosition()
@@ -836,15 +842,10 @@ void TfrmOpgoerelseAfskrivningSpecifikation::VisNotater()
     TModulDialoger::VisNotater(this, parametre, fmErrorPanel, -1, -1);
 }
 
-void TfrmOpgoerelseAfskrivningSpecifikation::VisFejlPaaLinie(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
+void TfrmOpgoerelseAfskrivningSpecifikation::MarkerFejlPaaLinie(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
 {
-    if (Obj && Obj->Error()) {
-        visFejlmeddelelse(Obj->Error());
+    if ((Obj && Obj->Error()) || !Fejl)
         return;
-    }
-    if (!Fejl)
-        return;
-    visFejlmeddelelse(Fejl);
     if (TOpgoerelseStateCO *linie = AktuelLinie())
         linie->SetError(Fejl->Clone());
     grAfskrivningsSpecifikation->RedrawRow(grAfskrivningsSpecifikation->Row());
@@ -927,11 +928,4 @@ bool TfrmOpgoerelseAfskrivningSpecifikation::eventFilter(QObject *Watched, QEven
         }
     }
     return TfrmQ27Dialog::eventFilter(Watched, Event);
-}
-
-bool TfrmOpgoerelseAfskrivningSpecifikation::visFejlmeddelelse(const TKOVError *Fejl)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-    return true;
 }

@@ -151,12 +151,11 @@ private:
     void VisBevaegelser();
     void VisKontokort();
     void VisNotater();
-    void VisFejlPaaLinie(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
+    // A refused line without an error of its own gets the call's error, shown on the current line.
+    void MarkerFejlPaaLinie(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
     int GaaTilKontonummer() const;
     QVariant CelleVaerdi(TOpgoerelseStateCO *Linie, int Kolonne) const;
     void SaetCelle(TOpgoerelseStateCO *Linie, int Kolonne, const QVariant &Vaerdi);
-    // Shows Fejl in the error panel and answers true.
-    bool visFejlmeddelelse(const TKOVError *Fejl);
 
     TfrmOpgorelseBillede *FBillede = nullptr;
     TKOVObjectList *FLinier = nullptr;

@@ -461,11 +461,8 @@ void TfrmOpgorelseBillede::VisNotater(QWidget *Frame, const TKOVObjectList *Nota
     // The list reads the picture's notes by its own criteria, so that accepting and saving in it
     // find the same notes again.
     if (auto *frame = qobject_cast<TfmNotatListe *>(Frame)) {
-        try {
-            frame->IndlaesNotater(notater::SoegeKriterier::RELEVANTE);
-        } catch (const EKOVSaveException &E) {
-            VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr);
-        }
+        KaldOgVisFejl(frameErrorPanel, [frame] { frame->IndlaesNotater(notater::SoegeKriterier::RELEVANTE); },
+            {.Ryd = true, .KastUdenFejl = false});
     }
 }
 

@@ -599,30 +599,33 @@ void TfrmOpgorelseBillede::Genberegn(int Art)
     frameErrorPanel->Ryd(true);
     const int systemNummer = KommandoSystemNummer();
     try {
-        bool beregnet = false;
-        const bool beregn = Art == 2
-            || (Art == 1 && system->opgoerelseFacade()->erBilledeBeroertTidlBeregnet(BilledKode(), systemNummer));
-        if (beregn) {
-            TKontoNummer14CifretStateCO *konto = nullptr;
-            beregnet = FBeregn->BeregnBillede(konto);
-            FrigivFoersteFejlKonto();
-            FFoersteFejlKonto = konto;
-            if (beregnet) {
-                const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
-                FBeregn->UdfoerKontroller(
-                    BilledKode(), systemNummer, frameErrorPanel, medlem ? medlem->kredsNummer() : -1);
-            }
-            grPrimaerKonti->setFocus();
-        }
-        if (Art != 2 || beregnet) {
-            GenindlaesData();
-        } else {
-            GaaTilFoersteFejlKonto();
-            FLinieAendret = aendret;
-        }
-    } catch (const EKOVSaveException &E) {
-        TBundledCallsController::DiscardBundledCalls();
-        VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr, false);
+        KaldOgVisFejl(frameErrorPanel,
+            [&] {
+                bool beregnet = false;
+                const bool beregn = Art == 2
+                    || (Art == 1
+                        && system->opgoerelseFacade()->erBilledeBeroertTidlBeregnet(BilledKode(), systemNummer));
+                if (beregn) {
+                    TKontoNummer14CifretStateCO *konto = nullptr;
+                    beregnet = FBeregn->BeregnBillede(konto);
+                    FrigivFoersteFejlKonto();
+                    FFoersteFejlKonto = konto;
+                    if (beregnet) {
+                        const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
+                        FBeregn->UdfoerKontroller(
+                            BilledKode(), systemNummer, frameErrorPanel, medlem ? medlem->kredsNummer() : -1);
+                    }
+                    grPrimaerKonti->setFocus();
+                }
+                if (Art != 2 || beregnet) {
+                    GenindlaesData();
+                } else {
+                    GaaTilFoersteFejlKonto();
+                    FLinieAendret = aendret;
+                }
+            },
+            {.KastUdenFejl = false,
+                .Derefter = [](const EKOVSaveException &) { TBundledCallsController::DiscardBundledCalls(); }});
     } catch (...) {
         TBundledCallsController::DiscardBundledCalls();
         throw;
@@ -725,11 +728,12 @@ void TfrmOpgorelseBillede::TjekLinie()
     for (;;) {
         TMultiError *spoergsmaal = nullptr;
         const auto frigiv = qScopeGuard([&] { delete spoergsmaal; });
-        try {
-            SystemKlasse()->opgoerelseFacade()->tjekLinie(
-                linie, linie->tjekKode(), linie->regnskabstype(), spoergsmaal, niveau, BilledKode());
-        } catch (const EKOVSaveException &E) {
-            VisFejl(frameErrorPanel, KaldetsFejl(E), linie);
+        if (!KaldOgVisFejl(frameErrorPanel,
+                [&] {
+                    SystemKlasse()->opgoerelseFacade()->tjekLinie(
+                        linie, linie->tjekKode(), linie->regnskabstype(), spoergsmaal, niveau, BilledKode());
+                },
+                {.Ryd = true, .Obj = linie, .KastUdenFejl = false})) {
             linie->SettjekKode(linie->gemtTjekKode());
             return;
         }

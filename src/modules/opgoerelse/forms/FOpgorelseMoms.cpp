@@ -210,12 +210,12 @@ void TfrmSkabelon21::IndlaesData(int Maske)
     const auto frigiv = qScopeGuard([&ud] { TKOVForretningsKlasse::Free(ud); });
     std::unique_ptr<TMultiError> meddelelser;
     std::unique_ptr<TMultiError> fejl;
-    try {
-        ud = TOpgoerelsesController::BehandlOpgoerelseMoms(BilledKode(), rbVisAlle->isChecked(),
-            rbVisAlleMoms->isChecked(), PrimaerKunNul(), TilknyttetKunNul(), meddelelser, fejl);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr);
-    }
+    KaldOgVisFejl(frameErrorPanel,
+        [&] {
+            ud = TOpgoerelsesController::BehandlOpgoerelseMoms(BilledKode(), rbVisAlle->isChecked(),
+                rbVisAlleMoms->isChecked(), PrimaerKunNul(), TilknyttetKunNul(), meddelelser, fejl);
+        },
+        {.Ryd = true, .KastUdenFejl = false});
     if (meddelelser && meddelelser->Count() > 0) {
         QApplication::beep();
         frameErrorPanel->VisFejlOgPanel(meddelelser.get(), TfmErrorPanel::tyInformation, false);
@@ -277,17 +277,18 @@ void TfrmSkabelon21::VisMomsopgoerelse()
     const bool alle = rbVisAlleMoms->isChecked();
     TKOVObjectList *tekster = nullptr;
     TKOVObjectList *angivelser = nullptr;
-    try {
-        angivelser = MedGenforsoeg([&] {
-            if (tekster)
-                FreeAndNilObjectList(tekster);
-            return system->momsOpgoerelseFacade()->listMomsOpgoerelse(
-                tekster, system->aktueltMedlem()->systemNummer(), alle, sum);
-        });
-    } catch (const EKOVSaveException &E) {
-        VisSaveFejl(E);
+    if (!KaldOgVisFejl(
+            frameErrorPanel,
+            [&] {
+                angivelser = MedGenforsoeg([&] {
+                    if (tekster)
+                        FreeAndNilObjectList(tekster);
+                    return system->momsOpgoerelseFacade()->listMomsOpgoerelse(
+                        tekster, system->aktueltMedlem()->systemNummer(), alle, sum);
+                });
+            },
+            FejlMedGridFokus()))
         return;
-    }
     frameMomsOpgoerelse->grMomsOpgoerelse->ClearList();
     frameMomsOpgoerelse->FrigivLister();
     frameMomsOpgoerelse->SaetLister(angivelser, tekster, false);
@@ -302,10 +303,11 @@ TMomsTilsvarStateCO *TfrmSkabelon21::AktuelAngivelse() const
     return frameMomsOpgoerelse->Angivelse(frameMomsOpgoerelse->AktuelKolonne() - 1);
 }
 
-void TfrmSkabelon21::VisSaveFejl(const EKOVSaveException &E)
+TFejlVisning TfrmSkabelon21::FejlMedGridFokus()
 {
-    VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr);
-    frameMomsOpgoerelse->FokuserGrid();
+    return {.Ryd = true, .KastUdenFejl = false, .Derefter = [this](const EKOVSaveException &) {
+                frameMomsOpgoerelse->FokuserGrid();
+            }};
 }
 
 void TfrmSkabelon21::Laas()
@@ -313,12 +315,9 @@ void TfrmSkabelon21::Laas()
     TMomsTilsvarStateCO *a = AktuelAngivelse();
     if (!a)
         return;
-    try {
-        TKOVForretningsKlasse::Free(Controller().LaasAngivelse(a));
-    } catch (const EKOVSaveException &E) {
-        VisSaveFejl(E);
+    if (!KaldOgVisFejl(
+            frameErrorPanel, [&] { TKOVForretningsKlasse::Free(Controller().LaasAngivelse(a)); }, FejlMedGridFokus()))
         return;
-    }
     GenindlaesEfterLaas();
 }
 
@@ -338,12 +337,10 @@ void TfrmSkabelon21::LaasTastSelv()
     TMomsTilsvarStateCO *a = AktuelAngivelse();
     if (!a)
         return;
-    try {
-        TKOVForretningsKlasse::Free(Controller().LaasAngivelseTastSelv(a));
-    } catch (const EKOVSaveException &E) {
-        VisSaveFejl(E);
+    if (!KaldOgVisFejl(
+            frameErrorPanel, [&] { TKOVForretningsKlasse::Free(Controller().LaasAngivelseTastSelv(a)); },
+            FejlMedGridFokus()))
         return;
-    }
     GenindlaesEfterLaas();
 }
 
@@ -354,11 +351,10 @@ void TfrmSkabelon21::LaasOverfoerSkat()
         return;
     TMultiError *fejl = nullptr;
     bool overfoert = false;
-    try {
-        overfoert = Controller().LaasOgOverfoerTilSkat(a, fejl, true);
-    } catch (const EKOVSaveException &E) {
+    if (!KaldOgVisFejl(
+            frameErrorPanel, [&] { overfoert = Controller().LaasOgOverfoerTilSkat(a, fejl, true); },
+            FejlMedGridFokus())) {
         delete fejl;
-        VisSaveFejl(E);
         return;
     }
     const std::unique_ptr<TMultiError> liste(fejl);
@@ -387,13 +383,16 @@ void TfrmSkabelon21::TestOverfoer()
         return;
     QString resultat;
     try {
-        MedGenforsoeg([&] {
-            Controller().TestOverfoerTilSkat(a, true, resultat);
-            return 0;
-        });
-    } catch (const EKOVSaveException &E) {
-        VisSaveFejl(E);
-        return;
+        if (!KaldOgVisFejl(
+                frameErrorPanel,
+                [&] {
+                    MedGenforsoeg([&] {
+                        Controller().TestOverfoerTilSkat(a, true, resultat);
+                        return 0;
+                    });
+                },
+                FejlMedGridFokus()))
+            return;
     } catch (const std::exception &E) {
         ShowKOVMessageBox(QStringLiteral("Fejl efter kald til Test Lås og overfør til SKAT") + FailureText(E),
             QString(), KOVMessageBox::MB_OK | KOVMessageBox::MB_ICONHAND);

@@ -61,8 +61,8 @@ private:
     void OpretMomsKontroller();
     void GenindlaesEfterLaas();
     TMomsOpgoerelseController &Controller();
-    // Shows a refused command's error and gives the grid the focus back.
-    void VisSaveFejl(const EKOVSaveException &E);
+    // How a refused command's error is shown: the panel cleared, then the grid gets the focus back.
+    TFejlVisning FejlMedGridFokus();
 
     std::unique_ptr<TMomsOpgoerelseController> FController;
     bool FOptaget = false;

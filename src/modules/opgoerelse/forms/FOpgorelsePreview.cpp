@@ -307,12 +307,12 @@ void TfrmOpgorelsePreview::Indlaes(bool Beregn)
     bool intern = rbInterntRegnskab->isChecked();
     int version = FVersion;
     TPreviewSvar svar;
-    try {
-        FController->BehandlPreview(
-            BilledKode(), FUdgave, false, cbSidsteAar->isChecked(), !Beregn, intern, version, svar);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr);
-    }
+    KaldOgVisFejl(frameErrorPanel,
+        [&] {
+            FController->BehandlPreview(
+                BilledKode(), FUdgave, false, cbSidsteAar->isChecked(), !Beregn, intern, version, svar);
+        },
+        {.Ryd = true, .KastUdenFejl = false});
     FBestillingsnummer = svar.Bestillingsnummer;
     if (svar.Meddelelser && svar.Meddelelser->Count() > 0) {
         QApplication::beep();

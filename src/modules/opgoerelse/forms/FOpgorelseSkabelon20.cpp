@@ -400,18 +400,22 @@ void TfrmSkabelon20::IndlaesData()
         });
     };
     try {
-        kald();
-        while (ud && !ud->spoergsmaal().isEmpty()) {
-            const std::unique_ptr<TMultiError> spoergsmaal(TMultiError::CreateFromStates(ud->spoergsmaal(), true));
-            if (!TOpgoerelsesController::BekraeftSpoergsmaal(spoergsmaal.get()))
-                break;
-            FInd->SetOpfriskAnfordring(Bekraeftet);
-            kald();
+        if (!KaldOgVisFejl(frameErrorPanel,
+                [&] {
+                    kald();
+                    while (ud && !ud->spoergsmaal().isEmpty()) {
+                        const std::unique_ptr<TMultiError> spoergsmaal(
+                            TMultiError::CreateFromStates(ud->spoergsmaal(), true));
+                        if (!TOpgoerelsesController::BekraeftSpoergsmaal(spoergsmaal.get()))
+                            break;
+                        FInd->SetOpfriskAnfordring(Bekraeftet);
+                        kald();
+                    }
+                },
+                {.Ryd = true, .KastUdenFejl = false})) {
+            TKOVForretningsKlasse::Free(ud);
+            return;
         }
-    } catch (const EKOVSaveException &E) {
-        TKOVForretningsKlasse::Free(ud);
-        VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr);
-        return;
     } catch (const EInvalidStateException &E) {
         // A refused calculation (a locked task) is the user's to read, not an error of the program.
         TKOVForretningsKlasse::Free(ud);
@@ -517,14 +521,14 @@ void TfrmSkabelon20::OpdaterAegtefaelle()
     const TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;
     bool aegtefaelle = false;
     if (medlem) {
-        try {
-            TBeskatningsformStateCO *form = MedGenforsoeg(
-                [&] { return system->stamoplysningerFacade()->hentBeskatningsform(medlem->systemNummer(), true); });
-            aegtefaelle = form && form->aegteFaelleStatus() > 1;
-            TKOVForretningsKlasse::Free(form);
-        } catch (const EKOVSaveException &E) {
-            VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr, false);
-        }
+        KaldOgVisFejl(frameErrorPanel,
+            [&] {
+                TBeskatningsformStateCO *form = MedGenforsoeg(
+                    [&] { return system->stamoplysningerFacade()->hentBeskatningsform(medlem->systemNummer(), true); });
+                aegtefaelle = form && form->aegteFaelleStatus() > 1;
+                TKOVForretningsKlasse::Free(form);
+            },
+            {.KastUdenFejl = false});
     }
     rbAegtefaelle->setEnabled(aegtefaelle);
 }
@@ -603,11 +607,8 @@ void TfrmSkabelon20::IndlaesFane(int Fane, bool MedKontroller)
     const int dele = BilledDele();
     if (MedKontroller) {
         if (dele & DelNotater) {
-            try {
-                frameNotater->IndlaesNotater(notater::SoegeKriterier::RELEVANTE);
-            } catch (const EKOVSaveException &E) {
-                VisFejl(frameErrorPanel, KaldetsFejl(E), nullptr, false);
-            }
+            KaldOgVisFejl(frameErrorPanel, [this] { frameNotater->IndlaesNotater(notater::SoegeKriterier::RELEVANTE); },
+                {.KastUdenFejl = false});
         }
         frameKontrolUdfald->IndlaesKontrolUdfald(BilledKode(), false, TfmKontrolUdfald::lkRelevante);
     }

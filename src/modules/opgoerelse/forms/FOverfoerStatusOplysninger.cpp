@@ -56,45 +56,41 @@ TfrmOverfoerStatusOplysninger::TfrmOverfoerStatusOplysninger(TfmErrorPanel *Ejer
     SetFirstControl(pbOverfoer);
 }
 
-bool TfrmOverfoerStatusOplysninger::KaldOgVisFejl(const std::function<void()> &Kald)
-{
-    if (TfrmQ27::KaldOgVisFejl(FEjersFejlpanel, Kald))
-        return true;
-    QApplication::beep();
-    return false;
-}
-
 void TfrmOverfoerStatusOplysninger::Overfoer()
 {
     TSystemKlasse *system = SystemKlasse();
-    KaldOgVisFejl([&] {
-        TTimeglas timeglas;
-        BekraeftOgSendIgen<TMultiError>(
-            [&](TMultiError *&Advarsler, int Accept) {
-                TMultiError *fejl = nullptr;
-                system->opgoerelseFacade()->overfoerStatusSeddel(fejl, system->opgaveValgFradato(), Accept, Advarsler,
-                    FacadeCalls::MedlemSystemNummer(), system->opgaveValgTildato());
-                const std::unique_ptr<TMultiError> fejlListe(fejl);
-                // The server's errors end the transfer; warnings that came with them are not asked.
-                if (fejlListe && fejlListe->Count() > 0) {
-                    if (FEjersFejlpanel)
-                        FEjersFejlpanel->VisFejlOgPanel(fejlListe.get(), TfmErrorPanel::tyFejl, false);
-                    delete std::exchange(Advarsler, nullptr);
-                }
-            },
-            [](const TMultiError &) { return kAdvarslerAccepteret; });
-    });
+    KaldOgVisFejl(FEjersFejlpanel,
+        [&] {
+            TTimeglas timeglas;
+            BekraeftOgSendIgen<TMultiError>(
+                [&](TMultiError *&Advarsler, int Accept) {
+                    TMultiError *fejl = nullptr;
+                    system->opgoerelseFacade()->overfoerStatusSeddel(fejl, system->opgaveValgFradato(), Accept,
+                        Advarsler, FacadeCalls::MedlemSystemNummer(), system->opgaveValgTildato());
+                    const std::unique_ptr<TMultiError> fejlListe(fejl);
+                    // The server's errors end the transfer; warnings that came with them are not asked.
+                    if (fejlListe && fejlListe->Count() > 0) {
+                        if (FEjersFejlpanel)
+                            FEjersFejlpanel->VisFejlOgPanel(fejlListe.get(), TfmErrorPanel::tyFejl, false);
+                        delete std::exchange(Advarsler, nullptr);
+                    }
+                },
+                [](const TMultiError &) { return kAdvarslerAccepteret; });
+        },
+        {.Bip = true});
     done(Q27ModalResult::mrOk);
 }
 
 void TfrmOverfoerStatusOplysninger::Annuller()
 {
     TSystemKlasse *system = SystemKlasse();
-    KaldOgVisFejl([&] {
-        TTimeglas timeglas;
-        system->opgoerelseFacade()->annullerStatusSeddel(
-            system->opgaveValgFradato(), FacadeCalls::MedlemSystemNummer(), system->opgaveValgTildato());
-    });
+    KaldOgVisFejl(FEjersFejlpanel,
+        [&] {
+            TTimeglas timeglas;
+            system->opgoerelseFacade()->annullerStatusSeddel(
+                system->opgaveValgFradato(), FacadeCalls::MedlemSystemNummer(), system->opgaveValgTildato());
+        },
+        {.Bip = true});
     done(Q27ModalResult::mrCancel);
 }
 
@@ -107,11 +103,13 @@ void TfrmOverfoerStatusOplysninger::Afvis()
     spoergsmaal->SetTitle(QString::fromUtf8("Bekræft"));
     if (system->ShowError(spoergsmaal.get(), nullptr) != KOVMessageBox::IDYES)
         return;
-    KaldOgVisFejl([&] {
-        TTimeglas timeglas;
-        system->opgoerelseFacade()->afvisStatusSeddel(
-            system->opgaveValgFradato(), FacadeCalls::MedlemSystemNummer(), system->opgaveValgTildato());
-    });
+    KaldOgVisFejl(FEjersFejlpanel,
+        [&] {
+            TTimeglas timeglas;
+            system->opgoerelseFacade()->afvisStatusSeddel(
+                system->opgaveValgFradato(), FacadeCalls::MedlemSystemNummer(), system->opgaveValgTildato());
+        },
+        {.Bip = true});
     done(Q27ModalResult::mrCancel);
 }
 

@@ -36,9 +36,6 @@ public:
     void Afvis();
 
 private:
-    // Runs a server call; its error goes to the owner's panel, with a beep.
-    bool KaldOgVisFejl(const std::function<void()> &Kald);
-
     TfmErrorPanel *FEjersFejlpanel;
 };
 

@@ -114,7 +114,8 @@ TfrmPrisGrupper::TfrmPrisGrupper(QWidget *Owner)
 
     esPrisgrupper->SetOnKOVPostCommit([this](QObject *) { EfterCommit(); });
     esPrisgrupper->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        VisSessionsFejl(Obj, Fejl);
+        TfrmQ27::VisFejl(errPanel, Fejl, Obj);
+        GentegnFejlRaekke(Obj);
         Handled = true;
     });
     TfmNiveauRamme::ForbindNiveauKnapper(this, rbLand, rbKreds, rbEjendom, [this](int Niveau) { NiveauValgt(Niveau); });
@@ -187,11 +188,11 @@ void TfrmPrisGrupper::OpretMenuer()
     connect(mniNy, &QAction::triggered, this, [this] { Ny(); });
     // A copy is the current row saved as the commit saves it.
     connect(mniKopi, &QAction::triggered, this, [this] {
-        try {
-            EfterCommit();
-        } catch (const EKOVSaveException &E) {
-            VisSessionsFejl(AktuelPrisgruppe(), KaldetsFejl(E));
-        }
+        TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
+        KaldOgVisFejl(errPanel, [this] { EfterCommit(); },
+            {.Ryd = true, .Obj = gruppe, .KastUdenFejl = false, .Derefter = [this, gruppe](const EKOVSaveException &) {
+                 GentegnFejlRaekke(gruppe);
+             }});
     });
     connect(mniSletPrisgruppe, &QAction::triggered, this, [this] { SletPrisgruppe(); });
     connect(mniStopPrisgruppe, &QAction::triggered, this, [this] { StopPrisgruppe(); });
@@ -321,11 +322,8 @@ void TfrmPrisGrupper::Genindlaes()
 {
     const TTimeglas timeglas;
     const TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
-    try {
-        FHentning->genlaesLinie(TIntegerGKItem(gruppe ? gruppe->prisgruppeNummer() : 0));
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
-    }
+    KaldOgVisFejl(errPanel, [&] { FHentning->genlaesLinie(TIntegerGKItem(gruppe ? gruppe->prisgruppeNummer() : 0)); },
+        {.Ryd = true, .KastUdenFejl = false});
     UpdateControlStates();
 }
 
@@ -370,12 +368,14 @@ void TfrmPrisGrupper::HentOverskrifter()
         ? FStartVaerdier->formel
         : 0;
     TPrisgruppeOverskriftStateCO *overskrift = nullptr;
-    try {
-        overskrift = MedGenforsoeg([&] {
-            return SystemKlasse()->prisgruppeFacade()->hentPrisgruppeOverskrift(formel, gruppe->prisgruppeNummer());
-        });
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
+    if (!KaldOgVisFejl(errPanel,
+            [&] {
+                overskrift = MedGenforsoeg([&] {
+                    return SystemKlasse()->prisgruppeFacade()->hentPrisgruppeOverskrift(
+                        formel, gruppe->prisgruppeNummer());
+                });
+            },
+            {.Ryd = true, .KastUdenFejl = false})) {
         FBevarFejl = true;
         return;
     }
@@ -432,9 +432,8 @@ void TfrmPrisGrupper::EfterCommit()
     UpdateControlStates();
 }
 
-void TfrmPrisGrupper::VisSessionsFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl)
+void TfrmPrisGrupper::GentegnFejlRaekke(TKOVForretningsKlasse *Obj)
 {
-    TfrmQ27::VisFejl(errPanel, Fejl, Obj);
     if (Obj) {
         const int raekke = grPrisgrupper->GetObjectList()->IndexOf(Obj);
         if (raekke >= 0)
@@ -504,17 +503,19 @@ void TfrmPrisGrupper::SletVersion()
             {PrisgruppeDato(gruppe->fraDato()), PrisgruppeDato(gruppe->tilDato()),
                 QString::number(gruppe->prisgruppeNummer())}))
         return;
-    try {
-        if (TKOVCorbaObject::IsNewID(gruppe)) {
-            esPrisgrupper->RemoveObject(gruppe);
-            grPrisgrupper->RemoveObject(gruppe);
-        } else {
-            FValg->SetSletMaade(0);
-            FHentning->sletMarkeredeLinier();
-        }
-    } catch (const EKOVSaveException &E) {
-        VisSessionsFejl(gruppe, KaldetsFejl(E));
-    }
+    KaldOgVisFejl(errPanel,
+        [&] {
+            if (TKOVCorbaObject::IsNewID(gruppe)) {
+                esPrisgrupper->RemoveObject(gruppe);
+                grPrisgrupper->RemoveObject(gruppe);
+            } else {
+                FValg->SetSletMaade(0);
+                FHentning->sletMarkeredeLinier();
+            }
+        },
+        {.Ryd = true, .Obj = gruppe, .KastUdenFejl = false, .Derefter = [&](const EKOVSaveException &) {
+             GentegnFejlRaekke(gruppe);
+         }});
     UpdateControlStates();
     grPrisgrupper->setFocus();
 }
@@ -529,17 +530,19 @@ void TfrmPrisGrupper::SletPrisgruppe()
         return;
     if (FValg->Kreds() != -1 || FValg->SystemNummer() != -1)
         return;
-    try {
-        if (TKOVCorbaObject::IsNewID(gruppe)) {
-            esPrisgrupper->RemoveObject(gruppe);
-            grPrisgrupper->RemoveObject(gruppe);
-        } else {
-            FValg->SetSletMaade(1);
-            FHentning->sletMarkeredeLinier();
-        }
-    } catch (const EKOVSaveException &E) {
-        VisSessionsFejl(gruppe, KaldetsFejl(E));
-    }
+    KaldOgVisFejl(errPanel,
+        [&] {
+            if (TKOVCorbaObject::IsNewID(gruppe)) {
+                esPrisgrupper->RemoveObject(gruppe);
+                grPrisgrupper->RemoveObject(gruppe);
+            } else {
+                FValg->SetSletMaade(1);
+                FHentning->sletMarkeredeLinier();
+            }
+        },
+        {.Ryd = true, .Obj = gruppe, .KastUdenFejl = false, .Derefter = [&](const EKOVSaveException &) {
+             GentegnFejlRaekke(gruppe);
+         }});
     UpdateControlStates();
     grPrisgrupper->setFocus();
 }
@@ -553,12 +556,12 @@ void TfrmPrisGrupper::StopPrisgruppe()
     if (!Spoerg(SpoergStop, {QString::number(gruppe->prisgruppeNummer()), PrisgruppeOpgaveSlut()}))
         return;
     errPanel->RydFejl();
-    try {
-        const TTimeglas timeglas;
-        SystemKlasse()->prisgruppeFacade()->stopPrisgruppe(gruppe);
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(errPanel, KaldetsFejl(E));
-    }
+    KaldOgVisFejl(errPanel,
+        [&] {
+            const TTimeglas timeglas;
+            SystemKlasse()->prisgruppeFacade()->stopPrisgruppe(gruppe);
+        },
+        {.Ryd = true, .KastUdenFejl = false});
     const int raekke = grPrisgrupper->GetObjectList()->IndexOf(gruppe);
     if (raekke >= 0)
         grPrisgrupper->RedrawRow(raekke);

@@ -102,7 +102,8 @@ private:
     void HentOverskrifter();
     void AnvendStartVaerdier();
     void EfterCommit();
-    void VisSessionsFejl(TKOVForretningsKlasse *Obj, const TKOVError *Fejl);
+    // Redraws the row of a line whose error is shown, and the commands' states.
+    void GentegnFejlRaekke(TKOVForretningsKlasse *Obj);
     void FoerRaekkeskift();
     bool Spoerg(int Kode, const QStringList &Argumenter) const;
     void Ny();

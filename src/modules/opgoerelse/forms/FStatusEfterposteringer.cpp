@@ -534,13 +534,8 @@ void TfrmStatusEfterposteringer::Hent(const std::function<TKOVObjectList *()> &K
     framePosteringer->VisPosteringer(nullptr);
     TKOVObjectList *liste = nullptr;
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
-    try {
-        liste = MedGenforsoeg(Kald);
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E))
-            TfrmQ27::VisFejl(frameErrorPanel, fejl, nullptr, false);
+    if (!TfrmQ27::KaldOgVisFejl(frameErrorPanel, [&] { liste = MedGenforsoeg(Kald); }, {.KastUdenFejl = false}))
         return;
-    }
     framePosteringer->VisPosteringer(liste);
 }
 

@@ -525,11 +525,6 @@ void TfrmTekstSumLinier::VisMaaleKolonner()
     resize(width() + (vis ? 1 : -1) * (50 + 50 + 40 + 4), height());
 }
 
-void TfrmTekstSumLinier::VisKode(int Kode, const QStringList &Tekster)
-{
-    VisFejl(fmErrorPanel, Kode, Tekster, true);
-}
-
 bool TfrmTekstSumLinier::LandmandTjek()
 {
     TSystemKlasse *system = SystemKlasse();
@@ -538,7 +533,7 @@ bool TfrmTekstSumLinier::LandmandTjek()
         return true;
     const QString nr = edBestillingsnr->text().trimmed();
     if (nr.isEmpty()) {
-        VisKode(UdfyldBestilling);
+        VisFejl(fmErrorPanel, UdfyldBestilling);
         edBestillingsnr->setFocus();
         return false;
     }
@@ -563,11 +558,11 @@ bool TfrmTekstSumLinier::LandmandTjek()
         udgave = udgave || (!u.isEmpty() && QString(l->udgave()) == u);
     }
     if (!bestilling) {
-        VisKode(LandmandBestilling, {nr, QString::number(brugertype)});
+        VisFejl(fmErrorPanel, LandmandBestilling, {nr, QString::number(brugertype)});
         return false;
     }
     if (!udgave) {
-        VisKode(LandmandUdgave, {nr, u, QString::number(brugertype)});
+        VisFejl(fmErrorPanel, LandmandUdgave, {nr, u, QString::number(brugertype)});
         return false;
     }
     return true;
@@ -579,25 +574,26 @@ bool TfrmTekstSumLinier::BestillingTjek()
     if (nr == QLatin1String("-1"))
         return false;
     if (nr.isEmpty()) {
-        VisKode(UdfyldBestilling);
+        VisFejl(fmErrorPanel, UdfyldBestilling);
         edBestillingsnr->setFocus();
         return false;
     }
     QString navn;
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->hentUdskriftNavn(nr.toInt(), navn); });
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = KaldetsFejl(E);
-        if (fejl && fejl->Code() == UdfyldBestilling) {
-            VisListe(nullptr);
-            FBestilling = -1;
-            OpdaterKommandoer();
-        }
-        VisFejl(fmErrorPanel, fejl, nullptr, true);
-        QTimer::singleShot(0, this, [this] { edBestillingsnr->setFocus(); });
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->hentUdskriftNavn(nr.toInt(), navn); });
+            },
+            {.Ryd = true, .KastUdenFejl = false, .Derefter = [this](const EKOVSaveException &E) {
+                 const TKOVError *fejl = KaldetsFejl(E);
+                 if (fejl && fejl->Code() == UdfyldBestilling) {
+                     VisListe(nullptr);
+                     FBestilling = -1;
+                     OpdaterKommandoer();
+                 }
+                 QTimer::singleShot(0, this, [this] { edBestillingsnr->setFocus(); });
+             }}))
         return false;
-    }
     edBestillingsTekst->setText(navn);
     return true;
 }
@@ -609,22 +605,24 @@ bool TfrmTekstSumLinier::UdgaveTjek()
         return false;
     QString navn;
     const int kreds = FNiveau == u'L' ? -1 : SystemKlasse()->aktuelKredsnr();
-    try {
-        const TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            SystemKlasse()->bestillingsModulFacade()->hentUdgaveNavn(nr.toInt(), kreds, edUdgave->text().at(0), navn);
-        });
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = KaldetsFejl(E);
-        if (fejl && fejl->Code() == UkendtUdgave) {
-            VisListe(nullptr);
-            FBestilling = -1;
-            OpdaterKommandoer();
-        }
-        VisFejl(fmErrorPanel, fejl, nullptr, true);
-        QTimer::singleShot(0, this, [this] { edBestillingsnr->setFocus(); });
+    if (!KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                const TTimeglas timeglas;
+                MedGenforsoeg([&] {
+                    SystemKlasse()->bestillingsModulFacade()->hentUdgaveNavn(
+                        nr.toInt(), kreds, edUdgave->text().at(0), navn);
+                });
+            },
+            {.Ryd = true, .KastUdenFejl = false, .Derefter = [this](const EKOVSaveException &E) {
+                 const TKOVError *fejl = KaldetsFejl(E);
+                 if (fejl && fejl->Code() == UkendtUdgave) {
+                     VisListe(nullptr);
+                     FBestilling = -1;
+                     OpdaterKommandoer();
+                 }
+                 QTimer::singleShot(0, this, [this] { edBestillingsnr->setFocus(); });
+             }}))
         return false;
-    }
     edUdgaveTxt->setText(navn);
     return true;
 }
@@ -783,7 +781,7 @@ void TfrmTekstSumLinier::FindNote(const QString &Note)
     if (raekke >= 0)
         grTekstSumLinier->GotoCell(kTslTekst, grTekstSumLinier->FixedRows() + raekke);
     if (fundet < 0)
-        VisKode(NoteIkkeFundet);
+        VisFejl(fmErrorPanel, NoteIkkeFundet);
 }
 
 void TfrmTekstSumLinier::NyTekst()
@@ -860,7 +858,7 @@ bool TfrmTekstSumLinier::eventFilter(QObject *Watched, QEvent *Event)
         const QString u = edUdgave->text().toUpper();
         edUdgave->setText(u);
         if (u.size() != 1 || u.at(0) < u'A' || u.at(0) > u'J') {
-            VisKode(UgyldigUdgave);
+            VisFejl(fmErrorPanel, UgyldigUdgave);
             QTimer::singleShot(0, this, [this] { edUdgave->setFocus(); });
         }
     }

@@ -103,7 +103,6 @@ private:
     bool TekstVedligehold() const;
     bool MaaRedigere(TKOVForretningsKlasse *Obj, int Kolonne) const;
     TTekstSumLinierStateCO *AktuelLinie() const;
-    void VisKode(int Kode, const QStringList &Tekster = {});
 
     QChar FNiveau = QLatin1Char('L');
     int FBestilling = -1;

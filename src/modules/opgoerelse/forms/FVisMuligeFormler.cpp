@@ -250,12 +250,6 @@ int TfrmVisMuligeFormler::ValgtFormel() const
     return FOverfoert && linie && !linie->SkilleObjekt() ? linie->formelNummer() : 0;
 }
 
-void TfrmVisMuligeFormler::VisFejlKode(int Kode)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
-}
-
 void TfrmVisMuligeFormler::GaaTilFormel(int Nummer)
 {
     fmErrorPanel->RydOgSkjul();
@@ -271,11 +265,11 @@ void TfrmVisMuligeFormler::GaaTilFormel(int Nummer)
         grFormler->GotoCell(0, raekke);
         grFormler->setFocus(Qt::OtherFocusReason);
         if (linie->formelNummer() > Nummer)
-            VisFejlKode(FejlIkkeFormel);
+            VisFejl(fmErrorPanel, FejlIkkeFormel);
         UpdateControlStates();
         return;
     }
-    VisFejlKode(FejlIngenFormel);
+    VisFejl(fmErrorPanel, FejlIngenFormel);
 }
 
 void TfrmVisMuligeFormler::PilNed()

@@ -80,7 +80,6 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    void VisFejlKode(int Kode);
     void VejledningValgt();
     void KontoValgt();
     void VaelgKonto();

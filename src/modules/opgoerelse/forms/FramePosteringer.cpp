@@ -204,7 +204,7 @@ TfmPosteringer::TfmPosteringer(QWidget *Parent)
     esMain->SetOnKOVPostCommit([this](QObject *) { esMainKOVPostCommit(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         const TKOVError *fejl = Error ? Error : (Obj ? Obj->Error() : nullptr);
-        VisFejl(fejl);
+        TfrmQ27::VisFejl(FFejlPanel, fejl, nullptr, false);
         if (Obj)
             grPosteringer->RedrawRow(grPosteringer->RowOfObject(Obj));
         Handled = true;
@@ -392,12 +392,6 @@ void TfmPosteringer::SpejlFelt(TPosteringStateCO *P, const QString &Egenskab)
     grPosteringer->RedrawRow(grPosteringer->RowOfObject(c));
 }
 
-void TfmPosteringer::VisFejl(const TKOVError *Fejl)
-{
-    if (Fejl && FFejlPanel)
-        TfrmQ27::VisFejl(FFejlPanel, Fejl, nullptr, false);
-}
-
 void TfmPosteringer::esMainKOVPreCommit()
 {
     TPosteringStateCO *p = AktuelPostering();
@@ -442,7 +436,7 @@ bool TfmPosteringer::GemPostering(TPosteringStateCO *P)
         FFejlPanel->Ryd(true);
     const auto genvis = qScopeGuard([this, P] {
         if (P->Error())
-            VisFejl(P->Error());
+            TfrmQ27::VisFejl(FFejlPanel, P->Error(), nullptr, false);
         GenvisPosteringer(P);
     });
     TPosteringerFacadeCO *facade = SystemKlasse()->posteringerFacade();
@@ -607,13 +601,13 @@ bool TfmPosteringer::SletPosteringMedModpostering(TPosteringStateCO *P)
             const TKOVError *kaldetsFejl = TfrmQ27::KaldetsFejl(E);
             if (!kaldetsFejl && !P->Error())
                 throw;
-            VisFejl(kaldetsFejl ? kaldetsFejl : P->Error());
+            TfrmQ27::VisFejl(FFejlPanel, kaldetsFejl ? kaldetsFejl : P->Error(), nullptr, false);
             return false;
         }
         const std::unique_ptr<TMultiError> forste(fejl);
         const std::unique_ptr<TMultiError> spoergsmaal(modtaget);
         if (forste && forste->Count() > 0) {
-            VisFejl(forste.get());
+            TfrmQ27::VisFejl(FFejlPanel, forste.get(), nullptr, false);
             return false;
         }
         if (!spoergsmaal || spoergsmaal->Count() == 0)

@@ -109,7 +109,6 @@ private:
     void FjernLokalt(TPosteringStateCO *P);
     void KobModposteringer();
     void RydModposteringer();
-    void VisFejl(const TKOVError *Fejl);
     void AabnBilag();
 
     TfmErrorPanel *FFejlPanel = nullptr;

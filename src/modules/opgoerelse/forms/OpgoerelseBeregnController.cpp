@@ -30,13 +30,8 @@ int BeregnSystemNummer()
     return system && system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
 }
 
-// The refusal of a call in the panel, replacing what it showed.
-void VisBeregnFejl(TfmErrorPanel *Panel, const TKOVError *Fejl)
-{
-    QApplication::beep();
-    if (Panel && Fejl)
-        Panel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, true);
-}
+// The refusal of a call in the panel after a beep, replacing what it showed.
+const TFejlVisning kBeregnFejlVisning{.Ryd = true, .Bip = true, .KastUdenFejl = false};
 
 std::unique_ptr<TKOVError> FejlAfUndtagelse(const EInvalidStateException &E)
 {
@@ -73,18 +68,20 @@ bool TOpgoerelseBeregnController::HentIndhold(int Maske)
     TTimeglas timeglas;
     TOpgoerelseBilledIndhold &indhold = FBillede->Indhold();
     TKOVError *meddelelser = nullptr;
-    try {
-        MedGenforsoeg([&] {
-            delete meddelelser;
-            meddelelser = nullptr;
-            SystemKlasse()->opgoerelseBillederFacade()->beregnOpgoerelse(FBillede->BilledKode(), Maske, meddelelser,
-                indhold.Notater, indhold.PrimaerKonti, indhold.PrimaerSupplerende, FBillede->PrimaerKunNul(),
-                indhold.SekundaerKonti, indhold.SekundaerSupplerende, FBillede->TilknyttetKunNul(),
-                FBillede->VisAlle());
-        });
-    } catch (const EKOVSaveException &E) {
+    if (!TfrmQ27::KaldOgVisFejl(
+            FBillede->FejlPanel(),
+            [&] {
+                MedGenforsoeg([&] {
+                    delete meddelelser;
+                    meddelelser = nullptr;
+                    SystemKlasse()->opgoerelseBillederFacade()->beregnOpgoerelse(FBillede->BilledKode(), Maske,
+                        meddelelser, indhold.Notater, indhold.PrimaerKonti, indhold.PrimaerSupplerende,
+                        FBillede->PrimaerKunNul(), indhold.SekundaerKonti, indhold.SekundaerSupplerende,
+                        FBillede->TilknyttetKunNul(), FBillede->VisAlle());
+                });
+            },
+            kBeregnFejlVisning)) {
         delete meddelelser;
-        VisBeregnFejl(FBillede->FejlPanel(), TfrmQ27::KaldetsFejl(E));
         return false;
     }
     const std::unique_ptr<TKOVError> frigiv(meddelelser);
@@ -136,10 +133,12 @@ bool TOpgoerelseBeregnController::BeregnBillede(TKontoNummer14CifretStateCO *&Fo
             vaegt = 64;
         }
     } catch (const EInvalidStateException &E) {
-        VisBeregnFejl(panel, FejlAfUndtagelse(E).get());
+        QApplication::beep();
+        TfrmQ27::VisFejl(panel, FejlAfUndtagelse(E).get());
         return false;
     } catch (const PosteringSaveException &E) {
-        VisBeregnFejl(panel, E.Error());
+        QApplication::beep();
+        TfrmQ27::VisFejl(panel, E.Error());
         TKOVForretningsKlasse::Free(FoersteFejlKonto);
         FoersteFejlKonto = E.Konto();
         if (FoersteFejlKonto) {
@@ -149,7 +148,8 @@ bool TOpgoerelseBeregnController::BeregnBillede(TKontoNummer14CifretStateCO *&Fo
         }
         return false;
     } catch (const EKOVSaveException &E) {
-        VisBeregnFejl(panel, TfrmQ27::KaldetsFejl(E));
+        QApplication::beep();
+        TfrmQ27::VisFejl(panel, TfrmQ27::KaldetsFejl(E));
         return false;
     }
     // Without errors there is no account in error to go to.
@@ -198,29 +198,28 @@ bool TOpgoerelseBeregnController::TjekBillede(const TKOVObjectList *Linier)
             konti->Add(konto);
     }
     TTimeglas timeglas;
-    try {
-        MedGenforsoeg([&] {
-            SystemKlasse()->opgoerelseFacade()->tjekBillede(konti, BeregnSystemNummer(), FBillede->BilledKode());
-        });
-    } catch (const EKOVSaveException &E) {
-        VisBeregnFejl(FBillede->FejlPanel(), TfrmQ27::KaldetsFejl(E));
-        return false;
-    }
-    return true;
+    return TfrmQ27::KaldOgVisFejl(
+        FBillede->FejlPanel(),
+        [&] {
+            MedGenforsoeg([&] {
+                SystemKlasse()->opgoerelseFacade()->tjekBillede(konti, BeregnSystemNummer(), FBillede->BilledKode());
+            });
+        },
+        kBeregnFejlVisning);
 }
 
 bool TOpgoerelseBeregnController::UdfoerKontroller(
     const QString &BilledKode, int SystemNummer, TfmErrorPanel *Panel, int KredsNummer)
 {
     TTimeglas timeglas;
-    try {
-        // The facade is fetched again for the repeat: a new session makes new facade objects.
-        MedGenforsoeg([&] { SystemKlasse()->kontrolFacade()->udforKontroller(BilledKode, KredsNummer, SystemNummer); });
-    } catch (const EKOVSaveException &E) {
-        VisBeregnFejl(Panel ? Panel : FBillede->FejlPanel(), TfrmQ27::KaldetsFejl(E));
-        return false;
-    }
-    return true;
+    // The facade is fetched again for the repeat: a new session makes new facade objects.
+    return TfrmQ27::KaldOgVisFejl(
+        Panel ? Panel : FBillede->FejlPanel(),
+        [&] {
+            MedGenforsoeg(
+                [&] { SystemKlasse()->kontrolFacade()->udforKontroller(BilledKode, KredsNummer, SystemNummer); });
+        },
+        kBeregnFejlVisning);
 }
 
 void TOpgoerelseBeregnController::NummererRaekkefoelge(TKOVObjectList *Liste)

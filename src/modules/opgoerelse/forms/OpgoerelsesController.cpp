@@ -183,16 +183,15 @@ bool TOpgoerelsesBillederController::OpretPrisgruppe(
     }
     TKOVDate dato;
     dato.SetAsInteger(system->opgaveValgTildato());
-    try {
-        MedGenforsoeg([&] {
-            system->prisgruppeFacade()->savePrisgruppe(
-                system->aktueltMedlem()->kredsNummer(), prisgruppe, system->aktueltMedlem()->systemNummer(), &dato);
-        });
-    } catch (const EKOVSaveException &E) {
-        QApplication::beep();
-        TfrmQ27::VisFejl(Fejlpanel, TfrmQ27::KaldetsFejl(E), prisgruppe);
+    if (!TfrmQ27::KaldOgVisFejl(Fejlpanel,
+            [&] {
+                MedGenforsoeg([&] {
+                    system->prisgruppeFacade()->savePrisgruppe(system->aktueltMedlem()->kredsNummer(), prisgruppe,
+                        system->aktueltMedlem()->systemNummer(), &dato);
+                });
+            },
+            {.Ryd = true, .Obj = prisgruppe, .Bip = true, .KastUdenFejl = false}))
         return false;
-    }
     // The server's objections come back on the group, not as a refusal of the call.
     if (const TKOVError *fejl = prisgruppe->Error()) {
         QApplication::beep();

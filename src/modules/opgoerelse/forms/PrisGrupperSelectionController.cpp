@@ -105,12 +105,9 @@ bool GemPrisgruppeRettelser(TQ27Grid *Grid, TKOVEditSession *Session, TfmErrorPa
     if (!Grid->UpdateCurrentRow())
         return false;
     TKOVForretningsKlasse *fejl = nullptr;
-    try {
-        return !Session->HasChanges() || Session->SaveChanges(fejl);
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(Panel, TfrmQ27::KaldetsFejl(E));
-        return false;
-    }
+    return TfrmQ27::KaldOgVisFejl(Panel, [&] { return !Session->HasChanges() || Session->SaveChanges(fejl); },
+        {.Ryd = true, .KastUdenFejl = false})
+        .value_or(false);
 }
 
 void PlacerPrisgruppeDialog(QWidget *Dialog)

@@ -398,15 +398,15 @@ void TSOVStamdataISFordeling::efterPeriodeSkift()
     TSystemKlasse *system = SystemKlasse();
     const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
     TKOVObjectList *deltagere = nullptr;
-    try {
-        deltagere = MedGenforsoeg([&] {
-            return system->kasseregistreringFacade()->listKredsISOplysninger(
-                system->aktuelKredsnr(), FParam->datoUltimo(), medlem ? medlem->systemNummer() : -1);
-        });
-    } catch (const EKOVSaveException &e) {
-        TfrmQ27::VisFejl(FForm->errPanel, e.Error(), e.Object());
+    if (!TfrmQ27::KaldOgVisFejl(FForm->errPanel,
+            [&] {
+                deltagere = MedGenforsoeg([&] {
+                    return system->kasseregistreringFacade()->listKredsISOplysninger(
+                        system->aktuelKredsnr(), FParam->datoUltimo(), medlem ? medlem->systemNummer() : -1);
+                });
+            },
+            {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     auto frigiv = qScopeGuard([&] { FreeAndNilObjectList(deltagere); });
     for (int i = 0; i < deltagere->Count(); ++i) {
         const TKOVForretningsKlasse *deltager = deltagere->Objects(i);

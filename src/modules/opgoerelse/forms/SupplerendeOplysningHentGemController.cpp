@@ -45,16 +45,14 @@ bool GemFastLinie(TSupplerendeOplysningBatchCO *Linie, TSupplerendeOplysningerPa
 {
     for (;;) {
         try {
-            Linie->commitTilServer(Param, &Tilstand);
-            return !Tilstand.ErJa(kFastSpoergsmaalIkkeOK);
+            return TfrmQ27::KaldOgVisFejl(
+                       Panel, [&] { Linie->commitTilServer(Param, &Tilstand); }, {.Ryd = true, .KastUdenFejl = false})
+                && !Tilstand.ErJa(kFastSpoergsmaalIkkeOK);
         } catch (const ESORetFastOplysningKonsekvens &e) {
             if (!TfrmSORetFastOplysning::VisRetFastOplysning(
                     Param, e.Foer(), e.Sletning(), e.Fejl(), e.Efter(), e.Ny()))
                 return false;
             Tilstand.SaetJa(kFastRetOK);
-        } catch (const EKOVSaveException &e) {
-            TfrmQ27::VisFejl(Panel, e.Error(), e.Object());
-            return false;
         }
     }
 }

@@ -260,16 +260,7 @@ TfmKontrolUdfald::TAktuelleValg TfmKontrolUdfald::HentAktuelleValg() const
 bool TfmKontrolUdfald::Kald(const std::function<void()> &Call)
 {
     const TTimeglas timeglas;
-    try {
-        Call();
-        return true;
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = TfrmQ27::KaldetsFejl(E);
-        if (!fejl)
-            throw;
-        TfrmQ27::VisFejl(FFejlpanel, fejl);
-        return false;
-    }
+    return TfrmQ27::KaldOgVisFejl(FFejlpanel, Call, {.Ryd = true});
 }
 
 void TfmKontrolUdfald::IndlaesKontrolUdfald(const QString &Billedkode, bool Stamdata, int Listeart)

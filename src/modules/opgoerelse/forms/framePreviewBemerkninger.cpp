@@ -1,7 +1,6 @@
 #include "modules/opgoerelse/forms/framePreviewBemerkninger.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QKeyEvent>
@@ -429,16 +428,13 @@ bool TfmPreviewBemerkninger::Gem(TPreviewBemerkningStateCO *Bemerkning)
 
 bool TfmPreviewBemerkninger::Kald(TPreviewBemerkningStateCO *Bemerkning, const std::function<void()> &Handling)
 {
-    try {
+    // Without a panel the refusal goes on to the caller.
+    if (!FFejlpanel) {
         MedGenforsoeg(Handling);
-    } catch (const EKOVSaveException &E) {
-        if (!FFejlpanel)
-            throw;
-        QApplication::beep();
-        TfrmQ27::VisFejl(FFejlpanel, TfrmQ27::KaldetsFejl(E), Bemerkning);
-        return false;
+        return true;
     }
-    return true;
+    return TfrmQ27::KaldOgVisFejl(FFejlpanel, [&] { MedGenforsoeg(Handling); },
+        {.Ryd = true, .Obj = Bemerkning, .Bip = true, .KastUdenFejl = false});
 }
 
 void TfmPreviewBemerkninger::CelleFarver(

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include <QAction>
-#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QMenu>
@@ -198,17 +197,16 @@ void TfmPreviewLinier::GemLinie()
     if (!linie || !system)
         return;
     const int systemNummer = system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : -1;
-    try {
+    const auto gem = [&] {
         MedGenforsoeg([&] {
             system->opgoerelseBillederFacade()->savePreviewLinie(
                 linie, systemNummer, system->aktuelKredsnr(), FBestillingsnummer);
         });
-    } catch (const EKOVSaveException &E) {
-        if (!FFejlpanel)
-            throw;
-        QApplication::beep();
-        TfrmQ27::VisFejl(FFejlpanel, TfrmQ27::KaldetsFejl(E), linie);
+    };
+    // Without a panel the refusal goes on to the caller.
+    if (!FFejlpanel)
+        gem();
+    else if (!TfrmQ27::KaldOgVisFejl(FFejlpanel, gem, {.Ryd = true, .Obj = linie, .Bip = true, .KastUdenFejl = false}))
         return;
-    }
     tgrPreviewLinier->RedrawCurrentRow();
 }

@@ -497,12 +497,10 @@ void TfmSupplerendeOplysninger::mniSletClick()
     grSupplerendeOplysninger->CancelCellEdit();
     linie->markerTilSletning(FParam);
     FHentning->genvisLinie(linie);
-    try {
-        GemAktuelLinie();
-    } catch (const EKOVSaveException &e) {
-        TfrmQ27::VisFejl(FFejlpanel, e.Error(), e.Object());
-        grSupplerendeOplysninger->RedrawCurrentRow();
-    }
+    TfrmQ27::KaldOgVisFejl(FFejlpanel, [this] { GemAktuelLinie(); },
+        {.Ryd = true, .KastUdenFejl = false, .Derefter = [this](const EKOVSaveException &) {
+             grSupplerendeOplysninger->RedrawCurrentRow();
+         }});
     OpdaterMenu();
 }
 
