@@ -142,11 +142,12 @@ TKOVObjectList *LaesBestillingsListe(
 {
     TKOVObjectList *liste = nullptr;
     try {
-        const TTimeglas timeglas;
-        liste = MedGenforsoeg(Laes);
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(Panel, TfrmQ27::KaldetsFejl(E));
-        return nullptr;
+        const auto laes = [&] {
+            const TTimeglas timeglas;
+            liste = MedGenforsoeg(Laes);
+        };
+        if (!TfrmQ27::KaldOgVisFejl(Panel, laes, {.Ryd = true, .KastUdenFejl = false}))
+            return nullptr;
     } catch (const std::exception &) {
         const std::unique_ptr<TKOVError> fejl(
             TKOVError::CreateCode(QString(), 0, QStringLiteral("Fejl i bestillingsModulFacade.") + Kald));
@@ -296,12 +297,13 @@ TfrmBestilling::TfrmBestilling(QWidget *Owner)
     if (FNiveau == QLatin1Char('E')) {
         const int system = SystemNummer();
         int vis = 0;
-        try {
-            vis = MedGenforsoeg(
-                [system] { return SystemKlasse()->stamoplysningerFacade()->readIntegerConfig(system, kVisDetaljer); });
-        } catch (const EKOVSaveException &E) {
-            VisFejl(fmErrorPanel, KaldetsFejl(E), nullptr, false);
-        }
+        KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                vis = MedGenforsoeg([system] {
+                    return SystemKlasse()->stamoplysningerFacade()->readIntegerConfig(system, kVisDetaljer);
+                });
+            },
+            {.KastUdenFejl = false});
         mniVisDetaljer->setChecked(vis == 1);
         VisDetaljeKolonner(vis == 1);
     }
@@ -723,10 +725,12 @@ void TfrmBestilling::HentOpsaetning()
     if (FNiveau == QLatin1Char('E')) {
         const int system = SystemNummer();
         try {
-            FOpsaetning = MedGenforsoeg(
-                [system] { return SystemKlasse()->bestillingsModulFacade()->opsaetBestilling(system); });
-        } catch (const EKOVSaveException &E) {
-            VisFejl(fmErrorPanel, KaldetsFejl(E));
+            KaldOgVisFejl(fmErrorPanel,
+                [&] {
+                    FOpsaetning = MedGenforsoeg(
+                        [system] { return SystemKlasse()->bestillingsModulFacade()->opsaetBestilling(system); });
+                },
+                {.Ryd = true, .KastUdenFejl = false});
         } catch (const std::exception &) {
             const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(
                 QString(), 0, QStringLiteral("Fejl i bestillingsModulFacade.opsaetBestilling(%1)").arg(system)));
@@ -1136,13 +1140,12 @@ void TfrmBestilling::SletValgteUdskrifter()
         return;
     const int kreds = KredsNummer();
     const int system = SystemNummer();
-    try {
+    const auto slet = [&] {
         const TTimeglas timeglas;
         SystemKlasse()->bestillingsModulFacade()->sletValgteUdskrifter(kreds, system);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, slet, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     pocBestillingValgt->SetObject(nullptr);
     HentAabneBestillinger();
     HentValgteUdskrifter();
@@ -1156,13 +1159,12 @@ void TfrmBestilling::SletLinie()
         return;
     const int kreds = KredsNummer();
     const int system = SystemNummer();
-    try {
+    const auto slet = [&] {
         const TTimeglas timeglas;
         MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->sletValgtUdskrift(kreds, bestilling, system); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, slet, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     grValgteUdskrifter->setFocus();
 }
 
