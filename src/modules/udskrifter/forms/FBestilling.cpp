@@ -1002,7 +1002,9 @@ void TfrmBestilling::OverfoerBestilling()
     const int kreds = KredsNummer();
     const int system = SystemNummer();
     std::unique_ptr<TMultiError> meddelelser;
-    try {
+    // False when the user declines the server's questions.
+    bool bekraeftet = true;
+    const auto overfoer = [&] {
         const TTimeglas timeglas;
         TMultiError *spoergsmaal = nullptr;
         TMultiError *svar = nullptr;
@@ -1015,6 +1017,7 @@ void TfrmBestilling::OverfoerBestilling()
         if (spoerg && spoerg->Count() > 0) {
             if (!BekraeftAdvarsler(spoerg.get(), grBestilling)) {
                 VisMeddelelser(afvist.get(), meddelelser.get());
+                bekraeftet = false;
                 return;
             }
             TMultiError *ingen = nullptr;
@@ -1025,9 +1028,10 @@ void TfrmBestilling::OverfoerBestilling()
             delete ingen;
             meddelelser.reset(svar);
         }
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
-        return;
+    };
+    try {
+        if (!KaldOgVisFejl(fmErrorPanel, overfoer, {.Ryd = true, .KastUdenFejl = false}) || !bekraeftet)
+            return;
     } catch (const Exception &E) {
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
         VisFejl(fmErrorPanel, fejl.get());
@@ -1084,7 +1088,9 @@ void TfrmBestilling::StartBestilling()
     const int kreds = KredsNummer();
     const int system = SystemNummer();
     const QString format = QStringLiteral("DIALOGUE");
-    try {
+    // False when the user declines the server's questions.
+    bool bekraeftet = true;
+    const auto start = [&] {
         TMultiError *spoergsmaal = nullptr;
         TMultiError *meddelelser = nullptr;
         MedGenforsoeg([&] {
@@ -1095,8 +1101,10 @@ void TfrmBestilling::StartBestilling()
         std::unique_ptr<TMultiError> svar(meddelelser);
         VisMeddelelser(nullptr, svar.get());
         if (spoerg && spoerg->Count() > 0) {
-            if (!BekraeftAdvarsler(spoerg.get(), grValgteUdskrifter))
+            if (!BekraeftAdvarsler(spoerg.get(), grValgteUdskrifter)) {
+                bekraeftet = false;
                 return;
+            }
             TMultiError *ingen = nullptr;
             meddelelser = nullptr;
             MedGenforsoeg([&] {
@@ -1107,9 +1115,10 @@ void TfrmBestilling::StartBestilling()
             svar.reset(meddelelser);
             VisMeddelelser(nullptr, svar.get());
         }
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
-        return;
+    };
+    try {
+        if (!KaldOgVisFejl(fmErrorPanel, start, {.Ryd = true, .KastUdenFejl = false}) || !bekraeftet)
+            return;
     } catch (const Exception &E) {
         // A lost server: the ready list stays as it was shown.
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
