@@ -102,14 +102,12 @@ bool SletLinie(TQ27Grid *Grid, TKOVEditSession *Session, TfmErrorPanel *Panel, T
     const auto frigiv = qScopeGuard([Obj] { TKOVForretningsKlasse::Free(Obj); });
     Grid->CancelCellEdit();
     Session->Rollback();
-    try {
+    const auto slet = [&] {
         const TTimeglas timeglas;
         Slet();
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = TfrmQ27::KaldetsFejl(E))
-            Panel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+    };
+    if (!TfrmQ27::KaldOgVisFejl(Panel, slet, {.Ryd = true, .KastUdenFejl = false}))
         return false;
-    }
     if (Grid->GetObjectList()->IndexOf(Obj) >= 0)
         Grid->RemoveObject(Obj);
     Grid->setFocus();

@@ -261,7 +261,7 @@ void TfrmVaelgOpsaetningBankdata::LaesSammenhaenge()
     grSammenhaeng->GenindlaesListe(liste);
     grSammenhaeng->GotoCell(1, grSammenhaeng->FixedRows());
     if (hentet && (!liste || liste->Count() == 0))
-        VisFejlkode(IngenSammenhaenge);
+        VisFejl(fmErrorPanel, IngenSammenhaenge);
     UpdateControlStates();
 }
 
@@ -397,7 +397,8 @@ void TfrmVaelgOpsaetningBankdata::btnOverfoerClick()
     if (!KontrollerValgt(sammenhaeng))
         return;
     if (!HarAktivSammenhaeng()) {
-        VisFejlkode(IngenAktiv);
+        VisFejl(fmErrorPanel, IngenAktiv);
+        UpdateControlStates();
         return;
     }
     SaetResultat(sammenhaeng);
@@ -409,11 +410,13 @@ void TfrmVaelgOpsaetningBankdata::btnOverfoerClick()
 bool TfrmVaelgOpsaetningBankdata::KontrollerValgt(TBankdataSammenhaengStateCO *Sammenhaeng)
 {
     if (!Sammenhaeng) {
-        VisFejlkode(IngenSammenhaeng);
+        VisFejl(fmErrorPanel, IngenSammenhaeng);
+        UpdateControlStates();
         return false;
     }
     if (Sammenhaeng->filterNavn().trimmed().isEmpty()) {
-        VisFejlkode(IngenFilternavn);
+        VisFejl(fmErrorPanel, IngenFilternavn);
+        UpdateControlStates();
         return false;
     }
     TImportFilterStateCO *filter = nullptr;
@@ -425,21 +428,25 @@ bool TfrmVaelgOpsaetningBankdata::KontrollerValgt(TBankdataSammenhaengStateCO *S
     }
     const QString betalingsart = Sammenhaeng->betalingsart().trimmed().toUpper();
     if (betalingsart.isEmpty()) {
-        VisFejlkode(IngenSammenhaeng);
+        VisFejl(fmErrorPanel, IngenSammenhaeng);
+        UpdateControlStates();
         return false;
     }
     const int brugertype = SystemKlasse()->aktuelBrugertype();
     if (betalingsart == QLatin1String("R") && brugertype > 30) {
-        VisFejlkode(BetalingsartRForBrugertype, {QString::number(brugertype)});
+        VisFejl(fmErrorPanel, BetalingsartRForBrugertype, {QString::number(brugertype)});
+        UpdateControlStates();
         return false;
     }
     if ((betalingsart == QLatin1String("R") || betalingsart == QLatin1String("O"))
         && Sammenhaeng->kontonummer()->AsInteger() <= 0) {
-        VisFejlkode(IngenMellemregning);
+        VisFejl(fmErrorPanel, IngenMellemregning);
+        UpdateControlStates();
         return false;
     }
     if (betalingsart == QLatin1String("I")) {
-        VisFejlkode(BetalingsartI);
+        VisFejl(fmErrorPanel, BetalingsartI);
+        UpdateControlStates();
         return false;
     }
     if (filter) {
@@ -493,7 +500,8 @@ void TfrmVaelgOpsaetningBankdata::btnAnnullerClick()
         done(Q27ModalResult::mrCancel);
         return;
     }
-    VisFejlkode(IngenAktiv);
+    VisFejl(fmErrorPanel, IngenAktiv);
+    UpdateControlStates();
 }
 
 void TfrmVaelgOpsaetningBankdata::SaetResultat(TBankdataSammenhaengStateCO *Sammenhaeng)
@@ -502,12 +510,6 @@ void TfrmVaelgOpsaetningBankdata::SaetResultat(TBankdataSammenhaengStateCO *Samm
         Sammenhaeng->IncRefCount();
     TKOVForretningsKlasse::Free(FResultat);
     FResultat = Sammenhaeng;
-}
-
-void TfrmVaelgOpsaetningBankdata::VisFejlkode(int Kode, const QStringList &Parametre)
-{
-    VisFejl(fmErrorPanel, Kode, Parametre);
-    UpdateControlStates();
 }
 
 void TfrmVaelgOpsaetningBankdata::UpdateControlStates()

@@ -106,7 +106,6 @@ private:
     TImportFilterStateCO *HentFilter(TBankdataSammenhaengStateCO *Sammenhaeng);
     bool HarAktivSammenhaeng() const;
     void AdvarInaktiv();
-    void VisFejlkode(int Kode, const QStringList &Parametre = {});
     void SaetResultat(TBankdataSammenhaengStateCO *Sammenhaeng);
 
     // Counted.

@@ -48,21 +48,12 @@ bool TberegnISController::ForeslaaPeriode(int SysNummer, TKOVDate &Fra, TKOVDate
 {
     TKOVDate *fra = nullptr;
     TKOVDate *til = nullptr;
-    try {
-        SystemKlasse()->kasseregistreringFacade()->foreslaaISPeriode(fra, SysNummer, til);
-    } catch (const EKOVSaveException &E) {
+    const auto foreslaa = [&] { SystemKlasse()->kasseregistreringFacade()->foreslaaISPeriode(fra, SysNummer, til); };
+    const TFejlVisning saadan{.Ryd = true, .KastUdenFejl = false};
+    // Without a cash-book screen the refusal would go unseen: it goes in a message box.
+    if (!(EjerPanel ? TfrmQ27::KaldOgVisFejl(EjerPanel, foreslaa, saadan)
+                    : TfrmQ27::KaldOgVisFejlIBoks(foreslaa, saadan)))
         ForslagFejlede = true;
-        if (const TKOVError *fejl = TfrmQ27::KaldetsFejl(E)) {
-            if (EjerPanel) {
-                EjerPanel->RydFejl();
-                EjerPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, false);
-            } else {
-                // Without a cash-book screen the refusal would go unseen.
-                const std::unique_ptr<TKOVError> kopi(fejl->Clone());
-                SystemKlasse()->ShowError(kopi.get(), nullptr);
-            }
-        }
-    }
     const std::unique_ptr<TKOVDate> ejetFra(fra);
     const std::unique_ptr<TKOVDate> ejetTil(til);
     if (!ForslagFejlede) {
@@ -110,17 +101,17 @@ bool TberegnISController::Beregn(int SysNummer, const TKOVDate *Fra, const TKOVD
         if (!spurgt)
             break;
     }
-    VisFejl(fejl.get(), result ? EjerPanel : EgetPanel);
-    VisFejl(spoergsmaal.get(), EjerPanel);
+    VisUdfald(fejl.get(), result ? EjerPanel : EgetPanel);
+    VisUdfald(spoergsmaal.get(), EjerPanel);
     if (result) {
         const std::unique_ptr<TKOVError> info(TKOVError::CreateCode(QString(), Beregnet, QString()));
         info->SetSeverity(2);
-        VisFejl(info.get(), EjerPanel);
+        VisUdfald(info.get(), EjerPanel);
     }
     return result;
 }
 
-void TberegnISController::VisFejl(const TKOVError *Fejl, TfmErrorPanel *Panel)
+void TberegnISController::VisUdfald(const TKOVError *Fejl, TfmErrorPanel *Panel)
 {
     if (!Panel)
         return;

@@ -27,9 +27,10 @@ public:
     bool ForeslaaPeriode(int SysNummer, TKOVDate &Fra, TKOVDate &Til);
     // True when the server carried out the calculation of the period.
     bool Beregn(int SysNummer, const TKOVDate *Fra, const TKOVDate *Til);
-    // Every error of Fejl but the two questions: on EgetPanel (cleared first) as lines, on any other panel
-    // as kept errors beside those kept already.
-    void VisFejl(const TKOVError *Fejl, TfmErrorPanel *Panel);
+    // The calculation's outcome, every error, warning and note of Fejl by its severity but the two
+    // questions: on EgetPanel (cleared first) as lines, on any other panel as kept errors beside those
+    // kept already.
+    void VisUdfald(const TKOVError *Fejl, TfmErrorPanel *Panel);
     // Asks the question Fejl, which it frees; Id goes into JaListe on OK, else into NejListe.
     bool SpoergAccept(TKOVError *Fejl, QList<int> &JaListe, int Id, QList<int> &NejListe);
 

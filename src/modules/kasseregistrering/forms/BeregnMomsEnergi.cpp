@@ -54,18 +54,16 @@ public:
         TMultiError *information = nullptr;
         TMultiError *spoergsmaal = nullptr;
         TMultiError *advarsler = nullptr;
-        try {
+        const auto beregn = [&] {
             const TTimeglas timeglas;
             MedGenforsoeg([&] {
                 FreeAndNilObjectList(linier);
                 SystemKlasse()->opgoerelseFacade()->beregnMomsEnergiOpgoerelse(FSystemNummer, FFra, FTil, FEnergi,
                     FFraOpgoerelse, Svar, linier, fejl, information, spoergsmaal, advarsler, IgnorerAdvarsler, Niveau);
             });
-        } catch (const EKOVSaveException &E) {
-            if (const TKOVError *e = TfrmQ27::KaldetsFejl(E))
-                Panel()->VisFejl(e, TfmErrorPanel::tyFejl, true);
+        };
+        if (!TfrmQ27::KaldOgVisFejl(Panel(), beregn, {.Ryd = true, .KastUdenFejl = false}))
             return false;
-        }
         FreeAndNilObjectList(FLinier);
         FLinier = linier;
         FFejl.reset(fejl);

@@ -483,14 +483,12 @@ void TfrmFindBilag::Soeg()
         kriterier->SetvisRegnskabsBilag(rbVisAlle->isChecked() ? 0 : 1);
     }
     TKOVObjectList *fundne = nullptr;
-    try {
+    const auto soeg = [&] {
         const TTimeglas timeglas;
         fundne = MedGenforsoeg([kriterier] { return SystemKlasse()->arkivFacade()->soegArkivBilag(kriterier); });
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E))
-            fmErrorPanel->VisFejl(fejl, TfmErrorPanel::tyFejl, true);
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, soeg, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     grSoegresultat->GenindlaesListe(fundne);
     const int antal = fundne->Count();
     FreeAndNilObjectList(fundne);

@@ -539,20 +539,20 @@ bool TfrmFindPosteringer::Soeg()
     });
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
-    try {
+    const auto find = [&] {
         MedGenforsoeg([&] {
             FrigivResultat();
             TFindSumStateCO *sum = nullptr;
             FResultat = system->kasseregistreringFacade()->listPosteringerMedFilter(f, sum, systemNummer);
             FResultatSum = sum;
         });
-    } catch (const EKOVSaveException &E) {
+    };
+    // The filter's own error goes before the call's.
+    const auto vis = [&](const EKOVSaveException &E) {
         FrigivResultat();
-        if (const TKOVError *fejl = f->Error() ? f->Error() : KaldetsFejl(E))
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
-        return false;
-    }
-    return true;
+        VisFejl(fmErrorPanel, f->Error() ? f->Error() : KaldetsFejl(E));
+    };
+    return KaldOgVisFejl(nullptr, find, {.KastUdenFejl = false, .Derefter = vis});
 }
 
 void TfrmFindPosteringer::btnAnnullerClick()

@@ -244,7 +244,7 @@ bool TjekEksisterendeOpgaver(
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
     TMultiError *advarsler = nullptr;
-    try {
+    const auto tjek = [&] {
         const TTimeglas timeglas;
         MedGenforsoeg([&] {
             delete advarsler;
@@ -252,11 +252,9 @@ bool TjekEksisterendeOpgaver(
             system->opgoerelseFacade()->checkModEksisterendeOpgaver(
                 advarsler, Drift, Likv, Moms, Skat, systemNummer, FraDato, TilDato, false);
         });
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = TfrmQ27::KaldetsFejl(E); fejl && Panel)
-            Panel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+    };
+    if (!TfrmQ27::KaldOgVisFejl(Panel, tjek, {.Ryd = true, .KastUdenFejl = false}))
         return false;
-    }
     const std::unique_ptr<TMultiError> liste(advarsler);
     if (!liste || liste->Count() == 0)
         return true;

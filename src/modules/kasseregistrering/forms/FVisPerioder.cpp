@@ -167,17 +167,15 @@ void TfrmVisPerioder::LaesPerioder()
     TSystemKlasse *system = SystemKlasse();
     const int systemNummer = system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
     TKOVObjectList *linier = nullptr;
-    try {
+    const auto laes = [&] {
         const TTimeglas timeglas;
         MedGenforsoeg([&] {
             linier = system->kasseregistreringFacade()->listPerioderTilstande(
                 system->aktuelKredsnr(), kasseregistrering::periodeListTyper(FArt), systemNummer);
         });
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E))
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, laes, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     TEjetObjektListe nye(linier);
     FLinier = std::move(nye);
     Forvaelg();

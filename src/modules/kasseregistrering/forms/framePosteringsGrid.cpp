@@ -10,6 +10,7 @@
 #include "controls/ListThread.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27DateEdit.h"
+#include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
@@ -920,14 +921,14 @@ void TfmPosteringsGrid::UdskrivGrid(bool Vis)
             udskrift.Print(window());
     } catch (const Exception &E) {
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
-        VisFejl(fejl.get());
+        VisIPanelEllerBoks(fejl.get());
     }
 }
 
-void TfmPosteringsGrid::VisFejl(const TKOVError *Fejl)
+void TfmPosteringsGrid::VisIPanelEllerBoks(const TKOVError *Fejl)
 {
     if (FFejlpanel) {
-        FFejlpanel->VisFejl(Fejl, 0, true);
+        TfrmQ27::VisFejl(FFejlpanel, Fejl);
         return;
     }
     std::unique_ptr<TKOVError> kopi(Fejl->Clone());
@@ -979,7 +980,7 @@ void TfmPosteringsGrid::SletPostering(TEksternposteringStateCO *Postering)
                 Postering->SetError(nullptr);
                 break;
             }
-            VisFejl(Postering->Error());
+            VisIPanelEllerBoks(Postering->Error());
             QApplication::beep();
             const int index = grPosteringer->GetObjectList()->IndexOf(Postering);
             if (index >= 0)

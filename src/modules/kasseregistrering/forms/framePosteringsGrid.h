@@ -237,7 +237,7 @@ private:
     void SaetKolonneSekvens(int Sekvens);
     void FokuserFoersteKolonne();
     // The error in the host's error panel (cleared first), or through the system object without one.
-    void VisFejl(const TKOVError *Fejl);
+    void VisIPanelEllerBoks(const TKOVError *Fejl);
     void RydFejlpanel();
     TEksternposteringStateCO *PosteringIRaekke(int Index) const;
     // The account link of a committed posting (framePosteringsGridKoblinger.cpp): true when the posting is

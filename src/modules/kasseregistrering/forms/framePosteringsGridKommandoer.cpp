@@ -346,7 +346,7 @@ void TfmPosteringsGrid::GaaTilDato()
         } catch (const EKOVInvalidValue &E) {
             QApplication::beep();
             const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), E.Code, QString()));
-            VisFejl(fejl.get());
+            VisIPanelEllerBoks(fejl.get());
             return;
         }
     }

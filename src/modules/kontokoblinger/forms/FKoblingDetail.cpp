@@ -237,7 +237,8 @@ TfrmKoblingDetail::TfrmKoblingDetail(QWidget *Owner)
         QTimer::singleShot(0, this, [this] { UpdateControlStates(); });
     });
     const auto fejlHaandtering = [this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
-        VisFejl(Error ? Error : (Obj ? Obj->Error() : nullptr));
+        VisFejl(fmErrorPanel, Error, Obj);
+        UpdateControlStates();
         Handled = true;
     };
     esKoblingDetail->SetOnKOVHandleError(fejlHaandtering);
@@ -498,7 +499,8 @@ bool TfrmKoblingDetail::GemKobling()
     if (!kobling)
         return false;
     if (!pocKontoKobling->UpdateObject()) {
-        VisFejl(pocKontoKobling->Error());
+        VisFejl(fmErrorPanel, pocKontoKobling->Error());
+        UpdateControlStates();
         return false;
     }
     if (!HarOpdateringsret())
@@ -510,16 +512,17 @@ bool TfrmKoblingDetail::GemKobling()
     if (!aendret && kobling->Stored())
         return true;
     const TKoblingDetailSelectionController &k = *FKriterier;
-    try {
+    const auto gem = [&] {
         const TTimeglas timeglas;
         MedGenforsoeg([&] {
             SystemKlasse()->kontokoblingerFacade()->saveKobling(kobling, quint8(k.AktueltNiveau()),
                 SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
         });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E), edkoblingNavn);
+    };
+    const auto opdater = [this](const EKOVSaveException &) { UpdateControlStates(); };
+    if (!KaldOgVisFejl(
+            fmErrorPanel, gem, {.Ryd = true, .Fokus = edkoblingNavn, .KastUdenFejl = false, .Derefter = opdater}))
         return false;
-    }
     pocKontoKobling->PerformFieldAction(0);
     UpdateControlStates();
     return true;
@@ -576,15 +579,15 @@ void TfrmKoblingDetail::SletTomKobling()
     if (SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) != KOVMessageBox::IDYES)
         return;
     const TKoblingDetailSelectionController &k = *FKriterier;
-    try {
+    const auto slet = [&] {
         const TTimeglas timeglas;
         MedGenforsoeg([&] {
             SystemKlasse()->kontokoblingerFacade()->deleteKobling(kobling, quint8(k.AktueltNiveau()),
                 SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
         });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(KaldetsFejl(E));
-    }
+    };
+    const auto opdater = [this](const EKOVSaveException &) { UpdateControlStates(); };
+    KaldOgVisFejl(fmErrorPanel, slet, {.Ryd = true, .KastUdenFejl = false, .Derefter = opdater});
 }
 
 bool TfrmKoblingDetail::GridHarFokus() const
@@ -610,14 +613,6 @@ bool TfrmKoblingDetail::LinieKanAendres(TKoblingDetailStateCO *Linie) const
 bool TfrmKoblingDetail::HarFejl() const
 {
     return fmErrorPanel->HarFejl();
-}
-
-void TfrmKoblingDetail::VisFejl(const TKOVError *Fejl, QWidget *Felt)
-{
-    TfrmQ27::VisFejl(fmErrorPanel, Fejl);
-    if (Felt)
-        Felt->setFocus();
-    UpdateControlStates();
 }
 
 void TfrmKoblingDetail::NyLinie()
@@ -646,7 +641,8 @@ void TfrmKoblingDetail::SletLinie()
         try {
             FLinier->sletPaaServer(linie);
         } catch (const EQ27ServerFejl &E) {
-            VisFejl(E.Fejl());
+            VisFejl(fmErrorPanel, E.Fejl());
+            UpdateControlStates();
         }
     }
     // A line of a level above stays, with the values that level gives it.

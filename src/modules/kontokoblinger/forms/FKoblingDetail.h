@@ -167,7 +167,6 @@ private:
     // A stored line of the working level (or one without a level) that the user may change.
     bool LinieKanAendres(TKoblingDetailStateCO *Linie) const;
     bool HarFejl() const;
-    void VisFejl(const TKOVError *Fejl, QWidget *Felt = nullptr);
     void FokusStart();
 
     void NyLinie();

@@ -310,12 +310,8 @@ void TfrmFRegKontoKobling::ForbindGrid()
         const bool momsen
             = Kolonne == KBelob || Kolonne == QLatin1String("kodeMoms") || Kolonne == QLatin1String("posteringsDato");
         if (momsen && KoblingController) {
-            try {
-                KoblingController->GenberegnLinie(linie);
-            } catch (const EKOVSaveException &E) {
-                if (const TKOVError *fejl = KaldetsFejl(E))
-                    fmErrorPanel1->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
-            }
+            KaldOgVisFejl(
+                fmErrorPanel1, [&] { KoblingController->GenberegnLinie(linie); }, {.Ryd = true, .KastUdenFejl = false});
         }
         if (momsen || Kolonne == QLatin1String("kvantum1Postering") || Kolonne == QLatin1String("kvantum2Postering"))
             VisSummer();

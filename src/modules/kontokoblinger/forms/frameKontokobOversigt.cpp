@@ -303,15 +303,15 @@ void TfmKontokobOversigt::SletKontokobling()
     kobling->IncRefCount();
     const auto frigiv = qScopeGuard([kobling] { TKOVForretningsKlasse::Free(kobling); });
     const TKontokobOversigtSelectionController &k = *FKriterier;
-    try {
+    const auto slet = [&] {
         const TTimeglas timeglas;
         SystemKlasse()->kontokoblingerFacade()->deleteKobling(kobling, quint8(k.AktueltNiveau()),
             SystemKlasse()->aktuelKontoplan(), k.KredsNummer(), k.KunAktive(), k.SystemNummer());
-    } catch (const EReconnected &) {
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(fmErrorPanel, TfrmQ27::KaldetsFejl(E));
-        OpdaterKontroller();
-    }
+    };
+    const auto opdater = [this](const EKOVSaveException &) { OpdaterKontroller(); };
+    try {
+        TfrmQ27::KaldOgVisFejl(fmErrorPanel, slet, {.Ryd = true, .KastUdenFejl = false, .Derefter = opdater});
+    } catch (const EReconnected &) { }
     FjernSlettet(kobling);
     grKontokobOversigt->RedrawList();
     OpdaterKontroller();

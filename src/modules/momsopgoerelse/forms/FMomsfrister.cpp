@@ -205,14 +205,14 @@ void TfrmMomsfrister::GemRaekke()
         VisFejl(fmErrorPanel, termin->Error(), termin);
         return;
     }
-    try {
+    const auto gem = [termin] {
         const TTimeglas timeglas;
         MedGenforsoeg([termin] { SystemKlasse()->momsOpgoerelseFacade()->saveMomsTerminer(termin); });
-    } catch (const EKOVSaveException &E) {
-        QApplication::beep();
-        VisFejl(fmErrorPanel, KaldetsFejl(E), termin);
-        throw;
-    }
+    };
+    // The refusal goes on to the edit session, whose commit fails with it.
+    const auto videre = [](const EKOVSaveException &) { throw; };
+    KaldOgVisFejl(
+        fmErrorPanel, gem, {.Ryd = true, .Obj = termin, .Bip = true, .KastUdenFejl = false, .Derefter = videre});
 }
 
 bool TfrmMomsfrister::GemOgCommit()
@@ -247,13 +247,12 @@ void TfrmMomsfrister::Slet1Click()
     TMomsTerminerStateCO *termin = AktuelTermin();
     if (termin && !TKOVCorbaObject::IsNewID(termin)) {
         grMomsfrister->CancelCellEdit();
-        try {
+        const auto slet = [termin] {
             const TTimeglas timeglas;
             SystemKlasse()->momsOpgoerelseFacade()->deleteMomsTerminer(termin);
-        } catch (const EKOVSaveException &E) {
-            VisFejl(fmErrorPanel, KaldetsFejl(E), termin);
+        };
+        if (!KaldOgVisFejl(fmErrorPanel, slet, {.Ryd = true, .Obj = termin, .KastUdenFejl = false}))
             return;
-        }
     }
     esMomsfrister->Rollback();
     IndlaesMomsfrister();

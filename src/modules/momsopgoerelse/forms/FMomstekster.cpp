@@ -112,14 +112,14 @@ void TfrmMomstekster::GemRaekke()
         VisFejl(fmErrorPanel, tekst->Error(), tekst);
         return;
     }
-    try {
+    const auto gem = [tekst] {
         const TTimeglas timeglas;
         MedGenforsoeg([tekst] { SystemKlasse()->momsOpgoerelseFacade()->saveMomsTekst(tekst); });
-    } catch (const EKOVSaveException &E) {
-        QApplication::beep();
-        VisFejl(fmErrorPanel, KaldetsFejl(E), tekst);
-        throw;
-    }
+    };
+    // The refusal goes on to the edit session, whose commit fails with it.
+    const auto videre = [](const EKOVSaveException &) { throw; };
+    KaldOgVisFejl(
+        fmErrorPanel, gem, {.Ryd = true, .Obj = tekst, .Bip = true, .KastUdenFejl = false, .Derefter = videre});
 }
 
 void TfrmMomstekster::FortrydClick()

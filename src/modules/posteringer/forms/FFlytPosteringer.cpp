@@ -466,17 +466,16 @@ void TFrmFlytPosteringer::IndlaesFlytninger()
     TKOVObjectList *liste = nullptr;
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
     TMultiError *fejl = nullptr;
-    try {
+    const auto hent = [&] {
         liste = MedGenforsoeg([&] {
             delete fejl;
             fejl = nullptr;
             return SystemKlasse()->posteringerFacade()->hentFlytninger(
                 Niveau(), FFlytningVenter, fejl, Nummer(), VisAlle(), true);
         });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmMeddelelsespanel, KaldetsFejl(E));
+    };
+    if (!KaldOgVisFejl(fmMeddelelsespanel, hent, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     const std::unique_ptr<TMultiError> ejer(fejl);
     if (liste)
         grFlytninger->ShowList(liste);
@@ -587,7 +586,7 @@ void TFrmFlytPosteringer::mniFlytClick()
         bool venter = false;
         TFlytningAfPosterStateCO *flyttet = nullptr;
         QString id;
-        try {
+        const auto flyt = [&] {
             MedGenforsoeg([&] {
                 if (flyttet)
                     TKOVForretningsKlasse::Free(flyttet);
@@ -595,8 +594,8 @@ void TFrmFlytPosteringer::mniFlytClick()
                 SystemKlasse()->posteringerFacade()->flytPosteringerFraEenKonto(
                     venter, flyttet, id, SystemNummer(), VisAlle(), true);
             });
-        } catch (const EKOVSaveException &E) {
-            VisFejl(fmMeddelelsespanel, KaldetsFejl(E));
+        };
+        if (!KaldOgVisFejl(fmMeddelelsespanel, flyt, {.Ryd = true, .KastUdenFejl = false})) {
             GaaTilNaesteFlytning();
             return;
         }
@@ -643,12 +642,10 @@ void TFrmFlytPosteringer::mniFlytClick()
 void TFrmFlytPosteringer::GaaTilNaesteFlytning()
 {
     QString id;
-    try {
-        MedGenforsoeg([&] { SystemKlasse()->posteringerFacade()->hentNaesteFlytning(SystemNummer(), id); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmMeddelelsespanel, KaldetsFejl(E));
+    const auto hent
+        = [&] { MedGenforsoeg([&] { SystemKlasse()->posteringerFacade()->hentNaesteFlytning(SystemNummer(), id); }); };
+    if (!KaldOgVisFejl(fmMeddelelsespanel, hent, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     const TKOVObjectList *liste = grFlytninger->GetObjectList();
     for (int i = 0; i < liste->Count(); ++i) {
         if (!id.isEmpty() && liste->Objects(i)->ObjectID() == id) {
@@ -673,13 +670,12 @@ void TFrmFlytPosteringer::mniSletClick()
         grFlytninger->RemoveObject(flytning);
         return;
     }
-    try {
+    const auto slet = [&] {
         TTimeglas timeglas;
         MedGenforsoeg([&] { SystemKlasse()->posteringerFacade()->sletFlytning(Niveau(), FFlytningVenter, flytning); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmMeddelelsespanel, KaldetsFejl(E));
+    };
+    if (!KaldOgVisFejl(fmMeddelelsespanel, slet, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     grFlytninger->RemoveObject(flytning);
     grFlytninger->RedrawList();
     SaetFlyt();

@@ -24,11 +24,12 @@ TKOVObjectList *LaesBestillingsmodulListe(
 {
     TKOVObjectList *liste = nullptr;
     try {
-        const TTimeglas timeglas;
-        liste = MedGenforsoeg(Laes);
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(Panel, TfrmQ27::KaldetsFejl(E));
-        return nullptr;
+        const auto laes = [&] {
+            const TTimeglas timeglas;
+            liste = MedGenforsoeg(Laes);
+        };
+        if (!TfrmQ27::KaldOgVisFejl(Panel, laes, {.Ryd = true, .KastUdenFejl = false}))
+            return nullptr;
     } catch (const std::exception &) {
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, Fejltekst));
         TfrmQ27::VisFejl(Panel, fejl.get());

@@ -572,12 +572,12 @@ bool TfrmAfsnitOgNoter::HentUdskriftNavn()
         return false;
     }
     QString navn;
-    try {
+    const auto hent = [&] {
         const TTimeglas timeglas;
         const int nr = TypetBestillingsnr();
         MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->hentUdskriftNavn(nr, navn); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), nullptr, true);
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, hent, {.Ryd = true, .KastUdenFejl = false})) {
         QTimer::singleShot(0, this, [this] { edBestillingsnr->setFocus(); });
         return false;
     }
@@ -588,14 +588,14 @@ bool TfrmAfsnitOgNoter::HentUdskriftNavn()
 bool TfrmAfsnitOgNoter::HentUdgaveNavn()
 {
     QString navn;
-    try {
+    const auto hent = [&] {
         const TTimeglas timeglas;
         const int nr = TypetBestillingsnr();
         const int kreds = Kredsnummer();
         const QChar udgave = TypetUdgave();
         MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->hentUdgaveNavn(nr, kreds, udgave, navn); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E), nullptr, true);
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, hent, {.Ryd = true, .KastUdenFejl = false})) {
         QTimer::singleShot(0, this, [this] { edUdgave->setFocus(); });
         return false;
     }

@@ -142,11 +142,12 @@ TKOVObjectList *LaesBestillingsListe(
 {
     TKOVObjectList *liste = nullptr;
     try {
-        const TTimeglas timeglas;
-        liste = MedGenforsoeg(Laes);
-    } catch (const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(Panel, TfrmQ27::KaldetsFejl(E));
-        return nullptr;
+        const auto laes = [&] {
+            const TTimeglas timeglas;
+            liste = MedGenforsoeg(Laes);
+        };
+        if (!TfrmQ27::KaldOgVisFejl(Panel, laes, {.Ryd = true, .KastUdenFejl = false}))
+            return nullptr;
     } catch (const std::exception &) {
         const std::unique_ptr<TKOVError> fejl(
             TKOVError::CreateCode(QString(), 0, QStringLiteral("Fejl i bestillingsModulFacade.") + Kald));
@@ -296,12 +297,13 @@ TfrmBestilling::TfrmBestilling(QWidget *Owner)
     if (FNiveau == QLatin1Char('E')) {
         const int system = SystemNummer();
         int vis = 0;
-        try {
-            vis = MedGenforsoeg(
-                [system] { return SystemKlasse()->stamoplysningerFacade()->readIntegerConfig(system, kVisDetaljer); });
-        } catch (const EKOVSaveException &E) {
-            VisFejl(fmErrorPanel, KaldetsFejl(E), nullptr, false);
-        }
+        KaldOgVisFejl(fmErrorPanel,
+            [&] {
+                vis = MedGenforsoeg([system] {
+                    return SystemKlasse()->stamoplysningerFacade()->readIntegerConfig(system, kVisDetaljer);
+                });
+            },
+            {.KastUdenFejl = false});
         mniVisDetaljer->setChecked(vis == 1);
         VisDetaljeKolonner(vis == 1);
     }
@@ -723,10 +725,12 @@ void TfrmBestilling::HentOpsaetning()
     if (FNiveau == QLatin1Char('E')) {
         const int system = SystemNummer();
         try {
-            FOpsaetning = MedGenforsoeg(
-                [system] { return SystemKlasse()->bestillingsModulFacade()->opsaetBestilling(system); });
-        } catch (const EKOVSaveException &E) {
-            VisFejl(fmErrorPanel, KaldetsFejl(E));
+            KaldOgVisFejl(fmErrorPanel,
+                [&] {
+                    FOpsaetning = MedGenforsoeg(
+                        [system] { return SystemKlasse()->bestillingsModulFacade()->opsaetBestilling(system); });
+                },
+                {.Ryd = true, .KastUdenFejl = false});
         } catch (const std::exception &) {
             const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(
                 QString(), 0, QStringLiteral("Fejl i bestillingsModulFacade.opsaetBestilling(%1)").arg(system)));
@@ -998,7 +1002,9 @@ void TfrmBestilling::OverfoerBestilling()
     const int kreds = KredsNummer();
     const int system = SystemNummer();
     std::unique_ptr<TMultiError> meddelelser;
-    try {
+    // False when the user declines the server's questions.
+    bool bekraeftet = true;
+    const auto overfoer = [&] {
         const TTimeglas timeglas;
         TMultiError *spoergsmaal = nullptr;
         TMultiError *svar = nullptr;
@@ -1011,6 +1017,7 @@ void TfrmBestilling::OverfoerBestilling()
         if (spoerg && spoerg->Count() > 0) {
             if (!BekraeftAdvarsler(spoerg.get(), grBestilling)) {
                 VisMeddelelser(afvist.get(), meddelelser.get());
+                bekraeftet = false;
                 return;
             }
             TMultiError *ingen = nullptr;
@@ -1021,9 +1028,10 @@ void TfrmBestilling::OverfoerBestilling()
             delete ingen;
             meddelelser.reset(svar);
         }
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
-        return;
+    };
+    try {
+        if (!KaldOgVisFejl(fmErrorPanel, overfoer, {.Ryd = true, .KastUdenFejl = false}) || !bekraeftet)
+            return;
     } catch (const Exception &E) {
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
         VisFejl(fmErrorPanel, fejl.get());
@@ -1080,7 +1088,9 @@ void TfrmBestilling::StartBestilling()
     const int kreds = KredsNummer();
     const int system = SystemNummer();
     const QString format = QStringLiteral("DIALOGUE");
-    try {
+    // False when the user declines the server's questions.
+    bool bekraeftet = true;
+    const auto start = [&] {
         TMultiError *spoergsmaal = nullptr;
         TMultiError *meddelelser = nullptr;
         MedGenforsoeg([&] {
@@ -1091,8 +1101,10 @@ void TfrmBestilling::StartBestilling()
         std::unique_ptr<TMultiError> svar(meddelelser);
         VisMeddelelser(nullptr, svar.get());
         if (spoerg && spoerg->Count() > 0) {
-            if (!BekraeftAdvarsler(spoerg.get(), grValgteUdskrifter))
+            if (!BekraeftAdvarsler(spoerg.get(), grValgteUdskrifter)) {
+                bekraeftet = false;
                 return;
+            }
             TMultiError *ingen = nullptr;
             meddelelser = nullptr;
             MedGenforsoeg([&] {
@@ -1103,9 +1115,10 @@ void TfrmBestilling::StartBestilling()
             svar.reset(meddelelser);
             VisMeddelelser(nullptr, svar.get());
         }
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
-        return;
+    };
+    try {
+        if (!KaldOgVisFejl(fmErrorPanel, start, {.Ryd = true, .KastUdenFejl = false}) || !bekraeftet)
+            return;
     } catch (const Exception &E) {
         // A lost server: the ready list stays as it was shown.
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
@@ -1136,13 +1149,12 @@ void TfrmBestilling::SletValgteUdskrifter()
         return;
     const int kreds = KredsNummer();
     const int system = SystemNummer();
-    try {
+    const auto slet = [&] {
         const TTimeglas timeglas;
         SystemKlasse()->bestillingsModulFacade()->sletValgteUdskrifter(kreds, system);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, slet, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     pocBestillingValgt->SetObject(nullptr);
     HentAabneBestillinger();
     HentValgteUdskrifter();
@@ -1156,13 +1168,12 @@ void TfrmBestilling::SletLinie()
         return;
     const int kreds = KredsNummer();
     const int system = SystemNummer();
-    try {
+    const auto slet = [&] {
         const TTimeglas timeglas;
         MedGenforsoeg([&] { SystemKlasse()->bestillingsModulFacade()->sletValgtUdskrift(kreds, bestilling, system); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, slet, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     grValgteUdskrifter->setFocus();
 }
 

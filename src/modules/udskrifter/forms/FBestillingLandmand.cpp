@@ -264,15 +264,14 @@ void TfrmBestillingLandmand::HentUdskrifter()
 {
     const int systemNummer = SystemKlasse()->aktueltMedlemSystemNummer();
     TKOVObjectList *liste = nullptr;
-    try {
+    const auto laes = [&] {
         const TTimeglas timeglas;
         liste = MedGenforsoeg([systemNummer] {
             return SystemKlasse()->bestillingsModulFacade()->listLandmandBestillingsNumre(systemNummer);
         });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, laes, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     if (!liste)
         return;
     const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });

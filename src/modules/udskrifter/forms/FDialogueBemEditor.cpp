@@ -245,7 +245,7 @@ void TfrmDialogueBemEditor::HentBemerkning(TBemerkningerOversigtStateCO *Oversig
     const auto afslut = qScopeGuard([this] { OpdaterKontroller(); });
     TBemerkningDialogueStateCO *bemerkning = nullptr;
     const auto frigiv = qScopeGuard([&bemerkning] { TKOVForretningsKlasse::Free(bemerkning); });
-    try {
+    const auto hent = [&] {
         const TTimeglas timeglas;
         const bool skrivebeskyttet = !FRedigerbar;
         switch (Oversigt ? Oversigt->bemerkningNiveau().unicode() : 0) {
@@ -273,9 +273,13 @@ void TfrmDialogueBemEditor::HentBemerkning(TBemerkningerOversigtStateCO *Oversig
         pocBemOversigt->SetObject(Oversigt);
         pocValgState->SetObject(nullptr);
         VisDokument(bemerkning);
-    } catch (const EKOVSaveException &E) {
-        VisKaldFejl(E, KaldetsFejl(E), E.Object());
-    }
+    };
+    // Without an error to show, the reason goes in a message box.
+    const auto iBoks = [this](const EKOVSaveException &E) {
+        if (!KaldetsFejl(E))
+            VisKaldFejl(E, nullptr, nullptr);
+    };
+    KaldOgVisFejl(fmErrorPanel, hent, {.Ryd = true, .KastUdenFejl = false, .Derefter = iBoks});
 }
 
 void TfrmDialogueBemEditor::HentBudgetBemerkning(
@@ -289,7 +293,7 @@ void TfrmDialogueBemEditor::HentBudgetBemerkning(
         return;
     TBemerkningDialogueStateCO *bemerkning = nullptr;
     const auto frigiv = qScopeGuard([&bemerkning] { TKOVForretningsKlasse::Free(bemerkning); });
-    try {
+    const auto hent = [&] {
         const TTimeglas timeglas;
         const int systemNummer = SystemKlasse()->aktueltMedlemSystemNummer();
         bemerkning = MedGenforsoeg([&] {
@@ -299,9 +303,13 @@ void TfrmDialogueBemEditor::HentBudgetBemerkning(
         pocValgState->SetObject(Valg);
         pocBemOversigt->SetObject(nullptr);
         VisDokument(bemerkning);
-    } catch (const EKOVSaveException &E) {
-        VisKaldFejl(E, KaldetsFejl(E), E.Object());
-    }
+    };
+    // Without an error to show, the reason goes in a message box.
+    const auto iBoks = [this](const EKOVSaveException &E) {
+        if (!KaldetsFejl(E))
+            VisKaldFejl(E, nullptr, nullptr);
+    };
+    KaldOgVisFejl(fmErrorPanel, hent, {.Ryd = true, .KastUdenFejl = false, .Derefter = iBoks});
 }
 
 void TfrmDialogueBemEditor::VisDokument(TBemerkningDialogueStateCO *Bemerkning)
@@ -410,12 +418,14 @@ void TfrmDialogueBemEditor::btnOKClick()
 
 bool TfrmDialogueBemEditor::GemDokument(const QString &BemerkningId)
 {
+    // A failure without an error to show goes on to the message box.
     try {
-        const TTimeglas timeglas;
-        TUdskriftsController::GemBemerkningDLF(BemerkningId);
-        return true;
-    } catch (const EKOVSaveException &E) {
-        VisKaldFejl(E, KaldetsFejl(E), E.Object());
+        const auto gem = [&] {
+            const TTimeglas timeglas;
+            TUdskriftsController::GemBemerkningDLF(BemerkningId);
+        };
+        if (KaldOgVisFejl(fmErrorPanel, gem, {.Ryd = true}))
+            return true;
     } catch (const std::exception &E) {
         VisKaldFejl(E, nullptr, nullptr);
     }
@@ -447,20 +457,23 @@ void TfrmDialogueBemEditor::GemHoved()
     } else if (linie->bemerkningNiveau() == u'K') {
         kreds = system->aktuelKredsnr();
     }
+    // A failure without an error to show goes on to the message box.
     try {
-        const TTimeglas timeglas;
-        generel::InvalidStateStates advarsler;
-        TKOVObjectList *svar = MedGenforsoeg([&] {
-            return SystemKlasse()->bemerkningerFacade()->saveBemOversigt(advarsler, linie, nullptr,
-                linie->gyldigFra()->AsInteger(), kreds, linie->landmandsBem(), bemerkninger::TypeList(GemVisning),
-                systemNummer, AccepteretAdvarsel, linie->gyldigTil()->AsInteger());
-        });
-        FreeAndNilObjectList(svar);
-        FGemtOk = true;
-        FHovedIkkeGemt = false;
-        return;
-    } catch (const EKOVSaveException &E) {
-        VisKaldFejl(E, KaldetsFejl(E), E.Object());
+        const auto gem = [&] {
+            const TTimeglas timeglas;
+            generel::InvalidStateStates advarsler;
+            TKOVObjectList *svar = MedGenforsoeg([&] {
+                return SystemKlasse()->bemerkningerFacade()->saveBemOversigt(advarsler, linie, nullptr,
+                    linie->gyldigFra()->AsInteger(), kreds, linie->landmandsBem(), bemerkninger::TypeList(GemVisning),
+                    systemNummer, AccepteretAdvarsel, linie->gyldigTil()->AsInteger());
+            });
+            FreeAndNilObjectList(svar);
+        };
+        if (KaldOgVisFejl(fmErrorPanel, gem, {.Ryd = true})) {
+            FGemtOk = true;
+            FHovedIkkeGemt = false;
+            return;
+        }
     } catch (const std::exception &E) {
         VisKaldFejl(E, nullptr, nullptr);
     }

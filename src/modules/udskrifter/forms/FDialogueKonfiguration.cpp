@@ -46,12 +46,6 @@ TfrmDialogueKonfiguration::TFilVaelger &DialogueFilVaelger()
     return vaelger;
 }
 
-void VisDialogueFejltekst(TfmErrorPanel *Panel, const QString &Tekst)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, Tekst));
-    Panel->VisFejl(fejl.get(), 0, true);
-}
-
 } // namespace
 
 void TfrmDialogueKonfiguration::SetFilVaelger(TFilVaelger Vaelger)
@@ -172,8 +166,9 @@ void TfrmDialogueKonfiguration::btnDeployClick()
         if (fil.open(QIODevice::ReadOnly)) {
             indhold.append(fil.readAll());
         } else if (pakke->udVaelg()) {
-            VisDialogueFejltekst(
-                fmErrorPanel, QString::fromUtf8("Filen %1 findes ikke. Intet er igangsat.").arg(pakke->filename()));
+            const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(
+                QString(), 0, QString::fromUtf8("Filen %1 findes ikke. Intet er igangsat.").arg(pakke->filename())));
+            VisFejl(fmErrorPanel, fejl.get());
             return;
         } else {
             indhold.append(pakke->byteArray());

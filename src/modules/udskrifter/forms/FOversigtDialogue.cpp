@@ -396,14 +396,6 @@ void TfrmOversigtDialogue::mniOpfriskBilledeClick()
     UpdateControlStates();
 }
 
-void TfrmOversigtDialogue::VisFejlkode(int Kode)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    fejl->SetSeverity(1);
-    SystemKlasse()->GetErrorText(fejl.get());
-    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
-}
-
 int TfrmOversigtDialogue::OverfoerTilUBX(const QString &LogId, int Niveau)
 {
     TUBXOverfoersel overfoersel;
@@ -415,14 +407,14 @@ int TfrmOversigtDialogue::OverfoerTilUBX(const QString &LogId, int Niveau)
     if (overfoersel.ForbindelseTabt) {
         // The worker may not reconnect: the GUI thread does, and the call is made once more.
         if (!SystemKlasse()->Reconnect()) {
-            VisFejlkode(IngenForbindelse);
+            VisFejl(fmErrorPanel, IngenForbindelse, {}, false);
             return 0;
         }
         overfoersel.ForbindelseTabt = false;
         overfoersel.Facade = SystemKlasse()->bestillingsModulFacade();
         TfrmQ27Progress::Udfoer(this, QString::fromUtf8("Overfører til UBX"), &KoerUBXOverfoersel, &overfoersel);
         if (overfoersel.ForbindelseTabt) {
-            VisFejlkode(IngenForbindelse);
+            VisFejl(fmErrorPanel, IngenForbindelse, {}, false);
             return 0;
         }
     }

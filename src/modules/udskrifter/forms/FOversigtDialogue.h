@@ -87,7 +87,6 @@ private:
     int OverfoerTilUBX(const QString &LogId, int Niveau);
     // Asks Kode as a question of style Stil; true on Yes or OK.
     bool Spoerg(int Kode, int Stil);
-    void VisFejlkode(int Kode);
     // The current cell to the local print setting's column, where that column is shown.
     void VaelgPrintKolonne();
 

@@ -740,11 +740,6 @@ void TfrmUdskriftsBestillingDialog::UpdateControlStates()
     fmErrorPanel->setVisible(fmErrorPanel->HarLinier());
 }
 
-void TfrmUdskriftsBestillingDialog::VisFejlKode(int Kode, const QStringList &Parametre)
-{
-    VisFejl(fmErrorPanel, Kode, Parametre, true);
-}
-
 bool TfrmUdskriftsBestillingDialog::validateAktuelKolonne(bool Gemmer)
 {
     if (FBstNr != Budget)
@@ -753,7 +748,7 @@ bool TfrmUdskriftsBestillingDialog::validateAktuelKolonne(bool Gemmer)
     const TKolonneOpstillingStateCO *k = FindKolonne(b->opgaveKolonne());
     // A column number without a column of the screen holds no task either.
     if (!k || (k->opgType() == budget::OpgaveType::DEFAULTOPGAVE && k->kolType() != budget::KolonneType::BEREGN)) {
-        VisFejlKode(IngenOpgave);
+        VisFejl(fmErrorPanel, IngenOpgave);
         return false;
     }
     if (Gemmer)
@@ -768,7 +763,7 @@ bool TfrmUdskriftsBestillingDialog::validateAktuelKolonne(bool Gemmer)
         const auto *l = static_cast<TUdskriftsBestilValgStateCO *>(linier->Objects(i));
         const int a = l->afsnit();
         if (l->valg() && (a == 82 || a == 83 || (a >= 85 && a <= 89))) {
-            VisFejlKode(BeregnetKolonne);
+            VisFejl(fmErrorPanel, BeregnetKolonne);
             return false;
         }
     }
@@ -816,7 +811,7 @@ void TfrmUdskriftsBestillingDialog::DanUdskrift(bool Udskriv)
         = TUdskriftsController::UdskrivBudgetValg(this, b, linier.get(), QStringLiteral("PDF"), FGenberegn, kode);
     FGenberegn = false;
     if (!udskrift) {
-        VisFejlKode(kode);
+        VisFejl(fmErrorPanel, kode);
         return;
     }
     const auto frigiv = qScopeGuard([udskrift] { udskrift->Free(); });
@@ -851,7 +846,7 @@ void TfrmUdskriftsBestillingDialog::UdlaesTilExcel()
     }
     FGenberegn = false;
     if (!udskrift) {
-        VisFejlKode(kode);
+        VisFejl(fmErrorPanel, kode);
         return;
     }
     const auto frigiv = qScopeGuard([udskrift] { udskrift->Free(); });
@@ -893,7 +888,8 @@ bool TfrmUdskriftsBestillingDialog::GemSom()
         return false;
     TMultiError *fejl = nullptr;
     const auto frigivFejl = qScopeGuard([&fejl] { delete fejl; });
-    try {
+    bool lykkedes = false;
+    const auto gem = [&] {
         if (navn != b->udgave())
             b->SetgemSomNy(true);
         b->Setudgave(navn);
@@ -935,19 +931,20 @@ bool TfrmUdskriftsBestillingDialog::GemSom()
         if (fejl && fejl->Count() > 0) {
             fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
             AktuelBestilling()->Setudgave(gammeltNavn);
-            return false;
+            return;
         }
         FHuskUdgave = AktuelBestilling()->ObjectID();
         SystemKlasse()->stamoplysningerFacade()->writeStringConfig(SystemNummer(), IndstillingsNoegle(), FHuskUdgave);
         QTimer::singleShot(0, this, [this] { Initialiser(); });
         GenvisLinier();
-        return true;
-    } catch (const EKOVSaveException &E) {
-        QApplication::beep();
-        const TKOVError *f = AktuelBestilling()->Error() ? AktuelBestilling()->Error() : KaldetsFejl(E);
-        VisFejl(fmErrorPanel, f);
-        return false;
-    }
+        lykkedes = true;
+    };
+    // The order's own error goes before the call's.
+    const auto vis = [this](const EKOVSaveException &E) {
+        VisFejl(fmErrorPanel, AktuelBestilling()->Error() ? AktuelBestilling()->Error() : KaldetsFejl(E));
+    };
+    KaldOgVisFejl(nullptr, gem, {.Bip = true, .KastUdenFejl = false, .Derefter = vis});
+    return lykkedes;
 }
 
 void TfrmUdskriftsBestillingDialog::SletUdgave()
@@ -955,13 +952,14 @@ void TfrmUdskriftsBestillingDialog::SletUdgave()
     const TTimeglas timeglas;
     const auto fokus = qScopeGuard([this] { btnUdskriv->setFocus(); });
     TUdskriftsBestilStateCO *b = AktuelBestilling();
-    try {
+    const auto slet = [&] {
         Facade()->deleteUdskriftsBestil(b, b->niveau());
         Initialiser();
-    } catch (const EKOVSaveException &E) {
-        QApplication::beep();
-        VisFejl(fmErrorPanel, b->Error() ? b->Error() : KaldetsFejl(E));
-    }
+    };
+    // The order's own error goes before the call's.
+    const auto vis
+        = [&](const EKOVSaveException &E) { VisFejl(fmErrorPanel, b->Error() ? b->Error() : KaldetsFejl(E)); };
+    KaldOgVisFejl(nullptr, slet, {.Bip = true, .KastUdenFejl = false, .Derefter = vis});
 }
 
 void TfrmUdskriftsBestillingDialog::Fortryd()

@@ -195,7 +195,6 @@ private:
     void SaetTekstInternBrug(bool Aktiv);
     QString IndstillingsNoegle() const;
     bool MaaLukke();
-    void VisFejlKode(int Kode, const QStringList &Parametre = {});
 
     int FBstNr = 0;
     bool FForventetResultat = false;

@@ -419,13 +419,12 @@ void TfrmUdskriftsBestillingDialog::SletBemaerkning()
         return;
     // The remark is named as it was opened: by the set-up or by the task, not by both.
     TMultiError *fejl = nullptr;
-    try {
+    const auto slet = [&] {
         SystemKlasse()->BudgetFacade()->sletBudgetBemerkning(SystemKlasse()->aktueltMedlemSystemNummer(), FBstNr,
             opsaetning ? QString() : opgaveId, opsaetning ? FKolonneOpsaetningId : QString(), l->afsnit(), 0, 0, fejl);
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, slet, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     const std::unique_ptr<TMultiError> fejlEjer(fejl);
     if (fejl && fejl->Count() > 0)
         fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);

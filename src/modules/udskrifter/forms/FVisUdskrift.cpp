@@ -343,11 +343,13 @@ void TfrmVisUdskrift::VisUdskrift(int UdskriftId)
 TKOVObjectList *TfrmVisUdskrift::HentUdskrift(int UdskriftId)
 {
     try {
-        return MedGenforsoeg([&] { return UdskrifterFacade()->listUdskrift(UdskriftId); });
-    } catch (const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, KaldetsFejl(E));
+        if (const auto liste = KaldOgVisFejl(fmErrorPanel,
+                [&] { return MedGenforsoeg([&] { return UdskrifterFacade()->listUdskrift(UdskriftId); }); },
+                {.Ryd = true, .KastUdenFejl = false}))
+            return *liste;
     } catch (const Exception &E) {
-        VisFejltekst(E.Message());
+        const std::unique_ptr<TKOVError> tekstFejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        VisFejl(fmErrorPanel, tekstFejl.get(), nullptr, false);
     }
     return nullptr;
 }
@@ -357,7 +359,8 @@ QString TfrmVisUdskrift::PakUdskriftUd(const QByteArray &Zip)
     try {
         return TUdskriftUdpakning::PakUdskriftUd(Zip);
     } catch (const Exception &E) {
-        VisFejltekst(E.Message());
+        const std::unique_ptr<TKOVError> tekstFejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        VisFejl(fmErrorPanel, tekstFejl.get(), nullptr, false);
     }
     return {};
 }
@@ -377,7 +380,9 @@ void TfrmVisUdskrift::Render(const QStringList &Linier, int FontSizeStep, int Wi
     } catch (const Exception &E) {
         FRapport->Clear();
         Preview->Refresh();
-        VisFejltekst(QStringLiteral("Kan ikke vise udskriften. Årsag: ") + E.Message());
+        const std::unique_ptr<TKOVError> tekstFejl(
+            TKOVError::CreateCode(QString(), 0, QStringLiteral("Kan ikke vise udskriften. Årsag: ") + E.Message()));
+        VisFejl(fmErrorPanel, tekstFejl.get(), nullptr, false);
     }
     OpdaterTilstand();
 }
@@ -398,12 +403,6 @@ void TfrmVisUdskrift::AktiverEjendomspunkter()
     aktiver(mniMomstilsvar, nullptr, TModulDialoger::ErRegistreret(TModulDialog::MomsOpgoerelse));
     aktiver(mniSteder, nullptr, TModulDialoger::ErRegistreret(TModulDialog::Steder));
     mniProdgreneResultat->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
-}
-
-void TfrmVisUdskrift::VisFejltekst(const QString &Tekst)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, Tekst));
-    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, false);
 }
 
 void TfrmVisUdskrift::OpdaterTilstand()
@@ -539,8 +538,11 @@ void TfrmVisUdskrift::mniUdskrivsideClick()
         dialog.setMinMax(1, rapport->PageCount());
         ok = dialog.exec() == QDialog::Accepted;
     }
-    if (ok && !ReportOutput::Print(*rapport, printer))
-        VisFejltekst(QStringLiteral("Udskriften kunne ikke sendes til printeren."));
+    if (ok && !ReportOutput::Print(*rapport, printer)) {
+        const std::unique_ptr<TKOVError> tekstFejl(
+            TKOVError::CreateCode(QString(), 0, QStringLiteral("Udskriften kunne ikke sendes til printeren.")));
+        VisFejl(fmErrorPanel, tekstFejl.get(), nullptr, false);
+    }
 }
 
 void TfrmVisUdskrift::mniGemSomPdfClick()
@@ -557,8 +559,11 @@ void TfrmVisUdskrift::mniGemSomPdfClick()
     if (!fil.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         fil += QStringLiteral(".pdf");
     QString fejl;
-    if (!ReportOutput::WritePdf(*rapport, fil, &fejl))
-        VisFejltekst(QStringLiteral("Filen %1 kan ikke skrives. Årsag: %2").arg(fil, fejl));
+    if (!ReportOutput::WritePdf(*rapport, fil, &fejl)) {
+        const std::unique_ptr<TKOVError> tekstFejl(
+            TKOVError::CreateCode(QString(), 0, QStringLiteral("Filen %1 kan ikke skrives. Årsag: %2").arg(fil, fejl)));
+        VisFejl(fmErrorPanel, tekstFejl.get(), nullptr, false);
+    }
 }
 
 void TfrmVisUdskrift::mniUdskrifteroversigtClick()

@@ -136,7 +136,6 @@ private:
     // The page field shows the page in view.
     void FoelgSide(int Side);
     void AktiverEjendomspunkter();
-    void VisFejltekst(const QString &Tekst);
     // The printout built for printing; empty when there is nothing to print.
     std::unique_ptr<TReport> UdskriftsRapport() const;
 

@@ -344,15 +344,13 @@ void TfrmAfstem::btnAnnullerClick()
 void TfrmAfstem::btnFindFejlRamteClick()
 {
     TSystemKlasse *system = SystemKlasse();
-    try {
+    const auto find = [&] {
         const TTimeglas timeglas;
         FFindKontroller->Find(system->aktuelKontoplan(), system->aktuelKredsnr(), EjerPanel,
             FKontroller->SenesteTildato.get(), FKontroller->FoersteFejldato.get(), FKontroller->sysNummer);
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E))
-            fmErrorPanel->VisFejlOgPanel(fejl, TfmErrorPanel::tyFejl, true);
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, find, {.Ryd = true, .KastUdenFejl = false}))
         return;
-    }
     FFindFejlramteValgt = true;
     done(Q27ModalResult::mrOk);
 }

@@ -177,7 +177,7 @@ bool TfrmTjekOgLaas::Vis(QWidget *Ejer, int Mode, TfmErrorPanel *Panel)
     frame->Gem(Mode, fejl, dialog->rbJaLaasRpost->isChecked());
     const std::unique_ptr<TPosteringError> ejetFejl(fejl);
     if (fejl && fejl->Count() > 0)
-        frame->VisFejl(fejl, Panel);
+        TTjekOgLaasGridController::SaetFasteFejl(fejl, Panel);
     return true;
 }
 

@@ -141,14 +141,7 @@ void TTjekOgLaasGridController::Ophaev(int SysNummer, const TKOVDate *Dato)
     MedGenforsoeg([&] { SystemKlasse()->kasseregistreringFacade()->ophaevAfstemOgTjek(Dato, SysNummer); });
 }
 
-void TTjekOgLaasGridController::VisFejlkode(int Kode, TfmErrorPanel *Panel)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    fejl->SetSeverity(TKOVError::sevWarning);
-    VisFejlListe(fejl.get(), Panel);
-}
-
-void TTjekOgLaasGridController::VisFejlListe(const TKOVError *Fejl, TfmErrorPanel *Panel)
+void TTjekOgLaasGridController::SaetFasteFejl(const TKOVError *Fejl, TfmErrorPanel *Panel)
 {
     if (!Fejl || !Panel)
         return;
@@ -312,16 +305,14 @@ void TfmTjekOgLaas::Ophaev()
     }
 }
 
-void TfmTjekOgLaas::VisFejl(const TKOVError *Fejl, TfmErrorPanel *Panel)
-{
-    TTjekOgLaasGridController::VisFejlListe(Fejl, Panel);
-}
-
 void TfmTjekOgLaas::VisTomListe(TfmErrorPanel *Panel)
 {
     constexpr int kTomListe[] = {1610125, 1610126, 1610197};
-    if (FMode >= mTjek && FMode <= mOphaev)
-        TTjekOgLaasGridController::VisFejlkode(kTomListe[FMode], Panel);
+    if (FMode >= mTjek && FMode <= mOphaev) {
+        const std::unique_ptr<TKOVError> advarsel(TKOVError::CreateCode(QString(), kTomListe[FMode], QString()));
+        advarsel->SetSeverity(TKOVError::sevWarning);
+        TTjekOgLaasGridController::SaetFasteFejl(advarsel.get(), Panel);
+    }
 }
 
 bool TfmTjekOgLaas::ErPeriodernAendret()

@@ -31,9 +31,8 @@ public:
         const QString &Posteringstype, TPeriodeStateCO *Periode, bool Flag);
     // Undoes reconciliation and check from Dato on; failures reach the caller.
     void Ophaev(int SysNummer, const TKOVDate *Dato);
-    static void VisFejlkode(int Kode, TfmErrorPanel *Panel);
     // Every error of Fejl becomes a kept error of Panel, a warning for severity 1; earlier ones stay.
-    static void VisFejlListe(const TKOVError *Fejl, TfmErrorPanel *Panel);
+    static void SaetFasteFejl(const TKOVError *Fejl, TfmErrorPanel *Panel);
 };
 
 class TfmTjekOgLaas : public TframeQ27
@@ -57,7 +56,6 @@ public:
     void GemForSysnr(int Mode, TPosteringError *&Fejl, int SysNummer, bool LaasRettelser);
     // Undoes the reconciliation from the first marked period on.
     void Ophaev();
-    void VisFejl(const TKOVError *Fejl, TfmErrorPanel *Panel);
     void VisTomListe(TfmErrorPanel *Panel);
     // True when a fresh listing fails or differs from the periods as they were first listed.
     bool ErPeriodernAendret();

@@ -407,7 +407,7 @@ bool TfrmIndlaesKundevare::FormCloseQuery()
     KopierFelter();
     if (!Opsaetning() || !esOpsaetning->HasChanges())
         return true;
-    VisFejlkode(FejlIkkeGemt);
+    VisFejl(fmErrorPanel, FejlIkkeGemt);
     return false;
 }
 
@@ -565,7 +565,8 @@ void TfrmIndlaesKundevare::FilExit(TQ27Edit *Felt)
     fmErrorPanel->RydFejl();
     const QString sti = Felt->text().trimmed();
     if (!sti.isEmpty() && !QFileInfo::exists(sti)) {
-        VisFejlkode(FejlFilFindesIkke, Felt);
+        VisFejl(fmErrorPanel, FejlFilFindesIkke);
+        FokuserSenere(Felt);
         return;
     }
     BestilOpdatering();
@@ -712,7 +713,8 @@ TKOVObjectList *TfrmIndlaesKundevare::LaesFil(TImportFilterStateCO *Filter)
 {
     const QString fil = AktuelFil();
     if (!fil.isEmpty() && !QFileInfo::exists(fil)) {
-        VisFejlkode(FejlFilFindesIkke, AktuelArt() == ArtVarer ? edVareFilTilOverfoersel : edKundefilTilOverfoersel);
+        VisFejl(fmErrorPanel, FejlFilFindesIkke);
+        FokuserSenere(AktuelArt() == ArtVarer ? edVareFilTilOverfoersel : edKundefilTilOverfoersel);
         return nullptr;
     }
     bool markoer = false;
@@ -925,11 +927,9 @@ void TfrmIndlaesKundevare::VisAfvisning(const TKOVError *Fejl)
     fmErrorPanel->VisPanel();
 }
 
-void TfrmIndlaesKundevare::VisFejlkode(int Kode, QWidget *Fokus)
+void TfrmIndlaesKundevare::FokuserSenere(QWidget *Fokus)
 {
-    VisFejl(fmErrorPanel, Kode);
-    if (Fokus)
-        QTimer::singleShot(0, Fokus, [Fokus] { Fokus->setFocus(); });
+    QTimer::singleShot(0, Fokus, [Fokus] { Fokus->setFocus(); });
 }
 
 bool TfrmIndlaesKundevare::visFejlmeddelelse(TKOVError *Error, QWidget *)

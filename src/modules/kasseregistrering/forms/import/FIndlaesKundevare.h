@@ -187,7 +187,8 @@ private:
     bool OverfoerKunder();
     // Shows the first error of Objekter in the panel and makes its line current; false when there was one.
     bool VisFoersteFejl(TKOVObjectList *Objekter);
-    void VisFejlkode(int Kode, QWidget *Fokus = nullptr);
+    // Fokus takes the focus once the event that is handled now is done.
+    void FokuserSenere(QWidget *Fokus);
     // A refusal of the server, each of its errors shown as an error.
     void VisAfvisning(const TKOVError *Fejl);
     // Makes Opsaetning current and gives up the reference the caller handed over.

@@ -160,7 +160,8 @@ void TfrmVisKildeFil::LaesFil()
         FLaest = true;
     } catch (const EImportTekstfil &E) {
         memoKildeFil->clear();
-        VisFejlTekst(E.Message());
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        VisFejl(fmErrorPanel, fejl.get());
     }
     // A file that was not read whole is never written over.
     btnOk->setEnabled(FLaest);
@@ -174,17 +175,12 @@ void TfrmVisKildeFil::Gem()
     try {
         TImportTekstfil::Skriv(FSti, TImportTekstfil::DelLinjer(memoKildeFil->toPlainText()), FKodning);
     } catch (const EImportTekstfil &E) {
-        VisFejlTekst(E.Message());
+        const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
+        VisFejl(fmErrorPanel, fejl.get());
         return;
     }
     FGemt = true;
     done(Q27ModalResult::mrOk);
-}
-
-void TfrmVisKildeFil::VisFejlTekst(const QString &Tekst)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, Tekst));
-    fmErrorPanel->VisFejlOgPanel(fejl.get(), TfmErrorPanel::tyFejl, true);
 }
 
 bool TfrmVisKildeFil::eventFilter(QObject *Watched, QEvent *Event)

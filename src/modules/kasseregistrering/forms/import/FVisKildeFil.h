@@ -65,7 +65,6 @@ private:
     void OpretMenuer();
     void LaesFil();
     void GaaTilLinie(int Linie);
-    void VisFejlTekst(const QString &Tekst);
 
     QString FSti;
     int FLinie = 0;
