@@ -24,13 +24,13 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace ArkivFacadeStandinTest {
+namespace StandinArkivFacadeTest {
 
 const int kAar = QDate::currentDate().year() * 10000;
 
 using TKriterier = std::function<void(TArkivBilagSoegeParamStateCO &)>;
 
-class ArkivFacadeStandinTest : public StandinDemoTest
+class StandinArkivFacadeTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -75,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(ArkivFacadeStandinTest, TheArchiveOfThePropertyByVoucherDate)
+TEST_F(StandinArkivFacadeTest, TheArchiveOfThePropertyByVoucherDate)
 {
     const QStringList nyesteFoerst = {QStringLiteral("- Forsikringsselskabet"), QStringLiteral("27 Grovvareselskabet"),
         QStringLiteral("- Dyrlægehuset"), QStringLiteral("- Energiselskabet Syd"),
@@ -87,7 +87,7 @@ TEST_F(ArkivFacadeStandinTest, TheArchiveOfThePropertyByVoucherDate)
         aeldsteFoerst);
 }
 
-TEST_F(ArkivFacadeStandinTest, TheCriteriaNarrowTheSearch)
+TEST_F(StandinArkivFacadeTest, TheCriteriaNarrowTheSearch)
 {
     const struct
     {
@@ -149,7 +149,7 @@ TEST_F(ArkivFacadeStandinTest, TheCriteriaNarrowTheSearch)
     }
 }
 
-TEST_F(ArkivFacadeStandinTest, LastYearsPostingsHaveTheirVouchersInTheArchive)
+TEST_F(StandinArkivFacadeTest, LastYearsPostingsHaveTheirVouchersInTheArchive)
 {
     // One voucher for every 150th voucher number of last year, with its first posting's date, text and
     // amount.
@@ -172,7 +172,7 @@ TEST_F(ArkivFacadeStandinTest, LastYearsPostingsHaveTheirVouchersInTheArchive)
     EXPECT_EQ(hits.size(), antal);
 }
 
-TEST_F(ArkivFacadeStandinTest, AHitCarriesItsValuesAndSymbols)
+TEST_F(StandinArkivFacadeTest, AHitCarriesItsValuesAndSymbols)
 {
     TArkivBilagSoegeParamStateCO *kriterier = CreateNew<TArkivBilagSoegeParamStateCO>();
     kriterier->SetsystemNummer(5001);
@@ -210,7 +210,7 @@ TEST_F(ArkivFacadeStandinTest, AHitCarriesItsValuesAndSymbols)
     FreeAndNilObjectList(liste);
 }
 
-TEST_F(ArkivFacadeStandinTest, EachPropertySearchesItsOwnArchive)
+TEST_F(StandinArkivFacadeTest, EachPropertySearchesItsOwnArchive)
 {
     FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(4, 10002, false));
     EXPECT_EQ(Soeg(), QStringList({QStringLiteral("- Frøhandlen")}));
@@ -223,5 +223,5 @@ TEST_F(ArkivFacadeStandinTest, EachPropertySearchesItsOwnArchive)
     }
 }
 
-} // namespace ArkivFacadeStandinTest
+} // namespace StandinArkivFacadeTest
 } // namespace StandinTest

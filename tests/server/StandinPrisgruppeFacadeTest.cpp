@@ -18,12 +18,12 @@
 #include "modules/prisgruppe/businessclasses/PrisgruppeStateCO.h"
 
 namespace StandinTest {
-namespace PrisgruppeFacadeStandinTest {
+namespace StandinPrisgruppeFacadeTest {
 
 constexpr int kKreds = 4;
 constexpr int kOestergaard = 5001;
 
-class PrisgruppeFacadeStandinTest : public FacadeStandinTest
+class StandinPrisgruppeFacadeTest : public FacadeStandinTest
 {
 protected:
     void SetUp() override
@@ -80,7 +80,7 @@ protected:
     TKOVDate FDato;
 };
 
-TEST_F(PrisgruppeFacadeStandinTest, PagesOfPriceGroupsForwardFromAHundredAndBack)
+TEST_F(StandinPrisgruppeFacadeTest, PagesOfPriceGroupsForwardFromAHundredAndBack)
 {
     // Forward from 100, 100 included: 85 of them, in order.
     TKOVObjectList *frem = Side(85, 99, true);
@@ -124,7 +124,7 @@ TEST_F(PrisgruppeFacadeStandinTest, PagesOfPriceGroupsForwardFromAHundredAndBack
     EXPECT_EQ(uden->talKode3(), 100000000003.0);
 }
 
-TEST_F(PrisgruppeFacadeStandinTest, ARateChangedAtPropertyLevelComesBackSetThere)
+TEST_F(StandinPrisgruppeFacadeTest, ARateChangedAtPropertyLevelComesBackSetThere)
 {
     TPrisgruppeStateCO *p = Find(300);
     ASSERT_NE(p, nullptr);
@@ -157,7 +157,7 @@ TEST_F(PrisgruppeFacadeStandinTest, ARateChangedAtPropertyLevelComesBackSetThere
     EXPECT_EQ(Fejlkode([&] { Facade().savePrisgruppe(-1, land, -1, &FDato); }), 1006001);
 }
 
-TEST_F(PrisgruppeFacadeStandinTest, APeriodEndingBeforeItStartsIsRefusedOnTheObjectAndNothingIsStored)
+TEST_F(StandinPrisgruppeFacadeTest, APeriodEndingBeforeItStartsIsRefusedOnTheObjectAndNothingIsStored)
 {
     TPrisgruppeStateCO *p = Find(400);
     ASSERT_NE(p, nullptr);
@@ -178,7 +178,7 @@ TEST_F(PrisgruppeFacadeStandinTest, APeriodEndingBeforeItStartsIsRefusedOnTheObj
     EXPECT_EQ(Count("SELECT count(*) FROM prisgruppe_raekke WHERE art = 'P' AND noegle = 400 AND kreds_nr >= 0"), 0);
 }
 
-TEST_F(PrisgruppeFacadeStandinTest, DeletingThePropertysVersionShowsTheDistrictsUnderItsId)
+TEST_F(StandinPrisgruppeFacadeTest, DeletingThePropertysVersionShowsTheDistrictsUnderItsId)
 {
     TPrisgruppeStateCO *p = Find(100);
     ASSERT_NE(p, nullptr);
@@ -192,7 +192,7 @@ TEST_F(PrisgruppeFacadeStandinTest, DeletingThePropertysVersionShowsTheDistricts
     EXPECT_EQ(Fejlkode([&] { Facade().sletPrisgruppeVersion(kKreds, Find(100), kOestergaard); }), 1030005);
 }
 
-TEST_F(PrisgruppeFacadeStandinTest, PostingRulesSavedStoppedOnARangeAndDeletedNationally)
+TEST_F(StandinPrisgruppeFacadeTest, PostingRulesSavedStoppedOnARangeAndDeletedNationally)
 {
     LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
     TKOVObjectList *alle = Konteringer(0, 0, 200);
@@ -257,7 +257,7 @@ TEST_F(PrisgruppeFacadeStandinTest, PostingRulesSavedStoppedOnARangeAndDeletedNa
     EXPECT_NE(Kontering(641004, 2), nullptr) << "another formula stays";
 }
 
-TEST_F(PrisgruppeFacadeStandinTest, BadInputsOfTheScreensAreRefusedAndChangeNothing)
+TEST_F(StandinPrisgruppeFacadeTest, BadInputsOfTheScreensAreRefusedAndChangeNothing)
 {
     LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
     const std::string regler = "SELECT count(*) FROM prisgruppe_raekke WHERE art = 'K' AND noegle BETWEEN 641000000 "
@@ -300,7 +300,7 @@ TEST_F(PrisgruppeFacadeStandinTest, BadInputsOfTheScreensAreRefusedAndChangeNoth
     }
 }
 
-TEST_F(PrisgruppeFacadeStandinTest, FormulasWithTheirGuidanceAndTheHeadingsOfAFormula)
+TEST_F(StandinPrisgruppeFacadeTest, FormulasWithTheirGuidanceAndTheHeadingsOfAFormula)
 {
     for (const prisgruppe::Vejledning v :
         {prisgruppe::Vejledning::FORMEL, prisgruppe::Vejledning::KONTERING, prisgruppe::Vejledning::PRISGRUPPE}) {
@@ -328,5 +328,5 @@ TEST_F(PrisgruppeFacadeStandinTest, FormulasWithTheirGuidanceAndTheHeadingsOfAFo
     EXPECT_EQ(almen->sats1Linie1(), QStringLiteral("Talværdi 1"));
 }
 
-} // namespace PrisgruppeFacadeStandinTest
+} // namespace StandinPrisgruppeFacadeTest
 } // namespace StandinTest

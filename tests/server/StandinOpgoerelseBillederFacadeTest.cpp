@@ -38,7 +38,7 @@
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
 namespace StandinTest {
-namespace OpgoerelseBillederFacadeStandinTest {
+namespace StandinOpgoerelseBillederFacadeTest {
 
 constexpr int kSystemNummer = 5001;
 constexpr int kKorn = 101000;
@@ -65,7 +65,7 @@ struct TLinie
 
 using TLinier = std::map<int, TLinie>;
 
-class OpgoerelseBillederFacadeStandinTest : public StandinKasseTest
+class StandinOpgoerelseBillederFacadeTest : public StandinKasseTest
 {
 protected:
     void SetUp() override
@@ -235,7 +235,7 @@ protected:
 
 // The grain picture's own lines and its linked cost lines are the postings' sums; a cash-book sale of grain
 // credits its movements, and a status posting on the bank is its closing.
-TEST_F(OpgoerelseBillederFacadeStandinTest, ThePicturesLinesAreTheSumsOfThePostings)
+TEST_F(StandinOpgoerelseBillederFacadeTest, ThePicturesLinesAreTheSumsOfThePostings)
 {
     const auto [korn, omkostninger] = Billede(QStringLiteral("KK"));
     ASSERT_TRUE(korn.count(kKorn));
@@ -283,7 +283,7 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, ThePicturesLinesAreTheSumsOfThePosti
 // The combined call saves an adjusting posting and recalculates the picture; its answer serves the reads of
 // its property, picture and settings (statement, calculation, status, affected mark), and any other read
 // asks the server.
-TEST_F(OpgoerelseBillederFacadeStandinTest, TheCombinedCallsAnswerServesOnlyTheSameRead)
+TEST_F(StandinOpgoerelseBillederFacadeTest, TheCombinedCallsAnswerServesOnlyTheSameRead)
 {
     const auto par = NyPar(QChar(u'E'), kKorn, kBank, 500);
     TMultiError *spoergsmaal = nullptr;
@@ -359,7 +359,7 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, TheCombinedCallsAnswerServesOnlyTheS
 }
 
 // The machinery account's combine harvester at a new rate: asked first, recalculated once confirmed.
-TEST_F(OpgoerelseBillederFacadeStandinTest, AChangedDepreciationRateIsRecalculated)
+TEST_F(StandinOpgoerelseBillederFacadeTest, AChangedDepreciationRateIsRecalculated)
 {
     const auto mejetaersker = [this](TKOVObjectList *Liste) -> TOpgoerelseStateCO * {
         TOpgoerelseStateCO *fundet = nullptr;
@@ -412,7 +412,7 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, AChangedDepreciationRateIsRecalculat
 }
 
 // From the start the units come one by one; past the last one the server refuses and the number stays.
-TEST_F(OpgoerelseBillederFacadeStandinTest, TheBbrUnitsEndInAnErrorPastTheLast)
+TEST_F(StandinOpgoerelseBillederFacadeTest, TheBbrUnitsEndInAnErrorPastTheLast)
 {
     int nummer = 0;
     QList<int> enheder;
@@ -436,7 +436,7 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, TheBbrUnitsEndInAnErrorPastTheLast)
 
 // A changed figure of an analysis picture asks one question; the repeat with 64 stores it, and the
 // picture read again shows it.
-TEST_F(OpgoerelseBillederFacadeStandinTest, AnAnalysisLineSavesThroughItsConfirmation)
+TEST_F(StandinOpgoerelseBillederFacadeTest, AnAnalysisLineSavesThroughItsConfirmation)
 {
     TKOVDate fra;
     TKOVDate til;
@@ -491,7 +491,7 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, AnAnalysisLineSavesThroughItsConfirm
 
 // A locked task refuses the picture's calculation; a picture outside the chosen task's pictures may not
 // go on.
-TEST_F(OpgoerelseBillederFacadeStandinTest, ALockedTaskAndAPictureOutsideTheTaskAreRefused)
+TEST_F(StandinOpgoerelseBillederFacadeTest, ALockedTaskAndAPictureOutsideTheTaskAreRefused)
 {
     Execute("UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L' WHERE system_nummer = 5001 AND dato_fra = "
         + std::to_string(FSystem->opgaveValgFradato()) + " AND omraade = 'Drift'");
@@ -529,5 +529,5 @@ TEST_F(OpgoerelseBillederFacadeStandinTest, ALockedTaskAndAPictureOutsideTheTask
     }
 }
 
-} // namespace OpgoerelseBillederFacadeStandinTest
+} // namespace StandinOpgoerelseBillederFacadeTest
 } // namespace StandinTest

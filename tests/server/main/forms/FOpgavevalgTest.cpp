@@ -94,6 +94,8 @@ protected:
         RegisterUdskrifterModule();
         RegisterHovedmodulModule();
         // The tests type a new task's dates in the window; the test of the period dialog enters it itself.
+        // The registration found here is given back afterwards, for the tests that run after these.
+        FPeriodeKlasse = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmPeriode"));
         TfrmMainForm::AfmeldModulKlasse(QStringLiteral("TfrmPeriode"));
         RegisterMainModule();
         RegistrerOpgavevalg();
@@ -128,6 +130,8 @@ protected:
             SetSystemKlasse(FSystem);
         }
         SetMessageBoxHook(nullptr);
+        if (!FPeriodeKlasse.IsNull())
+            TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmPeriode"), FPeriodeKlasse);
         StandinTest::TearDown();
     }
 
@@ -222,6 +226,7 @@ protected:
     }
 
     std::unique_ptr<TfrmMainForm> FHovedvindue;
+    TfrmQ27Class FPeriodeKlasse;
     QTimer *FDialogLukker = nullptr;
     QStringList FVentedeDialoger;
     QStringList FBeskeder;

@@ -30,7 +30,7 @@
 #include "modules/momsopgoerelse/businessclasses/MomsopgoerelseRegistration.h"
 
 namespace StandinTest {
-namespace MomsopgoerelseFacadeStandinTest {
+namespace StandinMomsopgoerelseFacadeTest {
 
 constexpr int kOestergaard = 5001;
 constexpr int kSeNr = 12345678;
@@ -43,7 +43,7 @@ qint64 Oere(double Kroner)
     return qint64(Kroner * 100 + (Kroner < 0 ? -0.5 : 0.5));
 }
 
-class MomsopgoerelseFacadeStandinTest : public StandinDemoTest
+class StandinMomsopgoerelseFacadeTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -131,7 +131,7 @@ protected:
     TKOVObjectList *FTilsvar = nullptr;
 };
 
-TEST_F(MomsopgoerelseFacadeStandinTest, ACurrencyOnAnInvoiceDateHasOneQuoteTheLatestUpToIt)
+TEST_F(StandinMomsopgoerelseFacadeTest, ACurrencyOnAnInvoiceDateHasOneQuoteTheLatestUpToIt)
 {
     const auto dato = [](const QDate &D) { return D.year() * 10000 + D.month() * 100 + D.day(); };
     const QDate dag = QDate::currentDate().addMonths(-3);
@@ -155,7 +155,7 @@ TEST_F(MomsopgoerelseFacadeStandinTest, ACurrencyOnAnInvoiceDateHasOneQuoteTheLa
     EXPECT_TRUE(besked.contains(QLatin1String("2 kurser"))) << besked.toStdString();
 }
 
-TEST_F(MomsopgoerelseFacadeStandinTest, SecuritiesMatchByIsinPrefixAndNamePartInAnyCase)
+TEST_F(StandinMomsopgoerelseFacadeTest, SecuritiesMatchByIsinPrefixAndNamePartInAnyCase)
 {
     TKOVDate dag;
     dag.SetAsInteger(DemoDato(0, 101));
@@ -181,7 +181,7 @@ TEST_F(MomsopgoerelseFacadeStandinTest, SecuritiesMatchByIsinPrefixAndNamePartIn
 }
 
 // Last year's quarters locked and transferred with receipts, this year's checked; the lines from SQL.
-TEST_F(MomsopgoerelseFacadeStandinTest, TheReturnsLinesAreTheCashBooksVatPerQuarter)
+TEST_F(StandinMomsopgoerelseFacadeTest, TheReturnsLinesAreTheCashBooksVatPerQuarter)
 {
     const TKOVObjectList &tilsvar = List();
     ASSERT_EQ(tilsvar.Count(), 8);
@@ -215,7 +215,7 @@ TEST_F(MomsopgoerelseFacadeStandinTest, TheReturnsLinesAreTheCashBooksVatPerQuar
 
 // Summed per SE number, a quarter of two places shows once, under the receipt of its transferred
 // return; the chosen lines are those with an amount, and the VAT payable, with only their texts.
-TEST_F(MomsopgoerelseFacadeStandinTest, TheSumsPerSeNumberAndTheChosenLines)
+TEST_F(StandinMomsopgoerelseFacadeTest, TheSumsPerSeNumberAndTheChosenLines)
 {
     const QString foerste = Tilsvar(0)->ObjectID();
     // Another place of the same SE number and quarter.
@@ -244,7 +244,7 @@ TEST_F(MomsopgoerelseFacadeStandinTest, TheSumsPerSeNumberAndTheChosenLines)
     EXPECT_EQ(linier, QList<int>({100, 200, 699}));
 }
 
-TEST_F(MomsopgoerelseFacadeStandinTest, ASecondReturnForAQuarterAsksThenIsStoredAsTheNextCorrection)
+TEST_F(StandinMomsopgoerelseFacadeTest, ASecondReturnForAQuarterAsksThenIsStoredAsTheNextCorrection)
 {
     TMomsTilsvarStateCO *ny = NyForFoersteKvartal(kSeNr);
     const QString nytId = ny->ObjectID();
@@ -268,7 +268,7 @@ TEST_F(MomsopgoerelseFacadeStandinTest, ASecondReturnForAQuarterAsksThenIsStored
     EXPECT_EQ(Count("SELECT version FROM moms_tilsvar WHERE id = " + ny->ObjectID().toStdString()), 1);
 }
 
-TEST_F(MomsopgoerelseFacadeStandinTest, LockAndTransferReachTheLastStepAndAReceipt)
+TEST_F(StandinMomsopgoerelseFacadeTest, LockAndTransferReachTheLastStepAndAReceipt)
 {
     TMomsTilsvarStateCO *tilsvar = Tilsvar(4);
     ASSERT_EQ(tilsvar->tilstand(), QChar(u'T'));
@@ -301,7 +301,7 @@ TEST_F(MomsopgoerelseFacadeStandinTest, LockAndTransferReachTheLastStepAndARecei
     EXPECT_EQ(Fejlkode([&] { Moms().LaasOgOverfoerTilSkat(kOestergaard, tilsvar, false, nullptr, fejl); }), 1031015);
 }
 
-TEST_F(MomsopgoerelseFacadeStandinTest, ALockedReturnsDeletionIsRefusedAndItStays)
+TEST_F(StandinMomsopgoerelseFacadeTest, ALockedReturnsDeletionIsRefusedAndItStays)
 {
     const QString laast = Tilsvar(0)->ObjectID();
     TMultiError *fejl = nullptr;
@@ -321,7 +321,7 @@ TEST_F(MomsopgoerelseFacadeStandinTest, ALockedReturnsDeletionIsRefusedAndItStay
     EXPECT_EQ(Returer(), 7);
 }
 
-TEST_F(MomsopgoerelseFacadeStandinTest, ASevenDigitSeNumberIsRefusedOnTheReturnAndNothingIsStored)
+TEST_F(StandinMomsopgoerelseFacadeTest, ASevenDigitSeNumberIsRefusedOnTheReturnAndNothingIsStored)
 {
     TMomsTilsvarStateCO *ny = NyForFoersteKvartal(1234567);
     TMultiError *fejl = nullptr;
@@ -342,7 +342,7 @@ TEST_F(MomsopgoerelseFacadeStandinTest, ASevenDigitSeNumberIsRefusedOnTheReturnA
     EXPECT_EQ(Returer(), 8);
 }
 
-TEST_F(MomsopgoerelseFacadeStandinTest, OnlyAnAdministratorChangesTheNationalTexts)
+TEST_F(StandinMomsopgoerelseFacadeTest, OnlyAnAdministratorChangesTheNationalTexts)
 {
     TKOVObjectList *tekster = Moms().listMomsTekst();
     ASSERT_EQ(tekster->Count(), 8);
@@ -388,5 +388,5 @@ TEST_F(MomsopgoerelseFacadeStandinTest, OnlyAnAdministratorChangesTheNationalTex
     EXPECT_EQ(Count("SELECT COUNT(*) FROM moms_termin"), 3 * (2 + 4 + 12));
 }
 
-} // namespace MomsopgoerelseFacadeStandinTest
+} // namespace StandinMomsopgoerelseFacadeTest
 } // namespace StandinTest

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
+#include "kovtools/KOVDate.h"
 #include "modules/momsopgoerelse/forms/FMomsfrister.h"
 #include "modules/momsopgoerelse/forms/FMomstekster.h"
 #include "modules/momsopgoerelse/forms/MomsopgoerelseModule.h"

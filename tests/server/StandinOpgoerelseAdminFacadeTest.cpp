@@ -23,12 +23,12 @@
 #include "modules/opgoerelseadmin/businessclasses/ReferencenummerStateCO.h"
 
 namespace StandinTest {
-namespace OpgoerelseAdminFacadeStandinTest {
+namespace StandinOpgoerelseAdminFacadeTest {
 
 constexpr int kPrimaer = 4;
 constexpr int kSekundaer = 5;
 
-class OpgoerelseAdminFacadeStandinTest : public StandinTest
+class StandinOpgoerelseAdminFacadeTest : public StandinTest
 {
 protected:
     void SetUp() override
@@ -102,7 +102,7 @@ protected:
 
 // The account card's subtype comes from a table of its own; the pictures keep finding their lines through the
 // catalogue, where 6010 is bank and cash.
-TEST_F(OpgoerelseAdminFacadeStandinTest, TheAccountCardsSubtypeDoesNotFollowThePicturesCatalogue)
+TEST_F(StandinOpgoerelseAdminFacadeTest, TheAccountCardsSubtypeDoesNotFollowThePicturesCatalogue)
 {
     const struct
     {
@@ -146,7 +146,7 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, TheAccountCardsSubtypeDoesNotFollowTheP
     EXPECT_EQ(interval->loebenr(), 1);
 }
 
-TEST_F(OpgoerelseAdminFacadeStandinTest, AnIntervalIsSavedIntoThePicturesCatalogueAndDeleted)
+TEST_F(StandinOpgoerelseAdminFacadeTest, AnIntervalIsSavedIntoThePicturesCatalogueAndDeleted)
 {
     const std::string alle = "SELECT count(*) FROM opgoerelsesbillede_interval";
     const qint64 foer = Count(alle);
@@ -190,7 +190,7 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, AnIntervalIsSavedIntoThePicturesCatalog
     EXPECT_FALSE(Facade().erKontoIIntervaller(kSekundaer, QStringLiteral("FI"), &konto));
 }
 
-TEST_F(OpgoerelseAdminFacadeStandinTest, AControlRangeGoesWithItsConditionAndNamesItsPicture)
+TEST_F(StandinOpgoerelseAdminFacadeTest, AControlRangeGoesWithItsConditionAndNamesItsPicture)
 {
     auto *kontrol = Ny<TKontrolStateCO>();
     kontrol->Setbilledid(QStringLiteral("KK"));
@@ -240,7 +240,7 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, AControlRangeGoesWithItsConditionAndNam
     EXPECT_EQ(Count("SELECT count(*) FROM admin_raekke WHERE art = 'K' AND billed_kode = 'KK'"), 0);
 }
 
-TEST_F(OpgoerelseAdminFacadeStandinTest, AReferenceRangeIsListedUnderItsUsage)
+TEST_F(StandinOpgoerelseAdminFacadeTest, AReferenceRangeIsListedUnderItsUsage)
 {
     auto *raekke = Ny<TReferencenummerStateCO>();
     raekke->Setbilledid(QStringLiteral("FI"));
@@ -260,7 +260,7 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, AReferenceRangeIsListedUnderItsUsage)
     EXPECT_EQ(Holdt(Facade().listReferenceNummer(kPrimaer, QStringLiteral("FI")))->Count(), 1);
 }
 
-TEST_F(OpgoerelseAdminFacadeStandinTest, APicturePlacementIsSavedAndSavedAgainInPlace)
+TEST_F(StandinOpgoerelseAdminFacadeTest, APicturePlacementIsSavedAndSavedAgainInPlace)
 {
     const qint64 demo = Count("SELECT count(*) FROM billed_placering");
     auto *placering = Ny<TBilledPlaceringStateCO>();
@@ -296,7 +296,7 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, APicturePlacementIsSavedAndSavedAgainIn
 }
 
 // The demo pictures stand in their order, each in the kinds of statement of its areas.
-TEST_F(OpgoerelseAdminFacadeStandinTest, TheDemoPicturesArePlacedInTheirOrder)
+TEST_F(StandinOpgoerelseAdminFacadeTest, TheDemoPicturesArePlacedInTheirOrder)
 {
     TKOVObjectList *placeringer = Holdt(Facade().listBilledPlaceringer());
     QStringList vist;
@@ -317,7 +317,7 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, TheDemoPicturesArePlacedInTheirOrder)
 
 // The notes' and the affected accounts' intervals are the module's own: listed under their usage only, with
 // the running number they were given, and refused where they overlap one of their usage.
-TEST_F(OpgoerelseAdminFacadeStandinTest, AnIntervalOfTheNotesIsKeptUnderItsUsage)
+TEST_F(StandinOpgoerelseAdminFacadeTest, AnIntervalOfTheNotesIsKeptUnderItsUsage)
 {
     constexpr int kNotater = 6;
     constexpr int kBeroertKonti = 2;
@@ -357,7 +357,7 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, AnIntervalOfTheNotesIsKeptUnderItsUsage
 }
 
 // A consultant may look at the national definitions but not change them.
-TEST_F(OpgoerelseAdminFacadeStandinTest, TheConsultantMayOnlyLook)
+TEST_F(StandinOpgoerelseAdminFacadeTest, TheConsultantMayOnlyLook)
 {
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_GT(Holdt(Facade().listIntervaller(kPrimaer, QStringLiteral("FI")))->Count(), 0);
@@ -376,5 +376,5 @@ TEST_F(OpgoerelseAdminFacadeStandinTest, TheConsultantMayOnlyLook)
     EXPECT_EQ(Count("SELECT count(*) FROM billed_placering"), placeringer);
 }
 
-} // namespace OpgoerelseAdminFacadeStandinTest
+} // namespace StandinOpgoerelseAdminFacadeTest
 } // namespace StandinTest

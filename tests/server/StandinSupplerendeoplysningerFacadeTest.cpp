@@ -28,7 +28,7 @@
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
 
 namespace StandinTest {
-namespace SupplerendeoplysningerFacadeStandinTest {
+namespace StandinSupplerendeoplysningerFacadeTest {
 
 using supplerendeoplysninger::SupplOplDialogbetegnelse;
 using supplerendeoplysninger::SupplOplNiveau;
@@ -80,7 +80,7 @@ public:
     int Antal = 0;
 };
 
-class SupplerendeoplysningerFacadeStandinTest : public StandinKasseTest
+class StandinSupplerendeoplysningerFacadeTest : public StandinKasseTest
 {
 protected:
     void SetUp() override
@@ -172,7 +172,7 @@ protected:
     QList<TKOVForretningsKlasse *> FHeld;
 };
 
-TEST_F(SupplerendeoplysningerFacadeStandinTest, APictureListsItsItemsWithTheValueOfTheNearestLevel)
+TEST_F(StandinSupplerendeoplysningerFacadeTest, APictureListsItsItemsWithTheValueOfTheNearestLevel)
 {
     TMultiError *fejl = nullptr;
     TKOVObjectList *liste = Facade().listSupplerendeOplysninger(Param(QStringLiteral("FI"), Aar()), fejl);
@@ -190,7 +190,7 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, APictureListsItsItemsWithTheValu
     EXPECT_EQ(fejl, nullptr);
 }
 
-TEST_F(SupplerendeoplysningerFacadeStandinTest, ALineIsSavedInTwoPassesAndTheCheckedTasksQuestionDecides)
+TEST_F(StandinSupplerendeoplysningerFacadeTest, ALineIsSavedInTwoPassesAndTheCheckedTasksQuestionDecides)
 {
     const int aar = Aar();
     TOpdateringsTilstand tilstand;
@@ -222,7 +222,7 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, ALineIsSavedInTwoPassesAndTheChe
     }
 }
 
-TEST_F(SupplerendeoplysningerFacadeStandinTest, AFixedItemsNewValueEndsTheOneBeforeAndStopsBeforeTheLaterOne)
+TEST_F(StandinSupplerendeoplysningerFacadeTest, AFixedItemsNewValueEndsTheOneBeforeAndStopsBeforeTheLaterOne)
 {
     const int aar = Aar();
     const QStringList foer = Vaerdier(kLagerkapacitet);
@@ -277,7 +277,7 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, AFixedItemsNewValueEndsTheOneBef
         1);
 }
 
-TEST_F(SupplerendeoplysningerFacadeStandinTest, ALockedTaskAndACallerWithoutTheRightChangeNothing)
+TEST_F(StandinSupplerendeoplysningerFacadeTest, ALockedTaskAndACallerWithoutTheRightChangeNothing)
 {
     const int aar = Aar();
     const qint64 vaerdier = Count("SELECT count(*) FROM suppl_vaerdi");
@@ -314,7 +314,7 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, ALockedTaskAndACallerWithoutTheR
 
 // The national values, master definitions and run logs: read by everyone, kept by the national
 // administrator; the consultant's change is refused and changes nothing.
-TEST_F(SupplerendeoplysningerFacadeStandinTest, NationalItemsMastersAndRunLogsAreTheNationalAdministrators)
+TEST_F(StandinSupplerendeoplysningerFacadeTest, NationalItemsMastersAndRunLogsAreTheNationalAdministrators)
 {
     auto *land = Held(CreateNew<TLandSupplerendeOplysningStateCO>());
     land->SetreferenceNummer(kAnsatte);
@@ -391,5 +391,5 @@ TEST_F(SupplerendeoplysningerFacadeStandinTest, NationalItemsMastersAndRunLogsAr
     EXPECT_EQ(Count("SELECT count(*) FROM suppl_landsloglinie"), koerselslinier);
 }
 
-} // namespace SupplerendeoplysningerFacadeStandinTest
+} // namespace StandinSupplerendeoplysningerFacadeTest
 } // namespace StandinTest

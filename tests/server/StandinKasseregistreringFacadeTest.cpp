@@ -27,7 +27,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace KasseregistreringFacadeStandinTest {
+namespace StandinKasseregistreringFacadeTest {
 
 constexpr int kSystemNummer = 5001;
 // A day of an open year without period states, and one of last year's December, which is reconciled,
@@ -39,7 +39,7 @@ constexpr int kBilag = 77001;
 // The Yes/No style of a question.
 constexpr int kSpoergsmaalsStil = 36;
 
-class KasseregistreringFacadeStandinTest : public StandinKasseTest
+class StandinKasseregistreringFacadeTest : public StandinKasseTest
 {
 protected:
     void SetUp() override
@@ -88,7 +88,7 @@ protected:
     QList<TEksternposteringStateCO *> FHeld;
 };
 
-TEST_F(KasseregistreringFacadeStandinTest, APostingIsSavedReadAgainChangedAndDeleted)
+TEST_F(StandinKasseregistreringFacadeTest, APostingIsSavedReadAgainChangedAndDeleted)
 {
     // The day's postings are numbered on: the new one comes after the demo's postings of that day.
     const qint64 dagensSidste
@@ -133,7 +133,7 @@ TEST_F(KasseregistreringFacadeStandinTest, APostingIsSavedReadAgainChangedAndDel
 // The server's error on the account comes first, then its four questions about December's states as
 // Yes/No questions; the posting stays new. Corrected, it comes back with the questions alone, and with
 // the user's Yes to all of them it is stored.
-TEST_F(KasseregistreringFacadeStandinTest, ARefusedPostingInAPeriodWithStatesCarriesTheErrorAndTheQuestions)
+TEST_F(StandinKasseregistreringFacadeTest, ARefusedPostingInAPeriodWithStatesCarriesTheErrorAndTheQuestions)
 {
     TEksternposteringStateCO *posting = NyPostering(kSpoergsmaalsDato, 9999);
     EXPECT_THROW(Facade().savePostering(posting, true), EKOVSaveException);
@@ -170,12 +170,12 @@ TEST_F(KasseregistreringFacadeStandinTest, ARefusedPostingInAPeriodWithStatesCar
     EXPECT_EQ(Count("SELECT count(*) FROM kasse_periodetilstand WHERE system_nummer = 5001"), 0);
 }
 
-class KasseregistreringFacadeMangePosteringerTest : public KasseregistreringFacadeStandinTest
+class StandinKasseregistreringFacadeMangePosteringerTest : public StandinKasseregistreringFacadeTest
 {
 protected:
     QStringList ServerArgs() const override
     {
-        return KasseregistreringFacadeStandinTest::ServerArgs()
+        return StandinKasseregistreringFacadeTest::ServerArgs()
             + QStringList{QStringLiteral("--generate-postings"), QStringLiteral("10001:100000")};
     }
 
@@ -202,7 +202,7 @@ using TNoegle = std::tuple<int, char16_t, char16_t, QString, int>;
 
 // The first page of 85 from the beginning, then pages of 40 after the last posting of the page before:
 // every posting once, in key order, with the amounts summing to what SQL sums.
-TEST_F(KasseregistreringFacadeMangePosteringerTest, OneHundredThousandPostingsArePagedAlongTheKey)
+TEST_F(StandinKasseregistreringFacadeMangePosteringerTest, OneHundredThousandPostingsArePagedAlongTheKey)
 {
     const QString log = FServer->Log();
     const qsizetype genereret = log.indexOf(QStringLiteral("100000 postings generated"));
@@ -262,5 +262,5 @@ TEST_F(KasseregistreringFacadeMangePosteringerTest, OneHundredThousandPostingsAr
     EXPECT_EQ(oere, Sql("SELECT sum(belob_oere) FROM eksternpostering WHERE system_nummer = 5001"));
 }
 
-} // namespace KasseregistreringFacadeStandinTest
+} // namespace StandinKasseregistreringFacadeTest
 } // namespace StandinTest

@@ -29,13 +29,13 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace BemerkningerFacadeStandinTest {
+namespace StandinBemerkningerFacadeTest {
 
 constexpr int kKreds = 4;
 constexpr int kOverlapper = 1902013;
 using bemerkninger::TypeList;
 
-class BemerkningerFacadeStandinTest : public FacadeStandinTest
+class StandinBemerkningerFacadeTest : public FacadeStandinTest
 {
 protected:
     void SetUp() override
@@ -110,7 +110,7 @@ protected:
     TKOVDate FTilDato;
 };
 
-TEST_F(BemerkningerFacadeStandinTest, OrdersSectionsPlacementsAndIdents)
+TEST_F(StandinBemerkningerFacadeTest, OrdersSectionsPlacementsAndIdents)
 {
     TKOVObjectList *bestillinger = Held(Facade().listBemBestillinger());
     ASSERT_EQ(bestillinger->Count(), 3);
@@ -141,7 +141,7 @@ TEST_F(BemerkningerFacadeStandinTest, OrdersSectionsPlacementsAndIdents)
     EXPECT_EQ(Held(Facade().listBemIdenterPaaBestnr(685))->Count(), 2);
 }
 
-TEST_F(BemerkningerFacadeStandinTest, ANewLineAtAnOccupiedPlacementIsStoredOnlyOnceTheWarningIsAccepted)
+TEST_F(StandinBemerkningerFacadeTest, ANewLineAtAnOccupiedPlacementIsStoredOnlyOnceTheWarningIsAccepted)
 {
     const int foer = Linier()->Count();
     TBemerkningerOversigtStateCO *optaget = LinieMedNavn(Linier(), QStringLiteral("Østergårds lager"));
@@ -180,7 +180,7 @@ TEST_F(BemerkningerFacadeStandinTest, ANewLineAtAnOccupiedPlacementIsStoredOnlyO
 
 // A copy at property level of a national line: the new line is stored and the source, no longer active
 // at the property, comes back under the id the property now knows it by, with its old one as oldId.
-TEST_F(BemerkningerFacadeStandinTest, ACopyRefreshesItsSourceThroughItsOldId)
+TEST_F(StandinBemerkningerFacadeTest, ACopyRefreshesItsSourceThroughItsOldId)
 {
     TBemerkningerOversigtStateCO *kilde = LinieMedNavn(Linier(), QStringLiteral("Anlæg"));
     ASSERT_NE(kilde, nullptr);
@@ -210,7 +210,7 @@ TEST_F(BemerkningerFacadeStandinTest, ACopyRefreshesItsSourceThroughItsOldId)
     EXPECT_EQ(landet->ObjectID(), kildeId);
 }
 
-TEST_F(BemerkningerFacadeStandinTest, ALineIsDeletedWhereItWasMadeAndRefusedAbove)
+TEST_F(StandinBemerkningerFacadeTest, ALineIsDeletedWhereItWasMadeAndRefusedAbove)
 {
     TBemerkningerOversigtStateCO *egen = LinieMedNavn(Linier(), QStringLiteral("Østergårds saldo"));
     ASSERT_NE(egen, nullptr);
@@ -230,7 +230,7 @@ TEST_F(BemerkningerFacadeStandinTest, ALineIsDeletedWhereItWasMadeAndRefusedAbov
 // Both versions list the same lines. The second version saves the text, which a first-version save of
 // the line leaves as it is. The transport carries its texts in the code page, so what the code page lacks
 // reaches the server as "?" from either version (the records keep it in the second version only).
-TEST_F(BemerkningerFacadeStandinTest, BothVersionsShareTheLinesAndTheFirstLeavesTheText)
+TEST_F(StandinBemerkningerFacadeTest, BothVersionsShareTheLinesAndTheFirstLeavesTheText)
 {
     EXPECT_EQ(Linier2()->Count(), Linier()->Count());
     EXPECT_EQ(
@@ -260,7 +260,7 @@ TEST_F(BemerkningerFacadeStandinTest, BothVersionsShareTheLinesAndTheFirstLeaves
     EXPECT_EQ(efter->tekst(), gemt);
 }
 
-TEST_F(BemerkningerFacadeStandinTest, EachLineHasItsDocument)
+TEST_F(StandinBemerkningerFacadeTest, EachLineHasItsDocument)
 {
     TBemerkningerOversigtStateCO *linie = LinieMedNavn(Linier(), QStringLiteral("Omsætning"));
     ASSERT_NE(linie, nullptr);
@@ -271,7 +271,7 @@ TEST_F(BemerkningerFacadeStandinTest, EachLineHasItsDocument)
     EXPECT_EQ(Held(Facade().listEjendomsBemBinaerDialogue(QStringLiteral("ukendt"), false)), nullptr);
 }
 
-TEST_F(BemerkningerFacadeStandinTest, NationalCopyOrdersAreListedSavedCarriedOutAndDeleted)
+TEST_F(StandinBemerkningerFacadeTest, NationalCopyOrdersAreListedSavedCarriedOutAndDeleted)
 {
     TKOVObjectList *alle = Held(Facade().listLandsBemerkningerKopi());
     ASSERT_EQ(alle->Count(), 2);
@@ -293,10 +293,10 @@ TEST_F(BemerkningerFacadeStandinTest, NationalCopyOrdersAreListedSavedCarriedOut
 }
 
 // The national administrator carries the pending order out: three national lines of section 2 copied.
-class BemerkningerKopierStandinTest : public BemerkningerFacadeStandinTest
+class StandinBemerkningerKopierTest : public StandinBemerkningerFacadeTest
 { };
 
-TEST_F(BemerkningerKopierStandinTest, TheAdministratorCarriesOutThePendingOrders)
+TEST_F(StandinBemerkningerKopierTest, TheAdministratorCarriesOutThePendingOrders)
 {
     LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
     TMultiError *fejl = nullptr;
@@ -326,5 +326,5 @@ TEST_F(BemerkningerKopierStandinTest, TheAdministratorCarriesOutThePendingOrders
     EXPECT_EQ(Held(Facade2().listLandsBemerkningerKopi())->Count(), 2);
 }
 
-} // namespace BemerkningerFacadeStandinTest
+} // namespace StandinBemerkningerFacadeTest
 } // namespace StandinTest

@@ -38,11 +38,11 @@
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
 namespace StandinTest {
-namespace KontrolFacadeStandinTest {
+namespace StandinKontrolFacadeTest {
 
 constexpr int kSystemNummer = 5001;
 
-class KontrolFacadeStandinTest : public StandinKasseTest
+class StandinKontrolFacadeTest : public StandinKasseTest
 {
 protected:
     void SetUp() override
@@ -140,7 +140,7 @@ protected:
     QList<TKOVObjectList *> FLister;
 };
 
-TEST_F(KontrolFacadeStandinTest, TheBankPicturesOutcomesCarryTheCashBooksSums)
+TEST_F(StandinKontrolFacadeTest, TheBankPicturesOutcomesCarryTheCashBooksSums)
 {
     Facade().udforKontroller(QStringLiteral("FI"), kKreds, kSystemNummer);
     const auto udfald = Udfald(Relevante());
@@ -170,7 +170,7 @@ TEST_F(KontrolFacadeStandinTest, TheBankPicturesOutcomesCarryTheCashBooksSums)
     EXPECT_TRUE(static_cast<TKontrolUdfaldStateCO *>(stamdata->Objects(0))->standardKontrol());
 }
 
-TEST_F(KontrolFacadeStandinTest, AcceptWithdrawMoveAndDelete)
+TEST_F(StandinKontrolFacadeTest, AcceptWithdrawMoveAndDelete)
 {
     Facade().udforKontroller(QStringLiteral("FI"), kKreds, kSystemNummer);
     const auto udfald = Udfald(Relevante());
@@ -224,7 +224,7 @@ TEST_F(KontrolFacadeStandinTest, AcceptWithdrawMoveAndDelete)
     EXPECT_EQ(kontant->Error()->Code(), 1202009);
 }
 
-TEST_F(KontrolFacadeStandinTest, TheCombinedCallsOutcomesServeThePictureWithoutARequest)
+TEST_F(StandinKontrolFacadeTest, TheCombinedCallsOutcomesServeThePictureWithoutARequest)
 {
     TMultiError *spoergsmaal = nullptr;
     // The status postings' OK saves nothing and runs the picture's calculation and controls.
@@ -249,7 +249,7 @@ TEST_F(KontrolFacadeStandinTest, TheCombinedCallsOutcomesServeThePictureWithoutA
     EXPECT_FALSE(TBundledCallsController::IsBundledCallsUsable());
 }
 
-TEST_F(KontrolFacadeStandinTest, ADistrictLimitItsCorrectionCodeLocksIsRefusedAndNotStored)
+TEST_F(StandinKontrolFacadeTest, ADistrictLimitItsCorrectionCodeLocksIsRefusedAndNotStored)
 {
     TKOVObjectList *oplysninger = Held(Facade().listKontrolOplysninger(kKreds));
     std::map<int, TKontrolOplysningStateCO *> efterNr;
@@ -278,7 +278,7 @@ TEST_F(KontrolFacadeStandinTest, ADistrictLimitItsCorrectionCodeLocksIsRefusedAn
     EXPECT_EQ(Fejlkode([&] { Facade().gemKontrolOplysning(kunOp, kKreds); }), 1202022);
 }
 
-TEST_F(KontrolFacadeStandinTest, ASaveForAPeriodThatEndsBeforeItStartsIsRefusedAndNotStored)
+TEST_F(StandinKontrolFacadeTest, ASaveForAPeriodThatEndsBeforeItStartsIsRefusedAndNotStored)
 {
     TKOVObjectList *oplysninger = Held(Facade().listKontrolOplysninger(kKreds));
     ASSERT_GT(oplysninger->Count(), 0);
@@ -299,7 +299,7 @@ TEST_F(KontrolFacadeStandinTest, ASaveForAPeriodThatEndsBeforeItStartsIsRefusedA
     EXPECT_EQ(o->granse1(), foer);
 }
 
-TEST_F(KontrolFacadeStandinTest, ALineBackwardsIsRefusedInTheServersWords)
+TEST_F(StandinKontrolFacadeTest, ALineBackwardsIsRefusedInTheServersWords)
 {
     TKontrolDefinitionLinieStateCO *linie = CreateNew<TKontrolDefinitionLinieStateCO>();
     linie->SetformelLed(QLatin1Char('a'));
@@ -314,7 +314,7 @@ TEST_F(KontrolFacadeStandinTest, ALineBackwardsIsRefusedInTheServersWords)
     TKOVForretningsKlasse::Free(linie);
 }
 
-TEST_F(KontrolFacadeStandinTest, DefinitionsWrapByDirectionAndATestRunSumsEachElement)
+TEST_F(StandinKontrolFacadeTest, DefinitionsWrapByDirectionAndATestRunSumsEachElement)
 {
     TKOVObjectList *linier = nullptr;
     TKontrolDefinitionStateCO *definition = nullptr;
@@ -353,7 +353,7 @@ TEST_F(KontrolFacadeStandinTest, DefinitionsWrapByDirectionAndATestRunSumsEachEl
     TKOVForretningsKlasse::Free(definition);
 }
 
-TEST_F(KontrolFacadeStandinTest, CopyOrdersTextsOverviewAndPrintout)
+TEST_F(StandinKontrolFacadeTest, CopyOrdersTextsOverviewAndPrintout)
 {
     TKOVObjectList *kopier = Held(Facade().hentKontrolKopiList(TKontrolFacadeCO::TabelKontrolDefinitioner));
     ASSERT_EQ(kopier->Count(), 1);
@@ -411,7 +411,7 @@ TEST_F(KontrolFacadeStandinTest, CopyOrdersTextsOverviewAndPrintout)
             << linier.join('|').toStdString();
 }
 
-TEST_F(KontrolFacadeStandinTest, AStoppedControlFindsNothingAndADistrictVersionGoes)
+TEST_F(StandinKontrolFacadeTest, AStoppedControlFindsNothingAndADistrictVersionGoes)
 {
     TKOVObjectList *oplysninger = Held(Facade().listKontrolOplysninger(kKreds));
     TKontrolOplysningStateCO *bevaegelser = static_cast<TKontrolOplysningStateCO *>(oplysninger->Objects(0));
@@ -429,5 +429,5 @@ TEST_F(KontrolFacadeStandinTest, AStoppedControlFindsNothingAndADistrictVersionG
         EXPECT_NE(noegle.first, 101);
 }
 
-} // namespace KontrolFacadeStandinTest
+} // namespace StandinKontrolFacadeTest
 } // namespace StandinTest

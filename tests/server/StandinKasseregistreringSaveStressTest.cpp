@@ -23,11 +23,11 @@
 #include "server/StandinKasseFixture.h"
 
 namespace StandinTest {
-namespace KasseregistreringSaveStressTest {
+namespace StandinKasseregistreringSaveStressTest {
 
 constexpr int kPosteringer = 600;
 
-class KasseregistreringSaveStressTest : public StandinKasseTest
+class StandinKasseregistreringSaveStressTest : public StandinKasseTest
 {
 protected:
     void SetUp() override
@@ -79,7 +79,7 @@ protected:
     std::atomic<int> FReconnects{0};
 };
 
-TEST_F(KasseregistreringSaveStressTest, PostingsSavedOnAWorkerThreadWhileTheGuiThreadReconnectsAreNeverLost)
+TEST_F(StandinKasseregistreringSaveStressTest, PostingsSavedOnAWorkerThreadWhileTheGuiThreadReconnectsAreNeverLost)
 {
     for (int nr = 0; nr < kPosteringer; ++nr)
         FPosteringer.append(NyPostering(nr));
@@ -146,5 +146,5 @@ TEST_F(KasseregistreringSaveStressTest, PostingsSavedOnAWorkerThreadWhileTheGuiT
         qint64(100 * kPosteringer + kPosteringer * (kPosteringer - 1) / 2) * 100);
 }
 
-} // namespace KasseregistreringSaveStressTest
+} // namespace StandinKasseregistreringSaveStressTest
 } // namespace StandinTest

@@ -37,7 +37,7 @@
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
 
 namespace StandinTest {
-namespace PosteringerFacadeStandinTest {
+namespace StandinPosteringerFacadeTest {
 
 constexpr int kKreds = 4;
 constexpr int kEjendom = 10001;
@@ -46,7 +46,7 @@ constexpr int kFoder = 201000;
 constexpr int kMineralfoder = 201005;
 constexpr int kBank = 601000;
 
-class PosteringerFacadeStandinTest : public FacadeStandinTest
+class StandinPosteringerFacadeTest : public FacadeStandinTest
 {
 protected:
     void SetUp() override
@@ -209,7 +209,7 @@ protected:
     }
 };
 
-TEST_F(PosteringerFacadeStandinTest, APostingIsStoredWithItsCounterPosting)
+TEST_F(StandinPosteringerFacadeTest, APostingIsStoredWithItsCounterPosting)
 {
     const qint64 foer = Count("SELECT count(*) FROM postering");
     const auto par = NyEfterpostering(kFoder, 1250.4, QChar(u'F'));
@@ -240,7 +240,7 @@ TEST_F(PosteringerFacadeStandinTest, APostingIsStoredWithItsCounterPosting)
 }
 
 // A posting without an account is refused for it alone; neither is stored and both stay new.
-TEST_F(PosteringerFacadeStandinTest, APostingWithoutAccountIsRefused)
+TEST_F(StandinPosteringerFacadeTest, APostingWithoutAccountIsRefused)
 {
     const qint64 foer = Count("SELECT count(*) FROM postering");
     const auto par = NyEfterpostering(kFoder, 100, QChar(u'F'));
@@ -266,7 +266,7 @@ TEST_F(PosteringerFacadeStandinTest, APostingWithoutAccountIsRefused)
 // (message 1703004), the status posting the server makes of a line's new closing figures, and the
 // adjusting posting it makes against a fixed counter-account (the cash against the bank) or leaves to the
 // user for any other account (1703008, nothing stored).
-TEST_F(PosteringerFacadeStandinTest, TheServerMakesAndDropsTheStatementLinesPostings)
+TEST_F(StandinPosteringerFacadeTest, TheServerMakesAndDropsTheStatementLinesPostings)
 {
     const auto status = [this](int Konto, double Belob, double Kvantum1) {
         TPosteringStateCO *p = Held(CreateNew<TPosteringStateCO>());
@@ -398,7 +398,7 @@ TEST_F(PosteringerFacadeStandinTest, TheServerMakesAndDropsTheStatementLinesPost
 }
 
 // While another session has the statement open, a status posting is refused and nothing is stored.
-TEST_F(PosteringerFacadeStandinTest, AStatementOpenInAnotherSessionRefusesItsPostings)
+TEST_F(StandinPosteringerFacadeTest, AStatementOpenInAnotherSessionRefusesItsPostings)
 {
     TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
     int systemNummer = kSystemNummer;
@@ -426,7 +426,7 @@ TEST_F(PosteringerFacadeStandinTest, AStatementOpenInAnotherSessionRefusesItsPos
 // An opening status posting: dated a year before the task's end, its amount that takes the opening away
 // from last year's closing asked first and stored once confirmed; another date is refused, and so is any
 // while another session has the statement open.
-TEST_F(PosteringerFacadeStandinTest, AnOpeningStatusPostingIsAskedForDatedAndRightsChecked)
+TEST_F(StandinPosteringerFacadeTest, AnOpeningStatusPostingIsAskedForDatedAndRightsChecked)
 {
     FSystem->SetopgaveValgFradato(DemoDato(0, 101));
     FSystem->SetopgaveValgTildato(DemoDato(0, 1231));
@@ -476,7 +476,7 @@ TEST_F(PosteringerFacadeStandinTest, AnOpeningStatusPostingIsAskedForDatedAndRig
 }
 
 // An amount beyond what øre in 64 bits hold is refused as an unreadable argument; nothing is stored.
-TEST_F(PosteringerFacadeStandinTest, AnAmountBeyondWhatTheServerKeepsIsRefused)
+TEST_F(StandinPosteringerFacadeTest, AnAmountBeyondWhatTheServerKeepsIsRefused)
 {
     const qint64 foer = Count("SELECT count(*) FROM postering");
     const auto par = NyEfterpostering(kFoder, 1e17, QChar(u'F'));
@@ -487,7 +487,7 @@ TEST_F(PosteringerFacadeStandinTest, AnAmountBeyondWhatTheServerKeepsIsRefused)
 }
 
 // The card adds the statement's postings to what the cash book holds on the account.
-TEST_F(PosteringerFacadeStandinTest, TheAccountCardSumsTheTaxAndTheOperatingBasis)
+TEST_F(StandinPosteringerFacadeTest, TheAccountCardSumsTheTaxAndTheOperatingBasis)
 {
     const TKort foer = Kort(kFoder, -1);
     const TKort mineralFoer = Kort(kMineralfoder, 5);
@@ -527,7 +527,7 @@ TEST_F(PosteringerFacadeStandinTest, TheAccountCardSumsTheTaxAndTheOperatingBasi
 
 // The lines come by date; on one date the statement's postings come before the cash book's (ids "K" and
 // the row), each in the order stored, whichever sub-account and whatever order they were saved in.
-TEST_F(PosteringerFacadeStandinTest, TheAccountCardListsByDateTheStatementBeforeTheCashBook)
+TEST_F(StandinPosteringerFacadeTest, TheAccountCardListsByDateTheStatementBeforeTheCashBook)
 {
     const std::string kasse = "FROM eksternpostering WHERE system_nummer = 5001 AND konto BETWEEN 201000 AND 201099 "
                               "AND posterings_dato BETWEEN 20250101 AND 20251231";
@@ -555,19 +555,19 @@ TEST_F(PosteringerFacadeStandinTest, TheAccountCardListsByDateTheStatementBefore
     EXPECT_EQ(begge, 1);
 }
 
-class PosteringerFacadeMangePosteringerTest : public PosteringerFacadeStandinTest
+class StandinPosteringerFacadeMangePosteringerTest : public StandinPosteringerFacadeTest
 {
 protected:
     QStringList ServerArgs() const override
     {
-        return PosteringerFacadeStandinTest::ServerArgs()
+        return StandinPosteringerFacadeTest::ServerArgs()
             + QStringList{QStringLiteral("--generate-postings"), QStringLiteral("10001:100000")};
     }
 };
 
 // A card of some megabytes, which the server reads in runs of days on several threads and sends in
 // pieces: every line once, in the card's order, with the database's sums.
-TEST_F(PosteringerFacadeMangePosteringerTest, TheBusiestAccountsCardHoldsEveryLineInOrder)
+TEST_F(StandinPosteringerFacadeMangePosteringerTest, TheBusiestAccountsCardHoldsEveryLineInOrder)
 {
     TKontokortSummerStateCO *summer = nullptr;
     const TKOVObjectList *linier = Kontokort(kFoder, 0, summer);
@@ -580,7 +580,7 @@ TEST_F(PosteringerFacadeMangePosteringerTest, TheBusiestAccountsCardHoldsEveryLi
     EXPECT_EQ(Kort(kFoder, -1), Databasen(201000, 201099));
 }
 
-TEST_F(PosteringerFacadeStandinTest, AnOrderMovesThePostingsOfOneAccountToAnother)
+TEST_F(StandinPosteringerFacadeTest, AnOrderMovesThePostingsOfOneAccountToAnother)
 {
     const TKort mineralFoer = Kort(kMineralfoder, 5);
     const auto foder = NyEfterpostering(kFoder, 1000, QChar(u'F'));
@@ -646,5 +646,5 @@ TEST_F(PosteringerFacadeStandinTest, AnOrderMovesThePostingsOfOneAccountToAnothe
     EXPECT_FALSE(venter);
 }
 
-} // namespace PosteringerFacadeStandinTest
+} // namespace StandinPosteringerFacadeTest
 } // namespace StandinTest

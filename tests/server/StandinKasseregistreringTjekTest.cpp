@@ -22,7 +22,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace KasseregistreringTjekStandinTest {
+namespace StandinKasseregistreringTjekTest {
 
 constexpr int kSystemNummer = 5001;
 enum { kTjek = 0, kLaas = 1, kOphaevLaas = 3 };
@@ -41,7 +41,7 @@ QString Tilstande(const TKOVObjectList *Perioder, QChar (TTjekOgLaasAfstemPeriod
     return s;
 }
 
-class KasseregistreringTjekStandinTest : public StandinDemoTest
+class StandinKasseregistreringTjekTest : public StandinDemoTest
 {
 protected:
     void SetUp() override
@@ -90,7 +90,7 @@ protected:
 };
 
 // December, which the demo's server runs left checked, is listed checked.
-TEST_F(KasseregistreringTjekStandinTest, TheMonthsOfTheLastReconciliationAreListedReconciled)
+TEST_F(StandinKasseregistreringTjekTest, TheMonthsOfTheLastReconciliationAreListedReconciled)
 {
     TEjetObjektListe perioder = Perioder();
     ASSERT_EQ(perioder->Count(), 12);
@@ -104,7 +104,7 @@ TEST_F(KasseregistreringTjekStandinTest, TheMonthsOfTheLastReconciliationAreList
     EXPECT_EQ(Perioder(5002)->Count(), 0) << "Vestergård has no reconciliation";
 }
 
-TEST_F(KasseregistreringTjekStandinTest, CheckThenLockStoresTheStatePerKindAndUndoingALockChecksAgain)
+TEST_F(StandinKasseregistreringTjekTest, CheckThenLockStoresTheStatePerKindAndUndoingALockChecksAgain)
 {
     ASSERT_EQ(Udfoer(kTjek, {"KORI", "KO"}), QList<int>());
     TEjetObjektListe perioder = Perioder();
@@ -127,7 +127,7 @@ TEST_F(KasseregistreringTjekStandinTest, CheckThenLockStoresTheStatePerKindAndUn
         QStringLiteral("TTAAAAAAAAAT"));
 }
 
-TEST_F(KasseregistreringTjekStandinTest, ARefusedActionGivesItsCodesAndChangesNothing)
+TEST_F(StandinKasseregistreringTjekTest, ARefusedActionGivesItsCodesAndChangesNothing)
 {
     ASSERT_EQ(Udfoer(kTjek, {"KORI"}), QList<int>());
     ASSERT_EQ(Udfoer(kLaas, {"K"}), QList<int>());
@@ -150,7 +150,7 @@ TEST_F(KasseregistreringTjekStandinTest, ARefusedActionGivesItsCodesAndChangesNo
 }
 
 // A lock of kinds not checked is refused with one message that names each period with those kinds.
-TEST_F(KasseregistreringTjekStandinTest, ALockOfUncheckedKindsNamesThemInOneMessage)
+TEST_F(StandinKasseregistreringTjekTest, ALockOfUncheckedKindsNamesThemInOneMessage)
 {
     ASSERT_EQ(Udfoer(kTjek, {"K"}), QList<int>());
     QStringList tekster;
@@ -166,7 +166,7 @@ TEST_F(KasseregistreringTjekStandinTest, ALockOfUncheckedKindsNamesThemInOneMess
     EXPECT_EQ(Count("SELECT count(*) FROM kasse_tjeklaas WHERE tilstand = 'L'"), 0);
 }
 
-TEST_F(KasseregistreringTjekStandinTest, UndoingAReconciliationKeepsThePeriodsBeforeItAndIsRefusedOverALock)
+TEST_F(StandinKasseregistreringTjekTest, UndoingAReconciliationKeepsThePeriodsBeforeItAndIsRefusedOverALock)
 {
     const int aar = QDate::currentDate().year() - 1;
     ASSERT_EQ(Udfoer(kTjek, {"K", "K", "K", "K", "K"}), QList<int>());
@@ -189,5 +189,5 @@ TEST_F(KasseregistreringTjekStandinTest, UndoingAReconciliationKeepsThePeriodsBe
     EXPECT_EQ(Perioder()->Count(), 3) << "nothing was undone";
 }
 
-} // namespace KasseregistreringTjekStandinTest
+} // namespace StandinKasseregistreringTjekTest
 } // namespace StandinTest

@@ -23,7 +23,7 @@
 #include "modules/notater/businessclasses/NotaterRegistration.h"
 
 namespace StandinTest {
-namespace NotaterFacadeStandinTest {
+namespace StandinNotaterFacadeTest {
 
 using notater::Handlinger;
 using notater::SoegeKriterier;
@@ -37,7 +37,7 @@ int Idag()
     return d.year() * 10000 + d.month() * 100 + d.day();
 }
 
-class NotaterFacadeStandinTest : public StandinKasseTest
+class StandinNotaterFacadeTest : public StandinKasseTest
 {
 protected:
     void SetUp() override
@@ -163,7 +163,7 @@ protected:
     QList<TKOVObjectList *> FLister;
 };
 
-TEST_F(NotaterFacadeStandinTest, TheDemoNotesListAndSaveBackUnchanged)
+TEST_F(StandinNotaterFacadeTest, TheDemoNotesListAndSaveBackUnchanged)
 {
     const TKOVObjectList *alle = Soeg(SoegeKriterier::ALLE);
     ASSERT_EQ(alle->Count(), 4);
@@ -200,7 +200,7 @@ TEST_F(NotaterFacadeStandinTest, TheDemoNotesListAndSaveBackUnchanged)
     EXPECT_EQ(syvTekst.count(QStringLiteral("\r\n")), 6);
 }
 
-TEST_F(NotaterFacadeStandinTest, ASecondValidNoteOnAnAccountWarnsAndTheAnswerSaysWhatBecomesOfTheFirst)
+TEST_F(StandinNotaterFacadeTest, ASecondValidNoteOnAnAccountWarnsAndTheAnswerSaysWhatBecomesOfTheFirst)
 {
     ASSERT_EQ(Gyldige(kKorn), 1);
     const qint64 foer = Count("SELECT count(*) FROM notat");
@@ -227,7 +227,7 @@ TEST_F(NotaterFacadeStandinTest, ASecondValidNoteOnAnAccountWarnsAndTheAnswerSay
     EXPECT_EQ(erstatter->notatTekst(), QStringLiteral("Erstatter"));
 }
 
-TEST_F(NotaterFacadeStandinTest, AcceptWithdrawAndDelete)
+TEST_F(StandinNotaterFacadeTest, AcceptWithdrawAndDelete)
 {
     TNotatStateCO *notat = NytNotat(2010, 5, QStringLiteral("Mineralfoder"));
     ASSERT_EQ(Gem(Handlinger::GEM, notat), 0);
@@ -257,7 +257,7 @@ TEST_F(NotaterFacadeStandinTest, AcceptWithdrawAndDelete)
     EXPECT_EQ(TKOVCorbaObject::Find(TNotatStateCO::StaticClass(), QString::fromStdString(id)), nullptr);
 }
 
-TEST_F(NotaterFacadeStandinTest, TheSearchesFilterByDateAndTaskArea)
+TEST_F(StandinNotaterFacadeTest, TheSearchesFilterByDateAndTaskArea)
 {
     const int idag = Idag();
     const std::string dato = std::to_string(idag);
@@ -273,7 +273,7 @@ TEST_F(NotaterFacadeStandinTest, TheSearchesFilterByDateAndTaskArea)
     EXPECT_EQ(Soeg(SoegeKriterier::ALLE)->Count(), 4);
 }
 
-TEST_F(NotaterFacadeStandinTest, ARefusalIsTheNotesErrorAndNothingIsStored)
+TEST_F(StandinNotaterFacadeTest, ARefusalIsTheNotesErrorAndNothingIsStored)
 {
     const qint64 foer = Count("SELECT count(*) FROM notat");
     TNotatStateCO *udenfor = NytNotat(9999, 99, QStringLiteral("Ukendt konto"));
@@ -290,5 +290,5 @@ TEST_F(NotaterFacadeStandinTest, ARefusalIsTheNotesErrorAndNothingIsStored)
     EXPECT_EQ(Count("SELECT count(*) FROM notat"), foer);
 }
 
-} // namespace NotaterFacadeStandinTest
+} // namespace StandinNotaterFacadeTest
 } // namespace StandinTest

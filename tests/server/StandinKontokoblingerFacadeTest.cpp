@@ -16,7 +16,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace KontokoblingerFacadeStandinTest {
+namespace StandinKontokoblingerFacadeTest {
 
 constexpr int kKontoplan = 1;
 constexpr int kKreds = 4;
@@ -24,7 +24,7 @@ constexpr quint8 kLand = 0;
 constexpr quint8 kKredsNiveau = 1;
 constexpr quint8 kEjendom = 2;
 
-class KontokoblingerFacadeStandinTest : public FacadeStandinTest
+class StandinKontokoblingerFacadeTest : public FacadeStandinTest
 {
 protected:
     void SetUp() override
@@ -102,7 +102,7 @@ protected:
     TKOVDate FTil;
 };
 
-TEST_F(KontokoblingerFacadeStandinTest, ADistrictLinkIsSeenAndOverriddenAtPropertyLevel)
+TEST_F(StandinKontokoblingerFacadeTest, ADistrictLinkIsSeenAndOverriddenAtPropertyLevel)
 {
     TKontokoblingStateCO *kreds = GemNy(kKredsNiveau, 201000, QStringLiteral("Foder til kvantum"));
     EXPECT_FALSE(kreds->ObjectID().startsWith(QLatin1String("[NEW]")));
@@ -162,7 +162,7 @@ TEST_F(KontokoblingerFacadeStandinTest, ADistrictLinkIsSeenAndOverriddenAtProper
     EXPECT_EQ(Koblinger(kEjendom)->Count(), 0);
 }
 
-TEST_F(KontokoblingerFacadeStandinTest, DetailLinesAreOverriddenBelowAndDerivePostings)
+TEST_F(StandinKontokoblingerFacadeTest, DetailLinesAreOverriddenBelowAndDerivePostings)
 {
     TKontokoblingStateCO *kobling = GemNy(kKredsNiveau, 201000, QStringLiteral("Mineralfoder"));
     auto *linie = New<TKoblingDetailStateCO>();
@@ -236,7 +236,7 @@ TEST_F(KontokoblingerFacadeStandinTest, DetailLinesAreOverriddenBelowAndDerivePo
     EXPECT_EQ(Linier(egen, kEjendom)->Count(), 0);
 }
 
-TEST_F(KontokoblingerFacadeStandinTest, TheLevelRulesRefuse)
+TEST_F(StandinKontokoblingerFacadeTest, TheLevelRulesRefuse)
 {
     // A consultant may not change the national level.
     auto *land = New<TKontokoblingStateCO>();
@@ -269,6 +269,6 @@ TEST_F(KontokoblingerFacadeStandinTest, TheLevelRulesRefuse)
     EXPECT_EQ(kreds->koblingNavn(), QStringLiteral("Foder"));
 }
 
-} // namespace KontokoblingerFacadeStandinTest
+} // namespace StandinKontokoblingerFacadeTest
 
 } // namespace StandinTest

@@ -26,7 +26,7 @@
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
-namespace BankdataFacadeStandinTest {
+namespace StandinBankdataFacadeTest {
 
 using namespace bankdata;
 
@@ -58,7 +58,7 @@ QString Dato(int MaanedDag, int AarTilbage = 0)
         .arg(d / 10000);
 }
 
-class BankdataFacadeStandinTest : public StandinDemoTest
+class StandinBankdataFacadeTest : public StandinDemoTest
 {
 protected:
     // Østergård reads cash-book files with the district's demo filter onto payment type 1 (the bank),
@@ -143,7 +143,7 @@ QByteArray GodFil()
         + ";502;6000;\"Bank; overf\xF8rt\";300,00\r\n";
 }
 
-TEST_F(BankdataFacadeStandinTest, TransferRefusesAFaultyFileWholeAndPostsAGoodOneWhole)
+TEST_F(StandinBankdataFacadeTest, TransferRefusesAFaultyFileWholeAndPostsAGoodOneWhole)
 {
     OpsaetKasseimport();
     const QByteArray navn("q27tmpzip.bin");
@@ -221,7 +221,7 @@ TEST_F(BankdataFacadeStandinTest, TransferRefusesAFaultyFileWholeAndPostsAGoodOn
         2);
 }
 
-TEST_F(BankdataFacadeStandinTest, FiltersAreSeenFromTheirLevelDownAndKeepTheirLevel)
+TEST_F(StandinBankdataFacadeTest, FiltersAreSeenFromTheirLevelDownAndKeepTheirLevel)
 {
     const ImportFilterState kreds = NytFilter(kKreds, -1, QStringLiteral("Kredsens"));
     EXPECT_EQ(kreds->ejerNiveau(), QLatin1Char('K'));
@@ -258,7 +258,7 @@ TEST_F(BankdataFacadeStandinTest, FiltersAreSeenFromTheirLevelDownAndKeepTheirLe
     EXPECT_EQ(NytFilter(-1, kOestergaard, QStringLiteral("Landmandens"))->ejerNiveau(), QLatin1Char('E'));
 }
 
-TEST_F(BankdataFacadeStandinTest, OneLinkIsActiveAndSavingAnotherActiveAnswersTheOneItDeactivated)
+TEST_F(StandinBankdataFacadeTest, OneLinkIsActiveAndSavingAnotherActiveAnswersTheOneItDeactivated)
 {
     BankdataSammenhaengState aktiv;
     ImportFilterState filter;
@@ -293,7 +293,7 @@ TEST_F(BankdataFacadeStandinTest, OneLinkIsActiveAndSavingAnotherActiveAnswersTh
     EXPECT_TRUE(filter->id().isEmpty());
 }
 
-TEST_F(BankdataFacadeStandinTest, CopiesWantTheCallersLegalisationAndAskBeforeTheyReplace)
+TEST_F(StandinBankdataFacadeTest, CopiesWantTheCallersLegalisationAndAskBeforeTheyReplace)
 {
     OpsaetKasseimport();
     BankdataSammenhaengState aktiv;
@@ -339,7 +339,7 @@ TEST_F(BankdataFacadeStandinTest, CopiesWantTheCallersLegalisationAndAskBeforeTh
 
 // The client's facade object takes the link with its filter, and a live link that another save
 // deactivated takes the server's state.
-TEST_F(BankdataFacadeStandinTest, TheClientsLinkObjectsFollowTheServer)
+TEST_F(StandinBankdataFacadeTest, TheClientsLinkObjectsFollowTheServer)
 {
     RegisterBankdataClasses();
     TBankdataFacadeCO &facade = *FSystem->bankdataFacade();
@@ -366,7 +366,7 @@ TEST_F(BankdataFacadeStandinTest, TheClientsLinkObjectsFollowTheServer)
 }
 
 // Østergård's archive holds the feed supplier's e-invoice of 12,500.00 dated 4 January.
-TEST_F(BankdataFacadeStandinTest, NewPostingsTakeAnUnlinkedArchiveVoucherOfTheirAmountAndDate)
+TEST_F(StandinBankdataFacadeTest, NewPostingsTakeAnUnlinkedArchiveVoucherOfTheirAmountAndDate)
 {
     const auto postering = [](double Belob, int Dato) {
         auto p = std::make_shared<kasseregistrering::TEksternposteringState>();
@@ -390,7 +390,7 @@ TEST_F(BankdataFacadeStandinTest, NewPostingsTakeAnUnlinkedArchiveVoucherOfTheir
 }
 
 // The server writes the demo's sample files at start-up.
-class BankdataDemofilerTest : public BankdataFacadeStandinTest
+class StandinBankdataDemofilerTest : public StandinBankdataFacadeTest
 {
 protected:
     QStringList ServerArgs() const override
@@ -409,7 +409,7 @@ protected:
 
 // The bank file is one of Østergård's bank account in the current year that its rules recognise; the
 // chart and cash-book files of the other system go in through the district's filters.
-TEST_F(BankdataDemofilerTest, TheSampleFilesFitTheDemoFilters)
+TEST_F(StandinBankdataDemofilerTest, TheSampleFilesFitTheDemoFilters)
 {
     const QStringList bank
         = QString::fromLatin1(Fil("bankfil-oestergaard.csv")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -450,5 +450,5 @@ TEST_F(BankdataDemofilerTest, TheSampleFilesFitTheDemoFilters)
     EXPECT_EQ(Posteringer(), foer + 8);
 }
 
-} // namespace BankdataFacadeStandinTest
+} // namespace StandinBankdataFacadeTest
 } // namespace StandinTest

@@ -12,7 +12,7 @@
 
 namespace StandinTest {
 
-namespace LagereksportFacadeStandinTest {
+namespace StandinLagereksportFacadeTest {
 
 constexpr int kOestergaard = 5001;
 
@@ -22,13 +22,13 @@ int Idag()
     return d.year() * 10000 + d.month() * 100 + d.day();
 }
 
-class LagereksportFacadeStandinTest : public StandinTest
+class StandinLagereksportFacadeTest : public StandinTest
 {
 protected:
     lagereksport::TLagerEksportFacadeStub FLager;
 };
 
-TEST_F(LagereksportFacadeStandinTest, ReadsTheLatestCountOnOrBeforeTheDate)
+TEST_F(StandinLagereksportFacadeTest, ReadsTheLatestCountOnOrBeforeTheDate)
 {
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     const auto linier = FLager.getInventory(kOestergaard, Idag());
@@ -54,7 +54,7 @@ TEST_F(LagereksportFacadeStandinTest, ReadsTheLatestCountOnOrBeforeTheDate)
     EXPECT_TRUE(FLager.getInventory(-1, Idag()).isEmpty());
 }
 
-TEST_F(LagereksportFacadeStandinTest, StoresTheTransferForTheBudgetFollowUp)
+TEST_F(StandinLagereksportFacadeTest, StoresTheTransferForTheBudgetFollowUp)
 {
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     auto linier = FLager.getInventory(kOestergaard, Idag());
@@ -78,7 +78,7 @@ TEST_F(LagereksportFacadeStandinTest, StoresTheTransferForTheBudgetFollowUp)
     EXPECT_EQ(Count("SELECT count(*) FROM budget_lager_overfoersel WHERE sted_nr = 8"), 4);
 }
 
-TEST_F(LagereksportFacadeStandinTest, ARefusedTransferStoresNothing)
+TEST_F(StandinLagereksportFacadeTest, ARefusedTransferStoresNothing)
 {
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     const auto linier = FLager.getInventory(kOestergaard, Idag());
@@ -89,6 +89,6 @@ TEST_F(LagereksportFacadeStandinTest, ARefusedTransferStoresNothing)
     EXPECT_EQ(Count("SELECT count(*) FROM budget_lager_overfoersel"), 0);
 }
 
-} // namespace LagereksportFacadeStandinTest
+} // namespace StandinLagereksportFacadeTest
 
 } // namespace StandinTest
