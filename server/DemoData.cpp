@@ -10,8 +10,8 @@
 
 #include "StandinDatabase.h"
 #include "StandinUsers.h"
-#include "modules/Hovedmodul.h"
 #include "modules/StandinModules.h"
+#include "modules/hovedmodul/Hovedmodul.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "RequestLog.h"
 #include "StandinContext.h"
-#include "modules/Kasseregistrering.h"
+#include "modules/kasseregistrering/Kasseregistrering.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_s.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
-#include "modules/Kasseregistrering.h"
+#include "modules/kasseregistrering/Kasseregistrering.h"
 
 namespace AnswerBench {
 

@@ -1,0 +1,426 @@
+// The budget printouts: the saved orders (editions) of the order numbers 700 (budget), 710 (follow-up)
+// and 730 (economic follow-up) with their section lines and printed column, national editions beside
+// the property's own, and the printout itself of the chosen sections' lines of the column, as a PDF
+// document or as CSV text.
+
+#include <boost/json.hpp>
+
+#include <QString>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include "StandinContext.h"
+#include "StandinDatabase.h"
+#include "StandinJson.h"
+#include "modules/budget/Budget.h"
+#include "modules/hovedmodul/Hovedmodul.h"
+#include "modules/udskrifter/UdskrifterProduktion.h"
+
+namespace Budget {
+
+namespace {
+
+constexpr int kUdLinierPrSide = 50;
+const QString kUdLandsNiveau = QStringLiteral("L");
+const QString kUdEjendomsNiveau = QStringLiteral("E");
+
+struct TUdAfsnit
+{
+    int Afsnit;
+    const char *Rude;
+    const char *Tekst;
+};
+
+// The sections a budget printout offers, each the lines of one pane.
+constexpr TUdAfsnit kUdAfsnit[] = {
+    {1, "RB", "Resultatbudget"},
+    {2, "IF", "Investering og finansiering"},
+    {3, "BA", "Balance"},
+    {4, "EK", "Egenkapital"},
+};
+
+constexpr int kUdBestilNumre[] = {700, 710, 730};
+
+bool UdKendtNummer(int BstNr)
+{
+    for (const int n : kUdBestilNumre) {
+        if (n == BstNr)
+            return true;
+    }
+    return false;
+}
+
+QString UdJson(const boost::json::object &O)
+{
+    return QString::fromStdString(boost::json::serialize(O));
+}
+
+template<class TPtr>
+TPtr UdFraJson(const QString &Tekst)
+{
+    return StandinJson::Decoded<TPtr>(boost::json::parse(Tekst.toStdString()).as_object());
+}
+
+budget::UdskriftsBestilState UdBestilling(sqlite3 *Db, qint64 Id)
+{
+    TSqlStatement q(Db, "SELECT data FROM budget_udskrift_bestil WHERE id = ?1");
+    q.Bind(1, Id);
+    return q.Step() ? UdFraJson<budget::UdskriftsBestilState>(q.Text(0)) : nullptr;
+}
+
+budget::UdskriftsBestilValgStateArray UdValg(sqlite3 *Db, qint64 BestilId)
+{
+    budget::UdskriftsBestilValgStateArray valg;
+    TSqlStatement q(Db, "SELECT data FROM budget_udskrift_valg WHERE bestil_id = ?1 ORDER BY linienr");
+    q.Bind(1, BestilId);
+    while (q.Step())
+        valg.append(UdFraJson<budget::UdskriftsBestilValgState>(q.Text(0)));
+    return valg;
+}
+
+void UdGemValg(sqlite3 *Db, qint64 BestilId, int BstNr, const budget::UdskriftsBestilValgStateArray &Valg)
+{
+    TSqlStatement(Db, "DELETE FROM budget_udskrift_valg WHERE bestil_id = ?1").Bind(1, BestilId).Run();
+    for (const auto &v : Valg) {
+        if (!v)
+            continue;
+        auto linie = std::make_shared<budget::TUdskriftsBestilValgState>(*v);
+        linie->setId(QStringLiteral("%1-%2").arg(BestilId).arg(v->linienr()));
+        linie->setBstNr(BstNr);
+        linie->setUdskBestilID(QString::number(BestilId));
+        TSqlStatement(Db, "INSERT OR REPLACE INTO budget_udskrift_valg (bestil_id, linienr, data) VALUES (?1, ?2, ?3)")
+            .Bind(1, BestilId)
+            .Bind(2, v->linienr())
+            .Bind(3, UdJson(StandinJson::Encoded(linie)))
+            .Run();
+    }
+}
+
+qint64 UdNyBestilling(sqlite3 *Db, int SystemNummer, const budget::TUdskriftsBestilState &B, const QString &Niveau)
+{
+    TSqlStatement(Db,
+        "INSERT INTO budget_udskrift_bestil (system_nummer, bst_nr, udgave, niveau, data) VALUES (?1, ?2, ?3, ?4, "
+        "'{}')")
+        .Bind(1, SystemNummer)
+        .Bind(2, B.bstNr())
+        .Bind(3, B.udgave())
+        .Bind(4, Niveau)
+        .Run();
+    return sqlite3_last_insert_rowid(Db);
+}
+
+void UdSkrivBestilling(sqlite3 *Db, qint64 Id, const budget::UdskriftsBestilState &B)
+{
+    TSqlStatement(Db, "UPDATE budget_udskrift_bestil SET udgave = ?2, data = ?3 WHERE id = ?1")
+        .Bind(1, Id)
+        .Bind(2, B->udgave())
+        .Bind(3, UdJson(StandinJson::Encoded(B)))
+        .Run();
+}
+
+QString UdTal(qint64 Oere)
+{
+    return Udskrifter::Beloeb(Oere);
+}
+
+// The printed column: the set-up's column of the order's number, else the first that shows a task.
+bool UdKolonne(sqlite3 *Db, int SystemNummer, int Nr, TKolonne &Kolonne)
+{
+    const std::vector<TKolonne> kolonner = Kolonner(Db, SystemNummer, 0);
+    for (const TKolonne &k : kolonner) {
+        if (k.Nr == Nr) {
+            Kolonne = k;
+            return true;
+        }
+    }
+    for (const TKolonne &k : kolonner) {
+        if (k.Opgave.Id != 0) {
+            Kolonne = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The lines of the chosen sections: (section heading or line text, account, amount in øre).
+struct TUdLinie
+{
+    QString Tekst;
+    int Konto = 0;
+    qint64 Oere = 0;
+    bool Overskrift = false;
+};
+
+std::vector<TUdLinie> UdLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const TKolonne &Kolonne,
+    const budget::UdskriftsBestilValgStateArray &Valg)
+{
+    std::vector<TUdLinie> linier;
+    for (const auto &v : Valg) {
+        if (!v || !v->valg())
+            continue;
+        for (const TUdAfsnit &a : kUdAfsnit) {
+            if (a.Afsnit != v->afsnit())
+                continue;
+            linier.push_back({v->linietekst().isEmpty() ? QString::fromUtf8(a.Tekst) : v->linietekst(), 0, 0, true});
+            for (const TRudeLinie &r :
+                RudeLinier(Db, SystemNummer, VersionNr, QString::fromLatin1(a.Rude), {Kolonne}, TVisning::Anvendte))
+                linier.push_back({r.Tekst, r.Konto, r.Tal[0].Oere, false});
+        }
+    }
+    return linier;
+}
+
+QByteArray UdCsv(const std::vector<TUdLinie> &Linier)
+{
+    QStringList raekker{QStringLiteral("Tekst;Konto;Beløb")};
+    for (const TUdLinie &l : Linier) {
+        QString tekst = l.Tekst;
+        tekst.replace(QLatin1Char(';'), QLatin1Char(','));
+        if (l.Overskrift)
+            raekker.append(tekst + QStringLiteral(";;"));
+        else
+            raekker.append(QStringLiteral("%1;%2;%3")
+                               .arg(tekst, l.Konto == 0 ? QString() : QString::number(l.Konto),
+                                   QString::number(double(l.Oere) / 100, 'f', 2)));
+    }
+    return (raekker.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+std::vector<QStringList> UdSider(const QString &Overskrift, const std::vector<TUdLinie> &Linier)
+{
+    std::vector<QStringList> sider(1, QStringList{Overskrift});
+    for (const TUdLinie &l : Linier) {
+        if (sider.back().size() >= kUdLinierPrSide)
+            sider.emplace_back();
+        if (l.Overskrift)
+            sider.back().append(l.Tekst.toUpper());
+        else
+            sider.back().append(QStringLiteral("%1  %2  %3")
+                                    .arg(l.Konto == 0 ? QStringLiteral("      ") : QString::number(l.Konto))
+                                    .arg(l.Tekst, -40)
+                                    .arg(UdTal(l.Oere), 14));
+    }
+    return sider;
+}
+
+void SeedUdskrifter(sqlite3 *Db)
+{
+    for (const int nr : kUdBestilNumre) {
+        budget::TUdskriftsBestilState b;
+        b.setBstNr(nr);
+        b.setUdgave(QStringLiteral("Standard"));
+        const qint64 id = UdNyBestilling(Db, -1, b, kUdLandsNiveau);
+        auto gemt = std::make_shared<budget::TUdskriftsBestilState>(b);
+        gemt->setId(QString::number(id));
+        gemt->setSysnummer(-1);
+        gemt->setNiveau(kUdLandsNiveau);
+        gemt->setOpgaveKolonne(2);
+        gemt->setSideHoved(true);
+        gemt->setSideFod(true);
+        UdSkrivBestilling(Db, id, gemt);
+        budget::UdskriftsBestilValgStateArray valg;
+        for (const TUdAfsnit &a : kUdAfsnit) {
+            auto v = std::make_shared<budget::TUdskriftsBestilValgState>();
+            v->setLinienr(a.Afsnit * 10);
+            v->setLinietekst(QString::fromUtf8(a.Tekst));
+            v->setNiveau(1);
+            v->setFed(true);
+            v->setValgNr(a.Afsnit);
+            v->setValg(true);
+            v->setAfsnit(a.Afsnit);
+            v->setUdfold(budget::UdfoldType::UDFOLDMEDSUM);
+            valg.append(v);
+        }
+        UdGemValg(Db, id, nr, valg);
+    }
+}
+
+} // namespace
+
+void CreateUdskriftSchema(sqlite3 *Db)
+{
+    // data: the edition or line as the object of its wire members.
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS budget_udskrift_bestil (
+        id INTEGER PRIMARY KEY,
+        system_nummer INTEGER NOT NULL,
+        bst_nr INTEGER NOT NULL,
+        udgave TEXT NOT NULL,
+        niveau TEXT NOT NULL,
+        data TEXT NOT NULL))");
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS budget_udskrift_valg (
+        bestil_id INTEGER NOT NULL REFERENCES budget_udskrift_bestil ON DELETE CASCADE,
+        linienr INTEGER NOT NULL,
+        data TEXT NOT NULL,
+        PRIMARY KEY (bestil_id, linienr)))");
+}
+
+void SeedUdskriftDemo(sqlite3 *Db)
+{
+    SeedUdskrifter(Db);
+    SeedUdskriftTraeDemo(Db);
+}
+
+void RegisterBudgetUdskrifter(TFacade &Facade)
+{
+    // The editions of the number that the property sees: the national ones and its own.
+    Facade.listUdskriftsBestil(TAccess::Read, [](TCall &C, TFacade::TListUdskriftsBestil &A) {
+        C.Server.Db.With([&](sqlite3 *Db) {
+            Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+            A.Result.clear();
+            A.valg.clear();
+            A.kolonner.clear();
+            A.fejl.clear();
+            if (!UdKendtNummer(A.bstNr)) {
+                A.fejl.append(BudgetIndvending(
+                    Db, kUdBestilNrUkendt, QStringLiteral("UdskriftsBestilState"), {}, {QString::number(A.bstNr)}));
+                return;
+            }
+            TSqlStatement q(Db,
+                "SELECT id FROM budget_udskrift_bestil WHERE bst_nr = ?1 AND (system_nummer = ?2 OR niveau = 'L') "
+                "ORDER BY niveau = 'L' DESC, udgave, id");
+            q.Bind(1, A.bstNr).Bind(2, A.systemNummer);
+            while (q.Step()) {
+                A.Result.append(UdBestilling(Db, q.Int(0)));
+                A.valg.append(UdValg(Db, q.Int(0)));
+            }
+            // A line is marked while its section has a remark of the property's.
+            TSqlStatement bem(Db,
+                "SELECT 1 FROM budget_bemerkning WHERE system_nummer = ?1 AND bst_nr = ?2 AND "
+                "afsnit = ?3");
+            for (const auto &v : A.valg) {
+                if (!v)
+                    continue;
+                bem.Reset();
+                bem.Bind(1, A.systemNummer).Bind(2, A.bstNr).Bind(3, v->afsnit());
+                v->setHasBemaerkning(bem.Step());
+            }
+            for (const TKolonne &k : Kolonner(Db, A.systemNummer, 0))
+                A.kolonner.append(k.State);
+        });
+    });
+
+    // A national edition, or one saved under a new name, is saved as a new edition of the property.
+    Facade.saveUdskriftsBestil(
+        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveUdskriftsBestil &A) {
+            const auto &sendt = Hovedmodul::Given(A.bestilling, "Udgaven");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Hovedmodul::KontrollerEjendom(Db, A.systemNummer);
+                A.fejl.clear();
+                const QString navn = sendt.udgave().trimmed();
+                const auto indvend = [&](int Kode, const QStringList &Parametre = {}) {
+                    A.fejl.append(
+                        BudgetIndvending(Db, Kode, QStringLiteral("UdskriftsBestilState"), sendt.id(), Parametre));
+                };
+                if (!UdKendtNummer(sendt.bstNr()))
+                    return indvend(kUdBestilNrUkendt, {QString::number(sendt.bstNr())});
+                if (navn.isEmpty())
+                    return indvend(kUdUdgaveNavnMangler);
+                qint64 id = 0;
+                if (!sendt.gemSomNy() && !sendt.id().isEmpty()) {
+                    TSqlStatement q(Db,
+                        "SELECT id FROM budget_udskrift_bestil WHERE id = CAST(?1 AS INTEGER) AND system_nummer = ?2 "
+                        "AND niveau <> 'L'");
+                    q.Bind(1, sendt.id()).Bind(2, A.systemNummer);
+                    if (q.Step())
+                        id = q.Int(0);
+                }
+                TSqlStatement findes(Db,
+                    "SELECT 1 FROM budget_udskrift_bestil WHERE system_nummer = ?1 AND bst_nr = ?2 AND udgave = ?3 "
+                    "AND id <> ?4");
+                findes.Bind(1, A.systemNummer).Bind(2, sendt.bstNr()).Bind(3, navn).Bind(4, id);
+                if (findes.Step())
+                    return indvend(kUdUdgaveFindes, {navn});
+                if (id == 0)
+                    id = UdNyBestilling(Db, A.systemNummer, sendt, kUdEjendomsNiveau);
+                auto gemt = std::make_shared<budget::TUdskriftsBestilState>(sendt);
+                gemt->setId(QString::number(id));
+                gemt->setSysnummer(A.systemNummer);
+                gemt->setUdgave(navn);
+                gemt->setNiveau(kUdEjendomsNiveau);
+                gemt->setGemSomNy(false);
+                if (A.kolonne) {
+                    gemt->setOpgaveKolonne(A.kolonne->kolonneNr());
+                    gemt->setOverskriftAktuelKolonne(A.kolonne->overskrift());
+                    gemt->setUnderOverskriftAktuelKolonne(A.kolonne->underoverskrift());
+                }
+                gemt->setAjourdato(Hovedmodul::Today());
+                gemt->setAjourini(Hovedmodul::Initialer(C));
+                UdSkrivBestilling(Db, id, gemt);
+                UdGemValg(Db, id, sendt.bstNr(), A.valg);
+                A.valg = UdValg(Db, id);
+                A.Result = gemt;
+            });
+        });
+
+    Facade.deleteUdskriftsBestil(TAccess::Change(Right::Stored("id",
+                                     "SELECT NULL, nullif(system_nummer, -1) FROM budget_udskrift_bestil WHERE id = "
+                                     "CAST(?1 AS INTEGER)")),
+        [](TCall &C, TFacade::TDeleteUdskriftsBestil &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                TSqlStatement q(Db, "SELECT niveau FROM budget_udskrift_bestil WHERE id = CAST(?1 AS INTEGER)");
+                q.Bind(1, A.id);
+                if (!q.Step())
+                    throw Afvisning(Db, kUdUdgaveUkendt, A.id);
+                if (q.Text(0) == kUdLandsNiveau)
+                    throw Afvisning(Db, kUdLandsUdgave, A.id);
+                TSqlStatement(Db, "DELETE FROM budget_udskrift_bestil WHERE id = CAST(?1 AS INTEGER)")
+                    .Bind(1, A.id)
+                    .Run();
+            });
+        });
+
+    // The printout of the chosen sections of the column; a recalculation first when asked for.
+    Facade.udskrivBudgetUdskrift(
+        TAccess::Change(Right::Property("param.systemNr")), [](TCall &C, TFacade::TUdskrivBudgetUdskrift &A) {
+            const auto &param = Hovedmodul::Given(A.param, "Udskriftsparametrene");
+            const auto &bestilling = Hovedmodul::Given(A.bestilling, "Udgaven");
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Hovedmodul::KontrollerEjendom(Db, param.systemNr());
+                const QString type = param.udskriftsType().toUpper();
+                if (type != QLatin1String("PDF") && type != QLatin1String("CSV"))
+                    throw Afvisning(Db, kUdTypeUkendt, {}, QStringLiteral("udskriftsType"), {type});
+                TKolonne kolonne;
+                if (!UdKolonne(Db, param.systemNr(), bestilling.opgaveKolonne(), kolonne))
+                    throw Hovedmodul::Refusal(Db, kOpgaveUkendt);
+                if (param.beregnIndenUdskrift() && kolonne.Opgave.Id != 0) {
+                    KraevAabenOpgave(Db, kolonne.Opgave, Hovedmodul::Initialer(C));
+                    BeregnOpgave(Db, kolonne.Opgave.Id);
+                }
+                const std::vector<TUdLinie> linier = UdLinier(Db, param.systemNr(), param.versionNr(), kolonne, A.valg);
+                const QString overskrift = bestilling.overskriftAktuelKolonne().isEmpty() && kolonne.State
+                    ? kolonne.State->overskrift()
+                    : bestilling.overskriftAktuelKolonne();
+                QByteArray indhold;
+                int sider = 1;
+                if (type == QLatin1String("PDF")) {
+                    const std::vector<QStringList> s = UdSider(overskrift, linier);
+                    sider = int(s.size());
+                    indhold = Udskrifter::SiderPdf(QStringLiteral("Budget %1").arg(param.bstNr()), s);
+                } else {
+                    indhold = UdCsv(linier);
+                }
+                auto d = std::make_shared<udskrifter::TDialogueUdskriftState>();
+                d->setId(
+                    QStringLiteral("%1-%2-%3").arg(param.systemNr()).arg(param.bstNr()).arg(Udskrifter::Klokken()));
+                d->setSystemNr(param.systemNr());
+                d->setBstNr(param.bstNr());
+                d->setAntalSider(sider);
+                d->setUdgave(bestilling.udgave());
+                d->setUdgaveNavn(bestilling.udgave());
+                d->setPeriodeStart(kolonne.FraDato);
+                d->setPeriodeSlut(kolonne.TilDato);
+                d->setBrugerId(Hovedmodul::Initialer(C));
+                d->setDannetDato(Hovedmodul::Today());
+                d->setDannetKlok(Udskrifter::Klokken());
+                d->setUdskriftsType(type);
+                d->setKiloBytes((indhold.size() + 1023) / 1024);
+                d->setAjourDato(Hovedmodul::Today());
+                d->setAjourIni(Hovedmodul::Initialer(C));
+                d->setUdskrift_binaer(indhold);
+                A.Result = d;
+            });
+        });
+}
+
+} // namespace Budget
