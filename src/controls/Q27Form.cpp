@@ -586,9 +586,12 @@ bool TfrmQ27::KaldOgVis(
         Kald();
         return true;
     } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = KaldetsFejl(E);
-        if (!fejl && Saadan.Obj)
-            fejl = Saadan.Obj->Error();
+        const TKOVError *objektets = E.Object() ? E.Object()->Error() : nullptr;
+        if (!objektets && Saadan.Obj)
+            objektets = Saadan.Obj->Error();
+        const TKOVError *fejl = Saadan.ObjektetsFoerst && objektets ? objektets : KaldetsFejl(E);
+        if (!fejl)
+            fejl = objektets;
         if (!fejl && Saadan.KastUdenFejl)
             throw;
         if (Saadan.Bip)
@@ -606,17 +609,17 @@ bool TfrmQ27::KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &K
 {
     return KaldOgVis(Kald, Saadan, [&](const TKOVError *Fejl) {
         if (Panel && Fejl)
-            Panel->VisFejlOgPanel(Fejl, TfmErrorPanel::tyFejl, Saadan.Ryd);
+            Panel->VisFejlOgPanel(Fejl, Saadan.Som, Saadan.Ryd);
     });
 }
 
 bool TfrmQ27::KaldOgVisFejlIBoks(const std::function<void()> &Kald, const TFejlVisning &Saadan)
 {
-    return KaldOgVis(Kald, Saadan, [](const TKOVError *Fejl) {
+    return KaldOgVis(Kald, Saadan, [&](const TKOVError *Fejl) {
         if (!Fejl || !SystemObject())
             return;
         const std::unique_ptr<TKOVError> kopi(Fejl->Clone());
-        SystemObject()->ShowError(kopi.get(), nullptr);
+        SystemObject()->ShowError(kopi.get(), Saadan.Fokus);
     });
 }
 

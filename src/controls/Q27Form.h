@@ -41,6 +41,11 @@ struct TFejlVisning
     bool Ryd = false;
     // Its error is shown where the exception carries none (the line the server refused).
     TKOVForretningsKlasse *Obj = nullptr;
+    // True: the refused object's own error (the exception's object's, else Obj's) goes before the
+    // exception's.
+    bool ObjektetsFoerst = false;
+    // How the panel shows the error: TfmErrorPanel::tyFejl, tyAdvarsel or tyInformation.
+    int Som = 0;
     // Takes the focus once the error is shown.
     QWidget *Fokus = nullptr;
     // A beep goes before the error.
@@ -228,7 +233,7 @@ public:
         return svar;
     }
     // The same for a screen without an error panel: the error in a message box (the system object's
-    // ShowError, focusing Saadan.Fokus once it is closed).
+    // ShowError with Saadan.Fokus as the control the error concerns).
     static bool KaldOgVisFejlIBoks(const std::function<void()> &Kald, const TFejlVisning &Saadan = {});
     template<class TKald>
     requires(!std::is_void_v<std::invoke_result_t<TKald &>>) static std::optional<

@@ -222,6 +222,29 @@ TEST_F(Q27FormServerKald, WhatTheScreenDoesBesidesShowingComesAfterTheError)
     EXPECT_TRUE(form.Panel->HarFejlkode(3));
 }
 
+TEST_F(Q27FormServerKald, TheRefusedObjectsErrorCanGoFirstAndAnErrorCanShowAsAWarning)
+{
+    TKaldForm form;
+    auto *objekt = CreateNew<TKaldTestObjekt>();
+    const auto frigiv = qScopeGuard([objekt] { objekt->Free(); });
+    objekt->SetError(TKOVError::CreateCode(QString(), 3, QStringLiteral("Linjens fejl")));
+    const auto fejl = std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), 2, QStringLiteral("Kaldets fejl")));
+    const auto kald = [&] {
+        EKOVSaveException e(objekt);
+        e.SetError(fejl.get());
+        throw e;
+    };
+
+    // By default the call's own error; told so, the object's, shown as a warning.
+    EXPECT_FALSE(TKaldForm::KaldOgVisFejl(form.Panel, kald, {.Ryd = true}));
+    EXPECT_TRUE(form.Panel->HarFejlkode(2));
+    EXPECT_FALSE(TKaldForm::KaldOgVisFejl(
+        form.Panel, kald, {.Ryd = true, .ObjektetsFoerst = true, .Som = TfmErrorPanel::tyAdvarsel}));
+    EXPECT_FALSE(form.Panel->HarFejlkode(2));
+    EXPECT_TRUE(form.Panel->HarFejlkode(3));
+    EXPECT_FALSE(form.Panel->HarFejl());
+}
+
 TEST_F(Q27FormServerKald, AValueIsAnsweredOnlyWhenTheCallWentThrough)
 {
     TKaldForm form;
