@@ -36,9 +36,6 @@ void RegisterBankdataModule()
     RegistrerForm<TfrmBankdataVaelgKontoforslag>(-1, -1);
 
     // The import filter editor, opened by the main window on bank data, data import or customers and items.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpsaetningBankdata>());
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpsaetningIndlaesData>());
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpsaetningFaktura>());
     RegistrerForm<TfrmOpsaetningBankdata>(98, 98);
     RegistrerForm<TfrmOpsaetningIndlaesData>(98, 98);
     RegistrerForm<TfrmOpsaetningFaktura>(98, 98);

@@ -31,5 +31,4 @@ void RegisterFaktureringModule()
         return foerste ? foerste->logo() : QByteArray();
     };
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesLogo>());
 }

@@ -36,12 +36,6 @@ struct TPunkt
     const char *Caption;
 };
 
-QHash<QString, TfrmQ27Class> &ModulKlasser()
-{
-    static QHash<QString, TfrmQ27Class> klasser;
-    return klasser;
-}
-
 bool ErEnAf(const TfrmQ27Class &Klasse, std::initializer_list<const char *> Navne)
 {
     const QString navn = Klasse.ClassName();
@@ -616,24 +610,22 @@ void TfrmMainForm::TilfoejOpgavePeriode(QString &Caption) const
 
 void TfrmMainForm::RegistrerModulKlasse(TfrmQ27Class FormClass)
 {
-    RegistrerModulKlasse(FormClass.ClassName(), FormClass);
+    RegistrerFormNavn(FormClass.ClassName(), FormClass);
 }
 
 void TfrmMainForm::RegistrerModulKlasse(const QString &Navn, TfrmQ27Class FormClass)
 {
-    if (FormClass.IsNull())
-        throw Exception(QStringLiteral("Der kan ikke registreres en tom modulklasse"));
-    ModulKlasser().insert(Navn, FormClass);
+    RegistrerFormNavn(Navn, FormClass);
 }
 
 void TfrmMainForm::AfmeldModulKlasse(const QString &Navn)
 {
-    ModulKlasser().remove(Navn);
+    AfmeldFormNavn(Navn);
 }
 
 TfrmQ27Class TfrmMainForm::FindModulKlasse(const QString &Navn)
 {
-    return ModulKlasser().value(Navn);
+    return FindFormKlasse(Navn);
 }
 
 QString TfrmMainForm::StartModulNavn(int Brugertype)

@@ -136,28 +136,20 @@ void RegistrerAnalyseBilleder()
 {
     // The pictures inherit the access levels of the analysis form.
     RegistrerForm<TfrmAnalyse>(98, 50);
-    TfrmQ27::DeclareFormClass<TfrmAnalyseAktiviteter>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseAktiviteter>());
+    RegistrerForm<TfrmAnalyseAktiviteter>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmAnalyseAktiviteter>(QString::fromUtf8("Fordeling på &aktiviteter"));
-    TfrmQ27::DeclareFormClass<TfrmAnalyseDriftsgrene>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseDriftsgrene>());
+    RegistrerForm<TfrmAnalyseDriftsgrene>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmAnalyseDriftsgrene>(QString::fromUtf8("Fordeling på &driftsgrene"));
-    TfrmQ27::DeclareFormClass<TfrmAnalyseKapaOmkostninger>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseKapaOmkostninger>());
+    RegistrerForm<TfrmAnalyseKapaOmkostninger>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmAnalyseKapaOmkostninger>(QString::fromUtf8("Fordeling på driftsgrene &2"));
-    TfrmQ27::DeclareFormClass<TfrmAnalyseDaekningsbidrag>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseDaekningsbidrag>());
+    RegistrerForm<TfrmAnalyseDaekningsbidrag>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmAnalyseDaekningsbidrag>(QString::fromUtf8("Fordeling af d&ækningsbidrag"));
-    TfrmQ27::DeclareFormClass<TfrmAnalyseStedopdelt>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseStedopdelt>());
+    RegistrerForm<TfrmAnalyseStedopdelt>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmAnalyseStedopdelt>(QString::fromUtf8("Fordeling på &steder"));
-    TfrmQ27::DeclareFormClass<TfrmAnalyseFremskrivning>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseFremskrivning>());
+    RegistrerForm<TfrmAnalyseFremskrivning>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmAnalyseFremskrivning>(QString::fromUtf8("Fremskrivning"));
-    TfrmQ27::DeclareFormClass<TfrmAnalyseFoelsomhed>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseFoelsomhed>());
+    RegistrerForm<TfrmAnalyseFoelsomhed>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmAnalyseFoelsomhed>(QString::fromUtf8("Følsomhed på &udbytter og priser"));
-    TfrmQ27::DeclareFormClass<TfrmAnalyseMaal>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmAnalyseMaal>());
+    RegistrerForm<TfrmAnalyseMaal>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmAnalyseMaal>(QString::fromUtf8("Mål og &potentiale"));
 }

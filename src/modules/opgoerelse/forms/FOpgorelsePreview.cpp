@@ -525,10 +525,8 @@ void RegistrerPreviewBilleder()
 {
     // Both previews take the access levels of their base.
     RegistrerForm<TfrmOpgorelsePreviewBase>(98, 60);
-    TfrmQ27::DeclareFormClass<TfrmOpgorelsePreviewSkat>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgorelsePreviewSkat>());
+    RegistrerForm<TfrmOpgorelsePreviewSkat>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmOpgorelsePreviewSkat>(QStringLiteral("SKAT Preview"));
-    TfrmQ27::DeclareFormClass<TfrmOpgorelsePreviewDrift>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgorelsePreviewDrift>());
+    RegistrerForm<TfrmOpgorelsePreviewDrift>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmOpgorelsePreviewDrift>(QStringLiteral("DURAD Avuroru"));
 }

@@ -117,7 +117,6 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmOverfoerStatusOplysninger>(98, 98);
     RegistrerForm<TfrmOpfriskEksterneData>(90, 31);
     RegistrerForm<TfrmOpgaveOversigt>(TfrmOpgaveOversigt::LaeseAdgang, TfrmOpgaveOversigt::SkriveAdgang);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgaveOversigt>());
     RegistrerForm<TfrmSupplerendeOpgoerelseTilvalg>(98, 50);
     RegistrerForm<TfrmForskelsBelob>(98, 30);
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
@@ -138,7 +137,6 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmProdgreneResultat>(98, 98);
     TModulDialoger::RegistrerModulDialog<TfrmProdgreneResultat>(TModulDialog::ProdgreneResultat);
     RegistrerForm<TfrmKontrolUdfald>(TfrmKontrolUdfald::LaeseAdgang, TfrmKontrolUdfald::SkriveAdgang);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolUdfald>());
     RegistrerForm<TfrmStatusEfterPosteringLilleDialog>(98, 60);
     RegistrerForm<TfrmStatusEfterposteringer>(90, 90);
     TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
@@ -147,12 +145,9 @@ void RegisterOpgoerelseModule()
     dialoger.InternOmsaetningForslag = &TfrmStatusEfterposteringer::VisInternOmsaetningForslag;
     dialoger.RetPrimoposteringer = &TfrmStatusEfterposteringer::VisRetPrimoposteringer;
     RegistrerForm<TfrmPrisGrupper>(98, 80);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmPrisGrupper>());
     RegistrerForm<TfrmKonteringPrisGrupper>(98, 80);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKonteringPrisGrupper>());
     RegistrerForm<TfrmStopSletKontering>(98, 80);
     RegistrerForm<TfrmSupplerendeOplysninger>(98, 98);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmSupplerendeOplysninger>());
     RegistrerForm<TfrmSORetFastOplysning>(98, 98);
     // The pictures' grids show the lines of the statement-pictures module by their class.
     RegisterOpgoerelsebillederClasses();
@@ -172,7 +167,6 @@ void RegisterOpgoerelseModule()
     RegisterNotaterClasses();
     RegistrerForm<TfrmNotater>(30, 30);
     TModulDialoger::RegistrerModulDialog<TfrmNotater>(TModulDialog::Notater);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmNotater>());
     // The analyses' set-up: standard columns and lines are national, headings and intervals also per property.
     RegistrerForm<TfrmAnalyseFordeling>(98, 12);
     RegistrerForm<TfrmAnalyseSteder>(98, 50);
@@ -185,15 +179,10 @@ void RegisterOpgoerelseModule()
     RegistrerMuligeFormlerKlasser();
     RegistrerForm<TfrmVisMuligeFormler>(98, 30);
     RegistrerForm<TfrmVisMuligeKonti>(98, 30);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisMuligeFormler>());
     RegistrerForm<TFrmKursoversigt>(90, 90);
     RegistrerForm<TfrmStatusSeddel>(399, 399);
     RegistrerForm<TfrmStatusseddelListe>(399, 399);
     RegistrerForm<TfrmTekstSumLinier>(90, 90);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmKursoversigt>());
-    // The main window opens both by class name.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmStatusSeddel>());
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmTekstSumLinier>());
     TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"),
         [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });
     // The VAT statement, opened from task selection, after the cash book's confirmed VAT run and elsewhere.
@@ -203,7 +192,6 @@ void RegisterOpgoerelseModule()
     TModulDialoger::RegistrerModulDialog<TfrmMomsOpgoerelse>(TModulDialog::MomsOpgoerelse);
     TOpgoerelseBilledDialoger::Registreringer().MomsOpgoerelse
         = [](QWidget *Owner) { TModulDialoger::VisMomsOpgoerelse(Owner); };
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsOpgoerelse>());
 
     RegistrerAnalyseBilleder();
     RegistrerFordelingskontroller();
@@ -213,7 +201,6 @@ void RegisterOpgoerelseModule()
     // The state and depreciation overviews only read: every user who reaches them may look.
     RegistrerForm<TfrmBilledTilstand>(-1, -1);
     RegistrerForm<TfrmOpgoerelseStatusBillede>(-1, -1);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgoerelseStatusBillede>());
     RegistrerForm<TfrmAfskrivningSummer>(-1, -1);
     dialoger.BilledTilstand = &TfrmBilledTilstand::VisBilledTilstand;
     dialoger.TilstandeOversigt = &TfrmOpgoerelseStatusBillede::VisTilstandeOversigt;
