@@ -18,6 +18,7 @@
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
 #include "modules/lagereksport/forms/FLagerTest.h"
+#include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FBekraeftRetopgaveStamdata.h"
 #include "modules/main/forms/FBilagPaaVejViewer.h"
 #include "modules/main/forms/FMainForm.h"
@@ -60,39 +61,48 @@ TEST(Modules, EveryDeclaredFormClassHasAccessLevels)
 TEST(Modules, EveryModuleInstallsWhatMainsScreensRunOfIt)
 {
     RegisterModules();
-    const TModulTjenester &t = ModulTjenester();
     const struct
     {
         const char *Navn;
         bool Sat;
     } cases[] = {
-        {"FindesBudgetKopiOpgave", bool(t.FindesBudgetKopiOpgave)},
-        {"FindesBudgetOpgaver", bool(t.FindesBudgetOpgaver)},
-        {"VisProdukter", bool(t.VisProdukter)},
-        {"VisIndlaesLogo", bool(t.VisIndlaesLogo)},
-        {"ModulKanForlades", bool(t.ModulKanForlades)},
-        {"VisOverspringKasseregistrering", bool(t.VisOverspringKasseregistrering)},
-        {"VisOverspringFakturering", bool(t.VisOverspringFakturering)},
-        {"VisSupplerendeOplysninger", bool(t.VisSupplerendeOplysninger)},
-        {"FastOplysningSand", bool(t.FastOplysningSand)},
-        {"VisUdskriftsoversigt", bool(t.VisUdskriftsoversigt)},
-        {"VisAarsOpgoerelseSkat", bool(t.VisAarsOpgoerelseSkat)},
-        {"MaaKontrolOplysningerHentes", bool(t.MaaKontrolOplysningerHentes)},
-        {"HentKontrolOplysningerFraSkat", bool(t.HentKontrolOplysningerFraSkat)},
-        {"HentFoersteLogo", bool(t.HentFoersteLogo)},
-        {"VaelgLogo", bool(t.VaelgLogo)},
-        {"IndlaesLogoBillede", bool(t.IndlaesLogoBillede)},
-        {"VisTomtKontokort", bool(t.VisTomtKontokort)},
-        {"VisPeriodeForslag", bool(t.VisPeriodeForslag)},
-        {"VisKontrolleroversigt", bool(t.VisKontrolleroversigt)},
-        {"VisTilstandeOversigt", bool(t.VisTilstandeOversigt)},
-        {"AabnBillede", bool(t.AabnBillede)},
-        {"VisOpgaveOversigt", bool(t.VisOpgaveOversigt)},
-        {"HentBruttoraekkefolge", bool(t.HentBruttoraekkefolge)},
-        {"NotatParametreForOpgavevalget", bool(t.NotatParametreForOpgavevalget)},
-        {"VisSupplerendeOpgoerelseTilvalg", bool(t.VisSupplerendeOpgoerelseTilvalg)},
-        {"VisOverfoerStatusOplysninger", bool(t.VisOverfoerStatusOplysninger)},
-        {"VisOpfriskEksterneData", bool(t.VisOpfriskEksterneData)},
+        {"FindesBudgetKopiOpgave", bool(Tjeneste<TFindesBudgetKopiOpgave>())},
+        {"FindesBudgetOpgaver", bool(Tjeneste<TFindesBudgetOpgaver>())},
+        {"VisProdukter", bool(Tjeneste<TVisProdukter>())},
+        {"VisIndlaesLogo", bool(Tjeneste<TVisIndlaesLogo>())},
+        {"ModulKanForlades", bool(Tjeneste<TModulKanForlades>())},
+        {"VisOverspringKasseregistrering", bool(Tjeneste<TVisOverspringKasseregistrering>())},
+        {"VisOverspringFakturering", bool(Tjeneste<TVisOverspringFakturering>())},
+        {"VisSupplerendeOplysninger", bool(Tjeneste<TVisSupplerendeOplysninger>())},
+        {"FastOplysningSand", bool(Tjeneste<TFastOplysningSand>())},
+        {"VisUdskriftsoversigt", bool(Tjeneste<TVisUdskriftsoversigt>())},
+        {"VisAarsOpgoerelseSkat", bool(Tjeneste<TVisAarsOpgoerelseSkat>())},
+        {"MaaKontrolOplysningerHentes", bool(Tjeneste<TMaaKontrolOplysningerHentes>())},
+        {"HentKontrolOplysningerFraSkat", bool(Tjeneste<THentKontrolOplysningerFraSkat>())},
+        {"HentFoersteLogo", bool(Tjeneste<THentFoersteLogo>())},
+        {"VaelgLogo", bool(Tjeneste<TVaelgLogo>())},
+        {"IndlaesLogoBillede", bool(Tjeneste<TIndlaesLogoBillede>())},
+        {"VisTomtKontokort", bool(Tjeneste<TVisTomtKontokort>())},
+        {"VisPeriodeForslag", bool(Tjeneste<TVisPeriodeForslag>())},
+        {"VisKontrolleroversigt", bool(Tjeneste<TVisKontrolleroversigt>())},
+        {"VisTilstandeOversigt", bool(Tjeneste<TVisTilstandeOversigt>())},
+        {"AabnBillede", bool(Tjeneste<TAabnBillede>())},
+        {"VisOpgaveOversigt", bool(Tjeneste<TVisOpgaveOversigt>())},
+        {"HentBruttoraekkefolge", bool(Tjeneste<THentBruttoraekkefolge>())},
+        {"NotatParametreForOpgavevalget", bool(Tjeneste<TNotatParametreForOpgavevalget>())},
+        {"VisSupplerendeOpgoerelseTilvalg", bool(Tjeneste<TVisSupplerendeOpgoerelseTilvalg>())},
+        {"VisOverfoerStatusOplysninger", bool(Tjeneste<TVisOverfoerStatusOplysninger>())},
+        {"VisOpfriskEksterneData", bool(Tjeneste<TVisOpfriskEksterneData>())},
+        {"OpbygOpgoerelsesMenu", bool(Tjeneste<TOpbygOpgoerelsesMenu>())},
+        {"TilfoejHistorik", bool(Tjeneste<TTilfoejHistorik>())},
+        {"NulstilHistorik", bool(Tjeneste<TNulstilHistorik>())},
+        {"RydHistorik", bool(Tjeneste<TRydHistorik>())},
+        {"KanGaaTilbage", bool(Tjeneste<TKanGaaTilbage>())},
+        {"KanGaaFrem", bool(Tjeneste<TKanGaaFrem>())},
+        {"ForrigeBillede", bool(Tjeneste<TForrigeBillede>())},
+        {"NaesteBillede", bool(Tjeneste<TNaesteBillede>())},
+        {"VisBilledeForForm", bool(Tjeneste<TVisBilledeForForm>())},
+        {"VisBilledform", bool(Tjeneste<TVisBilledform>())},
     };
     for (const auto &c : cases)
         EXPECT_TRUE(c.Sat) << c.Navn;

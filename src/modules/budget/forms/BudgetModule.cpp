@@ -62,19 +62,18 @@ void RegisterBudgetModule()
 
     RegisterBudgetClasses();
     // What the main menu asks of the budget.
-    TModulTjenester &tjenester = ModulTjenester();
-    tjenester.FindesBudgetKopiOpgave = [](int SystemNummer) {
+    RegistrerTjeneste<TFindesBudgetKopiOpgave>([](int SystemNummer) {
         TBudgetFacadeCO *budget = SystemKlasse()->BudgetFacade();
         return budget && budget->findesBudgetKopiOpgave(SystemNummer);
-    };
-    tjenester.FindesBudgetOpgaver = [](int SystemNummer) {
+    });
+    RegistrerTjeneste<TFindesBudgetOpgaver>([](int SystemNummer) {
         TBudgetFacadeCO *budget = SystemKlasse()->BudgetFacade();
         return budget && budget->findesBudgetOpgaver(SystemNummer);
-    };
-    tjenester.VisProdukter = [] {
+    });
+    RegistrerTjeneste<TVisProdukter>([] {
         TProduktStateCO *valgt = nullptr;
         TfrmProdukt::Vaelg(0, false, valgt);
-    };
+    });
     // The accounts of the delete commands' duplicate-account warning.
     RegistrerBudgetKontoNrOgTekst();
     // The rows of the column set-up dialog's grid.

@@ -40,8 +40,8 @@ void RegisterHovedmodulModule()
 
     RegisterHovedmodulClasses();
     // The main menu's change of district and reference-number master.
-    ModulTjenester().SkiftKreds = &TfrmVaelgKreds::SkiftKreds;
-    ModulTjenester().VisReferencenumre = [] { TfrmMasterForReferencenumre::VaelgReferencenummer(QString(), false); };
+    RegistrerTjeneste<TSkiftKreds>(&TfrmVaelgKreds::SkiftKreds);
+    RegistrerTjeneste<TVisReferencenumre>([] { TfrmMasterForReferencenumre::VaelgReferencenummer(QString(), false); });
 
     // Error texts and help links: open to whoever the main window lets in.
     RegistrerForm<TfrmFejltekster>(-1, -1);

@@ -49,22 +49,22 @@ void RegisterKasseregistreringModule()
 
     RegisterKasseregistreringClasses();
     // The main window leaves the cash book only with every posting saved and free of errors.
-    ModulTjenester().ModulKanForlades = [](TfrmQ27 *Modul) {
+    RegistrerTjeneste<TModulKanForlades>([](TfrmQ27 *Modul) {
         auto *kassebog = qobject_cast<TfrmKasseregistrering *>(Modul);
         return !kassebog || kassebog->framePosteringsGrid->KanForlade();
-    };
+    });
     // The task selection's account card opens on an empty account.
-    ModulTjenester().VisTomtKontokort = [](QWidget *Owner) {
+    RegistrerTjeneste<TVisTomtKontokort>([](QWidget *Owner) {
         TKontoStateCO *konto = CreateNew<TKontoStateCO>();
         const auto frigiv = qScopeGuard([konto] { konto->Free(); });
         TfrmKontokort::VisKontokort(Owner, nullptr, false, konto, nullptr, -1, -1, true);
-    };
-    ModulTjenester().VisPeriodeForslag
-        = [](TKOVDate *FraDato, TKOVDate *TilDato, TKOVDate *SidsteFraDato, TKOVDate *SidsteTilDato, QWidget *Owner,
-              IOpgavevalg *Opgave, const QString &Caption, bool VisSidsteAar, bool Foreslaa) {
-              return VisPeriodeForslag(FraDato, TilDato, SidsteFraDato, SidsteTilDato, Owner,
-                  static_cast<TOpgavevalgStateCO *>(Opgave), Caption, VisSidsteAar, Foreslaa);
-          };
+    });
+    RegistrerTjeneste<TVisPeriodeForslag>(
+        [](TKOVDate *FraDato, TKOVDate *TilDato, TKOVDate *SidsteFraDato, TKOVDate *SidsteTilDato, QWidget *Owner,
+            IOpgavevalg *Opgave, const QString &Caption, bool VisSidsteAar, bool Foreslaa) {
+            return VisPeriodeForslag(FraDato, TilDato, SidsteFraDato, SidsteTilDato, Owner,
+                static_cast<TOpgavevalgStateCO *>(Opgave), Caption, VisSidsteAar, Foreslaa);
+        });
 
     // The cash-book screen, opened by the main window by its class name.
     RegistrerForm<TfrmKasseregistrering>(90, 90);

@@ -30,8 +30,8 @@ void RegisterKontoplanModule()
 
     RegisterKontoplanClasses();
     RegisterKontoplanOvrigeClasses();
-    ModulTjenester().VisOverspringKasseregistrering = VisOverspringKasseregistrering;
-    ModulTjenester().VisOverspringFakturering = VisOverspringFakturering;
+    RegistrerTjeneste<TVisOverspringKasseregistrering>(VisOverspringKasseregistrering);
+    RegistrerTjeneste<TVisOverspringFakturering>(VisOverspringFakturering);
 
     // The chart of accounts: frame, window, picker, headings, supplementary texts, used marks.
     RegistrerForm<TfrmKontoplan>(98, 98);

@@ -431,18 +431,18 @@ void TfrmMainForm::OpretMenu()
     QAction *om = Punkt("mniOm");
     om->setEnabled(true);
     connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
-    const auto historik = [this](const char *Navn, std::function<void()> TBilledNavigation::*Skridt) {
+    const auto historik = [this](const char *Navn, const std::function<void()> &(*Skridt)()) {
         connect(Punkt(Navn), &QAction::triggered, this, [this, Skridt] {
             try {
-                if (const std::function<void()> &skridt = BilledNavigation().*Skridt)
+                if (const std::function<void()> &skridt = Skridt())
                     skridt();
             } catch (const std::exception &E) {
                 HaandterUndtagelse(E);
             }
         });
     };
-    historik("mniForrigeBillede", &TBilledNavigation::ForrigeBillede);
-    historik("mniNaesteBillede", &TBilledNavigation::NaesteBillede);
+    historik("mniForrigeBillede", &Tjeneste<TForrigeBillede>);
+    historik("mniNaesteBillede", &Tjeneste<TNaesteBillede>);
     QAction *hjaelp = Punkt("mniHjaelpAktueltOmraade");
     hjaelp->setShortcut(QKeySequence(Qt::Key_F1));
     hjaelp->setEnabled(true);
@@ -754,7 +754,7 @@ TfrmQ27 *TfrmMainForm::AabnModul(TfrmQ27Class FormClass, bool TilladManglendePer
     vindue->show();
     modul->show();
     // The class that was opened, which a set next module class may have replaced.
-    if (const auto &tilfoej = BilledNavigation().TilfoejHistorik)
+    if (const auto &tilfoej = Tjeneste<TTilfoejHistorik>())
         tilfoej(klasse);
 
     auto *handler = new TKOVRequestHandler(nullptr);
@@ -832,9 +832,8 @@ bool TfrmMainForm::event(QEvent *Event)
         return true;
     }
     if (IsKOVMessage(Event, KOVMsg::PreviousPicture) || IsKOVMessage(Event, KOVMsg::NextPicture)) {
-        const TBilledNavigation &navigation = BilledNavigation();
         const std::function<void()> &skridt
-            = IsKOVMessage(Event, KOVMsg::PreviousPicture) ? navigation.ForrigeBillede : navigation.NaesteBillede;
+            = IsKOVMessage(Event, KOVMsg::PreviousPicture) ? Tjeneste<TForrigeBillede>() : Tjeneste<TNaesteBillede>();
         try {
             if (skridt)
                 skridt();

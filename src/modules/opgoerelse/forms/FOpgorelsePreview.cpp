@@ -211,7 +211,7 @@ void TfrmOpgorelsePreview::OpretPreviewKontroller()
     connect(tbPreviewTjekBillede, &QPushButton::clicked, mniTjekBillede, &QAction::trigger);
     connect(tbPreviewVisKontokort, &QPushButton::clicked, mniVisKontokort, &QAction::trigger);
     connect(mniAfsnitNoter, &QAction::triggered, this, [this] {
-        const auto &vis = ModulTjenester().VisAfsnitOgNoter;
+        const auto &vis = Tjeneste<TVisAfsnitOgNoter>();
         if (!vis)
             return;
         const QChar udgave = SystemKlasse()->aktuelBrugertype() < 30 ? QLatin1Char('A') : QLatin1Char('J');

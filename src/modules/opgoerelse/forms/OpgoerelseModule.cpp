@@ -82,38 +82,38 @@ void RegisterOpgoerelseModule()
 
     RegisterOpgoerelseClasses();
     // What main's screens ask of the supplementary information.
-    ModulTjenester().VisSupplerendeOplysninger = [](int Betegnelse, int Venstre, QWidget *Owner) {
+    RegistrerTjeneste<TVisSupplerendeOplysninger>([](int Betegnelse, int Venstre, QWidget *Owner) {
         TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(Betegnelse, Venstre, Owner);
-    };
-    ModulTjenester().FastOplysningSand = [](int ReferenceNummer) {
+    });
+    RegistrerTjeneste<TFastOplysningSand>([](int ReferenceNummer) {
         TSupplerendeOplysningStateCO *oplysning
             = TSupplerendeOplysningHentGemController::HentFastOplysning(ReferenceNummer, nullptr);
         const auto frigiv = qScopeGuard([oplysning] { TKOVForretningsKlasse::Free(oplysning); });
         return oplysning && oplysning->isOplTilgaengelig() && oplysning->boolskOplysning();
-    };
+    });
     // What the task selection runs of the statement.
-    TModulTjenester &tjenester = ModulTjenester();
-    tjenester.VisKontrolleroversigt = [](QWidget *Owner, QString &Billede) {
+    RegistrerTjeneste<TVisKontrolleroversigt>([](QWidget *Owner, QString &Billede) {
         TfrmKontrolUdfald::VisKontrolleroversigt(Owner, true, QString(), 0, 0, 0, true, Billede, nullptr);
-    };
-    tjenester.VisTilstandeOversigt = [](QWidget *Owner, const TKOVDate &Fra, const TKOVDate &Til, QString &Billede) {
-        TfrmOpgoerelseStatusBillede::VisTilstandeOversigt(Owner, Fra, Til, true, Billede);
-    };
-    tjenester.AabnBillede = TBilledController::AabnBillede;
-    tjenester.VisOpgaveOversigt = TfrmOpgaveOversigt::VisOpgaveOversigt;
-    tjenester.HentBruttoraekkefolge
-        = [] { return SystemKlasse()->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave(); };
-    tjenester.NotatParametreForOpgavevalget = []() -> TKOVForretningsKlasse * {
+    });
+    RegistrerTjeneste<TVisTilstandeOversigt>(
+        [](QWidget *Owner, const TKOVDate &Fra, const TKOVDate &Til, QString &Billede) {
+            TfrmOpgoerelseStatusBillede::VisTilstandeOversigt(Owner, Fra, Til, true, Billede);
+        });
+    RegistrerTjeneste<TAabnBillede>(TBilledController::AabnBillede);
+    RegistrerTjeneste<TVisOpgaveOversigt>(TfrmOpgaveOversigt::VisOpgaveOversigt);
+    RegistrerTjeneste<THentBruttoraekkefolge>(
+        [] { return SystemKlasse()->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave(); });
+    RegistrerTjeneste<TNotatParametreForOpgavevalget>([]() -> TKOVForretningsKlasse * {
         return TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
-    };
-    tjenester.VisSupplerendeOpgoerelseTilvalg
-        = [](const QString &OkTekst) { return VisSupplerendeOpgoerelseTilvalg(OkTekst); };
-    tjenester.VisOverfoerStatusOplysninger = VisOverfoerStatusOplysninger;
-    tjenester.VisOpfriskEksterneData = [](QWidget *Owner, const TKOVObjectList *Liste, bool UdenSkat,
-                                           const std::function<void(const TKOVError *Fejl)> &VedFejl) {
+    });
+    RegistrerTjeneste<TVisSupplerendeOpgoerelseTilvalg>(
+        [](const QString &OkTekst) { return VisSupplerendeOpgoerelseTilvalg(OkTekst); });
+    RegistrerTjeneste<TVisOverfoerStatusOplysninger>(VisOverfoerStatusOplysninger);
+    RegistrerTjeneste<TVisOpfriskEksterneData>([](QWidget *Owner, const TKOVObjectList *Liste, bool UdenSkat,
+                                                   const std::function<void(const TKOVError *Fejl)> &VedFejl) {
         if (const std::unique_ptr<TKOVError> fejl(VisOpfriskEksterneData(Owner, Liste, !UdenSkat)); fejl)
             VedFejl(fejl.get());
-    };
+    });
     RegistrerForm<TfrmOverfoerStatusOplysninger>(98, 98);
     RegistrerForm<TfrmOpfriskEksterneData>(90, 31);
     RegistrerForm<TfrmOpgaveOversigt>(TfrmOpgaveOversigt::LaeseAdgang, TfrmOpgaveOversigt::SkriveAdgang);
@@ -156,7 +156,7 @@ void RegisterOpgoerelseModule()
     TBilledController::RegistrerBillede<TfrmOpgorelseIndkomstDispSkat>(
         QStringLiteral("In&dkomstdisponering og skatteberegning"));
     // The account card opened from a picture drives the picture's line functions.
-    TfrmKontokort::RegistrerBilledFunktioner([](QWidget *Kalder) -> TAbstraktOpgoerelsesBilledeFunktioner * {
+    RegistrerTjeneste<TKontokortBilledFunktioner>([](QWidget *Kalder) -> TAbstraktOpgoerelsesBilledeFunktioner * {
         for (QWidget *w = Kalder; w; w = w->parentWidget()) {
             if (auto *billede = qobject_cast<TfrmOpgorelseBillede *>(w))
                 return billede->Funktioner();
@@ -206,16 +206,14 @@ void RegisterOpgoerelseModule()
     dialoger.TilstandeOversigt = &TfrmOpgoerelseStatusBillede::VisTilstandeOversigt;
     dialoger.AfskrivningSummer = &TfrmAfskrivningSummer::VisAfskrivningSummer;
 
-    RegistrerVisBilledform(&TBilledController::VisBilledform);
-    TBilledNavigation navigation;
-    navigation.OpbygOpgoerelsesMenu = &TBilledController::OpbygOpgoerelsesMenu;
-    navigation.TilfoejHistorik = &TBilledController::TilfoejHistorik;
-    navigation.NulstilHistorik = &TBilledController::NulstilHistorik;
-    navigation.RydHistorik = &TBilledController::RydHistorik;
-    navigation.KanGaaTilbage = &TBilledController::KanGaaTilbage;
-    navigation.KanGaaFrem = &TBilledController::KanGaaFrem;
-    navigation.ForrigeBillede = &TBilledController::ForrigeBillede;
-    navigation.NaesteBillede = &TBilledController::NaesteBillede;
-    navigation.VisBilledeForForm = &TBilledController::VisBilledeForForm;
-    RegistrerBilledNavigation(std::move(navigation));
+    RegistrerTjeneste<TVisBilledform>(&TBilledController::VisBilledform);
+    RegistrerTjeneste<TOpbygOpgoerelsesMenu>(&TBilledController::OpbygOpgoerelsesMenu);
+    RegistrerTjeneste<TTilfoejHistorik>(&TBilledController::TilfoejHistorik);
+    RegistrerTjeneste<TNulstilHistorik>(&TBilledController::NulstilHistorik);
+    RegistrerTjeneste<TRydHistorik>(&TBilledController::RydHistorik);
+    RegistrerTjeneste<TKanGaaTilbage>(&TBilledController::KanGaaTilbage);
+    RegistrerTjeneste<TKanGaaFrem>(&TBilledController::KanGaaFrem);
+    RegistrerTjeneste<TForrigeBillede>(&TBilledController::ForrigeBillede);
+    RegistrerTjeneste<TNaesteBillede>(&TBilledController::NaesteBillede);
+    RegistrerTjeneste<TVisBilledeForForm>(&TBilledController::VisBilledeForForm);
 }

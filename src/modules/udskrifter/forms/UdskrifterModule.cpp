@@ -11,6 +11,7 @@
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
+#include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FBekraeftImportRTF.h"
@@ -48,10 +49,10 @@ void RegisterUdskrifterModule()
     RegisterUdskrifterClasses();
     RegisterReportandcalculateClasses();
     RegisterBestillingsmodulClasses();
-    ModulTjenester().VisAfsnitOgNoter = &TfrmAfsnitOgNoter::Vis;
-    ModulTjenester().VisUdskriftsoversigt = [](QWidget *Owner, QString &Id, std::unique_ptr<TKOVError> Fejl) {
+    RegistrerTjeneste<TVisAfsnitOgNoter>(&TfrmAfsnitOgNoter::Vis);
+    RegistrerTjeneste<TVisUdskriftsoversigt>([](QWidget *Owner, QString &Id, std::unique_ptr<TKOVError> Fejl) {
         TUdskriftsController::VisOversigtDialogue(Owner, Id, std::move(Fejl));
-    };
+    });
 
     // The main window's menu rules decide who orders the district printout.
     RegistrerForm<TfrmKredsBestilling>(-1, -1);
@@ -92,8 +93,8 @@ void RegisterUdskrifterModule()
     // The remark editor judges the user types beyond these levels itself; the budget printout dialog
     // finds it by class name.
     RegistrerForm<TfrmDialogueBemEditor>(499, 499);
-    // The budget screens open their printout order by class name; every user type may. Its printouts run
-    // on the budget facade.
+    // The budget screens' printout order, which every user type may run; its printouts run on the budget
+    // facade.
     TUdskriftsController::SetBudgetUdskriftKald(
         [](int VersionNr, int SystemNr, int BstNr, const QString &Type, bool Beregn, TKOVForretningsKlasse *Bestilling,
             const TKOVObjectList *Valg) {
@@ -108,4 +109,9 @@ void RegisterUdskrifterModule()
                 param, dynamic_cast<TUdskriftsBestilStateCO *>(Bestilling), Valg);
         });
     RegistrerForm<TfrmUdskriftsBestillingDialog>(999, 999);
+    RegistrerTjeneste<TBestilBudgetUdskrift>(
+        [](QWidget *Owner, int BestillingsNummer, bool KasseOmsaetning, bool ForventetResultat, bool InternOpstilling) {
+            TfrmUdskriftsBestillingDialog dialog(Owner);
+            return dialog.Aabn(BestillingsNummer, KasseOmsaetning, ForventetResultat, InternOpstilling);
+        });
 }
