@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDebug>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -143,6 +144,39 @@ void RegistrerFormAdgang(TfrmQ27Class FormKlasse, int LaeseAdgang, int SkriveAdg
             QStringLiteral("Form klassen \"%1\" kan ikke registreres med lavere læseadgang end skriveadgang")
                 .arg(FormKlasse.ClassName()));
     GetFormAdgangRegister()->Registrer(FormKlasse.MetaObject(), LaeseAdgang, SkriveAdgang);
+}
+
+namespace {
+
+QHash<QString, TfrmQ27Class> &FormNavne()
+{
+    static QHash<QString, TfrmQ27Class> navne;
+    return navne;
+}
+
+} // namespace
+
+void RegistrerFormNavn(const QString &Navn, TfrmQ27Class FormKlasse)
+{
+    if (FormKlasse.IsNull())
+        throw Exception(QStringLiteral("Der kan ikke registreres en tom modulklasse"));
+    FormNavne().insert(Navn, FormKlasse);
+}
+
+void TilfoejFormNavn(const QString &Navn, TfrmQ27Class FormKlasse)
+{
+    if (!FormNavne().contains(Navn))
+        RegistrerFormNavn(Navn, FormKlasse);
+}
+
+void AfmeldFormNavn(const QString &Navn)
+{
+    FormNavne().remove(Navn);
+}
+
+TfrmQ27Class FindFormKlasse(const QString &Navn)
+{
+    return FormNavne().value(Navn);
 }
 
 QStringList FormKlasserUdenAdgang()

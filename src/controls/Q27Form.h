@@ -316,13 +316,39 @@ TQ27FormAdgang *GetFormAdgangRegister();
 // Registers the read and write level of a form class, at program start. A read level below the write
 // level raises.
 void RegistrerFormAdgang(TfrmQ27Class FormKlasse, int LaeseAdgang, int SkriveAdgang);
-// Declares the form class F (TfrmQ27::DeclareFormClass) and registers its read and write level; a
-// module's registration runs it for each of its screens and dialogs.
+// The screens that open by name (main's menu, the start module): RegistrerForm enters every form class
+// under its class name. RegistrerFormNavn enters FormKlasse under Navn in place of what was there (tests
+// stand in for screens so); a null class raises.
+void RegistrerFormNavn(const QString &Navn, TfrmQ27Class FormKlasse);
+void AfmeldFormNavn(const QString &Navn);
+// The class registered under Navn; null when none.
+TfrmQ27Class FindFormKlasse(const QString &Navn);
+// Enters FormKlasse under Navn unless the name is taken already (a stand-in a test put there first).
+void TilfoejFormNavn(const QString &Navn, TfrmQ27Class FormKlasse);
+
+// Declares the form class F (TfrmQ27::DeclareFormClass), registers its read and write level (-1 and -1:
+// open to every user type) and makes it openable by its class name, and by Navn too where it is opened
+// under another name; a module's registration runs it once for each of its screens and dialogs.
 template<class F>
-void RegistrerForm(int LaeseAdgang, int SkriveAdgang)
+void RegistrerForm(int LaeseAdgang, int SkriveAdgang, const char *Navn = nullptr)
 {
     TfrmQ27::DeclareFormClass<F>();
     RegistrerFormAdgang(FormClass<F>(), LaeseAdgang, SkriveAdgang);
+    TilfoejFormNavn(FormClass<F>().ClassName(), FormClass<F>());
+    if (Navn)
+        TilfoejFormNavn(QString::fromLatin1(Navn), FormClass<F>());
+}
+// A screen of a family whose levels its nearest registered ancestor holds: RegistrerForm(ArvetAdgang).
+struct TArvetAdgang
+{ };
+inline constexpr TArvetAdgang ArvetAdgang;
+template<class F>
+void RegistrerForm(TArvetAdgang, const char *Navn = nullptr)
+{
+    TfrmQ27::DeclareFormClass<F>();
+    TilfoejFormNavn(FormClass<F>().ClassName(), FormClass<F>());
+    if (Navn)
+        TilfoejFormNavn(QString::fromLatin1(Navn), FormClass<F>());
 }
 // The declared form classes (TfrmQ27::DeclareFormClass) with no access registration in their chain; such a
 // form is open to every user type and nobody may write in it.

@@ -45,6 +45,24 @@ std::unique_ptr<TfrmQ27Dialog> LavDialog(TModulDialog Dialog, QWidget *Owner, co
 
 } // namespace
 
+std::map<std::type_index, std::unique_ptr<TModulDialoger::TTjenestePlads>> &TModulDialoger::TjenestePladser()
+{
+    static std::map<std::type_index, std::unique_ptr<TTjenestePlads>> pladser;
+    return pladser;
+}
+
+TModulDialoger::TTjenestePlads *TModulDialoger::FindTjenestePlads(std::type_index Type)
+{
+    const auto it = TjenestePladser().find(Type);
+    return it == TjenestePladser().end() ? nullptr : it->second.get();
+}
+
+TModulDialoger::TTjenestePlads *TModulDialoger::TilfoejTjenestePlads(
+    std::type_index Type, std::unique_ptr<TTjenestePlads> Plads)
+{
+    return TjenestePladser().emplace(Type, std::move(Plads)).first->second.get();
+}
+
 void TModulDialoger::RegistrerKontoplanVaelger(std::unique_ptr<IKontoplanVaelger> Vaelger)
 {
     Registreret().Kontoplan = std::move(Vaelger);

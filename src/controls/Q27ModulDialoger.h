@@ -8,10 +8,14 @@
 //
 // The dialogs belong to their modules; each registers how it is made (RegistrerModulDialog) and
 // implements the interface below that the entry uses, or registers its picker's functions.
+//
+// The same registry holds the services that a module offers the screens below it, one per type (Tjeneste,
+// RegistrerTjeneste below): this is how a screen reaches a screen or a service above its own module.
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <typeindex>
 
 #include <QChar>
 #include <QString>
@@ -113,6 +117,15 @@ using TVaelgMomssats
 using TVaelgSted = std::function<bool(QWidget *Owner, const TKOVDate *Dato, bool Overfoer, bool AlleSteder,
     QChar Niveau, TKOVForretningsKlasse *&Sted, bool &Aendret)>;
 
+// A service of a module above: a type T that derives from TModulTjeneste<signature> names it where its
+// callers can see it, the module that offers it registers its function at start-up
+// (RegistrerTjeneste<T>), and the callers find it through Tjeneste<T>(), empty until then.
+template<class Signatur>
+struct TModulTjeneste
+{
+    using TFunktion = std::function<Signatur>;
+};
+
 enum class TModulDialog {
     Betalingsarter,
     Notater,
@@ -183,4 +196,43 @@ public:
     static void VisProdgreneResultat(TfrmQ27 *Owner);
     // The VAT statement of the current property, shown modally.
     static void VisMomsOpgoerelse(QWidget *Owner);
+
+    // The place of service T, made empty on first use; it stays where it is, so a reference to it stays
+    // good while the service is registered anew.
+    template<class T>
+    static typename T::TFunktion &TjenestePlads()
+    {
+        using TPladsAf = TTjenestePladsAf<typename T::TFunktion>;
+        TTjenestePlads *plads = FindTjenestePlads(typeid(T));
+        if (!plads)
+            plads = TilfoejTjenestePlads(typeid(T), std::make_unique<TPladsAf>());
+        return static_cast<TPladsAf *>(plads)->Funktion;
+    }
+
+private:
+    struct TTjenestePlads
+    {
+        virtual ~TTjenestePlads() = default;
+    };
+    template<class F>
+    struct TTjenestePladsAf : TTjenestePlads
+    {
+        F Funktion;
+    };
+    static TTjenestePlads *FindTjenestePlads(std::type_index Type);
+    static TTjenestePlads *TilfoejTjenestePlads(std::type_index Type, std::unique_ptr<TTjenestePlads> Plads);
+    static std::map<std::type_index, std::unique_ptr<TTjenestePlads>> &TjenestePladser();
 };
+
+// The function of service T as its module registered it; empty when none has.
+template<class T>
+const typename T::TFunktion &Tjeneste()
+{
+    return TModulDialoger::TjenestePlads<T>();
+}
+// A module's start-up step offers service T (an empty function withdraws it).
+template<class T>
+void RegistrerTjeneste(typename T::TFunktion Funktion)
+{
+    TModulDialoger::TjenestePlads<T>() = std::move(Funktion);
+}

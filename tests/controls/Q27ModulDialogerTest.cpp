@@ -256,6 +256,31 @@ TEST_F(Q27ModulDialogerTest, UnregisteredDialogRaises)
     TKOVForretningsKlasse::Free(parametre);
 }
 
+// Two services of one signature are told apart by their types.
+struct TFoersteTjeneste : TModulTjeneste<int(int Tal)>
+{ };
+struct TAndenTjeneste : TModulTjeneste<int(int Tal)>
+{ };
+
+// A service is empty until its module registers it; a caller that holds it sees a later registration, and
+// an empty function withdraws it.
+TEST(Q27ModulTjenester, ServicesAreFoundByTheirTypeAndRegisteredAnew)
+{
+    const auto &foerste = Tjeneste<TFoersteTjeneste>();
+    EXPECT_FALSE(foerste);
+    RegistrerTjeneste<TFoersteTjeneste>([](int Tal) { return Tal + 1; });
+    RegistrerTjeneste<TAndenTjeneste>([](int Tal) { return Tal * 10; });
+    ASSERT_TRUE(foerste);
+    EXPECT_EQ(foerste(1), 2);
+    EXPECT_EQ(Tjeneste<TAndenTjeneste>()(1), 10);
+    RegistrerTjeneste<TFoersteTjeneste>([](int Tal) { return Tal + 2; });
+    EXPECT_EQ(foerste(1), 3);
+    RegistrerTjeneste<TFoersteTjeneste>({});
+    RegistrerTjeneste<TAndenTjeneste>({});
+    EXPECT_FALSE(foerste);
+    EXPECT_FALSE(Tjeneste<TAndenTjeneste>());
+}
+
 } // namespace Q27ModulDialogerTest
 
 #include "Q27ModulDialogerTest.moc"

@@ -32,13 +32,10 @@ void RegisterBankdataModule()
     // The posting dialog that the posting grid's "Konter bankdata (&W)" opens, and its choice among
     // several account proposals of a bank line.
     RegistrerForm<TfrmKonterBankdata>(98, 98);
-    TfmPosteringsGrid::Tjenester().KonterBankdata = &TfrmKonterBankdata::KonterBankdata;
+    RegistrerTjeneste<TKonterBankdata>(&TfrmKonterBankdata::KonterBankdata);
     RegistrerForm<TfrmBankdataVaelgKontoforslag>(-1, -1);
 
     // The import filter editor, opened by the main window on bank data, data import or customers and items.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpsaetningBankdata>());
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpsaetningIndlaesData>());
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpsaetningFaktura>());
     RegistrerForm<TfrmOpsaetningBankdata>(98, 98);
     RegistrerForm<TfrmOpsaetningIndlaesData>(98, 98);
     RegistrerForm<TfrmOpsaetningFaktura>(98, 98);

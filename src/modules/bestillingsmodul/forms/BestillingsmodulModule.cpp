@@ -17,14 +17,13 @@ void RegisterBestillingsmodulModule()
 
     RegisterBestillingsmodulClasses();
     // What the task selection runs of the ordering.
-    TModulTjenester &tjenester = ModulTjenester();
-    tjenester.VisAarsOpgoerelseSkat = TfrmAarsOpgoerelseSkat::VisAarsOpgoerelseSkat;
-    tjenester.MaaKontrolOplysningerHentes = [](int SystemNummer) {
+    RegistrerTjeneste<TVisAarsOpgoerelseSkat>(TfrmAarsOpgoerelseSkat::VisAarsOpgoerelseSkat);
+    RegistrerTjeneste<TMaaKontrolOplysningerHentes>([](int SystemNummer) {
         return SystemKlasse()->bestillingsModulFacade()->maaKontrolOplysningerHentes(SystemNummer);
-    };
-    tjenester.HentKontrolOplysningerFraSkat = [](int SystemNummer, TMultiError *&Fejl) {
+    });
+    RegistrerTjeneste<THentKontrolOplysningerFraSkat>([](int SystemNummer, TMultiError *&Fejl) {
         SystemKlasse()->bestillingsModulFacade()->hentKontrolOplysningerFraSkat(SystemNummer, Fejl);
-    };
+    });
     RegistrerForm<TfrmAarsOpgoerelseSkat>(98, 98);
     RegistrerForm<TfrmBestilKoersel>(12, 12);
 }

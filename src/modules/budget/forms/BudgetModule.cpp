@@ -62,19 +62,18 @@ void RegisterBudgetModule()
 
     RegisterBudgetClasses();
     // What the main menu asks of the budget.
-    TModulTjenester &tjenester = ModulTjenester();
-    tjenester.FindesBudgetKopiOpgave = [](int SystemNummer) {
+    RegistrerTjeneste<TFindesBudgetKopiOpgave>([](int SystemNummer) {
         TBudgetFacadeCO *budget = SystemKlasse()->BudgetFacade();
         return budget && budget->findesBudgetKopiOpgave(SystemNummer);
-    };
-    tjenester.FindesBudgetOpgaver = [](int SystemNummer) {
+    });
+    RegistrerTjeneste<TFindesBudgetOpgaver>([](int SystemNummer) {
         TBudgetFacadeCO *budget = SystemKlasse()->BudgetFacade();
         return budget && budget->findesBudgetOpgaver(SystemNummer);
-    };
-    tjenester.VisProdukter = [] {
+    });
+    RegistrerTjeneste<TVisProdukter>([] {
         TProduktStateCO *valgt = nullptr;
         TfrmProdukt::Vaelg(0, false, valgt);
-    };
+    });
     // The accounts of the delete commands' duplicate-account warning.
     RegistrerBudgetKontoNrOgTekst();
     // The rows of the column set-up dialog's grid.
@@ -91,7 +90,6 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmKolonneopsaetningGem>(499, 499);
     RegistrerForm<TfrmBudget>(499, 499);
     // The budget screen is a module window of the main window.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudget>());
     RegistrerForm<TfrmMaanedsFordelingsKodeDialog>(440, 90);
     RegistrerForm<TfrmOpretModkonti>(499, 499);
     RegistrerForm<TfrmEnhedsKalkuleLand>(499, 499);
@@ -108,44 +106,31 @@ void RegisterBudgetModule()
     RegistrerForm<TfrmVaelgNavnekonto>(499, 499);
     RegistrerForm<TfrmBudgetKtoKobl>(-1, -1);
     RegistrerForm<TfrmBudgetIBeta>(-1, -1);
-    for (const TfrmQ27Class klasse :
-        {FormClass<TfrmBudgetIndlaesAndenEjendom>(), FormClass<TfrmVaelgNavnekonto>(), FormClass<TfrmBudgetKtoKobl>(),
-            FormClass<TfrmBudgetIBeta>(), FormClass<TfrmEnhedsKalkuleEjendom>(), FormClass<TfrmUdskrivBudgetDialog>()})
-        TfrmMainForm::RegistrerModulKlasse(klasse);
     // The budget definition's administration: line control, its versions, the basis-information log, the
     // supplementary information.
     RegistrerForm<TfrmBudgetdefinition>(499, 12);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetdefinition>());
     RegistrerForm<TfrmBudgetVersioner>(12, 10);
     RegistrerForm<TfrmBudgetKopiVersioner>(12, 10);
     RegistrerForm<TfrmIndlaesBasisoplysninger>(12, 12);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesBasisoplysninger>());
     RegistrerForm<TfrmBudgetSupploplysninger>(98, 98);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetSupploplysninger>());
     RegistrerForm<TfrmSupploplysningerdropdown>(499, 12);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmSupploplysningerdropdown>());
     // Calculation definitions, their line copy (no access of its own) and the products.
     RegistrerForm<TfrmKalkuledefinition>(12, 12);
     RegistrerFormAdgang(FormClass<TfrmKalkuleLinieKopi>(), -1, -1);
     RegistrerForm<TfrmProdukt>(98, 12);
     // The two follow-up screens are module windows of the main window.
     RegistrerForm<TfrmBudgetKontrol>(499, 499);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetKontrol>());
     RegistrerForm<TfrmRaabalance>(499, 499);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmRaabalance>());
     // Budget account links and their versions, and the transfer to the professional branches.
     RegistrerForm<TfrmBudgetKontering>(98, 12);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBudgetKontering>());
     RegistrerForm<TfrmKonteringKontoInterval>(12, 12);
     // The copy dialog opens only from the links screen and has that screen's levels.
     RegistrerForm<TfrmKopiBudgetKontering>(98, 12);
     RegistrerForm<TfrmBudgetSammenhaengVersioner>(12, 10);
     RegistrerForm<TfrmVaelgDataTilFaggrene>(12, 12);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVaelgDataTilFaggrene>());
     // The calculation overview (a module window) with its system calculation and its two dialogs;
     // "Kalkuledefinition" opens the system calculation and a line's account intervals through them.
     RegistrerForm<TfrmKalkuleoversigt>(499, 12);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKalkuleoversigt>());
     RegistrerForm<TfrmEnhedsKalkule>(499, 1);
     RegistrerForm<TfrmKalkuleKopi>(499, 499);
     RegistrerForm<TfrmKalkuleKontoInterval>(12, 12);

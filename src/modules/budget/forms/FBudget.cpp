@@ -449,7 +449,7 @@ void TfrmBudget::FormCreate()
         hoved->TilfoejBudgetVersion(caption);
         hoved->SaetVisUdskriftTekst(QStringLiteral("Vis &udskrift fra skærmbillede"));
         // The main window's printouts run this screen's while it is open (see SaetUdskrifter).
-        hoved->AktiverUdskriv(DialogFindes("TfrmUdskriftsBestillingDialog"));
+        hoved->AktiverUdskriv(bool(Tjeneste<TBestilBudgetUdskrift>()));
         hoved->AktiverVisUdskrift(DialogFindes("TfrmUdskrivBudgetDialog"));
         if (QAction *vis = hoved->findChild<QAction *>(QStringLiteral("mniVisUdskrift2")))
             connect(vis, &QAction::triggered, this, [this] { mniVisUdskrift2Click(); });
@@ -516,7 +516,7 @@ void TfrmBudget::SaetUdskrifter()
     if (!hoved || hoved->AktueltModul() != this)
         return;
     const bool vis = DialogFindes("TfrmUdskrivBudgetDialog");
-    const bool bestil = DialogFindes("TfrmUdskriftsBestillingDialog");
+    const bool bestil = bool(Tjeneste<TBestilBudgetUdskrift>());
     if (QAction *punkt = hoved->findChild<QAction *>(QStringLiteral("mniUdskriv"));
         punkt && punkt->isEnabled() != bestil)
         hoved->AktiverUdskriv(bestil);

@@ -280,8 +280,8 @@ public:
     void bestilBudgetUdskrift();
     // A Yes/No question of the server's error text Kode titled "Advarsel"; True on Yes.
     static bool advarselJaNej(int Kode);
-    // A dialog that another unit builds is found by its class name in the main window's registry
-    // (TfrmMainForm::RegistrerModulKlasse); the command that opens it stays disabled until it is registered.
+    // A dialog that another unit builds is found by its class name (FindFormKlasse, fed by RegistrerForm);
+    // the command that opens it stays disabled until it is registered.
     static bool DialogFindes(const char *Klasse);
     // Creates that dialog owned by the screen and runs Kald on it (an invokable method of the dialog); false
     // when the class is not registered. A dialog that cannot be created or called raises.

@@ -720,13 +720,8 @@ void TfrmBudget::visProduktionsUdskrift()
 
 void TfrmBudget::bestilBudgetUdskrift()
 {
-    bool aendret = false;
-    VisDialog("TfrmUdskriftsBestillingDialog", [&](QObject *Dialog) {
-        return QMetaObject::invokeMethod(Dialog, "Aabn", Q_RETURN_ARG(bool, aendret), Q_ARG(int, 700),
-            Q_ARG(bool, rbKasseOmsaetning->isChecked()), Q_ARG(bool, false),
-            Q_ARG(bool, mniVisOpstillingA->isChecked()));
-    });
-    if (aendret)
+    const auto &bestil = Tjeneste<TBestilBudgetUdskrift>();
+    if (bestil && bestil(this, 700, rbKasseOmsaetning->isChecked(), false, mniVisOpstillingA->isChecked()))
         OpdaterAktivSide(this);
 }
 

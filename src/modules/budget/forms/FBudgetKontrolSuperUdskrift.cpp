@@ -1,7 +1,5 @@
-// The follow-up screens' printout order: the budget printout ordering dialog, which another unit builds, is
-// found by its class name in the main window's registry.
-
-#include <memory>
+// The follow-up screens' printout order: the budget printout ordering dialog, which the printouts' screens
+// offer as a service (TBestilBudgetUdskrift).
 
 #include <QAction>
 
@@ -14,13 +12,6 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
-#include "platform/Exception.h"
-
-namespace {
-
-const QString kBestillingsDialog = QStringLiteral("TfrmUdskriftsBestillingDialog");
-
-} // namespace
 
 void TfrmBudgetKontrolSuper::TilbydBudgetUdskrift(int BestillingsNummer)
 {
@@ -28,7 +19,7 @@ void TfrmBudgetKontrolSuper::TilbydBudgetUdskrift(int BestillingsNummer)
     auto *hoved = system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr;
     if (!hoved)
         return;
-    hoved->AktiverUdskriv(!TfrmMainForm::FindModulKlasse(kBestillingsDialog).IsNull());
+    hoved->AktiverUdskriv(bool(Tjeneste<TBestilBudgetUdskrift>()));
     if (QAction *udskriv = hoved->findChild<QAction *>(QStringLiteral("mniUdskriv")))
         connect(
             udskriv, &QAction::triggered, this, [this, BestillingsNummer] { BestilBudgetUdskrift(BestillingsNummer); });
@@ -36,8 +27,8 @@ void TfrmBudgetKontrolSuper::TilbydBudgetUdskrift(int BestillingsNummer)
 
 void TfrmBudgetKontrolSuper::BestilBudgetUdskrift(int BestillingsNummer)
 {
-    const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(kBestillingsDialog);
-    if (klasse.IsNull())
+    const auto &bestil = Tjeneste<TBestilBudgetUdskrift>();
+    if (!bestil)
         return;
     bool forventet = false;
     if (BestillingsNummer == 710) {
@@ -51,12 +42,6 @@ void TfrmBudgetKontrolSuper::BestilBudgetUdskrift(int BestillingsNummer)
         const TKolonneOpstillingStateCO *femte = Kolonne(5);
         forventet = femte && femte->opgType() == budget::OpgaveType::FORVENTETRESULTATOPGAVE;
     }
-    const std::unique_ptr<QObject> dialog(klasse.MetaObject()->newInstance(Q_ARG(QWidget *, this)));
-    bool bestilt = false;
-    if (!dialog
-        || !QMetaObject::invokeMethod(dialog.get(), "Aabn", Q_RETURN_ARG(bool, bestilt), Q_ARG(int, BestillingsNummer),
-            Q_ARG(bool, rbKasseOmsaetning->isChecked()), Q_ARG(bool, forventet), Q_ARG(bool, IsOpstillingIntern())))
-        throw Exception(QStringLiteral("Skærmen %1 kan ikke oprettes").arg(klasse.ClassName()));
-    if (bestilt)
+    if (bestil(this, BestillingsNummer, rbKasseOmsaetning->isChecked(), forventet, IsOpstillingIntern()))
         OpdaterAktivSide(this);
 }

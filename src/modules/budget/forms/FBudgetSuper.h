@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include "controls/Q27Form.h"
+#include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "modules/main/EjetObjektListe.h"
 
@@ -33,6 +34,13 @@ class TKOVObjectList;
 class TKolonneOpstillingStateCO;
 class TQ27RadioButton;
 class TQ27TreeGrid;
+
+// The budget screens' printout order ("&Udskriv..."), a service of the printouts' screens: shows the order
+// dialog for BestillingsNummer with the screen's choices and answers whether a heading was edited (the
+// screen refreshes then).
+struct TBestilBudgetUdskrift : TModulTjeneste<bool(QWidget *Owner, int BestillingsNummer, bool KasseOmsaetning,
+                                   bool ForventetResultat, bool InternOpstilling)>
+{ };
 
 class TfrmBudgetSuper : public TfrmQ27
 {

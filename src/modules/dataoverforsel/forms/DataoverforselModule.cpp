@@ -16,6 +16,5 @@ void RegisterDataoverforselModule()
 
     // The district mailboxes, kept by the national administration and read by the staff up to type 12
     // (read-only without the national update right); a farmer's menu item is disabled.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesFraPostkasse>());
     RegistrerForm<TfrmIndlaesFraPostkasse>(12, 12);
 }

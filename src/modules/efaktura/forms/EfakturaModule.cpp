@@ -17,10 +17,7 @@ void RegisterEfakturaModule()
     RegisterEfakturaClasses();
 
     // The main window's menu rules decide who may open them.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmFejllogEfaktura>());
     RegistrerForm<TfrmFejllogEfaktura>(-1, -1);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmEfakturaOversigt>());
     RegistrerForm<TfrmEfakturaOversigt>(-1, -1);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKvitteringEfaktura>());
     RegistrerForm<TfrmKvitteringEfaktura>(-1, -1);
 }

@@ -20,16 +20,15 @@ void RegisterFaktureringModule()
     done = true;
 
     RegisterFaktureringClasses();
-    ModulTjenester().VisIndlaesLogo = VisIndlaesLogo;
-    ModulTjenester().VaelgLogo = VaelgLogo;
-    ModulTjenester().IndlaesLogoBillede = IndlaesLogoBillede;
-    ModulTjenester().HentFoersteLogo = [](int KredsNummer, int SystemNummer, int Nummer) {
+    RegistrerTjeneste<TVisIndlaesLogo>(VisIndlaesLogo);
+    RegistrerTjeneste<TVaelgLogo>(VaelgLogo);
+    RegistrerTjeneste<TIndlaesLogoBillede>(IndlaesLogoBillede);
+    RegistrerTjeneste<THentFoersteLogo>([](int KredsNummer, int SystemNummer, int Nummer) {
         const TEjetObjektListe logoer(
             SystemKlasse()->faktureringFacade()->hentLogoer(KredsNummer, SystemNummer, Nummer));
         const auto *foerste
             = logoer && logoer->Count() > 0 ? dynamic_cast<const TLogoStateCO *>(logoer->Items(0)) : nullptr;
         return foerste ? foerste->logo() : QByteArray();
-    };
+    });
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesLogo>());
 }

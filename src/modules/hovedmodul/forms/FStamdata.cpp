@@ -651,7 +651,7 @@ void TfrmStamdata::SaetMenuMaske()
     hoved->SaetMenuMaske(kunOpgavevalg ? MaskeOpgavevalg : MaskeAlle);
     // Without the owner's details no picture may be reached, not even through the history.
     if (kunOpgavevalg)
-        if (const auto &ryd = BilledNavigation().RydHistorik)
+        if (const auto &ryd = Tjeneste<TRydHistorik>())
             ryd();
     hoved->OpdaterMenuer();
 }

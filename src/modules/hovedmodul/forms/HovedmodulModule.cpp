@@ -40,67 +40,52 @@ void RegisterHovedmodulModule()
 
     RegisterHovedmodulClasses();
     // The main menu's change of district and reference-number master.
-    ModulTjenester().SkiftKreds = &TfrmVaelgKreds::SkiftKreds;
-    ModulTjenester().VisReferencenumre = [] { TfrmMasterForReferencenumre::VaelgReferencenummer(QString(), false); };
+    RegistrerTjeneste<TSkiftKreds>(&TfrmVaelgKreds::SkiftKreds);
+    RegistrerTjeneste<TVisReferencenumre>([] { TfrmMasterForReferencenumre::VaelgReferencenummer(QString(), false); });
 
     // Error texts and help links: open to whoever the main window lets in.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmFejltekster>());
     RegistrerForm<TfrmFejltekster>(-1, -1);
     RegistrerForm<TfrmFejltekstDelopgaver>(-1, -1);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmHjaelpSammenhaeng>());
     RegistrerForm<TfrmHjaelpSammenhaeng>(-1, -1);
     RegistrerForm<TfrmHjaelpOmraade>(-1, -1);
 
     // Closed properties: listed per district and restored.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmGenopretEjendom>());
+    RegistrerForm<TfrmGenopretEjendom>(-1, -1);
 
     // Moving, copying and closing properties: the district's orders, the national ones, and the receipts
     // their screens show.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmFlytNedlaegEjendom>());
     RegistrerForm<TfrmFlytNedlaegEjendom>(21, 21);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmFlytningKopiEjendom>());
     RegistrerForm<TfrmFlytningKopiEjendom>(12, 12);
     RegistrerForm<TfrmFlytNedlaegEjendomKvitteringView>(-1, -1);
     RegistrerForm<TfrmFlytningKopiEjendomKvitteringView>(-1, -1);
 
     // Cash books received and the job history: the main window's menu rules decide who may open them.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKassebogModtaget>());
     RegistrerForm<TfrmKassebogModtaget>(-1, -1);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmUpdateJobHistoryTable>());
     RegistrerForm<TfrmUpdateJobHistoryTable>(-1, -1);
 
     // Releasing locks on a property: a district administrator's screen and its detail dialog.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOphaevLaasPaaEjendom>());
     RegistrerForm<TfrmOphaevLaasPaaEjendom>(21, 21);
     RegistrerForm<TfrmOphaevLaasPaaDetail>(-1, -1);
     // Users and rights: the main window shows "&Legalisering" to the levels that administer users.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmLegalisering>());
     RegistrerForm<TfrmLegalisering>(-1, -1);
     RegistrerForm<TfrmBekraeftSletBruger>(-1, -1);
 
     // The property's master data ("&Stamdata"): read by every user type below 99, changed by 30 and below.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmStamdata>());
     RegistrerForm<TfrmStamdata>(98, 30);
     // The change of district ("&Skift kreds..."), run by the main window, and the legalisation and
     // district-information dialogs of the users-and-rights window: open to whoever reaches them.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVaelgKreds>());
     RegistrerForm<TfrmVaelgKreds>(-1, -1);
     RegistrerForm<TfrmEjendomslegalisering>(-1, -1);
     RegistrerForm<TfrmKredsoplysninger>(-1, -1);
-    // I/S composition: the main window's rules decide who opens it; it has no access levels of its own.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmISSammensaetning>());
+    // I/S composition: the main window's rules decide who opens it; open to every user type.
+    RegistrerForm<TfrmISSammensaetning>(-1, -1);
     // District master data: the window itself decides who may change what.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmStamdataKreds>());
     RegistrerForm<TFrmStamdataKreds>(98, 21);
     // The master of the reference numbers: the national administration's.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMasterForReferencenumre>());
     RegistrerForm<TfrmMasterForReferencenumre>(12, 12);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmLandSupplerendeOplysninger>());
     RegistrerForm<TfrmLandSupplerendeOplysninger>(12, 12);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmLandskoersel>());
     RegistrerForm<TfrmLandskoersel>(12, 10);
     RegistrerForm<TfrmAabnLandskoersel>(12, 10);
     // The UBX benchmark page of the property.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmEmbedUBX>());
     RegistrerForm<TfrmEmbedUBX>(98, 60);
 }

@@ -797,12 +797,6 @@ void TfrmKontokort::SaetPosteringspunkter(bool Aktive)
 
 namespace {
 
-TfrmKontokort::TBilledFunktionerOpslag &KontokortBilledOpslag()
-{
-    static TfrmKontokort::TBilledFunktionerOpslag opslag;
-    return opslag;
-}
-
 double KontokortVaerdi(double Vaerdi)
 {
     return Vaerdi == KOVEmptyValue::Double ? 0 : Vaerdi;
@@ -810,14 +804,9 @@ double KontokortVaerdi(double Vaerdi)
 
 } // namespace
 
-void TfrmKontokort::RegistrerBilledFunktioner(TBilledFunktionerOpslag Opslag)
-{
-    KontokortBilledOpslag() = std::move(Opslag);
-}
-
 TAbstraktOpgoerelsesBilledeFunktioner *TfrmKontokort::BilledFunktioner() const
 {
-    const TBilledFunktionerOpslag &opslag = KontokortBilledOpslag();
+    const auto &opslag = Tjeneste<TKontokortBilledFunktioner>();
     return opslag && FKalder ? opslag(FKalder) : nullptr;
 }
 

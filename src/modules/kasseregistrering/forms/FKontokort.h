@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "controls/Q27Dialog.h"
+#include "controls/Q27ModulDialoger.h"
 
 class QAction;
 class QLabel;
@@ -36,6 +37,11 @@ class TQ27Panel;
 class TQ27RadioButton;
 class TfmErrorPanel;
 
+// The line functions of the statement picture that opened the account card (null when Caller is none): a
+// service of the statement screens. The card's posting commands drive them for its account.
+struct TKontokortBilledFunktioner : TModulTjeneste<TAbstraktOpgoerelsesBilledeFunktioner *(QWidget *Caller)>
+{ };
+
 class TfrmKontokort : public TfrmQ27Dialog
 {
     Q_OBJECT
@@ -59,11 +65,6 @@ public:
     // The card of the account Kontonummer (basic account * 100 + sub-account) at the dialog's own place,
     // for the task choice's period of the current year.
     static void VisKontokortForKonto(QWidget *Caller, int Kontonummer);
-
-    // The line functions of the statement picture that opened the card (null when Caller is none); the
-    // statement screens install it. The card's posting commands drive them for its account.
-    using TBilledFunktionerOpslag = std::function<TAbstraktOpgoerelsesBilledeFunktioner *(QWidget *Caller)>;
-    static void RegistrerBilledFunktioner(TBilledFunktionerOpslag Opslag);
 
     // The steps of VisKontokort before the dialog is shown.
     void Initialiser(QWidget *Caller, TObject *KaldLinie, bool PosteringsfunktionerTilladt, TKontoStateCO *Konto,

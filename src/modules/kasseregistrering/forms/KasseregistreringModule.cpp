@@ -49,25 +49,24 @@ void RegisterKasseregistreringModule()
 
     RegisterKasseregistreringClasses();
     // The main window leaves the cash book only with every posting saved and free of errors.
-    ModulTjenester().ModulKanForlades = [](TfrmQ27 *Modul) {
+    RegistrerTjeneste<TModulKanForlades>([](TfrmQ27 *Modul) {
         auto *kassebog = qobject_cast<TfrmKasseregistrering *>(Modul);
         return !kassebog || kassebog->framePosteringsGrid->KanForlade();
-    };
+    });
     // The task selection's account card opens on an empty account.
-    ModulTjenester().VisTomtKontokort = [](QWidget *Owner) {
+    RegistrerTjeneste<TVisTomtKontokort>([](QWidget *Owner) {
         TKontoStateCO *konto = CreateNew<TKontoStateCO>();
         const auto frigiv = qScopeGuard([konto] { konto->Free(); });
         TfrmKontokort::VisKontokort(Owner, nullptr, false, konto, nullptr, -1, -1, true);
-    };
-    ModulTjenester().VisPeriodeForslag
-        = [](TKOVDate *FraDato, TKOVDate *TilDato, TKOVDate *SidsteFraDato, TKOVDate *SidsteTilDato, QWidget *Owner,
-              IOpgavevalg *Opgave, const QString &Caption, bool VisSidsteAar, bool Foreslaa) {
-              return VisPeriodeForslag(FraDato, TilDato, SidsteFraDato, SidsteTilDato, Owner,
-                  static_cast<TOpgavevalgStateCO *>(Opgave), Caption, VisSidsteAar, Foreslaa);
-          };
+    });
+    RegistrerTjeneste<TVisPeriodeForslag>(
+        [](TKOVDate *FraDato, TKOVDate *TilDato, TKOVDate *SidsteFraDato, TKOVDate *SidsteTilDato, QWidget *Owner,
+            IOpgavevalg *Opgave, const QString &Caption, bool VisSidsteAar, bool Foreslaa) {
+            return VisPeriodeForslag(FraDato, TilDato, SidsteFraDato, SidsteTilDato, Owner,
+                static_cast<TOpgavevalgStateCO *>(Opgave), Caption, VisSidsteAar, Foreslaa);
+        });
 
     // The cash-book screen, opened by the main window by its class name.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistrering>());
     RegistrerForm<TfrmKasseregistrering>(90, 90);
 
     // Periods and opening balances.
@@ -76,7 +75,6 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmVisPerioder>(99, 90);
     // Task selection asks for the period of a new task through this dialog when it is there.
     RegistrerForm<TfrmPeriode>(-1, -1);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmPeriode>());
 
     // Every user may look at his settings.
     RegistrerForm<TfrmIndstillinger>(-1, -1);
@@ -84,7 +82,6 @@ void RegisterKasseregistreringModule()
     // The account card and its period dialog.
     RegistrerForm<TfrmKontokort>(90, 90);
     RegistrerForm<TfrmPeriodeDialog>(99, 90);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontokort>());
 
     // Check and the undoing of a reconciliation, and lock for a narrower group of users, with the cash
     // book's commands for them.
@@ -156,16 +153,13 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmVisKildeFil>(-1, -1);
 
     // The Control variant of the cash-book screen, opened by the main window as its module window.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKasseregistreringControl>());
     RegistrerForm<TfrmKasseregistreringControl>(90, 90);
 
     // "&Indlæs kunder/varer" of the main window: the invoicing customers or items of a file.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesKundevare>());
     RegistrerForm<TfrmIndlaesKundevare>(90, 90);
 
     // The data import, opened by the main window as its module window; the menu item decides who sees
     // it, so the screen itself admits every user type. Its account relations and their copy.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIndlaesData>());
     RegistrerForm<TfrmIndlaesData>(-1, -1);
     RegistrerForm<TfrmKontoRelation>(90, 90);
     RegistrerForm<TfrmKopierKontorelationer>(90, 90);

@@ -343,12 +343,6 @@ TfmPosteringsGrid::~TfmPosteringsGrid()
     grPosteringer->ClearList();
 }
 
-TfmPosteringsGrid::TTjenester &TfmPosteringsGrid::Tjenester()
-{
-    static TTjenester tjenester;
-    return tjenester;
-}
-
 void TfmPosteringsGrid::SetFejlpanel(TfmErrorPanel *Panel)
 {
     FFejlpanel = Panel;

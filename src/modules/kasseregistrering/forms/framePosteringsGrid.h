@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "controls/Q27Frame.h"
+#include "controls/Q27ModulDialoger.h"
 
 class QAction;
 class QKeyEvent;
@@ -39,6 +40,16 @@ class TTilknytSammenhaengCO;
 class TMultiError;
 class TfmErrorPanel;
 class TfrmFindPosteringer;
+class TfmPosteringsGrid;
+
+// What the grid's commands open of the modules whose screens stand above the cash book's, registered by
+// their start-up step; an empty service leaves its command doing nothing. The account links of the
+// current posting; the bank-data posting dialog, answering the lines to insert and the link they came
+// through (both the caller's to free).
+struct TVisKontokoblinger : TModulTjeneste<void(TfmPosteringsGrid *Grid)>
+{ };
+struct TKonterBankdata : TModulTjeneste<TKOVObjectList *(QWidget *Owner, TTilknytSammenhaengCO *&Kobling)>
+{ };
 
 class TfmPosteringsGrid : public TframeQ27
 {
@@ -53,17 +64,6 @@ public:
 
     explicit TfmPosteringsGrid(QWidget *Parent = nullptr);
     ~TfmPosteringsGrid() override;
-
-    // What the grid's commands open of the modules whose screens stand above the cash book's, installed by
-    // their start-up step; an empty entry leaves its command doing nothing. The account links of the
-    // current posting; the bank-data posting dialog, answering the lines to insert and the link they came
-    // through (both the caller's to free).
-    struct TTjenester
-    {
-        std::function<void(TfmPosteringsGrid *Grid)> VisKontokoblinger;
-        std::function<TKOVObjectList *(QWidget *Owner, TTilknytSammenhaengCO *&Kobling)> KonterBankdata;
-    };
-    static TTjenester &Tjenester();
 
     // Hooks of the host. The error panel of the host's screen; the opening-balance dialog, answering
     // whether opening balances exist afterwards; the Control variant reads nothing at its first load.

@@ -98,7 +98,7 @@ void TfmPosteringsGrid::ForbindKommandoer()
     kommando(mniKonterBankdata, &TfmPosteringsGrid::KonterBankdata);
     connect(mniKontokoblinger, &QAction::triggered, this, [this] {
         LukHint(false);
-        if (const auto &vis = Tjenester().VisKontokoblinger)
+        if (const auto &vis = Tjeneste<TVisKontokoblinger>())
             vis(this);
     });
 
@@ -460,7 +460,7 @@ void TfmPosteringsGrid::VisPelvarSalgFakturaliste()
 
 void TfmPosteringsGrid::KonterBankdata()
 {
-    const auto &konter = Tjenester().KonterBankdata;
+    const auto &konter = Tjeneste<TKonterBankdata>();
     if (!konter || !KanForlade())
         return;
     TTilknytSammenhaengCO *kobling = nullptr;

@@ -27,7 +27,7 @@ void RegisterKontokoblingerModule()
     RegistrerForm<TfrmKontoKobOversigt>(90, 90);
     // The posting grid's "Kontokoblinger...", and the cash-book screen's "K&ontokoblinger oversigt...": the
     // property's links for the current posting's period; the grid's links are read again afterwards.
-    TfmPosteringsGrid::Tjenester().VisKontokoblinger = &VisKontokoblingerForPostering;
+    RegistrerTjeneste<TVisKontokoblinger>(&VisKontokoblingerForPostering);
     TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKontokoblinger"), [](TfrmKasseregistrering &Form) {
         Form.framePosteringsGrid->LukHint(false);
         VisKontokoblingerForPostering(Form.framePosteringsGrid);

@@ -30,11 +30,10 @@ void RegisterKontoplanModule()
 
     RegisterKontoplanClasses();
     RegisterKontoplanOvrigeClasses();
-    ModulTjenester().VisOverspringKasseregistrering = VisOverspringKasseregistrering;
-    ModulTjenester().VisOverspringFakturering = VisOverspringFakturering;
+    RegistrerTjeneste<TVisOverspringKasseregistrering>(VisOverspringKasseregistrering);
+    RegistrerTjeneste<TVisOverspringFakturering>(VisOverspringFakturering);
 
     // The chart of accounts: frame, window, picker, headings, supplementary texts, used marks.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontoplan>());
     RegistrerForm<TfrmKontoplan>(98, 98);
     RegistrerForm<TfrmKontoplanDialog>(499, 499);
     TfrmKontoplanDialog::Registrer();
@@ -48,8 +47,8 @@ void RegisterKontoplanModule()
     RegistrerForm<TfrmProdgrene>(499, 499);
     RegistrerForm<TfmSamleproduktionsgrene>(90, 30);
     TModulDialoger::RegistrerProduktionsgrenVaelger(&TfrmProdgrene::VaelgProduktionsgren);
-    // Standard properties, which link accounts and production branches; the dialog has no access levels.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDriftsgrene>());
+    // Standard properties, which link accounts and production branches; the dialog is open to every user type.
+    RegistrerForm<TfrmDriftsgrene>(-1, -1);
 
     // VAT rates, places and payment types.
     RegistrerForm<TfrmMoms>(90, 12);
@@ -60,8 +59,6 @@ void RegisterKontoplanModule()
     TModulDialoger::RegistrerModulDialog<TfrmBetalingsarter>(TModulDialog::Betalingsarter);
 
     // General setup and field skip.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmGenerelOpsaetning>());
     RegistrerForm<TfrmGenerelOpsaetning>(90, 90);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmFeltOverspring>());
     RegistrerForm<TfrmFeltOverspring>(90, 90);
 }

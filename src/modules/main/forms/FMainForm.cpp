@@ -36,12 +36,6 @@ struct TPunkt
     const char *Caption;
 };
 
-QHash<QString, TfrmQ27Class> &ModulKlasser()
-{
-    static QHash<QString, TfrmQ27Class> klasser;
-    return klasser;
-}
-
 bool ErEnAf(const TfrmQ27Class &Klasse, std::initializer_list<const char *> Navne)
 {
     const QString navn = Klasse.ClassName();
@@ -437,18 +431,18 @@ void TfrmMainForm::OpretMenu()
     QAction *om = Punkt("mniOm");
     om->setEnabled(true);
     connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
-    const auto historik = [this](const char *Navn, std::function<void()> TBilledNavigation::*Skridt) {
+    const auto historik = [this](const char *Navn, const std::function<void()> &(*Skridt)()) {
         connect(Punkt(Navn), &QAction::triggered, this, [this, Skridt] {
             try {
-                if (const std::function<void()> &skridt = BilledNavigation().*Skridt)
+                if (const std::function<void()> &skridt = Skridt())
                     skridt();
             } catch (const std::exception &E) {
                 HaandterUndtagelse(E);
             }
         });
     };
-    historik("mniForrigeBillede", &TBilledNavigation::ForrigeBillede);
-    historik("mniNaesteBillede", &TBilledNavigation::NaesteBillede);
+    historik("mniForrigeBillede", &Tjeneste<TForrigeBillede>);
+    historik("mniNaesteBillede", &Tjeneste<TNaesteBillede>);
     QAction *hjaelp = Punkt("mniHjaelpAktueltOmraade");
     hjaelp->setShortcut(QKeySequence(Qt::Key_F1));
     hjaelp->setEnabled(true);
@@ -616,24 +610,22 @@ void TfrmMainForm::TilfoejOpgavePeriode(QString &Caption) const
 
 void TfrmMainForm::RegistrerModulKlasse(TfrmQ27Class FormClass)
 {
-    RegistrerModulKlasse(FormClass.ClassName(), FormClass);
+    RegistrerFormNavn(FormClass.ClassName(), FormClass);
 }
 
 void TfrmMainForm::RegistrerModulKlasse(const QString &Navn, TfrmQ27Class FormClass)
 {
-    if (FormClass.IsNull())
-        throw Exception(QStringLiteral("Der kan ikke registreres en tom modulklasse"));
-    ModulKlasser().insert(Navn, FormClass);
+    RegistrerFormNavn(Navn, FormClass);
 }
 
 void TfrmMainForm::AfmeldModulKlasse(const QString &Navn)
 {
-    ModulKlasser().remove(Navn);
+    AfmeldFormNavn(Navn);
 }
 
 TfrmQ27Class TfrmMainForm::FindModulKlasse(const QString &Navn)
 {
-    return ModulKlasser().value(Navn);
+    return FindFormKlasse(Navn);
 }
 
 QString TfrmMainForm::StartModulNavn(int Brugertype)
@@ -762,7 +754,7 @@ TfrmQ27 *TfrmMainForm::AabnModul(TfrmQ27Class FormClass, bool TilladManglendePer
     vindue->show();
     modul->show();
     // The class that was opened, which a set next module class may have replaced.
-    if (const auto &tilfoej = BilledNavigation().TilfoejHistorik)
+    if (const auto &tilfoej = Tjeneste<TTilfoejHistorik>())
         tilfoej(klasse);
 
     auto *handler = new TKOVRequestHandler(nullptr);
@@ -840,9 +832,8 @@ bool TfrmMainForm::event(QEvent *Event)
         return true;
     }
     if (IsKOVMessage(Event, KOVMsg::PreviousPicture) || IsKOVMessage(Event, KOVMsg::NextPicture)) {
-        const TBilledNavigation &navigation = BilledNavigation();
         const std::function<void()> &skridt
-            = IsKOVMessage(Event, KOVMsg::PreviousPicture) ? navigation.ForrigeBillede : navigation.NaesteBillede;
+            = IsKOVMessage(Event, KOVMsg::PreviousPicture) ? Tjeneste<TForrigeBillede>() : Tjeneste<TNaesteBillede>();
         try {
             if (skridt)
                 skridt();

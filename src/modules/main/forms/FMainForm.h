@@ -100,12 +100,10 @@ public:
     bool StartOp() const { return FStartOp; }
     void SetStartOp(bool Value) { FStartOp = Value; }
 
-    // The module classes that the main window can open by name (the start modules); a module unit
-    // registers its class at program start. The class must have a Q_INVOKABLE constructor that
-    // takes the owner.
+    // The screens that the main window can open by name (FindFormKlasse: every class RegistrerForm
+    // registered). The class must have a Q_INVOKABLE constructor that takes the owner. Tests stand in for
+    // a screen by registering their class under its name, in its place, and forget a registration.
     static void RegistrerModulKlasse(TfrmQ27Class FormClass);
-    // Registers FormClass under another screen's name, in its place (tests stand in for screens so),
-    // and forgets a registration.
     static void RegistrerModulKlasse(const QString &Navn, TfrmQ27Class FormClass);
     static void AfmeldModulKlasse(const QString &Navn);
     static TfrmQ27Class FindModulKlasse(const QString &Navn);

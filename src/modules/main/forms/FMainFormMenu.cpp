@@ -45,7 +45,7 @@ const char *BemOversigtSkaerm()
 {
     if (!SystemKlasse()->aktueltMedlem())
         return "TfrmBem2Oversigt";
-    const auto &sand = ModulTjenester().FastOplysningSand;
+    const auto &sand = Tjeneste<TFastOplysningSand>();
     return sand && sand(kBemerkninger2Oplysning) ? "TfrmBem2Oversigt" : "TfrmBemOversigt";
 }
 
@@ -497,8 +497,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
         const auto billede = [](const char *Punkt, const char *Skaerm) {
             return TMenuHandling{Punkt, {Skaerm}, [=](TfrmMainForm &) {
                                      const TfrmQ27Class klasse = FindModulKlasse(QString::fromLatin1(Skaerm));
-                                     if (const auto &vis = BilledNavigation().VisBilledeForForm;
-                                         vis && !klasse.IsNull())
+                                     if (const auto &vis = Tjeneste<TVisBilledeForForm>(); vis && !klasse.IsNull())
                                          vis(klasse);
                                  }};
         };
@@ -534,12 +533,13 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             {"mniBudget", {"TfrmBudget"},
                 [](TfrmMainForm &Form) {
                     TSystemKlasse *system = SystemKlasse();
-                    const TModulTjenester &budget = ModulTjenester();
+                    const auto &kopiOpgave = Tjeneste<TFindesBudgetKopiOpgave>();
+                    const auto &opgaver = Tjeneste<TFindesBudgetOpgaver>();
                     const int systemNummer = system ? system->aktueltMedlemSystemNummer() : 0;
-                    if (system && budget.FindesBudgetKopiOpgave && budget.FindesBudgetOpgaver
+                    if (system && kopiOpgave && opgaver
                         && !FindModulKlasse(QStringLiteral("TfrmBudgetIndlaesAndenEjendom")).IsNull()
-                        && budget.FindesBudgetKopiOpgave(systemNummer)) {
-                        const bool harOpgaver = budget.FindesBudgetOpgaver(systemNummer);
+                        && kopiOpgave(systemNummer)) {
+                        const bool harOpgaver = opgaver(systemNummer);
                         const bool indlaest = Form.VisModal("TfrmBudgetIndlaesAndenEjendom") == Q27ModalResult::mrOk;
                         if (!harOpgaver && !indlaest) {
                             Form.AktiverMenuer(false);
@@ -597,7 +597,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                     const TSystemKlasse *system = SystemKlasse();
                     bestilling(Form, system && system->aktueltMedlem());
                     QString id = QStringLiteral("-1");
-                    if (const auto &oversigt = ModulTjenester().VisUdskriftsoversigt)
+                    if (const auto &oversigt = Tjeneste<TVisUdskriftsoversigt>())
                         oversigt(&Form, id, nullptr);
                 }},
             modul("mniBenchmarking", "TfrmEmbedUBX"),
@@ -661,7 +661,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                     if (Form.VisModal("TfrmKredsBestilling") != Q27ModalResult::mrOk)
                         return;
                     QString id = QStringLiteral("-1");
-                    if (const auto &oversigt = ModulTjenester().VisUdskriftsoversigt)
+                    if (const auto &oversigt = Tjeneste<TVisUdskriftsoversigt>())
                         oversigt(&Form, id,
                             std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), 1901200, QString())));
                 }},
@@ -674,10 +674,10 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             {"mniSkiftKreds", {"TfrmVaelgKreds"},
                 [](TfrmMainForm &Form) {
                     // The cash book lets go only with every posting saved and free of errors.
-                    if (const auto &kanForlades = ModulTjenester().ModulKanForlades;
+                    if (const auto &kanForlades = Tjeneste<TModulKanForlades>();
                         kanForlades && Form.FAktueltModul && !kanForlades(Form.FAktueltModul))
                         return;
-                    if (const auto &skift = ModulTjenester().SkiftKreds; skift && skift()) {
+                    if (const auto &skift = Tjeneste<TSkiftKreds>(); skift && skift()) {
                         Form.OpdaterCaption();
                         SendKOVMessage(&Form, MainFormMsg::KredsSkiftet);
                     }
@@ -713,7 +713,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             // Plain maintenance: nothing to transfer, so no product comes back.
             {"mniProdukter", {"TfrmProdukt"},
                 [](TfrmMainForm &) {
-                    if (const auto &produkter = ModulTjenester().VisProdukter)
+                    if (const auto &produkter = Tjeneste<TVisProdukter>())
                         produkter();
                 }},
             modal("mniKassebogModtaget", "TfrmKassebogModtaget"),
@@ -747,13 +747,13 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
             modul("mniOverfoerselRegnskabsdatabase", "TfrmOverfoerselRegnskab"),
             {"mniMasterForReferencenumre", {"TfrmMasterForReferencenumre"},
                 [](TfrmMainForm &) {
-                    if (const auto &vis = ModulTjenester().VisReferencenumre)
+                    if (const auto &vis = Tjeneste<TVisReferencenumre>())
                         vis();
                 }},
             modul("mniLandSupplerendeOplysninger", "TfrmLandSupplerendeOplysninger"),
             {"mniEjendomSupplerendeOplysninger", {"TfrmSupplerendeOplysninger"},
                 [](TfrmMainForm &Form) {
-                    if (const auto &vis = ModulTjenester().VisSupplerendeOplysninger)
+                    if (const auto &vis = Tjeneste<TVisSupplerendeOplysninger>())
                         vis(int(supplerendeoplysninger::SupplOplDialogbetegnelse::T_BILLEDKODER), -1, &Form);
                 }},
             modul("mniLandskoersel", "TfrmLandskoersel"),
@@ -771,7 +771,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                 [](TfrmMainForm &Form) { Form.OverspringFakturering(); }},
             {"mniIndlaesLogo", {"TfrmIndlaesLogo"},
                 [](TfrmMainForm &Form) {
-                    if (const auto &logo = ModulTjenester().VisIndlaesLogo)
+                    if (const auto &logo = Tjeneste<TVisIndlaesLogo>())
                         logo(&Form);
                 }},
         };
@@ -943,7 +943,7 @@ void TfrmMainForm::Generelt()
 void TfrmMainForm::OverspringKasseregistrering(TfrmQ27 *KaldendeForm)
 {
     const QPointer<TfrmQ27> kaldende(KaldendeForm);
-    if (const auto &overspring = ModulTjenester().VisOverspringKasseregistrering)
+    if (const auto &overspring = Tjeneste<TVisOverspringKasseregistrering>())
         overspring();
     if (TfrmQ27 *modul = FAktueltModul)
         SendKOVMessage(modul, MainFormMsg::KasseOverspringLukket);
@@ -953,7 +953,7 @@ void TfrmMainForm::OverspringKasseregistrering(TfrmQ27 *KaldendeForm)
 
 void TfrmMainForm::OverspringFakturering()
 {
-    if (const auto &overspring = ModulTjenester().VisOverspringFakturering)
+    if (const auto &overspring = Tjeneste<TVisOverspringFakturering>())
         overspring();
     if (TfrmQ27 *modul = FAktueltModul)
         SendKOVMessage(modul, MainFormMsg::FakturaOverspringLukket);
@@ -1041,14 +1041,13 @@ void TfrmMainForm::OpdaterMenuer()
 
 void TfrmMainForm::OpdaterBilledPunkter()
 {
-    const TBilledNavigation &navigation = BilledNavigation();
     const auto saet = [](QAction *Punkt, const std::function<bool()> &Kan) {
         const bool enabled = Kan && Kan();
         if (Punkt->isEnabled() != enabled)
             Punkt->setEnabled(enabled);
     };
-    saet(Punkt("mniForrigeBillede"), navigation.KanGaaTilbage);
-    saet(Punkt("mniNaesteBillede"), navigation.KanGaaFrem);
+    saet(Punkt("mniForrigeBillede"), Tjeneste<TKanGaaTilbage>());
+    saet(Punkt("mniNaesteBillede"), Tjeneste<TKanGaaFrem>());
 }
 
 void TfrmMainForm::MenuAabnes(QMenu *Menu)

@@ -91,7 +91,6 @@ void Beskatningsformer(TQ27ObjectRadioGroup *Gruppe)
 void RegistrerOpgavevalg()
 {
     static const bool registreret = [] {
-        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
         RegistrerForm<TfrmOpgavevalg>(998, 98);
         return true;
     }();

@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "controls/Q27Form.h"
+#include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVRequestHandler.h"
 
 class QLabel;
@@ -103,11 +104,10 @@ int BekraeftAdvarsler(TMultiError *Advarsler);
 // run at program start. A second call does nothing.
 void RegistrerOpgavevalg();
 
-// Shows the statement picture of Kode, reporting its errors in Fejlpanel.
-using TVisBilledform = std::function<void(const QString &Kode, TfmErrorPanel *Fejlpanel)>;
-// The statement screens register how a picture is shown; an empty function takes it back. Until one is
-// registered the window cannot start a statement.
-void RegistrerVisBilledform(TVisBilledform Vis);
+// Shows the statement picture of Kode, reporting its errors in Fejlpanel: a service the statement screens
+// register. Until they have, the window cannot start a statement.
+struct TVisBilledform : TModulTjeneste<void(const QString &Kode, TfmErrorPanel *Fejlpanel)>
+{ };
 
 class TfrmOpgavevalg : public TfrmQ27
 {

@@ -55,14 +55,14 @@ void TfrmOpgavevalg::mniVaelgEjendomClick()
 
 void TfrmOpgavevalg::mniTilvalgAfFordelingsbillederClick()
 {
-    if (const auto &tilvalg = ModulTjenester().VisSupplerendeOpgoerelseTilvalg)
+    if (const auto &tilvalg = Tjeneste<TVisSupplerendeOpgoerelseTilvalg>())
         tilvalg(QStringLiteral("&OK"));
 }
 
 void TfrmOpgavevalg::mniAarsopgoerelsefraSKATClick()
 {
     const TSystemKlasse *system = SystemKlasse();
-    const auto &vis = ModulTjenester().VisAarsOpgoerelseSkat;
+    const auto &vis = Tjeneste<TVisAarsOpgoerelseSkat>();
     if (system && vis)
         vis(system->opgaveValgFradato(), system->opgaveValgTildato());
 }
@@ -72,7 +72,7 @@ void TfrmOpgavevalg::mniAarsopgoerelsefraSKATClick()
 
 bool TfrmOpgavevalg::HentLogo(int KredsNummer, int SystemNummer, int Nummer, QByteArray &Billede)
 {
-    const auto &hent = ModulTjenester().HentFoersteLogo;
+    const auto &hent = Tjeneste<THentFoersteLogo>();
     if (!hent)
         return false;
     QByteArray foerste;
@@ -138,7 +138,7 @@ void TfrmOpgavevalg::VisLogo()
     if (!fundet && niveau == QLatin1Char('K'))
         fundet = HentLogo(0, 0, 0, bytes);
     QImage billede;
-    const auto &indlaes = ModulTjenester().IndlaesLogoBillede;
+    const auto &indlaes = Tjeneste<TIndlaesLogoBillede>();
     if (fundet && indlaes && indlaes(billede, bytes) && !billede.isNull())
         SaetLogo(billede);
 }
@@ -162,19 +162,19 @@ void TfrmOpgavevalg::OpdaterLogo()
 void TfrmOpgavevalg::mniViskontokortClick()
 {
     GemOpgavevalg(true, true);
-    if (const auto &kontokort = ModulTjenester().VisTomtKontokort)
+    if (const auto &kontokort = Tjeneste<TVisTomtKontokort>())
         kontokort(this);
 }
 
 void TfrmOpgavevalg::mniKontrolleroversigtClick()
 {
-    const TModulTjenester &tjenester = ModulTjenester();
-    if (!tjenester.VisKontrolleroversigt)
+    const auto &oversigt = Tjeneste<TVisKontrolleroversigt>();
+    if (!oversigt)
         return;
     QString billede;
-    tjenester.VisKontrolleroversigt(this, billede);
-    if (!billede.isEmpty() && tjenester.AabnBillede)
-        tjenester.AabnBillede(billede);
+    oversigt(this, billede);
+    if (const auto &aabn = Tjeneste<TAabnBillede>(); !billede.isEmpty() && aabn)
+        aabn(billede);
 }
 
 void TfrmOpgavevalg::mniOpgaveOversigtClick()
@@ -183,7 +183,7 @@ void TfrmOpgavevalg::mniOpgaveOversigtClick()
     const bool drift = cbDriftIBrug->isChecked();
     const bool likv = cbLikvIBrug->isChecked();
     fmErrorPanel->RydAlt();
-    const auto &oversigt = ModulTjenester().VisOpgaveOversigt;
+    const auto &oversigt = Tjeneste<TVisOpgaveOversigt>();
     if (!oversigt || !oversigt(this, 20, fmErrorPanel))
         return;
     FStatusseddelTilbudt = false;
@@ -202,22 +202,22 @@ void TfrmOpgavevalg::mniOpgaveOversigtClick()
 void TfrmOpgavevalg::mniTilstandeOversigtClick()
 {
     const TSystemKlasse *system = SystemKlasse();
-    const TModulTjenester &tjenester = ModulTjenester();
-    if (!system || !tjenester.VisTilstandeOversigt)
+    const auto &oversigt = Tjeneste<TVisTilstandeOversigt>();
+    if (!system || !oversigt)
         return;
     TKOVDate fra;
     TKOVDate til;
     fra.SetAsInteger(system->opgaveValgFradato());
     til.SetAsInteger(system->opgaveValgTildato());
     QString billede;
-    tjenester.VisTilstandeOversigt(this, fra, til, billede);
-    if (!billede.isEmpty() && tjenester.AabnBillede)
-        tjenester.AabnBillede(billede);
+    oversigt(this, fra, til, billede);
+    if (const auto &aabn = Tjeneste<TAabnBillede>(); !billede.isEmpty() && aabn)
+        aabn(billede);
 }
 
 void TfrmOpgavevalg::mniNotaterClick()
 {
-    const auto &parametreFor = ModulTjenester().NotatParametreForOpgavevalget;
+    const auto &parametreFor = Tjeneste<TNotatParametreForOpgavevalget>();
     if (!TModulDialoger::ErRegistreret(TModulDialog::Notater) || !parametreFor)
         return;
     TKOVForretningsKlasse *parametre = parametreFor();
@@ -236,7 +236,7 @@ void TfrmOpgavevalg::mniLogoClick()
     int kreds = 0;
     int nummer = 0;
     // Closed with "L&uk", the choice stays as it was.
-    const auto &vaelg = ModulTjenester().VaelgLogo;
+    const auto &vaelg = Tjeneste<TVaelgLogo>();
     if (!vaelg || !vaelg(this, billede, systemNummer, kreds, nummer))
         return;
     const QString noegle = QString::fromLatin1(kLogoNoegle);

@@ -24,7 +24,4 @@ inline const TKOVError *FejlAf(const EKOVSaveException &E)
     return E.Error();
 }
 
-// The registered way to show a statement picture; empty while the statement screens are missing.
-const TVisBilledform &VisBilledform();
-
 } // namespace opgavevalg

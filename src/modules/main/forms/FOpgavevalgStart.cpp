@@ -59,7 +59,7 @@ bool TfrmOpgavevalg::HentKontroloplysninger()
     try {
         TTimeglas timeglas;
         MedGenforsoeg([&] {
-            if (const auto &hent = ModulTjenester().HentKontrolOplysningerFraSkat)
+            if (const auto &hent = Tjeneste<THentKontrolOplysningerFraSkat>())
                 hent(system->aktueltMedlem()->systemNummer(), fejlListe);
             return 0;
         });
@@ -102,7 +102,7 @@ void TfrmOpgavevalg::TjekStatusseddel()
     const std::unique_ptr<TMultiError> frigiv(meddelelser);
     if (findes && meddelelser && meddelelser->Count() > 0) {
         FStatusseddelTilbudt = true;
-        if (const auto &overfoer = ModulTjenester().VisOverfoerStatusOplysninger)
+        if (const auto &overfoer = Tjeneste<TVisOverfoerStatusOplysninger>())
             overfoer(this, fmErrorPanel, meddelelser->GetError(0));
     }
 }
@@ -244,7 +244,7 @@ void TfrmOpgavevalg::reqTjekOpfriskBeroertKOVExecute()
     }
     if (!liste || liste->Count() == 0)
         return;
-    if (const auto &opfrisk = ModulTjenester().VisOpfriskEksterneData)
+    if (const auto &opfrisk = Tjeneste<TVisOpfriskEksterneData>())
         opfrisk(this, liste.get(), !cbSkatOvfFraTS->isChecked(), [this](const TKOVError *Fejl) {
             Beep();
             VisFejl(Fejl, TfmErrorPanel::tyInformation, false);
@@ -276,29 +276,6 @@ TfrmBilagPaaVejViewer *TfrmOpgavevalg::VisBilagPaaVej(int CvrNummer)
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Showing a statement picture: the statement screens register how.
-
-namespace {
-
-TVisBilledform &RegistreretVisBilledform()
-{
-    static TVisBilledform vis;
-    return vis;
-}
-
-} // namespace
-
-void RegistrerVisBilledform(TVisBilledform Vis)
-{
-    RegistreretVisBilledform() = std::move(Vis);
-}
-
-const TVisBilledform &opgavevalg::VisBilledform()
-{
-    return RegistreretVisBilledform();
-}
-
-// ---------------------------------------------------------------------------------------------------
 // Starting the statement
 
 void TfrmOpgavevalg::GemFoerStart()
@@ -312,8 +289,8 @@ void TfrmOpgavevalg::GemFoerStart()
 
 void TfrmOpgavevalg::OpbygOpgoerelsesMenu()
 {
-    const auto &opbyg = BilledNavigation().OpbygOpgoerelsesMenu;
-    const auto &hent = ModulTjenester().HentBruttoraekkefolge;
+    const auto &opbyg = Tjeneste<TOpbygOpgoerelsesMenu>();
+    const auto &hent = Tjeneste<THentBruttoraekkefolge>();
     TSystemKlasse *system = SystemKlasse();
     if (!opbyg || !hent || !system || !system->aktueltMedlem() || system->aktuelBrugerErFagkonsulent())
         return;
@@ -334,7 +311,7 @@ void TfrmOpgavevalg::VisSaveFejl(const EKOVSaveException &E)
 void TfrmOpgavevalg::StartOpgoerelse()
 {
     TSystemKlasse *system = SystemKlasse();
-    if (!system || !VisBilledform())
+    if (!system || !Tjeneste<TVisBilledform>())
         return;
     GemFoerStart();
     try {
@@ -349,7 +326,7 @@ void TfrmOpgavevalg::StartOpgoerelse()
             return;
         if (MaaKontroloplysningerHentes() && !HentKontroloplysninger())
             return;
-        VisBilledform()(billede, fmErrorPanel);
+        Tjeneste<TVisBilledform>()(billede, fmErrorPanel);
     } catch (const EKOVSaveException &e) {
         VisSaveFejl(e);
     }
@@ -362,7 +339,7 @@ bool TfrmOpgavevalg::MaaKontroloplysningerHentes()
         return false;
     const int systemNummer = system->aktueltMedlem()->systemNummer();
     try {
-        const auto &maa = ModulTjenester().MaaKontrolOplysningerHentes;
+        const auto &maa = Tjeneste<TMaaKontrolOplysningerHentes>();
         return maa && MedGenforsoeg([&] { return maa(systemNummer); });
     } catch (const EKOVSaveException &e) {
         const std::unique_ptr<TKOVError> kopi(FejlAf(e) ? FejlAf(e)->Clone() : nullptr);
@@ -499,7 +476,7 @@ void TfrmOpgavevalg::SkiftOpgave(IOpgoerelsesopgave *Opgave)
         OpgavevalgFacade().skiftOpgoerelsesopgave(Opgave, system->aktueltMedlem()->systemNummer());
         system->SetopgaveValgFradato(Opgave->datoFra()->AsInteger());
         system->SetopgaveValgTildato(Opgave->datoTil()->AsInteger());
-        if (const auto &nulstil = BilledNavigation().NulstilHistorik)
+        if (const auto &nulstil = Tjeneste<TNulstilHistorik>())
             nulstil();
     } catch (...) {
         // The switch is best effort: the window goes on with the choice the server holds.
@@ -519,7 +496,7 @@ void TfrmOpgavevalg::SkiftOpgave(IOpgoerelsesopgave *Opgave)
 void TfrmOpgavevalg::StartSupplerendeOpgoerelse()
 {
     TSystemKlasse *system = SystemKlasse();
-    if (!system || !system->aktueltMedlem() || !VisBilledform())
+    if (!system || !system->aktueltMedlem() || !Tjeneste<TVisBilledform>())
         return;
     GemFoerStart();
     const int systemNummer = system->aktueltMedlem()->systemNummer();
@@ -534,7 +511,7 @@ void TfrmOpgavevalg::StartSupplerendeOpgoerelse()
         });
         const bool ny = TKOVCorbaObject::IsNewID(tilvalg);
         tilvalg->Free();
-        const auto &vis = ModulTjenester().VisSupplerendeOpgoerelseTilvalg;
+        const auto &vis = Tjeneste<TVisSupplerendeOpgoerelseTilvalg>();
         if (ny && (!vis || !vis(QStringLiteral("&OK"))))
             return;
         QString billede;
@@ -542,7 +519,7 @@ void TfrmOpgavevalg::StartSupplerendeOpgoerelse()
             TTimeglas timeglas;
             billede = OpgavevalgFacade().startSupplerendeOpgorelse();
         }
-        VisBilledform()(billede, fmErrorPanel);
+        Tjeneste<TVisBilledform>()(billede, fmErrorPanel);
     } catch (const EKOVSaveException &e) {
         VisSaveFejl(e);
     }

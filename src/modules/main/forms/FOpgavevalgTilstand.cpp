@@ -299,9 +299,9 @@ bool TfrmOpgavevalg::StartMulig() const
         return hovedpunkt("mniKasseregistrering");
     case 4:
     case 6:
-        return mniStartOpgoerelse->isEnabled() && VisBilledform();
+        return mniStartOpgoerelse->isEnabled() && Tjeneste<TVisBilledform>();
     case 10:
-        return hovedpunkt("mniSupplerendeOpgoerelse") && VisBilledform();
+        return hovedpunkt("mniSupplerendeOpgoerelse") && Tjeneste<TVisBilledform>();
     case 7:
         return hovedpunkt("mniBestillingEjendom");
     case 8:
@@ -704,7 +704,7 @@ void TfrmOpgavevalg::UpdateControlStates()
     mniHentKontroloplysninger->setEnabled(
         aaben && system->opgaveValgFradato() != 0 && system->opgaveValgTildato() != 0);
     LukPunkterUdenSkaerm(*this);
-    if (!VisBilledform())
+    if (!Tjeneste<TVisBilledform>())
         mniStartOpgoerelse->setEnabled(false);
     SaetShortcutLabels();
     OpdaterFejlpanel();

@@ -137,7 +137,7 @@ void TfrmOpgavevalg::Forbind()
     for (const auto &s : supplerende) {
         connect(s.Punkt, &QAction::triggered, this, [this, s] {
             try {
-                if (const auto &vis = ModulTjenester().VisSupplerendeOplysninger)
+                if (const auto &vis = Tjeneste<TVisSupplerendeOplysninger>())
                     vis(s.Betegnelse, -1, this);
             } catch (const std::exception &E) {
                 if (TfrmMainForm *hoved = Hovedvindue())
@@ -680,7 +680,7 @@ bool TfrmOpgavevalg::GemOpgavevalg(bool Stille, bool RydPanel)
     TMultiError *fejlListe = nullptr;
     try {
         TTimeglas timeglas;
-        if (const auto &nulstil = BilledNavigation().NulstilHistorik)
+        if (const auto &nulstil = Tjeneste<TNulstilHistorik>())
             nulstil();
         if (FTilstand == tiRet) {
             std::unique_ptr<TKOVError> spoerg(TKOVError::CreateCode(QString(), 1501073, QString()));
@@ -841,7 +841,7 @@ void TfrmOpgavevalg::reqPeriodeDialogKOVExecute()
     sidsteTil.SetAsInteger(Dato(edSidsteTilDato));
     int resultat = 0;
     try {
-        const auto &forslag = ModulTjenester().VisPeriodeForslag;
+        const auto &forslag = Tjeneste<TVisPeriodeForslag>();
         if (!forslag)
             return;
         resultat = forslag(&fra, &til, &sidsteFra, &sidsteTil, this, valg, QString(), true, true);

@@ -13,7 +13,7 @@ void RegisterMomsopgoerelseModule()
     done = true;
 
     RegisterMomsopgoerelseClasses();
-    // No access levels of their own.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomstekster>());
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsfrister>());
+    // Open to every user type: the main window's menu rules decide who reaches them.
+    RegistrerForm<TfrmMomstekster>(-1, -1);
+    RegistrerForm<TfrmMomsfrister>(-1, -1);
 }

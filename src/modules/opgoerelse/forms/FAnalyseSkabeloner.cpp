@@ -2,7 +2,6 @@
 
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
-#include "modules/main/forms/FMainForm.h"
 #include "modules/opgoerelse/forms/BilledController.h"
 #include "platform/Exception.h"
 
@@ -65,6 +64,13 @@ const TAnalyseBilledPost &AnalyseBilledPost(int AnalyseNr)
     throw Exception(QStringLiteral("Analysen %1 er ikke i tabellen").arg(AnalyseNr));
 }
 
+// The picture of an analysis with the statement picture registry, under its code and menu caption.
+void RegistrerAnalyseBillede(TfrmQ27Class Klasse, int AnalyseNr)
+{
+    TBilledController::RegistrerBillede(
+        TBilledController::BilledKodeAf(Klasse), Klasse, QString::fromUtf8(AnalyseBilledPost(AnalyseNr).MenuCaption));
+}
+
 } // namespace
 
 TfrmAnalyseSkabelon::TfrmAnalyseSkabelon(QWidget *Owner, int SkabelonNr, int AnalyseNr)
@@ -123,25 +129,20 @@ void RegistrerAnalyseBilleder()
 {
     // The pictures inherit the access levels of the analysis form.
     RegistrerForm<TfrmAnalyse>(98, 50);
-    const auto registrer = [](TfrmQ27Class Klasse, int AnalyseNr) {
-        TfrmMainForm::RegistrerModulKlasse(Klasse);
-        TBilledController::RegistrerBillede(TBilledController::BilledKodeAf(Klasse), Klasse,
-            QString::fromUtf8(AnalyseBilledPost(AnalyseNr).MenuCaption));
-    };
-    TfrmQ27::DeclareFormClass<TfrmAnalyseAktiviteter>();
-    registrer(FormClass<TfrmAnalyseAktiviteter>(), 10);
-    TfrmQ27::DeclareFormClass<TfrmAnalyseDriftsgrene>();
-    registrer(FormClass<TfrmAnalyseDriftsgrene>(), 11);
-    TfrmQ27::DeclareFormClass<TfrmAnalyseKapaOmkostninger>();
-    registrer(FormClass<TfrmAnalyseKapaOmkostninger>(), 12);
-    TfrmQ27::DeclareFormClass<TfrmAnalyseDaekningsbidrag>();
-    registrer(FormClass<TfrmAnalyseDaekningsbidrag>(), 13);
-    TfrmQ27::DeclareFormClass<TfrmAnalyseStedopdelt>();
-    registrer(FormClass<TfrmAnalyseStedopdelt>(), 30);
-    TfrmQ27::DeclareFormClass<TfrmAnalyseFremskrivning>();
-    registrer(FormClass<TfrmAnalyseFremskrivning>(), 40);
-    TfrmQ27::DeclareFormClass<TfrmAnalyseFoelsomhed>();
-    registrer(FormClass<TfrmAnalyseFoelsomhed>(), 50);
-    TfrmQ27::DeclareFormClass<TfrmAnalyseMaal>();
-    registrer(FormClass<TfrmAnalyseMaal>(), 51);
+    RegistrerForm<TfrmAnalyseAktiviteter>(ArvetAdgang);
+    RegistrerAnalyseBillede(FormClass<TfrmAnalyseAktiviteter>(), 10);
+    RegistrerForm<TfrmAnalyseDriftsgrene>(ArvetAdgang);
+    RegistrerAnalyseBillede(FormClass<TfrmAnalyseDriftsgrene>(), 11);
+    RegistrerForm<TfrmAnalyseKapaOmkostninger>(ArvetAdgang);
+    RegistrerAnalyseBillede(FormClass<TfrmAnalyseKapaOmkostninger>(), 12);
+    RegistrerForm<TfrmAnalyseDaekningsbidrag>(ArvetAdgang);
+    RegistrerAnalyseBillede(FormClass<TfrmAnalyseDaekningsbidrag>(), 13);
+    RegistrerForm<TfrmAnalyseStedopdelt>(ArvetAdgang);
+    RegistrerAnalyseBillede(FormClass<TfrmAnalyseStedopdelt>(), 30);
+    RegistrerForm<TfrmAnalyseFremskrivning>(ArvetAdgang);
+    RegistrerAnalyseBillede(FormClass<TfrmAnalyseFremskrivning>(), 40);
+    RegistrerForm<TfrmAnalyseFoelsomhed>(ArvetAdgang);
+    RegistrerAnalyseBillede(FormClass<TfrmAnalyseFoelsomhed>(), 50);
+    RegistrerForm<TfrmAnalyseMaal>(ArvetAdgang);
+    RegistrerAnalyseBillede(FormClass<TfrmAnalyseMaal>(), 51);
 }

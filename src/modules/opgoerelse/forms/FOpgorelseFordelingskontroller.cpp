@@ -19,6 +19,5 @@ QString TFrmFordelingskontroller::HjaelpTitel() const
 void RegistrerFordelingskontroller()
 {
     RegistrerForm<TFrmFordelingskontroller>(98, 80);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmFordelingskontroller>());
     TBilledController::RegistrerBillede<TFrmFordelingskontroller>(QStringLiteral("&Fordelingskontroller"));
 }

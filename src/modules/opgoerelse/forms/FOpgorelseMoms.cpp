@@ -515,7 +515,6 @@ void TfrmOpgorelseMoms::UpdateControlStates()
 
 void RegistrerMomsBillede()
 {
-    TfrmQ27::DeclareFormClass<TfrmOpgorelseMoms>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgorelseMoms>());
+    RegistrerForm<TfrmOpgorelseMoms>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmOpgorelseMoms>(QStringLiteral("Moms"));
 }

@@ -211,7 +211,7 @@ void TfrmOpgorelsePreview::OpretPreviewKontroller()
     connect(tbPreviewTjekBillede, &QPushButton::clicked, mniTjekBillede, &QAction::trigger);
     connect(tbPreviewVisKontokort, &QPushButton::clicked, mniVisKontokort, &QAction::trigger);
     connect(mniAfsnitNoter, &QAction::triggered, this, [this] {
-        const auto &vis = ModulTjenester().VisAfsnitOgNoter;
+        const auto &vis = Tjeneste<TVisAfsnitOgNoter>();
         if (!vis)
             return;
         const QChar udgave = SystemKlasse()->aktuelBrugertype() < 30 ? QLatin1Char('A') : QLatin1Char('J');
@@ -525,10 +525,8 @@ void RegistrerPreviewBilleder()
 {
     // Both previews take the access levels of their base.
     RegistrerForm<TfrmOpgorelsePreviewBase>(98, 60);
-    TfrmQ27::DeclareFormClass<TfrmOpgorelsePreviewSkat>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgorelsePreviewSkat>());
+    RegistrerForm<TfrmOpgorelsePreviewSkat>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmOpgorelsePreviewSkat>(QStringLiteral("SKAT Preview"));
-    TfrmQ27::DeclareFormClass<TfrmOpgorelsePreviewDrift>();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgorelsePreviewDrift>());
+    RegistrerForm<TfrmOpgorelsePreviewDrift>(ArvetAdgang);
     TBilledController::RegistrerBillede<TfrmOpgorelsePreviewDrift>(QStringLiteral("DURAD Avuroru"));
 }

@@ -82,42 +82,41 @@ void RegisterOpgoerelseModule()
 
     RegisterOpgoerelseClasses();
     // What main's screens ask of the supplementary information.
-    ModulTjenester().VisSupplerendeOplysninger = [](int Betegnelse, int Venstre, QWidget *Owner) {
+    RegistrerTjeneste<TVisSupplerendeOplysninger>([](int Betegnelse, int Venstre, QWidget *Owner) {
         TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(Betegnelse, Venstre, Owner);
-    };
-    ModulTjenester().FastOplysningSand = [](int ReferenceNummer) {
+    });
+    RegistrerTjeneste<TFastOplysningSand>([](int ReferenceNummer) {
         TSupplerendeOplysningStateCO *oplysning
             = TSupplerendeOplysningHentGemController::HentFastOplysning(ReferenceNummer, nullptr);
         const auto frigiv = qScopeGuard([oplysning] { TKOVForretningsKlasse::Free(oplysning); });
         return oplysning && oplysning->isOplTilgaengelig() && oplysning->boolskOplysning();
-    };
+    });
     // What the task selection runs of the statement.
-    TModulTjenester &tjenester = ModulTjenester();
-    tjenester.VisKontrolleroversigt = [](QWidget *Owner, QString &Billede) {
+    RegistrerTjeneste<TVisKontrolleroversigt>([](QWidget *Owner, QString &Billede) {
         TfrmKontrolUdfald::VisKontrolleroversigt(Owner, true, QString(), 0, 0, 0, true, Billede, nullptr);
-    };
-    tjenester.VisTilstandeOversigt = [](QWidget *Owner, const TKOVDate &Fra, const TKOVDate &Til, QString &Billede) {
-        TfrmOpgoerelseStatusBillede::VisTilstandeOversigt(Owner, Fra, Til, true, Billede);
-    };
-    tjenester.AabnBillede = TBilledController::AabnBillede;
-    tjenester.VisOpgaveOversigt = TfrmOpgaveOversigt::VisOpgaveOversigt;
-    tjenester.HentBruttoraekkefolge
-        = [] { return SystemKlasse()->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave(); };
-    tjenester.NotatParametreForOpgavevalget = []() -> TKOVForretningsKlasse * {
+    });
+    RegistrerTjeneste<TVisTilstandeOversigt>(
+        [](QWidget *Owner, const TKOVDate &Fra, const TKOVDate &Til, QString &Billede) {
+            TfrmOpgoerelseStatusBillede::VisTilstandeOversigt(Owner, Fra, Til, true, Billede);
+        });
+    RegistrerTjeneste<TAabnBillede>(TBilledController::AabnBillede);
+    RegistrerTjeneste<TVisOpgaveOversigt>(TfrmOpgaveOversigt::VisOpgaveOversigt);
+    RegistrerTjeneste<THentBruttoraekkefolge>(
+        [] { return SystemKlasse()->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave(); });
+    RegistrerTjeneste<TNotatParametreForOpgavevalget>([]() -> TKOVForretningsKlasse * {
         return TNotatKaldParametreCO::ForOpgavevalget(generel::Opgavetyper::FAERDIGGOERELSE);
-    };
-    tjenester.VisSupplerendeOpgoerelseTilvalg
-        = [](const QString &OkTekst) { return VisSupplerendeOpgoerelseTilvalg(OkTekst); };
-    tjenester.VisOverfoerStatusOplysninger = VisOverfoerStatusOplysninger;
-    tjenester.VisOpfriskEksterneData = [](QWidget *Owner, const TKOVObjectList *Liste, bool UdenSkat,
-                                           const std::function<void(const TKOVError *Fejl)> &VedFejl) {
+    });
+    RegistrerTjeneste<TVisSupplerendeOpgoerelseTilvalg>(
+        [](const QString &OkTekst) { return VisSupplerendeOpgoerelseTilvalg(OkTekst); });
+    RegistrerTjeneste<TVisOverfoerStatusOplysninger>(VisOverfoerStatusOplysninger);
+    RegistrerTjeneste<TVisOpfriskEksterneData>([](QWidget *Owner, const TKOVObjectList *Liste, bool UdenSkat,
+                                                   const std::function<void(const TKOVError *Fejl)> &VedFejl) {
         if (const std::unique_ptr<TKOVError> fejl(VisOpfriskEksterneData(Owner, Liste, !UdenSkat)); fejl)
             VedFejl(fejl.get());
-    };
+    });
     RegistrerForm<TfrmOverfoerStatusOplysninger>(98, 98);
     RegistrerForm<TfrmOpfriskEksterneData>(90, 31);
     RegistrerForm<TfrmOpgaveOversigt>(TfrmOpgaveOversigt::LaeseAdgang, TfrmOpgaveOversigt::SkriveAdgang);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgaveOversigt>());
     RegistrerForm<TfrmSupplerendeOpgoerelseTilvalg>(98, 50);
     RegistrerForm<TfrmForskelsBelob>(98, 30);
     RegisterClass(TBbrVurderingSpecifikationCO::StaticClass());
@@ -138,7 +137,6 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmProdgreneResultat>(98, 98);
     TModulDialoger::RegistrerModulDialog<TfrmProdgreneResultat>(TModulDialog::ProdgreneResultat);
     RegistrerForm<TfrmKontrolUdfald>(TfrmKontrolUdfald::LaeseAdgang, TfrmKontrolUdfald::SkriveAdgang);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolUdfald>());
     RegistrerForm<TfrmStatusEfterPosteringLilleDialog>(98, 60);
     RegistrerForm<TfrmStatusEfterposteringer>(90, 90);
     TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
@@ -147,12 +145,9 @@ void RegisterOpgoerelseModule()
     dialoger.InternOmsaetningForslag = &TfrmStatusEfterposteringer::VisInternOmsaetningForslag;
     dialoger.RetPrimoposteringer = &TfrmStatusEfterposteringer::VisRetPrimoposteringer;
     RegistrerForm<TfrmPrisGrupper>(98, 80);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmPrisGrupper>());
     RegistrerForm<TfrmKonteringPrisGrupper>(98, 80);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKonteringPrisGrupper>());
     RegistrerForm<TfrmStopSletKontering>(98, 80);
     RegistrerForm<TfrmSupplerendeOplysninger>(98, 98);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmSupplerendeOplysninger>());
     RegistrerForm<TfrmSORetFastOplysning>(98, 98);
     // The pictures' grids show the lines of the statement-pictures module by their class.
     RegisterOpgoerelsebillederClasses();
@@ -161,7 +156,7 @@ void RegisterOpgoerelseModule()
     TBilledController::RegistrerBillede<TfrmOpgorelseIndkomstDispSkat>(
         QStringLiteral("In&dkomstdisponering og skatteberegning"));
     // The account card opened from a picture drives the picture's line functions.
-    TfrmKontokort::RegistrerBilledFunktioner([](QWidget *Kalder) -> TAbstraktOpgoerelsesBilledeFunktioner * {
+    RegistrerTjeneste<TKontokortBilledFunktioner>([](QWidget *Kalder) -> TAbstraktOpgoerelsesBilledeFunktioner * {
         for (QWidget *w = Kalder; w; w = w->parentWidget()) {
             if (auto *billede = qobject_cast<TfrmOpgorelseBillede *>(w))
                 return billede->Funktioner();
@@ -172,7 +167,6 @@ void RegisterOpgoerelseModule()
     RegisterNotaterClasses();
     RegistrerForm<TfrmNotater>(30, 30);
     TModulDialoger::RegistrerModulDialog<TfrmNotater>(TModulDialog::Notater);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmNotater>());
     // The analyses' set-up: standard columns and lines are national, headings and intervals also per property.
     RegistrerForm<TfrmAnalyseFordeling>(98, 12);
     RegistrerForm<TfrmAnalyseSteder>(98, 50);
@@ -185,15 +179,10 @@ void RegisterOpgoerelseModule()
     RegistrerMuligeFormlerKlasser();
     RegistrerForm<TfrmVisMuligeFormler>(98, 30);
     RegistrerForm<TfrmVisMuligeKonti>(98, 30);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisMuligeFormler>());
     RegistrerForm<TFrmKursoversigt>(90, 90);
     RegistrerForm<TfrmStatusSeddel>(399, 399);
     RegistrerForm<TfrmStatusseddelListe>(399, 399);
     RegistrerForm<TfrmTekstSumLinier>(90, 90);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmKursoversigt>());
-    // The main window opens both by class name.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmStatusSeddel>());
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmTekstSumLinier>());
     TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"),
         [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });
     // The VAT statement, opened from task selection, after the cash book's confirmed VAT run and elsewhere.
@@ -203,7 +192,6 @@ void RegisterOpgoerelseModule()
     TModulDialoger::RegistrerModulDialog<TfrmMomsOpgoerelse>(TModulDialog::MomsOpgoerelse);
     TOpgoerelseBilledDialoger::Registreringer().MomsOpgoerelse
         = [](QWidget *Owner) { TModulDialoger::VisMomsOpgoerelse(Owner); };
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmMomsOpgoerelse>());
 
     RegistrerAnalyseBilleder();
     RegistrerFordelingskontroller();
@@ -213,22 +201,19 @@ void RegisterOpgoerelseModule()
     // The state and depreciation overviews only read: every user who reaches them may look.
     RegistrerForm<TfrmBilledTilstand>(-1, -1);
     RegistrerForm<TfrmOpgoerelseStatusBillede>(-1, -1);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgoerelseStatusBillede>());
     RegistrerForm<TfrmAfskrivningSummer>(-1, -1);
     dialoger.BilledTilstand = &TfrmBilledTilstand::VisBilledTilstand;
     dialoger.TilstandeOversigt = &TfrmOpgoerelseStatusBillede::VisTilstandeOversigt;
     dialoger.AfskrivningSummer = &TfrmAfskrivningSummer::VisAfskrivningSummer;
 
-    RegistrerVisBilledform(&TBilledController::VisBilledform);
-    TBilledNavigation navigation;
-    navigation.OpbygOpgoerelsesMenu = &TBilledController::OpbygOpgoerelsesMenu;
-    navigation.TilfoejHistorik = &TBilledController::TilfoejHistorik;
-    navigation.NulstilHistorik = &TBilledController::NulstilHistorik;
-    navigation.RydHistorik = &TBilledController::RydHistorik;
-    navigation.KanGaaTilbage = &TBilledController::KanGaaTilbage;
-    navigation.KanGaaFrem = &TBilledController::KanGaaFrem;
-    navigation.ForrigeBillede = &TBilledController::ForrigeBillede;
-    navigation.NaesteBillede = &TBilledController::NaesteBillede;
-    navigation.VisBilledeForForm = &TBilledController::VisBilledeForForm;
-    RegistrerBilledNavigation(std::move(navigation));
+    RegistrerTjeneste<TVisBilledform>(&TBilledController::VisBilledform);
+    RegistrerTjeneste<TOpbygOpgoerelsesMenu>(&TBilledController::OpbygOpgoerelsesMenu);
+    RegistrerTjeneste<TTilfoejHistorik>(&TBilledController::TilfoejHistorik);
+    RegistrerTjeneste<TNulstilHistorik>(&TBilledController::NulstilHistorik);
+    RegistrerTjeneste<TRydHistorik>(&TBilledController::RydHistorik);
+    RegistrerTjeneste<TKanGaaTilbage>(&TBilledController::KanGaaTilbage);
+    RegistrerTjeneste<TKanGaaFrem>(&TBilledController::KanGaaFrem);
+    RegistrerTjeneste<TForrigeBillede>(&TBilledController::ForrigeBillede);
+    RegistrerTjeneste<TNaesteBillede>(&TBilledController::NaesteBillede);
+    RegistrerTjeneste<TVisBilledeForForm>(&TBilledController::VisBilledeForForm);
 }

@@ -17,8 +17,8 @@ void RegistrerKontrolAdminSkaerme()
 
     RegisterKontrolClasses();
     RegisterClass(TUdskrivKontrolDefState::StaticClass());
-    // No access levels of their own: the user type decides what each may change.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolGraenser>());
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmIgangKontrolProd>());
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmUdskrivKontroldef>());
+    // Open to every user type: the user type decides what each may change.
+    RegistrerForm<TfrmKontrolGraenser>(-1, -1);
+    RegistrerForm<TfrmIgangKontrolProd>(-1, -1);
+    RegistrerForm<TfrmUdskrivKontroldef>(-1, -1);
 }

@@ -28,17 +28,14 @@ void RegisterOpgoerelseadminModule()
     RegisterBemerkninger2Classes();
     RegistrerForm<TfrmVelgPlacering>(90, 90);
     RegistrerForm<TfrmBemOversigt>(90, 90);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBemOversigt>());
     RegistrerForm<TfrmBem2Oversigt>(90, 90);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBem2Oversigt>());
     // The picture order and the data links of the statement administration, from the main menu.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBilledtilknytning>());
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDatatilknytning>());
+    RegistrerForm<TfrmBilledtilknytning>(-1, -1);
+    RegistrerForm<TfrmDatatilknytning>(-1, -1);
 
     RegistrerKontrolAdminSkaerme();
 
     // What a user may do in the control definitions follows from the user type alone.
     RegistrerForm<TfrmKontrolDefinition>(-1, -1);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKontrolDefinition>());
     RegistrerForm<TfrmKopierFormelled>(-1, -1);
 }

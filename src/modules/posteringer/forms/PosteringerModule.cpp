@@ -13,6 +13,5 @@ void RegisterPosteringerModule()
     done = true;
 
     RegisterPosteringerClasses();
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TFrmFlytPosteringer>());
     RegistrerForm<TFrmFlytPosteringer>(98, 30);
 }

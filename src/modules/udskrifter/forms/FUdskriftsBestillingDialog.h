@@ -54,7 +54,7 @@ public:
     // The section whose remark belongs to the column set-up in the budget printout.
     static constexpr int OpsaetningsAfsnit = 61;
 
-    // The budget screens open the dialog by class name: an instance made with its owner, then Aabn.
+    // The budget screens' printout order (TBestilBudgetUdskrift): an instance made with its owner, then Aabn.
     Q_INVOKABLE explicit TfrmUdskriftsBestillingDialog(QWidget *Owner = nullptr);
     ~TfrmUdskriftsBestillingDialog() override;
 

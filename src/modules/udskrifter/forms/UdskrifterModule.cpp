@@ -11,6 +11,7 @@
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/UdskriftsBestilStateCO.h"
+#include "modules/budget/forms/FBudgetSuper.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FBekraeftImportRTF.h"
@@ -48,30 +49,23 @@ void RegisterUdskrifterModule()
     RegisterUdskrifterClasses();
     RegisterReportandcalculateClasses();
     RegisterBestillingsmodulClasses();
-    ModulTjenester().VisAfsnitOgNoter = &TfrmAfsnitOgNoter::Vis;
-    ModulTjenester().VisUdskriftsoversigt = [](QWidget *Owner, QString &Id, std::unique_ptr<TKOVError> Fejl) {
+    RegistrerTjeneste<TVisAfsnitOgNoter>(&TfrmAfsnitOgNoter::Vis);
+    RegistrerTjeneste<TVisUdskriftsoversigt>([](QWidget *Owner, QString &Id, std::unique_ptr<TKOVError> Fejl) {
         TUdskriftsController::VisOversigtDialogue(Owner, Id, std::move(Fejl));
-    };
+    });
 
     // The main window's menu rules decide who orders the district printout.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmKredsBestilling>());
     RegistrerForm<TfrmKredsBestilling>(-1, -1);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmUdlaesDataOpl>());
     RegistrerForm<TfrmUdlaesDataOpl>(30, 21);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDialogueKonfiguration>());
     RegistrerForm<TfrmDialogueKonfiguration>(12, 12);
     // Every user may open the RTF editor and the printer choice.
     RegistrerForm<TfrmRichTextEditDialog2>(-1, -1);
     RegistrerForm<TfrmBekraeftImportRTF>(98, 98);
     RegistrerForm<TfrmUdskrivValgPrinter>(-1, -1);
     // Opened from the ordering screen at the property level.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmRapportgenTest>());
     RegistrerForm<TfrmRapportgenTest>(90, 90);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBestilling>());
     RegistrerForm<TfrmBestilling>(90, 90);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisUdskrift>());
     RegistrerForm<TfrmVisUdskrift>(90, 90);
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmBestillingLandmand>());
     RegistrerForm<TfrmBestillingLandmand>(99, 90);
     // "Bestilling Online..." of the cash-book screen: the property's produced documents, over which the
     // farmer's online order opens at once.
@@ -79,11 +73,9 @@ void RegisterUdskrifterModule()
         TfrmOversigtDialogue::RequestLandmandBestilling(true);
         TUdskriftsController::VisAlleUdskrifter(&Form);
     });
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOversigtDialogue>());
     RegistrerForm<TfrmOversigtDialogue>(499, 499);
     RegistrerForm<TfrmUdskLog>(90, 90);
     // The composition tool's documents: the module window, and the modal one of the budget orders.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmVisUdskriftDialogue>());
     RegistrerForm<TfrmVisUdskriftDialogue>(90, 90);
     RegistrerForm<TfrmVisUdskriftDialogueModal>(499, 499);
     // The viewer's "Udskrifter-oversigt..." takes back the print-line printout chosen there.
@@ -100,10 +92,9 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmAfsnitOgNoter>(90, 90);
     // The remark editor judges the user types beyond these levels itself; the budget printout dialog
     // finds it by class name.
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmDialogueBemEditor>());
     RegistrerForm<TfrmDialogueBemEditor>(499, 499);
-    // The budget screens open their printout order by class name; every user type may. Its printouts run
-    // on the budget facade.
+    // The budget screens' printout order, which every user type may run; its printouts run on the budget
+    // facade.
     TUdskriftsController::SetBudgetUdskriftKald(
         [](int VersionNr, int SystemNr, int BstNr, const QString &Type, bool Beregn, TKOVForretningsKlasse *Bestilling,
             const TKOVObjectList *Valg) {
@@ -117,6 +108,10 @@ void RegisterUdskrifterModule()
             return SystemKlasse()->BudgetFacade()->udskrivBudgetUdskrift(
                 param, dynamic_cast<TUdskriftsBestilStateCO *>(Bestilling), Valg);
         });
-    TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmUdskriftsBestillingDialog>());
     RegistrerForm<TfrmUdskriftsBestillingDialog>(999, 999);
+    RegistrerTjeneste<TBestilBudgetUdskrift>(
+        [](QWidget *Owner, int BestillingsNummer, bool KasseOmsaetning, bool ForventetResultat, bool InternOpstilling) {
+            TfrmUdskriftsBestillingDialog dialog(Owner);
+            return dialog.Aabn(BestillingsNummer, KasseOmsaetning, ForventetResultat, InternOpstilling);
+        });
 }

@@ -848,12 +848,10 @@ TEST_F(FOpgavevalgTest, OnlyTheSupportAndHelpPopUpsKeepTheirKeys)
 
 TEST_F(FOpgavevalgTest, TheStatementMenuIsRebuiltFromThePictureOrderOfAnOpenedPropertyButNotForASpecialist)
 {
-    const TBilledNavigation gemt = BilledNavigation();
-    const auto gendan = qScopeGuard([&gemt] { RegistrerBilledNavigation(gemt); });
+    const TOpbygOpgoerelsesMenu::TFunktion gemt = Tjeneste<TOpbygOpgoerelsesMenu>();
+    const auto gendan = qScopeGuard([&gemt] { RegistrerTjeneste<TOpbygOpgoerelsesMenu>(gemt); });
     std::vector<QStringList> menuer;
-    TBilledNavigation navigation;
-    navigation.OpbygOpgoerelsesMenu = [&menuer](const QStringList &Koder) { menuer.push_back(Koder); };
-    RegistrerBilledNavigation(navigation);
+    RegistrerTjeneste<TOpbygOpgoerelsesMenu>([&menuer](const QStringList &Koder) { menuer.push_back(Koder); });
     FExchange.Answers["hentBruttoraekkefolgeForAktuelleOpgave"] = R"({"returnValue":[0,["FI","KK"]]})";
     FSystem->SetFuldAdgang(true);
     FSystem->OpenMember(4, 10001, false);
@@ -880,9 +878,9 @@ class TBilledOptager
 public:
     TBilledOptager()
     {
-        RegistrerVisBilledform([this](const QString &Kode, TfmErrorPanel *) { Koder.append(Kode); });
+        RegistrerTjeneste<TVisBilledform>([this](const QString &Kode, TfmErrorPanel *) { Koder.append(Kode); });
     }
-    ~TBilledOptager() { RegistrerVisBilledform({}); }
+    ~TBilledOptager() { RegistrerTjeneste<TVisBilledform>({}); }
     TBilledOptager(const TBilledOptager &) = delete;
     TBilledOptager &operator=(const TBilledOptager &) = delete;
 
@@ -907,7 +905,7 @@ TEST_F(FOpgavevalgTest, StartConfirmsTheServersWarningsWithThePreviousLevelUntil
     const auto starter
         = [this] { return std::count(FExchange.Operations.begin(), FExchange.Operations.end(), "startOpgorelse"); };
     // Until the statement screens are there, nothing starts.
-    RegistrerVisBilledform({});
+    RegistrerTjeneste<TVisBilledform>({});
     EXPECT_FALSE(form->mniStartOpgoerelse->isEnabled());
     form->StartOpgoerelse();
     EXPECT_EQ(starter(), 0);

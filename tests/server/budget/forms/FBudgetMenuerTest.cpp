@@ -93,6 +93,13 @@ public:
     }
 };
 
+// The printout order stands in the same way, as the service the printouts' screens offer.
+bool BestilIAttrap(QWidget *Owner, int Nr, bool Kasse, bool Forventet, bool Intern)
+{
+    TDialogAttrap dialog(Owner);
+    return dialog.Aabn(Nr, Kasse, Forventet, Intern);
+}
+
 // The transport to the stand-in, except that the second delete of production corrections finds the task
 // locked by another user.
 class TLaasVedAndetKald : public TJson_Controller
@@ -847,18 +854,15 @@ TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegiste
 {
     // The module's printout dialogs stand aside until the stand-ins below register.
     const QString navn = QStringLiteral("TfrmUdskrivBudgetDialog");
-    const QString bestilling = QStringLiteral("TfrmUdskriftsBestillingDialog");
     const TfrmQ27Class dialog = TfrmMainForm::FindModulKlasse(navn);
-    const TfrmQ27Class bestillingDialog = TfrmMainForm::FindModulKlasse(bestilling);
+    const TBestilBudgetUdskrift::TFunktion bestilling = Tjeneste<TBestilBudgetUdskrift>();
     TfrmMainForm::AfmeldModulKlasse(navn);
-    TfrmMainForm::AfmeldModulKlasse(bestilling);
+    RegistrerTjeneste<TBestilBudgetUdskrift>({});
     const auto tilbage = qScopeGuard([&] {
         TfrmMainForm::AfmeldModulKlasse(navn);
-        TfrmMainForm::AfmeldModulKlasse(bestilling);
         if (!dialog.IsNull())
             TfrmMainForm::RegistrerModulKlasse(navn, dialog);
-        if (!bestillingDialog.IsNull())
-            TfrmMainForm::RegistrerModulKlasse(bestilling, bestillingDialog);
+        RegistrerTjeneste<TBestilBudgetUdskrift>(bestilling);
     });
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
     ASSERT_FALSE(HasFatalFailure());
@@ -886,7 +890,7 @@ TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegiste
     EXPECT_EQ(TDialogAttrap::Kald.size(), 1);
 
     // The printout order: 700 with the screen's cash turnover and layout.
-    TfrmMainForm::RegistrerModulKlasse(bestilling, TfrmQ27Class(&TDialogAttrap::staticMetaObject));
+    RegistrerTjeneste<TBestilBudgetUdskrift>(BestilIAttrap);
     TKOVIdle::Instance()->Idle();
     ASSERT_TRUE(udskriv->isEnabled());
     QTest::keyClick(s->gridResultat, Qt::Key_P, Qt::ControlModifier);
@@ -899,15 +903,9 @@ TEST_F(FBudgetMenuerHovedvindueTest, ThePrintoutsOfTheMainWindowFollowTheRegiste
 
 TEST_F(FBudgetMenuerHovedvindueTest, CtrlPOnTheFollowUpScreensOrdersTheirPrintout)
 {
-    const QString bestilling = QStringLiteral("TfrmUdskriftsBestillingDialog");
-    const TfrmQ27Class bestillingDialog = TfrmMainForm::FindModulKlasse(bestilling);
-    TfrmMainForm::AfmeldModulKlasse(bestilling);
-    const auto tilbage = qScopeGuard([&] {
-        TfrmMainForm::AfmeldModulKlasse(bestilling);
-        if (!bestillingDialog.IsNull())
-            TfrmMainForm::RegistrerModulKlasse(bestilling, bestillingDialog);
-    });
-    TfrmMainForm::RegistrerModulKlasse(bestilling, TfrmQ27Class(&TDialogAttrap::staticMetaObject));
+    const TBestilBudgetUdskrift::TFunktion bestilling = Tjeneste<TBestilBudgetUdskrift>();
+    const auto tilbage = qScopeGuard([&] { RegistrerTjeneste<TBestilBudgetUdskrift>(bestilling); });
+    RegistrerTjeneste<TBestilBudgetUdskrift>(BestilIAttrap);
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
     ASSERT_FALSE(HasFatalFailure());
     FSystem->SetUserName(QStringLiteral("DEMO"));

@@ -133,16 +133,17 @@ TEST_F(FStamdataTest, WithoutTheOwnersCprNumberOnlyTheTaskSelectionIsOfferedAndC
     // Nordgård (3002) has no owner's CPR number.
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("3002"));
     // Two pictures visited before: "Billed &tilbage" must not lead back to them.
-    const TBilledNavigation &navigation = BilledNavigation();
-    ASSERT_TRUE(navigation.TilfoejHistorik && navigation.KanGaaTilbage);
-    navigation.TilfoejHistorik(FormClass<TfrmStamdata>());
-    navigation.TilfoejHistorik(FormClass<TfrmStamdata>());
-    ASSERT_TRUE(navigation.KanGaaTilbage());
+    const auto &tilfoejHistorik = Tjeneste<TTilfoejHistorik>();
+    const auto &kanGaaTilbage = Tjeneste<TKanGaaTilbage>();
+    ASSERT_TRUE(tilfoejHistorik && kanGaaTilbage);
+    tilfoejHistorik(FormClass<TfrmStamdata>());
+    tilfoejHistorik(FormClass<TfrmStamdata>());
+    ASSERT_TRUE(kanGaaTilbage());
     TfrmStamdata *form = AabnStamdata();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(Menu("mniOpgavevalg")->isEnabled());
     EXPECT_FALSE(Menu("mniKasseregistrering")->isEnabled());
-    EXPECT_FALSE(navigation.KanGaaTilbage());
+    EXPECT_FALSE(kanGaaTilbage());
     EXPECT_FALSE(Menu("mniForrigeBillede")->isEnabled());
 
     Klik(form->rbPersonoplysninger);

@@ -9,28 +9,37 @@
 #include "controls/Q27ModulDialoger.h"
 #include "kovtools/KOVClass.h"
 #include "modules/bestillingsmodul/forms/FAarsOpgoerelseSkat.h"
+#include "modules/bestillingsmodul/forms/FBestilKoersel.h"
+#include "modules/budget/forms/FProdukt.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/hovedmodul/forms/FGenopretEjendom.h"
 #include "modules/kasseregistrering/forms/FFindPostering.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/kasseregistrering/forms/FPrimoSaldi.h"
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
+#include "modules/lagereksport/forms/FLagerTest.h"
+#include "modules/main/forms/BilledNavigation.h"
 #include "modules/main/forms/FBekraeftRetopgaveStamdata.h"
 #include "modules/main/forms/FBilagPaaVejViewer.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/ModulTjenester.h"
 #include "modules/main/forms/Modules.h"
+#include "modules/momsopgoerelse/forms/FMomstekster.h"
 #include "modules/opgoerelse/forms/FAnalyseFordeling.h"
 #include "modules/opgoerelse/forms/FAnalyseLinier.h"
 #include "modules/opgoerelse/forms/FAnalyseProdGrene.h"
+#include "modules/opgoerelse/forms/FAnalyseSkabeloner.h"
 #include "modules/opgoerelse/forms/FAnalyseSteder.h"
 #include "modules/opgoerelse/forms/FKolonneOverskrift.h"
 #include "modules/opgoerelse/forms/FNotater.h"
 #include "modules/opgoerelse/forms/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/FOpgorelseForskelsbelob.h"
+#include "modules/opgoerelse/forms/FOpgorelsePreview.h"
 #include "modules/opgoerelse/forms/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/FSupplerendeOpgoerelseTilvalg.h"
 #include "modules/opgoerelse/forms/FVurderingsoplysninger.h"
+#include "modules/opgoerelseadmin/forms/FKontrolGraenser.h"
 #include "modules/udskrifter/forms/FAfsnitOgNoter.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FBestillingLandmand.h"
@@ -52,39 +61,48 @@ TEST(Modules, EveryDeclaredFormClassHasAccessLevels)
 TEST(Modules, EveryModuleInstallsWhatMainsScreensRunOfIt)
 {
     RegisterModules();
-    const TModulTjenester &t = ModulTjenester();
     const struct
     {
         const char *Navn;
         bool Sat;
     } cases[] = {
-        {"FindesBudgetKopiOpgave", bool(t.FindesBudgetKopiOpgave)},
-        {"FindesBudgetOpgaver", bool(t.FindesBudgetOpgaver)},
-        {"VisProdukter", bool(t.VisProdukter)},
-        {"VisIndlaesLogo", bool(t.VisIndlaesLogo)},
-        {"ModulKanForlades", bool(t.ModulKanForlades)},
-        {"VisOverspringKasseregistrering", bool(t.VisOverspringKasseregistrering)},
-        {"VisOverspringFakturering", bool(t.VisOverspringFakturering)},
-        {"VisSupplerendeOplysninger", bool(t.VisSupplerendeOplysninger)},
-        {"FastOplysningSand", bool(t.FastOplysningSand)},
-        {"VisUdskriftsoversigt", bool(t.VisUdskriftsoversigt)},
-        {"VisAarsOpgoerelseSkat", bool(t.VisAarsOpgoerelseSkat)},
-        {"MaaKontrolOplysningerHentes", bool(t.MaaKontrolOplysningerHentes)},
-        {"HentKontrolOplysningerFraSkat", bool(t.HentKontrolOplysningerFraSkat)},
-        {"HentFoersteLogo", bool(t.HentFoersteLogo)},
-        {"VaelgLogo", bool(t.VaelgLogo)},
-        {"IndlaesLogoBillede", bool(t.IndlaesLogoBillede)},
-        {"VisTomtKontokort", bool(t.VisTomtKontokort)},
-        {"VisPeriodeForslag", bool(t.VisPeriodeForslag)},
-        {"VisKontrolleroversigt", bool(t.VisKontrolleroversigt)},
-        {"VisTilstandeOversigt", bool(t.VisTilstandeOversigt)},
-        {"AabnBillede", bool(t.AabnBillede)},
-        {"VisOpgaveOversigt", bool(t.VisOpgaveOversigt)},
-        {"HentBruttoraekkefolge", bool(t.HentBruttoraekkefolge)},
-        {"NotatParametreForOpgavevalget", bool(t.NotatParametreForOpgavevalget)},
-        {"VisSupplerendeOpgoerelseTilvalg", bool(t.VisSupplerendeOpgoerelseTilvalg)},
-        {"VisOverfoerStatusOplysninger", bool(t.VisOverfoerStatusOplysninger)},
-        {"VisOpfriskEksterneData", bool(t.VisOpfriskEksterneData)},
+        {"FindesBudgetKopiOpgave", bool(Tjeneste<TFindesBudgetKopiOpgave>())},
+        {"FindesBudgetOpgaver", bool(Tjeneste<TFindesBudgetOpgaver>())},
+        {"VisProdukter", bool(Tjeneste<TVisProdukter>())},
+        {"VisIndlaesLogo", bool(Tjeneste<TVisIndlaesLogo>())},
+        {"ModulKanForlades", bool(Tjeneste<TModulKanForlades>())},
+        {"VisOverspringKasseregistrering", bool(Tjeneste<TVisOverspringKasseregistrering>())},
+        {"VisOverspringFakturering", bool(Tjeneste<TVisOverspringFakturering>())},
+        {"VisSupplerendeOplysninger", bool(Tjeneste<TVisSupplerendeOplysninger>())},
+        {"FastOplysningSand", bool(Tjeneste<TFastOplysningSand>())},
+        {"VisUdskriftsoversigt", bool(Tjeneste<TVisUdskriftsoversigt>())},
+        {"VisAarsOpgoerelseSkat", bool(Tjeneste<TVisAarsOpgoerelseSkat>())},
+        {"MaaKontrolOplysningerHentes", bool(Tjeneste<TMaaKontrolOplysningerHentes>())},
+        {"HentKontrolOplysningerFraSkat", bool(Tjeneste<THentKontrolOplysningerFraSkat>())},
+        {"HentFoersteLogo", bool(Tjeneste<THentFoersteLogo>())},
+        {"VaelgLogo", bool(Tjeneste<TVaelgLogo>())},
+        {"IndlaesLogoBillede", bool(Tjeneste<TIndlaesLogoBillede>())},
+        {"VisTomtKontokort", bool(Tjeneste<TVisTomtKontokort>())},
+        {"VisPeriodeForslag", bool(Tjeneste<TVisPeriodeForslag>())},
+        {"VisKontrolleroversigt", bool(Tjeneste<TVisKontrolleroversigt>())},
+        {"VisTilstandeOversigt", bool(Tjeneste<TVisTilstandeOversigt>())},
+        {"AabnBillede", bool(Tjeneste<TAabnBillede>())},
+        {"VisOpgaveOversigt", bool(Tjeneste<TVisOpgaveOversigt>())},
+        {"HentBruttoraekkefolge", bool(Tjeneste<THentBruttoraekkefolge>())},
+        {"NotatParametreForOpgavevalget", bool(Tjeneste<TNotatParametreForOpgavevalget>())},
+        {"VisSupplerendeOpgoerelseTilvalg", bool(Tjeneste<TVisSupplerendeOpgoerelseTilvalg>())},
+        {"VisOverfoerStatusOplysninger", bool(Tjeneste<TVisOverfoerStatusOplysninger>())},
+        {"VisOpfriskEksterneData", bool(Tjeneste<TVisOpfriskEksterneData>())},
+        {"OpbygOpgoerelsesMenu", bool(Tjeneste<TOpbygOpgoerelsesMenu>())},
+        {"TilfoejHistorik", bool(Tjeneste<TTilfoejHistorik>())},
+        {"NulstilHistorik", bool(Tjeneste<TNulstilHistorik>())},
+        {"RydHistorik", bool(Tjeneste<TRydHistorik>())},
+        {"KanGaaTilbage", bool(Tjeneste<TKanGaaTilbage>())},
+        {"KanGaaFrem", bool(Tjeneste<TKanGaaFrem>())},
+        {"ForrigeBillede", bool(Tjeneste<TForrigeBillede>())},
+        {"NaesteBillede", bool(Tjeneste<TNaesteBillede>())},
+        {"VisBilledeForForm", bool(Tjeneste<TVisBilledeForForm>())},
+        {"VisBilledform", bool(Tjeneste<TVisBilledform>())},
     };
     for (const auto &c : cases)
         EXPECT_TRUE(c.Sat) << c.Navn;
@@ -145,6 +163,39 @@ TEST(Modules, RestrictedScreensGetTheirLevels)
     EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmPeriode")), FormClass<TfrmPeriode>());
     // The main window's two ordering items open the ordering screen.
     EXPECT_EQ(TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmBestilling")), FormClass<TfrmBestilling>());
+}
+
+// Registering a screen makes it openable by its class name, so an item of main's menu finds every screen its
+// module registered ("Bestil kørsel", "Produkter..." and "Test Lager" found none), and every screen that
+// opens by name has access levels of its own or of the family it belongs to.
+TEST(Modules, EveryRegisteredScreenOpensByNameWithItsLevels)
+{
+    RegisterModules();
+    const struct
+    {
+        TfrmQ27Class Klasse;
+        int Laese;
+        int Skrive;
+    } cases[] = {
+        {FormClass<TfrmBestilKoersel>(), 12, 12},
+        {FormClass<TfrmProdukt>(), 98, 12},
+        {FormClass<TfrmLagerTest>(), 12, 12},
+        // Open to every user type: the main window's menu rules decide who reaches them.
+        {FormClass<TfrmMomstekster>(), -1, -1},
+        {FormClass<TfrmKontrolGraenser>(), -1, -1},
+        {FormClass<TfrmGenopretEjendom>(), -1, -1},
+        // Pictures with the levels of their family.
+        {FormClass<TfrmAnalyseAktiviteter>(), 98, 50},
+        {FormClass<TfrmOpgorelsePreviewSkat>(), 98, 60},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Klasse.ClassName().toStdString());
+        EXPECT_EQ(TfrmMainForm::FindModulKlasse(c.Klasse.ClassName()), c.Klasse);
+        const TAdgang *adgang = c.Klasse.FindAdgang();
+        ASSERT_NE(adgang, nullptr);
+        EXPECT_EQ(adgang->GetLaeseAdgang(), c.Laese);
+        EXPECT_EQ(adgang->GetSkriveAdgang(), c.Skrive);
+    }
 }
 
 } // namespace ModulesTest

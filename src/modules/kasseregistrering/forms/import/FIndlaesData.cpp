@@ -608,7 +608,7 @@ void TfrmIndlaesData::OverfoerKasse()
         return;
     }
     // The pictures visited were of the property just released; the user picks it again.
-    if (const auto &ryd = BilledNavigation().RydHistorik)
+    if (const auto &ryd = Tjeneste<TRydHistorik>())
         ryd();
     KoerHovedvindueHandling("mniOpgavevalg");
 }

@@ -142,13 +142,14 @@ TEST_F(IndlaesDataTest, ACashFileOfThirtyLinesBecomesThirtyPostingsAndTheTaskCho
     EXPECT_TRUE(form->windowTitle().startsWith(QString::fromUtf8("Indlæs data")));
     const qint64 foer = Posteringer();
     // Two pictures of the property visited before: "Billed &tilbage" must not lead back to them.
-    const TBilledNavigation &navigation = BilledNavigation();
-    ASSERT_TRUE(navigation.TilfoejHistorik && navigation.KanGaaTilbage);
-    navigation.TilfoejHistorik(FormClass<TfrmIndlaesData>());
-    navigation.TilfoejHistorik(FormClass<TfrmIndlaesData>());
+    const auto &tilfoejHistorik = Tjeneste<TTilfoejHistorik>();
+    const auto &kanGaaTilbage = Tjeneste<TKanGaaTilbage>();
+    ASSERT_TRUE(tilfoejHistorik && kanGaaTilbage);
+    tilfoejHistorik(FormClass<TfrmIndlaesData>());
+    tilfoejHistorik(FormClass<TfrmIndlaesData>());
     StartKasse(form, kKassefilter, Kassefil("kasse.csv", 30));
     ASSERT_TRUE(QTest::qWaitFor([this] { return Opgavevalg(); }, 10000));
-    EXPECT_FALSE(navigation.KanGaaTilbage());
+    EXPECT_FALSE(kanGaaTilbage());
     EXPECT_FALSE(FHovedvindue->findChild<QAction *>(QStringLiteral("mniForrigeBillede"))->isEnabled());
     EXPECT_EQ(Posteringer(), foer + 30);
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND konto = 201000 AND "

@@ -1,7 +1,0 @@
-#include "modules/main/forms/ModulTjenester.h"
-
-TModulTjenester &ModulTjenester()
-{
-    static TModulTjenester tjenester;
-    return tjenester;
-}
