@@ -11,8 +11,6 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Layout.h"
-#include "controls/Q27ModulDialoger.h"
-#include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/opgoerelsebilleder/co/BevUltimoAfskStateCO.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -21,6 +19,7 @@
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/FAfskrivningDialog.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
 #include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
@@ -153,14 +152,9 @@ void TfrmBevUltimoAfskrivningerDialog::GaaTilKonto()
         TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
         return;
     }
-    const int konto = gaaTil.IsEmpty() ? 0 : gaaTil.AsInteger();
-    for (int i = 0; FLinier && i < FLinier->Count(); ++i) {
-        const TOpgoerelseStateCO *linie = Linie(i);
-        if (linie && linie->kontoGrund() * 100 + linie->kontoSpecifikation() >= konto) {
-            VisKonto(i);
-            return;
-        }
-    }
+    const int indeks = TfrmAfskrivningDialog::FoersteLinieFra(FLinier, gaaTil.IsEmpty() ? 0 : gaaTil.AsInteger());
+    if (indeks >= 0)
+        VisKonto(indeks);
 }
 
 void TfrmBevUltimoAfskrivningerDialog::VisKonto(int Indeks)
@@ -171,9 +165,7 @@ void TfrmBevUltimoAfskrivningerDialog::VisKonto(int Indeks)
     FIndeks = Indeks;
     IndlaesLinier();
     lblOverskrift->setText(linie->kontotekst());
-    TQ27KontoNr konto;
-    konto.SetKonto(linie->kontoGrund(), linie->kontoSpecifikation());
-    edGaaTilKonto->setText(konto.AsPresentation());
+    TfrmAfskrivningDialog::VisKontoIFelt(edGaaTilKonto, linie);
     OpdaterKnapper();
 }
 
@@ -200,9 +192,7 @@ void TfrmBevUltimoAfskrivningerDialog::IndlaesLinier()
             },
             {.Ryd = true, .KastUdenFejl = false});
     } catch (const EKOVException &E) {
-        const std::unique_ptr<TKOVError> fejl(
-            E.Error() ? E.Error()->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
-        TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
+        TfrmAfskrivningDialog::VisHentFejl(fmErrorPanel, E);
     }
     grid->setUpdatesEnabled(true);
 }
@@ -216,25 +206,11 @@ bool TfrmBevUltimoAfskrivningerDialog::eventFilter(QObject *Watched, QEvent *Eve
             return true;
         }
         if (tast->key() == Qt::Key_F4 && tast->modifiers() == Qt::NoModifier) {
-            VaelgKonto();
+            TfrmAfskrivningDialog::VaelgKonto(edGaaTilKonto);
             return true;
         }
     }
     return TfrmQ27Dialog::eventFilter(Watched, Event);
-}
-
-void TfrmBevUltimoAfskrivningerDialog::VaelgKonto()
-{
-    if (!TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
-        return;
-    const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(
-        edGaaTilKonto->text().trimmed(), HarOpdateringsAdgang(QLatin1Char('E'), false)));
-    if (konto) {
-        TQ27KontoNr::SetIgnorerValidering(true);
-        edGaaTilKonto->setText(konto->AsPresentation());
-        TQ27KontoNr::SetIgnorerValidering(false);
-    }
-    edGaaTilKonto->setFocus();
 }
 
 void TfrmBevUltimoAfskrivningerDialog::OpdaterKnapper()

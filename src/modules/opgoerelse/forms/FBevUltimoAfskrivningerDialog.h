@@ -61,7 +61,6 @@ protected:
 private:
     TOpgoerelseStateCO *Linie(int Indeks) const;
     void IndlaesLinier();
-    void VaelgKonto();
     void OpdaterKnapper();
 
     TKOVObjectList *FLinier = nullptr;

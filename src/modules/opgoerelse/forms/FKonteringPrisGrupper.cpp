@@ -1,11 +1,9 @@
 #include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
 
 #include <memory>
-#include <utility>
 
 #include <QAction>
 #include <QApplication>
-#include <QDate>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,7 +31,6 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVRequestHandler.h"
-#include "kovtools/KOVSystemClass.h"
 #include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
@@ -88,30 +85,10 @@ void SaetKonteringDato(TKOVDate &Dato)
     Dato.SetAsInteger(SystemKlasse()->opgaveValgTildato());
 }
 
-QString KonteringDato(const TKOVDate *Dato)
-{
-    return Dato ? QDateFromDateTime(Dato->AsDateTime()).toString(QStringLiteral("dd-MM-yy")) : QString();
-}
-
-QString KonteringSlutTekst()
-{
-    TKOVDate dato;
-    SaetKonteringDato(dato);
-    return KonteringDato(&dato);
-}
-
 // The basic account, a blank and the two-digit sub-account.
 QString KonteringKontoTekst(int Grundkonto, int Specifikation)
 {
     return QStringLiteral("%1 %2").arg(Grundkonto).arg(Specifikation, 2, 10, QLatin1Char('0'));
-}
-
-bool SpoergKontering(int Kode, const QStringList &Argumenter)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), Kode, QString(), Argumenter));
-    fejl->SetStyle(KOVMessageBox::MB_YESNO | KOVMessageBox::MB_ICONQUESTION);
-    fejl->SetTitle(QString::fromUtf8("Bekræft"));
-    return SystemKlasse()->ShowError(fejl.get(), nullptr) == KOVMessageBox::IDYES;
 }
 
 } // namespace
@@ -197,23 +174,13 @@ void TKonteringPrisGrupperGridController::sletPaaServer(TKOVForretningsKlasse *O
 // The dialog
 
 TfrmKonteringPrisGrupper::TfrmKonteringPrisGrupper(QWidget *Owner)
-    : TfrmQ27Dialog(Owner,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
-            | Qt::WindowCloseButtonHint)
+    : TfrmPrisGruppeDialog(Owner)
 {
     setObjectName(QStringLiteral("frmKonteringPrisGrupper"));
     setWindowTitle(QStringLiteral("Kontering af prisgrupper"));
     setProperty("HelpContext", HelpContext);
-    setSizeGripEnabled(true);
-    esKonteringPrisgrupper = new TKOVEditSession(this);
-    esKonteringPrisgrupper->setObjectName(QStringLiteral("esKonteringPrisgrupper"));
-    esKonteringPrisgrupper->SetKOVPerformValidate(true);
-    pocKontering = new TKOVObjectController(this);
-    pocKontering->setObjectName(QStringLiteral("pocKontering"));
-    pocKontering->SetKOVClassType<TKonteringStateCO>();
-    pocKontering->SetKOVEditSession(esKonteringPrisgrupper);
-    reqKontering = new TKOVRequestHandler(this);
-    reqKontering->setObjectName(QStringLiteral("reqKontering"));
+    OpretSession<TKonteringStateCO>(
+        esKonteringPrisgrupper, "esKonteringPrisgrupper", pocKontering, "pocKontering", reqKontering, "reqKontering");
 
     OpretMenuer();
     Build(this,
@@ -248,22 +215,12 @@ TfrmKonteringPrisGrupper::TfrmKonteringPrisGrupper(QWidget *Owner)
     errPanel->SkjulPanel();
     OpretKolonner();
 
-    esKonteringPrisgrupper->SetOnKOVPostCommit([this](QObject *) { EfterCommit(); });
-    esKonteringPrisgrupper->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        TfrmQ27::VisFejl(errPanel, Fejl, Obj);
-        GentegnFejlRaekke(Obj);
-        Handled = true;
-    });
-    connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
+    ForbindGrid();
 
     FValg = std::make_unique<TPrisGrupperSelectionController>(this, [this] { Genindlaes(); });
     FValg->SetVisAlle(true, true);
-    FGrid = std::make_unique<TKonteringPrisGrupperGridController>(FValg.get());
-    auto sider = std::make_unique<TThreadFetchGridController>(
-        QStringLiteral("KonteringPrisGrupper"), grKonteringPrisgrupper, FGrid.get(), true, true);
-    FSider = sider.get();
-    FSider->SetOnLeveret([this](int Art) { Leveret(Art); });
-    FHentning = std::move(sider);
+    OpretHentning(
+        QStringLiteral("KonteringPrisGrupper"), std::make_unique<TKonteringPrisGrupperGridController>(FValg.get()));
 
     TfmNiveauRamme::ForbindNiveauKnapper(this, rbLand, rbKreds, rbEjendom, [this](int Niveau) {
         FValg->SetAktueltNiveau(Niveau);
@@ -272,19 +229,7 @@ TfrmKonteringPrisGrupper::TfrmKonteringPrisGrupper(QWidget *Owner)
     connect(rbVisAlle, &QAbstractButton::clicked, this, [this] { FValg->SetVisAlle(true); });
     connect(rbVisIBrug, &QAbstractButton::clicked, this, [this] { FValg->SetVisAlle(false); });
 
-    const TSystemKlasse *system = SystemKlasse();
-    int niveau = KontoKoblingNiveau::Ejendom;
-    if (!system->aktueltMedlem()) {
-        rbEjendom->setEnabled(false);
-        niveau = system->aktuelKredsnr() < 0 ? KontoKoblingNiveau::Land : KontoKoblingNiveau::Kreds;
-        if (niveau == KontoKoblingNiveau::Land)
-            rbKreds->setEnabled(false);
-    }
-    (niveau == KontoKoblingNiveau::Ejendom        ? rbEjendom
-            : niveau == KontoKoblingNiveau::Kreds ? rbKreds
-                                                  : rbLand)
-        ->setChecked(true);
-    FValg->SetAktueltNiveau(niveau);
+    VaelgStartNiveau();
     Initialiser(0, nullptr);
     SetFirstControl(grKonteringPrisgrupper);
 }
@@ -292,11 +237,7 @@ TfrmKonteringPrisGrupper::TfrmKonteringPrisGrupper(QWidget *Owner)
 TfrmKonteringPrisGrupper::~TfrmKonteringPrisGrupper()
 {
     disconnect(FFokusForbindelse);
-    FHentning.reset();
-    FSider = nullptr;
-    TfmNiveauRamme::FrigivGrid(grKonteringPrisgrupper, pocKontering);
-    FGrid.reset();
-    FValg.reset();
+    FrigivListe();
 }
 
 void TfrmKonteringPrisGrupper::OpretMenuer()
@@ -423,10 +364,7 @@ void TfrmKonteringPrisGrupper::OpretKolonner()
         {"-", "Dato", "ajourfoertDato", tyDate, 74},
     };
     TQ27Grid *grid = grKonteringPrisgrupper;
-    TilfoejKolonner(grid, kolonner);
-    grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = MaaRedigere(Obj, Egenskab);
-    });
+    OpsaetKolonner(grid, kolonner);
     grid->SetOnKOVRowEditAllowed([this](TKOVForretningsKlasse *Obj, bool &Tilladt) {
         const TKonteringStateCO *kontering = SomKontering(Obj);
         if (FBegraensetAdgang)
@@ -436,28 +374,16 @@ void TfrmKonteringPrisGrupper::OpretKolonner()
     });
     grid->SetOnKOVCellColors(
         [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
-            const TKOVError *fejl = Obj ? Obj->Error() : nullptr;
-            if (fejl && !dynamic_cast<const TMultiError *>(fejl))
-                Tekst = QColor(255, 0, 0);
-            if (!MaaRedigere(Obj, Egenskab))
-                Baggrund = TfmNiveauRamme::IkkeRedigerbar;
             QString vaerdi = Egenskab;
             if (vaerdi.endsWith(kKontonrEndelse))
                 vaerdi.chop(kKontonrEndelse.size());
-            if (FValg && TfmNiveauRamme::SatPaaNiveau(Obj, vaerdi, FValg->NiveauTegn()))
-                Tekst = TfmNiveauRamme::SatPaaNiveauFarve;
+            FarvCelle(Obj, Egenskab, vaerdi, Baggrund, Tekst);
         });
     grid->SetOnKOVNewObjectCreated([this](TKOVForretningsKlasse *Obj) {
         if (TKonteringStateCO *kontering = SomKontering(Obj))
             kontering->SetkonteringNiv(FValg->NiveauTegn());
     });
-    grid->SetOnKOVNewValue([this](TKOVForretningsKlasse *, const QString &, TKOVError *&) { UpdateControlStates(); });
-    TfmNiveauRamme::OpdaterVedRaekkeskift(this, grid, [this] { FoerRaekkeskift(); });
-    grid->Loaded();
-    grid->BrugSkaermensSkrift();
-    grid->SetKOVLookupObjectController(pocKontering);
-    grid->SetKOVAutoCommit(true);
-    grid->SetKOVEditable(true);
+    IndlaesKolonner();
     grid->SetKOVMaintainEmptyLine(false);
     for (const QString &kolonne : kKontoKolonner)
         grid->RegistrerVisMulighed(kolonne, [this](TVisMulighederController *) { Kontoplan(); });
@@ -483,18 +409,6 @@ void TfrmKonteringPrisGrupper::Initialiser(int StartKonto, const TKOVError *Star
     FBegraensetAdgang = type >= 31 && type <= GetSkriveAdgang();
     FStartMeddelelse.reset(StartMeddelelse ? StartMeddelelse->Clone() : nullptr);
     FFoersteHentning = true;
-}
-
-int TfrmKonteringPrisGrupper::GetSkriveAdgang() const
-{
-    return FSkriveAdgang != -1 ? FSkriveAdgang : TfrmQ27Dialog::GetSkriveAdgang();
-}
-
-void TfrmKonteringPrisGrupper::showEvent(QShowEvent *Event)
-{
-    TfrmQ27Dialog::showEvent(Event);
-    if (!std::exchange(FPlaceret, true))
-        PlacerPrisgruppeDialog(this);
 }
 
 TKonteringStateCO *TfrmKonteringPrisGrupper::AktuelKontering() const
@@ -610,8 +524,7 @@ void TfrmKonteringPrisGrupper::EfterCommit()
     if (!kontering)
         return;
     const bool ny = TKOVCorbaObject::IsNewID(kontering);
-    errPanel->RydFejl();
-    FOverskriftFejl = false;
+    RydFejl();
     esKonteringPrisgrupper->Start();
     // A rule whose price group no district or property sets goes to the server with group 0 for none.
     const QChar niveau = kontering->prisgruppeNummerNiv();
@@ -638,55 +551,10 @@ void TfrmKonteringPrisGrupper::EfterCommit()
     UpdateControlStates();
 }
 
-void TfrmKonteringPrisGrupper::GentegnFejlRaekke(TKOVForretningsKlasse *Obj)
+void TfrmKonteringPrisGrupper::RydFejl()
 {
-    if (Obj) {
-        const int raekke = grKonteringPrisgrupper->GetObjectList()->IndexOf(Obj);
-        if (raekke >= 0)
-            grKonteringPrisgrupper->RedrawRow(raekke);
-    }
-    UpdateControlStates();
-}
-
-void TfrmKonteringPrisGrupper::FoerRaekkeskift()
-{
-    if (!FBevarFejl) {
-        errPanel->RydFejl();
-        FOverskriftFejl = false;
-    }
-    FBevarFejl = false;
-    grKonteringPrisgrupper->viewport()->update();
-    UpdateControlStates();
-}
-
-void TfrmKonteringPrisGrupper::Ny()
-{
-    UpdateControlStates();
-    if (!mniNy->isEnabled())
-        return;
-    FHentning->nyLinie();
-    grKonteringPrisgrupper->setFocus();
-}
-
-void TfrmKonteringPrisGrupper::Fortryd()
-{
-    TKonteringStateCO *kontering = AktuelKontering();
-    if (!kontering)
-        return;
-    kontering->SetError(nullptr);
-    if (TKOVCorbaObject::IsNewID(kontering)) {
-        esKonteringPrisgrupper->RemoveObject(kontering);
-        grKonteringPrisgrupper->RemoveObject(kontering);
-    } else {
-        grKonteringPrisgrupper->CancelCellEdit();
-        esKonteringPrisgrupper->Rollback();
-        FHentning->genvisLinie(kontering);
-    }
-    grKonteringPrisgrupper->ClearRowModified();
-    grKonteringPrisgrupper->setFocus();
-    errPanel->RydFejl();
+    TfrmPrisGruppeDialog::RydFejl();
     FOverskriftFejl = false;
-    UpdateControlStates();
 }
 
 void TfrmKonteringPrisGrupper::SletVersionKlik()
@@ -701,25 +569,11 @@ void TfrmKonteringPrisGrupper::SletVersionKlik()
         return;
     }
     const int konto = kontering->konto();
-    if (!SpoergKontering(SpoergSletVersion,
-            {KonteringDato(kontering->fraDato()), KonteringDato(kontering->tilDato()),
+    if (!Spoerg(SpoergSletVersion,
+            {DatoTekst(kontering->fraDato()), DatoTekst(kontering->tilDato()),
                 KonteringKontoTekst(konto / 100, konto % 100), QString::number(kontering->formel())}))
         return;
-    KaldOgVisFejl(errPanel,
-        [&] {
-            if (TKOVCorbaObject::IsNewID(kontering)) {
-                esKonteringPrisgrupper->RemoveObject(kontering);
-                grKonteringPrisgrupper->RemoveObject(kontering);
-            } else {
-                FValg->SetSletMaade(TKonteringPrisGrupperGridController::SletVersion);
-                FHentning->sletMarkeredeLinier();
-            }
-        },
-        {.Ryd = true, .Obj = kontering, .KastUdenFejl = false, .Derefter = [&](const EKOVSaveException &) {
-             GentegnFejlRaekke(kontering);
-         }});
-    UpdateControlStates();
-    grKonteringPrisgrupper->setFocus();
+    SletRaekke(kontering, TKonteringPrisGrupperGridController::SletVersion);
 }
 
 void TfrmKonteringPrisGrupper::StopSammenhaeng()
@@ -732,14 +586,14 @@ void TfrmKonteringPrisGrupper::StopSammenhaeng()
     int fra = kontering->konto() % 100;
     int til = fra;
     const int formel = kontering->formel();
-    const QString slut = KonteringSlutTekst();
+    const QString slut = OpgaveSlutTekst();
     const std::unique_ptr<TKOVError> meddelelse(TKOVError::CreateFmt(
         QString(), MeddelStop, QString(), {KonteringKontoTekst(grundkonto, fra), QString::number(formel), slut}));
     if (TfrmStopSletKontering::VisStopSletKontering(
             this, meddelelse.get(), TfrmStopSletKontering::ModeStop, fra, til, grundkonto)
         != Q27ModalResult::mrOk)
         return;
-    if (!SpoergKontering(SpoergStop,
+    if (!Spoerg(SpoergStop,
             {KonteringKontoTekst(grundkonto, fra), KonteringKontoTekst(grundkonto, til), QString::number(formel),
                 slut}))
         return;
@@ -780,24 +634,18 @@ void TfrmKonteringPrisGrupper::SletSammenhaeng()
                 int fra = kontering->konto() % 100;
                 int til = fra;
                 const std::unique_ptr<TKOVError> meddelelse(TKOVError::CreateFmt(QString(), MeddelSlet, QString(),
-                    {KonteringKontoTekst(grundkonto, fra), QString::number(formel), KonteringSlutTekst()}));
+                    {KonteringKontoTekst(grundkonto, fra), QString::number(formel), OpgaveSlutTekst()}));
                 if (TfrmStopSletKontering::VisStopSletKontering(this, meddelelse.get(), 0, fra, til, grundkonto)
                         != Q27ModalResult::mrOk
-                    || !SpoergKontering(SpoergSletInterval,
+                    || !Spoerg(SpoergSletInterval,
                         {KonteringKontoTekst(grundkonto, fra), KonteringKontoTekst(grundkonto, til),
                             QString::number(formel)}))
                     return false;
                 SystemKlasse()->prisgruppeFacade()->sletKontering(formel, kontering, grundkonto, fra, til);
                 FHentning->genlaesLinie(
                     TIntegerGKItem(TKonteringPrisGrupperGridController::LavNoegle(grundkonto * 100 + fra, 0)));
-            } else if (SpoergKontering(SpoergSletGrundkonto, {QString::number(grundkonto)})) {
-                if (TKOVCorbaObject::IsNewID(kontering)) {
-                    esKonteringPrisgrupper->RemoveObject(kontering);
-                    grKonteringPrisgrupper->RemoveObject(kontering);
-                } else {
-                    FValg->SetSletMaade(TKonteringPrisGrupperGridController::SletGrundkonto);
-                    FHentning->sletMarkeredeLinier();
-                }
+            } else if (Spoerg(SpoergSletGrundkonto, {QString::number(grundkonto)})) {
+                FjernRaekke(kontering, TKonteringPrisGrupperGridController::SletGrundkonto);
             }
             return true;
         },
@@ -933,18 +781,12 @@ bool TfrmKonteringPrisGrupper::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
         grKonteringPrisgrupper->setFocus();
         return true;
     }
-    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
-}
-
-void TfrmKonteringPrisGrupper::pbOkClick()
-{
-    if (GemPrisgruppeRettelser(grKonteringPrisgrupper, esKonteringPrisgrupper, errPanel))
-        done(Q27ModalResult::mrOk);
+    return TfrmPrisGruppeDialog::FormKeyDown(Sender, Event);
 }
 
 void TfrmKonteringPrisGrupper::UpdateControlStates()
 {
-    TfrmQ27Dialog::UpdateControlStates();
+    TfrmPrisGruppeDialog::UpdateControlStates();
     if (!FValg || !mniNy)
         return;
     const TKonteringStateCO *kontering = AktuelKontering();
@@ -959,16 +801,7 @@ void TfrmKonteringPrisGrupper::UpdateControlStates()
     mniStopSammenhaeng->setEnabled(gemt && ret && land);
     mniSletSammenhaeng->setEnabled(gemt && ret && land);
     mniKopi->setEnabled(SystemKlasse()->aktuelBrugertype() == 12 && land && !blokerende && gemt);
-    const bool skift = !errPanel->HarFejl() && !raekkeAendret;
-    const TSystemKlasse *system = SystemKlasse();
-    rbLand->setEnabled(skift);
+    const bool skift = OpdaterNiveauKnapper();
     rbVisAlle->setEnabled(skift);
     rbVisIBrug->setEnabled(skift);
-    rbKreds->setEnabled(skift && system->aktuelKredsnr() >= 0);
-    rbEjendom->setEnabled(skift && system->aktueltMedlem() != nullptr);
-}
-
-bool TfrmKonteringPrisGrupper::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
-{
-    return VisFejlIPanel(errPanel, Error, Control);
 }

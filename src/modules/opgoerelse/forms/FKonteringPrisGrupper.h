@@ -8,23 +8,12 @@
 #include <memory>
 
 #include "controls/NiveauRamme.h"
-#include "controls/Q27Dialog.h"
+#include "modules/opgoerelse/forms/FPrisGruppeDialog.h"
 #include "modules/prisgruppe/businessclasses/KonteringStateCO.h"
 
-class QAction;
 class QMenuBar;
-class QPushButton;
 class QToolBar;
-class TAbstraktGridController;
-class TKOVEditSession;
-class TKOVObjectController;
-class TKOVRequestHandler;
-class TPrisGrupperSelectionController;
-class TQ27Grid;
 class TQ27NumEdit;
-class TQ27RadioButton;
-class TThreadFetchGridController;
-class TfmErrorPanel;
 
 // The server side of the rule grid at the selection's level. A rule's key is its account number times 1000
 // plus its formula. The selection's delete mode tells a delete what to remove: 2 the version of the level,
@@ -59,7 +48,7 @@ private:
     TPrisGrupperSelectionController *FValg;
 };
 
-class TfrmKonteringPrisGrupper : public TfrmQ27Dialog
+class TfrmKonteringPrisGrupper : public TfrmPrisGruppeDialog
 {
     Q_OBJECT
 
@@ -84,62 +73,42 @@ public:
         QWidget *Owner, int StartKonto, int SkriveAdgang, const TKOVError *StartMeddelelse);
     void Initialiser(int StartKonto, const TKOVError *StartMeddelelse);
 
-    int GetSkriveAdgang() const override;
     void UpdateControlStates() override;
-    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     TKonteringStateCO *AktuelKontering() const;
-    TPrisGrupperSelectionController *Valg() const { return FValg.get(); }
     // The paging controller; null once a search for a content account has read the whole list.
     TThreadFetchGridController *Sider() const { return FSider; }
     bool BegraensetAdgang() const { return FBegraensetAdgang; }
-    bool MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const;
+    bool MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const override;
 
     QMenuBar *mmKontering = nullptr;
-    QAction *mniNy = nullptr;
-    QAction *mniKopi = nullptr;
     QAction *mniStopSammenhaeng = nullptr;
     QAction *mniSletSammenhaeng = nullptr;
-    QAction *mniFortryd = nullptr;
-    QAction *mniSletVersion = nullptr;
-    QAction *mniOverskrift = nullptr;
-    QAction *mniVaerktoejslinie = nullptr;
-    QAction *mniRegnemaskine = nullptr;
     QAction *mniPrisgruppe = nullptr;
-    QAction *mniFormler = nullptr;
     QAction *mniKontoplan = nullptr;
     QToolBar *tbKontering = nullptr;
     TQ27NumEdit *edGaaTilIndholdsKonto = nullptr;
     TQ27NumEdit *edGaaTilKonto = nullptr;
-    TQ27RadioButton *rbEjendom = nullptr;
-    TQ27RadioButton *rbKreds = nullptr;
-    TQ27RadioButton *rbLand = nullptr;
     TQ27RadioButton *rbVisIBrug = nullptr;
     TQ27RadioButton *rbVisAlle = nullptr;
     TQ27Grid *grKonteringPrisgrupper = nullptr;
-    TfmErrorPanel *errPanel = nullptr;
-    QPushButton *pbOk = nullptr;
     TKOVObjectController *pocKontering = nullptr;
     TKOVEditSession *esKonteringPrisgrupper = nullptr;
     TKOVRequestHandler *reqKontering = nullptr;
 
 protected:
-    void showEvent(QShowEvent *Event) override;
+    void Leveret(int Art) override;
+    void EfterCommit() override;
+    // The caption fetch's error goes with the panel's.
+    void RydFejl() override;
 
 private:
     void OpretMenuer();
     void OpretKolonner();
     void Genindlaes();
-    void Leveret(int Art);
     void HentOverskrifter();
-    void EfterCommit();
-    // Redraws the row of a line whose error is shown, and the commands' states.
-    void GentegnFejlRaekke(TKOVForretningsKlasse *Obj);
-    void FoerRaekkeskift();
     void GaaTilNoegle(int Noegle);
-    void Ny();
-    void Fortryd();
     // "&Kontoplan...": for the current account column of the grid, or for a go-to field.
     void Kontoplan();
     bool KontoplanTilladt() const;
@@ -150,14 +119,8 @@ private:
     void Formler();
     void GaaTilKonto();
     void GaaTilIndholdsKonto(bool Frem);
-    void pbOkClick();
 
-    std::unique_ptr<TPrisGrupperSelectionController> FValg;
-    std::unique_ptr<TKonteringPrisGrupperGridController> FGrid;
-    std::unique_ptr<TAbstraktGridController> FHentning;
-    TThreadFetchGridController *FSider = nullptr;
     std::unique_ptr<TKOVError> FStartMeddelelse;
-    int FSkriveAdgang = -1;
     int FStartKonto = 0;
     bool FBegraensetAdgang = false;
     int FVentendeNoegle = -1;
@@ -166,7 +129,5 @@ private:
     int FOverskriftFormel = 0;
     // The shown error came from the caption fetch: it blocks no command.
     bool FOverskriftFejl = false;
-    bool FBevarFejl = false;
-    bool FPlaceret = false;
     QMetaObject::Connection FFokusForbindelse;
 };

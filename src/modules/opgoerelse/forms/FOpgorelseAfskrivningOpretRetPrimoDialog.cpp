@@ -18,16 +18,13 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Layout.h"
-#include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
-#include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
-#include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/MultiError.h"
@@ -64,7 +61,6 @@ constexpr TQ27Kolonne kPrimoKolonner[] = {
 
 // The go-to field's light blue (the colour value 16179666 of the form resource).
 const QColor kPrimoGaaTilFarve(0xD2, 0xE1, 0xF6);
-const QColor kPrimoFejlFarve(0xFF, 0x00, 0x00);
 
 QString PrimoJaNej(double Vaerdi)
 {
@@ -94,15 +90,11 @@ double PrimoAfrund(double Beloeb)
 } // namespace
 
 TfrmOpgorelseAfskrivningOpretRetPrimoDialog::TfrmOpgorelseAfskrivningOpretRetPrimoDialog(QWidget *Owner)
-    : TfrmQ27Dialog(Owner)
-    , FDato(std::make_unique<TKOVDate>())
-    , FBeregn(this)
+    : TfrmAfskrivningDialog(Owner)
 {
     setObjectName(QStringLiteral("frmOpgorelseAfskrivningOpretRetPrimoDialog"));
     setWindowTitle(QStringLiteral("Opret/ret primo afskrivninger"));
     setProperty("HelpContext", HelpContext);
-
-    OpretObjektController<TOpgoerelseStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({
@@ -145,17 +137,7 @@ TfrmOpgorelseAfskrivningOpretRetPrimoDialog::TfrmOpgorelseAfskrivningOpretRetPri
 
     OpsaetGrid();
 
-    const auto fokus = [this](TKOVRequestHandler *&Handler, const char *Navn, QWidget *Felt) {
-        Handler = new TKOVRequestHandler(this);
-        Handler->setObjectName(QString::fromLatin1(Navn));
-        Handler->SetOnKOVExecute([Felt](QObject *) {
-            if (Felt->isVisible() && Felt->isEnabled())
-                Felt->setFocus();
-        });
-    };
-    fokus(reqFokuserGrid, "reqFokuserGrid", grOpretRetPrimo);
-    fokus(reqFokuserGaaTil, "reqFokuserGaaTil", edGaaTilKonto);
-    fokus(reqFokuserJaNejSaldo, "reqFokuserJaNejSaldo", edSaldo);
+    reqFokuserJaNejSaldo = OpretFokus("reqFokuserJaNejSaldo", [this] { return edSaldo; });
     reqGenlaesBillede = new TKOVRequestHandler(this);
     reqGenlaesBillede->setObjectName(QStringLiteral("reqGenlaesBillede"));
     reqGenlaesBillede->SetOnKOVExecute([this](QObject *) { IndlaesLinier(); });
@@ -166,16 +148,12 @@ TfrmOpgorelseAfskrivningOpretRetPrimoDialog::TfrmOpgorelseAfskrivningOpretRetPri
     connect(btnHelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     connect(btnNaeste, &QPushButton::clicked, this, [this] { Skridt(1); });
     connect(btnForegaaende, &QPushButton::clicked, this, [this] { Skridt(-1); });
-    OpdaterKnapper();
+    OpdaterTrinKnapper();
 }
 
 TfrmOpgorelseAfskrivningOpretRetPrimoDialog::~TfrmOpgorelseAfskrivningOpretRetPrimoDialog()
 {
-    esMain->SetOnKOVPostCommit(nullptr);
-    grOpretRetPrimo->ClearList();
-    grOpretRetPrimo->SetKOVLookupObjectController(nullptr);
-    if (FDetaljer)
-        FreeAndNilObjectList(FDetaljer);
+    RydGrid();
     if (FHovedEget)
         TKOVForretningsKlasse::Free(FHoved);
 }
@@ -183,31 +161,7 @@ TfrmOpgorelseAfskrivningOpretRetPrimoDialog::~TfrmOpgorelseAfskrivningOpretRetPr
 void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::OpsaetGrid()
 {
     TQ27Grid *grid = grOpretRetPrimo;
-    TilfoejKolonner(grid, kPrimoKolonner);
-    grid->BrugSkaermensSkrift();
-    const QFontMetrics maal(grid->font());
-    const int tegn = maal.horizontalAdvance(QLatin1Char('0'));
-    for (int i = 0; i < grid->KOVColumns()->Count(); ++i)
-        grid->KOVColumns()->GetItem(i)->ColWidth *= tegn;
-    grid->Loaded();
-    grid->SetKOVLookupObjectController(pocMain);
-    grid->SetKOVAutoCommit(true);
-    grid->SetKOVEditable(true);
-    grid->SetKOVMaintainEmptyLine(false);
-    // Every column in sight.
-    int bredde = 0;
-    for (int c = 0; c < grid->ColCount(); ++c)
-        bredde += grid->ColWidths(c) + grid->GridLineWidth();
-    grid->setMinimumSize(bredde + 24, grid->DefaultRowHeight() * 10);
-    grid->SetOnKOVOkAtOpretteNytObjekt([](bool &Ok) { Ok = false; });
-    grid->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
-        if (auto *linie = dynamic_cast<TOpgoerelseStateCO *>(Obj))
-            Vaerdi = CelleVaerdi(linie, Kolonne);
-    });
-    grid->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int Kolonne, const QVariant &Vaerdi, TKOVError *&Fejl) {
-        if (auto *linie = dynamic_cast<TOpgoerelseStateCO *>(Obj))
-            SaetCelle(linie, Kolonne, Vaerdi, Fejl);
-    });
+    TfrmAfskrivningDialog::OpsaetGrid(grid, kPrimoKolonner, 10);
     grid->SetOnKOVCustomizeCell([](TKOVForretningsKlasse *Obj, const QString &Egenskab, TObjectColumn *Kolonne) {
         auto *linie = dynamic_cast<TOpgoerelseStateCO *>(Obj);
         if (!linie)
@@ -240,8 +194,6 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::OpsaetGrid()
         Tilladt = linie && Egenskab == QString::number(nr) && nr >= kpKvantum1 && nr <= kpBeloeb
             && AfskrivningsRegler::PrimoFeltAdgang(linie->kontoGrund())[nr - kpKvantum1] >= 2;
     });
-    grid->SetOnKOVRowEditAllowed(
-        [](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = HarOpdateringsAdgang(QLatin1Char('E'), false); });
     grid->SetOnKOVLommeregner([this](int Kolonne, bool &Aktiver) {
         const auto *linie = AktuelLinie();
         const TObjectColumn *kolonne = grOpretRetPrimo->GetColumnByGridCol(Kolonne);
@@ -256,10 +208,6 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::OpsaetGrid()
     grid->SetOnKOVNewValue([this](TKOVForretningsKlasse *, const QString &, TKOVError *&) {
         if (!FBeregn.BekraeftBeregning(FUndertype))
             Fortryd();
-    });
-    grid->SetOnKOVCellColors([](TKOVForretningsKlasse *Obj, const QString &, QColor &, QColor &Forgrund) {
-        if (Obj && Obj->Error())
-            Forgrund = kPrimoFejlFarve;
     });
     esMain->SetOnKOVPostCommit([this](QObject *) { GemAendring(); });
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
@@ -292,68 +240,35 @@ int TfrmOpgorelseAfskrivningOpretRetPrimoDialog::GetSkriveAdgang() const
     return SkriveAdgang;
 }
 
-bool TfrmOpgorelseAfskrivningOpretRetPrimoDialog::VisAlle() const
-{
-    return rbVisAlle->isChecked();
-}
-
 void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::Start(
     TKOVObjectList *Linier, const TKOVError *Besked, int StartKonto, const QString &Undertype)
 {
-    FLinier = Linier;
-    FUndertype = Undertype;
-    FBesked = Besked;
-    TQ27KontoNr konto;
-    konto.SetAsInteger(StartKonto);
-    edGaaTilKonto->setText(konto.AsPresentation());
+    StartPaa(Linier, Besked, StartKonto, Undertype);
     GaaTilKonto(false);
-    reqFokuserGaaTil->PostRequest(nullptr);
-    if (FBesked)
-        fmErrorPanel->VisFejlOgPanel(FBesked, TfmErrorPanel::tyFejl, false);
+    VisStartBesked();
 }
 
 void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::showEvent(QShowEvent *Event)
 {
-    TfrmQ27Dialog::showEvent(Event);
+    TfrmAfskrivningDialog::showEvent(Event);
     QPalette farver = edGaaTilKonto->palette();
     farver.setColor(QPalette::Base, kPrimoGaaTilFarve);
     edGaaTilKonto->setPalette(farver);
     reqFokuserGrid->PostRequest(nullptr);
 }
 
-TOpgoerelseStateCO *TfrmOpgorelseAfskrivningOpretRetPrimoDialog::Linie(int Indeks) const
-{
-    if (!FLinier || Indeks < 0 || Indeks >= FLinier->Count())
-        return nullptr;
-    return dynamic_cast<TOpgoerelseStateCO *>(FLinier->Items(Indeks));
-}
-
-TOpgoerelseStateCO *TfrmOpgorelseAfskrivningOpretRetPrimoDialog::AktuelLinie() const
-{
-    return dynamic_cast<TOpgoerelseStateCO *>(grOpretRetPrimo->GetCurrentObject());
-}
-
 void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::GaaTilKonto(bool Enter)
 {
     fmErrorPanel->RydFejl();
-    TQ27KontoNr gaaTil;
-    try {
-        gaaTil.SetAsString(edGaaTilKonto->text().trimmed());
-    } catch (const EKOVInvalidValue &) {
-        gaaTil.SetAsInteger(0);
-    }
-    const int konto = gaaTil.IsEmpty() ? 0 : gaaTil.AsInteger();
+    const int konto = GaaTilKontonummer();
     if (!AfskrivningsRegler::ErAfskrivningsobjekt(konto / 100)) {
         TfrmQ27::VisFejl(fmErrorPanel, IkkeAfskrivningKode);
         reqFokuserGaaTil->PostRequest(nullptr);
         return;
     }
     if (!KontrollerAfstemningPrimo()) {
-        if (FHoved) {
-            TQ27KontoNr hoved;
-            hoved.SetKonto(FHoved->kontoGrund(), FHoved->kontoSpecifikation());
-            edGaaTilKonto->setText(hoved.AsPresentation());
-        }
+        if (FHoved)
+            VisKontoIFelt(edGaaTilKonto, FHoved);
         return;
     }
     int fundet = -1;
@@ -398,7 +313,7 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::HentHoved(int Konto)
     if (FDetaljer)
         FreeAndNilObjectList(FDetaljer);
     BeregnRegnskabsVaerdi();
-    OpdaterKnapper();
+    OpdaterTrinKnapper();
 }
 
 void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::VisKonto(int Indeks)
@@ -417,13 +332,11 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::VisKonto(int Indeks)
 void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::VisKontoHoved()
 {
     lblOverskrift->setText(FHoved->kontotekst());
-    TQ27KontoNr konto;
-    konto.SetKonto(FHoved->kontoGrund(), FHoved->kontoSpecifikation());
-    edGaaTilKonto->setText(konto.AsPresentation());
+    VisKontoIFelt(edGaaTilKonto, FHoved);
     edSaldo->setText(FHoved->jaNejKode() == u'J' ? QStringLiteral("Ja") : QStringLiteral("Nej"));
     edSaldo->setEnabled(true);
     IndlaesLinier();
-    OpdaterKnapper();
+    OpdaterTrinKnapper();
 }
 
 int TfrmOpgorelseAfskrivningOpretRetPrimoDialog::Visning() const
@@ -446,32 +359,8 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::IndlaesLinier()
         konto.SetKonto(FHoved->kontoGrund(), FHoved->kontoSpecifikation());
     }
     grid->setUpdatesEnabled(false);
-    // The fetch refreshes the live lines; what the editor and the session still hold of them is dropped
-    // first.
-    grid->CancelCellEdit();
-    esMain->Rollback();
-    try {
-        KaldOgVisFejl(fmErrorPanel,
-            [&] {
-                const TTimeglas timeglas;
-                TKOVObjectList *linier = MedGenforsoeg([&] {
-                    return SystemKlasse()->opgoerelseBillederFacade()->listAfskrivningSpecifikation(FHentTilstand,
-                        QStringLiteral("AOD_ORP"), konto.GetGrundkonto(), konto.GetSpecifikation(), FUndertype,
-                        Visning());
-                });
-                grid->ClearList();
-                if (FDetaljer)
-                    FreeAndNilObjectList(FDetaljer);
-                FDetaljer = linier;
-                grid->ShowList(FDetaljer);
-                grid->GenvisEditor();
-            },
-            {.Ryd = true, .KastUdenFejl = false});
-    } catch (const EKOVException &E) {
-        const std::unique_ptr<TKOVError> fejl(
-            E.Error() ? E.Error()->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
-        TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
-    }
+    GlemSession();
+    HentDetaljer(FHentTilstand, QStringLiteral("AOD_ORP"), konto.GetGrundkonto(), konto.GetSpecifikation(), Visning());
     if (raekke < grid->RowCount())
         grid->SetRow(raekke);
     grid->setUpdatesEnabled(true);
@@ -597,45 +486,24 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::SaetJaNej()
     edSaldo->setText(FHoved->jaNejKode() == u'J' ? QStringLiteral("Ja") : QStringLiteral("Nej"));
 }
 
+void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::GendanBeregnet(TOpgoerelseStateCO *Linie)
+{
+    Linie->SetprimoBelob(Linie->beregnetPrimoBelob());
+    Linie->SetprimoKvantum1(Linie->beregnetPrimoKvantum1());
+    Linie->SetprimoKvantum2(Linie->beregnetPrimoKvantum2());
+}
+
 void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::Fortryd()
 {
-    TQ27Grid *grid = grOpretRetPrimo;
-    if (TOpgoerelseStateCO *linie = AktuelLinie())
-        linie->SetError(nullptr);
-    grid->setUpdatesEnabled(false);
-    for (int i = 0; FDetaljer && i < FDetaljer->Count(); ++i) {
-        if (auto *linie = dynamic_cast<TOpgoerelseStateCO *>(FDetaljer->Items(i))) {
-            linie->SetprimoBelob(linie->beregnetPrimoBelob());
-            linie->SetprimoKvantum1(linie->beregnetPrimoKvantum1());
-            linie->SetprimoKvantum2(linie->beregnetPrimoKvantum2());
-        }
-    }
-    grid->setUpdatesEnabled(true);
-    grid->GenvisEditor();
-    grid->CancelCellEdit();
-    grid->InvalidateGrid();
-    fmErrorPanel->RydFejl();
+    TfrmAfskrivningDialog::Fortryd();
     BeregnRegnskabsVaerdi();
 }
 
-bool TfrmOpgorelseAfskrivningOpretRetPrimoDialog::HarAendringer() const
+bool TfrmOpgorelseAfskrivningOpretRetPrimoDialog::ErAendret(const TOpgoerelseStateCO *Linie) const
 {
-    const TOpgoerelseStateCO *linie = AktuelLinie();
-    return linie
-        && (linie->primoBelob() != linie->beregnetPrimoBelob()
-            || linie->primoKvantum1() != linie->beregnetPrimoKvantum1()
-            || linie->primoKvantum2() != linie->beregnetPrimoKvantum2());
-}
-
-void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::Luk()
-{
-    grOpretRetPrimo->StoreCellValue();
-    if (HarAendringer()) {
-        TfrmQ27::VisFejl(fmErrorPanel, IkkeGemtKode);
-        return;
-    }
-    if (KontrollerAfstemningPrimo())
-        done(Q27ModalResult::mrOk);
+    return Linie->primoBelob() != Linie->beregnetPrimoBelob()
+        || Linie->primoKvantum1() != Linie->beregnetPrimoKvantum1()
+        || Linie->primoKvantum2() != Linie->beregnetPrimoKvantum2();
 }
 
 void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::Skridt(int Retning)
@@ -644,12 +512,6 @@ void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::Skridt(int Retning)
         return;
     edGaaTilKonto->clear();
     VisKonto(FIndeks + Retning);
-}
-
-void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::OpdaterKnapper()
-{
-    btnNaeste->setEnabled(FLinier && FIndeks >= 0 && FIndeks < FLinier->Count() - 1);
-    btnForegaaende->setEnabled(FIndeks > 0);
 }
 
 QVariant TfrmOpgorelseAfskrivningOpretRetPrimoDialog::CelleVaerdi(TOpgoerelseStateCO *Linie, int Kolonne) const
@@ -742,7 +604,7 @@ bool TfrmOpgorelseAfskrivningOpretRetPrimoDialog::eventFilter(QObject *Watched, 
             return true;
         }
         if (tast->key() == Qt::Key_F4 && tast->modifiers() == Qt::NoModifier) {
-            VaelgKonto();
+            VaelgKonto(edGaaTilKonto);
             return true;
         }
     } else if (Watched == edSaldo && Event->type() == QEvent::FocusOut) {
@@ -754,19 +616,5 @@ bool TfrmOpgorelseAfskrivningOpretRetPrimoDialog::eventFilter(QObject *Watched, 
             return true;
         }
     }
-    return TfrmQ27Dialog::eventFilter(Watched, Event);
-}
-
-void TfrmOpgorelseAfskrivningOpretRetPrimoDialog::VaelgKonto()
-{
-    if (!TModulDialoger::ErRegistreret(TModulDialog::Kontoplan))
-        return;
-    const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(
-        edGaaTilKonto->text().trimmed(), HarOpdateringsAdgang(QLatin1Char('E'), false)));
-    if (konto) {
-        TQ27KontoNr::SetIgnorerValidering(true);
-        edGaaTilKonto->setText(konto->AsPresentation());
-        TQ27KontoNr::SetIgnorerValidering(false);
-    }
-    edGaaTilKonto->setFocus();
+    return TfrmAfskrivningDialog::eventFilter(Watched, Event);
 }

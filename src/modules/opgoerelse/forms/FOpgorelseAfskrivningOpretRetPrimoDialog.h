@@ -5,32 +5,15 @@
 // opening status posting dated a year before the task's end. The server checks that the object's opening
 // values agree before the user leaves it.
 
-#include <memory>
-
 #include <QString>
 
-#include "controls/Q27Dialog.h"
-#include "modules/opgoerelse/forms/OpgoerelseBeregnController.h"
+#include "modules/opgoerelse/forms/FAfskrivningDialog.h"
 
-class QAction;
-class QLabel;
 class QMenu;
-class QPushButton;
-class QRadioButton;
-class TKOVDate;
-class TKOVEditSession;
-class TKOVError;
-class TKOVObjectController;
-class TKOVObjectList;
-class TKOVRequestHandler;
-class TOpgoerelseStateCO;
 class TQ27Edit;
-class TQ27Grid;
-class TQ27KontoNrEdit;
 class TQ27NumEdit;
-class TfmErrorPanel;
 
-class TfrmOpgorelseAfskrivningOpretRetPrimoDialog : public TfrmQ27Dialog, public IOpgoerelseBeregnBillede
+class TfrmOpgorelseAfskrivningOpretRetPrimoDialog : public TfrmAfskrivningDialog
 {
     Q_OBJECT
 
@@ -41,7 +24,6 @@ public:
     static constexpr int SkriveAdgang = 30;
     // Error codes the dialog shows.
     static constexpr int IkkeAfskrivningKode = 1733900;
-    static constexpr int IkkeGemtKode = 1702011;
     static constexpr int JaNejUgyldigKode = 1125008;
 
     explicit TfrmOpgorelseAfskrivningOpretRetPrimoDialog(QWidget *Owner = nullptr);
@@ -56,43 +38,19 @@ public:
     void Start(TKOVObjectList *Linier, const TKOVError *Besked, int StartKonto, const QString &Undertype);
     // Shows the object of the go-to field's account, once the object in front may be left.
     void GaaTilKonto(bool Enter);
-    // Shows line Indeks of the list, unless it is the one shown or outside the list.
-    void VisKonto(int Indeks);
-    int AktueltIndeks() const { return FIndeks; }
+    void VisKonto(int Indeks) override;
     TOpgoerelseStateCO *AktueltHoved() const { return FHoved; }
 
-    QLabel *lblGaaTilKonto;
-    TQ27KontoNrEdit *edGaaTilKonto;
-    QLabel *lblOverskrift;
     QLabel *lblSaldo;
     TQ27Edit *edSaldo;
-    QRadioButton *rbVisIBrug;
-    QRadioButton *rbVisAlle;
     QRadioButton *rbVisNormale;
     TQ27Grid *grOpretRetPrimo;
     QMenu *pmGrid;
-    QAction *mniFortryd;
     QLabel *lblOmsBelob;
     TQ27NumEdit *neOmsBelob;
-    QPushButton *btnLuk;
-    QPushButton *btnNaeste;
-    QPushButton *btnForegaaende;
     QPushButton *btnHelp;
-    TfmErrorPanel *fmErrorPanel;
-    TKOVRequestHandler *reqFokuserGrid;
-    TKOVRequestHandler *reqFokuserGaaTil;
     TKOVRequestHandler *reqFokuserJaNejSaldo;
     TKOVRequestHandler *reqGenlaesBillede;
-    TKOVEditSession *esMain;
-    TKOVObjectController *pocMain;
-
-    // What the recalculation controller takes of the dialog.
-    QString BilledKode() const override { return FUndertype; }
-    TfmErrorPanel *FejlPanel() override { return fmErrorPanel; }
-    bool VisAlle() const override;
-    bool PrimaerKunNul() const override { return false; }
-    bool TilknyttetKunNul() const override { return false; }
-    TOpgoerelseBilledIndhold &Indhold() override { return FIndhold; }
 
     int GetSkriveAdgang() const override;
 
@@ -100,10 +58,16 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
 
+    QVariant CelleVaerdi(TOpgoerelseStateCO *Linie, int Kolonne) const override;
+    void SaetCelle(TOpgoerelseStateCO *Linie, int Kolonne, const QVariant &Vaerdi, TKOVError *&Fejl) override;
+    void GendanBeregnet(TOpgoerelseStateCO *Linie) override;
+    bool ErAendret(const TOpgoerelseStateCO *Linie) const override;
+    // The server checks that the object's opening values agree before the dialog closes.
+    bool KanLukkes() override { return KontrollerAfstemningPrimo(); }
+    void Fortryd() override;
+
 private:
     void OpsaetGrid();
-    TOpgoerelseStateCO *Linie(int Indeks) const;
-    TOpgoerelseStateCO *AktuelLinie() const;
     void HentHoved(int Konto);
     void VisKontoHoved();
     void IndlaesLinier();
@@ -112,25 +76,10 @@ private:
     // Saves the change of the committed line as an opening status posting.
     void GemAendring();
     void SaetJaNej();
-    void Fortryd();
-    void Luk();
     void Skridt(int Retning);
-    void VaelgKonto();
-    void OpdaterKnapper();
-    bool HarAendringer() const;
-    QVariant CelleVaerdi(TOpgoerelseStateCO *Linie, int Kolonne) const;
-    void SaetCelle(TOpgoerelseStateCO *Linie, int Kolonne, const QVariant &Vaerdi, TKOVError *&Fejl);
     int Visning() const;
 
-    TKOVObjectList *FLinier = nullptr;
-    TKOVObjectList *FDetaljer = nullptr;
     TOpgoerelseStateCO *FHoved = nullptr;
     bool FHovedEget = false;
-    int FIndeks = -1;
     int FHentTilstand = 0;
-    QString FUndertype;
-    const TKOVError *FBesked = nullptr;
-    std::unique_ptr<TKOVDate> FDato;
-    TOpgoerelseBilledIndhold FIndhold;
-    TOpgoerelseBeregnController FBeregn;
 };

@@ -28,7 +28,6 @@
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
-#include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
@@ -69,8 +68,6 @@ constexpr TQ27Kolonne kSpecKolonner[] = {
     {"Prod", "", "", tyInteger, 5, 4, 4},
 };
 
-const QColor kSpecFejlFarve(0xFF, 0x00, 0x00);
-
 double SpecTal(const QVariant &Vaerdi)
 {
     if (!Vaerdi.isValid() || Vaerdi.isNull())
@@ -94,16 +91,13 @@ int SpecKredsNummer()
 } // namespace
 
 TfrmOpgoerelseAfskrivningSpecifikation::TfrmOpgoerelseAfskrivningSpecifikation(QWidget *Owner)
-    : TfrmQ27Dialog(Owner)
-    , FDato(std::make_unique<TKOVDate>())
-    , FBeregn(this)
+    : TfrmAfskrivningDialog(Owner)
 {
     setObjectName(QStringLiteral("frmOpgoerelseAfskrivningSpecifikation"));
     setWindowTitle(QStringLiteral("Afskrivninger specifikation"));
     setProperty("HelpContext", HelpContext);
     FNoegle = CreateNew<TKontoNummer14CifretStateCO>();
 
-    OpretObjektController<TOpgoerelseStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     cbControlBar = new QToolBar(this);
     cbControlBar->setObjectName(QStringLiteral("cbControlBar"));
 
@@ -131,17 +125,6 @@ TfrmOpgoerelseAfskrivningSpecifikation::TfrmOpgoerelseAfskrivningSpecifikation(Q
     OpretMenu();
     OpsaetGrid();
 
-    const auto fokus = [this](TKOVRequestHandler *&Handler, const char *Navn, QWidget *Felt) {
-        Handler = new TKOVRequestHandler(this);
-        Handler->setObjectName(QString::fromLatin1(Navn));
-        Handler->SetOnKOVExecute([Felt](QObject *) {
-            if (Felt->isVisible() && Felt->isEnabled())
-                Felt->setFocus();
-        });
-    };
-    fokus(reqFokuserGrid, "reqFokuserGrid", grAfskrivningsSpecifikation);
-    fokus(reqFokuserGaaTil, "reqFokuserGaaTil", edGaaTilKonto);
-
     for (QRadioButton *knap : {rbVisIBrug, rbVisAlle})
         connect(knap, &QRadioButton::clicked, this, [this] { IndlaesLinier(); });
     connect(btnLuk, &QPushButton::clicked, this, [this] { Luk(); });
@@ -152,11 +135,7 @@ TfrmOpgoerelseAfskrivningSpecifikation::TfrmOpgoerelseAfskrivningSpecifikation(Q
 
 TfrmOpgoerelseAfskrivningSpecifikation::~TfrmOpgoerelseAfskrivningSpecifikation()
 {
-    esMain->SetOnKOVPostCommit(nullptr);
-    grAfskrivningsSpecifikation->ClearList();
-    grAfskrivningsSpecifikation->SetKOVLookupObjectController(nullptr);
-    if (FDetaljer)
-        FreeAndNilObjectList(FDetaljer);
+    RydGrid();
     FNoegle->Free();
 }
 
@@ -296,31 +275,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpretMenu()
 void TfrmOpgoerelseAfskrivningSpecifikation::OpsaetGrid()
 {
     TQ27Grid *grid = grAfskrivningsSpecifikation;
-    TilfoejKolonner(grid, kSpecKolonner);
-    grid->BrugSkaermensSkrift();
-    const QFontMetrics maal(grid->font());
-    const int tegn = maal.horizontalAdvance(QLatin1Char('0'));
-    for (int i = 0; i < grid->KOVColumns()->Count(); ++i)
-        grid->KOVColumns()->GetItem(i)->ColWidth *= tegn;
-    grid->Loaded();
-    grid->SetKOVLookupObjectController(pocMain);
-    grid->SetKOVAutoCommit(true);
-    grid->SetKOVEditable(true);
-    grid->SetKOVMaintainEmptyLine(false);
-    // Every column in sight.
-    int bredde = 0;
-    for (int c = 0; c < grid->ColCount(); ++c)
-        bredde += grid->ColWidths(c) + grid->GridLineWidth();
-    grid->setMinimumSize(bredde + 24, grid->DefaultRowHeight() * 12);
-    grid->SetOnKOVOkAtOpretteNytObjekt([](bool &Ok) { Ok = false; });
-    grid->SetOnKOVGetValue([this](QObject *, TKOVForretningsKlasse *Obj, int Kolonne, QVariant &Vaerdi) {
-        if (auto *linie = dynamic_cast<TOpgoerelseStateCO *>(Obj))
-            Vaerdi = CelleVaerdi(linie, Kolonne);
-    });
-    grid->SetOnKOVSetValue([this](TKOVForretningsKlasse *Obj, int Kolonne, const QVariant &Vaerdi, TKOVError *&) {
-        if (auto *linie = dynamic_cast<TOpgoerelseStateCO *>(Obj))
-            SaetCelle(linie, Kolonne, Vaerdi);
-    });
+    TfrmAfskrivningDialog::OpsaetGrid(grid, kSpecKolonner, 12);
     grid->SetOnKOVCustomizeCell([](TKOVForretningsKlasse *Obj, const QString &Egenskab, TObjectColumn *Kolonne) {
         auto *linie = dynamic_cast<TOpgoerelseStateCO *>(Obj);
         if (!linie || Egenskab != QString::number(ksKvantum1))
@@ -367,8 +322,6 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpsaetGrid()
         else
             Tilladt = false;
     });
-    grid->SetOnKOVRowEditAllowed(
-        [](TKOVForretningsKlasse *, bool &Tilladt) { Tilladt = HarOpdateringsAdgang(QLatin1Char('E'), false); });
     grid->SetOnKOVLommeregner([this](int Kolonne, bool &Aktiver) {
         const TOpgoerelseStateCO *linie = AktuelLinie();
         const TObjectColumn *kolonne = grAfskrivningsSpecifikation->GetColumnByGridCol(Kolonne);
@@ -396,10 +349,6 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpsaetGrid()
         else if (Egenskab == QString::number(ksSaldo) && linie->omsaetningBelob() != linie->beregnetOmsaetningBelob())
             linie->SetomsaetningBelob(linie->beregnetOmsaetningBelob());
     });
-    grid->SetOnKOVCellColors([](TKOVForretningsKlasse *Obj, const QString &, QColor &, QColor &Forgrund) {
-        if (Obj && Obj->Error())
-            Forgrund = kSpecFejlFarve;
-    });
     esMain->SetOnKOVPostCommit([this](QObject *) {
         if (AktuelLinie())
             PosterAendring(true);
@@ -424,18 +373,11 @@ void TfrmOpgoerelseAfskrivningSpecifikation::Start(TfrmOpgorelseBillede *Billede
     const TKOVError *Besked, int StartKonto, const QString &Undertype)
 {
     FBillede = Billede;
-    FLinier = Linier;
-    FUndertype = Undertype;
-    FBesked = Besked;
-    TQ27KontoNr konto;
-    konto.SetAsInteger(StartKonto);
-    edGaaTilKonto->setText(konto.AsPresentation());
+    StartPaa(Linier, Besked, StartKonto, Undertype);
     const bool aod = Undertype == QLatin1String("AOD");
     lblPristalsPct->setVisible(aod);
     GaaTilKonto();
-    reqFokuserGaaTil->PostRequest(nullptr);
-    if (FBesked)
-        fmErrorPanel->VisFejlOgPanel(FBesked, TfmErrorPanel::tyFejl, false);
+    VisStartBesked();
     UpdateControlStates();
 }
 
@@ -444,16 +386,10 @@ int TfrmOpgoerelseAfskrivningSpecifikation::GetSkriveAdgang() const
     return SkriveAdgang;
 }
 
-bool TfrmOpgoerelseAfskrivningSpecifikation::VisAlle() const
-{
-    return rbVisAlle->isChecked();
-}
-
 void TfrmOpgoerelseAfskrivningSpecifikation::UpdateControlStates()
 {
-    TfrmQ27Dialog::UpdateControlStates();
-    btnNaeste->setEnabled(FLinier && FIndeks >= 0 && FIndeks < FLinier->Count() - 1);
-    btnForegaaende->setEnabled(FIndeks > 0);
+    TfrmAfskrivningDialog::UpdateControlStates();
+    OpdaterTrinKnapper();
     const bool opdater = HarOpdateringsAdgang(QLatin1Char('E'), false);
     mniBeregn->setEnabled(opdater);
     const bool aod = FUndertype == QLatin1String("AOD");
@@ -468,39 +404,11 @@ void TfrmOpgoerelseAfskrivningSpecifikation::UpdateControlStates()
     Momssatser1->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Momssatser));
 }
 
-TOpgoerelseStateCO *TfrmOpgoerelseAfskrivningSpecifikation::Linie(int Indeks) const
-{
-    if (!FLinier || Indeks < 0 || Indeks >= FLinier->Count())
-        return nullptr;
-    return dynamic_cast<TOpgoerelseStateCO *>(FLinier->Items(Indeks));
-}
-
-TOpgoerelseStateCO *TfrmOpgoerelseAfskrivningSpecifikation::AktuelLinie() const
-{
-    return dynamic_cast<TOpgoerelseStateCO *>(grAfskrivningsSpecifikation->GetCurrentObject());
-}
-
-int TfrmOpgoerelseAfskrivningSpecifikation::GaaTilKontonummer() const
-{
-    TQ27KontoNr konto;
-    try {
-        konto.SetAsString(edGaaTilKonto->text().trimmed());
-    } catch (const EKOVInvalidValue &) {
-        return 0;
-    }
-    return konto.IsEmpty() ? 0 : konto.AsInteger();
-}
-
 void TfrmOpgoerelseAfskrivningSpecifikation::GaaTilKonto()
 {
-    const int konto = GaaTilKontonummer();
-    for (int i = 0; FLinier && i < FLinier->Count(); ++i) {
-        const TOpgoerelseStateCO *linie = Linie(i);
-        if (linie && linie->kontoGrund() * 100 + linie->kontoSpecifikation() >= konto) {
-            VisKonto(i);
-            return;
-        }
-    }
+    const int indeks = FoersteLinieFra(FLinier, GaaTilKontonummer());
+    if (indeks >= 0)
+        VisKonto(indeks);
 }
 
 void TfrmOpgoerelseAfskrivningSpecifikation::VisKonto(int Indeks)
@@ -514,28 +422,14 @@ void TfrmOpgoerelseAfskrivningSpecifikation::VisKonto(int Indeks)
     lblAfskrivningsPct->setText(QString::asprintf("Afskrivnings Pct.: %8.2f", linie->afskrivningsPct()));
     if (lblPristalsPct->isVisibleTo(this))
         lblPristalsPct->setText(QString::asprintf("Pristals Pct.: %8.2f", linie->pristalsPct()));
-    TQ27KontoNr konto;
-    konto.SetKonto(linie->kontoGrund(), linie->kontoSpecifikation());
-    edGaaTilKonto->setText(konto.AsPresentation());
+    VisKontoIFelt(edGaaTilKonto, linie);
     UpdateControlStates();
 }
 
 void TfrmOpgoerelseAfskrivningSpecifikation::GlemSession()
 {
     const QScopedValueRollback<bool> posterer(FPosterer, true);
-    grAfskrivningsSpecifikation->CancelCellEdit();
-    esMain->Rollback();
-}
-
-void TfrmOpgoerelseAfskrivningSpecifikation::ErstatLinier(TKOVObjectList *Linier)
-{
-    TQ27Grid *grid = grAfskrivningsSpecifikation;
-    grid->ClearList();
-    if (FDetaljer)
-        FreeAndNilObjectList(FDetaljer);
-    FDetaljer = Linier;
-    grid->ShowList(FDetaljer);
-    grid->GenvisEditor();
+    TfrmAfskrivningDialog::GlemSession();
 }
 
 void TfrmOpgoerelseAfskrivningSpecifikation::IndlaesLinier()
@@ -547,22 +441,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::IndlaesLinier()
     grid->setUpdatesEnabled(false);
     const auto gendan = qScopeGuard([grid] { grid->setUpdatesEnabled(true); });
     GlemSession();
-    try {
-        KaldOgVisFejl(fmErrorPanel,
-            [&] {
-                const TTimeglas timeglas;
-                TKOVObjectList *linier = MedGenforsoeg([&] {
-                    return SystemKlasse()->opgoerelseBillederFacade()->listAfskrivningSpecifikation(FBeregnTilstand,
-                        QString(), objekt->kontoGrund(), objekt->kontoSpecifikation(), FUndertype, VisAlle() ? 1 : 0);
-                });
-                ErstatLinier(linier);
-            },
-            {.Ryd = true, .KastUdenFejl = false});
-    } catch (const EKOVException &E) {
-        const std::unique_ptr<TKOVError> fejl(
-            E.Error() ? E.Error()->Clone() : TKOVError::CreateCode(QString(), 0, E.Message()));
-        TfrmQ27::VisFejl(fmErrorPanel, fejl.get());
-    }
+    HentDetaljer(FBeregnTilstand, QString(), objekt->kontoGrund(), objekt->kontoSpecifikation(), VisAlle() ? 1 : 0);
 }
 
 TfrmOpgoerelseAfskrivningSpecifikation::TAendring TfrmOpgoerelseAfskrivningSpecifikation::AendretKolonne(
@@ -737,43 +616,18 @@ void TfrmOpgoerelseAfskrivningSpecifikation::GenskabPosition()
     grid->SetCol(FNoegleKolonne);
 }
 
-bool TfrmOpgoerelseAfskrivningSpecifikation::HarAendringer() const
+bool TfrmOpgoerelseAfskrivningSpecifikation::ErAendret(const TOpgoerelseStateCO *Linie) const
 {
-    const TOpgoerelseStateCO *linie = AktuelLinie();
-    return linie
-        && (linie->omsaetningBelob() != linie->beregnetOmsaetningBelob()
-            || linie->ultimoBelob() != linie->beregnetUltimoBelob()
-            || linie->ultimoKvantum1() != linie->beregnetUltimoKvantum1());
+    return Linie->omsaetningBelob() != Linie->beregnetOmsaetningBelob()
+        || Linie->ultimoBelob() != Linie->beregnetUltimoBelob()
+        || Linie->ultimoKvantum1() != Linie->beregnetUltimoKvantum1();
 }
 
-void TfrmOpgoerelseAfskrivningSpecifikation::Fortryd()
+void TfrmOpgoerelseAfskrivningSpecifikation::GendanBeregnet(TOpgoerelseStateCO *Linie)
 {
-    TQ27Grid *grid = grAfskrivningsSpecifikation;
-    if (TOpgoerelseStateCO *linie = AktuelLinie())
-        linie->SetError(nullptr);
-    grid->setUpdatesEnabled(false);
-    for (int i = 0; FDetaljer && i < FDetaljer->Count(); ++i) {
-        if (auto *linie = dynamic_cast<TOpgoerelseStateCO *>(FDetaljer->Items(i))) {
-            linie->SetomsaetningBelob(linie->beregnetOmsaetningBelob());
-            linie->SetultimoBelob(linie->beregnetUltimoBelob());
-            linie->SetultimoKvantum1(linie->beregnetUltimoKvantum1());
-        }
-    }
-    grid->setUpdatesEnabled(true);
-    grid->GenvisEditor();
-    grid->CancelCellEdit();
-    grid->InvalidateGrid();
-    fmErrorPanel->RydFejl();
-}
-
-void TfrmOpgoerelseAfskrivningSpecifikation::Luk()
-{
-    grAfskrivningsSpecifikation->StoreCellValue();
-    if (HarAendringer()) {
-        TfrmQ27::VisFejl(fmErrorPanel, IkkePosteretKode);
-        return;
-    }
-    done(Q27ModalResult::mrOk);
+    Linie->SetomsaetningBelob(Linie->beregnetOmsaetningBelob());
+    Linie->SetultimoBelob(Linie->beregnetUltimoBelob());
+    Linie->SetultimoKvantum1(Linie->beregnetUltimoKvantum1());
 }
 
 void TfrmOpgoerelseAfskrivningSpecifikation::Skridt(int Retning)
@@ -887,7 +741,8 @@ QVariant TfrmOpgoerelseAfskrivningSpecifikation::CelleVaerdi(TOpgoerelseStateCO 
     }
 }
 
-void TfrmOpgoerelseAfskrivningSpecifikation::SaetCelle(TOpgoerelseStateCO *Linie, int Kolonne, const QVariant &Vaerdi)
+void TfrmOpgoerelseAfskrivningSpecifikation::SaetCelle(
+    TOpgoerelseStateCO *Linie, int Kolonne, const QVariant &Vaerdi, TKOVError *&)
 {
     const int grund = Linie->kontoGrund();
     switch (Kolonne) {
@@ -927,5 +782,5 @@ bool TfrmOpgoerelseAfskrivningSpecifikation::eventFilter(QObject *Watched, QEven
             return true;
         }
     }
-    return TfrmQ27Dialog::eventFilter(Watched, Event);
+    return TfrmAfskrivningDialog::eventFilter(Watched, Event);
 }

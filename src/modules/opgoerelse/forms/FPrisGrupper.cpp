@@ -1,10 +1,7 @@
 #include "modules/opgoerelse/forms/FPrisGrupper.h"
 
-#include <utility>
-
 #include <QAction>
 #include <QApplication>
-#include <QDate>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,13 +22,11 @@
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/prisgruppe/co/PrisgruppeOverskriftStateCO.h"
-#include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
-#include "kovtools/KOVSystemClass.h"
 #include "modules/kontoplan/forms/DimensionsDialogFejl.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
@@ -54,38 +49,16 @@ TPrisgruppeStateCO *SomPrisgruppe(TKOVForretningsKlasse *Obj)
     return dynamic_cast<TPrisgruppeStateCO *>(Obj);
 }
 
-QString PrisgruppeDato(const TKOVDate *Dato)
-{
-    return Dato ? QDateFromDateTime(Dato->AsDateTime()).toString(QStringLiteral("dd-MM-yy")) : QString();
-}
-
-QString PrisgruppeOpgaveSlut()
-{
-    TKOVDate dato;
-    dato.SetAsInteger(SystemKlasse()->opgaveValgTildato());
-    return PrisgruppeDato(&dato);
-}
-
 } // namespace
 
 TfrmPrisGrupper::TfrmPrisGrupper(QWidget *Owner)
-    : TfrmQ27Dialog(Owner,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
-            | Qt::WindowCloseButtonHint)
+    : TfrmPrisGruppeDialog(Owner)
 {
     setObjectName(QStringLiteral("frmPrisGrupper"));
     setWindowTitle(QStringLiteral("Prisgrupper"));
     setProperty("HelpContext", HelpContext);
-    setSizeGripEnabled(true);
-    esPrisgrupper = new TKOVEditSession(this);
-    esPrisgrupper->setObjectName(QStringLiteral("esPrisgrupper"));
-    esPrisgrupper->SetKOVPerformValidate(true);
-    pocPrisgrupper = new TKOVObjectController(this);
-    pocPrisgrupper->setObjectName(QStringLiteral("pocPrisgrupper"));
-    pocPrisgrupper->SetKOVClassType<TPrisgruppeStateCO>();
-    pocPrisgrupper->SetKOVEditSession(esPrisgrupper);
-    reqPrisgrupper = new TKOVRequestHandler(this);
-    reqPrisgrupper->setObjectName(QStringLiteral("reqPrisgrupper"));
+    OpretSession<TPrisgruppeStateCO>(
+        esPrisgrupper, "esPrisgrupper", pocPrisgrupper, "pocPrisgrupper", reqPrisgrupper, "reqPrisgrupper");
 
     OpretMenuer();
     Build(this,
@@ -112,45 +85,21 @@ TfrmPrisGrupper::TfrmPrisGrupper(QWidget *Owner)
     errPanel->SkjulPanel();
     OpretKolonner();
 
-    esPrisgrupper->SetOnKOVPostCommit([this](QObject *) { EfterCommit(); });
-    esPrisgrupper->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Handled) {
-        TfrmQ27::VisFejl(errPanel, Fejl, Obj);
-        GentegnFejlRaekke(Obj);
-        Handled = true;
-    });
+    ForbindGrid();
     TfmNiveauRamme::ForbindNiveauKnapper(this, rbLand, rbKreds, rbEjendom, [this](int Niveau) { NiveauValgt(Niveau); });
-    connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
 
     FValg = std::make_unique<TPrisGrupperSelectionController>(this, [this] { Genindlaes(); });
-    FGrid = std::make_unique<TPrisGrupperGridController>(FValg.get());
-    FHentning = std::make_unique<TThreadFetchGridController>(
-        QStringLiteral("Prisgrupper"), grPrisgrupper, FGrid.get(), true, true);
-    FHentning->SetOnLeveret([this](int Art) { Leveret(Art); });
+    OpretHentning(QStringLiteral("Prisgrupper"), std::make_unique<TPrisGrupperGridController>(FValg.get()));
 
-    const TSystemKlasse *system = SystemKlasse();
-    int niveau = KontoKoblingNiveau::Ejendom;
-    if (!system->aktueltMedlem()) {
-        rbEjendom->setEnabled(false);
-        niveau = system->aktuelKredsnr() < 0 ? KontoKoblingNiveau::Land : KontoKoblingNiveau::Kreds;
-        if (niveau == KontoKoblingNiveau::Land)
-            rbKreds->setEnabled(false);
-    }
-    (niveau == KontoKoblingNiveau::Ejendom        ? rbEjendom
-            : niveau == KontoKoblingNiveau::Kreds ? rbKreds
-                                                  : rbLand)
-        ->setChecked(true);
     grPrisgrupper->SetKOVMaintainEmptyLine(false);
-    FValg->SetAktueltNiveau(niveau);
+    VaelgStartNiveau();
     Initialiser(nullptr, nullptr);
     SetFirstControl(grPrisgrupper);
 }
 
 TfrmPrisGrupper::~TfrmPrisGrupper()
 {
-    FHentning.reset();
-    TfmNiveauRamme::FrigivGrid(grPrisgrupper, pocPrisgrupper);
-    FGrid.reset();
-    FValg.reset();
+    FrigivListe();
 }
 
 void TfrmPrisGrupper::OpretMenuer()
@@ -230,31 +179,14 @@ void TfrmPrisGrupper::OpretKolonner()
         {"-", "Af", "ajourfoertInitialer", tyString, 50, 6},
     };
     TQ27Grid *grid = grPrisgrupper;
-    TilfoejKolonner(grid, kolonner);
-    grid->SetOnKOVFieldEditAllowed([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = MaaRedigere(Obj, Egenskab);
-    });
+    OpsaetKolonner(grid, kolonner);
     grid->SetOnKOVRowEditAllowed([this](TKOVForretningsKlasse *Obj, bool &Tilladt) {
         const TPrisgruppeStateCO *gruppe = SomPrisgruppe(Obj);
         Tilladt = FBegraenset ? gruppe && gruppe->prisgruppeNummer() == FStartGruppe : LandmandOpdateringsAdgang();
     });
-    grid->SetOnKOVCellColors(
-        [this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
-            const TKOVError *fejl = Obj ? Obj->Error() : nullptr;
-            if (fejl && !dynamic_cast<const TMultiError *>(fejl))
-                Tekst = QColor(255, 0, 0);
-            if (!MaaRedigere(Obj, Egenskab))
-                Baggrund = TfmNiveauRamme::IkkeRedigerbar;
-            if (FValg && TfmNiveauRamme::SatPaaNiveau(Obj, Egenskab, FValg->NiveauTegn()))
-                Tekst = TfmNiveauRamme::SatPaaNiveauFarve;
-        });
-    grid->SetOnKOVNewValue([this](TKOVForretningsKlasse *, const QString &, TKOVError *&) { UpdateControlStates(); });
-    TfmNiveauRamme::OpdaterVedRaekkeskift(this, grid, [this] { FoerRaekkeskift(); });
-    grid->Loaded();
-    grid->BrugSkaermensSkrift();
-    grid->SetKOVLookupObjectController(pocPrisgrupper);
-    grid->SetKOVAutoCommit(true);
-    grid->SetKOVEditable(true);
+    grid->SetOnKOVCellColors([this](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund,
+                                 QColor &Tekst) { FarvCelle(Obj, Egenskab, Egenskab, Baggrund, Tekst); });
+    IndlaesKolonner();
     // The group's number, its state and its text stay in view.
     grid->SetFixedCols(3);
 }
@@ -278,18 +210,6 @@ void TfrmPrisGrupper::Initialiser(const TPrisGruppeStartVaerdier *StartVaerdier,
     FStartGruppe = StartVaerdier ? StartVaerdier->prisgruppe : 0;
     FFoersteIndlaesning = true;
     FHentning->gaaTilLinie(FStartGruppe);
-}
-
-int TfrmPrisGrupper::GetSkriveAdgang() const
-{
-    return FSkriveAdgang != -1 ? FSkriveAdgang : TfrmQ27Dialog::GetSkriveAdgang();
-}
-
-void TfrmPrisGrupper::showEvent(QShowEvent *Event)
-{
-    TfrmQ27Dialog::showEvent(Event);
-    if (!std::exchange(FPlaceret, true))
-        PlacerPrisgruppeDialog(this);
 }
 
 TPrisgruppeStateCO *TfrmPrisGrupper::AktuelPrisgruppe() const
@@ -335,7 +255,7 @@ void TfrmPrisGrupper::Leveret(int Art)
         if (FGaaTilVenter && aktuel < raekker - 1)
             FGaaTilVenter = false;
         // The first load is over once no later fetch (the start group's) is still under way.
-        if (FFoersteIndlaesning && !FHentning->henter()) {
+        if (FFoersteIndlaesning && !FSider->henter()) {
             FFoersteIndlaesning = false;
             HentOverskrifter();
             if (FFejl) {
@@ -419,7 +339,7 @@ void TfrmPrisGrupper::EfterCommit()
     TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
     if (!gruppe)
         return;
-    errPanel->RydFejl();
+    RydFejl();
     bool flyttet = false;
     if (!FHentning->gemLinie(gruppe, flyttet))
         DimensionsDialog::AfvisDublet(gruppe, kPrisgruppeNummer, FejlAfvist);
@@ -429,62 +349,6 @@ void TfrmPrisGrupper::EfterCommit()
     }
     if (flyttet)
         reqPrisgrupper->PostRequest(new TNewPositionRequest(grPrisgrupper, false, gruppe));
-    UpdateControlStates();
-}
-
-void TfrmPrisGrupper::GentegnFejlRaekke(TKOVForretningsKlasse *Obj)
-{
-    if (Obj) {
-        const int raekke = grPrisgrupper->GetObjectList()->IndexOf(Obj);
-        if (raekke >= 0)
-            grPrisgrupper->RedrawRow(raekke);
-    }
-    UpdateControlStates();
-}
-
-void TfrmPrisGrupper::FoerRaekkeskift()
-{
-    if (!FBevarFejl)
-        errPanel->RydFejl();
-    FBevarFejl = false;
-    grPrisgrupper->viewport()->update();
-    UpdateControlStates();
-}
-
-bool TfrmPrisGrupper::Spoerg(int Kode, const QStringList &Argumenter) const
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), Kode, QString(), Argumenter));
-    fejl->SetStyle(KOVMessageBox::MB_YESNO | KOVMessageBox::MB_ICONQUESTION);
-    fejl->SetTitle(QString::fromUtf8("Bekræft"));
-    return SystemKlasse()->ShowError(fejl.get(), nullptr) == KOVMessageBox::IDYES;
-}
-
-void TfrmPrisGrupper::Ny()
-{
-    UpdateControlStates();
-    if (!mniNy->isEnabled())
-        return;
-    FHentning->nyLinie();
-    grPrisgrupper->setFocus();
-}
-
-void TfrmPrisGrupper::Fortryd()
-{
-    TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
-    if (!gruppe)
-        return;
-    gruppe->SetError(nullptr);
-    if (TKOVCorbaObject::IsNewID(gruppe)) {
-        esPrisgrupper->RemoveObject(gruppe);
-        grPrisgrupper->RemoveObject(gruppe);
-    } else {
-        grPrisgrupper->CancelCellEdit();
-        esPrisgrupper->Rollback();
-        FHentning->genvisLinie(gruppe);
-    }
-    grPrisgrupper->ClearRowModified();
-    grPrisgrupper->setFocus();
-    errPanel->RydFejl();
     UpdateControlStates();
 }
 
@@ -500,24 +364,9 @@ void TfrmPrisGrupper::SletVersion()
         return;
     }
     if (!Spoerg(SpoergSletVersion,
-            {PrisgruppeDato(gruppe->fraDato()), PrisgruppeDato(gruppe->tilDato()),
-                QString::number(gruppe->prisgruppeNummer())}))
+            {DatoTekst(gruppe->fraDato()), DatoTekst(gruppe->tilDato()), QString::number(gruppe->prisgruppeNummer())}))
         return;
-    KaldOgVisFejl(errPanel,
-        [&] {
-            if (TKOVCorbaObject::IsNewID(gruppe)) {
-                esPrisgrupper->RemoveObject(gruppe);
-                grPrisgrupper->RemoveObject(gruppe);
-            } else {
-                FValg->SetSletMaade(0);
-                FHentning->sletMarkeredeLinier();
-            }
-        },
-        {.Ryd = true, .Obj = gruppe, .KastUdenFejl = false, .Derefter = [&](const EKOVSaveException &) {
-             GentegnFejlRaekke(gruppe);
-         }});
-    UpdateControlStates();
-    grPrisgrupper->setFocus();
+    SletRaekke(gruppe, 0);
 }
 
 void TfrmPrisGrupper::SletPrisgruppe()
@@ -530,21 +379,7 @@ void TfrmPrisGrupper::SletPrisgruppe()
         return;
     if (FValg->Kreds() != -1 || FValg->SystemNummer() != -1)
         return;
-    KaldOgVisFejl(errPanel,
-        [&] {
-            if (TKOVCorbaObject::IsNewID(gruppe)) {
-                esPrisgrupper->RemoveObject(gruppe);
-                grPrisgrupper->RemoveObject(gruppe);
-            } else {
-                FValg->SetSletMaade(1);
-                FHentning->sletMarkeredeLinier();
-            }
-        },
-        {.Ryd = true, .Obj = gruppe, .KastUdenFejl = false, .Derefter = [&](const EKOVSaveException &) {
-             GentegnFejlRaekke(gruppe);
-         }});
-    UpdateControlStates();
-    grPrisgrupper->setFocus();
+    SletRaekke(gruppe, 1);
 }
 
 void TfrmPrisGrupper::StopPrisgruppe()
@@ -553,7 +388,7 @@ void TfrmPrisGrupper::StopPrisgruppe()
     TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
     if (!gruppe || !mniStopPrisgruppe->isEnabled())
         return;
-    if (!Spoerg(SpoergStop, {QString::number(gruppe->prisgruppeNummer()), PrisgruppeOpgaveSlut()}))
+    if (!Spoerg(SpoergStop, {QString::number(gruppe->prisgruppeNummer()), OpgaveSlutTekst()}))
         return;
     errPanel->RydFejl();
     KaldOgVisFejl(errPanel,
@@ -649,18 +484,12 @@ bool TfrmPrisGrupper::FormKeyDown(QWidget *Sender, QKeyEvent *Event)
         }
         return true;
     }
-    return TfrmQ27Dialog::FormKeyDown(Sender, Event);
-}
-
-void TfrmPrisGrupper::pbOkClick()
-{
-    if (GemPrisgruppeRettelser(grPrisgrupper, esPrisgrupper, errPanel))
-        done(Q27ModalResult::mrOk);
+    return TfrmPrisGruppeDialog::FormKeyDown(Sender, Event);
 }
 
 void TfrmPrisGrupper::UpdateControlStates()
 {
-    TfrmQ27Dialog::UpdateControlStates();
+    TfrmPrisGruppeDialog::UpdateControlStates();
     if (!FValg || !mniNy)
         return;
     const TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
@@ -675,14 +504,5 @@ void TfrmPrisGrupper::UpdateControlStates()
     mniStopPrisgruppe->setEnabled(gruppe && ret && land);
     mniSletPrisgruppe->setEnabled(gruppe && ret && land);
     mniFortryd->setEnabled(gruppe != nullptr);
-    const bool skift = !errPanel->HarFejl() && !grPrisgrupper->IsRowModified();
-    const TSystemKlasse *system = SystemKlasse();
-    rbLand->setEnabled(skift);
-    rbKreds->setEnabled(skift && system->aktuelKredsnr() >= 0);
-    rbEjendom->setEnabled(skift && system->aktueltMedlem() != nullptr);
-}
-
-bool TfrmPrisGrupper::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
-{
-    return VisFejlIPanel(errPanel, Error, Control);
+    OpdaterNiveauKnapper();
 }

@@ -8,28 +8,15 @@
 
 #include <memory>
 
-#include "controls/Q27Dialog.h"
+#include "modules/opgoerelse/forms/FPrisGruppeDialog.h"
 
-class QAction;
 class QMenuBar;
-class QPushButton;
 class QToolBar;
-class TKOVEditSession;
-class TKOVError;
-class TKOVForretningsKlasse;
-class TKOVObjectController;
-class TKOVRequestHandler;
 class TPrisGruppeStartVaerdier;
-class TPrisGrupperGridController;
-class TPrisGrupperSelectionController;
 class TPrisgruppeStateCO;
-class TQ27Grid;
 class TQ27NumEdit;
-class TQ27RadioButton;
-class TThreadFetchGridController;
-class TfmErrorPanel;
 
-class TfrmPrisGrupper : public TfrmQ27Dialog
+class TfrmPrisGrupper : public TfrmPrisGruppeDialog
 {
     Q_OBJECT
 
@@ -53,61 +40,37 @@ public:
         QWidget *Owner, const TPrisGruppeStartVaerdier *StartVaerdier, int SkriveAdgang, const TKOVError *Fejl);
     void Initialiser(const TPrisGruppeStartVaerdier *StartVaerdier, const TKOVError *Fejl);
 
-    int GetSkriveAdgang() const override;
     void UpdateControlStates() override;
-    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
     TPrisgruppeStateCO *AktuelPrisgruppe() const;
-    TPrisGrupperSelectionController *Valg() const { return FValg.get(); }
-    TThreadFetchGridController *Hentning() const { return FHentning.get(); }
+    TThreadFetchGridController *Hentning() const { return FSider; }
     // A user of type 31 up to the write level edits only the start group.
     bool Begraenset() const { return FBegraenset; }
-    // Whether the cell may be edited at the level shown.
-    bool MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const;
+    bool MaaRedigere(TKOVForretningsKlasse *Obj, const QString &Egenskab) const override;
 
     QMenuBar *mmPrisgrupper = nullptr;
-    QAction *mniNy = nullptr;
     QAction *mniSletPrisgruppe = nullptr;
-    QAction *mniKopi = nullptr;
     QAction *mniStopPrisgruppe = nullptr;
-    QAction *mniFortryd = nullptr;
-    QAction *mniSletVersion = nullptr;
-    QAction *mniOverskrift = nullptr;
-    QAction *mniVaerktoejslinie = nullptr;
-    QAction *mniRegnemaskine = nullptr;
-    QAction *mniFormler = nullptr;
     QAction *mniKursoversigt = nullptr;
     QToolBar *tbPrisgrupper = nullptr;
     TQ27NumEdit *edGaaTilPrisgruppe = nullptr;
-    TQ27RadioButton *rbEjendom = nullptr;
-    TQ27RadioButton *rbKreds = nullptr;
-    TQ27RadioButton *rbLand = nullptr;
     TQ27Grid *grPrisgrupper = nullptr;
-    TfmErrorPanel *errPanel = nullptr;
-    QPushButton *pbOk = nullptr;
     TKOVObjectController *pocPrisgrupper = nullptr;
     TKOVEditSession *esPrisgrupper = nullptr;
     TKOVRequestHandler *reqPrisgrupper = nullptr;
 
 protected:
-    void showEvent(QShowEvent *Event) override;
+    void Leveret(int Art) override;
+    void EfterCommit() override;
 
 private:
     void OpretMenuer();
     void OpretKolonner();
     void NiveauValgt(int Niveau);
     void Genindlaes();
-    void Leveret(int Art);
     void HentOverskrifter();
     void AnvendStartVaerdier();
-    void EfterCommit();
-    // Redraws the row of a line whose error is shown, and the commands' states.
-    void GentegnFejlRaekke(TKOVForretningsKlasse *Obj);
-    void FoerRaekkeskift();
-    bool Spoerg(int Kode, const QStringList &Argumenter) const;
-    void Ny();
-    void Fortryd();
     void SletVersion();
     void SletPrisgruppe();
     void StopPrisgruppe();
@@ -115,21 +78,13 @@ private:
     void Formler();
     void Kursoversigt();
     void GaaTil();
-    void pbOkClick();
 
-    std::unique_ptr<TPrisGrupperSelectionController> FValg;
-    std::unique_ptr<TPrisGrupperGridController> FGrid;
-    std::unique_ptr<TThreadFetchGridController> FHentning;
     // The caller's, alive while the dialog is shown.
     const TPrisGruppeStartVaerdier *FStartVaerdier = nullptr;
     std::unique_ptr<TKOVError> FFejl;
-    int FSkriveAdgang = -1;
     bool FBegraenset = false;
     int FStartGruppe = 0;
     bool FFoersteIndlaesning = false;
     bool FGaaTilVenter = false;
     int FGaaTilNummer = 0;
-    // The panel's errors stay through the next change of row.
-    bool FBevarFejl = false;
-    bool FPlaceret = false;
 };
