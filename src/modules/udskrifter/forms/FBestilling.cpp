@@ -343,7 +343,7 @@ void TfrmBestilling::OpretMenu()
     };
     const auto punkt
         = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const char *Titel, const QKeySequence &Genvej = {}) {
-              Punkt = TilfoejMenupunkt(this, Menu, Navn, QString::fromUtf8(Titel), Genvej);
+              Punkt = Handling(this, Navn).Caption(QString::fromUtf8(Titel)).Shortcut(Genvej).Menu(Menu);
               if (!Genvej.isEmpty()) {
                   Punkt->setShortcutContext(Qt::WindowShortcut);
                   addAction(Punkt);
@@ -477,7 +477,10 @@ void TfrmBestilling::OpretPopupmenu()
         {pmiSletvalgteudskrifter, "pmiSletvalgteudskrifter", "Slet valgte udskrifter", mniSletvalgteudskrifter},
     };
     for (const auto &p : punkter) {
-        p.Punkt = TilfoejMenupunkt(this, pmPopupmenu, p.Navn, QString::fromUtf8(p.Titel), p.Tvilling->shortcut());
+        p.Punkt = Handling(this, p.Navn)
+                      .Caption(QString::fromUtf8(p.Titel))
+                      .Shortcut(p.Tvilling->shortcut())
+                      .Menu(pmPopupmenu);
         // The twin's short-cut is only shown here; the twin answers the keys.
         p.Punkt->setShortcutContext(Qt::WidgetShortcut);
         connect(p.Punkt, &QAction::triggered, p.Tvilling, &QAction::trigger);
