@@ -4,24 +4,92 @@
 #include <QMenu>
 #include <QMenuBar>
 
-QAction *TilfoejMenupunkt(
-    QWidget *Owner, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej)
+THandling::THandling(QWidget *Owner, const char *Navn)
+    : FAction(new QAction(Owner))
 {
-    auto *punkt = new QAction(Caption, Owner);
-    punkt->setObjectName(QString::fromLatin1(Navn));
-    punkt->setShortcut(Genvej);
-    Menu->addAction(punkt);
-    return punkt;
+    FAction->setObjectName(QString::fromLatin1(Navn));
 }
 
-QAction *TilfoejGenvej(QWidget *Owner, const char *Navn, const QString &Caption, const QKeySequence &Genvej)
+THandling &THandling::Caption(const QString &Tekst)
 {
-    auto *punkt = new QAction(Caption, Owner);
-    punkt->setObjectName(QString::fromLatin1(Navn));
-    punkt->setShortcut(Genvej);
-    punkt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    Owner->addAction(punkt);
-    return punkt;
+    FAction->setText(Tekst);
+    return *this;
+}
+
+THandling &THandling::Shortcut(const QKeySequence &Genvej)
+{
+    FAction->setShortcut(Genvej);
+    return *this;
+}
+
+THandling &THandling::ShortcutContext(Qt::ShortcutContext Kontekst)
+{
+    FAction->setShortcutContext(Kontekst);
+    return *this;
+}
+
+THandling &THandling::Menu(QMenu *Menu)
+{
+    Menu->addAction(FAction);
+    FMenuer.append(Menu);
+    if (FAktiv)
+        AktivVed(Menu);
+    return *this;
+}
+
+THandling &THandling::IFormen()
+{
+    static_cast<QWidget *>(FAction->parent())->addAction(FAction);
+    return *this;
+}
+
+THandling &THandling::Genvej(const QKeySequence &Genvej)
+{
+    FAction->setShortcut(Genvej);
+    FAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    return IFormen();
+}
+
+THandling &THandling::Checkable(bool Checked)
+{
+    FAction->setCheckable(true);
+    FAction->setChecked(Checked);
+    return *this;
+}
+
+THandling &THandling::Kald(std::function<void()> Handler)
+{
+    QObject::connect(FAction, &QAction::triggered, FAction->parent(), [Handler = std::move(Handler)] { Handler(); });
+    return *this;
+}
+
+THandling &THandling::Skift(std::function<void(bool)> Handler)
+{
+    QObject::connect(FAction, &QAction::toggled, FAction->parent(), std::move(Handler));
+    return *this;
+}
+
+THandling &THandling::Aktiv(std::function<bool()> Regel)
+{
+    FAktiv = std::move(Regel);
+    for (QMenu *menu : FMenuer)
+        AktivVed(menu);
+    return *this;
+}
+
+THandling &THandling::Folger(QAction *Punkt)
+{
+    QAction *punkt = FAction;
+    QObject::connect(punkt, &QAction::triggered, Punkt, &QAction::trigger);
+    QObject::connect(Punkt, &QAction::changed, punkt, [punkt, Punkt] { punkt->setEnabled(Punkt->isEnabled()); });
+    punkt->setEnabled(Punkt->isEnabled());
+    return *this;
+}
+
+void THandling::AktivVed(QMenu *Menu)
+{
+    QAction *punkt = FAction;
+    QObject::connect(Menu, &QMenu::aboutToShow, punkt, [punkt, regel = FAktiv] { punkt->setEnabled(regel()); });
 }
 
 QMenu *TilfoejMenu(QMenuBar *Bar, QAction *&Punkt, const char *Navn, const QString &Caption)

@@ -31,24 +31,6 @@ QMenu *Menu(QMenuBar *Bar, const char *Navn, const QString &Caption)
     return menu;
 }
 
-QAction *Punkt(QWidget *Form, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej)
-{
-    QAction *punkt = TilfoejMenupunkt(Form, Menu, Navn, Caption, Genvej);
-    Form->addAction(punkt);
-    return punkt;
-}
-
-QAction *PopupPunkt(QWidget *Form, QMenu *Popup, const char *Navn, const QString &Caption, QAction *Menupunkt)
-{
-    QAction *punkt = TilfoejMenupunkt(Form, Popup, Navn, Caption, Menupunkt->shortcut());
-    // The menu item's own short-cut serves the form.
-    punkt->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(punkt, &QAction::triggered, Menupunkt, &QAction::trigger);
-    QObject::connect(
-        Menupunkt, &QAction::changed, punkt, [punkt, Menupunkt] { punkt->setEnabled(Menupunkt->isEnabled()); });
-    return punkt;
-}
-
 void Knap(QToolBar *Bar, const char *Navn, const QString &Tekst, QAction *Menupunkt)
 {
     QAction *knap = Bar->addAction(Tekst);
@@ -69,10 +51,10 @@ void HjaelpMenu(TfrmQ27Dialog *Form, QMenuBar *Bar, const char *FormNavn, const 
     QMenu *hjaelp = Menu(Bar, "mniHjaelp", QString::fromUtf8("&Hjælp"));
     Form->acHjaelp->setText(QString::fromUtf8("Hjælp til aktuelt område"));
     hjaelp->addAction(Form->acHjaelp);
-    QObject::connect(TilfoejMenupunkt(Form, hjaelp, FormNavn, FormCaption), &QAction::triggered, Form,
-        [HelpContext] { SystemKlasse()->ShowHelp(HelpContext); });
-    QObject::connect(TilfoejMenupunkt(Form, hjaelp, OmNavn, QStringLiteral("Om Q27...")), &QAction::triggered, Form,
-        [] { TfrmOm::VisOm(); });
+    Handling(Form, FormNavn).Caption(FormCaption).Menu(hjaelp).Kald([HelpContext] {
+        SystemKlasse()->ShowHelp(HelpContext);
+    });
+    Handling(Form, OmNavn).Caption(QStringLiteral("Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 }
 
 bool MaaOpretteNy(TQ27Grid *Grid)

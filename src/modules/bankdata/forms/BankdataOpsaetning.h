@@ -24,10 +24,6 @@ namespace BankdataOpsaetning {
 
 // A menu of Bar, its menu action named Navn.
 QMenu *Menu(QMenuBar *Bar, const char *Navn, const QString &Caption);
-// An item of Form named Navn at the end of Menu; its short-cut works anywhere in the form.
-QAction *Punkt(QWidget *Form, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = {});
-// An item of a grid's pop-up menu that runs Menupunkt, with its short-cut, and follows its enabled state.
-QAction *PopupPunkt(QWidget *Form, QMenu *Popup, const char *Navn, const QString &Caption, QAction *Menupunkt);
 // A button of the control bar that runs Menupunkt and follows its enabled state.
 void Knap(QToolBar *Bar, const char *Navn, const QString &Tekst, QAction *Menupunkt);
 // The disabled menu "Menu" or "Opsætning".

@@ -17,6 +17,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
@@ -109,25 +110,77 @@ void TfrmBankdataTekstTilKonto::OpretMenuer()
     mmMain->setObjectName(QStringLiteral("mmMain"));
     TomMenu(mmMain, "mniMenu", QStringLiteral("&Menu"));
     QMenu *rediger = Menu(mmMain, "mniRediger", QStringLiteral("&Redigér"));
-    mniNy = Punkt(this, rediger, "mniNy", QStringLiteral("&Ny"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSlet = Punkt(this, rediger, "mniSlet", QStringLiteral("&Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortryd = Punkt(this, rediger, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("&Ny"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(rediger)
+                .IFormen()
+                .Kald([this] { mniNyClick(); });
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QStringLiteral("&Slet"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(rediger)
+                  .IFormen()
+                  .Kald([this] { pmSletClick(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .IFormen()
+                     .Kald([this] { mniFortrydClick(); });
     QMenu *vis = Menu(mmMain, "mniVis", QStringLiteral("&Vis"));
-    mniKontokort = Punkt(this, vis, "mniKontokort", QStringLiteral("Vis &kontokort..."), QKeySequence(Qt::Key_F12));
+    mniKontokort = Handling(this, "mniKontokort")
+                       .Caption(QStringLiteral("Vis &kontokort..."))
+                       .Shortcut(QKeySequence(Qt::Key_F12))
+                       .Menu(vis)
+                       .IFormen()
+                       .Kald([this] { mniKontokortClick(); });
     QMenu *funktioner = Menu(mmMain, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniKontoplan
-        = Punkt(this, funktioner, "mniKontoplan", QStringLiteral("&Kontoplan"), QKeySequence(Qt::CTRL | Qt::Key_K));
-    mniKopier = Punkt(this, funktioner, "mniKopier", QStringLiteral("Kopier til anden ejendom..."));
-    mniMarkerAlle = Punkt(this, funktioner, "mniMarkerAlle", QStringLiteral("Aktiver alle"));
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("&Kontoplan"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(funktioner)
+                       .IFormen()
+                       .Kald([this] { pmKontoplanClick(); });
+    mniKopier = Handling(this, "mniKopier")
+                    .Caption(QStringLiteral("Kopier til anden ejendom..."))
+                    .Menu(funktioner)
+                    .IFormen()
+                    .Kald([this] { pmKopierClick(); });
+    mniMarkerAlle = Handling(this, "mniMarkerAlle")
+                        .Caption(QStringLiteral("Aktiver alle"))
+                        .Menu(funktioner)
+                        .IFormen()
+                        .Kald([this] { pmMarkerAlleClick(); });
     TomMenu(mmMain, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
     HjaelpMenu(this, mmMain, "mniBankdataHelp", QString::fromUtf8("Hjælp til bankdata"), HelpContext, "mniAbout");
 
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
-    pmSlet = PopupPunkt(this, pmMain, "pmSlet", QStringLiteral("Slet"), mniSlet);
-    pmKontoplan = PopupPunkt(this, pmMain, "pmKontoplan", QStringLiteral("Kontoplan"), mniKontoplan);
-    pmKopier = PopupPunkt(this, pmMain, "pmKopier", QStringLiteral("Kopier til anden ejendom..."), mniKopier);
-    pmMarkerAlle = PopupPunkt(this, pmMain, "pmMarkerAlle", QStringLiteral("Aktiver alle"), mniMarkerAlle);
+    pmSlet = Handling(this, "pmSlet")
+                 .Caption(QStringLiteral("Slet"))
+                 .Shortcut(mniSlet->shortcut())
+                 .ShortcutContext(Qt::WidgetShortcut)
+                 .Menu(pmMain)
+                 .Folger(mniSlet);
+    pmKontoplan = Handling(this, "pmKontoplan")
+                      .Caption(QStringLiteral("Kontoplan"))
+                      .Shortcut(mniKontoplan->shortcut())
+                      .ShortcutContext(Qt::WidgetShortcut)
+                      .Menu(pmMain)
+                      .Folger(mniKontoplan);
+    pmKopier = Handling(this, "pmKopier")
+                   .Caption(QStringLiteral("Kopier til anden ejendom..."))
+                   .Shortcut(mniKopier->shortcut())
+                   .ShortcutContext(Qt::WidgetShortcut)
+                   .Menu(pmMain)
+                   .Folger(mniKopier);
+    pmMarkerAlle = Handling(this, "pmMarkerAlle")
+                       .Caption(QStringLiteral("Aktiver alle"))
+                       .Shortcut(mniMarkerAlle->shortcut())
+                       .ShortcutContext(Qt::WidgetShortcut)
+                       .Menu(pmMain)
+                       .Folger(mniMarkerAlle);
 
     cbMain = new QToolBar(this);
     cbMain->setObjectName(QStringLiteral("cbMain"));
@@ -136,13 +189,6 @@ void TfrmBankdataTekstTilKonto::OpretMenuer()
     Knap(cbMain, "tbMarkerAlle", QStringLiteral("Aktiver alle"), mniMarkerAlle);
     Knap(cbMain, "tbKopier", QStringLiteral("Kopier til anden ejendom"), mniKopier);
 
-    connect(mniNy, &QAction::triggered, this, [this] { mniNyClick(); });
-    connect(mniSlet, &QAction::triggered, this, [this] { pmSletClick(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
-    connect(mniKontokort, &QAction::triggered, this, [this] { mniKontokortClick(); });
-    connect(mniKopier, &QAction::triggered, this, [this] { pmKopierClick(); });
-    connect(mniMarkerAlle, &QAction::triggered, this, [this] { pmMarkerAlleClick(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { pmKontoplanClick(); });
     mniKopier->setEnabled(MaaAfkrydse());
 }
 

@@ -184,40 +184,88 @@ void TfrmKonterBankdata::OpretMenu()
         m->menuAction()->setObjectName(QString::fromLatin1(Navn));
         return m;
     };
-    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-    };
     QMenu *rediger = menu("mniRediger", QStringLiteral("&Redigér"));
-    punkt(rediger, mniFortryd, "mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Z)
+                     .Menu(rediger)
+                     .Kald([this] { grPosteringer->CancelCellEdit(); });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    punkt(vis, mniVisKontokort, "mniVisKontokort", QStringLiteral("Vis &kontokort..."), Qt::Key_F12);
+    mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Caption(QStringLiteral("Vis &kontokort..."))
+                          .Shortcut(Qt::Key_F12)
+                          .Menu(vis)
+                          .Kald([this] { VisKontokort(); });
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    punkt(funktioner, mniHentBankfil, "mniHentBankfil", QStringLiteral("Hent &bankfil..."), Qt::CTRL | Qt::Key_H);
-    punkt(
-        funktioner, mniOpsaetBankdata, "mniOpsaetBankdata", QStringLiteral("Opsæt bankdata..."), Qt::CTRL | Qt::Key_B);
-    punkt(funktioner, mniTekstTilKonto, "mniTekstTilKonto", QStringLiteral("Kobling mellem tekst og konto..."),
-        Qt::CTRL | Qt::Key_O);
-    punkt(funktioner, mniVaelgKontoforslag, "mniVaelgKontoforslag", QStringLiteral("Vælg kontoforslag..."),
-        Qt::CTRL | Qt::Key_F);
-    punkt(funktioner, mniKontoplan, "mniKontoplan", QStringLiteral("&Kontoplan..."), Qt::CTRL | Qt::Key_K);
-    punkt(funktioner, mniRetKildefil, "mniRetKildefil", QStringLiteral("Ret kildefil..."), Qt::CTRL | Qt::Key_R);
-    punkt(funktioner, mniGemValgte, "mniGemValgte", QStringLiteral("Gem valgte til genkendelse"));
-    punkt(
-        funktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
+    mniHentBankfil = Handling(this, "mniHentBankfil")
+                         .Caption(QStringLiteral("Hent &bankfil..."))
+                         .Shortcut(Qt::CTRL | Qt::Key_H)
+                         .Menu(funktioner)
+                         .Kald([this] { HentBankfil(); });
+    mniOpsaetBankdata = Handling(this, "mniOpsaetBankdata")
+                            .Caption(QStringLiteral("Opsæt bankdata..."))
+                            .Shortcut(Qt::CTRL | Qt::Key_B)
+                            .Menu(funktioner)
+                            .Kald([this] { OpsaetBankdata(); });
+    mniTekstTilKonto = Handling(this, "mniTekstTilKonto")
+                           .Caption(QStringLiteral("Kobling mellem tekst og konto..."))
+                           .Shortcut(Qt::CTRL | Qt::Key_O)
+                           .Menu(funktioner)
+                           .Kald([this] { TekstTilKonto(); });
+    mniVaelgKontoforslag = Handling(this, "mniVaelgKontoforslag")
+                               .Caption(QStringLiteral("Vælg kontoforslag..."))
+                               .Shortcut(Qt::CTRL | Qt::Key_F)
+                               .Menu(funktioner)
+                               .Kald([this] { VaelgKontoforslag(); });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("&Kontoplan..."))
+                       .Shortcut(Qt::CTRL | Qt::Key_K)
+                       .Menu(funktioner)
+                       .Kald([this] { mniKontoplanClick(); });
+    mniRetKildefil = Handling(this, "mniRetKildefil")
+                         .Caption(QStringLiteral("Ret kildefil..."))
+                         .Shortcut(Qt::CTRL | Qt::Key_R)
+                         .Menu(funktioner)
+                         .Kald([this] { RetKildefil(); });
+    mniGemValgte = Handling(this, "mniGemValgte")
+                       .Caption(QStringLiteral("Gem valgte til genkendelse"))
+                       .Menu(funktioner)
+                       .Kald([this] { GemValgte(); });
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(Qt::CTRL | Qt::Key_Return)
+                          .Menu(funktioner)
+                          .Kald([this] { Regnemaskine(); });
     funktioner->addSeparator();
-    punkt(funktioner, mniOverfoer, "mniOverfoer", QStringLiteral("Ov&erfør"));
-    punkt(funktioner, mniAnnuller, "mniAnnuller", QStringLiteral("Ann&uller"));
+    mniOverfoer = Handling(this, "mniOverfoer").Caption(QStringLiteral("Ov&erfør")).Menu(funktioner).Kald([this] {
+        Overfoer();
+    });
+    mniAnnuller = Handling(this, "mniAnnuller").Caption(QStringLiteral("Ann&uller")).Menu(funktioner).Kald([this] {
+        done(Q27ModalResult::mrCancel);
+    });
     QMenu *opsaetning = menu("mniOpsaetning", QStringLiteral("&Opsætning"));
-    punkt(opsaetning, mniGenerelt, "mniGenerelt", QStringLiteral("&Generelt..."));
-    punkt(opsaetning, mniOverspringKasseregistrering, "mniOverspringKasseregistrering",
-        QStringLiteral("Overspring &Kasseregistrering..."));
-    punkt(
-        opsaetning, mniOverspringFakturering, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning).Kald([] {
+        KoerHovedvindueHandling("mniGenerelt");
+    });
+    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
+                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
+                                         .Menu(opsaetning)
+                                         .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
+                                   .Menu(opsaetning)
+                                   .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QMenu *hjaelp = menu("mniHjaelp", QStringLiteral("&Hjælp"));
-    punkt(hjaelp, mniContextHelp, "mniContextHelp", QStringLiteral("&Hjælp til aktuelt område"), Qt::Key_F1);
-    punkt(hjaelp, mniFormHjaelp, "mniFormHjaelp", QStringLiteral("H&jælp til Konter bankdata"));
-    punkt(hjaelp, mniOm, "mniOm", QStringLiteral("&Om Q27..."));
+    mniContextHelp = Handling(this, "mniContextHelp")
+                         .Caption(QStringLiteral("&Hjælp til aktuelt område"))
+                         .Shortcut(Qt::Key_F1)
+                         .Menu(hjaelp)
+                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    mniFormHjaelp
+        = Handling(this, "mniFormHjaelp").Caption(QStringLiteral("H&jælp til Konter bankdata")).Menu(hjaelp).Kald([] {
+              SystemKlasse()->ShowHelp(HelpContext);
+          });
+    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 
     tbKonterBankdata = new QToolBar(this);
     tbKonterBankdata->setObjectName(QStringLiteral("tbKonterBankdata"));
@@ -233,28 +281,7 @@ void TfrmKonterBankdata::OpretMenu()
     knap(tbOpsaetning, "tbOpsaetning", QStringLiteral("Opsætning bankdata"), mniOpsaetBankdata);
     knap(tbKontoplan, "tbKontoplan", QStringLiteral("Kontoplan"), mniKontoplan);
 
-    connect(mniHentBankfil, &QAction::triggered, this, [this] { HentBankfil(); });
-    connect(mniOpsaetBankdata, &QAction::triggered, this, [this] { OpsaetBankdata(); });
-    connect(mniTekstTilKonto, &QAction::triggered, this, [this] { TekstTilKonto(); });
-    connect(mniVaelgKontoforslag, &QAction::triggered, this, [this] { VaelgKontoforslag(); });
-    connect(mniRetKildefil, &QAction::triggered, this, [this] { RetKildefil(); });
-    connect(mniGemValgte, &QAction::triggered, this, [this] { GemValgte(); });
-    connect(mniOverfoer, &QAction::triggered, this, [this] { Overfoer(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { grPosteringer->CancelCellEdit(); });
-    connect(mniVisKontokort, &QAction::triggered, this, [this] { VisKontokort(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [this] { Regnemaskine(); });
-    connect(mniGenerelt, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniGenerelt"); });
-    connect(mniOverspringKasseregistrering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    connect(mniOverspringFakturering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringFakturering"); });
-    connect(mniContextHelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniFormHjaelp, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
-    connect(mniAnnuller, &QAction::triggered, this, [this] { done(Q27ModalResult::mrCancel); });
-
     mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
-    connect(mniKontoplan, &QAction::triggered, this, [this] { mniKontoplanClick(); });
 }
 
 void TfrmKonterBankdata::mniKontoplanClick()

@@ -363,25 +363,37 @@ void TfrmOpsaetningBankdata::OpretMenu()
     menu(mniRediger, "mniRediger", "&Redigér", 1);
     menu(mniVis, "mniVis", "&Vis", 2);
     menu(mniFunktioner, "mniFunktioner", "&Funktioner", 3);
-    mniNy = TilfoejMenupunkt(this, mniRediger, "mniNy", QStringLiteral("N&y"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniGem = TilfoejMenupunkt(this, mniRediger, "mniGem", QStringLiteral("&Gem"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    mniFortryd = TilfoejMenupunkt(
-        this, mniRediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniVisToolbar = TilfoejMenupunkt(this, mniVis, "mniVisToolbar", QStringLiteral("&Værktøjslinie"));
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("N&y"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(mniRediger)
+                .Kald([this] { mniNyClick(); });
+    mniGem = Handling(this, "mniGem")
+                 .Caption(QStringLiteral("&Gem"))
+                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_M))
+                 .Menu(mniRediger)
+                 .Kald([this] { mniGemClick(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(mniRediger)
+                     .Kald([this] { mniFortrydClick(); });
+    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QStringLiteral("&Værktøjslinie")).Menu(mniVis);
     mniVisToolbar->setCheckable(true);
     mniVisToolbar->setChecked(true);
-    mniHentBankdata = TilfoejMenupunkt(this, mniFunktioner, "mniHentBankdata", QStringLiteral("Hent fil"));
-    mniVisImportfiltre
-        = TilfoejMenupunkt(this, mniFunktioner, "mniVisImportfiltre", QStringLiteral("Vis &importfiltre"));
-    mniRetkildefil = TilfoejMenupunkt(
-        this, mniFunktioner, "mniRetkildefil", QStringLiteral("Ret kildefil"), QKeySequence(Qt::CTRL | Qt::Key_R));
-
-    connect(mniNy, &QAction::triggered, this, [this] { mniNyClick(); });
-    connect(mniGem, &QAction::triggered, this, [this] { mniGemClick(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
-    connect(mniHentBankdata, &QAction::triggered, this, [this] { mniHentBankdataClick(); });
-    connect(mniVisImportfiltre, &QAction::triggered, this, [this] { mniVisImportfiltreClick(); });
-    connect(mniRetkildefil, &QAction::triggered, this, [this] { mniRetkildefilClick(); });
+    mniHentBankdata
+        = Handling(this, "mniHentBankdata").Caption(QStringLiteral("Hent fil")).Menu(mniFunktioner).Kald([this] {
+              mniHentBankdataClick();
+          });
+    mniVisImportfiltre = Handling(this, "mniVisImportfiltre")
+                             .Caption(QStringLiteral("Vis &importfiltre"))
+                             .Menu(mniFunktioner)
+                             .Kald([this] { mniVisImportfiltreClick(); });
+    mniRetkildefil = Handling(this, "mniRetkildefil")
+                         .Caption(QStringLiteral("Ret kildefil"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_R))
+                         .Menu(mniFunktioner)
+                         .Kald([this] { mniRetkildefilClick(); });
 }
 
 QWidget *TfrmOpsaetningBankdata::OpretToolbar()

@@ -17,6 +17,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
@@ -130,30 +131,80 @@ void TfrmVaelgOpsaetningBankdata::OpretMenuer()
     mmOpsaetBankdata->setObjectName(QStringLiteral("mmOpsaetBankdata"));
     TomMenu(mmOpsaetBankdata, "mniMenu", QStringLiteral("Menu"));
     QMenu *rediger = Menu(mmOpsaetBankdata, "mniRediger", QStringLiteral("&Redigér"));
-    mniNy = Punkt(this, rediger, "mniNy", QStringLiteral("Ny"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSlet = Punkt(this, rediger, "mniSlet", QStringLiteral("Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortryd = Punkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("Ny"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(rediger)
+                .IFormen()
+                .Kald([this] { mniNyClick(); });
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QStringLiteral("Slet"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(rediger)
+                  .IFormen()
+                  .Kald([this] { mniSletClick(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .IFormen()
+                     .Kald([this] { mniFortrydClick(); });
     QMenu *vis = Menu(mmOpsaetBankdata, "mniVis", QStringLiteral("&Vis"));
-    mniVisKontokort
-        = Punkt(this, vis, "mniVisKontokort", QStringLiteral("Vis &kontokort..."), QKeySequence(Qt::Key_F12));
+    mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Caption(QStringLiteral("Vis &kontokort..."))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(vis)
+                          .IFormen()
+                          .Kald([this] { mniVisKontokortClick(); });
     QMenu *funktioner = Menu(mmOpsaetBankdata, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniImportfiltre = Punkt(
-        this, funktioner, "mniImportfiltre", QStringLiteral("Importfiltre..."), QKeySequence(Qt::CTRL | Qt::Key_I));
-    mniBetalingsart = Punkt(
-        this, funktioner, "mniBetalingsart", QStringLiteral("Betalingsart..."), QKeySequence(Qt::CTRL | Qt::Key_B));
-    mniKontoplan
-        = Punkt(this, funktioner, "mniKontoplan", QStringLiteral("Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
-    mniTekstTilKonto = Punkt(this, funktioner, "mniTekstTilKonto", QStringLiteral("Kobling mellem tekst og konto..."),
-        QKeySequence(Qt::CTRL | Qt::Key_O));
+    mniImportfiltre = Handling(this, "mniImportfiltre")
+                          .Caption(QStringLiteral("Importfiltre..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
+                          .Menu(funktioner)
+                          .IFormen()
+                          .Kald([this] { mniImportfiltreClick(); });
+    mniBetalingsart = Handling(this, "mniBetalingsart")
+                          .Caption(QStringLiteral("Betalingsart..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
+                          .Menu(funktioner)
+                          .IFormen()
+                          .Kald([this] { mniBetalingsartClick(); });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("Kontoplan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(funktioner)
+                       .IFormen()
+                       .Kald([this] { mniKontoplanClick(); });
+    mniTekstTilKonto = Handling(this, "mniTekstTilKonto")
+                           .Caption(QStringLiteral("Kobling mellem tekst og konto..."))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
+                           .Menu(funktioner)
+                           .IFormen()
+                           .Kald([this] { mniTekstTilKontoClick(); });
     TomMenu(mmOpsaetBankdata, "mniOpsaetning", QString::fromUtf8("Opsætning"));
     HjaelpMenu(this, mmOpsaetBankdata, "mniBankdataHjaelp", QString::fromUtf8("Hjælp til konter bankdata"), HelpContext,
         "mniAbout");
 
     pmSammenhaeng = new QMenu(this);
     pmSammenhaeng->setObjectName(QStringLiteral("pmSammenhaeng"));
-    pmNy = PopupPunkt(this, pmSammenhaeng, "pmNy", QStringLiteral("Ny"), mniNy);
-    pmSlet = PopupPunkt(this, pmSammenhaeng, "pmSlet", QStringLiteral("Slet"), mniSlet);
-    pmFortryd = PopupPunkt(this, pmSammenhaeng, "pmFortryd", QStringLiteral("Fortryd"), mniFortryd);
+    pmNy = Handling(this, "pmNy")
+               .Caption(QStringLiteral("Ny"))
+               .Shortcut(mniNy->shortcut())
+               .ShortcutContext(Qt::WidgetShortcut)
+               .Menu(pmSammenhaeng)
+               .Folger(mniNy);
+    pmSlet = Handling(this, "pmSlet")
+                 .Caption(QStringLiteral("Slet"))
+                 .Shortcut(mniSlet->shortcut())
+                 .ShortcutContext(Qt::WidgetShortcut)
+                 .Menu(pmSammenhaeng)
+                 .Folger(mniSlet);
+    pmFortryd = Handling(this, "pmFortryd")
+                    .Caption(QStringLiteral("Fortryd"))
+                    .Shortcut(mniFortryd->shortcut())
+                    .ShortcutContext(Qt::WidgetShortcut)
+                    .Menu(pmSammenhaeng)
+                    .Folger(mniFortryd);
 
     cbOpsaetBankdata = new QToolBar(this);
     cbOpsaetBankdata->setObjectName(QStringLiteral("cbOpsaetBankdata"));
@@ -163,15 +214,6 @@ void TfrmVaelgOpsaetningBankdata::OpretMenuer()
     Knap(cbOpsaetBankdata, "tbImportfiltre", QStringLiteral("Importfiltre..."), mniImportfiltre);
     Knap(cbOpsaetBankdata, "tbBetalingsart", QStringLiteral("Betalingsart..."), mniBetalingsart);
     Knap(cbOpsaetBankdata, "tbKontoplan", QStringLiteral("Kontoplan..."), mniKontoplan);
-
-    connect(mniNy, &QAction::triggered, this, [this] { mniNyClick(); });
-    connect(mniSlet, &QAction::triggered, this, [this] { mniSletClick(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
-    connect(mniVisKontokort, &QAction::triggered, this, [this] { mniVisKontokortClick(); });
-    connect(mniImportfiltre, &QAction::triggered, this, [this] { mniImportfiltreClick(); });
-    connect(mniBetalingsart, &QAction::triggered, this, [this] { mniBetalingsartClick(); });
-    connect(mniTekstTilKonto, &QAction::triggered, this, [this] { mniTekstTilKontoClick(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { mniKontoplanClick(); });
 }
 
 void TfrmVaelgOpsaetningBankdata::OpretKolonner()

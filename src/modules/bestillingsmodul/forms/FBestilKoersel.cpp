@@ -198,24 +198,39 @@ void TfrmBestilKoersel::OpretMenu()
         return m;
     };
     QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"), 1);
-    mniOpretKoersel = TilfoejMenupunkt(
-        this, rediger, "mniOpretKoersel", QString::fromUtf8("Opret kørsel"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSletKoersel = TilfoejMenupunkt(
-        this, rediger, "mniSletKoersel", QString::fromUtf8("Slet kørsel"), QKeySequence(Qt::ALT | Qt::Key_Delete));
-    mniSletBestilling = TilfoejMenupunkt(
-        this, rediger, "mniSletBestilling", QStringLiteral("Slet bestilling"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortryd
-        = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniOpretKoersel = Handling(this, "mniOpretKoersel")
+                          .Caption(QString::fromUtf8("Opret kørsel"))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                          .Menu(rediger);
+    mniSletKoersel = Handling(this, "mniSletKoersel")
+                         .Caption(QString::fromUtf8("Slet kørsel"))
+                         .Shortcut(QKeySequence(Qt::ALT | Qt::Key_Delete))
+                         .Menu(rediger);
+    mniSletBestilling = Handling(this, "mniSletBestilling")
+                            .Caption(QStringLiteral("Slet bestilling"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                            .Menu(rediger);
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger);
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"), 2);
-    mniVisInitDato = TilfoejMenupunkt(this, vis, "mniVisInitDato", QStringLiteral("Vis init/dato"));
-    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniVisInitDato = Handling(this, "mniVisInitDato").Caption(QStringLiteral("Vis init/dato")).Menu(vis).Kald([this] {
+        VisInitDato();
+    });
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
-    mniFindKoersel = TilfoejMenupunkt(this, funktioner, "mniFindKoersel", QString::fromUtf8("Find kørsel"));
-    mniBestilKoersel = TilfoejMenupunkt(
-        this, funktioner, "mniBestilKoersel", QString::fromUtf8("Bestil kørsel"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    mniOpfrisk = TilfoejMenupunkt(this, funktioner, "mniOpfrisk", QStringLiteral("Opfrisk"), QKeySequence(Qt::Key_F11));
+    mniFindKoersel = Handling(this, "mniFindKoersel").Caption(QString::fromUtf8("Find kørsel")).Menu(funktioner);
+    mniBestilKoersel = Handling(this, "mniBestilKoersel")
+                           .Caption(QString::fromUtf8("Bestil kørsel"))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
+                           .Menu(funktioner);
+    mniOpfrisk = Handling(this, "mniOpfrisk")
+                     .Caption(QStringLiteral("Opfrisk"))
+                     .Shortcut(QKeySequence(Qt::Key_F11))
+                     .Menu(funktioner);
     for (QAction *punkt :
         {mniOpretKoersel, mniSletKoersel, mniSletBestilling, mniFortryd, mniBestilKoersel, mniOpfrisk}) {
         punkt->setShortcutContext(Qt::WindowShortcut);
@@ -234,7 +249,6 @@ void TfrmBestilKoersel::OpretMenu()
     kommando(mniBestilKoersel, &TfrmBestilKoersel::mniBestilKoerselClick);
     kommando(mniOpfrisk, &TfrmBestilKoersel::IndlaesKoerselsBestillinger);
     kommando(mniFindKoersel, &TfrmBestilKoersel::FindKoersel);
-    connect(mniVisInitDato, &QAction::triggered, this, [this] { VisInitDato(); });
 }
 
 void TfrmBestilKoersel::OpretGrids()

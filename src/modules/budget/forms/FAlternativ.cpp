@@ -14,6 +14,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/AlternativStateCO.h"
 #include "kovtools/KOVEditSession.h"
@@ -69,15 +70,24 @@ TfrmAlternativ::TfrmAlternativ(QWidget *Owner, bool Overfoer)
 
     pmAlternativ = new QMenu(this);
     pmAlternativ->setObjectName(QStringLiteral("pmAlternativ"));
-    mniNytAlternativ = BudgetMenupunkt(
-        this, pmAlternativ, "mniNytAlternativ", QStringLiteral("N&yt alternativ"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSletAlternativ = BudgetMenupunkt(this, pmAlternativ, "mniSletAlternativ", QStringLiteral("&Slet alternativ"),
-        QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortrydRettelse = BudgetMenupunkt(this, pmAlternativ, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"),
-        QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(mniNytAlternativ, &QAction::triggered, this, [this] { NytAlternativ(); });
-    connect(mniSletAlternativ, &QAction::triggered, this, [this] { SletAlternativ(); });
-    connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });
+    mniNytAlternativ = Handling(this, "mniNytAlternativ")
+                           .Caption(QStringLiteral("N&yt alternativ"))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                           .Menu(pmAlternativ)
+                           .IFormen()
+                           .Kald([this] { NytAlternativ(); });
+    mniSletAlternativ = Handling(this, "mniSletAlternativ")
+                            .Caption(QStringLiteral("&Slet alternativ"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                            .Menu(pmAlternativ)
+                            .IFormen()
+                            .Kald([this] { SletAlternativ(); });
+    mniFortrydRettelse = Handling(this, "mniFortrydRettelse")
+                             .Caption(QStringLiteral("&Fortryd rettelse"))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                             .Menu(pmAlternativ)
+                             .IFormen()
+                             .Kald([this] { FortrydRettelse(); });
 
     TilfoejKolonner(grid, kAlternativKolonner);
     grid->Loaded();

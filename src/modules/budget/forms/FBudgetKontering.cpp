@@ -197,38 +197,58 @@ void TfrmBudgetKontering::OpretMenuer()
     const QKeySequence slet(Qt::CTRL | Qt::Key_Delete);
     const QKeySequence kopi(Qt::CTRL | Qt::Key_K);
     const QKeySequence fortryd(Qt::CTRL | Qt::Key_Z);
-    mniNyKontering = TilfoejMenupunkt(this, rediger, "mniNyKontering", QStringLiteral("N&y kontering"), ny);
-    mniSletKontering = TilfoejMenupunkt(this, rediger, "mniSletKontering", QStringLiteral("Sl&et kontering"), slet);
-    mniKopiKontering = TilfoejMenupunkt(this, rediger, "mniKopiKontering", QStringLiteral("&Kopi kontering"), kopi);
-    mniSletAlle = TilfoejMenupunkt(this, rediger, "mniSletAlle", QStringLiteral("Slet alle konteringer..."));
-    mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("&Fortryd rettelse"), fortryd);
+    mniNyKontering
+        = Handling(this, "mniNyKontering").Caption(QStringLiteral("N&y kontering")).Shortcut(ny).Menu(rediger);
+    mniSletKontering
+        = Handling(this, "mniSletKontering").Caption(QStringLiteral("Sl&et kontering")).Shortcut(slet).Menu(rediger);
+    mniKopiKontering
+        = Handling(this, "mniKopiKontering").Caption(QStringLiteral("&Kopi kontering")).Shortcut(kopi).Menu(rediger);
+    mniSletAlle
+        = Handling(this, "mniSletAlle").Caption(QStringLiteral("Slet alle konteringer...")).Menu(rediger).Kald([this] {
+              mniSletAlleClick();
+          });
+    mniFortryd
+        = Handling(this, "mniFortryd").Caption(QStringLiteral("&Fortryd rettelse")).Shortcut(fortryd).Menu(rediger);
     TilfoejMenu(mmMenu, punkt, "mniVis", QStringLiteral("&Vis"));
     punkt->setEnabled(false);
     QMenu *funktioner = TilfoejMenu(mmMenu, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
     // Ctrl+K belongs to "&Kopi kontering", the first of the two items that the key was given to; two
     // equal shortcuts would run neither. The lookup key of an account cell opens the chart as well.
-    mniKontoplan = TilfoejMenupunkt(this, funktioner, "mniKontoplan", QStringLiteral("K&ontoplan..."));
-    mniKontointerval = TilfoejMenupunkt(
-        this, funktioner, "mniKontointerval", QStringLiteral("Konto&interval..."), QKeySequence(Qt::CTRL | Qt::Key_I));
-    mniKopierVersion = TilfoejMenupunkt(this, funktioner, "mniKopierVersion", QStringLiteral("Kopier version..."));
-    mniVersioner = TilfoejMenupunkt(this, funktioner, "mniVersioner", QStringLiteral("Versioner..."));
+    mniKontoplan
+        = Handling(this, "mniKontoplan").Caption(QStringLiteral("K&ontoplan...")).Menu(funktioner).Kald([this] {
+              mniKontoplanClick();
+          });
+    mniKontointerval = Handling(this, "mniKontointerval")
+                           .Caption(QStringLiteral("Konto&interval..."))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
+                           .Menu(funktioner)
+                           .Kald([this] { mniKontointervalClick(); });
+    mniKopierVersion
+        = Handling(this, "mniKopierVersion").Caption(QStringLiteral("Kopier version...")).Menu(funktioner).Kald([this] {
+              mniKopierVersionClick();
+          });
+    mniVersioner = Handling(this, "mniVersioner").Caption(QStringLiteral("Versioner...")).Menu(funktioner).Kald([this] {
+        mniVersionerClick();
+    });
     TilfoejMenu(mmMenu, punkt, "mniOpsaetning", Utf8Tekst("&Opsætning"));
     punkt->setEnabled(false);
     QMenu *hjaelp = TilfoejMenu(mmMenu, punkt, "mniHjaelp", Utf8Tekst("&Hjælp"));
-    connect(TilfoejMenupunkt(this, hjaelp, "mniHjaelpAktueltOmraade", Utf8Tekst("Hjælp til aktuelt område"),
-                QKeySequence(Qt::Key_F1)),
-        &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(TilfoejMenupunkt(this, hjaelp, "mniHjaelpKontering", Utf8Tekst("Hjælp til budgetkonto-sammenhæng")),
-        &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27...")), &QAction::triggered, this,
-        [] { TfrmOm::VisOm(); });
+    Handling(this, "mniHjaelpAktueltOmraade")
+        .Caption(Utf8Tekst("Hjælp til aktuelt område"))
+        .Shortcut(QKeySequence(Qt::Key_F1))
+        .Menu(hjaelp)
+        .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    Handling(this, "mniHjaelpKontering").Caption(Utf8Tekst("Hjælp til budgetkonto-sammenhæng")).Menu(hjaelp).Kald([] {
+        SystemKlasse()->ShowHelp(HelpContext);
+    });
+    Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
-    pmiNyKontering = TilfoejMenupunkt(this, pmGrid, "pmiNyKontering", mniNyKontering->text(), ny);
-    pmiSletKontering = TilfoejMenupunkt(this, pmGrid, "pmiSletKontering", mniSletKontering->text(), slet);
-    pmiKopiKontering = TilfoejMenupunkt(this, pmGrid, "pmiKopiKontering", mniKopiKontering->text(), kopi);
-    pmiFortryd = TilfoejMenupunkt(this, pmGrid, "pmiFortryd", mniFortryd->text(), fortryd);
+    pmiNyKontering = Handling(this, "pmiNyKontering").Caption(mniNyKontering->text()).Shortcut(ny).Menu(pmGrid);
+    pmiSletKontering = Handling(this, "pmiSletKontering").Caption(mniSletKontering->text()).Shortcut(slet).Menu(pmGrid);
+    pmiKopiKontering = Handling(this, "pmiKopiKontering").Caption(mniKopiKontering->text()).Shortcut(kopi).Menu(pmGrid);
+    pmiFortryd = Handling(this, "pmiFortryd").Caption(mniFortryd->text()).Shortcut(fortryd).Menu(pmGrid);
     for (QAction *p : {pmiNyKontering, pmiSletKontering, pmiKopiKontering, pmiFortryd})
         p->setShortcutContext(Qt::WidgetShortcut);
 
@@ -240,11 +260,6 @@ void TfrmBudgetKontering::OpretMenuer()
         connect(p, &QAction::triggered, this, [this] { mniKopiKonteringClick(); });
     for (QAction *p : {mniFortryd, pmiFortryd})
         connect(p, &QAction::triggered, this, [this] { mniFortrydClick(); });
-    connect(mniSletAlle, &QAction::triggered, this, [this] { mniSletAlleClick(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { mniKontoplanClick(); });
-    connect(mniKontointerval, &QAction::triggered, this, [this] { mniKontointervalClick(); });
-    connect(mniKopierVersion, &QAction::triggered, this, [this] { mniKopierVersionClick(); });
-    connect(mniVersioner, &QAction::triggered, this, [this] { mniVersionerClick(); });
 }
 
 void TfrmBudgetKontering::OpretGrid()

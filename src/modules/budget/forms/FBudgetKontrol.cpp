@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "controls/AdvarselFremviser.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27PageControl.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
@@ -97,39 +98,51 @@ TfrmBudgetKontrol::~TfrmBudgetKontrol()
 
 void TfrmBudgetKontrol::OpretNedreOmraade()
 {
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const char *Caption) {
-        auto *a = new QAction(QString::fromUtf8(Caption), this);
-        a->setObjectName(QString::fromLatin1(Navn));
-        a->setCheckable(true);
-        Menu->addAction(a);
-        addAction(a);
-        return a;
-    };
     mniVis->addSeparator();
-    mniVisRealiseret = punkt(mniVis, "mniVisRealiseret", "Vis &Realiseret");
-    mniVisRegnskab = punkt(mniVis, "mniVisRegnskab", "Vis Re&gnskab");
-    mniVisForventetResultat = punkt(mniVis, "mniVisForventetResultat", "Vis &Forventet resultat");
-    mniVisBudgetHeleAaret = punkt(mniVis, "mniVisBudgetHeleAaret", "Vis &budget hele året");
+    mniVisRealiseret = Handling(this, "mniVisRealiseret")
+                           .Caption(QString::fromUtf8("Vis &Realiseret"))
+                           .Checkable()
+                           .Menu(mniVis)
+                           .IFormen()
+                           .Kald([this] {
+                               mniVisRealiseret->setChecked(!mniVisRealiseret->isChecked());
+                               mniVisRealiseretClick();
+                           });
+    mniVisRegnskab = Handling(this, "mniVisRegnskab")
+                         .Caption(QString::fromUtf8("Vis Re&gnskab"))
+                         .Checkable()
+                         .Menu(mniVis)
+                         .IFormen()
+                         .Kald([this] {
+                             mniVisRegnskab->setChecked(!mniVisRegnskab->isChecked());
+                             mniVisRegnskabClick();
+                         });
+    mniVisForventetResultat = Handling(this, "mniVisForventetResultat")
+                                  .Caption(QString::fromUtf8("Vis &Forventet resultat"))
+                                  .Checkable()
+                                  .Menu(mniVis)
+                                  .IFormen()
+                                  .Kald([this] {
+                                      mniVisForventetResultat->setChecked(!mniVisForventetResultat->isChecked());
+                                      mniVisForventetResultatClick();
+                                  });
+    mniVisBudgetHeleAaret = Handling(this, "mniVisBudgetHeleAaret")
+                                .Caption(QString::fromUtf8("Vis &budget hele året"))
+                                .Checkable()
+                                .Menu(mniVis)
+                                .IFormen();
     mniVisBudgetHeleAaret->setVisible(false);
     mniVisBudgetHeleAaret->setEnabled(false);
     N12 = mniFunktioner->addSeparator();
     N12->setObjectName(QStringLiteral("N12"));
-    mniStatusLager = punkt(mniFunktioner, "mniStatusLager", "Beholdnings&status TOLKA Lager...");
+    mniStatusLager = Handling(this, "mniStatusLager")
+                         .Caption(QString::fromUtf8("Beholdnings&status TOLKA Lager..."))
+                         .Checkable()
+                         .Menu(mniFunktioner)
+                         .IFormen()
+                         .Kald([this] { mniStatusLagerClick(); });
     mniStatusLager->setCheckable(false);
     // The items decide their check themselves.
-    connect(mniVisRealiseret, &QAction::triggered, this, [this] {
-        mniVisRealiseret->setChecked(!mniVisRealiseret->isChecked());
-        mniVisRealiseretClick();
-    });
-    connect(mniVisRegnskab, &QAction::triggered, this, [this] {
-        mniVisRegnskab->setChecked(!mniVisRegnskab->isChecked());
-        mniVisRegnskabClick();
-    });
-    connect(mniVisForventetResultat, &QAction::triggered, this, [this] {
-        mniVisForventetResultat->setChecked(!mniVisForventetResultat->isChecked());
-        mniVisForventetResultatClick();
-    });
-    connect(mniStatusLager, &QAction::triggered, this, [this] { mniStatusLagerClick(); });
 
     pagecntrUdvkriterier = new TQ27PageControl(panNederst);
     pagecntrUdvkriterier->setObjectName(QStringLiteral("pagecntrUdvkriterier"));

@@ -21,6 +21,7 @@
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/AlternativStateCO.h"
@@ -172,40 +173,63 @@ void TfrmBudgetOpgaver::OpretMenuer()
     BudgetMenu(mmMain, "mniMenu", QStringLiteral("&Menu"))->menuAction()->setEnabled(false);
     QMenu *rediger = BudgetMenu(mmMain, "mniRediger", QStringLiteral("&Rediger"));
     rediger->menuAction()->setEnabled(FOpdateringsAdgang);
-    mniNyBudgetopgave = BudgetMenupunkt(
-        this, rediger, "mniNyBudgetopgave", QStringLiteral("N&y budgetopgave"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniKopierBudgetopgave
-        = BudgetMenupunkt(this, rediger, "mniKopierBudgetopgave", QStringLiteral("Kopier budgetopgave..."));
-    mniKopierAndenEjendom = BudgetMenupunkt(
-        this, rediger, "mniKopierAndenEjendom", QStringLiteral("Kopier budgetopgave til anden ejendom..."));
-    mniSletBudgetopgave
-        = BudgetMenupunkt(this, rediger, "mniSletBudgetopgave", QStringLiteral("Slet budgetopgave, alle budgetter"));
-    mniFortrydRettelse = BudgetMenupunkt(
-        this, rediger, "mniFortrydRettelse", QStringLiteral("Fortryd rettelse"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNyBudgetopgave = Handling(this, "mniNyBudgetopgave")
+                            .Caption(QStringLiteral("N&y budgetopgave"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                            .Menu(rediger)
+                            .IFormen()
+                            .Kald([this] { NyBudgetOpgave(); });
+    mniKopierBudgetopgave = Handling(this, "mniKopierBudgetopgave")
+                                .Caption(QStringLiteral("Kopier budgetopgave..."))
+                                .Menu(rediger)
+                                .IFormen()
+                                .Kald([this] { KopierBudgetOpgave(); });
+    mniKopierAndenEjendom = Handling(this, "mniKopierAndenEjendom")
+                                .Caption(QStringLiteral("Kopier budgetopgave til anden ejendom..."))
+                                .Menu(rediger)
+                                .IFormen()
+                                .Kald([this] { KopierTilAndenEjendom(); });
+    mniSletBudgetopgave = Handling(this, "mniSletBudgetopgave")
+                              .Caption(QStringLiteral("Slet budgetopgave, alle budgetter"))
+                              .Menu(rediger)
+                              .IFormen()
+                              .Kald([this] { SletBudgetOpgave(); });
+    mniFortrydRettelse = Handling(this, "mniFortrydRettelse")
+                             .Caption(QStringLiteral("Fortryd rettelse"))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                             .Menu(rediger)
+                             .IFormen()
+                             .Kald([this] { FortrydRettelse(); });
     QMenu *vis = BudgetMenu(mmMain, "mniVis", QStringLiteral("&Vis"));
-    mniVisAlle = BudgetMenupunkt(
-        this, vis, "mniVisAlle", QStringLiteral("Vis &alle / Vis udvalgte"), QKeySequence(Qt::Key_F9));
-    mniVisInitDato = BudgetMenupunkt(this, vis, "mniVisInitDato", QStringLiteral("Vis i&nit/dato"));
+    mniVisAlle = Handling(this, "mniVisAlle")
+                     .Caption(QStringLiteral("Vis &alle / Vis udvalgte"))
+                     .Shortcut(QKeySequence(Qt::Key_F9))
+                     .Menu(vis)
+                     .IFormen()
+                     .Kald([this] { IndlaesListe(!FVisAlle); });
+    mniVisInitDato
+        = Handling(this, "mniVisInitDato").Caption(QStringLiteral("Vis i&nit/dato")).Menu(vis).IFormen().Kald([this] {
+              VisInitDato();
+          });
     QMenu *funktioner = BudgetMenu(mmMain, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniAlternativ = BudgetMenupunkt(this, funktioner, "mniAlternativ", QStringLiteral("Alternativ..."));
-    mniSteder = BudgetMenupunkt(this, funktioner, "mniSteder", QStringLiteral("Steder..."));
+    mniAlternativ = Handling(this, "mniAlternativ")
+                        .Caption(QStringLiteral("Alternativ..."))
+                        .Menu(funktioner)
+                        .IFormen()
+                        .Kald([this] { Alternativer(); });
+    mniSteder
+        = Handling(this, "mniSteder").Caption(QStringLiteral("Steder...")).Menu(funktioner).IFormen().Kald([this] {
+              Steder();
+          });
     BudgetMenu(mmMain, "mniOpsaetning", QString::fromUtf8("&Opsætning"))->menuAction()->setEnabled(false);
     QMenu *hjaelp = BudgetMenu(mmMain, "mniHjaelp", QString::fromUtf8("&Hjælp"));
     acHjaelp->setText(QString::fromUtf8("Hjælp til aktuelt område"));
     hjaelp->addAction(acHjaelp);
-    mniHjaelpBudgetopgaver
-        = BudgetMenupunkt(this, hjaelp, "mniHjaelpBudgetopgaver", QString::fromUtf8("Hjælp til budgetopgaver"));
-
-    connect(mniNyBudgetopgave, &QAction::triggered, this, [this] { NyBudgetOpgave(); });
-    connect(mniKopierBudgetopgave, &QAction::triggered, this, [this] { KopierBudgetOpgave(); });
-    connect(mniKopierAndenEjendom, &QAction::triggered, this, [this] { KopierTilAndenEjendom(); });
-    connect(mniSletBudgetopgave, &QAction::triggered, this, [this] { SletBudgetOpgave(); });
-    connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });
-    connect(mniVisAlle, &QAction::triggered, this, [this] { IndlaesListe(!FVisAlle); });
-    connect(mniVisInitDato, &QAction::triggered, this, [this] { VisInitDato(); });
-    connect(mniAlternativ, &QAction::triggered, this, [this] { Alternativer(); });
-    connect(mniSteder, &QAction::triggered, this, [this] { Steder(); });
-    connect(mniHjaelpBudgetopgaver, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
+    mniHjaelpBudgetopgaver = Handling(this, "mniHjaelpBudgetopgaver")
+                                 .Caption(QString::fromUtf8("Hjælp til budgetopgaver"))
+                                 .Menu(hjaelp)
+                                 .IFormen()
+                                 .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
 
     pmBudgetopgaver = new QMenu(this);
     pmBudgetopgaver->setObjectName(QStringLiteral("pmBudgetopgaver"));

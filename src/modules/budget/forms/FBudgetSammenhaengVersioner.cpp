@@ -85,17 +85,21 @@ TfrmBudgetSammenhaengVersioner::TfrmBudgetSammenhaengVersioner(QWidget *Owner)
 
     pmVersion = new QMenu(this);
     pmVersion->setObjectName(QStringLiteral("pmVersion"));
-    mniUdfold = TilfoejMenupunkt(this, pmVersion, "mniUdfold", QStringLiteral("&Udfold linie/ Sammenfold linie"),
-        QKeySequence(Qt::CTRL | Qt::Key_F9));
-    mniUdfoldAlle = TilfoejMenupunkt(this, pmVersion, "mniUdfoldAlle",
-        QStringLiteral("U&dfold alle linier/ Sammenfold alle linier"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+    mniUdfold = Handling(this, "mniUdfold")
+                    .Caption(QStringLiteral("&Udfold linie/ Sammenfold linie"))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F9))
+                    .Menu(pmVersion)
+                    .Kald([this] { mniUdfoldClick(); });
+    mniUdfoldAlle = Handling(this, "mniUdfoldAlle")
+                        .Caption(QStringLiteral("U&dfold alle linier/ Sammenfold alle linier"))
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9))
+                        .Menu(pmVersion)
+                        .Kald([this] { mniUdfoldAlleClick(); });
     // The pop-up menu is shown only on demand, so its keys are the dialog's.
     for (QAction *punkt : {mniUdfold, mniUdfoldAlle}) {
         punkt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(punkt);
     }
-    connect(mniUdfold, &QAction::triggered, this, [this] { mniUdfoldClick(); });
-    connect(mniUdfoldAlle, &QAction::triggered, this, [this] { mniUdfoldAlleClick(); });
 
     TQ27TreeGrid *grid = grVersion;
     TilfoejKolonner(grid, kVersionKolonner);

@@ -123,12 +123,18 @@ TfrmBudgetSupploplysninger::TfrmBudgetSupploplysninger(QWidget *Owner)
     cmbOpgave->SetUseValues(true);
     cmbOpgave->installEventFilter(this);
 
-    mniSlet = TilfoejGenvej(this, "mniSlet", QStringLiteral("&Slet Supplerende oplysning"), Qt::CTRL | Qt::Key_Delete);
-    mniFortryd = TilfoejGenvej(this, "mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
-    mniKontoplan = TilfoejGenvej(this, "mniKontoplan", QStringLiteral("Kontoplan..."), Qt::CTRL | Qt::Key_K);
-    connect(mniSlet, &QAction::triggered, this, [this] { Slet(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { Kontoplan(); });
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QStringLiteral("&Slet Supplerende oplysning"))
+                  .Genvej(Qt::CTRL | Qt::Key_Delete)
+                  .Kald([this] { Slet(); });
+    mniFortryd
+        = Handling(this, "mniFortryd").Caption(QStringLiteral("&Fortryd")).Genvej(Qt::CTRL | Qt::Key_Z).Kald([this] {
+              Fortryd();
+          });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("Kontoplan..."))
+                       .Genvej(Qt::CTRL | Qt::Key_K)
+                       .Kald([this] { Kontoplan(); });
     // The value is stored on the way out, as with Cancel.
     connect(btnOK, &QPushButton::clicked, this, [this] {
         if (grMain->UpdateCurrentRow())

@@ -86,14 +86,6 @@ QMenu *BudgetMenu(QMenuBar *Bar, const char *Navn, const QString &Caption)
     return menu;
 }
 
-QAction *BudgetMenupunkt(
-    QWidget *Form, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej)
-{
-    QAction *punkt = TilfoejMenupunkt(Form, Menu, Navn, Caption, Genvej);
-    Form->addAction(punkt);
-    return punkt;
-}
-
 int BudgetOpgaveStartMaaned(const QString &Framdn)
 {
     static const char *const maaneder[]

@@ -28,10 +28,8 @@ struct TQ27Kolonne;
 // The current property's system number, which every budget dialog passes with its calls.
 int BudgetSystemNummer();
 
-// A top item of a dialog's menu bar, named; a menu item of it, named, with its short-cut for the dialog.
+// A top item of a dialog's menu bar, named.
 QMenu *BudgetMenu(QMenuBar *Bar, const char *Navn, const QString &Caption);
-QAction *BudgetMenupunkt(
-    QWidget *Form, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = QKeySequence());
 
 // What a dialog that edits one grid of client objects of a class sets up first: its edit session "esMain",
 // its controller "pocMain" of the class in that session, and the vertical "splitter" with the grid above the

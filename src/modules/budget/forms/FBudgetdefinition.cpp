@@ -353,11 +353,25 @@ void TfrmBudgetdefinition::OpretMenuer()
     QMenu *rediger = TilfoejMenu(mmMain, mniRediger, "mniRediger", QStringLiteral("&Rediger"));
     // Merged in place of the main window's "&Redigér"; without its group it would take the place of "&Menu".
     rediger->setProperty("GroupIndex", 1);
-    mniNyLinie = TilfoejMenupunkt(this, rediger, "mniNyLinie", QStringLiteral("N&y linie"), Qt::CTRL | Qt::Key_Y);
-    mniSletLinie
-        = TilfoejMenupunkt(this, rediger, "mniSletLinie", QStringLiteral("&Slet linie"), Qt::CTRL | Qt::Key_Delete);
-    mniSletAlle = TilfoejMenupunkt(this, rediger, "mniSletAlle", QStringLiteral("Slet alle budgetlinier..."));
-    mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
+    mniNyLinie = Handling(this, "mniNyLinie")
+                     .Caption(QStringLiteral("N&y linie"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Y)
+                     .Menu(rediger)
+                     .Kald([this] { NyLinie(); });
+    mniSletLinie = Handling(this, "mniSletLinie")
+                       .Caption(QStringLiteral("&Slet linie"))
+                       .Shortcut(Qt::CTRL | Qt::Key_Delete)
+                       .Menu(rediger)
+                       .Kald([this] { SletLinie(); });
+    mniSletAlle
+        = Handling(this, "mniSletAlle").Caption(QStringLiteral("Slet alle budgetlinier...")).Menu(rediger).Kald([this] {
+              SletAlleLinier();
+          });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Z)
+                     .Menu(rediger)
+                     .Kald([this] { Fortryd(); });
     // The first two items name the grid they act on.
     connect(rediger, &QMenu::aboutToShow, this, [this] {
         const bool detalje = IntervalHarFokus();
@@ -368,15 +382,27 @@ void TfrmBudgetdefinition::OpretMenuer()
     QAction *punkt = nullptr;
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
     funktioner->setProperty("GroupIndex", 3);
-    mniProduktionsgrene = TilfoejMenupunkt(
-        this, funktioner, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."), Qt::CTRL | Qt::Key_G);
-    mniKontoplan
-        = TilfoejMenupunkt(this, funktioner, "mniKontoplan", QStringLiteral("&Kontoplan..."), Qt::CTRL | Qt::Key_K);
-    mniUdlaes = TilfoejMenupunkt(this, funktioner, "mniUdlaes", QString::fromUtf8("Udlæs til Excel..."));
+    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Caption(QStringLiteral("&Produktionsgrene..."))
+                              .Shortcut(Qt::CTRL | Qt::Key_G)
+                              .Menu(funktioner)
+                              .Kald([this] { Produktionsgrene(); });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("&Kontoplan..."))
+                       .Shortcut(Qt::CTRL | Qt::Key_K)
+                       .Menu(funktioner)
+                       .Kald([this] { Kontoplan(); });
+    mniUdlaes
+        = Handling(this, "mniUdlaes").Caption(QString::fromUtf8("Udlæs til Excel...")).Menu(funktioner).Kald([this] {
+              UdlaesTilExcel();
+          });
     N1 = funktioner->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    mniVersioner
-        = TilfoejMenupunkt(this, funktioner, "mniVersioner", QStringLiteral("Versioner..."), Qt::CTRL | Qt::Key_B);
+    mniVersioner = Handling(this, "mniVersioner")
+                       .Caption(QStringLiteral("Versioner..."))
+                       .Shortcut(Qt::CTRL | Qt::Key_B)
+                       .Menu(funktioner)
+                       .Kald([this] { Versioner(); });
     connect(funktioner, &QMenu::aboutToShow, this, [this] { UpdateControlStates(); });
     // The short-cuts work in the screen also before the main window has merged its menu.
     for (QAction *a : {mniNyLinie, mniSletLinie, mniSletAlle, mniFortryd, mniProduktionsgrene, mniKontoplan, mniUdlaes,
@@ -405,14 +431,6 @@ void TfrmBudgetdefinition::OpretMenuer()
     pmiSletInterval = popupPunkt(pmInterval, "pmiSletInterval", QStringLiteral("Slet detaillinje"));
     pmiFortrydInterval = popupPunkt(pmInterval, "pmiFortrydInterval", QStringLiteral("&Fortryd"));
 
-    connect(mniNyLinie, &QAction::triggered, this, [this] { NyLinie(); });
-    connect(mniSletLinie, &QAction::triggered, this, [this] { SletLinie(); });
-    connect(mniSletAlle, &QAction::triggered, this, [this] { SletAlleLinier(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { Produktionsgrene(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { Kontoplan(); });
-    connect(mniUdlaes, &QAction::triggered, this, [this] { UdlaesTilExcel(); });
-    connect(mniVersioner, &QAction::triggered, this, [this] { Versioner(); });
     // The pop-up items act on their own grid: the grid has the focus when its menu opens.
     for (QAction *a : {pmiNyLinie, pmiNyInterval})
         connect(a, &QAction::triggered, this, [this] { NyLinie(); });

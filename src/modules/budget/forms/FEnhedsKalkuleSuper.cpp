@@ -233,14 +233,19 @@ void TfrmEnhedsKalkuleSuper::OpretMenu()
 {
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
-    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-        addAction(Punkt);
-    };
     QMenu *menu = TilfoejMenu(mmMain, mniMenu, "mniMenu", QStringLiteral("&Menu"));
-    punkt(menu, Visudskrift1, "Visudskrift1", QStringLiteral("Vis udskrift"), QKeySequence(Qt::CTRL | Qt::Key_U));
-    punkt(menu, Udskriv1, "Udskriv1", QStringLiteral("Udskriv"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Visudskrift1 = Handling(this, "Visudskrift1")
+                       .Caption(QStringLiteral("Vis udskrift"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
+                       .Menu(menu)
+                       .IFormen()
+                       .Kald([this] { Visudskrift1Click(); });
+    Udskriv1 = Handling(this, "Udskriv1")
+                   .Caption(QStringLiteral("Udskriv"))
+                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
+                   .Menu(menu)
+                   .IFormen()
+                   .Kald([this] { Udskriv1Click(); });
     FRedigerMenu = TilfoejMenu(mmMain, mniRediger, "mniRediger", QStringLiteral("&Rediger"));
     // Each form puts the branch stepping in its "&Rediger" after its own items.
     for (auto [punktet, navn, tekst, tast] :
@@ -252,38 +257,57 @@ void TfrmEnhedsKalkuleSuper::OpretMenu()
         addAction(*punktet);
     }
     FVisMenu = TilfoejMenu(mmMain, mniVis, "mniVis", QStringLiteral("&Vis"));
-    punkt(FVisMenu, mniVaerktoejslinie, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
-    mniVaerktoejslinie->setCheckable(true);
-    mniVaerktoejslinie->setChecked(true);
-    punkt(FVisMenu, mniDetaljer, "mniDetaljer", QStringLiteral("Vis detaljer"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    punkt(FVisMenu, mniVisalleVisanvendte, "mniVisalleVisanvendte", QString::fromUtf8(FForskelle.VisAlleTekst),
-        QKeySequence(Qt::Key_F9));
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
+                             .Caption(QString::fromUtf8("&Værktøjslinie"))
+                             .Menu(FVisMenu)
+                             .IFormen()
+                             .Checkable(true)
+                             .Skift([this](bool Vis) { controlbarMain->setVisible(Vis); });
+    mniDetaljer = Handling(this, "mniDetaljer")
+                      .Caption(QStringLiteral("Vis detaljer"))
+                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_D))
+                      .Menu(FVisMenu)
+                      .IFormen()
+                      .Kald([this] { btnDetaljerVisClick(); });
+    mniVisalleVisanvendte = Handling(this, "mniVisalleVisanvendte")
+                                .Caption(QString::fromUtf8(FForskelle.VisAlleTekst))
+                                .Shortcut(QKeySequence(Qt::Key_F9))
+                                .Menu(FVisMenu)
+                                .IFormen()
+                                .Kald([this] {
+                                    QRadioButton *anden = rbVisAlle->isChecked() ? rbVisAnvendte : rbVisAlle;
+                                    anden->setChecked(true);
+                                    VisAlleEllerAnvendte(anden);
+                                });
     if (FForskelle.KontoFoerst) {
         mniDetaljer->setCheckable(true);
         FVisMenu->removeAction(mniVisalleVisanvendte);
         removeAction(mniVisalleVisanvendte);
     }
     QMenu *funktioner = TilfoejMenu(mmMain, mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
-    punkt(funktioner, mniVisKontoplan, "mniVisKontoplan", QStringLiteral("Kontoplan..."),
-        QKeySequence(Qt::CTRL | Qt::Key_K));
+    mniVisKontoplan = Handling(this, "mniVisKontoplan")
+                          .Caption(QStringLiteral("Kontoplan..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                          .Menu(funktioner)
+                          .IFormen()
+                          .Kald([this] { mniVisKontoplanClick(); });
     // The main window's set-up commands, run there.
     QMenu *opsaetning = TilfoejMenu(mmMain, mniOpsaetning, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
     for (const auto &[navn, tekst] : {std::pair{"mniGenerelt", "&Generelt..."},
              std::pair{"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
              std::pair{"mniOverspringFakturering", "Overspring &Fakturering..."}}) {
         const char *hovedvindue = navn;
-        connect(TilfoejMenupunkt(this, opsaetning, navn, QString::fromUtf8(tekst)), &QAction::triggered, this,
-            [hovedvindue] { KoerHovedvindueHandling(hovedvindue); });
+        Handling(this, navn).Caption(QString::fromUtf8(tekst)).Menu(opsaetning).Kald([hovedvindue] {
+            KoerHovedvindueHandling(hovedvindue);
+        });
     }
     QMenu *hjaelp = TilfoejMenu(mmMain, mniHjaelp, "mniHjaelp", QString::fromUtf8("&Hjælp"));
     acHjaelp->setText(QString::fromUtf8("&Hjælp til aktuelt område"));
     hjaelp->addAction(acHjaelp);
-    punkt(hjaelp, mniFormHjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til Kalkule"));
-    QAction *om = TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
-    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    mniFormHjaelp
+        = Handling(this, "mniFormHjaelp").Caption(QString::fromUtf8("H&jælp til Kalkule")).Menu(hjaelp).IFormen();
+    Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 
-    connect(Visudskrift1, &QAction::triggered, this, [this] { Visudskrift1Click(); });
-    connect(Udskriv1, &QAction::triggered, this, [this] { Udskriv1Click(); });
     connect(mniForrige, &QAction::triggered, this, [this] {
         if (btnNavForrige->isEnabled())
             btnNavForrigeClick();
@@ -292,14 +316,6 @@ void TfrmEnhedsKalkuleSuper::OpretMenu()
         if (btnNavNaeste->isEnabled())
             btnNavNaesteClick();
     });
-    connect(mniVaerktoejslinie, &QAction::toggled, this, [this](bool Vis) { controlbarMain->setVisible(Vis); });
-    connect(mniDetaljer, &QAction::triggered, this, [this] { btnDetaljerVisClick(); });
-    connect(mniVisalleVisanvendte, &QAction::triggered, this, [this] {
-        QRadioButton *anden = rbVisAlle->isChecked() ? rbVisAnvendte : rbVisAlle;
-        anden->setChecked(true);
-        VisAlleEllerAnvendte(anden);
-    });
-    connect(mniVisKontoplan, &QAction::triggered, this, [this] { mniVisKontoplanClick(); });
     const int hjaelpKontekst = FForskelle.HelpContext;
     connect(mniFormHjaelp, &QAction::triggered, this, [hjaelpKontekst] { SystemKlasse()->ShowHelp(hjaelpKontekst); });
 }

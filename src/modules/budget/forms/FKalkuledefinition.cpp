@@ -247,56 +247,117 @@ void TfrmKalkuledefinition::OpretMenu()
 {
     mnMain = new QMenuBar(this);
     mnMain->setObjectName(QStringLiteral("mnMain"));
-    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-        addAction(Punkt);
-    };
     QMenu *menu = TilfoejMenu(mnMain, mniMenu, "mniMenu", QStringLiteral("&Menu"));
-    punkt(menu, mniVisUdskrift, "mniVisUdskrift", QStringLiteral("Vis udskrift"), QKeySequence(Qt::CTRL | Qt::Key_U));
-    punkt(menu, mniUdskriv, "mniUdskriv", QStringLiteral("Udskriv"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mniVisUdskrift = Handling(this, "mniVisUdskrift")
+                         .Caption(QStringLiteral("Vis udskrift"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
+                         .Menu(menu)
+                         .IFormen()
+                         .Kald([this] { Udskriv(true); });
+    mniUdskriv = Handling(this, "mniUdskriv")
+                     .Caption(QStringLiteral("Udskriv"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
+                     .Menu(menu)
+                     .IFormen()
+                     .Kald([this] { Udskriv(false); });
     QMenu *rediger = TilfoejMenu(mnMain, mniRediger, "mniRediger", QStringLiteral("&Rediger"));
-    punkt(rediger, mniNyKalkulelinje, "mniNyKalkulelinje", QStringLiteral("N&y kalkulelinje"),
-        QKeySequence(Qt::CTRL | Qt::Key_Y));
-    punkt(rediger, mniSletKalkulelinje, "mniSletKalkulelinje", QStringLiteral("&Slet kalkulelinje"),
-        QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    punkt(rediger, mniKopi, "mniKopi", QStringLiteral("&Kopi"));
-    punkt(rediger, mniKopieringAfKalkulelinier, "mniKopieringAfKalkulelinier",
-        QStringLiteral("Kopiering af kalkule&linier"));
-    punkt(rediger, mniFortryd, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNyKalkulelinje = Handling(this, "mniNyKalkulelinje")
+                            .Caption(QStringLiteral("N&y kalkulelinje"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                            .Menu(rediger)
+                            .IFormen()
+                            .Kald([this] { NyLinie(false); });
+    mniSletKalkulelinje = Handling(this, "mniSletKalkulelinje")
+                              .Caption(QStringLiteral("&Slet kalkulelinje"))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                              .Menu(rediger)
+                              .IFormen()
+                              .Kald([this] { SletLinie(); });
+    mniKopi = Handling(this, "mniKopi").Caption(QStringLiteral("&Kopi")).Menu(rediger).IFormen().Kald([this] {
+        if (mniKopi->isEnabled())
+            NyLinie(true);
+    });
+    mniKopieringAfKalkulelinier = Handling(this, "mniKopieringAfKalkulelinier")
+                                      .Caption(QStringLiteral("Kopiering af kalkule&linier"))
+                                      .Menu(rediger)
+                                      .IFormen()
+                                      .Kald([this] { KopierLinier(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .IFormen()
+                     .Kald([this] { Fortryd(); });
     QMenu *vis = TilfoejMenu(mnMain, mniVis, "mniVis", QStringLiteral("&Vis"));
-    punkt(vis, mniVaerktoejslinie, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniVaerktoejslinie
+        = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis).IFormen();
     mniVis->setEnabled(false);
     QMenu *funktioner = TilfoejMenu(mnMain, mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
-    punkt(
-        funktioner, mniKontoplan, "mniKontoplan", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
-    punkt(funktioner, mniKontointerval, "mniKontointerval", QStringLiteral("Konto&interval..."),
-        QKeySequence(Qt::CTRL | Qt::Key_I));
-    punkt(funktioner, mniProdukt, "mniProdukt", QStringLiteral("Produkt..."));
-    punkt(funktioner, mniAabnSystemkalkule, "mniAabnSystemkalkule", QString::fromUtf8("&Åbn Systemkalkule..."),
-        QKeySequence(Qt::CTRL | Qt::Key_O));
-    punkt(funktioner, mniBasisoplysninger, "mniBasisoplysninger", QStringLiteral("Basisoplysninger..."),
-        QKeySequence(Qt::CTRL | Qt::Key_B));
-    punkt(funktioner, mniFordelingskode, "mniFordelingskode", QStringLiteral("&Fordelingskode..."),
-        QKeySequence(Qt::CTRL | Qt::Key_F));
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("&Kontoplan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(funktioner)
+                       .IFormen()
+                       .Kald([this] { Kontoplan(); });
+    mniKontointerval = Handling(this, "mniKontointerval")
+                           .Caption(QStringLiteral("Konto&interval..."))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
+                           .Menu(funktioner)
+                           .IFormen()
+                           .Kald([this] { KontoInterval(); });
+    mniProdukt
+        = Handling(this, "mniProdukt").Caption(QStringLiteral("Produkt...")).Menu(funktioner).IFormen().Kald([this] {
+              Produkt();
+          });
+    mniAabnSystemkalkule = Handling(this, "mniAabnSystemkalkule")
+                               .Caption(QString::fromUtf8("&Åbn Systemkalkule..."))
+                               .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
+                               .Menu(funktioner)
+                               .IFormen()
+                               .Kald([this] { Systemkalkule(); });
+    mniBasisoplysninger = Handling(this, "mniBasisoplysninger")
+                              .Caption(QStringLiteral("Basisoplysninger..."))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
+                              .Menu(funktioner)
+                              .IFormen()
+                              .Kald([this] { Basisoplysninger(); });
+    mniFordelingskode = Handling(this, "mniFordelingskode")
+                            .Caption(QStringLiteral("&Fordelingskode..."))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
+                            .Menu(funktioner)
+                            .IFormen()
+                            .Kald([this] { Fordelingskode(); });
     QMenu *opsaetning = TilfoejMenu(mnMain, mniOpsaetning, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    punkt(opsaetning, mniGenerelt, "mniGenerelt", QStringLiteral("&Generelt..."));
-    punkt(opsaetning, mniOverspringKasseregistrering, "mniOverspringKasseregistrering",
-        QStringLiteral("Overspring &Kasseregistrering..."));
-    punkt(
-        opsaetning, mniOverspringFakturering, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning).IFormen();
+    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
+                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
+                                         .Menu(opsaetning)
+                                         .IFormen();
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
+                                   .Menu(opsaetning)
+                                   .IFormen();
     QMenu *hjaelp = TilfoejMenu(mnMain, mniHjaelp, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    punkt(hjaelp, mniHjaelpAktueltOmraade, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"),
-        QKeySequence(Qt::Key_F1));
-    punkt(hjaelp, mniHjaelpKalkuledefinition, "mniHjaelpKalkuledefinition",
-        QString::fromUtf8("H&jælp til Kalkuledefinition"));
-    punkt(hjaelp, mniOmQ27, "mniOmQ27", QStringLiteral("&Om Q27..."));
+    mniHjaelpAktueltOmraade = Handling(this, "mniHjaelpAktueltOmraade")
+                                  .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                                  .Shortcut(QKeySequence(Qt::Key_F1))
+                                  .Menu(hjaelp)
+                                  .IFormen()
+                                  .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    mniHjaelpKalkuledefinition = Handling(this, "mniHjaelpKalkuledefinition")
+                                     .Caption(QString::fromUtf8("H&jælp til Kalkuledefinition"))
+                                     .Menu(hjaelp)
+                                     .IFormen()
+                                     .Kald([this] { SystemKlasse()->ShowHelp(property("HelpContext").toInt()); });
+    mniOmQ27 = Handling(this, "mniOmQ27").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).IFormen().Kald([] {
+        TfrmOm::VisOm();
+    });
 
     // The popup repeats the edit items; its items follow their twins at every idle pass.
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
     const auto tvilling = [this](QAction *&Punkt, const char *Navn, const QAction *Original) {
-        Punkt = TilfoejMenupunkt(this, pmGrid, Navn, Original->text());
+        Punkt = Handling(this, Navn).Caption(Original->text()).Menu(pmGrid);
         connect(Punkt, &QAction::triggered, Original, &QAction::trigger);
     };
     tvilling(pmiNyKalkulelinje, "pmiNyKalkulelinje", mniNyKalkulelinje);
@@ -305,30 +366,10 @@ void TfrmKalkuledefinition::OpretMenu()
     tvilling(pmiKopieringAfKalkulelinier, "pmiKopieringAfKalkulelinier", mniKopieringAfKalkulelinier);
     tvilling(pmiFortryd, "pmiFortryd", mniFortryd);
 
-    connect(mniVisUdskrift, &QAction::triggered, this, [this] { Udskriv(true); });
-    connect(mniUdskriv, &QAction::triggered, this, [this] { Udskriv(false); });
-    connect(mniNyKalkulelinje, &QAction::triggered, this, [this] { NyLinie(false); });
-    connect(mniKopi, &QAction::triggered, this, [this] {
-        if (mniKopi->isEnabled())
-            NyLinie(true);
-    });
-    connect(mniSletKalkulelinje, &QAction::triggered, this, [this] { SletLinie(); });
-    connect(mniKopieringAfKalkulelinier, &QAction::triggered, this, [this] { KopierLinier(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { Kontoplan(); });
-    connect(mniKontointerval, &QAction::triggered, this, [this] { KontoInterval(); });
-    connect(mniProdukt, &QAction::triggered, this, [this] { Produkt(); });
-    connect(mniAabnSystemkalkule, &QAction::triggered, this, [this] { Systemkalkule(); });
-    connect(mniBasisoplysninger, &QAction::triggered, this, [this] { Basisoplysninger(); });
-    connect(mniFordelingskode, &QAction::triggered, this, [this] { Fordelingskode(); });
     for (QAction *a : {mniGenerelt, mniOverspringKasseregistrering, mniOverspringFakturering}) {
         const QByteArray navn = a->objectName().toLatin1();
         connect(a, &QAction::triggered, this, [navn] { KoerHovedvindueHandling(navn.constData()); });
     }
-    connect(mniHjaelpAktueltOmraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniHjaelpKalkuledefinition, &QAction::triggered, this,
-        [this] { SystemKlasse()->ShowHelp(property("HelpContext").toInt()); });
-    connect(mniOmQ27, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 
 void TfrmKalkuledefinition::OpretGrid()

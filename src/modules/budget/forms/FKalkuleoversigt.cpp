@@ -216,32 +216,72 @@ void TfrmKalkuleoversigt::OpretMenuer()
     // Merged into the main window's menu.
     mmMain->hide();
     QMenu *rediger = TilfoejMenu(mmMain, mniRediger, "mniRediger", QStringLiteral("&Rediger"));
-    mniNySystemkalkule = TilfoejMenupunkt(
-        this, rediger, "mniNySystemkalkule", QStringLiteral("N&y systemkalkule"), Qt::CTRL | Qt::Key_Y);
-    mniSletAlle = TilfoejMenupunkt(this, rediger, "mniSletAlle", QStringLiteral("Slet alle systemkalkuler"));
-    mniSletUdvalgte
-        = TilfoejMenupunkt(this, rediger, "mniSletUdvalgte", QStringLiteral("Slet udvalgte systemkalkuler"));
-    mniKopi = TilfoejMenupunkt(this, rediger, "mniKopi", QStringLiteral("Kopi"), Qt::CTRL | Qt::Key_C);
-    mniKopierAlle = TilfoejMenupunkt(this, rediger, "mniKopierAlle", QString::fromUtf8("Kopiér &alle systemkalkuler"));
-    mniKopierUdvalgte
-        = TilfoejMenupunkt(this, rediger, "mniKopierUdvalgte", QString::fromUtf8("Kopiér ud&valgte systemkalkuler"));
-    mniKopierTilMiljoe = TilfoejMenupunkt(this, rediger, "mniKopierTilMiljoe", QString::fromUtf8("Kopiër til &miljø"));
-    mniAnnullerKopierTilMiljoe = TilfoejMenupunkt(
-        this, rediger, "mniAnnullerKopierTilMiljoe", QString::fromUtf8("&Annullér kopiér til miljø"));
-    mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
+    mniNySystemkalkule = Handling(this, "mniNySystemkalkule")
+                             .Caption(QStringLiteral("N&y systemkalkule"))
+                             .Shortcut(Qt::CTRL | Qt::Key_Y)
+                             .Menu(rediger)
+                             .Kald([this] { NyKalkuledefinition(); });
+    mniSletAlle
+        = Handling(this, "mniSletAlle").Caption(QStringLiteral("Slet alle systemkalkuler")).Menu(rediger).Kald([this] {
+              SletAlle();
+          });
+    mniSletUdvalgte = Handling(this, "mniSletUdvalgte")
+                          .Caption(QStringLiteral("Slet udvalgte systemkalkuler"))
+                          .Menu(rediger)
+                          .Kald([this] { SletUdvalgte(); });
+    mniKopi = Handling(this, "mniKopi")
+                  .Caption(QStringLiteral("Kopi"))
+                  .Shortcut(Qt::CTRL | Qt::Key_C)
+                  .Menu(rediger)
+                  .Kald([this] { KopierKalkuledefinition(); });
+    mniKopierAlle = Handling(this, "mniKopierAlle")
+                        .Caption(QString::fromUtf8("Kopiér &alle systemkalkuler"))
+                        .Menu(rediger)
+                        .Kald([this] { KopierAlleKalkuler(); });
+    mniKopierUdvalgte = Handling(this, "mniKopierUdvalgte")
+                            .Caption(QString::fromUtf8("Kopiér ud&valgte systemkalkuler"))
+                            .Menu(rediger)
+                            .Kald([this] { KopierUdvalgteKalkuler(); });
+    mniKopierTilMiljoe = Handling(this, "mniKopierTilMiljoe")
+                             .Caption(QString::fromUtf8("Kopiër til &miljø"))
+                             .Menu(rediger)
+                             .Kald([this] { KopierTilMiljoe(); });
+    mniAnnullerKopierTilMiljoe = Handling(this, "mniAnnullerKopierTilMiljoe")
+                                     .Caption(QString::fromUtf8("&Annullér kopiér til miljø"))
+                                     .Menu(rediger)
+                                     .Kald([this] { AnnullerKopierTilMiljoe(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Z)
+                     .Menu(rediger)
+                     .Kald([this] { Fortryd(); });
     QMenu *vis = TilfoejMenu(mmMain, mniVis, "mniVis", QStringLiteral("&Vis"));
-    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
-    mniVaerktoejslinie->setCheckable(true);
-    mniVaerktoejslinie->setChecked(true);
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
+                             .Caption(QString::fromUtf8("&Værktøjslinie"))
+                             .Menu(vis)
+                             .Checkable(true)
+                             .Skift([this](bool Vis) { tbMain->setVisible(Vis); });
     QMenu *funktioner = TilfoejMenu(mmMain, mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniAabnKalkuledefinition
-        = TilfoejMenupunkt(this, funktioner, "mniAabnKalkuledefinition", QString::fromUtf8("Åbn Kalkuledefinition..."));
-    mniAabnSystemkalkule = TilfoejMenupunkt(
-        this, funktioner, "mniAabnSystemkalkule", QString::fromUtf8("Åbn Systemkalkule..."), Qt::CTRL | Qt::Key_O);
-    mniProduktionsgrene = TilfoejMenupunkt(
-        this, funktioner, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."), Qt::CTRL | Qt::Key_G);
-    mniDanXML = TilfoejMenupunkt(this, funktioner, "mniDanXML", QStringLiteral("Dan XML"));
-    mniUdlaesExcel = TilfoejMenupunkt(this, funktioner, "mniUdlaesExcel", QString::fromUtf8("Udlæs til Excel..."));
+    mniAabnKalkuledefinition = Handling(this, "mniAabnKalkuledefinition")
+                                   .Caption(QString::fromUtf8("Åbn Kalkuledefinition..."))
+                                   .Menu(funktioner)
+                                   .Kald([this] { AabnKalkuledefinition(); });
+    mniAabnSystemkalkule = Handling(this, "mniAabnSystemkalkule")
+                               .Caption(QString::fromUtf8("Åbn Systemkalkule..."))
+                               .Shortcut(Qt::CTRL | Qt::Key_O)
+                               .Menu(funktioner)
+                               .Kald([this] { AabnSystemkalkule(); });
+    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Caption(QStringLiteral("&Produktionsgrene..."))
+                              .Shortcut(Qt::CTRL | Qt::Key_G)
+                              .Menu(funktioner)
+                              .Kald([this] { Produktionsgrene(); });
+    mniDanXML
+        = Handling(this, "mniDanXML").Caption(QStringLiteral("Dan XML")).Menu(funktioner).Kald([this] { DanXML(); });
+    mniUdlaesExcel = Handling(this, "mniUdlaesExcel")
+                         .Caption(QString::fromUtf8("Udlæs til Excel..."))
+                         .Menu(funktioner)
+                         .Kald([this] { UdlaesTilExcel(); });
     const QList<QAction *> punkter{mniNySystemkalkule, mniSletAlle, mniSletUdvalgte, mniKopi, mniKopierAlle,
         mniKopierUdvalgte, mniKopierTilMiljoe, mniAnnullerKopierTilMiljoe, mniFortryd, mniAabnKalkuledefinition,
         mniAabnSystemkalkule, mniProduktionsgrene, mniDanXML, mniUdlaesExcel};
@@ -282,22 +322,6 @@ void TfrmKalkuleoversigt::OpretMenuer()
         fmErrorPanel->RydFejl();
         UpdateControlStates();
     });
-
-    connect(mniNySystemkalkule, &QAction::triggered, this, [this] { NyKalkuledefinition(); });
-    connect(mniSletAlle, &QAction::triggered, this, [this] { SletAlle(); });
-    connect(mniSletUdvalgte, &QAction::triggered, this, [this] { SletUdvalgte(); });
-    connect(mniKopi, &QAction::triggered, this, [this] { KopierKalkuledefinition(); });
-    connect(mniKopierAlle, &QAction::triggered, this, [this] { KopierAlleKalkuler(); });
-    connect(mniKopierUdvalgte, &QAction::triggered, this, [this] { KopierUdvalgteKalkuler(); });
-    connect(mniKopierTilMiljoe, &QAction::triggered, this, [this] { KopierTilMiljoe(); });
-    connect(mniAnnullerKopierTilMiljoe, &QAction::triggered, this, [this] { AnnullerKopierTilMiljoe(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniVaerktoejslinie, &QAction::toggled, this, [this](bool Vis) { tbMain->setVisible(Vis); });
-    connect(mniAabnKalkuledefinition, &QAction::triggered, this, [this] { AabnKalkuledefinition(); });
-    connect(mniAabnSystemkalkule, &QAction::triggered, this, [this] { AabnSystemkalkule(); });
-    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { Produktionsgrene(); });
-    connect(mniDanXML, &QAction::triggered, this, [this] { DanXML(); });
-    connect(mniUdlaesExcel, &QAction::triggered, this, [this] { UdlaesTilExcel(); });
 }
 
 void TfrmKalkuleoversigt::OpretGrid()

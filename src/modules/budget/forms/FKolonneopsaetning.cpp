@@ -24,6 +24,7 @@
 #include "controls/Q27Colors.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/AlternativStateCO.h"
 #include "interfaces/budget/co/KolonneOpsaetningStateCO.h"
@@ -259,36 +260,57 @@ void TfrmKolonneopsaetning::OpretMenuer()
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
     QMenu *rediger = BudgetMenu(mmMain, "mniRediger", QStringLiteral("&Rediger"));
-    mniNyKolonneopsaetning = BudgetMenupunkt(this, rediger, "mniNyKolonneopsaetning",
-        QString::fromUtf8("N&y kolonneopsætning"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSletKolonneopsaetning = BudgetMenupunkt(this, rediger, "mniSletKolonneopsaetning",
-        QString::fromUtf8("&Slet kolonneopsætning"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortrydKolonneopsaetning = BudgetMenupunkt(this, rediger, "mniFortrydKolonneopsaetning",
-        QString::fromUtf8("&Fortryd kolonneopsætning"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniSletKolonne = BudgetMenupunkt(
-        this, rediger, "mniSletKolonne", QStringLiteral("Slet &kolonne"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    mniNyKolonneopsaetning = Handling(this, "mniNyKolonneopsaetning")
+                                 .Caption(QString::fromUtf8("N&y kolonneopsætning"))
+                                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                                 .Menu(rediger)
+                                 .IFormen()
+                                 .Kald([this] { NyOpsaetning(); });
+    mniSletKolonneopsaetning = Handling(this, "mniSletKolonneopsaetning")
+                                   .Caption(QString::fromUtf8("&Slet kolonneopsætning"))
+                                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                                   .Menu(rediger)
+                                   .IFormen()
+                                   .Kald([this] { SletOpsaetning(); });
+    mniFortrydKolonneopsaetning = Handling(this, "mniFortrydKolonneopsaetning")
+                                      .Caption(QString::fromUtf8("&Fortryd kolonneopsætning"))
+                                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                                      .Menu(rediger)
+                                      .IFormen()
+                                      .Kald([this] { FortrydOpsaetning(); });
+    mniSletKolonne = Handling(this, "mniSletKolonne")
+                         .Caption(QStringLiteral("Slet &kolonne"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                         .Menu(rediger)
+                         .IFormen()
+                         .Kald([this] { SletKolonne(); });
     QMenu *funktioner = BudgetMenu(mmMain, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniBudgetopgaver = BudgetMenupunkt(this, funktioner, "mniBudgetopgaver", QStringLiteral("Budgetopgaver..."));
-    mniRegnskabsopgaver
-        = BudgetMenupunkt(this, funktioner, "mniRegnskabsopgaver", QStringLiteral("Regnskabsopgaver..."));
-    mniSted = BudgetMenupunkt(this, funktioner, "mniSted", QStringLiteral("&Sted..."));
-    mniAlternativ = BudgetMenupunkt(this, funktioner, "mniAlternativ", QStringLiteral("Alternativ..."));
+    mniBudgetopgaver = Handling(this, "mniBudgetopgaver")
+                           .Caption(QStringLiteral("Budgetopgaver..."))
+                           .Menu(funktioner)
+                           .IFormen()
+                           .Kald([this] { VaelgBudgetOpgave(); });
+    mniRegnskabsopgaver = Handling(this, "mniRegnskabsopgaver")
+                              .Caption(QStringLiteral("Regnskabsopgaver..."))
+                              .Menu(funktioner)
+                              .IFormen()
+                              .Kald([this] { VaelgRegnskabOpgave(); });
+    mniSted = Handling(this, "mniSted").Caption(QStringLiteral("&Sted...")).Menu(funktioner).IFormen().Kald([this] {
+        VaelgSted();
+    });
+    mniAlternativ = Handling(this, "mniAlternativ")
+                        .Caption(QStringLiteral("Alternativ..."))
+                        .Menu(funktioner)
+                        .IFormen()
+                        .Kald([this] { VaelgAlternativ(); });
     QMenu *hjaelp = BudgetMenu(mmMain, "mniHjaelp", QString::fromUtf8("&Hjælp"));
     acHjaelp->setText(QString::fromUtf8("Hjælp til aktuelt område"));
     hjaelp->addAction(acHjaelp);
-    mniHjaelpKolonneopsaetning
-        = BudgetMenupunkt(this, hjaelp, "mniHjaelpKolonneopsaetning", QString::fromUtf8("Hjælp til Kolonneopsætning"));
-
-    connect(mniNyKolonneopsaetning, &QAction::triggered, this, [this] { NyOpsaetning(); });
-    connect(mniSletKolonneopsaetning, &QAction::triggered, this, [this] { SletOpsaetning(); });
-    connect(mniFortrydKolonneopsaetning, &QAction::triggered, this, [this] { FortrydOpsaetning(); });
-    connect(mniSletKolonne, &QAction::triggered, this, [this] { SletKolonne(); });
-    connect(mniBudgetopgaver, &QAction::triggered, this, [this] { VaelgBudgetOpgave(); });
-    connect(mniRegnskabsopgaver, &QAction::triggered, this, [this] { VaelgRegnskabOpgave(); });
-    connect(mniSted, &QAction::triggered, this, [this] { VaelgSted(); });
-    connect(mniAlternativ, &QAction::triggered, this, [this] { VaelgAlternativ(); });
-    connect(mniHjaelpKolonneopsaetning, &QAction::triggered, this,
-        [this] { SystemKlasse()->ShowHelp(property("HelpContext").toInt()); });
+    mniHjaelpKolonneopsaetning = Handling(this, "mniHjaelpKolonneopsaetning")
+                                     .Caption(QString::fromUtf8("Hjælp til Kolonneopsætning"))
+                                     .Menu(hjaelp)
+                                     .IFormen()
+                                     .Kald([this] { SystemKlasse()->ShowHelp(property("HelpContext").toInt()); });
 
     pmKolonner = new QMenu(this);
     pmKolonner->setObjectName(QStringLiteral("pmKolonner"));

@@ -65,15 +65,21 @@ TfrmKontoIntervalSuper::TfrmKontoIntervalSuper(const QString &KlasseNavn, int Ko
 
     pmKontoInterval = new QMenu(this);
     pmKontoInterval->setObjectName(QStringLiteral("pmKontoInterval"));
-    pmiNy = TilfoejMenupunkt(
-        this, pmKontoInterval, "pmiNy", QStringLiteral("&Ny kotointerval"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    pmiSlet = TilfoejMenupunkt(this, pmKontoInterval, "pmiSlet", QStringLiteral("&Slet kontointerval"),
-        QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    pmiFortryd = TilfoejMenupunkt(
-        this, pmKontoInterval, "pmiFortryd", QStringLiteral("&Fortryd rettelse"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(pmiNy, &QAction::triggered, this, [this] { pmiNyClick(); });
-    connect(pmiSlet, &QAction::triggered, this, [this] { pmiSletClick(); });
-    connect(pmiFortryd, &QAction::triggered, this, [this] { pmiFortrydClick(); });
+    pmiNy = Handling(this, "pmiNy")
+                .Caption(QStringLiteral("&Ny kotointerval"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(pmKontoInterval)
+                .Kald([this] { pmiNyClick(); });
+    pmiSlet = Handling(this, "pmiSlet")
+                  .Caption(QStringLiteral("&Slet kontointerval"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(pmKontoInterval)
+                  .Kald([this] { pmiSletClick(); });
+    pmiFortryd = Handling(this, "pmiFortryd")
+                     .Caption(QStringLiteral("&Fortryd rettelse"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(pmKontoInterval)
+                     .Kald([this] { pmiFortrydClick(); });
 
     TQ27Grid *grid = grKontoInterval;
     const TQ27Kolonne kolonner[] = {

@@ -15,6 +15,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27GridOpsaetning.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/budget/co/ProduktStateCO.h"
@@ -64,15 +65,24 @@ TfrmProdukt::TfrmProdukt(QWidget *Owner)
 
     pmProdukt = new QMenu(this);
     pmProdukt->setObjectName(QStringLiteral("pmProdukt"));
-    mniNytProdukt = BudgetMenupunkt(
-        this, pmProdukt, "mniNytProdukt", QStringLiteral("N&y produkt"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSletProdukt = BudgetMenupunkt(
-        this, pmProdukt, "mniSletProdukt", QStringLiteral("Sl&et produkt"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortrydRettelse = BudgetMenupunkt(
-        this, pmProdukt, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(mniNytProdukt, &QAction::triggered, this, [this] { NytProdukt(); });
-    connect(mniSletProdukt, &QAction::triggered, this, [this] { SletProdukt(); });
-    connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });
+    mniNytProdukt = Handling(this, "mniNytProdukt")
+                        .Caption(QStringLiteral("N&y produkt"))
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                        .Menu(pmProdukt)
+                        .IFormen()
+                        .Kald([this] { NytProdukt(); });
+    mniSletProdukt = Handling(this, "mniSletProdukt")
+                         .Caption(QStringLiteral("Sl&et produkt"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                         .Menu(pmProdukt)
+                         .IFormen()
+                         .Kald([this] { SletProdukt(); });
+    mniFortrydRettelse = Handling(this, "mniFortrydRettelse")
+                             .Caption(QStringLiteral("&Fortryd rettelse"))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                             .Menu(pmProdukt)
+                             .IFormen()
+                             .Kald([this] { FortrydRettelse(); });
 
     TQ27BudgetGrid *grid = grProdukt;
     TilfoejKolonner(grid, kProduktKolonner);

@@ -79,14 +79,22 @@ TfrmSupploplysningerdropdown::TfrmSupploplysningerdropdown(QWidget *Owner)
     hintAjour->setObjectName(QStringLiteral("hintAjour"));
     hintAjour->hide();
 
-    mniNy = TilfoejGenvej(this, "mniNy", QStringLiteral("N&y dropdowntekst"), Qt::CTRL | Qt::Key_Y);
-    mniSlet = TilfoejGenvej(this, "mniSlet", QStringLiteral("&Slet dropdowntekst"), Qt::CTRL | Qt::Key_Delete);
-    mniFortryd = TilfoejGenvej(this, "mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
-    mniVisAjourfoert = TilfoejGenvej(this, "mniVisAjourfoert", QStringLiteral("Vis &ajourført"), Qt::CTRL | Qt::Key_A);
-    connect(mniNy, &QAction::triggered, this, [this] { NyDropdowntekst(); });
-    connect(mniSlet, &QAction::triggered, this, [this] { SletDropdowntekst(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniVisAjourfoert, &QAction::triggered, this, [this] { VisAjourfoert(); });
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("N&y dropdowntekst"))
+                .Genvej(Qt::CTRL | Qt::Key_Y)
+                .Kald([this] { NyDropdowntekst(); });
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QStringLiteral("&Slet dropdowntekst"))
+                  .Genvej(Qt::CTRL | Qt::Key_Delete)
+                  .Kald([this] { SletDropdowntekst(); });
+    mniFortryd
+        = Handling(this, "mniFortryd").Caption(QStringLiteral("&Fortryd")).Genvej(Qt::CTRL | Qt::Key_Z).Kald([this] {
+              Fortryd();
+          });
+    mniVisAjourfoert = Handling(this, "mniVisAjourfoert")
+                           .Caption(QStringLiteral("Vis &ajourført"))
+                           .Genvej(Qt::CTRL | Qt::Key_A)
+                           .Kald([this] { VisAjourfoert(); });
     connect(btnOK, &QPushButton::clicked, this, [this] {
         if (grMain->UpdateCurrentRow())
             done(Q27ModalResult::mrOk);

@@ -142,21 +142,28 @@ void TfrmIndlaesFraPostkasse::OpretMenu()
     };
     menu(mniRediger, "mniRediger", QString::fromUtf8("&Redigér"), 1);
     menu(mniVis, "mniVis", QStringLiteral("Vis"), 2);
-    mniOpretPostkasse = TilfoejMenupunkt(
-        this, mniRediger, "mniOpretPostkasse", QStringLiteral("Opret postkasse"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniFortryd = TilfoejMenupunkt(
-        this, mniRediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniSletLinie = TilfoejMenupunkt(
-        this, mniRediger, "mniSletLinie", QStringLiteral("Slet linie"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniVaerktoejslinie = TilfoejMenupunkt(this, mniVis, "mniVaerktoejslinie", QString::fromUtf8("Værktøjslinie"));
+    mniOpretPostkasse = Handling(this, "mniOpretPostkasse")
+                            .Caption(QStringLiteral("Opret postkasse"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                            .Menu(mniRediger);
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(mniRediger);
+    mniSletLinie = Handling(this, "mniSletLinie")
+                       .Caption(QStringLiteral("Slet linie"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                       .Menu(mniRediger);
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("Værktøjslinie")).Menu(mniVis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
 
     pmIndlaesFraPostkasse = new QMenu(this);
     pmIndlaesFraPostkasse->setObjectName(QStringLiteral("pmIndlaesFraPostkasse"));
-    pmOpretPostkasse = TilfoejMenupunkt(this, pmIndlaesFraPostkasse, "pmOpretPostkasse", mniOpretPostkasse->text());
-    pmFortryd = TilfoejMenupunkt(this, pmIndlaesFraPostkasse, "pmFortryd", mniFortryd->text());
-    pmSletLinie = TilfoejMenupunkt(this, pmIndlaesFraPostkasse, "pmSletLinie", mniSletLinie->text());
+    pmOpretPostkasse
+        = Handling(this, "pmOpretPostkasse").Caption(mniOpretPostkasse->text()).Menu(pmIndlaesFraPostkasse);
+    pmFortryd = Handling(this, "pmFortryd").Caption(mniFortryd->text()).Menu(pmIndlaesFraPostkasse);
+    pmSletLinie = Handling(this, "pmSletLinie").Caption(mniSletLinie->text()).Menu(pmIndlaesFraPostkasse);
 
     for (QAction *opret : {mniOpretPostkasse, pmOpretPostkasse})
         connect(opret, &QAction::triggered, this, [this] { mniOpretPostkasseClick(); });

@@ -43,10 +43,11 @@ TfrmEfakturaSoeg::TfrmEfakturaSoeg(QWidget *Owner, const char *Navn, const QStri
     reqFind->SetOnKOVExecute([this](QObject *) { Find(false); });
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
-    mniFind = TilfoejMenupunkt(this, pmMain, "mniFind", QStringLiteral("F&ind"), Qt::Key_F5);
+    mniFind = Handling(this, "mniFind").Caption(QStringLiteral("F&ind")).Shortcut(Qt::Key_F5).Menu(pmMain).Kald([this] {
+        Find();
+    });
     // The pop-up menu is hidden until asked for; F5 works through the dialog.
     addAction(mniFind);
-    connect(mniFind, &QAction::triggered, this, [this] { Find(); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(
         this, &QWidget::customContextMenuRequested, this, [this](const QPoint &P) { pmMain->popup(mapToGlobal(P)); });

@@ -19,6 +19,7 @@
 #include "controls/FOm.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
@@ -192,54 +193,69 @@ void TfrmIndlaesLogo::OpretMenu()
         m->menuAction()->setObjectName(QString::fromLatin1(Navn));
         return m;
     };
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej) {
-        auto *p = new QAction(Caption, this);
-        p->setObjectName(QString::fromLatin1(Navn));
-        p->setShortcut(Genvej);
-        Menu->addAction(p);
-        return p;
-    };
 
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    acIndlaesFil = punkt(funktioner, "acIndlaesFil", QString::fromUtf8("Indlæs fil"), QKeySequence(Qt::Key_F4));
-    acSletIndlaesning = punkt(
-        funktioner, "acSletIndlaesning", QString::fromUtf8("Slet indlæsning"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    acFortryd = punkt(funktioner, "acFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    acGem = punkt(funktioner, "acGem", QStringLiteral("Gem"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    acIndlaesFil = Handling(this, "acIndlaesFil")
+                       .Caption(QString::fromUtf8("Indlæs fil"))
+                       .Shortcut(QKeySequence(Qt::Key_F4))
+                       .Menu(funktioner)
+                       .Kald([this] { IndlaesFil(); });
+    acSletIndlaesning = Handling(this, "acSletIndlaesning")
+                            .Caption(QString::fromUtf8("Slet indlæsning"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                            .Menu(funktioner)
+                            .Kald([this] { SletIndlaesning(); });
+    acFortryd = Handling(this, "acFortryd")
+                    .Caption(QStringLiteral("Fortryd"))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                    .Menu(funktioner)
+                    .Kald([this] { Hent(); });
+    acGem = Handling(this, "acGem")
+                .Caption(QStringLiteral("Gem"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_M))
+                .Menu(funktioner)
+                .Kald([this] {
+                    Gem();
+                    Hent();
+                });
     acGem->setVisible(false);
     for (QAction *a : {acIndlaesFil, acSletIndlaesning, acFortryd})
         tbLogo->addAction(a);
     // The hidden save keeps its shortcut as an action of the form.
     addAction(acGem);
-    connect(acIndlaesFil, &QAction::triggered, this, [this] { IndlaesFil(); });
-    connect(acSletIndlaesning, &QAction::triggered, this, [this] { SletIndlaesning(); });
-    connect(acFortryd, &QAction::triggered, this, [this] { Hent(); });
-    connect(acGem, &QAction::triggered, this, [this] {
-        Gem();
-        Hent();
-    });
 
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = punkt(opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."), QKeySequence());
-    mniOverspringKasseregistrering = punkt(opsaetning, "mniOverspringKasseregistrering",
-        QStringLiteral("Overspring &Kasseregistrering..."), QKeySequence());
-    mniOverspringFakturering
-        = punkt(opsaetning, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."), QKeySequence());
-    connect(mniGenerelt, &QAction::triggered, this, [this] { KoerHovedvindueHandling("mniGenerelt"); });
-    connect(mniOverspringKasseregistrering, &QAction::triggered, this,
-        [this] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    connect(mniOverspringFakturering, &QAction::triggered, this,
-        [this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
+    mniGenerelt = Handling(this, "mniGenerelt")
+                      .Caption(QStringLiteral("&Generelt..."))
+                      .Shortcut(QKeySequence())
+                      .Menu(opsaetning)
+                      .Kald([this] { KoerHovedvindueHandling("mniGenerelt"); });
+    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
+                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
+                                         .Shortcut(QKeySequence())
+                                         .Menu(opsaetning)
+                                         .Kald([this] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
+                                   .Shortcut(QKeySequence())
+                                   .Menu(opsaetning)
+                                   .Kald([this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
 
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniHjaelpAktueltOmraade = punkt(
-        hjaelp, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
-    mniHjaelpIndlaesLogo
-        = punkt(hjaelp, "mniHjaelpIndlaesLogo", QString::fromUtf8("H&jælp til Indlæs Logo"), QKeySequence());
-    mniOm = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."), QKeySequence());
-    connect(mniHjaelpAktueltOmraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniHjaelpIndlaesLogo, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    mniHjaelpAktueltOmraade = Handling(this, "mniHjaelpAktueltOmraade")
+                                  .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                                  .Shortcut(QKeySequence(Qt::Key_F1))
+                                  .Menu(hjaelp)
+                                  .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    mniHjaelpIndlaesLogo = Handling(this, "mniHjaelpIndlaesLogo")
+                               .Caption(QString::fromUtf8("H&jælp til Indlæs Logo"))
+                               .Shortcut(QKeySequence())
+                               .Menu(hjaelp)
+                               .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
+    mniOm
+        = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Shortcut(QKeySequence()).Menu(hjaelp).Kald([] {
+              TfrmOm::VisOm();
+          });
 }
 
 void TfrmIndlaesLogo::VaelgStartNiveau()

@@ -123,7 +123,7 @@ void TfrmEjendomslegalisering::OpretMenuer()
     };
     const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
                            const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
+        Punkt = Handling(this, Navn).Caption(Caption).Shortcut(Genvej).Menu(Menu);
         // The short-cuts work anywhere in the dialog; F1 is the dialog's own help action already.
         if (Genvej != QKeySequence(Qt::Key_F1))
             addAction(Punkt);
@@ -150,12 +150,18 @@ void TfrmEjendomslegalisering::OpretMenuer()
     // The pop-up repeats the edit items; its short-cuts are the menu's.
     pmLegaliseringer = new QMenu(this);
     pmLegaliseringer->setObjectName(QStringLiteral("pmLegaliseringer"));
-    pmiNyLegalisering = TilfoejMenupunkt(
-        this, pmLegaliseringer, "pmiNyLegalisering", QStringLiteral("Ny legalisering"), Qt::CTRL | Qt::Key_Y);
-    pmiSletLegalisering = TilfoejMenupunkt(
-        this, pmLegaliseringer, "pmiSletLegalisering", QStringLiteral("Slet legalisering"), Qt::CTRL | Qt::Key_Delete);
-    pmiFortryd = TilfoejMenupunkt(
-        this, pmLegaliseringer, "pmiFortryd", QStringLiteral("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
+    pmiNyLegalisering = Handling(this, "pmiNyLegalisering")
+                            .Caption(QStringLiteral("Ny legalisering"))
+                            .Shortcut(Qt::CTRL | Qt::Key_Y)
+                            .Menu(pmLegaliseringer);
+    pmiSletLegalisering = Handling(this, "pmiSletLegalisering")
+                              .Caption(QStringLiteral("Slet legalisering"))
+                              .Shortcut(Qt::CTRL | Qt::Key_Delete)
+                              .Menu(pmLegaliseringer);
+    pmiFortryd = Handling(this, "pmiFortryd")
+                     .Caption(QStringLiteral("&Fortryd rettelser"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Z)
+                     .Menu(pmLegaliseringer);
 
     tbEjendomslegalisering = new QToolBar(this);
     tbEjendomslegalisering->setObjectName(QStringLiteral("tbEjendomslegalisering"));

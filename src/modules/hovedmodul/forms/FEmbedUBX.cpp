@@ -50,9 +50,11 @@ TfrmEmbedUBX::TfrmEmbedUBX(QWidget *Owner)
     vis->setProperty("GroupIndex", 2);
     funktioner->setProperty("GroupIndex", 3);
     opsaetning->setProperty("GroupIndex", 4);
-    connect(TilfoejMenupunkt(this, funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine.."),
-                QKeySequence(Qt::CTRL | Qt::Key_Return)),
-        &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
+    Handling(this, "mniRegnemaskine")
+        .Caption(QStringLiteral("Re&gnemaskine.."))
+        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+        .Menu(funktioner)
+        .Kald([] { TQ27Lommeregner::VisLommeregner(); });
 
     FBrowserPlads = new QWidget(this);
     FBrowserPlads->setObjectName(QStringLiteral("panBrowser"));

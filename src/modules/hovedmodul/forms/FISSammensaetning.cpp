@@ -17,6 +17,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
@@ -157,12 +158,16 @@ void TfrmISSammensaetning::OpretMenu()
 {
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
-    pmiSlet = DimensionLinier::MenuPunkt(
-        this, pmMain, "pmiSlet", QStringLiteral("&Slet deltager"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortrydRettelser = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniFortrydRettelser", QStringLiteral("&Fortryd rettelser"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(pmiSlet, &QAction::triggered, this, [this] { pmiSletClick(); });
-    connect(mniFortrydRettelser, &QAction::triggered, this, [this] { mniFortrydRettelserClick(); });
+    pmiSlet = Handling(this, "pmiSlet")
+                  .Caption(QStringLiteral("&Slet deltager"))
+                  .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(pmMain)
+                  .Kald([this] { pmiSletClick(); });
+    mniFortrydRettelser = Handling(this, "mniFortrydRettelser")
+                              .Caption(QStringLiteral("&Fortryd rettelser"))
+                              .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                              .Menu(pmMain)
+                              .Kald([this] { mniFortrydRettelserClick(); });
 }
 
 void TfrmISSammensaetning::OpretGrid()

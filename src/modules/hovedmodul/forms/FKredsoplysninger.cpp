@@ -12,6 +12,7 @@
 #include "controls/Q27GridFokusController.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Versaler.h"
 #include "controls/ThreadFetchGridController.h"
@@ -64,12 +65,21 @@ TfrmKredsoplysninger::TfrmKredsoplysninger(QWidget *Owner)
         this, pocKredsoplysninger, "pocKredsoplysninger", esKredsoplysninger, "esKredsoplysninger");
     pmKredsoplysninger = new QMenu(this);
     pmKredsoplysninger->setObjectName(QStringLiteral("pmKredsoplysninger"));
-    pmiNyKreds = DimensionLinier::MenuPunkt(
-        this, pmKredsoplysninger, "pmiNyKreds", QStringLiteral("Ny kreds"), Qt::CTRL | Qt::Key_Y);
-    pmiSletKredsoplysninger = DimensionLinier::MenuPunkt(this, pmKredsoplysninger, "pmiSletKredsoplysninger",
-        QStringLiteral("Slet kredsoplysninger"), Qt::CTRL | Qt::Key_Delete);
-    pmiFortryd = DimensionLinier::MenuPunkt(
-        this, pmKredsoplysninger, "pmiFortryd", QStringLiteral("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
+    pmiNyKreds = Handling(this, "pmiNyKreds")
+                     .Caption(QStringLiteral("Ny kreds"))
+                     .Genvej(Qt::CTRL | Qt::Key_Y)
+                     .Menu(pmKredsoplysninger)
+                     .Kald([this] { NyKreds(); });
+    pmiSletKredsoplysninger = Handling(this, "pmiSletKredsoplysninger")
+                                  .Caption(QStringLiteral("Slet kredsoplysninger"))
+                                  .Genvej(Qt::CTRL | Qt::Key_Delete)
+                                  .Menu(pmKredsoplysninger)
+                                  .Kald([this] { Slet(); });
+    pmiFortryd = Handling(this, "pmiFortryd")
+                     .Caption(QStringLiteral("&Fortryd rettelser"))
+                     .Genvej(Qt::CTRL | Qt::Key_Z)
+                     .Menu(pmKredsoplysninger)
+                     .Kald([this] { Fortryd(); });
 
     using namespace Q27Layout;
     Build(this,
@@ -149,9 +159,6 @@ TfrmKredsoplysninger::TfrmKredsoplysninger(QWidget *Owner)
         UpdateControlStates();
         Handled = true;
     });
-    connect(pmiNyKreds, &QAction::triggered, this, [this] { NyKreds(); });
-    connect(pmiSletKredsoplysninger, &QAction::triggered, this, [this] { Slet(); });
-    connect(pmiFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(pbNy, &QPushButton::clicked, this, [this] { NyKreds(); });
     connect(pbSlet, &QPushButton::clicked, this, [this] { Slet(); });
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });

@@ -208,43 +208,61 @@ void TfrmLandSupplerendeOplysninger::OpretMenuer()
     mmMain->hide();
     QAction *punkt = nullptr;
     QMenu *rediger = TilfoejMenu(mmMain, punkt, "mniRediger", QStringLiteral("&Rediger"));
-    mniNy
-        = TilfoejMenupunkt(this, rediger, "mniNy", QStringLiteral("Ny oplysning"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniFortryd
-        = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniSlet = TilfoejMenupunkt(
-        this, rediger, "mniSlet", QStringLiteral("Slet oplysning"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("Ny oplysning"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(rediger)
+                .Kald([this] { NyOplysning(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .Kald([this] { Fortryd(); });
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QStringLiteral("Slet oplysning"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(rediger)
+                  .Kald([this] { SletOplysning(); });
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
-    mniStandardSortering = TilfoejMenupunkt(this, vis, "mniStandardSortering", QStringLiteral("Standard sortering"));
-    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Utf8Tekst("Værktøjslinie"));
+    mniStandardSortering
+        = Handling(this, "mniStandardSortering").Caption(QStringLiteral("Standard sortering")).Menu(vis).Kald([this] {
+              StandardSortering();
+          });
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(Utf8Tekst("Værktøjslinie")).Menu(vis);
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
     // Merged in place of the main window's menus of the same group; without a group each would replace "&Menu".
     rediger->setProperty("GroupIndex", 1);
     vis->setProperty("GroupIndex", 2);
     funktioner->setProperty("GroupIndex", 3);
-    mniRegnemaskine = TilfoejMenupunkt(this, funktioner, "mniRegnemaskine", QStringLiteral("Regnemaskine..."),
-        QKeySequence(Qt::CTRL | Qt::Key_Return));
-    mniProduktionsgrene = TilfoejMenupunkt(this, funktioner, "mniProduktionsgrene",
-        QStringLiteral("Produktionsgrene..."), QKeySequence(Qt::CTRL | Qt::Key_G));
-    mniSteder = TilfoejMenupunkt(
-        this, funktioner, "mniSteder", QStringLiteral("Steder..."), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mniMaster = TilfoejMenupunkt(this, funktioner, "mniMaster", QStringLiteral("Master for ref.nr...."));
-    mniOpfrisk = TilfoejMenupunkt(this, funktioner, "mniOpfrisk", QStringLiteral("Opfrisk"), QKeySequence(Qt::Key_F11));
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Regnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(funktioner)
+                          .Kald([this] { Regnemaskine(); });
+    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Caption(QStringLiteral("Produktionsgrene..."))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
+                              .Menu(funktioner)
+                              .Kald([this] { Produktionsgrene(); });
+    mniSteder = Handling(this, "mniSteder")
+                    .Caption(QStringLiteral("Steder..."))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                    .Menu(funktioner)
+                    .Kald([this] { Steder(); });
+    mniMaster
+        = Handling(this, "mniMaster").Caption(QStringLiteral("Master for ref.nr....")).Menu(funktioner).Kald([this] {
+              MasterForRefNr();
+          });
+    mniOpfrisk = Handling(this, "mniOpfrisk")
+                     .Caption(QStringLiteral("Opfrisk"))
+                     .Shortcut(QKeySequence(Qt::Key_F11))
+                     .Menu(funktioner)
+                     .Kald([this] { Opfrisk(); });
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
     for (QAction *p : {mniNy, mniFortryd, mniSlet, mniStandardSortering})
         pmGrid->addAction(p);
-
-    connect(mniNy, &QAction::triggered, this, [this] { NyOplysning(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniSlet, &QAction::triggered, this, [this] { SletOplysning(); });
-    connect(mniStandardSortering, &QAction::triggered, this, [this] { StandardSortering(); });
-    connect(mniOpfrisk, &QAction::triggered, this, [this] { Opfrisk(); });
-    connect(mniMaster, &QAction::triggered, this, [this] { MasterForRefNr(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [this] { Regnemaskine(); });
-    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { Produktionsgrene(); });
-    connect(mniSteder, &QAction::triggered, this, [this] { Steder(); });
 }
 
 QWidget *TfrmLandSupplerendeOplysninger::OpretToolbar()

@@ -176,49 +176,70 @@ void TfrmLandskoersel::OpretMenuer()
     mmMain->hide();
     QAction *punkt = nullptr;
     QMenu *rediger = TilfoejMenu(mmMain, punkt, "mniRediger", Utf8Tekst("&Redigér"));
-    mniNy = TilfoejMenupunkt(this, rediger, "mniNy", QStringLiteral("N&y refnr."), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSletLinie = TilfoejMenupunkt(
-        this, rediger, "mniSletLinie", QStringLiteral("Slet linie"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortryd
-        = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("N&y refnr."))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(rediger)
+                .Kald([this] { NyKoersel(); });
+    mniSletLinie = Handling(this, "mniSletLinie")
+                       .Caption(QStringLiteral("Slet linie"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                       .Menu(rediger)
+                       .Kald([this] {
+                           if (grIndhold->HarFokus())
+                               SletLinie();
+                       });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .Kald([this] { Fortryd(); });
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
-    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Utf8Tekst("&Værktøjslinie"));
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(Utf8Tekst("&Værktøjslinie")).Menu(vis);
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
     // Merged in place of the main window's menus of the same group; without a group each would replace "&Menu".
     rediger->setProperty("GroupIndex", 1);
     vis->setProperty("GroupIndex", 2);
     funktioner->setProperty("GroupIndex", 3);
-    mniAabn = TilfoejMenupunkt(this, funktioner, "mniAabn", Utf8Tekst("Åbn..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    mniSlet = TilfoejMenupunkt(this, funktioner, "mniSlet", QStringLiteral("Slet refnr."));
-    mniGem = TilfoejMenupunkt(this, funktioner, "mniGem", QStringLiteral("Gem refnr."));
-    mniKopi = TilfoejMenupunkt(this, funktioner, "mniKopi", QStringLiteral("Kopi refnr."));
-    mniKontoplan = TilfoejMenupunkt(
-        this, funktioner, "mniKontoplan", QStringLiteral("Kontoplan"), QKeySequence(Qt::CTRL | Qt::Key_K));
-    mniProdgren = TilfoejMenupunkt(
-        this, funktioner, "mniProdgren", QStringLiteral("P. gren"), QKeySequence(Qt::CTRL | Qt::Key_G));
-    mniSted = TilfoejMenupunkt(this, funktioner, "mniSted", QStringLiteral("Sted"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mniLommeregner = TilfoejMenupunkt(
-        this, funktioner, "mniLommeregner", QStringLiteral("Regnemaskine"), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    mniAabn = Handling(this, "mniAabn")
+                  .Caption(Utf8Tekst("Åbn..."))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
+                  .Menu(funktioner)
+                  .Kald([this] { Aabn(); });
+    mniSlet = Handling(this, "mniSlet").Caption(QStringLiteral("Slet refnr.")).Menu(funktioner).Kald([this] {
+        SletKoersel();
+    });
+    mniGem = Handling(this, "mniGem").Caption(QStringLiteral("Gem refnr.")).Menu(funktioner).Kald([this] {
+        GemKoersel();
+    });
+    mniKopi = Handling(this, "mniKopi").Caption(QStringLiteral("Kopi refnr.")).Menu(funktioner).Kald([this] {
+        KopierKoersel();
+    });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("Kontoplan"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(funktioner)
+                       .Kald([this] { Pickere(0); });
+    mniProdgren = Handling(this, "mniProdgren")
+                      .Caption(QStringLiteral("P. gren"))
+                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
+                      .Menu(funktioner)
+                      .Kald([this] { Pickere(1); });
+    mniSted = Handling(this, "mniSted")
+                  .Caption(QStringLiteral("Sted"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                  .Menu(funktioner)
+                  .Kald([this] { Pickere(2); });
+    mniLommeregner = Handling(this, "mniLommeregner")
+                         .Caption(QStringLiteral("Regnemaskine"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                         .Menu(funktioner)
+                         .Kald([] { TQ27Lommeregner::VisLommeregner(); });
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
     pmGrid->addAction(mniSletLinie);
     pmGrid->addAction(mniFortryd);
-
-    connect(mniNy, &QAction::triggered, this, [this] { NyKoersel(); });
-    connect(mniSletLinie, &QAction::triggered, this, [this] {
-        if (grIndhold->HarFokus())
-            SletLinie();
-    });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniAabn, &QAction::triggered, this, [this] { Aabn(); });
-    connect(mniSlet, &QAction::triggered, this, [this] { SletKoersel(); });
-    connect(mniGem, &QAction::triggered, this, [this] { GemKoersel(); });
-    connect(mniKopi, &QAction::triggered, this, [this] { KopierKoersel(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { Pickere(0); });
-    connect(mniProdgren, &QAction::triggered, this, [this] { Pickere(1); });
-    connect(mniSted, &QAction::triggered, this, [this] { Pickere(2); });
-    connect(mniLommeregner, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
 }
 
 QWidget *TfrmLandskoersel::OpretToolbar()

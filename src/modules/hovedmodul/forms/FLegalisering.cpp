@@ -152,34 +152,48 @@ void TfrmLegalisering::OpretMenuer()
         return m;
     };
     QMenu *rediger = menu("mniRediger", "&Redigér", 1);
-    mniNyBruger = TilfoejMenupunkt(this, rediger, "mniNyBruger", Utf8Tekst("&Ny bruger"), Qt::CTRL | Qt::Key_Y);
-    mniSletBruger
-        = TilfoejMenupunkt(this, rediger, "mniSletBruger", Utf8Tekst("&Slet bruger"), Qt::CTRL | Qt::Key_Delete);
-    mniFortrydRettelser
-        = TilfoejMenupunkt(this, rediger, "mniFortrydRettelser", Utf8Tekst("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
+    mniNyBruger = Handling(this, "mniNyBruger")
+                      .Caption(Utf8Tekst("&Ny bruger"))
+                      .Shortcut(Qt::CTRL | Qt::Key_Y)
+                      .Menu(rediger)
+                      .Kald([this] { frameBrugere->pmiNyBruger->trigger(); });
+    mniSletBruger = Handling(this, "mniSletBruger")
+                        .Caption(Utf8Tekst("&Slet bruger"))
+                        .Shortcut(Qt::CTRL | Qt::Key_Delete)
+                        .Menu(rediger)
+                        .Kald([this] { frameBrugere->pmiSletBruger->trigger(); });
+    mniFortrydRettelser = Handling(this, "mniFortrydRettelser")
+                              .Caption(Utf8Tekst("&Fortryd rettelser"))
+                              .Shortcut(Qt::CTRL | Qt::Key_Z)
+                              .Menu(rediger)
+                              .Kald([this] { frameBrugere->pmiFortrydRettelser->trigger(); });
     QMenu *vis = menu("mniVis", "&Vis", 2);
-    mniInaktiveBrugere = TilfoejMenupunkt(this, vis, "mniInaktiveBrugere", Utf8Tekst("Inaktive / fejlramte brugere"));
+    mniInaktiveBrugere
+        = Handling(this, "mniInaktiveBrugere").Caption(Utf8Tekst("Inaktive / fejlramte brugere")).Menu(vis);
     mniInaktiveBrugere->setCheckable(true);
-    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Utf8Tekst("&Værktøjslinie"));
-    mniVaerktoejslinie->setCheckable(true);
-    mniVaerktoejslinie->setChecked(true);
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
+                             .Caption(Utf8Tekst("&Værktøjslinie"))
+                             .Menu(vis)
+                             .Checkable(true)
+                             .Skift([this](bool Vis) { tbLegalisering->setVisible(Vis); });
     QMenu *funktioner = menu("mniFunktioner", "&Funktioner", 3);
-    mniKredsID = TilfoejMenupunkt(this, funktioner, "mniKredsID", Utf8Tekst("&Kreds-ID..."));
-    mniBrugertyper = TilfoejMenupunkt(this, funktioner, "mniBrugertyper", Utf8Tekst("&Brugertyper..."));
-    mniAdgangTilEjendom = TilfoejMenupunkt(
-        this, funktioner, "mniAdgangTilEjendom", Utf8Tekst("&Adgang til ejendom..."), Qt::CTRL | Qt::Key_O);
+    mniKredsID = Handling(this, "mniKredsID").Caption(Utf8Tekst("&Kreds-ID...")).Menu(funktioner).Kald([] {
+        TfrmKredsoplysninger::VisKredsoplysninger();
+    });
+    mniBrugertyper
+        = Handling(this, "mniBrugertyper").Caption(Utf8Tekst("&Brugertyper...")).Menu(funktioner).Kald([this] {
+              frameBrugere->pmiBrugertyper->trigger();
+          });
+    mniAdgangTilEjendom = Handling(this, "mniAdgangTilEjendom")
+                              .Caption(Utf8Tekst("&Adgang til ejendom..."))
+                              .Shortcut(Qt::CTRL | Qt::Key_O)
+                              .Menu(funktioner)
+                              .Kald([this] { frameBrugere->pmiAdgangTilEjendomme->trigger(); });
 
-    connect(mniNyBruger, &QAction::triggered, this, [this] { frameBrugere->pmiNyBruger->trigger(); });
-    connect(mniSletBruger, &QAction::triggered, this, [this] { frameBrugere->pmiSletBruger->trigger(); });
-    connect(mniFortrydRettelser, &QAction::triggered, this, [this] { frameBrugere->pmiFortrydRettelser->trigger(); });
-    connect(mniBrugertyper, &QAction::triggered, this, [this] { frameBrugere->pmiBrugertyper->trigger(); });
-    connect(mniKredsID, &QAction::triggered, this, [] { TfrmKredsoplysninger::VisKredsoplysninger(); });
-    connect(mniAdgangTilEjendom, &QAction::triggered, this, [this] { frameBrugere->pmiAdgangTilEjendomme->trigger(); });
     connect(mniInaktiveBrugere, &QAction::triggered, this, [this](bool Vis) {
         const bool skiftet = frameBrugere->VisInaktiveBrugere(Vis);
         mniInaktiveBrugere->setChecked(skiftet ? Vis : frameBrugere->InaktiveVises());
     });
-    connect(mniVaerktoejslinie, &QAction::toggled, this, [this](bool Vis) { tbLegalisering->setVisible(Vis); });
 }
 
 void TfrmLegalisering::showEvent(QShowEvent *Event)

@@ -255,29 +255,66 @@ void TfrmMasterForReferencenumre::OpretMenuer()
     const QKeySequence kopi(Qt::CTRL | Qt::Key_C);
     const QKeySequence slet(Qt::CTRL | Qt::Key_Delete);
     const QKeySequence fortryd(Qt::CTRL | Qt::Key_Z);
-    mniNyt = TilfoejMenupunkt(this, rediger, "mniNyt", QStringLiteral("Nyt referencenummer"), nyt);
-    mniKopi = TilfoejMenupunkt(this, rediger, "mniKopi", QStringLiteral("Kopi referencenummer"), kopi);
-    mniSlet = TilfoejMenupunkt(this, rediger, "mniSlet", QStringLiteral("Slet referencenummer"), slet);
-    mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), fortryd);
+    mniNyt = Handling(this, "mniNyt")
+                 .Caption(QStringLiteral("Nyt referencenummer"))
+                 .Shortcut(nyt)
+                 .Menu(rediger)
+                 .Kald([this] { NytReferencenummer(false); });
+    mniKopi = Handling(this, "mniKopi")
+                  .Caption(QStringLiteral("Kopi referencenummer"))
+                  .Shortcut(kopi)
+                  .Menu(rediger)
+                  .Kald([this] { NytReferencenummer(true); });
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QStringLiteral("Slet referencenummer"))
+                  .Shortcut(slet)
+                  .Menu(rediger)
+                  .Kald([this] { SletReferencenummer(); });
+    mniFortryd
+        = Handling(this, "mniFortryd").Caption(QStringLiteral("Fortryd")).Shortcut(fortryd).Menu(rediger).Kald([this] {
+              Fortryd();
+          });
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
-    mniSorterNummer = TilfoejMenupunkt(this, vis, "mniSorterNummer", Utf8Tekst("Sorter på Ref.nr."));
-    mniSorterLand = TilfoejMenupunkt(this, vis, "mniSorterLand", Utf8Tekst("Sorter på Landsbilledkode"));
-    mniSorterEjendom = TilfoejMenupunkt(this, vis, "mniSorterEjendom", QStringLiteral("Sorter Ejendomsbilledkode"));
+    mniSorterNummer = Handling(this, "mniSorterNummer").Caption(Utf8Tekst("Sorter på Ref.nr.")).Menu(vis);
+    mniSorterLand = Handling(this, "mniSorterLand").Caption(Utf8Tekst("Sorter på Landsbilledkode")).Menu(vis);
+    mniSorterEjendom
+        = Handling(this, "mniSorterEjendom").Caption(QStringLiteral("Sorter Ejendomsbilledkode")).Menu(vis);
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniFind = TilfoejMenupunkt(
-        this, funktioner, "mniFind", QStringLiteral("Find referencenummer med tek&st"), QKeySequence(Qt::Key_F5));
-    mniOphaevFind = TilfoejMenupunkt(this, funktioner, "mniOphaevFind",
-        Utf8Tekst("Op&hæv Find referencenummer med tekst"), QKeySequence(Qt::CTRL | Qt::Key_F5));
+    mniFind = Handling(this, "mniFind")
+                  .Caption(QStringLiteral("Find referencenummer med tek&st"))
+                  .Shortcut(QKeySequence(Qt::Key_F5))
+                  .Menu(funktioner)
+                  .Kald([this] {
+                      if (esMain->HasChanges())
+                          return;
+                      fmErrorPanel->RydFejl();
+                      VisIndlaeser();
+                      tmFind->start();
+                  });
+    mniOphaevFind = Handling(this, "mniOphaevFind")
+                        .Caption(Utf8Tekst("Op&hæv Find referencenummer med tekst"))
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F5))
+                        .Menu(funktioner)
+                        .Kald([this] {
+                            if (esMain->HasChanges())
+                                return;
+                            edReferenceTekst->clear();
+                            fmErrorPanel->RydFejl();
+                            VisIndlaeser();
+                            tmFind->start();
+                        });
     TilfoejMenu(mmMain, punkt, "mniOpsaetning", Utf8Tekst("&Opsætning"));
     punkt->setEnabled(false);
     QMenu *hjaelp = TilfoejMenu(mmMain, punkt, "mniHjaelp", Utf8Tekst("&Hjælp"));
-    connect(TilfoejMenupunkt(this, hjaelp, "mniHjaelpAktueltOmraade", Utf8Tekst("&Hjælp til aktuelt område"),
-                QKeySequence(Qt::Key_F1)),
-        &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(TilfoejMenupunkt(this, hjaelp, "mniHjaelpMaster", Utf8Tekst("H&jælp til master for referencenumre")),
-        &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27...")), &QAction::triggered, this,
-        [] { TfrmOm::VisOm(); });
+    Handling(this, "mniHjaelpAktueltOmraade")
+        .Caption(Utf8Tekst("&Hjælp til aktuelt område"))
+        .Shortcut(QKeySequence(Qt::Key_F1))
+        .Menu(hjaelp)
+        .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    Handling(this, "mniHjaelpMaster").Caption(Utf8Tekst("H&jælp til master for referencenumre")).Menu(hjaelp).Kald([] {
+        SystemKlasse()->ShowHelp(HelpContext);
+    });
+    Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
@@ -306,26 +343,6 @@ void TfrmMasterForReferencenumre::OpretMenuer()
         for (QAction *p : {s.Menupunkt, popup})
             connect(p, &QAction::triggered, this, [this, noegler = s.Noegler] { Sorter(noegler); });
     }
-
-    connect(mniNyt, &QAction::triggered, this, [this] { NytReferencenummer(false); });
-    connect(mniKopi, &QAction::triggered, this, [this] { NytReferencenummer(true); });
-    connect(mniSlet, &QAction::triggered, this, [this] { SletReferencenummer(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniFind, &QAction::triggered, this, [this] {
-        if (esMain->HasChanges())
-            return;
-        fmErrorPanel->RydFejl();
-        VisIndlaeser();
-        tmFind->start();
-    });
-    connect(mniOphaevFind, &QAction::triggered, this, [this] {
-        if (esMain->HasChanges())
-            return;
-        edReferenceTekst->clear();
-        fmErrorPanel->RydFejl();
-        VisIndlaeser();
-        tmFind->start();
-    });
 }
 
 void TfrmMasterForReferencenumre::OpretGrid()

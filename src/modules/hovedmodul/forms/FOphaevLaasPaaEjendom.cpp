@@ -184,19 +184,25 @@ void TfrmOphaevLaasPaaEjendom::OpretMenu()
     mniFunktioner->menuAction()->setObjectName(QStringLiteral("mniFunktioner"));
     mniFunktioner->setProperty("GroupIndex", 3);
     mmMain->addMenu(mniFunktioner);
-    mniFortryd = TilfoejMenupunkt(
-        this, mniFunktioner, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniOphaevPerioder = TilfoejMenupunkt(this, mniFunktioner, "mniOphaevPerioder",
-        QString::fromUtf8("&Ophæv på perioder"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    mniOphaevDetail = TilfoejMenupunkt(this, mniFunktioner, "mniOphaevDetail",
-        QString::fromUtf8("Ophæv på detai&lposteringer"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(mniFunktioner)
+                     .Kald([this] { mniFortrydClick(); });
+    mniOphaevPerioder = Handling(this, "mniOphaevPerioder")
+                            .Caption(QString::fromUtf8("&Ophæv på perioder"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
+                            .Menu(mniFunktioner)
+                            .Kald([this] { mniOphaevPerioderClick(); });
+    mniOphaevDetail = Handling(this, "mniOphaevDetail")
+                          .Caption(QString::fromUtf8("Ophæv på detai&lposteringer"))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_L))
+                          .Menu(mniFunktioner)
+                          .Kald([this] { mniOphaevDetailClick(); });
     for (QAction *punkt : {mniFortryd, mniOphaevPerioder, mniOphaevDetail}) {
         punkt->setShortcutContext(Qt::WindowShortcut);
         addAction(punkt);
     }
-    connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
-    connect(mniOphaevPerioder, &QAction::triggered, this, [this] { mniOphaevPerioderClick(); });
-    connect(mniOphaevDetail, &QAction::triggered, this, [this] { mniOphaevDetailClick(); });
 }
 
 void TfrmOphaevLaasPaaEjendom::OpretToolbar()

@@ -319,38 +319,65 @@ void TfrmStamdata::OpretMenu()
     menu(mniPeriodensData, "mniPeriodensData", "P&eriodens data mv.", 3);
     menu(mniSidsteAarsTal, "mniSidsteAarsTal", "Sidste &års tal", 3);
 
-    mniFortryd = TilfoejMenupunkt(
-        this, mniRediger, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniVisInitDato = TilfoejMenupunkt(this, mniVis, "mniVisInitDato", QStringLiteral("Vis Init/dato"));
-    mniVaerktoejslinie = TilfoejMenupunkt(this, mniVis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(mniRediger)
+                     .Kald([this] { Fortryd(); });
+    mniVisInitDato
+        = Handling(this, "mniVisInitDato").Caption(QStringLiteral("Vis Init/dato")).Menu(mniVis).Kald([this] {
+              if (FAktuelSide == sdOpgavestyring)
+                  fmOpgavestyring->mniAjourClick();
+              else if (FAktuelSide == sdPersonoplysninger)
+                  fmPersonOplysninger->fmSupplerendeOplysninger->mniAjourClick();
+          });
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(mniVis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
-    mniRegnemaskine = TilfoejMenupunkt(this, mniFunktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."),
-        QKeySequence(Qt::CTRL | Qt::Key_Return));
-    mniStamdataBeregninger = TilfoejMenupunkt(
-        this, mniStamdataMv, "mniStamdataBeregninger", QStringLiteral("&Beregninger og udskrifter..."));
-    mniISFordeling = TilfoejMenupunkt(this, mniStamdataMv, "mniISFordeling", QStringLiteral("&I/S fordeling..."));
-    mniPeriodeBeregninger = TilfoejMenupunkt(
-        this, mniPeriodensData, "mniPeriodeBeregninger", QStringLiteral("&Beregninger og udskrifter..."));
-    mniProduktionsoplysninger = TilfoejMenupunkt(
-        this, mniPeriodensData, "mniProduktionsoplysninger", QStringLiteral("&Produktionsoplysninger drift..."));
-    mniSelvangivelse
-        = TilfoejMenupunkt(this, mniPeriodensData, "mniSelvangivelse", QStringLiteral("&Selvangivelse og skat..."));
-    mniRegnskaber = TilfoejMenupunkt(this, mniSidsteAarsTal, "mniRegnskaber", QStringLiteral("&Regnskaber..."));
-    mniInterntRegnskab
-        = TilfoejMenupunkt(this, mniSidsteAarsTal, "mniInterntRegnskab", QStringLiteral("&Internt regnskab..."));
-    mniSkatter = TilfoejMenupunkt(this, mniSidsteAarsTal, "mniSkatter", QStringLiteral("&Skatter..."));
-    mniNotaterOversigt = TilfoejMenupunkt(this, mniSidsteAarsTal, "mniNotaterOversigt",
-        QStringLiteral("&Notater oversigt..."), QKeySequence(Qt::CTRL | Qt::Key_N));
-    mniKontrollerOversigt = TilfoejMenupunkt(this, mniSidsteAarsTal, "mniKontrollerOversigt",
-        QStringLiteral("Kontroller oversigt (&Q)..."), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(mniFunktioner)
+                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
+    mniStamdataBeregninger = Handling(this, "mniStamdataBeregninger")
+                                 .Caption(QStringLiteral("&Beregninger og udskrifter..."))
+                                 .Menu(mniStamdataMv);
+    mniISFordeling = Handling(this, "mniISFordeling").Caption(QStringLiteral("&I/S fordeling...")).Menu(mniStamdataMv);
+    mniPeriodeBeregninger = Handling(this, "mniPeriodeBeregninger")
+                                .Caption(QStringLiteral("&Beregninger og udskrifter..."))
+                                .Menu(mniPeriodensData);
+    mniProduktionsoplysninger = Handling(this, "mniProduktionsoplysninger")
+                                    .Caption(QStringLiteral("&Produktionsoplysninger drift..."))
+                                    .Menu(mniPeriodensData);
+    mniSelvangivelse = Handling(this, "mniSelvangivelse")
+                           .Caption(QStringLiteral("&Selvangivelse og skat..."))
+                           .Menu(mniPeriodensData);
+    mniRegnskaber = Handling(this, "mniRegnskaber").Caption(QStringLiteral("&Regnskaber...")).Menu(mniSidsteAarsTal);
+    mniInterntRegnskab = Handling(this, "mniInterntRegnskab")
+                             .Caption(QStringLiteral("&Internt regnskab..."))
+                             .Menu(mniSidsteAarsTal)
+                             .Kald([this] {
+                                 TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(
+                                     System().aktuelKontoplan() == 5 ? 21 : 20, -1, this);
+                             });
+    mniSkatter = Handling(this, "mniSkatter").Caption(QStringLiteral("&Skatter...")).Menu(mniSidsteAarsTal);
+    mniNotaterOversigt = Handling(this, "mniNotaterOversigt")
+                             .Caption(QStringLiteral("&Notater oversigt..."))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
+                             .Menu(mniSidsteAarsTal)
+                             .Kald([this] { VisNotater(); });
+    mniKontrollerOversigt = Handling(this, "mniKontrollerOversigt")
+                                .Caption(QStringLiteral("Kontroller oversigt (&Q)..."))
+                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q))
+                                .Menu(mniSidsteAarsTal)
+                                .Kald([this] {
+                                    QString billede;
+                                    TfrmKontrolUdfald::VisKontrolleroversigtStamdata(
+                                        this, false, QString(), true, 0, 0, 0, true, billede, nullptr);
+                                    if (!billede.isEmpty())
+                                        TBilledController::AabnBillede(billede);
+                                });
 
-    connect(mniVisInitDato, &QAction::triggered, this, [this] {
-        if (FAktuelSide == sdOpgavestyring)
-            fmOpgavestyring->mniAjourClick();
-        else if (FAktuelSide == sdPersonoplysninger)
-            fmPersonOplysninger->fmSupplerendeOplysninger->mniAjourClick();
-    });
     const struct
     {
         QAction *Punkt;
@@ -369,20 +396,7 @@ void TfrmStamdata::OpretMenu()
         connect(s.Punkt, &QAction::triggered, this,
             [this, betegnelse] { TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(betegnelse, -1, this); });
     }
-    connect(mniInterntRegnskab, &QAction::triggered, this, [this] {
-        TfrmSupplerendeOplysninger::VisSupplerendeOplysninger(System().aktuelKontoplan() == 5 ? 21 : 20, -1, this);
-    });
-    connect(mniKontrollerOversigt, &QAction::triggered, this, [this] {
-        QString billede;
-        TfrmKontrolUdfald::VisKontrolleroversigtStamdata(this, false, QString(), true, 0, 0, 0, true, billede, nullptr);
-        if (!billede.isEmpty())
-            TBilledController::AabnBillede(billede);
-    });
     mniNotaterOversigt->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Notater));
-    connect(mniNotaterOversigt, &QAction::triggered, this, [this] { VisNotater(); });
-
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
 }
 
 QWidget *TfrmStamdata::OpretToolbar()

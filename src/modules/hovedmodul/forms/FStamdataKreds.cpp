@@ -232,23 +232,35 @@ void TFrmStamdataKreds::OpretMenuer()
         return m;
     };
     QMenu *rediger = menu(mniRediger, "mniRediger", QStringLiteral("&Redigér"), 1);
-    mniNy = TilfoejMenupunkt(this, rediger, "mniNy", QStringLiteral("N&y"), Qt::CTRL | Qt::Key_Y);
-    mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("N&y"))
+                .Shortcut(Qt::CTRL | Qt::Key_Y)
+                .Menu(rediger)
+                .Kald([this] { NyLinie(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Z)
+                     .Menu(rediger)
+                     .Kald([this] { Fortryd(); });
     menu(mniVis, "mniVis", QStringLiteral("&Vis"), 2);
     mniVis->setEnabled(false);
     QMenu *funktioner = menu(mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"), 3);
-    mniSletAfdeling = TilfoejMenupunkt(this, funktioner, "mniSletAfdeling", QStringLiteral("Slet afdeling"));
-    mniSletKontakt = TilfoejMenupunkt(this, funktioner, "mniSletKontakt", QStringLiteral("Slet kontakt"));
-    mniSletArkiv = TilfoejMenupunkt(this, funktioner, "mniSletArkiv", QStringLiteral("Slet arkiv"));
-    mniRegnemaskine = TilfoejMenupunkt(
-        this, funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine"), Qt::CTRL | Qt::Key_Return);
-
-    connect(mniNy, &QAction::triggered, this, [this] { NyLinie(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniSletAfdeling, &QAction::triggered, this, [this] { SletAfdeling(); });
-    connect(mniSletKontakt, &QAction::triggered, this, [this] { SletKontakt(); });
-    connect(mniSletArkiv, &QAction::triggered, this, [this] { SletArkiv(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [this] { Regnemaskine(); });
+    mniSletAfdeling
+        = Handling(this, "mniSletAfdeling").Caption(QStringLiteral("Slet afdeling")).Menu(funktioner).Kald([this] {
+              SletAfdeling();
+          });
+    mniSletKontakt
+        = Handling(this, "mniSletKontakt").Caption(QStringLiteral("Slet kontakt")).Menu(funktioner).Kald([this] {
+              SletKontakt();
+          });
+    mniSletArkiv = Handling(this, "mniSletArkiv").Caption(QStringLiteral("Slet arkiv")).Menu(funktioner).Kald([this] {
+        SletArkiv();
+    });
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine"))
+                          .Shortcut(Qt::CTRL | Qt::Key_Return)
+                          .Menu(funktioner)
+                          .Kald([this] { Regnemaskine(); });
 }
 
 void TFrmStamdataKreds::OpsaetGrid(TQ27Grid *Grid, TKOVObjectController *Controller)

@@ -97,24 +97,30 @@ void TfrmFlytEjendomOrdrer::OpretMenuer()
     const QKeySequence ny(Qt::CTRL | Qt::Key_Y);
     const QKeySequence slet(Qt::CTRL | Qt::Key_Delete);
     const QKeySequence fortryd(Qt::CTRL | Qt::Key_Z);
-    mniIndsaet = TilfoejMenupunkt(this, mniRediger, "mniIndsaet", Utf8Tekst("Ny linie"), ny);
-    mniSlet = TilfoejMenupunkt(this, mniRediger, "mniSlet", Utf8Tekst("&Slet linie"), slet);
-    mniFortryd = TilfoejMenupunkt(this, mniRediger, "mniFortryd", Utf8Tekst("Fortryd"), fortryd);
-    mniVaerktoejslinie = TilfoejMenupunkt(this, mniVis, "mniVaerktoejslinie", Utf8Tekst("&Værktøjslinie"));
+    mniIndsaet = Handling(this, "mniIndsaet").Caption(Utf8Tekst("Ny linie")).Shortcut(ny).Menu(mniRediger);
+    mniSlet = Handling(this, "mniSlet").Caption(Utf8Tekst("&Slet linie")).Shortcut(slet).Menu(mniRediger);
+    mniFortryd = Handling(this, "mniFortryd").Caption(Utf8Tekst("Fortryd")).Shortcut(fortryd).Menu(mniRediger);
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(Utf8Tekst("&Værktøjslinie")).Menu(mniVis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
-    mniStartKorsel = TilfoejMenupunkt(
-        this, mniFunktioner, "mniStartKorsel", Utf8Tekst("Start kørsel"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mniStartKorsel = Handling(this, "mniStartKorsel")
+                         .Caption(Utf8Tekst("Start kørsel"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                         .Menu(mniFunktioner)
+                         .Kald([this] { startKorselClick(); });
     mniStartKorsel->setVisible(false);
-    mniKvit = TilfoejMenupunkt(
-        this, mniFunktioner, "mniKvit", Utf8Tekst("Kvitteringer"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    mniKvit = Handling(this, "mniKvit")
+                  .Caption(Utf8Tekst("Kvitteringer"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                  .Menu(mniFunktioner)
+                  .Kald([this] { mniKvitClick(); });
 
     // The grid's pop-up repeats the editing items; it only shows their short cuts.
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
-    pmiIndsaet = TilfoejMenupunkt(this, pmGrid, "pmiIndsaet", mniIndsaet->text(), ny);
-    pmiSlet = TilfoejMenupunkt(this, pmGrid, "pmiSlet", mniSlet->text(), slet);
-    pmiFortryd = TilfoejMenupunkt(this, pmGrid, "pmiFortryd", mniFortryd->text(), fortryd);
+    pmiIndsaet = Handling(this, "pmiIndsaet").Caption(mniIndsaet->text()).Shortcut(ny).Menu(pmGrid);
+    pmiSlet = Handling(this, "pmiSlet").Caption(mniSlet->text()).Shortcut(slet).Menu(pmGrid);
+    pmiFortryd = Handling(this, "pmiFortryd").Caption(mniFortryd->text()).Shortcut(fortryd).Menu(pmGrid);
     for (QAction *punkt : {pmiIndsaet, pmiSlet, pmiFortryd})
         punkt->setShortcutContext(Qt::WidgetShortcut);
 
@@ -124,8 +130,6 @@ void TfrmFlytEjendomOrdrer::OpretMenuer()
         connect(punkt, &QAction::triggered, this, [this] { mniSletClick(); });
     for (QAction *punkt : {mniFortryd, pmiFortryd})
         connect(punkt, &QAction::triggered, this, [this] { mniFortrydClick(); });
-    connect(mniStartKorsel, &QAction::triggered, this, [this] { startKorselClick(); });
-    connect(mniKvit, &QAction::triggered, this, [this] { mniKvitClick(); });
 }
 
 void TfrmFlytEjendomOrdrer::OpretVaerktoejslinie()

@@ -135,31 +135,38 @@ void TfrmOmraadeLinier::OpretMenuer()
         return m;
     };
     QMenu *rediger = menu("mniRediger", "&Redigér", 1);
-    mniNy = TilfoejMenupunkt(this, rediger, "mniNy", Utf8Tekst(FOpsaetning.NyTekst));
-    mniSlet = TilfoejMenupunkt(this, rediger, "mniSlet", Utf8Tekst(FOpsaetning.SletTekst));
-    mniRedigerOmraader = TilfoejMenupunkt(this, rediger, "mniRedigerOmraader", Utf8Tekst("Redigér områder..."));
+    mniNy = Handling(this, "mniNy").Caption(Utf8Tekst(FOpsaetning.NyTekst)).Menu(rediger);
+    mniSlet = Handling(this, "mniSlet").Caption(Utf8Tekst(FOpsaetning.SletTekst)).Menu(rediger);
+    mniRedigerOmraader
+        = Handling(this, "mniRedigerOmraader").Caption(Utf8Tekst("Redigér områder...")).Menu(rediger).Kald([this] {
+              if (RedigerOmraader())
+                  LaesOmraader();
+          });
     QMenu *vis = menu("mniVis", "&Vis", 2);
-    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Utf8Tekst("&Værktøjslinie"));
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(Utf8Tekst("&Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     menu("mniFunktioner", "&Funktioner", 3);
 
     pmGrid = PopupMenu(this, "pmGrid");
-    pmiNy = DimensionLinier::MenuPunkt(this, pmGrid, "pmiNy", Utf8Tekst(FOpsaetning.NyTekst), Qt::CTRL | Qt::Key_Y);
-    pmiSlet = DimensionLinier::MenuPunkt(
-        this, pmGrid, "pmiSlet", Utf8Tekst(FOpsaetning.SletTekst), Qt::CTRL | Qt::Key_Delete);
-    pmiFortryd
-        = DimensionLinier::MenuPunkt(this, pmGrid, "pmiFortryd", Utf8Tekst("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
+    pmiNy = Handling(this, "pmiNy")
+                .Caption(Utf8Tekst(FOpsaetning.NyTekst))
+                .Genvej(Qt::CTRL | Qt::Key_Y)
+                .Menu(pmGrid)
+                .Kald([this] { NyLinie(); });
+    pmiSlet = Handling(this, "pmiSlet")
+                  .Caption(Utf8Tekst(FOpsaetning.SletTekst))
+                  .Genvej(Qt::CTRL | Qt::Key_Delete)
+                  .Menu(pmGrid)
+                  .Kald([this] { Slet(); });
+    pmiFortryd = Handling(this, "pmiFortryd")
+                     .Caption(Utf8Tekst("&Fortryd rettelser"))
+                     .Genvej(Qt::CTRL | Qt::Key_Z)
+                     .Menu(pmGrid);
 
     connect(mniNy, &QAction::triggered, pmiNy, &QAction::trigger);
     connect(mniSlet, &QAction::triggered, pmiSlet, &QAction::trigger);
-    connect(pmiNy, &QAction::triggered, this, [this] { NyLinie(); });
-    connect(pmiSlet, &QAction::triggered, this, [this] { Slet(); });
     connect(pmiFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniRedigerOmraader, &QAction::triggered, this, [this] {
-        if (RedigerOmraader())
-            LaesOmraader();
-    });
 }
 
 void TfrmOmraadeLinier::Faerdiggoer(
@@ -444,12 +451,27 @@ TfrmOmraadeDialog::TfrmOmraadeDialog(QWidget *Owner, const char *Klasse, const c
 {
     DimensionLinier::OpretController(this, pocOmraader, "pocOmraader", esOmraader, "esOmraader", Klasse);
     pmOmraader = PopupMenu(this, "pmOmraader");
-    pmiNytOmraade
-        = DimensionLinier::MenuPunkt(this, pmOmraader, "pmiNytOmraade", Utf8Tekst("Nyt område"), Qt::CTRL | Qt::Key_Y);
-    pmiSletOmraade = DimensionLinier::MenuPunkt(
-        this, pmOmraader, "pmiSletOmraade", Utf8Tekst("Slet område"), Qt::CTRL | Qt::Key_Delete);
-    pmiFortryd = DimensionLinier::MenuPunkt(
-        this, pmOmraader, "pmiFortryd", Utf8Tekst("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
+    pmiNytOmraade = Handling(this, "pmiNytOmraade")
+                        .Caption(Utf8Tekst("Nyt område"))
+                        .Genvej(Qt::CTRL | Qt::Key_Y)
+                        .Menu(pmOmraader)
+                        .Kald([this] {
+                            UpdateControlStates();
+                            if (!pmiNytOmraade->isEnabled())
+                                return;
+                            FHentning->nyLinie();
+                            grOmraader->setFocus();
+                            UpdateControlStates();
+                        });
+    pmiSletOmraade = Handling(this, "pmiSletOmraade")
+                         .Caption(Utf8Tekst("Slet område"))
+                         .Genvej(Qt::CTRL | Qt::Key_Delete)
+                         .Menu(pmOmraader)
+                         .Kald([this] { Slet(); });
+    pmiFortryd = Handling(this, "pmiFortryd")
+                     .Caption(Utf8Tekst("&Fortryd rettelser"))
+                     .Genvej(Qt::CTRL | Qt::Key_Z)
+                     .Menu(pmOmraader);
 
     using namespace Q27Layout;
     Build(this,
@@ -489,15 +511,6 @@ TfrmOmraadeDialog::TfrmOmraadeDialog(QWidget *Owner, const char *Klasse, const c
         UpdateControlStates();
         Handled = true;
     });
-    connect(pmiNytOmraade, &QAction::triggered, this, [this] {
-        UpdateControlStates();
-        if (!pmiNytOmraade->isEnabled())
-            return;
-        FHentning->nyLinie();
-        grOmraader->setFocus();
-        UpdateControlStates();
-    });
-    connect(pmiSletOmraade, &QAction::triggered, this, [this] { Slet(); });
     connect(pmiFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(pbLuk, &QPushButton::clicked, this, [this] { pbLukClick(); });
     SetFirstControl(grOmraader);

@@ -15,6 +15,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
@@ -182,18 +183,33 @@ TfmBrugere::TfmBrugere(QWidget *Parent)
 
     pmBrugere = new QMenu(this);
     pmBrugere->setObjectName(QStringLiteral("pmBrugere"));
-    pmiNyBruger
-        = DimensionLinier::MenuPunkt(this, pmBrugere, "pmiNyBruger", QStringLiteral("Ny bruger"), Qt::CTRL | Qt::Key_Y);
-    pmiSletBruger = DimensionLinier::MenuPunkt(
-        this, pmBrugere, "pmiSletBruger", QStringLiteral("Slet bruger"), Qt::CTRL | Qt::Key_Delete);
-    pmiFortrydRettelser = DimensionLinier::MenuPunkt(
-        this, pmBrugere, "pmiFortrydRettelser", QStringLiteral("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
+    pmiNyBruger = Handling(this, "pmiNyBruger")
+                      .Caption(QStringLiteral("Ny bruger"))
+                      .Genvej(Qt::CTRL | Qt::Key_Y)
+                      .Menu(pmBrugere)
+                      .Kald([this] { NyBruger(); });
+    pmiSletBruger = Handling(this, "pmiSletBruger")
+                        .Caption(QStringLiteral("Slet bruger"))
+                        .Genvej(Qt::CTRL | Qt::Key_Delete)
+                        .Menu(pmBrugere)
+                        .Kald([this] { SletBruger(); });
+    pmiFortrydRettelser = Handling(this, "pmiFortrydRettelser")
+                              .Caption(QStringLiteral("&Fortryd rettelser"))
+                              .Genvej(Qt::CTRL | Qt::Key_Z)
+                              .Menu(pmBrugere)
+                              .Kald([this] { FortrydRettelser(); });
     pmFunktioner = new QMenu(this);
     pmFunktioner->setObjectName(QStringLiteral("pmFunktioner"));
-    pmiBrugertyper
-        = DimensionLinier::MenuPunkt(this, pmFunktioner, "pmiBrugertyper", QStringLiteral("&Brugertyper..."), {});
-    pmiAdgangTilEjendomme = DimensionLinier::MenuPunkt(
-        this, pmFunktioner, "pmiAdgangTilEjendomme", QStringLiteral("Adgang til ejendomme..."), Qt::CTRL | Qt::Key_O);
+    pmiBrugertyper = Handling(this, "pmiBrugertyper")
+                         .Caption(QStringLiteral("&Brugertyper..."))
+                         .Genvej({})
+                         .Menu(pmFunktioner)
+                         .Kald([this] { VaelgBrugertype(); });
+    pmiAdgangTilEjendomme = Handling(this, "pmiAdgangTilEjendomme")
+                                .Caption(QStringLiteral("Adgang til ejendomme..."))
+                                .Genvej(Qt::CTRL | Qt::Key_O)
+                                .Menu(pmFunktioner)
+                                .Kald([this] { AabnAdgangTilEjendomme(TQ27CorbaObject::NullInt, nullptr); });
 
     auto *grid = new TBrugerGrid;
     using namespace Q27Layout;
@@ -222,12 +238,6 @@ TfmBrugere::TfmBrugere(QWidget *Parent)
         Handled = true;
     });
 
-    connect(pmiNyBruger, &QAction::triggered, this, [this] { NyBruger(); });
-    connect(pmiSletBruger, &QAction::triggered, this, [this] { SletBruger(); });
-    connect(pmiFortrydRettelser, &QAction::triggered, this, [this] { FortrydRettelser(); });
-    connect(pmiBrugertyper, &QAction::triggered, this, [this] { VaelgBrugertype(); });
-    connect(pmiAdgangTilEjendomme, &QAction::triggered, this,
-        [this] { AabnAdgangTilEjendomme(TQ27CorbaObject::NullInt, nullptr); });
     reqHentBrugere->PostRequest(nullptr);
 }
 

@@ -56,7 +56,7 @@ TfmTekst::TfmTekst(QWidget *Parent)
     pmTekst = new QMenu(this);
     pmTekst->setObjectName(QStringLiteral("pmTekst"));
     const auto punkt = [this](const char *Navn, const QString &Caption, const QKeySequence &Genvej) {
-        QAction *a = TilfoejMenupunkt(this, pmTekst, Navn, Caption, Genvej);
+        QAction *a = Handling(this, Navn).Caption(Caption).Shortcut(Genvej).Menu(pmTekst);
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         grTekst->addAction(a);
         return a;

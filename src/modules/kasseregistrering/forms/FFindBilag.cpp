@@ -258,23 +258,32 @@ void TfrmFindBilag::OpretMenu()
     const auto menu = [this](QAction *&Punkt, const char *Navn, const QString &Caption) {
         return TilfoejMenu(mmFindBilag, Punkt, Navn, Caption);
     };
-    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-    };
     // The menus of the main window's place have nothing to offer here.
     for (const auto &[medlem, navn, caption] : {std::tuple{&mniMenu, "mniMenu", "&Menu"},
              std::tuple{&mniRediger, "mniRediger", "&Redigér"}, std::tuple{&mniVis, "mniVis", "&Vis"}})
         menu(*medlem, navn, QString::fromUtf8(caption))->menuAction()->setEnabled(false);
     QMenu *funktioner = menu(mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
-    punkt(funktioner, mniFind, "mniFind", QStringLiteral("&Find"), QKeySequence(Qt::Key_F5));
-    punkt(funktioner, mniRydSoegeFelter, "mniRydSoegeFelter", QString::fromUtf8("Ryd søge felter"),
-        QKeySequence(Qt::CTRL | Qt::Key_F5));
+    mniFind = Handling(this, "mniFind")
+                  .Caption(QStringLiteral("&Find"))
+                  .Shortcut(QKeySequence(Qt::Key_F5))
+                  .Menu(funktioner)
+                  .Kald([this] { mniFindClick(); });
+    mniRydSoegeFelter = Handling(this, "mniRydSoegeFelter")
+                            .Caption(QString::fromUtf8("Ryd søge felter"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F5))
+                            .Menu(funktioner)
+                            .Kald([this] { mniRydSoegeFelterClick(); });
     QMenu *hjaelp = menu(mniHjaelp, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    punkt(hjaelp, mniContextHelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"),
-        QKeySequence(Qt::Key_F1));
-    punkt(hjaelp, mniFormHjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til Find bilag i arkiv"));
-    punkt(hjaelp, mniOm, "mniOm", QStringLiteral("&Om Q27..."));
+    mniContextHelp = Handling(this, "mniContextHelp")
+                         .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                         .Shortcut(QKeySequence(Qt::Key_F1))
+                         .Menu(hjaelp)
+                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    mniFormHjaelp = Handling(this, "mniFormHjaelp")
+                        .Caption(QString::fromUtf8("H&jælp til Find bilag i arkiv"))
+                        .Menu(hjaelp)
+                        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
+    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
     for (QAction *a : {mniFind, mniRydSoegeFelter, mniContextHelp})
         addAction(a);
 
@@ -292,12 +301,6 @@ void TfrmFindBilag::OpretMenu()
     knap(btnFind, "btnFind", QStringLiteral("Find"), QStringLiteral("F5"), mniFind);
     knap(btnRydSoegeFelter, "btnRydSoegeFelter", QString::fromUtf8("Ryd søge felter"), QStringLiteral("Ctrl+F5"),
         mniRydSoegeFelter);
-
-    connect(mniFind, &QAction::triggered, this, [this] { mniFindClick(); });
-    connect(mniRydSoegeFelter, &QAction::triggered, this, [this] { mniRydSoegeFelterClick(); });
-    connect(mniContextHelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniFormHjaelp, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 
 void TfrmFindBilag::OpretSoegeresultat()

@@ -385,57 +385,171 @@ void TfrmKontokort::OpretMenu()
         m->menuAction()->setObjectName(QString::fromLatin1(Navn));
         return m;
     };
-    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-    };
 
     QMenu *filer = menu("mniFiler", QStringLiteral("&Filer"));
-    punkt(filer, mniVisudskrift, "mniVisudskrift", QStringLiteral("V&is udskrift"), QKeySequence(Qt::CTRL | Qt::Key_U));
-    punkt(filer, mniPrint, "mniPrint", QStringLiteral("&Udskriv..."), QKeySequence(Qt::CTRL | Qt::Key_P));
-    punkt(filer, mniSendfakturaPDF, "mniSendfakturaPDF", QStringLiteral("S&end faktura PDF"));
+    mniVisudskrift = Handling(this, "mniVisudskrift")
+                         .Caption(QStringLiteral("V&is udskrift"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
+                         .Menu(filer);
+    mniPrint = Handling(this, "mniPrint")
+                   .Caption(QStringLiteral("&Udskriv..."))
+                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
+                   .Menu(filer);
+    mniSendfakturaPDF = Handling(this, "mniSendfakturaPDF").Caption(QStringLiteral("S&end faktura PDF")).Menu(filer);
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
     mniRediger = rediger->menuAction();
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    punkt(vis, mniVisToolbar, "mniVisToolbar", QString::fromUtf8("&Værktøjslinie"));
+    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVisToolbar->setCheckable(true);
     mniVisToolbar->setChecked(true);
-    punkt(vis, mniDataoverforselVisFaktura, "mniDataoverforselVisFaktura", QStringLiteral("Vis f&aktura..."));
-    punkt(vis, mniVisBilag, "mniVisBilag", QStringLiteral("Vi&s bilag"));
-    punkt(vis, mniViskommentar, "mniViskommentar", QStringLiteral("Vis k&ommentar"));
-    punkt(vis, mniFindbilageksternt, "mniFindbilageksternt", QStringLiteral("&Find bilag eksternt"));
-    punkt(vis, mniNotater, "mniNotater", QStringLiteral("&Notater oversigt..."), QKeySequence(Qt::CTRL | Qt::Key_N));
-    punkt(vis, mniKontoplan, "mniKontoplan", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
-    punkt(vis, mniProduktionsgren, "mniProduktionsgren", QStringLiteral("&Produktionsgrene..."),
-        QKeySequence(Qt::CTRL | Qt::Key_G));
-    punkt(vis, mniSteder, "mniSteder", QStringLiteral("&Steder..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mniDataoverforselVisFaktura
+        = Handling(this, "mniDataoverforselVisFaktura").Caption(QStringLiteral("Vis f&aktura...")).Menu(vis);
+    mniVisBilag = Handling(this, "mniVisBilag").Caption(QStringLiteral("Vi&s bilag")).Menu(vis).Kald([this] {
+        mniVisBilagClick();
+    });
+    mniViskommentar
+        = Handling(this, "mniViskommentar").Caption(QStringLiteral("Vis k&ommentar")).Menu(vis).Kald([this] {
+              mniViskommentarClick();
+          });
+    mniFindbilageksternt
+        = Handling(this, "mniFindbilageksternt").Caption(QStringLiteral("&Find bilag eksternt")).Menu(vis).Kald([this] {
+              mniFindbilageksterntClick();
+          });
+    mniNotater = Handling(this, "mniNotater")
+                     .Caption(QStringLiteral("&Notater oversigt..."))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
+                     .Menu(vis)
+                     .Kald([this] { VisNotater(); });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("&Kontoplan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(vis)
+                       .Kald([this] {
+                           const std::unique_ptr<TQ27KontoNr> konto(
+                               TModulDialoger::Kontoplan().VaelgKontonummer(kontonummer->text().trimmed(), false));
+                       });
+    mniProduktionsgren = Handling(this, "mniProduktionsgren")
+                             .Caption(QStringLiteral("&Produktionsgrene..."))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
+                             .Menu(vis)
+                             .Kald([] {
+                                 bool aendret = false;
+                                 TModulDialoger::VaelgProduktionsgren(
+                                     QString::number(KOVEmptyValue::Integer), QChar(), false, aendret);
+                             });
+    mniSteder = Handling(this, "mniSteder")
+                    .Caption(QStringLiteral("&Steder..."))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                    .Menu(vis)
+                    .Kald([this] {
+                        TSystemKlasse *system = SystemKlasse();
+                        const QChar niveau = system->aktueltMedlem() ? QLatin1Char('E')
+                            : system->aktuelKredsnr() == -1          ? QLatin1Char('L')
+                                                                     : QLatin1Char('K');
+                        TKOVForretningsKlasse *sted = nullptr;
+                        bool aendret = false;
+                        TModulDialoger::VaelgSted(this, nullptr, false, false, niveau, sted, aendret);
+                        TKOVForretningsKlasse::Free(sted);
+                    });
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("F&unktioner"));
-    punkt(funktioner, mniIndtastEfterposteringer, "mniIndtastEfterposteringer",
-        QStringLiteral("&Indtast posteringer..."), QKeySequence(Qt::CTRL | Qt::Key_I));
-    punkt(funktioner, mniForeslaaEfterposteringer, "mniForeslaaEfterposteringer",
-        QStringLiteral("Posterings&forslag..."), QKeySequence(Qt::CTRL | Qt::Key_F));
-    punkt(funktioner, mniInternPostering, "mniInternPostering", QString::fromUtf8("Intern omsætning, forslag..."),
-        QKeySequence(Qt::CTRL | Qt::Key_R));
-    punkt(funktioner, mniRetPrimo, "mniRetPrimo", QStringLiteral("Ret Prim&o..."));
+    mniIndtastEfterposteringer
+        = Handling(this, "mniIndtastEfterposteringer")
+              .Caption(QStringLiteral("&Indtast posteringer..."))
+              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
+              .Menu(funktioner)
+              .Kald([this] {
+                  KoerBilledFunktion(
+                      [this](TAbstraktOpgoerelsesBilledeFunktioner *F) {
+                          TPosteringStateCO *postering = NyPostering(QLatin1Char('U'));
+                          const auto frigiv = qScopeGuard([postering] { postering->Free(); });
+                          F->IndtastEfterposteringer(dynamic_cast<TOpgoerelseStateCO *>(FKaldLinie), postering);
+                          return true;
+                      },
+                      false);
+              });
+    mniForeslaaEfterposteringer = Handling(this, "mniForeslaaEfterposteringer")
+                                      .Caption(QStringLiteral("Posterings&forslag..."))
+                                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
+                                      .Menu(funktioner)
+                                      .Kald([this] {
+                                          KoerBilledFunktion(
+                                              [this](TAbstraktOpgoerelsesBilledeFunktioner *F) {
+                                                  TPosteringStateCO *postering = NyPostering(QLatin1Char('E'));
+                                                  const auto frigiv = qScopeGuard([postering] { postering->Free(); });
+                                                  bool gemt = false;
+                                                  F->ForeslaaEfterposteringer(1, true, gemt, postering);
+                                                  return true;
+                                              },
+                                              false);
+                                      });
+    mniInternPostering = Handling(this, "mniInternPostering")
+                             .Caption(QString::fromUtf8("Intern omsætning, forslag..."))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_R))
+                             .Menu(funktioner)
+                             .Kald([this] {
+                                 KoerBilledFunktion(
+                                     [this](TAbstraktOpgoerelsesBilledeFunktioner *F) {
+                                         TPosteringStateCO *postering = NyPostering(QLatin1Char('I'));
+                                         const auto frigiv = qScopeGuard([postering] { postering->Free(); });
+                                         postering->SetregnskabsType(QLatin1Char('D'));
+                                         bool gemt = false;
+                                         F->ForeslaaEfterposteringer(2, true, gemt, postering);
+                                         return true;
+                                     },
+                                     false);
+                             });
+    mniRetPrimo = Handling(this, "mniRetPrimo").Caption(QStringLiteral("Ret Prim&o...")).Menu(funktioner).Kald([this] {
+        KoerBilledFunktion(
+            [](TAbstraktOpgoerelsesBilledeFunktioner *F) {
+                F->RetPrimo();
+                return true;
+            },
+            false);
+    });
     funktioner->addSeparator();
-    punkt(funktioner, mniPeriode, "mniPeriode", QStringLiteral("Ind&tast periode..."),
-        QKeySequence(Qt::CTRL | Qt::Key_T));
-    punkt(funktioner, mniMarkerAlle, "mniMarkerAlle", QStringLiteral("Marker alle"));
-    punkt(funktioner, mniRydAlle, "mniRydAlle", QStringLiteral("Ryd alle / fjern alle sum markeringer"));
-    punkt(funktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."),
-        QKeySequence(Qt::CTRL | Qt::Key_Return));
+    mniPeriode = Handling(this, "mniPeriode")
+                     .Caption(QStringLiteral("Ind&tast periode..."))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_T))
+                     .Menu(funktioner)
+                     .Kald([this] { mniPeriodeClick(); });
+    mniMarkerAlle
+        = Handling(this, "mniMarkerAlle").Caption(QStringLiteral("Marker alle")).Menu(funktioner).Kald([this] {
+              mniMarkerAlleClick();
+          });
+    mniRydAlle = Handling(this, "mniRydAlle")
+                     .Caption(QStringLiteral("Ryd alle / fjern alle sum markeringer"))
+                     .Menu(funktioner)
+                     .Kald([this] { mniRydAlleClick(); });
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(funktioner)
+                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    punkt(opsaetning, mniGenerelt, "mniGenerelt", QStringLiteral("&Generelt..."));
-    punkt(opsaetning, mniOverspringKasseregistrering, "mniOverspringKasseregistrering",
-        QStringLiteral("Overspring &Kasseregistrering..."));
-    punkt(
-        opsaetning, mniOverspringFakturering, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning).Kald([this] {
+        KoerHovedvindueHandling("mniGenerelt");
+    });
+    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
+                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
+                                         .Menu(opsaetning)
+                                         .Kald([this] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
+                                   .Menu(opsaetning)
+                                   .Kald([this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    punkt(hjaelp, mniHjlptilaktueltomrde, "mniHjlptilaktueltomrde", QString::fromUtf8("&Hjælp til aktuelt område"),
-        QKeySequence(Qt::Key_F1));
-    punkt(hjaelp, mniHjlptilKontokort, "mniHjlptilKontokort", QString::fromUtf8("H&jælp til Kontokort"));
-    punkt(hjaelp, mniOmQ27, "mniOmQ27", QStringLiteral("&Om Q27..."));
-    punkt(hjaelp, mniTestHjaelp, "mniTestHjaelp", QStringLiteral("TEST Hjælp"));
+    mniHjlptilaktueltomrde = Handling(this, "mniHjlptilaktueltomrde")
+                                 .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                                 .Shortcut(QKeySequence(Qt::Key_F1))
+                                 .Menu(hjaelp)
+                                 .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    mniHjlptilKontokort = Handling(this, "mniHjlptilKontokort")
+                              .Caption(QString::fromUtf8("H&jælp til Kontokort"))
+                              .Menu(hjaelp)
+                              .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
+    mniOmQ27
+        = Handling(this, "mniOmQ27").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    mniTestHjaelp = Handling(this, "mniTestHjaelp").Caption(QStringLiteral("TEST Hjælp")).Menu(hjaelp);
     mniTestHjaelp->setEnabled(false);
     mniTestHjaelp->setVisible(false);
 
@@ -464,87 +578,12 @@ void TfrmKontokort::OpretMenu()
     for (QAction *a : {mniVisudskrift, mniPrint, mniRediger, mniSendfakturaPDF, mniDataoverforselVisFaktura})
         a->setEnabled(false);
     mniNotater->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Notater));
-    connect(mniNotater, &QAction::triggered, this, [this] { VisNotater(); });
     // The pickers are shown for looking only: nothing chosen is taken over.
     mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
     mniProduktionsgren->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
     mniSteder->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Steder));
-    connect(mniKontoplan, &QAction::triggered, this, [this] {
-        const std::unique_ptr<TQ27KontoNr> konto(
-            TModulDialoger::Kontoplan().VaelgKontonummer(kontonummer->text().trimmed(), false));
-    });
-    connect(mniProduktionsgren, &QAction::triggered, this, [] {
-        bool aendret = false;
-        TModulDialoger::VaelgProduktionsgren(QString::number(KOVEmptyValue::Integer), QChar(), false, aendret);
-    });
-    connect(mniSteder, &QAction::triggered, this, [this] {
-        TSystemKlasse *system = SystemKlasse();
-        const QChar niveau = system->aktueltMedlem() ? QLatin1Char('E')
-            : system->aktuelKredsnr() == -1          ? QLatin1Char('L')
-                                                     : QLatin1Char('K');
-        TKOVForretningsKlasse *sted = nullptr;
-        bool aendret = false;
-        TModulDialoger::VaelgSted(this, nullptr, false, false, niveau, sted, aendret);
-        TKOVForretningsKlasse::Free(sted);
-    });
 
-    connect(mniVisBilag, &QAction::triggered, this, [this] { mniVisBilagClick(); });
-    connect(mniFindbilageksternt, &QAction::triggered, this, [this] { mniFindbilageksterntClick(); });
-    connect(mniViskommentar, &QAction::triggered, this, [this] { mniViskommentarClick(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
-    connect(mniPeriode, &QAction::triggered, this, [this] { mniPeriodeClick(); });
-    connect(mniMarkerAlle, &QAction::triggered, this, [this] { mniMarkerAlleClick(); });
-    connect(mniRydAlle, &QAction::triggered, this, [this] { mniRydAlleClick(); });
     connect(mniFangEnter, &QAction::triggered, this, [this] { reqSlutPostering->PostRequest(nullptr); });
-    connect(mniIndtastEfterposteringer, &QAction::triggered, this, [this] {
-        KoerBilledFunktion(
-            [this](TAbstraktOpgoerelsesBilledeFunktioner *F) {
-                TPosteringStateCO *postering = NyPostering(QLatin1Char('U'));
-                const auto frigiv = qScopeGuard([postering] { postering->Free(); });
-                F->IndtastEfterposteringer(dynamic_cast<TOpgoerelseStateCO *>(FKaldLinie), postering);
-                return true;
-            },
-            false);
-    });
-    connect(mniForeslaaEfterposteringer, &QAction::triggered, this, [this] {
-        KoerBilledFunktion(
-            [this](TAbstraktOpgoerelsesBilledeFunktioner *F) {
-                TPosteringStateCO *postering = NyPostering(QLatin1Char('E'));
-                const auto frigiv = qScopeGuard([postering] { postering->Free(); });
-                bool gemt = false;
-                F->ForeslaaEfterposteringer(1, true, gemt, postering);
-                return true;
-            },
-            false);
-    });
-    connect(mniInternPostering, &QAction::triggered, this, [this] {
-        KoerBilledFunktion(
-            [this](TAbstraktOpgoerelsesBilledeFunktioner *F) {
-                TPosteringStateCO *postering = NyPostering(QLatin1Char('I'));
-                const auto frigiv = qScopeGuard([postering] { postering->Free(); });
-                postering->SetregnskabsType(QLatin1Char('D'));
-                bool gemt = false;
-                F->ForeslaaEfterposteringer(2, true, gemt, postering);
-                return true;
-            },
-            false);
-    });
-    connect(mniRetPrimo, &QAction::triggered, this, [this] {
-        KoerBilledFunktion(
-            [](TAbstraktOpgoerelsesBilledeFunktioner *F) {
-                F->RetPrimo();
-                return true;
-            },
-            false);
-    });
-    connect(mniGenerelt, &QAction::triggered, this, [this] { KoerHovedvindueHandling("mniGenerelt"); });
-    connect(mniOverspringKasseregistrering, &QAction::triggered, this,
-        [this] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    connect(mniOverspringFakturering, &QAction::triggered, this,
-        [this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
-    connect(mniHjlptilaktueltomrde, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniHjlptilKontokort, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOmQ27, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 
 void TfrmKontokort::OpretKolonner()

@@ -226,43 +226,92 @@ void TfrmOpsplitPostering::OpretMenu()
         Menu->setObjectName(QString::fromLatin1(Navn));
         Menu->menuAction()->setObjectName(QString::fromLatin1(Navn));
     };
-    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-    };
     menu(mniRediger, "mniRediger", QStringLiteral("&Redigér"));
-    punkt(mniRediger, mniNypostering, "mniNypostering", QStringLiteral("Ny postering"), Qt::CTRL | Qt::Key_Y);
-    punkt(
-        mniRediger, mniSletpostering, "mniSletpostering", QStringLiteral("Slet postering"), Qt::CTRL | Qt::Key_Delete);
-    punkt(mniRediger, mniFortryd, "mniFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
+    mniNypostering = Handling(this, "mniNypostering")
+                         .Caption(QStringLiteral("Ny postering"))
+                         .Shortcut(Qt::CTRL | Qt::Key_Y)
+                         .Menu(mniRediger)
+                         .Kald([this] { mniNyposteringClick(); });
+    mniSletpostering = Handling(this, "mniSletpostering")
+                           .Caption(QStringLiteral("Slet postering"))
+                           .Shortcut(Qt::CTRL | Qt::Key_Delete)
+                           .Menu(mniRediger)
+                           .Kald([this] { mniSletposteringClick(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Z)
+                     .Menu(mniRediger)
+                     .Kald([this] { mniFortrydClick(); });
     menu(mniVis, "mniVis", QStringLiteral("&Vis"));
-    punkt(mniVis, mniViskontokort, "mniViskontokort", QStringLiteral("Vis &kontokort"), Qt::Key_F12);
-    punkt(mniVis, mniVaerktoejslinie, "mniVaerktoejslinie", QStringLiteral("&Værktøjslinie"));
+    mniViskontokort = Handling(this, "mniViskontokort")
+                          .Caption(QStringLiteral("Vis &kontokort"))
+                          .Shortcut(Qt::Key_F12)
+                          .Menu(mniVis)
+                          .Kald([this] { mniViskontokortClick(); });
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QStringLiteral("&Værktøjslinie")).Menu(mniVis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     menu(mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
-    punkt(mniFunktioner, mniKontoplan, "mniKontoplan", QStringLiteral("&Kontoplan..."), Qt::CTRL | Qt::Key_K);
-    punkt(mniFunktioner, mniMoms, "mniMoms", QStringLiteral("Moms (&Z)"), Qt::CTRL | Qt::Key_M);
-    punkt(mniFunktioner, mniSteder, "mniSteder", QStringLiteral("&Steder..."), Qt::CTRL | Qt::Key_S);
-    punkt(mniFunktioner, mniProduktionsgrene, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."),
-        Qt::CTRL | Qt::Key_G);
-    punkt(mniFunktioner, mniDataoverforselIndividuel, "mniDataoverforselIndividuel",
-        QStringLiteral("Dataoverførsel individuel (&Y)"));
-    punkt(mniFunktioner, mniDataoverforselSogKontering, "mniDataoverforselSogKontering",
-        QStringLiteral("Dataoverførsel s&øg kontering"));
-    punkt(mniFunktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."),
-        Qt::CTRL | Qt::Key_Return);
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("&Kontoplan..."))
+                       .Shortcut(Qt::CTRL | Qt::Key_K)
+                       .Menu(mniFunktioner)
+                       .Kald([this] { mniKontoplanClick(); });
+    mniMoms = Handling(this, "mniMoms")
+                  .Caption(QStringLiteral("Moms (&Z)"))
+                  .Shortcut(Qt::CTRL | Qt::Key_M)
+                  .Menu(mniFunktioner)
+                  .Kald([this] { mniMomsClick(); });
+    mniSteder = Handling(this, "mniSteder")
+                    .Caption(QStringLiteral("&Steder..."))
+                    .Shortcut(Qt::CTRL | Qt::Key_S)
+                    .Menu(mniFunktioner)
+                    .Kald([this] { mniStederClick(); });
+    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Caption(QStringLiteral("&Produktionsgrene..."))
+                              .Shortcut(Qt::CTRL | Qt::Key_G)
+                              .Menu(mniFunktioner)
+                              .Kald([this] { mniProduktionsgreneClick(); });
+    mniDataoverforselIndividuel = Handling(this, "mniDataoverforselIndividuel")
+                                      .Caption(QStringLiteral("Dataoverførsel individuel (&Y)"))
+                                      .Menu(mniFunktioner);
+    mniDataoverforselSogKontering = Handling(this, "mniDataoverforselSogKontering")
+                                        .Caption(QStringLiteral("Dataoverførsel s&øg kontering"))
+                                        .Menu(mniFunktioner);
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(Qt::CTRL | Qt::Key_Return)
+                          .Menu(mniFunktioner)
+                          .Kald([this] { mniRegnemaskineClick(); });
     menu(mniOpsaetning, "mniOpsaetning", QStringLiteral("&Opsætning"));
-    punkt(mniOpsaetning, mniGenerelt, "mniGenerelt", QStringLiteral("&Generelt..."));
-    punkt(mniOpsaetning, mniOverspringKasseregistrering, "mniOverspringKasseregistrering",
-        QStringLiteral("Overspring &Kasseregistrering..."));
-    punkt(mniOpsaetning, mniOverspringFakturering, "mniOverspringFakturering",
-        QStringLiteral("&Overspring &Fakturering..."));
+    mniGenerelt
+        = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(mniOpsaetning).Kald([this] {
+              KoerHovedvindueHandling("mniGenerelt");
+          });
+    mniOverspringKasseregistrering
+        = Handling(this, "mniOverspringKasseregistrering")
+              .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
+              .Menu(mniOpsaetning)
+              .Kald([this] {
+                  if (auto *hovedvindue = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
+                      hovedvindue->OverspringKasseregistrering(this);
+              });
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QStringLiteral("&Overspring &Fakturering..."))
+                                   .Menu(mniOpsaetning)
+                                   .Kald([this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     menu(mniHjaelp, "mniHjaelp", QStringLiteral("&Hjælp"));
-    punkt(mniHjaelp, mniContextHelp, "mniContextHelp", QStringLiteral("&Hjælp til aktuelt område"), Qt::Key_F1);
-    punkt(mniHjaelp, mniFormHjaelp, "mniFormHjaelp", QStringLiteral("H&jælp til Opsplit Postering"));
-    punkt(mniHjaelp, mniOm, "mniOm", QStringLiteral("&Om Q27..."));
-    punkt(mniHjaelp, mniTestHjaelp, "mniTestHjaelp", QStringLiteral("TEST Hjælp"));
+    mniContextHelp = Handling(this, "mniContextHelp")
+                         .Caption(QStringLiteral("&Hjælp til aktuelt område"))
+                         .Shortcut(Qt::Key_F1)
+                         .Menu(mniHjaelp)
+                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    mniFormHjaelp = Handling(this, "mniFormHjaelp")
+                        .Caption(QStringLiteral("H&jælp til Opsplit Postering"))
+                        .Menu(mniHjaelp)
+                        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
+    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(mniHjaelp).Kald([] { TfrmOm::VisOm(); });
+    mniTestHjaelp = Handling(this, "mniTestHjaelp").Caption(QStringLiteral("TEST Hjælp")).Menu(mniHjaelp);
     mniMenu = mmOpsplit->addAction(QStringLiteral("&Menu"));
     mniMenu->setObjectName(QStringLiteral("mniMenu"));
     mniMenu->setEnabled(false);
@@ -285,26 +334,7 @@ void TfrmOpsplitPostering::OpretMenu()
     for (QAction *senere : {mniDataoverforselIndividuel, mniDataoverforselSogKontering})
         senere->setEnabled(false);
 
-    connect(mniNypostering, &QAction::triggered, this, [this] { mniNyposteringClick(); });
-    connect(mniSletpostering, &QAction::triggered, this, [this] { mniSletposteringClick(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
-    connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [this] { mniRegnemaskineClick(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { mniKontoplanClick(); });
-    connect(mniMoms, &QAction::triggered, this, [this] { mniMomsClick(); });
-    connect(mniSteder, &QAction::triggered, this, [this] { mniStederClick(); });
-    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { mniProduktionsgreneClick(); });
-    connect(mniGenerelt, &QAction::triggered, this, [this] { KoerHovedvindueHandling("mniGenerelt"); });
     // The main window tells this screen as well, which then applies the skip settings again.
-    connect(mniOverspringKasseregistrering, &QAction::triggered, this, [this] {
-        if (auto *hovedvindue = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
-            hovedvindue->OverspringKasseregistrering(this);
-    });
-    connect(mniOverspringFakturering, &QAction::triggered, this,
-        [this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
-    connect(mniContextHelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniFormHjaelp, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 
 void TfrmOpsplitPostering::OpretKolonner()

@@ -16,6 +16,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
@@ -278,42 +279,80 @@ void TfrmKoblingDetail::OpretMenuer()
     tbKoblingDetail = new QToolBar(this);
     tbKoblingDetail->setObjectName(QStringLiteral("tbKoblingDetail"));
     const TKontoKoblingMenuer menuer(this, mmKoblingDetail);
-    const auto punkt
-        = [&menuer](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
-              const QKeySequence &Genvej = QKeySequence()) { Punkt = menuer.Punkt(Menu, Navn, Caption, Genvej); };
 
     mniMenu = menuer.Menu("mniMenu", QStringLiteral("&Menu"))->menuAction();
     mniMenu->setEnabled(false);
     QMenu *rediger = menuer.Menu("mniRediger", QStringLiteral("&Redigér"));
-    punkt(rediger, mniNyLinie, "mniNyLinie", QStringLiteral("N&y linie"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    punkt(
-        rediger, mniSletLinie, "mniSletLinie", QStringLiteral("&Slet linie"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    punkt(rediger, mniFortryd, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNyLinie = Handling(this, "mniNyLinie")
+                     .Caption(QStringLiteral("N&y linie"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                     .Menu(rediger);
+    mniSletLinie = Handling(this, "mniSletLinie")
+                       .Caption(QStringLiteral("&Slet linie"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                       .Menu(rediger);
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .Kald([this] { Fortryd(); });
     QMenu *vis = menuer.Menu("mniVis", QStringLiteral("&Vis"));
-    punkt(vis, mniVisKontokort, "mniVisKontokort", QStringLiteral("Vis &kontokort..."), QKeySequence(Qt::Key_F12));
-    punkt(vis, mniVisOverliggende, "mniVisOverliggende", QStringLiteral("Vis overliggende"));
-    punkt(vis, mniVisToolbar, "mniVisToolbar", QString::fromUtf8("&Værktøjslinie"));
+    mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Caption(QStringLiteral("Vis &kontokort..."))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(vis)
+                          .Kald([this] { VisKontokort(); });
+    mniVisOverliggende
+        = Handling(this, "mniVisOverliggende").Caption(QStringLiteral("Vis overliggende")).Menu(vis).Kald([this] {
+              VisOvenliggende();
+          });
+    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVisToolbar->setCheckable(true);
     mniVisToolbar->setChecked(true);
     QMenu *funktioner = menuer.Menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    punkt(funktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnmaskine..."),
-        QKeySequence(Qt::CTRL | Qt::Key_Return));
-    punkt(
-        funktioner, mniKontoplan, "mniKontoplan", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
-    punkt(funktioner, mniBetArt, "mniBetArt", QStringLiteral("&Bet.art..."));
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnmaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(funktioner)
+                          .Kald([this] { Regnemaskine(); });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("&Kontoplan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(funktioner)
+                       .Kald([this] { VaelgKontoplan(); });
+    mniBetArt = Handling(this, "mniBetArt").Caption(QStringLiteral("&Bet.art...")).Menu(funktioner).Kald([this] {
+        VaelgBetalingsart();
+    });
     menuer.OpsaetningOgHjaelp(HelpContext);
 
     pmKoblDetail = new QMenu(this);
     pmKoblDetail->setObjectName(QStringLiteral("pmKoblDetail"));
-    punkt(pmKoblDetail, pmiNyLinie, "pmiNyLinie", QStringLiteral("&Ny linie"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    punkt(pmKoblDetail, pmiSletLinie, "pmiSletLinie", QStringLiteral("&Slet linie"),
-        QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    punkt(pmKoblDetail, pmiFortryd, "pmiFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    punkt(pmKoblDetail, pmiVisOvenliggende, "pmiVisOvenliggende", QStringLiteral("&Vis ovenliggende"));
+    pmiNyLinie = Handling(this, "pmiNyLinie")
+                     .Caption(QStringLiteral("&Ny linie"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                     .Menu(pmKoblDetail)
+                     .Kald([this] { NyLinie(); });
+    pmiSletLinie = Handling(this, "pmiSletLinie")
+                       .Caption(QStringLiteral("&Slet linie"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                       .Menu(pmKoblDetail)
+                       .Kald([this] { SletLinie(); });
+    pmiFortryd = Handling(this, "pmiFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(pmKoblDetail)
+                     .Kald([this] { FortrydLinie(); });
+    pmiVisOvenliggende = Handling(this, "pmiVisOvenliggende")
+                             .Caption(QStringLiteral("&Vis ovenliggende"))
+                             .Menu(pmKoblDetail)
+                             .Kald([this] { VisOvenliggende(); });
     pmKontoKobling = new QMenu(this);
     pmKontoKobling->setObjectName(QStringLiteral("pmKontoKobling"));
-    punkt(pmKontoKobling, pmiFortrydKobling, "pmiFortrydKobling", QStringLiteral("&Fortryd"),
-        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    pmiFortrydKobling = Handling(this, "pmiFortrydKobling")
+                            .Caption(QStringLiteral("&Fortryd"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                            .Menu(pmKontoKobling)
+                            .Kald([this] { FortrydKobling(); });
 
     const auto knap = [this](QAction *&Knap, const char *Navn, const QString &Tekst, QAction *Punkt) {
         Knap = tbKoblingDetail->addAction(Tekst);
@@ -325,19 +364,8 @@ void TfrmKoblingDetail::OpretMenuer()
     knap(tbFortryd, "tbFortryd", QStringLiteral("Fortryd"), mniFortryd);
     connect(mniVisToolbar, &QAction::toggled, tbKoblingDetail, &QToolBar::setVisible);
 
-    connect(pmiNyLinie, &QAction::triggered, this, [this] { NyLinie(); });
-    connect(pmiSletLinie, &QAction::triggered, this, [this] { SletLinie(); });
-    connect(pmiFortryd, &QAction::triggered, this, [this] { FortrydLinie(); });
-    connect(pmiVisOvenliggende, &QAction::triggered, this, [this] { VisOvenliggende(); });
-    connect(pmiFortrydKobling, &QAction::triggered, this, [this] { FortrydKobling(); });
     connect(mniNyLinie, &QAction::triggered, pmiNyLinie, &QAction::trigger);
     connect(mniSletLinie, &QAction::triggered, pmiSletLinie, &QAction::trigger);
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniVisOverliggende, &QAction::triggered, this, [this] { VisOvenliggende(); });
-    connect(mniVisKontokort, &QAction::triggered, this, [this] { VisKontokort(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [this] { Regnemaskine(); });
-    connect(mniBetArt, &QAction::triggered, this, [this] { VaelgBetalingsart(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { VaelgKontoplan(); });
 }
 
 void TfrmKoblingDetail::OpretKolonner()

@@ -1,4 +1,5 @@
 #include "modules/kontokoblinger/forms/FKontoKobOversigt.h"
+#include "controls/Q27Menupunkt.h"
 #include "modules/kasseregistrering/controlclasses/KontoKoblingController.h"
 
 #include <memory>
@@ -38,15 +39,21 @@ TfrmKontoKobOversigt::TfrmKontoKobOversigt(QWidget *Owner)
     mmKontoKobOversigt->setObjectName(QStringLiteral("mmKontoKobOversigt"));
     const TKontoKoblingMenuer menuer(this, mmKontoKobOversigt);
     QMenu *rediger = menuer.Menu("mniRediger", QStringLiteral("&Redigér"));
-    mniRedigerKontokobling = menuer.Punkt(
-        rediger, "mniRedigerKontokobling", QStringLiteral("&Rediger kontokobling"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    mniNyKontokobling = menuer.Punkt(
-        rediger, "mniNyKontokobling", QStringLiteral("N&y kontokobling"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSletKontokobling = menuer.Punkt(
-        rediger, "mniSletKontokobling", QStringLiteral("&Slet kontokobling"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    mniRedigerKontokobling = Handling(this, "mniRedigerKontokobling")
+                                 .Caption(QStringLiteral("&Rediger kontokobling"))
+                                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
+                                 .Menu(rediger);
+    mniNyKontokobling = Handling(this, "mniNyKontokobling")
+                            .Caption(QStringLiteral("N&y kontokobling"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                            .Menu(rediger);
+    mniSletKontokobling = Handling(this, "mniSletKontokobling")
+                              .Caption(QStringLiteral("&Slet kontokobling"))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                              .Menu(rediger);
     QMenu *vis = menuer.Menu("mniVis", QStringLiteral("&Vis"));
-    mniVisOvenliggende = menuer.Punkt(vis, "mniVisOvenliggende", QStringLiteral("Vis &ovenliggende"), QKeySequence());
-    mniVisToolbar = menuer.Punkt(vis, "mniVisToolbar", QString::fromUtf8("&Værktøjslinie"), QKeySequence());
+    mniVisOvenliggende = Handling(this, "mniVisOvenliggende").Caption(QStringLiteral("Vis &ovenliggende")).Menu(vis);
+    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVisToolbar->setCheckable(true);
     mniVisToolbar->setChecked(true);
     mniFunktioner = menuer.Menu("mniFunktioner", QStringLiteral("&Funktioner"))->menuAction();

@@ -191,41 +191,82 @@ void TfrmFRegKontoKobling::OpretMenuer()
         m->menuAction()->setObjectName(QString::fromLatin1(Navn));
         return m;
     };
-    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-    };
 
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
-    punkt(rediger, mniSlet, "mniSlet", QStringLiteral("&Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    punkt(rediger, mniFortryd, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    punkt(rediger, mniRedigerKobling, "mniRedigerKobling", QStringLiteral("&Rediger kobling"),
-        QKeySequence(Qt::CTRL | Qt::Key_I));
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QStringLiteral("&Slet"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(rediger)
+                  .Kald([this] { mniSletClick(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .Kald([this] { mniFortrydClick(); });
+    mniRedigerKobling = Handling(this, "mniRedigerKobling")
+                            .Caption(QStringLiteral("&Rediger kobling"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
+                            .Menu(rediger)
+                            .Kald([this] { mniRedigerKoblingClick(); });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    punkt(vis, mniVisKontokort, "mniVisKontokort", QStringLiteral("Vis &kontokort..."), QKeySequence(Qt::Key_F12));
-    punkt(vis, mniVaerktoejslinie, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Caption(QStringLiteral("Vis &kontokort..."))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(vis)
+                          .Kald([this] { mniVisKontokortClick(); });
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    punkt(funktioner, mniKontoplan, "mniKontoplan", QStringLiteral("Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
-    punkt(funktioner, mniMoms, "mniMoms", QStringLiteral("&Moms"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    punkt(funktioner, mniSted, "mniSted", QStringLiteral("&Sted..."), QKeySequence(Qt::CTRL | Qt::Key_S));
-    punkt(funktioner, mniProduktionsgrene, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."),
-        QKeySequence(Qt::CTRL | Qt::Key_G));
-    punkt(funktioner, mniType, "mniType", QStringLiteral("&Type"));
-    punkt(funktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."),
-        QKeySequence(Qt::CTRL | Qt::Key_Return));
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("Kontoplan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(funktioner)
+                       .Kald([this] { mniKontoplanClick(); });
+    mniMoms = Handling(this, "mniMoms")
+                  .Caption(QStringLiteral("&Moms"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_M))
+                  .Menu(funktioner)
+                  .Kald([this] { mniMomsClick(); });
+    mniSted = Handling(this, "mniSted")
+                  .Caption(QStringLiteral("&Sted..."))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                  .Menu(funktioner)
+                  .Kald([this] { mniStedClick(); });
+    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Caption(QStringLiteral("&Produktionsgrene..."))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
+                              .Menu(funktioner)
+                              .Kald([this] { mniProduktionsgreneClick(); });
+    mniType
+        = Handling(this, "mniType").Caption(QStringLiteral("&Type")).Menu(funktioner).Kald([this] { mniTypeClick(); });
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(funktioner)
+                          .Kald([this] { mniRegnemaskineClick(); });
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    punkt(opsaetning, mniGenerelt, "mniGenerelt", QStringLiteral("&Generelt..."));
-    punkt(opsaetning, mniOverspringKasseregistrering, "mniOverspringKasseregistrering",
-        QStringLiteral("Overspring &Kassergistrering..."));
-    punkt(
-        opsaetning, mniOverspringFakturering, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning);
+    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
+                                         .Caption(QStringLiteral("Overspring &Kassergistrering..."))
+                                         .Menu(opsaetning);
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
+                                   .Menu(opsaetning);
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    punkt(hjaelp, mniHjaelpAktueltOmraade, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"),
-        QKeySequence(Qt::Key_F1));
-    punkt(hjaelp, mniHjaelpKontokoblinger, "mniHjaelpKontokoblinger", QString::fromUtf8("H&jælp til kontokoblinger"));
-    punkt(hjaelp, mniOm, "mniOm", QStringLiteral("&Om Q27..."));
+    mniHjaelpAktueltOmraade = Handling(this, "mniHjaelpAktueltOmraade")
+                                  .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                                  .Shortcut(QKeySequence(Qt::Key_F1))
+                                  .Menu(hjaelp)
+                                  .Kald([this] { acHjaelpExecute(); });
+    mniHjaelpKontokoblinger = Handling(this, "mniHjaelpKontokoblinger")
+                                  .Caption(QString::fromUtf8("H&jælp til kontokoblinger"))
+                                  .Menu(hjaelp)
+                                  .Kald([] {
+                                      if (IQ27System *system = Q27System())
+                                          system->ShowHelp(HelpContext);
+                                  });
+    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 
     for (QAction *knap : {mniSlet, mniFortryd, mniRedigerKobling})
         tbMain->addAction(knap);
@@ -259,25 +300,9 @@ void TfrmFRegKontoKobling::OpretMenuer()
         });
     }
 
-    connect(mniSlet, &QAction::triggered, this, [this] { mniSletClick(); });
-    connect(mniRedigerKobling, &QAction::triggered, this, [this] { mniRedigerKoblingClick(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
-    connect(mniVisKontokort, &QAction::triggered, this, [this] { mniVisKontokortClick(); });
     connect(mniVaerktoejslinie, &QAction::toggled, tbMain, &QToolBar::setVisible);
-    connect(mniType, &QAction::triggered, this, [this] { mniTypeClick(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { mniKontoplanClick(); });
-    connect(mniMoms, &QAction::triggered, this, [this] { mniMomsClick(); });
-    connect(mniSted, &QAction::triggered, this, [this] { mniStedClick(); });
-    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { mniProduktionsgreneClick(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [this] { mniRegnemaskineClick(); });
     // F1 is the menu's: the dialog's own help action would make the key ambiguous.
     acHjaelp->setShortcut(QKeySequence());
-    connect(mniHjaelpAktueltOmraade, &QAction::triggered, this, [this] { acHjaelpExecute(); });
-    connect(mniHjaelpKontokoblinger, &QAction::triggered, this, [] {
-        if (IQ27System *system = Q27System())
-            system->ShowHelp(HelpContext);
-    });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 
 void TfrmFRegKontoKobling::ForbindGrid()

@@ -8,6 +8,7 @@
 
 #include "controls/FOm.h"
 #include "controls/Q27Form.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -121,16 +122,6 @@ QMenu *TKontoKoblingMenuer::Menu(const char *Navn, const QString &Caption) const
     return menu;
 }
 
-QAction *TKontoKoblingMenuer::Punkt(
-    QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej) const
-{
-    auto *punkt = new QAction(Caption, FForm);
-    punkt->setObjectName(QString::fromLatin1(Navn));
-    punkt->setShortcut(Genvej);
-    Menu->addAction(punkt);
-    return punkt;
-}
-
 void TKontoKoblingMenuer::OpsaetningOgHjaelp(int HelpContext) const
 {
     QMenu *opsaetning = Menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
@@ -143,25 +134,26 @@ void TKontoKoblingMenuer::OpsaetningOgHjaelp(int HelpContext) const
             {"mniOverspringFakturering", "Overspring &Fakturering..."}};
     for (const auto &h : hovedvindue) {
         const QString navn = QString::fromLatin1(h.Navn);
-        QObject::connect(Punkt(opsaetning, h.Navn, QString::fromUtf8(h.Caption), QKeySequence()), &QAction::triggered,
-            FForm, [navn] {
-                QWidget *vindue = ApplicationMainForm();
-                QAction *handling = vindue ? vindue->findChild<QAction *>(navn) : nullptr;
-                if (handling && handling->isEnabled())
-                    handling->trigger();
-            });
+        Handling(FForm, h.Navn).Caption(QString::fromUtf8(h.Caption)).Menu(opsaetning).Kald([navn] {
+            QWidget *vindue = ApplicationMainForm();
+            QAction *handling = vindue ? vindue->findChild<QAction *>(navn) : nullptr;
+            if (handling && handling->isEnabled())
+                handling->trigger();
+        });
     }
     QMenu *hjaelp = Menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
     QWidget *form = FForm;
-    QObject::connect(Punkt(hjaelp, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"),
-                         QKeySequence(Qt::Key_F1)),
-        &QAction::triggered, FForm, [form] {
+    Handling(FForm, "mniHjaelpAktueltOmraade")
+        .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+        .Shortcut(QKeySequence(Qt::Key_F1))
+        .Menu(hjaelp)
+        .Kald([form] {
             if (auto *q27 = qobject_cast<TfrmQ27 *>(form))
                 SystemKlasse()->ShowFormHelp(q27);
         });
-    QObject::connect(
-        Punkt(hjaelp, "mniHjaelpKontokoblinger", QString::fromUtf8("H&jælp til Kontokoblinger"), QKeySequence()),
-        &QAction::triggered, FForm, [HelpContext] { SystemKlasse()->ShowHelp(HelpContext); });
-    QObject::connect(Punkt(hjaelp, "mniOmQ27", QStringLiteral("&Om Q27..."), QKeySequence()), &QAction::triggered,
-        FForm, [] { TfrmOm::VisOm(); });
+    Handling(FForm, "mniHjaelpKontokoblinger")
+        .Caption(QString::fromUtf8("H&jælp til Kontokoblinger"))
+        .Menu(hjaelp)
+        .Kald([HelpContext] { SystemKlasse()->ShowHelp(HelpContext); });
+    Handling(FForm, "mniOmQ27").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 }

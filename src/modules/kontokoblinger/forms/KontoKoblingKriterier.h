@@ -115,7 +115,7 @@ private:
     bool FKunAktive = true;
 };
 
-// The menus of the account-link dialogs: items made and named in one way, and "&Opsætning" and
+// The menus of the account-link dialogs: menus made and named in one way, and "&Opsætning" and
 // "&Hjælp", whose items run the main window's handlers and the help.
 class TKontoKoblingMenuer
 {
@@ -123,7 +123,6 @@ public:
     TKontoKoblingMenuer(QWidget *Form, QMenuBar *Bar);
 
     QMenu *Menu(const char *Navn, const QString &Caption) const;
-    QAction *Punkt(QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej) const;
     // The two last menus; HelpContext is that of "H&jælp til Kontokoblinger".
     void OpsaetningOgHjaelp(int HelpContext) const;
 

@@ -10,6 +10,7 @@
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -66,12 +67,21 @@ void TAbstraktOverskriftsliniedialog::Opbyg(QPushButton *&Luk, const char *LukNa
 
     pmOverskriftslinier = new QMenu(this);
     pmOverskriftslinier->setObjectName(QStringLiteral("pmOverskriftslinier"));
-    Ny.Punkt
-        = BankdataOpsaetning::Punkt(this, pmOverskriftslinier, Ny.Navn, Ny.Tekst, QKeySequence(Qt::CTRL | Qt::Key_Y));
-    Slet.Punkt = BankdataOpsaetning::Punkt(
-        this, pmOverskriftslinier, Slet.Navn, Slet.Tekst, QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    Fortryd.Punkt = BankdataOpsaetning::Punkt(
-        this, pmOverskriftslinier, Fortryd.Navn, Fortryd.Tekst, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Ny.Punkt = Handling(this, Ny.Navn)
+                   .Caption(Ny.Tekst)
+                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                   .Menu(pmOverskriftslinier)
+                   .IFormen();
+    Slet.Punkt = Handling(this, Slet.Navn)
+                     .Caption(Slet.Tekst)
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                     .Menu(pmOverskriftslinier)
+                     .IFormen();
+    Fortryd.Punkt = Handling(this, Fortryd.Navn)
+                        .Caption(Fortryd.Tekst)
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                        .Menu(pmOverskriftslinier)
+                        .IFormen();
     FSlet = Slet.Punkt;
     connect(Ny.Punkt, &QAction::triggered, this, [this] { NyLinie(); });
     connect(Slet.Punkt, &QAction::triggered, this, [this] { SletLinie(); });

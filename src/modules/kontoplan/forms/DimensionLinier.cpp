@@ -26,16 +26,6 @@ bool HarSkriveadgang(const QWidget *Frame, QChar Niveau)
     return !dialog || SystemKlasse()->aktuelBrugertype() < 30 || dialog->LandmandOpdateringsAdgang();
 }
 
-QAction *MenuPunkt(QWidget *Frame, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej)
-{
-    QAction *punkt = Menu->addAction(Caption);
-    punkt->setObjectName(QString::fromLatin1(Navn));
-    punkt->setShortcut(Genvej);
-    punkt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    Frame->addAction(punkt);
-    return punkt;
-}
-
 void OpretController(QWidget *Frame, TKOVObjectController *&Controller, const char *ControllerNavn,
     TKOVEditSession *&Session, const char *SessionNavn, const char *Klasse)
 {

@@ -29,9 +29,6 @@ namespace DimensionLinier {
 // farmer's access is that dialog's, wherever the focus is.
 bool HarSkriveadgang(const QWidget *Frame, QChar Niveau);
 
-// A pop-up menu item of the frame, named, with its short cut working anywhere in the frame.
-QAction *MenuPunkt(QWidget *Frame, QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej);
-
 // The object controller of a frame's grid, of the client class TKlasse, with its edit session, which
 // validates; both owned by Frame.
 template<class TKlasse>

@@ -164,32 +164,40 @@ void TfrmDriftsgrene::OpretMenuer()
     const QKeySequence ny(Qt::CTRL | Qt::Key_Y);
     const QKeySequence slet(Qt::CTRL | Qt::Key_Delete);
     const QKeySequence fortryd(Qt::CTRL | Qt::Key_Z);
-    mniNy = TilfoejMenupunkt(this, rediger, "mniNy", QStringLiteral("&Ny driftsgren"), ny);
-    mniSlet = TilfoejMenupunkt(this, rediger, "mniSlet", QStringLiteral("&Slet driftsgren"), slet);
-    mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("&Fortryd"), fortryd);
+    mniNy = Handling(this, "mniNy").Caption(QStringLiteral("&Ny driftsgren")).Shortcut(ny).Menu(rediger);
+    mniSlet = Handling(this, "mniSlet").Caption(QStringLiteral("&Slet driftsgren")).Shortcut(slet).Menu(rediger);
+    mniFortryd = Handling(this, "mniFortryd").Caption(QStringLiteral("&Fortryd")).Shortcut(fortryd).Menu(rediger);
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
-    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Utf8Tekst("&Værktøjslinie"));
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(Utf8Tekst("&Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     QMenu *funktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniKontoplan = TilfoejMenupunkt(
-        this, funktioner, "mniKontoplan", QStringLiteral("Tilknyt &konti..."), QKeySequence(Qt::CTRL | Qt::Key_K));
-    mniProduktionsgrene = TilfoejMenupunkt(this, funktioner, "mniProduktionsgrene",
-        QStringLiteral("Tilknyt &produktionsgrene"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("Tilknyt &konti..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(funktioner)
+                       .Kald([this] { mniKontoplanClick(); });
+    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Caption(QStringLiteral("Tilknyt &produktionsgrene"))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
+                              .Menu(funktioner)
+                              .Kald([this] { mniProduktionsgreneClick(); });
     QMenu *hjaelp = TilfoejMenu(mmMain, punkt, "mniHjaelp", Utf8Tekst("&Hjælp"));
-    connect(TilfoejMenupunkt(this, hjaelp, "mniHjaelpAktueltOmraade", Utf8Tekst("&Hjælp til aktuelt område"),
-                QKeySequence(Qt::Key_F1)),
-        &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(TilfoejMenupunkt(this, hjaelp, "mniHjaelpDriftsgrene", Utf8Tekst("H&jælp til driftsgrene")),
-        &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27...")), &QAction::triggered, this,
-        [] { TfrmOm::VisOm(); });
+    Handling(this, "mniHjaelpAktueltOmraade")
+        .Caption(Utf8Tekst("&Hjælp til aktuelt område"))
+        .Shortcut(QKeySequence(Qt::Key_F1))
+        .Menu(hjaelp)
+        .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    Handling(this, "mniHjaelpDriftsgrene").Caption(Utf8Tekst("H&jælp til driftsgrene")).Menu(hjaelp).Kald([] {
+        SystemKlasse()->ShowHelp(HelpContext);
+    });
+    Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
-    pmiNy = TilfoejMenupunkt(this, pmGrid, "pmiNy", mniNy->text(), ny);
-    pmiSlet = TilfoejMenupunkt(this, pmGrid, "pmiSlet", mniSlet->text(), slet);
-    pmiFortryd = TilfoejMenupunkt(this, pmGrid, "pmiFortryd", mniFortryd->text(), fortryd);
+    pmiNy = Handling(this, "pmiNy").Caption(mniNy->text()).Shortcut(ny).Menu(pmGrid);
+    pmiSlet = Handling(this, "pmiSlet").Caption(mniSlet->text()).Shortcut(slet).Menu(pmGrid);
+    pmiFortryd = Handling(this, "pmiFortryd").Caption(mniFortryd->text()).Shortcut(fortryd).Menu(pmGrid);
     for (QAction *p : {pmiNy, pmiSlet, pmiFortryd})
         p->setShortcutContext(Qt::WidgetShortcut);
 
@@ -199,8 +207,6 @@ void TfrmDriftsgrene::OpretMenuer()
         connect(p, &QAction::triggered, this, [this] { mniSletClick(); });
     for (QAction *p : {mniFortryd, pmiFortryd})
         connect(p, &QAction::triggered, this, [this] { mniFortrydClick(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { mniKontoplanClick(); });
-    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { mniProduktionsgreneClick(); });
 }
 
 void TfrmDriftsgrene::OpretVaerktoejslinie()

@@ -134,48 +134,48 @@ void TfrmKontoplanDialog::OpretMenu()
         m->menuAction()->setObjectName(QString::fromLatin1(Navn));
         return m;
     };
-    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-    };
     mniMenu = mmKontoplan->addAction(QStringLiteral("&Menu"));
     mniMenu->setObjectName(QStringLiteral("mniMenu"));
     mniMenu->setEnabled(false);
     QMenu *funktioner = OpretKontoplanMenuer(this, mmKontoplan, frameKontoplan, TEjer::Dialog);
     funktioner->addSeparator();
-    punkt(funktioner, mniOverfoer, "mniOverfoer", QStringLiteral("Ov&erfør"));
+    mniOverfoer = Handling(this, "mniOverfoer").Caption(QStringLiteral("Ov&erfør")).Menu(funktioner);
     QMenu *opsaetning = menu("mniOpsaetning", QStringLiteral("&Opsætning"));
-    punkt(opsaetning, mniGenerelt, "mniGenerelt", QStringLiteral("&Generelt..."));
-    punkt(opsaetning, mniOverspringKasseregistrering, "mniOverspringKasseregistrering",
-        QStringLiteral("Overspring &Kasseregistrering..."));
-    punkt(
-        opsaetning, mniOverspringFakturering, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning).Kald([] {
+        if (auto *hoved = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
+            hoved->Generelt();
+    });
+    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
+                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
+                                         .Menu(opsaetning)
+                                         .Kald([] {
+                                             if (auto *hoved = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
+                                                 hoved->OverspringKasseregistrering();
+                                         });
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
+                                   .Menu(opsaetning)
+                                   .Kald([] {
+                                       if (auto *hoved = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
+                                           hoved->OverspringFakturering();
+                                   });
     QMenu *hjaelp = menu("mniHjaelp", QStringLiteral("&Hjælp"));
-    punkt(hjaelp, mniHjaelpAktueltOmraade, "mniHjaelpAktueltOmraade", QStringLiteral("&Hjælp til aktuelt område"),
-        Qt::Key_F1);
-    punkt(hjaelp, mniHjaelpKontoplan, "mniHjaelpKontoplan", QStringLiteral("H&jælp til Kontoplan"));
-    punkt(hjaelp, mniOm, "mniOm", QStringLiteral("&Om Q27..."));
+    mniHjaelpAktueltOmraade = Handling(this, "mniHjaelpAktueltOmraade")
+                                  .Caption(QStringLiteral("&Hjælp til aktuelt område"))
+                                  .Shortcut(Qt::Key_F1)
+                                  .Menu(hjaelp)
+                                  .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    mniHjaelpKontoplan
+        = Handling(this, "mniHjaelpKontoplan").Caption(QStringLiteral("H&jælp til Kontoplan")).Menu(hjaelp).Kald([] {
+              SystemKlasse()->ShowHelp(HelpContext);
+          });
+    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
     SaetMenuHjaelp(mmKontoplan);
     // F1 is the menu's.
     if (acHjaelp)
         acHjaelp->setShortcut(QKeySequence());
 
     connect(mniOverfoer, &QAction::triggered, pbOverfoer, &QPushButton::click);
-    connect(mniGenerelt, &QAction::triggered, this, [] {
-        if (auto *hoved = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
-            hoved->Generelt();
-    });
-    connect(mniOverspringKasseregistrering, &QAction::triggered, this, [] {
-        if (auto *hoved = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
-            hoved->OverspringKasseregistrering();
-    });
-    connect(mniOverspringFakturering, &QAction::triggered, this, [] {
-        if (auto *hoved = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
-            hoved->OverspringFakturering();
-    });
-    connect(mniHjaelpAktueltOmraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniHjaelpKontoplan, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 
 int TfrmKontoplanDialog::KontonummerFraPrefix(const QString &Prefix, int *Laengde)

@@ -19,43 +19,67 @@ QMenu *TKontoplanMenuer::OpretKontoplanMenuer(QWidget *Owner, QMenuBar *Menu, TF
         m->setProperty("GroupIndex", Gruppe);
         return m;
     };
-    const auto punkt = [Owner](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(Owner, Menu, Navn, Caption, Genvej);
-    };
     const bool vindue = Ejer == TEjer::Vindue;
     QMenu *rediger = menu("mniRediger", QStringLiteral("&Redigér"), 1);
-    punkt(rediger, mniNyKonto, "mniNyKonto", QStringLiteral("N&y konto"), Qt::CTRL | Qt::Key_Y);
-    punkt(rediger, mniSletKonto, "mniSletKonto", QStringLiteral("&Slet konto"),
-        vindue ? QKeySequence(Qt::CTRL | Qt::Key_Delete) : QKeySequence());
-    punkt(rediger, mniFortryd, "mniFortryd", QStringLiteral("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
-    punkt(rediger, mniOverskrift, "mniOverskrift", QStringLiteral("&Overskrift..."));
-    punkt(rediger, mniKontotekst, "mniKontotekst", QStringLiteral("Suppl. &kontotekst..."));
+    mniNyKonto = Handling(Owner, "mniNyKonto")
+                     .Caption(QStringLiteral("N&y konto"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Y)
+                     .Menu(rediger);
+    mniSletKonto = Handling(Owner, "mniSletKonto")
+                       .Caption(QStringLiteral("&Slet konto"))
+                       .Shortcut(vindue ? QKeySequence(Qt::CTRL | Qt::Key_Delete) : QKeySequence())
+                       .Menu(rediger);
+    mniFortryd = Handling(Owner, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd rettelser"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Z)
+                     .Menu(rediger);
+    mniOverskrift = Handling(Owner, "mniOverskrift").Caption(QStringLiteral("&Overskrift...")).Menu(rediger);
+    mniKontotekst = Handling(Owner, "mniKontotekst").Caption(QStringLiteral("Suppl. &kontotekst...")).Menu(rediger);
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"), 2);
-    punkt(vis, mniUdfold, "mniUdfold", QStringLiteral("&Udfold linje"));
-    punkt(vis, mniUdfoldAlle, "mniUdfoldAlle", QStringLiteral("U&dfold alle linjer"));
-    punkt(vis, mniSammenfold, "mniSammenfold", QStringLiteral("&Sammenfold linje"));
-    punkt(vis, mniSammenfoldAlle, "mniSammenfoldAlle", QStringLiteral("Sa&mmenfold alle linjer"));
-    punkt(vis, mniVisKontokort, "mniVisKontokort", QStringLiteral("Vis &kontokort"), Qt::Key_F12);
-    punkt(vis, mniVisOvenliggende, "mniVisOvenliggende", QStringLiteral("Vis &ovenliggende"));
-    punkt(vis, mniAabenNavnekonto, "mniAabenNavnekonto", QStringLiteral("Åben navnekonto"));
-    punkt(vis, mniVaerktoejslinie, "mniVaerktoejslinie", QStringLiteral("&Værktøjslinie"));
+    mniUdfold = Handling(Owner, "mniUdfold").Caption(QStringLiteral("&Udfold linje")).Menu(vis);
+    mniUdfoldAlle = Handling(Owner, "mniUdfoldAlle").Caption(QStringLiteral("U&dfold alle linjer")).Menu(vis);
+    mniSammenfold = Handling(Owner, "mniSammenfold").Caption(QStringLiteral("&Sammenfold linje")).Menu(vis);
+    mniSammenfoldAlle
+        = Handling(Owner, "mniSammenfoldAlle").Caption(QStringLiteral("Sa&mmenfold alle linjer")).Menu(vis);
+    mniVisKontokort
+        = Handling(Owner, "mniVisKontokort").Caption(QStringLiteral("Vis &kontokort")).Shortcut(Qt::Key_F12).Menu(vis);
+    mniVisOvenliggende = Handling(Owner, "mniVisOvenliggende").Caption(QStringLiteral("Vis &ovenliggende")).Menu(vis);
+    mniAabenNavnekonto = Handling(Owner, "mniAabenNavnekonto").Caption(QStringLiteral("Åben navnekonto")).Menu(vis);
+    mniVaerktoejslinie = Handling(Owner, "mniVaerktoejslinie").Caption(QStringLiteral("&Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
-    punkt(
-        funktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
-    punkt(funktioner, mniProduktionsgrene, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."),
-        Qt::CTRL | Qt::Key_G);
-    punkt(funktioner, mniSteder, "mniSteder", QStringLiteral("&Steder..."), Qt::CTRL | Qt::Key_S);
-    punkt(funktioner, mniBetalingsarter, "mniBetalingsarter", QStringLiteral("&Betalingsarter..."));
-    punkt(funktioner, mniMomssatser, "mniMomssatser", QStringLiteral("&Momssatser..."));
-    punkt(funktioner, mniKontokoblinger, "mniKontokoblinger", QStringLiteral("K&ontokoblinger oversigt..."),
-        Qt::CTRL | Qt::Key_R);
-    punkt(funktioner, mniFindKontotekst, "mniFindKontotekst", QStringLiteral("Find kontotekst"), Qt::Key_F5);
-    punkt(funktioner, mniOphaevFind, "mniOphaevFind", QStringLiteral("Op&hæv Find kontotekst"), Qt::CTRL | Qt::Key_F5);
-    punkt(funktioner, mniMarkerAnvendte, "mniMarkerAnvendte",
-        vindue ? QStringLiteral("Markér &anvendte konti...") : QStringLiteral("Marker &anvendte konti..."));
+    mniRegnemaskine = Handling(Owner, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(Qt::CTRL | Qt::Key_Return)
+                          .Menu(funktioner);
+    mniProduktionsgrene = Handling(Owner, "mniProduktionsgrene")
+                              .Caption(QStringLiteral("&Produktionsgrene..."))
+                              .Shortcut(Qt::CTRL | Qt::Key_G)
+                              .Menu(funktioner);
+    mniSteder = Handling(Owner, "mniSteder")
+                    .Caption(QStringLiteral("&Steder..."))
+                    .Shortcut(Qt::CTRL | Qt::Key_S)
+                    .Menu(funktioner);
+    mniBetalingsarter
+        = Handling(Owner, "mniBetalingsarter").Caption(QStringLiteral("&Betalingsarter...")).Menu(funktioner);
+    mniMomssatser = Handling(Owner, "mniMomssatser").Caption(QStringLiteral("&Momssatser...")).Menu(funktioner);
+    mniKontokoblinger = Handling(Owner, "mniKontokoblinger")
+                            .Caption(QStringLiteral("K&ontokoblinger oversigt..."))
+                            .Shortcut(Qt::CTRL | Qt::Key_R)
+                            .Menu(funktioner);
+    mniFindKontotekst = Handling(Owner, "mniFindKontotekst")
+                            .Caption(QStringLiteral("Find kontotekst"))
+                            .Shortcut(Qt::Key_F5)
+                            .Menu(funktioner);
+    mniOphaevFind = Handling(Owner, "mniOphaevFind")
+                        .Caption(QStringLiteral("Op&hæv Find kontotekst"))
+                        .Shortcut(Qt::CTRL | Qt::Key_F5)
+                        .Menu(funktioner);
+    mniMarkerAnvendte = Handling(Owner, "mniMarkerAnvendte")
+                            .Caption(vindue ? QStringLiteral("Markér &anvendte konti...")
+                                            : QStringLiteral("Marker &anvendte konti..."))
+                            .Menu(funktioner);
 
     TFmKontoplan *f = Frame;
     FSpejl = {{mniNyKonto, f->mniNyKonto}, {mniSletKonto, f->mniSletKonto}, {mniFortryd, f->mniFortryd},

@@ -12,6 +12,7 @@
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
@@ -122,15 +123,21 @@ TfmBetalingsarter::TfmBetalingsarter(QWidget *Parent)
 
     pmBetalingsarter = new QMenu(this);
     pmBetalingsarter->setObjectName(QStringLiteral("pmBetalingsarter"));
-    const auto punkt = [this](QAction *&Punkt, const char *Navn, const QString &Caption, const QKeySequence &Genvej) {
-        Punkt = DimensionLinier::MenuPunkt(this, pmBetalingsarter, Navn, Caption, Genvej);
-    };
-    punkt(
-        mniNyBetalingsart, "mniNyBetalingsart", QStringLiteral("&Ny betalingsart"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    punkt(mniSletBetalingsart, "mniSletBetalingsart", QStringLiteral("&Slet betalingsart"),
-        QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    punkt(mniFortrydRettelse, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"),
-        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNyBetalingsart = Handling(this, "mniNyBetalingsart")
+                            .Caption(QStringLiteral("&Ny betalingsart"))
+                            .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                            .Menu(pmBetalingsarter)
+                            .Kald([this] { NyBetalingsart(); });
+    mniSletBetalingsart = Handling(this, "mniSletBetalingsart")
+                              .Caption(QStringLiteral("&Slet betalingsart"))
+                              .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                              .Menu(pmBetalingsarter)
+                              .Kald([this] { SletBetalingsart(); });
+    mniFortrydRettelse = Handling(this, "mniFortrydRettelse")
+                             .Caption(QStringLiteral("&Fortryd rettelse"))
+                             .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                             .Menu(pmBetalingsarter)
+                             .Kald([this] { FortrydRettelse(); });
 
     Build(this,
         Column({
@@ -160,9 +167,6 @@ TfmBetalingsarter::TfmBetalingsarter(QWidget *Parent)
     DimensionsDialog::VisSessionsFejl(esBetalingsArter, fmErrorPanel, [this] { OpdaterKontroller(); });
 
     connect(raBetalingsart, &QRadioButton::clicked, this, [this] { grBetalingsarter->setFocus(); });
-    connect(mniNyBetalingsart, &QAction::triggered, this, [this] { NyBetalingsart(); });
-    connect(mniSletBetalingsart, &QAction::triggered, this, [this] { SletBetalingsart(); });
-    connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });
 }
 
 TfmBetalingsarter::~TfmBetalingsarter()

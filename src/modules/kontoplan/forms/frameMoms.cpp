@@ -8,6 +8,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
@@ -90,13 +91,21 @@ TfmMoms::TfmMoms(QWidget *Parent)
 
     pmMoms = new QMenu(this);
     pmMoms->setObjectName(QStringLiteral("pmMoms"));
-    const auto punkt = [this](QAction *&Punkt, const char *Navn, const QString &Caption, const QKeySequence &Genvej) {
-        Punkt = DimensionLinier::MenuPunkt(this, pmMoms, Navn, Caption, Genvej);
-    };
-    punkt(mniNyMoms, "mniNyMoms", QStringLiteral("&Ny moms"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    punkt(mniSletMoms, "mniSletMoms", QStringLiteral("&Slet moms"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    punkt(mniFortrydRettelse, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"),
-        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNyMoms = Handling(this, "mniNyMoms")
+                    .Caption(QStringLiteral("&Ny moms"))
+                    .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                    .Menu(pmMoms)
+                    .Kald([this] { NyMoms(); });
+    mniSletMoms = Handling(this, "mniSletMoms")
+                      .Caption(QStringLiteral("&Slet moms"))
+                      .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                      .Menu(pmMoms)
+                      .Kald([this] { SletMoms(); });
+    mniFortrydRettelse = Handling(this, "mniFortrydRettelse")
+                             .Caption(QStringLiteral("&Fortryd rettelse"))
+                             .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                             .Menu(pmMoms)
+                             .Kald([this] { FortrydRettelse(); });
 
     Build(this,
         Column({
@@ -131,9 +140,6 @@ TfmMoms::TfmMoms(QWidget *Parent)
 
     connect(rbVisGaeldende, &QRadioButton::clicked, this, [this] { FKriterier->SetVisGaeldende(1); });
     connect(rbVisAlle, &QRadioButton::clicked, this, [this] { FKriterier->SetVisGaeldende(0); });
-    connect(mniNyMoms, &QAction::triggered, this, [this] { NyMoms(); });
-    connect(mniSletMoms, &QAction::triggered, this, [this] { SletMoms(); });
-    connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });
 }
 
 TfmMoms::~TfmMoms()

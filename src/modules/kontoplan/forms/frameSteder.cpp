@@ -9,6 +9,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27VisOvenliggendeNiveau.h"
@@ -129,14 +130,29 @@ TfmSteder::TfmSteder(QWidget *Parent)
 
     pmSteder = new QMenu(this);
     pmSteder->setObjectName(QStringLiteral("pmSteder"));
-    const auto punkt = [this](QAction *&Punkt, const char *Navn, const QString &Caption, const QKeySequence &Genvej) {
-        Punkt = DimensionLinier::MenuPunkt(this, pmSteder, Navn, Caption, Genvej);
-    };
-    punkt(mniNytSted, "mniNytSted", QStringLiteral("&Nyt sted "), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    punkt(mniSletsted, "mniSletsted", QStringLiteral("&Slet sted"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    punkt(mniVisOvenliggende, "mniVisOvenliggende", QStringLiteral("&Vis ovenliggende"), QKeySequence());
-    punkt(mniFortrydRettelse, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"),
-        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNytSted = Handling(this, "mniNytSted")
+                     .Caption(QStringLiteral("&Nyt sted "))
+                     .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                     .Menu(pmSteder)
+                     .Kald([this] { NytSted(); });
+    mniSletsted = Handling(this, "mniSletsted")
+                      .Caption(QStringLiteral("&Slet sted"))
+                      .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                      .Menu(pmSteder)
+                      .Kald([this] { SletSted(); });
+    mniVisOvenliggende = Handling(this, "mniVisOvenliggende")
+                             .Caption(QStringLiteral("&Vis ovenliggende"))
+                             .Genvej(QKeySequence())
+                             .Menu(pmSteder)
+                             .Kald([this] {
+                                 if (mniVisOvenliggende->isEnabled())
+                                     ovenliggende->VisHint();
+                             });
+    mniFortrydRettelse = Handling(this, "mniFortrydRettelse")
+                             .Caption(QStringLiteral("&Fortryd rettelse"))
+                             .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                             .Menu(pmSteder)
+                             .Kald([this] { FortrydRettelse(); });
 
     Build(this,
         Column({
@@ -192,13 +208,6 @@ TfmSteder::TfmSteder(QWidget *Parent)
     });
     connect(rbAlle, &QRadioButton::clicked, this, [this] { FKriterier->SetVisGaeldende(0); });
     connect(rbGaeldende, &QRadioButton::clicked, this, [this] { FKriterier->SetVisGaeldende(1); });
-    connect(mniNytSted, &QAction::triggered, this, [this] { NytSted(); });
-    connect(mniSletsted, &QAction::triggered, this, [this] { SletSted(); });
-    connect(mniVisOvenliggende, &QAction::triggered, this, [this] {
-        if (mniVisOvenliggende->isEnabled())
-            ovenliggende->VisHint();
-    });
-    connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });
 }
 
 TfmSteder::~TfmSteder()

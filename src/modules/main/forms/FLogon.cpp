@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "controls/FOm.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27Panel.h"
 #include "controls/frameErrorPanel.h"
@@ -335,49 +336,54 @@ void TfrmLogon::OpretMenu()
         m->menuAction()->setObjectName(QString::fromLatin1(Navn));
         return m;
     };
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Caption) {
-        auto *p = new QAction(Caption, this);
-        p->setObjectName(QString::fromLatin1(Navn));
-        Menu->addAction(p);
-        return p;
-    };
 
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
-    mniAfslut = punkt(hoved, "mniAfslut", QStringLiteral("&Afslut Q27"));
-    connect(mniAfslut, &QAction::triggered, this, [this] { done(Q27ModalResult::mrCancel); });
+    mniAfslut = Handling(this, "mniAfslut").Caption(QStringLiteral("&Afslut Q27")).Menu(hoved).Kald([this] {
+        done(Q27ModalResult::mrCancel);
+    });
 
     menu("mniRediger", QString::fromUtf8("&Redigér"))->menuAction()->setEnabled(false);
 
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    mniOpdateringskatalog = punkt(vis, "mniOpdateringskatalog", QStringLiteral("&Opdateringskatalog..."));
-    connect(mniOpdateringskatalog, &QAction::triggered, this, [] { Beskyttet([] { ShowUpdateCatalog(); }); });
+    mniOpdateringskatalog
+        = Handling(this, "mniOpdateringskatalog").Caption(QStringLiteral("&Opdateringskatalog...")).Menu(vis).Kald([] {
+              Beskyttet([] { ShowUpdateCatalog(); });
+          });
 
     mniFunktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    mniLogInd = punkt(mniFunktioner, "mniLogInd", QStringLiteral("&Log ind"));
+    mniLogInd = Handling(this, "mniLogInd").Caption(QStringLiteral("&Log ind")).Menu(mniFunktioner).Kald([this] {
+        mniLogIndClick();
+    });
     mniLogInd->setEnabled(false);
-    connect(mniLogInd, &QAction::triggered, this, [this] { mniLogIndClick(); });
-    mniLogIndNimbId = punkt(mniFunktioner, "mniLogIndNimbId", QStringLiteral("L&og ind - NimbID"));
-    connect(mniLogIndNimbId, &QAction::triggered, this, [this] { mniLogIndNimbIdClick(); });
-    mniSkiftAdgangskode = punkt(mniFunktioner, "mniSkiftAdgangskode", QStringLiteral("Skift adgangskode..."));
-    connect(mniSkiftAdgangskode, &QAction::triggered, this, [this] { mniSkiftAdgangskodeClick(); });
-    mniInstallerLiveEditor
-        = punkt(mniFunktioner, "mniInstallerLiveEditor", QString::fromUtf8("Installer LiveEditor ved næste start"));
-    connect(mniInstallerLiveEditor, &QAction::triggered, this, [this] { mniInstallerLiveEditorClick(); });
-    connect(
-        mniFunktioner, &QMenu::aboutToShow, this, [this] { mniSkiftAdgangskode->setEnabled(pbLogon->isEnabled()); });
+    mniLogIndNimbId = Handling(this, "mniLogIndNimbId")
+                          .Caption(QStringLiteral("L&og ind - NimbID"))
+                          .Menu(mniFunktioner)
+                          .Kald([this] { mniLogIndNimbIdClick(); });
+    mniSkiftAdgangskode = Handling(this, "mniSkiftAdgangskode")
+                              .Caption(QStringLiteral("Skift adgangskode..."))
+                              .Menu(mniFunktioner)
+                              .Kald([this] { mniSkiftAdgangskodeClick(); })
+                              .Aktiv([this] { return pbLogon->isEnabled(); });
+    mniInstallerLiveEditor = Handling(this, "mniInstallerLiveEditor")
+                                 .Caption(QString::fromUtf8("Installer LiveEditor ved næste start"))
+                                 .Menu(mniFunktioner)
+                                 .Kald([this] { mniInstallerLiveEditorClick(); });
 
     menu("mniOpsaetning", QString::fromUtf8("&Opsætning"))->menuAction()->setEnabled(false);
 
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniHjaelpAktueltOmraade = punkt(hjaelp, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"));
+    mniHjaelpAktueltOmraade = Handling(this, "mniHjaelpAktueltOmraade")
+                                  .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                                  .Menu(hjaelp)
+                                  .Kald([this] { MedVent([this] { SystemKlasse()->ShowFormHelp(this); }); });
     mniHjaelpAktueltOmraade->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(mniHjaelpAktueltOmraade, &QAction::triggered, this,
-        [this] { MedVent([this] { SystemKlasse()->ShowFormHelp(this); }); });
-    mniHjaelpLogon = punkt(hjaelp, "mniHjaelpLogon", QString::fromUtf8("H&jælp til Logon"));
-    connect(
-        mniHjaelpLogon, &QAction::triggered, this, [this] { MedVent([] { SystemKlasse()->ShowHelp(HelpContext); }); });
-    mniOm = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
-    connect(mniOm, &QAction::triggered, this, [] { Beskyttet([] { TfrmOm::VisOm(); }); });
+    mniHjaelpLogon
+        = Handling(this, "mniHjaelpLogon").Caption(QString::fromUtf8("H&jælp til Logon")).Menu(hjaelp).Kald([this] {
+              MedVent([] { SystemKlasse()->ShowHelp(HelpContext); });
+          });
+    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] {
+        Beskyttet([] { TfrmOm::VisOm(); });
+    });
 }
 
 bool TfrmLogon::visFejlmeddelelse(TKOVError *Error, QWidget *Control)

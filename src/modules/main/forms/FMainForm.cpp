@@ -15,6 +15,7 @@
 #include "controls/FOm.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Dialog.h"
+#include "controls/Q27Menupunkt.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
@@ -258,9 +259,7 @@ QMenu *TfrmMainForm::NyMenu(QMenu *Parent, const char *Navn, const QString &Capt
 
 QAction *TfrmMainForm::NytPunkt(QMenu *Menu, const char *Navn, const QString &Caption)
 {
-    auto *punkt = new QAction(Caption, Menu);
-    punkt->setObjectName(QString::fromLatin1(Navn));
-    Menu->addAction(punkt);
+    QAction *punkt = Handling(Menu, Navn).Caption(Caption).Menu(Menu);
     FPunkter.insert(QString::fromLatin1(Navn), punkt);
     return punkt;
 }

@@ -20,6 +20,7 @@
 #include "controls/Q27FormAdgang.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
@@ -235,55 +236,101 @@ void TfrmOpgavevalg::OpretMenu()
             static_cast<QMenu *>(Parent)->addMenu(m);
         return m;
     };
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const char *Caption, const QKeySequence &Genvej = {}) {
-        auto *a = new QAction(QString::fromUtf8(Caption), this);
-        a->setObjectName(QString::fromLatin1(Navn));
-        a->setShortcut(Genvej);
-        Menu->addAction(a);
-        return a;
-    };
     mniRediger = menu(mmOpgavevalg, "mniRediger", "&Redigér", 1);
     mniVis = menu(mmOpgavevalg, "mniVis", "&Vis", 2);
     mniFunktioner = menu(mmOpgavevalg, "mniFunktioner", "&Funktioner", 3);
-    mniNy = punkt(mniRediger, "mniNy", "N&y opgave", QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniFortryd = punkt(mniRediger, "mniFortryd", "&Fortryd", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniRet = punkt(mniRediger, "mniRet", "&Ret opgave", QKeySequence(Qt::CTRL | Qt::Key_R));
-    mniGem = punkt(mniRediger, "mniGem", "&Gem opgave", QKeySequence(Qt::CTRL | Qt::Key_M));
+    mniNy = Handling(this, "mniNy")
+                .Caption(QString::fromUtf8("N&y opgave"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(mniRediger);
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QString::fromUtf8("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(mniRediger);
+    mniRet = Handling(this, "mniRet")
+                 .Caption(QString::fromUtf8("&Ret opgave"))
+                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_R))
+                 .Menu(mniRediger);
+    mniGem = Handling(this, "mniGem")
+                 .Caption(QString::fromUtf8("&Gem opgave"))
+                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_M))
+                 .Menu(mniRediger);
     mniGem->setEnabled(false);
-    mniViskontokort = punkt(mniVis, "mniViskontokort", "Vis &kontokort...", QKeySequence(Qt::Key_F12));
-    mniVisToolbar = punkt(mniVis, "mniVisToolbar", "&Værktøjslinie");
+    mniViskontokort = Handling(this, "mniViskontokort")
+                          .Caption(QString::fromUtf8("Vis &kontokort..."))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(mniVis);
+    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(mniVis);
     mniVisToolbar->setCheckable(true);
     mniVisToolbar->setChecked(true);
     mniVisToolbar->setEnabled(false);
-    mniOpgaveOversigt = punkt(mniVis, "mniOpgaveOversigt", "O&pgaver oversigt", QKeySequence(Qt::CTRL | Qt::Key_P));
-    mniKontrolleroversigt
-        = punkt(mniVis, "mniKontrolleroversigt", "Kontroller oversigt (&Q)", QKeySequence(Qt::CTRL | Qt::Key_Q));
-    mniTilstandeOversigt = punkt(mniVis, "mniTilstandeOversigt", "Tilstande o&versigt");
-    mniBilagPaaVej = punkt(mniVis, "mniBilagPaaVej", "Bilag på vej...", QKeySequence(Qt::CTRL | Qt::Key_J));
-    mniStartOpgoerelse = punkt(mniFunktioner, "mniStartOpgoerelse", "&Start opgørelse");
-    mniRegnemaskine
-        = punkt(mniFunktioner, "mniRegnemaskine", "Re&gnemaskine...", QKeySequence(Qt::CTRL | Qt::Key_Return));
-    mniNotater = punkt(mniFunktioner, "mniNotater", "&Notater", QKeySequence(Qt::CTRL | Qt::Key_N));
-    mniTilvalgAfFordelingsbilleder = punkt(mniFunktioner, "mniTilvalgAfFordelingsbilleder",
-        "Tilvalg af &Fordelingsbilleder", QKeySequence(Qt::CTRL | Qt::Key_F));
-    mniMomstilsvar = punkt(mniFunktioner, "mniMomstilsvar", "Momstilsvar (&x)", QKeySequence(Qt::CTRL | Qt::Key_X));
-    mniLogo = punkt(mniFunktioner, "mniLogo", "&Logo");
-    mniVaelgEjendom = punkt(mniFunktioner, "mniVaelgEjendom", "Vælg ejendom...");
+    mniOpgaveOversigt = Handling(this, "mniOpgaveOversigt")
+                            .Caption(QString::fromUtf8("O&pgaver oversigt"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
+                            .Menu(mniVis);
+    mniKontrolleroversigt = Handling(this, "mniKontrolleroversigt")
+                                .Caption(QString::fromUtf8("Kontroller oversigt (&Q)"))
+                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q))
+                                .Menu(mniVis);
+    mniTilstandeOversigt
+        = Handling(this, "mniTilstandeOversigt").Caption(QString::fromUtf8("Tilstande o&versigt")).Menu(mniVis);
+    mniBilagPaaVej = Handling(this, "mniBilagPaaVej")
+                         .Caption(QString::fromUtf8("Bilag på vej..."))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_J))
+                         .Menu(mniVis);
+    mniStartOpgoerelse
+        = Handling(this, "mniStartOpgoerelse").Caption(QString::fromUtf8("&Start opgørelse")).Menu(mniFunktioner);
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QString::fromUtf8("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(mniFunktioner);
+    mniNotater = Handling(this, "mniNotater")
+                     .Caption(QString::fromUtf8("&Notater"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
+                     .Menu(mniFunktioner);
+    mniTilvalgAfFordelingsbilleder = Handling(this, "mniTilvalgAfFordelingsbilleder")
+                                         .Caption(QString::fromUtf8("Tilvalg af &Fordelingsbilleder"))
+                                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
+                                         .Menu(mniFunktioner);
+    mniMomstilsvar = Handling(this, "mniMomstilsvar")
+                         .Caption(QString::fromUtf8("Momstilsvar (&x)"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_X))
+                         .Menu(mniFunktioner);
+    mniLogo = Handling(this, "mniLogo").Caption(QString::fromUtf8("&Logo")).Menu(mniFunktioner);
+    mniVaelgEjendom
+        = Handling(this, "mniVaelgEjendom").Caption(QString::fromUtf8("Vælg ejendom...")).Menu(mniFunktioner);
     mniStamdata = menu(mniFunktioner, "mniStamdata", "Sta&mdata mv.", 0);
-    mniStamBerud = punkt(mniStamdata, "mniStamBerud", "&Beregninger og udskrifter...");
-    mniISfordeling = punkt(mniStamdata, "mniISfordeling", "&I/S fordeling...");
-    mniIsLandKreds = punkt(mniStamdata, "mniIsLandKreds", "I/S fordeling land/kreds...");
+    mniStamBerud
+        = Handling(this, "mniStamBerud").Caption(QString::fromUtf8("&Beregninger og udskrifter...")).Menu(mniStamdata);
+    mniISfordeling = Handling(this, "mniISfordeling").Caption(QString::fromUtf8("&I/S fordeling...")).Menu(mniStamdata);
+    mniIsLandKreds
+        = Handling(this, "mniIsLandKreds").Caption(QString::fromUtf8("I/S fordeling land/kreds...")).Menu(mniStamdata);
     mniPeriodensData = menu(mniFunktioner, "mniPeriodensData", "P&eriodens data mv.", 0);
-    mniPeriodeBerud = punkt(mniPeriodensData, "mniPeriodeBerud", "&Beregninger og udskrifter...");
-    mniProdopldrift = punkt(mniPeriodensData, "mniProdopldrift", "&Produktionsoplysninger drift...");
-    mniSelvangivelse = punkt(mniPeriodensData, "mniSelvangivelse", "&Selvangivelse og skat...");
-    mniAarsopgoerelsefraSKAT = punkt(mniPeriodensData, "mniAarsopgoerelsefraSKAT", "Årsopgørelse fra SKAT...");
-    mniHentKontroloplysninger = punkt(mniPeriodensData, "mniHentKontroloplysninger", "Hent &kontroloplysninger...");
+    mniPeriodeBerud = Handling(this, "mniPeriodeBerud")
+                          .Caption(QString::fromUtf8("&Beregninger og udskrifter..."))
+                          .Menu(mniPeriodensData);
+    mniProdopldrift = Handling(this, "mniProdopldrift")
+                          .Caption(QString::fromUtf8("&Produktionsoplysninger drift..."))
+                          .Menu(mniPeriodensData);
+    mniSelvangivelse = Handling(this, "mniSelvangivelse")
+                           .Caption(QString::fromUtf8("&Selvangivelse og skat..."))
+                           .Menu(mniPeriodensData);
+    mniAarsopgoerelsefraSKAT = Handling(this, "mniAarsopgoerelsefraSKAT")
+                                   .Caption(QString::fromUtf8("Årsopgørelse fra SKAT..."))
+                                   .Menu(mniPeriodensData);
+    mniHentKontroloplysninger = Handling(this, "mniHentKontroloplysninger")
+                                    .Caption(QString::fromUtf8("Hent &kontroloplysninger..."))
+                                    .Menu(mniPeriodensData);
     mniSidsteAarsTal = menu(mniFunktioner, "mniSidsteAarsTal", "Sidste &års tal", 0);
-    mniRegnskaber = punkt(mniSidsteAarsTal, "mniRegnskaber", "&Regnskaber...");
-    mniProduktionsgrenstal = punkt(mniSidsteAarsTal, "mniProduktionsgrenstal", "&Internt regnskab...");
-    Skatter1 = punkt(mniSidsteAarsTal, "Skatter1", "&Skatter...");
-    mniPelvar = punkt(mniFunktioner, "mniPelvar", "P&elvar...", QKeySequence(Qt::CTRL | Qt::Key_F12));
+    mniRegnskaber = Handling(this, "mniRegnskaber").Caption(QString::fromUtf8("&Regnskaber...")).Menu(mniSidsteAarsTal);
+    mniProduktionsgrenstal = Handling(this, "mniProduktionsgrenstal")
+                                 .Caption(QString::fromUtf8("&Internt regnskab..."))
+                                 .Menu(mniSidsteAarsTal);
+    Skatter1 = Handling(this, "Skatter1").Caption(QString::fromUtf8("&Skatter...")).Menu(mniSidsteAarsTal);
+    mniPelvar = Handling(this, "mniPelvar")
+                    .Caption(QString::fromUtf8("P&elvar..."))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F12))
+                    .Menu(mniFunktioner);
     // The three top menus wait for the window to be shown.
     for (QMenu *top : {mniRediger, mniVis, mniFunktioner})
         top->menuAction()->setEnabled(false);

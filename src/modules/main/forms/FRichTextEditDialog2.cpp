@@ -168,26 +168,29 @@ void TfrmRichTextEditDialog2::OpretMenuer()
     mnMain->setObjectName(QStringLiteral("mnMain"));
     TilfoejMenu(mnMain, mniFiler, "mniFiler", QStringLiteral("&Filer"));
     QMenu *rediger = TilfoejMenu(mnMain, mniRediger, "mniRediger", QStringLiteral("&Rediger"));
-    mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("&Fortryd"));
-    mniKlip = TilfoejMenupunkt(this, rediger, "mniKlip", QStringLiteral("&Klip"));
-    mniKopier = TilfoejMenupunkt(this, rediger, "mniKopier", QStringLiteral("K&opier"));
-    mniSaetInd = TilfoejMenupunkt(this, rediger, "mniSaetInd", QString::fromUtf8("Sæt &ind"));
-    mniFont = TilfoejMenupunkt(this, rediger, "mniFont", QStringLiteral("&Font..."));
+    mniFortryd = Handling(this, "mniFortryd").Caption(QStringLiteral("&Fortryd")).Menu(rediger).Kald([this] {
+        reEditor->undo();
+    });
+    mniKlip
+        = Handling(this, "mniKlip").Caption(QStringLiteral("&Klip")).Menu(rediger).Kald([this] { reEditor->cut(); });
+    mniKopier = Handling(this, "mniKopier").Caption(QStringLiteral("K&opier")).Menu(rediger).Kald([this] {
+        reEditor->copy();
+    });
+    mniSaetInd = Handling(this, "mniSaetInd").Caption(QString::fromUtf8("Sæt &ind")).Menu(rediger).Kald([this] {
+        reEditor->paste();
+    });
+    mniFont = Handling(this, "mniFont").Caption(QStringLiteral("&Font...")).Menu(rediger).Kald([this] { VaelgFont(); });
     // The editor takes these keys itself; the menu shows them.
     mniFortryd->setText(mniFortryd->text() + QStringLiteral("\tCtrl+Z"));
     mniKlip->setText(mniKlip->text() + QStringLiteral("\tCtrl+X"));
     mniKopier->setText(mniKopier->text() + QStringLiteral("\tCtrl+C"));
     mniSaetInd->setText(mniSaetInd->text() + QStringLiteral("\tCtrl+V"));
     QMenu *hjaelp = TilfoejMenu(mnMain, mniHjaelpMenu, "mniHjaelpMenu", QString::fromUtf8("&Hjælp"));
-    mniHjaelp = TilfoejMenupunkt(this, hjaelp, "mniHjaelp", QString::fromUtf8("&Hjælp til aktuelt område\tF1"));
-    mniOm = TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27"));
-    connect(mniFortryd, &QAction::triggered, this, [this] { reEditor->undo(); });
-    connect(mniKlip, &QAction::triggered, this, [this] { reEditor->cut(); });
-    connect(mniKopier, &QAction::triggered, this, [this] { reEditor->copy(); });
-    connect(mniSaetInd, &QAction::triggered, this, [this] { reEditor->paste(); });
-    connect(mniFont, &QAction::triggered, this, [this] { VaelgFont(); });
-    connect(mniHjaelp, &QAction::triggered, this, [this] { acHjaelpExecute(); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    mniHjaelp = Handling(this, "mniHjaelp")
+                    .Caption(QString::fromUtf8("&Hjælp til aktuelt område\tF1"))
+                    .Menu(hjaelp)
+                    .Kald([this] { acHjaelpExecute(); });
+    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 }
 
 void TfrmRichTextEditDialog2::OpretVaerktoej()

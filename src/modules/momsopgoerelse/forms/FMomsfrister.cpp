@@ -15,6 +15,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/momsopgoerelse/co/MomsTerminerStateCO.h"
 #include "interfaces/momsopgoerelse/dk_kov_q27_momsopgoerelse_co.h"
@@ -66,10 +67,21 @@ TfrmMomsfrister::TfrmMomsfrister(QWidget *Owner)
         this, pocMomsfrister, "pocMomsfrister", esMomsfrister, "esMomsfrister");
     pmMomsfrister = new QMenu(this);
     pmMomsfrister->setObjectName(QStringLiteral("pmMomsfrister"));
-    Ny1 = DimensionLinier::MenuPunkt(this, pmMomsfrister, "Ny1", QStringLiteral("Ny"), Qt::CTRL | Qt::Key_Y);
-    Slet1 = DimensionLinier::MenuPunkt(this, pmMomsfrister, "Slet1", QStringLiteral("Slet"), Qt::CTRL | Qt::Key_Delete);
-    Fortryd1
-        = DimensionLinier::MenuPunkt(this, pmMomsfrister, "Fortryd1", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
+    Ny1 = Handling(this, "Ny1")
+              .Caption(QStringLiteral("Ny"))
+              .Genvej(Qt::CTRL | Qt::Key_Y)
+              .Menu(pmMomsfrister)
+              .Kald([this] { Ny1Click(); });
+    Slet1 = Handling(this, "Slet1")
+                .Caption(QStringLiteral("Slet"))
+                .Genvej(Qt::CTRL | Qt::Key_Delete)
+                .Menu(pmMomsfrister)
+                .Kald([this] { Slet1Click(); });
+    Fortryd1 = Handling(this, "Fortryd1")
+                   .Caption(QStringLiteral("Fortryd"))
+                   .Genvej(Qt::CTRL | Qt::Key_Z)
+                   .Menu(pmMomsfrister)
+                   .Kald([this] { Fortryd1Click(); });
 
     using namespace Q27Layout;
     Build(this,
@@ -114,9 +126,6 @@ TfrmMomsfrister::TfrmMomsfrister(QWidget *Owner)
     };
     connect(cbMomsprincip, &QComboBox::currentIndexChanged, this, skift);
     connect(cbAar, &QComboBox::currentIndexChanged, this, skift);
-    connect(Ny1, &QAction::triggered, this, [this] { Ny1Click(); });
-    connect(Slet1, &QAction::triggered, this, [this] { Slet1Click(); });
-    connect(Fortryd1, &QAction::triggered, this, [this] { Fortryd1Click(); });
     connect(pbNy, &QPushButton::clicked, this, [this] { Ny1Click(); });
     connect(pbSlet, &QPushButton::clicked, this, [this] { Slet1Click(); });
     connect(pbFortryd, &QPushButton::clicked, this, [this] { Fortryd1Click(); });

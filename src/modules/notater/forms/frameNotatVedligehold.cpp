@@ -140,11 +140,12 @@ TfmNotatVedligehold::TfmNotatVedligehold(QWidget *Parent)
 
     pmNotat = new QMenu(this);
     pmNotat->setObjectName(QStringLiteral("pmNotat"));
-    mniKontoplan = TilfoejMenupunkt(this, pmNotat, "mniKontoplan", QStringLiteral("Kontoplan..."));
+    mniKontoplan = Handling(this, "mniKontoplan").Caption(QStringLiteral("Kontoplan...")).Menu(pmNotat).Kald([this] {
+        VaelgKontoTilNotat();
+    });
     edKontonummerNotat->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(edKontonummerNotat, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &Punkt) { pmNotat->exec(edKontonummerNotat->mapToGlobal(Punkt)); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { VaelgKontoTilNotat(); });
 
     const QList<QPair<TQ27RadioButton *, NotatGyldigheder>> gyldigheder
         = {{rbDennePeriode, NotatGyldigheder::DENNE_PERIODE}, {rbDennePlusNaeste, NotatGyldigheder::NAESTE_PERIODE},

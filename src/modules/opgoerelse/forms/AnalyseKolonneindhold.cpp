@@ -15,6 +15,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
@@ -69,14 +70,26 @@ TfrmAnalyseKolonneindhold::TfrmAnalyseKolonneindhold(
     DimensionLinier::OpretController<TAnalyseIntervalStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
-    mniNytInterval = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniNytInterval", QStringLiteral("N&yt interval"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSletInterval = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniSletInterval", QStringLiteral("Sl&et interval"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortrydRettelse = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniVisMuligheder = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniVisMuligheder", QStringLiteral("Vis muligheder"), QKeySequence(Qt::Key_F4));
+    mniNytInterval = Handling(this, "mniNytInterval")
+                         .Caption(QStringLiteral("N&yt interval"))
+                         .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                         .Menu(pmMain)
+                         .Kald([this] { NytInterval(); });
+    mniSletInterval = Handling(this, "mniSletInterval")
+                          .Caption(QStringLiteral("Sl&et interval"))
+                          .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                          .Menu(pmMain)
+                          .Kald([this] { SletInterval(); });
+    mniFortrydRettelse = Handling(this, "mniFortrydRettelse")
+                             .Caption(QStringLiteral("&Fortryd rettelse"))
+                             .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                             .Menu(pmMain)
+                             .Kald([this] { FortrydRettelse(); });
+    mniVisMuligheder = Handling(this, "mniVisMuligheder")
+                           .Caption(QStringLiteral("Vis muligheder"))
+                           .Genvej(QKeySequence(Qt::Key_F4))
+                           .Menu(pmMain)
+                           .Kald([this] { VisMuligheder(); });
 
     Build(this,
         Column({
@@ -142,10 +155,6 @@ TfrmAnalyseKolonneindhold::TfrmAnalyseKolonneindhold(
         Handled = true;
     });
 
-    connect(mniNytInterval, &QAction::triggered, this, [this] { NytInterval(); });
-    connect(mniSletInterval, &QAction::triggered, this, [this] { SletInterval(); });
-    connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });
-    connect(mniVisMuligheder, &QAction::triggered, this, [this] { VisMuligheder(); });
     connect(rbLand, &QAbstractButton::clicked, this, [this] { NiveauKlik(u'L'); });
     connect(rbEjendom, &QAbstractButton::clicked, this, [this] { NiveauKlik(u'E'); });
     connect(rbVisAlle, &QAbstractButton::clicked, this, [this] { VisningKlik(true); });

@@ -24,6 +24,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
@@ -312,41 +313,115 @@ void TfrmAnalyse::OpretMenuer()
         return m;
     };
     // The form holds the items too, so that their shortcuts work wherever its menu is shown.
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const char *Caption, const QKeySequence &Genvej) {
-        auto *a = new QAction(QString::fromUtf8(Caption), this);
-        a->setObjectName(QString::fromLatin1(Navn));
-        a->setShortcut(Genvej);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        Menu->addAction(a);
-        addAction(a);
-        return a;
-    };
     QMenu *rediger = menu("mniRediger", "&Redigér", 1);
-    mniSletLinie = punkt(rediger, "mniSletLinie", "Sl&et liniefordeling", QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortrydrettelse = punkt(rediger, "mniFortrydrettelse", "Fortryd rettelse", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniForrigePeriode = punkt(rediger, "mniForrigePeriode", "F&orrige periode", QKeySequence(Qt::Key_F7));
-    mniNaestePeriode = punkt(rediger, "mniNaestePeriode", "&Næste periode", QKeySequence(Qt::Key_F8));
+    mniSletLinie = Handling(this, "mniSletLinie")
+                       .Caption(QString::fromUtf8("Sl&et liniefordeling"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                       .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                       .Menu(rediger)
+                       .IFormen();
+    mniFortrydrettelse = Handling(this, "mniFortrydrettelse")
+                             .Caption(QString::fromUtf8("Fortryd rettelse"))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                             .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                             .Menu(rediger)
+                             .IFormen();
+    mniForrigePeriode = Handling(this, "mniForrigePeriode")
+                            .Caption(QString::fromUtf8("F&orrige periode"))
+                            .Shortcut(QKeySequence(Qt::Key_F7))
+                            .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                            .Menu(rediger)
+                            .IFormen()
+                            .Kald([this] { SkiftPeriode(1); });
+    mniNaestePeriode = Handling(this, "mniNaestePeriode")
+                           .Caption(QString::fromUtf8("&Næste periode"))
+                           .Shortcut(QKeySequence(Qt::Key_F8))
+                           .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                           .Menu(rediger)
+                           .IFormen()
+                           .Kald([this] { SkiftPeriode(-1); });
     QMenu *vis = menu("mniVis", "&Vis", 2);
-    mniVisKontokort = punkt(vis, "mniVisKontokort", "Vis &kontokort", QKeySequence(Qt::Key_F12));
-    mniVaerktoejslinie = punkt(vis, "mniVaerktoejslinie", "&Værktøjslinie", QKeySequence());
+    mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Caption(QString::fromUtf8("Vis &kontokort"))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                          .Menu(vis)
+                          .IFormen();
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
+                             .Caption(QString::fromUtf8("&Værktøjslinie"))
+                             .Shortcut(QKeySequence())
+                             .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                             .Menu(vis)
+                             .IFormen();
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     QMenu *funktioner = menu("mniFunktioner", "&Funktioner", 3);
-    mniBeregn = punkt(funktioner, "mniBeregn", "&Beregn", QKeySequence(Qt::CTRL | Qt::Key_B));
-    mniRegnemaskine = punkt(funktioner, "mniRegnemaskine", "Re&gnemaskine...", QKeySequence(Qt::CTRL | Qt::Key_Return));
-    mniSletAlt = punkt(funktioner, "mniSletAlt", "Sl&et alt", QKeySequence());
-    mniTjekLinie = punkt(funktioner, "mniTjekLinie", "T&jek linie", QKeySequence(Qt::CTRL | Qt::Key_J));
-    mniTjekBillede = punkt(funktioner, "mniTjekBillede", "&Tjek billede", QKeySequence(Qt::CTRL | Qt::Key_T));
-    mniNotater = punkt(funktioner, "mniNotater", "Notat oversigt...", QKeySequence(Qt::CTRL | Qt::Key_N));
-    mniTilvalgAfFordelingsbilleder = punkt(funktioner, "mniTilvalgAfFordelingsbilleder",
-        "Tilvalg af &Fordelingsbilleder", QKeySequence(Qt::CTRL | Qt::Key_F));
-    mniKontrolleroversigt
-        = punkt(funktioner, "mniKontrolleroversigt", "Kontroller oversigt (&Q)", QKeySequence(Qt::CTRL | Qt::Key_Q));
-    mniKolonneoverskrift
-        = punkt(funktioner, "mniKolonneoverskrift", "Kolonneopsætning...", QKeySequence(Qt::CTRL | Qt::Key_E));
-    mniKolonneindhold
-        = punkt(funktioner, "mniKolonneindhold", "Kolonneindhold - Pgrene...", QKeySequence(Qt::CTRL | Qt::Key_O));
-    mniLinier = punkt(funktioner, "mniLinier", "Linier...", QKeySequence());
+    mniBeregn = Handling(this, "mniBeregn")
+                    .Caption(QString::fromUtf8("&Beregn"))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
+                    .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                    .Menu(funktioner)
+                    .IFormen();
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QString::fromUtf8("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                          .Menu(funktioner)
+                          .IFormen();
+    mniSletAlt = Handling(this, "mniSletAlt")
+                     .Caption(QString::fromUtf8("Sl&et alt"))
+                     .Shortcut(QKeySequence())
+                     .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                     .Menu(funktioner)
+                     .IFormen();
+    mniTjekLinie = Handling(this, "mniTjekLinie")
+                       .Caption(QString::fromUtf8("T&jek linie"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_J))
+                       .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                       .Menu(funktioner)
+                       .IFormen();
+    mniTjekBillede = Handling(this, "mniTjekBillede")
+                         .Caption(QString::fromUtf8("&Tjek billede"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_T))
+                         .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                         .Menu(funktioner)
+                         .IFormen();
+    mniNotater = Handling(this, "mniNotater")
+                     .Caption(QString::fromUtf8("Notat oversigt..."))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
+                     .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                     .Menu(funktioner)
+                     .IFormen();
+    mniTilvalgAfFordelingsbilleder = Handling(this, "mniTilvalgAfFordelingsbilleder")
+                                         .Caption(QString::fromUtf8("Tilvalg af &Fordelingsbilleder"))
+                                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
+                                         .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                                         .Menu(funktioner)
+                                         .IFormen();
+    mniKontrolleroversigt = Handling(this, "mniKontrolleroversigt")
+                                .Caption(QString::fromUtf8("Kontroller oversigt (&Q)"))
+                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q))
+                                .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                                .Menu(funktioner)
+                                .IFormen();
+    mniKolonneoverskrift = Handling(this, "mniKolonneoverskrift")
+                               .Caption(QString::fromUtf8("Kolonneopsætning..."))
+                               .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
+                               .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                               .Menu(funktioner)
+                               .IFormen();
+    mniKolonneindhold = Handling(this, "mniKolonneindhold")
+                            .Caption(QString::fromUtf8("Kolonneindhold - Pgrene..."))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
+                            .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                            .Menu(funktioner)
+                            .IFormen();
+    mniLinier = Handling(this, "mniLinier")
+                    .Caption(QString::fromUtf8("Linier..."))
+                    .Shortcut(QKeySequence())
+                    .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                    .Menu(funktioner)
+                    .IFormen();
 
     // The popup's items run their twins; their state follows them.
     pmGrid = new QMenu(this);
@@ -375,8 +450,6 @@ void TfrmAnalyse::OpretMenuer()
     bind(mniSletLinie, &TfrmAnalyse::SletDenneLinie);
     bind(mniSletAlt, &TfrmAnalyse::SletAlt);
     bind(mniFortrydrettelse, &TfrmAnalyse::Fortryd);
-    connect(mniForrigePeriode, &QAction::triggered, this, [this] { SkiftPeriode(1); });
-    connect(mniNaestePeriode, &QAction::triggered, this, [this] { SkiftPeriode(-1); });
     bind(mniVisKontokort, &TfrmAnalyse::VisKontokort);
     bind(mniBeregn, &TfrmAnalyse::BeregnElOpfrisk);
     bind(mniRegnemaskine, &TfrmAnalyse::Regnemaskine);

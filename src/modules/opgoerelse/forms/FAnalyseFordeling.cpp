@@ -13,6 +13,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/opgoerelsebilleder/co/AnalyseFordelingStateCO.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
@@ -62,12 +63,21 @@ TfrmAnalyseFordeling::TfrmAnalyseFordeling(QWidget *Owner, int AnalyseNr, bool K
     DimensionLinier::OpretController<TAnalyseFordelingStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
-    mniNyFordeling = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniNyFordeling", QStringLiteral("N&y fordeling"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSletFordeling = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniSletFordeling", QStringLiteral("Sl&et fordeling"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortrydRettelse = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNyFordeling = Handling(this, "mniNyFordeling")
+                         .Caption(QStringLiteral("N&y fordeling"))
+                         .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                         .Menu(pmMain)
+                         .Kald([this] { NyFordeling(); });
+    mniSletFordeling = Handling(this, "mniSletFordeling")
+                           .Caption(QStringLiteral("Sl&et fordeling"))
+                           .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                           .Menu(pmMain)
+                           .Kald([this] { SletFordeling(); });
+    mniFortrydRettelse = Handling(this, "mniFortrydRettelse")
+                             .Caption(QStringLiteral("&Fortryd rettelse"))
+                             .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                             .Menu(pmMain)
+                             .Kald([this] { FortrydRettelse(); });
 
     Build(this,
         Column({
@@ -103,9 +113,6 @@ TfrmAnalyseFordeling::TfrmAnalyseFordeling(QWidget *Owner, int AnalyseNr, bool K
         Handled = true;
     });
 
-    connect(mniNyFordeling, &QAction::triggered, this, [this] { NyFordeling(); });
-    connect(mniSletFordeling, &QAction::triggered, this, [this] { SletFordeling(); });
-    connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });
     connect(pbOverfoer, &QPushButton::clicked, this, [this] { pbOverfoerClick(); });
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });

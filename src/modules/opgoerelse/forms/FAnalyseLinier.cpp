@@ -14,6 +14,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
@@ -78,16 +79,31 @@ TfrmAnalyseLinier::TfrmAnalyseLinier(QWidget *Owner, int AnalyseNr)
     DimensionLinier::OpretController<TAnalyseLinieStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
-    mniNyLinie = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniNyLinie", QStringLiteral("N&y linie"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSletLinie = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniSletLinie", QStringLiteral("Sl&et linie"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortrydRettelse = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniKontoplan = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniKontoplan", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
-    mniVisOpsamlingstekst = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniVisOpsamlingstekst", QStringLiteral("Vis opsamlingstekst"), QKeySequence());
+    mniNyLinie = Handling(this, "mniNyLinie")
+                     .Caption(QStringLiteral("N&y linie"))
+                     .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                     .Menu(pmMain)
+                     .Kald([this] { NyLinie(); });
+    mniSletLinie = Handling(this, "mniSletLinie")
+                       .Caption(QStringLiteral("Sl&et linie"))
+                       .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                       .Menu(pmMain)
+                       .Kald([this] { SletLinie(); });
+    mniFortrydRettelse = Handling(this, "mniFortrydRettelse")
+                             .Caption(QStringLiteral("&Fortryd rettelse"))
+                             .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                             .Menu(pmMain)
+                             .Kald([this] { FortrydRettelse(); });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("&Kontoplan..."))
+                       .Genvej(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(pmMain)
+                       .Kald([this] { VaelgKonto(); });
+    mniVisOpsamlingstekst = Handling(this, "mniVisOpsamlingstekst")
+                                .Caption(QStringLiteral("Vis opsamlingstekst"))
+                                .Genvej(QKeySequence())
+                                .Menu(pmMain)
+                                .Kald([this] { VisOpsamlingstekst(); });
 
     Build(this,
         Column({
@@ -126,11 +142,6 @@ TfrmAnalyseLinier::TfrmAnalyseLinier(QWidget *Owner, int AnalyseNr)
         Handled = true;
     });
 
-    connect(mniNyLinie, &QAction::triggered, this, [this] { NyLinie(); });
-    connect(mniSletLinie, &QAction::triggered, this, [this] { SletLinie(); });
-    connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { VaelgKonto(); });
-    connect(mniVisOpsamlingstekst, &QAction::triggered, this, [this] { VisOpsamlingstekst(); });
     connect(pbOk, &QPushButton::clicked, this, [this] { pbOkClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(grAnalyseLinier);

@@ -14,6 +14,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/frameErrorPanel.h"
@@ -97,19 +98,34 @@ TfrmKolonneOverskrift::TfrmKolonneOverskrift(
     DimensionLinier::OpretController<TAnalyseKolonneOverskriftStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
-    mniNytKolonne = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniNytKolonne", QStringLiteral("&Nyt kolonne"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSletKolonne = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniSletKolonne", QStringLiteral("Sl&et kolonne"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortrydRettelse = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniFortrydRettelse", QStringLiteral("&Fortryd rettelse"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniStandardkolonne = DimensionLinier::MenuPunkt(
-        this, pmMain, "mniStandardkolonne", QStringLiteral("&Standardkolonne..."), QKeySequence());
+    mniNytKolonne = Handling(this, "mniNytKolonne")
+                        .Caption(QStringLiteral("&Nyt kolonne"))
+                        .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                        .Menu(pmMain)
+                        .Kald([this] { NyKolonne(); });
+    mniSletKolonne = Handling(this, "mniSletKolonne")
+                         .Caption(QStringLiteral("Sl&et kolonne"))
+                         .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                         .Menu(pmMain)
+                         .Kald([this] { SletKolonne(); });
+    mniFortrydRettelse = Handling(this, "mniFortrydRettelse")
+                             .Caption(QStringLiteral("&Fortryd rettelse"))
+                             .Genvej(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                             .Menu(pmMain)
+                             .Kald([this] { FortrydRettelse(); });
+    mniStandardkolonne = Handling(this, "mniStandardkolonne")
+                             .Caption(QStringLiteral("&Standardkolonne..."))
+                             .Genvej(QKeySequence())
+                             .Menu(pmMain)
+                             .Kald([this] { VaelgStandardkolonne(); });
     const QString art = TAnalyseUtilController::ErProduktionsgrene(AnalyseNr) ? QStringLiteral("Pgrene...")
                                                                               : QStringLiteral("Steder...");
     const QString indhold = QStringLiteral("Kolonneindhold - ") + art;
-    mniKolonneindhold = DimensionLinier::MenuPunkt(this, pmMain, "mniKolonneindhold",
-        QStringLiteral("K&olonneindhold - ") + art, QKeySequence(Qt::CTRL | Qt::Key_O));
+    mniKolonneindhold = Handling(this, "mniKolonneindhold")
+                            .Caption(QStringLiteral("K&olonneindhold - ") + art)
+                            .Genvej(QKeySequence(Qt::CTRL | Qt::Key_O))
+                            .Menu(pmMain)
+                            .Kald([this] { VisKolonneindhold(); });
 
     Build(this,
         Column({
@@ -138,12 +154,7 @@ TfrmKolonneOverskrift::TfrmKolonneOverskrift(
         Handled = true;
     });
 
-    connect(mniNytKolonne, &QAction::triggered, this, [this] { NyKolonne(); });
-    connect(mniSletKolonne, &QAction::triggered, this, [this] { SletKolonne(); });
-    connect(mniFortrydRettelse, &QAction::triggered, this, [this] { FortrydRettelse(); });
-    connect(mniStandardkolonne, &QAction::triggered, this, [this] { VaelgStandardkolonne(); });
     connect(pbStandardkolonne, &QPushButton::clicked, this, [this] { VaelgStandardkolonne(); });
-    connect(mniKolonneindhold, &QAction::triggered, this, [this] { VisKolonneindhold(); });
     connect(pbKolonneindhold, &QPushButton::clicked, this, [this] { VisKolonneindhold(); });
     connect(rbLand, &QAbstractButton::clicked, this, [this] { NiveauKlik(u'L'); });
     connect(rbEjendom, &QAbstractButton::clicked, this, [this] { NiveauKlik(u'E'); });

@@ -17,6 +17,7 @@
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27OpdateringsAdgang.h"
@@ -247,29 +248,64 @@ void TfrmKonteringPrisGrupper::OpretMenuer()
     const TKontoKoblingMenuer menuer(this, mmKontering);
     menuer.Menu("mniMenu", QStringLiteral("&Menu"))->menuAction()->setEnabled(false);
     QMenu *rediger = menuer.Menu("mniRediger", QStringLiteral("&Rediger"));
-    mniNy = menuer.Punkt(rediger, "mniNy", QStringLiteral("N&y"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniKopi = menuer.Punkt(rediger, "mniKopi", QStringLiteral("Kopi"), QKeySequence());
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("N&y"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(rediger)
+                .Kald([this] { Ny(); });
+    mniKopi = Handling(this, "mniKopi").Caption(QStringLiteral("Kopi")).Menu(rediger).Kald([this] {
+        TKonteringStateCO *linie = AktuelKontering();
+        KaldOgVisFejl(errPanel, [this] { EfterCommit(); },
+            {.Ryd = true, .Obj = linie, .KastUdenFejl = false, .Derefter = [this, linie](const EKOVSaveException &) {
+                 GentegnFejlRaekke(linie);
+             }});
+    });
     mniStopSammenhaeng
-        = menuer.Punkt(rediger, "mniStopSammenhaeng", QString::fromUtf8("STOP sammenhæng"), QKeySequence());
+        = Handling(this, "mniStopSammenhaeng").Caption(QString::fromUtf8("STOP sammenhæng")).Menu(rediger).Kald([this] {
+              StopSammenhaeng();
+          });
     mniSletSammenhaeng
-        = menuer.Punkt(rediger, "mniSletSammenhaeng", QString::fromUtf8("Slet sammenhæng"), QKeySequence());
-    mniFortryd = menuer.Punkt(rediger, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniSletVersion = menuer.Punkt(
-        rediger, "mniSletVersion", QStringLiteral("&Slet version"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        = Handling(this, "mniSletSammenhaeng").Caption(QString::fromUtf8("Slet sammenhæng")).Menu(rediger).Kald([this] {
+              SletSammenhaeng();
+          });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .Kald([this] { Fortryd(); });
+    mniSletVersion = Handling(this, "mniSletVersion")
+                         .Caption(QStringLiteral("&Slet version"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                         .Menu(rediger)
+                         .Kald([this] { SletVersionKlik(); });
     QMenu *vis = menuer.Menu("mniVis", QStringLiteral("&Vis"));
-    mniOverskrift = menuer.Punkt(vis, "mniOverskrift", QStringLiteral("&Overskrift"), QKeySequence());
-    mniVaerktoejslinie = menuer.Punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"), QKeySequence());
-    mniVaerktoejslinie->setCheckable(true);
-    mniVaerktoejslinie->setChecked(true);
+    mniOverskrift = Handling(this, "mniOverskrift").Caption(QStringLiteral("&Overskrift")).Menu(vis).Kald([this] {
+        HentOverskrifter();
+    });
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
+                             .Caption(QString::fromUtf8("&Værktøjslinie"))
+                             .Menu(vis)
+                             .Checkable(true)
+                             .Skift([this](bool Vis) { tbKontering->setVisible(Vis); });
     QMenu *funktioner = menuer.Menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    mniRegnemaskine = menuer.Punkt(
-        funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
-    mniPrisgruppe = menuer.Punkt(
-        funktioner, "mniPrisgruppe", QStringLiteral("&Prisgruppe..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(funktioner)
+                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
+    mniPrisgruppe = Handling(this, "mniPrisgruppe")
+                        .Caption(QStringLiteral("&Prisgruppe..."))
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
+                        .Menu(funktioner)
+                        .Kald([this] { Prisgruppe(); });
     mniPrisgruppe->setEnabled(false);
-    mniKontoplan
-        = menuer.Punkt(funktioner, "mniKontoplan", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
-    mniFormler = menuer.Punkt(funktioner, "mniFormler", QStringLiteral("&Formler"), QKeySequence());
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("&Kontoplan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(funktioner)
+                       .Kald([this] { Kontoplan(); });
+    mniFormler
+        = Handling(this, "mniFormler").Caption(QStringLiteral("&Formler")).Menu(funktioner).Kald([this] { Formler(); });
     menuer.OpsaetningOgHjaelp(HelpContext);
     if (auto *hjaelp = findChild<QAction *>(QStringLiteral("mniHjaelpKontokoblinger"))) {
         hjaelp->setObjectName(QStringLiteral("mniHjaelpKonteringPrisgrupper"));
@@ -277,26 +313,7 @@ void TfrmKonteringPrisGrupper::OpretMenuer()
     }
     tbKontering = new QToolBar(this);
 
-    connect(mniNy, &QAction::triggered, this, [this] { Ny(); });
     // A copy is the current row saved as the commit saves it.
-    connect(mniKopi, &QAction::triggered, this, [this] {
-        TKonteringStateCO *kontering = AktuelKontering();
-        KaldOgVisFejl(errPanel, [this] { EfterCommit(); },
-            {.Ryd = true,
-                .Obj = kontering,
-                .KastUdenFejl = false,
-                .Derefter = [this, kontering](const EKOVSaveException &) { GentegnFejlRaekke(kontering); }});
-    });
-    connect(mniStopSammenhaeng, &QAction::triggered, this, [this] { StopSammenhaeng(); });
-    connect(mniSletSammenhaeng, &QAction::triggered, this, [this] { SletSammenhaeng(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniSletVersion, &QAction::triggered, this, [this] { SletVersionKlik(); });
-    connect(mniOverskrift, &QAction::triggered, this, [this] { HentOverskrifter(); });
-    connect(mniVaerktoejslinie, &QAction::toggled, this, [this](bool Vis) { tbKontering->setVisible(Vis); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
-    connect(mniPrisgruppe, &QAction::triggered, this, [this] { Prisgruppe(); });
-    connect(mniFormler, &QAction::triggered, this, [this] { Formler(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { Kontoplan(); });
     // Where the focus is decides whether the chart of accounts has anything to choose for.
     FFokusForbindelse = connect(qApp, &QApplication::focusChanged, this, [this] {
         if (mniKontoplan)

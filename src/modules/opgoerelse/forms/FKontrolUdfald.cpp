@@ -176,77 +176,138 @@ void TfrmKontrolUdfald::OpretMenu()
         Punkt->setProperty("HelpContext", 40010000);
         return m;
     };
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = {}) {
-        QAction *a = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        return a;
-    };
     menu(mniMenu, "mniMenu", QStringLiteral("&Menu"));
     mniMenu->setEnabled(false);
     QMenu *rediger = menu(mniRediger, "mniRediger", QString::fromUtf8("&Redigér"));
     mniRediger->setEnabled(false);
-    mniSletbemrkning = punkt(
-        rediger, "mniSletbemrkning", QString::fromUtf8("&Slet bemærkning"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortrydbemrkning = punkt(
-        rediger, "mniFortrydbemrkning", QString::fromUtf8("&Fortryd bemærkning"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniSletbemrkning = Handling(this, "mniSletbemrkning")
+                           .Caption(QString::fromUtf8("&Slet bemærkning"))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                           .Menu(rediger)
+                           .ShortcutContext(Qt::WindowShortcut)
+                           .IFormen()
+                           .Kald([this] { fmKontrolUdfald1->SletBemaerkning(); });
+    mniFortrydbemrkning = Handling(this, "mniFortrydbemrkning")
+                              .Caption(QString::fromUtf8("&Fortryd bemærkning"))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                              .Menu(rediger)
+                              .ShortcutContext(Qt::WindowShortcut)
+                              .IFormen()
+                              .Kald([this] { fmKontrolUdfald1->FortrydBemaerkning(fmErrorPanel); });
     QAction *visPunkt = nullptr;
     QMenu *vis = menu(visPunkt, "mniVis", QStringLiteral("&Vis"));
-    mniViskontokort = punkt(vis, "mniViskontokort", QStringLiteral("Vis &kontokort..."), QKeySequence(Qt::Key_F12));
-    mniVaerktoejslinie = punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniViskontokort = Handling(this, "mniViskontokort")
+                          .Caption(QStringLiteral("Vis &kontokort..."))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(vis)
+                          .ShortcutContext(Qt::WindowShortcut)
+                          .IFormen()
+                          .Kald([this] { VisKontokort(); });
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
+                             .Caption(QString::fromUtf8("&Værktøjslinie"))
+                             .Menu(vis)
+                             .ShortcutContext(Qt::WindowShortcut)
+                             .IFormen()
+                             .Kald([this] { cbarMain->ToggleMenuClick(); });
     QAction *funktionerPunkt = nullptr;
     QMenu *funktioner = menu(funktionerPunkt, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniOpfriskBillede
-        = punkt(funktioner, "mniOpfriskBillede", QStringLiteral("&Opfrisk billede"), QKeySequence(Qt::Key_F11));
-    mniGaaTilOpgoerelsesbillede = punkt(funktioner, "mniGaaTilOpgoerelsesbillede",
-        QString::fromUtf8("G&å til opgørelsesbillede"), QKeySequence(Qt::CTRL | Qt::Key_Aring));
-    mniRegnemaskine = punkt(
-        funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
-    mniAccepter = punkt(funktioner, "mniAccepter", QStringLiteral("&Acc. kontroludfald"), QKeySequence(Qt::Key_F3));
-    mniOphaev = punkt(funktioner, "mniOphaev", QString::fromUtf8("Op&hæv acc."), QKeySequence(Qt::CTRL | Qt::Key_F3));
-    mniFlytaccept = punkt(funktioner, "mniFlytaccept", QStringLiteral("Fl&yt accept"));
-    mniSletkontroludfald = punkt(funktioner, "mniSletkontroludfald", QStringLiteral("Slet kontroludfald"));
+    mniOpfriskBillede = Handling(this, "mniOpfriskBillede")
+                            .Caption(QStringLiteral("&Opfrisk billede"))
+                            .Shortcut(QKeySequence(Qt::Key_F11))
+                            .Menu(funktioner)
+                            .ShortcutContext(Qt::WindowShortcut)
+                            .IFormen()
+                            .Kald([this] { OpfriskBillede(); });
+    mniGaaTilOpgoerelsesbillede = Handling(this, "mniGaaTilOpgoerelsesbillede")
+                                      .Caption(QString::fromUtf8("G&å til opgørelsesbillede"))
+                                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Aring))
+                                      .Menu(funktioner)
+                                      .ShortcutContext(Qt::WindowShortcut)
+                                      .IFormen()
+                                      .Kald([this] { GaaTilOpgoerelsesbillede(); });
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(funktioner)
+                          .ShortcutContext(Qt::WindowShortcut)
+                          .IFormen()
+                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
+    mniAccepter = Handling(this, "mniAccepter")
+                      .Caption(QStringLiteral("&Acc. kontroludfald"))
+                      .Shortcut(QKeySequence(Qt::Key_F3))
+                      .Menu(funktioner)
+                      .ShortcutContext(Qt::WindowShortcut)
+                      .IFormen()
+                      .Kald([this] {
+                          fmKontrolUdfald1->AccepterKontrolUdfald();
+                          UpdateControlStates();
+                      });
+    mniOphaev = Handling(this, "mniOphaev")
+                    .Caption(QString::fromUtf8("Op&hæv acc."))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F3))
+                    .Menu(funktioner)
+                    .ShortcutContext(Qt::WindowShortcut)
+                    .IFormen()
+                    .Kald([this] { OphaevAccept(); });
+    mniFlytaccept = Handling(this, "mniFlytaccept")
+                        .Caption(QStringLiteral("Fl&yt accept"))
+                        .Menu(funktioner)
+                        .ShortcutContext(Qt::WindowShortcut)
+                        .IFormen()
+                        .Kald([this] {
+                            if (fmKontrolUdfald1->FlytAccept())
+                                OpfriskBillede();
+                        });
+    mniSletkontroludfald = Handling(this, "mniSletkontroludfald")
+                               .Caption(QStringLiteral("Slet kontroludfald"))
+                               .Menu(funktioner)
+                               .ShortcutContext(Qt::WindowShortcut)
+                               .IFormen()
+                               .Kald([this] {
+                                   fmKontrolUdfald1->SletAccepteretKontrolUdfald();
+                                   UpdateControlStates();
+                               });
     QAction *opsaetningPunkt = nullptr;
     QMenu *opsaetning = menu(opsaetningPunkt, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = punkt(opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."));
-    mniOverspringKasseregistrering
-        = punkt(opsaetning, "mniOverspringKasseregistrering", QStringLiteral("Overspring &Kasseregistrering..."));
-    mniOverspring = punkt(opsaetning, "mniOverspring", QStringLiteral("Overspring &Fakturering..."));
+    mniGenerelt = Handling(this, "mniGenerelt")
+                      .Caption(QStringLiteral("&Generelt..."))
+                      .Menu(opsaetning)
+                      .ShortcutContext(Qt::WindowShortcut)
+                      .IFormen()
+                      .Kald([] { KoerHovedvindueHandling("mniGenerelt"); });
+    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
+                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
+                                         .Menu(opsaetning)
+                                         .ShortcutContext(Qt::WindowShortcut)
+                                         .IFormen()
+                                         .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
+    mniOverspring = Handling(this, "mniOverspring")
+                        .Caption(QStringLiteral("Overspring &Fakturering..."))
+                        .Menu(opsaetning)
+                        .ShortcutContext(Qt::WindowShortcut)
+                        .IFormen()
+                        .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QAction *hjaelpPunkt = nullptr;
     QMenu *hjaelp = menu(hjaelpPunkt, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniContextHelp
-        = punkt(hjaelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
-    mniFormHjaelp = punkt(hjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til Kontroller oversigt"));
-    mniOm = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
-
-    connect(mniSletbemrkning, &QAction::triggered, this, [this] { fmKontrolUdfald1->SletBemaerkning(); });
-    connect(
-        mniFortrydbemrkning, &QAction::triggered, this, [this] { fmKontrolUdfald1->FortrydBemaerkning(fmErrorPanel); });
-    connect(mniViskontokort, &QAction::triggered, this, [this] { VisKontokort(); });
-    connect(mniVaerktoejslinie, &QAction::triggered, this, [this] { cbarMain->ToggleMenuClick(); });
-    connect(mniOpfriskBillede, &QAction::triggered, this, [this] { OpfriskBillede(); });
-    connect(mniGaaTilOpgoerelsesbillede, &QAction::triggered, this, [this] { GaaTilOpgoerelsesbillede(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
-    connect(mniAccepter, &QAction::triggered, this, [this] {
-        fmKontrolUdfald1->AccepterKontrolUdfald();
-        UpdateControlStates();
-    });
-    connect(mniOphaev, &QAction::triggered, this, [this] { OphaevAccept(); });
-    connect(mniFlytaccept, &QAction::triggered, this, [this] {
-        if (fmKontrolUdfald1->FlytAccept())
-            OpfriskBillede();
-    });
-    connect(mniSletkontroludfald, &QAction::triggered, this, [this] {
-        fmKontrolUdfald1->SletAccepteretKontrolUdfald();
-        UpdateControlStates();
-    });
-    connect(mniGenerelt, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniGenerelt"); });
-    connect(mniOverspringKasseregistrering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    connect(mniOverspring, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniOverspringFakturering"); });
-    connect(mniContextHelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniFormHjaelp, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    mniContextHelp = Handling(this, "mniContextHelp")
+                         .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                         .Shortcut(QKeySequence(Qt::Key_F1))
+                         .Menu(hjaelp)
+                         .ShortcutContext(Qt::WindowShortcut)
+                         .IFormen()
+                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    mniFormHjaelp = Handling(this, "mniFormHjaelp")
+                        .Caption(QString::fromUtf8("H&jælp til Kontroller oversigt"))
+                        .Menu(hjaelp)
+                        .ShortcutContext(Qt::WindowShortcut)
+                        .IFormen()
+                        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
+    mniOm = Handling(this, "mniOm")
+                .Caption(QStringLiteral("&Om Q27..."))
+                .Menu(hjaelp)
+                .ShortcutContext(Qt::WindowShortcut)
+                .IFormen()
+                .Kald([] { TfrmOm::VisOm(); });
 }
 
 void TfrmKontrolUdfald::OpretPopupMenuer()

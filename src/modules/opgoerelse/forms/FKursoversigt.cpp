@@ -130,24 +130,43 @@ void TFrmKursoversigt::OpretMenu()
     mmKurs->setObjectName(QStringLiteral("mmKurs"));
     QAction *menu = nullptr;
     mniVis = TilfoejMenu(mmKurs, menu, "mniVis", QStringLiteral("&Vis"));
-    mniVaerktoejslinie = TilfoejMenupunkt(this, mniVis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(mniVis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     mniFunktioner = TilfoejMenu(mmKurs, menu, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniFind = TilfoejMenupunkt(this, mniFunktioner, "mniFind", QStringLiteral("F&ind"), Qt::Key_F5);
-    mniRegnemaskine = TilfoejMenupunkt(
-        this, mniFunktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
+    mniFind = Handling(this, "mniFind")
+                  .Caption(QStringLiteral("F&ind"))
+                  .Shortcut(Qt::Key_F5)
+                  .Menu(mniFunktioner)
+                  .Kald([this] { Soeg(); });
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(Qt::CTRL | Qt::Key_Return)
+                          .Menu(mniFunktioner)
+                          .Kald([this] { Regnemaskine(); });
     mniOpsaetning = TilfoejMenu(mmKurs, menu, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = TilfoejMenupunkt(this, mniOpsaetning, "mniGenerelt", QStringLiteral("&Generelt..."));
-    mniOverspringKasseregistrering = TilfoejMenupunkt(
-        this, mniOpsaetning, "mniOverspringKasseregistrering", QString::fromUtf8("Overspring &kasseregistrering…"));
-    mniOverspringFakturering = TilfoejMenupunkt(
-        this, mniOpsaetning, "mniOverspringFakturering", QString::fromUtf8("Overspring &fakturering…"));
+    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(mniOpsaetning).Kald([] {
+        KoerHovedvindueHandling("mniGenerelt");
+    });
+    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
+                                         .Caption(QString::fromUtf8("Overspring &kasseregistrering…"))
+                                         .Menu(mniOpsaetning)
+                                         .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QString::fromUtf8("Overspring &fakturering…"))
+                                   .Menu(mniOpsaetning)
+                                   .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     mniHjaelp = TilfoejMenu(mmKurs, menu, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniContextHelp = TilfoejMenupunkt(
-        this, mniHjaelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"), Qt::Key_F1);
-    mniFormHjaelp = TilfoejMenupunkt(this, mniHjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til kursoversigt"));
-    mniOm = TilfoejMenupunkt(this, mniHjaelp, "mniOm", QStringLiteral("&Om Q27..."));
+    mniContextHelp = Handling(this, "mniContextHelp")
+                         .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                         .Shortcut(Qt::Key_F1)
+                         .Menu(mniHjaelp)
+                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    mniFormHjaelp = Handling(this, "mniFormHjaelp")
+                        .Caption(QString::fromUtf8("H&jælp til kursoversigt"))
+                        .Menu(mniHjaelp)
+                        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
+    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(mniHjaelp).Kald([] { TfrmOm::VisOm(); });
 
     tbKurs = new QToolBar(this);
     tbKurs->setObjectName(QStringLiteral("tbKurs"));
@@ -155,17 +174,6 @@ void TFrmKursoversigt::OpretMenu()
     find->setToolTip(QStringLiteral("F5"));
     connect(find, &QAction::triggered, mniFind, &QAction::trigger);
     connect(mniVaerktoejslinie, &QAction::toggled, tbKurs, &QToolBar::setVisible);
-
-    connect(mniFind, &QAction::triggered, this, [this] { Soeg(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [this] { Regnemaskine(); });
-    connect(mniGenerelt, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniGenerelt"); });
-    connect(mniOverspringKasseregistrering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    connect(mniOverspringFakturering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringFakturering"); });
-    connect(mniContextHelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniFormHjaelp, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 
 void TFrmKursoversigt::Initialiser(const QString &Isinkode, bool Vaelg, int FraDato, int TilDato)

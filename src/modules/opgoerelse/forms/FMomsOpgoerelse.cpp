@@ -161,69 +161,140 @@ void TfrmMomsOpgoerelse::OpretMenu()
         QAction *punkt = nullptr;
         return TilfoejMenu(mmMain, punkt, Navn, Caption);
     };
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = {}) {
-        QAction *a = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        return a;
-    };
     QMenu *hoved = menu("mniMenu", QStringLiteral("&Menu"));
-    mniVisUdskrift
-        = punkt(hoved, "mniVisUdskrift", QStringLiteral("Vis &udskrift"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    mniVisUdskrift = Handling(this, "mniVisUdskrift")
+                         .Caption(QStringLiteral("Vis &udskrift"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
+                         .Menu(hoved)
+                         .ShortcutContext(Qt::WindowShortcut)
+                         .IFormen()
+                         .Kald([this] { VisUdskrift(); });
     QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"));
-    mniNy = punkt(rediger, "mniNy", QStringLiteral("N&y"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSlet = punkt(rediger, "mniSlet", QStringLiteral("&Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortryd = punkt(rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("N&y"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(rediger)
+                .ShortcutContext(Qt::WindowShortcut)
+                .IFormen()
+                .Kald([this] { Ny(); });
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QStringLiteral("&Slet"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(rediger)
+                  .ShortcutContext(Qt::WindowShortcut)
+                  .IFormen()
+                  .Kald([this] { Slet(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .ShortcutContext(Qt::WindowShortcut)
+                     .IFormen()
+                     .Kald([this] { Fortryd(); });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    mniViskontokort = punkt(vis, "mniViskontokort", QStringLiteral("Vis &kontokort..."), QKeySequence(Qt::Key_F12));
-    mniSted = punkt(vis, "mniSted", QStringLiteral("&Sted"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mniVisKvittering = punkt(vis, "mniVisKvittering", QString::fromUtf8("Vis &Overførselskvittering"));
-    mniVaerktoejslinie = punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniViskontokort = Handling(this, "mniViskontokort")
+                          .Caption(QStringLiteral("Vis &kontokort..."))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(vis)
+                          .ShortcutContext(Qt::WindowShortcut)
+                          .IFormen()
+                          .Kald([this] {
+                              TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+                              const auto frigiv = qScopeGuard([konto] { konto->Free(); });
+                              TfrmKontokort::VisKontokort(this, nullptr, false, konto, nullptr, -1, -1, true);
+                          });
+    mniSted = Handling(this, "mniSted")
+                  .Caption(QStringLiteral("&Sted"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                  .Menu(vis)
+                  .ShortcutContext(Qt::WindowShortcut)
+                  .IFormen()
+                  .Kald([this] { Sted(); });
+    mniVisKvittering = Handling(this, "mniVisKvittering")
+                           .Caption(QString::fromUtf8("Vis &Overførselskvittering"))
+                           .Menu(vis)
+                           .ShortcutContext(Qt::WindowShortcut)
+                           .IFormen()
+                           .Kald([this] { VisKvittering(); });
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
+                             .Caption(QString::fromUtf8("&Værktøjslinie"))
+                             .Menu(vis)
+                             .ShortcutContext(Qt::WindowShortcut)
+                             .IFormen()
+                             .Kald([this] { cbarMain->ToggleMenuClick(); });
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    mniRegnemaskine = punkt(
-        funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
-    mniLaasOverfoerSkat = punkt(funktioner, "mniLaasOverfoerSkat", QString::fromUtf8("Lås overfør SKAT (&x)"));
-    mniLaasTastSelv = punkt(funktioner, "mniLaasTastSelv", QString::fromUtf8("Lås Tast selv SKAT"));
-    mniLaas = punkt(funktioner, "mniLaas", QString::fromUtf8("&Lås"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(funktioner)
+                          .ShortcutContext(Qt::WindowShortcut)
+                          .IFormen()
+                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
+    mniLaasOverfoerSkat = Handling(this, "mniLaasOverfoerSkat")
+                              .Caption(QString::fromUtf8("Lås overfør SKAT (&x)"))
+                              .Menu(funktioner)
+                              .ShortcutContext(Qt::WindowShortcut)
+                              .IFormen()
+                              .Kald([this] { LaasOverfoer(); });
+    mniLaasTastSelv = Handling(this, "mniLaasTastSelv")
+                          .Caption(QString::fromUtf8("Lås Tast selv SKAT"))
+                          .Menu(funktioner)
+                          .ShortcutContext(Qt::WindowShortcut)
+                          .IFormen()
+                          .Kald([this] { Laas(true); });
+    mniLaas = Handling(this, "mniLaas")
+                  .Caption(QString::fromUtf8("&Lås"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_L))
+                  .Menu(funktioner)
+                  .ShortcutContext(Qt::WindowShortcut)
+                  .IFormen()
+                  .Kald([this] { Laas(false); });
     mniTestSeparator = funktioner->addSeparator();
-    mniTestOverfoer = punkt(funktioner, "mniTestOverfoer", QString::fromUtf8("Test overfør moms til SKAT"));
+    mniTestOverfoer = Handling(this, "mniTestOverfoer")
+                          .Caption(QString::fromUtf8("Test overfør moms til SKAT"))
+                          .Menu(funktioner)
+                          .ShortcutContext(Qt::WindowShortcut)
+                          .IFormen()
+                          .Kald([this] { TestOverfoer(); });
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = punkt(opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."));
-    mniOverspringKasseregistrering
-        = punkt(opsaetning, "mniOverspringKasseregistrering", QStringLiteral("Overspring &Kasseregistrering..."));
-    mniOverspringFakturering
-        = punkt(opsaetning, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    mniGenerelt = Handling(this, "mniGenerelt")
+                      .Caption(QStringLiteral("&Generelt..."))
+                      .Menu(opsaetning)
+                      .ShortcutContext(Qt::WindowShortcut)
+                      .IFormen()
+                      .Kald([] { KoerHovedvindueHandling("mniGenerelt"); });
+    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
+                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
+                                         .Menu(opsaetning)
+                                         .ShortcutContext(Qt::WindowShortcut)
+                                         .IFormen()
+                                         .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
+                                   .Menu(opsaetning)
+                                   .ShortcutContext(Qt::WindowShortcut)
+                                   .IFormen()
+                                   .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniContextHelp
-        = punkt(hjaelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
-    mniFormHjaelp = punkt(hjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til Moms opgørelse"));
-    mniOm = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
-
-    connect(mniVisUdskrift, &QAction::triggered, this, [this] { VisUdskrift(); });
-    connect(mniNy, &QAction::triggered, this, [this] { Ny(); });
-    connect(mniSlet, &QAction::triggered, this, [this] { Slet(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniViskontokort, &QAction::triggered, this, [this] {
-        TKontoStateCO *konto = CreateNew<TKontoStateCO>();
-        const auto frigiv = qScopeGuard([konto] { konto->Free(); });
-        TfrmKontokort::VisKontokort(this, nullptr, false, konto, nullptr, -1, -1, true);
-    });
-    connect(mniSted, &QAction::triggered, this, [this] { Sted(); });
-    connect(mniVisKvittering, &QAction::triggered, this, [this] { VisKvittering(); });
-    connect(mniVaerktoejslinie, &QAction::triggered, this, [this] { cbarMain->ToggleMenuClick(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
-    connect(mniLaasOverfoerSkat, &QAction::triggered, this, [this] { LaasOverfoer(); });
-    connect(mniLaasTastSelv, &QAction::triggered, this, [this] { Laas(true); });
-    connect(mniLaas, &QAction::triggered, this, [this] { Laas(false); });
-    connect(mniTestOverfoer, &QAction::triggered, this, [this] { TestOverfoer(); });
-    connect(mniGenerelt, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniGenerelt"); });
-    connect(mniOverspringKasseregistrering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    connect(mniOverspringFakturering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringFakturering"); });
-    connect(mniContextHelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniFormHjaelp, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    mniContextHelp = Handling(this, "mniContextHelp")
+                         .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                         .Shortcut(QKeySequence(Qt::Key_F1))
+                         .Menu(hjaelp)
+                         .ShortcutContext(Qt::WindowShortcut)
+                         .IFormen()
+                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    mniFormHjaelp = Handling(this, "mniFormHjaelp")
+                        .Caption(QString::fromUtf8("H&jælp til Moms opgørelse"))
+                        .Menu(hjaelp)
+                        .ShortcutContext(Qt::WindowShortcut)
+                        .IFormen()
+                        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
+    mniOm = Handling(this, "mniOm")
+                .Caption(QStringLiteral("&Om Q27..."))
+                .Menu(hjaelp)
+                .ShortcutContext(Qt::WindowShortcut)
+                .IFormen()
+                .Kald([] { TfrmOm::VisOm(); });
 }
 
 void TfrmMomsOpgoerelse::VisMomsOpgoerelse(QWidget *Owner)

@@ -141,40 +141,83 @@ void TfrmNotater::OpretMenu()
         m->menuAction()->setObjectName(QString::fromLatin1(Navn));
         return m;
     };
-    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const QString &Caption,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-    };
     mniMenu = mmNotater->addAction(QStringLiteral("&Menu"));
     mniMenu->setObjectName(QStringLiteral("mniMenu"));
     mniMenu->setEnabled(false);
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"));
-    punkt(rediger, mniNyNotat, "mniNyNotat", QStringLiteral("N&y notat"), Qt::CTRL | Qt::Key_Y);
-    punkt(rediger, mniSletNotat, "mniSletNotat", QStringLiteral("&Slet notat"), Qt::CTRL | Qt::Key_Delete);
-    punkt(rediger, mniFortryd, "mniFortryd", QStringLiteral("&Fortryd"), Qt::CTRL | Qt::Key_Z);
+    mniNyNotat = Handling(this, "mniNyNotat")
+                     .Caption(QStringLiteral("N&y notat"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Y)
+                     .Menu(rediger)
+                     .Kald([this] { NytNotat(); });
+    mniSletNotat = Handling(this, "mniSletNotat")
+                       .Caption(QStringLiteral("&Slet notat"))
+                       .Shortcut(Qt::CTRL | Qt::Key_Delete)
+                       .Menu(rediger)
+                       .Kald([this] { SletNotat(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Z)
+                     .Menu(rediger)
+                     .Kald([this] { Fortryd(); });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"));
-    punkt(vis, mniVisKontokort, "mniVisKontokort", QStringLiteral("Vis &kontokort..."), Qt::Key_F12);
-    punkt(vis, mniVaerktoejslinie, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Caption(QStringLiteral("Vis &kontokort..."))
+                          .Shortcut(Qt::Key_F12)
+                          .Menu(vis)
+                          .Kald([this] { frameNotatListe->VisKontokortForNotat(); });
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    punkt(funktioner, mniGemNotat, "mniGemNotat", QStringLiteral("&Gem notat"), Qt::CTRL | Qt::Key_M);
-    punkt(funktioner, mniAccNotat, "mniAccNotat", QStringLiteral("&Acc. notat"), Qt::Key_F3);
-    punkt(funktioner, mniOphaevAcc, "mniOphaevAcc", QString::fromUtf8("Op&hæv acc. notat"), Qt::CTRL | Qt::Key_F3);
-    punkt(
-        funktioner, mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
-    punkt(funktioner, mniKontoplan, "mniKontoplan", QStringLiteral("&Kontoplan..."), Qt::CTRL | Qt::Key_K);
+    mniGemNotat = Handling(this, "mniGemNotat")
+                      .Caption(QStringLiteral("&Gem notat"))
+                      .Shortcut(Qt::CTRL | Qt::Key_M)
+                      .Menu(funktioner)
+                      .Kald([this] { GemNotat(); });
+    mniAccNotat = Handling(this, "mniAccNotat")
+                      .Caption(QStringLiteral("&Acc. notat"))
+                      .Shortcut(Qt::Key_F3)
+                      .Menu(funktioner)
+                      .Kald([this] { AccepterNotat(); });
+    mniOphaevAcc = Handling(this, "mniOphaevAcc")
+                       .Caption(QString::fromUtf8("Op&hæv acc. notat"))
+                       .Shortcut(Qt::CTRL | Qt::Key_F3)
+                       .Menu(funktioner)
+                       .Kald([this] { OphaevAccept(); });
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(Qt::CTRL | Qt::Key_Return)
+                          .Menu(funktioner)
+                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("&Kontoplan..."))
+                       .Shortcut(Qt::CTRL | Qt::Key_K)
+                       .Menu(funktioner)
+                       .Kald([this] { Kontoplan(); });
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    punkt(opsaetning, mniGenerelt, "mniGenerelt", QStringLiteral("&Generelt..."));
-    punkt(opsaetning, mniOverspringKasseregistrering, "mniOverspringKasseregistrering",
-        QStringLiteral("Overspring &Kasseregistrering..."));
-    punkt(
-        opsaetning, mniOverspringFakturering, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning).Kald([] {
+        KoerHovedvindueHandling("mniGenerelt");
+    });
+    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
+                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
+                                         .Menu(opsaetning)
+                                         .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
+                                   .Menu(opsaetning)
+                                   .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    punkt(hjaelp, mniHjaelpAktueltOmraade, "mniHjaelpAktueltOmraade", QString::fromUtf8("&Hjælp til aktuelt område"),
-        Qt::Key_F1);
-    punkt(hjaelp, mniHjaelpNotater, "mniHjaelpNotater", QString::fromUtf8("H&jælp til notater"));
-    punkt(hjaelp, mniOm, "mniOm", QStringLiteral("&Om Q27..."));
+    mniHjaelpAktueltOmraade = Handling(this, "mniHjaelpAktueltOmraade")
+                                  .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                                  .Shortcut(Qt::Key_F1)
+                                  .Menu(hjaelp)
+                                  .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    mniHjaelpNotater
+        = Handling(this, "mniHjaelpNotater").Caption(QString::fromUtf8("H&jælp til notater")).Menu(hjaelp).Kald([] {
+              SystemKlasse()->ShowHelp(HelpContext);
+          });
+    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
     SaetMenuHjaelp(mmNotater);
     if (acHjaelp)
         acHjaelp->setShortcut(QKeySequence());
@@ -215,27 +258,10 @@ void TfrmNotater::OpretMenu()
     }
     connect(mniVaerktoejslinie, &QAction::toggled, panVaerktoej, &QWidget::setVisible);
 
-    connect(mniNyNotat, &QAction::triggered, this, [this] { NytNotat(); });
     connect(mniNy, &QAction::triggered, this, [this] { NytNotat(); });
-    connect(mniSletNotat, &QAction::triggered, this, [this] { SletNotat(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(mniPopFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniVisKontokort, &QAction::triggered, this, [this] { frameNotatListe->VisKontokortForNotat(); });
-    connect(mniGemNotat, &QAction::triggered, this, [this] { GemNotat(); });
-    connect(mniAccNotat, &QAction::triggered, this, [this] { AccepterNotat(); });
     connect(mniPopAccNotat, &QAction::triggered, this, [this] { AccepterNotat(); });
-    connect(mniOphaevAcc, &QAction::triggered, this, [this] { OphaevAccept(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
-    connect(mniKontoplan, &QAction::triggered, this, [this] { Kontoplan(); });
     connect(acKontoplan, &QAction::triggered, this, [this] { Kontoplan(); });
-    connect(mniGenerelt, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniGenerelt"); });
-    connect(mniOverspringKasseregistrering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    connect(mniOverspringFakturering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringFakturering"); });
-    connect(mniHjaelpAktueltOmraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniHjaelpNotater, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -287,112 +287,191 @@ void TfrmOpgaveOversigt::OpretMenu()
         Punkt->setProperty("HelpContext", 40010000);
         return m;
     };
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = {}) {
-        QAction *a = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        return a;
-    };
     menu(mniMenu, "mniMenu", QStringLiteral("&Menu"));
     mniMenu->setEnabled(false);
     QMenu *rediger = menu(mniRediger, "mniRediger", QStringLiteral("&Rediger"));
-    mniSletOpgave
-        = punkt(rediger, "mniSletOpgave", QStringLiteral("&Slet opgave"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    mniSletOpgave = Handling(this, "mniSletOpgave")
+                        .Caption(QStringLiteral("&Slet opgave"))
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                        .Menu(rediger)
+                        .ShortcutContext(Qt::WindowShortcut)
+                        .IFormen()
+                        .Kald([this] { SletOpgave(); });
     QAction *visPunkt = nullptr;
     QMenu *vis = menu(visPunkt, "mniVis", QStringLiteral("&Vis"));
-    mniVisInitDato = punkt(vis, "mniVisInitDato", QStringLiteral("Vis i&nit/dato"));
-    mniVaerktoejslinie = punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniVisInitDato = Handling(this, "mniVisInitDato")
+                         .Caption(QStringLiteral("Vis i&nit/dato"))
+                         .Menu(vis)
+                         .ShortcutContext(Qt::WindowShortcut)
+                         .IFormen()
+                         .Kald([this] { VisAjourfoering(); });
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
+                             .Caption(QString::fromUtf8("&Værktøjslinie"))
+                             .Menu(vis)
+                             .ShortcutContext(Qt::WindowShortcut)
+                             .IFormen();
     QMenu *funktioner = menu(mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniOverfoerOpgave = punkt(funktioner, "mniOverfoerOpgave", QString::fromUtf8("Ov&erfør opgave"));
-    mniRetOnlinekode = punkt(funktioner, "mniRetOnlinekode", QStringLiteral("Ret Onlinekode"));
-    mniTjekOpgoerelse = punkt(
-        funktioner, "mniTjekOpgoerelse", QString::fromUtf8("&Tjek opgørelse"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    mniLaasOpgoerelse = punkt(
-        funktioner, "mniLaasOpgoerelse", QString::fromUtf8("&Lås opgørelse"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    mniMomsopgrelse
-        = punkt(funktioner, "mniMomsopgrelse", QStringLiteral("Momstilsvar (&x)"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    mniTjekFaerdiggoerelse = punkt(funktioner, "mniTjekFaerdiggoerelse", QString::fromUtf8("T&jek færdiggørelse"),
-        QKeySequence(Qt::CTRL | Qt::Key_J));
-    mniLaasFaerdiggoerelse = punkt(funktioner, "mniLaasFaerdiggoerelse", QString::fromUtf8("Lås færd&iggørelse"),
-        QKeySequence(Qt::CTRL | Qt::Key_I));
-    mniTilstandeOversigt = punkt(funktioner, "mniTilstandeOversigt", QStringLiteral("Tilstande o&versigt"));
-    mniAfslutOpgoerelse = punkt(
-        funktioner, "mniAfslutOpgoerelse", QString::fromUtf8("&Afslut opgørelse"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    mniAfslutFaerdiggoerelse = punkt(funktioner, "mniAfslutFaerdiggoerelse", QString::fromUtf8("Afslut &færdiggørelse"),
-        QKeySequence(Qt::CTRL | Qt::Key_F));
-    mniOphaevAfslut
-        = punkt(funktioner, "mniOphaevAfslut", QString::fromUtf8("&Ophæv afslut"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    mniNotater = punkt(funktioner, "mniNotater", QStringLiteral("&Notater"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    mniOverfoerOpgave = Handling(this, "mniOverfoerOpgave")
+                            .Caption(QString::fromUtf8("Ov&erfør opgave"))
+                            .Menu(funktioner)
+                            .ShortcutContext(Qt::WindowShortcut)
+                            .IFormen()
+                            .Kald([this] { OverfoerOpgave(); });
+    mniRetOnlinekode
+        = Handling(this, "mniRetOnlinekode")
+              .Caption(QStringLiteral("Ret Onlinekode"))
+              .Menu(funktioner)
+              .ShortcutContext(Qt::WindowShortcut)
+              .IFormen()
+              .Kald([this] {
+                  KoerKommando([this](TOpgoerelseFacadeCO &F,
+                                   TOpgoerelsesopgaveStateCO *O) { F.toggleOnlineKode(O, SystemNummer()); },
+                      false, true);
+              });
+    mniTjekOpgoerelse = Handling(this, "mniTjekOpgoerelse")
+                            .Caption(QString::fromUtf8("&Tjek opgørelse"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_T))
+                            .Menu(funktioner)
+                            .ShortcutContext(Qt::WindowShortcut)
+                            .IFormen()
+                            .Kald([this] {
+                                KoerKommando([this](TOpgoerelseFacadeCO &F,
+                                                 TOpgoerelsesopgaveStateCO *O) { F.tjekOpgoerelse(O, SystemNummer()); },
+                                    true, true);
+                            });
+    mniLaasOpgoerelse = Handling(this, "mniLaasOpgoerelse")
+                            .Caption(QString::fromUtf8("&Lås opgørelse"))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_L))
+                            .Menu(funktioner)
+                            .ShortcutContext(Qt::WindowShortcut)
+                            .IFormen()
+                            .Kald([this] {
+                                KoerKommando([this](TOpgoerelseFacadeCO &F,
+                                                 TOpgoerelsesopgaveStateCO *O) { F.laasOpgoerelse(O, SystemNummer()); },
+                                    true, true);
+                            });
+    mniMomsopgrelse = Handling(this, "mniMomsopgrelse")
+                          .Caption(QStringLiteral("Momstilsvar (&x)"))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_X))
+                          .Menu(funktioner)
+                          .ShortcutContext(Qt::WindowShortcut)
+                          .IFormen()
+                          .Kald([this] { VisMomsopgoerelse(); });
+    mniTjekFaerdiggoerelse
+        = Handling(this, "mniTjekFaerdiggoerelse")
+              .Caption(QString::fromUtf8("T&jek færdiggørelse"))
+              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_J))
+              .Menu(funktioner)
+              .ShortcutContext(Qt::WindowShortcut)
+              .IFormen()
+              .Kald([this] {
+                  KoerKommando([this](TOpgoerelseFacadeCO &F,
+                                   TOpgoerelsesopgaveStateCO *O) { F.tjekFaerdiggoerelse(O, SystemNummer()); },
+                      true, true);
+              });
+    mniLaasFaerdiggoerelse = Handling(this, "mniLaasFaerdiggoerelse")
+                                 .Caption(QString::fromUtf8("Lås færd&iggørelse"))
+                                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
+                                 .Menu(funktioner)
+                                 .ShortcutContext(Qt::WindowShortcut)
+                                 .IFormen()
+                                 .Kald([this] { LaasFaerdiggoerelse(); });
+    mniTilstandeOversigt = Handling(this, "mniTilstandeOversigt")
+                               .Caption(QStringLiteral("Tilstande o&versigt"))
+                               .Menu(funktioner)
+                               .ShortcutContext(Qt::WindowShortcut)
+                               .IFormen()
+                               .Kald([this] { VisTilstandeOversigt(); });
+    mniAfslutOpgoerelse
+        = Handling(this, "mniAfslutOpgoerelse")
+              .Caption(QString::fromUtf8("&Afslut opgørelse"))
+              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_A))
+              .Menu(funktioner)
+              .ShortcutContext(Qt::WindowShortcut)
+              .IFormen()
+              .Kald([this] {
+                  KoerKommando([this](TOpgoerelseFacadeCO &F,
+                                   TOpgoerelsesopgaveStateCO *O) { F.afslutOpgoerelse(O, SystemNummer()); },
+                      false, true);
+              });
+    mniAfslutFaerdiggoerelse
+        = Handling(this, "mniAfslutFaerdiggoerelse")
+              .Caption(QString::fromUtf8("Afslut &færdiggørelse"))
+              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
+              .Menu(funktioner)
+              .ShortcutContext(Qt::WindowShortcut)
+              .IFormen()
+              .Kald([this] {
+                  KoerKommando([this](TOpgoerelseFacadeCO &F,
+                                   TOpgoerelsesopgaveStateCO *O) { F.afslutFaerdiggoerelse(O, SystemNummer()); },
+                      false, true);
+              });
+    mniOphaevAfslut = Handling(this, "mniOphaevAfslut")
+                          .Caption(QString::fromUtf8("&Ophæv afslut"))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
+                          .Menu(funktioner)
+                          .ShortcutContext(Qt::WindowShortcut)
+                          .IFormen()
+                          .Kald([this] {
+                              KoerKommando([this](TOpgoerelseFacadeCO &F,
+                                               TOpgoerelsesopgaveStateCO *O) { F.ophaevAfsluttet(O, SystemNummer()); },
+                                  false, true);
+                          });
+    mniNotater = Handling(this, "mniNotater")
+                     .Caption(QStringLiteral("&Notater"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
+                     .Menu(funktioner)
+                     .ShortcutContext(Qt::WindowShortcut)
+                     .IFormen()
+                     .Kald([this] { VisNotater(); });
     QAction *opsaetningPunkt = nullptr;
     QMenu *opsaetning = menu(opsaetningPunkt, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = punkt(opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."));
-    mniOverspringKasseregistrering
-        = punkt(opsaetning, "mniOverspringKasseregistrering", QStringLiteral("Overspring &Kasseregistrering..."));
-    mniOverspringFakturering
-        = punkt(opsaetning, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    mniGenerelt = Handling(this, "mniGenerelt")
+                      .Caption(QStringLiteral("&Generelt..."))
+                      .Menu(opsaetning)
+                      .ShortcutContext(Qt::WindowShortcut)
+                      .IFormen()
+                      .Kald([] { KoerHovedvindueHandling("mniGenerelt"); });
+    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
+                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
+                                         .Menu(opsaetning)
+                                         .ShortcutContext(Qt::WindowShortcut)
+                                         .IFormen()
+                                         .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
+                                   .Menu(opsaetning)
+                                   .ShortcutContext(Qt::WindowShortcut)
+                                   .IFormen()
+                                   .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QAction *hjaelpPunkt = nullptr;
     QMenu *hjaelp = menu(hjaelpPunkt, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniContextHelp
-        = punkt(hjaelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
-    mniFormHjaelp = punkt(hjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til Opgaveoversigt"));
-    mniOm = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
+    mniContextHelp = Handling(this, "mniContextHelp")
+                         .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                         .Shortcut(QKeySequence(Qt::Key_F1))
+                         .Menu(hjaelp)
+                         .ShortcutContext(Qt::WindowShortcut)
+                         .IFormen()
+                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    mniFormHjaelp = Handling(this, "mniFormHjaelp")
+                        .Caption(QString::fromUtf8("H&jælp til Opgaveoversigt"))
+                        .Menu(hjaelp)
+                        .ShortcutContext(Qt::WindowShortcut)
+                        .IFormen()
+                        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
+    mniOm = Handling(this, "mniOm")
+                .Caption(QStringLiteral("&Om Q27..."))
+                .Menu(hjaelp)
+                .ShortcutContext(Qt::WindowShortcut)
+                .IFormen()
+                .Kald([] { TfrmOm::VisOm(); });
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
     pmiVisAjourfoering = pmGrid->addAction(QString::fromUtf8("Vis ajourføring"));
     pmiVisAjourfoering->setObjectName(QStringLiteral("pmiVisAjourfoering"));
 
-    connect(mniSletOpgave, &QAction::triggered, this, [this] { SletOpgave(); });
-    connect(mniVisInitDato, &QAction::triggered, this, [this] { VisAjourfoering(); });
     connect(pmiVisAjourfoering, &QAction::triggered, this, [this] { VisAjourfoering(); });
-    connect(mniOverfoerOpgave, &QAction::triggered, this, [this] { OverfoerOpgave(); });
-    connect(mniRetOnlinekode, &QAction::triggered, this, [this] {
-        KoerKommando(
-            [this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) { F.toggleOnlineKode(O, SystemNummer()); },
-            false, true);
-    });
-    connect(mniTjekOpgoerelse, &QAction::triggered, this, [this] {
-        KoerKommando(
-            [this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) { F.tjekOpgoerelse(O, SystemNummer()); }, true,
-            true);
-    });
-    connect(mniLaasOpgoerelse, &QAction::triggered, this, [this] {
-        KoerKommando(
-            [this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) { F.laasOpgoerelse(O, SystemNummer()); }, true,
-            true);
-    });
-    connect(mniTjekFaerdiggoerelse, &QAction::triggered, this, [this] {
-        KoerKommando(
-            [this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) { F.tjekFaerdiggoerelse(O, SystemNummer()); },
-            true, true);
-    });
-    connect(mniLaasFaerdiggoerelse, &QAction::triggered, this, [this] { LaasFaerdiggoerelse(); });
-    connect(mniAfslutOpgoerelse, &QAction::triggered, this, [this] {
-        KoerKommando(
-            [this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) { F.afslutOpgoerelse(O, SystemNummer()); },
-            false, true);
-    });
-    connect(mniAfslutFaerdiggoerelse, &QAction::triggered, this, [this] {
-        KoerKommando([this](TOpgoerelseFacadeCO &F,
-                         TOpgoerelsesopgaveStateCO *O) { F.afslutFaerdiggoerelse(O, SystemNummer()); },
-            false, true);
-    });
-    connect(mniOphaevAfslut, &QAction::triggered, this, [this] {
-        KoerKommando(
-            [this](TOpgoerelseFacadeCO &F, TOpgoerelsesopgaveStateCO *O) { F.ophaevAfsluttet(O, SystemNummer()); },
-            false, true);
-    });
-    connect(mniMomsopgrelse, &QAction::triggered, this, [this] { VisMomsopgoerelse(); });
-    connect(mniTilstandeOversigt, &QAction::triggered, this, [this] { VisTilstandeOversigt(); });
-    connect(mniNotater, &QAction::triggered, this, [this] { VisNotater(); });
-    connect(mniGenerelt, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniGenerelt"); });
-    connect(mniOverspringKasseregistrering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    connect(mniOverspringFakturering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringFakturering"); });
-    connect(mniContextHelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniFormHjaelp, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 
 void TfrmOpgaveOversigt::OpretGrid()

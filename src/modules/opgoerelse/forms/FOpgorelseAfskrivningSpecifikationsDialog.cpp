@@ -150,51 +150,188 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpretMenu()
         punkt->setProperty("HelpContext", 40010000);
         return std::make_pair(m, punkt);
     };
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = {}) {
-        QAction *a = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        return a;
-    };
     menu("mniMenu", QStringLiteral("&Menu")).second->setEnabled(false);
     QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger")).first;
-    mniFortryd = punkt(rediger, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .ShortcutContext(Qt::WindowShortcut)
+                     .IFormen()
+                     .Kald([this] { Fortryd(); });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis")).first;
-    mniViskontokort = punkt(vis, "mniViskontokort", QStringLiteral("Vis &kontokort"), QKeySequence(Qt::Key_F12));
-    mniToolbar = punkt(vis, "mniToolbar", QString::fromUtf8("&Værktøjslinie"));
+    mniViskontokort = Handling(this, "mniViskontokort")
+                          .Caption(QStringLiteral("Vis &kontokort"))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(vis)
+                          .ShortcutContext(Qt::WindowShortcut)
+                          .IFormen()
+                          .Kald([this] { VisKontokort(); });
+    mniToolbar = Handling(this, "mniToolbar")
+                     .Caption(QString::fromUtf8("&Værktøjslinie"))
+                     .Menu(vis)
+                     .ShortcutContext(Qt::WindowShortcut)
+                     .IFormen()
+                     .Kald([this] { cbControlBar->setVisible(mniToolbar->isChecked()); });
     mniToolbar->setCheckable(true);
     mniToolbar->setChecked(true);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner")).first;
-    mniIndtastposteringer = punkt(funktioner, "mniIndtastposteringer", QStringLiteral("&Indtast posteringer..."),
-        QKeySequence(Qt::CTRL | Qt::Key_I));
-    mniPosteringsforslag = punkt(funktioner, "mniPosteringsforslag", QStringLiteral("Posterings&forslag..."),
-        QKeySequence(Qt::CTRL | Qt::Key_F));
-    mniBeregn = punkt(funktioner, "mniBeregn", QStringLiteral("Beregn"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    mniVisOpretRetPrimo = punkt(funktioner, "mniVisOpretRetPrimo", QStringLiteral("Opret/ret primo afskrivning..."),
-        QKeySequence(Qt::CTRL | Qt::Key_O));
-    mniVisBevUlt = punkt(
-        funktioner, "mniVisBevUlt", QString::fromUtf8("Vis bevægelser/ultimo..."), QKeySequence(Qt::CTRL | Qt::Key_V));
-    Regnemaskine1 = punkt(
-        funktioner, "Regnemaskine1", QStringLiteral("Re&gnemaskine..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
-    Notateroversigt1 = punkt(
-        funktioner, "Notateroversigt1", QStringLiteral("&Notater oversigt..."), QKeySequence(Qt::CTRL | Qt::Key_N));
-    Kontrolleroversigt1 = punkt(funktioner, "Kontrolleroversigt1", QStringLiteral("Kontroller oversigt (&Q)..."),
-        QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Kontoplan1 = punkt(funktioner, "Kontoplan1", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
-    Produktionsgrene1 = punkt(
-        funktioner, "Produktionsgrene1", QStringLiteral("&Produktionsgrene..."), QKeySequence(Qt::CTRL | Qt::Key_G));
-    Steder1 = punkt(funktioner, "Steder1", QStringLiteral("&Steder..."), QKeySequence(Qt::CTRL | Qt::Key_S));
-    Momssatser1 = punkt(funktioner, "Momssatser1", QStringLiteral("&Momssatser..."));
+    mniIndtastposteringer = Handling(this, "mniIndtastposteringer")
+                                .Caption(QStringLiteral("&Indtast posteringer..."))
+                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
+                                .Menu(funktioner)
+                                .ShortcutContext(Qt::WindowShortcut)
+                                .IFormen()
+                                .Kald([this] { IndtastPosteringer(); });
+    mniPosteringsforslag = Handling(this, "mniPosteringsforslag")
+                               .Caption(QStringLiteral("Posterings&forslag..."))
+                               .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
+                               .Menu(funktioner)
+                               .ShortcutContext(Qt::WindowShortcut)
+                               .IFormen()
+                               .Kald([this] {
+                                   if (FBeregn.BekraeftBeregning(FUndertype))
+                                       PosterAendring(false);
+                               });
+    mniBeregn = Handling(this, "mniBeregn")
+                    .Caption(QStringLiteral("Beregn"))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
+                    .Menu(funktioner)
+                    .ShortcutContext(Qt::WindowShortcut)
+                    .IFormen()
+                    .Kald([this] {
+                        HuskPosition();
+                        if (FBeregn.BekraeftBeregning(FUndertype))
+                            Beregn(true);
+                        GenskabPosition();
+                    });
+    mniVisOpretRetPrimo = Handling(this, "mniVisOpretRetPrimo")
+                              .Caption(QStringLiteral("Opret/ret primo afskrivning..."))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
+                              .Menu(funktioner)
+                              .ShortcutContext(Qt::WindowShortcut)
+                              .IFormen()
+                              .Kald([this] { OpretRetPrimo(); });
+    mniVisBevUlt = Handling(this, "mniVisBevUlt")
+                       .Caption(QString::fromUtf8("Vis bevægelser/ultimo..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_V))
+                       .Menu(funktioner)
+                       .ShortcutContext(Qt::WindowShortcut)
+                       .IFormen()
+                       .Kald([this] { VisBevaegelser(); });
+    Regnemaskine1 = Handling(this, "Regnemaskine1")
+                        .Caption(QStringLiteral("Re&gnemaskine..."))
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                        .Menu(funktioner)
+                        .ShortcutContext(Qt::WindowShortcut)
+                        .IFormen()
+                        .Kald([this] {
+                            if (!grAfskrivningsSpecifikation->LommeregnerTilladt()
+                                || !grAfskrivningsSpecifikation->VisLommeregner())
+                                TQ27Lommeregner::VisLommeregner();
+                        });
+    Notateroversigt1 = Handling(this, "Notateroversigt1")
+                           .Caption(QStringLiteral("&Notater oversigt..."))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
+                           .Menu(funktioner)
+                           .ShortcutContext(Qt::WindowShortcut)
+                           .IFormen()
+                           .Kald([this] { VisNotater(); });
+    Kontrolleroversigt1
+        = Handling(this, "Kontrolleroversigt1")
+              .Caption(QStringLiteral("Kontroller oversigt (&Q)..."))
+              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q))
+              .Menu(funktioner)
+              .ShortcutContext(Qt::WindowShortcut)
+              .IFormen()
+              .Kald([this] {
+                  QString valgt;
+                  TfrmKontrolUdfald::VisKontrolleroversigt(this, false, FUndertype, 0, 0, 0, false, valgt, nullptr);
+              });
+    Kontoplan1 = Handling(this, "Kontoplan1")
+                     .Caption(QStringLiteral("&Kontoplan..."))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                     .Menu(funktioner)
+                     .ShortcutContext(Qt::WindowShortcut)
+                     .IFormen()
+                     .Kald([this] {
+                         const TOpgoerelseStateCO *linie = AktuelLinie();
+                         const std::unique_ptr<TQ27KontoNr> valgt(TModulDialoger::Kontoplan().VaelgKontonummer(
+                             linie ? linie->kontonummer()->AsPresentation() : QString(), false));
+                     });
+    Produktionsgrene1
+        = Handling(this, "Produktionsgrene1")
+              .Caption(QStringLiteral("&Produktionsgrene..."))
+              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
+              .Menu(funktioner)
+              .ShortcutContext(Qt::WindowShortcut)
+              .IFormen()
+              .Kald([this] {
+                  const TOpgoerelseStateCO *linie = AktuelLinie();
+                  bool aendret = false;
+                  const int gren = linie && linie->produktionsgren() > 0 ? linie->produktionsgren() : 0;
+                  TModulDialoger::VaelgProduktionsgren(
+                      QStringLiteral("%1").arg(gren, 4, 10, QLatin1Char('0')), QLatin1Char('E'), false, aendret);
+              });
+    Steder1 = Handling(this, "Steder1")
+                  .Caption(QStringLiteral("&Steder..."))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                  .Menu(funktioner)
+                  .ShortcutContext(Qt::WindowShortcut)
+                  .IFormen()
+                  .Kald([this] {
+                      int sted = 0;
+                      bool aendret = false;
+                      TModulDialoger::VaelgStedKode(this, nullptr, false, false, QLatin1Char('E'), sted, aendret);
+                  });
+    Momssatser1 = Handling(this, "Momssatser1")
+                      .Caption(QStringLiteral("&Momssatser..."))
+                      .Menu(funktioner)
+                      .ShortcutContext(Qt::WindowShortcut)
+                      .IFormen()
+                      .Kald([this] {
+                          int kode = 0;
+                          TModulDialoger::VaelgMomsKode(this, false, 0, kode);
+                      });
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning")).first;
-    mniGenerelt = punkt(opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."));
-    mniOverspring = punkt(opsaetning, "mniOverspring", QStringLiteral("Overspring &Kasseregistrering..."));
-    mniOverspringFakturering
-        = punkt(opsaetning, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    mniGenerelt = Handling(this, "mniGenerelt")
+                      .Caption(QStringLiteral("&Generelt..."))
+                      .Menu(opsaetning)
+                      .ShortcutContext(Qt::WindowShortcut)
+                      .IFormen()
+                      .Kald([] { KoerHovedvindueHandling("mniGenerelt"); });
+    mniOverspring = Handling(this, "mniOverspring")
+                        .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
+                        .Menu(opsaetning)
+                        .ShortcutContext(Qt::WindowShortcut)
+                        .IFormen()
+                        .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
+                                   .Menu(opsaetning)
+                                   .ShortcutContext(Qt::WindowShortcut)
+                                   .IFormen()
+                                   .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp")).first;
-    mniContextHelp
-        = punkt(hjaelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
-    mniFormHjaelp = punkt(hjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til Afskrivninger specifikation"));
-    mniOm = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
+    mniContextHelp = Handling(this, "mniContextHelp")
+                         .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                         .Shortcut(QKeySequence(Qt::Key_F1))
+                         .Menu(hjaelp)
+                         .ShortcutContext(Qt::WindowShortcut)
+                         .IFormen()
+                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    mniFormHjaelp = Handling(this, "mniFormHjaelp")
+                        .Caption(QString::fromUtf8("H&jælp til Afskrivninger specifikation"))
+                        .Menu(hjaelp)
+                        .ShortcutContext(Qt::WindowShortcut)
+                        .IFormen()
+                        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
+    mniOm = Handling(this, "mniOm")
+                .Caption(QStringLiteral("&Om Q27..."))
+                .Menu(hjaelp)
+                .ShortcutContext(Qt::WindowShortcut)
+                .IFormen()
+                .Kald([] { TfrmOm::VisOm(); });
 
     struct TKnap
     {
@@ -215,61 +352,6 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpretMenu()
         connect(knap, &QAction::triggered, k.Punkt, &QAction::trigger);
         connect(k.Punkt, &QAction::changed, knap, [knap, p = k.Punkt] { knap->setEnabled(p->isEnabled()); });
     }
-
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniViskontokort, &QAction::triggered, this, [this] { VisKontokort(); });
-    connect(mniToolbar, &QAction::triggered, this, [this] { cbControlBar->setVisible(mniToolbar->isChecked()); });
-    connect(mniIndtastposteringer, &QAction::triggered, this, [this] { IndtastPosteringer(); });
-    connect(mniPosteringsforslag, &QAction::triggered, this, [this] {
-        if (FBeregn.BekraeftBeregning(FUndertype))
-            PosterAendring(false);
-    });
-    connect(mniBeregn, &QAction::triggered, this, [this] {
-        HuskPosition();
-        if (FBeregn.BekraeftBeregning(FUndertype))
-            Beregn(true);
-        GenskabPosition();
-    });
-    connect(mniVisOpretRetPrimo, &QAction::triggered, this, [this] { OpretRetPrimo(); });
-    connect(mniVisBevUlt, &QAction::triggered, this, [this] { VisBevaegelser(); });
-    connect(Regnemaskine1, &QAction::triggered, this, [this] {
-        if (!grAfskrivningsSpecifikation->LommeregnerTilladt() || !grAfskrivningsSpecifikation->VisLommeregner())
-            TQ27Lommeregner::VisLommeregner();
-    });
-    connect(Notateroversigt1, &QAction::triggered, this, [this] { VisNotater(); });
-    connect(Kontrolleroversigt1, &QAction::triggered, this, [this] {
-        QString valgt;
-        TfrmKontrolUdfald::VisKontrolleroversigt(this, false, FUndertype, 0, 0, 0, false, valgt, nullptr);
-    });
-    connect(Kontoplan1, &QAction::triggered, this, [this] {
-        const TOpgoerelseStateCO *linie = AktuelLinie();
-        const std::unique_ptr<TQ27KontoNr> valgt(TModulDialoger::Kontoplan().VaelgKontonummer(
-            linie ? linie->kontonummer()->AsPresentation() : QString(), false));
-    });
-    connect(Produktionsgrene1, &QAction::triggered, this, [this] {
-        const TOpgoerelseStateCO *linie = AktuelLinie();
-        bool aendret = false;
-        const int gren = linie && linie->produktionsgren() > 0 ? linie->produktionsgren() : 0;
-        TModulDialoger::VaelgProduktionsgren(
-            QStringLiteral("%1").arg(gren, 4, 10, QLatin1Char('0')), QLatin1Char('E'), false, aendret);
-    });
-    connect(Steder1, &QAction::triggered, this, [this] {
-        int sted = 0;
-        bool aendret = false;
-        TModulDialoger::VaelgStedKode(this, nullptr, false, false, QLatin1Char('E'), sted, aendret);
-    });
-    connect(Momssatser1, &QAction::triggered, this, [this] {
-        int kode = 0;
-        TModulDialoger::VaelgMomsKode(this, false, 0, kode);
-    });
-    connect(mniGenerelt, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniGenerelt"); });
-    connect(
-        mniOverspring, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    connect(mniOverspringFakturering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringFakturering"); });
-    connect(mniContextHelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(mniFormHjaelp, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 
 void TfrmOpgoerelseAfskrivningSpecifikation::OpsaetGrid()

@@ -115,75 +115,277 @@ void TfrmOpgorelseBillede::OpretKommandoer()
         Menu->setProperty("GroupIndex", Gruppe);
         mmOpgorelse->addMenu(Menu);
     };
-    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const char *Caption,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(this, Menu, Navn, QString::fromUtf8(Caption), Genvej);
-        // The short-cuts work while the picture is the active window, merged or not.
-        addAction(Punkt);
-    };
+    // The short-cuts work while the picture is the active window, merged or not.
     menu(mniRediger, "mniRediger", "&Redigér", 1);
     menu(mniVis, "mniVis", "&Vis", 2);
     menu(mniFunktioner, "mniFunktioner", "&Funktioner", 3);
 
-    punkt(mniRediger, mniNy, "mniNy", "N&y", QKeySequence(Qt::CTRL | Qt::Key_Y));
-    punkt(mniRediger, mniSlet, "mniSlet", "&Slet", QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    punkt(mniRediger, mniSletBemaerkning, "mniSletBemaerkning", "&Slet bemærkning",
-        QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    punkt(mniRediger, mniFortryd, "mniFortryd", "&Fortryd", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNy = Handling(this, "mniNy")
+                .Caption(QString::fromUtf8("N&y"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(mniRediger)
+                .IFormen()
+                .Kald([this] { NyLinie(); });
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QString::fromUtf8("&Slet"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(mniRediger)
+                  .IFormen()
+                  .Kald([this] {
+                      if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
+                          frame->mniSletClick();
+                  });
+    mniSletBemaerkning = Handling(this, "mniSletBemaerkning")
+                             .Caption(QString::fromUtf8("&Slet bemærkning"))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                             .Menu(mniRediger)
+                             .IFormen();
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QString::fromUtf8("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(mniRediger)
+                     .IFormen()
+                     .Kald([this] { Fortryd(); });
 
-    punkt(mniVis, mniVisKontokort, "mniVisKontokort", "Vis &kontokort...", QKeySequence(Qt::Key_F12));
-    punkt(mniVis, mniVisResultatProdgrene, "mniVisResultatProdgrene", "Vis &resultat produktionsgrene");
-    punkt(mniVis, mniVisOvenliggende, "mniVisOvenliggende", "Vis &ovenliggende", QKeySequence(Qt::CTRL | Qt::Key_O));
-    punkt(mniVis, mniVisInitDato, "mniVisInitDato", "Vis i&nit/dato");
-    punkt(mniVis, mniVaerktoejslinie, "mniVaerktoejslinie", "&Værktøjslinie");
+    mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Caption(QString::fromUtf8("Vis &kontokort..."))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(mniVis)
+                          .IFormen()
+                          .Kald([this] { VisKontokort(); });
+    mniVisResultatProdgrene = Handling(this, "mniVisResultatProdgrene")
+                                  .Caption(QString::fromUtf8("Vis &resultat produktionsgrene"))
+                                  .Menu(mniVis)
+                                  .IFormen()
+                                  .Kald([this] { TModulDialoger::VisProdgreneResultat(this); });
+    mniVisOvenliggende
+        = Handling(this, "mniVisOvenliggende")
+              .Caption(QString::fromUtf8("Vis &ovenliggende"))
+              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
+              .Menu(mniVis)
+              .IFormen()
+              .Kald([this] {
+                  if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
+                      frame->mniOvenliggendeClick();
+              });
+    mniVisInitDato = Handling(this, "mniVisInitDato")
+                         .Caption(QString::fromUtf8("Vis i&nit/dato"))
+                         .Menu(mniVis)
+                         .IFormen()
+                         .Kald([this] {
+                             if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
+                                 frame->mniAjourClick();
+                         });
+    mniVaerktoejslinie
+        = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(mniVis).IFormen();
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
-    punkt(mniVis, mniSorterPaaSted, "mniSorterPaaSted", "&Sorter på sted");
+    mniSorterPaaSted
+        = Handling(this, "mniSorterPaaSted").Caption(QString::fromUtf8("&Sorter på sted")).Menu(mniVis).IFormen();
     mniSorterPaaSted->setCheckable(true);
 
-    punkt(mniFunktioner, mniIndtastPosteringer, "mniIndtastPosteringer", "&Indtast posteringer...",
-        QKeySequence(Qt::CTRL | Qt::Key_I));
-    punkt(mniFunktioner, mniPosteringsforslag, "mniPosteringsforslag", "Posterings&forslag...",
-        QKeySequence(Qt::CTRL | Qt::Key_F));
-    punkt(mniFunktioner, mniInternOmsaetning, "mniInternOmsaetning", "Intern omsætning, forslag...",
-        QKeySequence(Qt::CTRL | Qt::Key_R));
-    punkt(mniFunktioner, mniRetPrimo, "mniRetPrimo", "Ret Prim&o...");
-    punkt(
-        mniFunktioner, mniRegnemaskine, "mniRegnemaskine", "Re&gnemaskine...", QKeySequence(Qt::CTRL | Qt::Key_Return));
+    mniIndtastPosteringer
+        = Handling(this, "mniIndtastPosteringer")
+              .Caption(QString::fromUtf8("&Indtast posteringer..."))
+              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
+              .Menu(mniFunktioner)
+              .IFormen()
+              .Kald([this] {
+                  auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+                  if (!FFunktioner || (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode())))
+                      return;
+                  FFunktioner->IndtastEfterposteringer(linie, nullptr);
+              });
+    mniPosteringsforslag = Handling(this, "mniPosteringsforslag")
+                               .Caption(QString::fromUtf8("Posterings&forslag..."))
+                               .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
+                               .Menu(mniFunktioner)
+                               .IFormen();
+    mniInternOmsaetning = Handling(this, "mniInternOmsaetning")
+                              .Caption(QString::fromUtf8("Intern omsætning, forslag..."))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_R))
+                              .Menu(mniFunktioner)
+                              .IFormen();
+    mniRetPrimo = Handling(this, "mniRetPrimo")
+                      .Caption(QString::fromUtf8("Ret Prim&o..."))
+                      .Menu(mniFunktioner)
+                      .IFormen()
+                      .Kald([this] { RetPrimo(); });
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QString::fromUtf8("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(mniFunktioner)
+                          .IFormen()
+                          .Kald([this] { Regnemaskine(); });
     mniFunktioner->addSeparator();
-    punkt(mniFunktioner, mniBeregn, "mniBeregn", "&Beregn", QKeySequence(Qt::CTRL | Qt::Key_B));
-    punkt(mniFunktioner, mniFortrydBeregning, "mniFortrydBeregning", "Fortr&yd beregning");
-    punkt(mniFunktioner, mniSletAlt, "mniSletAlt", "Sl&et alt");
-    punkt(mniFunktioner, mniTjekLinie, "mniTjekLinie", "T&jek Linie", QKeySequence(Qt::CTRL | Qt::Key_J));
-    punkt(mniFunktioner, mniTjekBillede, "mniTjekBillede", "&Tjek Billede", QKeySequence(Qt::CTRL | Qt::Key_T));
-    punkt(mniFunktioner, mniTilstandeOversigt, "mniTilstandeOversigt", "Tilstande o&versigt...");
-    punkt(mniFunktioner, mniBilledtilstand, "mniBilledtilstand", "Bi&lledtilstand");
+    mniBeregn = Handling(this, "mniBeregn")
+                    .Caption(QString::fromUtf8("&Beregn"))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
+                    .Menu(mniFunktioner)
+                    .IFormen()
+                    .Kald([this] { Beregn(); });
+    mniFortrydBeregning = Handling(this, "mniFortrydBeregning")
+                              .Caption(QString::fromUtf8("Fortr&yd beregning"))
+                              .Menu(mniFunktioner)
+                              .IFormen()
+                              .Kald([this] { FortrydBeregning(); });
+    mniSletAlt = Handling(this, "mniSletAlt")
+                     .Caption(QString::fromUtf8("Sl&et alt"))
+                     .Menu(mniFunktioner)
+                     .IFormen()
+                     .Kald([this] { SletAlt(); });
+    mniTjekLinie = Handling(this, "mniTjekLinie")
+                       .Caption(QString::fromUtf8("T&jek Linie"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_J))
+                       .Menu(mniFunktioner)
+                       .IFormen()
+                       .Kald([this] { SkiftTjekLinie(); });
+    mniTjekBillede = Handling(this, "mniTjekBillede")
+                         .Caption(QString::fromUtf8("&Tjek Billede"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_T))
+                         .Menu(mniFunktioner)
+                         .IFormen()
+                         .Kald([this] {
+                             QCoreApplication::processEvents();
+                             TjekBillede();
+                         });
+    mniTilstandeOversigt = Handling(this, "mniTilstandeOversigt")
+                               .Caption(QString::fromUtf8("Tilstande o&versigt..."))
+                               .Menu(mniFunktioner)
+                               .IFormen()
+                               .Kald([this] {
+                                   const auto &vis = TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt;
+                                   if (!vis)
+                                       return;
+                                   const TKommandoPeriode periode;
+                                   QString kode;
+                                   // The overview closes with Cancel when a picture is chosen: its code alone tells.
+                                   vis(this, periode.Fra, periode.Til, true, kode);
+                                   if (!kode.isEmpty())
+                                       TBilledController::AabnBillede(kode);
+                               });
+    mniBilledtilstand = Handling(this, "mniBilledtilstand")
+                            .Caption(QString::fromUtf8("Bi&lledtilstand"))
+                            .Menu(mniFunktioner)
+                            .IFormen()
+                            .Kald([this] {
+                                const auto &vis = TOpgoerelseBilledDialoger::Registreringer().BilledTilstand;
+                                if (!vis)
+                                    return;
+                                const TKommandoPeriode periode;
+                                vis(this, periode.Fra, periode.Til, BilledKode(), windowTitle(), nullptr);
+                            });
     mniFunktioner->addSeparator();
-    punkt(mniFunktioner, mniNotaterOversigt, "mniNotaterOversigt", "&Notater oversigt...",
-        QKeySequence(Qt::CTRL | Qt::Key_N));
-    punkt(mniFunktioner, mniAccNotat, "mniAccNotat", "&Acc. Notat", QKeySequence(Qt::Key_F3));
-    punkt(mniFunktioner, mniOphaevAccNotat, "mniOphaevAccNotat", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
-    punkt(mniFunktioner, mniKontrollerOversigt, "mniKontrollerOversigt", "Kontroller oversigt (&Q)...",
-        QKeySequence(Qt::CTRL | Qt::Key_Q));
-    punkt(mniFunktioner, mniAccKontroludslag, "mniAccKontroludslag", "&Acc. kontroludslag", QKeySequence(Qt::Key_F3));
-    punkt(
-        mniFunktioner, mniOphaevAccKontrol, "mniOphaevAccKontrol", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    mniNotaterOversigt = Handling(this, "mniNotaterOversigt")
+                             .Caption(QString::fromUtf8("&Notater oversigt..."))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
+                             .Menu(mniFunktioner)
+                             .IFormen()
+                             .Kald([this] {
+                                 auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
+                                 if (!notater)
+                                     return;
+                                 TModulDialoger::VisNotater(this, notater->Parametre(), frameErrorPanel, -1, -1);
+                                 VisNotater(frameNotater, nullptr);
+                                 OpdaterStatus();
+                             });
+    mniAccNotat = Handling(this, "mniAccNotat")
+                      .Caption(QString::fromUtf8("&Acc. Notat"))
+                      .Shortcut(QKeySequence(Qt::Key_F3))
+                      .Menu(mniFunktioner)
+                      .IFormen();
+    mniOphaevAccNotat = Handling(this, "mniOphaevAccNotat")
+                            .Caption(QString::fromUtf8("Op&hæv acc."))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F3))
+                            .Menu(mniFunktioner)
+                            .IFormen();
+    mniKontrollerOversigt = Handling(this, "mniKontrollerOversigt")
+                                .Caption(QString::fromUtf8("Kontroller oversigt (&Q)..."))
+                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q))
+                                .Menu(mniFunktioner)
+                                .IFormen()
+                                .Kald([this] { VisKontrollerOversigt(); });
+    mniAccKontroludslag = Handling(this, "mniAccKontroludslag")
+                              .Caption(QString::fromUtf8("&Acc. kontroludslag"))
+                              .Shortcut(QKeySequence(Qt::Key_F3))
+                              .Menu(mniFunktioner)
+                              .IFormen();
+    mniOphaevAccKontrol = Handling(this, "mniOphaevAccKontrol")
+                              .Caption(QString::fromUtf8("Op&hæv acc."))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F3))
+                              .Menu(mniFunktioner)
+                              .IFormen()
+                              .Kald([this] { OphaevAccKontrol(); });
     mniFunktioner->addSeparator();
-    punkt(mniFunktioner, mniKontoplan, "mniKontoplan", "&Kontoplan...", QKeySequence(Qt::CTRL | Qt::Key_K));
-    punkt(mniFunktioner, mniProduktionsgrene, "mniProduktionsgrene", "&Produktionsgrene...",
-        QKeySequence(Qt::CTRL | Qt::Key_G));
-    punkt(mniFunktioner, mniSteder, "mniSteder", "&Steder...", QKeySequence(Qt::CTRL | Qt::Key_S));
-    punkt(mniFunktioner, mniMomssatser, "mniMomssatser", "&Momssatser...");
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QString::fromUtf8("&Kontoplan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(mniFunktioner)
+                       .IFormen()
+                       .Kald([this] { VaelgKonto(); });
+    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Caption(QString::fromUtf8("&Produktionsgrene..."))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
+                              .Menu(mniFunktioner)
+                              .IFormen()
+                              .Kald([this] { VaelgProduktionsgren(); });
+    mniSteder = Handling(this, "mniSteder")
+                    .Caption(QString::fromUtf8("&Steder..."))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                    .Menu(mniFunktioner)
+                    .IFormen()
+                    .Kald([this] { VaelgSted(); });
+    mniMomssatser = Handling(this, "mniMomssatser")
+                        .Caption(QString::fromUtf8("&Momssatser..."))
+                        .Menu(mniFunktioner)
+                        .IFormen()
+                        .Kald([this] {
+                            int kode = 0;
+                            TModulDialoger::VaelgMomsKode(this, false, 0, kode);
+                        });
     mniGrundlag = mniFunktioner->addMenu(QStringLiteral("Grun&dlag"));
     mniGrundlag->setObjectName(QStringLiteral("mniGrundlag"));
     mniGrundlag->menuAction()->setObjectName(QStringLiteral("mniGrundlag"));
-    punkt(mniGrundlag, mniPrisgrupper, "mniPrisgrupper", "&Prisgrupper...");
-    punkt(mniGrundlag, mniKonteringAfPrisgrupper, "mniKonteringAfPrisgrupper", "&Kontering af prisgrupper...",
-        QKeySequence(Qt::CTRL | Qt::Key_U));
-    punkt(mniGrundlag, mniFormler, "mniFormler", "Formler");
-    punkt(mniGrundlag, mniKursoversigt, "mniKursoversigt", "K&ursoversigt…", QKeySequence(Qt::CTRL | Qt::Key_E));
-    punkt(mniFunktioner, mniTestSkatteberegning, "mniTestSkatteberegning", "Test Skatteberegning...");
-    punkt(mniFunktioner, mniPelvar, "mniPelvar", "P&elvar...", QKeySequence(Qt::CTRL | Qt::Key_F12));
+    mniPrisgrupper = Handling(this, "mniPrisgrupper")
+                         .Caption(QString::fromUtf8("&Prisgrupper..."))
+                         .Menu(mniGrundlag)
+                         .IFormen()
+                         .Kald([this] {
+                             if (FFunktioner)
+                                 FFunktioner->PrisgrupperDialog();
+                         });
+    mniKonteringAfPrisgrupper = Handling(this, "mniKonteringAfPrisgrupper")
+                                    .Caption(QString::fromUtf8("&Kontering af prisgrupper..."))
+                                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
+                                    .Menu(mniGrundlag)
+                                    .IFormen()
+                                    .Kald([this] {
+                                        if (FFunktioner)
+                                            FFunktioner->KonteringAfPrisgrupper();
+                                    });
+    mniFormler
+        = Handling(this, "mniFormler").Caption(QString::fromUtf8("Formler")).Menu(mniGrundlag).IFormen().Kald([this] {
+              const auto *linie = dynamic_cast<const TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+              const int konto = linie ? linie->kontoGrund() * 100 + linie->kontoSpecifikation() : 0;
+              TfrmVisMuligeFormler::VisMuligeFormler(this, konto, nullptr, 0, false);
+          });
+    mniKursoversigt = Handling(this, "mniKursoversigt")
+                          .Caption(QString::fromUtf8("K&ursoversigt…"))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
+                          .Menu(mniGrundlag)
+                          .IFormen()
+                          .Kald([this] { TFrmKursoversigt::VisKursoversigt(this, QString()); });
+    mniTestSkatteberegning = Handling(this, "mniTestSkatteberegning")
+                                 .Caption(QString::fromUtf8("Test Skatteberegning..."))
+                                 .Menu(mniFunktioner)
+                                 .IFormen()
+                                 .Kald([this] { TfrmSkatteberegningData::Vis(this); });
+    mniPelvar = Handling(this, "mniPelvar")
+                    .Caption(QString::fromUtf8("P&elvar..."))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F12))
+                    .Menu(mniFunktioner)
+                    .IFormen()
+                    .Kald([] { VisPelvarWeb(); });
 
     // The popups show their short-cuts; the main menu's items carry them.
     const auto popup = [this](QMenu *&Menu, const char *Navn) {
@@ -213,44 +415,22 @@ void TfrmOpgorelseBillede::OpretKommandoer()
     popuppunkt(pmBem, pmiSletBem, "pmiSletBem", "&Slet");
     popuppunkt(pmBem, pmiFortrydBem, "pmiFortrydBem", "&Fortryd");
 
-    connect(mniNy, &QAction::triggered, this, [this] { NyLinie(); });
     connect(pmiNy, &QAction::triggered, this, [this] { NyLinie(); });
-    connect(mniSlet, &QAction::triggered, this, [this] {
-        if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
-            frame->mniSletClick();
-    });
     const auto sletBemaerkning = [this] {
         if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald))
             kontrol->SletBemaerkning();
     };
     connect(mniSletBemaerkning, &QAction::triggered, this, sletBemaerkning);
     connect(pmiSletBem, &QAction::triggered, this, sletBemaerkning);
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(pmiFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(pmiFortrydBem, &QAction::triggered, this, [this] {
         if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald))
             kontrol->FortrydBemaerkning(frameErrorPanel);
     });
 
-    connect(mniVisKontokort, &QAction::triggered, this, [this] { VisKontokort(); });
-    connect(mniVisResultatProdgrene, &QAction::triggered, this, [this] { TModulDialoger::VisProdgreneResultat(this); });
-    connect(mniVisOvenliggende, &QAction::triggered, this, [this] {
-        if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
-            frame->mniOvenliggendeClick();
-    });
-    connect(mniVisInitDato, &QAction::triggered, this, [this] {
-        if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
-            frame->mniAjourClick();
-    });
     connect(mniVaerktoejslinie, &QAction::toggled, controlbarMain, &QToolBar::setVisible);
     connect(mniSorterPaaSted, &QAction::toggled, this, [this] { AnvendSortering(); });
 
-    connect(mniIndtastPosteringer, &QAction::triggered, this, [this] {
-        auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
-        if (!FFunktioner || (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode())))
-            return;
-        FFunktioner->IndtastEfterposteringer(linie, nullptr);
-    });
     for (const auto &[forslag, art] : {std::pair{mniPosteringsforslag, 1}, std::pair{mniInternOmsaetning, 2}}) {
         connect(forslag, &QAction::triggered, this, [this, art = art] {
             if (!FFunktioner)
@@ -259,44 +439,8 @@ void TfrmOpgorelseBillede::OpretKommandoer()
             KaldOgVisFejl(frameErrorPanel, [&] { FFunktioner->ForeslaaEfterposteringer(art, true, gemt, nullptr); });
         });
     }
-    connect(mniRetPrimo, &QAction::triggered, this, [this] { RetPrimo(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [this] { Regnemaskine(); });
-    connect(mniBeregn, &QAction::triggered, this, [this] { Beregn(); });
-    connect(mniFortrydBeregning, &QAction::triggered, this, [this] { FortrydBeregning(); });
-    connect(mniSletAlt, &QAction::triggered, this, [this] { SletAlt(); });
-    connect(mniTjekLinie, &QAction::triggered, this, [this] { SkiftTjekLinie(); });
     connect(pmiTjekLinie, &QAction::triggered, this, [this] { SkiftTjekLinie(); });
-    connect(mniTjekBillede, &QAction::triggered, this, [this] {
-        QCoreApplication::processEvents();
-        TjekBillede();
-    });
-    connect(mniTilstandeOversigt, &QAction::triggered, this, [this] {
-        const auto &vis = TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt;
-        if (!vis)
-            return;
-        const TKommandoPeriode periode;
-        QString kode;
-        // The overview closes with Cancel when a picture is chosen: its code alone tells.
-        vis(this, periode.Fra, periode.Til, true, kode);
-        if (!kode.isEmpty())
-            TBilledController::AabnBillede(kode);
-    });
-    connect(mniBilledtilstand, &QAction::triggered, this, [this] {
-        const auto &vis = TOpgoerelseBilledDialoger::Registreringer().BilledTilstand;
-        if (!vis)
-            return;
-        const TKommandoPeriode periode;
-        vis(this, periode.Fra, periode.Til, BilledKode(), windowTitle(), nullptr);
-    });
 
-    connect(mniNotaterOversigt, &QAction::triggered, this, [this] {
-        auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
-        if (!notater)
-            return;
-        TModulDialoger::VisNotater(this, notater->Parametre(), frameErrorPanel, -1, -1);
-        VisNotater(frameNotater, nullptr);
-        OpdaterStatus();
-    });
     const auto accNotat = [this] {
         auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
         if (!notater || !notater->AktuelNotat())
@@ -315,7 +459,6 @@ void TfrmOpgorelseBillede::OpretKommandoer()
     };
     connect(mniOphaevAccNotat, &QAction::triggered, this, ophaevAccNotat);
     connect(pmiOphaevAccNotat, &QAction::triggered, this, ophaevAccNotat);
-    connect(mniKontrollerOversigt, &QAction::triggered, this, [this] { VisKontrollerOversigt(); });
     const auto accKontrol = [this] {
         if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)) {
             kontrol->AccepterKontrolUdfald();
@@ -324,32 +467,7 @@ void TfrmOpgorelseBillede::OpretKommandoer()
     };
     connect(mniAccKontroludslag, &QAction::triggered, this, accKontrol);
     connect(pmiAccKontroludslag, &QAction::triggered, this, accKontrol);
-    connect(mniOphaevAccKontrol, &QAction::triggered, this, [this] { OphaevAccKontrol(); });
     connect(pmiOphaevAccKontrol, &QAction::triggered, this, [this] { OphaevAccKontrol(); });
-
-    connect(mniKontoplan, &QAction::triggered, this, [this] { VaelgKonto(); });
-    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { VaelgProduktionsgren(); });
-    connect(mniSteder, &QAction::triggered, this, [this] { VaelgSted(); });
-    connect(mniMomssatser, &QAction::triggered, this, [this] {
-        int kode = 0;
-        TModulDialoger::VaelgMomsKode(this, false, 0, kode);
-    });
-    connect(mniPrisgrupper, &QAction::triggered, this, [this] {
-        if (FFunktioner)
-            FFunktioner->PrisgrupperDialog();
-    });
-    connect(mniKonteringAfPrisgrupper, &QAction::triggered, this, [this] {
-        if (FFunktioner)
-            FFunktioner->KonteringAfPrisgrupper();
-    });
-    connect(mniFormler, &QAction::triggered, this, [this] {
-        const auto *linie = dynamic_cast<const TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
-        const int konto = linie ? linie->kontoGrund() * 100 + linie->kontoSpecifikation() : 0;
-        TfrmVisMuligeFormler::VisMuligeFormler(this, konto, nullptr, 0, false);
-    });
-    connect(mniKursoversigt, &QAction::triggered, this, [this] { TFrmKursoversigt::VisKursoversigt(this, QString()); });
-    connect(mniTestSkatteberegning, &QAction::triggered, this, [this] { TfrmSkatteberegningData::Vis(this); });
-    connect(mniPelvar, &QAction::triggered, this, [] { VisPelvarWeb(); });
 
     // The toolbar's buttons run the menu items of the same name and follow their enabling.
     const struct
@@ -415,7 +533,7 @@ QAction *TfrmOpgorelseBillede::TilfoejBilledkommando(
                 punkt->setShortcut(QKeySequence());
         }
     }
-    QAction *punkt = TilfoejMenupunkt(this, Menu, Navn, Tekst, Genvej);
+    QAction *punkt = Handling(this, Navn).Caption(Tekst).Shortcut(Genvej).Menu(Menu);
     addAction(punkt);
     return punkt;
 }

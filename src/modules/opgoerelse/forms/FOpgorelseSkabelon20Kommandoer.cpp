@@ -60,48 +60,76 @@ void Skabelon20Periode(TKOVDate &Fra, TKOVDate &Til)
 
 void TfrmSkabelon20::OpretRedigerOgVis()
 {
-    const auto punkt = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const char *Tekst,
-                           const QKeySequence &Genvej = QKeySequence()) {
-        Punkt = TilfoejMenupunkt(this, Menu, Navn, QString::fromUtf8(Tekst), Genvej);
-        addAction(Punkt);
-    };
-    punkt(mniRediger, mniSlet, "mniSlet", "&Slet", QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    punkt(mniRediger, mniSletBemaerkning, "mniSletBemaerkning", "&Slet bemærkning");
-    punkt(mniRediger, mniFortryd, "mniFortryd", "&Fortryd", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    punkt(mniVis, mniVisKontokort, "mniVisKontokort", "Vis &kontokort...", QKeySequence(Qt::Key_F12));
-    punkt(mniVis, mniVisOvenliggende, "mniVisOvenliggende", "Vis &ovenliggende", QKeySequence(Qt::CTRL | Qt::Key_O));
-    punkt(mniVis, mniVisInitDato, "mniVisInitDato", "Vis i&nit/dato");
-    punkt(mniFunktioner, mniIndtastPosteringer, "mniIndtastPosteringer", "&Indtast posteringer...",
-        QKeySequence(Qt::CTRL | Qt::Key_I));
-    punkt(mniFunktioner, mniRetPrimo, "mniRetPrimo", "Ret Prim&o...");
-    punkt(
-        mniFunktioner, mniRegnemaskine, "mniRegnemaskine", "Re&gnemaskine...", QKeySequence(Qt::CTRL | Qt::Key_Return));
-
-    connect(mniSlet, &QAction::triggered, this, [this] {
-        if (TfmSupplerendeOplysninger *frame = SupplerendeMedFokus(false); frame && frame->mniSlet->isEnabled())
-            frame->mniSletClick();
-    });
-    connect(mniSletBemaerkning, &QAction::triggered, this, [this] { frameKontrolUdfald->SletBemaerkning(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniVisKontokort, &QAction::triggered, this, [this] { VisKontokort(); });
-    connect(mniVisOvenliggende, &QAction::triggered, this, [this] {
-        if (TfmSupplerendeOplysninger *frame = SupplerendeMedFokus(false); frame && frame->mniOvenliggende->isEnabled())
-            frame->mniOvenliggendeClick();
-    });
-    connect(mniVisInitDato, &QAction::triggered, this, [this] {
-        if (TfmSupplerendeOplysninger *frame = SupplerendeMedFokus(false); frame && frame->mniAjour->isEnabled())
-            frame->mniAjourClick();
-    });
-    connect(mniIndtastPosteringer, &QAction::triggered, this, [this] { IndtastPosteringer(false); });
-    connect(mniRetPrimo, &QAction::triggered, this, [this] {
-        const int type = SystemKlasse()->aktuelBrugertype();
-        if (type > 30) {
-            VisFejl(frameErrorPanel, TfrmOpgorelseBillede::FejlBrugertype, {QString::number(type)});
-            return;
-        }
-        IndtastPosteringer(true);
-    });
-    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QString::fromUtf8("&Slet"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(mniRediger)
+                  .IFormen()
+                  .Kald([this] {
+                      if (TfmSupplerendeOplysninger *frame = SupplerendeMedFokus(false);
+                          frame && frame->mniSlet->isEnabled())
+                          frame->mniSletClick();
+                  });
+    mniSletBemaerkning = Handling(this, "mniSletBemaerkning")
+                             .Caption(QString::fromUtf8("&Slet bemærkning"))
+                             .Menu(mniRediger)
+                             .IFormen()
+                             .Kald([this] { frameKontrolUdfald->SletBemaerkning(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QString::fromUtf8("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(mniRediger)
+                     .IFormen()
+                     .Kald([this] { Fortryd(); });
+    mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Caption(QString::fromUtf8("Vis &kontokort..."))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(mniVis)
+                          .IFormen()
+                          .Kald([this] { VisKontokort(); });
+    mniVisOvenliggende = Handling(this, "mniVisOvenliggende")
+                             .Caption(QString::fromUtf8("Vis &ovenliggende"))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
+                             .Menu(mniVis)
+                             .IFormen()
+                             .Kald([this] {
+                                 if (TfmSupplerendeOplysninger *frame = SupplerendeMedFokus(false);
+                                     frame && frame->mniOvenliggende->isEnabled())
+                                     frame->mniOvenliggendeClick();
+                             });
+    mniVisInitDato = Handling(this, "mniVisInitDato")
+                         .Caption(QString::fromUtf8("Vis i&nit/dato"))
+                         .Menu(mniVis)
+                         .IFormen()
+                         .Kald([this] {
+                             if (TfmSupplerendeOplysninger *frame = SupplerendeMedFokus(false);
+                                 frame && frame->mniAjour->isEnabled())
+                                 frame->mniAjourClick();
+                         });
+    mniIndtastPosteringer = Handling(this, "mniIndtastPosteringer")
+                                .Caption(QString::fromUtf8("&Indtast posteringer..."))
+                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
+                                .Menu(mniFunktioner)
+                                .IFormen()
+                                .Kald([this] { IndtastPosteringer(false); });
+    mniRetPrimo = Handling(this, "mniRetPrimo")
+                      .Caption(QString::fromUtf8("Ret Prim&o..."))
+                      .Menu(mniFunktioner)
+                      .IFormen()
+                      .Kald([this] {
+                          const int type = SystemKlasse()->aktuelBrugertype();
+                          if (type > 30) {
+                              VisFejl(frameErrorPanel, TfrmOpgorelseBillede::FejlBrugertype, {QString::number(type)});
+                              return;
+                          }
+                          IndtastPosteringer(true);
+                      });
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QString::fromUtf8("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(mniFunktioner)
+                          .IFormen()
+                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
 }
 
 void TfrmSkabelon20::OpretTilstandsKommandoer()
@@ -131,26 +159,70 @@ void TfrmSkabelon20::OpretTilstandsKommandoer()
 
 void TfrmSkabelon20::OpretNotatOgKontrolKommandoer()
 {
-    const auto punkt
-        = [this](QAction *&Punkt, const char *Navn, const char *Tekst, const QKeySequence &Genvej = QKeySequence()) {
-              Punkt = TilfoejMenupunkt(this, mniFunktioner, Navn, QString::fromUtf8(Tekst), Genvej);
-              addAction(Punkt);
-          };
     mniFunktioner->addSeparator();
-    punkt(mniNotaterOversigt, "mniNotaterOversigt", "&Notater oversigt...", QKeySequence(Qt::CTRL | Qt::Key_N));
+    mniNotaterOversigt = Handling(this, "mniNotaterOversigt")
+                             .Caption(QString::fromUtf8("&Notater oversigt..."))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
+                             .Menu(mniFunktioner)
+                             .IFormen()
+                             .Kald([this] {
+                                 TModulDialoger::VisNotater(this, frameNotater->Parametre(), frameErrorPanel, -1, -1);
+                                 if (BilledDele() & DelNotater)
+                                     KaldOgVisFejl(frameErrorPanel,
+                                         [this] { frameNotater->IndlaesNotater(notater::SoegeKriterier::RELEVANTE); });
+                                 OpdaterStatus();
+                             });
     // F3 and Ctrl+F3 are the control outcomes' keys, as on the account pictures; one key on two items
     // would fire neither.
-    punkt(mniAccNotat, "mniAccNotat", "&Acc. Notat");
-    punkt(mniOphaevAccNotat, "mniOphaevAccNotat", "Op&hæv acc.");
-    punkt(mniKontrollerOversigt, "mniKontrollerOversigt", "Kontroller oversigt (&Q)...",
-        QKeySequence(Qt::CTRL | Qt::Key_Q));
-    punkt(mniAccKontroludslag, "mniAccKontroludslag", "&Acc. kontroludslag", QKeySequence(Qt::Key_F3));
-    punkt(mniOphaevAccKontrol, "mniOphaevAccKontrol", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    mniAccNotat = Handling(this, "mniAccNotat").Caption(QString::fromUtf8("&Acc. Notat")).Menu(mniFunktioner).IFormen();
+    mniOphaevAccNotat
+        = Handling(this, "mniOphaevAccNotat").Caption(QString::fromUtf8("Op&hæv acc.")).Menu(mniFunktioner).IFormen();
+    mniKontrollerOversigt = Handling(this, "mniKontrollerOversigt")
+                                .Caption(QString::fromUtf8("Kontroller oversigt (&Q)..."))
+                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q))
+                                .Menu(mniFunktioner)
+                                .IFormen()
+                                .Kald([this] { VisKontrollerOversigt(); });
+    mniAccKontroludslag = Handling(this, "mniAccKontroludslag")
+                              .Caption(QString::fromUtf8("&Acc. kontroludslag"))
+                              .Shortcut(QKeySequence(Qt::Key_F3))
+                              .Menu(mniFunktioner)
+                              .IFormen();
+    mniOphaevAccKontrol = Handling(this, "mniOphaevAccKontrol")
+                              .Caption(QString::fromUtf8("Op&hæv acc."))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F3))
+                              .Menu(mniFunktioner)
+                              .IFormen();
     mniFunktioner->addSeparator();
-    punkt(mniKontoplan, "mniKontoplan", "&Kontoplan...", QKeySequence(Qt::CTRL | Qt::Key_K));
-    punkt(mniProduktionsgrene, "mniProduktionsgrene", "&Produktionsgrene...", QKeySequence(Qt::CTRL | Qt::Key_G));
-    punkt(mniSteder, "mniSteder", "&Steder...", QKeySequence(Qt::CTRL | Qt::Key_S));
-    punkt(mniMomssatser, "mniMomssatser", "&Momssatser...");
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QString::fromUtf8("&Kontoplan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(mniFunktioner)
+                       .IFormen()
+                       .Kald([] {
+                           const std::unique_ptr<TQ27KontoNr> konto(
+                               TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false));
+                       });
+    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Caption(QString::fromUtf8("&Produktionsgrene..."))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
+                              .Menu(mniFunktioner)
+                              .IFormen()
+                              .Kald([this] { TBilledFaellesKommandoer::VaelgProduktionsgren(VaerdiMaal(false)); });
+    mniSteder = Handling(this, "mniSteder")
+                    .Caption(QString::fromUtf8("&Steder..."))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                    .Menu(mniFunktioner)
+                    .IFormen()
+                    .Kald([this] { TBilledFaellesKommandoer::VaelgSted(this, VaerdiMaal(true)); });
+    mniMomssatser = Handling(this, "mniMomssatser")
+                        .Caption(QString::fromUtf8("&Momssatser..."))
+                        .Menu(mniFunktioner)
+                        .IFormen()
+                        .Kald([this] {
+                            int kode = 0;
+                            TModulDialoger::VaelgMomsKode(this, false, 0, kode);
+                        });
 
     // The popups show the keys; the main menu's items carry them.
     const auto popuppunkt
@@ -173,13 +245,6 @@ void TfrmSkabelon20::OpretNotatOgKontrolKommandoer()
     for (QMenu *menu : {pmNotater, pmKontroller})
         connect(menu, &QMenu::aboutToShow, this, [this] { OpdaterKommandoer(); });
 
-    connect(mniNotaterOversigt, &QAction::triggered, this, [this] {
-        TModulDialoger::VisNotater(this, frameNotater->Parametre(), frameErrorPanel, -1, -1);
-        if (BilledDele() & DelNotater)
-            KaldOgVisFejl(
-                frameErrorPanel, [this] { frameNotater->IndlaesNotater(notater::SoegeKriterier::RELEVANTE); });
-        OpdaterStatus();
-    });
     // The popup's item runs the same handler as the main menu's.
     const auto bind = [this](QAction *Punkt, QAction *Popup, const std::function<void()> &Handling) {
         connect(Punkt, &QAction::triggered, this, Handling);
@@ -206,19 +271,6 @@ void TfrmSkabelon20::OpretNotatOgKontrolKommandoer()
     bind(mniOphaevAccKontrol, pmiOphaevAccKontrol, [this] {
         if (TBilledFaellesKommandoer::OphaevAccKontrol(frameKontrolUdfald))
             OpdaterStatus();
-    });
-    connect(mniKontrollerOversigt, &QAction::triggered, this, [this] { VisKontrollerOversigt(); });
-
-    connect(mniKontoplan, &QAction::triggered, this, [] {
-        const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false));
-    });
-    connect(mniProduktionsgrene, &QAction::triggered, this,
-        [this] { TBilledFaellesKommandoer::VaelgProduktionsgren(VaerdiMaal(false)); });
-    connect(
-        mniSteder, &QAction::triggered, this, [this] { TBilledFaellesKommandoer::VaelgSted(this, VaerdiMaal(true)); });
-    connect(mniMomssatser, &QAction::triggered, this, [this] {
-        int kode = 0;
-        TModulDialoger::VaelgMomsKode(this, false, 0, kode);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
@@ -108,25 +109,62 @@ void TfrmPrisGrupper::OpretMenuer()
     mmPrisgrupper->setObjectName(QStringLiteral("mmPrisgrupper"));
     const TKontoKoblingMenuer menuer(this, mmPrisgrupper);
     QMenu *rediger = menuer.Menu("mniRediger", QStringLiteral("&Rediger"));
-    mniNy = menuer.Punkt(rediger, "mniNy", QStringLiteral("N&y"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSletPrisgruppe = menuer.Punkt(rediger, "mniSletPrisgruppe", QStringLiteral("Slet &prisgruppe"), QKeySequence());
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("N&y"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(rediger)
+                .Kald([this] { Ny(); });
+    mniSletPrisgruppe
+        = Handling(this, "mniSletPrisgruppe").Caption(QStringLiteral("Slet &prisgruppe")).Menu(rediger).Kald([this] {
+              SletPrisgruppe();
+          });
     mniSletPrisgruppe->setEnabled(false);
-    mniKopi = menuer.Punkt(rediger, "mniKopi", QStringLiteral("&Kopi"), QKeySequence());
-    mniStopPrisgruppe = menuer.Punkt(rediger, "mniStopPrisgruppe", QStringLiteral("S&TOP prisgruppe"), QKeySequence());
-    mniFortryd = menuer.Punkt(rediger, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniSletVersion = menuer.Punkt(
-        rediger, "mniSletVersion", QStringLiteral("&Slet version"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    mniKopi = Handling(this, "mniKopi").Caption(QStringLiteral("&Kopi")).Menu(rediger).Kald([this] {
+        TPrisgruppeStateCO *linie = AktuelPrisgruppe();
+        KaldOgVisFejl(errPanel, [this] { EfterCommit(); },
+            {.Ryd = true, .Obj = linie, .KastUdenFejl = false, .Derefter = [this, linie](const EKOVSaveException &) {
+                 GentegnFejlRaekke(linie);
+             }});
+    });
+    mniStopPrisgruppe
+        = Handling(this, "mniStopPrisgruppe").Caption(QStringLiteral("S&TOP prisgruppe")).Menu(rediger).Kald([this] {
+              StopPrisgruppe();
+          });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .Kald([this] { Fortryd(); });
+    mniSletVersion = Handling(this, "mniSletVersion")
+                         .Caption(QStringLiteral("&Slet version"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                         .Menu(rediger)
+                         .Kald([this] { SletVersion(); });
     QMenu *vis = menuer.Menu("mniVis", QStringLiteral("&Vis"));
-    mniOverskrift = menuer.Punkt(vis, "mniOverskrift", QStringLiteral("&Overskrift"), QKeySequence());
-    mniVaerktoejslinie = menuer.Punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"), QKeySequence());
-    mniVaerktoejslinie->setCheckable(true);
-    mniVaerktoejslinie->setChecked(true);
+    mniOverskrift = Handling(this, "mniOverskrift").Caption(QStringLiteral("&Overskrift")).Menu(vis).Kald([this] {
+        Overskrift();
+    });
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
+                             .Caption(QString::fromUtf8("&Værktøjslinie"))
+                             .Menu(vis)
+                             .Checkable(true)
+                             .Skift([this](bool Vis) { tbPrisgrupper->setVisible(Vis); });
     QMenu *funktioner = menuer.Menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    mniRegnemaskine = menuer.Punkt(
-        funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
-    mniFormler = menuer.Punkt(funktioner, "mniFormler", QStringLiteral("&Formler"), QKeySequence());
-    mniKursoversigt = menuer.Punkt(
-        funktioner, "mniKursoversigt", QString::fromUtf8("K&ursoversigt…"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(funktioner)
+                          .Kald([this] {
+                              if (!grPrisgrupper->hasFocus() || !grPrisgrupper->VisLommeregner())
+                                  TQ27Lommeregner::VisLommeregner();
+                          });
+    mniFormler
+        = Handling(this, "mniFormler").Caption(QStringLiteral("&Formler")).Menu(funktioner).Kald([this] { Formler(); });
+    mniKursoversigt = Handling(this, "mniKursoversigt")
+                          .Caption(QString::fromUtf8("K&ursoversigt…"))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
+                          .Menu(funktioner)
+                          .Kald([this] { Kursoversigt(); });
     menuer.OpsaetningOgHjaelp(HelpContext);
     if (auto *hjaelp = findChild<QAction *>(QStringLiteral("mniHjaelpKontokoblinger"))) {
         hjaelp->setObjectName(QStringLiteral("mniHjaelpPrisgrupper"));
@@ -134,27 +172,7 @@ void TfrmPrisGrupper::OpretMenuer()
     }
     tbPrisgrupper = new QToolBar(this);
 
-    connect(mniNy, &QAction::triggered, this, [this] { Ny(); });
     // A copy is the current row saved as the commit saves it.
-    connect(mniKopi, &QAction::triggered, this, [this] {
-        TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
-        KaldOgVisFejl(errPanel, [this] { EfterCommit(); },
-            {.Ryd = true, .Obj = gruppe, .KastUdenFejl = false, .Derefter = [this, gruppe](const EKOVSaveException &) {
-                 GentegnFejlRaekke(gruppe);
-             }});
-    });
-    connect(mniSletPrisgruppe, &QAction::triggered, this, [this] { SletPrisgruppe(); });
-    connect(mniStopPrisgruppe, &QAction::triggered, this, [this] { StopPrisgruppe(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniSletVersion, &QAction::triggered, this, [this] { SletVersion(); });
-    connect(mniOverskrift, &QAction::triggered, this, [this] { Overskrift(); });
-    connect(mniVaerktoejslinie, &QAction::toggled, this, [this](bool Vis) { tbPrisgrupper->setVisible(Vis); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [this] {
-        if (!grPrisgrupper->hasFocus() || !grPrisgrupper->VisLommeregner())
-            TQ27Lommeregner::VisLommeregner();
-    });
-    connect(mniFormler, &QAction::triggered, this, [this] { Formler(); });
-    connect(mniKursoversigt, &QAction::triggered, this, [this] { Kursoversigt(); });
 }
 
 void TfrmPrisGrupper::OpretKolonner()

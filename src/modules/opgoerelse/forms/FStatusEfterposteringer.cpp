@@ -21,6 +21,7 @@
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -204,31 +205,58 @@ void TfrmStatusEfterposteringer::OpretMenuer()
     const TKontoKoblingMenuer menuer(this, mmMain);
     menuer.Menu("mniMenu", QStringLiteral("&Menu"))->menuAction()->setEnabled(false);
     QMenu *rediger = menuer.Menu("mniRediger", QString::fromUtf8("&Redigér"));
-    mniNy = menuer.Punkt(rediger, "mniNy", QStringLiteral("&Ny"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSlet = menuer.Punkt(rediger, "mniSlet", QStringLiteral("&Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortryd = menuer.Punkt(rediger, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("&Ny"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(rediger);
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QStringLiteral("&Slet"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(rediger);
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger);
     mniLinkTilArkivdokument
-        = menuer.Punkt(rediger, "mniLinkTilArkivdokument", QStringLiteral("Link til arkivdokument"), QKeySequence());
-    mniFjernLinkTilArkivdokument = menuer.Punkt(
-        rediger, "mniFjernLinkTilArkivdokument", QStringLiteral("F&jern link til arkivdokument"), QKeySequence());
+        = Handling(this, "mniLinkTilArkivdokument").Caption(QStringLiteral("Link til arkivdokument")).Menu(rediger);
+    mniFjernLinkTilArkivdokument = Handling(this, "mniFjernLinkTilArkivdokument")
+                                       .Caption(QStringLiteral("F&jern link til arkivdokument"))
+                                       .Menu(rediger);
     QMenu *vis = menuer.Menu("mniVis", QStringLiteral("&Vis"));
-    mniKontokort = menuer.Punkt(vis, "mniKontokort", QStringLiteral("K&ontokort..."), QKeySequence(Qt::Key_F12));
-    mniVaerktoejslinie = menuer.Punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"), QKeySequence());
+    mniKontokort = Handling(this, "mniKontokort")
+                       .Caption(QStringLiteral("K&ontokort..."))
+                       .Shortcut(QKeySequence(Qt::Key_F12))
+                       .Menu(vis);
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     QMenu *funktioner = menuer.Menu("mniFunktioner", QStringLiteral("&Funktioner"));
-    mniKontoplan
-        = menuer.Punkt(funktioner, "mniKontoplan", QStringLiteral("&Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
-    mniPGren = menuer.Punkt(funktioner, "mniPGren", QStringLiteral("&P. gren..."), QKeySequence(Qt::CTRL | Qt::Key_G));
-    mniSted = menuer.Punkt(funktioner, "mniSted", QStringLiteral("&Sted..."), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mniMoms = menuer.Punkt(funktioner, "mniMoms", QStringLiteral("&Moms..."), QKeySequence());
-    mniNotatOversigt = menuer.Punkt(
-        funktioner, "mniNotatOversigt", QStringLiteral("&Notat oversigt..."), QKeySequence(Qt::CTRL | Qt::Key_N));
-    mniRetPrimo = menuer.Punkt(funktioner, "mniRetPrimo", QStringLiteral("Ret prim&o..."), QKeySequence());
-    mniAccAdvarsler
-        = menuer.Punkt(funktioner, "mniAccAdvarsler", QStringLiteral("A&cc. advarsler"), QKeySequence(Qt::Key_F3));
-    mniRegnemaskine = menuer.Punkt(
-        funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("&Kontoplan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(funktioner);
+    mniPGren = Handling(this, "mniPGren")
+                   .Caption(QStringLiteral("&P. gren..."))
+                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
+                   .Menu(funktioner);
+    mniSted = Handling(this, "mniSted")
+                  .Caption(QStringLiteral("&Sted..."))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                  .Menu(funktioner);
+    mniMoms = Handling(this, "mniMoms").Caption(QStringLiteral("&Moms...")).Menu(funktioner);
+    mniNotatOversigt = Handling(this, "mniNotatOversigt")
+                           .Caption(QStringLiteral("&Notat oversigt..."))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
+                           .Menu(funktioner);
+    mniRetPrimo = Handling(this, "mniRetPrimo").Caption(QStringLiteral("Ret prim&o...")).Menu(funktioner);
+    mniAccAdvarsler = Handling(this, "mniAccAdvarsler")
+                          .Caption(QStringLiteral("A&cc. advarsler"))
+                          .Shortcut(QKeySequence(Qt::Key_F3))
+                          .Menu(funktioner);
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(funktioner);
     menuer.OpsaetningOgHjaelp(0);
     mniHjaelpDialog = findChild<QAction *>(QStringLiteral("mniHjaelpKontokoblinger"));
     if (mniHjaelpDialog) {

@@ -15,6 +15,7 @@
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27ObjectControls.h"
@@ -100,17 +101,41 @@ TfrmStatusEfterPosteringLilleDialog::TfrmStatusEfterPosteringLilleDialog(QWidget
     kneAktuelKonto->setEnabled(false);
     fmErrorPanel->SkjulPanel();
 
-    const auto handling = [this](QAction *&Handling, const char *Navn, const QString &Tekst, const QKeySequence &Tast) {
-        Handling = new QAction(Tekst, this);
-        Handling->setObjectName(QString::fromLatin1(Navn));
-        Handling->setShortcut(Tast);
-        Handling->setShortcutContext(Qt::WindowShortcut);
-        addAction(Handling);
-    };
-    handling(mniAccAdvarsler, "mniAccAdvarsler", QStringLiteral("Acc. advarsler"), QKeySequence(Qt::Key_F3));
-    handling(mniKontoplan, "mniKontoplan", QStringLiteral("Kontoplan"), QKeySequence(Qt::Key_F4));
-    handling(
-        mniRegnemaskine, "mniRegnemaskine", QStringLiteral("Regnemaskine"), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    mniAccAdvarsler = Handling(this, "mniAccAdvarsler")
+                          .Caption(QStringLiteral("Acc. advarsler"))
+                          .Shortcut(QKeySequence(Qt::Key_F3))
+                          .ShortcutContext(Qt::WindowShortcut)
+                          .IFormen()
+                          .Kald([this] {
+                              FAccept = QLatin1Char('A');
+                              // Only a save closes: declined questions leave nothing in the panel, and nothing saved.
+                              const bool gemt = GenererPosteringer();
+                              QApplication::processEvents();
+                              if (gemt && FFaerdig)
+                                  reqLukDialog->PostRequest(nullptr);
+                          });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("Kontoplan"))
+                       .Shortcut(QKeySequence(Qt::Key_F4))
+                       .ShortcutContext(Qt::WindowShortcut)
+                       .IFormen()
+                       .Kald([this] {
+                           if (kneModKonto->hasFocus())
+                               VaelgModkonto();
+                       });
+    mniRegnemaskine
+        = Handling(this, "mniRegnemaskine")
+              .Caption(QStringLiteral("Regnemaskine"))
+              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+              .ShortcutContext(Qt::WindowShortcut)
+              .IFormen()
+              .Kald([this] {
+                  QWidget *fokus = QApplication::focusWidget();
+                  if (fokus == neDifferenceBeloeb || fokus == neDifferenceKvantum1 || fokus == neDifferenceKvantum2)
+                      TQ27Lommeregner::VisLommeregnerForFelt(fokus);
+                  else
+                      TQ27Lommeregner::VisLommeregner();
+              });
     const QList<QWidget *> felter
         = {edPosteringstekst, neBilag, neOensketKvantum2, neOensketKvantum1, neOensketBeloeb, edPosteringstekstModkonto,
             neBilagModkonto, neDifferenceKvantum2, neDifferenceKvantum1, neDifferenceBeloeb, kneModKonto};
@@ -136,26 +161,7 @@ TfrmStatusEfterPosteringLilleDialog::TfrmStatusEfterPosteringLilleDialog(QWidget
             done(Q27ModalResult::mrOk);
     });
 
-    connect(mniAccAdvarsler, &QAction::triggered, this, [this] {
-        FAccept = QLatin1Char('A');
-        // Only a save closes: declined questions leave nothing in the panel, and nothing saved.
-        const bool gemt = GenererPosteringer();
-        QApplication::processEvents();
-        if (gemt && FFaerdig)
-            reqLukDialog->PostRequest(nullptr);
-    });
-    connect(mniKontoplan, &QAction::triggered, this, [this] {
-        if (kneModKonto->hasFocus())
-            VaelgModkonto();
-    });
     // A second-row value goes to the calculator and takes a transferred result back; elsewhere the free one.
-    connect(mniRegnemaskine, &QAction::triggered, this, [this] {
-        QWidget *fokus = QApplication::focusWidget();
-        if (fokus == neDifferenceBeloeb || fokus == neDifferenceKvantum1 || fokus == neDifferenceKvantum2)
-            TQ27Lommeregner::VisLommeregnerForFelt(fokus);
-        else
-            TQ27Lommeregner::VisLommeregner();
-    });
     connect(btnAnnuller, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrCancel); });
     connect(btnHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
 

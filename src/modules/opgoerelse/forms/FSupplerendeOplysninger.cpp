@@ -158,48 +158,71 @@ void TfrmSupplerendeOplysninger::OpretMenuer()
 {
     mmMain = new QMenuBar(this);
     mmMain->setObjectName(QStringLiteral("mmMain"));
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = {}) {
-        return TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-    };
     TilfoejMenu(mmMain, mniMenu, "mniMenu", QStringLiteral("&Menu"));
     mniMenu->setEnabled(false);
     QMenu *rediger = TilfoejMenu(mmMain, mniRediger, "mniRediger", QString::fromUtf8("&Redigér"));
     mniRediger->setEnabled(false);
-    mniNy = punkt(rediger, "mniNy", QStringLiteral("N&y"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSlet = punkt(rediger, "mniSlet", QStringLiteral("&Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortryd = punkt(rediger, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("N&y"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(rediger);
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QStringLiteral("&Slet"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(rediger);
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger);
     QMenu *vis = TilfoejMenu(mmMain, mniVis, "mniVis", QStringLiteral("&Vis"));
-    mniViskontokort = punkt(vis, "mniViskontokort", QStringLiteral("Vis &kontokort..."), QKeySequence(Qt::Key_F12));
+    mniViskontokort = Handling(this, "mniViskontokort")
+                          .Caption(QStringLiteral("Vis &kontokort..."))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(vis);
     mniViskontokort->setEnabled(false);
-    mniVisovenliggende
-        = punkt(vis, "mniVisovenliggende", QStringLiteral("Vis &ovenliggende"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mniVisovenliggende = Handling(this, "mniVisovenliggende")
+                             .Caption(QStringLiteral("Vis &ovenliggende"))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
+                             .Menu(vis);
     mniVisovenliggende->setEnabled(false);
-    mniVisinitdato = punkt(vis, "mniVisinitdato", QStringLiteral("Vis i&nit/dato"));
-    mniVisToolbar = punkt(vis, "mniVisToolbar", QString::fromUtf8("&Værktøjslinie"));
+    mniVisinitdato = Handling(this, "mniVisinitdato").Caption(QStringLiteral("Vis i&nit/dato")).Menu(vis);
+    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVisToolbar->setCheckable(true);
     mniVisToolbar->setChecked(true);
     QMenu *funktioner = TilfoejMenu(mmMain, mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
     mniFunktioner->setEnabled(false);
-    mniStartbestilling = punkt(
-        funktioner, "mniStartbestilling", QStringLiteral("Start bestilling"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    mniOpfriskbillede
-        = punkt(funktioner, "mniOpfriskbillede", QStringLiteral("Opfrisk billede"), QKeySequence(Qt::Key_F11));
+    mniStartbestilling = Handling(this, "mniStartbestilling")
+                             .Caption(QStringLiteral("Start bestilling"))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
+                             .Menu(funktioner);
+    mniOpfriskbillede = Handling(this, "mniOpfriskbillede")
+                            .Caption(QStringLiteral("Opfrisk billede"))
+                            .Shortcut(QKeySequence(Qt::Key_F11))
+                            .Menu(funktioner);
     N9 = funktioner->addSeparator();
     N9->setObjectName(QStringLiteral("N9"));
-    mniRegnemaskine = punkt(
-        funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(funktioner);
     QMenu *opsaetning = TilfoejMenu(mmMain, mniOpsaetning, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = punkt(opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."));
-    mniOverspringKasseregistrering
-        = punkt(opsaetning, "mniOverspringKasseregistrering", QStringLiteral("Overspring &Kasseregistrering..."));
-    mniOverspringFakturering
-        = punkt(opsaetning, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning);
+    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
+                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
+                                         .Menu(opsaetning);
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
+                                   .Menu(opsaetning);
     QMenu *hjaelp = TilfoejMenu(mmMain, mniHjaelp, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniContextHjealp
-        = punkt(hjaelp, "mniContextHjealp", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
-    mniVisningsHjaelp = punkt(hjaelp, "mniVisningsHjaelp", QString::fromUtf8("H&jælp til Supplerende oplysninger"));
-    mniAbout = punkt(hjaelp, "mniAbout", QStringLiteral("&Om Q27..."));
-    connect(mniVisningsHjaelp, &QAction::triggered, this, [this] { acHjaelpExecute(); });
+    mniContextHjealp = Handling(this, "mniContextHjealp")
+                           .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                           .Shortcut(QKeySequence(Qt::Key_F1))
+                           .Menu(hjaelp);
+    mniVisningsHjaelp = Handling(this, "mniVisningsHjaelp")
+                            .Caption(QString::fromUtf8("H&jælp til Supplerende oplysninger"))
+                            .Menu(hjaelp)
+                            .Kald([this] { acHjaelpExecute(); });
+    mniAbout = Handling(this, "mniAbout").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp);
     for (QMenu *menu : {rediger, vis, funktioner, opsaetning, hjaelp})
         connect(menu, &QMenu::aboutToShow, this, [this] { menuEnabler(); });
 }

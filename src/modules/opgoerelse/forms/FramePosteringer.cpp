@@ -17,6 +17,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
@@ -185,17 +186,27 @@ TfmPosteringer::TfmPosteringer(QWidget *Parent)
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
-    const auto punkt = [this](QAction *&Punkt, const char *Navn, const QString &Tekst, const QKeySequence &Tast) {
-        Punkt = new QAction(Tekst, this);
-        Punkt->setObjectName(QString::fromLatin1(Navn));
-        Punkt->setShortcut(Tast);
-        Punkt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        pmGrid->addAction(Punkt);
-        addAction(Punkt);
-    };
-    punkt(mniNyPostering, "mniNyPostering", QStringLiteral("&Ny"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    punkt(mniSletPostering, "mniSletPostering", QStringLiteral("&Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    punkt(mniFortryd, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNyPostering = Handling(this, "mniNyPostering")
+                         .Caption(QStringLiteral("&Ny"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                         .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                         .Menu(pmGrid)
+                         .IFormen()
+                         .Kald([this] { NyPostering(false); });
+    mniSletPostering = Handling(this, "mniSletPostering")
+                           .Caption(QStringLiteral("&Slet"))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                           .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                           .Menu(pmGrid)
+                           .IFormen()
+                           .Kald([this] { SletPostering(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                     .Menu(pmGrid)
+                     .IFormen()
+                     .Kald([this] { Fortryd(); });
 
     Build(this, Column({Q27_CONTROL(grPosteringer).Stretch(1)}).Margins(0));
     OpretKolonner();
@@ -213,9 +224,6 @@ TfmPosteringer::TfmPosteringer(QWidget *Parent)
         if (FOnAktuelSkift)
             FOnAktuelSkift();
     });
-    connect(mniNyPostering, &QAction::triggered, this, [this] { NyPostering(false); });
-    connect(mniSletPostering, &QAction::triggered, this, [this] { SletPostering(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     grPosteringer->viewport()->installEventFilter(this);
 }
 

@@ -12,6 +12,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
@@ -139,18 +140,26 @@ TfmPreviewBemerkninger::TfmPreviewBemerkninger(QWidget *Parent)
 
     pmFortryd = new QMenu(this);
     pmFortryd->setObjectName(QStringLiteral("pmFortryd"));
-    const auto punkt = [this](const char *Navn, const QString &Tekst, const QKeySequence &Genvej) {
-        auto *a = new QAction(Tekst, this);
-        a->setObjectName(QString::fromLatin1(Navn));
-        a->setShortcut(Genvej);
-        pmFortryd->addAction(a);
-        return a;
-    };
-    mniNy = punkt("mniNy", QString::fromUtf8("Ny bemærkning"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniKopi = punkt("mniKopi", QString::fromUtf8("Kopi bemærkning"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    mniSlet = punkt("mniSlet", QString::fromUtf8("Slet bemærkning"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniAabn = punkt("mniAabn", QString::fromUtf8("Åbn bemærkning"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    mniPassiver = punkt("mniPassiver", QString::fromUtf8("Aktivér / Passivér"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mniNy = Handling(this, "mniNy")
+                .Caption(QString::fromUtf8("Ny bemærkning"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(pmFortryd);
+    mniKopi = Handling(this, "mniKopi")
+                  .Caption(QString::fromUtf8("Kopi bemærkning"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_C))
+                  .Menu(pmFortryd);
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QString::fromUtf8("Slet bemærkning"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(pmFortryd);
+    mniAabn = Handling(this, "mniAabn")
+                  .Caption(QString::fromUtf8("Åbn bemærkning"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
+                  .Menu(pmFortryd);
+    mniPassiver = Handling(this, "mniPassiver")
+                      .Caption(QString::fromUtf8("Aktivér / Passivér"))
+                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_P))
+                      .Menu(pmFortryd);
     grBemerkninger->SetPopupMenu(pmFortryd);
     // The popup's keys belong to the grid: the picture's own commands share some of them.
     grBemerkninger->installEventFilter(this);

@@ -14,6 +14,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27VisOvenliggendeNiveau.h"
 #include "controls/ThreadFetchGridController.h"
@@ -121,7 +122,7 @@ TfmSupplerendeOplysninger::TfmSupplerendeOplysninger(QWidget *Parent)
     pmSupplerendeOplysninger = new QMenu(this);
     pmSupplerendeOplysninger->setObjectName(QStringLiteral("pmSupplerendeOplysninger"));
     const auto punkt = [this](const char *Navn, const QString &Caption, const QKeySequence &Genvej) {
-        QAction *a = DimensionLinier::MenuPunkt(this, pmSupplerendeOplysninger, Navn, Caption, Genvej);
+        QAction *a = Handling(this, Navn).Caption(Caption).Genvej(Genvej).Menu(pmSupplerendeOplysninger);
         a->setEnabled(false);
         return a;
     };

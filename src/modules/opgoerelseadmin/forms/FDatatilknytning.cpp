@@ -258,23 +258,34 @@ void TfrmDatatilknytning::OpretMenuer()
         m->setProperty("GroupIndex", Gruppe);
         return m;
     };
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej) {
-        QAction *a = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-        return a;
-    };
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"), 1);
-    mniNy = punkt(rediger, "mniNy", QStringLiteral("&Ny"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mniSlet = punkt(rediger, "mniSlet", QStringLiteral("&Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortryd = punkt(rediger, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniNy = Handling(this, "mniNy")
+                .Caption(QStringLiteral("&Ny"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(rediger)
+                .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                .IFormen();
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QStringLiteral("&Slet"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(rediger)
+                  .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                  .IFormen();
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                     .IFormen();
     QMenu *vis = menu("mniVis", QStringLiteral("V&is"), 2);
-    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
-    mniBilledraekkefoelge
-        = TilfoejMenupunkt(this, funktioner, "mniBilledraekkefoelgeModul", QString::fromUtf8("Billedrækkefølge"));
+    mniBilledraekkefoelge = Handling(this, "mniBilledraekkefoelgeModul")
+                                .Caption(QString::fromUtf8("Billedrækkefølge"))
+                                .Menu(funktioner)
+                                .Kald([this] { TfrmBilledtilknytning::Vis(this); });
 
     const auto iRamme = [this](void (TfmDatatilknytning::*Handling)()) {
         return [this, Handling] {
@@ -286,7 +297,6 @@ void TfrmDatatilknytning::OpretMenuer()
     connect(mniNy, &QAction::triggered, this, iRamme(&TfmDatatilknytning::NyRaekke));
     connect(mniSlet, &QAction::triggered, this, iRamme(&TfmDatatilknytning::SletAktuelRaekke));
     connect(mniFortryd, &QAction::triggered, this, iRamme(&TfmDatatilknytning::FortrydRaekke));
-    connect(mniBilledraekkefoelge, &QAction::triggered, this, [this] { TfrmBilledtilknytning::Vis(this); });
 }
 
 TfmDatatilknytning *TfrmDatatilknytning::AktuelRamme()

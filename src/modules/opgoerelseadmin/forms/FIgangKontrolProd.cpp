@@ -10,6 +10,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
@@ -52,9 +53,16 @@ TfrmIgangKontrolProd::TfrmIgangKontrolProd(QWidget *Owner)
     DimensionLinier::OpretController<TKontrolKopiStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
-    mneSlet = DimensionLinier::MenuPunkt(this, pmMain, "mneSlet", QStringLiteral("Slet"), Qt::CTRL | Qt::Key_Delete);
-    mneFortrydrettelser = DimensionLinier::MenuPunkt(
-        this, pmMain, "mneFortrydrettelser", QStringLiteral("&Fortryd rettelser"), Qt::CTRL | Qt::Key_Z);
+    mneSlet = Handling(this, "mneSlet")
+                  .Caption(QStringLiteral("Slet"))
+                  .Genvej(Qt::CTRL | Qt::Key_Delete)
+                  .Menu(pmMain)
+                  .Kald([this] { Slet(); });
+    mneFortrydrettelser = Handling(this, "mneFortrydrettelser")
+                              .Caption(QStringLiteral("&Fortryd rettelser"))
+                              .Genvej(Qt::CTRL | Qt::Key_Z)
+                              .Menu(pmMain)
+                              .Kald([this] { Fortryd(); });
     mneSlet->setEnabled(false);
     mneFortrydrettelser->setEnabled(false);
 
@@ -108,8 +116,6 @@ TfrmIgangKontrolProd::TfrmIgangKontrolProd(QWidget *Owner)
     });
     connect(rbKontrolDef, &QAbstractButton::clicked, this, [this] { SkiftTabelType(0); });
     connect(rbGenerelKontoOpsam, &QAbstractButton::clicked, this, [this] { SkiftTabelType(1); });
-    connect(mneSlet, &QAction::triggered, this, [this] { Slet(); });
-    connect(mneFortrydrettelser, &QAction::triggered, this, [this] { Fortryd(); });
     connect(pbOK, &QPushButton::clicked, this, [this] { pbOKClick(); });
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(gMain);

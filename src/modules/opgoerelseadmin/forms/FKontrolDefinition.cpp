@@ -454,7 +454,7 @@ void TfrmKontrolDefinition::OpretMenuer()
         return m;
     };
     const auto punkt = [this](QMenu *Menu, const char *Navn, const char *Caption, const QKeySequence &Genvej = {}) {
-        QAction *a = TilfoejMenupunkt(this, Menu, Navn, Utf8Tekst(Caption));
+        QAction *a = Handling(this, Navn).Caption(Utf8Tekst(Caption)).Menu(Menu);
         if (!Genvej.isEmpty()) {
             a->setShortcut(Genvej);
             a->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -194,41 +194,60 @@ void TfrmKontrolGraenser::OpretMenuer()
         m->setProperty("GroupIndex", Gruppe);
         return m;
     };
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = {}) {
-        QAction *a = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-        return a;
-    };
     QMenu *rediger = menu("mniRediger", QString::fromUtf8("&Redigér"), 1);
     // The short-cut is the pop-up item's, which the menu item triggers.
-    mniNy = TilfoejMenupunkt(this, rediger, "mniNy", QStringLiteral("&Ny"));
-    mniRet = punkt(rediger, "mniRet", QStringLiteral("Ret"));
-    mniSletversion = punkt(rediger, "mniSletversion", QStringLiteral("Slet version"), Qt::CTRL | Qt::Key_Delete);
-    mniSletalt = punkt(rediger, "mniSletalt", QStringLiteral("Slet alt"));
-    mniSTOPkontrol = punkt(rediger, "mniSTOPkontrol", QStringLiteral("STOP kontrol"));
+    mniNy = Handling(this, "mniNy").Caption(QStringLiteral("&Ny")).Menu(rediger);
+    mniRet = Handling(this, "mniRet")
+                 .Caption(QStringLiteral("Ret"))
+                 .Menu(rediger)
+                 .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                 .IFormen()
+                 .Kald([this] { Ret(); });
+    mniSletversion = Handling(this, "mniSletversion")
+                         .Caption(QStringLiteral("Slet version"))
+                         .Shortcut(Qt::CTRL | Qt::Key_Delete)
+                         .Menu(rediger)
+                         .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                         .IFormen()
+                         .Kald([this] { SletVersion(); });
+    mniSletalt = Handling(this, "mniSletalt")
+                     .Caption(QStringLiteral("Slet alt"))
+                     .Menu(rediger)
+                     .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                     .IFormen()
+                     .Kald([this] { SletAlt(); });
+    mniSTOPkontrol = Handling(this, "mniSTOPkontrol")
+                         .Caption(QStringLiteral("STOP kontrol"))
+                         .Menu(rediger)
+                         .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                         .IFormen()
+                         .Kald([this] { StopKontrol(); });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"), 2);
-    mniVisToolbar = TilfoejMenupunkt(this, vis, "mniVisToolbar", QString::fromUtf8("&Værktøjslinie"));
+    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis);
     mniVisToolbar->setCheckable(true);
     mniVisToolbar->setChecked(true);
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
-    mniRegnemaskine
-        = punkt(funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(Qt::CTRL | Qt::Key_Return)
+                          .Menu(funktioner)
+                          .ShortcutContext(Qt::WidgetWithChildrenShortcut)
+                          .IFormen()
+                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
-    pmiNy = DimensionLinier::MenuPunkt(this, pmGrid, "pmiNy", QStringLiteral("&Ny"), Qt::CTRL | Qt::Key_Y);
-    pmiFortryd
-        = DimensionLinier::MenuPunkt(this, pmGrid, "pmiFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
+    pmiNy
+        = Handling(this, "pmiNy").Caption(QStringLiteral("&Ny")).Genvej(Qt::CTRL | Qt::Key_Y).Menu(pmGrid).Kald([this] {
+              Ny();
+          });
+    pmiFortryd = Handling(this, "pmiFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Genvej(Qt::CTRL | Qt::Key_Z)
+                     .Menu(pmGrid)
+                     .Kald([this] { Fortryd(); });
 
     connect(mniNy, &QAction::triggered, pmiNy, &QAction::trigger);
-    connect(pmiNy, &QAction::triggered, this, [this] { Ny(); });
-    connect(pmiFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniRet, &QAction::triggered, this, [this] { Ret(); });
-    connect(mniSletversion, &QAction::triggered, this, [this] { SletVersion(); });
-    connect(mniSletalt, &QAction::triggered, this, [this] { SletAlt(); });
-    connect(mniSTOPkontrol, &QAction::triggered, this, [this] { StopKontrol(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
 }
 
 void TfrmKontrolGraenser::OpretGrid()

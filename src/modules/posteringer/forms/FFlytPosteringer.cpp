@@ -225,25 +225,54 @@ void TFrmFlytPosteringer::OpretMenuer()
     mmMain->setObjectName(QStringLiteral("mmMain"));
     QAction *punkt = nullptr;
     mniMenu = TilfoejMenu(mmMain, punkt, "mniMenu", QStringLiteral("&Menu"));
-    mniVisUdskrift
-        = TilfoejMenupunkt(this, mniMenu, "mniVisUdskrift", QStringLiteral("V&is Udskrift"), Qt::CTRL | Qt::Key_U);
-    mniUdskriv = TilfoejMenupunkt(this, mniMenu, "mniUdskriv", QStringLiteral("&Udskriv..."), Qt::CTRL | Qt::Key_P);
-    connect(mniVisUdskrift, &QAction::triggered, this, [this] { UdskrivFlytninger(true); });
-    connect(mniUdskriv, &QAction::triggered, this, [this] { UdskrivFlytninger(false); });
+    mniVisUdskrift = Handling(this, "mniVisUdskrift")
+                         .Caption(QStringLiteral("V&is Udskrift"))
+                         .Shortcut(Qt::CTRL | Qt::Key_U)
+                         .Menu(mniMenu)
+                         .Kald([this] { UdskrivFlytninger(true); });
+    mniUdskriv = Handling(this, "mniUdskriv")
+                     .Caption(QStringLiteral("&Udskriv..."))
+                     .Shortcut(Qt::CTRL | Qt::Key_P)
+                     .Menu(mniMenu)
+                     .Kald([this] { UdskrivFlytninger(false); });
     mniRediger = TilfoejMenu(mmMain, punkt, "mniRediger", Utf8Tekst("&Redigér"));
-    mniSlet = TilfoejMenupunkt(this, mniRediger, "mniSlet", Utf8Tekst("Slet række"), Qt::CTRL | Qt::Key_Delete);
-    mniFortryd = TilfoejMenupunkt(this, mniRediger, "mniFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(Utf8Tekst("Slet række"))
+                  .Shortcut(Qt::CTRL | Qt::Key_Delete)
+                  .Menu(mniRediger)
+                  .Kald([this] { mniSletClick(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Z)
+                     .Menu(mniRediger)
+                     .Kald([this] { mniFortrydClick(); });
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
-    mniVisKontokort = TilfoejMenupunkt(this, vis, "mniVisKontokort", QStringLiteral("Vis &kontokort"), Qt::Key_F12);
-    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", Utf8Tekst("&Værktøjslinie"));
+    mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Caption(QStringLiteral("Vis &kontokort"))
+                          .Shortcut(Qt::Key_F12)
+                          .Menu(vis)
+                          .Kald([this] { mniVisKontokortClick(); });
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(Utf8Tekst("&Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
     mniFunktioner = TilfoejMenu(mmMain, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniRegnemaskine = TilfoejMenupunkt(
-        this, mniFunktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
-    mniFlyt = TilfoejMenupunkt(this, mniFunktioner, "mniFlyt", QStringLiteral("Fl&yt"));
-    mniKonteringAfPrisgruppe = TilfoejMenupunkt(
-        this, mniFunktioner, "mniKonteringAfPrisgruppe", QStringLiteral("&Kontering af prisgruppe..."));
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(Qt::CTRL | Qt::Key_Return)
+                          .Menu(mniFunktioner)
+                          .Kald([this] {
+                              if (grFlytninger->HarFokus() && grFlytninger->LommeregnerTilladt())
+                                  grFlytninger->VisLommeregner();
+                              else
+                                  TQ27Lommeregner::VisLommeregner();
+                          });
+    mniFlyt = Handling(this, "mniFlyt").Caption(QStringLiteral("Fl&yt")).Menu(mniFunktioner).Kald([this] {
+        mniFlytClick();
+    });
+    mniKonteringAfPrisgruppe = Handling(this, "mniKonteringAfPrisgruppe")
+                                   .Caption(QStringLiteral("&Kontering af prisgruppe..."))
+                                   .Menu(mniFunktioner)
+                                   .Kald([this] { mniKonteringAfPrisgruppeClick(); });
     QMenu *opsaetning = TilfoejMenu(mmMain, punkt, "mniOpsaetning", Utf8Tekst("&Opsætning"));
     const struct
     {
@@ -254,30 +283,21 @@ void TFrmFlytPosteringer::OpretMenuer()
             {"mniOverspringFakturering", "Overspring &Fakturering..."}};
     for (const auto &h : hovedvindue) {
         const char *navn = h.Navn;
-        connect(TilfoejMenupunkt(this, opsaetning, navn, Utf8Tekst(h.Caption)), &QAction::triggered, this,
-            [navn] { KoerHovedvindueHandling(navn); });
+        Handling(this, navn).Caption(Utf8Tekst(h.Caption)).Menu(opsaetning).Kald([navn] {
+            KoerHovedvindueHandling(navn);
+        });
     }
     QMenu *hjaelp = TilfoejMenu(mmMain, punkt, "mniHjaelp", Utf8Tekst("&Hjælp"));
-    connect(
-        TilfoejMenupunkt(this, hjaelp, "mniHjaelpAktueltOmraade", Utf8Tekst("&Hjælp til aktuelt område"), Qt::Key_F1),
-        &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(
-        TilfoejMenupunkt(this, hjaelp, "mniHjaelpFlytPosteringer", Utf8Tekst("H&jælp til Flyt posteringer på ejendom")),
-        &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27...")), &QAction::triggered, this,
-        [] { TfrmOm::VisOm(); });
-
-    connect(mniSlet, &QAction::triggered, this, [this] { mniSletClick(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
-    connect(mniVisKontokort, &QAction::triggered, this, [this] { mniVisKontokortClick(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [this] {
-        if (grFlytninger->HarFokus() && grFlytninger->LommeregnerTilladt())
-            grFlytninger->VisLommeregner();
-        else
-            TQ27Lommeregner::VisLommeregner();
-    });
-    connect(mniFlyt, &QAction::triggered, this, [this] { mniFlytClick(); });
-    connect(mniKonteringAfPrisgruppe, &QAction::triggered, this, [this] { mniKonteringAfPrisgruppeClick(); });
+    Handling(this, "mniHjaelpAktueltOmraade")
+        .Caption(Utf8Tekst("&Hjælp til aktuelt område"))
+        .Shortcut(Qt::Key_F1)
+        .Menu(hjaelp)
+        .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
+    Handling(this, "mniHjaelpFlytPosteringer")
+        .Caption(Utf8Tekst("H&jælp til Flyt posteringer på ejendom"))
+        .Menu(hjaelp)
+        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
+    Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 }
 
 void TFrmFlytPosteringer::OpretVaerktoejslinie()

@@ -106,7 +106,7 @@ QMenuBar *OpretBestillingsListeMenuer(
         return m;
     };
     const auto punkt = [Dialog](QMenu *Menu, const char *Navn, const QString &Tekst, const QKeySequence &Genvej = {}) {
-        QAction *a = TilfoejMenupunkt(Dialog, Menu, Navn, Tekst, Genvej);
+        QAction *a = Handling(Dialog, Navn).Caption(Tekst).Shortcut(Genvej).Menu(Menu);
         a->setShortcutContext(Qt::WindowShortcut);
         Dialog->addAction(a);
         return a;
@@ -126,8 +126,10 @@ QMenuBar *OpretBestillingsListeMenuer(
     QAction *generelt = punkt(opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."));
     QObject::connect(generelt, &QAction::triggered, Dialog, [] { TfrmQ27::KoerHovedvindueHandling("mniGenerelt"); });
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    QAction *omraade = TilfoejMenupunkt(
-        Dialog, hjaelp, "mniHjaelpOmraade", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
+    QAction *omraade = Handling(Dialog, "mniHjaelpOmraade")
+                           .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                           .Shortcut(QKeySequence(Qt::Key_F1))
+                           .Menu(hjaelp);
     omraade->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(omraade, &QAction::triggered, Dialog, [Dialog] { SystemKlasse()->ShowFormHelp(Dialog); });
     QAction *egen = punkt(hjaelp, "mniHjaelpBestillingsnumre", QString::fromUtf8("H&jælp til Bestillingsnumre"));

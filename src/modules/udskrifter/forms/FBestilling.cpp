@@ -343,93 +343,194 @@ void TfrmBestilling::OpretMenu()
         Punkt->setObjectName(QLatin1String(Navn));
         return under;
     };
-    const auto punkt
-        = [this](QMenu *Menu, QAction *&Punkt, const char *Navn, const char *Titel, const QKeySequence &Genvej = {}) {
-              Punkt = TilfoejMenupunkt(this, Menu, Navn, QString::fromUtf8(Titel), Genvej);
-              if (!Genvej.isEmpty()) {
-                  Punkt->setShortcutContext(Qt::WindowShortcut);
-                  addAction(Punkt);
-              }
-              return Punkt;
-          };
     QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger"), 1);
-    punkt(rediger, mniSletlinie, "mniSletlinie", "Slet linie", Qt::CTRL | Qt::Key_Delete);
-    punkt(rediger, mniFortryd, "mniFortryd", "Fortryd", Qt::CTRL | Qt::Key_Z);
+    mniSletlinie = Handling(this, "mniSletlinie")
+                       .Caption(QString::fromUtf8("Slet linie"))
+                       .Shortcut(Qt::CTRL | Qt::Key_Delete)
+                       .Menu(rediger)
+                       .ShortcutContext(Qt::WindowShortcut)
+                       .IFormen()
+                       .Kald([this] { SletLinie(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QString::fromUtf8("Fortryd"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Z)
+                     .Menu(rediger)
+                     .ShortcutContext(Qt::WindowShortcut)
+                     .IFormen()
+                     .Kald([this] { Fortryd(); });
 
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis"), 2);
-    punkt(vis, mniViskontokort, "mniViskontokort", "Vis &kontokort...", Qt::Key_F12);
-    punkt(vis, mniProdgreneResultat, "mniProdgreneResultat", "Vis &resultat produktionsgrene");
-    punkt(vis, mniToggle, "mniToggle", "Vis aktive / relevante / alle", Qt::Key_F9);
-    punkt(vis, mniVisDetaljer, "mniVisDetaljer", "Vis &detaljer")->setCheckable(true);
-    punkt(vis, mniVaerktoejslinie, "mniVaerktoejslinie", "&Værktøjslinie")->setCheckable(true);
+    mniViskontokort = Handling(this, "mniViskontokort")
+                          .Caption(QString::fromUtf8("Vis &kontokort..."))
+                          .Shortcut(Qt::Key_F12)
+                          .Menu(vis)
+                          .ShortcutContext(Qt::WindowShortcut)
+                          .IFormen()
+                          .Kald([this] {
+                              TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+                              const auto frigiv = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
+                              TfrmKontokort::VisKontokort(this, nullptr, false, konto, nullptr, -1, -1, true);
+                          });
+    mniProdgreneResultat = Handling(this, "mniProdgreneResultat")
+                               .Caption(QString::fromUtf8("Vis &resultat produktionsgrene"))
+                               .Menu(vis)
+                               .Kald([this] { TModulDialoger::VisProdgreneResultat(this); });
+    mniToggle
+        = Handling(this, "mniToggle")
+              .Caption(QString::fromUtf8("Vis aktive / relevante / alle"))
+              .Shortcut(Qt::Key_F9)
+              .Menu(vis)
+              .ShortcutContext(Qt::WindowShortcut)
+              .IFormen()
+              .Kald([this] {
+                  const QScopedValueRollback<bool> skifter(FSkifter, true);
+                  SkiftVisning(rbAktive->isChecked() ? rbRelevante : rbRelevante->isChecked() ? rbAlle : rbAktive);
+              });
+    mniVisDetaljer = Handling(this, "mniVisDetaljer")
+                         .Caption(QString::fromUtf8("Vis &detaljer"))
+                         .Menu(vis)
+                         .Checkable()
+                         .Kald([this] { VisDetaljer(); });
+    mniVaerktoejslinie
+        = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(vis).Checkable();
     mniVaerktoejslinie->setChecked(true);
 
     QMenu *funktioner = menu("mniFunktioner", QStringLiteral("&Funktioner"), 3);
-    punkt(funktioner, mniStartbestilling, "mniStartbestilling", "Start &bestilling", Qt::CTRL | Qt::Key_B);
-    punkt(funktioner, mniOverfrbestilling, "mniOverfrbestilling", "&Overfør bestilling", Qt::CTRL | Qt::Key_F);
-    punkt(funktioner, mniSletvalgteudskrifter, "mniSletvalgteudskrifter", "S&let valgte udskrifter",
-        Qt::CTRL | Qt::Key_E);
-    punkt(funktioner, mniAfsnitnoter, "mniAfsnitnoter", "&Afsnit/noter", Qt::CTRL | Qt::Key_A);
-    punkt(funktioner, mniTekstersumlinier, "mniTekstersumlinier", "Te&kster/sumlinier", Qt::CTRL | Qt::Key_T);
-    punkt(funktioner, mniUdskrifteroversigt, "mniUdskrifteroversigt", "&Udskrifter-oversigt", Qt::CTRL | Qt::Key_O);
-    punkt(funktioner, mniOpgaveoversigt, "mniOpgaveoversigt", "O&pgave-oversigt", Qt::CTRL | Qt::Key_P);
-    punkt(funktioner, mniBestillingsnumre, "mniBestillingsnumre", "Best&illingsnumre og udgaver",
-        Qt::CTRL | Qt::ALT | Qt::Key_B);
-    punkt(
-        funktioner, mniSamlebestillinger, "mniSamlebestillinger", "Samlebestillinger", Qt::CTRL | Qt::ALT | Qt::Key_S);
-    punkt(funktioner, mniNulstilstatuspkrsler, "mniNulstilstatuspkrsler", "Nulstil status på k&ørsler");
-    punkt(funktioner, mniRegnemaskine, "mniRegnemaskine", "Re&gnemaskine...", Qt::CTRL | Qt::Key_Return);
-    punkt(funktioner, mniMomstilsvar, "mniMomstilsvar", "Momstilsvar (&x)", Qt::CTRL | Qt::Key_X);
+    mniStartbestilling = Handling(this, "mniStartbestilling")
+                             .Caption(QString::fromUtf8("Start &bestilling"))
+                             .Shortcut(Qt::CTRL | Qt::Key_B)
+                             .Menu(funktioner)
+                             .ShortcutContext(Qt::WindowShortcut)
+                             .IFormen()
+                             .Kald([this] { StartBestilling(); });
+    mniOverfrbestilling = Handling(this, "mniOverfrbestilling")
+                              .Caption(QString::fromUtf8("&Overfør bestilling"))
+                              .Shortcut(Qt::CTRL | Qt::Key_F)
+                              .Menu(funktioner)
+                              .ShortcutContext(Qt::WindowShortcut)
+                              .IFormen()
+                              .Kald([this] { OverfoerBestilling(); });
+    mniSletvalgteudskrifter = Handling(this, "mniSletvalgteudskrifter")
+                                  .Caption(QString::fromUtf8("S&let valgte udskrifter"))
+                                  .Shortcut(Qt::CTRL | Qt::Key_E)
+                                  .Menu(funktioner)
+                                  .ShortcutContext(Qt::WindowShortcut)
+                                  .IFormen()
+                                  .Kald([this] { SletValgteUdskrifter(); });
+    mniAfsnitnoter = Handling(this, "mniAfsnitnoter")
+                         .Caption(QString::fromUtf8("&Afsnit/noter"))
+                         .Shortcut(Qt::CTRL | Qt::Key_A)
+                         .Menu(funktioner)
+                         .ShortcutContext(Qt::WindowShortcut)
+                         .IFormen()
+                         .Kald([this] { AfsnitNoter(); });
+    mniTekstersumlinier = Handling(this, "mniTekstersumlinier")
+                              .Caption(QString::fromUtf8("Te&kster/sumlinier"))
+                              .Shortcut(Qt::CTRL | Qt::Key_T)
+                              .Menu(funktioner)
+                              .ShortcutContext(Qt::WindowShortcut)
+                              .IFormen()
+                              .Kald([this] { TeksterSumlinier(); });
+    mniUdskrifteroversigt = Handling(this, "mniUdskrifteroversigt")
+                                .Caption(QString::fromUtf8("&Udskrifter-oversigt"))
+                                .Shortcut(Qt::CTRL | Qt::Key_O)
+                                .Menu(funktioner)
+                                .ShortcutContext(Qt::WindowShortcut)
+                                .IFormen()
+                                .Kald([this] { VisUdskrifterOversigt(0); });
+    mniOpgaveoversigt = Handling(this, "mniOpgaveoversigt")
+                            .Caption(QString::fromUtf8("O&pgave-oversigt"))
+                            .Shortcut(Qt::CTRL | Qt::Key_P)
+                            .Menu(funktioner)
+                            .ShortcutContext(Qt::WindowShortcut)
+                            .IFormen()
+                            .Kald([this] { OpgaveOversigt(); });
+    mniBestillingsnumre = Handling(this, "mniBestillingsnumre")
+                              .Caption(QString::fromUtf8("Best&illingsnumre og udgaver"))
+                              .Shortcut(Qt::CTRL | Qt::ALT | Qt::Key_B)
+                              .Menu(funktioner)
+                              .ShortcutContext(Qt::WindowShortcut)
+                              .IFormen()
+                              .Kald([this] {
+                                  if (mniBestillingsnumre->isEnabled())
+                                      TfrmBestillingsnumre::Vis(this, FNiveau);
+                              });
+    mniSamlebestillinger = Handling(this, "mniSamlebestillinger")
+                               .Caption(QString::fromUtf8("Samlebestillinger"))
+                               .Shortcut(Qt::CTRL | Qt::ALT | Qt::Key_S)
+                               .Menu(funktioner)
+                               .ShortcutContext(Qt::WindowShortcut)
+                               .IFormen()
+                               .Kald([this] {
+                                   if (mniSamlebestillinger->isEnabled())
+                                       TfrmSamlebestillinger::Vis(this);
+                               });
+    mniNulstilstatuspkrsler = Handling(this, "mniNulstilstatuspkrsler")
+                                  .Caption(QString::fromUtf8("Nulstil status på k&ørsler"))
+                                  .Menu(funktioner)
+                                  .Kald([this] { NulstilStatusPaaKoersler(); });
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QString::fromUtf8("Re&gnemaskine..."))
+                          .Shortcut(Qt::CTRL | Qt::Key_Return)
+                          .Menu(funktioner)
+                          .ShortcutContext(Qt::WindowShortcut)
+                          .IFormen()
+                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
+    mniMomstilsvar = Handling(this, "mniMomstilsvar")
+                         .Caption(QString::fromUtf8("Momstilsvar (&x)"))
+                         .Shortcut(Qt::CTRL | Qt::Key_X)
+                         .Menu(funktioner)
+                         .ShortcutContext(Qt::WindowShortcut)
+                         .IFormen()
+                         .Kald([this] { TModulDialoger::VisMomsOpgoerelse(this); });
     QMenu *stamdata = undermenu(funktioner, mniStamdata, "mniStamdata", QStringLiteral("Sta&mdata mv."));
-    punkt(stamdata, mniBeregningerogudskrifter1, "mniBeregningerogudskrifter1", "Beregninger og udskrifter...");
-    punkt(stamdata, mniISfordeling, "mniISfordeling", "&I/S fordeling...");
+    mniBeregningerogudskrifter1 = Handling(this, "mniBeregningerogudskrifter1")
+                                      .Caption(QString::fromUtf8("Beregninger og udskrifter..."))
+                                      .Menu(stamdata);
+    mniISfordeling = Handling(this, "mniISfordeling").Caption(QString::fromUtf8("&I/S fordeling...")).Menu(stamdata);
     QMenu *perioden
         = undermenu(funktioner, mniPeriodensData, "mniPeriodensData", QStringLiteral("P&eriodens data mv."));
-    punkt(perioden, mniBeregningerogudskrifter2, "mniBeregningerogudskrifter2", "Beregninger og udskrifter...");
-    punkt(perioden, frmAfsnitOgNoterProdopldrift1Click1, "frmAfsnitOgNoterProdopldrift1Click1",
-        "Produktionsoplysninger drift...");
-    punkt(perioden, mniSelvangivelseogskat, "mniSelvangivelseogskat", "Selvangivelse og skat...");
+    mniBeregningerogudskrifter2 = Handling(this, "mniBeregningerogudskrifter2")
+                                      .Caption(QString::fromUtf8("Beregninger og udskrifter..."))
+                                      .Menu(perioden);
+    frmAfsnitOgNoterProdopldrift1Click1 = Handling(this, "frmAfsnitOgNoterProdopldrift1Click1")
+                                              .Caption(QString::fromUtf8("Produktionsoplysninger drift..."))
+                                              .Menu(perioden);
+    mniSelvangivelseogskat = Handling(this, "mniSelvangivelseogskat")
+                                 .Caption(QString::fromUtf8("Selvangivelse og skat..."))
+                                 .Menu(perioden);
     QMenu *sidsteAar
         = undermenu(funktioner, mniSidsteAarsTal, "mniSidsteAarsTal", QString::fromUtf8("Sidste &års tal..."));
-    punkt(sidsteAar, mniRegnskaber, "mniRegnskaber", "Regnskaber...");
-    punkt(sidsteAar, mniProduktionsgrenstal, "mniProduktionsgrenstal", "Internt regnskab...");
-    punkt(sidsteAar, mniSkatter, "mniSkatter", "Skatter...");
-    punkt(funktioner, mniNotater, "mniNotater", "&Notater oversigt", Qt::CTRL | Qt::Key_N);
-    punkt(funktioner, mniKontroller, "mniKontroller", "Kon&troller oversigt", Qt::CTRL | Qt::Key_Q);
-    punkt(funktioner, mniSted, "mniSted", "&Steder", Qt::CTRL | Qt::Key_S);
-    punkt(funktioner, mniRapportgenerator, "mniRapportgenerator", "Rapportgenerator ...");
-    connect(mniBestillingsnumre, &QAction::triggered, this, [this] {
-        if (mniBestillingsnumre->isEnabled())
-            TfrmBestillingsnumre::Vis(this, FNiveau);
-    });
-    connect(mniSamlebestillinger, &QAction::triggered, this, [this] {
-        if (mniSamlebestillinger->isEnabled())
-            TfrmSamlebestillinger::Vis(this);
-    });
+    mniRegnskaber = Handling(this, "mniRegnskaber").Caption(QString::fromUtf8("Regnskaber...")).Menu(sidsteAar);
+    mniProduktionsgrenstal
+        = Handling(this, "mniProduktionsgrenstal").Caption(QString::fromUtf8("Internt regnskab...")).Menu(sidsteAar);
+    mniSkatter = Handling(this, "mniSkatter").Caption(QString::fromUtf8("Skatter...")).Menu(sidsteAar);
+    mniNotater = Handling(this, "mniNotater")
+                     .Caption(QString::fromUtf8("&Notater oversigt"))
+                     .Shortcut(Qt::CTRL | Qt::Key_N)
+                     .Menu(funktioner)
+                     .ShortcutContext(Qt::WindowShortcut)
+                     .IFormen()
+                     .Kald([this] { NotaterOversigt(); });
+    mniKontroller = Handling(this, "mniKontroller")
+                        .Caption(QString::fromUtf8("Kon&troller oversigt"))
+                        .Shortcut(Qt::CTRL | Qt::Key_Q)
+                        .Menu(funktioner)
+                        .ShortcutContext(Qt::WindowShortcut)
+                        .IFormen()
+                        .Kald([this] { KontrollerOversigt(); });
+    mniSted = Handling(this, "mniSted")
+                  .Caption(QString::fromUtf8("&Steder"))
+                  .Shortcut(Qt::CTRL | Qt::Key_S)
+                  .Menu(funktioner)
+                  .ShortcutContext(Qt::WindowShortcut)
+                  .IFormen()
+                  .Kald([this] { Steder(); });
+    mniRapportgenerator = Handling(this, "mniRapportgenerator")
+                              .Caption(QString::fromUtf8("Rapportgenerator ..."))
+                              .Menu(funktioner)
+                              .Kald([this] { VisRapportgenerator(this, fmErrorPanel); });
 
-    connect(mniSletlinie, &QAction::triggered, this, [this] { SletLinie(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniViskontokort, &QAction::triggered, this, [this] {
-        TKontoStateCO *konto = CreateNew<TKontoStateCO>();
-        const auto frigiv = qScopeGuard([konto] { TKOVForretningsKlasse::Free(konto); });
-        TfrmKontokort::VisKontokort(this, nullptr, false, konto, nullptr, -1, -1, true);
-    });
-    connect(mniProdgreneResultat, &QAction::triggered, this, [this] { TModulDialoger::VisProdgreneResultat(this); });
-    connect(mniToggle, &QAction::triggered, this, [this] {
-        const QScopedValueRollback<bool> skifter(FSkifter, true);
-        SkiftVisning(rbAktive->isChecked() ? rbRelevante : rbRelevante->isChecked() ? rbAlle : rbAktive);
-    });
-    connect(mniVisDetaljer, &QAction::triggered, this, [this] { VisDetaljer(); });
-    connect(mniStartbestilling, &QAction::triggered, this, [this] { StartBestilling(); });
-    connect(mniOverfrbestilling, &QAction::triggered, this, [this] { OverfoerBestilling(); });
-    connect(mniSletvalgteudskrifter, &QAction::triggered, this, [this] { SletValgteUdskrifter(); });
-    connect(mniAfsnitnoter, &QAction::triggered, this, [this] { AfsnitNoter(); });
-    connect(mniTekstersumlinier, &QAction::triggered, this, [this] { TeksterSumlinier(); });
-    connect(mniUdskrifteroversigt, &QAction::triggered, this, [this] { VisUdskrifterOversigt(0); });
-    connect(mniOpgaveoversigt, &QAction::triggered, this, [this] { OpgaveOversigt(); });
-    connect(mniNulstilstatuspkrsler, &QAction::triggered, this, [this] { NulstilStatusPaaKoersler(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
-    connect(mniMomstilsvar, &QAction::triggered, this, [this] { TModulDialoger::VisMomsOpgoerelse(this); });
     using TBetegnelse = supplerendeoplysninger::SupplOplDialogbetegnelse;
     const struct
     {
@@ -455,10 +556,6 @@ void TfrmBestilling::OpretMenu()
             int(SystemKlasse()->aktuelKontoplan() == 5 ? TBetegnelse::SAT_PG_F_UOPD : TBetegnelse::SAT_PG_UOPD), 5,
             this);
     });
-    connect(mniNotater, &QAction::triggered, this, [this] { NotaterOversigt(); });
-    connect(mniKontroller, &QAction::triggered, this, [this] { KontrollerOversigt(); });
-    connect(mniSted, &QAction::triggered, this, [this] { Steder(); });
-    connect(mniRapportgenerator, &QAction::triggered, this, [this] { VisRapportgenerator(this, fmErrorPanel); });
 }
 
 void TfrmBestilling::OpretPopupmenu()
@@ -479,7 +576,10 @@ void TfrmBestilling::OpretPopupmenu()
         {pmiSletvalgteudskrifter, "pmiSletvalgteudskrifter", "Slet valgte udskrifter", mniSletvalgteudskrifter},
     };
     for (const auto &p : punkter) {
-        p.Punkt = TilfoejMenupunkt(this, pmPopupmenu, p.Navn, QString::fromUtf8(p.Titel), p.Tvilling->shortcut());
+        p.Punkt = Handling(this, p.Navn)
+                      .Caption(QString::fromUtf8(p.Titel))
+                      .Shortcut(p.Tvilling->shortcut())
+                      .Menu(pmPopupmenu);
         // The twin's short-cut is only shown here; the twin answers the keys.
         p.Punkt->setShortcutContext(Qt::WidgetShortcut);
         connect(p.Punkt, &QAction::triggered, p.Tvilling, &QAction::trigger);

@@ -129,35 +129,62 @@ void TfrmBestillingLandmand::OpretMenu()
         QMenu *m = TilfoejMenu(mmMain, punkt, Navn, Caption);
         return std::pair{m, punkt};
     };
-    const auto punkt = [this](QMenu *Menu, const char *Navn, const QString &Caption, const QKeySequence &Genvej = {}) {
-        QAction *a = TilfoejMenupunkt(this, Menu, Navn, Caption, Genvej);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        return a;
-    };
     menu("mniMenu", QStringLiteral("&Menu")).second->setEnabled(false);
     QMenu *rediger = menu("mniRediger", QStringLiteral("&Rediger")).first;
-    mniFortryd = punkt(rediger, "mniFortryd", QStringLiteral("Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(rediger)
+                     .ShortcutContext(Qt::WindowShortcut)
+                     .IFormen()
+                     .Kald([this] { Fortryd(); });
     QMenu *vis = menu("mniVis", QStringLiteral("&Vis")).first;
-    mniVisPerioder = punkt(vis, "mniVisPerioder", QStringLiteral("Vis perio&der"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    mniVaerktoejslinie = punkt(vis, "mniVaerktoejslinie", QString::fromUtf8("&Værktøjslinie"));
+    mniVisPerioder = Handling(this, "mniVisPerioder")
+                         .Caption(QStringLiteral("Vis perio&der"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_D))
+                         .Menu(vis)
+                         .ShortcutContext(Qt::WindowShortcut)
+                         .IFormen()
+                         .Kald([this] { VisPerioder(); });
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie")
+                             .Caption(QString::fromUtf8("&Værktøjslinie"))
+                             .Menu(vis)
+                             .ShortcutContext(Qt::WindowShortcut)
+                             .IFormen()
+                             .Kald([this] { cbarMain->ToggleMenuClick(); });
     menu("mniFunktioner", QStringLiteral("&Funktioner")).second->setEnabled(false);
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning")).first;
     for (const std::pair<const char *, const char *> &p : {std::pair{"mniGenerelt", "&Generelt..."},
              std::pair{"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
              std::pair{"mniOverspringFakturering", "Overspring &Fakturering..."}}) {
         const char *navn = p.first;
-        QAction *a = punkt(opsaetning, navn, QString::fromUtf8(p.second));
-        connect(a, &QAction::triggered, this, [navn] { KoerHovedvindueHandling(navn); });
+        Handling(this, navn)
+            .Caption(QString::fromUtf8(p.second))
+            .Menu(opsaetning)
+            .ShortcutContext(Qt::WindowShortcut)
+            .IFormen()
+            .Kald([navn] { KoerHovedvindueHandling(navn); });
     }
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp")).first;
-    QAction *omraade
-        = punkt(hjaelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
-    QAction *dialogHjaelp = punkt(hjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til Bestilling landmand"));
+    QAction *omraade = Handling(this, "mniContextHelp")
+                           .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
+                           .Shortcut(QKeySequence(Qt::Key_F1))
+                           .Menu(hjaelp)
+                           .ShortcutContext(Qt::WindowShortcut)
+                           .IFormen();
+    QAction *dialogHjaelp = Handling(this, "mniFormHjaelp")
+                                .Caption(QString::fromUtf8("H&jælp til Bestilling landmand"))
+                                .Menu(hjaelp)
+                                .ShortcutContext(Qt::WindowShortcut)
+                                .IFormen();
     for (QAction *a : {omraade, dialogHjaelp})
         connect(a, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    QAction *om = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
-    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    Handling(this, "mniOm")
+        .Caption(QStringLiteral("&Om Q27..."))
+        .Menu(hjaelp)
+        .ShortcutContext(Qt::WindowShortcut)
+        .IFormen()
+        .Kald([] { TfrmOm::VisOm(); });
 
     // The popup's items are reached through the grid; only "&Bestil" has a key of its own.
     pmGrid = new QMenu(this);
@@ -171,10 +198,7 @@ void TfrmBestillingLandmand::OpretMenu()
     pmBestil->setShortcutContext(Qt::WindowShortcut);
     addAction(pmBestil);
 
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
     connect(pmFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniVisPerioder, &QAction::triggered, this, [this] { VisPerioder(); });
-    connect(mniVaerktoejslinie, &QAction::triggered, this, [this] { cbarMain->ToggleMenuClick(); });
     connect(pmBestil, &QAction::triggered, this, [this] { btnBestilClick(); });
 }
 

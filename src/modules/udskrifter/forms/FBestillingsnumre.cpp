@@ -165,27 +165,43 @@ void TfrmBestillingsnumre::OpretMenuer()
     mniVaerktoejslinie = punkter.Vaerktoejslinie;
 
     // The popups show the short-cuts of their menu twins, which do the work.
-    const auto popup = [this](QMenu *Menu, const char *Navn, const QString &Tekst, const QKeySequence &Genvej = {}) {
-        QAction *a = TilfoejMenupunkt(this, Menu, Navn, Tekst, Genvej);
-        a->setShortcutContext(Qt::WidgetShortcut);
-        return a;
-    };
     pmBestNummer = new QMenu(this);
     pmBestNummer->setObjectName(QStringLiteral("pmBestNummer"));
-    pmiNytBestillingsnummer = popup(pmBestNummer, "pmiNytBestillingsnummer", QStringLiteral("Nyt bestillingsnummer"),
-        QKeySequence(Qt::CTRL | Qt::Key_Y));
-    pmiSletBestillingsnummer = popup(pmBestNummer, "pmiSletBestillingsnummer", QStringLiteral("Slet bestillingsnummer"),
-        QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    pmiFortrydNummer
-        = popup(pmBestNummer, "pmiFortrydNummer", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    pmiVisInitDatoNummer = popup(pmBestNummer, "pmiVisInitDatoNummer", QStringLiteral("Vis i&nit/dato"));
+    pmiNytBestillingsnummer = Handling(this, "pmiNytBestillingsnummer")
+                                  .Caption(QStringLiteral("Nyt bestillingsnummer"))
+                                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                                  .Menu(pmBestNummer)
+                                  .ShortcutContext(Qt::WidgetShortcut);
+    pmiSletBestillingsnummer = Handling(this, "pmiSletBestillingsnummer")
+                                   .Caption(QStringLiteral("Slet bestillingsnummer"))
+                                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                                   .Menu(pmBestNummer)
+                                   .ShortcutContext(Qt::WidgetShortcut);
+    pmiFortrydNummer = Handling(this, "pmiFortrydNummer")
+                           .Caption(QStringLiteral("&Fortryd"))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                           .Menu(pmBestNummer)
+                           .ShortcutContext(Qt::WidgetShortcut);
+    pmiVisInitDatoNummer = Handling(this, "pmiVisInitDatoNummer")
+                               .Caption(QStringLiteral("Vis i&nit/dato"))
+                               .Menu(pmBestNummer)
+                               .ShortcutContext(Qt::WidgetShortcut);
     pmUdgaver = new QMenu(this);
     pmUdgaver->setObjectName(QStringLiteral("pmUdgaver"));
-    pmiSletUdgave
-        = popup(pmUdgaver, "pmiSletUdgave", QStringLiteral("Slet udgave"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    pmiFortrydUdgave
-        = popup(pmUdgaver, "pmiFortrydUdgave", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    pmiVisInitDatoUdgave = popup(pmUdgaver, "pmiVisInitDatoUdgave", QStringLiteral("Vis i&nit/dato"));
+    pmiSletUdgave = Handling(this, "pmiSletUdgave")
+                        .Caption(QStringLiteral("Slet udgave"))
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                        .Menu(pmUdgaver)
+                        .ShortcutContext(Qt::WidgetShortcut);
+    pmiFortrydUdgave = Handling(this, "pmiFortrydUdgave")
+                           .Caption(QStringLiteral("&Fortryd"))
+                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                           .Menu(pmUdgaver)
+                           .ShortcutContext(Qt::WidgetShortcut);
+    pmiVisInitDatoUdgave = Handling(this, "pmiVisInitDatoUdgave")
+                               .Caption(QStringLiteral("Vis i&nit/dato"))
+                               .Menu(pmUdgaver)
+                               .ShortcutContext(Qt::WidgetShortcut);
     for (QAction *a : {pmiNytBestillingsnummer, pmiSletBestillingsnummer, pmiSletUdgave})
         a->setEnabled(false);
 

@@ -141,40 +141,53 @@ void TfrmDialogueBemEditor::OpretMenuer()
     TilfoejMenu(mmEditor, mniMenu, "mniMenu", QStringLiteral("&Menu"));
     mniMenu->setEnabled(false);
     QMenu *funktioner = TilfoejMenu(mmEditor, mniFunktioner, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniRegnemaskine = TilfoejMenupunkt(this, funktioner, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."),
-        QKeySequence(Qt::CTRL | Qt::Key_Return));
-    mniKontoplan = TilfoejMenupunkt(
-        this, funktioner, "mniKontoplan", QStringLiteral("Kontoplan..."), QKeySequence(Qt::CTRL | Qt::Key_K));
-    mniProduktionsgrene = TilfoejMenupunkt(this, funktioner, "mniProduktionsgrene",
-        QStringLiteral("Produktionsgrene..."), QKeySequence(Qt::CTRL | Qt::Key_G));
-    mniSteder = TilfoejMenupunkt(
-        this, funktioner, "mniSteder", QStringLiteral("Steder..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(funktioner)
+                          .Kald([] { TQ27Lommeregner::ShowCalculator(false, TQ27Lommeregner::NullValue); });
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QStringLiteral("Kontoplan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(funktioner)
+                       .Kald([] {
+                           const std::unique_ptr<TQ27KontoNr> konto(
+                               TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false));
+                       });
+    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Caption(QStringLiteral("Produktionsgrene..."))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
+                              .Menu(funktioner)
+                              .Kald([] {
+                                  bool aendret = false;
+                                  TModulDialoger::VaelgProduktionsgren(QString(), QLatin1Char('E'), false, aendret);
+                              });
+    mniSteder = Handling(this, "mniSteder")
+                    .Caption(QStringLiteral("Steder..."))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                    .Menu(funktioner);
     mniSteder->setEnabled(false);
-    mniKontrolleroversigt = TilfoejMenupunkt(this, funktioner, "mniKontrolleroversigt",
-        QStringLiteral("Kon&troller oversigt..."), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    mniNotater = TilfoejMenupunkt(
-        this, funktioner, "mniNotater", QStringLiteral("&Notater oversigt..."), QKeySequence(Qt::CTRL | Qt::Key_N));
+    mniKontrolleroversigt = Handling(this, "mniKontrolleroversigt")
+                                .Caption(QStringLiteral("Kon&troller oversigt..."))
+                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q))
+                                .Menu(funktioner)
+                                .Kald([this] { mniKontrolleroversigtClick(); });
+    mniNotater = Handling(this, "mniNotater")
+                     .Caption(QStringLiteral("&Notater oversigt..."))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
+                     .Menu(funktioner)
+                     .Kald([this] { mniNotaterClick(); });
     QMenu *hjaelp = TilfoejMenu(mmEditor, mniHjaelpMenu, "mniHjaelpMenu", QString::fromUtf8("&Hjælp"));
     // F1 is the dialog's own help action; the menu shows it.
-    mniHjaelpOmraade
-        = TilfoejMenupunkt(this, hjaelp, "mniHjaelpOmraade", QString::fromUtf8("&Hjælp til aktuelt område\tF1"));
-    mniHjaelpEditor = TilfoejMenupunkt(this, hjaelp, "mniHjaelpEditor", QString::fromUtf8("H&jælp til Editor"));
-    mniOm = TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
-
-    connect(mniRegnemaskine, &QAction::triggered, this,
-        [] { TQ27Lommeregner::ShowCalculator(false, TQ27Lommeregner::NullValue); });
-    connect(mniKontoplan, &QAction::triggered, this, [] {
-        const std::unique_ptr<TQ27KontoNr> konto(TModulDialoger::Kontoplan().VaelgKontonummer(QString(), false));
-    });
-    connect(mniProduktionsgrene, &QAction::triggered, this, [] {
-        bool aendret = false;
-        TModulDialoger::VaelgProduktionsgren(QString(), QLatin1Char('E'), false, aendret);
-    });
-    connect(mniKontrolleroversigt, &QAction::triggered, this, [this] { mniKontrolleroversigtClick(); });
-    connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
-    connect(mniHjaelpOmraade, &QAction::triggered, this, [this] { acHjaelpExecute(); });
-    connect(mniHjaelpEditor, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(EditorHelpContext); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    mniHjaelpOmraade = Handling(this, "mniHjaelpOmraade")
+                           .Caption(QString::fromUtf8("&Hjælp til aktuelt område\tF1"))
+                           .Menu(hjaelp)
+                           .Kald([this] { acHjaelpExecute(); });
+    mniHjaelpEditor
+        = Handling(this, "mniHjaelpEditor").Caption(QString::fromUtf8("H&jælp til Editor")).Menu(hjaelp).Kald([] {
+              SystemKlasse()->ShowHelp(EditorHelpContext);
+          });
+    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
 }
 
 void TfrmDialogueBemEditor::Loaded()

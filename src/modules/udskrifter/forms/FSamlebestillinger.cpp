@@ -221,20 +221,28 @@ void TfrmSamlebestillinger::OpretMenuer()
     mniVaerktoejslinie = punkter.Vaerktoejslinie;
 
     // The popup shows the short-cuts of its menu twins, which do the work.
-    const auto popup = [this](const char *Navn, const QString &Tekst, const QKeySequence &Genvej = {}) {
-        QAction *a = TilfoejMenupunkt(this, pmSamlebestillinger, Navn, Tekst, Genvej);
-        a->setShortcutContext(Qt::WidgetShortcut);
-        return a;
-    };
     pmSamlebestillinger = new QMenu(this);
     pmSamlebestillinger->setObjectName(QStringLiteral("pmSamlebestillinger"));
-    pmiNySamlebestilling
-        = popup("pmiNySamlebestilling", QStringLiteral("Ny samlebestilling"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    pmiSletSamlebestilling = popup(
-        "pmiSletSamlebestilling", QStringLiteral("Slet samlebestilling"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    pmiNySamlebestilling = Handling(this, "pmiNySamlebestilling")
+                               .Caption(QStringLiteral("Ny samlebestilling"))
+                               .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                               .Menu(pmSamlebestillinger)
+                               .ShortcutContext(Qt::WidgetShortcut);
+    pmiSletSamlebestilling = Handling(this, "pmiSletSamlebestilling")
+                                 .Caption(QStringLiteral("Slet samlebestilling"))
+                                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                                 .Menu(pmSamlebestillinger)
+                                 .ShortcutContext(Qt::WidgetShortcut);
     pmiSletSamlebestilling->setEnabled(false);
-    pmiFortryd = popup("pmiFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    pmiVisInitDato = popup("pmiVisInitDato", QStringLiteral("Vis i&nit/dato"));
+    pmiFortryd = Handling(this, "pmiFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(pmSamlebestillinger)
+                     .ShortcutContext(Qt::WidgetShortcut);
+    pmiVisInitDato = Handling(this, "pmiVisInitDato")
+                         .Caption(QStringLiteral("Vis i&nit/dato"))
+                         .Menu(pmSamlebestillinger)
+                         .ShortcutContext(Qt::WidgetShortcut);
 
     for (QAction *a : {mniNyLinie, pmiNySamlebestilling})
         connect(a, &QAction::triggered, this, [this] { NyLinie(); });

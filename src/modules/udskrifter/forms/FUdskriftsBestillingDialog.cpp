@@ -299,44 +299,61 @@ void TfrmUdskriftsBestillingDialog::OpretMenuer()
     TilfoejMenu(bar, punkt, "mniMenu", QStringLiteral("&Menu"))->setEnabled(false);
     QMenu *rediger = TilfoejMenu(bar, punkt, "mniRediger", QStringLiteral("&Rediger"));
     const QString sletTekst = QStringLiteral("Slet udvalgt ejendomsbemærkning / hent landsbemærkning");
-    mniSletBemaerkning = TilfoejMenupunkt(this, rediger, "mniSletBemaerkning", sletTekst);
-    mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
+    mniSletBemaerkning
+        = Handling(this, "mniSletBemaerkning").Caption(sletTekst).Menu(rediger).Kald([this] { SletBemaerkning(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Z)
+                     .Menu(rediger)
+                     .Kald([this] { Fortryd(); });
     QMenu *vis = TilfoejMenu(bar, punkt, "mniVis", QStringLiteral("&Vis"));
-    mniVisAlleUdvalgte
-        = TilfoejMenupunkt(this, vis, "mniVisAlleUdvalgte", QStringLiteral("Vis alle / Vis udvalgte"), Qt::Key_F9);
-    mniFoldLinie = TilfoejMenupunkt(
-        this, vis, "mniFoldLinie", QStringLiteral("Udfold linie/ Sammenfold linie"), Qt::CTRL | Qt::Key_F9);
-    mniFoldAlle = TilfoejMenupunkt(this, vis, "mniFoldAlle",
-        QStringLiteral("Udfold alle linier/ Sammenfold alle linier"), Qt::CTRL | Qt::SHIFT | Qt::Key_F9);
+    mniVisAlleUdvalgte = Handling(this, "mniVisAlleUdvalgte")
+                             .Caption(QStringLiteral("Vis alle / Vis udvalgte"))
+                             .Shortcut(Qt::Key_F9)
+                             .Menu(vis)
+                             .Kald([this] {
+                                 (rbVisAlle->isChecked() ? rbUdvalgte : rbVisAlle)->setChecked(true);
+                                 VisLinier();
+                             });
+    mniFoldLinie = Handling(this, "mniFoldLinie")
+                       .Caption(QStringLiteral("Udfold linie/ Sammenfold linie"))
+                       .Shortcut(Qt::CTRL | Qt::Key_F9)
+                       .Menu(vis)
+                       .Kald([this] { FoldLinier(false); });
+    mniFoldAlle = Handling(this, "mniFoldAlle")
+                      .Caption(QStringLiteral("Udfold alle linier/ Sammenfold alle linier"))
+                      .Shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)
+                      .Menu(vis)
+                      .Kald([this] { FoldLinier(true); });
     QMenu *funktioner = TilfoejMenu(bar, punkt, "mniFunktioner", QStringLiteral("&Funktioner"));
-    mniOversigt = TilfoejMenupunkt(
-        this, funktioner, "mniOversigt", QStringLiteral("Udskrifter - &Oversigt"), Qt::CTRL | Qt::Key_O);
+    mniOversigt = Handling(this, "mniOversigt")
+                      .Caption(QStringLiteral("Udskrifter - &Oversigt"))
+                      .Shortcut(Qt::CTRL | Qt::Key_O)
+                      .Menu(funktioner)
+                      .Kald([this] { TUdskriftsController::VisAlleUdskrifter(this); });
     QMenu *opsaetning = TilfoejMenu(bar, punkt, "mniOpsaetning", QStringLiteral("Ops&ætning"));
-    mniGemSom = TilfoejMenupunkt(this, opsaetning, "mniGemSom", QStringLiteral("Ge&m som"));
-    mniSletUdgave = TilfoejMenupunkt(this, opsaetning, "mniSletUdgave", QStringLiteral("&Slet udgave"));
+    mniGemSom
+        = Handling(this, "mniGemSom").Caption(QStringLiteral("Ge&m som")).Menu(opsaetning).Kald([this] { GemSom(); });
+    mniSletUdgave
+        = Handling(this, "mniSletUdgave").Caption(QStringLiteral("&Slet udgave")).Menu(opsaetning).Kald([this] {
+              SletUdgave();
+          });
     QMenu *hjaelp = TilfoejMenu(bar, punkt, "mniHjaelpMenu", QStringLiteral("&Hjælp"));
-    mniHjaelpOmraade
-        = TilfoejMenupunkt(this, hjaelp, "mniHjaelpOmraade", QStringLiteral("Hjælp til aktuelt område"), Qt::Key_F1);
-    mniHjaelp = TilfoejMenupunkt(this, hjaelp, "mniHjaelp", QStringLiteral("Hjælp til Udskriftsbestilling"));
+    mniHjaelpOmraade = Handling(this, "mniHjaelpOmraade")
+                           .Caption(QStringLiteral("Hjælp til aktuelt område"))
+                           .Shortcut(Qt::Key_F1)
+                           .Menu(hjaelp)
+                           .Kald([this] { acHjaelpExecute(); });
+    mniHjaelp = Handling(this, "mniHjaelp")
+                    .Caption(QStringLiteral("Hjælp til Udskriftsbestilling"))
+                    .Menu(hjaelp)
+                    .Kald([this] { SystemKlasse()->ShowHelp(property("HelpContext").toInt()); });
     pmUdskriftsBestilling = new QMenu(this);
     pmUdskriftsBestilling->setObjectName(QStringLiteral("pmUdskriftsBestilling"));
-    pmiSletBemaerkning = TilfoejMenupunkt(this, pmUdskriftsBestilling, "pmiSletBemaerkning", sletTekst);
-
-    connect(mniSletBemaerkning, &QAction::triggered, this, [this] { SletBemaerkning(); });
-    connect(pmiSletBemaerkning, &QAction::triggered, this, [this] { SletBemaerkning(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniVisAlleUdvalgte, &QAction::triggered, this, [this] {
-        (rbVisAlle->isChecked() ? rbUdvalgte : rbVisAlle)->setChecked(true);
-        VisLinier();
-    });
-    connect(mniFoldLinie, &QAction::triggered, this, [this] { FoldLinier(false); });
-    connect(mniFoldAlle, &QAction::triggered, this, [this] { FoldLinier(true); });
-    connect(mniOversigt, &QAction::triggered, this, [this] { TUdskriftsController::VisAlleUdskrifter(this); });
-    connect(mniGemSom, &QAction::triggered, this, [this] { GemSom(); });
-    connect(mniSletUdgave, &QAction::triggered, this, [this] { SletUdgave(); });
-    connect(mniHjaelpOmraade, &QAction::triggered, this, [this] { acHjaelpExecute(); });
-    connect(
-        mniHjaelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowHelp(property("HelpContext").toInt()); });
+    pmiSletBemaerkning
+        = Handling(this, "pmiSletBemaerkning").Caption(sletTekst).Menu(pmUdskriftsBestilling).Kald([this] {
+              SletBemaerkning();
+          });
 }
 
 bool TfrmUdskriftsBestillingDialog::Aabn(

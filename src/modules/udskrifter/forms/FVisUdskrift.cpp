@@ -233,66 +233,94 @@ void TfrmVisUdskrift::OpretMenuer()
     // The main window merges a menu in place of its own of the same group, which the menu carries.
     QMenu *menu = TilfoejMenu(mmMain, punkt, "mniMenu", QStringLiteral("&Menu"));
     menu->setProperty("GroupIndex", 0);
-    mniUdskriv = TilfoejMenupunkt(this, menu, "mniUdskrivside", QStringLiteral("&Udskriv..."), Qt::CTRL | Qt::Key_P);
-    mniGemSomPdf = TilfoejMenupunkt(this, menu, "mniGemSomPdf", QStringLiteral("Gem som &PDF..."));
-    mniUdskrifteroversigt = TilfoejMenupunkt(
-        this, menu, "mniUdskrifteroversigt", QStringLiteral("Udskrifter-&oversigt..."), Qt::CTRL | Qt::Key_O);
+    mniUdskriv = Handling(this, "mniUdskrivside")
+                     .Caption(QStringLiteral("&Udskriv..."))
+                     .Shortcut(Qt::CTRL | Qt::Key_P)
+                     .Menu(menu)
+                     .Kald([this] { mniUdskrivsideClick(); });
+    mniGemSomPdf = Handling(this, "mniGemSomPdf").Caption(QStringLiteral("Gem som &PDF...")).Menu(menu).Kald([this] {
+        mniGemSomPdfClick();
+    });
+    mniUdskrifteroversigt = Handling(this, "mniUdskrifteroversigt")
+                                .Caption(QStringLiteral("Udskrifter-&oversigt..."))
+                                .Shortcut(Qt::CTRL | Qt::Key_O)
+                                .Menu(menu)
+                                .Kald([this] { mniUdskrifteroversigtClick(); });
     N1 = menu->addSeparator();
-    Udskriftsgenerator1 = TilfoejMenupunkt(this, menu, "Udskriftsgenerator1", QStringLiteral("Udskriftsgenerator..."));
-    Udskriftsmetadata1 = TilfoejMenupunkt(this, menu, "Udskriftsmetadata1", QStringLiteral("Udskriftsmetadata..."));
+    Udskriftsgenerator1 = Handling(this, "Udskriftsgenerator1")
+                              .Caption(QStringLiteral("Udskriftsgenerator..."))
+                              .Menu(menu)
+                              .Kald([this] { Udskriftsgenerator1Click(); });
+    Udskriftsmetadata1
+        = Handling(this, "Udskriftsmetadata1").Caption(QStringLiteral("Udskriftsmetadata...")).Menu(menu).Kald([this] {
+              Udskriftsmetadata1Click();
+          });
     TilfoejMenu(mmMain, mniRediger, "mniRediger", QStringLiteral("Rediger"))->setProperty("GroupIndex", 1);
     mniRediger->setEnabled(false);
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
     vis->setProperty("GroupIndex", 2);
-    mniVaerktoejslinie = TilfoejMenupunkt(this, vis, "mniVaerktoejslinie", QString::fromUtf8("Værktøjslinie"));
+    mniVaerktoejslinie = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("Værktøjslinie")).Menu(vis);
     mniVaerktoejslinie->setCheckable(true);
     mniVaerktoejslinie->setChecked(true);
-    mniFind = TilfoejMenupunkt(this, vis, "mniFind", QStringLiteral("Find"));
-    mniZoom = TilfoejMenupunkt(this, vis, "mniZoom", QStringLiteral("Zoom"));
+    mniFind = Handling(this, "mniFind").Caption(QStringLiteral("Find")).Menu(vis).Kald([this] { btFindClick(); });
+    mniZoom = Handling(this, "mniZoom").Caption(QStringLiteral("Zoom")).Menu(vis).Kald([this] { cmbZoom->setFocus(); });
     vis->addSeparator();
-    mniViskontokort = TilfoejMenupunkt(this, vis, "mniViskontokort", QStringLiteral("Vis &kontokort..."), Qt::Key_F12);
-    mniProdgreneResultat
-        = TilfoejMenupunkt(this, vis, "mniProdgreneResultat", QStringLiteral("Vis &resultat produktionsgrene"));
-    mniRegnemaskine
-        = TilfoejMenupunkt(this, vis, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
-    mniMomstilsvar
-        = TilfoejMenupunkt(this, vis, "mniMomstilsvar", QStringLiteral("Momstilsvar (&x)"), Qt::CTRL | Qt::Key_X);
-    mniNotater = TilfoejMenupunkt(this, vis, "mniNotater", QStringLiteral("Notater oversigt..."), Qt::CTRL | Qt::Key_N);
-    mniKontrolleroversigt = TilfoejMenupunkt(
-        this, vis, "mniKontrolleroversigt", QStringLiteral("Kontroller oversigt..."), Qt::CTRL | Qt::Key_Q);
-    mniKonto = TilfoejMenupunkt(this, vis, "mniKonto", QStringLiteral("&Kontoplan..."), Qt::CTRL | Qt::Key_K);
-    mniProduktionsgrene = TilfoejMenupunkt(
-        this, vis, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."), Qt::CTRL | Qt::Key_G);
-    mniSteder = TilfoejMenupunkt(this, vis, "mniSteder", QStringLiteral("&Steder..."), Qt::CTRL | Qt::Key_S);
+    mniViskontokort = Handling(this, "mniViskontokort")
+                          .Caption(QStringLiteral("Vis &kontokort..."))
+                          .Shortcut(Qt::Key_F12)
+                          .Menu(vis)
+                          .Kald([this] { mniViskontokortClick(); });
+    mniProdgreneResultat = Handling(this, "mniProdgreneResultat")
+                               .Caption(QStringLiteral("Vis &resultat produktionsgrene"))
+                               .Menu(vis)
+                               .Kald([this] { mniProdgreneResultatClick(); });
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(Qt::CTRL | Qt::Key_Return)
+                          .Menu(vis)
+                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
+    mniMomstilsvar = Handling(this, "mniMomstilsvar")
+                         .Caption(QStringLiteral("Momstilsvar (&x)"))
+                         .Shortcut(Qt::CTRL | Qt::Key_X)
+                         .Menu(vis)
+                         .Kald([this] { mniMomstilsvarClick(); });
+    mniNotater = Handling(this, "mniNotater")
+                     .Caption(QStringLiteral("Notater oversigt..."))
+                     .Shortcut(Qt::CTRL | Qt::Key_N)
+                     .Menu(vis)
+                     .Kald([this] { mniNotaterClick(); });
+    mniKontrolleroversigt = Handling(this, "mniKontrolleroversigt")
+                                .Caption(QStringLiteral("Kontroller oversigt..."))
+                                .Shortcut(Qt::CTRL | Qt::Key_Q)
+                                .Menu(vis)
+                                .Kald([this] { mniKontrolleroversigtClick(); });
+    mniKonto = Handling(this, "mniKonto")
+                   .Caption(QStringLiteral("&Kontoplan..."))
+                   .Shortcut(Qt::CTRL | Qt::Key_K)
+                   .Menu(vis)
+                   .Kald([this] { mniKontoClick(); });
+    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Caption(QStringLiteral("&Produktionsgrene..."))
+                              .Shortcut(Qt::CTRL | Qt::Key_G)
+                              .Menu(vis)
+                              .Kald([this] { mniProduktionsgreneClick(); });
+    mniSteder = Handling(this, "mniSteder")
+                    .Caption(QStringLiteral("&Steder..."))
+                    .Shortcut(Qt::CTRL | Qt::Key_S)
+                    .Menu(vis)
+                    .Kald([this] { mniStederClick(); });
     // Printer set-up goes through the print dialog: the menu is kept out of sight and out of the main
     // window's, whose own "Opsætning" stays.
     auto *opsaetning = new QMenu(QString::fromUtf8("&Opsætning"), this);
     mniOpsaetning = opsaetning->menuAction();
     mniOpsaetning->setObjectName(QStringLiteral("mniOpsaetning"));
     mniOpsaetning->setVisible(false);
-    mniPrinter = TilfoejMenupunkt(this, opsaetning, "mniPrinter", QStringLiteral("&Printer..."));
+    mniPrinter = Handling(this, "mniPrinter").Caption(QStringLiteral("&Printer...")).Menu(opsaetning);
 
     const TSystemKlasse *system = SystemKlasse();
     const bool udvikler = system && system->aktuelBrugertype() == 10;
     for (QAction *a : {N1, Udskriftsgenerator1, Udskriftsmetadata1})
         a->setVisible(udvikler);
-
-    connect(mniUdskriv, &QAction::triggered, this, [this] { mniUdskrivsideClick(); });
-    connect(mniGemSomPdf, &QAction::triggered, this, [this] { mniGemSomPdfClick(); });
-    connect(mniUdskrifteroversigt, &QAction::triggered, this, [this] { mniUdskrifteroversigtClick(); });
-    connect(Udskriftsgenerator1, &QAction::triggered, this, [this] { Udskriftsgenerator1Click(); });
-    connect(Udskriftsmetadata1, &QAction::triggered, this, [this] { Udskriftsmetadata1Click(); });
-    connect(mniFind, &QAction::triggered, this, [this] { btFindClick(); });
-    connect(mniZoom, &QAction::triggered, this, [this] { cmbZoom->setFocus(); });
-    connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
-    connect(mniProdgreneResultat, &QAction::triggered, this, [this] { mniProdgreneResultatClick(); });
-    connect(mniMomstilsvar, &QAction::triggered, this, [this] { mniMomstilsvarClick(); });
-    connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
-    connect(mniKontrolleroversigt, &QAction::triggered, this, [this] { mniKontrolleroversigtClick(); });
-    connect(mniKonto, &QAction::triggered, this, [this] { mniKontoClick(); });
-    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { mniProduktionsgreneClick(); });
-    connect(mniSteder, &QAction::triggered, this, [this] { mniStederClick(); });
 
     pmVisUdskrift = new QMenu(this);
     pmVisUdskrift->setObjectName(QStringLiteral("pmVisUdskrift"));

@@ -84,41 +84,63 @@ void TfrmVisUdskriftDialogue::OpretMenuer()
     // The main window merges a menu in place of its own of the same group, which the menu carries.
     QMenu *menu = TilfoejMenu(mmMain, punkt, "mniMenu", QStringLiteral("&Menu"));
     menu->setProperty("GroupIndex", 0);
-    mniUdskrifteroversigt = TilfoejMenupunkt(
-        this, menu, "mniUdskrifteroversigt", QStringLiteral("Udskrifter-&oversigt..."), Qt::CTRL | Qt::Key_O);
+    mniUdskrifteroversigt = Handling(this, "mniUdskrifteroversigt")
+                                .Caption(QStringLiteral("Udskrifter-&oversigt..."))
+                                .Shortcut(Qt::CTRL | Qt::Key_O)
+                                .Menu(menu)
+                                .Kald([this] { mniUdskrifteroversigtClick(); });
     QMenu *vis = TilfoejMenu(mmMain, punkt, "mniVis", QStringLiteral("&Vis"));
     vis->setProperty("GroupIndex", 2);
-    mniViskontokort = TilfoejMenupunkt(this, vis, "mniViskontokort", QStringLiteral("Vis &kontokort..."), Qt::Key_F12);
-    mniProdgreneResultat
-        = TilfoejMenupunkt(this, vis, "mniProdgreneResultat", QStringLiteral("Vis &resultat produktionsgrene"));
-    mniRegnemaskine
-        = TilfoejMenupunkt(this, vis, "mniRegnemaskine", QStringLiteral("Re&gnemaskine..."), Qt::CTRL | Qt::Key_Return);
-    mniMomstilsvar
-        = TilfoejMenupunkt(this, vis, "mniMomstilsvar", QStringLiteral("Momstilsvar (&x)"), Qt::CTRL | Qt::Key_X);
-    mniNotater = TilfoejMenupunkt(this, vis, "mniNotater", QStringLiteral("Notater oversigt..."), Qt::CTRL | Qt::Key_N);
-    mniKontrolleroversigt = TilfoejMenupunkt(
-        this, vis, "mniKontrolleroversigt", QStringLiteral("Kontroller oversigt..."), Qt::CTRL | Qt::Key_Q);
-    mniKonto = TilfoejMenupunkt(this, vis, "mniKonto", QStringLiteral("&Kontoplan..."), Qt::CTRL | Qt::Key_K);
-    mniProduktionsgrene = TilfoejMenupunkt(
-        this, vis, "mniProduktionsgrene", QStringLiteral("&Produktionsgrene..."), Qt::CTRL | Qt::Key_G);
-    mniSteder = TilfoejMenupunkt(this, vis, "mniSteder", QStringLiteral("&Steder..."), Qt::CTRL | Qt::Key_S);
-
-    connect(mniUdskrifteroversigt, &QAction::triggered, this, [this] { mniUdskrifteroversigtClick(); });
-    connect(mniViskontokort, &QAction::triggered, this, [this] { mniViskontokortClick(); });
-    connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
-    connect(mniProdgreneResultat, &QAction::triggered, this, [this] {
-        if (mniProdgreneResultat->isEnabled())
-            TModulDialoger::VisProdgreneResultat(this);
-    });
-    connect(mniMomstilsvar, &QAction::triggered, this, [this] {
-        if (mniMomstilsvar->isEnabled())
-            TModulDialoger::VisMomsOpgoerelse(this);
-    });
-    connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
-    connect(mniKontrolleroversigt, &QAction::triggered, this, [this] { mniKontrolleroversigtClick(); });
-    connect(mniKonto, &QAction::triggered, this, [this] { mniKontoClick(); });
-    connect(mniProduktionsgrene, &QAction::triggered, this, [this] { mniProduktionsgreneClick(); });
-    connect(mniSteder, &QAction::triggered, this, [this] { mniStederClick(); });
+    mniViskontokort = Handling(this, "mniViskontokort")
+                          .Caption(QStringLiteral("Vis &kontokort..."))
+                          .Shortcut(Qt::Key_F12)
+                          .Menu(vis)
+                          .Kald([this] { mniViskontokortClick(); });
+    mniProdgreneResultat = Handling(this, "mniProdgreneResultat")
+                               .Caption(QStringLiteral("Vis &resultat produktionsgrene"))
+                               .Menu(vis)
+                               .Kald([this] {
+                                   if (mniProdgreneResultat->isEnabled())
+                                       TModulDialoger::VisProdgreneResultat(this);
+                               });
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QStringLiteral("Re&gnemaskine..."))
+                          .Shortcut(Qt::CTRL | Qt::Key_Return)
+                          .Menu(vis)
+                          .Kald([] { TQ27Lommeregner::VisLommeregner(); });
+    mniMomstilsvar = Handling(this, "mniMomstilsvar")
+                         .Caption(QStringLiteral("Momstilsvar (&x)"))
+                         .Shortcut(Qt::CTRL | Qt::Key_X)
+                         .Menu(vis)
+                         .Kald([this] {
+                             if (mniMomstilsvar->isEnabled())
+                                 TModulDialoger::VisMomsOpgoerelse(this);
+                         });
+    mniNotater = Handling(this, "mniNotater")
+                     .Caption(QStringLiteral("Notater oversigt..."))
+                     .Shortcut(Qt::CTRL | Qt::Key_N)
+                     .Menu(vis)
+                     .Kald([this] { mniNotaterClick(); });
+    mniKontrolleroversigt = Handling(this, "mniKontrolleroversigt")
+                                .Caption(QStringLiteral("Kontroller oversigt..."))
+                                .Shortcut(Qt::CTRL | Qt::Key_Q)
+                                .Menu(vis)
+                                .Kald([this] { mniKontrolleroversigtClick(); });
+    mniKonto = Handling(this, "mniKonto")
+                   .Caption(QStringLiteral("&Kontoplan..."))
+                   .Shortcut(Qt::CTRL | Qt::Key_K)
+                   .Menu(vis)
+                   .Kald([this] { mniKontoClick(); });
+    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Caption(QStringLiteral("&Produktionsgrene..."))
+                              .Shortcut(Qt::CTRL | Qt::Key_G)
+                              .Menu(vis)
+                              .Kald([this] { mniProduktionsgreneClick(); });
+    mniSteder = Handling(this, "mniSteder")
+                    .Caption(QStringLiteral("&Steder..."))
+                    .Shortcut(Qt::CTRL | Qt::Key_S)
+                    .Menu(vis)
+                    .Kald([this] { mniStederClick(); });
 }
 
 TfrmVisUdskriftDialogue *TfrmVisUdskriftDialogue::AabnDokument(const QString &Id)

@@ -199,34 +199,50 @@ void TfrmIndlaesKundevare::OpretMenu()
     menu(mniRediger, "mniRediger", "&Redigér", 1);
     menu(mniVis, "mniVis", "&Vis", 2);
     menu(mniFunktioner, "mniFunktioner", "&Funktioner", 3);
-    mniSlet = TilfoejMenupunkt(
-        this, mniRediger, "mniSlet", QStringLiteral("&Slet"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mniFortryd = TilfoejMenupunkt(
-        this, mniRediger, "mniFortryd", QStringLiteral("&Fortryd"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mniGem = TilfoejMenupunkt(this, mniRediger, "mniGem", QStringLiteral("&Gem"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    mniVisToolbar = TilfoejMenupunkt(this, mniVis, "mniVisToolbar", QStringLiteral("&Værktøjslinie"));
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QStringLiteral("&Slet"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(mniRediger)
+                  .Kald([this] { mniSletClick(); });
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QStringLiteral("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(mniRediger)
+                     .Kald([this] { mniFortrydClick(); });
+    mniGem = Handling(this, "mniGem")
+                 .Caption(QStringLiteral("&Gem"))
+                 .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_M))
+                 .Menu(mniRediger)
+                 .Kald([this] { mniGemClick(); });
+    mniVisToolbar = Handling(this, "mniVisToolbar").Caption(QStringLiteral("&Værktøjslinie")).Menu(mniVis);
     mniVisToolbar->setCheckable(true);
     mniVisToolbar->setChecked(true);
-    mniHentkundeFil = TilfoejMenupunkt(this, mniFunktioner, "mniHentkundeFil", QStringLiteral("Hent k&undefil..."));
-    mniHentVarerFil = TilfoejMenupunkt(this, mniFunktioner, "mniHentVarerFil", QStringLiteral("Hent v&arerfil..."));
-    mniImportFilterKunde
-        = TilfoejMenupunkt(this, mniFunktioner, "mniImportFilterKunde", QStringLiteral("Importfilter kun&de"));
-    mniImportfilterVarer
-        = TilfoejMenupunkt(this, mniFunktioner, "mniImportfilterVarer", QStringLiteral("Importfilter var&er..."));
-    mniRetkildefil = TilfoejMenupunkt(
-        this, mniFunktioner, "mniRetkildefil", QStringLiteral("&Ret kildefil"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    mniOverfoerNu = TilfoejMenupunkt(
-        this, mniFunktioner, "mniOverfoerNu", QStringLiteral("&Start overførsel"), QKeySequence(Qt::CTRL | Qt::Key_B));
-
-    connect(mniSlet, &QAction::triggered, this, [this] { mniSletClick(); });
-    connect(mniFortryd, &QAction::triggered, this, [this] { mniFortrydClick(); });
-    connect(mniGem, &QAction::triggered, this, [this] { mniGemClick(); });
-    connect(mniHentkundeFil, &QAction::triggered, this, [this] { mniHentkundeFilClick(); });
-    connect(mniHentVarerFil, &QAction::triggered, this, [this] { mniHentVarerFilClick(); });
-    connect(mniImportFilterKunde, &QAction::triggered, this, [this] { mniImportFilterKundeClick(); });
-    connect(mniImportfilterVarer, &QAction::triggered, this, [this] { mniImportfilterVarerClick(); });
-    connect(mniRetkildefil, &QAction::triggered, this, [this] { mniRetkildefilClick(); });
-    connect(mniOverfoerNu, &QAction::triggered, this, [this] { mniOverfoerNuClick(); });
+    mniHentkundeFil = Handling(this, "mniHentkundeFil")
+                          .Caption(QStringLiteral("Hent k&undefil..."))
+                          .Menu(mniFunktioner)
+                          .Kald([this] { mniHentkundeFilClick(); });
+    mniHentVarerFil = Handling(this, "mniHentVarerFil")
+                          .Caption(QStringLiteral("Hent v&arerfil..."))
+                          .Menu(mniFunktioner)
+                          .Kald([this] { mniHentVarerFilClick(); });
+    mniImportFilterKunde = Handling(this, "mniImportFilterKunde")
+                               .Caption(QStringLiteral("Importfilter kun&de"))
+                               .Menu(mniFunktioner)
+                               .Kald([this] { mniImportFilterKundeClick(); });
+    mniImportfilterVarer = Handling(this, "mniImportfilterVarer")
+                               .Caption(QStringLiteral("Importfilter var&er..."))
+                               .Menu(mniFunktioner)
+                               .Kald([this] { mniImportfilterVarerClick(); });
+    mniRetkildefil = Handling(this, "mniRetkildefil")
+                         .Caption(QStringLiteral("&Ret kildefil"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_R))
+                         .Menu(mniFunktioner)
+                         .Kald([this] { mniRetkildefilClick(); });
+    mniOverfoerNu = Handling(this, "mniOverfoerNu")
+                        .Caption(QStringLiteral("&Start overførsel"))
+                        .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
+                        .Menu(mniFunktioner)
+                        .Kald([this] { mniOverfoerNuClick(); });
 }
 
 QWidget *TfrmIndlaesKundevare::OpretToolbar()

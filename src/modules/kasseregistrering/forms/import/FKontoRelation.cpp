@@ -119,7 +119,7 @@ void TfrmKontoRelation::OpretMenuer()
         return m;
     };
     const auto punkt = [this](QMenu *Menu, const char *Navn, const char *Caption, const QKeySequence &Genvej = {}) {
-        QAction *p = TilfoejMenupunkt(this, Menu, Navn, QString::fromUtf8(Caption), Genvej);
+        QAction *p = Handling(this, Navn).Caption(QString::fromUtf8(Caption)).Shortcut(Genvej).Menu(Menu);
         addAction(p);
         return p;
     };

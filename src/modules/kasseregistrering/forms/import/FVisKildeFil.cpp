@@ -65,25 +65,38 @@ void TfrmVisKildeFil::OpretMenuer()
         return m;
     };
     QMenu *rediger = menu("mniRediger", QStringLiteral("Redigér"));
-    mniFortryd = TilfoejMenupunkt(this, rediger, "mniFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
+    mniFortryd
+        = Handling(this, "mniFortryd").Caption(QStringLiteral("Fortryd")).Shortcut(Qt::CTRL | Qt::Key_Z).Menu(rediger);
     QMenu *opsaetning = menu("mniOpsaetning", QStringLiteral("&Opsætning"));
-    mniGenerelt = TilfoejMenupunkt(this, opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."));
-    mniOverspringKasseregistrering = TilfoejMenupunkt(
-        this, opsaetning, "mniOverspringKasseregistrering", QStringLiteral("Overspring &Kasseregistrering..."));
-    mniOverspringFakturering
-        = TilfoejMenupunkt(this, opsaetning, "mniOverspringFakturering", QStringLiteral("Overspring &Fakturering..."));
+    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning).Kald([] {
+        KoerHovedvindueHandling("mniGenerelt");
+    });
+    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
+                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
+                                         .Menu(opsaetning)
+                                         .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
+    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
+                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
+                                   .Menu(opsaetning)
+                                   .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QMenu *hjaelp = menu("mniHjaelp", QStringLiteral("&Hjælp"));
     // The dialog's own F1 action is the item, so that F1 has one meaning.
     mniContextHelp = acHjaelp;
     mniContextHelp->setText(QStringLiteral("&Hjælp til aktuelt område"));
     hjaelp->addAction(mniContextHelp);
-    mniFormHjaelp = TilfoejMenupunkt(this, hjaelp, "mniFormHjaelp", QStringLiteral("H&jælp til ret kildefil"));
-    mniOm = TilfoejMenupunkt(this, hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
+    mniFormHjaelp
+        = Handling(this, "mniFormHjaelp").Caption(QStringLiteral("H&jælp til ret kildefil")).Menu(hjaelp).Kald([] {
+              SystemKlasse()->ShowHelp(HelpContext);
+          });
+    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
     SaetMenuHjaelp(mmKildeFil);
 
     pmKildeFil = new QMenu(this);
     pmKildeFil->setObjectName(QStringLiteral("pmKildeFil"));
-    pmiFortryd = TilfoejMenupunkt(this, pmKildeFil, "pmiFortryd", QStringLiteral("Fortryd"), Qt::CTRL | Qt::Key_Z);
+    pmiFortryd = Handling(this, "pmiFortryd")
+                     .Caption(QStringLiteral("Fortryd"))
+                     .Shortcut(Qt::CTRL | Qt::Key_Z)
+                     .Menu(pmKildeFil);
     // The short-cut belongs to the menu item; the pop-up's only shows it.
     pmiFortryd->setShortcutContext(Qt::WidgetShortcut);
 
@@ -95,13 +108,6 @@ void TfrmVisKildeFil::OpretMenuer()
 
     for (QAction *fortryd : {mniFortryd, pmiFortryd, tbFortryd})
         connect(fortryd, &QAction::triggered, this, [this] { Fortryd(); });
-    connect(mniGenerelt, &QAction::triggered, this, [] { KoerHovedvindueHandling("mniGenerelt"); });
-    connect(mniOverspringKasseregistrering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    connect(mniOverspringFakturering, &QAction::triggered, this,
-        [] { KoerHovedvindueHandling("mniOverspringFakturering"); });
-    connect(mniFormHjaelp, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(mniOm, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
 }
 
 bool TfrmVisKildeFil::RetKildefil(QWidget *Owner, const QString &Sti, int Linie)
