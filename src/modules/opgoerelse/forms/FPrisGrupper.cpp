@@ -34,6 +34,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
+#include "modules/opgoerelse/forms/FKursoversigt.h"
 #include "modules/opgoerelse/forms/PrisGruppeStartVaerdier.h"
 #include "modules/opgoerelse/forms/PrisGrupperSelectionController.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeFacadeCO.h"
@@ -447,21 +448,14 @@ void TfrmPrisGrupper::Formler()
 
 void TfrmPrisGrupper::Kursoversigt()
 {
-    const TfrmQ27Class klasse = TfrmMainForm::FindModulKlasse(QStringLiteral("TfrmKursoversigt"));
-    if (klasse.IsNull())
-        return;
     TPrisgruppeStateCO *gruppe = AktuelPrisgruppe();
     const bool vaelg = grPrisgrupper->hasFocus() && gruppe && FValg && HarOpdateringsAdgang(FValg->NiveauTegn(), false);
-    const std::unique_ptr<QObject> objekt(klasse.MetaObject()->newInstance(Q_ARG(QWidget *, this)));
-    auto *dialog = qobject_cast<QDialog *>(objekt.get());
-    if (!dialog)
+    if (!vaelg) {
+        TFrmKursoversigt::VisKursoversigt(this, QString());
         return;
-    dialog->setProperty("Vaelg", vaelg);
-    if (vaelg)
-        dialog->setProperty("Isinkode", gruppe->Diverse1().trimmed());
-    if (dialog->exec() != Q27ModalResult::mrOk || !vaelg)
-        return;
-    const QString kode = dialog->property("Isinkode").toString();
+    }
+    QString kode;
+    TFrmKursoversigt::VaelgPapir(this, gruppe->Diverse1().trimmed(), kode);
     if (kode.isEmpty())
         return;
     esPrisgrupper->Start();

@@ -10,11 +10,13 @@
 #include <typeinfo>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "common/VedDialog.h"
@@ -197,6 +199,24 @@ TEST_F(FPrisGrupperTest, BothDialogsAreRegisteredByClassName)
 {
     for (const char *navn : {"TfrmPrisGrupper", "TfrmKonteringPrisGrupper"})
         EXPECT_FALSE(TfrmMainForm::FindModulKlasse(QLatin1String(navn)).IsNull()) << navn;
+}
+
+TEST_F(FPrisGrupperTest, KursoversigtOpensTheQuotesOfTheSecurities)
+{
+    Som("DEMO", "demo", 10, true);
+    const auto dialog = AabnPrisgrupper();
+    QString aabnet;
+    QTimer lukker;
+    QObject::connect(&lukker, &QTimer::timeout, [&] {
+        auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (modal && modal != dialog.get()) {
+            aabnet = modal->windowTitle();
+            modal->reject();
+        }
+    });
+    lukker.start(20);
+    dialog->mniKursoversigt->trigger();
+    EXPECT_EQ(aabnet, QStringLiteral("Kursoversigt"));
 }
 
 TEST_F(FPrisGrupperTest, PropertyLevelRateIsSavedAndShownGreen)
