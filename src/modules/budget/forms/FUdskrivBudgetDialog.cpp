@@ -133,16 +133,16 @@ void TfrmUdskrivBudgetDialog::Aabn(TfrmBudget *Skaerm, TProduktionsBudgetLinieSt
 void TfrmUdskrivBudgetDialog::Udskriv(bool Preview)
 {
     try {
-        const TTimeglas timeglas;
-        if (cbProduktionsbudget->isChecked())
-            UdskrivProduktionsbudget(Preview);
-        if (cbEjendomskalkuler->isChecked() && cbEjendomskalkuler->isEnabled())
-            UdskrivEjendomskalkuler(Preview);
-    } catch (const EKOVSaveException &E) {
+        const auto udskriv = [&] {
+            const TTimeglas timeglas;
+            if (cbProduktionsbudget->isChecked())
+                UdskrivProduktionsbudget(Preview);
+            if (cbEjendomskalkuler->isChecked() && cbEjendomskalkuler->isEnabled())
+                UdskrivEjendomskalkuler(Preview);
+        };
         // A calculation the server would not read ends the action.
-        if (const TKOVError *fejl = KaldetsFejl(E))
-            SystemKlasse()->ShowError(const_cast<TKOVError *>(fejl), this);
-        return;
+        if (!KaldOgVisFejlIBoks(udskriv, {.Fokus = this, .KastUdenFejl = false}))
+            return;
     } catch (const Exception &E) {
         // No printer, or a queue that refused the job: said, and the dialog stays open.
         const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));

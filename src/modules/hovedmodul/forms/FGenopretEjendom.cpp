@@ -169,19 +169,17 @@ void TfrmGenopretEjendom::btnOpretClick()
         if (ejendom->datoSlet()->AsInteger() != 0)
             continue;
         // The property's own refusal goes before the call's and marks its line.
-        const auto visFejl = [this, ejendom](const EKOVSaveException &E) {
-            if (const TKOVError *egen = ejendom->Error()) {
-                VisFejl(fmErrorPanel, egen);
+        const auto markerLinie = [this, ejendom](const EKOVSaveException &) {
+            if (ejendom->Error()) {
                 grMain->RedrawList();
                 grMain->FocusErrorObject(ejendom);
-            } else
-                VisFejl(fmErrorPanel, KaldetsFejl(E));
+            }
         };
-        if (!KaldOgVisFejl(nullptr,
+        if (!KaldOgVisFejl(fmErrorPanel,
                 [ejendom] {
                     MedGenforsoeg([ejendom] { SystemKlasse()->stamoplysningerFacade()->saveNedlagtEjendom(ejendom); });
                 },
-                {.Obj = ejendom, .Derefter = visFejl}))
+                {.Ryd = true, .Obj = ejendom, .ObjektetsFoerst = true, .Derefter = markerLinie}))
             return;
     }
     IndlaesListe();

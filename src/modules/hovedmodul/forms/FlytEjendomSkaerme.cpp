@@ -335,17 +335,15 @@ void TfrmFlytEjendomOrdrer::mniSletClick()
     }
     bool slettet = false;
     // The order's own refusal goes before the call's.
-    const auto visFejl = [this, ordre](const EKOVSaveException &E) {
-        TfrmQ27::VisFejl(fmErrorPanel, ordre->Error() ? ordre->Error() : KaldetsFejl(E));
-        OpdaterFejlpanel();
-    };
-    if (!KaldOgVisFejl(nullptr,
+    if (!KaldOgVisFejl(fmErrorPanel,
             [&] {
                 const TTimeglas timeglas;
                 slettet = MedGenforsoeg([&] { return SletOrdre(ordre); });
             },
-            {.KastUdenFejl = false, .Derefter = visFejl}))
+            {.Ryd = true, .Obj = ordre, .ObjektetsFoerst = true, .KastUdenFejl = false})) {
+        OpdaterFejlpanel();
         return;
+    }
     if (!slettet)
         return;
     grMain->RemoveObject(ordre);

@@ -533,15 +533,15 @@ void TfrmFindBilag::btnOverfoerClick()
     if (!postering || !bilag || !FSkaerm)
         return;
     postering->Seturl(bilag->url());
-    try {
-        const TTimeglas timeglas;
-        const int systemNummer = BilagSystemNummer();
-        MedGenforsoeg(
-            [&] { SystemKlasse()->kasseregistreringFacade()->linkArkivTilPostering(systemNummer, postering, bilag); });
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E))
-            fmErrorPanel->VisFejl(fejl, TfmErrorPanel::tyAdvarsel, true);
-    }
+    KaldOgVisFejl(fmErrorPanel,
+        [&] {
+            const TTimeglas timeglas;
+            const int systemNummer = BilagSystemNummer();
+            MedGenforsoeg([&] {
+                SystemKlasse()->kasseregistreringFacade()->linkArkivTilPostering(systemNummer, postering, bilag);
+            });
+        },
+        {.Ryd = true, .Som = TfmErrorPanel::tyAdvarsel, .KastUdenFejl = false});
     // The screen shows the posting as the server keeps it, whether the link went through or not.
     FSkaerm->GenlaesPostering(postering);
     grPostering->RedrawList();

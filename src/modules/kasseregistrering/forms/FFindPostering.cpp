@@ -548,11 +548,12 @@ bool TfrmFindPosteringer::Soeg()
         });
     };
     // The filter's own error goes before the call's.
-    const auto vis = [&](const EKOVSaveException &E) {
-        FrigivResultat();
-        VisFejl(fmErrorPanel, f->Error() ? f->Error() : KaldetsFejl(E));
-    };
-    return KaldOgVisFejl(nullptr, find, {.KastUdenFejl = false, .Derefter = vis});
+    return KaldOgVisFejl(fmErrorPanel, find,
+        {.Ryd = true,
+            .Obj = f,
+            .ObjektetsFoerst = true,
+            .KastUdenFejl = false,
+            .Derefter = [this](const EKOVSaveException &) { FrigivResultat(); }});
 }
 
 void TfrmFindPosteringer::btnAnnullerClick()

@@ -260,17 +260,16 @@ void TfrmKasseregistreringControl::HentKontrol(bool Naeste)
                 FParametre->opfriskTilDato(), FParametre->opfriskEFakturaBoolean(), FParametre->opfriskEFakturaDato(),
                 FKonto, posteringer, fejl, sum));
         };
-        try {
-            try {
-                kaldet();
-            } catch (const EReconnected &) {
-                kaldet();
-            }
-        } catch (const EKOVSaveException &E) {
-            if (const TKOVError *f = KaldetsFejl(E))
-                frameErrorPanel->VisFejl(f, TfmErrorPanel::tyAdvarsel, true);
+        if (!KaldOgVisFejl(frameErrorPanel,
+                [&] {
+                    try {
+                        kaldet();
+                    } catch (const EReconnected &) {
+                        kaldet();
+                    }
+                },
+                {.Ryd = true, .Som = TfmErrorPanel::tyAdvarsel, .KastUdenFejl = false}))
             return;
-        }
         VisKontrol(art, posteringer, sum);
         QCoreApplication::processEvents();
         if (!skaerm)

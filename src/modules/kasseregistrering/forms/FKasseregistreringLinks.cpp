@@ -46,12 +46,9 @@ void VisAdvarsel(TfmErrorPanel *Panel, int Kode, const QStringList &Parametre = 
 
 void TfrmKasseregistrering::GemLinkOgGenlaes(TEksternposteringStateCO *Postering)
 {
-    try {
-        EnGangTil([Postering] { KasseregistreringFacade().saveUrlPaaPostering(Postering); });
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E))
-            frameErrorPanel->VisFejl(fejl, TfmErrorPanel::tyAdvarsel, true);
-    }
+    KaldOgVisFejl(frameErrorPanel,
+        [Postering] { EnGangTil([Postering] { KasseregistreringFacade().saveUrlPaaPostering(Postering); }); },
+        {.Ryd = true, .Som = TfmErrorPanel::tyAdvarsel, .KastUdenFejl = false});
     GenlaesPostering(Postering);
 }
 
@@ -149,18 +146,22 @@ void TfrmKasseregistrering::FindBilagEksternt(
     const QString &Idfelt1, int Idfelt2, TfmErrorPanel *Panel, int Bilag, const TKOVDate *Dato)
 {
     QString link;
-    try {
-        EnGangTil([&] {
-            KasseregistreringFacade().hentBilagEkstern(SystemKlasse()->aktueltMedlemSystemNummer(), Idfelt1, Idfelt2,
-                Dato ? Dato->AsInteger() : 0, Bilag, link);
-        });
-    } catch (const EKOVSaveException &E) {
+    // The outside source's refusal shows as a warning in the words this system has for its code.
+    const auto visEfterKode = [Panel](const EKOVSaveException &E) {
         if (const TKOVError *fejl = KaldetsFejl(E); fejl && Panel) {
             const std::unique_ptr<TKOVError> advarsel(TKOVError::CreateCode(QString(), fejl->Code(), QString()));
             Panel->VisFejl(advarsel.get(), TfmErrorPanel::tyAdvarsel, false);
         }
+    };
+    if (!KaldOgVisFejl(nullptr,
+            [&] {
+                EnGangTil([&] {
+                    KasseregistreringFacade().hentBilagEkstern(SystemKlasse()->aktueltMedlemSystemNummer(), Idfelt1,
+                        Idfelt2, Dato ? Dato->AsInteger() : 0, Bilag, link);
+                });
+            },
+            {.KastUdenFejl = false, .Derefter = visEfterKode}))
         return;
-    }
     bool aabnet = false;
     try {
         aabnet = Q27WebbrowserController::IsUrl(link) && Q27WebbrowserController::OpenExternal(link);

@@ -645,15 +645,18 @@ void TfrmOpsplitPostering::HentForvalg(TEksternposteringStateCO *Postering)
     TSystemKlasse *system = SystemKlasse();
     const int konto = Postering->kontonummer()->AsInteger();
     TKontoForvalgCO *forvalg = nullptr;
-    try {
-        forvalg = MedGenforsoeg([&] {
-            return system->kontoplanFacade()->hentForvalg(system->aktuelKredsnr(), system->aktueltMedlemSystemNummer(),
-                system->aktuelKontoplan(), konto / 100, konto % 100, Postering->posteringsDato());
-        });
-    } catch (const EKOVSaveException &E) {
-        VisKaldFejl(KaldetsFejl(E), Postering->kontonummer()->AsString());
+    if (!KaldOgVisFejl(nullptr,
+            [&] {
+                forvalg = MedGenforsoeg([&] {
+                    return system->kontoplanFacade()->hentForvalg(system->aktuelKredsnr(),
+                        system->aktueltMedlemSystemNummer(), system->aktuelKontoplan(), konto / 100, konto % 100,
+                        Postering->posteringsDato());
+                });
+            },
+            {.KastUdenFejl = false, .Derefter = [&](const EKOVSaveException &E) {
+                 VisKaldFejl(KaldetsFejl(E), Postering->kontonummer()->AsString());
+             }}))
         return;
-    }
     if (!forvalg)
         return;
     const auto frigiv = qScopeGuard([forvalg] { forvalg->Free(); });
@@ -799,17 +802,22 @@ void TfrmOpsplitPostering::btnOverfoerClick()
         FreeAndNilObjectList(gemte);
     });
     try {
-        const TTimeglas timeglas;
-        gemte = MedGenforsoeg([&] {
-            return system->kasseregistreringFacade()->saveOpsplittedePosteringerDelphi(&posteringer,
-                system->aktueltMedlemSystemNummer(), system->aktuelKredsnr(), system->aktuelKontoplan(), liste1, liste2,
-                liste3);
-        });
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = KaldetsFejl(E);
-        const QStringList *tillaeg = fejl ? fejl->AdditionalText() : nullptr;
-        VisKaldFejl(fejl, tillaeg && !tillaeg->isEmpty() ? tillaeg->first() : QString());
-        return;
+        const auto visMedTillaeg = [this](const EKOVSaveException &E) {
+            const TKOVError *fejl = KaldetsFejl(E);
+            const QStringList *tillaeg = fejl ? fejl->AdditionalText() : nullptr;
+            VisKaldFejl(fejl, tillaeg && !tillaeg->isEmpty() ? tillaeg->first() : QString());
+        };
+        if (!KaldOgVisFejl(nullptr,
+                [&] {
+                    const TTimeglas timeglas;
+                    gemte = MedGenforsoeg([&] {
+                        return system->kasseregistreringFacade()->saveOpsplittedePosteringerDelphi(&posteringer,
+                            system->aktueltMedlemSystemNummer(), system->aktuelKredsnr(), system->aktuelKontoplan(),
+                            liste1, liste2, liste3);
+                    });
+                },
+                {.KastUdenFejl = false, .Derefter = visMedTillaeg}))
+            return;
     } catch (const ENoConnection &E) {
         std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), 0, E.Message()));
         bool handled = false;

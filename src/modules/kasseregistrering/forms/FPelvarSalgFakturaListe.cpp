@@ -274,17 +274,18 @@ void TfmPelvarSalgFakturaListe::NulstilSoegning()
 void TfmPelvarSalgFakturaListe::btnOverfoerClick()
 {
     auto *faktura = static_cast<TFakturaSalgListeStateCO *>(pocFakturaListe->CurrentObject());
-    if (faktura && FMatchPostering) {
-        try {
-            MedGenforsoeg([&] {
-                SystemKlasse()->kasseregistreringFacade()->matchQiroPaymentPostWithQiroInvoicePost(
-                    FMatchPostering, faktura->GetState());
-            });
-        } catch (const EKOVSaveException &E) {
-            VisKaldFejl(KaldetsFejl(E), TfmErrorPanel::tyAdvarsel, false, KFejlHoejde);
-            return;
-        }
-    }
+    if (faktura && FMatchPostering
+        && !KaldOgVisFejl(nullptr,
+            [&] {
+                MedGenforsoeg([&] {
+                    SystemKlasse()->kasseregistreringFacade()->matchQiroPaymentPostWithQiroInvoicePost(
+                        FMatchPostering, faktura->GetState());
+                });
+            },
+            {.KastUdenFejl = false, .Derefter = [this](const EKOVSaveException &E) {
+                 VisKaldFejl(KaldetsFejl(E), TfmErrorPanel::tyAdvarsel, false, KFejlHoejde);
+             }}))
+        return;
     done(Q27ModalResult::mrOk);
 }
 

@@ -484,7 +484,6 @@ private:
     // Rebuilds the main window's statement menu from the server's picture order of the current task;
     // nothing without an open property or for a specialist consultant.
     void OpbygOpgoerelsesMenu();
-    void VisSaveFejl(const EKOVSaveException &E);
     // The property's statement tasks sorted by period, then area.
     std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> HentOpgaveListe();
 

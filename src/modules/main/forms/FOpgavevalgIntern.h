@@ -24,4 +24,10 @@ inline const TKOVError *FejlAf(const EKOVSaveException &E)
     return E.Error();
 }
 
+// How the screen shows a refused call in its panel: cleared first, the refused object's error before the
+// call's, and a failure without an error is only a failure. The screen then fits its panel to the lines.
+inline const TFejlVisning AfvistKald{.Ryd = true, .ObjektetsFoerst = true, .KastUdenFejl = false};
+// The same with a beep first, as the screen's visFejlmeddelelse shows an error.
+inline const TFejlVisning AfvistKaldMedBip{.Ryd = true, .ObjektetsFoerst = true, .Bip = true, .KastUdenFejl = false};
+
 } // namespace opgavevalg

@@ -56,16 +56,20 @@ bool TfrmOpgavevalg::HentKontroloplysninger()
     if (system->ShowError(spoerg.get(), nullptr) != 6)
         return true;
     TMultiError *fejlListe = nullptr;
-    try {
-        TTimeglas timeglas;
-        MedGenforsoeg([&] {
-            if (const auto &hent = Tjeneste<THentKontrolOplysningerFraSkat>())
-                hent(system->aktueltMedlem()->systemNummer(), fejlListe);
-            return 0;
-        });
-    } catch (const EKOVSaveException &e) {
+    const auto hentet = KaldOgVisFejl(
+        fmErrorPanel,
+        [&] {
+            TTimeglas timeglas;
+            MedGenforsoeg([&] {
+                if (const auto &hent = Tjeneste<THentKontrolOplysningerFraSkat>())
+                    hent(system->aktueltMedlem()->systemNummer(), fejlListe);
+                return 0;
+            });
+        },
+        AfvistKald);
+    if (!hentet) {
         delete fejlListe;
-        VisFejl(FejlAf(e), TfmErrorPanel::tyFejl, true);
+        OpdaterFejlpanel();
         return false;
     }
     const std::unique_ptr<TMultiError> fejl(fejlListe);
@@ -87,16 +91,20 @@ void TfrmOpgavevalg::TjekStatusseddel()
         return;
     TMultiError *meddelelser = nullptr;
     bool findes = false;
-    try {
-        findes = MedGenforsoeg([&] {
-            delete meddelelser;
-            meddelelser = nullptr;
-            return OpgavevalgFacade().findesStatusSeddel(system->opgaveValgFradato(), meddelelser,
-                system->aktueltMedlem()->systemNummer(), system->opgaveValgTildato());
-        });
-    } catch (const EKOVSaveException &e) {
+    const auto spurgt = KaldOgVisFejl(
+        fmErrorPanel,
+        [&] {
+            findes = MedGenforsoeg([&] {
+                delete meddelelser;
+                meddelelser = nullptr;
+                return OpgavevalgFacade().findesStatusSeddel(system->opgaveValgFradato(), meddelelser,
+                    system->aktueltMedlem()->systemNummer(), system->opgaveValgTildato());
+            });
+        },
+        AfvistKald);
+    if (!spurgt) {
         delete meddelelser;
-        VisFejl(FejlAf(e), TfmErrorPanel::tyFejl, true);
+        OpdaterFejlpanel();
         return;
     }
     const std::unique_ptr<TMultiError> frigiv(meddelelser);
@@ -124,13 +132,17 @@ void TfrmOpgavevalg::TjekStamdataAendret()
     auto request = std::make_unique<TStamdataAendretRequest>();
     request->Form = this;
     const int systemNummer = system->aktueltMedlem()->systemNummer();
-    try {
-        request->Aendret = MedGenforsoeg([&] {
-            return OpgavevalgFacade().erStamdataAendret(
-                request->Drift, request->Likv, request->Moms, request->Skat, systemNummer);
-        });
-    } catch (const EKOVSaveException &e) {
-        VisFejl(FejlAf(e), TfmErrorPanel::tyFejl, true);
+    const auto spurgt = KaldOgVisFejl(
+        fmErrorPanel,
+        [&] {
+            request->Aendret = MedGenforsoeg([&] {
+                return OpgavevalgFacade().erStamdataAendret(
+                    request->Drift, request->Likv, request->Moms, request->Skat, systemNummer);
+            });
+        },
+        AfvistKald);
+    if (!spurgt) {
+        OpdaterFejlpanel();
         return;
     }
     reqStamdataAendret->PostRequest(request.release());
@@ -210,13 +222,16 @@ void TfrmOpgavevalg::OvertagStamdata(bool Moms, bool Skat, bool Drift, bool Likv
     valg->SetdriftBeroert(valg->driftBeroert() && valg->driftIBrug() && drift != 5);
     valg->SetlikvBeroert(valg->likvBeroert() && valg->likvIBrug() && likv != 5);
     TMultiError *fejlListe = nullptr;
-    try {
-        OpgavevalgFacade().retOpgave(FGemtKopi, fejlListe, valg);
-        OpgavevalgFacade().stamdataAendretUdfald(Drift, Likv, Moms, valg, false, Skat);
-        FGemtKopi->Objekt()->Assign(valg->Objekt());
-    } catch (const EKOVSaveException &e) {
-        VisFejl(FejlAf(e), TfmErrorPanel::tyFejl, true);
-    }
+    const auto rettet = KaldOgVisFejl(
+        fmErrorPanel,
+        [&] {
+            OpgavevalgFacade().retOpgave(FGemtKopi, fejlListe, valg);
+            OpgavevalgFacade().stamdataAendretUdfald(Drift, Likv, Moms, valg, false, Skat);
+            FGemtKopi->Objekt()->Assign(valg->Objekt());
+        },
+        AfvistKald);
+    if (!rettet)
+        OpdaterFejlpanel();
     const std::unique_ptr<TMultiError> fejl(fejlListe);
     if (fejl && fejl->Count() > 0) {
         Beep();
@@ -234,12 +249,15 @@ void TfrmOpgavevalg::reqTjekOpfriskBeroertKOVExecute()
         return;
     std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> liste(
         nullptr, [](TKOVObjectList *L) { FreeAndNilObjectList(L); });
-    try {
-        TTimeglas timeglas;
-        liste.reset(OpgavevalgFacade().listOpfriskBerortEksterneData(system->aktueltMedlem()->systemNummer()));
-    } catch (const EKOVSaveException &e) {
-        std::unique_ptr<TKOVError> kopi(FejlAf(e) ? FejlAf(e)->Clone() : nullptr);
-        visFejlmeddelelse(kopi.get(), nullptr);
+    const auto hentet = KaldOgVisFejl(
+        fmErrorPanel,
+        [&] {
+            TTimeglas timeglas;
+            liste.reset(OpgavevalgFacade().listOpfriskBerortEksterneData(system->aktueltMedlem()->systemNummer()));
+        },
+        AfvistKaldMedBip);
+    if (!hentet) {
+        OpdaterFejlpanel();
         return;
     }
     if (!liste || liste->Count() == 0)
@@ -294,18 +312,15 @@ void TfrmOpgavevalg::OpbygOpgoerelsesMenu()
     TSystemKlasse *system = SystemKlasse();
     if (!opbyg || !hent || !system || !system->aktueltMedlem() || system->aktuelBrugerErFagkonsulent())
         return;
-    try {
-        const QStringList koder = MedGenforsoeg([&hent] { return hent(); });
-        opbyg(koder);
-    } catch (const EKOVSaveException &e) {
-        VisSaveFejl(e);
-    }
-}
-
-void TfrmOpgavevalg::VisSaveFejl(const EKOVSaveException &E)
-{
-    std::unique_ptr<TKOVError> kopi(FejlAf(E) ? FejlAf(E)->Clone() : nullptr);
-    visFejlmeddelelse(kopi.get(), nullptr);
+    const auto bygget = KaldOgVisFejl(
+        fmErrorPanel,
+        [&] {
+            const QStringList koder = MedGenforsoeg([&hent] { return hent(); });
+            opbyg(koder);
+        },
+        AfvistKaldMedBip);
+    if (!bygget)
+        OpdaterFejlpanel();
 }
 
 void TfrmOpgavevalg::StartOpgoerelse()
@@ -314,7 +329,7 @@ void TfrmOpgavevalg::StartOpgoerelse()
     if (!system || !Tjeneste<TVisBilledform>())
         return;
     GemFoerStart();
-    try {
+    const auto start = [&] {
         QString billede;
         const bool accepteret = BekraeftOgSendIgen<TMultiError>(
             [&](TMultiError *&Advarsler, int Accept) {
@@ -327,9 +342,9 @@ void TfrmOpgavevalg::StartOpgoerelse()
         if (MaaKontroloplysningerHentes() && !HentKontroloplysninger())
             return;
         Tjeneste<TVisBilledform>()(billede, fmErrorPanel);
-    } catch (const EKOVSaveException &e) {
-        VisSaveFejl(e);
-    }
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, start, AfvistKaldMedBip))
+        OpdaterFejlpanel();
 }
 
 bool TfrmOpgavevalg::MaaKontroloplysningerHentes()
@@ -338,14 +353,16 @@ bool TfrmOpgavevalg::MaaKontroloplysningerHentes()
     if (!system || !system->aktueltMedlem())
         return false;
     const int systemNummer = system->aktueltMedlem()->systemNummer();
-    try {
-        const auto &maa = Tjeneste<TMaaKontrolOplysningerHentes>();
-        return maa && MedGenforsoeg([&] { return maa(systemNummer); });
-    } catch (const EKOVSaveException &e) {
-        const std::unique_ptr<TKOVError> kopi(FejlAf(e) ? FejlAf(e)->Clone() : nullptr);
-        VisFejl(kopi.get(), TfmErrorPanel::tyFejl, true);
-        return false;
-    }
+    const auto maaHentes = KaldOgVisFejl(
+        fmErrorPanel,
+        [&] {
+            const auto &maa = Tjeneste<TMaaKontrolOplysningerHentes>();
+            return maa && MedGenforsoeg([&] { return maa(systemNummer); });
+        },
+        AfvistKald);
+    if (!maaHentes)
+        OpdaterFejlpanel();
+    return maaHentes.value_or(false);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -385,10 +402,9 @@ void TfrmOpgavevalg::StartMomsOpgave()
     if (!system || !valg || !system->aktueltMedlem())
         return;
     std::unique_ptr<TKOVObjectList, void (*)(TKOVObjectList *)> liste(nullptr, nullptr);
-    try {
-        liste = HentOpgaveListe();
-    } catch (const EKOVSaveException &e) {
-        VisSaveFejl(e);
+    if (!KaldOgVisFejl(
+            fmErrorPanel, [&] { liste = HentOpgaveListe(); }, AfvistKaldMedBip)) {
+        OpdaterFejlpanel();
         return;
     }
     const int afstemtTil = system->opgaveValgAfstemtTil();
@@ -500,7 +516,7 @@ void TfrmOpgavevalg::StartSupplerendeOpgoerelse()
         return;
     GemFoerStart();
     const int systemNummer = system->aktueltMedlem()->systemNummer();
-    try {
+    const auto start = [&] {
         bool fastlaast = false;
         TMultiError *advarsler = nullptr;
         const auto frigivAdvarsler = qScopeGuard([&advarsler] { delete advarsler; });
@@ -520,7 +536,7 @@ void TfrmOpgavevalg::StartSupplerendeOpgoerelse()
             billede = OpgavevalgFacade().startSupplerendeOpgorelse();
         }
         Tjeneste<TVisBilledform>()(billede, fmErrorPanel);
-    } catch (const EKOVSaveException &e) {
-        VisSaveFejl(e);
-    }
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, start, AfvistKaldMedBip))
+        OpdaterFejlpanel();
 }

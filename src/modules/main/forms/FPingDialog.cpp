@@ -58,15 +58,9 @@ void TfrmPingDialog::KaldNotice()
 {
     const qint64 start = TUtil::MillisekunderSidenMidnat();
     Label1->setText(QStringLiteral("BEGIN ") + QString::number(TUtil::MillisekunderSidenMidnat()));
-    try {
-        SystemKlasse()->stamoplysningerFacade()->notice(QStringLiteral("test"));
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = TfrmQ27::KaldetsFejl(E)) {
-            const std::unique_ptr<TKOVError> kopi(fejl->Clone());
-            SystemKlasse()->ShowError(kopi.get(), this);
-        }
+    if (!TfrmQ27::KaldOgVisFejlIBoks([] { SystemKlasse()->stamoplysningerFacade()->notice(QStringLiteral("test")); },
+            {.Fokus = this, .KastUdenFejl = false}))
         return;
-    }
     Label2->setText(QStringLiteral("END ") + QString::number(TUtil::MillisekunderSidenMidnat()));
     Label3->setText(QString::number(Varighed(start, TUtil::MillisekunderSidenMidnat())) + QStringLiteral(" msecs"));
 }

@@ -360,24 +360,18 @@ void TfrmEjendomsvaerdi::VisVurderingsoplysninger()
     auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
     if (!linie)
         return;
-    const auto visFejl = [this](const EKOVSaveException &E) {
-        const TKOVError *fejl = E.Object() && E.Object()->Error() ? E.Object()->Error() : E.Error();
-        VisFejl(frameErrorPanel, fejl);
-    };
-    try {
-        TfrmVurderingsoplysninger::Vis(5, 20, linie->ultimoKvantum2() - 1);
-    } catch (const EKOVSaveException &E) {
-        const TKOVError *fejl = KaldetsFejl(E);
-        if (!fejl || fejl->Code() != kUkendtBbrNummer) {
-            visFejl(E);
-            return;
-        }
+    const auto vis = [linie] {
         try {
+            TfrmVurderingsoplysninger::Vis(5, 20, linie->ultimoKvantum2() - 1);
+        } catch (const EKOVSaveException &E) {
+            const TKOVError *fejl = KaldetsFejl(E);
+            if (!fejl || fejl->Code() != kUkendtBbrNummer)
+                throw;
+            // A BBR number the server does not know shows the first valuation instead.
             TfrmVurderingsoplysninger::Vis(5, 20, 0);
-        } catch (const EKOVSaveException &Igen) {
-            visFejl(Igen);
         }
-    }
+    };
+    KaldOgVisFejl(frameErrorPanel, vis, {.Ryd = true, .ObjektetsFoerst = true, .KastUdenFejl = false});
 }
 
 TfrmOpgoerelseISMellemregningFordeling::TfrmOpgoerelseISMellemregningFordeling(QWidget *Owner)

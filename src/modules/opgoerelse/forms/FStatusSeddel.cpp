@@ -737,7 +737,7 @@ void TfrmStatusSeddel::GemLinie(TStatusseddelLinieStateCO *Linie, QWidget *Felt)
 {
     fmErrorPanel->RydFejl();
     const auto opdater = qScopeGuard([this] { OpdaterStatus(); });
-    try {
+    const auto gem = [&] {
         const TTimeglas timeglas;
         TStatusseddelStateCO *gemt = SystemKlasse()->opgoerelseFacade()->gemStatusSeddel(FSeddel, Linie);
         if (gemt && gemt != FSeddel)
@@ -745,10 +745,8 @@ void TfrmStatusSeddel::GemLinie(TStatusseddelLinieStateCO *Linie, QWidget *Felt)
         if (gemt)
             gemt->Free();
         OpdaterCaption();
-    } catch (const EKOVSaveException &E) {
-        const TKOVForretningsKlasse *obj = E.Object();
-        const TKOVError *fejl = obj && obj->Error() ? obj->Error() : E.Error();
-        VisFejl(fmErrorPanel, fejl, nullptr, true);
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, gem, {.Ryd = true, .ObjektetsFoerst = true, .KastUdenFejl = false})) {
         FRydFejlVedIndgang = false;
         if (FFortrydAnden)
             Linie->Setoplysning2(FFortrydTekst);
@@ -809,18 +807,16 @@ void TfrmStatusSeddel::Godkend()
     if (SystemKlasse()->ShowError(spoergsmaal.get(), nullptr) != KOVMessageBox::IDYES)
         return;
     fmErrorPanel->RydFejl();
-    try {
+    const auto godkend = [&] {
         const TTimeglas timeglas;
         TStatusseddelStateCO *godkendt = SystemKlasse()->opgoerelseFacade()->laasStatusSeddel(FSeddel);
         if (godkendt && godkendt != FSeddel)
             FSeddel->Assign(godkendt);
         if (godkendt)
             godkendt->Free();
-    } catch (const EKOVSaveException &E) {
-        const TKOVForretningsKlasse *obj = E.Object();
-        VisFejl(fmErrorPanel, obj && obj->Error() ? obj->Error() : E.Error(), nullptr, true);
+    };
+    if (!KaldOgVisFejl(fmErrorPanel, godkend, {.Ryd = true, .ObjektetsFoerst = true, .KastUdenFejl = false}))
         FRydFejlVedIndgang = false;
-    }
     OpdaterStatus();
     if (pbLuk->isEnabled())
         pbLuk->setFocus(Qt::OtherFocusReason);

@@ -485,15 +485,13 @@ void TfrmKontrolGraenser::VisListe()
     FSidsteOplysning = nullptr;
     FSidsteRaekke = nullptr;
     TKOVObjectList *liste = nullptr;
-    try {
-        const TTimeglas timeglas;
-        liste = MedGenforsoeg([this] { return SystemKlasse()->kontrolFacade()->listKontrolOplysninger(Kredsnr()); });
-    } catch (const EKOVSaveException &E) {
-        if (const TKOVError *fejl = KaldetsFejl(E))
-            SystemKlasse()->ShowError(const_cast<TKOVError *>(fejl), this);
-        else
-            throw;
-    }
+    KaldOgVisFejlIBoks(
+        [&] {
+            const TTimeglas timeglas;
+            liste
+                = MedGenforsoeg([this] { return SystemKlasse()->kontrolFacade()->listKontrolOplysninger(Kredsnr()); });
+        },
+        {.Fokus = this});
     if (!liste)
         return;
     const std::unique_ptr<TKOVObjectList> hentet(liste);

@@ -957,10 +957,8 @@ bool TfrmUdskriftsBestillingDialog::GemSom()
         lykkedes = true;
     };
     // The order's own error goes before the call's.
-    const auto vis = [this](const EKOVSaveException &E) {
-        VisFejl(fmErrorPanel, AktuelBestilling()->Error() ? AktuelBestilling()->Error() : KaldetsFejl(E));
-    };
-    KaldOgVisFejl(nullptr, gem, {.Bip = true, .KastUdenFejl = false, .Derefter = vis});
+    KaldOgVisFejl(
+        fmErrorPanel, gem, {.Ryd = true, .Obj = b, .ObjektetsFoerst = true, .Bip = true, .KastUdenFejl = false});
     return lykkedes;
 }
 
@@ -974,9 +972,8 @@ void TfrmUdskriftsBestillingDialog::SletUdgave()
         Initialiser();
     };
     // The order's own error goes before the call's.
-    const auto vis
-        = [&](const EKOVSaveException &E) { VisFejl(fmErrorPanel, b->Error() ? b->Error() : KaldetsFejl(E)); };
-    KaldOgVisFejl(nullptr, slet, {.Bip = true, .KastUdenFejl = false, .Derefter = vis});
+    KaldOgVisFejl(
+        fmErrorPanel, slet, {.Ryd = true, .Obj = b, .ObjektetsFoerst = true, .Bip = true, .KastUdenFejl = false});
 }
 
 void TfrmUdskriftsBestillingDialog::Fortryd()
