@@ -159,7 +159,9 @@ class Journey:
     def start_client(self):
         client = os.path.join(self.build_dir, "src", "app", "q27total")
         self._start("client", [ON_TEST_DATE, client], self.env())
-        self.wait(lambda: os.path.exists(self.probe_path) and self.probe("windows") is not None, "the program to start")
+        # The sanitized program with its browser engine starts slowly while other journeys run beside it.
+        self.wait(lambda: os.path.exists(self.probe_path) and self.probe("windows") is not None, "the program to start",
+                  deadline=2 * DEFAULT_DEADLINE)
 
     def client_running(self):
         process = self.processes.get("client")
