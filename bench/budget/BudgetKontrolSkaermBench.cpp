@@ -14,8 +14,8 @@
 #include "controls/Q27TreeGrid.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
-#include "modules/budget/forms/FBudgetKontrol.h"
 #include "modules/budget/forms/frameMaengdePrisVirkning.h"
+#include "modules/budget/forms/opfoelgning/FBudgetKontrol.h"
 #include "modules/main/forms/Modules.h"
 
 namespace BudgetKontrolSkaermBench {

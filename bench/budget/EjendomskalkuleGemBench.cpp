@@ -18,7 +18,7 @@
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
-#include "modules/budget/forms/FEnhedsKalkuleEjendom.h"
+#include "modules/budget/forms/kalkuler/FEnhedsKalkuleEjendom.h"
 #include "modules/main/forms/Modules.h"
 
 namespace EjendomskalkuleGemBench {

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "modules/budget/forms/UdskrivKalkuledefinition.h"
+#include "modules/budget/forms/udskrifter/UdskrivKalkuledefinition.h"
 #include "platform/Report.h"
 #include "platform/ReportPainter.h"
 

@@ -22,7 +22,7 @@
 #include "interfaces/runtime/JsonReader.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
-#include "modules/budget/forms/FBudgetdefinition.h"
+#include "modules/budget/forms/opsaetning/FBudgetdefinition.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"

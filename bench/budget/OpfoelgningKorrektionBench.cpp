@@ -15,7 +15,7 @@
 #include "interfaces/budget/co/ResultatRaabalanceLinieStateCO.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVSystemClass.h"
-#include "modules/budget/forms/FRaabalance.h"
+#include "modules/budget/forms/opfoelgning/FRaabalance.h"
 
 namespace OpfoelgningKorrektionBench {
 

@@ -14,7 +14,7 @@
 #include "controls/Q27TreeGrid.h"
 #include "interfaces/budget/co/ProduktionsBudgetLinieStateCO.h"
 #include "kovtools/KOVList.h"
-#include "modules/budget/forms/UdskrivBudgetControler.h"
+#include "modules/budget/forms/udskrifter/UdskrivBudgetControler.h"
 #include "platform/Report.h"
 #include "platform/ReportPainter.h"
 

@@ -19,7 +19,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27RadioButton.h"
 #include "kovtools/KOVList.h"
-#include "modules/kontoplan/forms/FrameKontoplan.h"
+#include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
 
 namespace KontoplanFrameBench {
 

@@ -12,7 +12,7 @@
 #include "../common/SkaermSession.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVList.h"
-#include "modules/opgoerelse/forms/FAnalyseSkabeloner.h"
+#include "modules/opgoerelse/forms/analyse/FAnalyseSkabeloner.h"
 
 namespace AnalyseBilledeBench {
 

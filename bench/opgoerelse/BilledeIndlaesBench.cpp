@@ -15,7 +15,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVRequestHandler.h"
-#include "modules/opgoerelse/forms/FOpgorelseBillede.h"
+#include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
-#include "modules/opgoerelse/forms/frameMomsOpgoerelse.h"
+#include "modules/opgoerelse/forms/moms/frameMomsOpgoerelse.h"
 
 namespace MomsGridBench {
 

@@ -14,7 +14,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opgoerelse/forms/FOpgorelseBillede.h"
+#include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 

@@ -28,10 +28,10 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
-#include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/ServerWaitDisplay.h"
-#include "modules/opgoerelse/forms/FOpgorelseBillede.h"
-#include "modules/opgoerelse/forms/FOpgorelseBilledeSuper.h"
+#include "modules/main/forms/opgavevalg/FOpgavevalg.h"
+#include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
+#include "modules/opgoerelse/forms/billeder/FOpgorelseBilledeSuper.h"
 #include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
 
 namespace StartOpgoerelseBench {

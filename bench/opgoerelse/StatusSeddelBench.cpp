@@ -14,7 +14,7 @@
 #include "../common/Gentagelser.h"
 #include "../common/SkaermSession.h"
 #include "kovtools/KOVList.h"
-#include "modules/opgoerelse/forms/FStatusSeddel.h"
+#include "modules/opgoerelse/forms/status/FStatusSeddel.h"
 
 namespace StatusSeddelBench {
 

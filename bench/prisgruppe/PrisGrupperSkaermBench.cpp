@@ -14,8 +14,8 @@
 #include "controls/Q27Grid.h"
 #include "controls/ThreadFetchGridController.h"
 #include "kovtools/KOVList.h"
-#include "modules/opgoerelse/forms/FPrisGrupper.h"
-#include "modules/opgoerelse/forms/PrisGrupperSelectionController.h"
+#include "modules/opgoerelse/forms/prisgrupper/FPrisGrupper.h"
+#include "modules/opgoerelse/forms/prisgrupper/PrisGrupperSelectionController.h"
 
 namespace PrisGrupperSkaermBench {
 

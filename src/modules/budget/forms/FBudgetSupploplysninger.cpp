@@ -33,7 +33,7 @@
 #include "modules/budget/businessclasses/BudgetFacadeCO.h"
 #include "modules/budget/businessclasses/BudgetSupLinieStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
-#include "modules/kontoplan/forms/FKontoplanDialog.h"
+#include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"

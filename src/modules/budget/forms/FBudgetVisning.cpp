@@ -29,7 +29,7 @@
 #include "modules/budget/forms/frameBudgetKassekreditGraf.h"
 #include "modules/budget/forms/frameMaanedsfordeling.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/kontoplan/forms/FKontoplanDialog.h"
+#include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 

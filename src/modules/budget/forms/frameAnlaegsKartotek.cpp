@@ -36,7 +36,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/businessclasses/KontoplanFacadeCO.h"
-#include "modules/kontoplan/forms/FKontoplanDialog.h"
+#include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
 #include "modules/main/ClientMemberCopy.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"

@@ -23,7 +23,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVPersistentForretningsKlasse.h"
-#include "modules/kontoplan/forms/DimensionLinier.h"
+#include "modules/kontoplan/forms/dimensioner/DimensionLinier.h"
 #include "modules/main/Q27CorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"

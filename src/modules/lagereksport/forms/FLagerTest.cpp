@@ -6,7 +6,7 @@
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
-#include "modules/budget/forms/FLagerStatus.h"
+#include "modules/budget/forms/opfoelgning/FLagerStatus.h"
 #include "modules/lagereksport/forms/FLagerStatusRaw.h"
 
 using namespace Q27Layout;

@@ -2,8 +2,8 @@
 
 #include "controls/Q27Form.h"
 #include "modules/ModuleSteps.h"
-#include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/MainModule.h"
+#include "modules/main/forms/opgavevalg/FOpgavevalg.h"
 
 void RegisterModules()
 {

@@ -16,7 +16,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
-#include "modules/kontoplan/forms/DimensionLinier.h"
+#include "modules/kontoplan/forms/dimensioner/DimensionLinier.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"

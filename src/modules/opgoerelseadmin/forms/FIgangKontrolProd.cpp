@@ -21,7 +21,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "modules/hovedmodul/forms/OmraadeSkaerme.h"
-#include "modules/kontoplan/forms/DimensionLinier.h"
+#include "modules/kontoplan/forms/dimensioner/DimensionLinier.h"
 #include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
 

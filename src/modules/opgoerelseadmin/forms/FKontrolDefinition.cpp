@@ -53,7 +53,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/opgoerelse/forms/FNote.h"
-#include "modules/opgoerelse/forms/FVaelgKontroldef.h"
+#include "modules/opgoerelse/forms/status/FVaelgKontroldef.h"
 #include "modules/opgoerelseadmin/forms/FKopierFormelled.h"
 
 using namespace Q27Layout;

@@ -37,7 +37,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
 #include "kovtools/KOVSystemClass.h"
-#include "modules/kontoplan/forms/DimensionLinier.h"
+#include "modules/kontoplan/forms/dimensioner/DimensionLinier.h"
 #include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
 #include "modules/kontrol/businessclasses/KontrolMemStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolOplysningStateCO.h"

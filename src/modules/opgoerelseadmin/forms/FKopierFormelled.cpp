@@ -19,7 +19,7 @@
 #include "modules/kontrol/businessclasses/KontrolFacadeCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opgoerelse/forms/FVaelgKontroldef.h"
+#include "modules/opgoerelse/forms/status/FVaelgKontroldef.h"
 
 using namespace Q27Layout;
 using kontrol::HvisSaaKode;

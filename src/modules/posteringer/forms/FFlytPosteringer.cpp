@@ -43,7 +43,7 @@
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
+#include "modules/opgoerelse/forms/prisgrupper/FKonteringPrisGrupper.h"
 #include "modules/posteringer/businessclasses/FlytningAfPosterStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/udskrifter/controlclasses/UdskrivGridController.h"

@@ -43,8 +43,8 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/opgoerelse/forms/FSupplerendeOplysninger.h"
-#include "modules/opgoerelse/forms/FTekstSumLinier.h"
+#include "modules/opgoerelse/forms/preview/FTekstSumLinier.h"
+#include "modules/opgoerelse/forms/supplerende/FSupplerendeOplysninger.h"
 
 using namespace Q27Layout;
 

@@ -1,7 +1,7 @@
 #include "modules/udskrifter/forms/OversigtGridController.h"
 
 #include "kovtools/KOVList.h"
-#include "modules/kontoplan/forms/DimensionsDialogFejl.h"
+#include "modules/kontoplan/forms/dimensioner/DimensionsDialogFejl.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/OversigtStateCO.h"

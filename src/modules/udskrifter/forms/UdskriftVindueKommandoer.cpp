@@ -11,8 +11,8 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/notater/businessclasses/NotatKaldParametre.h"
-#include "modules/opgoerelse/forms/BilledController.h"
-#include "modules/opgoerelse/forms/FKontrolUdfald.h"
+#include "modules/opgoerelse/forms/billeder/BilledController.h"
+#include "modules/opgoerelse/forms/status/FKontrolUdfald.h"
 
 namespace UdskriftVindueKommandoer {
 

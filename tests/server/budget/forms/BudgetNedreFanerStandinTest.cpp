@@ -22,7 +22,7 @@
 #include "modules/budget/businessclasses/BudgetDetailKtoKoblStateCO.h"
 #include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/forms/frameBudget5SupLinier.h"
-#include "modules/budget/forms/frameBudgetKtoKobDetail.h"
+#include "modules/budget/forms/opsaetning/frameBudgetKtoKobDetail.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace BudgetNedreFanerStandinTest {

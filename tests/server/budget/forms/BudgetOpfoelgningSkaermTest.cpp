@@ -23,10 +23,10 @@
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
-#include "modules/budget/forms/FBudgetKontrol.h"
-#include "modules/budget/forms/FLagerStatus.h"
-#include "modules/budget/forms/FRaabalance.h"
 #include "modules/budget/forms/frameMaengdePrisVirkning.h"
+#include "modules/budget/forms/opfoelgning/FBudgetKontrol.h"
+#include "modules/budget/forms/opfoelgning/FLagerStatus.h"
+#include "modules/budget/forms/opfoelgning/FRaabalance.h"
 #include "modules/lagereksport/businessclasses/LagereksportRegistration.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 

@@ -28,10 +28,10 @@
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetOpgaver.h"
-#include "modules/budget/forms/FEnhedsKalkuleLand.h"
-#include "modules/budget/forms/FKolonneopsaetning.h"
-#include "modules/budget/forms/FKolonneopsaetningGem.h"
-#include "modules/budget/forms/kolonneOpstillingParameter.h"
+#include "modules/budget/forms/kalkuler/FEnhedsKalkuleLand.h"
+#include "modules/budget/forms/opsaetning/FKolonneopsaetning.h"
+#include "modules/budget/forms/opsaetning/FKolonneopsaetningGem.h"
+#include "modules/budget/forms/opsaetning/kolonneOpstillingParameter.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace BudgetSkaermForloebTest {

@@ -25,9 +25,9 @@
 #include "modules/budget/businessclasses/BudgetKopiVersionStateCO.h"
 #include "modules/budget/forms/FBudgetKontering.h"
 #include "modules/budget/forms/FBudgetSammenhaengVersioner.h"
-#include "modules/budget/forms/FKonteringKontoInterval.h"
-#include "modules/budget/forms/FKopiBudgetkontering.h"
-#include "modules/budget/forms/FVaelgDataTilFaggrene.h"
+#include "modules/budget/forms/kalkuler/FKonteringKontoInterval.h"
+#include "modules/budget/forms/kopier/FKopiBudgetkontering.h"
+#include "modules/budget/forms/opsaetning/FVaelgDataTilFaggrene.h"
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
 
 namespace StandinTest {

@@ -30,7 +30,7 @@
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVStdCtrls.h"
 #include "modules/budget/forms/FBudget.h"
-#include "modules/budget/forms/FBudgetKontrolSuper.h"
+#include "modules/budget/forms/opfoelgning/FBudgetKontrolSuper.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/forms/FMainForm.h"

@@ -13,8 +13,8 @@
 #include "modules/budget/businessclasses/BudgetMasterKtoKoblStateCO.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetIBeta.h"
-#include "modules/budget/forms/FBudgetKtoKobl.h"
-#include "modules/budget/forms/FVaelgNavnekonto.h"
+#include "modules/budget/forms/opsaetning/FBudgetKtoKobl.h"
+#include "modules/budget/forms/opsaetning/FVaelgNavnekonto.h"
 #include "modules/main/forms/FMainForm.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 

@@ -35,7 +35,7 @@
 #include "modules/budget/businessclasses/BudgetKopiStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudget.h"
-#include "modules/budget/forms/FBudgetKopi.h"
+#include "modules/budget/forms/kopier/FBudgetKopi.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/forms/FMainForm.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"

@@ -10,9 +10,9 @@
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
-#include "modules/budget/forms/FBudgetKontrol.h"
-#include "modules/budget/forms/FLagerStatus.h"
-#include "modules/budget/forms/FRaabalance.h"
+#include "modules/budget/forms/opfoelgning/FBudgetKontrol.h"
+#include "modules/budget/forms/opfoelgning/FLagerStatus.h"
+#include "modules/budget/forms/opfoelgning/FRaabalance.h"
 #include "modules/main/forms/FMainForm.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 

@@ -30,8 +30,8 @@
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingSaldoStateCO.h"
 #include "modules/budget/businessclasses/BudgetMaanedsfordelingslinieStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
-#include "modules/budget/forms/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/frameMaanedsfordeling.h"
+#include "modules/budget/forms/opsaetning/FMaanedsFordelingsKodeDialog.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "controls/Q27BudgetGrid.h"
-#include "modules/budget/forms/FIndlaesBasisoplysninger.h"
+#include "modules/budget/forms/kopier/FIndlaesBasisoplysninger.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace FIndlaesBasisoplysningerTest {

@@ -12,9 +12,9 @@
 
 #include "modules/budget/businessclasses/BudgetVersionStateCO.h"
 #include "modules/budget/forms/FBudgetVersioner.h"
-#include "modules/budget/forms/FBudgetdefinition.h"
+#include "modules/budget/forms/opsaetning/FBudgetdefinition.h"
 #include "modules/main/forms/FMainForm.h"
-#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/opgavevalg/FOpgavevalg.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace {

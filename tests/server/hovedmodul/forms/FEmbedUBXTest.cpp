@@ -23,7 +23,7 @@
 #include "modules/main/forms/FMainForm.h"
 #include "modules/udskrifter/forms/FOversigtDialogue.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
-#include "server/kontoplan/forms/DimensionLinierFixture.h"
+#include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
 
 namespace StandinTest {
 namespace FEmbedUBXTest {

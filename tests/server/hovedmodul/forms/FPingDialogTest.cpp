@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "modules/main/forms/FPingDialog.h"
-#include "server/kontoplan/forms/DimensionLinierFixture.h"
+#include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
 
 namespace StandinTest {
 namespace FPingDialogTest {

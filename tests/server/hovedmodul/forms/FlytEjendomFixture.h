@@ -18,7 +18,7 @@
 #include "kovtools/KOVObjectController.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
-#include "modules/hovedmodul/forms/FlytEjendomSkaerme.h"
+#include "modules/hovedmodul/forms/ejendomme/FlytEjendomSkaerme.h"
 #include "modules/main/SystemKlasse.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 

@@ -9,10 +9,10 @@
 #include "common/Mnemonikker.h"
 #include "common/VedDialog.h"
 #include "controls/FStdTexboxDialog.h"
-#include "modules/hovedmodul/forms/FGenopretEjendom.h"
-#include "modules/hovedmodul/forms/FISSammensaetning.h"
-#include "modules/hovedmodul/forms/FKassebogModtaget.h"
-#include "modules/hovedmodul/forms/FVaelgKreds.h"
+#include "modules/hovedmodul/forms/ejendomme/FGenopretEjendom.h"
+#include "modules/hovedmodul/forms/ejendomme/FKassebogModtaget.h"
+#include "modules/hovedmodul/forms/kreds/FVaelgKreds.h"
+#include "modules/hovedmodul/forms/stamdata/FISSammensaetning.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {

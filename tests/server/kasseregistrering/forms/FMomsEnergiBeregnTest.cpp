@@ -29,7 +29,7 @@
 #include "modules/opgoerelse/businessclasses/MomsEnergiBeregnStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseRegistration.h"
-#include "modules/opgoerelse/forms/FMomsOpgoerelse.h"
+#include "modules/opgoerelse/forms/moms/FMomsOpgoerelse.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {

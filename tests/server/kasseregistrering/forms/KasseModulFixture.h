@@ -19,8 +19,8 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FLogon.h"
 #include "modules/main/forms/FMainForm.h"
-#include "modules/main/forms/FOpgavevalg.h"
 #include "modules/main/forms/Modules.h"
+#include "modules/main/forms/opgavevalg/FOpgavevalg.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {

@@ -13,7 +13,7 @@
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "kovtools/KOVDate.h"
-#include "modules/budget/forms/FLagerStatus.h"
+#include "modules/budget/forms/opfoelgning/FLagerStatus.h"
 #include "modules/lagereksport/forms/FLagerStatusRaw.h"
 #include "modules/lagereksport/forms/FLagerTest.h"
 #include "modules/lagereksport/forms/LagereksportModule.h"

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "modules/budget/forms/frameAnlaegsKartotek.h"
-#include "modules/hovedmodul/forms/FStamdata.h"
-#include "modules/hovedmodul/forms/FStamdataKreds.h"
+#include "modules/hovedmodul/forms/kreds/FStamdataKreds.h"
+#include "modules/hovedmodul/forms/stamdata/FStamdata.h"
 #include "modules/opgoerelseadmin/forms/FKontrolDefinition.h"
 #include "server/StandinPaaloggetFixture.h"
 

@@ -28,7 +28,7 @@
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVMessagingBox.h"
 #include "kovtools/KOVSystemClass.h"
-#include "modules/hovedmodul/forms/FStamdata.h"
+#include "modules/hovedmodul/forms/stamdata/FStamdata.h"
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "common/Mnemonikker.h"
-#include "modules/opgoerelse/forms/FAnalyseFordeling.h"
-#include "modules/opgoerelse/forms/FAnalyseLinier.h"
-#include "modules/opgoerelse/forms/FAnalyseProdGrene.h"
-#include "modules/opgoerelse/forms/FAnalyseSteder.h"
-#include "modules/opgoerelse/forms/FKolonneOverskrift.h"
-#include "modules/opgoerelse/forms/FVaelgKontroldef.h"
+#include "modules/opgoerelse/forms/analyse/FAnalyseFordeling.h"
+#include "modules/opgoerelse/forms/analyse/FAnalyseLinier.h"
+#include "modules/opgoerelse/forms/analyse/FAnalyseProdGrene.h"
+#include "modules/opgoerelse/forms/analyse/FAnalyseSteder.h"
+#include "modules/opgoerelse/forms/analyse/FKolonneOverskrift.h"
+#include "modules/opgoerelse/forms/status/FVaelgKontroldef.h"
 #include "server/opgoerelse/forms/AnalyseDialogFixture.h"
 
 namespace StandinTest {

@@ -18,10 +18,10 @@
 #include "modules/kontrol/businessclasses/KontrolRegistration.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
-#include "modules/main/forms/FOpgavevalg.h"
-#include "modules/opgoerelse/forms/FStatusSeddel.h"
-#include "modules/opgoerelse/forms/FTekstSumLinier.h"
+#include "modules/main/forms/opgavevalg/FOpgavevalg.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelse/forms/preview/FTekstSumLinier.h"
+#include "modules/opgoerelse/forms/status/FStatusSeddel.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
 #include "server/StandinFixture.h"
 

@@ -22,7 +22,7 @@
 #include "interfaces/kontrol/dk_kov_q27_kontrol_co.h"
 #include "interfaces/kontrol/dk_kov_q27_kontrol_i.h"
 #include "kovtools/KOVForretningsKlasseError.h"
-#include "modules/kontoplan/forms/FKontoplanDialog.h"
+#include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
 #include "modules/kontrol/businessclasses/KontrolDefinitionLinieStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolDefinitionStateCO.h"
 #include "modules/kontrol/businessclasses/KontrolFacadeCO.h"

@@ -12,7 +12,7 @@
 #include "controls/Q27Grid.h"
 #include "controls/Q27RadioGroup.h"
 #include "kovtools/KOVList.h"
-#include "modules/kontoplan/forms/FDriftsgrene.h"
+#include "modules/kontoplan/forms/dimensioner/FDriftsgrene.h"
 #include "modules/posteringer/forms/FFlytPosteringer.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 

@@ -24,16 +24,16 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVMessagingBox.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
-#include "modules/kontoplan/forms/FKontoplanDialog.h"
-#include "modules/kontoplan/forms/FrameKontoplan.h"
-#include "modules/opgoerelse/forms/FKonteringPrisGrupper.h"
+#include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
+#include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelse/forms/prisgrupper/FKonteringPrisGrupper.h"
 #include "modules/posteringer/businessclasses/FlytningAfPosterStateCO.h"
 #include "modules/posteringer/forms/FFlytPosteringer.h"
 #include "modules/posteringer/forms/PosteringerModule.h"
 #include "modules/udskrifter/controlclasses/UdskrivGridController.h"
 #include "platform/Exception.h"
-#include "server/kontoplan/forms/DimensionLinierFixture.h"
+#include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
 
 namespace StandinTest {
 namespace FFlytPosteringerTest {

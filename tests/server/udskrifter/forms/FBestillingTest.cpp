@@ -30,7 +30,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
-#include "modules/opgoerelse/forms/FTekstSumLinier.h"
+#include "modules/opgoerelse/forms/preview/FTekstSumLinier.h"
 #include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/controlclasses/DialogueSaveThreadController.h"
 #include "modules/udskrifter/forms/FBestilling.h"

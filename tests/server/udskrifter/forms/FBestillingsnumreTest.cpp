@@ -19,7 +19,7 @@
 #include "controls/Q27SpeedButton.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "modules/main/forms/FMainForm.h"
-#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/opgavevalg/FOpgavevalg.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FBestillingsnumre.h"
 #include "modules/udskrifter/forms/FSamlebestillinger.h"

@@ -17,7 +17,7 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
-#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/opgavevalg/FOpgavevalg.h"
 #include "modules/udskrifter/forms/FBestilling.h"
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FOversigtDialogue.h"

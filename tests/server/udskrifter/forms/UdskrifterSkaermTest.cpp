@@ -38,7 +38,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FNoConnection.h"
-#include "modules/main/forms/FOpgavevalg.h"
+#include "modules/main/forms/opgavevalg/FOpgavevalg.h"
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/controlclasses/UdskriftsController.h"

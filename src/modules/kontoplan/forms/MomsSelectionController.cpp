@@ -1,7 +1,0 @@
-#include "modules/kontoplan/forms/MomsSelectionController.h"
-
-void TMomsSelectionController::SetVisGaeldende(int Value)
-{
-    FVisGaeldende = Value;
-    Aendret();
-}

@@ -1,0 +1,7 @@
+#include "modules/kontoplan/forms/opsaetning/MomsSelectionController.h"
+
+void TMomsSelectionController::SetVisGaeldende(int Value)
+{
+    FVisGaeldende = Value;
+    Aendret();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// "Produktionsgrene": the intervals of production branches that make up the standard columns of an analysis.
+
+#include "modules/opgoerelse/forms/analyse/AnalyseKolonneindhold.h"
+
+class TfrmAnalyseProdGrene : public TfrmAnalyseKolonneindhold
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 8450600;
+
+    Q_INVOKABLE explicit TfrmAnalyseProdGrene(QWidget *Owner = nullptr, int AnalyseNr = 0,
+        const QString &BilledKode = QString(), bool Skrivebeskyttet = false);
+
+    // Shows the dialog modally, owned by the main window; true when an interval was saved or deleted.
+    static bool VisKolonneindholdProdgrene(int AnalyseNr, const QString &BilledKode, bool Skrivebeskyttet);
+};

@@ -1,0 +1,117 @@
+#include "modules/opgoerelse/forms/billeder/BilledFaellesKommandoer.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+
+#include "controls/Q27Form.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27ModulDialoger.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/notater/businessclasses/NotaterFacadeCO.h"
+#include "modules/notater/forms/frameNotatListe.h"
+#include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
+#include "modules/opgoerelse/forms/status/frameKontroludfaldListe.h"
+
+bool TBilledFaellesKommandoer::HarFokus(const QWidget *Widget)
+{
+    const QWidget *fokus = QApplication::focusWidget();
+    return Widget && fokus && (fokus == Widget || Widget->isAncestorOf(fokus));
+}
+
+bool TBilledFaellesKommandoer::HarFokus(TQ27Grid *Grid)
+{
+    return Grid && (HarFokus(static_cast<const QWidget *>(Grid)) || HarFokus(Grid->Editor()));
+}
+
+void TBilledFaellesKommandoer::Aktiver(QAction *Punkt, bool Aktiv, const QString &Tekst, const QString &Deaktiveret)
+{
+    Punkt->setEnabled(Aktiv);
+    Punkt->setText(Aktiv ? Tekst : Deaktiveret);
+}
+
+void TBilledFaellesKommandoer::AktiverAccept(
+    const TAcceptPunkter &Punkter, TfmKontrolUdfald *Kontrol, TfmNotatListe *Notater, bool Opdatering)
+{
+    const TKontrolUdfaldStateCO *udfald
+        = Kontrol && HarFokus(Kontrol->grKontrolUdfald) ? Kontrol->ValgtUdfald() : nullptr;
+    const bool notat = Opdatering && Notater && Notater->AktuelNotat() && HarFokus(Notater->grNotater);
+    const bool accKontrol = Opdatering && udfald && udfald->kontrolstatus() != u'A' && udfald->kontrolstatus() != u'F';
+    const bool ophaevKontrol = Opdatering && udfald && udfald->kontrolstatus() == u'A';
+    for (QAction *a : Punkter.AccKontrol)
+        Aktiver(a, accKontrol, QStringLiteral("&Acc. kontroludslag"), QStringLiteral("Acc. kontroludslag"));
+    for (QAction *a : Punkter.OphaevKontrol)
+        Aktiver(a, ophaevKontrol, QString::fromUtf8("Op&hæv acc."), QString::fromUtf8("Ophæv acc."));
+    for (QAction *a : Punkter.AccNotat)
+        Aktiver(a, notat, QStringLiteral("&Acc. Notat"), QStringLiteral("Acc. notat"));
+    for (QAction *a : Punkter.OphaevNotat)
+        Aktiver(a, notat, QString::fromUtf8("Op&hæv acc."), QString::fromUtf8("Ophæv acc."));
+}
+
+bool TBilledFaellesKommandoer::OphaevAccNotat(TfmNotatListe *Notater, TfmErrorPanel *Panel)
+{
+    TNotatStateCO *notat = Notater ? Notater->AktuelNotat() : nullptr;
+    if (!notat)
+        return false;
+    TKOVDate til;
+    til.SetAsInteger(SystemKlasse()->opgaveValgTildato());
+    if (!TfrmQ27::KaldOgVisFejl(Panel,
+            [&] { SystemKlasse()->notatFacade()->ophaevAccepterNotat(notat, generel::Opgavetyper::OPGOERELSE, &til); }))
+        return false;
+    Notater->grNotater->RedrawRow(Notater->grNotater->Row());
+    return true;
+}
+
+bool TBilledFaellesKommandoer::OphaevAccKontrol(TfmKontrolUdfald *Kontrol)
+{
+    if (!Kontrol || !HarFokus(Kontrol->grKontrolUdfald))
+        return false;
+    const TKontrolUdfaldStateCO *udfald = Kontrol->ValgtUdfald();
+    if (!udfald)
+        return false;
+    const bool bemaerkning = udfald->bemerkning();
+    if (bemaerkning) {
+        const std::unique_ptr<TKOVError> spoergsmaal(
+            TKOVError::CreateCode(QString(), TfrmOpgorelseBillede::SpoergOphaevMedBemaerkning, QString()));
+        // OK and Cancel with the question mark.
+        spoergsmaal->SetStyle(33);
+        spoergsmaal->SetTitle(QString::fromUtf8("Acceptér"));
+        if (SystemKlasse()->ShowError(spoergsmaal.get(), Kontrol->grKontrolUdfald) != 1)
+            return false;
+    }
+    if (Kontrol->OphaevAccept() && bemaerkning) {
+        Kontrol->SletBemaerkning();
+        Kontrol->KanLukke();
+    }
+    return true;
+}
+
+void TBilledFaellesKommandoer::VaelgProduktionsgren(const TVaerdiMaal &Maal)
+{
+    int nuvaerende = 0;
+    if (Maal.Objekt && Maal.Objekt->ClassType()->FindProperty(Maal.Egenskab))
+        nuvaerende = std::max(0, Maal.Objekt->GetPropertyByName(Maal.Egenskab).toInt());
+    bool aendret = false;
+    const int valgt = TModulDialoger::VaelgProduktionsgren(QString::number(nuvaerende), u'E', Maal.Redigerbar, aendret);
+    if (!Maal.Redigerbar || valgt < 0 || !Maal.Grid || !Maal.Objekt)
+        return;
+    Maal.Grid->SaetValgtVaerdi(
+        Maal.Session, Maal.Egenskab, [&] { Maal.Objekt->SetPropertyByName(Maal.Egenskab, valgt); });
+}
+
+void TBilledFaellesKommandoer::VaelgSted(QWidget *Ejer, const TVaerdiMaal &Maal)
+{
+    int kode = 0;
+    bool aendret = false;
+    if (!TModulDialoger::VaelgStedKode(Ejer, nullptr, Maal.Redigerbar, false, u'E', kode, aendret) || !Maal.Redigerbar
+        || !Maal.Grid || !Maal.Objekt)
+        return;
+    Maal.Grid->SaetValgtVaerdi(
+        Maal.Session, Maal.Egenskab, [&] { Maal.Objekt->SetPropertyByName(Maal.Egenskab, kode); });
+}

@@ -1,0 +1,1092 @@
+// The commands of the account-based statement picture: its main menu, popup menus and toolbar, their
+// enabling, and what they run (recalculation and its undo, the checks, undo and new lines, the value
+// choosers and the dialogs reached from a picture). Every command that changes data on the server ends
+// with a reload of the picture.
+
+#include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QToolBar>
+
+#include "controls/OpfriskBeroertController.h"
+#include "controls/PelvarWeb.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27Lommeregner.h"
+#include "controls/Q27Memo.h"
+#include "controls/Q27Menupunkt.h"
+#include "controls/Q27ModulDialoger.h"
+#include "controls/Q27OpdateringsAdgang.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/generel/dk_kov_q27_generel_i.h"
+#include "interfaces/notater/dk_kov_q27_notater_i.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVRequestHandler.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/kasseregistrering/forms/FKontokort.h"
+#include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "modules/kontrol/businessclasses/KontrolUdfaldStateCO.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/notater/businessclasses/NotatKaldParametre.h"
+#include "modules/notater/businessclasses/NotatStateCO.h"
+#include "modules/notater/businessclasses/NotaterFacadeCO.h"
+#include "modules/notater/forms/frameNotatListe.h"
+#include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
+#include "modules/opgoerelse/forms/FSkatteberegningData.h"
+#include "modules/opgoerelse/forms/billeder/BilledController.h"
+#include "modules/opgoerelse/forms/billeder/BilledFaellesKommandoer.h"
+#include "modules/opgoerelse/forms/billeder/OpgoerelseBilledDialoger.h"
+#include "modules/opgoerelse/forms/billeder/frameTilknyttedeKonti.h"
+#include "modules/opgoerelse/forms/prisgrupper/FKursoversigt.h"
+#include "modules/opgoerelse/forms/prisgrupper/FVisMuligeFormler.h"
+#include "modules/opgoerelse/forms/status/frameKontroludfaldListe.h"
+#include "modules/opgoerelse/forms/supplerende/frameSupplerendeOplysninger.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
+
+namespace {
+
+// A piece of the picture's work run after the current event.
+class TKommandoHandling : public TKOVRequest
+{
+public:
+    explicit TKommandoHandling(std::function<void()> Handling)
+        : FHandling(std::move(Handling))
+    { }
+    void Execute() override { FHandling(); }
+
+private:
+    std::function<void()> FHandling;
+};
+
+bool KommandoNyLinie(const TOpgoerelseStateCO *Linie)
+{
+    return Linie && Linie->ObjectID().startsWith(QStringLiteral("[NEW]"));
+}
+
+// The task period as the status dialogs take it.
+struct TKommandoPeriode
+{
+    TKommandoPeriode()
+    {
+        const TSystemKlasse *system = SystemKlasse();
+        Fra.SetAsInteger(system->opgaveValgFradato());
+        Til.SetAsInteger(system->opgaveValgTildato());
+    }
+    TKOVDate Fra;
+    TKOVDate Til;
+};
+
+int KommandoSystemNummer()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    return system && system->aktueltMedlem() ? system->aktueltMedlem()->systemNummer() : 0;
+}
+
+} // namespace
+
+void TfrmOpgorelseBillede::OpretKommandoer()
+{
+    mmOpgorelse = new QMenuBar(this);
+    mmOpgorelse->setObjectName(QStringLiteral("mmOpgorelse"));
+    mmOpgorelse->hide();
+    const auto menu = [this](QMenu *&Menu, const char *Navn, const char *Caption, int Gruppe) {
+        Menu = new QMenu(QString::fromUtf8(Caption), mmOpgorelse);
+        Menu->setObjectName(QString::fromLatin1(Navn));
+        Menu->menuAction()->setObjectName(QString::fromLatin1(Navn));
+        Menu->setProperty("GroupIndex", Gruppe);
+        mmOpgorelse->addMenu(Menu);
+    };
+    // The short-cuts work while the picture is the active window, merged or not.
+    menu(mniRediger, "mniRediger", "&Redigér", 1);
+    menu(mniVis, "mniVis", "&Vis", 2);
+    menu(mniFunktioner, "mniFunktioner", "&Funktioner", 3);
+
+    mniNy = Handling(this, "mniNy")
+                .Caption(QString::fromUtf8("N&y"))
+                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y))
+                .Menu(mniRediger)
+                .IFormen()
+                .Kald([this] { NyLinie(); });
+    mniSlet = Handling(this, "mniSlet")
+                  .Caption(QString::fromUtf8("&Slet"))
+                  .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                  .Menu(mniRediger)
+                  .IFormen()
+                  .Kald([this] {
+                      if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
+                          frame->mniSletClick();
+                  });
+    mniSletBemaerkning = Handling(this, "mniSletBemaerkning")
+                             .Caption(QString::fromUtf8("&Slet bemærkning"))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete))
+                             .Menu(mniRediger)
+                             .IFormen();
+    mniFortryd = Handling(this, "mniFortryd")
+                     .Caption(QString::fromUtf8("&Fortryd"))
+                     .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))
+                     .Menu(mniRediger)
+                     .IFormen()
+                     .Kald([this] { Fortryd(); });
+
+    mniVisKontokort = Handling(this, "mniVisKontokort")
+                          .Caption(QString::fromUtf8("Vis &kontokort..."))
+                          .Shortcut(QKeySequence(Qt::Key_F12))
+                          .Menu(mniVis)
+                          .IFormen()
+                          .Kald([this] { VisKontokort(); });
+    mniVisResultatProdgrene = Handling(this, "mniVisResultatProdgrene")
+                                  .Caption(QString::fromUtf8("Vis &resultat produktionsgrene"))
+                                  .Menu(mniVis)
+                                  .IFormen()
+                                  .Kald([this] { TModulDialoger::VisProdgreneResultat(this); });
+    mniVisOvenliggende
+        = Handling(this, "mniVisOvenliggende")
+              .Caption(QString::fromUtf8("Vis &ovenliggende"))
+              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O))
+              .Menu(mniVis)
+              .IFormen()
+              .Kald([this] {
+                  if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
+                      frame->mniOvenliggendeClick();
+              });
+    mniVisInitDato = Handling(this, "mniVisInitDato")
+                         .Caption(QString::fromUtf8("Vis i&nit/dato"))
+                         .Menu(mniVis)
+                         .IFormen()
+                         .Kald([this] {
+                             if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus()))
+                                 frame->mniAjourClick();
+                         });
+    mniVaerktoejslinie
+        = Handling(this, "mniVaerktoejslinie").Caption(QString::fromUtf8("&Værktøjslinie")).Menu(mniVis).IFormen();
+    mniVaerktoejslinie->setCheckable(true);
+    mniVaerktoejslinie->setChecked(true);
+    mniSorterPaaSted
+        = Handling(this, "mniSorterPaaSted").Caption(QString::fromUtf8("&Sorter på sted")).Menu(mniVis).IFormen();
+    mniSorterPaaSted->setCheckable(true);
+
+    mniIndtastPosteringer
+        = Handling(this, "mniIndtastPosteringer")
+              .Caption(QString::fromUtf8("&Indtast posteringer..."))
+              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_I))
+              .Menu(mniFunktioner)
+              .IFormen()
+              .Kald([this] {
+                  auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+                  if (!FFunktioner || (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode())))
+                      return;
+                  FFunktioner->IndtastEfterposteringer(linie, nullptr);
+              });
+    mniPosteringsforslag = Handling(this, "mniPosteringsforslag")
+                               .Caption(QString::fromUtf8("Posterings&forslag..."))
+                               .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F))
+                               .Menu(mniFunktioner)
+                               .IFormen();
+    mniInternOmsaetning = Handling(this, "mniInternOmsaetning")
+                              .Caption(QString::fromUtf8("Intern omsætning, forslag..."))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_R))
+                              .Menu(mniFunktioner)
+                              .IFormen();
+    mniRetPrimo = Handling(this, "mniRetPrimo")
+                      .Caption(QString::fromUtf8("Ret Prim&o..."))
+                      .Menu(mniFunktioner)
+                      .IFormen()
+                      .Kald([this] { RetPrimo(); });
+    mniRegnemaskine = Handling(this, "mniRegnemaskine")
+                          .Caption(QString::fromUtf8("Re&gnemaskine..."))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
+                          .Menu(mniFunktioner)
+                          .IFormen()
+                          .Kald([this] { Regnemaskine(); });
+    mniFunktioner->addSeparator();
+    mniBeregn = Handling(this, "mniBeregn")
+                    .Caption(QString::fromUtf8("&Beregn"))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_B))
+                    .Menu(mniFunktioner)
+                    .IFormen()
+                    .Kald([this] { Beregn(); });
+    mniFortrydBeregning = Handling(this, "mniFortrydBeregning")
+                              .Caption(QString::fromUtf8("Fortr&yd beregning"))
+                              .Menu(mniFunktioner)
+                              .IFormen()
+                              .Kald([this] { FortrydBeregning(); });
+    mniSletAlt = Handling(this, "mniSletAlt")
+                     .Caption(QString::fromUtf8("Sl&et alt"))
+                     .Menu(mniFunktioner)
+                     .IFormen()
+                     .Kald([this] { SletAlt(); });
+    mniTjekLinie = Handling(this, "mniTjekLinie")
+                       .Caption(QString::fromUtf8("T&jek Linie"))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_J))
+                       .Menu(mniFunktioner)
+                       .IFormen()
+                       .Kald([this] { SkiftTjekLinie(); });
+    mniTjekBillede = Handling(this, "mniTjekBillede")
+                         .Caption(QString::fromUtf8("&Tjek Billede"))
+                         .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_T))
+                         .Menu(mniFunktioner)
+                         .IFormen()
+                         .Kald([this] {
+                             QCoreApplication::processEvents();
+                             TjekBillede();
+                         });
+    mniTilstandeOversigt = Handling(this, "mniTilstandeOversigt")
+                               .Caption(QString::fromUtf8("Tilstande o&versigt..."))
+                               .Menu(mniFunktioner)
+                               .IFormen()
+                               .Kald([this] {
+                                   const auto &vis = TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt;
+                                   if (!vis)
+                                       return;
+                                   const TKommandoPeriode periode;
+                                   QString kode;
+                                   // The overview closes with Cancel when a picture is chosen: its code alone tells.
+                                   vis(this, periode.Fra, periode.Til, true, kode);
+                                   if (!kode.isEmpty())
+                                       TBilledController::AabnBillede(kode);
+                               });
+    mniBilledtilstand = Handling(this, "mniBilledtilstand")
+                            .Caption(QString::fromUtf8("Bi&lledtilstand"))
+                            .Menu(mniFunktioner)
+                            .IFormen()
+                            .Kald([this] {
+                                const auto &vis = TOpgoerelseBilledDialoger::Registreringer().BilledTilstand;
+                                if (!vis)
+                                    return;
+                                const TKommandoPeriode periode;
+                                vis(this, periode.Fra, periode.Til, BilledKode(), windowTitle(), nullptr);
+                            });
+    mniFunktioner->addSeparator();
+    mniNotaterOversigt = Handling(this, "mniNotaterOversigt")
+                             .Caption(QString::fromUtf8("&Notater oversigt..."))
+                             .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N))
+                             .Menu(mniFunktioner)
+                             .IFormen()
+                             .Kald([this] {
+                                 auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
+                                 if (!notater)
+                                     return;
+                                 TModulDialoger::VisNotater(this, notater->Parametre(), frameErrorPanel, -1, -1);
+                                 VisNotater(frameNotater, nullptr);
+                                 OpdaterStatus();
+                             });
+    mniAccNotat = Handling(this, "mniAccNotat")
+                      .Caption(QString::fromUtf8("&Acc. Notat"))
+                      .Shortcut(QKeySequence(Qt::Key_F3))
+                      .Menu(mniFunktioner)
+                      .IFormen();
+    mniOphaevAccNotat = Handling(this, "mniOphaevAccNotat")
+                            .Caption(QString::fromUtf8("Op&hæv acc."))
+                            .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F3))
+                            .Menu(mniFunktioner)
+                            .IFormen();
+    mniKontrollerOversigt = Handling(this, "mniKontrollerOversigt")
+                                .Caption(QString::fromUtf8("Kontroller oversigt (&Q)..."))
+                                .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q))
+                                .Menu(mniFunktioner)
+                                .IFormen()
+                                .Kald([this] { VisKontrollerOversigt(); });
+    mniAccKontroludslag = Handling(this, "mniAccKontroludslag")
+                              .Caption(QString::fromUtf8("&Acc. kontroludslag"))
+                              .Shortcut(QKeySequence(Qt::Key_F3))
+                              .Menu(mniFunktioner)
+                              .IFormen();
+    mniOphaevAccKontrol = Handling(this, "mniOphaevAccKontrol")
+                              .Caption(QString::fromUtf8("Op&hæv acc."))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F3))
+                              .Menu(mniFunktioner)
+                              .IFormen()
+                              .Kald([this] { OphaevAccKontrol(); });
+    mniFunktioner->addSeparator();
+    mniKontoplan = Handling(this, "mniKontoplan")
+                       .Caption(QString::fromUtf8("&Kontoplan..."))
+                       .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_K))
+                       .Menu(mniFunktioner)
+                       .IFormen()
+                       .Kald([this] { VaelgKonto(); });
+    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
+                              .Caption(QString::fromUtf8("&Produktionsgrene..."))
+                              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_G))
+                              .Menu(mniFunktioner)
+                              .IFormen()
+                              .Kald([this] { VaelgProduktionsgren(); });
+    mniSteder = Handling(this, "mniSteder")
+                    .Caption(QString::fromUtf8("&Steder..."))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S))
+                    .Menu(mniFunktioner)
+                    .IFormen()
+                    .Kald([this] { VaelgSted(); });
+    mniMomssatser = Handling(this, "mniMomssatser")
+                        .Caption(QString::fromUtf8("&Momssatser..."))
+                        .Menu(mniFunktioner)
+                        .IFormen()
+                        .Kald([this] {
+                            int kode = 0;
+                            TModulDialoger::VaelgMomsKode(this, false, 0, kode);
+                        });
+    mniGrundlag = mniFunktioner->addMenu(QStringLiteral("Grun&dlag"));
+    mniGrundlag->setObjectName(QStringLiteral("mniGrundlag"));
+    mniGrundlag->menuAction()->setObjectName(QStringLiteral("mniGrundlag"));
+    mniPrisgrupper = Handling(this, "mniPrisgrupper")
+                         .Caption(QString::fromUtf8("&Prisgrupper..."))
+                         .Menu(mniGrundlag)
+                         .IFormen()
+                         .Kald([this] {
+                             if (FFunktioner)
+                                 FFunktioner->PrisgrupperDialog();
+                         });
+    mniKonteringAfPrisgrupper = Handling(this, "mniKonteringAfPrisgrupper")
+                                    .Caption(QString::fromUtf8("&Kontering af prisgrupper..."))
+                                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
+                                    .Menu(mniGrundlag)
+                                    .IFormen()
+                                    .Kald([this] {
+                                        if (FFunktioner)
+                                            FFunktioner->KonteringAfPrisgrupper();
+                                    });
+    mniFormler
+        = Handling(this, "mniFormler").Caption(QString::fromUtf8("Formler")).Menu(mniGrundlag).IFormen().Kald([this] {
+              const auto *linie = dynamic_cast<const TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+              const int konto = linie ? linie->kontoGrund() * 100 + linie->kontoSpecifikation() : 0;
+              TfrmVisMuligeFormler::VisMuligeFormler(this, konto, nullptr, 0, false);
+          });
+    mniKursoversigt = Handling(this, "mniKursoversigt")
+                          .Caption(QString::fromUtf8("K&ursoversigt…"))
+                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
+                          .Menu(mniGrundlag)
+                          .IFormen()
+                          .Kald([this] { TFrmKursoversigt::VisKursoversigt(this, QString()); });
+    mniTestSkatteberegning = Handling(this, "mniTestSkatteberegning")
+                                 .Caption(QString::fromUtf8("Test Skatteberegning..."))
+                                 .Menu(mniFunktioner)
+                                 .IFormen()
+                                 .Kald([this] { TfrmSkatteberegningData::Vis(this); });
+    mniPelvar = Handling(this, "mniPelvar")
+                    .Caption(QString::fromUtf8("P&elvar..."))
+                    .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_F12))
+                    .Menu(mniFunktioner)
+                    .IFormen()
+                    .Kald([] { VisPelvarWeb(); });
+
+    // The popups show their short-cuts; the main menu's items carry them.
+    const auto popup = [this](QMenu *&Menu, const char *Navn) {
+        Menu = new QMenu(this);
+        Menu->setObjectName(QString::fromLatin1(Navn));
+    };
+    const auto popuppunkt = [](QMenu *Menu, QAction *&Punkt, const char *Navn, const char *Caption,
+                                const QKeySequence &Genvej = QKeySequence()) {
+        Punkt = Menu->addAction(QString::fromUtf8(Caption));
+        Punkt->setObjectName(QString::fromLatin1(Navn));
+        Punkt->setShortcut(Genvej);
+        Punkt->setShortcutContext(Qt::WidgetShortcut);
+    };
+    popup(pmPrimaerGrid, "pmPrimaerGrid");
+    popuppunkt(pmPrimaerGrid, pmiNy, "pmiNy", "N&y", QKeySequence(Qt::CTRL | Qt::Key_Y));
+    popuppunkt(pmPrimaerGrid, pmiFortryd, "pmiFortryd", "&Fortryd", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    popuppunkt(pmPrimaerGrid, pmiTjekLinie, "pmiTjekLinie", "T&jek linie", QKeySequence(Qt::CTRL | Qt::Key_J));
+    popup(pmNotater, "pmNotater");
+    popuppunkt(pmNotater, pmiAccNotat, "pmiAccNotat", "&Acc. Notat", QKeySequence(Qt::Key_F3));
+    popuppunkt(pmNotater, pmiOphaevAccNotat, "pmiOphaevAccNotat", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    popup(pmKontroller, "pmKontroller");
+    popuppunkt(
+        pmKontroller, pmiAccKontroludslag, "pmiAccKontroludslag", "&Acc. kontroludslag", QKeySequence(Qt::Key_F3));
+    popuppunkt(
+        pmKontroller, pmiOphaevAccKontrol, "pmiOphaevAccKontrol", "Op&hæv acc.", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    popup(pmBem, "pmBem");
+    popuppunkt(pmBem, pmiSletBem, "pmiSletBem", "&Slet");
+    popuppunkt(pmBem, pmiFortrydBem, "pmiFortrydBem", "&Fortryd");
+
+    connect(pmiNy, &QAction::triggered, this, [this] { NyLinie(); });
+    const auto sletBemaerkning = [this] {
+        if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald))
+            kontrol->SletBemaerkning();
+    };
+    connect(mniSletBemaerkning, &QAction::triggered, this, sletBemaerkning);
+    connect(pmiSletBem, &QAction::triggered, this, sletBemaerkning);
+    connect(pmiFortryd, &QAction::triggered, this, [this] { Fortryd(); });
+    connect(pmiFortrydBem, &QAction::triggered, this, [this] {
+        if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald))
+            kontrol->FortrydBemaerkning(frameErrorPanel);
+    });
+
+    connect(mniVaerktoejslinie, &QAction::toggled, controlbarMain, &QToolBar::setVisible);
+    connect(mniSorterPaaSted, &QAction::toggled, this, [this] { AnvendSortering(); });
+
+    for (const auto &[forslag, art] : {std::pair{mniPosteringsforslag, 1}, std::pair{mniInternOmsaetning, 2}}) {
+        connect(forslag, &QAction::triggered, this, [this, art = art] {
+            if (!FFunktioner)
+                return;
+            bool gemt = false;
+            KaldOgVisFejl(frameErrorPanel, [&] { FFunktioner->ForeslaaEfterposteringer(art, true, gemt, nullptr); });
+        });
+    }
+    connect(pmiTjekLinie, &QAction::triggered, this, [this] { SkiftTjekLinie(); });
+
+    const auto accNotat = [this] {
+        auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
+        if (!notater || !notater->AktuelNotat())
+            return;
+        notater->GemNotat(notater->AktuelNotat(), notater::Handlinger::ACCEPTER);
+        OpdaterStatus();
+    };
+    connect(mniAccNotat, &QAction::triggered, this, accNotat);
+    connect(pmiAccNotat, &QAction::triggered, this, accNotat);
+    const auto ophaevAccNotat = [this] {
+        auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
+        if (!notater || !notater->AktuelNotat())
+            return;
+        TBilledFaellesKommandoer::OphaevAccNotat(notater, frameErrorPanel);
+        OpdaterStatus();
+    };
+    connect(mniOphaevAccNotat, &QAction::triggered, this, ophaevAccNotat);
+    connect(pmiOphaevAccNotat, &QAction::triggered, this, ophaevAccNotat);
+    const auto accKontrol = [this] {
+        if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)) {
+            kontrol->AccepterKontrolUdfald();
+            OpdaterStatus();
+        }
+    };
+    connect(mniAccKontroludslag, &QAction::triggered, this, accKontrol);
+    connect(pmiAccKontroludslag, &QAction::triggered, this, accKontrol);
+    connect(pmiOphaevAccKontrol, &QAction::triggered, this, [this] { OphaevAccKontrol(); });
+
+    // The toolbar's buttons run the menu items of the same name and follow their enabling.
+    const struct
+    {
+        const char *Knap;
+        QAction *Punkt;
+    } knapper[] = {
+        {"tbNy", mniNy},
+        {"tbFortryd", mniFortryd},
+        {"tbVisKontokort", mniVisKontokort},
+        {"tbBeregn", mniBeregn},
+        {"tbTjekLinie", mniTjekLinie},
+        {"tbTjekBillede", mniTjekBillede},
+        {"tbFortrydBeregning", mniFortrydBeregning},
+        {"tbIndtastPosteringer", mniIndtastPosteringer},
+        {"tbPosteringsforslag", mniPosteringsforslag},
+        {"tbInternOmsaetning", mniInternOmsaetning},
+    };
+    for (const auto &k : knapper) {
+        QAction *knap = controlbarMain->findChild<QAction *>(QString::fromLatin1(k.Knap));
+        if (!knap)
+            continue;
+        connect(knap, &QAction::triggered, k.Punkt, &QAction::trigger);
+        // The check-line button follows its own rule (update access as well).
+        if (k.Punkt == mniTjekLinie)
+            continue;
+        connect(k.Punkt, &QAction::changed, knap, [knap, punkt = k.Punkt] { knap->setEnabled(punkt->isEnabled()); });
+        knap->setEnabled(k.Punkt->isEnabled());
+    }
+
+    for (QMenu *m : {mniFunktioner, pmPrimaerGrid})
+        connect(m, &QMenu::aboutToShow, this, [this] { OpdaterTjekLinieTilstand(); });
+    for (QMenu *m : {mniRediger, mniVis, mniFunktioner, pmPrimaerGrid, pmNotater, pmKontroller, pmBem})
+        connect(m, &QMenu::aboutToShow, this, [this] { OpdaterKommandoer(); });
+    grPrimaerKonti->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grPrimaerKonti, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &Punkt) { pmPrimaerGrid->exec(grPrimaerKonti->mapToGlobal(Punkt)); });
+    // The calculator of the primary grid for the amounts whose change makes a posting.
+    grPrimaerKonti->SetOnKOVLommeregner([this](int Kolonne, bool &Aktiver) {
+        const TObjectColumn *kolonne = grPrimaerKonti->GetColumnByGridCol(Kolonne);
+        Aktiver = false;
+        for (const auto &[felt, kalder] : FPosteringsfelter) {
+            if (kolonne && felt.compare(kolonne->PropertyName, Qt::CaseInsensitive) == 0)
+                Aktiver = true;
+        }
+    });
+    // F4 in the columns of the value choosers.
+    grPrimaerKonti->RegistrerVisMulighed(
+        QStringLiteral("kontonummer"), [this](TVisMulighederController *) { VaelgKonto(); });
+    grPrimaerKonti->RegistrerVisMulighed(
+        QStringLiteral("produktionsgren"), [this](TVisMulighederController *) { VaelgProduktionsgren(); });
+    grPrimaerKonti->RegistrerVisMulighed(
+        QStringLiteral("kodeSted"), [this](TVisMulighederController *) { VaelgSted(); });
+}
+
+QAction *TfrmOpgorelseBillede::TilfoejBilledkommando(
+    QMenu *Menu, const char *Navn, const QString &Tekst, const QKeySequence &Genvej)
+{
+    // Two items with one shortcut make it ambiguous, and then neither fires.
+    if (!Genvej.isEmpty()) {
+        for (QAction *punkt : actions()) {
+            if (punkt->shortcut() == Genvej)
+                punkt->setShortcut(QKeySequence());
+        }
+    }
+    QAction *punkt = Handling(this, Navn).Caption(Tekst).Shortcut(Genvej).Menu(Menu);
+    addAction(punkt);
+    return punkt;
+}
+
+void TfrmOpgorelseBillede::FletKommandoer()
+{
+    mniPrisgrupper->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    for (const auto &[frame, menu] :
+        {std::pair{frameNotater, pmNotater}, std::pair{frameKontrolUdfald, pmKontroller}}) {
+        TQ27Grid *grid = nullptr;
+        if (auto *notater = qobject_cast<TfmNotatListe *>(frame))
+            grid = notater->grNotater;
+        else if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frame))
+            grid = kontrol->grKontrolUdfald;
+        if (!grid || grid->contextMenuPolicy() != Qt::DefaultContextMenu)
+            continue;
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this,
+            [grid, menu = menu](const QPoint &Punkt) { menu->exec(grid->mapToGlobal(Punkt)); });
+    }
+    if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)) {
+        kontrol->memoBem->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(kontrol->memoBem, &QWidget::customContextMenuRequested, this,
+            [this, memo = kontrol->memoBem](const QPoint &Punkt) { pmBem->exec(memo->mapToGlobal(Punkt)); });
+    }
+    // The linked supplementary information is read-only: its popup offers no "&Slet".
+    if (auto *tilknyttet = qobject_cast<TfmSupplerendeOplysninger *>(frameTilknyttedeSupplerendeOplysninger)) {
+        connect(tilknyttet->pmSupplerendeOplysninger, &QMenu::aboutToShow, this,
+            [tilknyttet] { tilknyttet->mniSlet->setEnabled(false); });
+    }
+    OpdaterTjekLinieTilstand();
+    TSystemKlasse *system = SystemKlasse();
+    if (auto *hoved = system ? qobject_cast<TfrmMainForm *>(system->Hovedvindue()) : nullptr) {
+        hoved->FletMenu(mmOpgorelse, HjaelpTitel());
+        hoved->OvertagKonteringAfPrisgrupper(this, [this] { mniKonteringAfPrisgrupper->trigger(); });
+    }
+}
+
+TQ27Grid *TfrmOpgorelseBillede::FokuseretGrid() const
+{
+    if (TBilledFaellesKommandoer::HarFokus(grPrimaerKonti))
+        return grPrimaerKonti;
+    for (QWidget *frame : {frameSupplerendeOplysninger, frameTilknyttedeSupplerendeOplysninger}) {
+        if (auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(frame);
+            supplerende && TBilledFaellesKommandoer::HarFokus(supplerende->grSupplerendeOplysninger))
+            return supplerende->grSupplerendeOplysninger;
+    }
+    if (TBilledFaellesKommandoer::HarFokus(frameTilknyttedeKonti->grTilknyttedeKonti))
+        return frameTilknyttedeKonti->grTilknyttedeKonti;
+    if (auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
+        kontrol && TBilledFaellesKommandoer::HarFokus(kontrol->grKontrolUdfald))
+        return kontrol->grKontrolUdfald;
+    if (auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
+        notater && TBilledFaellesKommandoer::HarFokus(notater->grNotater))
+        return notater->grNotater;
+    return nullptr;
+}
+
+QWidget *TfrmOpgorelseBillede::SupplerendeFrameMedFokus() const
+{
+    for (QWidget *frame : {frameSupplerendeOplysninger, frameTilknyttedeSupplerendeOplysninger}) {
+        if (auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(frame);
+            supplerende && TBilledFaellesKommandoer::HarFokus(supplerende->grSupplerendeOplysninger))
+            return supplerende;
+    }
+    return nullptr;
+}
+
+// Enabling
+
+void TfrmOpgorelseBillede::OpdaterTjekLinieTilstand()
+{
+    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+    const bool tjekket = linie && linie->tjekKode();
+    mniTjekLinie->setText(tjekket ? QString::fromUtf8("Oph&æv Tjek Linie") : QStringLiteral("T&jek Linie"));
+    const bool aktiv = TjekLinieTilladt(linie);
+    mniTjekLinie->setEnabled(aktiv);
+    pmiTjekLinie->setText(mniTjekLinie->text());
+    const bool adgang = aktiv && HarOpdateringsAdgang(u'E', false);
+    pmiTjekLinie->setEnabled(adgang);
+    if (QAction *knap = controlbarMain->findChild<QAction *>(QStringLiteral("tbTjekLinie"))) {
+        knap->setText(tjekket ? QString::fromUtf8("Ophæv Tjek Linie") : QStringLiteral("Tjek Linie"));
+        knap->setEnabled(adgang);
+    }
+}
+
+bool TfrmOpgorelseBillede::TjekLinieTilladt(TOpgoerelseStateCO *Linie) const
+{
+    const TStatusoplysningerStateCO *status = Statusoplysninger();
+    if (!status || !Linie || KommandoNyLinie(Linie) || !LinieMaaRettes(Linie))
+        return false;
+    const TSystemKlasse *system = SystemKlasse();
+    const QString beroert = QString::fromUtf8("Berørt");
+    return !((system->opgaveValgSpecifikationDrift() && status->tilstandDrift() == beroert)
+        || (system->opgaveValgSpecifikationLikv() && status->tilstandLikv() == beroert)
+        || (system->opgaveValgSpecifikationMoms() && status->tilstandMoms() == beroert)
+        || (system->opgaveValgSpecifikationSkat() && status->tilstandSkat() == beroert));
+}
+
+void TfrmOpgorelseBillede::OpdaterKommandoer()
+{
+    if (!mniBeregn)
+        return;
+    const bool e = HarOpdateringsAdgang(u'E', false);
+    const bool primaerFokus = TBilledFaellesKommandoer::HarFokus(grPrimaerKonti);
+    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+    auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus());
+    auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
+    const bool bemaerkning = kontrol && TBilledFaellesKommandoer::HarFokus(kontrol->memoBem);
+    auto *notater = qobject_cast<TfmNotatListe *>(frameNotater);
+    TBilledFaellesKommandoer::AktiverAccept(
+        {{mniAccKontroludslag, pmiAccKontroludslag}, {mniOphaevAccKontrol, pmiOphaevAccKontrol},
+            {mniAccNotat, pmiAccNotat}, {mniOphaevAccNotat, pmiOphaevAccNotat}},
+        kontrol, notater, e);
+
+    const bool funktioner = FFunktioner != nullptr;
+    const bool forslag = e && funktioner && primaerFokus && linie && linie->kontoGrund() > 0
+        && !linie->kodePerson().isNull() && linie->kodePerson() != u' ' && !linie->kodeVirksomhed().isNull()
+        && linie->kodeVirksomhed() != u' ' && linie->kodeSted() != KOVEmptyValue::Integer
+        && linie->produktionsgren() != KOVEmptyValue::Integer;
+    mniPosteringsforslag->setEnabled(forslag);
+    mniInternOmsaetning->setEnabled(forslag);
+    mniIndtastPosteringer->setEnabled(e && funktioner);
+    mniRetPrimo->setEnabled(e && funktioner);
+    for (QAction *a : {mniBeregn, mniTjekBillede, mniSletAlt, mniFortrydBeregning, pmiNy})
+        a->setEnabled(e);
+    for (QWidget *frame : {frameSupplerendeOplysninger, frameTilknyttedeSupplerendeOplysninger}) {
+        if (auto *s = qobject_cast<TfmSupplerendeOplysninger *>(frame))
+            s->mniRegnemaskine->setEnabled(e);
+    }
+    mniNy->setEnabled(e && (!supplerende || supplerende->mniNy->isEnabled()));
+    for (QAction *a : {mniSlet})
+        TBilledFaellesKommandoer::Aktiver(
+            a, supplerende && supplerende->mniSlet->isEnabled(), QStringLiteral("&Slet"), QStringLiteral("Slet"));
+    mniVisOvenliggende->setEnabled(supplerende && supplerende->mniOvenliggende->isEnabled());
+    mniVisInitDato->setEnabled(supplerende && supplerende->mniAjour->isEnabled());
+    const bool fortryd = FLinieAendret || (supplerende && supplerende->grSupplerendeOplysninger->IsRowModified())
+        || (KommandoNyLinie(linie) && primaerFokus) || bemaerkning;
+    mniFortryd->setEnabled(fortryd);
+    pmiFortryd->setEnabled(fortryd);
+    mniSorterPaaSted->setEnabled(FSortering != nullptr);
+    TBilledFaellesKommandoer::Aktiver(
+        mniSletBemaerkning, bemaerkning, QString::fromUtf8("&Slet bemærkning"), QString::fromUtf8("Slet bemærkning"));
+    TBilledFaellesKommandoer::Aktiver(pmiSletBem, bemaerkning, QStringLiteral("&Slet"), QStringLiteral("Slet"));
+    pmiFortrydBem->setEnabled(bemaerkning);
+
+    mniKontrollerOversigt->setEnabled(funktioner);
+    mniPrisgrupper->setEnabled(funktioner);
+    mniKonteringAfPrisgrupper->setEnabled(funktioner);
+    mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
+    mniProduktionsgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
+    mniSteder->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Steder));
+    mniMomssatser->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Momssatser));
+    mniVisResultatProdgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
+    mniNotaterOversigt->setEnabled(notater && TModulDialoger::ErRegistreret(TModulDialog::Notater));
+    const TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
+    mniTilstandeOversigt->setEnabled(bool(dialoger.TilstandeOversigt));
+    mniBilledtilstand->setEnabled(bool(dialoger.BilledTilstand));
+    OpdaterTjekLinieTilstand();
+}
+
+// Recalculation
+
+void TfrmOpgorelseBillede::Genberegn(int Art)
+{
+    TSystemKlasse *system = SystemKlasse();
+    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+    if ((linie && linie->Error()) || !HarOpdateringsAdgang(u'E', false)) {
+        TBundledCallsController::DiscardBundledCalls();
+        return;
+    }
+    if (ErOpgaveLaast()) {
+        VisFejl(frameErrorPanel, FejlOpgaveLaast);
+        OpdaterStatus();
+        GenindlaesData();
+        TBundledCallsController::DiscardBundledCalls();
+        return;
+    }
+    const bool aendret = FLinieAendret;
+    TTimeglas timeglas;
+    frameErrorPanel->Ryd(true);
+    const int systemNummer = KommandoSystemNummer();
+    try {
+        KaldOgVisFejl(frameErrorPanel,
+            [&] {
+                bool beregnet = false;
+                const bool beregn = Art == 2
+                    || (Art == 1
+                        && system->opgoerelseFacade()->erBilledeBeroertTidlBeregnet(BilledKode(), systemNummer));
+                if (beregn) {
+                    TKontoNummer14CifretStateCO *konto = nullptr;
+                    beregnet = FBeregn->BeregnBillede(konto);
+                    FrigivFoersteFejlKonto();
+                    FFoersteFejlKonto = konto;
+                    if (beregnet) {
+                        const TMedlemsoplysningerStateCO *medlem = system->aktueltMedlem();
+                        FBeregn->UdfoerKontroller(
+                            BilledKode(), systemNummer, frameErrorPanel, medlem ? medlem->kredsNummer() : -1);
+                    }
+                    grPrimaerKonti->setFocus();
+                }
+                if (Art != 2 || beregnet) {
+                    GenindlaesData();
+                } else {
+                    GaaTilFoersteFejlKonto();
+                    FLinieAendret = aendret;
+                }
+            },
+            {.KastUdenFejl = false,
+                .Derefter = [](const EKOVSaveException &) { TBundledCallsController::DiscardBundledCalls(); }});
+    } catch (...) {
+        TBundledCallsController::DiscardBundledCalls();
+        throw;
+    }
+}
+
+void TfrmOpgorelseBillede::Beregn()
+{
+    if (!grPrimaerKonti->UpdateCurrentRow())
+        return;
+    if (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode()))
+        return;
+    FBeregner = true;
+    UpdateControlStates();
+    reqBeregn->PostRequest(new TKommandoHandling([form = QPointer<TfrmOpgorelseBillede>(this)] {
+        if (!form)
+            return;
+        const auto slut = qScopeGuard([form] {
+            if (!form)
+                return;
+            form->FBeregner = false;
+            form->UpdateControlStates();
+        });
+        form->Genberegn(2);
+    }));
+}
+
+void TfrmOpgorelseBillede::FortrydBeregning()
+{
+    KoerFortrydEllerSlet(false);
+}
+
+void TfrmOpgorelseBillede::SletAlt()
+{
+    KoerFortrydEllerSlet(true);
+}
+
+void TfrmOpgorelseBillede::KoerFortrydEllerSlet(bool Slet)
+{
+    const bool naeste = pbNaeste->isEnabled();
+    const auto gendan = qScopeGuard([this, naeste] { pbNaeste->setEnabled(naeste); });
+    if (Slet) {
+        if (!BekraeftKode(SpoergSletAlt, grPrimaerKonti))
+            return;
+    } else {
+        pbNaeste->setEnabled(false);
+        if (!grPrimaerKonti->UpdateCurrentRow())
+            return;
+    }
+    if (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode()))
+        return;
+    std::unique_ptr<TMultiError> meddelelser;
+    const TIndholdUdfald udfald = SletEllerFortrydIndhold(BilledKode(), Slet, frameErrorPanel, meddelelser);
+    // A refused question ends the command as it stands.
+    if (udfald == TIndholdUdfald::Afvist)
+        return;
+    if (udfald == TIndholdUdfald::Udfoert)
+        Genberegn(1);
+    if (meddelelser) {
+        QApplication::beep();
+        frameErrorPanel->VisFejl(meddelelser.get(), TfmErrorPanel::tyInformation, false);
+    }
+}
+
+// Checks
+
+void TfrmOpgorelseBillede::SkiftTjekLinie()
+{
+    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+    if (!linie || !TjekLinieTilladt(linie))
+        return;
+    const bool foer = linie->tjekKode();
+    {
+        const TKOVSessionScope session(esPrimaerkonti);
+        linie->SettjekKode(!foer);
+    }
+    FLinieAendret = true;
+    grPrimaerKonti->SetRowModified();
+    if (!grPrimaerKonti->UpdateCurrentRow()) {
+        const TKOVSessionScope session(esPrimaerkonti);
+        linie->SettjekKode(foer);
+    }
+    grPrimaerKonti->RedrawRow(grPrimaerKonti->Row());
+    const QString tjekket = QStringLiteral("Tjekket");
+    const TStatusoplysningerStateCO *status = Statusoplysninger();
+    if (status && (status->tilstandDrift() == tjekket || status->tilstandSkat() == tjekket))
+        OpdaterStatus();
+    OpdaterTjekLinieTilstand();
+}
+
+// The check mark the server last stored for the line is the line's own; the server's questions are the
+// affected-data confirmation, whose answer is the weight of the next call.
+void TfrmOpgorelseBillede::TjekLinie()
+{
+    auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject());
+    if (!linie || linie->tjekKode() == linie->gemtTjekKode())
+        return;
+    TTimeglas timeglas;
+    int niveau = 0;
+    for (;;) {
+        TMultiError *spoergsmaal = nullptr;
+        const auto frigiv = qScopeGuard([&] { delete spoergsmaal; });
+        if (!KaldOgVisFejl(frameErrorPanel,
+                [&] {
+                    SystemKlasse()->opgoerelseFacade()->tjekLinie(
+                        linie, linie->tjekKode(), linie->regnskabstype(), spoergsmaal, niveau, BilledKode());
+                },
+                {.Ryd = true, .Obj = linie, .KastUdenFejl = false})) {
+            linie->SettjekKode(linie->gemtTjekKode());
+            return;
+        }
+        if (!spoergsmaal || spoergsmaal->Count() == 0)
+            break;
+        niveau = TOpfriskBeroertController::BekraeftAdvarsel(spoergsmaal);
+        if (niveau == 0) {
+            linie->SettjekKode(linie->gemtTjekKode());
+            return;
+        }
+    }
+    linie->SetgemtTjekKode(linie->tjekKode());
+    OpdaterStatus();
+}
+
+void TfrmOpgorelseBillede::TjekBillede()
+{
+    if (!grPrimaerKonti->UpdateCurrentRow())
+        return;
+    frameErrorPanel->Ryd(true);
+    if (Statusoplysninger() && Statusoplysninger()->aabneNotater() > 0
+        && !BekraeftKode(SpoergAabneNotater, grPrimaerKonti))
+        return;
+    if (!FBeregn->TjekBillede(grPrimaerKonti->GetObjectList()))
+        return;
+    GenindlaesData();
+    FBeregner = false;
+    Naeste();
+}
+
+void TfrmOpgorelseBillede::Naeste()
+{
+    if (FFunktioner && FFunktioner->ErOptaget())
+        return;
+    grPrimaerKonti->StoreCellValue();
+    if (KanForlade())
+        TBilledController::VisNaesteBillede();
+}
+
+// Editing
+
+void TfrmOpgorelseBillede::Fortryd()
+{
+    const QScopedValueRollback<bool> fortryder(FFortryder, true);
+    auto *kontrol = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald);
+    if (kontrol && TBilledFaellesKommandoer::HarFokus(kontrol->memoBem)) {
+        kontrol->FortrydBemaerkning(frameErrorPanel);
+        return;
+    }
+    if (auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus())) {
+        supplerende->mniFortrydClick();
+    } else {
+        if (auto *linie = dynamic_cast<TOpgoerelseStateCO *>(grPrimaerKonti->GetCurrentObject())) {
+            linie->SetError(nullptr);
+            grPrimaerKonti->CancelCellEdit();
+            if (KommandoNyLinie(linie)) {
+                // A new line goes, also from the edit session.
+                linie->IncRefCount();
+                esPrimaerkonti->RemoveObject(linie);
+                grPrimaerKonti->RemoveObject(linie);
+                grPrimaerKonti->RefillRows(false);
+                linie->Free();
+            } else {
+                esPrimaerkonti->Rollback();
+                grPrimaerKonti->RedrawRow(grPrimaerKonti->Row());
+            }
+        }
+        if (grPrimaerKonti->isVisible())
+            grPrimaerKonti->setFocus();
+        FLinieAendret = false;
+    }
+    frameErrorPanel->Ryd(true);
+}
+
+void TfrmOpgorelseBillede::NyLinie()
+{
+    if (auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus())) {
+        if (supplerende->mniNy->isEnabled())
+            supplerende->mniNyClick();
+        return;
+    }
+    if (!grPrimaerKonti->UpdateCurrentRow())
+        return;
+    auto *ny = CreateNew<TOpgoerelseStateCO>();
+    InitierNyLinie(ny);
+    const int antal = grPrimaerKonti->GetObjectList()->Count();
+    const int aktuel = std::max(0, grPrimaerKonti->Row() - grPrimaerKonti->FixedRows());
+    const int indeks = antal == 0 ? 0 : aktuel >= antal - 1 ? aktuel : aktuel + 1;
+    grPrimaerKonti->DoNewObjectCreated(ny);
+    grPrimaerKonti->InsertObject(ny, indeks, true, true);
+    TKOVForretningsKlasse::Free(ny);
+    if (grPrimaerKonti->isVisible())
+        grPrimaerKonti->setFocus();
+    FLinieAendret = true;
+}
+
+void TfrmOpgorelseBillede::RetPrimo()
+{
+    const int type = SystemKlasse()->aktuelBrugertype();
+    if (type > 30) {
+        VisFejl(frameErrorPanel, FejlBrugertype, {QString::number(type)});
+        return;
+    }
+    if (!FFunktioner || (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode())))
+        return;
+    FFunktioner->RetPrimo();
+}
+
+void TfrmOpgorelseBillede::Regnemaskine()
+{
+    if (auto *frame = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus());
+        frame && frame->mniRegnemaskine->isEnabled()) {
+        frame->mniRegnemaskineClick();
+        return;
+    }
+    if (TBilledFaellesKommandoer::HarFokus(grPrimaerKonti) && grPrimaerKonti->LommeregnerTilladt()) {
+        if (grPrimaerKonti->VisLommeregner())
+            FLinieAendret = true;
+        return;
+    }
+    TQ27Lommeregner::VisLommeregner();
+}
+
+// The account card of the focused line, outcome or note.
+void TfrmOpgorelseBillede::VisKontokort()
+{
+    if (BekraeftBeregningFoerRet() && !FBeregn->BekraeftBeregning(BilledKode()))
+        return;
+    TQ27Grid *grid = FokuseretGrid();
+    if (!grid)
+        grid = grPrimaerKonti;
+    TKOVForretningsKlasse *objekt = grid->GetCurrentObject();
+    if (!objekt)
+        return;
+    TKontoStateCO *konto = CreateNew<TKontoStateCO>();
+    const auto frigiv = qScopeGuard([konto] { konto->Free(); });
+    int nummer = -1;
+    bool posteringer = false;
+    if (const auto *linie = dynamic_cast<const TOpgoerelseStateCO *>(objekt)) {
+        nummer = linie->kontoGrund() * 100 + linie->kontoSpecifikation();
+        konto->SetkodeVirkPrivat(linie->kodeVirksomhed());
+        konto->SetkodePerson(linie->kodePerson());
+        konto->SetkodeSted(linie->kodeSted());
+        konto->SetkodeProduktionsgren(linie->produktionsgren());
+        posteringer = mniIndtastPosteringer->isEnabled();
+    } else if (grid == qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)->grKontrolUdfald) {
+        const TKontrolUdfaldStateCO *udfald = qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)->ValgtUdfald();
+        if (!udfald)
+            return;
+        nummer = udfald->kontonrGrund() * 100 + udfald->kontonrSpec();
+    } else if (const auto *notat = dynamic_cast<const TNotatStateCO *>(objekt)) {
+        nummer = notat->kontonummer() ? notat->kontonummer()->AsInteger() : -1;
+    }
+    if (nummer <= 0)
+        return;
+    konto->SetkontoGrundkonto(nummer / 100);
+    konto->SetkontoSpecifikation(nummer % 100);
+    konto->kontonummer()->SetAsInteger(nummer);
+    TfrmKontokort::VisKontokort(this, objekt, posteringer, konto, nullptr, -1, -1, true);
+}
+
+void TfrmOpgorelseBillede::VisKontrollerOversigt()
+{
+    if (!FFunktioner)
+        return;
+    FFunktioner->SaetValgtBilledKode(QString());
+    FFunktioner->KontrollerOversigt();
+    const QString kode = FFunktioner->ValgtBilledKode();
+    if (!kode.isEmpty())
+        TBilledController::AabnBillede(kode);
+}
+
+void TfrmOpgorelseBillede::OphaevAccKontrol()
+{
+    if (TBilledFaellesKommandoer::OphaevAccKontrol(qobject_cast<TfmKontrolUdfald *>(frameKontrolUdfald)))
+        OpdaterStatus();
+}
+
+// Value choosers
+
+void TfrmOpgorelseBillede::VaelgKonto()
+{
+    TQ27Grid *grid = FokuseretGrid();
+    auto *linie = grid == grPrimaerKonti ? dynamic_cast<TOpgoerelseStateCO *>(grid->GetCurrentObject()) : nullptr;
+    bool redigerbar = false;
+    int kolonne = -1;
+    if (linie && grid->FindColumnByProperty(QStringLiteral("kontonummer"), false, kolonne) && kolonne >= 0)
+        FeltRedigerbar(linie, QStringLiteral("kontonummer"), redigerbar);
+    QString start;
+    if (linie && linie->kontonummer() && linie->kontonummer()->AsInteger() > 0)
+        start = QString::number(linie->kontonummer()->AsInteger());
+    const std::unique_ptr<TQ27KontoNr> valgt(TModulDialoger::Kontoplan().VaelgKontonummer(start, redigerbar));
+    if (!redigerbar || !valgt || valgt->AsInteger() <= 0)
+        return;
+    TKOVError *fejl = nullptr;
+    grPrimaerKonti->SaetValgtVaerdi(esPrimaerkonti, QStringLiteral("kontonummer"), [&] {
+        TQ27KontoNr kopi;
+        kopi.Assign(valgt.get());
+        linie->Setkontonummer(&kopi);
+        NyVaerdi(linie, QStringLiteral("kontonummer"), fejl);
+        if (fejl) {
+            TQ27KontoNr tom;
+            linie->Setkontonummer(&tom);
+        }
+    });
+    delete fejl;
+}
+
+TBilledFaellesKommandoer::TVaerdiMaal TfrmOpgorelseBillede::VaerdiMaal(
+    const QString &Egenskab, const QString &SupplerendeEgenskab)
+{
+    TBilledFaellesKommandoer::TVaerdiMaal maal;
+    maal.Grid = FokuseretGrid();
+    maal.Objekt = maal.Grid ? maal.Grid->GetCurrentObject() : nullptr;
+    auto *supplerende = qobject_cast<TfmSupplerendeOplysninger *>(SupplerendeFrameMedFokus());
+    maal.Egenskab = supplerende ? SupplerendeEgenskab : Egenskab;
+    int kolonne = -1;
+    if (maal.Objekt && maal.Grid->FindColumnByProperty(maal.Egenskab, false, kolonne) && kolonne >= 0) {
+        if (maal.Grid == grPrimaerKonti)
+            FeltRedigerbar(dynamic_cast<TOpgoerelseStateCO *>(maal.Objekt), maal.Egenskab, maal.Redigerbar);
+        else if (supplerende)
+            maal.Redigerbar = supplerende->MaaRedigere(maal.Objekt, maal.Egenskab);
+    }
+    maal.Session
+        = supplerende ? static_cast<TKOVRealEditSession *>(supplerende->esSupplerendeOplysninger) : esPrimaerkonti;
+    return maal;
+}
+
+void TfrmOpgorelseBillede::VaelgProduktionsgren()
+{
+    TBilledFaellesKommandoer::VaelgProduktionsgren(
+        VaerdiMaal(QStringLiteral("produktionsgren"), QStringLiteral("produktionsGren")));
+}
+
+void TfrmOpgorelseBillede::VaelgSted()
+{
+    TBilledFaellesKommandoer::VaelgSted(this, VaerdiMaal(QStringLiteral("kodeSted"), QStringLiteral("sted")));
+}

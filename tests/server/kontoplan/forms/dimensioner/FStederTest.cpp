@@ -1,0 +1,193 @@
+// The dialog "Steder" against the stand-in as the district consultant DEMO on Østergård (10001): the line
+// "Alle steder" is handed back without a number; at district level all places are listed, a changed name
+// is stored at the district and drawn green; a place number and start date held by another line stays
+// unsaved with its key open; a property's own place is deleted, which the picker reports; and a user of
+// type 70 gives a place its SE number and changes nothing else.
+
+#include <QPushButton>
+
+#include "controls/Q27ModulDialoger.h"
+#include "controls/Q27RadioButton.h"
+#include "kovtools/KOVDate.h"
+#include "modules/kontoplan/forms/dimensioner/FSteder.h"
+#include "modules/kontoplan/forms/dimensioner/StederSelectionController.h"
+#include "modules/kontoplan/forms/dimensioner/frameSteder.h"
+#include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
+#include "modules/main/Q27CorbaObject.h"
+#include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
+
+namespace StandinTest {
+namespace FStederTest {
+
+class FStederTest : public DimensionDialogTest
+{
+protected:
+    // Opens the picker at Niveau, runs Trin in it and answers its result; the place handed out is
+    // released here, after its number went to Kode.
+    bool Vaelg(QChar Niveau, bool AlleSteder, std::function<void(TfrmSteder *)> Trin, int *Kode = nullptr,
+        bool *Aendret = nullptr)
+    {
+        I<TfrmSteder>(Trin);
+        TKOVDate dato;
+        dato.SetAsInteger(DemoDato(0, 101));
+        TKOVForretningsKlasse *sted = nullptr;
+        bool aendret = false;
+        const bool valgt = TModulDialoger::VaelgSted(nullptr, &dato, true, AlleSteder, Niveau, sted, aendret);
+        FVenter.reset();
+        if (sted && Kode)
+            *Kode = static_cast<TStederStateCO *>(sted)->kodeSted();
+        if (Aendret)
+            *Aendret = aendret;
+        TKOVForretningsKlasse::Free(sted);
+        return valgt;
+    }
+
+    // The row of the place with that number; -1 when it is not listed.
+    static int Raekke(TQ27Grid *Grid, int Kode)
+    {
+        for (int i = 0; i < Grid->GetObjectList()->Count(); ++i) {
+            if (static_cast<TStederStateCO *>(Linie(Grid, i))->kodeSted() == Kode)
+                return i;
+        }
+        return -1;
+    }
+
+    qint64 Steder(const QString &Betingelse) const
+    {
+        return Count("SELECT COUNT(*) FROM sted WHERE " + Betingelse.toStdString());
+    }
+};
+
+TEST_F(FStederTest, AllPlacesIsTheFirstLineAndComesBackWithoutANumber)
+{
+    int kode = 0;
+    const bool valgt = Vaelg(
+        QLatin1Char('E'), true,
+        [](TfrmSteder *D) {
+            EXPECT_EQ(D->windowTitle(), QStringLiteral("Steder"));
+            Vent();
+            TfmSteder *f = D->fmSteder;
+            TQ27Grid *g = f->grSteder;
+            ASSERT_GT(g->GetObjectList()->Count(), 1);
+            auto *alle = static_cast<TStederStateCO *>(Linie(g, 0));
+            EXPECT_EQ(alle->tekstSted(), QStringLiteral("Alle steder"));
+            EXPECT_FALSE(g->CanEditCell(Kolonne(g, QStringLiteral("tekstSted")), g->FixedRows()));
+            EXPECT_TRUE(f->rbEjendom->isChecked());
+            EXPECT_TRUE(f->rbGaeldende->isEnabled()) << "a property's list may show all places";
+            EXPECT_GE(Raekke(g, 3), 1) << "the property's own place";
+            g->setFocus();
+            g->GotoCell(g->Col(), g->FixedRows());
+            QTest::mouseClick(D->pbOverfoer, Qt::LeftButton);
+        },
+        &kode);
+    EXPECT_TRUE(valgt);
+    EXPECT_EQ(kode, TQ27CorbaObject::NullInt);
+}
+
+TEST_F(FStederTest, ANameChangedAtDistrictLevelIsStoredThereAndDrawnGreen)
+{
+    Vaelg(QLatin1Char('K'), false, [this](TfrmSteder *D) {
+        TfmSteder *f = D->fmSteder;
+        TQ27Grid *g = f->grSteder;
+        EXPECT_FALSE(f->rbAlle->isEnabled());
+        EXPECT_FALSE(f->rbGaeldende->isEnabled());
+        EXPECT_EQ(f->Kriterier()->KredsNummer(), 4);
+        EXPECT_EQ(f->Kriterier()->SystemNummer(), -1);
+        const int linie = Raekke(g, 1);
+        ASSERT_GE(linie, 0);
+        Skriv(g, Kolonne(g, QStringLiteral("tekstSted")), linie, QStringLiteral("Gården"));
+        g->UpdateCurrentRow();
+        Vent();
+        EXPECT_EQ(Steder(QStringLiteral("kreds_nr = 4 AND system_nummer = -1 AND kode = 1 AND tekst = 'Gården'")), 1)
+            << PanelTekst(f->fmErrorPanel).toStdString();
+        const int igen = Raekke(g, 1);
+        ASSERT_GE(igen, 0);
+        EXPECT_EQ(static_cast<TStederStateCO *>(Linie(g, igen))->tekstStedNiv(), QLatin1Char('K'));
+        QColor baggrund;
+        QColor tekst;
+        QFont skrift;
+        const int kolonne = Kolonne(g, QStringLiteral("tekstSted"));
+        g->CellColors(kolonne, g->FixedRows() + igen, g->GetColumnByGridCol(kolonne), baggrund, tekst, skrift);
+        EXPECT_EQ(tekst, QColor(0x00, 0x80, 0x00));
+        QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+    });
+}
+
+TEST_F(FStederTest, ASecondPlaceOfTheSameNumberAndStartStaysUnsaved)
+{
+    Vaelg(QLatin1Char('E'), false, [this](TfrmSteder *D) {
+        TfmSteder *f = D->fmSteder;
+        TQ27Grid *g = f->grSteder;
+        const auto nyt = [&](const QString &Navn) {
+            const int linie = g->GetObjectList()->Count();
+            Skriv(g, Kolonne(g, QStringLiteral("kodeSted")), linie, QStringLiteral("5"));
+            Skriv(g, Kolonne(g, QStringLiteral("tekstSted")), linie, Navn);
+            Skriv(g, Kolonne(g, QStringLiteral("datoFra")), linie, QStringLiteral("010126"));
+            g->UpdateCurrentRow();
+            Vent();
+        };
+        nyt(QStringLiteral("Maskinhus"));
+        EXPECT_EQ(Steder(QStringLiteral("system_nummer = 5001 AND kode = 5")), 1)
+            << PanelTekst(f->fmErrorPanel).toStdString();
+        nyt(QStringLiteral("Lade"));
+        EXPECT_TRUE(f->fmErrorPanel->HarFejlkode(TfmSteder::DubletFejl));
+        const TStederStateCO *dublet = f->AktueltSted();
+        ASSERT_NE(dublet, nullptr);
+        EXPECT_FALSE(dublet->Stored());
+        EXPECT_TRUE(g->CanEditCell(Kolonne(g, QStringLiteral("kodeSted")), g->Row()));
+        EXPECT_FALSE(f->rbLand->isEnabled()) << "no switching away from an error";
+        f->mniFortrydRettelse->trigger();
+        QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+    });
+    EXPECT_EQ(Steder(QStringLiteral("system_nummer = 5001 AND kode = 5")), 1);
+}
+
+TEST_F(FStederTest, APropertysOwnPlaceIsDeletedAndThePickerSaysSo)
+{
+    bool aendret = false;
+    const bool valgt = Vaelg(
+        QLatin1Char('E'), false,
+        [this](TfrmSteder *D) {
+            TfmSteder *f = D->fmSteder;
+            TQ27Grid *g = f->grSteder;
+            const int linie = Raekke(g, 3);
+            ASSERT_GE(linie, 0);
+            g->setFocus();
+            g->GotoCell(g->Col(), g->FixedRows() + linie);
+            f->OpdaterKontroller();
+            ASSERT_TRUE(f->mniSletsted->isEnabled());
+            f->mniSletsted->trigger();
+            Vent();
+            EXPECT_EQ(Raekke(g, 3), -1);
+            EXPECT_EQ(Steder(QStringLiteral("system_nummer = 5001 AND kode = 3")), 0);
+            EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(QLatin1Char('|')).toStdString();
+            QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+        },
+        nullptr, &aendret);
+    EXPECT_FALSE(valgt);
+    EXPECT_TRUE(aendret);
+}
+
+TEST_F(FStederTest, AUserOfType70GivesAPlaceItsSeNumberAndNothingElse)
+{
+    FSystem->SetaktuelBrugertype(70);
+    Vaelg(QLatin1Char('E'), false, [this](TfrmSteder *D) {
+        TfmSteder *f = D->fmSteder;
+        TQ27Grid *g = f->grSteder;
+        EXPECT_FALSE(g->KOVMaintainEmptyLine());
+        const int linie = Raekke(g, 3);
+        ASSERT_GE(linie, 0);
+        const int se = Kolonne(g, QString(), TfmSteder::SeKolonne);
+        for (const char *egenskab : {"kodeSted", "tekstSted", "datoFra", "momsPrincip", "sletMarkeret"})
+            EXPECT_FALSE(g->CanEditCell(Kolonne(g, QLatin1String(egenskab)), g->FixedRows() + linie)) << egenskab;
+        Skriv(g, se, linie, QStringLiteral("12345678"));
+        g->UpdateCurrentRow();
+        Vent();
+        EXPECT_EQ(Steder(QStringLiteral("system_nummer = 5001 AND kode = 3 AND se_nummer = 12345678")), 1)
+            << PanelTekst(f->fmErrorPanel).toStdString();
+        QTest::mouseClick(D->pbLuk, Qt::LeftButton);
+    });
+}
+
+} // namespace FStederTest
+} // namespace StandinTest

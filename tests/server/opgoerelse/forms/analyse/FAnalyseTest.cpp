@@ -1,0 +1,471 @@
+// The analysis pictures against the stand-in, as the demo consultant works on Østergård (property 10001,
+// system number 5001) in its task period, opened from the main window's "&Supplerende opgørelse" menu:
+// a typed distribution posts its difference with the column's production branch and moves the sums, the
+// picture kept for the printout comes back as it was left, earlier periods, the projection's derived
+// columns, and the refusals that keep the typed figure in its cell and the window open.
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+
+#include "controls/Q27FormAdgang.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27Panel.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/opgavevalg/FOpgavevalg.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelse/forms/analyse/FAnalyseSkabeloner.h"
+#include "modules/opgoerelse/forms/billeder/BilledController.h"
+#include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
+#include "modules/opgoerelsebilleder/businessclasses/AnalyseNrDataStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
+
+// Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
+namespace {
+
+// Stands in for the task selection as the main window's start module.
+class TfrmAnalyseTestStart : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmAnalyseTestStart(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    { }
+};
+
+} // namespace
+
+namespace StandinTest {
+namespace FAnalyseTest {
+
+constexpr int kSalgAfAfgroeder = 110; // a detail line on account 101000
+constexpr int kIndtaegterIAlt = 190; // its sum line
+constexpr int kResultat = 900;
+
+class FAnalyseTest : public OpgoerelseSkaermTest
+{
+protected:
+    TPaalogning Paalogning() const override { return {}; }
+
+    void SetUp() override
+    {
+        RegisterOpgoerelsebillederClasses();
+        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmAnalyseTestStart>());
+        OpgoerelseSkaermTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        VaelgOpgaveAar();
+        FSystem->SetFuldAdgang(true);
+        TBilledController::RydHistorik();
+        FHoved = std::make_unique<TfrmMainForm>();
+        FHoved->CompleteLoading();
+        Koer();
+        FHoved->SetStartOp(false);
+        FHoved->show();
+        TBilledController::OpbygOpgoerelsesMenu(
+            FSystem->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave());
+        FDemoPosteringer = AnalysePosteringer();
+    }
+
+    void TearDown() override
+    {
+        if (FHoved) {
+            TSystemKlasse::SetNoConnectionDialog({});
+            FHoved->AabnModul(FormClass<TfrmAnalyseTestStart>(), false, false);
+            Koer();
+            FSystem->SetHovedvindue(nullptr);
+            FSystem->SetTitelOpdatering(nullptr);
+            SetSystemKlasse(nullptr);
+            FHoved.reset();
+            SetSystemKlasse(FSystem);
+        }
+        TBilledController::RydHistorik();
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        OpgoerelseSkaermTest::TearDown();
+    }
+
+    int Svar() override { return FSvar; }
+
+    // The picture of the item of "&Supplerende opgørelse", as the main window shows it.
+    TfrmAnalyse *Aabn(const char *Punkt)
+    {
+        auto *menu = FHoved->findChild<QMenu *>(QStringLiteral("mniSupplerendeOpgoerelse"));
+        QAction *punkt = menu ? menu->findChild<QAction *>(QString::fromLatin1(Punkt)) : nullptr;
+        if (!punkt) {
+            ADD_FAILURE() << "no item " << Punkt;
+            return nullptr;
+        }
+        FHoved->OpdaterMenuer();
+        EXPECT_TRUE(punkt->isEnabled()) << Punkt;
+        punkt->trigger();
+        Koer();
+        auto *form = qobject_cast<TfrmAnalyse *>(FHoved->AktueltModul());
+        if (form)
+            Koer();
+        return form;
+    }
+
+    // Closes the picture by opening the start module in its place.
+    bool Luk()
+    {
+        FHoved->AabnModul(FormClass<TfrmAnalyseTestStart>(), false, false);
+        Koer();
+        return qobject_cast<TfrmAnalyse *>(FHoved->AktueltModul()) == nullptr;
+    }
+
+    static int Raekke(TfrmAnalyse *Form, int LinieNr)
+    {
+        TKOVObjectList *liste = Form->grAnalyse->GetObjectList();
+        for (int i = 0; i < liste->Count(); ++i) {
+            auto *l = dynamic_cast<TAnalyseNrDataStateCO *>(liste->Objects(i));
+            if (l && l->linieNr() == LinieNr && !l->tomLinie())
+                return i;
+        }
+        ADD_FAILURE() << "no line " << LinieNr;
+        return 0;
+    }
+
+    static TAnalyseNrDataStateCO *Linie(TfrmAnalyse *Form, int LinieNr)
+    {
+        return dynamic_cast<TAnalyseNrDataStateCO *>(Form->grAnalyse->GetObjectList()->Objects(Raekke(Form, LinieNr)));
+    }
+
+    static double Tal(TfrmAnalyse *Form, int LinieNr, int Kolonne)
+    {
+        return Linie(Form, LinieNr)->GetPropertyByName(QStringLiteral("kol%1Data").arg(Kolonne)).toDouble();
+    }
+
+    static int Kolonne(TfrmAnalyse *Form, const char *Egenskab)
+    {
+        int kolonne = -1;
+        Form->grAnalyse->FindColumnByProperty(QString::fromLatin1(Egenskab), false, kolonne);
+        return kolonne;
+    }
+
+    // Types Tekst into the cell and leaves it with Tab, as the user does.
+    static void Skriv(TfrmAnalyse *Form, int LinieNr, const char *Egenskab, const QString &Tekst)
+    {
+        TQ27Grid *grid = Form->grAnalyse;
+        grid->setFocus();
+        grid->GotoCell(Kolonne(Form, Egenskab), grid->FixedRows() + Raekke(Form, LinieNr));
+        QCoreApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), Tekst);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+
+    static int PanelKode(const TfmErrorPanel *Panel)
+    {
+        const TKOVError *fejl = Panel->HarLinier() ? Panel->LinjeFejl(0) : nullptr;
+        return fejl ? fejl->Code() : 0;
+    }
+
+    // The internal postings on the account of "Salg af afgrøder"; the demo has some of its own.
+    qint64 AnalysePosteringer() const
+    {
+        return Count("SELECT COUNT(*) FROM postering WHERE system_nummer = 5001 AND konto = 101000 "
+                     "AND posterings_type = 'I'");
+    }
+
+    // The analysis postings on the account of "Salg af afgrøder" with that branch.
+    qint64 Postering(int Oere, int Gren) const
+    {
+        return Count("SELECT COUNT(*) FROM postering WHERE system_nummer = 5001 AND konto = 101000 "
+                     "AND posterings_type = 'I' AND belob_oere = "
+            + std::to_string(Oere) + " AND kode_produktionsgren = " + std::to_string(Gren));
+    }
+
+    std::unique_ptr<TfrmMainForm> FHoved;
+    int FSvar = KOVMessageBox::IDYES;
+    qint64 FDemoPosteringer = 0;
+};
+
+// 100 and then 250 typed over it in "Kvæg" (branch 30): each time the difference goes on the line's
+// account with the branch and back without it, column 1 takes the rest, and the sum lines follow.
+TEST_F(FAnalyseTest, ATypedDistributionPostsItsDifferenceAndMovesTheSums)
+{
+    TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    EXPECT_EQ(sd->BilledKode(), QStringLiteral("SD"));
+    EXPECT_EQ(sd->lbNavn->text(), QStringLiteral("Fordel via DG"));
+    EXPECT_EQ(sd->grAnalyse->GetColumnByGridCol(5)->ColName, QString::fromUtf8("Kvæg"));
+
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("100"));
+    const double rest = Tal(sd, kSalgAfAfgroeder, 1);
+    const double sumRest = Tal(sd, kIndtaegterIAlt, 1);
+    const double sumKvaeg = Tal(sd, kIndtaegterIAlt, 3);
+    const double resultatKvaeg = Tal(sd, kResultat, 3);
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("250"));
+
+    EXPECT_EQ(PanelKode(sd->fmErrorPanel), 0);
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 3), 250.0);
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 1), rest - 150);
+    EXPECT_EQ(Tal(sd, kIndtaegterIAlt, 1), sumRest - 150);
+    EXPECT_EQ(Tal(sd, kIndtaegterIAlt, 3), sumKvaeg + 150);
+    EXPECT_EQ(Tal(sd, kResultat, 3), resultatKvaeg + 150) << "the running totals reach the result";
+    EXPECT_EQ(Postering(15000, 30), 1);
+    EXPECT_EQ(Postering(-15000, 0), 1);
+    EXPECT_EQ(Postering(10000, 30), 1) << "the first figure was posted too";
+
+    // The same figure again posts nothing.
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("250"));
+    EXPECT_EQ(AnalysePosteringer(), FDemoPosteringer + 4);
+
+    ASSERT_TRUE(sd->rbGemTilUdskrift->isChecked());
+    ASSERT_TRUE(Luk());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ejendom_tal_konfiguration WHERE system_nummer = 5001 AND "
+                    "noegle = 'ANALYSE_DRIFTSGRENE_UDSKRIVES_IKKE' AND vaerdi = 0"),
+        1);
+    TfrmAnalyse *igen = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(igen, nullptr);
+    EXPECT_EQ(Tal(igen, kSalgAfAfgroeder, 3), 250.0);
+    EXPECT_EQ(Tal(igen, kSalgAfAfgroeder, 1), rest - 150);
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+}
+
+// The full calculation: a detail line counts in the first sum line below it and in every later one of a
+// higher level, a line not printed in none.
+TEST_F(FAnalyseTest, TheSumsAreRunningTotalsOfThePrintedLines)
+{
+    TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    Linie(sd, 120)->SetudskrivLinie(false);
+    sd->BeregnSummer();
+    // The figures add up as the grid shows them, in whole kroner.
+    const auto sum = [sd](std::initializer_list<int> Linier) {
+        double s = 0;
+        for (const int l : Linier)
+            s += std::round(Tal(sd, l, 4));
+        return s;
+    };
+    const double indtaegter = sum({110, 130, 140});
+    const double omkostninger = sum({210, 220, 230, 240});
+    EXPECT_DOUBLE_EQ(Tal(sd, kIndtaegterIAlt, 4), indtaegter);
+    EXPECT_DOUBLE_EQ(Tal(sd, 290, 4), omkostninger) << "a sum line of the same level starts again";
+    EXPECT_DOUBLE_EQ(Tal(sd, 300, 4), indtaegter + omkostninger);
+    EXPECT_DOUBLE_EQ(Tal(sd, kResultat, 4), indtaegter + omkostninger + sum({410, 420}));
+    EXPECT_TRUE(Linie(sd, kIndtaegterIAlt)->findesDetailinie());
+}
+
+// "Udskrives ikke" is kept per property and deletes the kept picture on closing, after asking.
+TEST_F(FAnalyseTest, NotPrintedIsKeptAndDeletesThePictureOnClosing)
+{
+    TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("100"));
+    ASSERT_TRUE(Luk());
+    ASSERT_GT(Count("SELECT COUNT(*) FROM analyse_billede_linie WHERE system_nummer = 5001 AND analyse_nr = 11"), 0);
+
+    sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    QTest::mouseClick(sd->rbUdskrivesIkke, Qt::LeftButton);
+    ASSERT_TRUE(Luk());
+    ASSERT_EQ(FBeskeder.size(), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM analyse_billede_linie WHERE system_nummer = 5001 AND analyse_nr = 11"), 0);
+    sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    EXPECT_TRUE(sd->rbUdskrivesIkke->isChecked());
+}
+
+// F7 shows last year's picture, up to three periods back; editing and posting only in the task's period.
+TEST_F(FAnalyseTest, ThePreviousPeriodShowsLastYearsPicture)
+{
+    TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    ASSERT_TRUE(sd->panPeriode->isVisibleTo(sd));
+    const double iAar = Tal(sd, kSalgAfAfgroeder, 4);
+    const int indeks = sd->PeriodeIndeks();
+    ASSERT_GT(indeks, 0) << "the demo has last year's statement";
+    ASSERT_TRUE(sd->mniForrigePeriode->isEnabled());
+
+    sd->grAnalyse->setFocus();
+    QTest::keyClick(sd->grAnalyse, Qt::Key_F7);
+    Koer();
+    EXPECT_EQ(sd->PeriodeIndeks(), indeks - 1);
+    EXPECT_FALSE(sd->ErAktuelPeriode());
+    EXPECT_TRUE(sd->lbPeriode->text().contains(QString::number(DemoDato(1, 101) / 10000)));
+    EXPECT_NE(Tal(sd, kSalgAfAfgroeder, 4), iAar) << "last year's movements";
+    EXPECT_FALSE(sd->FeltRedigerbar(Linie(sd, kSalgAfAfgroeder), QStringLiteral("linieTilstand")));
+    EXPECT_EQ(sd->mniBeregn->text(), QStringLiteral("O&pfrisk"));
+    EXPECT_FALSE(sd->panStatus->isVisibleTo(sd));
+
+    QTest::keyClick(sd->grAnalyse, Qt::Key_F8);
+    Koer();
+    EXPECT_TRUE(sd->ErAktuelPeriode());
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 4), iAar);
+}
+
+// With five earlier operating tasks F7 goes back three periods and no further; F8 comes forward again.
+TEST_F(FAnalyseTest, ThePreviousPeriodGoesBackThreeStepsAtMost)
+{
+    for (int aar = 2; aar <= 5; ++aar)
+        Execute("INSERT INTO opgoerelsesopgave (system_nummer, dato_fra, dato_til, omraade, tilstand_opgoerelse, "
+                "tilstand_faerdiggoerelse, medlemmer) SELECT system_nummer, dato_fra - "
+            + std::to_string(aar * 10000) + ", dato_til - " + std::to_string(aar * 10000)
+            + ", omraade, tilstand_opgoerelse, tilstand_faerdiggoerelse, medlemmer FROM opgoerelsesopgave "
+              "WHERE system_nummer = 5001 AND omraade = 'Drift' AND dato_fra = "
+            + std::to_string(DemoDato(0, 101)));
+    TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    const int indeks = sd->PeriodeIndeks();
+    ASSERT_GE(indeks, 4) << "more earlier periods than the steps allowed";
+    sd->grAnalyse->setFocus();
+    for (int skridt = 1; skridt <= 4; ++skridt) {
+        SCOPED_TRACE(skridt);
+        EXPECT_EQ(sd->mniForrigePeriode->isEnabled(), skridt <= 3);
+        QTest::keyClick(sd->grAnalyse, Qt::Key_F7);
+        Koer();
+        EXPECT_EQ(sd->PeriodeIndeks(), indeks - std::min(skridt, 3));
+    }
+    EXPECT_FALSE(sd->pbForrigePeriode->isEnabled());
+    for (int skridt = 1; skridt <= 3; ++skridt) {
+        QTest::keyClick(sd->grAnalyse, Qt::Key_F8);
+        Koer();
+    }
+    EXPECT_TRUE(sd->ErAktuelPeriode());
+    EXPECT_TRUE(sd->mniForrigePeriode->isEnabled());
+}
+
+// The projection: a percentage over the base gives the projected amount and a projected amount the
+// percentage; a base of 0 derives 0. The stored line asks first.
+TEST_F(FAnalyseTest, TheProjectionDerivesItsAmountFromThePercentage)
+{
+    TfrmAnalyse *sf = Aabn("mniAnalyseFremskrivning");
+    ASSERT_NE(sf, nullptr);
+    EXPECT_EQ(sf->BilledKode(), QStringLiteral("SF"));
+    EXPECT_EQ(sf->grAnalyse->ColCount(), 6);
+    EXPECT_EQ(sf->grAnalyse->GetColumnByGridCol(4)->Decimals, 1);
+    EXPECT_FALSE(sf->panPeriode->isVisibleTo(sf));
+    EXPECT_FALSE(sf->FeltRedigerbar(Linie(sf, kSalgAfAfgroeder), QStringLiteral("kol2Data")));
+
+    struct TCase
+    {
+        double Basis;
+        const char *Felt;
+        const char *Tekst;
+        int Afledt;
+        double Forventet;
+    };
+    const TCase cases[] = {
+        {2000, "kol3Data", "10", 4, 2200},
+        {2000, "kol4Data", "1800", 3, -10},
+        {0, "kol3Data", "10", 4, 0},
+        {0, "kol4Data", "1800", 3, 0},
+    };
+    for (const TCase &c : cases) {
+        Linie(sf, kSalgAfAfgroeder)->Setkol2Data(c.Basis);
+        Skriv(sf, kSalgAfAfgroeder, c.Felt, QString::fromLatin1(c.Tekst));
+        EXPECT_NEAR(Tal(sf, kSalgAfAfgroeder, c.Afledt), c.Forventet, 0.005) << c.Felt << " " << c.Basis;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(FBeskeder.isEmpty()) << "the changed figure asks before it is stored";
+    EXPECT_TRUE(FBeskeder.first().contains(QStringLiteral("110"))) << FBeskeder.first().toStdString();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM analyse_billede_linie WHERE system_nummer = 5001 AND analyse_nr = 40 "
+                    "AND linie_nr = 110"),
+        1);
+}
+
+// A letter in a distribution is refused with the field's error, and nothing is posted.
+TEST_F(FAnalyseTest, ALetterInADistributionIsRefused)
+{
+    TfrmAnalyse *sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    const double foer = Tal(sd, kSalgAfAfgroeder, 3);
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("x"));
+    EXPECT_EQ(PanelKode(sd->fmErrorPanel), TfrmAnalyse::FejlUgyldigVaerdi);
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 3), foer);
+    EXPECT_EQ(AnalysePosteringer(), FDemoPosteringer);
+}
+
+// While another session has the statement open the server refuses the posting: its error on the cell, the
+// typed figure kept, the sums unchanged, and the window stays open rather than losing the figure.
+TEST_F(FAnalyseTest, ARefusedDistributionKeepsTheFigureAndTheWindowOpen)
+{
+    TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    {
+        int systemNummer = 5001;
+        bool iBrug = true;
+        int fra = DemoDato(0, 101);
+        int til = DemoDato(0, 1231);
+        void *args[] = {&systemNummer, &iBrug, &fra, &til};
+        anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+    }
+    const QPointer<TfrmAnalyse> sd = Aabn("mniAnalyseDriftsgrene");
+    ASSERT_NE(sd, nullptr);
+    EXPECT_EQ(PanelKode(sd->fmErrorPanel), 1702104) << "the picture opens with the statement in use elsewhere";
+    const double sumKvaeg = Tal(sd, kIndtaegterIAlt, 3);
+    const double rest = Tal(sd, kSalgAfAfgroeder, 1);
+
+    Skriv(sd, kSalgAfAfgroeder, "kol3Data", QStringLiteral("250"));
+    EXPECT_EQ(PanelKode(sd->fmErrorPanel), 1702104);
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 3), 250.0) << "the typed figure stays";
+    EXPECT_EQ(Tal(sd, kSalgAfAfgroeder, 1), rest);
+    EXPECT_EQ(Tal(sd, kIndtaegterIAlt, 3), sumKvaeg);
+    EXPECT_EQ(AnalysePosteringer(), FDemoPosteringer);
+
+    EXPECT_FALSE(Luk()) << "closing would lose the typed distribution";
+    ASSERT_TRUE(sd);
+    EXPECT_EQ(FHoved->AktueltModul(), sd.data());
+    EXPECT_EQ(PanelKode(sd->fmErrorPanel), 1702104);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM analyse_billede_linie WHERE system_nummer = 5001"), 0);
+}
+
+// The menu's last item opens the distribution controls through the picture registry like the analyses.
+TEST_F(FAnalyseTest, TheDistributionControlsOpenFromTheMenuThroughThePictureRegistry)
+{
+    const TBilledInfo *info = TBilledController::FindBillede(QStringLiteral("SO"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->FormKlasse.ClassName(), QLatin1String("TFrmFordelingskontroller"));
+    EXPECT_EQ(info->Caption, QStringLiteral("&Fordelingskontroller"));
+    const TAdgang *adgang = info->FormKlasse.FindAdgang();
+    ASSERT_NE(adgang, nullptr);
+    EXPECT_EQ(adgang->GetLaeseAdgang(), 98);
+    EXPECT_EQ(adgang->GetSkriveAdgang(), 80);
+
+    auto *menu = FHoved->findChild<QMenu *>(QStringLiteral("mniSupplerendeOpgoerelse"));
+    ASSERT_NE(menu, nullptr);
+    QAction *punkt = menu->findChild<QAction *>(QStringLiteral("mniFordelingskontroller"));
+    ASSERT_NE(punkt, nullptr);
+    // Its supplementary information reads the previous period too.
+    FSystem->SetopgaveValgSidsteFradato(DemoDato(1, 101));
+    FSystem->SetopgaveValgSidsteTildato(DemoDato(1, 1231));
+    FHoved->OpdaterMenuer();
+    EXPECT_TRUE(punkt->isEnabled());
+    punkt->trigger();
+    Koer();
+    auto *form = qobject_cast<TfrmOpgorelseBillede *>(FHoved->AktueltModul());
+    ASSERT_NE(form, nullptr);
+    Koer();
+    EXPECT_EQ(form->BilledKode(), QStringLiteral("SO"));
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Fordelingskontroller")))
+        << form->windowTitle().toStdString();
+    EXPECT_EQ(form->HjaelpTitel(), QString::fromUtf8("Hjælp til Fordelnigskontroller"));
+    EXPECT_EQ(form->BilledDele(), 31);
+    EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+}
+
+} // namespace FAnalyseTest
+} // namespace StandinTest
+
+#include "FAnalyseTest.moc"

@@ -1,0 +1,161 @@
+// The statement pictures against the stand-in, as the demo consultant works on Østergård (property 10001,
+// system number 5001) in its task period: the statement menu holds the task's pictures, a picture of a
+// statement that another session has open comes up with error 1702104 and "N&æste" off, and the picture
+// that opens once the statement is free again marks it in use for this session.
+
+#include <array>
+#include <memory>
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/main/forms/FMainForm.h"
+#include "modules/main/forms/opgavevalg/FOpgavevalg.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelse/forms/billeder/BilledController.h"
+#include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "server/StandinPaaloggetFixture.h"
+
+// Qt's class names of screens in a named namespace would carry it: the Qt classes stay anonymous.
+namespace {
+
+// Stands in for the task selection as the main window's start module.
+class TfrmStandinTestStart : public TfrmQ27
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TfrmStandinTestStart(QWidget *Owner = nullptr)
+        : TfrmQ27(Owner)
+    { }
+};
+
+} // namespace
+
+namespace StandinTest {
+namespace BilledControllerStandinTest {
+
+class BilledControllerStandinTest : public StandinPaaloggetTest
+{
+protected:
+    TPaalogning Paalogning() const override { return {.Brugertype = std::nullopt}; }
+
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterOpgoerelseModule();
+        TfrmMainForm::RegistrerModulKlasse(QStringLiteral("TfrmOpgavevalg"), FormClass<TfrmStandinTestStart>());
+        StandinPaaloggetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
+            FBeskeder.append(Request.Text);
+            return KOVMessageBox::IDYES;
+        });
+        VaelgOpgaveAar(true);
+        FSystem->SetFuldAdgang(true);
+        TBilledController::RydHistorik();
+        FHoved = std::make_unique<TfrmMainForm>();
+        FHoved->CompleteLoading();
+        Koer();
+        FHoved->SetStartOp(false);
+    }
+
+    void TearDown() override
+    {
+        if (FHoved) {
+            // The fixture frees the system object, not the window; the open picture lets go of its mark.
+            FHoved->AabnModul(FormClass<TfrmStandinTestStart>(), false, false);
+            Koer();
+            FSystem->SetHovedvindue(nullptr);
+            FSystem->SetTitelOpdatering(nullptr);
+            SetSystemKlasse(nullptr);
+            FHoved.reset();
+            SetSystemKlasse(FSystem);
+        }
+        TBilledController::RydHistorik();
+        TfrmMainForm::RegistrerModulKlasse(FormClass<TfrmOpgavevalg>());
+        SetMessageBoxHook(nullptr);
+        EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
+        StandinPaaloggetTest::TearDown();
+    }
+
+    static void Koer()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    TfrmOpgorelseBillede *Klik(const char *Navn)
+    {
+        auto *punkt = FHoved->findChild<QMenu *>(QStringLiteral("mniOpgoerelse"))
+                          ->findChild<QAction *>(QString::fromLatin1(Navn));
+        if (!punkt) {
+            ADD_FAILURE() << "no item " << Navn;
+            return nullptr;
+        }
+        punkt->trigger();
+        Koer();
+        return qobject_cast<TfrmOpgorelseBillede *>(FHoved->AktueltModul());
+    }
+
+    // The mark of the statement in use as another session of the demo consultant sets it.
+    void AndenMarkerer(TOtherSession &Session, bool IBrug)
+    {
+        int systemNummer = 5001;
+        int fra = DemoDato(0, 101);
+        int til = DemoDato(0, 1231);
+        void *args[] = {&systemNummer, &IBrug, &fra, &til};
+        Session.Call(
+            opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+    }
+
+    std::unique_ptr<TfrmMainForm> FHoved;
+    QStringList FBeskeder;
+};
+
+TEST_F(BilledControllerStandinTest, APictureOfAStatementOpenElsewhereShowsItsErrorUntilTheStatementIsFree)
+{
+    TBilledController::OpbygOpgoerelsesMenu(
+        FSystem->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave());
+    TOtherSession anden(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+    AndenMarkerer(anden, true);
+
+    TfrmOpgorelseBillede *korn = Klik("mniKK");
+    ASSERT_NE(korn, nullptr);
+    EXPECT_EQ(korn->BilledKode(), QStringLiteral("KK"));
+    EXPECT_FALSE(korn->BilledeAktiveret());
+    ASSERT_EQ(korn->frameErrorPanel->LinjeAntal(), 1);
+    ASSERT_NE(korn->frameErrorPanel->LinjeFejl(0), nullptr);
+    EXPECT_EQ(korn->frameErrorPanel->LinjeFejl(0)->Code(), 1702104);
+    korn->UpdateControlStates();
+    EXPECT_FALSE(korn->pbNaeste->isEnabled());
+    // The other session's mark stays.
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM opgoerelse_i_brug WHERE system_nummer = 5001 AND session_id <> ''"), 1);
+
+    AndenMarkerer(anden, false);
+    FHoved->AabnModul(FormClass<TfrmStandinTestStart>(), false, false);
+    Koer();
+    TfrmOpgorelseBillede *indlaan = Klik("mniFI");
+    ASSERT_NE(indlaan, nullptr);
+    EXPECT_TRUE(indlaan->BilledeAktiveret());
+    EXPECT_EQ(indlaan->frameErrorPanel->LinjeAntal(), 0);
+    indlaan->UpdateControlStates();
+    EXPECT_TRUE(indlaan->pbNaeste->isEnabled());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM opgoerelse_i_brug WHERE system_nummer = 5001 AND bruger_id = 'DEMO'"), 1);
+}
+
+} // namespace BilledControllerStandinTest
+} // namespace StandinTest
+
+#include "BilledControllerStandinTest.moc"

@@ -1,0 +1,768 @@
+// The status and adjusting postings dialog against the stand-in on Østergård (property 10001): a proposal for
+// the bank account's line taken with its counter-posting and stored, the difference then what is still
+// missing; the three searches of the first mode; last period's status postings in the opening mode; a
+// question declined and confirmed; a refusal kept on its row; deletions; and the flag the opener receives.
+
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+#include "common/VedDialog.h"
+#include "controls/Q27Grid.h"
+#include "controls/Q27KontoNr.h"
+#include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27NumEdit.h"
+#include "controls/Q27Panel.h"
+#include "controls/Q27RadioButton.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_i.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
+#include "kovtools/KOVObjectListCtrlColumns.h"
+#include "kovtools/KOVSystemClass.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/opgoerelse/forms/OpgoerelseModule.h"
+#include "modules/opgoerelse/forms/billeder/FOpgorelseBillede.h"
+#include "modules/opgoerelse/forms/billeder/FramePosteringer.h"
+#include "modules/opgoerelse/forms/billeder/OpgoerelseBilledDialoger.h"
+#include "modules/opgoerelse/forms/status/FStatusEfterposteringer.h"
+#include "modules/opgoerelsebilleder/businessclasses/BundledCallsController.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "modules/posteringer/businessclasses/PosteringStateCO.h"
+#include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
+#include "modules/posteringer/businessclasses/PosteringerRegistration.h"
+#include "server/StandinPaaloggetFixture.h"
+
+namespace StandinTest {
+namespace FStatusEfterposteringerTest {
+
+using TDialog = TfrmStatusEfterposteringer;
+
+constexpr int kBank = 601000;
+constexpr int kEgenkapital = 701000;
+constexpr int kPrivat = 711000;
+constexpr int kStortBeloeb = 1703012;
+constexpr int kKontoUkendt = 1100081;
+constexpr int kOpgoerelseIBrug = 1702104;
+
+// The picture that opens the dialog; OK recalculates it through the combined call.
+class TfrmTestFI : public TfrmOpgorelseBillede
+{
+    Q_OBJECT
+    Q_CLASSINFO("BilledKode", "FI")
+
+public:
+    Q_INVOKABLE explicit TfrmTestFI(QWidget *Owner = nullptr)
+        : TfrmOpgorelseBillede(Owner)
+    { }
+    QString HjaelpTitel() const override { return QStringLiteral("Indlån"); }
+    int BilledDele() const override { return BILLEDDEL_PRIMAERE_KONTI; }
+};
+
+class FStatusEfterposteringerTest : public StandinPaaloggetTest
+{
+protected:
+    TPaalogning Paalogning() const override { return {.LoggetPaa = false}; }
+
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterPosteringerClasses();
+        RegisterOpgoerelsebillederClasses();
+        RegisterOpgoerelseModule();
+        TSystemKlasse::SetNoConnectionDialog({});
+        StandinPaaloggetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        FSystem->SetaktuelKontoplan(FSystem->aktueltMedlem()->kontoplanNummer());
+        VaelgOpgaveAar();
+        // The demo's own postings of the test's accounts would blur the counts; its other status postings
+        // keep the picture's recalculation allowed.
+        Execute("DELETE FROM postering WHERE posterings_type IN ('E', 'I') OR konto IN (601000, 701000, 711000)");
+    }
+
+    void TearDown() override
+    {
+        SetMessageBoxHook(nullptr);
+        FDialog.reset();
+        StandinTest::TearDown();
+    }
+
+    // A status posting stored through the facade on Konto at Dato.
+    void GemStatus(int Konto, double Beloeb, int Dato)
+    {
+        TPosteringStateCO *p = CreateNew<TPosteringStateCO>();
+        const auto frigiv = qScopeGuard([p] { p->Free(); });
+        TQ27KontoNr konto;
+        konto.SetAsInteger(Konto);
+        p->Setkontonummer(&konto);
+        p->SetkontoGrundkonto(Konto / 100);
+        p->SetkontoSpecifikation(Konto % 100);
+        p->SetposteringsTypeKode(QLatin1Char('U'));
+        p->SetregnskabsType(QLatin1Char('F'));
+        p->Setbelob(Beloeb);
+        p->SettekstPostering(QStringLiteral("Status"));
+        TKOVDate dato;
+        dato.SetAsInteger(Dato);
+        p->Setdato(&dato);
+        p->SetdatoUltimo(&dato);
+        TMultiError *spoergsmaal = nullptr;
+        FSystem->posteringerFacade()->saveStatuspostering(64, p, spoergsmaal);
+        delete spoergsmaal;
+    }
+
+    qint64 Antal(const std::string &Betingelse) const
+    {
+        return Count("SELECT COUNT(*) FROM postering WHERE " + Betingelse);
+    }
+
+    // The dialog in a mode, shown with its requests run.
+    TDialog *Aabn(int Tilstand, const std::function<void(TDialog *)> &SaetOp)
+    {
+        FDialog.reset(TfrmQ27Dialog::Create<TDialog>(nullptr));
+        FDialog->SetbilledTilstand(Tilstand);
+        SaetOp(FDialog.get());
+        FDialog->show();
+        Vent();
+        return FDialog.get();
+    }
+
+    // The bank account's statement line, with a reference of the test's.
+    TOpgoerelseStateCO *BankLinie()
+    {
+        TOpgoerelseStateCO *linie
+            = FSystem->opgoerelseBillederFacade()->danOpgoerelseStateObjekt(6010, 0, QStringLiteral("FI"));
+        EXPECT_NE(linie, nullptr);
+        if (linie)
+            linie->Setregnskabstype(QLatin1Char('F'));
+        FLinie.reset(linie);
+        return linie;
+    }
+
+    static void Vent()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    static TQ27Grid *Grid(TDialog *D) { return D->framePosteringer->grPosteringer; }
+
+    static QList<TPosteringStateCO *> Vist(TDialog *D)
+    {
+        QList<TPosteringStateCO *> vist;
+        const TKOVObjectList *liste = Grid(D)->GetObjectList();
+        for (int i = 0; liste && i < liste->Count(); ++i)
+            vist.append(static_cast<TPosteringStateCO *>(liste->Objects(i)));
+        return vist;
+    }
+
+    static QList<int> VisteKonti(TDialog *D)
+    {
+        QList<int> konti;
+        for (const TPosteringStateCO *p : Vist(D))
+            if (!p->kontonummer()->IsEmpty())
+                konti.append(p->kontonummer()->AsInteger());
+        return konti;
+    }
+
+    // Goes to the row of P and types Tekst into the column of Egenskab, as a user does.
+    static void Skriv(TDialog *D, TPosteringStateCO *P, const QString &Egenskab, const QString &Tekst)
+    {
+        TQ27Grid *grid = Grid(D);
+        grid->setFocus();
+        const int raekke = grid->RowOfObject(P);
+        ASSERT_GE(raekke, 0);
+        int kolonne = 0;
+        ASSERT_NE(grid->FindColumnByProperty(Egenskab, false, kolonne), nullptr) << Egenskab.toStdString();
+        grid->FocusCell(kolonne, raekke, true);
+        QWidget *felt = grid->Editor();
+        ASSERT_NE(felt, nullptr) << Egenskab.toStdString() << " is editable";
+        QTest::keyClick(felt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(felt, Tekst);
+        grid->UpdateCurrentCell();
+    }
+
+    // Leaves the current row: it is committed, and the requests of the commit run.
+    static bool Forlad(TDialog *D)
+    {
+        const bool ok = Grid(D)->UpdateCurrentRow();
+        Vent();
+        return ok;
+    }
+
+    // Another session marks Østergård's statement open, or no longer open.
+    static void Markerer(TOtherSession &Anden, bool IBrug)
+    {
+        int systemNummer = 5001;
+        int fra = DemoDato(0, 101);
+        int til = DemoDato(0, 1231);
+        void *args[] = {&systemNummer, &IBrug, &fra, &til};
+        Anden.Call(opgoerelsebilleder::OpgoerelseBillederFacade::WireInterface, "markerOpgoerelseIBrug", args, nullptr);
+    }
+
+    // Every question of the test answered with Svar; the texts asked are kept.
+    void Svar(int Svar)
+    {
+        SetMessageBoxHook([this, Svar](const TKOVMessageBoxRequest &Request) {
+            FSpurgt.append(Request.Text);
+            return Svar;
+        });
+    }
+
+    static TPosteringStateCO *Ny(TDialog *D)
+    {
+        const QList<TPosteringStateCO *> vist = Vist(D);
+        for (TPosteringStateCO *p : vist)
+            if (!TfmPosteringer::ErGemt(p) && !p->ArrivedAsNew() && p->kontonummer()->IsEmpty())
+                return p;
+        D->framePosteringer->NyPostering(true);
+        Vent();
+        return Vist(D).isEmpty() ? nullptr : Vist(D).last();
+    }
+
+    struct TFriLinie
+    {
+        void operator()(TOpgoerelseStateCO *L) const { L->Free(); }
+    };
+    std::unique_ptr<TOpgoerelseStateCO, TFriLinie> FLinie;
+    std::unique_ptr<TDialog> FDialog;
+    QStringList FSpurgt;
+};
+
+// The proposal of the bank line is taken: committing it makes the credit line below with the negated
+// amount and the cursor on its account; with the counter-account typed both are stored, linked, and the
+// difference shows what is still missing. A new dialog reads them back.
+TEST_F(FStatusEfterposteringerTest, AProposalIsPostedWithItsCounterPostingAndCountsInTheDifference)
+{
+    ASSERT_NE(BankLinie(), nullptr);
+    // The closing status 1.500 kr. above what the line closes with: the proposal is a debit of 1.500.
+    GemStatus(kBank, FLinie->ultimoBelob() + 1500, DemoDato(0, 1231));
+    TOpgoerelseStateCO *linie = BankLinie();
+    ASSERT_NE(linie, nullptr);
+    TDialog::TOensket oensket;
+    oensket.Beloeb = 1000;
+    TDialog *d = Aabn(TDialog::TilstandForslag, [&](TDialog *D) {
+        D->SaetOpForslag(TfrmStatusEfterPosteringLilleDialog::FlagBeloeb, oensket, nullptr, linie, "FI");
+    });
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Posteringsforslag"));
+    EXPECT_FALSE(d->panTop->isVisible());
+    EXPECT_EQ(d->neDifferenceBeloeb->GetKOVValue(), 1000);
+    QList<TPosteringStateCO *> vist = Vist(d);
+    ASSERT_GE(vist.size(), 1);
+    TPosteringStateCO *forslag = vist.first();
+    ASSERT_TRUE(forslag->ArrivedAsNew());
+    EXPECT_EQ(forslag->posteringsTypeKode(), u'E');
+    const double beloeb = forslag->belob();
+    EXPECT_EQ(beloeb, 1500);
+    EXPECT_EQ(forslag->debetKredit(), u'D');
+    EXPECT_FALSE(d->framePosteringer->MaaRetteFelt(forslag, QStringLiteral("posteringsTypeKode")));
+
+    // The proposal's line committed: its counter-posting comes below it.
+    Skriv(d, forslag, QStringLiteral("bilagPostering"), QStringLiteral("12"));
+    ASSERT_TRUE(Forlad(d));
+    vist = Vist(d);
+    ASSERT_GE(vist.size(), 2);
+    TPosteringStateCO *mod = forslag->Modpostering();
+    ASSERT_NE(mod, nullptr);
+    EXPECT_EQ(vist.indexOf(mod), vist.indexOf(forslag) + 1);
+    EXPECT_EQ(mod->debetKredit(), u'K');
+    EXPECT_EQ(mod->belob(), -beloeb);
+    EXPECT_EQ(mod->posteringsTypeKode(), u'E');
+    EXPECT_EQ(Grid(d)->GetCurrentObject(), mod);
+    EXPECT_EQ(Grid(d)->GetCurrentColumn()->PropertyName, QStringLiteral("kontonummer"));
+    EXPECT_FALSE(d->framePosteringer->MaaRetteFelt(mod, QStringLiteral("belob")));
+    EXPECT_EQ(Antal("posterings_type = 'E'"), 0) << "nothing is stored before the counter-account";
+
+    Skriv(d, mod, QStringLiteral("kontonummer"), QString::number(kEgenkapital));
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_TRUE(d->Aendret());
+    EXPECT_EQ(Antal("posterings_type = 'E' AND konto = 601000 AND debet_kredit = 'D' AND belob_oere = 150000 "
+                    "AND bilag = 12"),
+        1);
+    EXPECT_EQ(Antal("posterings_type = 'E'"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM postering p JOIN postering m ON m.id = p.modpostering_id "
+                    "WHERE p.konto = 601000 AND m.konto = 701000 AND m.modpostering_id = p.id"),
+        1);
+    EXPECT_DOUBLE_EQ(d->neDifferenceBeloeb->GetKOVValue(), 1000 - beloeb);
+
+    d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
+        TQ27KontoNr konto;
+        konto.SetAsInteger(kBank);
+        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
+    });
+    int efterposteringer = 0;
+    for (const TPosteringStateCO *p : Vist(d))
+        efterposteringer += p->posteringsTypeKode() == u'E' && TfmPosteringer::ErGemt(p);
+    EXPECT_EQ(efterposteringer, 1);
+}
+
+// Mode 1: the current account, the picture's accounts and all accounts; without an account the first
+// choice cannot be made until one is typed.
+TEST_F(FStatusEfterposteringerTest, TheFirstModeSearchesTheAccountThePictureOrEverything)
+{
+    GemStatus(kBank, 1000, DemoDato(0, 1231));
+    GemStatus(kPrivat, 2000, DemoDato(0, 1231));
+    TDialog *d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
+        TQ27KontoNr konto;
+        konto.SetAsInteger(kBank);
+        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
+    });
+    EXPECT_TRUE(d->rbAktuelKonto->isChecked());
+    EXPECT_FALSE(d->panSum->isVisible());
+    EXPECT_EQ(VisteKonti(d), QList<int>{kBank});
+
+    d->rbAlleKonti->click();
+    Vent();
+    EXPECT_TRUE(VisteKonti(d).contains(kBank));
+    EXPECT_TRUE(VisteKonti(d).contains(kPrivat));
+
+    d->rbBilledetsKonti->click();
+    Vent();
+    EXPECT_TRUE(VisteKonti(d).contains(kBank));
+    EXPECT_FALSE(VisteKonti(d).contains(kPrivat));
+
+    d = Aabn(TDialog::TilstandIndtast,
+        [](TDialog *D) { D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false); });
+    EXPECT_FALSE(d->rbAktuelKonto->isEnabled());
+    EXPECT_TRUE(d->rbBilledetsKonti->isChecked());
+    EXPECT_TRUE(VisteKonti(d).contains(kBank));
+    d->kneAktuelKonto->setFocus();
+    QTest::keyClicks(d->kneAktuelKonto, QStringLiteral("711000"));
+    EXPECT_TRUE(d->rbAktuelKonto->isEnabled());
+    QTest::keyClick(d->kneAktuelKonto, Qt::Key_Return);
+    Vent();
+    EXPECT_TRUE(d->rbAktuelKonto->isChecked());
+    EXPECT_EQ(VisteKonti(d), QList<int>{kPrivat});
+}
+
+// Mode 3 shows last period's status postings; a new opening line is a status posting dated the day before
+// the period and marked changed here ("R").
+TEST_F(FStatusEfterposteringerTest, TheOpeningModeShowsLastPeriodsStatusPostingsAndDatesNewOnesBefore)
+{
+    GemStatus(kBank, 3000, DemoDato(1, 1231));
+    GemStatus(kPrivat, 4000, DemoDato(0, 1231));
+    TDialog *d = Aabn(TDialog::TilstandPrimo, [](TDialog *D) { D->SaetOpPrimo(nullptr, QStringLiteral("FI")); });
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Ret primoposteringer"));
+    EXPECT_FALSE(d->mniRetPrimo->isVisible());
+    EXPECT_TRUE(VisteKonti(d).contains(kBank));
+    EXPECT_FALSE(VisteKonti(d).contains(kPrivat));
+
+    TPosteringStateCO *ny = Ny(d);
+    ASSERT_NE(ny, nullptr);
+    EXPECT_EQ(ny->posteringsTypeKode(), u'U');
+    EXPECT_FALSE(d->framePosteringer->MaaRetteFelt(ny, QStringLiteral("posteringsTypeKode")));
+    Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("500"));
+    Skriv(d, ny, QStringLiteral("kontonummer"), QString::number(kPrivat));
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Antal("posterings_type = 'U' AND konto = 711000 AND belob_oere = 50000 AND kode_ajour = 'R' AND dato = "
+                  + std::to_string(DemoDato(1, 1231))),
+        1);
+    EXPECT_TRUE(d->Aendret());
+}
+
+// A question of the server: declined, the typed line stays in the grid unsaved; confirmed, it is stored.
+TEST_F(FStatusEfterposteringerTest, AQuestionDeclinedKeepsTheRowUnsavedAndConfirmedSavesIt)
+{
+    TDialog *d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
+        TQ27KontoNr konto;
+        konto.SetAsInteger(kBank);
+        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
+    });
+    TPosteringStateCO *ny = Ny(d);
+    ASSERT_NE(ny, nullptr);
+    Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("U"));
+    Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("2000000"));
+    Skriv(d, ny, QStringLiteral("kontonummer"), QString::number(kBank));
+    Svar(KOVMessageBox::IDNO);
+    Forlad(d);
+    ASSERT_EQ(FSpurgt.size(), 1);
+    EXPECT_TRUE(FSpurgt.first().contains(QStringLiteral("million"))) << FSpurgt.first().toStdString();
+    EXPECT_EQ(Antal("posterings_type = 'U' AND konto IN (601000, 999900)"), 0);
+    EXPECT_TRUE(Vist(d).contains(ny));
+    EXPECT_EQ(ny->belob(), 2000000);
+    EXPECT_FALSE(d->Aendret());
+
+    Svar(KOVMessageBox::IDYES);
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("3000000"));
+    ASSERT_TRUE(Forlad(d));
+    EXPECT_EQ(FSpurgt.size(), 2);
+    EXPECT_EQ(Antal("posterings_type = 'U' AND konto = 601000 AND belob_oere = 300000000"), 1);
+    EXPECT_TRUE(TfmPosteringer::ErGemt(ny));
+    EXPECT_TRUE(d->Aendret());
+}
+
+// A refused save keeps the row, its values and its own error; nothing is stored.
+TEST_F(FStatusEfterposteringerTest, ARefusedSaveKeepsTheRowWithItsOwnError)
+{
+    const struct
+    {
+        const char *Navn;
+        const char *Konto;
+        bool AndenSession;
+        int Kode;
+    } tilfaelde[] = {
+        {"unknown account", "999900", false, kKontoUkendt},
+        {"statement open in another session", "601000", true, kOpgoerelseIBrug},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        std::unique_ptr<TOtherSession> anden;
+        if (t.AndenSession) {
+            anden = std::make_unique<TOtherSession>(FServer->Port(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+            Markerer(*anden, true);
+        }
+        TDialog *d = Aabn(TDialog::TilstandIndtast,
+            [](TDialog *D) { D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false); });
+        TPosteringStateCO *ny = Ny(d);
+        ASSERT_NE(ny, nullptr);
+        Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("U"));
+        Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+        Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("100"));
+        Skriv(d, ny, QStringLiteral("kontonummer"), QString::fromLatin1(t.Konto));
+        EXPECT_FALSE(Forlad(d));
+        EXPECT_TRUE(d->frameErrorPanel->HarFejlkode(t.Kode)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+        EXPECT_TRUE(Vist(d).contains(ny));
+        EXPECT_EQ(ny->belob(), 100);
+        EXPECT_EQ(Antal("posterings_type = 'U' AND konto IN (601000, 999900)"), 0);
+        EXPECT_FALSE(d->Aendret());
+        if (anden)
+            Markerer(*anden, false);
+    }
+}
+
+// Deleting a stored status posting and a stored pair removes them from grid and server; the flag follows.
+TEST_F(FStatusEfterposteringerTest, DeleteRemovesAStatusPostingAndAPairWithItsCounterPosting)
+{
+    GemStatus(kBank, 1000, DemoDato(0, 1231));
+    TDialog *d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
+        TQ27KontoNr konto;
+        konto.SetAsInteger(kBank);
+        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
+    });
+    ASSERT_FALSE(Vist(d).isEmpty());
+    TPosteringStateCO *status = Vist(d).first();
+    ASSERT_TRUE(TfmPosteringer::ErGemt(status));
+    Grid(d)->FocusCell(Grid(d)->FixedCols() + 2, Grid(d)->RowOfObject(status), true);
+    d->mniSlet->trigger();
+    Vent();
+    EXPECT_EQ(Antal("posterings_type = 'U' AND konto IN (601000, 999900)"), 0);
+    EXPECT_TRUE(VisteKonti(d).isEmpty());
+    EXPECT_TRUE(d->Aendret());
+
+    TPosteringStateCO *ny = Ny(d);
+    ASSERT_NE(ny, nullptr);
+    Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("E"));
+    Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("700"));
+    Skriv(d, ny, QStringLiteral("kontonummer"), QString::number(kBank));
+    ASSERT_TRUE(Forlad(d));
+    ASSERT_NE(ny->Modpostering(), nullptr);
+    Skriv(d, ny->Modpostering(), QStringLiteral("kontonummer"), QString::number(kEgenkapital));
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    ASSERT_EQ(Antal("posterings_type = 'E'"), 2);
+    Grid(d)->FocusCell(Grid(d)->FixedCols() + 2, Grid(d)->RowOfObject(ny), true);
+    d->mniSlet->trigger();
+    Vent();
+    EXPECT_EQ(Antal("posterings_type = 'E'"), 0);
+    EXPECT_TRUE(VisteKonti(d).isEmpty());
+}
+
+// A debit adjusting line committed gets its credit line below with the negated amount and quantities (an
+// empty quantity stays empty) and the same text, voucher and references; once stored, a new amount on the
+// debit line goes to the credit line at once, which cannot be typed there, and both are stored again.
+TEST_F(FStatusEfterposteringerTest, TheCreditLineFollowsItsDebitLine)
+{
+    TDialog *d = Aabn(TDialog::TilstandIndtast, [](TDialog *D) {
+        TQ27KontoNr konto;
+        konto.SetAsInteger(kBank);
+        D->SaetOpIndtast(nullptr, nullptr, &konto, QStringLiteral("FI"), true);
+    });
+    TPosteringStateCO *ny = Ny(d);
+    ASSERT_NE(ny, nullptr);
+    Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("E"));
+    Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+    Skriv(d, ny, QStringLiteral("idfelt1"), QStringLiteral("AB"));
+    Skriv(d, ny, QStringLiteral("bilagPostering"), QStringLiteral("77"));
+    Skriv(d, ny, QStringLiteral("kvantum1Postering"), QStringLiteral("2"));
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("500"));
+    Skriv(d, ny, QStringLiteral("kontonummer"), QString::number(kBank));
+    ASSERT_TRUE(Forlad(d));
+    TPosteringStateCO *mod = ny->Modpostering();
+    ASSERT_NE(mod, nullptr);
+    EXPECT_EQ(mod->Modpostering(), ny);
+    EXPECT_EQ(mod->belob(), -500);
+    EXPECT_EQ(mod->kvantum1Postering(), -2);
+    EXPECT_EQ(mod->kvantum2Postering(), ny->kvantum2Postering());
+    EXPECT_EQ(mod->idfelt1(), QStringLiteral("AB"));
+    EXPECT_EQ(mod->bilagPostering(), 77);
+    EXPECT_EQ(mod->debetKredit(), u'K');
+    for (const char *felt : {"belob", "bilagPostering", "idfelt1", "regnskabsType", "posteringsTypeKode"})
+        EXPECT_FALSE(d->framePosteringer->MaaRetteFelt(mod, QString::fromLatin1(felt))) << felt;
+    EXPECT_TRUE(d->framePosteringer->MaaRetteFelt(mod, QStringLiteral("kontonummer")));
+    Skriv(d, mod, QStringLiteral("kontonummer"), QString::number(kEgenkapital));
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("800"));
+    EXPECT_EQ(mod->belob(), -800);
+    ASSERT_TRUE(Forlad(d)) << d->frameErrorPanel->LinjeTekst(0).toStdString();
+    EXPECT_EQ(Antal("posterings_type = 'E' AND konto = 601000 AND belob_oere = 80000"), 1);
+    EXPECT_EQ(Antal("posterings_type = 'E' AND konto = 701000 AND belob_oere = -80000"), 1);
+}
+
+// A handed-over posting is taken in mode 2 only when it has a sub-type; taken, it is committed at once and
+// gets its counter-posting line, and the searches and the account card are closed to it.
+TEST_F(FStatusEfterposteringerTest, AHandedOverPostingIsTakenOnlyWithASubType)
+{
+    TOpgoerelseStateCO *linie = BankLinie();
+    ASSERT_NE(linie, nullptr);
+    for (const char *undertype : {"", "E"}) {
+        SCOPED_TRACE(undertype);
+        TPosteringStateCO *p = CreateNew<TPosteringStateCO>();
+        const auto frigiv = qScopeGuard([p] { p->Free(); });
+        TQ27KontoNr konto;
+        konto.SetAsInteger(kBank);
+        p->Setkontonummer(&konto);
+        p->SetkontoGrundkonto(kBank / 100);
+        p->SetposteringsTypeKode(QLatin1Char('E'));
+        p->SetregnskabsType(QLatin1Char('F'));
+        p->Setbelob(250);
+        p->Setposteringsundertype(QString::fromLatin1(undertype));
+        TDialog *d = Aabn(TDialog::TilstandForslag,
+            [&](TDialog *D) { D->SaetOpForslag(TfrmStatusEfterPosteringLilleDialog::FlagBeloeb, {}, p, linie, "FI"); });
+        const bool taget = *undertype != 0;
+        EXPECT_EQ(Vist(d).contains(p), taget);
+        if (!taget)
+            continue;
+        EXPECT_TRUE(p->posteringsundertype().isEmpty());
+        ASSERT_NE(p->Modpostering(), nullptr);
+        EXPECT_EQ(p->Modpostering()->belob(), -250);
+        EXPECT_TRUE(Vist(d).contains(p->Modpostering()));
+        d->UpdateControlStates();
+        EXPECT_FALSE(d->mniKontokort->isEnabled());
+        p->SetModpostering(nullptr);
+    }
+}
+
+// Which rows may be edited: a sub-type other than A, B, E or I (in either case) or a locked posting ("L")
+// never.
+TEST_F(FStatusEfterposteringerTest, RowsWithAForeignSubTypeOrLockedCannotBeEdited)
+{
+    TDialog *d = Aabn(TDialog::TilstandIndtast,
+        [](TDialog *D) { D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false); });
+    const struct
+    {
+        const char *Undertype;
+        char16_t Godkend;
+        bool Rettes;
+    } tilfaelde[] = {
+        {"", u'K', true},
+        {"a", u'K', true},
+        {" B ", u'K', true},
+        {"X", u'K', false},
+        {"", u'L', false},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Undertype);
+        TPosteringStateCO *p = CreateNew<TPosteringStateCO>();
+        const auto frigiv = qScopeGuard([p] { p->Free(); });
+        p->Setposteringsundertype(QString::fromLatin1(t.Undertype));
+        p->SetkodeGodkend(QChar(t.Godkend));
+        EXPECT_EQ(d->framePosteringer->MaaRetteRaekke(p), t.Rettes);
+    }
+}
+
+// The registry's entry opens the dialog; closed without a change it answers false, after a save true.
+TEST_F(FStatusEfterposteringerTest, TheRegisteredEntryAnswersWhetherAPostingWasChanged)
+{
+    const auto &indtast = TOpgoerelseBilledDialoger::Registreringer().IndtastPosteringer;
+    ASSERT_TRUE(indtast);
+    QObject kontekst;
+    VedDialog<TDialog>(&kontekst, [](TDialog *D) { D->btnOK->click(); });
+    EXPECT_FALSE(indtast(nullptr, nullptr, -1, -1, -1, nullptr, nullptr, nullptr, QStringLiteral("FI")));
+
+    VedDialog<TDialog>(&kontekst, [this](TDialog *D) {
+        Vent();
+        TPosteringStateCO *ny = Ny(D);
+        ASSERT_NE(ny, nullptr);
+        Skriv(D, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("U"));
+        Skriv(D, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+        Skriv(D, ny, QStringLiteral("belob"), QStringLiteral("100"));
+        Skriv(D, ny, QStringLiteral("kontonummer"), QString::number(kBank));
+        D->btnOK->click();
+    });
+    EXPECT_TRUE(indtast(nullptr, nullptr, -1, -1, -1, nullptr, nullptr, nullptr, QStringLiteral("FI")));
+    EXPECT_EQ(Antal("posterings_type = 'U' AND konto = 601000"), 1);
+}
+
+// OK after a save from a picture has the picture recalculated through the combined call, whose answer is
+// then cached; without a change no call is made.
+TEST_F(FStatusEfterposteringerTest, OkRecalculatesThePictureOnlyWhenPostingsChanged)
+{
+    TBundledCallsController::DiscardBundledCalls();
+    TfrmTestFI billede;
+    TDialog *d = Aabn(TDialog::TilstandIndtast, [&](TDialog *D) {
+        D->SetBillede(&billede);
+        D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false);
+    });
+    d->btnOK->click();
+    EXPECT_FALSE(TBundledCallsController::IsBundledCallsUsable());
+
+    d = Aabn(TDialog::TilstandIndtast, [&](TDialog *D) {
+        D->SetBillede(&billede);
+        D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false);
+    });
+    TPosteringStateCO *ny = Ny(d);
+    ASSERT_NE(ny, nullptr);
+    Skriv(d, ny, QStringLiteral("posteringsTypeKode"), QStringLiteral("U"));
+    Skriv(d, ny, QStringLiteral("regnskabsType"), QStringLiteral("F"));
+    Skriv(d, ny, QStringLiteral("belob"), QStringLiteral("100"));
+    Skriv(d, ny, QStringLiteral("kontonummer"), QString::number(kBank));
+    d->btnOK->click();
+    EXPECT_TRUE(d->Aendret());
+    EXPECT_TRUE(TBundledCallsController::IsBundledCallsUsable());
+    EXPECT_NE(TBundledCallsController::UsableOutStateFor(5001, QStringLiteral("FI")), nullptr);
+    EXPECT_EQ(d->result(), Q27ModalResult::mrOk);
+    TBundledCallsController::DiscardBundledCalls();
+}
+
+// What each mode shows and what a new line is.
+TEST_F(FStatusEfterposteringerTest, EachModeHasItsCaptionPanelsAndPostingType)
+{
+    TOpgoerelseStateCO *linie = BankLinie();
+    ASSERT_NE(linie, nullptr);
+    const struct
+    {
+        int Tilstand;
+        const char *Titel;
+        bool Soeg;
+        bool Summer;
+        QChar Type;
+        QChar Regnskabstype;
+    } tilfaelde[] = {
+        {TDialog::TilstandIndtast, "Indtast posteringer", true, false, QLatin1Char(' '), QLatin1Char(' ')},
+        {TDialog::TilstandForslag, "Posteringsforslag", false, true, QLatin1Char('E'), QLatin1Char(' ')},
+        {TDialog::TilstandPrimo, "Ret primoposteringer", false, false, QLatin1Char('U'), QLatin1Char(' ')},
+        {TDialog::TilstandInternOmsaetning, "Intern omsætning, forslag", false, true, QLatin1Char('I'),
+            QLatin1Char('D')},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Titel);
+        TDialog *d = Aabn(t.Tilstand, [&](TDialog *D) {
+            if (t.Tilstand == TDialog::TilstandIndtast)
+                D->SaetOpIndtast(nullptr, nullptr, nullptr, QStringLiteral("FI"), false);
+            else if (t.Tilstand == TDialog::TilstandPrimo)
+                D->SaetOpPrimo(nullptr, QStringLiteral("FI"));
+            else
+                D->SaetOpForslag(TfrmStatusEfterPosteringLilleDialog::FlagBeloeb, {}, nullptr, linie, "FI");
+        });
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8(t.Titel));
+        EXPECT_EQ(d->panTop->isVisible(), t.Soeg);
+        EXPECT_EQ(d->panSum->isVisible(), t.Summer);
+        EXPECT_EQ(d->mniRetPrimo->isVisible(), t.Tilstand == TDialog::TilstandIndtast);
+        TPosteringStateCO *ny = Ny(d);
+        ASSERT_NE(ny, nullptr);
+        EXPECT_EQ(ny->posteringsTypeKode(), t.Type);
+        EXPECT_EQ(ny->regnskabsType(), t.Regnskabstype);
+        EXPECT_EQ(d->framePosteringer->MaaRetteFelt(ny, QStringLiteral("regnskabsType")),
+            t.Tilstand != TDialog::TilstandInternOmsaetning);
+        // The cursor leaves out the symbol and quantity 2, and the codes but the branch of internal turnover.
+        TQ27Grid *grid = Grid(d);
+        const auto fra = [&](const char *Felt) {
+            int kolonne = 0;
+            grid->FindColumnByProperty(QString::fromLatin1(Felt), false, kolonne);
+            grid->FocusCell(kolonne, grid->RowOfObject(ny), true);
+            grid->NaesteFelt();
+            return grid->Row() == grid->RowOfObject(ny) ? grid->GetCurrentColumn()->PropertyName : QString();
+        };
+        EXPECT_EQ(fra("bilagPostering"), QStringLiteral("kvantum1Postering"));
+        const bool prod = t.Tilstand == TDialog::TilstandInternOmsaetning;
+        // Outside internal turnover nothing after the account may be visited on the untouched new line: the
+        // cursor stays on the account, or the line is dropped as it is left.
+        const QString efterKonto = fra("kontonummer");
+        if (prod)
+            EXPECT_EQ(efterKonto, QStringLiteral("kodeProduktionsgren"));
+        else
+            EXPECT_TRUE(efterKonto.isEmpty() || efterKonto == QStringLiteral("kontonummer")) << qPrintable(efterKonto);
+    }
+}
+
+// Which postings count in the sums of the proposal modes: the line's account and codes, the accounting
+// type the line counts, no error, and a counter-posting without error unless it is a status posting.
+TEST_F(FStatusEfterposteringerTest, TheSumsCountTheLinesOwnPostingsOnly)
+{
+    TOpgoerelseStateCO *linie = BankLinie();
+    ASSERT_NE(linie, nullptr);
+    const struct
+    {
+        const char *Navn;
+        int Tilstand;
+        char16_t LinieType;
+        char16_t Type;
+        char16_t Regnskabstype;
+        int Konto;
+        bool Modpostering;
+        bool Fejl;
+        bool ModFejl;
+        bool Taeller;
+    } tilfaelde[] = {
+        {"status posting without counter-posting", 2, 'F', 'U', 'F', kBank, false, false, false, true},
+        {"adjusting posting with counter-posting", 2, 'F', 'E', 'S', kBank, true, false, false, true},
+        {"adjusting posting without counter-posting", 2, 'F', 'E', 'F', kBank, false, false, false, false},
+        {"counter-posting in error", 2, 'F', 'E', 'F', kBank, true, false, true, false},
+        {"posting in error", 2, 'F', 'U', 'F', kBank, false, true, false, false},
+        {"another account", 2, 'F', 'U', 'F', kPrivat, false, false, false, false},
+        {"tax line counts common", 2, 'S', 'U', 'F', kBank, false, false, false, true},
+        {"tax line counts tax", 2, 'S', 'U', 'S', kBank, false, false, false, true},
+        {"tax line skips operations", 2, 'S', 'U', 'D', kBank, false, false, false, false},
+        {"internal turnover counts every type", 4, 'S', 'U', 'D', kBank, false, false, false, true},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        linie->Setregnskabstype(QChar(t.LinieType));
+        TDialog *d = Aabn(t.Tilstand, [&](TDialog *D) {
+            D->SaetOpForslag(TfrmStatusEfterPosteringLilleDialog::FlagBeloeb, {}, nullptr, linie, "FI");
+        });
+        TPosteringStateCO *p = CreateNew<TPosteringStateCO>();
+        TPosteringStateCO *mod = CreateNew<TPosteringStateCO>();
+        const auto frigiv = qScopeGuard([p, mod] {
+            p->SetModpostering(nullptr);
+            mod->SetModpostering(nullptr);
+            p->Free();
+            mod->Free();
+        });
+        p->SetkontoGrundkonto(t.Konto / 100);
+        p->SetkontoSpecifikation(t.Konto % 100);
+        p->SetkodePerson(linie->kodePerson());
+        p->SetkodeVirkprivat(linie->kodeVirksomhed());
+        p->SetkodeSted(linie->kodeSted());
+        p->SetkodeProduktionsgren(linie->produktionsgren());
+        p->SetposteringsTypeKode(QChar(t.Type));
+        p->SetregnskabsType(QChar(t.Regnskabstype));
+        p->Setbelob(300);
+        if (t.Modpostering)
+            p->SetModpostering(mod);
+        if (t.Fejl)
+            p->SetError(TKOVError::CreateCode(QString(), kKontoUkendt, QString()));
+        if (t.ModFejl)
+            mod->SetError(TKOVError::CreateCode(QString(), kKontoUkendt, QString()));
+        EXPECT_EQ(d->TaellerMed(p), t.Taeller);
+    }
+}
+
+} // namespace FStatusEfterposteringerTest
+} // namespace StandinTest
+
+#include "FStatusEfterposteringerTest.moc"
