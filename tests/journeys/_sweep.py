@@ -55,6 +55,16 @@ def close_dialogs(j, before_dialogs):
     return not [d for d in state(j)[1] if d not in before_dialogs]
 
 
+def reactivate_main_window(j):
+    """Under load the window manager may leave no window of the program active, so that its keys go nowhere; the
+    user then clicks the main window's title bar."""
+    windows = j.windows()
+    main = next((w for w in windows if w["class"] == "TfrmMainForm"), None)
+    if main and not any(w["active"] for w in windows):
+        x, y, width, _ = main["rect"]
+        j.click(x + width // 2, max(0, y - 8))
+
+
 def back_to_task_selection(j, deadline=40):
     """Back to "Opgave&valg" alone. A window may still be on its way when this starts (a question the module
     asks as it opens, the old module being freed): what comes is closed and the choice made again."""
@@ -63,6 +73,7 @@ def back_to_task_selection(j, deadline=40):
     refresh_answered = False
     while time.monotonic() < end:
         refresh_answered = refresh_answered or (chosen and any("Opfrisk berørt" in d[1] for d in state(j)[1]))
+        reactivate_main_window(j)
         close_dialogs(j, [])
         modules, dialogs = state(j)
         if modules == ["frmOpgavevalg"] and not dialogs:
