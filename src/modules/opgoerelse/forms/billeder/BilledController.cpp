@@ -174,9 +174,11 @@ TBilledInfo TBilledController::ErstatBillede(const QString &Kode, TfrmQ27Class F
 
 void TBilledController::GendanBillede(const TBilledInfo &Tidligere, const QString &Kode)
 {
-    ErstatBillede(Kode, Tidligere.FormKlasse, Tidligere.Caption);
-    if (!Tidligere.FormKlasse.IsNull())
-        Instans().FRegistrering.insert(Kode.toUpper(), Tidligere);
+    TBilledController &c = Instans();
+    if (Tidligere.FormKlasse.IsNull())
+        c.FRegistrering.remove(Kode.toUpper());
+    else
+        c.FRegistrering.insert(Kode.toUpper(), Tidligere);
 }
 
 const TBilledInfo *TBilledController::FindBillede(const QString &Kode)
