@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -94,10 +96,17 @@ TEST_F(ModulMenuFletningTest, AModulesMenusReplaceTheirOwnKindAndMenuLeadsBack)
         // The dialog's loop runs inside the screen's start: it is seen from a timer of that loop.
         bool set = false;
         QTimer kig;
+        // The fixture's own closer would decline the dialog before this timer saw it, when the dialog's start keeps
+        // the loop away past both timers: this one declines it.
+        if (c.Dialog)
+            FVentedeDialoger.append(QLatin1String(c.Dialog));
+        const auto glem = qScopeGuard([this] { FVentedeDialoger.clear(); });
         QObject::connect(&kig, &QTimer::timeout, [&] {
-            const QWidget *dialog = QApplication::activeModalWidget();
-            set = set
-                || (c.Dialog && dialog && QLatin1String(dialog->metaObject()->className()) == QLatin1String(c.Dialog));
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (c.Dialog && dialog && QLatin1String(dialog->metaObject()->className()) == QLatin1String(c.Dialog)) {
+                set = true;
+                dialog->reject();
+            }
         });
         kig.start(5);
         punkt->trigger();
