@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include "platform/Kalender.h"
+
 namespace {
 
 struct TRecord
@@ -37,8 +39,7 @@ QString Printable(const QString &Text)
 
 void Write(const QString &Line)
 {
-    const QByteArray text
-        = (QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + Line).toUtf8() + '\n';
+    const QByteArray text = (Kalender::Nu().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + Line).toUtf8() + '\n';
     std::lock_guard guard(gWriteLock);
     std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
     std::fflush(stderr);

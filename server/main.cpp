@@ -37,6 +37,7 @@
 #include "modules/opgoerelsebilleder/OpgoerelseBilleder.h"
 #include "modules/opgoerelsebilleder/OpgoerelseBillederAfskrivning.h"
 #include "modules/udskrifter/UdskrifterProduktion.h"
+#include "platform/Kalender.h"
 #include "platform/Q27Config.h"
 
 namespace {
@@ -331,7 +332,7 @@ int Serve(const TOptions &Options)
         for (const TStandinModule *module : StandinModules())
             module->RegisterHandlers(context.Dispatcher);
         // The demo data and what the options add are dated as of one day.
-        const Hovedmodul::TDemoDag dag(Options.DemoDato.isValid() ? Options.DemoDato : QDate::currentDate());
+        const Hovedmodul::TDemoDag dag(Options.DemoDato.isValid() ? Options.DemoDato : Kalender::IDag());
         // The service account's password hash is checked (or made) beside the rest of the start-up work.
         std::future<void> service = std::async(std::launch::async,
             [&] { context.Users.EnsureServiceAccount(config.ServiceUser, config.ServicePassword); });

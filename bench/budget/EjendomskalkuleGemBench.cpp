@@ -20,6 +20,7 @@
 #include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
 #include "modules/budget/forms/kalkuler/FEnhedsKalkuleEjendom.h"
 #include "modules/main/forms/Modules.h"
+#include "platform/Kalender.h"
 
 namespace EjendomskalkuleGemBench {
 
@@ -66,7 +67,7 @@ void BM_EjendomskalkuleLinieGem(benchmark::State &State)
 {
     if (!StandinBench::FaellesMiljoe<TMiljoe>(State))
         return;
-    const int aar = QDate::currentDate().year();
+    const int aar = Kalender::IDag().year();
     TKOVDate fra;
     TKOVDate til;
     fra.SetAsInteger(aar * 10000 + 101);

@@ -7,6 +7,7 @@
 
 #include "../common/BenchSession.h"
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "platform/Kalender.h"
 
 namespace ResultatKontrolBench {
 
@@ -42,7 +43,7 @@ void BM_ListResultatControl(benchmark::State &State)
     if (!StandinBench::FaellesMiljoe<TMiljoe>(State))
         return;
     budget::TBudgetFacadeStub stub;
-    const int aar = QDate::currentDate().year();
+    const int aar = Kalender::IDag().year();
     for (auto _ : State) {
         budget::KolonneOpstillingStateArray kolonner;
         budget::ResultatControlLinieStateArray resultat;

@@ -11,6 +11,7 @@
 #include "interfaces/corbafw/dk_kov_vobel_corbafw_c.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "platform/Kalender.h"
 
 namespace StandinBench {
 
@@ -46,7 +47,7 @@ public:
         FSystem->SetaktuelBrugertype(10);
         FSystem->SetAktuelKredsnr(4);
         FSystem->OpenMember(4, 10001, false);
-        const int aar = QDate::currentDate().year();
+        const int aar = Kalender::IDag().year();
         FSystem->SetopgaveValgFradato(aar * 10000 + 101);
         FSystem->SetopgaveValgTildato(aar * 10000 + 1231);
     }

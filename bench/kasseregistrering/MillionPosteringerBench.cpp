@@ -46,6 +46,7 @@
 #include "modules/main/MultiError.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
 #include "modules/posteringer/businessclasses/PosteringerRegistration.h"
+#include "platform/Kalender.h"
 
 namespace MillionPosteringerBench {
 
@@ -156,7 +157,7 @@ void BM_MillionAfstemningsSaldi(benchmark::State &State)
     if (State.range(0) == 0) {
         facade->foreslaaAfstemningPeriode(fraPeger, miljoe->SystemNummer(), tilPeger);
     } else {
-        const int aar = QDate::currentDate().year();
+        const int aar = Kalender::IDag().year();
         fra.SetAsInteger(aar * 10000 + 101);
         til.SetAsInteger(aar * 10000 + 1231);
     }
@@ -186,7 +187,7 @@ BENCHMARK(BM_MillionAfstemningsSaldi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 // still in the year just ended.
 TPeriodeStateCO *DetteAar()
 {
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     const int aar = idag.month() <= 3 ? idag.year() - 1 : idag.year();
     auto *periode = CreateNew<TPeriodeStateCO>();
     periode->fraDato()->SetAsInteger(aar * 10000 + 101);

@@ -17,6 +17,7 @@
 #include "modules/main/FacadeCalls.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 #include "modules/opgoerelse/forms/moms/frameMomsOpgoerelse.h"
+#include "platform/Kalender.h"
 
 namespace MomsGridBench {
 
@@ -36,7 +37,7 @@ void LavLister(TKOVObjectList *&Angivelser, TKOVObjectList *&Tekster)
 {
     QList<std::shared_ptr<TValueState>> tilsvar;
     QList<std::shared_ptr<TValueState>> tekster;
-    const int aar = QDate::currentDate().year();
+    const int aar = Kalender::IDag().year();
     for (int l = 0; l < kLinier; ++l) {
         auto t = std::make_shared<momsopgoerelse::TMomsTekstState>();
         t->setId(QStringLiteral("bench-t%1").arg(l));

@@ -12,6 +12,7 @@
 
 #include "BenchMiljoe.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
+#include "platform/Kalender.h"
 
 namespace BeregnBilledeBench {
 
@@ -47,7 +48,7 @@ posteringer::PosteringState Efterpostering(int Konto, double Belob)
     auto p = std::make_shared<posteringer::TPosteringState>();
     p->setSystemNummer(kOestergaard);
     p->setPosteringsTypeKode(u'E');
-    p->setDato(QDate::currentDate().year() * 10000 + 1231);
+    p->setDato(Kalender::IDag().year() * 10000 + 1231);
     p->setKontoGrundkonto(Konto / 100);
     p->setKontoSpecifikation(Konto % 100);
     p->setTekstPostering(QStringLiteral("Efterpostering"));

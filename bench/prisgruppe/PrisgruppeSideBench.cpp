@@ -14,6 +14,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeFacadeCO.h"
 #include "modules/prisgruppe/businessclasses/PrisgruppeRegistration.h"
+#include "platform/Kalender.h"
 
 namespace PrisgruppeSideBench {
 
@@ -37,7 +38,7 @@ void BM_ListPrisgrupperSide(benchmark::State &State)
     if (!miljoe)
         return;
     TKOVDate dato;
-    dato.SetAsInteger(QDate::currentDate().year() * 10000 + 1231);
+    dato.SetAsInteger(Kalender::IDag().year() * 10000 + 1231);
     for (auto _ : State) {
         const std::shared_ptr<TPrisgruppeFacadeCO> facade = miljoe->System().prisgruppeFacade();
         TKOVObjectList *side = facade->listPrisgrupper(85, 99, true, kKreds, kOestergaard, &dato);

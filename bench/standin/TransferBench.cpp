@@ -21,6 +21,7 @@
 #include "StandinDatabase.h"
 #include "interfaces/bankdata/dk_kov_q27_bankdata_s.h"
 #include "interfaces/runtime/WireCodec.h"
+#include "platform/Kalender.h"
 
 namespace TransferBench {
 
@@ -51,7 +52,7 @@ TDemoStandin &Server()
 // Lines lines dated through the current year, the vouchers numbered from FoersteBilag.
 QByteArray Fil(int Linier, int FoersteBilag)
 {
-    const int aar = QDate::currentDate().year();
+    const int aar = Kalender::IDag().year();
     QByteArray fil("SYSTEMNUMMER=05001;EKSTERN OMS\xC6TNING\r\nDato;Bilag;Konto;Tekst;Bel\xF8"
                    "b\r\n");
     fil.reserve(qsizetype(Linier) * 40);

@@ -8,6 +8,7 @@
 
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVUtils.h"
+#include "platform/Kalender.h"
 
 KOV_BEGIN_CLASS(TKOVDate, TKOVEmbeddedClass)
     .Property("AsDateTime", &TKOVDate::AsDateTime, &TKOVDate::SetAsDateTime)
@@ -108,7 +109,7 @@ QDate QDateFromDateTime(double Value)
 
 double Now()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Kalender::Nu();
     return DateTimeFromQDate(now.date()) + double(now.time().msecsSinceStartOfDay()) / double(msecsPerDay);
 }
 
@@ -397,7 +398,7 @@ QString TKOVDate::FormatWith(bool FourDigitYear, bool UseDateCharacters) const
 void TKOVDate::SetToFirstDayOfYear(int Year)
 {
     if (Year == 0)
-        Year = QDate::currentDate().year();
+        Year = Kalender::IDag().year();
     SetAsDateTime(EncodeDate(Year, 1, 1));
 }
 

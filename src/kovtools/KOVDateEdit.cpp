@@ -9,6 +9,7 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
 #include "kovtools/KOVUtils.h"
+#include "platform/Kalender.h"
 
 KOV_BEGIN_ROOT_CLASS(TKOVYearAttributes)
     .Property("FourDigits", &TKOVYearAttributes::FourDigits, &TKOVYearAttributes::SetFourDigits)
@@ -447,5 +448,5 @@ void TKOVDateEdit::SetToday(const QDate &Date)
 
 QDate TKOVDateEdit::Today()
 {
-    return GToday.isValid() ? GToday : QDate::currentDate();
+    return GToday.isValid() ? GToday : Kalender::IDag();
 }

@@ -14,6 +14,7 @@
 #include "common/ExceptionText.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/main/Q27ZipController.h"
+#include "platform/Kalender.h"
 
 namespace Q27ZipControllerTest {
 
@@ -166,7 +167,7 @@ TEST_F(Q27ZipControllerTest, ZipStoresAFileOnlyWhenItIsNewer)
 {
     const QString source = Path(QStringLiteral("ind/fil.txt"));
     const QString archive = Path(QStringLiteral("pakke.zip"));
-    const QDateTime stored = QDateTime::currentDateTime().addSecs(-3600);
+    const QDateTime stored = Kalender::Nu().addSecs(-3600);
     Write(source, "første");
     SetTime(source, stored);
     TQ27ZipController::Zip(archive, {source});
@@ -207,7 +208,7 @@ TEST_F(Q27ZipControllerTest, ZipBytesTwiceGivesEachCallItsOwnBytes)
     // keep that entry.
     const QString stale = Path(QStringLiteral("q27tmpzip/q27tmpzip.bin.zip"));
     Write(Path(QStringLiteral("q27tmpzip/q27tmpzip.bin")), "gammel blok");
-    SetTime(Path(QStringLiteral("q27tmpzip/q27tmpzip.bin")), QDateTime::currentDateTime().addDays(1));
+    SetTime(Path(QStringLiteral("q27tmpzip/q27tmpzip.bin")), Kalender::Nu().addDays(1));
     TQ27ZipController::Zip(stale, {Path(QStringLiteral("q27tmpzip/q27tmpzip.bin"))});
 
     const QByteArray first = TQ27ZipController::ZipBytes("første blok");

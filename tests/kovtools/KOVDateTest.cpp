@@ -16,6 +16,7 @@
 #include "kovtools/KOVTime.h"
 #include "kovtools/KOVUtils.h"
 #include "platform/KOVMessages.h"
+#include "platform/Kalender.h"
 
 namespace KOVDateTest {
 
@@ -267,7 +268,7 @@ TEST(KOVDate, SetToFirstDayOfYear)
     date.SetToFirstDayOfYear(2021);
     EXPECT_EQ(date.AsInteger(), 20210101);
     date.SetToFirstDayOfYear(0);
-    EXPECT_EQ(date.AsInteger(), QDate::currentDate().year() * 10000 + 101);
+    EXPECT_EQ(date.AsInteger(), Kalender::IDag().year() * 10000 + 101);
 }
 
 TEST(KOVDate, AssignCopiesValueAndAllowInfinite)

@@ -22,11 +22,12 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinArkivFacadeTest {
 
-const int kAar = QDate::currentDate().year() * 10000;
+const int kAar = Kalender::IDag().year() * 10000;
 
 using TKriterier = std::function<void(TArkivBilagSoegeParamStateCO &)>;
 

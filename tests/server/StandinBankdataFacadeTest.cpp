@@ -24,6 +24,7 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinBankdataFacadeTest {
@@ -414,7 +415,7 @@ TEST_F(StandinBankdataDemofilerTest, TheSampleFilesFitTheDemoFilters)
     const QStringList bank
         = QString::fromLatin1(Fil("bankfil-oestergaard.csv")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(bank.size(), 51);
-    const QString aar = QString::number(QDate::currentDate().year());
+    const QString aar = QString::number(Kalender::IDag().year());
     for (const QString &linie : bank.mid(1)) {
         EXPECT_EQ(linie.section(QLatin1Char(';'), 0, 0).right(4), aar) << linie.toStdString();
         EXPECT_EQ(linie.count(QLatin1Char(';')), 3) << linie.toStdString();

@@ -27,6 +27,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinBemerkningerFacadeTest {
@@ -51,7 +52,7 @@ protected:
         FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(kKreds, 10001, false));
         ASSERT_NE(FSystem->aktueltMedlem(), nullptr);
         FSysNr = FSystem->aktueltMedlem()->systemNummer();
-        const int aar = QDate::currentDate().year();
+        const int aar = Kalender::IDag().year();
         FFra = aar * 10000 + 101;
         FTil = aar * 10000 + 1231;
         FSystem->SetopgaveValgTildato(FTil);

@@ -8,6 +8,7 @@
 #include "StandinFixture.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_c.h"
 #include "modules/main/ServerExceptions.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinBestillingTest {
@@ -240,7 +241,7 @@ TEST_F(StandinBestillingTest, AStartAsksAboutAPrintoutProducedForItsPeriodAndPro
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_log"), log + 2) << "the passive 570 is not started";
     EXPECT_EQ(Count("SELECT count(*) FROM udskrift_oversigt WHERE udskrift_nr = 600 AND udskriftstype = 'AFP' "
                     "AND dannet_dato = CAST(?1 AS INTEGER)",
-                  QString::number(DemoDato(0, QDate::currentDate().month() * 100 + QDate::currentDate().day()))),
+                  QString::number(DemoDato(0, Kalender::IDag().month() * 100 + Kalender::IDag().day()))),
         2);
     EXPECT_EQ(Klar(kKreds, kOestergaard), QStringList({"600A B DEMO", "134A B DEMO", "570A   DEMO p"}));
     FFacade.nulstilStatusPaaKoersler(kKreds, kOestergaard);

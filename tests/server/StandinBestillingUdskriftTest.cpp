@@ -22,6 +22,7 @@
 #include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinBestillingUdskriftTest {
@@ -51,7 +52,7 @@ protected:
 
     static int Idag()
     {
-        const QDate idag = QDate::currentDate();
+        const QDate idag = Kalender::IDag();
         return idag.year() * 10000 + idag.month() * 100 + idag.day();
     }
 
@@ -137,7 +138,7 @@ TEST_F(StandinBestillingUdskriftTest, TheAnnualReportStartedReadsBackWithTheResu
 
     // A deletion date saved on the row reads back.
     TKOVDate slettes;
-    slettes.SetAsInteger(QDate::currentDate().addMonths(6).year() * 10000 + 101);
+    slettes.SetAsInteger(Kalender::IDag().addMonths(6).year() * 10000 + 101);
     raekke->SetsletteDato(&slettes);
     udskrifter.saveOversigt(raekke);
     const int udskriftId = raekke->udskriftID();

@@ -13,11 +13,12 @@
 #include "modules/bestillingsmodul/businessclasses/BestillingsmodulRegistration.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinBestillingsmodulTest {
 
-const int kAar = QDate::currentDate().year();
+const int kAar = Kalender::IDag().year();
 
 class StandinBestillingsmodulTest : public StandinDemoTest
 {

@@ -6,6 +6,7 @@
 
 #include "StandinFixture.h"
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinBudget19Test {
@@ -18,7 +19,7 @@ constexpr int kIngenSted = -2147483647;
 class StandinBudget19Test : public StandinTest
 {
 protected:
-    static int Aar() { return QDate::currentDate().year(); }
+    static int Aar() { return Kalender::IDag().year(); }
     static int Fra() { return Aar() * 10000 + 101; }
     static int Til() { return Aar() * 10000 + 1231; }
 

@@ -8,6 +8,7 @@
 
 #include "StandinFixture.h"
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinBudget20KolonnerTest {
@@ -19,7 +20,7 @@ constexpr int kIngenSted = -2147483647;
 
 int Aar()
 {
-    return QDate::currentDate().year();
+    return Kalender::IDag().year();
 }
 
 class StandinBudget20KolonnerTest : public StandinDemoTest

@@ -8,6 +8,7 @@
 
 #include "StandinFixture.h"
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinBudget20OpgaverTest {
@@ -20,7 +21,7 @@ constexpr int kIngenSted = -2147483647;
 
 int Aar()
 {
-    return QDate::currentDate().year();
+    return Kalender::IDag().year();
 }
 
 std::string Tal(qint64 Value)
@@ -188,7 +189,7 @@ TEST_F(StandinBudget20OpgaverTest, TheFollowUpTaskMovesOnlyWhenTheUserAgrees)
     ASSERT_TRUE(budget);
     const std::string id = Tal(budget->id().toLongLong());
     Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + Tal(Aar() * 10000 + 101) + " WHERE id = " + id);
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     const int iDag = idag.year() * 10000 + idag.month() * 100 + idag.day();
 
     int nyTilDato = -1;

@@ -7,6 +7,7 @@
 
 #include "StandinFixture.h"
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinBudget20SupplerendeTest {
@@ -19,12 +20,12 @@ constexpr int kIngenSted = -2147483647;
 
 int Fra()
 {
-    return QDate::currentDate().year() * 10000 + 101;
+    return Kalender::IDag().year() * 10000 + 101;
 }
 
 int Til()
 {
-    return QDate::currentDate().year() * 10000 + 1231;
+    return Kalender::IDag().year() * 10000 + 1231;
 }
 
 class StandinBudget20SupplerendeTest : public StandinTest

@@ -18,6 +18,7 @@
 #include "modules/kasseregistrering/businessclasses/EksternposteringStateCO.h"
 #include "modules/kasseregistrering/businessclasses/KasseregistreringFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinBudget22Test {
@@ -34,7 +35,7 @@ std::string Tal(qint64 Value)
 
 int Idag()
 {
-    const QDate d = QDate::currentDate();
+    const QDate d = Kalender::IDag();
     return d.year() * 10000 + d.month() * 100 + d.day();
 }
 

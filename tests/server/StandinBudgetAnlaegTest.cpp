@@ -9,13 +9,14 @@
 #include <QDate>
 
 #include "StandinBudgetFixture.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 
 namespace StandinBudgetAnlaegTest {
 
 constexpr int kTraktor = 641001;
-const int kAar = QDate::currentDate().year();
+const int kAar = Kalender::IDag().year();
 
 struct TRegister
 {

@@ -6,13 +6,14 @@
 #include <QDate>
 
 #include "StandinBudgetFixture.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 
 namespace StandinBudgetGenberegnTest {
 
 constexpr int kVinterhvede = 110;
-const int kAar = QDate::currentDate().year();
+const int kAar = Kalender::IDag().year();
 
 class StandinBudgetGenberegnTest : public StandinBudgetTest
 {
@@ -138,7 +139,7 @@ TEST_F(StandinBudgetGenberegnTest, TheDeliveryImportsAsVinterhvedesPropertyCalcu
     ASSERT_EQ(svar.size(), 1);
     EXPECT_EQ(svar[0]->id(), QStringLiteral("levering-1"));
     EXPECT_EQ(svar[0]->overfoertDato(),
-        QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day());
+        Kalender::IDag().year() * 10000 + Kalender::IDag().month() * 100 + Kalender::IDag().day());
     EXPECT_EQ(svar[0]->modtagetKlok(), 500);
 
     const std::string kalkule = "(SELECT id FROM budget_kalkule WHERE system_nummer = 5001 AND alternativ_nr = 1 AND "

@@ -9,6 +9,7 @@
 #include <QDate>
 
 #include "StandinBudgetFixture.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 
@@ -16,7 +17,7 @@ namespace StandinBudgetKopierTest {
 
 constexpr int kVestergaard = 5002;
 constexpr int kIngenSted = -2147483647;
-const int kAar = QDate::currentDate().year();
+const int kAar = Kalender::IDag().year();
 
 std::string OpgaveAf(int Alternativ)
 {

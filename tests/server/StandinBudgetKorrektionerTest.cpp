@@ -13,12 +13,13 @@
 #include "client/StateCOTestUtil.h"
 #include "interfaces/budget/dk_kov_q27_budget_co.h"
 #include "modules/main/FacadeCalls.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 
 namespace StandinBudgetKorrektionerTest {
 
-const int kAar = QDate::currentDate().year();
+const int kAar = Kalender::IDag().year();
 const QString kConfig = QStringLiteral("BRUG_CONFIG");
 
 template<class TArray>

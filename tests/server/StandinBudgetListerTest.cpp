@@ -9,13 +9,14 @@
 #include <QDate>
 
 #include "StandinBudgetFixture.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 
 namespace StandinBudgetListerTest {
 
 constexpr int kIngenSted = -2147483647;
-const int kAar = QDate::currentDate().year();
+const int kAar = Kalender::IDag().year();
 
 std::string SidsteAar(const char *Fra, const char *Til)
 {
@@ -180,7 +181,7 @@ TEST_F(StandinBudgetListerTest, TheRawTrialBalanceAndTheExpectedResultColumns)
     constexpr qint64 kRettelse = 1234500;
     Execute("INSERT INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere, kvantum, tastet) VALUES (" + kOpgave
         + ", 121000, 2, " + aar + "03, " + std::to_string(kRettelse) + ", 0, 1)");
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     const std::string iDag = std::to_string(idag.year() * 10000 + idag.month() * 100 + idag.day());
     const auto posteringer = [&](const std::string &Til) {
         return Count("SELECT coalesce(sum(belob_oere), 0) FROM eksternpostering WHERE system_nummer = 5001 AND konto = "

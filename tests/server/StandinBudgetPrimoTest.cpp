@@ -9,13 +9,14 @@
 #include <QDate>
 
 #include "StandinBudgetFixture.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 
 namespace StandinBudgetPrimoTest {
 
 constexpr int kBank = 601000;
-const int kAar = QDate::currentDate().year();
+const int kAar = Kalender::IDag().year();
 const std::string kOpgave = "(SELECT id FROM budget_opgave WHERE system_nummer = 5001 AND alternativ_nr = 1 AND "
                             "opg_type = 1 AND fra_dato = "
     + std::to_string(kAar * 10000 + 101) + ")";

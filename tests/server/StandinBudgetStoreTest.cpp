@@ -9,6 +9,7 @@
 
 #include "StandinFixture.h"
 #include "interfaces/budget/dk_kov_q27_budget_c.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 
@@ -23,7 +24,7 @@ std::string Tal(int Value)
 
 int Idag()
 {
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     return idag.year() * 10000 + idag.month() * 100 + idag.day();
 }
 

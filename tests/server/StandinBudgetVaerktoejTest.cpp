@@ -10,6 +10,7 @@
 #include <QDate>
 
 #include "StandinBudgetFixture.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 
@@ -648,7 +649,7 @@ TEST_F(StandinBudgetVaerktoejTest, DeliveredBundlesAreDeletedByAreaAndReceipt)
         return b;
     };
     const QString opgave = FKolonner[1]->budgetOpgaveID();
-    const int modtaget = QDate::currentDate().year() * 10000 + 101;
+    const int modtaget = Kalender::IDag().year() * 10000 + 101;
     Execute("INSERT INTO budget_soa_levering (system_nummer, periode_fra, periode_til, data) SELECT system_nummer, "
             "periode_fra, periode_til, json_set(data, '$.fagomraade', 2, '$.maaSlettes', json('false')) FROM "
             "budget_soa_levering");

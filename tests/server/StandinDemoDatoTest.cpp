@@ -16,6 +16,7 @@
 #include "StandinDatabase.h"
 #include "StandinFixture.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinDemoDatoTest {
@@ -106,7 +107,7 @@ class StandinDemoDatoTest : public StandinDemoTest, public ::testing::WithParamI
 {
 protected:
     StandinDemoDatoTest()
-        : FDag(QDate::currentDate().year(), GetParam().Maaned, GetParam().Dag)
+        : FDag(Kalender::IDag().year(), GetParam().Maaned, GetParam().Dag)
         // From April on the year is the day's own; before it the one just ended.
         , FAar(GetParam().Maaned <= 3 ? FDag.year() - 1 : FDag.year())
     { }

@@ -40,6 +40,7 @@
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 #include "platform/RndCrypt.h"
 #include "platform/WireCipher.h"
 
@@ -680,7 +681,7 @@ int RefusalCode(const std::function<void()> &Call)
 
 int DemoDato(int AarTilbage, int MaanedDag)
 {
-    return (QDate::currentDate().year() - AarTilbage) * 10000 + MaanedDag;
+    return (Kalender::IDag().year() - AarTilbage) * 10000 + MaanedDag;
 }
 
 } // namespace StandinTest

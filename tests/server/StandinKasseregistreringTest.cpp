@@ -21,6 +21,7 @@
 #include "StandinFixture.h"
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
 #include "modules/main/ServerExceptions.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinKasseregistreringTest {
@@ -475,7 +476,7 @@ TEST_F(StandinKassePosteringTest, TheCheckDialogAndTheQuestionsOfAChangeShowOneP
     p->setPosteringsDato(DemoDato(1, 315));
     TGemSvar svar = Gem(p);
     ASSERT_EQ(Koder(svar.Meddelelser), QList<int>{1610116});
-    const QString marts = QDate(QDate::currentDate().year() - 1, 3, 1).toString(QStringLiteral("dd.MM.yyyy"));
+    const QString marts = QDate(Kalender::IDag().year() - 1, 3, 1).toString(QStringLiteral("dd.MM.yyyy"));
     EXPECT_TRUE(svar.Meddelelser[0]->additionalText().first().startsWith(marts))
         << svar.Meddelelser[0]->additionalText().join(u',').toStdString();
     EXPECT_EQ(Count("SELECT count(*) FROM eksternpostering WHERE tekst = 'I marts'"), 0);
@@ -828,7 +829,7 @@ TEST_F(StandinKasseSaldiTest, OpeningBalancesAreListedPerPaymentType)
 // balances of a farm: the bank in the hundreds of thousands of kroner and the till never below nothing.
 TEST_F(StandinKasseSaldiTest, TheDemoBooksRunUpToTodayWithAFarmsBalances)
 {
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     const int iDag = DemoDato(0, idag.month() * 100 + idag.day());
     // The balance of a payment type in øre after each posting, in the order of the posting key.
     const auto saldi = [](int SystemNummer, int Betalingsart) {
@@ -980,7 +981,7 @@ TEST_F(StandinKasseSaldiTest, ThePeriodListRunsBackFromTheCurrentMonth)
         SCOPED_TRACE(art);
         const PeriodeTilstandStateArray perioder
             = FStub.listPerioderTilstande(periodeListTyper(art), kKreds, kOestergaard);
-        const QDate idag = QDate::currentDate();
+        const QDate idag = Kalender::IDag();
         ASSERT_EQ(perioder.size(), 24 + idag.month());
         EXPECT_EQ(perioder[0]->periodeFra(), DemoDato(0, idag.month() * 100 + 1));
         EXPECT_EQ(perioder.last()->periodeFra(), DemoDato(2, 101));

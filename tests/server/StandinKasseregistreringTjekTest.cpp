@@ -20,6 +20,7 @@
 #include "modules/kasseregistrering/businessclasses/TjekOgLaasAfstemPeriodeStateCO.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinKasseregistreringTjekTest {
@@ -94,7 +95,7 @@ TEST_F(StandinKasseregistreringTjekTest, TheMonthsOfTheLastReconciliationAreList
 {
     TEjetObjektListe perioder = Perioder();
     ASSERT_EQ(perioder->Count(), 12);
-    const int aar = QDate::currentDate().year() - 1;
+    const int aar = Kalender::IDag().year() - 1;
     auto *december = static_cast<TTjekOgLaasAfstemPeriodeStateCO *>(perioder->Items(11));
     EXPECT_EQ(december->fraDato()->AsInteger(), aar * 10000 + 1201);
     EXPECT_EQ(december->tilDato()->AsInteger(), aar * 10000 + 1231);
@@ -155,7 +156,7 @@ TEST_F(StandinKasseregistreringTjekTest, ALockOfUncheckedKindsNamesThemInOneMess
     ASSERT_EQ(Udfoer(kTjek, {"K"}), QList<int>());
     QStringList tekster;
     ASSERT_EQ(Udfoer(kLaas, {"KOI", "K"}, true, &tekster), QList<int>{1610043});
-    const int aar = QDate::currentDate().year() - 1;
+    const int aar = Kalender::IDag().year() - 1;
     const QString februar = QStringLiteral("01.02.%1-%2.02.%1").arg(aar).arg(QDate(aar, 2, 1).daysInMonth());
     EXPECT_EQ(tekster.value(0),
         QStringLiteral(
@@ -168,7 +169,7 @@ TEST_F(StandinKasseregistreringTjekTest, ALockOfUncheckedKindsNamesThemInOneMess
 
 TEST_F(StandinKasseregistreringTjekTest, UndoingAReconciliationKeepsThePeriodsBeforeItAndIsRefusedOverALock)
 {
-    const int aar = QDate::currentDate().year() - 1;
+    const int aar = Kalender::IDag().year() - 1;
     ASSERT_EQ(Udfoer(kTjek, {"K", "K", "K", "K", "K"}), QList<int>());
     TKOVDate april;
     april.SetAsInteger(aar * 10000 + 401);

@@ -9,6 +9,7 @@
 
 #include "StandinFixture.h"
 #include "interfaces/lagereksport/dk_kov_q27_lagereksport_c.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 
@@ -18,7 +19,7 @@ constexpr int kOestergaard = 5001;
 
 int Idag()
 {
-    const QDate d = QDate::currentDate();
+    const QDate d = Kalender::IDag();
     return d.year() * 10000 + d.month() * 100 + d.day();
 }
 
@@ -33,7 +34,7 @@ TEST_F(StandinLagereksportFacadeTest, ReadsTheLatestCountOnOrBeforeTheDate)
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     const auto linier = FLager.getInventory(kOestergaard, Idag());
     ASSERT_EQ(linier.size(), 5);
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     const QString denneMaaned = QString::number(idag.year() * 10000 + idag.month() * 100 + 1);
     int negative = 0;
     int andenEnhed = 0;

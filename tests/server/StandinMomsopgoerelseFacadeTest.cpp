@@ -28,6 +28,7 @@
 #include "modules/momsopgoerelse/businessclasses/MomsOpgoerelseFacadeCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsTilsvarStateCO.h"
 #include "modules/momsopgoerelse/businessclasses/MomsopgoerelseRegistration.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinMomsopgoerelseFacadeTest {
@@ -134,7 +135,7 @@ protected:
 TEST_F(StandinMomsopgoerelseFacadeTest, ACurrencyOnAnInvoiceDateHasOneQuoteTheLatestUpToIt)
 {
     const auto dato = [](const QDate &D) { return D.year() * 10000 + D.month() * 100 + D.day(); };
-    const QDate dag = QDate::currentDate().addMonths(-3);
+    const QDate dag = Kalender::IDag().addMonths(-3);
     TKOVDate faktura;
     faktura.SetAsInteger(dato(QDate(dag.year(), dag.month(), 9)));
     double kurs = 0;

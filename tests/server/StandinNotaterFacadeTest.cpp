@@ -21,6 +21,7 @@
 #include "modules/notater/businessclasses/NotatTekstLinie.h"
 #include "modules/notater/businessclasses/NotaterFacadeCO.h"
 #include "modules/notater/businessclasses/NotaterRegistration.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinNotaterFacadeTest {
@@ -33,7 +34,7 @@ constexpr int kSyvLinier = 6010;
 
 int Idag()
 {
-    const QDate d = QDate::currentDate();
+    const QDate d = Kalender::IDag();
     return d.year() * 10000 + d.month() * 100 + d.day();
 }
 

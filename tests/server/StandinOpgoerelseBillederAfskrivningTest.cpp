@@ -10,6 +10,7 @@
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_c.h"
 #include "modules/main/ServerExceptions.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinOpgoerelseBillederAfskrivningTest {
@@ -319,8 +320,8 @@ TEST_F(StandinOpgoerelseBillederAfskrivningTest, TheDifferenceAmountsReadBackAsS
     EXPECT_EQ(igen->faarAntalDetteAar(), 12);
     EXPECT_EQ(igen->svinForskelsBeloeb(), 61000);
     EXPECT_EQ(igen->svinInitialer(), QStringLiteral("DEMO"));
-    EXPECT_EQ(igen->faarDato(),
-        QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day());
+    EXPECT_EQ(
+        igen->faarDato(), Kalender::IDag().year() * 10000 + Kalender::IDag().month() * 100 + Kalender::IDag().day());
     EXPECT_EQ(igen->kvaegDato(), kvaegDato) << "an unchanged group keeps its date";
 
     EXPECT_EQ(FStub.opretPrimoForskelsBelob(FSystemNummer)->id(), sidsteAar->id())

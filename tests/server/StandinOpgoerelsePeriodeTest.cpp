@@ -11,6 +11,7 @@
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
 #include "interfaces/opgoerelseadmin/dk_kov_q27_opgoerelseadmin_c.h"
 #include "modules/main/ServerExceptions.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinOpgoerelsePeriodeTest {
@@ -56,7 +57,7 @@ TEST_F(StandinOpgoerelsePeriodeTest, TheTaskChoiceIsWorkedOutAgainForAPeriod)
 // Østergård's financial year is the calendar year, Vestergård's starts in July.
 TEST_F(StandinOpgoerelsePeriodeTest, TheProposedPeriodIsTheFinancialYearOfToday)
 {
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     const int vesterStart = idag.month() >= 7 ? 0 : 1;
     const struct
     {

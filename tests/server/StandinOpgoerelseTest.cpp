@@ -23,6 +23,7 @@
 #include "modules/opgoerelse/businessclasses/StatusoplysningerStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelLinieStateCO.h"
 #include "modules/opgoerelse/businessclasses/StatusseddelStateCO.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinOpgoerelseTest {
@@ -32,7 +33,7 @@ int Dato(int Aar, int Maaned, int Dag)
     return Aar * 10000 + Maaned * 100 + Dag;
 }
 
-const int kAar = QDate::currentDate().year();
+const int kAar = Kalender::IDag().year();
 
 class StandinOpgoerelseTest : public FacadeStandinTest
 {

@@ -14,6 +14,7 @@
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_c.h"
 #include "modules/main/ServerExceptions.h"
+#include "platform/Kalender.h"
 #include "platform/RndCrypt.h"
 
 namespace StandinTest {
@@ -22,7 +23,7 @@ namespace StandinSikkerhedTest {
 // The day Dage from today as yyyymmdd.
 int Dato(int Dage)
 {
-    const QDate d = QDate::currentDate().addDays(Dage);
+    const QDate d = Kalender::IDag().addDays(Dage);
     return d.year() * 10000 + d.month() * 100 + d.day();
 }
 

@@ -10,6 +10,7 @@
 #include "StandinFixture.h"
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "modules/main/ServerExceptions.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinStamoplysningerTest {
@@ -224,13 +225,13 @@ TEST_F(StandinStamoplysningerTest, ADistrictWithADepartmentAndAContactRoundTrips
     afdeling->setNavn(QStringLiteral("Afdeling Rudkøbing"));
     afdeling->setTastselvId(QStringLiteral("SLR7003"));
     afdeling->setTastselvAdgang(QStringLiteral("hemmelig"));
-    const QDate foerGem = QDate::currentDate();
+    const QDate foerGem = Kalender::IDag();
     const hovedmodul::KredsAfdState gemtAfd = FFacade.saveKredsAfd(7, afdeling);
     ASSERT_TRUE(gemtAfd);
     EXPECT_FALSE(gemtAfd->id().isEmpty());
     EXPECT_FALSE(gemtAfd->id().startsWith(QLatin1String("[NEW]")));
     EXPECT_EQ(gemtAfd->kredsId(), gemtKreds->id());
-    EXPECT_TRUE(IsDateBetween(gemtAfd->ajourfoertDato(), foerGem, QDate::currentDate())) << gemtAfd->ajourfoertDato();
+    EXPECT_TRUE(IsDateBetween(gemtAfd->ajourfoertDato(), foerGem, Kalender::IDag())) << gemtAfd->ajourfoertDato();
     // A second department under that number is refused.
     EXPECT_EQ(RefusalOf([&] { FFacade.saveKredsAfd(7, afdeling); }).Code, 1402037);
 
@@ -286,9 +287,9 @@ TEST_F(StandinStamoplysningerTest, ADistrictWithADepartmentAndAContactRoundTrips
 
 TEST_F(StandinStamoplysningerTest, TheServerDateIsToday)
 {
-    const QDate foer = QDate::currentDate();
+    const QDate foer = Kalender::IDag();
     const int idag = FFacade.getCurrentDate();
-    EXPECT_TRUE(IsDateBetween(idag, foer, QDate::currentDate())) << idag;
+    EXPECT_TRUE(IsDateBetween(idag, foer, Kalender::IDag())) << idag;
 }
 
 TEST_F(StandinStamoplysningerTest, TheDemoDistrictAndAnUnknownOneAreListed)

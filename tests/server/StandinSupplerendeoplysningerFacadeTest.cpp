@@ -26,6 +26,7 @@
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerFacadeCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinSupplerendeoplysningerFacadeTest {
@@ -61,7 +62,7 @@ int LinieFejl(const std::function<void()> &Call)
 
 int Aar()
 {
-    return QDate::currentDate().year();
+    return Kalender::IDag().year();
 }
 
 // Answers every box with the given button and counts them.

@@ -10,6 +10,7 @@
 
 #include "StandinFixture.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_c.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinUdskrifterOversigtTest {
@@ -70,7 +71,7 @@ TEST_F(StandinUdskrifterOversigtTest, PrintSettingsAreStoredWithTheirMarkersAndB
 {
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     const OversigtState raekke = Raekke(kOestergaard, 600);
-    const int sletteDato = QDate::currentDate().addMonths(3).year() * 10000 + 101;
+    const int sletteDato = Kalender::IDag().addMonths(3).year() * 10000 + 101;
     raekke->setPrintLok(QStringLiteral("kontor"));
     raekke->setFraSide(2);
     raekke->setTilSide(3);

@@ -6,6 +6,7 @@
 
 #include "StandinFixture.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_c.h"
+#include "platform/Kalender.h"
 
 namespace StandinTest {
 namespace StandinUdskrifterTest {
@@ -24,7 +25,7 @@ DialogueDeployState Pakke(const QString &Navn, const QByteArray &Indhold, bool V
 
 int IDag()
 {
-    const QDate d = QDate::currentDate();
+    const QDate d = Kalender::IDag();
     return d.year() * 10000 + d.month() * 100 + d.day();
 }
 

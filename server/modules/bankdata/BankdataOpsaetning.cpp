@@ -26,6 +26,7 @@
 #include "modules/bankdata/Bankdata.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/kasseregistrering/Kasseregistrering.h"
+#include "platform/Kalender.h"
 #include "platform/Win1252.h"
 
 namespace Bankdata {
@@ -494,7 +495,7 @@ void Overfoer(sqlite3 *Db, const TCall &Call, int SystemNummer, const QString &S
         .Bind(1, SystemNummer)
         .Bind(2, Sha256)
         .Bind(3, qint64(posteringer.size()))
-        .Bind(4, QDateTime::currentDateTime().toString(Qt::ISODate))
+        .Bind(4, Kalender::Nu().toString(Qt::ISODate))
         .Bind(5, Hovedmodul::Initialer(Call))
         .Run();
 }

@@ -18,6 +18,7 @@
 #include "modules/StandinModules.h"
 #include "modules/bestillingsmodul/Bestillingsmodul.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "platform/Kalender.h"
 
 namespace Bestillingsmodul {
 
@@ -75,7 +76,7 @@ int PrimoDrift(sqlite3 *Db, int SystemNummer)
     const bool fundet = q.Step();
     const int dag = fundet ? int(q.Int(0)) : 1;
     const int maaned = fundet ? int(q.Int(1)) : 1;
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     QDate primo(idag.year(), std::clamp(maaned, 1, 12), 1);
     primo = primo.addDays(std::clamp(dag, 1, primo.daysInMonth()) - 1);
     if (primo > idag)

@@ -16,6 +16,7 @@
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_s.h"
 #include "modules/bestillingsmodul/Bestillingsmodul.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "platform/Kalender.h"
 
 namespace Bestillingsmodul {
 
@@ -118,7 +119,7 @@ bestillingsmodul::KoerselsTypeState GemType(sqlite3 *Db, const TCall &C, const b
     findes.Bind(1, nr).Bind(2, id);
     if (findes.Step())
         throw Hovedmodul::Refusal(Db, kKoerselNrFindes);
-    const int idag = Hovedmodul::Dato(QDate::currentDate());
+    const int idag = Hovedmodul::Dato(Kalender::IDag());
     const QString tarvikType = T.tarvikType() == QLatin1Char('V') ? QStringLiteral("V") : QStringLiteral("S");
     if (id == 0) {
         if (!ErKonsulent(C))
@@ -179,7 +180,7 @@ void RegisterKoerselsHandlers(TFacade &Facade)
                     throw Hovedmodul::Refusal(Db, kKoerselUkendt);
                 bestilte.append(gemt[0]);
             }
-            const QDateTime nu = QDateTime::currentDateTime();
+            const QDateTime nu = Kalender::Nu();
             const int dato = Hovedmodul::Dato(nu.date());
             const int klok = nu.time().hour() * 10000 + nu.time().minute() * 100 + nu.time().second();
             for (const auto &type : bestilte) {

@@ -15,6 +15,7 @@
 #include "StandinFault.h"
 #include "modules/StandinModules.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "platform/Kalender.h"
 
 namespace Hovedmodul {
 
@@ -83,7 +84,7 @@ thread_local QDate demoDag;
 
 QDate Idag()
 {
-    return demoDag.isValid() ? demoDag : QDate::currentDate();
+    return demoDag.isValid() ? demoDag : Kalender::IDag();
 }
 
 int Today()
@@ -138,7 +139,7 @@ void GemKlientFejl(TCall &C, const QString &Tekst)
     const QString user = C.User ? C.User->UserId : QString();
     C.Server.Db.With([&](sqlite3 *Db) {
         TSqlStatement q(Db, "INSERT INTO klient_fejl (tidspunkt, bruger_id, tekst) VALUES (?1, ?2, ?3)");
-        q.Bind(1, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)).Bind(2, user).Bind(3, Tekst);
+        q.Bind(1, Kalender::NuUtc().toString(Qt::ISODateWithMs)).Bind(2, user).Bind(3, Tekst);
         q.Run();
     });
 }

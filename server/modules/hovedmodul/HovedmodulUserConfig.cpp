@@ -11,6 +11,7 @@
 #include "StandinDatabase.h"
 #include "StandinFault.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "platform/Kalender.h"
 
 namespace Hovedmodul {
 namespace {
@@ -75,7 +76,7 @@ void RegisterUserConfig(TFacade &Facade)
         C.Server.Db.With([&](sqlite3 *Db) {
             TSqlStatement(
                 Db, "INSERT INTO klient_miljoe (tidspunkt, bruger_id, bruger_navn, rapport) VALUES (?1, ?2, ?3, ?4)")
-                .Bind(1, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs))
+                .Bind(1, Kalender::NuUtc().toString(Qt::ISODateWithMs))
                 .Bind(2, Initialer(C))
                 .Bind(3, A.userName)
                 .Bind(4, A.config)

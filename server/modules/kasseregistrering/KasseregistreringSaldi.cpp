@@ -13,6 +13,7 @@
 #include "modules/kasseregistrering/Kasseregistrering.h"
 #include "modules/kontoplan/Kontoplan.h"
 #include "modules/opgoerelse/Opgoerelse.h"
+#include "platform/Kalender.h"
 
 namespace Kasseregistrering {
 namespace {
@@ -130,7 +131,7 @@ generel::PeriodeState ForeslaaPeriode(sqlite3 *Db, int SystemNummer, int DatoInd
 {
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
     const QDate dato
-        = DatoInd > 0 && Hovedmodul::AfDato(DatoInd).isValid() ? Hovedmodul::AfDato(DatoInd) : QDate::currentDate();
+        = DatoInd > 0 && Hovedmodul::AfDato(DatoInd).isValid() ? Hovedmodul::AfDato(DatoInd) : Kalender::IDag();
     QDate fra(dato.year(), 1, 1);
     QDate til(dato.year(), 12, 31);
     const opgoerelse::OpgavevalgState opgave = Opgoerelse::StoredOpgave(Db, SystemNummer);
@@ -160,7 +161,7 @@ kasseregistrering::PeriodeTilstandStateArray ListPerioder(sqlite3 *Db, int Syste
     TSqlStatement q(
         Db, "SELECT fra_dato, til_dato, laast FROM kasse_regnskabsaar WHERE system_nummer = ?1 ORDER BY fra_dato DESC");
     q.Bind(1, SystemNummer);
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     kasseregistrering::PeriodeTilstandStateArray perioder;
     while (q.Step()) {
         const QDate foerste = Hovedmodul::AfDato(int(q.Int(0)));

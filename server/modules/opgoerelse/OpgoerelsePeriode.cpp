@@ -11,6 +11,7 @@
 #include "StandinDatabase.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/opgoerelse/Opgoerelse.h"
+#include "platform/Kalender.h"
 
 namespace Opgoerelse {
 namespace {
@@ -37,7 +38,7 @@ opgoerelse::PeriodeforslagState Forslag(sqlite3 *Db, int SystemNummer)
     TSqlStatement q(Db, "SELECT maaned_primo_drift FROM ejendom_stamdata WHERE system_nummer = ?1");
     q.Bind(1, SystemNummer);
     const int maaned = q.Step() && q.Int(0) >= 1 && q.Int(0) <= 12 ? int(q.Int(0)) : 1;
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     const QDate fra(idag.month() >= maaned ? idag.year() : idag.year() - 1, maaned, 1);
     auto forslag = std::make_shared<opgoerelse::TPeriodeforslagState>();
     forslag->setPeriode(PeriodeAf(SystemNummer, fra, fra.addYears(1).addDays(-1)));

@@ -28,6 +28,7 @@
 #include "modules/opgoerelsebilleder/OpgoerelseBilleder.h"
 #include "modules/posteringer/Posteringsfortegn.h"
 #include "modules/supplerendeoplysninger/SupplerendeoplysningerLand.h"
+#include "platform/Kalender.h"
 
 namespace OpgoerelseBillederIndkomst {
 namespace {
@@ -513,7 +514,7 @@ void MarkerIBrug(sqlite3 *Db, const TCall &C, int SystemNummer, bool IBrug, int 
         .Bind(2, Fra)
         .Bind(3, Til)
         .Bind(4, C.User ? C.User->UserId : QString())
-        .Bind(5, QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+        .Bind(5, Kalender::NuUtc().toString(Qt::ISODate))
         .Bind(6, QString::fromStdString(C.SessionId))
         .Run();
 }

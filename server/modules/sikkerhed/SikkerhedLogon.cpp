@@ -13,6 +13,7 @@
 #include "StandinRows.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/sikkerhed/Sikkerhed.h"
+#include "platform/Kalender.h"
 
 namespace Sikkerhed {
 namespace {
@@ -65,7 +66,7 @@ generel::InvalidStateStates LogonSpoergsmaal(const TUserRecord &User)
         fejl = &kKodeMidlertidig;
     else if (User.SkiftKodeSenest != 0 && User.SkiftKodeSenest <= today)
         fejl = &kKodeUdloebet;
-    else if (User.SkiftKodeSenest == Hovedmodul::Dato(QDate::currentDate().addDays(1)))
+    else if (User.SkiftKodeSenest == Hovedmodul::Dato(Kalender::IDag().addDays(1)))
         fejl = &kKodeUdloeberIMorgen;
     if (!fejl)
         return {};
@@ -181,7 +182,7 @@ void RegisterLogon(TFacade &Facade)
             // A password that runs out runs out a period after it was changed; one that never does stays so.
             if (user.SkiftKodeSenest != 0)
                 TUserDirectory::SetSkiftKodeSenest(
-                    Db, user.UserId, Hovedmodul::Dato(QDate::currentDate().addDays(kKodeGyldigDage)));
+                    Db, user.UserId, Hovedmodul::Dato(Kalender::IDag().addDays(kKodeGyldigDage)));
         });
     });
 
@@ -197,7 +198,7 @@ void RegisterLogon(TFacade &Facade)
                 .Bind(4, A.tid1)
                 .Bind(5, A.dato2)
                 .Bind(6, A.tid2)
-                .Bind(7, QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+                .Bind(7, Kalender::NuUtc().toString(Qt::ISODate))
                 .Run();
             return Hovedmodul::IdOfRow(sqlite3_last_insert_rowid(Db));
         });
@@ -210,7 +211,7 @@ void RegisterLogon(TFacade &Facade)
             TSqlStatement(Db, "UPDATE download_log SET opdateret = ?3 WHERE id = ?1 AND bruger_id = ?2")
                 .Bind(1, Hovedmodul::RowOfId(A.logId))
                 .Bind(2, user.UserId)
-                .Bind(3, QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+                .Bind(3, Kalender::NuUtc().toString(Qt::ISODate))
                 .Run();
             if (sqlite3_changes(Db) == 0)
                 throw Refusal(kDownloadLogUkendt);

@@ -21,6 +21,7 @@
 #include "modules/main/Json_Controller.h"
 #include "modules/main/ServerWait.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ void SkrivLokalt(const QString &Rapport, const QString &Aarsag)
                              << Rapport;
         return;
     }
-    const QString tekst = QDateTime::currentDateTime().toString(Qt::ISODate)
-        + QStringLiteral(" Fejlrapporten kunne ikke sendes: ") + Aarsag + kLinjeskift + Rapport;
+    const QString tekst = Kalender::Nu().toString(Qt::ISODate) + QStringLiteral(" Fejlrapporten kunne ikke sendes: ")
+        + Aarsag + kLinjeskift + Rapport;
     fil.write(tekst.toUtf8());
     qWarning().noquote() << "The error report could not be sent:" << Aarsag << "- written to" << sti;
 }

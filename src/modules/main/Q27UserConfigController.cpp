@@ -24,6 +24,7 @@
 #include "modules/main/Q27ProcessController.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/TerminalServer.h"
+#include "platform/Kalender.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void TQ27UserConfigController::TagIndstillinger(const QString &Tekst)
 
 bool TQ27UserConfigController::IsReportDay(int DagIMaaned)
 {
-    const int dag = DagIMaaned > 0 ? DagIMaaned : QDate::currentDate().day();
+    const int dag = DagIMaaned > 0 ? DagIMaaned : Kalender::IDag().day();
     // An interval of 0 or below names no day.
     return FInterval >= 1 && dag % FInterval == 0;
 }

@@ -8,6 +8,7 @@
 
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
 #include "modules/main/ServerExceptions.h"
+#include "platform/Kalender.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -23,10 +24,10 @@ int Dag(const QDate &D)
 hovedmodul::ModtagetKasseStatusState Status(int Maaneder)
 {
     auto status = std::make_shared<hovedmodul::TModtagetKasseStatusState>();
-    status->setId(QStringLiteral("5002-%1-1").arg(QDate::currentDate().year()));
+    status->setId(QStringLiteral("5002-%1-1").arg(Kalender::IDag().year()));
     status->setSystemNummer(5002);
     status->setModtagetType(1);
-    status->setAar(QDate::currentDate().year());
+    status->setAar(Kalender::IDag().year());
     QList<bool> modtaget(Maaneder, false);
     if (Maaneder > 2)
         modtaget[2] = true;
@@ -37,8 +38,8 @@ hovedmodul::ModtagetKasseStatusState Status(int Maaneder)
 hovedmodul::JobsHistoryFilterParamState Filter(int DageTilbage)
 {
     auto filter = std::make_shared<hovedmodul::TJobsHistoryFilterParamState>();
-    filter->setStartDate(Dag(QDate::currentDate().addDays(-DageTilbage)));
-    filter->setEndDate(Dag(QDate::currentDate()));
+    filter->setStartDate(Dag(Kalender::IDag().addDays(-DageTilbage)));
+    filter->setEndDate(Dag(Kalender::IDag()));
     return filter;
 }
 
@@ -75,7 +76,7 @@ TEST_F(StandinKassebogJobHistorikTest, OnlyUsersWhoMayChangeTheDistrictsProperti
         LogOn(QString::fromLatin1(t.Bruger), QString::fromLatin1(t.Kode));
         auto param = std::make_shared<hovedmodul::TListModtagetKassebogParamState>();
         param->setKredsNummer(4);
-        param->setAar(QDate::currentDate().year());
+        param->setAar(Kalender::IDag().year());
         param->setModtagetType(1);
         EXPECT_EQ(RefusalCode([&] { FFacade.listModtagetKassebog(param); }), t.ListSvar);
         EXPECT_EQ(RefusalCode([&] { FFacade.saveModtagetKassebog(Status(12)); }), t.GemSvar);

@@ -7,6 +7,7 @@
 
 #include "interfaces/kasseregistrering/dk_kov_q27_kasseregistrering_c.h"
 #include "interfaces/opgoerelse/dk_kov_q27_opgoerelse_c.h"
+#include "platform/Kalender.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -123,7 +124,7 @@ TEST_F(StandinOphaevLaasTest, EachMarkOfAStatusSlipUndoesItsStepOrIsRefused)
     EXPECT_TRUE(fejl.isEmpty());
     EXPECT_EQ(trin("overfoert"), 0);
     ASSERT_EQ(Koder(meddelelser), QList<int>{1501169});
-    const int aar = QDate::currentDate().year();
+    const int aar = Kalender::IDag().year();
     EXPECT_EQ(meddelelser.first()->additionalText(),
         (QStringList{QStringLiteral("01-01-%1").arg(aar), QStringLiteral("31-12-%1").arg(aar)}));
 

@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_c.h"
+#include "platform/Kalender.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -14,7 +15,7 @@ constexpr int kEjendomAnvendes = 1101002;
 
 int IDag()
 {
-    const QDate d = QDate::currentDate();
+    const QDate d = Kalender::IDag();
     return d.year() * 10000 + d.month() * 100 + d.day();
 }
 

@@ -22,6 +22,7 @@
 #include "modules/main/Q27FileUtils.h"
 #include "modules/main/ServerKald.h"
 #include "platform/Exception.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -83,7 +84,7 @@ void TfrmEfakturaSoeg::Opbyg(const TItem &Felter, std::span<const TQ27Kolonne> K
     frameErrorPanel->SkjulPanel();
     for (TQ27DateEdit *dato : {deFraDato, deTilDato})
         dato->KOVYearAttr()->SetFourDigits(false);
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     deFraDato->GetDate()->SetAsInteger(idag.addDays(FraDage).toString(QStringLiteral("yyyyMMdd")).toInt());
     deTilDato->GetDate()->SetAsInteger(idag.addDays(TilDage).toString(QStringLiteral("yyyyMMdd")).toInt());
     deFraDato->ShowValue();

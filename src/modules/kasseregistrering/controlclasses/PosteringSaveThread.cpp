@@ -18,6 +18,7 @@
 #include "modules/main/Q27CorbaFacade.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/KOVMessages.h"
+#include "platform/Kalender.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ bool SameValues(const TEksternposteringState &Sent, const TEksternposteringState
 EksternposteringState FindLost(const TEksternposteringState &Sent, bool KontoChanged,
     const QList<EksternposteringState> &UnderKey, const QSet<QString> &StoredIds)
 {
-    const int yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd")).toInt();
+    const int yesterday = Kalender::IDag().addDays(-1).toString(QStringLiteral("yyyyMMdd")).toInt();
     const bool textFromChart = KontoChanged && Sent.tekstFraKontoplan();
     for (auto it = UnderKey.crbegin(); it != UnderKey.crend(); ++it) {
         const EksternposteringState &stored = *it;

@@ -51,6 +51,7 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -118,7 +119,7 @@ int BilagSystemNummer()
 
 int Idag()
 {
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     return idag.year() * 10000 + idag.month() * 100 + idag.day();
 }
 
@@ -389,7 +390,7 @@ void TfrmFindBilag::Initialiser(TfrmKasseregistrering *Skaerm)
     }
     FHuskFraDato = FPrimoDrift;
     const QDate primo = QDate::fromString(QString::number(FPrimoDrift), QStringLiteral("yyyyMMdd"));
-    if (primo.isValid() && QDate::currentDate().addDays(-kDageIAaret) < primo)
+    if (primo.isValid() && Kalender::IDag().addDays(-kDageIAaret) < primo)
         FHuskFraDato = FPrimoDrift - 10000;
     FHuskTilDato = Idag();
     VisPostering(FSkaerm ? FSkaerm->AktuelPostering() : nullptr);

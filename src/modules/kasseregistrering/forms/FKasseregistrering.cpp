@@ -50,6 +50,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "platform/KOVMessages.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -462,7 +463,7 @@ void TfrmKasseregistrering::FormCreate()
     frameSummer->VisNotatAntal(nullptr);
     FSamtykke = TSamtykkeController::Instans().HarSamtykke();
     FIDag = std::make_unique<TKOVDate>();
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     FIDag->SetAsInteger(idag.year() * 10000 + idag.month() * 100 + idag.day());
 }
 

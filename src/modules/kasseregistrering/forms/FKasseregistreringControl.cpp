@@ -29,6 +29,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
 #include "platform/KOVMessages.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -168,7 +169,7 @@ void TfrmKasseregistreringControl::StartStandardControl()
     int fra = system ? system->opgaveValgFradato() : 0;
     int til = system ? system->opgaveValgTildato() : 0;
     if (fra <= 0 || til <= 0) {
-        const int aar = QDate::currentDate().year();
+        const int aar = Kalender::IDag().year();
         fra = aar * 10000 + 101;
         til = aar * 10000 + 1231;
     }

@@ -31,6 +31,7 @@
 #include "modules/kasseregistrering/forms/FKontokort.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -121,7 +122,7 @@ TfmPelvarSalgFakturaListe::TfmPelvarSalgFakturaListe(QWidget *Owner)
 
     TSystemKlasse *system = SystemKlasse();
     auto *soeg = CreateNew<TFakturaSalgListeSoegeParamStateCO>();
-    soeg->fraDato()->SetAsInteger(StandardFraDato(QDateTime::currentDateTime()));
+    soeg->fraDato()->SetAsInteger(StandardFraDato(Kalender::Nu()));
     soeg->tilDato()->SetAsInteger(StandardTilDato);
     soeg->SetsysNr(system->aktueltMedlemSystemNummer());
     soeg->SetfakturaTypeSearch(KIkkeMatchet);
@@ -265,7 +266,7 @@ void TfmPelvarSalgFakturaListe::NulstilSoegning()
     TFakturaSalgListeSoegeParamStateCO *soeg = soegeParam();
     soeg->NulstilSoegning();
     soeg->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
-    soeg->fraDato()->SetAsInteger(StandardFraDato(QDateTime::currentDateTime()));
+    soeg->fraDato()->SetAsInteger(StandardFraDato(Kalender::Nu()));
     soeg->tilDato()->SetAsInteger(StandardTilDato);
     soeg->SetfakturaTypeSearch(KIkkeMatchet);
     pocSoegeParam->RefreshObject();

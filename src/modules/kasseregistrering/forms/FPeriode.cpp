@@ -21,6 +21,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
 #include "modules/opgoerelse/businessclasses/OpgoerelseFacadeCO.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -37,7 +38,7 @@ int SammeDagAaretFoer(int Dato)
 
 int EtAarFremme()
 {
-    const QDate d = QDate::currentDate().addYears(1);
+    const QDate d = Kalender::IDag().addYears(1);
     return d.year() * 10000 + d.month() * 100 + d.day();
 }
 

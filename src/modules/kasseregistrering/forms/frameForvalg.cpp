@@ -30,6 +30,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opsaetning/businessclasses/OpsaetningFacadeCO.h"
 #include "platform/KOVMessages.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -171,7 +172,7 @@ QList<TQ27ComboBox *> TfmForvalg::Combos() const
 
 void TfmForvalg::FyldAar()
 {
-    const int iAar = QDate::currentDate().year();
+    const int iAar = Kalender::IDag().year();
     QStringList tekster{QStringLiteral("Ingen")};
     QStringList vaerdier{QString()};
     auto tilfoej = [&](int Aar) {

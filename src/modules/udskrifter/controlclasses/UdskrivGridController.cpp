@@ -20,6 +20,7 @@
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
+#include "platform/Kalender.h"
 #include "platform/Q27frxPreview.h"
 #include "platform/Report.h"
 #include "platform/ReportPainter.h"
@@ -194,7 +195,7 @@ void TUdskrivGridController::BuildReport(const QString &Title)
     }
 
     const QString dato = QStringLiteral("Dato %1 Kl. %2 %3")
-                             .arg(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
+                             .arg(QLocale().toString(Kalender::IDag(), QLocale::ShortFormat),
                                  QLocale().toString(QTime::currentTime(), QLocale::LongFormat), GridStedTekst());
     const QColor titelFyld(0xC8, 0xC8, 0xC8);
 

@@ -17,6 +17,7 @@
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -54,7 +55,7 @@ TfrmKredsBestilling::TfrmKredsBestilling(QWidget *Owner)
     }
 
     // The previous calendar year.
-    const int aar = QDate::currentDate().year() - 1;
+    const int aar = Kalender::IDag().year() - 1;
     edFraDato->GetDate()->SetAsInteger(aar * 10000 + 101);
     edTilDato->GetDate()->SetAsInteger(aar * 10000 + 1231);
     edFraDato->ShowValue();

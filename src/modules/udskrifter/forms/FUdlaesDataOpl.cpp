@@ -25,6 +25,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -82,7 +83,7 @@ TfrmUdlaesDataOpl::TfrmUdlaesDataOpl(QWidget *Owner)
         edit->setMaxLength(8);
         edit->SetOnExit([this](QObject *) { fmErrorPanel->RydFejl(); });
     }
-    const int aar = QDate::currentDate().year() - 1;
+    const int aar = Kalender::IDag().year() - 1;
     edFraDato->GetDate()->SetAsInteger(aar * 10000 + 101);
     edTilDato->GetDate()->SetAsInteger(aar * 10000 + 1231);
     edFraDato->ShowValue();
@@ -122,7 +123,7 @@ bool TfrmUdlaesDataOpl::Gem(const QString &Tekst)
 {
     TSystemKlasse *system = SystemKlasse();
     const QString forslag = QStringLiteral("%1 Fagoplysninger til Kontorløsning, kreds %2")
-                                .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))
+                                .arg(Kalender::IDag().toString(QStringLiteral("yyyyMMdd")))
                                 .arg(system ? system->aktuelKredsnr() : 0);
     const TFilVaelger &vaelger = UdlaesFilVaelger();
     const QString valgt = vaelger

@@ -22,12 +22,13 @@
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
 namespace FAarsOpgoerelseSkatTest {
 
-const int kAar = QDate::currentDate().year();
+const int kAar = Kalender::IDag().year();
 
 class AarsOpgoerelseSkatTest : public StandinDemoTest
 {

@@ -33,6 +33,7 @@
 #include "modules/budget/forms/opsaetning/FAlternativ.h"
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/MultiError.h"
+#include "platform/Kalender.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace BudgetOpgaverStandinTest {
@@ -42,7 +43,7 @@ using StandinTest::BudgetSkaermTest;
 class BudgetOpgaverStandinTest : public BudgetSkaermTest
 {
 protected:
-    static int Y() { return QDate::currentDate().year(); }
+    static int Y() { return Kalender::IDag().year(); }
 
     static TBudgetOpgaveStateCO *NyOpgave(int Alternativ, int Aar, const char *Maaned, int Sted)
     {

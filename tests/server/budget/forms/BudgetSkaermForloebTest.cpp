@@ -32,6 +32,7 @@
 #include "modules/budget/forms/opsaetning/FKolonneopsaetning.h"
 #include "modules/budget/forms/opsaetning/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/opsaetning/kolonneOpstillingParameter.h"
+#include "platform/Kalender.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace BudgetSkaermForloebTest {
@@ -47,7 +48,7 @@ protected:
         BudgetSkaermTest::TearDown();
     }
 
-    static int Y() { return QDate::currentDate().year(); }
+    static int Y() { return Kalender::IDag().year(); }
 
     TfrmBudget *Aabn()
     {

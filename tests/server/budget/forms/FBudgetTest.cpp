@@ -38,6 +38,7 @@
 #include "modules/budget/forms/kopier/FBudgetKopi.h"
 #include "modules/main/Json_Controller.h"
 #include "modules/main/forms/FMainForm.h"
+#include "platform/Kalender.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
@@ -682,7 +683,7 @@ TEST_F(FBudgetTest, TheDetailColumnFollowsTheCursorAndTheScreenColumnCarriesOver
 
 TEST_F(FBudgetTest, NextYearsBudgetCopiedFromThisYearsShowsThisYearsResult)
 {
-    const int aar = QDate::currentDate().year();
+    const int aar = Kalender::IDag().year();
     TKOVObjectList *opgaver = nullptr;
     Facade()->listBudgetOpgaver(FSystem->aktueltMedlem()->systemNummer(), opgaver, false);
     TBudgetKopiStateCO *ordre = CreateNew<TBudgetKopiStateCO>();

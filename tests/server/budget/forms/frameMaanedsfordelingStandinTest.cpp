@@ -33,6 +33,7 @@
 #include "modules/budget/forms/frameMaanedsfordeling.h"
 #include "modules/budget/forms/opsaetning/FMaanedsFordelingsKodeDialog.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "platform/Kalender.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace frameMaanedsfordelingStandinTest {
@@ -61,7 +62,7 @@ protected:
         BudgetSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
-        FAar = QDate::currentDate().year();
+        FAar = Kalender::IDag().year();
         const int systemNummer = FSystem->aktueltMedlem()->systemNummer();
         FOpgave = Count("SELECT id FROM budget_opgave WHERE system_nummer = " + std::to_string(systemNummer)
             + " AND opg_type = 1 AND alternativ_nr = 1 AND fra_dato / 10000 = " + std::to_string(FAar)

@@ -27,6 +27,7 @@
 #include "modules/efaktura/forms/FEfakturaOversigt.h"
 #include "modules/efaktura/forms/FFejllogEfaktura.h"
 #include "modules/efaktura/forms/FKvitteringEfaktura.h"
+#include "platform/Kalender.h"
 #include "server/hovedmodul/forms/KassebogJobHistorikFixture.h"
 
 namespace StandinTest {
@@ -40,7 +41,7 @@ int Antal(const TfrmEfakturaSoeg *Dialog)
 
 int Dag(int Dage)
 {
-    return QDate::currentDate().addDays(Dage).toString(QStringLiteral("yyyyMMdd")).toInt();
+    return Kalender::IDag().addDays(Dage).toString(QStringLiteral("yyyyMMdd")).toInt();
 }
 
 // Chooses the row whose object has Id; false when none has.

@@ -18,6 +18,7 @@
 #include "kovtools/KOVSystemClass.h"
 #include "modules/kasseregistrering/controlclasses/beregnISController.h"
 #include "modules/kasseregistrering/forms/FBeregnIS.h"
+#include "platform/Kalender.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
@@ -133,7 +134,7 @@ TEST_F(FBeregnISTest, ACorrectedDateLetsBeregnCalculateAfterAPeriodError)
     dialog->edtilDato->setFocus();
     dialog->edtilDato->selectAll();
     QTest::keyClick(dialog->edtilDato, Qt::Key_Delete);
-    QTest::keyClicks(dialog->edtilDato, QDate::currentDate().addYears(-1).toString(QStringLiteral("3112yy")));
+    QTest::keyClicks(dialog->edtilDato, Kalender::IDag().addYears(-1).toString(QStringLiteral("3112yy")));
     QTest::mouseClick(dialog->btnBeregn, Qt::LeftButton);
     EXPECT_EQ(FSpurgt.size(), 1) << dialog->edtilDato->text().toStdString() << " "
                                  << (dialog->errorPanel->HarLinier() ? dialog->errorPanel->LinjeTekst(0).toStdString()

@@ -35,6 +35,7 @@
 #include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/kasseregistrering/forms/framePosteringsGrid.h"
 #include "modules/main/forms/Modules.h"
+#include "platform/Kalender.h"
 #include "platform/Q27Config.h"
 #include "server/kasseregistrering/forms/DatoTastning.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
@@ -164,7 +165,7 @@ TEST_F(FFindBilagTest, TheSearchIsProposedFromThePostingAndListsWhatTheArchiveHo
     EXPECT_EQ(dialog->grPostering->GetObjectList()->Count(), 1);
 
     // From the start of the operations year (a year earlier within its first 70 days) until today.
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     QDate primo(idag.year(), 1, 1);
     if (idag.addDays(-70) < primo)
         primo = primo.addYears(-1);

@@ -20,6 +20,7 @@
 #include "modules/kasseregistrering/controlclasses/ValideringsController.h"
 #include "modules/kasseregistrering/forms/FPeriode.h"
 #include "modules/opgoerelse/businessclasses/OpgavevalgStateCO.h"
+#include "platform/Kalender.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
@@ -119,7 +120,7 @@ TEST_F(FPeriodeTest, TheServersProposalIsShownAndReturnedInEveryCase)
 
 TEST_F(FPeriodeTest, OkRefusesAFaultyPeriodWithTheFocusOnTheEditConcerned)
 {
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     struct TCase
     {
         const char *Navn;

@@ -16,6 +16,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/kasseregistrering/businessclasses/PeriodeTilstandStateCO.h"
 #include "modules/kasseregistrering/forms/FVisPerioder.h"
+#include "platform/Kalender.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
@@ -69,7 +70,7 @@ protected:
 // The months of this year up to the current one, blank.
 int MaanederIAar()
 {
-    return QDate::currentDate().month();
+    return Kalender::IDag().month();
 }
 
 TEST_F(FVisPerioderTest, TheReconciliationListPreselectsTheUnreconciledMonthsAndTransfersTheirRange)
@@ -94,8 +95,7 @@ TEST_F(FVisPerioderTest, TheReconciliationListPreselectsTheUnreconciledMonthsAnd
     int til = 0;
     ASSERT_TRUE(VisPerioder(nullptr, TfrmVisPerioder::arAfstemningsliste, fra, til));
     EXPECT_EQ(fra, DemoDato(0, 101));
-    const QDate maanedensSidste(
-        QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().daysInMonth());
+    const QDate maanedensSidste(Kalender::IDag().year(), Kalender::IDag().month(), Kalender::IDag().daysInMonth());
     EXPECT_EQ(til, maanedensSidste.year() * 10000 + maanedensSidste.month() * 100 + maanedensSidste.day());
 }
 

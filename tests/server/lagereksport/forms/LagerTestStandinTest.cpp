@@ -17,6 +17,7 @@
 #include "modules/lagereksport/forms/FLagerStatusRaw.h"
 #include "modules/lagereksport/forms/FLagerTest.h"
 #include "modules/lagereksport/forms/LagereksportModule.h"
+#include "platform/Kalender.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace LagerTestStandinTest {
@@ -47,7 +48,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FTest));
         FTest->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(FTest));
-        const QDate idag = QDate::currentDate();
+        const QDate idag = Kalender::IDag();
         TQ27DateEdit *felt = FTest->opfriskFraDato;
         felt->setFocus();
         QApplication::processEvents();

@@ -26,6 +26,7 @@
 #include "modules/main/forms/FSkiftPassword.h"
 #include "modules/main/forms/FSkiftPasswordIMorgen.h"
 #include "modules/main/forms/Q27Main.h"
+#include "platform/Kalender.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -33,7 +34,7 @@ namespace FLogonTest {
 
 int Dato(int Dage)
 {
-    const QDate d = QDate::currentDate().addDays(Dage);
+    const QDate d = Kalender::IDag().addDays(Dage);
     return d.year() * 10000 + d.month() * 100 + d.day();
 }
 

@@ -13,6 +13,7 @@
 #include "modules/momsopgoerelse/forms/FMomsfrister.h"
 #include "modules/momsopgoerelse/forms/FMomstekster.h"
 #include "modules/momsopgoerelse/forms/MomsopgoerelseModule.h"
+#include "platform/Kalender.h"
 #include "server/opgoerelse/forms/AnalyseDialogFixture.h"
 
 namespace StandinTest {
@@ -43,7 +44,7 @@ protected:
 TEST_F(MomsfristerTest, TheSchemeAndYearShowOnlyTheirPeriods)
 {
     Vis(FDialog.get());
-    const int aar = QDate::currentDate().year();
+    const int aar = Kalender::IDag().year();
     ASSERT_EQ(FDialog->cbAar->count(), 4);
     EXPECT_EQ(FDialog->cbAar->itemText(0), QString::fromUtf8("Årstal"));
     EXPECT_EQ(FDialog->cbAar->itemText(1), QString::number(aar - 2));

@@ -38,6 +38,7 @@
 #include "modules/udskrifter/forms/FRapportgenTest.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
 #include "modules/udskrifter/forms/frameOversigtDialogue.h"
+#include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
 
 // Qt's class names of screens in a named namespace would carry it: the Qt class stays anonymous.
@@ -645,7 +646,7 @@ TEST_F(BestillingTest, ADistrictTransferTakesTheBarsPeriodAsItsOrderNumberAllows
         kolonner, QStringList({"bestillingsNummer", "udskriftsNavn", "udgave", "periodeFra", "periodeTil", "passiv"}));
 
     // The bar holds February to November of this year; the open orders carry their own periods.
-    const int aar = QDate::currentDate().year();
+    const int aar = Kalender::IDag().year();
     const struct
     {
         int Nummer;

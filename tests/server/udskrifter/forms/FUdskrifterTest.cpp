@@ -31,12 +31,13 @@
 #include "modules/udskrifter/forms/FKredsBestilling.h"
 #include "modules/udskrifter/forms/FUdlaesDataOpl.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
 namespace FUdskrifterTest {
 
-const int kSidsteAar = QDate::currentDate().year() - 1;
+const int kSidsteAar = Kalender::IDag().year() - 1;
 
 int Dato(int Aar, int MaanedDag)
 {
@@ -148,7 +149,7 @@ TEST_F(FUdskrifterTest, TheExportKeepsItsCharactersAndWritesNothingWithoutAnAnsw
     QTest::mouseClick(form.btnUdlaesTilPC, Qt::LeftButton);
     EXPECT_EQ(form.result(), Q27ModalResult::mrOk);
     EXPECT_EQ(FForslag,
-        QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+        Kalender::IDag().toString(QStringLiteral("yyyyMMdd"))
             + QString::fromUtf8(" Fagoplysninger til Kontorløsning, kreds 4"));
     QFile fil(FFiler.filePath(QStringLiteral("ud.xml")));
     ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
@@ -198,7 +199,7 @@ TEST_F(FUdskrifterTest, ThePackagesGoWithTheirFilesAndAChosenMissingFileStopsThe
     static_cast<TDialogueDeployStateCO *>(liste->Items(0))->SetudVaelg(true);
     QTest::mouseClick(form.btnDeploy, Qt::LeftButton);
     EXPECT_TRUE(form.fmErrorPanel->HarFejlkode(TfrmDialogueKonfiguration::Gennemfoert));
-    const std::string iDag = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString();
+    const std::string iDag = Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toStdString();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM dialogue_deploy WHERE filename = ?1 AND indhold = x'5055422d6100' "
                     "AND deploy_dato = "
                       + iDag,

@@ -18,6 +18,7 @@
 #include "modules/main/Q27FileUtils.h"
 #include "modules/main/SystemKlasse.h"
 #include "platform/Exception.h"
+#include "platform/Kalender.h"
 #include "platform/Q27frxPreview.h"
 #include "platform/Report.h"
 #include "platform/ReportPainter.h"
@@ -286,7 +287,7 @@ QString TUdskrivBudgetKalkule::DatoOgEjendom()
     }
     const QLocale dansk(QLocale::Danish);
     return QStringLiteral("Dato %1 Kl. %2     ejd. %3")
-        .arg(dansk.toString(QDate::currentDate(), QLocale::ShortFormat),
+        .arg(dansk.toString(Kalender::IDag(), QLocale::ShortFormat),
             QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), ejendom)
         .trimmed();
 }

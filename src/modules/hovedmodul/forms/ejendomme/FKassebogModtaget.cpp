@@ -29,6 +29,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -126,7 +127,7 @@ TfrmKassebogModtaget::TfrmKassebogModtaget(QWidget *Owner)
     connect(pbHjaelp, &QPushButton::clicked, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
     SetFirstControl(edGaaTilEjendom);
 
-    edAar->SetKOVValue(QDate::currentDate().year());
+    edAar->SetKOVValue(Kalender::IDag().year());
     reqListModtagetKassebog->PostRequest(nullptr);
 }
 

@@ -30,6 +30,7 @@
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/ServerKald.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -275,12 +276,11 @@ void TfrmUpdateJobHistoryTable::osbCompleteClick()
         return;
     {
         const TKOVSessionScope session(esMain);
-        const QString nu
-            = QDateTime::currentDateTime().toString(FormatSettings().ShortDateFormat + QStringLiteral(" hh:mm:ss"));
+        const QString nu = Kalender::Nu().toString(FormatSettings().ShortDateFormat + QStringLiteral(" hh:mm:ss"));
         koersel->SetshortDescription(QStringLiteral("Old status = '%1', Changed %2").arg(koersel->status(), nu));
         koersel->Setstatus(QLatin1Char('C'));
         koersel->SetajourInit(SystemKlasse()->UserName());
-        koersel->ajourDate()->SetAsInteger(DatoTal(QDate::currentDate()));
+        koersel->ajourDate()->SetAsInteger(DatoTal(Kalender::IDag()));
     }
     TKOVForretningsKlasse *fejlramt = nullptr;
     if (!esMain->SaveChanges(fejlramt))
@@ -300,7 +300,7 @@ void TfrmUpdateJobHistoryTable::osbClearClick()
     {
         const TKOVSessionScope session(esJobHistoryFilterParam);
         filter->Assign(tomt);
-        const QDate idag = QDate::currentDate();
+        const QDate idag = Kalender::IDag();
         filter->startDate()->SetAsInteger(DatoTal(idag.addDays(-DageTilbage)));
         filter->endDate()->SetAsInteger(DatoTal(idag));
     }

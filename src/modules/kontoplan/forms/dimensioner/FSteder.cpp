@@ -13,6 +13,7 @@
 #include "modules/kontoplan/forms/dimensioner/frameSteder.h"
 #include "modules/kontoplanovrige/businessclasses/StederStateCO.h"
 #include "modules/main/SystemKlasse.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -43,7 +44,7 @@ void TfrmSteder::Initialiser(const TKOVDate *Dato, bool Overfoer, bool AlleStede
     // Without a date the property's list shows the places valid today.
     TKOVDate idag;
     if (!Dato || Dato->IsEmpty()) {
-        idag.SetAsInteger(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toInt());
+        idag.SetAsInteger(Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt());
         Dato = &idag;
     }
     fmSteder->Kriterier()->Initialiser(Dato, 1);

@@ -35,6 +35,7 @@
 #include "modules/posteringer/businessclasses/KontoNummer14CifretStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringStateCO.h"
 #include "modules/posteringer/businessclasses/PosteringerFacadeCO.h"
+#include "platform/Kalender.h"
 
 using namespace Q27Layout;
 
@@ -285,7 +286,7 @@ void TfrmStatusEfterPosteringLilleDialog::UdfyldPostering(
         Postering->SetkodeSted(FKonto->kodeSted());
         Postering->SetkodeVirkprivat(FKonto->kodeVirkPrivat());
     }
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     SaetSlutDato(
         Postering, &TPosteringStateCO::SetajourfoertDato, idag.year() * 10000 + idag.month() * 100 + idag.day());
     Postering->SetajourfoertInitialer(QString());

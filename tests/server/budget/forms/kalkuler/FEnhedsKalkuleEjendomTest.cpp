@@ -19,6 +19,7 @@
 #include "kovtools/KOVStdCtrls.h"
 #include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
 #include "modules/budget/forms/kalkuler/FEnhedsKalkuleEjendom.h"
+#include "platform/Kalender.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 #include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
@@ -34,7 +35,7 @@ protected:
     {
         BudgetSkaermTest::SetUp();
         FSystem->SetUserName(QStringLiteral("DEMO"));
-        const int aar = QDate::currentDate().year();
+        const int aar = Kalender::IDag().year();
         FFra.SetAsInteger(aar * 10000 + 101);
         FTil.SetAsInteger(aar * 10000 + 1231);
     }

@@ -21,6 +21,7 @@
 #include "modules/budget/businessclasses/EnhedsKalkuleLinieStateCO.h"
 #include "modules/budget/forms/kalkuler/FEnhedsKalkuleLand.h"
 #include "platform/Exception.h"
+#include "platform/Kalender.h"
 #include "platform/Udskrivning.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 #include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
@@ -45,7 +46,7 @@ protected:
     void SetUp() override
     {
         BudgetSkaermTest::SetUp();
-        const int aar = QDate::currentDate().year();
+        const int aar = Kalender::IDag().year();
         FFra.SetAsInteger(aar * 10000 + 101);
         FTil.SetAsInteger(aar * 10000 + 1231);
     }

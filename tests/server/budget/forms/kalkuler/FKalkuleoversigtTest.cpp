@@ -52,6 +52,7 @@
 #include "modules/budget/forms/udskrifter/UdskrivBudgetsystemkalkule.h"
 #include "modules/main/Q27FileUtils.h"
 #include "modules/udskrifter/controlclasses/UdskrivGridController.h"
+#include "platform/Kalender.h"
 #include "platform/Report.h"
 #include "server/budget/forms/FilFanger.h"
 #include "server/hovedmodul/forms/OmraadeSkaermFixture.h"
@@ -87,7 +88,7 @@ protected:
         return fejl->Text();
     }
 
-    static int Aar() { return QDate::currentDate().year(); }
+    static int Aar() { return Kalender::IDag().year(); }
 
     // Logs on as LANDSADM with this year as the task period and opens the overview from the main menu.
     TfrmKalkuleoversigt *Aabn()

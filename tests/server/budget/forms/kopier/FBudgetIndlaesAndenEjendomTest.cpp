@@ -16,6 +16,7 @@
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/kopier/FBudgetIndlaesAndenEjendom.h"
 #include "modules/budget/forms/kopier/FBudgetKopiAndenEjendom.h"
+#include "platform/Kalender.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
@@ -29,7 +30,7 @@ constexpr int kAlleSteder = -1;
 
 int Y()
 {
-    return QDate::currentDate().year();
+    return Kalender::IDag().year();
 }
 
 // The insert of a budget task of the property for the whole year, straight into the stand-in's table.

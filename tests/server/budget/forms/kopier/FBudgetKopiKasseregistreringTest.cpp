@@ -10,6 +10,7 @@
 #include "modules/budget/forms/kopier/FBudgetKopiKasseregistrering.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/MultiError.h"
+#include "platform/Kalender.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace FBudgetKopiKasseregistreringTest {
@@ -50,7 +51,7 @@ protected:
     // Types last year as the period, day-month-year with two-digit years.
     static void SkrivPeriode(TfrmBudgetKopiKasseregistrering *Dialog)
     {
-        const QString aar = QString::number((QDate::currentDate().year() - 1) % 100).rightJustified(2, u'0');
+        const QString aar = QString::number((Kalender::IDag().year() - 1) % 100).rightJustified(2, u'0');
         for (auto [felt, tekst] : {std::pair{Dialog->edFraDato, QStringLiteral("0101") + aar},
                  std::pair{Dialog->edTilDato, QStringLiteral("3112") + aar}}) {
             felt->setFocus();

@@ -52,6 +52,7 @@
 #include "modules/budget/forms/opsaetning/FVaelgNavnekonto.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "platform/Kalender.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 #include "server/kasseregistrering/forms/TestKontoplanVaelger.h"
 
@@ -59,7 +60,7 @@ namespace FBudgetKontrolTest {
 
 using StandinTest::BudgetSkaermTest;
 
-const int kAar = QDate::currentDate().year();
+const int kAar = Kalender::IDag().year();
 
 class FBudgetKontrolTest : public BudgetSkaermTest
 {
@@ -191,8 +192,7 @@ TEST_F(FBudgetKontrolTest, ItOpensOnResultWithTheFollowUpHeadingsAndTheCashBooks
 TEST_F(FBudgetKontrolTest, TheReconciliationDateIsAskedOnceAndYesStoresIt)
 {
     const std::string opgave = "system_nummer = 5001 AND opfolgning_udvalgt = 1";
-    const int idag
-        = QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day();
+    const int idag = Kalender::IDag().year() * 10000 + Kalender::IDag().month() * 100 + Kalender::IDag().day();
     if (idag == kAar * 10000 + 101)
         GTEST_SKIP() << "on 1 January the follow-up cannot lie before today";
     Execute(
@@ -200,7 +200,7 @@ TEST_F(FBudgetKontrolTest, TheReconciliationDateIsAskedOnceAndYesStoresIt)
 
     FSvar = KOVMessageBox::IDNO;
     Aabn();
-    const QString dato = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    const QString dato = Kalender::IDag().toString(QStringLiteral("dd-MM-yyyy"));
     ASSERT_EQ(Antal(QString::fromUtf8("afstemningsdato til ") + dato), 1)
         << FBeskeder.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Count("SELECT opfolgning_til_dato FROM budget_opgave WHERE " + opgave), kAar * 10000 + 101);
@@ -307,8 +307,7 @@ TEST_F(FBudgetKontrolTest, WithoutAFollowUpTaskTheTaskDialogOpensAndTheMarkedTas
     // Søndergård has this year's task, not chosen for the follow-up.
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), 10, 3001);
     ASSERT_FALSE(HasFatalFailure());
-    const int idag
-        = QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day();
+    const int idag = Kalender::IDag().year() * 10000 + Kalender::IDag().month() * 100 + Kalender::IDag().day();
     bool opfoelgning = false;
     I<TfrmBudgetOpgaver>([&](TfrmBudgetOpgaver *D) {
         Vent();

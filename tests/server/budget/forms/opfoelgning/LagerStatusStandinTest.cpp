@@ -15,6 +15,7 @@
 #include "modules/budget/forms/opfoelgning/FLagerStatus.h"
 #include "modules/lagereksport/businessclasses/InventoryStateCO.h"
 #include "modules/lagereksport/businessclasses/LagereksportRegistration.h"
+#include "platform/Kalender.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace LagerStatusStandinTest {
@@ -39,7 +40,7 @@ protected:
     {
         RegisterLagereksportClasses();
         BudgetSkaermTest::SetUp();
-        const QDate idag = QDate::currentDate();
+        const QDate idag = Kalender::IDag();
         FDato.SetAsInteger(idag.year() * 10000 + idag.month() * 100 + idag.day());
     }
 

@@ -39,6 +39,7 @@
 #include "modules/budget/forms/opsaetning/FMaanedsFordelingsKodeDialog.h"
 #include "modules/budget/forms/opsaetning/frameBudgetKtoKobDetail.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
+#include "platform/Kalender.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace FBudgetRammerTest {
@@ -153,8 +154,7 @@ protected:
     qint64 Gemt1010(int Maaned) const
     {
         return Count("SELECT coalesce(sum(beloeb_oere), 0) FROM budget_tal WHERE opgave_id = " + FOpgave
-            + " AND konto = 101000 AND del = 0 AND maaned = "
-            + std::to_string(QDate::currentDate().year() * 100 + Maaned));
+            + " AND konto = 101000 AND del = 0 AND maaned = " + std::to_string(Kalender::IDag().year() * 100 + Maaned));
     }
 
     qint64 GemtLevetid() const

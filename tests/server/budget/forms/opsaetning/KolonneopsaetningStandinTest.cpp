@@ -18,6 +18,7 @@
 #include "modules/budget/forms/opsaetning/FKolonneopsaetning.h"
 #include "modules/budget/forms/opsaetning/FKolonneopsaetningGem.h"
 #include "modules/budget/forms/opsaetning/kolonneOpstillingParameter.h"
+#include "platform/Kalender.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace KolonneopsaetningStandinTest {
@@ -27,7 +28,7 @@ using StandinTest::BudgetSkaermTest;
 class KolonneopsaetningStandinTest : public BudgetSkaermTest
 {
 protected:
-    static int Y() { return QDate::currentDate().year(); }
+    static int Y() { return Kalender::IDag().year(); }
 
     // The row of the grid that shows the property.
     static int Raekke(TfrmKolonneopsaetning *D, const char *PropName)

@@ -12,6 +12,7 @@
 #include "interfaces/budget/co/EnhedsKalkuleLandStateCO.h"
 #include "kovtools/KOVDate.h"
 #include "modules/budget/forms/udskrifter/UdskrivBudgetlandskalkule.h"
+#include "platform/Kalender.h"
 #include "platform/Udskrivning.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
@@ -53,7 +54,7 @@ TEST_F(UdskrivBudgetKalkuleStandinTest, TheNationalCalculationPrintsItsLinesCrit
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    const int aar = QDate::currentDate().year();
+    const int aar = Kalender::IDag().year();
     TKOVDate fra;
     TKOVDate til;
     fra.SetAsInteger(aar * 10000 + 101);

@@ -20,6 +20,7 @@
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/businessclasses/ModtagetKasseStatusStateCO.h"
 #include "modules/hovedmodul/forms/ejendomme/FKassebogModtaget.h"
+#include "platform/Kalender.h"
 #include "server/hovedmodul/forms/KassebogJobHistorikFixture.h"
 
 namespace StandinTest {
@@ -30,7 +31,7 @@ const QString kUgyldige = QString::fromUtf8("Ugyldige søgeparametre");
 
 int Aar()
 {
-    return QDate::currentDate().year();
+    return Kalender::IDag().year();
 }
 
 int Antal(const TfrmKassebogModtaget *Dialog)
@@ -232,7 +233,7 @@ TEST_F(KassebogModtagetTest, TickingMarchSavesTheLineOnceWhenItIsLeft)
         TQ27Grid *grid = Dialog->grModtaget;
         EXPECT_EQ(grid->Cells(15, grid->FixedRows() + 1), QStringLiteral("DEMO"));
         EXPECT_EQ(Linie(Dialog, 1)->ajourfoertDato()->AsInteger(),
-            QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day());
+            Kalender::IDag().year() * 10000 + Kalender::IDag().month() * 100 + Kalender::IDag().day());
 
         // A line left unchanged is not sent again.
         GaaTilLinie(Dialog, 1);

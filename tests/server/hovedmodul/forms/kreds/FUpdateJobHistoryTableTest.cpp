@@ -19,6 +19,7 @@
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVList.h"
 #include "modules/hovedmodul/forms/kreds/FUpdateJobHistoryTable.h"
+#include "platform/Kalender.h"
 #include "server/hovedmodul/forms/KassebogJobHistorikFixture.h"
 
 namespace StandinTest {
@@ -117,7 +118,7 @@ TEST_F(UpdateJobHistoryTableTest, OpensSearchingTheLastFourDaysWithEachRowColour
     EXPECT_EQ(form->cbSuppressIfLateStatus->text(), QStringLiteral("Suppress If Late status"));
     EXPECT_EQ(form->grJobHistoryList->KOVColumns()->GetItem(10)->ColName, QStringLiteral("Dependenses status"));
 
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     EXPECT_EQ(form->Filter()->startDate()->AsInteger(), Dag(idag.addDays(-4)));
     EXPECT_EQ(form->Filter()->endDate()->AsInteger(), Dag(idag));
     EXPECT_EQ(FServer->WaitForLog([](const QString &Log) { return Log.contains(QStringLiteral("listJobsHistory")); })
@@ -169,7 +170,7 @@ TEST_F(UpdateJobHistoryTableTest, TheFilterNarrowsTheRunsAndClearProposesTheLast
     EXPECT_TRUE(form->edJobName->text().isEmpty());
     EXPECT_FALSE(form->cbErrorStatus->isChecked());
     EXPECT_FALSE(form->Filter()->checkForErrorStatus());
-    EXPECT_EQ(form->Filter()->startDate()->AsInteger(), Dag(QDate::currentDate().addDays(-4)));
+    EXPECT_EQ(form->Filter()->startDate()->AsInteger(), Dag(Kalender::IDag().addDays(-4)));
     Find(form);
     EXPECT_EQ(Idx(form).size(), 6);
 }
@@ -196,8 +197,8 @@ TEST_F(UpdateJobHistoryTableTest, CompleteAnsweredNoChangesNothingAndYesMakesThe
     TJobHistoryStateCO *koersel = Koersel(form, idx);
     ASSERT_NE(koersel, nullptr);
     EXPECT_EQ(koersel->status(), QLatin1Char('C'));
-    const QString beskrivelse = QStringLiteral("Old status = 'E', Changed %1 ")
-                                    .arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+    const QString beskrivelse
+        = QStringLiteral("Old status = 'E', Changed %1 ").arg(Kalender::IDag().toString(QStringLiteral("dd-MM-yyyy")));
     EXPECT_TRUE(koersel->shortDescription().startsWith(beskrivelse)) << koersel->shortDescription().toStdString();
     EXPECT_EQ(koersel->ajourInit(), QStringLiteral("DEMO"));
     EXPECT_EQ(grid->Cells(2, Raekke(form, idx)), QStringLiteral("Complete"));

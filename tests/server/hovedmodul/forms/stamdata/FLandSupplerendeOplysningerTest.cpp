@@ -27,6 +27,7 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/supplerendeoplysninger/businessclasses/LandSupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
+#include "platform/Kalender.h"
 #include "server/kontoplan/forms/dimensioner/DimensionLinierFixture.h"
 
 namespace StandinTest {
@@ -43,7 +44,7 @@ protected:
         if (HasFatalFailure())
             return;
         LogInd(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"), 12, 0);
-        FAar = int(Count("SELECT CAST(strftime('%Y', 'now') AS INTEGER)"));
+        FAar = Kalender::IDag().year();
         FSystem->SetopgaveValgFradato(FAar * 10000 + 101);
         FSystem->SetopgaveValgTildato(FAar * 10000 + 1231);
         FForm = std::make_unique<TfrmLandSupplerendeOplysninger>();

@@ -33,6 +33,7 @@
 #include "modules/kasseregistrering/controlclasses/FindFejlRamteController.h"
 #include "modules/kasseregistrering/forms/afstemning/FAfstem.h"
 #include "modules/main/EjetObjektListe.h"
+#include "platform/Kalender.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 
 namespace StandinTest {
@@ -104,7 +105,7 @@ int SidsteDag(int Aar, int Maaned)
 
 TEST_F(FAfstemTest, JanuaryIsProposedWithTheBalancesTheDatabaseHoldsAndATypedBalanceShowsItsDifference)
 {
-    const int aar = QDate::currentDate().year();
+    const int aar = Kalender::IDag().year();
     bool vist = false;
     Vis([&](TfrmAfstem *Dialog) {
         vist = true;
@@ -152,7 +153,7 @@ TEST_F(FAfstemTest, JanuaryIsProposedWithTheBalancesTheDatabaseHoldsAndATypedBal
 
 TEST_F(FAfstemTest, AfstemRecordsThePeriodAndTheNextIsProposedAtOnce)
 {
-    const int aar = QDate::currentDate().year();
+    const int aar = Kalender::IDag().year();
     Vis([&](TfrmAfstem *Dialog) {
         Dialog->btnAfstem->click();
         QCoreApplication::processEvents();
@@ -204,7 +205,7 @@ TEST_F(FAfstemTest, TheRefreshQuestionAnsweredNoStoresNothingAndYesStoresTheRefr
 
 TEST_F(FAfstemTest, AnEndDateTheServerRefusesShowsOnTheDialogsPanelAndCannotBeReconciled)
 {
-    const QDate iMorgen = QDate::currentDate().addDays(1);
+    const QDate iMorgen = Kalender::IDag().addDays(1);
     struct TCase
     {
         const char *Navn;
@@ -212,7 +213,7 @@ TEST_F(FAfstemTest, AnEndDateTheServerRefusesShowsOnTheDialogsPanelAndCannotBeRe
         int Kode;
     };
     QList<TCase> cases = {{"outside the accounting years", QDate(iMorgen.year() + 1, 1, 31), 1610002}};
-    if (iMorgen.year() == QDate::currentDate().year())
+    if (iMorgen.year() == Kalender::IDag().year())
         cases.append({"after today", iMorgen, 1610101});
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Navn);
@@ -250,8 +251,7 @@ TEST_F(FAfstemTest, WithNothingLeftToReconcileTheDialogIsNotShown)
 {
     Execute(
         "INSERT INTO kasse_periodetilstand (system_nummer, fra_dato, til_dato, tilstand) VALUES (5001, ?1, ?1, 'A')",
-        QString::number(
-            QDate::currentDate().year() * 10000 + QDate::currentDate().month() * 100 + QDate::currentDate().day()));
+        QString::number(Kalender::IDag().year() * 10000 + Kalender::IDag().month() * 100 + Kalender::IDag().day()));
     bool vist = false;
     const std::unique_ptr<TfrmAfstem> dialog = Vis([&](TfrmAfstem *Dialog) {
         vist = true;
@@ -273,7 +273,7 @@ TEST_F(FAfstemTest, ARefusedReconciliationClosesAndShowsTheReasonOnTheScreen)
     TKOVDate februar;
     TKOVDate februarSlut;
     februar.SetAsInteger(DemoDato(0, 201));
-    februarSlut.SetAsInteger(SidsteDag(QDate::currentDate().year(), 2));
+    februarSlut.SetAsInteger(SidsteDag(Kalender::IDag().year(), 2));
     kontroller.UdfoerAfstemning(5001, &februar, linier.get(), FSkaermPanel, &februarSlut);
     EXPECT_TRUE(kontroller.Lukkes);
     EXPECT_TRUE(SkaermViser(1610102));
@@ -292,7 +292,7 @@ TEST_F(FAfstemTest, ANewEndDateListsAgainWithoutTheTypedBalancesAndLeavingItUnch
         EXPECT_EQ(Dialog->Linier()->Items(0), bank);
         EXPECT_DOUBLE_EQ(bank->forventetSaldo(), 1000.0);
 
-        SkrivTildato(Dialog, QDate(QDate::currentDate().year(), 1, 10).toString(QStringLiteral("ddMMyy")));
+        SkrivTildato(Dialog, QDate(Kalender::IDag().year(), 1, 10).toString(QStringLiteral("ddMMyy")));
         ASSERT_EQ(Dialog->Linier()->Count(), 3);
         const auto *ny = static_cast<TAfstemningsLinieStateCO *>(Dialog->Linier()->Items(0));
         EXPECT_EQ(ny->forventetSaldo(), TQ27CorbaObject::NullFloat);

@@ -30,6 +30,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/Modules.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "platform/Kalender.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -169,7 +170,7 @@ protected:
 
 TEST_F(TjekOgLaasStandinTest, CheckShowsTheReconciledMonthsAndStoresTheRunOfPeriodsUpToTheTickedOne)
 {
-    const int aar = QDate::currentDate().year() - 1;
+    const int aar = Kalender::IDag().year() - 1;
     EXPECT_TRUE(Vis(TfmTjekOgLaas::mTjek, [&](TfrmTjekOgLaas *Dialog) {
         EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Tjek afstemningsperioder"));
         EXPECT_EQ(Dialog->btnTjekOgLaas->text(), QStringLiteral("&Tjek"));
@@ -282,7 +283,7 @@ TEST_F(TjekOgLaasStandinTest, ALockOfPeriodsNotCheckedIsRefusedIntoThePanelAndNo
     ASSERT_EQ(FPanel->LinjeAntal(), 2);
     EXPECT_TRUE(FPanel->HarFejlkode(1610043));
     EXPECT_EQ(FPanel->LinjeTekst(0), QString::fromUtf8("Perioden skal være tjekket, før den kan låses."));
-    const int aar = QDate::currentDate().year() - 1;
+    const int aar = Kalender::IDag().year() - 1;
     EXPECT_EQ(FPanel->LinjeTekst(1),
         QStringLiteral("Ikke tjekket: 01.01.%1-31.01.%1 (kasseposteringer, omposteringer, interne posteringer).")
             .arg(aar));

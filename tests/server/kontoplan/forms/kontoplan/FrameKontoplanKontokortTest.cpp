@@ -33,6 +33,7 @@
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
 #include "modules/kontoplan/forms/kontoplan/FKontoplan.h"
 #include "modules/kontoplan/forms/kontoplan/FrameKontoplan.h"
+#include "platform/Kalender.h"
 #include "server/kontoplan/forms/kontoplan/KontoplanFrameFixture.h"
 #include "server/kontoplan/forms/kontoplan/KontoplanVindueFixture.h"
 
@@ -48,7 +49,7 @@ QString Praesentation(int Dato)
 
 int Aar()
 {
-    return QDate::currentDate().year();
+    return Kalender::IDag().year();
 }
 
 class FrameKontoplanKontokortVindueTest : public KontoplanVindueTest

@@ -68,6 +68,7 @@
 #include "modules/sikkerhed/businessclasses/SikkerhedRegistration.h"
 #include "modules/sikkerhed/forms/SikkerhedModule.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "platform/Kalender.h"
 #include "platform/Q27ConfigDefaults.h"
 #include "server/StandinFixture.h"
 
@@ -244,7 +245,7 @@ TEST_F(OpgavevalgTest, AConsultantOpensAPropertyMakesANewTaskAndFindsItAgain)
     if (HasFatalFailure())
         return;
 
-    const int aar = QDate::currentDate().year();
+    const int aar = Kalender::IDag().year();
     EXPECT_EQ(form->laMedlemNavn->text(), SystemKlasse()->aktueltMedlem()->medlemNavn().trimmed());
     EXPECT_TRUE(form->cbMomsIBrug->isChecked());
     EXPECT_TRUE(form->cbSkatIBrug->isChecked());
@@ -342,7 +343,7 @@ TEST_F(OpgavevalgTest, ANewTasksPeriodComesFromTheServersProposal)
     EXPECT_FALSE(form->edFradato->isEnabled());
     Kryds(form->cbMomsIBrug);
 
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     const int forSent = idag.addYears(1).addDays(1).year() * 10000 + idag.addYears(1).addDays(1).month() * 100
         + idag.addYears(1).addDays(1).day();
     QString forslag;
@@ -467,7 +468,7 @@ TEST_F(OpgavevalgTest, AnEditedTaskWithAnInvalidPeriodShowsTheErrorAndIsNotSaved
     EXPECT_TRUE(form->edSidsteTilDato->isEnabled());
 
     // Last year's period now ends after this year's.
-    Tast(form->edSidsteTilDato, Tekst(QDate::currentDate().year() + 1, "31-12-"));
+    Tast(form->edSidsteTilDato, Tekst(Kalender::IDag().year() + 1, "31-12-"));
     form->edSidsteFraDato->setFocus();
     Vent();
     Tryk(Qt::Key_M, Qt::ControlModifier);
@@ -534,7 +535,7 @@ TEST_F(OpgavevalgTest, EachDialogItemOpensItsDialog)
         EXPECT_EQ(aabnet, QString::fromLatin1(c.Dialog));
     }
     // The annual statement was asked for the window's period.
-    EXPECT_EQ(SystemKlasse()->opgaveValgFradato(), QDate::currentDate().year() * 10000 + 101);
+    EXPECT_EQ(SystemKlasse()->opgaveValgFradato(), Kalender::IDag().year() * 10000 + 101);
 }
 
 TEST_F(OpgavevalgTest, ItemsOfLaterScreensFollowTheirOwnRulesOnceTheirScreensRegister)
@@ -626,7 +627,7 @@ TEST_F(OpgavevalgTest, TheStatesOverviewItemOpensTheOverviewOfTheTasksPeriod)
         Dialog->btnLuk->click();
     });
     form->mniTilstandeOversigt->trigger();
-    EXPECT_EQ(fra, QDate::currentDate().toString(QStringLiteral("01-01-yy")));
+    EXPECT_EQ(fra, Kalender::IDag().toString(QStringLiteral("01-01-yy")));
     EXPECT_TRUE(billeder.contains(QStringLiteral("Bank og kasse"))) << billeder.join(u',').toStdString();
     EXPECT_TRUE(gaaTil);
 }

@@ -29,6 +29,7 @@
 #include "modules/opgoerelse/forms/status/FOpfriskEksterneData.h"
 #include "modules/opgoerelse/forms/status/FOverfoerStatusOplysninger.h"
 #include "modules/opgoerelse/forms/supplerende/FSupplerendeOpgoerelseTilvalg.h"
+#include "platform/Kalender.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -70,7 +71,7 @@ protected:
     // The current calendar year as the memo shows a period.
     static QString Aaret()
     {
-        const QString aar = QString::number(QDate::currentDate().year() % 100).rightJustified(2, QLatin1Char('0'));
+        const QString aar = QString::number(Kalender::IDag().year() % 100).rightJustified(2, QLatin1Char('0'));
         return QStringLiteral(" (01-01-%1) - (31-12-%1) ").arg(aar);
     }
 
@@ -167,7 +168,7 @@ TEST_F(OpgavevalgDialogerTest, TheOptionsAreSavedFixedAndReadAgain)
 TEST_F(OpgavevalgDialogerTest, VestergaardsStatusSlipIsTransferredOnceTheUserAcceptsTheWarning)
 {
     FSystem->OpenMember(4, 10002, false);
-    const int aar = QDate::currentDate().year();
+    const int aar = Kalender::IDag().year();
     FSystem->SetopgaveValgFradato(aar * 10000 + 101);
     FSystem->SetopgaveValgTildato(aar * 10000 + 1231);
     TMultiError *meddelelser = nullptr;

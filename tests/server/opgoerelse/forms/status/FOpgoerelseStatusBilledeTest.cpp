@@ -33,6 +33,7 @@
 #include "modules/opgoerelse/forms/status/FOpgoerelseStatusBillede.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseBillederFacadeCO.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelseStateCO.h"
+#include "platform/Kalender.h"
 #include "server/opgoerelse/forms/OpgoerelseBilledeFixture.h"
 
 namespace StandinTest {
@@ -203,7 +204,7 @@ TEST_F(StatusBilledeTest, TheFilterBoxesFollowTheAreasStatusesAndRecountWhenClic
         // A locked task stays in the filter, unchosen while others are open.
         {"VAT locked",
             "UPDATE opgoerelsesopgave SET tilstand_opgoerelse = 'L' WHERE system_nummer = 5001 AND omraade = 'Moms' "
-            "AND dato_fra = strftime('%Y', 'now') * 10000 + 101",
+            "AND dato_fra = %1 * 10000 + 101",
             0, {true, false}, {true, true}, {true, true}, {false, false}, "Låst"},
         // Last year's tasks are all locked: with none open, every task is chosen.
         {"last year", "", 1, {true, true}, {true, true}, {true, true}, {false, false}, "Låst"},
@@ -211,7 +212,7 @@ TEST_F(StatusBilledeTest, TheFilterBoxesFollowTheAreasStatusesAndRecountWhenClic
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Navn);
         if (*c.Sql)
-            Execute(c.Sql);
+            Execute(QString::fromLatin1(c.Sql).arg(Kalender::IDag().year()).toStdString());
         IOversigten(
             [&](TfrmOpgoerelseStatusBillede *Dialog) {
                 const struct
@@ -282,8 +283,12 @@ TEST_F(StatusBilledeTest, GoingToAPictureDropsTheServersCachesAndHandsBackItsCod
 TEST_F(StatusBilledeTest, ThePictureStateShowsWhoSetEachStateAndNoTimeWithoutADate)
 {
     // A state whose date was lost keeps its time on the server.
-    Execute("INSERT INTO opgoerelsesbillede_tilstand VALUES (5001, 'FI', strftime('%Y', 'now') * 10000 + 101, "
-            "strftime('%Y', 'now') * 10000 + 1231, 'Godkendt', 'Drift', 'KONS', 0, 120000)");
+    const int aar = Kalender::IDag().year();
+    Execute(QStringLiteral("INSERT INTO opgoerelsesbillede_tilstand VALUES (5001, 'FI', %1, %2, 'Godkendt', 'Drift', "
+                           "'KONS', 0, 120000)")
+                .arg(aar * 10000 + 101)
+                .arg(aar * 10000 + 1231)
+                .toStdString());
     QString titel;
     QStringList raekker;
     IOversigten([&](TfrmOpgoerelseStatusBillede *Dialog) {

@@ -21,6 +21,7 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/supplerende/FOpgorelseForskelsbelob.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -159,7 +160,7 @@ TEST_F(FOpgorelseForskelsbelobTest, AChangedNumberIsSavedByEnterAndARefusedOneKe
     EXPECT_EQ(Count("SELECT count(*) FROM forskelsbeloeb WHERE system_nummer = 5001 AND opgoerelsesdato = "
                   + std::to_string(DemoDato(1, 1231)) + " AND medlemmer LIKE '%\"svinAntalDetteAar\":905%'"),
         1);
-    const QDate idag = QDate::currentDate();
+    const QDate idag = Kalender::IDag();
     EXPECT_EQ(dialog->edDato[1]->text(), Vist(idag.year() * 10000 + idag.month() * 100 + idag.day()));
 
     // A negative number of animals: refused, shown, and neither "Vis foregående" nor OK leaves the record.

@@ -34,6 +34,7 @@
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 #include "modules/supplerendeoplysninger/controlclasses/SOBatchStrategy.h"
+#include "platform/Kalender.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
 namespace StandinTest {
@@ -47,7 +48,7 @@ constexpr int kLagerkapacitet = 110210;
 
 int Aar()
 {
-    return QDate::currentDate().year();
+    return Kalender::IDag().year();
 }
 
 class FSupplerendeOplysningerTest : public KasseModulTest

@@ -21,6 +21,7 @@
 #include "modules/opgoerelse/forms/OpgoerelseModule.h"
 #include "modules/opgoerelse/forms/supplerende/FVurderingsoplysninger.h"
 #include "modules/opgoerelsebilleder/businessclasses/OpgoerelsebillederRegistration.h"
+#include "platform/Kalender.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -69,8 +70,7 @@ TEST_F(FVurderingsoplysningerTest, OneColumnPerValuationWithDatesAmountsAndCodes
     EXPECT_EQ(Raekke(grid, -1), QStringLiteral("Specifikation af vurdering|Vurdering|Vurdering|Vurdering"));
     ASSERT_EQ(grid->RowCount() - grid->FixedRows(), 15);
 
-    const QString sidsteAar
-        = QString::number((QDate::currentDate().year() - 1) % 100).rightJustified(2, QLatin1Char('0'));
+    const QString sidsteAar = QString::number((Kalender::IDag().year() - 1) % 100).rightJustified(2, QLatin1Char('0'));
     const struct
     {
         int Raekke;
