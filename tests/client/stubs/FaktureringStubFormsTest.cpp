@@ -24,9 +24,9 @@ using faktureringstub::Changed;
 using faktureringstub::ExpectFailure;
 using faktureringstub::Items;
 using faktureringstub::kAfvist;
+using faktureringstub::kBetal;
 using faktureringstub::kBlanket;
 using faktureringstub::kBlanketSoeg;
-using faktureringstub::kBetal;
 using faktureringstub::kComboParam;
 using faktureringstub::kKontrol;
 using faktureringstub::kLinie;
@@ -150,7 +150,8 @@ std::vector<TCase> Cases()
             }},
         {22, "renummererBlanket", R"([10001,"B1"])", List(kLinieB1a + "," + kLinieB1b),
             [](TStub &S) {
-                EXPECT_EQ(Text(S.renummererBlanket(10001, QStringLiteral("B1"))), "[" + kLinieB1a + "," + kLinieB1b + "]");
+                EXPECT_EQ(
+                    Text(S.renummererBlanket(10001, QStringLiteral("B1"))), "[" + kLinieB1a + "," + kLinieB1b + "]");
             }},
         {23, "laasOrdre", R"([10001,"B6",true,)" + kVN + "]", Outs({Items("")}),
             [](TStub &S) {
@@ -187,9 +188,13 @@ std::vector<TCase> Cases()
         // No ids: one empty array.
         {26, "deleteBlanketter", "[[]]", "{}", [](TStub &S) { S.deleteBlanketter({}); }},
         {26, "deleteBlanketter", R"([["B1","B2"]])", "{}",
-            [](TStub &S) { S.deleteBlanketter({QStringLiteral("B1"), QStringLiteral("B2")}); }},
+            [](TStub &S) {
+                S.deleteBlanketter({QStringLiteral("B1"), QStringLiteral("B2")});
+            }},
         {27, "deleteBlanketLinier", R"([["L2","L1","L3"]])", "{}",
-            [](TStub &S) { S.deleteBlanketLinier({QStringLiteral("L2"), QStringLiteral("L1"), QStringLiteral("L3")}); }},
+            [](TStub &S) {
+                S.deleteBlanketLinier({QStringLiteral("L2"), QStringLiteral("L1"), QStringLiteral("L3")});
+            }},
         {28, "opbygOgAfsendFakturaer", R"([["B1"]])", "{}",
             [](TStub &S) { S.opbygOgAfsendFakturaer({QStringLiteral("B1")}); }},
         // The first step: the handshake new in {"value": ...}, three placeholders; it comes back bare, ahead
