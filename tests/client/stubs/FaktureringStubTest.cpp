@@ -146,6 +146,8 @@ TEST(FaktureringStructures, KeysOrderAndTypesSurviveTheWire)
     EXPECT_EQ(Make<KundeListState>(Changed(kKundeListe, "kundeNr", "123.9"))->kundeNr(), 123);
     EXPECT_ANY_THROW(Make<KundeListState>(Changed(kKundeListe, "kundeNr", R"("abc")")));
     EXPECT_ANY_THROW(Make<KundeListState>(Changed(kKundeListe, "navn", "null")));
+    EXPECT_ANY_THROW(Make<KundeListState>(Changed(kKundeListe, "navn", "{}")));
+    EXPECT_ANY_THROW(Make<KundeListState>(Changed(kKundeListe, "kundeNr", "[1]")));
     EXPECT_TRUE(Make<KundeListState>(Changed(kKundeListe, "navn"))->navn().isEmpty());
 }
 
