@@ -15,6 +15,7 @@
 #include "kovtools/KOVDate.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/Q27CorbaFacade.h"
@@ -143,6 +144,12 @@ TEST_F(KundeOpfoelgningSoegeParamStateCOTest, TheCopyLeavesTheAccountNumbers)
     EXPECT_EQ(kopi->kontoGrundFra(), 2201);
     EXPECT_EQ(kopi->kontonummerFra()->AsInteger(), TQ27KontoNr::NullValue);
     EXPECT_EQ(kopi->GetState()->kontoGrundFra(), 0);
+
+    // From an object of another class nothing is copied.
+    auto kunder = MakeNew<TKundeSoegeParamStateCO>();
+    kunder->Setnavn(QStringLiteral("Nordgård"));
+    kopi->Assign(kunder.get());
+    EXPECT_EQ(kopi->navn(), QStringLiteral("Søndergård"));
 }
 
 TEST_F(KundeOpfoelgningSoegeParamStateCOTest, TheServerKnowsTheClassByItsName)
