@@ -1,8 +1,10 @@
-// Every generated member of the module's client objects travels unchanged. The customer search sends its
-// account range from its two account numbers, not from the four parts (KundeVareStateCOTest).
+// Every generated member of the module's client objects travels unchanged. The customer search and the
+// follow-up's send their account range from their two account numbers, not from the four parts
+// (KundeVareStateCOTest, KundeOpfoelgningSoegeParamStateCOTest).
 
 #include "client/StateCOTestUtil.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 
 namespace FaktureringMembersTest {
@@ -11,7 +13,8 @@ TEST(FaktureringMembers, EveryMemberTravels)
 {
     statecotests::ExpectMembersTravel(
         fakturering::ClientClasses, fakturering::ClientClassCount, [](const TKOVClass *Class, boost::json::object &) {
-            if (Class != TKundeSoegeParamStateCO::StaticClass())
+            if (Class != TKundeSoegeParamStateCO::StaticClass()
+                && Class != TKundeOpfoelgningSoegeParamStateCO::StaticClass())
                 return std::vector<std::string>();
             return std::vector<std::string>{"kontoGrundFra", "kontoSpecFra", "kontoGrundTil", "kontoSpecTil"};
         });
