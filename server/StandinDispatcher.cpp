@@ -192,7 +192,12 @@ void AppendOutParameters(std::string &Text, const TWireOperation &Operation, voi
         else
             Text.push_back(',');
         first = false;
+        // A 64-bit number goes as [null, n], as Wire::EncodeOutParameter writes it.
+        if (param.Type->Kind == TWireKind::LongLong)
+            Text.append("[null,");
         AppendResult(Text, *param.Type, Args[i]);
+        if (param.Type->Kind == TWireKind::LongLong)
+            Text.push_back(']');
     }
     if (!first)
         Text.push_back(']');

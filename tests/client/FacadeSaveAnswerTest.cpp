@@ -273,6 +273,23 @@ const std::set<std::string_view> kNotTakenIntoAnObject = {
     "BudgetFacade.saveProdukt",
     "BudgetFacade.saveUdskriftsBestil",
     "BudgetFacade.saveValgmulighed",
+    // No data-transfer facade object takes these saves into its objects yet.
+    "DataoverforselFacade.gemVareTilGruppe",
+    "DataoverforselFacade.gemKonteringsregl",
+    "DataoverforselFacade.gemGruppe",
+    "DataoverforselFacade.gemLaanRegel",
+    "DataoverforselFacade.saveVaretekstMoms",
+    "DataoverforselFacade.saveVaretekstIndividuelUdenMoms",
+    "DataoverforselFacade.saveVaretekstIndividuelMedMoms",
+    "DataoverforselFacade.saveVaretekstIndividuelLand",
+    "DataoverforselFacade.saveVaretekstDrop",
+    "DataoverforselFacade.saveVaretekstKontokobling",
+    "DataoverforselFacade.saveLeverandoer",
+    "DataoverforselFacade.saveMellemregningKonto",
+    "DataoverforselFacade.saveKundesegmentKontering",
+    "DataoverforselFacade.saveKundesegment",
+    "DataoverforselFacade.savePosteringOpfolgning",
+    "DataoverforselFacade.saveBilagskonteringRegel",
 };
 
 // A save: an operation named so whose result is one stored structure with an id.

@@ -226,6 +226,9 @@ const std::vector<TCase> &Cases()
         {&TestFacade::WireInterface, "farve", R"({"returnValue":{"value":1}})", false},
         {&TestFacade::WireInterface, "farve", R"({"returnValue":{"value":1},"returnOutparameters":{}})", false},
         {&TestFacade::WireInterface, "outBeforeIn", R"({"returnOutparameters":[7]})", false},
+        {&TestFacade::WireInterface, "total", R"({"returnValue":1,"returnOutparameters":[[{"x":[1]},"17"]]})", true},
+        {&TestFacade::WireInterface, "total", R"({"returnOutparameters":[17]})", false},
+        {&TestFacade::WireInterface, "total", R"({"returnOutparameters":[[17]]})", false},
         // The document reads the out parameters first, wherever they stand in the text.
         {&TestFacade::WireInterface, "roundTrip",
             R"({"returnValue":{"aPair":[1]},"returnOutparameters":[[0,[]],1,{}]})", false},

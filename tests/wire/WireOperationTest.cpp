@@ -203,6 +203,36 @@ TEST(WireAnswer, OutParameterPositionCountsOnlyOutParameters)
     EXPECT_EQ(a, 1);
 }
 
+// An out parameter of 64 bits comes as [any, n]; the result stays a plain number. A plain number, a short
+// pair or null fails the call and leaves the caller's variable as it was.
+TEST(WireAnswer, AnOutLongLongIsAPairWithTheNumberAtOne)
+{
+    int kreds = 4;
+    qint64 antal = -1;
+    qint64 result = 0;
+    void *const args[] = {&kreds, &antal};
+    Wire::ReadAnswer(
+        ParseObject(R"({"returnValue":3,"returnOutparameters":[[0,17179869184]]})"), Op("total"), args, &result);
+    EXPECT_EQ(antal, 17179869184);
+    EXPECT_EQ(result, 3);
+    Wire::ReadAnswer(ParseObject(R"({"returnOutparameters":[["x","17"]]})"), Op("total"), args, &result);
+    EXPECT_EQ(antal, 17);
+
+    for (const char *answer : {R"({"returnOutparameters":[17]})", R"({"returnOutparameters":[[17]]})",
+             R"({"returnOutparameters":[null]})", R"({"returnOutparameters":[[0,null]]})"}) {
+        SCOPED_TRACE(answer);
+        antal = -1;
+        EXPECT_THROW(Wire::ReadAnswer(ParseObject(answer), Op("total"), args, &result), EWireError);
+        EXPECT_EQ(antal, -1);
+    }
+
+    boost::json::object written;
+    antal = 42;
+    result = 17;
+    Wire::WriteAnswer(written, Op("total"), args, &result);
+    EXPECT_EQ(Wire::CompactText(written), R"({"returnValue":17,"returnOutparameters":[[null,42]]})");
+}
+
 TEST(WireAnswer, InOutValuesAreReplacedByNewObjects)
 {
     wiretest::KontoState konto = Konto(7, QStringLiteral("Bank"));
@@ -450,7 +480,7 @@ TEST(WireDescriptors, InterfacesOperationsAndSlotOrder)
     const TWireInterface &iface = TestFacade::WireInterface;
     EXPECT_EQ(iface.Name, "dk.kov.q27.wiretest.TestFacade");
     EXPECT_EQ(iface.ShortName, "TestFacade");
-    ASSERT_EQ(iface.OperationCount, 17u);
+    ASSERT_EQ(iface.OperationCount, 18u);
     EXPECT_EQ(iface.Operations[0].Name, "ping");
     EXPECT_EQ(iface.Operations[3].Name, "roundTrip");
     const TWireOperation &roundTrip = iface.Operations[3];

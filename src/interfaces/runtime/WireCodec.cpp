@@ -711,6 +711,37 @@ void DecodeResult(const TWireType &Type, const boost::json::value *Json, void *V
     Decode(Type, &items, Value, Policy);
 }
 
+void DecodeOutParameter(const TWireType &Type, const boost::json::value &Json, void *Value, unsigned Policy)
+{
+    if (Type.Kind != TWireKind::LongLong) {
+        DecodeResult(Type, &Json, Value, Policy);
+        return;
+    }
+    if (Json.is_null() && !(Policy & rpNullAsEmpty))
+        throw EWireConvertError(QStringLiteral("JSON null cannot be read as %1").arg(TypeName(Type)));
+    if (IsAbsent(&Json, Policy)) {
+        DecodeAbsentScalar(Type, Value, Policy);
+        return;
+    }
+    if (!Json.is_array())
+        KindMismatch(Type, Json);
+    const auto &pair = Json.get_array();
+    if (pair.size() < 2)
+        throw EWireIndexError(1);
+    Decode(Type, &pair[1], Value, Policy);
+}
+
+void EncodeOutParameter(const TWireType &Type, const void *Value, boost::json::value &Out)
+{
+    if (Type.Kind != TWireKind::LongLong) {
+        EncodeResult(Type, Value, Out);
+        return;
+    }
+    auto &pair = Out.emplace_array();
+    pair.resize(2);
+    Encode(Type, Value, pair[1]);
+}
+
 void EncodeResult(const TWireType &Type, const void *Value, boost::json::value &Out)
 {
     if (Type.Kind != TWireKind::Sequence) {
@@ -777,7 +808,7 @@ void ReadAnswer(
                     throw EWireIndexError(static_cast<long long>(outIndex));
                 TValue &value = outs.emplace_back(param.Type->Create(), param.Type->Destroy);
                 outParams.push_back(i);
-                DecodeResult(*param.Type, &(*outArray)[outIndex], value.get(), Op.Policy);
+                DecodeOutParameter(*param.Type, (*outArray)[outIndex], value.get(), Op.Policy);
             } catch (EWireError &e) {
                 e.Within(latin1(param.Name));
                 throw;
@@ -845,7 +876,7 @@ void WriteAnswer(boost::json::object &Answer, const TWireOperation &Op, void *co
     for (std::size_t i = 0; i < Op.ParamCount; ++i) {
         const TWireParam &param = Op.Params[i];
         if (param.Direction != TWireDirection::In)
-            EncodeResult(*param.Type, Args[i], outs.emplace_back(nullptr));
+            EncodeOutParameter(*param.Type, Args[i], outs.emplace_back(nullptr));
     }
     if (!outs.empty())
         Answer["returnOutparameters"] = std::move(outs);

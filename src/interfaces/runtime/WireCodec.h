@@ -81,6 +81,10 @@ void Decode(const TWireType &Type, const boost::json::value *Json, void *Value, 
 void DecodeResult(const TWireType &Type, const boost::json::value *Json, void *Value, unsigned Policy);
 // The result form of a value (the stand-in server's answers): a sequence as [null, items].
 void EncodeResult(const TWireType &Type, const void *Value, boost::json::value &Out);
+// An out or in-out parameter in an answer: in its result form, but a 64-bit number as a two-element array
+// whose element [1] holds it ([null, n] when written).
+void DecodeOutParameter(const TWireType &Type, const boost::json::value &Json, void *Value, unsigned Policy);
+void EncodeOutParameter(const TWireType &Type, const void *Value, boost::json::value &Out);
 
 // Client side. Args holds one pointer per parameter, to the caller's variable. WriteArgs appends
 // "args" to the request (nothing for an operation without parameters). ReadAnswer reads the out and

@@ -80,6 +80,7 @@ enum class TRole : unsigned char {
     Skip, // nobody reads it
     Plain, // a value in its plain form
     Result, // a result or out parameter: a sequence as [any, items]
+    Pair, // an out parameter of 64 bits: [any, number]
     EnumValue, // the "value" of an enumeration object
     Outs, // "returnOutparameters"
 };
@@ -441,6 +442,10 @@ private:
         }
         if (target.Role == TRole::EnumValue)
             FallBack();
+        if (target.Role == TRole::Pair) {
+            Push(TFrameKind::ResultItems, target.Type, target.Value);
+            return;
+        }
         switch (target.Type->Kind) {
         case TWireKind::Sequence:
             if (target.Role == TRole::Result) {
@@ -534,7 +539,8 @@ private:
             const std::size_t k = frame.Count++;
             if (k >= FValues.Outs.size())
                 return TTarget();
-            return {TRole::Result, FOp.Params[FValues.OutIndex[k]].Type, FValues.Outs[k].get()};
+            const TWireType *type = FOp.Params[FValues.OutIndex[k]].Type;
+            return {type->Kind == TWireKind::LongLong ? TRole::Pair : TRole::Result, type, FValues.Outs[k].get()};
         }
         case TFrameKind::ResultItems:
             if (frame.Count++ != 1)
@@ -604,6 +610,7 @@ private:
         case TRole::Skip:
             return;
         case TRole::Outs:
+        case TRole::Pair:
             FallBack();
         case TRole::EnumValue:
             target.Type->EnumSet(target.Value, Intern::EnumOrdinal(*target.Type, Json));
