@@ -120,11 +120,11 @@ class FaktureringStubTest : public stubtest::TStubTest<TStub>
 std::vector<TCase> OperationCases()
 {
     return {
-        {0, "findKunder", "[" + kKundeSoeg + "]", List(kKunde),
+        {7, "findKunder", "[" + kKundeSoeg + "]", List(kKunde),
             [](TStub &S) {
                 EXPECT_EQ(Text(S.findKunder(Make<KundeSoegeParamState>(kKundeSoeg))), "[" + kKunde + "]");
             }},
-        {1, "saveKundeListe", "[5001,[" + kKunde + "," + kKunde + "],true," + kVN + "]", Outs(kAfvist),
+        {10, "saveKundeListe", "[5001,[" + kKunde + "," + kKunde + "],true," + kVN + "]", Outs(kAfvist),
             [](TStub &S) {
                 generel::InvalidStateStates fejl;
                 S.saveKundeListe(5001, {Make<KundeState>(kKunde), Make<KundeState>(kKunde)}, true, fejl);
@@ -133,30 +133,30 @@ std::vector<TCase> OperationCases()
                 EXPECT_EQ(fejl[0]->errorCode(), 1628101);
             }},
         // No customers: an empty array, and the call is still made.
-        {1, "saveKundeListe", "[5001,[],false," + kVN + "]", Outs("[0,[]]"),
+        {10, "saveKundeListe", "[5001,[],false," + kVN + "]", Outs("[0,[]]"),
             [](TStub &S) {
                 generel::InvalidStateStates fejl;
                 S.saveKundeListe(5001, {}, false, fejl);
                 EXPECT_TRUE(fejl.isEmpty());
             }},
         // Cost price flag, sales price flag, the filter, the items, the marker.
-        {2, "saveVareListe", "[5001,true,false," + kFilter + ",[" + kVare + "],true," + kVN + "]", Outs("[0,[]]"),
+        {14, "saveVareListe", "[5001,true,false," + kFilter + ",[" + kVare + "],true," + kVN + "]", Outs("[0,[]]"),
             [](TStub &S) {
                 generel::InvalidStateStates fejl;
                 S.saveVareListe(5001, true, false, Make<bankdata::ImportFilterState>(kFilter), {Make<VareState>(kVare)},
                     true, fejl);
                 EXPECT_TRUE(fejl.isEmpty());
             }},
-        {3, "hentLogoer", "[4,0,0]", List(kLogo + "," + kTomPlads),
+        {30, "hentLogoer", "[4,0,0]", List(kLogo + "," + kTomPlads),
             [](TStub &S) { EXPECT_EQ(Text(S.hentLogoer(4, 0, 0)), "[" + kLogo + "," + kTomPlads + "]"); }},
-        {3, "hentLogoer", "[0,0,3]", List(""), [](TStub &S) { EXPECT_TRUE(S.hentLogoer(0, 0, 3).isEmpty()); }},
-        {4, "saveLogoer", "[[" + kLogo + "," + kTomPlads + "],4,5001]", "{}",
+        {30, "hentLogoer", "[0,0,3]", List(""), [](TStub &S) { EXPECT_TRUE(S.hentLogoer(0, 0, 3).isEmpty()); }},
+        {31, "saveLogoer", "[[" + kLogo + "," + kTomPlads + "],4,5001]", "{}",
             [](TStub &S) {
                 S.saveLogoer({Make<LogoState>(kLogo), Make<LogoState>(kTomPlads)}, 4, 5001);
             }},
         // No logos: an empty array first, then the level.
-        {4, "saveLogoer", "[[],0,0]", "{}", [](TStub &S) { S.saveLogoer({}, 0, 0); }},
-        {5, "listQiroFakturaSalgsPosterTilBetalingsMatch", "[" + kSoeg + "]", List(kSalg),
+        {31, "saveLogoer", "[[],0,0]", "{}", [](TStub &S) { S.saveLogoer({}, 0, 0); }},
+        {46, "listQiroFakturaSalgsPosterTilBetalingsMatch", "[" + kSoeg + "]", List(kSalg),
             [](TStub &S) {
                 EXPECT_EQ(
                     Text(S.listQiroFakturaSalgsPosterTilBetalingsMatch(Make<FakturaSalgListeSoegeParamState>(kSoeg))),
@@ -173,7 +173,7 @@ TEST_F(FaktureringStubTest, EveryOperation)
 TEST(FaktureringStub, EverySlotHasItsGoldenCase)
 {
     EXPECT_EQ(FaktureringFacade::WireInterface.Name, "dk.kov.q27.fakturering.FaktureringFacade");
-    EXPECT_EQ(FaktureringFacade::WireInterface.OperationCount, 6u);
+    EXPECT_EQ(FaktureringFacade::WireInterface.OperationCount, 48u);
     stubtest::ExpectEverySlotCovered<TStub>({OperationCases()});
 }
 
