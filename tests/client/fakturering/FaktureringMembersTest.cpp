@@ -1,16 +1,21 @@
 // Every generated member of the module's client objects travels unchanged. The customer search sends its
-// account range from its two account numbers, not from the four parts (KundeVareStateCOTest).
+// account range from its two account numbers, not from the four parts (KundeVareStateCOTest); a form's
+// status is derived from its kind and state (BlanketStateCOTest).
 
 #include "client/StateCOTestUtil.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 
 namespace FaktureringMembersTest {
 
 TEST(FaktureringMembers, EveryMemberTravels)
 {
-    statecotests::ExpectMembersTravel(
-        fakturering::ClientClasses, fakturering::ClientClassCount, [](const TKOVClass *Class, boost::json::object &) {
+    statecotests::ExpectMembersTravel(fakturering::ClientClasses, fakturering::ClientClassCount,
+        [](const TKOVClass *Class, boost::json::object &Sample) {
+            // The sample's form is posted, sent by e-invoice and sent.
+            if (Class == TBlanketStateCO::StaticClass())
+                Sample["status"] = "Sendt";
             if (Class != TKundeSoegeParamStateCO::StaticClass())
                 return std::vector<std::string>();
             return std::vector<std::string>{"kontoGrundFra", "kontoSpecFra", "kontoGrundTil", "kontoSpecTil"};

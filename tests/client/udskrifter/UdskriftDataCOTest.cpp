@@ -40,8 +40,8 @@ std::string Linie(const char *Id, const char *Varenr, double Beloeb)
 
 std::string FakturaSvar(const std::string &Ejendom, const std::string &Linier)
 {
-    return R"({"returnOutparameters":[)" + Ejendom + "," + kKunde + "," + kLevering + "," + kFaktura + ",[0,["
-        + Linier + "]]," + kIndbetaling + "," + kBetingelser + "]}";
+    return R"({"returnOutparameters":[)" + Ejendom + "," + kKunde + "," + kLevering + "," + kFaktura + ",[0,[" + Linier
+        + "]]," + kIndbetaling + "," + kBetingelser + "]}";
 }
 
 class UdskriftDataCOTest : public TFacadeTest<TUdskrifterFacadeCO>
