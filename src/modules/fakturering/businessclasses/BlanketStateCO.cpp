@@ -3,9 +3,9 @@
 #include "controls/Q27KontoNr.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVTaskBroker.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
-#include "kovtools/KOVTaskBroker.h"
 
 TBlanketStateCO::TBlanketStateCO()
     : FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
