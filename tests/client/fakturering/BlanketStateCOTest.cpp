@@ -226,9 +226,9 @@ TEST_F(BlanketStateCOTest, ALineWithAPriceAndNoQuantityGoesAsOne)
 
 TEST_F(BlanketStateCOTest, TheLinesZerosAreEmptyAndItsSequenceNumberTakesSixtyFourBits)
 {
-    auto linie = Loaded<TBlanketLinieStateCO>(
-        FromJson<TBlanketLinieState>(R"({"id":"L1","loebeNr":0,"antal":0,"antal2":0,"salgsPris":0,"rabatPct":0,)"
-                                     R"("tillaegPct":0,"momsSats":0,"momsbeloeb":0,"momsKode":0,"kodeAflusning":"F"})"));
+    auto linie = Loaded<TBlanketLinieStateCO>(FromJson<TBlanketLinieState>(
+        R"({"id":"L1","loebeNr":0,"antal":0,"antal2":0,"salgsPris":0,"rabatPct":0,)"
+        R"("tillaegPct":0,"momsSats":0,"momsbeloeb":0,"momsKode":0,"kodeAflusning":"F"})"));
     EXPECT_EQ(linie->loebeNr(), TQ27CorbaObject::NullInt64);
     EXPECT_EQ(linie->antal(), TQ27CorbaObject::NullFloat);
     EXPECT_EQ(linie->momsbeloeb(), TQ27CorbaObject::NullFloat);

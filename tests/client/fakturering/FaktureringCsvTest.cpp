@@ -71,10 +71,12 @@ TEST_F(FaktureringCsvTest, TheItemsLineIsOfTheSavedItem)
     auto vare = Loaded<TVareStateCO>(FromJson<fakturering::TVareState>(
         R"({"id":"V1","vareNr":"10","navn":"Mælk","enhed":"l","salgsPris":12.5,"kontoGrund":1234,"kontoSpec":56,)"
         R"("ajourDato":20261215,"ajourIni":"DEMO"})"));
-    EXPECT_EQ(vare->GetCsvHeader(), u"Konto;Varenr.;Varenavn;Salgspris;Rabat %;Tillæg %;Enhed;Kundens konto;"
-                                    u"Købspris;Ajourført dato;Ajourført init.;");
+    EXPECT_EQ(vare->GetCsvHeader(),
+        u"Konto;Varenr.;Varenavn;Salgspris;Rabat %;Tillæg %;Enhed;Kundens konto;"
+        u"Købspris;Ajourført dato;Ajourført init.;");
     EXPECT_EQ(vare->GetCsvLine(),
-        QStringLiteral("123456;10;Mælk;12,50;0,00;0,00;l;;0,00;") + vare->ajourDato()->AsPresentation() + QStringLiteral(";DEMO;"));
+        QStringLiteral("123456;10;Mælk;12,50;0,00;0,00;l;;0,00;") + vare->ajourDato()->AsPresentation()
+            + QStringLiteral(";DEMO;"));
     EXPECT_EQ(vare->rabat(), 0.0) << "the line saved the item";
     vare->SetvareNr(QStringLiteral("-5"));
     EXPECT_TRUE(vare->GetCsvLine().startsWith(u"123456;'-5;Mælk;12,50;"));
@@ -87,7 +89,8 @@ TEST_F(FaktureringCsvTest, TheFollowUpsLineHasSevenFields)
         R"("saldoUnderEnMd":1000,"saldoOverEnMd":250.5,"sidstAnvendt":20261201})"));
     EXPECT_EQ(raekke->GetCsvHeader(), u"Kundenr.;Konto;Navn;Saldo;Saldo u. 1 md.;Saldo o. 1 md.;Sidst anvendt;");
     const QString linie = raekke->GetCsvLine();
-    EXPECT_EQ(linie, QStringLiteral("220100;220100;Søndergård;1250,50;1000,00;250,50;") + raekke->sidstAnvendt()->AsPresentation()
+    EXPECT_EQ(linie,
+        QStringLiteral("220100;220100;Søndergård;1250,50;1000,00;250,50;") + raekke->sidstAnvendt()->AsPresentation()
             + QStringLiteral(";"));
     EXPECT_EQ(linie.count(u';'), 7);
 }
@@ -100,12 +103,15 @@ TEST_F(FaktureringCsvTest, TheInvoiceListsLineHasFifteenFields)
         R"("prisIaltIncloms":12500,"restSaldo":-0.5,"betalt":true,"udskrevet":false,"sendt":true,"eFaktura":false,)"
         R"("ajourDato":20261215,"ajourIni":"+DEMO"})"));
     EXPECT_EQ(raekke->kontonummer()->AsInteger(), 220101);
-    EXPECT_EQ(raekke->GetCsvHeader(), u"Type;Kunde nr.;Navn;Fakturanr;Konto nr.;Faktura dato;Betal senest dato;"
-                                      u"Beløb ialt;Restsaldo;Betalt;Udskrevet;Sendt;eFaktura;Ajourført dato;"
-                                      u"Ajourført init.;");
+    EXPECT_EQ(raekke->GetCsvHeader(),
+        u"Type;Kunde nr.;Navn;Fakturanr;Konto nr.;Faktura dato;Betal senest dato;"
+        u"Beløb ialt;Restsaldo;Betalt;Udskrevet;Sendt;eFaktura;Ajourført dato;"
+        u"Ajourført init.;");
     const QString dato = raekke->fakturaDato()->AsPresentation();
-    EXPECT_EQ(raekke->GetCsvLine(), QStringLiteral("Faktura;17;Hansens Kornhandel A/S;1042;220101;") + dato + QStringLiteral(";")
-            + raekke->betalesSenestDato()->AsPresentation() + QStringLiteral(";12500,00;-0,50;-1;0;-1;0;") + dato + QStringLiteral(";'+DEMO;"));
+    EXPECT_EQ(raekke->GetCsvLine(),
+        QStringLiteral("Faktura;17;Hansens Kornhandel A/S;1042;220101;") + dato + QStringLiteral(";")
+            + raekke->betalesSenestDato()->AsPresentation() + QStringLiteral(";12500,00;-0,50;-1;0;-1;0;") + dato
+            + QStringLiteral(";'+DEMO;"));
     EXPECT_EQ(raekke->GetCsvHeader().count(u';'), 15);
     EXPECT_EQ(raekke->GetCsvLine().count(u';'), 15);
 }

@@ -41,8 +41,8 @@ protected:
 
 TEST_F(FaktureringRegisterCOTest, ACustomerListRowKeepsItsZerosAndSendsItsBasicAccountFromTheNumber)
 {
-    auto raekke = Loaded<TKundeListStateCO>(FromJson<fakturering::TKundeListState>(
-        R"({"id":"K1","kundeNr":0,"kontoGrund":1234,"kontoSpec":56})"));
+    auto raekke = Loaded<TKundeListStateCO>(
+        FromJson<fakturering::TKundeListState>(R"({"id":"K1","kundeNr":0,"kontoGrund":1234,"kontoSpec":56})"));
     EXPECT_EQ(raekke->kundeNr(), 0);
     EXPECT_EQ(raekke->kontonummer()->AsInteger(), 123456);
     raekke->SetkontoSpec(7);
@@ -141,7 +141,8 @@ TEST_F(FaktureringRegisterCOTest, TheFormSearchSendsItsPagingAsZeros)
     auto soeg = MakeNew<TBlanketSoegeParamStateCO>();
     soeg->SetsysNr(10001);
     soeg->SetblanketId(QStringLiteral("B7"));
-    EXPECT_EQ(Json(soeg->GetState()), R"({"id":")" + soeg->ObjectID().toStdString()
+    EXPECT_EQ(Json(soeg->GetState()),
+        R"({"id":")" + soeg->ObjectID().toStdString()
             + R"(","sysNr":10001,"kundeNr":0,"blanketId":"B7","sidstBogfoerte":0,"sidstOpdaterede":0,)"
               R"("medtagBlanketLinier":false,"offsetAjourDato":0,"offsetBogfoert":0,"fremad":false,"antal":0,)"
               R"("datoFra":0,"datoTil":0,"kontoGrundFra":0,"kontoGrundTil":0,"kontoSpecFra":0,"kontoSpecTil":0})");
@@ -212,7 +213,8 @@ TEST_F(FaktureringRegisterCOTest, TheFollowUpRowsAccountNumberAndItsCopy)
 TEST_F(FaktureringRegisterCOTest, ANewPostingControlHasAskedNothing)
 {
     auto kontrol = MakeNew<TBogfoerControlParamStateCO>();
-    EXPECT_EQ(Json(kontrol->GetState()), R"({"id":")" + kontrol->ObjectID().toStdString()
+    EXPECT_EQ(Json(kontrol->GetState()),
+        R"({"id":")" + kontrol->ObjectID().toStdString()
             + R"(","AccStartBogfoer":-1,"AccFakturaDato":-1,"AccSamleFaktura":-1,"AccAflusKodeKundePostering":-1,)"
               R"("AccOphaevTjek":-1,"AccOphaevTjekOpgave":-1,"aflusningsFejlFundet":false,)"
               R"("momsAfvigelseFejlFundet":false,"kontoCheckFejlFundet":false})");
