@@ -1,10 +1,12 @@
-// Every generated member of the module's client objects travels unchanged. The customer search sends its
-// account range from its two account numbers, not from the four parts (KundeVareStateCOTest); a form's
-// status is derived from its kind and state (BlanketStateCOTest).
+// Every generated member of the module's client objects travels unchanged. The customer search and the
+// follow-up's send their account range from their two account numbers, not from the four parts
+// (KundeVareStateCOTest, KundeOpfoelgningSoegeParamStateCOTest); a form's status is derived from its kind
+// and state (BlanketStateCOTest).
 
 #include "client/StateCOTestUtil.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 
 namespace FaktureringMembersTest {
@@ -16,7 +18,8 @@ TEST(FaktureringMembers, EveryMemberTravels)
             // The sample's form is posted, sent by e-invoice and sent.
             if (Class == TBlanketStateCO::StaticClass())
                 Sample["status"] = "Sendt";
-            if (Class != TKundeSoegeParamStateCO::StaticClass())
+            if (Class != TKundeSoegeParamStateCO::StaticClass()
+                && Class != TKundeOpfoelgningSoegeParamStateCO::StaticClass())
                 return std::vector<std::string>();
             return std::vector<std::string>{"kontoGrundFra", "kontoSpecFra", "kontoGrundTil", "kontoSpecTil"};
         });
