@@ -26,6 +26,7 @@
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/main/MultiError.h"
@@ -64,7 +65,8 @@ std::string Gemt(const std::string &Vaerdi, const std::string &Afvisninger = "")
 
 EInvalidStateException Afvist(int Kode)
 {
-    return EInvalidStateException(QString(), QString(), QString(), Kode, QStringLiteral("Nej"), {}, generel::ErrorType(0));
+    return EInvalidStateException(
+        QString(), QString(), QString(), Kode, QStringLiteral("Nej"), {}, generel::ErrorType(0));
 }
 
 class FaktureringFacadeBlanketTest : public TFacadeTest<TFaktureringFacadeCO>
@@ -113,7 +115,8 @@ TEST_F(FaktureringFacadeBlanketTest, EachFormGetsExactlyItsOwnLinesInRunningOrde
     EXPECT_NE(Arg(0).find(R"("medtagBlanketLinier":true,)"), std::string::npos);
 
     ASSERT_EQ(Ids(blanketter), (std::vector<std::string>{"B1", "B2", "B3"}));
-    const auto linier = [&](int I) { return Ids(static_cast<TBlanketStateCO *>(blanketter->Objects(I))->BlanketLinier()); };
+    const auto linier
+        = [&](int I) { return Ids(static_cast<TBlanketStateCO *>(blanketter->Objects(I))->BlanketLinier()); };
     EXPECT_EQ(linier(0), (std::vector<std::string>{"L1", "L2", "L3"}));
     EXPECT_EQ(linier(1), std::vector<std::string>());
     EXPECT_EQ(linier(2), (std::vector<std::string>{"L8", "L9"}));
@@ -178,19 +181,17 @@ TEST_F(FaktureringFacadeBlanketTest, ASaveAnsweredWithoutIdFailsAndKeepsTheObjec
             [&] { return kunde->navn() == u"Nordgård"; }, udenVaerdi,
             Gemt(R"({"id":"","betalbetingniveau":{"value":1}})"), [&] { FFacade->saveKunde(10001, kunde); }},
         {"saveBetalBeting", beting, [&] { beting->Setnavn(QStringLiteral("Netto 21 dage")); },
-            [&] { return beting->navn() == u"Netto 21 dage"; }, "{}",
-            Value(R"({"id":"","niveau":{"value":1}})"), [&] { FFacade->saveBetalBeting(10001, beting); }},
+            [&] { return beting->navn() == u"Netto 21 dage"; }, "{}", Value(R"({"id":"","niveau":{"value":1}})"),
+            [&] { FFacade->saveBetalBeting(10001, beting); }},
         {"saveIndbetalMaade", maade, [&] { maade->SetkontoNr(QStringLiteral("0040123")); },
             [&] { return maade->kontoNr() == u"0040123"; }, "{}", Value(R"({"id":""})"),
             [&] { FFacade->saveIndbetalMaade(10001, maade); }},
         {"saveVare", vare, [&] { vare->SetvareNr(QStringLiteral("HVEDE")); },
-            [&] { return vare->vareNr() == u"HVEDE"; },
-            R"({"returnOutparameters":[[0,[]],[0,[]]]})",
+            [&] { return vare->vareNr() == u"HVEDE"; }, R"({"returnOutparameters":[[0,[]],[0,[]]]})",
             R"({"returnValue":{"id":""},"returnOutparameters":[[0,[]],[0,[]]]})",
             [&] { FFacade->saveVare(10001, vare, ingen); }},
         {"bogfoer", kontrol, [&] { kontrol->SetAccStartBogfoer(100); },
-            [&] { return kontrol->AccStartBogfoer() == 100; },
-            R"({"returnOutparameters":[null,[0,[]],[0,[]],[0,[]]]})",
+            [&] { return kontrol->AccStartBogfoer() == 100; }, R"({"returnOutparameters":[null,[0,[]],[0,[]],[0,[]]]})",
             R"({"returnOutparameters":[{"id":""},[0,[]],[0,[]],[0,[]]]})",
             [&] { FFacade->bogfoer(10001, QStringLiteral("B1"), kontrol, a, b, c); }},
     };
@@ -228,8 +229,8 @@ TEST_F(FaktureringFacadeBlanketTest, ASaveTakesTheStoredValueUnderTheServersId)
 TEST_F(FaktureringFacadeBlanketTest, ObjectionsGoOnTheObjectWhichTakesWhatTheServerStored)
 {
     TBlanketStateCO *blanket = GemtBlanket("B1");
-    FExchange.Answers = {Gemt(Replaced(Blanket("B1"), "Søndergård", "Nordgård"),
-        Afvisning(1628101) + "," + Afvisning(1628102))};
+    FExchange.Answers
+        = {Gemt(Replaced(Blanket("B1"), "Søndergård", "Nordgård"), Afvisning(1628101) + "," + Afvisning(1628102))};
     EXPECT_THROW(FFacade->saveBlanket(10001, blanket), EKOVSaveException);
     const auto *fejl = dynamic_cast<const TMultiError *>(blanket->Error());
     ASSERT_NE(fejl, nullptr);
@@ -258,8 +259,8 @@ TEST_F(FaktureringFacadeBlanketTest, AnItemsMessagesComeAfterASaveAndItsRefusals
     EXPECT_EQ(vare->ObjectID(), u"V1");
 
     meddelelser = nullptr;
-    FExchange.Answers = {
-        R"({"returnValue":{"id":"V1"},"returnOutparameters":[[0,[)" + Afvisning(1637001) + R"(]],[0,[]]]})"};
+    FExchange.Answers
+        = {R"({"returnValue":{"id":"V1"},"returnOutparameters":[[0,[)" + Afvisning(1637001) + R"(]],[0,[]]]})"};
     EXPECT_THROW(FFacade->saveVare(10001, vare, meddelelser), EKOVSaveException);
     ASSERT_NE(dynamic_cast<const TMultiError *>(vare->Error()), nullptr);
     EXPECT_EQ(meddelelser, nullptr);
@@ -278,7 +279,8 @@ TEST_F(FaktureringFacadeBlanketTest, ThePostingHandshakeCarriesTheControlAndHand
     FFacade->bogfoer(10001, QStringLiteral("B1"), kontrol, afvist, spoergsmaal, oevrige);
     std::unique_ptr<TMultiError> a(afvist), b(spoergsmaal), c(oevrige);
     EXPECT_EQ(LeadingArgs(2), R"([10001,"B1"])");
-    EXPECT_EQ(Arg(2), R"({"value":{"id":")" + id
+    EXPECT_EQ(Arg(2),
+        R"({"value":{"id":")" + id
             + R"(","AccStartBogfoer":-1,"AccFakturaDato":200,"AccSamleFaktura":-1,"AccAflusKodeKundePostering":-1,)"
               R"("AccOphaevTjek":-1,"AccOphaevTjekOpgave":-1,"aflusningsFejlFundet":false,)"
               R"("momsAfvigelseFejlFundet":false,"kontoCheckFejlFundet":false}})");
@@ -357,24 +359,39 @@ TEST_F(FaktureringFacadeBlanketTest, ANoteGoesWithTheCustomerNumberIn32BitsOrNot
 // failure is no sum and must not read as one.
 TEST_F(FaktureringFacadeBlanketTest, OnlyTheServersSumAnswerIsHandedBack)
 {
-    auto *soeg = New<TFakturaListeSoegeParamStateCO>();
-    Fail([] { throw Afvist(1632999); });
-    std::unique_ptr<TKOVError> sum(FFacade->beregnSumFakturaListe(10001, soeg));
-    ASSERT_NE(sum, nullptr);
-    EXPECT_EQ(sum->Code(), 1632999);
-    EXPECT_EQ(Operation(), "beregnSumFakturaListe");
-    EXPECT_NE(Arg(1).find(R"("fakturaNr":0,"kundeNr":0,)"), std::string::npos) << Arg(1);
+    auto *liste = New<TFakturaListeSoegeParamStateCO>();
+    auto *opfoelgning = New<TKundeOpfoelgningSoegeParamStateCO>();
+    const struct
+    {
+        const char *Navn;
+        std::function<TKOVError *()> Kald;
+        std::size_t Soeg; // the argument that is the search
+    } tilfaelde[] = {
+        {"beregnSumFakturaListe", [&] { return FFacade->beregnSumFakturaListe(10001, liste); }, 1},
+        {"beregnSumKundeOpfListe", [&] { return FFacade->beregnSumKundeOpfListe(opfoelgning); }, 0},
+    };
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Navn);
+        FReconnects = 0;
+        Fail([] { throw Afvist(1632999); });
+        std::unique_ptr<TKOVError> sum(t.Kald());
+        ASSERT_NE(sum, nullptr);
+        EXPECT_EQ(sum->Code(), 1632999);
+        EXPECT_EQ(Operation(), t.Navn);
+        EXPECT_NE(Arg(t.Soeg).find(R"("kundeNr":)"), std::string::npos) << Arg(t.Soeg);
 
-    Fail(nullptr);
-    EXPECT_EQ(std::unique_ptr<TKOVError>(FFacade->beregnSumFakturaListe(10001, soeg)), nullptr);
+        Fail(nullptr);
+        EXPECT_EQ(std::unique_ptr<TKOVError>(t.Kald()), nullptr);
 
-    Fail([] { throw EExternalException(QStringLiteral("os")); });
-    EXPECT_THROW(FFacade->beregnSumFakturaListe(10001, soeg), EReconnected);
-    EXPECT_EQ(FReconnects, 1);
-    Fail([] { throw EReconnected(QStringLiteral("ny session")); });
-    EXPECT_THROW(FFacade->beregnSumFakturaListe(10001, soeg), EReconnected);
-    Fail([] { throw std::runtime_error("BAD RETURNCODE FROM REQUEST: 500"); });
-    EXPECT_THROW(FFacade->beregnSumFakturaListe(10001, soeg), std::runtime_error);
+        Fail([] { throw EExternalException(QStringLiteral("os")); });
+        EXPECT_THROW(t.Kald(), EReconnected);
+        EXPECT_EQ(FReconnects, 1);
+        Fail([] { throw EReconnected(QStringLiteral("ny session")); });
+        EXPECT_THROW(t.Kald(), EReconnected);
+        Fail([] { throw std::runtime_error("BAD RETURNCODE FROM REQUEST: 500"); });
+        EXPECT_THROW(t.Kald(), std::runtime_error);
+    }
+    EXPECT_EQ(liste->fakturaNr(), 0) << "the search was saved into its value";
 }
 
 TEST_F(FaktureringFacadeBlanketTest, TheReadsThatFallBackWhenTheProgramCloses)
@@ -406,7 +423,10 @@ TEST_F(FaktureringFacadeBlanketTest, TheCommandsAndListsSendTheirArgumentsInWire
         {"opdaterUdskrevet", [&] { FFacade->opdaterUdskrevet(QStringLiteral("B1"), true); }, R"(["B1",true])"},
         {"opdaterUdskType", [&] { FFacade->opdaterUdskType(QStringLiteral("B1"), QStringLiteral("S7")); },
             R"(["B1","S7"])"},
-        {"opbygOgAfsendFakturaer", [&] { FFacade->opbygOgAfsendFakturaer({QStringLiteral("B2"), QStringLiteral("B1")}); },
+        {"opbygOgAfsendFakturaer",
+            [&] {
+                FFacade->opbygOgAfsendFakturaer({QStringLiteral("B2"), QStringLiteral("B1")});
+            },
             R"([["B2","B1"]])"},
         {"setDefaultStamdataFakturering", [&] { FFacade->setDefaultStamdataFakturering(10001); }, "[10001]"},
         {"renummererBlanket", [&] { HeldList(FFacade->renummererBlanket(10001, QStringLiteral("B1"))); },

@@ -14,6 +14,8 @@
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/udskrifter/businessclasses/UdskEjendomStateCO.h"
@@ -147,6 +149,32 @@ TEST_F(UdskriftDataCOTest, TheCustomerListSendsTheIdsInOrderAndGivesEveryRow)
     EXPECT_EQ(static_cast<TUdskKundeStateCO *>(data.Kunder->Objects(0))->navn(), u"Nordgård");
     EXPECT_EQ(static_cast<TUdskKundeStateCO *>(data.Kunder->Objects(2))->navn(), u"Kontant");
     EXPECT_EQ(data.Ejendom->navn(), u"Jens Peter Hansen");
+}
+
+TEST_F(UdskriftDataCOTest, AnAccountStatementGoesWithItsRowAndSearchAndGivesEveryEntry)
+{
+    const auto value = statecotests::FromJson<fakturering::TKundeOpfoelgningState>(
+        R"({"id":"O1","kundeNr":220100,"kontoGrund":2201,"kontoSpec":0,"navn":"Søndergård"})");
+    auto *raekke = Held(TQ27CorbaFacade::GetObjectFromState<TKundeOpfoelgningStateCO>(value->id(), value));
+    auto *soeg = New<TKundeOpfoelgningSoegeParamStateCO>();
+    soeg->SetkundeNr(220100);
+    const std::string post = R"({"id":"P1","dato":20261201,"tekst":"Faktura 1042","beloeb":1250.5})";
+    FExchange.Answers = {R"({"returnOutparameters":[[0,[)" + post + "," + post + R"(]],)" + kKunde + "," + kEjendom
+        + R"(,{"id":"U1","dato":20261230,"periodeFra":20260101,"periodeTil":20261231,"osTilgode":1250.5,)"
+        + R"("primosaldo":-10},)" + kIndbetaling + "]}"};
+    const TUdskKontoudtogData data = FFacade->hentUdskKontoudtog(10001, raekke, soeg);
+    EXPECT_EQ(Operation(), "hentUdskKontoudtog");
+    EXPECT_EQ(Arg(0), "10001");
+    EXPECT_NE(Arg(1).find(R"("id":"O1","kundeNr":220100,"kontoGrund":2201,"kontoSpec":0,)"), std::string::npos);
+    EXPECT_NE(Arg(2).find(R"("kundeNr":220100)"), std::string::npos) << Arg(2);
+    ASSERT_EQ(data.Linier->Count(), 2) << "two entries of one id are two rows";
+    EXPECT_EQ(static_cast<TUdskKontolinieStateCO *>(data.Linier->Objects(1))->beloeb(), 1250.5);
+    ASSERT_NE(data.Kontoudtog, nullptr);
+    EXPECT_EQ(data.Kontoudtog->primoSaldo(), -10.0);
+    EXPECT_EQ(data.Kontoudtog->periodeTil()->AsInteger(), 20261231);
+    EXPECT_EQ(data.Kunde->navn(), u"Søndergård");
+    EXPECT_EQ(data.Ejendom->navn(), u"Jens Peter Hansen");
+    EXPECT_EQ(data.Indbetalingsmaade->betalingsmaadetype(), 2);
 }
 
 TEST_F(UdskriftDataCOTest, AFailedFetchIsRaisedAndWhileClosingGivesEmptyData)

@@ -19,6 +19,8 @@
 #include "modules/fakturering/businessclasses/FakturaSalgListeStateCO.h"
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
 #include "modules/fakturering/businessclasses/KundeListStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
@@ -112,6 +114,21 @@ void HaengLinierPaa(TBlanketStateCO *Blanket, const QList<TBlanketLinieStateCO *
         linie->IncRefCount();
         egne->Add(linie);
     }
+}
+
+// The server answers a sum as a refusal that carries the count and the sums: that refusal is the result.
+// Any other failure, a lost connection above all, is no sum and goes the read's way.
+template<class TCall>
+TKOVError *SumSvar(TCall Call)
+{
+    try {
+        Call();
+    } catch (const EInvalidStateException &E) {
+        return TKOVCorbaFacade::ErrorFromException(E);
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleCallError(E, true);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -407,19 +424,21 @@ TKOVObjectList *TFaktureringFacadeCO::listFakturaListe(int SysNr, TFakturaListeS
     return ReadList<TFakturaListeStateCO>([&] { return Stub().listFakturaListe(SysNr, Soeg->GetState()); });
 }
 
-// The server answers a sum as a refusal that carries the count and the sums: that refusal is the result.
-// Any other failure, a lost connection above all, is no sum and goes the read's way.
 TKOVError *TFaktureringFacadeCO::beregnSumFakturaListe(int SysNr, TFakturaListeSoegeParamStateCO *Soeg)
 {
     Soeg->SaveObject();
-    try {
-        Stub().beregnSumFakturaListe(SysNr, Soeg->GetState());
-    } catch (const EInvalidStateException &E) {
-        return ErrorFromException(E);
-    } catch (const std::exception &E) {
-        HandleCallError(E, true);
-    }
-    return nullptr;
+    return SumSvar([&] { Stub().beregnSumFakturaListe(SysNr, Soeg->GetState()); });
+}
+
+TKOVObjectList *TFaktureringFacadeCO::listKundeOpfoelgning(TKundeOpfoelgningSoegeParamStateCO *Soeg)
+{
+    return ReadList<TKundeOpfoelgningStateCO>([&] { return Stub().listKundeOpfoelgning(Soeg->GetState()); });
+}
+
+TKOVError *TFaktureringFacadeCO::beregnSumKundeOpfListe(TKundeOpfoelgningSoegeParamStateCO *Soeg)
+{
+    Soeg->SaveObject();
+    return SumSvar([&] { Stub().beregnSumKundeOpfListe(Soeg->GetState()); });
 }
 
 TKOVObjectList *TFaktureringFacadeCO::listKladder(int SysNr, qint64 KundeNr)

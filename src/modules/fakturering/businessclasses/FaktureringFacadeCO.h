@@ -36,6 +36,7 @@ class TImportFilterStateCO;
 class TIndbetalMaadeStateCO;
 class TKOVError;
 class TKOVObjectList;
+class TKundeOpfoelgningSoegeParamStateCO;
 class TKundeSoegeParamStateCO;
 class TKundeStateCO;
 class TMultiError;
@@ -140,6 +141,9 @@ public:
     // which comes back as the error (the caller owns it); null when the server answered nothing. Any
     // other failure is raised as a read's.
     TKOVError *beregnSumFakturaListe(int SysNr, TFakturaListeSoegeParamStateCO *Soeg);
+    // A page of the customer follow-up (TKundeOpfoelgningStateCO), and its sum as the invoice list's.
+    TKOVObjectList *listKundeOpfoelgning(TKundeOpfoelgningSoegeParamStateCO *Soeg);
+    TKOVError *beregnSumKundeOpfListe(TKundeOpfoelgningSoegeParamStateCO *Soeg);
     // A customer's drafts (TKladdeStateCO) and orders (TOrdreStateCO): all, or those not transferred.
     TKOVObjectList *listKladder(int SysNr, qint64 KundeNr);
     TKOVObjectList *listOrdrer(int SysNr, bool Alle, qint64 KundeNr);

@@ -1,11 +1,14 @@
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
 
 #include "interfaces/udskrifter/co/UdskFakturalinieStateCO.h"
+#include "interfaces/udskrifter/co/UdskKontolinieStateCO.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_c.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/ServerExceptions.h"
@@ -325,5 +328,27 @@ TUdskKundelisteData TUdskrifterFacadeCO::hentUdskKundeliste(
     TUdskKundelisteData data;
     data.Kunder = UdskriftRaekker<TUdskKundeStateCO>(kunder);
     data.Ejendom = UdskriftObjekt<TUdskEjendomStateCO>(ejendom);
+    return data;
+}
+
+TUdskKontoudtogData TUdskrifterFacadeCO::hentUdskKontoudtog(
+    int SystemNummer, TKundeOpfoelgningStateCO *Raekke, TKundeOpfoelgningSoegeParamStateCO *Soeg)
+{
+    const auto raekke = Raekke->GetState();
+    const auto soeg = Soeg->GetState();
+    udskrifter::UdskKontolinieStateArray linier;
+    udskrifter::UdskKundeState kunde;
+    udskrifter::UdskEjendomState ejendom;
+    udskrifter::UdskKontoudtogState kontoudtog;
+    udskrifter::UdskIndbetalingsmaadeState indbetalingsmaade;
+    Guarded(&HandleCallError, true, [&] {
+        Stub().hentUdskKontoudtog(SystemNummer, raekke, soeg, linier, kunde, ejendom, kontoudtog, indbetalingsmaade);
+    });
+    TUdskKontoudtogData data;
+    data.Linier = UdskriftRaekker<TUdskKontolinieStateCO>(linier);
+    data.Ejendom = UdskriftObjekt<TUdskEjendomStateCO>(ejendom);
+    data.Indbetalingsmaade = UdskriftObjekt<TUdskIndbetalingsmaadeStateCO>(indbetalingsmaade);
+    data.Kontoudtog = UdskriftObjekt<TUdskKontoudtogStateCO>(kontoudtog);
+    data.Kunde = UdskriftObjekt<TUdskKundeStateCO>(kunde);
     return data;
 }

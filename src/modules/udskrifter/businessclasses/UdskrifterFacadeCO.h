@@ -18,6 +18,7 @@
 #include "interfaces/udskrifter/co/UdskBetalingsbetingelserStateCO.h"
 #include "interfaces/udskrifter/co/UdskFakturaStateCO.h"
 #include "interfaces/udskrifter/co/UdskIndbetalingsmaadeStateCO.h"
+#include "interfaces/udskrifter/co/UdskKontoudtogStateCO.h"
 #include "interfaces/udskrifter/co/UdskKundeStateCO.h"
 #include "interfaces/udskrifter/co/UdskLeveringsoplysningerStateCO.h"
 #include "kovtools/KOVList.h"
@@ -33,6 +34,8 @@ class TDialogueUdskriftStateCO;
 class TDLFExportStateCO;
 class TKOVDate;
 class TKOVObjectList;
+class TKundeOpfoelgningSoegeParamStateCO;
+class TKundeOpfoelgningStateCO;
 class TKundeSoegeParamStateCO;
 class TMultiError;
 class TOversigtStateCO;
@@ -68,6 +71,16 @@ struct TUdskKundelisteData
     TUdskRef<TUdskEjendomStateCO> Ejendom;
     // TUdskKundeStateCO.
     TUdskRef<TKOVObjectList> Kunder;
+};
+
+struct TUdskKontoudtogData
+{
+    TUdskRef<TUdskEjendomStateCO> Ejendom;
+    TUdskRef<TUdskIndbetalingsmaadeStateCO> Indbetalingsmaade;
+    TUdskRef<TUdskKontoudtogStateCO> Kontoudtog;
+    // TUdskKontolinieStateCO.
+    TUdskRef<TKOVObjectList> Linier;
+    TUdskRef<TUdskKundeStateCO> Kunde;
 };
 
 class TUdskrifterFacadeCO : public TQ27CorbaFacade
@@ -132,6 +145,10 @@ public:
     // The customer list of the customers of KundeIds (in its order), found with the list's search.
     TUdskKundelisteData hentUdskKundeliste(
         int SystemNummer, const QStringList &KundeIds, TKundeSoegeParamStateCO *Soeg);
+    // The account statement of the customer of the follow-up row, for the period and account range of the
+    // follow-up's search.
+    TUdskKontoudtogData hentUdskKontoudtog(
+        int SystemNummer, TKundeOpfoelgningStateCO *Raekke, TKundeOpfoelgningSoegeParamStateCO *Soeg);
 
 protected:
     ~TUdskrifterFacadeCO() override;
