@@ -460,4 +460,52 @@ TEST_F(FaktureringFacadeBlanketTest, TheLockAndTheSurchargeHandOutTheirObjection
     EXPECT_EQ(fejl->Count(), 1);
 }
 
+TEST_F(FaktureringFacadeBlanketTest, OrdersAddedToAFormGoInOrderAndTheFormTakesTheAnswer)
+{
+    TKOVObjectList ordrer;
+    for (const char *id : {"O2", "O1"})
+        ordrer.Add(Stored<TOrdreStateCO, fakturering::TOrdreState>(
+            std::string(R"({"id":")") + id + R"(","vaelg":true,"ordreNummer":0})"));
+    // The list holds the orders' references.
+    FHeld.clear();
+    TBlanketStateCO *blanket = GemtBlanket("B1");
+    FExchange.Answers
+        = {R"({"returnValue":)" + Replaced(Blanket("B1"), "Søndergård", "Nordgård") + R"(,"returnOutparameters":[[0,[)"
+            + Linie("L2", "B1", 10000000) + "," + Linie("L1", "B1", 5000000) + "]],[0,[" + Afvisning(1637010) + "]]]}"};
+    TKOVObjectList *linier = nullptr;
+    TMultiError *fejl = nullptr;
+    EXPECT_EQ(FFacade->tilfojOrdrerTilBlanket(10001, blanket, &ordrer, linier, fejl), blanket);
+    HeldList(linier);
+    std::unique_ptr<TMultiError> holdt(fejl);
+    EXPECT_EQ(Operation(), "tilfojOrdrerTilBlanket");
+    const std::string sendt = Arg(2);
+    EXPECT_LT(sendt.find(R"("id":"O2")"), sendt.find(R"("id":"O1")"));
+    EXPECT_NE(sendt.find(R"("ordreNummer":-2147483647)"), std::string::npos) << "an order's empty number goes as held";
+    EXPECT_EQ(Ids(linier), (std::vector<std::string>{"L2", "L1"})) << "the lines as the server gave them";
+    EXPECT_EQ(blanket->navn(), u"Nordgård");
+    ASSERT_NE(dynamic_cast<const TMultiError *>(blanket->Error()), nullptr);
+    EXPECT_TRUE(dynamic_cast<const TMultiError *>(blanket->Error())->AsQuestions());
+    ASSERT_NE(fejl, nullptr);
+    EXPECT_FALSE(fejl->AsQuestions());
+    ReleaseListObjects(&ordrer);
+}
+
+TEST_F(FaktureringFacadeBlanketTest, ItemsGetANewAccountWithTheirObjectionsOrNone)
+{
+    TKOVObjectList varer;
+    varer.Add(New<TVareStateCO>());
+    FHeld.clear();
+    TMultiError *fejl = nullptr;
+    FExchange.Answers = {R"({"returnOutparameters":[[0,[]]]})"};
+    FFacade->saveVareListeRetKonto(10001, 142000, &varer, fejl);
+    EXPECT_EQ(fejl, nullptr);
+    EXPECT_EQ(LeadingArgs(2), "[10001,142000]");
+    FExchange.Answers = {R"({"returnOutparameters":[[0,[)" + Afvisning(1638019) + "]]]}"};
+    FFacade->saveVareListeRetKonto(10001, 799966, &varer, fejl);
+    std::unique_ptr<TMultiError> holdt(fejl);
+    ASSERT_NE(fejl, nullptr);
+    EXPECT_EQ(fejl->GetError(0)->Code(), 1638019);
+    ReleaseListObjects(&varer);
+}
+
 } // namespace FaktureringFacadeBlanketTest

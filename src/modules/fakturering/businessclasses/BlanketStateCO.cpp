@@ -6,6 +6,7 @@
 #include "kovtools/KOVTaskBroker.h"
 #include "kovtools/KOVUtils.h"
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/businessclasses/VareStateCO.h"
 
 TBlanketStateCO::TBlanketStateCO()
     : FKontonummer(std::make_unique<TQ27KontoNr>(this, QStringLiteral("kontonummer")))
@@ -38,7 +39,7 @@ TQ27KontoNr *TBlanketStateCO::kontonummer() const
 void TBlanketStateCO::OpdaterKontonummer()
 {
     const bool tom = FKontoGrund == NullInt || FKontoSpec == NullInt;
-    FKontonummer->SetAsInteger(tom ? 0 : FKontoGrund * 100 + FKontoSpec);
+    FKontonummer->SetAsInteger(tom ? 0 : KontonummerAfPar(FKontoGrund, FKontoSpec));
     OnPostSetProperty(QStringLiteral("kontonummer"));
 }
 
@@ -194,7 +195,7 @@ void TBlanketStateCO::BeforeSend()
 // The account number from the pair as the server sent it, before its zeros become null values.
 void TBlanketStateCO::OwnTypedFromValue(const fakturering::TBlanketState &Value)
 {
-    FKontonummer->SetAsInteger(Value.kontoGrund() * 100 + Value.kontoSpec());
+    FKontonummer->SetAsInteger(KontonummerAfPar(Value.kontoGrund(), Value.kontoSpec()));
 }
 
 void TBlanketStateCO::AfterLoad()

@@ -466,8 +466,8 @@ TBlanketStateCO *TFaktureringFacadeCO::tilfojOrdrerTilBlanket(
         fakturering::BlanketLinieStateArray linier;
         const auto blanket
             = Stub().tilfojOrdrerTilBlanket(SysNr, Blanket->GetState(), StatesOf<TOrdreStateCO>(Ordrer), linier, fejl);
-        Linier = ListFromStates(TBlanketLinieStateCO::StaticClass(), ToStates(linier));
         UpdateFromSaveResult(Blanket, blanket ? blanket->id() : QString(), blanket, fejl);
+        Linier = ListFromStates(TBlanketLinieStateCO::StaticClass(), ToStates(linier));
     });
     Fejl = IndsigelserEllerIngen(fejl);
     return Blanket;
