@@ -144,20 +144,21 @@ void TBlanketStateCO::SetBlanketLinier(TKOVObjectList *Linier)
 
 void TBlanketStateCO::OpdaterStatus()
 {
-    QString status = QStringLiteral("?");
+    using namespace fakturering;
+    QStringView status = u"?";
     if (FBogfoert) {
         if (FAnvendeFaktura)
-            status = FSendt ? QStringLiteral("Sendt") : QStringLiteral("Ikke sendt");
+            status = FSendt ? STATUS_SENDT : STATUS_IKKE_SENDT;
         else
-            status = FUdskrevet ? QStringLiteral("Udskrevet") : QStringLiteral("Ikke udskrevet");
-    } else if (FBlanketType == 0) {
-        status = QStringLiteral("Kladde");
-    } else if (FBlanketType == 1) {
-        status = QStringLiteral("Tilbud");
-    } else if (FBlanketType == 6) {
-        status = FOrdreLaast ? QStringLiteral("Låst ordre") : QStringLiteral("Ordre");
+            status = FUdskrevet ? STATUS_UDSKREVET : STATUS_IKKE_UDSKREVET;
+    } else if (FBlanketType == BLANKETTYPE_KLADDE) {
+        status = BLANKETTYPE_KLADDE_TEKST;
+    } else if (FBlanketType == BLANKETTYPE_TILBUD) {
+        status = BLANKETTYPE_TILBUD_TEKST;
+    } else if (FBlanketType == BLANKETTYPE_ORDRE) {
+        status = FOrdreLaast ? STATUS_LAAST_ORDRE : BLANKETTYPE_ORDRE_TEKST;
     }
-    FStatus = status;
+    FStatus = status.toString();
     OnPostSetProperty(QStringLiteral("status"));
 }
 

@@ -16,6 +16,10 @@
 class TKOVObjectList;
 class TQ27KontoNr;
 
+// The customer number reserved for cash sales: invoice entry refuses a form of it (error 1630001) and keeps
+// its customer note closed.
+inline constexpr qint64 KontantKundeNr = 999999999900;
+
 class TBlanketStateCO : public TQ27CorbaObject
 {
     KOV_CLASS(TBlanketStateCO, TQ27CorbaObject)

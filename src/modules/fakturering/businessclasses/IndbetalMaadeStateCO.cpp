@@ -1,18 +1,21 @@
 #include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
 
+#include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
+
 namespace {
 
 QString IndbetalTypeTekst(int Type)
 {
+    using namespace fakturering;
     switch (Type) {
-    case 1:
-        return QStringLiteral("Bankoverførsel");
-    case 2:
-        return QStringLiteral("Betaling via Giro");
-    case 3:
-        return QStringLiteral("IBAN overførsel");
-    case 4:
-        return QStringLiteral("Kontant");
+    case INDBETALMAADE_BANKOVERFOERSEL:
+        return INDBETALMAADE_BANKOVERFOERSEL_TEKST.toString();
+    case INDBETALMAADE_GIRO:
+        return INDBETALMAADE_GIRO_TEKST.toString();
+    case INDBETALMAADE_IBAN:
+        return INDBETALMAADE_IBAN_TEKST.toString();
+    case INDBETALMAADE_KONTANT:
+        return INDBETALMAADE_KONTANT_TEKST.toString();
     default:
         return QString();
     }
