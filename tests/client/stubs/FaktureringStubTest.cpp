@@ -148,6 +148,17 @@ TEST(FaktureringStructures, KeysOrderAndTypesSurviveTheWire)
     EXPECT_ANY_THROW(Make<KundeListState>(Changed(kKundeListe, "navn", "null")));
     EXPECT_ANY_THROW(Make<KundeListState>(Changed(kKundeListe, "navn", "{}")));
     EXPECT_ANY_THROW(Make<KundeListState>(Changed(kKundeListe, "kundeNr", "[1]")));
+    // An 8-bit id given as a number is its decimal text.
+    EXPECT_EQ(Make<BetalBetingState>(Changed(kBetal, "id", "17"))->id(), QStringLiteral("17"));
+    // A picture's Base64 text ends each line of 76 characters with CR LF ("eHh4" is "xxx").
+    std::string linie;
+    for (int i = 0; i < 19; ++i)
+        linie += "eHh4";
+    const LogoState billede = Make<LogoState>(kTomPlads);
+    billede->setLogo(QByteArray(57, 'x'));
+    EXPECT_NE(Text(billede).find(R"("logo":")" + linie + R"(\r\n")"), std::string::npos) << Text(billede);
+    billede->setLogo(QByteArray(3, 'x'));
+    EXPECT_NE(Text(billede).find(R"("logo":"eHh4")"), std::string::npos) << Text(billede);
     EXPECT_TRUE(Make<KundeListState>(Changed(kKundeListe, "navn"))->navn().isEmpty());
 }
 
