@@ -180,9 +180,12 @@ TEST_F(UdskriftDataCOTest, AnAccountStatementGoesWithItsRowAndSearchAndGivesEver
 TEST_F(UdskriftDataCOTest, AFailedFetchIsRaisedAndWhileClosingGivesEmptyData)
 {
     auto *soeg = New<TKundeSoegeParamStateCO>();
+    auto *raekke = New<TKundeOpfoelgningStateCO>();
+    auto *opfoelgning = New<TKundeOpfoelgningSoegeParamStateCO>();
     const std::function<void()> kald[] = {
         [&] { FFacade->hentUdskFaktura(10001, QStringLiteral("F1")); },
         [&] { FFacade->hentUdskKundeliste(10001, {}, soeg); },
+        [&] { FFacade->hentUdskKontoudtog(10001, raekke, opfoelgning); },
     };
     for (const auto &k : kald) {
         Fail([] {
@@ -203,6 +206,9 @@ TEST_F(UdskriftDataCOTest, AFailedFetchIsRaisedAndWhileClosingGivesEmptyData)
     const TUdskKundelisteData kunder = FFacade->hentUdskKundeliste(10001, {}, soeg);
     EXPECT_EQ(kunder.Ejendom, nullptr);
     EXPECT_EQ(kunder.Kunder->Count(), 0);
+    const TUdskKontoudtogData kontoudtog = FFacade->hentUdskKontoudtog(10001, raekke, opfoelgning);
+    EXPECT_EQ(kontoudtog.Kontoudtog, nullptr);
+    EXPECT_EQ(kontoudtog.Linier->Count(), 0);
 }
 
 } // namespace UdskriftDataCOTest
