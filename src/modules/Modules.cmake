@@ -48,7 +48,7 @@ q27_add_module(reportandcalculate)
 q27_add_module(sikkerhed)
 q27_add_module(supplerendeoplysninger GROUND generel)
 q27_add_module(udskrifter
-    GROUND reportandcalculate
+    GROUND fakturering reportandcalculate
     SCREENS bemerkninger bestillingsmodul budget/forms kasseregistrering/forms kontokoblinger/forms
         kontoplan/forms notater opgoerelse/forms opgoerelsebilleder)
 q27_add_module(userassistance)

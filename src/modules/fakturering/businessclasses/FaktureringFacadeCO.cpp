@@ -1,17 +1,137 @@
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 
+#include <algorithm>
+#include <limits>
+
+#include <QHash>
+
 #include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
+#include "interfaces/fakturering/dk_kov_q27_fakturering_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "modules/bankdata/businessclasses/ImportFilterStateCO.h"
+#include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
+#include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
+#include "modules/fakturering/businessclasses/BogfoerControlParamStateCO.h"
+#include "modules/fakturering/businessclasses/FakturaListeSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/FakturaListeStateCO.h"
 #include "modules/fakturering/businessclasses/FakturaSalgListeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/FakturaSalgListeStateCO.h"
+#include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/businessclasses/KundeListStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/fakturering/businessclasses/VareSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/main/FacadeCalls.h"
+#include "modules/main/ServerExceptions.h"
 
 using namespace FacadeCalls;
+
+namespace {
+
+// A save the server may object to: the object is saved into its value first; objections become a
+// TMultiError (as questions) on it, it takes what the server stored, and EKOVSaveException is raised for
+// it. Without objections the answer goes the shared save path: without a stored value or its id the save
+// fails with 1003 and the object stays as it was sent.
+template<class TCO, class TCall>
+TCO *GemMedIndsigelser(TCO *Obj, TCall Call)
+{
+    Obj->SaveObject();
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleObjectSaveError, static_cast<TKOVCorbaObject *>(Obj), [&] {
+        generel::InvalidStateStates fejl;
+        const auto gemt = Call(Obj->GetState(), fejl);
+        if (fejl.isEmpty()) {
+            TakeAnswer(Obj, gemt);
+            return;
+        }
+        TQ27CorbaFacade::UpdateFromSaveResult(Obj, gemt ? gemt->id() : QString(), gemt, fejl);
+        throw EKOVSaveException(Obj);
+    });
+    return Obj;
+}
+
+// The ids of the objects of List, in list order.
+QList<QString> FaktureringIds(const TKOVObjectList *List)
+{
+    QList<QString> ids;
+    for (int i = 0; List && i < List->Count(); ++i)
+        ids.append(List->Objects(i)->ObjectID());
+    return ids;
+}
+
+// One call with the ids, then each object deleted on the client in list order; a failure raises with the
+// object being deleted, or with none when the call failed.
+template<class TCall>
+void SletListe(const TKOVObjectList *List, TCall Call)
+{
+    const QList<QString> ids = FaktureringIds(List);
+    TQ27CorbaFacade::Guarded(
+        &TQ27CorbaFacade::HandleSaveError, static_cast<TKOVForretningsKlasse *>(nullptr), [&] { Call(ids); });
+    for (int i = 0; List && i < List->Count(); ++i) {
+        TKOVForretningsKlasse *obj = List->Objects(i);
+        TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleSaveError, obj, [&] { obj->DeleteObject(nullptr); });
+    }
+}
+
+// A call that answers nothing; a failure raises EKOVSaveException without an object.
+template<class TCall>
+void Kommando(TCall Call)
+{
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleObjectSaveError, static_cast<TKOVCorbaObject *>(nullptr), Call);
+}
+
+// The server's objections as errors, or null without any.
+TMultiError *IndsigelserEllerIngen(const generel::InvalidStateStates &Fejl)
+{
+    return Fejl.isEmpty() ? nullptr : TMultiError::CreateFromStates(Fejl, false);
+}
+
+// The lines of the answer by form, each form's in the order of their running numbers.
+QHash<QString, QList<TBlanketLinieStateCO *>> LinierPrBlanket(const TKOVObjectList *Linier)
+{
+    QList<TBlanketLinieStateCO *> sorteret;
+    for (int i = 0; Linier && i < Linier->Count(); ++i)
+        sorteret.append(static_cast<TBlanketLinieStateCO *>(Linier->Objects(i)));
+    std::stable_sort(sorteret.begin(), sorteret.end(),
+        [](const TBlanketLinieStateCO *A, const TBlanketLinieStateCO *B) { return A->loebeNr() < B->loebeNr(); });
+    QHash<QString, QList<TBlanketLinieStateCO *>> prBlanket;
+    for (TBlanketLinieStateCO *linie : std::as_const(sorteret))
+        prBlanket[linie->blanketId()].append(linie);
+    return prBlanket;
+}
+
+// The form's lines become its own of the answer, each with the form's exchange rate.
+void HaengLinierPaa(TBlanketStateCO *Blanket, const QList<TBlanketLinieStateCO *> &Linier)
+{
+    TKOVObjectList *egne = Blanket->BlanketLinier();
+    egne->ClearItems();
+    for (TBlanketLinieStateCO *linie : Linier) {
+        linie->SetblanketKurs(Blanket->valutakursIndtast());
+        linie->IncRefCount();
+        egne->Add(linie);
+    }
+}
+
+// The server answers a sum as a refusal that carries the count and the sums: that refusal is the result.
+// Any other failure, a lost connection above all, is no sum and goes the read's way.
+template<class TCall>
+TKOVError *SumSvar(TCall Call)
+{
+    try {
+        Call();
+    } catch (const EInvalidStateException &E) {
+        return TKOVCorbaFacade::ErrorFromException(E);
+    } catch (const std::exception &E) {
+        TQ27CorbaFacade::HandleCallError(E, true);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 KOV_BEGIN_CLASS(TFaktureringFacadeCO, TQ27CorbaFacade);
 KOV_END_CLASS
@@ -60,9 +180,161 @@ void TFaktureringFacadeCO::RefusalsOnObject(const TKOVObjectList *Objects,
     throw ikkePlaceret;
 }
 
+bool TFaktureringFacadeCO::listBlanketter(TBlanketSoegeParamStateCO *Soeg, TKOVObjectList *&Blanketter)
+{
+    Soeg->SaveObject();
+    fakturering::BlanketStateArray blanketter;
+    fakturering::BlanketLinieStateArray linier;
+    Guarded(&HandleCallError, true, [&] { Stub().listBlanketter(Soeg->GetState(), blanketter, linier); });
+    Blanketter = ListFromStates(TBlanketStateCO::StaticClass(), ToStates(blanketter));
+    TKOVObjectList *alleLinier = ListFromStates(TBlanketLinieStateCO::StaticClass(), ToStates(linier));
+    auto frigiv = qScopeGuard([&alleLinier] { FreeAndNilObjectList(alleLinier); });
+    const QHash<QString, QList<TBlanketLinieStateCO *>> prBlanket = LinierPrBlanket(alleLinier);
+    for (int i = 0; i < Blanketter->Count(); ++i) {
+        auto *blanket = static_cast<TBlanketStateCO *>(Blanketter->Objects(i));
+        HaengLinierPaa(blanket, prBlanket.value(blanket->ObjectID()));
+    }
+    return true;
+}
+
+TBlanketStateCO *TFaktureringFacadeCO::saveBlanket(int SysNr, TBlanketStateCO *Blanket)
+{
+    return GemMedIndsigelser(
+        Blanket, [&](const auto &Value, auto &Fejl) { return Stub().saveBlanket(SysNr, Value, Fejl); });
+}
+
+TBlanketLinieStateCO *TFaktureringFacadeCO::saveBlanketLinie(int SysNr, TBlanketLinieStateCO *Linie)
+{
+    return GemMedIndsigelser(
+        Linie, [&](const auto &Value, auto &Fejl) { return Stub().saveBlanketLinie(SysNr, Value, Fejl); });
+}
+
+TBlanketStateCO *TFaktureringFacadeCO::hentNyesteFakturaPaaFakturaNrIPeriode(
+    int SysNr, int FakturaNr, int DatoFra, int DatoTil)
+{
+    return ReadOne<TBlanketStateCO>(
+        [&] { return Stub().hentNyesteFakturaPaaFakturaNrIPeriode(SysNr, FakturaNr, DatoFra, DatoTil); }, false);
+}
+
+TBlanketStateCO *TFaktureringFacadeCO::kopiBlanket(int SysNr, TBlanketStateCO *Blanket, TMultiError *&Fejl)
+{
+    Blanket->SaveObject();
+    fakturering::BlanketState kopi;
+    fakturering::BlanketLinieStateArray linier;
+    generel::InvalidStateStates fejl;
+    if (!Guarded(&HandleObjectSaveError, static_cast<TKOVCorbaObject *>(nullptr),
+            [&] { kopi = Stub().kopiBlanket(SysNr, Blanket->GetState(), linier, fejl); }))
+        return nullptr;
+    if (!fejl.isEmpty())
+        Fejl = TMultiError::CreateFromStates(fejl, false);
+    auto *nyBlanket = kopi ? GetObjectFromState<TBlanketStateCO>(kopi->id(), kopi) : nullptr;
+    if (!nyBlanket)
+        return nullptr;
+    TKOVObjectList *alleLinier = ListFromStates(TBlanketLinieStateCO::StaticClass(), ToStates(linier));
+    auto frigiv = qScopeGuard([&alleLinier] { FreeAndNilObjectList(alleLinier); });
+    HaengLinierPaa(nyBlanket, LinierPrBlanket(alleLinier).value(nyBlanket->ObjectID()));
+    return nyBlanket;
+}
+
+void TFaktureringFacadeCO::bogfoer(int SysNr, const QString &BlanketId, TBogfoerControlParamStateCO *Kontrol,
+    TMultiError *&Afvist, TMultiError *&Spoergsmaal, TMultiError *&Oevrige)
+{
+    Guarded(&HandleObjectSaveError, static_cast<TKOVCorbaObject *>(nullptr), [&] {
+        fakturering::BogfoerControlParamState kontrol = Kontrol->GetState();
+        generel::InvalidStateStates afvist;
+        generel::InvalidStateStates spoergsmaal;
+        generel::InvalidStateStates oevrige;
+        Stub().bogfoer(SysNr, BlanketId, kontrol, afvist, spoergsmaal, oevrige);
+        TakeAnswer(Kontrol, kontrol);
+        Afvist = TMultiError::CreateFromStates(afvist, true);
+        Spoergsmaal = TMultiError::CreateFromStates(spoergsmaal, true);
+        Oevrige = TMultiError::CreateFromStates(oevrige, true);
+    });
+}
+
+TKOVObjectList *TFaktureringFacadeCO::renummererBlanket(int SysNr, const QString &BlanketId)
+{
+    return ReadList<TBlanketLinieStateCO>([&] { return Stub().renummererBlanket(SysNr, BlanketId); });
+}
+
+void TFaktureringFacadeCO::beregnTillaeg(int SysNr, TBlanketStateCO *Blanket, TMultiError *&Fejl)
+{
+    generel::InvalidStateStates fejl;
+    Kommando([&] { Stub().beregnTillaeg(SysNr, Blanket->GetState(), fejl); });
+    Fejl = IndsigelserEllerIngen(fejl);
+}
+
+void TFaktureringFacadeCO::deleteBlanketter(const TKOVObjectList *Blanketter)
+{
+    SletListe(Blanketter, [&](const QList<QString> &Ids) { Stub().deleteBlanketter(Ids); });
+}
+
+void TFaktureringFacadeCO::deleteBlanketLinier(const TKOVObjectList *Linier)
+{
+    SletListe(Linier, [&](const QList<QString> &Ids) { Stub().deleteBlanketLinier(Ids); });
+}
+
+void TFaktureringFacadeCO::opbygOgAfsendFakturaer(const QStringList &BlanketIds)
+{
+    Kommando([&] { Stub().opbygOgAfsendFakturaer(BlanketIds); });
+}
+
+TKOVObjectList *TFaktureringFacadeCO::listBetalBeting(int SysNr)
+{
+    return ReadList<TBetalBetingStateCO>([&] { return Stub().listBetalBeting(SysNr); });
+}
+
+TBetalBetingStateCO *TFaktureringFacadeCO::saveBetalBeting(int SysNr, TBetalBetingStateCO *Beting)
+{
+    return SaveOne(Beting, [&](const auto &Value) { return Stub().saveBetalBeting(SysNr, Value); });
+}
+
+void TFaktureringFacadeCO::deleteBetalBeting(TBetalBetingStateCO *Beting)
+{
+    DeleteOne(Beting, !TKOVCorbaObject::IsNewID(Beting), [&] { Stub().deleteBetalBeting(Beting->GetState()); });
+}
+
+TKOVObjectList *TFaktureringFacadeCO::listIndbetalMaade(int SysNr)
+{
+    return ReadList<TIndbetalMaadeStateCO>([&] { return Stub().listIndbetalMaade(SysNr); });
+}
+
+TIndbetalMaadeStateCO *TFaktureringFacadeCO::saveIndbetalMaade(int SysNr, TIndbetalMaadeStateCO *Maade)
+{
+    return SaveOne(Maade, [&](const auto &Value) { return Stub().saveIndbetalMaade(SysNr, Value); });
+}
+
+void TFaktureringFacadeCO::deleteIndbetalMaade(TIndbetalMaadeStateCO *Maade)
+{
+    DeleteOne(Maade, !TKOVCorbaObject::IsNewID(Maade), [&] { Stub().deleteIndbetalMaade(Maade->ObjectID()); });
+}
+
 TKOVObjectList *TFaktureringFacadeCO::findKunder(TKundeSoegeParamStateCO *Soeg)
 {
     return ReadList<TKundeStateCO>([&] { return Stub().findKunder(Soeg->GetState()); });
+}
+
+TKOVObjectList *TFaktureringFacadeCO::listKunder(TKundeSoegeParamStateCO *Soeg)
+{
+    return ReadList<TKundeListStateCO>([&] { return Stub().listKunder(Soeg->GetState()); });
+}
+
+TKundeStateCO *TFaktureringFacadeCO::saveKunde(int SysNr, TKundeStateCO *Kunde)
+{
+    return GemMedIndsigelser(
+        Kunde, [&](const auto &Value, auto &Fejl) { return Stub().saveKunde(SysNr, Value, Fejl); });
+}
+
+void TFaktureringFacadeCO::deleteKunde(const TKOVObjectList *Kunder)
+{
+    SletListe(Kunder, [&](const QList<QString> &Ids) { Stub().deleteKunde(Ids); });
+}
+
+int TFaktureringFacadeCO::findNaesteKundeKontoNr(int SysNr)
+{
+    int nummer = -1;
+    Guarded(&HandleCallError, false, [&] { nummer = Stub().findNaesteKundeKontoNr(SysNr); });
+    return nummer;
 }
 
 void TFaktureringFacadeCO::saveKundeListe(int SysNr, TKOVObjectList *Kunder, bool Markoer)
@@ -87,6 +359,42 @@ void TFaktureringFacadeCO::saveVareListe(int SysNr, bool KostprisInklMoms, bool 
     RefusalsOnObject(Varer, fejl, true);
 }
 
+TKOVObjectList *TFaktureringFacadeCO::listVarer(TVareSoegeParamStateCO *Soeg)
+{
+    return ReadList<TVareStateCO>([&] { return Stub().listVarer(Soeg->GetState()); });
+}
+
+TVareStateCO *TFaktureringFacadeCO::saveVare(int SysNr, TVareStateCO *Vare, TMultiError *&Meddelelser)
+{
+    Guarded(&HandleObjectSaveError, static_cast<TKOVCorbaObject *>(Vare), [&] {
+        generel::InvalidStateStates fejl;
+        generel::InvalidStateStates meddelelser;
+        const auto gemt = Stub().saveVare(SysNr, Vare->GetState(), fejl, meddelelser);
+        if (!fejl.isEmpty()) {
+            UpdateFromSaveResult(Vare, gemt ? gemt->id() : QString(), gemt, fejl);
+            throw EKOVSaveException(Vare);
+        }
+        TakeAnswer(Vare, gemt);
+        Meddelelser = TMultiError::CreateFromStates(meddelelser, true);
+    });
+    return Vare;
+}
+
+void TFaktureringFacadeCO::saveVareListeRetKonto(int SysNr, int KontoNr, TKOVObjectList *Varer, TMultiError *&Fejl)
+{
+    generel::InvalidStateStates fejl;
+    auto saetFejl = qScopeGuard([&] {
+        if (!fejl.isEmpty())
+            Fejl = TMultiError::CreateFromStates(fejl, false);
+    });
+    Kommando([&] { Stub().saveVareListeRetKonto(SysNr, KontoNr, StatesOf<TVareStateCO>(Varer), fejl); });
+}
+
+void TFaktureringFacadeCO::deleteVare(const TKOVObjectList *Varer)
+{
+    SletListe(Varer, [&](const QList<QString> &Ids) { Stub().deleteVare(Ids); });
+}
+
 TKOVObjectList *TFaktureringFacadeCO::hentLogoer(int KredsNummer, int SystemNummer, int Nr)
 {
     return ReadList<TLogoStateCO>([&] { return Stub().hentLogoer(KredsNummer, SystemNummer, Nr); });
@@ -103,4 +411,109 @@ TKOVObjectList *TFaktureringFacadeCO::listQiroFakturaSalgsPosterTilBetalingsMatc
 {
     return ReadList<TFakturaSalgListeStateCO>(
         [&] { return Stub().listQiroFakturaSalgsPosterTilBetalingsMatch(Soeg->GetState()); });
+}
+
+bool TFaktureringFacadeCO::isPelvarSalgEnabled(int SysNr)
+{
+    return Guarded(&HandleCallError, false, [&] { return Stub().isPelvarSalgEnabled(SysNr); });
+}
+
+TKOVObjectList *TFaktureringFacadeCO::listFakturaListe(int SysNr, TFakturaListeSoegeParamStateCO *Soeg)
+{
+    Soeg->SaveObject();
+    return ReadList<TFakturaListeStateCO>([&] { return Stub().listFakturaListe(SysNr, Soeg->GetState()); });
+}
+
+TKOVError *TFaktureringFacadeCO::beregnSumFakturaListe(int SysNr, TFakturaListeSoegeParamStateCO *Soeg)
+{
+    Soeg->SaveObject();
+    return SumSvar([&] { Stub().beregnSumFakturaListe(SysNr, Soeg->GetState()); });
+}
+
+TKOVObjectList *TFaktureringFacadeCO::listKundeOpfoelgning(TKundeOpfoelgningSoegeParamStateCO *Soeg)
+{
+    return ReadList<TKundeOpfoelgningStateCO>([&] { return Stub().listKundeOpfoelgning(Soeg->GetState()); });
+}
+
+TKOVError *TFaktureringFacadeCO::beregnSumKundeOpfListe(TKundeOpfoelgningSoegeParamStateCO *Soeg)
+{
+    Soeg->SaveObject();
+    return SumSvar([&] { Stub().beregnSumKundeOpfListe(Soeg->GetState()); });
+}
+
+TKOVObjectList *TFaktureringFacadeCO::listKladder(int SysNr, qint64 KundeNr)
+{
+    return ReadList<TKladdeStateCO>([&] { return Stub().listKladder(SysNr, KundeNr); });
+}
+
+TKOVObjectList *TFaktureringFacadeCO::listOrdrer(int SysNr, bool Alle, qint64 KundeNr)
+{
+    return ReadList<TOrdreStateCO>([&] { return Stub().listOrdrer(SysNr, KundeNr, Alle); });
+}
+
+void TFaktureringFacadeCO::laasOrdre(int SysNr, const QString &BlanketId, bool Laas, TMultiError *&Fejl)
+{
+    generel::InvalidStateStates fejl;
+    Kommando([&] { Stub().laasOrdre(SysNr, BlanketId, Laas, fejl); });
+    Fejl = IndsigelserEllerIngen(fejl);
+}
+
+TBlanketStateCO *TFaktureringFacadeCO::tilfojOrdrerTilBlanket(
+    int SysNr, TBlanketStateCO *Blanket, TKOVObjectList *Ordrer, TKOVObjectList *&Linier, TMultiError *&Fejl)
+{
+    generel::InvalidStateStates fejl;
+    Kommando([&] {
+        fakturering::BlanketLinieStateArray linier;
+        const auto blanket
+            = Stub().tilfojOrdrerTilBlanket(SysNr, Blanket->GetState(), StatesOf<TOrdreStateCO>(Ordrer), linier, fejl);
+        UpdateFromSaveResult(Blanket, blanket ? blanket->id() : QString(), blanket, fejl);
+        Linier = ListFromStates(TBlanketLinieStateCO::StaticClass(), ToStates(linier));
+    });
+    Fejl = IndsigelserEllerIngen(fejl);
+    return Blanket;
+}
+
+void TFaktureringFacadeCO::setbetalt(const QString &BlanketId, bool Betalt)
+{
+    Kommando([&] { Stub().setbetalt(BlanketId, Betalt); });
+}
+
+void TFaktureringFacadeCO::opdaterUdskrevet(const QString &BlanketId, bool Udskrevet)
+{
+    Kommando([&] { Stub().opdaterUdskrevet(BlanketId, Udskrevet); });
+}
+
+void TFaktureringFacadeCO::opdaterUdskType(const QString &BlanketId, const QString &UdskLayoutIdx)
+{
+    Kommando([&] { Stub().opdaterUdskType(BlanketId, UdskLayoutIdx); });
+}
+
+// Cut to 32 bits the number would name another customer, whose note the server would change.
+void TFaktureringFacadeCO::opdaterNotat(int SysNr, const QString &Notat, qint64 KundeNr)
+{
+    if (KundeNr < std::numeric_limits<int>::min() || KundeNr > std::numeric_limits<int>::max()) {
+        std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QStringLiteral("kundeNr"), 0,
+            QStringLiteral("Kundens notat kan ikke gemmes: kundenummer %1 er for stort.").arg(KundeNr)));
+        EKOVSaveException afvist(nullptr);
+        afvist.SetError(fejl.get());
+        throw afvist;
+    }
+    Kommando([&] { Stub().opdaterNotat(SysNr, int(KundeNr), Notat); });
+}
+
+TStamdataFaktureringStateCO *TFaktureringFacadeCO::hentStamdataFakturering(int SysNr)
+{
+    return ReadOne<TStamdataFaktureringStateCO>([&] { return Stub().hentStamdataFakturering(SysNr); });
+}
+
+void TFaktureringFacadeCO::saveStamdataFakturering(int SysNr, TStamdataFaktureringStateCO *Stamdata)
+{
+    Stamdata->SaveObject();
+    Guarded(&HandleObjectSaveError, static_cast<TKOVCorbaObject *>(Stamdata),
+        [&] { Stub().saveStamdataFakturering(SysNr, Stamdata->GetState()); });
+}
+
+void TFaktureringFacadeCO::setDefaultStamdataFakturering(int SysNr)
+{
+    Kommando([&] { Stub().setDefaultStamdataFakturering(SysNr); });
 }

@@ -1,10 +1,19 @@
 #pragma once
 
-// The client's one way to the invoicing server facade. So far the customers and items that their import
-// finds and saves, the logos of the three levels that the logo screen and the task selection read and
-// save, and the sister sales product's invoices that the cash book matches payments with.
+// The client's one way to the invoicing server facade: payment terms and methods, customers and items,
+// forms with their lines and their posting, orders and drafts, the invoice list and the customer
+// follow-up with their sums, the invoicing master data, the logos of the three levels, and the sister
+// sales product's invoices that the cash book matches payments with.
+//
+// A read's failure goes on as the call mapping gives it (EReconnected unchanged, for the caller to repeat
+// the call once); while the program closes a list read gives an empty list. A save, delete or command
+// that fails raises EKOVSaveException, with the error on the object it names. A save whose answer holds
+// no stored value or no id fails with error 1003 and leaves the object as it was sent, with its edits.
 
 #include <memory>
+
+#include <QString>
+#include <QStringList>
 
 #include "modules/main/Q27CorbaFacade.h"
 
@@ -16,10 +25,24 @@ namespace generel {
 class TInvalidStateState;
 }
 
+class TBetalBetingStateCO;
+class TBlanketLinieStateCO;
+class TBlanketSoegeParamStateCO;
+class TBlanketStateCO;
+class TBogfoerControlParamStateCO;
+class TFakturaListeSoegeParamStateCO;
 class TFakturaSalgListeSoegeParamStateCO;
 class TImportFilterStateCO;
+class TIndbetalMaadeStateCO;
+class TKOVError;
 class TKOVObjectList;
+class TKundeOpfoelgningSoegeParamStateCO;
 class TKundeSoegeParamStateCO;
+class TKundeStateCO;
+class TMultiError;
+class TStamdataFaktureringStateCO;
+class TVareSoegeParamStateCO;
+class TVareStateCO;
 
 // The system object hands out one instance. Lists returned belong to the caller. Callers call a method
 // once more when it raises EReconnected.
@@ -34,9 +57,52 @@ public:
     // From another invoicing facade only; there is nothing of its own to copy.
     void Assign(TObject *Source) override;
 
+    // The forms that meet the search (TBlanketStateCO) into Blanketter, each with exactly its own lines of
+    // the answer, in the order of their running numbers and with the form's exchange rate; a form without
+    // lines ends with none. Always true.
+    bool listBlanketter(TBlanketSoegeParamStateCO *Soeg, TKOVObjectList *&Blanketter);
+    // The saves of a form and a line: the server's objections become a TMultiError (as questions) on the
+    // object, which takes what the server stored, and EKOVSaveException is raised for it.
+    TBlanketStateCO *saveBlanket(int SysNr, TBlanketStateCO *Blanket);
+    TBlanketLinieStateCO *saveBlanketLinie(int SysNr, TBlanketLinieStateCO *Linie);
+    // The newest form with the number in the period (yyyymmdd), with one reference for the caller; null
+    // when there is none or the call failed (a lost connection reconnects).
+    TBlanketStateCO *hentNyesteFakturaPaaFakturaNrIPeriode(int SysNr, int FakturaNr, int DatoFra, int DatoTil);
+    // A new form made from Blanket, with one reference for the caller and its own lines; Blanket keeps its
+    // lines. Fejl receives the server's objections (as errors) when there are any.
+    TBlanketStateCO *kopiBlanket(int SysNr, TBlanketStateCO *Blanket, TMultiError *&Fejl);
+    // One step of the posting handshake: Kontrol goes and comes back with the server's questions; the
+    // three lists (refusals, the questions' texts, the rest) are handed out as questions, also when empty.
+    void bogfoer(int SysNr, const QString &BlanketId, TBogfoerControlParamStateCO *Kontrol, TMultiError *&Afvist,
+        TMultiError *&Spoergsmaal, TMultiError *&Oevrige);
+    // The form's lines (TBlanketLinieStateCO) with new running numbers.
+    TKOVObjectList *renummererBlanket(int SysNr, const QString &BlanketId);
+    // The surcharges of the form, computed by the server; Fejl: its objections as errors, or null.
+    void beregnTillaeg(int SysNr, TBlanketStateCO *Blanket, TMultiError *&Fejl);
+    // The deletes of a list: one call with the ids in list order, then each deleted on the client.
+    void deleteBlanketter(const TKOVObjectList *Blanketter);
+    void deleteBlanketLinier(const TKOVObjectList *Linier);
+    void opbygOgAfsendFakturaer(const QStringList &BlanketIds);
+
+    // The payment terms offered to the property (TBetalBetingStateCO), the country's and its own.
+    TKOVObjectList *listBetalBeting(int SysNr);
+    TBetalBetingStateCO *saveBetalBeting(int SysNr, TBetalBetingStateCO *Beting);
+    // The server is asked only for terms it stores; on the client they are deleted in either case.
+    void deleteBetalBeting(TBetalBetingStateCO *Beting);
+    TKOVObjectList *listIndbetalMaade(int SysNr);
+    TIndbetalMaadeStateCO *saveIndbetalMaade(int SysNr, TIndbetalMaadeStateCO *Maade);
+    void deleteIndbetalMaade(TIndbetalMaadeStateCO *Maade);
+
     // The whole customers (TKundeStateCO) that meet the search; read failures go through the call-error
     // mapping.
     TKOVObjectList *findKunder(TKundeSoegeParamStateCO *Soeg);
+    // A page of the customer list (TKundeListStateCO).
+    TKOVObjectList *listKunder(TKundeSoegeParamStateCO *Soeg);
+    // As saveBlanket.
+    TKundeStateCO *saveKunde(int SysNr, TKundeStateCO *Kunde);
+    void deleteKunde(const TKOVObjectList *Kunder);
+    // The next free account number for a customer; -1 when the call failed (a lost connection reconnects).
+    int findNaesteKundeKontoNr(int SysNr);
     // Saves the customers of Kunder (TKundeStateCO) in one call; Markoer: the file they came from is in the
     // organisation's own export format. The server's refusals become one TMultiError (as questions) on the
     // customer whose id the first of them names; a refusal that names none of them raises
@@ -47,6 +113,15 @@ public:
     // SalgsprisInklMoms: the items' prices include VAT.
     void saveVareListe(int SysNr, bool KostprisInklMoms, bool SalgsprisInklMoms, TImportFilterStateCO *Filter,
         TKOVObjectList *Varer, bool Markoer);
+    // A page of the item list (TVareStateCO).
+    TKOVObjectList *listVarer(TVareSoegeParamStateCO *Soeg);
+    // Objections that stop the save go on the item as in saveBlanket; after a save Meddelelser receives the
+    // server's messages (as questions), also when there are none.
+    TVareStateCO *saveVare(int SysNr, TVareStateCO *Vare, TMultiError *&Meddelelser);
+    // The items get the account KontoNr (basic account * 100 + specification); Fejl receives the
+    // objections (as errors) when there are any.
+    void saveVareListeRetKonto(int SysNr, int KontoNr, TKOVObjectList *Varer, TMultiError *&Fejl);
+    void deleteVare(const TKOVObjectList *Varer);
     // The logos (TLogoStateCO) of the level (0, 0 the country; district, 0 a district; district and
     // system number a property) with place number Nr, or all of them for Nr 0. A failure goes through
     // the call-error mapping; while the program closes the list is empty.
@@ -57,6 +132,39 @@ public:
     // The sales invoices (TFakturaSalgListeStateCO) that meet the search; read failures go through the
     // call-error mapping.
     TKOVObjectList *listQiroFakturaSalgsPosterTilBetalingsMatch(TFakturaSalgListeSoegeParamStateCO *Soeg);
+    // Whether the property invoices through the sister sales product; false when the call failed.
+    bool isPelvarSalgEnabled(int SysNr);
+
+    // A page of the invoice list (TFakturaListeStateCO).
+    TKOVObjectList *listFakturaListe(int SysNr, TFakturaListeSoegeParamStateCO *Soeg);
+    // The sum of the invoice list: the server answers it as a refusal carrying the count and the sums,
+    // which comes back as the error (the caller owns it); null when the server answered nothing. Any
+    // other failure is raised as a read's.
+    TKOVError *beregnSumFakturaListe(int SysNr, TFakturaListeSoegeParamStateCO *Soeg);
+    // A page of the customer follow-up (TKundeOpfoelgningStateCO), and its sum as the invoice list's.
+    TKOVObjectList *listKundeOpfoelgning(TKundeOpfoelgningSoegeParamStateCO *Soeg);
+    TKOVError *beregnSumKundeOpfListe(TKundeOpfoelgningSoegeParamStateCO *Soeg);
+    // A customer's drafts (TKladdeStateCO) and orders (TOrdreStateCO): all, or those not transferred.
+    TKOVObjectList *listKladder(int SysNr, qint64 KundeNr);
+    TKOVObjectList *listOrdrer(int SysNr, bool Alle, qint64 KundeNr);
+    // Locks or unlocks an order; Fejl: the objections as errors, or null.
+    void laasOrdre(int SysNr, const QString &BlanketId, bool Laas, TMultiError *&Fejl);
+    // Adds the orders (TOrdreStateCO) to the form, which takes the server's answer (its objections as
+    // questions on it); Linier receives all the form's lines, Fejl the objections as errors or null.
+    TBlanketStateCO *tilfojOrdrerTilBlanket(
+        int SysNr, TBlanketStateCO *Blanket, TKOVObjectList *Ordrer, TKOVObjectList *&Linier, TMultiError *&Fejl);
+    void setbetalt(const QString &BlanketId, bool Betalt);
+    void opdaterUdskrevet(const QString &BlanketId, bool Udskrevet);
+    void opdaterUdskType(const QString &BlanketId, const QString &UdskLayoutIdx);
+    // The customer text of a customer. The server takes the customer number in 32 bits: a number beyond
+    // them raises EKOVSaveException with an error saying so, and nothing is sent.
+    void opdaterNotat(int SysNr, const QString &Notat, qint64 KundeNr);
+
+    // The invoicing master data, with one reference for the caller.
+    TStamdataFaktureringStateCO *hentStamdataFakturering(int SysNr);
+    // Sent as they stand; the object is not refreshed.
+    void saveStamdataFakturering(int SysNr, TStamdataFaktureringStateCO *Stamdata);
+    void setDefaultStamdataFakturering(int SysNr);
 
 protected:
     ~TFaktureringFacadeCO() override;

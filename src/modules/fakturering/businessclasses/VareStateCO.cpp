@@ -5,6 +5,8 @@
 
 #include "controls/Q27KontoNr.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
+#include "kovtools/KOVDate.h"
+#include "modules/fakturering/businessclasses/CsvFelt.h"
 
 int KontonummerAfPar(int Grundkonto, int Underkonto)
 {
@@ -60,4 +62,29 @@ void TVareStateCO::BeforeSend()
 void TVareStateCO::OwnTypedFromValue(const fakturering::TVareState &Value)
 {
     FKontonummer->SetAsInteger(KontonummerAfPar(Value.kontoGrund(), Value.kontoSpec()));
+}
+
+QString TVareStateCO::GetCsvHeader()
+{
+    return QStringLiteral("Konto;Varenr.;Varenavn;Salgspris;Rabat %;Tillæg %;Enhed;Kundens konto;Købspris;"
+                          "Ajourført dato;Ajourført init.;");
+}
+
+QString TVareStateCO::GetCsvLine()
+{
+    SaveObject();
+    const QStringList felter = {
+        FKontonummer->AsString(),
+        CsvTekst(FVareNr),
+        CsvTekst(FNavn),
+        CsvBeloeb(FSalgsPris),
+        CsvBeloeb(FRabat),
+        CsvBeloeb(FTillaeg),
+        CsvTekst(FEnhed),
+        CsvTekst(FKundeKonto),
+        CsvBeloeb(FKostPris),
+        FAjourDato->AsPresentation(),
+        CsvTekst(FAjourIni),
+    };
+    return felter.join(QLatin1Char(';')) + QLatin1Char(';');
 }

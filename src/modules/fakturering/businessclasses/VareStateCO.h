@@ -29,6 +29,11 @@ public:
     bool overfoer() const { return FOverfoer; }
     void Setoverfoer(bool Value) { FOverfoer = Value; }
 
+    QString GetCsvHeader() override;
+    // The item as it is saved (so its empty amounts read 0 afterwards): account, number, name, price,
+    // discount and surcharge, unit, customer account, cost price and the last update.
+    QString GetCsvLine() override;
+
 protected:
     ~TVareStateCO() override;
 

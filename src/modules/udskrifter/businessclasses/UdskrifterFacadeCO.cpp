@@ -1,10 +1,15 @@
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
 
+#include "interfaces/udskrifter/co/UdskFakturalinieStateCO.h"
+#include "interfaces/udskrifter/co/UdskKontolinieStateCO.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_c.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
 #include "kovtools/KOVClassBuilder.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningSoegeParamStateCO.h"
+#include "modules/fakturering/businessclasses/KundeOpfoelgningStateCO.h"
+#include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
@@ -66,6 +71,37 @@ void GemOversigt(TOversigtStateCO *Oversigt, TCall Call)
         const auto gemt = Call(raekke);
         TQ27CorbaFacade::UpdateFromRemainingState(Oversigt, gemt ? gemt->id() : QString(), gemt);
     });
+}
+
+// The rows of print data: every value is one row, in the answer's order, also a value without an id or
+// with the id of a row before it (a printout prints each line the server gave). Each row is a new object
+// under an id of its own, loaded from its value.
+template<class TCO, class TValue>
+TUdskRef<TKOVObjectList> UdskriftRaekker(const QList<std::shared_ptr<TValue>> &Values)
+{
+    TUdskRef<TKOVObjectList> raekker(new TKOVObjectList);
+    raekker->SetListClass(TCO::StaticClass());
+    for (const std::shared_ptr<TValue> &value : Values) {
+        TCO *raekke = CreateNew<TCO>();
+        raekker->Add(raekke);
+        if (!value)
+            continue;
+        value->setId(raekke->ObjectID());
+        raekke->SetState(value);
+        raekke->SetTracking(false);
+        auto slip = qScopeGuard([raekke] {
+            raekke->SetTracking(true);
+            raekke->SetState(nullptr);
+        });
+        raekke->RunCopyState(false);
+    }
+    return raekker;
+}
+
+template<class TCO, class TValue>
+TUdskRef<TCO> UdskriftObjekt(const std::shared_ptr<TValue> &Value)
+{
+    return TUdskRef<TCO>(Value ? TQ27CorbaFacade::GetObjectFromState<TCO>(Value->id(), Value) : nullptr);
 }
 
 } // namespace
@@ -256,4 +292,63 @@ void TUdskrifterFacadeCO::deleteUdskriftSkabelon(const TKOVObjectList *Skabelone
         auto *skabelon = static_cast<TKOVForretningsKlasse *>(Skabeloner->Items(i));
         Guarded(&UdskriftIkkeSlettet, skabelon, [&] { skabelon->DeleteObject(nullptr); });
     }
+}
+
+TUdskFakturaData TUdskrifterFacadeCO::hentUdskFaktura(int SystemNummer, const QString &FakturaId)
+{
+    udskrifter::UdskEjendomState ejendom;
+    udskrifter::UdskKundeState kunde;
+    udskrifter::UdskLeveringsoplysningerState levering;
+    udskrifter::UdskFakturaState faktura;
+    udskrifter::UdskFakturalinieStateArray linier;
+    udskrifter::UdskIndbetalingsmaadeState indbetalingsmaade;
+    udskrifter::UdskBetalingsbetingelserState betalingsbetingelser;
+    Guarded(&HandleCallError, true, [&] {
+        Stub().hentUdskFaktura(SystemNummer, FakturaId, ejendom, kunde, levering, faktura, linier, indbetalingsmaade,
+            betalingsbetingelser);
+    });
+    TUdskFakturaData data;
+    data.Linier = UdskriftRaekker<TUdskFakturalinieStateCO>(linier);
+    data.Ejendom = UdskriftObjekt<TUdskEjendomStateCO>(ejendom);
+    data.Kunde = UdskriftObjekt<TUdskKundeStateCO>(kunde);
+    data.Levering = UdskriftObjekt<TUdskLeveringsoplysningerStateCO>(levering);
+    data.Faktura = UdskriftObjekt<TUdskFakturaStateCO>(faktura);
+    data.Indbetalingsmaade = UdskriftObjekt<TUdskIndbetalingsmaadeStateCO>(indbetalingsmaade);
+    data.Betalingsbetingelser = UdskriftObjekt<TUdskBetalingsbetingelserStateCO>(betalingsbetingelser);
+    return data;
+}
+
+TUdskKundelisteData TUdskrifterFacadeCO::hentUdskKundeliste(
+    int SystemNummer, const QStringList &KundeIds, TKundeSoegeParamStateCO *Soeg)
+{
+    const auto soeg = Soeg->GetState();
+    udskrifter::UdskEjendomState ejendom;
+    udskrifter::UdskKundeStateArray kunder;
+    Guarded(&HandleCallError, true, [&] { Stub().hentUdskKundeliste(SystemNummer, KundeIds, soeg, ejendom, kunder); });
+    TUdskKundelisteData data;
+    data.Kunder = UdskriftRaekker<TUdskKundeStateCO>(kunder);
+    data.Ejendom = UdskriftObjekt<TUdskEjendomStateCO>(ejendom);
+    return data;
+}
+
+TUdskKontoudtogData TUdskrifterFacadeCO::hentUdskKontoudtog(
+    int SystemNummer, TKundeOpfoelgningStateCO *Raekke, TKundeOpfoelgningSoegeParamStateCO *Soeg)
+{
+    const auto raekke = Raekke->GetState();
+    const auto soeg = Soeg->GetState();
+    udskrifter::UdskKontolinieStateArray linier;
+    udskrifter::UdskKundeState kunde;
+    udskrifter::UdskEjendomState ejendom;
+    udskrifter::UdskKontoudtogState kontoudtog;
+    udskrifter::UdskIndbetalingsmaadeState indbetalingsmaade;
+    Guarded(&HandleCallError, true, [&] {
+        Stub().hentUdskKontoudtog(SystemNummer, raekke, soeg, linier, kunde, ejendom, kontoudtog, indbetalingsmaade);
+    });
+    TUdskKontoudtogData data;
+    data.Linier = UdskriftRaekker<TUdskKontolinieStateCO>(linier);
+    data.Ejendom = UdskriftObjekt<TUdskEjendomStateCO>(ejendom);
+    data.Indbetalingsmaade = UdskriftObjekt<TUdskIndbetalingsmaadeStateCO>(indbetalingsmaade);
+    data.Kontoudtog = UdskriftObjekt<TUdskKontoudtogStateCO>(kontoudtog);
+    data.Kunde = UdskriftObjekt<TUdskKundeStateCO>(kunde);
+    return data;
 }

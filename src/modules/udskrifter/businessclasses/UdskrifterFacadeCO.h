@@ -13,8 +13,17 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include "interfaces/udskrifter/co/UdskBetalingsbetingelserStateCO.h"
+#include "interfaces/udskrifter/co/UdskFakturaStateCO.h"
+#include "interfaces/udskrifter/co/UdskIndbetalingsmaadeStateCO.h"
+#include "interfaces/udskrifter/co/UdskKontoudtogStateCO.h"
+#include "interfaces/udskrifter/co/UdskKundeStateCO.h"
+#include "interfaces/udskrifter/co/UdskLeveringsoplysningerStateCO.h"
+#include "kovtools/KOVList.h"
 #include "modules/main/Q27CorbaFacade.h"
+#include "modules/udskrifter/businessclasses/UdskEjendomStateCO.h"
 
 namespace udskrifter {
 class TUdskrifterFacadeStub;
@@ -25,10 +34,54 @@ class TDialogueUdskriftStateCO;
 class TDLFExportStateCO;
 class TKOVDate;
 class TKOVObjectList;
+class TKundeOpfoelgningSoegeParamStateCO;
+class TKundeOpfoelgningStateCO;
+class TKundeSoegeParamStateCO;
 class TMultiError;
 class TOversigtStateCO;
 class TUdskriftSkabelonSoegeParamCO;
 class TUdskriftSkabelonStateCO;
+
+// One reference to an object or list of print data, given back when the holder goes.
+struct TUdskFrigiv
+{
+    void operator()(TKOVForretningsKlasse *Obj) const { Obj->Free(); }
+    void operator()(TKOVObjectList *List) const { FreeAndNilObjectList(List); }
+};
+template<class T>
+using TUdskRef = std::unique_ptr<T, TUdskFrigiv>;
+
+// The print data of the invoicing printouts, as one answer of the server gives them. An object the answer
+// holds no value of (an empty id) is null. A list holds one row per value of the answer, in its order: a
+// row is a new object under an id of its own, so that no line drops out or merges with another of its id.
+struct TUdskFakturaData
+{
+    TUdskRef<TUdskEjendomStateCO> Ejendom;
+    TUdskRef<TUdskKundeStateCO> Kunde;
+    TUdskRef<TUdskLeveringsoplysningerStateCO> Levering;
+    TUdskRef<TUdskFakturaStateCO> Faktura;
+    // TUdskFakturalinieStateCO.
+    TUdskRef<TKOVObjectList> Linier;
+    TUdskRef<TUdskIndbetalingsmaadeStateCO> Indbetalingsmaade;
+    TUdskRef<TUdskBetalingsbetingelserStateCO> Betalingsbetingelser;
+};
+
+struct TUdskKundelisteData
+{
+    TUdskRef<TUdskEjendomStateCO> Ejendom;
+    // TUdskKundeStateCO.
+    TUdskRef<TKOVObjectList> Kunder;
+};
+
+struct TUdskKontoudtogData
+{
+    TUdskRef<TUdskEjendomStateCO> Ejendom;
+    TUdskRef<TUdskIndbetalingsmaadeStateCO> Indbetalingsmaade;
+    TUdskRef<TUdskKontoudtogStateCO> Kontoudtog;
+    // TUdskKontolinieStateCO.
+    TUdskRef<TKOVObjectList> Linier;
+    TUdskRef<TUdskKundeStateCO> Kunde;
+};
 
 class TUdskrifterFacadeCO : public TQ27CorbaFacade
 {
@@ -84,6 +137,18 @@ public:
     // One call with the ids of all templates of the list (of TUdskriftSkabelonStateCO); only once it has
     // succeeded are they deleted on the client, in list order.
     void deleteUdskriftSkabelon(const TKOVObjectList *Skabeloner);
+
+    // The print data of one invoicing form (draft, quote, order, invoice, credit note) of the property.
+    // A failure goes on as the call mapping gives it; while the program closes the record holds no
+    // objects and empty lists.
+    TUdskFakturaData hentUdskFaktura(int SystemNummer, const QString &FakturaId);
+    // The customer list of the customers of KundeIds (in its order), found with the list's search.
+    TUdskKundelisteData hentUdskKundeliste(
+        int SystemNummer, const QStringList &KundeIds, TKundeSoegeParamStateCO *Soeg);
+    // The account statement of the customer of the follow-up row, for the period and account range of the
+    // follow-up's search.
+    TUdskKontoudtogData hentUdskKontoudtog(
+        int SystemNummer, TKundeOpfoelgningStateCO *Raekke, TKundeOpfoelgningSoegeParamStateCO *Soeg);
 
 protected:
     ~TUdskrifterFacadeCO() override;
