@@ -100,8 +100,14 @@
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
+#include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
+#include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
+#include "modules/fakturering/businessclasses/BlanketStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
+#include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/businessclasses/KundeStateCO.h"
+#include "modules/fakturering/businessclasses/VareStateCO.h"
 #include "modules/generel/businessclasses/GenerelRegistration.h"
 #include "modules/generel/businessclasses/PosteringError.h"
 #include "modules/hovedmodul/businessclasses/DriftsgrenStateCO.h"
@@ -976,6 +982,27 @@ protected:
                 udskrifter::UdskrifterFacade::WireInterface, "sendPDFTilArkiv",
                 [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->sendPDFTilArkiv(O); }, std::string(),
                 true),
+            // The invoicing saves: an answer without the stored value or its id keeps the object.
+            Save<TBetalBetingStateCO, fakturering::TBetalBetingState>(
+                fakturering::FaktureringFacade::WireInterface, "saveBetalBeting",
+                [](TSystemKlasse &S, TBetalBetingStateCO *O) { S.faktureringFacade()->saveBetalBeting(10001, O); },
+                R"({"niveau":{"value":1}})"),
+            Save<TIndbetalMaadeStateCO, fakturering::TIndbetalMaadeState>(fakturering::FaktureringFacade::WireInterface,
+                "saveIndbetalMaade",
+                [](TSystemKlasse &S, TIndbetalMaadeStateCO *O) { S.faktureringFacade()->saveIndbetalMaade(10001, O); }),
+            Save<TKundeStateCO, fakturering::TKundeState>(
+                fakturering::FaktureringFacade::WireInterface, "saveKunde",
+                [](TSystemKlasse &S, TKundeStateCO *O) { S.faktureringFacade()->saveKunde(10001, O); },
+                R"({"betalbetingniveau":{"value":1}})"),
+            Save<TVareStateCO, fakturering::TVareState>(fakturering::FaktureringFacade::WireInterface, "saveVare",
+                [this](TSystemKlasse &S, TVareStateCO *O) { S.faktureringFacade()->saveVare(10001, O, FFejl); }),
+            Save<TBlanketStateCO, fakturering::TBlanketState>(fakturering::FaktureringFacade::WireInterface,
+                "saveBlanket",
+                [](TSystemKlasse &S, TBlanketStateCO *O) { S.faktureringFacade()->saveBlanket(10001, O); }),
+            Save<TBlanketLinieStateCO, fakturering::TBlanketLinieState>(
+                fakturering::FaktureringFacade::WireInterface, "saveBlanketLinie",
+                [](TSystemKlasse &S, TBlanketLinieStateCO *O) { S.faktureringFacade()->saveBlanketLinie(10001, O); },
+                R"({"kodeAflusning":" "})"),
             // A stored template answered under another id comes back as that id's object.
             AnswerAsItsOwnObject(Save<TUdskriftSkabelonStateCO, udskrifter::TUdskriftSkabelonState>(
                 udskrifter::UdskrifterFacade::WireInterface, "saveUdskriftSkabelon",
