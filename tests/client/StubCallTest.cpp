@@ -19,6 +19,7 @@
 #include "interfaces/runtime/WireCodec.h"
 #include "interfaces/wiretest/dk_kov_q27_wiretest_c.h"
 #include "modules/main/Json_Controller.h"
+#include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace StubCallTest {
@@ -204,6 +205,44 @@ TEST_F(StubCallTest, ANewSessionIsRaisedUnchangedWithoutAReport)
     FExchange.Reply = [](const QString &) -> boost::json::object { throw EReconnected(QStringLiteral("Reconnected")); };
     EXPECT_THROW(FStub.add(1, 2), EReconnected);
     EXPECT_TRUE(FReports.empty());
+}
+
+// A refusal with its code is the server's answer to the user (a question among them), which the caller shows
+// or asks; a server failure without one is still the client's to report.
+TEST_F(StubCallTest, ARefusalWithItsCodeIsRaisedWithoutAReport)
+{
+    const struct
+    {
+        const char *Exception;
+        bool Rapport;
+    } cases[] = {
+        {R"({"cName":"InvalidStateException","errorCode":1302002,"errorText":"Vil du erstatte den?"})", false},
+        {R"({"cName":"InvalidStateException","errorCode":1101001,"errorText":"Ejendommen findes ikke i kredsen."})",
+            false},
+        {R"({"cName":"PosteringInvalidStateException","errorCode":1703010,"errorText":"Fejl"})", false},
+        {R"({"cName":"InvalidStateExceptionListState","invalidStateExceptions":[{"cName":"A","errorCode":10},)"
+         R"({"cName":"B","errorCode":11}]})",
+            false},
+        {R"({"cName":"InvalidStateException","errorText":"Sessionen findes ikke længere - log på igen."})", true},
+        {R"({"cName":"InvalidStateExceptionListState","invalidStateExceptions":[{"cName":"A","errorCode":10},)"
+         R"({"cName":"B"}]})",
+            true},
+        {R"({"invalidStateExceptions":[],"cName":"InvalidStateExceptionListState"})", true},
+        {R"({"cName":"ApplicationExceptionState","errorText":"Argumenterne kunne ikke læses"})", true},
+        {R"({"cName":"HomeNotFoundException","homeClassname":"X"})", true},
+        {R"({"cName":"NoSuchException","errorText":"?"})", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Exception);
+        FReports.clear();
+        const boost::json::object answer = Json((std::string(R"({"exception":)") + c.Exception + "}").c_str());
+        FExchange.Reply = [answer](const QString &) -> boost::json::object {
+            RaiseServerException(answer);
+            return answer;
+        };
+        EXPECT_THROW(FStub.add(1, 2), EServerException);
+        EXPECT_EQ(FReports.size(), c.Rapport ? 1u : 0u);
+    }
 }
 
 TEST_F(StubCallTest, ReadFailureNamesALaterStepAndCarriesNoneOfTheAnswer)

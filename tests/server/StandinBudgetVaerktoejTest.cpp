@@ -4,10 +4,16 @@
 // and CSV printouts, the products, the account relations, the versions of the definitions and the
 // relations, the calculation archives and the delivery that waits for import.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include <QDate>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "StandinBudgetFixture.h"
 #include "platform/Kalender.h"
@@ -405,6 +411,102 @@ TEST_F(StandinBudgetVaerktoejTest, PrintoutOrdersAndTheirPrintouts)
     FBudget.deleteUdskriftsBestil(gemt->id(), QStringLiteral("E"));
     EXPECT_EQ(FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl).size(), 2);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_udskrift_valg WHERE bestil_id = ?1", gemt->id()), 0);
+}
+
+// The PDF printout read back as text: each page headed by its number of all, the accounts as the program
+// shows them and every amount, with its thousands points, ending in one column.
+TEST_F(StandinBudgetVaerktoejTest, ThePdfPrintoutIsLaidOutInColumnsWithPageNumbers)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    budget::UdskriftsBestilValgStateArray valg;
+    budget::KolonneOpstillingStateArray kolonner;
+    generel::InvalidStateStates fejl;
+    const auto udgaver = FBudget.listUdskriftsBestil(kOestergaard, 700, 1, valg, kolonner, fejl);
+    ASSERT_FALSE(udgaver.isEmpty());
+    budget::UdskriftsBestilValgStateArray landsValg;
+    for (const auto &v : valg) {
+        if (v->udskBestilID() == udgaver[0]->id())
+            landsValg.append(v);
+    }
+    auto param = std::make_shared<budget::TUdskriftsParamState>();
+    param->setSystemNr(kOestergaard);
+    param->setVersionNr(1);
+    param->setBstNr(700);
+    param->setUdskriftsType(QStringLiteral("PDF"));
+    const auto Udskriv = [&] { return FBudget.udskrivBudgetUdskrift(param, udgaver[0], landsValg); };
+
+    struct TCase
+    {
+        const char *Navn;
+        int EkstraKonti;
+    };
+    // Enough accounts of their own for a second and a third page.
+    const TCase cases[] = {{"the demo's accounts", 0}, {"with the pages run full", 99}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Navn);
+        for (int i = 0; i < c.EkstraKonti; ++i)
+            Execute("INSERT INTO budget_tal (opgave_id, konto, del, maaned, beloeb_oere) SELECT opgave_id, "
+                + std::to_string(211001 + i) + ", del, maaned, 123456789 FROM budget_tal WHERE konto = 211000");
+        const auto pdf = Udskriv();
+        QTemporaryDir dir;
+        QFile fil(dir.filePath(QStringLiteral("budget.pdf")));
+        ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+        fil.write(pdf->udskrift_binaer());
+        fil.close();
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fil.fileName(), QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        QStringList sider = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+        if (sider.size() > 1 && sider.back().trimmed().isEmpty())
+            sider.removeLast();
+        ASSERT_EQ(sider.size(), pdf->antalSider());
+        if (c.EkstraKonti > 0) {
+            EXPECT_GE(pdf->antalSider(), 3);
+        }
+
+        // Every line that ends in an amount ends where the column's heading does, within the grid of characters
+        // that pdftotext lays the page out on.
+        const QRegularExpression beloeb(QStringLiteral(R"(\s(-?\d{1,3}(\.\d{3})*)$)"));
+        const QRegularExpression konto(QStringLiteral(R"(^(\d{4} \d{2})\s)"));
+        int konti = 0;
+        bool goedning = false;
+        for (qsizetype s = 0; s < sider.size(); ++s) {
+            QStringList linier = sider[s].split(QLatin1Char('\n'));
+            for (QString &linie : linier) {
+                while (linie.endsWith(QLatin1Char(' ')))
+                    linie.chop(1);
+            }
+            const QString side = QStringLiteral("Side %1 af %2").arg(s + 1).arg(sider.size());
+            ASSERT_TRUE(linier[0].startsWith(QStringLiteral("Budget"))) << linier[0].toStdString();
+            EXPECT_TRUE(linier[0].endsWith(side)) << linier[0].toStdString();
+            EXPECT_TRUE(sider[s].contains(QStringLiteral("10001 Østergård")));
+            const auto overskrift = std::find_if(
+                linier.begin(), linier.end(), [](const QString &L) { return L.startsWith(QStringLiteral("Konto")); });
+            ASSERT_NE(overskrift, linier.end());
+            const qsizetype slut = overskrift->size();
+            for (auto l = overskrift + 1; l != linier.end(); ++l) {
+                EXPECT_FALSE(l->contains(QRegularExpression(QStringLiteral(R"(\b[1-9]\d{5}\b)")))) << l->toStdString();
+                const QRegularExpressionMatch m = beloeb.match(*l);
+                if (!m.hasMatch())
+                    continue;
+                EXPECT_LE(std::abs(l->size() - slut), 2) << l->toStdString();
+                const QRegularExpressionMatch k = konto.match(*l);
+                if (!k.hasMatch())
+                    continue;
+                ++konti;
+                if (k.captured(1) == QLatin1String("2110 00")) {
+                    goedning = true;
+                    EXPECT_EQ(m.captured(1).remove(QLatin1Char('.')).toLongLong(), std::llround(BudgetKolonne(211000)));
+                }
+            }
+        }
+        EXPECT_TRUE(goedning);
+        EXPECT_GE(konti, c.EkstraKonti + 3);
+        if (c.EkstraKonti > 0) {
+            EXPECT_TRUE(sider.join(QString()).contains(QRegularExpression(QStringLiteral(R"(\d\.\d{3}\.\d{3}\b)"))));
+        }
+    }
 }
 
 TEST_F(StandinBudgetVaerktoejTest, ProductsAndFilterGroups)

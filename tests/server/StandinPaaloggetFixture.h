@@ -9,9 +9,12 @@
 // loading) comes when it comes for the user.
 
 #include <optional>
+#include <utility>
 
 #include <QString>
 
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/Json_Controller.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/ServerWaitDisplay.h"
 #include "server/StandinFixture.h"
@@ -50,8 +53,19 @@ protected:
 
     void TearDown() override
     {
+        if (std::exchange(FRapporterer, false))
+            TJson_Controller::SetErrorReportSender(nullptr);
         FVentevisning.reset();
         StandinTest::TearDown();
+    }
+
+    // The transport's failure reports go to the stand-in (klient_fejl), as they do in the program once the
+    // log-on dialog has set up the transport, until the test ends.
+    void RapporterTilStandin()
+    {
+        TJson_Controller::SetErrorReportSender(
+            [](const QString &Rapport) { SystemKlasse()->stamoplysningerFacade()->logMirtaKlientFejl(Rapport); });
+        FRapporterer = true;
     }
 
     // The log-on of SetUp.
@@ -98,6 +112,7 @@ protected:
 
 private:
     std::optional<TServerWaitDisplay> FVentevisning;
+    bool FRapporterer = false;
 };
 
 } // namespace StandinTest

@@ -17,6 +17,7 @@
 #include "modules/hovedmodul/businessclasses/KredsStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
+#include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace StandinTest {
@@ -76,13 +77,16 @@ TEST_F(StandinStamoplysningerFacadeTest, TheTransportIsSetUpBeforeLogOnAndReport
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_GT(Facade().getCurrentDate(), 20000101);
 
-    // A refused call reaches the caller and its report reaches the server.
+    // A refusal with its code reaches the caller as the server's answer to the user, without a report; a failure
+    // of the call itself reaches the caller and its report reaches the server.
     const qint64 foer = Count("SELECT count(*) FROM klient_fejl");
     hovedmodul::TStamoplysningerFacadeStub stub;
-    EXPECT_THROW(stub.hentStamoplysninger(4, 99999), Exception);
+    EXPECT_THROW(stub.hentStamoplysninger(4, 99999), EInvalidStateException);
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), foer);
+    EXPECT_THROW(stub.getApplicationContext(QStringLiteral("ingen.saadan.indstilling")), EApplicationExceptionState);
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), foer + 1);
     EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl WHERE bruger_id = 'DEMO' AND tekst LIKE ?1",
-                  QStringLiteral("%\"methodName\":\"hentStamoplysninger\"%")),
+                  QStringLiteral("%\"methodName\":\"getApplicationContext\"%")),
         1);
 }
 

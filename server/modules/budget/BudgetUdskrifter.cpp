@@ -15,13 +15,15 @@
 #include "StandinJson.h"
 #include "modules/budget/Budget.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "modules/udskrifter/UdskrifterPdf.h"
 #include "modules/udskrifter/UdskrifterProduktion.h"
 
 namespace Budget {
 
 namespace {
 
-constexpr int kUdLinierPrSide = 50;
+// The lines of a page between its heading and its foot.
+constexpr int kUdLinierPrSide = 48;
 const QString kUdLandsNiveau = QStringLiteral("L");
 const QString kUdEjendomsNiveau = QStringLiteral("E");
 
@@ -40,15 +42,30 @@ constexpr TUdAfsnit kUdAfsnit[] = {
     {4, "EK", "Egenkapital"},
 };
 
-constexpr int kUdBestilNumre[] = {700, 710, 730};
+struct TUdBestilNummer
+{
+    int Nr;
+    const char *Navn;
+};
+
+constexpr TUdBestilNummer kUdBestilNumre[] = {{700, "Budget"}, {710, "Budgetopfølgning"}, {730, "Økonomiopfølgning"}};
 
 bool UdKendtNummer(int BstNr)
 {
-    for (const int n : kUdBestilNumre) {
-        if (n == BstNr)
+    for (const TUdBestilNummer &n : kUdBestilNumre) {
+        if (n.Nr == BstNr)
             return true;
     }
     return false;
+}
+
+QString UdBestilNavn(int BstNr)
+{
+    for (const TUdBestilNummer &n : kUdBestilNumre) {
+        if (n.Nr == BstNr)
+            return QString::fromUtf8(n.Navn);
+    }
+    return QString();
 }
 
 QString UdJson(const boost::json::object &O)
@@ -150,6 +167,7 @@ struct TUdLinie
     int Konto = 0;
     qint64 Oere = 0;
     bool Overskrift = false;
+    bool Fed = false;
 };
 
 std::vector<TUdLinie> UdLinier(sqlite3 *Db, int SystemNummer, int VersionNr, const TKolonne &Kolonne,
@@ -165,7 +183,7 @@ std::vector<TUdLinie> UdLinier(sqlite3 *Db, int SystemNummer, int VersionNr, con
             linier.push_back({v->linietekst().isEmpty() ? QString::fromUtf8(a.Tekst) : v->linietekst(), 0, 0, true});
             for (const TRudeLinie &r :
                 RudeLinier(Db, SystemNummer, VersionNr, QString::fromLatin1(a.Rude), {Kolonne}, TVisning::Anvendte))
-                linier.push_back({r.Tekst, r.Konto, r.Tal[0].Oere, false});
+                linier.push_back({r.Tekst, r.Konto, r.Tal[0].Oere, false, r.Fed});
         }
     }
     return linier;
@@ -187,26 +205,103 @@ QByteArray UdCsv(const std::vector<TUdLinie> &Linier)
     return (raekker.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
-std::vector<QStringList> UdSider(const QString &Overskrift, const std::vector<TUdLinie> &Linier)
+// The page's frame: the order's name and the page number, the property and the period, the edition and
+// when and by whom it was made.
+struct TUdHoved
 {
-    std::vector<QStringList> sider(1, QStringList{Overskrift});
-    for (const TUdLinie &l : Linier) {
-        if (sider.back().size() >= kUdLinierPrSide)
+    QString Titel;
+    QString Ejendom;
+    QString Periode;
+    QString Kolonne;
+    QString Udgave;
+    QString Dannet;
+};
+
+// The account as the program shows it, "1010 00".
+QString UdKonto(int Konto)
+{
+    return QStringLiteral("%1 %2").arg(Konto / 100, 4, 10, QChar(u'0')).arg(Konto % 100, 2, 10, QChar(u'0'));
+}
+
+// The lines of each page: a section's heading is not left at the foot of a page without a line of its own.
+std::vector<std::vector<TUdLinie>> UdSideinddeling(const std::vector<TUdLinie> &Linier)
+{
+    std::vector<std::vector<TUdLinie>> sider(1);
+    for (std::size_t i = 0; i < Linier.size(); ++i) {
+        const bool alene = Linier[i].Overskrift && i + 1 < Linier.size() && !Linier[i + 1].Overskrift;
+        const std::size_t plads = alene ? 2 : 1;
+        if (sider.back().size() + plads > std::size_t(kUdLinierPrSide) && !sider.back().empty())
             sider.emplace_back();
-        if (l.Overskrift)
-            sider.back().append(l.Tekst.toUpper());
-        else
-            sider.back().append(QStringLiteral("%1  %2  %3")
-                                    .arg(l.Konto == 0 ? QStringLiteral("      ") : QString::number(l.Konto))
-                                    .arg(l.Tekst, -40)
-                                    .arg(UdTal(l.Oere), 14));
+        sider.back().push_back(Linier[i]);
     }
     return sider;
 }
 
+std::vector<Udskrifter::TPdfSide> UdSider(const TUdHoved &Hoved, const std::vector<TUdLinie> &Linier)
+{
+    constexpr double venstre = 56;
+    constexpr double hoejre = Udskrifter::kPdfBredde - 56;
+    constexpr double tekstX = 110;
+    constexpr double beloebBredde = 90;
+    constexpr double foersteLinie = 118;
+    constexpr double linieAfstand = 14;
+    const std::vector<std::vector<TUdLinie>> inddeling = UdSideinddeling(Linier);
+    std::vector<Udskrifter::TPdfSide> sider;
+    for (std::size_t s = 0; s < inddeling.size(); ++s) {
+        Udskrifter::TPdfSide side;
+        auto &t = side.Tekster;
+        t.push_back({venstre, 56, Hoved.Titel, 14, true});
+        t.push_back({hoejre, 56, QStringLiteral("Side %1 af %2").arg(s + 1).arg(inddeling.size()), 10, false, true});
+        t.push_back({venstre, 74, Hoved.Ejendom});
+        t.push_back({hoejre, 74, Hoved.Periode, 10, false, true});
+        t.push_back({venstre, 98, QStringLiteral("Konto"), 10, true});
+        t.push_back({tekstX, 98, QStringLiteral("Tekst"), 10, true});
+        t.push_back({hoejre, 98, Hoved.Kolonne, 10, true, true});
+        side.Streger.push_back({venstre, hoejre, 102});
+        double y = foersteLinie;
+        for (const TUdLinie &l : inddeling[s]) {
+            const bool fed = l.Overskrift || l.Fed;
+            const double tekstBredde = l.Overskrift ? hoejre - venstre : hoejre - beloebBredde - tekstX;
+            if (l.Konto != 0)
+                t.push_back({venstre, y, UdKonto(l.Konto)});
+            t.push_back(
+                {l.Overskrift ? venstre : tekstX, y, Udskrifter::PdfAfkortet(l.Tekst, tekstBredde, 10, fed), 10, fed});
+            if (!l.Overskrift)
+                t.push_back({hoejre, y, UdTal(l.Oere), 10, fed, true});
+            y += linieAfstand;
+        }
+        side.Streger.push_back({venstre, hoejre, 800});
+        t.push_back({venstre, 812, Hoved.Udgave, 8});
+        t.push_back({hoejre, 812, Hoved.Dannet, 8, false, true});
+        sider.push_back(std::move(side));
+    }
+    return sider;
+}
+
+QString UdDato(int Dato)
+{
+    return Hovedmodul::AfDato(Dato).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// hhmmss as "hh.mm".
+QString UdKlokken(int Klokken)
+{
+    return QStringLiteral("%1.%2")
+        .arg(Klokken / 10000, 2, 10, QChar(u'0'))
+        .arg(Klokken / 100 % 100, 2, 10, QChar(u'0'));
+}
+
+QString UdEjendom(sqlite3 *Db, int SystemNummer)
+{
+    TSqlStatement q(Db, "SELECT ejendoms_nummer, navn FROM ejendom WHERE system_nummer = ?1");
+    q.Bind(1, SystemNummer);
+    return q.Step() ? QStringLiteral("%1 %2").arg(q.Int(0)).arg(q.Text(1)) : QString();
+}
+
 void SeedUdskrifter(sqlite3 *Db)
 {
-    for (const int nr : kUdBestilNumre) {
+    for (const TUdBestilNummer &n : kUdBestilNumre) {
+        const int nr = n.Nr;
         budget::TUdskriftsBestilState b;
         b.setBstNr(nr);
         b.setUdgave(QStringLiteral("Standard"));
@@ -391,18 +486,25 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
                 const QString overskrift = bestilling.overskriftAktuelKolonne().isEmpty() && kolonne.State
                     ? kolonne.State->overskrift()
                     : bestilling.overskriftAktuelKolonne();
+                const int klokken = Udskrifter::Klokken();
                 QByteArray indhold;
                 int sider = 1;
                 if (type == QLatin1String("PDF")) {
-                    const std::vector<QStringList> s = UdSider(overskrift, linier);
+                    const TUdHoved hoved{UdBestilNavn(param.bstNr()), UdEjendom(Db, param.systemNr()),
+                        kolonne.FraDato == 0
+                            ? QString()
+                            : QStringLiteral("Periode %1 - %2").arg(UdDato(kolonne.FraDato), UdDato(kolonne.TilDato)),
+                        overskrift, QStringLiteral("Udgave: %1").arg(bestilling.udgave()),
+                        QStringLiteral("Dannet %1 kl. %2 af %3")
+                            .arg(UdDato(Hovedmodul::Today()), UdKlokken(klokken), Hovedmodul::Initialer(C))};
+                    const std::vector<Udskrifter::TPdfSide> s = UdSider(hoved, linier);
                     sider = int(s.size());
-                    indhold = Udskrifter::SiderPdf(QStringLiteral("Budget %1").arg(param.bstNr()), s);
+                    indhold = Udskrifter::PlaceretPdf(s);
                 } else {
                     indhold = UdCsv(linier);
                 }
                 auto d = std::make_shared<udskrifter::TDialogueUdskriftState>();
-                d->setId(
-                    QStringLiteral("%1-%2-%3").arg(param.systemNr()).arg(param.bstNr()).arg(Udskrifter::Klokken()));
+                d->setId(QStringLiteral("%1-%2-%3").arg(param.systemNr()).arg(param.bstNr()).arg(klokken));
                 d->setSystemNr(param.systemNr());
                 d->setBstNr(param.bstNr());
                 d->setAntalSider(sider);
@@ -412,7 +514,7 @@ void RegisterBudgetUdskrifter(TFacade &Facade)
                 d->setPeriodeSlut(kolonne.TilDato);
                 d->setBrugerId(Hovedmodul::Initialer(C));
                 d->setDannetDato(Hovedmodul::Today());
-                d->setDannetKlok(Udskrifter::Klokken());
+                d->setDannetKlok(klokken);
                 d->setUdskriftsType(type);
                 d->setKiloBytes((indhold.size() + 1023) / 1024);
                 d->setAjourDato(Hovedmodul::Today());

@@ -1,5 +1,6 @@
 #include "modules/main/ServerExceptions.h"
 
+#include <algorithm>
 #include <span>
 
 #include <boost/json/object.hpp>
@@ -143,6 +144,20 @@ EUnknownServerException::EUnknownServerException(const QString &CName, const QSt
     , FCName(CName)
     , FErrorText(ErrorText)
 { }
+
+bool ErAfvisning(const std::exception &E)
+{
+    if (const auto *e = dynamic_cast<const EInvalidStateException *>(&E))
+        return e->errorCode() != 0;
+    if (const auto *e = dynamic_cast<const EPosteringInvalidStateException *>(&E))
+        return e->errorCode() != 0;
+    if (const auto *e = dynamic_cast<const EInvalidStateExceptionListState *>(&E)) {
+        const auto &liste = e->invalidStateExceptions();
+        return !liste.isEmpty()
+            && std::all_of(liste.begin(), liste.end(), [](const auto &F) { return F && F->errorCode() != 0; });
+    }
+    return false;
+}
 
 void RaiseServerException(const boost::json::object &Answer)
 {

@@ -119,6 +119,10 @@ template<class E, class TRecord>
     throw E(static_cast<const TRecord &>(Members));
 }
 
+// True for the server's refusal of what was asked, each with the code of its error for the user (a question
+// among them): the server answered as it should, whatever the caller does with it.
+bool ErAfvisning(const std::exception &E);
+
 // Raises the client exception of an answer's "exception" member. Answers normally when the member is
 // absent, null, an empty object or has an empty "cName"; raises EWireError when it cannot be read, and
 // EUnknownServerException for a "cName" the client does not know.

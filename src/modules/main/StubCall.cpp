@@ -11,6 +11,7 @@
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
 #include "modules/main/Json_Controller.h"
+#include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 
 namespace {
@@ -84,6 +85,10 @@ void StubCall(const TWireOperation &Operation, void *const *Args, void *Result)
         // caller makes the call again.
         throw;
     } catch (const Exception &e) {
+        // A refusal with its code is the server's answer to the user, shown or asked by the caller; one that
+        // no screen handles is reported as an unhandled exception.
+        if (ErAfvisning(e))
+            throw;
         const QString text = QStringLiteral(" ** Exception after lineid %1 message %2 ClassName:%3\r\n")
                                  .arg(marker)
                                  .arg(e.Message(), e.ClassName());

@@ -3,7 +3,8 @@
 // The one routine behind every generated stub method: builds the request of an operation from its
 // descriptor and the caller's arguments, logs it, sends it through TJson_Controller, logs the answer and
 // reads the out parameters and the result back into the caller's variables. A failure is reported with
-// the step it happened at (request and answer masked) and raised again unchanged.
+// the step it happened at (request and answer masked) and raised again unchanged; a new session and a
+// refusal with its error code (ErAfvisning) are raised without a report.
 
 struct TWireOperation;
 

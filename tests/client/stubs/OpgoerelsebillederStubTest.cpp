@@ -821,7 +821,8 @@ TEST_F(OpgoerelsebillederStubTest, APostingRefusalOfARecalculationCarriesItsAcco
     }
     EXPECT_EQ(fejl, before);
     EXPECT_FALSE(foersteFejl);
-    EXPECT_EQ(FReports.size(), 1u);
+    // The refusal is shown to the user: no fault of the client's to report.
+    EXPECT_TRUE(FReports.empty());
 }
 
 TEST_F(OpgoerelsebillederStubTest, DoBundledCallsSendsItsThreeArgumentsAndReadsBothOutParameters)

@@ -343,6 +343,7 @@ TEST_F(BudgetOpgaverStandinTest, YearsThatDoNotFitAreRefusedBeforeAnythingIsSent
 
 TEST_F(BudgetOpgaverStandinTest, TheTargetPropertyIsCheckedWhenItsFieldIsLeft)
 {
+    RapporterTilStandin();
     TfrmBudgetKopiAndenEjendom dialog;
     dialog.show();
     dialog.activateWindow();
@@ -381,6 +382,8 @@ TEST_F(BudgetOpgaverStandinTest, TheTargetPropertyIsCheckedWhenItsFieldIsLeft)
         EXPECT_EQ(dialog.edNavnTil->text().isEmpty(), !c.Kopier);
         EXPECT_EQ(dialog.tilSystemnummer() != 0, c.Kopier);
     }
+    // The server's refusal of the unknown property is shown to the user: no fault of the client's.
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }
 
 TEST_F(BudgetOpgaverStandinTest, ACopyToAnotherPropertyTellsWhichTasksItLeftOutAndWhy)

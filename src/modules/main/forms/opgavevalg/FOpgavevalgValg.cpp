@@ -1,6 +1,8 @@
 // The task selection's flows: creation, the property, loading and saving the task choice, new, edit
 // and cancel, the period edits and leaving the window.
 
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -528,11 +530,21 @@ void TfrmOpgavevalg::reqNyEjendomKOVExecute()
     if (medlem && medlem->ejendomsNummer() != nummer) {
         system->SetreadAdgang(laeseAdgang);
     } else {
+        // A refused number leaves no property open: the window empties, and the refusal stays for the user.
+        const TKOVError *vist
+            = !medlem && fmErrorPanel->HarLinier() ? fmErrorPanel->LinjeFejl(fmErrorPanel->LinjeAntal() - 1) : nullptr;
+        const std::unique_ptr<TKOVError> afvisning(vist ? vist->Clone() : nullptr);
         HentOpgavevalg(false);
         VisEjendom(false);
         const IOpgavevalg *valg = Valg();
         system->SetopgaveValgAfstemtTil(valg ? valg->datoSidsteAfstemning()->AsInteger() : 0);
         OpdaterOverskrift();
+        if (afvisning) {
+            fmErrorPanel->VisFejl(afvisning.get(), TfmErrorPanel::tyFejl, false);
+            // The panel's fixed errors, shown again by the rebuild, are not doubled.
+            fmErrorPanel->FjernDubletter();
+            OpdaterFejlpanel();
+        }
     }
     edEjendom->setFocus();
     if (system->aktueltMedlem()) {

@@ -130,6 +130,7 @@ TEST_F(FEnhedsKalkuleLandTest, ShowsTheCalculationAndReReadsItWhenACriterionChan
 
 TEST_F(FEnhedsKalkuleLandTest, TransferAsksBeforeReplacingThePropertysCalculation)
 {
+    RapporterTilStandin();
     TfrmEnhedsKalkuleLand *form = Aabn(110);
     NaesteVaerdi(form->grUdvalg, 1);
     ASSERT_TRUE(form->pbOverfoer->isEnabled());
@@ -151,6 +152,8 @@ TEST_F(FEnhedsKalkuleLandTest, TransferAsksBeforeReplacingThePropertysCalculatio
     EXPECT_DOUBLE_EQ(egen->dbIalt(), 56 * 240 - 3810);
     EXPECT_EQ(Count(EgenKalkule("count(*)")), 1);
     EXPECT_EQ(Count(EgenKalkule("driftsform")), 2);
+    // The question is the server's answer, which the user answered: no fault of the client's.
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
 }
 
 TEST_F(FEnhedsKalkuleLandTest, StepsBranchesWithF7AndF8AndTogglesTheDetails)

@@ -479,6 +479,30 @@ TEST_F(OpgavevalgTest, AnEditedTaskWithAnInvalidPeriodShowsTheErrorAndIsNotSaved
     EXPECT_EQ(Gemt("opgoerelseSidsteTildato"), sidsteTil);
 }
 
+// A property number the district does not have: the server refuses it, the window is left with no property open
+// and keeps the refusal in its panel for the user to read, and the refusal, an answer for the user, is no client
+// error report. The next number opens as before.
+TEST_F(OpgavevalgTest, AnUnknownPropertyIsRefusedInThePanelWithoutAClientErrorReport)
+{
+    TfrmOpgavevalg *form = LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_NE(form, nullptr);
+    AabnEjendom(form, QStringLiteral("10001"));
+    if (HasFatalFailure())
+        return;
+    Tast(form->edEjendom, QStringLiteral("99999"));
+    QTest::keyClick(form->edEjendom, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(FHovedvindue->windowTitle() == QStringLiteral(" Kreds 4"), 10000);
+    EXPECT_EQ(SystemKlasse()->aktueltMedlem(), nullptr);
+    EXPECT_TRUE(form->laMedlemNavn->text().isEmpty());
+    QTRY_VERIFY(form->fmErrorPanel->isVisible());
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1101001))
+        << (form->fmErrorPanel->HarLinier() ? form->fmErrorPanel->LinjeTekst(0).toStdString() : "no lines");
+    EXPECT_EQ(Count("SELECT count(*) FROM klient_fejl"), 0);
+
+    AabnEjendom(form, QStringLiteral("10002"));
+    EXPECT_FALSE(form->fmErrorPanel->HarFejlkode(1101001));
+}
+
 TEST_F(OpgavevalgTest, AFarmerSeesOnlyThePanelsAndItemsOfHisUserType)
 {
     TfrmOpgavevalg *form = LogInd(QStringLiteral("LANDMAND"), QStringLiteral("landmand"), QStringLiteral("10001"));
