@@ -20,6 +20,7 @@ q27_add_module(generel)
 q27_add_module(hovedmodul
     SCREENS bankdata/forms bestillingsmodul generel kasseregistrering/forms kontoplan/forms kontoplanovrige
         notater opgoerelse/forms sikkerhed/forms supplerendeoplysninger udskrifter/forms)
+q27_add_module(integration)
 q27_add_module(kasseregistrering
     GROUND arkiv bankdata dataoverforsel generel kontokoblinger
     SCREENS bestillingsmodul fakturering kontoplan kontoplanovrige notater opgoerelse opgoerelseadmin

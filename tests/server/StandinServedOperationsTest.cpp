@@ -161,6 +161,7 @@ const TServedTable kExpected = {
     {"dk.kov.q27.fakturering.FaktureringFacade",
         {"findKunder", "saveKundeListe", "saveVareListe", "hentLogoer", "saveLogoer",
             "listQiroFakturaSalgsPosterTilBetalingsMatch"}},
+    {"dk.kov.q27.integration.IntegrationFacade", {}},
     {"dk.kov.q27.hovedmodul.StamoplysningerFacade",
         {"hentStamoplysninger", "findMedlemsoplysningerState", "hentBeskatningsform", "hentStamdataFasteDel",
             "saveStamdataFasteDel", "hentStamdataEjendomsoplysninger", "saveFejltekstDelopgave",

@@ -45,6 +45,7 @@ class TKontrolFacadeCO;
 class TEFakturaFacadeCO;
 class TKursFacadeCO;
 class TLagerEksportFacadeCO;
+class TIntegrationFacadeCO;
 class TBudgetFacadeCO;
 class TMedlemsoplysningerStateCO;
 class TMomsOpgoerelseFacadeCO;
@@ -199,6 +200,8 @@ public:
     TKursFacadeCO *KursFacade();
     // The stock-export facade (a property's stock lines at a date and their transfer to the budget follow-up).
     TLagerEksportFacadeCO *lagerEksportFacade();
+    // The integration facade (integration users' log-on and files, service checks, work time); no screen calls it.
+    TIntegrationFacadeCO *IntegrationFacade();
     // The budget facade (every budget screen's calls to the budget server module).
     TBudgetFacadeCO *BudgetFacade();
     // The VAT-statement facade (VAT texts and terms, VAT returns, their lock and transfer, receipts).
@@ -655,6 +658,7 @@ private:
     TQ27CorbaFacade *FSupplerendeOplysningerFacade = nullptr;
     TQ27CorbaFacade *FKursFacade = nullptr;
     TQ27CorbaFacade *FLagerEksportFacade = nullptr;
+    TQ27CorbaFacade *FIntegrationFacade = nullptr;
     TQ27CorbaFacade *FBudgetFacade = nullptr;
     TQ27CorbaFacade *FMomsOpgoerelseFacade = nullptr;
     TQ27CorbaFacade *FReportGeneratorFacade = nullptr;

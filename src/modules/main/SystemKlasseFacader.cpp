@@ -80,7 +80,7 @@ void TSystemKlasse::ClearFacades()
             &FOpgoerelseBillederFacade, &FPosteringerFacade, &FArkivFacade, &FOpgoerelseAdminFacade,
             &FDataoverforselFacade, &FBankdataFacade, &FNotatFacade, &FBemerkningerFacade, &FBemerkninger2Facade,
             &FKontrolFacade, &FKursFacade, &FLagerEksportFacade, &FMomsOpgoerelseFacade, &FSupplerendeOplysningerFacade,
-            &FEFakturaFacade, &FBudgetFacade, &FKontokoblingerFacade, &FReportGeneratorFacade}) {
+            &FEFakturaFacade, &FBudgetFacade, &FKontokoblingerFacade, &FReportGeneratorFacade, &FIntegrationFacade}) {
         if (TQ27CorbaFacade *facade = std::exchange(*field, nullptr))
             FAfloesteFacader.push_back(facade);
     }
