@@ -748,4 +748,28 @@ TEST_F(BudgetOpgaverStandinTest, TheAccountingTaskOfTheFocusPeriodIsFocusedElseO
     }
 }
 
+// The dialog opens as wide as its grid's whole columns that the screen has room for: the last column in view
+// ("Til år" on a screen 1280 wide) is not cut at the grid's edge.
+TEST_F(BudgetOpgaverStandinTest, TheColumnsInViewShowWhole)
+{
+    TfrmBudgetOpgaver dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    TQ27BudgetGrid *grid = dialog.gridBudgetopgaver;
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->GetObjectList()->Count() > 0; }, 5000));
+    const int synlig = grid->viewport()->width();
+    const QRect skaerm = dialog.screen()->availableGeometry();
+    EXPECT_LE(dialog.frameGeometry().width(), skaerm.width());
+    int hoejre = 0;
+    for (int k = 0; k < grid->ColCount(); ++k) {
+        const QRect celle = grid->CellRect(k, grid->FixedRows());
+        if (celle.isEmpty() || celle.left() >= synlig)
+            break;
+        hoejre = celle.right();
+        EXPECT_LT(celle.right(), synlig) << "column " << k << " cut at " << synlig << " of a screen " << skaerm.width()
+                                         << " wide";
+    }
+    EXPECT_GT(hoejre, 0);
+}
+
 } // namespace BudgetOpgaverStandinTest
