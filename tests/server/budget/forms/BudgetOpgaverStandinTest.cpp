@@ -765,9 +765,9 @@ TEST_F(BudgetOpgaverStandinTest, TheColumnsInViewShowWhole)
         const QRect celle = grid->CellRect(k, grid->FixedRows());
         if (celle.isEmpty() || celle.left() >= synlig)
             break;
-        hoejre = celle.right();
-        EXPECT_LT(celle.right(), synlig) << "column " << k << " cut at " << synlig << " of a screen " << skaerm.width()
-                                         << " wide";
+        hoejre = celle.left() + grid->ColWidths(k);
+        EXPECT_LE(hoejre, synlig) << "column " << k << " cut at " << synlig << " of a screen " << skaerm.width()
+                                  << " wide";
     }
     EXPECT_GT(hoejre, 0);
 }
