@@ -94,12 +94,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *Event) override;
-    // As wide as the grid's whole columns that the work area has room for, centred on it: the last column
-    // in view is not cut at the grid's edge.
-    void TilpasBredde();
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
 private:
+    // As wide as the grid's whole columns that the work area has room for, centred on it: the last column
+    // in view is not cut at the grid's edge.
+    void TilpasBredde();
     void OpretMenuer();
     void OpretGrid();
     void HentBudgetOpgaver(TKOVObjectList *&Opgaver);

@@ -1,5 +1,5 @@
 // "Udskrifter - Budget" and its follow-up twins for Østergård as DEMO, as the budget screens open them: the
-// editions and their saves, the printout shown (read as the PDF the desktop is handed) and exported, the
+// editions and their saves, the printout shown (read as the PDF the document window shows) and exported, the
 // tree of lines under each mode's rules, and the sections' remarks opened, edited and deleted.
 
 #include <QComboBox>
