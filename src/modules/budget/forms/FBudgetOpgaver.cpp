@@ -1,6 +1,5 @@
 #include "modules/budget/forms/FBudgetOpgaver.h"
 
-#include <algorithm>
 #include <memory>
 
 #include <QAction>
@@ -396,7 +395,7 @@ void TfrmBudgetOpgaver::showEvent(QShowEvent *Event)
     const bool forventet
         = FKolonneOpstilling && FKolonneOpstilling->opgType() == budget::OpgaveType::FORVENTETRESULTATOPGAVE;
     IndlaesListe(!(FOpfoelgning || forventet));
-    TilpasBredde();
+    BredTilHeleKolonner(this, gridBudgetopgaver);
     PositionerPaaKolonne();
     // The follow-up's own task is found among the loaded rows, so the preselection takes effect.
     if (FOpfoelgning && !FKolonneOpstilling)
@@ -433,32 +432,6 @@ void TfrmBudgetOpgaver::IndlaesListe(bool VisAlle)
     rbUdvalgte->setChecked(!VisAlle);
     FVisAlle = VisAlle;
     SorterStandard();
-}
-
-void TfrmBudgetOpgaver::TilpasBredde()
-{
-    const QScreen *skaerm = screen();
-    TQ27BudgetGrid *grid = gridBudgetopgaver;
-    if (!skaerm)
-        return;
-    const QRect omraade = skaerm->availableGeometry();
-    // Beside the grid's cells the window has its frame, margins, the grid's border and its scroll bar.
-    const int vindueRamme = frameGeometry().width() - width();
-    const int omkring = frameGeometry().width() - grid->viewport()->width();
-    int kant = 0;
-    for (int k = 0, x = 0; k < grid->ColCount(); ++k) {
-        x += grid->ColWidths(k) + grid->GridLineWidth();
-        if (x + omkring > omraade.width() - 10)
-            break;
-        kant = x;
-    }
-    if (kant <= 0)
-        return;
-    const int bredde = kant + omkring - vindueRamme;
-    grid->setMinimumWidth(std::min(grid->minimumWidth(), grid->width() + bredde - width()));
-    setMinimumWidth(std::min(minimumWidth(), bredde));
-    resize(bredde, height());
-    move(omraade.left() + (omraade.width() - bredde - vindueRamme) / 2, y());
 }
 
 void TfrmBudgetOpgaver::SorterStandard()

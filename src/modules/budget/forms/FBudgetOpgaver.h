@@ -97,9 +97,6 @@ protected:
     bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
 
 private:
-    // As wide as the grid's whole columns that the work area has room for, centred on it: the last column
-    // in view is not cut at the grid's edge.
-    void TilpasBredde();
     void OpretMenuer();
     void OpretGrid();
     void HentBudgetOpgaver(TKOVObjectList *&Opgaver);
