@@ -329,9 +329,13 @@ QString TfrmBudgetKontrol::KolonneOverskrift(int N) const
     else if (i >= 3 && type == OpgaveType::FORVENTETRESULTATOPGAVE)
         overskrift = QStringLiteral("Forventet resultat");
     QStringList linier{overskrift};
-    linier << (type == OpgaveType::AARSRAPPORTOPGAVE && !k->budgetOpgaveLaast()
-            ? (k->budgetOpgaveTjekket() ? QStringLiteral("Tjekket") : QStringLiteral("Udkast"))
-            : QString());
+    if (type == OpgaveType::AARSRAPPORTOPGAVE && !k->budgetOpgaveLaast())
+        linier << (k->budgetOpgaveTjekket() ? QStringLiteral("Tjekket") : QStringLiteral("Udkast"));
+    else if (i == 0 && KontrolOpfoelgningTil(k, i) > 0)
+        // The realised column names the day its figures run to, in the place no status takes.
+        linier << QStringLiteral("til %1").arg(k->budgetOpfolgPeriodeTil()->FormatDate(true));
+    else
+        linier << QString();
     if (i == 0) {
         QString primo;
         if ((type == OpgaveType::REGNSKABOPGAVE || type == OpgaveType::FORVENTETRESULTATOPGAVE) && k->stedNr() != -1)
@@ -347,9 +351,6 @@ QString TfrmBudgetKontrol::KolonneOverskrift(int N) const
         linier << KontrolPeriode(k, i, QStringLiteral(" - "));
     else
         linier << (k->fraaar() > 0 ? QString::number(k->fraaar()) : QString());
-    // The realised column names the day its figures run to.
-    if (i == 0 && KontrolOpfoelgningTil(k, i) > 0)
-        linier << QStringLiteral("til %1").arg(k->budgetOpfolgPeriodeTil()->FormatDate(true));
     return linier.join(QStringLiteral("\r\n"));
 }
 

@@ -203,7 +203,7 @@ TEST_F(FBudgetKontrolTest, TheFollowUpColumnsAreHeadedToTheFollowUpDate)
         int N;
         QString Slutter;
     } kolonner[] = {
-        {1, QStringLiteral("jan %1 - jun %1\r\ntil 15-06-%1").arg(aar)},
+        {1, QStringLiteral("\r\njan %1 - jun %1").arg(aar)},
         {2, QStringLiteral("\r\njan %1 - jun %1").arg(aar)},
         {3, QStringLiteral("\r\njan %1 - jun %1").arg(aar)},
         {4, QStringLiteral("\r\njan %1 - dec %1").arg(aar)},
@@ -212,6 +212,8 @@ TEST_F(FBudgetKontrolTest, TheFollowUpColumnsAreHeadedToTheFollowUpDate)
         SCOPED_TRACE(k.N);
         EXPECT_TRUE(s->KolonneOverskrift(k.N).endsWith(k.Slutter)) << s->KolonneOverskrift(k.N).toStdString();
     }
+    EXPECT_TRUE(s->KolonneOverskrift(1).startsWith(QStringLiteral("Realiseret\r\ntil 15-06-%1\r\n").arg(aar)))
+        << s->KolonneOverskrift(1).toStdString();
     EXPECT_EQ(Resultat()->GetColumnByGridCol(3)->ColName, s->KolonneOverskrift(1));
     EXPECT_TRUE(s->TekstKolonneOverskrift().endsWith(QString::fromUtf8("Opfølgningsperiode: jan %1-jun %1").arg(aar)))
         << s->TekstKolonneOverskrift().toStdString();
