@@ -108,6 +108,8 @@ TfrmBudget::TfrmBudget(QWidget *Owner)
     OpretKomponenter();
     ForbindKommandoer();
     OpretRammer();
+    for (TQ27TreeGrid *grid : {gridProduktion, gridResultat, gridFinansiering, gridBalance, gridEgenkapital})
+        grid->viewport()->installEventFilter(this);
     FormCreate();
     FOpretter = false;
 }

@@ -616,6 +616,12 @@ private:
     bool SkiftFokusTilRamme();
     // A character typed into a column whose task is locked: the user is told, the key goes nowhere.
     bool LaastKolonneTastet(const QKeyEvent *Event);
+    // Who locked screen column N's task, as its state tells ("Låst af" and the locker's initials and date);
+    // empty for a column whose task is not locked or cannot be read.
+    QString LaasTip(int N) const;
+    // The tip over the headings of a locked task's column, for a tip event on a tab grid's viewport; True
+    // when it was shown.
+    bool VisLaasTip(QObject *Watched, QEvent *Event);
     // The control Alt+K took the focus from into the grid.
     QPointer<QWidget> FFokusFoerGrid;
     // Terms of the menu rules: a budget column (a budget task of one site), the current Produktion column

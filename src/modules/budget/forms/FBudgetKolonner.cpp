@@ -1,7 +1,9 @@
 // The budget screen's grid columns: headings of a screen column, the builders of the five tabs and the
 // mapping from a grid column back to its screen column.
 
+#include <QHelpEvent>
 #include <QStringList>
+#include <QToolTip>
 
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
@@ -10,9 +12,13 @@
 #include "kovtools/DecimalConfiguration.h"
 #include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectListCtrlColumns.h"
+#include "modules/budget/businessclasses/BudgetFacadeCO.h"
+#include "modules/budget/businessclasses/BudgetOpgaveStateCO.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/FBudgetSuper.h"
+#include "modules/main/ServerKald.h"
+#include "modules/main/SystemKlasse.h"
 
 namespace {
 
@@ -98,6 +104,48 @@ int TfrmBudget::kolonneLaasetilstand(const TKolonneOpstillingStateCO *Kolonne)
     if (Kolonne->budgetOpgaveLaast())
         return LaasRoed;
     return opgType == budget::OpgaveType::AARSRAPPORTOPGAVE ? LaasGroen : LaasIngen;
+}
+
+QString TfrmBudget::LaasTip(int N) const
+{
+    const TKolonneOpstillingStateCO *kolonne = Kolonne(N);
+    TSystemKlasse *system = SystemKlasse();
+    if (!system || !kolonne || !kolonne->budgetOpgaveLaast() || kolonne->budgetOpgaveID().isEmpty())
+        return QString();
+    TBudgetOpgaveStateCO *opgave = nullptr;
+    try {
+        MedGenforsoeg([&] {
+            opgave = system->BudgetFacade()->hentBudgetOpgave(
+                system->aktueltMedlemSystemNummer(), kolonne->budgetOpgaveID());
+        });
+    } catch (const std::exception &) {
+        // A tip is no place for a refusal: without the task there is no tip.
+        return QString();
+    }
+    const QString af = opgave ? opgave->laastAf().trimmed() : QString();
+    TKOVForretningsKlasse::Free(opgave);
+    return af.isEmpty() ? QString() : QString::fromUtf8("Låst af ") + af;
+}
+
+bool TfrmBudget::VisLaasTip(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() != QEvent::ToolTip)
+        return false;
+    for (TFane fane : {fProduktion, fResultat, fFinansiering, fBalance, fEgenkapital}) {
+        TQ27TreeGrid *grid = faneGrid(fane);
+        if (!grid || Watched != grid->viewport())
+            continue;
+        const auto *hjaelp = static_cast<QHelpEvent *>(Event);
+        const TGridCoord celle = grid->MouseCoord(hjaelp->pos().x(), hjaelp->pos().y());
+        if (celle.Y < 0 || celle.Y >= grid->FixedRows())
+            return false;
+        const QString tip = LaasTip(Celle(grid, celle.X).N);
+        if (tip.isEmpty())
+            return false;
+        QToolTip::showText(hjaelp->globalPos(), tip, grid->viewport());
+        return true;
+    }
+    return false;
 }
 
 TObjectColumn *TfrmBudget::tilfoejKolonne(TQ27TreeGrid *Grid, const QString &Overskrift, const QString &Underoverskrift,

@@ -395,6 +395,7 @@ void TfrmBudgetOpgaver::showEvent(QShowEvent *Event)
     const bool forventet
         = FKolonneOpstilling && FKolonneOpstilling->opgType() == budget::OpgaveType::FORVENTETRESULTATOPGAVE;
     IndlaesListe(!(FOpfoelgning || forventet));
+    BredTilHeleKolonner(this, gridBudgetopgaver);
     PositionerPaaKolonne();
     // The follow-up's own task is found among the loaded rows, so the preselection takes effect.
     if (FOpfoelgning && !FKolonneOpstilling)

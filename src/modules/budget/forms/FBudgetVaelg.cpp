@@ -1,11 +1,13 @@
 #include "modules/budget/forms/FBudgetVaelg.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSplitter>
 
 #include "controls/Q27Colors.h"
@@ -97,6 +99,31 @@ int BudgetOpgaveStartMaaned(const QString &Framdn)
             return i + 1;
     }
     return 0;
+}
+
+void BredTilHeleKolonner(QWidget *Vindue, TQ27Grid *Grid)
+{
+    const QScreen *skaerm = Vindue->screen();
+    if (!skaerm)
+        return;
+    const QRect omraade = skaerm->availableGeometry();
+    // Beside the grid's cells the window has its frame, margins, the grid's border and its scroll bar.
+    const int vindueRamme = Vindue->frameGeometry().width() - Vindue->width();
+    const int omkring = Vindue->frameGeometry().width() - Grid->viewport()->width();
+    int kant = 0;
+    for (int k = 0, x = 0; k < Grid->ColCount(); ++k) {
+        x += Grid->ColWidths(k) + Grid->GridLineWidth();
+        if (x + omkring > omraade.width() - 10)
+            break;
+        kant = x;
+    }
+    if (kant <= 0)
+        return;
+    const int bredde = kant + omkring - vindueRamme;
+    Grid->setMinimumWidth(std::min(Grid->minimumWidth(), Grid->width() + bredde - Vindue->width()));
+    Vindue->setMinimumWidth(std::min(Vindue->minimumWidth(), bredde));
+    Vindue->resize(bredde, Vindue->height());
+    Vindue->move(omraade.left() + (omraade.width() - bredde - vindueRamme) / 2, Vindue->y());
 }
 
 void GentegnRaekker(TQ27Grid *Grid)
@@ -198,6 +225,15 @@ TfrmBudgetValg::~TfrmBudgetValg()
     pocBudgetValg->SetObject(nullptr);
     grBudgetValg->SetKOVLookupObjectController(nullptr);
     grBudgetValg->ClearList();
+}
+
+void TfrmBudgetValg::showEvent(QShowEvent *Event)
+{
+    TfrmQ27Dialog::showEvent(Event);
+    if (FVist)
+        return;
+    FVist = true;
+    BredTilHeleKolonner(this, grBudgetValg);
 }
 
 TBudgetOpgaveStateCO *TfrmBudgetValg::Vaelg(QWidget *Owner, int AlternativNr, int StedNr)

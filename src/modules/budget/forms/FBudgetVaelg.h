@@ -15,6 +15,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QShowEvent;
 class QSplitter;
 class TBudgetOpgaveStateCO;
 class TKOVEditSession;
@@ -61,6 +62,10 @@ void SorterBudgetOpgaver(TKOVObjectList *Liste, const QString &Egenskab, bool Fa
 // on the first row): after a tick that other rows follow.
 void GentegnRaekker(TQ27Grid *Grid);
 
+// Window as wide as Grid's whole columns that the work area has room for, centred on it, so that the last
+// column in view is not cut at the grid's edge; for a shown window whose grid has its columns.
+void BredTilHeleKolonner(QWidget *Vindue, TQ27Grid *Grid);
+
 // The title-click state of a task list: a new title sorts ascending, the same title again flips.
 struct TBudgetOpgaveSortering
 {
@@ -96,10 +101,14 @@ public:
     TfmErrorPanel *fmErrorPanel = nullptr;
     TKOVObjectController *pocBudgetValg = nullptr;
 
+protected:
+    void showEvent(QShowEvent *Event) override;
+
 private:
     void Indlaes(int AlternativNr, int StedNr);
     void TitelKlik(const QString &Egenskab);
     void pbOverfoerClick();
 
     TBudgetOpgaveStateCO *FValgt = nullptr;
+    bool FVist = false;
 };

@@ -832,13 +832,11 @@ void TfrmUdskriftsBestillingDialog::DanUdskrift(bool Udskriv)
         return;
     }
     const auto frigiv = qScopeGuard([udskrift] { udskrift->Free(); });
-    if (Udskriv) {
+    // Shown in the document window's own viewer: the desktop may have no program for PDF files.
+    if (Udskriv)
         TQ27FileUtils::PrintPdf(udskrift->udskrift_binaer(), true);
-    } else {
-        TQ27ByteArrayHolder bytes;
-        bytes.SetbyteArray(udskrift->udskrift_binaer());
-        TQ27FileUtils::ShowPdf(bytes);
-    }
+    else
+        TUdskriftsController::VisDialogueUdskriftModal(udskrift, this);
 }
 
 void TfrmUdskriftsBestillingDialog::UdlaesTilExcel()

@@ -1,7 +1,8 @@
 #pragma once
 
 // Declares TfrmVisUdskriftDialogueModal, "Vis udskrift": one document of a budget printout order, modal
-// over the overview, edited in the composition tool and saved when the window closes.
+// over the overview (edited in the composition tool and saved when the window closes) or over the order
+// dialog (its PDF shown in the window's own viewer).
 
 #include "controls/Q27Dialog.h"
 

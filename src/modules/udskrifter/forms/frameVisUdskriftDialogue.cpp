@@ -150,6 +150,9 @@ void TfmVisUdskriftDialogue::AabnDokument(const QString &Id, TDialogueUdskriftSt
 void TfmVisUdskriftDialogue::VisIBrowser(const QString &Fil)
 {
     if (!webBrowser) {
+        // The engine is set up for the process (renderhost as its subprocess) before any browser may exist.
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINEPROCESS_PATH"))
+            return;
         webBrowser = new QWebEngineView(panWebBrowser);
         webBrowser->setObjectName(QStringLiteral("webBrowser"));
         webBrowser->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include "common/VentPaaLoekken.h"
 #include "controls/FShowMessage.h"
@@ -750,6 +751,46 @@ TEST_F(BudgetOpgaverStandinTest, TheAccountingTaskOfTheFocusPeriodIsFocusedElseO
         EXPECT_NE(valgt, nullptr);
         TKOVForretningsKlasse::Free(valgt);
     }
+}
+
+// The task dialogs open as wide as their grid's whole columns that the screen has room for: the last column in
+// view ("Til år" on a screen 1280 wide) is not cut at the grid's edge, and the dialog fits the screen.
+void KolonnerHele(QWidget *Dialog, TQ27Grid *Grid)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Dialog));
+    ASSERT_TRUE(QTest::qWaitFor([Grid] { return Grid->GetObjectList() && Grid->GetObjectList()->Count() > 0; }, 5000));
+    const int synlig = Grid->viewport()->width();
+    const QRect skaerm = Dialog->screen()->availableGeometry();
+    EXPECT_LE(Dialog->frameGeometry().width(), skaerm.width());
+    int hoejre = 0;
+    for (int k = 0; k < Grid->ColCount(); ++k) {
+        const QRect celle = Grid->CellRect(k, Grid->FixedRows());
+        if (celle.isEmpty() || celle.left() >= synlig)
+            break;
+        hoejre = celle.left() + Grid->ColWidths(k);
+        EXPECT_LE(hoejre, synlig) << "column " << k << " cut at " << synlig << " of a screen " << skaerm.width()
+                                  << " wide";
+    }
+    EXPECT_GT(hoejre, 0);
+}
+
+TEST_F(BudgetOpgaverStandinTest, TheColumnsInViewShowWhole)
+{
+    {
+        SCOPED_TRACE("TfrmBudgetOpgaver");
+        TfrmBudgetOpgaver dialog;
+        dialog.show();
+        KolonnerHele(&dialog, dialog.gridBudgetopgaver);
+    }
+    SCOPED_TRACE("TfrmBudgetValg");
+    bool vist = false;
+    I<TfrmBudgetValg>([&vist](TfrmBudgetValg *D) {
+        KolonnerHele(D, D->grBudgetValg);
+        vist = true;
+        D->pbLuk->click();
+    });
+    EXPECT_EQ(TfrmBudgetValg::Vaelg(nullptr, -1, -1), nullptr);
+    EXPECT_TRUE(vist);
 }
 
 } // namespace BudgetOpgaverStandinTest

@@ -12,11 +12,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QToolTip>
 
 #include <boost/json/parse.hpp>
 
@@ -804,6 +806,31 @@ TEST_F(FBudgetTest, ALockedTasksColumnShowsARedPadlockInItsHeading)
     EXPECT_TRUE(QTest::qWaitFor([s] { return s->fmErrorPanel->HarLinier(); }, 2000));
     EXPECT_EQ(PanelTekst(s->fmErrorPanel), QString::fromUtf8("Budgetopgaven i kolonne 2 er låst og kan ikke rettes."));
     EXPECT_EQ(Gemninger(), 0);
+}
+
+// The tip over a locked task's headings names who locked it, as the task's state tells; an open task's
+// headings have no tip.
+TEST_F(FBudgetTest, ALockedTasksHeadingTellsWhoLockedIt)
+{
+    Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'KREDSADMIN', ajour_ini = 'KREDSADMIN', ajour_dato = "
+        + std::to_string(QDate::currentDate().year() * 10000 + 315) + " WHERE id = " + kOpgave);
+    TfrmBudget *s = Aabn();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
+    ASSERT_TRUE(s->Kolonne(2)->budgetOpgaveLaast());
+    ASSERT_FALSE(s->Kolonne(1)->budgetOpgaveLaast());
+    const auto tip = [this](int GridKolonne) {
+        QToolTip::hideText();
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        TQ27TreeGrid *grid = Resultat();
+        const QPoint over = grid->CellRect(GridKolonne, 0).center();
+        QHelpEvent hjaelp(QEvent::ToolTip, over, grid->viewport()->mapToGlobal(over));
+        QApplication::sendEvent(grid->viewport(), &hjaelp);
+        (void)QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1000);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tip(4), QString::fromUtf8("Låst af KREDSADMIN 15-03-%1").arg(QDate::currentDate().year()));
+    EXPECT_EQ(tip(3), QString());
 }
 
 // The main window's "&Budget" opens the screen for the chosen property, maximised.

@@ -1,7 +1,9 @@
 // The main window's "Budgeto&pfølgning" and "Økonomiopfølgning" open the follow-up screens for the chosen
-// property, as its module window; under a virtual display each screen can be looked at.
+// property, as its module window; under a virtual display each screen can be looked at. A budget screen the
+// user closes gives the main window its task selection back.
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
 #include "controls/Q27TreeGrid.h"
+#include "modules/budget/forms/FBudget.h"
 #include "modules/budget/forms/opfoelgning/FBudgetKontrol.h"
 #include "modules/budget/forms/opfoelgning/FLagerStatus.h"
 #include "modules/budget/forms/opfoelgning/FRaabalance.h"
@@ -78,6 +81,41 @@ TEST_F(FOpfoelgningHovedvindueTest, TheMenuItemsOpenBothFollowUpScreens)
     EXPECT_TRUE(raabalance->windowTitle().startsWith(QString::fromUtf8("Økonomiopfølgning")));
     EXPECT_GT(raabalance->gridResultat->listeAlle()->Count(), 0);
     Billede(QStringLiteral("oekonomiopfoelgning"));
+}
+
+TEST_F(FOpfoelgningHovedvindueTest, AClosedBudgetScreenLeavesTheTaskSelectionNotAnEmptyFrame)
+{
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    ASSERT_FALSE(HasFatalFailure());
+    FSystem->SetUserName(QStringLiteral("DEMO"));
+    // The task selection is up and ready for the user's next choice.
+    const auto opgavevalg = [this] {
+        return QTest::qWaitFor(
+            [this] {
+                const TfrmQ27 *modul = FHovedvindue->AktueltModul();
+                return modul && modul->Klasse().ClassName() == QLatin1String("TfrmOpgavevalg") && modul->isVisible()
+                    && !FHovedvindue->StartOp();
+            },
+            10000);
+    };
+    ASSERT_TRUE(opgavevalg());
+    const auto lukket = [&](const char *Punkt, auto *Skaerm) {
+        SCOPED_TRACE(Punkt);
+        ASSERT_NE(Skaerm, nullptr);
+        auto *ramme = qobject_cast<QMdiSubWindow *>(Skaerm->parentWidget());
+        ASSERT_NE(ramme, nullptr);
+        // The frame's close button.
+        ramme->close();
+        EXPECT_TRUE(opgavevalg());
+    };
+    lukket("mniBudget", Aabn<TfrmBudget>("mniBudget"));
+    lukket("mniBudgetKontrol", Aabn<TfrmBudgetKontrol>("mniBudgetKontrol"));
+
+    // Replaced by another module, the screen leaves the way to that one.
+    ASSERT_NE(Aabn<TfrmBudget>("mniBudget"), nullptr);
+    ASSERT_NE(Aabn<TfrmBudgetKontrol>("mniBudgetKontrol"), nullptr);
+    QTest::qWait(200);
+    EXPECT_NE(qobject_cast<TfrmBudgetKontrol *>(FHovedvindue->AktueltModul()), nullptr);
 }
 
 } // namespace FOpfoelgningHovedvindueTest

@@ -1,5 +1,5 @@
 // "Udskrifter - Budget" and its follow-up twins for Østergård as DEMO, as the budget screens open them: the
-// editions and their saves, the printout shown (read as the PDF the desktop is handed) and exported, the
+// editions and their saves, the printout shown (read as the PDF the document window shows) and exported, the
 // tree of lines under each mode's rules, and the sections' remarks opened, edited and deleted.
 
 #include <QComboBox>
@@ -30,8 +30,11 @@
 #include "modules/main/KOVCorbaObject.h"
 #include "modules/main/forms/FMainForm.h"
 #include "modules/main/forms/FRichTextEditDialog2.h"
+#include "modules/udskrifter/businessclasses/DialogueUdskriftStateCO.h"
 #include "modules/udskrifter/forms/FUdskriftsBestillingDialog.h"
+#include "modules/udskrifter/forms/FVisUdskriftDialogueModal.h"
 #include "modules/udskrifter/forms/UdskrifterModule.h"
+#include "modules/udskrifter/forms/frameVisUdskriftDialogue.h"
 #include "server/budget/forms/BudgetSkaermFixture.h"
 
 namespace StandinTest {
@@ -271,20 +274,31 @@ TEST_F(FUdskriftsBestillingDialogTest, TheNationalEditionCannotBeDeleted)
     EXPECT_EQ(d->olcmbUdgaver->count(), 1);
 }
 
+// The printout shows in the document window's own viewer, never through the desktop's program for PDF files.
 TEST_F(FUdskriftsBestillingDialogTest, OnlyTheFirstPrintoutRecalculates)
 {
     TFilFanger fanger;
     TfrmUdskriftsBestillingDialog *d = Aabn(700);
     EXPECT_TRUE(d->Genberegn());
     for (int gang = 1; gang <= 2; ++gang) {
+        SCOPED_TRACE(gang);
+        QByteArray vist;
+        bool aabnet = false;
+        I<TfrmVisUdskriftDialogueModal>([&](TfrmVisUdskriftDialogueModal *V) {
+            aabnet = true;
+            ASSERT_TRUE(QTest::qWaitFor([V] { return V->fmVisUdskriftDialogue->Udskrift() != nullptr; }));
+            EXPECT_EQ(V->fmVisUdskriftDialogue->Udskrift()->udskriftsType(), QStringLiteral("PDF"));
+            QFile f(V->fmVisUdskriftDialogue->Fil());
+            if (f.open(QIODevice::ReadOnly))
+                vist = f.read(5);
+            V->btnOk->click();
+        });
         QTest::mouseClick(d->btnVis, Qt::LeftButton);
-        Vent();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return aabnet; })) << "the document window opened";
         EXPECT_FALSE(d->fmErrorPanel->HarLinier()) << PanelTekst(d->fmErrorPanel).toStdString();
         EXPECT_FALSE(d->Genberegn());
-        ASSERT_EQ(fanger.Filer.size(), gang);
-        QFile f(fanger.Filer.last());
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+        EXPECT_TRUE(vist.startsWith("%PDF")) << vist.toStdString();
+        EXPECT_TRUE(fanger.Filer.isEmpty()) << fanger.Filer.join(u' ').toStdString();
     }
 }
 

@@ -58,6 +58,25 @@ QString KontrolMaanedAar(const QString &Maaned, int Aar)
     return KontrolMaaned(Maaned) + QLatin1Char(' ') + QString::number(Aar).left(4);
 }
 
+// The follow-up date (yyyymmdd) where the column's figures end: the realised figures, the budget beside them
+// and their deviation (positions 0 to 2) run to it, not to the task's end; 0 for the other columns.
+int KontrolOpfoelgningTil(const TKolonneOpstillingStateCO *Kolonne, int Position)
+{
+    const TKOVDate *til = Position <= 2 && Kolonne->opgType() != OpgaveType::AARSRAPPORTOPGAVE
+        ? Kolonne->budgetOpfolgPeriodeTil()
+        : nullptr;
+    return til ? til->AsInteger() : 0;
+}
+
+// The column's period from its first month to its last, or to the month of the follow-up date.
+QString KontrolPeriode(const TKolonneOpstillingStateCO *Kolonne, int Position, const QString &Mellem)
+{
+    const int til = KontrolOpfoelgningTil(Kolonne, Position);
+    return KontrolMaanedAar(Kolonne->framdn(), Kolonne->fraaar()) + Mellem
+        + (til > 0 ? KontrolMaanedAar(QString::number(til / 100 % 100), til / 10000)
+                   : KontrolMaanedAar(Kolonne->tilmdn(), Kolonne->tilaar()));
+}
+
 bool ErBlank(const TKolonneOpstillingStateCO *Kolonne)
 {
     return !Kolonne
@@ -310,9 +329,13 @@ QString TfrmBudgetKontrol::KolonneOverskrift(int N) const
     else if (i >= 3 && type == OpgaveType::FORVENTETRESULTATOPGAVE)
         overskrift = QStringLiteral("Forventet resultat");
     QStringList linier{overskrift};
-    linier << (type == OpgaveType::AARSRAPPORTOPGAVE && !k->budgetOpgaveLaast()
-            ? (k->budgetOpgaveTjekket() ? QStringLiteral("Tjekket") : QStringLiteral("Udkast"))
-            : QString());
+    if (type == OpgaveType::AARSRAPPORTOPGAVE && !k->budgetOpgaveLaast())
+        linier << (k->budgetOpgaveTjekket() ? QStringLiteral("Tjekket") : QStringLiteral("Udkast"));
+    else if (i == 0 && KontrolOpfoelgningTil(k, i) > 0)
+        // The realised column names the day its figures run to, in the place no status takes.
+        linier << QStringLiteral("til %1").arg(k->budgetOpfolgPeriodeTil()->FormatDate(true));
+    else
+        linier << QString();
     if (i == 0) {
         QString primo;
         if ((type == OpgaveType::REGNSKABOPGAVE || type == OpgaveType::FORVENTETRESULTATOPGAVE) && k->stedNr() != -1)
@@ -325,8 +348,7 @@ QString TfrmBudgetKontrol::KolonneOverskrift(int N) const
     }
     linier << QString();
     if (!k->framdn().isEmpty())
-        linier << QStringLiteral("%1 - %2").arg(
-            KontrolMaanedAar(k->framdn(), k->fraaar()), KontrolMaanedAar(k->tilmdn(), k->tilaar()));
+        linier << KontrolPeriode(k, i, QStringLiteral(" - "));
     else
         linier << (k->fraaar() > 0 ? QString::number(k->fraaar()) : QString());
     return linier.join(QStringLiteral("\r\n"));
@@ -343,8 +365,7 @@ QString TfrmBudgetKontrol::TekstKolonneOverskrift() const
     const QString sted = (k->stedNr() == -1 ? QStringLiteral("Alle steder") : k->stedTekst()).left(15);
     QString periode = QString::fromUtf8("Opfølgningsperiode: ");
     if (!k->framdn().isEmpty())
-        periode += KontrolMaanedAar(k->framdn(), k->fraaar()) + QLatin1Char('-')
-            + KontrolMaanedAar(k->tilmdn(), k->tilaar());
+        periode += KontrolPeriode(k, 1, QStringLiteral("-"));
     else if (k->fraaar() > 0)
         periode += QString::number(k->fraaar());
     return k->alternativTekst().left(15) + crlf + sted + crlf + periode;

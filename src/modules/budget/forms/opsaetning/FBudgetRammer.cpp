@@ -123,6 +123,8 @@ void TfrmBudget::OpretRammer()
 
 bool TfrmBudget::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (VisLaasTip(Watched, Event))
+        return true;
     if (Watched == panKassekredit && Event->type() == QEvent::Resize)
         SaetKassekreditRaekkevidde();
     // Enter released in the register's account field jumps to the typed account.

@@ -189,6 +189,38 @@ TEST_F(FBudgetKontrolTest, ItOpensOnResultWithTheFollowUpHeadingsAndTheCashBooks
     }
 }
 
+// A follow-up to mid-June: the realised figures, the budget of their months and the deviation are headed to
+// June and the realised column names the date; the whole year's budget keeps its December.
+TEST_F(FBudgetKontrolTest, TheFollowUpColumnsAreHeadedToTheFollowUpDate)
+{
+    Execute("UPDATE budget_opgave SET opfolgning_til_dato = " + std::to_string(kAar * 10000 + 615)
+        + " WHERE system_nummer = 5001 AND opfolgning_udvalgt = 1");
+    FSvar = KOVMessageBox::IDNO;
+    TfrmBudgetKontrol *s = Aabn();
+    ASSERT_GE(s->AntalKolonner(), 4);
+    const QString aar = QString::number(kAar);
+    const struct
+    {
+        int N;
+        QString Slutter;
+    } kolonner[] = {
+        {1, QStringLiteral("\r\njan %1 - jun %1").arg(aar)},
+        {2, QStringLiteral("\r\njan %1 - jun %1").arg(aar)},
+        {3, QStringLiteral("\r\njan %1 - jun %1").arg(aar)},
+        {4, QStringLiteral("\r\njan %1 - dec %1").arg(aar)},
+    };
+    for (const auto &k : kolonner) {
+        SCOPED_TRACE(k.N);
+        EXPECT_TRUE(s->KolonneOverskrift(k.N).endsWith(k.Slutter)) << s->KolonneOverskrift(k.N).toStdString();
+    }
+    EXPECT_TRUE(s->KolonneOverskrift(1).startsWith(QStringLiteral("Realiseret\r\ntil 15-06-%1\r\n").arg(aar)))
+        << s->KolonneOverskrift(1).toStdString();
+    EXPECT_EQ(Resultat()->GetColumnByGridCol(3)->ColName, s->KolonneOverskrift(1));
+    EXPECT_TRUE(s->TekstKolonneOverskrift().endsWith(QString::fromUtf8("Opfølgningsperiode: jan %1-jun %1").arg(aar)))
+        << s->TekstKolonneOverskrift().toStdString();
+    EXPECT_EQ(Resultat()->GetColumnByGridCol(0)->ColName, s->TekstKolonneOverskrift());
+}
+
 TEST_F(FBudgetKontrolTest, TheReconciliationDateIsAskedOnceAndYesStoresIt)
 {
     const std::string opgave = "system_nummer = 5001 AND opfolgning_udvalgt = 1";
