@@ -50,7 +50,8 @@ const std::string kStatistik = R"({"ejendomsNumber":17,"accessFromDate":"2026120
 const std::string kOverblik
     = R"({"userId":"DEM","ejendomsNumber":"17","accessFrom":"20261201","accessTo":"20261231","arbejdsOmraader":[)"
       R"({"worktype":"Bogføring","enteredTime":[]},{"worktype":"Moms","enteredTime":["1","2","3"]}]})";
-const std::string kSamtykke = R"({"harEfakturaSamtykke":true,"harEarkivSamtykke":false,"harNemFakturaBasisSamtykke":true})";
+const std::string kSamtykke
+    = R"({"harEfakturaSamtykke":true,"harEarkivSamtykke":false,"harNemFakturaBasisSamtykke":true})";
 const std::string kLandslogLinie
     = R"({"id":"LL-1","feltnavn":"konto","felttype":"N","filtertal":"1","fra":1000,"fraSpec":0,"hvisSaa":"H",)"
       R"("lbnr":1,"personkode":"","til":1999,"tilSpec":99,"vendfortegn":"N","virksomhedkode":""})";
@@ -107,7 +108,8 @@ TEST(IntegrationStructures, BytesGoAsBase64BrokenAfter76Characters)
     vaerdi->setData(QByteArray::fromStdString(k57Bytes));
     EXPECT_NE(Text(vaerdi).find(R"("data":")" + k57Base64 + "\""), std::string::npos);
     vaerdi->setData(QByteArray::fromStdString(k57Bytes + "H"));
-    EXPECT_NE(Text(vaerdi).find(R"("data":"MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODlBQkNERUZH\r\nSA==")"),
+    EXPECT_NE(Text(vaerdi).find(
+                  R"("data":"MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODlBQkNERUZH\r\nSA==")"),
         std::string::npos);
     EXPECT_EQ(Make<AllSupportedTypesState>(kAlle)->data(), QByteArray::fromStdString(k57Bytes));
 }
@@ -163,7 +165,8 @@ std::vector<TCase> Cases()
                 generel::InvalidStateStates fejl;
                 int tal = 5;
                 AllSupportedTypesState ud;
-                const AllSupportedTypesState svar = S.testSupportedTypes(Make<AllSupportedTypesState>(kAlle), fejl, tal, ud);
+                const AllSupportedTypesState svar
+                    = S.testSupportedTypes(Make<AllSupportedTypesState>(kAlle), fejl, tal, ud);
                 EXPECT_EQ(Text(svar), kAlle);
                 EXPECT_EQ(svar->aLongArray(), QList<qint64>({1099511627776, -1}));
                 EXPECT_EQ(tal, 6);
@@ -193,8 +196,8 @@ std::vector<TCase> Cases()
         {14, "getUserWorkTime", R"(["DEM","hentStamoplysninger",20261201,20261231])",
             Liste(kArbejde + "," + Replaced(kArbejde, R"("miliseconds":42)", R"("miliseconds":7)")),
             [](TStub &S) {
-                const UserWorkTimeStateArray tider
-                    = S.getUserWorkTime(QStringLiteral("DEM"), QStringLiteral("hentStamoplysninger"), 20261201, 20261231);
+                const UserWorkTimeStateArray tider = S.getUserWorkTime(
+                    QStringLiteral("DEM"), QStringLiteral("hentStamoplysninger"), 20261201, 20261231);
                 ASSERT_EQ(tider.size(), 2);
                 EXPECT_EQ(Text(tider[0]), kArbejde);
                 EXPECT_EQ(tider[1]->miliseconds(), 7);
@@ -317,11 +320,13 @@ TEST_F(IntegrationStubTest, MalformedAnswersFailAndAreReported)
             [](TStub &S) { EXPECT_ANY_THROW(S.forsoegLogin(Make<IntegrationsbrugerState>(kBruger))); }},
         {"a file kind of a word", Vaerdi(R"({"absolutePath":"/a","_type":{"value":"fil"}})"),
             [](TStub &S) {
-                EXPECT_ANY_THROW(S.downloadFileOrOrDirByAbsolutePath(QStringLiteral("/a"), Make<IntegrationsbrugerState>(kBruger)));
+                EXPECT_ANY_THROW(
+                    S.downloadFileOrOrDirByAbsolutePath(QStringLiteral("/a"), Make<IntegrationsbrugerState>(kBruger)));
             }},
         {"files that are no array", Vaerdi(R"({"absolutePath":"/a","_type":{"value":0},"filer":{}})"),
             [](TStub &S) {
-                EXPECT_ANY_THROW(S.downloadFileOrOrDirByAbsolutePath(QStringLiteral("/a"), Make<IntegrationsbrugerState>(kBruger)));
+                EXPECT_ANY_THROW(
+                    S.downloadFileOrOrDirByAbsolutePath(QStringLiteral("/a"), Make<IntegrationsbrugerState>(kBruger)));
             }},
         {"a null system number", R"({"returnValue":null})",
             [](TStub &S) { EXPECT_ANY_THROW(S.getSysNrFromCvrUniqueCheck(12345678)); }},

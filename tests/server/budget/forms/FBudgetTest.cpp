@@ -813,7 +813,7 @@ TEST_F(FBudgetTest, ALockedTasksColumnShowsARedPadlockInItsHeading)
 TEST_F(FBudgetTest, ALockedTasksHeadingTellsWhoLockedIt)
 {
     Execute("UPDATE budget_opgave SET laast = 1, laast_af = 'KREDSADMIN', ajour_ini = 'KREDSADMIN', ajour_dato = "
-        + std::to_string(QDate::currentDate().year() * 10000 + 315) + " WHERE id = " + kOpgave);
+        + std::to_string(Kalender::IDag().year() * 10000 + 315) + " WHERE id = " + kOpgave);
     TfrmBudget *s = Aabn();
     ASSERT_TRUE(QTest::qWaitFor([this] { return Resultat()->listeAlle()->Count() > 0; }, 5000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
@@ -829,7 +829,7 @@ TEST_F(FBudgetTest, ALockedTasksHeadingTellsWhoLockedIt)
         (void)QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1000);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    EXPECT_EQ(tip(4), QString::fromUtf8("Låst af KREDSADMIN 15-03-%1").arg(QDate::currentDate().year()));
+    EXPECT_EQ(tip(4), QString::fromUtf8("Låst af KREDSADMIN 15-03-%1").arg(Kalender::IDag().year()));
     EXPECT_EQ(tip(3), QString());
 }
 
