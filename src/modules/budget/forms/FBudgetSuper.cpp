@@ -5,8 +5,6 @@
 #include <QAction>
 #include <QFont>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QTimer>
 
 #include "controls/Q27Label.h"
 #include "controls/Q27Layout.h"
@@ -20,7 +18,6 @@
 #include "kovtools/KOVList.h"
 #include "modules/budget/businessclasses/KolonneOpstillingStateCO.h"
 #include "modules/main/SystemKlasse.h"
-#include "modules/main/forms/FMainForm.h"
 
 namespace {
 
@@ -37,21 +34,7 @@ TfrmBudgetSuper::TfrmBudgetSuper(QWidget *Owner, Qt::WindowFlags Flags)
     setWindowTitle(QStringLiteral("frmBudgetSuper"));
 }
 
-TfrmBudgetSuper::~TfrmBudgetSuper()
-{
-    // Still the main window's module while it goes, the screen was closed by the user, not replaced: the
-    // main window shows the task selection again instead of an empty frame.
-    TSystemKlasse *system = SystemKlasse();
-    const QPointer<TfrmMainForm> hoved = qobject_cast<TfrmMainForm *>(system ? system->Hovedvindue() : nullptr);
-    if (hoved && hoved->AktueltModul() == this)
-        QTimer::singleShot(0, hoved, [hoved] {
-            const TSystemKlasse *system = SystemKlasse();
-            const TfrmQ27Class start
-                = TfrmMainForm::FindModulKlasse(TfrmMainForm::StartModulNavn(system ? system->aktuelBrugertype() : 0));
-            if (system && !hoved->AktueltModul() && !start.IsNull())
-                hoved->AabnModul(start, false, false);
-        });
-}
+TfrmBudgetSuper::~TfrmBudgetSuper() = default;
 
 void TfrmBudgetSuper::ClearFejlPanel()
 {

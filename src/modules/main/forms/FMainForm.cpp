@@ -691,6 +691,20 @@ void TfrmMainForm::GlemModul()
     if (FAktueltVindue)
         FAktueltVindue->deleteLater();
     FAktueltVindue = nullptr;
+    // A module the user closed leaves the start module, not an empty frame. One that another replaced, or that
+    // went with the program, leaves the way to what comes instead.
+    QTimer::singleShot(0, this, [this] {
+        const TSystemKlasse *system = SystemKlasse();
+        if (FAktueltModul || FAfslutter || !isVisible() || !system)
+            return;
+        const TfrmQ27Class start = FindModulKlasse(StartModulNavn(system->aktuelBrugertype()));
+        try {
+            if (!start.IsNull())
+                AabnModul(start, false, false);
+        } catch (const std::exception &E) {
+            HaandterUndtagelse(E);
+        }
+    });
 }
 
 void TfrmMainForm::OvertagKonteringAfPrisgrupper(QObject *Ejer, std::function<void()> Handling)

@@ -1,6 +1,6 @@
 // The main window's "Budgeto&pfølgning" and "Økonomiopfølgning" open the follow-up screens for the chosen
-// property, as its module window; under a virtual display each screen can be looked at. A budget screen the
-// user closes gives the main window its task selection back.
+// property, as its module window; under a virtual display each screen can be looked at. A module the user
+// closes gives the main window its task selection back.
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -16,6 +16,7 @@
 #include "modules/budget/forms/opfoelgning/FBudgetKontrol.h"
 #include "modules/budget/forms/opfoelgning/FLagerStatus.h"
 #include "modules/budget/forms/opfoelgning/FRaabalance.h"
+#include "modules/kasseregistrering/forms/FKasseregistrering.h"
 #include "modules/main/forms/FMainForm.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
 
@@ -83,7 +84,7 @@ TEST_F(FOpfoelgningHovedvindueTest, TheMenuItemsOpenBothFollowUpScreens)
     Billede(QStringLiteral("oekonomiopfoelgning"));
 }
 
-TEST_F(FOpfoelgningHovedvindueTest, AClosedBudgetScreenLeavesTheTaskSelectionNotAnEmptyFrame)
+TEST_F(FOpfoelgningHovedvindueTest, AClosedModuleLeavesTheTaskSelectionNotAnEmptyFrame)
 {
     LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
     ASSERT_FALSE(HasFatalFailure());
@@ -110,6 +111,8 @@ TEST_F(FOpfoelgningHovedvindueTest, AClosedBudgetScreenLeavesTheTaskSelectionNot
     };
     lukket("mniBudget", Aabn<TfrmBudget>("mniBudget"));
     lukket("mniBudgetKontrol", Aabn<TfrmBudgetKontrol>("mniBudgetKontrol"));
+    // Any module: the main window does it for each.
+    lukket("mniKasseregistrering", Aabn<TfrmKasseregistrering>("mniKasseregistrering"));
 
     // Replaced by another module, the screen leaves the way to that one.
     ASSERT_NE(Aabn<TfrmBudget>("mniBudget"), nullptr);
