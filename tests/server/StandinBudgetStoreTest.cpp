@@ -176,8 +176,9 @@ TEST_F(StandinBudgetStoreTest, AlternativesAClosedAccountAndALockedTask)
     EXPECT_EQ(Count("SELECT count(*) FROM konto_niveau WHERE kreds_nr = -1 AND system_nummer = -1 AND "
                     "json_extract(medlemmer, '$.aabningskodeStatusDrift') = 'R'"),
         1);
+    // The lock is its locker's last change, which is what the screens name as the locker.
     EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE system_nummer = 5002 AND laast = 1 AND laast_af <> "
-                    "'DEMO'"),
+                    "'DEMO' AND ajour_ini = laast_af"),
         1);
     EXPECT_EQ(Count("SELECT count(*) FROM budget_opgave WHERE system_nummer = 5001 AND laast = 1"), 0);
 }

@@ -894,8 +894,10 @@ void SeedStoreDemo(sqlite3 *Db)
         "kreds_nr = -1 AND system_nummer = -1 AND konto_nummer = ?1")
         .Bind(1, kStoreLukketKonto)
         .Run();
-    // Vestergård's budget task is locked by the district administrator: DEMO sees it and cannot change it.
-    TSqlStatement(Db, "UPDATE budget_opgave SET laast = 1, laast_af = ?2 WHERE system_nummer = ?1 AND opg_type = 1")
+    // Vestergård's budget task is locked by the district administrator: DEMO sees it and cannot change it. The
+    // lock was his last change of the task, as a save that locks it records.
+    TSqlStatement(Db,
+        "UPDATE budget_opgave SET laast = 1, laast_af = ?2, ajour_ini = ?2 WHERE system_nummer = ?1 AND opg_type = 1")
         .Bind(1, 5002)
         .Bind(2, QStringLiteral("KREDSADMIN"))
         .Run();
