@@ -47,5 +47,6 @@ void TVaredeltekstDialogStateCO::BeforeSend()
 
 void TVaredeltekstDialogStateCO::AfterLoad()
 {
-    ErstatListe(FacadeCalls::ListFromStates(TVaredeltekstStateCO::StaticClass(), FacadeCalls::ToStates(FVaredeltekstArray)));
+    ErstatListe(
+        FacadeCalls::ListFromStates(TVaredeltekstStateCO::StaticClass(), FacadeCalls::ToStates(FVaredeltekstArray)));
 }
