@@ -173,8 +173,8 @@ TEST_F(DataoverforselStateCOTest, ANewPostingRuleHoldsTheNullInItsNineNumbers)
 {
     const TNew<TKonteringsreglStateCO> regel = MakeNew<TKonteringsreglStateCO>();
     const std::string sendt = Saved<dataoverforsel::TKonteringsreglState>(regel.get());
-    for (const char *felt : {"overforselsplanNr", "kontoMoms", "kontoKvantum1", "kontoKvantum2", "kontoSum",
-             "systemnr", "kredsnr"})
+    for (const char *felt :
+        {"overforselsplanNr", "kontoMoms", "kontoKvantum1", "kontoKvantum2", "kontoSum", "systemnr", "kredsnr"})
         EXPECT_NE(sendt.find(std::string("\"") + felt + "\":-2147483647"), std::string::npos) << felt;
     EXPECT_NE(sendt.find(R"("kontoGrund":0,"kontoSpec":0)"), std::string::npos);
     // After the send the pair's properties hold what went.
@@ -232,9 +232,9 @@ TEST_F(DataoverforselStateCOTest, PurchaseSaleAndVatTexts)
 TEST_F(DataoverforselStateCOTest, GoodsTextsSortByTheirSideAndTheirCapitalisedText)
 {
     const auto deltekst = [](const char *Kode, const char *Tekst) {
-        return Loaded<TVaredeltekstStateCO>(FromJson<dataoverforsel::TVaredeltekstState>(
-            std::string(R"({"id":"d","koebSalgKode":{"value":)") + Kode + R"(},"varetekst":")" + Tekst
-            + R"(","varedeltekst":"øko byg"})"));
+        return Loaded<TVaredeltekstStateCO>(
+            FromJson<dataoverforsel::TVaredeltekstState>(std::string(R"({"id":"d","koebSalgKode":{"value":)") + Kode
+                + R"(},"varetekst":")" + Tekst + R"(","varedeltekst":"øko byg"})"));
     };
     const auto salg = deltekst("1", "x");
     const auto blank = deltekst("2", "x");
@@ -302,8 +302,8 @@ TEST_F(DataoverforselStateCOTest, AMachineLearningRecordLoadsItsAccountsAndNames
     } typer[] = {{"T", "Blank"}, {"Q", "Historik"}, {"S", "Individuel"}, {"N", "Machinelearning"}, {"P", "Privat"},
         {"U", "Varetekst land"}, {"A", "Rettet ML Kontonr"}, {"p", "Ukendt"}, {"", "Ukendt"}, {"TR", "Ukendt"}};
     for (const auto &t : typer)
-        EXPECT_EQ(TMachinelearningKontoStateCO::KonteringsTypeTekst(QString::fromLatin1(t.Kode)),
-            QString::fromUtf8(t.Tekst))
+        EXPECT_EQ(
+            TMachinelearningKontoStateCO::KonteringsTypeTekst(QString::fromLatin1(t.Kode)), QString::fromUtf8(t.Tekst))
             << t.Kode;
 
     const TNew<TMachinelearningKontoStateCO> ny = MakeNew<TMachinelearningKontoStateCO>();
@@ -423,8 +423,9 @@ TEST_F(DataoverforselStateCOTest, AnInvoiceHeadDropsTheMembersItDoesNotHold)
     EXPECT_EQ(hoved->kundenr(), 100200300400);
     const std::string sendt = Saved<TV>(hoved.get());
     EXPECT_NE(sendt.find(R"("isNemfaktura":false,"isEafregning":false,"bilagsnr":0,"url":"")"), std::string::npos);
-    const auto linie = Loaded<TUdskDataoverfoerselFakturalinieStateCO>(FromJson<dataoverforsel::TUdskDataoverfoerselFakturalinieState>(
-        R"({"id":"l1","beloeb":-250,"antal":123456,"hjaelpetekst":"h"})"));
+    const auto linie = Loaded<TUdskDataoverfoerselFakturalinieStateCO>(
+        FromJson<dataoverforsel::TUdskDataoverfoerselFakturalinieState>(
+            R"({"id":"l1","beloeb":-250,"antal":123456,"hjaelpetekst":"h"})"));
     EXPECT_EQ(linie->beloeb(), -250);
     EXPECT_EQ(linie->antal(), 123456);
 }
@@ -434,7 +435,8 @@ TEST_F(DataoverforselStateCOTest, EachClassIsFoundByItsServerClassName)
 {
     for (std::size_t i = 0; i < dataoverforsel::ClientClassCount; ++i) {
         const TClientClassMembers &klasse = dataoverforsel::ClientClasses[i];
-        EXPECT_EQ(TKOVCorbaObject::ClassForServerName(*klasse.ServerName), klasse.Class()) << klasse.ServerName->toStdString();
+        EXPECT_EQ(TKOVCorbaObject::ClassForServerName(*klasse.ServerName), klasse.Class())
+            << klasse.ServerName->toStdString();
     }
     EXPECT_EQ(TKOVCorbaObject::ClassForServerName(
                   QStringLiteral("dk.kov.q27.dataoverforsel.server.VirksomhedsTilladelseState")),

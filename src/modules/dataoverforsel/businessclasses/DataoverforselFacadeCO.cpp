@@ -118,13 +118,15 @@ QString DovFindRegel(TMultiError *&Fejl, TCall Call)
     return id;
 }
 
-// Replaces List (releasing the objects it held) by a new list of TCO from Values.
+// Replaces List (releasing the objects it held) by a new list of TCO from Values. The new list is made
+// first, so that an object in both stays alive and is refreshed.
 template<class TCO, class TValues>
 void DovErstatListe(TKOVObjectList *&List, const TValues &Values)
 {
-    if (List)
-        FreeAndNilObjectList(List);
+    TKOVObjectList *gammel = List;
     List = ListFromStates(TCO::StaticClass(), ToStates(Values));
+    if (gammel)
+        FreeAndNilObjectList(gammel);
 }
 
 } // namespace
