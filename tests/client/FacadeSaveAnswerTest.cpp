@@ -30,6 +30,7 @@
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_i.h"
 #include "interfaces/budget/dk_kov_q27_budget_i.h"
+#include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_co.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_i.h"
 #include "interfaces/efaktura/dk_kov_q27_efaktura_i.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
@@ -100,6 +101,11 @@
 #include "modules/budget/businessclasses/BudgetRegistration.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
 #include "modules/dataoverforsel/businessclasses/DataoverforselRegistration.h"
+#include "modules/dataoverforsel/businessclasses/KonteringsreglStateCO.h"
+#include "modules/dataoverforsel/businessclasses/KundesegmentKonteringStateCO.h"
+#include "modules/dataoverforsel/businessclasses/KundesegmentStateCO.h"
+#include "modules/dataoverforsel/businessclasses/LaanRegelStateCO.h"
+#include "modules/dataoverforsel/businessclasses/VareTilGruppeStateCO.h"
 #include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketLinieStateCO.h"
 #include "modules/fakturering/businessclasses/BlanketStateCO.h"
@@ -279,23 +285,8 @@ const std::set<std::string_view> kNotTakenIntoAnObject = {
     "BudgetFacade.saveProdukt",
     "BudgetFacade.saveUdskriftsBestil",
     "BudgetFacade.saveValgmulighed",
-    // No data-transfer facade object takes these saves into its objects yet.
-    "DataoverforselFacade.gemVareTilGruppe",
-    "DataoverforselFacade.gemKonteringsregl",
-    "DataoverforselFacade.gemGruppe",
-    "DataoverforselFacade.gemLaanRegel",
-    "DataoverforselFacade.saveVaretekstMoms",
-    "DataoverforselFacade.saveVaretekstIndividuelUdenMoms",
-    "DataoverforselFacade.saveVaretekstIndividuelMedMoms",
-    "DataoverforselFacade.saveVaretekstIndividuelLand",
-    "DataoverforselFacade.saveVaretekstDrop",
-    "DataoverforselFacade.saveVaretekstKontokobling",
-    "DataoverforselFacade.saveLeverandoer",
-    "DataoverforselFacade.saveMellemregningKonto",
-    "DataoverforselFacade.saveKundesegmentKontering",
-    "DataoverforselFacade.saveKundesegment",
+    // No data-transfer facade object takes the follow-up's save into its object yet.
     "DataoverforselFacade.savePosteringOpfolgning",
-    "DataoverforselFacade.saveBilagskonteringRegel",
 };
 
 // A save: an operation named so whose result is one stored structure with an id.
@@ -982,6 +973,89 @@ protected:
                 udskrifter::UdskrifterFacade::WireInterface, "sendPDFTilArkiv",
                 [](TSystemKlasse &, TOversigtStateCO *O) { UdskrifterFacade()->sendPDFTilArkiv(O); }, std::string(),
                 true),
+            // The data-transfer saves: the stored value's empty id says nothing is stored under it.
+            Save<TVareTilGruppeStateCO, dataoverforsel::TVareTilGruppeState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "gemVareTilGruppe",
+                [](TSystemKlasse &S, TVareTilGruppeStateCO *O) { S.DataoverforselFacade()->gemVareTilGruppe(O, true); },
+                std::string(), true),
+            Save<TKonteringsreglStateCO, dataoverforsel::TKonteringsreglState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "gemKonteringsregl",
+                [](TSystemKlasse &S, TKonteringsreglStateCO *O) {
+                    S.DataoverforselFacade()->gemKonteringsregl(true, O);
+                },
+                std::string(), true),
+            Save<TGruppeStateCO, dataoverforsel::TGruppeState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "gemGruppe",
+                [](TSystemKlasse &S, TGruppeStateCO *O) { S.DataoverforselFacade()->gemGruppe(O); }, std::string(),
+                true),
+            Save<TLaanRegelStateCO, dataoverforsel::TLaanRegelState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "gemLaanRegel",
+                [](TSystemKlasse &S, TLaanRegelStateCO *O) { S.DataoverforselFacade()->gemLaanRegel(4, -1, O); },
+                std::string(), true),
+            Save<TKundesegmentKonteringStateCO, dataoverforsel::TKundesegmentKonteringState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "saveKundesegmentKontering",
+                [](TSystemKlasse &S, TKundesegmentKonteringStateCO *O) {
+                    S.DataoverforselFacade()->saveKundesegmentKontering(O);
+                },
+                std::string(), true),
+            Save<TKundesegmentStateCO, dataoverforsel::TKundesegmentState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "saveKundesegment",
+                [](TSystemKlasse &S, TKundesegmentStateCO *O) { S.DataoverforselFacade()->saveKundesegment(O); },
+                std::string(), true),
+            Save<TVaretekstMomsStateCO, dataoverforsel::TVaretekstMomsState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "saveVaretekstMoms",
+                [this](TSystemKlasse &S, TVaretekstMomsStateCO *O) {
+                    S.DataoverforselFacade()->saveVaretekstMoms(O, FFejl, FFejl2);
+                },
+                std::string(), true),
+            Save<TVaretekstIndividuelStateCO, dataoverforsel::TVaretekstIndividuelState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "saveVaretekstIndividuelUdenMoms",
+                [this](TSystemKlasse &S, TVaretekstIndividuelStateCO *O) {
+                    S.DataoverforselFacade()->saveVaretekstIndividuelUdenMoms(O, 29384762, FFejl, FFejl2);
+                },
+                std::string(), true),
+            Save<TVaretekstIndividuelStateCO, dataoverforsel::TVaretekstIndividuelState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "saveVaretekstIndividuelMedMoms",
+                [this](TSystemKlasse &S, TVaretekstIndividuelStateCO *O) {
+                    S.DataoverforselFacade()->saveVaretekstIndividuelMedMoms(O, 29384762, FFejl, FFejl2);
+                },
+                std::string(), true),
+            Save<TLandsVaretekstIndividuelStateCO, dataoverforsel::TLandsVaretekstIndividuelState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "saveVaretekstIndividuelLand",
+                [this](TSystemKlasse &S, TLandsVaretekstIndividuelStateCO *O) {
+                    S.DataoverforselFacade()->saveVaretekstIndividuelLand(O, FFejl, FFejl2);
+                },
+                std::string(), true),
+            Save<TVaretekstDropStateCO, dataoverforsel::TVaretekstDropState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "saveVaretekstDrop",
+                [this](TSystemKlasse &S, TVaretekstDropStateCO *O) {
+                    S.DataoverforselFacade()->saveVaretekstDrop(O, FFejl, FFejl2);
+                },
+                std::string(), true),
+            Save<TVaretekstKontokoblingStateCO, dataoverforsel::TVaretekstKontokoblingState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "saveVaretekstKontokobling",
+                [this](TSystemKlasse &S, TVaretekstKontokoblingStateCO *O) {
+                    S.DataoverforselFacade()->saveVaretekstKontokobling(O, FFejl, FFejl2);
+                },
+                std::string(), true),
+            Save<TLeverandoerStateCO, dataoverforsel::TLeverandoerState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "saveLeverandoer",
+                [this](TSystemKlasse &S, TLeverandoerStateCO *O) {
+                    S.DataoverforselFacade()->saveLeverandoer(O, FFejl, FFejl2);
+                },
+                std::string(), true),
+            Save<TMellemregningKontoStateCO, dataoverforsel::TMellemregningKontoState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "saveMellemregningKonto",
+                [this](TSystemKlasse &S, TMellemregningKontoStateCO *O) {
+                    S.DataoverforselFacade()->saveMellemregningKonto(O, FFejl, FFejl2);
+                },
+                std::string(), true),
+            Save<TBilagskonteringRegelStateCO, dataoverforsel::TBilagskonteringRegelState>(
+                dataoverforsel::DataoverforselFacade::WireInterface, "saveBilagskonteringRegel",
+                [this](TSystemKlasse &S, TBilagskonteringRegelStateCO *O) {
+                    S.DataoverforselFacade()->saveBilagskonteringRegel(O, FFejl);
+                },
+                std::string(), true),
             // The invoicing saves: an answer without the stored value or its id keeps the object.
             Save<TBetalBetingStateCO, fakturering::TBetalBetingState>(
                 fakturering::FaktureringFacade::WireInterface, "saveBetalBeting",

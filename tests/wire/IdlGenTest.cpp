@@ -370,6 +370,19 @@ TEST(IdlGen, APlainClassIsGeneratedWholeAndItsTableEntryRegistersIt)
     EXPECT_TRUE(source.contains("&TAwayStateCO::ServerName, \"andet\"},"));
 }
 
+// An empty date sent as a date of the first centuries is a decimal number in the code, not an octal one.
+TEST(IdlGen, AnEmptyDateWithLeadingZerosIsWrittenAsItsNumber)
+{
+    const QByteArray idl = "module dk.kov.q27.probe;\n"
+                           "@client(\"TDatoStateCO\") @plainClass struct DatoState { string id; "
+                           "@date @emptyAs(\"00011231\") long rettet; };\n";
+    QTemporaryDir dir;
+    ASSERT_EQ(Generate(dir, idl, QStringLiteral("io")).exitCode, 0);
+    const QByteArray source = ReadFile(dir.filePath(QStringLiteral("out/dk_kov_q27_probe_co.cpp")));
+    EXPECT_TRUE(source.contains(" == 11231 ? 0 : ")) << source.toStdString();
+    EXPECT_FALSE(source.contains("00011231"));
+}
+
 // Each client class has a header of its own: its members and the declarations they need, and nothing of
 // another class, so that a class's header parses only its own; the module's "_co" header includes them all.
 // A class the module no longer has loses its header, unless the client objects are not generated.

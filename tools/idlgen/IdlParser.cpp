@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "IdlModel.h"
 
@@ -373,7 +374,8 @@ void ParseTypedMember(TMember &M)
             throw EIdlError(empty->Where, "@emptyAs is the wire value of an empty @date");
         if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos)
             throw EIdlError(empty->Where, "@emptyAs takes a date as yyyymmdd");
-        M.EmptyAs = text;
+        // A C++ number: a date of the first centuries has leading zeros, which would read as octal.
+        M.EmptyAs = std::to_string(std::stol(text));
     }
 }
 
