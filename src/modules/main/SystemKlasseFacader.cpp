@@ -74,13 +74,13 @@ std::shared_ptr<TQ27CorbaFacade> TSystemKlasse::GetSharedFacade(
 void TSystemKlasse::ClearFacades()
 {
     std::lock_guard guard(FFacadeLock);
-    for (TQ27CorbaFacade **field :
-        {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade, &FKontoplanOvrigeFacade, &FKontoplanFacade,
-            &FSidepanelFacade, &FOpgoerelseFacade, &FBestillingsModulFacade, &FFaktureringFacade,
-            &FOpgoerelseBillederFacade, &FPosteringerFacade, &FArkivFacade, &FOpgoerelseAdminFacade,
-            &FDataoverforselFacade, &FBankdataFacade, &FNotatFacade, &FBemerkningerFacade, &FBemerkninger2Facade,
-            &FKontrolFacade, &FKursFacade, &FLagerEksportFacade, &FMomsOpgoerelseFacade, &FSupplerendeOplysningerFacade,
-            &FEFakturaFacade, &FBudgetFacade, &FKontokoblingerFacade, &FReportGeneratorFacade}) {
+    for (TQ27CorbaFacade **field : {&FStamoplysningerFacade, &FSikkerhedFacade, &FOpsaetningFacade,
+             &FKontoplanOvrigeFacade, &FKontoplanFacade, &FSidepanelFacade, &FOpgoerelseFacade,
+             &FBestillingsModulFacade, &FFaktureringFacade, &FOpgoerelseBillederFacade, &FPosteringerFacade,
+             &FArkivFacade, &FOpgoerelseAdminFacade, &FDataoverforselFacade, &FBankdataFacade, &FNotatFacade,
+             &FBemerkningerFacade, &FBemerkninger2Facade, &FKontrolFacade, &FKursFacade, &FLagerEksportFacade,
+             &FMomsOpgoerelseFacade, &FSupplerendeOplysningerFacade, &FEFakturaFacade, &FBudgetFacade,
+             &FKontokoblingerFacade, &FReportGeneratorFacade, &FUdlaesFacade, &FUdlaesDebetKreditFacade}) {
         if (TQ27CorbaFacade *facade = std::exchange(*field, nullptr))
             FAfloesteFacader.push_back(facade);
     }
