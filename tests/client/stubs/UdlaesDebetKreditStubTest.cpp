@@ -40,7 +40,8 @@ std::vector<TCase> Cases()
     return {
         {0, "listIntervaller", R"([{"value":3}])", R"({"returnValue":[0,[)" + kInterval + "]]}",
             [](TStub &S) {
-                EXPECT_EQ(Text(S.listIntervaller(UdlaesIntervalType::KONTI_9XXX_AABNINGSBALANCE)), "[" + kInterval + "]");
+                EXPECT_EQ(
+                    Text(S.listIntervaller(UdlaesIntervalType::KONTI_9XXX_AABNINGSBALANCE)), "[" + kInterval + "]");
             }},
         {1, "saveUdlaesInterval", R"([{"value":2},)" + kInterval + "]", R"({"returnValue":)" + kInterval + "}",
             [](TStub &S) {
@@ -48,8 +49,7 @@ std::vector<TCase> Cases()
                               UdlaesIntervalType::KONTI_9XXX_OPGOERELSE, Make<UdlaesIntervalState>(kInterval))),
                     kInterval);
             }},
-        {2, "deleteUdlaesInterval", R"(["I1"])", "{}",
-            [](TStub &S) { S.deleteUdlaesInterval(QStringLiteral("I1")); }},
+        {2, "deleteUdlaesInterval", R"(["I1"])", "{}", [](TStub &S) { S.deleteUdlaesInterval(QStringLiteral("I1")); }},
         // The wide lines come back as they were, "Ω" included.
         {3, "udlaesDebetKreditTilPC", R"([{"value":1},10001,true,20260101,20261231,)" + kVN + "]",
             R"({"returnValue":[0,[)" + kUdtraek + R"(]],"returnOutparameters":[[0,[]]]})",
@@ -109,7 +109,8 @@ TEST_F(UdlaesDebetKreditStubTest, MalformedAnswersFailNamingOperationAndMember)
         std::function<void(TStub &)> Call;
         const char *Place;
     } cases[] = {
-        {"a null line", R"({"returnValue":[0,[)" + Replaced(kUdtraek, R"("records":[)", R"("records":[null,)")
+        {"a null line",
+            R"({"returnValue":[0,[)" + Replaced(kUdtraek, R"("records":[)", R"("records":[null,)")
                 + R"(]],"returnOutparameters":[[0,[]]]})",
             tilPC, "udlaesDebetKreditTilPC returnValue[0].records[0]:"},
         {"no out parameters", R"({"returnValue":[0,[]]})", tilPC, "udlaesDebetKreditTilPC fejl:"},

@@ -46,9 +46,10 @@ const std::string kNytFilter = R"({"id":"[NEW]1","ejerNiveau":"\u0000","filterNa
 const std::string kUdtraek
     = R"({"id":"U1","filterTypeNavn":"Kasse","fraKonto":100000,"tilKonto":899999,"filNavn":"4_10001_Kasse.txt",)"
       R"("records":["2026-01-05;1010 00;Mælk;1.250,00","2026-01-06;2010 00;Foder;-300,00"]})";
-const std::string kFejl = R"({"cName":"dk.kov.q27.udlaes.server.UdlaesDataState","objectID":"D1",)"
-                          R"("propertyName":"tilDato","errorCode":1507110,"errorText":"Perioden slutter før den begynder.",)"
-                          R"("errorTexts":[],"errorOfType":{"value":2}})";
+const std::string kFejl
+    = R"({"cName":"dk.kov.q27.udlaes.server.UdlaesDataState","objectID":"D1",)"
+      R"("propertyName":"tilDato","errorCode":1507110,"errorText":"Perioden slutter før den begynder.",)"
+      R"("errorTexts":[],"errorOfType":{"value":2}})";
 
 std::string Items(const std::string &Items)
 {
@@ -58,7 +59,8 @@ std::string Items(const std::string &Items)
 TEST(UdlaesStructures, KeysOrderAndTypesSurviveTheWire)
 {
     stubtest::ExpectStructuresSurviveTheWire({{"UdlaesSkabelonState", &Trip<UdlaesSkabelonState>, kSkabelon},
-        {"UdlaesDataState", &Trip<UdlaesDataState>, kData}, {"ExportFilterTypeState", &Trip<ExportFilterTypeState>, kType},
+        {"UdlaesDataState", &Trip<UdlaesDataState>, kData},
+        {"ExportFilterTypeState", &Trip<ExportFilterTypeState>, kType},
         {"ExportFilterState", &Trip<ExportFilterState>, kFilter}, {"UdtraekState", &Trip<UdtraekState>, kUdtraek}});
     // All 34 members travel, 603 among them though no screen sets it.
     const UdlaesSkabelonState skabelon = Make<UdlaesSkabelonState>(kSkabelon);
@@ -67,8 +69,7 @@ TEST(UdlaesStructures, KeysOrderAndTypesSurviveTheWire)
     EXPECT_FALSE(skabelon->suplOpl643());
     EXPECT_EQ(skabelon->ejerNiveau(), QChar(u'E'));
     // A new filter carries its empty type list and the character of code 0.
-    EXPECT_EQ(Text(std::make_shared<TExportFilterState>()),
-        Replaced(kNytFilter, R"("id":"[NEW]1")", R"("id":"")"));
+    EXPECT_EQ(Text(std::make_shared<TExportFilterState>()), Replaced(kNytFilter, R"("id":"[NEW]1")", R"("id":"")"));
 }
 
 std::vector<TCase> Cases()
@@ -79,8 +80,7 @@ std::vector<TCase> Cases()
             R"({"returnValue":)" + Items(kUdtraek) + R"(,"returnOutparameters":[)" + Items(kFejl) + "]}",
             [](TStub &S) {
                 generel::InvalidStateStates fejl;
-                const UdtraekStateArray udtraek
-                    = S.udlaesTilPC(10001, QStringLiteral("D1"), 20260101, 20261231, fejl);
+                const UdtraekStateArray udtraek = S.udlaesTilPC(10001, QStringLiteral("D1"), 20260101, 20261231, fejl);
                 EXPECT_EQ(Text(udtraek), "[" + kUdtraek + "]");
                 ASSERT_EQ(fejl.size(), 1);
                 EXPECT_EQ(int(fejl[0]->errorOfType()), 2);
@@ -169,11 +169,14 @@ TEST_F(UdlaesStubTest, MalformedAnswersFailNamingOperationAndMember)
         TRead Read;
         const char *Place;
     } cases[] = {
-        {{"a null member", R"({"returnValue":)" + Items(Replaced(kSkabelon, R"("skabelonNavn":"sø3")", R"("skabelonNavn":null)")) + "}",
+        {{"a null member",
+             R"({"returnValue":)" + Items(Replaced(kSkabelon, R"("skabelonNavn":"sø3")", R"("skabelonNavn":null)"))
+                 + "}",
              skabeloner},
             "listUdlaesSkabeloner returnValue[0].skabelonNavn:"},
         {{"an error without its kind",
-             R"({"returnValue":[0,[]],"returnOutparameters":[)" + Items(Replaced(kFejl, R"(,"errorOfType":{"value":2})", "")) + "]}",
+             R"({"returnValue":[0,[]],"returnOutparameters":[)"
+                 + Items(Replaced(kFejl, R"(,"errorOfType":{"value":2})", "")) + "]}",
              tilPC},
             "udlaesTilPC fejl[0].errorOfType:"},
         {{"an error kind without a number",

@@ -64,19 +64,18 @@ TKOVObjectList *TUdlaesDebetKreditFacadeCO::udlaesDebetKreditTilPC(udlaesdebetkr
     return liste;
 }
 
-QString TUdlaesDebetKreditFacadeCO::udlaesDebetKreditViaMail(udlaesdebetkredit::UdlaesType UdlaesType,
-    int SystemNummer, bool UdenInterne, const TKOVDate *FraDato, const TKOVDate *TilDato, QStringList &FilNavne,
-    TMultiError *&Fejl)
+QString TUdlaesDebetKreditFacadeCO::udlaesDebetKreditViaMail(udlaesdebetkredit::UdlaesType UdlaesType, int SystemNummer,
+    bool UdenInterne, const TKOVDate *FraDato, const TKOVDate *TilDato, QStringList &FilNavne, TMultiError *&Fejl)
 {
     FilNavne.clear();
     generel::InvalidStateStates fejl;
     udlaesdebetkredit::FileNames navne;
-    const QString tekst = TQ27CorbaFacade::Guarded(
-        [](const std::exception &E) { TQ27CorbaFacade::HandleCallError(E, true); },
-        [&] {
-            return Stub().udlaesDebetKreditViaMail(
-                UdlaesType, SystemNummer, UdenInterne, DatoTal(FraDato), DatoTal(TilDato), navne, fejl);
-        });
+    const QString tekst
+        = TQ27CorbaFacade::Guarded([](const std::exception &E) { TQ27CorbaFacade::HandleCallError(E, true); },
+            [&] {
+                return Stub().udlaesDebetKreditViaMail(
+                    UdlaesType, SystemNummer, UdenInterne, DatoTal(FraDato), DatoTal(TilDato), navne, fejl);
+            });
     Fejl = TMultiError::CreateFromStates(fejl, false);
     FilNavne.append(navne);
     return tekst;

@@ -41,8 +41,8 @@ public:
 
     // The files (TUdtraekDebetKreditStateCO) of the kind for the property and period, internal postings
     // left out when UdenInterne; Fejl is always set, to the server's invalid states.
-    TKOVObjectList *udlaesDebetKreditTilPC(udlaesdebetkredit::UdlaesType UdlaesType, int SystemNummer,
-        bool UdenInterne, const TKOVDate *FraDato, const TKOVDate *TilDato, TMultiError *&Fejl);
+    TKOVObjectList *udlaesDebetKreditTilPC(udlaesdebetkredit::UdlaesType UdlaesType, int SystemNummer, bool UdenInterne,
+        const TKOVDate *FraDato, const TKOVDate *TilDato, TMultiError *&Fejl);
     // The same files mailed: the text to show with each mailed file, whose names FilNavne receives (emptied
     // first); Fejl as above.
     QString udlaesDebetKreditViaMail(udlaesdebetkredit::UdlaesType UdlaesType, int SystemNummer, bool UdenInterne,

@@ -84,8 +84,8 @@ TKOVObjectList *TUdlaesFacadeCO::listExportFiltre(int KredsNr, int SystemNummer,
         return filtre;
     });
     for (int i = 0; i < filtre.size() && i < liste->Count(); ++i) {
-        TKOVObjectList *typer = ListFromStates(
-            TExportFilterTypeStateCO::StaticClass(), ToStates(filtre[i]->exportFilterTyper()));
+        TKOVObjectList *typer
+            = ListFromStates(TExportFilterTypeStateCO::StaticClass(), ToStates(filtre[i]->exportFilterTyper()));
         static_cast<TExportFilterStateCO *>(liste->Objects(i))->SetexportFilterTyper(typer);
         FreeAndNilObjectList(typer);
     }
@@ -95,9 +95,8 @@ TKOVObjectList *TUdlaesFacadeCO::listExportFiltre(int KredsNr, int SystemNummer,
 TUdlaesSkabelonStateCO *TUdlaesFacadeCO::saveUdlaesSkabelon(
     int KredsNr, int SystemNummer, TUdlaesSkabelonStateCO *Skabelon)
 {
-    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleObjectSaveError, Skabelon, [&] {
-        TakeRemainingAnswer(Skabelon, Stub().saveUdlaesSkabelon(KredsNr, SystemNummer, Skabelon->GetState()));
-    });
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleObjectSaveError, Skabelon,
+        [&] { TakeRemainingAnswer(Skabelon, Stub().saveUdlaesSkabelon(KredsNr, SystemNummer, Skabelon->GetState())); });
     return Skabelon;
 }
 
@@ -111,8 +110,8 @@ TKOVObjectList *TUdlaesFacadeCO::listUdlaesSkabeloner(int KredsNr, int SystemNum
     return ReadList<TUdlaesSkabelonStateCO>([&] { return Stub().listUdlaesSkabeloner(KredsNr, SystemNummer); });
 }
 
-TKOVObjectList *TUdlaesFacadeCO::udlaesTilPC(int SystemNummer, const QString &UdlaesDataId,
-    const TKOVDate *FraDato, const TKOVDate *TilDato, TMultiError *&Fejl)
+TKOVObjectList *TUdlaesFacadeCO::udlaesTilPC(
+    int SystemNummer, const QString &UdlaesDataId, const TKOVDate *FraDato, const TKOVDate *TilDato, TMultiError *&Fejl)
 {
     generel::InvalidStateStates fejl;
     TKOVObjectList *liste = ReadList<TUdtraekStateCO>(
@@ -129,7 +128,9 @@ QString TUdlaesFacadeCO::udlaesViaMail(int SystemNummer, const QString &UdlaesDa
     udlaes::FileNames navne;
     const QString tekst = TQ27CorbaFacade::Guarded(
         [](const std::exception &E) { TQ27CorbaFacade::HandleCallError(E, true); },
-        [&] { return Stub().udlaesViaMail(SystemNummer, UdlaesDataId, DatoTal(FraDato), DatoTal(TilDato), navne, fejl); });
+        [&] {
+            return Stub().udlaesViaMail(SystemNummer, UdlaesDataId, DatoTal(FraDato), DatoTal(TilDato), navne, fejl);
+        });
     Fejl = TMultiError::CreateFromStates(fejl, false);
     FilNavne.append(navne);
     return tekst;

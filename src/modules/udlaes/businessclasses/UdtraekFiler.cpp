@@ -34,6 +34,24 @@ QByteArray FilTekst(const QStringList &Linier)
     return tekst;
 }
 
+// Writes Tekst as the file Sti through a save file: the file is replaced only once the whole text is written.
+// Unbuffered, because a buffered write that the disk cuts short would still be committed, shortened.
+bool SkrivFil(const QString &Sti, const QByteArray &Tekst)
+{
+    QSaveFile fil(Sti);
+    if (!fil.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    for (qsizetype skrevet = 0; skrevet < Tekst.size();) {
+        const qint64 antal = fil.write(Tekst.constData() + skrevet, Tekst.size() - skrevet);
+        if (antal <= 0) {
+            fil.cancelWriting();
+            return false;
+        }
+        skrevet += antal;
+    }
+    return fil.commit();
+}
+
 } // namespace
 
 QList<TUdtraekFil> FilerAf(const TKOVObjectList *Udtraek)
@@ -84,16 +102,12 @@ TSkrivResultat GemUdtraekIMappe(const QString &Mappe, const QList<TUdtraekFil> &
             resultat.Fejl.append({fil.FilNavn, afvist + QStringLiteral(" Udtrækket er ikke gemt.")});
             continue;
         }
-        const QString sti = mappe.absoluteFilePath(fil.FilNavn);
-        QSaveFile skrivning(sti);
-        const QByteArray tekst = FilTekst(fil.Linier);
-        if (!skrivning.open(QIODevice::WriteOnly) || skrivning.write(tekst) != tekst.size() || !skrivning.commit()) {
-            resultat.Fejl.append({fil.FilNavn,
-                QStringLiteral("Filen \"%1\" kunne ikke gemmes: %2").arg(QDir::toNativeSeparators(sti),
-                    skrivning.errorString())});
+        const QString sti = QDir::toNativeSeparators(mappe.absoluteFilePath(fil.FilNavn));
+        if (!SkrivFil(sti, FilTekst(fil.Linier))) {
+            resultat.Fejl.append({fil.FilNavn, QStringLiteral("Filen \"%1\" kunne ikke gemmes.").arg(sti)});
             continue;
         }
-        resultat.Skrevet.append(QDir::toNativeSeparators(sti));
+        resultat.Skrevet.append(sti);
     }
     return resultat;
 }
