@@ -50,8 +50,9 @@ const std::string kUdtraek = R"({"id":"U1","filterTypeNavn":"Kasse","fraKonto":1
                              R"("filNavn":"kasse.txt","records":["a;b"]})";
 const std::string kInterval = R"({"id":"I1","fraInterval":100000,"tilInterval":599999,"tilKontonummer":0,)"
                               R"("vendFortegn":false,"ajourDato":20260105,"ajourIni":"DEMO"})";
-const std::string kFejl = R"({"cName":"x","objectID":"D1","propertyName":"tilDato","errorCode":1507110,)"
-                          R"("errorText":"Perioden slutter før den begynder.","errorTexts":[],"errorOfType":{"value":0}})";
+const std::string kFejl
+    = R"({"cName":"x","objectID":"D1","propertyName":"tilDato","errorCode":1507110,)"
+      R"("errorText":"Perioden slutter før den begynder.","errorTexts":[],"errorOfType":{"value":0}})";
 
 class UdlaesFacadeCOTest : public TFacadeTest<TUdlaesFacadeCO>
 {
@@ -194,6 +195,20 @@ TEST_F(UdlaesFacadeCOTest, TheRunsAlwaysHandBackTheirErrorsAndNames)
     ASSERT_NE(fejl, nullptr);
     EXPECT_EQ(fejl->Count(), 0);
     delete fejl;
+}
+
+// Both facades are made once each, until a reconnect clears them; the next read makes new ones.
+TEST_F(UdlaesFacadeCOTest, TheSystemObjectHandsOutBothFacadesUntilTheyAreCleared)
+{
+    TUdlaesFacadeCO *udlaes = FSystem->udlaesFacade();
+    TUdlaesDebetKreditFacadeCO *debetKredit = FSystem->udlaesDebetKreditFacade();
+    ASSERT_NE(udlaes, nullptr);
+    ASSERT_NE(debetKredit, nullptr);
+    EXPECT_EQ(FSystem->udlaesFacade(), udlaes);
+    EXPECT_EQ(FSystem->udlaesDebetKreditFacade(), debetKredit);
+    FSystem->ClearFacades();
+    EXPECT_NE(FSystem->udlaesFacade(), udlaes);
+    EXPECT_NE(FSystem->udlaesDebetKreditFacade(), debetKredit);
 }
 
 class UdlaesDebetKreditFacadeCOTest : public TFacadeTest<TUdlaesDebetKreditFacadeCO>

@@ -72,8 +72,8 @@ TEST_F(UdtraekFilerTest, LinesGoInTheCodePageEndedByCrLf)
     RegisterUdlaesClasses();
     const auto udtraek = statecotests::Loaded<TUdtraekStateCO>(Vaerdi<udlaes::TUdtraekState>(
         R"({"id":"U1","filNavn":"kasse.txt","records":["2026-01-05;Mælk;1.250,00","æ"]})"));
-    const auto debetKredit = statecotests::Loaded<TUdtraekDebetKreditStateCO>(
-        Vaerdi<udlaesdebetkredit::TUdtraekDebetKreditState>(
+    const auto debetKredit
+        = statecotests::Loaded<TUdtraekDebetKreditStateCO>(Vaerdi<udlaesdebetkredit::TUdtraekDebetKreditState>(
             R"({"id":"U2","filNavn":"debet.txt","records":["Østergård Ω"]})"));
     const auto tomt = statecotests::Loaded<TUdtraekStateCO>(
         Vaerdi<udlaes::TUdtraekState>(R"({"id":"U3","filNavn":"tom.txt","records":[]})"));
@@ -91,9 +91,11 @@ TEST_F(UdtraekFilerTest, LinesGoInTheCodePageEndedByCrLf)
     EXPECT_TRUE(resultat.Fejl.isEmpty());
     const QDir mappe(FMappe);
     EXPECT_EQ(resultat.Skrevet,
-        QStringList({mappe.absoluteFilePath(QStringLiteral("kasse.txt")), mappe.absoluteFilePath(QStringLiteral("debet.txt"))}));
+        QStringList({mappe.absoluteFilePath(QStringLiteral("kasse.txt")),
+            mappe.absoluteFilePath(QStringLiteral("debet.txt"))}));
     // "æ" and "ø" as one byte each, no byte-order mark, and "Ω" as the code page's "?".
-    EXPECT_EQ(Indhold(mappe.filePath(QStringLiteral("kasse.txt"))), QByteArray("2026-01-05;M\xe6lk;1.250,00\r\n\xe6\r\n"));
+    EXPECT_EQ(
+        Indhold(mappe.filePath(QStringLiteral("kasse.txt"))), QByteArray("2026-01-05;M\xe6lk;1.250,00\r\n\xe6\r\n"));
     EXPECT_EQ(Indhold(mappe.filePath(QStringLiteral("debet.txt"))), QByteArray("\xd8sterg\xe5rd ?\r\n"));
     EXPECT_FALSE(QFile::exists(mappe.filePath(QStringLiteral("tom.txt"))));
     // A cancelled choice of folder writes nothing.
@@ -142,15 +144,15 @@ TEST_F(UdtraekFilerTest, AFailedWriteLeavesTheOlderFileWhole)
     // Writes beyond 64 bytes fail (even for root, whom folder rights do not stop).
     rlimit foer{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &foer), 0);
-    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    const auto tidligere = std::signal(SIGXFSZ, SIG_IGN);
     rlimit graense = foer;
     graense.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &graense), 0);
-    const UdtraekFiler::TSkrivResultat resultat
-        = GemUdtraekIMappe(FMappe, {{QStringLiteral("kasse.txt"), QStringList(50, QStringLiteral("ny linie"))},
-                                       {QStringLiteral("lille.txt"), {QStringLiteral("kort")}}});
+    const UdtraekFiler::TSkrivResultat resultat = GemUdtraekIMappe(FMappe,
+        {{QStringLiteral("kasse.txt"), QStringList(50, QStringLiteral("ny linie"))},
+            {QStringLiteral("lille.txt"), {QStringLiteral("kort")}}});
     setrlimit(RLIMIT_FSIZE, &foer);
-    std::signal(SIGXFSZ, signal);
+    std::signal(SIGXFSZ, tidligere);
     ASSERT_EQ(resultat.Fejl.size(), 1);
     EXPECT_EQ(resultat.Fejl[0].FilNavn, QStringLiteral("kasse.txt"));
     EXPECT_TRUE(resultat.Fejl[0].Tekst.contains(QStringLiteral("kasse.txt")));
