@@ -48,6 +48,7 @@ q27_add_module(prisgruppe)
 q27_add_module(reportandcalculate)
 q27_add_module(sikkerhed)
 q27_add_module(supplerendeoplysninger GROUND generel)
+q27_add_module(udlaes)
 q27_add_module(udskrifter
     GROUND fakturering reportandcalculate
     SCREENS bemerkninger bestillingsmodul budget/forms kasseregistrering/forms kontokoblinger/forms

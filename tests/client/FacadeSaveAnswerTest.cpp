@@ -71,6 +71,10 @@
 #include "interfaces/sikkerhed/dk_kov_q27_sikkerhed_i.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_co.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_i.h"
+#include "interfaces/udlaes/dk_kov_q27_udlaes_co.h"
+#include "interfaces/udlaes/dk_kov_q27_udlaes_i.h"
+#include "interfaces/udlaesdebetkredit/dk_kov_q27_udlaesdebetkredit_co.h"
+#include "interfaces/udlaesdebetkredit/dk_kov_q27_udlaesdebetkredit_i.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_co.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_i.h"
 #include "interfaces/userassistance/dk_kov_q27_userassistance_i.h"
@@ -204,6 +208,11 @@
 #include "modules/supplerendeoplysninger/businessclasses/LandSupplerendeOplysningStateCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerFacadeCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeoplysningerRegistration.h"
+#include "modules/udlaes/businessclasses/ExportFilterStateCO.h"
+#include "modules/udlaes/businessclasses/UdlaesDebetKreditFacadeCO.h"
+#include "modules/udlaes/businessclasses/UdlaesFacadeCO.h"
+#include "modules/udlaes/businessclasses/UdlaesRegistration.h"
+#include "modules/udlaes/businessclasses/UdlaesSkabelonStateCO.h"
 #include "modules/udskrifter/businessclasses/OversigtStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskriftSkabelonStateCO.h"
 #include "modules/udskrifter/businessclasses/UdskrifterFacadeCO.h"
@@ -246,6 +255,8 @@ const struct
     {reportandcalculate::WireInterfaces, reportandcalculate::WireInterfaceCount},
     {sikkerhed::WireInterfaces, sikkerhed::WireInterfaceCount},
     {supplerendeoplysninger::WireInterfaces, supplerendeoplysninger::WireInterfaceCount},
+    {udlaes::WireInterfaces, udlaes::WireInterfaceCount},
+    {udlaesdebetkredit::WireInterfaces, udlaesdebetkredit::WireInterfaceCount},
     {udskrifter::WireInterfaces, udskrifter::WireInterfaceCount},
     {userassistance::WireInterfaces, userassistance::WireInterfaceCount},
 };
@@ -439,6 +450,7 @@ protected:
         RegisterPrisgruppeClasses();
         RegisterSikkerhedClasses();
         RegisterSupplerendeoplysningerClasses();
+        RegisterUdlaesClasses();
         RegisterUdskrifterClasses();
         RegisterUserassistanceClasses();
         FProcessState.Record();
@@ -1077,6 +1089,26 @@ protected:
                 fakturering::FaktureringFacade::WireInterface, "saveBlanketLinie",
                 [](TSystemKlasse &S, TBlanketLinieStateCO *O) { S.faktureringFacade()->saveBlanketLinie(10001, O); },
                 R"({"kodeAflusning":" "})"),
+            // The data export's saves: an explicitly empty id says that nothing stands.
+            Save<TExportFilterStateCO, udlaes::TExportFilterState>(
+                udlaes::UdlaesFacade::WireInterface, "saveExportFilter",
+                [](TSystemKlasse &S, TExportFilterStateCO *O) { S.udlaesFacade()->saveExportFilter(4, 10001, O); },
+                std::string(), true),
+            Save<TUdlaesSkabelonStateCO, udlaes::TUdlaesSkabelonState>(
+                udlaes::UdlaesFacade::WireInterface, "saveUdlaesSkabelon",
+                [](TSystemKlasse &S, TUdlaesSkabelonStateCO *O) { S.udlaesFacade()->saveUdlaesSkabelon(4, 10001, O); },
+                std::string(), true),
+            Save<TUdlaesDataStateCO, udlaes::TUdlaesDataState>(
+                udlaes::UdlaesFacade::WireInterface, "saveUdlaesData",
+                [](TSystemKlasse &S, TUdlaesDataStateCO *O) { S.udlaesFacade()->saveUdlaesData(10001, O); },
+                std::string(), true),
+            Save<TUdlaesIntervalStateCO, udlaesdebetkredit::TUdlaesIntervalState>(
+                udlaesdebetkredit::UdlaesDebetKreditFacade::WireInterface, "saveUdlaesInterval",
+                [](TSystemKlasse &S, TUdlaesIntervalStateCO *O) {
+                    S.udlaesDebetKreditFacade()->saveUdlaesInterval(
+                        udlaesdebetkredit::UdlaesIntervalType::RESULTATKONTI, O);
+                },
+                std::string(), true),
             // A stored template answered under another id comes back as that id's object.
             AnswerAsItsOwnObject(Save<TUdskriftSkabelonStateCO, udskrifter::TUdskriftSkabelonState>(
                 udskrifter::UdskrifterFacade::WireInterface, "saveUdskriftSkabelon",

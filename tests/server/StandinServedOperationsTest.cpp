@@ -359,6 +359,9 @@ const TServedTable kExpected = {
             "checkModOpgaveTilstand", "checkHeleDialogenLaast", "hentLandslog", "sletLandslog", "gemLandslog",
             "listLandSupplerendeOplysninger", "gemLandSupplerendeOplysning", "sletLandSupplerendeOplysning",
             "listMaster", "saveMaster", "deleteMaster"}},
+    // The export runs are not served yet.
+    {"dk.kov.q27.udlaes.UdlaesFacade", {}},
+    {"dk.kov.q27.udlaesdebetkredit.UdlaesDebetKreditFacade", {}},
     {"dk.kov.q27.udskrifter.UdskrifterFacade",
         {"listDialogueDeploy", "saveDialogueDeploy", "listOversigt", "saveOversigt", "deleteOversigt", "listUdskrift",
             "anfPDFPrint", "sendPDFTilArkiv", "listUdskriftSkabelon", "saveUdskriftSkabelon", "deleteUdskriftSkabelon",

@@ -63,6 +63,8 @@ class TDataoverforselFacadeCO;
 class TSikkerhedFacadeCO;
 class TStamoplysningerFacadeCO;
 class TSupplerendeOplysningerFacadeCO;
+class TUdlaesDebetKreditFacadeCO;
+class TUdlaesFacadeCO;
 
 // Exceptions declared with the system object.
 class EVersionConflict : public Exception
@@ -208,6 +210,10 @@ public:
     TMomsOpgoerelseFacadeCO *momsOpgoerelseFacade();
     // The report-generator facade (the test run of a printout).
     TReportGeneratorTestFacadeCO *ReportGeneratorFacade();
+    // The data-export facades (export filters, templates, the export record and the runs; the debit/credit
+    // export's account intervals and runs).
+    TUdlaesFacadeCO *udlaesFacade();
+    TUdlaesDebetKreditFacadeCO *udlaesDebetKreditFacade();
     // The cash-book facade is shared with the background save thread: a caller holds it for the length of
     // its call. The last share is given back on the GUI thread.
     std::shared_ptr<TKasseregistreringFacadeCO> kasseregistreringFacade();
@@ -662,6 +668,8 @@ private:
     TQ27CorbaFacade *FBudgetFacade = nullptr;
     TQ27CorbaFacade *FMomsOpgoerelseFacade = nullptr;
     TQ27CorbaFacade *FReportGeneratorFacade = nullptr;
+    TQ27CorbaFacade *FUdlaesFacade = nullptr;
+    TQ27CorbaFacade *FUdlaesDebetKreditFacade = nullptr;
     std::shared_ptr<TQ27CorbaFacade> FKasseregistreringFacade;
     std::shared_ptr<TQ27CorbaFacade> FPrisgruppeFacade;
     // The facades ClearFacades let go, freed with the system object.

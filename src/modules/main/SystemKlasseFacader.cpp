@@ -80,7 +80,8 @@ void TSystemKlasse::ClearFacades()
             &FOpgoerelseBillederFacade, &FPosteringerFacade, &FArkivFacade, &FOpgoerelseAdminFacade,
             &FDataoverforselFacade, &FBankdataFacade, &FNotatFacade, &FBemerkningerFacade, &FBemerkninger2Facade,
             &FKontrolFacade, &FKursFacade, &FLagerEksportFacade, &FMomsOpgoerelseFacade, &FSupplerendeOplysningerFacade,
-            &FEFakturaFacade, &FBudgetFacade, &FKontokoblingerFacade, &FReportGeneratorFacade, &FIntegrationFacade}) {
+            &FEFakturaFacade, &FBudgetFacade, &FKontokoblingerFacade, &FReportGeneratorFacade, &FIntegrationFacade,
+            &FUdlaesFacade, &FUdlaesDebetKreditFacade}) {
         if (TQ27CorbaFacade *facade = std::exchange(*field, nullptr))
             FAfloesteFacader.push_back(facade);
     }

@@ -1,0 +1,149 @@
+#include "modules/udlaes/businessclasses/UdlaesFacadeCO.h"
+
+#include "interfaces/udlaes/dk_kov_q27_udlaes_c.h"
+#include "interfaces/udlaes/dk_kov_q27_udlaes_co.h"
+#include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVList.h"
+#include "modules/main/FacadeCalls.h"
+#include "modules/udlaes/businessclasses/ExportFilterStateCO.h"
+#include "modules/udlaes/businessclasses/ExportFilterTypeStateCO.h"
+#include "modules/udlaes/businessclasses/UdlaesSkabelonStateCO.h"
+
+using namespace FacadeCalls;
+
+namespace {
+
+// The current property's system number; 0 without one.
+int UdlaesSystemNummer()
+{
+    const TSystemKlasse *system = SystemKlasse();
+    const TMedlemsoplysningerStateCO *medlem = system ? system->aktueltMedlem() : nullptr;
+    return medlem ? medlem->systemNummer() : 0;
+}
+
+} // namespace
+
+KOV_BEGIN_CLASS(TUdlaesFacadeCO, TQ27CorbaFacade);
+KOV_END_CLASS
+
+TUdlaesFacadeCO::TUdlaesFacadeCO() = default;
+
+TUdlaesFacadeCO::~TUdlaesFacadeCO() = default;
+
+void TUdlaesFacadeCO::CreateNew()
+{
+    inherited::CreateNew();
+    FStub = std::make_unique<udlaes::TUdlaesFacadeStub>();
+}
+
+void TUdlaesFacadeCO::Assign(TObject *Source)
+{
+    if (dynamic_cast<TUdlaesFacadeCO *>(Source))
+        inherited::Assign(Source);
+}
+
+udlaes::TUdlaesFacadeStub &TUdlaesFacadeCO::Stub()
+{
+    if (!FStub)
+        FStub = std::make_unique<udlaes::TUdlaesFacadeStub>();
+    return *FStub;
+}
+
+TExportFilterStateCO *TUdlaesFacadeCO::saveExportFilter(int KredsNr, int SystemNummer, TExportFilterStateCO *Filter)
+{
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleObjectSaveError, Filter, [&] {
+        const udlaes::ExportFilterState value = Filter->GetState();
+        value->setExportFilterTyper(StatesOf<TExportFilterTypeStateCO>(Filter->exportFilterTyper()));
+        const udlaes::ExportFilterState saved = Stub().saveExportFilter(KredsNr, SystemNummer, value);
+        // An empty id says that nothing stands: the filter goes, and its types with it.
+        if (saved->id().isEmpty()) {
+            TakeRemainingAnswer(Filter, saved);
+            return;
+        }
+        TakeAnswer(Filter, saved);
+        // The answer's types in the order they were sent.
+        const TKOVObjectList *typer = Filter->exportFilterTyper();
+        const udlaes::ExportFilterTypeStateArray &gemte = saved->exportFilterTyper();
+        for (int i = 0; i < gemte.size() && i < typer->Count(); ++i)
+            TakeAnswer(static_cast<TExportFilterTypeStateCO *>(typer->Objects(i)), gemte[i]);
+    });
+    return Filter;
+}
+
+void TUdlaesFacadeCO::deleteExportFilter(TExportFilterStateCO *Filter)
+{
+    DeleteOne(Filter, false,
+        [&] { Stub().deleteExportFilter(Filter->ObjectID(), Filter->ejerNiveau(), UdlaesSystemNummer()); });
+}
+
+TKOVObjectList *TUdlaesFacadeCO::listExportFiltre(int KredsNr, int SystemNummer, const QString &FilterId)
+{
+    udlaes::ExportFilterStateArray filtre;
+    TKOVObjectList *liste = ReadList<TExportFilterStateCO>([&] {
+        filtre = Stub().listExportFiltre(KredsNr, SystemNummer, FilterId);
+        return filtre;
+    });
+    for (int i = 0; i < filtre.size() && i < liste->Count(); ++i) {
+        TKOVObjectList *typer
+            = ListFromStates(TExportFilterTypeStateCO::StaticClass(), ToStates(filtre[i]->exportFilterTyper()));
+        static_cast<TExportFilterStateCO *>(liste->Objects(i))->SetexportFilterTyper(typer);
+        FreeAndNilObjectList(typer);
+    }
+    return liste;
+}
+
+TUdlaesSkabelonStateCO *TUdlaesFacadeCO::saveUdlaesSkabelon(
+    int KredsNr, int SystemNummer, TUdlaesSkabelonStateCO *Skabelon)
+{
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleObjectSaveError, Skabelon,
+        [&] { TakeRemainingAnswer(Skabelon, Stub().saveUdlaesSkabelon(KredsNr, SystemNummer, Skabelon->GetState())); });
+    return Skabelon;
+}
+
+void TUdlaesFacadeCO::deleteUdlaesSkabelon(TUdlaesSkabelonStateCO *Skabelon)
+{
+    DeleteOne(Skabelon, false, [&] { Stub().deleteUdlaesSkabelon(Skabelon->ObjectID(), Skabelon->ejerNiveau()); });
+}
+
+TKOVObjectList *TUdlaesFacadeCO::listUdlaesSkabeloner(int KredsNr, int SystemNummer)
+{
+    return ReadList<TUdlaesSkabelonStateCO>([&] { return Stub().listUdlaesSkabeloner(KredsNr, SystemNummer); });
+}
+
+TKOVObjectList *TUdlaesFacadeCO::udlaesTilPC(
+    int SystemNummer, const QString &UdlaesDataId, const TKOVDate *FraDato, const TKOVDate *TilDato, TMultiError *&Fejl)
+{
+    generel::InvalidStateStates fejl;
+    TKOVObjectList *liste = ReadList<TUdtraekStateCO>(
+        [&] { return Stub().udlaesTilPC(SystemNummer, UdlaesDataId, DatoTal(FraDato), DatoTal(TilDato), fejl); });
+    Fejl = TMultiError::CreateFromStates(fejl, false);
+    return liste;
+}
+
+QString TUdlaesFacadeCO::udlaesViaMail(int SystemNummer, const QString &UdlaesDataId, const TKOVDate *FraDato,
+    const TKOVDate *TilDato, QStringList &FilNavne, TMultiError *&Fejl)
+{
+    FilNavne.clear();
+    generel::InvalidStateStates fejl;
+    udlaes::FileNames navne;
+    const QString tekst = TQ27CorbaFacade::Guarded(
+        [](const std::exception &E) { TQ27CorbaFacade::HandleCallError(E, true); },
+        [&] {
+            return Stub().udlaesViaMail(SystemNummer, UdlaesDataId, DatoTal(FraDato), DatoTal(TilDato), navne, fejl);
+        });
+    Fejl = TMultiError::CreateFromStates(fejl, false);
+    FilNavne.append(navne);
+    return tekst;
+}
+
+TUdlaesDataStateCO *TUdlaesFacadeCO::saveUdlaesData(int SystemNummer, TUdlaesDataStateCO *Data)
+{
+    TQ27CorbaFacade::Guarded(&TQ27CorbaFacade::HandleObjectSaveError, Data,
+        [&] { TakeRemainingAnswer(Data, Stub().saveUdlaesData(SystemNummer, Data->GetState())); });
+    return Data;
+}
+
+TUdlaesDataStateCO *TUdlaesFacadeCO::hentUdlaesData(int SystemNummer)
+{
+    return ReadOne<TUdlaesDataStateCO>([&] { return Stub().hentUdlaesData(SystemNummer); });
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+// The client's one way to the data-export server facade: export filters with their types, export
+// templates, the property's export record and the two export runs. The system object hands it out
+// (udlaesFacade). Lists and error lists handed out belong to the caller; an object passed in stays the
+// caller's, and a save takes the answer into it and hands it back.
+
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+
+#include "modules/main/Q27CorbaFacade.h"
+
+namespace udlaes {
+class TUdlaesFacadeStub;
+}
+
+class TExportFilterStateCO;
+class TKOVDate;
+class TKOVObjectList;
+class TMultiError;
+class TUdlaesDataStateCO;
+class TUdlaesSkabelonStateCO;
+
+class TUdlaesFacadeCO : public TQ27CorbaFacade
+{
+    KOV_CLASS(TUdlaesFacadeCO, TQ27CorbaFacade)
+
+public:
+    TUdlaesFacadeCO();
+
+    void CreateNew() override;
+    // From another data-export facade only; there is nothing of its own to copy.
+    void Assign(TObject *Source) override;
+
+    // Sends the filter with its types and takes the answer back: the filter, then each type by position.
+    TExportFilterStateCO *saveExportFilter(int KredsNr, int SystemNummer, TExportFilterStateCO *Filter);
+    // Deletes a stored filter on the server (with the current property's system number, 0 for none), and
+    // any filter on the client.
+    void deleteExportFilter(TExportFilterStateCO *Filter);
+    // The filters (TExportFilterStateCO) with their types; an empty FilterId lists those of the district
+    // and property, an id (with 0 and 0) fetches that one filter.
+    TKOVObjectList *listExportFiltre(int KredsNr, int SystemNummer, const QString &FilterId);
+
+    TUdlaesSkabelonStateCO *saveUdlaesSkabelon(int KredsNr, int SystemNummer, TUdlaesSkabelonStateCO *Skabelon);
+    // Deletes a stored template on the server, and any template on the client.
+    void deleteUdlaesSkabelon(TUdlaesSkabelonStateCO *Skabelon);
+    TKOVObjectList *listUdlaesSkabeloner(int KredsNr, int SystemNummer);
+
+    // The files (TUdtraekStateCO) of the export named by the export record UdlaesDataId for the period;
+    // Fejl is always set, to the server's invalid states (none when it had none).
+    TKOVObjectList *udlaesTilPC(int SystemNummer, const QString &UdlaesDataId, const TKOVDate *FraDato,
+        const TKOVDate *TilDato, TMultiError *&Fejl);
+    // The same files mailed: the text to show with each mailed file, whose names FilNavne receives (emptied
+    // first); Fejl as for udlaesTilPC.
+    QString udlaesViaMail(int SystemNummer, const QString &UdlaesDataId, const TKOVDate *FraDato,
+        const TKOVDate *TilDato, QStringList &FilNavne, TMultiError *&Fejl);
+
+    TUdlaesDataStateCO *saveUdlaesData(int SystemNummer, TUdlaesDataStateCO *Data);
+    // The property's export record, with one reference for the caller; null when it has none.
+    TUdlaesDataStateCO *hentUdlaesData(int SystemNummer);
+
+protected:
+    ~TUdlaesFacadeCO() override;
+
+private:
+    udlaes::TUdlaesFacadeStub &Stub();
+
+    std::unique_ptr<udlaes::TUdlaesFacadeStub> FStub;
+};
