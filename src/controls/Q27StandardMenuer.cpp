@@ -41,14 +41,14 @@ TStandardMenuPunkter StandardMenuer(TfrmQ27 *Form, QMenu *Opsaetning, QMenu *Hja
     punkter.OverspringFakturering = punkt(Opsaetning, Punkter.OverspringFakturering, "Overspring &Fakturering...",
         hovedvindue("mniOverspringFakturering"));
     punkter.HjaelpOmraade = punkt(
-        Hjaelp, Punkter.HjaelpOmraade, "&Hjælp til aktuelt område", [Form] {
+        Hjaelp, Punkter.HjaelpOmraade, "&Hjælp til aktuelt område",
+        [Form] {
             if (IQ27System *system = Q27System())
                 system->ShowFormHelp(Form);
         },
         QKeySequence(Qt::Key_F1));
     const int helpContext = Punkter.HelpContext;
-    punkter.HjaelpSkaerm
-        = punkt(Hjaelp, Punkter.HjaelpSkaerm, "", [helpContext] {
+    punkter.HjaelpSkaerm = punkt(Hjaelp, Punkter.HjaelpSkaerm, "", [helpContext] {
         if (IQ27System *system = Q27System())
             system->ShowHelp(helpContext);
     });

@@ -87,7 +87,8 @@ TEST_F(Q27StandardMenuer, SetUpItemsRunTheMainWindowsItemsOfTheSameCaptionUnless
     punkter.Generelt->trigger();
     punkter.OverspringKasseregistrering->trigger();
     punkter.OverspringFakturering->trigger();
-    EXPECT_EQ(hoved.Koert, (QStringList{QStringLiteral("mniGenerelt"), QStringLiteral("mniOverspringKasseregistrering")}));
+    EXPECT_EQ(
+        hoved.Koert, (QStringList{QStringLiteral("mniGenerelt"), QStringLiteral("mniOverspringKasseregistrering")}));
     EXPECT_EQ(egen, 1);
 
     // A main window's item that is disabled is not run.
@@ -101,8 +102,8 @@ TEST_F(Q27StandardMenuer, SetUpItemsRunTheMainWindowsItemsOfTheSameCaptionUnless
 
 TEST_F(Q27StandardMenuer, AnItemWithoutANameIsLeftOut)
 {
-    const TStandardMenuPunkter punkter = StandardMenuer(&FForm, &FOpsaetning, &FHjaelp,
-        {.OverspringKasseregistrering = {}, .OverspringFakturering = {}, .Om = {}});
+    const TStandardMenuPunkter punkter = StandardMenuer(
+        &FForm, &FOpsaetning, &FHjaelp, {.OverspringKasseregistrering = {}, .OverspringFakturering = {}, .Om = {}});
 
     EXPECT_EQ(Navne(FOpsaetning), QStringList{QStringLiteral("mniGenerelt=&Generelt...")});
     EXPECT_EQ(FHjaelp.actions().size(), 1);

@@ -170,7 +170,7 @@ TfrmFRegKontoKobling::~TfrmFRegKontoKobling()
 
 void TfrmFRegKontoKobling::Registrer()
 {
-    TKontoKoblingController::RegistrerDialog([](TKontoKoblingController &Controller, QWidget *Ejer, bool Control) {
+    RegistrerTjeneste<TKontoKoblingDialog>([](TKontoKoblingController &Controller, QWidget *Ejer, bool Control) {
         std::unique_ptr<TfrmFRegKontoKobling> dialog(Control ? TfrmQ27Dialog::Create<TfrmRegKontoKoblingControl>(Ejer)
                                                              : TfrmQ27Dialog::Create<TfrmFRegKontoKobling>(Ejer));
         dialog->SetKoblingController(&Controller);

@@ -445,9 +445,8 @@ void TfrmOpgoerelseAfskrivningSpecifikation::UpdateControlStates()
     const bool aod = FUndertype == QLatin1String("AOD");
     mniVisOpretRetPrimo->setEnabled(aod);
     mniVisBevUlt->setEnabled(aod);
-    const TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
-    mniIndtastposteringer->setEnabled(bool(dialoger.IndtastPosteringer));
-    mniPosteringsforslag->setEnabled(bool(dialoger.Posteringsforslag));
+    mniIndtastposteringer->setEnabled(bool(Tjeneste<TBilledIndtastPosteringer>()));
+    mniPosteringsforslag->setEnabled(bool(Tjeneste<TBilledPosteringsforslag>()));
     Kontoplan1->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
     Produktionsgrene1->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
     Steder1->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Steder));
@@ -548,7 +547,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::PosterAendring(bool Poster)
             if (posteret)
                 Beregn(false);
         } else {
-            const auto &forslag = TOpgoerelseBilledDialoger::Registreringer().Posteringsforslag;
+            const auto &forslag = Tjeneste<TBilledPosteringsforslag>();
             if (forslag) {
                 forslag(this, FBillede, GetSkriveAdgang(), -1, -1, aendring.Flag, oensket, nullptr, linie, FUndertype);
                 IndlaesLinier();
@@ -690,7 +689,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::Skridt(int Retning)
 void TfrmOpgoerelseAfskrivningSpecifikation::IndtastPosteringer()
 {
     TOpgoerelseStateCO *linie = AktuelLinie();
-    const auto &indtast = TOpgoerelseBilledDialoger::Registreringer().IndtastPosteringer;
+    const auto &indtast = Tjeneste<TBilledIndtastPosteringer>();
     if (!linie || !indtast)
         return;
     HuskPosition();

@@ -779,7 +779,7 @@ void TfrmOpgaveOversigt::reject()
 
 void TfrmOpgaveOversigt::VisTilstandeOversigt()
 {
-    const auto &vis = TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt;
+    const auto &vis = Tjeneste<TBilledTilstandeOversigt>();
     TOpgoerelsesopgaveStateCO *opgave = AktuelOpgave();
     if (!vis || !opgave)
         return;
@@ -789,7 +789,7 @@ void TfrmOpgaveOversigt::VisTilstandeOversigt()
 
 void TfrmOpgaveOversigt::VisMomsopgoerelse()
 {
-    if (const auto &vis = TOpgoerelseBilledDialoger::Registreringer().MomsOpgoerelse)
+    if (const auto &vis = Tjeneste<TBilledMomsOpgoerelse>())
         vis(this);
 }
 
@@ -844,8 +844,8 @@ void TfrmOpgaveOversigt::UpdateControlStates()
              sbAfslutOpgoerelse, sbAfslutFaerdiggoerelse, sbOphaevAfslut})
         knap->setEnabled(handle);
     mniRetOnlinekode->setEnabled(harListe && system->aktuelBrugertype() <= 30 && !system->readAdgang());
-    mniMomsopgrelse->setEnabled(bool(TOpgoerelseBilledDialoger::Registreringer().MomsOpgoerelse));
-    mniTilstandeOversigt->setEnabled(bool(TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt));
+    mniMomsopgrelse->setEnabled(bool(Tjeneste<TBilledMomsOpgoerelse>()));
+    mniTilstandeOversigt->setEnabled(bool(Tjeneste<TBilledTilstandeOversigt>()));
     const bool notater = TModulDialoger::ErRegistreret(TModulDialog::Notater);
     mniNotater->setEnabled(notater);
     sbNotater->setEnabled(notater);
