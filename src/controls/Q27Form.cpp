@@ -642,19 +642,48 @@ bool TfrmQ27::KaldOgVis(
 bool TfrmQ27::KaldOgVisFejl(TfmErrorPanel *Panel, const std::function<void()> &Kald, const TFejlVisning &Saadan)
 {
     return KaldOgVis(Kald, Saadan, [&](const TKOVError *Fejl) {
-        if (Panel && Fejl)
-            Panel->VisFejlOgPanel(Fejl, Saadan.Som, Saadan.Ryd);
+        if (Fejl)
+            VisIPanel(Panel, Fejl, Saadan);
     });
+}
+
+void TfrmQ27::VisIPanel(TfmErrorPanel *Panel, const TKOVError *Fejl, const TFejlVisning &Saadan)
+{
+    if (!Panel)
+        return;
+    if (Fejl)
+        Panel->VisFejl(Fejl, Saadan.Som, Saadan.Ryd);
+    if (!Saadan.Splitter) {
+        if (Fejl)
+            Panel->VisPanel();
+        return;
+    }
+    const bool linier = Panel->HarLinier();
+    Panel->setVisible(linier);
+    Saadan.Splitter->setVisible(linier);
 }
 
 bool TfrmQ27::KaldOgVisFejlIBoks(const std::function<void()> &Kald, const TFejlVisning &Saadan)
 {
     return KaldOgVis(Kald, Saadan, [&](const TKOVError *Fejl) {
-        if (!Fejl || !SystemObject())
-            return;
-        const std::unique_ptr<TKOVError> kopi(Fejl->Clone());
-        SystemObject()->ShowError(kopi.get(), Saadan.Fokus);
+        if (Fejl)
+            VisIBoks(Fejl, Saadan);
     });
+}
+
+void TfrmQ27::VisIBoks(const TKOVError *Fejl, const TFejlVisning &Saadan)
+{
+    const std::unique_ptr<TKOVError> kopi(Fejl->Clone());
+    if (Saadan.Skaerm && Saadan.Skaerm->visFejlmeddelelse(kopi.get(), Saadan.Fokus))
+        return;
+    if (SystemObject())
+        SystemObject()->ShowError(kopi.get(), Saadan.Fokus);
+}
+
+void TfrmQ27::VisFejlIBoks(int Kode, const TFejlVisning &Saadan)
+{
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
+    VisIBoks(fejl.get(), Saadan);
 }
 
 bool TfrmQ27::VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl, TKOVForretningsKlasse *Obj, bool Ryd)
@@ -671,6 +700,25 @@ void TfrmQ27::VisFejl(TfmErrorPanel *Panel, int Kode, const QStringList &Argumen
 {
     const std::unique_ptr<TKOVError> fejl(TKOVError::CreateFmt(QString(), Kode, QString(), Argumenter));
     VisFejl(Panel, fejl.get(), nullptr, Ryd);
+}
+
+bool TfrmQ27::VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl, const TFejlVisning &Saadan)
+{
+    if (!Fejl && Saadan.Obj)
+        Fejl = Saadan.Obj->Error();
+    const bool vises = Panel && Fejl;
+    if (vises && Saadan.Bip)
+        QApplication::beep();
+    VisIPanel(Panel, Fejl, Saadan);
+    if (vises && Saadan.Fokus && CanFocus(Saadan.Fokus))
+        Saadan.Fokus->setFocus(Qt::OtherFocusReason);
+    return vises;
+}
+
+void TfrmQ27::VisFejl(TfmErrorPanel *Panel, int Kode, const TFejlVisning &Saadan)
+{
+    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
+    VisFejl(Panel, fejl.get(), Saadan);
 }
 
 // ---------------------------------------------------------------------------------------------------

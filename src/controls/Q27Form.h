@@ -32,6 +32,7 @@ class TQ27ControlBar;
 class TQ27FormAdgang;
 class TQ27Panel;
 class TfmErrorPanel;
+class TfrmQ27;
 
 // How TfrmQ27::KaldOgVisFejl shows a failed server call, and what else the screen does then; written with
 // designated initialisers, {.Ryd = true, .Fokus = edNavn}.
@@ -46,8 +47,13 @@ struct TFejlVisning
     bool ObjektetsFoerst = false;
     // How the panel shows the error: TfmErrorPanel::tyFejl, tyAdvarsel or tyInformation.
     int Som = 0;
+    // The splitter that holds the panel: the panel and the splitter are shown exactly while the panel holds
+    // lines, in place of the panel shown.
+    QWidget *Splitter = nullptr;
     // Takes the focus once the error is shown.
     QWidget *Fokus = nullptr;
+    // For a message box: the screen that shows the error in its own way (its visFejlmeddelelse) first.
+    TfrmQ27 *Skaerm = nullptr;
     // A beep goes before the error.
     bool Bip = false;
     // False: a failure without an error to show is answered as a failed call instead of raised on.
@@ -249,6 +255,14 @@ public:
         TfmErrorPanel *Panel, const TKOVError *Fejl, TKOVForretningsKlasse *Obj = nullptr, bool Ryd = true);
     // The error text of Kode, with Argumenter for its place-holders, shown in the same way.
     static void VisFejl(TfmErrorPanel *Panel, int Kode, const QStringList &Argumenter = {}, bool Ryd = true);
+    // Shows Fejl, else Saadan's Obj's own error, as KaldOgVisFejl shows a refusal (Ryd, Som, Splitter, Bip,
+    // Fokus); an error list with each entry's severity. Without an error the panel only follows Splitter.
+    // Answers whether an error was shown.
+    static bool VisFejl(TfmErrorPanel *Panel, const TKOVError *Fejl, const TFejlVisning &Saadan);
+    static void VisFejl(TfmErrorPanel *Panel, int Kode, const TFejlVisning &Saadan);
+    // The error text of Kode where KaldOgVisFejlIBoks shows a refusal: by Saadan's Skaerm when it shows it,
+    // else in a message box, with the focus on Saadan's Fokus.
+    static void VisFejlIBoks(int Kode, const TFejlVisning &Saadan = {});
 
 protected:
     void Loaded() override;
@@ -291,6 +305,10 @@ private:
     // KaldOgVisFejl's run: Vis shows the error found (null: none, when Saadan lets that pass).
     static bool KaldOgVis(const std::function<void()> &Kald, const TFejlVisning &Saadan,
         const std::function<void(const TKOVError *)> &Vis);
+    // Fejl shown by Saadan's Skaerm, else in a message box.
+    static void VisIBoks(const TKOVError *Fejl, const TFejlVisning &Saadan);
+    // Fejl (null: none) into Panel as Saadan's Ryd, Som and Splitter say.
+    static void VisIPanel(TfmErrorPanel *Panel, const TKOVError *Fejl, const TFejlVisning &Saadan);
     void VisControlBar(qintptr Bar);
     void SkiftControlBar(qintptr Bar);
     TQ27ControlBar *FindBarByHandle(qintptr Bar) const;

@@ -15,7 +15,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <typeindex>
+#include <utility>
 
 #include <QChar>
 #include <QString>
@@ -230,9 +232,31 @@ const typename T::TFunktion &Tjeneste()
 {
     return TModulDialoger::TjenestePlads<T>();
 }
-// A module's start-up step offers service T (an empty function withdraws it).
+// A module's start-up step offers service T (an empty function withdraws it); answers the function it replaces,
+// for a test that puts it back.
 template<class T>
-void RegistrerTjeneste(typename T::TFunktion Funktion)
+typename T::TFunktion RegistrerTjeneste(typename T::TFunktion Funktion)
 {
-    TModulDialoger::TjenestePlads<T>() = std::move(Funktion);
+    return std::exchange(TModulDialoger::TjenestePlads<T>(), std::move(Funktion));
 }
+
+// Services Ts as they stand when this is made, registered again by Gendan: a test that registers fakes of
+// several services leaves them as it found them.
+template<class... Ts>
+class TGemteTjenester
+{
+public:
+    TGemteTjenester()
+        : FGemt(Tjeneste<Ts>()...)
+    { }
+    void Gendan() const { GendanHver(std::index_sequence_for<Ts...>()); }
+
+private:
+    template<std::size_t... I>
+    void GendanHver(std::index_sequence<I...>) const
+    {
+        (RegistrerTjeneste<Ts>(std::get<I>(FGemt)), ...);
+    }
+
+    std::tuple<typename Ts::TFunktion...> FGemt;
+};

@@ -50,6 +50,20 @@ private:
     std::vector<std::unique_ptr<TKOVError>> FFejl;
 };
 
+// A list of errors as one error, as the server's multi-error is.
+class TFejlliste : public TKOVError, public IQ27ErrorList
+{
+public:
+    explicit TFejlliste(const std::vector<int> &Koder)
+        : FFejl(Koder)
+    { }
+    int Count() const override { return FFejl.Count(); }
+    TKOVError *GetError(int Index) const override { return FFejl.GetError(Index); }
+
+private:
+    TAdvarsler FFejl;
+};
+
 // A failed save that carries the server's error itself.
 EKOVSaveException GemFejl(const TKOVError *Fejl)
 {
@@ -301,6 +315,68 @@ TEST_F(Q27FormServerKald, VisFejlShowsTheErrorElseTheObjectsOwnInThePanel)
     TfrmQ27::VisFejl(form.Panel, 5, {QStringLiteral("x")});
     EXPECT_FALSE(form.Panel->HarFejlkode(4));
     EXPECT_TRUE(form.Panel->HarFejlkode(5));
+}
+
+TEST_F(Q27FormServerKald, InASplitPanelThePanelAndItsSplitterShowExactlyWhileThePanelHoldsLines)
+{
+    TKaldForm form;
+    QWidget splitter(&form);
+    splitter.hide();
+    const auto info
+        = std::unique_ptr<TKOVError>(TKOVError::CreateCode(QString(), 7, QStringLiteral("Til orientering")));
+    const TFejlVisning iSplit{.Ryd = true, .Som = TfmErrorPanel::tyInformation, .Splitter = &splitter};
+
+    EXPECT_TRUE(TfrmQ27::VisFejl(form.Panel, info.get(), iSplit));
+    EXPECT_TRUE(form.Panel->HarFejlkode(7));
+    EXPECT_FALSE(form.Panel->HarFejl());
+    EXPECT_TRUE(form.Panel->isVisibleTo(&form));
+    EXPECT_TRUE(splitter.isVisibleTo(&form));
+
+    // Without an error the lines stay and so do the two; once they are gone, the two go too.
+    EXPECT_FALSE(TfrmQ27::VisFejl(form.Panel, nullptr, iSplit));
+    EXPECT_TRUE(splitter.isVisibleTo(&form));
+    form.Panel->Ryd(true);
+    TfrmQ27::VisFejl(form.Panel, nullptr, iSplit);
+    EXPECT_FALSE(form.Panel->isVisibleTo(&form));
+    EXPECT_FALSE(splitter.isVisibleTo(&form));
+
+    // An error list shows its entries, a code the error of that code.
+    TFejlliste liste({8, 9});
+    liste.GetError(0)->SetSeverity(TfmErrorPanel::tyAdvarsel);
+    TfrmQ27::VisFejl(form.Panel, 10, {.Splitter = &splitter});
+    TfrmQ27::VisFejl(form.Panel, &liste, {.Splitter = &splitter});
+    EXPECT_TRUE(form.Panel->HarFejlkode(8));
+    EXPECT_TRUE(form.Panel->HarFejlkode(9));
+    EXPECT_TRUE(form.Panel->HarFejlkode(10));
+    EXPECT_TRUE(splitter.isVisibleTo(&form));
+}
+
+// A screen that shows an error in its own way where it is told to.
+class TVisendeForm : public TKaldForm
+{
+public:
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override { return VisFejlIPanel(Panel, Error, Control); }
+};
+
+TEST_F(Q27FormServerKald, AnErrorOfTheScreensOwnForABoxGoesToTheScreenNamedWhenItShowsItElseToTheBox)
+{
+    TVisendeForm visende;
+    TKaldForm nyeste;
+    auto *felt = new QLineEdit(&visende);
+    visende.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&visende));
+
+    TfrmQ27::VisFejlIBoks(11, {.Fokus = felt, .Skaerm = &visende});
+    EXPECT_TRUE(visende.Panel->HarFejlkode(11));
+    EXPECT_TRUE(FSpurgt.isEmpty());
+    QTRY_VERIFY(felt->hasFocus());
+
+    // The newest screen shows nothing, and neither does the one named here.
+    TfrmQ27::VisFejlIBoks(12);
+    TfrmQ27::VisFejlIBoks(13, {.Skaerm = &nyeste});
+    EXPECT_EQ(FSpurgt.size(), 2);
+    EXPECT_FALSE(visende.Panel->HarFejlkode(12));
+    EXPECT_FALSE(nyeste.Panel->HarLinier());
 }
 
 TEST_F(Q27FormServerKald, AFailureWithNoErrorToShowIsRaisedOn)

@@ -77,7 +77,7 @@ protected:
         FSystem->SetAktuelKredsnr(kKreds);
         FSystem->SetaktueltMedlem(FSystem->stamoplysningerFacade()->hentStamoplysninger(kKreds, 10001, false));
         ASSERT_TRUE(FSystem->aktueltMedlem());
-        FSkaermensDialog = TKontoKoblingController::RegistrerDialog([this](TKontoKoblingController &, QWidget *, bool) {
+        FSkaermensDialog = RegistrerTjeneste<TKontoKoblingDialog>([this](TKontoKoblingController &, QWidget *, bool) {
             ++FDialoger;
             return std::make_unique<TAutoDialog>(FAccepter, FReference);
         });
@@ -85,7 +85,7 @@ protected:
 
     void TearDown() override
     {
-        TKontoKoblingController::RegistrerDialog(std::move(FSkaermensDialog));
+        RegistrerTjeneste<TKontoKoblingDialog>(std::move(FSkaermensDialog));
         for (TKOVForretningsKlasse *p : std::as_const(FPosteringer))
             TKOVForretningsKlasse::Free(p);
         SetMessageBoxHook(nullptr);
@@ -105,7 +105,7 @@ protected:
     }
 
     // The screens' dialog, which the test's own stands in for.
-    TKontoKoblingController::TDialogFabrik FSkaermensDialog;
+    TKontoKoblingDialog::TFunktion FSkaermensDialog;
     QList<TKOVForretningsKlasse *> FPosteringer;
     QStringList FBeskeder;
     QList<int> FStile;

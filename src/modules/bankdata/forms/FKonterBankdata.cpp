@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "controls/FOm.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
@@ -21,6 +20,7 @@
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVEditSession.h"
@@ -244,28 +244,9 @@ void TfrmKonterBankdata::OpretMenu()
         done(Q27ModalResult::mrCancel);
     });
     QMenu *opsaetning = menu("mniOpsaetning", QStringLiteral("&Opsætning"));
-    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning).Kald([] {
-        KoerHovedvindueHandling("mniGenerelt");
-    });
-    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
-                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
-                                         .Menu(opsaetning)
-                                         .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
-                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
-                                   .Menu(opsaetning)
-                                   .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QMenu *hjaelp = menu("mniHjaelp", QStringLiteral("&Hjælp"));
-    mniContextHelp = Handling(this, "mniContextHelp")
-                         .Caption(QStringLiteral("&Hjælp til aktuelt område"))
-                         .Shortcut(Qt::Key_F1)
-                         .Menu(hjaelp)
-                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
-    mniFormHjaelp
-        = Handling(this, "mniFormHjaelp").Caption(QStringLiteral("H&jælp til Konter bankdata")).Menu(hjaelp).Kald([] {
-              SystemKlasse()->ShowHelp(HelpContext);
-          });
-    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.HjaelpSkaerm = {"mniFormHjaelp", QStringLiteral("H&jælp til Konter bankdata")}, .HelpContext = HelpContext});
 
     tbKonterBankdata = new QToolBar(this);
     tbKonterBankdata->setObjectName(QStringLiteral("tbKonterBankdata"));

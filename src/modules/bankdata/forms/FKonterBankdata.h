@@ -102,12 +102,6 @@ public:
     QAction *mniFortryd = nullptr;
     QAction *mniVisKontokort = nullptr;
     QAction *mniRegnemaskine = nullptr;
-    QAction *mniGenerelt = nullptr;
-    QAction *mniOverspringKasseregistrering = nullptr;
-    QAction *mniOverspringFakturering = nullptr;
-    QAction *mniContextHelp = nullptr;
-    QAction *mniFormHjaelp = nullptr;
-    QAction *mniOm = nullptr;
     QAction *mniAnnuller = nullptr;
     QAction *tbHentBankfil = nullptr;
     QAction *tbOpsaetning = nullptr;

@@ -35,12 +35,6 @@ constexpr quint8 kEjendomsNiveau = 2;
 constexpr int kJaNejStil = 0x124;
 const QString kKontoudtog = QStringLiteral("KU");
 
-TKontoKoblingController::TDialogFabrik &Fabrik()
-{
-    static TKontoKoblingController::TDialogFabrik fabrik;
-    return fabrik;
-}
-
 int Dato(const TKOVDate *Value)
 {
     return Value ? Value->AsInteger() : 0;
@@ -79,11 +73,6 @@ struct TKontoKoblingController::TKoblingListe
 {
     TEjetObjektListe Liste;
 };
-
-TKontoKoblingController::TDialogFabrik TKontoKoblingController::RegistrerDialog(TDialogFabrik Ny)
-{
-    return std::exchange(Fabrik(), std::move(Ny));
-}
 
 TKontoKoblingController::TKontoKoblingController() = default;
 
@@ -403,12 +392,13 @@ TKOVObjectList *TKontoKoblingController::KoerDialog(
     TKOVObjectList *Linier, QWidget *Ejer, TQ27Grid *KildeGrid, bool Control)
 {
     const TEjetObjektListe linier(Linier);
-    if (!Fabrik())
+    const auto &fabrik = Tjeneste<TKontoKoblingDialog>();
+    if (!fabrik)
         throw Exception(QStringLiteral("Kontokoblinger kan ikke vises"));
     std::unique_ptr<IKontoKoblingDialog> dialog;
     {
         const TTimeglas timeglas;
-        dialog = Fabrik()(*this, Ejer, Control);
+        dialog = fabrik(*this, Ejer, Control);
         const bool referenceLaast = linier->Count() > 0 && FOprindeligPostering && !Control
             && FOprindeligPostering->oldIdfelt1() == kKontoudtog;
         dialog->VisLinier(linier.get(), KildeGrid, referenceLaast);

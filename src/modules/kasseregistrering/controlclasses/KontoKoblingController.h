@@ -1,6 +1,6 @@
 #pragma once
 
-// Declares TKontoKoblingController and the interface of its coupling dialogs.
+// Declares TKontoKoblingController, the interface of its coupling dialogs and the service that makes them.
 //
 // The client side of account links: the active links of the current property, cached for the lookup
 // that runs each time a posting line is left; the coupled postings the server derives from a posting
@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include "controls/Q27ModulDialoger.h"
+
 class QWidget;
 class TControlFakturaDetailStateCO;
 class TEksternposteringStateCO;
@@ -23,8 +25,8 @@ class TKontokoblingStateCO;
 class TQ27Grid;
 class TQ27KontoNr;
 
-// A coupling dialog as the controller drives it; the screens supply it (TKontoKoblingController::
-// RegistrerDialog), as the ground shows no screen of its own.
+// A coupling dialog as the controller drives it; the screens supply it (TKontoKoblingDialog), as the ground
+// shows no screen of its own.
 class IKontoKoblingDialog
 {
 public:
@@ -47,13 +49,6 @@ public:
     static constexpr int ErrPeriodeTilstand = 1610875;
     // The sub-type of a coupled posting; a posting with any sub-type derives nothing.
     static inline const QString KoblingsUndertype = QStringLiteral("KB");
-
-    // Makes the dialog for Controller with its owner; Control selects the Control variant. Raises what
-    // the dialog's access check raises.
-    using TDialogFabrik = std::function<std::unique_ptr<IKontoKoblingDialog>(
-        TKontoKoblingController &Controller, QWidget *Ejer, bool Control)>;
-    // Answers the factory it replaces.
-    static TDialogFabrik RegistrerDialog(TDialogFabrik Fabrik);
 
     TKontoKoblingController();
     ~TKontoKoblingController();
@@ -127,3 +122,9 @@ private:
     TKontokoblingStateCO *FAktuelKobling = nullptr;
     TEksternposteringStateCO *FOprindeligPostering = nullptr;
 };
+
+// Makes the coupling dialog for Controller with its owner; Control selects the Control variant. Raises what
+// the dialog's access check raises. The account-link screens register it.
+struct TKontoKoblingDialog : TModulTjeneste<std::unique_ptr<IKontoKoblingDialog>(
+                                 TKontoKoblingController &Controller, QWidget *Ejer, bool Control)>
+{ };

@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "controls/Q27Form.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVSystemClass.h"
@@ -32,26 +33,19 @@ bool TValideringsController::ErGyldigDato(const TKOVDate *Dato)
     }
 }
 
-void TValideringsController::VisFejl(int Kode, QWidget *Edit)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    if (TKOVSystemKlasse *system = SystemObject())
-        system->ShowError(fejl.get(), Edit);
-}
-
 bool TValideringsController::ValiderPeriode(
     const TKOVDate *FraDato, const TKOVDate *TilDato, QWidget *FraEdit, QWidget *TilEdit)
 {
     if (!ErSatDato(FraDato)) {
-        VisFejl(UgyldigDato, FraEdit);
+        TfrmQ27::VisFejlIBoks(UgyldigDato, {.Fokus = FraEdit});
         return false;
     }
     if (!ErSatDato(TilDato)) {
-        VisFejl(UgyldigDato, TilEdit);
+        TfrmQ27::VisFejlIBoks(UgyldigDato, {.Fokus = TilEdit});
         return false;
     }
     if (TilDato->AsInteger() < FraDato->AsInteger()) {
-        VisFejl(TilFoerFra, FraEdit);
+        TfrmQ27::VisFejlIBoks(TilFoerFra, {.Fokus = FraEdit});
         return false;
     }
     return true;
@@ -67,7 +61,7 @@ bool TValideringsController::ValiderPeriodeLaengde(
     const QDate fra = dag(FraDato);
     const QDate til = dag(TilDato);
     if (fra.isValid() && til.isValid() && fra.daysTo(til) > MaksDage) {
-        VisFejl(Fejlkode, Edit);
+        TfrmQ27::VisFejlIBoks(Fejlkode, {.Fokus = Edit});
         return false;
     }
     return true;

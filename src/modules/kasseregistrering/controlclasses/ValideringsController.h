@@ -24,6 +24,4 @@ public:
     // False, with Fejlkode shown on Edit, when more than MaksDage whole days lie between the dates.
     static bool ValiderPeriodeLaengde(
         const TKOVDate *FraDato, const TKOVDate *TilDato, QWidget *Edit, int MaksDage, int Fejlkode);
-    // Shows the error of Kode through the system object with the focus on Edit.
-    static void VisFejl(int Kode, QWidget *Edit);
 };

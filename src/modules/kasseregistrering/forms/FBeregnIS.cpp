@@ -115,7 +115,7 @@ void TfrmBeregnIS::btnBeregnClick()
         fra.Assign(edfraDato->GetDate());
         til.Assign(edtilDato->GetDate());
     } catch (const EKOVInvalidValue &) {
-        TValideringsController::VisFejl(TValideringsController::UgyldigDato, edfraDato);
+        VisFejlIBoks(TValideringsController::UgyldigDato, {.Fokus = edfraDato});
         return;
     }
     if (!TValideringsController::ValiderPeriode(&fra, &til, edfraDato, edtilDato))

@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -71,12 +70,6 @@ bool ErSpoergsmaal(const TKOVError *Error)
     default:
         return false;
     }
-}
-
-QHash<QString, TfrmKasseregistrering::TKommando> &Kommandoer()
-{
-    static QHash<QString, TfrmKasseregistrering::TKommando> kommandoer;
-    return kommandoer;
 }
 
 bool ErNy(const TEksternposteringStateCO *Postering)
@@ -150,6 +143,8 @@ struct TfrmKasseregistrering::TPunkt
     QAction *TfrmKasseregistrering::*Medlem;
     TUdfoerer Udfoerer;
     void (TfrmKasseregistrering::*Handling)();
+    // Of a command carried out by another screen: its service, null where no screen carries it out.
+    const TKommando &(*Kommando)() = nullptr;
 };
 
 const std::vector<TfrmKasseregistrering::TPunkt> &TfrmKasseregistrering::Punkter()
@@ -188,43 +183,50 @@ const std::vector<TfrmKasseregistrering::TPunkt> &TfrmKasseregistrering::Punkter
             &F::FindAktueltBilagEksternt},
 
         {"mniFind", "F&ind...", 3, K(Qt::Key_F5), &F::mniFind, grid, nullptr},
-        {"mniFindAdvarsler", "&Find advarsler...", 3, K(Qt::CTRL | Qt::Key_I), &F::mniFindAdvarsler, andet, nullptr},
+        {"mniFindAdvarsler", "&Find advarsler...", 3, K(Qt::CTRL | Qt::Key_I), &F::mniFindAdvarsler, andet, nullptr,
+            &Tjeneste<TKasseFindAdvarsler>},
         {"mniFindFejl", "Find næste fejl", 3, {}, &F::mniFindFejl, grid, nullptr},
-        {"mniFindFejlIS", "Find f&ejl I/S-posteringer...", 3, {}, &F::mniFindFejlIS, andet, nullptr},
-        {"mniFindfaktura", "Find faktura...", 3, K(Qt::CTRL | Qt::Key_D), &F::mniFindfaktura, andet, nullptr},
-        {"mniFindBilagIArkiv", "Find bilag i arki&v...", 3, {}, &F::mniFindBilagIArkiv, andet, nullptr},
+        {"mniFindFejlIS", "Find f&ejl I/S-posteringer...", 3, {}, &F::mniFindFejlIS, andet, nullptr,
+            &Tjeneste<TKasseFindFejlIS>},
+        {"mniFindfaktura", "Find faktura...", 3, K(Qt::CTRL | Qt::Key_D), &F::mniFindfaktura, andet, nullptr,
+            &Tjeneste<TKasseFindFaktura>},
+        {"mniFindBilagIArkiv", "Find bilag i arki&v...", 3, {}, &F::mniFindBilagIArkiv, andet, nullptr,
+            &Tjeneste<TKasseFindBilagIArkiv>},
         {"mniAfslutSoegning", "Op&hæv find", 3, K(Qt::CTRL | Qt::Key_F5), &F::mniAfslutSoegning, grid, nullptr},
-        {"mniPrimosaldi", "Opret primosaldo...", 3, {}, &F::mniPrimosaldi, andet, nullptr},
+        {"mniPrimosaldi", "Opret primosaldo...", 3, {}, &F::mniPrimosaldi, andet, nullptr, &Tjeneste<TKassePrimosaldi>},
         {nullptr, nullptr, 3, {}, nullptr, skaerm, nullptr},
         {"mniFakturaliste", "Fakturaliste (&Q)", 3, K(Qt::CTRL | Qt::Key_F), &F::mniFakturaliste, grid, nullptr},
         {"mniSumSalgFakturaliste", "Pelvar Salg-Fakturaoversigt", 3, K(Qt::CTRL | Qt::Key_M),
             &F::mniSumSalgFakturaliste, grid, nullptr},
         {nullptr, nullptr, 3, {}, nullptr, skaerm, nullptr},
         {"mniKontokoblinger", "K&ontokoblinger oversigt...", 3, K(Qt::CTRL | Qt::Key_R), &F::mniKontokoblinger, andet,
-            nullptr},
+            nullptr, &Tjeneste<TKasseKontokoblinger>},
         {"mniKonterBankdata", "Konter bankdata (&W)", 3, {}, &F::mniKonterBankdata, grid, nullptr},
         {"mniOpsplitpostering", "Opsplit postering", 3, K(Qt::CTRL | Qt::Key_O), &F::mniOpsplitpostering, andet,
-            nullptr},
-        {"mniBeregnIS", "Be&regn I/S-mellemregning", 3, K(Qt::CTRL | Qt::Key_B), &F::mniBeregnIS, andet, nullptr},
+            nullptr, &Tjeneste<TKasseOpsplitPostering>},
+        {"mniBeregnIS", "Be&regn I/S-mellemregning", 3, K(Qt::CTRL | Qt::Key_B), &F::mniBeregnIS, andet, nullptr,
+            &Tjeneste<TKasseBeregnIS>},
         {"mniVisSum", "&Vis sum", 3, K(Qt::Key_F11), &F::mniVisSum, skaerm, &F::VisSum},
         {"mniAccepterAflusningsfejl", "A&cc. advarsler", 3, K(Qt::Key_F3), &F::mniAccepterAflusningsfejl, grid,
             nullptr},
-        {"BestillingLanmand1", "Bestilling Online...", 3, K(Qt::Key_F7), &F::BestillingLanmand1, andet, nullptr},
-        {"mniMoms", "Moms (&Z)", 3, K(Qt::CTRL | Qt::Key_F7), &F::mniMoms, andet, nullptr},
-        {"mniEnergiafgifter", "Energiafgifter (&Å)", 3, {}, &F::mniEnergiafgifter, andet, nullptr},
+        {"BestillingLanmand1", "Bestilling Online...", 3, K(Qt::Key_F7), &F::BestillingLanmand1, andet, nullptr,
+            &Tjeneste<TKasseBestillingOnline>},
+        {"mniMoms", "Moms (&Z)", 3, K(Qt::CTRL | Qt::Key_F7), &F::mniMoms, andet, nullptr, &Tjeneste<TKasseMoms>},
+        {"mniEnergiafgifter", "Energiafgifter (&Å)", 3, {}, &F::mniEnergiafgifter, andet, nullptr,
+            &Tjeneste<TKasseEnergiafgifter>},
         {nullptr, nullptr, 3, {}, nullptr, skaerm, nullptr},
         {"mniKonteringsdetaljer", "Konterings&detaljer...", 3, {}, &F::mniKonteringsdetaljer, andet, nullptr},
         {nullptr, nullptr, 3, {}, nullptr, skaerm, nullptr},
         {"mniRegnemaskine", "Re&gnemaskine...", 3, K(Qt::CTRL | Qt::Key_Return), &F::mniRegnemaskine, skaerm,
             &F::Regnemaskine},
         {nullptr, nullptr, 3, {}, nullptr, skaerm, nullptr},
-        {"mniAfstem", "&Afstem...", 3, K(Qt::CTRL | Qt::Key_A), &F::mniAfstem, andet, nullptr},
+        {"mniAfstem", "&Afstem...", 3, K(Qt::CTRL | Qt::Key_A), &F::mniAfstem, andet, nullptr, &Tjeneste<TKasseAfstem>},
         {"mniTjekAfstemningsPerioder", "&Tjek...", 3, K(Qt::CTRL | Qt::Key_T), &F::mniTjekAfstemningsPerioder, andet,
-            nullptr},
+            nullptr, &Tjeneste<TKasseTjek>},
         {"mniLaasAfstemningsPerioder", "&Lås...", 3, K(Qt::CTRL | Qt::Key_L), &F::mniLaasAfstemningsPerioder, andet,
-            nullptr},
-        {"mniOphvafstemning", "Oph&æv afstemning...", 3, K(Qt::CTRL | Qt::Key_H), &F::mniOphvafstemning, andet,
-            nullptr},
+            nullptr, &Tjeneste<TKasseLaas>},
+        {"mniOphvafstemning", "Oph&æv afstemning...", 3, K(Qt::CTRL | Qt::Key_H), &F::mniOphvafstemning, andet, nullptr,
+            &Tjeneste<TKasseOphaevAfstemning>},
         {nullptr, nullptr, 3, {}, nullptr, skaerm, nullptr},
         {"mniNotater", "&Notat oversigt...", 3, K(Qt::CTRL | Qt::Key_N), &F::mniNotater, grid, nullptr},
         {nullptr, nullptr, 3, {}, nullptr, skaerm, nullptr},
@@ -235,7 +237,8 @@ const std::vector<TfrmKasseregistrering::TPunkt> &TfrmKasseregistrering::Punkter
         {"mniType", "&Betalingsarter...", 3, {}, &F::mniType, skaerm, &F::Betalingsarter},
         {"mniMomssatser", "&Momssatser...", 3, {}, &F::mniMomssatser, grid, nullptr},
         {nullptr, nullptr, 3, {}, nullptr, skaerm, nullptr},
-        {"mniKursoversigt", "K&ursoversigt", 4, K(Qt::CTRL | Qt::Key_E), &F::mniKursoversigt, andet, nullptr},
+        {"mniKursoversigt", "K&ursoversigt", 4, K(Qt::CTRL | Qt::Key_E), &F::mniKursoversigt, andet, nullptr,
+            &Tjeneste<TKasseKursoversigt>},
         {nullptr, nullptr, 3, {}, nullptr, skaerm, nullptr},
         {"mniDataoverforselIndividuel", "Dataoverførsel individuel (&Y)", 3, {}, &F::mniDataoverforselIndividuel, andet,
             nullptr},
@@ -245,27 +248,13 @@ const std::vector<TfrmKasseregistrering::TPunkt> &TfrmKasseregistrering::Punkter
             andet, nullptr},
         {"mniMatch", "Match med Arkiv (&1)", 3, {}, &F::mniMatch, skaerm, &F::MatchMedArkiv},
         {nullptr, nullptr, 3, {}, nullptr, skaerm, nullptr},
-        {"mniPelvar", "P&elvar...", 3, K(Qt::CTRL | Qt::Key_F12), &F::mniPelvar, andet, nullptr},
+        {"mniPelvar", "P&elvar...", 3, K(Qt::CTRL | Qt::Key_F12), &F::mniPelvar, andet, nullptr,
+            &Tjeneste<TKassePelvar>},
     };
     return punkter;
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Registration of commands carried out elsewhere
-
-void TfrmKasseregistrering::RegistrerKommando(const QString &Punkt, TKommando Handling)
-{
-    if (Handling)
-        Kommandoer().insert(Punkt, std::move(Handling));
-    else
-        Kommandoer().remove(Punkt);
-}
-
-bool TfrmKasseregistrering::KommandoRegistreret(const QString &Punkt)
-{
-    return Kommandoer().contains(Punkt);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Construction
 
@@ -580,7 +569,7 @@ bool TfrmKasseregistrering::Klar(const TPunkt &Punkt) const
     case TUdfoerer::Toolbar:
         return true;
     case TUdfoerer::Andet:
-        return KommandoRegistreret(QString::fromLatin1(Punkt.Navn));
+        return Punkt.Kommando && Punkt.Kommando();
     }
     return false;
 }
@@ -601,7 +590,7 @@ void TfrmKasseregistrering::Udfoer(const TPunkt &Punkt)
         break;
     case TUdfoerer::Andet:
         // A copy: the handler may register or remove commands itself.
-        if (const TKommando kommando = Kommandoer().value(QString::fromLatin1(Punkt.Navn)))
+        if (const TKommando kommando = Punkt.Kommando())
             kommando(*this);
         break;
     }

@@ -4,7 +4,7 @@
 // typed. It hosts the defaults, posting-grid and sums frames and wires them together, merges its menu
 // into the main window's, keeps every command's enabled state current and routes errors to its error
 // panel. Commands carried out by screens of their own are registered by those screens' modules
-// (RegistrerKommando); until then their items stay disabled.
+// (the services at the end); until then their items stay disabled.
 
 #include <functional>
 #include <memory>
@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "controls/Q27Form.h"
+#include "controls/Q27ModulDialoger.h"
 
 class QAction;
 class QLabel;
@@ -40,12 +41,8 @@ public:
     Q_INVOKABLE explicit TfrmKasseregistrering(QWidget *Owner = nullptr);
     ~TfrmKasseregistrering() override;
 
-    // The handler of a menu item that another screen carries out, registered by that screen's module
-    // at start-up; a null handler removes it. An item without a handler of its own or registered here
-    // stays disabled whatever its enabling rule says.
+    // The handler of a menu item that another screen carries out (the services below).
     using TKommando = std::function<void(TfrmKasseregistrering &Form)>;
-    static void RegistrerKommando(const QString &Punkt, TKommando Handling);
-    static bool KommandoRegistreret(const QString &Punkt);
 
     // The voucher of a posting at the outside source, found by the posting's reference (Idfelt1,
     // Idfelt2), voucher number and date: its address is opened in the external browser. A refusal, or
@@ -268,3 +265,42 @@ private:
     // False once the screen is being destroyed.
     std::shared_ptr<bool> FAktiv = std::make_shared<bool>(true);
 };
+
+// The cash book's commands that screens of their own carry out, one service per menu item: its screen's
+// module registers it at start-up (RegistrerTjeneste), and the item stays disabled whatever its enabling rule
+// says until then.
+using TKasseKommando = TModulTjeneste<void(TfrmKasseregistrering &Form)>;
+struct TKasseFindAdvarsler : TKasseKommando
+{ }; // "&Find advarsler..."
+struct TKasseFindFejlIS : TKasseKommando
+{ }; // "Find f&ejl I/S-posteringer..."
+struct TKasseFindFaktura : TKasseKommando
+{ }; // "Find faktura..."
+struct TKasseFindBilagIArkiv : TKasseKommando
+{ }; // "Find bilag i arki&v..."
+struct TKassePrimosaldi : TKasseKommando
+{ }; // "Opret primosaldo..."
+struct TKasseKontokoblinger : TKasseKommando
+{ }; // "K&ontokoblinger oversigt..."
+struct TKasseOpsplitPostering : TKasseKommando
+{ }; // "Opsplit postering"
+struct TKasseBeregnIS : TKasseKommando
+{ }; // "Be&regn I/S-mellemregning"
+struct TKasseBestillingOnline : TKasseKommando
+{ }; // "Bestilling Online..."
+struct TKasseMoms : TKasseKommando
+{ }; // "Moms (&Z)"
+struct TKasseEnergiafgifter : TKasseKommando
+{ }; // "Energiafgifter (&Å)"
+struct TKasseAfstem : TKasseKommando
+{ }; // "&Afstem..."
+struct TKasseTjek : TKasseKommando
+{ }; // "&Tjek..."
+struct TKasseLaas : TKasseKommando
+{ }; // "&Lås..."
+struct TKasseOphaevAfstemning : TKasseKommando
+{ }; // "Oph&æv afstemning..."
+struct TKasseKursoversigt : TKasseKommando
+{ }; // "K&ursoversigt"
+struct TKassePelvar : TKasseKommando
+{ }; // "P&elvar..."

@@ -364,7 +364,7 @@ void TfrmKasseregistreringControl::UpdateControlStates()
     // In the search view of the check's postings the screen's rule turns the search off; here it is
     // there in the partner check.
     const bool fejlIS
-        = FKontrolArt == 1 && Tilstand().Opdateringsret && KommandoRegistreret(QStringLiteral("mniFindFejlIS"));
+        = FKontrolArt == 1 && Tilstand().Opdateringsret && static_cast<bool>(Tjeneste<TKasseFindFejlIS>());
     if (mniFindFejlIS->isEnabled() != fejlIS)
         mniFindFejlIS->setEnabled(fejlIS);
 }

@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QToolBar>
 
-#include "controls/FOm.h"
 #include "controls/FShowMessage.h"
 #include "controls/Q27CheckBox.h"
 #include "controls/Q27Colors.h"
@@ -33,6 +32,7 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
@@ -526,29 +526,12 @@ void TfrmKontokort::OpretMenu()
                           .Menu(funktioner)
                           .Kald([] { TQ27Lommeregner::VisLommeregner(); });
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning).Kald([this] {
-        KoerHovedvindueHandling("mniGenerelt");
-    });
-    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
-                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
-                                         .Menu(opsaetning)
-                                         .Kald([this] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
-                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
-                                   .Menu(opsaetning)
-                                   .Kald([this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniHjlptilaktueltomrde = Handling(this, "mniHjlptilaktueltomrde")
-                                 .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
-                                 .Shortcut(QKeySequence(Qt::Key_F1))
-                                 .Menu(hjaelp)
-                                 .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
-    mniHjlptilKontokort = Handling(this, "mniHjlptilKontokort")
-                              .Caption(QString::fromUtf8("H&jælp til Kontokort"))
-                              .Menu(hjaelp)
-                              .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
-    mniOmQ27
-        = Handling(this, "mniOmQ27").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.HjaelpOmraade = {"mniHjlptilaktueltomrde"},
+            .HjaelpSkaerm = {"mniHjlptilKontokort", QString::fromUtf8("H&jælp til Kontokort")},
+            .HelpContext = HelpContext,
+            .Om = {"mniOmQ27"}});
     mniTestHjaelp = Handling(this, "mniTestHjaelp").Caption(QStringLiteral("TEST Hjælp")).Menu(hjaelp);
     mniTestHjaelp->setEnabled(false);
     mniTestHjaelp->setVisible(false);

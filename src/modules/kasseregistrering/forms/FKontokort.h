@@ -160,12 +160,6 @@ public:
     QAction *mniMarkerAlle;
     QAction *mniRydAlle;
     QAction *mniSendfakturaPDF;
-    QAction *mniGenerelt;
-    QAction *mniOverspringKasseregistrering;
-    QAction *mniOverspringFakturering;
-    QAction *mniHjlptilaktueltomrde;
-    QAction *mniHjlptilKontokort;
-    QAction *mniOmQ27;
     QAction *mniTestHjaelp;
     QAction *mniFangEnter;
 

@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Dialog.h"
@@ -27,6 +26,7 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27Panel.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "kovtools/KOVDate.h"
@@ -284,33 +284,16 @@ void TfrmOpsplitPostering::OpretMenu()
                           .Menu(mniFunktioner)
                           .Kald([this] { mniRegnemaskineClick(); });
     menu(mniOpsaetning, "mniOpsaetning", QStringLiteral("&Opsætning"));
-    mniGenerelt
-        = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(mniOpsaetning).Kald([this] {
-              KoerHovedvindueHandling("mniGenerelt");
-          });
-    mniOverspringKasseregistrering
-        = Handling(this, "mniOverspringKasseregistrering")
-              .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
-              .Menu(mniOpsaetning)
-              .Kald([this] {
-                  if (auto *hovedvindue = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
-                      hovedvindue->OverspringKasseregistrering(this);
-              });
-    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
-                                   .Caption(QStringLiteral("&Overspring &Fakturering..."))
-                                   .Menu(mniOpsaetning)
-                                   .Kald([this] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     menu(mniHjaelp, "mniHjaelp", QStringLiteral("&Hjælp"));
-    mniContextHelp = Handling(this, "mniContextHelp")
-                         .Caption(QStringLiteral("&Hjælp til aktuelt område"))
-                         .Shortcut(Qt::Key_F1)
-                         .Menu(mniHjaelp)
-                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
-    mniFormHjaelp = Handling(this, "mniFormHjaelp")
-                        .Caption(QStringLiteral("H&jælp til Opsplit Postering"))
-                        .Menu(mniHjaelp)
-                        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
-    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(mniHjaelp).Kald([] { TfrmOm::VisOm(); });
+    StandardMenuer(this, mniOpsaetning, mniHjaelp,
+        {.OverspringKasseregistrering = {"mniOverspringKasseregistrering", {},
+             [this] {
+                 if (auto *hovedvindue = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
+                     hovedvindue->OverspringKasseregistrering(this);
+             }},
+            .OverspringFakturering = {"mniOverspringFakturering", QStringLiteral("&Overspring &Fakturering...")},
+            .HjaelpSkaerm = {"mniFormHjaelp", QStringLiteral("H&jælp til Opsplit Postering")},
+            .HelpContext = HelpContext});
     mniTestHjaelp = Handling(this, "mniTestHjaelp").Caption(QStringLiteral("TEST Hjælp")).Menu(mniHjaelp);
     mniMenu = mmOpsplit->addAction(QStringLiteral("&Menu"));
     mniMenu->setObjectName(QStringLiteral("mniMenu"));

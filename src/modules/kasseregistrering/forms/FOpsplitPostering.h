@@ -131,12 +131,6 @@ public:
     QAction *mniDataoverforselIndividuel = nullptr;
     QAction *mniDataoverforselSogKontering = nullptr;
     QAction *mniRegnemaskine = nullptr;
-    QAction *mniGenerelt = nullptr;
-    QAction *mniOverspringKasseregistrering = nullptr;
-    QAction *mniOverspringFakturering = nullptr;
-    QAction *mniContextHelp = nullptr;
-    QAction *mniFormHjaelp = nullptr;
-    QAction *mniOm = nullptr;
     QAction *mniTestHjaelp = nullptr;
 
 protected:

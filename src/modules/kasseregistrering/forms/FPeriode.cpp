@@ -183,11 +183,11 @@ bool TfrmPeriode::Godkend()
         && !TValideringsController::ValiderPeriode(&sidsteFra, &sidsteTil, edSidsteFraDato, edSidsteTilDato))
         return false;
     if (!FIngenSidsteAar && til.AsInteger() < sidsteTil.AsInteger()) {
-        TValideringsController::VisFejl(TilFoerSidsteTil, edSidsteTilDato);
+        VisFejlIBoks(TilFoerSidsteTil, {.Fokus = edSidsteTilDato});
         return false;
     }
     if (til.AsInteger() > EtAarFremme()) {
-        TValideringsController::VisFejl(TilOverEtAar, edTilDato);
+        VisFejlIBoks(TilOverEtAar, {.Fokus = edTilDato});
         return false;
     }
 

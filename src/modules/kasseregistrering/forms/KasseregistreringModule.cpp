@@ -71,7 +71,7 @@ void RegisterKasseregistreringModule()
 
     // Periods and opening balances.
     RegistrerForm<TfrmPrimosaldi>(30, 30);
-    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniPrimosaldi"), &TfrmPrimosaldi::VisFraKasseregistrering);
+    RegistrerTjeneste<TKassePrimosaldi>(&TfrmPrimosaldi::VisFraKasseregistrering);
     RegistrerForm<TfrmVisPerioder>(99, 90);
     // Task selection asks for the period of a new task through this dialog when it is there.
     RegistrerForm<TfrmPeriode>(-1, -1);
@@ -88,48 +88,37 @@ void RegisterKasseregistreringModule()
     RegistrerForm<TfrmTjek>(90, 90);
     RegistrerForm<TfrmLaas>(85, 85);
     RegistrerForm<TfrmOphaevAfstem>(90, 90);
-    const struct
-    {
-        const char *Punkt;
-        int Mode;
-    } kommandoer[] = {{"mniTjekAfstemningsPerioder", TfmTjekOgLaas::mTjek},
-        {"mniLaasAfstemningsPerioder", TfmTjekOgLaas::mLaas}, {"mniOphvafstemning", TfmTjekOgLaas::mOphaev}};
-    for (const auto &kommando : kommandoer) {
-        const int mode = kommando.Mode;
-        TfrmKasseregistrering::RegistrerKommando(QString::fromLatin1(kommando.Punkt),
-            [mode](TfrmKasseregistrering &Form) { TfrmTjekOgLaas::VisFraKasseregistrering(Form, mode); });
-    }
+    const auto tjekOgLaas = [](int Mode) {
+        return [Mode](TfrmKasseregistrering &Form) { TfrmTjekOgLaas::VisFraKasseregistrering(Form, Mode); };
+    };
+    RegistrerTjeneste<TKasseTjek>(tjekOgLaas(TfmTjekOgLaas::mTjek));
+    RegistrerTjeneste<TKasseLaas>(tjekOgLaas(TfmTjekOgLaas::mLaas));
+    RegistrerTjeneste<TKasseOphaevAfstemning>(tjekOgLaas(TfmTjekOgLaas::mOphaev));
 
     // The reconciliation.
     RegistrerForm<TfrmAfstem>(90, 90);
-    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniAfstem"), &TfrmAfstem::VisFraKasseregistrering);
+    RegistrerTjeneste<TKasseAfstem>(&TfrmAfstem::VisFraKasseregistrering);
 
     // The posting search.
     RegistrerForm<TfrmFindPosteringer>(90, 90);
     // Cash-book tools; user type 70 may also calculate the I/S settlement.
     RegistrerForm<TfrmBeregnIS>(31, 31);
-    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniBeregnIS"), &TfrmBeregnIS::VisFraKasseregistrering);
+    RegistrerTjeneste<TKasseBeregnIS>(&TfrmBeregnIS::VisFraKasseregistrering);
     RegistrerForm<TfrmFindFejlIS>(30, 30);
     RegistrerForm<TfrmFindFejlAdvarsler>(90, 90);
     RegistrerForm<TfrmFindFaktura>(90, 90);
 
     // The split of the current posting, at the cash book's own levels.
     RegistrerForm<TfrmOpsplitPostering>(90, 90);
-    TfrmKasseregistrering::RegistrerKommando(
-        QStringLiteral("mniOpsplitpostering"), &TfrmOpsplitPostering::VisFraKasseregistrering);
+    RegistrerTjeneste<TKasseOpsplitPostering>(&TfrmOpsplitPostering::VisFraKasseregistrering);
 
     // The cash book's searches for flagged postings.
-    const struct
-    {
-        const char *Punkt;
-        int Art;
-    } soegninger[] = {{"mniFindAdvarsler", TFindFejlRamteController::ftAdvarsler},
-        {"mniFindFejlIS", TFindFejlRamteController::ftFejlIS}, {"mniFindfaktura", TFindFejlRamteController::ftFaktura}};
-    for (const auto &soegning : soegninger) {
-        const int art = soegning.Art;
-        TfrmKasseregistrering::RegistrerKommando(QString::fromLatin1(soegning.Punkt),
-            [art](TfrmKasseregistrering &Form) { TfrmFindFejlramte::VisFraKasseregistrering(Form, art); });
-    }
+    const auto soegning = [](int Art) {
+        return [Art](TfrmKasseregistrering &Form) { TfrmFindFejlramte::VisFraKasseregistrering(Form, Art); };
+    };
+    RegistrerTjeneste<TKasseFindAdvarsler>(soegning(TFindFejlRamteController::ftAdvarsler));
+    RegistrerTjeneste<TKasseFindFejlIS>(soegning(TFindFejlRamteController::ftFejlIS));
+    RegistrerTjeneste<TKasseFindFaktura>(soegning(TFindFejlRamteController::ftFaktura));
 
     // The sister sales product's invoices, for matching a payment posting of the cash book.
     RegistrerForm<TfmPelvarSalgFakturaListe>(90, 90);
@@ -137,15 +126,11 @@ void RegisterKasseregistreringModule()
     // The voucher search in the archive; the VAT and energy-duty calculation with its difference choice;
     // the sister sales product's web site.
     RegistrerForm<TfrmFindBilag>(90, 90);
-    TfrmKasseregistrering::RegistrerKommando(
-        QStringLiteral("mniFindBilagIArkiv"), &TfrmFindBilag::VisFraKasseregistrering);
+    RegistrerTjeneste<TKasseFindBilagIArkiv>(&TfrmFindBilag::VisFraKasseregistrering);
     RegistrerForm<TfrmMomsEnergiBeregn>(-1, -1);
-    TfrmKasseregistrering::RegistrerKommando(
-        QStringLiteral("mniMoms"), [](TfrmKasseregistrering &Form) { BeregnMomsEnergi(Form, false); });
-    TfrmKasseregistrering::RegistrerKommando(
-        QStringLiteral("mniEnergiafgifter"), [](TfrmKasseregistrering &Form) { BeregnMomsEnergi(Form, true); });
-    TfrmKasseregistrering::RegistrerKommando(
-        QStringLiteral("mniPelvar"), [](TfrmKasseregistrering &) { VisPelvarWeb(); });
+    RegistrerTjeneste<TKasseMoms>([](TfrmKasseregistrering &Form) { BeregnMomsEnergi(Form, false); });
+    RegistrerTjeneste<TKasseEnergiafgifter>([](TfrmKasseregistrering &Form) { BeregnMomsEnergi(Form, true); });
+    RegistrerTjeneste<TKassePelvar>([](TfrmKasseregistrering &) { VisPelvarWeb(); });
 
     // The import screens' shared dialogs: the filter list at the bank-data set-up's level; the source-file
     // editor for whoever may open the screen that offers it.

@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QToolBar>
 
-#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
@@ -24,6 +23,7 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27Panel.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/Q27SystemInterface.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
@@ -61,10 +61,10 @@ TControl<TQ27NumEdit> KoblingSumfelt(TQ27NumEdit *&Felt, const char *Navn, int C
 }
 
 // An action of the main window, run from this dialog's menu; null when the main window has none.
-QAction *HovedvinduetsPunkt(const char *Navn)
+QAction *HovedvinduetsPunkt(const QString &Navn)
 {
     QWidget *hoved = ApplicationMainForm();
-    return hoved ? hoved->findChild<QAction *>(QString::fromLatin1(Navn)) : nullptr;
+    return hoved ? hoved->findChild<QAction *>(Navn) : nullptr;
 }
 
 } // namespace
@@ -170,7 +170,7 @@ TfrmFRegKontoKobling::~TfrmFRegKontoKobling()
 
 void TfrmFRegKontoKobling::Registrer()
 {
-    TKontoKoblingController::RegistrerDialog([](TKontoKoblingController &Controller, QWidget *Ejer, bool Control) {
+    RegistrerTjeneste<TKontoKoblingDialog>([](TKontoKoblingController &Controller, QWidget *Ejer, bool Control) {
         std::unique_ptr<TfrmFRegKontoKobling> dialog(Control ? TfrmQ27Dialog::Create<TfrmRegKontoKoblingControl>(Ejer)
                                                              : TfrmQ27Dialog::Create<TfrmFRegKontoKobling>(Ejer));
         dialog->SetKoblingController(&Controller);
@@ -246,27 +246,13 @@ void TfrmFRegKontoKobling::OpretMenuer()
                           .Menu(funktioner)
                           .Kald([this] { mniRegnemaskineClick(); });
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning);
-    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
-                                         .Caption(QStringLiteral("Overspring &Kassergistrering..."))
-                                         .Menu(opsaetning);
-    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
-                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
-                                   .Menu(opsaetning);
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniHjaelpAktueltOmraade = Handling(this, "mniHjaelpAktueltOmraade")
-                                  .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
-                                  .Shortcut(QKeySequence(Qt::Key_F1))
-                                  .Menu(hjaelp)
-                                  .Kald([this] { acHjaelpExecute(); });
-    mniHjaelpKontokoblinger = Handling(this, "mniHjaelpKontokoblinger")
-                                  .Caption(QString::fromUtf8("H&jælp til kontokoblinger"))
-                                  .Menu(hjaelp)
-                                  .Kald([] {
-                                      if (IQ27System *system = Q27System())
-                                          system->ShowHelp(HelpContext);
-                                  });
-    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    const TStandardMenuPunkter standard = StandardMenuer(this, opsaetning, hjaelp,
+        {.OverspringKasseregistrering
+            = {"mniOverspringKasseregistrering", QStringLiteral("Overspring &Kassergistrering...")},
+            .HjaelpOmraade = {"mniHjaelpAktueltOmraade", {}, [this] { acHjaelpExecute(); }},
+            .HjaelpSkaerm = {"mniHjaelpKontokoblinger", QString::fromUtf8("H&jælp til kontokoblinger")},
+            .HelpContext = HelpContext});
 
     for (QAction *knap : {mniSlet, mniFortryd, mniRedigerKobling})
         tbMain->addAction(knap);
@@ -283,21 +269,10 @@ void TfrmFRegKontoKobling::OpretMenuer()
     mniSted->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Steder));
     mniProduktionsgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
     mniType->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Betalingsarter));
-    const struct
-    {
-        QAction *Punkt;
-        const char *Hovedpunkt;
-    } hovedpunkter[]
-        = {{mniGenerelt, "mniGenerelt"}, {mniOverspringKasseregistrering, "mniOverspringKasseregistrering"},
-            {mniOverspringFakturering, "mniOverspringFakturering"}};
-    for (const auto &h : hovedpunkter) {
-        QAction *hovedpunkt = HovedvinduetsPunkt(h.Hovedpunkt);
-        h.Punkt->setEnabled(hovedpunkt && hovedpunkt->isEnabled());
-        const char *navn = h.Hovedpunkt;
-        connect(h.Punkt, &QAction::triggered, this, [navn] {
-            if (QAction *a = HovedvinduetsPunkt(navn))
-                a->trigger();
-        });
+    // The set-up items as the main window's stood when the dialog opened.
+    for (QAction *punkt : {standard.Generelt, standard.OverspringKasseregistrering, standard.OverspringFakturering}) {
+        QAction *hovedpunkt = HovedvinduetsPunkt(punkt->objectName());
+        punkt->setEnabled(hovedpunkt && hovedpunkt->isEnabled());
     }
 
     connect(mniVaerktoejslinie, &QAction::toggled, tbMain, &QToolBar::setVisible);

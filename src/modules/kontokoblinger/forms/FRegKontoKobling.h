@@ -78,12 +78,6 @@ public:
     QAction *mniProduktionsgrene = nullptr;
     QAction *mniType = nullptr;
     QAction *mniRegnemaskine = nullptr;
-    QAction *mniGenerelt = nullptr;
-    QAction *mniOverspringKasseregistrering = nullptr;
-    QAction *mniOverspringFakturering = nullptr;
-    QAction *mniHjaelpAktueltOmraade = nullptr;
-    QAction *mniHjaelpKontokoblinger = nullptr;
-    QAction *mniOm = nullptr;
     TQ27Panel *panTitel = nullptr;
     QLabel *lbTitel = nullptr;
     TQ27Panel *panGrid = nullptr;

@@ -6,10 +6,9 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "controls/FOm.h"
 #include "controls/Q27Form.h"
-#include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27StandardMenuer.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/SystemKlasse.h"
@@ -110,7 +109,7 @@ void TKontoKoblingKriterier::SaetNiveau(int Niveau)
     FSystemNummer = KontoKoblingNiveau::SystemNummer(Niveau);
 }
 
-TKontoKoblingMenuer::TKontoKoblingMenuer(QWidget *Form, QMenuBar *Bar)
+TKontoKoblingMenuer::TKontoKoblingMenuer(TfrmQ27 *Form, QMenuBar *Bar)
     : FForm(Form)
     , FBar(Bar)
 { }
@@ -125,35 +124,10 @@ QMenu *TKontoKoblingMenuer::Menu(const char *Navn, const QString &Caption) const
 void TKontoKoblingMenuer::OpsaetningOgHjaelp(int HelpContext) const
 {
     QMenu *opsaetning = Menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    const struct
-    {
-        const char *Navn;
-        const char *Caption;
-    } hovedvindue[]
-        = {{"mniGenerelt", "&Generelt..."}, {"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
-            {"mniOverspringFakturering", "Overspring &Fakturering..."}};
-    for (const auto &h : hovedvindue) {
-        const QString navn = QString::fromLatin1(h.Navn);
-        Handling(FForm, h.Navn).Caption(QString::fromUtf8(h.Caption)).Menu(opsaetning).Kald([navn] {
-            QWidget *vindue = ApplicationMainForm();
-            QAction *handling = vindue ? vindue->findChild<QAction *>(navn) : nullptr;
-            if (handling && handling->isEnabled())
-                handling->trigger();
-        });
-    }
     QMenu *hjaelp = Menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    QWidget *form = FForm;
-    Handling(FForm, "mniHjaelpAktueltOmraade")
-        .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
-        .Shortcut(QKeySequence(Qt::Key_F1))
-        .Menu(hjaelp)
-        .Kald([form] {
-            if (auto *q27 = qobject_cast<TfrmQ27 *>(form))
-                SystemKlasse()->ShowFormHelp(q27);
-        });
-    Handling(FForm, "mniHjaelpKontokoblinger")
-        .Caption(QString::fromUtf8("H&jælp til Kontokoblinger"))
-        .Menu(hjaelp)
-        .Kald([HelpContext] { SystemKlasse()->ShowHelp(HelpContext); });
-    Handling(FForm, "mniOmQ27").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    StandardMenuer(FForm, opsaetning, hjaelp,
+        {.HjaelpOmraade = {"mniHjaelpAktueltOmraade"},
+            .HjaelpSkaerm = {"mniHjaelpKontokoblinger", QString::fromUtf8("H&jælp til Kontokoblinger")},
+            .HelpContext = HelpContext,
+            .Om = {"mniOmQ27"}});
 }

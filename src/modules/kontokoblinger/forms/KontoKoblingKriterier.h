@@ -25,6 +25,7 @@ class QString;
 class QWidget;
 class TKOVError;
 class TKOVForretningsKlasse;
+class TfrmQ27;
 
 // A save or delete the server refused, raised by grid controllers in place of EKOVSaveException: a copy
 // of the error and the object (not counted) whose save or delete failed.
@@ -120,13 +121,13 @@ private:
 class TKontoKoblingMenuer
 {
 public:
-    TKontoKoblingMenuer(QWidget *Form, QMenuBar *Bar);
+    TKontoKoblingMenuer(TfrmQ27 *Form, QMenuBar *Bar);
 
     QMenu *Menu(const char *Navn, const QString &Caption) const;
     // The two last menus; HelpContext is that of "H&jælp til Kontokoblinger".
     void OpsaetningOgHjaelp(int HelpContext) const;
 
 private:
-    QWidget *FForm;
+    TfrmQ27 *FForm;
     QMenuBar *FBar;
 };

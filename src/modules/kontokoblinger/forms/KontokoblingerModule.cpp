@@ -28,7 +28,7 @@ void RegisterKontokoblingerModule()
     // The posting grid's "Kontokoblinger...", and the cash-book screen's "K&ontokoblinger oversigt...": the
     // property's links for the current posting's period; the grid's links are read again afterwards.
     RegistrerTjeneste<TVisKontokoblinger>(&VisKontokoblingerForPostering);
-    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKontokoblinger"), [](TfrmKasseregistrering &Form) {
+    RegistrerTjeneste<TKasseKontokoblinger>([](TfrmKasseregistrering &Form) {
         Form.framePosteringsGrid->LukHint(false);
         VisKontokoblingerForPostering(Form.framePosteringsGrid);
     });

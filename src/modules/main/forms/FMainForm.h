@@ -204,7 +204,6 @@ private:
     bool ErAabent(const char *Skaerm) const;
     bool PeriodeSat() const;
     // Shows a server error text in the open module's error display, else in the system object's.
-    void VisFejl(int Kode);
     void VisEfaktura();
     // "Billed fr&em" and "Billed &tilbage" follow the statement pictures' history.
     void OpdaterBilledPunkter();

@@ -510,7 +510,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                                          return;
                                      }
                                      if (aabent && !Form.PeriodeSat()) {
-                                         Form.VisFejl(FejlManglendePeriode);
+                                         TfrmQ27::VisFejlIBoks(FejlManglendePeriode, {.Skaerm = Form.FAktueltModul});
                                          return;
                                      }
                                      Form.VisModal(Skaerm);
@@ -636,7 +636,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                     if (Form.PeriodeSat())
                         Form.VisModal("TfrmISSammensaetning");
                     else
-                        Form.VisFejl(FejlManglendePeriode);
+                        TfrmQ27::VisFejlIBoks(FejlManglendePeriode, {.Skaerm = Form.FAktueltModul});
                 }},
             // Opened from the task selection only; a property chosen there is shown at once.
             {"mniOphaevLaas", {"TfrmOphaevLaasPaaEjendom"},
@@ -703,7 +703,7 @@ const std::vector<TfrmMainForm::TMenuHandling> &TfrmMainForm::MenuHandlinger()
                     if (dage == 364 || dage == 365)
                         Form.Aabn("TfrmKalkuleoversigt", false, false);
                     else
-                        Form.VisFejl(FejlKalkulePeriode);
+                        TfrmQ27::VisFejlIBoks(FejlKalkulePeriode, {.Skaerm = Form.FAktueltModul});
                 }},
             modal("mniBudgetSupploplysninger", "TfrmBudgetSupploplysninger"),
             modal("mniSupploplysningerKodetabel", "TfrmSupploplysningerdropdown"),
@@ -861,15 +861,6 @@ bool TfrmMainForm::PeriodeSat() const
 {
     const TSystemKlasse *system = SystemKlasse();
     return system && system->opgaveValgFradato() > 0 && system->opgaveValgTildato() > 0;
-}
-
-void TfrmMainForm::VisFejl(int Kode)
-{
-    const std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    if (TfrmQ27 *modul = FAktueltModul)
-        modul->visFejlmeddelelse(fejl.get(), nullptr);
-    else if (TSystemKlasse *system = SystemKlasse())
-        system->ShowError(fejl.get(), nullptr);
 }
 
 void TfrmMainForm::VisEfaktura()

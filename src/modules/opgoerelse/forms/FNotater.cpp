@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "controls/FOm.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
 #include "controls/Q27Layout.h"
@@ -25,6 +24,7 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioButton.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -196,28 +196,11 @@ void TfrmNotater::OpretMenu()
                        .Menu(funktioner)
                        .Kald([this] { Kontoplan(); });
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning).Kald([] {
-        KoerHovedvindueHandling("mniGenerelt");
-    });
-    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
-                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
-                                         .Menu(opsaetning)
-                                         .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
-                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
-                                   .Menu(opsaetning)
-                                   .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniHjaelpAktueltOmraade = Handling(this, "mniHjaelpAktueltOmraade")
-                                  .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
-                                  .Shortcut(Qt::Key_F1)
-                                  .Menu(hjaelp)
-                                  .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
-    mniHjaelpNotater
-        = Handling(this, "mniHjaelpNotater").Caption(QString::fromUtf8("H&jælp til notater")).Menu(hjaelp).Kald([] {
-              SystemKlasse()->ShowHelp(HelpContext);
-          });
-    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.HjaelpOmraade = {"mniHjaelpAktueltOmraade"},
+            .HjaelpSkaerm = {"mniHjaelpNotater", QString::fromUtf8("H&jælp til notater")},
+            .HelpContext = HelpContext});
     SaetMenuHjaelp(mmNotater);
     if (acHjaelp)
         acHjaelp->setShortcut(QKeySequence());

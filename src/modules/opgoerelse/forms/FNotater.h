@@ -66,12 +66,6 @@ public:
     QAction *mniOphaevAcc = nullptr;
     QAction *mniRegnemaskine = nullptr;
     QAction *mniKontoplan = nullptr;
-    QAction *mniGenerelt = nullptr;
-    QAction *mniOverspringKasseregistrering = nullptr;
-    QAction *mniOverspringFakturering = nullptr;
-    QAction *mniHjaelpAktueltOmraade = nullptr;
-    QAction *mniHjaelpNotater = nullptr;
-    QAction *mniOm = nullptr;
     QAction *acKontoplan = nullptr;
     QMenu *pmGrid = nullptr;
     QAction *mniNy = nullptr;

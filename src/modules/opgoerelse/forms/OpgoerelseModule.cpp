@@ -126,12 +126,12 @@ void RegisterOpgoerelseModule()
         TfrmOpgorelseAfskrivningOpretRetPrimoDialog::SkriveAdgang);
     RegistrerForm<TfrmOpgoerelseAfskrivningSpecifikation>(
         TfrmOpgoerelseAfskrivningSpecifikation::LaeseAdgang, TfrmOpgoerelseAfskrivningSpecifikation::SkriveAdgang);
-    TOpgoerelseBilledDialoger::Registreringer().AfskrivningSpecifikation
-        = [](TfrmOpgorelseBillede *Owner, TKOVObjectList *Linier, const TKOVError *StartBesked, int StartKonto,
-              const QString &Undertype) {
-              return TfrmOpgoerelseAfskrivningSpecifikation::VisAfskrivningSpecifikation(
-                  Owner, Linier, StartBesked, StartKonto, Undertype);
-          };
+    RegistrerTjeneste<TBilledAfskrivningSpecifikation>(
+        [](TfrmOpgorelseBillede *Owner, TKOVObjectList *Linier, const TKOVError *StartBesked, int StartKonto,
+            const QString &Undertype) {
+            return TfrmOpgoerelseAfskrivningSpecifikation::VisAfskrivningSpecifikation(
+                Owner, Linier, StartBesked, StartKonto, Undertype);
+        });
     RegisterClass(TVisProdgreneResultat::StaticClass());
     // Read only: any user who reads the statement may look.
     RegistrerForm<TfrmProdgreneResultat>(98, 98);
@@ -139,11 +139,10 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmKontrolUdfald>(TfrmKontrolUdfald::LaeseAdgang, TfrmKontrolUdfald::SkriveAdgang);
     RegistrerForm<TfrmStatusEfterPosteringLilleDialog>(98, 60);
     RegistrerForm<TfrmStatusEfterposteringer>(90, 90);
-    TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
-    dialoger.IndtastPosteringer = &TfrmStatusEfterposteringer::VisIndtastPosteringer;
-    dialoger.Posteringsforslag = &TfrmStatusEfterposteringer::VisPosteringsforslag;
-    dialoger.InternOmsaetningForslag = &TfrmStatusEfterposteringer::VisInternOmsaetningForslag;
-    dialoger.RetPrimoposteringer = &TfrmStatusEfterposteringer::VisRetPrimoposteringer;
+    RegistrerTjeneste<TBilledIndtastPosteringer>(&TfrmStatusEfterposteringer::VisIndtastPosteringer);
+    RegistrerTjeneste<TBilledPosteringsforslag>(&TfrmStatusEfterposteringer::VisPosteringsforslag);
+    RegistrerTjeneste<TBilledInternOmsaetningForslag>(&TfrmStatusEfterposteringer::VisInternOmsaetningForslag);
+    RegistrerTjeneste<TBilledRetPrimoposteringer>(&TfrmStatusEfterposteringer::VisRetPrimoposteringer);
     RegistrerForm<TfrmPrisGrupper>(98, 80);
     RegistrerForm<TfrmKonteringPrisGrupper>(98, 80);
     RegistrerForm<TfrmStopSletKontering>(98, 80);
@@ -183,15 +182,14 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmStatusSeddel>(399, 399);
     RegistrerForm<TfrmStatusseddelListe>(399, 399);
     RegistrerForm<TfrmTekstSumLinier>(90, 90);
-    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"),
+    RegistrerTjeneste<TKasseKursoversigt>(
         [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });
     // The VAT statement, opened from task selection, after the cash book's confirmed VAT run and elsewhere.
     RegisterClass(TMomsOpgoerelseParameter::StaticClass());
     RegistrerForm<TfrmMomsOpgoerelse>(TfrmMomsOpgoerelse::LaeseAdgang, TfrmMomsOpgoerelse::SkriveAdgang);
     RegistrerForm<TfrmMomsKvittering>(TfrmMomsKvittering::LaeseAdgang, TfrmMomsKvittering::SkriveAdgang);
     TModulDialoger::RegistrerModulDialog<TfrmMomsOpgoerelse>(TModulDialog::MomsOpgoerelse);
-    TOpgoerelseBilledDialoger::Registreringer().MomsOpgoerelse
-        = [](QWidget *Owner) { TModulDialoger::VisMomsOpgoerelse(Owner); };
+    RegistrerTjeneste<TBilledMomsOpgoerelse>([](QWidget *Owner) { TModulDialoger::VisMomsOpgoerelse(Owner); });
 
     RegistrerAnalyseBilleder();
     RegistrerFordelingskontroller();
@@ -202,9 +200,9 @@ void RegisterOpgoerelseModule()
     RegistrerForm<TfrmBilledTilstand>(-1, -1);
     RegistrerForm<TfrmOpgoerelseStatusBillede>(-1, -1);
     RegistrerForm<TfrmAfskrivningSummer>(-1, -1);
-    dialoger.BilledTilstand = &TfrmBilledTilstand::VisBilledTilstand;
-    dialoger.TilstandeOversigt = &TfrmOpgoerelseStatusBillede::VisTilstandeOversigt;
-    dialoger.AfskrivningSummer = &TfrmAfskrivningSummer::VisAfskrivningSummer;
+    RegistrerTjeneste<TBilledTilstand>(&TfrmBilledTilstand::VisBilledTilstand);
+    RegistrerTjeneste<TBilledTilstandeOversigt>(&TfrmOpgoerelseStatusBillede::VisTilstandeOversigt);
+    RegistrerTjeneste<TBilledAfskrivningSummer>(&TfrmAfskrivningSummer::VisAfskrivningSummer);
 
     RegistrerTjeneste<TVisBilledform>(&TBilledController::VisBilledform);
     RegistrerTjeneste<TOpbygOpgoerelsesMenu>(&TBilledController::OpbygOpgoerelsesMenu);

@@ -691,86 +691,47 @@ void TfrmKontrolDefinition::SaetCelle(
 {
     const QString tekst = Vaerdi.toString().trimmed();
     const TKOVSessionScope session(esLinier);
-    // A whole number into an account, sub-account, place or branch; empty is 0.
-    const auto heltal = [&](int Nu, auto Saet, int Kode) {
-        if (tekst.isEmpty()) {
-            if (Nu != 0)
-                Saet(0);
-            return;
-        }
-        bool ok = false;
-        const int n = tekst.toInt(&ok);
-        if (!ok) {
-            Fejl = TKOVError::CreateCode(QString(), Kode, QString());
-            return;
-        }
-        if (n != Nu)
-            Saet(n);
+    using TLinie = TKontrolDefinitionLinieStateCO;
+    // The number columns: an account, sub-account, place or branch, where empty is 0, and the codes "V" and
+    // "P", where empty or 0 is empty; a text that is no number is refused with the column's error.
+    const struct
+    {
+        int Kolonne;
+        int (TLinie::*Hent)() const;
+        void (TLinie::*Saet)(int);
+        int Fejl;
+        bool Kode;
+    } talKolonner[] = {
+        {kdFra, &TLinie::fra, &TLinie::Setfra, FejlKonto, false},
+        {kdFraSpec, &TLinie::fraSpec, &TLinie::SetfraSpec, FejlFraSpec, false},
+        {kdTil, &TLinie::til, &TLinie::Settil, FejlKonto, false},
+        {kdTilSpec, &TLinie::tilSpec, &TLinie::SettilSpec, FejlTilSpec, false},
+        {kdVirksomhed, &TLinie::virksomhedkode, &TLinie::Setvirksomhedkode, FejlVKode, true},
+        {kdPerson, &TLinie::personkode, &TLinie::Setpersonkode, FejlPKode, true},
+        {kdFraSted, &TLinie::fraSted, &TLinie::SetfraSted, FejlSted, false},
+        {kdTilSted, &TLinie::tilSted, &TLinie::SettilSted, FejlSted, false},
+        {kdFraProd, &TLinie::fraProd, &TLinie::SetfraProd, FejlProd, false},
+        {kdTilProd, &TLinie::tilProd, &TLinie::SettilProd, FejlProd, false},
     };
-    // "V" and "P": empty or 0 is empty.
-    const auto kode = [&](int Nu, auto Saet, int Kode) {
-        if (tekst.isEmpty() || tekst == QLatin1String("0")) {
-            if (Nu != kKdNull)
-                Saet(kKdNull);
-            return;
-        }
-        bool ok = false;
-        const int n = tekst.toInt(&ok);
+    for (const auto &k : talKolonner) {
+        if (k.Kolonne != Kolonne)
+            continue;
+        bool ok = true;
+        const bool tom = tekst.isEmpty() || (k.Kode && tekst == QLatin1String("0"));
+        const int ny = tom ? (k.Kode ? kKdNull : 0) : tekst.toInt(&ok);
         if (!ok)
-            Fejl = TKOVError::CreateCode(QString(), Kode, QString());
-        else if (n != Nu)
-            Saet(n);
-    };
-    // An account range without sub-accounts covers sub-accounts 00 to 99.
-    const auto udvidSpec = [L] {
-        if (L->til() > 0 && L->fraSpec() == 0 && (L->tilSpec() == 0 || L->tilSpec() == kKdNull))
+            Fejl = TKOVError::CreateCode(QString(), k.Fejl, QString());
+        else if (ny != (L->*k.Hent)())
+            (L->*k.Saet)(ny);
+        // An account range without sub-accounts covers sub-accounts 00 to 99.
+        if ((Kolonne == kdFraSpec || Kolonne == kdTil) && L->til() > 0 && L->fraSpec() == 0
+            && (L->tilSpec() == 0 || L->tilSpec() == kKdNull))
             L->SettilSpec(99);
-    };
+        return;
+    }
     switch (Kolonne) {
     case kdHvisSaa:
         L->SethvisSaa(tekst.toUpper() == QLatin1String("H") ? HvisSaaKode::HVIS : HvisSaaKode::SAA);
-        break;
-    case kdFra:
-        heltal(
-            L->fra(), [L](int V) { L->Setfra(V); }, FejlKonto);
-        break;
-    case kdFraSpec:
-        heltal(
-            L->fraSpec(), [L](int V) { L->SetfraSpec(V); }, FejlFraSpec);
-        udvidSpec();
-        break;
-    case kdTil:
-        heltal(
-            L->til(), [L](int V) { L->Settil(V); }, FejlKonto);
-        udvidSpec();
-        break;
-    case kdTilSpec:
-        heltal(
-            L->tilSpec(), [L](int V) { L->SettilSpec(V); }, FejlTilSpec);
-        break;
-    case kdVirksomhed:
-        kode(
-            L->virksomhedkode(), [L](int V) { L->Setvirksomhedkode(V); }, FejlVKode);
-        break;
-    case kdPerson:
-        kode(
-            L->personkode(), [L](int V) { L->Setpersonkode(V); }, FejlPKode);
-        break;
-    case kdFraSted:
-        heltal(
-            L->fraSted(), [L](int V) { L->SetfraSted(V); }, FejlSted);
-        break;
-    case kdTilSted:
-        heltal(
-            L->tilSted(), [L](int V) { L->SettilSted(V); }, FejlSted);
-        break;
-    case kdFraProd:
-        heltal(
-            L->fraProd(), [L](int V) { L->SetfraProd(V); }, FejlProd);
-        break;
-    case kdTilProd:
-        heltal(
-            L->tilProd(), [L](int V) { L->SettilProd(V); }, FejlProd);
         break;
     case kdFeltnavn: {
         if (tekst.isEmpty() || tekst == kKdKonstantVaerdi) {

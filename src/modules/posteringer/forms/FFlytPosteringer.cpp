@@ -14,7 +14,6 @@
 #include <QScopeGuard>
 #include <QSet>
 
-#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
@@ -27,6 +26,7 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27RadioGroup.h"
 #include "controls/Q27SpeedButton.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
@@ -274,30 +274,11 @@ void TFrmFlytPosteringer::OpretMenuer()
                                    .Menu(mniFunktioner)
                                    .Kald([this] { mniKonteringAfPrisgruppeClick(); });
     QMenu *opsaetning = TilfoejMenu(mmMain, punkt, "mniOpsaetning", Utf8Tekst("&Opsætning"));
-    const struct
-    {
-        const char *Navn;
-        const char *Caption;
-    } hovedvindue[]
-        = {{"mniGenerelt", "&Generelt..."}, {"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
-            {"mniOverspringFakturering", "Overspring &Fakturering..."}};
-    for (const auto &h : hovedvindue) {
-        const char *navn = h.Navn;
-        Handling(this, navn).Caption(Utf8Tekst(h.Caption)).Menu(opsaetning).Kald([navn] {
-            KoerHovedvindueHandling(navn);
-        });
-    }
     QMenu *hjaelp = TilfoejMenu(mmMain, punkt, "mniHjaelp", Utf8Tekst("&Hjælp"));
-    Handling(this, "mniHjaelpAktueltOmraade")
-        .Caption(Utf8Tekst("&Hjælp til aktuelt område"))
-        .Shortcut(Qt::Key_F1)
-        .Menu(hjaelp)
-        .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
-    Handling(this, "mniHjaelpFlytPosteringer")
-        .Caption(Utf8Tekst("H&jælp til Flyt posteringer på ejendom"))
-        .Menu(hjaelp)
-        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
-    Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.HjaelpOmraade = {"mniHjaelpAktueltOmraade"},
+            .HjaelpSkaerm = {"mniHjaelpFlytPosteringer", Utf8Tekst("H&jælp til Flyt posteringer på ejendom")},
+            .HelpContext = HelpContext});
 }
 
 void TFrmFlytPosteringer::OpretVaerktoejslinie()

@@ -1,5 +1,7 @@
 #pragma once
 
+// Declares TUdskriftsController and the service of the budget printout call.
+//
 // The client side of server-produced documents: the work files shared with the document-composition
 // tool, fetching a produced document into a file, the entries of the produced-documents overview, and the
 // printout runs that wait for the server behind the progress dialog.
@@ -8,6 +10,8 @@
 #include <memory>
 
 #include <QString>
+
+#include "controls/Q27ModulDialoger.h"
 
 class QWidget;
 class TDialogueUdskriftStateCO;
@@ -111,12 +115,13 @@ public:
     // The same captioned "Udlæser..." for "CSV", else "Udskriver...".
     static TDialogueUdskriftStateCO *UdskrivBudgetValg(QWidget *Owner, TKOVForretningsKlasse *Bestilling,
         const TKOVObjectList *Valg, const QString &UdskriftsType, bool BeregnIndenUdskrift, int &Resultat);
-    // The budget module's printout call (its facade on the worker thread), installed by the module above:
-    // (version, system number, order number, output type, recalculate, order, lines) -> document or null.
-    using TBudgetUdskriftKald
-        = std::function<TDialogueUdskriftStateCO *(int VersionNr, int SystemNr, int BstNr, const QString &UdskriftsType,
-            bool BeregnIndenUdskrift, TKOVForretningsKlasse *Bestilling, const TKOVObjectList *Valg)>;
-    static void SetBudgetUdskriftKald(TBudgetUdskriftKald Kald);
     static constexpr int MomsOpgoerelseNummer = 485;
     static constexpr int UventetFejl = 1001012;
 };
+
+// The budget module's printout call (its facade on the worker thread), offered by the printouts' screens:
+// (version, system number, order number, output type, recalculate, order, lines) -> document or null.
+struct TBudgetUdskriftKald
+    : TModulTjeneste<TDialogueUdskriftStateCO *(int VersionNr, int SystemNr, int BstNr, const QString &UdskriftsType,
+          bool BeregnIndenUdskrift, TKOVForretningsKlasse *Bestilling, const TKOVObjectList *Valg)>
+{ };

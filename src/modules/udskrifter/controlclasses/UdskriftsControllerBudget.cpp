@@ -43,21 +43,6 @@ protected:
 KOV_BEGIN_CLASS(TProgressFuncBudgetUdskriftParameters, TProgressFuncParameters);
 KOV_END_CLASS
 
-namespace {
-
-TUdskriftsController::TBudgetUdskriftKald &BudgetUdskriftKald()
-{
-    static TUdskriftsController::TBudgetUdskriftKald kald;
-    return kald;
-}
-
-} // namespace
-
-void TUdskriftsController::SetBudgetUdskriftKald(TBudgetUdskriftKald Kald)
-{
-    BudgetUdskriftKald() = std::move(Kald);
-}
-
 TDialogueUdskriftStateCO *TUdskriftsController::UdskrivBudget(QWidget *Owner, int BestillingsNummer,
     const QString &Caption, const QString &UdskriftsType, TKOVForretningsKlasse *Bestilling, const TKOVObjectList *Valg,
     bool BeregnIndenUdskrift, int &Resultat)
@@ -73,7 +58,7 @@ TDialogueUdskriftStateCO *TUdskriftsController::UdskrivBudget(QWidget *Owner, in
     return UdfoerKoersel(
         Owner, Caption, p,
         [p, versionNr, systemNummer]() -> TKoerselsKald {
-            const TBudgetUdskriftKald &kald = BudgetUdskriftKald();
+            const TBudgetUdskriftKald::TFunktion &kald = Tjeneste<TBudgetUdskriftKald>();
             if (!kald)
                 return []() -> TDialogueUdskriftStateCO * {
                     throw Exception(QStringLiteral("Budgetudskrifter er ikke tilgængelige"));

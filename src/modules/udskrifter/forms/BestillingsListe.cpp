@@ -10,10 +10,10 @@
 #include <QStyle>
 #include <QToolTip>
 
-#include "controls/FOm.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27StandardMenuer.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "modules/main/ServerKald.h"
@@ -123,18 +123,14 @@ QMenuBar *OpretBestillingsListeMenuer(
     Punkter.Vaerktoejslinie->setCheckable(true);
     Punkter.Vaerktoejslinie->setChecked(true);
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    QAction *generelt = punkt(opsaetning, "mniGenerelt", QStringLiteral("&Generelt..."));
-    QObject::connect(generelt, &QAction::triggered, Dialog, [] { TfrmQ27::KoerHovedvindueHandling("mniGenerelt"); });
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    QAction *omraade = Handling(Dialog, "mniHjaelpOmraade")
-                           .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
-                           .Shortcut(QKeySequence(Qt::Key_F1))
-                           .Menu(hjaelp);
-    omraade->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(omraade, &QAction::triggered, Dialog, [Dialog] { SystemKlasse()->ShowFormHelp(Dialog); });
-    QAction *egen = punkt(hjaelp, "mniHjaelpBestillingsnumre", QString::fromUtf8("H&jælp til Bestillingsnumre"));
-    QObject::connect(egen, &QAction::triggered, Dialog, [HelpContext] { SystemKlasse()->ShowHelp(HelpContext); });
-    QAction *om = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."));
-    QObject::connect(om, &QAction::triggered, Dialog, [] { TfrmOm::VisOm(); });
+    const TStandardMenuPunkter standard = StandardMenuer(Dialog, opsaetning, hjaelp,
+        {.OverspringKasseregistrering = {},
+            .OverspringFakturering = {},
+            .HjaelpOmraade = {"mniHjaelpOmraade"},
+            .HjaelpSkaerm = {"mniHjaelpBestillingsnumre", QString::fromUtf8("H&jælp til Bestillingsnumre")},
+            .HelpContext = HelpContext});
+    // F1 is shown only: the dialog's own help action has the key.
+    standard.HjaelpOmraade->setShortcutContext(Qt::WidgetShortcut);
     return bar;
 }

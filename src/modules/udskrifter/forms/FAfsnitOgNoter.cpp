@@ -22,13 +22,13 @@
 #include <QToolBar>
 #include <QToolTip>
 
-#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
 #include "kovtools/KOVDate.h"
@@ -279,22 +279,11 @@ void TfrmAfsnitOgNoter::OpretMenuer()
 
     QMenu *opsaetning = bar->addMenu(QString::fromUtf8("&Opsætning"));
     opsaetning->setObjectName(QStringLiteral("mniOpsaetning"));
-    for (const std::pair<const char *, const char *> &p : {std::pair{"mniGenerelt", "&Generelt..."},
-             std::pair{"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
-             std::pair{"mniOverspringFakturering", "Overspring &Fakturering..."}}) {
-        const char *navn = p.first;
-        QAction *a = punkt(opsaetning, navn, QString::fromUtf8(p.second), QKeySequence());
-        connect(a, &QAction::triggered, this, [navn] { KoerHovedvindueHandling(navn); });
-    }
     QMenu *hjaelp = bar->addMenu(QString::fromUtf8("&Hjælp"));
-    QAction *hjaelpOmraade
-        = punkt(hjaelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
-    connect(hjaelpOmraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    QAction *hjaelpAfsnit
-        = punkt(hjaelp, "mniHjaelpAfsnitOgNoter", QString::fromUtf8("H&jælp til Afsnit og noter"), QKeySequence());
-    connect(hjaelpAfsnit, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    QAction *om = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."), QKeySequence());
-    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.HjaelpSkaerm = {"mniHjaelpAfsnitOgNoter", QString::fromUtf8("H&jælp til Afsnit og noter")},
+            .HelpContext = HelpContext,
+            .IFormen = true});
 
     // The tool bar: the heading, then the buttons of the menu items.
     tbAfsnitOgNoter = new QToolBar(this);

@@ -9,7 +9,6 @@
 #include <QScopeGuard>
 #include <QTimer>
 
-#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27ControlBar.h"
@@ -19,6 +18,7 @@
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27SpeedButton.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/VisMulighederController.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_co.h"
@@ -154,37 +154,11 @@ void TfrmBestillingLandmand::OpretMenu()
                              .Kald([this] { cbarMain->ToggleMenuClick(); });
     menu("mniFunktioner", QStringLiteral("&Funktioner")).second->setEnabled(false);
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning")).first;
-    for (const std::pair<const char *, const char *> &p : {std::pair{"mniGenerelt", "&Generelt..."},
-             std::pair{"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
-             std::pair{"mniOverspringFakturering", "Overspring &Fakturering..."}}) {
-        const char *navn = p.first;
-        Handling(this, navn)
-            .Caption(QString::fromUtf8(p.second))
-            .Menu(opsaetning)
-            .ShortcutContext(Qt::WindowShortcut)
-            .IFormen()
-            .Kald([navn] { KoerHovedvindueHandling(navn); });
-    }
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp")).first;
-    QAction *omraade = Handling(this, "mniContextHelp")
-                           .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
-                           .Shortcut(QKeySequence(Qt::Key_F1))
-                           .Menu(hjaelp)
-                           .ShortcutContext(Qt::WindowShortcut)
-                           .IFormen();
-    QAction *dialogHjaelp = Handling(this, "mniFormHjaelp")
-                                .Caption(QString::fromUtf8("H&jælp til Bestilling landmand"))
-                                .Menu(hjaelp)
-                                .ShortcutContext(Qt::WindowShortcut)
-                                .IFormen();
-    for (QAction *a : {omraade, dialogHjaelp})
-        connect(a, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    Handling(this, "mniOm")
-        .Caption(QStringLiteral("&Om Q27..."))
-        .Menu(hjaelp)
-        .ShortcutContext(Qt::WindowShortcut)
-        .IFormen()
-        .Kald([] { TfrmOm::VisOm(); });
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.HjaelpSkaerm = {"mniFormHjaelp", QString::fromUtf8("H&jælp til Bestilling landmand"),
+             [this] { SystemKlasse()->ShowFormHelp(this); }},
+            .IFormen = true});
 
     // The popup's items are reached through the grid; only "&Bestil" has a key of its own.
     pmGrid = new QMenu(this);

@@ -81,7 +81,7 @@ void TfrmKredsBestilling::btnUdskrivClick()
         gyldig = TValideringsController::ValiderPeriode(&fra, &til, edFraDato, edTilDato);
         // At most a year: the day a year after "Fra" is already too far, in leap years and others alike.
         if (gyldig && QDateFromDateTime(til.AsDateTime()) >= QDateFromDateTime(fra.AsDateTime()).addYears(1)) {
-            TValideringsController::VisFejl(PeriodeForLang, edFraDato);
+            VisFejlIBoks(PeriodeForLang, {.Fokus = edFraDato});
             gyldig = false;
         }
     } catch (const EKOVInvalidValue &) {

@@ -14,13 +14,13 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -141,22 +141,12 @@ TfrmOversigtDialogue::TfrmOversigtDialogue(QWidget *Owner)
     mniKontroller = punkt(funktioner, "mniKontroller", QStringLiteral("Kon&troller oversigt..."), Qt::CTRL | Qt::Key_Q);
     QMenu *opsaetning = mmOversigt->addMenu(QString::fromUtf8("&Opsætning"));
     opsaetning->setObjectName(QStringLiteral("mniOpsaetning"));
-    for (const std::pair<const char *, const char *> &p : {std::pair{"mniGenerelt", "&Generelt..."},
-             std::pair{"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
-             std::pair{"mniOverspringFakturering", "Overspring &Fakturering..."}}) {
-        const char *navn = p.first;
-        QAction *a = punkt(opsaetning, navn, QString::fromUtf8(p.second), {});
-        connect(a, &QAction::triggered, this, [navn] { KoerHovedvindueHandling(navn); });
-    }
     QMenu *hjaelp = mmOversigt->addMenu(QString::fromUtf8("&Hjælp"));
     hjaelp->setObjectName(QStringLiteral("mniHjaelp"));
-    QAction *omraade = punkt(hjaelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"), Qt::Key_F1);
-    QAction *formHjaelp = punkt(hjaelp, "mniFormHjaelp", QString::fromUtf8("H&jælp til Udskrift-oversigt"), {});
-    QAction *om = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."), {});
-    connect(omraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(
-        formHjaelp, &QAction::triggered, this, [this] { SystemKlasse()->ShowHelp(property("HelpContext").toInt()); });
-    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.HjaelpSkaerm = {"mniFormHjaelp", QString::fromUtf8("H&jælp til Udskrift-oversigt"),
+             [this] { SystemKlasse()->ShowHelp(property("HelpContext").toInt()); }},
+            .IFormen = true});
     connect(mniRegnemaskine, &QAction::triggered, this, [] { TQ27Lommeregner::VisLommeregner(); });
     connect(mniNotater, &QAction::triggered, this, [this] { mniNotaterClick(); });
     connect(mniKontroller, &QAction::triggered, this, [this] { mniKontrollerClick(); });

@@ -284,31 +284,13 @@ void TfrmVisUdskrift::OpretMenuer()
                          .Shortcut(Qt::CTRL | Qt::Key_X)
                          .Menu(vis)
                          .Kald([this] { mniMomstilsvarClick(); });
-    mniNotater = Handling(this, "mniNotater")
-                     .Caption(QStringLiteral("Notater oversigt..."))
-                     .Shortcut(Qt::CTRL | Qt::Key_N)
-                     .Menu(vis)
-                     .Kald([this] { mniNotaterClick(); });
-    mniKontrolleroversigt = Handling(this, "mniKontrolleroversigt")
-                                .Caption(QStringLiteral("Kontroller oversigt..."))
-                                .Shortcut(Qt::CTRL | Qt::Key_Q)
-                                .Menu(vis)
-                                .Kald([this] { mniKontrolleroversigtClick(); });
-    mniKonto = Handling(this, "mniKonto")
-                   .Caption(QStringLiteral("&Kontoplan..."))
-                   .Shortcut(Qt::CTRL | Qt::Key_K)
-                   .Menu(vis)
-                   .Kald([this] { mniKontoClick(); });
-    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
-                              .Caption(QStringLiteral("&Produktionsgrene..."))
-                              .Shortcut(Qt::CTRL | Qt::Key_G)
-                              .Menu(vis)
-                              .Kald([this] { mniProduktionsgreneClick(); });
-    mniSteder = Handling(this, "mniSteder")
-                    .Caption(QStringLiteral("&Steder..."))
-                    .Shortcut(Qt::CTRL | Qt::Key_S)
-                    .Menu(vis)
-                    .Kald([this] { mniStederClick(); });
+    const UdskriftVindueKommandoer::TVisPunkter punkter = UdskriftVindueKommandoer::OpretVisPunkter(
+        this, vis, [this] { return fmErrorPanel; }, QStringLiteral("0"));
+    mniNotater = punkter.Notater;
+    mniKontrolleroversigt = punkter.Kontrolleroversigt;
+    mniKonto = punkter.Konto;
+    mniProduktionsgrene = punkter.Produktionsgrene;
+    mniSteder = punkter.Steder;
     // Printer set-up goes through the print dialog: the menu is kept out of sight and out of the main
     // window's, whose own "Opsætning" stays.
     auto *opsaetning = new QMenu(QString::fromUtf8("&Opsætning"), this);
@@ -619,36 +601,6 @@ void TfrmVisUdskrift::mniMomstilsvarClick()
 {
     if (mniMomstilsvar->isEnabled())
         TModulDialoger::VisMomsOpgoerelse(this);
-}
-
-void TfrmVisUdskrift::mniNotaterClick()
-{
-    if (mniNotater->isEnabled())
-        UdskriftVindueKommandoer::VisNotater(this, fmErrorPanel);
-}
-
-void TfrmVisUdskrift::mniKontrolleroversigtClick()
-{
-    if (mniKontrolleroversigt->isEnabled())
-        UdskriftVindueKommandoer::VisKontrolleroversigt(this);
-}
-
-void TfrmVisUdskrift::mniKontoClick()
-{
-    if (mniKonto->isEnabled())
-        UdskriftVindueKommandoer::VaelgKonto();
-}
-
-void TfrmVisUdskrift::mniProduktionsgreneClick()
-{
-    if (mniProduktionsgrene->isEnabled())
-        UdskriftVindueKommandoer::VaelgProduktionsgren(QStringLiteral("0"));
-}
-
-void TfrmVisUdskrift::mniStederClick()
-{
-    if (mniSteder->isEnabled())
-        UdskriftVindueKommandoer::VaelgSted(this);
 }
 
 void TfrmVisUdskrift::Udskriftsgenerator1Click()

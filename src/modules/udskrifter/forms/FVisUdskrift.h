@@ -72,11 +72,6 @@ public:
     // The statement work's other screens; those that need the property open only while one is chosen.
     void mniProdgreneResultatClick();
     void mniMomstilsvarClick();
-    void mniNotaterClick();
-    void mniKontrolleroversigtClick();
-    void mniKontoClick();
-    void mniProduktionsgreneClick();
-    void mniStederClick();
 
     int AktuelId() const { return FAktuelId; }
     const TReport &Rapport() const { return *FRapport; }

@@ -116,31 +116,13 @@ void TfrmVisUdskriftDialogue::OpretMenuer()
                              if (mniMomstilsvar->isEnabled())
                                  TModulDialoger::VisMomsOpgoerelse(this);
                          });
-    mniNotater = Handling(this, "mniNotater")
-                     .Caption(QStringLiteral("Notater oversigt..."))
-                     .Shortcut(Qt::CTRL | Qt::Key_N)
-                     .Menu(vis)
-                     .Kald([this] { mniNotaterClick(); });
-    mniKontrolleroversigt = Handling(this, "mniKontrolleroversigt")
-                                .Caption(QStringLiteral("Kontroller oversigt..."))
-                                .Shortcut(Qt::CTRL | Qt::Key_Q)
-                                .Menu(vis)
-                                .Kald([this] { mniKontrolleroversigtClick(); });
-    mniKonto = Handling(this, "mniKonto")
-                   .Caption(QStringLiteral("&Kontoplan..."))
-                   .Shortcut(Qt::CTRL | Qt::Key_K)
-                   .Menu(vis)
-                   .Kald([this] { mniKontoClick(); });
-    mniProduktionsgrene = Handling(this, "mniProduktionsgrene")
-                              .Caption(QStringLiteral("&Produktionsgrene..."))
-                              .Shortcut(Qt::CTRL | Qt::Key_G)
-                              .Menu(vis)
-                              .Kald([this] { mniProduktionsgreneClick(); });
-    mniSteder = Handling(this, "mniSteder")
-                    .Caption(QStringLiteral("&Steder..."))
-                    .Shortcut(Qt::CTRL | Qt::Key_S)
-                    .Menu(vis)
-                    .Kald([this] { mniStederClick(); });
+    const UdskriftVindueKommandoer::TVisPunkter punkter = UdskriftVindueKommandoer::OpretVisPunkter(
+        this, vis, [this] { return fmVisUdskriftDialogue->fmErrorPanel; }, QString());
+    mniNotater = punkter.Notater;
+    mniKontrolleroversigt = punkter.Kontrolleroversigt;
+    mniKonto = punkter.Konto;
+    mniProduktionsgrene = punkter.Produktionsgrene;
+    mniSteder = punkter.Steder;
 }
 
 TfrmVisUdskriftDialogue *TfrmVisUdskriftDialogue::AabnDokument(const QString &Id)
@@ -168,36 +150,6 @@ void TfrmVisUdskriftDialogue::mniUdskrifteroversigtClick()
 void TfrmVisUdskriftDialogue::mniViskontokortClick()
 {
     UdskriftVindueKommandoer::VisKontokort(this);
-}
-
-void TfrmVisUdskriftDialogue::mniNotaterClick()
-{
-    if (mniNotater->isEnabled())
-        UdskriftVindueKommandoer::VisNotater(this, fmVisUdskriftDialogue->fmErrorPanel);
-}
-
-void TfrmVisUdskriftDialogue::mniKontrolleroversigtClick()
-{
-    if (mniKontrolleroversigt->isEnabled())
-        UdskriftVindueKommandoer::VisKontrolleroversigt(this);
-}
-
-void TfrmVisUdskriftDialogue::mniKontoClick()
-{
-    if (mniKonto->isEnabled())
-        UdskriftVindueKommandoer::VaelgKonto();
-}
-
-void TfrmVisUdskriftDialogue::mniProduktionsgreneClick()
-{
-    if (mniProduktionsgrene->isEnabled())
-        UdskriftVindueKommandoer::VaelgProduktionsgren(QString());
-}
-
-void TfrmVisUdskriftDialogue::mniStederClick()
-{
-    if (mniSteder->isEnabled())
-        UdskriftVindueKommandoer::VaelgSted(this);
 }
 
 void TfrmVisUdskriftDialogue::UpdateControlStates()

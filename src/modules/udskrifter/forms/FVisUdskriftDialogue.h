@@ -28,11 +28,6 @@ public:
     // The overview of the produced documents; the id chosen there is kept.
     void mniUdskrifteroversigtClick();
     void mniViskontokortClick();
-    void mniNotaterClick();
-    void mniKontrolleroversigtClick();
-    void mniKontoClick();
-    void mniProduktionsgreneClick();
-    void mniStederClick();
 
     QString Id() const { return FId; }
     void UpdateControlStates() override;

@@ -1,9 +1,12 @@
 #include "modules/udskrifter/forms/UdskriftVindueKommandoer.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QString>
 
 #include "controls/Q27KontoNr.h"
+#include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "kovtools/KOVDate.h"
@@ -60,6 +63,31 @@ void VaelgSted(QWidget *Owner)
     int sted = 0;
     bool aendret = false;
     TModulDialoger::VaelgStedKode(Owner, &tom, false, false, QLatin1Char('E'), sted, aendret);
+}
+
+TVisPunkter OpretVisPunkter(
+    QWidget *Vindue, QMenu *Vis, std::function<TfmErrorPanel *()> Panel, const QString &Produktionsgren)
+{
+    // Run by its item only while the item is enabled, also when a button triggers it.
+    const auto punkt = [Vindue, Vis](
+                           const char *Navn, const char *Caption, Qt::Key Tast, std::function<void()> Kommando) {
+        QAction *a = Handling(Vindue, Navn).Caption(QString::fromLatin1(Caption)).Shortcut(Qt::CTRL | Tast).Menu(Vis);
+        QObject::connect(a, &QAction::triggered, a, [a, Kommando] {
+            if (a->isEnabled())
+                Kommando();
+        });
+        return a;
+    };
+    TVisPunkter punkter;
+    punkter.Notater = punkt("mniNotater", "Notater oversigt...", Qt::Key_N,
+        [Vindue, Panel = std::move(Panel)] { VisNotater(Vindue, Panel()); });
+    punkter.Kontrolleroversigt = punkt(
+        "mniKontrolleroversigt", "Kontroller oversigt...", Qt::Key_Q, [Vindue] { VisKontrolleroversigt(Vindue); });
+    punkter.Konto = punkt("mniKonto", "&Kontoplan...", Qt::Key_K, [] { VaelgKonto(); });
+    punkter.Produktionsgrene = punkt("mniProduktionsgrene", "&Produktionsgrene...", Qt::Key_G,
+        [Produktionsgren] { VaelgProduktionsgren(Produktionsgren); });
+    punkter.Steder = punkt("mniSteder", "&Steder...", Qt::Key_S, [Vindue] { VaelgSted(Vindue); });
+    return punkter;
 }
 
 } // namespace UdskriftVindueKommandoer

@@ -2,8 +2,12 @@
 
 // The commands both document windows offer beside their document: the account card of the chosen task's
 // period, the task's notes, the controls' overview, the chart, the production branches and the sites. Each
-// window keeps its own menu items and their enabling; these run what the items do.
+// window keeps the enabling of its items; these make the items they share and run what the items do.
 
+#include <functional>
+
+class QAction;
+class QMenu;
 class QString;
 class QWidget;
 class TfmErrorPanel;
@@ -18,5 +22,19 @@ void VisKontrolleroversigt(QWidget *Owner);
 void VaelgKonto();
 void VaelgProduktionsgren(const QString &Gren);
 void VaelgSted(QWidget *Owner);
+
+// The items of "&Vis" both windows show, at the end of Vis, each running its command only while enabled:
+// the notes (errors to the panel Panel answers), the controls' overview, the chart, the production branches
+// from Produktionsgren and the sites.
+struct TVisPunkter
+{
+    QAction *Notater = nullptr;
+    QAction *Kontrolleroversigt = nullptr;
+    QAction *Konto = nullptr;
+    QAction *Produktionsgrene = nullptr;
+    QAction *Steder = nullptr;
+};
+TVisPunkter OpretVisPunkter(
+    QWidget *Vindue, QMenu *Vis, std::function<TfmErrorPanel *()> Panel, const QString &Produktionsgren);
 
 } // namespace UdskriftVindueKommandoer

@@ -69,7 +69,7 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmBestillingLandmand>(99, 90);
     // "Bestilling Online..." of the cash-book screen: the property's produced documents, over which the
     // farmer's online order opens at once.
-    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("BestillingLanmand1"), [](TfrmKasseregistrering &Form) {
+    RegistrerTjeneste<TKasseBestillingOnline>([](TfrmKasseregistrering &Form) {
         TfrmOversigtDialogue::RequestLandmandBestilling(true);
         TUdskriftsController::VisAlleUdskrifter(&Form);
     });
@@ -95,19 +95,18 @@ void RegisterUdskrifterModule()
     RegistrerForm<TfrmDialogueBemEditor>(499, 499);
     // The budget screens' printout order, which every user type may run; its printouts run on the budget
     // facade.
-    TUdskriftsController::SetBudgetUdskriftKald(
-        [](int VersionNr, int SystemNr, int BstNr, const QString &Type, bool Beregn, TKOVForretningsKlasse *Bestilling,
-            const TKOVObjectList *Valg) {
-            auto *param = CreateNew<TUdskriftsParamStateCO>();
-            const auto frigiv = qScopeGuard([param] { param->Free(); });
-            param->SetversionNr(VersionNr);
-            param->SetsystemNr(SystemNr);
-            param->SetbstNr(BstNr);
-            param->SetudskriftsType(Type);
-            param->SetberegnIndenUdskrift(Beregn);
-            return SystemKlasse()->BudgetFacade()->udskrivBudgetUdskrift(
-                param, dynamic_cast<TUdskriftsBestilStateCO *>(Bestilling), Valg);
-        });
+    RegistrerTjeneste<TBudgetUdskriftKald>([](int VersionNr, int SystemNr, int BstNr, const QString &Type, bool Beregn,
+                                               TKOVForretningsKlasse *Bestilling, const TKOVObjectList *Valg) {
+        auto *param = CreateNew<TUdskriftsParamStateCO>();
+        const auto frigiv = qScopeGuard([param] { param->Free(); });
+        param->SetversionNr(VersionNr);
+        param->SetsystemNr(SystemNr);
+        param->SetbstNr(BstNr);
+        param->SetudskriftsType(Type);
+        param->SetberegnIndenUdskrift(Beregn);
+        return SystemKlasse()->BudgetFacade()->udskrivBudgetUdskrift(
+            param, dynamic_cast<TUdskriftsBestilStateCO *>(Bestilling), Valg);
+    });
     RegistrerForm<TfrmUdskriftsBestillingDialog>(999, 999);
     RegistrerTjeneste<TBestilBudgetUdskrift>(
         [](QWidget *Owner, int BestillingsNummer, bool KasseOmsaetning, bool ForventetResultat, bool InternOpstilling) {

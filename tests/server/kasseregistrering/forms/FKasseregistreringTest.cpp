@@ -169,22 +169,21 @@ TEST_F(KasseregistreringTest, AnItemCarriedOutByAnotherScreenIsEnabledOnlyOnceTh
     // "K&ursoversigt" has no enabling rule of its own: the quotes overview registered it at start.
     EXPECT_TRUE(form->mniKursoversigt->isEnabled());
     const auto gendan = qScopeGuard([] {
-        TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"),
+        RegistrerTjeneste<TKasseKursoversigt>(
             [](TfrmKasseregistrering &Form) { TFrmKursoversigt::VisKursoversigt(&Form, QString()); });
     });
-    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"), nullptr);
+    RegistrerTjeneste<TKasseKursoversigt>(nullptr);
     Vent();
     EXPECT_FALSE(form->mniKursoversigt->isEnabled());
 
     int koert = 0;
-    TfrmKasseregistrering::RegistrerKommando(
-        QStringLiteral("mniKursoversigt"), [&koert](TfrmKasseregistrering &) { ++koert; });
+    RegistrerTjeneste<TKasseKursoversigt>([&koert](TfrmKasseregistrering &) { ++koert; });
     Vent();
     EXPECT_TRUE(form->mniKursoversigt->isEnabled());
     form->mniKursoversigt->trigger();
     EXPECT_EQ(koert, 1);
 
-    TfrmKasseregistrering::RegistrerKommando(QStringLiteral("mniKursoversigt"), nullptr);
+    RegistrerTjeneste<TKasseKursoversigt>(nullptr);
     Vent();
     EXPECT_FALSE(form->mniKursoversigt->isEnabled());
     form->mniKursoversigt->trigger();

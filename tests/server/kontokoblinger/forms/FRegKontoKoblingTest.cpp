@@ -396,11 +396,11 @@ TEST_F(KontoKoblingTest, AnAmountChangedInTheDialogGetsItsVatFromTheServerAndThe
 TEST_F(KontoKoblingTest, AUserTheDialogDoesNotAdmitHasTheLineStoredAsTyped)
 {
     // The dialog refuses him as its access check does.
-    auto skaermens = TKontoKoblingController::RegistrerDialog(
+    auto skaermens = RegistrerTjeneste<TKontoKoblingDialog>(
         [](TKontoKoblingController &, QWidget *, bool) -> std::unique_ptr<IKontoKoblingDialog> {
             throw EIngenAdgang(QStringLiteral("Du har ikke adgang til dette billede"));
         });
-    const auto tilbage = qScopeGuard([&skaermens] { TKontoKoblingController::RegistrerDialog(std::move(skaermens)); });
+    const auto tilbage = qScopeGuard([&skaermens] { RegistrerTjeneste<TKontoKoblingDialog>(std::move(skaermens)); });
     TVist vist;
     VedKoblinger(vist, [](TfrmFRegKontoKobling *D) { D->btnOverfoer->click(); });
     TastLinie(DemoDato(0, 122), kBilag + 7, QStringLiteral("3310"), QStringLiteral("-400"));

@@ -68,14 +68,14 @@ protected:
         OpgoerelseBilledeSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
-        FDialoger = TOpgoerelseBilledDialoger::Registreringer();
+        FDialoger = TGemteBilledDialoger();
     }
 
     void TearDown() override
     {
         FForm.reset();
         Koer();
-        TOpgoerelseBilledDialoger::Gendan(FDialoger);
+        FDialoger.Gendan();
         EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
         OpgoerelseBilledeSkaermTest::TearDown();
     }
@@ -110,7 +110,7 @@ protected:
         return linie;
     }
 
-    TOpgoerelseBilledDialoger::TRegistreringer FDialoger;
+    TGemteBilledDialoger FDialoger;
 };
 
 TEST_F(FOpgorelseSkabelonTest, EachTemplateShowsItsColumnsDefaultTabAndSortingSet)
@@ -504,10 +504,8 @@ TEST_F(FOpgorelseSkabelonTest, TheTemplatesRulesLockCellsAndFillNewLines)
 
 TEST_F(FOpgorelseSkabelonTest, TheDepreciationCommandsWaitForTheirDialogs)
 {
-    TOpgoerelseBilledDialoger::TRegistreringer tomme = FDialoger;
-    tomme.AfskrivningSpecifikation = nullptr;
-    tomme.AfskrivningSummer = nullptr;
-    TOpgoerelseBilledDialoger::Gendan(tomme);
+    RegistrerTjeneste<TBilledAfskrivningSpecifikation>(nullptr);
+    RegistrerTjeneste<TBilledAfskrivningSummer>(nullptr);
     ASSERT_NE(Aabn(QStringLiteral("AOS")), nullptr);
     auto *aaben = FForm->findChild<QAction *>(QStringLiteral("mmiAabenSpecifikation"));
     auto *summer = FForm->findChild<QAction *>(QStringLiteral("mniVisSummer"));
@@ -520,15 +518,14 @@ TEST_F(FOpgorelseSkabelonTest, TheDepreciationCommandsWaitForTheirDialogs)
     EXPECT_EQ(summer->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
 
     QStringList kald;
-    TOpgoerelseBilledDialoger::Registreringer().AfskrivningSpecifikation
-        = [&kald](TfrmOpgorelseBillede *, TKOVObjectList *, const TKOVError *, int Konto, const QString &Undertype) {
-              kald << QStringLiteral("specifikation %1 %2").arg(Undertype).arg(Konto);
-              return 1;
-          };
-    TOpgoerelseBilledDialoger::Registreringer().AfskrivningSummer
-        = [&kald](bool AosAss, const TKOVObjectList *, const TKOVObjectList *) {
-              kald << QStringLiteral("summer %1").arg(AosAss);
-          };
+    RegistrerTjeneste<TBilledAfskrivningSpecifikation>(
+        [&kald](TfrmOpgorelseBillede *, TKOVObjectList *, const TKOVError *, int Konto, const QString &Undertype) {
+            kald << QStringLiteral("specifikation %1 %2").arg(Undertype).arg(Konto);
+            return 1;
+        });
+    RegistrerTjeneste<TBilledAfskrivningSummer>([&kald](bool AosAss, const TKOVObjectList *, const TKOVObjectList *) {
+        kald << QStringLiteral("summer %1").arg(AosAss);
+    });
     FForm->UpdateControlStates();
     EXPECT_TRUE(summer->isEnabled());
     summer->trigger();
@@ -621,10 +618,9 @@ TEST_F(FOpgorelseSkabelonTest, TheTemplatesCommandsSitInThePicturesMenusAndTheir
 
     // Ctrl+E on the depreciation overview opens its sums.
     QStringList kald;
-    TOpgoerelseBilledDialoger::Registreringer().AfskrivningSummer
-        = [&kald](bool AosAss, const TKOVObjectList *, const TKOVObjectList *) {
-              kald << QStringLiteral("summer %1").arg(AosAss);
-          };
+    RegistrerTjeneste<TBilledAfskrivningSummer>([&kald](bool AosAss, const TKOVObjectList *, const TKOVObjectList *) {
+        kald << QStringLiteral("summer %1").arg(AosAss);
+    });
     ASSERT_NE(Aabn(QStringLiteral("AOS")), nullptr);
     FForm->UpdateControlStates();
     FForm->activateWindow();

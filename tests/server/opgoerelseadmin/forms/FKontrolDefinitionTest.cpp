@@ -353,6 +353,37 @@ TEST_F(FKontrolDefinitionTest, WrongLinesAndAMissingThenFormulaAreRefusedAndNoth
         1);
 }
 
+// The number columns take what is typed: an account's empty is 0, a code's empty or 0 is empty, a range
+// without sub-accounts covers 00 to 99, and a text that is no number is refused with its column's error.
+TEST_F(FKontrolDefinitionTest, TypedNumbersGoIntoTheLineAndAnUnreadableOneIsRefused)
+{
+    TfrmKontrolDefinition *form = Aabn(QStringLiteral("LANDSADM"));
+    ASSERT_NE(form, nullptr);
+    Nummer(form, QStringLiteral("102"), Qt::Key_Return);
+    ASSERT_EQ(Vist(form), 102);
+    SkrivLinie(form->grid, 2, {{0, "H"}, {1, "c"}, {2, "1"}, {3, "3000"}, {5, "3099"}, {7, "7"}, {8, "0"}});
+    ASSERT_EQ(form->Linier().size(), 3);
+    TKontrolDefinitionLinieStateCO *linie = form->Linier().at(2);
+    EXPECT_EQ(linie->fra(), 3000);
+    EXPECT_EQ(linie->til(), 3099);
+    EXPECT_EQ(linie->tilSpec(), 99);
+    EXPECT_EQ(linie->virksomhedkode(), 7);
+    EXPECT_EQ(linie->personkode(), TQ27CorbaObject::NullInt);
+
+    // A blank is empty.
+    SkrivLinie(form->grid, 2, {{3, " "}, {7, " "}});
+    EXPECT_EQ(linie->fra(), 0);
+    EXPECT_EQ(linie->virksomhedkode(), TQ27CorbaObject::NullInt);
+    EXPECT_FALSE(form->fmErrorPanel->HarFejl());
+
+    SkrivLinie(form->grid, 2, {{9, "x1"}});
+    Vent();
+    EXPECT_EQ(Kode(form->fmErrorPanel), TfrmKontrolDefinition::FejlSted);
+    EXPECT_EQ(linie->fraSted(), 0);
+    form->pm1Fortryd->trigger();
+    Vent();
+}
+
 // "Ny kontrol" and the switch to the collections ask before a changed definition goes: Cancel stays, No
 // drops the change, Yes saves it.
 TEST_F(FKontrolDefinitionTest, AChangedDefinitionIsNotDroppedWithoutAQuestion)

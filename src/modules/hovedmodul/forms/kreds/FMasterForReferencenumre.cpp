@@ -11,13 +11,13 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/supplerendeoplysninger/co/MasterStateCO.h"
@@ -306,15 +306,10 @@ void TfrmMasterForReferencenumre::OpretMenuer()
     TilfoejMenu(mmMain, punkt, "mniOpsaetning", Utf8Tekst("&Opsætning"));
     punkt->setEnabled(false);
     QMenu *hjaelp = TilfoejMenu(mmMain, punkt, "mniHjaelp", Utf8Tekst("&Hjælp"));
-    Handling(this, "mniHjaelpAktueltOmraade")
-        .Caption(Utf8Tekst("&Hjælp til aktuelt område"))
-        .Shortcut(QKeySequence(Qt::Key_F1))
-        .Menu(hjaelp)
-        .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
-    Handling(this, "mniHjaelpMaster").Caption(Utf8Tekst("H&jælp til master for referencenumre")).Menu(hjaelp).Kald([] {
-        SystemKlasse()->ShowHelp(HelpContext);
-    });
-    Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    StandardMenuer(this, nullptr, hjaelp,
+        {.HjaelpOmraade = {"mniHjaelpAktueltOmraade"},
+            .HjaelpSkaerm = {"mniHjaelpMaster", Utf8Tekst("H&jælp til master for referencenumre")},
+            .HelpContext = HelpContext});
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));

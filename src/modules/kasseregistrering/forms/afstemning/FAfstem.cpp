@@ -261,7 +261,7 @@ bool TfrmAfstem::Periode(TKOVDate &Fra, TKOVDate &Til)
         Fra.Assign(edfraDato->GetDate());
         Til.Assign(edtilDato->GetDate());
     } catch (const EKOVInvalidValue &) {
-        TValideringsController::VisFejl(TValideringsController::UgyldigDato, edtilDato);
+        VisFejlIBoks(TValideringsController::UgyldigDato, {.Fokus = edtilDato});
         return false;
     }
     return TValideringsController::ValiderPeriode(&Fra, &Til, edfraDato, edtilDato);

@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
@@ -22,6 +21,7 @@
 #include "controls/Q27Layout.h"
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -131,24 +131,14 @@ void TfrmKontoRelation::OpretMenuer()
     mniKopiKontoplan = punkt(funktioner, "mniKopiKontoplan", "Kopi kontoplan &R...");
     mniKontoplan = punkt(funktioner, "mniKontoplan", "Kontoplan...", QKeySequence(Qt::CTRL | Qt::Key_K));
     QMenu *opsaetning = menu("mniOpsaetning", "&Opsætning");
-    const struct
-    {
-        const char *Navn;
-        const char *Caption;
-    } hovedvindue[]
-        = {{"mniGenerelt", "Generelt ..."}, {"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
-            {"mniOverspringFakturering", "Overspring &Fakturering..."}};
-    for (const auto &h : hovedvindue) {
-        const char *navn = h.Navn;
-        connect(
-            punkt(opsaetning, h.Navn, h.Caption), &QAction::triggered, this, [navn] { KoerHovedvindueHandling(navn); });
-    }
     QMenu *hjaelp = menu("mniHjaelp", "&Hjælp");
-    connect(punkt(hjaelp, "mniHjaelpAktueltOmraade", "Hjælp til aktuelt område", QKeySequence(Qt::Key_F1)),
-        &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    connect(punkt(hjaelp, "mniHjaelpKontorelation", "Hjælp til kontorelation"), &QAction::triggered, this,
-        [] { SystemKlasse()->ShowHelp(HelpContext); });
-    connect(punkt(hjaelp, "mniOm", "Om Q27 ..."), &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.Generelt = {"mniGenerelt", QStringLiteral("Generelt ...")},
+            .HjaelpOmraade = {"mniHjaelpAktueltOmraade", QString::fromUtf8("Hjælp til aktuelt område")},
+            .HjaelpSkaerm = {"mniHjaelpKontorelation", QString::fromUtf8("Hjælp til kontorelation")},
+            .HelpContext = HelpContext,
+            .Om = {"mniOm", QStringLiteral("Om Q27 ...")},
+            .IFormen = true});
 
     tbKontoRelation = new QToolBar(this);
     tbKontoRelation->setObjectName(QStringLiteral("tbKontoRelation"));

@@ -1,6 +1,7 @@
 #include "modules/kontoplan/forms/kontoplan/FKontoplanDialog.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include <QAbstractButton>
@@ -14,7 +15,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "controls/FOm.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27Layout.h"
@@ -22,6 +22,7 @@
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27SpeedButton.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForm.h"
 #include "kovtools/KOVRequestHandler.h"
@@ -141,35 +142,26 @@ void TfrmKontoplanDialog::OpretMenu()
     funktioner->addSeparator();
     mniOverfoer = Handling(this, "mniOverfoer").Caption(QStringLiteral("Ov&erfør")).Menu(funktioner);
     QMenu *opsaetning = menu("mniOpsaetning", QStringLiteral("&Opsætning"));
-    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning).Kald([] {
-        if (auto *hoved = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
-            hoved->Generelt();
-    });
-    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
-                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
-                                         .Menu(opsaetning)
-                                         .Kald([] {
-                                             if (auto *hoved = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
-                                                 hoved->OverspringKasseregistrering();
-                                         });
-    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
-                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
-                                   .Menu(opsaetning)
-                                   .Kald([] {
-                                       if (auto *hoved = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
-                                           hoved->OverspringFakturering();
-                                   });
     QMenu *hjaelp = menu("mniHjaelp", QStringLiteral("&Hjælp"));
-    mniHjaelpAktueltOmraade = Handling(this, "mniHjaelpAktueltOmraade")
-                                  .Caption(QStringLiteral("&Hjælp til aktuelt område"))
-                                  .Shortcut(Qt::Key_F1)
-                                  .Menu(hjaelp)
-                                  .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
-    mniHjaelpKontoplan
-        = Handling(this, "mniHjaelpKontoplan").Caption(QStringLiteral("H&jælp til Kontoplan")).Menu(hjaelp).Kald([] {
-              SystemKlasse()->ShowHelp(HelpContext);
-          });
-    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp).Kald([] { TfrmOm::VisOm(); });
+    // The main window's steps themselves: the items follow its items' enabling (UpdateControlStates).
+    const auto hoved = [](std::function<void(TfrmMainForm &)> Trin) {
+        return [Trin] {
+            if (auto *hovedvindue = qobject_cast<TfrmMainForm *>(ApplicationMainForm()))
+                Trin(*hovedvindue);
+        };
+    };
+    const TStandardMenuPunkter standard = StandardMenuer(this, opsaetning, hjaelp,
+        {.Generelt = {"mniGenerelt", {}, hoved([](TfrmMainForm &H) { H.Generelt(); })},
+            .OverspringKasseregistrering
+            = {"mniOverspringKasseregistrering", {}, hoved([](TfrmMainForm &H) { H.OverspringKasseregistrering(); })},
+            .OverspringFakturering
+            = {"mniOverspringFakturering", {}, hoved([](TfrmMainForm &H) { H.OverspringFakturering(); })},
+            .HjaelpOmraade = {"mniHjaelpAktueltOmraade"},
+            .HjaelpSkaerm = {"mniHjaelpKontoplan", QStringLiteral("H&jælp til Kontoplan")},
+            .HelpContext = HelpContext});
+    mniGenerelt = standard.Generelt;
+    mniOverspringKasseregistrering = standard.OverspringKasseregistrering;
+    mniOverspringFakturering = standard.OverspringFakturering;
     SaetMenuHjaelp(mmKontoplan);
     // F1 is the menu's.
     if (acHjaelp)

@@ -71,9 +71,6 @@ public:
     QAction *mniGenerelt = nullptr;
     QAction *mniOverspringKasseregistrering = nullptr;
     QAction *mniOverspringFakturering = nullptr;
-    QAction *mniHjaelpAktueltOmraade = nullptr;
-    QAction *mniHjaelpKontoplan = nullptr;
-    QAction *mniOm = nullptr;
 
 protected:
     void showEvent(QShowEvent *Event) override;

@@ -379,9 +379,6 @@ private:
     // Flows (FOpgavevalg.cpp).
     TfrmMainForm *Hovedvindue() const;
     void Beep() const;
-    void VisFejl(int Kode, int Type, bool Ryd);
-    void VisFejl(const TKOVError *Fejl, int Type, bool Ryd);
-    void VisFejlliste(const TMultiError *Fejl, bool Ryd);
     bool HarAabenEjendom() const;
     // The number in the property field; 0x80000001 when it holds none.
     int FeltEjendom() const;

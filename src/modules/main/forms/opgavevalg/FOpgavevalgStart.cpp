@@ -21,6 +21,7 @@
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVList.h"
+#include "kovtools/KOVStdCtrls.h"
 #include "kovtools/KOVSystemClass.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -74,7 +75,7 @@ bool TfrmOpgavevalg::HentKontroloplysninger()
     }
     const std::unique_ptr<TMultiError> fejl(fejlListe);
     if (fejl && fejl->Count() > 0)
-        VisFejlliste(fejl.get(), true);
+        VisFejl(fmErrorPanel, fejl.get(), {.Ryd = true, .Splitter = splitFejl});
     return true;
 }
 
@@ -177,7 +178,7 @@ void TfrmOpgavevalg::StamdataAendretUdfoer(const TStamdataAendretRequest &Reques
         } catch (const EKOVSaveException &e) {
             const TKOVError *fejl = FejlAf(e);
             if (fejl && fejl->Code() != 1501022)
-                VisFejl(fejl, TfmErrorPanel::tyFejl, true);
+                VisFejl(fmErrorPanel, fejl, {.Ryd = true, .Splitter = splitFejl});
         }
         return;
     }
@@ -187,7 +188,7 @@ void TfrmOpgavevalg::StamdataAendretUdfoer(const TStamdataAendretRequest &Reques
     } catch (const EKOVSaveException &e) {
         const TKOVError *fejl = FejlAf(e);
         if (fejl && fejl->Code() != 1501022)
-            VisFejl(fejl, TfmErrorPanel::tyFejl, true);
+            VisFejl(fmErrorPanel, fejl, {.Ryd = true, .Splitter = splitFejl});
     }
 }
 
@@ -209,7 +210,7 @@ void TfrmOpgavevalg::OvertagStamdata(bool Moms, bool Skat, bool Drift, bool Likv
     try {
         MedGenforsoeg([&] { return OpgavevalgFacade().hentStamoplOgOpgaveTilstand(drift, likv, moms, frisk, skat); });
     } catch (const EKOVSaveException &) {
-        VisFejl(valg->Objekt()->Error(), TfmErrorPanel::tyFejl, true);
+        VisFejl(fmErrorPanel, valg->Objekt()->Error(), {.Ryd = true, .Splitter = splitFejl});
     }
     // An area whose state is 5 drops out of the task.
     frisk->SetmomsIBrug(frisk->momsIBrug() && moms != 5);
@@ -235,7 +236,7 @@ void TfrmOpgavevalg::OvertagStamdata(bool Moms, bool Skat, bool Drift, bool Likv
     const std::unique_ptr<TMultiError> fejl(fejlListe);
     if (fejl && fejl->Count() > 0) {
         Beep();
-        VisFejlliste(fejl.get(), true);
+        VisFejl(fmErrorPanel, fejl.get(), {.Ryd = true, .Splitter = splitFejl});
     }
 }
 
@@ -265,7 +266,7 @@ void TfrmOpgavevalg::reqTjekOpfriskBeroertKOVExecute()
     if (const auto &opfrisk = Tjeneste<TVisOpfriskEksterneData>())
         opfrisk(this, liste.get(), !cbSkatOvfFraTS->isChecked(), [this](const TKOVError *Fejl) {
             Beep();
-            VisFejl(Fejl, TfmErrorPanel::tyInformation, false);
+            VisFejl(fmErrorPanel, Fejl, {.Som = TfmErrorPanel::tyInformation, .Splitter = splitFejl});
         });
 }
 
@@ -471,7 +472,7 @@ void TfrmOpgavevalg::StartMomsOpgave()
 void TfrmOpgavevalg::OpretOpgave()
 {
     if (!OpdateringsAdgang()) {
-        VisFejl(1501040, TfmErrorPanel::tyFejl, true);
+        VisFejl(fmErrorPanel, 1501040, {.Ryd = true, .Splitter = splitFejl});
         return;
     }
     mniNyClick();
@@ -497,7 +498,7 @@ void TfrmOpgavevalg::SkiftOpgave(IOpgoerelsesopgave *Opgave)
     } catch (...) {
         // The switch is best effort: the window goes on with the choice the server holds.
         if (const TKOVError *fejl = Opgave->Objekt()->Error())
-            VisFejl(fejl, TfmErrorPanel::tyFejl, true);
+            VisFejl(fmErrorPanel, fejl, {.Ryd = true, .Splitter = splitFejl});
     }
     HentOpgavevalg(true);
     OpbygOpgoerelsesMenu();

@@ -691,7 +691,7 @@ void TfrmOpgavevalg::UpdateControlStates()
     const bool personOK = aaben && TjekPersonOplysninger(system->aktueltMedlem()->ejendomsNummer(), false);
     btnStart->setEnabled(aaben && FTilstand == tiVis && personOK && type <= 440 && StartMulig());
     if (mniGem->isEnabled() && FAdvarUgemt) {
-        VisFejl(1501050, TfmErrorPanel::tyFejl, true);
+        VisFejl(fmErrorPanel, 1501050, {.Ryd = true, .Splitter = splitFejl});
         FAdvarUgemt = false;
     }
     OpdaterMenuMaske();

@@ -28,6 +28,7 @@
 #include "kovtools/KOVDateEdit.h"
 #include "kovtools/KOVEmbeddedClass.h"
 #include "kovtools/KOVObjectController.h"
+#include "kovtools/KOVStdCtrls.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/KOVCorbaObject.h"
@@ -186,9 +187,9 @@ void TfrmOpgavevalg::FormCreate()
     reqCheckPersonOpl->PostRequest(nullptr);
     TSystemKlasse *system = SystemKlasse();
     if (system && system->aktuelBrugertype() == 20 && !system->aktueltMedlem())
-        VisFejl(1501222, TfmErrorPanel::tyFejl, false);
+        VisFejl(fmErrorPanel, 1501222, {.Splitter = splitFejl});
     if (system && system->aktuelBrugerErFagkonsulent() && FeltEjendom() == IngenEjendom)
-        VisFejl(1501090, TfmErrorPanel::tyFejl, false);
+        VisFejl(fmErrorPanel, 1501090, {.Splitter = splitFejl});
     reqTjekOpfriskBeroert->PostRequest(nullptr);
     laTest->clear();
     laTestModul->clear();
@@ -237,31 +238,6 @@ TfrmMainForm *TfrmOpgavevalg::Hovedvindue() const
 void TfrmOpgavevalg::Beep() const
 {
     QApplication::beep();
-}
-
-void TfrmOpgavevalg::VisFejl(int Kode, int Type, bool Ryd)
-{
-    std::unique_ptr<TKOVError> fejl(TKOVError::CreateCode(QString(), Kode, QString()));
-    VisFejl(fejl.get(), Type, Ryd);
-}
-
-void TfrmOpgavevalg::VisFejl(const TKOVError *Fejl, int Type, bool Ryd)
-{
-    if (Fejl)
-        fmErrorPanel->VisFejl(Fejl, Type, Ryd);
-    OpdaterFejlpanel();
-}
-
-void TfrmOpgavevalg::VisFejlliste(const TMultiError *Fejl, bool Ryd)
-{
-    // The list's own entries carry their severity; questions and warnings show as warnings.
-    if (Ryd)
-        fmErrorPanel->Ryd(true);
-    for (int i = 0; Fejl && i < Fejl->Count(); ++i) {
-        const TKOVError *fejl = Fejl->GetError(i);
-        fmErrorPanel->VisFejl(fejl, fejl->Severity() == 1 ? TfmErrorPanel::tyAdvarsel : TfmErrorPanel::tyFejl, false);
-    }
-    OpdaterFejlpanel();
 }
 
 bool TfrmOpgavevalg::visFejlmeddelelse(TKOVError *Error, QWidget *Control)
@@ -414,7 +390,7 @@ bool TfrmOpgavevalg::TjekPersonOplysninger(int Nummer, bool MedBesked)
     if (MedBesked && !ok) {
         fmErrorPanel->Ryd(true);
         Beep();
-        VisFejl(1501003, TfmErrorPanel::tyFejl, false);
+        VisFejl(fmErrorPanel, 1501003, {.Splitter = splitFejl});
         if (Valg() && Dato(edFradato) == 0)
             MarkerPanel(9);
     }
@@ -472,7 +448,7 @@ void TfrmOpgavevalg::edEjendomExit()
         const int legaliseret
             = MedGenforsoeg([&] { return system->sikkerhedFacade()->findBrugerLegalisering(nummer); });
         if (legaliseret <= 0 || legaliseret >= 599) {
-            VisFejl(1201035, TfmErrorPanel::tyFejl, true);
+            VisFejl(fmErrorPanel, 1201035, {.Ryd = true, .Splitter = splitFejl});
             return;
         }
         system->SetaktuelBrugertype(legaliseret);
@@ -579,7 +555,7 @@ void TfrmOpgavevalg::HentOpgavevalg(bool BevarMarkering)
     const std::unique_ptr<TMultiError> fejl(fejlListe);
     TjekStamdataAendret();
     if (fejl && fejl->Contains(true, true) && FVisFejl) {
-        VisFejlliste(fejl.get(), true);
+        VisFejl(fmErrorPanel, fejl.get(), {.Ryd = true, .Splitter = splitFejl});
         if (fmErrorPanel->HarFejlkode(1501022)) {
             if (system->aktuelBrugerErFagkonsulent()) {
                 fmErrorPanel->FjernFejl(1501022);
@@ -593,7 +569,7 @@ void TfrmOpgavevalg::HentOpgavevalg(bool BevarMarkering)
     }
     if (hentet && hentet->Objekt()->Error() && FVisFejl) {
         Beep();
-        VisFejl(hentet->Objekt()->Error(), TfmErrorPanel::tyFejl, true);
+        VisFejl(fmErrorPanel, hentet->Objekt()->Error(), {.Ryd = true, .Splitter = splitFejl});
         MarkerPanel(3);
     }
     if (!hentet)
@@ -638,7 +614,7 @@ bool TfrmOpgavevalg::GemOpgavevalg(bool Stille, bool RydPanel)
     if (FTilstand == tiRet) {
         const int kode = KontrollerPeriode();
         if (kode != 0) {
-            VisFejl(kode, TfmErrorPanel::tyFejl, true);
+            VisFejl(fmErrorPanel, kode, {.Ryd = true, .Splitter = splitFejl});
             Beep();
             return true;
         }
@@ -737,7 +713,7 @@ bool TfrmOpgavevalg::GemOpgavevalg(bool Stille, bool RydPanel)
             Fortryd(false);
         if (!Stille)
             Beep();
-        VisFejl(kopi.get(), TfmErrorPanel::tyFejl, true);
+        VisFejl(fmErrorPanel, kopi.get(), {.Ryd = true, .Splitter = splitFejl});
         return true;
     }
     const std::unique_ptr<TMultiError> fejl(fejlListe);
@@ -748,7 +724,7 @@ bool TfrmOpgavevalg::GemOpgavevalg(bool Stille, bool RydPanel)
     if (fejl && fejl->Contains(true, true)) {
         if (!Stille)
             Beep();
-        VisFejlliste(fejl.get(), true);
+        VisFejl(fmErrorPanel, fejl.get(), {.Ryd = true, .Splitter = splitFejl});
     }
     if (RydPanel)
         fmErrorPanel->Ryd(true);
@@ -760,7 +736,7 @@ bool TfrmOpgavevalg::GemOpgavevalg(bool Stille, bool RydPanel)
 void TfrmOpgavevalg::reqRetOpgaveGennemfoertKOVExecute()
 {
     UpdateControlStates();
-    VisFejl(1501074, TfmErrorPanel::tyFejl, true);
+    VisFejl(fmErrorPanel, 1501074, {.Ryd = true, .Splitter = splitFejl});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -804,7 +780,7 @@ void TfrmOpgavevalg::mniRetClick()
     FTilstand = tiRet;
     SaetTilstand(tiRet);
     FAdvarUgemt = false;
-    VisFejl(1501050, TfmErrorPanel::tyFejl, true);
+    VisFejl(fmErrorPanel, 1501050, {.Ryd = true, .Splitter = splitFejl});
     UpdateControlStates();
     edSidsteFraDato->setFocus();
 }
@@ -889,7 +865,7 @@ void TfrmOpgavevalg::reqPeriodeDialogKOVExecute()
         reqFocusIBillede->PostRequest(nullptr);
         return;
     }
-    VisFejl(1501050, TfmErrorPanel::tyFejl, true);
+    VisFejl(fmErrorPanel, 1501050, {.Ryd = true, .Splitter = splitFejl});
     VisOpgaveDele(false);
     SaetTilstand(tiEfterPeriode);
     pocMain->PerformFieldAction(KOVFieldAction::Show);
@@ -1113,22 +1089,22 @@ bool TfrmOpgavevalg::KanForlades()
             alleGyldige = alleGyldige && gyldig;
         }
         if (!alleGyldige) {
-            VisFejl(1, TfmErrorPanel::tyFejl, true);
+            VisFejl(fmErrorPanel, 1, {.Ryd = true, .Splitter = splitFejl});
             return false;
         }
         if (!alleSat) {
-            VisFejl(1501001, TfmErrorPanel::tyFejl, true);
+            VisFejl(fmErrorPanel, 1501001, {.Ryd = true, .Splitter = splitFejl});
             return false;
         }
     }
     const int kode = KontrollerPeriode();
     if (kode != 0) {
-        VisFejl(kode, TfmErrorPanel::tyFejl, true);
+        VisFejl(fmErrorPanel, kode, {.Ryd = true, .Splitter = splitFejl});
         return false;
     }
     if (OpdateringsAdgang() && (FTilstand == tiNy || mniGem->isEnabled())) {
         Beep();
-        VisFejl(1501050, TfmErrorPanel::tyFejl, true);
+        VisFejl(fmErrorPanel, 1501050, {.Ryd = true, .Splitter = splitFejl});
         return false;
     }
     GemOpgavevalg(true, true);

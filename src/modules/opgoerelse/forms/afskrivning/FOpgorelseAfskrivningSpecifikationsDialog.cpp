@@ -10,7 +10,6 @@
 #include <QScopedValueRollback>
 #include <QToolBar>
 
-#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/PosteringDialogUtil.h"
 #include "controls/Q27Grid.h"
@@ -22,6 +21,7 @@
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_i.h"
 #include "kovtools/KOVDate.h"
@@ -294,44 +294,12 @@ void TfrmOpgoerelseAfskrivningSpecifikation::OpretMenu()
                           TModulDialoger::VaelgMomsKode(this, false, 0, kode);
                       });
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning")).first;
-    mniGenerelt = Handling(this, "mniGenerelt")
-                      .Caption(QStringLiteral("&Generelt..."))
-                      .Menu(opsaetning)
-                      .ShortcutContext(Qt::WindowShortcut)
-                      .IFormen()
-                      .Kald([] { KoerHovedvindueHandling("mniGenerelt"); });
-    mniOverspring = Handling(this, "mniOverspring")
-                        .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
-                        .Menu(opsaetning)
-                        .ShortcutContext(Qt::WindowShortcut)
-                        .IFormen()
-                        .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
-                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
-                                   .Menu(opsaetning)
-                                   .ShortcutContext(Qt::WindowShortcut)
-                                   .IFormen()
-                                   .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp")).first;
-    mniContextHelp = Handling(this, "mniContextHelp")
-                         .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
-                         .Shortcut(QKeySequence(Qt::Key_F1))
-                         .Menu(hjaelp)
-                         .ShortcutContext(Qt::WindowShortcut)
-                         .IFormen()
-                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
-    mniFormHjaelp = Handling(this, "mniFormHjaelp")
-                        .Caption(QString::fromUtf8("H&jælp til Afskrivninger specifikation"))
-                        .Menu(hjaelp)
-                        .ShortcutContext(Qt::WindowShortcut)
-                        .IFormen()
-                        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
-    mniOm = Handling(this, "mniOm")
-                .Caption(QStringLiteral("&Om Q27..."))
-                .Menu(hjaelp)
-                .ShortcutContext(Qt::WindowShortcut)
-                .IFormen()
-                .Kald([] { TfrmOm::VisOm(); });
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.OverspringKasseregistrering = {"mniOverspring"},
+            .HjaelpSkaerm = {"mniFormHjaelp", QString::fromUtf8("H&jælp til Afskrivninger specifikation")},
+            .HelpContext = HelpContext,
+            .IFormen = true});
 
     struct TKnap
     {
@@ -477,9 +445,8 @@ void TfrmOpgoerelseAfskrivningSpecifikation::UpdateControlStates()
     const bool aod = FUndertype == QLatin1String("AOD");
     mniVisOpretRetPrimo->setEnabled(aod);
     mniVisBevUlt->setEnabled(aod);
-    const TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
-    mniIndtastposteringer->setEnabled(bool(dialoger.IndtastPosteringer));
-    mniPosteringsforslag->setEnabled(bool(dialoger.Posteringsforslag));
+    mniIndtastposteringer->setEnabled(bool(Tjeneste<TBilledIndtastPosteringer>()));
+    mniPosteringsforslag->setEnabled(bool(Tjeneste<TBilledPosteringsforslag>()));
     Kontoplan1->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
     Produktionsgrene1->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));
     Steder1->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Steder));
@@ -580,7 +547,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::PosterAendring(bool Poster)
             if (posteret)
                 Beregn(false);
         } else {
-            const auto &forslag = TOpgoerelseBilledDialoger::Registreringer().Posteringsforslag;
+            const auto &forslag = Tjeneste<TBilledPosteringsforslag>();
             if (forslag) {
                 forslag(this, FBillede, GetSkriveAdgang(), -1, -1, aendring.Flag, oensket, nullptr, linie, FUndertype);
                 IndlaesLinier();
@@ -722,7 +689,7 @@ void TfrmOpgoerelseAfskrivningSpecifikation::Skridt(int Retning)
 void TfrmOpgoerelseAfskrivningSpecifikation::IndtastPosteringer()
 {
     TOpgoerelseStateCO *linie = AktuelLinie();
-    const auto &indtast = TOpgoerelseBilledDialoger::Registreringer().IndtastPosteringer;
+    const auto &indtast = Tjeneste<TBilledIndtastPosteringer>();
     if (!linie || !indtast)
         return;
     HuskPosition();

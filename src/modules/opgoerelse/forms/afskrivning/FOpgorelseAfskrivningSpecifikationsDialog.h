@@ -68,12 +68,6 @@ public:
     QAction *Produktionsgrene1;
     QAction *Steder1;
     QAction *Momssatser1;
-    QAction *mniGenerelt;
-    QAction *mniOverspring;
-    QAction *mniOverspringFakturering;
-    QAction *mniContextHelp;
-    QAction *mniFormHjaelp;
-    QAction *mniOm;
 
     int GetSkriveAdgang() const override;
     void UpdateControlStates() override;

@@ -442,7 +442,7 @@ void TBilledController::TilbageTilOpgavevalg()
             }
             // The status overview over the main window for the task period; until its unit registers it
             // the user stays in the task selection. A picture picked there opens.
-            const auto &oversigt = TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt;
+            const auto &oversigt = Tjeneste<TBilledTilstandeOversigt>();
             TfrmMainForm *hovedvindue = Hovedvindue();
             if (!oversigt || !hovedvindue)
                 return;

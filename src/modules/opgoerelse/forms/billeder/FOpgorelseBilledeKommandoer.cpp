@@ -254,7 +254,7 @@ void TfrmOpgorelseBillede::OpretKommandoer()
                                .Menu(mniFunktioner)
                                .IFormen()
                                .Kald([this] {
-                                   const auto &vis = TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt;
+                                   const auto &vis = Tjeneste<TBilledTilstandeOversigt>();
                                    if (!vis)
                                        return;
                                    const TKommandoPeriode periode;
@@ -269,7 +269,7 @@ void TfrmOpgorelseBillede::OpretKommandoer()
                             .Menu(mniFunktioner)
                             .IFormen()
                             .Kald([this] {
-                                const auto &vis = TOpgoerelseBilledDialoger::Registreringer().BilledTilstand;
+                                const auto &vis = Tjeneste<TBilledTilstand>();
                                 if (!vis)
                                     return;
                                 const TKommandoPeriode periode;
@@ -689,9 +689,8 @@ void TfrmOpgorelseBillede::OpdaterKommandoer()
     mniMomssatser->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Momssatser));
     mniVisResultatProdgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::ProdgreneResultat));
     mniNotaterOversigt->setEnabled(notater && TModulDialoger::ErRegistreret(TModulDialog::Notater));
-    const TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
-    mniTilstandeOversigt->setEnabled(bool(dialoger.TilstandeOversigt));
-    mniBilledtilstand->setEnabled(bool(dialoger.BilledTilstand));
+    mniTilstandeOversigt->setEnabled(bool(Tjeneste<TBilledTilstandeOversigt>()));
+    mniBilledtilstand->setEnabled(bool(Tjeneste<TBilledTilstand>()));
     OpdaterTjekLinieTilstand();
 }
 

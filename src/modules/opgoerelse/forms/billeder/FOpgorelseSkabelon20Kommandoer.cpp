@@ -135,7 +135,7 @@ void TfrmSkabelon20::OpretRedigerOgVis()
 void TfrmSkabelon20::OpretTilstandsKommandoer()
 {
     connect(mniTilstandeOversigt, &QAction::triggered, this, [this] {
-        const auto &vis = TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt;
+        const auto &vis = Tjeneste<TBilledTilstandeOversigt>();
         if (!vis)
             return;
         TKOVDate fra;
@@ -147,7 +147,7 @@ void TfrmSkabelon20::OpretTilstandsKommandoer()
             TBilledController::AabnBillede(kode);
     });
     connect(mniBilledtilstand, &QAction::triggered, this, [this] {
-        const auto &vis = TOpgoerelseBilledDialoger::Registreringer().BilledTilstand;
+        const auto &vis = Tjeneste<TBilledTilstand>();
         if (!vis)
             return;
         TKOVDate fra;
@@ -381,12 +381,12 @@ void TfrmSkabelon20::SletAlt()
 
 void TfrmSkabelon20::IndtastPosteringer(bool Primo)
 {
-    const TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
     bool aendret = false;
-    if (Primo && dialoger.RetPrimoposteringer)
-        aendret = dialoger.RetPrimoposteringer(this, nullptr, GetSkriveAdgang(), 5, 20, nullptr, BilledKode());
-    else if (!Primo && dialoger.IndtastPosteringer)
-        aendret = dialoger.IndtastPosteringer(
+    if (Primo && Tjeneste<TBilledRetPrimoposteringer>())
+        aendret
+            = Tjeneste<TBilledRetPrimoposteringer>()(this, nullptr, GetSkriveAdgang(), 5, 20, nullptr, BilledKode());
+    else if (!Primo && Tjeneste<TBilledIndtastPosteringer>())
+        aendret = Tjeneste<TBilledIndtastPosteringer>()(
             this, nullptr, GetSkriveAdgang(), 5, 20, nullptr, nullptr, nullptr, BilledKode());
     if (aendret)
         Beregn(true);
@@ -433,7 +433,6 @@ void TfrmSkabelon20::VisKontokort()
 
 void TfrmSkabelon20::OpdaterKommandoer()
 {
-    const TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
     const bool svar = FUd != nullptr && !FIndlaeser;
     mniBeregn->setEnabled(svar);
     mniSletAlt->setEnabled(svar && HarOpdateringsAdgang(u'E', false));
@@ -452,10 +451,10 @@ void TfrmSkabelon20::OpdaterKommandoer()
     mniSletBemaerkning->setEnabled(frameKontrolUdfald->ValgtUdfald() != nullptr);
     mniVisOvenliggende->setEnabled(supplerende && supplerende->mniOvenliggende->isEnabled());
     mniVisInitDato->setEnabled(supplerende && supplerende->mniAjour->isEnabled());
-    mniIndtastPosteringer->setEnabled(svar && bool(dialoger.IndtastPosteringer));
-    mniRetPrimo->setEnabled(svar && bool(dialoger.RetPrimoposteringer));
-    mniTilstandeOversigt->setEnabled(bool(dialoger.TilstandeOversigt));
-    mniBilledtilstand->setEnabled(bool(dialoger.BilledTilstand));
+    mniIndtastPosteringer->setEnabled(svar && bool(Tjeneste<TBilledIndtastPosteringer>()));
+    mniRetPrimo->setEnabled(svar && bool(Tjeneste<TBilledRetPrimoposteringer>()));
+    mniTilstandeOversigt->setEnabled(bool(Tjeneste<TBilledTilstandeOversigt>()));
+    mniBilledtilstand->setEnabled(bool(Tjeneste<TBilledTilstand>()));
     mniNotaterOversigt->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Notater));
     mniKontoplan->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Kontoplan));
     mniProduktionsgrene->setEnabled(TModulDialoger::ErRegistreret(TModulDialog::Produktionsgrene));

@@ -346,9 +346,9 @@ TOpgoerelsesBilledeFunktionerKlasse TfrmSkabelon10::FunktionerKlasse() const
 void TfrmSkabelon10::UpdateControlStates()
 {
     TfrmSkabelonBillede::UpdateControlStates();
-    const TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
-    mmiAabenSpecifikation->setEnabled(bool(dialoger.AfskrivningSpecifikation) && grPrimaerKonti->GetCurrentObject());
-    mniVisSummer->setEnabled(bool(dialoger.AfskrivningSummer));
+    mmiAabenSpecifikation->setEnabled(
+        bool(Tjeneste<TBilledAfskrivningSpecifikation>()) && grPrimaerKonti->GetCurrentObject());
+    mniVisSummer->setEnabled(bool(Tjeneste<TBilledAfskrivningSummer>()));
     // The proposals, the account card and new lines, in the menu, the popup and the toolbar.
     for (const char *navn :
         {"mniPosteringsforslag", "tbPosteringsforslag", "mniVisKontokort", "tbVisKontokort", "mniNy", "pmiNy", "tbNy"})

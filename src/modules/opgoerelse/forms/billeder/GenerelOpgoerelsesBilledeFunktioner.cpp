@@ -426,15 +426,14 @@ bool TGenerelOpgoerelsesBilledeFunktioner::DialogTrin(TOpgoerelseStateCO *Linie,
         }
         const int flag = FunktionsFlag(oensket);
         const int skriveAdgang = FBilledform->GetSkriveAdgang();
-        const TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
         if (Art == 0) {
             TfrmStatusEfterPosteringLilleDialog::SlutPostering(
                 FBilledform, Postering, skriveAdgang, -1, Gemt, flag, oensket, Linie);
-        } else if (Art == 1 && dialoger.Posteringsforslag) {
-            Gemt = dialoger.Posteringsforslag(
+        } else if (Art == 1 && Tjeneste<TBilledPosteringsforslag>()) {
+            Gemt = Tjeneste<TBilledPosteringsforslag>()(
                 FBilledform, FBilledform, skriveAdgang, 5, 20, flag, oensket, Postering, Linie, undertype);
-        } else if (Art == 2 && dialoger.InternOmsaetningForslag) {
-            Gemt = dialoger.InternOmsaetningForslag(
+        } else if (Art == 2 && Tjeneste<TBilledInternOmsaetningForslag>()) {
+            Gemt = Tjeneste<TBilledInternOmsaetningForslag>()(
                 FBilledform, FBilledform, skriveAdgang, 5, 20, flag, oensket, Postering, Linie, undertype);
         }
         if (!Postering) {
@@ -460,8 +459,7 @@ void TGenerelOpgoerelsesBilledeFunktioner::IndtastEfterposteringer(
     TOpgoerelseStateCO *Linie, TPosteringStateCO *Postering)
 {
     KoerOptaget(OptagetIndtastEfterposteringer, [&] {
-        const TOpgoerelseBilledDialoger::TVisIndtastPosteringer &vis
-            = TOpgoerelseBilledDialoger::Registreringer().IndtastPosteringer;
+        const TBilledIndtastPosteringer::TFunktion &vis = Tjeneste<TBilledIndtastPosteringer>();
         if (!vis) {
             FIntetGemt = true;
             return;
@@ -476,8 +474,7 @@ void TGenerelOpgoerelsesBilledeFunktioner::IndtastEfterposteringer(
 void TGenerelOpgoerelsesBilledeFunktioner::RetPrimo()
 {
     KoerOptaget(OptagetRetPrimo, [&] {
-        const TOpgoerelseBilledDialoger::TVisRetPrimoposteringer &vis
-            = TOpgoerelseBilledDialoger::Registreringer().RetPrimoposteringer;
+        const TBilledRetPrimoposteringer::TFunktion &vis = Tjeneste<TBilledRetPrimoposteringer>();
         if (!vis) {
             FIntetGemt = true;
             return;
@@ -798,8 +795,7 @@ void TGenerelOpgoerelsesBilledeFunktioner::PrisgruppeMedStartvaerdier(
 void TGenerelOpgoerelsesBilledeFunktioner::AfskrivningSpecifikation()
 {
     TOpgoerelseStateCO *linie = AktuelLinie();
-    const TOpgoerelseBilledDialoger::TVisAfskrivningSpecifikation &vis
-        = TOpgoerelseBilledDialoger::Registreringer().AfskrivningSpecifikation;
+    const TBilledAfskrivningSpecifikation::TFunktion &vis = Tjeneste<TBilledAfskrivningSpecifikation>();
     if (!linie || !vis)
         return;
     KoerOptaget(OptagetAfskrivningSpecifikation, [&] {
@@ -811,8 +807,7 @@ void TGenerelOpgoerelsesBilledeFunktioner::AfskrivningSpecifikation()
 
 void TGenerelOpgoerelsesBilledeFunktioner::AfskrivningSummer()
 {
-    const TOpgoerelseBilledDialoger::TVisAfskrivningSummer &vis
-        = TOpgoerelseBilledDialoger::Registreringer().AfskrivningSummer;
+    const TBilledAfskrivningSummer::TFunktion &vis = Tjeneste<TBilledAfskrivningSummer>();
     if (!vis)
         return;
     const QString kode = FBilledform->BilledKode();

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
-#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
@@ -22,6 +21,7 @@
 #include "controls/Q27Menupunkt.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27SpeedButton.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -257,44 +257,11 @@ void TfrmMomsOpgoerelse::OpretMenu()
                           .IFormen()
                           .Kald([this] { TestOverfoer(); });
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = Handling(this, "mniGenerelt")
-                      .Caption(QStringLiteral("&Generelt..."))
-                      .Menu(opsaetning)
-                      .ShortcutContext(Qt::WindowShortcut)
-                      .IFormen()
-                      .Kald([] { KoerHovedvindueHandling("mniGenerelt"); });
-    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
-                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
-                                         .Menu(opsaetning)
-                                         .ShortcutContext(Qt::WindowShortcut)
-                                         .IFormen()
-                                         .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
-                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
-                                   .Menu(opsaetning)
-                                   .ShortcutContext(Qt::WindowShortcut)
-                                   .IFormen()
-                                   .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniContextHelp = Handling(this, "mniContextHelp")
-                         .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
-                         .Shortcut(QKeySequence(Qt::Key_F1))
-                         .Menu(hjaelp)
-                         .ShortcutContext(Qt::WindowShortcut)
-                         .IFormen()
-                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
-    mniFormHjaelp = Handling(this, "mniFormHjaelp")
-                        .Caption(QString::fromUtf8("H&jælp til Moms opgørelse"))
-                        .Menu(hjaelp)
-                        .ShortcutContext(Qt::WindowShortcut)
-                        .IFormen()
-                        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
-    mniOm = Handling(this, "mniOm")
-                .Caption(QStringLiteral("&Om Q27..."))
-                .Menu(hjaelp)
-                .ShortcutContext(Qt::WindowShortcut)
-                .IFormen()
-                .Kald([] { TfrmOm::VisOm(); });
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.HjaelpSkaerm = {"mniFormHjaelp", QString::fromUtf8("H&jælp til Moms opgørelse")},
+            .HelpContext = HelpContext,
+            .IFormen = true});
 }
 
 void TfrmMomsOpgoerelse::VisMomsOpgoerelse(QWidget *Owner)

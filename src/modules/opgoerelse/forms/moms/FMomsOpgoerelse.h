@@ -72,12 +72,6 @@ public:
     QAction *mniLaas = nullptr;
     QAction *mniTestSeparator = nullptr;
     QAction *mniTestOverfoer = nullptr;
-    QAction *mniGenerelt = nullptr;
-    QAction *mniOverspringKasseregistrering = nullptr;
-    QAction *mniOverspringFakturering = nullptr;
-    QAction *mniContextHelp = nullptr;
-    QAction *mniFormHjaelp = nullptr;
-    QAction *mniOm = nullptr;
 
     TQ27ControlBar *cbarMain;
     TQ27SpeedButton *sbNy;

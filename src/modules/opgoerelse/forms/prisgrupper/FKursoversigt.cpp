@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "controls/FOm.h"
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27Menupunkt.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/kurser/dk_kov_q27_kurser_co.h"
 #include "kovtools/KOVDate.h"
@@ -145,28 +145,13 @@ void TFrmKursoversigt::OpretMenu()
                           .Menu(mniFunktioner)
                           .Kald([this] { Regnemaskine(); });
     mniOpsaetning = TilfoejMenu(mmKurs, menu, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(mniOpsaetning).Kald([] {
-        KoerHovedvindueHandling("mniGenerelt");
-    });
-    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
-                                         .Caption(QString::fromUtf8("Overspring &kasseregistrering…"))
-                                         .Menu(mniOpsaetning)
-                                         .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
-                                   .Caption(QString::fromUtf8("Overspring &fakturering…"))
-                                   .Menu(mniOpsaetning)
-                                   .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     mniHjaelp = TilfoejMenu(mmKurs, menu, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniContextHelp = Handling(this, "mniContextHelp")
-                         .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
-                         .Shortcut(Qt::Key_F1)
-                         .Menu(mniHjaelp)
-                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
-    mniFormHjaelp = Handling(this, "mniFormHjaelp")
-                        .Caption(QString::fromUtf8("H&jælp til kursoversigt"))
-                        .Menu(mniHjaelp)
-                        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
-    mniOm = Handling(this, "mniOm").Caption(QStringLiteral("&Om Q27...")).Menu(mniHjaelp).Kald([] { TfrmOm::VisOm(); });
+    StandardMenuer(this, mniOpsaetning, mniHjaelp,
+        {.OverspringKasseregistrering
+            = {"mniOverspringKasseregistrering", QString::fromUtf8("Overspring &kasseregistrering…")},
+            .OverspringFakturering = {"mniOverspringFakturering", QString::fromUtf8("Overspring &fakturering…")},
+            .HjaelpSkaerm = {"mniFormHjaelp", QString::fromUtf8("H&jælp til kursoversigt")},
+            .HelpContext = HelpContext});
 
     tbKurs = new QToolBar(this);
     tbKurs->setObjectName(QStringLiteral("tbKurs"));

@@ -77,13 +77,7 @@ public:
     QAction *mniFind = nullptr;
     QAction *mniRegnemaskine = nullptr;
     QMenu *mniOpsaetning = nullptr;
-    QAction *mniGenerelt = nullptr;
-    QAction *mniOverspringKasseregistrering = nullptr;
-    QAction *mniOverspringFakturering = nullptr;
     QMenu *mniHjaelp = nullptr;
-    QAction *mniContextHelp = nullptr;
-    QAction *mniFormHjaelp = nullptr;
-    QAction *mniOm = nullptr;
     QToolBar *tbKurs = nullptr;
 
     QGroupBox *gbSoegekriterier = nullptr;

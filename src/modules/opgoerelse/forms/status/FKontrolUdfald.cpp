@@ -15,7 +15,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 
-#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27ControlBar.h"
 #include "controls/Q27Grid.h"
@@ -26,6 +25,7 @@
 #include "controls/Q27NumEdit.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27SpeedButton.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVIntegerList.h"
@@ -269,45 +269,13 @@ void TfrmKontrolUdfald::OpretMenu()
                                });
     QAction *opsaetningPunkt = nullptr;
     QMenu *opsaetning = menu(opsaetningPunkt, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = Handling(this, "mniGenerelt")
-                      .Caption(QStringLiteral("&Generelt..."))
-                      .Menu(opsaetning)
-                      .ShortcutContext(Qt::WindowShortcut)
-                      .IFormen()
-                      .Kald([] { KoerHovedvindueHandling("mniGenerelt"); });
-    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
-                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
-                                         .Menu(opsaetning)
-                                         .ShortcutContext(Qt::WindowShortcut)
-                                         .IFormen()
-                                         .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    mniOverspring = Handling(this, "mniOverspring")
-                        .Caption(QStringLiteral("Overspring &Fakturering..."))
-                        .Menu(opsaetning)
-                        .ShortcutContext(Qt::WindowShortcut)
-                        .IFormen()
-                        .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QAction *hjaelpPunkt = nullptr;
     QMenu *hjaelp = menu(hjaelpPunkt, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniContextHelp = Handling(this, "mniContextHelp")
-                         .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
-                         .Shortcut(QKeySequence(Qt::Key_F1))
-                         .Menu(hjaelp)
-                         .ShortcutContext(Qt::WindowShortcut)
-                         .IFormen()
-                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
-    mniFormHjaelp = Handling(this, "mniFormHjaelp")
-                        .Caption(QString::fromUtf8("H&jælp til Kontroller oversigt"))
-                        .Menu(hjaelp)
-                        .ShortcutContext(Qt::WindowShortcut)
-                        .IFormen()
-                        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
-    mniOm = Handling(this, "mniOm")
-                .Caption(QStringLiteral("&Om Q27..."))
-                .Menu(hjaelp)
-                .ShortcutContext(Qt::WindowShortcut)
-                .IFormen()
-                .Kald([] { TfrmOm::VisOm(); });
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.OverspringFakturering = {"mniOverspring"},
+            .HjaelpSkaerm = {"mniFormHjaelp", QString::fromUtf8("H&jælp til Kontroller oversigt")},
+            .HelpContext = HelpContext,
+            .IFormen = true});
 }
 
 void TfrmKontrolUdfald::OpretPopupMenuer()

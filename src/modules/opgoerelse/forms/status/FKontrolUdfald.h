@@ -71,12 +71,6 @@ public:
     QAction *mniOphaev = nullptr;
     QAction *mniFlytaccept = nullptr;
     QAction *mniSletkontroludfald = nullptr;
-    QAction *mniGenerelt = nullptr;
-    QAction *mniOverspringKasseregistrering = nullptr;
-    QAction *mniOverspring = nullptr;
-    QAction *mniContextHelp = nullptr;
-    QAction *mniFormHjaelp = nullptr;
-    QAction *mniOm = nullptr;
     QMenu *pmBem = nullptr;
     QAction *pmiSlet = nullptr;
     QAction *pmiFortryd = nullptr;

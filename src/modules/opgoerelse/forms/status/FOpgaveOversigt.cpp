@@ -12,7 +12,6 @@
 #include <QScopeGuard>
 
 #include "controls/AdvarselFremviser.h"
-#include "controls/FOm.h"
 #include "controls/FormUtil.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27ControlBar.h"
@@ -24,6 +23,7 @@
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27SpeedButton.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/Util.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
@@ -426,45 +426,12 @@ void TfrmOpgaveOversigt::OpretMenu()
                      .Kald([this] { VisNotater(); });
     QAction *opsaetningPunkt = nullptr;
     QMenu *opsaetning = menu(opsaetningPunkt, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = Handling(this, "mniGenerelt")
-                      .Caption(QStringLiteral("&Generelt..."))
-                      .Menu(opsaetning)
-                      .ShortcutContext(Qt::WindowShortcut)
-                      .IFormen()
-                      .Kald([] { KoerHovedvindueHandling("mniGenerelt"); });
-    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
-                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
-                                         .Menu(opsaetning)
-                                         .ShortcutContext(Qt::WindowShortcut)
-                                         .IFormen()
-                                         .Kald([] { KoerHovedvindueHandling("mniOverspringKasseregistrering"); });
-    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
-                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
-                                   .Menu(opsaetning)
-                                   .ShortcutContext(Qt::WindowShortcut)
-                                   .IFormen()
-                                   .Kald([] { KoerHovedvindueHandling("mniOverspringFakturering"); });
     QAction *hjaelpPunkt = nullptr;
     QMenu *hjaelp = menu(hjaelpPunkt, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniContextHelp = Handling(this, "mniContextHelp")
-                         .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
-                         .Shortcut(QKeySequence(Qt::Key_F1))
-                         .Menu(hjaelp)
-                         .ShortcutContext(Qt::WindowShortcut)
-                         .IFormen()
-                         .Kald([this] { SystemKlasse()->ShowFormHelp(this); });
-    mniFormHjaelp = Handling(this, "mniFormHjaelp")
-                        .Caption(QString::fromUtf8("H&jælp til Opgaveoversigt"))
-                        .Menu(hjaelp)
-                        .ShortcutContext(Qt::WindowShortcut)
-                        .IFormen()
-                        .Kald([] { SystemKlasse()->ShowHelp(HelpContext); });
-    mniOm = Handling(this, "mniOm")
-                .Caption(QStringLiteral("&Om Q27..."))
-                .Menu(hjaelp)
-                .ShortcutContext(Qt::WindowShortcut)
-                .IFormen()
-                .Kald([] { TfrmOm::VisOm(); });
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.HjaelpSkaerm = {"mniFormHjaelp", QString::fromUtf8("H&jælp til Opgaveoversigt")},
+            .HelpContext = HelpContext,
+            .IFormen = true});
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
@@ -812,7 +779,7 @@ void TfrmOpgaveOversigt::reject()
 
 void TfrmOpgaveOversigt::VisTilstandeOversigt()
 {
-    const auto &vis = TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt;
+    const auto &vis = Tjeneste<TBilledTilstandeOversigt>();
     TOpgoerelsesopgaveStateCO *opgave = AktuelOpgave();
     if (!vis || !opgave)
         return;
@@ -822,7 +789,7 @@ void TfrmOpgaveOversigt::VisTilstandeOversigt()
 
 void TfrmOpgaveOversigt::VisMomsopgoerelse()
 {
-    if (const auto &vis = TOpgoerelseBilledDialoger::Registreringer().MomsOpgoerelse)
+    if (const auto &vis = Tjeneste<TBilledMomsOpgoerelse>())
         vis(this);
 }
 
@@ -877,8 +844,8 @@ void TfrmOpgaveOversigt::UpdateControlStates()
              sbAfslutOpgoerelse, sbAfslutFaerdiggoerelse, sbOphaevAfslut})
         knap->setEnabled(handle);
     mniRetOnlinekode->setEnabled(harListe && system->aktuelBrugertype() <= 30 && !system->readAdgang());
-    mniMomsopgrelse->setEnabled(bool(TOpgoerelseBilledDialoger::Registreringer().MomsOpgoerelse));
-    mniTilstandeOversigt->setEnabled(bool(TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt));
+    mniMomsopgrelse->setEnabled(bool(Tjeneste<TBilledMomsOpgoerelse>()));
+    mniTilstandeOversigt->setEnabled(bool(Tjeneste<TBilledTilstandeOversigt>()));
     const bool notater = TModulDialoger::ErRegistreret(TModulDialog::Notater);
     mniNotater->setEnabled(notater);
     sbNotater->setEnabled(notater);

@@ -82,12 +82,6 @@ public:
     QAction *mniAfslutFaerdiggoerelse = nullptr;
     QAction *mniOphaevAfslut = nullptr;
     QAction *mniNotater = nullptr;
-    QAction *mniGenerelt = nullptr;
-    QAction *mniOverspringKasseregistrering = nullptr;
-    QAction *mniOverspringFakturering = nullptr;
-    QAction *mniContextHelp = nullptr;
-    QAction *mniFormHjaelp = nullptr;
-    QAction *mniOm = nullptr;
     QMenu *pmGrid = nullptr;
     QAction *pmiVisAjourfoering = nullptr;
 

@@ -25,13 +25,13 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include "controls/FOm.h"
 #include "controls/Q27Colors.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27Lommeregner.h"
 #include "controls/Q27OpdateringsAdgang.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -318,22 +318,11 @@ void TfrmStatusSeddel::OpretMenuer()
     mniGodkend = punkt(funktioner, "mniGodkend", QStringLiteral("Godkend"), QKeySequence(Qt::CTRL | Qt::Key_L));
     mniAfstem = punkt(funktioner, "mniAfstem", QStringLiteral("Afstem"), QKeySequence(Qt::CTRL | Qt::Key_A));
     QMenu *opsaetning = menu("mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    for (const std::pair<const char *, const char *> &p : {std::pair{"mniGenerelt", "&Generelt..."},
-             std::pair{"mniOverspringKasseregistrering", "Overspring &Kasseregistrering..."},
-             std::pair{"mniOverspringFakturering", "Overspring &Fakturering..."}}) {
-        const char *navn = p.first;
-        QAction *a = punkt(opsaetning, navn, QString::fromUtf8(p.second), QKeySequence());
-        connect(a, &QAction::triggered, this, [navn] { KoerHovedvindueHandling(navn); });
-    }
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
-    QAction *hjaelpOmraade
-        = punkt(hjaelp, "mniContextHelp", QString::fromUtf8("&Hjælp til aktuelt område"), QKeySequence(Qt::Key_F1));
-    connect(hjaelpOmraade, &QAction::triggered, this, [this] { SystemKlasse()->ShowFormHelp(this); });
-    QAction *hjaelpSeddel
-        = punkt(hjaelp, "mniHjaelpStatusseddel", QString::fromUtf8("H&jælp til Indberet statusseddel"), QKeySequence());
-    connect(hjaelpSeddel, &QAction::triggered, this, [] { SystemKlasse()->ShowHelp(HelpContext); });
-    QAction *om = punkt(hjaelp, "mniOm", QStringLiteral("&Om Q27..."), QKeySequence());
-    connect(om, &QAction::triggered, this, [] { TfrmOm::VisOm(); });
+    StandardMenuer(this, opsaetning, hjaelp,
+        {.HjaelpSkaerm = {"mniHjaelpStatusseddel", QString::fromUtf8("H&jælp til Indberet statusseddel")},
+            .HelpContext = HelpContext,
+            .IFormen = true});
 
     tbStatusSeddel = new QToolBar(this);
     tbStatusSeddel->setObjectName(QStringLiteral("tbStatusSeddel"));

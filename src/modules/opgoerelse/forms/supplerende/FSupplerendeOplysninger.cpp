@@ -19,6 +19,7 @@
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "controls/Q27RadioButton.h"
+#include "controls/Q27StandardMenuer.h"
 #include "controls/frameErrorPanel.h"
 #include "interfaces/generel/dk_kov_q27_generel_co.h"
 #include "kovtools/KOVEditSession.h"
@@ -115,16 +116,6 @@ TfrmSupplerendeOplysninger::TfrmSupplerendeOplysninger(QWidget *Owner)
         ControlBarMain->setVisible(!ControlBarMain->isVisible());
         mniVisToolbar->setChecked(ControlBarMain->isVisible());
     });
-    // The main window's set-up functions of the same captions.
-    for (QAction *punkt : {mniGenerelt, mniOverspringKasseregistrering, mniOverspringFakturering}) {
-        connect(punkt, &QAction::triggered, this, [punkt] {
-            for (QWidget *vindue : QApplication::topLevelWidgets())
-                if (auto *a = vindue->findChild<QAction *>(punkt->objectName()); a && a != punkt) {
-                    a->trigger();
-                    return;
-                }
-        });
-    }
     connect(rbLand, &QAbstractButton::clicked, this, [this] { rbNiveauClick(0); });
     connect(rbKreds, &QAbstractButton::clicked, this, [this] { rbNiveauClick(1); });
     connect(rbEjendom, &QAbstractButton::clicked, this, [this] { rbNiveauClick(2); });
@@ -206,23 +197,13 @@ void TfrmSupplerendeOplysninger::OpretMenuer()
                           .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return))
                           .Menu(funktioner);
     QMenu *opsaetning = TilfoejMenu(mmMain, mniOpsaetning, "mniOpsaetning", QString::fromUtf8("&Opsætning"));
-    mniGenerelt = Handling(this, "mniGenerelt").Caption(QStringLiteral("&Generelt...")).Menu(opsaetning);
-    mniOverspringKasseregistrering = Handling(this, "mniOverspringKasseregistrering")
-                                         .Caption(QStringLiteral("Overspring &Kasseregistrering..."))
-                                         .Menu(opsaetning);
-    mniOverspringFakturering = Handling(this, "mniOverspringFakturering")
-                                   .Caption(QStringLiteral("Overspring &Fakturering..."))
-                                   .Menu(opsaetning);
     QMenu *hjaelp = TilfoejMenu(mmMain, mniHjaelp, "mniHjaelp", QString::fromUtf8("&Hjælp"));
-    mniContextHjealp = Handling(this, "mniContextHjealp")
-                           .Caption(QString::fromUtf8("&Hjælp til aktuelt område"))
-                           .Shortcut(QKeySequence(Qt::Key_F1))
-                           .Menu(hjaelp);
-    mniVisningsHjaelp = Handling(this, "mniVisningsHjaelp")
-                            .Caption(QString::fromUtf8("H&jælp til Supplerende oplysninger"))
-                            .Menu(hjaelp)
-                            .Kald([this] { acHjaelpExecute(); });
-    mniAbout = Handling(this, "mniAbout").Caption(QStringLiteral("&Om Q27...")).Menu(hjaelp);
+    const TStandardMenuPunkter standard = StandardMenuer(this, opsaetning, hjaelp,
+        {.HjaelpOmraade = {"mniContextHjealp"},
+            .HjaelpSkaerm = {"mniVisningsHjaelp", QString::fromUtf8("H&jælp til Supplerende oplysninger"),
+                [this] { acHjaelpExecute(); }},
+            .Om = {"mniAbout"}});
+    mniVisningsHjaelp = standard.HjaelpSkaerm;
     for (QMenu *menu : {rediger, vis, funktioner, opsaetning, hjaelp})
         connect(menu, &QMenu::aboutToShow, this, [this] { menuEnabler(); });
 }

@@ -65,13 +65,8 @@ public:
     QAction *N9 = nullptr;
     QAction *mniRegnemaskine = nullptr;
     QAction *mniOpsaetning = nullptr;
-    QAction *mniGenerelt = nullptr;
-    QAction *mniOverspringKasseregistrering = nullptr;
-    QAction *mniOverspringFakturering = nullptr;
     QAction *mniHjaelp = nullptr;
-    QAction *mniContextHjealp = nullptr;
     QAction *mniVisningsHjaelp = nullptr;
-    QAction *mniAbout = nullptr;
 
     TQ27ControlBar *ControlBarMain = nullptr;
     QPushButton *sbStartbestilling = nullptr;

@@ -392,9 +392,9 @@ TEST_F(BilledControllerTest, WarningsOfTheActivationAndOfTheNextPictureAreAskedA
 
 TEST_F(BilledControllerTest, TheEndOfTheStatementLeadsBackToTaskSelectionAndStartsItAgain)
 {
-    const TOpgoerelseBilledDialoger::TRegistreringer gemt = TOpgoerelseBilledDialoger::Registreringer();
-    const auto gendan = qScopeGuard([&gemt] { TOpgoerelseBilledDialoger::Gendan(gemt); });
-    TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt = {};
+    const TGemteBilledDialoger gemt;
+    const auto gendan = qScopeGuard([&gemt] { gemt.Gendan(); });
+    RegistrerTjeneste<TBilledTilstandeOversigt>({});
     Aktiveringer(1);
     ASSERT_TRUE(TBilledController::AabnBillede(QStringLiteral("FI")));
     KoerUdskudte();
@@ -411,18 +411,18 @@ TEST_F(BilledControllerTest, TheEndOfTheStatementLeadsBackToTaskSelectionAndStar
 
 TEST_F(BilledControllerTest, AfterTheEndOfTheStatementTheStatusOverviewOpensThePicturePickedThere)
 {
-    const TOpgoerelseBilledDialoger::TRegistreringer gemt = TOpgoerelseBilledDialoger::Registreringer();
-    const auto gendan = qScopeGuard([&gemt] { TOpgoerelseBilledDialoger::Gendan(gemt); });
+    const TGemteBilledDialoger gemt;
+    const auto gendan = qScopeGuard([&gemt] { gemt.Gendan(); });
     bool vist = false;
     bool gaaTil = false;
     // The overview ends with Cancel when a picture is picked: the code alone tells.
-    TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt
-        = [&](QWidget *, const TKOVDate &, const TKOVDate &, bool GaaTilTilladt, QString &Valgt) {
-              vist = true;
-              gaaTil = GaaTilTilladt;
-              Valgt = QStringLiteral("KK");
-              return false;
-          };
+    RegistrerTjeneste<TBilledTilstandeOversigt>(
+        [&](QWidget *, const TKOVDate &, const TKOVDate &, bool GaaTilTilladt, QString &Valgt) {
+            vist = true;
+            gaaTil = GaaTilTilladt;
+            Valgt = QStringLiteral("KK");
+            return false;
+        });
     Aktiveringer(2);
     ASSERT_TRUE(TBilledController::AabnBillede(QStringLiteral("FI")));
     KoerUdskudte();

@@ -57,7 +57,7 @@ protected:
         RegisterOpgoerelsebillederClasses();
         RegisterOpgoerelseModule();
         TSystemKlasse::SetNoConnectionDialog({});
-        FDialoger = TOpgoerelseBilledDialoger::Registreringer();
+        FDialoger = TGemteBilledDialoger();
         StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -75,7 +75,7 @@ protected:
         if (FLinier)
             FreeAndNilObjectList(FLinier);
         SetMessageBoxHook(nullptr);
-        TOpgoerelseBilledDialoger::Gendan(FDialoger);
+        FDialoger.Gendan();
         StandinTest::TearDown();
     }
 
@@ -148,7 +148,7 @@ protected:
             + Betingelse);
     }
 
-    TOpgoerelseBilledDialoger::TRegistreringer FDialoger;
+    TGemteBilledDialoger FDialoger;
     TKOVObjectList *FLinier = nullptr;
     std::unique_ptr<TDialog> FDialog;
 };
@@ -325,8 +325,8 @@ TEST_F(FOpgorelseAfskrivningSpecifikationsDialogTest, TheOpeningDepreciationIsEn
 // with no change when none was typed.
 TEST_F(FOpgorelseAfskrivningSpecifikationsDialogTest, ThePostingsCommandsWaitForTheirDialog)
 {
-    TOpgoerelseBilledDialoger::Registreringer().IndtastPosteringer = nullptr;
-    TOpgoerelseBilledDialoger::Registreringer().Posteringsforslag = nullptr;
+    RegistrerTjeneste<TBilledIndtastPosteringer>(nullptr);
+    RegistrerTjeneste<TBilledPosteringsforslag>(nullptr);
     FDialog->Start(nullptr, FLinier, nullptr, kObjekt, QStringLiteral("AOD"));
     EXPECT_FALSE(FDialog->mniIndtastposteringer->isEnabled());
     EXPECT_FALSE(FDialog->mniPosteringsforslag->isEnabled());
@@ -334,16 +334,16 @@ TEST_F(FOpgorelseAfskrivningSpecifikationsDialogTest, ThePostingsCommandsWaitFor
     int kald = 0;
     double beloeb = 0;
     TOpgoerelseStateCO *set = nullptr;
-    TOpgoerelseBilledDialoger::Registreringer().Posteringsforslag
-        = [&](QWidget *, TfrmOpgorelseBillede *, int, int, int, int Flag, const TSlut::TOensket &Oensket,
-              TPosteringStateCO *, TOpgoerelseStateCO *Linie, const QString &Undertype) {
-              ++kald;
-              EXPECT_EQ(Flag, 0);
-              EXPECT_EQ(Undertype, QStringLiteral("AOD"));
-              beloeb = Oensket.Beloeb;
-              set = Linie;
-              return false;
-          };
+    RegistrerTjeneste<TBilledPosteringsforslag>(
+        [&](QWidget *, TfrmOpgorelseBillede *, int, int, int, int Flag, const TSlut::TOensket &Oensket,
+            TPosteringStateCO *, TOpgoerelseStateCO *Linie, const QString &Undertype) {
+            ++kald;
+            EXPECT_EQ(Flag, 0);
+            EXPECT_EQ(Undertype, QStringLiteral("AOD"));
+            beloeb = Oensket.Beloeb;
+            set = Linie;
+            return false;
+        });
     TDialog dialog;
     dialog.Start(nullptr, FLinier, nullptr, kObjekt, QStringLiteral("AOD"));
     dialog.show();

@@ -188,7 +188,7 @@ protected:
         // The registrations as the module leaves them, before the test replaces some.
         RegisterHovedmodulClasses();
         RegisterOpgoerelseModule();
-        FDialoger = TOpgoerelseBilledDialoger::Registreringer();
+        FDialoger = TGemteBilledDialoger();
         FModulDialoger = TModulDialoger::Registreringer();
         OpgoerelseBilledeSkaermTest::SetUp();
     }
@@ -198,7 +198,7 @@ protected:
         FForm.reset();
         Koer();
         SetMessageBoxHook(nullptr);
-        TOpgoerelseBilledDialoger::Gendan(FDialoger);
+        FDialoger.Gendan();
         TModulDialoger::Gendan(FModulDialoger);
         OpgoerelseBilledeSkaermTest::TearDown();
     }
@@ -265,7 +265,7 @@ protected:
             "SELECT COUNT(*) FROM opgoerelsesbillede_beregning WHERE system_nummer = 5001 AND billed_kode = 'FI'");
     }
 
-    TOpgoerelseBilledDialoger::TRegistreringer FDialoger;
+    TGemteBilledDialoger FDialoger;
     TModulDialoger::TRegistreringer FModulDialoger;
 };
 
@@ -335,8 +335,8 @@ TEST_F(FOpgorelseBilledeKommandoerTest, TheMenuCarriesEveryItemWithItsCaptionAnd
 
 TEST_F(FOpgorelseBilledeKommandoerTest, TheItemsFollowTheirEnablingRules)
 {
-    TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt = {};
-    TOpgoerelseBilledDialoger::Registreringer().BilledTilstand = {};
+    RegistrerTjeneste<TBilledTilstandeOversigt>({});
+    RegistrerTjeneste<TBilledTilstand>({});
     Aabn();
     const int bank = Linie(601000);
     ASSERT_GE(bank, 0);
@@ -410,10 +410,10 @@ TEST_F(FOpgorelseBilledeKommandoerTest, TheItemsFollowTheirEnablingRules)
     }
 
     // The status dialogs come with their registration.
-    TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt
-        = [](QWidget *, const TKOVDate &, const TKOVDate &, bool, QString &) { return false; };
-    TOpgoerelseBilledDialoger::Registreringer().BilledTilstand =
-        [](QWidget *, const TKOVDate &, const TKOVDate &, const QString &, const QString &, QWidget *) { return true; };
+    RegistrerTjeneste<TBilledTilstandeOversigt>(
+        [](QWidget *, const TKOVDate &, const TKOVDate &, bool, QString &) { return false; });
+    RegistrerTjeneste<TBilledTilstand>([](QWidget *, const TKOVDate &, const TKOVDate &, const QString &,
+                                           const QString &, QWidget *) { return true; });
     Opdater();
     EXPECT_TRUE(FForm->mniTilstandeOversigt->isEnabled());
     EXPECT_TRUE(FForm->mniBilledtilstand->isEnabled());
@@ -813,18 +813,18 @@ TEST_F(FOpgorelseBilledeKommandoerTest, TheStatusOverviewOpensForTheTaskPeriod)
     int til = 0;
     QString undertype;
     // The overview ends with Cancel when a picture is chosen in it: the chosen code opens all the same.
-    TOpgoerelseBilledDialoger::Registreringer().TilstandeOversigt
-        = [&](QWidget *, const TKOVDate &Fra, const TKOVDate &Til, bool, QString &Valgt) {
-              fra = Fra.AsInteger();
-              til = Til.AsInteger();
-              Valgt = QStringLiteral("FI");
-              return false;
-          };
-    TOpgoerelseBilledDialoger::Registreringer().BilledTilstand
-        = [&](QWidget *, const TKOVDate &, const TKOVDate &, const QString &Undertype, const QString &, QWidget *) {
-              undertype = Undertype;
-              return true;
-          };
+    RegistrerTjeneste<TBilledTilstandeOversigt>(
+        [&](QWidget *, const TKOVDate &Fra, const TKOVDate &Til, bool, QString &Valgt) {
+            fra = Fra.AsInteger();
+            til = Til.AsInteger();
+            Valgt = QStringLiteral("FI");
+            return false;
+        });
+    RegistrerTjeneste<TBilledTilstand>(
+        [&](QWidget *, const TKOVDate &, const TKOVDate &, const QString &Undertype, const QString &, QWidget *) {
+            undertype = Undertype;
+            return true;
+        });
     TBilledController::RegistrerBillede<TfrmKmdTestBillede>(QStringLiteral("&Bank"));
     TBilledController::OpbygOpgoerelsesMenu(
         FSystem->opgoerelseBillederFacade()->hentBruttoraekkefolgeForAktuelleOpgave());

@@ -66,13 +66,13 @@ protected:
         OpgoerelseBilledeSkaermTest::SetUp();
         if (HasFatalFailure())
             return;
-        FDialoger = TOpgoerelseBilledDialoger::Registreringer();
+        FDialoger = TGemteBilledDialoger();
         FModulDialoger = TModulDialoger::Registreringer();
     }
 
     void TearDown() override
     {
-        TOpgoerelseBilledDialoger::Gendan(FDialoger);
+        FDialoger.Gendan();
         TModulDialoger::Gendan(FModulDialoger);
         OpgoerelseBilledeSkaermTest::TearDown();
     }
@@ -183,7 +183,7 @@ protected:
         return Count("SELECT COUNT(*) FROM opgoerelseslinie_tjek WHERE system_nummer = 5001 AND billed_kode = 'IDS'");
     }
 
-    TOpgoerelseBilledDialoger::TRegistreringer FDialoger;
+    TGemteBilledDialoger FDialoger;
     TModulDialoger::TRegistreringer FModulDialoger;
 };
 
@@ -457,27 +457,28 @@ TEST_F(FOpgorelseIndkomstDispSkatTest, SletAltAsksTwiceThenDeletesTheCheckMarksA
 TEST_F(FOpgorelseIndkomstDispSkatTest, TheDialogCommandsOpenTheSharedDialogsForThePicture)
 {
     QStringList aabnet;
-    TOpgoerelseBilledDialoger::TRegistreringer &dialoger = TOpgoerelseBilledDialoger::Registreringer();
     bool aendret = false;
-    dialoger.IndtastPosteringer = [&](QWidget *, TfrmOpgorelseBillede *, int, int, int, const TKOVError *,
-                                      TPosteringStateCO *, const TQ27KontoNr *, const QString &Undertype) {
-        aabnet << QStringLiteral("posteringer ") + Undertype;
-        return aendret;
-    };
-    dialoger.RetPrimoposteringer
-        = [&](QWidget *, TfrmOpgorelseBillede *, int, int, int, const TKOVError *, const QString &Undertype) {
-              aabnet << QStringLiteral("primo ") + Undertype;
-              return aendret;
-          };
-    dialoger.TilstandeOversigt = [&](QWidget *, const TKOVDate &Fra, const TKOVDate &, bool GaaTil, QString &) {
-        aabnet << QStringLiteral("oversigt %1 %2").arg(Fra.AsInteger()).arg(GaaTil);
-        return true;
-    };
-    dialoger.BilledTilstand = [&](QWidget *, const TKOVDate &, const TKOVDate &Til, const QString &Undertype,
-                                  const QString &Suffiks, QWidget *) {
+    RegistrerTjeneste<TBilledIndtastPosteringer>(
+        [&](QWidget *, TfrmOpgorelseBillede *, int, int, int, const TKOVError *, TPosteringStateCO *,
+            const TQ27KontoNr *, const QString &Undertype) {
+            aabnet << QStringLiteral("posteringer ") + Undertype;
+            return aendret;
+        });
+    RegistrerTjeneste<TBilledRetPrimoposteringer>(
+        [&](QWidget *, TfrmOpgorelseBillede *, int, int, int, const TKOVError *, const QString &Undertype) {
+            aabnet << QStringLiteral("primo ") + Undertype;
+            return aendret;
+        });
+    RegistrerTjeneste<TBilledTilstandeOversigt>(
+        [&](QWidget *, const TKOVDate &Fra, const TKOVDate &, bool GaaTil, QString &) {
+            aabnet << QStringLiteral("oversigt %1 %2").arg(Fra.AsInteger()).arg(GaaTil);
+            return true;
+        });
+    RegistrerTjeneste<TBilledTilstand>([&](QWidget *, const TKOVDate &, const TKOVDate &Til, const QString &Undertype,
+                                           const QString &Suffiks, QWidget *) {
         aabnet << QStringLiteral("tilstand %1 %2 %3").arg(Til.AsInteger()).arg(Undertype, Suffiks);
         return true;
-    };
+    });
     Aabn();
     ASSERT_FALSE(HasFatalFailure());
     const QString fra = QString::number(DemoDato(0, 101));

@@ -142,7 +142,7 @@ protected:
         StandinPaaloggetTest::SetUp();
         if (HasFatalFailure())
             return;
-        FDialoger = TOpgoerelseBilledDialoger::Registreringer();
+        FDialoger = TGemteBilledDialoger();
         SetMessageBoxHook([this](const TKOVMessageBoxRequest &Request) {
             FBeskeder.append(Request.Text);
             return KOVMessageBox::IDYES;
@@ -158,7 +158,7 @@ protected:
     {
         FForm.reset();
         Koer();
-        TOpgoerelseBilledDialoger::Gendan(FDialoger);
+        FDialoger.Gendan();
         SetMessageBoxHook(nullptr);
         EXPECT_TRUE(FBeskeder.isEmpty()) << FBeskeder.join(u'\n').toStdString();
         StandinPaaloggetTest::TearDown();
@@ -239,12 +239,12 @@ protected:
             FForslag.append(kald);
             return Gemt;
         };
-        TOpgoerelseBilledDialoger::Registreringer().Posteringsforslag = forslag;
-        TOpgoerelseBilledDialoger::Registreringer().InternOmsaetningForslag = forslag;
+        RegistrerTjeneste<TBilledPosteringsforslag>(forslag);
+        RegistrerTjeneste<TBilledInternOmsaetningForslag>(forslag);
     }
 
     std::unique_ptr<TfrmOpgorelseBillede> FForm;
-    TOpgoerelseBilledDialoger::TRegistreringer FDialoger;
+    TGemteBilledDialoger FDialoger;
     QList<TForslagKald> FForslag;
     QStringList FBeskeder;
 };

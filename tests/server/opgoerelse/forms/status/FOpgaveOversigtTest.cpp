@@ -437,31 +437,28 @@ TEST_F(OpgaveOversigtTest, TheLockOfTheCompletionAsksFirstAndFinishingIsUndone)
 // them for the current task.
 TEST_F(OpgaveOversigtTest, TheStateOverviewAndTheVatReturnsOpenOnceRegistered)
 {
-    const TOpgoerelseBilledDialoger::TRegistreringer foer = TOpgoerelseBilledDialoger::Registreringer();
-    TOpgoerelseBilledDialoger::TRegistreringer tomme = foer;
-    tomme.TilstandeOversigt = nullptr;
-    tomme.MomsOpgoerelse = nullptr;
-    TOpgoerelseBilledDialoger::Gendan(tomme);
+    const TGemteBilledDialoger foer;
+    RegistrerTjeneste<TBilledTilstandeOversigt>(nullptr);
+    RegistrerTjeneste<TBilledMomsOpgoerelse>(nullptr);
     IOversigten([&](TfrmOpgaveOversigt *Dialog) {
         EXPECT_FALSE(Dialog->mniTilstandeOversigt->isEnabled());
         EXPECT_FALSE(Dialog->mniMomsopgrelse->isEnabled());
     });
 
     QStringList kald;
-    TOpgoerelseBilledDialoger::TRegistreringer falske = tomme;
-    falske.TilstandeOversigt = [&kald](QWidget *, const TKOVDate &Fra, const TKOVDate &Til, bool, QString &) {
-        kald.append(QStringLiteral("Tilstande %1-%2").arg(Fra.AsInteger()).arg(Til.AsInteger()));
-        return true;
-    };
-    falske.MomsOpgoerelse = [&kald](QWidget *) { kald.append(QStringLiteral("Moms")); };
-    TOpgoerelseBilledDialoger::Gendan(falske);
+    RegistrerTjeneste<TBilledTilstandeOversigt>(
+        [&kald](QWidget *, const TKOVDate &Fra, const TKOVDate &Til, bool, QString &) {
+            kald.append(QStringLiteral("Tilstande %1-%2").arg(Fra.AsInteger()).arg(Til.AsInteger()));
+            return true;
+        });
+    RegistrerTjeneste<TBilledMomsOpgoerelse>([&kald](QWidget *) { kald.append(QStringLiteral("Moms")); });
     IOversigten([&](TfrmOpgaveOversigt *Dialog) {
         GaaTil(Dialog, Indeks(Dialog, "Skat", 1));
         ASSERT_TRUE(Dialog->mniTilstandeOversigt->isEnabled());
         Dialog->mniTilstandeOversigt->trigger();
         Tast(Dialog, Qt::Key_X);
     });
-    TOpgoerelseBilledDialoger::Gendan(foer);
+    foer.Gendan();
     EXPECT_EQ(kald,
         (QStringList{
             QStringLiteral("Tilstande %1-%2").arg(DemoDato(1, 101)).arg(DemoDato(1, 1231)), QStringLiteral("Moms")}));

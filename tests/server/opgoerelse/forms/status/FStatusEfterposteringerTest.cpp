@@ -587,7 +587,7 @@ TEST_F(FStatusEfterposteringerTest, RowsWithAForeignSubTypeOrLockedCannotBeEdite
 // The registry's entry opens the dialog; closed without a change it answers false, after a save true.
 TEST_F(FStatusEfterposteringerTest, TheRegisteredEntryAnswersWhetherAPostingWasChanged)
 {
-    const auto &indtast = TOpgoerelseBilledDialoger::Registreringer().IndtastPosteringer;
+    const auto &indtast = Tjeneste<TBilledIndtastPosteringer>();
     ASSERT_TRUE(indtast);
     QObject kontekst;
     VedDialog<TDialog>(&kontekst, [](TDialog *D) { D->btnOK->click(); });

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/VedDialog.h"
+#include "controls/FOm.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
@@ -396,6 +397,25 @@ TEST_F(FSupplerendeOplysningerTest, TheMenuItemsOpenTheDialogOfTheirDesignation)
         EXPECT_EQ(billede, p.GaaTil) << "the picture column of every item";
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "OK closed the dialog";
     }
+}
+
+// "&Om Q27..." of the dialog's own "&Hjælp" shows the about box.
+TEST_F(FSupplerendeOplysningerTest, TheAboutItemShowsTheAboutBox)
+{
+    LogIndSom(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_FALSE(HasFatalFailure());
+    FVentedeDialoger.append(QStringLiteral("TfrmOm"));
+    TfrmSupplerendeOplysninger dialog(FHovedvindue.get());
+    dialog.Opsaet(44, -1);
+    auto *om = dialog.findChild<QAction *>(QStringLiteral("mniAbout"));
+    ASSERT_NE(om, nullptr);
+    bool vist = false;
+    VedDialog<TfrmOm>(&dialog, [&vist](TfrmOm *Om) {
+        vist = true;
+        Om->reject();
+    });
+    om->trigger();
+    EXPECT_TRUE(vist);
 }
 
 // Each designation's view gives the dialog its caption, panels, periods and tasks; a split view's task
