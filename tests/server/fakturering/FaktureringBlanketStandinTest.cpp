@@ -332,6 +332,26 @@ TEST_F(FaktureringBlanketStandinTest, TheHandshakeAsksItsQuestionsInOrder)
         << "the reconciliation stays";
 }
 
+// The number set for the next invoice is taken from its day on, and once; else the last + 1.
+TEST_F(FaktureringBlanketStandinTest, TheNextNumberSetIsTakenFromItsDayOnAndOnce)
+{
+    const auto post = [this] {
+        const BlanketState b = NyBlanket(2, Idag());
+        GemLinie(b, Linie("10", 100, 1.65, Idag()));
+        Bogfoer(b->id());
+        return LaesBlanket(b->id())->fakturaNr();
+    };
+    const std::string saet = "INSERT OR REPLACE INTO ejendom_tal_konfiguration (system_nummer, noegle, vaerdi) VALUES "
+                             "(5001, 'FAKTURA_NYT_NUMMER', 5000), (5001, 'FAKTURA_NYT_NUMMER_DATO', ?1)";
+    const int sidste = int(Count("SELECT max(faktura_nr) FROM faktura_blanket WHERE system_nummer = 5001"));
+    Execute(saet, QString::number(QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")).toInt()));
+    EXPECT_EQ(post(), sidste + 1) << "not before its day";
+    Execute(saet, QString::number(Idag()));
+    EXPECT_EQ(post(), 5000);
+    EXPECT_EQ(post(), 5001);
+    EXPECT_EQ(Count("SELECT count(*) FROM ejendom_tal_konfiguration WHERE noegle LIKE 'FAKTURA_NYT_NUMMER%'"), 0);
+}
+
 TEST_F(FaktureringBlanketStandinTest, AFormThatCannotBePostedIsRefusedAndNothingIsPosted)
 {
     const int idag = Idag();
