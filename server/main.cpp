@@ -31,6 +31,7 @@
 #include "modules/StandinModules.h"
 #include "modules/bankdata/Bankdata.h"
 #include "modules/budget/Budget.h"
+#include "modules/fakturering/Fakturering.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/kasseregistrering/Kasseregistrering.h"
 #include "modules/kontoplan/Kontoplan.h"
@@ -59,6 +60,13 @@ Options:
                          property number PROPERTY (e.g. 10001:100000) at start-up, dated in
                          the demo's previous and current year up to the day; may be given more
                          than once
+  --generate-invoices PROPERTY:N
+                         add N generated posted invoices (1 to 1000000) of one to three lines to the
+                         property with property number PROPERTY (e.g. 10001:10000) at start-up, to its
+                         customers in turn, dated in the demo's previous and current year up to the day
+  --generate-customers PROPERTY:N
+                         add N generated invoicing customers (1 to 1000000) to the property with
+                         property number PROPERTY at start-up
   --generate-accounts CHART:N
                          add N generated national accounts (1 to 500000) to the chart of accounts
                          CHART (e.g. 1:5000) at start-up, spread over the account numbers, every
@@ -105,6 +113,9 @@ struct TOptions
     QList<std::pair<int, qint64>> GenererPosteringer;
     // Chart and count of each --generate-accounts.
     QList<std::pair<int, qint64>> GenererKonti;
+    // Property number and count of each --generate-customers and --generate-invoices.
+    QList<std::pair<int, qint64>> GenererKunder;
+    QList<std::pair<int, qint64>> GenererFakturaer;
     int BilledLinier = 0; // --picture-lines
     int AnalyseLinier = 0; // --analysis-lines
     int UdskriftSider = 0; // --printout-pages
@@ -158,9 +169,12 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
                 Error = QStringLiteral("--demo-date: %1 is not a day as YYYY-MM-DD").arg(text);
                 return std::nullopt;
             }
-        } else if (arg == QLatin1String("--generate-postings") || arg == QLatin1String("--generate-accounts")) {
+        } else if (arg == QLatin1String("--generate-postings") || arg == QLatin1String("--generate-accounts")
+            || arg == QLatin1String("--generate-invoices") || arg == QLatin1String("--generate-customers")) {
             const bool konti = arg == QLatin1String("--generate-accounts");
-            const qint64 hoejst = konti ? 500000 : 10000000;
+            const bool fakturaer = arg == QLatin1String("--generate-invoices");
+            const bool kunder = arg == QLatin1String("--generate-customers");
+            const qint64 hoejst = konti ? 500000 : fakturaer || kunder ? 1000000 : 10000000;
             QString text;
             if (!value(text))
                 return std::nullopt;
@@ -177,7 +191,11 @@ std::optional<TOptions> ParseOptions(const QStringList &Args, QString &Error)
                             .arg(hoejst);
                 return std::nullopt;
             }
-            (konti ? o.GenererKonti : o.GenererPosteringer).append({nummer, antal});
+            (konti              ? o.GenererKonti
+                    : fakturaer ? o.GenererFakturaer
+                    : kunder    ? o.GenererKunder
+                                : o.GenererPosteringer)
+                .append({nummer, antal});
         } else if (arg == QLatin1String("--picture-lines")) {
             qint64 antal = 0;
             if (!number(1, 9000, antal))
@@ -362,6 +380,21 @@ int Serve(const TOptions &Options)
                                     .arg(antal)
                                     .arg(ejendom)
                                     .arg(timer.elapsed()));
+        }
+        for (const bool fakturaer : {false, true}) {
+            for (const std::pair<int, qint64> &generer : fakturaer ? Options.GenererFakturaer : Options.GenererKunder) {
+                QElapsedTimer timer;
+                timer.start();
+                db->Transaction([&](sqlite3 *Handle) {
+                    (fakturaer ? Fakturering::GenererFakturaer : Fakturering::GenererKunder)(
+                        Handle, generer.first, int(generer.second));
+                });
+                RequestLog::Message(QStringLiteral("%1 %2 generated for property %3 in %4 ms")
+                                        .arg(generer.second)
+                                        .arg(fakturaer ? QStringLiteral("invoices") : QStringLiteral("customers"))
+                                        .arg(generer.first)
+                                        .arg(timer.elapsed()));
+            }
         }
         if (Options.BilledLinier > 0) {
             // Østergård, property 10001.

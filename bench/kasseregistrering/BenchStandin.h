@@ -34,7 +34,8 @@ inline bool IsDataOption(const QString &Arg)
 {
     static const QStringList data = {QStringLiteral("--generate-postings"), QStringLiteral("--generate-accounts"),
         QStringLiteral("--picture-lines"), QStringLiteral("--analysis-lines"), QStringLiteral("--budget-lines"),
-        QStringLiteral("--printout-pages")};
+        QStringLiteral("--printout-pages"), QStringLiteral("--generate-invoices"),
+        QStringLiteral("--generate-customers")};
     return data.contains(Arg);
 }
 

@@ -40,7 +40,7 @@ std::span<const TStandinModule *const> StandinModules()
 {
     static const TStandinModule *const modules[] = {&CorbafwModule, &HovedmodulModule, &OpsaetningModule,
         &SikkerhedModule, &KontoplanModule, &KontoplanOvrigeModule, &OpgoerelseModule, &BestillingsmodulModule,
-        &UserassistanceModule, &FaktureringModule, &KasseregistreringModule, &ArkivModule, &KontokoblingerModule,
+        &UserassistanceModule, &KasseregistreringModule, &FaktureringModule, &ArkivModule, &KontokoblingerModule,
         &BankdataModule, &PosteringerModule, &DataoverforselModule, &OpgoerelseAdminModule, &OpgoerelseBillederModule,
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
         &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule, &PrisgruppeModule,

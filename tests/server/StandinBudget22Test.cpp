@@ -409,6 +409,8 @@ TEST_F(StandinBudget22Test, TheDemosFollowUpCorrectsTheRawTrialBalanceAndExpects
 
 TEST_F(StandinBudget22Test, TheCompanyFormResetClearsTheStoredChoice)
 {
+    // Østergård's own text settings are the two the test stores.
+    Execute("DELETE FROM ejendom_konfiguration WHERE system_nummer = 5001");
     Execute("INSERT INTO ejendom_konfiguration (system_nummer, noegle, vaerdi) VALUES (5001, "
             "'BUDGET_BRUGER_VIRKFORM', 'true'), (5001, 'BUDGET_BRUGER_OPSTILLING_B', 'true')");
     budget::TBudgetFacadeStub().resetVirksomhedsform(kSystemNummer);

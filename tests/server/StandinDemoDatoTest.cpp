@@ -29,13 +29,14 @@ int Dato(const QDate &Dag)
 }
 
 // Whether a column or JSON member named Navn holds a date that must not lie after the seeding day: its name
-// says it holds a date, and it is no end of a period, which may lie ahead.
+// says it holds a date, and it is no end of a period, which may lie ahead (a due date is the end of the
+// period to pay in).
 bool DatoUdenFremtid(const QString &Tabel, const QString &Navn)
 {
     const QString navn = Navn.toLower();
     if (!navn.contains(QLatin1String("dato")) && !navn.contains(QLatin1String("date")))
         return false;
-    for (const char *slut : {"til", "slut", "ultimo"}) {
+    for (const char *slut : {"til", "slut", "ultimo", "senest"}) {
         if (navn.contains(QLatin1String(slut)))
             return false;
     }

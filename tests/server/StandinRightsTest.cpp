@@ -355,6 +355,11 @@ const std::set<std::string> kEveryUser = {"Session.addProperty", "Stamoplysninge
     "PrisgruppeFacade.stopPrisgruppe", "PrisgruppeFacade.stopKontering",
     // The update of the monthly distribution that the client sends: it computes and stores nothing.
     "BudgetFacade.opdaterMaanedsfordeling",
+    // The deletions and dispatch of invoicing: each id names a property, which the handler judges for all
+    // before it changes any.
+    "FaktureringFacade.deleteBetalBeting", "FaktureringFacade.deleteKunde", "FaktureringFacade.deleteVare",
+    "FaktureringFacade.deleteBlanketter", "FaktureringFacade.deleteBlanketLinier",
+    "FaktureringFacade.opbygOgAfsendFakturaer",
     // The session's own current statement picture.
     "OpgoerelseFacade.startOpgorelse", "OpgoerelseFacade.startOpgorelseMSletStatus", "OpgoerelseFacade.naeste",
     "OpgoerelseBillederFacade.aktiverBillede"};
@@ -572,6 +577,13 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
     const int notat = int(Count("SELECT min(id) FROM notat"));
     ASSERT_GT(notat, 0);
     Execute("UPDATE notat SET system_nummer = 5003 WHERE id = ?1", QString::number(notat));
+    // One of Østergård's invoicing forms, and one moved to Søndergård; one of Østergård's payment methods.
+    const QString blanket = QString::number(Count("SELECT min(id) FROM faktura_blanket WHERE system_nummer = 5001"));
+    const QString soendergaardsBlanket
+        = QString::number(Count("SELECT max(id) FROM faktura_blanket WHERE system_nummer = 5001"));
+    Execute("UPDATE faktura_blanket SET system_nummer = 5003 WHERE id = ?1", soendergaardsBlanket);
+    const QString maade
+        = QString::number(Count("SELECT min(id) FROM faktura_indbetalmaade WHERE system_nummer = 5001"));
     // One of Østergård's own unit calculations.
     const QString kalkule = QString::number(Count("SELECT min(id) FROM budget_kalkule WHERE system_nummer = 5001"));
     struct TCase
@@ -650,6 +662,15 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"BudgetFacade.deleteKalkuleDB", "BONDE", property("systemNummer", kSoendergaard)},
         {"BudgetFacade.saveResultatBudgetLinie", "FREMMED", property("systemNummer", kOestergaard)},
         {"BudgetFacade.saveEjendomKalkuleKommentar", "FREMMED", {{}, {{"id", kalkule}}}},
+        {"FaktureringFacade.setbetalt", "FREMMED", {{}, {{"blanketId", blanket}}}},
+        {"FaktureringFacade.setbetalt", "BONDE", {{}, {{"blanketId", soendergaardsBlanket}}}},
+        {"FaktureringFacade.opdaterUdskrevet", "KREDS12", {{}, {{"blanketId", blanket}}}},
+        {"FaktureringFacade.opdaterUdskrevet", "BONDE", {{}, {{"blanketId", soendergaardsBlanket}}}},
+        {"FaktureringFacade.opdaterUdskType", "FREMMED", {{}, {{"blanketId", blanket}}}},
+        {"FaktureringFacade.deleteIndbetalMaade", "FREMMED", {{}, {{"indbetalMaadeId", maade}}}},
+        {"FaktureringFacade.deleteIndbetalMaade", "KREDS12", {{}, {{"indbetalMaadeId", maade}}}},
+        {"FaktureringFacade.saveBlanket", "BONDE", property("sysNr", kVestergaard)},
+        {"FaktureringFacade.bogfoer", "BONDE", property("sysNr", kSoendergaard)},
     };
     for (const TCase &c : cases)
         ExpectRefused(c.Name, QString::fromUtf8(c.User), c.Fill);

@@ -2,7 +2,10 @@
 // the places 1 to 9; a place without a stored picture is listed empty. A logo's id names its place:
 // "<district>-<system number>-<place>". And the sister sales product's invoices of a property, which the
 // cash book matches payments with (the matching itself is the cash book's, KasseregistreringGem.cpp). The
-// customers and items are FaktureringKunder.cpp's.
+// customers and items are FaktureringKunder.cpp's, the forms FaktureringBlanketter.cpp's, the terms,
+// methods and master data FaktureringOpsaetning.cpp's and the demo's invoicing FaktureringDemo.cpp's. The
+// module loads its demo data right after the cash book's, as its invoices post into the cash book, and
+// before the modules whose demo data sum the postings.
 
 #include <QString>
 
@@ -182,6 +185,8 @@ void RegisterHandlers(TDispatcher &D)
 {
     auto &facade = D.Serve<TFacade>();
     Fakturering::RegisterKunderVarer(facade);
+    Fakturering::RegisterBlanketter(facade);
+    Fakturering::RegisterOpsaetning(facade);
 
     facade.listQiroFakturaSalgsPosterTilBetalingsMatch(
         TAccess::Read, [](TCall &C, TFacade::TListQiroFakturaSalgsPosterTilBetalingsMatch &A) {
@@ -257,6 +262,8 @@ void CreateSchema(sqlite3 *Db)
     for (const char *sql : kSchema)
         TSqlStatement(Db, sql).Run();
     Fakturering::CreateKunderVarerSchema(Db);
+    Fakturering::CreateBlanketSchema(Db);
+    Fakturering::CreateOpsaetningSchema(Db);
 }
 
 // A small picture in the bitmap format: Width x Height pixels of 24 bits, rows bottom up, each padded to
@@ -308,7 +315,7 @@ void SeedDemo(sqlite3 *Db)
         .BindBlob(2, Bitmap(48, 24))
         .Bind(3, Hovedmodul::Today())
         .Run();
-    // Østergård (5001) sells in the sister product: three invoices waiting for their payment, one with its
+    // Vestergård (5002) sells in the sister product: three invoices waiting for their payment, one with its
     // document, and one paid and matched last year.
     const int sidsteAar = (Kasseregistrering::AktueltAar() - 1) * 10000;
     const int iAar = Kasseregistrering::AktueltAar() * 10000;
@@ -333,7 +340,7 @@ void SeedDemo(sqlite3 *Db)
             "INSERT INTO qiro_salgsfaktura (id, system_nummer, qiro_faktura_nr, faktura_nr, kunde_navn, konto, "
             "bilag_nr, "
             "faktura_dato, pris_oere, betalt_oere, url_oprindelse, url, matchet_postering) "
-            "VALUES (?1, 5001, ?2, ?2, ?3, ?4, ?2, ?5, ?6, ?7, ?8, ?9, ?10)");
+            "VALUES (?1, 5002, ?2, ?2, ?3, ?4, ?2, ?5, ?6, ?7, ?8, ?9, ?10)");
         indsaet.Bind(1, QStringLiteral("Q%1").arg(f.QiroNr))
             .Bind(2, f.QiroNr)
             .Bind(3, QString::fromUtf8(f.Kunde))
@@ -349,6 +356,7 @@ void SeedDemo(sqlite3 *Db)
             indsaet.BindNull(10);
         indsaet.Run();
     }
+    Fakturering::SeedFaktureringDemo(Db);
 }
 
 } // namespace

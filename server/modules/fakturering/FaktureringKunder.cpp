@@ -3,6 +3,8 @@
 // read; the server sets a customer's creation and every update's date and initials. A list save stores
 // what it accepts and refuses the rest in its out list, each refusal naming the object sent.
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include <QString>
@@ -14,17 +16,18 @@
 #include "StandinContext.h"
 #include "StandinDatabase.h"
 #include "StandinFault.h"
+#include "StandinRights.h"
+#include "StandinUsers.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
 #include "interfaces/runtime/WireOperation.h"
 #include "modules/fakturering/Fakturering.h"
 #include "modules/hovedmodul/Hovedmodul.h"
+#include "modules/sikkerhed/Sikkerhed.h"
 
 namespace Fakturering {
 namespace {
 
-// The highest customer number the invoicing knows (twelve digits).
-constexpr qint64 kMaksKundeNr = 999999999999;
 // The VAT rate the stand-in takes prices including VAT to hold.
 constexpr double kMomsFaktor = 1.25;
 
@@ -42,6 +45,10 @@ constexpr TKundeFejl kKundeNrFindes{1628103, "kundeNr", "Kundenummeret %s findes
 constexpr TKundeFejl kKundeUkendt{1628104, "id", "Kunden findes ikke."};
 constexpr TKundeFejl kVareUdenNr{1628201, "vareNr", "Varen skal have et varenummer."};
 constexpr TKundeFejl kVareUdenNavn{1628202, "navn", "Varen skal have en betegnelse."};
+constexpr TKundeFejl kVareUkendt{1628203, "id", "Varen findes ikke."};
+constexpr TKundeFejl kVareKontoUgyldig{1628204, "kontoGrund", "Kontonummeret skal være større end 0."};
+// The first account of a property's customers.
+constexpr int kFoersteKundeKonto = 621001;
 
 const QString kKundeKlasse = QStringLiteral("dk.kov.q27.fakturering.server.KundeState");
 const QString kVareKlasse = QStringLiteral("dk.kov.q27.fakturering.server.VareState");
@@ -239,6 +246,84 @@ generel::InvalidStateState GemVare(
     return nullptr;
 }
 
+// The customers of the list's search as list rows, in customer-number order from the offset in its
+// direction.
+fakturering::KundeListStateArray ListKunder(sqlite3 *Db, const fakturering::TKundeSoegeParamState &S)
+{
+    fakturering::KundeListStateArray result;
+    for (const fakturering::KundeState &k : FindKunder(Db, S)) {
+        auto r = std::make_shared<fakturering::TKundeListState>();
+        r->setId(k->id());
+        r->setKundeNr(k->kundeNr());
+        r->setKontoGrund(k->kontoGrund());
+        r->setKontoSpec(k->kontoSpec());
+        r->setNavn(k->navn());
+        r->setAdresse(k->adresse());
+        r->setPostNummer(k->postNummer());
+        r->setByNavn(k->byNavn());
+        r->setNotat(k->notat());
+        r->setDiverseKunde(k->diverseKunde());
+        r->setDefaultKunde(k->defaultKunde());
+        result.append(r);
+    }
+    return result;
+}
+
+// The items of the search: one exact number, or a number, name and price beginning as given, in an
+// account range, from the offset's number in its direction.
+fakturering::VareStateArray ListVarer(sqlite3 *Db, const fakturering::TVareSoegeParamState &S)
+{
+    Hovedmodul::KontrollerEjendom(Db, S.sysNr());
+    const qint64 fra = S.kontoGrundFra() > 0 ? qint64(S.kontoGrundFra()) * 100 + std::max(0, S.kontoSpecFra()) : -1;
+    const qint64 til = S.kontoGrundTil() > 0 ? qint64(S.kontoGrundTil()) * 100 + std::max(0, S.kontoSpecTil()) : -1;
+    TSqlStatement q(Db,
+        std::string(
+            "SELECT id, vare_nr, vaerdi FROM faktura_vare WHERE system_nummer = ?1 AND (?2 = '' OR vare_nr > ?2)")
+            + (S.fremad() || S.offset().isEmpty() ? " ORDER BY vare_nr" : " ORDER BY vare_nr DESC"));
+    q.Bind(1, S.sysNr()).Bind(2, S.fremad() ? S.offset() : QString());
+    fakturering::VareStateArray result;
+    const int antal = S.antal() > 0 ? S.antal() : std::numeric_limits<int>::max();
+    while (result.size() < antal && q.Step()) {
+        const QString nr = q.Text(1);
+        if (!S.fremad() && !S.offset().isEmpty() && nr >= S.offset())
+            continue;
+        auto v = AfTekst<fakturering::TVareState>(q.Text(2));
+        const qint64 konto = qint64(v->kontoGrund()) * 100 + v->kontoSpec();
+        if (!S.vareNrSpecifik().isEmpty() && nr != S.vareNrSpecifik().trimmed())
+            continue;
+        if (!nr.startsWith(S.vareNr().trimmed(), Qt::CaseInsensitive)
+            || !v->navn().contains(S.vareBetegnelse().trimmed(), Qt::CaseInsensitive)
+            || (S.salgsPris() > 0 && v->salgsPris() != S.salgsPris()) || (fra >= 0 && konto < fra)
+            || (til >= 0 && konto > til))
+            continue;
+        v->setId(Hovedmodul::IdOfRow(q.Int(0)));
+        result.append(v);
+    }
+    if (!S.fremad())
+        std::reverse(result.begin(), result.end());
+    return result;
+}
+
+// Refuses the whole call when one of the ids names a row of a property the user may not work on, or no
+// row (Ukendt); answers the rows.
+QList<qint64> EgneRaekker(
+    const TCall &C, sqlite3 *Db, const char *Tabel, const QList<QString> &Ids, const TKundeFejl &Ukendt)
+{
+    const TUserRecord bruger = Sikkerhed::SessionUser(C, Db);
+    QList<qint64> rows;
+    TSqlStatement q(Db, std::string("SELECT system_nummer FROM ") + Tabel + " WHERE id = ?1");
+    for (const QString &id : Ids) {
+        q.Reset();
+        q.Bind(1, Hovedmodul::RowOfId(id));
+        if (!q.Step())
+            throw EStandinFault::InvalidState(QString::fromUtf8(Ukendt.Text), Ukendt.Code);
+        if (!RightAllows(Db, Right::Property("sysNr"), bruger, TPlace{-1, int(q.Int(0))}))
+            throw EStandinFault::InvalidState(QString::fromUtf8(kNoAccess.Text), kNoAccess.Code);
+        rows.append(Hovedmodul::RowOfId(id));
+    }
+    return rows;
+}
+
 } // namespace
 
 void CreateKunderVarerSchema(sqlite3 *Db)
@@ -252,6 +337,136 @@ void RegisterKunderVarer(TFacade &Facade)
     Facade.findKunder(TAccess::Read, [](TCall &C, TFacade::TFindKunder &A) {
         const auto &soeg = Hovedmodul::Given(A.soeg, "Søgningen");
         A.Result = C.Server.Db.With([&soeg](sqlite3 *Db) { return FindKunder(Db, soeg); });
+    });
+
+    Facade.listKunder(TAccess::Read, [](TCall &C, TFacade::TListKunder &A) {
+        const auto &soeg = Hovedmodul::Given(A.soeg, "Søgningen");
+        A.Result = C.Server.Db.With([&soeg](sqlite3 *Db) { return ListKunder(Db, soeg); });
+    });
+
+    // The account after the highest of the property's customers, the first customer account without one.
+    Facade.findNaesteKundeKontoNr(TAccess::Read, [](TCall &C, TFacade::TFindNaesteKundeKontoNr &A) {
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+            Hovedmodul::KontrollerEjendom(Db, A.sysNr);
+            TSqlStatement q(Db, "SELECT max(konto) FROM faktura_kunde WHERE system_nummer = ?1 AND konto > 0");
+            q.Bind(1, A.sysNr);
+            q.Step();
+            return q.Int(0) > 0 ? int(q.Int(0)) + 1 : kFoersteKundeKonto;
+        });
+    });
+
+    Facade.saveKunde(TAccess::Change(Right::Property("sysNr")), [](TCall &C, TFacade::TSaveKunde &A) {
+        const fakturering::TKundeState &kunde = Hovedmodul::Given(A.kunde, "Kunden");
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) -> fakturering::KundeState {
+            Hovedmodul::KontrollerEjendom(Db, A.sysNr);
+            if (auto fejl = GemKunde(Db, C, A.sysNr, kunde)) {
+                A.fejl.append(fejl);
+                return A.kunde;
+            }
+            TSqlStatement q(Db, "SELECT id, vaerdi FROM faktura_kunde WHERE system_nummer = ?1 AND id = ?2");
+            q.Bind(1, A.sysNr)
+                .Bind(2,
+                    Hovedmodul::ErNytId(kunde.id()) ? sqlite3_last_insert_rowid(Db) : Hovedmodul::RowOfId(kunde.id()));
+            q.Step();
+            auto gemt = AfTekst<fakturering::TKundeState>(q.Text(1));
+            gemt->setId(Hovedmodul::IdOfRow(q.Int(0)));
+            return gemt;
+        });
+    });
+
+    // A customer of the forms stays on them; only its register entry goes.
+    Facade.deleteKunde(TAccess::Change(Right::EveryUser()), [](TCall &C, TFacade::TDeleteKunde &A) {
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            for (const qint64 row : EgneRaekker(C, Db, "faktura_kunde", A.kundeIds, kKundeUkendt))
+                TSqlStatement(Db, "DELETE FROM faktura_kunde WHERE id = ?1").Bind(1, row).Run();
+        });
+    });
+
+    // The customer number travels in 32 bits: a customer beyond them cannot be named here.
+    Facade.opdaterNotat(TAccess::Change(Right::Property("sysNr")), [](TCall &C, TFacade::TOpdaterNotat &A) {
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            TSqlStatement q(Db, "SELECT id, vaerdi FROM faktura_kunde WHERE system_nummer = ?1 AND kunde_nr = ?2");
+            q.Bind(1, A.sysNr).Bind(2, A.kundeNr);
+            if (A.kundeNr <= 0 || !q.Step())
+                throw EStandinFault::InvalidState(QString::fromUtf8(kKundeUkendt.Text), kKundeUkendt.Code);
+            auto kunde = AfTekst<fakturering::TKundeState>(q.Text(1));
+            kunde->setNotat(A.notat.left(1000));
+            kunde->setAjourDato(Hovedmodul::Today());
+            kunde->setAjourIni(Hovedmodul::Initialer(C));
+            TSqlStatement(Db, "UPDATE faktura_kunde SET notat = ?2, vaerdi = ?3 WHERE id = ?1")
+                .Bind(1, q.Int(0))
+                .Bind(2, kunde->notat())
+                .Bind(3, Tekst(kunde))
+                .Run();
+        });
+    });
+
+    Facade.listVarer(TAccess::Read, [](TCall &C, TFacade::TListVarer &A) {
+        const auto &soeg = Hovedmodul::Given(A.soeg, "Søgningen");
+        A.Result = C.Server.Db.With([&soeg](sqlite3 *Db) { return ListVarer(Db, soeg); });
+    });
+
+    Facade.saveVare(TAccess::Change(Right::Property("sysNr")), [](TCall &C, TFacade::TSaveVare &A) {
+        const fakturering::TVareState &vare = Hovedmodul::Given(A.vare, "Varen");
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) -> fakturering::VareState {
+            Hovedmodul::KontrollerEjendom(Db, A.sysNr);
+            if (!Hovedmodul::ErNytId(vare.id())) {
+                TSqlStatement gemt(Db, "SELECT vare_nr FROM faktura_vare WHERE id = ?1 AND system_nummer = ?2");
+                gemt.Bind(1, Hovedmodul::RowOfId(vare.id())).Bind(2, A.sysNr);
+                if (!gemt.Step()) {
+                    A.fejl.append(Afvisning(kVareUkendt, kVareKlasse, vare.id()));
+                    return A.vare;
+                }
+                // A new number: the stored item of the old number goes.
+                if (gemt.Text(0) != vare.vareNr().trimmed())
+                    TSqlStatement(Db, "DELETE FROM faktura_vare WHERE id = ?1")
+                        .Bind(1, Hovedmodul::RowOfId(vare.id()))
+                        .Run();
+            }
+            if (auto fejl = GemVare(Db, C, A.sysNr, false, false, vare)) {
+                A.fejl.append(fejl);
+                return A.vare;
+            }
+            TSqlStatement q(Db, "SELECT id, vaerdi FROM faktura_vare WHERE system_nummer = ?1 AND vare_nr = ?2");
+            q.Bind(1, A.sysNr).Bind(2, vare.vareNr());
+            q.Step();
+            auto gemt = AfTekst<fakturering::TVareState>(q.Text(1));
+            gemt->setId(Hovedmodul::IdOfRow(q.Int(0)));
+            return gemt;
+        });
+    });
+
+    Facade.saveVareListeRetKonto(
+        TAccess::Change(Right::Property("sysNr")), [](TCall &C, TFacade::TSaveVareListeRetKonto &A) {
+            C.Server.Db.Transaction([&](sqlite3 *Db) {
+                Hovedmodul::KontrollerEjendom(Db, A.sysNr);
+                for (const fakturering::VareState &v : A.varer) {
+                    const fakturering::TVareState &sendt = Hovedmodul::Given(v, "Varen");
+                    TSqlStatement q(Db, "SELECT vaerdi FROM faktura_vare WHERE id = ?1 AND system_nummer = ?2");
+                    q.Bind(1, Hovedmodul::RowOfId(sendt.id())).Bind(2, A.sysNr);
+                    if (A.kontoNr <= 0 || !q.Step()) {
+                        A.fejl.append(
+                            Afvisning(A.kontoNr <= 0 ? kVareKontoUgyldig : kVareUkendt, kVareKlasse, sendt.id()));
+                        continue;
+                    }
+                    auto vare = AfTekst<fakturering::TVareState>(q.Text(0));
+                    vare->setKontoGrund(A.kontoNr / 100);
+                    vare->setKontoSpec(A.kontoNr % 100);
+                    vare->setAjourDato(Hovedmodul::Today());
+                    vare->setAjourIni(Hovedmodul::Initialer(C));
+                    TSqlStatement(Db, "UPDATE faktura_vare SET vaerdi = ?2 WHERE id = ?1")
+                        .Bind(1, Hovedmodul::RowOfId(sendt.id()))
+                        .Bind(2, Tekst(vare))
+                        .Run();
+                }
+            });
+        });
+
+    Facade.deleteVare(TAccess::Change(Right::EveryUser()), [](TCall &C, TFacade::TDeleteVare &A) {
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            for (const qint64 row : EgneRaekker(C, Db, "faktura_vare", A.vareIds, kVareUkendt))
+                TSqlStatement(Db, "DELETE FROM faktura_vare WHERE id = ?1").Bind(1, row).Run();
+        });
     });
 
     Facade.saveKundeListe(TAccess::Change(Right::Property("sysNr")), [](TCall &C, TFacade::TSaveKundeListe &A) {

@@ -20,6 +20,7 @@
 #include "StandinDatabase.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_s.h"
 #include "modules/StandinModules.h"
+#include "modules/fakturering/Fakturering.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/kontoplan/Kontoplan.h"
 #include "modules/udskrifter/Udskrifter.h"
@@ -149,6 +150,10 @@ void RequirePeriode(int Fra, int Til)
 void RegisterHandlers(TDispatcher &D)
 {
     auto &f = D.Serve<TFacade>();
+    // The print data of an invoicing form: from the invoicing's own store.
+    f.hentUdskFaktura(TAccess::Read, [](TCall &C, TFacade::THentUdskFaktura &A) {
+        C.Server.Db.With([&A](sqlite3 *Db) { Fakturering::HentUdskFaktura(Db, A); });
+    });
     f.listDialogueDeploy(TAccess::Read, [](TCall &C, TFacade::TListDialogueDeploy &A) {
         A.Result = C.Server.Db.With([](sqlite3 *Db) { return ListPakker(Db); });
     });

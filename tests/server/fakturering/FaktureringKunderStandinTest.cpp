@@ -47,7 +47,7 @@ struct TListe
     }
 };
 
-// Østergård (5001) chosen.
+// Østergård (5001) chosen, its register of customers and items emptied.
 class FaktureringKunderStandinTest : public StandinKasseTest
 {
 protected:
@@ -59,6 +59,9 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_EQ(FSystem->aktueltMedlem()->systemNummer(), kSysNr);
+        // The import starts from a register without customers and items.
+        Execute("DELETE FROM faktura_kunde");
+        Execute("DELETE FROM faktura_vare");
     }
 
     static TKundeStateCO *NyKunde(TListe &Liste, qint64 KundeNr, const QString &Navn)

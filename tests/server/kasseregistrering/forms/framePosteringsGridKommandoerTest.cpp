@@ -59,6 +59,7 @@ namespace framePosteringsGridKommandoerTest {
 
 constexpr int kVentMs = 20000;
 constexpr int kOestergaard = 5001;
+constexpr int kVestergaard = 5002;
 
 // An amount in øre as the screens show it: "-12.500,00".
 QString DanskBeloeb(qint64 Oere)
@@ -157,16 +158,18 @@ protected:
         ASSERT_TRUE(Punkt->isEnabled()) << Punkt->objectName().toStdString();
         Punkt->trigger();
     }
-    // The last of Østergård's stored postings that meet Where, by its id; empty when none. The newest
-    // postings are on the screen's first page, which ends with the latest day.
+    // The newest of the open property's stored postings that meet Where, by its day and then its id; empty
+    // when none. The newest postings are on the screen's first page, which ends with the latest day.
     QString PosteringsId(const std::string &Where) const
     {
-        const qint64 id = Count("SELECT coalesce(max(id), 0) FROM eksternpostering WHERE system_nummer = "
-            + std::to_string(kOestergaard) + " AND " + Where);
+        const qint64 id = Count("SELECT coalesce((SELECT id FROM eksternpostering WHERE system_nummer = "
+            + std::to_string(FSystemNummer) + " AND " + Where + " ORDER BY posterings_dato DESC, id DESC LIMIT 1), 0)");
         return id > 0 ? QString::number(id) : QString();
     }
 
     static bool Vent(const std::function<bool()> &Klar) { return QTest::qWaitFor(Klar, kVentMs); }
+
+    int FSystemNummer = kOestergaard;
 
     std::unique_ptr<TfrmKasseregistrering> FForm;
     QStringList FBeskeder;
@@ -492,7 +495,25 @@ TEST(PelvarSalgFakturaListe, TheSearchStartsOnTheFirstOfJulyOrJanuaryOfLastYear)
         EXPECT_EQ(TfmPelvarSalgFakturaListe::StandardFraDato(t.Nu), t.Fra) << t.Nu.toString().toStdString();
 }
 
-TEST_F(GridKommandoerTest, TheSalesInvoiceListMatchesAPaymentAsTheServerDoes)
+// Vestergård (10002) invoices its sales through the sister sales product; its cash book is given
+// Østergård's opening balances, without which it opens read-only.
+class SalgsproduktTest : public GridKommandoerTest
+{
+protected:
+    TPaalogning Paalogning() const override { return {.Ejendom = 10002, .BrugerNavn = true}; }
+    void SetUp() override
+    {
+        FSystemNummer = kVestergaard;
+        GridKommandoerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Execute("INSERT INTO kasse_primosaldo (system_nummer, betalingsart, primo_dato, konto, saldo_oere) "
+                "SELECT 5002, betalingsart, primo_dato, konto, saldo_oere FROM kasse_primosaldo WHERE system_nummer = "
+                "5001");
+    }
+};
+
+TEST_F(SalgsproduktTest, TheSalesInvoiceListMatchesAPaymentAsTheServerDoes)
 {
     const QString id = PosteringsId("posterings_dato >= " + std::to_string(DemoDato(0, 101)) + " AND belob_oere <> 0");
     ASSERT_FALSE(id.isEmpty());
@@ -564,7 +585,7 @@ TEST_F(GridKommandoerTest, TheSalesInvoiceListMatchesAPaymentAsTheServerDoes)
     EXPECT_EQ(postering->idfelt2(), 7002);
 }
 
-TEST_F(GridKommandoerTest, APostingWithoutAmountCannotBeMatched)
+TEST_F(SalgsproduktTest, APostingWithoutAmountCannotBeMatched)
 {
     auto *postering = CreateNew<TEksternposteringStateCO>();
     bool slukket = false;

@@ -77,6 +77,9 @@ protected:
         if (HasFatalFailure())
             return;
         FSysNr = FSystem->aktueltMedlemSystemNummer();
+        // The import starts from a register without customers and items.
+        Execute("DELETE FROM faktura_kunde");
+        Execute("DELETE FROM faktura_vare");
         GemFilter(ImportFilterType::VARE, kVarefilter, [](TImportFilterStateCO *F) {
             F->SetfeltNrVarenr(1);
             F->SetfeltNrVareBet(2);
