@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "interfaces/efaktura/dk_kov_q27_efaktura_i.h"
-#include "platform/Exception.h"
 #include "modules/main/ClientMemberCopy.h"
+#include "platform/Exception.h"
 
 TActivateServiceAgreementStateCO::TActivateServiceAgreementStateCO() = default;
 
