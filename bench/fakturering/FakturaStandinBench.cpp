@@ -14,6 +14,7 @@
 #include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/sikkerhed/businessclasses/SikkerhedFacadeCO.h"
+#include "platform/Kalender.h"
 
 namespace FakturaStandinBench {
 
@@ -76,7 +77,7 @@ void BM_Bogfoer50Linier(benchmark::State &State)
     TMiljoe *miljoe = StandinBench::FaellesMiljoe<TMiljoe>(State);
     if (!miljoe)
         return;
-    const int idag = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toInt();
+    const int idag = Kalender::IDag().toString(QStringLiteral("yyyyMMdd")).toInt();
     for (auto _ : State) {
         State.PauseTiming();
         auto b = std::make_shared<fakturering::TBlanketState>();

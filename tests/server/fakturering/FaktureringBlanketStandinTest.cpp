@@ -12,6 +12,7 @@
 #include "interfaces/fakturering/dk_kov_q27_fakturering_c.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_c.h"
 #include "modules/main/ServerExceptions.h"
+#include "platform/Kalender.h"
 #include "server/StandinFixture.h"
 
 namespace StandinTest {
@@ -53,7 +54,7 @@ protected:
     // Today, or Dage before it, as yyyymmdd.
     static int Idag(int Dage = 0)
     {
-        return QDate::currentDate().addDays(-Dage).toString(QStringLiteral("yyyyMMdd")).toInt();
+        return Kalender::IDag().addDays(-Dage).toString(QStringLiteral("yyyyMMdd")).toInt();
     }
 
     // A form of type Type to Søndergård dated Dato, saved; empty Kunde: without a customer.
@@ -300,7 +301,7 @@ TEST_F(FaktureringBlanketStandinTest, AFormToSoendergaardIsPostedNumberedListedF
 TEST_F(FaktureringBlanketStandinTest, TheHandshakeAsksItsQuestionsInOrder)
 {
     const int idag = Idag();
-    const int sidsteDecember = (QDate::currentDate().year() - 1) * 10000 + 1215;
+    const int sidsteDecember = (Kalender::IDag().year() - 1) * 10000 + 1215;
     struct TCase
     {
         const char *Name;
@@ -344,7 +345,7 @@ TEST_F(FaktureringBlanketStandinTest, TheNextNumberSetIsTakenFromItsDayOnAndOnce
     const std::string saet = "INSERT OR REPLACE INTO ejendom_tal_konfiguration (system_nummer, noegle, vaerdi) VALUES "
                              "(5001, 'FAKTURA_NYT_NUMMER', 5000), (5001, 'FAKTURA_NYT_NUMMER_DATO', ?1)";
     const int sidste = int(Count("SELECT max(faktura_nr) FROM faktura_blanket WHERE system_nummer = 5001"));
-    Execute(saet, QString::number(QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")).toInt()));
+    Execute(saet, QString::number(Kalender::IDag().addDays(1).toString(QStringLiteral("yyyyMMdd")).toInt()));
     EXPECT_EQ(post(), sidste + 1) << "not before its day";
     Execute(saet, QString::number(Idag()));
     EXPECT_EQ(post(), 5000);
@@ -355,7 +356,7 @@ TEST_F(FaktureringBlanketStandinTest, TheNextNumberSetIsTakenFromItsDayOnAndOnce
 TEST_F(FaktureringBlanketStandinTest, AFormThatCannotBePostedIsRefusedAndNothingIsPosted)
 {
     const int idag = Idag();
-    const int laastAar = (QDate::currentDate().year() - 2) * 10000 + 615;
+    const int laastAar = (Kalender::IDag().year() - 2) * 10000 + 615;
     const qint64 postinger = Count("SELECT count(*) FROM eksternpostering");
     struct TCase
     {
