@@ -373,6 +373,12 @@ public:
         this->Object()->template SetKOVClassType<TKlasse>();
         return *this;
     }
+    // A class known by its name only where the screen is made.
+    TControllerItem &Class(const QString &Name)
+    {
+        this->Object()->SetKOVClassType(Name);
+        return *this;
+    }
     // A session declared with the controller, owned with it.
     template<class S>
     TControllerItem &Session(const TSessionItem<S> &Declared)

@@ -130,13 +130,7 @@ TfrmBudgetKontering::TfrmBudgetKontering(QWidget *Owner)
     setWindowTitle(Utf8Tekst("Budgetkonto-sammenhænge"));
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TBudgetKonteringStateCO>();
-    pocMain->SetKOVEditSession(esMain);
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TBudgetKonteringStateCO>().Session(Q27_SESSION(esMain));
     OpretMenuer();
 
     Build(this,
@@ -147,7 +141,8 @@ TfrmBudgetKontering::TfrmBudgetKontering(QWidget *Owner)
                    Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                    Row({Stretch(), Q27_CONTROL(btnOK).Caption("&OK").Default()}),
                })
-            .MenuBar(mmMenu));
+            .MenuBar(mmMenu),
+        {controller});
     QFont titel = lblTitel->font();
     titel.setBold(true);
     titel.setPointSize(titel.pointSize() + 2);
