@@ -97,7 +97,7 @@ TfrmDriftsgrene::TfrmDriftsgrene(QWidget *Owner)
     setWindowTitle(QStringLiteral("Vedligehold standard ejendomme"));
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
-    DimensionLinier::OpretController<TDriftsgrenStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TDriftsgrenStateCO>().Session(Q27_SESSION(esMain));
     OpretMenuer();
     OpretVaerktoejslinie();
 
@@ -111,7 +111,8 @@ TfrmDriftsgrene::TfrmDriftsgrene(QWidget *Owner)
                    Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                    Row({Stretch(), Q27_CONTROL(pbLuk).Caption("OK").Default()}),
                })
-            .MenuBar(mmMain));
+            .MenuBar(mmMain),
+        {controller});
     QFont titel = lblStandardEjendomme->font();
     titel.setBold(true);
     lblStandardEjendomme->setFont(titel);
