@@ -725,13 +725,15 @@ QLayout *Build(QWidget *Target, const TLayout &Root, TKOVRealObjectController *C
 {
     if (Target->layout())
         throw EKOVFrameworkError(QStringLiteral("Q27Layout: %1 has a layout already").arg(Target->objectName()));
-    for (const TObjectItem &object : Objects)
-        AdoptDeclared(object.Node(), Target);
     TBuildState state;
     state.Controller = Controller;
     QLayout *layout = MakeLayout(Root.Node()).release();
     Target->setLayout(layout);
     Fill(Root.Node(), layout, state);
+    // Owned after the controls, so the screen deletes its controls first: a controller that goes first
+    // detaches them, and a grid reloads while the screen is half gone.
+    for (const TObjectItem &object : Objects)
+        AdoptDeclared(object.Node(), Target);
     const std::vector<QWidget *> order = TabStops(state.TabOrder);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

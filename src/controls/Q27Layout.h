@@ -25,11 +25,11 @@
 //             Q27_CONTROLLER(ocStatus).Class<TStatus>().Session(esMain)});
 //
 // A declared object is made at once, without an owner, and the list is made in its order, so a session can
-// be named by its member after its declaration. Build gives every object the target as owner before it places
-// the controls. The description may be made before the list: a control bound by name to a controller other
-// than the first needs that controller made ahead of Build, its declaration kept in a variable and handed to
-// Build in the list. A declaration given an Owner does without Build; one that never reaches Build is deleted
-// with it.
+// be named by its member after its declaration. Build gives every object the target as owner after it has
+// placed the controls, so the screen deletes its controls before their controllers. The description may be made before
+// the list: a control bound by name to a controller other than the first needs that controller made ahead of Build, its
+// declaration kept in a variable and handed to Build in the list. A declaration given an Owner does without Build; one
+// that never reaches Build is deleted with it.
 
 #include <initializer_list>
 #include <memory>

@@ -267,6 +267,9 @@ TEST_F(Q27LayoutTest, DeclaredControllersAndSessionsAreMadeNamedAndLinked)
     for (QObject *objekt : std::initializer_list<QObject *>{form.pocMain, form.ocStatus, form.esMain, form.esLog})
         EXPECT_EQ(objekt->parent(), &form) << objekt->objectName().toStdString();
     EXPECT_EQ(form.findChild<TKOVObjectController *>(QStringLiteral("ocStatus")), form.ocStatus);
+    // After the controls, which the screen then deletes first.
+    EXPECT_LT(form.children().indexOf(form.cbAktiv), form.children().indexOf(form.pocMain));
+    EXPECT_LT(form.children().indexOf(form.cbAktiv), form.children().indexOf(form.esMain));
 
     EXPECT_EQ(form.pocMain->ObjectClass(), TLayoutKunde::StaticClass());
     EXPECT_EQ(form.ocStatus->ObjectClass(), TLayoutKunde::StaticClass());
