@@ -68,7 +68,7 @@ TfrmISSammensaetning::TfrmISSammensaetning(QWidget *Owner)
     setObjectName(QStringLiteral("frmISSammensaetning"));
     setWindowTitle(QString::fromUtf8("I/S Sammensætning"));
     setProperty("HelpContext", HelpContext);
-    DimensionLinier::OpretController<TISOplStateCO>(this, pocISDeltager, "pocISDeltager", esISDeltager, "esISDeltager");
+    const auto iSDeltager = Q27_CONTROLLER(pocISDeltager).Class<TISOplStateCO>().Session(Q27_SESSION(esISDeltager));
     OpretMenu();
 
     Build(this,
@@ -95,7 +95,8 @@ TfrmISSammensaetning::TfrmISSammensaetning(QWidget *Owner)
                     Stretch(),
                     Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault(),
                 })),
-        }));
+        }),
+        {iSDeltager});
     fmErrorPanel->RydOgSkjul();
     QFont titel = lblTitel->font();
     titel.setBold(true);
