@@ -25,11 +25,11 @@
 //             Q27_CONTROLLER(ocStatus).Class<TStatus>().Session(esMain)});
 //
 // A declared object is made at once, without an owner, and the list is made in its order, so a session can
-// be named by its member after its declaration. Build gives every object the target as owner after it has
-// placed the controls, so the screen deletes its controls before their controllers. The description may be made before
-// the list: a control bound by name to a controller other than the first needs that controller made ahead of Build, its
-// declaration kept in a variable and handed to Build in the list. A declaration given an Owner does without Build; one
-// that never reaches Build is deleted with it.
+// be named by its member after its declaration. Build gives every object the target as owner once it has
+// placed the controls, so the screen deletes its controls before their controllers. The description may be
+// made before the list: a controller that a control is bound to by name, or that is used before Build, is
+// declared ahead of Build in a variable handed to Build in the list. A declaration given an Owner does without
+// Build; one that never reaches Build is deleted with it.
 
 #include <initializer_list>
 #include <memory>
@@ -335,13 +335,6 @@ public:
         SetOwner(*FNode, Owner);
         return Self();
     }
-    // Anything else it needs, done at once.
-    template<class TFn>
-    TSelf &With(TFn &&Fn)
-    {
-        Fn(Object());
-        return Self();
-    }
 
 private:
     TSelf &Self() { return static_cast<TSelf &>(*this); }
@@ -409,8 +402,8 @@ TSessionItem<S> EditSession(S *&Member, const char *Name)
 }
 
 // Gives Target the layout of Root: places every control, sets the buddies, binds the controls to Controller
-// (or their own) and sets the tab order of the controls to the order of the description. The declared Objects
-// are owned by Target (but those with an Owner) before any control is placed. Answers the layout.
+// (or their own) and sets the tab order of the controls to the order of the description. Then Target owns the
+// declared Objects that have no owner yet. Answers the layout.
 QLayout *Build(QWidget *Target, const TLayout &Root, TKOVRealObjectController *Controller = nullptr,
     std::initializer_list<TObjectItem> Objects = {});
 // The controls are bound to the first controller among Objects.

@@ -314,8 +314,9 @@ TEST_F(Q27LayoutTest, DeclaredObjectsWithoutBuildOrSessionAreDeletedOrRefused)
     EXPECT_EQ(esKunde->parent(), &ejer);
     EXPECT_EQ(ocKunde->KOVEditSession(), esKunde);
     QWidget window;
-    Build(&window, Column({Label("-")}), {Q27_CONTROLLER(ocKunde).Owner(&ejer)});
+    Build(&window, Column({Label("-")}), {Q27_CONTROLLER(ocKunde).Class(QStringLiteral("TLayoutKunde")).Owner(&ejer)});
     EXPECT_EQ(ocKunde->parent(), &ejer);
+    EXPECT_EQ(ocKunde->ObjectClass(), TLayoutKunde::StaticClass());
 
     // A session that is not made yet is refused rather than left unlinked.
     TKOVEditSession *esAldrig = nullptr;
