@@ -57,8 +57,6 @@ TfrmBankdataTekstTilKonto::TfrmBankdataTekstTilKonto(QWidget *Owner)
     setWindowTitle(QStringLiteral("Kobling mellem tekst og kontonr"));
     setProperty("HelpContext", HelpContext);
 
-    const auto controller = Q27_CONTROLLER(pocMain).Class<TBankdataTekstTilKontoStateCO>().Session(Q27_SESSION(esMain));
-
     OpretMenuer();
     Build(this,
         Column({
@@ -69,7 +67,7 @@ TfrmBankdataTekstTilKonto::TfrmBankdataTekstTilKonto(QWidget *Owner)
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
             .MenuBar(mmMain),
-        {controller});
+        {Q27_CONTROLLER(pocMain).Class<TBankdataTekstTilKontoStateCO>().Session(Q27_SESSION(esMain))});
     fmErrorPanel->SkjulPanel();
     OpretKolonner();
 

@@ -218,9 +218,6 @@ TfrmOpsaetningBankdata::TfrmOpsaetningBankdata(QWidget *Owner)
     setObjectName(QStringLiteral("frmOpsaetningBankdata"));
     setWindowTitle(QStringLiteral("Opsætning bankdata"));
 
-    const auto importFilter
-        = Q27_CONTROLLER(pocImportFilter).Class<TImportFilterStateCO>().Session(Q27_SESSION(esImportFilter));
-    const auto felter = Q27_CONTROLLER(pocFelter).Class<TImportFilterStateCO>().Session(Q27_SESSION(esFelter));
     reqOpdaterGrids = new TKOVRequestHandler(this);
     reqOpdaterGrids->setObjectName(QStringLiteral("reqOpdaterGrids"));
     reqOpdaterGrids->SetKOVFreeOnRequestHandled(false);
@@ -294,7 +291,8 @@ TfrmOpsaetningBankdata::TfrmOpsaetningBankdata(QWidget *Owner)
                 .Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
         }),
-        {importFilter, felter});
+        {Q27_CONTROLLER(pocImportFilter).Class<TImportFilterStateCO>().Session(Q27_SESSION(esImportFilter)),
+            Q27_CONTROLLER(pocFelter).Class<TImportFilterStateCO>().Session(Q27_SESSION(esFelter))});
 
     for (auto gruppe : {std::initializer_list<QAbstractButton *>{rbLand, rbKreds, rbEjendom},
              std::initializer_list<QAbstractButton *>{rbBankdata, rbIndlaesData, rbKontoplan, rbVarer, rbKunder}}) {

@@ -70,10 +70,6 @@ TfrmVaelgOpsaetningBankdata::TfrmVaelgOpsaetningBankdata(QWidget *Owner)
     setWindowTitle(QString::fromUtf8("Vælg opsætning bankdata"));
     setProperty("HelpContext", HelpContext);
 
-    const auto tilknytSammenhaeng = Q27_CONTROLLER(pocTilknytSammenhaeng)
-                                        .Class<TBankdataSammenhaengStateCO>()
-                                        .Session(Q27_SESSION(esTilknytSammenhaeng));
-
     OpretMenuer();
     Build(this,
         Column({
@@ -84,7 +80,9 @@ TfrmVaelgOpsaetningBankdata::TfrmVaelgOpsaetningBankdata(QWidget *Owner)
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
             .MenuBar(mmOpsaetBankdata),
-        {tilknytSammenhaeng});
+        {Q27_CONTROLLER(pocTilknytSammenhaeng)
+                .Class<TBankdataSammenhaengStateCO>()
+                .Session(Q27_SESSION(esTilknytSammenhaeng))});
     fmErrorPanel->SkjulPanel();
     OpretKolonner();
 

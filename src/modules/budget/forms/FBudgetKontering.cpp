@@ -130,7 +130,6 @@ TfrmBudgetKontering::TfrmBudgetKontering(QWidget *Owner)
     setWindowTitle(Utf8Tekst("Budgetkonto-sammenhænge"));
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
-    const auto controller = Q27_CONTROLLER(pocMain).Class<TBudgetKonteringStateCO>().Session(Q27_SESSION(esMain));
     OpretMenuer();
 
     Build(this,
@@ -142,7 +141,7 @@ TfrmBudgetKontering::TfrmBudgetKontering(QWidget *Owner)
                    Row({Stretch(), Q27_CONTROL(btnOK).Caption("&OK").Default()}),
                })
             .MenuBar(mmMenu),
-        {controller});
+        {Q27_CONTROLLER(pocMain).Class<TBudgetKonteringStateCO>().Session(Q27_SESSION(esMain))});
     QFont titel = lblTitel->font();
     titel.setBold(true);
     titel.setPointSize(titel.pointSize() + 2);

@@ -113,8 +113,6 @@ TfmAnlaegsKartotek::TfmAnlaegsKartotek(QWidget *Parent)
     const auto afskrivningVariable = Q27_CONTROLLER(pocAfskrivningVariable)
                                          .Class<TAfskrivningVariableStateCO>()
                                          .Session(Q27_SESSION(esAfskrivningVariable));
-    const auto controller
-        = Q27_CONTROLLER(pocMain).Class<TAfskrivningSpecifikationLinieStateCO>().Session(Q27_SESSION(esMain));
     reqInitVariabler = new TKOVRequestHandler(this);
     reqInitVariabler->setObjectName(QStringLiteral("reqInitVariabler"));
     reqInitVariabler->SetOnKOVExecute([this](QObject *) { InitVariabler(); });
@@ -167,7 +165,8 @@ TfmAnlaegsKartotek::TfmAnlaegsKartotek(QWidget *Parent)
                             .Margins(0)),
             Q27_CONTROL(grtMain).Stretch(1).Help(HelpContext),
         }),
-        {afskrivningVariable, controller});
+        {afskrivningVariable,
+            Q27_CONTROLLER(pocMain).Class<TAfskrivningSpecifikationLinieStateCO>().Session(Q27_SESSION(esMain))});
 
     Q27KontoNrEditSoeg->setMaxLength(6);
     // The jump itself tells an account outside the chart (1100043).

@@ -77,8 +77,6 @@ TfrmFRegKontoKobling::TfrmFRegKontoKobling(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
 
-    const auto controller = Q27_CONTROLLER(pocMain).Class<TEksternposteringStateCO>().Session(Q27_SESSION(esMain));
-
     OpretMenuer();
     Build(this,
         Column({
@@ -103,7 +101,7 @@ TfrmFRegKontoKobling::TfrmFRegKontoKobling(QWidget *Owner)
                    Q27_CONTROL(fmErrorPanel1).Help(TfmErrorPanel::PanelHelpContext),
                })
             .MenuBar(mnMain),
-        {controller});
+        {Q27_CONTROLLER(pocMain).Class<TEksternposteringStateCO>().Session(Q27_SESSION(esMain))});
     QFont titel = lbTitel->font();
     titel.setBold(true);
     titel.setPointSize(titel.pointSize() * 2);

@@ -138,7 +138,6 @@ TFrmFlytPosteringer::TFrmFlytPosteringer(QWidget *Owner)
     setWindowTitle(QStringLiteral("Flyt posteringer"));
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
-    const auto controller = Q27_CONTROLLER(pocMain).Class<TFlytningAfPosterStateCO>().Session(Q27_SESSION(esMain));
     reqVaelgRaekke = new TKOVRequestHandler(this);
     reqVaelgRaekke->setObjectName(QStringLiteral("reqVaelgRaekke"));
     reqFokus = new TKOVRequestHandler(this);
@@ -157,7 +156,7 @@ TFrmFlytPosteringer::TFrmFlytPosteringer(QWidget *Owner)
                 Row({Stretch(), Q27_CONTROL(pbOK).Caption("OK").Default()}),
             })
             .MenuBar(mmMain),
-        {controller});
+        {Q27_CONTROLLER(pocMain).Class<TFlytningAfPosterStateCO>().Session(Q27_SESSION(esMain))});
     rgFlyttet->SetItems({QStringLiteral("Vis a&lle"), QString::fromUtf8("Vis &ikke-flyttede")});
     rgFlyttet->SetColumns(2);
     rgFlyttet->SetItemIndex(1);

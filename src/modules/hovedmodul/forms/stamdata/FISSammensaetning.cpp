@@ -68,7 +68,6 @@ TfrmISSammensaetning::TfrmISSammensaetning(QWidget *Owner)
     setObjectName(QStringLiteral("frmISSammensaetning"));
     setWindowTitle(QString::fromUtf8("I/S Sammensætning"));
     setProperty("HelpContext", HelpContext);
-    const auto iSDeltager = Q27_CONTROLLER(pocISDeltager).Class<TISOplStateCO>().Session(Q27_SESSION(esISDeltager));
     OpretMenu();
 
     Build(this,
@@ -96,7 +95,7 @@ TfrmISSammensaetning::TfrmISSammensaetning(QWidget *Owner)
                     Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault(),
                 })),
         }),
-        {iSDeltager});
+        {Q27_CONTROLLER(pocISDeltager).Class<TISOplStateCO>().Session(Q27_SESSION(esISDeltager))});
     fmErrorPanel->RydOgSkjul();
     QFont titel = lblTitel->font();
     titel.setBold(true);

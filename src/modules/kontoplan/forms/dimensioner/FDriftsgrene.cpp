@@ -97,7 +97,6 @@ TfrmDriftsgrene::TfrmDriftsgrene(QWidget *Owner)
     setWindowTitle(QStringLiteral("Vedligehold standard ejendomme"));
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
-    const auto controller = Q27_CONTROLLER(pocMain).Class<TDriftsgrenStateCO>().Session(Q27_SESSION(esMain));
     OpretMenuer();
     OpretVaerktoejslinie();
 
@@ -112,7 +111,7 @@ TfrmDriftsgrene::TfrmDriftsgrene(QWidget *Owner)
                    Row({Stretch(), Q27_CONTROL(pbLuk).Caption("OK").Default()}),
                })
             .MenuBar(mmMain),
-        {controller});
+        {Q27_CONTROLLER(pocMain).Class<TDriftsgrenStateCO>().Session(Q27_SESSION(esMain))});
     QFont titel = lblStandardEjendomme->font();
     titel.setBold(true);
     lblStandardEjendomme->setFont(titel);

@@ -101,7 +101,6 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
     , FNavnekontoTekster(std::make_unique<TKOVObjectList>())
 {
     setObjectName(QStringLiteral("fmKontoplan"));
-    const auto grid = Q27_CONTROLLER(pocGrid).Class<TKontoStateCO>().Session(Q27_SESSION(esMain));
     OpretMenuer();
 
     const auto knap = [](TQ27SpeedButton *&Knap, const char *Navn, const char *Tekst, const char *Genvej) {
@@ -145,7 +144,7 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
                    Q27_CONTROL(errPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
             .Margins(0),
-        {grid});
+        {Q27_CONTROLLER(pocGrid).Class<TKontoStateCO>().Session(Q27_SESSION(esMain))});
     rbEjendom->setChecked(true);
     rbVisAlle->setChecked(true);
     for (auto gruppe : {std::initializer_list<QAbstractButton *>{rbLand, rbKreds, rbEjendom},
