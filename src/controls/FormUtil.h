@@ -20,32 +20,6 @@
 #include "kovtools/KOVObjectListCtrlColumns.h"
 #include "kovtools/KOVPersistentForretningsKlasse.h"
 
-// A form's object controller PocNavn for objects of the client class TKlasse with an edit session EsNavn of
-// its own, both owned by the form; the session is made first.
-template<class TKlasse, class TController, class TSession>
-void OpretObjektController(QWidget *Form, TController *&Poc, const char *PocNavn, TSession *&Es, const char *EsNavn)
-{
-    Es = new TSession(Form);
-    Es->setObjectName(QLatin1String(EsNavn));
-    Poc = new TController(Form);
-    Poc->setObjectName(QLatin1String(PocNavn));
-    Poc->template SetKOVClassType<TKlasse>();
-    Poc->SetKOVEditSession(Es);
-}
-
-// The same for a class given by its name.
-template<class TController, class TSession>
-void OpretObjektController(
-    QWidget *Form, TController *&Poc, const char *PocNavn, TSession *&Es, const char *EsNavn, const char *Klasse)
-{
-    Es = new TSession(Form);
-    Es->setObjectName(QLatin1String(EsNavn));
-    Poc = new TController(Form);
-    Poc->setObjectName(QLatin1String(PocNavn));
-    Poc->SetKOVClassType(QLatin1String(Klasse));
-    Poc->SetKOVEditSession(Es);
-}
-
 // The integer that means empty, on the wire and in a grid cell.
 inline constexpr int NullInt = KOVEmptyValue::Integer;
 

@@ -18,6 +18,8 @@
 
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27Panel.h"
+#include "kovtools/KOVEditSession.h"
+#include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVObjectControls.h"
 #include "platform/Exception.h"
 
@@ -64,6 +66,25 @@ struct TLayoutNode : std::enable_shared_from_this<TLayoutNode>
     std::map<int, int> RowStretches;
     std::optional<QLayout::SizeConstraint> Constraint;
     QPointer<QWidget> MenuBar;
+};
+
+// A declared controller or session. One that was never given an owner goes with its declaration.
+struct TDeclaredNode
+{
+    explicit TDeclaredNode(QObject *Object)
+        : Object(Object)
+    { }
+    ~TDeclaredNode()
+    {
+        if (Object && !Object->parent())
+            delete Object.data();
+    }
+    TDeclaredNode(const TDeclaredNode &) = delete;
+    TDeclaredNode &operator=(const TDeclaredNode &) = delete;
+
+    QPointer<QObject> Object;
+    // A controller's session declared with it.
+    std::shared_ptr<TDeclaredNode> Session;
 };
 
 namespace {
@@ -647,7 +668,60 @@ TControl<QWidget> Group(const QString &Caption, const TLayout &Inner)
     return group;
 }
 
-QLayout *Build(QWidget *Target, const TLayout &Root, TKOVRealObjectController *Controller)
+TObjectItem::TObjectItem(QObject *Object, const char *Name)
+    : FNode(std::make_shared<TDeclaredNode>(Object))
+{
+    Object->setObjectName(QString::fromLatin1(Name));
+}
+
+QObject *TObjectItem::ObjectOf(const TDeclaredNode &Node)
+{
+    return Node.Object;
+}
+
+void TObjectItem::SetOwner(TDeclaredNode &Node, QObject *Owner)
+{
+    Node.Object->setParent(Owner);
+    if (Node.Session && !Node.Session->Object->parent())
+        Node.Session->Object->setParent(Owner);
+}
+
+void TObjectItem::SetSession(TDeclaredNode &Node, const TObjectItem &Declared)
+{
+    SetSession(Node, qobject_cast<TKOVRealEditSession *>(Declared.FNode->Object.data()));
+    Node.Session = Declared.FNode;
+    if (QObject *owner = Node.Object->parent(); owner && !Declared.FNode->Object->parent())
+        Declared.FNode->Object->setParent(owner);
+}
+
+void TObjectItem::SetSession(TDeclaredNode &Node, TKOVRealEditSession *Session)
+{
+    if (!Session)
+        throw EKOVFrameworkError(
+            QStringLiteral("Q27Layout: the session of %1 is not made yet").arg(Node.Object->objectName()));
+    auto *controller = qobject_cast<TKOVRealObjectController *>(Node.Object.data());
+    if (!controller)
+        throw EKOVFrameworkError(
+            QStringLiteral("Q27Layout: %1 has a session but is no controller").arg(Node.Object->objectName()));
+    controller->SetKOVEditSession(Session);
+}
+
+namespace {
+
+void AdoptDeclared(const TDeclaredNode &Node, QWidget *Target)
+{
+    if (!Node.Object)
+        throw EKOVFrameworkError(QStringLiteral("Q27Layout: a declared object was deleted before Build"));
+    if (Node.Session)
+        AdoptDeclared(*Node.Session, Target);
+    if (!Node.Object->parent())
+        Node.Object->setParent(Target);
+}
+
+} // namespace
+
+QLayout *Build(QWidget *Target, const TLayout &Root, TKOVRealObjectController *Controller,
+    std::initializer_list<TObjectItem> Objects)
 {
     if (Target->layout())
         throw EKOVFrameworkError(QStringLiteral("Q27Layout: %1 has a layout already").arg(Target->objectName()));
@@ -656,10 +730,23 @@ QLayout *Build(QWidget *Target, const TLayout &Root, TKOVRealObjectController *C
     QLayout *layout = MakeLayout(Root.Node()).release();
     Target->setLayout(layout);
     Fill(Root.Node(), layout, state);
+    // Owned after the controls, so the screen deletes its controls first: a controller that goes first
+    // detaches them, and a grid reloads while the screen is half gone.
+    for (const TObjectItem &object : Objects)
+        AdoptDeclared(object.Node(), Target);
     const std::vector<QWidget *> order = TabStops(state.TabOrder);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     return layout;
+}
+
+QLayout *Build(QWidget *Target, const TLayout &Root, std::initializer_list<TObjectItem> Objects)
+{
+    TKOVRealObjectController *controller = nullptr;
+    for (const TObjectItem &object : Objects)
+        if (!controller)
+            controller = qobject_cast<TKOVRealObjectController *>(object.Node().Object.data());
+    return Build(Target, Root, controller, Objects);
 }
 
 } // namespace Q27Layout

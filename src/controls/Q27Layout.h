@@ -14,6 +14,22 @@
 // A control is created without a parent and belongs to its description until Build places it; one that
 // is never placed is deleted with the description. Build places from the top down, so a control has its
 // final window when it is reparented, and the controls take the order of the description as tab order.
+//
+// The screen's object controllers and edit sessions are declared in Build after the description: one
+// expression creates the member's object (a persistent controller for a persistent member), names it after
+// the member, gives it its class type and links it to its session. The first controller of the list is the one
+// the bindings go to:
+//
+//     Build(this, Column({...}),
+//         {Q27_CONTROLLER(pocMain).Class<TKunde>().Session(Q27_SESSION(esMain)),
+//             Q27_CONTROLLER(ocStatus).Class<TStatus>().Session(esMain)});
+//
+// A declared object is made at once, without an owner, and the list is made in its order, so a session can
+// be named by its member after its declaration. Build gives every object the target as owner once it has
+// placed the controls, so the screen deletes its controls before their controllers. The description may be
+// made before the list: a controller that a control is bound to by name, or that is used before Build, is
+// declared ahead of Build in a variable handed to Build in the list. A declaration given an Owner does without
+// Build; one that never reaches Build is deleted with it.
 
 #include <initializer_list>
 #include <memory>
@@ -22,16 +38,22 @@
 
 class QLabel;
 class QLayout;
+class QObject;
 class QString;
 class QWidget;
+class TKOVRealEditSession;
 class TKOVRealObjectController;
 
 // Creates a control of the member's class, assigns it to the member and names it after the member.
 #define Q27_CONTROL(Member) ::Q27Layout::Control(Member, #Member)
+// The same for an object controller and an edit session.
+#define Q27_CONTROLLER(Member) ::Q27Layout::ObjectController(Member, #Member)
+#define Q27_SESSION(Member) ::Q27Layout::EditSession(Member, #Member)
 
 namespace Q27Layout {
 
 struct TLayoutNode;
+struct TDeclaredNode;
 template<class W>
 class TControl;
 
@@ -281,8 +303,110 @@ TControl<W> Widget(W *Existing)
     return TControl<W>(TItem::Adopt(Existing));
 }
 
+// An object controller or edit session declared for Build.
+class TObjectItem
+{
+public:
+    // Names Object, which belongs to the declaration until Build or Owner gives it an owner.
+    TObjectItem(QObject *Object, const char *Name);
+
+    TDeclaredNode &Node() const { return *FNode; }
+
+protected:
+    static QObject *ObjectOf(const TDeclaredNode &Node);
+    static void SetOwner(TDeclaredNode &Node, QObject *Owner);
+    static void SetSession(TDeclaredNode &Node, const TObjectItem &Declared);
+    static void SetSession(TDeclaredNode &Node, TKOVRealEditSession *Session);
+
+    std::shared_ptr<TDeclaredNode> FNode;
+};
+
+template<class TSelf, class O>
+class TDeclaredItem : public TObjectItem
+{
+public:
+    using TObjectItem::TObjectItem;
+
+    O *Object() const { return static_cast<O *>(ObjectOf(*FNode)); }
+
+    // Its owner from now on, when that is not the widget Build lays out.
+    TSelf &Owner(QObject *Owner)
+    {
+        SetOwner(*FNode, Owner);
+        return Self();
+    }
+
+private:
+    TSelf &Self() { return static_cast<TSelf &>(*this); }
+};
+
+template<class S>
+class TSessionItem : public TDeclaredItem<TSessionItem<S>, S>
+{
+public:
+    using TDeclaredItem<TSessionItem<S>, S>::TDeclaredItem;
+
+    // Commits the objects it edits without validating them first.
+    TSessionItem &NoValidation()
+    {
+        this->Object()->SetKOVPerformValidate(false);
+        return *this;
+    }
+};
+
+template<class C>
+class TControllerItem : public TDeclaredItem<TControllerItem<C>, C>
+{
+public:
+    using TDeclaredItem<TControllerItem<C>, C>::TDeclaredItem;
+
+    template<class TKlasse>
+    TControllerItem &Class()
+    {
+        this->Object()->template SetKOVClassType<TKlasse>();
+        return *this;
+    }
+    // A class known by its name only where the screen is made.
+    TControllerItem &Class(const QString &Name)
+    {
+        this->Object()->SetKOVClassType(Name);
+        return *this;
+    }
+    // A session declared with the controller, owned with it.
+    template<class S>
+    TControllerItem &Session(const TSessionItem<S> &Declared)
+    {
+        TObjectItem::SetSession(*this->FNode, Declared);
+        return *this;
+    }
+    // A session made before.
+    TControllerItem &Session(TKOVRealEditSession *Existing)
+    {
+        TObjectItem::SetSession(*this->FNode, Existing);
+        return *this;
+    }
+};
+
+template<class C>
+TControllerItem<C> ObjectController(C *&Member, const char *Name)
+{
+    Member = new C;
+    return TControllerItem<C>(Member, Name);
+}
+
+template<class S>
+TSessionItem<S> EditSession(S *&Member, const char *Name)
+{
+    Member = new S;
+    return TSessionItem<S>(Member, Name);
+}
+
 // Gives Target the layout of Root: places every control, sets the buddies, binds the controls to Controller
-// (or their own) and sets the tab order of the controls to the order of the description. Answers the layout.
-QLayout *Build(QWidget *Target, const TLayout &Root, TKOVRealObjectController *Controller = nullptr);
+// (or their own) and sets the tab order of the controls to the order of the description. Then Target owns the
+// declared Objects that have no owner yet. Answers the layout.
+QLayout *Build(QWidget *Target, const TLayout &Root, TKOVRealObjectController *Controller = nullptr,
+    std::initializer_list<TObjectItem> Objects = {});
+// The controls are bound to the first controller among Objects.
+QLayout *Build(QWidget *Target, const TLayout &Root, std::initializer_list<TObjectItem> Objects);
 
 } // namespace Q27Layout

@@ -1,5 +1,6 @@
 // The declarative layout builder: the hierarchy it makes (names, captions, buddies, help contexts, groups,
-// stretches, grid cells), the tab order, the bindings and what becomes of controls it never placed.
+// stretches, grid cells), the tab order, the bindings, the controllers and sessions declared with a description
+// and what becomes of controls and objects it never placed.
 
 #include <memory>
 #include <tuple>
@@ -18,12 +19,14 @@
 #include <gtest/gtest.h>
 
 #include "Q27TestSystem.h"
+#include "controls/Q27EditSession.h"
 #include "controls/Q27Form.h"
 #include "controls/Q27GroupBox.h"
 #include "controls/Q27Layout.h"
 #include "controls/Q27ObjectControls.h"
 #include "controls/Q27Panel.h"
 #include "kovtools/KOVClassBuilder.h"
+#include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVObjectController.h"
 #include "platform/Exception.h"
 
@@ -87,6 +90,30 @@ public:
     TQ27ObjectCheckBox *cbAktiv;
     QPushButton *pbOk;
     QPushButton *pbAnnuller;
+};
+
+// The same dialog with its controllers and sessions declared in Build. The status controller, bound to by
+// name, is declared ahead of the description with the session it shares with the main one.
+class TfrmLayoutDeklareret : public TfrmQ27
+{
+public:
+    TfrmLayoutDeklareret()
+    {
+        const auto status = Q27_CONTROLLER(ocStatus).Class<TLayoutKunde>().Session(Q27_SESSION(esMain));
+        Build(this,
+            Column({
+                Q27_CONTROL(edNavn).Bind("Navn"),
+                Q27_CONTROL(cbAktiv).Caption("&Aktiv").Bind(ocStatus, "Aktiv"),
+            }),
+            {Q27_CONTROLLER(pocMain).Class<TLayoutKunde>().Session(esMain), status, Q27_SESSION(esLog).NoValidation()});
+    }
+
+    TKOVPersistentObjectController *pocMain;
+    TKOVObjectController *ocStatus;
+    TQ27EditSession *esMain;
+    TKOVEditSession *esLog;
+    TQ27ObjectEdit *edNavn;
+    TQ27ObjectCheckBox *cbAktiv;
 };
 
 class Q27LayoutTest : public ::testing::Test
@@ -225,6 +252,75 @@ TEST_F(Q27LayoutTest, ControlsAreBoundToTheControllerTheyAreGiven)
 
     form.ocKunde->SetObject(nullptr);
     TKOVForretningsKlasse::Free(kunde);
+}
+
+TEST_F(Q27LayoutTest, DeclaredControllersAndSessionsAreMadeNamedAndLinked)
+{
+    TfrmLayoutDeklareret form;
+
+    // Made of the members' classes, named after them, owned by the screen.
+    EXPECT_NE(dynamic_cast<TKOVPersistentObjectController *>(form.pocMain), nullptr);
+    EXPECT_EQ(form.pocMain->objectName(), QStringLiteral("pocMain"));
+    EXPECT_EQ(form.ocStatus->objectName(), QStringLiteral("ocStatus"));
+    EXPECT_EQ(form.esMain->objectName(), QStringLiteral("esMain"));
+    EXPECT_EQ(form.esLog->objectName(), QStringLiteral("esLog"));
+    for (QObject *objekt : std::initializer_list<QObject *>{form.pocMain, form.ocStatus, form.esMain, form.esLog})
+        EXPECT_EQ(objekt->parent(), &form) << objekt->objectName().toStdString();
+    EXPECT_EQ(form.findChild<TKOVObjectController *>(QStringLiteral("ocStatus")), form.ocStatus);
+    // After the controls, which the screen then deletes first.
+    EXPECT_LT(form.children().indexOf(form.cbAktiv), form.children().indexOf(form.pocMain));
+    EXPECT_LT(form.children().indexOf(form.cbAktiv), form.children().indexOf(form.esMain));
+
+    EXPECT_EQ(form.pocMain->ObjectClass(), TLayoutKunde::StaticClass());
+    EXPECT_EQ(form.ocStatus->ObjectClass(), TLayoutKunde::StaticClass());
+
+    // A session declared with one controller and named by its member for another is one link.
+    EXPECT_EQ(form.pocMain->KOVEditSession(), form.esMain);
+    EXPECT_EQ(form.ocStatus->KOVEditSession(), form.esMain);
+    EXPECT_TRUE(form.esMain->KOVPerformValidate());
+    EXPECT_FALSE(form.esLog->KOVPerformValidate());
+
+    // The first controller takes the bindings.
+    EXPECT_EQ(form.edNavn->KOVObjectController(), form.pocMain);
+    EXPECT_EQ(form.cbAktiv->KOVObjectController(), form.ocStatus);
+
+    TLayoutKunde *kunde = CreateNew<TLayoutKunde>();
+    kunde->SetNavn(QStringLiteral("Østergård"));
+    form.pocMain->SetObject(kunde);
+    EXPECT_EQ(form.edNavn->text(), QStringLiteral("Østergård"));
+    form.pocMain->SetObject(nullptr);
+    TKOVForretningsKlasse::Free(kunde);
+}
+
+TEST_F(Q27LayoutTest, DeclaredObjectsWithoutBuildOrSessionAreDeletedOrRefused)
+{
+    // Never given to Build: deleted with the declaration, a session declared with it too.
+    TKOVObjectController *ocKunde = nullptr;
+    TKOVEditSession *esKunde = nullptr;
+    QPointer<QObject> controller;
+    QPointer<QObject> session;
+    {
+        const auto erklaering = Q27_CONTROLLER(ocKunde).Session(Q27_SESSION(esKunde));
+        controller = ocKunde;
+        session = esKunde;
+    }
+    EXPECT_TRUE(controller.isNull());
+    EXPECT_TRUE(session.isNull());
+
+    // One with an owner of its own does without Build, and Build leaves its owner.
+    QObject ejer;
+    Q27_CONTROLLER(ocKunde).Session(Q27_SESSION(esKunde)).Owner(&ejer);
+    EXPECT_EQ(ocKunde->parent(), &ejer);
+    EXPECT_EQ(esKunde->parent(), &ejer);
+    EXPECT_EQ(ocKunde->KOVEditSession(), esKunde);
+    QWidget window;
+    Build(&window, Column({Label("-")}), {Q27_CONTROLLER(ocKunde).Class(QStringLiteral("TLayoutKunde")).Owner(&ejer)});
+    EXPECT_EQ(ocKunde->parent(), &ejer);
+    EXPECT_EQ(ocKunde->ObjectClass(), TLayoutKunde::StaticClass());
+
+    // A session that is not made yet is refused rather than left unlinked.
+    TKOVEditSession *esAldrig = nullptr;
+    EXPECT_THROW(Q27_CONTROLLER(ocKunde).Session(esAldrig), EKOVFrameworkError);
 }
 
 TEST_F(Q27LayoutTest, GridItemsTakeTheNextFreeCellOrTheirOwn)

@@ -57,14 +57,6 @@ TfrmBankdataTekstTilKonto::TfrmBankdataTekstTilKonto(QWidget *Owner)
     setWindowTitle(QStringLiteral("Kobling mellem tekst og kontonr"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TBankdataTekstTilKontoStateCO>();
-    pocMain->SetKOVEditSession(esMain);
-
     OpretMenuer();
     Build(this,
         Column({
@@ -74,7 +66,8 @@ TfrmBankdataTekstTilKonto::TfrmBankdataTekstTilKonto(QWidget *Owner)
                        Q27_CONTROL(pbCancel).Caption("Ann&uller").NoAutoDefault()}),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
-            .MenuBar(mmMain));
+            .MenuBar(mmMain),
+        {Q27_CONTROLLER(pocMain).Class<TBankdataTekstTilKontoStateCO>().Session(Q27_SESSION(esMain))});
     fmErrorPanel->SkjulPanel();
     OpretKolonner();
 

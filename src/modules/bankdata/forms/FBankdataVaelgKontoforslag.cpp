@@ -38,14 +38,6 @@ TfrmBankdataVaelgKontoforslag::TfrmBankdataVaelgKontoforslag(QWidget *Owner)
     setWindowTitle(QStringLiteral("Vælg kontoforslag"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(false);
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TBankdataTekstTilKontoStateCO>();
-    pocMain->SetKOVEditSession(esMain);
-
     Build(this,
         Column({
             Q27_CONTROL(lblTekst).MinimumWidth(300),
@@ -54,7 +46,8 @@ TfrmBankdataVaelgKontoforslag::TfrmBankdataVaelgKontoforslag(QWidget *Owner)
                 Q27_CONTROL(btnOverfoer).Caption("Ov&erfør").Default(),
                 Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault(),
                 Q27_CONTROL(btnHjaelp).Caption("&Hjælp").NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TBankdataTekstTilKontoStateCO>().Session(Q27_SESSION(esMain).NoValidation())});
     btnNavForrige->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     btnNavNaeste->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
 

@@ -104,13 +104,8 @@ TfrmKonterBankdata::TfrmKonterBankdata(QWidget *Owner)
     setWindowTitle(QStringLiteral("Konter bankdata"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(false);
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TBankdataKassepostCO>();
-    pocMain->SetKOVEditSession(esMain);
+    const auto controller
+        = Q27_CONTROLLER(pocMain).Class<TBankdataKassepostCO>().Session(Q27_SESSION(esMain).NoValidation());
 
     OpretMenu();
     Build(this,
@@ -121,7 +116,8 @@ TfrmKonterBankdata::TfrmKonterBankdata(QWidget *Owner)
                        Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault()}),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
-            .MenuBar(mmKonterBankdata));
+            .MenuBar(mmKonterBankdata),
+        {controller});
     OpretKolonner();
 
     connect(btnOverfoer, &QPushButton::clicked, mniOverfoer, &QAction::trigger);

@@ -218,14 +218,6 @@ TfrmOpsaetningBankdata::TfrmOpsaetningBankdata(QWidget *Owner)
     setObjectName(QStringLiteral("frmOpsaetningBankdata"));
     setWindowTitle(QStringLiteral("Opsætning bankdata"));
 
-    esImportFilter = new TKOVEditSession(this);
-    esImportFilter->setObjectName(QStringLiteral("esImportFilter"));
-    esImportFilter->SetKOVPerformValidate(true);
-    pocImportFilter = new TKOVPersistentObjectController(this);
-    pocImportFilter->setObjectName(QStringLiteral("pocImportFilter"));
-    pocImportFilter->SetKOVClassType<TImportFilterStateCO>();
-    pocImportFilter->SetKOVEditSession(esImportFilter);
-    OpretObjektController<TImportFilterStateCO>(this, pocFelter, "pocFelter", esFelter, "esFelter");
     reqOpdaterGrids = new TKOVRequestHandler(this);
     reqOpdaterGrids->setObjectName(QStringLiteral("reqOpdaterGrids"));
     reqOpdaterGrids->SetKOVFreeOnRequestHandled(false);
@@ -299,7 +291,8 @@ TfrmOpsaetningBankdata::TfrmOpsaetningBankdata(QWidget *Owner)
                 .Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
         }),
-        pocImportFilter);
+        {Q27_CONTROLLER(pocImportFilter).Class<TImportFilterStateCO>().Session(Q27_SESSION(esImportFilter)),
+            Q27_CONTROLLER(pocFelter).Class<TImportFilterStateCO>().Session(Q27_SESSION(esFelter))});
 
     for (auto gruppe : {std::initializer_list<QAbstractButton *>{rbLand, rbKreds, rbEjendom},
              std::initializer_list<QAbstractButton *>{rbBankdata, rbIndlaesData, rbKontoplan, rbVarer, rbKunder}}) {

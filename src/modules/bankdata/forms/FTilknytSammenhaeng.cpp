@@ -49,8 +49,6 @@ TfrmTilknytSammenhaeng::TfrmTilknytSammenhaeng(QWidget *Owner)
     setWindowTitle(QStringLiteral("Tilknyt sammenhæng"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TTilknytSammenhaengCO>(this, pocTilknyt, "pocTilknyt", esTilknyt, "esTilknyt");
-
     Build(this,
         Column({
             Form({
@@ -63,7 +61,7 @@ TfrmTilknytSammenhaeng::TfrmTilknytSammenhaeng(QWidget *Owner)
                 Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault(),
                 Q27_CONTROL(btnHjaelp).Caption("&Hjælp").NoAutoDefault()}),
         }),
-        pocTilknyt);
+        {Q27_CONTROLLER(pocTilknyt).Class<TTilknytSammenhaengCO>().Session(Q27_SESSION(esTilknyt))});
     edImportfilterNavn->setMaxLength(60);
     edBetalingsart->setMaxLength(2);
     fmErrorPanel->SkjulPanel();

@@ -70,14 +70,6 @@ TfrmVaelgOpsaetningBankdata::TfrmVaelgOpsaetningBankdata(QWidget *Owner)
     setWindowTitle(QString::fromUtf8("Vælg opsætning bankdata"));
     setProperty("HelpContext", HelpContext);
 
-    esTilknytSammenhaeng = new TKOVEditSession(this);
-    esTilknytSammenhaeng->setObjectName(QStringLiteral("esTilknytSammenhaeng"));
-    esTilknytSammenhaeng->SetKOVPerformValidate(true);
-    pocTilknytSammenhaeng = new TKOVObjectController(this);
-    pocTilknytSammenhaeng->setObjectName(QStringLiteral("pocTilknytSammenhaeng"));
-    pocTilknytSammenhaeng->SetKOVClassType<TBankdataSammenhaengStateCO>();
-    pocTilknytSammenhaeng->SetKOVEditSession(esTilknytSammenhaeng);
-
     OpretMenuer();
     Build(this,
         Column({
@@ -87,7 +79,10 @@ TfrmVaelgOpsaetningBankdata::TfrmVaelgOpsaetningBankdata(QWidget *Owner)
                        Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault()}),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
-            .MenuBar(mmOpsaetBankdata));
+            .MenuBar(mmOpsaetBankdata),
+        {Q27_CONTROLLER(pocTilknytSammenhaeng)
+                .Class<TBankdataSammenhaengStateCO>()
+                .Session(Q27_SESSION(esTilknytSammenhaeng))});
     fmErrorPanel->SkjulPanel();
     OpretKolonner();
 

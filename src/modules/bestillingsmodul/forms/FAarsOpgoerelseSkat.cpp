@@ -88,8 +88,8 @@ TfrmAarsOpgoerelseSkat::TfrmAarsOpgoerelseSkat(int PeriodeFra, int PeriodeTil, Q
     : TfrmQ27Dialog(Owner)
     , FPeriodeFra(std::make_unique<TKOVDate>())
     , FPeriodeTil(std::make_unique<TKOVDate>())
-    , FController(new TKOVObjectController(this))
 {
+    const auto controller = Q27_CONTROLLER(FController);
     setObjectName(QStringLiteral("frmAarsOpgoerelseSkat"));
     setWindowTitle(QStringLiteral("Årsopgørelse fra SKAT"));
     FPeriodeFra->SetAsInteger(PeriodeFra);
@@ -119,7 +119,8 @@ TfrmAarsOpgoerelseSkat::TfrmAarsOpgoerelseSkat(int PeriodeFra, int PeriodeTil, Q
                    Row({Stretch(), Q27_CONTROL(pbUdskrifter).Caption("Udskrifter - &Oversigt").Enabled(false),
                        Q27_CONTROL(pbLuk).Caption("L&uk").Default()}),
                })
-            .MenuBar(mnuMain));
+            .MenuBar(mnuMain),
+        {controller});
     QFont overskrift = lblOverskrift->font();
     overskrift.setBold(true);
     overskrift.setPixelSize(16);

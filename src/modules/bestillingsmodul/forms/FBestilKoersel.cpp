@@ -253,10 +253,11 @@ void TfrmBestilKoersel::OpretMenu()
 
 void TfrmBestilKoersel::OpretGrids()
 {
-    OpretObjektController<TKoerselsTypeStateCO>(
-        this, pocKoerselsType, "pocKoerselsType", esKoerselsType, "esKoerselsType");
-    OpretObjektController<TKoerselsBestillingStateCO>(
-        this, pocKoerselsBestilling, "pocKoerselsBestilling", esKoerselsBestilling, "esKoerselsBestilling");
+    Q27_CONTROLLER(pocKoerselsType).Class<TKoerselsTypeStateCO>().Session(Q27_SESSION(esKoerselsType)).Owner(this);
+    Q27_CONTROLLER(pocKoerselsBestilling)
+        .Class<TKoerselsBestillingStateCO>()
+        .Session(Q27_SESSION(esKoerselsBestilling))
+        .Owner(this);
 
     grKoerselsType = new TQ27Grid;
     grKoerselsType->setObjectName(QStringLiteral("grKoerselsType"));

@@ -48,12 +48,6 @@ Tfrmbasisoplysninger::Tfrmbasisoplysninger(QWidget *Owner)
     setWindowTitle(QStringLiteral("Basisoplysninger"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TBasisoplysningSoegeParamStateCO>(this, pocBasisoplysningerSoegeParam,
-        "pocBasisoplysningerSoegeParam", esBasisoplysningerSoegeParam, "esBasisoplysningerSoegeParam");
-    ocLinier = new TKOVObjectController(this);
-    ocLinier->setObjectName(QStringLiteral("ocLinier"));
-    ocLinier->SetKOVClassType<TBasisoplysningStateCO>();
-
     Build(this,
         Column({
             Row({Q27_CONTROL(lbOverskrift).Caption(QString::fromUtf8("Vælg basisnummer - ")), Q27_CONTROL(lbKolnavn),
@@ -78,7 +72,10 @@ Tfrmbasisoplysninger::Tfrmbasisoplysninger(QWidget *Owner)
                 Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("Hjælp")).NoAutoDefault()}),
         }),
-        pocBasisoplysningerSoegeParam);
+        {Q27_CONTROLLER(pocBasisoplysningerSoegeParam)
+                .Class<TBasisoplysningSoegeParamStateCO>()
+                .Session(Q27_SESSION(esBasisoplysningerSoegeParam)),
+            Q27_CONTROLLER(ocLinier).Class<TBasisoplysningStateCO>()});
     fmErrorPanel->SkjulPanel();
     for (QLabel *l : {lbOverskrift, lbKolnavn}) {
         QFont skrift(QStringLiteral("Arial"));

@@ -266,14 +266,9 @@ void TfrmBudget::OpretKomponenter()
     // The five grids, each with its controller and (not Egenkapital) its edit session.
     const auto controller = [this](TKOVObjectController *&Poc, const char *PocNavn, TKOVEditSession **Es,
                                 const char *EsNavn, const char *Klasse) {
-        Poc = new TKOVObjectController(this);
-        Poc->setObjectName(QString::fromLatin1(PocNavn));
-        Poc->SetKOVClassType(QString::fromLatin1(Klasse));
-        if (Es) {
-            *Es = new TKOVEditSession(this);
-            (*Es)->setObjectName(QString::fromLatin1(EsNavn));
-            Poc->SetKOVEditSession(*Es);
-        }
+        auto declared = Q27Layout::ObjectController(Poc, PocNavn).Class(QString::fromLatin1(Klasse)).Owner(this);
+        if (Es)
+            declared.Session(Q27Layout::EditSession(*Es, EsNavn).Owner(this));
     };
     controller(pocProdbudget, "pocProdbudget", &esProdbudget, "esProdbudget", "TProduktionsBudgetLinieStateCO");
     esProdbudget->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Fejl, bool &Haandteret) {

@@ -130,13 +130,6 @@ TfrmBudgetKontering::TfrmBudgetKontering(QWidget *Owner)
     setWindowTitle(Utf8Tekst("Budgetkonto-sammenhænge"));
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TBudgetKonteringStateCO>();
-    pocMain->SetKOVEditSession(esMain);
     OpretMenuer();
 
     Build(this,
@@ -147,7 +140,8 @@ TfrmBudgetKontering::TfrmBudgetKontering(QWidget *Owner)
                    Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                    Row({Stretch(), Q27_CONTROL(btnOK).Caption("&OK").Default()}),
                })
-            .MenuBar(mmMenu));
+            .MenuBar(mmMenu),
+        {Q27_CONTROLLER(pocMain).Class<TBudgetKonteringStateCO>().Session(Q27_SESSION(esMain))});
     QFont titel = lblTitel->font();
     titel.setBold(true);
     titel.setPointSize(titel.pointSize() + 2);

@@ -109,9 +109,8 @@ TfrmBudgetOpgaver::TfrmBudgetOpgaver(
     setWindowTitle(QStringLiteral("Budgetopgaver"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TBudgetOpgaveStateCO>(
-        this, pocBudgetopgaver, "pocBudgetopgaver", esBudgetopgaver, "esBudgetopgaver");
-    esBudgetopgaver->SetKOVPerformValidate(true);
+    const auto budgetopgaver
+        = Q27_CONTROLLER(pocBudgetopgaver).Class<TBudgetOpgaveStateCO>().Session(Q27_SESSION(esBudgetopgaver));
     FOpdateringsAdgang = HarOpdateringsAdgang(QLatin1Char('E'), false);
     OpretMenuer();
     Build(this,
@@ -123,7 +122,8 @@ TfrmBudgetOpgaver::TfrmBudgetOpgaver(
                    Row({Stretch(), Q27_CONTROL(pbOverfoer).Caption(QString::fromUtf8("Ov&erfør")).NoAutoDefault(),
                        Q27_CONTROL(pbOK).Caption("OK").NoAutoDefault()}),
                })
-            .MenuBar(mmMain));
+            .MenuBar(mmMain),
+        {budgetopgaver});
     fmErrorPanel->SkjulPanel();
     auto *visning = new QButtonGroup(this);
     visning->addButton(rbAlle);

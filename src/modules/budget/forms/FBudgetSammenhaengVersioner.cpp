@@ -62,9 +62,6 @@ TfrmBudgetSammenhaengVersioner::TfrmBudgetSammenhaengVersioner(QWidget *Owner)
     setWindowTitle(Utf8Tekst("Budgetkonto-sammenhæng versioner"));
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TBudgetkontoSammenhaengVersionStateCO>();
 
     Build(this,
         Column({
@@ -75,7 +72,8 @@ TfrmBudgetSammenhaengVersioner::TfrmBudgetSammenhaengVersioner(QWidget *Owner)
             Row({Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault(), Stretch(),
                 Q27_CONTROL(pbKopier).Caption("&Kopier version").NoAutoDefault(),
                 Q27_CONTROL(pbLuk).Caption("L&uk").Default()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TBudgetkontoSammenhaengVersionStateCO>()});
     for (QLabel *l : {lblTitel1, lblTitel2}) {
         QFont f = l->font();
         f.setBold(true);

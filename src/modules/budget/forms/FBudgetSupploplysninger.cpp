@@ -95,7 +95,6 @@ TfrmBudgetSupploplysninger::TfrmBudgetSupploplysninger(QWidget *Owner)
     setObjectName(QStringLiteral("frmBudgetSupploplysninger"));
     setWindowTitle(QStringLiteral("Supplerende oplysninger budget"));
     setProperty("HelpContext", HelpContext);
-    OpretObjektController<TBudgetSupLinieStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({
@@ -112,7 +111,8 @@ TfrmBudgetSupploplysninger::TfrmBudgetSupploplysninger(QWidget *Owner)
             Q27_CONTROL(grMain).MinimumSize(760, 300).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnOK).Caption("OK").Default()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TBudgetSupLinieStateCO>().Session(Q27_SESSION(esMain))});
     fmErrorPanel->SkjulPanel();
     auto *niveauer = new QButtonGroup(this);
     for (QRadioButton *rb : {rbLand, rbKreds, rbEjendom})

@@ -59,12 +59,8 @@ int BudgetSystemNummer()
 TBudgetGridRedigering OpretBudgetGridRedigering(QWidget *Form, const QString &Klasse, QWidget *Grid, QWidget *Panel)
 {
     TBudgetGridRedigering dele;
-    dele.Session = new TKOVEditSession(Form);
-    dele.Session->setObjectName(QStringLiteral("esMain"));
-    dele.Controller = new TKOVObjectController(Form);
-    dele.Controller->setObjectName(QStringLiteral("pocMain"));
-    dele.Controller->SetKOVClassType(Klasse);
-    dele.Controller->SetKOVEditSession(dele.Session);
+    EditSession(dele.Session, "esMain").Owner(Form);
+    ObjectController(dele.Controller, "pocMain").Class(Klasse).Session(dele.Session).Owner(Form);
     dele.Splitter = new QSplitter(Qt::Vertical, Form);
     dele.Splitter->setObjectName(QStringLiteral("splitter"));
     dele.Splitter->setChildrenCollapsible(false);
@@ -182,10 +178,6 @@ TfrmBudgetValg::TfrmBudgetValg(QWidget *Owner)
     setWindowTitle(QString::fromUtf8("Vælg Budgetopgave"));
     setProperty("HelpContext", HelpContext);
 
-    pocBudgetValg = new TKOVObjectController(this);
-    pocBudgetValg->setObjectName(QStringLiteral("pocBudgetValg"));
-    pocBudgetValg->SetKOVClassType<TBudgetOpgaveStateCO>();
-
     Build(this,
         Column({
             Q27_CONTROL(lblTitel).Caption(QString::fromUtf8("Vælg Budgetopgave")),
@@ -193,7 +185,8 @@ TfrmBudgetValg::TfrmBudgetValg(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(pbOverfoer).Caption(QString::fromUtf8("&Overfør")).Default(),
                 Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocBudgetValg).Class<TBudgetOpgaveStateCO>()});
     fmErrorPanel->SkjulPanel();
     QFont titel = lblTitel->font();
     titel.setBold(true);

@@ -153,7 +153,6 @@ TfrmBudgetVersioner::TfrmBudgetVersioner(QWidget *Owner)
     setObjectName(QStringLiteral("frmBudgetVersioner"));
     setWindowTitle(QStringLiteral("Budgetversioner"));
     setProperty("HelpContext", HelpContext);
-    OpretObjektController<TBudgetVersionStateCO>(this, pocVersion, "pocVersion", esVersion, "esVersion");
 
     Build(this,
         Column({
@@ -163,7 +162,8 @@ TfrmBudgetVersioner::TfrmBudgetVersioner(QWidget *Owner)
                 Q27_CONTROL(btnKopier).Caption("&Kopier version").NoAutoDefault(),
                 Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault(),
                 Q27_CONTROL(btnHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocVersion).Class<TBudgetVersionStateCO>().Session(Q27_SESSION(esVersion))});
     fmErrorPanel->SkjulPanel();
     hintRuder = new QLabel(this, Qt::ToolTip);
     hintRuder->setObjectName(QStringLiteral("hintRuder"));
@@ -546,7 +546,6 @@ TfrmBudgetKopiVersioner::TfrmBudgetKopiVersioner(QWidget *Owner)
     setObjectName(QStringLiteral("frmBudgetKopiVersioner"));
     setWindowTitle(QStringLiteral("Kopiering af version"));
     setProperty("HelpContext", HelpContext);
-    OpretObjektController<TBudgetKopiVersionStateCO>(this, pocKopi, "pocKopi", esKopi, "esKopi");
 
     Build(this,
         Column({
@@ -555,7 +554,8 @@ TfrmBudgetKopiVersioner::TfrmBudgetKopiVersioner(QWidget *Owner)
             Row({Stretch(), Q27_CONTROL(btnKopier).Caption("&Kopier").Default(),
                 Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault(),
                 Q27_CONTROL(btnHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocKopi).Class<TBudgetKopiVersionStateCO>().Session(Q27_SESSION(esKopi))});
     fmErrorPanel->SkjulPanel();
     connect(btnKopier, &QPushButton::clicked, this, [this] { Kopier(); });
     connect(btnLuk, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });

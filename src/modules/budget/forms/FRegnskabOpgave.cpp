@@ -49,10 +49,6 @@ TfrmRegnskabOpgave::TfrmRegnskabOpgave(QWidget *Owner, int OpgType, FokusOpgaveP
     setObjectName(QStringLiteral("frmRegnskabOpgave"));
     setWindowTitle(QStringLiteral("Regnskabsopgaver"));
 
-    pocOpgaver = new TKOVObjectController(this);
-    pocOpgaver->setObjectName(QStringLiteral("pocOpgaver"));
-    pocOpgaver->SetKOVClassType<TRegnskabOpgaveStateCO>();
-
     Build(this,
         Column({
             Q27_CONTROL(lblTitel).Caption(QStringLiteral("Regnskabsopgaver")),
@@ -60,7 +56,8 @@ TfrmRegnskabOpgave::TfrmRegnskabOpgave(QWidget *Owner, int OpgType, FokusOpgaveP
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(pbOverfoer).Caption(QString::fromUtf8("O&verfør")).Default(),
                 Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocOpgaver).Class<TRegnskabOpgaveStateCO>()});
     fmErrorPanel->SkjulPanel();
     QFont titel = lblTitel->font();
     titel.setBold(true);

@@ -62,7 +62,6 @@ TfrmSupploplysningerdropdown::TfrmSupploplysningerdropdown(QWidget *Owner)
     setObjectName(QStringLiteral("frmSupploplysningerdropdown"));
     setWindowTitle(QStringLiteral("Suppl. oplysninger opret kodetabel"));
     setProperty("HelpContext", HelpContext);
-    OpretObjektController<TValgmulighedStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({
@@ -70,7 +69,8 @@ TfrmSupploplysningerdropdown::TfrmSupploplysningerdropdown(QWidget *Owner)
             Q27_CONTROL(grMain).MinimumSize(700, 320).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnOK).Caption("OK").Default()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TValgmulighedStateCO>().Session(Q27_SESSION(esMain))});
     fmErrorPanel->SkjulPanel();
     edGaaTil->setMaxLength(6);
     edGaaTil->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edGaaTil));

@@ -110,9 +110,9 @@ TfmAnlaegsKartotek::TfmAnlaegsKartotek(QWidget *Parent)
     setObjectName(QStringLiteral("frmAKBalance"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TAfskrivningVariableStateCO>(
-        this, pocAfskrivningVariable, "pocAfskrivningVariable", esAfskrivningVariable, "esAfskrivningVariable");
-    OpretObjektController<TAfskrivningSpecifikationLinieStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    const auto afskrivningVariable = Q27_CONTROLLER(pocAfskrivningVariable)
+                                         .Class<TAfskrivningVariableStateCO>()
+                                         .Session(Q27_SESSION(esAfskrivningVariable));
     reqInitVariabler = new TKOVRequestHandler(this);
     reqInitVariabler->setObjectName(QStringLiteral("reqInitVariabler"));
     reqInitVariabler->SetOnKOVExecute([this](QObject *) { InitVariabler(); });
@@ -165,7 +165,8 @@ TfmAnlaegsKartotek::TfmAnlaegsKartotek(QWidget *Parent)
                             .Margins(0)),
             Q27_CONTROL(grtMain).Stretch(1).Help(HelpContext),
         }),
-        pocAfskrivningVariable);
+        {afskrivningVariable,
+            Q27_CONTROLLER(pocMain).Class<TAfskrivningSpecifikationLinieStateCO>().Session(Q27_SESSION(esMain))});
 
     Q27KontoNrEditSoeg->setMaxLength(6);
     // The jump itself tells an account outside the chart (1100043).

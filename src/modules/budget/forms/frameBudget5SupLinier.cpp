@@ -133,7 +133,7 @@ TfmBudget5SupLinier::TfmBudget5SupLinier(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("fmBudget5SupLinier"));
-    OpretObjektController<TBudget5SupLinierStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    Q27_CONTROLLER(pocMain).Class<TBudget5SupLinierStateCO>().Session(Q27_SESSION(esMain)).Owner(this);
     reqRedrawList = new TKOVRequestHandler(this);
     reqRedrawList->setObjectName(QStringLiteral("reqRedrawList"));
     reqRedrawList->SetOnKOVExecute([this](QObject *) { grMain->RedrawList(); });

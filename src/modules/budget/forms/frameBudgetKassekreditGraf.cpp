@@ -119,8 +119,6 @@ TfmBudgetKassekreditGraf::TfmBudgetKassekreditGraf(TfrmBudgetSuper *Owner)
     setObjectName(QStringLiteral("fmBudgetKassekreditGraf"));
     setMinimumSize(1292, 560);
 
-    OpretObjektController<TDriftskreditStateCO>(this, pocMain, "pocMain", esMain, "esMain");
-
     auto *gridPlads = new QWidget(this);
     gridPlads->setObjectName(QStringLiteral("panGridPlads"));
 
@@ -154,7 +152,8 @@ TfmBudgetKassekreditGraf::TfmBudgetKassekreditGraf(TfrmBudgetSuper *Owner)
                         })
                                 .Margins(0)),
             })
-            .Margins(0));
+            .Margins(0),
+        {Q27_CONTROLLER(pocMain).Class<TDriftskreditStateCO>().Session(Q27_SESSION(esMain))});
     Build(gridPlads,
         Row({Q27_CONTROL(panGrid)
                     .NoFrame()

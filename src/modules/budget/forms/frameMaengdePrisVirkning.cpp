@@ -48,11 +48,11 @@ TframeMPV::TframeMPV(TfrmBudgetSuper *Owner)
     , FEjer(Owner)
 {
     setObjectName(QStringLiteral("frameMPV"));
-    OpretObjektController<TMaengdePrisLinieStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({Q27_CONTROL(Q27Panel1).NoFrame().Layout(Column({Q27_CONTROL(gridMain)}).Margins(0)).Stretch(1)})
-            .Margins(0));
+            .Margins(0),
+        {Q27_CONTROLLER(pocMain).Class<TMaengdePrisLinieStateCO>().Session(Q27_SESSION(esMain))});
 
     TilfoejKolonner(gridMain, kMpvKolonner);
     gridMain->Loaded();

@@ -78,13 +78,8 @@ TfrmIndlaesFraPostkasse::TfrmIndlaesFraPostkasse(QWidget *Owner)
     setWindowTitle(QString::fromUtf8("Indlæs fra postkasse"));
     setProperty("HelpContext", HelpContext);
 
-    esKredsPostkasse = new TKOVEditSession(this);
-    esKredsPostkasse->setObjectName(QStringLiteral("esKredsPostkasse"));
-    esKredsPostkasse->SetKOVPerformValidate(true);
-    pocKredsPostkasse = new TKOVObjectController(this);
-    pocKredsPostkasse->setObjectName(QStringLiteral("pocKredsPostkasse"));
-    pocKredsPostkasse->SetKOVClassType<TKredsPostkasseStateCO>();
-    pocKredsPostkasse->SetKOVEditSession(esKredsPostkasse);
+    const auto kredsPostkasse
+        = Q27_CONTROLLER(pocKredsPostkasse).Class<TKredsPostkasseStateCO>().Session(Q27_SESSION(esKredsPostkasse));
 
     OpretMenu();
     OpretToolbar();
@@ -107,7 +102,7 @@ TfrmIndlaesFraPostkasse::TfrmIndlaesFraPostkasse(QWidget *Owner)
     splFejlpanel->addWidget(fmErrorPanel);
     splFejlpanel->setStretchFactor(0, 1);
     splFejlpanel->setStretchFactor(1, 0);
-    Build(this, Column({Widget(cbIndlaesFraPostkasse), Widget(splFejlpanel).Stretch(1)}));
+    Build(this, Column({Widget(cbIndlaesFraPostkasse), Widget(splFejlpanel).Stretch(1)}), {kredsPostkasse});
     fmErrorPanel->SkjulPanel();
     OpretKolonner();
 

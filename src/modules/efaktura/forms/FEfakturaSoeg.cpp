@@ -37,8 +37,7 @@ TfrmEfakturaSoeg::TfrmEfakturaSoeg(QWidget *Owner, const char *Navn, const QStri
 {
     setObjectName(QString::fromLatin1(Navn));
     setWindowTitle(Titel);
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
+    Q27_CONTROLLER(pocMain).Owner(this);
     reqFind = new TKOVRequestHandler(this);
     reqFind->setObjectName(QStringLiteral("reqFind"));
     reqFind->SetOnKOVExecute([this](QObject *) { Find(false); });

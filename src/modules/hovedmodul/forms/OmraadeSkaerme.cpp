@@ -102,7 +102,10 @@ TfrmOmraadeLinier::TfrmOmraadeLinier(QWidget *Owner, const TOpsaetning &Opsaetni
     : TfrmQ27(Owner)
     , FOpsaetning(Opsaetning)
 {
-    DimensionLinier::OpretController(this, pocLinier, "pocLinier", esLinier, "esLinier", Opsaetning.LinieKlasse);
+    Q27_CONTROLLER(pocLinier)
+        .Class(QString::fromLatin1(Opsaetning.LinieKlasse))
+        .Session(Q27_SESSION(esLinier))
+        .Owner(this);
     OpretMenuer();
     cbarMain = new TQ27ControlBar(this);
     cbarMain->setObjectName(QStringLiteral("cbarMain"));
@@ -449,7 +452,8 @@ TfrmOmraadeDialog::TfrmOmraadeDialog(QWidget *Owner, const char *Klasse, const c
     , FNoegle(QString::fromLatin1(Noegle))
     , FRet(Ret)
 {
-    DimensionLinier::OpretController(this, pocOmraader, "pocOmraader", esOmraader, "esOmraader", Klasse);
+    const auto omraader
+        = Q27_CONTROLLER(pocOmraader).Class(QString::fromLatin1(Klasse)).Session(Q27_SESSION(esOmraader));
     pmOmraader = PopupMenu(this, "pmOmraader");
     pmiNytOmraade = Handling(this, "pmiNytOmraade")
                         .Caption(Utf8Tekst("Nyt område"))
@@ -479,7 +483,8 @@ TfrmOmraadeDialog::TfrmOmraadeDialog(QWidget *Owner, const char *Klasse, const c
             Q27_CONTROL(grOmraader).MinimumSize(340, 240).Stretch(1),
             Row({Stretch(), Q27_CONTROL(pbLuk).Caption("L&uk").Default()}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {omraader});
     fmErrorPanel->SkjulPanel();
 
     TilfoejKolonner(grOmraader, Kolonner);

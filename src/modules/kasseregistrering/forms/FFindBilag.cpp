@@ -136,12 +136,10 @@ TfrmFindBilag::TfrmFindBilag(QWidget *Owner)
 
     const auto controller = [this](TKOVObjectController *&C, const char *Navn, const char *Klasse,
                                 TKOVEditSession *&Session, const char *SessionNavn) {
-        Session = new TKOVEditSession(this);
-        Session->setObjectName(QString::fromLatin1(SessionNavn));
-        C = new TKOVObjectController(this);
-        C->setObjectName(QString::fromLatin1(Navn));
-        C->SetKOVClassType(QString::fromLatin1(Klasse));
-        C->SetKOVEditSession(Session);
+        Q27Layout::ObjectController(C, Navn)
+            .Class(QString::fromLatin1(Klasse))
+            .Session(Q27Layout::EditSession(Session, SessionNavn))
+            .Owner(this);
     };
     controller(ocPostering, "ocPostering", "TEksternposteringStateCO", esPostering, "esPostering");
     controller(pocFindBilagSoegeParam, "pocFindBilagSoegeParam", "TArkivBilagSoegeParamStateCO", esFindBilagSoegeParam,

@@ -92,13 +92,6 @@ TfrmFindPosteringer::TfrmFindPosteringer(QWidget *Owner)
     setWindowTitle(QStringLiteral("Find posteringer"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TQ27EditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TFindPosteringerStateCO>();
-    pocMain->SetKOVEditSession(esMain);
-
     Build(this,
         Column({
             Row({
@@ -196,7 +189,7 @@ TfrmFindPosteringer::TfrmFindPosteringer(QWidget *Owner)
                 Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault(),
                 Q27_CONTROL(btnRydAlle).Caption("R&yd alle felter").NoAutoDefault()}),
         }),
-        pocMain);
+        {Q27_CONTROLLER(pocMain).Class<TFindPosteringerStateCO>().Session(Q27_SESSION(esMain))});
     setMinimumSize(634, 543);
 
     connect(edPostType, &QLineEdit::textEdited, edPostType, [this](const QString &Tekst) {

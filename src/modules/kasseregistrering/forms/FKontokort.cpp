@@ -156,9 +156,7 @@ TfrmKontokort::TfrmKontokort(QWidget *Owner)
     setSizeGripEnabled(true);
 
     const auto controller = [this](TKOVObjectController *&C, const char *Navn, const char *Klasse) {
-        C = new TKOVObjectController(this);
-        C->setObjectName(QString::fromLatin1(Navn));
-        C->SetKOVClassType(QString::fromLatin1(Klasse));
+        Q27Layout::ObjectController(C, Navn).Class(QString::fromLatin1(Klasse)).Owner(this);
     };
     controller(pocKontoState, "pocKontoState", "TKontoStateCO");
     controller(pocKontokortState, "pocKontokortState", "TKontokortPosteringStateCO");

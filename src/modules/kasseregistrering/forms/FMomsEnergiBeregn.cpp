@@ -33,14 +33,6 @@ TfrmMomsEnergiBeregn::TfrmMomsEnergiBeregn(QWidget *Owner)
     // No border icons: the dialog is answered by its buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    esMomsEnergiBeregn = new TKOVEditSession(this);
-    esMomsEnergiBeregn->setObjectName(QStringLiteral("esMomsEnergiBeregn"));
-    esMomsEnergiBeregn->SetKOVPerformValidate(false);
-    MomsEnergiBeregnObjectController = new TKOVObjectController(this);
-    MomsEnergiBeregnObjectController->setObjectName(QStringLiteral("MomsEnergiBeregnObjectController"));
-    MomsEnergiBeregnObjectController->SetKOVClassType<TMomsEnergiBeregnStateCO>();
-    MomsEnergiBeregnObjectController->SetKOVEditSession(esMomsEnergiBeregn);
-
     Build(this,
         Column({
             Q27_CONTROL(panOverskrift)
@@ -51,7 +43,10 @@ TfrmMomsEnergiBeregn::TfrmMomsEnergiBeregn(QWidget *Owner)
             Q27_CONTROL(grMomsEnergiBeregn).MinimumSize(409, 260).Stretch(1),
             Row({Stretch(), Q27_CONTROL(btnOK).Caption("&OK").Default(),
                 Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(MomsEnergiBeregnObjectController)
+                .Class<TMomsEnergiBeregnStateCO>()
+                .Session(Q27_SESSION(esMomsEnergiBeregn).NoValidation())});
     for (QLabel *overskrift : {lbOverskrift1, lbOverskrift2}) {
         QFont skrift = overskrift->font();
         skrift.setBold(true);

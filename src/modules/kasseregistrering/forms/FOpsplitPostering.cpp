@@ -116,16 +116,11 @@ TfrmOpsplitPostering::TfrmOpsplitPostering(
     setProperty("HelpContext", HelpContext);
     setModal(true);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TEksternposteringStateCO>().Session(Q27_SESSION(esMain));
     esMain->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         esMainKOVHandleError(Obj, Error, Handled);
     });
     esMain->SetOnKOVPostCommit([this](QObject *) { esMainKOVPostCommit(); });
-    pocMain = new TKOVPersistentObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TEksternposteringStateCO>();
-    pocMain->SetKOVEditSession(esMain);
 
     OpretMenu();
     const auto beloeb = [](auto Felt) {
@@ -159,7 +154,8 @@ TfrmOpsplitPostering::TfrmOpsplitPostering(
                        })),
                    Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
-            .MenuBar(mmOpsplit));
+            .MenuBar(mmOpsplit),
+        {controller});
     setMinimumSize(1075, 641);
     OpretKolonner();
     ForbindGrid();

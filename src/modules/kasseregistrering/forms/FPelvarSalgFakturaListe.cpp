@@ -51,13 +51,6 @@ TfmPelvarSalgFakturaListe::TfmPelvarSalgFakturaListe(QWidget *Owner)
     setWindowTitle(QStringLiteral("Pelvar Salg-Fakturaoversigt"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TFakturaSalgListeSoegeParamStateCO>(
-        this, pocSoegeParam, "pocSoegeParam", esFakturaListe, "esFakturaListe");
-    pocFakturaListe = new TKOVPersistentObjectController(this);
-    pocFakturaListe->setObjectName(QStringLiteral("pocFakturaListe"));
-    pocFakturaListe->SetKOVClassType<TFakturaSalgListeStateCO>();
-    pocFakturaListe->SetKOVEditSession(esFakturaListe);
-
     Build(this,
         Column({
             Q27_CONTROL(panTitel).Layout(Row({
@@ -84,7 +77,8 @@ TfmPelvarSalgFakturaListe::TfmPelvarSalgFakturaListe(QWidget *Owner)
             Row({Stretch(), Q27_CONTROL(btnOverfoer).Caption("Ov&erfør").Default(),
                 Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault()}),
         }),
-        pocSoegeParam);
+        {Q27_CONTROLLER(pocSoegeParam).Class<TFakturaSalgListeSoegeParamStateCO>().Session(Q27_SESSION(esFakturaListe)),
+            Q27_CONTROLLER(pocFakturaListe).Class<TFakturaSalgListeStateCO>().Session(esFakturaListe)});
     QFont titel = lbTitel->font();
     titel.setBold(true);
     lbTitel->setFont(titel);

@@ -52,8 +52,6 @@ TfrmPrimosaldi::TfrmPrimosaldi(QWidget *Owner)
     setWindowTitle(QStringLiteral("Opret primosaldi til kasseregistrering"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TPrimoSaldoStateCO>(this, pocMain, "pocMain", esMain, "esMain");
-
     Build(this,
         Column({
             Row({Field(Q27_CONTROL(laPrimoDato).Caption("Primo&dato:"), Q27_CONTROL(edPrimoDato)),
@@ -64,7 +62,8 @@ TfrmPrimosaldi::TfrmPrimosaldi(QWidget *Owner)
                 Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault()}),
             Q27_CONTROL(errPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TPrimoSaldoStateCO>().Session(Q27_SESSION(esMain))});
     laUsynlig->setBuddy(grPrimosaldi);
     // A hidden label's mnemonic does not fire, so Alt+S reaches the grid through its own shortcut.
     auto *altS = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this);

@@ -42,9 +42,6 @@ TfrmVisPerioder::TfrmVisPerioder(QWidget *Owner)
     setWindowTitle(QStringLiteral("Vis perioder"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TPeriodeTilstandStateCO>(
-        this, pocVisPerioder, "pocVisPerioder", esVisPerioder, "esVisPerioder");
-
     Build(this,
         Column({
             Q27_CONTROL(panGrid).PanelNumber(1).Help(90109100).Stretch(1).Layout(
@@ -55,7 +52,8 @@ TfrmVisPerioder::TfrmVisPerioder(QWidget *Owner)
                         Q27_CONTROL(btnAnuller).Caption("Ann&uller").NoAutoDefault(),
                         Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault()})
                     .Margins(0)),
-        }));
+        }),
+        {Q27_CONTROLLER(pocVisPerioder).Class<TPeriodeTilstandStateCO>().Session(Q27_SESSION(esVisPerioder))});
     OpretKolonner();
 
     connect(btnOverfoer, &QPushButton::clicked, this, [this] { btnOverfoerClick(); });

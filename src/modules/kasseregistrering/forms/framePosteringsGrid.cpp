@@ -169,7 +169,8 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
                               })
                            .Margins(0)),
                })
-            .Margins(0));
+            .Margins(0),
+        {Q27_CONTROLLER(pocMain).Class<TEksternposteringStateCO>().Session(Q27_SESSION(esMain))});
     lbRegistrering->setBuddy(grPosteringer);
     lbGaaTilDato->setBuddy(edGaaTilDato);
     edGaaTilDato->setFocusPolicy(Qt::ClickFocus);
@@ -184,18 +185,10 @@ TfmPosteringsGrid::TfmPosteringsGrid(QWidget *Parent)
     grPosteringer->setFont(gridFont);
     grFindSum->SetKOVEditable(false);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
     esMain->SetOnKOVPreCommit([this](QObject *) { esMainKOVPreCommit(); });
     esMain->SetOnKOVPostCommit([this](QObject *) { esMainKOVPostCommit(); });
     esMain->SetOnKOVValidateSession(
         [this](QObject *, TKOVForretningsKlasse *&Obj, TKOVError *&) { esMainKOVValidateSession(Obj); });
-    pocMain = new TKOVPersistentObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TEksternposteringStateCO>();
-    pocMain->SetKOVEditSession(esMain);
-    pocMain->SetKOVRealTimeUpdating(true);
     pocMain->SetOnKOVChange([this](QObject *) { pocMainKOVChange(); });
 
     auto request = [this](TKOVRequestHandler *&Handler, const char *Name, std::function<void()> Handling) {

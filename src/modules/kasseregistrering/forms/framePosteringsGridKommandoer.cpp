@@ -15,6 +15,7 @@
 #include "controls/Q27DateEdit.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27GridKolonner.h"
+#include "controls/Q27Layout.h"
 #include "controls/Q27Panel.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/Util.h"
@@ -120,9 +121,8 @@ void TfmPosteringsGrid::ByggSumKolonner()
     TilfoejKolonner(grFindSum, KSumKolonner);
     grFindSum->Loaded();
     // The grid reads the bound columns' values through a controller of the sums' class.
-    auto *summer = new TKOVObjectController(this);
-    summer->setObjectName(QStringLiteral("ocFindSum"));
-    summer->SetKOVClassType<TFindSumStateCO>();
+    TKOVObjectController *summer = nullptr;
+    Q27Layout::ObjectController(summer, "ocFindSum").Class<TFindSumStateCO>().Owner(this);
     grFindSum->SetKOVLookupObjectController(summer);
     grFindSum->SetOnKOVRowEditAllowed([](TKOVForretningsKlasse *, bool &Allowed) { Allowed = false; });
     grFindSum->SetKOVEditable(false);

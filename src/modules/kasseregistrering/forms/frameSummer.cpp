@@ -54,10 +54,8 @@ void Heltalsfelt(TQ27ObjectNumEdit *Edit, int Cifre, int MaxLaengde)
 
 TKOVObjectController *NyController(QObject *Owner, const char *Navn, const char *Klasse)
 {
-    auto *controller = new TKOVObjectController(Owner);
-    controller->setObjectName(QString::fromLatin1(Navn));
-    controller->SetKOVClassType(QString::fromLatin1(Klasse));
-    controller->SetKOVRealTimeUpdating(true);
+    TKOVObjectController *controller = nullptr;
+    ObjectController(controller, Navn).Class(QString::fromLatin1(Klasse)).Owner(Owner);
     return controller;
 }
 
@@ -70,8 +68,7 @@ TfmSummer::TfmSummer(QWidget *Parent)
     ocSummerVenstre = NyController(this, "ocSummerVenstre", "TAfstemningsLinieStateCO");
     ocSummerHoejre = NyController(this, "ocSummerHoejre", "TSumFelterStateCO");
     ocSummerHoejreNotater = NyController(this, "ocSummerHoejreNotater", "TSumFelterNotaterStateCO");
-    esSummer = new TQ27EditSession(this);
-    esSummer->setObjectName(QStringLiteral("esSummer"));
+    const auto summer = Q27_SESSION(esSummer);
     ocSummerVenstre->SetKOVEditSession(esSummer);
 
     auto felt = [](TQ27ObjectNumEdit *&Member, const char *Navn, TKOVObjectController *Controller,
@@ -115,7 +112,8 @@ TfmSummer::TfmSummer(QWidget *Parent)
                     })
                                                                        .Margins(0)),
             })
-            .Margins(0));
+            .Margins(0),
+        {summer});
 
     Heltalsfelt(oneBilag, 5, 6);
     Beloebsfelt(oneSumBilagBrutto, 16);

@@ -164,20 +164,10 @@ TfrmKoblingDetail::TfrmKoblingDetail(QWidget *Owner)
     setWindowTitle(QStringLiteral("Kontokoblinger redigering"));
     setProperty("HelpContext", HelpContext);
 
-    esKontoKobling = new TKOVEditSession(this);
-    esKontoKobling->setObjectName(QStringLiteral("esKontoKobling"));
-    esKontoKobling->SetKOVPerformValidate(true);
-    pocKontoKobling = new TKOVObjectController(this);
-    pocKontoKobling->setObjectName(QStringLiteral("pocKontoKobling"));
-    pocKontoKobling->SetKOVClassType<TKontokoblingStateCO>();
-    pocKontoKobling->SetKOVEditSession(esKontoKobling);
-    esKoblingDetail = new TKOVEditSession(this);
-    esKoblingDetail->setObjectName(QStringLiteral("esKoblingDetail"));
-    esKoblingDetail->SetKOVPerformValidate(true);
-    pocKoblingDetail = new TKOVObjectController(this);
-    pocKoblingDetail->setObjectName(QStringLiteral("pocKoblingDetail"));
-    pocKoblingDetail->SetKOVClassType<TKoblingDetailStateCO>();
-    pocKoblingDetail->SetKOVEditSession(esKoblingDetail);
+    const auto kontoKobling
+        = Q27_CONTROLLER(pocKontoKobling).Class<TKontokoblingStateCO>().Session(Q27_SESSION(esKontoKobling));
+    const auto koblingDetail
+        = Q27_CONTROLLER(pocKoblingDetail).Class<TKoblingDetailStateCO>().Session(Q27_SESSION(esKoblingDetail));
 
     OpretMenuer();
     const auto felt = [](auto Kontrol, int Laengde) {
@@ -204,7 +194,7 @@ TfrmKoblingDetail::TfrmKoblingDetail(QWidget *Owner)
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
             .MenuBar(mmKoblingDetail),
-        pocKontoKobling);
+        {kontoKobling, koblingDetail});
     tbKoblingDetail->setProperty("HelpContext", ToolbarHelpContext);
     edkontoTekst->setEnabled(false);
     edOprindelse->setEnabled(false);

@@ -77,14 +77,6 @@ TfrmFRegKontoKobling::TfrmFRegKontoKobling(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocMain = new TKOVPersistentObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TEksternposteringStateCO>();
-    pocMain->SetKOVEditSession(esMain);
-
     OpretMenuer();
     Build(this,
         Column({
@@ -108,7 +100,8 @@ TfrmFRegKontoKobling::TfrmFRegKontoKobling(QWidget *Owner)
                        Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault()}),
                    Q27_CONTROL(fmErrorPanel1).Help(TfmErrorPanel::PanelHelpContext),
                })
-            .MenuBar(mnMain));
+            .MenuBar(mnMain),
+        {Q27_CONTROLLER(pocMain).Class<TEksternposteringStateCO>().Session(Q27_SESSION(esMain))});
     QFont titel = lbTitel->font();
     titel.setBold(true);
     titel.setPointSize(titel.pointSize() * 2);

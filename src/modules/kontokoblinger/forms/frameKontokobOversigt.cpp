@@ -68,13 +68,6 @@ TfmKontokobOversigt::TfmKontokobOversigt(QWidget *Parent)
     , FKriterier(std::make_unique<TKontokobOversigtSelectionController>(this, [this] { HentKoblinger(); }))
 {
     setObjectName(QStringLiteral("fmKontokobOversigt"));
-    esKontokobOversigt = new TKOVEditSession(this);
-    esKontokobOversigt->setObjectName(QStringLiteral("esKontokobOversigt"));
-    esKontokobOversigt->SetKOVPerformValidate(true);
-    pocKontokobOversigt = new TKOVObjectController(this);
-    pocKontokobOversigt->setObjectName(QStringLiteral("pocKontokobOversigt"));
-    pocKontokobOversigt->SetKOVClassType<TKontokoblingStateCO>();
-    pocKontokobOversigt->SetKOVEditSession(esKontokobOversigt);
 
     tbKontokobOversigt = new QToolBar(this);
     tbKontokobOversigt->setObjectName(QStringLiteral("tbKontokobOversigt"));
@@ -116,7 +109,8 @@ TfmKontokobOversigt::TfmKontokobOversigt(QWidget *Parent)
                        .Stretch(1),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
-            .Margins(0));
+            .Margins(0),
+        {Q27_CONTROLLER(pocKontokobOversigt).Class<TKontokoblingStateCO>().Session(Q27_SESSION(esKontokobOversigt))});
     lbPeriodeTxt->setProperty("HelpContext", TfrmKontoKobOversigt::ToolbarHelpContext);
     GrupperKnapper(this, {{rbLand, rbKreds, rbEjendom}, {rbVisAlle, rbVisAktive}});
     rbVisAktive->setChecked(true);

@@ -56,17 +56,14 @@ TfrmLagerStatusRaw::TfrmLagerStatusRaw(QWidget *Owner)
     setObjectName(QStringLiteral("frmLagerStatusRaw"));
     setWindowTitle(QStringLiteral("Status lager"));
 
-    pocInventory = new TKOVObjectController(this);
-    pocInventory->setObjectName(QStringLiteral("pocInventory"));
-    pocInventory->SetKOVClassType<TInventoryStateCO>();
-
     Build(this,
         Column({
             Q27_CONTROL(lblTitel).Caption(QString::fromUtf8("Status lager - rå data")),
             Q27_CONTROL(grBeholdninger).MinimumSize(1000, 360).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnLuk).Caption(QStringLiteral("L&uk")).Default()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocInventory).Class<TInventoryStateCO>()});
     QFont titel = lblTitel->font();
     titel.setBold(true);
     lblTitel->setFont(titel);

@@ -63,8 +63,8 @@ TfrmMomsfrister::TfrmMomsfrister(QWidget *Owner)
     setObjectName(QStringLiteral("frmMomsfrister"));
     setWindowTitle(QStringLiteral("Momsfrister"));
 
-    DimensionLinier::OpretController<TMomsTerminerStateCO>(
-        this, pocMomsfrister, "pocMomsfrister", esMomsfrister, "esMomsfrister");
+    const auto momsfrister
+        = Q27_CONTROLLER(pocMomsfrister).Class<TMomsTerminerStateCO>().Session(Q27_SESSION(esMomsfrister));
     pmMomsfrister = new QMenu(this);
     pmMomsfrister->setObjectName(QStringLiteral("pmMomsfrister"));
     Ny1 = Handling(this, "Ny1")
@@ -94,7 +94,8 @@ TfrmMomsfrister::TfrmMomsfrister(QWidget *Owner)
                 Q27_CONTROL(pbFortryd).Caption(QStringLiteral("Fortryd")).NoAutoDefault(), Stretch(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("Hjælp")).NoAutoDefault(),
                 Q27_CONTROL(pbOK).Caption(QStringLiteral("OK")).Default()}),
-        }));
+        }),
+        {momsfrister});
     fmErrorPanel->SkjulPanel();
     cbMomsprincip->addItems({QStringLiteral("Momsprincip"), QString::fromUtf8("Halvårligt"),
         QString::fromUtf8("Kvartårligt"), QString::fromUtf8("Månedligt")});

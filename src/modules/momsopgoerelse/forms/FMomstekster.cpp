@@ -37,8 +37,6 @@ TfrmMomstekster::TfrmMomstekster(QWidget *Owner)
     setObjectName(QStringLiteral("frmMomstekster"));
     setWindowTitle(QStringLiteral("Momstekster"));
 
-    DimensionLinier::OpretController<TMomsTekstStateCO>(
-        this, pocMomstekster, "pocMomstekster", esMomstekster, "esMomstekster");
     using namespace Q27Layout;
     Build(this,
         Column({
@@ -47,7 +45,8 @@ TfrmMomstekster::TfrmMomstekster(QWidget *Owner)
             Row({Q27_CONTROL(pbFortryd).Caption(QStringLiteral("Fortryd")).NoAutoDefault(), Stretch(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("Hjælp")).NoAutoDefault(),
                 Q27_CONTROL(pbOK).Caption(QStringLiteral("OK")).Default()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMomstekster).Class<TMomsTekstStateCO>().Session(Q27_SESSION(esMomstekster))});
     fmErrorPanel->SkjulPanel();
     TilfoejKolonner(grMomstekster, kMomstekstKolonner);
     DimensionLinier::OpsaetGrid(grMomstekster, pocMomstekster, nullptr, 220);

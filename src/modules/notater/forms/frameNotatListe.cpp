@@ -57,11 +57,9 @@ TfmNotatListe::TfmNotatListe(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("fmNotatListe"));
-    pocNotat = new TKOVObjectController(this);
-    pocNotat->setObjectName(QStringLiteral("pocNotat"));
-    pocNotat->SetKOVClassType<TNotatStateCO>();
 
-    Build(this, Column({Q27_CONTROL(grNotater).MinimumSize(400, 120).Stretch(1)}).Margins(0));
+    Build(this, Column({Q27_CONTROL(grNotater).MinimumSize(400, 120).Stretch(1)}).Margins(0),
+        {Q27_CONTROLLER(pocNotat).Class<TNotatStateCO>()});
     TilfoejKolonner(grNotater, kNotatListeKolonner);
     grNotater->KOVColumns()->GetItem(0)->EmbeddedClassName = QStringLiteral("TQ27KontoNr");
     grNotater->SetOnKOVGetValue([](QObject *, TKOVForretningsKlasse *Obj, int Col, QVariant &Value) {

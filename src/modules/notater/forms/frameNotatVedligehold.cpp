@@ -61,17 +61,6 @@ TfmNotatVedligehold::TfmNotatVedligehold(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("fmNotatVedligehold"));
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocNotat = new TKOVObjectController(this);
-    pocNotat->setObjectName(QStringLiteral("pocNotat"));
-    pocNotat->SetKOVClassType<TNotatStateCO>();
-    pocNotat->SetKOVEditSession(esMain);
-    pocLinie = new TKOVObjectController(this);
-    pocLinie->setObjectName(QStringLiteral("pocLinie"));
-    pocLinie->SetKOVClassType<TNotatTekstLinieCO>();
-    pocLinie->SetKOVEditSession(esMain);
 
     Build(this,
         Column(
@@ -110,7 +99,8 @@ TfmNotatVedligehold::TfmNotatVedligehold(QWidget *Parent)
                 }),
             })
             .Margins(0),
-        pocNotat);
+        {Q27_CONTROLLER(pocNotat).Class<TNotatStateCO>().Session(Q27_SESSION(esMain)),
+            Q27_CONTROLLER(pocLinie).Class<TNotatTekstLinieCO>().Session(esMain)});
     FGyldighedKnapper = new QButtonGroup(this);
     for (QAbstractButton *knap : {rbDennePeriode, rbDennePlusNaeste, rbDennePlusFremtidige, rbUdloebet})
         FGyldighedKnapper->addButton(knap);

@@ -54,13 +54,6 @@ TfrmBemLovligPlacering::TfrmBemLovligPlacering(QWidget *Owner, int Bestillingsnu
     setObjectName(QStringLiteral("frmBemLovligPlacering"));
     setWindowTitle(QStringLiteral("Lovlige placeringer"));
     setProperty("HelpContext", HelpContext);
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TBemerkningerIdentStateCO>();
-    pocMain->SetKOVEditSession(esMain);
 
     Build(this,
         Column({
@@ -70,7 +63,8 @@ TfrmBemLovligPlacering::TfrmBemLovligPlacering(QWidget *Owner, int Bestillingsnu
                 Q27_CONTROL(pbOk).Caption("OK").NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TBemerkningerIdentStateCO>().Session(Q27_SESSION(esMain))});
     fmErrorPanel->SkjulPanel();
     pbNy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     pbSlet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));

@@ -267,13 +267,7 @@ void TfrmBemOversigtBase::Opret(std::unique_ptr<TBemOversigtGridController> Grid
 {
     setWindowTitle(QString::fromUtf8("Q27 Bemærkninger-oversigt"));
     setProperty("HelpContext", HelpContext);
-    esBemerkning = new TKOVEditSession(this);
-    esBemerkning->setObjectName(QStringLiteral("esBemerkning"));
-    esBemerkning->SetKOVPerformValidate(true);
-    pocBemerkning = new TKOVObjectController(this);
-    pocBemerkning->setObjectName(QStringLiteral("pocBemerkning"));
-    pocBemerkning->SetKOVClassType(RaekkeKlasse);
-    pocBemerkning->SetKOVEditSession(esBemerkning);
+    const auto bemerkning = Q27_CONTROLLER(pocBemerkning).Class(RaekkeKlasse).Session(Q27_SESSION(esBemerkning));
 
     OpretMenuer();
     Build(this,
@@ -289,7 +283,8 @@ void TfrmBemOversigtBase::Opret(std::unique_ptr<TBemOversigtGridController> Grid
                 Q27_CONTROL(cbVisRettede).Caption("Vis re&ttede.:"), Stretch()}),
             Q27_CONTROL(grBemerkninger).Help(GridHelpContext).MinimumSize(1240, 300).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {bemerkning});
     lbBestilling->setBuddy(cmbBestilling);
     for (QWidget *kriterie : std::initializer_list<QWidget *>{cmbBestilling, rbLand, rbKreds, rbEjendom, rbVisAktive,
              rbVisGyldige, rbVisAlle, rbVisCenter, rbOnLineBruger, cbVisRettede})

@@ -57,14 +57,6 @@ TfrmBilledtilknytning::TfrmBilledtilknytning(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
 
-    esBilledPlacering = new TKOVEditSession(this);
-    esBilledPlacering->setObjectName(QStringLiteral("esBilledPlacering"));
-    esBilledPlacering->SetKOVPerformValidate(true);
-    ocBilledPlacering = new TKOVObjectController(this);
-    ocBilledPlacering->setObjectName(QStringLiteral("ocBilledPlacering"));
-    ocBilledPlacering->SetKOVClassType<TBilledPlaceringStateCO>();
-    ocBilledPlacering->SetKOVEditSession(esBilledPlacering);
-
     Build(this,
         Column({
             Q27_CONTROL(panGrid)
@@ -73,7 +65,8 @@ TfrmBilledtilknytning::TfrmBilledtilknytning(QWidget *Owner)
                 .Layout(Column({Q27_CONTROL(grBilledPlacering).MinimumSize(600, 320).Stretch(1)}).Margins(0)),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnLuk).Caption("OK").Default()}),
-        }));
+        }),
+        {Q27_CONTROLLER(ocBilledPlacering).Class<TBilledPlaceringStateCO>().Session(Q27_SESSION(esBilledPlacering))});
     fmErrorPanel->SkjulPanel();
 
     TilfoejKolonner(grBilledPlacering, kBilledPlaceringKolonner);

@@ -50,7 +50,7 @@ TfrmIgangKontrolProd::TfrmIgangKontrolProd(QWidget *Owner)
     setObjectName(QStringLiteral("frmIgangKontrolProd"));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController<TKontrolKopiStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TKontrolKopiStateCO>().Session(Q27_SESSION(esMain));
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
     mneSlet = Handling(this, "mneSlet")
@@ -75,7 +75,8 @@ TfrmIgangKontrolProd::TfrmIgangKontrolProd(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(pbOK).Caption(QStringLiteral("OK")).Default().Help(OkHelpContext),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
-        }));
+        }),
+        {controller});
     fmErrorPanel->SkjulPanel();
     rbKontrolDef->setChecked(true);
 

@@ -228,8 +228,9 @@ TfrmKontrolDefinition::TfrmKontrolDefinition(QWidget *Owner)
     setObjectName(QStringLiteral("frmKontrolDefinition"));
     SetKeyPreviewEmbedded(true);
 
-    OpretObjektController<TKontrolDefinitionStateCO>(this, pocMain, "pocMain", esMain, "esMain");
-    OpretObjektController<TKontrolDefinitionLinieStateCO>(this, pocLinier, "pocLinier", esLinier, "esLinier");
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TKontrolDefinitionStateCO>().Session(Q27_SESSION(esMain));
+    const auto linier
+        = Q27_CONTROLLER(pocLinier).Class<TKontrolDefinitionLinieStateCO>().Session(Q27_SESSION(esLinier));
 
     OpretMenuer();
     cbarMain = new TQ27ControlBar(this);
@@ -350,7 +351,7 @@ TfrmKontrolDefinition::TfrmKontrolDefinition(QWidget *Owner)
                 .Layout(Column({Label(QStringLiteral("&Indhold")), Q27_CONTROL(grid).Stretch(1)})),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
         }),
-        pocMain);
+        {controller, linier});
     layout()->setMenuBar(mmMain);
     fmErrorPanel->SkjulPanel();
 

@@ -117,7 +117,7 @@ TfrmKontrolGraenser::TfrmKontrolGraenser(QWidget *Owner)
     setObjectName(QStringLiteral("frmKontrolGraenser"));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController<TKontrolMemStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TKontrolMemStateCO>().Session(Q27_SESSION(esMain));
     reqList = new TKOVRequestHandler(this);
     reqList->setObjectName(QStringLiteral("reqList"));
     reqList->SetOnKOVExecute([this](QObject *) { Laes(); });
@@ -149,7 +149,8 @@ TfrmKontrolGraenser::TfrmKontrolGraenser(QWidget *Owner)
                    Q27_CONTROL(grKontroller).Help(GridHelpContext).Stretch(1),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
-            .Margins(0));
+            .Margins(0),
+        {controller});
     layout()->setMenuBar(nullptr);
     mmMain->hide();
     fmErrorPanel->SkjulPanel();

@@ -82,13 +82,6 @@ void TfrmLBemKopiBase::Opret(const QString &RaekkeKlasse, const QString &Overskr
 {
     setWindowTitle(QString::fromUtf8("Kopiering af landsbemærkninger"));
     setProperty("HelpContext", HelpContext);
-    esLBemKopi = new TKOVEditSession(this);
-    esLBemKopi->setObjectName(QStringLiteral("esLBemKopi"));
-    esLBemKopi->SetKOVPerformValidate(true);
-    pocLBemKopi = new TKOVObjectController(this);
-    pocLBemKopi->setObjectName(QStringLiteral("pocLBemKopi"));
-    pocLBemKopi->SetKOVClassType(RaekkeKlasse);
-    pocLBemKopi->SetKOVEditSession(esLBemKopi);
 
     Build(this,
         Column({
@@ -103,7 +96,8 @@ void TfrmLBemKopiBase::Opret(const QString &RaekkeKlasse, const QString &Overskr
                 Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {Q27_CONTROLLER(pocLBemKopi).Class(RaekkeKlasse).Session(Q27_SESSION(esLBemKopi))});
     TfmNiveauRamme::GrupperKnapper(this, {{rbVisAlle, rbIkkeKopierede}});
     fmErrorPanel->SkjulPanel();
     pbNyLinie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));

@@ -36,13 +36,6 @@ TfrmUdskrivKontroldef::TfrmUdskrivKontroldef(QWidget *Owner)
     setObjectName(QStringLiteral("frmUdskrivKontroldef"));
     setProperty("HelpContext", HelpContext);
 
-    esUdskrivKontrolDef = new TKOVEditSession(this);
-    esUdskrivKontrolDef->setObjectName(QStringLiteral("esUdskrivKontrolDef"));
-    esUdskrivKontrolDef->SetKOVPerformValidate(true);
-    ocUdskrivKontrolDef = new TKOVObjectController(this);
-    ocUdskrivKontrolDef->setObjectName(QStringLiteral("ocUdskrivKontrolDef"));
-    ocUdskrivKontrolDef->SetKOVClassType<TUdskrivKontrolDefState>();
-    ocUdskrivKontrolDef->SetKOVEditSession(esUdskrivKontrolDef);
     reqSetFocusControllerGrid = new TKOVRequestHandler(this);
     reqSetFocusControllerGrid->setObjectName(QStringLiteral("reqSetFocusControllerGrid"));
     reqSetFocusControllerGrid->SetOnKOVExecute([this](QObject *) { grUdskrivKontrolDef->setFocus(); });
@@ -61,7 +54,10 @@ TfrmUdskrivKontroldef::TfrmUdskrivKontroldef(QWidget *Owner)
                     .Help(KnapHelpContext),
                 Q27_CONTROL(btnAnuller).Caption(QStringLiteral("Ann&uller")).NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(ocUdskrivKontrolDef)
+                .Class<TUdskrivKontrolDefState>()
+                .Session(Q27_SESSION(esUdskrivKontrolDef))});
     fmErrorPanel->SkjulPanel();
     rbKontrolDef->setChecked(true);
 

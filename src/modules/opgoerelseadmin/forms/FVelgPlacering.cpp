@@ -119,13 +119,6 @@ TfrmVelgPlacering::TfrmVelgPlacering(QWidget *Owner, int Kredsnummer, int Afsnit
     setWindowTitle(QString::fromUtf8("Vælg Placering"));
     setProperty("HelpContext", HelpContext);
 
-    pocAfsnit = new TKOVObjectController(this);
-    pocAfsnit->setObjectName(QStringLiteral("pocAfsnit"));
-    pocAfsnit->SetKOVClassType<TBemerkningerAfsnitStateCO>();
-    pocPlacering = new TKOVObjectController(this);
-    pocPlacering->setObjectName(QStringLiteral("pocPlacering"));
-    pocPlacering->SetKOVClassType<TBemerkningerPlaceringStateCO>();
-
     Build(this,
         Column({
             Row({Q27_CONTROL(lbUdskrift).Caption("Udskrift:"), Q27_CONTROL(edBestillingsnummer).MinimumWidth(50),
@@ -137,7 +130,9 @@ TfrmVelgPlacering::TfrmVelgPlacering(QWidget *Owner, int Kredsnummer, int Afsnit
                 Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {Q27_CONTROLLER(pocAfsnit).Class<TBemerkningerAfsnitStateCO>(),
+            Q27_CONTROLLER(pocPlacering).Class<TBemerkningerPlaceringStateCO>()});
     fmErrorPanel->SkjulPanel();
     for (QLineEdit *felt : {edBestillingsnummer, edBestillingsnavn}) {
         felt->setEnabled(false);

@@ -124,13 +124,6 @@ TfmDatatilknytning::~TfmDatatilknytning()
 
 void TfmDatatilknytning::Opret(const char *Klasse, std::span<const TQ27Kolonne> Kolonner)
 {
-    esFrame = new TKOVEditSession(this);
-    esFrame->setObjectName(QStringLiteral("esFrame"));
-    esFrame->SetKOVPerformValidate(true);
-    ocFrame = new TKOVObjectController(this);
-    ocFrame->setObjectName(QStringLiteral("ocFrame"));
-    ocFrame->SetKOVClassType(QString::fromLatin1(Klasse));
-    ocFrame->SetKOVEditSession(esFrame);
 
     Build(this,
         Column({Q27_CONTROL(panRamme).Layout(Column({
@@ -138,7 +131,8 @@ void TfmDatatilknytning::Opret(const char *Klasse, std::span<const TQ27Kolonne> 
                                                         Q27_CONTROL(grFrame).MinimumSize(300, 120).Stretch(1),
                                                     })
                                                  .Margins(2))})
-            .Margins(0));
+            .Margins(0),
+        {Q27_CONTROLLER(ocFrame).Class(QString::fromLatin1(Klasse)).Session(Q27_SESSION(esFrame))});
     lbOverskrift->setBuddy(grFrame);
 
     TilfoejKolonner(grFrame, Kolonner);

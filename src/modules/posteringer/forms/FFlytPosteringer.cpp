@@ -138,13 +138,6 @@ TFrmFlytPosteringer::TFrmFlytPosteringer(QWidget *Owner)
     setWindowTitle(QStringLiteral("Flyt posteringer"));
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TFlytningAfPosterStateCO>();
-    pocMain->SetKOVEditSession(esMain);
     reqVaelgRaekke = new TKOVRequestHandler(this);
     reqVaelgRaekke->setObjectName(QStringLiteral("reqVaelgRaekke"));
     reqFokus = new TKOVRequestHandler(this);
@@ -162,7 +155,8 @@ TFrmFlytPosteringer::TFrmFlytPosteringer(QWidget *Owner)
                 Q27_CONTROL(fmMeddelelsespanel).Help(TfmErrorPanel::PanelHelpContext),
                 Row({Stretch(), Q27_CONTROL(pbOK).Caption("OK").Default()}),
             })
-            .MenuBar(mmMain));
+            .MenuBar(mmMain),
+        {Q27_CONTROLLER(pocMain).Class<TFlytningAfPosterStateCO>().Session(Q27_SESSION(esMain))});
     rgFlyttet->SetItems({QStringLiteral("Vis a&lle"), QString::fromUtf8("Vis &ikke-flyttede")});
     rgFlyttet->SetColumns(2);
     rgFlyttet->SetItemIndex(1);

@@ -43,7 +43,8 @@ TfrmLandmandsBrugertyper::TfrmLandmandsBrugertyper(QWidget *Owner)
             Row({Stretch(), Q27_CONTROL(btnOverfoer).Caption("Ov&erfør"), Q27_CONTROL(btnOK).Caption("OK"),
                 Q27_CONTROL(btnHjaelp).Caption("&Hjælp")}),
             Q27_CONTROL(fmErrorPanel),
-        }));
+        }),
+        {Q27_CONTROLLER(ocBrugertyper).Class<TLandmandsbrugertypeStateCO>()});
     QFont fed = lblOverskrift->font();
     fed.setBold(true);
     lblOverskrift->setFont(fed);
@@ -65,9 +66,6 @@ TfrmLandmandsBrugertyper::TfrmLandmandsBrugertyper(QWidget *Owner)
     });
     grBrugertyper->SetOnKOVRowEditAllowed([](TKOVForretningsKlasse *, bool &EditAllowed) { EditAllowed = false; });
     grBrugertyper->Loaded();
-    ocBrugertyper = new TKOVObjectController(this);
-    ocBrugertyper->setObjectName(QStringLiteral("ocBrugertyper"));
-    ocBrugertyper->SetKOVClassType<TLandmandsbrugertypeStateCO>();
     grBrugertyper->SetKOVLookupObjectController(ocBrugertyper);
     grBrugertyper->SetKOVEditable(false);
 

@@ -37,7 +37,8 @@ TfrmLandmandsBrugertyperVedligehold::TfrmLandmandsBrugertyperVedligehold(QWidget
             Q27_CONTROL(grBrugertype).MinimumSize(560, 220).Stretch(1),
             Row({Stretch(), Q27_CONTROL(btnOK).Caption("OK"), Q27_CONTROL(btnAnnuller).Caption("Annullér")}),
             Q27_CONTROL(fmErrorPanel),
-        }));
+        }),
+        {Q27_CONTROLLER(ocBrugertype).Class<TLandmandsbrugertypeStateCO>().Session(Q27_SESSION(esBrugertype))});
     edBrugertype->setMaxLength(3);
     edBrugertype->setMaximumWidth(edBrugertype->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     edBrugertype->setValidator(new QIntValidator(0, 999, edBrugertype));
@@ -48,12 +49,6 @@ TfrmLandmandsBrugertyperVedligehold::TfrmLandmandsBrugertyperVedligehold(QWidget
     tekst->ColType = tyString;
     tekst->ColWidth = 520;
     grBrugertype->Loaded();
-    ocBrugertype = new TKOVObjectController(this);
-    ocBrugertype->setObjectName(QStringLiteral("ocBrugertype"));
-    ocBrugertype->SetKOVClassType<TLandmandsbrugertypeStateCO>();
-    esBrugertype = new TKOVEditSession(this);
-    esBrugertype->setObjectName(QStringLiteral("esBrugertype"));
-    ocBrugertype->SetKOVEditSession(esBrugertype);
     grBrugertype->SetKOVLookupObjectController(ocBrugertype);
     // The lines are saved together by "OK", never one by one as a row is left.
     grBrugertype->SetKOVAutoCommit(false);

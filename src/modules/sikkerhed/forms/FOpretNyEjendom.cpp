@@ -76,12 +76,6 @@ TfrmOpretNyEjendom::TfrmOpretNyEjendom(bool Demo, QWidget *Owner)
     setWindowTitle(QStringLiteral("Opret ny ejendom (minimumskrav)"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TQ27EditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TNyEjendomStateCO>();
-    pocMain->SetKOVEditSession(esMain);
     reqInit = new TKOVRequestHandler(this);
     reqInit->setObjectName(QStringLiteral("reqInit"));
 
@@ -134,7 +128,7 @@ TfrmOpretNyEjendom::TfrmOpretNyEjendom(bool Demo, QWidget *Owner)
                 Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel),
         }),
-        pocMain);
+        {Q27_CONTROLLER(pocMain).Class<TNyEjendomStateCO>().Session(Q27_SESSION(esMain))});
     rbLandbrug->setChecked(true);
     edMailAdresse->setReadOnly(true);
 

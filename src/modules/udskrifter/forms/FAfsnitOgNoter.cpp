@@ -133,8 +133,9 @@ TfrmAfsnitOgNoter::TfrmAfsnitOgNoter(QWidget *Owner)
     setWindowTitle(QStringLiteral("Afsnit og noter"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController(this, pocAfsnit, "pocAfsnit", esAfsnit, "esAfsnit", "TAfsnitStateCO");
-    OpretObjektController(this, pocNoter, "pocNoter", esNoter, "esNoter", "TNoteStateCO");
+    const auto afsnit
+        = Q27_CONTROLLER(pocAfsnit).Class(QStringLiteral("TAfsnitStateCO")).Session(Q27_SESSION(esAfsnit));
+    const auto noter = Q27_CONTROLLER(pocNoter).Class(QStringLiteral("TNoteStateCO")).Session(Q27_SESSION(esNoter));
 
     OpretMenuer();
     auto *menu = findChild<QMenuBar *>(QStringLiteral("mmMenu"));
@@ -162,7 +163,8 @@ TfrmAfsnitOgNoter::TfrmAfsnitOgNoter(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnLuk).Caption("OK").NoAutoDefault(),
                 Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault()}),
-        }));
+        }),
+        {afsnit, noter});
     fmErrorPanel->SkjulPanel();
     for (QLineEdit *navn : {edBestillingsTekst, edUdgaveTxt}) {
         navn->setReadOnly(true);

@@ -619,12 +619,19 @@ void TfrmBestilling::OpretVaerktoejslinie()
 
 void TfrmBestilling::OpretGrids()
 {
-    OpretObjektController(
-        this, pocOpsaetning, "pocOpsaetning", esOpsaetning, "esOpsaetning", "TBestillingOpsaetningStateCO");
-    OpretObjektController(this, pocBestilling, "pocBestilling", esBestilling, "esBestilling", "TBestillingStateCO");
-    OpretObjektController(this, pocUdgave, "pocUdgave", esUdgave, "esUdgave", "TUdgaveStateCO");
-    OpretObjektController(
-        this, pocBestillingValgt, "pocBestillingValgt", esBestillingValgt, "esBestillingValgt", "TBestillingStateCO");
+    Q27_CONTROLLER(pocOpsaetning)
+        .Class(QStringLiteral("TBestillingOpsaetningStateCO"))
+        .Session(Q27_SESSION(esOpsaetning))
+        .Owner(this);
+    Q27_CONTROLLER(pocBestilling)
+        .Class(QStringLiteral("TBestillingStateCO"))
+        .Session(Q27_SESSION(esBestilling))
+        .Owner(this);
+    Q27_CONTROLLER(pocUdgave).Class(QStringLiteral("TUdgaveStateCO")).Session(Q27_SESSION(esUdgave)).Owner(this);
+    Q27_CONTROLLER(pocBestillingValgt)
+        .Class(QStringLiteral("TBestillingStateCO"))
+        .Session(Q27_SESSION(esBestillingValgt))
+        .Owner(this);
 
     const auto grid
         = [](TQ27Grid *&Grid, const char *Navn, std::span<const TQ27Kolonne> Kolonner, TKOVObjectController *Poc) {

@@ -178,12 +178,10 @@ void TfrmBestillingLandmand::OpretMenu()
 
 void TfrmBestillingLandmand::OpretGrid()
 {
-    esBestillingLandmand = new TKOVEditSession(this);
-    esBestillingLandmand->setObjectName(QStringLiteral("esBestillingLandmand"));
-    pocBestillingLandmand = new TKOVObjectController(this);
-    pocBestillingLandmand->setObjectName(QStringLiteral("pocBestillingLandmand"));
-    pocBestillingLandmand->SetKOVClassType<TBestillingStateCO>();
-    pocBestillingLandmand->SetKOVEditSession(esBestillingLandmand);
+    Q27_CONTROLLER(pocBestillingLandmand)
+        .Class<TBestillingStateCO>()
+        .Session(Q27_SESSION(esBestillingLandmand))
+        .Owner(this);
 
     grBestillingLandmand = new TQ27Grid;
     grBestillingLandmand->setObjectName(QStringLiteral("grBestillingLandmand"));

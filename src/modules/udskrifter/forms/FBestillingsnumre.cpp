@@ -73,10 +73,12 @@ TfrmBestillingsnumre::TfrmBestillingsnumre(QWidget *Owner)
     setWindowTitle(QStringLiteral("Bestillingsnumre og udgaver"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController(this, pocBestillingsnummer, "pocBestillingsnummer", esBestillingsnummer,
-        "esBestillingsnummer", "TBestillingsnummerStateCO");
-    OpretObjektController(
-        this, pocUdgavenavn, "pocUdgavenavn", esUdgavenavn, "esUdgavenavn", "TUdgaveLandKredsStateCO");
+    const auto bestillingsnummer = Q27_CONTROLLER(pocBestillingsnummer)
+                                       .Class(QStringLiteral("TBestillingsnummerStateCO"))
+                                       .Session(Q27_SESSION(esBestillingsnummer));
+    const auto udgavenavn = Q27_CONTROLLER(pocUdgavenavn)
+                                .Class(QStringLiteral("TUdgaveLandKredsStateCO"))
+                                .Session(Q27_SESSION(esUdgavenavn));
 
     OpretMenuer();
     auto *menu = findChild<QMenuBar *>(QStringLiteral("mmBestillingsnumre"));
@@ -105,7 +107,8 @@ TfrmBestillingsnumre::TfrmBestillingsnumre(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(pbOk).Caption("OK").NoAutoDefault(),
                 Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault()}),
-        }));
+        }),
+        {bestillingsnummer, udgavenavn});
     fmErrorPanel->SkjulPanel();
     QFont titel = lbTitel->font();
     titel.setBold(true);

@@ -66,12 +66,10 @@ TfrmDialogueBemEditor::TfrmDialogueBemEditor(QWidget *Owner)
     setObjectName(QStringLiteral("frmDialogueBemEditor"));
     setWindowTitle(QStringLiteral("Editor -"));
 
-    OpretObjektController(
-        this, pocBemOversigt, "pocBemOversigt", esBemOversigt, "esBemOversigt", "TBemerkningerOversigtStateCO");
-    esBemOversigt->SetKOVPerformValidate(true);
-    pocValgState = new TKOVObjectController(this);
-    pocValgState->setObjectName(QStringLiteral("pocValgState"));
-    pocValgState->SetKOVClassType<TUdskriftsBestilValgStateCO>();
+    const auto bemOversigt = Q27_CONTROLLER(pocBemOversigt)
+                                 .Class(QStringLiteral("TBemerkningerOversigtStateCO"))
+                                 .Session(Q27_SESSION(esBemOversigt));
+    const auto valgState = Q27_CONTROLLER(pocValgState).Class<TUdskriftsBestilValgStateCO>();
 
     OpretMenuer();
     // The short fields keep their width; the name takes what is left of the row.
@@ -106,7 +104,7 @@ TfrmDialogueBemEditor::TfrmDialogueBemEditor(QWidget *Owner)
                        Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault()}),
                })
             .MenuBar(mmEditor),
-        pocBemOversigt);
+        {bemOversigt, valgState});
     fmErrorPanel->SkjulPanel();
     WebBrowser1->setFrameShape(QFrame::StyledPanel);
 

@@ -60,8 +60,6 @@ TfrmDialogueKonfiguration::TfrmDialogueKonfiguration(QWidget *Owner)
     setWindowTitle(QStringLiteral("Dialogue Konfiguration"));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController(this, pocDialogueKonfiguration, "pocDialogueKonfiguration",
-        esDialogueKonfiguration, "esDialogueKonfiguration", "TDialogueDeployStateCO");
     pmDialogueKonfiguration = new QMenu(this);
     pmDialogueKonfiguration->setObjectName(QStringLiteral("pmDialogueKonfiguration"));
 
@@ -72,7 +70,10 @@ TfrmDialogueKonfiguration::TfrmDialogueKonfiguration(QWidget *Owner)
             Row({Stretch(), Q27_CONTROL(btnDeploy).Caption("Deploy").NoAutoDefault().Help(KnapHelpContext),
                 Q27_CONTROL(btnHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault(),
                 Q27_CONTROL(btnLuk).Caption("L&uk").Default()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocDialogueKonfiguration)
+                .Class(QStringLiteral("TDialogueDeployStateCO"))
+                .Session(Q27_SESSION(esDialogueKonfiguration))});
     TilfoejKolonner(grDialogueKonfiguration, kDialogueKolonner);
     DimensionLinier::OpsaetGrid(grDialogueKonfiguration, pocDialogueKonfiguration, pmDialogueKonfiguration, 240);
     grDialogueKonfiguration->SetKOVTitleSort(true);

@@ -128,10 +128,12 @@ TfrmSamlebestillinger::TfrmSamlebestillinger(QWidget *Owner)
     setWindowTitle(QStringLiteral("Samlebestillinger Kreds"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController(this, pocSamlebestilling, "pocSamlebestilling", esSamlebestilling, "esSamlebestilling",
-        "TSamlebestillingsnummerStateCO");
-    OpretObjektController(this, pocBestillingsnummer, "pocBestillingsnummer", esBestillingsnummer,
-        "esBestillingsnummer", "TBestillingsnummerMedUdgStateCO");
+    const auto samlebestilling = Q27_CONTROLLER(pocSamlebestilling)
+                                     .Class(QStringLiteral("TSamlebestillingsnummerStateCO"))
+                                     .Session(Q27_SESSION(esSamlebestilling));
+    const auto bestillingsnummer = Q27_CONTROLLER(pocBestillingsnummer)
+                                       .Class(QStringLiteral("TBestillingsnummerMedUdgStateCO"))
+                                       .Session(Q27_SESSION(esBestillingsnummer));
 
     OpretMenuer();
     auto *menu = findChild<QMenuBar *>(QStringLiteral("mmSamlebestillinger"));
@@ -161,7 +163,8 @@ TfrmSamlebestillinger::TfrmSamlebestillinger(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(pbOk).Caption("OK").NoAutoDefault(),
                 Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault()}),
-        }));
+        }),
+        {samlebestilling, bestillingsnummer});
     fmErrorPanel->SkjulPanel();
     QFont titel = lbTitel->font();
     titel.setBold(true);

@@ -55,15 +55,9 @@ TfrmUdskLog::TfrmUdskLog(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel),
             Row({Stretch(), Q27_CONTROL(btnOK).Caption("OK").Default(),
                 Q27_CONTROL(btnAnnuller).Caption("&Annuller").NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocUdskLog).Class<TUdskLogStateCO>().Session(Q27_SESSION(esUdskLog))});
     fmErrorPanel->SkjulPanel();
-
-    pocUdskLog = new TKOVObjectController(this);
-    pocUdskLog->setObjectName(QStringLiteral("pocUdskLog"));
-    pocUdskLog->SetKOVClassType<TUdskLogStateCO>();
-    esUdskLog = new TKOVEditSession(this);
-    esUdskLog->setObjectName(QStringLiteral("esUdskLog"));
-    pocUdskLog->SetKOVEditSession(esUdskLog);
 
     TilfoejKolonner(grUdskLog, kUdskLogKolonner);
     grUdskLog->Loaded();

@@ -104,21 +104,16 @@ TfrmUdskriftsBestillingDialog::TfrmUdskriftsBestillingDialog(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
 
-    OpretObjektController(
-        this, pocUdskriftBestil, "pocUdskriftBestil", esUdskriftBestil, "esUdskriftBestil", "TUdskriftsBestilStateCO");
-    pocUdskriftBestilValg = new TKOVObjectController(this);
-    pocUdskriftBestilValg->setObjectName(QStringLiteral("pocUdskriftBestilValg"));
-    pocUdskriftBestilValg->SetKOVClassType<TUdskriftsBestilValgStateCO>();
-    pocUdskriftBestilValg->SetKOVEditSession(esUdskriftBestil);
-    pocKolonneBestilling = new TKOVObjectController(this);
-    pocKolonneBestilling->setObjectName(QStringLiteral("pocKolonneBestilling"));
-    pocKolonneBestilling->SetKOVClassType<TKolonneOpstillingStateCO>();
-    pocKolonneBestilling->SetKOVEditSession(esUdskriftBestil);
+    const auto udskriftBestil = Q27_CONTROLLER(pocUdskriftBestil)
+                                    .Class(QStringLiteral("TUdskriftsBestilStateCO"))
+                                    .Session(Q27_SESSION(esUdskriftBestil));
+    const auto udskriftBestilValg
+        = Q27_CONTROLLER(pocUdskriftBestilValg).Class<TUdskriftsBestilValgStateCO>().Session(esUdskriftBestil);
+    const auto kolonneBestilling
+        = Q27_CONTROLLER(pocKolonneBestilling).Class<TKolonneOpstillingStateCO>().Session(esUdskriftBestil);
     // The controls write their values at once; the dialog saves its order only by "Gem som": a commit marks what is
     // shown as unchanged.
     esUdskriftBestil->SetOnKOVEditCommitObjectList([](TKOVList *Liste) { Liste->Clear(); });
-    pocUdskriftBestil->SetKOVRealTimeUpdating(true);
-    pocKolonneBestilling->SetKOVRealTimeUpdating(true);
 
     OpretMenuer();
     auto *menu = findChild<QMenuBar *>(QStringLiteral("mmUdskriftsBestilling"));
@@ -223,7 +218,7 @@ TfrmUdskriftsBestillingDialog::TfrmUdskriftsBestillingDialog(QWidget *Owner)
                        Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault()}),
                })
             .MenuBar(menu),
-        pocUdskriftBestil);
+        {udskriftBestil, udskriftBestilValg, kolonneBestilling});
     QFont top = laTop->font();
     top.setFamily(QStringLiteral("Arial"));
     top.setPixelSize(37);

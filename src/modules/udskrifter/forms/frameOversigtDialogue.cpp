@@ -84,15 +84,9 @@ TfmOversigtDialogue::TfmOversigtDialogue(QWidget *Parent)
                     Q27_CONTROL(btnBestillingLandmand).Caption("Bestilling landmand...").NoAutoDefault(), Stretch()}),
                 Q27_CONTROL(grOversigt).Help(GridHelpContext).MinimumSize(1180, 360).Stretch(1),
             })
-            .Margins(0));
+            .Margins(0),
+        {Q27_CONTROLLER(pocOversigt).Class<TOversigtStateCO>().Session(Q27_SESSION(esOversigt))});
 
-    pocOversigt = new TKOVObjectController(this);
-    pocOversigt->setObjectName(QStringLiteral("pocOversigt"));
-    pocOversigt->SetKOVClassType<TOversigtStateCO>();
-    esOversigt = new TKOVEditSession(this);
-    esOversigt->setObjectName(QStringLiteral("esOversigt"));
-    esOversigt->SetKOVPerformValidate(true);
-    pocOversigt->SetKOVEditSession(esOversigt);
     pmOversigt = new QMenu(this);
     pmOversigt->setObjectName(QStringLiteral("pmOversigt"));
 

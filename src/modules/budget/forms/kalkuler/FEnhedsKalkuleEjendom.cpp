@@ -75,8 +75,7 @@ TfrmEnhedsKalkuleEjendom::TfrmEnhedsKalkuleEjendom(QWidget *Owner)
         Owner)
 {
     setObjectName(QStringLiteral("frmEnhedsKalkuleEjendom"));
-    esLinier = new TKOVEditSession(this);
-    esLinier->setObjectName(QStringLiteral("esLinier"));
+    Q27_SESSION(esLinier).Owner(this);
     pocLinier->SetKOVEditSession(esLinier);
     OpretMenuer();
     OpretCelleRegler();

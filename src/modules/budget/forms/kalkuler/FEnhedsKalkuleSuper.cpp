@@ -103,15 +103,10 @@ TfrmEnhedsKalkuleSuper::TfrmEnhedsKalkuleSuper(const TForskelle &Forskelle, QWid
     setProperty("HelpContext", Forskelle.HelpContext);
     setSizeGripEnabled(true);
 
-    esEnhedsKalkule = new TKOVEditSession(this);
-    esEnhedsKalkule->setObjectName(QStringLiteral("esEnhedsKalkule"));
-    pocEnhedsKalkule = new TKOVObjectController(this);
-    pocEnhedsKalkule->setObjectName(QStringLiteral("pocEnhedsKalkule"));
-    pocEnhedsKalkule->SetKOVClassType(QString::fromLatin1(Forskelle.HovedKlasse));
-    pocEnhedsKalkule->SetKOVEditSession(esEnhedsKalkule);
-    pocLinier = new TKOVObjectController(this);
-    pocLinier->setObjectName(QStringLiteral("pocLinier"));
-    pocLinier->SetKOVClassType<TEnhedsKalkuleLinieStateCO>();
+    const auto enhedsKalkule = Q27_CONTROLLER(pocEnhedsKalkule)
+                                   .Class(QString::fromLatin1(Forskelle.HovedKlasse))
+                                   .Session(Q27_SESSION(esEnhedsKalkule));
+    const auto linier = Q27_CONTROLLER(pocLinier).Class<TEnhedsKalkuleLinieStateCO>();
 
     OpretMenu();
     splFejlpanel = new QSplitter(Qt::Vertical, this);
@@ -159,7 +154,7 @@ TfrmEnhedsKalkuleSuper::TfrmEnhedsKalkuleSuper(const TForskelle &Forskelle, QWid
                    Widget(knapper),
                })
             .MenuBar(mmMain),
-        pocEnhedsKalkule);
+        {enhedsKalkule, linier});
 
     QFont navn(QStringLiteral("Arial"));
     navn.setPixelSize(37);
@@ -613,9 +608,9 @@ void TfrmEnhedsKalkuleSuper::DetaljeKolonner(bool Vis)
 
 void TfrmEnhedsKalkuleSuper::OpretUdvalg(int KodeBredde, const QString &Mulighed, std::function<bool()> Redigerbar)
 {
-    OpretObjektController<TUdvaelgelsesKriterieStateCO>(this, ocUdvalg, "ocUdvalg", esUdvalg, "esUdvalg");
     auto *udvalg = new QWidget(this);
-    Build(udvalg, Column({Q27_CONTROL(grUdvalg).MinimumSize(640, 90)}).Margins(0));
+    Build(udvalg, Column({Q27_CONTROL(grUdvalg).MinimumSize(640, 90)}).Margins(0),
+        {Q27_CONTROLLER(ocUdvalg).Class<TUdvaelgelsesKriterieStateCO>().Session(Q27_SESSION(esUdvalg)).Owner(this)});
     FIndhold->insertWidget(2, udvalg, 1);
 
     const TQ27Kolonne kolonner[] = {

@@ -97,10 +97,8 @@ TfrmIndlaesEjendomsKalkuler::TfrmIndlaesEjendomsKalkuler(TKolonneOpstillingState
     setProperty("HelpContext", kKalkuleHjaelp);
     OpbygMenu();
 
-    OpretObjektController<TSOAFagmodulStateCO>(this, pocMaster, "pocMaster", esMaster, "esMaster");
-    pocDetail = new TKOVObjectController(this);
-    pocDetail->setObjectName(QStringLiteral("pocDetail"));
-    pocDetail->SetKOVClassType<TSOAKalkuleStateCO>();
+    const auto master = Q27_CONTROLLER(pocMaster).Class<TSOAFagmodulStateCO>().Session(Q27_SESSION(esMaster));
+    const auto detail = Q27_CONTROLLER(pocDetail).Class<TSOAKalkuleStateCO>();
     gMaster = new TQ27BudgetGrid(this);
     gMaster->setObjectName(QStringLiteral("gMaster"));
     gDetail = new TQ27BudgetGrid(this);
@@ -134,7 +132,8 @@ TfrmIndlaesEjendomsKalkuler::TfrmIndlaesEjendomsKalkuler(TKolonneOpstillingState
                 Row({Stretch(), Q27_CONTROL(btnSlet).Caption("Slet kalkuler"),
                     Q27_CONTROL(btnImporter).Caption("Ov&erfør"), Q27_CONTROL(btnLuk).Caption("L&uk")}),
             })
-            .MenuBar(mnMain));
+            .MenuBar(mnMain),
+        {master, detail});
     fmErrorPanel->SkjulPanel();
     for (QLineEdit *felt : {eTitel, eNavn, eSupAdr, eGade, eGadeNr, eLandsByNavn, ePostNr, eByNavn, eKredsnr, eEjdNr}) {
         felt->setReadOnly(true);

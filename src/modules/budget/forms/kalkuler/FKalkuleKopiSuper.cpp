@@ -26,7 +26,7 @@ using namespace Q27Layout;
 TfrmKalkuleKopiSuper::TfrmKalkuleKopiSuper(QWidget *Owner)
     : TfrmQ27Dialog(Owner)
 {
-    OpretObjektController<TKalkuleKopiStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    Q27_CONTROLLER(pocMain).Class<TKalkuleKopiStateCO>().Session(Q27_SESSION(esMain)).Owner(this);
 }
 
 TfrmKalkuleKopiSuper::~TfrmKalkuleKopiSuper()

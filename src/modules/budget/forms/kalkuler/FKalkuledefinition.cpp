@@ -202,8 +202,8 @@ TfrmKalkuledefinition::TfrmKalkuledefinition(QWidget *Owner)
     setObjectName(QStringLiteral("frmKalkuledefinition"));
     setWindowTitle(QStringLiteral("Kalkuledefinition "));
     setSizeGripEnabled(true);
-    OpretObjektController<TKalkuledefinitionslinieStateCO>(this, pocMain, "pocMain", esMain, "esMain");
-    esMain->SetKOVPerformValidate(true);
+    const auto controller
+        = Q27_CONTROLLER(pocMain).Class<TKalkuledefinitionslinieStateCO>().Session(Q27_SESSION(esMain));
 
     OpretMenu();
     splFejlpanel = OpretGridMedFejlpanel(this, grid, "grid", fmErrorPanel, "fmErrorPanel", QSize(900, 300));
@@ -214,7 +214,8 @@ TfrmKalkuledefinition::TfrmKalkuledefinition(QWidget *Owner)
                    Widget(splFejlpanel).Stretch(1),
                    Row({Stretch(), Q27_CONTROL(btnOk).Caption("OK").NoAutoDefault()}),
                })
-            .MenuBar(mnMain));
+            .MenuBar(mnMain),
+        {controller});
     fmErrorPanel->SkjulPanel();
     QFont titel(QStringLiteral("Arial"));
     titel.setPixelSize(19);

@@ -135,7 +135,7 @@ TfrmKalkuleoversigt::TfrmKalkuleoversigt(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     // The window's short-cuts reach it also from a cell's editor (FormKeyDown).
     SetKeyPreviewEmbedded(true);
-    OpretObjektController<TKalkuledefinitionStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TKalkuledefinitionStateCO>().Session(Q27_SESSION(esMain));
     OpretMenuer();
 
     splFejlpanel = OpretGridMedFejlpanel(this, grid, "grid", fmErrorPanel, "fmErrorPanel", QSize(800, 300));
@@ -168,7 +168,8 @@ TfrmKalkuleoversigt::TfrmKalkuleoversigt(QWidget *Owner)
                     .Margins(0),
                 Stretch()}),
             Widget(splFejlpanel).Stretch(1),
-        }));
+        }),
+        {controller});
     for (QLineEdit *linie : {edSenesteKopiering, edSenesteKopibestilling}) {
         linie->setReadOnly(true);
         linie->setFocusPolicy(Qt::NoFocus);

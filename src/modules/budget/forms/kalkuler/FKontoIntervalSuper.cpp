@@ -47,12 +47,6 @@ TfrmKontoIntervalSuper::TfrmKontoIntervalSuper(const QString &KlasseNavn, int Ko
 {
     setWindowTitle(QStringLiteral("KontoInterval"));
     setSizeGripEnabled(true);
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocKontoInterval = new TKOVObjectController(this);
-    pocKontoInterval->setObjectName(QStringLiteral("pocKontoInterval"));
-    pocKontoInterval->SetKOVClassType(KlasseNavn);
-    pocKontoInterval->SetKOVEditSession(esMain);
 
     Build(this,
         Column({
@@ -60,7 +54,8 @@ TfrmKontoIntervalSuper::TfrmKontoIntervalSuper(const QString &KlasseNavn, int Ko
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault(), Stretch(),
                 Q27_CONTROL(btnOK).Caption("OK").Default()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocKontoInterval).Class(KlasseNavn).Session(Q27_SESSION(esMain))});
     fmErrorPanel->SkjulPanel();
 
     pmKontoInterval = new QMenu(this);

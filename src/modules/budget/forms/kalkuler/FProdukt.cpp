@@ -49,8 +49,7 @@ TfrmProdukt::TfrmProdukt(QWidget *Owner)
     setObjectName(QStringLiteral("frmProdukt"));
     setWindowTitle(QStringLiteral("Produkt"));
     setProperty("HelpContext", HelpContext);
-    OpretObjektController<TProduktStateCO>(this, pocMain, "pocMain", esMain, "esMain");
-    esMain->SetKOVPerformValidate(true);
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TProduktStateCO>().Session(Q27_SESSION(esMain));
 
     splFejlpanel
         = OpretGridMedFejlpanel(this, grProdukt, "grProdukt", frameErrorPanel, "frameErrorPanel", QSize(590, 480));
@@ -60,7 +59,8 @@ TfrmProdukt::TfrmProdukt(QWidget *Owner)
             Row({Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault(), Stretch(),
                 Q27_CONTROL(btnOK).Caption("&OK").NoAutoDefault(),
                 Q27_CONTROL(btnOverfoer).Caption(QString::fromUtf8("Ov&erfør")).NoAutoDefault()}),
-        }));
+        }),
+        {controller});
     frameErrorPanel->SkjulPanel();
 
     pmProdukt = new QMenu(this);

@@ -81,8 +81,6 @@ TfrmBudgetKopi::TfrmBudgetKopi(QWidget *Owner, TBudgetKopiStateCO *Ordre)
     if (FOrdre)
         FOrdre->IncRefCount();
 
-    OpretObjektController<TBudgetKopiStateCO>(this, pocKopi, "pocKopi", esKopi, "esKopi");
-
     Build(this,
         Column({
             Q27_CONTROL(lblTitel).Caption(QStringLiteral("Kopiering af budgetopgave")),
@@ -113,7 +111,8 @@ TfrmBudgetKopi::TfrmBudgetKopi(QWidget *Owner, TBudgetKopiStateCO *Ordre)
             Row({Stretch(), Q27_CONTROL(pbKopier).Caption("&Kopier").Default(),
                 Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocKopi).Class<TBudgetKopiStateCO>().Session(Q27_SESSION(esKopi))});
     fmErrorPanel->SkjulPanel();
     QFont titel = lblTitel->font();
     titel.setBold(true);

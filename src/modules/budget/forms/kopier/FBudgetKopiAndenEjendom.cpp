@@ -57,10 +57,6 @@ TfrmBudgetKopiAndenEjendom::TfrmBudgetKopiAndenEjendom(QWidget *Owner, const QSt
     setWindowTitle(QStringLiteral("Kopiering af budgetopgave til anden ejendom"));
     setProperty("HelpContext", HelpContext);
 
-    pocKopi = new TKOVObjectController(this);
-    pocKopi->setObjectName(QStringLiteral("pocKopi"));
-    pocKopi->SetKOVClassType<TBudgetOpgaveStateCO>();
-
     QLabel *lblEjendom = nullptr;
     QLabel *lblNavn = nullptr;
     QLabel *lblKopier = nullptr;
@@ -80,7 +76,8 @@ TfrmBudgetKopiAndenEjendom::TfrmBudgetKopiAndenEjendom(QWidget *Owner, const QSt
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(pbKopier).Caption("&Kopier").Default(),
                 Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocKopi).Class<TBudgetOpgaveStateCO>()});
     fmErrorPanel->SkjulPanel();
     for (QLineEdit *felt : {edEjendom, edNavn, edNavnTil}) {
         felt->setEnabled(false);

@@ -100,14 +100,12 @@ TfrmIndlaesBasisoplysningerLog::TfrmIndlaesBasisoplysningerLog(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmIndlaesBasisoplysningerLog"));
     setWindowTitle(QString::fromUtf8("Log over indlæsninger"));
-    ocLog = new TKOVObjectController(this);
-    ocLog->setObjectName(QStringLiteral("ocLog"));
-    ocLog->SetKOVClassType<TIndlaesBasisoplysningerLogStateCO>();
     Build(this,
         Column({
             Q27_CONTROL(gridLog).MinimumSize(520, 260).Stretch(1),
             Row({Stretch(), Q27_CONTROL(btnLuk).Caption("L&uk").Default()}),
-        }));
+        }),
+        {Q27_CONTROLLER(ocLog).Class<TIndlaesBasisoplysningerLogStateCO>()});
     static const TQ27Kolonne kolonner[] = {
         {"Navn", "", "importnavn", tyString, 250, 60},
         {"Ajourført", "Af", "ajourIni", tyString, 60, 8},

@@ -49,7 +49,6 @@ TfrmKopiBudgetKontering::TfrmKopiBudgetKontering(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmKopiBudgetKontering"));
     setWindowTitle(QStringLiteral("Kopi budgetkonteringer"));
-    OpretObjektController<TBudgetKopiVersionStateCO>(this, pocMain, "pocMain", esMain, "esMain");
 
     Build(this,
         Column({
@@ -59,7 +58,8 @@ TfrmKopiBudgetKontering::TfrmKopiBudgetKontering(QWidget *Owner)
             Row({Stretch(), Q27_CONTROL(btnKopier).Caption("&Kopier").Default(),
                 Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TBudgetKopiVersionStateCO>().Session(Q27_SESSION(esMain))});
     QFont titel = lblKopiering->font();
     titel.setBold(true);
     lblKopiering->setFont(titel);

@@ -134,13 +134,7 @@ TfrmBudgetAfstem::TfrmBudgetAfstem(bool IsFinansiering, int Kolonne, QWidget *Ow
 
     OpbygMenu();
 
-    esAfstem = new TKOVEditSession(this);
-    esAfstem->setObjectName(QStringLiteral("esAfstem"));
-    esAfstem->SetKOVPerformValidate(true);
-    pocAfstem = new TKOVObjectController(this);
-    pocAfstem->setObjectName(QStringLiteral("pocAfstem"));
-    pocAfstem->SetKOVClassType<TResultatBudgetLinieStateCO>();
-    pocAfstem->SetKOVEditSession(esAfstem);
+    const auto afstem = Q27_CONTROLLER(pocAfstem).Class<TResultatBudgetLinieStateCO>().Session(Q27_SESSION(esAfstem));
 
     gridAfstem = new TQ27TreeGrid(this);
     gridAfstem->setObjectName(QStringLiteral("gridAfstem"));
@@ -176,8 +170,8 @@ TfrmBudgetAfstem::TfrmBudgetAfstem(bool IsFinansiering, int Kolonne, QWidget *Ow
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     Build(this,
-        Column({Widget(panTop), Widget(panNavigering), Widget(splitter).Stretch(1), Widget(panBottom)})
-            .MenuBar(mnMain));
+        Column({Widget(panTop), Widget(panNavigering), Widget(splitter).Stretch(1), Widget(panBottom)}).MenuBar(mnMain),
+        {afstem});
     fmErrorPanel->SkjulPanel();
 
     QFont overskrift(QStringLiteral("Arial"));

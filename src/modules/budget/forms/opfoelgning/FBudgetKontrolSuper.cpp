@@ -391,12 +391,10 @@ void TfrmBudgetKontrolSuper::OpretKomponenter()
 
     const auto controller = [this](TKOVObjectController *&Poc, const char *PocNavn, TKOVEditSession *&Es,
                                 const char *EsNavn, const char *Klasse) {
-        Poc = new TKOVObjectController(this);
-        Poc->setObjectName(QString::fromLatin1(PocNavn));
-        Poc->SetKOVClassType(QString::fromLatin1(Klasse));
-        Es = new TKOVEditSession(this);
-        Es->setObjectName(QString::fromLatin1(EsNavn));
-        Poc->SetKOVEditSession(Es);
+        Q27Layout::ObjectController(Poc, PocNavn)
+            .Class(QString::fromLatin1(Klasse))
+            .Session(Q27Layout::EditSession(Es, EsNavn))
+            .Owner(this);
     };
     controller(
         pocResultatKontrol, "pocResultatKontrol", esResultatKontrol, "esResultatKontrol", "TKOVForretningsKlasse");

@@ -75,10 +75,6 @@ TfrmLagerStatus::TfrmLagerStatus(QWidget *Owner)
     setWindowTitle(QStringLiteral("Status lager"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    pocInventory = new TKOVObjectController(this);
-    pocInventory->setObjectName(QStringLiteral("pocInventory"));
-    pocInventory->SetKOVClassType<TInventoryStateCO>();
-
     Build(this,
         Column({
             Q27_CONTROL(panTitel).NoFrame().Layout(
@@ -87,7 +83,8 @@ TfrmLagerStatus::TfrmLagerStatus(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnOverfoer).Caption(QString::fromUtf8("&Overfør")).Default(),
                 Q27_CONTROL(btnLuk).Caption(QStringLiteral("L&uk")).NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocInventory).Class<TInventoryStateCO>()});
     LagerFarv(this, QColor(0xD4, 0xE0, 0xE0));
     LagerFarv(panTitel, QColor(0x07, 0x64, 0x71));
     panTitel->setMinimumHeight(50);

@@ -50,9 +50,6 @@ TfrmAlternativ::TfrmAlternativ(QWidget *Owner, bool Overfoer)
     setWindowTitle(QStringLiteral("Alternativer"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TAlternativStateCO>(this, pocAlternativ, "pocAlternativ", esAlternativ, "esAlternativ");
-    esAlternativ->SetKOVPerformValidate(true);
-
     Build(this,
         Column({
             Q27_CONTROL(lblTitel).Caption(QStringLiteral("Alternativer")),
@@ -61,7 +58,8 @@ TfrmAlternativ::TfrmAlternativ(QWidget *Owner, bool Overfoer)
             Row({Stretch(), Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("Hjælp")).NoAutoDefault(),
                 Q27_CONTROL(pbOverfoer).Caption(QString::fromUtf8("Ov&erfør")).NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocAlternativ).Class<TAlternativStateCO>().Session(Q27_SESSION(esAlternativ))});
     fmErrorPanel->SkjulPanel();
     QFont titel = lblTitel->font();
     titel.setBold(true);

@@ -274,8 +274,9 @@ TfrmBudgetdefinition::TfrmBudgetdefinition(QWidget *Owner)
     setObjectName(QStringLiteral("frmBudgetdefinition"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TBudgetDefLinieStateCO>(this, pocLinier, "pocLinier", esLinier, "esLinier");
-    OpretObjektController<TBudgetDefLinieIntervalStateCO>(this, pocInterval, "pocInterval", esInterval, "esInterval");
+    const auto linier = Q27_CONTROLLER(pocLinier).Class<TBudgetDefLinieStateCO>().Session(Q27_SESSION(esLinier));
+    const auto interval
+        = Q27_CONTROLLER(pocInterval).Class<TBudgetDefLinieIntervalStateCO>().Session(Q27_SESSION(esInterval));
 
     OpretMenuer();
 
@@ -298,7 +299,8 @@ TfrmBudgetdefinition::TfrmBudgetdefinition(QWidget *Owner)
                 Q27_CONTROL(cmbBudgettype).MinimumWidth(300), Stretch()}),
             Widget(splGrids).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {linier, interval});
     auto *omraader = new QButtonGroup(this);
     for (QRadioButton *rb : {rbRegnskab, rbBudget, rbPreview}) {
         omraader->addButton(rb);

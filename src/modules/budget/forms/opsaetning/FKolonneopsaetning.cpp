@@ -193,7 +193,8 @@ TfrmKolonneopsaetning::TfrmKolonneopsaetning(QWidget *Owner, int KolonneOpsType,
         setProperty("HelpContext", RaabalanceHelpContext);
     FOpdatering = HarOpdateringsAdgang(QLatin1Char('E'), false);
 
-    OpretObjektController<TkolonneOpstillingParameter>(this, pocKolonner, "pocKolonner", esKolonner, "esKolonner");
+    const auto kolonner
+        = Q27_CONTROLLER(pocKolonner).Class<TkolonneOpstillingParameter>().Session(Q27_SESSION(esKolonner));
     OpretMenuer();
     Build(this,
         Column({
@@ -207,7 +208,8 @@ TfrmKolonneopsaetning::TfrmKolonneopsaetning(QWidget *Owner, int KolonneOpsType,
                        Q27_CONTROL(pbGemSom).Caption("Gem &som").NoAutoDefault(),
                        Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault()}),
                })
-            .MenuBar(mmMain));
+            .MenuBar(mmMain),
+        {kolonner});
     fmErrorPanel->SkjulPanel();
     lblKolonneOpsaetning->setBuddy(cmbKolonneOpsaetning);
     cmbKolonneOpsaetning->setEditable(true);

@@ -39,8 +39,6 @@ TfrmMaanedsFordelingsKodeDialog::TfrmMaanedsFordelingsKodeDialog(QWidget *Owner)
     setWindowTitle(QStringLiteral("Fordelingskoder"));
     setSizeGripEnabled(true);
 
-    OpretObjektController<TMaanedsFordelingsStateCO>(this, pocMain, "pocMain", esMain, "esMain");
-
     Build(this,
         Column({
             Q27_CONTROL(panMain)
@@ -52,7 +50,8 @@ TfrmMaanedsFordelingsKodeDialog::TfrmMaanedsFordelingsKodeDialog(QWidget *Owner)
                         Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault(),
                         Q27_CONTROL(pbHjaelp).Caption("&Hjælp").NoAutoDefault()})
                     .Margins(0)),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TMaanedsFordelingsStateCO>().Session(Q27_SESSION(esMain))});
     fmErrorPanel1->SkjulPanel();
 
     TilfoejKolonner(grMain, kFordelingsKodeKolonner);

@@ -88,7 +88,8 @@ TfrmOpretModkonti::TfrmOpretModkonti(QWidget *Owner)
     FModKonti = new TKOVObjectList();
     FAendrede = new TKOVObjectList();
 
-    OpretObjektController<TBudgetMaanedsfordelingModKontoStateCO>(this, pocModkonto, "pocModkonto", esMain, "esMain");
+    const auto modkonto
+        = Q27_CONTROLLER(pocModkonto).Class<TBudgetMaanedsfordelingModKontoStateCO>().Session(Q27_SESSION(esMain));
 
     pmModKonto = new QMenu(this);
     pmModKonto->setObjectName(QStringLiteral("pmModKonto"));
@@ -123,7 +124,8 @@ TfrmOpretModkonti::TfrmOpretModkonti(QWidget *Owner)
                 Row({Stretch(), Q27_CONTROL(btnOK).Caption("Overfør").Default(),
                         Q27_CONTROL(btnClose).Caption("Luk").NoAutoDefault()})
                     .Margins(0)),
-        }));
+        }),
+        {modkonto});
     fmErrorPanel->SkjulPanel();
 
     OpretGrid();

@@ -60,7 +60,6 @@ TfmBudgetKtoKoblDetail::TfmBudgetKtoKoblDetail(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("fmBudgetKtoKoblDetail"));
-    OpretObjektController<TBudgetDetailKtoKoblStateCO>(this, pocDetail, "pocDetail", esDetail, "esDetail");
 
     Build(this,
         Column({
@@ -83,7 +82,7 @@ TfmBudgetKtoKoblDetail::TfmBudgetKtoKoblDetail(QWidget *Parent)
             }),
             Q27_CONTROL(grDetail).Stretch(1),
         }),
-        pocDetail);
+        {Q27_CONTROLLER(pocDetail).Class<TBudgetDetailKtoKoblStateCO>().Session(Q27_SESSION(esDetail))});
     auto *periode = new QButtonGroup(this);
     periode->addButton(rbVisGaeldende);
     periode->addButton(rbVisAlle);

@@ -54,7 +54,8 @@ TfrmGenopretEjendom::TfrmGenopretEjendom(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel),
             Row({Stretch(), Q27_CONTROL(btnOpret).Caption("&Genopret ejendom").NoAutoDefault(),
                 Q27_CONTROL(btnLuk).Caption("L&uk").Default()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TNedlagtEjendomStateCO>().Session(Q27_SESSION(esMain))});
     QFont titel = lblTitel->font();
     titel.setBold(true);
     lblTitel->setFont(titel);
@@ -65,13 +66,6 @@ TfrmGenopretEjendom::TfrmGenopretEjendom(QWidget *Owner)
 
     TilfoejKolonner(grMain, kGenopretEjendomKolonner);
     grMain->Loaded();
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TNedlagtEjendomStateCO>();
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocMain->SetKOVEditSession(esMain);
     grMain->SetKOVLookupObjectController(pocMain);
     grMain->SetKOVMaintainEmptyLine(false);
     grMain->SetKOVEditable(true);

@@ -53,7 +53,6 @@ TfrmKassebogModtaget::TfrmKassebogModtaget(QWidget *Owner)
     setWindowTitle(QStringLiteral("Kassebog modtaget"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TModtagetKasseStatusStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     reqListModtagetKassebog = new TKOVRequestHandler(this);
     reqListModtagetKassebog->setObjectName(QStringLiteral("reqListModtagetKassebog"));
     reqListModtagetKassebog->SetOnKOVExecute([this](QObject *) { reqListModtagetKassebogKOVExecute(); });
@@ -86,7 +85,7 @@ TfrmKassebogModtaget::TfrmKassebogModtaget(QWidget *Owner)
             Row({Stretch(), Q27_CONTROL(pbOk).Caption("OK").Default(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
         }),
-        pocMain);
+        {Q27_CONTROLLER(pocMain).Class<TModtagetKasseStatusStateCO>().Session(Q27_SESSION(esMain))});
     frameErrorPanel->SkjulPanel();
     edGaaTilEjendom->SetKOVCifre(5);
     edAar->SetKOVCifre(4);

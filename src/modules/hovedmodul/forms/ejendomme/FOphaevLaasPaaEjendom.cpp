@@ -250,12 +250,7 @@ void TfrmOphaevLaasPaaEjendom::OpretSider()
 
     const auto controller = [this](TKOVObjectController *&Poc, const char *PocNavn, TKOVEditSession *&Es,
                                 const char *EsNavn, const char *Klasse) {
-        Es = new TKOVEditSession(this);
-        Es->setObjectName(QString::fromLatin1(EsNavn));
-        Poc = new TKOVObjectController(this);
-        Poc->setObjectName(QString::fromLatin1(PocNavn));
-        Poc->SetKOVClassType(QString::fromLatin1(Klasse));
-        Poc->SetKOVEditSession(Es);
+        ObjectController(Poc, PocNavn).Class(QString::fromLatin1(Klasse)).Session(EditSession(Es, EsNavn)).Owner(this);
     };
     controller(
         pocMainOpgoerelse, "pocMainOpgoerelse", esMainOpgoerelse, "esMainOpgoerelse", "TOpgoerelsesopgaveStateCO");

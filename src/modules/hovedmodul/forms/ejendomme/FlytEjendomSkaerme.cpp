@@ -58,13 +58,7 @@ TfrmFlytEjendomOrdrer::TfrmFlytEjendomOrdrer(QWidget *Owner, const TOpsaetning &
     setWindowTitle(Utf8Tekst(Opsaetning.Titel));
     setProperty("HelpContext", Opsaetning.HelpContext);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType(QString::fromLatin1(Opsaetning.OrdreKlasse));
-    pocMain->SetKOVEditSession(esMain);
+    Q27_CONTROLLER(pocMain).Class(QString::fromLatin1(Opsaetning.OrdreKlasse)).Session(Q27_SESSION(esMain)).Owner(this);
 
     OpretMenuer();
     OpretVaerktoejslinie();

@@ -47,9 +47,6 @@ TfrmAabnLandskoersel::TfrmAabnLandskoersel(QWidget *Owner)
     setObjectName(QStringLiteral("frmAabnLandskoersel"));
     setWindowTitle(Utf8Tekst("Overfør Landskørsel"));
     setProperty("HelpContext", HelpContext);
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TLandslogStateCO>();
 
     Build(this,
         Column({
@@ -59,7 +56,8 @@ TfrmAabnLandskoersel::TfrmAabnLandskoersel(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(pbOverfoer).Caption(Utf8Tekst("Ov&erfør")), Q27_CONTROL(pbLuk).Caption("L&uk"),
                 Q27_CONTROL(pbHjaelp).Caption(Utf8Tekst("&Hjælp"))}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TLandslogStateCO>()});
     auto *knapper = new QButtonGroup(this);
     for (QRadioButton *knap : {rbAnvendte, rbIkkeAnvendte, rbAlle}) {
         knapper->addButton(knap);

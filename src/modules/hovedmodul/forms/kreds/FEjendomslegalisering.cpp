@@ -65,8 +65,8 @@ TfrmEjendomslegalisering::TfrmEjendomslegalisering(QWidget *Owner)
     setWindowTitle(QStringLiteral("Adgang til ejendom"));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController<TBrugerLegaliseringStateCO>(
-        this, pocLegaliseringer, "pocLegaliseringer", esLegaliseringer, "esLegaliseringer");
+    const auto legaliseringer
+        = Q27_CONTROLLER(pocLegaliseringer).Class<TBrugerLegaliseringStateCO>().Session(Q27_SESSION(esLegaliseringer));
     OpretMenuer();
 
     Build(this,
@@ -81,7 +81,8 @@ TfrmEjendomslegalisering::TfrmEjendomslegalisering(QWidget *Owner)
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                    Row({Stretch(), Q27_CONTROL(pbOk).Caption("&OK").Default()}),
                })
-            .MenuBar(mmEjendomslegalisering));
+            .MenuBar(mmEjendomslegalisering),
+        {legaliseringer});
     fmErrorPanel->SkjulPanel();
     edEjendomsnummer->SetKOVCifre(5);
     for (TQ27Edit *felt : {edPerson, edKreds}) {

@@ -61,8 +61,9 @@ TfrmKredsoplysninger::TfrmKredsoplysninger(QWidget *Owner)
     setWindowTitle(QStringLiteral("Kredsoplysninger"));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController<TKredsoplysningerStateCO>(
-        this, pocKredsoplysninger, "pocKredsoplysninger", esKredsoplysninger, "esKredsoplysninger");
+    const auto kredsoplysninger = Q27_CONTROLLER(pocKredsoplysninger)
+                                      .Class<TKredsoplysningerStateCO>()
+                                      .Session(Q27_SESSION(esKredsoplysninger));
     pmKredsoplysninger = new QMenu(this);
     pmKredsoplysninger->setObjectName(QStringLiteral("pmKredsoplysninger"));
     pmiNyKreds = Handling(this, "pmiNyKreds")
@@ -94,7 +95,8 @@ TfrmKredsoplysninger::TfrmKredsoplysninger(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Q27_CONTROL(pbNy).Caption("N&y").NoAutoDefault(), Q27_CONTROL(pbSlet).Caption("&Slet").NoAutoDefault(),
                 Stretch(), Q27_CONTROL(pbLuk).Caption("L&uk").Default()}),
-        }));
+        }),
+        {kredsoplysninger});
     fmErrorPanel->SkjulPanel();
 
     // "Gå til:" moves to the first district that matches: by number, or by the start of an ID.

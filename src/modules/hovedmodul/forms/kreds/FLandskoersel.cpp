@@ -94,20 +94,10 @@ TfrmLandskoersel::TfrmLandskoersel(QWidget *Owner)
     setWindowTitle(Utf8Tekst("Landskørsel"));
     setProperty("HelpContext", HelpContext);
 
-    esKoersel = new TKOVEditSession(this);
-    esKoersel->setObjectName(QStringLiteral("esKoersel"));
-    esKoersel->SetKOVPerformValidate(false);
-    pocKoersel = new TKOVObjectController(this);
-    pocKoersel->setObjectName(QStringLiteral("pocKoersel"));
-    pocKoersel->SetKOVClassType<TLandslogStateCO>();
-    pocKoersel->SetKOVEditSession(esKoersel);
-    esLinier = new TKOVEditSession(this);
-    esLinier->setObjectName(QStringLiteral("esLinier"));
-    esLinier->SetKOVPerformValidate(false);
-    pocLinier = new TKOVObjectController(this);
-    pocLinier->setObjectName(QStringLiteral("pocLinier"));
-    pocLinier->SetKOVClassType<TLandsloglinieStateCO>();
-    pocLinier->SetKOVEditSession(esLinier);
+    const auto koersel
+        = Q27_CONTROLLER(pocKoersel).Class<TLandslogStateCO>().Session(Q27_SESSION(esKoersel).NoValidation());
+    const auto linier
+        = Q27_CONTROLLER(pocLinier).Class<TLandsloglinieStateCO>().Session(Q27_SESSION(esLinier).NoValidation());
     reqAabn = new TKOVRequestHandler(this);
     reqAabn->setObjectName(QStringLiteral("reqAabn"));
     reqAabn->SetKOVFreeOnRequestHandled(false);
@@ -132,7 +122,7 @@ TfrmLandskoersel::TfrmLandskoersel(QWidget *Owner)
             Q27_CONTROL(grIndhold).Help(GridHelpContext).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
         }),
-        pocKoersel);
+        {koersel, linier});
     ocbSkatDrift->SetItems({QStringLiteral("S"), QStringLiteral("D")});
     ocbSkatDrift->SetValues({QStringLiteral("S"), QStringLiteral("D")});
     ocbSkatDrift->SetUseValues(true);

@@ -146,7 +146,7 @@ TfrmMasterForReferencenumre::TfrmMasterForReferencenumre(QWidget *Owner)
     setWindowTitle(QStringLiteral("Master for referencenumre"));
     setProperty("HelpContext", HelpContext);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    DimensionLinier::OpretController<TMasterStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TMasterStateCO>().Session(Q27_SESSION(esMain));
     OpretMenuer();
 
     Build(this,
@@ -161,7 +161,8 @@ TfrmMasterForReferencenumre::TfrmMasterForReferencenumre(QWidget *Owner)
                     Q27_CONTROL(pbFortryd).Caption("Fortryd (Ctrl+Z)"), Stretch(),
                     Q27_CONTROL(pbOverfoer).Caption(Utf8Tekst("Overfør")), Q27_CONTROL(pbLuk).Caption("L&uk")}),
             })
-            .MenuBar(mmMain));
+            .MenuBar(mmMain),
+        {controller});
     edReferenceNummer->setMaxLength(6);
     edReferenceNummer->installEventFilter(this);
     edReferenceTekst->installEventFilter(this);

@@ -96,18 +96,11 @@ TFrmStamdataKreds::TFrmStamdataKreds(QWidget *Owner)
     // F6, Enter in the record and Ctrl+Del in the grids are the window's own in the main window too.
     SetKeyPreviewEmbedded(true);
 
-    OpretObjektController<TKredsStateCO>(this, pocKreds, "pocKreds", esKreds, "esKreds");
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    const auto controller = [this](TKOVObjectController *&Controller, const char *Navn, const char *Klasse) {
-        Controller = new TKOVObjectController(this);
-        Controller->setObjectName(QString::fromLatin1(Navn));
-        Controller->SetKOVClassType(QString::fromLatin1(Klasse));
-        Controller->SetKOVEditSession(esMain);
-    };
-    controller(pocKontakt, "pocKontakt", "TKredsAfdKontaktStateCO");
-    controller(pocSkat, "pocSkat", "TKredsAfdStateCO");
-    controller(pocArkiv, "pocArkiv", "TKredsAfdStateCO");
+    const auto kreds = Q27_CONTROLLER(pocKreds).Class<TKredsStateCO>().Session(Q27_SESSION(esKreds));
+    const auto afdelinger = Q27_SESSION(esMain);
+    const auto kontakt = Q27_CONTROLLER(pocKontakt).Class(QStringLiteral("TKredsAfdKontaktStateCO")).Session(esMain);
+    const auto skat = Q27_CONTROLLER(pocSkat).Class(QStringLiteral("TKredsAfdStateCO")).Session(esMain);
+    const auto arkiv = Q27_CONTROLLER(pocArkiv).Class(QStringLiteral("TKredsAfdStateCO")).Session(esMain);
     reqLaesKreds = new TKOVRequestHandler(this);
     reqLaesKreds->setObjectName(QStringLiteral("reqLaesKreds"));
     reqLaesKreds->SetOnKOVExecute([this](QObject *) { LaesKreds(); });
@@ -149,7 +142,7 @@ TFrmStamdataKreds::TFrmStamdataKreds(QWidget *Owner)
             Q27_CONTROL(pcKreds).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
         }),
-        pocKreds);
+        {kreds, afdelinger, kontakt, skat, arkiv});
     edAjourfoertDato->KOVYearAttr()->SetFourDigits(false);
     edAjourfoertDato->setReadOnly(true);
     edAjourfoertInitialer->setReadOnly(true);

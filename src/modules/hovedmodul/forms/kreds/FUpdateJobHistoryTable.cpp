@@ -48,9 +48,6 @@ TfrmUpdateJobHistoryTable::TfrmUpdateJobHistoryTable(QWidget *Owner)
     setWindowTitle(QStringLiteral("Update job history table"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TJobsHistoryFilterParamStateCO>(
-        this, pocJobHistoryFilterParam, "pocJobHistoryFilterParam", esJobHistoryFilterParam, "esJobHistoryFilterParam");
-    OpretObjektController<TJobHistoryStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     reqStartJobs = new TKOVRequestHandler(this);
     reqStartJobs->setObjectName(QStringLiteral("reqStartJobs"));
     reqStartJobs->SetOnKOVExecute([this](QObject *) { btnFindClick(); });
@@ -96,7 +93,10 @@ TfrmUpdateJobHistoryTable::TfrmUpdateJobHistoryTable(QWidget *Owner)
             Q27_CONTROL(grJobHistoryList).MinimumSize(900, 250).Stretch(1),
             Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
         }),
-        pocJobHistoryFilterParam);
+        {Q27_CONTROLLER(pocJobHistoryFilterParam)
+                .Class<TJobsHistoryFilterParamStateCO>()
+                .Session(Q27_SESSION(esJobHistoryFilterParam)),
+            Q27_CONTROLLER(pocMain).Class<TJobHistoryStateCO>().Session(Q27_SESSION(esMain))});
     for (TQ27ObjectDateEdit *dato : {edStartDate, edEndDate, edAjourDate})
         dato->KOVYearAttr()->SetFourDigits(false);
     frameErrorPanel->SkjulPanel();

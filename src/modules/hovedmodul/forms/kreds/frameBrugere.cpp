@@ -176,7 +176,7 @@ TfmBrugere::TfmBrugere(QWidget *Parent)
 {
     setObjectName(QStringLiteral("frameBrugere"));
     setProperty("HelpContext", HelpContext);
-    DimensionLinier::OpretController<TBrugerStateCO>(this, pocBrugere, "pocBrugere", esBrugere, "esBrugere");
+    const auto brugere = Q27_CONTROLLER(pocBrugere).Class<TBrugerStateCO>().Session(Q27_SESSION(esBrugere));
     reqHentBrugere = new TKOVRequestHandler(this);
     reqHentBrugere->setObjectName(QStringLiteral("reqHentBrugere"));
     reqHentBrugere->SetOnKOVExecute([this](QObject *) { HentBrugere(); });
@@ -213,7 +213,7 @@ TfmBrugere::TfmBrugere(QWidget *Parent)
 
     auto *grid = new TBrugerGrid;
     using namespace Q27Layout;
-    Build(this, Column({Widget(grid).Help(HelpContext).Stretch(1)}).Margins(0));
+    Build(this, Column({Widget(grid).Help(HelpContext).Stretch(1)}).Margins(0), {brugere});
     grBrugere = grid;
     grBrugere->setObjectName(QStringLiteral("grBrugere"));
     grid->RedigeringsVaerdi

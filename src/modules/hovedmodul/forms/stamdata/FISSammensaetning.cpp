@@ -68,7 +68,6 @@ TfrmISSammensaetning::TfrmISSammensaetning(QWidget *Owner)
     setObjectName(QStringLiteral("frmISSammensaetning"));
     setWindowTitle(QString::fromUtf8("I/S Sammensætning"));
     setProperty("HelpContext", HelpContext);
-    DimensionLinier::OpretController<TISOplStateCO>(this, pocISDeltager, "pocISDeltager", esISDeltager, "esISDeltager");
     OpretMenu();
 
     Build(this,
@@ -95,7 +94,8 @@ TfrmISSammensaetning::TfrmISSammensaetning(QWidget *Owner)
                     Stretch(),
                     Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault(),
                 })),
-        }));
+        }),
+        {Q27_CONTROLLER(pocISDeltager).Class<TISOplStateCO>().Session(Q27_SESSION(esISDeltager))});
     fmErrorPanel->RydOgSkjul();
     QFont titel = lblTitel->font();
     titel.setBold(true);

@@ -135,7 +135,8 @@ TfrmLandSupplerendeOplysninger::TfrmLandSupplerendeOplysninger(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmLandSupplerendeOplysninger"));
     setProperty("HelpContext", HelpContext);
-    DimensionLinier::OpretController<TLandSupplerendeOplysningStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    const auto controller
+        = Q27_CONTROLLER(pocMain).Class<TLandSupplerendeOplysningStateCO>().Session(Q27_SESSION(esMain));
     OpretMenuer();
     QWidget *toolbar = OpretToolbar();
 
@@ -146,7 +147,8 @@ TfrmLandSupplerendeOplysninger::TfrmLandSupplerendeOplysninger(QWidget *Owner)
                 Q27_CONTROL(rbAlle).Caption("Vis &alle"), Q27_CONTROL(rbGyldige).Caption("Vis g&yldige"), Stretch()}),
             Q27_CONTROL(grLandSupplerendeOplysninger).MinimumSize(900, 300).Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {controller});
     edGaaTilReferenceNummer->setMaxLength(6);
     edGaaTilReferenceNummer->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edGaaTilReferenceNummer));

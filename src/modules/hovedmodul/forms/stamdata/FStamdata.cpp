@@ -123,16 +123,9 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
     setWindowTitle(QStringLiteral("Stamdata"));
     setProperty("HelpContext", HelpContext);
 
-    esFastedel = new TKOVEditSession(this);
-    esFastedel->setObjectName(QStringLiteral("esFastedel"));
-    esFastedel->SetKOVPerformValidate(true);
-    pocFasteDel = new TKOVPersistentObjectController(this);
-    pocFasteDel->setObjectName(QStringLiteral("pocFasteDel"));
-    pocFasteDel->SetKOVClassType<TStamdataFasteDelStateCO>();
-    pocFasteDel->SetKOVEditSession(esFastedel);
-    ocStatusOplysninger = new TKOVPersistentObjectController(this);
-    ocStatusOplysninger->setObjectName(QStringLiteral("ocStatusOplysninger"));
-    ocStatusOplysninger->SetKOVClassType<TStatusoplysningerStateCO>();
+    const auto fasteDel
+        = Q27_CONTROLLER(pocFasteDel).Class<TStamdataFasteDelStateCO>().Session(Q27_SESSION(esFastedel));
+    const auto statusOplysninger = Q27_CONTROLLER(ocStatusOplysninger).Class<TStatusoplysningerStateCO>();
     reqIndlaesDataFastDel = new TKOVRequestHandler(this);
     reqIndlaesDataFastDel->setObjectName(QStringLiteral("reqIndlaesDataFastDel"));
     reqIndlaesDataFastDel->SetOnKOVExecute([this](QObject *) { reqIndlaesDataFastDelKOVExecute(); });
@@ -261,7 +254,7 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
                 })),
             Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
         }),
-        pocFasteDel);
+        {fasteDel, statusOplysninger});
     frameErrorPanel->SkjulPanel();
     oedNavn->setProperty("KOVForceUpdate", true);
 

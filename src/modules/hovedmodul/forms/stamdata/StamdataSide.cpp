@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "controls/Q27Form.h"
+#include "controls/Q27Layout.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVClass.h"
 #include "kovtools/KOVEditSession.h"
@@ -15,12 +16,11 @@ namespace StamdataSide {
 TKOVPersistentObjectController *OpretController(QObject *Ejer, const char *ControllerNavn, const QString &Klasse,
     TKOVEditSession *&Session, const char *SessionNavn)
 {
-    Session = new TKOVEditSession(Ejer);
-    Session->setObjectName(QString::fromLatin1(SessionNavn));
-    auto *controller = new TKOVPersistentObjectController(Ejer);
-    controller->setObjectName(QString::fromLatin1(ControllerNavn));
-    controller->SetKOVClassType(Klasse);
-    controller->SetKOVEditSession(Session);
+    TKOVPersistentObjectController *controller = nullptr;
+    Q27Layout::ObjectController(controller, ControllerNavn)
+        .Class(Klasse)
+        .Session(Q27Layout::EditSession(Session, SessionNavn))
+        .Owner(Ejer);
     return controller;
 }
 

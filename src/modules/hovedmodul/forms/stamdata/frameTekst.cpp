@@ -31,14 +31,13 @@ TfmTekst::TfmTekst(QWidget *Parent)
     setObjectName(QStringLiteral("fmTekst"));
     setProperty("HelpContext", HelpContext);
 
-    esTekst = new TKOVEditSession(this);
-    esTekst->setObjectName(QStringLiteral("esTekst"));
+    const auto tekst = Q27_SESSION(esTekst);
     // A line's changes go to esTekst when the cursor leaves it, so that a line can be restored alone.
     pocTekst = StamdataSide::OpretController(
         this, "pocTekst", QStringLiteral("TStamdataTekstStateCO"), FLinieSession, "esTekstLinie");
     FLinieSession->SetKOVEditSession(esTekst);
 
-    Build(this, Column({Q27_CONTROL(grTekst).MinimumSize(560, 200).Stretch(1)}).Margins(0));
+    Build(this, Column({Q27_CONTROL(grTekst).MinimumSize(560, 200).Stretch(1)}).Margins(0), {tekst});
 
     static const TQ27Kolonne kolonner[] = {
         {"Tekst", "", "tekst", tyString, 540, TekstLaengde, 0, 0, taLeftJustify, true},

@@ -60,8 +60,6 @@ TfrmAfstem::TfrmAfstem(QWidget *Owner)
     // Taken before the dialog has a panel of its own.
     EjerPanel = Owner ? Owner->findChild<TfmErrorPanel *>() : nullptr;
 
-    OpretObjektController<TAfstemningsLinieStateCO>(this, pocAfstemningsLinie, "pocAfstemningsLinie", esMain, "esMain");
-
     Build(this,
         Column({
             Q27_CONTROL(panTop).NoFrame().Layout(Row({Q27_CONTROL(laPeriode).Caption("Afstemning af perioden"),
@@ -72,7 +70,8 @@ TfrmAfstem::TfrmAfstem(QWidget *Owner)
                 Q27_CONTROL(btnAfstem).Caption("&Afstem").Default(),
                 Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocAfstemningsLinie).Class<TAfstemningsLinieStateCO>().Session(Q27_SESSION(esMain))});
     for (TQ27DateEdit *edit : {edfraDato, edtilDato})
         edit->setMaxLength(8);
     edfraDato->setReadOnly(true);

@@ -162,7 +162,8 @@ TfmTjekOgLaas::TfmTjekOgLaas(QWidget *Parent)
     , FKontroller(std::make_unique<TTjekOgLaasGridController>())
 {
     setObjectName(QStringLiteral("fmTjekOgLaas"));
-    Build(this, Column({Q27_CONTROL(grTjekOgLaas).MinimumSize(0, 300).Stretch(1)}).Margins(0));
+    Build(this, Column({Q27_CONTROL(grTjekOgLaas).MinimumSize(0, 300).Stretch(1)}).Margins(0),
+        {Q27_CONTROLLER(pocTjekOgLaas).Class<TTjekOgLaasAfstemPeriodeStateCO>().Session(Q27_SESSION(esMain))});
 
     const auto kolonne = [this](const QString &Titel, const QString &Undertitel, const QString &Property,
                              TColumnType Type, int Bredde) {
@@ -220,12 +221,6 @@ TfmTjekOgLaas::TfmTjekOgLaas(QWidget *Parent)
     grTjekOgLaas->setMinimumWidth(
         bredde + 2 * grTjekOgLaas->frameWidth() + grTjekOgLaas->verticalScrollBar()->sizeHint().width());
 
-    esMain = new TQ27EditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocTjekOgLaas = new TKOVObjectController(this);
-    pocTjekOgLaas->setObjectName(QStringLiteral("pocTjekOgLaas"));
-    pocTjekOgLaas->SetKOVClassType<TTjekOgLaasAfstemPeriodeStateCO>();
-    pocTjekOgLaas->SetKOVEditSession(esMain);
     // The marks are sent by the dialog's action, never saved row by row.
     grTjekOgLaas->SetKOVAutoCommit(false);
     grTjekOgLaas->SetKOVEditable(true);

@@ -73,13 +73,8 @@ TfrmIndlaesData::TfrmIndlaesData(QWidget *Owner)
     setObjectName(QStringLiteral("frmIndlaesData"));
     setWindowTitle(QString::fromUtf8("Indlæs data"));
 
-    esOpsaetning = new TKOVEditSession(this);
-    esOpsaetning->setObjectName(QStringLiteral("esOpsaetning"));
-    esOpsaetning->SetKOVPerformValidate(true);
-    pocOpsaetning = new TKOVPersistentObjectController(this);
-    pocOpsaetning->setObjectName(QStringLiteral("pocOpsaetning"));
-    pocOpsaetning->SetKOVClassType<TOpsaetIndlaesDataStateCO>();
-    pocOpsaetning->SetKOVEditSession(esOpsaetning);
+    const auto opsaetning
+        = Q27_CONTROLLER(pocOpsaetning).Class<TOpsaetIndlaesDataStateCO>().Session(Q27_SESSION(esOpsaetning));
     esOpsaetning->SetOnKOVHandleError([this](TKOVForretningsKlasse *Obj, TKOVError *Error, bool &Handled) {
         VisFejl(fmErrorPanel, Error, Obj);
         Handled = true;
@@ -115,7 +110,8 @@ TfrmIndlaesData::TfrmIndlaesData(QWidget *Owner)
             Row({Q27_CONTROL(btnOverfoerNu).Caption("Start overførs&el").NoAutoDefault(), Stretch()}),
             Stretch(1),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {opsaetning});
     oedBetalingsart->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), oedBetalingsart));
     for (QLineEdit *laast : {oedDataNiveau, oedKontoplanNiveau, oedBetalingsArtKontonr, oedBetalingsartKontoNavn}) {

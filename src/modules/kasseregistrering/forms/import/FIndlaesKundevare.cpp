@@ -99,13 +99,8 @@ TfrmIndlaesKundevare::TfrmIndlaesKundevare(QWidget *Owner)
     setObjectName(QStringLiteral("frmIndlaesKundevare"));
     setWindowTitle(QStringLiteral("Indlæs kunder/varer"));
 
-    esOpsaetning = new TKOVEditSession(this);
-    esOpsaetning->setObjectName(QStringLiteral("esOpsaetning"));
-    esOpsaetning->SetKOVPerformValidate(true);
-    pocOpsaetning = new TKOVPersistentObjectController(this);
-    pocOpsaetning->setObjectName(QStringLiteral("pocOpsaetning"));
-    pocOpsaetning->SetKOVClassType<TOpsaetIndlaesDataStateCO>();
-    pocOpsaetning->SetKOVEditSession(esOpsaetning);
+    const auto opsaetning
+        = Q27_CONTROLLER(pocOpsaetning).Class<TOpsaetIndlaesDataStateCO>().Session(Q27_SESSION(esOpsaetning));
     const auto anmodning
         = [this](TKOVRequestHandler *&Member, const char *Navn, void (TfrmIndlaesKundevare::*Udfoer)()) {
               Member = new TKOVRequestHandler(this);
@@ -150,7 +145,7 @@ TfrmIndlaesKundevare::TfrmIndlaesKundevare(QWidget *Owner)
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
             .MenuBar(mainMenu),
-        pocOpsaetning);
+        {opsaetning});
 
     // The raw lines are read for the position of a converted line only.
     grKildefil->hide();

@@ -59,13 +59,7 @@ TfrmKontoRelation::TfrmKontoRelation(QWidget *Owner)
     setWindowTitle(QStringLiteral("Kontorelation"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TKontorelationStateCO>();
-    pocMain->SetKOVEditSession(esMain);
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TKontorelationStateCO>().Session(Q27_SESSION(esMain));
 
     OpretMenuer();
     Build(this,
@@ -77,7 +71,8 @@ TfrmKontoRelation::TfrmKontoRelation(QWidget *Owner)
                    Row({Stretch(), Q27_CONTROL(pbOk).Caption("OK").Default()}),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
-            .MenuBar(mmKontoRelation));
+            .MenuBar(mmKontoRelation),
+        {controller});
     edEksternKonto->setMaxLength(16);
     edEksternKonto->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edEksternKonto));

@@ -41,10 +41,6 @@ TfrmVisImportFiltre::TfrmVisImportFiltre(QWidget *Owner)
     setWindowTitle(Caption(0));
     setProperty("HelpContext", HelpContext);
 
-    pocImportFiltre = new TKOVPersistentObjectController(this);
-    pocImportFiltre->setObjectName(QStringLiteral("pocImportFiltre"));
-    pocImportFiltre->SetKOVClassType<TImportFilterStateCO>();
-
     Build(this,
         Column({
             Q27_CONTROL(grImportFiltre).MinimumSize(460, 240).Stretch(1),
@@ -53,7 +49,8 @@ TfrmVisImportFiltre::TfrmVisImportFiltre(QWidget *Owner)
                 Q27_CONTROL(btnOverfoer).Caption("Ov&erfør").Default(),
                 Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault(),
                 Q27_CONTROL(btnHjaelp).Caption("&Hjælp").NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocImportFiltre).Class<TImportFilterStateCO>()});
     fmErrorPanel->SkjulPanel();
 
     pmImportFiltre = new QMenu(this);

@@ -26,13 +26,6 @@ bool HarSkriveadgang(const QWidget *Frame, QChar Niveau)
     return !dialog || SystemKlasse()->aktuelBrugertype() < 30 || dialog->LandmandOpdateringsAdgang();
 }
 
-void OpretController(QWidget *Frame, TKOVObjectController *&Controller, const char *ControllerNavn,
-    TKOVEditSession *&Session, const char *SessionNavn, const char *Klasse)
-{
-    OpretObjektController(Frame, Controller, ControllerNavn, Session, SessionNavn, Klasse);
-    Session->SetKOVPerformValidate(true);
-}
-
 void OpsaetGrid(TQ27Grid *Grid, TKOVObjectController *Controller, QMenu *Menu, int MinimumHoejde)
 {
     Grid->Loaded();

@@ -29,19 +29,6 @@ namespace DimensionLinier {
 // farmer's access is that dialog's, wherever the focus is.
 bool HarSkriveadgang(const QWidget *Frame, QChar Niveau);
 
-// The object controller of a frame's grid, of the client class TKlasse, with its edit session, which
-// validates; both owned by Frame.
-template<class TKlasse>
-void OpretController(QWidget *Frame, TKOVObjectController *&Controller, const char *ControllerNavn,
-    TKOVEditSession *&Session, const char *SessionNavn)
-{
-    OpretObjektController<TKlasse>(Frame, Controller, ControllerNavn, Session, SessionNavn);
-    Session->SetKOVPerformValidate(true);
-}
-// The same for a class given by its name.
-void OpretController(QWidget *Frame, TKOVObjectController *&Controller, const char *ControllerNavn,
-    TKOVEditSession *&Session, const char *SessionNavn, const char *Klasse);
-
 // A maintenance grid, its columns added: editable, committing each row, an empty new line, the pop-up
 // menu, and room for every column.
 void OpsaetGrid(TQ27Grid *Grid, TKOVObjectController *Controller, QMenu *Menu, int MinimumHoejde);

@@ -97,7 +97,6 @@ TfrmDriftsgrene::TfrmDriftsgrene(QWidget *Owner)
     setWindowTitle(QStringLiteral("Vedligehold standard ejendomme"));
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
-    DimensionLinier::OpretController<TDriftsgrenStateCO>(this, pocMain, "pocMain", esMain, "esMain");
     OpretMenuer();
     OpretVaerktoejslinie();
 
@@ -111,7 +110,8 @@ TfrmDriftsgrene::TfrmDriftsgrene(QWidget *Owner)
                    Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                    Row({Stretch(), Q27_CONTROL(pbLuk).Caption("OK").Default()}),
                })
-            .MenuBar(mmMain));
+            .MenuBar(mmMain),
+        {Q27_CONTROLLER(pocMain).Class<TDriftsgrenStateCO>().Session(Q27_SESSION(esMain))});
     QFont titel = lblStandardEjendomme->font();
     titel.setBold(true);
     lblStandardEjendomme->setFont(titel);

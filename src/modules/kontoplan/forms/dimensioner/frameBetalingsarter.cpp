@@ -116,8 +116,8 @@ TfmBetalingsarter::TfmBetalingsarter(QWidget *Parent)
     : TfmNiveauRamme(Parent)
 {
     setObjectName(QStringLiteral("fmBetalingsarter"));
-    DimensionLinier::OpretController<TBetalingsArtStateCO>(
-        this, pocBetalingsArter, "pocBetalingsArter", esBetalingsArter, "esBetalingsArter");
+    const auto betalingsArter
+        = Q27_CONTROLLER(pocBetalingsArter).Class<TBetalingsArtStateCO>().Session(Q27_SESSION(esBetalingsArter));
     reqSetGridPosition = new TKOVRequestHandler(this);
     reqSetGridPosition->setObjectName(QStringLiteral("reqSetGridPosition"));
 
@@ -149,7 +149,8 @@ TfmBetalingsarter::TfmBetalingsarter(QWidget *Parent)
                            Q27_CONTROL(rabRettelse).Caption("&Rettelse"),
                            Q27_CONTROL(rabInternOmsaetning).Caption("&Intern omsætning"), Stretch()})),
                })
-            .Margins(0));
+            .Margins(0),
+        {betalingsArter});
     GrupperKnapper(this, {{raBetalingsart, rabOmpostering, rabRettelse, rabInternOmsaetning}});
     raBetalingsart->setChecked(true);
     fmErrorPanel->SkjulPanel();

@@ -186,13 +186,6 @@ TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
     : TfmNiveauRamme(Parent)
 {
     setObjectName(QStringLiteral("frmProduktionsgrene"));
-    esProdGrene = new TKOVEditSession(this);
-    esProdGrene->setObjectName(QStringLiteral("esProdGrene"));
-    esProdGrene->SetKOVPerformValidate(true);
-    pocProdgrene = new TKOVObjectController(this);
-    pocProdgrene->setObjectName(QStringLiteral("pocProdgrene"));
-    pocProdgrene->SetKOVClassType<TProduktionsgrenStateCO>();
-    pocProdgrene->SetKOVEditSession(esProdGrene);
     reqSetProdGrenGridPos = new TKOVRequestHandler(this);
     reqSetProdGrenGridPos->setObjectName(QStringLiteral("reqSetProdGrenGridPos"));
 
@@ -249,7 +242,8 @@ TfrmProduktionsgrene::TfrmProduktionsgrene(QWidget *Parent)
                     })
                     .Stretch(1),
             })
-            .Margins(0));
+            .Margins(0),
+        {Q27_CONTROLLER(pocProdgrene).Class<TProduktionsgrenStateCO>().Session(Q27_SESSION(esProdGrene))});
     GrupperKnapper(this, {{rbLand, rbKreds, rbEjendom}, {rbVisAlle, rbVisAnvendte}});
     rbEjendom->setChecked(true);
     rbVisAlle->setChecked(true);

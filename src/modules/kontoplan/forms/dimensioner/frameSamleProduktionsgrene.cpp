@@ -112,13 +112,6 @@ TfmSamleProdgrene::TfmSamleProdgrene(QWidget *Parent)
     , FIntervaller(std::make_unique<TSamleProdGrenGridController>())
 {
     setObjectName(QStringLiteral("fmSamleProdgrene"));
-    esSamleProdGrene = new TKOVEditSession(this);
-    esSamleProdGrene->setObjectName(QStringLiteral("esSamleProdGrene"));
-    esSamleProdGrene->SetKOVPerformValidate(true);
-    pocSamleProdgrene = new TKOVObjectController(this);
-    pocSamleProdgrene->setObjectName(QStringLiteral("pocSamleProdgrene"));
-    pocSamleProdgrene->SetKOVClassType<TSamleProduktionsgrensIntervalStateCO>();
-    pocSamleProdgrene->SetKOVEditSession(esSamleProdGrene);
     reqSetGridPosition = new TKOVRequestHandler(this);
     reqSetGridPosition->setObjectName(QStringLiteral("reqSetGridPosition"));
 
@@ -141,7 +134,10 @@ TfmSamleProdgrene::TfmSamleProdgrene(QWidget *Parent)
                    Q27_CONTROL(grSamleProduktionsgrene).Help(GridHelpContext).MinimumSize(740, 220).Stretch(1),
                    Q27_CONTROL(errPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
-            .Margins(0));
+            .Margins(0),
+        {Q27_CONTROLLER(pocSamleProdgrene)
+                .Class<TSamleProduktionsgrensIntervalStateCO>()
+                .Session(Q27_SESSION(esSamleProdGrene))});
     errPanel->SkjulPanel();
     OpretKolonner();
 

@@ -117,7 +117,7 @@ TfmSteder::TfmSteder(QWidget *Parent)
     , FKriterier(std::make_unique<TStederSelectionController>(this, [this] { Genlaes(); }))
 {
     setObjectName(QStringLiteral("fmSteder"));
-    DimensionLinier::OpretController<TStederStateCO>(this, pocSteder, "pocSteder", esSteder, "esSteder");
+    const auto steder = Q27_CONTROLLER(pocSteder).Class<TStederStateCO>().Session(Q27_SESSION(esSteder));
     const auto handler = [this](TKOVRequestHandler *&Handler, const char *Navn) {
         Handler = new TKOVRequestHandler(this);
         Handler->setObjectName(QString::fromLatin1(Navn));
@@ -165,7 +165,8 @@ TfmSteder::TfmSteder(QWidget *Parent)
                    Q27_CONTROL(grSteder).Help(GridHelpContext).Stretch(1),
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
-            .Margins(0));
+            .Margins(0),
+        {steder});
     GrupperKnapper(this, {{rbLand, rbKreds, rbEjendom}, {rbAlle, rbGaeldende}});
     rbGaeldende->setChecked(true);
     fmErrorPanel->SkjulPanel();

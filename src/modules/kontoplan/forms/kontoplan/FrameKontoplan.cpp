@@ -101,13 +101,6 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
     , FNavnekontoTekster(std::make_unique<TKOVObjectList>())
 {
     setObjectName(QStringLiteral("fmKontoplan"));
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocGrid = new TKOVObjectController(this);
-    pocGrid->setObjectName(QStringLiteral("pocGrid"));
-    pocGrid->SetKOVClassType<TKontoStateCO>();
-    pocGrid->SetKOVEditSession(esMain);
     OpretMenuer();
 
     const auto knap = [](TQ27SpeedButton *&Knap, const char *Navn, const char *Tekst, const char *Genvej) {
@@ -150,7 +143,8 @@ TFmKontoplan::TFmKontoplan(QWidget *Parent)
                        .Stretch(1),
                    Q27_CONTROL(errPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
-            .Margins(0));
+            .Margins(0),
+        {Q27_CONTROLLER(pocGrid).Class<TKontoStateCO>().Session(Q27_SESSION(esMain))});
     rbEjendom->setChecked(true);
     rbVisAlle->setChecked(true);
     for (auto gruppe : {std::initializer_list<QAbstractButton *>{rbLand, rbKreds, rbEjendom},

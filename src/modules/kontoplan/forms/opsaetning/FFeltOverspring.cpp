@@ -56,8 +56,6 @@ TfrmFeltOverspring::TfrmFeltOverspring(QWidget *Owner, int Art, const QString &C
     setWindowTitle(QStringLiteral("Feltoverspring") + CaptionTillaeg);
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TFeltOverspringStateCO>(this, pocMain, "pocMain", esMain, "esMain");
-
     Build(this,
         Column({
             Row({Q27_CONTROL(rbKreds).Caption("&Kreds"), Q27_CONTROL(rbEjendom).Caption("Eje&ndom"), Stretch()}),
@@ -65,7 +63,8 @@ TfrmFeltOverspring::TfrmFeltOverspring(QWidget *Owner, int Art, const QString &C
             Row({Stretch(), Q27_CONTROL(pbLuk).Caption("L&uk").Default(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TFeltOverspringStateCO>().Session(Q27_SESSION(esMain))});
     fmErrorPanel->SkjulPanel();
 
     pmMain = new QMenu(this);

@@ -56,8 +56,6 @@ TfrmGenerelOpsaetning::TfrmGenerelOpsaetning(QWidget *Owner)
     setWindowTitle(QString::fromUtf8("Generel opsætning"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TGenerelOpsaetningStateCO>(this, pocMain, "pocMain", esMain, "esMain");
-
     Build(this,
         Column({
             Row({Q27_CONTROL(rbKreds).Caption("&Kreds"), Q27_CONTROL(rbEjendom).Caption("Eje&ndom"), Stretch()}),
@@ -81,7 +79,8 @@ TfrmGenerelOpsaetning::TfrmGenerelOpsaetning(QWidget *Owner)
             Row({Stretch(), Q27_CONTROL(pbLuk).Caption("L&uk").Default(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TGenerelOpsaetningStateCO>().Session(Q27_SESSION(esMain))});
     fmErrorPanel->SkjulPanel();
 
     cmbKolonneSekvens->SetItems(

@@ -33,17 +33,7 @@ TdlgSupplerendeTekster::TdlgSupplerendeTekster(QWidget *Owner)
     setWindowTitle(QStringLiteral("Supplerende tekster"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocKonto = new TKOVObjectController(this);
-    pocKonto->setObjectName(QStringLiteral("pocKonto"));
-    pocKonto->SetKOVClassType<TKontoStateCO>();
-    pocKonto->SetKOVEditSession(esMain);
-    pocSupplerendeTekst = new TKOVObjectController(this);
-    pocSupplerendeTekst->setObjectName(QStringLiteral("pocSupplerendeTekst"));
-    pocSupplerendeTekst->SetKOVClassType<TSupplerendeTekstLinieCO>();
-    pocSupplerendeTekst->SetKOVEditSession(esMain);
+    const auto konto = Q27_CONTROLLER(pocKonto).Class<TKontoStateCO>().Session(Q27_SESSION(esMain));
 
     Build(this,
         Column({
@@ -56,7 +46,8 @@ TdlgSupplerendeTekster::TdlgSupplerendeTekster(QWidget *Owner)
             Row({Stretch(), Q27_CONTROL(pbLuk).Caption("OK").Default(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {konto, Q27_CONTROLLER(pocSupplerendeTekst).Class<TSupplerendeTekstLinieCO>().Session(esMain)});
     fmErrorPanel->SkjulPanel();
     edtekstKontoplan->setMaxLength(50);
     OpretKolonner();

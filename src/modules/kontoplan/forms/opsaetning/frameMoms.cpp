@@ -85,7 +85,7 @@ TfmMoms::TfmMoms(QWidget *Parent)
     , FKriterier(std::make_unique<TMomsSelectionController>(this, [this] { Genlaes(); }))
 {
     setObjectName(QStringLiteral("fmMoms"));
-    DimensionLinier::OpretController<TMomsSatsStateCO>(this, pocMoms, "pocMoms", esMoms, "esMoms");
+    const auto moms = Q27_CONTROLLER(pocMoms).Class<TMomsSatsStateCO>().Session(Q27_SESSION(esMoms));
     reqSetGridPosition = new TKOVRequestHandler(this);
     reqSetGridPosition->setObjectName(QStringLiteral("reqSetGridPosition"));
 
@@ -115,7 +115,8 @@ TfmMoms::TfmMoms(QWidget *Parent)
                            Q27_CONTROL(rbVisAlle).Caption("Vis &alle"), Stretch()})),
                    Q27_CONTROL(grMoms).Help(GridHelpContext).Stretch(1),
                })
-            .Margins(0));
+            .Margins(0),
+        {moms});
     GrupperKnapper(this, {{rbVisGaeldende, rbVisAlle}});
     rbVisGaeldende->setChecked(true);
     OpretKolonner();

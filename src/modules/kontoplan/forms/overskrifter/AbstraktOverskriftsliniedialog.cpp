@@ -38,7 +38,7 @@ TAbstraktOverskriftsliniedialog::TAbstraktOverskriftsliniedialog(QWidget *Owner,
     setWindowTitle(QStringLiteral("Overskriftslinier"));
     setProperty("HelpContext", Beskrivelse.HelpContext);
 
-    DimensionLinier::OpretController(this, poc, "poc", es, "es", Beskrivelse.Klasse);
+    Q27_CONTROLLER(poc).Class(QString::fromLatin1(Beskrivelse.Klasse)).Session(Q27_SESSION(es)).Owner(this);
 }
 
 TAbstraktOverskriftsliniedialog::~TAbstraktOverskriftsliniedialog()

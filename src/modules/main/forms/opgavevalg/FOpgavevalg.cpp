@@ -144,14 +144,10 @@ TfrmOpgavevalg::TfrmOpgavevalg(QWidget *Owner)
     setWindowTitle(QStringLiteral("Opgavevalg"));
     setProperty("HelpContext", 8000000);
 
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVPersistentObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
+    const auto controller = Q27_CONTROLLER(pocMain).Session(Q27_SESSION(esMain));
     // The statement module registers the class; main knows it by name only.
     pocMain->SetKOVClassType(QStringLiteral("TOpgavevalgStateCO"));
     pocMain->SetKOVRealTimeUpdating(true);
-    pocMain->SetKOVEditSession(esMain);
     // The VAT, tax, report and liquidity groups are hidden while their task is not chosen; they show the choice all the
     // same.
     pocMain->SetKOVNotifyInvisibleFields(true);
@@ -195,7 +191,8 @@ TfrmOpgavevalg::TfrmOpgavevalg(QWidget *Owner)
                    Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
                })
             .Margins(0)
-            .Spacing(0));
+            .Spacing(0),
+        {controller});
     splitFejl->SetKOVSizeTarget(fmErrorPanel);
     laTest = new QLabel(this);
     laTest->setObjectName(QStringLiteral("laTest"));

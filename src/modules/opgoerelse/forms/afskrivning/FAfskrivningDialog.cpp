@@ -7,6 +7,7 @@
 #include "controls/Q27GridKolonner.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27Layout.h"
 #include "controls/Q27ModulDialoger.h"
 #include "controls/Q27OpdateringsAdgang.h"
 #include "controls/frameErrorPanel.h"
@@ -32,7 +33,7 @@ TfrmAfskrivningDialog::TfrmAfskrivningDialog(QWidget *Owner)
     , FDato(std::make_unique<TKOVDate>())
     , FBeregn(this)
 {
-    OpretObjektController<TOpgoerelseStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    Q27_CONTROLLER(pocMain).Class<TOpgoerelseStateCO>().Session(Q27_SESSION(esMain)).Owner(this);
     reqFokuserGrid = OpretFokus("reqFokuserGrid", [this] { return FGrid; });
     reqFokuserGaaTil = OpretFokus("reqFokuserGaaTil", [this] { return edGaaTilKonto; });
 }

@@ -58,7 +58,8 @@ TfrmBevUltimoAfskrivningerDialog::TfrmBevUltimoAfskrivningerDialog(QWidget *Owne
                 Q27_CONTROL(btnLuk).Caption(QStringLiteral("OK")).Default(),
                 Q27_CONTROL(btnHelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TBevUltimoAfskStateCO>()});
     lblGaaTilKonto->setBuddy(edGaaTilKonto);
     edGaaTilKonto->setMaxLength(7);
     QPalette farver = edGaaTilKonto->palette();
@@ -67,9 +68,6 @@ TfrmBevUltimoAfskrivningerDialog::TfrmBevUltimoAfskrivningerDialog(QWidget *Owne
     edGaaTilKonto->installEventFilter(this);
     fmErrorPanel->SkjulPanel();
 
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TBevUltimoAfskStateCO>();
     TQ27Grid *grid = grBevUltimoAfskrivninger;
     TilfoejKolonner(grid, kBevaegelseKolonner);
     const QFontMetrics maal(grid->font());

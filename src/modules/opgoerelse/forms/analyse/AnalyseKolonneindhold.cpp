@@ -67,7 +67,7 @@ TfrmAnalyseKolonneindhold::TfrmAnalyseKolonneindhold(
 {
     setProperty("HelpContext", HelpKontekst);
 
-    DimensionLinier::OpretController<TAnalyseIntervalStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TAnalyseIntervalStateCO>().Session(Q27_SESSION(esMain));
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
     mniNytInterval = Handling(this, "mniNytInterval")
@@ -100,7 +100,8 @@ TfrmAnalyseKolonneindhold::TfrmAnalyseKolonneindhold(
             Row({Stretch(), Q27_CONTROL(pbOk).Caption("&OK").Default(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {controller});
     fmErrorPanel->SkjulPanel();
     // The two ways of showing belong together, apart from the levels.
     auto *visning = new QButtonGroup(this);

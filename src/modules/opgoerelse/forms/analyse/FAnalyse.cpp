@@ -211,16 +211,7 @@ TfrmAnalyse::~TfrmAnalyse()
 
 void TfrmAnalyse::OpretKontroller()
 {
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TAnalyseNrDataStateCO>();
-    pocMain->SetKOVEditSession(esMain);
-    ocStatusOplysninger = new TKOVObjectController(this);
-    ocStatusOplysninger->setObjectName(QStringLiteral("ocStatusOplysninger"));
-    ocStatusOplysninger->SetKOVClassType<TStatusoplysningerStateCO>();
+    const auto statusOplysninger = Q27_CONTROLLER(ocStatusOplysninger).Class<TStatusoplysningerStateCO>();
     reqSetStartVaerdier = new TKOVRequestHandler(this);
     reqSetStartVaerdier->setObjectName(QStringLiteral("reqSetStartVaerdier"));
 
@@ -278,7 +269,8 @@ void TfrmAnalyse::OpretKontroller()
                 Stretch(),
                 Q27_CONTROL(pbNaeste).Caption(QString::fromUtf8("N&æste")).Help(40030000).NoAutoDefault(),
             })),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TAnalyseNrDataStateCO>().Session(Q27_SESSION(esMain)), statusOplysninger});
 
     QFont navn(QStringLiteral("Arial"));
     navn.setPixelSize(37);

@@ -60,7 +60,7 @@ TfrmAnalyseFordeling::TfrmAnalyseFordeling(QWidget *Owner, int AnalyseNr, bool K
     setWindowTitle(QStringLiteral("Standardkolonne - ") + TAnalyseUtilController::AnalyseNavn(AnalyseNr));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController<TAnalyseFordelingStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TAnalyseFordelingStateCO>().Session(Q27_SESSION(esMain));
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
     mniNyFordeling = Handling(this, "mniNyFordeling")
@@ -86,7 +86,8 @@ TfrmAnalyseFordeling::TfrmAnalyseFordeling(QWidget *Owner, int AnalyseNr, bool K
                 Q27_CONTROL(pbOk).Caption("&OK").NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {controller});
     fmErrorPanel->SkjulPanel();
     pbOverfoer->setEnabled(KanOverfoere);
 

@@ -76,7 +76,7 @@ TfrmAnalyseLinier::TfrmAnalyseLinier(QWidget *Owner, int AnalyseNr)
     setWindowTitle(QStringLiteral("Analyse linier - ") + TAnalyseUtilController::AnalyseNavn(AnalyseNr));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController<TAnalyseLinieStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TAnalyseLinieStateCO>().Session(Q27_SESSION(esMain));
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
     mniNyLinie = Handling(this, "mniNyLinie")
@@ -111,7 +111,8 @@ TfrmAnalyseLinier::TfrmAnalyseLinier(QWidget *Owner, int AnalyseNr)
             Row({Stretch(), Q27_CONTROL(pbOk).Caption("&OK").Default(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {controller});
     fmErrorPanel->SkjulPanel();
 
     TQ27Grid *grid = grAnalyseLinier;

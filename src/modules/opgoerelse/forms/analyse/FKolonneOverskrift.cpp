@@ -95,7 +95,8 @@ TfrmKolonneOverskrift::TfrmKolonneOverskrift(
     setWindowTitle(QString::fromUtf8("Kolonneopsætning - ") + TAnalyseUtilController::AnalyseNavn(AnalyseNr));
     setProperty("HelpContext", HelpContext);
 
-    DimensionLinier::OpretController<TAnalyseKolonneOverskriftStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    const auto controller
+        = Q27_CONTROLLER(pocMain).Class<TAnalyseKolonneOverskriftStateCO>().Session(Q27_SESSION(esMain));
     pmMain = new QMenu(this);
     pmMain->setObjectName(QStringLiteral("pmMain"));
     mniNytKolonne = Handling(this, "mniNytKolonne")
@@ -136,7 +137,8 @@ TfrmKolonneOverskrift::TfrmKolonneOverskrift(
                 Q27_CONTROL(pbOk).Caption("&OK").Default(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {controller});
     fmErrorPanel->SkjulPanel();
     const bool indholdVises = TAnalyseUtilController::HarKolonneindhold(AnalyseNr);
     for (QAction *punkt : {mniStandardkolonne, mniKolonneindhold})

@@ -67,9 +67,6 @@ TfrmProdgreneResultat::TfrmProdgreneResultat(QWidget *Owner)
     setObjectName(QStringLiteral("frmProdgreneResultat"));
     setWindowTitle(QStringLiteral("Resultat produktionsgrene"));
     setProperty("HelpContext", HelpContext);
-    ocProdgreneResultat = new TKOVObjectController(this);
-    ocProdgreneResultat->setObjectName(QStringLiteral("ocProdgreneResultat"));
-    ocProdgreneResultat->SetKOVClassType<TVisProdgreneResultat>();
 
     Build(this,
         Column({
@@ -81,7 +78,8 @@ TfrmProdgreneResultat::TfrmProdgreneResultat(QWidget *Owner)
                 Q27_CONTROL(btnHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault(),
                 Q27_CONTROL(btnLuk).Caption(QStringLiteral("L&uk")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel),
-        }));
+        }),
+        {Q27_CONTROLLER(ocProdgreneResultat).Class<TVisProdgreneResultat>()});
     for (const TOmraadeValg &o : kOmraader)
         cmbOmraede->addItem(QString::fromUtf8(o.Tekst), o.Vaerdi);
     edSted->SetKOVCifre(2);

@@ -41,9 +41,7 @@ int StatusFeltBredde(const QLineEdit *Felt, const QString &Tekst)
 
 TBilledStatusPanel::TBilledStatusPanel(QObject *Owner)
 {
-    ocStatusOplysninger = new TKOVObjectController(Owner);
-    ocStatusOplysninger->setObjectName(QStringLiteral("ocStatusOplysninger"));
-    ocStatusOplysninger->SetKOVClassType<TStatusoplysningerStateCO>();
+    Q27_CONTROLLER(ocStatusOplysninger).Class<TStatusoplysningerStateCO>().Owner(Owner);
 }
 
 TBilledStatusPanel::~TBilledStatusPanel()

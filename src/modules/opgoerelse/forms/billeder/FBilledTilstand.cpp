@@ -63,11 +63,9 @@ TfrmBilledTilstand::TfrmBilledTilstand(QWidget *Owner)
         Column({
             Q27_CONTROL(grid).Stretch(1),
             Row({Stretch(), Q27_CONTROL(btnLuk).Caption(QStringLiteral("L&uk")).Default().Help(HelpContext)}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocTilstand).Class<TBilledTilstandStateCO>()});
 
-    pocTilstand = new TKOVObjectController(this);
-    pocTilstand->setObjectName(QStringLiteral("pocTilstand"));
-    pocTilstand->SetKOVClassType<TBilledTilstandStateCO>();
     TilfoejKolonner(grid, kTilstandKolonner);
     grid->Loaded();
     // In the dialog's font the designed widths keep every column in sight on a small screen.

@@ -154,8 +154,6 @@ TfrmOpgorelseBillede::~TfrmOpgorelseBillede()
 
 void TfrmOpgorelseBillede::OpretKontroller()
 {
-    OpretObjektController<TOpgoerelseStateCO>(
-        this, pocPrimaerKonto, "pocPrimaerKonto", esPrimaerkonti, "esPrimaerkonti");
     FStatusPanel = std::make_unique<TBilledStatusPanel>(this);
     for (TKOVRequestHandler **handler :
         {&reqIndlaesData, &reqGenindlaesData, &reqBeregn, &reqOpdaterBillede, &reqRefreshRow}) {
@@ -205,7 +203,8 @@ void TfrmOpgorelseBillede::OpretKontroller()
             Widget(splitter).Stretch(1),
             Q27_CONTROL(frameErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             FStatusPanel->Beskrivelse(pbNaeste),
-        }));
+        }),
+        {Q27_CONTROLLER(pocPrimaerKonto).Class<TOpgoerelseStateCO>().Session(Q27_SESSION(esPrimaerkonti))});
 
     panPrimaer = new TQ27Panel(splitter);
     panPrimaer->setObjectName(QStringLiteral("panPrimaer"));

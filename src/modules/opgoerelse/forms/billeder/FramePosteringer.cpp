@@ -160,13 +160,6 @@ TfmPosteringer::TfmPosteringer(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("framePosteringer"));
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
-    pocPostering = new TKOVObjectController(this);
-    pocPostering->setObjectName(QStringLiteral("pocPostering"));
-    pocPostering->SetKOVClassType<TPosteringStateCO>();
-    pocPostering->SetKOVEditSession(esMain);
     const auto handler = [this](TKOVRequestHandler *&Handler, const char *Navn) {
         Handler = new TKOVRequestHandler(this);
         Handler->setObjectName(QString::fromLatin1(Navn));
@@ -208,7 +201,8 @@ TfmPosteringer::TfmPosteringer(QWidget *Parent)
                      .IFormen()
                      .Kald([this] { Fortryd(); });
 
-    Build(this, Column({Q27_CONTROL(grPosteringer).Stretch(1)}).Margins(0));
+    Build(this, Column({Q27_CONTROL(grPosteringer).Stretch(1)}).Margins(0),
+        {Q27_CONTROLLER(pocPostering).Class<TPosteringStateCO>().Session(Q27_SESSION(esMain))});
     OpretKolonner();
 
     esMain->SetOnKOVPreCommit([this](QObject *) { esMainKOVPreCommit(); });

@@ -4,9 +4,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
-#include <QVBoxLayout>
 
 #include "controls/Q27Form.h"
+#include "controls/Q27Layout.h"
 #include "controls/Q27XTrackBar.h"
 #include "interfaces/opgoerelsebilleder/dk_kov_q27_opgoerelsebilleder_co.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -81,13 +81,9 @@ std::unique_ptr<TNodeContainer> TOpgorelseIndkomstDispSkatNodeContainer::NyConta
 
 TfmDisponeringLinier::TfmDisponeringLinier(QWidget *Parent)
     : TframeQ27(Parent)
-    , tgrDispLinier(new TQ27TreeGrid(this))
-    , pocDispLinier(new TKOVObjectController(this))
 {
-    tgrDispLinier->setObjectName(QStringLiteral("tgrDispLinier"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tgrDispLinier);
+    using namespace Q27Layout;
+    Build(this, Column({Q27_CONTROL(tgrDispLinier)}).Margins(0), {Q27_CONTROLLER(pocDispLinier)});
 }
 
 TfmDisponeringLinier::~TfmDisponeringLinier()

@@ -21,9 +21,7 @@ TfrmMomsKvittering::TfrmMomsKvittering(QWidget *Owner)
     setObjectName(QStringLiteral("frmMomsKvittering"));
     setWindowTitle(QString::fromUtf8("Overførselskvittering"));
     setProperty("HelpContext", HelpContext);
-    ocMain = new TKOVObjectController(this);
-    ocMain->setObjectName(QStringLiteral("ocMain"));
-    ocMain->SetKOVClassType<TMomsKvitteringStateCO>();
+    const auto controller = Q27_CONTROLLER(ocMain).Class<TMomsKvitteringStateCO>();
 
     Build(this,
         Column({
@@ -45,7 +43,8 @@ TfrmMomsKvittering::TfrmMomsKvittering(QWidget *Owner)
             Q27_CONTROL(fmErrorPanel1).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnOk).Caption("OK").Default(),
                 Q27_CONTROL(btnHjaelp).Caption(QString::fromUtf8("Hjælp")).NoAutoDefault()}),
-        }));
+        }),
+        {controller});
     fmErrorPanel1->SkjulPanel();
     edSenr->SetKOVCifre(8);
     edSenr->SetKOVThousandSeparator(false);

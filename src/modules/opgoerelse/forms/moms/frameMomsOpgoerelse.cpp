@@ -125,23 +125,17 @@ TfmMomsOpgoerelse::TfmMomsOpgoerelse(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("fmMomsOpgoerelse"));
-    esMain = new TKOVEditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    esMain->SetKOVPerformValidate(true);
+    const auto session = Q27_SESSION(esMain);
     esMain->SetOnKOVPostCommit([this](QObject *) {
         if (FPostCommit)
             FPostCommit();
     });
-    pocMain = new TKOVPersistentObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TMomsOpgoerelseParameter>();
-    pocMain->SetKOVRealTimeUpdating(true);
-    pocMain->SetKOVEditSession(esMain);
     reqFocusGrid = new TKOVRequestHandler(this);
     reqFocusGrid->setObjectName(QStringLiteral("reqFocusGrid"));
     reqFocusGrid->SetOnKOVExecute([this](QObject *) { FokuserGrid(); });
 
-    Build(this, Column({Q27_CONTROL(grMomsOpgoerelse).Stretch(1)}).Margins(0));
+    Build(this, Column({Q27_CONTROL(grMomsOpgoerelse).Stretch(1)}).Margins(0),
+        {session, Q27_CONTROLLER(pocMain).Class<TMomsOpgoerelseParameter>().Session(esMain)});
 
     pmMomsOpgoerelse = new QMenu(this);
     pmMomsOpgoerelse->setObjectName(QStringLiteral("pmMomsOpgoerelse"));

@@ -201,8 +201,8 @@ TfrmTekstSumLinier::TfrmTekstSumLinier(QWidget *Owner)
     setWindowTitle(QStringLiteral("Tekster og sumlinier"));
     setProperty("HelpContext", HelpContext);
 
-    OpretObjektController<TTekstSumLinierStateCO>(
-        this, pocTekstSumLinier, "pocTekstSumLinier", esTekstSumLinier, "esTekstSumLinier");
+    const auto tekstSumLinier
+        = Q27_CONTROLLER(pocTekstSumLinier).Class<TTekstSumLinierStateCO>().Session(Q27_SESSION(esTekstSumLinier));
 
     OpretMenuer();
     auto *menuLinie = findChild<QMenuBar *>(QStringLiteral("mmTekstSumLinier"));
@@ -229,7 +229,7 @@ TfrmTekstSumLinier::TfrmTekstSumLinier(QWidget *Owner)
             Row({Stretch(), Q27_CONTROL(pbOk).Caption("OK").NoAutoDefault(),
                 Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault()}),
         }),
-        pocTekstSumLinier);
+        {tekstSumLinier});
     fmErrorPanel->SkjulPanel();
     for (QLineEdit *navn : {edBestillingsTekst, edUdgaveTxt}) {
         navn->setReadOnly(true);

@@ -94,10 +94,8 @@ TfmPreviewBemerkninger::TfmPreviewBemerkninger(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("fmPreviewBemerkninger"));
-    pocPreviewBemerkninger = new TKOVObjectController(this);
-    pocPreviewBemerkninger->setObjectName(QStringLiteral("pocPreviewBemerkninger"));
-    pocPreviewBemerkninger->SetKOVClassType<TPreviewBemerkningStateCO>();
-    Build(this, Column({Q27_CONTROL(grBemerkninger).Stretch(1)}).Margins(0));
+    Build(this, Column({Q27_CONTROL(grBemerkninger).Stretch(1)}).Margins(0),
+        {Q27_CONTROLLER(pocPreviewBemerkninger).Class<TPreviewBemerkningStateCO>()});
     TilfoejKolonner(grBemerkninger, kPreviewBemerkningKolonner);
     grBemerkninger->Loaded();
     grBemerkninger->SetKOVLookupObjectController(pocPreviewBemerkninger);

@@ -53,9 +53,8 @@ TfmPreviewLinier::TfmPreviewLinier(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("fmPreviewLinier"));
-    OpretObjektController<TPreviewLinieStateCO>(
-        this, pocPreviewLinier, "pocPreviewLinier", esPreviewLinier, "esPreviewLinier");
-    Build(this, Column({Q27_CONTROL(tgrPreviewLinier).Stretch(1)}).Margins(0));
+    Build(this, Column({Q27_CONTROL(tgrPreviewLinier).Stretch(1)}).Margins(0),
+        {Q27_CONTROLLER(pocPreviewLinier).Class<TPreviewLinieStateCO>().Session(Q27_SESSION(esPreviewLinier))});
     TilfoejKolonner(tgrPreviewLinier, kPreviewLinieKolonner);
     tgrPreviewLinier->Loaded();
     tgrPreviewLinier->SetallExpanded(true);

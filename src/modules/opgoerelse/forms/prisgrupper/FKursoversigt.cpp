@@ -93,7 +93,8 @@ TFrmKursoversigt::TFrmKursoversigt(QWidget *Owner)
                    Row({Stretch(), Q27_CONTROL(pbOverfoer).Caption(QString::fromUtf8("Ov&erfør")).NoAutoDefault(),
                        Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault()}),
                })
-            .MenuBar(mmKurs));
+            .MenuBar(mmKurs),
+        {Q27_CONTROLLER(pocKurs).Class<TPapirStateCO>()});
     edIsinkode->setMaxLength(12);
     for (TQ27DateEdit *dato : {deFraDato, deTilDato})
         dato->KOVYearAttr()->SetFourDigits(false);
@@ -104,9 +105,6 @@ TFrmKursoversigt::TFrmKursoversigt(QWidget *Owner)
     grKursliste->SetFixedCols(3);
     grKursliste->SetKOVEditable(false);
     grKursliste->SetKOVTitleSort(false);
-    pocKurs = new TKOVObjectController(this);
-    pocKurs->setObjectName(QStringLiteral("pocKurs"));
-    pocKurs->SetKOVClassType<TPapirStateCO>();
     grKursliste->SetKOVLookupObjectController(pocKurs);
 
     reqFokus = new TKOVRequestHandler(this);

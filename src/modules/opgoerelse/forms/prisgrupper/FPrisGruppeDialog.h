@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "controls/Q27Dialog.h"
+#include "controls/Q27Layout.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
@@ -67,13 +68,10 @@ protected:
     void OpretSession(TKOVEditSession *&Session, const char *SessionNavn, TKOVObjectController *&Controller,
         const char *ControllerNavn, TKOVRequestHandler *&Request, const char *RequestNavn)
     {
-        Session = new TKOVEditSession(this);
-        Session->setObjectName(QLatin1String(SessionNavn));
-        Session->SetKOVPerformValidate(true);
-        Controller = new TKOVObjectController(this);
-        Controller->setObjectName(QLatin1String(ControllerNavn));
-        Controller->template SetKOVClassType<TKlasse>();
-        Controller->SetKOVEditSession(Session);
+        Q27Layout::ObjectController(Controller, ControllerNavn)
+            .Class<TKlasse>()
+            .Session(Q27Layout::EditSession(Session, SessionNavn))
+            .Owner(this);
         Request = new TKOVRequestHandler(this);
         Request->setObjectName(QLatin1String(RequestNavn));
         FSession = Session;

@@ -83,7 +83,8 @@ TfrmVisMuligeFormler::TfrmVisMuligeFormler(QWidget *Owner)
                 Q27_CONTROL(pbOverfoer).Caption(QString::fromUtf8("Ov&erfør")).NoAutoDefault(),
                 Q27_CONTROL(pbLuk).Caption("L&uk").NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocFormler).Class<TMemFormelLinieStateCO>()});
     // The two choices of account belong together, as do the three kinds of guidance.
     rbAktuelKonto->setAutoExclusive(false);
     rbAlleFormler->setAutoExclusive(false);
@@ -96,9 +97,6 @@ TfrmVisMuligeFormler::TfrmVisMuligeFormler(QWidget *Owner)
     grFormler->SetKOVEditable(false);
     grFormler->SetKOVTitleSort(false);
     grFormler->SetFyldKolonne(QStringLiteral("beskrivelse"));
-    pocFormler = new TKOVObjectController(this);
-    pocFormler->setObjectName(QStringLiteral("pocFormler"));
-    pocFormler->SetKOVClassType<TMemFormelLinieStateCO>();
     grFormler->SetKOVLookupObjectController(pocFormler);
     // A formula's number shows on its first line only.
     grFormler->SetOnKOVCellColors(

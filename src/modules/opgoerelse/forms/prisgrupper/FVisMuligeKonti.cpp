@@ -36,20 +36,19 @@ TfrmVisMuligeKonti::TfrmVisMuligeKonti(QWidget *Owner)
     setObjectName(QStringLiteral("frmVisMuligeKonti"));
     setWindowTitle(QStringLiteral("Vis mulige konti"));
 
+    TKOVObjectController *pocMuligeKonti = nullptr;
     Build(this,
         Column({
             Q27_CONTROL(lbFormel),
             Q27_CONTROL(grMuligeKonti).MinimumSize(320, 200).Stretch(1),
             Row({Stretch(), Q27_CONTROL(pbOK).Caption("OK").Default()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMuligeKonti).Class<TKontoIntervalTilFormel>()});
     TilfoejKolonner(grMuligeKonti, kMuligeKontiKolonner);
     grMuligeKonti->Loaded();
     grMuligeKonti->SetKOVEditable(false);
     grMuligeKonti->SetKOVTitleSort(false);
-    auto *poc = new TKOVObjectController(this);
-    poc->setObjectName(QStringLiteral("pocMuligeKonti"));
-    poc->SetKOVClassType<TKontoIntervalTilFormel>();
-    grMuligeKonti->SetKOVLookupObjectController(poc);
+    grMuligeKonti->SetKOVLookupObjectController(pocMuligeKonti);
     grMuligeKonti->SetOnKOVCellColors(
         [](TKOVForretningsKlasse *, const QString &, QColor &Baggrund, QColor &) { Baggrund = kMuligeKontiFarve; });
     connect(pbOK, &QPushButton::clicked, this, [this] { done(Q27ModalResult::mrOk); });

@@ -443,7 +443,7 @@ void TfrmOpgaveOversigt::OpretMenu()
 
 void TfrmOpgaveOversigt::OpretGrid()
 {
-    OpretObjektController<TOpgoerelsesopgaveStateCO>(this, pocMain, "pocMain", esMain, "esMain");
+    Q27_CONTROLLER(pocMain).Class<TOpgoerelsesopgaveStateCO>().Session(Q27_SESSION(esMain)).Owner(this);
     pocMain->SetOnKOVChange([this](QObject *) { LukAjourfoering(); });
 
     TilfoejKolonner(grid, kOversigtKolonner);

@@ -101,15 +101,7 @@ TfrmOpgoerelseStatusBillede::TfrmOpgoerelseStatusBillede(QWidget *Owner)
     setWindowTitle(QStringLiteral("Tilstande oversigt"));
     setProperty("HelpContext", HelpContext);
 
-    pocStatusBilled = new TKOVObjectController(this);
-    pocStatusBilled->setObjectName(QStringLiteral("pocStatusBilled"));
-    pocStatusBilled->SetKOVClassType<TStatusBilledeStateCO>();
-    pocSammentael = new TKOVObjectController(this);
-    pocSammentael->setObjectName(QStringLiteral("pocSammentael"));
-    pocSammentael->SetKOVClassType<TStatusBilledeSammentaelStateCO>();
-    pocBilleder = new TKOVObjectController(this);
-    pocBilleder->setObjectName(QStringLiteral("pocBilleder"));
-    pocBilleder->SetKOVClassType<TStatusBilledeTilstandStateCO>();
+    const auto statusBilled = Q27_CONTROLLER(pocStatusBilled).Class<TStatusBilledeStateCO>();
 
     const QString aabne = QString::fromUtf8("Åbne");
     Build(this,
@@ -172,7 +164,9 @@ TfrmOpgoerelseStatusBillede::TfrmOpgoerelseStatusBillede(QWidget *Owner)
                 Stretch(),
                 Q27_CONTROL(btnLuk).Caption(QStringLiteral("L&uk")).Default(),
             }),
-        }));
+        }),
+        {statusBilled, Q27_CONTROLLER(pocSammentael).Class<TStatusBilledeSammentaelStateCO>(),
+            Q27_CONTROLLER(pocBilleder).Class<TStatusBilledeTilstandStateCO>()});
     fmErrorPanel->SkjulPanel();
     for (TQ27ObjectDateEdit *dato : {edFraDato, edTilDato}) {
         dato->KOVYearAttr()->SetFourDigits(false);

@@ -152,17 +152,14 @@ TfrmStatusseddelListe::TfrmStatusseddelListe(QWidget *Owner, TKOVObjectList *Sed
     setWindowTitle(QString::fromUtf8("Vælg periode"));
     setProperty("HelpContext", HelpContext);
 
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TStatusseddelStateCO>();
-
     Build(this,
         Column({
             Q27_CONTROL(grStatusSedler).MinimumSize(560, 220).Stretch(1).Help(HelpContext),
             Row({Stretch(), Q27_CONTROL(pbVis).Caption("&Vis statusseddel").Default(),
                 Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault(),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault()}),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TStatusseddelStateCO>()});
 
     TilfoejKolonner(grStatusSedler, kStatusseddelKolonner);
     grStatusSedler->Loaded();

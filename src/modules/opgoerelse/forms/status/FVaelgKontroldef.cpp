@@ -46,10 +46,6 @@ TfrmVaelgKontroldef::TfrmVaelgKontroldef(QWidget *Owner, bool KanOverfoere, int 
         Art == 0 ? QString::fromUtf8("Vælg kontroldefinition") : QString::fromUtf8("Vælg generel kontoopsamling"));
     setProperty("HelpContext", PanelHelpContext);
 
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TKontrolDefinitionOversigtStateCO>();
-
     Build(this,
         Column({
             Row({Q27_CONTROL(lblGaaTilNummer).Caption(QString::fromUtf8("G&å til nummer")),
@@ -59,7 +55,8 @@ TfrmVaelgKontroldef::TfrmVaelgKontroldef(QWidget *Owner, bool KanOverfoere, int 
                 Q27_CONTROL(pbOverfoer).Caption(QString::fromUtf8("Ov&erfør")).NoAutoDefault().Help(KnapHelpContext),
                 Q27_CONTROL(pbHjaelp).Caption(QString::fromUtf8("&Hjælp")).NoAutoDefault().Help(KnapHelpContext)}),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TKontrolDefinitionOversigtStateCO>()});
     fmErrorPanel->SkjulPanel();
     lblGaaTilNummer->setBuddy(edGaaTilNummer);
     edGaaTilNummer->setMaxLength(6);

@@ -94,9 +94,6 @@ TfmKontrolUdfald::TfmKontrolUdfald(QWidget *Parent)
 {
     setObjectName(QStringLiteral("fmKontrolUdfald"));
 
-    OpretObjektController<TKontrolMemStateCO>(
-        this, pocKontrolUdfald, "pocKontrolUdfald", esKontrolUdfald, "esKontrolUdfald");
-
     Build(this,
         Column({
                    Q27_CONTROL(paGrid)
@@ -115,7 +112,8 @@ TfmKontrolUdfald::TfmKontrolUdfald(QWidget *Parent)
                            Q27_CONTROL(memoBem).MinimumSize(560, 44).Stretch(1).Enabled(false),
                        })),
                })
-            .Margins(0));
+            .Margins(0),
+        {Q27_CONTROLLER(pocKontrolUdfald).Class<TKontrolMemStateCO>().Session(Q27_SESSION(esKontrolUdfald))});
     laBem->setBuddy(memoBem);
     laBem->setEnabled(false);
     memoBem->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -58,13 +58,7 @@ TfrmForskelsBelob::TfrmForskelsBelob(QWidget *Owner)
     setWindowTitle(QString::fromUtf8("Forskelsbeløb"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TQ27EditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TForskelsBeloebStateCO>();
-    pocMain->SetKOVEditSession(esMain);
-    pocMain->SetKOVRealTimeUpdating(true);
+    const auto controller = Q27_CONTROLLER(pocMain).Class<TForskelsBeloebStateCO>().Session(Q27_SESSION(esMain));
 
     for (int g = 0; g < 3; ++g) {
         const QString gruppe = QLatin1String(kForskelGrupper[g]);
@@ -125,7 +119,7 @@ TfrmForskelsBelob::TfrmForskelsBelob(QWidget *Owner)
                 Q27_CONTROL(btnNy).Caption("N&y").NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel),
         }),
-        pocMain);
+        {controller});
     edOpgoerelsesdato->setReadOnly(true);
     edOpgoerelsesdatoForrige->setReadOnly(true);
     for (TQ27ObjectDateEdit *dato : {edOpgoerelsesdato, edOpgoerelsesdatoForrige, edDato[0], edDato[1], edDato[2]})

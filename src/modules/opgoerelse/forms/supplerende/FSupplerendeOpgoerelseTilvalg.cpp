@@ -33,13 +33,6 @@ TfrmSupplerendeOpgoerelseTilvalg::TfrmSupplerendeOpgoerelseTilvalg(QWidget *Owne
     setWindowTitle(QStringLiteral("Tilvalg af Fordelingsbilleder"));
     setProperty("HelpContext", HelpContext);
 
-    esMain = new TQ27EditSession(this);
-    esMain->setObjectName(QStringLiteral("esMain"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TSupplerendeOpgoerelseTilvalgStateCO>();
-    pocMain->SetKOVEditSession(esMain);
-
     Build(this,
         Column({
             Q27_CONTROL(panTop).Layout(Column({
@@ -63,7 +56,7 @@ TfrmSupplerendeOpgoerelseTilvalg::TfrmSupplerendeOpgoerelseTilvalg(QWidget *Owne
                 Q27_CONTROL(pbAnnuller).Caption("Ann&uller").NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel),
         }),
-        pocMain);
+        {Q27_CONTROLLER(pocMain).Class<TSupplerendeOpgoerelseTilvalgStateCO>().Session(Q27_SESSION(esMain))});
     // Shown with its first line.
     fmErrorPanel->SkjulPanel();
 

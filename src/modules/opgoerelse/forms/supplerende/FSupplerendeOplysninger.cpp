@@ -44,10 +44,6 @@ TfrmSupplerendeOplysninger::TfrmSupplerendeOplysninger(QWidget *Owner)
     setWindowTitle(QStringLiteral("<supplerende oplysninger>"));
     OpretMenuer();
 
-    pocAjour = new TKOVObjectController(this);
-    pocAjour->setObjectName(QStringLiteral("pocAjour"));
-    pocAjour->SetKOVClassType<TSupplerendeOplysningBatchCO>();
-
     using namespace Q27Layout;
     const auto panel = [](TControl<TQ27Panel> Panel, std::initializer_list<TItem> Indhold) {
         return Panel.Layout(Row(Indhold).Margins(2));
@@ -82,7 +78,7 @@ TfrmSupplerendeOplysninger::TfrmSupplerendeOplysninger(QWidget *Owner)
                    Row({Stretch(), Q27_CONTROL(btnOK).Caption("OK").Default()}),
                })
             .MenuBar(mmMain),
-        pocAjour);
+        {Q27_CONTROLLER(pocAjour).Class<TSupplerendeOplysningBatchCO>()});
     errPanel->SkjulPanel();
     for (TQ27Panel *p : {panGaaTilNummer, panOpgave, panSted, panPeriode, panAlleUdfyldte, panNiveau, panAjour})
         p->setVisible(false);

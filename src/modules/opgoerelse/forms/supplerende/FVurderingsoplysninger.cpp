@@ -68,9 +68,6 @@ TfrmVurderingsoplysninger::TfrmVurderingsoplysninger(QWidget *Owner)
 {
     setObjectName(QStringLiteral("frmVurderingsoplysninger"));
     setWindowTitle(QStringLiteral("Vurderingsoplysninger"));
-    pocMain = new TKOVObjectController(this);
-    pocMain->setObjectName(QStringLiteral("pocMain"));
-    pocMain->SetKOVClassType<TBbrVurderingSpecifikationCO>();
 
     Build(this,
         Column({
@@ -83,7 +80,8 @@ TfrmVurderingsoplysninger::TfrmVurderingsoplysninger(QWidget *Owner)
                 Q27_CONTROL(pbVisForegaaende).Caption(QString::fromUtf8("Vis foreg&ående BBR")).NoAutoDefault(),
                 Q27_CONTROL(pbVisNaesteVurdering).Caption(QString::fromUtf8("Vis n&æste BBR")).NoAutoDefault()}),
             Q27_CONTROL(fmErrorPanel),
-        }));
+        }),
+        {Q27_CONTROLLER(pocMain).Class<TBbrVurderingSpecifikationCO>()});
     edBbr->SetKOVThousandSeparator(false);
     edBbr->setEnabled(false);
     fmErrorPanel->SkjulPanel();

@@ -114,8 +114,8 @@ TfmSupplerendeOplysninger::TfmSupplerendeOplysninger(QWidget *Parent)
     : TframeQ27(Parent)
 {
     setObjectName(QStringLiteral("fmSupplerendeOplysninger"));
-    DimensionLinier::OpretController<TSupplerendeOplysningBatchCO>(
-        this, pocMain, "pocMain", esSupplerendeOplysninger, "esSupplerendeOplysninger");
+    const auto controller
+        = Q27_CONTROLLER(pocMain).Class<TSupplerendeOplysningBatchCO>().Session(Q27_SESSION(esSupplerendeOplysninger));
     reqRepositioner = new TKOVRequestHandler(this);
     reqRepositioner->setObjectName(QStringLiteral("reqRepositioner"));
 
@@ -136,7 +136,8 @@ TfmSupplerendeOplysninger::TfmSupplerendeOplysninger(QWidget *Parent)
     connect(pmSupplerendeOplysninger, &QMenu::aboutToShow, this, [this] { OpdaterMenu(); });
 
     using namespace Q27Layout;
-    Build(this, Column({Q27_CONTROL(grSupplerendeOplysninger).Help(GridHelpContext).Stretch(1)}).Margins(0));
+    Build(this, Column({Q27_CONTROL(grSupplerendeOplysninger).Help(GridHelpContext).Stretch(1)}).Margins(0),
+        {controller});
     OpretKolonner();
 
     hintAjour = new QLabel(this, Qt::ToolTip);
