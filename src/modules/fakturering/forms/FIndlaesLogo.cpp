@@ -105,7 +105,8 @@ TfrmIndlaesLogo::TfrmIndlaesLogo(QWidget *Owner, bool Valg)
                        .Stretch(1),
                    Q27_CONTROL(fmErrorPanel),
                })
-            .MenuBar(mainMenu));
+            .MenuBar(mainMenu),
+        {Q27_CONTROLLER(ocLogo).Class<TLogoStateCO>()});
 
     const auto kolonne = [this](const QString &Titel, const char *Egenskab, TColumnType Type, int Bredde) {
         TObjectColumn *c = grLogoer->KOVColumns()->Add();
@@ -124,9 +125,6 @@ TfrmIndlaesLogo::TfrmIndlaesLogo(QWidget *Owner, bool Valg)
     grLogoer->Loaded();
     grLogoer->BrugSkaermensSkrift();
     grLogoer->SetFyldKolonne(QStringLiteral("ajourIniBeregnet"));
-    ocLogo = new TKOVObjectController(this);
-    ocLogo->setObjectName(QStringLiteral("ocLogo"));
-    ocLogo->SetKOVClassType<TLogoStateCO>();
     grLogoer->SetKOVLookupObjectController(ocLogo);
     grLogoer->SetKOVEditable(false);
     ocLogo->SetOnKOVChange([this](QObject *) {
