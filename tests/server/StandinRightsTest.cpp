@@ -357,7 +357,12 @@ const std::set<std::string> kEveryUser = {"Session.addProperty", "Stamoplysninge
     "BudgetFacade.opdaterMaanedsfordeling",
     // The session's own current statement picture.
     "OpgoerelseFacade.startOpgorelse", "OpgoerelseFacade.startOpgorelseMSletStatus", "OpgoerelseFacade.naeste",
-    "OpgoerelseBillederFacade.aktiverBillede"};
+    "OpgoerelseBillederFacade.aktiverBillede",
+    // A property's e-invoices and bank accounts: the CVR number or the stored invoice or account names the
+    // property, on which the handler asks for a legalisation.
+    "EFakturaFacade.updateEFaktura", "EFakturaFacade.opdaterFakturaLaest", "EFakturaFacade.opdaterFakturaStatus",
+    "EFakturaFacade.opdaterFakturaKommentar", "EFakturaFacade.saveBankOplListe",
+    "EFakturaFacade.saveBankOplListeWithCheck", "EFakturaFacade.deleteBankOpl"};
 
 TEST(StandinRights, EveryOperationThatChangesDeclaresWhoMay)
 {
@@ -650,6 +655,17 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"BudgetFacade.deleteKalkuleDB", "BONDE", property("systemNummer", kSoendergaard)},
         {"BudgetFacade.saveResultatBudgetLinie", "FREMMED", property("systemNummer", kOestergaard)},
         {"BudgetFacade.saveEjendomKalkuleKommentar", "FREMMED", {{}, {{"id", kalkule}}}},
+        // District 4's bank rows and agreements; Østergård's e-invoices and bank accounts.
+        {"EFakturaFacade.sletKonto", "FREMMED", {{}, {{"id", QStringLiteral("KBO-0001")}}}},
+        {"EFakturaFacade.sletKonto", "BONDE", {{}, {{"id", QStringLiteral("KBO-0001")}}}},
+        {"EFakturaFacade.deleteBankAftale", "KREDS12", {{}, {{"id", QStringLiteral("BCA-0001")}}}},
+        {"EFakturaFacade.updateEFaktura", "FREMMED", {{}, {{"efaktura.id", QStringLiteral("EF-4001")}}}},
+        {"EFakturaFacade.updateEFaktura", "ASSISTENT", {{}, {{"efaktura.id", QStringLiteral("EF-4001")}}}},
+        {"EFakturaFacade.opdaterFakturaKommentar", "FREMMED", {{}, {{"id", QStringLiteral("EF-4001")}}}},
+        {"EFakturaFacade.deleteBankOpl", "KREDS12", {{}, {{"id", QStringLiteral("BO-0002")}}}},
+        {"EFakturaFacade.saveBankOplListe", "FREMMED", {{{"cvr", 12345678}}, {}}},
+        // Vestergård's (SE number 23456789), which BONDE may only read.
+        {"EFakturaFacade.saveBankOplListe", "BONDE", {{{"cvr", 23456789}}, {}}},
     };
     for (const TCase &c : cases)
         ExpectRefused(c.Name, QString::fromUtf8(c.User), c.Fill);
