@@ -4,9 +4,13 @@
 // a booked one kept as booked; and the integration user's folder, the only place his files come from
 // and go to.
 
+#include <algorithm>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 
 #include <sqlite3.h>
 
@@ -260,6 +264,67 @@ TEST_F(StandinEfakturaFacadeTest, ABookedInvoiceIsKeptAsBooked)
     EXPECT_EQ(Count("SELECT count(*) FROM efaktura_faktura WHERE id = 'EF-4001' AND kommentar = 'Foder til kalvene' "
                     "AND status = 1 AND ajour_ini = 'DEMO'"),
         1);
+}
+
+TEST_F(StandinEfakturaFacadeTest, OestergaardsInvoicesAreBookedAndPaidOnce)
+{
+    auto soeg = std::make_shared<TEFakturaSoegeParamState>();
+    soeg->setCvrnr(12345678);
+    const RykkerStateArray rykkere = FStub.listRykkere(soeg);
+    ASSERT_EQ(rykkere.size(), 2);
+    EXPECT_EQ(FStub.hentRykkerAttachments(QStringLiteral("RY-5002")).size(), 1);
+
+    generel::InvalidStateStates fejl;
+    generel::Strings bogfoerte;
+    FStub.bogforEFakturaer(
+        5001, {QStringLiteral("EF-4002"), QStringLiteral("EF-4003"), QStringLiteral("EF-4099")}, fejl, bogfoerte);
+    EXPECT_EQ(bogfoerte, generel::Strings{QStringLiteral("EF-4002")});
+    ASSERT_EQ(fejl.size(), 2);
+    EXPECT_EQ(fejl[0]->errorCode(), 1703002);
+    EXPECT_EQ(fejl[1]->errorCode(), 1703001);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM efaktura_faktura WHERE id = 'EF-4002' AND status = 2 AND bogfort_dato > 0"), 1);
+
+    // The unapproved and the paid invoice are turned away; the property's default account pays.
+    generel::Strings godkendte;
+    generel::Strings afviste;
+    BankOplState konto;
+    fejl.clear();
+    FStub.validerBetalinger(5001, 9, QString(),
+        {QStringLiteral("EF-4001"), QStringLiteral("EF-4002"), QStringLiteral("EF-4004")}, godkendte, afviste, konto,
+        fejl);
+    EXPECT_EQ(godkendte, generel::Strings{QStringLiteral("EF-4002")});
+    EXPECT_EQ(afviste, (generel::Strings{QStringLiteral("EF-4001"), QStringLiteral("EF-4004")}));
+    ASSERT_TRUE(konto);
+    EXPECT_EQ(konto->id(), QStringLiteral("BO-0001"));
+
+    auto nemLog = std::make_shared<TNemIDLogState>();
+    nemLog->setRid(QStringLiteral("RID-4711"));
+    auto ejendom = std::make_shared<TEjdIDContextState>();
+    ejendom->setSysNr(5001);
+    ejendom->setCvrNr(12345678);
+    for (int gang = 0; gang < 2; ++gang) {
+        const BcBetalStatusState status = FStub.betalViaBcCallerServiceEfterNemIDLogin(
+            nemLog, konto, ejendom, {QStringLiteral("EF-4002"), QStringLiteral("EF-4004")});
+        EXPECT_EQ(status->antalGennemforte(), gang == 0 ? 1 : 0);
+        EXPECT_EQ(status->antalFejlede(), gang == 0 ? 1 : 2);
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM efaktura_faktura WHERE id = 'EF-4002' AND status = 3 AND bankopl_id = "
+                    "'BO-0001'"),
+        1);
+    EXPECT_EQ(Count("SELECT count(*) FROM efaktura_betalingsordre WHERE efaktura_id = 'EF-4002' AND rid = 'RID-4711' "
+                    "AND kanal = 'BC'"),
+        1);
+}
+
+TEST_F(StandinEfakturaFacadeTest, TheBankHolidaysOfAYear)
+{
+    const HolidayArray dage = FStub.getBankHolidays(2027);
+    const qint64 andenPaaskedag = QDateTime(QDate(2027, 3, 29), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+    EXPECT_TRUE(std::any_of(dage.begin(), dage.end(), [&](const HolidayState &H) {
+        return H->date() == andenPaaskedag && H->name() == QStringLiteral("2. påskedag");
+    }));
+    EXPECT_EQ(dage.size(), 12);
 }
 
 class StandinIntegrationFacadeTest : public StandinTest

@@ -160,7 +160,10 @@ const TServedTable kExpected = {
             "listEfakturaOversigt",
             // A property's e-invoices.
             "listEFakturaer", "listBetalinger", "updateEFaktura", "opdaterFakturaLaest", "opdaterFakturaStatus",
-            "opdaterFakturaKommentar", "hentFakturaNotificeringer",
+            "opdaterFakturaKommentar", "hentFakturaNotificeringer", "bogforEFakturaer", "validerBetalinger",
+            "betalViaBcCallerServiceEfterNemIDLogin", "betalViaOverforselsserviceEfterNemIDLogin", "listRykkere",
+            "hentAttachments", "hentRykkerAttachments", "listAntalAttachments", "listEFakturaLinier", "getBankHolidays",
+            "hentPeriode", "hentPeriode70", "hentPeriodeDagsDatoOgXMaanederTilbageITid",
             // The districts' agreements and bank rows and the properties' bank accounts.
             "listGyldigeBCCAftaler", "listGyldigeBCCAftalerMedType", "listGyldigeBCCAftalerMedTyper",
             "listKredsCvrNrGyldigeBCCAftaler", "listBCKvitteringsOplysninger", "getServiceProviderAftaleNr",

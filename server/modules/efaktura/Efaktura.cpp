@@ -79,6 +79,7 @@ void CreateSchema(sqlite3 *Db)
         TStandinDatabase::Exec(Db, sql);
     EfakturaBank::CreateSchema(Db);
     EfakturaFakturaer::CreateSchema(Db);
+    EfakturaBetalinger::CreateSchema(Db);
 }
 
 // A CVR number of a search that restricts nothing.
@@ -159,6 +160,7 @@ void RegisterHandlers(TDispatcher &D)
 {
     EfakturaBank::RegisterHandlers(D);
     EfakturaFakturaer::RegisterHandlers(D);
+    EfakturaBetalinger::RegisterHandlers(D);
     auto &f = D.Serve<TFacade>();
     f.listFejledeEfakturaer(TAccess::Read, [](TCall &C, TFacade::TListFejledeEfakturaer &A) {
         const efaktura::EFakturaFejlSoegeParamState &s = A.soegeParam;
@@ -326,6 +328,7 @@ void SeedDemo(sqlite3 *Db)
         .Run();
     EfakturaBank::SeedDemo(Db);
     EfakturaFakturaer::SeedDemo(Db);
+    EfakturaBetalinger::SeedDemo(Db);
 }
 
 } // namespace

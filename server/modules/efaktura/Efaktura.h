@@ -21,6 +21,12 @@ void SeedDemo(sqlite3 *Db);
 void RegisterHandlers(TDispatcher &D);
 } // namespace EfakturaFakturaer
 
+namespace EfakturaBetalinger {
+void CreateSchema(sqlite3 *Db);
+void SeedDemo(sqlite3 *Db);
+void RegisterHandlers(TDispatcher &D);
+} // namespace EfakturaBetalinger
+
 namespace EfakturaRet {
 // The property whose CVR (SE) number this is; 0 when none is.
 int SystemNrOfCvr(sqlite3 *Db, qint64 Cvr);
