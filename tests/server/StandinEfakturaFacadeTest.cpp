@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
+#include <QXmlStreamReader>
 
 #include <sqlite3.h>
 
@@ -325,6 +326,41 @@ TEST_F(StandinEfakturaFacadeTest, TheBankHolidaysOfAYear)
         return H->date() == andenPaaskedag && H->name() == QStringLiteral("2. påskedag");
     }));
     EXPECT_EQ(dage.size(), 12);
+}
+
+// The text of the first element of that name in an XML document; empty when there is none or it does not
+// read.
+QString XmlTekst(const QString &Xml, const QString &Navn)
+{
+    QXmlStreamReader r(Xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == Navn)
+            return r.readElementText();
+    }
+    return {};
+}
+
+TEST_F(StandinEfakturaFacadeTest, TheDocumentsAreXmlOfTheirInvoices)
+{
+    const UTSState uts
+        = FStub.hentUTS(QString(), QStringLiteral("EF-4003"), QStringLiteral("DK55667788"), QStringLiteral("UTS-41"));
+    EXPECT_EQ(uts->senderParty()->partyName(), QStringLiteral("Dyrlægerne Nord"));
+    EXPECT_EQ(uts->receiverParty()->partyId(), QStringLiteral("DK12345678"));
+    EXPECT_EQ(XmlTekst(uts->utsXML(), QStringLiteral("ID")), QStringLiteral("UTS-41"));
+
+    const QString html = QString::fromUtf8(
+        FStub
+            .danBogforteFakturaerHTML(QStringLiteral("Bogført"), {QStringLiteral("EF-4001"), QStringLiteral("EF-4003")})
+            ->hTMLByteArray());
+    EXPECT_TRUE(html.contains(u"D-41"));
+    EXPECT_FALSE(html.contains(u"A-5511")) << "not booked";
+
+    LogOn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
+    const QByteArray pdf("%PDF-1.4 en faktura");
+    const QString xml = FStub.createOIOUBL(QStringLiteral("F-77"), pdf);
+    EXPECT_EQ(XmlTekst(xml, QStringLiteral("EmbeddedDocumentBinaryObject")), QString::fromLatin1(pdf.toBase64()));
+    EXPECT_EQ(Count("SELECT count(*) FROM efaktura_udsendt WHERE art = 'OIOUBL' AND navn = 'F-77'"), 1);
 }
 
 class StandinIntegrationFacadeTest : public StandinTest

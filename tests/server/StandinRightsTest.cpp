@@ -362,7 +362,9 @@ const std::set<std::string> kEveryUser = {"Session.addProperty", "Stamoplysninge
     // property, on which the handler asks for a legalisation.
     "EFakturaFacade.updateEFaktura", "EFakturaFacade.opdaterFakturaLaest", "EFakturaFacade.opdaterFakturaStatus",
     "EFakturaFacade.opdaterFakturaKommentar", "EFakturaFacade.saveBankOplListe",
-    "EFakturaFacade.saveBankOplListeWithCheck", "EFakturaFacade.deleteBankOpl"};
+    "EFakturaFacade.saveBankOplListeWithCheck", "EFakturaFacade.deleteBankOpl", "EFakturaFacade.deleteEFaktura",
+    "EFakturaFacade.deleteRykker", "EFakturaFacade.markForApproval", "EFakturaFacade.opdaterRykkerLaest",
+    "EFakturaFacade.opdaterRykkerStatus", "EFakturaFacade.opdaterDiverseFelter", "EFakturaFacade.opdaterBetalingsDato"};
 
 TEST(StandinRights, EveryOperationThatChangesDeclaresWhoMay)
 {
@@ -662,6 +664,8 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"EFakturaFacade.updateEFaktura", "FREMMED", {{}, {{"efaktura.id", QStringLiteral("EF-4001")}}}},
         {"EFakturaFacade.updateEFaktura", "ASSISTENT", {{}, {{"efaktura.id", QStringLiteral("EF-4001")}}}},
         {"EFakturaFacade.opdaterFakturaKommentar", "FREMMED", {{}, {{"id", QStringLiteral("EF-4001")}}}},
+        {"EFakturaFacade.opdaterDiverseFelter", "KREDS12",
+            {{{"felt", 1}}, {{"id", QStringLiteral("EF-4001")}, {"vaerdi", QStringLiteral("x")}}}},
         {"EFakturaFacade.deleteBankOpl", "KREDS12", {{}, {{"id", QStringLiteral("BO-0002")}}}},
         {"EFakturaFacade.saveBankOplListe", "FREMMED", {{{"cvr", 12345678}}, {}}},
         // Vestergård's (SE number 23456789), which BONDE may only read.

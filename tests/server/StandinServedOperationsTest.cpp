@@ -164,6 +164,12 @@ const TServedTable kExpected = {
             "betalViaBcCallerServiceEfterNemIDLogin", "betalViaOverforselsserviceEfterNemIDLogin", "listRykkere",
             "hentAttachments", "hentRykkerAttachments", "listAntalAttachments", "listEFakturaLinier", "getBankHolidays",
             "hentPeriode", "hentPeriode70", "hentPeriodeDagsDatoOgXMaanederTilbageITid",
+            // The documents of the invoices and the smaller changes.
+            "createOIOUBL", "danBogforteFakturaerHTML", "sendBogforteFakturaerHTMLMail", "hentUTS",
+            "listEFakturaAdditionalDocuments", "listAntalFakturaAdditionalDocuments", "listVimmoEventLog",
+            "hentNetsOSdetailOpl", "testMethod", "isFullApprovalConsent", "deleteEFaktura", "deleteRykker",
+            "markForApproval", "opdaterRykkerLaest", "opdaterRykkerStatus", "opdaterDiverseFelter",
+            "opdaterBetalingsDato", "opdaterKonteringTilMellemregning", "saveFakturaLinieKonteringListe",
             // The districts' agreements and bank rows and the properties' bank accounts.
             "listGyldigeBCCAftaler", "listGyldigeBCCAftalerMedType", "listGyldigeBCCAftalerMedTyper",
             "listKredsCvrNrGyldigeBCCAftaler", "listBCKvitteringsOplysninger", "getServiceProviderAftaleNr",

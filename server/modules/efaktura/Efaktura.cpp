@@ -80,6 +80,7 @@ void CreateSchema(sqlite3 *Db)
     EfakturaBank::CreateSchema(Db);
     EfakturaFakturaer::CreateSchema(Db);
     EfakturaBetalinger::CreateSchema(Db);
+    EfakturaDokumenter::CreateSchema(Db);
 }
 
 // A CVR number of a search that restricts nothing.
@@ -161,6 +162,7 @@ void RegisterHandlers(TDispatcher &D)
     EfakturaBank::RegisterHandlers(D);
     EfakturaFakturaer::RegisterHandlers(D);
     EfakturaBetalinger::RegisterHandlers(D);
+    EfakturaDokumenter::RegisterHandlers(D);
     auto &f = D.Serve<TFacade>();
     f.listFejledeEfakturaer(TAccess::Read, [](TCall &C, TFacade::TListFejledeEfakturaer &A) {
         const efaktura::EFakturaFejlSoegeParamState &s = A.soegeParam;
@@ -329,6 +331,7 @@ void SeedDemo(sqlite3 *Db)
     EfakturaBank::SeedDemo(Db);
     EfakturaFakturaer::SeedDemo(Db);
     EfakturaBetalinger::SeedDemo(Db);
+    EfakturaDokumenter::SeedDemo(Db);
 }
 
 } // namespace

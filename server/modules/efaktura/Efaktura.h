@@ -27,6 +27,12 @@ void SeedDemo(sqlite3 *Db);
 void RegisterHandlers(TDispatcher &D);
 } // namespace EfakturaBetalinger
 
+namespace EfakturaDokumenter {
+void CreateSchema(sqlite3 *Db);
+void SeedDemo(sqlite3 *Db);
+void RegisterHandlers(TDispatcher &D);
+} // namespace EfakturaDokumenter
+
 namespace EfakturaRet {
 // The property whose CVR (SE) number this is; 0 when none is.
 int SystemNrOfCvr(sqlite3 *Db, qint64 Cvr);

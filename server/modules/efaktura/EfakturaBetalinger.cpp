@@ -229,11 +229,12 @@ QDate Paaskedag(int Aar)
 efaktura::HolidayArray Helligdage(int Aar)
 {
     const QDate paaske = Paaskedag(Aar);
-    const std::pair<QDate, const char *> dage[] = {{QDate(Aar, 1, 1), "Nytårsdag"},
-        {paaske.addDays(-3), "Skærtorsdag"}, {paaske.addDays(-2), "Langfredag"}, {paaske.addDays(1), "2. påskedag"},
+    const std::pair<QDate, const char *> dage[] = {{QDate(Aar, 1, 1), "Nytårsdag"}, {paaske.addDays(-3), "Skærtorsdag"},
+        {paaske.addDays(-2), "Langfredag"}, {paaske.addDays(1), "2. påskedag"},
         {paaske.addDays(39), "Kristi himmelfartsdag"}, {paaske.addDays(40), "Dagen efter Kristi himmelfart"},
         {paaske.addDays(50), "2. pinsedag"}, {QDate(Aar, 6, 5), "Grundlovsdag"}, {QDate(Aar, 12, 24), "Juleaftensdag"},
-        {QDate(Aar, 12, 25), "1. juledag"}, {QDate(Aar, 12, 26), "2. juledag"}, {QDate(Aar, 12, 31), "Nytårsaftensdag"}};
+        {QDate(Aar, 12, 25), "1. juledag"}, {QDate(Aar, 12, 26), "2. juledag"},
+        {QDate(Aar, 12, 31), "Nytårsaftensdag"}};
     efaktura::HolidayArray liste;
     for (const auto &[dag, navn] : dage) {
         auto h = std::make_shared<efaktura::THolidayState>();
@@ -314,8 +315,7 @@ void RegisterHandlers(TDispatcher &D)
     });
     f.validerBetalinger(TAccess::Read, [](TCall &C, TFacade::TValiderBetalinger &A) {
         C.Server.Db.With([&](sqlite3 *Db) {
-            TSqlStatement q(Db,
-                "SELECT se_nr FROM ejendom_stamdata WHERE system_nummer = ?1");
+            TSqlStatement q(Db, "SELECT se_nr FROM ejendom_stamdata WHERE system_nummer = ?1");
             q.Bind(1, A.sysNr);
             const qint64 cvr = q.Step() ? q.Int(0) : 0;
             TSqlStatement k(Db,
@@ -352,8 +352,8 @@ void RegisterHandlers(TDispatcher &D)
                 s->setAntalFejlede(int(A.ids.size()) - betalt);
                 if (betalt < A.ids.size())
                     s->setQ27Fejltekst(QStringLiteral("%1 af %2 fakturaer kunne ikke betales.")
-                            .arg(A.ids.size() - betalt)
-                            .arg(A.ids.size()));
+                                           .arg(A.ids.size() - betalt)
+                                           .arg(A.ids.size()));
                 return s;
             });
         });
@@ -388,7 +388,8 @@ void RegisterHandlers(TDispatcher &D)
     f.listEFakturaLinier(TAccess::Read, [](TCall &C, TFacade::TListEFakturaLinier &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
             TSqlStatement q(Db,
-                "SELECT l.id, l.linie, l.vare_nr, l.beskrivelse, l.antal, l.enhed, l.enhedspris, l.pris, l.hjaelpetekst, "
+                "SELECT l.id, l.linie, l.vare_nr, l.beskrivelse, l.antal, l.enhed, l.enhedspris, l.pris, "
+                "l.hjaelpetekst, "
                 "l.privat, l.ens_kontering, f.status FROM efaktura_linie l JOIN efaktura_faktura f ON f.id = "
                 "l.efaktura_id WHERE l.efaktura_id = ?1 ORDER BY l.linie");
             q.Bind(1, A.efakturaId);
@@ -415,9 +416,9 @@ void RegisterHandlers(TDispatcher &D)
     f.getBankHolidays(TAccess::Read, [](TCall &, TFacade::TGetBankHolidays &A) {
         A.Result = A.aar >= 1900 && A.aar <= 9999 ? Helligdage(A.aar) : efaktura::HolidayArray();
     });
-    f.hentPeriode(
-        TAccess::Read, [](TCall &, TFacade::THentPeriode &A) { A.Result = PeriodeNummer(A.nummer, false); });
-    f.hentPeriode70(TAccess::Read, [](TCall &, TFacade::THentPeriode70 &A) { A.Result = PeriodeNummer(A.nummer, true); });
+    f.hentPeriode(TAccess::Read, [](TCall &, TFacade::THentPeriode &A) { A.Result = PeriodeNummer(A.nummer, false); });
+    f.hentPeriode70(
+        TAccess::Read, [](TCall &, TFacade::THentPeriode70 &A) { A.Result = PeriodeNummer(A.nummer, true); });
     f.hentPeriodeDagsDatoOgXMaanederTilbageITid(
         TAccess::Read, [](TCall &, TFacade::THentPeriodeDagsDatoOgXMaanederTilbageITid &A) {
             const QDate idag = Hovedmodul::Idag();
@@ -454,12 +455,14 @@ void SeedDemo(sqlite3 *Db)
         TSqlStatement(Db,
             "INSERT INTO efaktura_rykker (id, cvr, message_identifier, modtaget_dato, leverandor_navn, rykker, "
             "rykkernr, rykker_dato, betalings_dato, beloeb, status, laest, mailadvis, modtager_navn, cvr_leverandor, "
-            "uuid, ajour_dato, ajour_klok, ajour_ini) VALUES (?1, 12345678, ?1, ?2, 'Maskinstationen Vest', ?3, ?4, ?2, "
+            "uuid, ajour_dato, ajour_klok, ajour_ini) VALUES (?1, 12345678, ?1, ?2, 'Maskinstationen Vest', ?3, ?4, "
+            "?2, "
             "?5, ?6, 0, 0, 1, 'Jens Hansen', 87654321, ?7, ?2, 81500, 'EFAK')")
             .Bind(1, QString::fromLatin1(r.Id))
             .Bind(2, Hovedmodul::Dato(modtaget))
-            .Bind(3, QStringLiteral("<Reminder><ID>%1</ID><Invoice>77-112</Invoice></Reminder>")
-                         .arg(QString::fromLatin1(r.Nummer)))
+            .Bind(3,
+                QStringLiteral("<Reminder><ID>%1</ID><Invoice>77-112</Invoice></Reminder>")
+                    .arg(QString::fromLatin1(r.Nummer)))
             .Bind(4, QString::fromLatin1(r.Nummer))
             .Bind(5, Hovedmodul::Dato(modtaget.addDays(8)))
             .Bind(6, QString::number(r.Beloeb, 'f', 2))
