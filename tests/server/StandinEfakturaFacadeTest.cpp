@@ -444,5 +444,41 @@ TEST_F(StandinIntegrationFacadeTest, FilesComeFromAndGoToTheUsersOwnFolderOnly)
     EXPECT_EQ(Afvist([&] { FStub.downloadFileOrOrDirByAbsolutePath(mappe, Bruger(QStringLiteral("x"))); }), 1801001);
 }
 
+TEST_F(StandinIntegrationFacadeTest, TheCompanyLookUpsWorkTimesAndTypeTest)
+{
+    EXPECT_EQ(FStub.getSysNrFromCvrUniqueCheck(12345678), 5001);
+    EXPECT_EQ(FStub.getSysNrFromCvrUniqueCheck(99999999), 0);
+    EXPECT_TRUE(FStub.checkTermsAndConditionsSigned(5001));
+    EXPECT_FALSE(FStub.checkTermsAndConditionsSigned(5002));
+    EXPECT_TRUE(FStub.getWQSamtykkeOverblik(12345678)->harEfakturaSamtykke());
+    EXPECT_FALSE(FStub.getWQSamtykkeOverblik(23456789)->harEfakturaSamtykke());
+
+    const integration::UserWorkTimeStatisticsStateArray perioder
+        = FStub.getUserWorktimeStatistics(QStringLiteral("demo"), QString(), QString(), QString());
+    ASSERT_EQ(perioder.size(), 2);
+    EXPECT_EQ(perioder[0]->ejendomsNumber(), 10001);
+    EXPECT_EQ(perioder[0]->accessFromClock(), QStringLiteral("091512"));
+
+    auto vaerdi = std::make_shared<integration::TAllSupportedTypesState>();
+    vaerdi->setAInt(5);
+    vaerdi->setAIntArray({1, 2});
+    vaerdi->setABool(false);
+    generel::InvalidStateStates fejl;
+    int tal = 41;
+    integration::AllSupportedTypesState ud;
+    const integration::AllSupportedTypesState svar = FStub.testSupportedTypes(vaerdi, fejl, tal, ud);
+    EXPECT_EQ(svar->aInt(), 6);
+    EXPECT_EQ(svar->aIntArray(), (QList<int>{2, 1}));
+    EXPECT_TRUE(svar->aBool());
+    ASSERT_TRUE(ud);
+    EXPECT_EQ(ud->aInt(), 6);
+    EXPECT_EQ(tal, 42);
+    EXPECT_EQ(fejl.size(), 1);
+
+    // The work times are the administrators' to read.
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(Afvist([&] { FStub.getUserWorkTime(QStringLiteral("DEMO"), QString(), 0, 99991231); }), 1005001);
+}
+
 } // namespace StandinEfakturaFacadeTest
 } // namespace StandinTest

@@ -464,7 +464,7 @@ void SeedDemo(sqlite3 *Db)
                 QStringLiteral("<Reminder><ID>%1</ID><Invoice>77-112</Invoice></Reminder>")
                     .arg(QString::fromLatin1(r.Nummer)))
             .Bind(4, QString::fromLatin1(r.Nummer))
-            .Bind(5, Hovedmodul::Dato(modtaget.addDays(8)))
+            .Bind(5, Hovedmodul::Dato(modtaget.addDays(3)))
             .Bind(6, QString::number(r.Beloeb, 'f', 2))
             .Bind(7, QStringLiteral("9a3d7c10-0000-4000-8000-00000000%1").arg(QString::fromLatin1(r.Id).right(4)))
             .Run();

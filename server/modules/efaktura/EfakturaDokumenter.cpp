@@ -147,8 +147,8 @@ QString Oioubl(const QString &Navn, const QByteArray &Dokument)
     QXmlStreamWriter w(&xml);
     w.setAutoFormatting(true);
     w.writeStartDocument();
-    w.writeNamespace(QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2"),
-        QStringLiteral("cbc"));
+    w.writeNamespace(
+        QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2"), QStringLiteral("cbc"));
     w.writeNamespace(QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2"),
         QStringLiteral("cac"));
     w.writeStartElement(QStringLiteral("Invoice"));
@@ -247,9 +247,8 @@ void RegisterHandlers(TDispatcher &D)
         });
     });
     f.sendBogforteFakturaerHTMLMail(system, [](TCall &C, TFacade::TSendBogforteFakturaerHTMLMail &A) {
-        C.Server.Db.Transaction([&](sqlite3 *Db) {
-            Udsendt(C, Db, "MAIL", A.modtager, A.html ? A.html->hTMLByteArray() : QByteArray());
-        });
+        C.Server.Db.Transaction(
+            [&](sqlite3 *Db) { Udsendt(C, Db, "MAIL", A.modtager, A.html ? A.html->hTMLByteArray() : QByteArray()); });
     });
     f.hentUTS(TAccess::Read, [](TCall &C, TFacade::THentUTS &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {

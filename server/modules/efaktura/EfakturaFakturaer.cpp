@@ -298,6 +298,10 @@ void RegisterHandlers(TDispatcher &D)
             n->setAntalError(int(q.Int(0)));
             n->setAntalWarning(int(q.Int(1)));
             n->setAntalInfo(int(q.Int(2)));
+            TSqlStatement r(Db, "SELECT count(*) FROM efaktura_rykker WHERE cvr = ?1 AND laest = 0");
+            r.Bind(1, qint64(A.cvr));
+            r.Step();
+            n->setAntalRykkere(int(r.Int(0)));
             return n;
         });
     });

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -276,6 +277,75 @@ integration::UserWorkTimeStateArray Arbejdstider(
     return liste;
 }
 
+// A user's first and last recorded call per property in the period (yyyymmdd texts; an empty property
+// number or date: any).
+struct TAdgang
+{
+    qint64 Ejendom;
+    QString Fra;
+    QString FraKlok;
+    QString Til;
+    QString TilKlok;
+};
+
+std::vector<TAdgang> Adgange(
+    sqlite3 *Db, const QString &Bruger, const QString &Ejendom, const QString &FraDato, const QString &TilDato)
+{
+    TSqlStatement q(Db,
+        "SELECT ejendom, min(dato * 1000000 + klok), max(dato * 1000000 + klok) FROM integration_arbejdstid WHERE "
+        "bruger_id = ?1 AND (?2 = 0 OR ejendom = ?2) AND dato BETWEEN ?3 AND ?4 GROUP BY ejendom ORDER BY ejendom");
+    q.Bind(1, Bruger.trimmed().toUpper())
+        .Bind(2, Ejendom.trimmed().toLongLong())
+        .Bind(3, FraDato.trimmed().toLongLong())
+        .Bind(4, TilDato.trimmed().isEmpty() ? 99991231LL : TilDato.trimmed().toLongLong());
+    std::vector<TAdgang> adgange;
+    const auto klok = [](qint64 V) { return QStringLiteral("%1").arg(V % 1000000, 6, 10, QLatin1Char('0')); };
+    while (q.Step())
+        adgange.push_back({q.Int(0), QString::number(q.Int(1) / 1000000), klok(q.Int(1)),
+            QString::number(q.Int(2) / 1000000), klok(q.Int(2))});
+    return adgange;
+}
+
+// The common log-on information of a user: the properties he holds a legalisation on.
+integration::FENULoginOplysningerState Delegeringer(sqlite3 *Db, const QString &NameId)
+{
+    auto o = std::make_shared<integration::TFENULoginOplysningerState>();
+    o->setNameid(NameId);
+    TSqlStatement q(Db,
+        "SELECT e.system_nummer, e.ejendoms_nummer, e.kreds_nr, e.kontoplan_nr, e.navn, coalesce(s.se_nr, 0), "
+        "v.system_nummer IS NOT NULL, b.email FROM legalisering l JOIN ejendom e ON e.system_nummer = "
+        "l.system_nummer JOIN bruger b ON b.bruger_id = l.bruger_id LEFT JOIN ejendom_stamdata s ON s.system_nummer "
+        "= e.system_nummer LEFT JOIN integration_vilkaar v ON v.system_nummer = e.system_nummer WHERE l.bruger_id = "
+        "?1 ORDER BY e.ejendoms_nummer");
+    q.Bind(1, NameId.trimmed().toUpper());
+    integration::VirksomhedItemsStateArray virksomheder;
+    QStringList cvr;
+    while (q.Step()) {
+        auto v = std::make_shared<integration::TVirksomhedItemState>();
+        v->setSysNr(int(q.Int(0)));
+        v->setEjendNr(int(q.Int(1)));
+        v->setKredsNr(int(q.Int(2)));
+        v->setKontoplanNr(int(q.Int(3)));
+        v->setEjendNavn(q.Text(4));
+        v->setCvrNrLogin(int(q.Int(5)));
+        v->setTermsAccepted(q.Int(6) != 0);
+        v->setTermsVerificationEnabled(true);
+        v->setAdgangTilFaktura(true);
+        v->setAdgangTilArkiv(true);
+        v->setAdgangTilEBogfoering(true);
+        virksomheder.append(v);
+        cvr.append(QString::number(q.Int(5)));
+        o->setEmailAddress(q.Text(7));
+    }
+    o->setVirksomhedItems(virksomheder);
+    o->setEInvoicesDelegations(cvr);
+    o->setEBogfoeringDelegations(cvr);
+    o->setAlleNogler(cvr);
+    if (!cvr.isEmpty())
+        o->setOwnCVRValue(cvr.first());
+    return o;
+}
+
 void CreateSchema(sqlite3 *Db)
 {
     for (const char *sql : kSchema)
@@ -339,6 +409,54 @@ void RegisterHandlers(TDispatcher &D)
     f.getUserWorkTimeDetailed(arbejdstid, [](TCall &C, TFacade::TGetUserWorkTimeDetailed &A) {
         A.Result
             = C.Server.Db.With([&](sqlite3 *Db) { return Arbejdstider(Db, A.userId, A.methodName, A.dato, A.dato); });
+    });
+    f.getUserWorktimeStatistics(arbejdstid, [](TCall &C, TFacade::TGetUserWorktimeStatistics &A) {
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+            integration::UserWorkTimeStatisticsStateArray liste;
+            for (const TAdgang &a : Adgange(Db, A.userId, A.ejendomsNumber, A.fraDato, A.tilDato)) {
+                auto s = std::make_shared<integration::TUserWorkTimeStatisticsState>();
+                s->setEjendomsNumber(int(a.Ejendom));
+                s->setAccessFromDate(a.Fra);
+                s->setAccessFromClock(a.FraKlok);
+                s->setAccessToDate(a.Til);
+                s->setAccessToClock(a.TilKlok);
+                liste.append(s);
+            }
+            return liste;
+        });
+    });
+    // The same periods with the times of each kind of work (the operation called).
+    f.getUserWorkTimeStatsHelp(arbejdstid, [](TCall &C, TFacade::TGetUserWorkTimeStatsHelp &A) {
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) {
+            integration::UserWorkTimeOverviewStateArray liste;
+            for (const TAdgang &a : Adgange(Db, A.userId, A.ejendomsNumber, A.fraDato, A.tilDato)) {
+                auto o = std::make_shared<integration::TUserWorkTimeOverviewState>();
+                o->setUserId(A.userId.trimmed().toUpper());
+                o->setEjendomsNumber(QString::number(a.Ejendom));
+                o->setAccessFrom(a.Fra + a.FraKlok);
+                o->setAccessTo(a.Til + a.TilKlok);
+                integration::UserWorkTimeOverviewAreaStateArray omraader;
+                TSqlStatement q(Db,
+                    "SELECT metode, group_concat(printf('%06d', klok), ',') FROM integration_arbejdstid WHERE "
+                    "bruger_id = ?1 AND ejendom = ?2 AND dato BETWEEN ?3 AND ?4 GROUP BY metode ORDER BY metode");
+                q.Bind(1, A.userId.trimmed().toUpper())
+                    .Bind(2, a.Ejendom)
+                    .Bind(3, a.Fra.toLongLong())
+                    .Bind(4, a.Til.toLongLong());
+                while (q.Step()) {
+                    auto omraade = std::make_shared<integration::TUserWorkTimeOverviewAreaState>();
+                    omraade->setWorktype(q.Text(0));
+                    omraade->setEnteredTime(q.Text(1).split(QLatin1Char(',')));
+                    omraader.append(omraade);
+                }
+                o->setArbejdsOmraader(omraader);
+                liste.append(o);
+            }
+            return liste;
+        });
+    });
+    f.getUserDelegations(TAccess::Read, [](TCall &C, TFacade::TGetUserDelegations &A) {
+        A.Result = C.Server.Db.With([&](sqlite3 *Db) { return Delegeringer(Db, A.nameid); });
     });
     f.getWQSamtykkeOverblik(TAccess::Read, [](TCall &C, TFacade::TGetWQSamtykkeOverblik &A) {
         A.Result = C.Server.Db.With([&](sqlite3 *Db) {
