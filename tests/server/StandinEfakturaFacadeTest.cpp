@@ -299,6 +299,16 @@ TEST_F(StandinEfakturaFacadeTest, OestergaardsInvoicesAreBookedAndPaidOnce)
     ASSERT_TRUE(konto);
     EXPECT_EQ(konto->id(), QStringLiteral("BO-0001"));
 
+    // Released for payment, the unapproved one can be paid; the paid one cannot be released.
+    FStub.laasOpForBetaling(12345678, QStringLiteral("EF-4001"));
+    EXPECT_EQ(Afvist([&] { FStub.laasOpForBetaling(12345678, QStringLiteral("EF-4004")); }), 1704005);
+    EXPECT_EQ(Afvist([&] { FStub.laasOpForBetaling(23456789, QStringLiteral("EF-4001")); }), 1704001);
+    godkendte.clear();
+    afviste.clear();
+    fejl.clear();
+    FStub.validerBetalinger(5001, 9, QString(), {QStringLiteral("EF-4001")}, godkendte, afviste, konto, fejl);
+    EXPECT_EQ(godkendte, generel::Strings{QStringLiteral("EF-4001")});
+
     auto nemLog = std::make_shared<TNemIDLogState>();
     nemLog->setRid(QStringLiteral("RID-4711"));
     auto ejendom = std::make_shared<TEjdIDContextState>();

@@ -364,7 +364,8 @@ const std::set<std::string> kEveryUser = {"Session.addProperty", "Stamoplysninge
     "EFakturaFacade.opdaterFakturaKommentar", "EFakturaFacade.saveBankOplListe",
     "EFakturaFacade.saveBankOplListeWithCheck", "EFakturaFacade.deleteBankOpl", "EFakturaFacade.deleteEFaktura",
     "EFakturaFacade.deleteRykker", "EFakturaFacade.markForApproval", "EFakturaFacade.opdaterRykkerLaest",
-    "EFakturaFacade.opdaterRykkerStatus", "EFakturaFacade.opdaterDiverseFelter", "EFakturaFacade.opdaterBetalingsDato"};
+    "EFakturaFacade.opdaterRykkerStatus", "EFakturaFacade.opdaterDiverseFelter", "EFakturaFacade.opdaterBetalingsDato",
+    "EFakturaFacade.laasOpForBetaling"};
 
 TEST(StandinRights, EveryOperationThatChangesDeclaresWhoMay)
 {
@@ -668,6 +669,7 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
             {{{"felt", 1}}, {{"id", QStringLiteral("EF-4001")}, {"vaerdi", QStringLiteral("x")}}}},
         {"EFakturaFacade.deleteBankOpl", "KREDS12", {{}, {{"id", QStringLiteral("BO-0002")}}}},
         {"EFakturaFacade.saveBankOplListe", "FREMMED", {{{"cvr", 12345678}}, {}}},
+        {"EFakturaFacade.laasOpForBetaling", "FREMMED", {{{"cvr", 12345678}}, {{"id", QStringLiteral("EF-4001")}}}},
         // Vestergård's (SE number 23456789), which BONDE may only read.
         {"EFakturaFacade.saveBankOplListe", "BONDE", {{{"cvr", 23456789}}, {}}},
     };

@@ -170,6 +170,7 @@ const TServedTable kExpected = {
             "hentNetsOSdetailOpl", "testMethod", "isFullApprovalConsent", "deleteEFaktura", "deleteRykker",
             "markForApproval", "opdaterRykkerLaest", "opdaterRykkerStatus", "opdaterDiverseFelter",
             "opdaterBetalingsDato", "opdaterKonteringTilMellemregning", "saveFakturaLinieKonteringListe",
+            "laasOpForBetaling",
             // The districts' agreements and bank rows and the properties' bank accounts.
             "listGyldigeBCCAftaler", "listGyldigeBCCAftalerMedType", "listGyldigeBCCAftalerMedTyper",
             "listKredsCvrNrGyldigeBCCAftaler", "listBCKvitteringsOplysninger", "getServiceProviderAftaleNr",

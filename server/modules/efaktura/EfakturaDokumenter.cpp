@@ -441,6 +441,19 @@ void RegisterHandlers(TDispatcher &D)
             Saet(Db, "efaktura_faktura", "betalings_dato", A.ids, QString::number(dato));
         });
     });
+    // Releases an unpaid invoice of the company for payment, as its approval does.
+    f.laasOpForBetaling(egen, [](TCall &C, TFacade::TLaasOpForBetaling &A) {
+        C.Server.Db.Transaction([&](sqlite3 *Db) {
+            TSqlStatement q(Db, "SELECT status FROM efaktura_faktura WHERE id = ?1 AND cvr = ?2");
+            q.Bind(1, A.id).Bind(2, A.cvr);
+            if (!q.Step())
+                throw AfvisDok(kUkendt);
+            EfakturaRet::RequireProperty(C, Db, EfakturaRet::SystemNrOfCvr(Db, A.cvr));
+            if (q.Int(0) == 3)
+                throw AfvisDok(kBetaltFaktura);
+            Saet(Db, "efaktura_faktura", "approval_status", {A.id}, QStringLiteral("1"));
+        });
+    });
     f.opdaterKonteringTilMellemregning(system, [](TCall &C, TFacade::TOpdaterKonteringTilMellemregning &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {
             TSqlStatement(Db,
