@@ -209,6 +209,10 @@ TEST_F(StandinEfakturaFacadeTest, AnActivationChecksTheCodeAndKeepsItNowhere)
     EXPECT_FALSE(fejl[0]->errorText().contains(forkert));
     EXPECT_EQ(Count("SELECT count(*) FROM efaktura_bcaftale"), 2);
     EXPECT_EQ(Afvist([&] { FStub.activateServiceAgreement(Aftale(QStringLiteral("BC-04-0014"), forkert)); }), 1701006);
+    // Another company's activation with the right code.
+    ActivateServiceAgreementState andenCvr = Aftale(QStringLiteral("BC-04-0014"), kode);
+    andenCvr->setCvr(34567890);
+    EXPECT_EQ(Afvist([&] { FStub.activateServiceAgreement(andenCvr); }), 1701005);
 
     fejl.clear();
     FStub.activateServiceAgreementWithCheck(Aftale(QStringLiteral("BC-04-0014"), kode), fejl);

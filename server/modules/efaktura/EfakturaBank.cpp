@@ -243,13 +243,14 @@ std::optional<TUdstedt> Udstedt(sqlite3 *Db, const QString &AftaleNr)
     return TUdstedt{q.Int(0), int(q.Int(1)), {q.Blob(2), q.Blob(3), int(q.Int(4))}};
 }
 
-// The objection to an activation, none when the bank issued the agreement number for the solution and
-// the code is its own.
+// The objection to an activation, none when the bank issued the agreement number for the solution to
+// the CVR number (when the activation names one) and the code is its own.
 std::optional<generel::InvalidStateState> AktiveringsIndsigelse(
     sqlite3 *Db, const efaktura::ActivateServiceAgreementState &Aftale)
 {
     const std::optional<TUdstedt> udstedt = Udstedt(Db, Aftale->aftaleNr());
-    if (!udstedt || udstedt->BetalLosning != Aftale->betalLosning()) {
+    if (!udstedt || udstedt->BetalLosning != Aftale->betalLosning()
+        || (Aftale->cvr() != 0 && Aftale->cvr() != udstedt->Cvr)) {
         TPasswordHash::Burn(Aftale->aktivieringsKode().toUtf8());
         return Indsigelse(kAftaleNrUkendt, "ActivateServiceAgreementState", Aftale->id(), "aftaleNr");
     }
