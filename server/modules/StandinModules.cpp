@@ -11,6 +11,7 @@ extern const TStandinModule DataoverforselModule;
 extern const TStandinModule EfakturaModule;
 extern const TStandinModule FaktureringModule;
 extern const TStandinModule HovedmodulModule;
+extern const TStandinModule IntegrationModule;
 extern const TStandinModule KasseregistreringModule;
 extern const TStandinModule KontokoblingerModule;
 extern const TStandinModule KontoplanModule;
@@ -45,6 +46,6 @@ std::span<const TStandinModule *const> StandinModules()
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
         &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule, &PrisgruppeModule,
         &NotaterModule, &MomsopgoerelseModule, &KurserModule, &SupplerendeoplysningerModule, &EfakturaModule,
-        &UdskrifterModule, &ReportandcalculateModule, &BudgetModule, &LagereksportModule};
+        &UdskrifterModule, &ReportandcalculateModule, &BudgetModule, &LagereksportModule, &IntegrationModule};
     return modules;
 }

@@ -362,7 +362,15 @@ const std::set<std::string> kEveryUser = {"Session.addProperty", "Stamoplysninge
     "FaktureringFacade.opbygOgAfsendFakturaer",
     // The session's own current statement picture.
     "OpgoerelseFacade.startOpgorelse", "OpgoerelseFacade.startOpgorelseMSletStatus", "OpgoerelseFacade.naeste",
-    "OpgoerelseBillederFacade.aktiverBillede"};
+    "OpgoerelseBillederFacade.aktiverBillede",
+    // A property's e-invoices and bank accounts: the CVR number or the stored invoice or account names the
+    // property, on which the handler asks for a legalisation.
+    "EFakturaFacade.updateEFaktura", "EFakturaFacade.opdaterFakturaLaest", "EFakturaFacade.opdaterFakturaStatus",
+    "EFakturaFacade.opdaterFakturaKommentar", "EFakturaFacade.saveBankOplListe",
+    "EFakturaFacade.saveBankOplListeWithCheck", "EFakturaFacade.deleteBankOpl", "EFakturaFacade.deleteEFaktura",
+    "EFakturaFacade.deleteRykker", "EFakturaFacade.markForApproval", "EFakturaFacade.opdaterRykkerLaest",
+    "EFakturaFacade.opdaterRykkerStatus", "EFakturaFacade.opdaterDiverseFelter", "EFakturaFacade.opdaterBetalingsDato",
+    "EFakturaFacade.laasOpForBetaling"};
 
 TEST(StandinRights, EveryOperationThatChangesDeclaresWhoMay)
 {
@@ -671,6 +679,20 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"FaktureringFacade.deleteIndbetalMaade", "KREDS12", {{}, {{"indbetalMaadeId", maade}}}},
         {"FaktureringFacade.saveBlanket", "BONDE", property("sysNr", kVestergaard)},
         {"FaktureringFacade.bogfoer", "BONDE", property("sysNr", kSoendergaard)},
+        // District 4's bank rows and agreements; Østergård's e-invoices and bank accounts.
+        {"EFakturaFacade.sletKonto", "FREMMED", {{}, {{"id", QStringLiteral("KBO-0001")}}}},
+        {"EFakturaFacade.sletKonto", "BONDE", {{}, {{"id", QStringLiteral("KBO-0001")}}}},
+        {"EFakturaFacade.deleteBankAftale", "KREDS12", {{}, {{"id", QStringLiteral("BCA-0001")}}}},
+        {"EFakturaFacade.updateEFaktura", "FREMMED", {{}, {{"efaktura.id", QStringLiteral("EF-4001")}}}},
+        {"EFakturaFacade.updateEFaktura", "ASSISTENT", {{}, {{"efaktura.id", QStringLiteral("EF-4001")}}}},
+        {"EFakturaFacade.opdaterFakturaKommentar", "FREMMED", {{}, {{"id", QStringLiteral("EF-4001")}}}},
+        {"EFakturaFacade.opdaterDiverseFelter", "KREDS12",
+            {{{"felt", 1}}, {{"id", QStringLiteral("EF-4001")}, {"vaerdi", QStringLiteral("x")}}}},
+        {"EFakturaFacade.deleteBankOpl", "KREDS12", {{}, {{"id", QStringLiteral("BO-0002")}}}},
+        {"EFakturaFacade.saveBankOplListe", "FREMMED", {{{"cvr", 12345678}}, {}}},
+        {"EFakturaFacade.laasOpForBetaling", "FREMMED", {{{"cvr", 12345678}}, {{"id", QStringLiteral("EF-4001")}}}},
+        // Vestergård's (SE number 23456789), which BONDE may only read.
+        {"EFakturaFacade.saveBankOplListe", "BONDE", {{{"cvr", 23456789}}, {}}},
     };
     for (const TCase &c : cases)
         ExpectRefused(c.Name, QString::fromUtf8(c.User), c.Fill);

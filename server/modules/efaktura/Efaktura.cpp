@@ -13,6 +13,7 @@
 #include "StandinDatabase.h"
 #include "interfaces/efaktura/dk_kov_q27_efaktura_s.h"
 #include "modules/StandinModules.h"
+#include "modules/efaktura/Efaktura.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 
 namespace Efaktura {
@@ -76,6 +77,10 @@ void CreateSchema(sqlite3 *Db)
 {
     for (const char *sql : kSchema)
         TStandinDatabase::Exec(Db, sql);
+    EfakturaBank::CreateSchema(Db);
+    EfakturaFakturaer::CreateSchema(Db);
+    EfakturaBetalinger::CreateSchema(Db);
+    EfakturaDokumenter::CreateSchema(Db);
 }
 
 // A CVR number of a search that restricts nothing.
@@ -154,6 +159,10 @@ efaktura::EFakturaKvitteringState KvitteringAf(const TSqlStatement &Q, const QSt
 
 void RegisterHandlers(TDispatcher &D)
 {
+    EfakturaBank::RegisterHandlers(D);
+    EfakturaFakturaer::RegisterHandlers(D);
+    EfakturaBetalinger::RegisterHandlers(D);
+    EfakturaDokumenter::RegisterHandlers(D);
     auto &f = D.Serve<TFacade>();
     f.listFejledeEfakturaer(TAccess::Read, [](TCall &C, TFacade::TListFejledeEfakturaer &A) {
         const efaktura::EFakturaFejlSoegeParamState &s = A.soegeParam;
@@ -248,9 +257,9 @@ void SeedDemo(sqlite3 *Db)
         double Beloeb;
     };
     const TFejl fejl[] = {
-        {"F-1001", 12345678, 4001, 0, "A-5501", "Foderstoffen Øst A/S", 18250.00},
+        {"F-1001", 29384762, 4001, 0, "A-5501", "Foderstoffen Øst A/S", 18250.00},
         {"F-1002", 87654321, 4002, 1, "77-120", "Maskinstationen Vest", 6400.50},
-        {"F 1003/æ", 12345678, 4001, 2, "A-5502", "Foderstoffen Øst A/S", 950.00},
+        {"F 1003/æ", 29384762, 4001, 2, "A-5502", "Foderstoffen Øst A/S", 950.00},
     };
     for (const TFejl &f : fejl) {
         TSqlStatement(Db,
@@ -281,7 +290,7 @@ void SeedDemo(sqlite3 *Db)
     // They came in today, due on the day. The third one's address is no web address: the client must not open
     // it.
     const TModtaget modtaget[] = {
-        {"M-2001", 12345678, "Foderstoffen Øst A/S", 11223344, "A-5490", true, 12500.00, "Modtaget",
+        {"M-2001", 29384762, "Foderstoffen Øst A/S", 11223344, "A-5490", true, 12500.00, "Modtaget",
             "{base}/efaktura?faktura=M-2001"},
         {"M-2002", 87654321, "Maskinstationen Vest", 11223344, "77-118", false, 3125.75, "Betalt",
             "www.efaktura.example/faktura/M-2002"},
@@ -319,6 +328,10 @@ void SeedDemo(sqlite3 *Db)
         .Bind(1, idag)
         .Bind(2, QString::fromUtf8("Betalingen er afvist: beløbet overstiger maksimum"))
         .Run();
+    EfakturaBank::SeedDemo(Db);
+    EfakturaFakturaer::SeedDemo(Db);
+    EfakturaBetalinger::SeedDemo(Db);
+    EfakturaDokumenter::SeedDemo(Db);
 }
 
 } // namespace

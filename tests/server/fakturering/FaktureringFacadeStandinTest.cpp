@@ -155,8 +155,8 @@ TEST_F(FaktureringFacadeStandinTest, AFormToSoendergaardIsPostedNumberedListedFo
     const double ialt = (13750 + 1950 + 1400) * 1.25;
 
     EXPECT_EQ(Bogfoer(blanket->ObjectID()), 2) << "one question, then posted";
-    const int fakturaNr = int(Count(
-        "SELECT faktura_nr FROM faktura_blanket WHERE id = '" + blanket->ObjectID().toStdString() + "'"));
+    const int fakturaNr
+        = int(Count("SELECT faktura_nr FROM faktura_blanket WHERE id = '" + blanket->ObjectID().toStdString() + "'"));
     EXPECT_EQ(fakturaNr, sidsteNr + 1);
     const std::string posteringer = " FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = 'FA' AND "
                                     "idfelt2 = "
