@@ -1,6 +1,10 @@
 // Zip archives: unpacking with folder names and replaced files, the entries that would leave the target
 // folder, packing with the update rule, and the archive of a block of bytes.
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -161,6 +165,26 @@ TEST_F(Q27ZipControllerTest, UnzipOfWhatIsNoArchiveFails)
         EXPECT_TRUE(message.endsWith(QString::fromUtf8(c.Aarsag))) << message.toStdString();
     }
     EXPECT_EQ(FilesBelow(Target()), QStringList());
+}
+
+// A file the disk cuts short is not put in place of the one there: unpacking fails and the old file stays.
+TEST_F(Q27ZipControllerTest, AnEntryTheDiskCutsShortLeavesTheExistingFileWhole)
+{
+    const QString archive = Path(QStringLiteral("pakke.zip"));
+    ASSERT_TRUE(MakeArchive(archive, {{"stor.txt", QByteArray(5000, 'x')}}));
+    Write(Path(QStringLiteral("ud/stor.txt")), "gammel");
+    // Writes beyond 1024 bytes fail (even for root, whom folder rights do not stop).
+    rlimit foer{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &foer), 0);
+    const auto tidligere = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit graense = foer;
+    graense.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &graense), 0);
+    const QString message = MessageOf([&] { TQ27ZipController::Unzip(archive, Target()); });
+    setrlimit(RLIMIT_FSIZE, &foer);
+    std::signal(SIGXFSZ, tidligere);
+    EXPECT_TRUE(message.startsWith(kUnzipError)) << message.toStdString();
+    EXPECT_EQ(Read(Path(QStringLiteral("ud/stor.txt"))), QByteArray("gammel"));
 }
 
 TEST_F(Q27ZipControllerTest, ZipStoresAFileOnlyWhenItIsNewer)

@@ -119,9 +119,10 @@ void ExtractFile(zip_t *Archive, const TEntry &Entry, const QString &Folder)
     if (!source)
         throw Exception(QStringLiteral("%1: %2").arg(Entry.Path, ArchiveErrorText(Archive)));
     // Written beside the target and renamed onto it when whole, so that a broken entry leaves the
-    // existing file as it was.
+    // existing file as it was. Unbuffered, because a buffered write that the disk cuts short would still
+    // be committed, shortened.
     QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly))
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Exception(QStringLiteral("%1: %2").arg(path, target.errorString()));
     char buffer[65536];
     for (;;) {
