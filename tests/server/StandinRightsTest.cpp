@@ -438,7 +438,8 @@ TEST(StandinRights, ARightThatNamesAMissingArgumentStopsTheStart)
     EXPECT_NO_THROW(skeleton.Bad(index, "laasSystemNummer"));
 }
 
-// The users without a legalisation on Søndergård and Østergård, each with his group and district.
+// The users without a legalisation on Søndergård, each with his group and district; but for BONDE, who works
+// on Østergård, none of them holds one on Østergård either.
 struct TStranger
 {
     const char *User;
