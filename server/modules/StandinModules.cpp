@@ -33,6 +33,7 @@ extern const TStandinModule PrisgruppeModule;
 extern const TStandinModule ReportandcalculateModule;
 extern const TStandinModule SikkerhedModule;
 extern const TStandinModule SupplerendeoplysningerModule;
+extern const TStandinModule UdlaesModule;
 extern const TStandinModule UdskrifterModule;
 extern const TStandinModule UserassistanceModule;
 
@@ -45,6 +46,6 @@ std::span<const TStandinModule *const> StandinModules()
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
         &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule, &PrisgruppeModule,
         &NotaterModule, &MomsopgoerelseModule, &KurserModule, &SupplerendeoplysningerModule, &EfakturaModule,
-        &UdskrifterModule, &ReportandcalculateModule, &BudgetModule, &LagereksportModule};
+        &UdskrifterModule, &ReportandcalculateModule, &BudgetModule, &LagereksportModule, &UdlaesModule};
     return modules;
 }

@@ -362,7 +362,10 @@ const std::set<std::string> kEveryUser = {"Session.addProperty", "Stamoplysninge
     "FaktureringFacade.opbygOgAfsendFakturaer",
     // The session's own current statement picture.
     "OpgoerelseFacade.startOpgorelse", "OpgoerelseFacade.startOpgorelseMSletStatus", "OpgoerelseFacade.naeste",
-    "OpgoerelseBillederFacade.aktiverBillede"};
+    "OpgoerelseBillederFacade.aktiverBillede",
+    // Export filters and templates: the owner level of the new or stored object, which the handler judges.
+    "UdlaesFacade.saveExportFilter", "UdlaesFacade.deleteExportFilter", "UdlaesFacade.saveUdlaesSkabelon",
+    "UdlaesFacade.deleteUdlaesSkabelon"};
 
 TEST(StandinRights, EveryOperationThatChangesDeclaresWhoMay)
 {
@@ -608,6 +611,7 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
             placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
         {"StamoplysningerFacade.saveStamdataEjendomsoplysninger", "BONDE",
             placed("kredsNummer", 4, "systemNummer", kVestergaard)},
+        {"UdlaesFacade.saveUdlaesData", "BONDE", property("systemNummer", kSoendergaard)},
         {"SikkerhedFacade.laasEjendom", "BONDE", property("laasSystemNummer", kSoendergaard)},
         {"SikkerhedFacade.laasEjendom", "FREMMED", property("laasSystemNummer", kSoendergaard)},
         {"SikkerhedFacade.laasEjendom", "ASSISTENT", property("laasSystemNummer", kSoendergaard)},

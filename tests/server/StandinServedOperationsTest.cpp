@@ -368,8 +368,10 @@ const TServedTable kExpected = {
             "checkModOpgaveTilstand", "checkHeleDialogenLaast", "hentLandslog", "sletLandslog", "gemLandslog",
             "listLandSupplerendeOplysninger", "gemLandSupplerendeOplysning", "sletLandSupplerendeOplysning",
             "listMaster", "saveMaster", "deleteMaster"}},
-    // The export runs are not served yet.
-    {"dk.kov.q27.udlaes.UdlaesFacade", {}},
+    {"dk.kov.q27.udlaes.UdlaesFacade",
+        {"hentUdlaesData", "saveUdlaesData", "saveUdlaesSkabelon", "deleteUdlaesSkabelon", "listUdlaesSkabeloner",
+            "saveExportFilter", "deleteExportFilter", "listExportFiltre", "udlaesTilPC"}},
+    // The debit/credit export is not served yet.
     {"dk.kov.q27.udlaesdebetkredit.UdlaesDebetKreditFacade", {}},
     {"dk.kov.q27.udskrifter.UdskrifterFacade",
         {"listDialogueDeploy", "saveDialogueDeploy", "listOversigt", "saveOversigt", "deleteOversigt", "listUdskrift",
