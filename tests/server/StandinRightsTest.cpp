@@ -612,6 +612,7 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"StamoplysningerFacade.saveStamdataEjendomsoplysninger", "BONDE",
             placed("kredsNummer", 4, "systemNummer", kVestergaard)},
         {"UdlaesFacade.saveUdlaesData", "BONDE", property("systemNummer", kSoendergaard)},
+        {"UdlaesFacade.udlaesViaMail", "BONDE", property("systemNummer", kSoendergaard)},
         {"SikkerhedFacade.laasEjendom", "BONDE", property("laasSystemNummer", kSoendergaard)},
         {"SikkerhedFacade.laasEjendom", "FREMMED", property("laasSystemNummer", kSoendergaard)},
         {"SikkerhedFacade.laasEjendom", "ASSISTENT", property("laasSystemNummer", kSoendergaard)},

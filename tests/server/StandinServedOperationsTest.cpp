@@ -370,7 +370,7 @@ const TServedTable kExpected = {
             "listMaster", "saveMaster", "deleteMaster"}},
     {"dk.kov.q27.udlaes.UdlaesFacade",
         {"hentUdlaesData", "saveUdlaesData", "saveUdlaesSkabelon", "deleteUdlaesSkabelon", "listUdlaesSkabeloner",
-            "saveExportFilter", "deleteExportFilter", "listExportFiltre", "udlaesTilPC"}},
+            "saveExportFilter", "deleteExportFilter", "listExportFiltre", "udlaesTilPC", "udlaesViaMail"}},
     // The debit/credit export is not served yet.
     {"dk.kov.q27.udlaesdebetkredit.UdlaesDebetKreditFacade", {}},
     {"dk.kov.q27.udskrifter.UdskrifterFacade",

@@ -12,11 +12,13 @@
 #include <QTemporaryDir>
 
 #include "StandinPaaloggetFixture.h"
+#include "interfaces/udlaes/dk_kov_q27_udlaes_co.h"
+#include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
 #include "kovtools/KOVList.h"
-#include "interfaces/udlaes/dk_kov_q27_udlaes_co.h"
 #include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/udlaes/businessclasses/ExportFilterStateCO.h"
@@ -25,8 +27,6 @@
 #include "modules/udlaes/businessclasses/UdlaesRegistration.h"
 #include "modules/udlaes/businessclasses/UdlaesSkabelonStateCO.h"
 #include "modules/udlaes/businessclasses/UdtraekFiler.h"
-#include "kovtools/KOVDate.h"
-#include "modules/main/MultiError.h"
 
 namespace StandinTest {
 namespace StandinUdlaesFacadeTest {
@@ -139,7 +139,6 @@ TEST_F(StandinUdlaesFacadeTest, DemoFiltersAndTemplatesAsTheLevelsSeeThem)
     EXPECT_EQ(data->udlaesSkabelonId(), kasse->ObjectID());
     EXPECT_EQ(data->skabelonNiveau(), QLatin1Char('E'));
     TKOVForretningsKlasse::Free(data);
-
 }
 
 TEST_F(StandinUdlaesFacadeTest, PropertyFilterAndTemplateSavedChangedAndDeleted)
@@ -171,8 +170,7 @@ TEST_F(StandinUdlaesFacadeTest, PropertyFilterAndTemplateSavedChangedAndDeleted)
     auto *udenFilter = CreateNew<TUdlaesSkabelonStateCO>();
     udenFilter->SetejerNiveau(QLatin1Char('E'));
     udenFilter->SetskabelonNavn(QStringLiteral("Uden filter"));
-    EXPECT_EQ(
-        Afvist([&] { Facade().saveUdlaesSkabelon(kDemoKreds, kOestergaard, udenFilter); }, udenFilter), 1507107);
+    EXPECT_EQ(Afvist([&] { Facade().saveUdlaesSkabelon(kDemoKreds, kOestergaard, udenFilter); }, udenFilter), 1507107);
     EXPECT_EQ(Count("SELECT count(*) FROM udlaes_skabelon WHERE navn = 'Uden filter'"), 0);
     TKOVForretningsKlasse::Free(udenFilter);
 
@@ -188,15 +186,13 @@ TEST_F(StandinUdlaesFacadeTest, PropertyFilterAndTemplateSavedChangedAndDeleted)
 
 TEST_F(StandinUdlaesFacadeTest, FarmerMayChangeHisPropertysButNotTheDistrictsTemplate)
 {
-    const QString revisionId = Navngivet(Skabeloner(), QStringLiteral("Revision"),
-        &TUdlaesSkabelonStateCO::skabelonNavn)
-                                   ->ObjectID();
+    const QString revisionId
+        = Navngivet(Skabeloner(), QStringLiteral("Revision"), &TUdlaesSkabelonStateCO::skabelonNavn)->ObjectID();
     LogInd(TPaalogning{QStringLiteral("BONDE"), QStringLiteral("bonde"), 30, 10001});
     const qint64 foer = Count("SELECT count(*) FROM udlaes_skabelon WHERE navn = 'Revision' AND id = ?1", revisionId);
     ASSERT_EQ(foer, 1);
 
-    auto *revision
-        = Navngivet(Skabeloner(), QStringLiteral("Revision"), &TUdlaesSkabelonStateCO::skabelonNavn);
+    auto *revision = Navngivet(Skabeloner(), QStringLiteral("Revision"), &TUdlaesSkabelonStateCO::skabelonNavn);
     ASSERT_NE(revision, nullptr);
     revision->SetskabelonNavn(QStringLiteral("Min revision"));
     EXPECT_EQ(Afvist([&] { Facade().saveUdlaesSkabelon(kDemoKreds, kOestergaard, revision); }, revision), kIngenAdgang);
@@ -300,10 +296,46 @@ TEST_F(StandinUdlaesFacadeTest, FarmersRunForAPropertyHeIsNotLegalisedOnIsRefuse
     fra.SetAsInteger(DemoDato(0, 101));
     til.SetAsInteger(DemoDato(0, 1231));
     TMultiError *fejl = nullptr;
-    EXPECT_EQ(Afvist([&] { FLister.append(Facade().udlaesTilPC(5003, QStringLiteral("1"), &fra, &til, fejl)); },
-                  nullptr),
+    EXPECT_EQ(
+        Afvist([&] { FLister.append(Facade().udlaesTilPC(5003, QStringLiteral("1"), &fra, &til, fejl)); }, nullptr),
         kIngenAdgang);
     delete fejl;
+}
+
+// The mail run keeps the same files with the user's address; a user without one gets an error and nothing is
+// kept.
+TEST_F(StandinUdlaesFacadeTest, MailRunKeepsTheFilesWithTheUsersAddress)
+{
+    TUdlaesDataStateCO *data = Facade().hentUdlaesData(kOestergaard);
+    ASSERT_NE(data, nullptr);
+    const QString dataId = data->ObjectID();
+    TKOVForretningsKlasse::Free(data);
+    TKOVDate fra, til;
+    fra.SetAsInteger(DemoDato(0, 101));
+    til.SetAsInteger(DemoDato(0, 1231));
+    QStringList navne;
+    TMultiError *fejl = nullptr;
+    const QString tekst = Facade().udlaesViaMail(kOestergaard, dataId, &fra, &til, navne, fejl);
+    ASSERT_NE(fejl, nullptr);
+    EXPECT_EQ(fejl->Count(), 0);
+    delete fejl;
+    EXPECT_TRUE(tekst.contains(QStringLiteral("konsulent@demolandbo.dk"))) << tekst.toStdString();
+    ASSERT_EQ(navne.size(), 1);
+    EXPECT_TRUE(navne[0].startsWith(QStringLiteral("4-10001-kasse-")));
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_mail WHERE bruger_id = 'DEMO' AND email = 'konsulent@demolandbo.dk' "
+                    "AND fil_navn = ?1",
+                  navne[0]),
+        1);
+
+    LogInd(TPaalogning{QStringLiteral("BONDE"), QStringLiteral("bonde"), 30, 10001});
+    fejl = nullptr;
+    Facade().udlaesViaMail(kOestergaard, dataId, &fra, &til, navne, fejl);
+    ASSERT_NE(fejl, nullptr);
+    ASSERT_EQ(fejl->Count(), 1);
+    EXPECT_EQ(fejl->GetError(0)->Code(), 1507106);
+    delete fejl;
+    EXPECT_TRUE(navne.isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_mail WHERE bruger_id = 'BONDE'"), 0);
 }
 
 } // namespace StandinUdlaesFacadeTest

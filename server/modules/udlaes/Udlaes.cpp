@@ -41,6 +41,7 @@ constexpr int kFilterUkendt = 1507102;
 constexpr int kNavnMangler = 1507103;
 constexpr int kDataUkendt = 1507104;
 constexpr int kPeriodeUgyldig = 1507105;
+constexpr int kIngenMailadresse = 1507106;
 constexpr int kIngenAdgang = 1005001;
 
 struct TTekst
@@ -59,6 +60,7 @@ constexpr TTekst kTekster[] = {
     {kNavnMangler, "Navnet skal udfyldes."},
     {kDataUkendt, "Ejendommens udlæsdata findes ikke."},
     {kPeriodeUgyldig, "Udlæsperioden slutter, før den begynder."},
+    {kIngenMailadresse, "Du har ingen e-mail-adresse. Udlæs til PC i stedet."},
 };
 
 constexpr int kFilterTyper = 9;
@@ -77,6 +79,15 @@ constexpr const char *kSchema[] = {
         system_nummer INTEGER NOT NULL,
         navn TEXT NOT NULL,
         medlemmer TEXT NOT NULL))",
+    // The files a mail run sent, with the address they went to; the lines ended by CR LF.
+    R"(CREATE TABLE IF NOT EXISTS udlaes_mail (
+        id INTEGER PRIMARY KEY,
+        bruger_id TEXT NOT NULL,
+        email TEXT NOT NULL,
+        system_nummer INTEGER NOT NULL,
+        fil_navn TEXT NOT NULL,
+        indhold TEXT NOT NULL,
+        sendt TEXT NOT NULL))",
     R"(CREATE TABLE IF NOT EXISTS udlaes_data (
         id INTEGER PRIMARY KEY,
         system_nummer INTEGER NOT NULL UNIQUE REFERENCES ejendom,
@@ -143,8 +154,7 @@ TNiveau NytEjer(sqlite3 *Db, QChar Bogstav, int KredsNr, int SystemNummer)
 template<class TPtr>
 TPtr LaesRaekke(sqlite3 *Db, const char *Tabel, qint64 Row)
 {
-    TSqlStatement q(
-        Db, std::string("SELECT medlemmer, id, kreds_nr, system_nummer FROM ") + Tabel + " WHERE id = ?1");
+    TSqlStatement q(Db, std::string("SELECT medlemmer, id, kreds_nr, system_nummer FROM ") + Tabel + " WHERE id = ?1");
     q.Bind(1, Row);
     q.Step();
     TPtr v = Bankdata::FraJson<TPtr>(q.Text(0));
@@ -184,8 +194,7 @@ qint64 GemRaekke(sqlite3 *Db, const TCall &Call, const char *Tabel, const TGemt 
     Value->setAjourfoertInitialer(Hovedmodul::Initialer(Call));
     const std::string tabel = Tabel;
     TSqlStatement q(Db,
-        Gemt.Row == 0 ? "INSERT INTO " + tabel
-                + " (kreds_nr, system_nummer, navn, medlemmer) VALUES (?2, ?3, ?4, ?5)"
+        Gemt.Row == 0 ? "INSERT INTO " + tabel + " (kreds_nr, system_nummer, navn, medlemmer) VALUES (?2, ?3, ?4, ?5)"
                       : "UPDATE " + tabel + " SET navn = ?4, medlemmer = ?5 WHERE id = ?1");
     if (Gemt.Row != 0)
         q.Bind(1, Gemt.Row);
@@ -250,7 +259,8 @@ ExportFilterState GemFilter(sqlite3 *Db, const TCall &Call, int KredsNr, int Sys
         throw Refusal(Db, kNavnMangler);
     const TGemt gemt
         = EjerVedGem(Db, Call, "udlaes_filter", F.id(), F.ejerNiveau(), KredsNr, SystemNummer, kFilterUkendt);
-    return LaesRaekke<ExportFilterState>(Db, "udlaes_filter", GemRaekke(Db, Call, "udlaes_filter", gemt, navn, MedTyper(F)));
+    return LaesRaekke<ExportFilterState>(
+        Db, "udlaes_filter", GemRaekke(Db, Call, "udlaes_filter", gemt, navn, MedTyper(F)));
 }
 
 UdlaesSkabelonState GemSkabelon(
@@ -341,8 +351,8 @@ generel::InvalidStateState Fejl(sqlite3 *Db, int Kode, const QString &Id)
 // The extracts of the export record's template and filter for the period: the cash book's postings
 // (ordinary, adjusting, correcting and internal in one file) of the template's accounts, a line per posting
 // or with "Sum pr konto" per account, and the property's chart of accounts. Errors go into Fejl.
-UdtraekStateArray Udtraek(sqlite3 *Db, int SystemNummer, const QString &DataId, int Fra, int Til,
-    generel::InvalidStateStates &Fejlliste)
+UdtraekStateArray Udtraek(
+    sqlite3 *Db, int SystemNummer, const QString &DataId, int Fra, int Til, generel::InvalidStateStates &Fejlliste)
 {
     TSqlStatement data(Db, "SELECT skabelon_id FROM udlaes_data WHERE id = ?1 AND system_nummer = ?2");
     data.Bind(1, Hovedmodul::RowOfId(DataId)).Bind(2, SystemNummer);
@@ -400,7 +410,8 @@ UdtraekStateArray Udtraek(sqlite3 *Db, int SystemNummer, const QString &DataId, 
         DataRecords linier;
         TSqlStatement q(Db,
             skabelon->kontoSummering()
-                ? "SELECT max(posterings_dato), konto, '', sum(belob_oere) FROM eksternpostering WHERE system_nummer = ?1 "
+                ? "SELECT max(posterings_dato), konto, '', sum(belob_oere) FROM eksternpostering WHERE system_nummer = "
+                  "?1 "
                   "AND posterings_dato BETWEEN ?2 AND ?3 AND konto BETWEEN ?4 AND ?5 GROUP BY konto ORDER BY konto"
                 : "SELECT posterings_dato, konto, tekst, belob_oere FROM eksternpostering WHERE system_nummer = ?1 "
                   "AND posterings_dato BETWEEN ?2 AND ?3 AND konto BETWEEN ?4 AND ?5 "
@@ -409,9 +420,11 @@ UdtraekStateArray Udtraek(sqlite3 *Db, int SystemNummer, const QString &DataId, 
         while (q.Step()) {
             const qint64 konto = q.Int(1);
             linier.append(QStringList{DatoTekst(int(q.Int(0)), *t),
-                QStringLiteral("%1 %2").arg(konto / 100, 4, 10, QLatin1Char('0')).arg(konto % 100, 2, 10, QLatin1Char('0')),
+                QStringLiteral("%1 %2")
+                    .arg(konto / 100, 4, 10, QLatin1Char('0'))
+                    .arg(konto % 100, 2, 10, QLatin1Char('0')),
                 q.Text(2).replace(sep, QStringLiteral(" ")), BeloebTekst(q.Int(3), *t)}
-                    .join(sep));
+                              .join(sep));
         }
         u->setRecords(linier);
         result.append(u);
@@ -429,14 +442,42 @@ UdtraekStateArray Udtraek(sqlite3 *Db, int SystemNummer, const QString &DataId, 
         while (q.Step()) {
             const int konto = int(q.Int(0));
             linier.append(QStringLiteral("%1 %2%3%4")
-                    .arg(konto / 100, 4, 10, QLatin1Char('0'))
-                    .arg(konto % 100, 2, 10, QLatin1Char('0'))
-                    .arg(sep, Kontoplan::KontoTekst(Db, kontoplan, ejendom, konto)));
+                              .arg(konto / 100, 4, 10, QLatin1Char('0'))
+                              .arg(konto % 100, 2, 10, QLatin1Char('0'))
+                              .arg(sep, Kontoplan::KontoTekst(Db, kontoplan, ejendom, konto)));
         }
         u->setRecords(linier);
         result.append(u);
     }
     return result;
+}
+
+// The run's files kept as mailed to the user; a user without address gets an error and nothing is kept.
+QString Mail(sqlite3 *Db, const TCall &Call, int SystemNummer, const QString &DataId, int Fra, int Til,
+    QStringList &FilNavne, generel::InvalidStateStates &Fejlliste)
+{
+    const TUserRecord user = Sikkerhed::SessionUser(Call, Db);
+    if (user.Email.trimmed().isEmpty()) {
+        Fejlliste.append(Fejl(Db, kIngenMailadresse, DataId));
+        return QString();
+    }
+    const UdtraekStateArray udtraek = Udtraek(Db, SystemNummer, DataId, Fra, Til, Fejlliste);
+    for (const UdtraekState &u : udtraek) {
+        if (u->records().isEmpty())
+            continue;
+        TSqlStatement(Db,
+            "INSERT INTO udlaes_mail (bruger_id, email, system_nummer, fil_navn, indhold, sendt) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+            .Bind(1, user.UserId)
+            .Bind(2, user.Email)
+            .Bind(3, SystemNummer)
+            .Bind(4, u->filNavn())
+            .Bind(5, u->records().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+            .Bind(6, Kalender::NuUtc().toString(Qt::ISODate))
+            .Run();
+        FilNavne.append(u->filNavn());
+    }
+    return QStringLiteral("Sendt til %1").arg(user.Email);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -468,33 +509,38 @@ void RegisterHandlers(TDispatcher &D)
     });
     facade.saveExportFilter(TAccess::Own, [](TCall &C, TFacade::TSaveExportFilter &A) {
         const TExportFilterState &f = Hovedmodul::Given(A.filter, "Eksportfilteret");
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemFilter(Db, C, A.kredsNr, A.systemNummer, f); });
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemFilter(Db, C, A.kredsNr, A.systemNummer, f); });
     });
     facade.deleteExportFilter(TAccess::Own, [](TCall &C, TFacade::TDeleteExportFilter &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) { SletRaekke(Db, C, "udlaes_filter", A.id, kFilterUkendt); });
     });
     facade.saveUdlaesSkabelon(TAccess::Own, [](TCall &C, TFacade::TSaveUdlaesSkabelon &A) {
         const TUdlaesSkabelonState &s = Hovedmodul::Given(A.skabelon, "Udlæsskabelonen");
-        A.Result = C.Server.Db.Transaction(
-            [&](sqlite3 *Db) { return GemSkabelon(Db, C, A.kredsNr, A.systemNummer, s); });
+        A.Result
+            = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemSkabelon(Db, C, A.kredsNr, A.systemNummer, s); });
     });
     facade.deleteUdlaesSkabelon(TAccess::Own, [](TCall &C, TFacade::TDeleteUdlaesSkabelon &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) { SletRaekke(Db, C, "udlaes_skabelon", A.id, kSkabelonUkendt); });
     });
-    facade.udlaesTilPC(TAccess::Secret(Right::Property("systemNummer", TLegalisation::Read)),
-        [](TCall &C, TFacade::TUdlaesTilPC &A) {
-            A.Result = C.Server.Db.With(
-                [&A](sqlite3 *Db) { return Udtraek(Db, A.systemNummer, A.udlaesDataId, A.fraDato, A.tilDato, A.fejl); });
+    facade.udlaesTilPC(
+        TAccess::Secret(Right::Property("systemNummer", TLegalisation::Read)), [](TCall &C, TFacade::TUdlaesTilPC &A) {
+            A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+                return Udtraek(Db, A.systemNummer, A.udlaesDataId, A.fraDato, A.tilDato, A.fejl);
+            });
+        });
+    facade.udlaesViaMail(TAccess::Change(Right::Property("systemNummer", TLegalisation::Read)),
+        [](TCall &C, TFacade::TUdlaesViaMail &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                return Mail(Db, C, A.systemNummer, A.udlaesDataId, A.fraDato, A.tilDato, A.filNavne, A.fejl);
+            });
         });
     facade.hentUdlaesData(TAccess::Read, [](TCall &C, TFacade::THentUdlaesData &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return HentData(Db, A.systemNummer); });
     });
-    facade.saveUdlaesData(
-        TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveUdlaesData &A) {
-            const TUdlaesDataState &d = Hovedmodul::Given(A.data, "Udlæsdata");
-            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemData(Db, A.systemNummer, d); });
-        });
+    facade.saveUdlaesData(TAccess::Change(Right::Property("systemNummer")), [](TCall &C, TFacade::TSaveUdlaesData &A) {
+        const TUdlaesDataState &d = Hovedmodul::Given(A.data, "Udlæsdata");
+        A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return GemData(Db, A.systemNummer, d); });
+    });
 }
 
 // One demo filter: every type with the separators and date layout given, the status types' signs reversed
@@ -547,8 +593,7 @@ qint64 SeedSkabelon(sqlite3 *Db, const TNiveau &Ejer, const char *Navn, qint64 F
         s->setKassePostRet(true);
         s->setStatusPost(true);
     }
-    TSqlStatement(
-        Db, "INSERT INTO udlaes_skabelon (kreds_nr, system_nummer, navn, medlemmer) VALUES (?1, ?2, ?3, ?4)")
+    TSqlStatement(Db, "INSERT INTO udlaes_skabelon (kreds_nr, system_nummer, navn, medlemmer) VALUES (?1, ?2, ?3, ?4)")
         .Bind(1, Ejer.KredsNr)
         .Bind(2, Ejer.SystemNr)
         .Bind(3, s->skabelonNavn())
@@ -570,8 +615,7 @@ void SeedDemo(sqlite3 *Db)
     const qint64 revisor = SeedFilter(Db, kreds, "Revisor", 10, true);
     SeedSkabelon(Db, kreds, "Revision", revisor, true);
     const qint64 kasse = SeedSkabelon(Db, oestergaard, "Kasse og status", standard, false);
-    TSqlStatement(
-        Db, "INSERT INTO udlaes_data (system_nummer, skabelon_id, skabelon_niveau) VALUES (5001, ?1, 'E')")
+    TSqlStatement(Db, "INSERT INTO udlaes_data (system_nummer, skabelon_id, skabelon_niveau) VALUES (5001, ?1, 'E')")
         .Bind(1, Hovedmodul::IdOfRow(kasse))
         .Run();
 }
