@@ -371,8 +371,8 @@ const TServedTable kExpected = {
     {"dk.kov.q27.udlaes.UdlaesFacade",
         {"hentUdlaesData", "saveUdlaesData", "saveUdlaesSkabelon", "deleteUdlaesSkabelon", "listUdlaesSkabeloner",
             "saveExportFilter", "deleteExportFilter", "listExportFiltre", "udlaesTilPC", "udlaesViaMail"}},
-    // The debit/credit export is not served yet.
-    {"dk.kov.q27.udlaesdebetkredit.UdlaesDebetKreditFacade", {}},
+    {"dk.kov.q27.udlaesdebetkredit.UdlaesDebetKreditFacade",
+        {"listIntervaller", "saveUdlaesInterval", "deleteUdlaesInterval", "udlaesDebetKreditTilPC"}},
     {"dk.kov.q27.udskrifter.UdskrifterFacade",
         {"listDialogueDeploy", "saveDialogueDeploy", "listOversigt", "saveOversigt", "deleteOversigt", "listUdskrift",
             "anfPDFPrint", "sendPDFTilArkiv", "listUdskriftSkabelon", "saveUdskriftSkabelon", "deleteUdskriftSkabelon",

@@ -13,6 +13,7 @@
 
 #include "StandinPaaloggetFixture.h"
 #include "interfaces/udlaes/dk_kov_q27_udlaes_co.h"
+#include "interfaces/udlaesdebetkredit/dk_kov_q27_udlaesdebetkredit_co.h"
 #include "kovtools/KOVDate.h"
 #include "kovtools/KOVForretningsKlasse.h"
 #include "kovtools/KOVForretningsKlasseError.h"
@@ -23,6 +24,7 @@
 #include "modules/main/SystemKlasse.h"
 #include "modules/udlaes/businessclasses/ExportFilterStateCO.h"
 #include "modules/udlaes/businessclasses/ExportFilterTypeStateCO.h"
+#include "modules/udlaes/businessclasses/UdlaesDebetKreditFacadeCO.h"
 #include "modules/udlaes/businessclasses/UdlaesFacadeCO.h"
 #include "modules/udlaes/businessclasses/UdlaesRegistration.h"
 #include "modules/udlaes/businessclasses/UdlaesSkabelonStateCO.h"
@@ -336,6 +338,82 @@ TEST_F(StandinUdlaesFacadeTest, MailRunKeepsTheFilesWithTheUsersAddress)
     delete fejl;
     EXPECT_TRUE(navne.isEmpty());
     EXPECT_EQ(Count("SELECT count(*) FROM udlaes_mail WHERE bruger_id = 'BONDE'"), 0);
+}
+
+TEST_F(StandinUdlaesFacadeTest, IntervalsOfTheFourKindsSavedAndDeletedByTheNationalTablesUsers)
+{
+    using udlaesdebetkredit::UdlaesIntervalType;
+    TUdlaesDebetKreditFacadeCO &dk = *FSystem->udlaesDebetKreditFacade();
+    struct TCase
+    {
+        UdlaesIntervalType Type;
+        int Fra, Til, TilKonto;
+        bool Vend;
+    };
+    const TCase demo[] = {
+        {UdlaesIntervalType::RESULTATKONTI, 100000, 599999, 0, false},
+        {UdlaesIntervalType::VAERDIAENDRING, 641000, 641004, 0, false},
+        {UdlaesIntervalType::KONTI_9XXX_OPGOERELSE, 9600, 9650, 641000, false},
+        {UdlaesIntervalType::KONTI_9XXX_AABNINGSBALANCE, 9627, 0, 701000, true},
+    };
+    for (const TCase &c : demo) {
+        FLister.append(dk.listIntervaller(c.Type));
+        ASSERT_EQ(FLister.last()->Count(), 1) << int(c.Type);
+        auto *i = static_cast<TUdlaesIntervalStateCO *>(FLister.last()->Objects(0));
+        EXPECT_EQ(i->fraInterval(), c.Fra);
+        EXPECT_EQ(i->tilInterval(), c.Til);
+        EXPECT_EQ(i->tilKontonummer(), c.TilKonto);
+        EXPECT_EQ(i->vendFortegn(), c.Vend);
+    }
+
+    auto *nyt = CreateNew<TUdlaesIntervalStateCO>();
+    nyt->SetfraInterval(9700);
+    nyt->SettilInterval(9710);
+    nyt->SettilKontonummer(641001);
+    dk.saveUdlaesInterval(UdlaesIntervalType::KONTI_9XXX_OPGOERELSE, nyt);
+    ASSERT_FALSE(nyt->ObjectID().isEmpty());
+    const QString id = nyt->ObjectID();
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_interval WHERE fra_interval = 9700 AND til_kontonummer = 641001 "
+                    "AND id = ?1",
+                  id),
+        1);
+
+    LogInd(TPaalogning{QStringLiteral("BONDE"), QStringLiteral("bonde"), 30, 10001});
+    EXPECT_EQ(Afvist([&] { dk.deleteUdlaesInterval(nyt); }, nyt), kIngenAdgang);
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_interval WHERE id = ?1", id), 1);
+    TKOVForretningsKlasse::Free(nyt);
+}
+
+// The cash-book run: a line per posting of the period, the statement's internal postings with them unless
+// left out, each amount in the debit or the credit column.
+TEST_F(StandinUdlaesFacadeTest, DebitCreditRunOfTheCashBookMatchesThePostings)
+{
+    TKOVDate fra, til;
+    fra.SetAsInteger(DemoDato(0, 101));
+    til.SetAsInteger(DemoDato(0, 1231));
+    const std::string periode
+        = " BETWEEN " + std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
+    const qint64 kasse
+        = Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato" + periode);
+    const qint64 interne = Count(
+        "SELECT count(*) FROM postering WHERE system_nummer = 5001 AND posterings_type = 'I' AND dato" + periode);
+    ASSERT_GT(kasse, 0);
+    for (const bool udenInterne : {true, false}) {
+        TMultiError *fejl = nullptr;
+        FLister.append(FSystem->udlaesDebetKreditFacade()->udlaesDebetKreditTilPC(
+            udlaesdebetkredit::UdlaesType::KUN_KASSEPOSTERINGER, kOestergaard, udenInterne, &fra, &til, fejl));
+        ASSERT_NE(fejl, nullptr);
+        EXPECT_EQ(fejl->Count(), 0);
+        delete fejl;
+        const QList<UdtraekFiler::TUdtraekFil> filer = UdtraekFiler::FilerAf(FLister.last());
+        ASSERT_EQ(filer.size(), 1);
+        EXPECT_EQ(filer[0].Linier.size(), kasse + (udenInterne ? 0 : interne)) << udenInterne;
+        for (const QString &linie : filer[0].Linier) {
+            const QStringList felter = linie.split(QLatin1Char(';'));
+            ASSERT_EQ(felter.size(), 5) << linie.toStdString();
+            EXPECT_NE(felter[3].isEmpty(), felter[4].isEmpty()) << linie.toStdString();
+        }
+    }
 }
 
 } // namespace StandinUdlaesFacadeTest
