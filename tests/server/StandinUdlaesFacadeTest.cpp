@@ -416,5 +416,30 @@ TEST_F(StandinUdlaesFacadeTest, DebitCreditRunOfTheCashBookMatchesThePostings)
     }
 }
 
+// The operating statement: one line per result account with a sum, of the cash book and the statement's
+// own postings.
+TEST_F(StandinUdlaesFacadeTest, DebitCreditRunOfTheOperatingStatementSumsTheResultAccounts)
+{
+    TKOVDate fra, til;
+    fra.SetAsInteger(DemoDato(0, 101));
+    til.SetAsInteger(DemoDato(0, 1231));
+    const std::string periode
+        = " BETWEEN " + std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
+    const qint64 konti = Count("SELECT count(*) FROM (SELECT konto FROM (SELECT konto, -belob_oere AS b FROM "
+                               "eksternpostering WHERE system_nummer = 5001 AND posterings_dato"
+        + periode + " UNION ALL SELECT konto, belob_oere FROM postering WHERE system_nummer = 5001 AND dato" + periode
+        + ") WHERE konto BETWEEN 100000 AND 599999 GROUP BY konto HAVING sum(b) <> 0)");
+    ASSERT_GT(konti, 0);
+    TMultiError *fejl = nullptr;
+    FLister.append(FSystem->udlaesDebetKreditFacade()->udlaesDebetKreditTilPC(
+        udlaesdebetkredit::UdlaesType::OPGOERELSE_DRIFT, kOestergaard, false, &fra, &til, fejl));
+    ASSERT_NE(fejl, nullptr);
+    EXPECT_EQ(fejl->Count(), 0);
+    delete fejl;
+    const QList<UdtraekFiler::TUdtraekFil> filer = UdtraekFiler::FilerAf(FLister.last());
+    ASSERT_EQ(filer.size(), 1);
+    EXPECT_EQ(filer[0].Linier.size(), konti);
+}
+
 } // namespace StandinUdlaesFacadeTest
 } // namespace StandinTest

@@ -146,8 +146,8 @@ QString Linie(int Dato, qint64 Konto, const QString &Tekst, qint64 Oere)
 }
 
 // The run's files; the opening balance has no file here yet.
-UdtraekDebetKreditStateArray Koersel(sqlite3 *Db, UdlaesType Type, int SystemNummer, bool UdenInterne, int Fra,
-    int Til, generel::InvalidStateStates &Fejl)
+UdtraekDebetKreditStateArray Koersel(sqlite3 *Db, UdlaesType Type, int SystemNummer, bool UdenInterne, int Fra, int Til,
+    generel::InvalidStateStates &Fejl)
 {
     if (Til < Fra) {
         auto f = std::make_shared<generel::TInvalidStateState>();
@@ -168,10 +168,10 @@ UdtraekDebetKreditStateArray Koersel(sqlite3 *Db, UdlaesType Type, int SystemNum
     u->setId(QString::number(int(Type) + 1));
     u->setFilterTypeNavn(QString::fromLatin1(kArt[int(Type)]));
     u->setFilNavn(QStringLiteral("%1-%2-debetkredit-%3-%4-%5")
-            .arg(ejendom.Int(1))
-            .arg(ejendom.Int(0))
-            .arg(u->filterTypeNavn(), Hovedmodul::AfDato(Fra).toString(QStringLiteral("ddMMyy")),
-                Hovedmodul::AfDato(Til).toString(QStringLiteral("ddMMyy"))));
+                      .arg(ejendom.Int(1))
+                      .arg(ejendom.Int(0))
+                      .arg(u->filterTypeNavn(), Hovedmodul::AfDato(Fra).toString(QStringLiteral("ddMMyy")),
+                          Hovedmodul::AfDato(Til).toString(QStringLiteral("ddMMyy"))));
     if (Type == UdlaesType::AABNINGSBALANCE)
         return {};
 
@@ -205,8 +205,8 @@ UdtraekDebetKreditStateArray Koersel(sqlite3 *Db, UdlaesType Type, int SystemNum
         const Kontoplan::TNiveau niveau = Kontoplan::FindNiveau(Db, -1, SystemNummer);
         for (auto it = summer.cbegin(); it != summer.cend(); ++it) {
             if (it.value() != 0)
-                linier.append(Linie(Til, it.key(), Kontoplan::KontoTekst(Db, kontoplan, niveau, int(it.key())),
-                    it.value()));
+                linier.append(
+                    Linie(Til, it.key(), Kontoplan::KontoTekst(Db, kontoplan, niveau, int(it.key())), it.value()));
         }
     }
     u->setRecords(linier);
@@ -284,6 +284,5 @@ void SeedDemo(sqlite3 *Db)
 } // namespace UdlaesDebetKredit
 
 extern const TStandinModule UdlaesDebetKreditModule;
-const TStandinModule UdlaesDebetKreditModule
-    = {"udlaesdebetkredit", &UdlaesDebetKredit::RegisterHandlers, &UdlaesDebetKredit::CreateSchema,
-        &UdlaesDebetKredit::SeedDemo};
+const TStandinModule UdlaesDebetKreditModule = {"udlaesdebetkredit", &UdlaesDebetKredit::RegisterHandlers,
+    &UdlaesDebetKredit::CreateSchema, &UdlaesDebetKredit::SeedDemo};
