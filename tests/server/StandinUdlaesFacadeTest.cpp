@@ -234,16 +234,22 @@ TEST_F(StandinUdlaesFacadeTest, CashBookExtractToPcMatchesThePostings)
     delete fejl;
 
     const QList<UdtraekFiler::TUdtraekFil> filer = UdtraekFiler::FilerAf(FLister.last());
-    ASSERT_EQ(filer.size(), 1);
+    // The cash book's file and the status postings' file, each with the postings of the year and accounts.
+    ASSERT_EQ(filer.size(), 2);
     EXPECT_TRUE(filer[0].FilNavn.startsWith(QStringLiteral("4-10001-kasse-0101")));
+    EXPECT_TRUE(filer[1].FilNavn.startsWith(QStringLiteral("4-10001-statusposteringer-0101")));
     const QString periode = QStringLiteral(" BETWEEN %1 AND %2").arg(DemoDato(0, 101)).arg(DemoDato(0, 1231));
     EXPECT_EQ(filer[0].Linier.size(),
         Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND konto BETWEEN 100000 AND 899999 "
               "AND posterings_dato"
             + periode.toStdString()));
+    EXPECT_EQ(filer[1].Linier.size(),
+        Count("SELECT count(*) FROM postering WHERE system_nummer = 5001 AND konto BETWEEN 100000 AND 899999 "
+              "AND posterings_type = 'U' AND dato"
+            + periode.toStdString()));
 
     QTemporaryDir mappe;
-    const UdtraekFiler::TSkrivResultat skrevet = UdtraekFiler::GemUdtraekIMappe(mappe.path(), filer);
+    const UdtraekFiler::TSkrivResultat skrevet = UdtraekFiler::GemUdtraekIMappe(mappe.path(), filer.mid(0, 1));
     ASSERT_EQ(skrevet.Skrevet.size(), 1);
     QFile fil(skrevet.Skrevet[0]);
     ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
@@ -322,8 +328,9 @@ TEST_F(StandinUdlaesFacadeTest, MailRunKeepsTheFilesWithTheUsersAddress)
     EXPECT_EQ(fejl->Count(), 0);
     delete fejl;
     EXPECT_TRUE(tekst.contains(QStringLiteral("konsulent@demolandbo.dk"))) << tekst.toStdString();
-    ASSERT_EQ(navne.size(), 1);
+    ASSERT_FALSE(navne.isEmpty());
     EXPECT_TRUE(navne[0].startsWith(QStringLiteral("4-10001-kasse-")));
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_mail WHERE bruger_id = 'DEMO'"), navne.size());
     EXPECT_EQ(Count("SELECT count(*) FROM udlaes_mail WHERE bruger_id = 'DEMO' AND email = 'konsulent@demolandbo.dk' "
                     "AND fil_navn = ?1",
                   navne[0]),

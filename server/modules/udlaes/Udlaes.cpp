@@ -402,21 +402,22 @@ UdtraekStateArray Udtraek(
     };
 
     UdtraekStateArray result;
-    if (skabelon->kassePost() || skabelon->kassePostOmpost() || skabelon->kassePostRet()
-        || skabelon->kassePostIntern()) {
-        const ExportFilterTypeState t = type(0);
+    // One file of the postings a query of the table gives (its date column, ?1 system number, ?2 and ?3 the
+    // period, ?4 and ?5 the accounts), in the formats of filter type Type.
+    auto poster = [&](const QString &Navn, int Type, const std::string &Tabel, const std::string &DatoKolonne,
+                      const std::string &Hvor) {
+        const ExportFilterTypeState t = type(Type);
         const QString sep(t->feltSeparator());
-        UdtraekState u = nyt(QStringLiteral("kasse"), 0);
-        DataRecords linier;
+        UdtraekState u = nyt(Navn, Type);
+        const std::string fra = " FROM " + Tabel + " WHERE system_nummer = ?1 AND " + DatoKolonne
+            + " BETWEEN ?2 AND ?3 AND konto BETWEEN ?4 AND ?5" + Hvor;
         TSqlStatement q(Db,
             skabelon->kontoSummering()
-                ? "SELECT max(posterings_dato), konto, '', sum(belob_oere) FROM eksternpostering WHERE system_nummer = "
-                  "?1 "
-                  "AND posterings_dato BETWEEN ?2 AND ?3 AND konto BETWEEN ?4 AND ?5 GROUP BY konto ORDER BY konto"
-                : "SELECT posterings_dato, konto, tekst, belob_oere FROM eksternpostering WHERE system_nummer = ?1 "
-                  "AND posterings_dato BETWEEN ?2 AND ?3 AND konto BETWEEN ?4 AND ?5 "
-                  "ORDER BY posterings_dato, konto, id");
+                ? "SELECT max(" + DatoKolonne + "), konto, '', sum(belob_oere)" + fra + " GROUP BY konto ORDER BY konto"
+                : "SELECT " + DatoKolonne + ", konto, tekst, belob_oere" + fra + " ORDER BY " + DatoKolonne
+                    + ", konto, id");
         q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til).Bind(4, skabelon->fraKonto()).Bind(5, skabelon->tilKonto());
+        DataRecords linier;
         while (q.Step()) {
             const qint64 konto = q.Int(1);
             linier.append(QStringList{DatoTekst(int(q.Int(0)), *t),
@@ -428,7 +429,16 @@ UdtraekStateArray Udtraek(
         }
         u->setRecords(linier);
         result.append(u);
-    }
+    };
+    if (skabelon->kassePost() || skabelon->kassePostOmpost() || skabelon->kassePostRet() || skabelon->kassePostIntern())
+        poster(QStringLiteral("kasse"), 0, "eksternpostering", "posterings_dato", "");
+    // The statement's own postings: adjusting, status and internal.
+    if (skabelon->efterPost())
+        poster(QStringLiteral("efterposteringer"), 1, "postering", "dato", " AND posterings_type = 'E'");
+    if (skabelon->statusPost())
+        poster(QStringLiteral("statusposteringer"), 2, "postering", "dato", " AND posterings_type = 'U'");
+    if (skabelon->internPost())
+        poster(QStringLiteral("interne posteringer"), 4, "postering", "dato", " AND posterings_type = 'I'");
     if (skabelon->konEjdKontoPlan()) {
         const ExportFilterTypeState t = type(0);
         const QString sep(t->feltSeparator());
