@@ -34,6 +34,8 @@ extern const TStandinModule PrisgruppeModule;
 extern const TStandinModule ReportandcalculateModule;
 extern const TStandinModule SikkerhedModule;
 extern const TStandinModule SupplerendeoplysningerModule;
+extern const TStandinModule UdlaesDebetKreditModule;
+extern const TStandinModule UdlaesModule;
 extern const TStandinModule UdskrifterModule;
 extern const TStandinModule UserassistanceModule;
 
@@ -46,6 +48,7 @@ std::span<const TStandinModule *const> StandinModules()
         &OpgoerelseBillederAfskrivningModule, &OpgoerelseBillederIndkomstModule, &OpgoerelseBillederMomsModule,
         &OpgoerelseBillederPreviewModule, &BemerkningerModule, &Bemerkninger2Module, &KontrolModule, &PrisgruppeModule,
         &NotaterModule, &MomsopgoerelseModule, &KurserModule, &SupplerendeoplysningerModule, &EfakturaModule,
-        &UdskrifterModule, &ReportandcalculateModule, &BudgetModule, &LagereksportModule, &IntegrationModule};
+        &UdskrifterModule, &ReportandcalculateModule, &BudgetModule, &LagereksportModule, &UdlaesModule,
+        &UdlaesDebetKreditModule, &IntegrationModule};
     return modules;
 }

@@ -370,7 +370,10 @@ const std::set<std::string> kEveryUser = {"Session.addProperty", "Stamoplysninge
     "EFakturaFacade.saveBankOplListeWithCheck", "EFakturaFacade.deleteBankOpl", "EFakturaFacade.deleteEFaktura",
     "EFakturaFacade.deleteRykker", "EFakturaFacade.markForApproval", "EFakturaFacade.opdaterRykkerLaest",
     "EFakturaFacade.opdaterRykkerStatus", "EFakturaFacade.opdaterDiverseFelter", "EFakturaFacade.opdaterBetalingsDato",
-    "EFakturaFacade.laasOpForBetaling"};
+    "EFakturaFacade.laasOpForBetaling",
+    // Export filters and templates: the owner level of the new or stored object, which the handler judges.
+    "UdlaesFacade.saveExportFilter", "UdlaesFacade.deleteExportFilter", "UdlaesFacade.saveUdlaesSkabelon",
+    "UdlaesFacade.deleteUdlaesSkabelon"};
 
 TEST(StandinRights, EveryOperationThatChangesDeclaresWhoMay)
 {
@@ -617,6 +620,8 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
             placed("kredsNummer", 4, "systemNummer", kSoendergaard)},
         {"StamoplysningerFacade.saveStamdataEjendomsoplysninger", "BONDE",
             placed("kredsNummer", 4, "systemNummer", kVestergaard)},
+        {"UdlaesFacade.saveUdlaesData", "BONDE", property("systemNummer", kSoendergaard)},
+        {"UdlaesFacade.udlaesViaMail", "BONDE", property("systemNummer", kSoendergaard)},
         {"SikkerhedFacade.laasEjendom", "BONDE", property("laasSystemNummer", kSoendergaard)},
         {"SikkerhedFacade.laasEjendom", "FREMMED", property("laasSystemNummer", kSoendergaard)},
         {"SikkerhedFacade.laasEjendom", "ASSISTENT", property("laasSystemNummer", kSoendergaard)},

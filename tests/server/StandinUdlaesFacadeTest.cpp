@@ -1,0 +1,452 @@
+// The data-export facade object against the stand-in: the demo filters and templates as the demo
+// consultant sees them from Østergård (property 10001, system number 5001), a property filter and template
+// saved and deleted with their rows, the export record, and the farmer's refusals on the district's
+// template, which change nothing.
+
+#include <functional>
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "StandinPaaloggetFixture.h"
+#include "interfaces/udlaes/dk_kov_q27_udlaes_co.h"
+#include "interfaces/udlaesdebetkredit/dk_kov_q27_udlaesdebetkredit_co.h"
+#include "kovtools/KOVDate.h"
+#include "kovtools/KOVForretningsKlasse.h"
+#include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "modules/main/MultiError.h"
+#include "modules/main/ServerExceptions.h"
+#include "modules/main/SystemKlasse.h"
+#include "modules/udlaes/businessclasses/ExportFilterStateCO.h"
+#include "modules/udlaes/businessclasses/ExportFilterTypeStateCO.h"
+#include "modules/udlaes/businessclasses/UdlaesDebetKreditFacadeCO.h"
+#include "modules/udlaes/businessclasses/UdlaesFacadeCO.h"
+#include "modules/udlaes/businessclasses/UdlaesRegistration.h"
+#include "modules/udlaes/businessclasses/UdlaesSkabelonStateCO.h"
+#include "modules/udlaes/businessclasses/UdtraekFiler.h"
+
+namespace StandinTest {
+namespace StandinUdlaesFacadeTest {
+
+constexpr int kOestergaard = 5001;
+constexpr int kIngenAdgang = 1005001;
+
+class StandinUdlaesFacadeTest : public StandinPaaloggetTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterUdlaesClasses();
+        StandinPaaloggetTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        for (TKOVObjectList *liste : std::as_const(FLister)) {
+            TKOVObjectList *owned = liste;
+            FreeAndNilObjectList(owned);
+        }
+        StandinPaaloggetTest::TearDown();
+    }
+
+    TUdlaesFacadeCO &Facade() { return *FSystem->udlaesFacade(); }
+
+    TKOVObjectList *Filtre()
+    {
+        FLister.append(Facade().listExportFiltre(kDemoKreds, kOestergaard, QString()));
+        return FLister.last();
+    }
+
+    TKOVObjectList *Skabeloner()
+    {
+        FLister.append(Facade().listUdlaesSkabeloner(kDemoKreds, kOestergaard));
+        return FLister.last();
+    }
+
+    template<class T>
+    static T *Navngivet(TKOVObjectList *Liste, const QString &Navn, QString (T::*Felt)() const)
+    {
+        for (int i = 0; i < Liste->Count(); ++i) {
+            auto *o = static_cast<T *>(Liste->Objects(i));
+            if ((o->*Felt)() == Navn)
+                return o;
+        }
+        return nullptr;
+    }
+
+    // The code of the refusal Call meets (left on Objekt by a save); 0 when it goes through.
+    static int Afvist(const std::function<void()> &Call, const TKOVForretningsKlasse *Objekt)
+    {
+        try {
+            Call();
+        } catch (const EInvalidStateException &e) {
+            return e.errorCode();
+        } catch (const EKOVSaveException &e) {
+            // A read's refusal rides on the exception, a save's on the object.
+            const TKOVError *fejl = Objekt && Objekt->Error() ? Objekt->Error() : e.Error();
+            return fejl ? fejl->Code() : -1;
+        }
+        return 0;
+    }
+
+    QList<TKOVObjectList *> FLister;
+};
+
+TEST_F(StandinUdlaesFacadeTest, DemoFiltersAndTemplatesAsTheLevelsSeeThem)
+{
+    TKOVObjectList *filtre = Filtre();
+    ASSERT_EQ(filtre->Count(), 2);
+    auto *standard = static_cast<TExportFilterStateCO *>(filtre->Objects(0));
+    auto *revisor = static_cast<TExportFilterStateCO *>(filtre->Objects(1));
+    EXPECT_EQ(standard->filterNavn(), QStringLiteral("Standard"));
+    EXPECT_EQ(standard->ejerNiveau(), QLatin1Char('L'));
+    EXPECT_EQ(revisor->filterNavn(), QStringLiteral("Revisor"));
+    EXPECT_EQ(revisor->ejerNiveau(), QLatin1Char('K'));
+    for (auto *f : {standard, revisor}) {
+        ASSERT_EQ(f->exportFilterTyper()->Count(), 9) << f->filterNavn().toStdString();
+        for (int nr = 0; nr < 9; ++nr) {
+            const TExportFilterTypeStateCO *t = f->FindFilterType(nr);
+            ASSERT_NE(t, nullptr) << nr;
+            EXPECT_EQ(t->feltSeparator(), QLatin1Char(';'));
+            EXPECT_EQ(t->decimalSeparator(), QLatin1Char(','));
+            EXPECT_EQ(t->tusindtalSeparator(), QLatin1Char('.'));
+        }
+    }
+    // "ÅÅÅÅ-MM-DD" against "DD.MM.ÅÅÅÅ" with the sign of the two status data sets reversed.
+    EXPECT_EQ(standard->FindFilterType(0)->datoFormat(), 0);
+    EXPECT_EQ(revisor->FindFilterType(0)->datoFormat(), 10);
+    EXPECT_FALSE(revisor->FindFilterType(0)->vendFortegn());
+    EXPECT_TRUE(revisor->FindFilterType(2)->vendFortegn());
+    EXPECT_TRUE(revisor->FindFilterType(3)->vendFortegn());
+    EXPECT_FALSE(standard->FindFilterType(2)->vendFortegn());
+
+    TKOVObjectList *skabeloner = Skabeloner();
+    ASSERT_EQ(skabeloner->Count(), 2);
+    auto *revision = Navngivet(skabeloner, QStringLiteral("Revision"), &TUdlaesSkabelonStateCO::skabelonNavn);
+    auto *kasse = Navngivet(skabeloner, QStringLiteral("Kasse og status"), &TUdlaesSkabelonStateCO::skabelonNavn);
+    ASSERT_TRUE(revision && kasse);
+    EXPECT_EQ(revision->ejerNiveau(), QLatin1Char('K'));
+    EXPECT_EQ(revision->exportFilterId(), revisor->ObjectID());
+    EXPECT_EQ(kasse->ejerNiveau(), QLatin1Char('E'));
+    EXPECT_EQ(kasse->exportFilterId(), standard->ObjectID());
+    EXPECT_TRUE(kasse->kassePost());
+
+    TUdlaesDataStateCO *data = Facade().hentUdlaesData(kOestergaard);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->udlaesSkabelonId(), kasse->ObjectID());
+    EXPECT_EQ(data->skabelonNiveau(), QLatin1Char('E'));
+    TKOVForretningsKlasse::Free(data);
+}
+
+TEST_F(StandinUdlaesFacadeTest, PropertyFilterAndTemplateSavedChangedAndDeleted)
+{
+    auto *filter = CreateNew<TExportFilterStateCO>();
+    filter->SetejerNiveau(QLatin1Char('E'));
+    filter->SetfilterNavn(QStringLiteral("Egen"));
+    filter->FindFilterType(4)->SetdatoFormat(3);
+    Facade().saveExportFilter(kDemoKreds, kOestergaard, filter);
+    ASSERT_FALSE(filter->ObjectID().isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_filter WHERE system_nummer = 5001 AND navn = 'Egen' AND id = ?1",
+                  filter->ObjectID()),
+        1);
+    EXPECT_EQ(filter->FindFilterType(4)->datoFormat(), 3);
+
+    auto *skabelon = CreateNew<TUdlaesSkabelonStateCO>();
+    skabelon->SetejerNiveau(QLatin1Char('E'));
+    skabelon->SetskabelonNavn(QStringLiteral("Egen skabelon"));
+    skabelon->SetexportFilterId(filter->ObjectID());
+    skabelon->SetkassePost(true);
+    Facade().saveUdlaesSkabelon(kDemoKreds, kOestergaard, skabelon);
+    ASSERT_FALSE(skabelon->ObjectID().isEmpty());
+    skabelon->SetskabelonNavn(QStringLiteral("Omdøbt"));
+    Facade().saveUdlaesSkabelon(kDemoKreds, kOestergaard, skabelon);
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_skabelon WHERE system_nummer = 5001 AND navn = 'Omdøbt'"), 1);
+    EXPECT_NE(Navngivet(Skabeloner(), QStringLiteral("Omdøbt"), &TUdlaesSkabelonStateCO::skabelonNavn), nullptr);
+
+    // A template without a filter stores nothing.
+    auto *udenFilter = CreateNew<TUdlaesSkabelonStateCO>();
+    udenFilter->SetejerNiveau(QLatin1Char('E'));
+    udenFilter->SetskabelonNavn(QStringLiteral("Uden filter"));
+    EXPECT_EQ(Afvist([&] { Facade().saveUdlaesSkabelon(kDemoKreds, kOestergaard, udenFilter); }, udenFilter), 1507107);
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_skabelon WHERE navn = 'Uden filter'"), 0);
+    TKOVForretningsKlasse::Free(udenFilter);
+
+    const QString skabelonId = skabelon->ObjectID();
+    const QString filterId = filter->ObjectID();
+    Facade().deleteUdlaesSkabelon(skabelon);
+    Facade().deleteExportFilter(filter);
+    TKOVForretningsKlasse::Free(skabelon);
+    TKOVForretningsKlasse::Free(filter);
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_skabelon WHERE id = ?1", skabelonId), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_filter WHERE id = ?1", filterId), 0);
+}
+
+TEST_F(StandinUdlaesFacadeTest, FarmerMayChangeHisPropertysButNotTheDistrictsTemplate)
+{
+    const QString revisionId
+        = Navngivet(Skabeloner(), QStringLiteral("Revision"), &TUdlaesSkabelonStateCO::skabelonNavn)->ObjectID();
+    LogInd(TPaalogning{QStringLiteral("BONDE"), QStringLiteral("bonde"), 30, 10001});
+    const qint64 foer = Count("SELECT count(*) FROM udlaes_skabelon WHERE navn = 'Revision' AND id = ?1", revisionId);
+    ASSERT_EQ(foer, 1);
+
+    auto *revision = Navngivet(Skabeloner(), QStringLiteral("Revision"), &TUdlaesSkabelonStateCO::skabelonNavn);
+    ASSERT_NE(revision, nullptr);
+    revision->SetskabelonNavn(QStringLiteral("Min revision"));
+    EXPECT_EQ(Afvist([&] { Facade().saveUdlaesSkabelon(kDemoKreds, kOestergaard, revision); }, revision), kIngenAdgang);
+    EXPECT_EQ(Afvist([&] { Facade().deleteUdlaesSkabelon(revision); }, revision), kIngenAdgang);
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_skabelon WHERE navn = 'Revision' AND id = ?1", revisionId), 1);
+
+    // A national filter wants a national administrator; his own property's filter is his.
+    auto *national = CreateNew<TExportFilterStateCO>();
+    national->SetejerNiveau(QLatin1Char('L'));
+    national->SetfilterNavn(QStringLiteral("Landets"));
+    EXPECT_EQ(Afvist([&] { Facade().saveExportFilter(-1, -1, national); }, national), kIngenAdgang);
+    auto *egen = CreateNew<TExportFilterStateCO>();
+    egen->SetejerNiveau(QLatin1Char('E'));
+    egen->SetfilterNavn(QStringLiteral("Bondens"));
+    EXPECT_EQ(Afvist([&] { Facade().saveExportFilter(kDemoKreds, kOestergaard, egen); }, egen), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_filter WHERE navn = 'Landets'"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_filter WHERE navn = 'Bondens' AND system_nummer = 5001"), 1);
+    TKOVForretningsKlasse::Free(national);
+    TKOVForretningsKlasse::Free(egen);
+}
+
+// The demo export record's "Kasse og status" with "Standard" to PC for the current year: one cash-book file
+// whose lines are 10001's postings of the year and the template's accounts, written by the client's writer.
+TEST_F(StandinUdlaesFacadeTest, CashBookExtractToPcMatchesThePostings)
+{
+    TUdlaesDataStateCO *data = Facade().hentUdlaesData(kOestergaard);
+    ASSERT_NE(data, nullptr);
+    const QString dataId = data->ObjectID();
+    TKOVForretningsKlasse::Free(data);
+    TKOVDate fra, til;
+    fra.SetAsInteger(DemoDato(0, 101));
+    til.SetAsInteger(DemoDato(0, 1231));
+    TMultiError *fejl = nullptr;
+    FLister.append(Facade().udlaesTilPC(kOestergaard, dataId, &fra, &til, fejl));
+    ASSERT_NE(fejl, nullptr);
+    EXPECT_EQ(fejl->Count(), 0);
+    delete fejl;
+
+    const QList<UdtraekFiler::TUdtraekFil> filer = UdtraekFiler::FilerAf(FLister.last());
+    // The cash book's file and the status postings' file, each with the postings of the year and accounts.
+    ASSERT_EQ(filer.size(), 2);
+    EXPECT_TRUE(filer[0].FilNavn.startsWith(QStringLiteral("4-10001-kasse-0101")));
+    EXPECT_TRUE(filer[1].FilNavn.startsWith(QStringLiteral("4-10001-statusposteringer-0101")));
+    const QString periode = QStringLiteral(" BETWEEN %1 AND %2").arg(DemoDato(0, 101)).arg(DemoDato(0, 1231));
+    EXPECT_EQ(filer[0].Linier.size(),
+        Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND konto BETWEEN 100000 AND 899999 "
+              "AND posterings_dato"
+            + periode.toStdString()));
+    EXPECT_EQ(filer[1].Linier.size(),
+        Count("SELECT count(*) FROM postering WHERE system_nummer = 5001 AND konto BETWEEN 100000 AND 899999 "
+              "AND posterings_type = 'U' AND dato"
+            + periode.toStdString()));
+
+    QTemporaryDir mappe;
+    const UdtraekFiler::TSkrivResultat skrevet = UdtraekFiler::GemUdtraekIMappe(mappe.path(), filer.mid(0, 1));
+    ASSERT_EQ(skrevet.Skrevet.size(), 1);
+    QFile fil(skrevet.Skrevet[0]);
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    const QByteArray indhold = fil.readAll();
+    EXPECT_FALSE(indhold.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(indhold.count("\r\n"), filer[0].Linier.size());
+    // "ÅÅÅÅ-MM-DD" dates, ',' decimals and "ø" as one Windows-1252 byte.
+    const QByteArray foerste = indhold.left(indhold.indexOf("\r\n"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d;\\d{4} \\d\\d;[^;]*;-?[\\d.]+,\\d\\d$"))
+                    .match(QString::fromLatin1(foerste))
+                    .hasMatch())
+        << foerste.toStdString();
+    EXPECT_TRUE(indhold.contains("\xF8"));
+    EXPECT_FALSE(indhold.contains("\xC3\xB8"));
+}
+
+TEST_F(StandinUdlaesFacadeTest, RunErrorsComeBackInTheList)
+{
+    TUdlaesDataStateCO *data = Facade().hentUdlaesData(kOestergaard);
+    ASSERT_NE(data, nullptr);
+    const QString dataId = data->ObjectID();
+    TKOVForretningsKlasse::Free(data);
+    struct TCase
+    {
+        const char *Navn;
+        QString Id;
+        int Fra, Til;
+        int Kode;
+    };
+    const TCase cases[] = {
+        {"period ends before it begins", dataId, DemoDato(0, 1231), DemoDato(0, 101), 1507105},
+        {"unknown export record", QStringLiteral("999999"), DemoDato(0, 101), DemoDato(0, 1231), 1507104},
+    };
+    for (const TCase &c : cases) {
+        TKOVDate fra, til;
+        fra.SetAsInteger(c.Fra);
+        til.SetAsInteger(c.Til);
+        TMultiError *fejl = nullptr;
+        FLister.append(Facade().udlaesTilPC(kOestergaard, c.Id, &fra, &til, fejl));
+        EXPECT_EQ(FLister.last()->Count(), 0) << c.Navn;
+        ASSERT_NE(fejl, nullptr);
+        ASSERT_EQ(fejl->Count(), 1) << c.Navn;
+        EXPECT_EQ(fejl->GetError(0)->Code(), c.Kode) << c.Navn;
+        delete fejl;
+    }
+}
+
+TEST_F(StandinUdlaesFacadeTest, FarmersRunForAPropertyHeIsNotLegalisedOnIsRefused)
+{
+    LogInd(TPaalogning{QStringLiteral("BONDE"), QStringLiteral("bonde"), 30, 10001});
+    TKOVDate fra, til;
+    fra.SetAsInteger(DemoDato(0, 101));
+    til.SetAsInteger(DemoDato(0, 1231));
+    TMultiError *fejl = nullptr;
+    EXPECT_EQ(
+        Afvist([&] { FLister.append(Facade().udlaesTilPC(5003, QStringLiteral("1"), &fra, &til, fejl)); }, nullptr),
+        kIngenAdgang);
+    delete fejl;
+}
+
+// The mail run keeps the same files with the user's address; a user without one gets an error and nothing is
+// kept.
+TEST_F(StandinUdlaesFacadeTest, MailRunKeepsTheFilesWithTheUsersAddress)
+{
+    TUdlaesDataStateCO *data = Facade().hentUdlaesData(kOestergaard);
+    ASSERT_NE(data, nullptr);
+    const QString dataId = data->ObjectID();
+    TKOVForretningsKlasse::Free(data);
+    TKOVDate fra, til;
+    fra.SetAsInteger(DemoDato(0, 101));
+    til.SetAsInteger(DemoDato(0, 1231));
+    QStringList navne;
+    TMultiError *fejl = nullptr;
+    const QString tekst = Facade().udlaesViaMail(kOestergaard, dataId, &fra, &til, navne, fejl);
+    ASSERT_NE(fejl, nullptr);
+    EXPECT_EQ(fejl->Count(), 0);
+    delete fejl;
+    EXPECT_TRUE(tekst.contains(QStringLiteral("konsulent@demolandbo.dk"))) << tekst.toStdString();
+    ASSERT_FALSE(navne.isEmpty());
+    EXPECT_TRUE(navne[0].startsWith(QStringLiteral("4-10001-kasse-")));
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_mail WHERE bruger_id = 'DEMO'"), navne.size());
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_mail WHERE bruger_id = 'DEMO' AND email = 'konsulent@demolandbo.dk' "
+                    "AND fil_navn = ?1",
+                  navne[0]),
+        1);
+
+    LogInd(TPaalogning{QStringLiteral("BONDE"), QStringLiteral("bonde"), 30, 10001});
+    fejl = nullptr;
+    Facade().udlaesViaMail(kOestergaard, dataId, &fra, &til, navne, fejl);
+    ASSERT_NE(fejl, nullptr);
+    ASSERT_EQ(fejl->Count(), 1);
+    EXPECT_EQ(fejl->GetError(0)->Code(), 1507106);
+    delete fejl;
+    EXPECT_TRUE(navne.isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_mail WHERE bruger_id = 'BONDE'"), 0);
+}
+
+TEST_F(StandinUdlaesFacadeTest, IntervalsOfTheFourKindsSavedAndDeletedByTheNationalTablesUsers)
+{
+    using udlaesdebetkredit::UdlaesIntervalType;
+    TUdlaesDebetKreditFacadeCO &dk = *FSystem->udlaesDebetKreditFacade();
+    struct TCase
+    {
+        UdlaesIntervalType Type;
+        int Fra, Til, TilKonto;
+        bool Vend;
+    };
+    const TCase demo[] = {
+        {UdlaesIntervalType::RESULTATKONTI, 100000, 599999, 0, false},
+        {UdlaesIntervalType::VAERDIAENDRING, 641000, 641004, 0, false},
+        {UdlaesIntervalType::KONTI_9XXX_OPGOERELSE, 9600, 9650, 641000, false},
+        {UdlaesIntervalType::KONTI_9XXX_AABNINGSBALANCE, 9627, 0, 701000, true},
+    };
+    for (const TCase &c : demo) {
+        FLister.append(dk.listIntervaller(c.Type));
+        ASSERT_EQ(FLister.last()->Count(), 1) << int(c.Type);
+        auto *i = static_cast<TUdlaesIntervalStateCO *>(FLister.last()->Objects(0));
+        EXPECT_EQ(i->fraInterval(), c.Fra);
+        EXPECT_EQ(i->tilInterval(), c.Til);
+        EXPECT_EQ(i->tilKontonummer(), c.TilKonto);
+        EXPECT_EQ(i->vendFortegn(), c.Vend);
+    }
+
+    auto *nyt = CreateNew<TUdlaesIntervalStateCO>();
+    nyt->SetfraInterval(9700);
+    nyt->SettilInterval(9710);
+    nyt->SettilKontonummer(641001);
+    dk.saveUdlaesInterval(UdlaesIntervalType::KONTI_9XXX_OPGOERELSE, nyt);
+    ASSERT_FALSE(nyt->ObjectID().isEmpty());
+    const QString id = nyt->ObjectID();
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_interval WHERE fra_interval = 9700 AND til_kontonummer = 641001 "
+                    "AND id = ?1",
+                  id),
+        1);
+
+    LogInd(TPaalogning{QStringLiteral("BONDE"), QStringLiteral("bonde"), 30, 10001});
+    EXPECT_EQ(Afvist([&] { dk.deleteUdlaesInterval(nyt); }, nyt), kIngenAdgang);
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_interval WHERE id = ?1", id), 1);
+    TKOVForretningsKlasse::Free(nyt);
+}
+
+// The cash-book run: a line per posting of the period, the statement's internal postings with them unless
+// left out, each amount in the debit or the credit column.
+TEST_F(StandinUdlaesFacadeTest, DebitCreditRunOfTheCashBookMatchesThePostings)
+{
+    TKOVDate fra, til;
+    fra.SetAsInteger(DemoDato(0, 101));
+    til.SetAsInteger(DemoDato(0, 1231));
+    const std::string periode
+        = " BETWEEN " + std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
+    const qint64 kasse
+        = Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato" + periode);
+    const qint64 interne = Count(
+        "SELECT count(*) FROM postering WHERE system_nummer = 5001 AND posterings_type = 'I' AND dato" + periode);
+    ASSERT_GT(kasse, 0);
+    for (const bool udenInterne : {true, false}) {
+        TMultiError *fejl = nullptr;
+        FLister.append(FSystem->udlaesDebetKreditFacade()->udlaesDebetKreditTilPC(
+            udlaesdebetkredit::UdlaesType::KUN_KASSEPOSTERINGER, kOestergaard, udenInterne, &fra, &til, fejl));
+        ASSERT_NE(fejl, nullptr);
+        EXPECT_EQ(fejl->Count(), 0);
+        delete fejl;
+        const QList<UdtraekFiler::TUdtraekFil> filer = UdtraekFiler::FilerAf(FLister.last());
+        ASSERT_EQ(filer.size(), 1);
+        EXPECT_EQ(filer[0].Linier.size(), kasse + (udenInterne ? 0 : interne)) << udenInterne;
+        for (const QString &linie : filer[0].Linier) {
+            const QStringList felter = linie.split(QLatin1Char(';'));
+            ASSERT_EQ(felter.size(), 5) << linie.toStdString();
+            EXPECT_NE(felter[3].isEmpty(), felter[4].isEmpty()) << linie.toStdString();
+        }
+    }
+}
+
+// The operating statement: one line per result account with a sum, of the cash book and the statement's
+// own postings.
+TEST_F(StandinUdlaesFacadeTest, DebitCreditRunOfTheOperatingStatementSumsTheResultAccounts)
+{
+    TKOVDate fra, til;
+    fra.SetAsInteger(DemoDato(0, 101));
+    til.SetAsInteger(DemoDato(0, 1231));
+    const std::string periode
+        = " BETWEEN " + std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
+    const qint64 konti = Count("SELECT count(*) FROM (SELECT konto FROM (SELECT konto, -belob_oere AS b FROM "
+                               "eksternpostering WHERE system_nummer = 5001 AND posterings_dato"
+        + periode + " UNION ALL SELECT konto, belob_oere FROM postering WHERE system_nummer = 5001 AND dato" + periode
+        + ") WHERE konto BETWEEN 100000 AND 599999 GROUP BY konto HAVING sum(b) <> 0)");
+    ASSERT_GT(konti, 0);
+    TMultiError *fejl = nullptr;
+    FLister.append(FSystem->udlaesDebetKreditFacade()->udlaesDebetKreditTilPC(
+        udlaesdebetkredit::UdlaesType::OPGOERELSE_DRIFT, kOestergaard, false, &fra, &til, fejl));
+    ASSERT_NE(fejl, nullptr);
+    EXPECT_EQ(fejl->Count(), 0);
+    delete fejl;
+    const QList<UdtraekFiler::TUdtraekFil> filer = UdtraekFiler::FilerAf(FLister.last());
+    ASSERT_EQ(filer.size(), 1);
+    EXPECT_EQ(filer[0].Linier.size(), konti);
+}
+
+} // namespace StandinUdlaesFacadeTest
+} // namespace StandinTest
