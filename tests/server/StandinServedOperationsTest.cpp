@@ -154,7 +154,7 @@ const TServedTable kExpected = {
             "hentBudgetBemerkning", "saveBudgetBemerkning", "sletBudgetBemerkning", "listBudgetBemBinaerDialogue"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
-            "SletKredsPostkasse", "OpretKredsPostkasse"}},
+            "SletKredsPostkasse", "OpretKredsPostkasse", "listKundesegmenterMedType"}},
     {"dk.kov.q27.efaktura.EFakturaFacade",
         {"listFejledeEfakturaer", "listEfakturaerOversigt", "listKvitteringerEfakturaer", "listFejletEfaktura",
             "listEfakturaOversigt",

@@ -25,6 +25,7 @@ void CreateSchema(sqlite3 *Db)
         virk_nr INTEGER NOT NULL,
         PRIMARY KEY (system_nummer, proj_nr, virk_nr)))");
     Dataoverforsel::CreatePostkasseSchema(Db);
+    Dataoverforsel::CreateKundesegmentSchema(Db);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -42,6 +43,7 @@ void RegisterHandlers(TDispatcher &D)
             });
         });
     Dataoverforsel::RegisterPostkasser(facade);
+    Dataoverforsel::RegisterKundesegmenter(facade);
 }
 
 // Østergård (system number 5001) has given consent 1510; Vestergård has none.
@@ -49,6 +51,7 @@ void SeedDemo(sqlite3 *Db)
 {
     TStandinDatabase::Exec(Db, "INSERT INTO samtykke (system_nummer, proj_nr, virk_nr) VALUES (5001, 0, 1510)");
     Dataoverforsel::SeedPostkasser(Db);
+    Dataoverforsel::SeedKundesegmenter(Db);
 }
 
 } // namespace

@@ -32,8 +32,11 @@
 #include "kovtools/KOVDateEdit.h"
 #include "kovtools/KOVEditSession.h"
 #include "kovtools/KOVForretningsKlasseError.h"
+#include "kovtools/KOVList.h"
 #include "kovtools/KOVObjectController.h"
 #include "kovtools/KOVRequestHandler.h"
+#include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
+#include "modules/dataoverforsel/businessclasses/KundesegmentStateCO.h"
 #include "modules/hovedmodul/businessclasses/MedlemsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamdataEjendomsoplysningerStateCO.h"
 #include "modules/hovedmodul/businessclasses/StamdataFasteDelStateCO.h"
@@ -59,6 +62,7 @@
 #include "modules/opgoerelse/forms/supplerende/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/supplerende/SupplOplArbejdsblok.h"
 #include "modules/opgoerelse/forms/supplerende/frameSupplerendeOplysninger.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 #include "modules/supplerendeoplysninger/controlclasses/SOBatchStrategy.h"
 #include "modules/supplerendeoplysninger/controlclasses/SOParameterFactory.h"
@@ -264,8 +268,6 @@ TfrmStamdata::TfrmStamdata(QWidget *Owner)
         FSideKnapper->addButton(knap, side);
         connect(knap, &QRadioButton::clicked, this, [this, side] { SideKlik(TSide(side)); });
     }
-    // Customer segments wait for the customer segments of data transfer.
-    rbKundesegmenter->setEnabled(false);
 
     connect(edNavn, &QLineEdit::textEdited, this, [this](const QString &Tekst) { NavnRettet(Tekst); });
     pocFasteDel->SetOnKOVObjectChanged([this](const QString &Egenskab) {
@@ -287,7 +289,8 @@ TfrmStamdata::~TfrmStamdata()
     ocStatusOplysninger->SetObject(nullptr);
     fmOpgavestyring->Afslut();
     fmPersonOplysninger->fmSupplerendeOplysninger->Afslut();
-    for (TSupplerendeOplysningerParamStateCO *param : {FOpgaveParam, FPersonParam}) {
+    fmKundesegmenter->Afslut();
+    for (TSupplerendeOplysningerParamStateCO *param : {FOpgaveParam, FPersonParam, FSegmentParam}) {
         if (param)
             TKOVForretningsKlasse::Free(param);
     }
@@ -422,6 +425,7 @@ void TfrmStamdata::OpretSider()
     auto *tekst = ramme(fmTekst, "fmTekst");
     auto *efaktura = ramme(fmOpsaetninge_faktura, "fmOpsaetninge_faktura");
     auto *opgave = ramme(fmOpgavestyring, "fmOpgavestyring");
+    auto *segmenter = ramme(fmKundesegmenter, "fmKundesegmenter");
 
     FSider[sdEjendomsoplysninger] = {ejendom, [ejendom] { ejendom->Indlaes(); }, false,
         [ejendom, efaktura] {
@@ -460,6 +464,9 @@ void TfrmStamdata::OpretSider()
         }};
     FSider[sdOpgavestyring] = {opgave, [opgave] { opgave->grSupplerendeOplysninger->setFocus(); }, false,
         [this] { return GemOpgavestyring(); }, [opgave] { opgave->mniFortrydClick(); }};
+    FSider[sdKundesegmenter] = {segmenter, [segmenter] { segmenter->grSupplerendeOplysninger->setFocus(); }, false,
+        [segmenter] { return segmenter->grSupplerendeOplysninger->UpdateCurrentRow(); },
+        [segmenter] { segmenter->mniFortrydClick(); }};
     FSider[sdTekst] = {tekst, [tekst] { tekst->Indlaes(); }, true, [tekst] { return tekst->Gem(); },
         [tekst] { tekst->FortrydLinie(); }};
     FSider[sdOpsaetningEfaktura] = {efaktura, [efaktura] { efaktura->Indlaes(); }, false,
@@ -488,10 +495,10 @@ void TfrmStamdata::OpretSider()
 
 void TfrmStamdata::OpsaetSupplerende(TfmSupplerendeOplysninger *Ramme, int Betegnelse,
     TSupplerendeOplysningerParamStateCO *&Param, std::unique_ptr<TSupplOplArbejdsblok> &Blok,
-    std::function<void()> VedCommit)
+    std::unique_ptr<TSupplOplArbejdsblok> NyBlok, std::function<void()> VedCommit)
 {
     Param = TSOParameterFactory::ForDialogbetegnelse(supplerendeoplysninger::SupplOplDialogbetegnelse(Betegnelse));
-    Blok = std::make_unique<TSOArbejdsblok02>();
+    Blok = std::move(NyBlok);
     Ramme->Opsaet(Param, Blok->batchStrategi(), frameErrorPanel);
     Blok->udfyld(Ramme);
     Ramme->SetegenFarve(QColor(0x00, 0x80, 0x00));
@@ -502,6 +509,61 @@ void TfrmStamdata::OpsaetSupplerende(TfmSupplerendeOplysninger *Ramme, int Beteg
         VedCommit();
     });
     KaldOgVisFejl(frameErrorPanel, [Ramme] { Ramme->Genindlaes(); });
+}
+
+void TfrmStamdata::IndlaesKundesegmenter()
+{
+    KaldOgVisFejl(frameErrorPanel, [this] {
+        TKOVObjectList *liste = MedGenforsoeg([] {
+            return SystemKlasse()->DataoverforselFacade()->listKundesegmenterMedType(QLatin1Char(KundesegmentType));
+        });
+        for (int i = 0; liste && i < liste->Count(); ++i)
+            if (const auto *segment = dynamic_cast<const TKundesegmentStateCO *>(liste->Objects(i)))
+                FKundesegmenter.insert(segment->referenceNr(), segment->kanIkkeKombineres());
+        FKundesegmenterIndlaest = liste != nullptr;
+        FreeAndNilObjectList(liste);
+    });
+}
+
+void TfrmStamdata::KontrollerKundesegment()
+{
+    TSupplerendeOplysningBatchCO *linie = fmKundesegmenter->AktuelLinie();
+    const auto markeret = [](const TSupplerendeOplysningBatchCO *L) {
+        return L->oplysning01().trimmed().toUpper().startsWith(QLatin1Char('J'));
+    };
+    if (!linie || !FKundesegmenterIndlaest || !markeret(linie))
+        return;
+    // The pairs of segments that exclude each other, whether or not either may be combined at all.
+    static constexpr std::pair<int, int> kUdelukkede[]
+        = {{669120, 669133}, {669120, 669143}, {669130, 669133}, {669133, 669143}, {669140, 669143}};
+    const int segment = linie->referenceNummer();
+    const auto udelukket = [segment](int Andet) {
+        for (const auto &[a, b] : kUdelukkede)
+            if ((a == segment && b == Andet) || (b == segment && a == Andet))
+                return true;
+        return false;
+    };
+    bool andenMarkeret = false;
+    bool andenEnlig = false;
+    bool andenUdelukket = false;
+    TKOVObjectList *linier = fmKundesegmenter->grSupplerendeOplysninger->GetObjectList();
+    for (int i = 0; i < linier->Count(); ++i) {
+        const auto *anden = dynamic_cast<const TSupplerendeOplysningBatchCO *>(linier->Objects(i));
+        if (!anden || anden == linie || anden->erOverskrift() || !markeret(anden))
+            continue;
+        andenMarkeret = true;
+        andenEnlig = andenEnlig || FKundesegmenter.value(anden->referenceNummer(), false);
+        andenUdelukket = andenUdelukket || udelukket(anden->referenceNummer());
+    }
+    int fejl = 0;
+    if ((FKundesegmenter.value(segment, false) && andenMarkeret) || andenEnlig)
+        fejl = FejlKundesegmentKombineres;
+    if (andenUdelukket)
+        fejl = FejlKundesegmentUdelukket;
+    if (!fejl)
+        return;
+    linie->SetErrorText(QStringLiteral("oplysning01"), fejl, QString());
+    throw EKOVSaveException(linie);
 }
 
 bool TfrmStamdata::GemOpgavestyring()
@@ -523,10 +585,19 @@ void TfrmStamdata::FormCreate()
     fmOpsaetninge_faktura->Initialiser(frameErrorPanel);
     OpsaetSupplerende(fmPersonOplysninger->fmSupplerendeOplysninger,
         int(supplerendeoplysninger::SupplOplDialogbetegnelse::STAMDATA_EJENDOM_PERSONOPLYSNINGER), FPersonParam,
-        FPersonBlok, [this] { fmPersonOplysninger->MarkerLinieGemt(); });
+        FPersonBlok, std::make_unique<TSOArbejdsblok02>(), [this] { fmPersonOplysninger->MarkerLinieGemt(); });
     OpsaetSupplerende(fmOpgavestyring,
         int(supplerendeoplysninger::SupplOplDialogbetegnelse::STAMDATA_EJENDOM_OPGAVESTYRING), FOpgaveParam,
-        FOpgaveBlok, [this] { FOpgaveLinieGemt = true; });
+        FOpgaveBlok, std::make_unique<TSOArbejdsblok02>(), [this] { FOpgaveLinieGemt = true; });
+    OpsaetSupplerende(fmKundesegmenter, int(supplerendeoplysninger::SupplOplDialogbetegnelse::KUNDESEGMENT),
+        FSegmentParam, FSegmentBlok, std::make_unique<TSOArbejdsblokEenCol>(), [] {});
+    TKOVEditSession *segmentSession = fmKundesegmenter->esSupplerendeOplysninger;
+    segmentSession->SetOnKOVPreCommit([this, foer = segmentSession->OnKOVPreCommit()](QObject *Sender) {
+        if (foer)
+            foer(Sender);
+        KontrollerKundesegment();
+    });
+    IndlaesKundesegmenter();
     for (int side = 0; side < sdAntal; ++side) {
         if (Knap(TSide(side))->isEnabled()) {
             MarkerSide(TSide(side));

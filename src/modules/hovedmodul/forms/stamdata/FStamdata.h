@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include <QHash>
+
 #include "controls/Q27Form.h"
 
 class QAction;
@@ -61,6 +63,11 @@ public:
     // The framework's invalid CPR number, and the screen's own text for it.
     static constexpr int FejlUgyldigtCprnr = 5;
     static constexpr int FejlCprnr = 1502050;
+    // A customer segment that cannot be combined with the others ticked, and a pair that excludes each other.
+    static constexpr int FejlKundesegmentKombineres = 1502062;
+    static constexpr int FejlKundesegmentUdelukket = 1502063;
+    // The type of the customer segments the master data shows.
+    static constexpr char KundesegmentType = 'K';
     // The transport's own text for a failure of the server.
     static constexpr int FejlUkendtServerfejl = 1003;
     // The menu masks of the main window: every module group, or only the task selection.
@@ -168,6 +175,7 @@ public:
     TfmTekst *fmTekst = nullptr;
     TfmOpsaetninge_faktura *fmOpsaetninge_faktura = nullptr;
     TfmSupplerendeOplysninger *fmOpgavestyring = nullptr;
+    TfmSupplerendeOplysninger *fmKundesegmenter = nullptr;
 
     TQ27Panel *panStatus = nullptr;
     TQ27ObjectNumEdit *oedAabneKontroller = nullptr;
@@ -237,19 +245,29 @@ private:
     void NavnRettet(const QString &Tekst);
     void NavnVist(const QString &Tekst);
 
-    // The task-management grid: its parameters and work block, and whether a line was committed since the
-    // page was last saved.
-    // Sets up a grid of supplementary information of the designation; VedCommit runs after a line was
-    // committed.
+    // Sets up a grid of supplementary information of the designation with the work block Blok; VedCommit
+    // runs after a line was committed.
     void OpsaetSupplerende(TfmSupplerendeOplysninger *Ramme, int Betegnelse,
         TSupplerendeOplysningerParamStateCO *&Param, std::unique_ptr<TSupplOplArbejdsblok> &Blok,
-        std::function<void()> VedCommit);
+        std::unique_ptr<TSupplOplArbejdsblok> NyBlok, std::function<void()> VedCommit);
     bool GemOpgavestyring();
+    // The task-management grid: its parameters and work block, and whether a line was committed since the
+    // page was last saved.
     TSupplerendeOplysningerParamStateCO *FOpgaveParam = nullptr;
     std::unique_ptr<TSupplOplArbejdsblok> FOpgaveBlok;
     bool FOpgaveLinieGemt = false;
     TSupplerendeOplysningerParamStateCO *FPersonParam = nullptr;
     std::unique_ptr<TSupplOplArbejdsblok> FPersonBlok;
+    TSupplerendeOplysningerParamStateCO *FSegmentParam = nullptr;
+    std::unique_ptr<TSupplOplArbejdsblok> FSegmentBlok;
+
+    // The customer segments, read once: for each segment's reference number whether it cannot be combined
+    // with other segments. Without them no segment rule applies.
+    void IndlaesKundesegmenter();
+    // Refuses the segment line about to be committed when its "J" may not stand beside the other lines' "J".
+    void KontrollerKundesegment();
+    QHash<int, bool> FKundesegmenter;
+    bool FKundesegmenterIndlaest = false;
 
     std::array<TSideHandlinger, sdAntal> FSider;
     QButtonGroup *FSideKnapper = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
-// Declares TSupplOplArbejdsblok and its blocks TSOArbejdsblok01 to TSOArbejdsblok08: which columns of a
-// supplementary-information frame show (bit i of the mask for grid column i), how many items make a
-// line, and how wide the grid wants to be.
+// Declares TSupplOplArbejdsblok and its blocks TSOArbejdsblok01 to TSOArbejdsblok08 and
+// TSOArbejdsblokEenCol: which columns of a supplementary-information frame show (bit i of the mask for
+// grid column i), how many items make a line, and how wide the grid wants to be.
 
 #include <memory>
 
@@ -107,4 +107,13 @@ public:
     { }
 
     int bredde() const override { return 1220; }
+};
+
+// The customer-segment grid of the master data: one item a line, only its text and its value.
+class TSOArbejdsblokEenCol : public TSupplOplArbejdsblok
+{
+public:
+    TSOArbejdsblokEenCol()
+        : TSupplOplArbejdsblok(34, 1, false)
+    { }
 };

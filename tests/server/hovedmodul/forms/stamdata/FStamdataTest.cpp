@@ -3,7 +3,8 @@
 // CPR number only the task selection is offered, the pictures' history is forgotten and closing asks; a user who opens
 // a property that another session holds reads it only, and so does a farmer with a read legalisation or above the
 // screen's write level, while one at it changes the alternative address; "Tekst (&x)" is for user types
-// up to 30; a close whose save failed keeps the screen and what was typed.
+// up to 30; a close whose save failed keeps the screen and what was typed; a customer segment is ticked
+// only where the segments allow it beside the others.
 
 #include <QAction>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "modules/main/forms/BilledNavigation.h"
 #include "modules/opgoerelse/forms/supplerende/FSupplerendeOplysninger.h"
 #include "modules/opgoerelse/forms/supplerende/frameSupplerendeOplysninger.h"
+#include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningBatchCO.h"
 #include "modules/supplerendeoplysninger/businessclasses/SupplerendeOplysningerParamStateCO.h"
 #include "server/kasseregistrering/forms/KasseDialogFixture.h"
 #include "server/kasseregistrering/forms/KasseModulFixture.h"
@@ -90,7 +92,7 @@ TEST_F(FStamdataTest, AChangedStreetIsSavedOnLeavingTheFixedPartAndShownOnReopen
     EXPECT_TRUE(form->mniFortryd->isEnabled());
     EXPECT_TRUE(form->rbTekst->isEnabled());
     EXPECT_TRUE(form->rbOpgavestyring->isEnabled());
-    EXPECT_FALSE(form->rbKundesegmenter->isEnabled());
+    EXPECT_TRUE(form->rbKundesegmenter->isEnabled());
 
     Skriv(form->oedGade, QStringLiteral("Nyvej"));
     Klik(form->rbKontorAftaler);
@@ -435,6 +437,91 @@ TEST_F(FStamdataTest, TheTaskManagementPageSavesALineAndMarksThePeriod)
         1);
     EXPECT_EQ(Count("SELECT count(*) FROM ejendom_opgavestyring WHERE system_nummer = 5001 AND ajour_ini = 'DEMO'"), 1);
 }
+
+struct TSegmentTilfaelde
+{
+    const char *Navn;
+    int Markeret; // the segment ticked before the screen opens; 0 for none
+    int Krydses;
+    int Fejl; // 0 when the tick is stored
+};
+
+void PrintTo(const TSegmentTilfaelde &T, std::ostream *Os)
+{
+    *Os << T.Navn;
+}
+
+class FStamdataKundesegmentTest : public FStamdataTest, public testing::WithParamInterface<TSegmentTilfaelde>
+{ };
+
+// 669120 cannot be combined with any segment; 669130 and 669133 exclude each other.
+TEST_P(FStamdataKundesegmentTest, ATickIsStoredOnlyWhereTheOtherTicksAllowIt)
+{
+    const TSegmentTilfaelde &t = GetParam();
+    if (t.Markeret)
+        Execute("INSERT INTO suppl_vaerdi (reference_nummer, niveau, kreds_nummer, system_nummer, produktionsgren, "
+                "sted, dato_start, dato_slut, boolsk, ajour_dato, ajour_ini) VALUES ("
+            + std::to_string(t.Markeret) + ", 2, -1, 5001, 0, 0, 20200101, 0, 1, 20200101, 'DEMO')");
+    LogInd(QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("10001"));
+    TfrmStamdata *form = AabnStamdata();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->rbKundesegmenter->isEnabled());
+    Klik(form->rbKundesegmenter);
+    QTRY_VERIFY_WITH_TIMEOUT(form->rbKundesegmenter->isChecked(), 10000);
+    TQ27Grid *grid = form->fmKundesegmenter->grSupplerendeOplysninger;
+    QTRY_COMPARE_WITH_TIMEOUT(grid->GetObjectList()->Count(), 3, 10000);
+    int raekke = -1;
+    for (int i = 0; i < grid->GetObjectList()->Count(); ++i) {
+        const auto *linie = dynamic_cast<TSupplerendeOplysningBatchCO *>(grid->GetObjectList()->Objects(i));
+        ASSERT_NE(linie, nullptr);
+        EXPECT_EQ(linie->oplysning01().startsWith(QLatin1Char('J')), linie->referenceNummer() == t.Markeret)
+            << linie->referenceNummer();
+        if (linie->referenceNummer() == t.Krydses)
+            raekke = grid->FixedRows() + i;
+    }
+    ASSERT_GE(raekke, 0);
+    int kolonne = -1;
+    int synlige = 0;
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        const TObjectColumn *k = grid->GetColumnByGridCol(c);
+        if (!k || !k->Visible())
+            continue;
+        ++synlige;
+        if (k->PropertyName == QLatin1String("oplysning01"))
+            kolonne = c;
+    }
+    ASSERT_GE(kolonne, 0);
+    EXPECT_EQ(synlige, 2) << "the text and the value";
+
+    grid->setFocus();
+    grid->FocusCell(kolonne, raekke, true);
+    ASSERT_NE(grid->Editor(), nullptr);
+    QTest::keyClick(grid->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(grid->Editor(), QStringLiteral("j"));
+    const bool gemt = grid->UpdateCurrentRow();
+    const std::string vaerdi = "SELECT count(*) FROM suppl_vaerdi WHERE reference_nummer = " + std::to_string(t.Krydses)
+        + " AND system_nummer = 5001 AND boolsk = 1";
+    if (t.Fejl) {
+        EXPECT_FALSE(gemt);
+        QTRY_VERIFY_WITH_TIMEOUT(form->frameErrorPanel->HarLinier(), 10000);
+        EXPECT_EQ(form->frameErrorPanel->LinjeFejl(0)->Code(), t.Fejl)
+            << PanelTekst(form->frameErrorPanel).toStdString();
+        EXPECT_FALSE(PanelTekst(form->frameErrorPanel).isEmpty());
+        EXPECT_EQ(Count(vaerdi), 0);
+    } else {
+        EXPECT_TRUE(gemt) << PanelTekst(form->frameErrorPanel).toStdString();
+        EXPECT_FALSE(form->frameErrorPanel->HarFejl()) << PanelTekst(form->frameErrorPanel).toStdString();
+        QTRY_COMPARE_WITH_TIMEOUT(Count(vaerdi), 1, 10000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Segmenter, FStamdataKundesegmentTest,
+    testing::Values(TSegmentTilfaelde{"AloneIsStored", 0, 669130, 0},
+        TSegmentTilfaelde{"TheLoneOneBesideAnotherIsRefused", 669130, 669120, TfrmStamdata::FejlKundesegmentKombineres},
+        TSegmentTilfaelde{"AnotherBesideTheLoneOneIsRefused", 669120, 669130, TfrmStamdata::FejlKundesegmentKombineres},
+        TSegmentTilfaelde{"AnExcludedPairIsRefused", 669133, 669130, TfrmStamdata::FejlKundesegmentUdelukket},
+        TSegmentTilfaelde{"AnExcludedPairOutranksTheLoneOne", 669133, 669120, TfrmStamdata::FejlKundesegmentUdelukket}),
+    [](const testing::TestParamInfo<TSegmentTilfaelde> &Info) { return std::string(Info.param.Navn); });
 
 } // namespace FStamdataTest
 
