@@ -1062,13 +1062,19 @@ bool TfrmKontrolDefinition::ValiderLinier(const QList<TKontrolDefinitionLinieSta
     return ok;
 }
 
-void TfrmKontrolDefinition::Gem()
+TKontrolDefinitionStateCO *TfrmKontrolDefinition::DefinitionMedGemtRaekke()
 {
     TKontrolDefinitionStateCO *d = AktuelDefinition();
     if (!d || !MaaRette())
-        return;
+        return nullptr;
     fmErrorPanel->RydFejl();
-    if (!grid->UpdateCurrentRow())
+    return grid->UpdateCurrentRow() ? d : nullptr;
+}
+
+void TfrmKontrolDefinition::Gem()
+{
+    TKontrolDefinitionStateCO *d = DefinitionMedGemtRaekke();
+    if (!d)
         return;
     if (!ValiderLinier(Linier()))
         return;
@@ -1326,11 +1332,7 @@ bool TfrmKontrolDefinition::KopierDefinition(int MaalTabelType)
 
 void TfrmKontrolDefinition::KopierFormelled()
 {
-    TKontrolDefinitionStateCO *d = AktuelDefinition();
-    if (!d || !MaaRette())
-        return;
-    fmErrorPanel->RydFejl();
-    if (!grid->UpdateCurrentRow())
+    if (!DefinitionMedGemtRaekke())
         return;
     fmErrorPanel->RydFejl();
     Gem();
