@@ -10,6 +10,33 @@
 #include "interfaces/runtime/WireCodec.h"
 #include "platform/Win1252.h"
 
+namespace {
+
+// The members an invalid-state failure shares with the others of its kind.
+template<class TFejl>
+void SaetFejlFelter(TFejl &Fejl, const QString &CName, const QString &ObjectID, const QString &PropertyName,
+    int ErrorCode, const QString &ErrorText, const QStringList &AdditionalText)
+{
+    Fejl.setCName(CName);
+    Fejl.setObjectID(ObjectID);
+    Fejl.setPropertyName(PropertyName);
+    Fejl.setErrorCode(ErrorCode);
+    Fejl.setErrorText(ErrorText);
+    Fejl.setAdditionalText(AdditionalText);
+}
+
+} // namespace
+
+// The empty one and the one from the generated record of its members, named by its class.
+#define Q27_SERVER_EXCEPTION_CONSTRUCTORS(Cls, Members)                                                                \
+    Cls::Cls()                                                                                                         \
+        : EServerException(QStringLiteral(#Cls))                                                                       \
+    { }                                                                                                                \
+    Cls::Cls(const Members &M)                                                                                         \
+        : EServerException(QStringLiteral(#Cls))                                                                       \
+        , Members(M)                                                                                                   \
+    { }
+
 EServerException::EServerException()
     : Exception(QStringLiteral("EServerException"))
 { }
@@ -18,37 +45,18 @@ EServerException::EServerException(const QString &Message)
     : Exception(Message)
 { }
 
-EInvalidStateException::EInvalidStateException()
-    : EServerException(QStringLiteral("EInvalidStateException"))
-{ }
-
-EInvalidStateException::EInvalidStateException(const generel::TInvalidStateException &Members)
-    : EServerException(QStringLiteral("EInvalidStateException"))
-    , generel::TInvalidStateException(Members)
-{ }
+Q27_SERVER_EXCEPTION_CONSTRUCTORS(EInvalidStateException, generel::TInvalidStateException)
 
 EInvalidStateException::EInvalidStateException(const QString &CName, const QString &ObjectID,
     const QString &PropertyName, int ErrorCode, const QString &ErrorText, const QStringList &AdditionalText,
     generel::ErrorType ErrorOfType)
     : EServerException(QStringLiteral("EInvalidStateException"))
 {
-    setCName(CName);
-    setObjectID(ObjectID);
-    setPropertyName(PropertyName);
-    setErrorCode(ErrorCode);
-    setErrorText(ErrorText);
-    setAdditionalText(AdditionalText);
+    SaetFejlFelter(*this, CName, ObjectID, PropertyName, ErrorCode, ErrorText, AdditionalText);
     setErrorOfType(ErrorOfType);
 }
 
-EHomeNotFoundException::EHomeNotFoundException()
-    : EServerException(QStringLiteral("EHomeNotFoundException"))
-{ }
-
-EHomeNotFoundException::EHomeNotFoundException(const generel::THomeNotFoundException &Members)
-    : EServerException(QStringLiteral("EHomeNotFoundException"))
-    , generel::THomeNotFoundException(Members)
-{ }
+Q27_SERVER_EXCEPTION_CONSTRUCTORS(EHomeNotFoundException, generel::THomeNotFoundException)
 
 EHomeNotFoundException::EHomeNotFoundException(const QString &HomeClassname)
     : EServerException(QStringLiteral("EHomeNotFoundException"))
@@ -56,38 +64,18 @@ EHomeNotFoundException::EHomeNotFoundException(const QString &HomeClassname)
     setHomeClassname(HomeClassname);
 }
 
-EPosteringInvalidStateException::EPosteringInvalidStateException()
-    : EServerException(QStringLiteral("EPosteringInvalidStateException"))
-{ }
-
-EPosteringInvalidStateException::EPosteringInvalidStateException(
-    const posteringer::TPosteringInvalidStateException &Members)
-    : EServerException(QStringLiteral("EPosteringInvalidStateException"))
-    , posteringer::TPosteringInvalidStateException(Members)
-{ }
+Q27_SERVER_EXCEPTION_CONSTRUCTORS(EPosteringInvalidStateException, posteringer::TPosteringInvalidStateException)
 
 EPosteringInvalidStateException::EPosteringInvalidStateException(const QString &CName,
     const posteringer::KontoNummer14CifretState &KontoNr14CifretState, const QStringList &AdditionalText,
     const QString &ErrorText, int ErrorCode, const QString &PropertyName, const QString &ObjectID)
     : EServerException(QStringLiteral("EPosteringInvalidStateException"))
 {
-    setCName(CName);
-    setObjectID(ObjectID);
-    setPropertyName(PropertyName);
-    setErrorCode(ErrorCode);
-    setErrorText(ErrorText);
-    setAdditionalText(AdditionalText);
+    SaetFejlFelter(*this, CName, ObjectID, PropertyName, ErrorCode, ErrorText, AdditionalText);
     setKontoNr14CifretState(KontoNr14CifretState);
 }
 
-ETooManySessionsException::ETooManySessionsException()
-    : EServerException(QStringLiteral("ETooManySessionsException"))
-{ }
-
-ETooManySessionsException::ETooManySessionsException(const generel::TTooManySessionsException &Members)
-    : EServerException(QStringLiteral("ETooManySessionsException"))
-    , generel::TTooManySessionsException(Members)
-{ }
+Q27_SERVER_EXCEPTION_CONSTRUCTORS(ETooManySessionsException, generel::TTooManySessionsException)
 
 ETooManySessionsException::ETooManySessionsException(const QString &ErrorText)
     : EServerException(QStringLiteral("ETooManySessionsException"))
@@ -95,14 +83,8 @@ ETooManySessionsException::ETooManySessionsException(const QString &ErrorText)
     setErrorText(ErrorText);
 }
 
-EApplicationExceptionState::EApplicationExceptionState()
-    : EServerException(QStringLiteral("EApplicationExceptionState"))
-{ }
-
-EApplicationExceptionState::EApplicationExceptionState(const generel::TApplicationExceptionState &Members)
-    : EServerException(QStringLiteral("EApplicationExceptionState"))
-    , generel::TApplicationExceptionState(Members)
-{ }
+Q27_SERVER_EXCEPTION_CONSTRUCTORS(EApplicationExceptionState, generel::TApplicationExceptionState)
+#undef Q27_SERVER_EXCEPTION_CONSTRUCTORS
 
 EApplicationExceptionState::EApplicationExceptionState(const QString &ErrorText)
     : EServerException(QStringLiteral("EApplicationExceptionState"))
@@ -122,12 +104,8 @@ EInvalidStateExceptionListState::EInvalidStateExceptionListState(
     FInvalidStateExceptions.reserve(Members.invalidStateExceptions().size());
     for (const generel::InvalidStateException &entry : Members.invalidStateExceptions()) {
         auto state = std::make_shared<generel::TInvalidStateState>();
-        state->setCName(entry->cName());
-        state->setObjectID(entry->objectID());
-        state->setPropertyName(entry->propertyName());
-        state->setErrorCode(entry->errorCode());
-        state->setErrorText(entry->errorText());
-        state->setAdditionalText(entry->additionalText());
+        SaetFejlFelter(*state, entry->cName(), entry->objectID(), entry->propertyName(), entry->errorCode(),
+            entry->errorText(), entry->additionalText());
         state->setErrorOfType(entry->errorOfType());
         FInvalidStateExceptions.append(std::move(state));
     }

@@ -184,6 +184,24 @@ struct TKdHvisLabels
     const char *Raekke4;
 };
 
+// A then-formula's comparison and how many of its rows it shows.
+struct TKdSaaLabel
+{
+    int Nr;
+    const char *Label;
+    int Raekker;
+};
+
+const TKdSaaLabel kKdSaaFormler[] = {
+    {0, "  ", 3},
+    {150, "<=", 3},
+    {151, "<", 3},
+    {152, "=", 2},
+    {153, "<=", 2},
+    {154, "<", 2},
+    {155, "=/", 2},
+};
+
 const TKdHvisLabels kKdHvisFormler[] = {
     {100, ">=", "eller", ">="},
     {101, ">=", "eller", ">"},
@@ -823,44 +841,16 @@ void TfrmKontrolDefinition::VisHvisFormel(int Nummer)
 
 void TfrmKontrolDefinition::VisSaaFormel(int Nummer)
 {
-    const bool kontrol = FTabelType == TKontrolFacadeCO::TabelKontrolDefinitioner;
-    QString label;
-    int raekker = 0;
-    bool raekke4 = false;
-    switch (Nummer) {
-    case 0:
-        label = QStringLiteral("  ");
-        raekker = 3;
-        raekke4 = !kontrol;
-        break;
-    case 150:
-        label = QStringLiteral("<=");
-        raekker = 3;
-        break;
-    case 151:
-        label = QStringLiteral("<");
-        raekker = 3;
-        break;
-    case 152:
-        label = QStringLiteral("=");
-        raekker = 2;
-        break;
-    case 153:
-        label = QStringLiteral("<=");
-        raekker = 2;
-        break;
-    case 154:
-        label = QStringLiteral("<");
-        raekker = 2;
-        break;
-    case 155:
-        label = QStringLiteral("=/");
-        raekker = 2;
-        break;
-    default:
+    const auto *f = std::find_if(
+        std::begin(kKdSaaFormler), std::end(kKdSaaFormler), [Nummer](const TKdSaaLabel &S) { return S.Nr == Nummer; });
+    if (f == std::end(kKdSaaFormler)) {
         panFormelSaa->hide();
         return;
     }
+    const int raekker = f->Raekker;
+    // The empty formula has a fourth row, but not in a control definition.
+    const bool raekke4 = Nummer == 0 && FTabelType != TKontrolFacadeCO::TabelKontrolDefinitioner;
+    const QString label = QString::fromUtf8(f->Label);
     const QString l = label.leftJustified(5, QLatin1Char(' '));
     QStringList vist{KdBroek(KdLabel(""), "(a*b)-(e*f)", "------------------- * i", "(c*d)-(g*h)"),
         KdBroek(l, "(j*k)-n", "------------------- * x", "(l*m)-o")};
@@ -1072,13 +1062,19 @@ bool TfrmKontrolDefinition::ValiderLinier(const QList<TKontrolDefinitionLinieSta
     return ok;
 }
 
-void TfrmKontrolDefinition::Gem()
+TKontrolDefinitionStateCO *TfrmKontrolDefinition::DefinitionMedGemtRaekke()
 {
     TKontrolDefinitionStateCO *d = AktuelDefinition();
     if (!d || !MaaRette())
-        return;
+        return nullptr;
     fmErrorPanel->RydFejl();
-    if (!grid->UpdateCurrentRow())
+    return grid->UpdateCurrentRow() ? d : nullptr;
+}
+
+void TfrmKontrolDefinition::Gem()
+{
+    TKontrolDefinitionStateCO *d = DefinitionMedGemtRaekke();
+    if (!d)
         return;
     if (!ValiderLinier(Linier()))
         return;
@@ -1336,11 +1332,7 @@ bool TfrmKontrolDefinition::KopierDefinition(int MaalTabelType)
 
 void TfrmKontrolDefinition::KopierFormelled()
 {
-    TKontrolDefinitionStateCO *d = AktuelDefinition();
-    if (!d || !MaaRette())
-        return;
-    fmErrorPanel->RydFejl();
-    if (!grid->UpdateCurrentRow())
+    if (!DefinitionMedGemtRaekke())
         return;
     fmErrorPanel->RydFejl();
     Gem();

@@ -199,6 +199,9 @@ private:
     QVariant CelleVaerdi(TKontrolDefinitionLinieStateCO *Linie, int Kolonne) const;
     void SaetCelle(TKontrolDefinitionLinieStateCO *Linie, int Kolonne, const QVariant &Vaerdi, TKOVError *&Fejl);
     bool MaaRette() const;
+    // The shown definition, once the user may change it and the grid's current row is committed (the error
+    // panel cleared first); null otherwise.
+    TKontrolDefinitionStateCO *DefinitionMedGemtRaekke();
 
     int FTabelType = 0;
     int FSidstHentet;

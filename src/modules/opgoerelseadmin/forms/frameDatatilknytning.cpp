@@ -122,8 +122,9 @@ TfmDatatilknytning::~TfmDatatilknytning()
     }
 }
 
-void TfmDatatilknytning::Opret(const char *Klasse, std::span<const TQ27Kolonne> Kolonner)
+void TfmDatatilknytning::Opret(const TTilknytningsArt &Art, std::span<const TQ27Kolonne> Kolonner)
 {
+    FArt = &Art;
 
     Build(this,
         Column({Q27_CONTROL(panRamme).Layout(Column({
@@ -132,7 +133,7 @@ void TfmDatatilknytning::Opret(const char *Klasse, std::span<const TQ27Kolonne> 
                                                     })
                                                  .Margins(2))})
             .Margins(0),
-        {Q27_CONTROLLER(ocFrame).Class(QString::fromLatin1(Klasse)).Session(Q27_SESSION(esFrame))});
+        {Q27_CONTROLLER(ocFrame).Class(QString::fromLatin1(Art.Klasse)).Session(Q27_SESSION(esFrame))});
     lbOverskrift->setBuddy(grFrame);
 
     TilfoejKolonner(grFrame, Kolonner);
@@ -216,10 +217,25 @@ void TfmDatatilknytning::TegnFejlramtRaekke(TKOVForretningsKlasse *Obj)
         FController->Form->UpdateControlStates();
 }
 
-void TfmDatatilknytning::GemRaekke(TKOVForretningsKlasse *)
+void TfmDatatilknytning::LaesListe()
+{
+    if (!FController)
+        return;
+    const QString billede = FController->BilledId;
+    VisListe(HentTilknytninger([&] { return FArt->Liste(TilknytningsFacade(), FAnvendelseskode, billede); }));
+}
+
+void TfmDatatilknytning::GemRaekke(TKOVForretningsKlasse *Raekke)
 {
     if (FController)
         FController->Form->fmErrorPanel->RydFejl();
+    const TTimeglas timeglas;
+    FArt->Gem(TilknytningsFacade(), Raekke, FController->BilledId, FAnvendelseskode);
+}
+
+void TfmDatatilknytning::SletRaekke(TKOVForretningsKlasse *Raekke)
+{
+    FArt->Slet(TilknytningsFacade(), Raekke);
 }
 
 void TfmDatatilknytning::VisListe(TKOVObjectList *Liste)
@@ -255,7 +271,7 @@ void TfmDatatilknytning::SaetMenuTilstand()
         = grFrame->KOVMaintainEmptyLine() && grFrame->Row() - grFrame->FixedRows() == grFrame->GetObjectList()->Count();
     const bool harRaekke = AktuelRaekke() || paaTomLinie;
     const TKOVForretningsKlasse *udklip = FController ? FController->Udklip : nullptr;
-    mniSaetInd->setEnabled(harRaekke && udklip && udklip->ClassType()->ClassName() == QLatin1String(Klasse()));
+    mniSaetInd->setEnabled(harRaekke && udklip && udklip->ClassType()->ClassName() == QLatin1String(FArt->Klasse));
 }
 
 TKOVForretningsKlasse *TfmDatatilknytning::AktuelRaekke() const
@@ -284,7 +300,7 @@ void TfmDatatilknytning::NyRaekke()
     const TKOVForretningsKlasse *aktuel = AktuelRaekke();
     if (aktuel && TKOVCorbaObject::IsNewID(aktuel) && !grFrame->IsRowModified())
         return;
-    TKOVForretningsKlasse *ny = NytObjekt();
+    TKOVForretningsKlasse *ny = FArt->Ny();
     const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
     const int fast = grFrame->FixedRows();
     int index = 0;
@@ -361,11 +377,11 @@ void TfmDatatilknytning::SaetIndRaekke()
     const auto frigiv = qScopeGuard([udklip] { TKOVForretningsKlasse::Free(udklip); });
     NyRaekke();
     TKOVForretningsKlasse *ny = AktuelRaekke();
-    if (!ny || ny == udklip || ny->ClassType()->ClassName() != QLatin1String(Klasse()))
+    if (!ny || ny == udklip || ny->ClassType()->ClassName() != QLatin1String(FArt->Klasse))
         return;
     {
         const TKOVSessionScope session(esFrame);
-        KopierFelter(udklip, ny);
+        FArt->Kopier(udklip, ny);
     }
     grFrame->SetRowModified();
     grFrame->RedrawCurrentRow();
@@ -424,193 +440,144 @@ void KopierNummerFelter(TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til)
     }
 }
 
+// The four kinds. A row of a kind is always of its class, so the casts hold.
+
+template<class TRaekke>
+TKOVForretningsKlasse *NyTilknytning()
+{
+    return CreateNew<TRaekke>();
+}
+
+const TTilknytningsArt kIntervalArt{
+    "TIntervalStateCO",
+    [](TOpgoerelseAdminFacadeCO *Facade, int Anvendelseskode, const QString &Billede) {
+        return Facade->listIntervaller(Anvendelseskode, Billede);
+    },
+    [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke, const QString &Billede, int Anvendelseskode) {
+        auto *interval = static_cast<TIntervalStateCO *>(Raekke);
+        interval->Setbilledid(Billede);
+        interval->Setanvendelseskode(Anvendelseskode);
+        Facade->gemInterval(interval);
+    },
+    [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke) {
+        Facade->sletInterval(static_cast<TIntervalStateCO *>(Raekke));
+    },
+    &NyTilknytning<TIntervalStateCO>,
+    [](TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til) {
+        auto *fra = static_cast<TIntervalStateCO *>(Fra);
+        auto *til = static_cast<TIntervalStateCO *>(Til);
+        til->SetkontonummerFra(fra->kontonummerFra());
+        til->SetkontonummerTil(fra->kontonummerTil());
+        til->SetkontoGrundFra(fra->kontoGrundFra());
+        til->SetkontoGrundTil(fra->kontoGrundTil());
+        til->SetkontoSpecFra(fra->kontoSpecFra());
+        til->SetkontoSpecTil(fra->kontoSpecTil());
+        til->Setloebenr(fra->loebenr());
+    },
+};
+
+const TTilknytningsArt kReferenceArt{
+    "TReferencenummerStateCO",
+    [](TOpgoerelseAdminFacadeCO *Facade, int Anvendelseskode, const QString &Billede) {
+        return Facade->listReferenceNummer(Anvendelseskode, Billede);
+    },
+    [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke, const QString &Billede, int Anvendelseskode) {
+        auto *reference = static_cast<TReferencenummerStateCO *>(Raekke);
+        reference->Setbilledid(Billede);
+        reference->Setanvendelseskode(Anvendelseskode);
+        Facade->gemReferenceNummer(reference);
+    },
+    [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke) {
+        Facade->sletReferenceNummer(static_cast<TReferencenummerStateCO *>(Raekke));
+    },
+    &NyTilknytning<TReferencenummerStateCO>,
+    [](TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til) {
+        auto *fra = static_cast<TReferencenummerStateCO *>(Fra);
+        auto *til = static_cast<TReferencenummerStateCO *>(Til);
+        til->SetkontonummerFra(fra->kontonummerFra());
+        til->SetkontonummerTil(fra->kontonummerTil());
+        til->SetrefNrFra(fra->refNrFra());
+        til->SetrefNrTil(fra->refNrTil());
+        til->Setloebenr(fra->loebenr());
+        KopierBetingelse(fra->betingelse(), til->betingelse());
+    },
+};
+
+// Control and collection numbers are saved under no usage.
+const TTilknytningsArt kKontrolArt{
+    "TKontrolStateCO",
+    [](TOpgoerelseAdminFacadeCO *Facade, int Anvendelseskode, const QString &Billede) {
+        return Facade->listKontroller(Anvendelseskode, Billede);
+    },
+    [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke, const QString &Billede, int) {
+        auto *kontrol = static_cast<TKontrolStateCO *>(Raekke);
+        kontrol->Setbilledid(Billede);
+        Facade->gemKontrol(kontrol);
+    },
+    [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke) {
+        Facade->sletKontrol(static_cast<TKontrolStateCO *>(Raekke));
+    },
+    &NyTilknytning<TKontrolStateCO>,
+    [](TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til) {
+        auto *fra = static_cast<TKontrolStateCO *>(Fra);
+        auto *til = static_cast<TKontrolStateCO *>(Til);
+        til->SetkontrolNrFra(fra->kontrolNrFra());
+        til->SetkontrolNrTil(fra->kontrolNrTil());
+        KopierNummerFelter(Fra, Til);
+        KopierBetingelse(fra->betingelse(), til->betingelse());
+    },
+};
+
+const TTilknytningsArt kOpsamlingArt{
+    "TOpsamlingsnummerStateCO",
+    [](TOpgoerelseAdminFacadeCO *Facade, int Anvendelseskode, const QString &Billede) {
+        return Facade->listOpsamlingsnummer(Anvendelseskode, Billede);
+    },
+    [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke, const QString &Billede, int) {
+        auto *opsamling = static_cast<TOpsamlingsnummerStateCO *>(Raekke);
+        opsamling->Setbilledid(Billede);
+        Facade->gemOpsamlingsnummer(opsamling);
+    },
+    [](TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke) {
+        Facade->sletOpsamlingsnummer(static_cast<TOpsamlingsnummerStateCO *>(Raekke));
+    },
+    &NyTilknytning<TOpsamlingsnummerStateCO>,
+    [](TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til) {
+        auto *fra = static_cast<TOpsamlingsnummerStateCO *>(Fra);
+        auto *til = static_cast<TOpsamlingsnummerStateCO *>(Til);
+        til->SetopsNrFra(fra->opsNrFra());
+        til->SetopsNrTil(fra->opsNrTil());
+        KopierNummerFelter(Fra, Til);
+        KopierBetingelse(fra->betingelse(), til->betingelse());
+    },
+};
+
 } // namespace
 
 TfmInterval::TfmInterval(QWidget *Parent)
     : TfmDatatilknytning(Parent)
 {
     setObjectName(QStringLiteral("fmInterval"));
-    Opret(Klasse(), IntervalKolonner());
+    Opret(kIntervalArt, IntervalKolonner());
 }
-
-void TfmInterval::LaesListe()
-{
-    if (!FController)
-        return;
-    const QString billede = FController->BilledId;
-    VisListe(HentTilknytninger([&] { return TilknytningsFacade()->listIntervaller(FAnvendelseskode, billede); }));
-}
-
-void TfmInterval::GemRaekke(TKOVForretningsKlasse *Raekke)
-{
-    TfmDatatilknytning::GemRaekke(Raekke);
-    auto *interval = static_cast<TIntervalStateCO *>(Raekke);
-    interval->Setbilledid(FController->BilledId);
-    interval->Setanvendelseskode(FAnvendelseskode);
-    const TTimeglas timeglas;
-    TilknytningsFacade()->gemInterval(interval);
-}
-
-void TfmInterval::SletRaekke(TKOVForretningsKlasse *Raekke)
-{
-    TilknytningsFacade()->sletInterval(static_cast<TIntervalStateCO *>(Raekke));
-}
-
-TKOVForretningsKlasse *TfmInterval::NytObjekt() const
-{
-    return CreateNew<TIntervalStateCO>();
-}
-
-void TfmInterval::KopierFelter(TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til) const
-{
-    auto *fra = static_cast<TIntervalStateCO *>(Fra);
-    auto *til = static_cast<TIntervalStateCO *>(Til);
-    til->SetkontonummerFra(fra->kontonummerFra());
-    til->SetkontonummerTil(fra->kontonummerTil());
-    til->SetkontoGrundFra(fra->kontoGrundFra());
-    til->SetkontoGrundTil(fra->kontoGrundTil());
-    til->SetkontoSpecFra(fra->kontoSpecFra());
-    til->SetkontoSpecTil(fra->kontoSpecTil());
-    til->Setloebenr(fra->loebenr());
-}
-
-// Supplementary-information numbers.
 
 TfmBetingelser::TfmBetingelser(QWidget *Parent)
     : TfmDatatilknytning(Parent)
 {
     setObjectName(QStringLiteral("fmBetingelser"));
-    Opret(Klasse(), ReferenceKolonner());
+    Opret(kReferenceArt, ReferenceKolonner());
 }
-
-void TfmBetingelser::LaesListe()
-{
-    if (!FController)
-        return;
-    const QString billede = FController->BilledId;
-    VisListe(HentTilknytninger([&] { return TilknytningsFacade()->listReferenceNummer(FAnvendelseskode, billede); }));
-}
-
-void TfmBetingelser::GemRaekke(TKOVForretningsKlasse *Raekke)
-{
-    TfmDatatilknytning::GemRaekke(Raekke);
-    auto *reference = static_cast<TReferencenummerStateCO *>(Raekke);
-    reference->Setbilledid(FController->BilledId);
-    reference->Setanvendelseskode(FAnvendelseskode);
-    const TTimeglas timeglas;
-    TilknytningsFacade()->gemReferenceNummer(reference);
-}
-
-void TfmBetingelser::SletRaekke(TKOVForretningsKlasse *Raekke)
-{
-    TilknytningsFacade()->sletReferenceNummer(static_cast<TReferencenummerStateCO *>(Raekke));
-}
-
-TKOVForretningsKlasse *TfmBetingelser::NytObjekt() const
-{
-    return CreateNew<TReferencenummerStateCO>();
-}
-
-void TfmBetingelser::KopierFelter(TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til) const
-{
-    auto *fra = static_cast<TReferencenummerStateCO *>(Fra);
-    auto *til = static_cast<TReferencenummerStateCO *>(Til);
-    til->SetkontonummerFra(fra->kontonummerFra());
-    til->SetkontonummerTil(fra->kontonummerTil());
-    til->SetrefNrFra(fra->refNrFra());
-    til->SetrefNrTil(fra->refNrTil());
-    til->Setloebenr(fra->loebenr());
-    KopierBetingelse(fra->betingelse(), til->betingelse());
-}
-
-// Control numbers.
 
 TfmKontrolBetingelser::TfmKontrolBetingelser(QWidget *Parent)
     : TfmDatatilknytning(Parent)
 {
     setObjectName(QStringLiteral("fmKontrolBetingelser"));
-    Opret(Klasse(), KontrolKolonner());
+    Opret(kKontrolArt, KontrolKolonner());
 }
-
-void TfmKontrolBetingelser::LaesListe()
-{
-    if (!FController)
-        return;
-    const QString billede = FController->BilledId;
-    VisListe(HentTilknytninger([&] { return TilknytningsFacade()->listKontroller(FAnvendelseskode, billede); }));
-}
-
-void TfmKontrolBetingelser::GemRaekke(TKOVForretningsKlasse *Raekke)
-{
-    TfmDatatilknytning::GemRaekke(Raekke);
-    auto *kontrol = static_cast<TKontrolStateCO *>(Raekke);
-    kontrol->Setbilledid(FController->BilledId);
-    const TTimeglas timeglas;
-    TilknytningsFacade()->gemKontrol(kontrol);
-}
-
-void TfmKontrolBetingelser::SletRaekke(TKOVForretningsKlasse *Raekke)
-{
-    TilknytningsFacade()->sletKontrol(static_cast<TKontrolStateCO *>(Raekke));
-}
-
-TKOVForretningsKlasse *TfmKontrolBetingelser::NytObjekt() const
-{
-    return CreateNew<TKontrolStateCO>();
-}
-
-void TfmKontrolBetingelser::KopierFelter(TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til) const
-{
-    auto *fra = static_cast<TKontrolStateCO *>(Fra);
-    auto *til = static_cast<TKontrolStateCO *>(Til);
-    til->SetkontrolNrFra(fra->kontrolNrFra());
-    til->SetkontrolNrTil(fra->kontrolNrTil());
-    KopierNummerFelter(Fra, Til);
-    KopierBetingelse(fra->betingelse(), til->betingelse());
-}
-
-// Collection numbers.
 
 TfmOpsamlingsnummerBetingelser::TfmOpsamlingsnummerBetingelser(QWidget *Parent)
     : TfmDatatilknytning(Parent)
 {
     setObjectName(QStringLiteral("fmOpsamlingsnummerBetingelser"));
-    Opret(Klasse(), OpsamlingKolonner());
-}
-
-void TfmOpsamlingsnummerBetingelser::LaesListe()
-{
-    if (!FController)
-        return;
-    const QString billede = FController->BilledId;
-    VisListe(HentTilknytninger([&] { return TilknytningsFacade()->listOpsamlingsnummer(FAnvendelseskode, billede); }));
-}
-
-void TfmOpsamlingsnummerBetingelser::GemRaekke(TKOVForretningsKlasse *Raekke)
-{
-    TfmDatatilknytning::GemRaekke(Raekke);
-    auto *opsamling = static_cast<TOpsamlingsnummerStateCO *>(Raekke);
-    opsamling->Setbilledid(FController->BilledId);
-    const TTimeglas timeglas;
-    TilknytningsFacade()->gemOpsamlingsnummer(opsamling);
-}
-
-void TfmOpsamlingsnummerBetingelser::SletRaekke(TKOVForretningsKlasse *Raekke)
-{
-    TilknytningsFacade()->sletOpsamlingsnummer(static_cast<TOpsamlingsnummerStateCO *>(Raekke));
-}
-
-TKOVForretningsKlasse *TfmOpsamlingsnummerBetingelser::NytObjekt() const
-{
-    return CreateNew<TOpsamlingsnummerStateCO>();
-}
-
-void TfmOpsamlingsnummerBetingelser::KopierFelter(TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til) const
-{
-    auto *fra = static_cast<TOpsamlingsnummerStateCO *>(Fra);
-    auto *til = static_cast<TOpsamlingsnummerStateCO *>(Til);
-    til->SetopsNrFra(fra->opsNrFra());
-    til->SetopsNrTil(fra->opsNrTil());
-    KopierNummerFelter(Fra, Til);
-    KopierBetingelse(fra->betingelse(), til->betingelse());
+    Opret(kOpsamlingArt, OpsamlingKolonner());
 }

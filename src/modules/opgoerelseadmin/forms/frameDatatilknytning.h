@@ -21,8 +21,24 @@ class TKOVError;
 class TKOVForretningsKlasse;
 class TKOVObjectController;
 class TKOVObjectList;
+class TOpgoerelseAdminFacadeCO;
 class TQ27Grid;
 class TQ27Panel;
+
+// What sets one kind of link apart: its class, how its rows are read, saved, deleted, made and copied.
+struct TTilknytningsArt
+{
+    const char *Klasse;
+    TKOVObjectList *(*Liste)(TOpgoerelseAdminFacadeCO *Facade, int Anvendelseskode, const QString &Billede);
+    // Marks the row with the picture (and the usage, for a kind stored under one) and saves it.
+    void (*Gem)(
+        TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke, const QString &Billede, int Anvendelseskode);
+    void (*Slet)(TOpgoerelseAdminFacadeCO *Facade, TKOVForretningsKlasse *Raekke);
+    // A new row, one reference for the caller.
+    TKOVForretningsKlasse *(*Ny)();
+    // Copies the fields of a held row into Til, inside the edit session.
+    void (*Kopier)(TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til);
+};
 
 class TfmDatatilknytning : public TframeQ27
 {
@@ -37,12 +53,12 @@ public:
     void Opsaet(TDatatilknytningController *Controller, int Anvendelseskode, const QString &Overskrift, int PanelNummer,
         int HelpContext);
 
-    // Reads the links of the chosen picture; empty in the base.
-    virtual void LaesListe() { }
-    // Saves a committed row; the base only clears the form's error panel.
-    virtual void GemRaekke(TKOVForretningsKlasse *Raekke);
-    // Deletes a stored row on the server; empty in the base.
-    virtual void SletRaekke(TKOVForretningsKlasse *) { }
+    // Reads the links of the chosen picture.
+    void LaesListe();
+    // Clears the form's error panel and saves a committed row.
+    void GemRaekke(TKOVForretningsKlasse *Raekke);
+    // Deletes a stored row on the server.
+    void SletRaekke(TKOVForretningsKlasse *Raekke);
     // No empty input line, no row editable, every pop-up item disabled.
     void SkrivebeskytRamme();
 
@@ -74,16 +90,10 @@ public:
     QAction *mniSaetInd = nullptr;
 
 protected:
-    // Once the derived frame knows its class and columns: the controller, the grid and the menus.
-    void Opret(const char *Klasse, std::span<const TQ27Kolonne> Kolonner);
+    // Once the derived frame knows its kind and columns: the controller, the grid and the menus.
+    void Opret(const TTilknytningsArt &Art, std::span<const TQ27Kolonne> Kolonner);
     // Shows Liste sorted by running number and gives it back.
     void VisListe(TKOVObjectList *Liste);
-    // A new row of the frame's class, one reference for the caller.
-    virtual TKOVForretningsKlasse *NytObjekt() const = 0;
-    // Copies the fields of a held row of the same class into Til, inside the edit session.
-    virtual void KopierFelter(TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til) const = 0;
-    // The row's class: a held row pastes only into a frame of its class.
-    virtual const char *Klasse() const = 0;
 
     TDatatilknytningController *FController = nullptr;
     int FAnvendelseskode;
@@ -93,6 +103,8 @@ private:
     // Redraws Obj's row, as an error marks it, and the form's control states.
     void TegnFejlramtRaekke(TKOVForretningsKlasse *Obj);
 
+    // A held row pastes only into a frame of its kind.
+    const TTilknytningsArt *FArt = nullptr;
     QChar FBogstav;
     bool FSkrivebeskyttet = false;
 };
@@ -104,15 +116,6 @@ class TfmInterval : public TfmDatatilknytning
 
 public:
     explicit TfmInterval(QWidget *Parent = nullptr);
-
-    void LaesListe() override;
-    void GemRaekke(TKOVForretningsKlasse *Raekke) override;
-    void SletRaekke(TKOVForretningsKlasse *Raekke) override;
-
-protected:
-    TKOVForretningsKlasse *NytObjekt() const override;
-    void KopierFelter(TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til) const override;
-    const char *Klasse() const override { return "TIntervalStateCO"; }
 };
 
 // Supplementary-information (reference) numbers of one usage, with their conditions.
@@ -122,15 +125,6 @@ class TfmBetingelser : public TfmDatatilknytning
 
 public:
     explicit TfmBetingelser(QWidget *Parent = nullptr);
-
-    void LaesListe() override;
-    void GemRaekke(TKOVForretningsKlasse *Raekke) override;
-    void SletRaekke(TKOVForretningsKlasse *Raekke) override;
-
-protected:
-    TKOVForretningsKlasse *NytObjekt() const override;
-    void KopierFelter(TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til) const override;
-    const char *Klasse() const override { return "TReferencenummerStateCO"; }
 };
 
 // Control numbers with their conditions.
@@ -140,15 +134,6 @@ class TfmKontrolBetingelser : public TfmDatatilknytning
 
 public:
     explicit TfmKontrolBetingelser(QWidget *Parent = nullptr);
-
-    void LaesListe() override;
-    void GemRaekke(TKOVForretningsKlasse *Raekke) override;
-    void SletRaekke(TKOVForretningsKlasse *Raekke) override;
-
-protected:
-    TKOVForretningsKlasse *NytObjekt() const override;
-    void KopierFelter(TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til) const override;
-    const char *Klasse() const override { return "TKontrolStateCO"; }
 };
 
 // Collection numbers with their conditions.
@@ -158,13 +143,4 @@ class TfmOpsamlingsnummerBetingelser : public TfmDatatilknytning
 
 public:
     explicit TfmOpsamlingsnummerBetingelser(QWidget *Parent = nullptr);
-
-    void LaesListe() override;
-    void GemRaekke(TKOVForretningsKlasse *Raekke) override;
-    void SletRaekke(TKOVForretningsKlasse *Raekke) override;
-
-protected:
-    TKOVForretningsKlasse *NytObjekt() const override;
-    void KopierFelter(TKOVForretningsKlasse *Fra, TKOVForretningsKlasse *Til) const override;
-    const char *Klasse() const override { return "TOpsamlingsnummerStateCO"; }
 };

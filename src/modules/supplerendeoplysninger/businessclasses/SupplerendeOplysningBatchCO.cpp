@@ -228,10 +228,14 @@ int TSupplerendeOplysningBatchCO::sorteringsGruppe() const
     return FOplysninger.empty() ? 0 : Item(0)->sorteringsGruppe();
 }
 
-void TSupplerendeOplysningBatchCO::KunEnOplysning(const char *Egenskab) const
+void TSupplerendeOplysningBatchCO::SaetPaaEneste(
+    const char *Setter, const QString &Egenskab, void (TSupplerendeOplysningStateCO::*Saet)(int), int Value)
 {
     if (FOplysninger.size() != 1)
-        throw Exception(QStringLiteral("programfejl, %1() kaldt i forkert kontekst").arg(QLatin1String(Egenskab)));
+        throw Exception(QStringLiteral("programfejl, %1() kaldt i forkert kontekst").arg(QLatin1String(Setter)));
+    OnPreSetProperty(Egenskab);
+    (Item(0)->*Saet)(IntFromNull(Value));
+    OnPostSetProperty(Egenskab);
 }
 
 int TSupplerendeOplysningBatchCO::referenceNummer() const
@@ -241,10 +245,8 @@ int TSupplerendeOplysningBatchCO::referenceNummer() const
 
 void TSupplerendeOplysningBatchCO::SetreferenceNummer(int Value)
 {
-    KunEnOplysning("setReferenceNummer");
-    OnPreSetProperty(QStringLiteral("referenceNummer"));
-    Item(0)->SetreferenceNummer(IntFromNull(Value));
-    OnPostSetProperty(QStringLiteral("referenceNummer"));
+    SaetPaaEneste("setReferenceNummer", QStringLiteral("referenceNummer"),
+        &TSupplerendeOplysningStateCO::SetreferenceNummer, Value);
 }
 
 int TSupplerendeOplysningBatchCO::produktionsGren() const
@@ -254,10 +256,8 @@ int TSupplerendeOplysningBatchCO::produktionsGren() const
 
 void TSupplerendeOplysningBatchCO::SetproduktionsGren(int Value)
 {
-    KunEnOplysning("setProduktionsGren");
-    OnPreSetProperty(QStringLiteral("produktionsGren"));
-    Item(0)->Setproduktionsgren(IntFromNull(Value));
-    OnPostSetProperty(QStringLiteral("produktionsGren"));
+    SaetPaaEneste("setProduktionsGren", QStringLiteral("produktionsGren"),
+        &TSupplerendeOplysningStateCO::Setproduktionsgren, Value);
 }
 
 int TSupplerendeOplysningBatchCO::sted() const
@@ -267,10 +267,7 @@ int TSupplerendeOplysningBatchCO::sted() const
 
 void TSupplerendeOplysningBatchCO::Setsted(int Value)
 {
-    KunEnOplysning("setSted");
-    OnPreSetProperty(QStringLiteral("sted"));
-    Item(0)->Setsted(IntFromNull(Value));
-    OnPostSetProperty(QStringLiteral("sted"));
+    SaetPaaEneste("setSted", QStringLiteral("sted"), &TSupplerendeOplysningStateCO::Setsted, Value);
 }
 
 QChar TSupplerendeOplysningBatchCO::datoKode() const

@@ -131,7 +131,9 @@ private:
     TSupplerendeOplysningStateCO *Item(int Index) const { return FOplysninger.at(std::size_t(Index)); }
     void SaetOplysninger(const QList<TSupplerendeOplysningStateCO *> &Oplysninger);
     void GivOplysningerTilbage();
-    void KunEnOplysning(const char *Egenskab) const;
+    // Sets an integer of the batch's one information (Setter names the call that is wrong on any other batch).
+    void SaetPaaEneste(
+        const char *Setter, const QString &Egenskab, void (TSupplerendeOplysningStateCO::*Saet)(int), int Value);
     // False when the user answered No to the server's questions: nothing was saved.
     bool GemOplysning(TSupplerendeOplysningStateCO *Oplysning, TSupplerendeOplysningerParamStateCO *Param,
         TOpdateringsTilstand *Tilstand);

@@ -38,6 +38,39 @@ bool SupplBekraeftet(const TOpdateringsTilstand *Tilstand, const char *Navn)
     return Tilstand && Tilstand->ErJa(QString::fromUtf8(Navn));
 }
 
+// A save or delete of one information: unless confirmed, raises what changing a fixed information would
+// change (Konsekvens finds it); then sends, and raises the server's errors and the questions not yet
+// confirmed (an empty one for a check only). Any other failure goes to VedFejl, and the answer is false.
+template<class TKonsekvens, class TSend, class TVedFejl>
+bool SupplSendOplysning(int Opdateringstilstand, const TOpdateringsTilstand *Tilstand, bool Sletning,
+    TKonsekvens &&Konsekvens, TSend &&Send, TVedFejl &&VedFejl)
+{
+    try {
+        if (!SupplBekraeftet(Tilstand, "SoOtRetFastOplysningOK")) {
+            TMultiError *fejl = nullptr;
+            TSupplerendeOplysningStateCO *foer = nullptr, *beroert = nullptr, *efter = nullptr;
+            if (Konsekvens(fejl, foer, beroert, efter))
+                throw ESORetFastOplysningKonsekvens(fejl, foer, beroert, efter, Sletning);
+        }
+        generel::InvalidStateStates fejl, spoergsmaal;
+        Send(fejl, spoergsmaal);
+        if (!fejl.isEmpty() || (!spoergsmaal.isEmpty() && !SupplBekraeftet(Tilstand, "SoOtSpørgsmålOK"))) {
+            throw ESOSpoergsmaalOgFejl(fejl.isEmpty() ? nullptr : TMultiError::CreateFromStates(fejl, false),
+                spoergsmaal.isEmpty() ? nullptr : TMultiError::CreateFromStates(spoergsmaal, true));
+        }
+        if (Opdateringstilstand == TSupplerendeOplysningerFacadeCO::KunTjek)
+            throw ESOSpoergsmaalOgFejl(nullptr, nullptr);
+    } catch (const ESORetFastOplysningKonsekvens &) {
+        throw;
+    } catch (const ESOSpoergsmaalOgFejl &) {
+        throw;
+    } catch (const std::exception &e) {
+        VedFejl(e);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ESOSpoergsmaalOgFejl::ESOSpoergsmaalOgFejl(TMultiError *Fejl, TMultiError *Spoergsmaal)
@@ -175,30 +208,18 @@ void TSupplerendeOplysningerFacadeCO::SaveError(const std::exception &E, TSupple
 void TSupplerendeOplysningerFacadeCO::saveSupplerendeOplysning(int Opdateringstilstand,
     TSupplerendeOplysningStateCO *Oplysning, TOpdateringsTilstand *Tilstand, TSupplerendeOplysningerParamStateCO *Param)
 {
-    try {
-        if (!SupplBekraeftet(Tilstand, "SoOtRetFastOplysningOK")) {
-            TMultiError *fejl = nullptr;
-            TSupplerendeOplysningStateCO *foer = nullptr, *ny = nullptr, *efter = nullptr;
-            if (checkOpdateringsKonsekvens(Oplysning, Param, fejl, foer, ny, efter))
-                throw ESORetFastOplysningKonsekvens(fejl, foer, ny, efter, false);
-        }
-        generel::InvalidStateStates fejl, spoergsmaal;
-        Stub().saveSupplerendeOplysning(
-            Opdateringstilstand, Param->GetState(), Oplysning->GetState(), fejl, spoergsmaal);
-        if (!fejl.isEmpty() || (!spoergsmaal.isEmpty() && !SupplBekraeftet(Tilstand, "SoOtSpørgsmålOK"))) {
-            throw ESOSpoergsmaalOgFejl(fejl.isEmpty() ? nullptr : TMultiError::CreateFromStates(fejl, false),
-                spoergsmaal.isEmpty() ? nullptr : TMultiError::CreateFromStates(spoergsmaal, true));
-        }
-        if (Opdateringstilstand == KunTjek)
-            throw ESOSpoergsmaalOgFejl(nullptr, nullptr);
-    } catch (const ESORetFastOplysningKonsekvens &) {
-        throw;
-    } catch (const ESOSpoergsmaalOgFejl &) {
-        throw;
-    } catch (const std::exception &e) {
-        SaveError(e, Oplysning);
+    const bool sendt = SupplSendOplysning(
+        Opdateringstilstand, Tilstand, false,
+        [&](auto &Fejl, auto &Foer, auto &Ny, auto &Efter) {
+            return checkOpdateringsKonsekvens(Oplysning, Param, Fejl, Foer, Ny, Efter);
+        },
+        [&](auto &Fejl, auto &Spoergsmaal) {
+            Stub().saveSupplerendeOplysning(
+                Opdateringstilstand, Param->GetState(), Oplysning->GetState(), Fejl, Spoergsmaal);
+        },
+        [&](const std::exception &E) { SaveError(E, Oplysning); });
+    if (!sendt)
         return;
-    }
     const int niveau = static_cast<int>(Param->niveau());
     if (Oplysning->tekstNiv() == SupplOplNiveau::INDTASTET)
         Oplysning->SettekstNiv(static_cast<SupplOplNiveau>(niveau));
@@ -209,30 +230,18 @@ void TSupplerendeOplysningerFacadeCO::saveSupplerendeOplysning(int Opdateringsti
 void TSupplerendeOplysningerFacadeCO::deleteSupplerendeOplysning(int Opdateringstilstand,
     TSupplerendeOplysningStateCO *Oplysning, TOpdateringsTilstand *Tilstand, TSupplerendeOplysningerParamStateCO *Param)
 {
-    try {
-        if (!SupplBekraeftet(Tilstand, "SoOtRetFastOplysningOK")) {
-            TMultiError *fejl = nullptr;
-            TSupplerendeOplysningStateCO *foer = nullptr, *slettet = nullptr, *efter = nullptr;
-            if (checkSletningsKonsekvens(Oplysning, Param, fejl, foer, slettet, efter))
-                throw ESORetFastOplysningKonsekvens(fejl, foer, slettet, efter, true);
-        }
-        generel::InvalidStateStates fejl, spoergsmaal;
-        Stub().deleteSupplerendeOplysning(
-            Opdateringstilstand, Param->GetState(), Oplysning->GetState(), fejl, spoergsmaal);
-        if (!fejl.isEmpty() || (!spoergsmaal.isEmpty() && !SupplBekraeftet(Tilstand, "SoOtSpørgsmålOK"))) {
-            throw ESOSpoergsmaalOgFejl(fejl.isEmpty() ? nullptr : TMultiError::CreateFromStates(fejl, false),
-                spoergsmaal.isEmpty() ? nullptr : TMultiError::CreateFromStates(spoergsmaal, true));
-        }
-        if (Opdateringstilstand == KunTjek)
-            throw ESOSpoergsmaalOgFejl(nullptr, nullptr);
-    } catch (const ESORetFastOplysningKonsekvens &) {
-        throw;
-    } catch (const ESOSpoergsmaalOgFejl &) {
-        throw;
-    } catch (const std::exception &e) {
-        HandleSaveError(e, Oplysning);
+    const bool sendt = SupplSendOplysning(
+        Opdateringstilstand, Tilstand, true,
+        [&](auto &Fejl, auto &Foer, auto &Slettet, auto &Efter) {
+            return checkSletningsKonsekvens(Oplysning, Param, Fejl, Foer, Slettet, Efter);
+        },
+        [&](auto &Fejl, auto &Spoergsmaal) {
+            Stub().deleteSupplerendeOplysning(
+                Opdateringstilstand, Param->GetState(), Oplysning->GetState(), Fejl, Spoergsmaal);
+        },
+        [&](const std::exception &E) { HandleSaveError(E, Oplysning); });
+    if (!sendt)
         return;
-    }
     if (Oplysning->tekstNiv() == SupplOplNiveau::INDTASTET)
         Oplysning->SettekstNiv(SupplOplNiveau::IKKE_TILGAENGELIG);
     if (Oplysning->oplysningNiv() == SupplOplNiveau::INDTASTET)

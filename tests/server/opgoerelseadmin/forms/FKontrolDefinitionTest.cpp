@@ -188,6 +188,31 @@ TEST_F(FKontrolDefinitionTest, ThePageKeysAndEnterFindTheEndsOfTheTable)
     EXPECT_EQ(Vist(form), 103);
 }
 
+// The "så" formula shows its comparison and as many fractions as the formula number uses.
+TEST_F(FKontrolDefinitionTest, TheThenFormulaShowsItsComparisonAndRows)
+{
+    TfrmKontrolDefinition *form = Aabn(QStringLiteral("LANDSADM"));
+    ASSERT_NE(form, nullptr);
+    form->edkontrolNr->setFocus();
+    QTest::keyClick(form->edkontrolNr, Qt::Key_Y, Qt::ControlModifier);
+    Vent();
+    ASSERT_NE(form->AktuelDefinition(), nullptr);
+    const struct
+    {
+        const char *Nummer;
+        const char *Sammenligning;
+        int Broeker;
+    } tilfaelde[] = {{"0", "", 3}, {"150", "<=", 3}, {"151", "<", 3}, {"153", "<=", 2}, {"155", "=/", 2}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Nummer);
+        Felt(form->edsaaProcedure, QString::fromLatin1(t.Nummer));
+        EXPECT_TRUE(form->panFormelSaa->isVisible());
+        const QString tekst = form->lblFormelSaa->text();
+        EXPECT_EQ(tekst.count(QStringLiteral("-------------------")), t.Broeker);
+        EXPECT_TRUE(tekst.contains(QString::fromLatin1(t.Sammenligning).leftJustified(5, QLatin1Char(' '))));
+    }
+}
+
 TEST_F(FKontrolDefinitionTest, ANewDefinitionIsSavedReadBackCopiedFromTestedAndDeleted)
 {
     TfrmKontrolDefinition *form = Aabn(QStringLiteral("LANDSADM"));
