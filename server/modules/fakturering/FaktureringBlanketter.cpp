@@ -871,7 +871,8 @@ std::vector<TOpfoelgning> Kundeopfoelgning(sqlite3 *Db, const fakturering::TKund
             fakturaer.push_back(LaesRaekke(ubetalte));
         qint64 under = 0;
         qint64 over = 0;
-        for (const auto &[id, rest] : Rester(Db, S.sysNr(), fakturaer)) {
+        for (const auto &[fakturaId, rest] : Rester(Db, S.sysNr(), fakturaer)) {
+            const qint64 id = fakturaId;
             const auto f
                 = std::find_if(fakturaer.begin(), fakturaer.end(), [id](const TRaekke &F) { return F.Id == id; });
             if (f->BetalesSenest >= idag)
