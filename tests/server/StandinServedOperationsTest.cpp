@@ -154,7 +154,14 @@ const TServedTable kExpected = {
             "hentBudgetBemerkning", "saveBudgetBemerkning", "sletBudgetBemerkning", "listBudgetBemBinaerDialogue"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
-            "SletKredsPostkasse", "OpretKredsPostkasse"}},
+            "SletKredsPostkasse", "OpretKredsPostkasse",
+            // The companies and the web-service log-on.
+            "listVirksomheder", "listVirksomhederAfgiver", "listVirksomhederModtager", "listAktiveVirksomheder",
+            "findVirksomhedSamtykke", "findVirksomhedTilladelse", "gemVirksomhedstilladelse", "webserviceLogin",
+            // A delivered invoice's print data.
+            "hentUdskDataFaktura", "hentUdskDataFakturaFraKassereg",
+            // A property's goods-text rules.
+            "saveVaretekstIndividuelMedMoms", "findVaretekstIndividuel"}},
     {"dk.kov.q27.efaktura.EFakturaFacade",
         {"listFejledeEfakturaer", "listEfakturaerOversigt", "listKvitteringerEfakturaer", "listFejletEfaktura",
             "listEfakturaOversigt",

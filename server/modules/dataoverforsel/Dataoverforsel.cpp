@@ -1,7 +1,7 @@
 // The data-transfer facade: the consents through which a property lets an outside company exchange data
 // with the system, kept per property with the project and company they are given to. The look-up finds
 // the property by its SE number; project 0 stands for any project, and consents have no end date here.
-// The district mailboxes are kept in their own unit.
+// The district mailboxes, the companies, the deliveries and the goods-text rules are kept in their own units.
 
 #include <sqlite3.h>
 
@@ -25,6 +25,9 @@ void CreateSchema(sqlite3 *Db)
         virk_nr INTEGER NOT NULL,
         PRIMARY KEY (system_nummer, proj_nr, virk_nr)))");
     Dataoverforsel::CreatePostkasseSchema(Db);
+    Dataoverforsel::CreateVirksomhedSchema(Db);
+    Dataoverforsel::CreateLeveranceSchema(Db);
+    Dataoverforsel::CreateVareregelSchema(Db);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -42,6 +45,9 @@ void RegisterHandlers(TDispatcher &D)
             });
         });
     Dataoverforsel::RegisterPostkasser(facade);
+    Dataoverforsel::RegisterVirksomheder(facade);
+    Dataoverforsel::RegisterLeverancer(facade);
+    Dataoverforsel::RegisterVareregler(facade);
 }
 
 // Østergård (system number 5001) has given consent 1510; Vestergård has none.
@@ -49,6 +55,9 @@ void SeedDemo(sqlite3 *Db)
 {
     TStandinDatabase::Exec(Db, "INSERT INTO samtykke (system_nummer, proj_nr, virk_nr) VALUES (5001, 0, 1510)");
     Dataoverforsel::SeedPostkasser(Db);
+    Dataoverforsel::SeedVirksomheder(Db);
+    Dataoverforsel::SeedLeverancer(Db);
+    Dataoverforsel::SeedVareregler(Db);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the units of the data-transfer module share: the district mailboxes' tables, handlers and demo
-// data, which the module's entry runs with its own.
+// What the units of the data-transfer module share: the district mailboxes', the companies', the deliveries' and the
+// goods-text rules' tables, handlers and demo data, which the module's entry runs with its own.
 
 struct sqlite3;
 
@@ -14,5 +14,17 @@ namespace Dataoverforsel {
 void CreatePostkasseSchema(sqlite3 *Db);
 void RegisterPostkasser(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
 void SeedPostkasser(sqlite3 *Db);
+
+void CreateVirksomhedSchema(sqlite3 *Db);
+void RegisterVirksomheder(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedVirksomheder(sqlite3 *Db);
+
+void CreateLeveranceSchema(sqlite3 *Db);
+void RegisterLeverancer(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedLeverancer(sqlite3 *Db);
+
+void CreateVareregelSchema(sqlite3 *Db);
+void RegisterVareregler(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedVareregler(sqlite3 *Db);
 
 } // namespace Dataoverforsel
