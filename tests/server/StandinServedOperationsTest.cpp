@@ -48,6 +48,8 @@ const TServedTable kExpected = {
             "deleteLandsBemerkningerKopi"}},
     {"dk.kov.q27.bestillingsmodul.BestillingsModulFacade",
         {"hentPrimoDrift", "listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes",
+            // The accounts delivered to their recipients, served with the data transfer.
+            "listRegnskaber", "saveRegnskab", "listSkatSvar",
             // The text and sum lines of printout orders with their names and the farmer's printouts.
             "saveTekstSumLinieLand", "saveTekstSumLinieKreds", "saveTekstSumLinieEjendom", "deleteTekstSumLinieLand",
             "listTekstSumLinierLand", "listTekstSumLinierKreds", "listTekstSumLinierEjendom", "hentUdskriftNavn",

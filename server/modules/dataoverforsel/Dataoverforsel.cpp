@@ -1,7 +1,8 @@
 // The data-transfer facade: the consents through which a property lets an outside company exchange data
 // with the system, kept per property with the project and company they are given to. The look-up finds
 // the property by its SE number; project 0 stands for any project, and consents have no end date here.
-// The district mailboxes, the companies, the deliveries and the goods-text rules are kept in their own units.
+// The district mailboxes, the companies, the deliveries, the goods-text rules and the delivered accounts are kept in
+// their own units.
 
 #include <sqlite3.h>
 
@@ -28,6 +29,7 @@ void CreateSchema(sqlite3 *Db)
     Dataoverforsel::CreateVirksomhedSchema(Db);
     Dataoverforsel::CreateLeveranceSchema(Db);
     Dataoverforsel::CreateVareregelSchema(Db);
+    Dataoverforsel::CreateRegnskabSchema(Db);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -48,6 +50,7 @@ void RegisterHandlers(TDispatcher &D)
     Dataoverforsel::RegisterVirksomheder(facade);
     Dataoverforsel::RegisterLeverancer(facade);
     Dataoverforsel::RegisterVareregler(facade);
+    Dataoverforsel::RegisterRegnskaber(D);
 }
 
 // Østergård (system number 5001) has given consent 1510; Vestergård has none.
@@ -58,6 +61,7 @@ void SeedDemo(sqlite3 *Db)
     Dataoverforsel::SeedVirksomheder(Db);
     Dataoverforsel::SeedLeverancer(Db);
     Dataoverforsel::SeedVareregler(Db);
+    Dataoverforsel::SeedRegnskaber(Db);
 }
 
 } // namespace

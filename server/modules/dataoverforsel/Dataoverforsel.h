@@ -4,6 +4,7 @@
 // goods-text rules' tables, handlers and demo data, which the module's entry runs with its own.
 
 struct sqlite3;
+class TDispatcher;
 
 namespace dataoverforsel {
 class TDataoverforselFacadeSkeleton;
@@ -26,5 +27,9 @@ void SeedLeverancer(sqlite3 *Db);
 void CreateVareregelSchema(sqlite3 *Db);
 void RegisterVareregler(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
 void SeedVareregler(sqlite3 *Db);
+
+void CreateRegnskabSchema(sqlite3 *Db);
+void RegisterRegnskaber(TDispatcher &D);
+void SeedRegnskaber(sqlite3 *Db);
 
 } // namespace Dataoverforsel

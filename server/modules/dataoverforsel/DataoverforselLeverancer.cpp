@@ -126,7 +126,8 @@ void Bogfoer(sqlite3 *Db, const QString &LeveranceId)
             .Bind(10, LeveranceId)
             .Run();
     };
-    TSqlStatement q(Db, "SELECT konto, tekst, beloeb_oere FROM leverance_linie WHERE leverance_id = ?1 ORDER BY linie_nr");
+    TSqlStatement q(
+        Db, "SELECT konto, tekst, beloeb_oere FROM leverance_linie WHERE leverance_id = ?1 ORDER BY linie_nr");
     q.Bind(1, LeveranceId);
     qint64 total = 0;
     while (q.Step()) {
@@ -173,19 +174,18 @@ void RegisterLeverancer(TFacade &Facade)
             Linier(Db, A.leveranceId, A.linier);
         });
     });
-    Facade.hentUdskDataFakturaFraKassereg(
-        TAccess::Read, [](TCall &C, TFacade::THentUdskDataFakturaFraKassereg &A) {
-            C.Server.Db.With([&](sqlite3 *Db) {
-                TSqlStatement q(Db,
-                    "SELECT idfelt_beskrivelse FROM eksternpostering WHERE system_nummer = ?1 AND idfelt1 = ?2 AND "
-                    "posterings_dato = ?3 AND bilag = ?4 AND idfelt2 = ?5 LIMIT 1");
-                q.Bind(1, A.systemNummer).Bind(2, A.idfelt1).Bind(3, A.posteringsDato).Bind(4, A.bilagPostering);
-                q.Bind(5, A.idfelt2);
-                const QString id = q.Step() ? q.Text(0) : QString();
-                Hoved(Db, id, A.faktura);
-                Linier(Db, id, A.linier);
-            });
+    Facade.hentUdskDataFakturaFraKassereg(TAccess::Read, [](TCall &C, TFacade::THentUdskDataFakturaFraKassereg &A) {
+        C.Server.Db.With([&](sqlite3 *Db) {
+            TSqlStatement q(Db,
+                "SELECT idfelt_beskrivelse FROM eksternpostering WHERE system_nummer = ?1 AND idfelt1 = ?2 AND "
+                "posterings_dato = ?3 AND bilag = ?4 AND idfelt2 = ?5 LIMIT 1");
+            q.Bind(1, A.systemNummer).Bind(2, A.idfelt1).Bind(3, A.posteringsDato).Bind(4, A.bilagPostering);
+            q.Bind(5, A.idfelt2);
+            const QString id = q.Step() ? q.Text(0) : QString();
+            Hoved(Db, id, A.faktura);
+            Linier(Db, id, A.linier);
         });
+    });
 }
 
 // Foderstoffen's invoice of 15 January of the demo's year to Østergård (customer 40117), booked in its cash

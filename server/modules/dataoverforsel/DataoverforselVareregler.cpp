@@ -102,7 +102,8 @@ TRegel Gem(TCall &C, const TRegel &R, generel::InvalidStateStates &Fejl)
             "INSERT INTO varetekst_individuel (id, nummer, virk_id, vare_tekst, tekst_type, konto_grund, konto_spec, "
             "kskode, system_nummer, ajour_dato, ajour_ini, ikke_overskriv, er_hjaelpetekst) VALUES (?1, "
             "CAST(substr(?1, 4) AS INTEGER), ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12) ON CONFLICT (id) DO UPDATE "
-            "SET konto_grund = excluded.konto_grund, konto_spec = excluded.konto_spec, ajour_dato = excluded.ajour_dato, "
+            "SET konto_grund = excluded.konto_grund, konto_spec = excluded.konto_spec, ajour_dato = "
+            "excluded.ajour_dato, "
             "ajour_ini = excluded.ajour_ini, ikke_overskriv = excluded.ikke_overskriv, "
             "er_hjaelpetekst = excluded.er_hjaelpetekst")
             .Bind(1, id)

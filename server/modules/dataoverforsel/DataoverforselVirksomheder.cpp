@@ -189,9 +189,8 @@ void SeedVirksomheder(sqlite3 *Db)
 
 void RegisterVirksomheder(TFacade &Facade)
 {
-    Facade.listVirksomheder(TAccess::Read, [](TCall &C, TFacade::TListVirksomheder &A) {
-        A.Result = Liste(C, "sletmarkering = 0");
-    });
+    Facade.listVirksomheder(
+        TAccess::Read, [](TCall &C, TFacade::TListVirksomheder &A) { A.Result = Liste(C, "sletmarkering = 0"); });
     Facade.listVirksomhederAfgiver(TAccess::Read, [](TCall &C, TFacade::TListVirksomhederAfgiver &A) {
         A.Result = Liste(C, "sletmarkering = 0 AND afgiver = 1");
     });
@@ -201,16 +200,15 @@ void RegisterVirksomheder(TFacade &Facade)
     Facade.listAktiveVirksomheder(TAccess::Read, [](TCall &C, TFacade::TListAktiveVirksomheder &A) {
         A.Result = Liste(C, "sletmarkering = 0 AND suspenderet = 0");
     });
-    Facade.findVirksomhedSamtykke(TAccess::Read, [](TCall &C, TFacade::TFindVirksomhedSamtykke &A) {
-        A.Result = Find(C, A.projNr, A.virknr);
-    });
+    Facade.findVirksomhedSamtykke(
+        TAccess::Read, [](TCall &C, TFacade::TFindVirksomhedSamtykke &A) { A.Result = Find(C, A.projNr, A.virknr); });
     Facade.findVirksomhedTilladelse(TAccess::Read, [](TCall &C, TFacade::TFindVirksomhedTilladelse &A) {
         int projNr = 0;
         int virkNr = 0;
         A.Result = Noegle(A.virkId, projNr, virkNr) ? Find(C, projNr, virkNr) : nullptr;
     });
-    Facade.gemVirksomhedstilladelse(TAccess::Change(Right::National().Refusing(kNoAccess)),
-        [](TCall &C, TFacade::TGemVirksomhedstilladelse &A) {
+    Facade.gemVirksomhedstilladelse(
+        TAccess::Change(Right::National().Refusing(kNoAccess)), [](TCall &C, TFacade::TGemVirksomhedstilladelse &A) {
             C.Server.Db.Transaction([&](sqlite3 *Db) { Gem(Db, A.virksomhed); });
         });
     Facade.webserviceLogin(TAccess::Secret(Right::Types(UserGroup::System).Refusing(kNoAccess)),

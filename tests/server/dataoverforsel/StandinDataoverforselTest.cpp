@@ -1,22 +1,23 @@
 // The data-transfer facade against the stand-in: a delivered invoice in the cash book and its print
-// data; a property's goods-text rule; the companies as each kind of user reads them, the
+// data; a property's goods-text rule; a tax return delivered once; the companies as each kind of user reads them, the
 // web-service password answered to the system and national administrators alone, the web-service log-on
 // answering its company without the password, and the national right on changing a company, whose
 // refusal stores nothing.
 
 #include <sqlite3.h>
 
-#include "server/StandinFacadeFixture.h"
-#include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
-#include "kovtools/KOVList.h"
-#include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
+#include "interfaces/bestillingsmodul/dk_kov_q27_bestillingsmodul_c.h"
 #include "interfaces/dataoverforsel/co/UdskDataoverfoerselFakturaStateCO.h"
 #include "interfaces/dataoverforsel/co/UdskDataoverfoerselFakturalinieStateCO.h"
-#include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
+#include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_c.h"
 #include "kovtools/KOVDate.h"
+#include "kovtools/KOVList.h"
+#include "modules/dataoverforsel/businessclasses/DataoverforselFacadeCO.h"
+#include "modules/dataoverforsel/businessclasses/VirksomhedsTilladelseStateCO.h"
 #include "modules/main/MultiError.h"
 #include "modules/main/ServerExceptions.h"
 #include "modules/main/SystemKlasse.h"
+#include "server/StandinFacadeFixture.h"
 
 namespace StandinTest {
 namespace StandinDataoverforselTest {
@@ -118,14 +119,13 @@ TEST_F(StandinDataoverforselTest, TheWebServiceLogOnAnswersItsCompanyWithoutTheP
     } afvist[] = {{"FODEROEST", "forkert"}, {"MASKVEST", "maskine26"}, {"SKAT", ""}, {"UKENDT", "foder2026"}};
     for (const auto &t : afvist) {
         SCOPED_TRACE(t.Navn);
-        EXPECT_EQ(Afvist([&] {
-            FStub.webserviceLogin(QString::fromLatin1(t.Navn), QString::fromLatin1(t.Adgangskode));
-        }),
+        EXPECT_EQ(
+            Afvist([&] { FStub.webserviceLogin(QString::fromLatin1(t.Navn), QString::fromLatin1(t.Adgangskode)); }),
             1516007);
     }
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    EXPECT_EQ(Afvist([&] { FStub.webserviceLogin(QStringLiteral("FODEROEST"), QStringLiteral("foder2026")); }),
-        1005001);
+    EXPECT_EQ(
+        Afvist([&] { FStub.webserviceLogin(QStringLiteral("FODEROEST"), QStringLiteral("foder2026")); }), 1005001);
 }
 
 TEST_F(StandinDataoverforselTest, ACompanyIsChangedNationallyAndUnderItsKey)
@@ -159,7 +159,8 @@ TEST_F(StandinDataoverforselTest, ADeliveredInvoicePostsItsLinesAndPrintsFromThe
 {
     const std::string da = "SELECT %1 FROM eksternpostering WHERE system_nummer = 5001 AND idfelt1 = 'DA' AND "
                            "idfelt2 = 1 AND idfelt_beskrivelse = ?1";
-    const auto sql = [&](const char *Hvad) { return QString::fromStdString(da).arg(QLatin1String(Hvad)).toStdString(); };
+    const auto sql
+        = [&](const char *Hvad) { return QString::fromStdString(da).arg(QLatin1String(Hvad)).toStdString(); };
     const QString leverance = QString::fromStdString(
         std::to_string(Count("SELECT dato FROM leverance WHERE virk_id = '1502-1' AND system_nummer = 5001")));
     const QString id = QStringLiteral("1502-1-%1-1").arg(leverance);
@@ -261,6 +262,40 @@ TEST_F(StandinDataoverforselTest, AGoodsTextRuleReadsBackByItsKey)
     vestergaard->setSystemNummer(5002);
     EXPECT_EQ(Afvist([&] { FStub.saveVaretekstIndividuelMedMoms(vestergaard, 0, fejl, advarsler); }), 1005001);
     EXPECT_EQ(Count(gemte + " AND system_nummer = 5002"), 0);
+}
+
+// Østergård's tax return delivered as confirmed is marked sent today with one transfer and SKAT's receipt;
+// delivered again (a retry after a lost answer) it is refused and nothing more is sent.
+TEST_F(StandinDataoverforselTest, ADeliveredTaxReturnIsSentOnce)
+{
+    bestillingsmodul::TBestillingsModulFacadeStub stub;
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    generel::InvalidStateStates advarsler;
+    const bestillingsmodul::RegnskabStateArray regnskaber = stub.listRegnskaber(
+        4, 10001, QString(), -1, bestillingsmodul::listTyper::ALLE_REGNSKABER, 1530, 1530, advarsler, true);
+    ASSERT_EQ(regnskaber.size(), 1);
+    const bestillingsmodul::RegnskabState skat = regnskaber[0];
+    EXPECT_FALSE(skat->afsend());
+    EXPECT_TRUE(stub.listSkatSvar(5001).isEmpty());
+
+    const std::string sendt = "SELECT count(*) FROM regnskab_overfoersel WHERE regnskab_id = '5001-1530'";
+    const bestillingsmodul::RegnskabState ubekraeftet = stub.saveRegnskab(skat, false, QString(), advarsler);
+    EXPECT_FALSE(ubekraeftet->afsend());
+    EXPECT_EQ(Count(sendt), 0) << "an unconfirmed delivery sends nothing";
+
+    const bestillingsmodul::RegnskabState svar = stub.saveRegnskab(skat, true, QString(), advarsler);
+    EXPECT_TRUE(svar->afsend());
+    EXPECT_EQ(svar->afsendDato(), 20261230);
+    EXPECT_EQ(Count(sendt), 1);
+    EXPECT_TRUE(stub.listSkatSvar(5001).contains(QStringLiteral("30-12-2026")));
+
+    EXPECT_EQ(Afvist([&] { stub.saveRegnskab(skat, true, QString(), advarsler); }), 1520001);
+    EXPECT_EQ(Count(sendt), 1);
+
+    LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));
+    auto vestergaard = std::make_shared<bestillingsmodul::TRegnskabState>(*skat);
+    vestergaard->setSystemNummer(5002);
+    EXPECT_EQ(Afvist([&] { stub.saveRegnskab(vestergaard, true, QString(), advarsler); }), 1005001);
 }
 
 } // namespace StandinDataoverforselTest
