@@ -370,7 +370,9 @@ const std::set<std::string> kEveryUser = {"Session.addProperty", "Stamoplysninge
     "EFakturaFacade.saveBankOplListeWithCheck", "EFakturaFacade.deleteBankOpl", "EFakturaFacade.deleteEFaktura",
     "EFakturaFacade.deleteRykker", "EFakturaFacade.markForApproval", "EFakturaFacade.opdaterRykkerLaest",
     "EFakturaFacade.opdaterRykkerStatus", "EFakturaFacade.opdaterDiverseFelter", "EFakturaFacade.opdaterBetalingsDato",
-    "EFakturaFacade.laasOpForBetaling"};
+    "EFakturaFacade.laasOpForBetaling",
+    // A consent given for the spouse's property too: the handler judges both properties before it stores.
+    "DataoverforselFacade.gemTilladelserAgtefalle"};
 
 TEST(StandinRights, EveryOperationThatChangesDeclaresWhoMay)
 {

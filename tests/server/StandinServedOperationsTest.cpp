@@ -163,7 +163,9 @@ const TServedTable kExpected = {
             // A delivered invoice's print data.
             "hentUdskDataFaktura", "hentUdskDataFakturaFraKassereg",
             // A property's goods-text rules.
-            "saveVaretekstIndividuelMedMoms", "findVaretekstIndividuel"}},
+            "saveVaretekstIndividuelMedMoms", "findVaretekstIndividuel",
+            // A property's consents, for the spouse's property too.
+            "gemTilladelser", "gemTilladelserAgtefalle"}},
     {"dk.kov.q27.efaktura.EFakturaFacade",
         {"listFejledeEfakturaer", "listEfakturaerOversigt", "listKvitteringerEfakturaer", "listFejletEfaktura",
             "listEfakturaOversigt",

@@ -30,6 +30,7 @@ void CreateSchema(sqlite3 *Db)
     Dataoverforsel::CreateLeveranceSchema(Db);
     Dataoverforsel::CreateVareregelSchema(Db);
     Dataoverforsel::CreateRegnskabSchema(Db);
+    Dataoverforsel::CreateTilladelseSchema(Db);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -51,6 +52,7 @@ void RegisterHandlers(TDispatcher &D)
     Dataoverforsel::RegisterLeverancer(facade);
     Dataoverforsel::RegisterVareregler(facade);
     Dataoverforsel::RegisterRegnskaber(D);
+    Dataoverforsel::RegisterTilladelser(facade);
 }
 
 // Østergård (system number 5001) has given consent 1510; Vestergård has none.
@@ -62,6 +64,7 @@ void SeedDemo(sqlite3 *Db)
     Dataoverforsel::SeedLeverancer(Db);
     Dataoverforsel::SeedVareregler(Db);
     Dataoverforsel::SeedRegnskaber(Db);
+    Dataoverforsel::SeedTilladelser(Db);
 }
 
 } // namespace

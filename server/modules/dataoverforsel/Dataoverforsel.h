@@ -32,4 +32,8 @@ void CreateRegnskabSchema(sqlite3 *Db);
 void RegisterRegnskaber(TDispatcher &D);
 void SeedRegnskaber(sqlite3 *Db);
 
+void CreateTilladelseSchema(sqlite3 *Db);
+void RegisterTilladelser(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedTilladelser(sqlite3 *Db);
+
 } // namespace Dataoverforsel

@@ -119,8 +119,8 @@ void RegisterRegnskaber(TDispatcher &D)
             return liste;
         });
     });
-    facade.saveRegnskab(TAccess::Change(Right::Property("regnskabState.systemNummer")),
-        [](TCall &C, TBestilling::TSaveRegnskab &A) {
+    facade.saveRegnskab(
+        TAccess::Change(Right::Property("regnskabState.systemNummer")), [](TCall &C, TBestilling::TSaveRegnskab &A) {
             A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
                 const TRegnskab gemt = FindRegnskab(Db, A.regnskabState->id());
                 if (!gemt || gemt->systemNummer() != A.regnskabState->systemNummer())

@@ -1,6 +1,6 @@
 // The data-transfer facade against the stand-in: a delivered invoice in the cash book and its print
-// data; a property's goods-text rule; a tax return delivered once; the companies as each kind of user reads them, the
-// web-service password answered to the system and national administrators alone, the web-service log-on
+// data; a property's goods-text rule; a tax return delivered once; a spouse consent; the companies as each kind of user
+// reads them, the web-service password answered to the system and national administrators alone, the web-service log-on
 // answering its company without the password, and the national right on changing a company, whose
 // refusal stores nothing.
 
@@ -296,6 +296,30 @@ TEST_F(StandinDataoverforselTest, ADeliveredTaxReturnIsSentOnce)
     auto vestergaard = std::make_shared<bestillingsmodul::TRegnskabState>(*skat);
     vestergaard->setSystemNummer(5002);
     EXPECT_EQ(Afvist([&] { stub.saveRegnskab(vestergaard, true, QString(), advarsler); }), 1005001);
+}
+
+// A consent for Østergård and its spouse's Vestergård: the farmer, who only reads Vestergård, is refused
+// and neither property gets it; the consultant gives it to both.
+TEST_F(StandinDataoverforselTest, ASpouseConsentNeedsTheRightOnBothProperties)
+{
+    auto tilladelse = std::make_shared<dataoverforsel::TTilladelseState>();
+    tilladelse->setSysNr(5001);
+    tilladelse->setProjnr(1502);
+    tilladelse->setVirknr(1);
+    tilladelse->setVirkid(QStringLiteral("1502-1"));
+    const std::string givet = "SELECT count(*) FROM samtykke WHERE proj_nr = 1502 AND virk_nr = 1";
+    generel::InvalidStateStates fejl;
+
+    LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));
+    EXPECT_EQ(Afvist([&] { FStub.gemTilladelserAgtefalle(tilladelse, fejl); }), 1005001);
+    EXPECT_EQ(Count(givet), 0);
+
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    FStub.gemTilladelserAgtefalle(tilladelse, fejl);
+    EXPECT_EQ(Count(givet + " AND system_nummer IN (5001, 5002)"), 2);
+    tilladelse->setSysNr(5003);
+    EXPECT_EQ(Afvist([&] { FStub.gemTilladelserAgtefalle(tilladelse, fejl); }), 1511003);
+    EXPECT_EQ(Count(givet + " AND system_nummer = 5003"), 0);
 }
 
 } // namespace StandinDataoverforselTest
