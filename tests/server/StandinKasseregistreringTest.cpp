@@ -75,11 +75,11 @@ protected:
 };
 
 // The demo postings by sequence number: 1 on 2 January, 2 and 3 on the 3rd, 4 on the 10th, 5 (type 'K')
-// on the 15th and 6 on the 31st; the pages run over them alone.
+// on the 15th and 6 on the 31st; the pages run over them alone, without the delivered invoices' postings.
 TEST_F(StandinKasseregistreringTest, PagesRunAlongThePostingKey)
 {
-    Execute("DELETE FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato > "
-        + std::to_string(DemoDato(0, 131)));
+    Execute("DELETE FROM eksternpostering WHERE system_nummer = 5001 AND (posterings_dato > "
+        + std::to_string(DemoDato(0, 131)) + " OR idfelt1 = 'DA')");
     const TSide sider[] = {
         {"from the beginning", true, 0, 0, 0, 4, false, false, {1, 2, 3, 4}},
         {"from a date", false, DemoDato(0, 103), 0, 0, 2, true, false, {2, 3}},

@@ -373,7 +373,9 @@ const std::set<std::string> kEveryUser = {"Session.addProperty", "Stamoplysninge
     "EFakturaFacade.laasOpForBetaling",
     // Export filters and templates: the owner level of the new or stored object, which the handler judges.
     "UdlaesFacade.saveExportFilter", "UdlaesFacade.deleteExportFilter", "UdlaesFacade.saveUdlaesSkabelon",
-    "UdlaesFacade.deleteUdlaesSkabelon"};
+    "UdlaesFacade.deleteUdlaesSkabelon",
+    // A consent given for the spouse's property too: the handler judges both properties before it stores.
+    "DataoverforselFacade.gemTilladelserAgtefalle"};
 
 TEST(StandinRights, EveryOperationThatChangesDeclaresWhoMay)
 {

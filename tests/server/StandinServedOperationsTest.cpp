@@ -48,6 +48,8 @@ const TServedTable kExpected = {
             "deleteLandsBemerkningerKopi"}},
     {"dk.kov.q27.bestillingsmodul.BestillingsModulFacade",
         {"hentPrimoDrift", "listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes",
+            // The accounts delivered to their recipients, served with the data transfer.
+            "listRegnskaber", "saveRegnskab", "listSkatSvar",
             // The text and sum lines of printout orders with their names and the farmer's printouts.
             "saveTekstSumLinieLand", "saveTekstSumLinieKreds", "saveTekstSumLinieEjendom", "deleteTekstSumLinieLand",
             "listTekstSumLinierLand", "listTekstSumLinierKreds", "listTekstSumLinierEjendom", "hentUdskriftNavn",
@@ -154,7 +156,18 @@ const TServedTable kExpected = {
             "hentBudgetBemerkning", "saveBudgetBemerkning", "sletBudgetBemerkning", "listBudgetBemBinaerDialogue"}},
     {"dk.kov.q27.dataoverforsel.DataoverforselFacade",
         {"hentEjendomSystemNummerViaSamtykkeForCvrProjVirk", "ListKredsPostkasser", "GemKredsPostkasse",
-            "SletKredsPostkasse", "OpretKredsPostkasse", "listKundesegmenterMedType"}},
+            "SletKredsPostkasse", "OpretKredsPostkasse",
+            // The companies and the web-service log-on.
+            "listVirksomheder", "listVirksomhederAfgiver", "listVirksomhederModtager", "listAktiveVirksomheder",
+            "findVirksomhedSamtykke", "findVirksomhedTilladelse", "gemVirksomhedstilladelse", "webserviceLogin",
+            // A delivered invoice's print data.
+            "hentUdskDataFaktura", "hentUdskDataFakturaFraKassereg",
+            // A property's goods-text rules.
+            "saveVaretekstIndividuelMedMoms", "findVaretekstIndividuel",
+            // A property's consents, for the spouse's property too.
+            "gemTilladelser", "gemTilladelserAgtefalle",
+            // The customer segments of the master data.
+            "listKundesegmenterMedType"}},
     {"dk.kov.q27.efaktura.EFakturaFacade",
         {"listFejledeEfakturaer", "listEfakturaerOversigt", "listKvitteringerEfakturaer", "listFejletEfaktura",
             "listEfakturaOversigt",

@@ -1,7 +1,8 @@
 // The data-transfer facade: the consents through which a property lets an outside company exchange data
 // with the system, kept per property with the project and company they are given to. The look-up finds
 // the property by its SE number; project 0 stands for any project, and consents have no end date here.
-// The district mailboxes are kept in their own unit.
+// The district mailboxes, the companies, the deliveries, the goods-text rules and the delivered accounts are kept in
+// their own units.
 
 #include <sqlite3.h>
 
@@ -26,6 +27,11 @@ void CreateSchema(sqlite3 *Db)
         PRIMARY KEY (system_nummer, proj_nr, virk_nr)))");
     Dataoverforsel::CreatePostkasseSchema(Db);
     Dataoverforsel::CreateKundesegmentSchema(Db);
+    Dataoverforsel::CreateVirksomhedSchema(Db);
+    Dataoverforsel::CreateLeveranceSchema(Db);
+    Dataoverforsel::CreateVareregelSchema(Db);
+    Dataoverforsel::CreateRegnskabSchema(Db);
+    Dataoverforsel::CreateTilladelseSchema(Db);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -44,6 +50,11 @@ void RegisterHandlers(TDispatcher &D)
         });
     Dataoverforsel::RegisterPostkasser(facade);
     Dataoverforsel::RegisterKundesegmenter(facade);
+    Dataoverforsel::RegisterVirksomheder(facade);
+    Dataoverforsel::RegisterLeverancer(facade);
+    Dataoverforsel::RegisterVareregler(facade);
+    Dataoverforsel::RegisterRegnskaber(D);
+    Dataoverforsel::RegisterTilladelser(facade);
 }
 
 // Østergård (system number 5001) has given consent 1510; Vestergård has none.
@@ -52,6 +63,11 @@ void SeedDemo(sqlite3 *Db)
     TStandinDatabase::Exec(Db, "INSERT INTO samtykke (system_nummer, proj_nr, virk_nr) VALUES (5001, 0, 1510)");
     Dataoverforsel::SeedPostkasser(Db);
     Dataoverforsel::SeedKundesegmenter(Db);
+    Dataoverforsel::SeedVirksomheder(Db);
+    Dataoverforsel::SeedLeverancer(Db);
+    Dataoverforsel::SeedVareregler(Db);
+    Dataoverforsel::SeedRegnskaber(Db);
+    Dataoverforsel::SeedTilladelser(Db);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
-// What the units of the data-transfer module share: the district mailboxes' and the customer segments'
-// tables, handlers and demo data, which the module's entry runs with its own.
+// What the units of the data-transfer module share: the district mailboxes', the customer segments', the
+// companies', the deliveries' and the goods-text rules' tables, handlers and demo data, which the module's entry
+// runs with its own.
 
 struct sqlite3;
+class TDispatcher;
 
 namespace dataoverforsel {
 class TDataoverforselFacadeSkeleton;
@@ -18,5 +20,25 @@ void SeedPostkasser(sqlite3 *Db);
 void CreateKundesegmentSchema(sqlite3 *Db);
 void RegisterKundesegmenter(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
 void SeedKundesegmenter(sqlite3 *Db);
+
+void CreateVirksomhedSchema(sqlite3 *Db);
+void RegisterVirksomheder(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedVirksomheder(sqlite3 *Db);
+
+void CreateLeveranceSchema(sqlite3 *Db);
+void RegisterLeverancer(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedLeverancer(sqlite3 *Db);
+
+void CreateVareregelSchema(sqlite3 *Db);
+void RegisterVareregler(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedVareregler(sqlite3 *Db);
+
+void CreateRegnskabSchema(sqlite3 *Db);
+void RegisterRegnskaber(TDispatcher &D);
+void SeedRegnskaber(sqlite3 *Db);
+
+void CreateTilladelseSchema(sqlite3 *Db);
+void RegisterTilladelser(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedTilladelser(sqlite3 *Db);
 
 } // namespace Dataoverforsel
