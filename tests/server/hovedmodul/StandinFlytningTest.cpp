@@ -108,8 +108,11 @@ TEST_F(StandinFlytningTest, ACopyToAnotherDistrictTakesEveryRowWithWhatHangsOnIt
     const qint64 kopi = SystemNummer(7, 3100);
     ASSERT_GT(kopi, 5001);
     std::map<std::string, qint64> kopiens = Raekker(kopi);
-    // The sister product's invoices are its own, not part of the books.
-    kopiens.erase("qiro_salgsfaktura");
+    // The sister product's invoices are its own, not part of the books; so are the companies' deliveries, the
+    // accounts delivered of the property, its spouse's property and its goods-text rules.
+    for (const char *tabel :
+        {"qiro_salgsfaktura", "leverance", "regnskab_levering", "ejendom_agtefalle", "varetekst_individuel"})
+        kopiens.erase(tabel);
     for (const auto &[tabel, antal] : kopiens)
         EXPECT_EQ(antal, original.at(tabel)) << tabel;
     EXPECT_EQ(Raekker(5001), original) << "the original stays as it was";
