@@ -73,10 +73,10 @@ void Indvend(generel::InvalidStateStates &Fejl, const TReglFejl &F, const TRegel
     Fejl.append(fejl);
 }
 
-bool KontoFindes(sqlite3 *Db, int Grund, int Spec)
+bool KontoFindes(sqlite3 *Db, int Grund, int Underkonto)
 {
     TSqlStatement q(Db, "SELECT 1 FROM konto WHERE grundkonto = ?1 AND specifikation = ?2 LIMIT 1");
-    q.Bind(1, Grund).Bind(2, Spec);
+    q.Bind(1, Grund).Bind(2, Underkonto);
     return q.Step();
 }
 

@@ -105,7 +105,7 @@ UdlaesIntervalState GemInterval(sqlite3 *Db, const TCall &Call, UdlaesIntervalTy
     throw Refusal(Db, kIntervalUkendt);
 }
 
-// An account (basic account times 100 plus specification) after the 9xxx intervals; Fortegn turns with it.
+// An account (basic account times 100 plus sub-account) after the 9xxx intervals; Fortegn turns with it.
 qint64 Omsat(const UdlaesIntervalStateArray &Intervaller, qint64 Konto, int &Fortegn)
 {
     const qint64 grund = Konto / 100;

@@ -39,9 +39,9 @@ namespace DataoverforselStateCOTest {
 using namespace statecotests;
 using dataoverforsel::KSKode;
 
-std::string Par(const char *Grund, const char *Spec, int G, int S)
+std::string Par(const char *Grund, const char *Underkonto, int G, int S)
 {
-    return std::string("\"") + Grund + "\":" + std::to_string(G) + ",\"" + Spec + "\":" + std::to_string(S);
+    return std::string("\"") + Grund + "\":" + std::to_string(G) + ",\"" + Underkonto + "\":" + std::to_string(S);
 }
 
 std::unique_ptr<TQ27KontoNr> Konto(int Value)
@@ -55,27 +55,27 @@ std::unique_ptr<TQ27KontoNr> Konto(int Value)
 struct TKontoKlasse
 {
     const char *Navn;
-    std::function<std::shared_ptr<TValueState>(int Grund, int Spec)> Vaerdi;
+    std::function<std::shared_ptr<TValueState>(int Grund, int Underkonto)> Vaerdi;
     std::function<TQ27CorbaObject *()> Ny;
     std::function<TQ27KontoNr *(TQ27CorbaObject *)> Konto;
     std::function<void(TQ27CorbaObject *, TQ27KontoNr *)> SaetKonto;
     std::function<std::string(TQ27CorbaObject *)> Sendt;
     const char *Grund;
-    const char *Spec;
+    const char *Underkonto;
 };
 
 template<class CO, class V>
-TKontoKlasse Klasse(const char *Navn, const std::string &Rest, const char *Grund, const char *Spec,
+TKontoKlasse Klasse(const char *Navn, const std::string &Rest, const char *Grund, const char *Underkonto,
     TQ27KontoNr *(CO::*Getter)() const, void (CO::*Setter)(TQ27KontoNr *))
 {
     return {Navn,
-        [Rest, Grund, Spec](int G, int S) -> std::shared_ptr<TValueState> {
-            return FromJson<V>("{\"id\":\"k1\"," + Rest + Par(Grund, Spec, G, S) + "}");
+        [Rest, Grund, Underkonto](int G, int S) -> std::shared_ptr<TValueState> {
+            return FromJson<V>("{\"id\":\"k1\"," + Rest + Par(Grund, Underkonto, G, S) + "}");
         },
         [] { return static_cast<TQ27CorbaObject *>(CO::StaticClass()->CreateNew()); },
         [Getter](TQ27CorbaObject *O) { return (static_cast<CO *>(O)->*Getter)(); },
         [Setter](TQ27CorbaObject *O, TQ27KontoNr *K) { (static_cast<CO *>(O)->*Setter)(K); },
-        [](TQ27CorbaObject *O) { return Saved<V>(O); }, Grund, Spec};
+        [](TQ27CorbaObject *O) { return Saved<V>(O); }, Grund, Underkonto};
 }
 
 std::vector<TKontoKlasse> KontoKlasser()
@@ -121,17 +121,17 @@ TEST_F(DataoverforselStateCOTest, AnAccountLoadsFromItsPairAndTheEmptyPairIsTheE
     const struct
     {
         int Grund;
-        int Spec;
+        int Underkonto;
         int Konto;
     } cases[] = {{1234, 5, 123405}, {1234, 56, 123456}, {-1, -1, TQ27KontoNr::NullValue}, {0, 0, 0}};
     for (const TKontoKlasse &k : KontoKlasser()) {
         for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(k.Navn) + " " + std::to_string(c.Grund) + "/" + std::to_string(c.Spec));
+            SCOPED_TRACE(std::string(k.Navn) + " " + std::to_string(c.Grund) + "/" + std::to_string(c.Underkonto));
             const TNew<TQ27CorbaObject> obj(k.Ny());
-            Load(obj.get(), k.Vaerdi(c.Grund, c.Spec));
+            Load(obj.get(), k.Vaerdi(c.Grund, c.Underkonto));
             EXPECT_EQ(k.Konto(obj.get())->AsInteger(), c.Konto);
             // Sent back, the pair is the one loaded.
-            EXPECT_NE(k.Sendt(obj.get()).find(Par(k.Grund, k.Spec, c.Grund, c.Spec)), std::string::npos);
+            EXPECT_NE(k.Sendt(obj.get()).find(Par(k.Grund, k.Underkonto, c.Grund, c.Underkonto)), std::string::npos);
         }
         SCOPED_TRACE(k.Navn);
         const TNew<TQ27CorbaObject> obj(k.Ny());
@@ -153,18 +153,18 @@ TEST_F(DataoverforselStateCOTest, AnAccountIsSentAsItsPair)
     {
         int Konto;
         int Grund;
-        int Spec;
+        int Underkonto;
     } cases[] = {{123405, 1234, 5}, {TQ27KontoNr::NullValue, -1, -1}, {99, 0, 99}};
     for (const TKontoKlasse &k : KontoKlasser()) {
         const TNew<TQ27CorbaObject> ny(k.Ny());
-        EXPECT_NE(k.Sendt(ny.get()).find(Par(k.Grund, k.Spec, 0, 0)), std::string::npos) << k.Navn;
+        EXPECT_NE(k.Sendt(ny.get()).find(Par(k.Grund, k.Underkonto, 0, 0)), std::string::npos) << k.Navn;
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(k.Navn) + " " + std::to_string(c.Konto));
             const TNew<TQ27CorbaObject> obj(k.Ny());
             Load(obj.get(), k.Vaerdi(4321, 10));
             const auto konto = Konto(c.Konto);
             k.SaetKonto(obj.get(), konto.get());
-            EXPECT_NE(k.Sendt(obj.get()).find(Par(k.Grund, k.Spec, c.Grund, c.Spec)), std::string::npos);
+            EXPECT_NE(k.Sendt(obj.get()).find(Par(k.Grund, k.Underkonto, c.Grund, c.Underkonto)), std::string::npos);
         }
     }
 }

@@ -98,15 +98,15 @@ QString TDataoverforselUtils::MomsKodeKortTekst(int Kode)
     }
 }
 
-void TDataoverforselUtils::KontoTilPar(const TQ27KontoNr &Konto, int &Grund, int &Spec)
+void TDataoverforselUtils::KontoTilPar(const TQ27KontoNr &Konto, int &Grund, int &Underkonto)
 {
     Grund = Konto.GetGrundkonto();
-    Spec = Konto.GetSpecifikation();
+    Underkonto = Konto.GetSpecifikation();
 }
 
-void TDataoverforselUtils::KontoFraPar(TQ27KontoNr &Konto, int Grund, int Spec)
+void TDataoverforselUtils::KontoFraPar(TQ27KontoNr &Konto, int Grund, int Underkonto)
 {
-    Konto.SetKonto(Grund, Spec);
+    Konto.SetKonto(Grund, Underkonto);
 }
 
 QString TDataoverforselUtils::StoreBogstaver(const QString &Tekst)

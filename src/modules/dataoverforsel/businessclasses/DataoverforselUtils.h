@@ -30,10 +30,10 @@ public:
     static QString MomsKodeKortTekst(int Kode);
 
     // The pair sent for an account: -1 and -1 for no account, 0 and 0 for one never set.
-    static void KontoTilPar(const TQ27KontoNr &Konto, int &Grund, int &Spec);
+    static void KontoTilPar(const TQ27KontoNr &Konto, int &Grund, int &Underkonto);
     // The account of a loaded pair: -1 and -1 is no account; a pair outside the account numbers raises
     // "Ugyldigt kontonummer" and leaves the account as it was.
-    static void KontoFraPar(TQ27KontoNr &Konto, int Grund, int Spec);
+    static void KontoFraPar(TQ27KontoNr &Konto, int Grund, int Underkonto);
     // The letters a to z capitalised; every other character as it stands.
     static QString StoreBogstaver(const QString &Tekst);
 };

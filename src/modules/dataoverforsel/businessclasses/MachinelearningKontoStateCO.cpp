@@ -86,9 +86,9 @@ double TMachinelearningKontoStateCO::bPredValueKtoPct() const
 namespace {
 
 // A pair of 0 and 0 (or -1 and -1) is no account.
-void MachinelearningKontoFraPar(TQ27KontoNr &Konto, int Grund, int Spec)
+void MachinelearningKontoFraPar(TQ27KontoNr &Konto, int Grund, int Underkonto)
 {
-    TDataoverforselUtils::KontoFraPar(Konto, Grund, Spec);
+    TDataoverforselUtils::KontoFraPar(Konto, Grund, Underkonto);
     if (Konto.AsInteger() == 0)
         Konto.SetAsInteger(TQ27KontoNr::NullValue);
 }

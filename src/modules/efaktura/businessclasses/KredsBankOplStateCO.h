@@ -1,7 +1,7 @@
 #pragma once
 
 // The bank data of one property under a district's bank agreement: its bank account and mandate period,
-// and the bookkeeping account (basic number and specification) that the bank statement goes to, chosen
+// and the bookkeeping account (basic number and sub-account) that the bank statement goes to, chosen
 // among the property's accounts. Those accounts travel as kontoArray, sent back as they came; kontoListe
 // holds them as objects once the facade has built it.
 

@@ -118,7 +118,7 @@ public:
     // Objections that stop the save go on the item as in saveBlanket; after a save Meddelelser receives the
     // server's messages (as questions), also when there are none.
     TVareStateCO *saveVare(int SysNr, TVareStateCO *Vare, TMultiError *&Meddelelser);
-    // The items get the account KontoNr (basic account * 100 + specification); Fejl receives the
+    // The items get the account KontoNr (basic account * 100 + sub-account); Fejl receives the
     // objections (as errors) when there are any.
     void saveVareListeRetKonto(int SysNr, int KontoNr, TKOVObjectList *Varer, TMultiError *&Fejl);
     void deleteVare(const TKOVObjectList *Varer);

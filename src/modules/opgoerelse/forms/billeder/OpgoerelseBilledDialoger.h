@@ -2,7 +2,7 @@
 
 // Declares the services of the dialogs that a statement picture, its commands and its line functions open on
 // behalf of the picture although other units make them: the postings dialog in its four modes, the depreciation
-// specification, the depreciation totals, the status overview, the picture state and the VAT returns. Each unit
+// breakdown, the depreciation totals, the status overview, the picture state and the VAT returns. Each unit
 // registers its service at start (RegisterOpgoerelseModule, RegistrerTjeneste); until it has, the service is
 // empty and the commands that need the dialog stay disabled.
 
@@ -42,7 +42,7 @@ struct TBilledInternOmsaetningForslag : TModulTjeneste<TBilledPosteringsforslagS
 struct TBilledRetPrimoposteringer : TModulTjeneste<bool(QWidget *Owner, TfrmOpgorelseBillede *Billede, int SkriveAdgang,
                                         int Venstre, int Top, const TKOVError *StartBesked, const QString &Undertype)>
 { };
-// The depreciation specification of a picture's lines, from StartKonto; the modal result.
+// The depreciation breakdown of a picture's lines, from StartKonto; the modal result.
 struct TBilledAfskrivningSpecifikation : TModulTjeneste<int(TfrmOpgorelseBillede *Owner, TKOVObjectList *Linier,
                                              const TKOVError *StartBesked, int StartKonto, const QString &Undertype)>
 { };
