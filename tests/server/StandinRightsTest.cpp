@@ -624,6 +624,7 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
             placed("kredsNummer", 4, "systemNummer", kVestergaard)},
         {"UdlaesFacade.saveUdlaesData", "BONDE", property("systemNummer", kSoendergaard)},
         {"UdlaesFacade.udlaesViaMail", "BONDE", property("systemNummer", kSoendergaard)},
+        {"UdlaesDebetKreditFacade.udlaesDebetKreditViaMail", "BONDE", property("systemNummer", kSoendergaard)},
         {"SikkerhedFacade.laasEjendom", "BONDE", property("laasSystemNummer", kSoendergaard)},
         {"SikkerhedFacade.laasEjendom", "FREMMED", property("laasSystemNummer", kSoendergaard)},
         {"SikkerhedFacade.laasEjendom", "ASSISTENT", property("laasSystemNummer", kSoendergaard)},

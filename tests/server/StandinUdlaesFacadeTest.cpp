@@ -423,29 +423,246 @@ TEST_F(StandinUdlaesFacadeTest, DebitCreditRunOfTheCashBookMatchesThePostings)
     }
 }
 
-// The operating statement: one line per result account with a sum, of the cash book and the statement's
-// own postings.
-TEST_F(StandinUdlaesFacadeTest, DebitCreditRunOfTheOperatingStatementSumsTheResultAccounts)
+// Every group of data sets gets its file, in the order of the export screen, with the ticked data sets of a
+// group joined in it; "Sum pr konto" gives a line per account. One cash-book posting of the year is made a
+// reposting, so that the cash book's boxes tell apart.
+TEST_F(StandinUdlaesFacadeTest, EveryDataSetGroupGetsItsFileWithItsTickedDataSetsJoined)
 {
+    const std::string periode
+        = " BETWEEN " + std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
+    const std::string primo = std::to_string(DemoDato(1, 1231));
+    const std::string konti = " AND konto BETWEEN 100000 AND 899999";
+    Execute("UPDATE eksternpostering SET posterings_type = 'O' WHERE id = (SELECT min(id) FROM eksternpostering WHERE "
+            "system_nummer = 5001 AND konto BETWEEN 100000 AND 899999 AND posterings_dato"
+        + periode + ")");
+    auto *kasse = Navngivet(Skabeloner(), QStringLiteral("Kasse og status"), &TUdlaesSkabelonStateCO::skabelonNavn);
+    ASSERT_NE(kasse, nullptr);
+    kasse->SetkassePostOmpost(false);
+    kasse->SetkassePostRet(false);
+    kasse->SetefterPost(true);
+    kasse->SetstatusPostPrimo(true);
+    kasse->SetinternPost(true);
+    kasse->SetsuplOpl501(true);
+    kasse->SetsuplOpl603(true);
+    kasse->SetrevPostUdenInt(true);
+    kasse->SetrevAabniningssaldiMedInt(true);
+    kasse->SetrevBalanceUdenInt(true);
+    kasse->SetkonEjdKontoPlan(true);
+    Facade().saveUdlaesSkabelon(kDemoKreds, kOestergaard, kasse);
+
+    TUdlaesDataStateCO *data = Facade().hentUdlaesData(kOestergaard);
+    ASSERT_NE(data, nullptr);
+    const QString dataId = data->ObjectID();
+    TKOVForretningsKlasse::Free(data);
     TKOVDate fra, til;
     fra.SetAsInteger(DemoDato(0, 101));
     til.SetAsInteger(DemoDato(0, 1231));
-    const std::string periode
-        = " BETWEEN " + std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
-    const qint64 konti = Count("SELECT count(*) FROM (SELECT konto FROM (SELECT konto, -belob_oere AS b FROM "
-                               "eksternpostering WHERE system_nummer = 5001 AND posterings_dato"
-        + periode + " UNION ALL SELECT konto, belob_oere FROM postering WHERE system_nummer = 5001 AND dato" + periode
-        + ") WHERE konto BETWEEN 100000 AND 599999 GROUP BY konto HAVING sum(b) <> 0)");
-    ASSERT_GT(konti, 0);
+    auto koer = [&] {
+        TMultiError *fejl = nullptr;
+        FLister.append(Facade().udlaesTilPC(kOestergaard, dataId, &fra, &til, fejl));
+        EXPECT_TRUE(fejl && fejl->Count() == 0);
+        delete fejl;
+        return UdtraekFiler::FilerAf(FLister.last());
+    };
+
+    const std::string kassebog
+        = "SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato" + periode + konti;
+    const std::string opgoerelse = "SELECT count(*) FROM postering WHERE system_nummer = 5001" + konti;
+    const std::string poster
+        = "SELECT (" + kassebog + ") + (" + opgoerelse + " AND posterings_type = 'E' AND dato" + periode + ")";
+    struct TFil
+    {
+        const char *Navn;
+        std::string Sql;
+    };
+    const TFil forventet[] = {
+        {"kasse", kassebog + " AND posterings_type NOT IN ('O', 'R', 'I')"},
+        {"efterposteringer", opgoerelse + " AND posterings_type = 'E' AND dato" + periode},
+        {"statusposteringer", opgoerelse + " AND posterings_type = 'U' AND dato" + periode},
+        {"statusprimo", opgoerelse + " AND posterings_type = 'U' AND dato = " + primo},
+        {"interne posteringer", opgoerelse + " AND posterings_type = 'I' AND dato" + periode},
+        {"supplerende oplysninger",
+            "SELECT count(*) FROM suppl_vaerdi WHERE niveau = 2 AND system_nummer = 5001 AND dato_start <= "
+                + std::to_string(DemoDato(0, 1231))
+                + " AND (dato_slut = 0 OR dato_slut >= " + std::to_string(DemoDato(0, 101)) + ")"},
+        {"posteringer-til-revision", poster},
+        {"aabningssaldi-og-posteringer",
+            poster + " + (" + opgoerelse + " AND ((posterings_type = 'I' AND dato" + periode
+                + ") OR (posterings_type = 'U' AND dato = " + primo + ")))"},
+        {"balance-og-posteringer",
+            poster + " + (" + opgoerelse + " AND posterings_type = 'U' AND dato" + periode + ")"},
+        {"kontoplan",
+            "SELECT count(*) FROM konto WHERE kontoplan_nr = (SELECT kontoplan_nr FROM ejendom WHERE system_nummer = "
+            "5001) AND grundkonto * 100 + specifikation BETWEEN 100000 AND 899999"},
+    };
+    QList<UdtraekFiler::TUdtraekFil> filer = koer();
+    ASSERT_EQ(filer.size(), int(std::size(forventet)));
+    for (int i = 0; i < filer.size(); ++i) {
+        SCOPED_TRACE(forventet[i].Navn);
+        EXPECT_TRUE(filer[i].FilNavn.startsWith(QStringLiteral("4-10001-%1-0101").arg(forventet[i].Navn)))
+            << filer[i].FilNavn.toStdString();
+        EXPECT_EQ(filer[i].Linier.size(), Count(forventet[i].Sql));
+    }
+    EXPECT_GT(filer[3].Linier.size(), 0);
+    EXPECT_GT(filer[5].Linier.size(), 0);
+    EXPECT_GT(filer[7].Linier.size(), filer[6].Linier.size());
+
+    // The reposting joins the cash book's file; summed, the file has a line per account.
+    kasse->SetkassePostOmpost(true);
+    Facade().saveUdlaesSkabelon(kDemoKreds, kOestergaard, kasse);
+    filer = koer();
+    ASSERT_EQ(filer.size(), int(std::size(forventet)));
+    EXPECT_EQ(filer[0].Linier.size(), Count(kassebog));
+    kasse->SetkontoSummering(true);
+    Facade().saveUdlaesSkabelon(kDemoKreds, kOestergaard, kasse);
+    filer = koer();
+    ASSERT_FALSE(filer.isEmpty());
+    EXPECT_EQ(filer[0].Linier.size(),
+        Count("SELECT count(DISTINCT konto) FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato"
+            + periode + konti));
+}
+
+// A debit/credit line's account (basic account * 100 + sub-account) and its debit less its credit in øre.
+std::pair<int, qint64> KontoOgOere(const QString &Linie)
+{
+    const QStringList felter = Linie.split(QLatin1Char(';'));
+    const auto oere = [](QString Beloeb) { return Beloeb.remove(QLatin1Char(',')).toLongLong(); };
+    return {felter.value(1).remove(QLatin1Char(' ')).toInt(), oere(felter.value(3)) - oere(felter.value(4))};
+}
+
+// The summing runs with the demo intervals applied: the operating statement of the year over the result
+// accounts and the value change (the 9600-9650 statuses changed to 6410 00, the change of status over the
+// year counted in), and the opening balance of the year over the balance accounts (9627 moved to 7010 00 with
+// the sign reversed), each with and without the internal postings: every account's line against SQL's sum.
+TEST_F(StandinUdlaesFacadeTest, DebitCreditSumRunsMatchTheIntervalsAppliedToThePostings)
+{
+    using udlaesdebetkredit::UdlaesType;
+    const std::string fra = std::to_string(DemoDato(0, 101));
+    const std::string til = std::to_string(DemoDato(0, 1231));
+    const std::string primo = std::to_string(DemoDato(1, 1231));
+    const std::string periode = " BETWEEN " + fra + " AND " + til;
+    const auto drift = [&](bool UdenInterne) {
+        return "SELECT * FROM (SELECT CASE WHEN konto / 100 BETWEEN 9600 AND 9650 THEN 641000 ELSE konto END AS k, b "
+               "FROM ("
+               "SELECT konto, -belob_oere AS b FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato"
+            + periode + " UNION ALL SELECT konto, belob_oere FROM postering WHERE system_nummer = 5001 AND dato"
+            + periode + (UdenInterne ? " AND posterings_type IN ('E', 'U')" : " AND posterings_type IN ('E', 'U', 'I')")
+            + " UNION ALL SELECT konto, -belob_oere FROM postering WHERE system_nummer = 5001 AND posterings_type = "
+              "'U' "
+              "AND dato = "
+            + primo + ")) WHERE k BETWEEN 100000 AND 599999 OR k BETWEEN 641000 AND 641004";
+    };
+    const auto aabning = [&](bool UdenInterne) {
+        return "SELECT CASE WHEN konto / 100 = 9627 THEN 701000 ELSE konto END AS k, CASE WHEN konto / 100 = 9627 "
+               "THEN -belob_oere ELSE belob_oere END AS b FROM postering WHERE system_nummer = 5001 AND dato = "
+            + primo + (UdenInterne ? " AND posterings_type = 'U'" : " AND posterings_type IN ('U', 'I')")
+            + " AND NOT konto BETWEEN 100000 AND 599999";
+    };
+    struct TCase
+    {
+        UdlaesType Type;
+        bool UdenInterne;
+        std::string Sql;
+    };
+    const TCase cases[] = {
+        {UdlaesType::OPGOERELSE_DRIFT, false, drift(false)},
+        {UdlaesType::OPGOERELSE_DRIFT, true, drift(true)},
+        {UdlaesType::AABNINGSBALANCE, false, aabning(false)},
+        {UdlaesType::AABNINGSBALANCE, true, aabning(true)},
+    };
+    // The internal postings fall on result accounts, so that leaving them out tells.
+    ASSERT_GT(Count("SELECT count(*) FROM postering WHERE system_nummer = 5001 AND posterings_type = 'I' AND konto "
+                    "BETWEEN 100000 AND 599999 AND dato"
+                  + periode),
+        0);
+    TKOVDate fraDato, tilDato;
+    fraDato.SetAsInteger(DemoDato(0, 101));
+    tilDato.SetAsInteger(DemoDato(0, 1231));
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.Type) << (c.UdenInterne ? " without" : " with")
+                                        << " internal postings");
+        TMultiError *fejl = nullptr;
+        FLister.append(FSystem->udlaesDebetKreditFacade()->udlaesDebetKreditTilPC(
+            c.Type, kOestergaard, c.UdenInterne, &fraDato, &tilDato, fejl));
+        ASSERT_NE(fejl, nullptr);
+        EXPECT_EQ(fejl->Count(), 0);
+        delete fejl;
+        const QList<UdtraekFiler::TUdtraekFil> filer = UdtraekFiler::FilerAf(FLister.last());
+        ASSERT_EQ(filer.size(), 1);
+        const qint64 konti
+            = Count("SELECT count(*) FROM (SELECT k FROM (" + c.Sql + ") GROUP BY k HAVING sum(b) <> 0)");
+        ASSERT_GT(konti, 0);
+        EXPECT_EQ(filer[0].Linier.size(), konti);
+        for (const QString &linie : filer[0].Linier) {
+            const auto [konto, oere] = KontoOgOere(linie);
+            EXPECT_EQ(oere, Count("SELECT sum(b) FROM (" + c.Sql + ") WHERE k = " + std::to_string(konto)))
+                << linie.toStdString();
+        }
+    }
+}
+
+// The debit/credit mail run keeps the file of the PC run with the user's address; a user without one gets an
+// error and nothing is kept.
+TEST_F(StandinUdlaesFacadeTest, DebitCreditMailRunKeepsTheFileWithTheUsersAddress)
+{
+    using udlaesdebetkredit::UdlaesType;
+    TUdlaesDebetKreditFacadeCO &dk = *FSystem->udlaesDebetKreditFacade();
+    TKOVDate fra, til;
+    fra.SetAsInteger(DemoDato(0, 101));
+    til.SetAsInteger(DemoDato(0, 1231));
     TMultiError *fejl = nullptr;
-    FLister.append(FSystem->udlaesDebetKreditFacade()->udlaesDebetKreditTilPC(
-        udlaesdebetkredit::UdlaesType::OPGOERELSE_DRIFT, kOestergaard, false, &fra, &til, fejl));
+    FLister.append(dk.udlaesDebetKreditTilPC(UdlaesType::KUN_KASSEPOSTERINGER, kOestergaard, true, &fra, &til, fejl));
+    delete fejl;
+    const QList<UdtraekFiler::TUdtraekFil> pc = UdtraekFiler::FilerAf(FLister.last());
+    ASSERT_EQ(pc.size(), 1);
+
+    QStringList navne;
+    fejl = nullptr;
+    const QString tekst
+        = dk.udlaesDebetKreditViaMail(UdlaesType::KUN_KASSEPOSTERINGER, kOestergaard, true, &fra, &til, navne, fejl);
     ASSERT_NE(fejl, nullptr);
     EXPECT_EQ(fejl->Count(), 0);
     delete fejl;
-    const QList<UdtraekFiler::TUdtraekFil> filer = UdtraekFiler::FilerAf(FLister.last());
-    ASSERT_EQ(filer.size(), 1);
-    EXPECT_EQ(filer[0].Linier.size(), konti);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("konsulent@demolandbo.dk"))) << tekst.toStdString();
+    ASSERT_EQ(navne.size(), 1);
+    EXPECT_TRUE(navne[0].startsWith(QStringLiteral("4-10001-kasse-0101"))) << navne[0].toStdString();
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_mail WHERE bruger_id = 'DEMO' AND email = 'konsulent@demolandbo.dk' "
+                    "AND fil_navn = ?1",
+                  navne[0]),
+        1);
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_mail WHERE bruger_id = 'DEMO' AND indhold = ?1",
+                  pc[0].Linier.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+        1);
+
+    LogInd(TPaalogning{QStringLiteral("BONDE"), QStringLiteral("bonde"), 30, 10001});
+    navne.clear();
+    fejl = nullptr;
+    dk.udlaesDebetKreditViaMail(UdlaesType::OPGOERELSE_DRIFT, kOestergaard, false, &fra, &til, navne, fejl);
+    ASSERT_NE(fejl, nullptr);
+    ASSERT_EQ(fejl->Count(), 1);
+    EXPECT_EQ(fejl->GetError(0)->Code(), 1507106);
+    EXPECT_FALSE(fejl->GetError(0)->Text().isEmpty());
+    delete fejl;
+    EXPECT_TRUE(navne.isEmpty());
+    EXPECT_EQ(Count("SELECT count(*) FROM udlaes_mail WHERE bruger_id = 'BONDE'"), 0);
+}
+
+// A run over a period that ends before it begins gives no file and the error with its stored text, for
+// either kind of export.
+TEST_F(StandinUdlaesFacadeTest, DebitCreditRunOfAPeriodEndingBeforeItBeginsGivesTheError)
+{
+    TKOVDate fra, til;
+    fra.SetAsInteger(DemoDato(0, 1231));
+    til.SetAsInteger(DemoDato(0, 101));
+    TMultiError *fejl = nullptr;
+    FLister.append(FSystem->udlaesDebetKreditFacade()->udlaesDebetKreditTilPC(
+        udlaesdebetkredit::UdlaesType::KUN_KASSEPOSTERINGER, kOestergaard, false, &fra, &til, fejl));
+    EXPECT_EQ(FLister.last()->Count(), 0);
+    ASSERT_NE(fejl, nullptr);
+    ASSERT_EQ(fejl->Count(), 1);
+    EXPECT_EQ(fejl->GetError(0)->Code(), 1507105);
+    EXPECT_EQ(fejl->GetError(0)->Text(), QStringLiteral("Udlæsperioden slutter, før den begynder."));
+    delete fejl;
 }
 
 } // namespace StandinUdlaesFacadeTest

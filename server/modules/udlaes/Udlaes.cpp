@@ -4,7 +4,9 @@
 // judged here by the owner level of the stored or new object: a property's wants a legalisation on it, a
 // district's the district's own staff, the country's a system or national administrator.
 
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include <QLocale>
 #include <QTime>
@@ -15,12 +17,14 @@
 #include "StandinDatabase.h"
 #include "StandinRights.h"
 #include "StandinUsers.h"
+#include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_s.h"
 #include "interfaces/udlaes/dk_kov_q27_udlaes_s.h"
 #include "modules/StandinModules.h"
 #include "modules/bankdata/Bankdata.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/kontoplan/Kontoplan.h"
 #include "modules/sikkerhed/Sikkerhed.h"
+#include "modules/udlaes/Udlaes.h"
 #include "platform/Kalender.h"
 
 namespace Udlaes {
@@ -40,8 +44,6 @@ constexpr int kSkabelonUkendt = 1507101;
 constexpr int kFilterUkendt = 1507102;
 constexpr int kNavnMangler = 1507103;
 constexpr int kDataUkendt = 1507104;
-constexpr int kPeriodeUgyldig = 1507105;
-constexpr int kIngenMailadresse = 1507106;
 constexpr int kIngenAdgang = 1005001;
 
 struct TTekst
@@ -340,17 +342,45 @@ QString DdMmAa(int Dato)
 
 generel::InvalidStateState Fejl(sqlite3 *Db, int Kode, const QString &Id)
 {
-    auto f = std::make_shared<generel::TInvalidStateState>();
-    f->setCName(QStringLiteral("dk.kov.q27.udlaes.server.UdlaesDataState"));
-    f->setObjectID(Id);
-    f->setErrorCode(Kode);
-    f->setErrorText(Hovedmodul::Fejltekst(Db, Kode));
-    return f;
+    return RunFejl(Db, Kode, QStringLiteral("dk.kov.q27.udlaes.server.UdlaesDataState"), Id);
 }
 
-// The extracts of the export record's template and filter for the period: the cash book's postings
-// (ordinary, adjusting, correcting and internal in one file) of the template's accounts, a line per posting
-// or with "Sum pr konto" per account, and the property's chart of accounts. Errors go into Fejl.
+// The values a run's queries read from p: the property, the period, the template's accounts and the day of
+// the opening status (the day before the period).
+constexpr const char *kKoerselsParametre = "WITH p (sn, fra, til, fk, tk, primo) AS (SELECT ?1, ?2, ?3, ?4, ?5, ?6) ";
+constexpr const char *kIPerioden = " AND dato BETWEEN p.fra AND p.til";
+
+// The cash book's postings of the period whose type Hvor admits: date, account, text, amount and id.
+std::string Kassebog(const std::string &Hvor)
+{
+    return "SELECT posterings_dato AS dato, konto, tekst, belob_oere AS oere, id FROM eksternpostering, p "
+           "WHERE system_nummer = p.sn AND posterings_dato BETWEEN p.fra AND p.til AND ("
+        + Hvor + ")";
+}
+
+// The statement's postings that Hvor admits, dates included, in the same columns.
+std::string Opgoerelse(const std::string &Hvor)
+{
+    return "SELECT dato, konto, tekst, belob_oere AS oere, id FROM postering, p WHERE system_nummer = p.sn AND (" + Hvor
+        + ")";
+}
+
+// A supplementary item's value as the filter type writes it: yes or no, a date, or a number of hundredths.
+QString OplysningTekst(int Type, qint64 Tal, bool Boolsk, int Dato, const TExportFilterTypeState &T)
+{
+    if (Type == int(supplerendeoplysninger::SupplOplType::SO_TYPE_BOOLSK))
+        return Boolsk ? QStringLiteral("Ja") : QStringLiteral("Nej");
+    if (Type == int(supplerendeoplysninger::SupplOplType::SO_TYPE_DATO))
+        return Dato ? DatoTekst(Dato, T) : QString();
+    TExportFilterTypeState tal(T);
+    tal.setVendFortegn(false);
+    return BeloebTekst(Tal, tal);
+}
+
+// The extracts of the export record's template and filter for the period, in the order of the export
+// screen's data sets: a file per group of ticked data sets, the ticked ones of a group joined in it. A
+// posting file has a line per posting, or with "Sum pr konto" per account, of the template's accounts.
+// Errors go into Fejlliste.
 UdtraekStateArray Udtraek(
     sqlite3 *Db, int SystemNummer, const QString &DataId, int Fra, int Til, generel::InvalidStateStates &Fejlliste)
 {
@@ -400,62 +430,116 @@ UdtraekStateArray Udtraek(
         u->setId(QString::number(Type));
         return u;
     };
+    auto konto = [](qint64 Konto) {
+        return QStringLiteral("%1 %2")
+            .arg(Konto / 100, 4, 10, QLatin1Char('0'))
+            .arg(Konto % 100, 2, 10, QLatin1Char('0'));
+    };
 
     UdtraekStateArray result;
-    // One file of the postings a query of the table gives (its date column, ?1 system number, ?2 and ?3 the
-    // period, ?4 and ?5 the accounts), in the formats of filter type Type.
-    auto poster = [&](const QString &Navn, int Type, const std::string &Tabel, const std::string &DatoKolonne,
-                      const std::string &Hvor) {
+    // One file of the postings Kilder give, in the formats of filter type Type.
+    auto poster = [&](const QString &Navn, int Type, const std::vector<std::string> &Kilder) {
+        std::string kilder;
+        for (const std::string &k : Kilder)
+            kilder += (kilder.empty() ? "" : " UNION ALL ") + k;
         const ExportFilterTypeState t = type(Type);
         const QString sep(t->feltSeparator());
-        UdtraekState u = nyt(Navn, Type);
-        const std::string fra = " FROM " + Tabel + " WHERE system_nummer = ?1 AND " + DatoKolonne
-            + " BETWEEN ?2 AND ?3 AND konto BETWEEN ?4 AND ?5" + Hvor;
+        const std::string fra = " FROM (" + kilder + ") u, p WHERE u.konto BETWEEN p.fk AND p.tk";
         TSqlStatement q(Db,
-            skabelon->kontoSummering()
-                ? "SELECT max(" + DatoKolonne + "), konto, '', sum(belob_oere)" + fra + " GROUP BY konto ORDER BY konto"
-                : "SELECT " + DatoKolonne + ", konto, tekst, belob_oere" + fra + " ORDER BY " + DatoKolonne
-                    + ", konto, id");
+            kKoerselsParametre
+                + (skabelon->kontoSummering()
+                        ? "SELECT max(u.dato), u.konto, '', sum(u.oere)" + fra + " GROUP BY u.konto ORDER BY u.konto"
+                        : "SELECT u.dato, u.konto, u.tekst, u.oere" + fra + " ORDER BY u.dato, u.konto, u.id"));
         q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til).Bind(4, skabelon->fraKonto()).Bind(5, skabelon->tilKonto());
+        q.Bind(6, Hovedmodul::Dato(Hovedmodul::AfDato(Fra).addDays(-1)));
         DataRecords linier;
         while (q.Step()) {
-            const qint64 konto = q.Int(1);
-            linier.append(QStringList{DatoTekst(int(q.Int(0)), *t),
-                QStringLiteral("%1 %2")
-                    .arg(konto / 100, 4, 10, QLatin1Char('0'))
-                    .arg(konto % 100, 2, 10, QLatin1Char('0')),
+            linier.append(QStringList{DatoTekst(int(q.Int(0)), *t), konto(q.Int(1)),
                 q.Text(2).replace(sep, QStringLiteral(" ")), BeloebTekst(q.Int(3), *t)}
                               .join(sep));
         }
+        UdtraekState u = nyt(Navn, Type);
         u->setRecords(linier);
         result.append(u);
     };
-    if (skabelon->kassePost() || skabelon->kassePostOmpost() || skabelon->kassePostRet() || skabelon->kassePostIntern())
-        poster(QStringLiteral("kasse"), 0, "eksternpostering", "posterings_dato", "");
-    // The statement's own postings: adjusting, status and internal.
+
+    QStringList kassetyper;
+    if (skabelon->kassePost())
+        kassetyper.append(QStringLiteral("posterings_type NOT IN ('O', 'R', 'I')"));
+    if (skabelon->kassePostOmpost())
+        kassetyper.append(QStringLiteral("posterings_type = 'O'"));
+    if (skabelon->kassePostRet())
+        kassetyper.append(QStringLiteral("posterings_type = 'R'"));
+    if (skabelon->kassePostIntern())
+        kassetyper.append(QStringLiteral("posterings_type = 'I'"));
+    if (!kassetyper.isEmpty())
+        poster(QStringLiteral("kasse"), 0, {Kassebog(kassetyper.join(QStringLiteral(" OR ")).toStdString())});
     if (skabelon->efterPost())
-        poster(QStringLiteral("efterposteringer"), 1, "postering", "dato", " AND posterings_type = 'E'");
+        poster(QStringLiteral("efterposteringer"), 1, {Opgoerelse(std::string("posterings_type = 'E'") + kIPerioden)});
     if (skabelon->statusPost())
-        poster(QStringLiteral("statusposteringer"), 2, "postering", "dato", " AND posterings_type = 'U'");
+        poster(QStringLiteral("statusposteringer"), 2, {Opgoerelse(std::string("posterings_type = 'U'") + kIPerioden)});
+    if (skabelon->statusPostPrimo())
+        poster(QStringLiteral("statusprimo"), 3, {Opgoerelse("posterings_type = 'U' AND dato = p.primo")});
     if (skabelon->internPost())
-        poster(QStringLiteral("interne posteringer"), 4, "postering", "dato", " AND posterings_type = 'I'");
-    if (skabelon->konEjdKontoPlan()) {
+        poster(
+            QStringLiteral("interne posteringer"), 4, {Opgoerelse(std::string("posterings_type = 'I'") + kIPerioden)});
+
+    const TUdlaesSkabelonState &s = *skabelon;
+    if (s.suplOpl501() || s.suplOpl503() || s.suplOpl540() || s.suplOpl543() || s.suplOpl601() || s.suplOpl603()
+        || s.suplOpl640() || s.suplOpl643()) {
+        const ExportFilterTypeState t = type(5);
+        const QString sep(t->feltSeparator());
+        // The property's own values that hold in the period.
+        TSqlStatement q(Db,
+            "SELECT v.reference_nummer, o.tekst, o.type, v.tal, v.boolsk, v.dato FROM suppl_vaerdi v JOIN "
+            "suppl_oplysning o ON o.reference_nummer = v.reference_nummer WHERE v.niveau = 2 AND v.system_nummer = ?1 "
+            "AND v.dato_start <= ?3 AND (v.dato_slut = 0 OR v.dato_slut >= ?2) ORDER BY v.reference_nummer, "
+            "v.dato_start, v.id");
+        q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til);
+        DataRecords linier;
+        while (q.Step()) {
+            linier.append(QStringList{QString::number(q.Int(0)), q.Text(1).replace(sep, QStringLiteral(" ")),
+                OplysningTekst(int(q.Int(2)), q.Int(3), q.Int(4) != 0, int(q.Int(5)), *t)}
+                              .join(sep));
+        }
+        UdtraekState u = nyt(QStringLiteral("supplerende oplysninger"), 5);
+        u->setRecords(linier);
+        result.append(u);
+    }
+
+    // The audit's files: the period's postings of both books, the internal ones when a "med interne" box of
+    // the file is ticked; the opening balances or the period's status with them.
+    auto revision = [](bool MedInterne, const std::string &Status) {
+        std::vector<std::string> kilder{Kassebog(MedInterne ? "1" : "posterings_type <> 'I'"),
+            Opgoerelse(
+                std::string(MedInterne ? "posterings_type IN ('E', 'I')" : "posterings_type = 'E'") + kIPerioden)};
+        if (!Status.empty())
+            kilder.push_back(Opgoerelse(Status));
+        return kilder;
+    };
+    if (s.revPostUdenInt() || s.revPostMedInt())
+        poster(QStringLiteral("posteringer-til-revision"), 6, revision(s.revPostMedInt(), std::string()));
+    if (s.revAabniningssaldiUdenInt() || s.revAabniningssaldiMedInt())
+        poster(QStringLiteral("aabningssaldi-og-posteringer"), 7,
+            revision(s.revAabniningssaldiMedInt(), "posterings_type = 'U' AND dato = p.primo"));
+    if (s.revBalanceUdenInt() || s.revBalanceMedInt())
+        poster(QStringLiteral("balance-og-posteringer"), 8,
+            revision(s.revBalanceMedInt(), std::string("posterings_type = 'U'") + kIPerioden));
+
+    if (s.konEjdKontoPlan()) {
         const ExportFilterTypeState t = type(0);
         const QString sep(t->feltSeparator());
-        UdtraekState u = nyt(QStringLiteral("kontoplan"), 9);
         DataRecords linier;
         const int kontoplan = Kontoplan::EjendommensKontoplan(Db, SystemNummer);
         TSqlStatement q(Db,
             "SELECT grundkonto * 100 + specifikation AS nr FROM konto WHERE kontoplan_nr = ?1 AND nr BETWEEN ?2 AND ?3 "
             "ORDER BY nr");
-        q.Bind(1, kontoplan).Bind(2, skabelon->fraKonto()).Bind(3, skabelon->tilKonto());
+        q.Bind(1, kontoplan).Bind(2, s.fraKonto()).Bind(3, s.tilKonto());
         while (q.Step()) {
-            const int konto = int(q.Int(0));
-            linier.append(QStringLiteral("%1 %2%3%4")
-                              .arg(konto / 100, 4, 10, QLatin1Char('0'))
-                              .arg(konto % 100, 2, 10, QLatin1Char('0'))
-                              .arg(sep, Kontoplan::KontoTekst(Db, kontoplan, ejendom, konto)));
+            const int nr = int(q.Int(0));
+            linier.append(konto(nr) + sep + Kontoplan::KontoTekst(Db, kontoplan, ejendom, nr));
         }
+        UdtraekState u = nyt(QStringLiteral("kontoplan"), 9);
         u->setRecords(linier);
         result.append(u);
     }
@@ -466,28 +550,15 @@ UdtraekStateArray Udtraek(
 QString Mail(sqlite3 *Db, const TCall &Call, int SystemNummer, const QString &DataId, int Fra, int Til,
     QStringList &FilNavne, generel::InvalidStateStates &Fejlliste)
 {
-    const TUserRecord user = Sikkerhed::SessionUser(Call, Db);
-    if (user.Email.trimmed().isEmpty()) {
+    const QString adresse = Mailadresse(Db, Call);
+    if (adresse.isEmpty()) {
         Fejlliste.append(Fejl(Db, kIngenMailadresse, DataId));
         return QString();
     }
-    const UdtraekStateArray udtraek = Udtraek(Db, SystemNummer, DataId, Fra, Til, Fejlliste);
-    for (const UdtraekState &u : udtraek) {
-        if (u->records().isEmpty())
-            continue;
-        TSqlStatement(Db,
-            "INSERT INTO udlaes_mail (bruger_id, email, system_nummer, fil_navn, indhold, sendt) "
-            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
-            .Bind(1, user.UserId)
-            .Bind(2, user.Email)
-            .Bind(3, SystemNummer)
-            .Bind(4, u->filNavn())
-            .Bind(5, u->records().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
-            .Bind(6, Kalender::NuUtc().toString(Qt::ISODate))
-            .Run();
-        FilNavne.append(u->filNavn());
-    }
-    return QStringLiteral("Sendt til %1").arg(user.Email);
+    QList<TMailFil> filer;
+    for (const UdtraekState &u : Udtraek(Db, SystemNummer, DataId, Fra, Til, Fejlliste))
+        filer.append(TMailFil{u->filNavn(), u->records()});
+    return GemMail(Db, Call, adresse, SystemNummer, filer, FilNavne);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -631,6 +702,43 @@ void SeedDemo(sqlite3 *Db)
 }
 
 } // namespace
+
+generel::InvalidStateState RunFejl(sqlite3 *Db, int Kode, const QString &ClassName, const QString &Id)
+{
+    auto f = std::make_shared<generel::TInvalidStateState>();
+    f->setCName(ClassName);
+    f->setObjectID(Id);
+    f->setErrorCode(Kode);
+    f->setErrorText(Hovedmodul::Fejltekst(Db, Kode));
+    return f;
+}
+
+QString Mailadresse(sqlite3 *Db, const TCall &Call)
+{
+    return Sikkerhed::SessionUser(Call, Db).Email.trimmed();
+}
+
+QString GemMail(sqlite3 *Db, const TCall &Call, const QString &Adresse, int SystemNummer, const QList<TMailFil> &Filer,
+    QStringList &FilNavne)
+{
+    const QString bruger = Sikkerhed::SessionUser(Call, Db).UserId;
+    for (const TMailFil &f : Filer) {
+        if (f.Linier.isEmpty())
+            continue;
+        TSqlStatement(Db,
+            "INSERT INTO udlaes_mail (bruger_id, email, system_nummer, fil_navn, indhold, sendt) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+            .Bind(1, bruger)
+            .Bind(2, Adresse)
+            .Bind(3, SystemNummer)
+            .Bind(4, f.FilNavn)
+            .Bind(5, f.Linier.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+            .Bind(6, Kalender::NuUtc().toString(Qt::ISODate))
+            .Run();
+        FilNavne.append(f.FilNavn);
+    }
+    return QStringLiteral("Sendt til %1").arg(Adresse);
+}
 
 } // namespace Udlaes
 

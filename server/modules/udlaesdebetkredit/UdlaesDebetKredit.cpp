@@ -1,8 +1,9 @@
 // The debit/credit export: the national account intervals of its four kinds, and the runs that give a
-// property's postings of a period as debit and credit lines with the intervals applied: the cash book's
-// postings with the statement's internal ones (left out when asked), or the operating statement per result
-// account. An interval of the 9xxx kinds changes the accounts of its range to its target account, with the
-// sign reversed when it says so.
+// property's postings of a period as debit and credit lines with the intervals applied, to PC or kept as
+// mailed: the cash book's postings with the statement's internal ones (left out when asked), the operating
+// statement per result and value-change account, or the opening balance per balance account. An interval of
+// the 9xxx kinds changes the accounts of its range to its target account, with the sign reversed when it
+// says so.
 
 #include <QLocale>
 
@@ -16,6 +17,7 @@
 #include "modules/StandinModules.h"
 #include "modules/hovedmodul/Hovedmodul.h"
 #include "modules/kontoplan/Kontoplan.h"
+#include "modules/udlaes/Udlaes.h"
 #include "platform/Kalender.h"
 
 namespace UdlaesDebetKredit {
@@ -28,7 +30,8 @@ using Hovedmodul::Refusal;
 
 constexpr int kIntervalUkendt = 1507201;
 constexpr int kIntervalUgyldigt = 1507202;
-constexpr int kPeriodeUgyldig = 1507105;
+// The server object a run's errors are about.
+constexpr const char *kKlasse = "dk.kov.q27.udlaesdebetkredit.server.UdtraekDebetKreditState";
 
 struct TTekst
 {
@@ -120,13 +123,18 @@ qint64 Omsat(const UdlaesIntervalStateArray &Intervaller, qint64 Konto, int &For
     return Konto;
 }
 
-bool IResultat(const UdlaesIntervalStateArray &Resultat, qint64 Konto)
+bool IIntervaller(const UdlaesIntervalStateArray &Intervaller, qint64 Konto)
 {
-    for (const UdlaesIntervalState &i : Resultat) {
+    for (const UdlaesIntervalState &i : Intervaller) {
         if (Konto >= i->fraInterval() && Konto <= i->tilInterval())
             return true;
     }
     return false;
+}
+
+QString DdMmAa(int Dato)
+{
+    return Hovedmodul::AfDato(Dato).toString(QStringLiteral("ddMMyy"));
 }
 
 QString Beloeb(qint64 Oere)
@@ -145,47 +153,74 @@ QString Linie(int Dato, qint64 Konto, const QString &Tekst, qint64 Oere)
         .join(QLatin1Char(';'));
 }
 
-// The run's files; the opening balance has no file here yet.
+// The run's file of the kind, internal postings left out when UdenInterne: the cash book's postings of the
+// period with the statement's internal ones; the operating statement, a line per result or value-change
+// account (the change of its status over the period counted in); or the opening balance of the year that
+// ends on Til, a line per balance account. The last two sum per account after the 9xxx intervals of their
+// kind.
 UdtraekDebetKreditStateArray Koersel(sqlite3 *Db, UdlaesType Type, int SystemNummer, bool UdenInterne, int Fra, int Til,
     generel::InvalidStateStates &Fejl)
 {
-    if (Til < Fra) {
-        auto f = std::make_shared<generel::TInvalidStateState>();
-        f->setErrorCode(kPeriodeUgyldig);
-        f->setErrorText(Hovedmodul::Fejltekst(Db, kPeriodeUgyldig));
-        Fejl.append(f);
+    // The opening balance has a date alone: the period's start is not shown for it.
+    if (Til < Fra && Type != UdlaesType::AABNINGSBALANCE) {
+        Fejl.append(Udlaes::RunFejl(Db, Udlaes::kPeriodeUgyldig, QString::fromLatin1(kKlasse), QString()));
         return {};
     }
     Hovedmodul::KontrollerEjendom(Db, SystemNummer);
-    const UdlaesIntervalStateArray konti9 = Intervaller(Db, UdlaesIntervalType::KONTI_9XXX_OPGOERELSE);
     const UdlaesIntervalStateArray resultat = Intervaller(Db, UdlaesIntervalType::RESULTATKONTI);
+    const UdlaesIntervalStateArray vaerdiaendring = Intervaller(Db, UdlaesIntervalType::VAERDIAENDRING);
     TSqlStatement ejendom(Db, "SELECT ejendoms_nummer, kreds_nr FROM ejendom WHERE system_nummer = ?1");
     ejendom.Bind(1, SystemNummer);
     ejendom.Step();
-    static const char *const kArt[] = {"kasseposteringer", "driftsopgoerelse", "aabningsbalance"};
+    static const char *const kArt[] = {"kasse", "opgdrift", "aabnbalance"};
     auto u = std::make_shared<TUdtraekDebetKreditState>();
     // The client keeps objects by id: a file without one would be dropped.
     u->setId(QString::number(int(Type) + 1));
     u->setFilterTypeNavn(QString::fromLatin1(kArt[int(Type)]));
-    u->setFilNavn(QStringLiteral("%1-%2-debetkredit-%3-%4-%5")
+    u->setFilNavn(QStringLiteral("%1-%2-%3-%4-%5-%6-%7")
                       .arg(ejendom.Int(1))
                       .arg(ejendom.Int(0))
-                      .arg(u->filterTypeNavn(), Hovedmodul::AfDato(Fra).toString(QStringLiteral("ddMMyy")),
-                          Hovedmodul::AfDato(Til).toString(QStringLiteral("ddMMyy"))));
-    if (Type == UdlaesType::AABNINGSBALANCE)
-        return {};
+                      .arg(u->filterTypeNavn(), DdMmAa(Fra), DdMmAa(Til), DdMmAa(Hovedmodul::Today()),
+                          Kalender::Nu().time().toString(QStringLiteral("HHmmss"))));
 
-    // Cash-book amounts are the payment account's movement: on the posting's own account they count negated.
-    const std::string poster
-        = "SELECT posterings_dato AS dato, konto, tekst, -belob_oere AS oere, id FROM eksternpostering "
-          "WHERE system_nummer = ?1 AND posterings_dato BETWEEN ?2 AND ?3 "
-          "UNION ALL SELECT dato, konto, tekst, belob_oere, id FROM postering WHERE system_nummer = ?1 "
-          "AND dato BETWEEN ?2 AND ?3 AND (posterings_type = 'I' AND ?4 = 0"
-        + std::string(Type == UdlaesType::OPGOERELSE_DRIFT ? " OR posterings_type IN ('E', 'U'))" : ")");
+    // ?1 the property, ?2 to ?3 the period, ?4 1 when internal postings are left out, ?5 the opening status's
+    // day. Cash-book amounts are the payment account's movement: on the posting's own account they count
+    // negated.
+    const std::string kasse = "SELECT posterings_dato AS dato, konto, tekst, -belob_oere AS oere, id FROM "
+                              "eksternpostering WHERE system_nummer = ?1 AND posterings_dato BETWEEN ?2 AND ?3";
+    const std::string opgoerelse = "SELECT dato, konto, tekst, belob_oere AS oere, id FROM postering WHERE "
+                                   "system_nummer = ?1 AND ";
+    const std::string interne = "(posterings_type = 'I' AND ?4 = 0 AND dato BETWEEN ?2 AND ?3)";
+    int primo = Hovedmodul::Dato(Hovedmodul::AfDato(Fra).addDays(-1));
+    std::string poster;
+    UdlaesIntervalStateArray konti9;
+    switch (Type) {
+    case UdlaesType::KUN_KASSEPOSTERINGER:
+        poster = kasse + " UNION ALL " + opgoerelse + interne;
+        konti9 = Intervaller(Db, UdlaesIntervalType::KONTI_9XXX_OPGOERELSE);
+        break;
+    case UdlaesType::OPGOERELSE_DRIFT:
+        // The period's closing status less its opening is the change of value.
+        poster = kasse + " UNION ALL " + opgoerelse + "(" + interne
+            + " OR (posterings_type IN ('E', 'U') AND dato BETWEEN ?2 AND ?3)) UNION ALL SELECT dato, konto, tekst, "
+              "-belob_oere, id FROM postering WHERE system_nummer = ?1 AND posterings_type = 'U' AND dato = ?5";
+        konti9 = Intervaller(Db, UdlaesIntervalType::KONTI_9XXX_OPGOERELSE);
+        break;
+    case UdlaesType::AABNINGSBALANCE:
+        primo = Hovedmodul::Dato(Hovedmodul::AfDato(Til).addYears(-1));
+        poster = opgoerelse + "dato = ?5 AND (posterings_type = 'U' OR (posterings_type = 'I' AND ?4 = 0))";
+        konti9 = Intervaller(Db, UdlaesIntervalType::KONTI_9XXX_AABNINGSBALANCE);
+        break;
+    }
+    auto bind = [&](TSqlStatement &Q) {
+        Q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til).Bind(4, int(UdenInterne));
+        if (Type != UdlaesType::KUN_KASSEPOSTERINGER)
+            Q.Bind(5, primo);
+    };
     DataRecords linier;
     if (Type == UdlaesType::KUN_KASSEPOSTERINGER) {
-        TSqlStatement q(Db, poster + " ORDER BY dato, konto, id");
-        q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til).Bind(4, int(UdenInterne));
+        TSqlStatement q(Db, "SELECT dato, konto, tekst, oere FROM (" + poster + ") ORDER BY dato, konto, id");
+        bind(q);
         while (q.Step()) {
             int fortegn = 1;
             const qint64 konto = Omsat(konti9, q.Int(1), fortegn);
@@ -193,24 +228,41 @@ UdtraekDebetKreditStateArray Koersel(sqlite3 *Db, UdlaesType Type, int SystemNum
         }
     } else {
         TSqlStatement q(Db, "SELECT konto, sum(oere) FROM (" + poster + ") GROUP BY konto ORDER BY konto");
-        q.Bind(1, SystemNummer).Bind(2, Fra).Bind(3, Til).Bind(4, int(UdenInterne));
+        bind(q);
         QMap<qint64, qint64> summer;
         while (q.Step()) {
             int fortegn = 1;
             const qint64 konto = Omsat(konti9, q.Int(0), fortegn);
-            if (IResultat(resultat, konto))
+            const bool iResultat = IIntervaller(resultat, konto);
+            if (Type == UdlaesType::OPGOERELSE_DRIFT ? iResultat || IIntervaller(vaerdiaendring, konto) : !iResultat)
                 summer[konto] += fortegn * q.Int(1);
         }
         const int kontoplan = Kontoplan::EjendommensKontoplan(Db, SystemNummer);
         const Kontoplan::TNiveau niveau = Kontoplan::FindNiveau(Db, -1, SystemNummer);
+        const int dato = Type == UdlaesType::AABNINGSBALANCE ? primo : Til;
         for (auto it = summer.cbegin(); it != summer.cend(); ++it) {
             if (it.value() != 0)
                 linier.append(
-                    Linie(Til, it.key(), Kontoplan::KontoTekst(Db, kontoplan, niveau, int(it.key())), it.value()));
+                    Linie(dato, it.key(), Kontoplan::KontoTekst(Db, kontoplan, niveau, int(it.key())), it.value()));
         }
     }
     u->setRecords(linier);
     return {u};
+}
+
+// The run's files kept as mailed to the user; a user without address gets an error and nothing is kept.
+QString Mail(sqlite3 *Db, const TCall &Call, TFacade::TUdlaesDebetKreditViaMail &A)
+{
+    const QString adresse = Udlaes::Mailadresse(Db, Call);
+    if (adresse.isEmpty()) {
+        A.fejl.append(Udlaes::RunFejl(Db, Udlaes::kIngenMailadresse, QString::fromLatin1(kKlasse), QString()));
+        return QString();
+    }
+    QList<Udlaes::TMailFil> filer;
+    for (const UdtraekDebetKreditState &u :
+        Koersel(Db, A.udlaesType, A.systemNummer, A.udenInterne, A.fraDato, A.tilDato, A.fejl))
+        filer.append(Udlaes::TMailFil{u->filNavn(), u->records()});
+    return Udlaes::GemMail(Db, Call, adresse, A.systemNummer, filer, A.filNavne);
 }
 
 void CreateSchema(sqlite3 *Db)
@@ -244,6 +296,10 @@ void RegisterHandlers(TDispatcher &D)
             A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
                 return Koersel(Db, A.udlaesType, A.systemNummer, A.udenInterne, A.fraDato, A.tilDato, A.fejl);
             });
+        });
+    facade.udlaesDebetKreditViaMail(TAccess::Change(Right::Property("systemNummer", TLegalisation::Read)),
+        [](TCall &C, TFacade::TUdlaesDebetKreditViaMail &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) { return Mail(Db, C, A); });
         });
 }
 
