@@ -522,6 +522,32 @@ TEST_F(StandinUdlaesFacadeTest, EveryDataSetGroupGetsItsFileWithItsTickedDataSet
             + periode + konti));
 }
 
+// The cash book's own internal postings are left out with the statement's.
+TEST_F(StandinUdlaesFacadeTest, DebitCreditRunLeavesTheCashBooksInternalPostingsOutWhenAsked)
+{
+    const std::string periode
+        = " BETWEEN " + std::to_string(DemoDato(0, 101)) + " AND " + std::to_string(DemoDato(0, 1231));
+    Execute("UPDATE eksternpostering SET posterings_type = 'I' WHERE id = (SELECT min(id) FROM eksternpostering WHERE "
+            "system_nummer = 5001 AND posterings_dato"
+        + periode + ")");
+    const qint64 kasse
+        = Count("SELECT count(*) FROM eksternpostering WHERE system_nummer = 5001 AND posterings_dato" + periode);
+    const qint64 interne = Count(
+        "SELECT count(*) FROM postering WHERE system_nummer = 5001 AND posterings_type = 'I' AND dato" + periode);
+    TKOVDate fra, til;
+    fra.SetAsInteger(DemoDato(0, 101));
+    til.SetAsInteger(DemoDato(0, 1231));
+    for (const bool udenInterne : {true, false}) {
+        TMultiError *fejl = nullptr;
+        FLister.append(FSystem->udlaesDebetKreditFacade()->udlaesDebetKreditTilPC(
+            udlaesdebetkredit::UdlaesType::KUN_KASSEPOSTERINGER, kOestergaard, udenInterne, &fra, &til, fejl));
+        delete fejl;
+        const QList<UdtraekFiler::TUdtraekFil> filer = UdtraekFiler::FilerAf(FLister.last());
+        ASSERT_EQ(filer.size(), 1);
+        EXPECT_EQ(filer[0].Linier.size(), udenInterne ? kasse - 1 : kasse + interne) << udenInterne;
+    }
+}
+
 // A debit/credit line's account (basic account * 100 + sub-account) and its debit less its credit in øre.
 std::pair<int, qint64> KontoOgOere(const QString &Linie)
 {

@@ -187,7 +187,8 @@ UdtraekDebetKreditStateArray Koersel(sqlite3 *Db, UdlaesType Type, int SystemNum
     // day. Cash-book amounts are the payment account's movement: on the posting's own account they count
     // negated.
     const std::string kasse = "SELECT posterings_dato AS dato, konto, tekst, -belob_oere AS oere, id FROM "
-                              "eksternpostering WHERE system_nummer = ?1 AND posterings_dato BETWEEN ?2 AND ?3";
+                              "eksternpostering WHERE system_nummer = ?1 AND posterings_dato BETWEEN ?2 AND ?3 "
+                              "AND (posterings_type <> 'I' OR ?4 = 0)";
     const std::string opgoerelse = "SELECT dato, konto, tekst, belob_oere AS oere, id FROM postering WHERE "
                                    "system_nummer = ?1 AND ";
     const std::string interne = "(posterings_type = 'I' AND ?4 = 0 AND dato BETWEEN ?2 AND ?3)";
