@@ -278,10 +278,13 @@ TEST_F(StandinUdlaesFacadeTest, RunErrorsComeBackInTheList)
         QString Id;
         int Fra, Til;
         int Kode;
+        const char *Tekst;
     };
     const TCase cases[] = {
-        {"period ends before it begins", dataId, DemoDato(0, 1231), DemoDato(0, 101), 1507105},
-        {"unknown export record", QStringLiteral("999999"), DemoDato(0, 101), DemoDato(0, 1231), 1507104},
+        {"period ends before it begins", dataId, DemoDato(0, 1231), DemoDato(0, 101), 1507105,
+            "Udlæsperioden slutter, før den begynder."},
+        {"unknown export record", QStringLiteral("999999"), DemoDato(0, 101), DemoDato(0, 1231), 1507104,
+            "Ejendommens udlæsdata findes ikke."},
     };
     for (const TCase &c : cases) {
         TKOVDate fra, til;
@@ -293,6 +296,7 @@ TEST_F(StandinUdlaesFacadeTest, RunErrorsComeBackInTheList)
         ASSERT_NE(fejl, nullptr);
         ASSERT_EQ(fejl->Count(), 1) << c.Navn;
         EXPECT_EQ(fejl->GetError(0)->Code(), c.Kode) << c.Navn;
+        EXPECT_EQ(fejl->GetError(0)->Text(), QString::fromUtf8(c.Tekst)) << c.Navn;
         delete fejl;
     }
 }
