@@ -375,7 +375,10 @@ const std::set<std::string> kEveryUser = {"Session.addProperty", "Stamoplysninge
     "UdlaesFacade.saveExportFilter", "UdlaesFacade.deleteExportFilter", "UdlaesFacade.saveUdlaesSkabelon",
     "UdlaesFacade.deleteUdlaesSkabelon",
     // A consent given for the spouse's property too: the handler judges both properties before it stores.
-    "DataoverforselFacade.gemTilladelserAgtefalle"};
+    "DataoverforselFacade.gemTilladelserAgtefalle",
+    // A supplier's clearing account: its level names the place, which the handler judges and refuses among the
+    // call's objections.
+    "DataoverforselFacade.saveMellemregningKonto", "DataoverforselFacade.deleteMellemregningKonto"};
 
 TEST(StandinRights, EveryOperationThatChangesDeclaresWhoMay)
 {
@@ -702,6 +705,15 @@ TEST_F(StandinRightsTest, TheCallsOfStrangersAreRefusedAndChangeNothing)
         {"EFakturaFacade.laasOpForBetaling", "FREMMED", {{{"cvr", 12345678}}, {{"id", QStringLiteral("EF-4001")}}}},
         // Vestergård's (SE number 23456789), which BONDE may only read.
         {"EFakturaFacade.saveBankOplListe", "BONDE", {{{"cvr", 23456789}}, {}}},
+        // Østergård's loan, goods-text rule and voucher rule, and the national clearing account of Foderstoffen.
+        {"DataoverforselFacade.sletLaan", "FREMMED", {{}, {{"id", QStringLiteral("LR-1")}}}},
+        {"DataoverforselFacade.sletLaan", "KREDS12", {{}, {{"id", QStringLiteral("LR-1")}}}},
+        {"DataoverforselFacade.deleteVaretekstIndividuel", "FREMMED",
+            {{}, {{"varetekstIndividuel.id", QStringLiteral("VI-1")}}}},
+        {"DataoverforselFacade.deleteBilagskonteringRegel", "KREDS12",
+            {{}, {{"bilagskonteringRegel.id", QStringLiteral("BR-1")}}}},
+        {"DataoverforselFacade.deleteMellemregningKonto", "DEMO",
+            {{}, {{"mellemregningKonto.id", QStringLiteral("MK-1")}}}},
     };
     for (const TCase &c : cases)
         ExpectRefused(c.Name, QString::fromUtf8(c.User), c.Fill);

@@ -166,6 +166,20 @@ const TServedTable kExpected = {
             "saveVaretekstIndividuelMedMoms", "findVaretekstIndividuel",
             // A property's consents, for the spouse's property too.
             "gemTilladelser", "gemTilladelserAgtefalle",
+            // Loans, the goods-text rules of every kind, suppliers, clearing accounts, voucher rules, run messages.
+            "listLaanRegelGruppe", "listLaanRegler", "listLaanTilKonto", "gemLaanRegel", "sletLaan", "gemLaanTilKonto",
+            "listLaanOpsaetning", "vaelgLaanOpsatningUdFraIsin", "saveVaretekstIndividuelUdenMoms",
+            "findVaretekstIndividuelOnId", "listVaretekstIndividuel", "listVaretekstIndividuelPeriode",
+            "deleteVaretekstIndividuel", "danVaretekstIndividuelPelvar", "findMachineLearningKontoOnPredId",
+            "listVaretekstMoms", "findVaretekstMoms", "saveVaretekstMoms", "deleteVaretekstMoms",
+            "listVaretekstIndividuelLand", "findVaretekstIndividuelLand", "saveVaretekstIndividuelLand",
+            "deleteVaretekstIndividuelLand", "landsVaretekstIndividelExists", "listVaretekstKontokobling",
+            "findVaretekstKontokobling", "saveVaretekstKontokobling", "deleteVaretekstKontokobling",
+            "listVaretekstDrop", "findVaretekstDrop", "saveVaretekstDrop", "deleteVaretekstDrop", "listLeverandoer",
+            "findLeverandoer", "saveLeverandoer", "deleteLeverandoer", "listMellemregningKonto",
+            "saveMellemregningKonto", "deleteMellemregningKonto", "listBilagskonteringRegler",
+            "listBilagskonteringReglerWithSysNr", "listBilagskonteringReglerWithCvrNr", "findBilagskonteringRegel",
+            "saveBilagskonteringRegel", "deleteBilagskonteringRegel", "listDataoverforselMeddelelse",
             // The customer segments of the master data.
             "listKundesegmenterMedType"}},
     {"dk.kov.q27.efaktura.EFakturaFacade",

@@ -32,6 +32,9 @@ void CreateSchema(sqlite3 *Db)
     Dataoverforsel::CreateVareregelSchema(Db);
     Dataoverforsel::CreateRegnskabSchema(Db);
     Dataoverforsel::CreateTilladelseSchema(Db);
+    Dataoverforsel::CreateLaanSchema(Db);
+    Dataoverforsel::CreateLeverandoerSchema(Db);
+    Dataoverforsel::CreateBilagsregelSchema(Db);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -55,6 +58,9 @@ void RegisterHandlers(TDispatcher &D)
     Dataoverforsel::RegisterVareregler(facade);
     Dataoverforsel::RegisterRegnskaber(D);
     Dataoverforsel::RegisterTilladelser(facade);
+    Dataoverforsel::RegisterLaan(facade);
+    Dataoverforsel::RegisterLeverandoerer(facade);
+    Dataoverforsel::RegisterBilagsregler(facade);
 }
 
 // Østergård (system number 5001) has given consent 1510; Vestergård has none.
@@ -68,6 +74,9 @@ void SeedDemo(sqlite3 *Db)
     Dataoverforsel::SeedVareregler(Db);
     Dataoverforsel::SeedRegnskaber(Db);
     Dataoverforsel::SeedTilladelser(Db);
+    Dataoverforsel::SeedLaan(Db);
+    Dataoverforsel::SeedLeverandoerer(Db);
+    Dataoverforsel::SeedBilagsregler(Db);
 }
 
 } // namespace

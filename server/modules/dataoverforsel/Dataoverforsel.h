@@ -41,4 +41,16 @@ void CreateTilladelseSchema(sqlite3 *Db);
 void RegisterTilladelser(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
 void SeedTilladelser(sqlite3 *Db);
 
+void CreateLaanSchema(sqlite3 *Db);
+void RegisterLaan(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedLaan(sqlite3 *Db);
+
+void CreateLeverandoerSchema(sqlite3 *Db);
+void RegisterLeverandoerer(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedLeverandoerer(sqlite3 *Db);
+
+void CreateBilagsregelSchema(sqlite3 *Db);
+void RegisterBilagsregler(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedBilagsregler(sqlite3 *Db);
+
 } // namespace Dataoverforsel

@@ -49,11 +49,13 @@ constexpr const char kLand[] = "L";
 // composition, which the copy does not join. The cash book's day sums are the postings' own: their
 // triggers write the copy's as its postings are copied. What companies delivered to the property and the
 // accounts delivered of it are theirs and its history (the postings they made are copied with the cash book),
-// the spouse's property is the original's, and the goods-text rules of the property are kept under text ids
-// that a copy cannot number anew.
+// the spouse's property is the original's, and the goods-text and voucher rules of the property are kept under
+// text ids that a copy cannot number anew. So are the loans its mortgage bank delivered, the messages of the
+// data-transfer runs and the machine learning's predictions, which are the data transfer's history.
 const std::set<std::string> kIkkeKopieret
     = {"ejendom", "ejendom_nedlagt", "ejendom_flytning", "ejendom_flytning_kvittering", "qiro_salgsfaktura",
-        "is_deltager", "kasse_dagsum", "leverance", "regnskab_levering", "ejendom_agtefalle", "varetekst_individuel"};
+        "is_deltager", "kasse_dagsum", "leverance", "regnskab_levering", "ejendom_agtefalle", "varetekst_individuel",
+        "bilagskontering_regel", "laan", "dataoverforsel_meddelelse", "ml_prediction"};
 
 // Links between rows that the schema does not declare: table, column, the table it names a row of.
 struct TLink

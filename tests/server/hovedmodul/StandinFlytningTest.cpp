@@ -109,9 +109,10 @@ TEST_F(StandinFlytningTest, ACopyToAnotherDistrictTakesEveryRowWithWhatHangsOnIt
     ASSERT_GT(kopi, 5001);
     std::map<std::string, qint64> kopiens = Raekker(kopi);
     // The sister product's invoices are its own, not part of the books; so are the companies' deliveries, the
-    // accounts delivered of the property, its spouse's property and its goods-text rules.
-    for (const char *tabel :
-        {"qiro_salgsfaktura", "leverance", "regnskab_levering", "ejendom_agtefalle", "varetekst_individuel"})
+    // accounts delivered of the property, its spouse's property, its goods-text and voucher rules, its loans, the
+    // data-transfer runs' messages and the predictions.
+    for (const char *tabel : {"qiro_salgsfaktura", "leverance", "regnskab_levering", "ejendom_agtefalle",
+             "varetekst_individuel", "bilagskontering_regel", "laan", "dataoverforsel_meddelelse", "ml_prediction"})
         kopiens.erase(tabel);
     for (const auto &[tabel, antal] : kopiens)
         EXPECT_EQ(antal, original.at(tabel)) << tabel;
