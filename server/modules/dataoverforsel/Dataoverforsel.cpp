@@ -32,6 +32,8 @@ void CreateSchema(sqlite3 *Db)
     Dataoverforsel::CreateVareregelSchema(Db);
     Dataoverforsel::CreateRegnskabSchema(Db);
     Dataoverforsel::CreateTilladelseSchema(Db);
+    Dataoverforsel::CreateGruppeSchema(Db);
+    Dataoverforsel::CreateKonteringsreglSchema(Db);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -55,6 +57,8 @@ void RegisterHandlers(TDispatcher &D)
     Dataoverforsel::RegisterVareregler(facade);
     Dataoverforsel::RegisterRegnskaber(D);
     Dataoverforsel::RegisterTilladelser(facade);
+    Dataoverforsel::RegisterGrupper(facade);
+    Dataoverforsel::RegisterKonteringsregler(facade);
 }
 
 // Østergård (system number 5001) has given consent 1510; Vestergård has none.
@@ -68,6 +72,8 @@ void SeedDemo(sqlite3 *Db)
     Dataoverforsel::SeedVareregler(Db);
     Dataoverforsel::SeedRegnskaber(Db);
     Dataoverforsel::SeedTilladelser(Db);
+    Dataoverforsel::SeedGrupper(Db);
+    Dataoverforsel::SeedKonteringsregler(Db);
 }
 
 } // namespace
