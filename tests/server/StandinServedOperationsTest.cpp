@@ -181,7 +181,21 @@ const TServedTable kExpected = {
             "listBilagskonteringReglerWithSysNr", "listBilagskonteringReglerWithCvrNr", "findBilagskonteringRegel",
             "saveBilagskonteringRegel", "deleteBilagskonteringRegel", "listDataoverforselMeddelelse",
             // The customer segments of the master data.
-            "listKundesegmenterMedType"}},
+            "listKundesegmenterMedType",
+            // The deliveries, their status overview and the companies' frequencies.
+            "listStatusOverblik", "listLeveranceStatusVirksomhedDag", "gemLeveranceStatus", "sletLeverance",
+            "listLeveranceFejllistePaaStatus", "hentLeveranceSomXML", "findLeveringsfrekevens", "gemLeveringsfrekevens",
+            // Goods texts, part texts, groups and their links.
+            "listMangledeVaretekster", "listVaredeltekster", "gemVaredeltekster", "sletVaredeltekster",
+            "findAlleVareTilGruppeSomIndeholderVareTekst", "gemVareTilGruppe", "sletVirksomhedskoblingForVare",
+            "findAlleVirksomhederSomAnvenderVaretekst", "listGrupper", "sletGruppe",
+            // The posting rules of the groups' plans and of a property, its help texts, the plans' texts.
+            "listKonteringsreglerForOverforselsplan", "listIndividuelKonteringsregler", "opretIndividuelKonteringsregl",
+            "listKonteringsregler", "gemKonteringsregl", "sletIndividuelKonteringsregl", "hentOvfPlanTekst",
+            "listHjaelpeVaretekster", "sletHjaelpeVaretekst",
+            // The segments of the automatic posting and their postings.
+            "listAlleKundesegmenter", "listValgteKundesegmenter", "listKundeSegmenterOgKontering",
+            "deleteKundesegmentKontering", "deleteKundesegment"}},
     {"dk.kov.q27.efaktura.EFakturaFacade",
         {"listFejledeEfakturaer", "listEfakturaerOversigt", "listKvitteringerEfakturaer", "listFejletEfaktura",
             "listEfakturaOversigt",

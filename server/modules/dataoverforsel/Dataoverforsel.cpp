@@ -35,6 +35,8 @@ void CreateSchema(sqlite3 *Db)
     Dataoverforsel::CreateLaanSchema(Db);
     Dataoverforsel::CreateLeverandoerSchema(Db);
     Dataoverforsel::CreateBilagsregelSchema(Db);
+    Dataoverforsel::CreateGruppeSchema(Db);
+    Dataoverforsel::CreateKonteringsreglSchema(Db);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -61,6 +63,8 @@ void RegisterHandlers(TDispatcher &D)
     Dataoverforsel::RegisterLaan(facade);
     Dataoverforsel::RegisterLeverandoerer(facade);
     Dataoverforsel::RegisterBilagsregler(facade);
+    Dataoverforsel::RegisterGrupper(facade);
+    Dataoverforsel::RegisterKonteringsregler(facade);
 }
 
 // Østergård (system number 5001) has given consent 1510; Vestergård has none.
@@ -77,6 +81,8 @@ void SeedDemo(sqlite3 *Db)
     Dataoverforsel::SeedLaan(Db);
     Dataoverforsel::SeedLeverandoerer(Db);
     Dataoverforsel::SeedBilagsregler(Db);
+    Dataoverforsel::SeedGrupper(Db);
+    Dataoverforsel::SeedKonteringsregler(Db);
 }
 
 } // namespace

@@ -53,4 +53,14 @@ void CreateBilagsregelSchema(sqlite3 *Db);
 void RegisterBilagsregler(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
 void SeedBilagsregler(sqlite3 *Db);
 
+void CreateGruppeSchema(sqlite3 *Db);
+void RegisterGrupper(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedGrupper(sqlite3 *Db);
+// Refuses a save whose key another stored row holds.
+[[noreturn]] void AfvisDublet();
+
+void CreateKonteringsreglSchema(sqlite3 *Db);
+void RegisterKonteringsregler(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedKonteringsregler(sqlite3 *Db);
+
 } // namespace Dataoverforsel

@@ -1,6 +1,9 @@
 // The customer segments a property can be placed in, one row per segment with its type ("K" for the
 // master data's segments), the supplementary item that holds a property's choice and whether it may be
-// combined with other segments. The master data shows the "K" segments' items as their own grid.
+// combined with other segments. The master data shows the "K" segments' items as their own grid. A
+// property has chosen the segments whose item it holds as yes today. A segment's postings pair a general
+// account with the account the segment's postings go to instead; a segment with postings is not deleted.
+// Segments and their postings are national data.
 
 #include <QString>
 
@@ -8,6 +11,8 @@
 
 #include "StandinContext.h"
 #include "StandinDatabase.h"
+#include "StandinFault.h"
+#include "StandinRights.h"
 #include "interfaces/dataoverforsel/dk_kov_q27_dataoverforsel_s.h"
 #include "interfaces/supplerendeoplysninger/dk_kov_q27_supplerendeoplysninger_s.h"
 #include "modules/dataoverforsel/Dataoverforsel.h"
@@ -33,6 +38,92 @@ constexpr TDemoSegment kDemoSegmenter[] = {
     {3, "Husdyrbrug uden jord", 669133, false},
 };
 
+// The segments of the automatic posting, which the master data does not offer.
+constexpr TDemoSegment kPosteringsSegmenter[] = {
+    {11, "Slagtesvin", 0, false},
+    {12, "Malkekvæg", 0, false},
+};
+
+struct TDemoSegmentKontering
+{
+    int KundeSegment;
+    int GenerelGrund;
+    int GenerelSpec;
+    int SegmentGrund;
+    int SegmentSpec;
+};
+
+constexpr TDemoSegmentKontering kSegmentKonteringer[] = {
+    {11, 2010, 0, 2010, 5},
+    {11, 1110, 0, 1110, 5},
+    {12, 2010, 0, 2210, 0},
+};
+
+constexpr TRefusal kSegmentHarKonteringer{1516040, "Kundesegmentet har konteringer og kan ikke slettes."};
+
+constexpr const char *kSegmentKolonner = "kunde_segment, segment_navn, segment_type, sortering, reference_nr, "
+                                         "kan_ikke_kombineres, ajour_dato, ajour_ini";
+
+dataoverforsel::KundesegmentState Segment(TSqlStatement &Q)
+{
+    auto s = std::make_shared<dataoverforsel::TKundesegmentState>();
+    s->setId(QString::number(Q.Int(0)));
+    s->setKundeSegment(int(Q.Int(0)));
+    s->setSegmentNavn(Q.Text(1));
+    s->setSegmentType(Q.Text(2));
+    s->setSortering(int(Q.Int(3)));
+    s->setReferenceNr(int(Q.Int(4)));
+    s->setKanIkkeKombineres(Q.Int(5) != 0);
+    s->setAjourDato(int(Q.Int(6)));
+    s->setAjourIni(Q.Text(7));
+    return s;
+}
+
+dataoverforsel::KundesegmentStateArray Segmenter(TSqlStatement &Q)
+{
+    dataoverforsel::KundesegmentStateArray liste;
+    while (Q.Step())
+        liste.append(Segment(Q));
+    return liste;
+}
+
+// The postings by the accounts (-1 for any basic account or specification) and the segments (none: all).
+dataoverforsel::KundesegmentKonteringStateArray SegmentKonteringer(
+    sqlite3 *Db, const TFacade::TListKundeSegmenterOgKontering &A)
+{
+    QStringList segmenter;
+    for (const dataoverforsel::KundesegmentState &s : A.kundesegmenter)
+        segmenter.append(QString::number(s->kundeSegment()));
+    TSqlStatement q(Db,
+        "SELECT k.id, k.generel_grund, k.generel_spec, coalesce((SELECT navn FROM konto WHERE grundkonto = "
+        "k.generel_grund AND specifikation = k.generel_spec ORDER BY kontoplan_nr LIMIT 1), ''), k.kunde_segment, "
+        "s.segment_navn, k.segment_grund, k.segment_spec, coalesce((SELECT navn FROM konto WHERE grundkonto = "
+        "k.segment_grund AND specifikation = k.segment_spec ORDER BY kontoplan_nr LIMIT 1), ''), k.ajour_dato, "
+        "k.ajour_ini FROM kundesegment_kontering k JOIN kundesegment s ON s.kunde_segment = k.kunde_segment WHERE (?1 "
+        "< 0 OR k.generel_grund = ?1) AND (?2 < 0 OR k.generel_spec = ?2) AND (?3 < 0 OR k.segment_grund = ?3) AND (?4 "
+        "< 0 OR k.segment_spec = ?4) AND (?5 = '' OR instr(',' || ?5 || ',', ',' || k.kunde_segment || ',') > 0) "
+        "ORDER BY k.generel_grund, k.generel_spec, s.sortering, k.kunde_segment");
+    q.Bind(1, A.generelKontogrund).Bind(2, A.generelKontospec).Bind(3, A.segmentKontogrund);
+    q.Bind(4, A.segmentKontospec).Bind(5, segmenter.join(QLatin1Char(',')));
+    dataoverforsel::KundesegmentKonteringStateArray liste;
+    while (q.Step()) {
+        auto k = std::make_shared<dataoverforsel::TKundesegmentKonteringState>();
+        k->setId(q.Text(0));
+        k->setGenerelKontogrund(int(q.Int(1)));
+        k->setGenerelKontospec(int(q.Int(2)));
+        k->setGenerelKontotekst(q.Text(3));
+        k->setKundeSegment(int(q.Int(4)));
+        k->setSegmentNavn(q.Text(5));
+        k->setSegmentKontogrund(int(q.Int(6)));
+        k->setSegmentKontospec(int(q.Int(7)));
+        k->setSegmentKontotekst(q.Text(8));
+        k->setAjourDato(int(q.Int(9)));
+        k->setAjourIni(q.Text(10));
+        liste.append(k);
+    }
+    return liste;
+}
+
 struct TSegmentTekst
 {
     int Kode;
@@ -43,6 +134,39 @@ constexpr TSegmentTekst kSegmentTekster[] = {
     {1502062, "Kundesegmentet kan ikke kombineres med andre kundesegmenter."},
     {1502063, "Kundesegmentet kan ikke kombineres med et af de valgte kundesegmenter."},
 };
+
+void SeedPosteringsSegmenter(sqlite3 *Db)
+{
+    const int aar = Hovedmodul::DemoAar();
+    for (const TDemoSegment &s : kPosteringsSegmenter) {
+        TSqlStatement(Db,
+            "INSERT INTO kundesegment (kunde_segment, segment_navn, segment_type, sortering, reference_nr, "
+            "kan_ikke_kombineres, ajour_dato, ajour_ini) VALUES (?1, ?2, 'T', ?1, ?3, 0, ?4, 'LANDSADM')")
+            .Bind(1, s.KundeSegment)
+            .Bind(2, QString::fromUtf8(s.Navn))
+            .Bind(3, s.ReferenceNr)
+            .Bind(4, aar * 10000 + 101)
+            .Run();
+    }
+    int nummer = 0;
+    for (const TDemoSegmentKontering &k : kSegmentKonteringer) {
+        ++nummer;
+        TSqlStatement(Db,
+            "INSERT INTO kundesegment_kontering (id, nummer, generel_grund, generel_spec, kunde_segment, "
+            "segment_grund, "
+            "segment_spec, ajour_dato, ajour_ini) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'LANDSADM')")
+            .Bind(1, QStringLiteral("SK-%1").arg(nummer))
+            .Bind(2, nummer)
+            .Bind(3, k.GenerelGrund)
+            .Bind(4, k.GenerelSpec)
+            .Bind(5, k.KundeSegment)
+            .Bind(6, k.SegmentGrund)
+            .Bind(7, k.SegmentSpec)
+            .Bind(8, aar * 10000 + 101)
+            .Run();
+    }
+    Hovedmodul::GemFejltekst(Db, kSegmentHarKonteringer.Code, 1, QString::fromUtf8(kSegmentHarKonteringer.Text));
+}
 
 } // namespace
 
@@ -57,31 +181,70 @@ void CreateKundesegmentSchema(sqlite3 *Db)
         kan_ikke_kombineres INTEGER NOT NULL,
         ajour_dato INTEGER NOT NULL,
         ajour_ini TEXT NOT NULL))");
+    TStandinDatabase::Exec(Db, R"(CREATE TABLE IF NOT EXISTS kundesegment_kontering (
+        id TEXT PRIMARY KEY,
+        nummer INTEGER NOT NULL,
+        generel_grund INTEGER NOT NULL,
+        generel_spec INTEGER NOT NULL,
+        kunde_segment INTEGER NOT NULL REFERENCES kundesegment,
+        segment_grund INTEGER NOT NULL,
+        segment_spec INTEGER NOT NULL,
+        ajour_dato INTEGER NOT NULL,
+        ajour_ini TEXT NOT NULL,
+        UNIQUE (generel_grund, generel_spec, kunde_segment)))");
 }
 
 void RegisterKundesegmenter(TFacade &Facade)
 {
     Facade.listKundesegmenterMedType(TAccess::Read, [](TCall &C, TFacade::TListKundesegmenterMedType &A) {
         A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
-            dataoverforsel::KundesegmentStateArray liste;
             TSqlStatement q(Db,
-                "SELECT kunde_segment, segment_navn, segment_type, sortering, reference_nr, kan_ikke_kombineres, "
-                "ajour_dato, ajour_ini FROM kundesegment WHERE segment_type = ?1 ORDER BY sortering, kunde_segment");
+                std::string("SELECT ") + kSegmentKolonner
+                    + " FROM kundesegment WHERE segment_type = ?1 ORDER BY sortering, kunde_segment");
             q.Bind(1, QString(A.segmentType));
-            while (q.Step()) {
-                auto s = std::make_shared<dataoverforsel::TKundesegmentState>();
-                s->setId(QString::number(q.Int(0)));
-                s->setKundeSegment(int(q.Int(0)));
-                s->setSegmentNavn(q.Text(1));
-                s->setSegmentType(q.Text(2));
-                s->setSortering(int(q.Int(3)));
-                s->setReferenceNr(int(q.Int(4)));
-                s->setKanIkkeKombineres(q.Int(5) != 0);
-                s->setAjourDato(int(q.Int(6)));
-                s->setAjourIni(q.Text(7));
-                liste.append(s);
-            }
-            return liste;
+            return Segmenter(q);
+        });
+    });
+    Facade.listAlleKundesegmenter(TAccess::Read, [](TCall &C, TFacade::TListAlleKundesegmenter &A) {
+        A.Result = C.Server.Db.With([](sqlite3 *Db) {
+            TSqlStatement q(Db,
+                std::string("SELECT ") + kSegmentKolonner
+                    + " FROM kundesegment ORDER BY segment_type, sortering, kunde_segment");
+            return Segmenter(q);
+        });
+    });
+    Facade.listValgteKundesegmenter(TAccess::Read, [](TCall &C, TFacade::TListValgteKundesegmenter &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) {
+            TSqlStatement q(Db,
+                std::string("SELECT ") + kSegmentKolonner
+                    + " FROM kundesegment s WHERE EXISTS (SELECT 1 FROM suppl_vaerdi v WHERE v.reference_nummer = "
+                      "s.reference_nr AND v.system_nummer = ?1 AND v.boolsk <> 0 AND v.dato_start <= ?2 AND "
+                      "(v.dato_slut = 0 OR v.dato_slut >= ?2)) ORDER BY segment_type, sortering, kunde_segment");
+            q.Bind(1, A.systemNummer).Bind(2, Hovedmodul::Today());
+            return Segmenter(q);
+        });
+    });
+    Facade.listKundeSegmenterOgKontering(TAccess::Read, [](TCall &C, TFacade::TListKundeSegmenterOgKontering &A) {
+        A.Result = C.Server.Db.With([&A](sqlite3 *Db) { return SegmentKonteringer(Db, A); });
+    });
+    Facade.deleteKundesegmentKontering(
+        TAccess::Change(Right::National()), [](TCall &C, TFacade::TDeleteKundesegmentKontering &A) {
+            C.Server.Db.Transaction([&A](sqlite3 *Db) {
+                TSqlStatement(Db, "DELETE FROM kundesegment_kontering WHERE id = ?1")
+                    .Bind(1, A.kundesegmentKontering->id())
+                    .Run();
+            });
+        });
+    Facade.deleteKundesegment(TAccess::Change(Right::National()), [](TCall &C, TFacade::TDeleteKundesegment &A) {
+        C.Server.Db.Transaction([&A](sqlite3 *Db) {
+            TSqlStatement k(Db, "SELECT 1 FROM kundesegment_kontering WHERE kunde_segment = ?1");
+            k.Bind(1, A.kundesegment->kundeSegment());
+            if (k.Step())
+                throw EStandinFault::InvalidState(
+                    QString::fromUtf8(kSegmentHarKonteringer.Text), kSegmentHarKonteringer.Code);
+            TSqlStatement(Db, "DELETE FROM kundesegment WHERE kunde_segment = ?1")
+                .Bind(1, A.kundesegment->kundeSegment())
+                .Run();
         });
     });
 }
@@ -113,6 +276,7 @@ void SeedKundesegmenter(sqlite3 *Db)
     }
     for (const TSegmentTekst &t : kSegmentTekster)
         Hovedmodul::GemFejltekst(Db, t.Kode, 1, QString::fromUtf8(t.Tekst));
+    SeedPosteringsSegmenter(Db);
 }
 
 } // namespace Dataoverforsel

@@ -161,8 +161,8 @@ TEST_F(StandinDataoverforselTest, ADeliveredInvoicePostsItsLinesAndPrintsFromThe
                            "idfelt2 = 1 AND idfelt_beskrivelse = ?1";
     const auto sql
         = [&](const char *Hvad) { return QString::fromStdString(da).arg(QLatin1String(Hvad)).toStdString(); };
-    const QString leverance = QString::fromStdString(
-        std::to_string(Count("SELECT dato FROM leverance WHERE virk_id = '1502-1' AND system_nummer = 5001")));
+    const QString leverance = QString::fromStdString(std::to_string(
+        Count("SELECT dato FROM leverance WHERE virk_id = '1502-1' AND system_nummer = 5001 AND nummer = 1")));
     const QString id = QStringLiteral("1502-1-%1-1").arg(leverance);
     EXPECT_EQ(Count(sql("count(*)"), id), 4);
     EXPECT_EQ(Count(sql("sum(belob_oere)"), id), 0);
