@@ -183,8 +183,9 @@ const TServedTable kExpected = {
             // The customer segments of the master data.
             "listKundesegmenterMedType",
             // The deliveries, their status overview and the companies' frequencies.
-            "listStatusOverblik", "listLeveranceStatusVirksomhedDag", "gemLeveranceStatus", "sletLeverance",
-            "listLeveranceFejllistePaaStatus", "hentLeveranceSomXML", "findLeveringsfrekevens", "gemLeveringsfrekevens",
+            "listStatusOverblik", "listLeveranceStatusVirksomhedDag", "skiftStatusForLeveranceStatus",
+            "gemLeveranceStatus", "sletLeverance", "listLeveranceFejllistePaaStatus", "hentLeveranceSomXML",
+            "findLeveringsfrekevens", "gemLeveringsfrekevens",
             // Goods texts, part texts, groups and their links.
             "listMangledeVaretekster", "listVaredeltekster", "gemVaredeltekster", "sletVaredeltekster",
             "findAlleVareTilGruppeSomIndeholderVareTekst", "gemVareTilGruppe", "sletVirksomhedskoblingForVare",

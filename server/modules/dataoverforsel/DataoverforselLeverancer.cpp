@@ -654,6 +654,28 @@ void RegisterLeverancer(TFacade &Facade)
                 .Run();
         });
     });
+    // A double-click on a delivery's status: a delivery in error (1, 2) is put back to be posted on the next run
+    // (3), and one not posted is held back (4) or let go again (3); a posted one stays posted. The whole delivery
+    // is answered.
+    Facade.skiftStatusForLeveranceStatus(
+        TAccess::Change(Right::National()), [](TCall &C, TFacade::TSkiftStatusForLeveranceStatus &A) {
+            A.Result = C.Server.Db.Transaction([&](sqlite3 *Db) {
+                const QString id = A.leveranceStatus->id();
+                KendtLeverance(Db, id);
+                TSqlStatement(Db,
+                    "UPDATE leverance SET status = CASE status WHEN 1 THEN 3 WHEN 2 THEN 3 WHEN 3 THEN 4 WHEN 4 THEN 3 "
+                    "END, ajour_dato = ?2, ajour_ini = ?3 WHERE id = ?1 AND status < ?4")
+                    .Bind(1, id)
+                    .Bind(2, Hovedmodul::Today())
+                    .Bind(3, C.User ? C.User->UserId : QString())
+                    .Bind(4, kStatusOk)
+                    .Run();
+                TSqlStatement q(Db, std::string("SELECT ") + kStatusKolonner + " FROM leverance WHERE id = ?1");
+                q.Bind(1, id);
+                q.Step();
+                return LeveranceStatus(q);
+            });
+        });
     // The delivery with its lines and errors; what it posted stays in the property's cash book.
     Facade.sletLeverance(TAccess::Change(Right::National()), [](TCall &C, TFacade::TSletLeverance &A) {
         C.Server.Db.Transaction([&](sqlite3 *Db) {

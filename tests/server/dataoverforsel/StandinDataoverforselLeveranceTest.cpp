@@ -200,6 +200,38 @@ TEST_F(StandinDataoverforselLeveranceTest, ANoteAndADeletionAreNational)
         EXPECT_EQ(Count(sql, id), 0) << sql;
 }
 
+// A double-click on the status switches it on the server and answers the whole delivery: an error is put back
+// to be posted, a delivery not posted is held and let go again, a posted one stays posted; only national staff.
+TEST_F(StandinDataoverforselLeveranceTest, TheStatusSwitchIsTheServersAndAnswersTheDelivery)
+{
+    auto skift = [&](int Status) {
+        auto l = std::make_shared<dataoverforsel::TLeveranceStatusState>();
+        l->setId(QStringLiteral("1502-1-20261230-%1")
+                     .arg(Count("SELECT nummer FROM leverance WHERE virk_id = '1502-1' AND dato = 20261230 AND "
+                                "status = ?1",
+                         QString::number(Status))));
+        return l;
+    };
+    LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_EQ(Afvist([&] { FStub.skiftStatusForLeveranceStatus(skift(1)); }), 1005001);
+
+    LogOn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
+    const struct
+    {
+        int Foer, Efter;
+    } tilfaelde[] = {{3, 4}, {4, 3}, {1, 3}, {5, 5}};
+    for (const auto &t : tilfaelde) {
+        const auto l = skift(t.Foer);
+        const auto svar = FStub.skiftStatusForLeveranceStatus(l);
+        ASSERT_TRUE(svar) << t.Foer;
+        EXPECT_EQ(svar->id(), l->id());
+        EXPECT_EQ(svar->status(), t.Efter) << t.Foer;
+        EXPECT_EQ(svar->leverancedato(), 20261230);
+        EXPECT_FALSE(svar->identifikation().isEmpty());
+        EXPECT_EQ(Count("SELECT status FROM leverance WHERE id = ?1", l->id()), t.Efter);
+    }
+}
+
 // A frequency saved as new for a company that has one changes that one: saved twice it is still one, and
 // the frequency screen finds exactly one to edit.
 TEST_F(StandinDataoverforselLeveranceTest, ANewFrequencyOfACompanyIsItsOne)
