@@ -32,6 +32,7 @@ void CreateSchema(sqlite3 *Db)
     Dataoverforsel::CreateVareregelSchema(Db);
     Dataoverforsel::CreateRegnskabSchema(Db);
     Dataoverforsel::CreateTilladelseSchema(Db);
+    Dataoverforsel::CreateWebserviceSchema(Db);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -55,6 +56,8 @@ void RegisterHandlers(TDispatcher &D)
     Dataoverforsel::RegisterVareregler(facade);
     Dataoverforsel::RegisterRegnskaber(D);
     Dataoverforsel::RegisterTilladelser(facade);
+    Dataoverforsel::RegisterKredse(facade);
+    Dataoverforsel::RegisterWebservice(facade);
 }
 
 // Østergård (system number 5001) has given consent 1510; Vestergård has none.
@@ -68,6 +71,8 @@ void SeedDemo(sqlite3 *Db)
     Dataoverforsel::SeedVareregler(Db);
     Dataoverforsel::SeedRegnskaber(Db);
     Dataoverforsel::SeedTilladelser(Db);
+    Dataoverforsel::SeedKredse(Db);
+    Dataoverforsel::SeedWebservice(Db);
 }
 
 } // namespace

@@ -41,4 +41,11 @@ void CreateTilladelseSchema(sqlite3 *Db);
 void RegisterTilladelser(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
 void SeedTilladelser(sqlite3 *Db);
 
+void RegisterKredse(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedKredse(sqlite3 *Db);
+
+void CreateWebserviceSchema(sqlite3 *Db);
+void RegisterWebservice(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedWebservice(sqlite3 *Db);
+
 } // namespace Dataoverforsel
