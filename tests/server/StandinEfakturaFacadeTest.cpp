@@ -465,7 +465,7 @@ TEST_F(StandinIntegrationFacadeTest, TheCompanyLookUpsWorkTimesAndTypeTest)
     EXPECT_TRUE(FStub.checkTermsAndConditionsSigned(5001));
     EXPECT_FALSE(FStub.checkTermsAndConditionsSigned(5002));
     EXPECT_TRUE(FStub.getWQSamtykkeOverblik(12345678)->harEfakturaSamtykke());
-    EXPECT_FALSE(FStub.getWQSamtykkeOverblik(23456789)->harEfakturaSamtykke());
+    EXPECT_FALSE(FStub.getWQSamtykkeOverblik(34567890)->harEfakturaSamtykke());
 
     const integration::UserWorkTimeStatisticsStateArray perioder
         = FStub.getUserWorktimeStatistics(QStringLiteral("demo"), QString(), QString(), QString());

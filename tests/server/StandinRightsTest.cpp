@@ -200,9 +200,9 @@ protected:
     void SetUp() override
     {
         StandinTest::SetUp();
-        // A second district with a consultant and an administrator, and an employee of the demo district;
-        // each has DEMO's password.
-        Execute("INSERT INTO kreds (kreds_nr, navn) VALUES (12, 'Anden Landboforening')");
+        // A consultant and an administrator of a second district (the demo's district 12), and an employee of
+        // the demo district; each has DEMO's password.
+        Execute("INSERT OR IGNORE INTO kreds (kreds_nr, navn) VALUES (12, 'Anden Landboforening')");
         const char *users[] = {"'FREMMED', 'Fremmed konsulent', 10, 12", "'KREDS12', 'Kredsadministrator 12', 21, 12",
             "'ASSISTENT', 'Kredsmedarbejder', 20, 4"};
         for (const char *user : users)

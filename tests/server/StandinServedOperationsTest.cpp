@@ -49,7 +49,9 @@ const TServedTable kExpected = {
     {"dk.kov.q27.bestillingsmodul.BestillingsModulFacade",
         {"hentPrimoDrift", "listAarsOpgoerelseLinier", "hentKontrolOplysningerFraSkat", "maaKontrolOplysningerHentes",
             // The accounts delivered to their recipients, served with the data transfer.
-            "listRegnskaber", "saveRegnskab", "listSkatSvar",
+            "listRegnskaber", "saveRegnskab", "listSkatSvar", "acceptRegnskabVirkdk", "summerRegnskaber",
+            // The transfers to the accounts databases.
+            "listOverfoerteRegnskaber", "summerOverfoerteRegnskaber", "listOverfoerselsDatoer", "gemOverfoertRegnskab",
             // The text and sum lines of printout orders with their names and the farmer's printouts.
             "saveTekstSumLinieLand", "saveTekstSumLinieKreds", "saveTekstSumLinieEjendom", "deleteTekstSumLinieLand",
             "listTekstSumLinierLand", "listTekstSumLinierKreds", "listTekstSumLinierEjendom", "hentUdskriftNavn",
@@ -165,7 +167,20 @@ const TServedTable kExpected = {
             // A property's goods-text rules.
             "saveVaretekstIndividuelMedMoms", "findVaretekstIndividuel",
             // A property's consents, for the spouse's property too.
-            "gemTilladelser", "gemTilladelserAgtefalle",
+            "gemTilladelser", "gemTilladelserAgtefalle", "listTilladelserAfgiver", "listTilladelserModtager",
+            "skalDerOprettesTilladelseForAgtefalle", "hentBrugersRettighedForSamtykke",
+            "hentEjendomCvrNummerViaSamtykkeForSystemProjVirk", "listSupplierConsents", "updateSupplierConsent",
+            // The consents over the districts.
+            "listAntalFuldmagterForEnKredsFordelPaVirksomheder", "listAntalFuldmagterFordeltPaAlleKredse",
+            "listEjendomFuldmagter", "listAktiveEjendommeFordeltPaaKredse",
+            // The web-service entry points and the tracking of scanned documents.
+            "webserviceModtagSamtykke", "webserviceModtagFaktura", "webserviceModtagLaan",
+            "webserviceModtagArkivDokument", "webservicePaperFlowModtagArkivDokument", "webserviceModtagFakturaQiro",
+            "webserviceModtagBetalingQiro", "webserviceValidateSupplierCredentials",
+            "webserviceValidateSupplierCredentialsAndConsents", "webserviceHentNyestePosteringsTilstandQiro",
+            "webserviceHentStamdataQiro", "webserviceValidateUserDelegatedToPelvarSalg",
+            "listOfApplicationForDelagatedUserAndCVR", "listDocumentStatus", "listDocumentStatusInEFaktura",
+            "listDocumentStatusInEArkiv", "isOldDataoverfoersel",
             // Loans, the goods-text rules of every kind, suppliers, clearing accounts, voucher rules, run messages.
             "listLaanRegelGruppe", "listLaanRegler", "listLaanTilKonto", "gemLaanRegel", "sletLaan", "gemLaanTilKonto",
             "listLaanOpsaetning", "vaelgLaanOpsatningUdFraIsin", "saveVaretekstIndividuelUdenMoms",

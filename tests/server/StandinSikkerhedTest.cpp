@@ -461,7 +461,7 @@ TEST_F(StandinSikkerhedTest, DistrictsAreSavedListedAndDeleted)
     QList<int> numre;
     for (const sikkerhed::KredsoplysningerState &k : FFacade.listKredsoplysninger())
         numre.append(k->kredsNummer());
-    EXPECT_EQ(numre, (QList<int>{4, 7}));
+    EXPECT_EQ(numre, (QList<int>{4, 7, 12}));
     const sikkerhed::ServiceState service = FFacade.getServiceTilladelser(7);
     EXPECT_FALSE(service->id().isEmpty());
     EXPECT_TRUE(service->serviceZJ());
@@ -483,7 +483,7 @@ TEST_F(StandinSikkerhedTest, DistrictsAreSavedListedAndDeleted)
 
     LogOn(QStringLiteral("DEMO"), QStringLiteral("demo"));
     EXPECT_EQ(RefusalCode([&] { FFacade.gemKredsoplysninger(kreds); }), 1005001);
-    EXPECT_EQ(FFacade.listKredsoplysninger().size(), 1);
+    EXPECT_EQ(FFacade.listKredsoplysninger().size(), 2);
 }
 
 TEST_F(StandinSikkerhedTest, UserTypeLinesAreReplacedPerType)

@@ -268,7 +268,7 @@ TEST_F(StandinStamoplysningerTest, ADistrictWithADepartmentAndAContactRoundTrips
     QList<int> legale;
     for (const hovedmodul::KredsState &k : FFacade.listLegaleKredse())
         legale.append(k->kredsNr());
-    EXPECT_EQ(legale, (QList<int>{4, 7}));
+    EXPECT_EQ(legale, (QList<int>{4, 7, 12}));
 
     // Unconfirmed, the delete is refused with the question the client puts to the user.
     const TRefusal spoerg = RefusalOf([&] { FFacade.deleteKredsAfd(gemtAfd->id(), false); });

@@ -37,6 +37,7 @@ void CreateSchema(sqlite3 *Db)
     Dataoverforsel::CreateBilagsregelSchema(Db);
     Dataoverforsel::CreateGruppeSchema(Db);
     Dataoverforsel::CreateKonteringsreglSchema(Db);
+    Dataoverforsel::CreateWebserviceSchema(Db);
 }
 
 void RegisterHandlers(TDispatcher &D)
@@ -65,6 +66,8 @@ void RegisterHandlers(TDispatcher &D)
     Dataoverforsel::RegisterBilagsregler(facade);
     Dataoverforsel::RegisterGrupper(facade);
     Dataoverforsel::RegisterKonteringsregler(facade);
+    Dataoverforsel::RegisterKredse(facade);
+    Dataoverforsel::RegisterWebservice(facade);
 }
 
 // Østergård (system number 5001) has given consent 1510; Vestergård has none.
@@ -83,6 +86,8 @@ void SeedDemo(sqlite3 *Db)
     Dataoverforsel::SeedBilagsregler(Db);
     Dataoverforsel::SeedGrupper(Db);
     Dataoverforsel::SeedKonteringsregler(Db);
+    Dataoverforsel::SeedKredse(Db);
+    Dataoverforsel::SeedWebservice(Db);
 }
 
 } // namespace

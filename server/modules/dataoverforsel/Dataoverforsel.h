@@ -63,4 +63,11 @@ void CreateKonteringsreglSchema(sqlite3 *Db);
 void RegisterKonteringsregler(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
 void SeedKonteringsregler(sqlite3 *Db);
 
+void RegisterKredse(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedKredse(sqlite3 *Db);
+
+void CreateWebserviceSchema(sqlite3 *Db);
+void RegisterWebservice(dataoverforsel::TDataoverforselFacadeSkeleton &Facade);
+void SeedWebservice(sqlite3 *Db);
+
 } // namespace Dataoverforsel

@@ -191,11 +191,13 @@ void RegisterVirksomheder(TFacade &Facade)
 {
     Facade.listVirksomheder(
         TAccess::Read, [](TCall &C, TFacade::TListVirksomheder &A) { A.Result = Liste(C, "sletmarkering = 0"); });
+    // The lists name the system's direction: it gives data to the companies that receive them and
+    // receives data from those that deliver.
     Facade.listVirksomhederAfgiver(TAccess::Read, [](TCall &C, TFacade::TListVirksomhederAfgiver &A) {
-        A.Result = Liste(C, "sletmarkering = 0 AND afgiver = 1");
+        A.Result = Liste(C, "sletmarkering = 0 AND modtager = 1");
     });
     Facade.listVirksomhederModtager(TAccess::Read, [](TCall &C, TFacade::TListVirksomhederModtager &A) {
-        A.Result = Liste(C, "sletmarkering = 0 AND modtager = 1");
+        A.Result = Liste(C, "sletmarkering = 0 AND afgiver = 1");
     });
     Facade.listAktiveVirksomheder(TAccess::Read, [](TCall &C, TFacade::TListAktiveVirksomheder &A) {
         A.Result = Liste(C, "sletmarkering = 0 AND suspenderet = 0");

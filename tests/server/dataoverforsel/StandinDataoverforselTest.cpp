@@ -95,10 +95,10 @@ TEST_F(StandinDataoverforselTest, TheListsSplitDeliverersReceiversAndTheSuspende
     const QStringList afgivere = Adgangskoder(Held(Facade()->listVirksomhederAfgiver())).keys();
     const QStringList modtagere = Adgangskoder(Held(Facade()->listVirksomhederModtager())).keys();
     const QStringList aktive = Adgangskoder(Held(Facade()->listAktiveVirksomheder())).keys();
-    EXPECT_TRUE(afgivere.contains(QStringLiteral("1502-2")));
+    EXPECT_TRUE(modtagere.contains(QStringLiteral("1502-2"))) << "the system receives the deliverers' data";
     EXPECT_FALSE(aktive.contains(QStringLiteral("1502-2"))) << "Maskinstationen Vest is suspended";
-    EXPECT_TRUE(modtagere.contains(QStringLiteral("1530-1")));
-    EXPECT_FALSE(afgivere.contains(QStringLiteral("1530-1")));
+    EXPECT_TRUE(afgivere.contains(QStringLiteral("1530-1"))) << "the system gives its data to the receivers";
+    EXPECT_FALSE(modtagere.contains(QStringLiteral("1530-1")));
     EXPECT_TRUE(afgivere.contains(QStringLiteral("1550-1")) && modtagere.contains(QStringLiteral("1550-1")));
     EXPECT_TRUE(Held(Facade()->findVirksomhedTilladelse(QStringLiteral("1510-0"))));
     EXPECT_FALSE(Held(Facade()->findVirksomhedTilladelse(QStringLiteral("9999-1"))));
@@ -305,9 +305,9 @@ TEST_F(StandinDataoverforselTest, ASpouseConsentNeedsTheRightOnBothProperties)
     auto tilladelse = std::make_shared<dataoverforsel::TTilladelseState>();
     tilladelse->setSysNr(5001);
     tilladelse->setProjnr(1502);
-    tilladelse->setVirknr(1);
-    tilladelse->setVirkid(QStringLiteral("1502-1"));
-    const std::string givet = "SELECT count(*) FROM samtykke WHERE proj_nr = 1502 AND virk_nr = 1";
+    tilladelse->setVirknr(3);
+    tilladelse->setVirkid(QStringLiteral("1502-3"));
+    const std::string givet = "SELECT count(*) FROM samtykke WHERE proj_nr = 1502 AND virk_nr = 3";
     generel::InvalidStateStates fejl;
 
     LogOn(QStringLiteral("BONDE"), QStringLiteral("bonde"));

@@ -44,7 +44,7 @@ TEST_F(FKredsoplysningerTest, TheAdministratorAddsAndDeletesADistrict)
     auto dialog = Aabn(QStringLiteral("ADMIN"), QStringLiteral("admin"));
     ASSERT_TRUE(dialog);
     TQ27Grid *grid = dialog->grKredsoplysninger;
-    ASSERT_EQ(Linier(grid), 1);
+    ASSERT_EQ(Linier(grid), 2);
     const TKredsoplysningerStateCO *fire = Kreds(dialog.get(), 0);
     EXPECT_EQ(fire->kredsNummer(), 4);
     EXPECT_EQ(fire->kredsID(), QStringLiteral("DLB04"));
@@ -91,7 +91,7 @@ TEST_F(FKredsoplysningerTest, TheAdministratorAddsAndDeletesADistrict)
     dialog->pbSlet->click();
     Vent();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM kreds WHERE kreds_nr = 6"), 0);
-    EXPECT_EQ(Linier(grid), 1);
+    EXPECT_EQ(Linier(grid), 2);
 
     // District 4 has properties and users: the server keeps it, and the panel says why.
     grid->GotoCell(grid->Col(), grid->FixedRows());
@@ -110,7 +110,7 @@ TEST_F(FKredsoplysningerTest, BelowLevelTenNothingChanges)
     auto dialog = Aabn(QStringLiteral("LANDSADM"), QStringLiteral("landsadm"));
     ASSERT_TRUE(dialog);
     TQ27Grid *grid = dialog->grKredsoplysninger;
-    ASSERT_EQ(Linier(grid), 1);
+    ASSERT_EQ(Linier(grid), 2);
     dialog->UpdateControlStates();
     EXPECT_FALSE(grid->KOVEditable());
     for (QAction *punkt : {dialog->pmiNyKreds, dialog->pmiSletKredsoplysninger, dialog->pmiFortryd})
