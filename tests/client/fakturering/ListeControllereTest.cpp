@@ -117,7 +117,8 @@ TEST_F(ListeControllereTest, TheFileIsTheHeaderAndEveryLineInTheCodePageWithCrLf
     QFile fil(sti);
     ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
     const QByteArray forventet = QByteArray("Kundenr.;Konto;Navn;Adresse;Postnr.;By;Notat;\r\n")
-        + "17;220100;S\xf8nderg\xe5rd;Vej 1;5700;Svendborg;;\r\n" + "18;220100;\"Hansen; S\xf8n\";Vej 1;5700;Svendborg;;\r\n";
+        + "17;220100;S\xf8nderg\xe5rd;Vej 1;5700;Svendborg;;\r\n"
+        + "18;220100;\"Hansen; S\xf8n\";Vej 1;5700;Svendborg;;\r\n";
     EXPECT_EQ(fil.readAll(), forventet) << "the old file is replaced";
 }
 

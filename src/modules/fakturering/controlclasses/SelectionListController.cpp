@@ -7,12 +7,17 @@
 
 TSelectionListController::TSelectionListController()
     : FList(std::make_unique<TKOVObjectList>())
+{ }
+
+TSelectionListController::~TSelectionListController()
 {
+    FList->ClearItems();
 }
 
-TSelectionListController::~TSelectionListController() { FList->ClearItems(); }
-
-int TSelectionListController::Count() const { return FList->Count(); }
+int TSelectionListController::Count() const
+{
+    return FList->Count();
+}
 
 void TSelectionListController::Meld(TKOVForretningsKlasse *Obj, const QString &Msg, const QString &Action)
 {

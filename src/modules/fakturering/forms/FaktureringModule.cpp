@@ -6,6 +6,8 @@
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/fakturering/forms/FBetalingsBetingelser.h"
+#include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
@@ -31,4 +33,6 @@ void RegisterFaktureringModule()
         return foerste ? foerste->logo() : QByteArray();
     });
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
+    RegistrerForm<TfrmBetalingsBetingelser>(90, 90);
+    RegistrerForm<TfrmIndbetalMaade>(90, 90);
 }
