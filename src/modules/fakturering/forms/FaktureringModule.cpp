@@ -6,6 +6,7 @@
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/fakturering/forms/FAabnSkabelon.h"
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
@@ -33,6 +34,7 @@ void RegisterFaktureringModule()
         return foerste ? foerste->logo() : QByteArray();
     });
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
+    RegistrerForm<TfrmAabnSkabelon>(90, 90);
     RegistrerForm<TfrmBetalingsBetingelser>(90, 90);
     RegistrerForm<TfrmIndbetalMaade>(90, 90);
 }
