@@ -102,8 +102,8 @@ TfrmAabnSkabelon::TfrmAabnSkabelon(QWidget *Owner)
             Value = SkabelontypeTekst(skabelon);
     });
 
-    for (QRadioButton *knap : {rbAlle, rbFaktura, rbGiro, rbKontoudtog, rbKundeliste, rbVareliste, rbTilbud,
-             rbDebitorliste, rbOrdre})
+    for (QRadioButton *knap :
+        {rbAlle, rbFaktura, rbGiro, rbKontoudtog, rbKundeliste, rbVareliste, rbTilbud, rbDebitorliste, rbOrdre})
         connect(knap, &QRadioButton::toggled, this, [this](bool Til) {
             if (Til)
                 Filtrer();

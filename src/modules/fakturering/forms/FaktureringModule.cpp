@@ -10,6 +10,8 @@
 #include "modules/fakturering/forms/FBetalingsBetingelser.h"
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/fakturering/forms/FKundeListe.h"
+#include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -37,4 +39,6 @@ void RegisterFaktureringModule()
     RegistrerForm<TfrmAabnSkabelon>(90, 90);
     RegistrerForm<TfrmBetalingsBetingelser>(90, 90);
     RegistrerForm<TfrmIndbetalMaade>(90, 90);
+    RegistrerForm<TfrmKundeListe>(90, 90);
+    RegistrerForm<TfrmKundeOpret>(90, 90);
 }

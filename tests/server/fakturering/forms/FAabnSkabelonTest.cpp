@@ -48,8 +48,9 @@ protected:
             {0, 0, "UDSKTYPE_UKENDT", "Ukendt type"},
         };
         for (const auto &s : skabeloner)
-            Execute("INSERT INTO udskrift_skabelon (version, kreds_nummer, system_nummer, skabelontype, navn, skabelon, "
-                    "ajour_dato, ajour_ini) VALUES (1, "
+            Execute(
+                "INSERT INTO udskrift_skabelon (version, kreds_nummer, system_nummer, skabelontype, navn, skabelon, "
+                "ajour_dato, ajour_ini) VALUES (1, "
                 + std::to_string(s.Kreds) + ", " + std::to_string(s.System) + ", '" + s.Type + "', '" + s.Navn
                 + "', '<design " + s.Navn + ">', 20261201, 'DEMO')");
     }
@@ -85,9 +86,11 @@ TEST_F(FAabnSkabelonTest, WithoutAFilterEveryTemplateOfThePlaceIsListedWithItsLe
     EXPECT_FALSE(TfrmAabnSkabelon::Kald(nullptr, skabelon, QString(), false, QString::fromUtf8("Ov&erfør")));
     EXPECT_EQ(skabelon, nullptr);
     EXPECT_EQ(alle,
-        QStringList({QStringLiteral("E Vareliste|Varer egen"), QStringLiteral("K Faktura, kreditnota og kladde|Faktura kreds"),
-            QStringLiteral("L Vareliste|Varer land"), QStringLiteral("L |Ukendt type")}));
-    EXPECT_EQ(varelister, QStringList({QStringLiteral("E Vareliste|Varer egen"), QStringLiteral("L Vareliste|Varer land")}));
+        QStringList(
+            {QStringLiteral("E Vareliste|Varer egen"), QStringLiteral("K Faktura, kreditnota og kladde|Faktura kreds"),
+                QStringLiteral("L Vareliste|Varer land"), QStringLiteral("L |Ukendt type")}));
+    EXPECT_EQ(
+        varelister, QStringList({QStringLiteral("E Vareliste|Varer egen"), QStringLiteral("L Vareliste|Varer land")}));
 }
 
 TEST_F(FAabnSkabelonTest, TheCallersKindLeavesOnlyItsButtonOrChoosesOrdreAmongAll)
