@@ -83,11 +83,11 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
                    Group(QStringLiteral("Find (Indtast dine kundeoplysninger i felterne og brug Find - F5)"),
                        Grid({
                            {Field("Kun&denr.", Q27_CONTROL(edkundeNr).Bind("kundeNr").With([](TQ27ObjectNumEdit *F) {
-                               F->SetKOVDataType(TKOVNumEdit::NT_Int64);
-                               F->SetKOVCifre(12);
-                               F->SetKOVThousandSeparator(false);
-                               F->setMaxLength(13);
-                           })),
+                                F->SetKOVDataType(TKOVNumEdit::NT_Int64);
+                                F->SetKOVCifre(12);
+                                F->SetKOVThousandSeparator(false);
+                                F->setMaxLength(13);
+                            })),
                                Field("Fra &konto", Q27_CONTROL(edKontoFra).Bind("kontonummerFra")),
                                Field("Til konto", Q27_CONTROL(edKontoTil).Bind("kontonummerTil"))},
                            {Field("N&avn", Q27_CONTROL(ednavn).Bind("navn").With(tekst(60))),
@@ -131,9 +131,10 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
         if (TKundeListStateCO *raekke = KundeRaekke(Obj); raekke && Col == kVaelgKolonne)
             raekke->Setchecked(Value.toBool());
     });
-    grKundeliste->SetOnKOVFieldEditAllowed([opdatering](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
-        Tilladt = opdatering && Egenskab == QString::number(kVaelgKolonne);
-    });
+    grKundeliste->SetOnKOVFieldEditAllowed(
+        [opdatering](TKOVForretningsKlasse *, const QString &Egenskab, bool &Tilladt) {
+            Tilladt = opdatering && Egenskab == QString::number(kVaelgKolonne);
+        });
     grKundeliste->SetOnKOVCellColors(
         [this, opdatering](TKOVForretningsKlasse *Obj, const QString &Egenskab, QColor &Baggrund, QColor &Tekst) {
             const TKundeListStateCO *raekke = KundeRaekke(Obj);
@@ -263,8 +264,8 @@ void TfrmKundeListe::OpretMenu()
     QMenu *hjaelp = menu("mniHjaelp", QString::fromUtf8("&Hjælp"));
     StandardMenuer(this, opsaetning, hjaelp,
         {.HjaelpSkaerm = {"mniFormHjaelp", QString::fromUtf8("H&jælp til kundeliste")}, .HelpContext = HelpContext});
-    for (QAction *a : {mniOpretkunde, mniSletkunde, mniFind, mniNySoegning, mniVisUdskrift, mniUdskriv,
-             mniExportafdatatilExcel})
+    for (QAction *a :
+        {mniOpretkunde, mniSletkunde, mniFind, mniNySoegning, mniVisUdskrift, mniUdskriv, mniExportafdatatilExcel})
         tbKundeliste->addAction(a);
 }
 
@@ -283,7 +284,7 @@ void TfrmKundeListe::ListKunder()
     });
     FHentning = std::make_unique<TThreadFetchGridController>(
         QStringLiteral("Kundeliste"), grKundeliste, FGridController.get(), true, false);
-    FHentning->SetOnLeveret([](int) { });
+    FHentning->SetOnLeveret([](int) {});
     FHentning->genlaesLinie(-1);
     grKundeliste->GotoCell(0, grKundeliste->Row());
 }
@@ -464,8 +465,7 @@ void TfrmKundeListe::SletKunder()
 
 void TfrmKundeListe::MarkerAlle()
 {
-    TFakturaUtilController::setValueForAllObjectsInList(
-        grKundeliste->GetObjectList(), QStringLiteral("checked"), true);
+    TFakturaUtilController::setValueForAllObjectsInList(grKundeliste->GetObjectList(), QStringLiteral("checked"), true);
     grKundeliste->RedrawList();
 }
 
@@ -483,7 +483,8 @@ void TfrmKundeListe::EksporterTilExcel()
     fmErrorPanel->RydFejl();
     if (SoegningAendret())
         return;
-    const QString sti = TExportController::VaelgCsvFil(QStringLiteral("."), QStringLiteral("kundeliste"), this).trimmed();
+    const QString sti
+        = TExportController::VaelgCsvFil(QStringLiteral("."), QStringLiteral("kundeliste"), this).trimmed();
     if (sti.isEmpty())
         return;
     const TTimeglas timeglas;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 
 #include "controls/FStdTexboxDialog.h"
@@ -89,141 +90,158 @@ TfrmKundeOpret::TfrmKundeOpret(QWidget *Owner, TKundeStateCO *Kunde)
     setProperty("HelpContext", HelpContext);
 
     OpretMenu();
-    const auto heltal = kKundeTal(0, 0, TKOVNumEdit::NT_Int64);
+    const auto heltal = [](int Cifre) { return kKundeTal(Cifre, 0, TKOVNumEdit::NT_Int64); };
     Build(this,
-        Column({
-                   Widget(tbKunde),
-                   Row({
-                       Column({
-                           Group(QStringLiteral(" Kunde "),
-                               Form({Field("Kun&de nr.:", Q27_CONTROL(edKundenr).Bind("kundeNr").With(heltal)),
-                                   Field("Konto nr.:", Q27_CONTROL(edkontonr).Bind("kontonummer"))}))
-                               .Help(7110110),
-                           Group(QStringLiteral(" Navn og adresse "),
-                               Form({
-                                   Field("&Titel:", Q27_CONTROL(edtitel).Bind("titel").With(kKundeTekst(60))),
-                                   Field("Navn:", Q27_CONTROL(ednavn).Bind("navn").With(kKundeTekst(60))),
-                                   Field("Adresse:", Q27_CONTROL(edadresse).Bind("adresse").With(kKundeTekst(60))),
-                                   Field("Landsbynavn:", Q27_CONTROL(edadresse2).Bind("adresse2").With(kKundeTekst(60))),
-                                   Field("Post nr.:", Q27_CONTROL(edpostNummer).Bind("postNummer").With(kKundeTekst(10))),
-                                   Field("By:", Q27_CONTROL(edbyNavn).Bind("byNavn").With(kKundeTekst(60))),
-                                   Field("Land:", Q27_CONTROL(edland).Bind("land").With(kKundeTekst(60))),
-                               }))
-                               .Help(7110130),
-                       }),
-                       Column({
-                           Group(QStringLiteral(" Opdateret "),
-                               Form({Field("Ajour. af:", Q27_CONTROL(edajourIni).Bind("ajourIni")),
-                                   Field("Opret. af:", Q27_CONTROL(edopretIni).Bind("opretIni"))}))
-                               .Help(7110120),
-                           Group(QStringLiteral("Telefonnr mm. "),
-                               Form({
-                                   Field("Telef&on nr. 1:",
-                                       Q27_CONTROL(edtelefoNummer1).Bind("telefonNummer1").With(kKundeTekst(12))),
-                                   Field("Telefon nr. 2:",
-                                       Q27_CONTROL(edtelefoNummer2).Bind("telefonNummer2").With(kKundeTekst(12))),
-                                   Field("Faxnummer:", Q27_CONTROL(edfaxNummer).Bind("faxNummer").With(kKundeTekst(12))),
-                                   Field("Email adresse:",
-                                       Q27_CONTROL(edemailAdresse1).Bind("emailAdresse1").With(kKundeTekst(60))),
-                                   Field("Webadresse:", Q27_CONTROL(edwebAdresse).Bind("webAdresse").With(kKundeTekst(60))),
-                                   Field("Attention:", Q27_CONTROL(edattention).Bind("attention").With(kKundeTekst(60))),
-                                   Field("Rabatprocent:",
-                                       Q27_CONTROL(edrabatProcent)
-                                           .Bind("rabatProcent")
-                                           .With(kKundeTal(4, 2, TKOVNumEdit::NT_Double))),
-                               }))
-                               .Help(7110140),
-                       }),
-                   }),
-                   Q27_CONTROL(pgsekundaer).Stretch(1),
-                   Row({
-                       Q27_CONTROL(tsGenerel)
-                           .Help(7110150)
-                           .Layout(Row({
-                               Group(QStringLiteral("CVR nr. mm."),
-                                   Form({
-                                       Field("CVR nr.:", Q27_CONTROL(edcvrNummer).Bind("cvrNummer").With(heltal)),
-                                       Field("CHR nr.:", Q27_CONTROL(edchrNummer).Bind("chrNummer").With(heltal)),
-                                       Field("Moms nr. udenlandsk:",
-                                           Q27_CONTROL(edmomsnrUdenlandsk1).Bind("momsnrUdenlandsk").With(kKundeTekst(16))),
-                                       Field("Valutabetegnelse:",
-                                           Q27_CONTROL(oedValutabetegnelse).Bind("valutaBetegnelse").With(kKundeTekst(20))),
-                                       Q27_CONTROL(ecbMomsBeregning).Caption("Momsberegning:").Bind("momsBeregning"),
-                                   })),
-                               Group(QStringLiteral(" Udskriftstyper "),
-                                   Form({
-                                       Field("Faktura:", Q27_CONTROL(edUdskTypeFaktura).Bind("udsktypefakturaNavn")),
-                                       Field("Girokort:", Q27_CONTROL(edUdsktypeGiro).Bind("udsktypegiroNavn")),
-                                       Field("Tilbud:", Q27_CONTROL(edUdskTypeTilbud).Bind("udsktypetilbudNavn")),
-                                       Field("Kontoudtog:", Q27_CONTROL(edUdskTypeKontoudt).Bind("udsktypekontudtNavn")),
-                                       Field("Ordre:", Q27_CONTROL(edUdskTypeOrdre).Bind("udsktypeordreNavn")),
-                                   })),
-                               Column({
-                                   Group(QStringLiteral(" Betalingsbetingelser "),
-                                       Form({Field(QString::fromUtf8("Vælg:"),
-                                           Q27_CONTROL(edBetalBeting).Bind("betalbetingNavn"))})),
-                                   Group(QString::fromUtf8("Indbetalingsmåde"),
-                                       Form({Field(QString::fromUtf8("Vælg:"),
-                                           Q27_CONTROL(edBetalMaade).Bind("indbetalmaadeNavn"))})),
-                                   Stretch(),
-                               }),
-                           })),
-                       Q27_CONTROL(tsEfaktura)
-                           .Layout(Row({
-                               Group(QStringLiteral(" Forsendelse "),
-                                   Column({
-                                       Q27_CONTROL(cbAnvendeFaktura).Caption("Anvend eFaktura .:").Bind("AnvendeFaktura"),
-                                       Q27_CONTROL(orgModtagervalg).Bind("modtagerValg").With([](TQ27ObjectRadioGroup *G) {
-                                           G->SetItems({QStringLiteral("EAN .  .  . . . . . . . :"),
-                                               QStringLiteral("Anden modtager . :")});
-                                       }),
-                                       Q27_CONTROL(edeanNr).Bind("eanNr").With(heltal),
-                                       Q27_CONTROL(oedAndet).Bind("andenModtager").With(kKundeTekst(20)),
-                                   })),
-                               Group(QStringLiteral(" Format"),
-                                   Column({Q27_CONTROL(orgFormat).Bind("forsendelseValg").With([](TQ27ObjectRadioGroup *G) {
-                                       G->SetItems({QStringLiteral("OIOUBL"), QStringLiteral("EDIFACT")});
-                                   })})),
-                               Group(QStringLiteral(" Supplerende  EAN-oplysninger"),
-                                   Form({Field("Blanket .:", Q27_CONTROL(oedBlanketEANNr).Bind("blanketEANnr").With(heltal)),
-                                       Field("Levering . :", Q27_CONTROL(oeLevering).Bind("levering").With(heltal))})),
-                           })),
-                       Q27_CONTROL(tsKundetekst).Help(7110170).Layout(Column({Q27_CONTROL(meNotat).Bind("notat")})),
-                       Q27_CONTROL(tsLeveringsadresse)
-                           .Help(7110180)
-                           .Layout(Row({
-                               Group(QStringLiteral(" Leveringsadresse 1 "),
-                                   Form({Field("Navn:", Q27_CONTROL(edlevAdr1Navn).Bind("levAdr1Navn").With(kKundeTekst(60))),
-                                       Field("Adresse:", Q27_CONTROL(edlevAdr1Adresse).Bind("levAdr1Adresse").With(kKundeTekst(60))),
-                                       Field("Landsbynavn:",
-                                           Q27_CONTROL(edlevAdr1Adresse2).Bind("levAdr1Adresse2").With(kKundeTekst(60))),
-                                       Field("Post nr.:", Q27_CONTROL(edlevAdr1postnr).Bind("levAdr1postnr").With(kKundeTekst(10))),
-                                       Field("By:", Q27_CONTROL(edlevAdr1by).Bind("levAdr1by").With(kKundeTekst(60))),
-                                       Q27_CONTROL(cbAktiv1).Caption("Aktiv")})),
-                               Group(QStringLiteral(" Leveringsadresse 2 "),
-                                   Form({Field("Navn:", Q27_CONTROL(edlevAdr2Navn).Bind("levAdr2Navn").With(kKundeTekst(60))),
-                                       Field("Adresse:", Q27_CONTROL(edlevAdr2Adresse).Bind("levAdr2Adresse").With(kKundeTekst(60))),
-                                       Field("Landsbynavn:",
-                                           Q27_CONTROL(edlevAdr2Adresse2).Bind("levAdr2Adresse2").With(kKundeTekst(60))),
-                                       Field("Post nr.:", Q27_CONTROL(edlevAdr2postnr).Bind("levAdr2postnr").With(kKundeTekst(10))),
-                                       Field("By:", Q27_CONTROL(edlevAdr2by).Bind("levAdr2by").With(kKundeTekst(60))),
-                                       Q27_CONTROL(cbAktiv2).Caption("Aktiv")})),
-                               Group(QStringLiteral(" Leveringsadresse 3"),
-                                   Form({Field("Navn:", Q27_CONTROL(edlevAdr3Navn).Bind("levAdr3Navn").With(kKundeTekst(60))),
-                                       Field("Adresse:", Q27_CONTROL(edlevAdr3Adresse).Bind("levAdr3Adresse").With(kKundeTekst(60))),
-                                       Field("Landsbynavn:",
-                                           Q27_CONTROL(edlevAdr3Adresse2).Bind("levAdr3Adresse2").With(kKundeTekst(60))),
-                                       Field("Post nr.:", Q27_CONTROL(edlevAdr3postnr).Bind("levAdr3postnr").With(kKundeTekst(10))),
-                                       Field("By:", Q27_CONTROL(edlevAdr3by).Bind("levAdr3by").With(kKundeTekst(60))),
-                                       Q27_CONTROL(cbAktiv3).Caption("Aktiv")})),
-                           })),
-                   }),
-                   Q27_CONTROL(fmErrorPanel1).Help(TfmErrorPanel::PanelHelpContext),
-                   Row({Stretch(), Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault(),
-                       Q27_CONTROL(btnOverfoer).Caption(QString::fromUtf8("Ov&erfør")).NoAutoDefault(),
-                       Q27_CONTROL(btnNaeste).Caption(QString::fromUtf8("N&æste")).NoAutoDefault(),
-                       Q27_CONTROL(btnForrige).Caption(QString::fromUtf8("Vis foregående")).NoAutoDefault()}),
-               })
+        Column(
+            {
+                Widget(tbKunde),
+                Row({
+                    Column({
+                        Group(QStringLiteral(" Kunde "),
+                            Form({Field("Kun&de nr.:", Q27_CONTROL(edKundenr).Bind("kundeNr").With(heltal(12))),
+                                Field("Konto nr.:", Q27_CONTROL(edkontonr).Bind("kontonummer"))}))
+                            .Help(7110110),
+                        Group(QStringLiteral(" Navn og adresse "),
+                            Form({
+                                Field("&Titel:", Q27_CONTROL(edtitel).Bind("titel").With(kKundeTekst(60))),
+                                Field("Navn:", Q27_CONTROL(ednavn).Bind("navn").With(kKundeTekst(60))),
+                                Field("Adresse:", Q27_CONTROL(edadresse).Bind("adresse").With(kKundeTekst(60))),
+                                Field("Landsbynavn:", Q27_CONTROL(edadresse2).Bind("adresse2").With(kKundeTekst(60))),
+                                Field("Post nr.:", Q27_CONTROL(edpostNummer).Bind("postNummer").With(kKundeTekst(10))),
+                                Field("By:", Q27_CONTROL(edbyNavn).Bind("byNavn").With(kKundeTekst(60))),
+                                Field("Land:", Q27_CONTROL(edland).Bind("land").With(kKundeTekst(60))),
+                            }))
+                            .Help(7110130),
+                    }),
+                    Column({
+                        Group(QStringLiteral(" Opdateret "),
+                            Form({Field("Ajour. af:", Q27_CONTROL(edajourIni).Bind("ajourIni")),
+                                Field("Opret. af:", Q27_CONTROL(edopretIni).Bind("opretIni"))}))
+                            .Help(7110120),
+                        Group(QStringLiteral("Telefonnr mm. "),
+                            Form({
+                                Field("Telef&on nr. 1:",
+                                    Q27_CONTROL(edtelefoNummer1).Bind("telefonNummer1").With(kKundeTekst(12))),
+                                Field("Telefon nr. 2:",
+                                    Q27_CONTROL(edtelefoNummer2).Bind("telefonNummer2").With(kKundeTekst(12))),
+                                Field("Faxnummer:", Q27_CONTROL(edfaxNummer).Bind("faxNummer").With(kKundeTekst(12))),
+                                Field("Email adresse:",
+                                    Q27_CONTROL(edemailAdresse1).Bind("emailAdresse1").With(kKundeTekst(60))),
+                                Field(
+                                    "Webadresse:", Q27_CONTROL(edwebAdresse).Bind("webAdresse").With(kKundeTekst(60))),
+                                Field("Attention:", Q27_CONTROL(edattention).Bind("attention").With(kKundeTekst(60))),
+                                Field("Rabatprocent:",
+                                    Q27_CONTROL(edrabatProcent)
+                                        .Bind("rabatProcent")
+                                        .With(kKundeTal(4, 2, TKOVNumEdit::NT_Double))),
+                            }))
+                            .Help(7110140),
+                    }),
+                }),
+                Q27_CONTROL(pgsekundaer).Stretch(1),
+                Row({
+                    Q27_CONTROL(tsGenerel).Help(7110150).Layout(Row({
+                        Group(QStringLiteral("CVR nr. mm."),
+                            Form({
+                                Field("CVR nr.:",
+                                    Q27_CONTROL(edcvrNummer)
+                                        .Bind("cvrNummer")
+                                        .With(kKundeTal(8, 0, TKOVNumEdit::NT_Integer))),
+                                Field("CHR nr.:",
+                                    Q27_CONTROL(edchrNummer)
+                                        .Bind("chrNummer")
+                                        .With(kKundeTal(6, 0, TKOVNumEdit::NT_Integer))),
+                                Field("Moms nr. udenlandsk:",
+                                    Q27_CONTROL(edmomsnrUdenlandsk1).Bind("momsnrUdenlandsk").With(kKundeTekst(16))),
+                                Field("Valutabetegnelse:",
+                                    Q27_CONTROL(oedValutabetegnelse).Bind("valutaBetegnelse").With(kKundeTekst(20))),
+                                Q27_CONTROL(ecbMomsBeregning).Caption("Momsberegning:").Bind("momsBeregning"),
+                            })),
+                        Group(QStringLiteral(" Udskriftstyper "),
+                            Form({
+                                Field("Faktura:", Q27_CONTROL(edUdskTypeFaktura).Bind("udsktypefakturaNavn")),
+                                Field("Girokort:", Q27_CONTROL(edUdsktypeGiro).Bind("udsktypegiroNavn")),
+                                Field("Tilbud:", Q27_CONTROL(edUdskTypeTilbud).Bind("udsktypetilbudNavn")),
+                                Field("Kontoudtog:", Q27_CONTROL(edUdskTypeKontoudt).Bind("udsktypekontudtNavn")),
+                                Field("Ordre:", Q27_CONTROL(edUdskTypeOrdre).Bind("udsktypeordreNavn")),
+                            })),
+                        Column({
+                            Group(QStringLiteral(" Betalingsbetingelser "),
+                                Form({Field(
+                                    QString::fromUtf8("Vælg:"), Q27_CONTROL(edBetalBeting).Bind("betalbetingNavn"))})),
+                            Group(QString::fromUtf8("Indbetalingsmåde"),
+                                Form({Field(
+                                    QString::fromUtf8("Vælg:"), Q27_CONTROL(edBetalMaade).Bind("indbetalmaadeNavn"))})),
+                            Stretch(),
+                        }),
+                    })),
+                    Q27_CONTROL(tsEfaktura)
+                        .Layout(Row({
+                            Group(QStringLiteral(" Forsendelse "),
+                                Column({
+                                    Q27_CONTROL(cbAnvendeFaktura).Caption("Anvend eFaktura .:").Bind("AnvendeFaktura"),
+                                    Q27_CONTROL(orgModtagervalg).Bind("modtagerValg").With([](TQ27ObjectRadioGroup *G) {
+                                        G->SetItems({QStringLiteral("EAN .  .  . . . . . . . :"),
+                                            QStringLiteral("Anden modtager . :")});
+                                    }),
+                                    Q27_CONTROL(edeanNr).Bind("eanNr").With(heltal(13)),
+                                    Q27_CONTROL(oedAndet).Bind("andenModtager").With(kKundeTekst(20)),
+                                })),
+                            Group(QStringLiteral(" Format"),
+                                Column(
+                                    {Q27_CONTROL(orgFormat).Bind("forsendelseValg").With([](TQ27ObjectRadioGroup *G) {
+                                        G->SetItems({QStringLiteral("OIOUBL"), QStringLiteral("EDIFACT")});
+                                    })})),
+                            Group(QStringLiteral(" Supplerende  EAN-oplysninger"),
+                                Form({Field("Blanket .:",
+                                          Q27_CONTROL(oedBlanketEANNr).Bind("blanketEANnr").With(heltal(13))),
+                                    Field("Levering . :", Q27_CONTROL(oeLevering).Bind("levering").With(heltal(13)))})),
+                        })),
+                    Q27_CONTROL(tsKundetekst).Help(7110170).Layout(Column({Q27_CONTROL(meNotat).Bind("notat")})),
+                    Q27_CONTROL(tsLeveringsadresse)
+                        .Help(7110180)
+                        .Layout(Row({
+                            Group(QStringLiteral(" Leveringsadresse 1 "),
+                                Form({Field("Navn:",
+                                          Q27_CONTROL(edlevAdr1Navn).Bind("levAdr1Navn").With(kKundeTekst(60))),
+                                    Field("Adresse:",
+                                        Q27_CONTROL(edlevAdr1Adresse).Bind("levAdr1Adresse").With(kKundeTekst(60))),
+                                    Field("Landsbynavn:",
+                                        Q27_CONTROL(edlevAdr1Adresse2).Bind("levAdr1Adresse2").With(kKundeTekst(60))),
+                                    Field("Post nr.:",
+                                        Q27_CONTROL(edlevAdr1postnr).Bind("levAdr1postnr").With(kKundeTekst(10))),
+                                    Field("By:", Q27_CONTROL(edlevAdr1by).Bind("levAdr1by").With(kKundeTekst(60))),
+                                    Q27_CONTROL(cbAktiv1).Caption("Aktiv")})),
+                            Group(QStringLiteral(" Leveringsadresse 2 "),
+                                Form({Field("Navn:",
+                                          Q27_CONTROL(edlevAdr2Navn).Bind("levAdr2Navn").With(kKundeTekst(60))),
+                                    Field("Adresse:",
+                                        Q27_CONTROL(edlevAdr2Adresse).Bind("levAdr2Adresse").With(kKundeTekst(60))),
+                                    Field("Landsbynavn:",
+                                        Q27_CONTROL(edlevAdr2Adresse2).Bind("levAdr2Adresse2").With(kKundeTekst(60))),
+                                    Field("Post nr.:",
+                                        Q27_CONTROL(edlevAdr2postnr).Bind("levAdr2postnr").With(kKundeTekst(10))),
+                                    Field("By:", Q27_CONTROL(edlevAdr2by).Bind("levAdr2by").With(kKundeTekst(60))),
+                                    Q27_CONTROL(cbAktiv2).Caption("Aktiv")})),
+                            Group(QStringLiteral(" Leveringsadresse 3"),
+                                Form({Field("Navn:",
+                                          Q27_CONTROL(edlevAdr3Navn).Bind("levAdr3Navn").With(kKundeTekst(60))),
+                                    Field("Adresse:",
+                                        Q27_CONTROL(edlevAdr3Adresse).Bind("levAdr3Adresse").With(kKundeTekst(60))),
+                                    Field("Landsbynavn:",
+                                        Q27_CONTROL(edlevAdr3Adresse2).Bind("levAdr3Adresse2").With(kKundeTekst(60))),
+                                    Field("Post nr.:",
+                                        Q27_CONTROL(edlevAdr3postnr).Bind("levAdr3postnr").With(kKundeTekst(10))),
+                                    Field("By:", Q27_CONTROL(edlevAdr3by).Bind("levAdr3by").With(kKundeTekst(60))),
+                                    Q27_CONTROL(cbAktiv3).Caption("Aktiv")})),
+                        })),
+                }),
+                Q27_CONTROL(fmErrorPanel1).Help(TfmErrorPanel::PanelHelpContext),
+                Row({Stretch(), Q27_CONTROL(btnAnnuller).Caption("Ann&uller").NoAutoDefault(),
+                    Q27_CONTROL(btnOverfoer).Caption(QString::fromUtf8("Ov&erfør")).NoAutoDefault(),
+                    Q27_CONTROL(btnNaeste).Caption(QString::fromUtf8("N&æste")).NoAutoDefault(),
+                    Q27_CONTROL(btnForrige).Caption(QString::fromUtf8("Vis foregående")).NoAutoDefault()}),
+            })
             .MenuBar(mainMenu),
         {Q27_CONTROLLER(pocKunde).Class<TKundeStateCO>().Session(Q27_SESSION(esMain))});
     fmErrorPanel1->SkjulPanel();
@@ -337,16 +355,17 @@ void TfrmKundeOpret::OpretMenu()
                           .Menu(funktioner)
                           .IFormen()
                           .Kald([] { TQ27Lommeregner::VisLommeregner(); });
-    mniGemkunde = Handling(this, "mniGemkunde")
-                      .Caption(QStringLiteral("Gem kunde"))
-                      .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_M))
-                      .Menu(funktioner)
-                      .IFormen()
-                      .Kald([this] {
-                          if (!esMain->HasChanges())
-                              throw Exception(QString::fromUtf8("Gem må ikke kunne kaldes når der ikke er ændret noget"));
-                          Gem();
-                      });
+    mniGemkunde
+        = Handling(this, "mniGemkunde")
+              .Caption(QStringLiteral("Gem kunde"))
+              .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_M))
+              .Menu(funktioner)
+              .IFormen()
+              .Kald([this] {
+                  if (!esMain->HasChanges())
+                      throw Exception(QString::fromUtf8("Gem må ikke kunne kaldes når der ikke er ændret noget"));
+                  Gem();
+              });
     mniBetalingsbetingelser = Handling(this, "mniBetalingsbetingelser")
                                   .Caption(QStringLiteral("&Betalingsbetingelser..."))
                                   .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_E))
@@ -424,7 +443,8 @@ void TfrmKundeOpret::SaetStandardvaerdier(TKundeStateCO *Kunde)
     int konto = 0;
     KaldOgVisFejl(fmErrorPanel1,
         [this, &konto] {
-            konto = MedGenforsoeg([this] { return SystemKlasse()->faktureringFacade()->findNaesteKundeKontoNr(SysNr()); });
+            konto = MedGenforsoeg(
+                [this] { return SystemKlasse()->faktureringFacade()->findNaesteKundeKontoNr(SysNr()); });
         },
         {.Bip = true});
     if (konto == -1) {
@@ -435,7 +455,8 @@ void TfrmKundeOpret::SaetStandardvaerdier(TKundeStateCO *Kunde)
     nummer.SetAsInteger(konto);
     Kunde->Setkontonummer(&nummer);
     if (!FStamdata)
-        FStamdata = MedGenforsoeg([this] { return SystemKlasse()->faktureringFacade()->hentStamdataFakturering(SysNr()); });
+        FStamdata
+            = MedGenforsoeg([this] { return SystemKlasse()->faktureringFacade()->hentStamdataFakturering(SysNr()); });
     if (FStamdata) {
         Kunde->Setudsktypefakturaidx(FStamdata->fakturaUdskLayoutIdx());
         Kunde->SetudsktypefakturaNavn(FStamdata->fakturaUdskLayoutNavn());
@@ -514,6 +535,11 @@ TKontoStateCO *TfrmKundeOpret::HentKonto()
                 [&] { return SystemKlasse()->kontoplanFacade()->hentEjdKonto(konto / 100, konto % 100, SysNr()); });
         },
         {.Bip = true, .KastUdenFejl = false});
+    // The server answers an empty account for a number the chart does not have.
+    if (fundet && fundet->ObjectID().isEmpty()) {
+        TKOVForretningsKlasse::Free(fundet);
+        return nullptr;
+    }
     return fundet;
 }
 
@@ -747,8 +773,8 @@ bool TfrmKundeOpret::KontrollerEan()
         return false;
     }
     QString igen;
-    if (TfrmStdTexboxDialog::VisStdTekstboksDialog(this, QStringLiteral("Indtast EAN nr. igen"),
-            QStringLiteral("EAN nr."), igen, 13, 0)
+    if (TfrmStdTexboxDialog::VisStdTekstboksDialog(
+            this, QStringLiteral("Indtast EAN nr. igen"), QStringLiteral("EAN nr."), igen, 13, 0)
         != Q27ModalResult::mrOk) {
         esMain->Start();
         FKunde->SeteanNr(0);
@@ -809,8 +835,9 @@ bool TfrmKundeOpret::eventFilter(QObject *Watched, QEvent *Event)
         if (felt == edtitel || felt == ednavn)
             ForeslaaNavn();
     } else if (felt && Event->type() == QEvent::FocusOut) {
+        // Checked once the field has stored what was typed.
         if (felt == edeanNr)
-            KontrollerEan();
+            QTimer::singleShot(0, this, [this] { KontrollerEan(); });
         else if (felt != edtitel && felt != ednavn)
             PostNummerForladt(felt);
     }
@@ -860,13 +887,13 @@ void TfrmKundeOpret::UpdateControlStates()
     mniFortryd->setEnabled(redigerbar && aendret);
     mniKundeliste->setEnabled(!qobject_cast<TfrmKundeListe *>(parentWidget()));
     btnOverfoer->setEnabled(redigerbar && FOverfoerTilladt);
-    for (QWidget *felt : std::initializer_list<QWidget *>{edKundenr, edkontonr, edtitel, ednavn, edadresse, edadresse2,
-             edpostNummer, edbyNavn, edland, edtelefoNummer1, edtelefoNummer2, edfaxNummer, edemailAdresse1,
-             edwebAdresse, edattention, edrabatProcent, edlevAdr1Navn, edlevAdr1Adresse, edlevAdr1Adresse2,
-             edlevAdr1postnr, edlevAdr1by, cbAktiv1, edlevAdr2Navn, edlevAdr2Adresse, edlevAdr2Adresse2,
-             edlevAdr2postnr, edlevAdr2by, cbAktiv2, edlevAdr3Navn, edlevAdr3Adresse, edlevAdr3Adresse2,
-             edlevAdr3postnr, edlevAdr3by, cbAktiv3, cbAnvendeFaktura, edcvrNummer, edchrNummer, edmomsnrUdenlandsk1,
-             meNotat, orgModtagervalg, orgFormat, oedBlanketEANNr, oeLevering})
+    for (QWidget *felt :
+        std::initializer_list<QWidget *>{edKundenr, edkontonr, edtitel, ednavn, edadresse, edadresse2, edpostNummer,
+            edbyNavn, edland, edtelefoNummer1, edtelefoNummer2, edfaxNummer, edemailAdresse1, edwebAdresse, edattention,
+            edrabatProcent, edlevAdr1Navn, edlevAdr1Adresse, edlevAdr1Adresse2, edlevAdr1postnr, edlevAdr1by, cbAktiv1,
+            edlevAdr2Navn, edlevAdr2Adresse, edlevAdr2Adresse2, edlevAdr2postnr, edlevAdr2by, cbAktiv2, edlevAdr3Navn,
+            edlevAdr3Adresse, edlevAdr3Adresse2, edlevAdr3postnr, edlevAdr3by, cbAktiv3, cbAnvendeFaktura, edcvrNummer,
+            edchrNummer, edmomsnrUdenlandsk1, meNotat, orgModtagervalg, orgFormat, oedBlanketEANNr, oeLevering})
         felt->setEnabled(redigerbar);
     edeanNr->setEnabled(redigerbar && orgModtagervalg->ItemIndex() == 0);
     oedAndet->setEnabled(redigerbar && !edeanNr->isEnabled());
