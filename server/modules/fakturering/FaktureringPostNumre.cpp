@@ -41,9 +41,10 @@ QString PostNummerEllerBy(const QString &PostNummer, const QString &By)
 
 void RegisterPostNumre(hovedmodul::TStamoplysningerFacadeSkeleton &Facade)
 {
-    Facade.findPostNummerBy(TAccess::Read, [](TCall &, hovedmodul::TStamoplysningerFacadeSkeleton::TFindPostNummerBy &A) {
-        A.Result = PostNummerEllerBy(A.postNummer, A.by);
-    });
+    Facade.findPostNummerBy(
+        TAccess::Read, [](TCall &, hovedmodul::TStamoplysningerFacadeSkeleton::TFindPostNummerBy &A) {
+            A.Result = PostNummerEllerBy(A.postNummer, A.by);
+        });
 }
 
 } // namespace Fakturering

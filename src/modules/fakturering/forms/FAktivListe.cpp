@@ -278,6 +278,7 @@ void TfrmAktivListe::done(int Result)
 {
     // The row being edited is stored first; one that does not save keeps the dialog open.
     grid->UpdateCurrentCell();
+    grid->UpdateCurrentRow();
     if (fmErrorPanel->HarFejl() || esMain->HasChanges()) {
         FValgt = nullptr;
         return;

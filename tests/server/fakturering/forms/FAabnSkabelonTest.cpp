@@ -130,7 +130,7 @@ TEST_F(FAabnSkabelonTest, OverfoerHandsBackTheTemplateWithItsDesignOrNothingWhen
     for (const auto &t : tilfaelde) {
         SCOPED_TRACE(t.Slettet);
         VedDialog<TfrmAabnSkabelon>(nullptr, [this, &t](TfrmAabnSkabelon *Dialog) {
-            QTRY_VERIFY(Dialog->btnOverfoer->isEnabled());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bool(Dialog->btnOverfoer->isEnabled()); }));
             EXPECT_EQ(Dialog->btnOverfoer->text(), QStringLiteral("Vælg"));
             if (t.Slettet)
                 Execute("DELETE FROM udskrift_skabelon WHERE navn = 'Varer egen'");

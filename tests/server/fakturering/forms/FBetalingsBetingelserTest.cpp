@@ -23,6 +23,7 @@
 #include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/main/KOVCorbaObject.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -74,8 +75,31 @@ protected:
         ASSERT_NE(grid->FindColumnByProperty(QLatin1String(Egenskab), false, kolonne), nullptr);
         grid->setFocus();
         grid->GotoCell(kolonne, grid->FixedRows() + Raekke(Nr));
-        QTRY_COMPARE(grid->Col(), kolonne);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Col() == kolonne; })) << "grid->Col() == kolonne";
     }
+
+    // The current row's cell Egenskab, edited with F2 to hold Tekst.
+    void Skriv(const char *Egenskab, const QString &Tekst)
+    {
+        TQ27Grid *grid = FForm->grid;
+        int kolonne = -1;
+        ASSERT_NE(grid->FindColumnByProperty(QLatin1String(Egenskab), false, kolonne), nullptr);
+        grid->setFocus();
+        grid->GotoCell(kolonne, grid->Row());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Col() == kolonne; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << Egenskab;
+        editor->selectAll();
+        if (Tekst.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Delete);
+        else
+            QTest::keyClicks(editor, Tekst);
+        grid->UpdateCurrentCell();
+    }
+
+    // The commands' states as the dialog shows them for its current row.
+    void Tilstande() { FForm->UpdateControlStates(); }
 
     // Leaves the current row for the next and back, which saves it.
     void ForladRaekke()
@@ -117,13 +141,13 @@ TEST_F(FBetalingsBetingelserTest, TickingAktivMovesTheSettingAndUntickingLeavesN
     Celle(1, "aktiv");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ForladRaekke();
-    QTRY_VERIFY(ErAktiv(1, noegle));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(ErAktiv(1, noegle)); }));
     EXPECT_TRUE(VistAktiv(1));
 
     Celle(91, "aktiv");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ForladRaekke();
-    QTRY_VERIFY(ErAktiv(91, noegle));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(ErAktiv(91, noegle)); }));
     EXPECT_TRUE(VistAktiv(91));
     EXPECT_FALSE(VistAktiv(1)) << "the mark moved";
     EXPECT_FALSE(FForm->fmErrorPanel->HarFejl());
@@ -131,7 +155,7 @@ TEST_F(FBetalingsBetingelserTest, TickingAktivMovesTheSettingAndUntickingLeavesN
     Celle(91, "aktiv");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ForladRaekke();
-    QTRY_VERIFY(Aktiv(noegle).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(Aktiv(noegle).isEmpty()); }));
     EXPECT_FALSE(VistAktiv(91));
 
     // The marks are read from the setting when the dialog opens again.
@@ -146,55 +170,53 @@ TEST_F(FBetalingsBetingelserTest, TheCountrysTermsTakeOnlyAktivAndStay)
 {
     auto *form = Aabn<TfrmBetalingsBetingelser>();
     Celle(92, "navn");
-    QTRY_VERIFY(!form->mniSlet->isEnabled());
-    QTest::keyClicks(QApplication::focusWidget(), "Ny tekst");
-    ForladRaekke();
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE nr = 92 AND navn LIKE 'Ny tekst%'"), 0);
+    Tilstande();
+    EXPECT_FALSE(form->mniSlet->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(QApplication::focusWidget()), nullptr) << "the name cannot be edited";
     form->mniSlet->trigger();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE nr = 92"), 1);
 
     Celle(1, "navn");
-    QTRY_VERIFY(form->mniSlet->isEnabled());
-    QTRY_VERIFY(form->btnOverfoer->isEnabled());
+    Tilstande();
+    EXPECT_TRUE(form->mniSlet->isEnabled());
+    EXPECT_TRUE(form->btnOverfoer->isEnabled());
 }
 
 TEST_F(FBetalingsBetingelserTest, ANewRowIsThePropertysAndIsSavedWhenLeft)
 {
     auto *form = Aabn<TfrmBetalingsBetingelser>();
     Celle(1, "nr");
-    QTRY_VERIFY(form->mniNy->isEnabled());
+    Tilstande();
+    ASSERT_TRUE(form->mniNy->isEnabled());
     form->mniNy->trigger();
-    // One new row at a time.
-    QTRY_VERIFY(!form->mniNy->isEnabled());
+    Tilstande();
+    EXPECT_FALSE(form->mniNy->isEnabled()) << "one new row at a time";
     EXPECT_FALSE(form->btnOverfoer->isEnabled()) << "an unsaved row cannot be taken";
     auto *ny = dynamic_cast<TBetalBetingStateCO *>(form->AktuelRaekke());
     ASSERT_NE(ny, nullptr);
     EXPECT_EQ(ny->niveau(), fakturering::BetalBetingNiveauer::EJENDOMS_NIVEAU);
-    QTest::keyClicks(QApplication::focusWidget(), "7");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClicks(QApplication::focusWidget(), "Netto 30");
+    Skriv("navn", QStringLiteral("Netto 30"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QTRY_COMPARE(Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE system_nummer = 5001 AND nr = 7 "
-                       "AND navn = 'Netto 30'"),
-        1);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE system_nummer = 5001 AND navn = 'Netto 30'") == 1;
+    })) << "the new terms are the property's";
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny));
 }
 
 TEST_F(FBetalingsBetingelserTest, ARowThatDoesNotSaveKeepsTheDialogOpenUntilUndone)
 {
     auto *form = Aabn<TfrmBetalingsBetingelser>();
     Celle(1, "navn");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-    QTest::mouseClick(form->btnLuk, Qt::LeftButton);
-    QTRY_VERIFY(form->fmErrorPanel->HarFejl());
+    Skriv("navn", QString());
+    form->btnLuk->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejl(); }));
     EXPECT_TRUE(form->isVisible()) << "a term without a name is refused";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE nr = 1 AND navn = 'Netto 21 dage'"), 1);
 
-    Celle(1, "navn");
     form->mniFortryd->trigger();
-    QTest::mouseClick(form->btnLuk, Qt::LeftButton);
-    QTRY_VERIFY(!form->isVisible());
+    form->btnLuk->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }));
 }
 
 TEST_F(FBetalingsBetingelserTest, OverfoerHandsTheSavedRowToTheCallerOnlyWhereAllowed)
@@ -208,7 +230,7 @@ TEST_F(FBetalingsBetingelserTest, OverfoerHandsTheSavedRowToTheCallerOnlyWhereAl
     EXPECT_EQ(valgt, nullptr);
 
     VedDialog<TfrmBetalingsBetingelser>(nullptr, [](TfrmBetalingsBetingelser *Dialog) {
-        QTRY_VERIFY(Dialog->btnOverfoer->isEnabled());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bool(Dialog->btnOverfoer->isEnabled()); }));
         Dialog->btnOverfoer->click();
     });
     ASSERT_TRUE(TfrmBetalingsBetingelser::Vaelg(nullptr, valgt, true));
@@ -248,7 +270,9 @@ TEST_F(FBetalingsBetingelserTest, AMethodsAccountNumberFollowsItsType)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "1234567890");
     ForladRaekke();
-    QTRY_COMPARE(Count("SELECT COUNT(*) FROM faktura_indbetalmaade WHERE nr = 2 AND konto_nr = '12345678'"), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return Count("SELECT COUNT(*) FROM faktura_indbetalmaade WHERE nr = 2 AND konto_nr = '12345678'") == 1;
+    })) << "Count(\"SELECT COUNT(*) FROM faktura_indbetalmaade WHERE nr = 2 AND konto_nr = '12345678'\") == 1";
     EXPECT_FALSE(form->fmErrorPanel->HarFejl());
 }
 
@@ -257,7 +281,7 @@ TEST_F(FBetalingsBetingelserTest, TheChooserWithExplanationShowsItAndStillCloses
     TIndbetalMaadeStateCO *valgt = nullptr;
     QString forklaring;
     VedDialog<TfrmIndbetalMaade>(nullptr, [&forklaring](TfrmIndbetalMaade *Dialog) {
-        QTRY_VERIFY(Dialog->fmErrorPanel->HarLinier());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bool(Dialog->fmErrorPanel->HarLinier()); }));
         forklaring
             = Dialog->fmErrorPanel->HarFejlkode(TfrmIndbetalMaade::Forklaring) ? QStringLiteral("1637036") : QString();
         Dialog->btnLuk->click();

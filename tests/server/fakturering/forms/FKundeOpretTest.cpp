@@ -84,8 +84,8 @@ protected:
 
     bool Spurgt(const char *Tekst) const
     {
-        return std::any_of(FSpurgt.begin(), FSpurgt.end(),
-            [Tekst](const QString &T) { return T.contains(QString::fromUtf8(Tekst)); });
+        return std::any_of(
+            FSpurgt.begin(), FSpurgt.end(), [Tekst](const QString &T) { return T.contains(QString::fromUtf8(Tekst)); });
     }
 
     // The text of the property's account Konto in its chart, as stored.
@@ -126,14 +126,15 @@ TEST_F(FKundeOpretTest, AnEanIsRefusedOnItsCheckDigitAndOnADifferentReentry)
     auto *form = Aabn(Kunde(2));
     form->pgsekundaer->setCurrentWidget(form->tsEfaktura);
     Skriv(form->edeanNr, QStringLiteral("5798005770007"));
-    QTRY_VERIFY(form->fmErrorPanel1->HarFejlkode(TfrmKundeOpret::FejlEan));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(form->fmErrorPanel1->HarFejlkode(TfrmKundeOpret::FejlEan)); }));
 
     VedDialog<TfrmStdTexboxDialog>(&FVent, [](TfrmStdTexboxDialog *Dialog) {
         Dialog->teTextBox->setText(QStringLiteral("5798005770000"));
         Dialog->done(Q27ModalResult::mrOk);
     });
     Skriv(form->edeanNr, QStringLiteral("5798005770008"));
-    QTRY_VERIFY(form->fmErrorPanel1->HarFejlkode(TfrmKundeOpret::FejlEanGentaget));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return bool(form->fmErrorPanel1->HarFejlkode(TfrmKundeOpret::FejlEanGentaget)); }));
 }
 
 TEST_F(FKundeOpretTest, NoToTheEanQuestionKeepsTheCardOpenWithNothingSaved)
@@ -148,7 +149,8 @@ TEST_F(FKundeOpretTest, NoToTheEanQuestionKeepsTheCardOpenWithNothingSaved)
             Tekst->done(Q27ModalResult::mrOk);
         });
         Skriv(Dialog->edeanNr, QStringLiteral("5798005770008"));
-        QTRY_COMPARE(Dialog->Kunde()->eanNr(), 5798005770008);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog->Kunde()->eanNr() == 5798005770008; }))
+            << "Dialog->Kunde()->eanNr() == 5798005770008";
         FSvar = KOVMessageBox::IDNO;
         Dialog->btnOverfoer->click();
         aabenEfterNej = Dialog->isVisible();
@@ -217,7 +219,8 @@ TEST_F(FKundeOpretTest, APostalCodeCompletesTheTownAndAnUnknownOneLeavesIt)
 {
     auto *form = Aabn(nullptr);
     Skriv(form->edpostNummer, QStringLiteral("5771"));
-    QTRY_COMPARE(form->edbyNavn->text(), QStringLiteral("Stenstrup"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->edbyNavn->text() == QStringLiteral("Stenstrup"); }))
+        << "form->edbyNavn->text() == QStringLiteral(\"Stenstrup\")";
     EXPECT_EQ(form->Kunde()->byNavn(), QStringLiteral("Stenstrup"));
 
     Skriv(form->edbyNavn, QStringLiteral("Odense"));
@@ -226,16 +229,18 @@ TEST_F(FKundeOpretTest, APostalCodeCompletesTheTownAndAnUnknownOneLeavesIt)
     EXPECT_EQ(form->edbyNavn->text(), QStringLiteral("Odense"));
 
     Skriv(form->edbyNavn, QStringLiteral("Ringe"));
-    QTRY_COMPARE(form->edpostNummer->text(), QStringLiteral("5750"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->edpostNummer->text() == QStringLiteral("5750"); }))
+        << "form->edpostNummer->text() == QStringLiteral(\"5750\")";
 }
 
 TEST_F(FKundeOpretTest, NextAfterTheLastCustomerShowsTheFirst)
 {
     auto *form = Aabn(Kunde(999999999999));
     form->btnNaeste->click();
-    QTRY_COMPARE(form->Kunde()->kundeNr(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Kunde()->kundeNr() == 1; })) << "form->Kunde()->kundeNr() == 1";
     form->btnForrige->click();
-    QTRY_COMPARE(form->Kunde()->kundeNr(), 999999999999);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Kunde()->kundeNr() == 999999999999; }))
+        << "form->Kunde()->kundeNr() == 999999999999";
     EXPECT_EQ(form->Tilstand(), TfrmKundeOpret::Ret);
 }
 
