@@ -83,11 +83,11 @@ TEST_F(ListeControllereTest, TheDialogProposesTheNameAndAnswersThePathChosenOrNo
     Medlem(7);
     QString foreslaaet;
     QString titel;
-    VedDialog<QFileDialog>(nullptr, [&](QFileDialog *dialog) {
-        titel = dialog->windowTitle();
-        if (auto *navn = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+    VedDialog<QFileDialog>(nullptr, [&](QFileDialog *Dialog) {
+        titel = Dialog->windowTitle();
+        if (auto *navn = Dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
             foreslaaet = navn->text();
-        VaelgFil(dialog, FMappe.filePath(QStringLiteral("ud.csv")));
+        VaelgFil(Dialog, FMappe.filePath(QStringLiteral("ud.csv")));
     });
     EXPECT_EQ(TExportController::VaelgCsvFil(FMappe.path(), QStringLiteral("vareliste")),
         FMappe.filePath(QStringLiteral("ud.csv")));
@@ -95,7 +95,7 @@ TEST_F(ListeControllereTest, TheDialogProposesTheNameAndAnswersThePathChosenOrNo
     EXPECT_EQ(foreslaaet, TExportController::StandardFilnavn(QStringLiteral("vareliste")));
     EXPECT_FALSE(foreslaaet.contains(u'/'));
 
-    VedDialog<QFileDialog>(nullptr, [](QFileDialog *dialog) { dialog->reject(); });
+    VedDialog<QFileDialog>(nullptr, [](QFileDialog *Dialog) { Dialog->reject(); });
     EXPECT_TRUE(TExportController::VaelgCsvFil(FMappe.path(), QStringLiteral("vareliste")).isEmpty());
     EXPECT_TRUE(QDir(FMappe.path()).entryList(QDir::Files).isEmpty()) << "nothing is written";
 }

@@ -75,7 +75,7 @@ protected:
         ASSERT_NE(grid->FindColumnByProperty(QLatin1String(Egenskab), false, kolonne), nullptr);
         grid->setFocus();
         grid->GotoCell(kolonne, grid->FixedRows() + Raekke(Nr));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Col() == kolonne; })) << "grid->Col() == kolonne";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Col() == kolonne; }));
     }
 
     // The current row's cell Egenskab, edited with F2 to hold Tekst.
@@ -272,7 +272,7 @@ TEST_F(FBetalingsBetingelserTest, AMethodsAccountNumberFollowsItsType)
     ForladRaekke();
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return Count("SELECT COUNT(*) FROM faktura_indbetalmaade WHERE nr = 2 AND konto_nr = '12345678'") == 1;
-    })) << "Count(\"SELECT COUNT(*) FROM faktura_indbetalmaade WHERE nr = 2 AND konto_nr = '12345678'\") == 1";
+    }));
     EXPECT_FALSE(form->fmErrorPanel->HarFejl());
 }
 

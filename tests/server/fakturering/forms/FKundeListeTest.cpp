@@ -100,7 +100,7 @@ protected:
         TQ27Grid *grid = FForm->grKundeliste;
         grid->setFocus();
         grid->GotoCell(1, grid->FixedRows() + Index);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Row() == grid->FixedRows() + Index; })) << "grid->Row() == grid->FixedRows() + Index";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Row() == grid->FixedRows() + Index; }));
     }
 
     std::unique_ptr<TfrmKundeListe> FForm;
@@ -111,13 +111,13 @@ protected:
 TEST_F(FKundeListeTest, PagesAreReadFromTheLastRowWithoutTouchingTheScreensSearch)
 {
     auto *form = Aabn();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; })) << "Raekker() == 85";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
     EXPECT_EQ(Raekke(84)->kundeNr(), 179) << "customers 1-5, then 100 on";
     GaaTil(84);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 125; })) << "Raekker() == 125";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 125; }));
     EXPECT_EQ(Raekke(124)->kundeNr(), 219);
     GaaTil(124);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 128; })) << "Raekker() == 128";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 128; }));
     EXPECT_FALSE(form->fmErrorPanel->HarFejl());
     // The pages came from the controller's own copy of the search.
     EXPECT_EQ(form->Soegning()->offset(), -1);
@@ -129,14 +129,14 @@ TEST_F(FKundeListeTest, PagesAreReadFromTheLastRowWithoutTouchingTheScreensSearc
     form->mniMarkerAlle->trigger();
     EXPECT_TRUE(Raekke(0)->checked());
     form->mniFind->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; })) << "Raekker() == 85";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
     EXPECT_FALSE(Raekke(0)->checked());
 }
 
 TEST_F(FKundeListeTest, DeleteAsksForTheTickedRowsAndKeepsTheDefaultRow)
 {
     Aabn();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; })) << "Raekker() == 85";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
     // Customers 1 to 5, 100 to 179: the default customer 999999999998 is on a later page.
     for (int i = 0; i < 200 && RaekkeMedNr(999999999998) < 0; ++i) {
         GaaTil(Raekker() - 1);
@@ -160,7 +160,7 @@ TEST_F(FKundeListeTest, TheExportWritesTheTickedRowsWithANameHoldingASemicolonQu
     Execute("UPDATE faktura_kunde SET vaerdi = json_set(vaerdi, '$.navn', 'Hansen; Søn') WHERE system_nummer = 5001 "
             "AND kunde_nr = 3");
     Aabn();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; })) << "Raekker() == 85";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
     Raekke(RaekkeMedNr(3))->Setchecked(true);
     QTemporaryDir mappe;
     const QString sti = mappe.filePath(QStringLiteral("kunder.csv"));
@@ -178,7 +178,7 @@ TEST_F(FKundeListeTest, TheExportWritesTheTickedRowsWithANameHoldingASemicolonQu
 TEST_F(FKundeListeTest, TheDefaultRowOpensTheCardOnANewCustomerWithItsAccountInTheChart)
 {
     Aabn();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; })) << "Raekker() == 85";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Raekker() == 85; }));
     for (int i = 0; i < 200 && RaekkeMedNr(999999999998) < 0; ++i) {
         GaaTil(Raekker() - 1);
         QTest::qWait(20);
@@ -195,9 +195,9 @@ TEST_F(FKundeListeTest, TheDefaultRowOpensTheCardOnANewCustomerWithItsAccountInT
         Kort->edpostNummer->setFocus();
         QTest::keyClicks(Kort->edpostNummer, QStringLiteral("5771"));
         QTest::keyClick(Kort->edpostNummer, Qt::Key_Tab);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Kort->edbyNavn->text() == QStringLiteral("Stenstrup"); })) << "Kort->edbyNavn->text() == QStringLiteral(\"Stenstrup\")";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Kort->edbyNavn->text() == QStringLiteral("Stenstrup"); }));
         QTest::keyClick(Kort, Qt::Key_M, Qt::ControlModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Kort->Tilstand() == TfrmKundeOpret::Ret; })) << "Kort->Tilstand() == TfrmKundeOpret::Ret";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Kort->Tilstand() == TfrmKundeOpret::Ret; }));
         Kort->btnAnnuller->click();
     });
     QTest::keyClick(FForm->grKundeliste, Qt::Key_O, Qt::ControlModifier);

@@ -149,8 +149,7 @@ TEST_F(FKundeOpretTest, NoToTheEanQuestionKeepsTheCardOpenWithNothingSaved)
             Tekst->done(Q27ModalResult::mrOk);
         });
         Skriv(Dialog->edeanNr, QStringLiteral("5798005770008"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog->Kunde()->eanNr() == 5798005770008; }))
-            << "Dialog->Kunde()->eanNr() == 5798005770008";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog->Kunde()->eanNr() == 5798005770008; }));
         FSvar = KOVMessageBox::IDNO;
         Dialog->btnOverfoer->click();
         aabenEfterNej = Dialog->isVisible();
@@ -219,8 +218,7 @@ TEST_F(FKundeOpretTest, APostalCodeCompletesTheTownAndAnUnknownOneLeavesIt)
 {
     auto *form = Aabn(nullptr);
     Skriv(form->edpostNummer, QStringLiteral("5771"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->edbyNavn->text() == QStringLiteral("Stenstrup"); }))
-        << "form->edbyNavn->text() == QStringLiteral(\"Stenstrup\")";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->edbyNavn->text() == QStringLiteral("Stenstrup"); }));
     EXPECT_EQ(form->Kunde()->byNavn(), QStringLiteral("Stenstrup"));
 
     Skriv(form->edbyNavn, QStringLiteral("Odense"));
@@ -229,18 +227,16 @@ TEST_F(FKundeOpretTest, APostalCodeCompletesTheTownAndAnUnknownOneLeavesIt)
     EXPECT_EQ(form->edbyNavn->text(), QStringLiteral("Odense"));
 
     Skriv(form->edbyNavn, QStringLiteral("Ringe"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->edpostNummer->text() == QStringLiteral("5750"); }))
-        << "form->edpostNummer->text() == QStringLiteral(\"5750\")";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->edpostNummer->text() == QStringLiteral("5750"); }));
 }
 
 TEST_F(FKundeOpretTest, NextAfterTheLastCustomerShowsTheFirst)
 {
     auto *form = Aabn(Kunde(999999999999));
     form->btnNaeste->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Kunde()->kundeNr() == 1; })) << "form->Kunde()->kundeNr() == 1";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Kunde()->kundeNr() == 1; }));
     form->btnForrige->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Kunde()->kundeNr() == 999999999999; }))
-        << "form->Kunde()->kundeNr() == 999999999999";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Kunde()->kundeNr() == 999999999999; }));
     EXPECT_EQ(form->Tilstand(), TfrmKundeOpret::Ret);
 }
 
