@@ -46,7 +46,7 @@ TfrmAktivListe::TfrmAktivListe(QWidget *Owner, bool TilladOverfoer, const TOpsae
 
     Build(this,
         Column({
-            Q27_CONTROL(grid).MinimumSize(760, 260).Stretch(1).Help(Opsaetning.GridHelpContext),
+            Q27_CONTROL(grid).MinimumSize(1000, 260).Stretch(1).Help(Opsaetning.GridHelpContext),
             Q27_CONTROL(fmErrorPanel).Help(TfmErrorPanel::PanelHelpContext),
             Row({Stretch(), Q27_CONTROL(btnOverfoer).Caption(QString::fromUtf8("Ov&erfør")).NoAutoDefault(),
                 Q27_CONTROL(btnLuk).Caption("L&uk").NoAutoDefault(),

@@ -108,8 +108,7 @@ TfrmKundeListe::TfrmKundeListe(QWidget *Owner, bool OverfoerTilladt, TKundeSoege
             .MenuBar(mainMenu),
         {soegning, raekker});
     fmErrorPanel->SkjulPanel();
-    edKontoFra->setMaxLength(6);
-    edKontoTil->setMaxLength(6);
+    meKundetekst->setMaximumHeight(70);
     meKundetekst->setReadOnly(true);
     meKundetekst->setEnabled(false);
 

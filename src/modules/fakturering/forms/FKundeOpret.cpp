@@ -250,7 +250,6 @@ TfrmKundeOpret::TfrmKundeOpret(QWidget *Owner, TKundeStateCO *Kunde)
     pgsekundaer->addTab(tsKundetekst, QStringLiteral("&Kundetekst"));
     pgsekundaer->addTab(tsLeveringsadresse, QStringLiteral("&Leveringsadresse"));
     pgsekundaer->setCurrentWidget(tsGenerel);
-    edkontonr->setMaxLength(6);
     edKundenr->setMaxLength(13);
     edeanNr->setMaxLength(14);
 
