@@ -36,6 +36,7 @@ void TKundeGridController::Opdater()
     FKopi->Assign(FSoeg);
     FKopi->SetkontonummerFra(FSoeg->kontonummerFra());
     FKopi->SetkontonummerTil(FSoeg->kontonummerTil());
+    FKopi->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
 }
 
 int TKundeGridController::NoegleAf(TKOVForretningsKlasse *Obj, qint64 KundeNr)
@@ -87,7 +88,6 @@ TKOVObjectList *TKundeGridController::laesFraServer(int Noegle, bool Frem, int A
                 FKopi->Setoffset(FKundeNumre.value(graense, -1));
             }
             FKopi->Setantal(Antal);
-            FKopi->SetsysNr(SystemKlasse()->aktueltMedlemSystemNummer());
             try {
                 liste = MedGenforsoeg([this] { return SystemKlasse()->faktureringFacade()->listKunder(FKopi); });
             } catch (const EKOVSaveException &e) {
