@@ -31,7 +31,9 @@
 #include "modules/fakturering/forms/FaktureringModule.h"
 #include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
 #include "modules/kontoplan/businessclasses/KontoplanRegistration.h"
+#include "modules/main/SystemKlasse.h"
 #include "modules/udskrifter/businessclasses/UdskrifterRegistration.h"
+#include "platform/Exception.h"
 #include "server/StandinPaaloggetFixture.h"
 
 namespace StandinTest {
@@ -208,6 +210,44 @@ TEST_F(FKundeListeTest, TheDefaultRowOpensTheCardOnANewCustomerWithItsAccountInT
     EXPECT_EQ(Count("SELECT COUNT(*) FROM konto_niveau WHERE system_nummer = 5001 AND konto_nummer = 621007 AND "
                     "json_extract(medlemmer, '$.tekstKontoplan') = 'Stenstrup Hestepension'"),
         1);
+}
+
+TEST_F(FKundeListeTest, TheChooserHandsBackTheRowsCustomerOrNothingAndWrapsARefusal)
+{
+    const struct
+    {
+        bool Slettet;
+        bool Valgt;
+    } tilfaelde[] = {{false, true}, {true, false}};
+    for (const auto &t : tilfaelde) {
+        SCOPED_TRACE(t.Slettet);
+        VedDialog<TfrmKundeListe>(&FVent, [this, &t](TfrmKundeListe *Dialog) {
+            EXPECT_TRUE(QTest::qWaitFor([Dialog] {
+                return Dialog->grKundeliste->GetObjectList() && Dialog->grKundeliste->GetObjectList()->Count() > 0;
+            }));
+            if (t.Slettet)
+                Execute("DELETE FROM faktura_kunde WHERE system_nummer = 5001 AND kunde_nr = 1");
+            Dialog->Overfoer();
+        });
+        TKundeStateCO *kunde = nullptr;
+        EXPECT_EQ(TfrmKundeListe::Vaelg(nullptr, nullptr, true, kunde), t.Valgt);
+        if (kunde) {
+            EXPECT_EQ(kunde->kundeNr(), 1);
+            kunde->Free();
+        }
+    }
+
+    // A user above the list's level is refused the dialog.
+    FSystem->SetaktuelBrugertype(95);
+    TKundeStateCO *kunde = nullptr;
+    try {
+        TfrmKundeListe::Vaelg(nullptr, nullptr, true, kunde);
+        ADD_FAILURE() << "no refusal";
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Fejl ved kald af kundeliste : ")))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(kunde, nullptr);
 }
 
 } // namespace FKundeListeTest
