@@ -196,6 +196,8 @@ TEST_F(FBetalingsBetingelserTest, ANewRowIsThePropertysAndIsSavedWhenLeft)
     auto *ny = dynamic_cast<TBetalBetingStateCO *>(form->AktuelRaekke());
     ASSERT_NE(ny, nullptr);
     EXPECT_EQ(ny->niveau(), fakturering::BetalBetingNiveauer::EJENDOMS_NIVEAU);
+    Skriv("nr", QStringLiteral("7"));
+    EXPECT_EQ(ny->nr(), 7) << "a new row's number can be typed";
     Skriv("navn", QStringLiteral("Netto 30"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_TRUE(QTest::qWaitFor([&] {
