@@ -292,5 +292,18 @@ TEST_F(FBetalingsBetingelserTest, TheChooserWithExplanationShowsItAndStillCloses
     EXPECT_EQ(forklaring, QStringLiteral("1637036"));
 }
 
+TEST_F(FBetalingsBetingelserTest, AMethodInUseIsNotDeletedAndItsRowStaysWithTheError)
+{
+    auto *form = Aabn<TfrmIndbetalMaade>();
+    const int foer = form->grid->GetObjectList()->Count();
+    Celle(1, "supplerendeTekst");
+    Tilstande();
+    ASSERT_TRUE(form->mniSlet->isEnabled());
+    form->mniSlet->trigger();
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1637105));
+    EXPECT_EQ(form->grid->GetObjectList()->Count(), foer);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_indbetalmaade WHERE system_nummer = 5001 AND nr = 1"), 1);
+}
+
 } // namespace FBetalingsBetingelserTest
 } // namespace StandinTest
