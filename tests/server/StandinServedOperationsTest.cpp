@@ -284,6 +284,8 @@ const TServedTable kExpected = {
             // The help areas and their links, and the link of a help context.
             "hentHyperlinkTilHjaelp", "listHjaelpeOmraade", "saveHjaelpeOmraade", "deleteHjaelpeOmraade",
             "listHjaelpeSammenhaeng", "saveHjaelpeSammenhaeng", "deleteHjaelpeSammenhaeng",
+            // The towns of the postal codes that the invoicing customers' addresses take.
+            "findPostNummerBy",
             // The received cash books and the job history.
             "listModtagetKassebog", "saveModtagetKassebog", "listJobsHistory", "saveJobHistory",
             // The I/S compositions.

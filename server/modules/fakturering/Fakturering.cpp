@@ -16,6 +16,7 @@
 #include "StandinFault.h"
 #include "StandinRows.h"
 #include "interfaces/fakturering/dk_kov_q27_fakturering_s.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_s.h"
 #include "modules/StandinModules.h"
 #include "modules/fakturering/Fakturering.h"
 #include "modules/hovedmodul/Hovedmodul.h"
@@ -187,6 +188,7 @@ void RegisterHandlers(TDispatcher &D)
     Fakturering::RegisterKunderVarer(facade);
     Fakturering::RegisterBlanketter(facade);
     Fakturering::RegisterOpsaetning(facade);
+    Fakturering::RegisterPostNumre(D.Serve<hovedmodul::TStamoplysningerFacadeSkeleton>());
 
     facade.listQiroFakturaSalgsPosterTilBetalingsMatch(
         TAccess::Read, [](TCall &C, TFacade::TListQiroFakturaSalgsPosterTilBetalingsMatch &A) {

@@ -10,6 +10,7 @@
 #include <boost/json/parse.hpp>
 
 #include "interfaces/fakturering/dk_kov_q27_fakturering_s.h"
+#include "interfaces/hovedmodul/dk_kov_q27_hovedmodul_s.h"
 #include "interfaces/runtime/JsonWriter.h"
 #include "interfaces/runtime/WireCodec.h"
 #include "interfaces/udskrifter/dk_kov_q27_udskrifter_s.h"
@@ -62,6 +63,9 @@ void RegisterBlanketter(TFacade &Facade);
 // handshake would; answers its row.
 qint64 GemDemoBlanket(sqlite3 *Db, int SysNr, const fakturering::TBlanketState &B,
     const fakturering::BlanketLinieStateArray &Linier, bool Bogfoer);
+
+// The postal codes and towns of the master-data facade that the customers' addresses take.
+void RegisterPostNumre(hovedmodul::TStamoplysningerFacadeSkeleton &Facade);
 
 // The payment terms and methods and the invoicing master data of the properties.
 void CreateOpsaetningSchema(sqlite3 *Db);

@@ -351,7 +351,11 @@ void RegisterKunderVarer(TFacade &Facade)
             TSqlStatement q(Db, "SELECT max(konto) FROM faktura_kunde WHERE system_nummer = ?1 AND konto > 0");
             q.Bind(1, A.sysNr);
             q.Step();
-            return q.Int(0) > 0 ? int(q.Int(0)) + 1 : kFoersteKundeKonto;
+            if (q.Int(0) <= 0)
+                return kFoersteKundeKonto;
+            // The customers' accounts are the sub-accounts of one basic account: past its last, none is free.
+            const int naeste = int(q.Int(0)) + 1;
+            return naeste / 100 == kFoersteKundeKonto / 100 ? naeste : -1;
         });
     });
 

@@ -1,13 +1,49 @@
 #include "modules/fakturering/controlclasses/FakturaUtilController.h"
 
+#include <functional>
 #include <memory>
 
+#include <QScopeGuard>
+
 #include "kovtools/KOVList.h"
+#include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
+#include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
 #include "modules/fakturering/businessclasses/KundeSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/KundeStateCO.h"
+#include "modules/hovedmodul/businessclasses/StamoplysningerFacadeCO.h"
 #include "modules/main/FacadeCalls.h"
 #include "modules/main/ServerKald.h"
+#include "platform/Exception.h"
+
+namespace {
+
+// The entry of the list (read once more after EReconnected) whose id is Id, or with a blank Id the one the
+// member's setting Noegle names; with one reference for the caller.
+template<class T>
+T *HentAktivtElement(
+    const QString &Id, const QString &Noegle, const std::function<TKOVObjectList *(TSystemKlasse &, int)> &Liste)
+{
+    TSystemKlasse &system = FacadeCalls::System();
+    const int sysNr = FacadeCalls::MedlemSystemNummer();
+    QString id = Id.trimmed();
+    if (id.isEmpty())
+        MedGenforsoeg([&] { system.stamoplysningerFacade()->readStringConfig(sysNr, Noegle, id); });
+    id = id.trimmed();
+    if (id.isEmpty())
+        return nullptr;
+    TKOVObjectList *liste = MedGenforsoeg([&] { return Liste(system, sysNr); });
+    const auto frigiv = qScopeGuard([&liste] { FreeAndNilObjectList(liste); });
+    for (int i = 0; liste && i < liste->Count(); ++i) {
+        if (auto *element = dynamic_cast<T *>(liste->Objects(i)); element && element->ObjectID().trimmed() == id) {
+            element->IncRefCount();
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 TKundeStateCO *TFakturaUtilController::HentKunde(bool SkipDefault, qint64 KundeNr)
 {
@@ -29,4 +65,27 @@ TKundeStateCO *TFakturaUtilController::HentKunde(bool SkipDefault, qint64 KundeN
         }
     }
     return nullptr;
+}
+
+TBetalBetingStateCO *TFakturaUtilController::HentBetalBeting(const QString &Id)
+{
+    return HentAktivtElement<TBetalBetingStateCO>(Id, QStringLiteral("AKT_BETALBETING"),
+        [](TSystemKlasse &System, int SysNr) { return System.faktureringFacade()->listBetalBeting(SysNr); });
+}
+
+TIndbetalMaadeStateCO *TFakturaUtilController::HentIndbetalMaade(const QString &Id)
+{
+    return HentAktivtElement<TIndbetalMaadeStateCO>(Id, QStringLiteral("AKT_INDBETALMAADE"),
+        [](TSystemKlasse &System, int SysNr) { return System.faktureringFacade()->listIndbetalMaade(SysNr); });
+}
+
+void TFakturaUtilController::setValueForAllObjectsInList(
+    TKOVObjectList *Liste, const QString &Egenskab, const QVariant &Vaerdi)
+{
+    try {
+        for (int i = 0; Liste && i < Liste->Count(); ++i)
+            Liste->Objects(i)->SetPropertyByName(Egenskab, Vaerdi);
+    } catch (...) {
+        throw Exception(QStringLiteral("TFakturaUtilController.setValueForAllObjectsInList: Uventet fejl"));
+    }
 }

@@ -3,8 +3,13 @@
 // Small helpers of the invoicing screens around the invoicing facade. So far the look-up of one
 // customer of the current property by its number, which the customer import also uses.
 
+#include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
+class TBetalBetingStateCO;
+class TIndbetalMaadeStateCO;
+class TKOVObjectList;
 class TKundeStateCO;
 
 class TFakturaUtilController
@@ -14,4 +19,10 @@ public:
     // default customer), with one reference for the caller, who frees it; null when there is none. The
     // call is made once more after EReconnected; other failures reach the caller.
     static TKundeStateCO *HentKunde(bool SkipDefault, qint64 KundeNr);
+    // The property's payment terms (method) of the id, or with a blank id those of the member's setting
+    // "AKT_BETALBETING" ("AKT_INDBETALMAADE"); with one reference for the caller, null when there is none.
+    static TBetalBetingStateCO *HentBetalBeting(const QString &Id);
+    static TIndbetalMaadeStateCO *HentIndbetalMaade(const QString &Id);
+    // Sets the property of every object of the list by name.
+    static void setValueForAllObjectsInList(TKOVObjectList *Liste, const QString &Egenskab, const QVariant &Vaerdi);
 };

@@ -6,7 +6,12 @@
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/fakturering/forms/FAabnSkabelon.h"
+#include "modules/fakturering/forms/FBetalingsBetingelser.h"
+#include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/fakturering/forms/FKundeListe.h"
+#include "modules/fakturering/forms/FKundeOpret.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -31,4 +36,9 @@ void RegisterFaktureringModule()
         return foerste ? foerste->logo() : QByteArray();
     });
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
+    RegistrerForm<TfrmAabnSkabelon>(90, 90);
+    RegistrerForm<TfrmBetalingsBetingelser>(90, 90);
+    RegistrerForm<TfrmIndbetalMaade>(90, 90);
+    RegistrerForm<TfrmKundeListe>(90, 90);
+    RegistrerForm<TfrmKundeOpret>(90, 90);
 }

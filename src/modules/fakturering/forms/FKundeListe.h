@@ -1,0 +1,118 @@
+#pragma once
+
+// Declares TfrmKundeListe, "Kundeliste": the property's invoicing customers found by the search fields and
+// read page by page; one is handed back to the caller, created or changed in the customer card, deleted,
+// or the list exported to CSV.
+
+#include <memory>
+
+#include "controls/Q27Dialog.h"
+
+class QAction;
+class QMenuBar;
+class QPushButton;
+class QToolBar;
+class TKOVEditSession;
+class TKOVObjectController;
+class TKOVObjectList;
+class TKundeGridController;
+class TKundeListStateCO;
+class TKundeSoegeParamStateCO;
+class TKundeStateCO;
+class TQ27Grid;
+class TQ27ObjectEdit;
+class TQ27ObjectKontoNrEdit;
+class TQ27ObjectMemo;
+class TQ27ObjectNumEdit;
+class TThreadFetchGridController;
+class TfmErrorPanel;
+
+class TfrmKundeListe : public TfrmQ27Dialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 7160000;
+    static constexpr int SpoergSlet = 1637007;
+    static constexpr int AdvarselIkkeSoegt = 1637035;
+
+    Q_INVOKABLE explicit TfrmKundeListe(
+        QWidget *Owner = nullptr, bool OverfoerTilladt = false, TKundeSoegeParamStateCO *Soeg = nullptr);
+    ~TfrmKundeListe() override;
+
+    // Shows the list modally on the caller's search; true with the customer taken by "Ov&erfør" in Kunde,
+    // with a reference for the caller; else false, Kunde untouched. A failure to open or show the dialog
+    // is raised as "Fejl ved kald af kundeliste : " and its message.
+    static bool Vaelg(QWidget *Owner, TKundeSoegeParamStateCO *Soeg, bool OverfoerTilladt, TKundeStateCO *&Kunde);
+
+    TKundeListStateCO *AktuelRaekke() const;
+    // The chosen customer, null until "Ov&erfør".
+    TKundeStateCO *Valgt() const { return FValgt; }
+    TKundeSoegeParamStateCO *Soegning() const { return FSoeg; }
+    TKundeGridController *GridController() const { return FGridController.get(); }
+
+    void Find();
+    void RydSoegefelter();
+    void Overfoer();
+    void OpretRetKunde();
+    void SletKunder();
+    void MarkerAlle();
+    void EksporterTilExcel();
+
+    bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
+    void UpdateControlStates() override;
+
+    QMenuBar *mainMenu = nullptr;
+    QToolBar *tbKundeliste = nullptr;
+    QAction *mniExportafdatatilExcel = nullptr;
+    QAction *mniVisUdskrift = nullptr;
+    QAction *mniUdskriv = nullptr;
+    QAction *mniSletkunde = nullptr;
+    QAction *mniMarkerAlle = nullptr;
+    QAction *mniOpretkunde = nullptr;
+    QAction *mniFind = nullptr;
+    QAction *mniNySoegning = nullptr;
+    QAction *mniRegnemaskine = nullptr;
+    QAction *pmiSlet = nullptr;
+    TQ27ObjectNumEdit *edkundeNr = nullptr;
+    TQ27ObjectKontoNrEdit *edKontoFra = nullptr;
+    TQ27ObjectKontoNrEdit *edKontoTil = nullptr;
+    TQ27ObjectEdit *ednavn = nullptr;
+    TQ27ObjectEdit *edadresse = nullptr;
+    TQ27ObjectEdit *edpostNummer = nullptr;
+    TQ27ObjectEdit *edbyNavn = nullptr;
+    TQ27ObjectEdit *ednotat = nullptr;
+    TQ27ObjectMemo *meKundetekst = nullptr;
+    TQ27Grid *grKundeliste = nullptr;
+    TfmErrorPanel *fmErrorPanel = nullptr;
+    QPushButton *btnOverfoer = nullptr;
+    QPushButton *btnLuk = nullptr;
+    TKOVObjectController *pocKundeSoegeParam = nullptr;
+    TKOVEditSession *esKundeSoegeParam = nullptr;
+    TKOVObjectController *pocKundeliste = nullptr;
+    TKOVEditSession *esKundeliste = nullptr;
+
+protected:
+    bool FormKeyDown(QWidget *Sender, QKeyEvent *Event) override;
+    void done(int Result) override;
+
+private:
+    void OpretMenu();
+    void ListKunder();
+    void HentAlle();
+    // The full customer of the current row, with a reference for the caller; null when the server has none.
+    TKundeStateCO *HentKunde();
+    // The ticked rows in grid order, else (AktuelSomReserve) the current row; with a reference each.
+    TKOVObjectList *Maalraekker(bool AktuelSomReserve);
+    bool SoegningAendret();
+    void GaaTilVaelg();
+
+    TKundeSoegeParamStateCO *FSoeg = nullptr;
+    TKundeStateCO *FValgt = nullptr;
+    bool FOverfoerTilladt = false;
+    bool FPelvarSalg = false;
+    bool FAlleHentet = false;
+    bool FListeVist = false;
+    std::unique_ptr<TKundeGridController> FGridController;
+    std::unique_ptr<TThreadFetchGridController> FHentning;
+};

@@ -1,0 +1,309 @@
+// "Betalingsbetingelse" and "Indbetalingsmåde" against the stand-in as DEMO on Østergård (10001): ticking
+// "Aktiv" on a row moves the member's setting to it, unticking leaves none; the country's terms take only
+// "Aktiv" and cannot be deleted; "Ov&erfør" hands a saved row to the caller; a method's account number
+// follows its type; a row that does not save keeps the dialog open.
+
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/VedDialog.h"
+#include "controls/Q27Grid.h"
+#include "controls/frameErrorPanel.h"
+#include "interfaces/fakturering/dk_kov_q27_fakturering_i.h"
+#include "kovtools/KOVList.h"
+#include "modules/fakturering/businessclasses/BetalBetingStateCO.h"
+#include "modules/fakturering/businessclasses/IndbetalMaadeStateCO.h"
+#include "modules/fakturering/forms/FBetalingsBetingelser.h"
+#include "modules/fakturering/forms/FIndbetalMaade.h"
+#include "modules/fakturering/forms/FaktureringModule.h"
+#include "modules/hovedmodul/businessclasses/HovedmodulRegistration.h"
+#include "modules/main/KOVCorbaObject.h"
+#include "server/StandinPaaloggetFixture.h"
+
+namespace StandinTest {
+namespace FBetalingsBetingelserTest {
+
+class FBetalingsBetingelserTest : public StandinPaaloggetTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterHovedmodulClasses();
+        RegisterFaktureringModule();
+        StandinPaaloggetTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        FForm.reset();
+        StandinPaaloggetTest::TearDown();
+    }
+
+    template<class F>
+    F *Aabn(bool TilladOverfoer = true)
+    {
+        auto *form = new F(nullptr, TilladOverfoer);
+        FForm.reset(form);
+        form->show();
+        QApplication::setActiveWindow(form);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [form] { return form->grid->GetObjectList() && form->grid->GetObjectList()->Count() > 0; }));
+        return form;
+    }
+
+    int Raekke(int Nr) const
+    {
+        const TKOVObjectList *raekker = FForm->grid->GetObjectList();
+        for (int i = 0; i < raekker->Count(); ++i)
+            if (raekker->Objects(i)->GetPropertyByName(QStringLiteral("nr")).toInt() == Nr)
+                return i;
+        ADD_FAILURE() << "no row " << Nr;
+        return 0;
+    }
+
+    // The current cell on row Nr's column Egenskab, the grid focused.
+    void Celle(int Nr, const char *Egenskab)
+    {
+        TQ27Grid *grid = FForm->grid;
+        int kolonne = -1;
+        ASSERT_NE(grid->FindColumnByProperty(QLatin1String(Egenskab), false, kolonne), nullptr);
+        grid->setFocus();
+        grid->GotoCell(kolonne, grid->FixedRows() + Raekke(Nr));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Col() == kolonne; }));
+    }
+
+    // The current row's cell Egenskab, edited with F2 to hold Tekst.
+    void Skriv(const char *Egenskab, const QString &Tekst)
+    {
+        TQ27Grid *grid = FForm->grid;
+        int kolonne = -1;
+        ASSERT_NE(grid->FindColumnByProperty(QLatin1String(Egenskab), false, kolonne), nullptr);
+        grid->setFocus();
+        grid->GotoCell(kolonne, grid->Row());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->Col() == kolonne; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << Egenskab;
+        editor->selectAll();
+        if (Tekst.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Delete);
+        else
+            QTest::keyClicks(editor, Tekst);
+        grid->UpdateCurrentCell();
+    }
+
+    // The commands' states as the dialog shows them for its current row.
+    void Tilstande() { FForm->UpdateControlStates(); }
+
+    // Leaves the current row for the next and back, which saves it.
+    void ForladRaekke()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCoreApplication::processEvents();
+    }
+
+    QString Aktiv(const QString &Noegle) const
+    {
+        return Count("SELECT COUNT(*) FROM ejendom_konfiguration WHERE system_nummer = 5001 AND noegle = '"
+                   + Noegle.toStdString() + "'")
+            ? QStringLiteral("sat")
+            : QString();
+    }
+
+    bool ErAktiv(int Nr, const QString &Noegle) const
+    {
+        const QString id = FForm->grid->GetObjectList()->Objects(Raekke(Nr))->ObjectID();
+        return Count("SELECT COUNT(*) FROM ejendom_konfiguration WHERE system_nummer = 5001 AND noegle = '"
+                       + Noegle.toStdString() + "' AND vaerdi = ?1",
+                   id)
+            == 1;
+    }
+
+    bool VistAktiv(int Nr) const
+    {
+        return FForm->grid->GetObjectList()->Objects(Raekke(Nr))->GetPropertyByName(QStringLiteral("aktiv")).toBool();
+    }
+
+    std::unique_ptr<TfrmAktivListe> FForm;
+};
+
+TEST_F(FBetalingsBetingelserTest, TickingAktivMovesTheSettingAndUntickingLeavesNone)
+{
+    const QString noegle = QStringLiteral("AKT_BETALBETING");
+    Aabn<TfrmBetalingsBetingelser>();
+    Celle(1, "aktiv");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ForladRaekke();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(ErAktiv(1, noegle)); }));
+    EXPECT_TRUE(VistAktiv(1));
+
+    Celle(91, "aktiv");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ForladRaekke();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(ErAktiv(91, noegle)); }));
+    EXPECT_TRUE(VistAktiv(91));
+    EXPECT_FALSE(VistAktiv(1)) << "the mark moved";
+    EXPECT_FALSE(FForm->fmErrorPanel->HarFejl());
+
+    Celle(91, "aktiv");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ForladRaekke();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(Aktiv(noegle).isEmpty()); }));
+    EXPECT_FALSE(VistAktiv(91));
+
+    // The marks are read from the setting when the dialog opens again.
+    Execute("INSERT INTO ejendom_konfiguration (system_nummer, noegle, vaerdi) VALUES (5001, 'AKT_BETALBETING', ?1)",
+        FForm->grid->GetObjectList()->Objects(Raekke(93))->ObjectID());
+    Aabn<TfrmBetalingsBetingelser>();
+    EXPECT_TRUE(VistAktiv(93));
+    EXPECT_FALSE(VistAktiv(1));
+}
+
+TEST_F(FBetalingsBetingelserTest, TheCountrysTermsTakeOnlyAktivAndStay)
+{
+    auto *form = Aabn<TfrmBetalingsBetingelser>();
+    Celle(92, "navn");
+    Tilstande();
+    EXPECT_FALSE(form->mniSlet->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(QApplication::focusWidget()), nullptr) << "the name cannot be edited";
+    form->mniSlet->trigger();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE nr = 92"), 1);
+
+    Celle(1, "navn");
+    Tilstande();
+    EXPECT_TRUE(form->mniSlet->isEnabled());
+    EXPECT_TRUE(form->btnOverfoer->isEnabled());
+}
+
+TEST_F(FBetalingsBetingelserTest, ANewRowIsThePropertysAndIsSavedWhenLeft)
+{
+    auto *form = Aabn<TfrmBetalingsBetingelser>();
+    Celle(1, "nr");
+    Tilstande();
+    ASSERT_TRUE(form->mniNy->isEnabled());
+    form->mniNy->trigger();
+    Tilstande();
+    EXPECT_FALSE(form->mniNy->isEnabled()) << "one new row at a time";
+    EXPECT_FALSE(form->btnOverfoer->isEnabled()) << "an unsaved row cannot be taken";
+    auto *ny = dynamic_cast<TBetalBetingStateCO *>(form->AktuelRaekke());
+    ASSERT_NE(ny, nullptr);
+    EXPECT_EQ(ny->niveau(), fakturering::BetalBetingNiveauer::EJENDOMS_NIVEAU);
+    Skriv("nr", QStringLiteral("7"));
+    EXPECT_EQ(ny->nr(), 7) << "a new row's number can be typed";
+    Skriv("navn", QStringLiteral("Netto 30"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE system_nummer = 5001 AND navn = 'Netto 30'") == 1;
+    })) << "the new terms are the property's";
+    EXPECT_FALSE(TKOVCorbaObject::IsNewID(ny));
+}
+
+TEST_F(FBetalingsBetingelserTest, ARowThatDoesNotSaveKeepsTheDialogOpenUntilUndone)
+{
+    auto *form = Aabn<TfrmBetalingsBetingelser>();
+    Celle(1, "navn");
+    Skriv("navn", QString());
+    form->btnLuk->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->fmErrorPanel->HarFejl(); }));
+    EXPECT_TRUE(form->isVisible()) << "a term without a name is refused";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_betalbeting WHERE nr = 1 AND navn = 'Netto 21 dage'"), 1);
+
+    form->mniFortryd->trigger();
+    form->btnLuk->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }));
+}
+
+TEST_F(FBetalingsBetingelserTest, OverfoerHandsTheSavedRowToTheCallerOnlyWhereAllowed)
+{
+    TBetalBetingStateCO *valgt = nullptr;
+    VedDialog<TfrmBetalingsBetingelser>(nullptr, [](TfrmBetalingsBetingelser *Dialog) {
+        EXPECT_FALSE(Dialog->btnOverfoer->isEnabled());
+        Dialog->btnLuk->click();
+    });
+    EXPECT_FALSE(TfrmBetalingsBetingelser::Vaelg(nullptr, valgt, false));
+    EXPECT_EQ(valgt, nullptr);
+
+    VedDialog<TfrmBetalingsBetingelser>(nullptr, [](TfrmBetalingsBetingelser *Dialog) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bool(Dialog->btnOverfoer->isEnabled()); }));
+        Dialog->btnOverfoer->click();
+    });
+    ASSERT_TRUE(TfrmBetalingsBetingelser::Vaelg(nullptr, valgt, true));
+    ASSERT_NE(valgt, nullptr);
+    EXPECT_EQ(valgt->nr(), 1) << "the first row by number";
+    valgt->Free();
+}
+
+TEST_F(FBetalingsBetingelserTest, AMethodsAccountNumberFollowsItsType)
+{
+    auto *form = Aabn<TfrmIndbetalMaade>();
+    const struct
+    {
+        int Nr;
+        const char *Egenskab;
+        bool Redigerbar;
+    } regler[] = {
+        {1, "regNr", true},
+        {2, "regNr", false},
+        {3, "kontoNr", false},
+        {2, "kontoNr", true},
+        {1, "kontoNr", true},
+    };
+    for (const auto &r : regler) {
+        SCOPED_TRACE(std::to_string(r.Nr) + r.Egenskab);
+        Celle(r.Nr, r.Egenskab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        const bool redigeres = qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
+        EXPECT_EQ(redigeres, r.Redigerbar);
+        // Escape outside an editor would close the dialog.
+        if (redigeres)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+
+    // A giro account takes eight characters, a bank account ten.
+    Celle(2, "kontoNr");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "1234567890");
+    ForladRaekke();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return Count("SELECT COUNT(*) FROM faktura_indbetalmaade WHERE nr = 2 AND konto_nr = '12345678'") == 1;
+    }));
+    EXPECT_FALSE(form->fmErrorPanel->HarFejl());
+}
+
+TEST_F(FBetalingsBetingelserTest, TheChooserWithExplanationShowsItAndStillCloses)
+{
+    TIndbetalMaadeStateCO *valgt = nullptr;
+    QString forklaring;
+    VedDialog<TfrmIndbetalMaade>(nullptr, [&forklaring](TfrmIndbetalMaade *Dialog) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bool(Dialog->fmErrorPanel->HarLinier()); }));
+        forklaring
+            = Dialog->fmErrorPanel->HarFejlkode(TfrmIndbetalMaade::Forklaring) ? QStringLiteral("1637036") : QString();
+        Dialog->btnLuk->click();
+    });
+    EXPECT_FALSE(TfrmIndbetalMaade::VaelgMedForklaring(nullptr, valgt, true));
+    EXPECT_EQ(forklaring, QStringLiteral("1637036"));
+}
+
+TEST_F(FBetalingsBetingelserTest, AMethodInUseIsNotDeletedAndItsRowStaysWithTheError)
+{
+    auto *form = Aabn<TfrmIndbetalMaade>();
+    const int foer = form->grid->GetObjectList()->Count();
+    Celle(1, "supplerendeTekst");
+    Tilstande();
+    ASSERT_TRUE(form->mniSlet->isEnabled());
+    form->mniSlet->trigger();
+    EXPECT_TRUE(form->fmErrorPanel->HarFejlkode(1637105));
+    EXPECT_EQ(form->grid->GetObjectList()->Count(), foer);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM faktura_indbetalmaade WHERE system_nummer = 5001 AND nr = 1"), 1);
+}
+
+} // namespace FBetalingsBetingelserTest
+} // namespace StandinTest
