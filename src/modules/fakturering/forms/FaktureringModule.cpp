@@ -7,6 +7,8 @@
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
+#include "modules/fakturering/forms/FRetKonto.h"
+#include "modules/fakturering/forms/FVareListe.h"
 #include "modules/main/EjetObjektListe.h"
 #include "modules/main/SystemKlasse.h"
 #include "modules/main/forms/FMainForm.h"
@@ -31,4 +33,6 @@ void RegisterFaktureringModule()
         return foerste ? foerste->logo() : QByteArray();
     });
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
+    RegistrerForm<TfrmVareListe>(90, 90);
+    RegistrerForm<TfrmRetKonto>(-1, -1);
 }
