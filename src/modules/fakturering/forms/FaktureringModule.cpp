@@ -6,6 +6,8 @@
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/FaktureringRegistration.h"
 #include "modules/fakturering/businessclasses/LogoStateCO.h"
+#include "modules/fakturering/forms/FBetalingsBetingelser.h"
+#include "modules/fakturering/forms/FIndbetalMaade.h"
 #include "modules/fakturering/forms/FIndlaesLogo.h"
 #include "modules/fakturering/forms/FRetKonto.h"
 #include "modules/fakturering/forms/FVareListe.h"
@@ -35,4 +37,6 @@ void RegisterFaktureringModule()
     RegistrerForm<TfrmIndlaesLogo>(98, 98);
     RegistrerForm<TfrmVareListe>(90, 90);
     RegistrerForm<TfrmRetKonto>(-1, -1);
+    RegistrerForm<TfrmBetalingsBetingelser>(90, 90);
+    RegistrerForm<TfrmIndbetalMaade>(90, 90);
 }
