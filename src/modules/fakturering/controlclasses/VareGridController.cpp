@@ -68,6 +68,15 @@ TVareSoegeParamStateCO *TVareGridController::Soegning()
     return FSoegning;
 }
 
+bool TVareGridController::SoegningAendret(TVareSoegeParamStateCO *Soeg)
+{
+    const std::lock_guard laas(FLaas);
+    return Soeg->vareNr() != FSoegning->vareNr() || Soeg->vareNrSpecifik() != FSoegning->vareNrSpecifik()
+        || Soeg->vareBetegnelse() != FSoegning->vareBetegnelse() || Soeg->salgsPris() != FSoegning->salgsPris()
+        || Soeg->kontonummerFra()->AsInteger() != FSoegning->kontonummerFra()->AsInteger()
+        || Soeg->kontonummerTil()->AsInteger() != FSoegning->kontonummerTil()->AsInteger();
+}
+
 TKOVObjectList *TVareGridController::laesFraServer(int Noegle, bool Frem, int Antal)
 {
     if (Noegle < -1) {

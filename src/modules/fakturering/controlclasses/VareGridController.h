@@ -33,6 +33,9 @@ public:
     // object that the screen's edits change. Called on the GUI thread before a first page is asked for.
     void TagSoegning();
 
+    // Whether Soeg's criteria differ from those of the search taken last.
+    bool SoegningAendret(TVareSoegeParamStateCO *Soeg);
+
     TKOVObjectList *laesFraServer(int Noegle, bool Frem, int Antal) override;
     void gemPaaServer(TKOVForretningsKlasse *) override { }
     void sletPaaServer(TKOVForretningsKlasse *) override { }

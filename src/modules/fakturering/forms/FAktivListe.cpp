@@ -225,8 +225,7 @@ void TfrmAktivListe::NyRaekke()
     TKOVForretningsKlasse *aktuel = grid->GetCurrentObject();
     if (aktuel && TKOVCorbaObject::IsNewID(aktuel))
         return;
-    auto *ny = static_cast<TKOVForretningsKlasse *>(
-        GetClass(FOpsaetning.KlasseNavn)->CreateNew());
+    auto *ny = static_cast<TKOVForretningsKlasse *>(GetClass(FOpsaetning.KlasseNavn)->CreateNew());
     const auto frigiv = qScopeGuard([ny] { TKOVForretningsKlasse::Free(ny); });
     const int antal = grid->GetObjectList()->Count();
     const int index = aktuel ? grid->GetObjectList()->IndexOf(aktuel) + 1 : antal;

@@ -49,9 +49,8 @@ TfrmAktivListe::TOpsaetning BetalBetingOpsaetning()
     };
     o.KanSlettes = [](TQ27CorbaObject *Raekke) { return !ErLandsBeting(Raekke); };
     // The country's terms are the same for every property: only which of them is active is the property's.
-    o.KanRettes = [](TQ27CorbaObject *Raekke, const QString &Kolonne) {
-        return !ErLandsBeting(Raekke) || Kolonne == u"aktiv";
-    };
+    o.KanRettes
+        = [](TQ27CorbaObject *Raekke, const QString &Kolonne) { return !ErLandsBeting(Raekke) || Kolonne == u"aktiv"; };
     o.NyRaekke = [](TQ27CorbaObject *Raekke) {
         static_cast<TBetalBetingStateCO *>(Raekke)->Setniveau(fakturering::BetalBetingNiveauer::EJENDOMS_NIVEAU);
     };

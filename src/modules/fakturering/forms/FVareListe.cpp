@@ -31,6 +31,8 @@
 #include "modules/fakturering/businessclasses/FaktureringFacadeCO.h"
 #include "modules/fakturering/businessclasses/VareSoegeParamStateCO.h"
 #include "modules/fakturering/businessclasses/VareStateCO.h"
+#include "modules/fakturering/controlclasses/ExportController.h"
+#include "modules/fakturering/controlclasses/SelectionListController.h"
 #include "modules/fakturering/controlclasses/VareGridController.h"
 #include "modules/fakturering/forms/FRetKonto.h"
 #include "modules/kontoplan/businessclasses/KontoStateCO.h"
@@ -76,7 +78,11 @@ TfrmVareListe::TfrmVareListe(QWidget *Owner)
     setProperty("HelpContext", HelpContext);
     setSizeGripEnabled(true);
     FResultat = new TKOVObjectList();
-    FOverfoerListe = new TKOVObjectList();
+    FOverfoerValg = std::make_unique<TSelectionListController>();
+    FOverfoerValg->OnListAction = [this](TKOVForretningsKlasse *Obj, const QString &Besked, const QString &) {
+        if (Besked == QLatin1String("execute") && Obj && FResultat->IndexOf(Obj) < 0)
+            TilfoejVareReference(FResultat, Obj);
+    };
     OpretMenuer();
     Build(this,
         Column({
@@ -121,7 +127,6 @@ TfrmVareListe::~TfrmVareListe()
 {
     FrigivListe();
     FreeAndNilObjectList(FResultat);
-    FreeAndNilObjectList(FOverfoerListe);
     if (FEgenSoegning)
         TKOVForretningsKlasse::Free(FEgenSoegning);
 }
@@ -139,12 +144,12 @@ void TfrmVareListe::OpretMenuer()
     QAction *punkt = nullptr;
     QMenu *menu = TilfoejMenu(mmVareListe, punkt, "mniMenu", QStringLiteral("&Menu"));
     QMenu *administration = menu->addMenu(QStringLiteral("Ad&ministration"));
-    // The printouts and the export wait for the invoicing printouts and the CSV export.
     mniUdlaesExcel = Handling(this, "mniUdlaesExcel")
-                         .Caption(QStringLiteral("Udlæs data til E&xcel"))
+                         .Caption(QString::fromUtf8("Udlæs data til E&xcel"))
                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_Ooblique))
                          .Menu(administration)
-                         .Aktiv([] { return false; });
+                         .Kald([this] { UdlaesExcel(); });
+    // The printouts wait for the invoicing printouts.
     mniVisUdskrift = Handling(this, "mniVisUdskrift")
                          .Caption(QStringLiteral("V&is udskrift"))
                          .Shortcut(QKeySequence(Qt::CTRL | Qt::Key_U))
@@ -407,22 +412,21 @@ void TfrmVareListe::RydSoegefelter()
 bool TfrmVareListe::SoegningAendret()
 {
     OpdaterAktivtFelt(pocSoeg);
-    if (!esSoeg->HasChanges())
+    if (!FVareGrid || !FVareGrid->SoegningAendret(VareSoegeParam()))
         return false;
     VisFejl(fmErrorPanel, AdvarselSoegningAendret, {.Ryd = false, .Som = TfmErrorPanel::tyAdvarsel});
     return true;
 }
 
+TKOVObjectList *TfrmVareListe::OverfoerListe() const
+{
+    return FOverfoerValg->List();
+}
+
 void TfrmVareListe::SaetOverfoer(TVareStateCO *Vare, bool Overfoer)
 {
     Vare->Setoverfoer(Overfoer);
-    const int indeks = FOverfoerListe->IndexOf(Vare);
-    if (Overfoer && indeks < 0) {
-        TilfoejVareReference(FOverfoerListe, Vare);
-    } else if (!Overfoer && indeks >= 0) {
-        FOverfoerListe->Delete(indeks);
-        TKOVForretningsKlasse::Free(Vare);
-    }
+    FOverfoerValg->SetSelected(Vare, Overfoer);
 }
 
 TKOVObjectList *TfrmVareListe::ValgteVarer(bool AlleHvisIngen)
@@ -465,8 +469,7 @@ bool TfrmVareListe::Overfoer()
     FResultat->ClearItems();
     // The ticked rows stay in the transfer list until a transfer goes through: a refused one is taken
     // again, ticks and all.
-    for (int i = 0; i < FOverfoerListe->Count(); ++i)
-        TilfoejVareReference(FResultat, FOverfoerListe->Objects(i));
+    FOverfoerValg->Execute(QStringLiteral("getvalgte"));
     if (TVareStateCO *aktuel = AktuelVare(); aktuel && FResultat->IndexOf(aktuel) < 0)
         TilfoejVareReference(FResultat, aktuel);
     FResultat->AddSortProperty(QStringLiteral("vareNr"), false);
@@ -478,7 +481,7 @@ bool TfrmVareListe::Overfoer()
             return false;
         }
     }
-    FOverfoerListe->ClearItems();
+    FOverfoerValg->Clear();
     return true;
 }
 
@@ -651,6 +654,27 @@ void TfrmVareListe::VaelgKontoIGrid()
     grVareListe->RedrawCurrentRow();
 }
 
+void TfrmVareListe::UdlaesExcel()
+{
+    fmErrorPanel->RydFejl();
+    if (SoegningAendret())
+        return;
+    const QString fil
+        = TExportController::VaelgCsvFil(QStringLiteral("."), QStringLiteral("vareliste"), this).trimmed();
+    if (fil.isEmpty())
+        return;
+    const TTimeglas timeglas;
+    TKOVObjectList *varer = nullptr;
+    const auto frigiv = qScopeGuard([this, &varer] {
+        FreeAndNilObjectList(varer);
+        grVareListe->setFocus();
+    });
+    KaldOgVisFejl(fmErrorPanel, [&] {
+        varer = ValgteVarer(true);
+        TExportController::EksporterListe(varer, fil);
+    });
+}
+
 void TfrmVareListe::UpdateControlStates()
 {
     TfrmQ27Dialog::UpdateControlStates();
@@ -658,6 +682,7 @@ void TfrmVareListe::UpdateControlStates()
     const TVareStateCO *vare = AktuelVare();
     mniNyVare->setEnabled(skrive && !FPelvarSalg);
     mniRetKonto->setEnabled(skrive);
+    mniUdlaesExcel->setEnabled(skrive);
     btnOverfoer->setEnabled(skrive && FTilladOverfoer);
     mniSletVare->setEnabled(skrive && vare && !vare->defaultVare());
     grVareListe->SetKOVEditable(skrive);

@@ -18,6 +18,7 @@ class TKOVObjectController;
 class TKOVObjectList;
 class TMultiError;
 class TQ27Grid;
+class TSelectionListController;
 class TQ27ObjectEdit;
 class TQ27ObjectKontoNrEdit;
 class TQ27ObjectNumEdit;
@@ -59,7 +60,7 @@ public:
     // The items "Ov&erfør" chose, sorted by item number.
     TKOVObjectList *Resultat() const { return FResultat; }
     // The rows ticked in "Overf&ør" that the next transfer takes.
-    TKOVObjectList *OverfoerListe() const { return FOverfoerListe; }
+    TKOVObjectList *OverfoerListe() const;
     TThreadFetchGridController *Hentning() const { return FSider.get(); }
     TVareGridController *VareGrid() const { return FVareGrid.get(); }
     // The rows ticked in "V&ælg"; with AlleHvisIngen and none ticked every item the search finds, else the
@@ -77,6 +78,7 @@ public:
     void RetKonto();
     void VaelgKontoIGrid();
     void VisKontokort();
+    void UdlaesExcel();
 
     void UpdateControlStates() override;
     bool visFejlmeddelelse(TKOVError *Error, QWidget *Control) override;
@@ -131,7 +133,7 @@ private:
     bool FPelvarSalg = false;
     // Owned lists of references.
     TKOVObjectList *FResultat = nullptr;
-    TKOVObjectList *FOverfoerListe = nullptr;
+    std::unique_ptr<TSelectionListController> FOverfoerValg;
     std::unique_ptr<TVareGridController> FVareGrid;
     std::unique_ptr<TThreadFetchGridController> FSider;
     // The search object a new search made here, freed with the dialog; a caller's search stays the caller's.

@@ -258,8 +258,8 @@ TEST_F(FBetalingsBetingelserTest, TheChooserWithExplanationShowsItAndStillCloses
     QString forklaring;
     VedDialog<TfrmIndbetalMaade>(nullptr, [&forklaring](TfrmIndbetalMaade *Dialog) {
         QTRY_VERIFY(Dialog->fmErrorPanel->HarLinier());
-        forklaring = Dialog->fmErrorPanel->HarFejlkode(TfrmIndbetalMaade::Forklaring) ? QStringLiteral("1637036")
-                                                                                       : QString();
+        forklaring
+            = Dialog->fmErrorPanel->HarFejlkode(TfrmIndbetalMaade::Forklaring) ? QStringLiteral("1637036") : QString();
         Dialog->btnLuk->click();
     });
     EXPECT_FALSE(TfrmIndbetalMaade::VaelgMedForklaring(nullptr, valgt, true));

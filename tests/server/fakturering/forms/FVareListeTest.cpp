@@ -7,12 +7,18 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "common/VaelgFil.h"
+#include "common/VedDialog.h"
 #include "controls/Q27Grid.h"
 #include "controls/Q27KontoNr.h"
 #include "controls/Q27KontoNrEdit.h"
+#include "controls/Q27ObjectControls.h"
 #include "controls/ThreadFetchGridController.h"
 #include "controls/frameErrorPanel.h"
 #include "kovtools/KOVList.h"
@@ -261,6 +267,35 @@ TEST_F(FVareListeTest, EditedRowIsSavedWhenLeft)
     EXPECT_TRUE(grid->UpdateCurrentRow());
     EXPECT_FALSE(FListe->fmErrorPanel->HarFejl());
     EXPECT_EQ(Count("SELECT count(*) FROM faktura_vare WHERE vare_nr = '90' AND vaerdi LIKE '%Ekspeditionsgebyr%'"), 1);
+}
+
+TEST_F(FVareListeTest, ExportWaitsForFindAndCoversEveryItemFound)
+{
+    QTemporaryDir mappe;
+    ASSERT_TRUE(mappe.isValid());
+    const QString fil = mappe.filePath(QStringLiteral("varer.csv"));
+    AabnListe();
+    FListe->edVarebetegnelse->setFocus();
+    QTest::keyClicks(FListe->edVarebetegnelse, QStringLiteral("Halm"));
+    bool spurgt = false;
+    VedDialog<QFileDialog>(FListe.get(), [&](QFileDialog *Dialog) {
+        spurgt = true;
+        VaelgFil(Dialog, fil);
+    });
+    FListe->mniUdlaesExcel->trigger();
+    EXPECT_TRUE(FListe->fmErrorPanel->HarFejlkode(TfrmVareListe::AdvarselSoegningAendret));
+    EXPECT_FALSE(spurgt) << "no file is asked for before Find";
+    EXPECT_FALSE(QFile::exists(fil));
+
+    FListe->Find();
+    ASSERT_TRUE(Vent([this] { return !FListe->Hentning()->henter(); }));
+    FListe->mniUdlaesExcel->trigger();
+    EXPECT_TRUE(spurgt);
+    QFile csv(fil);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList linier = QString::fromLatin1(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linier.size(), 2) << "the header and the one item found";
+    EXPECT_TRUE(linier[1].contains(QStringLiteral("Halm, bigballer"))) << linier[1].toStdString();
 }
 
 class RetKontoTest : public FVareListeTest
